@@ -1,0 +1,31 @@
+// Start-up, switches and fatal faults of the runtime.
+#pragma once
+#include "runtime/sh2_types.h"
+
+// Reads the SH2_ switches and registers the profile report at exit. Returns 0 on success.
+int sh2_init(void);
+
+// Extra screen width per side (0, 32 or 53), written by the host frame, read by screen-edge tests.
+extern int32_t sh2_wide_x;
+
+// The SH2_TRACE_BUS, SH2_TRACE_RESUME, SH2_TRACE_OVERLAY and SH2_PROFILE switches.
+extern int sh2_trace_bus, sh2_trace_resume, sh2_trace_overlay, sh2_profile;
+
+// A switch is on when it is set and not "0".
+bool sh2_switch_on(const char *name);
+
+// Prints the register dump under "[sh2]" lines.
+void sh2_dump(const sh2_ctx *c);
+// Prints "[sh2] <message>", the register dump, and aborts.
+[[noreturn]] void sh2_fatal(const sh2_ctx *c, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+// Prints "[sh2] <message>" and aborts, for faults with no CPU context at hand.
+[[noreturn]] void sh2_abort(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Test support: clears RAM, slots, registry, overrides, counters and hooks.
+void sh2_test_reset(void);
+// Test support: writes a module's table into the slots without the hash check and marks it active.
+void sh2_test_install(const sh2_module *m);
+// Test support: called first by sh2_call_slow / sh2_resume; a non-zero result ends the call with NEXT
+// as the hook left it.
+extern int (*sh2_test_on_miss)(sh2_ctx *c, uint32_t target);
+extern int (*sh2_test_on_resume)(sh2_ctx *c, uint32_t pc);

@@ -1,0 +1,121 @@
+// Helpers of every translated unit. Each unit that includes this header gets its own copy of them.
+// Kept light on purpose: thousands of units include it, and nothing else.
+#pragma once
+#include "runtime/sh2_call.h"
+#include "runtime/sh2_ops.h"
+
+extern int32_t sh2_wide_x;
+
+// Marks a translated entry point; the function-table generator reads these markers.
+#define SH2_ENTRY
+
+// Guest loads (zero-extended) and stores (truncated), high bank inline, everything else through the bus.
+static inline uint32_t rd8(uint32_t a) { return sh2_bus_rd8(a); }
+static inline uint32_t rd16(uint32_t a) { return sh2_bus_rd16(a); }
+static inline uint32_t rd32(uint32_t a) { return sh2_bus_rd32(a); }
+static inline void wr8(uint32_t a, uint32_t v) { sh2_bus_wr8(a, v); }
+static inline void wr16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
+static inline void wr32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+
+static inline uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(uint8_t)v; }
+static inline uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(uint16_t)v; }
+// mov.b / mov.w loads sign-extend.
+static inline uint32_t rds8(uint32_t a) { return sx8(rd8(a)); }
+static inline uint32_t rds16(uint32_t a) { return sx16(rd16(a)); }
+// Arithmetic right shift of a guest word.
+static inline uint32_t shar(uint32_t v, unsigned n) { return (uint32_t)((int32_t)v >> (n & 31)); }
+
+// The guest stack grows down in steps of 4.
+static inline void push(sh2_ctx *c, uint32_t v) {
+    c->r[15] -= 4;
+    wr32(c->r[15], v);
+}
+static inline uint32_t pop(sh2_ctx *c) {
+    uint32_t v = rd32(c->r[15]);
+    c->r[15] += 4;
+    return v;
+}
+
+// Computed call or jump: the slot's native function, else sh2_call_slow. Sets nothing else.
+static inline void CALL(sh2_ctx *c, uint32_t a) {
+    sh2_fn f = sh2_slot_fn(a);
+    if (f) f(c);
+    else sh2_call_slow(c, a);
+}
+
+// After a call that was to return to ret: true when it did; otherwise the routine continues in
+// sh2_resume from where the callee left it, and the caller must return at once.
+static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
+    if (c->next == ret) return true;
+    sh2_resume(c, c->next);
+    return false;
+}
+
+// A guest call returning to ret; returns from the enclosing native function unless the callee came back.
+#define GCALL(c, a, ret)                      \
+    do {                                      \
+        (c)->pr = (ret);                      \
+        CALL((c), (a));                       \
+        if (!sh2_back((c), (ret))) return;    \
+    } while (0)
+// A tail jump: PR stays, the current native function ends.
+#define GJUMP(c, a)        \
+    do {                   \
+        CALL((c), (a));    \
+        return;            \
+    } while (0)
+// rts: NEXT = PR.
+#define RTS(c)                  \
+    do {                        \
+        (c)->next = (c)->pr;    \
+        return;                 \
+    } while (0)
+
+// Multiplies as the SH-2 defines them.
+static inline void sh2_muls_w(sh2_ctx *c, uint32_t a, uint32_t b) {
+    c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+static inline void sh2_mulu_w(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = (a & 0xFFFFu) * (b & 0xFFFFu); }
+static inline void sh2_mul_l(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = a * b; }
+static inline void sh2_set_mac64(sh2_ctx *c, uint64_t v) {
+    c->mach = (uint32_t)(v >> 32);
+    c->macl = (uint32_t)v;
+}
+static inline uint64_t sh2_mac64(const sh2_ctx *c) { return (uint64_t)c->mach << 32 | c->macl; }
+static inline void sh2_dmuls_l(sh2_ctx *c, uint32_t a, uint32_t b) {
+    sh2_set_mac64(c, (uint64_t)((int64_t)(int32_t)a * (int64_t)(int32_t)b));
+}
+static inline void sh2_dmulu_l(sh2_ctx *c, uint32_t a, uint32_t b) { sh2_set_mac64(c, (uint64_t)a * b); }
+static inline void sh2_clrmac(sh2_ctx *c) { c->mach = c->macl = 0; }
+
+// DIV0S / DIV0U and the T-chained steps around sh2_div1.
+static inline void sh2_div0s(sh2_ctx *c, uint32_t rm, uint32_t rn) {
+    c->q = rn >> 31;
+    c->m = rm >> 31;
+    c->t = c->q ^ c->m;
+}
+static inline void sh2_div0u(sh2_ctx *c) { c->q = c->m = c->t = 0; }
+static inline uint32_t sh2_rotcl(sh2_ctx *c, uint32_t v) {
+    uint32_t t = v >> 31;
+    v = v << 1 | (c->t & 1);
+    c->t = t;
+    return v;
+}
+static inline uint32_t sh2_rotcr(sh2_ctx *c, uint32_t v) {
+    uint32_t t = v & 1;
+    v = v >> 1 | (c->t & 1) << 31;
+    c->t = t;
+    return v;
+}
+static inline uint32_t sh2_addc(sh2_ctx *c, uint32_t n, uint32_t m) {
+    uint32_t tmp = n + m;
+    uint32_t r = tmp + (c->t & 1);
+    c->t = (tmp < n) || (r < tmp);
+    return r;
+}
+static inline uint32_t sh2_subc(sh2_ctx *c, uint32_t n, uint32_t m) {
+    uint32_t tmp = n - m;
+    uint32_t r = tmp - (c->t & 1);
+    c->t = (n < tmp) || (tmp < r);
+    return r;
+}
