@@ -1,0 +1,466 @@
+#include "update/bv_download.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "update/bv_http.h"
+#include "update/bv_net.h"
+
+int bv_dl_pause_step_ms = 100;
+
+namespace {
+struct dl_job {
+    const bv_download_part* parts;
+    int count;
+    char sha256[65];  // lower case
+    std::string part_path;
+    std::string map_path;
+    std::vector<dl_block> blocks;
+    std::string states;
+    std::mutex map_mutex;
+    size_t cursor = 0;
+    bool error = false;
+    bool range_ignored = false;
+    char error_text[512] = {0};
+    BvTask* task;
+    int fd = -1;
+};
+
+struct sink_ctx {
+    dl_job* job;
+    uint64_t out_offset;
+    uint64_t expected;
+    uint64_t written;
+    bool write_failed;
+};
+}  // namespace
+
+int bv_dl_blocks(const bv_download_part* parts, int count, dl_block* out, int max)
+{
+    int n = 0;
+    uint64_t base = 0;
+    for (int i = 0; i < count; i++) {
+        uint64_t size = parts[i].size > 0 ? (uint64_t)parts[i].size : 0;
+        for (uint64_t off = 0; off < size; off += BV_DL_BLOCK) {
+            if (out && n < max) {
+                out[n].part = i;
+                out[n].offset = off;
+                out[n].length = size - off < BV_DL_BLOCK ? size - off : BV_DL_BLOCK;
+                out[n].out_offset = base + off;
+            }
+            n++;
+        }
+        base += size;
+    }
+    return n;
+}
+
+static int block_sink(void* vctx, const void* data, size_t len)
+{
+    sink_ctx* s = (sink_ctx*)vctx;
+    if (bv_task_cancelled(s->job->task))
+        return 0;
+    if (s->written + len > s->expected) {
+        s->write_failed = true;
+        return 0;
+    }
+    // A positioned write: workers share the file without moving a common offset.
+    const char* p = (const char*)data;
+    size_t left = len;
+    off_t at = (off_t)(s->out_offset + s->written);
+    while (left) {
+        ssize_t w = pwrite(s->job->fd, p, left, at);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            s->write_failed = true;
+            return 0;
+        }
+        p += w;
+        left -= (size_t)w;
+        at += w;
+    }
+    s->written += len;
+    bv_task_add(s->job->task, (int64_t)len);
+    return 1;
+}
+
+// Writes the map through a new file and a rename, so a crash never leaves a half-written map.
+static bool save_map(dl_job* job)
+{
+    std::string tmp = job->map_path + ".new";
+    FILE* f = fopen(tmp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(job->sha256, 1, 64, f) == 64 && fputc('\n', f) != EOF &&
+              fwrite(job->states.data(), 1, job->states.size(), f) == job->states.size() && fputc('\n', f) != EOF;
+    ok = (fclose(f) == 0) && ok;
+    if (ok)
+        ok = rename(tmp.c_str(), job->map_path.c_str()) == 0;
+    if (!ok)
+        unlink(tmp.c_str());
+    return ok;
+}
+
+static void set_job_error(dl_job* job, const char* msg)
+{
+    std::lock_guard<std::mutex> lock(job->map_mutex);
+    snprintf(job->error_text, sizeof job->error_text, "%s", msg);
+}
+
+// Pauses n seconds in short steps; false when cancelled meanwhile.
+static bool pause_seconds(BvTask* task, int seconds)
+{
+    int steps = seconds * 10;
+    for (int i = 0; i < steps; i++) {
+        if (bv_task_cancelled(task))
+            return false;
+        usleep((useconds_t)bv_dl_pause_step_ms * 1000u);
+    }
+    return !bv_task_cancelled(task);
+}
+
+static int pause_for(int k)
+{
+    int s = 2 << k;
+    return s < 60 ? s : 60;
+}
+
+static void* dl_worker(void* arg)
+{
+    dl_job* job = (dl_job*)arg;
+    BvTask* task = job->task;
+    for (;;) {
+        size_t bi;
+        {
+            std::lock_guard<std::mutex> lock(job->map_mutex);
+            if (job->error || job->range_ignored || bv_task_cancelled(task))
+                return nullptr;
+            while (job->cursor < job->blocks.size() && job->states[job->cursor] == '1')
+                job->cursor++;
+            if (job->cursor >= job->blocks.size())
+                return nullptr;
+            bi = job->cursor++;
+        }
+        const dl_block& b = job->blocks[bi];
+        const bv_download_part& part = job->parts[b.part];
+        bool whole = b.offset == 0 && (int64_t)b.length == part.size;
+        bool done = false;
+        for (int k = 0; k < BV_DL_TRIES; k++) {
+            if (bv_task_cancelled(task))
+                break;
+            sink_ctx s{job, b.out_offset, b.length, 0, false};
+            int status = 0;
+            int64_t total = 0;
+            char msg[512] = {0};
+            int r = bv_http_get(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status, &total, msg,
+                                sizeof msg);
+            if (status == 200 && !whole) {
+                // The server sends whole files for ranges: fetched part by part after the workers.
+                bv_task_add(task, -(int64_t)s.written);
+                std::lock_guard<std::mutex> lock(job->map_mutex);
+                job->range_ignored = true;
+                return nullptr;
+            }
+            if (r == 1 && !s.write_failed && s.written == b.length && (status == 206 || status == 200)) {
+                if (status == 206 && total != 0 && total != part.size) {
+                    set_job_error(job, bv_msg("el fichero del servidor no es el del manifiesto",
+                                              "the server file is not the one of the manifest"));
+                    bv_task_add(task, -(int64_t)s.written);
+                    break;
+                }
+                done = true;
+                break;
+            }
+            bv_task_add(task, -(int64_t)s.written);
+            if (bv_task_cancelled(task))
+                break;
+            if (msg[0])
+                set_job_error(job, msg);
+            if (status == 410 || status == 404 || status < 0 || s.write_failed)
+                break;
+            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k)))
+                break;
+        }
+        std::lock_guard<std::mutex> lock(job->map_mutex);
+        if (!done) {
+            if (!bv_task_cancelled(task))
+                job->error = true;
+            return nullptr;
+        }
+        job->states[bi] = '1';
+        save_map(job);
+    }
+}
+
+static void make_parent_dirs(const char* dest)
+{
+    std::string d(dest);
+    size_t a = d.rfind('/'), b = d.rfind('\\');
+    size_t cut = a == std::string::npos ? b : (b == std::string::npos ? a : (a > b ? a : b));
+    if (cut == std::string::npos || cut == 0)
+        return;
+    d.resize(cut);
+    for (size_t i = 1; i <= d.size(); i++) {
+        if (i == d.size() || d[i] == '/') {
+            std::string sub = d.substr(0, i);
+            mkdir(sub.c_str(), 0755);
+        }
+    }
+}
+
+static bool read_whole(const std::string& path, std::string* out)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+        out->append(buf, n);
+        if (out->size() > (64u << 20))
+            break;
+    }
+    fclose(f);
+    return true;
+}
+
+static bool whole_part_fallback(dl_job* job, int64_t total)
+{
+    BvTask* task = job->task;
+    bv_task_set(task, 0, total);
+    uint64_t out_offset = 0;
+    for (int i = 0; i < job->count; i++) {
+        const bv_download_part& part = job->parts[i];
+        bool got = false;
+        for (int k = 0; k < BV_DL_TRIES && !got; k++) {
+            sink_ctx s{job, out_offset, (uint64_t)part.size, 0, false};
+            int status = 0;
+            int64_t t = 0;
+            char msg[512] = {0};
+            int r = bv_http_get(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg);
+            if (r == 1 && !s.write_failed && s.written == (uint64_t)part.size && status == 200) {
+                got = true;
+                break;
+            }
+            bv_task_add(task, -(int64_t)s.written);
+            if (msg[0])
+                set_job_error(job, msg);
+            if (bv_task_cancelled(task) || status < 0 || status == 404 || s.write_failed)
+                return false;
+            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k)))
+                return false;
+        }
+        if (!got)
+            return false;
+        out_offset += (uint64_t)part.size;
+    }
+    std::lock_guard<std::mutex> lock(job->map_mutex);
+    for (char& c : job->states)
+        c = '1';
+    return true;
+}
+
+int bv_download(const bv_download_part* parts, int count, int64_t total, const char* sha256, const char* dest,
+                BvTask* task, int threads)
+{
+    dl_job job;
+    job.parts = parts;
+    job.count = count;
+    job.task = task;
+    job.part_path = std::string(dest) + ".part";
+    job.map_path = std::string(dest) + ".part.map";
+
+    int64_t sum = 0;
+    bool sizes_ok = true;
+    for (int i = 0; parts && i < count; i++) {
+        if (parts[i].size < 0)
+            sizes_ok = false;
+        sum += parts[i].size;
+    }
+    if (!parts || count <= 0 || !sizes_ok || total < 0 || sum != total || !sha256 || strlen(sha256) != 64) {
+        bv_task_fail(task, bv_msg("manifiesto incoherente", "inconsistent manifest"));
+        return 0;
+    }
+    for (int i = 0; i < 64; i++)
+        job.sha256[i] = (char)tolower((unsigned char)sha256[i]);
+    job.sha256[64] = 0;
+
+    int n = bv_dl_blocks(parts, count, nullptr, 0);
+    job.blocks.resize((size_t)n);
+    bv_dl_blocks(parts, count, job.blocks.data(), n);
+    job.states.assign((size_t)n, '0');
+    make_parent_dirs(dest);
+
+    // Resume only a download of this very file: same digest, full-size .part, a clean map.
+    bool resume = false;
+    std::string map;
+    struct stat st;
+    if (read_whole(job.map_path, &map) && map.size() >= (size_t)n + 65 && strncasecmp(map.c_str(), job.sha256, 64) == 0 &&
+        map[64] == '\n' && stat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
+        resume = true;
+        for (int i = 0; i < n; i++)
+            if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1')
+                resume = false;
+        if (resume)
+            job.states = map.substr(65, (size_t)n);
+    }
+    if (!resume) {
+        job.states.assign((size_t)n, '0');
+        int fd = open(job.part_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        bool ok = fd >= 0;
+        if (ok && total > 0) {
+            char zero = 0;
+            ok = pwrite(fd, &zero, 1, (off_t)(total - 1)) == 1;
+        }
+        if (fd >= 0 && close(fd) != 0)
+            ok = false;
+        if (!ok) {
+            unlink(job.part_path.c_str());
+            bv_task_fail(task, bv_msg("no se puede escribir el fichero (¿espacio libre?)",
+                                      "cannot write the file (free space?)"));
+            return 0;
+        }
+    }
+    int64_t kept = 0;
+    {
+        std::lock_guard<std::mutex> lock(job.map_mutex);
+        save_map(&job);
+        for (int i = 0; i < n; i++)
+            if (job.states[(size_t)i] == '1')
+                kept += (int64_t)job.blocks[(size_t)i].length;
+    }
+    bv_task_set(task, kept, total);
+    bv_task_phase(task, bv_msg("Descargando", "Downloading"));
+
+    job.fd = open(job.part_path.c_str(), O_RDWR | O_CLOEXEC);
+    if (job.fd < 0) {
+        job.error = true;
+        snprintf(job.error_text, sizeof job.error_text, "%s",
+                 bv_msg("no se puede abrir la descarga", "cannot open the download"));
+    } else {
+        int want = threads < 1 ? 1 : (threads > BV_DL_MAX_WORKERS ? BV_DL_MAX_WORKERS : threads);
+        pthread_t ids[BV_DL_MAX_WORKERS];
+        int started = 0;
+        for (int i = 0; i < want; i++) {
+            if (pthread_create(&ids[started], nullptr, dl_worker, &job) == 0) {
+                pthread_setname_np(ids[started], "bv_dl");
+                started++;
+            }
+        }
+        for (int i = 0; i < started; i++)
+            pthread_join(ids[i], nullptr);
+        if (job.range_ignored && !job.error && !bv_task_cancelled(task)) {
+            if (!whole_part_fallback(&job, total))
+                job.error = true;
+        }
+        if (close(job.fd) != 0)
+            job.error = true;
+        job.fd = -1;
+    }
+
+    if (bv_task_cancelled(task)) {
+        bv_task_fail(task, bv_msg("cancelado", "cancelled"));
+        return 0;
+    }
+    if (job.error || job.states.find('0') != std::string::npos) {
+        bv_task_fail(task, job.error_text[0] ? job.error_text
+                                             : bv_msg("la descarga no se completó", "the download did not complete"));
+        return 0;
+    }
+
+    // Verification: each part, then the whole file, before anything is moved into place.
+    bv_task_phase(task, bv_msg("Comprobando", "Verifying"));
+    bv_task_set(task, 0, total);
+    const size_t chunk = 4u << 20;
+    unsigned char* buf = (unsigned char*)malloc(chunk);
+    FILE* f = fopen(job.part_path.c_str(), "rb");
+    bv_sha256_ctx whole_ctx;
+    bv_sha256_init(&whole_ctx);
+    bool read_fail = !buf || !f || !whole_ctx;
+    int bad_part = -1;
+    for (int i = 0; i < count && !read_fail; i++) {
+        bv_sha256_ctx pctx;
+        bv_sha256_init(&pctx);
+        if (!pctx) {
+            read_fail = true;
+            break;
+        }
+        uint64_t left = (uint64_t)parts[i].size;
+        while (left) {
+            size_t want = left < chunk ? (size_t)left : chunk;
+            size_t got = fread(buf, 1, want, f);
+            if (got != want) {
+                read_fail = true;
+                break;
+            }
+            bv_sha256_update(pctx, buf, got);
+            bv_sha256_update(whole_ctx, buf, got);
+            bv_task_add(task, (int64_t)got);
+            left -= got;
+            if (bv_task_cancelled(task)) {
+                read_fail = true;
+                break;
+            }
+        }
+        uint8_t d[32];
+        char hex[65];
+        bv_sha256_final(&pctx, d);
+        if (read_fail)
+            break;
+        bv_sha256_hex(d, hex);
+        if (strcasecmp(hex, parts[i].sha256) != 0) {
+            bad_part = i;
+            break;
+        }
+    }
+    uint8_t wd[32];
+    char whole_hex[65];
+    bv_sha256_final(&whole_ctx, wd);
+    bv_sha256_hex(wd, whole_hex);
+    free(buf);
+    if (f)
+        fclose(f);
+    const char* mismatch = bv_msg("los datos descargados no coinciden (SHA-256); vuelve a intentarlo",
+                                  "the downloaded data does not match (SHA-256); try again");
+    if (read_fail) {
+        bv_task_fail(task, bv_task_cancelled(task) ? bv_msg("cancelado", "cancelled")
+                                                   : bv_msg("no se pudo leer la descarga", "cannot read the download"));
+        return 0;
+    }
+    if (bad_part >= 0) {
+        // Only the damaged part is fetched again by the next call.
+        std::lock_guard<std::mutex> lock(job.map_mutex);
+        for (size_t i = 0; i < job.blocks.size(); i++)
+            if (job.blocks[i].part == bad_part)
+                job.states[i] = '0';
+        save_map(&job);
+        bv_task_fail(task, mismatch);
+        return 0;
+    }
+    if (strcmp(whole_hex, job.sha256) != 0) {
+        unlink(job.part_path.c_str());
+        unlink(job.map_path.c_str());
+        bv_task_fail(task, mismatch);
+        return 0;
+    }
+    unlink(job.map_path.c_str());
+    if (rename(job.part_path.c_str(), dest) != 0) {
+        bv_task_fail(task, bv_msg("no se pudo mover el fichero a su sitio (¿está el juego abierto?)",
+                                  "could not move the file into place (is the game running?)"));
+        return 0;
+    }
+    bv_task_finish(task);
+    return 1;
+}

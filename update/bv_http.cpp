@@ -1,0 +1,341 @@
+#include "update/bv_http.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "update/bv_net.h"
+
+static std::once_flag g_curl_once;
+
+void bv_http_global_init(void)
+{
+    // libcurl wants its global set-up once, before any thread uses it.
+    std::call_once(g_curl_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+static void set_msg(char* err, size_t size, const char* text, const char* detail)
+{
+    if (!err || size == 0)
+        return;
+    snprintf(err, size, "%s%s", text, detail ? detail : "");
+}
+
+namespace {
+struct get_state {
+    bv_sink_fn sink;
+    void* ctx;
+    long code;            // status of the current response, from its status line
+    bool sink_stopped;
+    bool status_refused;  // body of an answer we do not pass on
+    bool body_seen;
+    char content_range[128];
+    bool have_length;
+    uint64_t content_length;
+};
+}  // namespace
+
+static size_t header_cb(char* data, size_t size, size_t n, void* user)
+{
+    get_state* st = (get_state*)user;
+    size_t len = size * n;
+    std::string line(data, len);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        // A new response starts: forget the headers of an earlier one (1xx).
+        size_t sp = line.find(' ');
+        st->code = sp == std::string::npos ? 0 : strtol(line.c_str() + sp + 1, nullptr, 10);
+        st->content_range[0] = 0;
+        st->have_length = false;
+        st->content_length = 0;
+        return len;
+    }
+    size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return len;
+    std::string name = line.substr(0, colon);
+    for (char& c : name)
+        c = (char)tolower((unsigned char)c);
+    size_t v = colon + 1;
+    while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
+        v++;
+    std::string value = line.substr(v);
+    if (name == "content-range") {
+        snprintf(st->content_range, sizeof st->content_range, "%s", value.c_str());
+    } else if (name == "content-length") {
+        st->have_length = true;
+        st->content_length = strtoull(value.c_str(), nullptr, 10);
+    }
+    return len;
+}
+
+static size_t write_cb(char* data, size_t size, size_t n, void* user)
+{
+    get_state* st = (get_state*)user;
+    size_t len = size * n;
+    if (st->code != 200 && st->code != 206) {
+        // Redirect bodies and error pages never reach the sink.
+        st->status_refused = true;
+        return 0;
+    }
+    st->body_seen = true;
+    if (len == 0)
+        return 0;
+    if (!st->sink(st->ctx, data, len)) {
+        st->sink_stopped = true;
+        return 0;
+    }
+    return len;
+}
+
+static bool loopback_name(const char* host)
+{
+    return strcmp(host, "127.0.0.1") == 0 || strcmp(host, "localhost") == 0;
+}
+
+static std::string lower(const char* s)
+{
+    std::string r(s ? s : "");
+    for (char& c : r)
+        c = (char)tolower((unsigned char)c);
+    return r;
+}
+
+// Parses the URL once with the transport's own parser and makes sure it names the host our rule
+// saw; the transfer then uses that very parse.
+static CURLU* parse_checked(const char* url, const char* host, int secure)
+{
+    CURLU* u = curl_url();
+    if (!u)
+        return nullptr;
+    char* chost = nullptr;
+    char* cscheme = nullptr;
+    bool ok = curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK &&
+              curl_url_get(u, CURLUPART_HOST, &chost, 0) == CURLUE_OK &&
+              curl_url_get(u, CURLUPART_SCHEME, &cscheme, 0) == CURLUE_OK && lower(chost) == lower(host) &&
+              lower(cscheme) == (secure ? "https" : "http");
+    curl_free(chost);
+    curl_free(cscheme);
+    if (!ok) {
+        curl_url_cleanup(u);
+        return nullptr;
+    }
+    return u;
+}
+
+static bool is_redirect(long code)
+{
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
+
+int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
+                int64_t* total, char* err, size_t err_size)
+{
+    int dummy_status;
+    int64_t dummy_total;
+    if (!status)
+        status = &dummy_status;
+    if (!total)
+        total = &dummy_total;
+    *status = 0;
+    *total = 0;
+    bv_http_global_init();
+
+    char host[256];
+    int secure = 0;
+    if (!bv_url_host(url, host, sizeof host, &secure)) {
+        set_msg(err, err_size, bv_msg("URL no válida", "invalid URL"), nullptr);
+        *status = -1;
+        return 0;
+    }
+    if (!bv_host_allowed(host)) {
+        set_msg(err, err_size, bv_msg("servidor no permitido: ", "server not allowed: "), host);
+        *status = -1;
+        return 0;
+    }
+    if (!secure && !loopback_name(host)) {
+        set_msg(err, err_size, bv_msg("solo se admite https", "only https is allowed"), nullptr);
+        *status = -1;
+        return 0;
+    }
+    CURLU* u = parse_checked(url, host, secure);
+    if (!u) {
+        set_msg(err, err_size, bv_msg("URL no válida", "invalid URL"), nullptr);
+        *status = -1;
+        return 0;
+    }
+
+    CURL* h = curl_easy_init();
+    if (!h) {
+        curl_url_cleanup(u);
+        set_msg(err, err_size, bv_msg("no se puede conectar", "cannot connect"), nullptr);
+        return 0;
+    }
+    get_state st{};
+    st.sink = sink;
+    st.ctx = ctx;
+    char range[64];
+    range[0] = 0;
+    if (to != 0)
+        snprintf(range, sizeof range, "%llu-%llu", (unsigned long long)from, (unsigned long long)to);
+    else if (from != 0)
+        snprintf(range, sizeof range, "%llu-", (unsigned long long)from);
+
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "BrimvaleHD/0.1.0");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 262144L);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, header_cb);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &st);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_cb);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &st);
+    if (range[0])
+        curl_easy_setopt(h, CURLOPT_RANGE, range);
+#ifdef BV_TEST_BUILD
+    // Test builds may trust a test certificate authority instead of the system's.
+    if (const char* ca = getenv("BV_TEST_CA_FILE"); ca && *ca)
+        curl_easy_setopt(h, CURLOPT_CAINFO, ca);
+#endif
+
+    int result = 0;
+    long code = 0;
+    for (int hop = 0;; hop++) {
+        curl_easy_setopt(h, CURLOPT_CURLU, u);
+        st.code = 0;
+        st.status_refused = false;
+        st.sink_stopped = false;
+        CURLcode rc = curl_easy_perform(h);
+        code = st.code;
+        if (code == 0 && rc != CURLE_OK) {
+            fprintf(stderr, "[update] %s: %s\n", host, curl_easy_strerror(rc));
+            set_msg(err, err_size, bv_msg("no hay conexión con el servidor", "no connection to the server"),
+                    nullptr);
+            break;
+        }
+        if (is_redirect(code) && hop < BV_MAX_REDIRECTS) {
+            char* next = nullptr;
+            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &next);
+            if (next) {
+                // Every hop meets the same rules as the first request, before it is connected to,
+                // and never goes from https down to plain http.
+                std::string target(next);
+                char nhost[256];
+                int nsecure = 0;
+                CURLU* nu = nullptr;
+                bool ok = bv_url_host(target.c_str(), nhost, sizeof nhost, &nsecure) && bv_host_allowed(nhost) &&
+                          (nsecure || (!secure && loopback_name(nhost)));
+                if (ok)
+                    nu = parse_checked(target.c_str(), nhost, nsecure);
+                if (!nu) {
+                    set_msg(err, err_size,
+                            bv_msg("redirección a un servidor no permitido: ", "redirect to a server not allowed: "),
+                            nhost);
+                    *status = -1;
+                    break;
+                }
+                curl_url_cleanup(u);
+                u = nu;
+                secure = nsecure;
+                snprintf(host, sizeof host, "%s", nhost);
+                continue;
+            }
+        }
+        *status = (int)code;
+        if (code == 206) {
+            const char* slash = strchr(st.content_range, '/');
+            if (slash)
+                *total = (int64_t)strtoull(slash + 1, nullptr, 10);
+        } else if (code == 200) {
+            *total = st.have_length ? (int64_t)st.content_length : 0;
+        }
+        if (code != 200 && code != 206) {
+            char num[24];
+            snprintf(num, sizeof num, "%ld", code);
+            set_msg(err, err_size, bv_msg("el servidor respondió ", "the server answered "), num);
+            break;
+        }
+        if (rc == CURLE_OK || (rc == CURLE_WRITE_ERROR && st.sink_stopped)) {
+            result = 1;
+        } else {
+            fprintf(stderr, "[update] %s: %s\n", host, curl_easy_strerror(rc));
+            set_msg(err, err_size, bv_msg("conexión interrumpida", "connection lost"), nullptr);
+        }
+        break;
+    }
+    curl_easy_cleanup(h);
+    curl_url_cleanup(u);
+    return result;
+}
+
+namespace {
+struct text_body {
+    char* buf;
+    size_t used;
+    size_t cap;
+    bool too_large;
+    bool failed;
+};
+}  // namespace
+
+static int text_sink(void* ctx, const void* data, size_t len)
+{
+    text_body* t = (text_body*)ctx;
+    if (t->used + len > BV_TEXT_LIMIT) {
+        t->too_large = true;
+        return 0;
+    }
+    if (t->used + len + 1 > t->cap) {
+        size_t cap = (t->used + len) * 2 + 2;
+        char* nb = (char*)realloc(t->buf, cap);
+        if (!nb) {
+            t->failed = true;
+            return 0;
+        }
+        t->buf = nb;
+        t->cap = cap;
+    }
+    memcpy(t->buf + t->used, data, len);
+    t->used += len;
+    t->buf[t->used] = 0;
+    return 1;
+}
+
+char* bv_http_get_text(const char* url, int64_t* size_out, char* err, size_t err_size)
+{
+    text_body t{};
+    int status = 0;
+    int64_t total = 0;
+    int r = bv_http_get(url, 0, 0, text_sink, &t, &status, &total, err, err_size);
+    if (t.too_large) {
+        set_msg(err, err_size, bv_msg("respuesta demasiado grande", "response too large"), nullptr);
+        free(t.buf);
+        return nullptr;
+    }
+    if (r == 1 && !t.failed && status == 200) {
+        if (!t.buf) {
+            t.buf = (char*)malloc(1);
+            if (!t.buf)
+                return nullptr;
+            t.buf[0] = 0;
+        }
+        if (size_out)
+            *size_out = (int64_t)t.used;
+        return t.buf;
+    }
+    if (r == 1 && status != 200 && err && err_size && err[0] == 0)
+        snprintf(err, err_size, "HTTP %d", status);
+    free(t.buf);
+    return nullptr;
+}
