@@ -37,6 +37,7 @@ struct get_state {
     char content_range[128];
     bool have_length;
     uint64_t content_length;
+    std::string location;
 };
 }  // namespace
 
@@ -54,6 +55,7 @@ static size_t header_cb(char* data, size_t size, size_t n, void* user)
         st->content_range[0] = 0;
         st->have_length = false;
         st->content_length = 0;
+        st->location.clear();
         return len;
     }
     size_t colon = line.find(':');
@@ -71,6 +73,8 @@ static size_t header_cb(char* data, size_t size, size_t n, void* user)
     } else if (name == "content-length") {
         st->have_length = true;
         st->content_length = strtoull(value.c_str(), nullptr, 10);
+    } else if (name == "location") {
+        st->location = value;
     }
     return len;
 }
@@ -225,12 +229,19 @@ int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, vo
             break;
         }
         if (is_redirect(code) && hop < BV_MAX_REDIRECTS) {
+            // The target, resolved against the current address when it is relative.
             char* next = nullptr;
-            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &next);
+            if (!st.location.empty()) {
+                CURLU* rel = curl_url_dup(u);
+                if (rel && curl_url_set(rel, CURLUPART_URL, st.location.c_str(), 0) == CURLUE_OK)
+                    curl_url_get(rel, CURLUPART_URL, &next, 0);
+                curl_url_cleanup(rel);
+            }
             if (next) {
                 // Every hop meets the same rules as the first request, before it is connected to,
                 // and never goes from https down to plain http.
                 std::string target(next);
+                curl_free(next);
                 char nhost[256];
                 int nsecure = 0;
                 CURLU* nu = nullptr;

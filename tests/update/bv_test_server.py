@@ -9,6 +9,7 @@ and has fault modes chosen by the query string of the request:
   chunk_delay_ms=N   wait before every 256 KiB of the body
   corrupt_first=K    flip the first body byte of the first K requests of that URL
   redirect=URL       answer 302 to URL
+  redirect_self=1    answer 302 to the same (relative) address
   bad_total=1        report a Content-Range total one byte too large
   no_length=1        answer 200 without Content-Length (the connection is closed after the body)
 GET /_stats gives counters as JSON, GET /_reset clears them; neither is logged.
@@ -78,6 +79,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 log.write("GET %s %s\n" % (self.path, rng))
         if "delay_ms" in q:
             time.sleep(int(q["delay_ms"]) / 1000.0)
+        if "redirect_self" in q:
+            return self.send_plain(302, b"again", [("Location", self.path)])
         if "redirect" in q:
             return self.send_plain(302, b"moved", [("Location", q["redirect"])])
         if "status" in q and n < int(q.get("fail_first", "1000000000")):

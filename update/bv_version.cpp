@@ -1,0 +1,108 @@
+#include "update/bv_version.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "host/fs/bv_fs.h"
+#include "update/bv_net.h"
+
+namespace {
+
+constexpr size_t kPathMax = 4096;
+// The record is one short line; a game text that would not fit is refused rather than cut.
+constexpr size_t kLineMax = 128;
+
+// The game text goes into a JSON string: quotes, backslashes and control bytes are escaped, so a
+// version text (digits and dots) is written unchanged and nothing else can break the line.
+std::string json_escaped(const char* s) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(s); *p; ++p) {
+        if (*p == '"' || *p == '\\') {
+            out += '\\';
+            out += static_cast<char>(*p);
+        } else if (*p < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", *p);
+            out += buf;
+        } else {
+            out += static_cast<char>(*p);
+        }
+    }
+    return out;
+}
+
+// The decimal number at p; -1 when it does not fit a signed int.
+int read_count(const char* p) {
+    long long v = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        v = v * 10 + (*p - '0');
+        if (v > INT_MAX) return -1;
+    }
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+int bv_version_json_read(const char* folder, char* game, size_t game_size, int* pack) {
+    char path[kPathMax];
+    if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
+    char* text = bv_fs_load(path, nullptr);
+    if (!text) return 0;
+    int found = (game && game_size > 0) ? bv_json_string(text, "game", game, game_size) : 0;
+    if (pack) {
+        *pack = -1;
+        const char* key = std::strstr(text, "\"pack\"");
+        const char* colon = key ? std::strchr(key + 6, ':') : nullptr;
+        if (colon) {
+            const char* p = colon + 1;
+            while (*p == ' ' || *p == '\t') ++p;
+            if (*p >= '0' && *p <= '9') *pack = read_count(p);
+        }
+    }
+    std::free(text);
+    return found;
+}
+
+int bv_version_json_write(const char* folder, const char* game, int pack) {
+    if (!game) return 0;
+    char path[kPathMax];
+    if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
+    std::string g = json_escaped(game);
+    char line[kLineMax];
+    int n = pack >= 0 ? std::snprintf(line, sizeof line, "{\"game\":\"%s\",\"pack\":%d}\n", g.c_str(), pack)
+                      : std::snprintf(line, sizeof line, "{\"game\":\"%s\",\"pack\":null}\n", g.c_str());
+    if (n < 0 || static_cast<size_t>(n) >= sizeof line) {
+        std::fprintf(stderr, "[update] version.json: game version text too long, not written\n");
+        return 0;
+    }
+    return bv_fs_save(path, line, static_cast<size_t>(n));
+}
+
+int bv_bvp_header(const char* path, int* version) {
+    if (!path) return 0;
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    unsigned char h[96];
+    size_t got = 0;
+    while (got < sizeof h) {
+        ssize_t r = read(fd, h + got, sizeof h - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    close(fd);
+    if (got != sizeof h || std::memcmp(h, "BVPK", 4) != 0) return 0;
+    if (version) {
+        uint32_t v = static_cast<uint32_t>(h[8]) | (static_cast<uint32_t>(h[9]) << 8) |
+                     (static_cast<uint32_t>(h[10]) << 16) | (static_cast<uint32_t>(h[11]) << 24);
+        *version = static_cast<int>(v);
+    }
+    return 1;
+}
