@@ -1,0 +1,300 @@
+#include "host/fs/bv_fs.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Deeper trees than this are not removed: each level holds one descriptor while it is walked.
+constexpr int kMaxTreeDepth = 256;
+
+bool write_all(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The folder part of a path, for flushing a rename to disk ("." when there is none).
+std::string parent_of(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    if (!slash) return ".";
+    if (slash == path) return "/";
+    return std::string(path, static_cast<size_t>(slash - path));
+}
+
+void sync_parent(const char* path) {
+    int fd = open(parent_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// A fresh temporary file beside the target: a stale one (or a link planted there) is removed first,
+// and the new one is created exclusively so nothing else is written through.
+int open_temp(const std::string& tmp, mode_t mode) {
+    if (unlink(tmp.c_str()) != 0 && errno != ENOENT) return -1;
+    return open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+// Flushes and closes the temporary file, then renames it over the target; the temporary file is
+// removed on any failure.
+int finish_temp(int fd, bool ok, const std::string& tmp, const char* path) {
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(tmp.c_str(), path) != 0) ok = false;
+    if (!ok) {
+        unlink(tmp.c_str());
+        return 0;
+    }
+    sync_parent(path);
+    return 1;
+}
+
+bool copy_fd(int in, int out, uint64_t size) {
+    uint64_t left = size;
+    while (left > 0) {
+        size_t chunk = left > (1u << 30) ? (1u << 30) : static_cast<size_t>(left);
+        ssize_t n = copy_file_range(in, nullptr, out, nullptr, chunk, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        left -= static_cast<uint64_t>(n);
+    }
+    // Whatever copy_file_range did not copy (not supported here, or the file grew since it was
+    // measured) follows with plain reads and writes from where it stopped.
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!write_all(out, buf, static_cast<size_t>(n))) return false;
+    }
+}
+
+int remove_at(int dfd, const char* name, dev_t dev, int depth) {
+    struct stat st;
+    if (fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 1 : 0;
+    if (!S_ISDIR(st.st_mode)) return (unlinkat(dfd, name, 0) == 0 || errno == ENOENT) ? 1 : 0;
+    // Another file system mounted inside the tree is left alone, and so is the folder holding it.
+    if (st.st_dev != dev) return 0;
+    if (depth >= kMaxTreeDepth) return 0;
+    int fd = openat(dfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct stat opened;
+    // The entry may have been swapped for another folder between the look and the open.
+    if (fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino) {
+        close(fd);
+        return 0;
+    }
+    DIR* d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return 0;
+    }
+    std::vector<std::string> names;
+    while (struct dirent* e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        names.emplace_back(e->d_name);
+    }
+    int ok = 1;
+    for (const std::string& child : names) {
+        if (!remove_at(dirfd(d), child.c_str(), dev, depth + 1)) ok = 0;
+    }
+    closedir(d);
+    if (!ok) return 0;
+    return (unlinkat(dfd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) ? 1 : 0;
+}
+
+}  // namespace
+
+char* bv_fs_load(const char* path, uint64_t* size) {
+    if (!path) return nullptr;
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    size_t cap = 4096;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        if (static_cast<uint64_t>(st.st_size) >= SIZE_MAX) {
+            close(fd);
+            return nullptr;
+        }
+        cap = static_cast<size_t>(st.st_size) + 1;
+    }
+    char* buf = static_cast<char*>(std::malloc(cap));
+    size_t len = 0;
+    bool ok = buf != nullptr;
+    while (ok) {
+        if (len + 1 >= cap) {
+            if (cap > SIZE_MAX / 2) {
+                ok = false;
+                break;
+            }
+            char* grown = static_cast<char*>(std::realloc(buf, cap * 2));
+            if (!grown) {
+                ok = false;
+                break;
+            }
+            buf = grown;
+            cap *= 2;
+        }
+        ssize_t n = read(fd, buf + len, cap - 1 - len);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        len += static_cast<size_t>(n);
+    }
+    close(fd);
+    if (!ok) {
+        std::free(buf);
+        return nullptr;
+    }
+    buf[len] = 0;
+    if (size) *size = len;
+    return buf;
+}
+
+int bv_fs_is_dir(const char* path) {
+    struct stat st;
+    return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+int bv_fs_is_file(const char* path) {
+    struct stat st;
+    return path && stat(path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
+}
+
+int bv_fs_exists(const char* path) {
+    struct stat st;
+    return path && lstat(path, &st) == 0 ? 1 : 0;
+}
+
+int64_t bv_fs_size(const char* path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
+    if (!dir || !cb) return false;
+    DIR* d = opendir(dir);
+    if (!d) return false;
+    std::vector<std::string> names;
+    while (struct dirent* e = readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        names.emplace_back(e->d_name);
+    }
+    closedir(d);
+    // Sorted, so that whatever is built from a listing does not depend on the file system's order.
+    std::sort(names.begin(), names.end());
+    std::string dirname(dir);
+    if (dirname.empty() || dirname.back() != '/') dirname += '/';
+    for (const std::string& name : names) {
+        int r = cb(user, dirname.c_str(), name.c_str());
+        if (r == BV_FS_ENUM_SUCCESS) return true;
+        if (r == BV_FS_ENUM_FAILURE) return false;
+    }
+    return true;
+}
+
+int bv_fs_mkdirs(const char* path) {
+    if (!path || !*path) return 0;
+    std::string p(path);
+    for (size_t i = 1; i <= p.size(); ++i) {
+        if (i < p.size() && p[i] != '/') continue;
+        if (p[i - 1] == '/') continue;
+        std::string part = p.substr(0, i);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+    }
+    return bv_fs_is_dir(path);
+}
+
+int bv_fs_save(const char* path, const void* data, size_t size) {
+    if (!path || (!data && size > 0)) return 0;
+    std::string tmp = std::string(path) + ".new";
+    int fd = open_temp(tmp, 0644);
+    if (fd < 0) return 0;
+    bool ok = write_all(fd, data, size);
+    return finish_temp(fd, ok, tmp, path);
+}
+
+int bv_fs_copy(const char* from, const char* to) {
+    if (!from || !to) return 0;
+    int in = open(from, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return 0;
+    struct stat st;
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return 0;
+    }
+    std::string tmp = std::string(to) + ".new";
+    int out = open_temp(tmp, 0600);
+    if (out < 0) {
+        close(in);
+        return 0;
+    }
+    bool ok = copy_fd(in, out, static_cast<uint64_t>(st.st_size));
+    close(in);
+    if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false;
+    return finish_temp(out, ok, tmp, to);
+}
+
+int bv_fs_move(const char* from, const char* to) {
+    if (!from || !to) return 0;
+    if (rename(from, to) == 0) {
+        sync_parent(to);
+        return 1;
+    }
+    if (errno != EXDEV) return 0;
+    if (!bv_fs_copy(from, to)) return 0;
+    return unlink(from) == 0 ? 1 : 0;
+}
+
+int bv_fs_remove(const char* path) {
+    if (!path) return 0;
+    if (unlink(path) == 0 || errno == ENOENT) return 1;
+    if (errno == EISDIR || errno == EPERM) {
+        // unlink never follows a link, and rmdir refuses one, so a link's target is never touched.
+        if (rmdir(path) == 0 || errno == ENOENT) return 1;
+    }
+    return 0;
+}
+
+int bv_fs_remove_tree(const char* path) {
+    if (!path || !*path) return 0;
+    struct stat st;
+    if (lstat(path, &st) != 0) return errno == ENOENT ? 1 : 0;
+    return remove_at(AT_FDCWD, path, st.st_dev, 0);
+}
+
+int bv_fs_join(char* out, size_t size, const char* folder, const char* name) {
+    if (!out || size == 0) return 0;
+    out[0] = 0;
+    if (!folder || !name) return 0;
+    size_t n = std::strlen(folder);
+    const char* sep = (n > 0 && (folder[n - 1] == '/' || folder[n - 1] == '\\')) ? "" : "/";
+    int w = std::snprintf(out, size, "%s%s%s", folder, sep, name);
+    if (w < 0 || static_cast<size_t>(w) >= size) {
+        out[0] = 0;
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,63 @@
+// The small file layer shared by the game and the launcher: whole-file loads, sorted listings,
+// folder creation, saves and copies that replace their target atomically, and removal that never
+// follows a symbolic link. Paths are UTF-8 byte strings; results are 1 for success and 0 for failure
+// unless a function says otherwise.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Results of a listing callback, as the directory-enumeration contract has them.
+enum {
+    BV_FS_ENUM_CONTINUE = 0,
+    BV_FS_ENUM_SUCCESS = 1,
+    BV_FS_ENUM_FAILURE = 2,
+};
+
+// Called once per child of a listed folder: (user data, the folder name ending in "/", the child's
+// name). Returns one of the BV_FS_ENUM_ values; anything else goes on.
+typedef int (*bv_fs_enum_cb)(void* user, const char* dirname, const char* name);
+
+// Loads a whole file into a new buffer from malloc, followed by one NUL byte; size (may be null)
+// receives the size without the NUL. Null when the file cannot be read. Release with free().
+char* bv_fs_load(const char* path, uint64_t* size);
+
+// 1 when the path names a directory (a link to one counts), else 0.
+int bv_fs_is_dir(const char* path);
+// 1 when the path names a regular file (a link to one counts), else 0.
+int bv_fs_is_file(const char* path);
+// 1 when something (also a dangling link) exists at the path, else 0.
+int bv_fs_exists(const char* path);
+// Size of the regular file at the path, or -1.
+int64_t bv_fs_size(const char* path);
+
+// Lists the immediate children of a folder ("." and ".." left out) in byte order of their names.
+// True when the folder was read and no callback answered BV_FS_ENUM_FAILURE.
+bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user);
+
+// Creates the folder and every missing parent (mode 0755). 1 when the folder exists afterwards.
+int bv_fs_mkdirs(const char* path);
+
+// Writes the bytes to "<path>.new", flushes them to disk and renames that file over the path, so a
+// reader sees either the old or the new file whole. On failure the old file is left as it was and
+// the temporary file is removed.
+int bv_fs_save(const char* path, const void* data, size_t size);
+
+// Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.
+int bv_fs_copy(const char* from, const char* to);
+
+// Moves a file over the target, replacing it. Across file systems the file is copied through
+// "<to>.new" and the source removed.
+int bv_fs_move(const char* from, const char* to);
+
+// Removes a file, a link (never what it points to) or an empty folder. 1 when nothing is left at the
+// path, also when nothing was there.
+int bv_fs_remove(const char* path);
+
+// Removes a folder and everything under it without following links and without leaving its file
+// system: a link is removed as a link. A path that is a file or a link is removed alone. 1 when
+// nothing is left at the path.
+int bv_fs_remove_tree(const char* path);
+
+// Joins a folder text and a name: the folder, then "/" unless it already ends in "/" or "\", then
+// the name. 1 when the result fit into out (size bytes with the NUL), else 0 with out empty.
+int bv_fs_join(char* out, size_t size, const char* folder, const char* name);
