@@ -14,7 +14,7 @@ PACKAGES=(
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
-  sox xvfb xauth
+  sox xorriso xvfb xauth
 )
 
 missing=()

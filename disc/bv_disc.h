@@ -1,0 +1,65 @@
+// Import of the user's disc image into the install folder, and the facts of the supported disc.
+#pragma once
+#include <stdint.h>
+
+#include "disc/disc.h"
+
+// Progress of an import: (user pointer, sectors done so far, sectors in total). Non-zero stops it.
+typedef int (*bv_disc_progress_fn)(void *user, int32_t done, int32_t total);
+
+// One module file of the supported disc with the FNV-1a 64 of its bytes as loaded; 0 while unknown.
+struct bv_module_fact {
+    const char *name;
+    uint64_t hash;
+};
+
+// The one table of what only the supported disc fixes. A null digest means "not known yet": the
+// check then rests on the sector count, product code and version, and prints the digest it computed.
+struct bv_disc_facts {
+    const char *product;             // in the data track's first sector
+    const char *version;
+    uint32_t data_sectors;           // track 1, INDEX 01 to its end
+    const char *data_sha256;         // lower-case hex of the 2048-byte sectors, or null
+    const bv_module_fact *modules;   // ends with a null name; "0KRNL.BIN" is the kernel
+};
+extern const bv_disc_facts bv_disc_supported;
+
+// The table the start-up checks use: the supported disc's unless a test put its own in place.
+const bv_disc_facts *bv_disc_facts_active(void);
+void bv_disc_facts_use(const bv_disc_facts *facts);  // null restores the supported disc's
+
+constexpr int32_t BV_DISC_OK = 0;
+constexpr int32_t BV_DISC_ERR_OPEN = -1;
+constexpr int32_t BV_DISC_ERR_NOT_SUPPORTED = -2;
+constexpr int32_t BV_DISC_ERR_WRITE = -3;
+constexpr int32_t BV_DISC_ERR_STOPPED = -4;
+constexpr int32_t BV_DISC_ERR_RENAME = -5;
+constexpr int32_t BV_DISC_ERR_NOT_CUE = -6;
+
+// Verifies the image at image_path (UTF-8) and copies it into the folder dest (UTF-8) through
+// dest + "_importando": "track%02d.iso" for the data track, "track%02d.bin" for audio tracks and the
+// sheet bv.cue. Codes as above; *audio_tracks (when not null) is 0 unless it succeeds.
+int32_t bv_disc_import(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
+                       int32_t *audio_tracks);
+// The same against another disc's facts (tests).
+int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
+                          int32_t *audio_tracks, const bv_disc_facts *facts);
+// How many of tracks 1 to 99 of the image are audio tracks, or -1 when it cannot be opened.
+int32_t bv_disc_image_audio_tracks(const char *image_path);
+
+// The user's text for an import result (es = 1 Spanish, 0 English).
+const char *bv_disc_import_message(int32_t code, int es);
+
+// The supported-disc check of the start-up: track 1 a data track of the table's sector count whose
+// first sector holds the product code and version; for an image that did not come through the
+// import (imported = 0) also the digest, when the table holds one. 0, or -1 with its line.
+int bv_disc_check(disc_image *img, const bv_disc_facts *facts, int imported);
+
+// The FNV-1a 64 that a module file must hash to: the table's value when known, else computed from
+// that file on the opened disc (*from_disc = 1). 0, or -1 when the table does not list it or the
+// disc lacks or cannot read it.
+int bv_disc_module_hash(disc_image *img, const bv_disc_facts *facts, const char *name, uint64_t *hash,
+                        int *from_disc);
+
+// SHA-256 of the 2048-byte sectors of a data track, as lower-case hex (65 bytes with the NUL).
+int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]);

@@ -1,0 +1,3 @@
+#include "disc/cdda.h"
+
+cdda_state bv_cdda;

@@ -1,0 +1,326 @@
+// Import of the user's disc image: verify the data track by its digest, copy every track through a
+// temporary folder, then move the folder into place in one rename.
+#include <mbedtls/sha256.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "disc/bv_disc.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t CHUNK = 512;  // sectors between two progress reports
+
+fs::path u8p(const std::string &s) { return fs::path(std::u8string(s.begin(), s.end())); }
+
+int ends_with_cue(const char *p) {
+    size_t n = strlen(p);
+    if (n < 4) return 0;
+    const char *e = p + n - 4;
+    return e[0] == '.' && (e[1] | 32) == 'c' && (e[2] | 32) == 'u' && (e[3] | 32) == 'e';
+}
+
+void to_hex(const uint8_t d[32], char hex[65]) {
+    static const char digits[] = "0123456789abcdef";
+    for (int i = 0; i < 32; i++) {
+        hex[2 * i] = digits[d[i] >> 4];
+        hex[2 * i + 1] = digits[d[i] & 15];
+    }
+    hex[64] = 0;
+}
+
+void msf(uint32_t frames, char out[9]) {
+    snprintf(out, 9, "%02u:%02u:%02u", frames / 4500 % 100, frames / 75 % 60, frames % 75);
+}
+
+// Writes a file and makes it durable before it is renamed into place.
+int close_synced(FILE *fp) {
+    int ok = fflush(fp) == 0 && fsync(fileno(fp)) == 0;
+    return (fclose(fp) == 0 && ok) ? 0 : -1;
+}
+
+struct import_run {
+    disc_image *img;
+    bv_disc_progress_fn progress;
+    void *user;
+    int32_t done, total;
+    int stop;
+    uint8_t *buf;  // CHUNK raw sectors
+};
+
+// Reports one chunk; returns -1 when an earlier report asked to stop.
+int before_chunk(import_run &r) { return r.stop ? -1 : 0; }
+void after_chunk(import_run &r, uint32_t sectors) {
+    r.done += (int32_t)sectors;
+    if (r.progress && r.progress(r.user, r.done, r.total) != 0) r.stop = 1;
+}
+
+int32_t digest_pass(import_run &r, const disc_track *t, char hex[65]) {
+    mbedtls_sha256_context c;
+    mbedtls_sha256_init(&c);
+    int32_t rc = 0;
+    if (mbedtls_sha256_starts_ret(&c, 0) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
+    for (uint32_t s = 0; rc == 0 && s < t->length; s += CHUNK) {
+        if (before_chunk(r) != 0) {
+            rc = BV_DISC_ERR_STOPPED;
+            break;
+        }
+        uint32_t k = t->length - s < CHUNK ? t->length - s : CHUNK;
+        if (disc_read_data(r.img, t, s, k, r.buf) != 0) {
+            fprintf(stderr, "[disc] cannot read sector %u of the data track\n", s);
+            rc = BV_DISC_ERR_NOT_SUPPORTED;
+            break;
+        }
+        if (mbedtls_sha256_update_ret(&c, r.buf, (size_t)k * 2048) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
+        after_chunk(r, k);
+    }
+    uint8_t d[32];
+    if (rc == 0 && mbedtls_sha256_finish_ret(&c, d) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
+    mbedtls_sha256_free(&c);
+    if (rc == 0) to_hex(d, hex);
+    return rc;
+}
+
+int32_t copy_track(import_run &r, const disc_track *t, const fs::path &dir) {
+    char name[16];
+    snprintf(name, sizeof name, t->audio ? "track%02d.bin" : "track%02d.iso", t->number);
+    FILE *fp = fopen((dir / name).c_str(), "wb");
+    if (!fp) {
+        fprintf(stderr, "[disc] cannot create %s\n", (dir / name).c_str());
+        return BV_DISC_ERR_WRITE;
+    }
+    // Data tracks keep their 2048-byte user data; audio tracks their raw sectors with the pregap.
+    uint32_t first = t->audio ? t->fad_index0 : 0;
+    uint32_t count = t->audio ? t->fad_index1 + t->length - t->fad_index0 : t->length;
+    size_t bytes = t->audio ? 2352 : 2048;
+    int32_t rc = 0;
+    for (uint32_t s = 0; s < count; s += CHUNK) {
+        if (before_chunk(r) != 0) {
+            rc = BV_DISC_ERR_STOPPED;
+            break;
+        }
+        uint32_t k = count - s < CHUNK ? count - s : CHUNK;
+        int rd = t->audio ? disc_read_audio(r.img, t, first + s, k, r.buf) : disc_read_data(r.img, t, s, k, r.buf);
+        if (rd != 0) {
+            fprintf(stderr, "[disc] cannot read track %02d of the image\n", t->number);
+            rc = t->audio ? BV_DISC_ERR_OPEN : BV_DISC_ERR_NOT_SUPPORTED;
+            break;
+        }
+        if (fwrite(r.buf, bytes, k, fp) != k) {
+            fprintf(stderr, "[disc] cannot write %s\n", (dir / name).c_str());
+            rc = BV_DISC_ERR_WRITE;
+            break;
+        }
+        after_chunk(r, k);
+    }
+    if (close_synced(fp) != 0 && rc == 0) {
+        fprintf(stderr, "[disc] cannot write %s\n", (dir / name).c_str());
+        rc = BV_DISC_ERR_WRITE;
+    }
+    return rc;
+}
+
+int32_t write_sheet(const disc_image *img, const fs::path &dir) {
+    fs::path p = dir / "bv.cue";
+    FILE *fp = fopen(p.c_str(), "wb");
+    if (!fp) return BV_DISC_ERR_WRITE;
+    int ok = 1;
+    for (int i = 0; i < img->ntracks; i++) {
+        const disc_track &t = img->tracks[i];
+        char a[9], b[9];
+        if (t.audio) {
+            msf(t.fad_index1 - t.fad_index0, b);
+            ok &= fprintf(fp, "FILE \"track%02d.bin\" BINARY\n  TRACK %02d AUDIO\n", t.number, t.number) > 0;
+            if (t.fad_index1 > t.fad_index0) ok &= fprintf(fp, "    INDEX 00 00:00:00\n") > 0;
+            ok &= fprintf(fp, "    INDEX 01 %s\n", b) > 0;
+        } else {
+            ok &= fprintf(fp, "FILE \"track%02d.iso\" BINARY\n  TRACK %02d MODE1/2048\n", t.number, t.number) > 0;
+            // The data file starts at INDEX 01; a pregap before it stays a gap so the addresses hold.
+            if (t.fad_index1 > t.fad_index0) {
+                msf(t.fad_index1 - t.fad_index0, a);
+                ok &= fprintf(fp, "    PREGAP %s\n", a) > 0;
+            }
+            ok &= fprintf(fp, "    INDEX 01 00:00:00\n") > 0;
+        }
+    }
+    if (close_synced(fp) != 0) ok = 0;
+    if (!ok) fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
+    return ok ? 0 : BV_DISC_ERR_WRITE;
+}
+
+void sync_dir(const fs::path &dir) {
+    FILE *fp = fopen(dir.c_str(), "r");
+    if (fp) {
+        fsync(fileno(fp));
+        fclose(fp);
+    }
+}
+
+// Moves the finished folder to dest. A file or an empty folder at dest gives way; a file is only
+// set aside until the rename has succeeded, so a failed rename loses nothing.
+int32_t move_into_place(const fs::path &tmp, const fs::path &dest) {
+    std::error_code ec;
+    fs::file_status st = fs::symlink_status(dest, ec);
+    fs::path aside;
+    int was_empty_dir = 0;
+    if (!ec && fs::exists(st)) {
+        if (fs::is_directory(st)) {
+            if (fs::is_empty(dest, ec) && !ec) {
+                fs::remove(dest, ec);
+                was_empty_dir = !ec;
+            }
+        } else {
+            aside = dest;
+            aside += "_importando.prev";
+            fs::remove(aside, ec);
+            fs::rename(dest, aside, ec);
+            if (ec) aside.clear();
+        }
+    }
+    fs::rename(tmp, dest, ec);
+    if (ec) {
+        fprintf(stderr, "[disc] cannot move the imported disc into place: %s\n", ec.message().c_str());
+        std::error_code ec2;
+        if (!aside.empty()) fs::rename(aside, dest, ec2);
+        if (was_empty_dir) fs::create_directory(dest, ec2);
+        return BV_DISC_ERR_RENAME;
+    }
+    if (!aside.empty()) fs::remove(aside, ec);
+    fs::path parent = dest.parent_path();
+    sync_dir(parent.empty() ? fs::path(".") : parent);
+    return 0;
+}
+
+int sector0_has_ids(const disc_image *img, const disc_track *t, const bv_disc_facts *f) {
+    uint8_t s0[2048];
+    if (disc_read_data(img, t, 0, 1, s0) != 0) return 0;
+    return memmem(s0, sizeof s0, f->product, strlen(f->product)) &&
+           memmem(s0, sizeof s0, f->version, strlen(f->version));
+}
+
+int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, bv_disc_progress_fn progress,
+                    void *user, int32_t *audio_tracks, const bv_disc_facts *facts) {
+    const disc_track *t1 = disc_track_get(img, 1);
+    if (!t1 || t1->audio || t1->length != facts->data_sectors) {
+        fprintf(stderr, "[disc] track 1 is not a data track of exactly %u sectors\n", facts->data_sectors);
+        return BV_DISC_ERR_NOT_SUPPORTED;
+    }
+    import_run r = {img, progress, user, 0, 0, 0, nullptr};
+    int64_t total = 2 * (int64_t)t1->length;
+    for (int i = 1; i < img->ntracks; i++) {
+        const disc_track &t = img->tracks[i];
+        total += (int64_t)(t.fad_index1 - t.fad_index0) + t.length;
+    }
+    r.total = total > INT32_MAX ? INT32_MAX : (int32_t)total;
+    r.buf = (uint8_t *)malloc((size_t)CHUNK * 2352);
+    if (!r.buf) return BV_DISC_ERR_WRITE;
+    char hex[65];
+    int32_t rc = digest_pass(r, t1, hex);
+    if (rc == 0) {
+        if (facts->data_sha256) {
+            if (strcmp(hex, facts->data_sha256) != 0) {
+                fprintf(stderr, "[disc] data track SHA-256 %s (expected %s)\n", hex, facts->data_sha256);
+                rc = BV_DISC_ERR_NOT_SUPPORTED;
+            }
+        } else if (!sector0_has_ids(img, t1, facts)) {
+            fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", facts->product, facts->version);
+            rc = BV_DISC_ERR_NOT_SUPPORTED;
+        } else {
+            fprintf(stderr, "[disc] data track SHA-256 %s (no expected digest known yet)\n", hex);
+        }
+    }
+    if (rc == 0) {
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+        if (!ec) fs::create_directories(tmp, ec);
+        if (ec) {
+            fprintf(stderr, "[disc] cannot create %s: %s\n", tmp.c_str(), ec.message().c_str());
+            rc = BV_DISC_ERR_WRITE;
+        }
+    }
+    int32_t audio = 0;
+    for (int i = 0; rc == 0 && i < img->ntracks; i++) {
+        rc = copy_track(r, &img->tracks[i], tmp);
+        audio += img->tracks[i].audio;
+    }
+    if (rc == 0) rc = write_sheet(img, tmp);
+    if (rc == 0 && r.stop) rc = BV_DISC_ERR_STOPPED;
+    free(r.buf);
+    if (rc == 0) rc = move_into_place(tmp, dest);
+    if (rc == 0 && audio_tracks) *audio_tracks = audio;
+    return rc;
+}
+
+}  // namespace
+
+int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
+                          int32_t *audio_tracks, const bv_disc_facts *facts) {
+    if (audio_tracks) *audio_tracks = 0;
+    if (!image_path || !dest || !ends_with_cue(image_path)) return BV_DISC_ERR_NOT_CUE;
+    std::string d(dest);
+    while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
+    if (d.empty()) return BV_DISC_ERR_WRITE;
+    fs::path destp = u8p(d), tmp = u8p(d + "_importando");
+    disc_image *img = (disc_image *)calloc(1, sizeof(disc_image));
+    if (!img) return BV_DISC_ERR_OPEN;
+    int32_t rc;
+    if (disc_open(img, image_path) != 0) {
+        rc = BV_DISC_ERR_OPEN;
+    } else {
+        rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts);
+        disc_close(img);
+    }
+    free(img);
+    if (rc != 0) {
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+    }
+    return rc;
+}
+
+int32_t bv_disc_import(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
+                       int32_t *audio_tracks) {
+    return bv_disc_import_ex(image_path, dest, progress, user, audio_tracks, &bv_disc_supported);
+}
+
+int32_t bv_disc_image_audio_tracks(const char *image_path) {
+    disc_image *img = (disc_image *)calloc(1, sizeof(disc_image));
+    if (!img) return -1;
+    int32_t n = -1;
+    if (disc_open(img, image_path) == 0) {
+        n = 0;
+        for (int i = 0; i < img->ntracks; i++) n += img->tracks[i].audio;
+        disc_close(img);
+    }
+    free(img);
+    return n;
+}
+
+const char *bv_disc_import_message(int32_t code, int es) {
+    switch (code) {
+    case BV_DISC_OK: return es ? "" : "";
+    case BV_DISC_ERR_NOT_CUE: return es ? "Elige el fichero .cue." : "Choose the .cue file.";
+    case BV_DISC_ERR_STOPPED: return es ? "Cancelado." : "Cancelled.";
+    case BV_DISC_ERR_NOT_SUPPORTED:
+        return es ? "Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no coincide."
+                  : "That image is not Brimvale (USA) or it is damaged: its data track does not match.";
+    case BV_DISC_ERR_OPEN: return es ? "No se puede leer esa imagen." : "Cannot read that image.";
+    default:
+        return es ? "No se pudieron copiar los datos del disco (¿espacio libre?)."
+                  : "Could not copy the disc data (free space?).";
+    }
+}
+
+int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]) {
+    import_run r = {(disc_image *)img, nullptr, nullptr, 0, 0, 0, (uint8_t *)malloc((size_t)CHUNK * 2352)};
+    if (!r.buf) return -1;
+    int32_t rc = digest_pass(r, t, hex);
+    free(r.buf);
+    return rc == 0 ? 0 : -1;
+}

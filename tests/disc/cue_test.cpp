@@ -1,0 +1,200 @@
+// CUE sheets to track records, bad sheets, and sector reads through them.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "disc/disc.h"
+#include "disc/disc_fixture.h"
+
+namespace {
+
+struct want_track {
+    int audio, sector_size, file;
+    uint32_t fad0, fad1, length;
+    uint64_t offset;
+};
+
+struct cue_case {
+    const char *what;
+    const char *text;
+    std::vector<uint64_t> sizes;
+    std::vector<want_track> tracks;
+    uint32_t end_fad;
+};
+
+TEST(CueSheet, VariantsMapToTrackRecords) {
+    const std::vector<cue_case> cases = {
+        {"one 2048 data file",
+         "FILE \"game.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n",
+         {100 * 2048},
+         {{0, 2048, 0, 150, 150, 100, 0}},
+         250},
+        {"one 2352 file, quoted name with spaces, CRLF, INDEX 00 and 01",
+         "REM made by a ripper\r\nFILE \"Game (USA).bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n"
+         "  TRACK 02 AUDIO\r\n    INDEX 00 00:10:00\r\n    INDEX 01 00:12:00\r\n"
+         "  TRACK 03 AUDIO\r\n    INDEX 01 00:20:00\r\n",
+         {2000 * 2352},
+         {{0, 2352, 0, 150, 150, 750, 0},
+          {1, 2352, 0, 900, 1050, 600, 900ull * 2352},
+          {1, 2352, 0, 1650, 1650, 500, 1500ull * 2352}},
+         2150},
+        {"several files, lower case, PREGAP",
+         "file data.bin binary\n  track 01 mode1/2352\n    index 01 00:00:00\n"
+         "file \"t 02.bin\" binary\n  track 02 audio\n    pregap 00:02:00\n    index 01 00:00:00\n"
+         "file t03.bin binary\n  track 03 audio\n    index 00 00:00:00\n    index 01 00:02:00\n",
+         {300 * 2352, 400 * 2352, 500 * 2352},
+         {{0, 2352, 0, 150, 150, 300, 0}, {1, 2352, 1, 450, 600, 400, 0}, {1, 2352, 2, 1000, 1150, 350, 150ull * 2352}},
+         1500},
+        {"2048 data file then audio files",
+         "FILE \"d.iso\" BINARY\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\nFILE \"a.bin\" BINARY\nTRACK 02 AUDIO\n"
+         "INDEX 00 00:00:00\nINDEX 01 00:02:00\n",
+         {1000 * 2048, 400 * 2352},
+         {{0, 2048, 0, 150, 150, 1000, 0}, {1, 2352, 1, 1150, 1300, 250, 150ull * 2352}},
+         1550},
+    };
+    for (const cue_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        disc_image img;
+        ASSERT_EQ(disc_parse_cue(&img, c.text, strlen(c.text), "/x/game.cue", 0, c.sizes.data()), 0);
+        ASSERT_EQ(img.ntracks, (int)c.tracks.size());
+        for (size_t i = 0; i < c.tracks.size(); i++) {
+            const disc_track &t = img.tracks[i];
+            const want_track &w = c.tracks[i];
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(t.number, (int)i + 1);
+            EXPECT_EQ(t.audio, w.audio);
+            EXPECT_EQ(t.sector_size, w.sector_size);
+            EXPECT_EQ(t.file, w.file);
+            EXPECT_EQ(t.fad_index0, w.fad0);
+            EXPECT_EQ(t.fad_index1, w.fad1);
+            EXPECT_EQ(t.length, w.length);
+            EXPECT_EQ(t.offset, w.offset);
+        }
+        EXPECT_EQ(img.end_fad, c.end_fad);
+        disc_close(&img);
+    }
+}
+
+TEST(CueSheet, FilesAreLookedUpBesideTheSheet) {
+    const char *text = "FILE \"Game (USA).bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n";
+    uint64_t size = 10 * 2352;
+    disc_image img;
+    ASSERT_EQ(disc_parse_cue(&img, text, strlen(text), "/games/rips/game.cue", 0, &size), 0);
+    EXPECT_STREQ(img.paths[0], "/games/rips/Game (USA).bin");
+    disc_close(&img);
+}
+
+TEST(CueSheet, BadSheetsAreRefused) {
+    std::string hundred = "FILE a.bin BINARY\n";
+    for (int i = 1; i <= 100; i++) {
+        char l[64];
+        snprintf(l, sizeof l, "TRACK %02d AUDIO\nINDEX 01 %02d:00:00\n", i % 100 ? i : 99, i - 1);
+        hundred += l;
+    }
+    const std::string b =
+        "FILE \"g.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\nTRACK 02 AUDIO\nINDEX 01 00:20:00\n";
+    struct bad {
+        const char *what;
+        std::string text;
+        uint64_t size;
+    } cases[] = {
+        {"100 tracks", hundred, 1ull << 32},
+        {"empty", "", 1000},
+        {"TRACK before FILE", "TRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1000},
+        {"unsupported mode", "FILE a.bin BINARY\nTRACK 01 MODE2/2352\nINDEX 01 00:00:00\n", 1 << 20},
+        {"no INDEX 01", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 00 00:00:00\n", 1 << 20},
+        {"parent folder in name", "FILE \"../a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"sub folder in name", "FILE \"sub/a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"drive path in name", "FILE \"C:\\rips\\a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"unterminated quote", "FILE \"a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"WAVE file", "FILE a.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"POSTGAP", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nPOSTGAP 00:02:00\n", 1 << 20},
+        {"seconds past 59", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:60:00\n", 1 << 20},
+        {"INDEX 00 after 01", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:02:00\nINDEX 00 00:00:00\n", 1 << 20},
+        {"tracks out of order", "FILE a.bin BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"track 2 inside track 1",
+         "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:10:00\nTRACK 02 AUDIO\nINDEX 01 00:05:00\n", 1 << 30},
+        {"truncated file: track 2 past its end", b, 1000 * 2352},
+        {"truncated file: empty", b, 0},
+    };
+    for (const bad &c : cases) {
+        SCOPED_TRACE(c.what);
+        disc_image img;
+        testing::internal::CaptureStderr();
+        int rc = disc_parse_cue(&img, c.text.data(), c.text.size(), "/x/bad.cue", 0, &c.size);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, -1);
+        EXPECT_EQ(err.rfind("[disc] ", 0), 0u) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(img.ntracks, 0);
+    }
+}
+
+TEST(CueSheet, MissingFileIsReportedByName) {
+    std::string dir = tmp_dir("cue_missing");
+    write_text(dir + "/g.cue", "FILE \"gone.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n");
+    disc_image img;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(disc_open(&img, (dir + "/g.cue").c_str()), -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("gone.bin"), std::string::npos) << err;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(disc_open(&img, (dir + "/nothing.cue").c_str()), -1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("nothing.cue"), std::string::npos) << err;
+    run("rm -rf " + dir);
+}
+
+TEST(CueSheet, ReadsDataAndAudioSectorsThroughTheSheet) {
+    ASSERT_TRUE(have_tool("sox")) << "sox is installed by scripts/setup.sh";
+    std::string dir = tmp_dir("cue_read");
+    std::vector<uint8_t> file_a(5000, 0x5A);
+    std::vector<uint8_t> iso = iso_build({{"A.BIN;1", file_a}}, "SYSTEM TEXT", 40);
+    write_bytes(dir + "/data.bin", wrap_2352(iso));
+    std::vector<uint8_t> t2 = sox_tone(400, 440), t3 = sox_tone(500, 880);
+    write_bytes(dir + "/t 02.bin", t2);
+    write_bytes(dir + "/t03.bin", t3);
+    write_text(dir + "/g.cue",
+               "FILE data.bin BINARY\n TRACK 01 MODE1/2352\n  INDEX 01 00:00:00\n"
+               "FILE \"t 02.bin\" BINARY\n TRACK 02 AUDIO\n  PREGAP 00:02:00\n  INDEX 01 00:00:00\n"
+               "FILE t03.bin BINARY\n TRACK 03 AUDIO\n  INDEX 00 00:00:00\n  INDEX 01 00:02:00\n");
+    disc_image img;
+    ASSERT_EQ(disc_open(&img, (dir + "/g.cue").c_str()), 0);
+    ASSERT_EQ(img.ntracks, 3);
+    uint8_t sec[2048];
+    ASSERT_EQ(disc_read_data(&img, &img.tracks[0], 16, 1, sec), 0);
+    EXPECT_EQ(memcmp(sec + 1, "CD001", 5), 0);
+    ASSERT_EQ(disc_read_data(&img, &img.tracks[0], 0, 1, sec), 0);
+    EXPECT_EQ(memcmp(sec, "SYSTEM TEXT", 11), 0);
+    EXPECT_EQ(disc_read_data(&img, &img.tracks[0], 40, 1, sec), -1);  // past the track
+    EXPECT_EQ(disc_read_data(&img, &img.tracks[1], 0, 1, sec), -1);   // audio is no data
+
+    // 40 data sectors, then a 150-sector PREGAP, then an in-file pregap of 150 sectors.
+    EXPECT_EQ(img.tracks[1].fad_index0, 190u);
+    EXPECT_EQ(img.tracks[1].fad_index1, 340u);
+    EXPECT_EQ(img.tracks[2].fad_index0, 740u);
+    EXPECT_EQ(img.tracks[2].fad_index1, 890u);
+    EXPECT_EQ(img.end_fad, 1240u);
+    std::vector<uint8_t> raw(2 * 2352);
+    // PREGAP sectors are silence; INDEX 01 is the file's first sector.
+    ASSERT_EQ(disc_read_audio(&img, &img.tracks[1], 190, 1, raw.data()), 0);
+    EXPECT_EQ(std::vector<uint8_t>(raw.begin(), raw.begin() + 2352), std::vector<uint8_t>(2352, 0));
+    ASSERT_EQ(disc_read_audio(&img, &img.tracks[1], 339, 2, raw.data()), 0);
+    EXPECT_EQ(std::vector<uint8_t>(raw.begin(), raw.begin() + 2352), std::vector<uint8_t>(2352, 0));
+    EXPECT_EQ(memcmp(raw.data() + 2352, t2.data(), 2352), 0);
+    // An in-file pregap is read from the file.
+    ASSERT_EQ(disc_read_audio(&img, &img.tracks[2], 740, 1, raw.data()), 0);
+    EXPECT_EQ(memcmp(raw.data(), t3.data(), 2352), 0);
+    ASSERT_EQ(disc_read_audio(&img, &img.tracks[2], 1239, 1, raw.data()), 0);
+    EXPECT_EQ(memcmp(raw.data(), t3.data() + 499 * 2352, 2352), 0);
+    EXPECT_EQ(disc_read_audio(&img, &img.tracks[2], 1240, 1, raw.data()), -1);
+    EXPECT_EQ(disc_track_at(&img, 200)->number, 2);
+    EXPECT_EQ(disc_track_at(&img, 740)->number, 3);
+    EXPECT_EQ(disc_track_at(&img, 1240), nullptr);
+    disc_close(&img);
+    run("rm -rf '" + dir + "'");
+}
+
+}  // namespace
