@@ -1,0 +1,259 @@
+// The shared file layer: atomic saves and copies, moves, sorted listings, folder creation and
+// removal that never follows a link.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "host/fs/bv_fs.h"
+
+namespace {
+
+struct temp_dir {
+    std::string path;
+    temp_dir() {
+        char tmpl[] = "/tmp/bvfs_test_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
+    std::string at(const std::string& name) const { return path + "/" + name; }
+};
+
+bool put(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// The file's bytes, or "<none>" when it cannot be read.
+std::string get(const std::string& path) {
+    uint64_t size = 0;
+    char* data = bv_fs_load(path.c_str(), &size);
+    if (!data) return "<none>";
+    std::string s(data, size);
+    std::free(data);
+    return s;
+}
+
+TEST(FsSave, WritesAndReplacesWhole) {
+    temp_dir d;
+    std::string f = d.at("record.txt");
+    ASSERT_EQ(bv_fs_save(f.c_str(), "first", 5), 1);
+    EXPECT_EQ(get(f), "first");
+    ASSERT_EQ(bv_fs_save(f.c_str(), "second, longer", 14), 1);
+    EXPECT_EQ(get(f), "second, longer");
+    ASSERT_EQ(bv_fs_save(f.c_str(), "", 0), 1);
+    EXPECT_EQ(get(f), "");
+    EXPECT_EQ(bv_fs_exists((f + ".new").c_str()), 0);
+}
+
+TEST(FsSave, FailureKeepsTheOldFile) {
+    temp_dir d;
+    std::string f = d.at("record.txt");
+    ASSERT_TRUE(put(f, "old"));
+    // The temporary file cannot be made: a folder with something in it holds its name.
+    ASSERT_EQ(mkdir((f + ".new").c_str(), 0755), 0);
+    ASSERT_TRUE(put(f + ".new/keep", "k"));
+    EXPECT_EQ(bv_fs_save(f.c_str(), "new", 3), 0);
+    EXPECT_EQ(get(f), "old");
+    EXPECT_EQ(get(f + ".new/keep"), "k");
+
+    // The rename cannot happen: the target is a folder. The temporary file goes away.
+    std::string target = d.at("target");
+    ASSERT_EQ(mkdir(target.c_str(), 0755), 0);
+    EXPECT_EQ(bv_fs_save(target.c_str(), "x", 1), 0);
+    EXPECT_EQ(bv_fs_is_dir(target.c_str()), 1);
+    EXPECT_EQ(bv_fs_exists((target + ".new").c_str()), 0);
+
+    EXPECT_EQ(bv_fs_save(d.at("missing/dir/f").c_str(), "x", 1), 0);
+}
+
+TEST(FsSave, ALinkPlantedAsTheTemporaryFileIsNotWrittenThrough) {
+    temp_dir d;
+    std::string canary = d.at("canary");
+    ASSERT_TRUE(put(canary, "untouched"));
+    std::string f = d.at("record.txt");
+    ASSERT_EQ(symlink(canary.c_str(), (f + ".new").c_str()), 0);
+    ASSERT_EQ(bv_fs_save(f.c_str(), "data", 4), 1);
+    EXPECT_EQ(get(f), "data");
+    EXPECT_EQ(get(canary), "untouched");
+}
+
+TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
+    temp_dir d;
+    std::string src = d.at("src.bin"), dst = d.at("dst.bin");
+    std::string big(300000, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31);
+    ASSERT_TRUE(put(src, big));
+    ASSERT_EQ(chmod(src.c_str(), 0750), 0);
+    ASSERT_TRUE(put(dst, "old target"));
+    ASSERT_EQ(bv_fs_copy(src.c_str(), dst.c_str()), 1);
+    EXPECT_EQ(get(dst), big);
+    struct stat st;
+    ASSERT_EQ(stat(dst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0750u);
+    EXPECT_EQ(bv_fs_exists((dst + ".new").c_str()), 0);
+
+    EXPECT_EQ(bv_fs_copy(d.at("nothing").c_str(), dst.c_str()), 0);
+    EXPECT_EQ(bv_fs_copy(d.path.c_str(), dst.c_str()), 0);  // a folder is no file to copy
+    EXPECT_EQ(get(dst), big);
+
+    std::string moved = d.at("moved.bin");
+    ASSERT_TRUE(put(moved, "old"));
+    ASSERT_EQ(bv_fs_move(src.c_str(), moved.c_str()), 1);
+    EXPECT_EQ(get(moved), big);
+    EXPECT_EQ(bv_fs_exists(src.c_str()), 0);
+    EXPECT_EQ(bv_fs_move(src.c_str(), moved.c_str()), 0);
+}
+
+TEST(FsCopyMove, MoveAcrossFileSystems) {
+    // /dev/shm is a separate memory file system on Linux; the move must copy there.
+    struct stat a, b;
+    ASSERT_EQ(stat("/tmp", &a), 0);
+    ASSERT_EQ(stat("/dev/shm", &b), 0);
+    if (a.st_dev == b.st_dev) GTEST_SKIP() << "/tmp and /dev/shm are one file system here";
+    temp_dir d;
+    std::string src = d.at("src"), dst = "/dev/shm/bvfs_move_" + std::to_string(getpid());
+    ASSERT_TRUE(put(src, "across"));
+    ASSERT_EQ(bv_fs_move(src.c_str(), dst.c_str()), 1);
+    EXPECT_EQ(get(dst), "across");
+    EXPECT_EQ(bv_fs_exists(src.c_str()), 0);
+    unlink(dst.c_str());
+}
+
+struct names {
+    std::vector<std::string> got;
+    std::string dirname;
+};
+
+int collect(void* user, const char* dirname, const char* name) {
+    names* n = static_cast<names*>(user);
+    n->dirname = dirname;
+    n->got.emplace_back(name);
+    return n->got.size() == 3 && n->dirname.find("stop") != std::string::npos ? BV_FS_ENUM_FAILURE
+                                                                            : BV_FS_ENUM_CONTINUE;
+}
+
+TEST(FsListing, SortedByteOrderAndCallbackResults) {
+    temp_dir d;
+    for (const char* n : {"b.png", "a.png", "C.png", "_x", "a.PNG", "sub"}) ASSERT_TRUE(put(d.at(n), n));
+    names all;
+    ASSERT_TRUE(bv_fs_enumerate(d.path.c_str(), collect, &all));
+    EXPECT_EQ(all.got, (std::vector<std::string>{"C.png", "_x", "a.PNG", "a.png", "b.png", "sub"}));
+    EXPECT_EQ(all.dirname, d.path + "/");
+    names with_slash;
+    ASSERT_TRUE(bv_fs_enumerate((d.path + "/").c_str(), collect, &with_slash));
+    EXPECT_EQ(with_slash.dirname, d.path + "/");
+
+    std::string stop = d.at("stop");
+    ASSERT_EQ(mkdir(stop.c_str(), 0755), 0);
+    for (const char* n : {"1", "2", "3", "4"}) ASSERT_TRUE(put(stop + "/" + n, n));
+    names stopped;
+    EXPECT_FALSE(bv_fs_enumerate(stop.c_str(), collect, &stopped));
+    EXPECT_EQ(stopped.got.size(), 3u);
+
+    names none;
+    EXPECT_FALSE(bv_fs_enumerate(d.at("missing").c_str(), collect, &none));
+    EXPECT_TRUE(none.got.empty());
+}
+
+TEST(FsFolders, MkdirsAndTypes) {
+    temp_dir d;
+    std::string deep = d.at("a/b//c/");
+    ASSERT_EQ(bv_fs_mkdirs(deep.c_str()), 1);
+    EXPECT_EQ(bv_fs_is_dir(d.at("a/b/c").c_str()), 1);
+    EXPECT_EQ(bv_fs_mkdirs(deep.c_str()), 1);
+    ASSERT_TRUE(put(d.at("file"), "x"));
+    EXPECT_EQ(bv_fs_mkdirs(d.at("file/sub").c_str()), 0);
+    EXPECT_EQ(bv_fs_is_file(d.at("file").c_str()), 1);
+    EXPECT_EQ(bv_fs_size(d.at("file").c_str()), 1);
+    EXPECT_EQ(bv_fs_size(d.at("a").c_str()), -1);
+    ASSERT_EQ(symlink("nowhere", d.at("dangling").c_str()), 0);
+    EXPECT_EQ(bv_fs_exists(d.at("dangling").c_str()), 1);
+    EXPECT_EQ(bv_fs_is_file(d.at("dangling").c_str()), 0);
+}
+
+TEST(FsRemove, TreeRemovalNeverFollowsLinks) {
+    temp_dir d;
+    // A canary folder outside the tree, reached from inside it by links.
+    std::string canary = d.at("canary");
+    ASSERT_EQ(mkdir(canary.c_str(), 0755), 0);
+    ASSERT_TRUE(put(canary + "/alive.txt", "alive"));
+    std::string tree = d.at("staging");
+    ASSERT_EQ(bv_fs_mkdirs((tree + "/x/y/z").c_str()), 1);
+    ASSERT_TRUE(put(tree + "/x/y/z/f", "f"));
+    ASSERT_TRUE(put(tree + "/top", "t"));
+    ASSERT_EQ(symlink(canary.c_str(), (tree + "/x/link_to_dir").c_str()), 0);
+    ASSERT_EQ(symlink((canary + "/alive.txt").c_str(), (tree + "/x/y/link_to_file").c_str()), 0);
+    ASSERT_EQ(symlink("gone", (tree + "/dangling").c_str()), 0);
+
+    ASSERT_EQ(bv_fs_remove_tree(tree.c_str()), 1);
+    EXPECT_EQ(bv_fs_exists(tree.c_str()), 0);
+    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+
+    // The tree itself a link: only the link goes.
+    std::string link = d.at("link");
+    ASSERT_EQ(symlink(canary.c_str(), link.c_str()), 0);
+    ASSERT_EQ(bv_fs_remove_tree(link.c_str()), 1);
+    EXPECT_EQ(bv_fs_exists(link.c_str()), 0);
+    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+
+    EXPECT_EQ(bv_fs_remove_tree(d.at("never").c_str()), 1);
+}
+
+TEST(FsRemove, SingleRemoval) {
+    temp_dir d;
+    std::string canary = d.at("canary");
+    ASSERT_EQ(mkdir(canary.c_str(), 0755), 0);
+    ASSERT_TRUE(put(canary + "/alive.txt", "alive"));
+    std::string link = d.at("link");
+    ASSERT_EQ(symlink(canary.c_str(), link.c_str()), 0);
+    EXPECT_EQ(bv_fs_remove(link.c_str()), 1);
+    EXPECT_EQ(bv_fs_exists(link.c_str()), 0);
+    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+    EXPECT_EQ(bv_fs_remove(canary.c_str()), 0);  // not empty
+    EXPECT_EQ(bv_fs_remove((canary + "/alive.txt").c_str()), 1);
+    EXPECT_EQ(bv_fs_remove(canary.c_str()), 1);
+    EXPECT_EQ(bv_fs_remove(canary.c_str()), 1);  // already gone
+}
+
+TEST(FsJoin, FolderAndName) {
+    const struct {
+        const char* folder;
+        const char* want;
+    } cases[] = {
+        {"/data", "/data/version.json"},
+        {"/data/", "/data/version.json"},
+        {"C:\\Games\\", "C:\\Games\\version.json"},
+        {"", "/version.json"},
+    };
+    for (const auto& c : cases) {
+        char out[64];
+        EXPECT_EQ(bv_fs_join(out, sizeof out, c.folder, "version.json"), 1);
+        EXPECT_STREQ(out, c.want);
+    }
+    char small[8];
+    EXPECT_EQ(bv_fs_join(small, sizeof small, "/data", "version.json"), 0);
+    EXPECT_STREQ(small, "");
+}
+
+TEST(FsLoad, AddsANulAndFailsOnMissingFiles) {
+    temp_dir d;
+    ASSERT_TRUE(put(d.at("f"), std::string("a\0b", 3)));
+    uint64_t size = 0;
+    char* data = bv_fs_load(d.at("f").c_str(), &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(data[3], 0);
+    std::free(data);
+    size = 99;
+    EXPECT_EQ(bv_fs_load(d.at("none").c_str(), &size), nullptr);
+    EXPECT_EQ(size, 99u);
+}
+
+}  // namespace
