@@ -1,0 +1,190 @@
+// version.json, the pack header test and the pending pack moved into place at start.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "hd/pack_writer.h"
+#include "host/fs/bv_fs.h"
+#include "update/bv_pending_pack.h"
+#include "update/bv_version.h"
+
+namespace {
+
+struct temp_dir {
+    std::string path;
+    temp_dir() {
+        char tmpl[] = "/tmp/bvversion_test_XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
+    std::string at(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string get(const std::string& path) {
+    uint64_t size = 0;
+    char* data = bv_fs_load(path.c_str(), &size);
+    if (!data) return "<none>";
+    std::string s(data, size);
+    std::free(data);
+    return s;
+}
+
+TEST(VersionJson, ExactBytes) {
+    temp_dir d;
+    ASSERT_EQ(bv_version_json_write(d.path.c_str(), "0.1.0", 3), 1);
+    std::string want = "{\"game\":\"0.1.0\",\"pack\":3}\n";
+    EXPECT_EQ(want.size(), 26u);
+    EXPECT_EQ(get(d.at("version.json")), want);
+    ASSERT_EQ(bv_version_json_write((d.path + "/").c_str(), "1.20.3", -1), 1);
+    EXPECT_EQ(get(d.at("version.json")), "{\"game\":\"1.20.3\",\"pack\":null}\n");
+    EXPECT_EQ(bv_fs_exists(d.at("version.json.new").c_str()), 0);
+
+    // A text that is no version cannot break the line out of its string.
+    ASSERT_EQ(bv_version_json_write(d.path.c_str(), "1\"}\n{\"x", 2), 1);
+    EXPECT_EQ(get(d.at("version.json")), "{\"game\":\"1\\\"}\\u000a{\\\"x\",\"pack\":2}\n");
+}
+
+TEST(VersionJson, FailedWriteKeepsTheOldRecord) {
+    temp_dir d;
+    ASSERT_EQ(bv_version_json_write(d.path.c_str(), "0.2.0", 5), 1);
+    const std::string old = get(d.at("version.json"));
+    // Too long to fit the line whole: refused rather than cut.
+    EXPECT_EQ(bv_version_json_write(d.path.c_str(), std::string(120, '9').c_str(), 1), 0);
+    EXPECT_EQ(get(d.at("version.json")), old);
+    // The temporary file cannot be made.
+    ASSERT_EQ(mkdir(d.at("version.json.new").c_str(), 0755), 0);
+    ASSERT_TRUE(tw_write_file(d.at("version.json.new/x"), "x"));
+    EXPECT_EQ(bv_version_json_write(d.path.c_str(), "0.3.0", 6), 0);
+    EXPECT_EQ(get(d.at("version.json")), old);
+    EXPECT_EQ(bv_version_json_write(d.at("missing").c_str(), "0.3.0", 6), 0);
+}
+
+TEST(VersionJson, TolerantReading) {
+    const struct {
+        const char* text;  // null: no file
+        int result;
+        const char* game;
+        int pack;
+    } cases[] = {
+        {"{\"game\":\"0.1.0\",\"pack\":3}\n", 1, "0.1.0", 3},
+        {"{\"game\":\"1.2.3\",\"pack\":null}\n", 1, "1.2.3", -1},
+        {"{\"game\":\"1.2.3\",\"pack\":-4}", 1, "1.2.3", -1},
+        {"{\"game\":\"1.2.3\"}", 1, "1.2.3", -1},
+        {"{\"game\":\"1.2.3\",\"pack\": \t 12}", 1, "1.2.3", 12},
+        {"{ \"pack\" : \"9\", \"game\" : \"2.0.0\" }", 1, "2.0.0", -1},
+        {"{\n  \"game\": \"2.1.0\",\n  \"pack\": 7\n}\n", 1, "2.1.0", 7},
+        {"{\"pack\":5}", 0, "", 5},
+        {"{\"game\":1,\"pack\":5}", 0, "", 5},
+        {"{\"game\":\"1.0.0\",\"pack\":99999999999}", 1, "1.0.0", -1},
+        {"", 0, "", -1},
+        {nullptr, 0, "untouched", 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(no file)");
+        temp_dir d;
+        if (c.text) {
+            ASSERT_TRUE(tw_write_file(d.at("version.json"), c.text));
+        }
+        char game[32] = "untouched";
+        int pack = 77;
+        EXPECT_EQ(bv_version_json_read(d.path.c_str(), game, sizeof game, &pack), c.result);
+        EXPECT_STREQ(game, c.game);
+        EXPECT_EQ(pack, c.pack);
+    }
+}
+
+TEST(PackHeader, MagicAndWholeHeader) {
+    temp_dir d;
+    tw_pack good = tw_build({{"a", "b", true}}, 42);
+    std::string bytes = tw_bytes(good);
+    const struct {
+        const char* label;
+        std::string content;
+        int result;
+        int version;
+    } cases[] = {
+        {"a pack", bytes, 1, 42},
+        {"exactly the header", bytes.substr(0, 96), 1, 42},
+        {"one byte short", bytes.substr(0, 95), 0, -5},
+        {"other magic", "BVPX" + bytes.substr(4), 0, -5},
+        {"empty", "", 0, -5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string p = d.at(c.label);
+        ASSERT_TRUE(tw_write_file(p, c.content));
+        int version = -5;
+        EXPECT_EQ(bv_bvp_header(p.c_str(), &version), c.result);
+        EXPECT_EQ(version, c.version);
+        EXPECT_EQ(bv_bvp_header(p.c_str(), nullptr), c.result);
+    }
+    EXPECT_EQ(bv_bvp_header(d.at("missing").c_str(), nullptr), 0);
+}
+
+TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
+    const std::string old_pack = tw_bytes(tw_build({{"old", "old", false}}, 3));
+    const std::string new_pack = tw_bytes(tw_build({{"new", "new", true}}, 9));
+    const std::string old_record = "{\"game\":\"1.4.0\",\"pack\":3}\n";
+    const struct {
+        const char* label;
+        const char* pending;  // null: none
+        bool record;          // version.json present before
+        int result;
+        bool moved;
+        const char* record_after;
+    } cases[] = {
+        {"good", "new", true, 1, true, "{\"game\":\"1.4.0\",\"pack\":9}\n"},
+        {"good, no version.json", "new", false, 1, true, "{\"game\":\"0.1.0\",\"pack\":9}\n"},
+        {"bad magic", "bad", true, 0, false, old_record.c_str()},
+        {"short", "short", true, 0, false, old_record.c_str()},
+        {"none", nullptr, true, 0, false, old_record.c_str()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        temp_dir d;
+        ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
+        ASSERT_TRUE(tw_write_file(d.at("packs/hd.bvp"), old_pack));
+        if (c.record) {
+            ASSERT_TRUE(tw_write_file(d.at("version.json"), old_record));
+        }
+        std::string pending = d.at("packs/hd_nuevo.bvp");
+        if (c.pending) {
+            std::string kind = c.pending;
+            std::string bytes = kind == "new"   ? new_pack
+                                : kind == "bad" ? "XVPK" + new_pack.substr(4)
+                                                : new_pack.substr(0, 60);
+            ASSERT_TRUE(tw_write_file(pending, bytes));
+        }
+        EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), c.result);
+        EXPECT_EQ(bv_fs_exists(pending.c_str()), 0);
+        EXPECT_EQ(get(d.at("packs/hd.bvp")), c.moved ? new_pack : old_pack);
+        EXPECT_EQ(get(d.at("version.json")), c.record || c.moved ? c.record_after : "<none>");
+    }
+}
+
+TEST(PendingPack, FailedMoveKeepsThePendingFile) {
+    temp_dir d;
+    const std::string new_pack = tw_bytes(tw_build({{"new", "new", true}}, 9));
+    // Something that a file cannot replace stands where the pack goes.
+    ASSERT_EQ(bv_fs_mkdirs(d.at("packs/hd.bvp/inside").c_str()), 1);
+    ASSERT_TRUE(tw_write_file(d.at("packs/hd_nuevo.bvp"), new_pack));
+    EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), 0);
+    EXPECT_EQ(get(d.at("packs/hd_nuevo.bvp")), new_pack);
+    EXPECT_EQ(bv_fs_exists(d.at("version.json").c_str()), 0);
+}
+
+TEST(PendingPack, ABrokenPendingLinkGoesWithoutItsTarget) {
+    temp_dir d;
+    ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
+    ASSERT_TRUE(tw_write_file(d.at("canary"), "not a pack"));
+    ASSERT_EQ(symlink(d.at("canary").c_str(), d.at("packs/hd_nuevo.bvp").c_str()), 0);
+    EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), 0);
+    EXPECT_EQ(bv_fs_exists(d.at("packs/hd_nuevo.bvp").c_str()), 0);
+    EXPECT_EQ(get(d.at("canary")), "not a pack");
+}
+
+}  // namespace
