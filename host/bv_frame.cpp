@@ -1,0 +1,146 @@
+#include "host/bv_frame.h"
+
+#include "host/bv_host.h"
+#include "host/bv_input.h"
+#include "host/bv_port.h"
+#include "host/bv_shot.h"
+#include "host/bv_watchdog.h"
+#include "host/sdlx/sdlx.h"
+#include "runtime/sh2_module.h"
+#include "runtime/sh2_runtime.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <strings.h>
+
+bv_frame_state bv_frame;
+
+constexpr uint32_t BV_MODE_MODULE_ADDR = 0x06060000u;  // where the mode manager loads mode modules
+
+static void bv_default_exit(int code) { bv_shell_exit(code); }
+
+void bv_frame_init(void) {
+    uint64_t limit = 0;
+    if (const char *f = getenv("BV_FRAMES")) {
+        char *end = nullptr;
+        unsigned long long v = strtoull(f, &end, 10);
+        if (end != f && !*end) limit = v;
+    }
+    bv_frame.frame = 0;
+    bv_frame.frame_limit = limit;
+    bv_frame.nopace = sh2_switch_on("BV_NOPACE");
+    bv_frame.shot_wanted = 0;
+    bv_frame.reapply = 0;
+    bv_pace_init(&bv_frame.pace, BV_FRAME_NS);
+    // Tests may have put their own clock, sleep and exit in before the start-up.
+    if (!bv_frame.now) bv_frame.now = sdlx_GetTicksNS;
+    if (!bv_frame.sleep_until) bv_frame.sleep_until = sdlx_DelayUntilNS;
+    if (!bv_frame.exit_program) bv_frame.exit_program = bv_default_exit;
+    bv_frame.shot_dir = "capturas";
+    bv_frame.scene_module = nullptr;
+    bv_frame.scene_reported = 0;
+    keldar_view = sh2_switch_on("BV_KELDAR") ? 1 : 0;
+}
+
+int32_t bv_wide_x_for(int32_t widescreen, int keldar) {
+    if (keldar) return 0;
+    if (widescreen == 1) return 53;
+    if (widescreen == 2) return 32;
+    return 0;
+}
+
+int32_t bv_scene_mode_for(const char *name) {
+    if (!name) return 0;
+    static const char *const plain[] = {"DEMO.BIN", "ENDING.BIN", "KESP_CHK.BIN"};
+    static const char *const own[] = {"GAME.BIN", "VS.BIN", "TVS.BIN"};
+    for (const char *p : plain)
+        if (!strcasecmp(name, p)) return 0;
+    // These modules decide the mode themselves; until their flags are known the scene is widened.
+    for (const char *p : own)
+        if (!strcasecmp(name, p)) return 1;
+    return 2;
+}
+
+int32_t bv_scene_mode_now(void) {
+    const sh2_module *m = sh2_overlay_find(BV_MODE_MODULE_ADDR);
+    if (m && !sh2_overlay_is_active(m)) m = nullptr;
+    int32_t mode = bv_scene_mode_for(m ? m->name : nullptr);
+    if (!bv_frame.scene_reported || m != bv_frame.scene_module) {
+        bv_frame.scene_reported = 1;
+        bv_frame.scene_module = m;
+        fprintf(stderr, "[scene] %s: scene-wide mode %d\n", m ? m->name : "no module", mode);
+    }
+    return mode;
+}
+
+void bv_shell_shutdown(void) {
+    bv_host_ops.hle_audio_shutdown();
+    bv_input_shutdown();
+    bv_host_ops.gfx_shutdown();
+    if (bv_window) sdlx_DestroyWindow(bv_window);
+    bv_window = nullptr;
+    sdlx_Quit();
+}
+
+void bv_shell_exit(int code) {
+    bv_port_save();
+    bv_shell_shutdown();
+    fflush(stdout);
+    fflush(stderr);
+    // The guest stack is not unwound: the saves are already on disk.
+    exit(code);
+}
+
+static void bv_frame_events(void) {
+    sdlx_event e;
+    while (sdlx_PollEvent(&e)) {
+        if (e.type == SDLX_EVENT_QUIT || e.type == SDLX_EVENT_WINDOW_CLOSE_REQUESTED) {
+            bv_frame.exit_program(0);
+            continue;
+        }
+        if (e.type == SDLX_EVENT_KEY_DOWN && e.key.scancode == SDLX_SCANCODE_F12 && !e.key.repeat)
+            bv_frame.shot_wanted = 1;
+        if (bv_input_event(&e)) {
+            keldar_view = !keldar_view;
+            bv_frame.reapply = 1;
+        }
+    }
+}
+
+void bv_platform_frame(void) {
+    bv_frame_events();
+    bv_input_publish();
+
+    if (bv_port_take_changed()) {
+        apply_port_settings();
+        bv_port_save();
+        bv_frame.reapply = 0;
+    } else if (bv_frame.reapply) {
+        apply_port_settings();
+        bv_frame.reapply = 0;
+    }
+
+    // The snapshot holds the widening the guest saw in the frame just finished; the new value is
+    // published after it, before guest code runs again.
+    bv_host_ops.gfx_snapshot((uint32_t)bv_frame.frame, sh2_wide_x, bv_scene_mode_now());
+    sh2_wide_x = bv_wide_x_for(bv_port.widescreen, keldar_view);
+
+    bv_host_ops.hle_movie_frame(bv_port.hd_textures && !keldar_view);
+    bv_host_ops.gfx_render();
+    if (bv_frame.shot_wanted) {
+        bv_frame.shot_wanted = 0;
+        bv_shot_take(bv_frame.shot_dir);
+    }
+    bv_host_ops.gfx_present();
+
+    uint64_t until = bv_pace_next(&bv_frame.pace, bv_frame.now());
+    if (!bv_frame.nopace && until > bv_frame.now()) bv_frame.sleep_until(until);
+
+    bv_watchdog_tick();
+    ++bv_frame.frame;
+    if (bv_frame.frame_limit && bv_frame.frame >= bv_frame.frame_limit) {
+        fprintf(stderr, "[hle] frame limit of %llu frames reached\n", (unsigned long long)bv_frame.frame_limit);
+        bv_frame.exit_program(0);
+    }
+}

@@ -1,0 +1,94 @@
+// The program shell: start-up, the host frame, and the calls it makes into the other areas.
+//
+// The shell reaches the machine model, the disc, the renderer, the HD pack and the PC features through
+// the table bv_host_ops. Each member starts as a neutral stand-in (nothing mounted, no renderer, no
+// movie); the areas put their own functions in when they are linked in (bv_host_wire in host/bv_wire.cpp),
+// and tests put recorders in to see the order of the calls.
+#pragma once
+#include <stddef.h>
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+struct sdlx_window;
+
+// Renderer backends in the order they are tried.
+enum bv_backend : int { BV_BACKEND_VULKAN = 0, BV_BACKEND_GL = 1, BV_BACKEND_COUNT = 2 };
+
+struct bv_host_ops_table {
+    // Disc (subsystem 3): imports a CUE image into dest (a folder); progress gets done/total sectors.
+    // 0 on success, else the import's negative code.
+    int (*disc_import)(const char *cue, const char *dest, int (*progress)(void *, uint64_t, uint64_t), void *user);
+    // HD pack (subsystems 16 and 18).
+    int (*apply_pending_pack)(const char *data_dir);  // 1 when a new pack was moved into place
+    int (*pack_mount)(const char *path);               // 0 on success
+    int (*pack_present)(void);
+    int (*pack_has_dir)(const char *dir);
+    // Renderer (subsystem 5). backend_start starts a backend on a window made with its flag; 0 on success.
+    int (*backend_start)(sdlx_window *w, bv_backend backend);
+    int (*gfx_init)(sdlx_window *w, int scale);
+    int (*gfx_set_hd)(int textures, int text);
+    void (*gfx_set_scale)(int scale);
+    void (*gfx_set_vsync)(int on);
+    // Fills the video snapshot from the device memories, with the frame number, the widescreen value in
+    // force and the scene-wide mode.
+    void (*gfx_snapshot)(uint32_t frame, int32_t wide_x, int32_t scene_mode);
+    void (*gfx_render)(void);
+    void (*gfx_present)(void);
+    // The last composite at internal resolution as RGBA8 rows (top first, w * 4 bytes each) in a malloc'd
+    // buffer; null when there is none.
+    uint8_t *(*gfx_read_composite)(int *w, int *h);
+    void (*gfx_shutdown)(void);
+    // HD art choices (subsystem 16). kind: 0 sprites, 1 tiles, 2 portraits, 3 glyphs.
+    void (*gfx_hd_set_art)(int on);
+    void (*gfx_hd_set_model)(int kind, const char *name);
+    const char *(*gfx_hd_model_name)(int kind, int index);  // null when the kind has no such model
+    void (*gfx_hd_set_menu_font)(const char *name);
+    // Intro movie (subsystem 17), just before the render.
+    void (*hle_movie_frame)(int allowed);
+    // Machine model (subsystem 2): opens and checks the disc, installs the hooks, opens audio.
+    // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
+    int (*hle_init)(const char *disc_path, int imported);
+    void (*hle_audio_shutdown)(void);
+    void (*modules_register)(void);  // resident kernel at once, overlays registered
+    void (*hle_wide_install)(void);   // subsystem 17, after the modules and before the boot
+    // The boot's disc reads: the system area (16 sectors of 2048 bytes) and a file of the data track's
+    // root by name. Each returns the bytes read, or -1.
+    int (*disc_read_system_area)(uint8_t *out, size_t size);
+    int (*disc_read_file)(const char *name, uint8_t *out, size_t size);
+    // The BIOS table words and stub code in guest RAM.
+    void (*bios_write_guest)(void);
+};
+extern bv_host_ops_table bv_host_ops;
+// Puts the neutral stand-ins back into every member.
+void bv_host_ops_neutral(void);
+// Fills bv_host_ops with the linked-in areas (host/bv_wire.cpp).
+void bv_host_wire(void);
+
+// The master CPU's context, prepared by the boot.
+extern sh2_ctx g_master;
+
+// The console-look toggle (F9, the gamepad's Back, BV_KELDAR): while on, no widening and no movie.
+extern int keldar_view;
+
+// The 12 pad words (bit 15 RIGHT, 14 LEFT, 13 DOWN, 12 UP, 11 START, 10 A, 9 C, 8 B, 7 R, 6 X, 5 Y,
+// 4 Z, 3 L) and their connected flags, filled by the host frame.
+constexpr int BV_PADS = 12;
+extern uint16_t bv_pad_buttons[BV_PADS];
+extern uint8_t bv_pad_connected[BV_PADS];
+
+// The program's data folder (beside the executable), ending in a separator; empty when unknown.
+const char *bv_path_data_dir(void);
+// Tests: replaces the data folder (a separator is added when missing).
+void bv_path_set_data_dir(const char *dir);
+
+// Applies the settings to the renderer, the HD art and the window.
+void apply_port_settings(void);
+int bv_hd_available(void);
+int bv_hd_chars_available(void);
+
+// The window the renderer draws into (null before start-up made it), and its size for resolution 0.
+extern sdlx_window *bv_window;
+constexpr int BV_WINDOW_DEFAULT_W = 960, BV_WINDOW_DEFAULT_H = 720;
+// A new window: the next apply sets its size and fullscreen state again.
+void bv_apply_forget_window(void);

@@ -1,0 +1,210 @@
+#include "host/bv_start.h"
+
+#include "host/bv_boot.h"
+#include "host/bv_cmdline.h"
+#include "host/bv_files.h"
+#include "host/bv_frame.h"
+#include "host/bv_host.h"
+#include "host/bv_input.h"
+#include "host/bv_pad_hooks.h"
+#include "host/bv_port.h"
+#include "host/bv_watchdog.h"
+#include "host/sdlx/sdlx.h"
+#include "runtime/sh2_runtime.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+void (*bv_start_step)(const char *step);
+
+static void bv_step(const char *s) {
+    if (bv_start_step) bv_start_step(s);
+}
+
+static const char bv_title[] = "Brimvale HD Remaster";
+static const char bv_need_disc[] =
+    "Brimvale needs your own disc image of the game (the US release, QT-40712 V1.002) as a CUE sheet "
+    "with its BIN tracks.\n\nStart it with --disc <path to the .cue sheet>, or import the disc with "
+    "BVLauncher.";
+
+static void bv_tell(const char *line, const char *box) {
+    fprintf(stderr, "%s\n", line);
+    sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, box, bv_window);
+}
+
+struct bv_import_progress {
+    int last;
+};
+static int bv_import_cb(void *user, uint64_t done, uint64_t total) {
+    bv_import_progress *p = (bv_import_progress *)user;
+    int pc = total ? (int)(done * 100 / total) : 0;
+    if (pc != p->last) {
+        p->last = pc;
+        fprintf(stderr, "[disc] import %d%%\n", pc);
+    }
+    return 0;
+}
+
+int bv_first_start_import(const char *datos_dir) {
+    char cue[2048];
+    int r = sdlx_ShowOpenFileDialog("Choose the CUE sheet of your game disc", "CUE sheet", "*.cue", cue, sizeof cue);
+    if (r < 0) {
+        bv_tell("[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
+                "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",
+                bv_need_disc);
+        return 1;
+    }
+    if (r == 0) {
+        fprintf(stderr, "[hle] no disc image chosen\n");
+        return 1;
+    }
+    bv_import_progress p = {-1};
+    int res = bv_host_ops.disc_import(cue, datos_dir, bv_import_cb, &p);
+    if (res != 0) {
+        char line[2300];
+        snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
+        bv_tell(line, "The disc image could not be imported. Check that it is the US release "
+                      "(QT-40712 V1.002) and that there is room on the drive.");
+        return 1;
+    }
+    return 0;
+}
+
+// Vulkan first; a failure makes a new window with the OpenGL flag, since a window keeps the kind of
+// surface it was made for.
+static int bv_start_video(void) {
+    int32_t w, h;
+    bv_res_size(bv_port.resolution, &w, &h);
+    if (!w) w = BV_WINDOW_DEFAULT_W, h = BV_WINDOW_DEFAULT_H;
+    static const char *const names[BV_BACKEND_COUNT] = {"Vulkan", "OpenGL"};
+    for (int b = 0; b < BV_BACKEND_COUNT; ++b) {
+        bv_step(b == BV_BACKEND_VULKAN ? "window vulkan" : "window gl");
+        uint64_t flags = SDLX_WINDOW_RESIZABLE | SDLX_WINDOW_HIGH_PIXEL_DENSITY |
+                         (b == BV_BACKEND_VULKAN ? SDLX_WINDOW_VULKAN : SDLX_WINDOW_OPENGL);
+        if (bv_port.fullscreen) flags |= SDLX_WINDOW_FULLSCREEN;
+        sdlx_window *win = sdlx_CreateWindow(bv_title, w, h, flags);
+        if (!win) {
+            fprintf(stderr, "[hle] cannot make a window for %s: %s\n", names[b], sdlx_GetError());
+            continue;
+        }
+        if (bv_host_ops.backend_start(win, (bv_backend)b) == 0) {
+            bv_window = win;
+            bv_apply_forget_window();
+            bv_step("gfx_init");
+            bv_host_ops.gfx_init(win, bv_port_scale());
+            return 0;
+        }
+        fprintf(stderr, "[hle] the %s renderer did not start%s\n", names[b],
+                b + 1 < BV_BACKEND_COUNT ? "; trying the next one" : "");
+        sdlx_DestroyWindow(win);
+    }
+    bv_tell("[hle] no renderer could start (Vulkan or OpenGL 4.3 is needed)",
+            "No renderer could start: the game needs Vulkan or OpenGL 4.3.");
+    return -1;
+}
+
+static void bv_mount_pack(void) {
+    const char *env = getenv("BV_PACK");
+    char path[2048];
+    if (!env || !*env) {
+        if (bv_host_ops.apply_pending_pack(bv_path_data_dir()) == 1)
+            fprintf(stderr, "[bvpack] new pack moved into place\n");
+        snprintf(path, sizeof path, "%spacks/hd.bvp", bv_path_data_dir());
+    } else if (!strcmp(env, "0")) {
+        return;
+    } else {
+        snprintf(path, sizeof path, "%s", env);
+    }
+    if (bv_file_exists(path)) bv_host_ops.pack_mount(path);
+}
+
+int bv_main(int argc, char **argv) {
+    bv_options opt;
+    int r = bv_parse_options(argc, argv, &opt, stdout, stderr);
+    if (r == 1) return 0;
+    if (r != 0) return 2;
+
+    int wd = bv_watchdog_parse(getenv("BV_WATCHDOG"));
+    if (wd > 0) {
+        bv_step("watchdog");
+        bv_watchdog_start(wd);
+    }
+    const char *disc = opt.disc;
+    if (!disc) disc = getenv("BV_DISC");
+    if (disc && !*disc) disc = nullptr;
+
+    bv_step("port.cfg");
+    bv_port_load();
+    bv_step("scale");
+    if (opt.scale) bv_port_set_scale_override(opt.scale);
+
+    bv_step("sdl");
+    if (!sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS | SDLX_INIT_GAMEPAD)) {
+        fprintf(stderr, "[hle] cannot start SDL: %s\n", sdlx_GetError());
+        return 1;
+    }
+    if (!sdlx_Init(SDLX_INIT_AUDIO)) fprintf(stderr, "[hle] no audio output: %s\n", sdlx_GetError());
+
+    bv_step("disc");
+    char cue[2100];
+    int imported = 0;
+    if (!disc) {
+        char datos[2048];
+        snprintf(datos, sizeof datos, "%sdatos", bv_path_data_dir());
+        snprintf(cue, sizeof cue, "%s/bv.cue", datos);
+        if (!bv_file_exists(cue)) {
+            bv_step("import");
+            int st = bv_first_start_import(datos);
+            if (st != 0) {
+                sdlx_Quit();
+                return st;
+            }
+        }
+        disc = cue;
+        imported = 1;
+    }
+
+    bv_step("pack");
+    bv_mount_pack();
+
+    bv_frame_init();
+    if (bv_start_video() != 0) {
+        bv_shell_shutdown();
+        return 1;
+    }
+
+    bv_step("settings");
+    apply_port_settings();
+    bv_step("gamepads");
+    bv_input_open_gamepads();
+
+    bv_step("runtime");
+    if (sh2_init() != 0) {
+        fprintf(stderr, "[hle] the runtime did not start\n");
+        bv_shell_shutdown();
+        return 1;
+    }
+    bv_step("hle_init");
+    if (bv_host_ops.hle_init(disc, imported) != 0) {
+        bv_shell_shutdown();
+        return 1;
+    }
+    bv_pad_hooks_install();
+    bv_step("modules");
+    bv_host_ops.modules_register();
+    bv_step("wide");
+    bv_host_ops.hle_wide_install();
+
+    bv_step("boot");
+    if (bv_boot() != 0) {
+        bv_shell_shutdown();
+        return 1;
+    }
+    bv_step("run");
+    bv_boot_run();
+    fprintf(stderr, "[hle] the game returned to the BIOS\n");
+    bv_step("shutdown");
+    bv_shell_shutdown();
+    return 0;
+}

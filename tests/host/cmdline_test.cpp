@@ -1,0 +1,55 @@
+#include "host/bv_cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(CommandLine, OptionsTable) {
+    struct {
+        std::vector<const char *> args;
+        int result;
+        const char *disc;
+        int scale;
+    } cases[] = {
+        {{}, 0, nullptr, 0},
+        {{"--disc", "a b.cue"}, 0, "a b.cue", 0},
+        {{"--scale", "3", "--disc", "x.cue"}, 0, "x.cue", 3},
+        {{"--scale", "0"}, 0, nullptr, 1},
+        {{"--scale", "99"}, 0, nullptr, 10},
+        {{"--scale", "-2"}, 0, nullptr, 1},
+        {{"--scale", "4x"}, 2, nullptr, 0},
+        {{"--scale", ""}, 2, nullptr, 0},
+        {{"--scale"}, 2, nullptr, 0},
+        {{"--disc"}, 2, nullptr, 0},
+        {{"--fullscreen"}, 2, nullptr, 0},
+        {{"game.cue"}, 2, nullptr, 0},
+        {{"-h"}, 1, nullptr, 0},
+    };
+    for (auto &c : cases) {
+        std::vector<char *> argv = {(char *)"brimvale"};
+        for (const char *a : c.args) argv.push_back((char *)a);
+        argv.push_back(nullptr);
+        bv_options o;
+        FILE *sink = tmpfile();
+        int r = bv_parse_options((int)argv.size() - 1, argv.data(), &o, sink, sink);
+        std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(r, c.result) << what;
+        if (r == 0) {
+            EXPECT_STREQ(o.disc ? o.disc : "", c.disc ? c.disc : "") << what;
+            EXPECT_EQ(o.scale, c.scale) << what;
+        }
+        if (r == 2) {
+            // The usage line goes with every refusal.
+            rewind(sink);
+            char buf[512] = {};
+            size_t n = fread(buf, 1, sizeof buf - 1, sink);
+            EXPECT_NE(std::string(buf, n).find("usage: brimvale"), std::string::npos) << what;
+        }
+        fclose(sink);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// Shared set-up of the shell tests: neutral areas, a fake clock, SDL's dummy video for events.
+#pragma once
+#include "host/bv_frame.h"
+#include "host/bv_host.h"
+#include "host/bv_input.h"
+#include "host/bv_port.h"
+#include "host/sdlx/sdlx.h"
+#include "runtime/sh2_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace host_test {
+
+inline uint64_t fake_now_ns;
+inline std::vector<uint64_t> fake_sleeps;
+inline uint64_t fake_work_ns = 1000000;  // what each frame's own work costs on the fake clock
+inline int exits;
+inline uint64_t fake_now() { return fake_now_ns; }
+inline void fake_sleep(uint64_t t) {
+    fake_sleeps.push_back(t);
+    if (t > fake_now_ns) fake_now_ns = t;
+}
+inline void fake_exit(int) { ++exits; }
+
+struct ShellTest : ::testing::Test {
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        unsetenv("BV_FRAMES");
+        unsetenv("BV_NOPACE");
+        unsetenv("BV_KELDAR");
+        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS)) << sdlx_GetError();
+        sdlx_event e;
+        while (sdlx_PollEvent(&e)) {
+        }
+        sh2_test_reset();
+        bv_host_ops_neutral();
+        bv_input_shutdown();
+        bv_port_defaults(&bv_port);
+        bv_port_take_changed();
+        bv_port_set_saves_dir((testing::TempDir() + "shell_saves_" + std::to_string(getpid())).c_str());
+        fake_now_ns = 5000;
+        fake_sleeps.clear();
+        exits = 0;
+        bv_frame.now = fake_now;
+        bv_frame.sleep_until = fake_sleep;
+        bv_frame.exit_program = fake_exit;
+        bv_frame_init();
+        sh2_wide_x = 0;
+    }
+    void TearDown() override {
+        bv_input_shutdown();
+        sdlx_Quit();
+    }
+    static void push_key(uint32_t sc, bool down) {
+        sdlx_event e{};
+        e.type = down ? SDLX_EVENT_KEY_DOWN : SDLX_EVENT_KEY_UP;
+        e.key.scancode = sc;
+        e.key.down = down;
+        ASSERT_TRUE(sdlx_PushEvent(&e));
+    }
+};
+
+}  // namespace host_test
