@@ -120,7 +120,6 @@ void hle_bios_write_guest(void) {
     // Data, not a service: the clock mode the intro player derives its timer rate from.
     sh2_hi_wr32(HLE_BIOS_W_CLOCK_MODE, 0);
     hle_bios_reset();
-    sh2_hi_wr32(HLE_BIOS_W_MASK, hle_orix_mask);
 }
 
 void hle_bios_install(void) {
