@@ -81,6 +81,9 @@ TEST_F(Hooks, FrameEndOrderAndRegistersKept) {
 TEST_F(Hooks, DefaultHandlerVectorIsSkippedAndNullCallbacksAreNoOps) {
     sh2_override(HLE_BIOS_DEFAULT, default_stub_spy);
     hle_orix_handlers[1] = HLE_BIOS_DEFAULT;
+    // Handlers of other vectors (tamo 0x47, DMA end 0x49..0x4B) are never delivered.
+    sh2_override(0x06041200, vb_out);
+    for (int v : {0x42, 0x47, 0x49, 0x4A, 0x4B}) hle_orix_handlers[v - 0x40] = 0x06041200;
     hle_orix_handlers[0] = 0;
     hle_frame_hooks = {};
     k_frame_end(&master);

@@ -254,6 +254,28 @@ TEST_F(Slave, UnknownEntryAndStackGuardAreReported) {
     EXPECT_EQ(sh2_hi_rd32(HLE_SLAVE_STACK_BASE), HLE_SLAVE_GUARD);
 }
 
+TEST_F(Slave, DrainStopsAtItsCap) {
+    static uint32_t n;
+    n = 0;
+    // A job that queues itself again: the queue never empties.
+    sh2_override(0x06012000, [](sh2_ctx *c) {
+        ++n;
+        sh2_bus_wr32(HLE_SLAVE_WP, BASE);
+        sh2_bus_wr32(HLE_SLAVE_RP, BASE);
+        queue(0x06012000, 0);
+        c->next = c->pr;
+    });
+    queue(0x06012000, 0);
+    testing::internal::CaptureStderr();
+    sh2_bus_wr16(0x21000000, 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(n, HLE_SLAVE_MAX_JOBS);
+    EXPECT_EQ(err, "[hle] slave: 100000 jobs in one drain; rest left queued\n");
+    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_WP), BASE + 16) << "pointers left as they are";
+    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_RP), BASE);
+    EXPECT_EQ(hle_slave_running, 0);
+}
+
 TEST_F(Slave, JobWithNoCodeStopsWithTheRegisterDump) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     queue(0x06080000, 0x1234);  // zeroed RAM: no translated function and no instruction
