@@ -45,13 +45,12 @@ std::vector<uint8_t> iso_build(const std::vector<iso_entry> &entries, const std:
     uint32_t next = ISO_ROOT_SECTOR + 8;  // first file sector
     std::vector<uint32_t> where(entries.size());
     for (size_t i = 0; i < entries.size(); i++) {
-        if (entries[i].dir && entries[i].dir_sector >= 0) {
+        if (entries[i].dir_sector >= 0) {
             where[i] = (uint32_t)entries[i].dir_sector;
             continue;
         }
         where[i] = next;
         next += (uint32_t)((entries[i].data.size() + 2047) / 2048);
-        if (entries[i].data.empty()) next += 0;
     }
     size_t off = 0;
     uint32_t root_size = 0;
@@ -85,7 +84,7 @@ std::vector<uint8_t> iso_build(const std::vector<iso_entry> &entries, const std:
     term[6] = 1;
     memcpy(iso.data() + (size_t)ISO_ROOT_SECTOR * 2048, root.data(), root_size);
     for (size_t i = 0; i < entries.size(); i++)
-        if (!entries[i].dir && !entries[i].data.empty())
+        if (!entries[i].dir && entries[i].dir_sector < 0 && !entries[i].data.empty())
             memcpy(iso.data() + (size_t)where[i] * 2048, entries[i].data.data(), entries[i].data.size());
     return iso;
 }

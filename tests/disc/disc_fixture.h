@@ -8,8 +8,8 @@
 struct iso_entry {
     std::string name;  // as recorded, e.g. "GAME.BIN;1"
     std::vector<uint8_t> data;
-    int dir = 0;       // a directory record (its extent is given by dir_sector when >= 0)
-    int dir_sector = -1;
+    int dir = 0;          // a directory record
+    int dir_sector = -1;  // when >= 0: the record's extent (its data is not stored)
 };
 
 // ISO 9660 image of 2048-byte sectors: the first sector carries the system text, the root lists the

@@ -1,0 +1,75 @@
+// The guest's file services served from the disc image: the kernel's whole-file load and size, and
+// the vrn file-system library.
+#pragma once
+#include <stdint.h>
+
+#include "disc/disc.h"
+#include "runtime/sh2_types.h"
+
+// The opened disc image (track records and the root directory of its data track).
+extern disc_image hle_disc;
+extern int hle_disc_ready;
+
+// Opens the image, checks that it is the supported disc (with the data track's digest unless it came
+// through the import) and that its 0KRNL.BIN is the translated kernel's, and reads the root directory.
+// Uses the active disc-facts table. 0, or -1 with its lines printed (nothing stays open then).
+int hle_file_open_disc(const char *cue_path, int imported);
+// The kernel check alone: "[hle] 0KRNL.BIN does not match the translated kernel (%016llX, expected %016llX)".
+int hle_file_check_kernel(void);
+void hle_file_close_disc(void);
+// Serves an image that the caller opened (tests): takes it over without checks.
+void hle_file_use_image(const disc_image *img);
+
+// The vrn handle slots, the map-file name; cleared at start-up.
+constexpr int HLE_VRN_SLOTS = 24;
+constexpr uint32_t HLE_VRN_HANDLE_BASE = 0x0602C54Cu;  // handle = base + 64 * slot
+struct hle_vrn_slot {
+    int in_use;
+    int entry;          // root-directory index
+    uint32_t sector;    // first sector
+    uint32_t size;
+    uint32_t position;  // bytes, advanced in whole sectors
+    uint32_t last_read;
+};
+extern hle_vrn_slot hle_vrn_slots[HLE_VRN_SLOTS];
+void hle_file_reset(void);
+
+// Name of the last file loaded at HLE_MAP_ADDR (the stage's map, read by the video snapshot) and the
+// number of such loads.
+constexpr uint32_t HLE_MAP_ADDR = 0x060F0000u;
+extern char hle_map_name[16];
+extern uint32_t hle_map_loads;
+
+// Guest addresses of the hooks.
+constexpr uint32_t HLE_K_FILESIZE = 0x060090D2u;
+constexpr uint32_t HLE_K_LOADFILE = 0x06009124u;
+constexpr uint32_t HLE_K_VRN_INIT = 0x06012430u;
+constexpr uint32_t HLE_K_VRN_NAME_TO_ID = 0x06012610u;
+constexpr uint32_t HLE_K_VRN_OPEN = 0x060126C0u;
+constexpr uint32_t HLE_K_VRN_CLOSE = 0x06012750u;
+constexpr uint32_t HLE_K_VRN_GET_SIZE = 0x060128E4u;
+constexpr uint32_t HLE_K_VRN_LOAD = 0x060129B8u;
+constexpr uint32_t HLE_K_VRN_FREAD = 0x06012A64u;
+constexpr uint32_t HLE_K_VRN_NW_FREAD = 0x06012B94u;
+constexpr uint32_t HLE_K_VRN_NW_GET_STAT = 0x06012D70u;
+constexpr uint32_t HLE_K_VRN_OK[7] = {0x06012C86u, 0x06012E02u, 0x06012E7Au, 0x06012F44u,
+                                       0x06012FA2u, 0x06012FFEu, 0x06013CBCu};
+
+void k_loadfile(sh2_ctx *c);
+void k_filesize(sh2_ctx *c);
+void k_vrn_init(sh2_ctx *c);
+void k_vrn_name_to_id(sh2_ctx *c);
+void k_vrn_open(sh2_ctx *c);
+void k_vrn_close(sh2_ctx *c);
+void k_vrn_get_size(sh2_ctx *c);
+void k_vrn_load(sh2_ctx *c);
+void k_vrn_fread(sh2_ctx *c);
+void k_vrn_nw_fread(sh2_ctx *c);
+void k_vrn_nw_get_stat(sh2_ctx *c);
+void k_vrn_ok(sh2_ctx *c);
+
+// Installs the overrides of all of the above.
+void hle_file_install(void);
+
+// Copies a guest NUL-ended name (at most 63 characters) into out (64 bytes).
+void hle_guest_name(uint32_t addr, char out[64]);

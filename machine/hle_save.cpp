@@ -1,0 +1,346 @@
+// Saves as files. Each save is "NAME.bin" (its directory record and data, checked by length and
+// hash) and "NAME.dir" (the directory record). Both are written to a temporary file, flushed to the
+// disk and renamed into place, the data file first: the data file is the save, so a crash or a full
+// disk at any point leaves either the old save or the new one, never a mix. A damaged or truncated
+// data file reads as absent.
+#include "machine/hle_save.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "machine/hle_bios.h"
+#include "machine/hle_mem.h"
+#include "runtime/sh2_mem.h"
+#include "runtime/sh2_module.h"
+
+namespace fs = std::filesystem;
+
+char hle_save_dir[1024] = "saves";
+
+namespace {
+
+constexpr uint32_t TOTAL_SIZE = 0x8000, TOTAL_BLOCKS = 512, BLOCK_SIZE = 64, USABLE_BLOCKS = 510;
+constexpr char MAGIC[4] = {'B', 'V', 'S', 'V'};
+constexpr size_t HEADER = 16;  // magic, u32 payload length, u64 FNV-1a 64 of the payload
+
+void ret(sh2_ctx *c) { c->next = c->pr; }
+
+uint32_t blocks_of(uint32_t size) { return (size + 30 + 57) / 58; }
+
+void put_le32(uint8_t *p, uint32_t v) {
+    for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i));
+}
+uint32_t get_le32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
+
+struct save_rec {
+    std::string file;               // host base name
+    uint8_t dir[KESP_DIR_SIZE];     // the guest's record
+    std::vector<uint8_t> data;
+};
+
+std::string guest_save_name(const uint8_t *p) {
+    size_t n = 0;
+    while (n < KESP_NAME_LEN && p[n]) n++;
+    return std::string((const char *)p, n);
+}
+
+std::string guest_name_at(uint32_t addr) {
+    uint8_t b[KESP_NAME_LEN];
+    for (uint32_t i = 0; i < KESP_NAME_LEN; i++) b[i] = (uint8_t)hle_raw_rd(addr + i, 1);
+    return guest_save_name(b);
+}
+
+fs::path save_path(const std::string &file, const char *ext) {
+    return fs::path(hle_save_dir) / (file + ext);
+}
+
+std::vector<uint8_t> framed(const uint8_t *payload, size_t n) {
+    std::vector<uint8_t> out(HEADER + n);
+    memcpy(out.data(), MAGIC, 4);
+    put_le32(out.data() + 4, (uint32_t)n);
+    uint64_t h = sh2_fnv1a64(payload, n);
+    put_le32(out.data() + 8, (uint32_t)h);
+    put_le32(out.data() + 12, (uint32_t)(h >> 32));
+    memcpy(out.data() + HEADER, payload, n);
+    return out;
+}
+
+// The payload of a framed file, or false when it is missing, truncated or damaged.
+bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
+    *present = false;
+    FILE *fp = fopen(p.c_str(), "rb");
+    if (!fp) return false;
+    *present = true;
+    std::vector<uint8_t> all;
+    uint8_t buf[8192];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, fp)) > 0 && all.size() <= HEADER + KESP_DIR_SIZE + KESP_MAX_DATA)
+        all.insert(all.end(), buf, buf + n);
+    fclose(fp);
+    if (all.size() < HEADER || memcmp(all.data(), MAGIC, 4) != 0) return false;
+    uint32_t len = get_le32(all.data() + 4);
+    if (all.size() != HEADER + len) return false;
+    uint64_t h = get_le32(all.data() + 8) | (uint64_t)get_le32(all.data() + 12) << 32;
+    if (sh2_fnv1a64(all.data() + HEADER, len) != h) return false;
+    payload.assign(all.begin() + HEADER, all.end());
+    return true;
+}
+
+// Writes the bytes next to the target and renames them into place once they are on the disk.
+bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
+    fs::path tmp = p;
+    tmp += ".tmp";
+    FILE *fp = fopen(tmp.c_str(), "wb");
+    if (!fp) return false;
+    bool ok = fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    ok = fflush(fp) == 0 && ok;
+    ok = fsync(fileno(fp)) == 0 && ok;
+    ok = fclose(fp) == 0 && ok;
+    std::error_code ec;
+    if (ok) fs::rename(tmp, p, ec);
+    if (!ok || ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+// Loads one save by its host base name; a damaged file is reported and reads as absent.
+bool load_save(const std::string &file, save_rec &out) {
+    std::vector<uint8_t> payload;
+    bool present;
+    if (!unframe(save_path(file, ".bin"), payload, &present) || payload.size() < KESP_DIR_SIZE) {
+        if (present)
+            fprintf(stderr, "[hle] save: %s is damaged or truncated; read as absent\n",
+                    save_path(file, ".bin").c_str());
+        return false;
+    }
+    out.file = file;
+    memcpy(out.dir, payload.data(), KESP_DIR_SIZE);
+    out.data.assign(payload.begin() + KESP_DIR_SIZE, payload.end());
+    return true;
+}
+
+std::vector<save_rec> all_saves() {
+    std::vector<save_rec> out;
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(hle_save_dir, ec), end; !ec && it != end; it.increment(ec)) {
+        fs::path p = it->path();
+        if (p.extension() == ".bin" && it->is_regular_file(ec)) names.push_back(p.stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string &n : names) {
+        save_rec r;
+        if (load_save(n, r)) out.push_back(std::move(r));
+    }
+    return out;
+}
+
+// Blocks taken by the saves, leaving out the one named except (when not null).
+uint32_t used_blocks(const std::vector<save_rec> &saves, const std::string *except) {
+    uint32_t used = 0;
+    for (const save_rec &s : saves)
+        if (!except || guest_save_name(s.dir) != *except) used += blocks_of((uint32_t)s.data.size());
+    return used;
+}
+
+// The save of that guest name, when present and sound.
+bool find_save(const std::string &name, save_rec &out) {
+    char file[16];
+    hle_save_file_name(name.c_str(), file);
+    return load_save(file, out) && guest_save_name(out.dir) == name;
+}
+
+uint8_t bcd(int v) { return (uint8_t)((v / 10) << 4 | (v % 10)); }
+
+}  // namespace
+
+void hle_save_file_name(const char *guest, char out[16]) {
+    size_t n = 0;
+    for (; n < KESP_NAME_LEN && guest[n]; n++) {
+        char ch = guest[n];
+        bool keep = (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+        out[n] = keep ? ch : '_';
+    }
+    if (n == 0) out[n++] = '_';
+    out[n] = 0;
+}
+
+void kesp_init(sh2_ctx *c) {
+    uint32_t table = c->r[5], cfg = c->r[6];
+    for (int k = 0; k < KESP_SVC_COUNT; k++) hle_raw_wr(table + 4u * (uint32_t)k, hle_bios_kesp_service(k), 4);
+    sh2_bus_wr32(HLE_BIOS_W_KESP_TABLE, table);
+    if (cfg) {
+        // Device 0: unit 1 with one partition; devices 1 and 2 absent.
+        static const uint16_t words[6] = {1, 1, 0, 0, 0, 0};
+        for (int i = 0; i < 6; i++) hle_raw_wr(cfg + 2u * (uint32_t)i, words[i], 2);
+    }
+    std::error_code ec;
+    fs::create_directories(hle_save_dir, ec);
+    if (ec) fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir, ec.message().c_str());
+    ret(c);
+}
+
+void kesp_partition(sh2_ctx *c) {
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_format(sh2_ctx *c) {
+    if (c->r[4] != 0) {
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    std::error_code ec;
+    for (const save_rec &s : all_saves()) {
+        fs::remove(save_path(s.file, ".bin"), ec);
+        fs::remove(save_path(s.file, ".dir"), ec);
+    }
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_stat(sh2_ctx *c) {
+    if (c->r[4] != 0) {
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    uint32_t used = used_blocks(all_saves(), nullptr);
+    int64_t free_blocks = (int64_t)USABLE_BLOCKS - used;
+    if (free_blocks < 0) free_blocks = 0;
+    int64_t free_size = free_blocks * 58 - 30;
+    if (free_size < 0) free_size = 0;
+    int64_t fit = (free_size - (int64_t)(int32_t)c->r[5]) / 64;
+    if (fit < 0) fit = 0;
+    const uint32_t rec[6] = {TOTAL_SIZE, TOTAL_BLOCKS, BLOCK_SIZE, (uint32_t)free_size, (uint32_t)free_blocks,
+                             (uint32_t)fit};
+    for (int i = 0; i < 6; i++) hle_raw_wr(c->r[6] + 4u * (uint32_t)i, rec[i], 4);
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_write(sh2_ctx *c) {
+    if (c->r[4] != 0) {
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    uint8_t dir[KESP_DIR_SIZE];
+    hle_read_guest(dir, c->r[5], KESP_DIR_SIZE);
+    std::string name = guest_save_name(dir);
+    uint32_t size = (uint32_t)dir[28] << 24 | dir[29] << 16 | dir[30] << 8 | dir[31];
+    std::vector<save_rec> saves = all_saves();
+    save_rec old;
+    bool exists = find_save(name, old);
+    if (exists && c->r[7] != 0) {
+        c->r[0] = KESP_FOUND;
+        return ret(c);
+    }
+    if (size > KESP_MAX_DATA || blocks_of(size) + used_blocks(saves, &name) > USABLE_BLOCKS) {
+        c->r[0] = KESP_NOT_ENOUGH;
+        return ret(c);
+    }
+    std::vector<uint8_t> payload(KESP_DIR_SIZE + size);
+    memcpy(payload.data(), dir, KESP_DIR_SIZE);
+    hle_read_guest(payload.data() + KESP_DIR_SIZE, c->r[6], size);
+    char file[16];
+    hle_save_file_name(name.c_str(), file);
+    std::error_code ec;
+    fs::create_directories(hle_save_dir, ec);
+    // The data file is the save; the directory file follows it.
+    if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size())) ||
+        !write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE))) {
+        fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n", save_path(file, ".bin").c_str());
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_read(sh2_ctx *c) {
+    save_rec s;
+    if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    hle_write_guest(c->r[6], s.data.data(), (uint32_t)s.data.size());
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_delete(sh2_ctx *c) {
+    save_rec s;
+    if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
+        c->r[0] = KESP_NO_DEVICE;
+        return ret(c);
+    }
+    std::error_code ec;
+    fs::remove(save_path(s.file, ".bin"), ec);
+    fs::remove(save_path(s.file, ".dir"), ec);
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_dir(sh2_ctx *c) {
+    if (c->r[4] != 0) {
+        c->r[0] = 0;
+        return ret(c);
+    }
+    std::string prefix = guest_name_at(c->r[5]);
+    int32_t room = (int32_t)c->r[6];
+    int32_t n = 0;
+    for (const save_rec &s : all_saves()) {
+        if (guest_save_name(s.dir).compare(0, prefix.size(), prefix) != 0) continue;
+        if (n < room) hle_write_guest(c->r[7] + KESP_DIR_SIZE * (uint32_t)n, s.dir, KESP_DIR_SIZE);
+        n++;
+    }
+    c->r[0] = (uint32_t)(n > room ? -n : n);
+    ret(c);
+}
+
+void kesp_verify(sh2_ctx *c) {
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_get_date(sh2_ctx *c) {
+    time_t now = time(nullptr);
+    struct tm tmv;
+    if (now != (time_t)-1 && localtime_r(&now, &tmv)) {
+        int year = tmv.tm_year + 1900;
+        const uint8_t rec[7] = {bcd(tmv.tm_sec % 60), bcd(tmv.tm_min), bcd(tmv.tm_hour), bcd(tmv.tm_mday),
+                                (uint8_t)(tmv.tm_wday << 4 | (tmv.tm_mon + 1)), bcd(year % 100),
+                                bcd(year / 100 % 100)};
+        hle_write_guest(c->r[5], rec, 7);
+    }
+    c->r[0] = KESP_OK;
+    ret(c);
+}
+
+void kesp_set_date(sh2_ctx *c) {
+    c->r[0] = 0;
+    ret(c);
+}
+
+void kesp_reserved(sh2_ctx *c) {
+    c->r[0] = 0;
+    ret(c);
+}
+
+void hle_save_install(void) {
+    static const sh2_fn services[KESP_SVC_COUNT] = {kesp_reserved, kesp_partition, kesp_format, kesp_stat,
+                                                    kesp_write,    kesp_read,      kesp_delete, kesp_dir,
+                                                    kesp_verify,   kesp_get_date,  kesp_set_date, kesp_reserved};
+    sh2_override(HLE_BIOS_KESP_INIT, kesp_init);
+    for (int k = 0; k < KESP_SVC_COUNT; k++) sh2_override(hle_bios_kesp_service(k), services[k]);
+}

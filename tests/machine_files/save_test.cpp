@@ -1,0 +1,179 @@
+// The save library as files: init, status, directory, read and write, restarts and failed writes.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "machine_files/machine_files.h"
+
+namespace {
+
+constexpr uint32_t WORK = 0x06074000u, TABLE = 0x06075000u, CFG = 0x06075100u, STAT = 0x06075200u,
+                   DIRREC = 0x06075300u, DATA = 0x06076000u, NAME = 0x06075400u, LIST = 0x06077000u;
+
+struct Saves : machine_disc {
+    void SetUp() override {
+        machine_disc::SetUp();
+        snprintf(hle_save_dir, sizeof hle_save_dir, "%s/saves", dir.c_str());
+        for (int i = 0; i < 12; i++) hle_raw_wr(CFG + (uint32_t)i, 0xEE, 1);
+        call(kesp_init, WORK, TABLE, CFG);
+    }
+    void TearDown() override {
+        snprintf(hle_save_dir, sizeof hle_save_dir, "saves");
+        machine_disc::TearDown();
+    }
+    // A directory record with that name and data size, and the data itself.
+    static void prepare(const char *name, uint32_t size, uint8_t seed) {
+        for (uint32_t i = 0; i < KESP_DIR_SIZE; i++) hle_raw_wr(DIRREC + i, 0, 1);
+        for (size_t i = 0; i < strlen(name); i++) hle_raw_wr(DIRREC + (uint32_t)i, (uint8_t)name[i], 1);
+        hle_raw_wr(DIRREC + 12, 'C', 1);
+        hle_raw_wr(DIRREC + 28, size, 4);
+        std::vector<uint8_t> d = test_pattern(size, seed);
+        hle_write_guest(DATA, d.data(), size);
+    }
+    static uint32_t write(const char *name, uint32_t size, uint8_t seed, uint32_t mode = 0) {
+        prepare(name, size, seed);
+        return call(kesp_write, 0, DIRREC, DATA, mode).r[0];
+    }
+    static uint32_t read(const char *name, uint32_t dst = 0x06078000u) {
+        put_name(NAME, name);
+        return call(kesp_read, 0, NAME, dst).r[0];
+    }
+    static std::vector<uint32_t> stat(uint32_t size) {
+        EXPECT_EQ(call(kesp_stat, 0, size, STAT).r[0], 0u);
+        std::vector<uint32_t> v;
+        for (uint32_t i = 0; i < 6; i++) v.push_back(hle_raw_rd(STAT + 4 * i, 4));
+        return v;
+    }
+};
+
+TEST_F(Saves, InitWritesTheTableAndConfiguration) {
+    for (int k = 0; k < 12; k++) EXPECT_EQ(sh2_hi_rd32(TABLE + 4u * (uint32_t)k), hle_bios_kesp_service(k)) << k;
+    EXPECT_EQ(sh2_hi_rd32(HLE_BIOS_W_KESP_TABLE), TABLE);
+    const uint16_t want[6] = {1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(hle_raw_rd(CFG + 2u * (uint32_t)i, 2), want[i]) << i;
+    EXPECT_TRUE(file_exists(hle_save_dir));
+}
+
+TEST_F(Saves, StatusNumbers) {
+    // No saves: 510 free blocks, 510 * 58 - 30 bytes.
+    EXPECT_EQ(stat(1160), (std::vector<uint32_t>{0x8000, 512, 64, 29550, 510, (29550 - 1160) / 64}));
+    // One save of 1160 bytes takes (1160 + 30) / 58 rounded up = 21 blocks.
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    EXPECT_EQ(stat(1160), (std::vector<uint32_t>{0x8000, 512, 64, 489 * 58 - 30, 489, (489 * 58 - 30 - 1160) / 64}));
+    // Asking for more than is free gives 0, never a negative count.
+    EXPECT_EQ(stat(0x7FFFFFFF)[5], 0u);
+    for (uint32_t dev : {1u, 2u}) {
+        hle_raw_wr(STAT, 0x5A5A5A5Au, 4);
+        EXPECT_EQ(call(kesp_stat, dev, 0, STAT).r[0], 1u);
+        EXPECT_EQ(hle_raw_rd(STAT, 4), 0x5A5A5A5Au);
+    }
+}
+
+TEST_F(Saves, WriteReadDirAndDelete) {
+    EXPECT_EQ(read("BRIMVALE_01"), 1u);  // missing: 1, so the kernel loads defaults
+    put_name(NAME, "");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 0u);
+
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 7), 0u);
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    std::vector<uint8_t> want = test_pattern(1160, 7), got(1160);
+    hle_read_guest(got.data(), 0x06078000u, 1160);
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIMVALE_01.bin"));
+    EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIMVALE_01.dir"));
+
+    put_name(NAME, "BRIM");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 1u);
+    EXPECT_EQ(hle_raw_rd(LIST + 28, 4), 1160u);
+    EXPECT_EQ(hle_raw_rd(LIST + 12, 1), (uint32_t)'C');
+    ASSERT_EQ(write("BRIM.b", 10, 8), 0u);  // stored as "BRIM__"
+    EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIM__.bin"));
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 2u);
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 1, LIST).r[0], (uint32_t)-2);  // more match than the table holds
+    EXPECT_EQ(call(kesp_dir, 1, NAME, 4, LIST).r[0], 0u);
+    put_name(NAME, "OTHER");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 0u);
+
+    // Mode 1 keeps an existing save; too large a save does not fit.
+    EXPECT_EQ(write("BRIMVALE_01", 20, 9, 1), KESP_FOUND);
+    EXPECT_EQ(write("HUGE", 0x8000, 9), KESP_NOT_ENOUGH);
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    hle_read_guest(got.data(), 0x06078000u, 1160);
+    EXPECT_EQ(got, want);
+
+    put_name(NAME, "BRIM.b");
+    EXPECT_EQ(call(kesp_delete, 0, NAME).r[0], 0u);
+    EXPECT_EQ(read("BRIM.b"), 1u);
+    EXPECT_FALSE(file_exists(std::string(hle_save_dir) + "/BRIM__.bin"));
+}
+
+TEST_F(Saves, ASaveSurvivesARestart) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Another process writes the save and ends.
+        write("BRIMVALE_01", 1160, 42);
+        _exit(0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
+    call(kesp_init, WORK, TABLE, CFG);
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    std::vector<uint8_t> got(1160);
+    hle_read_guest(got.data(), 0x06078000u, 1160);
+    EXPECT_EQ(got, test_pattern(1160, 42));
+}
+
+TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    // A full disk: the file size limit stops the new data file half way.
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rl = {600, 600};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        _exit(write("BRIMVALE_01", 2000, 2) == 0 ? 1 : 0);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 0) << "the failed write reported success";
+    // A crash mid-write leaves a partial temporary file beside the save.
+    write_text(std::string(hle_save_dir) + "/BRIMVALE_01.bin.tmp", "partial");
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    std::vector<uint8_t> got(1160);
+    hle_read_guest(got.data(), 0x06078000u, 1160);
+    EXPECT_EQ(got, test_pattern(1160, 1));
+}
+
+TEST_F(Saves, DamagedSavesReadAsAbsent) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    std::string p = std::string(hle_save_dir) + "/BRIMVALE_01.bin";
+    std::vector<uint8_t> good = read_bytes(p);
+    struct {
+        const char *what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"one byte changed", good},
+        {"truncated", std::vector<uint8_t>(good.begin(), good.end() - 100)},
+        {"empty", {}},
+        {"longer", good},
+    };
+    cases[0].bytes[600] ^= 1;
+    cases[3].bytes.push_back(0);
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        write_bytes(p, k.bytes);
+        hle_raw_wr(0x06078000u, 0x11111111u, 4);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read("BRIMVALE_01"), 1u);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("[hle] save: ", 0), 0u) << err;
+        EXPECT_EQ(hle_raw_rd(0x06078000u, 4), 0x11111111u);  // nothing copied
+    }
+    write_bytes(p, good);
+    EXPECT_EQ(read("BRIMVALE_01"), 0u);
+}
+
+}  // namespace
