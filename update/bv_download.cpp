@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -272,6 +273,145 @@ static bool whole_part_fallback(dl_job* job, int64_t total)
     return true;
 }
 
+namespace {
+// The whole-file digest, computed beside the per-part digests on its own thread: SHA-256 is
+// sequential, and the two passes over the same bytes are independent.
+struct whole_hash {
+    int fd;
+    uint64_t total;
+    BvTask* task;
+    std::atomic<int>* stop;
+    bool fail;
+    uint8_t digest[32];
+};
+}  // namespace
+
+static const size_t kVerifyChunk = 4u << 20;
+
+static bool read_at(int fd, unsigned char* buf, size_t n, uint64_t at)
+{
+    while (n) {
+        ssize_t r = pread(fd, buf, n, (off_t)at);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            return false;
+        buf += r;
+        n -= (size_t)r;
+        at += (uint64_t)r;
+    }
+    return true;
+}
+
+static void* whole_hash_thread(void* arg)
+{
+    whole_hash* h = (whole_hash*)arg;
+    unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
+    bv_sha256_ctx ctx;
+    bv_sha256_init(&ctx);
+    h->fail = !buf || !ctx;
+    for (uint64_t at = 0; !h->fail && at < h->total;) {
+        if (h->stop->load() || bv_task_cancelled(h->task)) {
+            h->fail = true;
+            break;
+        }
+        size_t want = h->total - at < kVerifyChunk ? (size_t)(h->total - at) : kVerifyChunk;
+        if (!read_at(h->fd, buf, want, at)) {
+            h->fail = true;
+            break;
+        }
+        bv_sha256_update(ctx, buf, want);
+        at += want;
+    }
+    bv_sha256_final(&ctx, h->digest);
+    free(buf);
+    return nullptr;
+}
+
+// Reads the .part from its start, part by part, comparing each part's digest; the first part
+// that differs ends the reading. The whole-file digest goes to whole_hex.
+static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_part, char whole_hex[65])
+{
+    BvTask* task = job->task;
+    whole_hex[0] = 0;
+    int fd = open(job->part_path.c_str(), O_RDONLY | O_CLOEXEC);
+    unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
+    if (fd < 0 || !buf) {
+        *read_fail = true;
+        free(buf);
+        if (fd >= 0)
+            close(fd);
+        return;
+    }
+    std::atomic<int> stop{0};
+    whole_hash wh{fd, (uint64_t)total, task, &stop, false, {0}};
+    // With one part the part is the whole file: one pass gives both digests.
+    bool single = job->count == 1;
+    pthread_t tid;
+    bool threaded = !single && pthread_create(&tid, nullptr, whole_hash_thread, &wh) == 0;
+    bv_sha256_ctx whole_ctx = nullptr;
+    if (!single && !threaded)
+        bv_sha256_init(&whole_ctx);
+    uint64_t at = 0;
+    for (int i = 0; i < job->count && !*read_fail; i++) {
+        bv_sha256_ctx pctx;
+        bv_sha256_init(&pctx);
+        if (!pctx) {
+            *read_fail = true;
+            break;
+        }
+        uint64_t left = (uint64_t)job->parts[i].size;
+        while (left) {
+            size_t want = left < kVerifyChunk ? (size_t)left : kVerifyChunk;
+            if (!read_at(fd, buf, want, at)) {
+                *read_fail = true;
+                break;
+            }
+            bv_sha256_update(pctx, buf, want);
+            bv_sha256_update(whole_ctx, buf, want);
+            bv_task_add(task, (int64_t)want);
+            left -= want;
+            at += want;
+            if (bv_task_cancelled(task)) {
+                *read_fail = true;
+                break;
+            }
+        }
+        uint8_t d[32];
+        char hex[65];
+        bv_sha256_final(&pctx, d);
+        if (*read_fail)
+            break;
+        bv_sha256_hex(d, hex);
+        if (single)
+            memcpy(whole_hex, hex, sizeof hex);
+        if (strcasecmp(hex, job->parts[i].sha256) != 0) {
+            *bad_part = i;
+            break;
+        }
+    }
+    if (*read_fail || *bad_part >= 0)
+        stop.store(1);
+    if (threaded) {
+        pthread_join(tid, nullptr);
+        if (!*read_fail && *bad_part < 0) {
+            if (wh.fail)
+                *read_fail = true;
+            else
+                bv_sha256_hex(wh.digest, whole_hex);
+        }
+    } else if (!single) {
+        uint8_t d[32];
+        bool ok = whole_ctx != nullptr;
+        bv_sha256_final(&whole_ctx, d);
+        if (!ok && !*read_fail && *bad_part < 0)
+            *read_fail = true;
+        bv_sha256_hex(d, whole_hex);
+    }
+    free(buf);
+    close(fd);
+}
+
 int bv_download(const bv_download_part* parts, int count, int64_t total, const char* sha256, const char* dest,
                 BvTask* task, int threads)
 {
@@ -383,55 +523,10 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     // Verification: each part, then the whole file, before anything is moved into place.
     bv_task_phase(task, bv_msg("Comprobando", "Verifying"));
     bv_task_set(task, 0, total);
-    const size_t chunk = 4u << 20;
-    unsigned char* buf = (unsigned char*)malloc(chunk);
-    FILE* f = fopen(job.part_path.c_str(), "rb");
-    bv_sha256_ctx whole_ctx;
-    bv_sha256_init(&whole_ctx);
-    bool read_fail = !buf || !f || !whole_ctx;
+    bool read_fail = false;
     int bad_part = -1;
-    for (int i = 0; i < count && !read_fail; i++) {
-        bv_sha256_ctx pctx;
-        bv_sha256_init(&pctx);
-        if (!pctx) {
-            read_fail = true;
-            break;
-        }
-        uint64_t left = (uint64_t)parts[i].size;
-        while (left) {
-            size_t want = left < chunk ? (size_t)left : chunk;
-            size_t got = fread(buf, 1, want, f);
-            if (got != want) {
-                read_fail = true;
-                break;
-            }
-            bv_sha256_update(pctx, buf, got);
-            bv_sha256_update(whole_ctx, buf, got);
-            bv_task_add(task, (int64_t)got);
-            left -= got;
-            if (bv_task_cancelled(task)) {
-                read_fail = true;
-                break;
-            }
-        }
-        uint8_t d[32];
-        char hex[65];
-        bv_sha256_final(&pctx, d);
-        if (read_fail)
-            break;
-        bv_sha256_hex(d, hex);
-        if (strcasecmp(hex, parts[i].sha256) != 0) {
-            bad_part = i;
-            break;
-        }
-    }
-    uint8_t wd[32];
     char whole_hex[65];
-    bv_sha256_final(&whole_ctx, wd);
-    bv_sha256_hex(wd, whole_hex);
-    free(buf);
-    if (f)
-        fclose(f);
+    verify_file(&job, total, &read_fail, &bad_part, whole_hex);
     const char* mismatch = bv_msg("los datos descargados no coinciden (SHA-256); vuelve a intentarlo",
                                   "the downloaded data does not match (SHA-256); try again");
     if (read_fail) {

@@ -6,7 +6,7 @@ and has fault modes chosen by the query string of the request:
   ignore_range=1     answer 200 with the whole file even when a range was asked
   status=N           answer N (with fail_first=K only the first K requests of that URL)
   delay_ms=N         wait before answering
-  chunk_delay_ms=N   wait before every 256 KiB of the body
+  chunk_delay_ms=N   wait before every 256 KiB of the body (with slow_first=K only for the first K)
   corrupt_first=K    flip the first body byte of the first K requests of that URL
   redirect=URL       answer 302 to URL
   redirect_self=1    answer 302 to the same (relative) address
@@ -27,7 +27,7 @@ import urllib.parse
 
 lock = threading.Lock()
 counts = {}
-stats = {"conn": 0, "max_conn": 0, "requests": 0}
+stats = {"conn": 0, "max_conn": 0, "active": 0, "max_active": 0, "requests": 0}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -58,6 +58,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
+        with lock:
+            stats["active"] += 1
+            stats["max_active"] = max(stats["max_active"], stats["active"])
+        try:
+            self.answer()
+        finally:
+            with lock:
+                stats["active"] -= 1
+
+    def answer(self):
         url = urllib.parse.urlsplit(self.path)
         q = dict(urllib.parse.parse_qsl(url.query))
         if url.path == "/_stats":
@@ -67,6 +77,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if url.path == "/_reset":
             with lock:
                 stats["max_conn"] = stats["conn"]
+                stats["max_active"] = stats["active"]
                 stats["requests"] = 0
                 counts.clear()
             return self.send_plain(200, b"ok")
@@ -113,6 +124,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         corrupt = n < int(q.get("corrupt_first", "0"))
         chunk_delay = int(q.get("chunk_delay_ms", "0")) / 1000.0
+        if n >= int(q.get("slow_first", "1000000000")):
+            chunk_delay = 0
         with open(path, "rb") as f:
             f.seek(start)
             left = length

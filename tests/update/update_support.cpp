@@ -136,6 +136,13 @@ int test_server::max_conn() const
     return p == std::string::npos ? -1 : atoi(j.c_str() + p + 11);
 }
 
+int test_server::max_active() const
+{
+    std::string j = control(*this, "/_stats");
+    size_t p = j.find("\"max_active\":");
+    return p == std::string::npos ? -1 : atoi(j.c_str() + p + 13);
+}
+
 void test_server::reset() const
 {
     control(*this, "/_reset");

@@ -14,7 +14,8 @@ struct test_server {
     std::string url(const std::string& path) const;
     std::vector<std::string> log_lines() const;
     void clear_log() const;
-    int max_conn() const;  // most connections open at once since the last reset
+    int max_conn() const;    // most connections open at once since the last reset
+    int max_active() const;  // most requests in progress at once since the last reset
     void reset() const;
 };
 
