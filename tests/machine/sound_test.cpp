@@ -160,6 +160,73 @@ TEST_F(SoundCapture, AreaMapChange) {
     }
 }
 
+TEST_F(SoundCapture, KernelAreaLookupFindsTheCopiedMap) {
+    // Driver header with its own offsets: map in use at 0x2000, map data at 0x30000.
+    sh2_put_be32(bv_sound_ram + SND_HDR_MAP, 0x2000);
+    sh2_put_be32(bv_sound_ram + SND_HDR_TABLE, 0x1000);
+    sh2_put_be32(bv_sound_ram + 0x1000 + 8, 0x30000);
+    sh2_put_be32(bv_sound_ram + 0x30000, 0x01012000);  // tone data, bank 1, at 0x12000
+    sh2_put_be32(bv_sound_ram + 0x30008, 0x12034000);  // sequence data, bank 2, at 0x34000
+    sh2_put_be32(bv_sound_ram + 0x30010, 0x80000000);  // end
+    sh2_hi_wr32(0x0604743C, 0x25A02000);                // the kernel's word: the map in use
+    sh2_put_be32(bv_sound_ram + 0x2100, 0x80000000);    // bounds the lookup should the copy go astray
+    testing::internal::CaptureStderr();
+    send(H, 0x08, 0);
+    testing::internal::GetCapturedStderr();
+    // The kernel's lookup: R4/R5 receive the area address and the entry's second word, R6 kind, R7 bank.
+    ASSERT_TRUE(sh2_load_asm(R"(
+        mov.l mapw, r1
+        mov.l @r1, r1
+        extu.w r6, r6
+        extu.w r7, r7
+        mov #0, r3
+1:      mov r1, r2
+        add r3, r2
+        mov.l @r2, r0
+        cmp/pz r0
+        bf 9f
+        mov r0, r8
+        shlr16 r8
+        shlr8 r8
+        shlr2 r8
+        shlr2 r8
+        mov #7, r9
+        and r9, r8
+        cmp/eq r6, r8
+        bf 2f
+        mov r0, r8
+        shlr16 r8
+        shlr8 r8
+        mov #15, r9
+        and r9, r8
+        cmp/eq r7, r8
+        bf 2f
+        mov.l offmask, r9
+        and r0, r9
+        mov.l sndbase, r8
+        add r8, r9
+        mov.l r9, @r4
+        add #4, r2
+        rts
+        mov.l r2, @r5
+2:      bra 1b
+        add #8, r3
+9:      rts
+        nop
+        .align 2
+mapw:   .long 0x0604743C
+offmask: .long 0x000FFFFF
+sndbase: .long 0x25A00000
+    )", 0x06010000));
+    master.r[4] = 0x06020000;
+    master.r[5] = 0x06020004;
+    master.r[6] = 1;
+    master.r[7] = 2;
+    hle_guest_call(&master, 0x06010000);
+    EXPECT_EQ(sh2_hi_rd32(0x06020000), 0x25A34000u);
+    EXPECT_EQ(sh2_hi_rd32(0x06020004), 0x25A0200Cu);
+}
+
 TEST_F(SoundCapture, HardwareTestAnsweredInsideTheWrite) {
     // The kernel's test routine: clear the answer, byte 2 = check number, code 0x8900, then spin until
     // the answer is non-zero. A native answer after the write would hang it; a bound makes that a failure.
