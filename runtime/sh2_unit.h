@@ -9,6 +9,34 @@ extern int32_t sh2_wide_x;
 // Marks a translated entry point; the function-table generator reads these markers.
 #define SH2_ENTRY
 
+// Sharing between modules. The generator turns each of these lines into a function-table row.
+// SH2_SAME(addr, fn): the module's entry at addr runs fn, another module's routine that does not depend
+// on its own address (it reaches other code through absolute addresses and returns through PR).
+#define SH2_SAME(addr, fn) void fn(sh2_ctx *);
+// A body written once against canonical addresses, bound per module through its address map.
+struct sh2_reloc {
+    struct range {
+        uint32_t lo, hi;  // [lo, hi) in canonical addresses
+        int32_t delta;    // module address = canonical address + delta
+    };
+    const range *img;  // the module image: code, case tables, constant tables
+    int n_img;
+    const range *bss;  // module variables after the image
+    int n_bss;
+};
+static inline uint32_t sh2_reloc_map(const sh2_reloc::range *r, int n, uint32_t a) {
+    for (int i = 0; i < n; ++i)
+        if (a >= r[i].lo && a < r[i].hi) return a + (uint32_t)r[i].delta;
+    return a;  // kernel and other fixed addresses pass unchanged
+}
+static inline uint32_t img(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->img, m->n_img, a); }
+static inline uint32_t bss(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->bss, m->n_bss, a); }
+// SH2_BIND(name, body, map, entry): the module's entry `name` (module_XXXXXXXX) runs the shared body
+// with the module's map and the body's entry selector.
+#define SH2_BIND(name, body, map, entry)                      \
+    void body(sh2_ctx *, const sh2_reloc *, int);             \
+    void name(sh2_ctx *c) { body(c, (map), (entry)); }
+
 // Guest loads (zero-extended) and stores (truncated), high bank inline, everything else through the bus.
 static inline uint32_t rd8(uint32_t a) { return sh2_bus_rd8(a); }
 static inline uint32_t rd16(uint32_t a) { return sh2_bus_rd16(a); }

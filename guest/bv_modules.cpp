@@ -1,0 +1,8 @@
+#include "guest/bv_modules.h"
+
+#include "guest/m_0krnl/module.h"
+
+const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
+
+// The mode modules and stage overlays join this list as they are translated.
+const sh2_module *const bv_overlay_modules[] = {nullptr};

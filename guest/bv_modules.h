@@ -1,0 +1,9 @@
+// Every translated module: the resident tables installed at start-up and the overlay descriptors
+// registered for activation by content hash.
+#pragma once
+#include "runtime/sh2_types.h"
+
+// Null-ended: the resident kernel's function table(s), for sh2_install_tables.
+extern const sh2_func_entry *const bv_resident_tables[];
+// Null-ended: the overlay modules' descriptors, for sh2_overlay_register.
+extern const sh2_module *const bv_overlay_modules[];

@@ -1,0 +1,28 @@
+# bv_guest_module(NAME ROWS n [DEPS ...]): the static library guest_NAME of a translated module.
+# Every .cpp of the calling folder is compiled with the guest flags; funcs.inc, the module's function
+# table, is generated from the SH2_ENTRY / SH2_BIND / SH2_SAME markers of those sources, and the build
+# fails when the markers give other than n rows or an address twice.
+include_guard(GLOBAL)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+function(bv_guest_module name)
+  cmake_parse_arguments(A "" "ROWS" "DEPS" ${ARGN})
+  if(NOT DEFINED A_ROWS)
+    message(FATAL_ERROR "bv_guest_module(${name}): ROWS is required")
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/gen)
+  set(inc ${gen_dir}/funcs.inc)
+  set(gen ${PROJECT_SOURCE_DIR}/tools/gen_funcs.py)
+  add_custom_command(
+    OUTPUT ${inc}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_dir}
+    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${A_ROWS} --out ${inc} ${srcs}
+    DEPENDS ${gen} ${srcs}
+    COMMENT "Function table of ${name}"
+    VERBATIM)
+  add_library(guest_${name} STATIC ${srcs} ${inc})
+  target_include_directories(guest_${name} PUBLIC ${PROJECT_SOURCE_DIR} PRIVATE ${gen_dir})
+  target_compile_options(guest_${name} PRIVATE ${BV_WARNINGS} ${BV_GUEST_FLAGS})
+  target_link_libraries(guest_${name} PUBLIC bv_runtime ${A_DEPS})
+endfunction()

@@ -1,0 +1,104 @@
+// The LZ decoder shell: stream and batch decoders, the dispatch loop head, the two end codes and the
+// reference-distance code. The copy, literal and fill handlers are separate entries reached through
+// the code tables of kernel data, which are read at every dispatch.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// The decoder frame: R8..R13 and PR, R8 at the highest address (28 bytes).
+static void push_frame(sh2_ctx *c) {
+    for (int r = 8; r <= 13; ++r) push(c, c->r[r]);
+    push(c, c->pr);
+}
+static void pop_frame(sh2_ctx *c) {
+    c->pr = pop(c);
+    for (int r = 13; r >= 8; --r) c->r[r] = pop(c);
+}
+
+// Handler registers at the start of a stream (the table centre R8 is set by each decoder).
+static void stream_start(sh2_ctx *c) {
+    c->pr = k0::LZ_LOOP;
+    c->r[9] = k0::LZ_BACKREF_MORE;
+    c->r[10] = k0::LZ_LITERAL_MORE;
+    c->r[11] = k0::LZ_REPEAT_MORE;
+    c->r[12] = 4;
+    c->r[13] = 8;
+    c->t = 0;
+}
+
+// Dispatch steps until a handler returns somewhere other than the loop head: the end codes return to
+// the decoder's caller. Every handler is entered with PR = the loop head, R0 = 4 x the signed code and
+// R1 = R7; a table word without a native function goes to the runtime's fall-back.
+static void dispatch(sh2_ctx *c) {
+    for (;;) {
+        c->r[0] = rds8(c->r[6]) << 2;
+        c->r[6] += 1;
+        c->r[1] = c->r[7];
+        CALL(c, rd32(c->r[8] + c->r[0]));
+        if (c->next != k0::LZ_LOOP) return;  // the caller's return (or its resume) takes over from here
+    }
+}
+
+// 0600ABCC: R4 = destination, R5 = compressed stream; the stream table.
+SH2_ENTRY void m_0krnl_0600ABCC(sh2_ctx *c) {
+    push_frame(c);
+    c->r[7] = c->r[4];
+    c->r[6] = c->r[5];
+    c->r[8] = k0::LZ_STREAM_TABLE;
+    stream_start(c);
+    dispatch(c);
+}
+
+// 0600AC20: every {source, destination} entry of the batch list, in order, with the batch table;
+// R4 counts the entries left, R5 points at the current one. The write pointer is left as it is.
+SH2_ENTRY void m_0krnl_0600AC20(sh2_ctx *c) {
+    push_frame(c);
+    c->r[5] = k0::LZ_BATCH;
+    c->r[4] = rd32(k0::LZ_BATCH_WP);
+    if (c->r[4] == c->r[5]) {
+        pop_frame(c);
+        RTS(c);
+    }
+    c->r[4] = (c->r[4] - c->r[5]) >> 3;
+    c->r[6] = rd32(c->r[5]);
+    c->r[7] = rd32(c->r[5] + 4);
+    c->r[8] = k0::LZ_BATCH_TABLE;
+    stream_start(c);
+    dispatch(c);
+}
+
+// 0600AC54: the loop head every handler returns to; entered here when a handler came back through
+// the resume path.
+SH2_ENTRY void m_0krnl_0600AC54(sh2_ctx *c) { dispatch(c); }
+
+// 0600AC10: end code of the stream table: pops the decoder frame and returns to the decoder's caller.
+SH2_ENTRY void m_0krnl_0600AC10(sh2_ctx *c) {
+    pop_frame(c);
+    RTS(c);
+}
+
+// 0600AC7C: end code of the batch table: next entry with a fresh distance, or, after the last one,
+// the frame popped and back to the decoder's caller.
+SH2_ENTRY void m_0krnl_0600AC7C(sh2_ctx *c) {
+    c->r[5] += 8;
+    c->r[4] -= 1;
+    if (c->r[4] != 0) {
+        c->r[6] = rd32(c->r[5]);
+        c->r[7] = rd32(c->r[5] + 4);
+        c->r[12] = 4;
+        c->r[13] = 8;
+        c->t = 0;
+        RTS(c);  // to the loop head: the next dispatch starts the entry's stream
+    }
+    pop_frame(c);
+    RTS(c);
+}
+
+// 0600AC92: the reference distance = the next two stream bytes, big-endian; R13 = twice it.
+SH2_ENTRY void m_0krnl_0600AC92(sh2_ctx *c) {
+    c->r[0] = rd8(c->r[6]) << 8;
+    c->r[12] = c->r[0] | rd8(c->r[6] + 1);
+    c->r[6] += 2;
+    c->r[13] = c->r[12] << 1;
+    c->t = 0;
+    RTS(c);
+}

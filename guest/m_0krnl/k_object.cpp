@@ -1,0 +1,68 @@
+// Object records: defaults, the kind setters, the kind dispatcher, the VRAM slot pool definition and
+// the release of a record's slot chain.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// The 60 bytes a fresh object record holds, as u16 words from +0 (the two u32 at +36 and +40 are 0).
+static const uint16_t object_defaults[30] = {
+    1, 0, 1, 0, 0, 0xFFFF, 0, 0, 256, 256, 0, 0, 0, 0x0210, 0, 0xFFFF, 0x0080, 0,
+    0, 0, 0, 0,                                   // u32 +36 pattern offset, u32 +40 pattern table
+    0xFFC0, 0xFF80, 0x0040, 0xFF80, 0x0040, 0, 0xFFC0, 0,  // corners A-D: (-64,-128) (64,-128) (64,0) (-64,0)
+};
+
+// 06005C04: R4 = record; writes the defaults. No result; R4 unchanged.
+SH2_ENTRY void m_0krnl_06005C04(sh2_ctx *c) {
+    for (uint32_t i = 0; i < 30; ++i) wr16(c->r[4] + 2 * i, object_defaults[i]);
+    RTS(c);
+}
+
+// 06005C82 / 06005C9A / 06005CB2: the defaults, then kind 0 / 2 / 3 at +0. R4 is the record on return.
+static void object_of_kind(sh2_ctx *c, uint32_t kind, uint32_t ret) {
+    push(c, c->pr);
+    GCALL(c, 0x06005C04u, ret);
+    wr16(c->r[4], kind);
+    c->pr = pop(c);
+    RTS(c);
+}
+SH2_ENTRY void m_0krnl_06005C82(sh2_ctx *c) { object_of_kind(c, 0, 0x06005C88u); }
+SH2_ENTRY void m_0krnl_06005C9A(sh2_ctx *c) { object_of_kind(c, 2, 0x06005CA0u); }
+SH2_ENTRY void m_0krnl_06005CB2(sh2_ctx *c) { object_of_kind(c, 3, 0x06005CB8u); }
+
+// 06005CCA: tail-jumps by the u16 kind at +0 to the kind's draw routine, R4 and PR unchanged; any
+// other kind returns at once.
+SH2_ENTRY void m_0krnl_06005CCA(sh2_ctx *c) {
+    switch (rd16(c->r[4])) {
+    case 0: GJUMP(c, k0::DRAW_KIND0);
+    case 1: GJUMP(c, k0::DRAW_KIND1);
+    case 2: GJUMP(c, k0::DRAW_KIND2);
+    case 3: GJUMP(c, k0::DRAW_KIND3);
+    default: RTS(c);
+    }
+}
+
+// 06005BE0: R4 = the pool's first zfx1 VRAM byte offset, R5 = its end offset; 1 KiB slots, at most 256.
+SH2_ENTRY void m_0krnl_06005BE0(sh2_ctx *c) {
+    wr32(k0::POOL_BASE, c->r[4]);
+    c->r[0] = shar(c->r[5] - c->r[4], 10);
+    if ((int32_t)c->r[0] > 256) c->r[0] = 256;
+    wr16(k0::POOL_COUNT, c->r[0]);
+    wr16(k0::POOL_NEXT, 0);
+    wr16(k0::POOL_FREE, 0);
+    RTS(c);
+}
+
+// 06005D28: R4 = record; a slot chain at s16 +30 other than -1 goes back to the pool (the release gets
+// the sign-extended head in R4), then +30 = -1.
+SH2_ENTRY void m_0krnl_06005D28(sh2_ctx *c) {
+    push(c, c->r[14]);
+    push(c, c->pr);
+    c->r[14] = c->r[4];
+    c->r[4] = rds16(c->r[14] + 30);
+    if (c->r[4] != 0xFFFFFFFFu) {
+        GCALL(c, k0::SLOT_RELEASE, 0x06005D3Au);
+        wr16(c->r[14] + 30, 0xFFFF);
+    }
+    c->pr = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}

@@ -1,0 +1,84 @@
+// Task records: allocation of a run, free, byte size to record count, table clear.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// 06009478: R4 = first index, R5 = end index (exclusive), R6 = count, R7 = handler; all three numbers
+// are their low 16 bits. First fit: a used record sends the search past its whole run; the run found
+// must lie wholly below R5. Only the first record's 8-byte header is written; R0 = its address or 0.
+SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
+    push(c, c->r[14]);
+    push(c, c->r[12]);
+    push(c, c->r[11]);
+    push(c, c->r[10]);
+    push(c, c->r[9]);
+    c->r[9] = c->r[4] & 0xFFFFu;   // candidate start index
+    c->r[10] = c->r[5] & 0xFFFFu;  // end index
+    c->r[11] = c->r[6] & 0xFFFFu;  // records wanted
+    c->r[14] = k0::TASKS;
+    c->r[0] = 0;
+    for (;;) {
+        c->r[4] = c->r[14] + c->r[9] * k0::TASK_SIZE;  // start of the run being examined
+        if (c->r[9] >= c->r[10] || c->r[9] + c->r[11] > c->r[10]) break;  // nothing fits below R5
+        c->r[12] = 0;                                                   // free records seen
+        while (c->r[12] < c->r[11]) {
+            c->r[1] = c->r[9] + c->r[12];
+            c->r[2] = rd16(c->r[14] + c->r[1] * k0::TASK_SIZE);
+            if (c->r[2] != 0) break;
+            c->r[12] += 1;
+        }
+        if (c->r[12] == c->r[11]) {
+            wr16(c->r[4], c->r[11]);
+            wr16(c->r[4] + 2, 0);
+            wr32(c->r[4] + 4, c->r[7]);
+            c->r[0] = c->r[4];
+            break;
+        }
+        c->r[9] = c->r[1] + c->r[2];  // jump over the used run that blocked this start
+    }
+    c->r[9] = pop(c);
+    c->r[10] = pop(c);
+    c->r[11] = pop(c);
+    c->r[12] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 060093FA: R4 = a run's first record; the u16 +0 of each of its n records becomes 0 (n from +0).
+// Leaf: a task handler that jumps here with its own record ends itself and returns to the runner.
+SH2_ENTRY void m_0krnl_060093FA(sh2_ctx *c) {
+    push(c, c->r[14]);
+    c->r[14] = rd16(c->r[4]);
+    c->r[1] = c->r[4];
+    for (c->r[2] = 0; c->r[2] < c->r[14]; ++c->r[2]) {
+        wr16(c->r[1], 0);
+        c->r[1] += k0::TASK_SIZE;
+    }
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 060094F4: R4 = a byte size (low 16 bits); R0 = the records that hold it, at least 1.
+// The remainder comes from the run-time routine, so the routine saves PR.
+SH2_ENTRY void m_0krnl_060094F4(sh2_ctx *c) {
+    push(c, c->pr);
+    c->r[5] = c->r[4] & 0xFFFFu;
+    c->r[1] = c->r[5];
+    c->r[0] = k0::TASK_SIZE;
+    GCALL(c, k0::RT_SMOD, 0x06009502u);
+    c->r[3] = c->r[5] >> 7;
+    if (c->r[0] != 0) c->r[3] += 1;
+    if (c->r[5] == 0) c->r[3] = 1;
+    c->r[0] = c->r[3];
+    c->pr = pop(c);
+    RTS(c);
+}
+
+// 0600938C: every byte of the task table becomes 0 (its 20,480 longwords, headers included).
+SH2_ENTRY void m_0krnl_0600938C(sh2_ctx *c) {
+    c->r[1] = k0::TASKS;
+    for (c->r[2] = 0; c->r[2] < (k0::TASKS_END - k0::TASKS) / 4; ++c->r[2]) {
+        wr32(c->r[1], 0);
+        c->r[1] += 4;
+    }
+    RTS(c);
+}

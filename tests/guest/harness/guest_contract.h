@@ -1,0 +1,47 @@
+// The module-wide register-contract check: one row per function-table entry, run in isolation with
+// every other entry of the table replaced by a neutral stub (logged, R0 = 0, NEXT = PR).
+//
+//   static const sh2_contract rows[] = {
+//       {0x06009478, C_RET, {14, 12, 11, 10, 9}, 5},                 // pushes R14, R12, R11, R10, R9
+//       {0x0600AC10, C_MID, {8, 9, 10, 11, 12, 13, C_PR}, 7, 7},     // pops a frame it did not push
+//       {0x06005CCA, C_TAIL, {}, 0, 0, 0, 0x0600FC9C, nullptr, {0x0600FC9C, ...}},
+//   };
+//   contract_check(&m_0krnl_module, rows, std::size(rows));
+#pragma once
+#include <stddef.h>
+#include <stdint.h>
+
+#include "harness/guest_fixture.h"
+
+enum : uint8_t {
+    C_RET,    // returns to PR with R8-R15 as on entry
+    C_CHAIN,  // a step of a push chain: `pre` of the saves are on the stack already, it pushes the rest
+    C_MID,    // an entry inside a routine: the whole frame (`pre` = n) is on the stack, it pops it
+    C_TAIL,   // leaves by a jump with its frame popped: R8-R15 and PR restored at the jump
+    C_NORET,  // exempt (never returns); `why` says why
+};
+constexpr uint8_t C_PR = 16, C_MACL = 17, C_MACH = 18;  // save codes besides R0-R15
+
+struct sh2_contract {
+    uint32_t addr = 0;
+    uint8_t shape = C_RET;
+    uint8_t saves[10] = {};  // what the routine's frame holds, in push order (R8 at the highest address first)
+    uint8_t n = 0;
+    uint8_t pre = 0;         // saves already pushed by the caller side before entry (C_CHAIN, C_MID)
+    uint16_t may_change = 0; // bit r: Rr (8..14) may change, where the routine's contract says so
+    uint32_t tail_to = 0;    // C_TAIL: the expected jump target, 0 = any
+    void (*setup)(guest_fixture &) = nullptr;  // makes the entry reach its normal exit
+    uint32_t allow[6] = {};   // misses the entry may make (callees outside the module), 0-ended
+    bool any_miss = false;       // the entry calls through a pointer: any miss is allowed
+    const char *why = nullptr;     // C_NORET: the reason
+};
+
+// Checks the table (ascending, no duplicates, non-null, ended by an all-zero row, `expected_rows`
+// rows) and runs every row: return, registers, frame words, canary, misses, and the resume discipline
+// (the first callee returns elsewhere: the routine hands NEXT to sh2_resume once and touches nothing
+// more). A table entry without a row, or a row without an entry, fails.
+void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows, int expected_rows);
+
+// For row set-ups: puts the table's own function back into the slot of addr (a callee the entry
+// needs for its normal exit, such as an end handler), instead of the neutral stub.
+void contract_live(uint32_t addr);
