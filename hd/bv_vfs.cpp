@@ -15,6 +15,13 @@ namespace {
 constexpr size_t kPathMax = 1024;   // normalised pack paths, with the NUL
 constexpr size_t kChildMax = 511;   // longest child name a listing reports
 
+// One decompression context per thread, kept from load to load instead of made for each one.
+struct dctx_holder {
+    ZSTD_DCtx* ctx = ZSTD_createDCtx();
+    ~dctx_holder() { ZSTD_freeDCtx(ctx); }
+};
+thread_local dctx_holder thread_dctx;
+
 bool is_pack_path(const char* path) {
     return path && bvpack_present() && bvpack_strncasecmp(path, BV_VFS_PREFIX, 4) == 0;
 }
@@ -54,7 +61,9 @@ char* pack_load(const char* path, uint64_t* size) {
     if (ok && !packed && e->stored_size != e->content_size) ok = false;
     if (ok) ok = bvpack_read_at(e->data_offset, packed ? stored : result, e->stored_size) == 0;
     if (ok && packed) {
-        size_t r = ZSTD_decompress(result, e->content_size, stored, e->stored_size);
+        ZSTD_DCtx* dctx = thread_dctx.ctx;
+        size_t r = dctx ? ZSTD_decompressDCtx(dctx, result, e->content_size, stored, e->stored_size)
+                        : ZSTD_decompress(result, e->content_size, stored, e->stored_size);
         ok = !ZSTD_isError(r) && r == e->content_size;
     }
     std::free(stored);
