@@ -262,15 +262,17 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
 int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                           int32_t *audio_tracks, const bv_disc_facts *facts) {
     if (audio_tracks) *audio_tracks = 0;
-    if (!image_path || !dest || !ends_with_cue(image_path)) return BV_DISC_ERR_NOT_CUE;
+    if (!dest || !*dest) return image_path && ends_with_cue(image_path) ? BV_DISC_ERR_WRITE : BV_DISC_ERR_NOT_CUE;
     std::string d(dest);
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
-    if (d.empty()) return BV_DISC_ERR_WRITE;
     fs::path destp = u8p(d), tmp = u8p(d + "_importando");
-    disc_image *img = (disc_image *)calloc(1, sizeof(disc_image));
-    if (!img) return BV_DISC_ERR_OPEN;
+    disc_image *img = nullptr;
     int32_t rc;
-    if (disc_open(img, image_path) != 0) {
+    if (!image_path || !ends_with_cue(image_path)) {
+        rc = BV_DISC_ERR_NOT_CUE;
+    } else if (!(img = (disc_image *)calloc(1, sizeof(disc_image)))) {
+        rc = BV_DISC_ERR_OPEN;
+    } else if (disc_open(img, image_path) != 0) {
         rc = BV_DISC_ERR_OPEN;
     } else {
         rc = import_body(img, tmp, destp, progress, user, audio_tracks, facts);

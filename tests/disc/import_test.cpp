@@ -1,0 +1,346 @@
+// The import: one case per result code with the destination and the temporary folder checked after
+// each, progress cadence, the written sheet read back, and the supported-disc check.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "disc/bv_disc.h"
+#include "disc/disc_fixture.h"
+
+namespace {
+
+std::string sha256_of(const std::string &path) {
+    std::string out = path + ".sha";
+    if (run("sha256sum '" + path + "' > '" + out + "'") != 0) return "";
+    std::vector<uint8_t> b = read_bytes(out);
+    return std::string(b.begin(), b.begin() + 64);
+}
+
+// A small disc: a 40-sector MODE1/2352 data track in one BIN with two audio tracks (INDEX 00/01),
+// and a third audio track in its own file behind a PREGAP.
+struct small_disc {
+    std::string dir, cue, digest;
+    bv_disc_facts facts;
+    std::string product = "QT-40712", version = "V1.002";
+    small_disc(const char *tag, uint32_t data_sectors = 40) {
+        dir = tmp_dir(tag);
+        std::vector<uint8_t> iso = iso_build({{"0KRNL.BIN;1", std::vector<uint8_t>(3000, 7)}},
+                                             "KELDAR SYSTEM  QT-40712  V1.002", data_sectors);
+        write_bytes(dir + "/data.iso", iso);
+        digest = sha256_of(dir + "/data.iso");
+        std::vector<uint8_t> bin = wrap_2352(iso);
+        std::vector<uint8_t> a2(200 * 2352), a3(300 * 2352);
+        for (size_t i = 0; i < a2.size(); i++) a2[i] = (uint8_t)(i * 3);
+        for (size_t i = 0; i < a3.size(); i++) a3[i] = (uint8_t)(i * 5 + 1);
+        bin.insert(bin.end(), a2.begin(), a2.end());
+        bin.insert(bin.end(), a3.begin(), a3.end());
+        write_bytes(dir + "/Game (USA).bin", bin);
+        std::vector<uint8_t> a4(100 * 2352, 9);
+        write_bytes(dir + "/t4.bin", a4);
+        char text[1024];
+        uint32_t d = data_sectors;
+        auto m = [](uint32_t f, char *o) { snprintf(o, 9, "%02u:%02u:%02u", f / 4500, f / 75 % 60, f % 75); };
+        char i2a[9], i2b[9], i3[9];
+        m(d, i2a);
+        m(d + 50, i2b);
+        m(d + 200, i3);
+        snprintf(text, sizeof text,
+                 "FILE \"Game (USA).bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n"
+                 "  TRACK 02 AUDIO\r\n    INDEX 00 %s\r\n    INDEX 01 %s\r\n  TRACK 03 AUDIO\r\n    INDEX 01 %s\r\n"
+                 "FILE t4.bin BINARY\r\n  TRACK 04 AUDIO\r\n    PREGAP 00:01:00\r\n    INDEX 01 00:00:00\r\n",
+                 i2a, i2b, i3);
+        cue = dir + "/Game (USA).CUE";
+        write_text(cue, text);
+        facts = {"QT-40712", "V1.002", data_sectors, nullptr, nullptr};
+        facts.data_sha256 = digest.c_str();
+    }
+    ~small_disc() { run("rm -rf '" + dir + "'"); }
+    // Sectors in the progress total: the data track twice, every other track with its pregap.
+    uint32_t total() const { return 2 * facts.data_sectors + 200 + 300 + 175; }
+};
+
+struct progress_log {
+    std::vector<std::pair<int32_t, int32_t>> calls;
+    int stop_at = -1;  // call index whose report asks to stop
+};
+int log_progress(void *user, int32_t done, int32_t total) {
+    progress_log *p = (progress_log *)user;
+    p->calls.push_back({done, total});
+    return (int)p->calls.size() - 1 == p->stop_at;
+}
+
+// The destination as a folder holding one file of an earlier import, or nothing.
+void make_old_dest(const std::string &dest) {
+    run("mkdir -p '" + dest + "'");
+    write_text(dest + "/old.txt", "previous import");
+}
+
+struct dest_state {
+    bool old_kept, tmp_gone;
+};
+dest_state state_of(const std::string &dest) {
+    std::vector<uint8_t> b = read_bytes(dest + "/old.txt");
+    return {std::string(b.begin(), b.end()) == "previous import", !file_exists(dest + "_importando")};
+}
+
+TEST(DiscImport, FailureCodesLeaveTheDestinationAsItWas) {
+    small_disc d("imp_codes");
+    std::string dest = d.dir + "/install/datos";
+    bv_disc_facts wrong_size = d.facts, wrong_digest = d.facts, wrong_product = d.facts;
+    wrong_size.data_sectors = 41;
+    std::string bad_digest(64, 'a');
+    wrong_digest.data_sha256 = bad_digest.c_str();
+    wrong_product.data_sha256 = nullptr;
+    wrong_product.product = "QT-99999";
+    write_text(d.dir + "/nobin.cue", "FILE \"gone.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n");
+    struct {
+        const char *what;
+        std::string image;
+        const bv_disc_facts *facts;
+        int32_t code;
+        const char *line;  // expected in standard error
+    } cases[] = {
+        {"not a sheet", d.dir + "/data.iso", &d.facts, -6, ""},
+        {"no sheet", d.dir + "/missing.cue", &d.facts, -1, "[disc] cannot open the sheet"},
+        {"sheet naming a missing file", d.dir + "/nobin.cue", &d.facts, -1, "gone.bin"},
+        {"wrong sector count", d.cue, &wrong_size, -2, "[disc] track 1 is not a data track of exactly 41 sectors"},
+        {"wrong digest", d.cue, &wrong_digest, -2, nullptr},
+        {"unknown digest, wrong product", d.cue, &wrong_product, -2, "[disc] this is not the supported disc"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        make_old_dest(dest);
+        run("mkdir -p '" + dest + "_importando' && echo x > '" + dest + "_importando/track01.iso'");
+        int32_t count = 99;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_disc_import_ex(k.image.c_str(), dest.c_str(), nullptr, nullptr, &count, k.facts), k.code);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count, 0);
+        if (k.line) {
+            EXPECT_NE(err.find(k.line), std::string::npos) << err;
+        }
+        dest_state s = state_of(dest);
+        EXPECT_TRUE(s.old_kept);
+        EXPECT_TRUE(s.tmp_gone);
+    }
+    // The digest line, exactly.
+    testing::internal::CaptureStderr();
+    bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &wrong_digest);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[disc] data track SHA-256 " + d.digest + " (expected " + bad_digest + ")\n");
+}
+
+TEST(DiscImport, WriteFailuresStopAndRenameFailures) {
+    small_disc d("imp_write");
+    // -3: the temporary folder cannot be made (a file stands where its parent should be).
+    write_text(d.dir + "/afile", "x");
+    std::string blocked = d.dir + "/afile/datos";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), blocked.c_str(), nullptr, nullptr, nullptr, &d.facts), -3);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_bytes(d.dir + "/afile"), std::vector<uint8_t>{'x'});
+
+    // -3: a full disk half way through the first track (a file size limit in a child process).
+    std::string dest = d.dir + "/datos";
+    make_old_dest(dest);
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit rl = {20 * 2048, 20 * 2048};
+        setrlimit(RLIMIT_FSIZE, &rl);
+        int32_t rc = bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, nullptr, &d.facts);
+        _exit(rc == -3 ? 0 : 1);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "a write failure did not give -3";
+    EXPECT_TRUE(state_of(dest).old_kept);
+    EXPECT_TRUE(state_of(dest).tmp_gone);
+
+    // -4: the callback asks to stop at its second report; the import stops at the next chunk.
+    for (int stop_at : {1, 2}) {
+        progress_log log;
+        log.stop_at = stop_at;
+        EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &log, nullptr, &d.facts), -4);
+        EXPECT_EQ((int)log.calls.size(), stop_at + 1);
+        EXPECT_TRUE(state_of(dest).old_kept);
+        EXPECT_TRUE(state_of(dest).tmp_gone);
+    }
+    // -4 also when the last report asks to stop.
+    progress_log all;
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), (d.dir + "/probe").c_str(), log_progress, &all, nullptr, &d.facts), 0);
+    progress_log last;
+    last.stop_at = (int)all.calls.size() - 1;
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &last, nullptr, &d.facts), -4);
+    EXPECT_TRUE(state_of(dest).old_kept);
+
+    // -5: the destination still holds files.
+    int32_t count = 99;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), nullptr, nullptr, &count, &d.facts), -5);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(state_of(dest).old_kept);
+    EXPECT_TRUE(state_of(dest).tmp_gone);
+}
+
+TEST(DiscImport, SuccessWritesTracksAndASheetThatReadsBack) {
+    ASSERT_TRUE(have_tool("sha256sum"));
+    small_disc d("imp_ok");
+    std::string dest = d.dir + "/install/datos/";  // a trailing separator names the same folder
+    std::string destn = d.dir + "/install/datos";
+    // Left-overs of an earlier attempt are not carried over.
+    run("mkdir -p '" + destn + "_importando' && echo x > '" + destn + "_importando/junk.txt'");
+    progress_log log;
+    int32_t count = 99;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &log, &count, &d.facts), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count, 3);
+    EXPECT_FALSE(file_exists(destn + "_importando"));
+    EXPECT_FALSE(file_exists(destn + "/junk.txt"));
+    for (const char *f : {"track01.iso", "track02.bin", "track03.bin", "track04.bin", "bv.cue"})
+        EXPECT_TRUE(file_exists(destn + "/" + f)) << f;
+    EXPECT_EQ(read_bytes(destn + "/track01.iso"), read_bytes(d.dir + "/data.iso"));
+    EXPECT_EQ(read_bytes(destn + "/track04.bin").size(), (size_t)175 * 2352);  // PREGAP written as silence
+
+    // The progress: every report within 512 sectors of the last, the total fixed, ending at it.
+    ASSERT_FALSE(log.calls.empty());
+    int32_t prev = 0;
+    for (auto &c : log.calls) {
+        EXPECT_EQ(c.second, (int32_t)d.total());
+        EXPECT_GT(c.first, prev);
+        EXPECT_LE(c.first - prev, 512);
+        prev = c.first;
+    }
+    EXPECT_EQ(prev, (int32_t)d.total());
+
+    disc_image a, b;
+    ASSERT_EQ(disc_open(&a, d.cue.c_str()), 0);
+    ASSERT_EQ(disc_open(&b, (destn + "/bv.cue").c_str()), 0);
+    ASSERT_EQ(a.ntracks, b.ntracks);
+    for (int i = 0; i < a.ntracks; i++) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(a.tracks[i].audio, b.tracks[i].audio);
+        EXPECT_EQ(a.tracks[i].fad_index0, b.tracks[i].fad_index0);
+        EXPECT_EQ(a.tracks[i].fad_index1, b.tracks[i].fad_index1);
+        EXPECT_EQ(a.tracks[i].length, b.tracks[i].length);
+        if (a.tracks[i].audio) {
+            uint32_t n = a.tracks[i].fad_index1 + a.tracks[i].length - a.tracks[i].fad_index0;
+            std::vector<uint8_t> x(n * 2352), y(n * 2352);
+            ASSERT_EQ(disc_read_audio(&a, &a.tracks[i], a.tracks[i].fad_index0, n, x.data()), 0);
+            ASSERT_EQ(disc_read_audio(&b, &b.tracks[i], b.tracks[i].fad_index0, n, y.data()), 0);
+            EXPECT_EQ(x, y);
+        }
+    }
+    EXPECT_EQ(a.end_fad, b.end_fad);
+    disc_close(&a);
+    disc_close(&b);
+    EXPECT_EQ(bv_disc_image_audio_tracks((destn + "/bv.cue").c_str()), 3);
+    EXPECT_EQ(bv_disc_image_audio_tracks(d.cue.c_str()), 3);
+    EXPECT_EQ(bv_disc_image_audio_tracks((d.dir + "/data.iso").c_str()), -1);
+
+    // An empty folder and a file at the destination give way.
+    std::string e = d.dir + "/empty";
+    run("mkdir -p '" + e + "'");
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), e.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
+    EXPECT_TRUE(file_exists(e + "/bv.cue"));
+    std::string f = d.dir + "/afile";
+    write_text(f, "x");
+    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), f.c_str(), nullptr, nullptr, nullptr, &d.facts), 0);
+    EXPECT_TRUE(file_exists(f + "/bv.cue"));
+    EXPECT_FALSE(file_exists(f + "_importando.prev"));
+}
+
+// The supported disc's own sector count, as a sparse data track: the total counts it twice.
+TEST(DiscImport, FullSizeTrackProgressCadence) {
+    small_disc d("imp_full", 32934);
+    progress_log log;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(bv_disc_import_ex(d.cue.c_str(), (d.dir + "/datos").c_str(), log_progress, &log, nullptr, &d.facts), 0);
+    testing::internal::GetCapturedStderr();
+    const int32_t total = 2 * 32934 + 200 + 300 + 175;
+    ASSERT_FALSE(log.calls.empty());
+    EXPECT_EQ(log.calls.back().first, total);
+    EXPECT_EQ(log.calls.back().second, total);
+    // 65 chunks per data pass, one or two per audio track.
+    EXPECT_EQ(log.calls.size(), 65u + 65u + 1u + 1u + 1u);
+    EXPECT_EQ(log.calls[64].first, 32934);
+}
+
+TEST(DiscImport, MessagesInBothLanguages) {
+    EXPECT_STREQ(bv_disc_import_message(-6, 1), "Elige el fichero .cue.");
+    EXPECT_STREQ(bv_disc_import_message(-6, 0), "Choose the .cue file.");
+    EXPECT_STREQ(bv_disc_import_message(-4, 1), "Cancelado.");
+    EXPECT_STREQ(bv_disc_import_message(-1, 0), "Cannot read that image.");
+    EXPECT_STREQ(bv_disc_import_message(-2, 0),
+                 "That image is not Brimvale (USA) or it is damaged: its data track does not match.");
+    EXPECT_STREQ(bv_disc_import_message(-3, 1), "No se pudieron copiar los datos del disco (¿espacio libre?).");
+    EXPECT_STREQ(bv_disc_import_message(-5, 0), "Could not copy the disc data (free space?).");
+}
+
+TEST(DiscCheck, SupportedDiscRules) {
+    small_disc d("check");
+    disc_image img;
+    ASSERT_EQ(disc_open(&img, d.cue.c_str()), 0);
+    bv_disc_facts wrong_product = d.facts, wrong_size = d.facts, wrong_digest = d.facts, unknown = d.facts;
+    wrong_product.product = "QT-40713";
+    wrong_size.data_sectors = 32934;
+    std::string bad(64, '0');
+    wrong_digest.data_sha256 = bad.c_str();
+    unknown.data_sha256 = nullptr;
+    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002)\n";
+    struct {
+        const char *what;
+        const bv_disc_facts *f;
+        int imported, rc;
+        std::string err;
+    } cases[] = {
+        {"good, given by path", &d.facts, 0, 0, ""},
+        {"good, imported", &d.facts, 1, 0, ""},
+        {"wrong product code", &wrong_product, 0, -1, "[disc] this is not the supported disc (QT-40713 V1.002)\n"},
+        {"wrong sector count", &wrong_size, 1, -1, refused},
+        {"wrong digest", &wrong_digest, 0, -1,
+         "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused},
+        {"imported images were hashed by the import", &wrong_digest, 1, 0, ""},
+        {"unknown digest", &unknown, 0, 0, "[disc] data track SHA-256 " + d.digest + " (no expected digest known yet)\n"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_disc_check(&img, k.f, k.imported), k.rc);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), k.err);
+    }
+    // Module hashes: the table's when known, else the disc file's.
+    static const bv_module_fact known[] = {{"0KRNL.BIN", 0x1234}, {nullptr, 0}};
+    static const bv_module_fact unknown_mods[] = {{"0KRNL.BIN", 0}, {"GAME.BIN", 0}, {nullptr, 0}};
+    bv_disc_facts fk = d.facts, fu = d.facts;
+    fk.modules = known;
+    fu.modules = unknown_mods;
+    uint64_t h = 0;
+    int from_disc = -1;
+    ASSERT_EQ(bv_disc_module_hash(&img, &fk, "0KRNL.BIN", &h, &from_disc), 0);
+    EXPECT_EQ(h, 0x1234u);
+    EXPECT_EQ(from_disc, 0);
+    ASSERT_EQ(bv_disc_module_hash(&img, &fu, "0KRNL.BIN", &h, &from_disc), 0);
+    uint64_t want = 0xcbf29ce484222325ull;
+    for (int i = 0; i < 3000; i++) want = (want ^ 7) * 0x100000001b3ull;
+    EXPECT_EQ(h, want);
+    EXPECT_EQ(from_disc, 1);
+    EXPECT_EQ(bv_disc_module_hash(&img, &fu, "GAME.BIN", &h, &from_disc), -1);  // not on this disc
+    EXPECT_EQ(bv_disc_module_hash(&img, &fu, "OTHER.BIN", &h, &from_disc), -1);  // not in the table
+    disc_close(&img);
+    // The program's own table: the supported disc, nothing known yet but its identity.
+    EXPECT_EQ(bv_disc_facts_active(), &bv_disc_supported);
+    EXPECT_EQ(bv_disc_supported.data_sectors, 32934u);
+    EXPECT_STREQ(bv_disc_supported.product, "QT-40712");
+    EXPECT_STREQ(bv_disc_supported.version, "V1.002");
+}
+
+}  // namespace
