@@ -38,8 +38,8 @@ bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user);
 int bv_fs_mkdirs(const char* path);
 
 // Writes the bytes to "<path>.new", flushes them to disk and renames that file over the path, so a
-// reader sees either the old or the new file whole. On failure the old file is left as it was and
-// the temporary file is removed.
+// reader sees either the old or the new file whole. The file gets mode 0644 (less the umask). On
+// failure the old file is left as it was and the temporary file is removed.
 int bv_fs_save(const char* path, const void* data, size_t size);
 
 // Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.

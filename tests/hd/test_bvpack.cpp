@@ -82,7 +82,7 @@ TEST_F(BvpackMount, TableOfPacks) {
          "HD pack v1, 0 files (no sprites)"},
         {"index one byte over 64 MiB", [&](const std::string& p) { return write_sparse_pack(p, k64m + 1); },
          -1, "damaged header"},
-        {"index ends at the file end, trailing bytes fine", edit([](tw_pack& p) { p.tail = "xyz"; }), 0,
+        {"bytes after the index are ignored", edit([](tw_pack& p) { p.tail = "xyz"; }), 0,
          "HD pack v7, 2 files"},
         {"index past the file end", edit([](tw_pack& p) { p.index_size += 1; }), -1, "damaged header"},
         {"index offset wraps", edit([](tw_pack& p) { p.index_offset = ~0ull - 10; }), -1, "damaged header"},
