@@ -193,6 +193,8 @@ protected:
             {"damaged.zst", "the real content", true},
             {"short.zst", "short content", true},
             {"mismatch.bin", "0123456789", false},
+            {"long/" + std::string(511, 'a'), "longest child", false},
+            {"long/" + std::string(512, 'b') + "/x", "child too long to list", false},
         });
         // Break three of them the ways a damaged pack can be broken.
         p.data[p.entries[7].data_offset - 96] ^= 0x55;  // no longer a zstd frame
@@ -202,7 +204,7 @@ protected:
         ASSERT_TRUE(tw_write(path, p));
         std::string log;
         ASSERT_EQ(mount_capturing(path, &log), 0);
-        ASSERT_EQ(log, "[bvpack] " + path + ": HD pack v1, 10 files\n");
+        ASSERT_EQ(log, "[bvpack] " + path + ": HD pack v1, 12 files\n");
     }
     void TearDown() override { bvpack_unmount(); }
     temp_dir dir;
@@ -308,12 +310,13 @@ TEST_F(BvpackLoad, Listings) {
         std::vector<std::string> names;
     } cases[] = {
         {"bvp:", "bvp:",
-         {"damaged.zst", "empty.txt", "empty.zst", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
+         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
         {"BVP:\\", "bvp:",
-         {"damaged.zst", "empty.txt", "empty.zst", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
+         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
         {"bvp:texpack", "bvp:texpack/", {"sprites", "tiles"}},
         {"bvp:TEXPACK//Sprites/", "bvp:TEXPACK/Sprites/", {"Hero.png", "model"}},
         {"bvp:texpack/sprites/model", "bvp:texpack/sprites/model/", {"a.png", "b.png"}},
+        {"bvp:long", "bvp:long/", {std::string(511, 'a')}},
         {"bvp:missing", "", {}},
         {"bvp:texpack/sprites/Hero.png", "", {}},
     };
