@@ -1,0 +1,205 @@
+// The LZ decoder shell: frame, handler registers, table indexing, end codes, distance, batch list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/m_0krnl/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t SRC = 0x06080000u, DST = 0x06090000u;
+// Test handlers at handler addresses of the other kernel area (code byte -> handler word).
+constexpr uint32_t H_LIT1 = 0x0600B866u;  // copies one literal byte
+constexpr uint32_t H_REF1 = 0x0600C118u;  // copies one byte from R7 - R12
+constexpr uint32_t H_LOW = 0x0600C11Cu;   // logs only (codes 0x80 and 0xFF)
+constexpr uint32_t H_HIGH = 0x0600C120u;
+
+uint32_t word_of(uint32_t centre, int code) { return centre + 4 * (uint32_t)(int32_t)(int8_t)code; }
+
+void tables(guest_fixture &f) {
+    for (uint32_t centre : {k0::LZ_STREAM_TABLE, k0::LZ_BATCH_TABLE}) {
+        f.put32(word_of(centre, 0x00), centre == k0::LZ_STREAM_TABLE ? k0::LZ_STREAM_END : k0::LZ_BATCH_END);
+        f.put32(word_of(centre, 0x01), H_LIT1);
+        f.put32(word_of(centre, 0x02), 0x0600AC92u);
+        f.put32(word_of(centre, 0x03), H_REF1);
+        f.put32(word_of(centre, 0x80), H_LOW);
+        f.put32(word_of(centre, 0xFF), H_HIGH);
+    }
+    f.stub(H_LIT1, [](sh2_ctx &x) {
+        sh2_bus_wr8(x.r[7], sh2_bus_rd8(x.r[6]));
+        x.r[6] += 1;
+        x.r[7] += 1;
+    });
+    f.stub(H_REF1, [](sh2_ctx &x) {
+        x.r[1] = x.r[7] - x.r[12];
+        sh2_bus_wr8(x.r[7], sh2_bus_rd8(x.r[1]));
+        x.r[7] += 1;
+    });
+    f.stub(H_LOW);
+    f.stub(H_HIGH);
+}
+
+void stream(guest_fixture &f, uint32_t at, const std::vector<uint8_t> &bytes) { f.put_bytes(at, bytes); }
+
+TEST(LzShell, EndCodeFirstWritesNothing) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    stream(f, SRC, {0x00});
+    f.c.r[2] = 0x22222222;
+    f.c.r[3] = 0x33333333;
+    f.c.r[4] = DST;
+    f.c.r[5] = SRC;
+    f.c.pr = 0x06071000;
+    f.run(0x0600ABCC);  // NEXT = PR, R8-R15 as on entry
+    EXPECT_EQ(f.c.r[6], SRC + 1);
+    EXPECT_EQ(f.c.r[7], DST);
+    EXPECT_EQ(f.c.r[1], DST);
+    EXPECT_EQ(f.c.r[0], 0u) << "4 x the end code";
+    EXPECT_EQ(f.c.r[2], 0x22222222u);
+    EXPECT_EQ(f.c.r[3], 0x33333333u);
+    EXPECT_EQ(f.c.r[4], DST);
+    EXPECT_EQ(f.c.r[5], SRC);
+    EXPECT_EQ(f.c.pr, 0x06071000u);
+    // The frame words below R15: PR, R13, R12, R11, R10, R9, R8 from the lowest address.
+    const uint32_t want[] = {0x06071000, GT_CANARY + 13, GT_CANARY + 12, GT_CANARY + 11,
+                             GT_CANARY + 10, GT_CANARY + 9, GT_CANARY + 8};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(f.get32(GT_STACK_TOP - 28 + 4 * i), want[i]) << i;
+    f.expect_ram_only({});
+}
+
+TEST(LzShell, HandlersGetTheirRegisters) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    stream(f, SRC, {0x01, 'A', 0x80, 0xFF, 0x01, 'B', 0x00});
+    f.c.r[4] = DST;
+    f.c.r[5] = SRC;
+    f.run(0x0600ABCC);
+    EXPECT_EQ(f.get_bytes(DST, 2), (std::vector<uint8_t>{'A', 'B'}));
+    EXPECT_EQ(f.c.r[6], SRC + 7);
+    EXPECT_EQ(f.c.r[7], DST + 2);
+    ASSERT_EQ(f.calls.size(), 4u);
+    struct {
+        uint32_t addr, r0, r6, r7;
+    } want[] = {{H_LIT1, 4, SRC + 1, DST},
+                {H_LOW, 0xFFFFFE00u, SRC + 3, DST + 1},  // code 0x80: the word at centre - 512
+                {H_HIGH, 0xFFFFFFFCu, SRC + 4, DST + 1},  // code 0xFF: centre - 4
+                {H_LIT1, 4, SRC + 5, DST + 1}};
+    for (size_t i = 0; i < 4; ++i) {
+        const call_rec &r = f.calls[i];
+        EXPECT_EQ(gt_hex(r.addr), gt_hex(want[i].addr)) << i;
+        EXPECT_EQ(gt_hex(r.r[0]), gt_hex(want[i].r0)) << i;
+        EXPECT_EQ(r.r[1], r.r[7]) << i;
+        EXPECT_EQ(r.r[6], want[i].r6) << i;
+        EXPECT_EQ(r.r[7], want[i].r7) << i;
+        EXPECT_EQ(gt_hex(r.pr), gt_hex(k0::LZ_LOOP)) << i;
+        EXPECT_EQ(gt_hex(r.r[8]), gt_hex(k0::LZ_STREAM_TABLE)) << i;
+        EXPECT_EQ(gt_hex(r.r[9]), gt_hex(0x0600B712)) << i;
+        EXPECT_EQ(gt_hex(r.r[10]), gt_hex(0x0600BAC6)) << i;
+        EXPECT_EQ(gt_hex(r.r[11]), gt_hex(0x0600C05E)) << i;
+        EXPECT_EQ(r.r[12], 4u) << i;
+        EXPECT_EQ(r.r[13], 8u) << i;
+        EXPECT_EQ(r.r[15], GT_STACK_TOP - 28) << i;
+    }
+    f.expect_ram_only({{DST, DST + 2}});
+}
+
+TEST(LzShell, ReferenceDistanceHoldsForItsStreamOnly) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    // 'A' 'B' at DST - 320 and DST - 4 are the bytes the distance copies pick up.
+    f.put8(DST - 320, 'F');
+    f.put8(DST - 4, 'N');
+    stream(f, SRC, {0x02, 0x01, 0x40, 0x03, 0x00});
+    stream(f, SRC + 16, {0x03, 0x00});
+    f.c.r[4] = DST;
+    f.c.r[5] = SRC;
+    f.run(0x0600ABCC);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].r[12], 320u);
+    EXPECT_EQ(f.calls[0].r[13], 640u);
+    EXPECT_EQ(f.get8(DST), (uint32_t)'F');
+    f.c = f.entry;
+    f.c.r[4] = DST + 1;
+    f.c.r[5] = SRC + 16;
+    f.run(0x0600ABCC);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].r[12], 4u) << "the next stream starts again with 4 and 8";
+    EXPECT_EQ(f.calls[0].r[13], 8u);
+}
+
+TEST(LzShell, DistanceHandlerAlone) {
+    guest_fixture f(&m_0krnl_module);
+    stream(f, SRC, {0x80, 0x01});
+    f.c.r[6] = SRC;
+    f.c.t = 1;
+    f.may_change = 1u << 12 | 1u << 13;
+    f.run(0x0600AC92);
+    EXPECT_EQ(f.c.r[12], 0x8001u) << "unsigned 16-bit";
+    EXPECT_EQ(f.c.r[13], 0x10002u);
+    EXPECT_EQ(f.c.r[6], SRC + 2);
+    EXPECT_EQ(f.c.r[0], 0x8000u);
+    EXPECT_EQ(f.c.t, 0u);
+    f.expect_ram_only({});
+}
+
+TEST(LzShell, BatchListInOrderWithR4CountingDown) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    stream(f, SRC, {0x01, 'a', 0x02, 0x01, 0x40, 0x00});
+    stream(f, SRC + 0x10, {0x01, 'b', 0x03, 0x00});  // its distance is 4 again
+    stream(f, SRC + 0x20, {0x01, 'c', 0x00});
+    f.put32(k0::LZ_BATCH + 0, SRC);
+    f.put32(k0::LZ_BATCH + 4, DST);
+    f.put32(k0::LZ_BATCH + 8, SRC + 0x10);
+    f.put32(k0::LZ_BATCH + 12, DST + 0x104);
+    f.put32(k0::LZ_BATCH + 16, SRC + 0x20);
+    f.put32(k0::LZ_BATCH + 20, DST + 0x200);
+    f.put32(k0::LZ_BATCH_WP, k0::LZ_BATCH + 24);
+    f.put8(DST + 0x104 + 1 - 4, 'Z');
+    f.run(0x0600AC20);
+    EXPECT_EQ(f.get8(DST), (uint32_t)'a');
+    EXPECT_EQ(f.get8(DST + 0x104), (uint32_t)'b');
+    EXPECT_EQ(f.get8(DST + 0x105), (uint32_t)'Z') << "distance 4 in the second entry";
+    EXPECT_EQ(f.get8(DST + 0x200), (uint32_t)'c');
+    std::vector<uint32_t> r4s, r5s;
+    for (const call_rec &r : f.calls) {
+        r4s.push_back(r.r[4]);
+        r5s.push_back(r.r[5]);
+        EXPECT_EQ(gt_hex(r.r[8]), gt_hex(k0::LZ_BATCH_TABLE));
+    }
+    EXPECT_EQ(r4s, (std::vector<uint32_t>{3, 2, 2, 1}));
+    EXPECT_EQ(r5s, (std::vector<uint32_t>{k0::LZ_BATCH, k0::LZ_BATCH + 8, k0::LZ_BATCH + 8, k0::LZ_BATCH + 16}));
+    EXPECT_EQ(f.get32(k0::LZ_BATCH_WP), k0::LZ_BATCH + 24) << "the write pointer is not reset";
+    f.expect_ram_only({{DST, DST + 1}, {DST + 0x104, DST + 0x106}, {DST + 0x200, DST + 0x201}});
+}
+
+TEST(LzShell, EmptyBatchListDecodesNothing) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    f.put32(k0::LZ_BATCH_WP, k0::LZ_BATCH);
+    f.run(0x0600AC20);
+    EXPECT_TRUE(f.calls.empty());
+    f.expect_ram_only({});
+}
+
+TEST(LzShell, LoopHeadContinuesADecodeAfterAResume) {
+    guest_fixture f(&m_0krnl_module);
+    tables(f);
+    // The decoder frame as the stream decoder left it, then the loop head as the resume target.
+    for (int r = 8; r <= 13; ++r) f.push_arg(GT_CANARY + r);
+    f.push_arg(0x06071000);
+    f.entry.r[15] = f.c.r[15];
+    stream(f, SRC, {0x01, 'x', 0x00});
+    f.c.r[6] = SRC;
+    f.c.r[7] = DST;
+    f.c.r[8] = k0::LZ_STREAM_TABLE;
+    f.c.pr = k0::LZ_LOOP;
+    uint32_t next = f.run_raw(0x0600AC54);
+    EXPECT_EQ(next, 0x06071000u) << "the end code returns to the decoder's caller";
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.get8(DST), (uint32_t)'x');
+}
+
+}  // namespace
