@@ -1,0 +1,101 @@
+// Draw records to the quads every backend rasterises: vertices are inclusive pixel positions, so each
+// quad grows by half a pixel along its own edges; lines become one-pixel-wide quads.
+#include <math.h>
+#include <string.h>
+
+#include "video/gfx.h"
+
+namespace {
+
+struct vec2 {
+    float x, y;
+};
+
+float rf(const gfx_sprite_record &r, int w) {
+    float f;
+    memcpy(&f, &r.w[w], 4);
+    return f;
+}
+
+// Direction scaled so that its larger component is 1 (half a pixel along it is half a pixel in x or y).
+vec2 dir(vec2 a, vec2 b, vec2 fallback) {
+    float dx = b.x - a.x, dy = b.y - a.y;
+    float m = fabsf(dx) > fabsf(dy) ? fabsf(dx) : fabsf(dy);
+    if (m == 0.0f) return fallback;
+    return {dx / m, dy / m};
+}
+
+uint32_t pack16(int32_t a, int32_t b) { return ((uint32_t)a & 0xFFFF) | ((uint32_t)b & 0xFFFF) << 16; }
+
+void common(const gfx_sprite_record &r, int index, gfx_quad *q) {
+    memset(q, 0, sizeof *q);
+    q->tex_addr = r.w[11];
+    q->tex_size = (r.w[12] & 0xFFFF) | (r.w[13] & 0xFFFF) << 16;
+    q->mode = (r.w[9] & 0xFFFF) | (r.w[10] & 0xFFFF) << 16;
+    q->flags = (r.w[8] & 3) | ((r.w[8] >> 4) & 0xFF) << 8 | (uint32_t)(index & 0xFFFF) << 16;
+    q->sys_clip[0] = pack16((int32_t)r.w[16], (int32_t)r.w[17]);
+    q->sys_clip[1] = pack16((int32_t)r.w[18], (int32_t)r.w[19]);
+    q->usr_clip[0] = pack16((int32_t)r.w[20], (int32_t)r.w[21]);
+    q->usr_clip[1] = pack16((int32_t)r.w[22], (int32_t)r.w[23]);
+    q->gouraud = r.w[14];
+}
+
+void set_corners(gfx_quad *q, const vec2 *c) {
+    for (int i = 0; i < 4; i++) q->corner[2 * i] = c[i].x, q->corner[2 * i + 1] = c[i].y;
+}
+
+void segment(const gfx_sprite_record &r, int index, vec2 p, vec2 e, gfx_quad *q) {
+    common(r, index, q);
+    p.x += 0.5f, p.y += 0.5f, e.x += 0.5f, e.y += 0.5f;
+    vec2 c[4];
+    if (fabsf(e.x - p.x) >= fabsf(e.y - p.y)) {
+        if (e.x < p.x) { vec2 t = p; p = e; e = t; }
+        c[0] = {p.x - 0.5f, p.y - 0.5f}, c[1] = {e.x + 0.5f, e.y - 0.5f};
+        c[2] = {e.x + 0.5f, e.y + 0.5f}, c[3] = {p.x - 0.5f, p.y + 0.5f};
+    } else {
+        if (e.y < p.y) { vec2 t = p; p = e; e = t; }
+        c[0] = {p.x - 0.5f, p.y - 0.5f}, c[1] = {p.x + 0.5f, p.y - 0.5f};
+        c[2] = {e.x + 0.5f, e.y + 0.5f}, c[3] = {e.x - 0.5f, e.y + 0.5f};
+    }
+    set_corners(q, c);
+}
+
+}  // namespace
+
+int gfx_quads_build(const gfx_sprite_list *list, gfx_quad *out, int *quad_first) {
+    int n = 0;
+    int b = 0;
+    for (int i = 0; i < list->count; i++) {
+        while (quad_first && b < list->batch_count && list->batch[b].first == i) quad_first[b++] = n;
+        const gfx_sprite_record &r = list->rec[i];
+        vec2 v[4];
+        for (int k = 0; k < 4; k++) v[k] = {rf(r, 2 * k), rf(r, 2 * k + 1)};
+        uint32_t kind = r.w[8] >> 4;
+        if (kind == GFX_KIND_LINE) {
+            segment(r, i, v[0], v[1], &out[n++]);
+            continue;
+        }
+        if (kind == GFX_KIND_POLYLINE) {
+            for (int k = 0; k < 4; k++) segment(r, i, v[k], v[(k + 1) & 3], &out[n++]);
+            continue;
+        }
+        vec2 c[4];
+        for (int k = 0; k < 4; k++) c[k] = {v[k].x + 0.5f, v[k].y + 0.5f};
+        vec2 ux = {1, 0}, vy = {0, 1};
+        vec2 top = dir(v[0], v[1], ux), bottom = dir(v[3], v[2], ux);
+        vec2 left = dir(v[0], v[3], vy), right = dir(v[1], v[2], vy);
+        vec2 g[4];
+        g[0] = {c[0].x - 0.5f * top.x - 0.5f * left.x, c[0].y - 0.5f * top.y - 0.5f * left.y};
+        g[1] = {c[1].x + 0.5f * top.x - 0.5f * right.x, c[1].y + 0.5f * top.y - 0.5f * right.y};
+        g[2] = {c[2].x + 0.5f * bottom.x + 0.5f * right.x, c[2].y + 0.5f * bottom.y + 0.5f * right.y};
+        g[3] = {c[3].x - 0.5f * bottom.x + 0.5f * left.x, c[3].y - 0.5f * bottom.y + 0.5f * left.y};
+        gfx_quad *q = &out[n++];
+        common(r, i, q);
+        set_corners(q, g);
+    }
+    if (quad_first) {
+        while (b < list->batch_count) quad_first[b++] = n;
+        quad_first[list->batch_count] = n;
+    }
+    return n;
+}

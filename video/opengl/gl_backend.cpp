@@ -1,0 +1,504 @@
+// The OpenGL 4.3 core backend: sprite pass, compose pass and present pass over the GLSL programs of
+// this folder, with read-back for screenshots and tests.
+#include <GL/glcorearb.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "gl_shaders.h"
+#include "host/sdlx/sdlx.h"
+#include "video/gfx.h"
+
+namespace {
+
+// The GL entry points the backend uses, loaded through the host layer.
+#define GL_FUNCS(X)                                                                                         \
+    X(PFNGLGETSTRINGPROC, GetString)                                                                        \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                    \
+    X(PFNGLGETERRORPROC, GetError)                                                                          \
+    X(PFNGLENABLEPROC, Enable)                                                                              \
+    X(PFNGLDISABLEPROC, Disable)                                                                            \
+    X(PFNGLVIEWPORTPROC, Viewport)                                                                          \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                      \
+    X(PFNGLCLEARPROC, Clear)                                                                                \
+    X(PFNGLCLEARBUFFERUIVPROC, ClearBufferuiv)                                                              \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                      \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                                                \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                      \
+    X(PFNGLBINDBUFFERBASEPROC, BindBufferBase)                                                              \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                                                      \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                                \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                    \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                              \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                    \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                \
+    X(PFNGLTEXSTORAGE2DPROC, TexStorage2D)                                                                  \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                            \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                      \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                            \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                  \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                              \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                                                  \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                  \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                    \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                                          \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                                                                  \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                  \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                    \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                  \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                                        \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                      \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                      \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                        \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                        \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                                                                        \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                            \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                      \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                            \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                      \
+    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                                    \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                      \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                    \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                      \
+    X(PFNGLFINISHPROC, Finish)                                                                              \
+    X(PFNGLMEMORYBARRIERPROC, MemoryBarrier)                                                                \
+    X(PFNGLDEBUGMESSAGECALLBACKPROC, DebugMessageCallback)                                                  \
+    X(PFNGLDEBUGMESSAGECONTROLPROC, DebugMessageControl)
+
+struct gl_api {
+#define X(type, name) type name;
+    GL_FUNCS(X)
+#undef X
+    PFNGLTEXTUREBARRIERPROC TextureBarrier;  // 4.5 or the extension; optional
+};
+gl_api gl;
+
+struct gl_state {
+    sdlx_window *win;
+    sdlx_gl_context ctx;
+    GLuint vao;
+    GLuint buf_vram1, buf_vram2, buf_cram, buf_quads, buf_params;
+    GLuint prog_quad, prog_compose, prog_present;
+    GLint u_quad_first, u_quad_size, u_quad_scale, u_compose_scale;
+    GLuint tex_sprites, tex_composite;
+    GLuint fbo_sprites, fbo_composite;
+    int tw, th;  // target size in pixels
+    gfx_view view;
+    int quad_cap;
+    gfx_quad *quads;
+    int *quad_first;
+    uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
+    uint32_t sprite_cram_offset;
+    int composed;
+    // GL debug output, written through gfx_log by debug_messages.
+    char msgs[16][256];
+    int msg_count;
+    int msg_lost;
+};
+gl_state g;
+
+void APIENTRY on_debug(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar *message, const void *) {
+    if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
+    (void)type;
+    if (g.msg_count < 16) {
+        strncpy(g.msgs[g.msg_count], message, sizeof g.msgs[0] - 1);
+        g.msgs[g.msg_count][sizeof g.msgs[0] - 1] = 0;
+        g.msg_count++;
+    } else {
+        g.msg_lost++;
+    }
+}
+
+bool load_api() {
+    bool ok = true;
+#define X(type, name)                                                                  \
+    gl.name = (type)sdlx_GL_GetProcAddress("gl" #name);                                \
+    if (!gl.name) {                                                                    \
+        gfx_log("OpenGL: the driver lacks %s", "gl" #name);                            \
+        ok = false;                                                                    \
+    }
+    GL_FUNCS(X)
+#undef X
+    gl.TextureBarrier = (PFNGLTEXTUREBARRIERPROC)sdlx_GL_GetProcAddress("glTextureBarrier");
+    if (!gl.TextureBarrier) gl.TextureBarrier = (PFNGLTEXTUREBARRIERPROC)sdlx_GL_GetProcAddress("glTextureBarrierNV");
+    return ok;
+}
+
+GLuint compile(GLenum type, const char *src, const char *name) {
+    GLuint s = gl.CreateShader(type);
+    gl.ShaderSource(s, 1, &src, nullptr);
+    gl.CompileShader(s);
+    GLint ok = 0;
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        gl.GetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        for (char *p = log; *p; p++)
+            if (*p == '\n') *p = ' ';
+        gfx_log("OpenGL: shader %s does not compile: %s", name, log);
+        gl.DeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint program(const char *vs, const char *fs, const char *name) {
+    GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fs, name);
+    if (!v || !f) {
+        if (v) gl.DeleteShader(v);
+        if (f) gl.DeleteShader(f);
+        return 0;
+    }
+    GLuint p = gl.CreateProgram();
+    gl.AttachShader(p, v);
+    gl.AttachShader(p, f);
+    gl.LinkProgram(p);
+    gl.DeleteShader(v);
+    gl.DeleteShader(f);
+    GLint ok = 0;
+    gl.GetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {0};
+        gl.GetProgramInfoLog(p, sizeof log - 1, nullptr, log);
+        for (char *q = log; *q; q++)
+            if (*q == '\n') *q = ' ';
+        gfx_log("OpenGL: program %s does not link: %s", name, log);
+        gl.DeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+GLuint storage(size_t size) {
+    GLuint b = 0;
+    gl.GenBuffers(1, &b);
+    gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, b);
+    gl.BufferData(GL_SHADER_STORAGE_BUFFER, (GLsizeiptr)size, nullptr, GL_DYNAMIC_DRAW);
+    return b;
+}
+
+void release_targets() {
+    if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
+    if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
+    if (g.tex_sprites) gl.DeleteTextures(1, &g.tex_sprites);
+    if (g.tex_composite) gl.DeleteTextures(1, &g.tex_composite);
+    g.fbo_sprites = g.fbo_composite = g.tex_sprites = g.tex_composite = 0;
+    g.tw = g.th = 0;
+}
+
+void gl_shutdown(void);
+
+int gl_init(sdlx_window *w, int) {
+    memset(&g, 0, sizeof g);
+    g.win = w;
+    sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_MAJOR_VERSION, 4);
+    sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_MINOR_VERSION, 3);
+    sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_PROFILE_MASK, SDLX_GL_CONTEXT_PROFILE_CORE);
+    sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_FLAGS, SDLX_GL_CONTEXT_DEBUG_FLAG);
+    sdlx_GL_SetAttribute(SDLX_GL_DOUBLEBUFFER, 1);
+    g.ctx = sdlx_GL_CreateContext(w);
+    if (!g.ctx) {
+        gfx_log("OpenGL: no 4.3 core context: %s", sdlx_GetError());
+        return -1;
+    }
+    sdlx_GL_MakeCurrent(w, g.ctx);
+    if (!load_api()) {
+        gl_shutdown();
+        return -1;
+    }
+    GLint major = 0, minor = 0;
+    gl.GetIntegerv(GL_MAJOR_VERSION, &major);
+    gl.GetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 4 || (major == 4 && minor < 3)) {
+        gfx_log("OpenGL: version %d.%d is below 4.3", major, minor);
+        gl_shutdown();
+        return -1;
+    }
+    gl.Enable(GL_DEBUG_OUTPUT);
+    gl.DebugMessageCallback(on_debug, nullptr);
+    g.prog_quad = program(gl_src_quad_vert, gl_src_quad_frag, "sprite");
+    g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
+    g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
+    if (!g.prog_quad || !g.prog_compose || !g.prog_present) {
+        gl_shutdown();
+        return -1;
+    }
+    g.u_quad_first = gl.GetUniformLocation(g.prog_quad, "u_first");
+    g.u_quad_size = gl.GetUniformLocation(g.prog_quad, "u_size");
+    g.u_quad_scale = gl.GetUniformLocation(g.prog_quad, "u_scale");
+    g.u_compose_scale = gl.GetUniformLocation(g.prog_compose, "u_scale");
+    gl.GenVertexArrays(1, &g.vao);
+    gl.BindVertexArray(g.vao);
+    g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
+    g.buf_vram2 = storage(GFX_ZFX2_VRAM_SIZE);
+    g.buf_cram = storage(GFX_ZFX2_CRAM_SIZE);
+    g.buf_params = storage(sizeof(gfx_zfx2_params));
+    g.quad_cap = 4 * GFX_MAX_SPRITES;
+    g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
+    g.quads = (gfx_quad *)calloc((size_t)g.quad_cap, sizeof(gfx_quad));
+    g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
+    if (!g.quads || !g.quad_first) {
+        gfx_log("OpenGL: out of memory for the sprite quads");
+        gl_shutdown();
+        return -1;
+    }
+    if (gl.GetError() != GL_NO_ERROR) {
+        gfx_log("OpenGL: set-up failed");
+        gl_shutdown();
+        return -1;
+    }
+    const char *renderer = (const char *)gl.GetString(GL_RENDERER);
+    gfx_log("OpenGL %d.%d: %s", major, minor, renderer ? renderer : "?");
+    return 0;
+}
+
+void gl_shutdown(void) {
+    if (!g.ctx) return;
+    if (gl.DeleteBuffers) {
+        release_targets();
+        GLuint bufs[5] = {g.buf_vram1, g.buf_vram2, g.buf_cram, g.buf_quads, g.buf_params};
+        gl.DeleteBuffers(5, bufs);
+        if (g.vao) gl.DeleteVertexArrays(1, &g.vao);
+        if (g.prog_quad) gl.DeleteProgram(g.prog_quad);
+        if (g.prog_compose) gl.DeleteProgram(g.prog_compose);
+        if (g.prog_present) gl.DeleteProgram(g.prog_present);
+    }
+    free(g.quads);
+    free(g.quad_first);
+    sdlx_GL_DestroyContext(g.ctx);
+    memset(&g, 0, sizeof g);
+}
+
+GLuint target(GLenum format, int w, int h, GLenum filter) {
+    GLuint t = 0;
+    gl.GenTextures(1, &t);
+    gl.BindTexture(GL_TEXTURE_2D, t);
+    gl.TexStorage2D(GL_TEXTURE_2D, 1, format, w, h);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, (GLint)filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, (GLint)filter);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
+GLuint framebuffer(GLuint tex) {
+    GLuint f = 0;
+    gl.GenFramebuffers(1, &f);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, f);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    return f;
+}
+
+int gl_set_targets(const gfx_view *v) {
+    release_targets();
+    int w = v->width * v->scale, h = v->height * v->scale;
+    GLint max = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &max);
+    if (w <= 0 || h <= 0 || w > max || h > max) {
+        gfx_log("OpenGL: a %d x %d target is beyond the driver's %d", w, h, (int)max);
+        return -1;
+    }
+    g.tex_sprites = target(GL_R32UI, w, h, GL_NEAREST);
+    g.tex_composite = target(GL_RGBA8, w, h, GL_LINEAR);
+    g.fbo_sprites = framebuffer(g.tex_sprites);
+    bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    g.fbo_composite = framebuffer(g.tex_composite);
+    ok = ok && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ok) {
+        gfx_log("OpenGL: the %d x %d targets are incomplete", w, h);
+        release_targets();
+        return -1;
+    }
+    g.tw = w, g.th = h;
+    g.view = *v;
+    // A new sprite target starts empty.
+    const GLuint zero[4] = {0, 0, 0, 0};
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
+    gl.ClearBufferuiv(GL_COLOR, 0, zero);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.composed = 0;
+    return 0;
+}
+
+int gl_begin_frame(void) {
+    int w = 0, h = 0;
+    sdlx_GetWindowSizeInPixels(g.win, &w, &h);
+    return w <= 0 || h <= 0;
+}
+
+void gl_upload(const gfx_snapshot *s, int with_zfx1) {
+    if (with_zfx1) {
+        gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_vram1);
+        gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GFX_ZFX1_VRAM_SIZE, s->zfx1_vram);
+    }
+    gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_vram2);
+    gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GFX_ZFX2_VRAM_SIZE, s->zfx2_vram);
+    gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_cram);
+    gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GFX_ZFX2_CRAM_SIZE, s->zfx2_cram);
+    memcpy(g.cram, s->zfx2_cram, sizeof g.cram);
+}
+
+void draw_quads(int first, int count, bool reads_below) {
+    if (count <= 0) return;
+    if (reads_below) {
+        // The draw reads the pixels the earlier draws wrote.
+        if (gl.TextureBarrier) gl.TextureBarrier();
+    }
+    gl.Uniform1i(g.u_quad_first, first);
+    gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+}
+
+void gl_sprite_pass(const gfx_sprite_list *list) {
+    if (!g.fbo_sprites) return;
+    int n = gfx_quads_build(list, g.quads, g.quad_first);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
+    gl.Viewport(0, 0, g.tw, g.th);
+    const GLuint zero[4] = {0, 0, 0, 0};
+    gl.ClearBufferuiv(GL_COLOR, 0, zero);
+    if (n > 0) {
+        gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_quads);
+        gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, (GLsizeiptr)(sizeof(gfx_quad) * (size_t)n), g.quads);
+        gl.UseProgram(g.prog_quad);
+        gl.BindVertexArray(g.vao);
+        gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, g.buf_vram1);
+        gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, g.buf_quads);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
+        gl.Uniform2f(g.u_quad_size, (float)list->width, (float)list->height);
+        gl.Uniform1f(g.u_quad_scale, (float)g.view.scale);
+        for (int b = 0; b < list->batch_count; b++)
+            draw_quads(g.quad_first[b], g.quad_first[b + 1] - g.quad_first[b], list->batch[b].reads_below != 0);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void gl_compose_pass(const gfx_zfx2_params *p) {
+    if (!g.fbo_composite) return;
+    g.sprite_cram_offset = p->prm[9];
+    gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_params);
+    gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, sizeof *p, p->prm);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
+    gl.Viewport(0, 0, g.tw, g.th);
+    gl.UseProgram(g.prog_compose);
+    gl.BindVertexArray(g.vao);
+    gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
+    gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
+    gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 4, g.buf_params);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
+    gl.Uniform1i(g.u_compose_scale, g.view.scale);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.composed = 1;
+}
+
+void gl_drawable_size(int *w, int *h) {
+    *w = *h = 0;
+    sdlx_GetWindowSizeInPixels(g.win, w, h);
+}
+
+void gl_present_pass(int dw, int dh) {
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.Viewport(0, 0, dw, dh);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    if (!g.composed || dw <= 0 || dh <= 0 || g.view.console_width <= 0) return;
+    // The console picture is 4:3 at its own width; widened columns widen it by the same ratio.
+    double aspect = 4.0 / 3.0 * (double)g.view.width / (double)g.view.console_width;
+    int w = dw, h = (int)(dw / aspect + 0.5);
+    if (h > dh) {
+        h = dh;
+        w = (int)(dh * aspect + 0.5);
+    }
+    gl.Viewport((dw - w) / 2, (dh - h) / 2, w, h);
+    gl.UseProgram(g.prog_present);
+    gl.BindVertexArray(g.vao);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, g.tex_composite);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
+void gl_end_frame(void) {}
+
+void gl_present(void) { sdlx_GL_SwapWindow(g.win); }
+
+uint8_t *gl_read_composite(int *w, int *h) {
+    if (!g.composed) return nullptr;
+    uint8_t *px = (uint8_t *)malloc((size_t)g.tw * (size_t)g.th * 4);
+    if (!px) return nullptr;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
+    gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The composite's row 0 is the top line, so GL's bottom-first order is already top first.
+    gl.ReadPixels(0, 0, g.tw, g.th, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    *w = g.tw, *h = g.th;
+    return px;
+}
+
+uint8_t *gl_read_sprites(int *w, int *h) {
+    if (!g.fbo_sprites) return nullptr;
+    size_t n = (size_t)g.tw * (size_t)g.th;
+    uint32_t *raw = (uint32_t *)malloc(n * 4);
+    uint8_t *px = (uint8_t *)malloc(n * 4);
+    if (!raw || !px) {
+        free(raw);
+        free(px);
+        return nullptr;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
+    gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, g.tw, g.th, GL_RED_INTEGER, GL_UNSIGNED_INT, raw);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (size_t i = 0; i < n; i++) {
+        uint32_t v = raw[i];
+        uint8_t *o = px + 4 * i;
+        if (!(v & 0x10000)) {
+            o[0] = o[1] = o[2] = o[3] = 0;
+            continue;
+        }
+        uint32_t c = v & 0xFFFF;
+        if (!(c & 0x8000)) {
+            uint32_t idx = ((c & 0x7FF) + g.sprite_cram_offset) & 0x7FF;
+            c = gfx_be16(g.cram, idx * 2);
+        }
+        o[0] = (uint8_t)((c & 31) << 3), o[1] = (uint8_t)(((c >> 5) & 31) << 3);
+        o[2] = (uint8_t)(((c >> 10) & 31) << 3), o[3] = 255;
+    }
+    free(raw);
+    *w = g.tw, *h = g.th;
+    return px;
+}
+
+int gl_debug_messages(void) {
+    int n = g.msg_count;
+    for (int i = 0; i < n; i++) gfx_log("OpenGL: %s", g.msgs[i]);
+    if (g.msg_lost) gfx_log("OpenGL: %d more debug messages", g.msg_lost);
+    g.msg_count = 0;
+    n += g.msg_lost;
+    g.msg_lost = 0;
+    return n;
+}
+
+}  // namespace
+
+const gfx_backend gfx_backend_gl = {
+    "opengl",          gl_init,         gl_shutdown,   gl_set_targets,     gl_begin_frame,
+    gl_upload,         gl_sprite_pass,  gl_compose_pass, gl_drawable_size, gl_present_pass,
+    gl_end_frame,      gl_present,      gl_read_composite, gl_read_sprites, gl_debug_messages,
+    nullptr,           nullptr,         nullptr,       nullptr,            nullptr,
+};
+
+int gfx_start_gl(sdlx_window *w, int scale) {
+    if (gfx_backend_gl.init(w, scale) != 0) return -1;
+    gfx_set_backend(&gfx_backend_gl, 0);
+    return gfx_init(w, scale);
+}

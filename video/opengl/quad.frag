@@ -1,0 +1,126 @@
+#version 430 core
+// Sprite pass: the zfx1 value of one pixel of one quad (docs/video.md 2.3 and 2.4). The output is
+// 0x10000 | the 16-bit frame-buffer value; 0 stays "nothing drawn".
+struct Quad {
+    float c[8];
+    uint tex_addr, tex_size, mode, flags;
+    uint sclip0, sclip1, uclip0, uclip1;
+    uint gouraud, p0, p1, p2;
+};
+layout(std430, binding = 0) readonly buffer Vram1 { uint v1[]; };
+layout(std430, binding = 3) readonly buffer Quads { Quad q[]; };
+layout(binding = 0) uniform usampler2D u_below;  // this frame buffer, for draws that read it
+uniform float u_scale;
+flat in int v_q;
+layout(location = 0) out uint o_val;
+
+uint b8(uint o) { return (v1[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
+uint b16(uint o) { return b8(o) << 8 | b8(o + 1u); }
+ivec2 lo16(uint v) { return ivec2(int(v << 16) >> 16, int(v) >> 16); }
+float cross2(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// (u, v) of p in the quad a-b-c-d (a at (0,0), b at (1,0), c at (1,1), d at (0,1)).
+vec2 inv_bilinear(vec2 p, vec2 a, vec2 b, vec2 c, vec2 d) {
+    vec2 e = b - a, f = d - a, g = a - b + c - d, h = p - a;
+    float k2 = cross2(g, f);
+    float k1 = cross2(e, f) + cross2(h, g);
+    float k0 = cross2(h, e);
+    float v;
+    if (abs(k2) < 1e-4 * max(1.0, abs(k1))) {
+        if (abs(k1) < 1e-9) return vec2(-1.0);
+        v = -k0 / k1;
+    } else {
+        float w = k1 * k1 - 4.0 * k0 * k2;
+        if (w < 0.0) return vec2(-1.0);
+        w = sqrt(w);
+        v = (-k1 - w) / (2.0 * k2);
+        if (v < 0.0 || v > 1.0) v = (-k1 + w) / (2.0 * k2);
+    }
+    vec2 den = e + g * v;
+    float u = abs(den.x) > abs(den.y) ? (h.x - f.x * v) / den.x : (h.y - f.y * v) / den.y;
+    return vec2(u, v);
+}
+
+uint ch(uint c, uint s) { return (c >> s) & 31u; }
+uint rgb(uint r, uint g, uint b) { return 0x8000u | r | g << 5 | b << 10; }
+
+void main() {
+    Quad d = q[v_q];
+    vec2 p = gl_FragCoord.xy / u_scale;
+    ivec2 cp = ivec2(floor(p));
+    uint mode = d.mode & 0xFFFFu, colour = d.mode >> 16;
+    uint kind = (d.flags >> 8) & 0xFFu;
+    ivec2 s0 = lo16(d.sclip0), s1 = lo16(d.sclip1);
+    if (any(lessThan(cp, s0)) || any(greaterThan(cp, s1))) discard;
+    if ((mode & 0x400u) != 0u) {
+        ivec2 u0 = lo16(d.uclip0), u1 = lo16(d.uclip1);
+        bool inside = all(greaterThanEqual(cp, u0)) && all(lessThanEqual(cp, u1));
+        if (inside == ((mode & 0x200u) != 0u)) discard;
+    }
+    if ((mode & 0x100u) != 0u && ((cp.x + cp.y) & 1) != 0) discard;
+    vec2 uv = inv_bilinear(p, vec2(d.c[0], d.c[1]), vec2(d.c[2], d.c[3]), vec2(d.c[4], d.c[5]),
+                           vec2(d.c[6], d.c[7]));
+    if (uv.x < 0.0 || uv.x >= 1.0 || uv.y < 0.0 || uv.y >= 1.0) discard;
+    uint val;
+    if (kind == 0u) {
+        uint w = d.tex_size & 0xFFFFu, h = d.tex_size >> 16;
+        if (w == 0u || h == 0u) discard;
+        uint tx = min(uint(uv.x * float(w)), w - 1u), ty = min(uint(uv.y * float(h)), h - 1u);
+        if ((d.flags & 1u) != 0u) tx = w - 1u - tx;
+        if ((d.flags & 2u) != 0u) ty = h - 1u - ty;
+        uint cm = (mode >> 3) & 7u;
+        uint i = ty * w + tx;
+        uint t;
+        bool end;
+        if (cm <= 1u) {
+            uint by = b8(d.tex_addr + (i >> 1));
+            t = (i & 1u) != 0u ? by & 15u : by >> 4;
+            end = t == 15u;
+        } else if (cm <= 4u) {
+            t = b8(d.tex_addr + i);
+            end = t == 255u;
+        } else {
+            t = b16(d.tex_addr + 2u * i);
+            end = t == 0x7FFFu;
+        }
+        if ((mode & 0x40u) == 0u && t == 0u) discard;
+        if ((mode & 0x80u) == 0u && end) discard;
+        if (cm == 0u) val = (colour & 0xFFF0u) | t;
+        else if (cm == 1u) val = b16(colour * 8u + 2u * t);
+        else if (cm == 2u) val = (colour & 0xFFC0u) | (t & 0x3Fu);
+        else if (cm == 3u) val = (colour & 0xFF80u) | (t & 0x7Fu);
+        else if (cm == 4u) val = (colour & 0xFF00u) | t;
+        else val = t;
+    } else {
+        val = colour;
+    }
+    uint calc = mode & 7u;
+    bool is_rgb = (val & 0x8000u) != 0u;
+    if (calc >= 4u && is_rgb) {
+        // Gouraud: per-vertex RGB555 words, (value - 16) added per channel.
+        uint g0 = b16(d.gouraud), g1 = b16(d.gouraud + 2u), g2 = b16(d.gouraud + 4u), g3 = b16(d.gouraud + 6u);
+        uint outc[3];
+        for (int k = 0; k < 3; k++) {
+            uint s = uint(k) * 5u;
+            float top = mix(float(ch(g0, s)), float(ch(g1, s)), uv.x);
+            float bot = mix(float(ch(g3, s)), float(ch(g2, s)), uv.x);
+            int add = int(floor(mix(top, bot, uv.y) + 0.5)) - 16;
+            outc[k] = uint(clamp(int(ch(val, s)) + add, 0, 31));
+        }
+        val = rgb(outc[0], outc[1], outc[2]);
+    }
+    if ((calc == 2u || calc == 6u) && is_rgb) val = rgb(ch(val, 0u) >> 1, ch(val, 5u) >> 1, ch(val, 10u) >> 1);
+    if (calc == 1u || calc == 3u || calc == 7u) {
+        uint below = texelFetch(u_below, ivec2(gl_FragCoord.xy), 0).r;
+        bool below_rgb = (below & 0x10000u) != 0u && (below & 0x8000u) != 0u;
+        if (calc == 1u) {
+            // Shadow: only the pixel below changes.
+            if (!below_rgb) discard;
+            val = rgb(ch(below, 0u) >> 1, ch(below, 5u) >> 1, ch(below, 10u) >> 1);
+        } else if (below_rgb && is_rgb) {
+            val = rgb((ch(val, 0u) + ch(below, 0u)) >> 1, (ch(val, 5u) + ch(below, 5u)) >> 1,
+                      (ch(val, 10u) + ch(below, 10u)) >> 1);
+        }
+    }
+    o_val = 0x10000u | (val & 0xFFFFu);
+}
