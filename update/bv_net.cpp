@@ -33,6 +33,13 @@ void bv_net_set_base(const char* url)
     }
 }
 
+void bv_net_base_from_env(void)
+{
+    const char* e = getenv("BV_UPDATE_BASE");
+    if (e && *e)
+        bv_net_set_base(e);
+}
+
 const char* bv_net_base(void)
 {
     return g_base;

@@ -15,6 +15,9 @@ extern int bv_net_es;  // nonzero: messages in Spanish
 void bv_net_init(int spanish);
 void bv_net_set_base(const char* url);
 const char* bv_net_base(void);
+// BV_UPDATE_BASE, when set and not empty, replaces the base address (both programs call this at
+// start; the launcher's --base-url comes after it).
+void bv_net_base_from_env(void);
 int bv_net_have_key(void);
 int bv_net_test_key(void);
 

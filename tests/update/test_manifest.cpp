@@ -115,6 +115,28 @@ TEST_F(ManifestTest, SignatureChecks)
     EXPECT_STREQ(err, "the server answered 404");
 }
 
+TEST_F(ManifestTest, TestKeyFromTheEnvironmentInATestBuild)
+{
+    bv_net_use_test_key(nullptr, nullptr);
+    std::string hex;
+    char b[3];
+    for (uint8_t c : w->key_x) {
+        snprintf(b, sizeof b, "%02x", c);
+        hex += b;
+    }
+    for (uint8_t c : w->key_y) {
+        snprintf(b, sizeof b, "%02x", c);
+        hex += b;
+    }
+    setenv("BV_TEST_UPDATE_KEY", hex.c_str(), 1);
+    EXPECT_EQ(bv_net_test_key(), 1);
+    std::string data = "signed text";
+    EXPECT_EQ(bv_verify_signature(data.data(), data.size(), openssl_sign_hex(data).c_str()), 1);
+    unsetenv("BV_TEST_UPDATE_KEY");
+    EXPECT_EQ(bv_net_test_key(), 0);
+    EXPECT_EQ(bv_verify_signature(data.data(), data.size(), openssl_sign_hex(data).c_str()), 0);
+}
+
 TEST_F(ManifestTest, EcdsaRejectsPointsOffTheCurveAndBadSignatures)
 {
     std::string data = "abc";

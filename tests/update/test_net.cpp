@@ -12,6 +12,18 @@ TEST(Net, BaseAddressGetsOneSlash)
     EXPECT_STREQ(bv_net_base(), "https://updates.brimvalehd.net/bv/");
     bv_net_set_base("http://127.0.0.1:8080/x/");
     EXPECT_STREQ(bv_net_base(), "http://127.0.0.1:8080/x/");
+    setenv("BV_UPDATE_BASE", "https://mirror.brimvalehd.net/bv", 1);
+    bv_net_base_from_env();
+    EXPECT_STREQ(bv_net_base(), "https://mirror.brimvalehd.net/bv/");
+    setenv("BV_UPDATE_BASE", "", 1);
+    bv_net_base_from_env();
+    EXPECT_STREQ(bv_net_base(), "https://mirror.brimvalehd.net/bv/") << "an empty variable changes nothing";
+    unsetenv("BV_UPDATE_BASE");
+    bv_net_set_base(BV_UPDATE_DEFAULT_BASE);
+    EXPECT_STREQ(bv_net_base(), "https://updates.brimvalehd.net/bv/");
+    std::string longest(1100, 'a');
+    bv_net_set_base(longest.c_str());
+    EXPECT_EQ(strlen(bv_net_base()), 1023u);
     bv_net_set_base(BV_UPDATE_DEFAULT_BASE);
 }
 
