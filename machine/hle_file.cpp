@@ -6,6 +6,8 @@
 #include <string.h>
 
 #include "disc/bv_disc.h"
+#include "machine/hle_cd.h"
+#include "machine/hle_save.h"
 #include "machine/hle_mem.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
@@ -310,4 +312,13 @@ void hle_file_install(void) {
     sh2_override(HLE_K_VRN_NW_FREAD, k_vrn_nw_fread);
     sh2_override(HLE_K_VRN_NW_GET_STAT, k_vrn_nw_get_stat);
     for (uint32_t a : HLE_K_VRN_OK) sh2_override(a, k_vrn_ok);
+}
+
+int hle_disc_services_init(const char *cue_path, int imported) {
+    if (hle_file_open_disc(cue_path, imported) != 0) return -1;
+    hle_cd_reset();
+    hle_file_install();
+    hle_cd_install();
+    hle_save_install();
+    return 0;
 }

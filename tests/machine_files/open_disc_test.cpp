@@ -43,6 +43,12 @@ TEST_F(OpenDisc, KnownFactsAccepted) {
     EXPECT_EQ(err, "");
     EXPECT_TRUE(hle_disc_ready);
     EXPECT_EQ(hle_disc.nentries, 1);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(hle_disc_services_init(cue.c_str(), 0), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sh2_slot_fn(HLE_K_LOADFILE), k_loadfile);
+    EXPECT_EQ(sh2_slot_fn(HLE_K_CDDA_PLAY_TRACK), k_cdda_play_track);
+    EXPECT_EQ(sh2_slot_fn(HLE_BIOS_KESP_INIT), kesp_init);
 }
 
 TEST_F(OpenDisc, UnknownFactsArePrintedAndAccepted) {
