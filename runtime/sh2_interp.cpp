@@ -52,8 +52,6 @@ SH2_INLINE uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)v; }
 SH2_INLINE uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)v; }
 SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
 
-void run_slot(sh2_ctx *c, uint32_t slot_pc, uint32_t target);
-
 // Runs the target of a call (its slot's native code, or interpreted) and gives where to continue.
 SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
     if (sh2_fn f = sh2_slot_fn(target)) f(c);
@@ -61,402 +59,500 @@ SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
     return c->next;
 }
 
-// Executes one instruction at pc and returns the next pc. kSlot: the instruction sits in the delay slot
-// of a taken branch; PC-relative operands then use pcrel = target + 2 (otherwise pcrel = pc + 4), and
-// anything that changes the PC is slot-illegal. `stop` asks the loop to return (NEXT already set).
-template <bool kSlot>
-SH2_INLINE uint32_t step(sh2_ctx *c, uint32_t op, uint32_t pc, uint32_t pcrel, int &depth, bool &stop) {
-    uint32_t *R = c->r;
-    const uint32_t n = (op >> 8) & 15, m = (op >> 4) & 15;
+// --- Decoding: one table maps every 16-bit code to what it does -----------------------------------
 
-// Control flow: in a slot it is slot-illegal, otherwise the code after the macro runs.
-#define SH2_BRANCH                                     \
-    if constexpr (kSlot) slot_illegal(c, op, pc);      \
-    else
+// Every kind of instruction; the control-flow kinds come last (they are illegal in a delay slot).
+#define SH2_KINDS(X) \
+    X(ILLEGAL) X(STC_SR) X(STC_GBR) X(STC_VBR) X(MOVB_S0) X(MOVW_S0) X(MOVL_S0) X(MUL_L) X(CLRT) X(SETT) \
+    X(CLRMAC) X(NOP) X(DIV0U) X(MOVT) X(STS_MACH) X(STS_MACL) X(STS_PR) X(SLEEP) X(MOVB_L0) X(MOVW_L0) \
+    X(MOVL_L0) X(MAC_L) X(MOVL_S4) X(MOVL_L4) X(MOVB_S) X(MOVW_S) X(MOVL_S) X(MOVB_M) X(MOVW_M) X(MOVL_M) \
+    X(DIV0S) X(TST) X(AND) X(XOR) X(OR) X(CMP_STR) X(XTRCT) X(MULU_W) X(MULS_W) X(CMP_EQ) X(CMP_HS) X(CMP_GE) \
+    X(DIV1) X(DMULU) X(CMP_HI) X(CMP_GT) X(SUB) X(SUBC) X(SUBV) X(ADD) X(DMULS) X(ADDC) X(ADDV) X(MAC_W) X(SHLL) \
+    X(SHLR) X(SHAR) X(ROTL) X(ROTR) X(ROTCL) X(ROTCR) X(SHLL2) X(SHLR2) X(SHLL8) X(SHLR8) X(SHLL16) X(SHLR16) \
+    X(DT) X(CMP_PZ) X(CMP_PL) X(STSL_MACH) X(STSL_MACL) X(STSL_PR) X(STCL_SR) X(STCL_GBR) X(STCL_VBR) \
+    X(LDSL_MACH) X(LDSL_MACL) X(LDSL_PR) X(LDCL_SR) X(LDCL_GBR) X(LDCL_VBR) X(LDS_MACH) X(LDS_MACL) X(LDS_PR) \
+    X(LDC_SR) X(LDC_GBR) X(LDC_VBR) X(TAS) X(MOVB_L) X(MOVW_L) X(MOVL_L) X(MOV) X(MOVB_P) X(MOVW_P) X(MOVL_P) \
+    X(NOT) X(SWAPB) X(SWAPW) X(NEGC) X(NEG) X(EXTUB) X(EXTUW) X(EXTSB) X(EXTSW) X(ADD_I) X(MOVB_S4R0) \
+    X(MOVW_S4R0) X(MOVB_L4R0) X(MOVW_L4R0) X(CMP_EQ_I) X(MOVW_PC) X(MOVB_SG) X(MOVW_SG) X(MOVL_SG) X(MOVB_LG) \
+    X(MOVW_LG) X(MOVL_LG) X(MOVA) X(TST_I) X(AND_I) X(XOR_I) X(OR_I) X(TSTB) X(ANDB) X(XORB) X(ORB) X(MOVL_PC) \
+    X(MOV_I) X(BSRF) X(BRAF) X(RTS) X(RTE) X(JSR) X(JMP) X(BT) X(BF) X(BTS) X(BFS) X(BRA) X(BSR) X(TRAPA)
 
+#define SH2_ENUM(k) K_##k,
+enum op_kind : uint8_t { SH2_KINDS(SH2_ENUM) K_COUNT };
+#undef SH2_ENUM
+constexpr op_kind K_FIRST_BRANCH = K_BSRF;
+
+
+constexpr op_kind decode(uint32_t op) {
+    const uint32_t m = (op >> 4) & 15, lo = op & 15, lo8 = op & 0xFF, n = (op >> 8) & 15;
     switch (op >> 12) {
     case 0x0:
-        switch (op & 15) {
-        case 0x2:
-            switch (m) {
-            case 0: R[n] = sh2_get_sr(c); return pc + 2;
-            case 1: R[n] = c->gbr; return pc + 2;
-            case 2: R[n] = c->vbr; return pc + 2;
-            }
-            break;
-        case 0x3:
-            if (m == 0) {  // bsrf Rn: PR before the slot, the target from Rn as it was at the branch
-                SH2_BRANCH {
-                    uint32_t target = pc + 4 + R[n];
-                    c->pr = pc + 4;
-                    run_slot(c, pc + 2, target);
-                    return call_target(c, target);
-                }
-            }
-            if (m == 2) {  // braf Rn
-                SH2_BRANCH {
-                    uint32_t target = pc + 4 + R[n];
-                    run_slot(c, pc + 2, target);
-                    return target;
-                }
-            }
-            break;
-        case 0x4: sh2_bus_wr8(R[0] + R[n], R[m]); return pc + 2;
-        case 0x5: sh2_bus_wr16(R[0] + R[n], R[m]); return pc + 2;
-        case 0x6: sh2_bus_wr32(R[0] + R[n], R[m]); return pc + 2;
-        case 0x7: c->macl = R[n] * R[m]; return pc + 2;
-        case 0x8:
-            if (op == 0x0008) { c->t = 0; return pc + 2; }
-            if (op == 0x0018) { c->t = 1; return pc + 2; }
-            if (op == 0x0028) { c->mach = c->macl = 0; return pc + 2; }
-            break;
-        case 0x9:
-            if (op == 0x0009) return pc + 2;
-            if (op == 0x0019) { c->q = c->m = c->t = 0; return pc + 2; }
-            if (m == 2) { R[n] = c->t; return pc + 2; }
-            break;
-        case 0xA:
-            switch (m) {
-            case 0: R[n] = c->mach; return pc + 2;
-            case 1: R[n] = c->macl; return pc + 2;
-            case 2: R[n] = c->pr; return pc + 2;
-            }
-            break;
-        case 0xB:
-            if (op == 0x000B) {  // rts: the target is PR before the slot
-                SH2_BRANCH {
-                    uint32_t target = c->pr;
-                    run_slot(c, pc + 2, target);
-                    c->next = target;
-                    stop = true;
-                    return target;
-                }
-            }
-            if (op == 0x001B) {
-                sleep_ignored(pc);
-                return pc + 2;
-            }
-            if (op == 0x002B) {  // rte: PC and SR come off the stack before the slot runs
-                SH2_BRANCH {
-                    uint32_t target = sh2_bus_rd32(R[15]);
-                    uint32_t sr = sh2_bus_rd32(R[15] + 4);
-                    R[15] += 8;
-                    sh2_set_sr(c, sr & 0x3F3u);
-                    run_slot(c, pc + 2, target);
-                    if (depth == 0) {
-                        c->next = target;
-                        stop = true;
-                    } else {
-                        --depth;
-                    }
-                    return target;
-                }
-            }
-            break;
-        case 0xC: R[n] = sx8(sh2_bus_rd8(R[0] + R[m])); return pc + 2;
-        case 0xD: R[n] = sx16(sh2_bus_rd16(R[0] + R[m])); return pc + 2;
-        case 0xE: R[n] = sh2_bus_rd32(R[0] + R[m]); return pc + 2;
-        case 0xF: sh2_mac_l(c, (int)n, (int)m); return pc + 2;
+        switch (lo) {
+        case 0x2: return m == 0 ? K_STC_SR : m == 1 ? K_STC_GBR : m == 2 ? K_STC_VBR : K_ILLEGAL;
+        case 0x3: return m == 0 ? K_BSRF : m == 2 ? K_BRAF : K_ILLEGAL;
+        case 0x4: return K_MOVB_S0;
+        case 0x5: return K_MOVW_S0;
+        case 0x6: return K_MOVL_S0;
+        case 0x7: return K_MUL_L;
+        case 0x8: return op == 0x0008 ? K_CLRT : op == 0x0018 ? K_SETT : op == 0x0028 ? K_CLRMAC : K_ILLEGAL;
+        case 0x9: return op == 0x0009 ? K_NOP : op == 0x0019 ? K_DIV0U : m == 2 ? K_MOVT : K_ILLEGAL;
+        case 0xA: return m == 0 ? K_STS_MACH : m == 1 ? K_STS_MACL : m == 2 ? K_STS_PR : K_ILLEGAL;
+        case 0xB: return op == 0x000B ? K_RTS : op == 0x001B ? K_SLEEP : op == 0x002B ? K_RTE : K_ILLEGAL;
+        case 0xC: return K_MOVB_L0;
+        case 0xD: return K_MOVW_L0;
+        case 0xE: return K_MOVL_L0;
+        case 0xF: return K_MAC_L;
+        default: return K_ILLEGAL;
         }
-        break;
-
-    case 0x1: sh2_bus_wr32(R[n] + (op & 15) * 4, R[m]); return pc + 2;
-
-    case 0x2:
-        switch (op & 15) {
-        case 0x0: sh2_bus_wr8(R[n], R[m]); return pc + 2;
-        case 0x1: sh2_bus_wr16(R[n], R[m]); return pc + 2;
-        case 0x2: sh2_bus_wr32(R[n], R[m]); return pc + 2;
-        // @-Rn stores the original Rm when n == m.
-        case 0x4: { uint32_t v = R[m], a = R[n] - 1; sh2_bus_wr8(a, v); R[n] = a; return pc + 2; }
-        case 0x5: { uint32_t v = R[m], a = R[n] - 2; sh2_bus_wr16(a, v); R[n] = a; return pc + 2; }
-        case 0x6: { uint32_t v = R[m], a = R[n] - 4; sh2_bus_wr32(a, v); R[n] = a; return pc + 2; }
-        case 0x7:
-            c->q = R[n] >> 31;
-            c->m = R[m] >> 31;
-            c->t = c->q ^ c->m;
-            return pc + 2;
-        case 0x8: c->t = (R[n] & R[m]) == 0; return pc + 2;
-        case 0x9: R[n] &= R[m]; return pc + 2;
-        case 0xA: R[n] ^= R[m]; return pc + 2;
-        case 0xB: R[n] |= R[m]; return pc + 2;
-        case 0xC: {
-            uint32_t x = R[n] ^ R[m];
-            c->t = (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
-            return pc + 2;
-        }
-        case 0xD: R[n] = R[m] << 16 | R[n] >> 16; return pc + 2;
-        case 0xE: c->macl = (R[n] & 0xFFFFu) * (R[m] & 0xFFFFu); return pc + 2;
-        case 0xF: c->macl = (uint32_t)((int32_t)(int16_t)R[n] * (int32_t)(int16_t)R[m]); return pc + 2;
-        }
-        break;
-
-    case 0x3:
-        switch (op & 15) {
-        case 0x0: c->t = R[n] == R[m]; return pc + 2;
-        case 0x2: c->t = R[n] >= R[m]; return pc + 2;
-        case 0x3: c->t = (int32_t)R[n] >= (int32_t)R[m]; return pc + 2;
-        case 0x4: sh2_div1(c, (int)n, (int)m); return pc + 2;
-        case 0x5: {
-            uint64_t p = (uint64_t)R[n] * R[m];
-            c->mach = (uint32_t)(p >> 32);
-            c->macl = (uint32_t)p;
-            return pc + 2;
-        }
-        case 0x6: c->t = R[n] > R[m]; return pc + 2;
-        case 0x7: c->t = (int32_t)R[n] > (int32_t)R[m]; return pc + 2;
-        case 0x8: R[n] -= R[m]; return pc + 2;
-        case 0xA: {
-            uint32_t a = R[n], b = R[m], tmp = a - b, r = tmp - c->t;
-            c->t = (a < tmp) | (tmp < r);
-            R[n] = r;
-            return pc + 2;
-        }
-        case 0xB: {
-            uint32_t a = R[n], b = R[m], r = a - b;
-            c->t = ((a ^ b) & (a ^ r)) >> 31;
-            R[n] = r;
-            return pc + 2;
-        }
-        case 0xC: R[n] += R[m]; return pc + 2;
-        case 0xD: {
-            uint64_t p = (uint64_t)((int64_t)(int32_t)R[n] * (int64_t)(int32_t)R[m]);
-            c->mach = (uint32_t)(p >> 32);
-            c->macl = (uint32_t)p;
-            return pc + 2;
-        }
-        case 0xE: {
-            uint32_t a = R[n], b = R[m], tmp = a + b, r = tmp + c->t;
-            c->t = (tmp < a) | (r < tmp);
-            R[n] = r;
-            return pc + 2;
-        }
-        case 0xF: {
-            uint32_t a = R[n], b = R[m], r = a + b;
-            c->t = ((a ^ r) & (b ^ r)) >> 31;
-            R[n] = r;
-            return pc + 2;
-        }
-        }
-        break;
-
+    case 0x1: return K_MOVL_S4;
+    case 0x2: {
+        constexpr op_kind k[16] = {K_MOVB_S, K_MOVW_S, K_MOVL_S,  K_ILLEGAL, K_MOVB_M,  K_MOVW_M, K_MOVL_M,  K_DIV0S,
+                                   K_TST,    K_AND,    K_XOR,     K_OR,      K_CMP_STR, K_XTRCT,  K_MULU_W,  K_MULS_W};
+        return k[lo];
+    }
+    case 0x3: {
+        constexpr op_kind k[16] = {K_CMP_EQ, K_ILLEGAL, K_CMP_HS, K_CMP_GE, K_DIV1, K_DMULU, K_CMP_HI, K_CMP_GT,
+                                   K_SUB,    K_ILLEGAL, K_SUBC,   K_SUBV,   K_ADD,  K_DMULS, K_ADDC,   K_ADDV};
+        return k[lo];
+    }
     case 0x4:
-        if ((op & 15) == 0xF) {
-            sh2_mac_w(c, (int)n, (int)m);
-            return pc + 2;
+        if (lo == 0xF) return K_MAC_W;
+        switch (lo8) {
+        case 0x00: case 0x20: return K_SHLL;
+        case 0x01: return K_SHLR;
+        case 0x21: return K_SHAR;
+        case 0x04: return K_ROTL;
+        case 0x05: return K_ROTR;
+        case 0x24: return K_ROTCL;
+        case 0x25: return K_ROTCR;
+        case 0x08: return K_SHLL2;
+        case 0x09: return K_SHLR2;
+        case 0x18: return K_SHLL8;
+        case 0x19: return K_SHLR8;
+        case 0x28: return K_SHLL16;
+        case 0x29: return K_SHLR16;
+        case 0x10: return K_DT;
+        case 0x11: return K_CMP_PZ;
+        case 0x15: return K_CMP_PL;
+        case 0x02: return K_STSL_MACH;
+        case 0x12: return K_STSL_MACL;
+        case 0x22: return K_STSL_PR;
+        case 0x03: return K_STCL_SR;
+        case 0x13: return K_STCL_GBR;
+        case 0x23: return K_STCL_VBR;
+        case 0x06: return K_LDSL_MACH;
+        case 0x16: return K_LDSL_MACL;
+        case 0x26: return K_LDSL_PR;
+        case 0x07: return K_LDCL_SR;
+        case 0x17: return K_LDCL_GBR;
+        case 0x27: return K_LDCL_VBR;
+        case 0x0A: return K_LDS_MACH;
+        case 0x1A: return K_LDS_MACL;
+        case 0x2A: return K_LDS_PR;
+        case 0x0E: return K_LDC_SR;
+        case 0x1E: return K_LDC_GBR;
+        case 0x2E: return K_LDC_VBR;
+        case 0x0B: return K_JSR;
+        case 0x2B: return K_JMP;
+        case 0x1B: return K_TAS;
+        default: return K_ILLEGAL;
         }
-        switch (op & 0xFF) {
-        case 0x00: case 0x20: c->t = R[n] >> 31; R[n] <<= 1; return pc + 2;  // shll, shal
-        case 0x01: c->t = R[n] & 1; R[n] >>= 1; return pc + 2;
-        case 0x21: c->t = R[n] & 1; R[n] = (uint32_t)((int32_t)R[n] >> 1); return pc + 2;
-        case 0x04: c->t = R[n] >> 31; R[n] = R[n] << 1 | c->t; return pc + 2;
-        case 0x05: c->t = R[n] & 1; R[n] = R[n] >> 1 | c->t << 31; return pc + 2;
-        case 0x24: { uint32_t t = R[n] >> 31; R[n] = R[n] << 1 | c->t; c->t = t; return pc + 2; }
-        case 0x25: { uint32_t t = R[n] & 1; R[n] = R[n] >> 1 | c->t << 31; c->t = t; return pc + 2; }
-        case 0x08: R[n] <<= 2; return pc + 2;
-        case 0x09: R[n] >>= 2; return pc + 2;
-        case 0x18: R[n] <<= 8; return pc + 2;
-        case 0x19: R[n] >>= 8; return pc + 2;
-        case 0x28: R[n] <<= 16; return pc + 2;
-        case 0x29: R[n] >>= 16; return pc + 2;
-        case 0x10: c->t = --R[n] == 0; return pc + 2;
-        case 0x11: c->t = (int32_t)R[n] >= 0; return pc + 2;
-        case 0x15: c->t = (int32_t)R[n] > 0; return pc + 2;
-        case 0x02: R[n] -= 4; sh2_bus_wr32(R[n], c->mach); return pc + 2;
-        case 0x12: R[n] -= 4; sh2_bus_wr32(R[n], c->macl); return pc + 2;
-        case 0x22: R[n] -= 4; sh2_bus_wr32(R[n], c->pr); return pc + 2;
-        case 0x03: R[n] -= 4; sh2_bus_wr32(R[n], sh2_get_sr(c)); return pc + 2;
-        case 0x13: R[n] -= 4; sh2_bus_wr32(R[n], c->gbr); return pc + 2;
-        case 0x23: R[n] -= 4; sh2_bus_wr32(R[n], c->vbr); return pc + 2;
-        case 0x06: c->mach = sh2_bus_rd32(R[n]); R[n] += 4; return pc + 2;
-        case 0x16: c->macl = sh2_bus_rd32(R[n]); R[n] += 4; return pc + 2;
-        case 0x26: c->pr = sh2_bus_rd32(R[n]); R[n] += 4; return pc + 2;
-        case 0x07: sh2_set_sr(c, sh2_bus_rd32(R[n]) & 0x3F3u); R[n] += 4; return pc + 2;
-        case 0x17: c->gbr = sh2_bus_rd32(R[n]); R[n] += 4; return pc + 2;
-        case 0x27: c->vbr = sh2_bus_rd32(R[n]); R[n] += 4; return pc + 2;
-        case 0x0A: c->mach = R[n]; return pc + 2;
-        case 0x1A: c->macl = R[n]; return pc + 2;
-        case 0x2A: c->pr = R[n]; return pc + 2;
-        case 0x0E: sh2_set_sr(c, R[n] & 0x3F3u); return pc + 2;
-        case 0x1E: c->gbr = R[n]; return pc + 2;
-        case 0x2E: c->vbr = R[n]; return pc + 2;
-        case 0x0B:  // jsr @Rn
-            SH2_BRANCH {
-                uint32_t target = R[n];
-                c->pr = pc + 4;
-                run_slot(c, pc + 2, target);
-                return call_target(c, target);
-            }
-        case 0x2B:  // jmp @Rn
-            SH2_BRANCH {
-                uint32_t target = R[n];
-                run_slot(c, pc + 2, target);
-                return target;
-            }
-        case 0x1B: {  // tas.b: a plain read-modify-write
-            uint32_t a = R[n], v = sh2_bus_rd8(a);
-            c->t = v == 0;
-            sh2_bus_wr8(a, v | 0x80);
-            return pc + 2;
-        }
-        }
-        break;
-
-    case 0x5: R[n] = sh2_bus_rd32(R[m] + (op & 15) * 4); return pc + 2;
-
-    case 0x6:
-        switch (op & 15) {
-        case 0x0: R[n] = sx8(sh2_bus_rd8(R[m])); return pc + 2;
-        case 0x1: R[n] = sx16(sh2_bus_rd16(R[m])); return pc + 2;
-        case 0x2: R[n] = sh2_bus_rd32(R[m]); return pc + 2;
-        case 0x3: R[n] = R[m]; return pc + 2;
-        // @Rm+ with n == m: the loaded value wins over the increment.
-        case 0x4: { uint32_t v = sx8(sh2_bus_rd8(R[m])); R[m] += 1; R[n] = v; return pc + 2; }
-        case 0x5: { uint32_t v = sx16(sh2_bus_rd16(R[m])); R[m] += 2; R[n] = v; return pc + 2; }
-        case 0x6: { uint32_t v = sh2_bus_rd32(R[m]); R[m] += 4; R[n] = v; return pc + 2; }
-        case 0x7: R[n] = ~R[m]; return pc + 2;
-        case 0x8: { uint32_t v = R[m]; R[n] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); return pc + 2; }
-        case 0x9: R[n] = R[m] << 16 | R[m] >> 16; return pc + 2;
-        case 0xA: {
-            uint32_t tmp = 0 - R[m], r = tmp - c->t;
-            c->t = (0 < tmp) | (tmp < r);
-            R[n] = r;
-            return pc + 2;
-        }
-        case 0xB: R[n] = 0 - R[m]; return pc + 2;
-        case 0xC: R[n] = R[m] & 0xFFu; return pc + 2;
-        case 0xD: R[n] = R[m] & 0xFFFFu; return pc + 2;
-        case 0xE: R[n] = sx8(R[m]); return pc + 2;
-        case 0xF: R[n] = sx16(R[m]); return pc + 2;
-        }
-        break;
-
-    case 0x7: R[n] += sx8(op); return pc + 2;
-
+    case 0x5: return K_MOVL_L4;
+    case 0x6: {
+        constexpr op_kind k[16] = {K_MOVB_L, K_MOVW_L, K_MOVL_L,  K_MOV,  K_MOVB_P, K_MOVW_P, K_MOVL_P, K_NOT,
+                                   K_SWAPB,  K_SWAPW,  K_NEGC,    K_NEG,  K_EXTUB,  K_EXTUW,  K_EXTSB,  K_EXTSW};
+        return k[lo];
+    }
+    case 0x7: return K_ADD_I;
     case 0x8:
         switch (n) {
-        case 0x0: sh2_bus_wr8(R[m] + (op & 15), R[0]); return pc + 2;
-        case 0x1: sh2_bus_wr16(R[m] + (op & 15) * 2, R[0]); return pc + 2;
-        case 0x4: R[0] = sx8(sh2_bus_rd8(R[m] + (op & 15))); return pc + 2;
-        case 0x5: R[0] = sx16(sh2_bus_rd16(R[m] + (op & 15) * 2)); return pc + 2;
-        case 0x8: c->t = R[0] == sx8(op); return pc + 2;
-        case 0x9:  // bt
-            SH2_BRANCH { return c->t ? pc + 4 + sx8(op) * 2 : pc + 2; }
-        case 0xB:  // bf
-            SH2_BRANCH { return c->t ? pc + 2 : pc + 4 + sx8(op) * 2; }
-        case 0xD:  // bt/s: not taken, the next instruction runs as an ordinary one
-            SH2_BRANCH {
-                if (!c->t) return pc + 2;
-                uint32_t target = pc + 4 + sx8(op) * 2;
-                run_slot(c, pc + 2, target);
-                return target;
-            }
-        case 0xF:  // bf/s
-            SH2_BRANCH {
-                if (c->t) return pc + 2;
-                uint32_t target = pc + 4 + sx8(op) * 2;
-                run_slot(c, pc + 2, target);
-                return target;
-            }
+        case 0x0: return K_MOVB_S4R0;
+        case 0x1: return K_MOVW_S4R0;
+        case 0x4: return K_MOVB_L4R0;
+        case 0x5: return K_MOVW_L4R0;
+        case 0x8: return K_CMP_EQ_I;
+        case 0x9: return K_BT;
+        case 0xB: return K_BF;
+        case 0xD: return K_BTS;
+        case 0xF: return K_BFS;
+        default: return K_ILLEGAL;
         }
-        break;
-
-    case 0x9: R[n] = sx16(sh2_bus_rd16(pcrel + (op & 0xFF) * 2)); return pc + 2;
-
-    case 0xA:  // bra
-        SH2_BRANCH {
-            uint32_t target = pc + 4 + sx12(op) * 2;
-            run_slot(c, pc + 2, target);
-            return target;
-        }
-
-    case 0xB:  // bsr
-        SH2_BRANCH {
-            uint32_t target = pc + 4 + sx12(op) * 2;
-            c->pr = pc + 4;
-            run_slot(c, pc + 2, target);
-            return call_target(c, target);
-        }
-
+    case 0x9: return K_MOVW_PC;
+    case 0xA: return K_BRA;
+    case 0xB: return K_BSR;
     case 0xC: {
-        const uint32_t d = op & 0xFF;
-        switch (n) {
-        case 0x0: sh2_bus_wr8(c->gbr + d, R[0]); return pc + 2;
-        case 0x1: sh2_bus_wr16(c->gbr + d * 2, R[0]); return pc + 2;
-        case 0x2: sh2_bus_wr32(c->gbr + d * 4, R[0]); return pc + 2;
-        case 0x3:  // trapa #imm: SR then the return address on the stack, the vector through VBR
-            SH2_BRANCH {
-                R[15] -= 4;
-                sh2_bus_wr32(R[15], sh2_get_sr(c));
-                R[15] -= 4;
-                sh2_bus_wr32(R[15], pc + 2);
-                ++depth;
-                return sh2_bus_rd32(c->vbr + d * 4);
-            }
-        case 0x4: R[0] = sx8(sh2_bus_rd8(c->gbr + d)); return pc + 2;
-        case 0x5: R[0] = sx16(sh2_bus_rd16(c->gbr + d * 2)); return pc + 2;
-        case 0x6: R[0] = sh2_bus_rd32(c->gbr + d * 4); return pc + 2;
-        case 0x7: R[0] = (pcrel & ~3u) + d * 4; return pc + 2;
-        case 0x8: c->t = (R[0] & d) == 0; return pc + 2;
-        case 0x9: R[0] &= d; return pc + 2;
-        case 0xA: R[0] ^= d; return pc + 2;
-        case 0xB: R[0] |= d; return pc + 2;
-        case 0xC: c->t = (sh2_bus_rd8(c->gbr + R[0]) & d) == 0; return pc + 2;
-        case 0xD: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) & d); return pc + 2; }
-        case 0xE: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) ^ d); return pc + 2; }
-        case 0xF: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) | d); return pc + 2; }
-        }
-        break;
+        constexpr op_kind k[16] = {K_MOVB_SG, K_MOVW_SG, K_MOVL_SG, K_TRAPA, K_MOVB_LG, K_MOVW_LG, K_MOVL_LG, K_MOVA,
+                                   K_TST_I,   K_AND_I,   K_XOR_I,   K_OR_I,  K_TSTB,    K_ANDB,    K_XORB,    K_ORB};
+        return k[n];
     }
-
-    case 0xD: R[n] = sh2_bus_rd32((pcrel & ~3u) + (op & 0xFF) * 4); return pc + 2;
-
-    case 0xE: R[n] = sx8(op); return pc + 2;
+    case 0xD: return K_MOVL_PC;
+    case 0xE: return K_MOV_I;
+    default: return K_ILLEGAL;  // 1111: no SH-2 instruction
     }
-#undef SH2_BRANCH
-
-    // Every encoding not handled above is undefined on the SH-2 (SH-3 and later codes included).
-    if constexpr (kSlot) slot_illegal(c, op, pc);
-    else illegal(c, op, pc);
 }
 
-// The delay slot of a taken branch at slot_pc - 2: one instruction, no hand-over to native code.
-__attribute__((noinline)) void run_slot(sh2_ctx *c, uint32_t slot_pc, uint32_t target) {
-    SH2_COUNT_STEP();
-    int depth = 0;
-    bool stop = false;
-    step<true>(c, fetch(slot_pc), slot_pc, target + 2, depth, stop);
+struct kind_table {
+    op_kind k[65536];
+};
+constexpr kind_table make_kind_table() {
+    kind_table t{};
+    for (uint32_t op = 0; op < 65536; ++op) t.k[op] = decode(op);
+    return t;
 }
+// Read-only, computed by the compiler.
+constexpr kind_table kKinds = make_kind_table();
 
 }  // namespace
 
+// The loop is threaded: every handler ends by fetching and dispatching the next instruction itself
+// (SH2_END), so each handler's indirect jump is predicted on its own. Delay-slot instructions run
+// through the same handlers with in_slot set; their SH2_END goes on to finish the pending branch.
 void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
+#define SH2_LABEL(k) &&op_##k,
+    static const void *const kLabels[K_COUNT] = {SH2_KINDS(SH2_LABEL)};
+#undef SH2_LABEL
+    enum pending_kind { P_JUMP, P_CALL, P_RTS, P_RTE };
+
+    uint32_t *const R = c->r;
+    uint32_t op = 0;
+    uint32_t pcrel = 0;   // what PC-relative operands add to: pc + 4, or target + 2 in a delay slot
+    uint32_t target = 0;  // of the pending delayed branch
+    pending_kind pending = P_JUMP;
+    bool in_slot = false;
     int depth = 0;  // traps taken in this run; an rte at depth 0 ends it
-    bool stop = false;
-    for (;;) {
-        uint32_t op;
-        if (__builtin_expect(sh2_is_hi(pc), 1)) {
-            // One table load decides the hand-over: native code finishes the routine and sets NEXT.
-            if (sh2_fn f = sh2_ftab_h[sh2_slot_index(pc)]) {
-                f(c);
-                return;
-            }
-            op = sh2_hi_rd16(pc);
-        } else {
-            if (sh2_at_host(pc)) {
-                c->next = pc;
-                return;
-            }
-            if (sh2_is_lo(pc)) {
-                if (sh2_fn f = sh2_ftab_l[sh2_slot_index(pc)]) {
-                    f(c);
-                    return;
-                }
-            }
-            op = sh2_bus_rd16(pc);
-        }
-        SH2_COUNT_STEP();
-        pc = step<false>(c, op, pc, pc + 4, depth, stop);
-        if (__builtin_expect(stop, 0)) return;
+
+#define RN ((op >> 8) & 15)
+#define RM ((op >> 4) & 15)
+// Fetches at pc and jumps to its handler. Outside a delay slot the slot table comes first: native code
+// at pc finishes the routine and leaves NEXT.
+#define SH2_DISPATCH()                                                  \
+    do {                                                                \
+        if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other;      \
+        if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {               \
+            f_(c);                                                      \
+            return;                                                     \
+        }                                                               \
+        op = sh2_hi_rd16(pc);                                           \
+        pcrel = pc + 4;                                                 \
+        SH2_COUNT_STEP();                                               \
+        goto *kLabels[kKinds.k[op]];                                    \
+    } while (0)
+#define SH2_END                                                         \
+    do {                                                                \
+        if (__builtin_expect(in_slot, 0)) goto slot_done;               \
+        pc += 2;                                                        \
+        SH2_DISPATCH();                                                 \
+    } while (0)
+// A delayed branch: the target is already computed from the registers as they were at the branch.
+#define SH2_DELAYED(kind)                                               \
+    do {                                                                \
+        pending = (kind);                                               \
+        goto enter_slot;                                                \
+    } while (0)
+
+    SH2_DISPATCH();
+
+fetch_other:
+    if (sh2_at_host(pc)) {
+        c->next = pc;
+        return;
     }
+    if (sh2_is_lo(pc)) {
+        if (sh2_fn f = sh2_ftab_l[sh2_slot_index(pc)]) {
+            f(c);
+            return;
+        }
+    }
+    op = sh2_bus_rd16(pc);
+    pcrel = pc + 4;
+    SH2_COUNT_STEP();
+    goto *kLabels[kKinds.k[op]];
+
+enter_slot:
+    // The slot runs as an ordinary instruction at pc + 2, without a hand-over, except that
+    // PC-relative operands see target + 2 and anything that changes the PC is illegal there.
+    pc += 2;
+    op = fetch(pc);
+    pcrel = target + 2;
+    in_slot = true;
+    SH2_COUNT_STEP();
+    if (kKinds.k[op] >= K_FIRST_BRANCH) slot_illegal(c, op, pc);
+    goto *kLabels[kKinds.k[op]];
+
+slot_done:
+    in_slot = false;
+    switch (pending) {
+    case P_JUMP: pc = target; break;
+    case P_CALL: pc = call_target(c, target); break;  // continue where the callee left NEXT
+    case P_RTS: c->next = target; return;
+    case P_RTE:
+        if (depth == 0) {
+            c->next = target;
+            return;
+        }
+        --depth;
+        pc = target;
+        break;
+    }
+    SH2_DISPATCH();
+
+op_ILLEGAL:
+    // Every code the table does not know is undefined on the SH-2 (SH-3 and later codes included).
+    if (in_slot) slot_illegal(c, op, pc);
+    illegal(c, op, pc);
+
+// --- Control flow (never in a delay slot) ---
+op_BSRF:  // PR is set before the slot
+    target = pc + 4 + R[RN];
+    c->pr = pc + 4;
+    SH2_DELAYED(P_CALL);
+op_BRAF:
+    target = pc + 4 + R[RN];
+    SH2_DELAYED(P_JUMP);
+op_JSR:
+    target = R[RN];
+    c->pr = pc + 4;
+    SH2_DELAYED(P_CALL);
+op_JMP:
+    target = R[RN];
+    SH2_DELAYED(P_JUMP);
+op_BSR:
+    target = pc + 4 + sx12(op) * 2;
+    c->pr = pc + 4;
+    SH2_DELAYED(P_CALL);
+op_BRA:
+    target = pc + 4 + sx12(op) * 2;
+    SH2_DELAYED(P_JUMP);
+op_RTS:  // the target is PR before the slot
+    target = c->pr;
+    SH2_DELAYED(P_RTS);
+op_RTE: {  // PC and SR come off the stack before the slot runs
+    target = sh2_bus_rd32(R[15]);
+    uint32_t sr = sh2_bus_rd32(R[15] + 4);
+    R[15] += 8;
+    sh2_set_sr(c, sr & 0x3F3u);
+    SH2_DELAYED(P_RTE);
+}
+op_BT:
+    pc = c->t ? pc + 4 + sx8(op) * 2 : pc + 2;
+    SH2_DISPATCH();
+op_BF:
+    pc = c->t ? pc + 2 : pc + 4 + sx8(op) * 2;
+    SH2_DISPATCH();
+op_BTS:  // not taken: the next instruction runs as an ordinary one
+    if (!c->t) {
+        pc += 2;
+        SH2_DISPATCH();
+    }
+    target = pc + 4 + sx8(op) * 2;
+    SH2_DELAYED(P_JUMP);
+op_BFS:
+    if (c->t) {
+        pc += 2;
+        SH2_DISPATCH();
+    }
+    target = pc + 4 + sx8(op) * 2;
+    SH2_DELAYED(P_JUMP);
+op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
+    R[15] -= 4;
+    sh2_bus_wr32(R[15], sh2_get_sr(c));
+    R[15] -= 4;
+    sh2_bus_wr32(R[15], pc + 2);
+    ++depth;
+    pc = sh2_bus_rd32(c->vbr + (op & 0xFF) * 4);
+    SH2_DISPATCH();
+
+// --- Everything else ---
+op_STC_SR: R[RN] = sh2_get_sr(c); SH2_END;
+op_STC_GBR: R[RN] = c->gbr; SH2_END;
+op_STC_VBR: R[RN] = c->vbr; SH2_END;
+op_MOVB_S0: sh2_bus_wr8(R[0] + R[RN], R[RM]); SH2_END;
+op_MOVW_S0: sh2_bus_wr16(R[0] + R[RN], R[RM]); SH2_END;
+op_MOVL_S0: sh2_bus_wr32(R[0] + R[RN], R[RM]); SH2_END;
+op_MUL_L: c->macl = R[RN] * R[RM]; SH2_END;
+op_CLRT: c->t = 0; SH2_END;
+op_SETT: c->t = 1; SH2_END;
+op_CLRMAC: c->mach = c->macl = 0; SH2_END;
+op_NOP: SH2_END;
+op_DIV0U: c->q = c->m = c->t = 0; SH2_END;
+op_MOVT: R[RN] = c->t; SH2_END;
+op_STS_MACH: R[RN] = c->mach; SH2_END;
+op_STS_MACL: R[RN] = c->macl; SH2_END;
+op_STS_PR: R[RN] = c->pr; SH2_END;
+op_SLEEP: sleep_ignored(pc); SH2_END;
+op_MOVB_L0: R[RN] = sx8(sh2_bus_rd8(R[0] + R[RM])); SH2_END;
+op_MOVW_L0: R[RN] = sx16(sh2_bus_rd16(R[0] + R[RM])); SH2_END;
+op_MOVL_L0: R[RN] = sh2_bus_rd32(R[0] + R[RM]); SH2_END;
+op_MAC_L: sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
+
+op_MOVL_S4: sh2_bus_wr32(R[RN] + (op & 15) * 4, R[RM]); SH2_END;
+op_MOVL_L4: R[RN] = sh2_bus_rd32(R[RM] + (op & 15) * 4); SH2_END;
+
+op_MOVB_S: sh2_bus_wr8(R[RN], R[RM]); SH2_END;
+op_MOVW_S: sh2_bus_wr16(R[RN], R[RM]); SH2_END;
+op_MOVL_S: sh2_bus_wr32(R[RN], R[RM]); SH2_END;
+// @-Rn stores the original Rm when n == m.
+op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; sh2_bus_wr8(a, v); R[RN] = a; SH2_END; }
+op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; sh2_bus_wr16(a, v); R[RN] = a; SH2_END; }
+op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; sh2_bus_wr32(a, v); R[RN] = a; SH2_END; }
+op_DIV0S:
+    c->q = R[RN] >> 31;
+    c->m = R[RM] >> 31;
+    c->t = c->q ^ c->m;
+    SH2_END;
+op_TST: c->t = (R[RN] & R[RM]) == 0; SH2_END;
+op_AND: R[RN] &= R[RM]; SH2_END;
+op_XOR: R[RN] ^= R[RM]; SH2_END;
+op_OR: R[RN] |= R[RM]; SH2_END;
+op_CMP_STR: {
+    uint32_t x = R[RN] ^ R[RM];
+    c->t = (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
+    SH2_END;
+}
+op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
+op_MULU_W: c->macl = (R[RN] & 0xFFFFu) * (R[RM] & 0xFFFFu); SH2_END;
+op_MULS_W: c->macl = (uint32_t)((int32_t)(int16_t)R[RN] * (int32_t)(int16_t)R[RM]); SH2_END;
+
+op_CMP_EQ: c->t = R[RN] == R[RM]; SH2_END;
+op_CMP_HS: c->t = R[RN] >= R[RM]; SH2_END;
+op_CMP_GE: c->t = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
+op_DIV1: sh2_div1(c, (int)RN, (int)RM); SH2_END;
+op_DMULU: {
+    uint64_t p = (uint64_t)R[RN] * R[RM];
+    c->mach = (uint32_t)(p >> 32);
+    c->macl = (uint32_t)p;
+    SH2_END;
+}
+op_CMP_HI: c->t = R[RN] > R[RM]; SH2_END;
+op_CMP_GT: c->t = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
+op_SUB: R[RN] -= R[RM]; SH2_END;
+op_SUBC: {
+    uint32_t a = R[RN], b = R[RM], tmp = a - b, r = tmp - c->t;
+    c->t = (a < tmp) | (tmp < r);
+    R[RN] = r;
+    SH2_END;
+}
+op_SUBV: {
+    uint32_t a = R[RN], b = R[RM], r = a - b;
+    c->t = ((a ^ b) & (a ^ r)) >> 31;
+    R[RN] = r;
+    SH2_END;
+}
+op_ADD: R[RN] += R[RM]; SH2_END;
+op_DMULS: {
+    uint64_t p = (uint64_t)((int64_t)(int32_t)R[RN] * (int64_t)(int32_t)R[RM]);
+    c->mach = (uint32_t)(p >> 32);
+    c->macl = (uint32_t)p;
+    SH2_END;
+}
+op_ADDC: {
+    uint32_t a = R[RN], b = R[RM], tmp = a + b, r = tmp + c->t;
+    c->t = (tmp < a) | (r < tmp);
+    R[RN] = r;
+    SH2_END;
+}
+op_ADDV: {
+    uint32_t a = R[RN], b = R[RM], r = a + b;
+    c->t = ((a ^ r) & (b ^ r)) >> 31;
+    R[RN] = r;
+    SH2_END;
+}
+
+op_MAC_W: sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
+op_SHLL: c->t = R[RN] >> 31; R[RN] <<= 1; SH2_END;
+op_SHLR: c->t = R[RN] & 1; R[RN] >>= 1; SH2_END;
+op_SHAR: c->t = R[RN] & 1; R[RN] = (uint32_t)((int32_t)R[RN] >> 1); SH2_END;
+op_ROTL: c->t = R[RN] >> 31; R[RN] = R[RN] << 1 | c->t; SH2_END;
+op_ROTR: c->t = R[RN] & 1; R[RN] = R[RN] >> 1 | c->t << 31; SH2_END;
+op_ROTCL: { uint32_t t = R[RN] >> 31; R[RN] = R[RN] << 1 | c->t; c->t = t; SH2_END; }
+op_ROTCR: { uint32_t t = R[RN] & 1; R[RN] = R[RN] >> 1 | c->t << 31; c->t = t; SH2_END; }
+op_SHLL2: R[RN] <<= 2; SH2_END;
+op_SHLR2: R[RN] >>= 2; SH2_END;
+op_SHLL8: R[RN] <<= 8; SH2_END;
+op_SHLR8: R[RN] >>= 8; SH2_END;
+op_SHLL16: R[RN] <<= 16; SH2_END;
+op_SHLR16: R[RN] >>= 16; SH2_END;
+op_DT: c->t = --R[RN] == 0; SH2_END;
+op_CMP_PZ: c->t = (int32_t)R[RN] >= 0; SH2_END;
+op_CMP_PL: c->t = (int32_t)R[RN] > 0; SH2_END;
+op_STSL_MACH: R[RN] -= 4; sh2_bus_wr32(R[RN], c->mach); SH2_END;
+op_STSL_MACL: R[RN] -= 4; sh2_bus_wr32(R[RN], c->macl); SH2_END;
+op_STSL_PR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->pr); SH2_END;
+op_STCL_SR: R[RN] -= 4; sh2_bus_wr32(R[RN], sh2_get_sr(c)); SH2_END;
+op_STCL_GBR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->gbr); SH2_END;
+op_STCL_VBR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->vbr); SH2_END;
+op_LDSL_MACH: c->mach = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_LDSL_MACL: c->macl = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_LDSL_PR: c->pr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_LDCL_SR: sh2_set_sr(c, sh2_bus_rd32(R[RN]) & 0x3F3u); R[RN] += 4; SH2_END;
+op_LDCL_GBR: c->gbr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_LDCL_VBR: c->vbr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_LDS_MACH: c->mach = R[RN]; SH2_END;
+op_LDS_MACL: c->macl = R[RN]; SH2_END;
+op_LDS_PR: c->pr = R[RN]; SH2_END;
+op_LDC_SR: sh2_set_sr(c, R[RN] & 0x3F3u); SH2_END;
+op_LDC_GBR: c->gbr = R[RN]; SH2_END;
+op_LDC_VBR: c->vbr = R[RN]; SH2_END;
+op_TAS: {  // a plain read-modify-write
+    uint32_t a = R[RN], v = sh2_bus_rd8(a);
+    c->t = v == 0;
+    sh2_bus_wr8(a, v | 0x80);
+    SH2_END;
+}
+
+op_MOVB_L: R[RN] = sx8(sh2_bus_rd8(R[RM])); SH2_END;
+op_MOVW_L: R[RN] = sx16(sh2_bus_rd16(R[RM])); SH2_END;
+op_MOVL_L: R[RN] = sh2_bus_rd32(R[RM]); SH2_END;
+op_MOV: R[RN] = R[RM]; SH2_END;
+// @Rm+ with n == m: the loaded value wins over the increment.
+op_MOVB_P: { uint32_t v = sx8(sh2_bus_rd8(R[RM])); R[RM] += 1; R[RN] = v; SH2_END; }
+op_MOVW_P: { uint32_t v = sx16(sh2_bus_rd16(R[RM])); R[RM] += 2; R[RN] = v; SH2_END; }
+op_MOVL_P: { uint32_t v = sh2_bus_rd32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
+op_NOT: R[RN] = ~R[RM]; SH2_END;
+op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
+op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
+op_NEGC: {
+    uint32_t tmp = 0 - R[RM], r = tmp - c->t;
+    c->t = (0 < tmp) | (tmp < r);
+    R[RN] = r;
+    SH2_END;
+}
+op_NEG: R[RN] = 0 - R[RM]; SH2_END;
+op_EXTUB: R[RN] = R[RM] & 0xFFu; SH2_END;
+op_EXTUW: R[RN] = R[RM] & 0xFFFFu; SH2_END;
+op_EXTSB: R[RN] = sx8(R[RM]); SH2_END;
+op_EXTSW: R[RN] = sx16(R[RM]); SH2_END;
+
+op_ADD_I: R[RN] += sx8(op); SH2_END;
+
+op_MOVB_S4R0: sh2_bus_wr8(R[RM] + (op & 15), R[0]); SH2_END;
+op_MOVW_S4R0: sh2_bus_wr16(R[RM] + (op & 15) * 2, R[0]); SH2_END;
+op_MOVB_L4R0: R[0] = sx8(sh2_bus_rd8(R[RM] + (op & 15))); SH2_END;
+op_MOVW_L4R0: R[0] = sx16(sh2_bus_rd16(R[RM] + (op & 15) * 2)); SH2_END;
+op_CMP_EQ_I: c->t = R[0] == sx8(op); SH2_END;
+
+op_MOVW_PC: R[RN] = sx16(sh2_bus_rd16(pcrel + (op & 0xFF) * 2)); SH2_END;
+op_MOVB_SG: sh2_bus_wr8(c->gbr + (op & 0xFF), R[0]); SH2_END;
+op_MOVW_SG: sh2_bus_wr16(c->gbr + (op & 0xFF) * 2, R[0]); SH2_END;
+op_MOVL_SG: sh2_bus_wr32(c->gbr + (op & 0xFF) * 4, R[0]); SH2_END;
+op_MOVB_LG: R[0] = sx8(sh2_bus_rd8(c->gbr + (op & 0xFF))); SH2_END;
+op_MOVW_LG: R[0] = sx16(sh2_bus_rd16(c->gbr + (op & 0xFF) * 2)); SH2_END;
+op_MOVL_LG: R[0] = sh2_bus_rd32(c->gbr + (op & 0xFF) * 4); SH2_END;
+op_MOVA: R[0] = (pcrel & ~3u) + (op & 0xFF) * 4; SH2_END;
+op_TST_I: c->t = (R[0] & (op & 0xFF)) == 0; SH2_END;
+op_AND_I: R[0] &= op & 0xFF; SH2_END;
+op_XOR_I: R[0] ^= op & 0xFF; SH2_END;
+op_OR_I: R[0] |= op & 0xFF; SH2_END;
+op_TSTB: c->t = (sh2_bus_rd8(c->gbr + R[0]) & op & 0xFF) == 0; SH2_END;
+op_ANDB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) & (op & 0xFF)); SH2_END; }
+op_XORB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) ^ (op & 0xFF)); SH2_END; }
+op_ORB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) | (op & 0xFF)); SH2_END; }
+op_MOVL_PC: R[RN] = sh2_bus_rd32((pcrel & ~3u) + (op & 0xFF) * 4); SH2_END;
+op_MOV_I: R[RN] = sx8(op); SH2_END;
+
+#undef SH2_DELAYED
+#undef SH2_END
+#undef SH2_DISPATCH
+#undef RM
+#undef RN
 }

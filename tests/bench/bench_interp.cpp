@@ -1,0 +1,71 @@
+// Interpreter throughput on the compiled C test programs, in guest instructions per second.
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/sh2.h"
+
+extern uint64_t sh2_interp_steps;
+void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
+
+namespace {
+
+constexpr uint32_t kLoad = 0x06004000;
+constexpr uint32_t kResults = 0x06080000;
+
+std::vector<uint8_t> load_image(const char *name) {
+    std::vector<uint8_t> bytes;
+    std::string path = std::string(SH2PROG_DIR) + "/" + name + ".bin";
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    fclose(f);
+    return bytes;
+}
+
+void start(sh2_ctx &c, const std::vector<uint8_t> &image) {
+    memcpy(sh2_wramh + (kLoad & 0xFFFFF), image.data(), image.size());
+    c = {};
+    c.r[4] = kResults;
+    c.r[15] = 0x060FFF00;
+    c.pr = SH2_SENTINEL_PR;
+}
+
+void BM_Interpret(benchmark::State &state, const char *name) {
+    std::vector<uint8_t> image = load_image(name);
+    if (image.empty()) {
+        state.SkipWithError("image missing: build the sh2prog_images target (SH-2 cross tools needed)");
+        return;
+    }
+    sh2_test_reset();
+    sh2_ctx c;
+    // One counted run gives the program's length in guest instructions.
+    start(c, image);
+    sh2_interp_steps = 0;
+    sh2_interpret_counted(&c, kLoad);
+    const uint64_t steps = sh2_interp_steps;
+    if (c.next != SH2_SENTINEL_PR) {
+        state.SkipWithError("the program did not return to the host");
+        return;
+    }
+    for (auto _ : state) {
+        start(c, image);
+        sh2_interpret(&c, kLoad);
+        benchmark::DoNotOptimize(c.r[0]);
+    }
+    state.counters["guest_insns"] = (double)steps;
+    state.counters["MIPS"] =
+        benchmark::Counter((double)steps * (double)state.iterations() / 1e6, benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(BM_Interpret, arith, "arith")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Interpret, control, "control")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Interpret, memory, "memory")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Interpret, recursion, "recursion")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Interpret, wide, "wide")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,726 @@
+// Hand-derived cases for what qemu cannot check: delay slots, traps, SR, MAC, divide steps,
+// hand-over to native code, fatal faults and re-entrancy.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "interp/sh2asm.h"
+#include "runtime/sh2.h"
+
+using namespace sh2asm;
+
+namespace {
+
+constexpr uint32_t A = 0x06001000;      // code under test
+constexpr uint32_t T = 0x06001100;      // branch target
+constexpr uint32_t W = 0x06001200;      // the wrong target (what a late read of the register gives)
+constexpr uint32_t DATA = 0x06010000;   // operands
+constexpr uint32_t STACK = 0x0600F000;
+
+class Interp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sh2_test_reset();
+        c = {};
+        c.r[15] = STACK;
+        c.pr = SH2_SENTINEL_PR;
+    }
+    void TearDown() override { sh2_test_reset(); }
+    void run(uint32_t pc = A) { sh2_interpret(&c, pc); }
+    sh2_ctx c;
+};
+
+// --- Instruction semantics ----------------------------------------------------------------------
+
+struct alu_case {
+    const char *name;
+    uint16_t op;  // with n = 1, m = 2
+    uint32_t rn, rm, t;
+    uint32_t want_rn, want_t;
+};
+
+TEST_F(Interp, RegisterInstructions) {
+    const alu_case cases[] = {
+        {"add", 0x312C, 5, 7, 0, 12, 0},
+        {"addc carry in and out", 0x312E, 0xFFFFFFFF, 0, 1, 0, 1},
+        {"addc no carry", 0x312E, 1, 2, 1, 4, 0},
+        {"addv overflow", 0x312F, 0x7FFFFFFF, 1, 0, 0x80000000, 1},
+        {"addv negative no overflow", 0x312F, 0xFFFFFFFF, 0xFFFFFFFF, 1, 0xFFFFFFFE, 0},
+        {"sub", 0x3128, 5, 7, 1, 0xFFFFFFFE, 1},
+        {"subc borrow", 0x312A, 0, 0, 1, 0xFFFFFFFF, 1},
+        {"subc no borrow", 0x312A, 9, 3, 1, 5, 0},
+        {"subv overflow", 0x312B, 0x80000000, 1, 0, 0x7FFFFFFF, 1},
+        {"subv none", 0x312B, 3, 5, 1, 0xFFFFFFFE, 0},
+        {"negc", 0x612A, 0, 1, 1, 0xFFFFFFFE, 1},
+        {"negc zero", 0x612A, 0, 0, 0, 0, 0},
+        {"neg", 0x612B, 0, 5, 0, 0xFFFFFFFB, 0},
+        {"not", 0x6127, 0, 0x0F0F0000, 0, 0xF0F0FFFF, 0},
+        {"and", 0x2129, 0xFF00FF00, 0x0FF00FF0, 0, 0x0F000F00, 0},
+        {"or", 0x212B, 0xFF000000, 0x000000FF, 0, 0xFF0000FF, 0},
+        {"xor", 0x212A, 0xFFFF0000, 0xFF00FF00, 0, 0x00FFFF00, 0},
+        {"tst zero", 0x2128, 0xF0, 0x0F, 0, 0xF0, 1},
+        {"tst nonzero", 0x2128, 0xF0, 0x10, 1, 0xF0, 0},
+        {"cmp/str match", 0x212C, 0x12345678, 0xAB34CDEF, 0, 0x12345678, 1},
+        {"cmp/str none", 0x212C, 0x12345678, 0x21436587, 1, 0x12345678, 0},
+        {"xtrct", 0x212D, 0x11223344, 0x55667788, 0, 0x77881122, 0},
+        {"swap.b", 0x6128, 0, 0x11223344, 0, 0x11224433, 0},
+        {"swap.w", 0x6129, 0, 0x11223344, 0, 0x33441122, 0},
+        {"extu.b", 0x612C, 0, 0xFFFFFF80, 0, 0x80, 0},
+        {"extu.w", 0x612D, 0, 0xFFFF8001, 0, 0x8001, 0},
+        {"exts.b", 0x612E, 0, 0x80, 0, 0xFFFFFF80, 0},
+        {"exts.w", 0x612F, 0, 0x8000, 0, 0xFFFF8000, 0},
+        {"cmp/eq", 0x3120, 4, 4, 0, 4, 1},
+        {"cmp/hs", 0x3122, 0xFFFFFFFF, 1, 0, 0xFFFFFFFF, 1},
+        {"cmp/ge signed", 0x3123, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 0},
+        {"cmp/hi equal", 0x3126, 3, 3, 1, 3, 0},
+        {"cmp/gt", 0x3127, 1, 0xFFFFFFFF, 0, 1, 1},
+        {"shll", 0x4100, 0x80000001, 0, 0, 2, 1},
+        {"shlr", 0x4101, 0x80000001, 0, 0, 0x40000000, 1},
+        {"shal", 0x4120, 0x40000000, 0, 1, 0x80000000, 0},
+        {"shar", 0x4121, 0x80000003, 0, 0, 0xC0000001, 1},
+        {"rotl", 0x4104, 0x80000000, 0, 0, 1, 1},
+        {"rotr", 0x4105, 1, 0, 0, 0x80000000, 1},
+        {"rotcl", 0x4124, 0x80000000, 0, 1, 1, 1},
+        {"rotcr", 0x4125, 2, 0, 1, 0x80000001, 0},
+        {"shll2", 0x4108, 0xC0000001, 0, 1, 4, 1},
+        {"shlr8", 0x4119, 0x12345678, 0, 0, 0x00123456, 0},
+        {"shll16", 0x4128, 0x12345678, 0, 0, 0x56780000, 0},
+        {"dt to zero", 0x4110, 1, 0, 0, 0, 1},
+        {"dt", 0x4110, 0, 0, 1, 0xFFFFFFFF, 0},
+        {"cmp/pz", 0x4111, 0, 0, 0, 0, 1},
+        {"cmp/pl", 0x4115, 0, 0, 1, 0, 0},
+        {"movt", 0x0129, 7, 0, 1, 1, 1},
+        {"add #-1", 0x71FF, 0, 0, 0, 0xFFFFFFFF, 0},
+        {"mov #-128", 0xE180, 0, 0, 0, 0xFFFFFF80, 0},
+    };
+    for (const alu_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        put(A, {k.op, RTS, NOP});
+        c.r[1] = k.rn;
+        c.r[2] = k.rm;
+        c.t = k.t;
+        run();
+        EXPECT_EQ(c.r[1], k.want_rn);
+        EXPECT_EQ(c.t, k.want_t);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+}
+
+TEST_F(Interp, MultipliesAndTas) {
+    put(A, {0x212F /* muls.w r2,r1 */, 0x0A1A /* sts macl,r10 */, 0x212E /* mulu.w */, 0x0B1A,
+            0x0127 /* mul.l r2,r1 */, 0x0C1A, 0x312D /* dmuls.l */, 0x0D0A, 0x0E1A, 0x3125 /* dmulu.l */,
+            0x060A /* sts mach,r6 */, 0x431B /* tas.b @r3 */, 0x0829, 0x431B, 0x0929, RTS, NOP});
+    c.r[1] = 0xFFFF8000;  // -32768 as a word
+    c.r[2] = 0x00010003;  // 3 as a word
+    c.r[3] = DATA;
+    sh2_hi_wr8(DATA, 0);
+    run();
+    EXPECT_EQ(c.r[10], (uint32_t)(-32768 * 3));             // muls.w
+    EXPECT_EQ(c.r[11], 0x8000u * 3);                        // mulu.w
+    EXPECT_EQ(c.r[12], 0xFFFF8000u * 0x00010003u);          // mul.l
+    EXPECT_EQ(c.r[13], 0xFFFFFFFFu);                        // dmuls.l high: negative
+    EXPECT_EQ(c.r[14], (uint32_t)((int64_t)(int32_t)0xFFFF8000 * 0x00010003));
+    EXPECT_EQ(c.r[6], (uint32_t)(((uint64_t)0xFFFF8000u * 0x00010003u) >> 32));  // dmulu.l high
+    EXPECT_EQ(c.r[8], 1u) << "tas.b on a zero byte sets T";
+    EXPECT_EQ(c.r[9], 0u) << "the second tas.b sees 0x80";
+    EXPECT_EQ(sh2_hi_rd8(DATA), 0x80u);
+}
+
+TEST_F(Interp, MemoryForms) {
+    // n == m forms: @-Rn stores the original Rm, @Rm+ keeps the loaded value.
+    put(A, {0x2116 /* mov.l r1,@-r1 */, 0x6526 /* mov.l @r2+,r5 */, 0x6226 /* mov.l @r2+,r2 */,
+            0x6634 /* mov.b @r3+,r6 */, 0x6735 /* mov.w @r3+,r7 */, 0x084E /* mov.l @(r0,r4),r8 */, RTS, NOP});
+    c.r[1] = DATA + 0x100;
+    c.r[2] = DATA + 0x200;
+    c.r[3] = DATA + 0x300;
+    c.r[0] = 4;
+    c.r[4] = DATA + 0x200;
+    sh2_hi_wr32(DATA + 0x200, 0x11111111);
+    sh2_hi_wr32(DATA + 0x204, 0x22222222);
+    sh2_hi_wr8(DATA + 0x300, 0x80);
+    sh2_hi_wr8(DATA + 0x301, 0x01);
+    run();
+    EXPECT_EQ(c.r[1], DATA + 0xFC);
+    EXPECT_EQ(sh2_hi_rd32(DATA + 0xFC), DATA + 0x100);
+    EXPECT_EQ(c.r[5], 0x11111111u);
+    EXPECT_EQ(c.r[2], 0x22222222u);
+    EXPECT_EQ(c.r[6], 0xFFFFFF80u) << "mov.b sign-extends";
+    EXPECT_EQ(c.r[7], 0xFFFF8001u) << "mov.w at an odd address reads the word below";
+    EXPECT_EQ(c.r[3], DATA + 0x303);
+    EXPECT_EQ(c.r[8], 0x22222222u);
+}
+
+TEST_F(Interp, GbrForms) {
+    put(A, {0xC104 /* mov.w r0,@(8,gbr) */, 0xC504 /* mov.w @(8,gbr),r0 */, 0x6103, 0xE004 /* mov #4,r0 */,
+            0xCD0F /* and.b #0x0f,@(r0,gbr) */, 0xCF30 /* or.b #0x30 */, 0xCE01 /* xor.b #1 */,
+            0xCC40 /* tst.b #0x40 */, 0x0229, 0xC601 /* mov.l @(4,gbr),r0 */, RTS, NOP});
+    c.gbr = DATA;
+    c.r[0] = 0xABCD8765;
+    sh2_hi_wr32(DATA + 4, 0xFFFFFFFF);
+    run();
+    EXPECT_EQ(c.r[1], 0xFFFF8765u);
+    EXPECT_EQ(sh2_hi_rd8(DATA + 4), 0x3Eu);
+    EXPECT_EQ(c.r[2], 1u);
+    EXPECT_EQ(c.r[0], 0x3EFFFFFFu);
+}
+
+// --- MAC.W and MAC.L ----------------------------------------------------------------------------
+
+struct mac_case {
+    const char *name;
+    bool longs;  // MAC.L, else MAC.W
+    uint32_t s, mach, macl, a, b;
+    uint32_t want_mach, want_macl;
+};
+
+TEST_F(Interp, MacSaturationEdges) {
+    const mac_case cases[] = {
+        {"w s0 plain", false, 0, 0, 0, 0x7FFF, 0x7FFF, 0, 0x3FFF0001},
+        {"w s0 negative into 64 bits", false, 0, 0, 0, 0xFFFF, 0x0001, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"w s0 wraps past 2^64", false, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 0, 0},
+        {"w s1 clamps high, MACH kept", false, 1, 0x12345678, 0x7FFFFFF0, 0x7FFF, 0x7FFF, 0x12345678, 0x7FFFFFFF},
+        {"w s1 clamps low", false, 1, 0, 0x80000010, 0x8000, 0x7FFF, 0, 0x80000000},
+        {"w s1 in range", false, 1, 0, 5, 0xFFFD, 4, 0, 0xFFFFFFF9},
+        {"w s1 exactly the top", false, 1, 0, 0x7FFFFFFE, 1, 1, 0, 0x7FFFFFFF},
+        {"l s0 big product", true, 0, 0, 0, 0x7FFFFFFF, 0x7FFFFFFF, 0x3FFFFFFF, 0x00000001},
+        {"l s0 wraps past 2^64", true, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 0, 0},
+        {"l s0 keeps bits above 48", true, 0, 0x7FFF0000, 0, 0x10000, 0x10000, 0x7FFF0001, 0},
+        {"l s1 clamps at 2^47-1", true, 1, 0x00007FFF, 0xFFFFFFF0, 0x100, 0x100, 0x00007FFF, 0xFFFFFFFF},
+        {"l s1 clamps at -2^47", true, 1, 0xFFFF8000, 0x00000010, 0xFFFFFF00, 0x100, 0xFFFF8000, 0},
+        {"l s1 exactly 2^47-1", true, 1, 0x00007FFF, 0xFFFFFFFE, 1, 1, 0x00007FFF, 0xFFFFFFFF},
+        {"l s1 in range negative", true, 1, 0, 3, 0xFFFFFFFF, 5, 0xFFFFFFFF, 0xFFFFFFFE},
+    };
+    for (const mac_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        // mac.x @r5+,@r4+ ; rts ; nop
+        put(A, {(uint16_t)(k.longs ? 0x045F : 0x445F), RTS, NOP});
+        c.r[4] = DATA;
+        c.r[5] = DATA + 0x100;
+        if (k.longs) {
+            sh2_hi_wr32(DATA, k.a);
+            sh2_hi_wr32(DATA + 0x100, k.b);
+        } else {
+            sh2_hi_wr16(DATA, k.a);
+            sh2_hi_wr16(DATA + 0x100, k.b);
+        }
+        c.s = k.s;
+        c.mach = k.mach;
+        c.macl = k.macl;
+        run();
+        EXPECT_EQ(c.mach, k.want_mach);
+        EXPECT_EQ(c.macl, k.want_macl);
+        EXPECT_EQ(c.r[4], DATA + (k.longs ? 4 : 2));
+        EXPECT_EQ(c.r[5], DATA + 0x100 + (k.longs ? 4 : 2));
+    }
+}
+
+TEST_F(Interp, MacLSameRegisterReadsTwoWords) {
+    put(A, {0x044F /* mac.l @r4+,@r4+ */, 0x044F, RTS, NOP});
+    c.r[4] = DATA;
+    sh2_hi_wr32(DATA, 3);
+    sh2_hi_wr32(DATA + 4, 5);
+    sh2_hi_wr32(DATA + 8, 0xFFFFFFFE);
+    sh2_hi_wr32(DATA + 12, 7);
+    run();
+    EXPECT_EQ(c.r[4], DATA + 16);
+    EXPECT_EQ(c.macl, 15u - 14u);
+    EXPECT_EQ(c.mach, 0u);
+}
+
+// --- Divide steps: the run-time routines' step sequences -----------------------------------------
+
+std::vector<uint16_t> rept(std::initializer_list<uint16_t> body, int times) {
+    std::vector<uint16_t> v;
+    for (int i = 0; i < times; ++i) v.insert(v.end(), body);
+    return v;
+}
+void put_seq(uint32_t a, const std::vector<std::vector<uint16_t>> &parts) {
+    for (const auto &p : parts)
+        for (uint16_t w : p) {
+            sh2_hi_wr16(a, w);
+            a += 2;
+        }
+}
+
+// Signed 32-bit division R0 = R1 / R0 with DIV0S and 32 x (ROTCL, DIV1), then ROTCL, ADDC.
+void put_sdiv32(uint32_t a) {
+    put_seq(a, {{mov_i(0, 2), mov(1, 3), 0x4300 /* shll r3 */, 0x333A /* subc r3,r3 */, 0x312A /* subc r2,r1 */,
+                 0x2307 /* div0s r0,r3 */},
+                rept({0x4124 /* rotcl r1 */, 0x3304 /* div1 r0,r3 */}, 32),
+                {0x4124, 0x312E /* addc r2,r1 */, mov(1, 0), RTS, NOP}});
+}
+// Signed 16-bit division: 16 x DIV1 with the divisor in the upper half.
+void put_sdiv16(uint32_t a) {
+    put_seq(a, {{0x600F /* exts.w r0,r0 */, 0x611F /* exts.w r1,r1 */, mov_i(0, 2), mov(1, 3), 0x4300,
+                 0x312A /* subc r2,r1 */, 0x4028 /* shll16 r0 */, 0x2107 /* div0s r0,r1 */},
+                rept({0x3104 /* div1 r0,r1 */}, 16),
+                {0x601F /* exts.w r1,r0 */, 0x4024 /* rotcl r0 */, 0x302E /* addc r2,r0 */, RTS, NOP}});
+}
+// Unsigned division and remainder: DIV0U and 32 x (ROTCL, DIV1) over a zero high word.
+void put_udiv32(uint32_t a) {
+    put_seq(a, {{mov_i(0, 2), DIV0U}, rept({0x4124, 0x3204 /* div1 r0,r2 */}, 32), {0x4124, mov(1, 0), RTS, NOP}});
+}
+void put_urem32(uint32_t a) {
+    // ...; bt 1f ; add r3,r0 ; rts ; nop ; 1: mov r3,r0 ; rts ; nop
+    put_seq(a, {{mov_i(0, 3), mov(0, 4), DIV0U}, rept({0x4124, 0x3344 /* div1 r4,r3 */}, 32), {}});
+    uint32_t tail = a + 2 * (3 + 64);
+    put(tail, {bt(tail, tail + 8), 0x303C /* add r3,r0 */, RTS, NOP, mov(3, 0), RTS, NOP});
+}
+
+struct div_case {
+    const char *name;
+    void (*routine)(uint32_t);
+    uint32_t dividend, divisor;
+    uint32_t want_r0;
+    int want_t;  // -1: not checked
+};
+
+TEST_F(Interp, DivideStepSequences) {
+    const div_case cases[] = {
+        {"7/2", put_sdiv32, 7, 2, 3, 0},
+        {"-7/2", put_sdiv32, (uint32_t)-7, 2, (uint32_t)-3, 0},
+        {"7/-2", put_sdiv32, 7, (uint32_t)-2, (uint32_t)-3, 0},
+        {"-7/-2", put_sdiv32, (uint32_t)-7, (uint32_t)-2, 3, 0},
+        {"0x80000000/-1", put_sdiv32, 0x80000000, 0xFFFFFFFF, 0x80000000, 0},
+        {"-1/2 signed", put_sdiv32, 0xFFFFFFFF, 2, 0, 1},
+        {"-5/7 gives T = 1", put_sdiv32, (uint32_t)-5, 7, 0, 1},
+        {"5/-7 gives T = 1", put_sdiv32, 5, (uint32_t)-7, 0, 1},
+        {"0/-7 gives T = 1 (zero counts as non-negative)", put_sdiv32, 0, (uint32_t)-7, 0, 1},
+        {"0/7 gives T = 0", put_sdiv32, 0, 7, 0, 0},
+        {"1000000/-3", put_sdiv32, 1000000, (uint32_t)-3, (uint32_t)-333333, 0},
+        {"0xFFFFFFFF/2 unsigned", put_udiv32, 0xFFFFFFFF, 2, 0x7FFFFFFF, 0},
+        {"0xFFFFFFFF/10 unsigned", put_udiv32, 0xFFFFFFFF, 10, 429496729, 0},
+        {"0x80000000/0x80000001 unsigned", put_udiv32, 0x80000000, 0x80000001, 0, 0},
+        {"0xFFFFFFFF%10 unsigned", put_urem32, 0xFFFFFFFF, 10, 5, -1},
+        {"0xFFFFFFFF%2 unsigned", put_urem32, 0xFFFFFFFF, 2, 1, -1},
+        {"12345%12345 unsigned", put_urem32, 12345, 12345, 0, -1},
+        {"16-bit -100/3", put_sdiv16, 0xABCDFF9C, 3, (uint32_t)-33, -1},
+        {"16-bit -32768/-1", put_sdiv16, 0x8000, 0xFFFF, 0x8000, -1},
+        {"16-bit 32767/-2", put_sdiv16, 0x7FFF, 0x1234FFFE, (uint32_t)-16383, -1},
+    };
+    for (const div_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        k.routine(A);
+        c.r[1] = k.dividend;
+        c.r[0] = k.divisor;
+        run();
+        EXPECT_EQ(c.r[0], k.want_r0);
+        if (k.want_t >= 0) {
+            EXPECT_EQ(c.t, (uint32_t)k.want_t);
+        }
+        if (k.routine == put_sdiv32) {
+            EXPECT_EQ(c.r[1], k.want_r0) << "R1 holds the quotient as well";
+            EXPECT_EQ(c.m, k.divisor >> 31) << "M is the divisor's sign";
+        }
+        if (k.routine == put_udiv32) {
+            EXPECT_EQ(c.r[1], k.want_r0);
+        }
+        if (k.routine == put_urem32) {
+            EXPECT_EQ(c.m, 0u);
+            EXPECT_EQ(c.q, c.t ^ 1) << "after DIV0U, T = 1 exactly when Q = M = 0";
+        }
+    }
+}
+
+TEST_F(Interp, Div0sAndDiv0u) {
+    put(A, {0x2127 /* div0s r2,r1 */, 0x0A29 /* movt r10 */, DIV0U, RTS, NOP});
+    c.r[1] = 0x80000000;
+    c.r[2] = 1;
+    run(A);
+    EXPECT_EQ(c.r[10], 1u);
+    EXPECT_EQ(c.q | c.m | c.t, 0u);
+    SetUp();
+    put(A, {0x2127, RTS, NOP});
+    c.r[1] = 1;
+    c.r[2] = 0x80000000;
+    run();
+    EXPECT_EQ(c.q, 0u);
+    EXPECT_EQ(c.m, 1u);
+    EXPECT_EQ(c.t, 1u);
+}
+
+// --- SR -----------------------------------------------------------------------------------------
+
+TEST_F(Interp, SrPackAndUnpack) {
+    struct {
+        uint32_t in, packed, t, s, i, q, m;
+    } cases[] = {
+        {0xFFFFFFFF, 0x3F3, 1, 1, 15, 1, 1},
+        {0x00000000, 0x000, 0, 0, 0, 0, 0},
+        {0x0000030C, 0x300, 0, 0, 0, 1, 1},
+        {0x000000F2, 0x0F2, 0, 1, 15, 0, 0},
+        {0xFFFFFC0C, 0x000, 0, 0, 0, 0, 0},
+        {0x00000151, 0x151, 1, 0, 5, 1, 0},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.in);
+        SetUp();
+        // ldc r1,sr ; stc sr,r2 ; stc.l sr,@-r15 ; ldc.l @r15+,sr after a store of r1 ; stc sr,r3
+        put(A, {ldc_sr(1), stc_sr(2), 0x4F03 /* stc.l sr,@-r15 */, 0x6AF2 /* mov.l @r15,r10 */,
+                movl_st(1, 15), 0x4F07 /* ldc.l @r15+,sr */, stc_sr(3), RTS, NOP});
+        c.r[1] = k.in;
+        run();
+        EXPECT_EQ(c.r[2], k.packed);
+        EXPECT_EQ(c.r[10], k.packed);
+        EXPECT_EQ(c.r[3], k.packed);
+        EXPECT_EQ(c.t, k.t);
+        EXPECT_EQ(c.s, k.s);
+        EXPECT_EQ(c.i, k.i);
+        EXPECT_EQ(c.q, k.q);
+        EXPECT_EQ(c.m, k.m);
+        EXPECT_EQ(c.r[15], STACK);
+    }
+}
+
+// --- Delayed branches ---------------------------------------------------------------------------
+
+// Code at A: sts.l pr,@-r15 ; <branch> ; <slot> ; add #1,r3 ; lds.l @r15+,pr ; rts ; nop
+// The right target T and the wrong one W each set a marker in r0 and leave: a call target returns,
+// a jump target branches to the epilogue.
+constexpr uint32_t kEpilogue = A + 8;
+void put_frame(uint16_t branch, uint16_t slot, bool call) {
+    put(A, {stsl_pr(15), branch, slot, add_i(1, 3), ldsl_pr(15), RTS, NOP});
+    if (call) {
+        put(T, {mov_i(0x11, 0), RTS, NOP});
+        put(W, {mov_i(0x22, 0), RTS, NOP});
+    } else {
+        put(T, {mov_i(0x11, 0), bra(T + 2, kEpilogue), NOP});
+        put(W, {mov_i(0x22, 0), bra(W + 2, kEpilogue), NOP});
+    }
+}
+
+struct branch_case {
+    const char *name;
+    uint16_t branch, slot;
+    bool call;
+    std::function<void(sh2_ctx &)> setup;
+    std::function<void(const sh2_ctx &)> check;
+};
+
+TEST_F(Interp, DelayedBranchesReadTheirRegisterBeforeTheSlot) {
+    const uint32_t at = A + 2;  // address of the branch
+    const branch_case cases[] = {
+        {"bra", bra(at, T), mov_i(5, 6), false, [](sh2_ctx &) {}, [](const sh2_ctx &x) { EXPECT_EQ(x.r[6], 5u); }},
+        {"jmp @r4, slot changes r4", jmp(4), mov(5, 4), false,
+         [](sh2_ctx &x) { x.r[4] = T, x.r[5] = W; }, [](const sh2_ctx &x) { EXPECT_EQ(x.r[4], W); }},
+        {"braf r4, slot changes r4", braf(4), mov(5, 4), false,
+         [at](sh2_ctx &x) { x.r[4] = T - (at + 4), x.r[5] = W - (at + 4); }, [](const sh2_ctx &) {}},
+        {"bt/s, slot clears T", bts(at, T), CLRT, false, [](sh2_ctx &x) { x.t = 1; },
+         [](const sh2_ctx &x) { EXPECT_EQ(x.t, 0u); }},
+        {"bf/s, slot sets T", bfs(at, T), SETT, false, [](sh2_ctx &x) { x.t = 0; },
+         [](const sh2_ctx &x) { EXPECT_EQ(x.t, 1u); }},
+        {"bsr, PR set before the slot", bsr(at, T), sts_pr(7), true, [](sh2_ctx &) {},
+         [at](const sh2_ctx &x) { EXPECT_EQ(x.r[7], at + 4); }},
+        {"jsr @r4, slot changes r4", jsr(4), mov(5, 4), true, [](sh2_ctx &x) { x.r[4] = T, x.r[5] = W; },
+         [](const sh2_ctx &) {}},
+        {"jsr @r4, PR set before the slot", jsr(4), sts_pr(7), true, [](sh2_ctx &x) { x.r[4] = T; },
+         [at](const sh2_ctx &x) { EXPECT_EQ(x.r[7], at + 4); }},
+        {"bsrf r4, slot changes r4", bsrf(4), mov(5, 4), true,
+         [at](sh2_ctx &x) { x.r[4] = T - (at + 4), x.r[5] = W - (at + 4); }, [](const sh2_ctx &) {}},
+        {"bsrf r4, PR set before the slot", bsrf(4), sts_pr(7), true,
+         [at](sh2_ctx &x) { x.r[4] = T - (at + 4); }, [at](const sh2_ctx &x) { EXPECT_EQ(x.r[7], at + 4); }},
+    };
+    for (const branch_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        put_frame(k.branch, k.slot, k.call);
+        k.setup(c);
+        run();
+        EXPECT_EQ(c.r[0], 0x11u) << "went to the target computed before the slot";
+        EXPECT_EQ(c.r[3], k.call ? 1u : 0u) << "a call comes back after its slot; a jump does not";
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+        EXPECT_EQ(c.r[15], STACK);
+        k.check(c);
+    }
+}
+
+TEST_F(Interp, RtsTakesPrBeforeItsSlot) {
+    put(A, {RTS, lds_pr(5)});
+    c.pr = 0xFFFFFF00;
+    c.r[5] = 0x06005000;
+    run();
+    EXPECT_EQ(c.next, 0xFFFFFF00u);
+    EXPECT_EQ(c.pr, 0x06005000u);
+}
+
+TEST_F(Interp, BtSNotTakenRunsTheNextInstructionNormally) {
+    // bt/s not taken: the following instruction is no delay slot, so a branch there is legal.
+    put(A, {bts(A, T), bra(A + 2, W), NOP});
+    put(T, {mov_i(0x11, 0), RTS, NOP});
+    put(W, {mov_i(0x22, 0), RTS, NOP});
+    c.t = 0;
+    run();
+    EXPECT_EQ(c.r[0], 0x22u);
+    SetUp();
+    put(A, {bfs(A, T), bra(A + 2, W), NOP});
+    put(W, {mov_i(0x22, 0), RTS, NOP});
+    c.t = 1;
+    run();
+    EXPECT_EQ(c.r[0], 0x22u);
+}
+
+TEST_F(Interp, BtBfAreNotDelayed) {
+    put(A, {bt(A, T), add_i(1, 3), bf(A + 4, T), add_i(1, 3), RTS, NOP});
+    put(T, {add_i(0x10, 3), RTS, NOP});
+    c.t = 0;
+    run();
+    EXPECT_EQ(c.r[3], 0x11u) << "bt not taken falls through; bf taken skips what follows";
+}
+
+TEST_F(Interp, PcRelativeOperandsInATakenBranchSlot) {
+    // target T = 0x06001100: T + 2 = 0x06001102 -> (& ~3) = 0x06001100.
+    // Without the slot rule the base would be the slot's own address + 4 = A + 6 (0x06001004 & ~3).
+    const uint32_t at = A;
+    struct {
+        const char *name;
+        uint16_t slot;
+        uint32_t want_reg;  // register 1 (mova: r0)
+        bool is_mova;
+    } cases[] = {
+        {"mova", mova(3), ((T + 2) & ~3u) + 12, true},
+        {"mov.l @(d,pc)", movl_pc(3, 1), 0x600DF00D, false},
+        {"mov.w @(d,pc)", movw_pc(7, 1), 0xFFFFBEEF, false},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        put(A, {bra(at, T), k.slot});
+        put(T, {RTS, NOP});
+        sh2_hi_wr32(((T + 2) & ~3u) + 12, 0x600DF00D);
+        sh2_hi_wr16(T + 2 + 14, 0xBEEF);
+        sh2_hi_wr32(((A + 2 + 4) & ~3u) + 12, 0xBAD0BAD0);  // where the slot's own address + 4 would read
+        sh2_hi_wr16(A + 2 + 4 + 14, 0xBAD1);
+        run();
+        EXPECT_EQ(k.is_mova ? c.r[0] : c.r[1], k.want_reg);
+    }
+    // The same instructions outside a slot use their own address + 4.
+    SetUp();
+    put(A, {mova(2), movl_pc(2, 1), movw_pc(4, 2), RTS, NOP, 0x1111, 0x2222, 0x3333, 0x4444, 0x5555});
+    run();
+    EXPECT_EQ(c.r[0], A + 12);
+    EXPECT_EQ(c.r[1], 0x22223333u);
+    EXPECT_EQ(c.r[2], 0x4444u);
+}
+
+// --- TRAPA and RTE ------------------------------------------------------------------------------
+
+constexpr uint32_t VBR = 0x06002000;
+
+TEST_F(Interp, TrapaRteRoundTrip) {
+    put(A, {trapa(0x20), add_i(0x10, 1), stc_sr(9), RTS, NOP});
+    put(0x06003000, {add_i(1, 1), movl_ld(15, 10), 0x5BF1 /* mov.l @(4,r15),r11 */, CLRT, RTE, NOP});
+    sh2_hi_wr32(VBR + 0x20 * 4, 0x06003000);
+    c.vbr = VBR;
+    sh2_set_sr(&c, 0x251);  // M, I = 5, T
+    run();
+    EXPECT_EQ(c.r[1], 0x11u);
+    EXPECT_EQ(c.r[10], A + 2) << "trapa pushes the address after it";
+    EXPECT_EQ(c.r[11], 0x251u) << "and the packed SR below it";
+    EXPECT_EQ(c.r[9], 0x251u) << "rte restores SR";
+    EXPECT_EQ(c.r[15], STACK);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
+TEST_F(Interp, TrapaNests) {
+    put(A, {trapa(0x20), add_i(0x10, 1), RTS, NOP});
+    put(0x06003000, {add_i(1, 1), trapa(0x21), add_i(1, 1), RTE, NOP});
+    put(0x06003100, {add_i(0x40, 1), RTE, NOP});
+    sh2_hi_wr32(VBR + 0x20 * 4, 0x06003000);
+    sh2_hi_wr32(VBR + 0x21 * 4, 0x06003100);
+    c.vbr = VBR;
+    run();
+    EXPECT_EQ(c.r[1], 0x52u);
+    EXPECT_EQ(c.r[15], STACK);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
+TEST_F(Interp, RteAtDepthZeroEndsTheRunAndMasksSrBeforeItsSlot) {
+    c.r[15] = STACK - 8;
+    sh2_hi_wr32(STACK - 8, 0x06004444);
+    sh2_hi_wr32(STACK - 4, 0xFFFFFFFF);
+    put(A, {RTE, stc_sr(2)});
+    run();
+    EXPECT_EQ(c.next, 0x06004444u);
+    EXPECT_EQ(c.r[2], 0x3F3u);
+    EXPECT_EQ(c.r[15], STACK);
+    SetUp();
+    c.r[15] = STACK - 8;
+    sh2_hi_wr32(STACK - 8, 0x06004444);
+    sh2_hi_wr32(STACK - 4, 0x00000100);
+    put(A, {RTE, mov(15, 6)});
+    run();
+    EXPECT_EQ(c.r[6], STACK) << "R15 is restored before the slot";
+    EXPECT_EQ(c.q, 1u);
+}
+
+// --- Stops and hand-over ------------------------------------------------------------------------
+
+TEST_F(Interp, HostAddressesStop) {
+    run(0xFFFF0000);
+    EXPECT_EQ(c.next, 0xFFFF0000u);
+    SetUp();
+    c.r[4] = 0xFFFFFF00;
+    put(A, {jmp(4), mov_i(1, 5)});
+    run();
+    EXPECT_EQ(c.next, 0xFFFFFF00u);
+    EXPECT_EQ(c.r[5], 1u);
+}
+
+int g_native_calls;
+void native_add100(sh2_ctx *x) {
+    ++g_native_calls;
+    x->r[0] += 100;
+    x->next = x->pr;
+}
+void native_elsewhere(sh2_ctx *x) {
+    ++g_native_calls;
+    x->next = 0x06001180;  // returns to an address other than PR
+}
+
+TEST_F(Interp, HandsOverToAFilledSlot) {
+    g_native_calls = 0;
+    // Sequential boundary.
+    put(A, {add_i(1, 0), add_i(1, 0), add_i(1, 0)});
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;
+    run();
+    EXPECT_EQ(c.r[0], 101u);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    // A branch target, through the mirror.
+    SetUp();
+    put(A, {bra(A, T), add_i(1, 0)});
+    sh2_ftab_h[sh2_slot_index(T)] = native_add100;
+    run(A | 0x20000000);
+    EXPECT_EQ(c.r[0], 101u);
+    // The start address itself, and the low bank.
+    SetUp();
+    sh2_ftab_l[sh2_slot_index(0x00201000)] = native_add100;
+    run(0x00201000);
+    EXPECT_EQ(c.r[0], 100u);
+    EXPECT_EQ(g_native_calls, 3);
+}
+
+TEST_F(Interp, NoHandOverAtADelaySlotEntry) {
+    g_native_calls = 0;
+    put(A, {bra(A, T), add_i(1, 0)});
+    put(T, {add_i(0x10, 0), RTS, NOP});
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;
+    run();
+    EXPECT_EQ(g_native_calls, 0);
+    EXPECT_EQ(c.r[0], 0x11u);
+}
+
+TEST_F(Interp, CallsGoThroughTheSlotTableAndContinueAtNext) {
+    g_native_calls = 0;
+    put(A, {stsl_pr(15), bsr(A + 2, T), add_i(1, 0), add_i(1, 3), ldsl_pr(15), RTS, NOP});
+    sh2_ftab_h[sh2_slot_index(T)] = native_add100;
+    run();
+    EXPECT_EQ(c.r[0], 101u);
+    EXPECT_EQ(c.r[3], 1u);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    // A callee that leaves NEXT elsewhere: the interpreter continues there.
+    SetUp();
+    put(A, {bsr(A, T), NOP, add_i(1, 3), RTS, NOP});
+    put(0x06001180, {add_i(0x20, 3), RTS, NOP});
+    sh2_ftab_h[sh2_slot_index(T)] = native_elsewhere;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[3], 0x20u);
+    EXPECT_EQ(c.next, A + 4) << "the rts after the detour returns to the PR the bsr left";
+    EXPECT_EQ(g_native_calls, 2);
+}
+
+TEST_F(Interp, CodeOutsideTheBanksRunsThroughTheBus) {
+    static uint16_t rom[4] = {mov_i(0x33, 0), RTS, NOP, NOP};
+    bus.rd = [](uint32_t a, int size) -> uint32_t {
+        if (size == 2 && a >= 0x02000000 && a < 0x02000008) return rom[(a - 0x02000000) / 2];
+        return 0;
+    };
+    run(0x02000000);
+    EXPECT_EQ(c.r[0], 0x33u);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
+TEST_F(Interp, SleepIsANoOp) {
+    put(A, {SLEEP, add_i(1, 0), SLEEP, RTS, NOP});
+    testing::internal::CaptureStderr();
+    run();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.r[0], 1u);
+    EXPECT_EQ(err, "[sh2] sleep at 06001000 ignored\n") << "reported once, for the first sleep only";
+}
+
+// --- Fatal faults -------------------------------------------------------------------------------
+
+using InterpDeath = Interp;
+
+TEST_F(InterpDeath, IllegalInstructionsAbortWithTheDump) {
+    const uint16_t codes[] = {0x0000, 0xF000, 0xFFFF, 0x2123, 0x3121, 0x3129, 0x412C, 0x412D,
+                              0x0048, 0x0058, 0x0038, 0x0132, 0x0083, 0x013A, 0x418E, 0x0108};
+    for (uint16_t op : codes) {
+        SCOPED_TRACE(op);
+        SetUp();
+        c.cpu = 1;
+        put(A, {NOP, op});
+        char want[128];
+        snprintf(want, sizeof want, "\\[sh2\\] illegal instruction %04X at 06001002 \\(cpu1\\).*\\[sh2\\] r0 ", op);
+        EXPECT_DEATH(run(), want);
+    }
+}
+
+TEST_F(InterpDeath, SlotIllegalInstructionsAbortWithTheDump) {
+    const uint16_t slots[] = {bt(A + 2, T), bf(A + 2, T), bts(A + 2, T), bfs(A + 2, T), bra(A + 2, T),
+                              bsr(A + 2, T), jmp(1),        jsr(1),        braf(1),       bsrf(1),
+                              RTS,           RTE,           trapa(1),      0x0000,        0xF123};
+    for (uint16_t op : slots) {
+        SCOPED_TRACE(op);
+        SetUp();
+        put(A, {bra(A, T), op});
+        char want[128];
+        snprintf(want, sizeof want, "\\[sh2\\] slot illegal instruction %04X at 06001002 \\(cpu0\\).*\\[sh2\\] sr ", op);
+        EXPECT_DEATH(run(), want);
+    }
+}
+
+// --- Re-entrancy --------------------------------------------------------------------------------
+
+// The slave's routine: r0 = sum of 1..r4, in a loop.
+constexpr uint32_t SLAVE = 0x06005000;
+sh2_ctx g_slave;
+int g_trigger_writes;
+
+void trigger_write(uint32_t a, uint32_t v, int size) {
+    if (a != 0x21000000 || size != 4) return;
+    ++g_trigger_writes;
+    g_slave.r[4] = v;
+    g_slave.r[0] = 0;
+    g_slave.r[15] = 0x06007000;
+    g_slave.pr = SH2_SENTINEL_PR;
+    sh2_call_slow(&g_slave, SLAVE);
+}
+
+TEST_F(Interp, ABusWriteMayRunAnotherContextInsideAnInstruction) {
+    // Slave: 1: add r4,r0 ; dt r4 ; bf 1b ; nop ; rts ; nop
+    put(SLAVE, {0x304C, 0x4410, bf(SLAVE + 4, SLAVE), NOP, RTS, NOP});
+    // Master: r1 counts, writes the trigger both as an ordinary store and inside a delay slot.
+    put(A, {mov_i(10, 5), movl_st(5, 2), add_i(1, 1), mov_i(20, 5), bra(A + 8, T), movl_st(5, 2)});
+    put(T, {add_i(1, 1), mov(1, 0), RTS, NOP});
+    bus.wr = trigger_write;
+    g_slave = {};
+    g_slave.cpu = 1;
+    g_trigger_writes = 0;
+    c.r[2] = 0x21000000;
+    run();
+    EXPECT_EQ(g_trigger_writes, 2);
+    EXPECT_EQ(g_slave.r[0], 210u) << "the slave ran to its rts inside the second write";
+    EXPECT_EQ(g_slave.next, SH2_SENTINEL_PR);
+    EXPECT_EQ(c.r[1], 2u) << "the master's branch was still taken after its slot's write";
+    EXPECT_EQ(c.r[0], 2u);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
+}  // namespace
