@@ -10,7 +10,9 @@
 #include <thread>
 
 static std::atomic<uint64_t> bv_wd_frames;
-static std::atomic<int> bv_wd_running;
+// The process that runs the thread: a forked child has no watchdog thread even though it inherits the
+// flag.
+static std::atomic<pid_t> bv_wd_pid;
 
 int bv_watchdog_parse(const char *text) {
     if (!text || !*text) return 0;
@@ -25,7 +27,7 @@ void bv_watchdog_tick(void) { bv_wd_frames.fetch_add(1, std::memory_order_relaxe
 uint64_t bv_watchdog_frames(void) { return bv_wd_frames.load(std::memory_order_relaxed); }
 
 int bv_watchdog_start(int seconds) {
-    if (seconds <= 0 || bv_wd_running.exchange(1)) return -1;
+    if (seconds <= 0 || bv_wd_pid.exchange(getpid()) == getpid()) return -1;
     std::thread([seconds] {
         uint64_t last = bv_wd_frames.load();
         int still = 0;

@@ -1,0 +1,344 @@
+// The start-up order through the seams, the disc path rules, a boot of an assembled kernel that runs
+// frames, the discless start, and the watchdog.
+#include "host/bv_boot.h"
+#include "host/bv_start.h"
+#include "host/bv_watchdog.h"
+#include "host_fixture.h"
+#include "runtime/sh2_call.h"
+#include "runtime/sh2_mem.h"
+#include "runtime/sh2_module.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <algorithm>
+
+namespace fs = std::filesystem;
+using namespace host_test;
+
+namespace {
+
+std::vector<std::string> steps;
+std::string hle_disc;
+int hle_imported = -1;
+std::vector<uint8_t> kernel_image = {0x00, 0x0B, 0x00, 0x09};  // rts; nop
+int fail_vulkan = 1;
+
+void rec_step(const char *s) { steps.push_back(s); }
+int rec_backend(sdlx_window *w, bv_backend b) {
+    steps.push_back(b == BV_BACKEND_VULKAN ? "backend vulkan" : "backend gl");
+    uint64_t f = sdlx_GetWindowFlags(w);
+    // The window was made for the backend that is being started.
+    EXPECT_TRUE(b == BV_BACKEND_VULKAN ? (f & SDLX_WINDOW_VULKAN) : (f & SDLX_WINDOW_OPENGL));
+    return b == BV_BACKEND_VULKAN && fail_vulkan ? -1 : 0;
+}
+int rec_gfx_init(sdlx_window *, int scale) {
+    steps.push_back("gfx_init op " + std::to_string(scale));
+    return 0;
+}
+int rec_set_hd(int, int) {
+    steps.push_back("gfx_set_hd");
+    return 0;
+}
+int rec_pending(const char *) {
+    steps.push_back("apply_pending_pack");
+    return 0;
+}
+int rec_mount(const char *) {
+    steps.push_back("pack_mount");
+    return 0;
+}
+void test_frame_end(sh2_ctx *c) {
+    bv_platform_frame();
+    c->next = c->pr;
+}
+int rec_hle_init(const char *disc, int imported) {
+    steps.push_back("hle_init op");
+    hle_disc = disc;
+    hle_imported = imported;
+    sh2_override(0x060043DC, test_frame_end);
+    return 0;
+}
+void rec_modules(void) { steps.push_back("modules op"); }
+void rec_wide(void) { steps.push_back("wide op"); }
+void rec_bios(void) { steps.push_back("bios op"); }
+int rec_sys(uint8_t *out, size_t size) {
+    steps.push_back("system area");
+    memset(out, 0, size);
+    memcpy(out + 0x20, "QT-40712  V1.002", 16);
+    sh2_put_be32(out + 0xE0, 0x1800);
+    return (int)size;
+}
+int rec_file(const char *name, uint8_t *out, size_t size) {
+    steps.push_back(std::string("file ") + name);
+    if (strcmp(name, "0KRNL.BIN") || kernel_image.size() > size) return -1;
+    memcpy(out, kernel_image.data(), kernel_image.size());
+    return (int)kernel_image.size();
+}
+
+struct StartTest : ShellTest {
+    fs::path dir;
+    std::string pack;
+    std::string display;
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (const char *d = std::getenv("DISPLAY")) display = d;
+        sdlx_Quit();  // bv_main starts SDL itself
+        dir = fs::path(testing::TempDir()) / ("start_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        pack = (dir / "hd.bvp").string();
+        std::ofstream(pack) << "pack";
+        steps.clear();
+        hle_disc.clear();
+        hle_imported = -1;
+        fail_vulkan = 1;
+        kernel_image = {0x00, 0x0B, 0x00, 0x09};
+        bv_start_step = rec_step;
+        bv_host_ops.backend_start = rec_backend;
+        bv_host_ops.gfx_init = rec_gfx_init;
+        bv_host_ops.gfx_set_hd = rec_set_hd;
+        bv_host_ops.apply_pending_pack = rec_pending;
+        bv_host_ops.pack_mount = rec_mount;
+        bv_host_ops.hle_init = rec_hle_init;
+        bv_host_ops.modules_register = rec_modules;
+        bv_host_ops.hle_wide_install = rec_wide;
+        bv_host_ops.bios_write_guest = rec_bios;
+        bv_host_ops.disc_read_system_area = rec_sys;
+        bv_host_ops.disc_read_file = rec_file;
+        bv_path_set_data_dir(dir.c_str());
+        setenv("BV_PACK", pack.c_str(), 1);
+        setenv("BV_NOPACE", "1", 1);
+        unsetenv("BV_DISC");
+        unsetenv("BV_WATCHDOG");
+        bv_port_set_saves_dir((dir / "saves").c_str());
+    }
+    void TearDown() override {
+        bv_start_step = nullptr;
+        unsetenv("BV_PACK");
+        unsetenv("BV_NOPACE");
+        unsetenv("BV_DISC");
+        unsetenv("BV_WATCHDOG");
+        fs::remove_all(dir);
+        bv_host_ops_neutral();
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        bv_frame.exit_program = fake_exit;
+    }
+    int run(std::vector<const char *> args) {
+        std::vector<char *> argv = {(char *)"brimvale"};
+        for (const char *a : args) argv.push_back((char *)a);
+        argv.push_back(nullptr);
+        return bv_main((int)argv.size() - 1, argv.data());
+    }
+};
+
+TEST_F(StartTest, StepsRunInTheStartUpOrderAndVulkanFallsBackToANewGlWindow) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("BV_WATCHDOG", "600", 1);
+    testing::internal::CaptureStderr();
+    int rc = run({"--disc", "given.cue", "--scale", "6"});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    std::vector<std::string> want = {
+        "watchdog", "port.cfg", "scale", "sdl", "disc", "pack", "pack_mount",
+        "window vulkan", "backend vulkan", "window gl", "backend gl", "gfx_init", "gfx_init op 6",
+        "settings", "gfx_set_hd", "gamepads", "runtime", "hle_init", "hle_init op", "modules", "modules op",
+        "wide", "wide op", "boot", "bios op", "system area", "file 0KRNL.BIN", "run", "shutdown"};
+    EXPECT_EQ(steps, want);
+    EXPECT_EQ(hle_disc, "given.cue");
+    EXPECT_EQ(hle_imported, 0);
+    EXPECT_NE(err.find("the Vulkan renderer did not start"), std::string::npos) << err;
+    EXPECT_NE(err.find("[hle] the game returned to the BIOS"), std::string::npos) << err;
+    // The boot left the master as the kernel expects it.
+    EXPECT_EQ(g_master.vbr, BV_BOOT_MASTER_VBR);
+    EXPECT_EQ(g_master.i, 15u);
+    EXPECT_EQ(sh2_hi_rd32(BV_BOOT_IP_ADDR + 0x20), 0x51542D34u);  // "QT-4": the initial program's area
+    EXPECT_EQ(sh2_hi_rd16(BV_BOOT_KERNEL_ADDR), 0x000Bu);
+}
+
+// --disc wins over BV_DISC; an empty BV_DISC counts as unset.
+TEST_F(StartTest, DiscPathRule) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    struct {
+        const char *env;
+        std::vector<const char *> args;
+        std::string want;
+        int imported;
+    } cases[] = {
+        {"from-env.cue", {"--disc", "from-option.cue"}, "from-option.cue", 0},
+        {"from-env.cue", {}, "from-env.cue", 0},
+        {"", {}, "", 1},  // empty counts as unset: the imported image beside the program
+    };
+    fs::create_directories(dir / "datos");
+    std::ofstream(dir / "datos" / "bv.cue") << "FILE x";
+    for (auto &c : cases) {
+        setenv("BV_DISC", c.env, 1);
+        testing::internal::CaptureStderr();
+        int rc = run(c.args);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0) << err;
+        std::string want = c.want.empty() ? (dir / "datos" / "bv.cue").string() : c.want;
+        EXPECT_EQ(hle_disc, want);
+        EXPECT_EQ(hle_imported, c.imported);
+    }
+}
+
+// A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
+std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir) {
+    fs::path s = dir / "k.s", o = dir / "k.o", elf = dir / "k.elf", bin = dir / "k.bin";
+    std::ofstream(s) << src;
+    std::string cmd = "sh-elf-as --big --isa=sh2 -o " + o.string() + " " + s.string() + " && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o " +
+                      elf.string() + " " + o.string() + " && sh-elf-objcopy -O binary -j .text " + elf.string() + " " + bin.string();
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::ifstream f(bin, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(StartTest, AssembledKernelRunsItsFramesThenReturnsToTheBios) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    kernel_image = assemble_kernel(R"(
+        .text
+        .global _start
+_start: sts.l   pr, @-r15
+        mov     #5, r8
+loop:   mov.l   fe, r0
+        jsr     @r0
+        nop
+        dt      r8
+        bf      loop
+        lds.l   @r15+, pr
+        rts
+        nop
+        .align 2
+fe:     .long   0x060043DC
+)", dir);
+    ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+    setenv("BV_FRAMES", "100", 1);
+    uint64_t before = bv_watchdog_frames();
+    testing::internal::CaptureStderr();
+    int rc = run({"--disc", "k.cue"});
+    std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("BV_FRAMES");
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(bv_frame.frame, 5u);
+    EXPECT_EQ(bv_watchdog_frames() - before, 5u);
+    EXPECT_NE(err.find("[hle] the game returned to the BIOS"), std::string::npos) << err;
+}
+
+TEST_F(StartTest, FrameLimitStopsAKernelThatNeverReturns) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    kernel_image = assemble_kernel(R"(
+        .text
+        .global _start
+_start: mov.l   fe, r0
+        jsr     @r0
+        nop
+        bra     _start
+        nop
+        .align 2
+fe:     .long   0x060043DC
+)", dir);
+    ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+    // The real exit ends the process: run it in a child and look at its status and lines.
+    fflush(stdout);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        setenv("BV_FRAMES", "7", 1);
+        bv_frame.exit_program = nullptr;  // the program's own exit
+        _exit(run({"--disc", "k.cue"}) + 100);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    ASSERT_TRUE(WIFEXITED(st)) << err;
+    EXPECT_EQ(WEXITSTATUS(st), 0) << err;
+    EXPECT_NE(err.find("frame limit of 7 frames reached"), std::string::npos) << err;
+    EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));  // ending saves the settings
+}
+
+TEST_F(StartTest, WithoutADiscItSaysWhatItNeedsAndFails) {
+    unsetenv("DISPLAY");  // no desktop: no dialog, and the message box cannot block
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testing::internal::CaptureStderr();
+    int rc = run({});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("[hle] no disc image: run with --disc"), std::string::npos) << err;
+    EXPECT_NE(err.find("QT-40712 V1.002"), std::string::npos) << err;
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "hle_init"), steps.end());
+}
+
+TEST_F(StartTest, UnknownOptionPrintsTheUsageAndGivesTwo) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--windowed"}), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("usage: brimvale"), std::string::npos);
+    EXPECT_TRUE(steps.empty());  // nothing started
+}
+
+TEST(Watchdog, ParseTable) {
+    EXPECT_EQ(bv_watchdog_parse(nullptr), 0);
+    EXPECT_EQ(bv_watchdog_parse(""), 0);
+    EXPECT_EQ(bv_watchdog_parse("0"), 0);
+    EXPECT_EQ(bv_watchdog_parse("-3"), 0);
+    EXPECT_EQ(bv_watchdog_parse("5s"), 0);
+    EXPECT_EQ(bv_watchdog_parse("5"), 5);
+}
+
+TEST(Watchdog, EndsAStalledChildWithItsLine) {
+    fflush(stdout);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    uint64_t t0 = sdlx_GetTicksNS();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        bv_watchdog_start(1);
+        for (int i = 0; i < 3; ++i) {  // a few frames, then the main thread stalls
+            bv_watchdog_tick();
+            usleep(300000);
+        }
+        sleep(10);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string err;
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
+    close(fds[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    double s = (double)(sdlx_GetTicksNS() - t0) / 1e9;
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 3);
+    EXPECT_NE(err.find("[watchdog] no frame for 1 s; ending the process"), std::string::npos) << err;
+    EXPECT_LT(s, 0.9 + 1 + 1.2);  // the frames, then within N + 1 s
+}
+
+}  // namespace
