@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "host/fs/bv_fs.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
 
@@ -97,21 +98,11 @@ static int block_sink(void* vctx, const void* data, size_t len)
     return 1;
 }
 
-// Writes the map through a new file and a rename, so a crash never leaves a half-written map.
+// The map goes through the shared atomic save, so a crash never leaves a half-written map.
 static bool save_map(dl_job* job)
 {
-    std::string tmp = job->map_path + ".new";
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = fwrite(job->sha256, 1, 64, f) == 64 && fputc('\n', f) != EOF &&
-              fwrite(job->states.data(), 1, job->states.size(), f) == job->states.size() && fputc('\n', f) != EOF;
-    ok = (fclose(f) == 0) && ok;
-    if (ok)
-        ok = rename(tmp.c_str(), job->map_path.c_str()) == 0;
-    if (!ok)
-        unlink(tmp.c_str());
-    return ok;
+    std::string text = std::string(job->sha256, 64) + "\n" + job->states + "\n";
+    return bv_fs_save(job->map_path.c_str(), text.data(), text.size()) == 1;
 }
 
 static void set_job_error(dl_job* job, const char* msg)
@@ -213,12 +204,7 @@ static void make_parent_dirs(const char* dest)
     if (cut == std::string::npos || cut == 0)
         return;
     d.resize(cut);
-    for (size_t i = 1; i <= d.size(); i++) {
-        if (i == d.size() || d[i] == '/') {
-            std::string sub = d.substr(0, i);
-            mkdir(sub.c_str(), 0755);
-        }
-    }
+    bv_fs_mkdirs(d.c_str());
 }
 
 static bool read_whole(const std::string& path, std::string* out)
@@ -551,7 +537,7 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
         return 0;
     }
     unlink(job.map_path.c_str());
-    if (rename(job.part_path.c_str(), dest) != 0) {
+    if (!bv_fs_move(job.part_path.c_str(), dest)) {
         bv_task_fail(task, bv_msg("no se pudo mover el fichero a su sitio (¿está el juego abierto?)",
                                   "could not move the file into place (is the game running?)"));
         return 0;
