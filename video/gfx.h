@@ -238,6 +238,11 @@ int gfx_init(sdlx_window *w, int scale);
 int gfx_set_hd(int textures, int text);
 void gfx_set_scale(int scale);
 int gfx_scale(void);
+// Vsync of the running backend's swaps (1 on, 0 off); kept for a backend started later.
+void gfx_set_vsync(int on);
+// Set by a backend whose swap interval can change; null otherwise.
+extern void (*gfx_backend_vsync)(int on);
+int gfx_vsync_wanted(void);
 void gfx_render(const gfx_snapshot *s);
 // The host-frame forms over g_video and the running backend.
 void gfx_render_frame(void);

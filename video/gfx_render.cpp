@@ -106,6 +106,14 @@ void gfx_set_scale(int scale) {
 }
 int gfx_scale(void) { return g_scale; }
 
+void (*gfx_backend_vsync)(int on);
+static int g_vsync = 1;
+void gfx_set_vsync(int on) {
+    g_vsync = on != 0;
+    if (gfx_backend_vsync) gfx_backend_vsync(g_vsync);
+}
+int gfx_vsync_wanted(void) { return g_vsync; }
+
 const gfx_sprite_list *gfx_last_sprites(void) { return &g_list; }
 const gfx_zfx2_params *gfx_last_params(void) { return &g_params; }
 

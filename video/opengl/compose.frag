@@ -10,10 +10,15 @@ uniform int u_scale;
 layout(location = 0) out vec4 o_colour;
 
 uint b8(uint o) { return (v2[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
-uint b16(uint o) { return b8(o) << 8 | b8(o + 1u); }
-uint b32(uint o) { return b16(o) << 16 | b16(o + 2u); }
-uint c8(uint o) { return (cr[(o >> 2) & 0x3FFu] >> ((o & 3u) * 8u)) & 0xFFu; }
-uint c16(uint o) { return c8(o) << 8 | c8(o + 1u); }
+// Big-endian halfwords at even offsets and words at offsets that are multiples of 4, in one read.
+uint swap16(uint h) { return (h >> 8) | (h & 0xFFu) << 8; }
+uint half_of(uint w, uint o) { return swap16((o & 2u) != 0u ? w >> 16 : w & 0xFFFFu); }
+uint b16(uint o) { return half_of(v2[(o >> 2) & 0x1FFFFu], o); }
+uint b32(uint o) {
+    uint w = v2[(o >> 2) & 0x1FFFFu];
+    return (w & 0xFFu) << 24 | (w & 0xFF00u) << 8 | (w >> 8) & 0xFF00u | w >> 24;
+}
+uint c16(uint o) { return half_of(cr[(o >> 2) & 0x3FFu], o); }
 
 uvec3 rgb555(uint c) { return uvec3(c & 31u, (c >> 5) & 31u, (c >> 10) & 31u) << 3; }
 uvec3 rgb888(uint c) { return uvec3(c & 255u, (c >> 8) & 255u, (c >> 16) & 255u); }
@@ -23,8 +28,8 @@ uvec3 cram_colour(uint i) {
     uint m = prm[3];
     if (m == 0u) return rgb555(c16((i & 1023u) * 2u));
     if (m == 1u) return rgb555(c16((i & 2047u) * 2u));
-    uint o = (i & 1023u) * 4u;
-    return rgb888(c16(o) << 16 | c16(o + 2u));
+    uint w = cr[i & 1023u];
+    return rgb888((w & 0xFFu) << 24 | (w & 0xFF00u) << 8 | (w >> 8) & 0xFF00u | w >> 24);
 }
 
 struct Cand {

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "gl_shaders.h"
+#include "video/opengl/gl_backend.h"
 #include "host/sdlx/sdlx.h"
 #include "video/gfx.h"
 
@@ -191,6 +192,15 @@ void release_targets() {
 
 void gl_shutdown(void);
 
+void gl_vsync(int on) {
+    // Adaptive vsync first when asked for, plain vsync where the driver lacks it.
+    if (on) {
+        if (!sdlx_GL_SetSwapInterval(-1)) sdlx_GL_SetSwapInterval(1);
+    } else {
+        sdlx_GL_SetSwapInterval(0);
+    }
+}
+
 int gl_init(sdlx_window *w, int) {
     memset(&g, 0, sizeof g);
     g.win = w;
@@ -250,6 +260,8 @@ int gl_init(sdlx_window *w, int) {
         gl_shutdown();
         return -1;
     }
+    gfx_backend_vsync = gl_vsync;
+    gl_vsync(gfx_vsync_wanted());
     const char *renderer = (const char *)gl.GetString(GL_RENDERER);
     gfx_log("OpenGL %d.%d: %s", major, minor, renderer ? renderer : "?");
     return 0;
@@ -268,6 +280,7 @@ void gl_shutdown(void) {
     }
     free(g.quads);
     free(g.quad_first);
+    if (gfx_backend_vsync == gl_vsync) gfx_backend_vsync = nullptr;
     sdlx_GL_DestroyContext(g.ctx);
     memset(&g, 0, sizeof g);
 }
@@ -496,6 +509,10 @@ const gfx_backend gfx_backend_gl = {
     gl_end_frame,      gl_present,      gl_read_composite, gl_read_sprites, gl_debug_messages,
     nullptr,           nullptr,         nullptr,       nullptr,            nullptr,
 };
+
+void gl_finish(void) {
+    if (g.ctx) gl.Finish();
+}
 
 int gfx_start_gl(sdlx_window *w, int scale) {
     if (gfx_backend_gl.init(w, scale) != 0) return -1;

@@ -15,7 +15,12 @@ flat in int v_q;
 layout(location = 0) out uint o_val;
 
 uint b8(uint o) { return (v1[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
-uint b16(uint o) { return b8(o) << 8 | b8(o + 1u); }
+// A big-endian halfword at an even offset, in one word read.
+uint b16(uint o) {
+    uint w = v1[(o >> 2) & 0x1FFFFu];
+    uint h = (o & 2u) != 0u ? w >> 16 : w & 0xFFFFu;
+    return (h >> 8) | (h & 0xFFu) << 8;
+}
 ivec2 lo16(uint v) { return ivec2(int(v << 16) >> 16, int(v) >> 16); }
 float cross2(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 
