@@ -1,6 +1,7 @@
 // Interpreter throughput on the compiled C test programs, in guest instructions per second.
 #include <benchmark/benchmark.h>
 #include <stdio.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -35,27 +36,38 @@ void start(sh2_ctx &c, const std::vector<uint8_t> &image) {
     c.pr = SH2_SENTINEL_PR;
 }
 
-void BM_Interpret(benchmark::State &state, const char *name) {
-    std::vector<uint8_t> image = load_image(name);
-    if (image.empty()) {
-        state.SkipWithError("image missing: build the sh2prog_images target (SH-2 cross tools needed)");
-        return;
+// Runs the named programs (comma-separated) one after the other per iteration.
+void BM_Interpret(benchmark::State &state, const char *names) {
+    std::vector<std::vector<uint8_t>> images;
+    for (const char *p = names; *p;) {
+        const char *e = strchr(p, ',');
+        std::string name = e ? std::string(p, e) : std::string(p);
+        images.push_back(load_image(name.c_str()));
+        if (images.back().empty()) {
+            state.SkipWithError("image missing: build the sh2prog_images target (SH-2 cross tools needed)");
+            return;
+        }
+        p = e ? e + 1 : p + strlen(p);
     }
     sh2_test_reset();
     sh2_ctx c;
-    // One counted run gives the program's length in guest instructions.
-    start(c, image);
+    // One counted run gives the programs' length in guest instructions.
     sh2_interp_steps = 0;
-    sh2_interpret_counted(&c, kLoad);
-    const uint64_t steps = sh2_interp_steps;
-    if (c.next != SH2_SENTINEL_PR) {
-        state.SkipWithError("the program did not return to the host");
-        return;
-    }
-    for (auto _ : state) {
+    for (const auto &image : images) {
         start(c, image);
-        sh2_interpret(&c, kLoad);
-        benchmark::DoNotOptimize(c.r[0]);
+        sh2_interpret_counted(&c, kLoad);
+        if (c.next != SH2_SENTINEL_PR) {
+            state.SkipWithError("a program did not return to the host");
+            return;
+        }
+    }
+    const uint64_t steps = sh2_interp_steps;
+    for (auto _ : state) {
+        for (const auto &image : images) {
+            start(c, image);
+            sh2_interpret(&c, kLoad);
+            benchmark::DoNotOptimize(c.r[0]);
+        }
     }
     state.counters["guest_insns"] = (double)steps;
     state.counters["MIPS"] =
@@ -67,5 +79,6 @@ BENCHMARK_CAPTURE(BM_Interpret, control, "control")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_Interpret, memory, "memory")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Interpret, recursion, "recursion")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Interpret, wide, "wide")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Interpret, all, "arith,control,memory,recursion,wide")->Unit(benchmark::kMillisecond);
 
 }  // namespace

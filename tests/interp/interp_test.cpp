@@ -264,6 +264,17 @@ void put_sdiv16(uint32_t a) {
 void put_udiv32(uint32_t a) {
     put_seq(a, {{mov_i(0, 2), DIV0U}, rept({0x4124, 0x3204 /* div1 r0,r2 */}, 32), {0x4124, mov(1, 0), RTS, NOP}});
 }
+// Signed 32-bit remainder: the same 32 steps on the one's complement dividend, then at most one
+// correction step (DIV0S for the sign, SHAR + DIV1 to add or subtract the divisor once).
+void put_srem32(uint32_t a) {
+    put_seq(a, {{mov_i(0, 2), mov(1, 4), 0x4400 /* shll r4 */, 0x0429 /* movt r4 */, mov(1, 3), 0x4300, 0x333A,
+                 0x3148 /* sub r4,r1 */, 0x2307 /* div0s r0,r3 */},
+                rept({0x4124, 0x3304}, 32)});
+    uint32_t x = a + 2 * (9 + 64);
+    put(x, {0x2327 /* div0s r2,r3 */, 0x0529 /* movt r5 */, 0x3540 /* cmp/eq r4,r5 */, bf(x + 6, x + 14), CLRT,
+            bra(x + 10, x + 20), NOP, 0x2307 /* div0s r0,r3 */, 0x4321 /* shar r3 */, 0x3304 /* div1 r0,r3 */,
+            0x334C /* add r4,r3 */, mov(3, 0), RTS, NOP});
+}
 void put_urem32(uint32_t a) {
     // ...; bt 1f ; add r3,r0 ; rts ; nop ; 1: mov r3,r0 ; rts ; nop
     put_seq(a, {{mov_i(0, 3), mov(0, 4), DIV0U}, rept({0x4124, 0x3344 /* div1 r4,r3 */}, 32), {}});
@@ -295,6 +306,14 @@ TEST_F(Interp, DivideStepSequences) {
         {"0xFFFFFFFF/2 unsigned", put_udiv32, 0xFFFFFFFF, 2, 0x7FFFFFFF, 0},
         {"0xFFFFFFFF/10 unsigned", put_udiv32, 0xFFFFFFFF, 10, 429496729, 0},
         {"0x80000000/0x80000001 unsigned", put_udiv32, 0x80000000, 0x80000001, 0, 0},
+        {"-7%2", put_srem32, (uint32_t)-7, 2, (uint32_t)-1, -1},
+        {"7%-2", put_srem32, 7, (uint32_t)-2, 1, -1},
+        {"-7%-2", put_srem32, (uint32_t)-7, (uint32_t)-2, (uint32_t)-1, -1},
+        {"0x80000000%-1", put_srem32, 0x80000000, 0xFFFFFFFF, 0, -1},
+        {"-1%10 signed", put_srem32, 0xFFFFFFFF, 10, 0xFFFFFFFF, -1},
+        {"-100%7", put_srem32, (uint32_t)-100, 7, (uint32_t)-2, -1},
+        {"5%-7", put_srem32, 5, (uint32_t)-7, 5, -1},
+        {"1000000007%1000", put_srem32, 1000000007, 1000, 7, -1},
         {"0xFFFFFFFF%10 unsigned", put_urem32, 0xFFFFFFFF, 10, 5, -1},
         {"0xFFFFFFFF%2 unsigned", put_urem32, 0xFFFFFFFF, 2, 1, -1},
         {"12345%12345 unsigned", put_urem32, 12345, 12345, 0, -1},
