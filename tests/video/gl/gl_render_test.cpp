@@ -301,6 +301,154 @@ TEST_F(GlRender, SpritesOverLayersAndTheSpriteBuffer) {
     EXPECT_EQ(gfx_movie_supported(), 0) << "the OpenGL backend has no movie operation";
 }
 
+TEST_F(GlRender, BankSpriteThroughSpriteType) {
+    // Sprite type 1: priority bits 15-13, ratio bits 12-11, colour bits 10-0; sprite colour offset 256.
+    cell_layer(s);
+    s.reg(0xE0, 0x0001);            // type 1, no RGB sprites
+    s.reg(0xE6, 0x0010);            // sprite colour-RAM offset 1 x 256
+    s.reg(0xF0, 0x0000), s.reg(0xF2, 0x0300);  // priority number 3 = 3 (above the layer's 1)
+    const uint8_t tex[8] = {0x12, 0x30, 0x00, 0x00, 0x45, 0x60, 0x00, 0x00};  // 8 x 2, 4 bits
+    memcpy(s->zfx1_vram + 0x1000, tex, sizeof tex);
+    vt::cmd c;
+    c.mode = 0x0080;                // bank of 16
+    c.colour = 3 << 13 | 0x0050;    // priority bits 3, colour bank 0x50
+    c.srca = 0x1000 / 8;
+    c.size = 1 << 8 | 2;
+    c.xa = 40, c.ya = 30;
+    vt::write_cmd(s.s, 0, c);
+    vt::write_cmd(s.s, 32, vt::end_cmd());
+    for (uint32_t t = 1; t < 7; t++) cram(256 + 0x50 + t, t | (t * 3) << 5 | 7 << 10);
+    image img;
+    render(img, 1);
+    EXPECT_EQ(img.at(40, 30), from555(1 | 3 << 5 | 7 << 10));
+    EXPECT_EQ(img.at(42, 30), from555(3 | 9 << 5 | 7 << 10));
+    EXPECT_EQ(img.at(42, 31), from555(6 | 18 << 5 | 7 << 10));
+    EXPECT_EQ(img.at(43, 30), cell_pixel(43, 30)) << "texel 0 is transparent";
+    // Priority bits that select a priority number of 0 hide the sprite.
+    c.colour = 2 << 13 | 0x0050;
+    vt::write_cmd(s.s, 0, c);
+    image hidden;
+    render(hidden, 1);
+    EXPECT_EQ(hidden.at(40, 30), cell_pixel(40, 30));
+}
+
+TEST_F(GlRender, ColourCalculationRatio) {
+    // Layer 0 (colour calculation on, ratio 8) over layer 1: 24/32 of the top and 8/32 of the one below.
+    s.reg(0x20, 0x0003);
+    s.reg(0x30, 0x8000), s.reg(0x32, 0x8000);
+    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101), s.reg(0x44, 0x0202), s.reg(0x46, 0x0202);
+    memset(s->zfx2_vram + 32, 0x11, 32);
+    memset(s->zfx2_vram + 64, 0x22, 32);
+    for (uint32_t i = 0; i < 64 * 64; i++) {
+        vt::put16(s->zfx2_vram, 0x2000 + 2 * i, 1);
+        vt::put16(s->zfx2_vram, 0x4000 + 2 * i, 2);
+    }
+    cram(1, 31);        // red 248
+    cram(2, 31 << 10);  // blue 248
+    s.reg(0xF8, 2 << 8 | 4);
+    s.reg(0xEC, 0x0001);
+    s.reg(0x108, 8);
+    image img;
+    render(img, 1);
+    EXPECT_EQ(img.at(7, 7), (rgb8{248 * 24 / 32, 0, 248 * 8 / 32}));
+}
+
+TEST_F(GlRender, BitmapLayerWithScroll) {
+    // A 512 x 256 RGB555 bitmap at map offset 1 (VRAM 0x20000); pixel (x, y) = red x & 31, green y & 31.
+    s.reg(0x20, 0x0001);
+    s.reg(0x28, 0x0032);  // bitmap, 512 x 256, 32,768 colours
+    s.reg(0x3C, 0x0001);
+    s.reg(0xF8, 1);
+    s.reg(0x70, 500);  // scroll x 500: wraps at 512
+    s.reg(0x74, 250);
+    for (uint32_t y = 0; y < 256; y++)
+        for (uint32_t x = 0; x < 512; x++)
+            vt::put16(s->zfx2_vram, 0x20000 + 2 * (y * 512 + x), 0x8000 | (x & 31) | (y & 31) << 5 | ((x >> 5) & 15) << 10);
+    image img;
+    render(img, 1);
+    for (int y : {0, 5, 6, 100})
+        for (int x : {0, 11, 12, 300}) {
+            uint32_t bx = (uint32_t)(x + 500) & 511, by = (uint32_t)(y + 250) & 255;
+            EXPECT_EQ(img.at(x, y), from555((bx & 31) | (by & 31) << 5 | ((bx >> 5) & 15) << 10)) << x << "," << y;
+        }
+}
+
+TEST_F(GlRender, LineScrollTable) {
+    // Layer 0 with a per-line horizontal scroll: line y moves by y pixels (table at VRAM 0x7B000).
+    cell_layer(s);
+    s.reg(0x9A, 0x0002);
+    s.reg(0xA0, 0x0003), s.reg(0xA2, 0xD800);
+    for (uint32_t y = 0; y < 224; y++) vt::put32(s->zfx2_vram, 0x7B000 + 4 * y, y << 16);
+    image img;
+    render(img, 1);
+    for (int y : {0, 1, 17, 200})
+        for (int x : {0, 3, 150}) EXPECT_EQ(img.at(x, y), cell_pixel(x + y, y)) << x << "," << y;
+}
+
+TEST_F(GlRender, LinesGouraudMeshAndUserClip) {
+    vt::cmd line;
+    line.ctrl = 6;
+    line.mode = 0x00C0;
+    line.colour = 0x801F;
+    line.xa = 10, line.ya = 100, line.xb = 20, line.yb = 100;
+    // A polygon whose gouraud table adds 4 to every channel of (8, 8, 8).
+    vt::cmd g;
+    g.ctrl = 4;
+    g.mode = 0x00C4;
+    g.colour = 0x8000 | 8 | 8 << 5 | 8 << 10;
+    g.grda = 0x4000 / 8;
+    g.xa = g.xd = 30, g.xb = g.xc = 39, g.ya = g.yb = 100, g.yc = g.yd = 109;
+    for (int k = 0; k < 4; k++) vt::put16(s->zfx1_vram, 0x4000 + 2 * (uint32_t)k, 0x8000 | 20 | 20 << 5 | 20 << 10);
+    // A meshed polygon, and one drawn only inside a user clip.
+    vt::cmd mesh = g;
+    mesh.mode = 0x01C0;
+    mesh.colour = 0x83E0;
+    mesh.xa = mesh.xd = 50, mesh.xb = mesh.xc = 59;
+    vt::cmd uclip;
+    uclip.ctrl = 8;
+    uclip.xa = 72, uclip.ya = 102, uclip.xc = 75, uclip.yc = 105;
+    vt::cmd clipped = g;
+    clipped.mode = 0x04C0;
+    clipped.colour = 0xFC00;
+    clipped.xa = clipped.xd = 70, clipped.xb = clipped.xc = 79;
+    vt::write_cmd(s.s, 0, line);
+    vt::write_cmd(s.s, 32, g);
+    vt::write_cmd(s.s, 64, mesh);
+    vt::write_cmd(s.s, 96, uclip);
+    vt::write_cmd(s.s, 128, clipped);
+    vt::write_cmd(s.s, 160, vt::end_cmd());
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        image img;
+        render(img, scale);
+        auto at = [&](int x, int y) { return img.at(x * scale, y * scale); };
+        EXPECT_EQ(at(10, 100), (rgb8{248, 0, 0}));
+        EXPECT_EQ(at(20, 100), (rgb8{248, 0, 0}));
+        EXPECT_EQ(at(15, 101), (rgb8{0, 0, 0}));
+        EXPECT_EQ(at(21, 100), (rgb8{0, 0, 0}));
+        EXPECT_EQ(at(35, 105), (rgb8{96, 96, 96}));
+        EXPECT_EQ(at(50, 100), (rgb8{0, 248, 0}));
+        EXPECT_EQ(at(51, 100), (rgb8{0, 0, 0}));
+        EXPECT_EQ(at(51, 101), (rgb8{0, 248, 0}));
+        EXPECT_EQ(at(72, 102), (rgb8{0, 0, 248}));
+        EXPECT_EQ(at(75, 105), (rgb8{0, 0, 248}));
+        EXPECT_EQ(at(71, 103), (rgb8{0, 0, 0}));
+        EXPECT_EQ(at(76, 103), (rgb8{0, 0, 0}));
+    }
+}
+
+TEST_F(GlRender, PresentFitsThePictureShape) {
+    // A 320 x 240 drawable holds the 4:3 picture exactly; nothing fails and the composite is kept.
+    image img;
+    render(img, 2);
+    gfx_present();
+    int w = 0, h = 0;
+    gfx_backend_gl.drawable_size(&w, &h);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(gfx_backend_gl.debug_messages(), 0);
+}
+
 TEST(GlStart, FailsWithAClearLineOnAWindowWithoutOpenGL) {
     ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
     sdlx_window *w = sdlx_CreateWindow("no gl", 64, 64, SDLX_WINDOW_HIDDEN);
