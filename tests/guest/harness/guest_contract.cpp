@@ -31,6 +31,20 @@ uint32_t save_value(const sh2_ctx &x, uint8_t code) {
     return x.mach;
 }
 
+// The entry under test runs once; a call back into its own address (recursion on zeroed data) is
+// answered by a neutral stub, so a recursive routine cannot run away.
+sh2_fn g_entry_fn;
+int g_entry_depth;
+void entry_once(sh2_ctx *c) {
+    if (g_entry_depth) {
+        gt_neutral(c);
+        return;
+    }
+    ++g_entry_depth;
+    g_entry_fn(c);
+    --g_entry_depth;
+}
+
 void neutralise(const sh2_module *m, uint32_t self) {
     for (const sh2_func_entry *e = m->table; e->addr || e->fn; ++e)
         if (e->addr != self)
@@ -43,6 +57,11 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     outcome out;
     guest_fixture f(m);
     neutralise(m, row.addr);
+    if (sh2_fn *slot = sh2_slot(row.addr)) {
+        g_entry_fn = *slot;
+        g_entry_depth = 0;
+        *slot = entry_once;
+    }
     const uint32_t top = GT_STACK_TOP;
     for (int i = 0; i < 16; ++i) f.put32(top + 4 * i, 0xC0DE0000u + i);
     for (int r = 0; r < 15; ++r) f.c.r[r] = GT_CANARY + r;
