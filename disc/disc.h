@@ -77,3 +77,6 @@ int disc_read_file(const disc_image *img, const disc_file *f, uint32_t off, uint
 // Normalises a guest or directory name into out (DISC_NAME_MAX + 1 bytes): first 63 characters,
 // cut at ";", trailing "." removed, upper case.
 void disc_name_norm(const char *in, size_t in_len, char *out);
+
+// 1 when the text occurs in the n bytes at p (product codes in a system sector).
+int disc_bytes_hold(const uint8_t *p, size_t n, const char *text);

@@ -54,8 +54,8 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     int ok = t && !t->audio && t->length == f->data_sectors;
     if (ok) {
         uint8_t s0[2048];
-        ok = disc_read_data(img, t, 0, 1, s0) == 0 && memmem(s0, sizeof s0, f->product, strlen(f->product)) &&
-             memmem(s0, sizeof s0, f->version, strlen(f->version));
+        ok = disc_read_data(img, t, 0, 1, s0) == 0 && disc_bytes_hold(s0, sizeof s0, f->product) &&
+             disc_bytes_hold(s0, sizeof s0, f->version);
     }
     // The import has hashed an imported image already; any other image is hashed here.
     if (ok && !imported) {

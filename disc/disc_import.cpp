@@ -200,8 +200,7 @@ int32_t move_into_place(const fs::path &tmp, const fs::path &dest) {
 int sector0_has_ids(const disc_image *img, const disc_track *t, const bv_disc_facts *f) {
     uint8_t s0[2048];
     if (disc_read_data(img, t, 0, 1, s0) != 0) return 0;
-    return memmem(s0, sizeof s0, f->product, strlen(f->product)) &&
-           memmem(s0, sizeof s0, f->version, strlen(f->version));
+    return disc_bytes_hold(s0, sizeof s0, f->product) && disc_bytes_hold(s0, sizeof s0, f->version);
 }
 
 int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, bv_disc_progress_fn progress,

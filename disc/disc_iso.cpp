@@ -180,3 +180,11 @@ int disc_read_file(const disc_image *img, const disc_file *f, uint32_t off, uint
     }
     return 0;
 }
+
+int disc_bytes_hold(const uint8_t *p, size_t n, const char *text) {
+    size_t k = strlen(text);
+    if (k == 0) return 1;
+    for (size_t i = 0; i + k <= n; i++)
+        if (p[i] == (uint8_t)text[0] && memcmp(p + i, text, k) == 0) return 1;
+    return 0;
+}
