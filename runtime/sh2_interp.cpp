@@ -81,7 +81,7 @@ SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
 enum op_kind : uint8_t { SH2_KINDS(SH2_ENUM) K_COUNT };
 #undef SH2_ENUM
 constexpr op_kind K_FIRST_BRANCH = K_BSRF;
-
+static_assert(K_COUNT <= 256 && K_TRAPA == K_COUNT - 1, "control-flow kinds close the list");
 
 constexpr op_kind decode(uint32_t op) {
     const uint32_t m = (op >> 4) & 15, lo = op & 15, lo8 = op & 0xFF, n = (op >> 8) & 15;
@@ -204,8 +204,9 @@ constexpr kind_table kKinds = make_kind_table();
 
 }  // namespace
 
-// The loop is threaded: every handler ends by fetching and dispatching the next instruction itself
-// (SH2_END), so each handler's indirect jump is predicted on its own. Delay-slot instructions run
+// The loop is threaded (GNU labels as values): every handler ends by fetching and dispatching the next
+// instruction itself (SH2_END), so each handler's indirect jump is predicted on its own; one shared
+// switch jump mispredicts on nearly every instruction and runs at about half the speed. Delay-slot instructions run
 // through the same handlers with in_slot set; their SH2_END goes on to finish the pending branch.
 void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_LABEL(k) &&op_##k,
