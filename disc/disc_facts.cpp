@@ -89,6 +89,7 @@ int bv_disc_module_hash(disc_image *img, const bv_disc_facts *f, const char *nam
     int i = disc_find(img, name);
     if (i < 0) return -1;
     const disc_file *df = &img->entries[i];
+    if (df->size > (64u << 20)) return -1;  // no module comes near; a larger entry is broken
     uint8_t *buf = (uint8_t *)malloc(df->size ? df->size : 1);
     if (!buf) return -1;
     int rc = disc_read_file(img, df, 0, df->size, buf);

@@ -81,7 +81,7 @@ uint32_t vrn_read(hle_vrn_slot *s, uint32_t sectors, uint32_t dest, uint32_t lim
     uint64_t count = (int32_t)limit_bytes >= 0 && limit_bytes < limit ? limit_bytes : limit;
     if (count > s->size - s->position) count = s->size - s->position;
     const disc_file *f = entry(s->entry);
-    uint8_t *buf = f ? read_entry(f, s->position, (uint32_t)count) : nullptr;
+    uint8_t *buf = f && count <= FILE_MAX ? read_entry(f, s->position, (uint32_t)count) : nullptr;
     if (!buf) {
         s->last_read = 0;
         return 0;
@@ -130,7 +130,7 @@ int hle_file_check_kernel(void) {
     const bv_disc_facts *f = bv_disc_facts_active();
     int i = disc_find(&hle_disc, "0KRNL.BIN");
     const disc_file *k = entry(i);
-    uint8_t *buf = k ? read_entry(k, 0, k->size) : nullptr;
+    uint8_t *buf = k && k->size <= FILE_MAX ? read_entry(k, 0, k->size) : nullptr;
     if (!buf) {
         fprintf(stderr, "[hle] the disc has no readable 0KRNL.BIN\n");
         return -1;
