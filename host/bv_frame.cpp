@@ -75,7 +75,7 @@ int32_t bv_scene_mode_now(void) {
 }
 
 void bv_shell_shutdown(void) {
-    bv_host_ops.hle_audio_shutdown();
+    bv_host_ops.hle_shutdown();
     bv_input_shutdown();
     bv_host_ops.gfx_shutdown();
     if (bv_window) sdlx_DestroyWindow(bv_window);

@@ -49,7 +49,7 @@ struct bv_host_ops_table {
     // Machine model (subsystem 2): opens and checks the disc, installs the hooks, opens audio.
     // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
     int (*hle_init)(const char *disc_path, int imported);
-    void (*hle_audio_shutdown)(void);
+    void (*hle_shutdown)(void);  // audio closed, disc closed
     void (*modules_register)(void);  // resident kernel at once, overlays registered
     void (*hle_wide_install)(void);   // subsystem 17, after the modules and before the boot
     // The boot's disc reads: the system area (16 sectors of 2048 bytes) and a file of the data track's
@@ -81,6 +81,12 @@ extern uint8_t bv_pad_connected[BV_PADS];
 const char *bv_path_data_dir(void);
 // Tests: replaces the data folder (a separator is added when missing).
 void bv_path_set_data_dir(const char *dir);
+
+// An error for the player: the line on stderr, then a message box (none with BV_NODIALOGS, for runs
+// without anyone to close it).
+void bv_show_error(const char *line, const char *box_text);
+// Whether dialogs and message boxes may be shown (BV_NODIALOGS off).
+bool bv_dialogs_allowed(void);
 
 // Applies the settings to the renderer, the HD art and the window.
 void apply_port_settings(void);

@@ -52,7 +52,7 @@ void bv_host_ops_neutral(void) {
     bv_host_ops.gfx_hd_set_menu_font = ops_gfx_hd_set_menu_font;
     bv_host_ops.hle_movie_frame = ops_hle_movie_frame;
     bv_host_ops.hle_init = ops_hle_init;
-    bv_host_ops.hle_audio_shutdown = ops_void;
+    bv_host_ops.hle_shutdown = ops_void;
     bv_host_ops.modules_register = ops_void;
     bv_host_ops.hle_wide_install = ops_void;
     bv_host_ops.disc_read_system_area = ops_disc_read_system_area;

@@ -28,9 +28,11 @@ static const char bv_need_disc[] =
     "with its BIN tracks.\n\nStart it with --disc <path to the .cue sheet>, or import the disc with "
     "BVLauncher.";
 
-static void bv_tell(const char *line, const char *box) {
-    fprintf(stderr, "%s\n", line);
-    sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, box, bv_window);
+bool bv_dialogs_allowed(void) { return !sh2_switch_on("BV_NODIALOGS"); }
+
+void bv_show_error(const char *line, const char *box) {
+    if (line) fprintf(stderr, "%s\n", line);
+    if (bv_dialogs_allowed()) sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, box, bv_window);
 }
 
 struct bv_import_progress {
@@ -48,9 +50,11 @@ static int bv_import_cb(void *user, uint64_t done, uint64_t total) {
 
 int bv_first_start_import(const char *datos_dir) {
     char cue[2048];
-    int r = sdlx_ShowOpenFileDialog("Choose the CUE sheet of your game disc", "CUE sheet", "*.cue", cue, sizeof cue);
+    int r = bv_dialogs_allowed() ? sdlx_ShowOpenFileDialog("Choose the CUE sheet of your game disc", "CUE sheet",
+                                                           "*.cue", cue, sizeof cue)
+                                 : -1;
     if (r < 0) {
-        bv_tell("[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
+        bv_show_error("[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
                 "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",
                 bv_need_disc);
         return 1;
@@ -64,7 +68,7 @@ int bv_first_start_import(const char *datos_dir) {
     if (res != 0) {
         char line[2300];
         snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
-        bv_tell(line, "The disc image could not be imported. Check that it is the US release "
+        bv_show_error(line, "The disc image could not be imported. Check that it is the US release "
                       "(QT-40712 V1.002) and that there is room on the drive.");
         return 1;
     }
@@ -99,7 +103,7 @@ static int bv_start_video(void) {
                 b + 1 < BV_BACKEND_COUNT ? "; trying the next one" : "");
         sdlx_DestroyWindow(win);
     }
-    bv_tell("[hle] no renderer could start (Vulkan or OpenGL 4.3 is needed)",
+    bv_show_error("[hle] no renderer could start (Vulkan or OpenGL 4.3 is needed)",
             "No renderer could start: the game needs Vulkan or OpenGL 4.3.");
     return -1;
 }

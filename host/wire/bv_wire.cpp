@@ -1,0 +1,104 @@
+// Connects the shell to the areas linked into the game program: the machine model and its disc
+// services, the disc import, the translated modules, the HD pack and the pending-pack move. Areas that
+// are not built yet keep the neutral stand-ins of bv_host_ops.
+#include "disc/bv_disc.h"
+#include "hd/bvpack.h"
+#include "guest/bv_modules.h"
+#include "host/bv_frame.h"
+#include "host/bv_host.h"
+#include "machine/hle.h"
+#include "machine/hle_file.h"
+#include "runtime/sh2_module.h"
+#include "update/bv_pending_pack.h"
+
+#include <stdio.h>
+#include <string.h>
+
+struct wire_progress {
+    int (*fn)(void *, uint64_t, uint64_t);
+    void *user;
+};
+static int wire_progress_cb(void *user, int32_t done, int32_t total) {
+    wire_progress *p = (wire_progress *)user;
+    return p->fn(p->user, (uint64_t)(done < 0 ? 0 : done), (uint64_t)(total < 0 ? 0 : total));
+}
+static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *, uint64_t, uint64_t), void *user) {
+    wire_progress p = {fn, user};
+    return bv_disc_import(cue, dest, wire_progress_cb, &p, nullptr);
+}
+
+// hle_init: the disc opened and checked, the file, CD and save services, the BIOS stubs and kernel
+// hooks, the host frame inside the frame end.
+static int wire_hle_init(const char *disc, int imported) {
+    hle_machine_reset();
+    if (hle_disc_services_init(disc, imported) != 0) {
+        char msg[1400];
+        snprintf(msg, sizeof msg,
+                 "The disc image %s cannot be used.\n\nBrimvale needs your own copy of the US release "
+                 "(QT-40712 V1.002) as a CUE sheet with its BIN tracks.",
+                 disc);
+        bv_show_error(nullptr, msg);
+        return -1;
+    }
+    hle_hooks_install();
+    hle_frame_hooks.host_frame = bv_platform_frame;
+    return 0;
+}
+
+static void wire_shutdown(void) { hle_file_close_disc(); }
+
+// Descriptors whose hash the disc-facts table does not know yet get it from the module's own file on
+// the opened (and checked) disc.
+static sh2_module wire_modules[SH2_MAX_MODULES];
+static const sh2_module *wire_module_list[SH2_MAX_MODULES + 1];
+
+static void wire_modules_register(void) {
+    sh2_install_tables(bv_resident_tables);
+    int n = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m && n < SH2_MAX_MODULES; ++m) {
+        sh2_module d = **m;
+        if (!d.hash) {
+            uint64_t h = 0;
+            int from_disc = 0;
+            if (bv_disc_module_hash(&hle_disc, bv_disc_facts_active(), d.name, &h, &from_disc) == 0) d.hash = h;
+            else fprintf(stderr, "[sh2 overlay] %s: no hash known and none from the disc; never activated\n", d.name);
+        }
+        wire_modules[n] = d;
+        wire_module_list[n] = &wire_modules[n];
+        ++n;
+    }
+    wire_module_list[n] = nullptr;
+    sh2_overlay_register(wire_module_list);
+}
+
+static int wire_read_system_area(uint8_t *out, size_t size) {
+    if (!hle_disc_ready) return -1;
+    const disc_track *t = disc_track_get(&hle_disc, 1);
+    uint32_t sectors = (uint32_t)(size / 2048);
+    if (!t || t->audio || !sectors || disc_read_data(&hle_disc, t, 0, sectors, out) != 0) return -1;
+    return (int)(sectors * 2048);
+}
+
+static int wire_read_file(const char *name, uint8_t *out, size_t size) {
+    if (!hle_disc_ready) return -1;
+    int i = disc_find(&hle_disc, name);
+    if (i < 0) return -1;
+    const disc_file *f = &hle_disc.entries[i];
+    if (f->size > size || disc_read_file(&hle_disc, f, 0, f->size, out) != 0) return -1;
+    return (int)f->size;
+}
+
+void bv_host_wire(void) {
+    bv_host_ops_neutral();
+    bv_host_ops.disc_import = wire_disc_import;
+    bv_host_ops.apply_pending_pack = bv_apply_pending_pack;
+    bv_host_ops.pack_mount = bvpack_mount;
+    bv_host_ops.pack_present = bvpack_present;
+    bv_host_ops.pack_has_dir = bvpack_has_dir;
+    bv_host_ops.hle_init = wire_hle_init;
+    bv_host_ops.hle_shutdown = wire_shutdown;
+    bv_host_ops.modules_register = wire_modules_register;
+    bv_host_ops.disc_read_system_area = wire_read_system_area;
+    bv_host_ops.disc_read_file = wire_read_file;
+    bv_host_ops.bios_write_guest = hle_bios_write_guest;
+}

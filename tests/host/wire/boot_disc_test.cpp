@@ -1,0 +1,145 @@
+// A boot from a disc image made by the test: an ISO 9660 track whose system area carries the product
+// code and version, holding a 0KRNL.BIN assembled at 0x06004000 that calls the frame end N times.
+#include "disc/bv_disc.h"
+#include "host/bv_pad_hooks.h"
+#include "host/bv_start.h"
+#include "host/host_fixture.h"
+#include "machine/hle.h"
+#include "machine/hle_file.h"
+#include "runtime/sh2_call.h"
+#include "runtime/sh2_module.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace host_test;
+
+namespace {
+
+const char *const kernel_src = R"(
+        .text
+        .global _start
+_start: sts.l   pr, @-r15
+        mov     #FRAMES, r8
+loop:   mov.l   fe, r0
+        jsr     @r0
+        nop
+        dt      r8
+        bf      loop
+        lds.l   @r15+, pr
+        rts
+        nop
+        .align 2
+fe:     .long   0x060043DC
+        ! The kernel routines the frame end calls first: plain returns here.
+        .org    0x1B74
+        rts
+        nop
+        .org    0x1F76
+        rts
+        nop
+        .org    0x2094
+        rts
+        nop
+        .org    0x6C20
+        rts
+        nop
+)";
+
+struct BootDisc : ShellTest {
+    fs::path dir;
+    std::string cue;
+    uint32_t sectors = 0;
+    std::vector<uint8_t> kernel;
+    bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
+
+    void SetUp() override {
+        ShellTest::SetUp();
+        sdlx_Quit();
+        dir = fs::path(testing::TempDir()) / ("bootdisc_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "root");
+    }
+    void TearDown() override {
+        bv_disc_facts_use(nullptr);
+        hle_file_close_disc();
+        fs::remove_all(dir);
+        bv_host_ops_neutral();
+        unsetenv("BV_FRAMES");
+        unsetenv("BV_NOPACE");
+        unsetenv("BV_NODIALOGS");
+    }
+    // Assembles the kernel and writes the ISO and its sheet; the test's facts table describes them.
+    void make_disc(int frames) {
+        std::string src = kernel_src;
+        src.replace(src.find("FRAMES"), 6, std::to_string(frames));
+        std::ofstream(dir / "k.s") << src;
+        std::string d = dir.string();
+        std::string cmd = "cd " + d + " && sh-elf-as --big --isa=sh2 -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
+                          " && sh-elf-objcopy -O binary -j .text k.elf root/0KRNL.BIN";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+        std::ifstream kf(dir / "root" / "0KRNL.BIN", std::ios::binary);
+        kernel.assign(std::istreambuf_iterator<char>(kf), std::istreambuf_iterator<char>());
+        // The system area: the product code and version in its header.
+        std::vector<char> sys(16 * 2048, 0);
+        memcpy(sys.data() + 0x20, "QT-40712  V1.002", 16);
+        std::ofstream(dir / "sys.bin", std::ios::binary).write(sys.data(), (std::streamsize)sys.size());
+        cmd = "cd " + d + " && xorriso -as mkisofs -quiet -G sys.bin -o t.iso root 2>/dev/null";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << "xorriso failed or missing";
+        sectors = (uint32_t)(fs::file_size(dir / "t.iso") / 2048);
+        cue = (dir / "t.cue").string();
+        std::ofstream(cue) << "FILE \"t.iso\" BINARY\n  TRACK 01 MODE1/2048\n    INDEX 01 00:00:00\n";
+        facts.data_sectors = sectors;
+        modules[0].hash = sh2_fnv1a64(kernel.data(), kernel.size());
+        bv_disc_facts_use(&facts);
+    }
+    int run() {
+        bv_host_wire();
+        bv_host_ops.modules_register = [] {};  // no translated kernel: the assembled one is interpreted
+        bv_path_set_data_dir(dir.c_str());
+        setenv("BV_PACK", "0", 1);
+        setenv("BV_NOPACE", "1", 1);
+        bv_port_set_saves_dir((dir / "saves").c_str());
+        char *argv[] = {(char *)"brimvale", (char *)"--disc", (char *)cue.c_str(), nullptr};
+        return bv_main(3, argv);
+    }
+};
+
+TEST_F(BootDisc, KernelRunsItsFramesThenTheGameReturnsToTheBios) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    make_disc(6);
+    if (HasFatalFailure()) return;
+    setenv("BV_FRAMES", "100", 1);
+    testing::internal::CaptureStderr();
+    int rc = run();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(bv_frame.frame, 6u) << err;
+    EXPECT_EQ(hle_frame_count, 6u) << err;
+    EXPECT_NE(err.find("[hle] the game returned to the BIOS"), std::string::npos) << err;
+    // The resident kernel's frame end and the pad hooks stay in their slots after the start-up.
+    EXPECT_EQ(sh2_slot_fn(HLE_K_FRAME_END), (sh2_fn)k_frame_end);
+    EXPECT_EQ(sh2_slot_fn(0x0600731A), (sh2_fn)k_pad_decode);
+}
+
+TEST_F(BootDisc, AWrongKernelIsRefusedWithItsLine) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("BV_NODIALOGS", "1", 1);  // the refusal's message box must not wait for anyone
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    modules[0].hash ^= 1;
+    testing::internal::CaptureStderr();
+    int rc = run();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(rc, 0) << err;
+    EXPECT_NE(err.find("[hle] 0KRNL.BIN does not match the translated kernel"), std::string::npos) << err;
+    EXPECT_EQ(err.find("returned to the BIOS"), std::string::npos) << err;
+}
+
+}  // namespace
