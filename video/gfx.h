@@ -252,7 +252,11 @@ void gfx_shutdown(void);
 int gfx_hd_capable(void);
 int gfx_movie_supported(void);
 void gfx_movie_show(const uint8_t *rgba, int w, int h, uint32_t id);
-// Starts the OpenGL backend on w (a window made with the OpenGL flag) and the renderer on it.
+// Starts backend b on w (a window made with b's flag) and makes it the running one; a backend with
+// hd_setup counts as HD-capable until gfx_init says otherwise. 0 on success, -1 after its "gfx: " line.
+// gfx_init follows.
+int gfx_start_backend(const gfx_backend *b, sdlx_window *w, int scale);
+// The OpenGL backend and the renderer on w in one call (gfx_start_backend, then gfx_init).
 int gfx_start_gl(sdlx_window *w, int scale);
 
 // The frame's CPU products, kept for tests and tools.

@@ -39,7 +39,8 @@ const gfx_backend *g_backend;
 int g_hd_capable;
 int g_scale = 1;
 int g_first = 1;
-gfx_view g_view;  // the targets the backend holds (width 0 = none)
+gfx_view g_view;    // the targets the backend holds (width 0 = none)
+gfx_view g_failed;  // targets the backend could not make: not asked for again until the size changes
 gfx_sprite_record g_rec[GFX_MAX_SPRITES];
 gfx_batch g_batch[GFX_MAX_SPRITES];
 gfx_sprite_list g_list = {g_rec, 0, g_batch, 0, 0, 0};
@@ -73,8 +74,16 @@ int gfx_hd_capable(void) { return g_hd_capable; }
 void gfx_render_reset(void) {
     g_first = 1;
     memset(&g_view, 0, sizeof g_view);
+    memset(&g_failed, 0, sizeof g_failed);
     g_list.count = g_list.batch_count = 0;
     g_movie.shown = 0;
+}
+
+int gfx_start_backend(const gfx_backend *b, sdlx_window *w, int scale) {
+    if (!b || !b->init) return -1;
+    if (b->init(w, scale) != 0) return -1;
+    gfx_set_backend(b, b->hd_setup != nullptr);
+    return 0;
 }
 
 int gfx_init(sdlx_window *, int scale) {
@@ -143,11 +152,14 @@ void gfx_render(const gfx_snapshot *s) {
     v.scale = g_scale;
     int rebuild = s->zfx1_drew != 0 || g_first;
     if (memcmp(&v, &g_view, sizeof v) != 0) {
+        if (memcmp(&v, &g_failed, sizeof v) == 0) return;
         if (b->set_targets && b->set_targets(&v) != 0) {
             memset(&g_view, 0, sizeof g_view);
+            g_failed = v;
             return;
         }
         g_view = v;
+        memset(&g_failed, 0, sizeof g_failed);
         rebuild = 1;
     }
     if (gfx_hd_hooks.tex_begin(g_hd_capable) == 1) rebuild = 1;

@@ -515,7 +515,6 @@ void gl_finish(void) {
 }
 
 int gfx_start_gl(sdlx_window *w, int scale) {
-    if (gfx_backend_gl.init(w, scale) != 0) return -1;
-    gfx_set_backend(&gfx_backend_gl, 0);
+    if (gfx_start_backend(&gfx_backend_gl, w, scale) != 0) return -1;
     return gfx_init(w, scale);
 }

@@ -213,3 +213,24 @@ TEST_F(RenderOrder, MovieNeedsTheMovieOperation) {
     gfx_set_backend(nullptr, 0);
     EXPECT_EQ(gfx_movie_supported(), 0);
 }
+
+namespace {
+int g_target_fail;
+int f_set_targets(const gfx_view *) {
+    rec("set_targets");
+    return g_target_fail;
+}
+}  // namespace
+
+TEST_F(RenderOrder, TargetsThatFailAreNotAskedForEveryFrame) {
+    gfx_backend b = recording;
+    b.set_targets = f_set_targets;
+    gfx_set_backend(&b, 0);
+    g_target_fail = -1;
+    EXPECT_EQ(frame(), V({"begin_frame", "set_targets"}));
+    EXPECT_EQ(frame(), V({"begin_frame"}));
+    // A new size is tried again; once it works the frame goes on.
+    g_target_fail = 0;
+    s.reg(0x00, 0x0001);
+    EXPECT_EQ(frame(), cat({"begin_frame", "set_targets", "tex_begin 0", "upload+zfx1", "tex_sprites 1"}, REBUILT_TAIL));
+}
