@@ -187,9 +187,11 @@ uint32_t guest_fixture::run_raw(uint32_t addr) {
 uint32_t guest_fixture::run(uint32_t addr) {
     uint32_t next = run_raw(addr);
     EXPECT_EQ(gt_hex(next), gt_hex(entry.pr)) << "entry " << gt_hex(addr) << " must return to PR";
-    for (int n = 8; n <= 15; ++n)
-        if (!(may_change & (1u << n)))
+    for (int n = 8; n <= 15; ++n) {
+        if (!(may_change & (1u << n))) {
             EXPECT_EQ(gt_hex(c.r[n]), gt_hex(entry.r[n])) << "entry " << gt_hex(addr) << " changed R" << n;
+        }
+    }
     return next;
 }
 
