@@ -140,12 +140,6 @@ int cdfile_flac_seek(cdfile_src *s, uint64_t frame) {
     // The seek decodes the target's frame into the pending buffer, starting at the target.
     f->pend_n = f->pend_pos = 0;
     f->errors = 0;
-    if (frame == 0) {
-        if (!FLAC__stream_decoder_reset(f->d) || !FLAC__stream_decoder_process_until_end_of_metadata(f->d))
-            return -1;
-        f->pend_n = f->pend_pos = 0;
-        return f->errors ? -1 : 0;
-    }
     if (!FLAC__stream_decoder_seek_absolute(f->d, frame)) {
         FLAC__stream_decoder_flush(f->d);
         f->pend_n = f->pend_pos = 0;
