@@ -2,26 +2,6 @@
 
 #include "runtime/sh2_mem.h"
 
-void sh2_div1(sh2_ctx *c, int n, int m) {
-    uint32_t old_q = c->q;
-    uint32_t divisor = c->r[m];  // read before Rn changes: n may equal m
-    uint32_t rn = c->r[n];
-    uint32_t top = rn >> 31;
-    rn = rn << 1 | (c->t & 1);
-    uint32_t before = rn;
-    uint32_t out;  // borrow of the subtraction or carry of the addition
-    if (old_q == c->m) {
-        rn -= divisor;
-        out = rn > before;
-    } else {
-        rn += divisor;
-        out = rn < before;
-    }
-    c->q = (c->m ^ top ^ out) & 1;
-    c->t = c->q == c->m;
-    c->r[n] = rn;
-}
-
 void sh2_mac_l(sh2_ctx *c, int n, int m) {
     int64_t a = (int32_t)sh2_bus_rd32(c->r[n]);
     c->r[n] += 4;
