@@ -1,7 +1,7 @@
 // port.cfg: UTF-8 "key=value" lines named after the fields of bv_port_settings.
 #include "host/bv_port.h"
 
-#include "host/bv_files.h"
+#include "host/fs/bv_fs.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -230,15 +230,15 @@ const char *bv_port_path(void) { return bv_port_file; }
 
 int bv_port_load(void) {
     bv_port_defaults(&bv_port);
-    char *text = nullptr;
-    size_t len = 0;
-    int r = bv_file_read_all(bv_port_file, 1 << 20, &text, &len);
-    if (r == 1) return 1;
-    if (r < 0) {
+    if (!bv_fs_exists(bv_port_file)) return 1;
+    uint64_t len = 0;
+    char *text = bv_fs_is_file(bv_port_file) && bv_fs_size(bv_port_file) <= (1 << 20) ? bv_fs_load(bv_port_file, &len)
+                                                                                       : nullptr;
+    if (!text) {
         fprintf(stderr, "[hle] cannot read %s; using the default settings\n", bv_port_file);
         return -1;
     }
-    bool ok = bv_port_parse(text, len, &bv_port, bv_port_file);
+    bool ok = bv_port_parse(text, (size_t)len, &bv_port, bv_port_file);
     free(text);
     return ok ? 0 : -1;
 }
@@ -249,7 +249,8 @@ int bv_port_save(void) {
     bv_port_clamp(&s);
     int n = bv_port_format(&s, buf, sizeof buf);
     if (n < 0) return -1;
-    if (bv_dir_create(bv_port_saves) != 0 || bv_file_write_atomic(bv_port_file, buf, (size_t)n) != 0) {
+    // Written through a temporary file and a rename: a crash leaves the old file or the new one.
+    if (!bv_fs_mkdirs(bv_port_saves) || !bv_fs_save(bv_port_file, buf, (size_t)n)) {
         fprintf(stderr, "[hle] cannot write %s\n", bv_port_file);
         return -1;
     }

@@ -1,6 +1,6 @@
 #include "host/bv_shot.h"
 
-#include "host/bv_files.h"
+#include "host/fs/bv_fs.h"
 #include "host/bv_host.h"
 #include "host/sdlx/sdlx.h"
 
@@ -38,7 +38,7 @@ int bv_shot_take(const char *dir) {
     if (!bv_shot_name(path, sizeof path, dir, bv_shot_next_number(dir))) return -1;
     int w = 0, h = 0;
     uint8_t *px = bv_host_ops.gfx_read_composite(&w, &h);
-    bool ok = px && w > 0 && h > 0 && bv_dir_create(dir) == 0 &&
+    bool ok = px && w > 0 && h > 0 && bv_fs_mkdirs(dir) &&
               sdlx_SaveBMP(path, px, w, h, w * 4, SDLX_PIXELFORMAT_RGBA32);
     free(px);
     if (!ok) {

@@ -2,7 +2,7 @@
 
 #include "host/bv_boot.h"
 #include "host/bv_cmdline.h"
-#include "host/bv_files.h"
+#include "host/fs/bv_fs.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
 #include "host/bv_input.h"
@@ -120,7 +120,7 @@ static void bv_mount_pack(void) {
     } else {
         snprintf(path, sizeof path, "%s", env);
     }
-    if (bv_file_exists(path)) bv_host_ops.pack_mount(path);
+    if (bv_fs_is_file(path)) bv_host_ops.pack_mount(path);
 }
 
 int bv_main(int argc, char **argv) {
@@ -157,7 +157,7 @@ int bv_main(int argc, char **argv) {
         char datos[2048];
         snprintf(datos, sizeof datos, "%sdatos", bv_path_data_dir());
         snprintf(cue, sizeof cue, "%s/bv.cue", datos);
-        if (!bv_file_exists(cue)) {
+        if (!bv_fs_is_file(cue)) {
             bv_step("import");
             int st = bv_first_start_import(datos);
             if (st != 0) {

@@ -1,5 +1,4 @@
 // port.cfg: defaults, every field through a file and back, clamping, bad lines, broken files, saving.
-#include "host/bv_files.h"
 #include "host/bv_port.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +88,7 @@ TEST_F(PortFile, EveryFieldSurvivesASaveAndALoad) {
     strcpy(bv_port.tex_font_menu, "original");
     bv_port_settings want = bv_port;
     ASSERT_EQ(bv_port_save(), 0);
-    EXPECT_FALSE(fs::exists(dir / "saves" / "port.cfg.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "saves" / "port.cfg.new"));
     bv_port_defaults(&bv_port);
     ASSERT_EQ(bv_port_load(), 0);
     EXPECT_EQ(std::memcmp(&bv_port, &want, sizeof want), 0) << read_text(dir / "saves" / "port.cfg");
@@ -146,7 +145,7 @@ TEST_F(PortFile, ABrokenFileReadsAsDefaultsWithALine) {
 TEST_F(PortFile, AFailedSaveLeavesTheOldFileWhole) {
     write_cfg("scale=9\n");
     // A folder where the temporary file would go makes the write fail before the rename.
-    fs::create_directories(dir / "saves" / "port.cfg.tmp");
+    fs::create_directories(dir / "saves" / "port.cfg.new");
     bv_port_defaults(&bv_port);
     testing::internal::CaptureStderr();
     EXPECT_NE(bv_port_save(), 0);
