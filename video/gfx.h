@@ -143,8 +143,8 @@ struct gfx_hd_layers {
 int gfx_zfx1_walk(const gfx_snapshot *s, gfx_sprite_record *out, int max);
 // Splits a record list into batches (out must hold count entries). Returns the batch count.
 int gfx_make_batches(const gfx_sprite_record *rec, int count, gfx_batch *out);
-// Decodes the zfx2 registers of s (and the back colour from VRAM) into p. Words 30-31 and 32-55 of
-// the layer blocks are left as they were.
+// Decodes the zfx2 registers of s (and the back colour from VRAM) into p. Words 30-55 of the layer
+// blocks hold nothing of the decode's and are cleared, for the HD passes to fill in the same frame.
 void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p);
 // Effective widened columns of a snapshot (0 when the scene is not widened).
 int gfx_wide_columns(const gfx_snapshot *s);

@@ -56,9 +56,9 @@ void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p) {
     uint32_t mpofn = reg(s, 0x3C), craofa = reg(s, 0xE4), scrctl = reg(s, 0x9A), ccctl = reg(s, 0xEC);
     for (int l = 0; l < 4; l++) {
         uint32_t *b = w + GFX_LAYER_BASE + 64 * l;
-        // Words 30..55 belong to the HD passes and are kept.
-        for (int i = 0; i < 30; i++) b[i] = 0;
-        for (int i = 56; i < 64; i++) b[i] = 0;
+        // Words 30..55 belong to the HD passes: the decode puts nothing of its own there and clears
+        // them, so that what an HD pass wrote in an earlier frame does not outlive it.
+        for (int i = 0; i < 64; i++) b[i] = 0;
         b[0] = (bgon >> l) & 1;
         uint32_t chsz, bmp = 0, bmsz = 0, colours;
         if (l < 2) {

@@ -4,7 +4,9 @@
 // composite's row 0 is the console's top line.
 layout(std430, binding = 1) readonly buffer Vram2 { uint v2[]; };
 layout(std430, binding = 2) readonly buffer Cram { uint cr[]; };
-layout(std430, binding = 4) readonly buffer Params { uint prm[]; };
+// The compose parameters (gfx_zfx2_params) as a uniform block: 320 words in 80 vectors.
+layout(std140, binding = 0) uniform Params { uvec4 prm4[80]; };
+uint P(int i) { return prm4[i >> 2][i & 3]; }
 layout(binding = 0) uniform usampler2D u_sprites;
 uniform int u_scale;
 layout(location = 0) out vec4 o_colour;
@@ -25,7 +27,7 @@ uvec3 rgb888(uint c) { return uvec3(c & 255u, (c >> 8) & 255u, (c >> 16) & 255u)
 
 // Colour RAM entry i in the current mode.
 uvec3 cram_colour(uint i) {
-    uint m = prm[3];
+    uint m = P(3);
     if (m == 0u) return rgb555(c16((i & 1023u) * 2u));
     if (m == 1u) return rgb555(c16((i & 2047u) * 2u));
     uint w = cr[i & 1023u];
@@ -45,19 +47,19 @@ struct Cand {
 bool layer_pixel(int l, int px, int py, out Cand c) {
     int base = 64 + 64 * l;
     c.prio = 0u;
-    if (prm[base + 0] == 0u || prm[base + 19] == 0u) return false;
+    if (P(int(base + 0)) == 0u || P(int(base + 19)) == 0u) return false;
     int s = u_scale;
-    int wide = int(prm[36]);
+    int wide = int(P(36));
     int col = px / s - wide, line = py / s;
     int fx = ((px % s) << 16) / s, fy = ((py % s) << 16) / s;
-    int sx = int(prm[base + 16]), sy = int(prm[base + 17]);
-    int dx = int(prm[base + 20]), dy = int(prm[base + 21]);
+    int sx = int(P(int(base + 16))), sy = int(P(int(base + 17)));
+    int dx = int(P(int(base + 20))), dy = int(P(int(base + 21)));
     if (l < 2) {
-        uint ctl = prm[base + 22];
+        uint ctl = P(int(base + 22));
         if ((ctl & 0xEu) != 0u) {
             int interval = 1 << int((ctl >> 4) & 3u);
             int items = int((ctl >> 1) & 1u) + int((ctl >> 2) & 1u) + int((ctl >> 3) & 1u);
-            uint a = prm[base + 23] + uint(max(line, 0) / interval * items * 4);
+            uint a = P(int(base + 23)) + uint(max(line, 0) / interval * items * 4);
             if ((ctl & 2u) != 0u) {
                 sx += int(b32(a) << 5) >> 5 & int(0xFFFFFF00u);
                 a += 4u;
@@ -72,35 +74,36 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
     int x = sx + col * dx + ((fx * (dx >> 8)) >> 8);
     int y = sy + line * dy + ((fy * (dy >> 8)) >> 8);
     int ix = x >> 16, iy = y >> 16;
-    uint colours = prm[base + 3];
-    bool opaque0 = prm[base + 15] != 0u;
+    uint colours = P(int(base + 3));
+    bool opaque0 = P(int(base + 15)) != 0u;
     uint pix;
     uint index;
     uint pal = 0u;
     uint addr;
     uint pi;  // pixel number inside the cell or bitmap row-major
-    if (prm[base + 1] != 0u) {
-        int bw = int(prm[base + 13]), bh = int(prm[base + 14]);
+    if (P(int(base + 1)) != 0u) {
+        int bw = int(P(int(base + 13))), bh = int(P(int(base + 14)));
         ix &= bw - 1;
         iy &= bh - 1;
-        addr = prm[base + 12];
+        addr = P(int(base + 12));
         pi = uint(iy * bw + ix);
-        pal = prm[base + 28];
+        pal = P(int(base + 28));
     } else {
-        int cells = int(prm[base + 2]);
-        int chpx = 8 * cells;
-        int pw = int(prm[base + 6]) * 512, ph = int(prm[base + 7]) * 512;
-        ix &= 2 * pw - 1;
-        iy &= 2 * ph - 1;
-        int plane = ix / pw + 2 * (iy / ph);
-        int xi = ix % pw, yi = iy % ph;
-        int pages_x = int(prm[base + 6]);
-        int page = (yi / 512) * pages_x + xi / 512;
-        int per_row = 64 / cells;
-        int cx = (xi % 512) / chpx, cy = (yi % 512) / chpx;
-        uint words = prm[base + 4];
+        int cells = int(P(int(base + 2)));
+        int chsh = cells == 2 ? 4 : 3;  // character size 8 or 16 pixels
+        int pwsh = P(int(base + 6)) == 2u ? 10 : 9, phsh = P(int(base + 7)) == 2u ? 10 : 9;
+        ix &= (2 << pwsh) - 1;
+        iy &= (2 << phsh) - 1;
+        int plane = (ix >> pwsh) + 2 * (iy >> phsh);
+        int xi = ix & ((1 << pwsh) - 1), yi = iy & ((1 << phsh) - 1);
+        int page = (yi >> 9) * int(P(int(base + 6))) + (xi >> 9);
+        int rsh = 9 - chsh;  // characters per page row: 64 or 32
+        int per_row = 1 << rsh;
+        int cx = (xi & 511) >> chsh, cy = (yi & 511) >> chsh;
+        int chpx = 1 << chsh;
+        uint words = P(int(base + 4));
         uint page_bytes = uint(per_row * per_row) * 2u * words;
-        uint na = prm[base + 8 + plane] + uint(page) * page_bytes + uint(cy * per_row + cx) * 2u * words;
+        uint na = P(int(base + 8 + plane)) + uint(page) * page_bytes + uint(cy * per_row + cx) * 2u * words;
         uint chr;
         bool hf, vf;
         if (words == 2u) {
@@ -111,7 +114,7 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
             chr = pn & 0x7FFFu;
         } else {
             uint pn = b16(na);
-            uint ctl = prm[base + 5];
+            uint ctl = P(int(base + 5));
             uint supl = ctl & 0x1Fu, splt = (ctl >> 5) & 7u;
             pal = colours == 0u ? ((pn >> 12) & 15u) | splt << 4 : ((pn >> 12) & 7u) << 4;
             if ((ctl & 0x4000u) == 0u) {
@@ -125,28 +128,28 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
                 chr = cells == 1 ? ((supl & 0x1Cu) << 10 | n) : ((supl & 0x10u) << 10 | n << 2 | (supl & 3u));
             }
         }
-        int xin = ix % chpx, yin = iy % chpx;
+        int xin = ix & (chpx - 1), yin = iy & (chpx - 1);
         if (hf) xin = chpx - 1 - xin;
         if (vf) yin = chpx - 1 - yin;
         uint cell_bytes = colours == 0u ? 32u : colours == 1u ? 64u : colours == 4u ? 256u : 128u;
-        uint cell = uint((yin / 8) * 2 + xin / 8);
+        uint cell = uint((yin >> 3) * 2 + (xin >> 3));
         addr = chr * 32u + cell * cell_bytes;
-        pi = uint((yin % 8) * 8 + xin % 8);
+        pi = uint((yin & 7) * 8 + (xin & 7));
         pal = colours == 0u ? pal * 16u : colours == 1u ? (pal & 0x70u) * 16u : 0u;
     }
     if (colours == 0u) {
         uint by = b8(addr + (pi >> 1));
         pix = (pi & 1u) != 0u ? by & 15u : by >> 4;
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pal + pix + prm[base + 18]);
+        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
     } else if (colours == 1u) {
         pix = b8(addr + pi);
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pal + pix + prm[base + 18]);
+        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
     } else if (colours == 2u) {
         pix = b16(addr + 2u * pi) & 0x7FFu;
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pix + prm[base + 18]);
+        c.rgb = cram_colour(pix + P(int(base + 18)));
     } else if (colours == 3u) {
         pix = b16(addr + 2u * pi);
         if ((pix & 0x8000u) == 0u) return false;
@@ -156,11 +159,11 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
         if ((pix & 0x80000000u) == 0u) return false;
         c.rgb = rgb888(pix);
     }
-    c.prio = prm[base + 19];
-    c.cc = prm[base + 24] != 0u;
-    c.ratio = prm[base + 25];
-    c.off = prm[base + 26] != 0u;
-    c.sel = prm[base + 27];
+    c.prio = P(int(base + 19));
+    c.cc = P(int(base + 24)) != 0u;
+    c.ratio = P(int(base + 25));
+    c.off = P(int(base + 26)) != 0u;
+    c.sel = P(int(base + 27));
     return true;
 }
 
@@ -177,38 +180,38 @@ bool sprite_pixel(ivec2 at, out Cand c) {
     if ((v & 0x10000u) == 0u) return false;
     v &= 0xFFFFu;
     uint prsel = 0u, ccsel = 0u;
-    if ((v & 0x8000u) != 0u && prm[5] != 0u) {
+    if ((v & 0x8000u) != 0u && P(5) != 0u) {
         c.rgb = rgb555(v);
     } else {
-        int t = int(prm[4] & 15u);
+        int t = int(P(4) & 15u);
         uint d = t >= 8 ? v & 0xFFu : v;
         ivec4 f = SPR_PR[t];
         prsel = f.y == 0 ? 0u : (d >> f.x) & ((1u << f.y) - 1u);
         ccsel = f.w == 0 ? 0u : (d >> f.z) & ((1u << f.w) - 1u);
         uint dc = d & ((1u << SPR_DC[t]) - 1u);
         if (dc == 0u) return false;
-        c.rgb = cram_colour(dc + prm[9]);
+        c.rgb = cram_colour(dc + P(9));
     }
-    c.prio = prm[20u + prsel];
+    c.prio = P(int(20u + prsel));
     if (c.prio == 0u) return false;
-    c.ratio = prm[28u + ccsel];
-    uint cond = prm[6] & 3u, num = (prm[6] >> 4) & 7u;
+    c.ratio = P(int(28u + ccsel));
+    uint cond = P(6) & 3u, num = (P(6) >> 4) & 7u;
     bool ok = cond == 0u ? c.prio <= num : cond == 1u ? c.prio == num : cond == 2u ? c.prio >= num : (v & 0x8000u) != 0u;
-    c.cc = ((prm[7] >> 6) & 1u) != 0u && ok;
-    c.off = ((prm[8] >> 6) & 1u) != 0u;
-    c.sel = (prm[8] >> 22) & 1u;
+    c.cc = ((P(7) >> 6) & 1u) != 0u && ok;
+    c.off = ((P(8) >> 6) & 1u) != 0u;
+    c.sel = (P(8) >> 22) & 1u;
     return true;
 }
 
 uvec3 offset(uvec3 c, uint sel) {
     int b = sel != 0u ? 13 : 10;
-    ivec3 o = ivec3(int(prm[b]), int(prm[b + 1]), int(prm[b + 2]));
+    ivec3 o = ivec3(int(P(int(b))), int(P(int(b + 1))), int(P(int(b + 2))));
     return uvec3(clamp(ivec3(c) + o, 0, 255));
 }
 
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    if (prm[2] == 0u) {
+    if (P(2) == 0u) {
         o_colour = vec4(0.0, 0.0, 0.0, 1.0);
         return;
     }
@@ -232,10 +235,10 @@ void main() {
             have_second = true;
         }
     }
-    uvec3 back = rgb888(prm[16]);
+    uvec3 back = rgb888(P(16));
     uvec3 outc;
     if (!have_top) {
-        outc = ((prm[8] >> 5) & 1u) != 0u ? offset(back, (prm[8] >> 21) & 1u) : back;
+        outc = ((P(8) >> 5) & 1u) != 0u ? offset(back, (P(8) >> 21) & 1u) : back;
     } else {
         outc = top.rgb;
         if (top.cc) {

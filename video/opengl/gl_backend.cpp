@@ -245,7 +245,9 @@ int gl_init(sdlx_window *w, int) {
     g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
     g.buf_vram2 = storage(GFX_ZFX2_VRAM_SIZE);
     g.buf_cram = storage(GFX_ZFX2_CRAM_SIZE);
-    g.buf_params = storage(sizeof(gfx_zfx2_params));
+    gl.GenBuffers(1, &g.buf_params);
+    gl.BindBuffer(GL_UNIFORM_BUFFER, g.buf_params);
+    gl.BufferData(GL_UNIFORM_BUFFER, sizeof(gfx_zfx2_params), nullptr, GL_DYNAMIC_DRAW);
     g.quad_cap = 4 * GFX_MAX_SPRITES;
     g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
     g.quads = (gfx_quad *)calloc((size_t)g.quad_cap, sizeof(gfx_quad));
@@ -393,15 +395,15 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
 void gl_compose_pass(const gfx_zfx2_params *p) {
     if (!g.fbo_composite) return;
     g.sprite_cram_offset = p->prm[9];
-    gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_params);
-    gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, sizeof *p, p->prm);
+    gl.BindBuffer(GL_UNIFORM_BUFFER, g.buf_params);
+    gl.BufferSubData(GL_UNIFORM_BUFFER, 0, sizeof *p, p->prm);
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
     gl.Viewport(0, 0, g.tw, g.th);
     gl.UseProgram(g.prog_compose);
     gl.BindVertexArray(g.vao);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
-    gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 4, g.buf_params);
+    gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
     gl.Uniform1i(g.u_compose_scale, g.view.scale);

@@ -1,17 +1,13 @@
 #version 430 core
 // Sprite pass: the zfx1 value of one pixel of one quad (docs/video.md 2.3 and 2.4). The output is
 // 0x10000 | the 16-bit frame-buffer value; 0 stays "nothing drawn".
-struct Quad {
-    float c[8];
-    uint tex_addr, tex_size, mode, flags;
-    uint sclip0, sclip1, uclip0, uclip1;
-    uint gouraud, p0, p1, p2;
-};
 layout(std430, binding = 0) readonly buffer Vram1 { uint v1[]; };
-layout(std430, binding = 3) readonly buffer Quads { Quad q[]; };
 layout(binding = 0) uniform usampler2D u_below;  // this frame buffer, for draws that read it
 uniform float u_scale;
-flat in int v_q;
+flat in vec4 v_ab, v_cd;
+flat in uvec4 v_tex;   // address, size, mode | colour << 16, flags
+flat in uvec4 v_clip;  // system clip, user clip (packed corners)
+flat in uint v_gouraud;
 layout(location = 0) out uint o_val;
 
 uint b8(uint o) { return (v1[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
@@ -50,42 +46,40 @@ uint ch(uint c, uint s) { return (c >> s) & 31u; }
 uint rgb(uint r, uint g, uint b) { return 0x8000u | r | g << 5 | b << 10; }
 
 void main() {
-    Quad d = q[v_q];
     vec2 p = gl_FragCoord.xy / u_scale;
     ivec2 cp = ivec2(floor(p));
-    uint mode = d.mode & 0xFFFFu, colour = d.mode >> 16;
-    uint kind = (d.flags >> 8) & 0xFFu;
-    ivec2 s0 = lo16(d.sclip0), s1 = lo16(d.sclip1);
+    uint mode = v_tex.z & 0xFFFFu, colour = v_tex.z >> 16;
+    uint kind = (v_tex.w >> 8) & 0xFFu;
+    ivec2 s0 = lo16(v_clip.x), s1 = lo16(v_clip.y);
     if (any(lessThan(cp, s0)) || any(greaterThan(cp, s1))) discard;
     if ((mode & 0x400u) != 0u) {
-        ivec2 u0 = lo16(d.uclip0), u1 = lo16(d.uclip1);
+        ivec2 u0 = lo16(v_clip.z), u1 = lo16(v_clip.w);
         bool inside = all(greaterThanEqual(cp, u0)) && all(lessThanEqual(cp, u1));
         if (inside == ((mode & 0x200u) != 0u)) discard;
     }
     if ((mode & 0x100u) != 0u && ((cp.x + cp.y) & 1) != 0) discard;
-    vec2 uv = inv_bilinear(p, vec2(d.c[0], d.c[1]), vec2(d.c[2], d.c[3]), vec2(d.c[4], d.c[5]),
-                           vec2(d.c[6], d.c[7]));
+    vec2 uv = inv_bilinear(p, v_ab.xy, v_ab.zw, v_cd.xy, v_cd.zw);
     if (uv.x < 0.0 || uv.x >= 1.0 || uv.y < 0.0 || uv.y >= 1.0) discard;
     uint val;
     if (kind == 0u) {
-        uint w = d.tex_size & 0xFFFFu, h = d.tex_size >> 16;
+        uint w = v_tex.y & 0xFFFFu, h = v_tex.y >> 16;
         if (w == 0u || h == 0u) discard;
         uint tx = min(uint(uv.x * float(w)), w - 1u), ty = min(uint(uv.y * float(h)), h - 1u);
-        if ((d.flags & 1u) != 0u) tx = w - 1u - tx;
-        if ((d.flags & 2u) != 0u) ty = h - 1u - ty;
+        if ((v_tex.w & 1u) != 0u) tx = w - 1u - tx;
+        if ((v_tex.w & 2u) != 0u) ty = h - 1u - ty;
         uint cm = (mode >> 3) & 7u;
         uint i = ty * w + tx;
         uint t;
         bool end;
         if (cm <= 1u) {
-            uint by = b8(d.tex_addr + (i >> 1));
+            uint by = b8(v_tex.x + (i >> 1));
             t = (i & 1u) != 0u ? by & 15u : by >> 4;
             end = t == 15u;
         } else if (cm <= 4u) {
-            t = b8(d.tex_addr + i);
+            t = b8(v_tex.x + i);
             end = t == 255u;
         } else {
-            t = b16(d.tex_addr + 2u * i);
+            t = b16(v_tex.x + 2u * i);
             end = t == 0x7FFFu;
         }
         if ((mode & 0x40u) == 0u && t == 0u) discard;
@@ -103,7 +97,7 @@ void main() {
     bool is_rgb = (val & 0x8000u) != 0u;
     if (calc >= 4u && is_rgb) {
         // Gouraud: per-vertex RGB555 words, (value - 16) added per channel.
-        uint g0 = b16(d.gouraud), g1 = b16(d.gouraud + 2u), g2 = b16(d.gouraud + 4u), g3 = b16(d.gouraud + 6u);
+        uint g0 = b16(v_gouraud), g1 = b16(v_gouraud + 2u), g2 = b16(v_gouraud + 4u), g3 = b16(v_gouraud + 6u);
         uint outc[3];
         for (int k = 0; k < 3; k++) {
             uint s = uint(k) * 5u;

@@ -10,14 +10,22 @@ struct Quad {
 layout(std430, binding = 3) readonly buffer Quads { Quad q[]; };
 uniform int u_first;
 uniform vec2 u_size;  // frame size in console pixels
-flat out int v_q;
+// The quad's words go to the fragment stage as flat values, so that a fragment reads no buffer for them.
+flat out vec4 v_ab, v_cd;
+flat out uvec4 v_tex;   // address, size, mode | colour << 16, flags
+flat out uvec4 v_clip;  // system clip, user clip (packed corners)
+flat out uint v_gouraud;
 
 ivec2 lo16(uint v) { return ivec2(int(v << 16) >> 16, int(v) >> 16); }
 
 void main() {
     int i = u_first + gl_InstanceID;
-    v_q = i;
     Quad d = q[i];
+    v_ab = vec4(d.c[0], d.c[1], d.c[2], d.c[3]);
+    v_cd = vec4(d.c[4], d.c[5], d.c[6], d.c[7]);
+    v_tex = uvec4(d.tex_addr, d.tex_size, d.mode, d.flags);
+    v_clip = uvec4(d.sclip0, d.sclip1, d.uclip0, d.uclip1);
+    v_gouraud = d.gouraud;
     vec2 a = vec2(d.c[0], d.c[1]), b = vec2(d.c[2], d.c[3]), c = vec2(d.c[4], d.c[5]), e = vec2(d.c[6], d.c[7]);
     vec2 mn = min(min(a, b), min(c, e));
     vec2 mx = max(max(a, b), max(c, e));

@@ -95,19 +95,17 @@ TEST(VideoDecode, RegisterTable) {
     }
 }
 
-TEST(VideoDecode, LeavesTheHdWordsAlone) {
+TEST(VideoDecode, HdWordsStartEachFrameClear) {
+    // Every register set to all ones: none of the decode's own fields lands in words 30-55, and what an
+    // HD pass wrote there in an earlier frame is gone.
     vt::snap s;
-    s.reg(0x20, 0x000F);
+    for (uint32_t off = 0; off < GFX_ZFX2_REGS_SIZE; off += 2) s.reg(off, 0xFFFF);
     gfx_zfx2_params p;
     for (int i = 0; i < 320; i++) p.prm[i] = 0xC0DE0000u | (uint32_t)i;
     gfx_zfx2_decode(s.s, &p);
     for (int l = 0; l < 4; l++)
-        for (int w = 30; w < 56; w++) {
-            int i = GFX_LAYER_BASE + 64 * l + w;
-            EXPECT_EQ(p.prm[i], 0xC0DE0000u | (uint32_t)i) << "layer " << l << " word " << w;
-        }
+        for (int w = 30; w < 56; w++) EXPECT_EQ(p.prm[GFX_LAYER_BASE + 64 * l + w], 0u) << "layer " << l << " word " << w;
     EXPECT_EQ(p.prm[GFX_LAYER_BASE + 0], 1u);
-    EXPECT_EQ(p.prm[GFX_LAYER_BASE + 29], 0u);
 }
 
 TEST(VideoDecode, BackColourAndWidenedColumns) {

@@ -1,0 +1,53 @@
+// The Vulkan backend (gfx_backend_vulkan) beyond the gfx_backend table: its start, the vsync switch,
+// the HD upload record and what tests and benchmarks look at.
+#pragma once
+#include <stdint.h>
+
+#include "video/gfx.h"
+
+struct sdlx_window;
+
+extern const gfx_backend gfx_backend_vulkan;
+
+// One record of the HD upload list that gfx_hd_frame.uploads points at: RGBA8 pixels of w x h,
+// rows packed, to go into the atlas layer at (x, y).
+struct vk_hd_upload {
+    int32_t layer, x, y, w, h;
+    const uint8_t *pixels;
+};
+
+// Starts the Vulkan backend on w (a window made with the Vulkan flag) and the renderer on it, with the
+// HD capability. 0 on success; -1 after a "gfx: Vulkan: " line naming the reason.
+int gfx_start_vulkan(sdlx_window *w, int scale);
+// The shell's backend start: 0 Vulkan, 1 OpenGL (the order of bv_backend). 0 on success.
+int gfx_start_backend(sdlx_window *w, int backend);
+
+// Vsync on (FIFO) or off (mailbox or immediate when the surface offers them); the swap chain is made
+// again at the next frame when this changes the present mode.
+void vk_set_vsync(int on);
+
+// Waits until the GPU has finished every command issued so far.
+void vk_finish(void);
+
+// What tests look at.
+struct vk_info {
+    int swap_w, swap_h;      // swap chain size (0 = none)
+    int swap_count;          // swap chains made since init
+    int present_mode;        // VkPresentModeKHR in use
+    int validation;          // the validation layer is on
+    int atlas_layers;        // 0 = no HD atlas
+    uint32_t hd_uploaded;    // upload records copied into the atlas
+    uint32_t hd_skipped;     // upload records skipped
+    int bg_held;             // HD stage layers held
+    int bg_rgba_w, bg_rgba_h, bg_index_w, bg_index_h;
+    uint32_t movie_uploads;  // movie pictures copied to the GPU
+    int movie_shown;         // the present pass shows the movie picture
+};
+void vk_get_info(vk_info *out);
+// RGBA8 rows of part of an atlas layer, of the HD stage layers' RGBA image (layer -1) or of the index
+// image as 16-bit values (layer -2); malloc'd, null when there is none.
+uint8_t *vk_read_hd(int layer, int x, int y, int w, int h);
+// The storage words mirrored by hd_frame: 0 atlas entries, 1 palette, 2 tile map. Null when none.
+const uint32_t *vk_hd_words(int which);
+// The swap chain image drawn by the last present pass, as RGBA8 rows (before it is shown).
+uint8_t *vk_read_window(int *w, int *h);
