@@ -7,10 +7,8 @@ BUILD=${BV_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON
 cmake --build "$BUILD" -j "$(nproc)"
 # Renderer tests need a display: run under a private Xvfb when none is set.
-run_ctest() { ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900; }
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  export -f run_ctest; export BUILD
-  xvfb-run -a -s "-screen 0 1920x1080x24" bash -c run_ctest
-else
-  run_ctest
+CTEST=(ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900)
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "${CTEST[@]}"
 fi
+exec "${CTEST[@]}"
