@@ -24,7 +24,9 @@ struct bv_host_ops_table {
     int (*pack_mount)(const char *path);               // 0 on success
     int (*pack_present)(void);
     int (*pack_has_dir)(const char *dir);
-    // Renderer (subsystem 5). backend_start starts a backend on a window made with its flag; 0 on success.
+    // Renderer (subsystem 5). backend_available: whether this build has the backend (no window is made
+    // for one it lacks); backend_start starts it on a window made with its flag, 0 on success.
+    int (*backend_available)(bv_backend backend);
     int (*backend_start)(sdlx_window *w, bv_backend backend);
     int (*gfx_init)(sdlx_window *w, int scale);
     int (*gfx_set_hd)(int textures, int text);

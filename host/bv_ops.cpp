@@ -8,6 +8,7 @@ static int ops_apply_pending_pack(const char *) { return 0; }
 static int ops_pack_mount(const char *) { return -1; }
 static int ops_pack_present(void) { return 0; }
 static int ops_pack_has_dir(const char *) { return 0; }
+static int ops_backend_available(bv_backend) { return 1; }
 static int ops_backend_start(sdlx_window *, bv_backend) { return 0; }
 static int ops_gfx_init(sdlx_window *, int) { return 0; }
 static int ops_gfx_set_hd(int, int) { return 0; }
@@ -36,6 +37,7 @@ void bv_host_ops_neutral(void) {
     bv_host_ops.pack_mount = ops_pack_mount;
     bv_host_ops.pack_present = ops_pack_present;
     bv_host_ops.pack_has_dir = ops_pack_has_dir;
+    bv_host_ops.backend_available = ops_backend_available;
     bv_host_ops.backend_start = ops_backend_start;
     bv_host_ops.gfx_init = ops_gfx_init;
     bv_host_ops.gfx_set_hd = ops_gfx_set_hd;

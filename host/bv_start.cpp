@@ -83,6 +83,7 @@ static int bv_start_video(void) {
     if (!w) w = BV_WINDOW_DEFAULT_W, h = BV_WINDOW_DEFAULT_H;
     static const char *const names[BV_BACKEND_COUNT] = {"Vulkan", "OpenGL"};
     for (int b = 0; b < BV_BACKEND_COUNT; ++b) {
+        if (!bv_host_ops.backend_available((bv_backend)b)) continue;
         bv_step(b == BV_BACKEND_VULKAN ? "window vulkan" : "window gl");
         uint64_t flags = SDLX_WINDOW_RESIZABLE | SDLX_WINDOW_HIGH_PIXEL_DENSITY |
                          (b == BV_BACKEND_VULKAN ? SDLX_WINDOW_VULKAN : SDLX_WINDOW_OPENGL);

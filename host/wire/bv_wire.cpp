@@ -6,10 +6,12 @@
 #include "guest/bv_modules.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
+#include "host/bv_port.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
 #include "runtime/sh2_module.h"
 #include "update/bv_pending_pack.h"
+#include "video/gfx.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -88,6 +90,14 @@ static int wire_read_file(const char *name, uint8_t *out, size_t size) {
     return (int)f->size;
 }
 
+// The renderer: OpenGL until the Vulkan backend is part of the build.
+static int wire_backend_available(bv_backend b) { return b == BV_BACKEND_GL; }
+static int wire_backend_start(sdlx_window *w, bv_backend b) {
+    if (b != BV_BACKEND_GL) return -1;
+    return gfx_start_backend(&gfx_backend_gl, w, bv_port_scale());
+}
+static void wire_set_vsync(int on) { gfx_set_vsync(on); }
+
 void bv_host_wire(void) {
     bv_host_ops_neutral();
     bv_host_ops.disc_import = wire_disc_import;
@@ -101,4 +111,23 @@ void bv_host_wire(void) {
     bv_host_ops.disc_read_system_area = wire_read_system_area;
     bv_host_ops.disc_read_file = wire_read_file;
     bv_host_ops.bios_write_guest = hle_bios_write_guest;
+
+    gfx_sources.zfx1_vram = bv_zfx1_vram;
+    gfx_sources.zfx1_regs = bv_zfx1_regs;
+    gfx_sources.zfx2_vram = bv_zfx2_vram;
+    gfx_sources.zfx2_cram = bv_zfx2_cram;
+    gfx_sources.zfx2_regs = bv_zfx2_regs;
+    gfx_sources.drew = &hle_zfx1_drew;
+    gfx_sources.bg = nullptr;  // stays invalid until the plane-record mapping is agreed
+    bv_host_ops.backend_available = wire_backend_available;
+    bv_host_ops.backend_start = wire_backend_start;
+    bv_host_ops.gfx_init = gfx_init;
+    bv_host_ops.gfx_set_hd = gfx_set_hd;
+    bv_host_ops.gfx_set_scale = gfx_set_scale;
+    bv_host_ops.gfx_set_vsync = wire_set_vsync;
+    bv_host_ops.gfx_snapshot = gfx_snapshot_take;
+    bv_host_ops.gfx_render = gfx_render_frame;
+    bv_host_ops.gfx_present = gfx_present;
+    bv_host_ops.gfx_read_composite = gfx_read_composite;
+    bv_host_ops.gfx_shutdown = gfx_shutdown;
 }
