@@ -297,18 +297,6 @@ static const char* skip_ws(const char* p)
     return p;
 }
 
-static const char* value_of(const char* json, const char* key)
-{
-    std::string q = std::string("\"") + key + "\"";
-    const char* p = strstr(json, q.c_str());
-    if (!p)
-        return nullptr;
-    p = strchr(p + q.size(), ':');
-    if (!p)
-        return nullptr;
-    return skip_ws(p + 1);
-}
-
 // Skips one JSON value of text that passed the strict check; returns the position after it.
 static const char* skip_value(const char* p)
 {
@@ -366,6 +354,29 @@ static const char* member_of(const char* obj, const char* key)
     return nullptr;
 }
 
+// A copy of the manifest in which the value of one top-level member (an object or an array) is
+// blanked, so that the scalar readers cannot find keys of its nested objects.
+static char* blank_member(const char* text, const char* key)
+{
+    char* copy = strdup(text);
+    if (!copy)
+        return nullptr;
+    const char* top = skip_ws(copy);
+    const char* v = *top == '{' ? member_of(top, key) : nullptr;
+    if (v && (*v == '{' || *v == '[')) {
+        const char* end = skip_value(v);
+        memset(copy + (v - copy), ' ', (size_t)(end - v));
+    }
+    return copy;
+}
+
+// The value of a top-level member of the manifest.
+static const char* top_member(const char* text, const char* key)
+{
+    const char* top = skip_ws(text);
+    return *top == '{' ? member_of(top, key) : nullptr;
+}
+
 const char* bv_msg_no_build(void)
 {
     return bv_msg("no hay versión para esta plataforma", "no build for this platform");
@@ -380,7 +391,7 @@ int bv_is_no_build(const char* err)
 int bv_parse_game_manifest(const char* text, BvGameManifest* out, char* err, size_t err_size)
 {
     memset(out, 0, sizeof *out);
-    char* flat = without_value(text, "platforms");
+    char* flat = blank_member(text, "platforms");
     if (!flat) {
         set_msg(err, err_size, bv_msg("latest.json incompleto", "incomplete latest.json"), nullptr);
         return 0;
@@ -395,7 +406,7 @@ int bv_parse_game_manifest(const char* text, BvGameManifest* out, char* err, siz
     }
     // The package of this platform comes only from its own platform entry; the Windows entry and
     // the top-level keys describe other builds and are never used.
-    const char* plat = value_of(text, "platforms");
+    const char* plat = top_member(text, "platforms");
     const char* entry = plat && *plat == '{' ? member_of(plat, BV_PLATFORM_KEY) : nullptr;
     if (!entry || *entry != '{') {
         set_msg(err, err_size, bv_msg_no_build(), nullptr);
@@ -428,7 +439,7 @@ int bv_fetch_game_manifest(BvGameManifest* out, char* err, size_t err_size)
 int bv_parse_pack_manifest(const char* text, BvPackManifest* out, char* err, size_t err_size)
 {
     memset(out, 0, sizeof *out);
-    char* flat = without_value(text, "parts");
+    char* flat = blank_member(text, "parts");
     if (!flat) {
         set_msg(err, err_size, bv_msg("pack.json incompleto", "incomplete pack.json"), nullptr);
         return 0;
@@ -443,7 +454,7 @@ int bv_parse_pack_manifest(const char* text, BvPackManifest* out, char* err, siz
 
     bool bad = false;
     int64_t sum = 0;
-    const char* parts = value_of(text, "parts");
+    const char* parts = top_member(text, "parts");
     if (parts && *parts == '[') {
         int depth = 0;
         const char* end = parts;
@@ -472,7 +483,7 @@ int bv_parse_pack_manifest(const char* text, BvPackManifest* out, char* err, siz
             p = strchr(q, '{');
         }
     } else {
-        const char* urls = value_of(text, "urls");
+        const char* urls = top_member(text, "urls");
         if (urls && *urls == '[') {
             const char* quote = strchr(urls, '"');
             if (quote) {

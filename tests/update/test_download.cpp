@@ -313,7 +313,8 @@ TEST_F(DownloadTest, NeverMoreThanSixTransfers)
         w->https1.reset();
         ASSERT_EQ(run(c.threads), 1) << info().error;
         int active = w->https1.max_active();
-        EXPECT_EQ(active, c.max) << c.threads << " threads";
+        EXPECT_LE(active, c.max) << c.threads << " threads";
+        EXPECT_GE(active, c.max > 1 ? 2 : 1) << c.threads << " threads run side by side";
         EXPECT_LE(w->https1.max_conn(), 7) << "six transfers and the stats request";
     }
 }

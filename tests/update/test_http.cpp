@@ -113,6 +113,9 @@ TEST_F(HttpTest, RefusedBeforeConnecting)
         {w->https2.url("/x"), "server not allowed: 127.0.0.2"},
         {"https://githubusercontent.com/x", "server not allowed: githubusercontent.com"},
         {"https://evil\\.raw.githubusercontent.com/x", "server not allowed: evil\\.raw.githubusercontent.com"},
+        {"https://%67ithub.com/x", "server not allowed: %67ithub.com"},
+        {"https://github.com./x", "server not allowed: github.com."},
+        {"https://[::1]:1/x", "server not allowed: ["},
         {"http://updates.brimvalehd.net/bv/latest.json", "only https is allowed"},
         {"http://github.com/x", "only https is allowed"},
     };

@@ -195,6 +195,10 @@ TEST_F(ManifestTest, GameManifestUsesOnlyTheLinuxEntry)
         {"win64 only", latest("1.2.3", "{\"win64\":" + win + "}"), 0, "no build for this platform"},
         {"top level only", latest("1.2.3", "", top), 0, "no build for this platform"},
         {"empty platforms", latest("1.2.3", "{}", top), 0, "no build for this platform"},
+        {"a string value \"platforms\" before the real member",
+         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"remark\":\"platforms\",\"x\":{\"linux64\":" + win +
+             "},\"platforms\":{\"linux64\":" + linux + "}}",
+         1, ""},
         {"linux64 only nested deeper", latest("1.2.3", "{\"win64\":{\"linux64\":" + linux + "}}"), 0, "no build for this platform"},
         {"linux entry without size, top-level size present",
          latest("1.2.3", "{\"linux64\":" + entry("https://x.brimvalehd.net/l", kDigest, "") + "}", top), 0, "incomplete latest.json"},
@@ -308,6 +312,12 @@ TEST_F(ManifestTest, PackManifestChecks)
     EXPECT_STREQ(m.min_game, "0.1.0");
     EXPECT_STREQ(m.parts[0].url, "https://raw.githubusercontent.com/p0");
     EXPECT_STREQ(m.parts[1].sha256, "abcdef0123456789abcdef0123456789abcdef0123456789abcdef0123456789");
+    // Only the top-level member counts, not a string value that happens to read "parts".
+    std::string decoy = pack_json(41, "[" + part(0, 40) + "," + part(1, 1) + "]");
+    decoy.insert(1, "\"remark\":\"parts\",\"x\":[" + part(9, 41) + "],");
+    ASSERT_EQ(pack(decoy, &m, &msg), 1) << msg;
+    EXPECT_EQ(m.part_count, 2);
+    EXPECT_STREQ(m.parts[0].url, "https://raw.githubusercontent.com/p0");
     ASSERT_EQ(pack(pack_json(5, "", 3, ",\"urls\":[\"https://github.com/x\"]"), &m, &msg), 1);
     EXPECT_STREQ(m.parts[0].url, "https://github.com/x");
     EXPECT_EQ(m.parts[0].size, 5);
