@@ -1,0 +1,103 @@
+// The kernel's hot services, native against the same routine interpreted from assembled SH-2 code:
+// the task allocator over a full 640-record table and the LZ stream decoder on a 64 KiB stream.
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <vector>
+
+#include "guest/m_0krnl/module.h"
+#include "runtime/sh2.h"
+
+namespace {
+
+constexpr uint32_t kRefBase = 0x06009478u;
+constexpr uint32_t kLiteral = 0x0600B866u;
+constexpr uint32_t kSrc = 0x06060000u, kDst = 0x06080000u;
+
+std::vector<uint8_t> ref_image() {
+    std::vector<uint8_t> bytes;
+    FILE *f = *KERNEL_REF_BIN ? fopen(KERNEL_REF_BIN, "rb") : nullptr;
+    if (!f) return bytes;
+    uint8_t buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    fclose(f);
+    return bytes;
+}
+
+void put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
+void put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+
+// Runtime state for one benchmark: either the kernel's table installed, or the reference image only.
+bool prepare(benchmark::State &state, bool native) {
+    sh2_test_reset();
+    if (native) {
+        sh2_test_install(&m_0krnl_module);
+        return true;
+    }
+    std::vector<uint8_t> image = ref_image();
+    if (image.empty()) {
+        state.SkipWithError("reference image missing: SH-2 cross tools needed (scripts/setup.sh)");
+        return false;
+    }
+    memcpy(sh2_wramh + (kRefBase & 0xFFFFF), image.data(), image.size());
+    return true;
+}
+
+// Records 0-638 are runs of one record, 639 is free: the search steps over all 639 runs.
+void BM_Alloc(benchmark::State &state, bool native) {
+    if (!prepare(state, native)) return;
+    for (uint32_t i = 0; i < 639; ++i) put16(k0::TASKS + 128 * i, 1);
+    sh2_ctx c{};
+    for (auto _ : state) {
+        put16(k0::TASKS + 128 * 639, 0);
+        c.r[4] = 0;
+        c.r[5] = 640;
+        c.r[6] = 1;
+        c.r[7] = 0x06061000;
+        c.r[15] = 0x060FE000;
+        sh2_run_guest(&c, 0x06009478);
+        benchmark::DoNotOptimize(c.r[0]);
+    }
+    if (c.r[0] != k0::TASKS + 128 * 639) state.SkipWithError("wrong allocation");
+    state.SetItemsProcessed(state.iterations() * 640);  // records examined
+    sh2_test_reset();
+}
+
+void native_literal(sh2_ctx *c) {
+    for (uint32_t n = c->r[0] >> 2; n; --n) sh2_bus_wr8(c->r[7]++, sh2_bus_rd8(c->r[6]++));
+    c->next = c->pr;
+}
+
+// 4096 literal runs of 16 bytes, then the end code: 64 KiB of output.
+void BM_Lz(benchmark::State &state, bool native) {
+    if (!prepare(state, native)) return;
+    if (native) sh2_override(kLiteral, native_literal);
+    put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
+    put32(k0::LZ_STREAM_TABLE + 4 * 16, kLiteral);
+    uint32_t p = kSrc;
+    for (int run = 0; run < 4096; ++run) {
+        sh2_bus_wr8(p++, 16);
+        for (int k = 0; k < 16; ++k) sh2_bus_wr8(p++, (uint8_t)(run * 7 + k));
+    }
+    sh2_bus_wr8(p, 0);
+    sh2_ctx c{};
+    for (auto _ : state) {
+        c.r[4] = kDst;
+        c.r[5] = kSrc;
+        c.r[15] = 0x060FE000;
+        sh2_run_guest(&c, 0x0600ABCC);
+        benchmark::DoNotOptimize(c.r[7]);
+    }
+    if (c.r[7] != kDst + 65536) state.SkipWithError("wrong output length");
+    state.SetBytesProcessed(state.iterations() * 65536);
+    sh2_test_reset();
+}
+
+BENCHMARK_CAPTURE(BM_Alloc, native, true);
+BENCHMARK_CAPTURE(BM_Alloc, interpreted, false);
+BENCHMARK_CAPTURE(BM_Lz, native, true);
+BENCHMARK_CAPTURE(BM_Lz, interpreted, false);
+
+}  // namespace
