@@ -18,13 +18,8 @@ static bool cap_reported;
 static int unknown_reports;
 static const int kReportLimit = 16;
 
-void hle_guest_call(sh2_ctx *c, uint32_t addr) {
-    uint32_t saved_pr = c->pr;
-    c->pr = SH2_SENTINEL_PR;
-    sh2_call(c, addr);
-    while (!sh2_at_host(c->next)) sh2_resume(c, c->next);
-    c->pr = saved_pr;
-}
+// PR saved, the sentinel as return address, resumed until the host is reached, PR restored.
+void hle_guest_call(sh2_ctx *c, uint32_t addr) { sh2_run_guest(c, addr); }
 
 // One routine on the slave context, run until it returns.
 static void slave_run(uint32_t routine, uint32_t r4, uint32_t r5, uint32_t r6) {
