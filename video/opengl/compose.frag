@@ -8,8 +8,14 @@ layout(std430, binding = 2) readonly buffer Cram { uint cr[]; };
 layout(std140, binding = 0) uniform Params { uvec4 prm4[80]; };
 uint P(int i) { return prm4[i >> 2][i & 3]; }
 layout(binding = 0) uniform usampler2D u_sprites;
+layout(binding = 1) uniform usampler2D u_layers;  // console-resolution layer pixels (see u_pre)
 uniform int u_scale;
+uniform int u_pre;  // bit L: layer L's pixels come from u_layers (they are the same over each console pixel)
+#ifdef LAYER_PASS
+layout(location = 0) out uvec4 o_layers;
+#else
 layout(location = 0) out vec4 o_colour;
+#endif
 
 uint b8(uint o) { return (v2[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
 // Big-endian halfwords at even offsets and words at offsets that are multiples of 4, in one read.
@@ -209,6 +215,31 @@ uvec3 offset(uvec3 c, uint sel) {
     return uvec3(clamp(ivec3(c) + o, 0, 255));
 }
 
+#ifdef LAYER_PASS
+// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits.
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    Cand c;
+    uvec4 o = uvec4(0u);
+    for (int k = 0; k < 4; k++)
+        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c)) o[k] = 0x80000000u | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
+    o_layers = o;
+}
+#else
+bool layer_from_pass(int k, ivec2 at, out Cand c) {
+    c.prio = 0u;
+    uint t = texelFetch(u_layers, at / u_scale, 0)[k];
+    if ((t >> 31) == 0u) return false;
+    int base = 64 + 64 * k;
+    c.rgb = rgb888(t);
+    c.prio = P(base + 19);
+    c.cc = P(base + 24) != 0u;
+    c.ratio = P(base + 25);
+    c.off = P(base + 26) != 0u;
+    c.sel = P(base + 27);
+    return true;
+}
+
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     if (P(2) == 0u) {
@@ -221,7 +252,9 @@ void main() {
     bool have_top = false, have_second = false;
     // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
     for (int k = -1; k < 4; k++) {
-        bool got = k < 0 ? sprite_pixel(at, c) : layer_pixel(k, at.x, at.y, c);
+        bool got = k < 0                      ? sprite_pixel(at, c)
+                   : ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, at, c)
+                                             : layer_pixel(k, at.x, at.y, c);
         if (!got) continue;
         if (!have_top || c.prio > top.prio) {
             if (have_top) {
@@ -249,3 +282,4 @@ void main() {
     }
     o_colour = vec4(vec3(outc) / 255.0, 1.0);
 }
+#endif

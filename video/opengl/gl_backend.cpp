@@ -1,6 +1,7 @@
 // The OpenGL 4.3 core backend: sprite pass, compose pass and present pass over the GLSL programs of
 // this folder, with read-back for screenshots and tests.
 #include <GL/glcorearb.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -82,10 +83,10 @@ struct gl_state {
     sdlx_gl_context ctx;
     GLuint vao;
     GLuint buf_vram1, buf_vram2, buf_cram, buf_quads, buf_params;
-    GLuint prog_quad, prog_compose, prog_present;
-    GLint u_quad_first, u_quad_size, u_quad_scale, u_compose_scale;
-    GLuint tex_sprites, tex_composite;
-    GLuint fbo_sprites, fbo_composite;
+    GLuint prog_quad, prog_compose, prog_layers, prog_present;
+    GLint u_quad_first, u_quad_size, u_quad_scale, u_compose_scale, u_compose_pre, u_layers_pre;
+    GLuint tex_sprites, tex_composite, tex_layers;
+    GLuint fbo_sprites, fbo_composite, fbo_layers;
     int tw, th;  // target size in pixels
     gfx_view view;
     int quad_cap;
@@ -146,8 +147,20 @@ GLuint compile(GLenum type, const char *src, const char *name) {
     return s;
 }
 
-GLuint program(const char *vs, const char *fs, const char *name) {
+GLuint program(const char *vs, const char *fs, const char *name, const char *define = nullptr) {
+    // A define goes right after the fragment source's #version line.
+    char *with = nullptr;
+    if (define) {
+        const char *nl = strchr(fs, '\n');
+        size_t head = nl ? (size_t)(nl - fs) + 1 : 0;
+        size_t n = strlen(fs) + strlen(define) + 16;
+        with = (char *)malloc(n);
+        if (!with) return 0;
+        snprintf(with, n, "%.*s#define %s 1\n%s", (int)head, fs, define, fs + head);
+        fs = with;
+    }
     GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fs, name);
+    free(with);
     if (!v || !f) {
         if (v) gl.DeleteShader(v);
         if (f) gl.DeleteShader(f);
@@ -184,9 +197,11 @@ GLuint storage(size_t size) {
 void release_targets() {
     if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
     if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
+    if (g.fbo_layers) gl.DeleteFramebuffers(1, &g.fbo_layers);
     if (g.tex_sprites) gl.DeleteTextures(1, &g.tex_sprites);
     if (g.tex_composite) gl.DeleteTextures(1, &g.tex_composite);
-    g.fbo_sprites = g.fbo_composite = g.tex_sprites = g.tex_composite = 0;
+    if (g.tex_layers) gl.DeleteTextures(1, &g.tex_layers);
+    g.fbo_sprites = g.fbo_composite = g.fbo_layers = g.tex_sprites = g.tex_composite = g.tex_layers = 0;
     g.tw = g.th = 0;
 }
 
@@ -231,8 +246,9 @@ int gl_init(sdlx_window *w, int) {
     gl.DebugMessageCallback(on_debug, nullptr);
     g.prog_quad = program(gl_src_quad_vert, gl_src_quad_frag, "sprite");
     g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
+    g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "LAYER_PASS");
     g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
-    if (!g.prog_quad || !g.prog_compose || !g.prog_present) {
+    if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present) {
         gl_shutdown();
         return -1;
     }
@@ -240,6 +256,10 @@ int gl_init(sdlx_window *w, int) {
     g.u_quad_size = gl.GetUniformLocation(g.prog_quad, "u_size");
     g.u_quad_scale = gl.GetUniformLocation(g.prog_quad, "u_scale");
     g.u_compose_scale = gl.GetUniformLocation(g.prog_compose, "u_scale");
+    g.u_compose_pre = gl.GetUniformLocation(g.prog_compose, "u_pre");
+    g.u_layers_pre = gl.GetUniformLocation(g.prog_layers, "u_pre");
+    gl.UseProgram(g.prog_layers);
+    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers, "u_scale"), 1);
     gl.GenVertexArrays(1, &g.vao);
     gl.BindVertexArray(g.vao);
     g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
@@ -278,6 +298,7 @@ void gl_shutdown(void) {
         if (g.vao) gl.DeleteVertexArrays(1, &g.vao);
         if (g.prog_quad) gl.DeleteProgram(g.prog_quad);
         if (g.prog_compose) gl.DeleteProgram(g.prog_compose);
+        if (g.prog_layers) gl.DeleteProgram(g.prog_layers);
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
     }
     free(g.quads);
@@ -321,6 +342,9 @@ int gl_set_targets(const gfx_view *v) {
     g.fbo_sprites = framebuffer(g.tex_sprites);
     bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     g.fbo_composite = framebuffer(g.tex_composite);
+    ok = ok && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    g.tex_layers = target(GL_RGBA32UI, v->width, v->height, GL_NEAREST);
+    g.fbo_layers = framebuffer(g.tex_layers);
     ok = ok && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) {
@@ -392,22 +416,49 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+// Layers whose pixel is the same over each console pixel at any scale: whole-pixel scroll, unit
+// increments and no line table. Above scale 1 they are drawn once per console pixel first.
+int whole_pixel_layers(const gfx_zfx2_params *p) {
+    int mask = 0;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
+        if (!b[0] || !b[19]) continue;
+        bool whole = (b[16] & 0xFFFF) == 0 && (b[17] & 0xFFFF) == 0 && b[20] == 0x10000 && b[21] == 0x10000;
+        if (l < 2 && (b[22] & 0xE)) whole = false;
+        if (whole) mask |= 1 << l;
+    }
+    return mask;
+}
+
 void gl_compose_pass(const gfx_zfx2_params *p) {
     if (!g.fbo_composite) return;
     g.sprite_cram_offset = p->prm[9];
     gl.BindBuffer(GL_UNIFORM_BUFFER, g.buf_params);
     gl.BufferSubData(GL_UNIFORM_BUFFER, 0, sizeof *p, p->prm);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
-    gl.Viewport(0, 0, g.tw, g.th);
-    gl.UseProgram(g.prog_compose);
     gl.BindVertexArray(g.vao);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
+    int pre = g.view.scale > 1 ? whole_pixel_layers(p) : 0;
+    if (pre) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
+        gl.Viewport(0, 0, g.view.width, g.view.height);
+        gl.UseProgram(g.prog_layers);
+        gl.Uniform1i(g.u_layers_pre, pre);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
+    gl.Viewport(0, 0, g.tw, g.th);
+    gl.UseProgram(g.prog_compose);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
+    gl.ActiveTexture(GL_TEXTURE1);
+    gl.BindTexture(GL_TEXTURE_2D, g.tex_layers);
     gl.Uniform1i(g.u_compose_scale, g.view.scale);
+    gl.Uniform1i(g.u_compose_pre, pre);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     g.composed = 1;
