@@ -1,0 +1,35 @@
+// The module lists of the program: the resident kernel installed at once.
+#include <gtest/gtest.h>
+
+#include "guest/bv_modules.h"
+#include "guest/m_0krnl/module.h"
+#include "runtime/sh2.h"
+
+namespace {
+
+TEST(ModuleLists, ResidentTablesFillTheKernelSlots) {
+    sh2_test_reset();
+    ASSERT_EQ(bv_resident_tables[0], m_0krnl_funcs);
+    EXPECT_EQ(bv_resident_tables[1], nullptr);
+    sh2_install_tables(bv_resident_tables);
+    int n = 0;
+    for (const sh2_func_entry *e = m_0krnl_funcs; e->addr || e->fn; ++e, ++n)
+        EXPECT_EQ(sh2_slot_fn(e->addr), e->fn) << std::hex << e->addr;
+    EXPECT_EQ(n, m_0krnl_func_count);
+    EXPECT_EQ(sh2_slot_fn(0x0600AB18), nullptr) << "kernel code without a native function stays interpreted";
+    sh2_test_reset();
+}
+
+TEST(ModuleLists, KernelDescriptor) {
+    EXPECT_STREQ(m_0krnl_module.name, "0KRNL.BIN");
+    EXPECT_EQ(m_0krnl_module.addr, 0x06004000u);
+    EXPECT_EQ(m_0krnl_module.addr + m_0krnl_module.size, 0x0601D6A4u);
+    EXPECT_EQ(m_0krnl_module.table, m_0krnl_funcs);
+}
+
+TEST(ModuleLists, OverlayListIsNullEnded) {
+    // No overlay is translated yet; the list is there, ended by null, for sh2_overlay_register.
+    EXPECT_EQ(bv_overlay_modules[0], nullptr);
+}
+
+}  // namespace
