@@ -163,6 +163,32 @@ TEST_F(GlRender, ScrolledCellLayer) {
     }
 }
 
+TEST_F(GlRender, HighScaleKeepsWholePixelLayersAndSmoothsHalfPixels) {
+    // Whole-pixel scroll: at scale 3 every output pixel equals its console pixel at scale 1.
+    cell_layer(s);
+    s.reg(0x70, 7), s.reg(0x74, 2);
+    s.reg(0x110, 0x0001), s.reg(0x114, 8);
+    image one, three;
+    render(one, 1);
+    render(three, 3);
+    int bad = 0;
+    for (int y = 0; y < three.h && bad < 5; y++)
+        for (int x = 0; x < three.w && bad < 5; x++)
+            if (!(three.at(x, y) == one.at(x / 3, y / 3))) {
+                ADD_FAILURE() << "pixel " << x << "," << y << " " << three.at(x, y) << " vs " << one.at(x / 3, y / 3);
+                bad++;
+            }
+    // Half a pixel of scroll at scale 2: the right half of console pixel x shows layer pixel x + 1.
+    s.reg(0x70, 0), s.reg(0x72, 0x8000), s.reg(0x74, 0);
+    s.reg(0x110, 0);
+    image half;
+    render(half, 2);
+    for (int x : {0, 5, 100}) {
+        EXPECT_EQ(half.at(2 * x, 10), cell_pixel(x, 5)) << x;
+        EXPECT_EQ(half.at(2 * x + 1, 10), cell_pixel(x + 1, 5)) << x;
+    }
+}
+
 TEST_F(GlRender, TwoLayersByPriority) {
     // Layer 0 shows colour 1 everywhere; layer 1 colour 2, transparent left of x = 32.
     s.reg(0x20, 0x0003);
