@@ -14,6 +14,8 @@ void tsam_06070000(sh2_ctx *);
 void tsam_0606EF08(sh2_ctx *);
 void tsam_0607000A(sh2_ctx *);
 void tsam_06060000(sh2_ctx *);
+void tsam_06060100(sh2_ctx *);
+void tsam_06060102(sh2_ctx *);
 extern const sh2_reloc tsam_shifted_reloc;
 
 namespace {
@@ -23,19 +25,21 @@ TEST(GeneratedTable, RowsAscendWithAliasesAndBindings) {
         uint32_t addr;
         sh2_fn fn;
     } want[] = {{0x06060000, tsam_06060000},
+                {0x06060100, tsam_06060100},
+                {0x06060102, tsam_06060102},
                 {0x0606EF08, tsam_0606EF08},
                 {0x06070000, tsam_06070000},
                 {0x0607000A, tsam_0607000A},
                 {0x06098000, m_0krnl_funcs[20].fn}};
     ASSERT_EQ(m_0krnl_funcs[20].addr, 0x06009764u) << "the sine routine's row in the kernel table";
-    ASSERT_EQ(tsam_func_count, 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(tsam_func_count, 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(tsam_funcs[i].addr, want[i].addr) << i;
         EXPECT_EQ(tsam_funcs[i].zero, 0u) << i;
         EXPECT_EQ(tsam_funcs[i].fn, want[i].fn) << i;
     }
-    EXPECT_EQ(tsam_funcs[5].addr, 0u);
-    EXPECT_EQ(tsam_funcs[5].fn, nullptr);
+    EXPECT_EQ(tsam_funcs[7].addr, 0u);
+    EXPECT_EQ(tsam_funcs[7].fn, nullptr);
 }
 
 struct bind_case {
@@ -68,6 +72,26 @@ TEST(RelocatedBody, MapsPassOtherAddressesUnchanged) {
     EXPECT_EQ(img(&tsam_shifted_reloc, 0x060D6500), 0x060D6500u) << "the range is half-open";
 }
 
+TEST(PushChain, EnteringAtTheSecondStepMatchesTheHead) {
+    // The caller of 0x06060102 pushes R14 itself; afterwards context and RAM equal a call of the head.
+    sh2_ctx head{}, step{};
+    std::vector<uint8_t> head_stack, step_stack;
+    for (int second = 0; second < 2; ++second) {
+        guest_fixture f(&tsam_module);
+        f.c.r[4] = 40;
+        f.c.r[5] = 2;
+        if (second) f.push_arg(f.c.r[14]);
+        f.entry = f.c;
+        uint32_t next = f.run_raw(second ? 0x06060102 : 0x06060100);
+        EXPECT_EQ(next, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[0], 82u) << "R4 + R5 from the callee, plus R4 kept in R13";
+        (second ? step : head) = f.c;
+        (second ? step_stack : head_stack) = f.get_bytes(GT_STACK_TOP - 12, 12);
+    }
+    for (int r = 0; r < 16; ++r) EXPECT_EQ(head.r[r], step.r[r]) << "R" << r;
+    EXPECT_EQ(head_stack, step_stack);
+}
+
 TEST(AliasRow, RunsTheModelUnderThisModulesTable) {
     guest_fixture f(&tsam_module);
     f.put16(k0::SINE + 2 * 5, 0x8001);
@@ -81,12 +105,14 @@ void frame_for_return_point(guest_fixture &f) { (void)f; }
 TEST(SampleContract, EveryTableEntry) {
     static const sh2_contract rows[] = {
         {.addr = 0x06060000},
+        {.addr = 0x06060100, .saves = {14, 13, C_PR}, .n = 3},
+        {.addr = 0x06060102, .shape = C_CHAIN, .saves = {14, 13, C_PR}, .n = 3, .pre = 1},
         {.addr = 0x0606EF08, .saves = {C_PR}, .n = 1, .allow = {0x0606F008}},
         {.addr = 0x06070000, .saves = {C_PR}, .n = 1, .allow = {0x06070100}},
         {.addr = 0x0607000A, .shape = C_MID, .saves = {C_PR}, .n = 1, .pre = 1, .setup = frame_for_return_point},
         {.addr = 0x06098000},
     };
-    contract_check(&tsam_module, rows, std::size(rows), 5);
+    contract_check(&tsam_module, rows, std::size(rows), 7);
 }
 
 }  // namespace

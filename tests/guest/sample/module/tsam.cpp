@@ -37,3 +37,21 @@ SH2_ENTRY void tsam_06060000(sh2_ctx *c) {
     RTS(c);
 }
 // SH2_ENTRY void tsam_06060010(sh2_ctx *c)  -- a marker inside a comment is not a row
+
+// A push chain, one body with an entry selector: 0x06060100 saves R14 and falls into 0x06060102,
+// which saves R13 and PR and runs the body; callers of 0x06060102 have pushed R14 themselves.
+enum { E_06060100, E_06060102 };
+static void chain_body(sh2_ctx *c, int entry) {
+    if (entry == E_06060100) push(c, c->r[14]);
+    push(c, c->r[13]);
+    push(c, c->pr);
+    c->r[13] = c->r[4];
+    GCALL(c, 0x06060000, 0x0606010C);  // no native local survives the call: R13 carries the value
+    c->r[0] += c->r[13];
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+SH2_ENTRY void tsam_06060100(sh2_ctx *c) { chain_body(c, E_06060100); }
+SH2_ENTRY void tsam_06060102(sh2_ctx *c) { chain_body(c, E_06060102); }
