@@ -149,7 +149,13 @@ int bv_main(int argc, char **argv) {
         fprintf(stderr, "[hle] cannot start SDL: %s\n", sdlx_GetError());
         return 1;
     }
-    if (!sdlx_Init(SDLX_INIT_AUDIO)) fprintf(stderr, "[hle] no audio output: %s\n", sdlx_GetError());
+    if (!sdlx_Init(SDLX_INIT_AUDIO)) {
+        // No sound device (a headless machine): SDL's silent driver keeps the audio clock running, so
+        // the sound code behaves as with a device.
+        fprintf(stderr, "[hle] no sound device (%s); the game runs silent\n", sdlx_GetError());
+        sdlx_SetHint("SDL_AUDIODRIVER", "dummy");
+        if (!sdlx_Init(SDLX_INIT_AUDIO)) fprintf(stderr, "[hle] no audio output: %s\n", sdlx_GetError());
+    }
 
     bv_step("disc");
     char cue[2100];

@@ -293,7 +293,11 @@ int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const ch
 
 // ---- Events, keyboard and gamepads ----------------------------------------------------------------
 
-static Uint32 sdlx_pushed_type;  // SDL user event that carries an sdlx_event queued by sdlx_PushEvent
+static Uint32 sdlx_pushed_type;
+
+// SDL2 numbers joysticks from 0 and uses -1 for none; SDL3 numbers them from 1 and uses 0 for none.
+static uint32_t sdlx_id(SDL_JoystickID id) { return id < 0 ? 0 : (uint32_t)id + 1; }
+static SDL_JoystickID sdlx_sdl_id(uint32_t id) { return id ? (SDL_JoystickID)(id - 1) : -1; }  // SDL user event that carries an sdlx_event queued by sdlx_PushEvent
 
 bool sdlx_PollEvent(sdlx_event *e) {
     SDL_Event ev;
@@ -341,22 +345,22 @@ bool sdlx_PollEvent(sdlx_event *e) {
     case SDL_CONTROLLERDEVICEADDED:
         // SDL2 reports a device index here; SDL3 reports the instance id.
         e->type = SDLX_EVENT_GAMEPAD_ADDED;
-        e->gamepad.which = (uint32_t)SDL_JoystickGetDeviceInstanceID(ev.cdevice.which);
+        e->gamepad.which = sdlx_id(SDL_JoystickGetDeviceInstanceID(ev.cdevice.which));
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         e->type = SDLX_EVENT_GAMEPAD_REMOVED;
-        e->gamepad.which = (uint32_t)ev.cdevice.which;
+        e->gamepad.which = sdlx_id(ev.cdevice.which);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         e->type = ev.type == SDL_CONTROLLERBUTTONDOWN ? SDLX_EVENT_GAMEPAD_BUTTON_DOWN : SDLX_EVENT_GAMEPAD_BUTTON_UP;
-        e->gamepad.which = (uint32_t)ev.cbutton.which;
+        e->gamepad.which = sdlx_id(ev.cbutton.which);
         e->gamepad.button = ev.cbutton.button;
         e->gamepad.down = ev.cbutton.state == SDL_PRESSED;
         break;
     case SDL_CONTROLLERAXISMOTION:
         e->type = SDLX_EVENT_GAMEPAD_AXIS_MOTION;
-        e->gamepad.which = (uint32_t)ev.caxis.which;
+        e->gamepad.which = sdlx_id(ev.caxis.which);
         e->gamepad.axis = ev.caxis.axis;
         e->gamepad.value = ev.caxis.value;
         break;
@@ -402,7 +406,7 @@ uint32_t *sdlx_GetGamepads(int *count) {
     }
     int k = 0;
     for (int i = 0; i < n; ++i)
-        if (SDL_IsGameController(i)) ids[k++] = (uint32_t)SDL_JoystickGetDeviceInstanceID(i);
+        if (SDL_IsGameController(i)) ids[k++] = sdlx_id(SDL_JoystickGetDeviceInstanceID(i));
     ids[k] = 0;
     if (count) *count = k;
     return ids;
@@ -411,7 +415,7 @@ uint32_t *sdlx_GetGamepads(int *count) {
 sdlx_gamepad *sdlx_OpenGamepad(uint32_t instance_id) {
     int n = SDL_NumJoysticks();
     for (int i = 0; i < n; ++i)
-        if (SDL_IsGameController(i) && (uint32_t)SDL_JoystickGetDeviceInstanceID(i) == instance_id)
+        if (SDL_IsGameController(i) && sdlx_id(SDL_JoystickGetDeviceInstanceID(i)) == instance_id)
             return (sdlx_gamepad *)SDL_GameControllerOpen(i);
     SDL_SetError("no gamepad with id %u", instance_id);
     return nullptr;
@@ -420,7 +424,7 @@ void sdlx_CloseGamepad(sdlx_gamepad *g) {
     if (g) SDL_GameControllerClose((SDL_GameController *)g);
 }
 uint32_t sdlx_GetGamepadID(sdlx_gamepad *g) {
-    return (uint32_t)SDL_JoystickInstanceID(SDL_GameControllerGetJoystick((SDL_GameController *)g));
+    return sdlx_id(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick((SDL_GameController *)g)));
 }
 const char *sdlx_GetGamepadName(sdlx_gamepad *g) { return SDL_GameControllerName((SDL_GameController *)g); }
 bool sdlx_GamepadConnected(sdlx_gamepad *g) {
@@ -431,6 +435,59 @@ bool sdlx_GetGamepadButton(sdlx_gamepad *g, int button) {
 }
 int16_t sdlx_GetGamepadAxis(sdlx_gamepad *g, int axis) {
     return g ? SDL_GameControllerGetAxis((SDL_GameController *)g, (SDL_GameControllerAxis)axis) : 0;
+}
+
+// Virtual gamepads: a joystick of the gamepad type whose mapping SDL derives from its masks.
+static SDL_Joystick *sdlx_virtual_open(uint32_t id) {
+    SDL_Joystick *j = SDL_JoystickFromInstanceID(sdlx_sdl_id(id));
+    if (j) return j;
+    int n = SDL_NumJoysticks();
+    for (int i = 0; i < n; ++i)
+        if (sdlx_id(SDL_JoystickGetDeviceInstanceID(i)) == id) return SDL_JoystickOpen(i);
+    return nullptr;
+}
+
+uint32_t sdlx_AttachVirtualJoystick(const char *name) {
+    SDL_VirtualJoystickDesc d;
+    memset(&d, 0, sizeof d);
+    d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    d.naxes = SDL_CONTROLLER_AXIS_MAX;
+    d.nbuttons = SDL_CONTROLLER_BUTTON_MISC1;  // the 15 buttons every mapping has
+    d.button_mask = (1u << SDL_CONTROLLER_BUTTON_MISC1) - 1;
+    d.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    d.name = name;
+    int index = SDL_JoystickAttachVirtualEx(&d);
+    if (index < 0) return 0;
+    uint32_t id = sdlx_id(SDL_JoystickGetDeviceInstanceID(index));
+    // SDL2 takes virtual input only from an opened joystick; keep it open until it is detached.
+    if (!sdlx_virtual_open(id)) {
+        SDL_JoystickDetachVirtual(index);
+        return 0;
+    }
+    return id;
+}
+
+bool sdlx_SetJoystickVirtualButton(uint32_t id, int button, bool down) {
+    SDL_Joystick *j = sdlx_virtual_open(id);
+    return j && SDL_JoystickSetVirtualButton(j, button, down ? 1 : 0) == 0;
+}
+
+bool sdlx_SetJoystickVirtualAxis(uint32_t id, int axis, int16_t value) {
+    SDL_Joystick *j = sdlx_virtual_open(id);
+    return j && SDL_JoystickSetVirtualAxis(j, axis, value) == 0;
+}
+
+bool sdlx_DetachVirtualJoystick(uint32_t id) {
+    int n = SDL_NumJoysticks();
+    for (int i = 0; i < n; ++i)
+        if (sdlx_id(SDL_JoystickGetDeviceInstanceID(i)) == id && SDL_JoystickIsVirtual(i)) {
+            SDL_Joystick *j = SDL_JoystickFromInstanceID(sdlx_sdl_id(id));
+            bool ok = SDL_JoystickDetachVirtual(i) == 0;
+            if (j) SDL_JoystickClose(j);
+            return ok;
+        }
+    return false;
 }
 
 // ---- Audio ----------------------------------------------------------------------------------------

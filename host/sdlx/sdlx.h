@@ -197,7 +197,8 @@ bool sdlx_PushEvent(const sdlx_event *e);
 const bool *sdlx_GetKeyboardState(int *numkeys);
 
 struct sdlx_gamepad;
-// Instance ids of the connected gamepads; free the list with sdlx_free. count may be null.
+// Instance ids are never 0 (0 means none). The ids of the connected gamepads; free the list with
+// sdlx_free. count may be null.
 uint32_t *sdlx_GetGamepads(int *count);
 sdlx_gamepad *sdlx_OpenGamepad(uint32_t instance_id);
 void sdlx_CloseGamepad(sdlx_gamepad *g);
@@ -206,6 +207,13 @@ const char *sdlx_GetGamepadName(sdlx_gamepad *g);
 bool sdlx_GamepadConnected(sdlx_gamepad *g);
 bool sdlx_GetGamepadButton(sdlx_gamepad *g, int button);
 int16_t sdlx_GetGamepadAxis(sdlx_gamepad *g, int axis);
+
+// Virtual gamepads (tests and synthetic input): the instance id, 0 on failure. Buttons and axes are the
+// gamepad's; the change reaches the events at the next poll.
+uint32_t sdlx_AttachVirtualJoystick(const char *name);
+bool sdlx_SetJoystickVirtualButton(uint32_t id, int button, bool down);
+bool sdlx_SetJoystickVirtualAxis(uint32_t id, int axis, int16_t value);
+bool sdlx_DetachVirtualJoystick(uint32_t id);
 
 // ---- Audio ----------------------------------------------------------------------------------------
 //

@@ -289,3 +289,50 @@ TEST_F(ShellTest, F12WritesTheNextScreenshot) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gamepads through SDL's virtual joysticks: connect and disconnect lines, the face buttons, players.
+struct GamepadTest : ShellTest {
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(sdlx_Init(SDLX_INIT_GAMEPAD)) << sdlx_GetError();
+    }
+};
+
+TEST_F(GamepadTest, PadsConnectDriveTheirPlayersAndDisconnect) {
+    testing::internal::CaptureStderr();
+    uint32_t a = sdlx_AttachVirtualJoystick("Pad One");
+    uint32_t b = sdlx_AttachVirtualJoystick("Pad Two");
+    ASSERT_NE(a, 0u);
+    ASSERT_NE(b, 0u);
+    bv_platform_frame();
+    EXPECT_EQ(bv_pad_connected[0], 1);
+    EXPECT_EQ(bv_pad_connected[1], 1);
+    EXPECT_EQ(bv_pad_connected[2], 0);
+    ASSERT_TRUE(sdlx_SetJoystickVirtualButton(a, SDLX_GAMEPAD_BUTTON_SOUTH, true));
+    ASSERT_TRUE(sdlx_SetJoystickVirtualButton(b, SDLX_GAMEPAD_BUTTON_START, true));
+    ASSERT_TRUE(sdlx_SetJoystickVirtualAxis(b, SDLX_GAMEPAD_AXIS_LEFTX, 32767));
+    push_key(SDLX_SCANCODE_UP, true);  // the keyboard shares player 0 with the first pad
+    bv_platform_frame();
+    bv_platform_frame();
+    EXPECT_EQ(bv_pad_buttons[0], BV_PAD_A | BV_PAD_UP);
+    EXPECT_EQ(bv_pad_buttons[1], BV_PAD_START | BV_PAD_RIGHT);
+    // Back toggles the console look once per press.
+    ASSERT_TRUE(sdlx_SetJoystickVirtualButton(b, SDLX_GAMEPAD_BUTTON_BACK, true));
+    bv_platform_frame();
+    bv_platform_frame();
+    EXPECT_EQ(keldar_view, 1);
+    ASSERT_TRUE(sdlx_DetachVirtualJoystick(a));
+    bv_platform_frame();
+    std::string err = testing::internal::GetCapturedStderr();
+    // The second pad moves up to player 0 beside the keyboard.
+    EXPECT_EQ(bv_pad_connected[1], 0);
+    EXPECT_EQ(bv_pad_buttons[0], BV_PAD_UP | BV_PAD_START | BV_PAD_RIGHT);
+    EXPECT_NE(err.find("[input] gamepad 1: Pad One connected"), std::string::npos) << err;
+    EXPECT_NE(err.find("[input] gamepad 2: Pad Two connected"), std::string::npos) << err;
+    EXPECT_NE(err.find("[input] gamepad 1: Pad One disconnected"), std::string::npos) << err;
+    sdlx_DetachVirtualJoystick(b);
+}
+
+}  // namespace
