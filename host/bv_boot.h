@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-// Boot values the specification leaves open. Each is to be confirmed with the first run on the disc.
+// Boot values no document of the console gives us. Each is to be confirmed with the first run on the disc.
 // The system area's first sectors (the initial program) load at 0x06002000, as the console's boot ROM
 // places them; its header gives the program's size at +0xE0.
 constexpr uint32_t BV_BOOT_IP_ADDR = 0x06002000u;
