@@ -65,7 +65,7 @@ const dir_case dir_cases[] = {
     {0, 5, 512, false},          {0, 0xFFFFFFFB, 0, false},   {0, 0, 0, false},
     {5, 0, 256, false},          {0xFFFFFFFB, 0, 768, false}, {3, 0xFFFFFFFD, 128, false},
     {3, 3, 384, false},          {0xFFFFFFFD, 3, 640, false}, {0xFFFFFFFD, 0xFFFFFFFD, 896, false},
-    {0xFFFFFFFF, (uint32_t)-300, 1024, true},  // not masked: T[0] = 0 (K8)
+    {0xFFFFFFFF, (uint32_t)-300, 1024, true},  // not masked: T[0] = 0 gives 1024
     {100, (uint32_t)-50, 192, true},           {50, (uint32_t)-100, 64, true},
     {100, 50, 320, true},                      {50, 100, 448, true},
     {(uint32_t)-100, 50, 704, true},           {(uint32_t)-50, 100, 576, true},
