@@ -234,3 +234,36 @@ TEST_F(RenderOrder, TargetsThatFailAreNotAskedForEveryFrame) {
     s.reg(0x00, 0x0001);
     EXPECT_EQ(frame(), cat({"begin_frame", "set_targets", "tex_begin 0", "upload+zfx1", "tex_sprites 1"}, REBUILT_TAIL));
 }
+
+namespace {
+uint32_t g_movie_id;
+int b_movie(const uint8_t *, int w, int h, uint32_t id) {
+    g_movie_id = id;
+    rec("movie " + std::to_string(w) + "x" + std::to_string(h));
+    return 0;
+}
+void b_movie_release(void) { rec("movie_release"); }
+}  // namespace
+
+TEST_F(RenderOrder, MoviePictureReplacesTheConsolePicture) {
+    gfx_backend b = recording;
+    b.movie = b_movie;
+    b.movie_release = b_movie_release;
+    gfx_set_backend(&b, 0);
+    EXPECT_EQ(gfx_movie_supported(), 1);
+    static const uint8_t px[4 * 6] = {};
+    gfx_movie_show(px, 3, 2, 41);
+    V f = frame();
+    // Everything before still runs, so the sprite state is right when the movie stops.
+    EXPECT_EQ(f, cat({"begin_frame", "set_targets 320x224@2", "tex_begin 0", "upload+zfx1", "tex_sprites 1", "tex_tiles",
+                      "tex_end", "sprite_pass", "compose_pass", "movie 3x2", "drawable_size", "present_pass",
+                      "end_frame"},
+                     {}));
+    EXPECT_EQ(g_movie_id, 41u);
+    // No picture (null, or a size of 0): the console picture again, and the backend lets the movie go.
+    gfx_movie_show(px, 0, 2, 42);
+    f = frame();
+    EXPECT_EQ(f[f.size() - 4], "movie_release");
+    f = frame();
+    for (const std::string &c : f) EXPECT_EQ(c.find("movie"), std::string::npos) << c;
+}
