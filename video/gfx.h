@@ -204,6 +204,7 @@ struct gfx_backend {
     int (*movie)(const uint8_t *rgba, int w, int h, uint32_t id);
     void (*movie_release)(void);
 };
+static_assert(sizeof(gfx_backend) == 20 * sizeof(void *), "gfx_backend has 20 slots");
 extern const gfx_backend gfx_backend_gl;
 
 // ---- HD art hooks ---------------------------------------------------------------------------------

@@ -16,14 +16,12 @@ struct vk_hd_upload {
     const uint8_t *pixels;
 };
 
-// Starts the Vulkan backend on w (a window made with the Vulkan flag) and the renderer on it, with the
-// HD capability. 0 on success; -1 after a "gfx: Vulkan: " line naming the reason.
+// The Vulkan backend and the renderer on w (a window made with the Vulkan flag) in one call:
+// gfx_start_backend, then gfx_init. 0 on success; -1 after a "gfx: Vulkan: " line naming the reason.
 int gfx_start_vulkan(sdlx_window *w, int scale);
-// The shell's backend start: 0 Vulkan, 1 OpenGL (the order of bv_backend). 0 on success.
-int gfx_start_backend(sdlx_window *w, int backend);
 
 // Vsync on (FIFO) or off (mailbox or immediate when the surface offers them); the swap chain is made
-// again at the next frame when this changes the present mode.
+// again at the next frame. The backend puts it into gfx_backend_vsync while it runs.
 void vk_set_vsync(int on);
 
 // Waits until the GPU has finished every command issued so far.

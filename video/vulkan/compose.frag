@@ -1,0 +1,287 @@
+#version 450
+// Compose pass: the four zfx2 layers and the sprite frame buffer by priority, colour calculation,
+// colour offset and the back colour (docs/video.md 3). One fragment per composite pixel; the
+// composite's row 0 is the console's top line.
+layout(std430, binding = 1) readonly buffer Vram2 { uint v2[]; };
+layout(std430, binding = 2) readonly buffer Cram { uint cr[]; };
+// The compose parameters (gfx_zfx2_params) as a uniform block: 320 words in 80 vectors.
+layout(std140, binding = 4) uniform Params { uvec4 prm4[80]; };
+uint P(int i) { return prm4[i >> 2][i & 3]; }
+layout(binding = 0) uniform usampler2D u_sprites;
+layout(binding = 3) uniform usampler2D u_layers;  // console-resolution layer pixels (see u_pre)
+layout(push_constant) uniform vk_push {
+    int u_scale;
+    int u_pre;  // bit L: layer L's pixels come from u_layers (they are the same over each console pixel)
+};
+#ifdef LAYER_PASS
+layout(location = 0) out uvec4 o_layers;
+#else
+layout(location = 0) out vec4 o_colour;
+#endif
+
+uint b8(uint o) { return (v2[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
+// Big-endian halfwords at even offsets and words at offsets that are multiples of 4, in one read.
+uint swap16(uint h) { return (h >> 8) | (h & 0xFFu) << 8; }
+uint half_of(uint w, uint o) { return swap16((o & 2u) != 0u ? w >> 16 : w & 0xFFFFu); }
+uint b16(uint o) { return half_of(v2[(o >> 2) & 0x1FFFFu], o); }
+uint b32(uint o) {
+    uint w = v2[(o >> 2) & 0x1FFFFu];
+    return (w & 0xFFu) << 24 | (w & 0xFF00u) << 8 | (w >> 8) & 0xFF00u | w >> 24;
+}
+uint c16(uint o) { return half_of(cr[(o >> 2) & 0x3FFu], o); }
+
+uvec3 rgb555(uint c) { return uvec3(c & 31u, (c >> 5) & 31u, (c >> 10) & 31u) << 3; }
+uvec3 rgb888(uint c) { return uvec3(c & 255u, (c >> 8) & 255u, (c >> 16) & 255u); }
+
+// Colour RAM entry i in the current mode.
+uvec3 cram_colour(uint i) {
+    uint m = P(3);
+    if (m == 0u) return rgb555(c16((i & 1023u) * 2u));
+    if (m == 1u) return rgb555(c16((i & 2047u) * 2u));
+    uint w = cr[i & 1023u];
+    return rgb888((w & 0xFFu) << 24 | (w & 0xFF00u) << 8 | (w >> 8) & 0xFF00u | w >> 24);
+}
+
+struct Cand {
+    uint prio;
+    uvec3 rgb;
+    bool cc;
+    uint ratio;
+    bool off;
+    uint sel;
+};
+
+// Position of a layer pixel in 16.16 for composite column px and line py.
+bool layer_pixel(int l, int px, int py, out Cand c) {
+    int base = 64 + 64 * l;
+    c.prio = 0u;
+    if (P(int(base + 0)) == 0u || P(int(base + 19)) == 0u) return false;
+    int s = u_scale;
+    int wide = int(P(36));
+    int col = px / s - wide, line = py / s;
+    int fx = ((px % s) << 16) / s, fy = ((py % s) << 16) / s;
+    int sx = int(P(int(base + 16))), sy = int(P(int(base + 17)));
+    int dx = int(P(int(base + 20))), dy = int(P(int(base + 21)));
+    if (l < 2) {
+        uint ctl = P(int(base + 22));
+        if ((ctl & 0xEu) != 0u) {
+            int interval = 1 << int((ctl >> 4) & 3u);
+            int items = int((ctl >> 1) & 1u) + int((ctl >> 2) & 1u) + int((ctl >> 3) & 1u);
+            uint a = P(int(base + 23)) + uint(max(line, 0) / interval * items * 4);
+            if ((ctl & 2u) != 0u) {
+                sx += int(b32(a) << 5) >> 5 & int(0xFFFFFF00u);
+                a += 4u;
+            }
+            if ((ctl & 4u) != 0u) {
+                sy += int(b32(a) << 5) >> 5 & int(0xFFFFFF00u);
+                a += 4u;
+            }
+            if ((ctl & 8u) != 0u) dx = int(b32(a) & 0x0007FF00u);
+        }
+    }
+    int x = sx + col * dx + ((fx * (dx >> 8)) >> 8);
+    int y = sy + line * dy + ((fy * (dy >> 8)) >> 8);
+    int ix = x >> 16, iy = y >> 16;
+    uint colours = P(int(base + 3));
+    bool opaque0 = P(int(base + 15)) != 0u;
+    uint pix;
+    uint index;
+    uint pal = 0u;
+    uint addr;
+    uint pi;  // pixel number inside the cell or bitmap row-major
+    if (P(int(base + 1)) != 0u) {
+        int bw = int(P(int(base + 13))), bh = int(P(int(base + 14)));
+        ix &= bw - 1;
+        iy &= bh - 1;
+        addr = P(int(base + 12));
+        pi = uint(iy * bw + ix);
+        pal = P(int(base + 28));
+    } else {
+        int cells = int(P(int(base + 2)));
+        int chsh = cells == 2 ? 4 : 3;  // character size 8 or 16 pixels
+        int pwsh = P(int(base + 6)) == 2u ? 10 : 9, phsh = P(int(base + 7)) == 2u ? 10 : 9;
+        ix &= (2 << pwsh) - 1;
+        iy &= (2 << phsh) - 1;
+        int plane = (ix >> pwsh) + 2 * (iy >> phsh);
+        int xi = ix & ((1 << pwsh) - 1), yi = iy & ((1 << phsh) - 1);
+        int page = (yi >> 9) * int(P(int(base + 6))) + (xi >> 9);
+        int rsh = 9 - chsh;  // characters per page row: 64 or 32
+        int per_row = 1 << rsh;
+        int cx = (xi & 511) >> chsh, cy = (yi & 511) >> chsh;
+        int chpx = 1 << chsh;
+        uint words = P(int(base + 4));
+        uint page_bytes = uint(per_row * per_row) * 2u * words;
+        uint na = P(int(base + 8 + plane)) + uint(page) * page_bytes + uint(cy * per_row + cx) * 2u * words;
+        uint chr;
+        bool hf, vf;
+        if (words == 2u) {
+            uint pn = b32(na);
+            vf = (pn >> 31) != 0u;
+            hf = ((pn >> 30) & 1u) != 0u;
+            pal = (pn >> 16) & 0x7Fu;
+            chr = pn & 0x7FFFu;
+        } else {
+            uint pn = b16(na);
+            uint ctl = P(int(base + 5));
+            uint supl = ctl & 0x1Fu, splt = (ctl >> 5) & 7u;
+            pal = colours == 0u ? ((pn >> 12) & 15u) | splt << 4 : ((pn >> 12) & 7u) << 4;
+            if ((ctl & 0x4000u) == 0u) {
+                vf = ((pn >> 11) & 1u) != 0u;
+                hf = ((pn >> 10) & 1u) != 0u;
+                uint n = pn & 0x3FFu;
+                chr = cells == 1 ? (supl << 10 | n) : ((supl & 0x1Cu) << 10 | n << 2 | (supl & 3u));
+            } else {
+                vf = hf = false;
+                uint n = pn & 0xFFFu;
+                chr = cells == 1 ? ((supl & 0x1Cu) << 10 | n) : ((supl & 0x10u) << 10 | n << 2 | (supl & 3u));
+            }
+        }
+        int xin = ix & (chpx - 1), yin = iy & (chpx - 1);
+        if (hf) xin = chpx - 1 - xin;
+        if (vf) yin = chpx - 1 - yin;
+        uint cell_bytes = colours == 0u ? 32u : colours == 1u ? 64u : colours == 4u ? 256u : 128u;
+        uint cell = uint((yin >> 3) * 2 + (xin >> 3));
+        addr = chr * 32u + cell * cell_bytes;
+        pi = uint((yin & 7) * 8 + (xin & 7));
+        pal = colours == 0u ? pal * 16u : colours == 1u ? (pal & 0x70u) * 16u : 0u;
+    }
+    if (colours == 0u) {
+        uint by = b8(addr + (pi >> 1));
+        pix = (pi & 1u) != 0u ? by & 15u : by >> 4;
+        if (pix == 0u && !opaque0) return false;
+        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
+    } else if (colours == 1u) {
+        pix = b8(addr + pi);
+        if (pix == 0u && !opaque0) return false;
+        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
+    } else if (colours == 2u) {
+        pix = b16(addr + 2u * pi) & 0x7FFu;
+        if (pix == 0u && !opaque0) return false;
+        c.rgb = cram_colour(pix + P(int(base + 18)));
+    } else if (colours == 3u) {
+        pix = b16(addr + 2u * pi);
+        if ((pix & 0x8000u) == 0u) return false;
+        c.rgb = rgb555(pix);
+    } else {
+        pix = b32(addr + 4u * pi);
+        if ((pix & 0x80000000u) == 0u) return false;
+        c.rgb = rgb888(pix);
+    }
+    c.prio = P(int(base + 19));
+    c.cc = P(int(base + 24)) != 0u;
+    c.ratio = P(int(base + 25));
+    c.off = P(int(base + 26)) != 0u;
+    c.sel = P(int(base + 27));
+    return true;
+}
+
+// Priority, ratio and colour bit fields of the sprite types: shift and width of each.
+const ivec4 SPR_PR[16] = ivec4[16](ivec4(14, 2, 11, 3), ivec4(13, 3, 11, 2), ivec4(14, 1, 11, 3), ivec4(13, 2, 11, 2),
+                                   ivec4(13, 2, 10, 3), ivec4(12, 3, 11, 1), ivec4(12, 3, 10, 2), ivec4(12, 3, 9, 3),
+                                   ivec4(7, 1, 0, 0), ivec4(7, 1, 6, 1), ivec4(6, 2, 0, 0), ivec4(0, 0, 6, 2),
+                                   ivec4(7, 1, 0, 0), ivec4(7, 1, 6, 1), ivec4(6, 2, 0, 0), ivec4(0, 0, 6, 2));
+const int SPR_DC[16] = int[16](11, 11, 11, 11, 10, 11, 10, 9, 7, 6, 6, 6, 8, 8, 8, 8);
+
+bool sprite_pixel(ivec2 at, out Cand c) {
+    c.prio = 0u;
+    uint v = texelFetch(u_sprites, at, 0).r;
+    if ((v & 0x10000u) == 0u) return false;
+    v &= 0xFFFFu;
+    uint prsel = 0u, ccsel = 0u;
+    if ((v & 0x8000u) != 0u && P(5) != 0u) {
+        c.rgb = rgb555(v);
+    } else {
+        int t = int(P(4) & 15u);
+        uint d = t >= 8 ? v & 0xFFu : v;
+        ivec4 f = SPR_PR[t];
+        prsel = f.y == 0 ? 0u : (d >> f.x) & ((1u << f.y) - 1u);
+        ccsel = f.w == 0 ? 0u : (d >> f.z) & ((1u << f.w) - 1u);
+        uint dc = d & ((1u << SPR_DC[t]) - 1u);
+        if (dc == 0u) return false;
+        c.rgb = cram_colour(dc + P(9));
+    }
+    c.prio = P(int(20u + prsel));
+    if (c.prio == 0u) return false;
+    c.ratio = P(int(28u + ccsel));
+    uint cond = P(6) & 3u, num = (P(6) >> 4) & 7u;
+    bool ok = cond == 0u ? c.prio <= num : cond == 1u ? c.prio == num : cond == 2u ? c.prio >= num : (v & 0x8000u) != 0u;
+    c.cc = ((P(7) >> 6) & 1u) != 0u && ok;
+    c.off = ((P(8) >> 6) & 1u) != 0u;
+    c.sel = (P(8) >> 22) & 1u;
+    return true;
+}
+
+uvec3 offset(uvec3 c, uint sel) {
+    int b = sel != 0u ? 13 : 10;
+    ivec3 o = ivec3(int(P(int(b))), int(P(int(b + 1))), int(P(int(b + 2))));
+    return uvec3(clamp(ivec3(c) + o, 0, 255));
+}
+
+#ifdef LAYER_PASS
+// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits.
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    Cand c;
+    uvec4 o = uvec4(0u);
+    for (int k = 0; k < 4; k++)
+        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c)) o[k] = 0x80000000u | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
+    o_layers = o;
+}
+#else
+bool layer_from_pass(int k, ivec2 at, out Cand c) {
+    c.prio = 0u;
+    uint t = texelFetch(u_layers, at / u_scale, 0)[k];
+    if ((t >> 31) == 0u) return false;
+    int base = 64 + 64 * k;
+    c.rgb = rgb888(t);
+    c.prio = P(base + 19);
+    c.cc = P(base + 24) != 0u;
+    c.ratio = P(base + 25);
+    c.off = P(base + 26) != 0u;
+    c.sel = P(base + 27);
+    return true;
+}
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    if (P(2) == 0u) {
+        o_colour = vec4(0.0, 0.0, 0.0, 1.0);
+        return;
+    }
+    Cand top, second, c;
+    top.prio = 0u;
+    second.prio = 0u;
+    bool have_top = false, have_second = false;
+    // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
+    for (int k = -1; k < 4; k++) {
+        bool got = k < 0                      ? sprite_pixel(at, c)
+                   : ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, at, c)
+                                             : layer_pixel(k, at.x, at.y, c);
+        if (!got) continue;
+        if (!have_top || c.prio > top.prio) {
+            if (have_top) {
+                second = top;
+                have_second = true;
+            }
+            top = c;
+            have_top = true;
+        } else if (!have_second || c.prio > second.prio) {
+            second = c;
+            have_second = true;
+        }
+    }
+    uvec3 back = rgb888(P(16));
+    uvec3 outc;
+    if (!have_top) {
+        outc = ((P(8) >> 5) & 1u) != 0u ? offset(back, (P(8) >> 21) & 1u) : back;
+    } else {
+        outc = top.rgb;
+        if (top.cc) {
+            uvec3 below = have_second ? second.rgb : back;
+            outc = (top.rgb * (32u - top.ratio) + below * top.ratio) / 32u;
+        }
+        if (top.off) outc = offset(outc, top.sel);
+    }
+    o_colour = vec4(vec3(outc) / 255.0, 1.0);
+}
+#endif

@@ -1,0 +1,131 @@
+#version 450
+// Sprite pass: the zfx1 value of one pixel of one quad (docs/video.md 2.3 and 2.4). The output is
+// 0x10000 | the 16-bit frame-buffer value; 0 stays "nothing drawn".
+layout(std430, binding = 0) readonly buffer Vram1 { uint v1[]; };
+// This frame buffer at the fragment's own pixel, for draws that read it.
+layout(input_attachment_index = 0, binding = 5) uniform usubpassInput u_below;
+layout(push_constant) uniform vk_push {
+    int u_first;
+    float u_scale;
+    vec2 u_size;  // frame size in console pixels
+};
+layout(location = 0) flat in vec4 v_ab;
+layout(location = 1) flat in vec4 v_cd;
+layout(location = 2) flat in uvec4 v_tex;   // address, size, mode | colour << 16, flags
+layout(location = 3) flat in uvec4 v_clip;  // system clip, user clip (packed corners)
+layout(location = 4) flat in uint v_gouraud;
+layout(location = 0) out uint o_val;
+
+uint b8(uint o) { return (v1[(o >> 2) & 0x1FFFFu] >> ((o & 3u) * 8u)) & 0xFFu; }
+// A big-endian halfword at an even offset, in one word read.
+uint b16(uint o) {
+    uint w = v1[(o >> 2) & 0x1FFFFu];
+    uint h = (o & 2u) != 0u ? w >> 16 : w & 0xFFFFu;
+    return (h >> 8) | (h & 0xFFu) << 8;
+}
+ivec2 lo16(uint v) { return ivec2(int(v << 16) >> 16, int(v) >> 16); }
+float cross2(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// (u, v) of p in the quad a-b-c-d (a at (0,0), b at (1,0), c at (1,1), d at (0,1)).
+vec2 inv_bilinear(vec2 p, vec2 a, vec2 b, vec2 c, vec2 d) {
+    vec2 e = b - a, f = d - a, g = a - b + c - d, h = p - a;
+    float k2 = cross2(g, f);
+    float k1 = cross2(e, f) + cross2(h, g);
+    float k0 = cross2(h, e);
+    float v;
+    if (abs(k2) < 1e-4 * max(1.0, abs(k1))) {
+        if (abs(k1) < 1e-9) return vec2(-1.0);
+        v = -k0 / k1;
+    } else {
+        float w = k1 * k1 - 4.0 * k0 * k2;
+        if (w < 0.0) return vec2(-1.0);
+        w = sqrt(w);
+        v = (-k1 - w) / (2.0 * k2);
+        if (v < 0.0 || v > 1.0) v = (-k1 + w) / (2.0 * k2);
+    }
+    vec2 den = e + g * v;
+    float u = abs(den.x) > abs(den.y) ? (h.x - f.x * v) / den.x : (h.y - f.y * v) / den.y;
+    return vec2(u, v);
+}
+
+uint ch(uint c, uint s) { return (c >> s) & 31u; }
+uint rgb(uint r, uint g, uint b) { return 0x8000u | r | g << 5 | b << 10; }
+
+void main() {
+    vec2 p = gl_FragCoord.xy / u_scale;
+    ivec2 cp = ivec2(floor(p));
+    uint mode = v_tex.z & 0xFFFFu, colour = v_tex.z >> 16;
+    uint kind = (v_tex.w >> 8) & 0xFFu;
+    ivec2 s0 = lo16(v_clip.x), s1 = lo16(v_clip.y);
+    if (any(lessThan(cp, s0)) || any(greaterThan(cp, s1))) discard;
+    if ((mode & 0x400u) != 0u) {
+        ivec2 u0 = lo16(v_clip.z), u1 = lo16(v_clip.w);
+        bool inside = all(greaterThanEqual(cp, u0)) && all(lessThanEqual(cp, u1));
+        if (inside == ((mode & 0x200u) != 0u)) discard;
+    }
+    if ((mode & 0x100u) != 0u && ((cp.x + cp.y) & 1) != 0) discard;
+    vec2 uv = inv_bilinear(p, v_ab.xy, v_ab.zw, v_cd.xy, v_cd.zw);
+    if (uv.x < 0.0 || uv.x >= 1.0 || uv.y < 0.0 || uv.y >= 1.0) discard;
+    uint val;
+    if (kind == 0u) {
+        uint w = v_tex.y & 0xFFFFu, h = v_tex.y >> 16;
+        if (w == 0u || h == 0u) discard;
+        uint tx = min(uint(uv.x * float(w)), w - 1u), ty = min(uint(uv.y * float(h)), h - 1u);
+        if ((v_tex.w & 1u) != 0u) tx = w - 1u - tx;
+        if ((v_tex.w & 2u) != 0u) ty = h - 1u - ty;
+        uint cm = (mode >> 3) & 7u;
+        uint i = ty * w + tx;
+        uint t;
+        bool end;
+        if (cm <= 1u) {
+            uint by = b8(v_tex.x + (i >> 1));
+            t = (i & 1u) != 0u ? by & 15u : by >> 4;
+            end = t == 15u;
+        } else if (cm <= 4u) {
+            t = b8(v_tex.x + i);
+            end = t == 255u;
+        } else {
+            t = b16(v_tex.x + 2u * i);
+            end = t == 0x7FFFu;
+        }
+        if ((mode & 0x40u) == 0u && t == 0u) discard;
+        if ((mode & 0x80u) == 0u && end) discard;
+        if (cm == 0u) val = (colour & 0xFFF0u) | t;
+        else if (cm == 1u) val = b16(colour * 8u + 2u * t);
+        else if (cm == 2u) val = (colour & 0xFFC0u) | (t & 0x3Fu);
+        else if (cm == 3u) val = (colour & 0xFF80u) | (t & 0x7Fu);
+        else if (cm == 4u) val = (colour & 0xFF00u) | t;
+        else val = t;
+    } else {
+        val = colour;
+    }
+    uint calc = mode & 7u;
+    bool is_rgb = (val & 0x8000u) != 0u;
+    if (calc >= 4u && is_rgb) {
+        // Gouraud: per-vertex RGB555 words, (value - 16) added per channel.
+        uint g0 = b16(v_gouraud), g1 = b16(v_gouraud + 2u), g2 = b16(v_gouraud + 4u), g3 = b16(v_gouraud + 6u);
+        uint outc[3];
+        for (int k = 0; k < 3; k++) {
+            uint s = uint(k) * 5u;
+            float top = mix(float(ch(g0, s)), float(ch(g1, s)), uv.x);
+            float bot = mix(float(ch(g3, s)), float(ch(g2, s)), uv.x);
+            int add = int(floor(mix(top, bot, uv.y) + 0.5)) - 16;
+            outc[k] = uint(clamp(int(ch(val, s)) + add, 0, 31));
+        }
+        val = rgb(outc[0], outc[1], outc[2]);
+    }
+    if ((calc == 2u || calc == 6u) && is_rgb) val = rgb(ch(val, 0u) >> 1, ch(val, 5u) >> 1, ch(val, 10u) >> 1);
+    if (calc == 1u || calc == 3u || calc == 7u) {
+        uint below = subpassLoad(u_below).r;
+        bool below_rgb = (below & 0x10000u) != 0u && (below & 0x8000u) != 0u;
+        if (calc == 1u) {
+            // Shadow: only the pixel below changes.
+            if (!below_rgb) discard;
+            val = rgb(ch(below, 0u) >> 1, ch(below, 5u) >> 1, ch(below, 10u) >> 1);
+        } else if (below_rgb && is_rgb) {
+            val = rgb((ch(val, 0u) + ch(below, 0u)) >> 1, (ch(val, 5u) + ch(below, 5u)) >> 1,
+                      (ch(val, 10u) + ch(below, 10u)) >> 1);
+        }
+    }
+    o_val = 0x10000u | (val & 0xFFFFu);
+}

@@ -1,0 +1,1700 @@
+// The Vulkan backend: the sprite, compose and present passes of docs/video.md over the same GLSL as
+// the OpenGL backend (compiled to SPIR-V at build time), plus the HD atlas, the HD stage layers and
+// the movie picture that only this backend has. One frame is in flight at a time: begin_frame waits
+// for the previous one, so the host-visible memories can be written directly.
+#define VK_NO_PROTOTYPES
+#include <vulkan/vulkan.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "compose_frag.h"
+#include "layers_frag.h"
+#include "present_frag.h"
+#include "quad_frag.h"
+#include "quad_vert.h"
+#include "screen_vert.h"
+#include "host/sdlx/sdlx.h"
+#include "video/vulkan/vk_backend.h"
+
+namespace {
+
+#define VK_GLOBAL_FUNCS(X)                  \
+    X(vkCreateInstance)                     \
+    X(vkEnumerateInstanceLayerProperties)   \
+    X(vkEnumerateInstanceExtensionProperties)
+
+#define VK_INSTANCE_FUNCS(X)                      \
+    X(vkDestroyInstance)                          \
+    X(vkEnumeratePhysicalDevices)                 \
+    X(vkGetPhysicalDeviceProperties)              \
+    X(vkGetPhysicalDeviceQueueFamilyProperties)   \
+    X(vkGetPhysicalDeviceMemoryProperties)        \
+    X(vkGetPhysicalDeviceSurfaceSupportKHR)       \
+    X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)  \
+    X(vkGetPhysicalDeviceSurfaceFormatsKHR)       \
+    X(vkGetPhysicalDeviceSurfacePresentModesKHR)  \
+    X(vkDestroySurfaceKHR)                        \
+    X(vkCreateDevice)                             \
+    X(vkGetDeviceProcAddr)
+
+#define VK_DEVICE_FUNCS(X)              \
+    X(vkDestroyDevice)                  \
+    X(vkGetDeviceQueue)                 \
+    X(vkDeviceWaitIdle)                 \
+    X(vkQueueSubmit)                    \
+    X(vkQueueWaitIdle)                  \
+    X(vkCreateSwapchainKHR)             \
+    X(vkDestroySwapchainKHR)            \
+    X(vkGetSwapchainImagesKHR)          \
+    X(vkAcquireNextImageKHR)            \
+    X(vkQueuePresentKHR)                \
+    X(vkCreateBuffer)                   \
+    X(vkDestroyBuffer)                  \
+    X(vkGetBufferMemoryRequirements)    \
+    X(vkBindBufferMemory)               \
+    X(vkCreateImage)                    \
+    X(vkDestroyImage)                   \
+    X(vkGetImageMemoryRequirements)     \
+    X(vkBindImageMemory)                \
+    X(vkCreateImageView)                \
+    X(vkDestroyImageView)               \
+    X(vkAllocateMemory)                 \
+    X(vkFreeMemory)                     \
+    X(vkMapMemory)                      \
+    X(vkCreateSampler)                  \
+    X(vkDestroySampler)                 \
+    X(vkCreateRenderPass)               \
+    X(vkDestroyRenderPass)              \
+    X(vkCreateFramebuffer)              \
+    X(vkDestroyFramebuffer)             \
+    X(vkCreateShaderModule)             \
+    X(vkDestroyShaderModule)            \
+    X(vkCreateDescriptorSetLayout)      \
+    X(vkDestroyDescriptorSetLayout)     \
+    X(vkCreateDescriptorPool)           \
+    X(vkDestroyDescriptorPool)          \
+    X(vkAllocateDescriptorSets)         \
+    X(vkUpdateDescriptorSets)           \
+    X(vkCreatePipelineLayout)           \
+    X(vkDestroyPipelineLayout)          \
+    X(vkCreateGraphicsPipelines)        \
+    X(vkDestroyPipeline)                \
+    X(vkCreateCommandPool)              \
+    X(vkDestroyCommandPool)             \
+    X(vkAllocateCommandBuffers)         \
+    X(vkBeginCommandBuffer)             \
+    X(vkEndCommandBuffer)               \
+    X(vkResetCommandBuffer)             \
+    X(vkCreateFence)                    \
+    X(vkDestroyFence)                   \
+    X(vkWaitForFences)                  \
+    X(vkResetFences)                    \
+    X(vkCreateSemaphore)                \
+    X(vkDestroySemaphore)               \
+    X(vkCmdBeginRenderPass)             \
+    X(vkCmdEndRenderPass)               \
+    X(vkCmdBindPipeline)                \
+    X(vkCmdBindDescriptorSets)          \
+    X(vkCmdPushConstants)               \
+    X(vkCmdSetViewport)                 \
+    X(vkCmdSetScissor)                  \
+    X(vkCmdDraw)                        \
+    X(vkCmdPipelineBarrier)             \
+    X(vkCmdCopyBufferToImage)           \
+    X(vkCmdCopyImageToBuffer)           \
+    X(vkCmdClearColorImage)
+
+#define X(name) PFN_##name name;
+VK_GLOBAL_FUNCS(X)
+VK_INSTANCE_FUNCS(X)
+VK_DEVICE_FUNCS(X)
+#undef X
+PFN_vkGetInstanceProcAddr vkGetInstanceProcAddr;
+PFN_vkCreateDebugUtilsMessengerEXT vkCreateDebugUtilsMessengerEXT;
+PFN_vkDestroyDebugUtilsMessengerEXT vkDestroyDebugUtilsMessengerEXT;
+
+constexpr uint32_t ATLAS_SIZE = 2048;
+constexpr VkDeviceSize STAGING_SIZE = 16u << 20;
+constexpr int HD_ENTRIES = 16384;      // four words each
+constexpr int HD_PALETTE = 524288;     // words
+constexpr int HD_TILE_MAP = 65536;     // words
+constexpr int HD_UPLOADS = 1024;       // records per frame
+constexpr int MAX_SWAP = 8;
+
+struct buffer {
+    VkBuffer buf;
+    VkDeviceMemory mem;
+    void *map;
+    VkDeviceSize size;
+};
+
+struct image {
+    VkImage img;
+    VkDeviceMemory mem;
+    VkImageView view;
+    int w, h, layers;
+};
+
+struct vk_state {
+    sdlx_window *win;
+    VkInstance inst;
+    VkDebugUtilsMessengerEXT messenger;
+    VkSurfaceKHR surface;
+    VkPhysicalDevice phys;
+    VkPhysicalDeviceMemoryProperties memprops;
+    uint32_t max_layers, max_dim;
+    VkDevice dev;
+    uint32_t family;
+    VkQueue queue;
+    VkCommandPool pool;
+    VkCommandBuffer cmd, cmd_once;
+    VkFence fence;          // the frame in flight
+    int in_flight;          // the fence will be signalled by a submitted frame
+    int recording;
+    VkSemaphore sem_acquire;
+    VkSemaphore sem_done[MAX_SWAP];
+
+    // Swap chain.
+    VkSwapchainKHR swap;
+    VkFormat swap_format;
+    VkExtent2D swap_extent;
+    uint32_t swap_count;
+    VkImage swap_img[MAX_SWAP];
+    VkImageView swap_view[MAX_SWAP];
+    VkFramebuffer swap_fb[MAX_SWAP];
+    VkPresentModeKHR present_mode;
+    int vsync, swap_dirty, swaps_made;
+    int acquired;           // an image was acquired this frame
+    uint32_t image_index;
+    int pending_present;    // submitted but not yet shown
+
+    // Passes.
+    VkRenderPass rp_sprites, rp_compose, rp_layers, rp_present;
+    VkDescriptorSetLayout dsl_sprites, dsl_compose, dsl_present;
+    VkPipelineLayout pl_sprites, pl_compose, pl_present;
+    VkPipeline pipe_sprites, pipe_compose, pipe_layers, pipe_present;
+    VkDescriptorPool dpool;
+    VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
+    VkSampler nearest, linear;
+
+    // Memories.
+    buffer vram1, vram2, cram, params, quads, readback;
+    int *quad_first;
+    uint8_t cram_copy[GFX_ZFX2_CRAM_SIZE];
+    uint32_t sprite_cram_offset;
+
+    // Targets.
+    image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
+    VkFramebuffer fb_sprites, fb_composite, fb_layers;
+    gfx_view view;
+    int tw, th;
+    int composed;
+
+    // HD atlas and its mirrors.
+    image atlas;
+    buffer staging[2];
+    int staging_next;
+    buffer hd_entries, hd_palette, hd_tiles;
+    uint32_t hd_uploaded, hd_skipped;
+
+    // HD stage layers.
+    image bg_rgba, bg_index;
+    int bg_held;
+
+    // Movie picture.
+    image movie;
+    buffer movie_staging;
+    uint32_t movie_id;
+    int movie_have, movie_show;
+    uint32_t movie_uploads;
+
+    // Validation messages, written through gfx_log by debug_messages.
+    int validation;
+    char msgs[16][512];
+    int msg_count, msg_lost;
+};
+vk_state g;
+int g_vsync_wanted = 1;
+
+VKAPI_ATTR VkBool32 VKAPI_CALL on_debug(VkDebugUtilsMessageSeverityFlagBitsEXT, VkDebugUtilsMessageTypeFlagsEXT,
+                                        const VkDebugUtilsMessengerCallbackDataEXT *data, void *) {
+    if (g.msg_count < 16) {
+        strncpy(g.msgs[g.msg_count], data && data->pMessage ? data->pMessage : "?", sizeof g.msgs[0] - 1);
+        g.msgs[g.msg_count][sizeof g.msgs[0] - 1] = 0;
+        g.msg_count++;
+    } else {
+        g.msg_lost++;
+    }
+    return VK_FALSE;
+}
+
+bool env_on(const char *name) {
+    const char *v = getenv(name);
+    return v && *v && strcmp(v, "0") != 0;
+}
+
+bool fail(const char *what, VkResult r) {
+    gfx_log("Vulkan: %s failed (%d)", what, (int)r);
+    return false;
+}
+
+// ---- Instance and device ----
+
+bool has_layer(const char *name) {
+    uint32_t n = 0;
+    vkEnumerateInstanceLayerProperties(&n, nullptr);
+    VkLayerProperties *p = (VkLayerProperties *)calloc(n ? n : 1, sizeof *p);
+    vkEnumerateInstanceLayerProperties(&n, p);
+    bool found = false;
+    for (uint32_t i = 0; i < n; i++)
+        if (!strcmp(p[i].layerName, name)) found = true;
+    free(p);
+    return found;
+}
+
+bool make_instance() {
+    if (!sdlx_Vulkan_LoadLibrary(nullptr)) {
+        gfx_log("Vulkan: no loader: %s", sdlx_GetError());
+        return false;
+    }
+    vkGetInstanceProcAddr = (PFN_vkGetInstanceProcAddr)sdlx_Vulkan_GetVkGetInstanceProcAddr();
+    if (!vkGetInstanceProcAddr) {
+        gfx_log("Vulkan: the loader has no vkGetInstanceProcAddr");
+        return false;
+    }
+#define X(name)                                                            \
+    name = (PFN_##name)vkGetInstanceProcAddr(nullptr, #name);              \
+    if (!name) {                                                           \
+        gfx_log("Vulkan: the loader lacks %s", #name);                     \
+        return false;                                                      \
+    }
+    VK_GLOBAL_FUNCS(X)
+#undef X
+    uint32_t n_ext = 0;
+    const char *const *sdl_ext = sdlx_Vulkan_GetInstanceExtensions(&n_ext);
+    if (!sdl_ext) {
+        gfx_log("Vulkan: no surface extensions: %s", sdlx_GetError());
+        return false;
+    }
+    const char *ext[20];
+    uint32_t ne = 0;
+    for (uint32_t i = 0; i < n_ext && ne < 18; i++) ext[ne++] = sdl_ext[i];
+    const char *layers[1];
+    uint32_t nl = 0;
+    g.validation = 0;
+    if (env_on("BV_VK_VALIDATION")) {
+        if (has_layer("VK_LAYER_KHRONOS_validation")) {
+            layers[nl++] = "VK_LAYER_KHRONOS_validation";
+            ext[ne++] = VK_EXT_DEBUG_UTILS_EXTENSION_NAME;
+            g.validation = 1;
+        } else {
+            gfx_log("Vulkan: BV_VK_VALIDATION is set but the validation layer is not installed");
+        }
+    }
+    VkApplicationInfo app = {VK_STRUCTURE_TYPE_APPLICATION_INFO};
+    app.pApplicationName = "brimvale";
+    app.apiVersion = VK_API_VERSION_1_1;
+    VkInstanceCreateInfo ci = {VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO};
+    ci.pApplicationInfo = &app;
+    ci.enabledExtensionCount = ne;
+    ci.ppEnabledExtensionNames = ext;
+    ci.enabledLayerCount = nl;
+    ci.ppEnabledLayerNames = layers;
+    VkDebugUtilsMessengerCreateInfoEXT dci = {VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT};
+    dci.messageSeverity = VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
+    dci.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT |
+                      VK_DEBUG_UTILS_MESSAGE_TYPE_PERFORMANCE_BIT_EXT;
+    dci.pfnUserCallback = on_debug;
+    if (g.validation) ci.pNext = &dci;  // messages of instance creation too
+    VkResult r = vkCreateInstance(&ci, nullptr, &g.inst);
+    if (r != VK_SUCCESS) return fail("vkCreateInstance", r);
+#define X(name)                                                            \
+    name = (PFN_##name)vkGetInstanceProcAddr(g.inst, #name);               \
+    if (!name) {                                                           \
+        gfx_log("Vulkan: the instance lacks %s", #name);                   \
+        return false;                                                      \
+    }
+    VK_INSTANCE_FUNCS(X)
+#undef X
+    if (g.validation) {
+        vkCreateDebugUtilsMessengerEXT =
+            (PFN_vkCreateDebugUtilsMessengerEXT)vkGetInstanceProcAddr(g.inst, "vkCreateDebugUtilsMessengerEXT");
+        vkDestroyDebugUtilsMessengerEXT =
+            (PFN_vkDestroyDebugUtilsMessengerEXT)vkGetInstanceProcAddr(g.inst, "vkDestroyDebugUtilsMessengerEXT");
+        if (vkCreateDebugUtilsMessengerEXT) vkCreateDebugUtilsMessengerEXT(g.inst, &dci, nullptr, &g.messenger);
+    }
+    return true;
+}
+
+bool make_device() {
+    uint32_t n = 0;
+    vkEnumeratePhysicalDevices(g.inst, &n, nullptr);
+    if (n == 0) {
+        gfx_log("Vulkan: no device");
+        return false;
+    }
+    VkPhysicalDevice devs[16];
+    if (n > 16) n = 16;
+    vkEnumeratePhysicalDevices(g.inst, &n, devs);
+    // The first device with a queue that draws and presents to the window; a discrete one wins.
+    int best = -1, best_rank = -1;
+    uint32_t best_family = 0;
+    for (uint32_t d = 0; d < n; d++) {
+        uint32_t nf = 0;
+        vkGetPhysicalDeviceQueueFamilyProperties(devs[d], &nf, nullptr);
+        VkQueueFamilyProperties fam[16];
+        if (nf > 16) nf = 16;
+        vkGetPhysicalDeviceQueueFamilyProperties(devs[d], &nf, fam);
+        for (uint32_t f = 0; f < nf; f++) {
+            VkBool32 present = VK_FALSE;
+            vkGetPhysicalDeviceSurfaceSupportKHR(devs[d], f, g.surface, &present);
+            if (!(fam[f].queueFlags & VK_QUEUE_GRAPHICS_BIT) || !present) continue;
+            VkPhysicalDeviceProperties p;
+            vkGetPhysicalDeviceProperties(devs[d], &p);
+            int rank = p.deviceType == VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU ? 3
+                       : p.deviceType == VK_PHYSICAL_DEVICE_TYPE_INTEGRATED_GPU ? 2
+                                                                                 : 1;
+            if (rank > best_rank) best = (int)d, best_rank = rank, best_family = f;
+            break;
+        }
+    }
+    if (best < 0) {
+        gfx_log("Vulkan: no device draws to this window");
+        return false;
+    }
+    g.phys = devs[best];
+    g.family = best_family;
+    VkPhysicalDeviceProperties props;
+    vkGetPhysicalDeviceProperties(g.phys, &props);
+    g.max_layers = props.limits.maxImageArrayLayers;
+    g.max_dim = props.limits.maxImageDimension2D;
+    vkGetPhysicalDeviceMemoryProperties(g.phys, &g.memprops);
+    float prio = 1.0f;
+    VkDeviceQueueCreateInfo q = {VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO};
+    q.queueFamilyIndex = g.family;
+    q.queueCount = 1;
+    q.pQueuePriorities = &prio;
+    const char *ext[] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME};
+    VkDeviceCreateInfo ci = {VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO};
+    ci.queueCreateInfoCount = 1;
+    ci.pQueueCreateInfos = &q;
+    ci.enabledExtensionCount = 1;
+    ci.ppEnabledExtensionNames = ext;
+    VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
+    if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
+#define X(name)                                                            \
+    name = (PFN_##name)vkGetDeviceProcAddr(g.dev, #name);                  \
+    if (!name) {                                                           \
+        gfx_log("Vulkan: the device lacks %s", #name);                     \
+        return false;                                                      \
+    }
+    VK_DEVICE_FUNCS(X)
+#undef X
+    vkGetDeviceQueue(g.dev, g.family, 0, &g.queue);
+    gfx_log("Vulkan: %s", props.deviceName);
+    return true;
+}
+
+// ---- Memory ----
+
+int memory_type(uint32_t bits, VkMemoryPropertyFlags want) {
+    for (uint32_t i = 0; i < g.memprops.memoryTypeCount; i++)
+        if ((bits & (1u << i)) && (g.memprops.memoryTypes[i].propertyFlags & want) == want) return (int)i;
+    return -1;
+}
+
+bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
+    memset(b, 0, sizeof *b);
+    VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO};
+    ci.size = size;
+    ci.usage = usage;
+    ci.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+    VkResult r = vkCreateBuffer(g.dev, &ci, nullptr, &b->buf);
+    if (r != VK_SUCCESS) return fail("vkCreateBuffer", r);
+    VkMemoryRequirements req;
+    vkGetBufferMemoryRequirements(g.dev, b->buf, &req);
+    int t = memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+    if (t < 0) {
+        gfx_log("Vulkan: no host-visible memory for a buffer");
+        return false;
+    }
+    VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO};
+    ai.allocationSize = req.size;
+    ai.memoryTypeIndex = (uint32_t)t;
+    r = vkAllocateMemory(g.dev, &ai, nullptr, &b->mem);
+    if (r != VK_SUCCESS) return fail("vkAllocateMemory", r);
+    vkBindBufferMemory(g.dev, b->buf, b->mem, 0);
+    r = vkMapMemory(g.dev, b->mem, 0, VK_WHOLE_SIZE, 0, &b->map);
+    if (r != VK_SUCCESS) return fail("vkMapMemory", r);
+    memset(b->map, 0, (size_t)size);
+    b->size = size;
+    return true;
+}
+
+void free_buffer(buffer *b) {
+    if (b->buf) vkDestroyBuffer(g.dev, b->buf, nullptr);
+    if (b->mem) vkFreeMemory(g.dev, b->mem, nullptr);  // unmaps too
+    memset(b, 0, sizeof *b);
+}
+
+bool make_image(image *im, VkFormat fmt, int w, int h, int layers, VkImageUsageFlags usage) {
+    memset(im, 0, sizeof *im);
+    VkImageCreateInfo ci = {VK_STRUCTURE_TYPE_IMAGE_CREATE_INFO};
+    ci.imageType = VK_IMAGE_TYPE_2D;
+    ci.format = fmt;
+    ci.extent = {(uint32_t)w, (uint32_t)h, 1};
+    ci.mipLevels = 1;
+    ci.arrayLayers = (uint32_t)layers;
+    ci.samples = VK_SAMPLE_COUNT_1_BIT;
+    ci.tiling = VK_IMAGE_TILING_OPTIMAL;
+    ci.usage = usage;
+    ci.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+    ci.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+    VkResult r = vkCreateImage(g.dev, &ci, nullptr, &im->img);
+    if (r != VK_SUCCESS) return fail("vkCreateImage", r);
+    VkMemoryRequirements req;
+    vkGetImageMemoryRequirements(g.dev, im->img, &req);
+    int t = memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
+    if (t < 0) t = memory_type(req.memoryTypeBits, 0);
+    VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO};
+    ai.allocationSize = req.size;
+    ai.memoryTypeIndex = (uint32_t)t;
+    r = t < 0 ? VK_ERROR_OUT_OF_DEVICE_MEMORY : vkAllocateMemory(g.dev, &ai, nullptr, &im->mem);
+    if (r != VK_SUCCESS) return fail("vkAllocateMemory for an image", r);
+    vkBindImageMemory(g.dev, im->img, im->mem, 0);
+    VkImageViewCreateInfo vi = {VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
+    vi.image = im->img;
+    vi.viewType = layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D;
+    vi.format = fmt;
+    vi.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, (uint32_t)layers};
+    r = vkCreateImageView(g.dev, &vi, nullptr, &im->view);
+    if (r != VK_SUCCESS) return fail("vkCreateImageView", r);
+    im->w = w, im->h = h, im->layers = layers;
+    return true;
+}
+
+void free_image(image *im) {
+    if (im->view) vkDestroyImageView(g.dev, im->view, nullptr);
+    if (im->img) vkDestroyImage(g.dev, im->img, nullptr);
+    if (im->mem) vkFreeMemory(g.dev, im->mem, nullptr);
+    memset(im, 0, sizeof *im);
+}
+
+void barrier(VkCommandBuffer c, VkImage img, uint32_t layers, VkImageLayout from, VkImageLayout to,
+             VkAccessFlags src_access, VkAccessFlags dst_access, VkPipelineStageFlags src, VkPipelineStageFlags dst) {
+    VkImageMemoryBarrier b = {VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER};
+    b.srcAccessMask = src_access;
+    b.dstAccessMask = dst_access;
+    b.oldLayout = from;
+    b.newLayout = to;
+    b.srcQueueFamilyIndex = b.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
+    b.image = img;
+    b.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers};
+    vkCmdPipelineBarrier(c, src, dst, 0, 0, nullptr, 0, nullptr, 1, &b);
+}
+
+// Sampled image -> transfer destination and back, around a copy into it.
+void to_transfer_dst(VkCommandBuffer c, const image &im, bool was_undefined) {
+    barrier(c, im.img, (uint32_t)im.layers,
+            was_undefined ? VK_IMAGE_LAYOUT_UNDEFINED : VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+            VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, was_undefined ? 0 : VK_ACCESS_SHADER_READ_BIT,
+            VK_ACCESS_TRANSFER_WRITE_BIT,
+            was_undefined ? VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT : VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT);
+}
+void to_sampled(VkCommandBuffer c, const image &im) {
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+            VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+}
+
+// Waits for the frame in flight (and shows a frame that was drawn but not yet presented).
+void wait_frame() {
+    if (g.in_flight) {
+        vkWaitForFences(g.dev, 1, &g.fence, VK_TRUE, UINT64_MAX);
+        g.in_flight = 0;
+    }
+}
+
+// A command buffer of its own for work outside the frame (read-backs, stage layers, set-up).
+VkCommandBuffer once_begin() {
+    wait_frame();
+    vkResetCommandBuffer(g.cmd_once, 0);
+    VkCommandBufferBeginInfo bi = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
+    bi.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
+    vkBeginCommandBuffer(g.cmd_once, &bi);
+    return g.cmd_once;
+}
+bool once_end() {
+    vkEndCommandBuffer(g.cmd_once);
+    VkSubmitInfo si = {VK_STRUCTURE_TYPE_SUBMIT_INFO};
+    si.commandBufferCount = 1;
+    si.pCommandBuffers = &g.cmd_once;
+    VkResult r = vkQueueSubmit(g.queue, 1, &si, VK_NULL_HANDLE);
+    if (r != VK_SUCCESS) return fail("vkQueueSubmit", r);
+    vkQueueWaitIdle(g.queue);
+    return true;
+}
+
+// ---- Pipelines ----
+
+VkShaderModule shader(const uint32_t *code, size_t bytes) {
+    VkShaderModuleCreateInfo ci = {VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO};
+    ci.codeSize = bytes;
+    ci.pCode = code;
+    VkShaderModule m = VK_NULL_HANDLE;
+    if (vkCreateShaderModule(g.dev, &ci, nullptr, &m) != VK_SUCCESS) return VK_NULL_HANDLE;
+    return m;
+}
+
+VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read) {
+    VkAttachmentDescription a = {};
+    a.format = fmt;
+    a.samples = VK_SAMPLE_COUNT_1_BIT;
+    a.loadOp = load;
+    a.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
+    a.stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
+    a.stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
+    a.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
+    a.finalLayout = final_layout;
+    VkAttachmentReference ref = {0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
+    VkSubpassDescription sp = {};
+    sp.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
+    sp.colorAttachmentCount = 1;
+    sp.pColorAttachments = &ref;
+    if (self_read) {
+        sp.inputAttachmentCount = 1;
+        sp.pInputAttachments = &ref;
+    }
+    VkSubpassDependency dep[3] = {};
+    // Earlier reads of the image (the compose or present pass of the last frame) before writing it.
+    dep[0].srcSubpass = VK_SUBPASS_EXTERNAL;
+    dep[0].dstSubpass = 0;
+    dep[0].srcStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT | VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT |
+                          VK_PIPELINE_STAGE_TRANSFER_BIT;
+    dep[0].dstStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+    dep[0].srcAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT;
+    dep[0].dstAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+    // The written image is then sampled by the next pass or copied.
+    dep[1].srcSubpass = 0;
+    dep[1].dstSubpass = VK_SUBPASS_EXTERNAL;
+    dep[1].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+    dep[1].dstStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT;
+    dep[1].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+    dep[1].dstAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT;
+    uint32_t ndep = 2;
+    if (self_read) {
+        // A draw that reads the pixels the earlier draws of the pass wrote.
+        dep[2].srcSubpass = 0;
+        dep[2].dstSubpass = 0;
+        dep[2].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+        dep[2].dstStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT;
+        dep[2].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+        dep[2].dstAccessMask = VK_ACCESS_INPUT_ATTACHMENT_READ_BIT;
+        dep[2].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
+        ndep = 3;
+    }
+    VkRenderPassCreateInfo ci = {VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO};
+    ci.attachmentCount = 1;
+    ci.pAttachments = &a;
+    ci.subpassCount = 1;
+    ci.pSubpasses = &sp;
+    ci.dependencyCount = ndep;
+    ci.pDependencies = dep;
+    VkRenderPass rp = VK_NULL_HANDLE;
+    if (vkCreateRenderPass(g.dev, &ci, nullptr, &rp) != VK_SUCCESS) return VK_NULL_HANDLE;
+    return rp;
+}
+
+VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
+    VkDescriptorSetLayoutCreateInfo ci = {VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO};
+    ci.bindingCount = n;
+    ci.pBindings = b;
+    VkDescriptorSetLayout l = VK_NULL_HANDLE;
+    vkCreateDescriptorSetLayout(g.dev, &ci, nullptr, &l);
+    return l;
+}
+
+VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkShaderStageFlags push_stages) {
+    VkPushConstantRange pr = {push_stages, 0, push_bytes};
+    VkPipelineLayoutCreateInfo ci = {VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO};
+    ci.setLayoutCount = 1;
+    ci.pSetLayouts = &dsl;
+    ci.pushConstantRangeCount = push_bytes ? 1 : 0;
+    ci.pPushConstantRanges = &pr;
+    VkPipelineLayout l = VK_NULL_HANDLE;
+    vkCreatePipelineLayout(g.dev, &ci, nullptr, &l);
+    return l;
+}
+
+VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip) {
+    VkPipelineShaderStageCreateInfo st[2] = {{VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO},
+                                            {VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO}};
+    st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
+    st[0].module = vs;
+    st[0].pName = "main";
+    st[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
+    st[1].module = fs;
+    st[1].pName = "main";
+    VkPipelineVertexInputStateCreateInfo vi = {VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO};
+    VkPipelineInputAssemblyStateCreateInfo ia = {VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO};
+    ia.topology = strip ? VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP : VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
+    VkPipelineViewportStateCreateInfo vp = {VK_STRUCTURE_TYPE_PIPELINE_VIEWPORT_STATE_CREATE_INFO};
+    vp.viewportCount = 1;
+    vp.scissorCount = 1;
+    VkPipelineRasterizationStateCreateInfo rs = {VK_STRUCTURE_TYPE_PIPELINE_RASTERIZATION_STATE_CREATE_INFO};
+    rs.polygonMode = VK_POLYGON_MODE_FILL;
+    rs.cullMode = VK_CULL_MODE_NONE;
+    rs.lineWidth = 1.0f;
+    VkPipelineMultisampleStateCreateInfo ms = {VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO};
+    ms.rasterizationSamples = VK_SAMPLE_COUNT_1_BIT;
+    VkPipelineColorBlendAttachmentState att = {};
+    att.colorWriteMask = VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT |
+                         VK_COLOR_COMPONENT_A_BIT;
+    VkPipelineColorBlendStateCreateInfo cb = {VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO};
+    cb.attachmentCount = 1;
+    cb.pAttachments = &att;
+    VkDynamicState dyn[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
+    VkPipelineDynamicStateCreateInfo ds = {VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO};
+    ds.dynamicStateCount = 2;
+    ds.pDynamicStates = dyn;
+    VkGraphicsPipelineCreateInfo ci = {VK_STRUCTURE_TYPE_GRAPHICS_PIPELINE_CREATE_INFO};
+    ci.stageCount = 2;
+    ci.pStages = st;
+    ci.pVertexInputState = &vi;
+    ci.pInputAssemblyState = &ia;
+    ci.pViewportState = &vp;
+    ci.pRasterizationState = &rs;
+    ci.pMultisampleState = &ms;
+    ci.pColorBlendState = &cb;
+    ci.pDynamicState = &ds;
+    ci.layout = layout;
+    ci.renderPass = rp;
+    VkPipeline p = VK_NULL_HANDLE;
+    if (vkCreateGraphicsPipelines(g.dev, VK_NULL_HANDLE, 1, &ci, nullptr, &p) != VK_SUCCESS) return VK_NULL_HANDLE;
+    return p;
+}
+
+bool make_passes() {
+    g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true);
+    g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+                               VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
+    g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+                              VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
+    if (!g.rp_sprites || !g.rp_compose || !g.rp_layers) {
+        gfx_log("Vulkan: the render passes could not be made");
+        return false;
+    }
+    const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
+    VkDescriptorSetLayoutBinding sb[3] = {{0, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
+                                          {3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, V | F, nullptr},
+                                          {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr}};
+    VkDescriptorSetLayoutBinding cb[5] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr},
+                                          {1, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
+                                          {2, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
+                                          {3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr},
+                                          {4, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, F, nullptr}};
+    VkDescriptorSetLayoutBinding pb[1] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr}};
+    g.dsl_sprites = set_layout(sb, 3);
+    g.dsl_compose = set_layout(cb, 5);
+    g.dsl_present = set_layout(pb, 1);
+    g.pl_sprites = pipe_layout(g.dsl_sprites, 16, V | F);
+    g.pl_compose = pipe_layout(g.dsl_compose, 8, F);
+    g.pl_present = pipe_layout(g.dsl_present, 0, 0);
+    VkShaderModule qv = shader(vk_spv_quad_vert, sizeof vk_spv_quad_vert);
+    VkShaderModule qf = shader(vk_spv_quad_frag, sizeof vk_spv_quad_frag);
+    VkShaderModule sv = shader(vk_spv_screen_vert, sizeof vk_spv_screen_vert);
+    VkShaderModule cf = shader(vk_spv_compose_frag, sizeof vk_spv_compose_frag);
+    VkShaderModule lf = shader(vk_spv_layers_frag, sizeof vk_spv_layers_frag);
+    VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
+    bool ok = qv && qf && sv && cf && lf && pf && g.pl_sprites && g.pl_compose && g.pl_present;
+    if (ok) {
+        g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true);
+        g.pipe_compose = pipeline(sv, cf, g.pl_compose, g.rp_compose, false);
+        g.pipe_layers = pipeline(sv, lf, g.pl_compose, g.rp_layers, false);
+    }
+    // screen.vert and present.frag stay for the present pipeline below.
+    VkShaderModule done[4] = {qv, qf, cf, lf};
+    for (VkShaderModule m : done)
+        if (m) vkDestroyShaderModule(g.dev, m, nullptr);
+    if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers) {
+        if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
+        if (pf) vkDestroyShaderModule(g.dev, pf, nullptr);
+        gfx_log("Vulkan: the shaders or pipelines could not be made");
+        return false;
+    }
+    VkRenderPass rp = render_pass(g.swap_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, false);
+    g.rp_present = rp;
+    g.pipe_present = rp ? pipeline(sv, pf, g.pl_present, rp, false) : VK_NULL_HANDLE;
+    vkDestroyShaderModule(g.dev, sv, nullptr);
+    vkDestroyShaderModule(g.dev, pf, nullptr);
+    if (!g.pipe_present) {
+        gfx_log("Vulkan: the present pipeline could not be made");
+        return false;
+    }
+    VkSamplerCreateInfo si = {VK_STRUCTURE_TYPE_SAMPLER_CREATE_INFO};
+    si.magFilter = si.minFilter = VK_FILTER_NEAREST;
+    si.addressModeU = si.addressModeV = si.addressModeW = VK_SAMPLER_ADDRESS_MODE_CLAMP_TO_EDGE;
+    si.maxLod = 0.0f;
+    vkCreateSampler(g.dev, &si, nullptr, &g.nearest);
+    si.magFilter = si.minFilter = VK_FILTER_LINEAR;
+    vkCreateSampler(g.dev, &si, nullptr, &g.linear);
+    VkDescriptorPoolSize sizes[4] = {{VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 8},
+                                     {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 6},
+                                     {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 2},
+                                     {VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 2}};
+    VkDescriptorPoolCreateInfo pci = {VK_STRUCTURE_TYPE_DESCRIPTOR_POOL_CREATE_INFO};
+    pci.maxSets = 4;
+    pci.poolSizeCount = 4;
+    pci.pPoolSizes = sizes;
+    if (vkCreateDescriptorPool(g.dev, &pci, nullptr, &g.dpool) != VK_SUCCESS) return false;
+    VkDescriptorSetLayout layouts[4] = {g.dsl_sprites, g.dsl_compose, g.dsl_present, g.dsl_present};
+    VkDescriptorSetAllocateInfo ai = {VK_STRUCTURE_TYPE_DESCRIPTOR_SET_ALLOCATE_INFO};
+    ai.descriptorPool = g.dpool;
+    ai.descriptorSetCount = 4;
+    ai.pSetLayouts = layouts;
+    VkDescriptorSet sets[4];
+    if (vkAllocateDescriptorSets(g.dev, &ai, sets) != VK_SUCCESS) return false;
+    g.ds_sprites = sets[0], g.ds_compose = sets[1], g.ds_present = sets[2], g.ds_movie = sets[3];
+    return g.nearest && g.linear;
+}
+
+void write_buffer_desc(VkDescriptorSet set, uint32_t binding, const buffer &b,
+                       VkDescriptorType type = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER) {
+    VkDescriptorBufferInfo bi = {b.buf, 0, VK_WHOLE_SIZE};
+    VkWriteDescriptorSet w = {VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET};
+    w.dstSet = set;
+    w.dstBinding = binding;
+    w.descriptorCount = 1;
+    w.descriptorType = type;
+    w.pBufferInfo = &bi;
+    vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
+}
+
+void write_image_desc(VkDescriptorSet set, uint32_t binding, VkDescriptorType type, VkImageView view,
+                      VkImageLayout layout, VkSampler sampler) {
+    VkDescriptorImageInfo ii = {sampler, view, layout};
+    VkWriteDescriptorSet w = {VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET};
+    w.dstSet = set;
+    w.dstBinding = binding;
+    w.descriptorCount = 1;
+    w.descriptorType = type;
+    w.pImageInfo = &ii;
+    vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
+}
+
+// ---- Swap chain ----
+
+void release_swapchain(bool keep_handle) {
+    for (uint32_t i = 0; i < g.swap_count; i++) {
+        if (g.swap_fb[i]) vkDestroyFramebuffer(g.dev, g.swap_fb[i], nullptr);
+        if (g.swap_view[i]) vkDestroyImageView(g.dev, g.swap_view[i], nullptr);
+        g.swap_fb[i] = VK_NULL_HANDLE, g.swap_view[i] = VK_NULL_HANDLE;
+    }
+    g.swap_count = 0;
+    if (!keep_handle && g.swap) {
+        vkDestroySwapchainKHR(g.dev, g.swap, nullptr);
+        g.swap = VK_NULL_HANDLE;
+    }
+}
+
+bool pick_format() {
+    uint32_t n = 0;
+    vkGetPhysicalDeviceSurfaceFormatsKHR(g.phys, g.surface, &n, nullptr);
+    VkSurfaceFormatKHR f[32];
+    if (n > 32) n = 32;
+    if (n == 0 || vkGetPhysicalDeviceSurfaceFormatsKHR(g.phys, g.surface, &n, f) < 0) {
+        gfx_log("Vulkan: the window offers no surface format");
+        return false;
+    }
+    // Plain UNORM, so the composite's bytes reach the window as the OpenGL backend shows them.
+    g.swap_format = f[0].format;
+    for (uint32_t i = 0; i < n; i++)
+        if (f[i].format == VK_FORMAT_B8G8R8A8_UNORM || f[i].format == VK_FORMAT_R8G8B8A8_UNORM) {
+            g.swap_format = f[i].format;
+            break;
+        }
+    return true;
+}
+
+VkPresentModeKHR pick_present_mode(int vsync) {
+    if (vsync) return VK_PRESENT_MODE_FIFO_KHR;
+    uint32_t n = 0;
+    vkGetPhysicalDeviceSurfacePresentModesKHR(g.phys, g.surface, &n, nullptr);
+    VkPresentModeKHR m[16];
+    if (n > 16) n = 16;
+    vkGetPhysicalDeviceSurfacePresentModesKHR(g.phys, g.surface, &n, m);
+    VkPresentModeKHR best = VK_PRESENT_MODE_FIFO_KHR;
+    for (uint32_t i = 0; i < n; i++) {
+        if (m[i] == VK_PRESENT_MODE_MAILBOX_KHR) return m[i];
+        if (m[i] == VK_PRESENT_MODE_IMMEDIATE_KHR) best = m[i];
+    }
+    return best;
+}
+
+// (Re)makes the swap chain for the window's drawable size. 1 made, 0 nothing to draw into (zero size),
+// -1 failure.
+int make_swapchain() {
+    int dw = 0, dh = 0;
+    sdlx_GetWindowSizeInPixels(g.win, &dw, &dh);
+    VkSurfaceCapabilitiesKHR caps;
+    VkResult r = vkGetPhysicalDeviceSurfaceCapabilitiesKHR(g.phys, g.surface, &caps);
+    if (r != VK_SUCCESS) return fail("vkGetPhysicalDeviceSurfaceCapabilitiesKHR", r) ? 0 : -1;
+    VkExtent2D ext = caps.currentExtent;
+    if (ext.width == 0xFFFFFFFFu) {
+        ext.width = (uint32_t)(dw > 0 ? dw : 1), ext.height = (uint32_t)(dh > 0 ? dh : 1);
+        if (ext.width < caps.minImageExtent.width) ext.width = caps.minImageExtent.width;
+        if (ext.width > caps.maxImageExtent.width) ext.width = caps.maxImageExtent.width;
+        if (ext.height < caps.minImageExtent.height) ext.height = caps.minImageExtent.height;
+        if (ext.height > caps.maxImageExtent.height) ext.height = caps.maxImageExtent.height;
+    }
+    if (ext.width == 0 || ext.height == 0) return 0;
+    vkDeviceWaitIdle(g.dev);
+    uint32_t count = caps.minImageCount + 1;
+    if (caps.maxImageCount && count > caps.maxImageCount) count = caps.maxImageCount;
+    if (count > MAX_SWAP) count = MAX_SWAP;
+    VkSwapchainKHR old = g.swap;
+    release_swapchain(true);
+    g.present_mode = pick_present_mode(g_vsync_wanted);
+    g.vsync = g_vsync_wanted;
+    VkSwapchainCreateInfoKHR ci = {VK_STRUCTURE_TYPE_SWAPCHAIN_CREATE_INFO_KHR};
+    ci.surface = g.surface;
+    ci.minImageCount = count;
+    ci.imageFormat = g.swap_format;
+    ci.imageColorSpace = VK_COLOR_SPACE_SRGB_NONLINEAR_KHR;
+    ci.imageExtent = ext;
+    ci.imageArrayLayers = 1;
+    ci.imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
+    if (caps.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_SRC_BIT) ci.imageUsage |= VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
+    ci.imageSharingMode = VK_SHARING_MODE_EXCLUSIVE;
+    ci.preTransform = caps.currentTransform;
+    ci.compositeAlpha = (caps.supportedCompositeAlpha & VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR)
+                            ? VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR
+                            : (VkCompositeAlphaFlagBitsKHR)(caps.supportedCompositeAlpha & (~caps.supportedCompositeAlpha + 1));
+    ci.presentMode = g.present_mode;
+    ci.clipped = VK_TRUE;
+    ci.oldSwapchain = old;
+    r = vkCreateSwapchainKHR(g.dev, &ci, nullptr, &g.swap);
+    if (old) vkDestroySwapchainKHR(g.dev, old, nullptr);
+    if (r != VK_SUCCESS) {
+        g.swap = VK_NULL_HANDLE;
+        return fail("vkCreateSwapchainKHR", r) ? 0 : -1;
+    }
+    g.swap_extent = ext;
+    uint32_t n = 0;
+    vkGetSwapchainImagesKHR(g.dev, g.swap, &n, nullptr);
+    if (n > MAX_SWAP) n = MAX_SWAP;
+    vkGetSwapchainImagesKHR(g.dev, g.swap, &n, g.swap_img);
+    g.swap_count = n;
+    for (uint32_t i = 0; i < n; i++) {
+        VkImageViewCreateInfo vi = {VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO};
+        vi.image = g.swap_img[i];
+        vi.viewType = VK_IMAGE_VIEW_TYPE_2D;
+        vi.format = g.swap_format;
+        vi.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+        if (vkCreateImageView(g.dev, &vi, nullptr, &g.swap_view[i]) != VK_SUCCESS) return -1;
+        VkFramebufferCreateInfo fi = {VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO};
+        fi.renderPass = g.rp_present;
+        fi.attachmentCount = 1;
+        fi.pAttachments = &g.swap_view[i];
+        fi.width = ext.width;
+        fi.height = ext.height;
+        fi.layers = 1;
+        if (vkCreateFramebuffer(g.dev, &fi, nullptr, &g.swap_fb[i]) != VK_SUCCESS) return -1;
+        if (!g.sem_done[i]) {
+            VkSemaphoreCreateInfo sci = {VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO};
+            vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]);
+        }
+    }
+    g.swap_dirty = 0;
+    g.swaps_made++;
+    return 1;
+}
+
+// ---- Frame ----
+
+void present_pending() {
+    if (!g.pending_present) return;
+    g.pending_present = 0;
+    VkPresentInfoKHR pi = {VK_STRUCTURE_TYPE_PRESENT_INFO_KHR};
+    pi.waitSemaphoreCount = 1;
+    pi.pWaitSemaphores = &g.sem_done[g.image_index];
+    pi.swapchainCount = 1;
+    pi.pSwapchains = &g.swap;
+    pi.pImageIndices = &g.image_index;
+    VkResult r = vkQueuePresentKHR(g.queue, &pi);
+    if (r == VK_ERROR_OUT_OF_DATE_KHR || r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
+}
+
+void release_targets() {
+    if (g.fb_sprites) vkDestroyFramebuffer(g.dev, g.fb_sprites, nullptr);
+    if (g.fb_composite) vkDestroyFramebuffer(g.dev, g.fb_composite, nullptr);
+    if (g.fb_layers) vkDestroyFramebuffer(g.dev, g.fb_layers, nullptr);
+    g.fb_sprites = g.fb_composite = g.fb_layers = VK_NULL_HANDLE;
+    free_image(&g.sprites);
+    free_image(&g.composite);
+    free_image(&g.layers);
+    free_buffer(&g.readback);
+    g.tw = g.th = 0;
+    g.composed = 0;
+}
+
+void vk_shutdown_impl(void);
+
+int vk_init(sdlx_window *w, int) {
+    memset(&g, 0, sizeof g);
+    g.win = w;
+    if (!make_instance()) {
+        vk_shutdown_impl();
+        return -1;
+    }
+    if (!sdlx_Vulkan_CreateSurface(w, g.inst, &g.surface)) {
+        gfx_log("Vulkan: no surface for the window: %s", sdlx_GetError());
+        vk_shutdown_impl();
+        return -1;
+    }
+    if (!make_device() || !pick_format()) {
+        vk_shutdown_impl();
+        return -1;
+    }
+    VkCommandPoolCreateInfo pci = {VK_STRUCTURE_TYPE_COMMAND_POOL_CREATE_INFO};
+    pci.flags = VK_COMMAND_POOL_CREATE_RESET_COMMAND_BUFFER_BIT;
+    pci.queueFamilyIndex = g.family;
+    VkCommandBuffer cbs[2];
+    VkCommandBufferAllocateInfo cai = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_ALLOCATE_INFO};
+    cai.level = VK_COMMAND_BUFFER_LEVEL_PRIMARY;
+    cai.commandBufferCount = 2;
+    VkFenceCreateInfo fci = {VK_STRUCTURE_TYPE_FENCE_CREATE_INFO};
+    VkSemaphoreCreateInfo sci = {VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO};
+    bool ok = vkCreateCommandPool(g.dev, &pci, nullptr, &g.pool) == VK_SUCCESS;
+    cai.commandPool = g.pool;
+    ok = ok && vkAllocateCommandBuffers(g.dev, &cai, cbs) == VK_SUCCESS;
+    ok = ok && vkCreateFence(g.dev, &fci, nullptr, &g.fence) == VK_SUCCESS;
+    ok = ok && vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_acquire) == VK_SUCCESS;
+    if (!ok) {
+        gfx_log("Vulkan: no command buffers");
+        vk_shutdown_impl();
+        return -1;
+    }
+    g.cmd = cbs[0], g.cmd_once = cbs[1];
+    if (!make_passes()) {
+        vk_shutdown_impl();
+        return -1;
+    }
+    const VkBufferUsageFlags SB = VK_BUFFER_USAGE_STORAGE_BUFFER_BIT;
+    ok = make_buffer(&g.vram1, GFX_ZFX1_VRAM_SIZE, SB) && make_buffer(&g.vram2, GFX_ZFX2_VRAM_SIZE, SB) &&
+         make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) && make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
+         make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB);
+    g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
+    if (!ok || !g.quad_first) {
+        gfx_log("Vulkan: the video memories could not be made");
+        vk_shutdown_impl();
+        return -1;
+    }
+    write_buffer_desc(g.ds_sprites, 0, g.vram1);
+    write_buffer_desc(g.ds_sprites, 3, g.quads);
+    write_buffer_desc(g.ds_compose, 1, g.vram2);
+    write_buffer_desc(g.ds_compose, 2, g.cram);
+    write_buffer_desc(g.ds_compose, 4, g.params, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER);
+    g_vsync_wanted = gfx_vsync_wanted();
+    gfx_backend_vsync = vk_set_vsync;
+    if (make_swapchain() < 0) {
+        vk_shutdown_impl();
+        return -1;
+    }
+    return 0;
+}
+
+void free_hd() {
+    free_image(&g.atlas);
+    free_buffer(&g.staging[0]);
+    free_buffer(&g.staging[1]);
+    free_buffer(&g.hd_entries);
+    free_buffer(&g.hd_palette);
+    free_buffer(&g.hd_tiles);
+}
+
+void vk_shutdown_impl(void) {
+    if (g.dev) {
+        vkDeviceWaitIdle(g.dev);
+        release_targets();
+        release_swapchain(false);
+        free_hd();
+        free_image(&g.bg_rgba);
+        free_image(&g.bg_index);
+        free_image(&g.movie);
+        free_buffer(&g.movie_staging);
+        buffer *bufs[5] = {&g.vram1, &g.vram2, &g.cram, &g.params, &g.quads};
+        for (buffer *b : bufs) free_buffer(b);
+        VkPipeline pipes[4] = {g.pipe_sprites, g.pipe_compose, g.pipe_layers, g.pipe_present};
+        for (VkPipeline p : pipes)
+            if (p) vkDestroyPipeline(g.dev, p, nullptr);
+        VkPipelineLayout pls[3] = {g.pl_sprites, g.pl_compose, g.pl_present};
+        for (VkPipelineLayout p : pls)
+            if (p) vkDestroyPipelineLayout(g.dev, p, nullptr);
+        VkDescriptorSetLayout dsls[3] = {g.dsl_sprites, g.dsl_compose, g.dsl_present};
+        for (VkDescriptorSetLayout d : dsls)
+            if (d) vkDestroyDescriptorSetLayout(g.dev, d, nullptr);
+        VkRenderPass rps[4] = {g.rp_sprites, g.rp_compose, g.rp_layers, g.rp_present};
+        for (VkRenderPass r : rps)
+            if (r) vkDestroyRenderPass(g.dev, r, nullptr);
+        if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
+        if (g.nearest) vkDestroySampler(g.dev, g.nearest, nullptr);
+        if (g.linear) vkDestroySampler(g.dev, g.linear, nullptr);
+        for (VkSemaphore s : g.sem_done)
+            if (s) vkDestroySemaphore(g.dev, s, nullptr);
+        if (g.sem_acquire) vkDestroySemaphore(g.dev, g.sem_acquire, nullptr);
+        if (g.fence) vkDestroyFence(g.dev, g.fence, nullptr);
+        if (g.pool) vkDestroyCommandPool(g.dev, g.pool, nullptr);
+        vkDestroyDevice(g.dev, nullptr);
+    }
+    if (g.inst) {
+        if (g.surface) vkDestroySurfaceKHR(g.inst, g.surface, nullptr);
+        if (g.messenger && vkDestroyDebugUtilsMessengerEXT) vkDestroyDebugUtilsMessengerEXT(g.inst, g.messenger, nullptr);
+        vkDestroyInstance(g.inst, nullptr);
+    }
+    free(g.quad_first);
+    if (gfx_backend_vsync == vk_set_vsync) gfx_backend_vsync = nullptr;
+    if (vkGetInstanceProcAddr) sdlx_Vulkan_UnloadLibrary();
+    vkGetInstanceProcAddr = nullptr;
+    memset(&g, 0, sizeof g);
+}
+
+void vk_shutdown(void) {
+    if (g.dev && g.recording) {
+        vkEndCommandBuffer(g.cmd);
+        g.recording = 0;
+    }
+    if (g.dev) present_pending();
+    vk_shutdown_impl();
+}
+
+int vk_set_targets(const gfx_view *v) {
+    wait_frame();
+    vkDeviceWaitIdle(g.dev);
+    release_targets();
+    int w = v->width * v->scale, h = v->height * v->scale;
+    if (w <= 0 || h <= 0 || (uint32_t)w > g.max_dim || (uint32_t)h > g.max_dim) {
+        gfx_log("Vulkan: a %d x %d target is beyond the device's %u", w, h, g.max_dim);
+        return -1;
+    }
+    const VkImageUsageFlags U = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT |
+                                VK_IMAGE_USAGE_TRANSFER_SRC_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
+    bool ok = make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
+              make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
+              make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
+              make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
+    VkFramebufferCreateInfo fi = {VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO};
+    fi.attachmentCount = 1;
+    fi.width = (uint32_t)w, fi.height = (uint32_t)h, fi.layers = 1;
+    if (ok) {
+        fi.renderPass = g.rp_sprites;
+        fi.pAttachments = &g.sprites.view;
+        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_sprites) == VK_SUCCESS;
+    }
+    if (ok) {
+        fi.renderPass = g.rp_compose;
+        fi.pAttachments = &g.composite.view;
+        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_composite) == VK_SUCCESS;
+    }
+    if (ok) {
+        fi.renderPass = g.rp_layers;
+        fi.pAttachments = &g.layers.view;
+        fi.width = (uint32_t)v->width, fi.height = (uint32_t)v->height;
+        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_layers) == VK_SUCCESS;
+    }
+    if (!ok) {
+        gfx_log("Vulkan: the %d x %d targets could not be made", w, h);
+        release_targets();
+        return -1;
+    }
+    g.tw = w, g.th = h;
+    g.view = *v;
+    // A new sprite target starts empty; the composite starts black until the first compose.
+    VkCommandBuffer c = once_begin();
+    VkClearColorValue zero = {};
+    VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
+    to_transfer_dst(c, g.sprites, true);
+    vkCmdClearColorImage(c, g.sprites.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+    to_sampled(c, g.sprites);
+    to_transfer_dst(c, g.composite, true);
+    vkCmdClearColorImage(c, g.composite.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+    to_sampled(c, g.composite);
+    to_transfer_dst(c, g.layers, true);
+    vkCmdClearColorImage(c, g.layers.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+    to_sampled(c, g.layers);
+    if (!once_end()) return -1;
+    write_image_desc(g.ds_sprites, 5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, g.sprites.view, VK_IMAGE_LAYOUT_GENERAL,
+                     VK_NULL_HANDLE);
+    write_image_desc(g.ds_compose, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites.view,
+                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
+    write_image_desc(g.ds_compose, 3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers.view,
+                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
+    write_image_desc(g.ds_present, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.composite.view,
+                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.linear);
+    return 0;
+}
+
+int vk_begin_frame(void) {
+    int w = 0, h = 0;
+    sdlx_GetWindowSizeInPixels(g.win, &w, &h);
+    if (w <= 0 || h <= 0) return 1;
+    wait_frame();
+    present_pending();
+    if (g.vsync != g_vsync_wanted || g.swap_dirty || !g.swap || (int)g.swap_extent.width != w ||
+        (int)g.swap_extent.height != h) {
+        int r = make_swapchain();
+        if (r <= 0 && !g.swap) return 1;
+    }
+    vkResetCommandBuffer(g.cmd, 0);
+    VkCommandBufferBeginInfo bi = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO};
+    bi.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
+    vkBeginCommandBuffer(g.cmd, &bi);
+    g.recording = 1;
+    g.acquired = 0;
+    return 0;
+}
+
+void vk_upload(const gfx_snapshot *s, int with_zfx1) {
+    // The frame in flight has finished (begin_frame), so the memories can be written in place.
+    if (with_zfx1) memcpy(g.vram1.map, s->zfx1_vram, GFX_ZFX1_VRAM_SIZE);
+    memcpy(g.vram2.map, s->zfx2_vram, GFX_ZFX2_VRAM_SIZE);
+    memcpy(g.cram.map, s->zfx2_cram, GFX_ZFX2_CRAM_SIZE);
+    memcpy(g.cram_copy, s->zfx2_cram, sizeof g.cram_copy);
+}
+
+void set_viewport(VkCommandBuffer c, int x, int y, int w, int h) {
+    VkViewport vp = {(float)x, (float)y, (float)w, (float)h, 0.0f, 1.0f};
+    VkRect2D sc = {{x, y}, {(uint32_t)w, (uint32_t)h}};
+    vkCmdSetViewport(c, 0, 1, &vp);
+    vkCmdSetScissor(c, 0, 1, &sc);
+}
+
+struct quad_push {
+    int32_t first;
+    float scale;
+    float size[2];
+};
+
+void vk_sprite_pass(const gfx_sprite_list *list) {
+    if (!g.recording || !g.fb_sprites) return;
+    int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
+    VkClearValue clear = {};
+    VkRenderPassBeginInfo rb = {VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO};
+    rb.renderPass = g.rp_sprites;
+    rb.framebuffer = g.fb_sprites;
+    rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
+    rb.clearValueCount = 1;
+    rb.pClearValues = &clear;
+    vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    if (n > 0) {
+        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_sprites);
+        vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
+        set_viewport(g.cmd, 0, 0, g.tw, g.th);
+        quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
+        bool drawn = false;
+        for (int b = 0; b < list->batch_count; b++) {
+            int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
+            if (count <= 0) continue;
+            if (list->batch[b].reads_below && drawn) {
+                // The draw reads the pixels the earlier draws wrote.
+                VkMemoryBarrier mb = {VK_STRUCTURE_TYPE_MEMORY_BARRIER};
+                mb.srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+                mb.dstAccessMask = VK_ACCESS_INPUT_ATTACHMENT_READ_BIT;
+                vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
+                                     VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
+                                     nullptr, 0, nullptr);
+            }
+            pc.first = first;
+            vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
+                               sizeof pc, &pc);
+            vkCmdDraw(g.cmd, 4, (uint32_t)count, 0, 0);
+            drawn = true;
+        }
+    }
+    vkCmdEndRenderPass(g.cmd);
+}
+
+// Layers whose pixel is the same over each console pixel at any scale: whole-pixel scroll, unit
+// increments and no line table. Above scale 1 they are drawn once per console pixel first, as the
+// OpenGL backend does.
+int whole_pixel_layers(const gfx_zfx2_params *p) {
+    int mask = 0;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
+        if (!b[0] || !b[19]) continue;
+        bool whole = (b[16] & 0xFFFF) == 0 && (b[17] & 0xFFFF) == 0 && b[20] == 0x10000 && b[21] == 0x10000;
+        if (l < 2 && (b[22] & 0xE)) whole = false;
+        if (whole) mask |= 1 << l;
+    }
+    return mask;
+}
+
+void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int h, int32_t scale, int32_t pre) {
+    VkRenderPassBeginInfo rb = {VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO};
+    rb.renderPass = rp;
+    rb.framebuffer = fb;
+    rb.renderArea = {{0, 0}, {(uint32_t)w, (uint32_t)h}};
+    vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, pipe);
+    vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_compose, 0, 1, &g.ds_compose, 0, nullptr);
+    set_viewport(g.cmd, 0, 0, w, h);
+    int32_t pc[2] = {scale, pre};
+    vkCmdPushConstants(g.cmd, g.pl_compose, VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof pc, pc);
+    vkCmdDraw(g.cmd, 3, 1, 0, 0);
+    vkCmdEndRenderPass(g.cmd);
+}
+
+void vk_compose_pass(const gfx_zfx2_params *p) {
+    if (!g.recording || !g.fb_composite) return;
+    g.sprite_cram_offset = p->prm[9];
+    memcpy(g.params.map, p->prm, sizeof p->prm);
+    int pre = g.view.scale > 1 ? whole_pixel_layers(p) : 0;
+    if (pre) screen_pass(g.rp_layers, g.fb_layers, g.pipe_layers, g.view.width, g.view.height, 1, pre);
+    screen_pass(g.rp_compose, g.fb_composite, g.pipe_compose, g.tw, g.th, g.view.scale, pre);
+    g.composed = 1;
+}
+
+void vk_drawable_size(int *w, int *h) {
+    *w = *h = 0;
+    sdlx_GetWindowSizeInPixels(g.win, w, h);
+}
+
+// The largest rectangle of the given shape inside dw x dh, centred.
+void fit(double aspect, int dw, int dh, int *x, int *y, int *w, int *h) {
+    *w = dw, *h = (int)(dw / aspect + 0.5);
+    if (*h > dh) {
+        *h = dh;
+        *w = (int)(dh * aspect + 0.5);
+    }
+    *x = (dw - *w) / 2, *y = (dh - *h) / 2;
+}
+
+void vk_present_pass(int, int) {
+    if (!g.recording || !g.swap) return;
+    VkResult r = vkAcquireNextImageKHR(g.dev, g.swap, 1000000000ull, g.sem_acquire, VK_NULL_HANDLE, &g.image_index);
+    if (r == VK_ERROR_OUT_OF_DATE_KHR) {
+        // The window changed under us: the next frame makes a new swap chain.
+        g.swap_dirty = 1;
+        return;
+    }
+    if (r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
+    else if (r != VK_SUCCESS) return;
+    g.acquired = 1;
+    int dw = (int)g.swap_extent.width, dh = (int)g.swap_extent.height;
+    VkClearValue black = {};
+    black.color.float32[3] = 1.0f;
+    VkRenderPassBeginInfo rb = {VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO};
+    rb.renderPass = g.rp_present;
+    rb.framebuffer = g.swap_fb[g.image_index];
+    rb.renderArea = {{0, 0}, {(uint32_t)dw, (uint32_t)dh}};
+    rb.clearValueCount = 1;
+    rb.pClearValues = &black;
+    vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    int x, y, w, h;
+    VkDescriptorSet set = VK_NULL_HANDLE;
+    if (g.movie_show && g.movie.img) {
+        // The movie picture keeps its own shape.
+        fit((double)g.movie.w / (double)g.movie.h, dw, dh, &x, &y, &w, &h);
+        set = g.ds_movie;
+    } else if (g.composed && g.view.console_width > 0) {
+        // The console picture is 4:3 at its own width; widened columns widen it by the same ratio.
+        fit(4.0 / 3.0 * (double)g.view.width / (double)g.view.console_width, dw, dh, &x, &y, &w, &h);
+        set = g.ds_present;
+    }
+    if (set && w > 0 && h > 0) {
+        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_present);
+        vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_present, 0, 1, &set, 0, nullptr);
+        set_viewport(g.cmd, x, y, w, h);
+        vkCmdDraw(g.cmd, 3, 1, 0, 0);
+    }
+    vkCmdEndRenderPass(g.cmd);
+}
+
+void vk_end_frame(void) {
+    if (!g.recording) return;
+    g.recording = 0;
+    vkEndCommandBuffer(g.cmd);
+    VkPipelineStageFlags wait_stage = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
+    VkSubmitInfo si = {VK_STRUCTURE_TYPE_SUBMIT_INFO};
+    si.commandBufferCount = 1;
+    si.pCommandBuffers = &g.cmd;
+    if (g.acquired) {
+        si.waitSemaphoreCount = 1;
+        si.pWaitSemaphores = &g.sem_acquire;
+        si.pWaitDstStageMask = &wait_stage;
+        si.signalSemaphoreCount = 1;
+        si.pSignalSemaphores = &g.sem_done[g.image_index];
+    }
+    vkResetFences(g.dev, 1, &g.fence);
+    VkResult r = vkQueueSubmit(g.queue, 1, &si, g.fence);
+    if (r != VK_SUCCESS) {
+        fail("vkQueueSubmit", r);
+        return;
+    }
+    g.in_flight = 1;
+    g.pending_present = g.acquired;
+}
+
+void vk_present(void) { present_pending(); }
+
+// Copies a sampled colour image (or part of one) into the read-back memory. The image must be in the
+// shader-read layout and returns to it.
+uint8_t *read_image(const image &im, int layer, int x, int y, int w, int h, int texel_bytes) {
+    VkDeviceSize bytes = (VkDeviceSize)w * (VkDeviceSize)h * (VkDeviceSize)texel_bytes;
+    buffer tmp;
+    if (!make_buffer(&tmp, bytes, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) return nullptr;
+    VkCommandBuffer c = once_begin();
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+            VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT | VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
+            VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+    VkBufferImageCopy region = {};
+    region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, (uint32_t)layer, 1};
+    region.imageOffset = {x, y, 0};
+    region.imageExtent = {(uint32_t)w, (uint32_t)h, 1};
+    vkCmdCopyImageToBuffer(c, im.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, tmp.buf, 1, &region);
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+            VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+    uint8_t *out = nullptr;
+    if (once_end()) {
+        out = (uint8_t *)malloc((size_t)bytes);
+        if (out) memcpy(out, tmp.map, (size_t)bytes);
+    }
+    free_buffer(&tmp);
+    return out;
+}
+
+uint8_t *vk_read_composite(int *w, int *h) {
+    if (!g.composed || g.recording) return nullptr;
+    uint8_t *px = read_image(g.composite, 0, 0, 0, g.tw, g.th, 4);
+    if (px) *w = g.tw, *h = g.th;
+    return px;
+}
+
+uint8_t *vk_read_sprites(int *w, int *h) {
+    if (!g.sprites.img || g.recording) return nullptr;
+    uint32_t *raw = (uint32_t *)read_image(g.sprites, 0, 0, 0, g.tw, g.th, 4);
+    if (!raw) return nullptr;
+    size_t n = (size_t)g.tw * (size_t)g.th;
+    uint8_t *px = (uint8_t *)raw;  // decoded in place: each word becomes its four bytes
+    for (size_t i = 0; i < n; i++) {
+        uint32_t v = raw[i];
+        uint8_t *o = px + 4 * i;
+        if (!(v & 0x10000)) {
+            o[0] = o[1] = o[2] = o[3] = 0;
+            continue;
+        }
+        uint32_t c = v & 0xFFFF;
+        if (!(c & 0x8000)) {
+            uint32_t idx = ((c & 0x7FF) + g.sprite_cram_offset) & 0x7FF;
+            c = gfx_be16(g.cram_copy, idx * 2);
+        }
+        o[0] = (uint8_t)((c & 31) << 3), o[1] = (uint8_t)(((c >> 5) & 31) << 3);
+        o[2] = (uint8_t)(((c >> 10) & 31) << 3), o[3] = 255;
+    }
+    *w = g.tw, *h = g.th;
+    return px;
+}
+
+int vk_debug_messages(void) {
+    int n = g.msg_count;
+    for (int i = 0; i < n; i++) gfx_log("Vulkan: %s", g.msgs[i]);
+    if (g.msg_lost) gfx_log("Vulkan: %d more validation messages", g.msg_lost);
+    g.msg_count = 0;
+    n += g.msg_lost;
+    g.msg_lost = 0;
+    return n;
+}
+
+// ---- HD atlas ----
+
+int vk_hd_setup(int layers) {
+    if (!g.dev) return -1;
+    wait_frame();
+    vkDeviceWaitIdle(g.dev);
+    free_hd();
+    if (layers < 1 || (uint32_t)layers > g.max_layers || g.max_dim < ATLAS_SIZE) {
+        gfx_log("Vulkan: an HD atlas of %d layers is beyond the device (%u layers)", layers, g.max_layers);
+        return -1;
+    }
+    const VkBufferUsageFlags SB = VK_BUFFER_USAGE_STORAGE_BUFFER_BIT;
+    bool ok = make_image(&g.atlas, VK_FORMAT_R8G8B8A8_UNORM, (int)ATLAS_SIZE, (int)ATLAS_SIZE, layers,
+                         VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT) &&
+              make_buffer(&g.staging[0], STAGING_SIZE, VK_BUFFER_USAGE_TRANSFER_SRC_BIT) &&
+              make_buffer(&g.staging[1], STAGING_SIZE, VK_BUFFER_USAGE_TRANSFER_SRC_BIT) &&
+              make_buffer(&g.hd_entries, (VkDeviceSize)HD_ENTRIES * 16, SB) &&
+              make_buffer(&g.hd_palette, (VkDeviceSize)HD_PALETTE * 4, SB) &&
+              make_buffer(&g.hd_tiles, (VkDeviceSize)HD_TILE_MAP * 4, SB);
+    if (ok) {
+        VkCommandBuffer c = once_begin();
+        VkClearColorValue zero = {};
+        VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, (uint32_t)layers};
+        to_transfer_dst(c, g.atlas, true);
+        vkCmdClearColorImage(c, g.atlas.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+        to_sampled(c, g.atlas);
+        ok = once_end();
+    }
+    if (!ok) {
+        free_hd();
+        return -1;
+    }
+    g.staging_next = 0;
+    g.hd_uploaded = g.hd_skipped = 0;
+    gfx_log("HD texture atlas: %d x %d^2 RGBA8 (%d MB)", layers, (int)ATLAS_SIZE, layers * 16);
+    return 0;
+}
+
+void vk_hd_frame(const gfx_hd_frame *f) {
+    if (!f || !g.atlas.img) return;
+    if (f->upload_count > 0 && f->uploads && g.atlas.layers >= 2 && g.recording) {
+        const vk_hd_upload *u = (const vk_hd_upload *)f->uploads;
+        int count = f->upload_count < HD_UPLOADS ? f->upload_count : HD_UPLOADS;
+        buffer &st = g.staging[g.staging_next];
+        g.staging_next ^= 1;
+        static VkBufferImageCopy regions[HD_UPLOADS];
+        int nr = 0;
+        VkDeviceSize used = 0;
+        for (int i = 0; i < count; i++) {
+            const vk_hd_upload &r = u[i];
+            VkDeviceSize at = (used + 15) & ~(VkDeviceSize)15;
+            VkDeviceSize bytes = (VkDeviceSize)(r.w > 0 ? r.w : 0) * (VkDeviceSize)(r.h > 0 ? r.h : 0) * 4;
+            // A record that names no layer of the atlas, lies outside it or does not fit in the rest
+            // of the staging memory is skipped; its image stays missing until the next atlas reset.
+            bool bad = r.layer < 0 || r.layer >= g.atlas.layers || bytes == 0 || !r.pixels || r.x < 0 || r.y < 0 ||
+                       r.x + r.w > (int)ATLAS_SIZE || r.y + r.h > (int)ATLAS_SIZE || at + bytes > STAGING_SIZE;
+            if (bad) {
+                g.hd_skipped++;
+                continue;
+            }
+            memcpy((uint8_t *)st.map + at, r.pixels, (size_t)bytes);
+            VkBufferImageCopy &reg = regions[nr++];
+            memset(&reg, 0, sizeof reg);
+            reg.bufferOffset = at;
+            reg.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, (uint32_t)r.layer, 1};
+            reg.imageOffset = {r.x, r.y, 0};
+            reg.imageExtent = {(uint32_t)r.w, (uint32_t)r.h, 1};
+            used = at + bytes;
+            g.hd_uploaded++;
+        }
+        if (nr > 0) {
+            to_transfer_dst(g.cmd, g.atlas, false);
+            vkCmdCopyBufferToImage(g.cmd, st.buf, g.atlas.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, (uint32_t)nr, regions);
+            to_sampled(g.cmd, g.atlas);
+        }
+    }
+    // The storage mirrors are read only by this frame's draws, which wait for begin_frame's fence.
+    if (f->entries && f->ent_lo < f->ent_hi) {
+        int lo = f->ent_lo < 0 ? 0 : f->ent_lo, hi = f->ent_hi > HD_ENTRIES ? HD_ENTRIES : f->ent_hi;
+        if (lo < hi) memcpy((uint32_t *)g.hd_entries.map + 4 * lo, f->entries + 4 * lo, (size_t)(hi - lo) * 16);
+    }
+    if (f->palette && f->pal_lo < f->pal_hi) {
+        int lo = f->pal_lo < 0 ? 0 : f->pal_lo, hi = f->pal_hi > HD_PALETTE ? HD_PALETTE : f->pal_hi;
+        if (lo < hi) memcpy((uint32_t *)g.hd_palette.map + lo, f->palette + lo, (size_t)(hi - lo) * 4);
+    }
+    if (f->tile_map && f->tile_changed) memcpy(g.hd_tiles.map, f->tile_map, (size_t)HD_TILE_MAP * 4);
+}
+
+// Copies pixels into a sampled image through a temporary staging buffer, outside the frame.
+bool upload_image(image *im, VkFormat fmt, int w, int h, const void *px, int texel_bytes) {
+    if (!im->img || im->w != w || im->h != h) {
+        free_image(im);
+        if (!make_image(im, fmt, w, h, 1, VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT |
+                                               VK_IMAGE_USAGE_TRANSFER_SRC_BIT)) {
+            free_image(im);
+            return false;
+        }
+        VkCommandBuffer c = once_begin();
+        to_transfer_dst(c, *im, true);
+        to_sampled(c, *im);
+        if (!once_end()) return false;
+    }
+    VkDeviceSize bytes = (VkDeviceSize)w * (VkDeviceSize)h * (VkDeviceSize)texel_bytes;
+    buffer tmp;
+    if (!make_buffer(&tmp, bytes, VK_BUFFER_USAGE_TRANSFER_SRC_BIT)) return false;
+    memcpy(tmp.map, px, (size_t)bytes);
+    VkCommandBuffer c = once_begin();
+    to_transfer_dst(c, *im, false);
+    VkBufferImageCopy reg = {};
+    reg.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    reg.imageExtent = {(uint32_t)w, (uint32_t)h, 1};
+    vkCmdCopyBufferToImage(c, tmp.buf, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &reg);
+    to_sampled(c, *im);
+    bool ok = once_end();
+    free_buffer(&tmp);
+    return ok;
+}
+
+int vk_hd_bg(const gfx_hd_layers *l) {
+    if (!g.dev || !l) return -1;
+    static const gfx_hd_layers none = {};
+    if (!memcmp(l, &none, sizeof none)) {
+        // Nothing to show: let go of the layers held.
+        wait_frame();
+        vkDeviceWaitIdle(g.dev);
+        free_image(&g.bg_rgba);
+        free_image(&g.bg_index);
+        g.bg_held = 0;
+        return 0;
+    }
+    bool sizes_ok = l->rgba && l->index && l->rgba_w > 0 && l->rgba_h > 0 && l->index_w > 0 && l->index_h > 0 &&
+                    (uint32_t)l->rgba_w <= g.max_dim && (uint32_t)l->rgba_h <= g.max_dim &&
+                    (uint32_t)l->index_w <= g.max_dim && (uint32_t)l->index_h <= g.max_dim;
+    if (!sizes_ok) return -1;
+    if (g.recording) return -1;  // only between frames
+    wait_frame();
+    vkDeviceWaitIdle(g.dev);
+    if (!upload_image(&g.bg_rgba, VK_FORMAT_R8G8B8A8_UNORM, l->rgba_w, l->rgba_h, l->rgba, 4) ||
+        !upload_image(&g.bg_index, VK_FORMAT_R16_UINT, l->index_w, l->index_h, l->index, 2)) {
+        free_image(&g.bg_rgba);
+        free_image(&g.bg_index);
+        g.bg_held = 0;
+        return -1;
+    }
+    g.bg_held = 1;
+    return 0;
+}
+
+// ---- Movie ----
+
+int vk_movie(const uint8_t *rgba, int w, int h, uint32_t id) {
+    if (!g.dev || !rgba || w <= 0 || h <= 0) return -1;
+    if ((uint32_t)w > g.max_dim || (uint32_t)h > g.max_dim) return -1;
+    if (g.movie_have && g.movie_id == id && g.movie.w == w && g.movie.h == h) {
+        g.movie_show = 1;
+        return 0;
+    }
+    VkDeviceSize bytes = (VkDeviceSize)w * (VkDeviceSize)h * 4;
+    if (!g.movie.img || g.movie.w != w || g.movie.h != h) {
+        // A new size: the images are made between frames, after the frame being recorded ends.
+        vkDeviceWaitIdle(g.dev);
+        free_image(&g.movie);
+        free_buffer(&g.movie_staging);
+        if (!make_image(&g.movie, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1,
+                        VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT) ||
+            !make_buffer(&g.movie_staging, bytes, VK_BUFFER_USAGE_TRANSFER_SRC_BIT)) {
+            free_image(&g.movie);
+            free_buffer(&g.movie_staging);
+            g.movie_have = g.movie_show = 0;
+            return -1;
+        }
+        write_image_desc(g.ds_movie, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.movie.view,
+                         VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.linear);
+        g.movie_have = 0;
+    }
+    VkCommandBuffer c = g.recording ? g.cmd : once_begin();
+    memcpy(g.movie_staging.map, rgba, (size_t)bytes);
+    to_transfer_dst(c, g.movie, !g.movie_have);
+    VkBufferImageCopy reg = {};
+    reg.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    reg.imageExtent = {(uint32_t)w, (uint32_t)h, 1};
+    vkCmdCopyBufferToImage(c, g.movie_staging.buf, g.movie.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &reg);
+    to_sampled(c, g.movie);
+    if (c == g.cmd_once && !once_end()) return -1;
+    g.movie_have = 1;
+    g.movie_id = id;
+    g.movie_show = 1;
+    g.movie_uploads++;
+    return 0;
+}
+
+void vk_movie_release(void) {
+    g.movie_show = 0;
+    g.movie_have = 0;
+    if (!g.dev) return;
+    if (g.recording) return;  // the image is freed with the next size change or at shutdown
+    wait_frame();
+    vkDeviceWaitIdle(g.dev);
+    free_image(&g.movie);
+    free_buffer(&g.movie_staging);
+}
+
+}  // namespace
+
+const gfx_backend gfx_backend_vulkan = {
+    "vulkan",          vk_init,          vk_shutdown,      vk_set_targets,    vk_begin_frame,
+    vk_upload,         vk_sprite_pass,   vk_compose_pass,  vk_drawable_size,  vk_present_pass,
+    vk_end_frame,      vk_present,       vk_read_composite, vk_read_sprites,  vk_debug_messages,
+    vk_hd_setup,       vk_hd_frame,      vk_hd_bg,         vk_movie,          vk_movie_release,
+};
+
+int gfx_start_vulkan(sdlx_window *w, int scale) {
+    if (gfx_start_backend(&gfx_backend_vulkan, w, scale) != 0) return -1;
+    return gfx_init(w, scale);
+}
+
+void vk_set_vsync(int on) { g_vsync_wanted = on ? 1 : 0; }
+
+void vk_finish(void) {
+    if (g.dev) {
+        wait_frame();
+        vkDeviceWaitIdle(g.dev);
+    }
+}
+
+void vk_get_info(vk_info *o) {
+    memset(o, 0, sizeof *o);
+    o->swap_w = g.swap ? (int)g.swap_extent.width : 0;
+    o->swap_h = g.swap ? (int)g.swap_extent.height : 0;
+    o->swap_count = g.swaps_made;
+    o->present_mode = (int)g.present_mode;
+    o->validation = g.validation;
+    o->atlas_layers = g.atlas.img ? g.atlas.layers : 0;
+    o->hd_uploaded = g.hd_uploaded;
+    o->hd_skipped = g.hd_skipped;
+    o->bg_held = g.bg_held;
+    o->bg_rgba_w = g.bg_rgba.w, o->bg_rgba_h = g.bg_rgba.h;
+    o->bg_index_w = g.bg_index.w, o->bg_index_h = g.bg_index.h;
+    o->movie_uploads = g.movie_uploads;
+    o->movie_shown = g.movie_show;
+}
+
+uint8_t *vk_read_hd(int layer, int x, int y, int w, int h) {
+    if (!g.dev || g.recording || w <= 0 || h <= 0) return nullptr;
+    const image &im = layer == -1 ? g.bg_rgba : layer == -2 ? g.bg_index : g.atlas;
+    int l = layer < 0 ? 0 : layer;
+    if (!im.img || l >= im.layers || x < 0 || y < 0 || x + w > im.w || y + h > im.h) return nullptr;
+    return read_image(im, l, x, y, w, h, layer == -2 ? 2 : 4);
+}
+
+const uint32_t *vk_hd_words(int which) {
+    if (!g.atlas.img) return nullptr;
+    vk_finish();
+    const buffer &b = which == 0 ? g.hd_entries : which == 1 ? g.hd_palette : g.hd_tiles;
+    return (const uint32_t *)b.map;
+}
+
+uint8_t *vk_read_window(int *w, int *h) {
+    if (!g.dev || g.recording || !g.pending_present) return nullptr;
+    int sw = (int)g.swap_extent.width, sh = (int)g.swap_extent.height;
+    VkDeviceSize bytes = (VkDeviceSize)sw * (VkDeviceSize)sh * 4;
+    buffer tmp;
+    if (!make_buffer(&tmp, bytes, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) return nullptr;
+    VkImage img = g.swap_img[g.image_index];
+    VkCommandBuffer c = once_begin();
+    barrier(c, img, 1, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, 0,
+            VK_ACCESS_TRANSFER_READ_BIT, VK_PIPELINE_STAGE_TOP_OF_PIPE_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+    VkBufferImageCopy region = {};
+    region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    region.imageExtent = {(uint32_t)sw, (uint32_t)sh, 1};
+    vkCmdCopyImageToBuffer(c, img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, tmp.buf, 1, &region);
+    barrier(c, img, 1, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT,
+            0, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
+    uint8_t *out = nullptr;
+    if (once_end()) {
+        out = (uint8_t *)malloc((size_t)bytes);
+        if (out) {
+            memcpy(out, tmp.map, (size_t)bytes);
+            if (g.swap_format == VK_FORMAT_B8G8R8A8_UNORM || g.swap_format == VK_FORMAT_B8G8R8A8_SRGB)
+                for (size_t i = 0; i < (size_t)sw * (size_t)sh; i++) {
+                    uint8_t t = out[4 * i];
+                    out[4 * i] = out[4 * i + 2];
+                    out[4 * i + 2] = t;
+                }
+        }
+    }
+    free_buffer(&tmp);
+    if (out) *w = sw, *h = sh;
+    return out;
+}
