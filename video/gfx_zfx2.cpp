@@ -38,9 +38,11 @@ void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p) {
         w[10 + i] = offset9(reg(s, 0x114 + 2 * i));
         w[13 + i] = offset9(reg(s, 0x11A + 2 * i));
     }
-    // Back colour: one RGB555 word (the first, in per-line mode).
-    uint32_t bk = ((reg(s, 0xAC) & 7) << 16 | reg(s, 0xAE)) * 2;
-    w[16] = rgb555_to_rgb8(gfx_be16(s->zfx2_vram, bk & (GFX_ZFX2_VRAM_SIZE - 2)));
+    // Back colour: one RGB555 word, or one per line from that address on.
+    uint32_t bk = (((reg(s, 0xAC) & 7) << 16 | reg(s, 0xAE)) * 2) & (GFX_ZFX2_VRAM_SIZE - 2);
+    w[16] = rgb555_to_rgb8(gfx_be16(s->zfx2_vram, bk));
+    w[17] = bk;
+    w[18] = (reg(s, 0xAC) >> 15) & 1;
     for (int i = 0; i < 8; i++) {
         uint32_t pr = reg(s, 0xF0 + (i & ~1));
         w[20 + i] = (i & 1 ? pr >> 8 : pr) & 7;

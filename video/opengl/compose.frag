@@ -268,7 +268,7 @@ void main() {
             have_second = true;
         }
     }
-    uvec3 back = rgb888(P(16));
+    uvec3 back = P(18) != 0u ? rgb555(b16(P(17) + 2u * uint(at.y / u_scale))) : rgb888(P(16));
     uvec3 outc;
     if (!have_top) {
         outc = ((P(8) >> 5) & 1u) != 0u ? offset(back, (P(8) >> 21) & 1u) : back;

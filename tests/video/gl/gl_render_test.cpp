@@ -189,6 +189,18 @@ TEST_F(GlRender, HighScaleKeepsWholePixelLayersAndSmoothsHalfPixels) {
     }
 }
 
+TEST_F(GlRender, BackColourOneOrPerLine) {
+    s.reg(0xAC, 0x0003), s.reg(0xAE, 0xC000);  // VRAM 0x78000
+    for (uint32_t y = 0; y < 224; y++) vt::put16(s->zfx2_vram, 0x78000 + 2 * y, y & 31);
+    image one;
+    render(one, 2);
+    EXPECT_EQ(one.at(5, 100), (rgb8{0, 0, 0})) << "one colour: the first word";
+    s.reg(0xAC, 0x8003);
+    image lines;
+    render(lines, 2);
+    for (int y : {0, 1, 40, 223}) EXPECT_EQ(lines.at(7, 2 * y + 1), (rgb8{(y & 31) << 3, 0, 0})) << y;
+}
+
 TEST_F(GlRender, TwoLayersByPriority) {
     // Layer 0 shows colour 1 everywhere; layer 1 colour 2, transparent left of x = 32.
     s.reg(0x20, 0x0003);
