@@ -29,13 +29,12 @@ std::vector<uint8_t> ref_image() {
 void put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
 void put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
 
-// Runtime state for one benchmark: either the kernel's table installed, or the reference image only.
-bool prepare(benchmark::State &state, bool native) {
+// Runtime state for one benchmark: the kernel's table installed (native), the reference image loaded
+// (interpreted), or both (native routines, interpreted callees from the image).
+bool prepare(benchmark::State &state, bool native, bool image_too = false) {
     sh2_test_reset();
-    if (native) {
-        sh2_test_install(&m_0krnl_module);
-        return true;
-    }
+    if (native) sh2_test_install(&m_0krnl_module);
+    if (native && !image_too) return true;
     std::vector<uint8_t> image = ref_image();
     if (image.empty()) {
         state.SkipWithError("reference image missing: SH-2 cross tools needed (scripts/setup.sh)");
@@ -70,10 +69,11 @@ void native_literal(sh2_ctx *c) {
     c->next = c->pr;
 }
 
-// 4096 literal runs of 16 bytes, then the end code: 64 KiB of output.
-void BM_Lz(benchmark::State &state, bool native) {
-    if (!prepare(state, native)) return;
-    if (native) sh2_override(kLiteral, native_literal);
+// 4096 literal runs of 16 bytes, then the end code: 64 KiB of output. `mixed`: the native decoder
+// with the literal handler interpreted, as long as the handler families are not translated.
+void BM_Lz(benchmark::State &state, bool native, bool mixed = false) {
+    if (!prepare(state, native, mixed)) return;
+    if (native && !mixed) sh2_override(kLiteral, native_literal);
     put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
     put32(k0::LZ_STREAM_TABLE + 4 * 16, kLiteral);
     uint32_t p = kSrc;
@@ -99,5 +99,6 @@ BENCHMARK_CAPTURE(BM_Alloc, native, true);
 BENCHMARK_CAPTURE(BM_Alloc, interpreted, false);
 BENCHMARK_CAPTURE(BM_Lz, native, true);
 BENCHMARK_CAPTURE(BM_Lz, interpreted, false);
+BENCHMARK_CAPTURE(BM_Lz, native_shell_interpreted_handler, true, true);
 
 }  // namespace

@@ -46,6 +46,7 @@ struct ram_snapshot {
 
 std::string gt_hex(uint32_t v);
 
+// One fixture at a time: each resets the whole runtime when it is made and when it goes.
 class guest_fixture {
 public:
     sh2_ctx c{};
