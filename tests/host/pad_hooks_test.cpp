@@ -2,12 +2,21 @@
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_pad_hooks.h"
+#include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_runtime.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -154,6 +163,59 @@ TEST_F(PadHooks, PerInitFillsTheRecords) {
     EXPECT_EQ(sh2_bus_rd32(BV_RTC_RECORD_PTR), 0x060474ACu);
     EXPECT_EQ(sh2_bus_rd8(0x060474A4), 1u);
     EXPECT_EQ(sh2_bus_rd8(0x0604746C), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The guest's "every player" read: ORs the held words of the first (0x0602BF34) raw records.
+TEST_F(PadHooks, AnAllPlayersReadSeesPlayerZerosStartAfterTheDecode) {
+    namespace fs = std::filesystem;
+    fs::path d = fs::path(testing::TempDir()) / ("allpads_" + std::to_string(getpid()));
+    fs::create_directories(d);
+    std::ofstream(d / "a.s") << R"(
+        .text
+        .global _start
+_start: mov.l   players, r1
+        mov.b   @r1, r2
+        extu.b  r2, r2
+        mov.l   table, r3
+        add     #2, r3
+        mov     #0, r5
+        tst     r2, r2
+        bt      done
+loop:   mov.w   @r3, r4
+        extu.w  r4, r4
+        or      r4, r5
+        add     #8, r3
+        dt      r2
+        bf      loop
+done:   rts
+        mov     r5, r0
+        .align 2
+players: .long  0x0602BF34
+table:   .long  0x0602BED4
+)";
+    std::string cmd = "cd " + d.string() +
+                      " && sh-elf-as --big --isa=sh2 -o a.o a.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o a.elf a.o"
+                      " && sh-elf-objcopy -O binary -j .text a.elf a.bin";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+    std::ifstream f(d / "a.bin", std::ios::binary);
+    std::vector<char> code((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    memcpy(sh2_wramh + 0x4000, code.data(), code.size());
+    fs::remove_all(d);
+
+    bv_pad_connected[0] = 1;
+    bv_pad_buttons[0] = BV_PAD_START;
+    sh2_bus_wr8(BV_PAD_PLAYERS_BYTE, 0);
+    sh2_ctx g{};
+    g.r[15] = 0x06002000;
+    sh2_run_guest(&g, 0x06004000);
+    EXPECT_EQ(g.r[0], 0u);  // a count of 0 hides every pad
+    k_pad_decode(&c);
+    sh2_run_guest(&g, 0x06004000);
+    EXPECT_EQ(g.r[0], 0x0008u);  // START as the guest sees it
 }
 
 }  // namespace
