@@ -276,7 +276,11 @@ void main() {
         outc = top.rgb;
         if (top.cc) {
             uvec3 below = have_second ? second.rgb : back;
-            outc = (top.rgb * (32u - top.ratio) + below * top.ratio) / 32u;
+            // Bit 8 of the control: add the two colours as they are; else mix by the top's ratio.
+            if (((P(7) >> 8) & 1u) != 0u)
+                outc = min(top.rgb + below, uvec3(255u));
+            else
+                outc = (top.rgb * (32u - top.ratio) + below * top.ratio) / 32u;
         }
         if (top.off) outc = offset(outc, top.sel);
     }

@@ -389,6 +389,12 @@ TEST_F(GlRender, ColourCalculationRatio) {
     image img;
     render(img, 1);
     EXPECT_EQ(img.at(7, 7), (rgb8{248 * 24 / 32, 0, 248 * 8 / 32}));
+    // Adding: the ratio no longer matters.
+    cram(2, 31 << 10 | 16 << 5);
+    s.reg(0xEC, 0x0101);
+    image add;
+    render(add, 1);
+    EXPECT_EQ(add.at(7, 7), (rgb8{248, 128, 248}));
 }
 
 TEST_F(GlRender, BitmapLayerWithScroll) {
