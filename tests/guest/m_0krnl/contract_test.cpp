@@ -34,7 +34,6 @@ void walker_lists(guest_fixture &f) {
     f.put32(k0::LIST_B_WP, k0::LIST_B);
 }
 
-constexpr uint8_t LZ_FRAME[10] = {8, 9, 10, 11, 12, 13, C_PR};
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
 // clang-format off
@@ -81,7 +80,6 @@ const sh2_contract kernel_rows[] = {
 // clang-format on
 
 TEST(KernelContract, EveryTableEntry) {
-    (void)LZ_FRAME;
     contract_check(&m_0krnl_module, kernel_rows, std::size(kernel_rows), m_0krnl_func_count);
 }
 
