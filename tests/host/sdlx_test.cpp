@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -230,6 +231,33 @@ TEST(SdlxGl, ContextAndProcAddressOnTheTestDisplay) {
     EXPECT_EQ(pw, 64);
     EXPECT_TRUE(sdlx_GL_SwapWindow(w));
     sdlx_GL_DestroyContext(c);
+    sdlx_DestroyWindow(w);
+    sdlx_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// The Vulkan loader through SDL on the test display: a window for a Vulkan surface and the instance
+// extensions that surface needs.
+TEST(SdlxVulkan, WindowAndSurfaceExtensionsOnTheTestDisplay) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
+    sdlx_window *w = sdlx_CreateWindow("vk", 64, 48, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr) << sdlx_GetError();
+    EXPECT_TRUE(sdlx_GetWindowFlags(w) & SDLX_WINDOW_VULKAN);
+    EXPECT_NE(sdlx_Vulkan_GetVkGetInstanceProcAddr(), nullptr);
+    uint32_t n = 0;
+    const char *const *ext = sdlx_Vulkan_GetInstanceExtensions(&n);
+    ASSERT_NE(ext, nullptr) << sdlx_GetError();
+    std::vector<std::string> names(ext, ext + n);
+    EXPECT_NE(std::find(names.begin(), names.end(), "VK_KHR_surface"), names.end());
+    EXPECT_FALSE(sdlx_Vulkan_CreateSurface(w, nullptr, nullptr));  // refused, not a crash
+    int pw = 0, ph = 0;
+    EXPECT_TRUE(sdlx_GetWindowSizeInPixels(w, &pw, &ph));
+    EXPECT_EQ(pw, 64);
     sdlx_DestroyWindow(w);
     sdlx_Quit();
 }
