@@ -54,7 +54,7 @@ struct GlRender : ::testing::Test {
         gfx_render(s.s);
         out.px = gfx_read_composite(&out.w, &out.h);
         ASSERT_NE(out.px, nullptr);
-        gfx_backend_gl.debug_messages();
+        EXPECT_EQ(gfx_backend_gl.debug_messages(), 0) << "the driver reported problems";
     }
     void cram(uint32_t i, uint32_t c) { vt::put16(s->zfx2_cram, 2 * i, c); }
 };
