@@ -18,6 +18,7 @@
 #include "host/fs/bv_fs.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
+#include "update/sha/bv_sha256.h"
 
 int bv_dl_pause_step_ms = 100;
 
@@ -293,9 +294,9 @@ static void* whole_hash_thread(void* arg)
 {
     whole_hash* h = (whole_hash*)arg;
     unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
-    bv_sha256_ctx ctx;
-    bv_sha256_init(&ctx);
-    h->fail = !buf || !ctx;
+    bv_sha_ctx ctx;
+    bv_sha_init(&ctx);
+    h->fail = !buf;
     for (uint64_t at = 0; !h->fail && at < h->total;) {
         if (h->stop->load() || bv_task_cancelled(h->task)) {
             h->fail = true;
@@ -306,10 +307,11 @@ static void* whole_hash_thread(void* arg)
             h->fail = true;
             break;
         }
-        bv_sha256_update(ctx, buf, want);
+        bv_sha_update(&ctx, buf, want);
         at += want;
     }
-    bv_sha256_final(&ctx, h->digest);
+    if (!bv_sha_final(&ctx, h->digest))
+        h->fail = true;
     free(buf);
     return nullptr;
 }
@@ -335,17 +337,15 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
     bool single = job->count == 1;
     pthread_t tid;
     bool threaded = !single && pthread_create(&tid, nullptr, whole_hash_thread, &wh) == 0;
-    bv_sha256_ctx whole_ctx = nullptr;
-    if (!single && !threaded)
-        bv_sha256_init(&whole_ctx);
+    // Without the thread the whole-file digest is made in the same pass.
+    const bool whole_inline = !single && !threaded;
+    bv_sha_ctx whole_ctx;
+    if (whole_inline)
+        bv_sha_init(&whole_ctx);
     uint64_t at = 0;
     for (int i = 0; i < job->count && !*read_fail; i++) {
-        bv_sha256_ctx pctx;
-        bv_sha256_init(&pctx);
-        if (!pctx) {
-            *read_fail = true;
-            break;
-        }
+        bv_sha_ctx pctx;
+        bv_sha_init(&pctx);
         uint64_t left = (uint64_t)job->parts[i].size;
         while (left) {
             size_t want = left < kVerifyChunk ? (size_t)left : kVerifyChunk;
@@ -353,8 +353,9 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
                 *read_fail = true;
                 break;
             }
-            bv_sha256_update(pctx, buf, want);
-            bv_sha256_update(whole_ctx, buf, want);
+            bv_sha_update(&pctx, buf, want);
+            if (whole_inline)
+                bv_sha_update(&whole_ctx, buf, want);
             bv_task_add(task, (int64_t)want);
             left -= want;
             at += want;
@@ -365,7 +366,9 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
         }
         uint8_t d[32];
         char hex[65];
-        bv_sha256_final(&pctx, d);
+        const bool made = bv_sha_final(&pctx, d) == 1;
+        if (!made)
+            *read_fail = true;
         if (*read_fail)
             break;
         bv_sha256_hex(d, hex);
@@ -386,10 +389,9 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
             else
                 bv_sha256_hex(wh.digest, whole_hex);
         }
-    } else if (!single) {
+    } else if (whole_inline) {
         uint8_t d[32];
-        bool ok = whole_ctx != nullptr;
-        bv_sha256_final(&whole_ctx, d);
+        const bool ok = bv_sha_final(&whole_ctx, d) == 1;
         if (!ok && !*read_fail && *bad_part < 0)
             *read_fail = true;
         bv_sha256_hex(d, whole_hex);

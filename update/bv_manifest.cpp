@@ -13,6 +13,7 @@
 
 #include "update/bv_http.h"
 #include "update/bv_net.h"
+#include "update/sha/bv_sha256.h"
 
 // The publishing side holds the private half; only the public point is built in.
 const uint8_t BV_UPDATE_KEY_X[32] = {
@@ -90,13 +91,14 @@ int bv_net_test_key(void)
     return current_key(key) ? 1 : 0;
 }
 
+// The handle form of the digest (a null handle when it could not be started) over the
+// accelerated routines.
 void bv_sha256_init(bv_sha256_ctx* ctx)
 {
-    mbedtls_sha256_context* c = (mbedtls_sha256_context*)malloc(sizeof(mbedtls_sha256_context));
+    bv_sha_ctx* c = (bv_sha_ctx*)malloc(sizeof(bv_sha_ctx));
     if (c) {
-        mbedtls_sha256_init(c);
-        if (mbedtls_sha256_starts_ret(c, 0) != 0) {
-            mbedtls_sha256_free(c);
+        bv_sha_init(c);
+        if (c->mode == BV_SHA_MODE_FAILED) {
             free(c);
             c = nullptr;
         }
@@ -108,17 +110,16 @@ void bv_sha256_update(bv_sha256_ctx ctx, const void* data, size_t len)
 {
     if (!ctx || len == 0)
         return;
-    mbedtls_sha256_update_ret((mbedtls_sha256_context*)ctx, (const unsigned char*)data, len);
+    bv_sha_update((bv_sha_ctx*)ctx, data, len);
 }
 
 void bv_sha256_final(bv_sha256_ctx* ctx, uint8_t digest[32])
 {
     memset(digest, 0, 32);
-    mbedtls_sha256_context* c = (mbedtls_sha256_context*)*ctx;
+    bv_sha_ctx* c = (bv_sha_ctx*)*ctx;
     if (!c)
         return;
-    mbedtls_sha256_finish_ret(c, digest);
-    mbedtls_sha256_free(c);
+    bv_sha_final(c, digest);
     free(c);
     *ctx = nullptr;
 }
@@ -135,7 +136,7 @@ void bv_sha256_hex(const uint8_t digest[32], char text[65])
 
 void bv_sha256(const void* data, size_t len, uint8_t digest[32])
 {
-    mbedtls_sha256_ret((const unsigned char*)data, len, digest, 0);
+    bv_sha_digest(data, len, digest);
 }
 
 int bv_sha256_file(const char* path, char text[65], BvTask* task)
@@ -145,12 +146,12 @@ int bv_sha256_file(const char* path, char text[65], BvTask* task)
         return 0;
     const size_t chunk = 4u << 20;
     unsigned char* buf = (unsigned char*)malloc(chunk);
-    bv_sha256_ctx ctx;
-    bv_sha256_init(&ctx);
-    bool ok = buf && ctx;
+    bv_sha_ctx ctx;
+    bv_sha_init(&ctx);
+    bool ok = buf != nullptr;
     while (ok) {
         size_t n = fread(buf, 1, chunk, f);
-        bv_sha256_update(ctx, buf, n);
+        bv_sha_update(&ctx, buf, n);
         if (task && n)
             bv_task_add(task, (int64_t)n);
         if (task && bv_task_cancelled(task)) {
@@ -163,7 +164,8 @@ int bv_sha256_file(const char* path, char text[65], BvTask* task)
         }
     }
     uint8_t digest[32];
-    bv_sha256_final(&ctx, digest);
+    if (!bv_sha_final(&ctx, digest))
+        ok = false;
     free(buf);
     fclose(f);
     if (!ok)
