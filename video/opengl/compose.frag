@@ -226,9 +226,8 @@ void main() {
     o_layers = o;
 }
 #else
-bool layer_from_pass(int k, ivec2 at, out Cand c) {
+bool layer_from_pass(int k, uint t, out Cand c) {
     c.prio = 0u;
-    uint t = texelFetch(u_layers, at / u_scale, 0)[k];
     if ((t >> 31) == 0u) return false;
     int base = 64 + 64 * k;
     c.rgb = rgb888(t);
@@ -250,10 +249,11 @@ void main() {
     top.prio = 0u;
     second.prio = 0u;
     bool have_top = false, have_second = false;
+    uvec4 pre = u_pre != 0 ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
     // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
     for (int k = -1; k < 4; k++) {
         bool got = k < 0                      ? sprite_pixel(at, c)
-                   : ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, at, c)
+                   : ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c)
                                              : layer_pixel(k, at.x, at.y, c);
         if (!got) continue;
         if (!have_top || c.prio > top.prio) {
