@@ -48,11 +48,15 @@ static int bv_import_cb(void *user, uint64_t done, uint64_t total) {
     return 0;
 }
 
+static int bv_ask_disc_dialog(char *out, size_t size) {
+    if (!bv_dialogs_allowed()) return -1;
+    return sdlx_ShowOpenFileDialog("Choose the CUE sheet of your game disc", "CUE sheet", "*.cue", out, size);
+}
+int (*bv_ask_disc)(char *out, size_t size) = bv_ask_disc_dialog;
+
 int bv_first_start_import(const char *datos_dir) {
     char cue[2048];
-    int r = bv_dialogs_allowed() ? sdlx_ShowOpenFileDialog("Choose the CUE sheet of your game disc", "CUE sheet",
-                                                           "*.cue", cue, sizeof cue)
-                                 : -1;
+    int r = bv_ask_disc(cue, sizeof cue);
     if (r < 0) {
         bv_show_error("[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
                 "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",

@@ -26,7 +26,8 @@ static int wire_progress_cb(void *user, int32_t done, int32_t total) {
 }
 static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *, uint64_t, uint64_t), void *user) {
     wire_progress p = {fn, user};
-    return bv_disc_import(cue, dest, wire_progress_cb, &p, nullptr);
+    // The facts the start-up checks use: the supported disc's, unless a test put its own in place.
+    return bv_disc_import_ex(cue, dest, wire_progress_cb, &p, nullptr, bv_disc_facts_active());
 }
 
 // hle_init: the disc opened and checked, the file, CD and save services, the BIOS stubs and kernel

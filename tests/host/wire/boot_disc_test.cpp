@@ -56,6 +56,7 @@ struct BootDisc : ShellTest {
     std::vector<uint8_t> kernel;
     bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
     bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
+    int (*saved_ask)(char *, size_t) = bv_ask_disc;
 
     void SetUp() override {
         ShellTest::SetUp();
@@ -66,6 +67,7 @@ struct BootDisc : ShellTest {
     }
     void TearDown() override {
         bv_disc_facts_use(nullptr);
+        bv_ask_disc = saved_ask;
         hle_file_close_disc();
         fs::remove_all(dir);
         bv_host_ops_neutral();
@@ -75,11 +77,10 @@ struct BootDisc : ShellTest {
     }
     // Assembles the kernel and writes the ISO and its sheet; the test's facts table describes them.
     void make_disc(int frames) {
-        std::string src = kernel_src;
-        src.replace(src.find("FRAMES"), 6, std::to_string(frames));
-        std::ofstream(dir / "k.s") << src;
+        std::ofstream(dir / "k.s") << kernel_src;
         std::string d = dir.string();
-        std::string cmd = "cd " + d + " && sh-elf-as --big --isa=sh2 -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
+        std::string cmd = "cd " + d + " && sh-elf-as --big --isa=sh2 --defsym FRAMES=" + std::to_string(frames) +
+                          " -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
                           " && sh-elf-objcopy -O binary -j .text k.elf root/0KRNL.BIN";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
         std::ifstream kf(dir / "root" / "0KRNL.BIN", std::ios::binary);
@@ -97,7 +98,7 @@ struct BootDisc : ShellTest {
         modules[0].hash = sh2_fnv1a64(kernel.data(), kernel.size());
         bv_disc_facts_use(&facts);
     }
-    int run() {
+    int run(bool with_disc = true) {
         bv_host_wire();
         bv_host_ops.modules_register = [] {};  // no translated kernel: the assembled one is interpreted
         bv_path_set_data_dir(dir.c_str());
@@ -105,7 +106,8 @@ struct BootDisc : ShellTest {
         setenv("BV_NOPACE", "1", 1);
         bv_port_set_saves_dir((dir / "saves").c_str());
         char *argv[] = {(char *)"brimvale", (char *)"--disc", (char *)cue.c_str(), nullptr};
-        return bv_main(3, argv);
+        if (!with_disc) argv[1] = nullptr;
+        return bv_main(with_disc ? 3 : 1, argv);
     }
 };
 
@@ -140,6 +142,55 @@ TEST_F(BootDisc, AWrongKernelIsRefusedWithItsLine) {
     EXPECT_NE(rc, 0) << err;
     EXPECT_NE(err.find("[hle] 0KRNL.BIN does not match the translated kernel"), std::string::npos) << err;
     EXPECT_EQ(err.find("returned to the BIOS"), std::string::npos) << err;
+}
+
+std::string chosen;
+int ask_chosen(char *out, size_t size) {
+    snprintf(out, size, "%s", chosen.c_str());
+    return 1;
+}
+int ask_cancel(char *, size_t) { return 0; }
+
+// The very first start: no imported image beside the program, so the chosen sheet is imported into
+// datos/ and the game boots from the copy.
+TEST_F(BootDisc, FirstStartImportsTheChosenDiscAndBootsFromTheCopy) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    make_disc(3);
+    if (HasFatalFailure()) return;
+    chosen = cue;
+    bv_ask_disc = ask_chosen;
+    unsetenv("BV_DISC");
+    setenv("BV_FRAMES", "100", 1);
+    testing::internal::CaptureStderr();
+    int rc = run(false);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_TRUE(fs::exists(dir / "datos" / "bv.cue")) << err;
+    EXPECT_TRUE(fs::exists(dir / "datos" / "track01.iso")) << err;
+    EXPECT_NE(err.find("[disc] import 100%"), std::string::npos) << err;
+    EXPECT_EQ(bv_frame.frame, 3u) << err;
+    EXPECT_NE(err.find("[hle] the game returned to the BIOS"), std::string::npos) << err;
+    // A second start finds the copy and asks nothing.
+    bv_ask_disc = ask_cancel;
+    testing::internal::CaptureStderr();
+    rc = run(false);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 0) << err;
+    EXPECT_EQ(err.find("[disc] import"), std::string::npos) << err;
+}
+
+TEST_F(BootDisc, FirstStartWithTheChoiceCancelledEndsWithOne) {
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    bv_ask_disc = ask_cancel;
+    unsetenv("BV_DISC");
+    testing::internal::CaptureStderr();
+    int rc = run(false);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rc, 1);
+    EXPECT_NE(err.find("[hle] no disc image chosen"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir / "datos"));
 }
 
 }  // namespace
