@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +97,7 @@ TEST(Sdlx, BmpRoundTripKeepsPixelsAndDropsAlpha) {
         px[i * 4 + 2] = (uint8_t)(7 * i + 1);
         px[i * 4 + 3] = 0;  // a composite's alpha must not make the picture transparent
     }
-    std::string path = testing::TempDir() + "sdlx_rt.bmp";
+    std::string path = testing::TempDir() + "sdlx_rt_" + std::to_string(getpid()) + ".bmp";
     ASSERT_TRUE(sdlx_SaveBMP(path.c_str(), px, w, h, w * 4, SDLX_PIXELFORMAT_RGBA32)) << sdlx_GetError();
     FILE *f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -117,6 +119,7 @@ TEST(Sdlx, BmpRoundTripKeepsPixelsAndDropsAlpha) {
         EXPECT_EQ(back[i * 4 + 3], 255) << i;
     }
     sdlx_free(back);
+    std::remove(path.c_str());
     EXPECT_FALSE(sdlx_SaveBMP((testing::TempDir() + "no/such/dir/x.bmp").c_str(), px, w, h, w * 4,
                               SDLX_PIXELFORMAT_RGBA32));
 }
@@ -157,7 +160,7 @@ TEST(Sdlx, ThreadsMutexAndConditionHandOverAValue) {
 // The device callback mixes the bound streams with their gains and clamps; SDL's disk driver writes the
 // device's output to a file, so the mix can be checked sample by sample.
 TEST(SdlxAudio, BoundStreamsAreMixedWithGainAndClamped) {
-    std::string out = testing::TempDir() + "sdlx_mix.raw";
+    std::string out = testing::TempDir() + "sdlx_mix_" + std::to_string(getpid()) + ".raw";
     std::remove(out.c_str());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
@@ -204,6 +207,7 @@ TEST(SdlxAudio, BoundStreamsAreMixedWithGainAndClamped) {
     std::vector<int16_t> got_pcm(frames * 2);
     size_t n = std::fread(got_pcm.data(), 2, got_pcm.size(), f);
     std::fclose(f);
+    std::remove(out.c_str());
     ASSERT_EQ(n, got_pcm.size());
     for (int i = 0; i < frames; i += 511) {
         EXPECT_EQ(got_pcm[i * 2], 32767) << i;
