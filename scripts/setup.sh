@@ -11,6 +11,8 @@ PACKAGES=(
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
+  # the Vulkan validation layer (the Vulkan renderer's tests run with it on)
+  vulkan-validationlayers
   # tests
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static

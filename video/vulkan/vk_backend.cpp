@@ -13,6 +13,7 @@
 #include "present_frag.h"
 #include "quad_frag.h"
 #include "quad_vert.h"
+#include "screen_plain_vert.h"
 #include "screen_vert.h"
 #include "host/sdlx/sdlx.h"
 #include "video/vulkan/vk_backend.h"
@@ -732,15 +733,16 @@ bool make_passes() {
     VkShaderModule sv = shader(vk_spv_screen_vert, sizeof vk_spv_screen_vert);
     VkShaderModule cf = shader(vk_spv_compose_frag, sizeof vk_spv_compose_frag);
     VkShaderModule lf = shader(vk_spv_layers_frag, sizeof vk_spv_layers_frag);
+    VkShaderModule xv = shader(vk_spv_screen_plain_vert, sizeof vk_spv_screen_plain_vert);
     VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
-    bool ok = qv && qf && sv && cf && lf && pf && g.pl_sprites && g.pl_compose && g.pl_present;
+    bool ok = qv && qf && sv && xv && cf && lf && pf && g.pl_sprites && g.pl_compose && g.pl_present;
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true);
-        g.pipe_compose = pipeline(sv, cf, g.pl_compose, g.rp_compose, false);
-        g.pipe_layers = pipeline(sv, lf, g.pl_compose, g.rp_layers, false);
+        g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
+        g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
     }
     // screen.vert and present.frag stay for the present pipeline below.
-    VkShaderModule done[4] = {qv, qf, cf, lf};
+    VkShaderModule done[5] = {qv, qf, xv, cf, lf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers) {

@@ -1,0 +1,438 @@
+// The Vulkan renderer (lavapipe under Xvfb, validation layer on) against the OpenGL renderer
+// (llvmpipe) on the same scenes, and the operations only the Vulkan backend has.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "host/sdlx/sdlx.h"
+#include "video/vulkan/vk_backend.h"
+#include "video_vk/scenes.h"
+
+namespace {
+
+struct pixels {
+    uint8_t *px = nullptr;
+    int w = 0, h = 0;
+    pixels() = default;
+    pixels(const pixels &) = delete;
+    pixels &operator=(const pixels &) = delete;
+    ~pixels() { free(px); }
+    const uint8_t *at(int x, int y) const { return px + 4 * ((size_t)y * (size_t)w + (size_t)x); }
+};
+
+sdlx_window *g_gl_win, *g_vk_win;
+
+void expect_rgb(const uint8_t *c, int r, int g, int b) {
+    EXPECT_EQ(c[0], r);
+    EXPECT_EQ(c[1], g);
+    EXPECT_EQ(c[2], b);
+}
+
+// Each backend keeps its own window and state; the renderer core runs one at a time.
+void use(const gfx_backend *b, int hd) {
+    gfx_set_backend(b, hd);
+}
+
+struct VkRender : ::testing::Test {
+    static void SetUpTestSuite() {
+        setenv("BV_VK_VALIDATION", "1", 1);
+        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << "no video (run under xvfb-run): " << sdlx_GetError();
+        g_gl_win = sdlx_CreateWindow("gl", 320, 240, SDLX_WINDOW_OPENGL | SDLX_WINDOW_HIDDEN);
+        g_vk_win = sdlx_CreateWindow("vk", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(g_gl_win, nullptr) << sdlx_GetError();
+        ASSERT_NE(g_vk_win, nullptr) << sdlx_GetError();
+        ASSERT_EQ(gfx_backend_gl.init(g_gl_win, 1), 0) << "the OpenGL renderer did not start";
+        ASSERT_EQ(gfx_backend_vulkan.init(g_vk_win, 1), 0) << "the Vulkan renderer did not start";
+    }
+    static void TearDownTestSuite() {
+        gfx_set_backend(nullptr, 0);
+        gfx_backend_vulkan.shutdown();
+        gfx_backend_gl.shutdown();
+        if (g_vk_win) sdlx_DestroyWindow(g_vk_win);
+        if (g_gl_win) sdlx_DestroyWindow(g_gl_win);
+        sdlx_Quit();
+    }
+    void SetUp() override {
+        gfx_hd_hooks_neutral();
+        vk_info i;
+        vk_get_info(&i);
+        ASSERT_EQ(i.validation, 1) << "the validation layer (vulkan-validationlayers) is not on";
+        use(&gfx_backend_vulkan, 0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0) << "validation messages (see the gfx: lines)";
+        gfx_movie_show(nullptr, 0, 0, 0);
+        gfx_hd_hooks_neutral();
+    }
+    // One frame on backend b; the composite and the sprite buffer read back.
+    void render(const gfx_backend *b, gfx_snapshot *s, int scale, pixels &comp, pixels &spr) {
+        use(b, 0);
+        gfx_set_scale(scale);
+        s->zfx1_drew = 1;
+        gfx_render(s);
+        comp.px = b->read_composite(&comp.w, &comp.h);
+        spr.px = b->read_sprites(&spr.w, &spr.h);
+    }
+};
+
+// Counts the pixels whose channels differ by more than one; reports the first few.
+int compare(const pixels &a, const pixels &b, const char *what) {
+    if (a.w != b.w || a.h != b.h) {
+        ADD_FAILURE() << what << ": " << a.w << "x" << a.h << " against " << b.w << "x" << b.h;
+        return -1;
+    }
+    int bad = 0;
+    for (int y = 0; y < a.h; y++)
+        for (int x = 0; x < a.w; x++) {
+            const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+            for (int c = 0; c < 4; c++)
+                if (abs((int)p[c] - (int)q[c]) > 1) {
+                    if (bad < 4)
+                        ADD_FAILURE() << what << " at " << x << "," << y << ": vulkan " << (int)p[0] << "," << (int)p[1]
+                                      << "," << (int)p[2] << "," << (int)p[3] << " opengl " << (int)q[0] << ","
+                                      << (int)q[1] << "," << (int)q[2] << "," << (int)q[3];
+                    bad++;
+                    break;
+                }
+        }
+    return bad;
+}
+
+TEST_F(VkRender, EverySceneMatchesOpenGl) {
+    for (int i = 0; i < vks::scene_count; i++) {
+        const vks::scene &sc = vks::scenes[i];
+        for (int k = 0; k < 3 && sc.scales[k]; k++) {
+            SCOPED_TRACE(std::string(sc.name) + " at scale " + std::to_string(sc.scales[k]));
+            vt::snap s;
+            vks::base(s);
+            sc.make(s);
+            pixels vc, vs, gc, gs;
+            render(&gfx_backend_vulkan, s.s, sc.scales[k], vc, vs);
+            render(&gfx_backend_gl, s.s, sc.scales[k], gc, gs);
+            ASSERT_NE(vc.px, nullptr);
+            ASSERT_NE(gc.px, nullptr);
+            ASSERT_NE(vs.px, nullptr);
+            ASSERT_NE(gs.px, nullptr);
+            EXPECT_EQ(compare(vc, gc, "composite"), 0);
+            EXPECT_EQ(compare(vs, gs, "sprites"), 0);
+            EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+        }
+    }
+    gfx_backend_gl.debug_messages();
+}
+
+// A frame whose layer 0 shows one colour everywhere.
+void flat_scene(vt::snap &s, uint32_t c555) {
+    vks::base(s);
+    s.reg(0x20, 0x0001);
+    s.reg(0x30, 0x8000);
+    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101);
+    s.reg(0xF8, 1);
+    memset(s->zfx2_vram + 32, 0x11, 32);
+    for (uint32_t i = 0; i < 64 * 64; i++) vt::put16(s->zfx2_vram, 0x2000 + 2 * i, 1);
+    vt::put16(s->zfx2_cram, 2, c555);
+}
+
+TEST_F(VkRender, ResizeAndVsyncKeepThePicture) {
+    vt::snap s;
+    flat_scene(s, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
+    gfx_set_scale(1);
+    gfx_render(s.s);
+    pixels before, win;
+    before.px = gfx_read_composite(&before.w, &before.h);
+    ASSERT_NE(before.px, nullptr);
+    win.px = vk_read_window(&win.w, &win.h);
+    ASSERT_NE(win.px, nullptr);
+    EXPECT_EQ(win.w, 320);
+    const uint8_t *c = win.at(win.w / 2, win.h / 2);
+    expect_rgb(c, 80, 160, 240);
+    vk_info i0;
+    vk_get_info(&i0);
+
+    ASSERT_TRUE(sdlx_SetWindowSize(g_vk_win, 640, 360));
+    gfx_present();
+    gfx_render(s.s);
+    vk_info i1;
+    vk_get_info(&i1);
+    EXPECT_EQ(i1.swap_w, 640);
+    EXPECT_EQ(i1.swap_h, 360);
+    EXPECT_GT(i1.swap_count, i0.swap_count) << "a new swap chain for the new size";
+    pixels after, win2;
+    after.px = gfx_read_composite(&after.w, &after.h);
+    ASSERT_NE(after.px, nullptr);
+    EXPECT_EQ(compare(after, before, "composite after the resize"), 0);
+    win2.px = vk_read_window(&win2.w, &win2.h);
+    ASSERT_NE(win2.px, nullptr);
+    ASSERT_EQ(win2.w, 640);
+    c = win2.at(320, 180);
+    expect_rgb(c, 80, 160, 240);
+    // 640 x 360 is wider than 4:3: the picture is 480 wide and centred, black beside it.
+    c = win2.at(40, 180);
+    expect_rgb(c, 0, 0, 0);
+    c = win2.at(90, 180);
+    EXPECT_EQ(c[0], 80);
+
+    gfx_set_vsync(0);
+    gfx_present();
+    gfx_render(s.s);
+    vk_info i2;
+    vk_get_info(&i2);
+    EXPECT_GT(i2.swap_count, i1.swap_count) << "vsync off makes a new swap chain";
+    pixels win3;
+    win3.px = vk_read_window(&win3.w, &win3.h);
+    ASSERT_NE(win3.px, nullptr);
+    c = win3.at(320, 180);
+    expect_rgb(c, 80, 160, 240);
+    gfx_set_vsync(1);
+    gfx_present();
+    gfx_render(s.s);
+    vk_info i3;
+    vk_get_info(&i3);
+    EXPECT_EQ(i3.present_mode, 2) << "FIFO again";  // VK_PRESENT_MODE_FIFO_KHR
+    gfx_present();
+    sdlx_SetWindowSize(g_vk_win, 320, 240);
+}
+
+// ---- HD atlas ----
+
+int g_layers_wanted;
+uint32_t layers_wanted(void) { return (uint32_t)g_layers_wanted; }
+gfx_hd_frame g_record;
+void tex_end(gfx_hd_frame *out) { *out = g_record; }
+
+TEST_F(VkRender, HdSetupLogsItsLineAndZeroLayersClearTheCapability) {
+    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
+    g_layers_wanted = 4;
+    use(&gfx_backend_vulkan, 1);
+    testing::internal::CaptureStderr();
+    gfx_init(g_vk_win, 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("gfx: HD texture atlas: 4 x 2048^2 RGBA8 (64 MB)"), std::string::npos) << err;
+    EXPECT_EQ(gfx_hd_capable(), 1);
+    vk_info i;
+    vk_get_info(&i);
+    EXPECT_EQ(i.atlas_layers, 4);
+    g_layers_wanted = 0;
+    use(&gfx_backend_vulkan, 1);
+    gfx_init(g_vk_win, 1);
+    EXPECT_EQ(gfx_hd_capable(), 0);
+    // A layer count the device cannot have fails and says why.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gfx_backend_vulkan.hd_setup(1 << 20), -1);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("gfx: Vulkan: an HD atlas of 1048576 layers"), std::string::npos) << err;
+}
+
+TEST_F(VkRender, HdFrameCopiesAnUploadAndSkipsTheBadRecords) {
+    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
+    gfx_hd_hooks.tex_end = tex_end;
+    g_layers_wanted = 4;
+    use(&gfx_backend_vulkan, 1);
+    gfx_init(g_vk_win, 1);
+    ASSERT_EQ(gfx_hd_capable(), 1);
+    vk_info i0;
+    vk_get_info(&i0);
+    std::vector<uint8_t> small(64 * 64 * 4), big((size_t)2048 * 2048 * 4, 0x77), other(16 * 16 * 4, 0x55);
+    for (size_t k = 0; k < small.size(); k++) small[k] = (uint8_t)(k * 13 + 7);
+    vk_hd_upload up[3] = {{1, 100, 200, 64, 64, small.data()},   // copied
+                          {2, 0, 0, 2048, 2048, big.data()},     // would pass 16 MiB after the first
+                          {4, 0, 0, 16, 16, other.data()}};      // layer 4 of a 4-layer atlas
+    std::vector<uint32_t> entries(16384 * 4), palette(524288), tiles(65536);
+    for (size_t k = 0; k < entries.size(); k++) entries[k] = (uint32_t)k | 0x10000000;
+    for (size_t k = 0; k < palette.size(); k++) palette[k] = (uint32_t)k * 3;
+    for (size_t k = 0; k < tiles.size(); k++) tiles[k] = (uint32_t)k + 5;
+    g_record = {3, up, entries.data(), 2, 5, palette.data(), 10, 20, tiles.data(), 1};
+    vt::snap s;
+    flat_scene(s, 31);
+    gfx_set_scale(1);
+    gfx_render(s.s);
+    g_record = {};
+    vk_info i1;
+    vk_get_info(&i1);
+    EXPECT_EQ(i1.hd_uploaded - i0.hd_uploaded, 1u);
+    EXPECT_EQ(i1.hd_skipped - i0.hd_skipped, 2u);
+    uint8_t *px = vk_read_hd(1, 100, 200, 64, 64);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(memcmp(px, small.data(), small.size()), 0) << "the 64 x 64 upload is in layer 1 at (100, 200)";
+    free(px);
+    px = vk_read_hd(2, 0, 0, 4, 4);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[0], 0) << "the skipped record left its layer untouched";
+    free(px);
+    const uint32_t *e = vk_hd_words(0), *p = vk_hd_words(1), *t = vk_hd_words(2);
+    ASSERT_TRUE(e && p && t);
+    EXPECT_EQ(e[4 * 1], 0u) << "entries outside [2, 5) are not copied";
+    EXPECT_EQ(e[4 * 2], entries[8]);
+    EXPECT_EQ(e[4 * 4 + 3], entries[19]);
+    EXPECT_EQ(e[4 * 5], 0u);
+    EXPECT_EQ(p[9], 0u);
+    EXPECT_EQ(p[10], 30u);
+    EXPECT_EQ(p[19], 57u);
+    EXPECT_EQ(p[20], 0u);
+    EXPECT_EQ(t[0], 5u);
+    EXPECT_EQ(t[65535], 65540u);
+}
+
+// ---- HD stage layers ----
+
+gfx_hd_layers g_bg;
+int g_bg_prepared, g_bg_taken = -1;
+int bg_prepare(const gfx_snapshot *, int, gfx_hd_layers *out) {
+    *out = g_bg;
+    return g_bg_prepared;
+}
+void bg_done(int taken) { g_bg_taken = taken; }
+
+TEST_F(VkRender, HdBgTakesTheLayersAndDropsThemOnAnAllZeroRecord) {
+    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
+    gfx_hd_hooks.tex_bg_prepare = bg_prepare;
+    gfx_hd_hooks.tex_bg_done = bg_done;
+    g_layers_wanted = 2;
+    use(&gfx_backend_vulkan, 1);
+    gfx_init(g_vk_win, 1);
+    ASSERT_EQ(gfx_hd_capable(), 1);
+    std::vector<uint8_t> rgba(64 * 32 * 4);
+    std::vector<uint16_t> index(16 * 8);
+    for (size_t k = 0; k < rgba.size(); k++) rgba[k] = (uint8_t)(k * 7);
+    for (size_t k = 0; k < index.size(); k++) index[k] = (uint16_t)(k * 513);
+    g_bg = {64, 32, rgba.data(), 16, 8, index.data()};
+    g_bg_prepared = 1;
+    vt::snap s;
+    flat_scene(s, 31);
+    gfx_render(s.s);
+    EXPECT_EQ(g_bg_taken, 1);
+    vk_info i;
+    vk_get_info(&i);
+    EXPECT_EQ(i.bg_held, 1);
+    EXPECT_EQ(i.bg_rgba_w, 64);
+    EXPECT_EQ(i.bg_index_h, 8);
+    uint8_t *px = vk_read_hd(-1, 0, 0, 64, 32);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(memcmp(px, rgba.data(), rgba.size()), 0);
+    free(px);
+    px = vk_read_hd(-2, 0, 0, 16, 8);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(memcmp(px, index.data(), index.size() * 2), 0);
+    free(px);
+    // A record without pixels is not taken.
+    g_bg = {64, 32, nullptr, 16, 8, index.data()};
+    g_bg_taken = -1;
+    gfx_render(s.s);
+    EXPECT_EQ(g_bg_taken, 0);
+    // The all-zero record drops them.
+    g_bg = {};
+    g_bg_taken = -1;
+    gfx_render(s.s);
+    EXPECT_EQ(g_bg_taken, 1);
+    vk_get_info(&i);
+    EXPECT_EQ(i.bg_held, 0);
+    g_bg_prepared = 0;
+}
+
+// ---- Movie ----
+
+TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
+    EXPECT_EQ(gfx_movie_supported(), 1);
+    vt::snap s;
+    flat_scene(s, 31);
+    std::vector<uint8_t> pic(32 * 18 * 4);
+    for (size_t k = 0; k < pic.size(); k += 4) pic[k] = 10, pic[k + 1] = 200, pic[k + 2] = 30, pic[k + 3] = 255;
+    vk_info i0, i;
+    vk_get_info(&i0);
+    gfx_movie_show(pic.data(), 32, 18, 7);
+    gfx_render(s.s);
+    gfx_present();
+    gfx_render(s.s);
+    vk_get_info(&i);
+    EXPECT_EQ(i.movie_uploads - i0.movie_uploads, 1u) << "the same frame id twice";
+    EXPECT_EQ(i.movie_shown, 1);
+    pixels win;
+    win.px = vk_read_window(&win.w, &win.h);
+    ASSERT_NE(win.px, nullptr);
+    const uint8_t *c = win.at(win.w / 2, win.h / 2);
+    expect_rgb(c, 10, 200, 30);
+    // 32 x 18 is 16:9: the 320 x 240 window shows it 180 high with black above.
+    c = win.at(win.w / 2, 10);
+    EXPECT_EQ(c[1], 0);
+    gfx_present();
+    gfx_movie_show(pic.data(), 32, 18, 8);
+    gfx_render(s.s);
+    vk_get_info(&i);
+    EXPECT_EQ(i.movie_uploads - i0.movie_uploads, 2u);
+    gfx_present();
+    // No picture: the console picture again, and the backend lets the movie go.
+    gfx_movie_show(nullptr, 0, 0, 0);
+    gfx_render(s.s);
+    vk_get_info(&i);
+    EXPECT_EQ(i.movie_shown, 0);
+    pixels w2;
+    w2.px = vk_read_window(&w2.w, &w2.h);
+    ASSERT_NE(w2.px, nullptr);
+    c = w2.at(w2.w / 2, w2.h / 2);
+    EXPECT_EQ(c[0], 248);
+    EXPECT_EQ(c[1], 0);
+    gfx_present();
+}
+
+// ---- Start and fall-back ----
+
+TEST(VkStart, AFailedVulkanStartFallsBackToOpenGlOnANewWindow) {
+    ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
+    sdlx_window *w = sdlx_CreateWindow("vk", 64, 64, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr) << sdlx_GetError();
+    // The loader finds no driver when the backend starts: Vulkan cannot start on this window.
+    setenv("VK_ICD_FILENAMES", "/nonexistent/bv_no_driver.json", 1);
+    setenv("VK_DRIVER_FILES", "/nonexistent/bv_no_driver.json", 1);
+    testing::internal::CaptureStderr();
+    int r = gfx_start_vulkan(w, 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    unsetenv("VK_ICD_FILENAMES");
+    unsetenv("VK_DRIVER_FILES");
+    EXPECT_EQ(r, -1);
+    EXPECT_NE(err.find("gfx: Vulkan: "), std::string::npos) << err;
+    EXPECT_EQ(gfx_current_backend(), nullptr);
+    sdlx_DestroyWindow(w);
+    // The shell's next try: a new window with the OpenGL flag.
+    w = sdlx_CreateWindow("gl", 64, 64, SDLX_WINDOW_OPENGL | SDLX_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(gfx_start_gl(w, 1), 0);
+    EXPECT_EQ(gfx_current_backend(), &gfx_backend_gl);
+    EXPECT_EQ(gfx_movie_supported(), 0);
+    vt::snap s;
+    flat_scene(s, 31);
+    gfx_render(s.s);
+    pixels c;
+    c.px = gfx_read_composite(&c.w, &c.h);
+    ASSERT_NE(c.px, nullptr);
+    EXPECT_EQ(c.at(5, 5)[0], 248);
+    gfx_shutdown();
+    sdlx_DestroyWindow(w);
+    sdlx_Quit();
+}
+
+TEST(VkStart, StartsWithTheHdCapabilityAndAWindowWithoutVulkanFails) {
+    ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
+    sdlx_window *w = sdlx_CreateWindow("vk", 64, 64, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr);
+    gfx_hd_hooks_neutral();
+    ASSERT_EQ(gfx_start_vulkan(w, 2), 0);
+    EXPECT_EQ(gfx_current_backend(), &gfx_backend_vulkan);
+    EXPECT_EQ(gfx_hd_capable(), 0) << "no HD layers wanted";
+    EXPECT_EQ(gfx_scale(), 2);
+    gfx_shutdown();
+    sdlx_DestroyWindow(w);
+    // A window made without the Vulkan flag has no Vulkan surface.
+    w = sdlx_CreateWindow("plain", 64, 64, SDLX_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(gfx_start_vulkan(w, 1), -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("gfx: Vulkan: "), std::string::npos) << err;
+    sdlx_DestroyWindow(w);
+    sdlx_Quit();
+}
+
+}  // namespace
