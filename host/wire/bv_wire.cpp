@@ -12,6 +12,7 @@
 #include "runtime/sh2_module.h"
 #include "update/bv_pending_pack.h"
 #include "video/gfx.h"
+#include "video/vulkan/vk_backend.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -91,11 +92,10 @@ static int wire_read_file(const char *name, uint8_t *out, size_t size) {
     return (int)f->size;
 }
 
-// The renderer: OpenGL until the Vulkan backend is part of the build.
-static int wire_backend_available(bv_backend b) { return b == BV_BACKEND_GL; }
+// The renderer: Vulkan first, OpenGL when it cannot start (the shell makes a new window for it).
+static int wire_backend_available(bv_backend b) { return b == BV_BACKEND_VULKAN || b == BV_BACKEND_GL; }
 static int wire_backend_start(sdlx_window *w, bv_backend b) {
-    if (b != BV_BACKEND_GL) return -1;
-    return gfx_start_backend(&gfx_backend_gl, w, bv_port_scale());
+    return gfx_start_backend(b == BV_BACKEND_VULKAN ? &gfx_backend_vulkan : &gfx_backend_gl, w, bv_port_scale());
 }
 static void wire_set_vsync(int on) { gfx_set_vsync(on); }
 
