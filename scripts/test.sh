@@ -9,6 +9,8 @@ cmake --build "$BUILD" -j "$(nproc)"
 # Renderer tests need a display: run under a private Xvfb when none is set.
 CTEST=(ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900)
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "${CTEST[@]}"
+  # -noreset: Xvfb otherwise resets when its last client leaves and refuses the connections that
+  # arrive meanwhile, and SDL opens the display twice in a row at start-up.
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "${CTEST[@]}"
 fi
 exec "${CTEST[@]}"

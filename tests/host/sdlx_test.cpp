@@ -218,7 +218,7 @@ TEST(SdlxAudio, BoundStreamsAreMixedWithGainAndClamped) {
 // OpenGL needs a real display: the test run provides one through Xvfb.
 TEST(SdlxGl, ContextAndProcAddressOnTheTestDisplay) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
-    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
     sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_MAJOR_VERSION, 3);
     sdlx_GL_SetAttribute(SDLX_GL_CONTEXT_MINOR_VERSION, 3);
@@ -247,7 +247,7 @@ namespace {
 // extensions that surface needs.
 TEST(SdlxVulkan, WindowAndSurfaceExtensionsOnTheTestDisplay) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
-    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
     sdlx_window *w = sdlx_CreateWindow("vk", 64, 48, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
     ASSERT_NE(w, nullptr) << sdlx_GetError();
