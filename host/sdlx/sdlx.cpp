@@ -29,8 +29,6 @@ static Uint32 sdlx_init_flags(uint32_t f) {
 }
 
 bool sdlx_Init(uint32_t flags) {
-    // SDL3 keeps running when the screen saver would start and does not hide it; SDL2 disables it.
-    // The game is played with a gamepad for long stretches, so keep SDL2's default.
     return SDL_InitSubSystem(sdlx_init_flags(flags)) == 0;
 }
 void sdlx_QuitSubSystem(uint32_t flags) { SDL_QuitSubSystem(sdlx_init_flags(flags)); }
