@@ -922,14 +922,14 @@ int make_swapchain() {
     g.swap_count = n;
     for (uint32_t i = 0; i < n; i++) {
         VkImageViewCreateInfo vi = {};
-    vi.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
+        vi.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
         vi.image = g.swap_img[i];
         vi.viewType = VK_IMAGE_VIEW_TYPE_2D;
         vi.format = g.swap_format;
         vi.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
         if (vkCreateImageView(g.dev, &vi, nullptr, &g.swap_view[i]) != VK_SUCCESS) return -1;
         VkFramebufferCreateInfo fi = {};
-    fi.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
+        fi.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
         fi.renderPass = g.rp_present;
         fi.attachmentCount = 1;
         fi.pAttachments = &g.swap_view[i];
@@ -939,7 +939,7 @@ int make_swapchain() {
         if (vkCreateFramebuffer(g.dev, &fi, nullptr, &g.swap_fb[i]) != VK_SUCCESS) return -1;
         if (!g.sem_done[i]) {
             VkSemaphoreCreateInfo sci = {};
-    sci.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
+            sci.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
             vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]);
         }
     }
@@ -1244,7 +1244,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
             if (list->batch[b].reads_below && drawn) {
                 // The draw reads the pixels the earlier draws wrote.
                 VkMemoryBarrier mb = {};
-    mb.sType = VK_STRUCTURE_TYPE_MEMORY_BARRIER;
+                mb.sType = VK_STRUCTURE_TYPE_MEMORY_BARRIER;
                 mb.srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
                 mb.dstAccessMask = VK_ACCESS_INPUT_ATTACHMENT_READ_BIT;
                 vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
