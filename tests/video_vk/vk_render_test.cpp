@@ -375,6 +375,11 @@ TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
     EXPECT_EQ(c[0], 248);
     EXPECT_EQ(c[1], 0);
     gfx_present();
+    EXPECT_EQ(i.movie_held, 1) << "the frame that let it go may still show it";
+    gfx_render(s.s);
+    vk_get_info(&i);
+    EXPECT_EQ(i.movie_held, 0) << "freed once that frame finished";
+    gfx_present();
 }
 
 // ---- Start and fall-back ----

@@ -208,6 +208,7 @@ struct vk_state {
     buffer movie_staging;
     uint32_t movie_id;
     int movie_have, movie_show;
+    int movie_free;  // released during a frame: freed once that frame has finished
     uint32_t movie_uploads;
 
     // Validation messages, written through gfx_log by debug_messages.
@@ -1184,6 +1185,12 @@ int vk_begin_frame(void) {
     if (w <= 0 || h <= 0) return 1;
     wait_frame();
     present_pending();
+    if (g.movie_free && !g.movie_show) {
+        vkDeviceWaitIdle(g.dev);
+        free_image(&g.movie);
+        free_buffer(&g.movie_staging);
+    }
+    g.movie_free = 0;
     if (g.vsync != g_vsync_wanted || g.swap_dirty || !g.swap || (int)g.swap_extent.width != w ||
         (int)g.swap_extent.height != h) {
         int r = make_swapchain();
@@ -1609,6 +1616,7 @@ int vk_hd_bg(const gfx_hd_layers *l) {
 int vk_movie(const uint8_t *rgba, int w, int h, uint32_t id) {
     if (!g.dev || !rgba || w <= 0 || h <= 0) return -1;
     if ((uint32_t)w > g.max_dim || (uint32_t)h > g.max_dim) return -1;
+    g.movie_free = 0;
     if (g.movie_have && g.movie_id == id && g.movie.w == w && g.movie.h == h) {
         g.movie_show = 1;
         return 0;
@@ -1651,7 +1659,11 @@ void vk_movie_release(void) {
     g.movie_show = 0;
     g.movie_have = 0;
     if (!g.dev) return;
-    if (g.recording) return;  // the image is freed with the next size change or at shutdown
+    if (g.recording) {
+        g.movie_free = 1;  // the frame being recorded may still show it
+        return;
+    }
+    g.movie_free = 0;
     wait_frame();
     vkDeviceWaitIdle(g.dev);
     free_image(&g.movie);
@@ -1696,6 +1708,7 @@ void vk_get_info(vk_info *o) {
     o->bg_index_w = g.bg_index.w, o->bg_index_h = g.bg_index.h;
     o->movie_uploads = g.movie_uploads;
     o->movie_shown = g.movie_show;
+    o->movie_held = g.movie.img != VK_NULL_HANDLE;
 }
 
 uint8_t *vk_read_hd(int layer, int x, int y, int w, int h) {

@@ -40,6 +40,7 @@ struct vk_info {
     int bg_rgba_w, bg_rgba_h, bg_index_w, bg_index_h;
     uint32_t movie_uploads;  // movie pictures copied to the GPU
     int movie_shown;         // the present pass shows the movie picture
+    int movie_held;          // the backend holds a movie image
 };
 void vk_get_info(vk_info *out);
 // RGBA8 rows of part of an atlas layer, of the HD stage layers' RGBA image (layer -1) or of the index
