@@ -28,6 +28,7 @@ struct player_state {
     uint32_t cache_fad, cache_n;
     uint8_t cache[CACHE_SECTORS * 2352];
     float g[4];               // gains at the end of the last render: LL, LR, RL, RR
+    int sounding;             // the last render came from a source (else a start needs no ramp)
 };
 player_state P;
 
@@ -177,13 +178,16 @@ int render_source(float *out, int frames) {
                 continue;
             }
             done += got;
-            uint64_t at = base + cdfile_to_out(&P.file, cdfile_track_frame(&P.file));
-            P.cursor = at < t_end ? at : t_end - 1;
-            if (done == frames) break;
-            if (looping) {
-                if (cdfile_track_seek(&P.file, (uint64_t)P.file.src.loop_start) != 0) file_failed();
+            // At the loop end the file goes back at once, so the position reads the loop start.
+            // A file that ends before its loop end loops from where it ends.
+            bool wrap = cdfile_track_frame(&P.file) >= (uint64_t)P.file.src.loop_end || (got == 0 && done < frames);
+            if (looping && wrap && cdfile_track_seek(&P.file, (uint64_t)P.file.src.loop_start) != 0) {
+                file_failed();
                 continue;
             }
+            uint64_t at = base + cdfile_to_out(&P.file, cdfile_track_frame(&P.file));
+            P.cursor = at < t_end ? at : t_end - 1;
+            if (done == frames || looping) continue;
             if (whole && end > t_end) {
                 // The range goes on into the next track.
                 P.cursor = t_end;
@@ -258,6 +262,8 @@ int cdda_player_render(float *out, int frames) {
     bv_pan_gains(bv_cdda.pan_r, &rl, &rr);
     float gl = bv_level_gain(bv_cdda.level_l), gr = bv_level_gain(bv_cdda.level_r);
     float g[4] = {gl * ll, gl * lr, gr * rl, gr * rr};
+    if (!P.sounding) memcpy(P.g, g, sizeof g);
+    P.sounding = done > 0;
     if (done > 0) {
         float inv = 1.0f / (float)frames;
         float d[4];
