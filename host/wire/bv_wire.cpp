@@ -1,5 +1,6 @@
 // Connects the shell to the areas linked into the game program: the machine model and its disc
-// services, the disc import, the translated modules, the HD pack and the pending-pack move. Areas that
+// services, the sound, the renderer, the disc import, the translated modules, the HD pack and the
+// pending-pack move. Areas that
 // are not built yet keep the neutral stand-ins of bv_host_ops.
 #include "disc/bv_disc.h"
 #include "hd/bvpack.h"
@@ -10,6 +11,7 @@
 #include "machine/hle.h"
 #include "machine/hle_file.h"
 #include "runtime/sh2_module.h"
+#include "sound/hle_audio.h"
 #include "update/bv_pending_pack.h"
 #include "video/gfx.h"
 #include "video/vulkan/vk_backend.h"
@@ -32,7 +34,7 @@ static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *,
 }
 
 // hle_init: the disc opened and checked, the file, CD and save services, the BIOS stubs and kernel
-// hooks, the host frame inside the frame end.
+// hooks, the host frame inside the frame end, and the audio.
 static int wire_hle_init(const char *disc, int imported) {
     hle_machine_reset();
     if (hle_disc_services_init(disc, imported) != 0) {
@@ -46,10 +48,15 @@ static int wire_hle_init(const char *disc, int imported) {
     }
     hle_hooks_install();
     hle_frame_hooks.host_frame = bv_platform_frame;
+    // Last: the output device, the sound driver and the CD-DA player; it fills the frame's audio slot.
+    hle_audio_install();
     return 0;
 }
 
-static void wire_shutdown(void) { hle_file_close_disc(); }
+static void wire_shutdown(void) {
+    hle_audio_shutdown();
+    hle_file_close_disc();
+}
 
 // Descriptors whose hash the disc-facts table does not know yet get it from the module's own file on
 // the opened (and checked) disc.
