@@ -164,7 +164,6 @@ TEST(SdlxAudio, BoundStreamsAreMixedWithGainAndClamped) {
     std::remove(out.c_str());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
     ASSERT_TRUE(sdlx_Init(SDLX_INIT_AUDIO)) << sdlx_GetError();
     ASSERT_STREQ(sdlx_GetCurrentAudioDriver(), "disk");
     sdlx_audio_spec got{};
@@ -202,16 +201,21 @@ TEST(SdlxAudio, BoundStreamsAreMixedWithGainAndClamped) {
     sdlx_DestroyAudioStream(b);
     sdlx_Quit();
     unsetenv("SDL_AUDIODRIVER");
+    // A paused device plays silence, so the mix starts after the silence written before the resume.
     FILE *f = std::fopen(out.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    std::vector<int16_t> got_pcm(frames * 2);
-    size_t n = std::fread(got_pcm.data(), 2, got_pcm.size(), f);
+    std::vector<int16_t> pcm;
+    int16_t buf[4096];
+    for (size_t n; (n = std::fread(buf, 2, 4096, f)) > 0;) pcm.insert(pcm.end(), buf, buf + n);
     std::fclose(f);
     std::remove(out.c_str());
-    ASSERT_EQ(n, got_pcm.size());
-    for (int i = 0; i < frames; i += 511) {
-        EXPECT_EQ(got_pcm[i * 2], 32767) << i;
-        EXPECT_EQ(got_pcm[i * 2 + 1], 1000 - 1500) << i;
+    size_t first = 0;
+    while (first < pcm.size() && pcm[first] == 0) ++first;
+    first &= ~(size_t)1;
+    ASSERT_GE(pcm.size(), first + frames * 2) << "the mix is missing from the device's output";
+    for (int i = 0; i < frames; ++i) {
+        ASSERT_EQ(pcm[first + i * 2], 32767) << i;
+        ASSERT_EQ(pcm[first + i * 2 + 1], 1000 - 1500) << i;
     }
 }
 
