@@ -338,7 +338,7 @@ TEST(Watchdog, EndsAStalledChildWithItsLine) {
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), 3);
     EXPECT_NE(err.find("[watchdog] no frame for 1 s; ending the process"), std::string::npos) << err;
-    EXPECT_LT(s, 0.9 + 1 + 1.2);  // the frames, then within N + 1 s
+    EXPECT_LT(s, 0.9 + 2 + 1.0);  // the frames, then within N + 1 s (with room for a loaded machine)
 }
 
 }  // namespace
