@@ -45,11 +45,11 @@ protected:
         return out;
     }
     std::string tone_file(int track, const char *ext, int freq, double seconds = 1.0, int rate = 44100,
-                          int channels = 2) {
+                          int channels = 2, const char *encoding = "-b 16") {
         std::string out = dir + "/music/track0" + std::to_string(track) + "." + ext;
         char cmd[1024];
-        snprintf(cmd, sizeof cmd, "sox -n -r %d -c %d -b 16 '%s' synth %g sine %d 2>/dev/null", rate, channels,
-                 out.c_str(), seconds, freq);
+        snprintf(cmd, sizeof cmd, "sox -n -r %d -c %d %s '%s' synth %g sine %d 2>/dev/null", rate, channels,
+                 strcmp(ext, "ogg") ? encoding : "", out.c_str(), seconds, freq);
         EXPECT_EQ(run(cmd), 0) << cmd;
         return out;
     }
@@ -161,16 +161,48 @@ TEST_F(Music, OggLoopStart) {
 // A mono 22,050 Hz file is resampled: the tone keeps its pitch, a second of file is a second of
 // output (44,100 frames); repeat 0 ends with the file.
 TEST_F(Music, ResampledToTheOutputRate) {
-    tone_file(3, "wav", 1000, 1.0, 22050, 1);
-    play_track(3, 0);
-    std::vector<float> out = frames_of(BV_STREAM_CDDA, 30);
-    EXPECT_GT(goertzel(out, 0, 1000, 0, 22050), 0.5);
-    EXPECT_GT(goertzel(out, 1, 1000, 0, 22050), 0.5) << "mono on both sides";
-    EXPECT_EQ(bv_cdda.fad, T3_START + 37);
-    out = frames_of(BV_STREAM_CDDA, 40);
-    EXPECT_GT(goertzel(out, 0, 1000, 0, 22050), 0.5);
-    EXPECT_EQ(peak(out, 30 * 735 + 10), 0.0) << "the file ends after one second of output";
-    EXPECT_EQ(bv_cdda.status, 1);
+    struct {
+        const char *ext;
+        int rate, channels;
+        const char *encoding;
+    } cases[] = {
+        {"wav", 22050, 1, "-b 16"}, {"ogg", 22050, 1, ""},   {"flac", 48000, 2, "-b 16"},
+        {"wav", 32000, 2, "-b 24"}, {"wav", 44100, 2, "-b 8"}, {"wav", 11025, 1, "-e floating-point -b 32"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(std::string(k.ext) + " " + std::to_string(k.rate) + " " + k.encoding);
+        hle_audio_reset();
+        run("rm -f '" + dir + "'/music/*");
+        tone_file(3, k.ext, 1000, 1.0, k.rate, k.channels, k.encoding);
+        play_track(3, 0);
+        std::vector<float> out = frames_of(BV_STREAM_CDDA, 30);
+        ASSERT_EQ(cdda_player_source(), CDDA_SRC_FILE);
+        EXPECT_GT(goertzel(out, 0, 1000, 0, 22050), 0.5);
+        EXPECT_GT(goertzel(out, 1, 1000, 0, 22050), 0.5) << "both sides";
+        EXPECT_NEAR((double)bv_cdda.fad, T3_START + 37, 1);
+        out = frames_of(BV_STREAM_CDDA, 40);
+        EXPECT_GT(goertzel(out, 0, 1000, 0, 22050), 0.5);
+        EXPECT_LT(peak(out, 30 * 735 + 100), 1e-6) << "the file ends after one second of output";
+        EXPECT_EQ(bv_cdda.status, 1);
+    }
+}
+
+// Damage inside a file that opened well: the player gives up on it with one line and goes on with the
+// disc track from the same place.
+TEST_F(Music, DamageWhilePlayingFallsBackToTheDisc) {
+    std::string f = tone_file(2, "flac", 1323, 0.9);
+    std::vector<uint8_t> b = read_bytes(f);
+    for (size_t i = b.size() * 6 / 10; i < b.size() * 6 / 10 + 3000; ++i) b[i] = (uint8_t)(i * 77);
+    write_bytes(f, b);
+    testing::internal::CaptureStderr();
+    play_track(2, 0);
+    std::vector<float> out = frames_of(BV_STREAM_CDDA, 60);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("the disc track plays"), std::string::npos) << err;
+    EXPECT_EQ(cdda_player_source(), CDDA_SRC_DISC);
+    EXPECT_GT(goertzel(out, 0, 1323, 0, 4000), 0.5) << "the file at the start";
+    EXPECT_GT(goertzel(out, 0, 441, 30000, 4000), 0.5) << "the disc after the damage";
 }
 
 // A file that cannot be played is skipped with one line, and the disc track plays instead.
