@@ -31,6 +31,16 @@ void expect_rgb(const uint8_t *c, int r, int g, int b) {
     EXPECT_EQ(c[2], b);
 }
 
+// SDL's video is started once for the whole run: starting it again after a quit can fall back to a
+// video driver without Vulkan.
+struct video_env : ::testing::Environment {
+    void SetUp() override {
+        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << "no video (run under xvfb-run): " << sdlx_GetError();
+    }
+    void TearDown() override { sdlx_Quit(); }
+};
+const ::testing::Environment *const g_env = ::testing::AddGlobalTestEnvironment(new video_env);
+
 // Each backend keeps its own window and state; the renderer core runs one at a time.
 void use(const gfx_backend *b, int hd) {
     gfx_set_backend(b, hd);
@@ -39,7 +49,6 @@ void use(const gfx_backend *b, int hd) {
 struct VkRender : ::testing::Test {
     static void SetUpTestSuite() {
         setenv("BV_VK_VALIDATION", "1", 1);
-        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << "no video (run under xvfb-run): " << sdlx_GetError();
         g_gl_win = sdlx_CreateWindow("gl", 320, 240, SDLX_WINDOW_OPENGL | SDLX_WINDOW_HIDDEN);
         g_vk_win = sdlx_CreateWindow("vk", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
         ASSERT_NE(g_gl_win, nullptr) << sdlx_GetError();
@@ -53,7 +62,6 @@ struct VkRender : ::testing::Test {
         gfx_backend_gl.shutdown();
         if (g_vk_win) sdlx_DestroyWindow(g_vk_win);
         if (g_gl_win) sdlx_DestroyWindow(g_gl_win);
-        sdlx_Quit();
     }
     void SetUp() override {
         gfx_hd_hooks_neutral();
@@ -385,7 +393,6 @@ TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
 // ---- Start and fall-back ----
 
 TEST(VkStart, AFailedVulkanStartFallsBackToOpenGlOnANewWindow) {
-    ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
     sdlx_window *w = sdlx_CreateWindow("vk", 64, 64, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
     ASSERT_NE(w, nullptr) << sdlx_GetError();
     // The loader finds no driver when the backend starts: Vulkan cannot start on this window.
@@ -415,11 +422,9 @@ TEST(VkStart, AFailedVulkanStartFallsBackToOpenGlOnANewWindow) {
     EXPECT_EQ(c.at(5, 5)[0], 248);
     gfx_shutdown();
     sdlx_DestroyWindow(w);
-    sdlx_Quit();
 }
 
 TEST(VkStart, StartsWithTheHdCapabilityAndAWindowWithoutVulkanFails) {
-    ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << sdlx_GetError();
     sdlx_window *w = sdlx_CreateWindow("vk", 64, 64, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
     ASSERT_NE(w, nullptr);
     gfx_hd_hooks_neutral();
@@ -437,7 +442,6 @@ TEST(VkStart, StartsWithTheHdCapabilityAndAWindowWithoutVulkanFails) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("gfx: Vulkan: "), std::string::npos) << err;
     sdlx_DestroyWindow(w);
-    sdlx_Quit();
 }
 
 }  // namespace

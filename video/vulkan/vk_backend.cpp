@@ -166,6 +166,7 @@ struct vk_state {
     VkFramebuffer swap_fb[MAX_SWAP];
     VkPresentModeKHR present_mode;
     int vsync, swap_dirty, swaps_made;
+    int made_w, made_h;     // the drawable size the swap chain was made for
     int acquired;           // an image was acquired this frame
     uint32_t image_index;
     int pending_present;    // submitted but not yet shown
@@ -916,6 +917,7 @@ int make_swapchain() {
         return fail("vkCreateSwapchainKHR", r) ? 0 : -1;
     }
     g.swap_extent = ext;
+    g.made_w = dw, g.made_h = dh;
     uint32_t n = 0;
     vkGetSwapchainImagesKHR(g.dev, g.swap, &n, nullptr);
     if (n > MAX_SWAP) n = MAX_SWAP;
@@ -1191,8 +1193,8 @@ int vk_begin_frame(void) {
         free_buffer(&g.movie_staging);
     }
     g.movie_free = 0;
-    if (g.vsync != g_vsync_wanted || g.swap_dirty || !g.swap || (int)g.swap_extent.width != w ||
-        (int)g.swap_extent.height != h) {
+    // The surface may fix an extent of its own, so a new size is judged by the drawable.
+    if (g.vsync != g_vsync_wanted || g.swap_dirty || !g.swap || g.made_w != w || g.made_h != h) {
         int r = make_swapchain();
         if (r <= 0 && !g.swap) return 1;
     }
