@@ -176,6 +176,9 @@ struct vk_state {
     VkDescriptorSetLayout dsl_sprites, dsl_compose, dsl_present;
     VkPipelineLayout pl_sprites, pl_compose, pl_present;
     VkPipeline pipe_sprites, pipe_compose, pipe_layers, pipe_present;
+    // The sprite and compose pipelines are made per scale.
+    VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag;
+    int compose_scale;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -648,7 +651,8 @@ VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkS
     return l;
 }
 
-VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip) {
+VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
+                    const VkSpecializationInfo *frag_spec = nullptr) {
     VkPipelineShaderStageCreateInfo st[2] = {};
     st[0].sType = st[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -657,6 +661,7 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     st[1].stage = VK_SHADER_STAGE_FRAGMENT_BIT;
     st[1].module = fs;
     st[1].pName = "main";
+    st[1].pSpecializationInfo = frag_spec;
     VkPipelineVertexInputStateCreateInfo vi = {};
     vi.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
     VkPipelineInputAssemblyStateCreateInfo ia = {};
@@ -741,10 +746,13 @@ bool make_passes() {
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
+        g.compose_scale = 1;
         g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
     }
     // screen.vert and present.frag stay for the present pipeline below.
-    VkShaderModule done[5] = {qv, qf, xv, cf, lf};
+    g.mod_compose_vert = xv, g.mod_compose_frag = cf;
+    g.mod_quad_vert = qv, g.mod_quad_frag = qf;
+    VkShaderModule done[1] = {lf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers) {
@@ -1081,6 +1089,10 @@ void vk_shutdown_impl(void) {
         for (VkDescriptorSetLayout d : dsls)
             if (d) vkDestroyDescriptorSetLayout(g.dev, d, nullptr);
         VkRenderPass rps[4] = {g.rp_sprites, g.rp_compose, g.rp_layers, g.rp_present};
+        if (g.mod_compose_vert) vkDestroyShaderModule(g.dev, g.mod_compose_vert, nullptr);
+        if (g.mod_quad_vert) vkDestroyShaderModule(g.dev, g.mod_quad_vert, nullptr);
+        if (g.mod_quad_frag) vkDestroyShaderModule(g.dev, g.mod_quad_frag, nullptr);
+        if (g.mod_compose_frag) vkDestroyShaderModule(g.dev, g.mod_compose_frag, nullptr);
         for (VkRenderPass r : rps)
             if (r) vkDestroyRenderPass(g.dev, r, nullptr);
         if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
@@ -1153,6 +1165,27 @@ int vk_set_targets(const gfx_view *v) {
         gfx_log("Vulkan: the %d x %d targets could not be made", w, h);
         release_targets();
         return -1;
+    }
+    if (g.compose_scale != v->scale) {
+        // The sprite and compose shaders take the scale as a specialisation constant.
+        int32_t scale = v->scale;
+        float fscale = (float)v->scale;
+        VkSpecializationMapEntry entry = {0, 0, 4};
+        VkSpecializationInfo spec = {1, &entry, 4, &scale}, fspec = {1, &entry, 4, &fscale};
+        VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
+        VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec);
+        if (!p || !q) {
+            if (p) vkDestroyPipeline(g.dev, p, nullptr);
+            if (q) vkDestroyPipeline(g.dev, q, nullptr);
+            gfx_log("Vulkan: the pipelines for scale %d could not be made", v->scale);
+            release_targets();
+            return -1;
+        }
+        if (g.pipe_compose) vkDestroyPipeline(g.dev, g.pipe_compose, nullptr);
+        if (g.pipe_sprites) vkDestroyPipeline(g.dev, g.pipe_sprites, nullptr);
+        g.pipe_compose = p;
+        g.pipe_sprites = q;
+        g.compose_scale = v->scale;
     }
     g.tw = w, g.th = h;
     g.view = *v;
