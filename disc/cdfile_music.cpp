@@ -161,6 +161,13 @@ void cdfile_track_close(cdfile_track *t) {
 
 int cdfile_track_seek(cdfile_track *t, uint64_t frame) {
     t->pos = frame << 32;
+    if (t->src.length && frame >= t->src.length) {
+        // At or past the end: nothing more to play, and nothing for the decoder to find.
+        t->first = frame;
+        t->n = 0;
+        t->eof = 1;
+        return 0;
+    }
     return raw_seek(t, frame);
 }
 

@@ -139,6 +139,24 @@ TEST_F(Music, LoopPointsAreSampleExact) {
     }
 }
 
+// A play from inside the track starts the file at the same place; past the file's end it ends at once.
+TEST_F(Music, PlaysFromTheSoughtPosition) {
+    std::vector<int16_t> src = signal(LEN);
+    encode(raw_file(src), 3, "flac");
+    cd_play(1, T3_START + 30, 0, 2, 3, 0);
+    level(7, 7);
+    std::vector<float> out = frames_of(BV_STREAM_CDDA, 10);
+    ASSERT_EQ(cdda_player_source(), CDDA_SRC_FILE);
+    for (size_t i = 0; i < 10 * 735; i += 13) ASSERT_EQ(out[2 * i], at(src, 30 * 588 + i, 0)) << i;
+
+    testing::internal::CaptureStderr();
+    cd_play(1, T3_START + 100, 0, 2, 3, 0);  // the file lasts 75 sectors, the disc track 150
+    out = frames_of(BV_STREAM_CDDA, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(peak(out), 0.0);
+    EXPECT_EQ(bv_cdda.status, 1);
+}
+
 // Ogg Vorbis (lossy): told apart by tone. The file's first half is 441 Hz, its second 882 Hz; looping
 // from 22050 keeps the second half going, a whole-file repeat would bring the first back.
 TEST_F(Music, OggLoopStart) {
