@@ -49,40 +49,54 @@ TEST_F(Pcm, PitchWordsToRates) {
     }
 }
 
-// Mono 8-bit: one ring of signed bytes, wrapping at its length inside a frame.
-TEST_F(Pcm, MonoEightBitRingWraps) {
-    const uint32_t ring = 0x30000, len = 1000;
-    for (uint32_t i = 0; i < len; ++i) bv_sound_ram[ring + i] = (uint8_t)(int8_t)((int)(i * 7 % 255) - 127);
-    bv_sound_ram[ring + len] = 0x55;  // past the ring: never played
-    start(3, 0x10, ring, len, 0x0000);
-    std::vector<float> out = frames_of(BV_STREAM_PCM0 + 3, 2);
-    ASSERT_EQ(out.size(), 2u * 2 * BV_AUDIO_FRAME);
-    for (uint32_t i = 0; i < 2 * BV_AUDIO_FRAME; ++i) {
-        float want = (float)(int8_t)bv_sound_ram[ring + i % len] / 128.0f;
-        ASSERT_EQ(out[2 * i], want) << i;
-        ASSERT_EQ(out[2 * i + 1], want) << i;
+// Each format: mono or stereo (the right ring right after the left), signed 8-bit or big-endian
+// 16-bit; a ring shorter than a frame wraps inside it, and nothing past the ring is played.
+TEST_F(Pcm, RingsWrapInEachFormat) {
+    struct {
+        const char *what;
+        uint8_t flags;
+        uint32_t len;
+    } cases[] = {{"mono 8-bit", 0x10, 1000}, {"mono 16-bit", 0x00, 611}, {"stereo 8-bit", 0x90, 700},
+                 {"stereo 16-bit", 0x80, 1234}};
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        hle_audio_reset();
+        const uint32_t ring = 0x40000;
+        const bool b8 = k.flags & 0x10, st = k.flags & 0x80;
+        memset(bv_sound_ram + ring, 0x7F, 0x8000);  // past the rings: loud, never played
+        auto put = [&](uint32_t r, uint32_t i, int v) {
+            if (b8) bv_sound_ram[ring + r * k.len + i] = (uint8_t)(int8_t)(v >> 8);
+            else sh2_put_be16(bv_sound_ram + ring + 2 * (r * k.len + i), (uint16_t)(int16_t)v);
+        };
+        auto want = [&](uint32_t r, uint32_t i) {
+            int v = r == 0 ? (int)(i * 40) - 14000 : 9000 - (int)(i * 25);
+            return b8 ? (float)(int8_t)(v >> 8) / 128.0f : (float)(int16_t)v / 32768.0f;
+        };
+        for (uint32_t i = 0; i < k.len; ++i) {
+            put(0, i, (int)(i * 40) - 14000);
+            if (st) put(1, i, 9000 - (int)(i * 25));
+        }
+        start(5, k.flags, ring, (uint16_t)k.len, 0x0000);
+        std::vector<float> out = frames_of(BV_STREAM_PCM0 + 5, 2);
+        for (uint32_t i = 0; i < 2 * BV_AUDIO_FRAME; ++i) {
+            uint32_t at = i % k.len;
+            ASSERT_EQ(out[2 * i], want(0, at)) << i;
+            ASSERT_EQ(out[2 * i + 1], want(st ? 1 : 0, at)) << i;
+        }
     }
 }
 
-// Stereo 16-bit: big-endian samples, the right ring right after the left one, both wrapping.
-TEST_F(Pcm, StereoSixteenBitRingsWrap) {
+// The ring is read live: what the guest writes before the next frame is heard in it.
+TEST_F(Pcm, RingsAreReadLive) {
     const uint32_t ring = 0x40000, len = 700;
-    for (uint32_t i = 0; i < len; ++i) {
-        sh2_put_be16(bv_sound_ram + ring + 2 * i, (uint16_t)(int16_t)(i * 40 - 14000));
-        sh2_put_be16(bv_sound_ram + ring + 2 * len + 2 * i, (uint16_t)(int16_t)(9000 - i * 25));
-    }
-    start(5, 0x80, ring, len, 0x0000);
-    std::vector<float> out = frames_of(BV_STREAM_PCM0 + 5, 1);
-    for (uint32_t i = 0; i < BV_AUDIO_FRAME; ++i) {
-        uint32_t k = i % len;
-        ASSERT_EQ(out[2 * i], (float)(int16_t)(k * 40 - 14000) / 32768.0f) << i;
-        ASSERT_EQ(out[2 * i + 1], (float)(int16_t)(9000 - k * 25) / 32768.0f) << i;
-    }
-    // The ring is read live: what the guest writes before the next frame is heard in it.
+    memset(bv_sound_ram + ring, 0, 2 * len);
+    start(5, 0x00, ring, len, 0x0000);
+    frames_of(BV_STREAM_PCM0 + 5, 1);
     uint32_t next = BV_AUDIO_FRAME % len;
     sh2_put_be16(bv_sound_ram + ring + 2 * next, 0x4000);
-    out = frames_of(BV_STREAM_PCM0 + 5, 1);
+    std::vector<float> out = frames_of(BV_STREAM_PCM0 + 5, 1);
     EXPECT_EQ(out[0], 0.5f);
+    EXPECT_EQ(out[2], 0.0f);
 }
 
 // Half rate: every sample is held for two output frames, halfway points interpolated.
