@@ -54,6 +54,33 @@ void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p) {
     w[37] = w[0] + 2 * (uint32_t)wide;
     w[38] = (uint32_t)s->scene_wide;
 
+    // Windows: rectangles in console pixels (x in half pixels at the narrow widths), line tables.
+    uint32_t xsh = w[0] < 640 ? 1 : 0;
+    for (int k = 0; k < 2; k++) {
+        uint32_t r = 0xC0 + 8 * k;
+        uint32_t x0 = (reg(s, r) & 0x3FF) >> xsh, y0 = reg(s, r + 2) & 0x1FF;
+        uint32_t x1 = (reg(s, r + 4) & 0x3FF) >> xsh, y1 = reg(s, r + 6) & 0x1FF;
+        w[39 + 2 * k] = x0 | x1 << 16;
+        w[40 + 2 * k] = y0 | y1 << 16;
+        uint32_t lw = reg(s, 0xD8 + 4 * k);
+        uint32_t la = (((lw & 7) << 16 | (reg(s, 0xDA + 4 * k) & 0xFFFE)) * 2) & (GFX_ZFX2_VRAM_SIZE - 1);
+        w[43 + k] = (lw >> 15) & 1 ? 0x80000000u | la : 0;
+    }
+    w[45] = xsh;
+    w[46] = (reg(s, 0xD4) >> 8) | (reg(s, 0xD6) & 0xFF00);
+    w[47] = (spctl >> 4) & 1;
+    uint32_t sdctl = reg(s, 0xE2);
+    w[48] = sdctl & 0x2F;
+    uint32_t vcs = (((reg(s, 0x9C) & 7) << 16 | (reg(s, 0x9E) & 0xFFFE)) * 2) & (GFX_ZFX2_VRAM_SIZE - 1);
+    w[49] = vcs;
+    uint32_t lct = reg(s, 0xA8);
+    w[50] = (((lct & 7) << 16 | reg(s, 0xAA)) * 2 & (GFX_ZFX2_VRAM_SIZE - 2)) | (lct >> 15) << 31;
+    uint32_t lnclen = reg(s, 0xE8);
+    w[51] = lnclen & 0x2F;
+    uint32_t ccrlb = reg(s, 0x10E);
+    w[52] = ccrlb & 31;
+    w[53] = (ccrlb >> 8) & 31;
+
     uint32_t bgon = reg(s, 0x20), chctla = reg(s, 0x28), chctlb = reg(s, 0x2A), plsz = reg(s, 0x3A);
     uint32_t mpofn = reg(s, 0x3C), craofa = reg(s, 0xE4), scrctl = reg(s, 0x9A), ccctl = reg(s, 0xEC);
     for (int l = 0; l < 4; l++) {
@@ -126,6 +153,20 @@ void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p) {
         b[25] = (l & 1 ? ccr >> 8 : ccr) & 31;
         b[26] = (clofen >> l) & 1;
         b[27] = (clofsl >> l) & 1;
+        // Words 56..63: windows, vertical cell scroll, special functions, shadows, line colour.
+        uint32_t wctl = reg(s, l < 2 ? 0xD0 : 0xD2);
+        b[56] = (l & 1 ? wctl >> 8 : wctl) & 0xBF;
+        if (l < 2 && (scrctl >> (8 * l)) & 1) {
+            uint32_t both = (scrctl & 1) && (scrctl >> 8 & 1);
+            b[57] = 1 | (l == 1 && both ? 4u : 0u) << 8 | (both ? 8u : 4u) << 16;
+        }
+        b[58] = (reg(s, 0xEA) >> (2 * l)) & 3;
+        b[59] = (reg(s, 0xEE) >> (2 * l)) & 3;
+        uint32_t codes = reg(s, 0x26);
+        b[60] = (reg(s, 0x24) >> l) & 1 ? codes >> 8 : codes & 0xFF;
+        b[61] = (sdctl >> l) & 1;
+        b[62] = (lnclen >> l) & 1;
+        if (bmp) b[63] = (reg(s, 0x2C) >> (l == 0 ? 4 : 12)) & 3;
     }
 }
 

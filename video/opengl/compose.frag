@@ -40,6 +40,14 @@ uvec3 cram_colour(uint i) {
     return rgb888((w & 0xFFu) << 24 | (w & 0xFF00u) << 8 | (w >> 8) & 0xFF00u | w >> 24);
 }
 
+// The top bit of colour-RAM entry i (special colour calculation by the colour).
+bool cram_top_bit(uint i) {
+    uint m = P(3);
+    if (m == 0u) return (c16((i & 1023u) * 2u) & 0x8000u) != 0u;
+    if (m == 1u) return (c16((i & 2047u) * 2u) & 0x8000u) != 0u;
+    return (cr[i & 1023u] & 0x80u) != 0u;
+}
+
 struct Cand {
     uint prio;
     uvec3 rgb;
@@ -47,7 +55,16 @@ struct Cand {
     uint ratio;
     bool off;
     uint sel;
+    int src;  // -1 sprites, 0..3 the layer
 };
+
+// Whether a layer's pixel is the same over each console pixel (whole-pixel scroll, unit increments,
+// no line table): such a layer is sampled at the console pixel at every scale, as the layer pass does.
+bool whole_pixel(int base, int l) {
+    bool w = (P(base + 16) & 0xFFFFu) == 0u && (P(base + 17) & 0xFFFFu) == 0u && P(base + 20) == 0x10000u &&
+             P(base + 21) == 0x10000u;
+    return w && (l >= 2 || (P(base + 22) & 0xEu) == 0u);
+}
 
 // Position of a layer pixel in 16.16 for composite column px and line py.
 bool layer_pixel(int l, int px, int py, out Cand c) {
@@ -58,6 +75,7 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
     int wide = int(P(36));
     int col = px / s - wide, line = py / s;
     int fx = ((px % s) << 16) / s, fy = ((py % s) << 16) / s;
+    if (whole_pixel(base, l)) fx = fy = 0;
     int sx = int(P(int(base + 16))), sy = int(P(int(base + 17)));
     int dx = int(P(int(base + 20))), dy = int(P(int(base + 21)));
     if (l < 2) {
@@ -76,6 +94,12 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
             }
             if ((ctl & 8u) != 0u) dx = int(b32(a) & 0x0007FF00u);
         }
+        // Vertical cell scroll: one offset per 8-pixel column of the display.
+        uint vcs = P(int(base + 57));
+        if ((vcs & 1u) != 0u) {
+            uint a = P(49) + uint(max(col, 0) >> 3) * (vcs >> 16) + ((vcs >> 8) & 0xFFu);
+            sy += int(b32(a) << 5) >> 5 & int(0xFFFFFF00u);
+        }
     }
     int x = sx + col * dx + ((fx * (dx >> 8)) >> 8);
     int y = sy + line * dy + ((fy * (dy >> 8)) >> 8);
@@ -87,7 +111,10 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
     uint pal = 0u;
     uint addr;
     uint pi;  // pixel number inside the cell or bitmap row-major
+    uint spr, scc;  // the character's (or bitmap's) special priority and colour-calculation bits
     if (P(int(base + 1)) != 0u) {
+        spr = (P(int(base + 63)) >> 1) & 1u;
+        scc = P(int(base + 63)) & 1u;
         int bw = int(P(int(base + 13))), bh = int(P(int(base + 14)));
         ix &= bw - 1;
         iy &= bh - 1;
@@ -118,9 +145,13 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
             hf = ((pn >> 30) & 1u) != 0u;
             pal = (pn >> 16) & 0x7Fu;
             chr = pn & 0x7FFFu;
+            spr = (pn >> 29) & 1u;
+            scc = (pn >> 28) & 1u;
         } else {
             uint pn = b16(na);
             uint ctl = P(int(base + 5));
+            spr = (ctl >> 9) & 1u;
+            scc = (ctl >> 8) & 1u;
             uint supl = ctl & 0x1Fu, splt = (ctl >> 5) & 7u;
             pal = colours == 0u ? ((pn >> 12) & 15u) | splt << 4 : ((pn >> 12) & 7u) << 4;
             if ((ctl & 0x4000u) == 0u) {
@@ -143,19 +174,24 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
         pi = uint((yin & 7) * 8 + (xin & 7));
         pal = colours == 0u ? pal * 16u : colours == 1u ? (pal & 0x70u) * 16u : 0u;
     }
+    bool top_bit = true;  // of the colour-RAM word (direct colours count as set)
     if (colours == 0u) {
         uint by = b8(addr + (pi >> 1));
         pix = (pi & 1u) != 0u ? by & 15u : by >> 4;
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
+        index = pal + pix + P(int(base + 18));
     } else if (colours == 1u) {
         pix = b8(addr + pi);
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pal + pix + P(int(base + 18)));
+        index = pal + pix + P(int(base + 18));
     } else if (colours == 2u) {
         pix = b16(addr + 2u * pi) & 0x7FFu;
         if (pix == 0u && !opaque0) return false;
-        c.rgb = cram_colour(pix + P(int(base + 18)));
+        index = pix + P(int(base + 18));
+    }
+    if (colours <= 2u) {
+        c.rgb = cram_colour(index);
+        top_bit = cram_top_bit(index);
     } else if (colours == 3u) {
         pix = b16(addr + 2u * pi);
         if ((pix & 0x8000u) == 0u) return false;
@@ -165,11 +201,22 @@ bool layer_pixel(int l, int px, int py, out Cand c) {
         if ((pix & 0x80000000u) == 0u) return false;
         c.rgb = rgb888(pix);
     }
+    // Special functions: a bank pixel matches when its code's bit is set in the layer's code byte.
+    bool match = colours <= 2u && ((P(int(base + 60)) >> ((pix & 0xEu) >> 1)) & 1u) != 0u;
     c.prio = P(int(base + 19));
+    uint spm = P(int(base + 58));
+    if (spm == 1u) c.prio = (c.prio & 6u) | spr;
+    else if (spm == 2u) c.prio = (c.prio & 6u) | (spr != 0u && match ? 1u : 0u);
+    if (c.prio == 0u) return false;
     c.cc = P(int(base + 24)) != 0u;
+    uint scm = P(int(base + 59));
+    if (scm == 1u) c.cc = c.cc && scc != 0u;
+    else if (scm == 2u) c.cc = c.cc && match;
+    else if (scm == 3u) c.cc = c.cc && top_bit;
     c.ratio = P(int(base + 25));
     c.off = P(int(base + 26)) != 0u;
     c.sel = P(int(base + 27));
+    c.src = l;
     return true;
 }
 
@@ -180,12 +227,17 @@ const ivec4 SPR_PR[16] = ivec4[16](ivec4(14, 2, 11, 3), ivec4(13, 3, 11, 2), ive
                                    ivec4(7, 1, 0, 0), ivec4(7, 1, 6, 1), ivec4(6, 2, 0, 0), ivec4(0, 0, 6, 2));
 const int SPR_DC[16] = int[16](11, 11, 11, 11, 10, 11, 10, 9, 7, 6, 6, 6, 8, 8, 8, 8);
 
-bool sprite_pixel(ivec2 at, out Cand c) {
+const int SPR_NONE = 0, SPR_SHOWN = 1, SPR_SHADOW = 2, SPR_WINDOW = 3;
+
+// The sprite pixel at a composite pixel: nothing, a pixel to show, a shadow or a sprite-window pixel.
+int sprite_pixel(ivec2 at, out Cand c) {
     c.prio = 0u;
+    c.src = -1;
     uint v = texelFetch(u_sprites, at, 0).r;
-    if ((v & 0x10000u) == 0u) return false;
+    if ((v & 0x10000u) == 0u) return SPR_NONE;
     v &= 0xFFFFu;
     uint prsel = 0u, ccsel = 0u;
+    int kind = SPR_SHOWN;
     if ((v & 0x8000u) != 0u && P(5) != 0u) {
         c.rgb = rgb555(v);
     } else {
@@ -194,19 +246,56 @@ bool sprite_pixel(ivec2 at, out Cand c) {
         ivec4 f = SPR_PR[t];
         prsel = f.y == 0 ? 0u : (d >> f.x) & ((1u << f.y) - 1u);
         ccsel = f.w == 0 ? 0u : (d >> f.z) & ((1u << f.w) - 1u);
-        uint dc = d & ((1u << SPR_DC[t]) - 1u);
-        if (dc == 0u) return false;
+        uint dmask = (1u << SPR_DC[t]) - 1u;
+        uint dc = d & dmask;
+        // Bit 15 of types 2-7 is the sprite-window bit with the sprite window on, else a shadow.
+        bool msb = t >= 2 && t <= 7 && (v & 0x8000u) != 0u;
+        if (msb && P(47) != 0u) kind = SPR_WINDOW;
+        else if (msb || dc == dmask - 1u) kind = SPR_SHADOW;
+        else if (dc == 0u) return SPR_NONE;
         c.rgb = cram_colour(dc + P(9));
     }
     c.prio = P(int(20u + prsel));
-    if (c.prio == 0u) return false;
+    if (kind == SPR_WINDOW) return kind;
+    if (c.prio == 0u) return SPR_NONE;
+    if (kind == SPR_SHADOW) return kind;
     c.ratio = P(int(28u + ccsel));
     uint cond = P(6) & 3u, num = (P(6) >> 4) & 7u;
     bool ok = cond == 0u ? c.prio <= num : cond == 1u ? c.prio == num : cond == 2u ? c.prio >= num : (v & 0x8000u) != 0u;
     c.cc = ((P(7) >> 6) & 1u) != 0u && ok;
     c.off = ((P(8) >> 6) & 1u) != 0u;
     c.sel = (P(8) >> 22) & 1u;
-    return true;
+    return SPR_SHOWN;
+}
+
+// Whether console pixel (x, y) lies in window w (0 or 1): its rectangle, or per line its line table.
+bool in_window(int w, int x, int y) {
+    uint yr = P(40 + 2 * w);
+    if (y < int(yr & 0xFFFFu) || y > int(yr >> 16)) return false;
+    uint xr = P(39 + 2 * w);
+    int x0 = int(xr & 0xFFFFu), x1 = int(xr >> 16);
+    uint lt = P(43 + w);
+    if ((lt >> 31) != 0u) {
+        uint e = b32((lt & 0x7FFFFu) + 4u * uint(y));
+        int sh = int(P(45));
+        x0 = int((e >> 16) & 0x3FFu) >> sh;
+        x1 = int(e & 0x3FFu) >> sh;
+    }
+    return x >= x0 && x <= x1;
+}
+
+// The area a window control byte gives at console pixel (x, y): bits 1, 3 and 5 turn windows 0, 1
+// and the sprite window on, bits 0, 2 and 4 take their outside, bit 7 asks all of them (else any).
+bool window_area(uint ctl, int x, int y, bool sprite_win) {
+    bool need_all = (ctl & 0x80u) != 0u, any_on = false, r = need_all;
+    for (int k = 0; k < 3; k++) {
+        if (((ctl >> (2 * k + 1)) & 1u) == 0u) continue;
+        bool inside = k < 2 ? in_window(k, x, y) : sprite_win;
+        bool t = inside != (((ctl >> (2 * k)) & 1u) != 0u);
+        r = need_all ? r && t : r || t;
+        any_on = true;
+    }
+    return any_on && r;
 }
 
 uvec3 offset(uvec3 c, uint sel) {
@@ -222,7 +311,8 @@ void main() {
     Cand c;
     uvec4 o = uvec4(0u);
     for (int k = 0; k < 4; k++)
-        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c)) o[k] = 0x80000000u | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
+        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c))
+            o[k] = 0x80000000u | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
     o_layers = o;
 }
 #else
@@ -231,13 +321,21 @@ bool layer_from_pass(int k, uint t, out Cand c) {
     if ((t >> 31) == 0u) return false;
     int base = 64 + 64 * k;
     c.rgb = rgb888(t);
-    c.prio = P(base + 19);
-    c.cc = P(base + 24) != 0u;
+    c.prio = (t >> 24) & 7u;
+    c.cc = ((t >> 27) & 1u) != 0u;
     c.ratio = P(base + 25);
     c.off = P(base + 26) != 0u;
     c.sel = P(base + 27);
+    c.src = k;
     return true;
 }
+
+uvec3 halve(uvec3 c) { return c >> 1u; }
+
+// The ratio of a candidate or of the back colour when it is the second image.
+uint ratio_of(bool have, Cand c) { return have ? c.ratio : P(53); }
+
+uvec3 mix_by(uvec3 a, uvec3 b, uint r) { return (a * (32u - r) + b * r) / 32u; }
 
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
@@ -245,16 +343,26 @@ void main() {
         o_colour = vec4(0.0, 0.0, 0.0, 1.0);
         return;
     }
-    Cand top, second, c;
+    Cand top, second, c, spr;
     top.prio = 0u;
     second.prio = 0u;
     bool have_top = false, have_second = false;
     uvec4 pre = u_pre != 0 ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
+    int cx = at.x / u_scale - int(P(36)), cy = at.y / u_scale;
+    int sk = sprite_pixel(at, spr);
+    bool sprite_win = sk == SPR_WINDOW;
+    // The sprites' window hides shown sprites and shadows alike.
+    if ((sk == SPR_SHOWN || sk == SPR_SHADOW) && window_area(P(46) & 0xFFu, cx, cy, sprite_win)) sk = SPR_NONE;
     // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
     for (int k = -1; k < 4; k++) {
-        bool got = k < 0                      ? sprite_pixel(at, c)
-                   : ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c)
-                                             : layer_pixel(k, at.x, at.y, c);
+        bool got;
+        if (k < 0) {
+            got = sk == SPR_SHOWN;
+            c = spr;
+        } else {
+            got = ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c) : layer_pixel(k, at.x, at.y, c);
+            if (got && window_area(P(64 + 64 * k + 56), cx, cy, sprite_win)) got = false;
+        }
         if (!got) continue;
         if (!have_top || c.prio > top.prio) {
             if (have_top) {
@@ -268,19 +376,34 @@ void main() {
             have_second = true;
         }
     }
-    uvec3 back = P(18) != 0u ? rgb555(b16(P(17) + 2u * uint(at.y / u_scale))) : rgb888(P(16));
+    uvec3 back = P(18) != 0u ? rgb555(b16(P(17) + 2u * uint(cy))) : rgb888(P(16));
+    // A shadow at least as high as what shows there halves it, when that layer takes shadows.
+    bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
     uvec3 outc;
     if (!have_top) {
+        if (shadowed && ((P(48) >> 5) & 1u) != 0u) back = halve(back);
         outc = ((P(8) >> 5) & 1u) != 0u ? offset(back, (P(8) >> 21) & 1u) : back;
     } else {
+        if (shadowed && top.src >= 0 && P(64 + 64 * top.src + 61) != 0u) top.rgb = halve(top.rgb);
         outc = top.rgb;
-        if (top.cc) {
+        if (top.cc && !window_area(P(46) >> 8, cx, cy, sprite_win)) {
             uvec3 below = have_second ? second.rgb : back;
-            // Bit 8 of the control: add the two colours as they are; else mix by the top's ratio.
+            uint r2 = ratio_of(have_second, second);
+            // The line colour takes the second image's place under layers (or sprites) that ask for it.
+            if (((P(51) >> uint(top.src < 0 ? 5 : top.src)) & 1u) != 0u) {
+                uint la = P(50) & 0x7FFFEu;
+                if ((P(50) >> 31) != 0u) la += 2u * uint(cy);
+                uvec3 line = cram_colour(b16(la) & 0x7FFu);
+                if (((P(7) >> 5) & 1u) != 0u) line = mix_by(line, below, P(52));
+                below = line;
+                r2 = P(52);
+            }
+            // Bit 8 of the control: add the two colours as they are; else mix by the top's ratio, or
+            // by the second image's with bit 9.
             if (((P(7) >> 8) & 1u) != 0u)
                 outc = min(top.rgb + below, uvec3(255u));
             else
-                outc = (top.rgb * (32u - top.ratio) + below * top.ratio) / 32u;
+                outc = mix_by(top.rgb, below, ((P(7) >> 9) & 1u) != 0u ? r2 : top.ratio);
         }
         if (top.off) outc = offset(outc, top.sel);
     }
