@@ -143,12 +143,14 @@ void cell_layer(vt::snap &s) {
         for (uint32_t cx = 0; cx < 64; cx++) vt::put16(s->zfx2_vram, 0x2000 + 2 * (cy * 64 + cx), 1 + ((cx + cy) & 3));
     for (uint32_t i = 1; i < 16; i++) vt::put16(s->zfx2_cram, 2 * i, (i * 2) | i << 5 | (31 - i) << 10);
 }
-rgb8 cell_pixel(int lx, int ly) {
+// The pixel value (1..8) of the cell pattern at layer position (lx, ly).
+uint32_t cell_value(int lx, int ly) {
     lx &= 1023, ly &= 1023;
     int k = 1 + ((lx / 8 + ly / 8) & 3);
-    uint32_t p = (uint32_t)(((lx % 8) + (ly % 8) + k) & 7) + 1;
-    return from555((p * 2) | p << 5 | (31 - p) << 10);
+    return (uint32_t)(((lx % 8) + (ly % 8) + k) & 7) + 1;
 }
+uint32_t cell_colour(uint32_t p) { return (p * 2) | p << 5 | (31 - p) << 10; }
+rgb8 cell_pixel(int lx, int ly) { return from555(cell_colour(cell_value(lx, ly))); }
 
 TEST_F(GlRender, ScrolledCellLayer) {
     cell_layer(s);
@@ -491,6 +493,329 @@ TEST_F(GlRender, PresentFitsThePictureShape) {
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
     EXPECT_EQ(gfx_backend_gl.debug_messages(), 0);
+}
+
+// ---- Windows, vertical cell scroll, shadows, special functions, line colour ----
+
+// The back colour as one RGB555 word at VRAM 0x7E000.
+void back_colour(vt::snap &s, uint32_t c) {
+    s.reg(0xAC, 0x0003), s.reg(0xAE, 0xF000);
+    vt::put16(s->zfx2_vram, 0x7E000, c);
+}
+constexpr uint32_t GREEN = 31 << 5;
+
+// The cell pattern of cell_layer on layer 1 too (same page); layer 0 takes colours from colour RAM
+// offset 256 (other_colour), so the two layers tell apart.
+uint32_t other_colour(uint32_t p) { return (31 - p) | (p * 3) << 5 | 3 << 10; }
+void two_cell_layers(vt::snap &s, uint32_t prio0, uint32_t prio1) {
+    cell_layer(s);
+    s.reg(0x20, 0x0003);
+    s.reg(0x32, 0x8000), s.reg(0x44, 0x0101), s.reg(0x46, 0x0101);
+    s.reg(0xE4, 0x0001);
+    s.reg(0xF8, prio1 << 8 | prio0);
+    for (uint32_t p = 1; p < 16; p++) vt::put16(s->zfx2_cram, 2 * (256 + p), other_colour(p));
+}
+
+rgb8 half(rgb8 c) { return {c.r >> 1, c.g >> 1, c.b >> 1}; }
+rgb8 mix(rgb8 a, rgb8 b, int r) {
+    return {(a.r * (32 - r) + b.r * r) / 32, (a.g * (32 - r) + b.g * r) / 32, (a.b * (32 - r) + b.b * r) / 32};
+}
+
+vt::cmd polygon(int x0, int y0, int x1, int y1, uint32_t value) {
+    vt::cmd c;
+    c.ctrl = 4;
+    c.mode = 0x00C0;
+    c.colour = (uint16_t)value;
+    c.xa = c.xd = (int16_t)x0, c.xb = c.xc = (int16_t)x1, c.ya = c.yb = (int16_t)y0, c.yc = c.yd = (int16_t)y1;
+    return c;
+}
+
+TEST_F(GlRender, WindowsHideLayersInsideOrOutsideAndCombine) {
+    cell_layer(s);
+    back_colour(s, GREEN);
+    // Window 0: x 40..79 (given in half pixels at 320 columns), y 20..59; window 1: x 60..119, y 40..99.
+    s.reg(0xC0, 80), s.reg(0xC2, 20), s.reg(0xC4, 159), s.reg(0xC6, 59);
+    s.reg(0xC8, 120), s.reg(0xCA, 40), s.reg(0xCC, 239), s.reg(0xCE, 99);
+    struct win_case {
+        uint32_t ctl;
+        bool (*hidden)(bool in0, bool in1);
+    };
+    const win_case cases[] = {
+        {0x00, [](bool, bool) { return false; }},
+        {0x02, [](bool a, bool) { return a; }},
+        {0x03, [](bool a, bool) { return !a; }},
+        {0x08, [](bool, bool b) { return b; }},
+        {0x0A, [](bool a, bool b) { return a || b; }},
+        {0x8A, [](bool a, bool b) { return a && b; }},
+        {0x8B, [](bool a, bool b) { return !a && b; }},
+        {0x0E, [](bool a, bool b) { return a || !b; }},
+    };
+    for (const win_case &c : cases)
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "control " << c.ctl << " scale " << scale);
+            s.reg(0xD0, c.ctl);
+            image img;
+            render(img, scale);
+            for (int y : {19, 20, 39, 40, 59, 60, 99, 100})
+                for (int x : {39, 40, 59, 60, 79, 80, 119, 120}) {
+                    bool in0 = x >= 40 && x <= 79 && y >= 20 && y <= 59, in1 = x >= 60 && x <= 119 && y >= 40 && y <= 99;
+                    rgb8 want = c.hidden(in0, in1) ? from555(GREEN) : cell_pixel(x, y);
+                    EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
+                    EXPECT_EQ(img.at(x * scale + scale - 1, y * scale + scale - 1), want) << x << "," << y;
+                }
+        }
+}
+
+TEST_F(GlRender, LineWindowTakesItsRangePerLine) {
+    cell_layer(s);
+    back_colour(s, GREEN);
+    // Window 1 over lines 10..150, x from its table at VRAM 0x7C000: line y covers x = y % 50 ..
+    // y % 50 + 10; line 30 has its start beyond its end and covers nothing.
+    s.reg(0xCA, 10), s.reg(0xCE, 150);
+    s.reg(0xDC, 0x8003), s.reg(0xDE, 0xE000);
+    for (uint32_t y = 0; y < 224; y++) {
+        uint32_t x0 = y % 50, x1 = y == 30 ? 0 : x0 + 10;
+        vt::put32(s->zfx2_vram, 0x7C000 + 4 * y, (2 * x0) << 16 | (2 * x1));
+    }
+    s.reg(0xD0, 0x0008);
+    image img;
+    render(img, 1);
+    for (int y : {5, 10, 11, 30, 49, 50, 99, 150, 151})
+        for (int x = 0; x < 70; x++) {
+            bool in = y >= 10 && y <= 150 && y != 30 && x >= y % 50 && x <= y % 50 + 10;
+            EXPECT_EQ(img.at(x, y), in ? from555(GREEN) : cell_pixel(x, y)) << x << "," << y;
+        }
+}
+
+TEST_F(GlRender, VerticalCellScrollPerColumn) {
+    // Layer 0: column c (8 pixels) moves down by 3c + 0.5 pixels (table at VRAM 0x7C000).
+    cell_layer(s);
+    s.reg(0x9A, 0x0001);
+    s.reg(0x9C, 0x0003), s.reg(0x9E, 0xE000);
+    s.reg(0x74, 2);
+    for (uint32_t c = 0; c < 64; c++) vt::put32(s->zfx2_vram, 0x7C000 + 4 * c, (3 * c) << 16 | 0x8000);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        image img;
+        render(img, scale);
+        for (int y : {0, 7, 100, 223})
+            for (int x : {0, 7, 8, 9, 100, 319}) {
+                rgb8 want = cell_pixel(x, y + 2 + 3 * (x / 8));
+                EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
+                EXPECT_EQ(img.at(x * scale + scale - 1, y * scale + scale - 1), want) << x << "," << y;
+            }
+    }
+    // Both layers with vertical cell scroll: each column holds layer 0's entry, then layer 1's.
+    two_cell_layers(s, 0, 1);
+    s.reg(0x9A, 0x0101);
+    s.reg(0x74, 0);
+    for (uint32_t c = 0; c < 64; c++) {
+        vt::put32(s->zfx2_vram, 0x7C000 + 8 * c, 100u << 16);
+        vt::put32(s->zfx2_vram, 0x7C000 + 8 * c + 4, c << 16);
+    }
+    image both;
+    render(both, 1);
+    for (int x : {0, 8, 17, 250}) EXPECT_EQ(both.at(x, 50), cell_pixel(x, 50 + x / 8)) << x;
+}
+
+TEST_F(GlRender, SpriteShadowsAndTheSpriteWindow) {
+    cell_layer(s);
+    back_colour(s, GREEN);
+    s.reg(0xE0, 0x0002);  // sprite type 2 (priority bit 14, colour bits 10-0, bit 15 the shadow bit)
+    s.reg(0xF0, 0x0303);
+    s.reg(0xE2, 0x0001);  // layer 0 takes shadows
+    cram(0x20, 31 << 10);
+    vt::write_cmd(s.s, 0, polygon(10, 10, 29, 29, 0x8000));   // bit 15: a shadow (or a window pixel)
+    vt::write_cmd(s.s, 32, polygon(40, 10, 59, 29, 0x07FE));  // colour bits all ones but the lowest
+    vt::write_cmd(s.s, 64, polygon(70, 10, 89, 29, 0x0020));  // a shown sprite
+    vt::write_cmd(s.s, 96, vt::end_cmd());
+    auto at = [](const image &img, int x, int y) { return img.at(x, y); };
+    {
+        image img;
+        render(img, 1);
+        EXPECT_EQ(at(img, 15, 15), half(cell_pixel(15, 15))) << "bit-15 shadow";
+        EXPECT_EQ(at(img, 45, 20), half(cell_pixel(45, 20))) << "colour shadow";
+        EXPECT_EQ(at(img, 80, 20), (rgb8{0, 0, 248})) << "a shown sprite";
+        EXPECT_EQ(at(img, 35, 20), cell_pixel(35, 20));
+    }
+    {
+        s.reg(0xF8, 4);  // the layer above the shadows: no shadow on it
+        image img;
+        render(img, 1);
+        EXPECT_EQ(at(img, 15, 15), cell_pixel(15, 15));
+        EXPECT_EQ(at(img, 45, 20), cell_pixel(45, 20));
+        s.reg(0xF8, 1);
+    }
+    {
+        s.reg(0xE2, 0x0000);  // the layer takes no shadows
+        image img;
+        render(img, 1);
+        EXPECT_EQ(at(img, 15, 15), cell_pixel(15, 15));
+    }
+    {
+        s.reg(0x20, 0x0000);  // the back colour, with and without its shadow bit
+        s.reg(0xE2, 0x0020);
+        image img;
+        render(img, 1);
+        EXPECT_EQ(at(img, 45, 20), half(from555(GREEN)));
+        s.reg(0xE2, 0x0001);
+        image plain;
+        render(plain, 1);
+        EXPECT_EQ(at(plain, 45, 20), from555(GREEN));
+        s.reg(0x20, 0x0001);
+    }
+    {
+        // Sprite window on: the bit-15 pixels are a window; layer 0 hidden inside it.
+        s.reg(0xE0, 0x0012);
+        s.reg(0xD0, 0x0020);
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(scale);
+            image img;
+            render(img, scale);
+            EXPECT_EQ(at(img, 15 * scale, 15 * scale), from555(GREEN)) << "window pixel: layer hidden, no sprite";
+            EXPECT_EQ(at(img, 45 * scale, 20 * scale), half(cell_pixel(45, 20))) << "still a colour shadow";
+            EXPECT_EQ(at(img, 35 * scale, 20 * scale), cell_pixel(35, 20));
+        }
+        s.reg(0xD0, 0x0030);  // outside the sprite window
+        image out;
+        render(out, 1);
+        EXPECT_EQ(at(out, 15, 15), cell_pixel(15, 15));
+        EXPECT_EQ(at(out, 35, 20), from555(GREEN));
+        EXPECT_EQ(at(out, 80, 20), (rgb8{0, 0, 248})) << "sprites have their own control";
+        s.reg(0xD0, 0x0000);
+    }
+    {
+        // The sprites' control byte: hidden inside window 0 (x 70..79).
+        s.reg(0xC0, 140), s.reg(0xC2, 0), s.reg(0xC4, 159), s.reg(0xC6, 223);
+        s.reg(0xD4, 0x0200);
+        image img;
+        render(img, 1);
+        EXPECT_EQ(at(img, 75, 20), cell_pixel(75, 20));
+        EXPECT_EQ(at(img, 85, 20), (rgb8{0, 0, 248}));
+    }
+}
+
+TEST_F(GlRender, SpecialPriorityByCharacterAndByCode) {
+    // Layer 0 and layer 1 at priority register 4; layer 0 wins a tie. Layer 1's special priority sets
+    // its lowest priority bit: for every pixel of characters with the bit (mode 1), or only for pixels
+    // whose code matches code A = 0x02 (values 2 and 3, mode 2).
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        two_cell_layers(s, 4, 4);
+        s.reg(0x26, 0x0002);
+        struct sp_case {
+            uint32_t mode, pncn;
+            bool (*layer1)(uint32_t value);
+        };
+        const sp_case cases[] = {
+            {0, 0x8200, [](uint32_t) { return false; }},
+            {1, 0x8200, [](uint32_t) { return true; }},
+            {1, 0x8000, [](uint32_t) { return false; }},
+            {2, 0x8200, [](uint32_t v) { return v == 2 || v == 3; }},
+            {2, 0x8000, [](uint32_t) { return false; }},
+        };
+        for (const sp_case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " control " << c.pncn);
+            s.reg(0xEA, c.mode << 2);
+            s.reg(0x32, c.pncn);
+            image img;
+            render(img, scale);
+            for (int y = 0; y < 16; y += 3)
+                for (int x = 0; x < 16; x++) {
+                    uint32_t v = cell_value(x, y);
+                    rgb8 want = c.layer1(v) ? from555(cell_colour(v)) : from555(other_colour(v));
+                    EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST_F(GlRender, SpecialColourCalculation) {
+    // Layer 1 (priority 5, colour calculation at ratio 16) over layer 0 (priority 4).
+    two_cell_layers(s, 4, 5);
+    s.reg(0xEC, 0x0002);
+    s.reg(0x108, 16 << 8);
+    s.reg(0x26, 0x0002);
+    vt::put16(s->zfx2_cram, 2 * 5, 0x8000 | cell_colour(5));  // the top bit on colour 5 only
+    struct cc_case {
+        uint32_t mode, pncn;
+        bool (*mixed)(uint32_t value);
+    };
+    const cc_case cases[] = {
+        {0, 0x8000, [](uint32_t) { return true; }},
+        {1, 0x8100, [](uint32_t) { return true; }},
+        {1, 0x8000, [](uint32_t) { return false; }},
+        {2, 0x8000, [](uint32_t v) { return v == 2 || v == 3; }},
+        {3, 0x8000, [](uint32_t v) { return v == 5; }},
+    };
+    for (const cc_case &c : cases)
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "mode " << c.mode << " scale " << scale);
+            s.reg(0xEE, c.mode << 2);
+            s.reg(0x32, c.pncn);
+            image img;
+            render(img, scale);
+            for (int y = 0; y < 16; y += 5)
+                for (int x = 0; x < 16; x++) {
+                    uint32_t v = cell_value(x, y);
+                    rgb8 top = from555(cell_colour(v)), below = from555(other_colour(v));
+                    EXPECT_EQ(img.at(x * scale, y * scale), c.mixed(v) ? mix(top, below, 16) : top) << x << "," << y;
+                }
+        }
+}
+
+TEST_F(GlRender, LineColourSecondImageRatioAndTheColourCalculationWindow) {
+    two_cell_layers(s, 4, 5);
+    s.reg(0xEC, 0x0002);
+    s.reg(0x108, 16 << 8 | 8);  // layer 1 ratio 16, layer 0 ratio 8
+    // Line colours per line at VRAM 0x7D000: colour-RAM entry 400 (red) on even lines, 401 (blue) on odd.
+    s.reg(0xA8, 0x8003), s.reg(0xAA, 0xE800);
+    for (uint32_t y = 0; y < 224; y++) vt::put16(s->zfx2_vram, 0x7D000 + 2 * y, 400 + (y & 1));
+    cram(400, 31), cram(401, 31 << 10);
+    s.reg(0x10E, 24 << 8 | 8);  // back ratio 24, line colour ratio 8
+    auto line = [](int y) { return y & 1 ? rgb8{0, 0, 248} : rgb8{248, 0, 0}; };
+    auto top = [](int x, int y) { return from555(cell_colour(cell_value(x, y))); };
+    auto below = [](int x, int y) { return from555(other_colour(cell_value(x, y))); };
+    {
+        s.reg(0xE8, 0x0002);  // the line colour under layer 1
+        image img;
+        render(img, 1);
+        for (int y : {0, 1, 2, 101})
+            for (int x : {0, 3, 200}) EXPECT_EQ(img.at(x, y), mix(top(x, y), line(y), 16)) << x << "," << y;
+        s.reg(0xEC, 0x0022);  // the line colour mixed with layer 0 first, by its own ratio
+        image two;
+        render(two, 1);
+        for (int y : {0, 1, 2, 101})
+            for (int x : {0, 3, 200})
+                EXPECT_EQ(two.at(x, y), mix(top(x, y), mix(line(y), below(x, y), 8), 16)) << x << "," << y;
+        s.reg(0xE8, 0x0001);  // under layer 0 only: layer 1 on top mixes with layer 0 as ever
+        image other;
+        render(other, 1);
+        EXPECT_EQ(other.at(3, 3), mix(top(3, 3), below(3, 3), 16));
+        s.reg(0xE8, 0), s.reg(0xEC, 0x0002);
+    }
+    {
+        s.reg(0xEC, 0x0202);  // the second image's ratio: layer 0's 8, or the back colour's 24
+        image img;
+        render(img, 1);
+        EXPECT_EQ(img.at(5, 5), mix(top(5, 5), below(5, 5), 8));
+        s.reg(0x20, 0x0002);
+        back_colour(s, GREEN);
+        image back;
+        render(back, 1);
+        EXPECT_EQ(back.at(5, 5), mix(top(5, 5), from555(GREEN), 24));
+        s.reg(0x20, 0x0003), s.reg(0xEC, 0x0002);
+    }
+    {
+        // No colour calculation inside window 0 (x 0..99).
+        s.reg(0xC0, 0), s.reg(0xC2, 0), s.reg(0xC4, 199), s.reg(0xC6, 223);
+        s.reg(0xD6, 0x0200);
+        image img;
+        render(img, 2);
+        EXPECT_EQ(img.at(2 * 50, 2 * 7), top(50, 7));
+        EXPECT_EQ(img.at(2 * 99 + 1, 2 * 7), top(99, 7));
+        EXPECT_EQ(img.at(2 * 100, 2 * 7), mix(top(100, 7), below(100, 7), 16));
+    }
 }
 
 TEST(GlStart, FailsWithAClearLineOnAWindowWithoutOpenGL) {
