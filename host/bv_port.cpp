@@ -3,7 +3,6 @@
 
 #include "host/fs/bv_fs.h"
 
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -129,10 +128,10 @@ static bool bv_parse_i32(const char *b, const char *e, int32_t *out) {
     memcpy(buf, b, n);
     buf[n] = 0;
     char *end = nullptr;
-    errno = 0;
     long long v = strtoll(buf, &end, 10);
     if (end != buf + n || buf[0] == ' ' || buf[0] == '+') return false;
-    if (errno == ERANGE || v > INT32_MAX) v = INT32_MAX;
+    // Out of range either way: the nearer end, so the clamp that follows gives the field's limit.
+    if (v > INT32_MAX) v = INT32_MAX;
     if (v < INT32_MIN) v = INT32_MIN;
     *out = (int32_t)v;
     return true;

@@ -113,7 +113,7 @@ static int bv_start_video(void) {
     return -1;
 }
 
-static void bv_mount_pack(void) {
+void bv_mount_pack(void) {
     const char *env = getenv("BV_PACK");
     char path[2048];
     if (!env || !*env) {

@@ -14,5 +14,10 @@ extern void (*bv_start_step)(const char *step);
 extern int (*bv_ask_disc)(char *out, size_t size);
 
 // The first start without a disc path: asks for a CUE sheet and imports it into "<data>/datos". 0 when
-// cue_out (the imported sheet) is ready, else the exit status.
+// the imported sheet "<data>/datos/bv.cue" is ready, else the exit status.
 int bv_first_start_import(const char *datos_dir);
+
+// The HD pack at start-up, by BV_PACK: unset or empty, a pending pack is moved into place and then
+// "<data>/packs/hd.bvp" is mounted; "0" mounts none; any other value is the pack's path. Only a file
+// that exists is mounted.
+void bv_mount_pack(void);

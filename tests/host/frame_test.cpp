@@ -111,6 +111,33 @@ TEST_F(ShellTest, SnapshotHoldsTheWideningTheGuestSaw) {
     EXPECT_EQ(seen[3], 32);
 }
 
+std::vector<int> vsyncs;
+void rec_vsync(int on) { vsyncs.push_back(on); }
+
+// The changed mark: the next frame applies the settings and writes port.cfg; a frame without it does
+// neither.
+TEST_F(ShellTest, ChangedSettingsAreAppliedAndSavedByTheNextFrame) {
+    namespace fs = std::filesystem;
+    fs::remove_all(bv_port_saves_dir());
+    vsyncs.clear();
+    bv_host_ops.gfx_set_vsync = rec_vsync;
+    bv_platform_frame();
+    EXPECT_TRUE(vsyncs.empty());
+    EXPECT_FALSE(fs::exists(bv_port_path()));
+    bv_port.vsync = 0;
+    bv_port.widescreen = 2;
+    bv_port_changed();
+    bv_platform_frame();
+    EXPECT_EQ(vsyncs, std::vector<int>{0});
+    std::ifstream f(bv_port_path());
+    std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\nvsync=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nwidescreen=2\n"), std::string::npos) << text;
+    bv_platform_frame();
+    EXPECT_EQ(vsyncs.size(), 1u);  // applied once
+    fs::remove_all(bv_port_saves_dir());
+}
+
 TEST_F(ShellTest, MovieIsAllowedOnlyWithHdTexturesOutsideTheConsoleLook) {
     movie_allowed.clear();
     bv_host_ops.hle_movie_frame = rec_movie;

@@ -106,6 +106,7 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
               "this line has no equals sign\n"
               "future_setting=1\n"
               "=3\n"
+              "hd_characters=-99999999999999999999\n"
               "tex_sprites=" + std::string(80, 'x') + "\n"
               "tex_tiles=ok\n"
               "hd_text=0");  // no newline at the end
@@ -119,6 +120,7 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
     EXPECT_EQ(bv_port.hd_textures, 1);
     EXPECT_EQ(bv_port.vsync, 1);  // not a number: the default stays
     EXPECT_EQ(bv_port.fullscreen, 1);
+    EXPECT_EQ(bv_port.hd_characters, 0);  // far below the range: the low end, not the high one
     EXPECT_STREQ(bv_port.tex_sprites, "");  // too long: ignored, not cut
     EXPECT_STREQ(bv_port.tex_tiles, "ok");
     EXPECT_EQ(bv_port.hd_text, 0);

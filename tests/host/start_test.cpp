@@ -193,6 +193,56 @@ TEST_F(StartTest, DiscPathRule) {
     }
 }
 
+std::string mounted;
+int pending_result;
+int rec_pending_result(const char *) {
+    steps.push_back("apply_pending_pack");
+    return pending_result;
+}
+int rec_mount_path(const char *path) {
+    mounted = path;
+    return 0;
+}
+
+// BV_PACK: unset or empty takes the pending pack and then packs/hd.bvp beside the program, "0" no pack,
+// anything else is the path; a path with no file there mounts nothing.
+TEST_F(StartTest, PackMountFollowsBvPack) {
+    bv_host_ops.apply_pending_pack = rec_pending_result;
+    bv_host_ops.pack_mount = rec_mount_path;
+    fs::create_directories(dir / "packs");
+    std::string beside = (dir / "packs" / "hd.bvp").string();
+    struct {
+        const char *env;  // null: unset
+        bool beside_exists;
+        int pending;
+        bool asks_pending;
+        std::string want;
+    } cases[] = {
+        {nullptr, true, 0, true, beside},
+        {"", true, 1, true, beside},
+        {nullptr, false, 0, true, ""},
+        {"0", true, 0, false, ""},
+        {pack.c_str(), true, 0, false, pack},
+        {"/nonexistent/hd.bvp", true, 0, false, ""},
+    };
+    for (auto &c : cases) {
+        std::string what = c.env ? c.env : "(unset)";
+        if (c.env) setenv("BV_PACK", c.env, 1);
+        else unsetenv("BV_PACK");
+        if (c.beside_exists) std::ofstream(beside) << "pack";
+        else fs::remove(beside);
+        steps.clear();
+        mounted.clear();
+        pending_result = c.pending;
+        testing::internal::CaptureStderr();
+        bv_mount_pack();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(mounted, c.want) << what;
+        EXPECT_EQ(!steps.empty(), c.asks_pending) << what;
+        EXPECT_EQ(err.find("[bvpack] new pack moved into place") != std::string::npos, c.pending == 1) << what << err;
+    }
+}
+
 // A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
 std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir) {
     fs::path s = dir / "k.s", o = dir / "k.o", elf = dir / "k.elf", bin = dir / "k.bin";
