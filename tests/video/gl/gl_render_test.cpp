@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <utility>
+
 #include "host/sdlx/sdlx.h"
 #include "video/video_fixture.h"
 
@@ -727,6 +729,47 @@ TEST_F(GlRender, SpecialPriorityByCharacterAndByCode) {
                     EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
                 }
         }
+    }
+}
+
+TEST_F(GlRender, SpecialBitsOfTwoWordNamesAndBitmaps) {
+    // Layer 1 with two-word names (page at 0x4000): the cells of even columns have the priority bit
+    // (29), those of even rows the colour-calculation bit (28).
+    two_cell_layers(s, 4, 4);
+    s.reg(0x32, 0x0000);
+    s.reg(0x44, 0x0101), s.reg(0x46, 0x0101);
+    for (uint32_t cy = 0; cy < 64; cy++)
+        for (uint32_t cx = 0; cx < 64; cx++)
+            vt::put32(s->zfx2_vram, 0x4000 + 4 * (cy * 64 + cx),
+                      (cx & 1 ? 0u : 1u << 29) | (cy & 1 ? 0u : 1u << 28) | (1 + ((cx + cy) & 3)));
+    s.reg(0xEA, 1 << 2);
+    s.reg(0xEC, 0x0002), s.reg(0x108, 16 << 8);
+    s.reg(0xEE, 1 << 2);
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        image img;
+        render(img, scale);
+        for (int y : {0, 8, 9, 17, 100})
+            for (int x : {0, 7, 8, 15, 16, 201}) {
+                uint32_t v = cell_value(x, y);
+                rgb8 top = from555(cell_colour(v)), below = from555(other_colour(v));
+                bool over = (x / 8) % 2 == 0, mixed = (y / 8) % 2 == 0;
+                EXPECT_EQ(img.at(x * scale, y * scale), !over ? below : mixed ? mix(top, below, 16) : top) << x << "," << y;
+            }
+    }
+    // A bitmap layer (16 colours of palette 0, 512 x 256 at map offset 1) at the same priority
+    // register as the cell layer: its special bits come from the bitmap palette register.
+    s.reg(0x28, 0x0200);  // layer 1: bitmap, 16 colours
+    s.reg(0x3C, 0x0010);
+    memset(s->zfx2_vram + 0x20000, 0x77, 256 * 256);
+    rgb8 top = from555(cell_colour(7)), below = from555(other_colour(cell_value(3, 3)));
+    const std::pair<uint32_t, rgb8> bitmap_cases[] = {{0x0000, below}, {0x2000, top}, {0x3000, mix(top, below, 16)}};
+    for (const auto &c : bitmap_cases) {
+        SCOPED_TRACE(c.first);
+        s.reg(0x2C, c.first);
+        image img;
+        render(img, 1);
+        EXPECT_EQ(img.at(3, 3), c.second);
     }
 }
 
