@@ -129,6 +129,26 @@ TEST_F(BootDisc, KernelRunsItsFramesThenTheGameReturnsToTheBios) {
     EXPECT_EQ(sh2_slot_fn(0x0600731A), (sh2_fn)k_pad_decode);
 }
 
+// The program's own registration installs the translated kernel at once, over the slots the hooks
+// were put into before it: the hooks must win.
+TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    bv_host_wire();
+    ASSERT_EQ(sh2_init(), 0);
+    testing::internal::CaptureStderr();
+    int rc = bv_host_ops.hle_init(cue.c_str(), 0);
+    bv_pad_hooks_install();
+    bv_host_ops.modules_register();
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0) << err;
+    EXPECT_EQ(sh2_slot_fn(HLE_K_FRAME_END), (sh2_fn)k_frame_end);
+    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_DECODE), (sh2_fn)k_pad_decode);
+    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_COLLECT), (sh2_fn)k_pad_collect);
+    EXPECT_EQ(sh2_slot_fn(BV_K_PER_INIT), (sh2_fn)k_per_init);
+    bv_host_ops.hle_shutdown();
+}
+
 TEST_F(BootDisc, AWrongKernelIsRefusedWithItsLine) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
     unsetenv("SDL_VIDEODRIVER");
