@@ -86,7 +86,17 @@ void bv_port_clamp(bv_port_settings *s) {
         if (*v < f.lo) *v = f.lo;
         if (*v > f.hi) *v = f.hi;
     }
-    for (const bv_port_name_field &f : bv_port_names) bv_port_name(s, f)[BV_PORT_NAME_MAX - 1] = 0;
+    for (const bv_port_name_field &f : bv_port_names) {
+        char *n = bv_port_name(s, f);
+        n[BV_PORT_NAME_MAX - 1] = 0;
+        // A line break in a name would end its line in port.cfg and start another key there; the
+        // reader refuses such names, so the writer does not keep them either.
+        for (const char *q = n; *q; ++q)
+            if ((unsigned char)*q < 0x20 || *q == 0x7F) {
+                n[0] = 0;
+                break;
+            }
+    }
 }
 
 // True when the bytes are UTF-8 (overlong forms, surrogates and values past U+10FFFF are not).

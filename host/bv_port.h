@@ -62,5 +62,5 @@ int bv_res_count(void);
 int32_t bv_res_scale(int index);
 void bv_res_size(int index, int32_t *width, int32_t *height);
 
-// Clamps every field of s into its range.
+// Clamps every field of s into its range; a name holding a control character is emptied.
 void bv_port_clamp(bv_port_settings *s);

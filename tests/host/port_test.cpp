@@ -166,6 +166,19 @@ TEST_F(PortFile, SaveCreatesTheSavesFolderAndNeverWritesTheScaleOverride) {
     EXPECT_EQ(bv_port_scale(), 4);
 }
 
+// A name with a line break (it comes from an HD pack) must not write a second key into the file.
+TEST_F(PortFile, ANameWithALineBreakIsNotSaved) {
+    bv_port_defaults(&bv_port);
+    strcpy(bv_port.tex_sprites, "acuarela\nscale=10");
+    strcpy(bv_port.tex_tiles, "pixel");
+    ASSERT_EQ(bv_port_save(), 0);
+    bv_port_defaults(&bv_port);
+    EXPECT_EQ(bv_port_load(), 0);
+    EXPECT_EQ(bv_port.scale, 4) << read_text(dir / "saves" / "port.cfg");
+    EXPECT_STREQ(bv_port.tex_sprites, "");
+    EXPECT_STREQ(bv_port.tex_tiles, "pixel");
+}
+
 TEST(PortChanged, TheMarkIsTakenOnce) {
     bv_port_take_changed();
     bv_port_changed();
