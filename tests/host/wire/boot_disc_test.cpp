@@ -57,9 +57,11 @@ struct BootDisc : ShellTest {
     bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
     bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
     int (*saved_ask)(char *, size_t) = bv_ask_disc;
+    std::string display;  // a test that takes the display away gives it back
 
     void SetUp() override {
         ShellTest::SetUp();
+        if (const char *d = std::getenv("DISPLAY")) display = d;
         sdlx_Quit();
         dir = fs::path(testing::TempDir()) / ("bootdisc_" + std::to_string(getpid()));
         fs::remove_all(dir);
@@ -74,6 +76,7 @@ struct BootDisc : ShellTest {
         unsetenv("BV_FRAMES");
         unsetenv("BV_NOPACE");
         unsetenv("BV_NODIALOGS");
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     }
     // Assembles the kernel and writes the ISO and its sheet; the test's facts table describes them.
     void make_disc(int frames) {
