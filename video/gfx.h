@@ -207,6 +207,32 @@ struct gfx_backend {
 static_assert(sizeof(gfx_backend) == 20 * sizeof(void *), "gfx_backend has 20 slots");
 extern const gfx_backend gfx_backend_gl;
 
+// ---- Pieces the backends share ---------------------------------------------------------------------
+
+// Decodes n sprite-buffer words (bit 16 drawn, bits 15-0 the colour word) into RGBA8 as docs/video.md
+// 4 shows them: RGB words as they are, bank values through colour RAM at the sprite offset, empty as
+// transparent black. out may be raw itself: each word becomes its own four bytes.
+void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset, uint8_t *out);
+// Layers whose pixel is the same over each console pixel at any scale (whole-pixel scroll, unit
+// increments, no line table): above scale 1 a backend draws them once per console pixel first.
+int gfx_whole_pixel_layers(const gfx_zfx2_params *p);
+// The console picture's shape: 4:3 at its own width, widened columns widening it by the same ratio
+// (0 when the view has no width yet).
+double gfx_view_aspect(const gfx_view *v);
+// The largest rectangle of the given shape inside dw x dh, centred.
+void gfx_fit(double aspect, int dw, int dh, int *x, int *y, int *w, int *h);
+
+// Driver messages kept between two debug_messages calls; the ones beyond are only counted.
+constexpr int GFX_MSG_KEPT = 16;
+struct gfx_msg_queue {
+    char text[GFX_MSG_KEPT][512];
+    int count, lost;
+};
+void gfx_msgs_add(gfx_msg_queue *q, const char *text);
+// Writes the kept messages as "<api>: <text>" lines through gfx_log (and how many more of that kind
+// were lost), empties the queue and returns the count.
+int gfx_msgs_flush(gfx_msg_queue *q, const char *api, const char *kind);
+
 // ---- HD art hooks ---------------------------------------------------------------------------------
 
 // The calls the renderer makes into HD replacement, in the frame order of docs/video.md 1. Every
@@ -257,6 +283,8 @@ void gfx_movie_show(const uint8_t *rgba, int w, int h, uint32_t id);
 // hd_setup counts as HD-capable until gfx_init says otherwise. 0 on success, -1 after its "gfx: " line.
 // gfx_init follows.
 int gfx_start_backend(const gfx_backend *b, sdlx_window *w, int scale);
+// Backend b and the renderer on w in one call (gfx_start_backend, then gfx_init).
+int gfx_start(const gfx_backend *b, sdlx_window *w, int scale);
 // The OpenGL backend and the renderer on w in one call (gfx_start_backend, then gfx_init).
 int gfx_start_gl(sdlx_window *w, int scale);
 

@@ -95,23 +95,14 @@ struct gl_state {
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
-    // GL debug output, written through gfx_log by debug_messages.
-    char msgs[16][256];
-    int msg_count;
-    int msg_lost;
+    gfx_msg_queue msgs;  // GL debug output, written through gfx_log by debug_messages
 };
 gl_state g;
 
 void APIENTRY on_debug(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar *message, const void *) {
     if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
     (void)type;
-    if (g.msg_count < 16) {
-        strncpy(g.msgs[g.msg_count], message, sizeof g.msgs[0] - 1);
-        g.msgs[g.msg_count][sizeof g.msgs[0] - 1] = 0;
-        g.msg_count++;
-    } else {
-        g.msg_lost++;
-    }
+    gfx_msgs_add(&g.msgs, message);
 }
 
 bool load_api() {
@@ -416,20 +407,6 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// Layers whose pixel is the same over each console pixel at any scale: whole-pixel scroll, unit
-// increments and no line table. Above scale 1 they are drawn once per console pixel first.
-int whole_pixel_layers(const gfx_zfx2_params *p) {
-    int mask = 0;
-    for (int l = 0; l < 4; l++) {
-        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
-        if (!b[0] || !b[19]) continue;
-        bool whole = (b[16] & 0xFFFF) == 0 && (b[17] & 0xFFFF) == 0 && b[20] == 0x10000 && b[21] == 0x10000;
-        if (l < 2 && (b[22] & 0xE)) whole = false;
-        if (whole) mask |= 1 << l;
-    }
-    return mask;
-}
-
 void gl_compose_pass(const gfx_zfx2_params *p) {
     if (!g.fbo_composite) return;
     g.sprite_cram_offset = p->prm[9];
@@ -439,7 +416,7 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
-    int pre = g.view.scale > 1 ? whole_pixel_layers(p) : 0;
+    int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
         gl.Viewport(0, 0, g.view.width, g.view.height);
@@ -474,15 +451,11 @@ void gl_present_pass(int dw, int dh) {
     gl.Viewport(0, 0, dw, dh);
     gl.ClearColor(0, 0, 0, 1);
     gl.Clear(GL_COLOR_BUFFER_BIT);
-    if (!g.composed || dw <= 0 || dh <= 0 || g.view.console_width <= 0) return;
-    // The console picture is 4:3 at its own width; widened columns widen it by the same ratio.
-    double aspect = 4.0 / 3.0 * (double)g.view.width / (double)g.view.console_width;
-    int w = dw, h = (int)(dw / aspect + 0.5);
-    if (h > dh) {
-        h = dh;
-        w = (int)(dh * aspect + 0.5);
-    }
-    gl.Viewport((dw - w) / 2, (dh - h) / 2, w, h);
+    double aspect = gfx_view_aspect(&g.view);
+    if (!g.composed || dw <= 0 || dh <= 0 || aspect <= 0) return;
+    int x, y, w, h;
+    gfx_fit(aspect, dw, dh, &x, &y, &w, &h);
+    gl.Viewport(x, y, w, h);
     gl.UseProgram(g.prog_present);
     gl.BindVertexArray(g.vao);
     gl.ActiveTexture(GL_TEXTURE0);
@@ -513,46 +486,20 @@ uint8_t *gl_read_sprites(int *w, int *h) {
     if (!g.fbo_sprites) return nullptr;
     size_t n = (size_t)g.tw * (size_t)g.th;
     uint32_t *raw = (uint32_t *)malloc(n * 4);
-    uint8_t *px = (uint8_t *)malloc(n * 4);
-    if (!raw || !px) {
-        free(raw);
-        free(px);
-        return nullptr;
-    }
+    if (!raw) return nullptr;
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
     gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     gl.ReadPixels(0, 0, g.tw, g.th, GL_RED_INTEGER, GL_UNSIGNED_INT, raw);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    for (size_t i = 0; i < n; i++) {
-        uint32_t v = raw[i];
-        uint8_t *o = px + 4 * i;
-        if (!(v & 0x10000)) {
-            o[0] = o[1] = o[2] = o[3] = 0;
-            continue;
-        }
-        uint32_t c = v & 0xFFFF;
-        if (!(c & 0x8000)) {
-            uint32_t idx = ((c & 0x7FF) + g.sprite_cram_offset) & 0x7FF;
-            c = gfx_be16(g.cram, idx * 2);
-        }
-        o[0] = (uint8_t)((c & 31) << 3), o[1] = (uint8_t)(((c >> 5) & 31) << 3);
-        o[2] = (uint8_t)(((c >> 10) & 31) << 3), o[3] = 255;
-    }
-    free(raw);
+    // Decoded in place: each word becomes its four bytes.
+    uint8_t *px = (uint8_t *)raw;
+    gfx_sprite_words_rgba(raw, n, g.cram, g.sprite_cram_offset, px);
     *w = g.tw, *h = g.th;
     return px;
 }
 
-int gl_debug_messages(void) {
-    int n = g.msg_count;
-    for (int i = 0; i < n; i++) gfx_log("OpenGL: %s", g.msgs[i]);
-    if (g.msg_lost) gfx_log("OpenGL: %d more debug messages", g.msg_lost);
-    g.msg_count = 0;
-    n += g.msg_lost;
-    g.msg_lost = 0;
-    return n;
-}
+int gl_debug_messages(void) { return gfx_msgs_flush(&g.msgs, "OpenGL", "debug"); }
 
 }  // namespace
 
@@ -567,7 +514,4 @@ void gl_finish(void) {
     if (g.ctx) gl.Finish();
 }
 
-int gfx_start_gl(sdlx_window *w, int scale) {
-    if (gfx_start_backend(&gfx_backend_gl, w, scale) != 0) return -1;
-    return gfx_init(w, scale);
-}
+int gfx_start_gl(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_gl, w, scale); }

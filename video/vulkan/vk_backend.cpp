@@ -217,21 +217,14 @@ struct vk_state {
 
     // Validation messages, written through gfx_log by debug_messages.
     int validation;
-    char msgs[16][512];
-    int msg_count, msg_lost;
+    gfx_msg_queue msgs;
 };
 vk_state g;
 int g_vsync_wanted = 1;
 
 VKAPI_ATTR VkBool32 VKAPI_CALL on_debug(VkDebugUtilsMessageSeverityFlagBitsEXT, VkDebugUtilsMessageTypeFlagsEXT,
                                         const VkDebugUtilsMessengerCallbackDataEXT *data, void *) {
-    if (g.msg_count < 16) {
-        strncpy(g.msgs[g.msg_count], data && data->pMessage ? data->pMessage : "?", sizeof g.msgs[0] - 1);
-        g.msgs[g.msg_count][sizeof g.msgs[0] - 1] = 0;
-        g.msg_count++;
-    } else {
-        g.msg_lost++;
-    }
+    gfx_msgs_add(&g.msgs, data ? data->pMessage : nullptr);
     return VK_FALSE;
 }
 
@@ -1303,21 +1296,6 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     vkCmdEndRenderPass(g.cmd);
 }
 
-// Layers whose pixel is the same over each console pixel at any scale: whole-pixel scroll, unit
-// increments and no line table. Above scale 1 they are drawn once per console pixel first, as the
-// OpenGL backend does.
-int whole_pixel_layers(const gfx_zfx2_params *p) {
-    int mask = 0;
-    for (int l = 0; l < 4; l++) {
-        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
-        if (!b[0] || !b[19]) continue;
-        bool whole = (b[16] & 0xFFFF) == 0 && (b[17] & 0xFFFF) == 0 && b[20] == 0x10000 && b[21] == 0x10000;
-        if (l < 2 && (b[22] & 0xE)) whole = false;
-        if (whole) mask |= 1 << l;
-    }
-    return mask;
-}
-
 void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int h, int32_t scale, int32_t pre) {
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
@@ -1338,7 +1316,7 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
-    int pre = g.view.scale > 1 ? whole_pixel_layers(p) : 0;
+    int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
     if (pre) screen_pass(g.rp_layers, g.fb_layers, g.pipe_layers, g.view.width, g.view.height, 1, pre);
     screen_pass(g.rp_compose, g.fb_composite, g.pipe_compose, g.tw, g.th, g.view.scale, pre);
     g.composed = 1;
@@ -1347,16 +1325,6 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
 void vk_drawable_size(int *w, int *h) {
     *w = *h = 0;
     sdlx_GetWindowSizeInPixels(g.win, w, h);
-}
-
-// The largest rectangle of the given shape inside dw x dh, centred.
-void fit(double aspect, int dw, int dh, int *x, int *y, int *w, int *h) {
-    *w = dw, *h = (int)(dw / aspect + 0.5);
-    if (*h > dh) {
-        *h = dh;
-        *w = (int)(dh * aspect + 0.5);
-    }
-    *x = (dw - *w) / 2, *y = (dh - *h) / 2;
 }
 
 void vk_present_pass(int, int) {
@@ -1385,11 +1353,10 @@ void vk_present_pass(int, int) {
     VkDescriptorSet set = VK_NULL_HANDLE;
     if (g.movie_show && g.movie.img) {
         // The movie picture keeps its own shape.
-        fit((double)g.movie.w / (double)g.movie.h, dw, dh, &x, &y, &w, &h);
+        gfx_fit((double)g.movie.w / (double)g.movie.h, dw, dh, &x, &y, &w, &h);
         set = g.ds_movie;
-    } else if (g.composed && g.view.console_width > 0) {
-        // The console picture is 4:3 at its own width; widened columns widen it by the same ratio.
-        fit(4.0 / 3.0 * (double)g.view.width / (double)g.view.console_width, dw, dh, &x, &y, &w, &h);
+    } else if (g.composed && gfx_view_aspect(&g.view) > 0) {
+        gfx_fit(gfx_view_aspect(&g.view), dw, dh, &x, &y, &w, &h);
         set = g.ds_present;
     }
     if (set && w > 0 && h > 0) {
@@ -1469,34 +1436,12 @@ uint8_t *vk_read_sprites(int *w, int *h) {
     if (!raw) return nullptr;
     size_t n = (size_t)g.tw * (size_t)g.th;
     uint8_t *px = (uint8_t *)raw;  // decoded in place: each word becomes its four bytes
-    for (size_t i = 0; i < n; i++) {
-        uint32_t v = raw[i];
-        uint8_t *o = px + 4 * i;
-        if (!(v & 0x10000)) {
-            o[0] = o[1] = o[2] = o[3] = 0;
-            continue;
-        }
-        uint32_t c = v & 0xFFFF;
-        if (!(c & 0x8000)) {
-            uint32_t idx = ((c & 0x7FF) + g.sprite_cram_offset) & 0x7FF;
-            c = gfx_be16(g.cram_copy, idx * 2);
-        }
-        o[0] = (uint8_t)((c & 31) << 3), o[1] = (uint8_t)(((c >> 5) & 31) << 3);
-        o[2] = (uint8_t)(((c >> 10) & 31) << 3), o[3] = 255;
-    }
+    gfx_sprite_words_rgba(raw, n, g.cram_copy, g.sprite_cram_offset, px);
     *w = g.tw, *h = g.th;
     return px;
 }
 
-int vk_debug_messages(void) {
-    int n = g.msg_count;
-    for (int i = 0; i < n; i++) gfx_log("Vulkan: %s", g.msgs[i]);
-    if (g.msg_lost) gfx_log("Vulkan: %d more validation messages", g.msg_lost);
-    g.msg_count = 0;
-    n += g.msg_lost;
-    g.msg_lost = 0;
-    return n;
-}
+int vk_debug_messages(void) { return gfx_msgs_flush(&g.msgs, "Vulkan", "validation"); }
 
 // ---- HD atlas ----
 
@@ -1714,10 +1659,7 @@ const gfx_backend gfx_backend_vulkan = {
     vk_hd_setup,       vk_hd_frame,      vk_hd_bg,         vk_movie,          vk_movie_release,
 };
 
-int gfx_start_vulkan(sdlx_window *w, int scale) {
-    if (gfx_start_backend(&gfx_backend_vulkan, w, scale) != 0) return -1;
-    return gfx_init(w, scale);
-}
+int gfx_start_vulkan(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_vulkan, w, scale); }
 
 void vk_set_vsync(int on) { g_vsync_wanted = on ? 1 : 0; }
 

@@ -1,0 +1,73 @@
+// Pieces every backend does alike: the sprite-buffer decode for read-back, the choice of layers for
+// the pre-pass, the picture's place in the window and the queue of driver messages.
+#include <string.h>
+
+#include "video/gfx.h"
+
+void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset, uint8_t *out) {
+    for (size_t i = 0; i < n; i++) {
+        uint32_t v = raw[i];  // read before its four bytes are written (out may be raw itself)
+        uint8_t *o = out + 4 * i;
+        if (!(v & 0x10000)) {
+            o[0] = o[1] = o[2] = o[3] = 0;
+            continue;
+        }
+        uint32_t c = v & 0xFFFF;
+        if (!(c & 0x8000)) {
+            uint32_t idx = ((c & 0x7FF) + cram_offset) & 0x7FF;
+            c = gfx_be16(cram, idx * 2);
+        }
+        o[0] = (uint8_t)((c & 31) << 3), o[1] = (uint8_t)(((c >> 5) & 31) << 3);
+        o[2] = (uint8_t)(((c >> 10) & 31) << 3), o[3] = 255;
+    }
+}
+
+int gfx_whole_pixel_layers(const gfx_zfx2_params *p) {
+    int mask = 0;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
+        if (!b[0] || !b[19]) continue;
+        bool whole = (b[16] & 0xFFFF) == 0 && (b[17] & 0xFFFF) == 0 && b[20] == 0x10000 && b[21] == 0x10000;
+        if (l < 2 && (b[22] & 0xE)) whole = false;
+        if (whole) mask |= 1 << l;
+    }
+    return mask;
+}
+
+double gfx_view_aspect(const gfx_view *v) {
+    if (v->console_width <= 0) return 0.0;
+    return 4.0 / 3.0 * (double)v->width / (double)v->console_width;
+}
+
+void gfx_fit(double aspect, int dw, int dh, int *x, int *y, int *w, int *h) {
+    *w = dw, *h = (int)(dw / aspect + 0.5);
+    if (*h > dh) {
+        *h = dh;
+        *w = (int)(dh * aspect + 0.5);
+    }
+    *x = (dw - *w) / 2, *y = (dh - *h) / 2;
+}
+
+void gfx_msgs_add(gfx_msg_queue *q, const char *text) {
+    if (q->count >= GFX_MSG_KEPT) {
+        q->lost++;
+        return;
+    }
+    strncpy(q->text[q->count], text ? text : "?", sizeof q->text[0] - 1);
+    q->text[q->count][sizeof q->text[0] - 1] = 0;
+    q->count++;
+}
+
+int gfx_msgs_flush(gfx_msg_queue *q, const char *api, const char *kind) {
+    int n = q->count;
+    for (int i = 0; i < n; i++) gfx_log("%s: %s", api, q->text[i]);
+    if (q->lost) gfx_log("%s: %d more %s messages", api, q->lost, kind);
+    n += q->lost;
+    q->count = q->lost = 0;
+    return n;
+}
+
+int gfx_start(const gfx_backend *b, sdlx_window *w, int scale) {
+    if (gfx_start_backend(b, w, scale) != 0) return -1;
+    return gfx_init(w, scale);
+}
