@@ -1,5 +1,5 @@
 // The Vulkan renderer (lavapipe) beside the OpenGL renderer (llvmpipe) on the OpenGL benchmark's
-// busy frame: 1,000 sprites over four cell layers, at internal scale 1 and 4. Each iteration renders
+// busy frame (the shared scenes' busy_frame): 1,000 sprites over four cell layers, at internal scale 1 and 4. Each iteration renders
 // one frame (sprite layer rebuilt, or not) and waits for the GPU to finish. Run under Xvfb.
 #include <benchmark/benchmark.h>
 #include <stdio.h>
@@ -8,7 +8,7 @@
 #include "host/sdlx/sdlx.h"
 #include "video/opengl/gl_backend.h"
 #include "video/vulkan/vk_backend.h"
-#include "video_vk/scenes.h"
+#include "video/common/scenes.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ bool start() {
     return true;
 }
 
-const vks::scene *busy() {
-    for (int i = 0; i < vks::scene_count; i++)
-        if (!strcmp(vks::scenes[i].name, "busy_frame")) return &vks::scenes[i];
-    return nullptr;
-}
-
 void finish(bool vk) {
     if (vk) vk_finish();
     else gl_finish();
@@ -50,8 +44,8 @@ void run(benchmark::State &st, bool vk, bool rebuild) {
     }
     gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
     vt::snap s;
-    vks::base(s);
-    busy()->make(s);
+    vt::base(s);
+    vt::busy(s);
     s->zfx1_drew = 1;
     gfx_set_scale((int)st.range(0));
     gfx_render(s.s);  // targets and first upload

@@ -9,7 +9,7 @@
 
 #include "host/sdlx/sdlx.h"
 #include "video/vulkan/vk_backend.h"
-#include "video_vk/scenes.h"
+#include "video/common/scenes.h"
 
 namespace {
 
@@ -110,12 +110,12 @@ int compare(const pixels &a, const pixels &b, const char *what) {
 }
 
 TEST_F(VkRender, EverySceneMatchesOpenGl) {
-    for (int i = 0; i < vks::scene_count; i++) {
-        const vks::scene &sc = vks::scenes[i];
+    for (int i = 0; i < vt::scene_count; i++) {
+        const vt::scene &sc = vt::scenes[i];
         for (int k = 0; k < 3 && sc.scales[k]; k++) {
             SCOPED_TRACE(std::string(sc.name) + " at scale " + std::to_string(sc.scales[k]));
             vt::snap s;
-            vks::base(s);
+            vt::base(s);
             sc.make(s);
             pixels vc, vs, gc, gs;
             render(&gfx_backend_vulkan, s.s, sc.scales[k], vc, vs);
@@ -134,14 +134,8 @@ TEST_F(VkRender, EverySceneMatchesOpenGl) {
 
 // A frame whose layer 0 shows one colour everywhere.
 void flat_scene(vt::snap &s, uint32_t c555) {
-    vks::base(s);
-    s.reg(0x20, 0x0001);
-    s.reg(0x30, 0x8000);
-    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101);
-    s.reg(0xF8, 1);
-    memset(s->zfx2_vram + 32, 0x11, 32);
-    for (uint32_t i = 0; i < 64 * 64; i++) vt::put16(s->zfx2_vram, 0x2000 + 2 * i, 1);
-    vt::put16(s->zfx2_cram, 2, c555);
+    vt::base(s);
+    vt::flat_layer(s, c555);
 }
 
 TEST_F(VkRender, ResizeAndVsyncKeepThePicture) {

@@ -6,9 +6,20 @@
 #include <utility>
 
 #include "host/sdlx/sdlx.h"
-#include "video/video_fixture.h"
+#include "video/common/scenes.h"
 
 namespace {
+
+using vt::back_colour;
+using vt::cell_colour;
+using vt::cell_layer;
+using vt::cell_value;
+using vt::direct;
+using vt::GREEN;
+using vt::lut_colour;
+using vt::other_colour;
+using vt::polygon;
+using vt::two_cell_layers;
 
 struct rgb8 {
     int r, g, b;
@@ -45,10 +56,7 @@ struct GlRender : ::testing::Test {
     vt::snap s;
     void SetUp() override {
         ASSERT_EQ(gfx_current_backend(), &gfx_backend_gl);
-        s.reg(0x00, 0x8000);  // display on, 320 x 224
-        s.reg(0xE0, 0x0020);  // sprite type 0, RGB sprites allowed
-        s.reg(0xF0, 0x0101);  // sprite priorities 0 and 1
-        vt::write_cmd(s.s, 0, vt::end_cmd());
+        vt::base(s);
     }
     void render(image &out, int scale) {
         gfx_set_scale(scale);
@@ -61,21 +69,8 @@ struct GlRender : ::testing::Test {
     void cram(uint32_t i, uint32_t c) { vt::put16(s->zfx2_cram, 2 * i, c); }
 };
 
-uint32_t lut_colour(uint32_t k) { return 0x8000 | k | (k * 2) << 5 | (31 - k) << 10; }
-
 TEST_F(GlRender, LookupTableSprite) {
-    // 8 x 2 texels of 4 bits at 0x1000, a 16-entry table at 0x2000.
-    const uint8_t tex[8] = {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0};
-    memcpy(s->zfx1_vram + 0x1000, tex, sizeof tex);
-    for (uint32_t k = 0; k < 16; k++) vt::put16(s->zfx1_vram, 0x2000 + 2 * k, lut_colour(k));
-    vt::cmd c;
-    c.mode = 0x0088;  // end codes off, colour mode 1
-    c.colour = 0x2000 / 8;
-    c.srca = 0x1000 / 8;
-    c.size = 1 << 8 | 2;
-    c.xa = 10, c.ya = 20;
-    vt::write_cmd(s.s, 0, c);
-    vt::write_cmd(s.s, 32, vt::end_cmd());
+    vt::lookup_table_sprite(s);
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         image img;
@@ -94,24 +89,8 @@ TEST_F(GlRender, LookupTableSprite) {
     }
 }
 
-uint32_t direct(uint32_t x, uint32_t y) { return 0x8000 | (x * 8) | (y * 8) << 5 | 5 << 10; }
-
 TEST_F(GlRender, DirectColourSpriteAndFlip) {
-    vt::cmd c;
-    c.ctrl = 0x0002;
-    c.mode = 0x00A8;  // colour mode 5
-    c.srca = 0x3000 / 8;
-    c.size = 1 << 8 | 4;
-    c.xa = 100, c.ya = 50, c.xb = 107, c.yb = 50, c.xc = 107, c.yc = 53, c.xd = 100, c.yd = 53;
-    // An 8 x 4 texture: columns 4-7 are 0 (transparent).
-    for (uint32_t y = 0; y < 4; y++)
-        for (uint32_t x = 0; x < 8; x++) vt::put16(s->zfx1_vram, 0x3000 + 2 * (y * 8 + x), x < 4 ? direct(x, y) : 0);
-    vt::write_cmd(s.s, 0, c);
-    vt::cmd f = c;
-    f.ctrl = 0x0012;  // horizontal flip
-    f.ya = f.yb = 60, f.yc = f.yd = 63;
-    vt::write_cmd(s.s, 32, f);
-    vt::write_cmd(s.s, 64, vt::end_cmd());
+    vt::direct_and_flip(s);
     for (int scale : {1, 3}) {
         SCOPED_TRACE(scale);
         image img;
@@ -127,37 +106,10 @@ TEST_F(GlRender, DirectColourSpriteAndFlip) {
     }
 }
 
-// Cell layer 0: 16 colours, one-word names, 1 x 1 characters; every plane shows the page at 0x2000.
-// Character k (1..4) has pixel ((x + y + k) & 7) + 1; cell (cx, cy) shows character 1 + ((cx + cy) & 3).
-void cell_layer(vt::snap &s) {
-    s.reg(0x20, 0x0001);
-    s.reg(0x30, 0x8000);
-    s.reg(0x40, 0x0101);
-    s.reg(0x42, 0x0101);
-    s.reg(0xF8, 0x0001);
-    for (uint32_t k = 1; k <= 4; k++)
-        for (uint32_t y = 0; y < 8; y++)
-            for (uint32_t x = 0; x < 8; x += 2) {
-                uint32_t a = ((x + y + k) & 7) + 1, b = ((x + 1 + y + k) & 7) + 1;
-                s->zfx2_vram[k * 32 + y * 4 + x / 2] = (uint8_t)(a << 4 | b);
-            }
-    for (uint32_t cy = 0; cy < 64; cy++)
-        for (uint32_t cx = 0; cx < 64; cx++) vt::put16(s->zfx2_vram, 0x2000 + 2 * (cy * 64 + cx), 1 + ((cx + cy) & 3));
-    for (uint32_t i = 1; i < 16; i++) vt::put16(s->zfx2_cram, 2 * i, (i * 2) | i << 5 | (31 - i) << 10);
-}
-// The pixel value (1..8) of the cell pattern at layer position (lx, ly).
-uint32_t cell_value(int lx, int ly) {
-    lx &= 1023, ly &= 1023;
-    int k = 1 + ((lx / 8 + ly / 8) & 3);
-    return (uint32_t)(((lx % 8) + (ly % 8) + k) & 7) + 1;
-}
-uint32_t cell_colour(uint32_t p) { return (p * 2) | p << 5 | (31 - p) << 10; }
 rgb8 cell_pixel(int lx, int ly) { return from555(cell_colour(cell_value(lx, ly))); }
 
 TEST_F(GlRender, ScrolledCellLayer) {
-    cell_layer(s);
-    s.reg(0x70, 5);  // scroll x 5
-    s.reg(0x74, 3);  // scroll y 3
+    vt::scrolled_cells(s);
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         image img;
@@ -169,9 +121,7 @@ TEST_F(GlRender, ScrolledCellLayer) {
 
 TEST_F(GlRender, HighScaleKeepsWholePixelLayersAndSmoothsHalfPixels) {
     // Whole-pixel scroll: at scale 3 every output pixel equals its console pixel at scale 1.
-    cell_layer(s);
-    s.reg(0x70, 7), s.reg(0x74, 2);
-    s.reg(0x110, 0x0001), s.reg(0x114, 8);
+    vt::whole_pixel_scroll(s);
     image one, three;
     render(one, 1);
     render(three, 3);
@@ -207,21 +157,7 @@ TEST_F(GlRender, BackColourOneOrPerLine) {
 
 TEST_F(GlRender, TwoLayersByPriority) {
     // Layer 0 shows colour 1 everywhere; layer 1 colour 2, transparent left of x = 32.
-    s.reg(0x20, 0x0003);
-    s.reg(0x30, 0x8000);
-    s.reg(0x32, 0x8000);
-    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101);
-    s.reg(0x44, 0x0202), s.reg(0x46, 0x0202);
-    memset(s->zfx2_vram + 32, 0x11, 32);
-    memset(s->zfx2_vram + 64, 0x22, 32);
-    for (uint32_t cy = 0; cy < 64; cy++)
-        for (uint32_t cx = 0; cx < 64; cx++) {
-            vt::put16(s->zfx2_vram, 0x2000 + 2 * (cy * 64 + cx), 1);
-            vt::put16(s->zfx2_vram, 0x4000 + 2 * (cy * 64 + cx), cx < 4 ? 0 : 2);
-        }
-    cram(1, 0x001F);  // red
-    cram(2, 0x03E0);  // green
-    s.reg(0xF8, 5 << 8 | 3);
+    vt::two_layers(s);
     image a;
     render(a, 1);
     EXPECT_EQ(a.at(10, 10), (rgb8{248, 0, 0}));
@@ -239,17 +175,7 @@ TEST_F(GlRender, TwoLayersByPriority) {
 }
 
 TEST_F(GlRender, ColourOffset) {
-    s.reg(0x20, 0x0001);
-    s.reg(0x30, 0x8000);
-    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101);
-    s.reg(0xF8, 1);
-    memset(s->zfx2_vram + 32, 0x11, 32);
-    for (uint32_t i = 0; i < 64 * 64; i++) vt::put16(s->zfx2_vram, 0x2000 + 2 * i, 1);
-    cram(1, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
-    s.reg(0x110, 0x0001);
-    s.reg(0x114, 16);
-    s.reg(0x116, 0x200 - 200);  // -200
-    s.reg(0x118, 30);
+    vt::colour_offset(s);
     image img;
     render(img, 1);
     EXPECT_EQ(img.at(100, 100), (rgb8{96, 0, 255}));
@@ -262,19 +188,7 @@ TEST_F(GlRender, ColourOffset) {
 }
 
 TEST_F(GlRender, HalfTransparency) {
-    vt::cmd red;
-    red.ctrl = 4;
-    red.mode = 0x00C0;
-    red.colour = 0x801F;
-    red.xa = 0, red.ya = 0, red.xb = 19, red.yb = 0, red.xc = 19, red.yc = 19, red.xd = 0, red.yd = 19;
-    vt::cmd blue = red;
-    blue.mode = 0x00C3;
-    blue.colour = 0xFC00;
-    blue.xa = blue.xd = 10, blue.xb = blue.xc = 29;
-    blue.ya = blue.yb = 10, blue.yc = blue.yd = 29;
-    vt::write_cmd(s.s, 0, red);
-    vt::write_cmd(s.s, 32, blue);
-    vt::write_cmd(s.s, 64, vt::end_cmd());
+    vt::half_transparency(s);
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         image img;
@@ -288,16 +202,7 @@ TEST_F(GlRender, HalfTransparency) {
 }
 
 TEST_F(GlRender, WidenedColumns) {
-    cell_layer(s);
-    vt::cmd green;
-    green.ctrl = 4;
-    green.mode = 0x00C0;
-    green.colour = 0x83E0;
-    green.xa = -20, green.ya = 0, green.xb = -11, green.yb = 0, green.xc = -11, green.yc = 9, green.xd = -20, green.yd = 9;
-    vt::write_cmd(s.s, 0, green);
-    vt::write_cmd(s.s, 32, vt::end_cmd());
-    s->wide_x = 32;
-    s->scene_wide = 1;
+    vt::widened(s);
     image img;
     render(img, 2);
     ASSERT_EQ(img.w, 384 * 2);
@@ -314,15 +219,7 @@ TEST_F(GlRender, WidenedColumns) {
 }
 
 TEST_F(GlRender, SpritesOverLayersAndTheSpriteBuffer) {
-    cell_layer(s);
-    s.reg(0xF0, 0x0202);  // sprite priority 2 above the layer's 1
-    vt::cmd box;
-    box.ctrl = 4;
-    box.mode = 0x00C0;
-    box.colour = 0x801F;
-    box.xa = box.xd = 50, box.xb = box.xc = 59, box.ya = box.yb = 40, box.yc = box.yd = 49;
-    vt::write_cmd(s.s, 0, box);
-    vt::write_cmd(s.s, 32, vt::end_cmd());
+    vt::box_over_layer(s);
     image img;
     render(img, 1);
     EXPECT_EQ(img.at(55, 45), (rgb8{248, 0, 0}));
@@ -344,22 +241,7 @@ TEST_F(GlRender, SpritesOverLayersAndTheSpriteBuffer) {
 }
 
 TEST_F(GlRender, BankSpriteThroughSpriteType) {
-    // Sprite type 1: priority bits 15-13, ratio bits 12-11, colour bits 10-0; sprite colour offset 256.
-    cell_layer(s);
-    s.reg(0xE0, 0x0001);            // type 1, no RGB sprites
-    s.reg(0xE6, 0x0010);            // sprite colour-RAM offset 1 x 256
-    s.reg(0xF0, 0x0000), s.reg(0xF2, 0x0300);  // priority number 3 = 3 (above the layer's 1)
-    const uint8_t tex[8] = {0x12, 0x30, 0x00, 0x00, 0x45, 0x60, 0x00, 0x00};  // 8 x 2, 4 bits
-    memcpy(s->zfx1_vram + 0x1000, tex, sizeof tex);
-    vt::cmd c;
-    c.mode = 0x0080;                // bank of 16
-    c.colour = 3 << 13 | 0x0050;    // priority bits 3, colour bank 0x50
-    c.srca = 0x1000 / 8;
-    c.size = 1 << 8 | 2;
-    c.xa = 40, c.ya = 30;
-    vt::write_cmd(s.s, 0, c);
-    vt::write_cmd(s.s, 32, vt::end_cmd());
-    for (uint32_t t = 1; t < 7; t++) cram(256 + 0x50 + t, t | (t * 3) << 5 | 7 << 10);
+    vt::bank_sprite(s);
     image img;
     render(img, 1);
     EXPECT_EQ(img.at(40, 30), from555(1 | 3 << 5 | 7 << 10));
@@ -367,6 +249,7 @@ TEST_F(GlRender, BankSpriteThroughSpriteType) {
     EXPECT_EQ(img.at(42, 31), from555(6 | 18 << 5 | 7 << 10));
     EXPECT_EQ(img.at(43, 30), cell_pixel(43, 30)) << "texel 0 is transparent";
     // Priority bits that select a priority number of 0 hide the sprite.
+    vt::cmd c = vt::bank_sprite_cmd();
     c.colour = 2 << 13 | 0x0050;
     vt::write_cmd(s.s, 0, c);
     image hidden;
@@ -376,20 +259,7 @@ TEST_F(GlRender, BankSpriteThroughSpriteType) {
 
 TEST_F(GlRender, ColourCalculationRatio) {
     // Layer 0 (colour calculation on, ratio 8) over layer 1: 24/32 of the top and 8/32 of the one below.
-    s.reg(0x20, 0x0003);
-    s.reg(0x30, 0x8000), s.reg(0x32, 0x8000);
-    s.reg(0x40, 0x0101), s.reg(0x42, 0x0101), s.reg(0x44, 0x0202), s.reg(0x46, 0x0202);
-    memset(s->zfx2_vram + 32, 0x11, 32);
-    memset(s->zfx2_vram + 64, 0x22, 32);
-    for (uint32_t i = 0; i < 64 * 64; i++) {
-        vt::put16(s->zfx2_vram, 0x2000 + 2 * i, 1);
-        vt::put16(s->zfx2_vram, 0x4000 + 2 * i, 2);
-    }
-    cram(1, 31);        // red 248
-    cram(2, 31 << 10);  // blue 248
-    s.reg(0xF8, 2 << 8 | 4);
-    s.reg(0xEC, 0x0001);
-    s.reg(0x108, 8);
+    vt::colour_calculation(s, 0);
     image img;
     render(img, 1);
     EXPECT_EQ(img.at(7, 7), (rgb8{248 * 24 / 32, 0, 248 * 8 / 32}));
@@ -499,37 +369,9 @@ TEST_F(GlRender, PresentFitsThePictureShape) {
 
 // ---- Windows, vertical cell scroll, shadows, special functions, line colour ----
 
-// The back colour as one RGB555 word at VRAM 0x7E000.
-void back_colour(vt::snap &s, uint32_t c) {
-    s.reg(0xAC, 0x0003), s.reg(0xAE, 0xF000);
-    vt::put16(s->zfx2_vram, 0x7E000, c);
-}
-constexpr uint32_t GREEN = 31 << 5;
-
-// The cell pattern of cell_layer on layer 1 too (same page); layer 0 takes colours from colour RAM
-// offset 256 (other_colour), so the two layers tell apart.
-uint32_t other_colour(uint32_t p) { return (31 - p) | (p * 3) << 5 | 3 << 10; }
-void two_cell_layers(vt::snap &s, uint32_t prio0, uint32_t prio1) {
-    cell_layer(s);
-    s.reg(0x20, 0x0003);
-    s.reg(0x32, 0x8000), s.reg(0x44, 0x0101), s.reg(0x46, 0x0101);
-    s.reg(0xE4, 0x0001);
-    s.reg(0xF8, prio1 << 8 | prio0);
-    for (uint32_t p = 1; p < 16; p++) vt::put16(s->zfx2_cram, 2 * (256 + p), other_colour(p));
-}
-
 rgb8 half(rgb8 c) { return {c.r >> 1, c.g >> 1, c.b >> 1}; }
 rgb8 mix(rgb8 a, rgb8 b, int r) {
     return {(a.r * (32 - r) + b.r * r) / 32, (a.g * (32 - r) + b.g * r) / 32, (a.b * (32 - r) + b.b * r) / 32};
-}
-
-vt::cmd polygon(int x0, int y0, int x1, int y1, uint32_t value) {
-    vt::cmd c;
-    c.ctrl = 4;
-    c.mode = 0x00C0;
-    c.colour = (uint16_t)value;
-    c.xa = c.xd = (int16_t)x0, c.xb = c.xc = (int16_t)x1, c.ya = c.yb = (int16_t)y0, c.yc = c.yd = (int16_t)y1;
-    return c;
 }
 
 TEST_F(GlRender, WindowsHideLayersInsideOrOutsideAndCombine) {
