@@ -238,6 +238,18 @@ bool fail(const char *what, VkResult r) {
     return false;
 }
 
+// One entry point: the device's own for device functions, else the instance's (the loader's before
+// there is an instance). Null after a line naming it.
+PFN_vkVoidFunction entry(const char *name, bool device) {
+    PFN_vkVoidFunction f = device ? vkGetDeviceProcAddr(g.dev, name) : vkGetInstanceProcAddr(g.inst, name);
+    if (!f) gfx_log("Vulkan: the %s lacks %s", device ? "device" : g.inst ? "instance" : "loader", name);
+    return f;
+}
+#define VK_LOAD(name) \
+    if (!(name = (PFN_##name)entry(#name, false))) return false;
+#define VK_LOAD_DEVICE(name) \
+    if (!(name = (PFN_##name)entry(#name, true))) return false;
+
 // ---- Instance and device ----
 
 bool has_layer(const char *name) {
@@ -262,14 +274,7 @@ bool make_instance() {
         gfx_log("Vulkan: the loader has no vkGetInstanceProcAddr");
         return false;
     }
-#define X(name)                                                            \
-    name = (PFN_##name)vkGetInstanceProcAddr(nullptr, #name);              \
-    if (!name) {                                                           \
-        gfx_log("Vulkan: the loader lacks %s", #name);                     \
-        return false;                                                      \
-    }
-    VK_GLOBAL_FUNCS(X)
-#undef X
+    VK_GLOBAL_FUNCS(VK_LOAD)
     uint32_t n_ext = 0;
     const char *const *sdl_ext = sdlx_Vulkan_GetInstanceExtensions(&n_ext);
     if (!sdl_ext) {
@@ -311,14 +316,7 @@ bool make_instance() {
     if (g.validation) ci.pNext = &dci;  // messages of instance creation too
     VkResult r = vkCreateInstance(&ci, nullptr, &g.inst);
     if (r != VK_SUCCESS) return fail("vkCreateInstance", r);
-#define X(name)                                                            \
-    name = (PFN_##name)vkGetInstanceProcAddr(g.inst, #name);               \
-    if (!name) {                                                           \
-        gfx_log("Vulkan: the instance lacks %s", #name);                   \
-        return false;                                                      \
-    }
-    VK_INSTANCE_FUNCS(X)
-#undef X
+    VK_INSTANCE_FUNCS(VK_LOAD)
     if (g.validation) {
         vkCreateDebugUtilsMessengerEXT =
             (PFN_vkCreateDebugUtilsMessengerEXT)vkGetInstanceProcAddr(g.inst, "vkCreateDebugUtilsMessengerEXT");
@@ -387,14 +385,7 @@ bool make_device() {
     ci.ppEnabledExtensionNames = ext;
     VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
-#define X(name)                                                            \
-    name = (PFN_##name)vkGetDeviceProcAddr(g.dev, #name);                  \
-    if (!name) {                                                           \
-        gfx_log("Vulkan: the device lacks %s", #name);                     \
-        return false;                                                      \
-    }
-    VK_DEVICE_FUNCS(X)
-#undef X
+    VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
     vkGetDeviceQueue(g.dev, g.family, 0, &g.queue);
     gfx_log("Vulkan: %s", props.deviceName);
     return true;
@@ -402,34 +393,63 @@ bool make_device() {
 
 // ---- Memory ----
 
+// A device object made by create from its create-info; VK_NULL_HANDLE when that fails.
+template <class Info, class T>
+T made(VkResult (*create)(VkDevice, const Info *, const VkAllocationCallbacks *, T *), const Info &ci) {
+    T obj = VK_NULL_HANDLE;
+    return create(g.dev, &ci, nullptr, &obj) == VK_SUCCESS ? obj : VK_NULL_HANDLE;
+}
+
+// A 2D view (an array view for more than one layer) of the colour image img.
+VkImageView make_view(VkImage img, VkFormat fmt, uint32_t layers) {
+    return made(vkCreateImageView,
+                VkImageViewCreateInfo{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO, nullptr, 0, img,
+                                      layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D, fmt, {},
+                                      {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers}});
+}
+
+// A frame buffer of render pass rp with the one attachment view.
+VkFramebuffer make_framebuffer(VkRenderPass rp, VkImageView view, uint32_t w, uint32_t h) {
+    return made(vkCreateFramebuffer,
+                VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0, rp, 1, &view, w, h, 1});
+}
+
 int memory_type(uint32_t bits, VkMemoryPropertyFlags want) {
     for (uint32_t i = 0; i < g.memprops.memoryTypeCount; i++)
         if ((bits & (1u << i)) && (g.memprops.memoryTypes[i].propertyFlags & want) == want) return (int)i;
     return -1;
 }
 
+// Memory for an object with these requirements: of the first type with the wanted properties or,
+// with any_type, of any type the object can have. False after a line naming what it was for.
+bool allocate(const VkMemoryRequirements &req, VkMemoryPropertyFlags want, bool any_type, VkDeviceMemory *mem,
+              const char *what) {
+    int t = memory_type(req.memoryTypeBits, want);
+    if (t < 0 && any_type) t = memory_type(req.memoryTypeBits, 0);
+    if (t < 0) {
+        gfx_log("Vulkan: no memory of a usable type for %s", what);
+        return false;
+    }
+    VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO, nullptr, req.size, (uint32_t)t};
+    VkResult r = vkAllocateMemory(g.dev, &ai, nullptr, mem);
+    if (r != VK_SUCCESS) {
+        gfx_log("Vulkan: vkAllocateMemory for %s failed (%d)", what, (int)r);
+        return false;
+    }
+    return true;
+}
+
 bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
     memset(b, 0, sizeof *b);
-    VkBufferCreateInfo ci = {};
-    ci.sType = VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO;
-    ci.size = size;
-    ci.usage = usage;
-    ci.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
+    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, nullptr, 0, size, usage, VK_SHARING_MODE_EXCLUSIVE,
+                                   0, nullptr};
     VkResult r = vkCreateBuffer(g.dev, &ci, nullptr, &b->buf);
     if (r != VK_SUCCESS) return fail("vkCreateBuffer", r);
     VkMemoryRequirements req;
     vkGetBufferMemoryRequirements(g.dev, b->buf, &req);
-    int t = memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
-    if (t < 0) {
-        gfx_log("Vulkan: no host-visible memory for a buffer");
+    if (!allocate(req, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, false, &b->mem,
+                  "a buffer"))
         return false;
-    }
-    VkMemoryAllocateInfo ai = {};
-    ai.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-    ai.allocationSize = req.size;
-    ai.memoryTypeIndex = (uint32_t)t;
-    r = vkAllocateMemory(g.dev, &ai, nullptr, &b->mem);
-    if (r != VK_SUCCESS) return fail("vkAllocateMemory", r);
     vkBindBufferMemory(g.dev, b->buf, b->mem, 0);
     r = vkMapMemory(g.dev, b->mem, 0, VK_WHOLE_SIZE, 0, &b->map);
     if (r != VK_SUCCESS) return fail("vkMapMemory", r);
@@ -462,23 +482,10 @@ bool make_image(image *im, VkFormat fmt, int w, int h, int layers, VkImageUsageF
     if (r != VK_SUCCESS) return fail("vkCreateImage", r);
     VkMemoryRequirements req;
     vkGetImageMemoryRequirements(g.dev, im->img, &req);
-    int t = memory_type(req.memoryTypeBits, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT);
-    if (t < 0) t = memory_type(req.memoryTypeBits, 0);
-    VkMemoryAllocateInfo ai = {};
-    ai.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
-    ai.allocationSize = req.size;
-    ai.memoryTypeIndex = (uint32_t)t;
-    r = t < 0 ? VK_ERROR_OUT_OF_DEVICE_MEMORY : vkAllocateMemory(g.dev, &ai, nullptr, &im->mem);
-    if (r != VK_SUCCESS) return fail("vkAllocateMemory for an image", r);
+    if (!allocate(req, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, true, &im->mem, "an image")) return false;
     vkBindImageMemory(g.dev, im->img, im->mem, 0);
-    VkImageViewCreateInfo vi = {};
-    vi.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
-    vi.image = im->img;
-    vi.viewType = layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D;
-    vi.format = fmt;
-    vi.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, (uint32_t)layers};
-    r = vkCreateImageView(g.dev, &vi, nullptr, &im->view);
-    if (r != VK_SUCCESS) return fail("vkCreateImageView", r);
+    im->view = make_view(im->img, fmt, (uint32_t)layers);
+    if (!im->view) return fail("vkCreateImageView", VK_ERROR_INITIALIZATION_FAILED);
     im->w = w, im->h = h, im->layers = layers;
     return true;
 }
@@ -492,15 +499,9 @@ void free_image(image *im) {
 
 void barrier(VkCommandBuffer c, VkImage img, uint32_t layers, VkImageLayout from, VkImageLayout to,
              VkAccessFlags src_access, VkAccessFlags dst_access, VkPipelineStageFlags src, VkPipelineStageFlags dst) {
-    VkImageMemoryBarrier b = {};
-    b.sType = VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER;
-    b.srcAccessMask = src_access;
-    b.dstAccessMask = dst_access;
-    b.oldLayout = from;
-    b.newLayout = to;
-    b.srcQueueFamilyIndex = b.dstQueueFamilyIndex = VK_QUEUE_FAMILY_IGNORED;
-    b.image = img;
-    b.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers};
+    const VkImageMemoryBarrier b = {VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER, nullptr, src_access, dst_access, from, to,
+                                    VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED, img,
+                                    {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers}};
     vkCmdPipelineBarrier(c, src, dst, 0, 0, nullptr, 0, nullptr, 1, &b);
 }
 
@@ -527,22 +528,23 @@ void wait_frame() {
     }
 }
 
+// Starts recording c afresh, for one submission.
+void begin_once(VkCommandBuffer c) {
+    vkResetCommandBuffer(c, 0);
+    const VkCommandBufferBeginInfo bi = {VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO, nullptr,
+                                         VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT, nullptr};
+    vkBeginCommandBuffer(c, &bi);
+}
+
 // A command buffer of its own for work outside the frame (read-backs, stage layers, set-up).
 VkCommandBuffer once_begin() {
     wait_frame();
-    vkResetCommandBuffer(g.cmd_once, 0);
-    VkCommandBufferBeginInfo bi = {};
-    bi.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    bi.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
-    vkBeginCommandBuffer(g.cmd_once, &bi);
+    begin_once(g.cmd_once);
     return g.cmd_once;
 }
 bool once_end() {
     vkEndCommandBuffer(g.cmd_once);
-    VkSubmitInfo si = {};
-    si.sType = VK_STRUCTURE_TYPE_SUBMIT_INFO;
-    si.commandBufferCount = 1;
-    si.pCommandBuffers = &g.cmd_once;
+    const VkSubmitInfo si = {VK_STRUCTURE_TYPE_SUBMIT_INFO, nullptr, 0, nullptr, nullptr, 1, &g.cmd_once, 0, nullptr};
     VkResult r = vkQueueSubmit(g.queue, 1, &si, VK_NULL_HANDLE);
     if (r != VK_SUCCESS) return fail("vkQueueSubmit", r);
     vkQueueWaitIdle(g.queue);
@@ -552,25 +554,14 @@ bool once_end() {
 // ---- Pipelines ----
 
 VkShaderModule shader(const uint32_t *code, size_t bytes) {
-    VkShaderModuleCreateInfo ci = {};
-    ci.sType = VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO;
-    ci.codeSize = bytes;
-    ci.pCode = code;
-    VkShaderModule m = VK_NULL_HANDLE;
-    if (vkCreateShaderModule(g.dev, &ci, nullptr, &m) != VK_SUCCESS) return VK_NULL_HANDLE;
-    return m;
+    return made(vkCreateShaderModule,
+                VkShaderModuleCreateInfo{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO, nullptr, 0, bytes, code});
 }
 
 VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read) {
-    VkAttachmentDescription a = {};
-    a.format = fmt;
-    a.samples = VK_SAMPLE_COUNT_1_BIT;
-    a.loadOp = load;
-    a.storeOp = VK_ATTACHMENT_STORE_OP_STORE;
-    a.stencilLoadOp = VK_ATTACHMENT_LOAD_OP_DONT_CARE;
-    a.stencilStoreOp = VK_ATTACHMENT_STORE_OP_DONT_CARE;
-    a.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
-    a.finalLayout = final_layout;
+    const VkAttachmentDescription a = {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE,
+                                       VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE,
+                                       VK_IMAGE_LAYOUT_UNDEFINED, final_layout};
     VkAttachmentReference ref = {0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
     VkSubpassDescription sp = {};
     sp.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
@@ -580,68 +571,33 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
         sp.inputAttachmentCount = 1;
         sp.pInputAttachments = &ref;
     }
-    VkSubpassDependency dep[3] = {};
-    // Earlier reads of the image (the compose or present pass of the last frame) before writing it.
-    dep[0].srcSubpass = VK_SUBPASS_EXTERNAL;
-    dep[0].dstSubpass = 0;
-    dep[0].srcStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT | VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT |
-                          VK_PIPELINE_STAGE_TRANSFER_BIT;
-    dep[0].dstStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-    dep[0].srcAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT;
-    dep[0].dstAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
-    // The written image is then sampled by the next pass or copied.
-    dep[1].srcSubpass = 0;
-    dep[1].dstSubpass = VK_SUBPASS_EXTERNAL;
-    dep[1].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-    dep[1].dstStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT;
-    dep[1].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
-    dep[1].dstAccessMask = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT;
-    uint32_t ndep = 2;
-    if (self_read) {
-        // A draw that reads the pixels the earlier draws of the pass wrote.
-        dep[2].srcSubpass = 0;
-        dep[2].dstSubpass = 0;
-        dep[2].srcStageMask = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT;
-        dep[2].dstStageMask = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT;
-        dep[2].srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
-        dep[2].dstAccessMask = VK_ACCESS_INPUT_ATTACHMENT_READ_BIT;
-        dep[2].dependencyFlags = VK_DEPENDENCY_BY_REGION_BIT;
-        ndep = 3;
-    }
-    VkRenderPassCreateInfo ci = {};
-    ci.sType = VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO;
-    ci.attachmentCount = 1;
-    ci.pAttachments = &a;
-    ci.subpassCount = 1;
-    ci.pSubpasses = &sp;
-    ci.dependencyCount = ndep;
-    ci.pDependencies = dep;
-    VkRenderPass rp = VK_NULL_HANDLE;
-    if (vkCreateRenderPass(g.dev, &ci, nullptr, &rp) != VK_SUCCESS) return VK_NULL_HANDLE;
-    return rp;
+    const VkPipelineStageFlags COLOUR_OUT = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
+                               FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
+    const VkAccessFlags READS = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT,
+                        WRITES = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
+    // (from, to, stages, accesses, flags)
+    const VkSubpassDependency dep[3] = {
+        // Earlier reads of the image (the compose or present pass of the last frame) before writing it.
+        {VK_SUBPASS_EXTERNAL, 0, FRAGMENT | COLOUR_OUT | TRANSFER, COLOUR_OUT, READS, WRITES, 0},
+        // The written image is then sampled by the next pass or copied.
+        {0, VK_SUBPASS_EXTERNAL, COLOUR_OUT, FRAGMENT | TRANSFER, WRITES, READS, 0},
+        // A draw that reads the pixels the earlier draws of the pass wrote (self_read only).
+        {0, 0, COLOUR_OUT, FRAGMENT, WRITES, VK_ACCESS_INPUT_ATTACHMENT_READ_BIT, VK_DEPENDENCY_BY_REGION_BIT},
+    };
+    uint32_t ndep = self_read ? 3 : 2;
+    return made(vkCreateRenderPass,
+                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, 1, &a, 1, &sp, ndep, dep});
 }
 
 VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
-    VkDescriptorSetLayoutCreateInfo ci = {};
-    ci.sType = VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO;
-    ci.bindingCount = n;
-    ci.pBindings = b;
-    VkDescriptorSetLayout l = VK_NULL_HANDLE;
-    vkCreateDescriptorSetLayout(g.dev, &ci, nullptr, &l);
-    return l;
+    return made(vkCreateDescriptorSetLayout,
+                VkDescriptorSetLayoutCreateInfo{VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO, nullptr, 0, n, b});
 }
 
 VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkShaderStageFlags push_stages) {
-    VkPushConstantRange pr = {push_stages, 0, push_bytes};
-    VkPipelineLayoutCreateInfo ci = {};
-    ci.sType = VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO;
-    ci.setLayoutCount = 1;
-    ci.pSetLayouts = &dsl;
-    ci.pushConstantRangeCount = push_bytes ? 1 : 0;
-    ci.pPushConstantRanges = &pr;
-    VkPipelineLayout l = VK_NULL_HANDLE;
-    vkCreatePipelineLayout(g.dev, &ci, nullptr, &l);
-    return l;
+    const VkPushConstantRange pr = {push_stages, 0, push_bytes};
+    return made(vkCreatePipelineLayout, VkPipelineLayoutCreateInfo{VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO, nullptr,
+                                                                   0, 1, &dsl, push_bytes ? 1u : 0u, &pr});
 }
 
 VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
@@ -793,30 +749,24 @@ bool make_passes() {
     return g.nearest && g.linear;
 }
 
+// Points one binding of set at an image (ii) or a buffer (bi).
+void write_desc(VkDescriptorSet set, uint32_t binding, VkDescriptorType type, const VkDescriptorImageInfo *ii,
+                const VkDescriptorBufferInfo *bi) {
+    const VkWriteDescriptorSet w = {VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET, nullptr, set, binding, 0, 1, type, ii, bi,
+                                    nullptr};
+    vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
+}
+
 void write_buffer_desc(VkDescriptorSet set, uint32_t binding, const buffer &b,
                        VkDescriptorType type = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER) {
-    VkDescriptorBufferInfo bi = {b.buf, 0, VK_WHOLE_SIZE};
-    VkWriteDescriptorSet w = {};
-    w.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    w.dstSet = set;
-    w.dstBinding = binding;
-    w.descriptorCount = 1;
-    w.descriptorType = type;
-    w.pBufferInfo = &bi;
-    vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
+    const VkDescriptorBufferInfo bi = {b.buf, 0, VK_WHOLE_SIZE};
+    write_desc(set, binding, type, nullptr, &bi);
 }
 
 void write_image_desc(VkDescriptorSet set, uint32_t binding, VkDescriptorType type, VkImageView view,
                       VkImageLayout layout, VkSampler sampler) {
-    VkDescriptorImageInfo ii = {sampler, view, layout};
-    VkWriteDescriptorSet w = {};
-    w.sType = VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET;
-    w.dstSet = set;
-    w.dstBinding = binding;
-    w.descriptorCount = 1;
-    w.descriptorType = type;
-    w.pImageInfo = &ii;
-    vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
+    const VkDescriptorImageInfo ii = {sampler, view, layout};
+    write_desc(set, binding, type, &ii, nullptr);
 }
 
 // ---- Swap chain ----
@@ -925,22 +875,10 @@ int make_swapchain() {
     vkGetSwapchainImagesKHR(g.dev, g.swap, &n, g.swap_img);
     g.swap_count = n;
     for (uint32_t i = 0; i < n; i++) {
-        VkImageViewCreateInfo vi = {};
-        vi.sType = VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO;
-        vi.image = g.swap_img[i];
-        vi.viewType = VK_IMAGE_VIEW_TYPE_2D;
-        vi.format = g.swap_format;
-        vi.subresourceRange = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-        if (vkCreateImageView(g.dev, &vi, nullptr, &g.swap_view[i]) != VK_SUCCESS) return -1;
-        VkFramebufferCreateInfo fi = {};
-        fi.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
-        fi.renderPass = g.rp_present;
-        fi.attachmentCount = 1;
-        fi.pAttachments = &g.swap_view[i];
-        fi.width = ext.width;
-        fi.height = ext.height;
-        fi.layers = 1;
-        if (vkCreateFramebuffer(g.dev, &fi, nullptr, &g.swap_fb[i]) != VK_SUCCESS) return -1;
+        g.swap_view[i] = make_view(g.swap_img[i], g.swap_format, 1);
+        if (!g.swap_view[i]) return -1;
+        g.swap_fb[i] = make_framebuffer(g.rp_present, g.swap_view[i], ext.width, ext.height);
+        if (!g.swap_fb[i]) return -1;
         if (!g.sem_done[i]) {
             VkSemaphoreCreateInfo sci = {};
             sci.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
@@ -1134,25 +1072,11 @@ int vk_set_targets(const gfx_view *v) {
               make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
               make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
               make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
-    VkFramebufferCreateInfo fi = {};
-    fi.sType = VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO;
-    fi.attachmentCount = 1;
-    fi.width = (uint32_t)w, fi.height = (uint32_t)h, fi.layers = 1;
     if (ok) {
-        fi.renderPass = g.rp_sprites;
-        fi.pAttachments = &g.sprites.view;
-        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_sprites) == VK_SUCCESS;
-    }
-    if (ok) {
-        fi.renderPass = g.rp_compose;
-        fi.pAttachments = &g.composite.view;
-        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_composite) == VK_SUCCESS;
-    }
-    if (ok) {
-        fi.renderPass = g.rp_layers;
-        fi.pAttachments = &g.layers.view;
-        fi.width = (uint32_t)v->width, fi.height = (uint32_t)v->height;
-        ok = vkCreateFramebuffer(g.dev, &fi, nullptr, &g.fb_layers) == VK_SUCCESS;
+        g.fb_sprites = make_framebuffer(g.rp_sprites, g.sprites.view, (uint32_t)w, (uint32_t)h);
+        g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
+        g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
+        ok = g.fb_sprites && g.fb_composite && g.fb_layers;
     }
     if (!ok) {
         gfx_log("Vulkan: the %d x %d targets could not be made", w, h);
@@ -1186,15 +1110,12 @@ int vk_set_targets(const gfx_view *v) {
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    to_transfer_dst(c, g.sprites, true);
-    vkCmdClearColorImage(c, g.sprites.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
-    to_sampled(c, g.sprites);
-    to_transfer_dst(c, g.composite, true);
-    vkCmdClearColorImage(c, g.composite.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
-    to_sampled(c, g.composite);
-    to_transfer_dst(c, g.layers, true);
-    vkCmdClearColorImage(c, g.layers.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
-    to_sampled(c, g.layers);
+    const image *targets[3] = {&g.sprites, &g.composite, &g.layers};
+    for (const image *im : targets) {
+        to_transfer_dst(c, *im, true);
+        vkCmdClearColorImage(c, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+        to_sampled(c, *im);
+    }
     if (!once_end()) return -1;
     write_image_desc(g.ds_sprites, 5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, g.sprites.view, VK_IMAGE_LAYOUT_GENERAL,
                      VK_NULL_HANDLE);
@@ -1224,11 +1145,7 @@ int vk_begin_frame(void) {
         int r = make_swapchain();
         if (r <= 0 && !g.swap) return 1;
     }
-    vkResetCommandBuffer(g.cmd, 0);
-    VkCommandBufferBeginInfo bi = {};
-    bi.sType = VK_STRUCTURE_TYPE_COMMAND_BUFFER_BEGIN_INFO;
-    bi.flags = VK_COMMAND_BUFFER_USAGE_ONE_TIME_SUBMIT_BIT;
-    vkBeginCommandBuffer(g.cmd, &bi);
+    begin_once(g.cmd);
     g.recording = 1;
     g.acquired = 0;
     return 0;
