@@ -120,22 +120,32 @@ bool load_api() {
     return ok;
 }
 
+// Whether a shader or program object came out well; if not, a line with the driver's log (on one
+// line) and the object deleted.
+bool built(GLuint obj, bool is_shader, const char *name) {
+    GLint ok = 0;
+    char log[1024] = {0};
+    if (is_shader) {
+        gl.GetShaderiv(obj, GL_COMPILE_STATUS, &ok);
+        if (!ok) gl.GetShaderInfoLog(obj, sizeof log - 1, nullptr, log);
+    } else {
+        gl.GetProgramiv(obj, GL_LINK_STATUS, &ok);
+        if (!ok) gl.GetProgramInfoLog(obj, sizeof log - 1, nullptr, log);
+    }
+    if (ok) return true;
+    for (char *p = log; *p; p++)
+        if (*p == '\n') *p = ' ';
+    gfx_log("OpenGL: %s %s does not %s: %s", is_shader ? "shader" : "program", name, is_shader ? "compile" : "link", log);
+    if (is_shader) gl.DeleteShader(obj);
+    else gl.DeleteProgram(obj);
+    return false;
+}
+
 GLuint compile(GLenum type, const char *src, const char *name) {
     GLuint s = gl.CreateShader(type);
     gl.ShaderSource(s, 1, &src, nullptr);
     gl.CompileShader(s);
-    GLint ok = 0;
-    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        gl.GetShaderInfoLog(s, sizeof log - 1, nullptr, log);
-        for (char *p = log; *p; p++)
-            if (*p == '\n') *p = ' ';
-        gfx_log("OpenGL: shader %s does not compile: %s", name, log);
-        gl.DeleteShader(s);
-        return 0;
-    }
-    return s;
+    return built(s, true, name) ? s : 0;
 }
 
 GLuint program(const char *vs, const char *fs, const char *name, const char *define = nullptr) {
@@ -163,18 +173,7 @@ GLuint program(const char *vs, const char *fs, const char *name, const char *def
     gl.LinkProgram(p);
     gl.DeleteShader(v);
     gl.DeleteShader(f);
-    GLint ok = 0;
-    gl.GetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {0};
-        gl.GetProgramInfoLog(p, sizeof log - 1, nullptr, log);
-        for (char *q = log; *q; q++)
-            if (*q == '\n') *q = ' ';
-        gfx_log("OpenGL: program %s does not link: %s", name, log);
-        gl.DeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return built(p, false, name) ? p : 0;
 }
 
 GLuint storage(size_t size) {
@@ -468,34 +467,30 @@ void gl_end_frame(void) {}
 
 void gl_present(void) { sdlx_GL_SwapWindow(g.win); }
 
-uint8_t *gl_read_composite(int *w, int *h) {
-    if (!g.composed) return nullptr;
+// A target's pixels (four bytes each), malloc'd; null when out of memory. The targets' row 0 is the
+// top line, so GL's bottom-first order is already top first.
+uint8_t *read_target(GLuint fbo, GLenum format, GLenum type, int *w, int *h) {
     uint8_t *px = (uint8_t *)malloc((size_t)g.tw * (size_t)g.th * 4);
     if (!px) return nullptr;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
     gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
-    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    // The composite's row 0 is the top line, so GL's bottom-first order is already top first.
-    gl.ReadPixels(0, 0, g.tw, g.th, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, g.tw, g.th, format, type, px);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     *w = g.tw, *h = g.th;
     return px;
 }
 
+uint8_t *gl_read_composite(int *w, int *h) {
+    if (!g.composed) return nullptr;
+    return read_target(g.fbo_composite, GL_RGBA, GL_UNSIGNED_BYTE, w, h);
+}
+
 uint8_t *gl_read_sprites(int *w, int *h) {
     if (!g.fbo_sprites) return nullptr;
-    size_t n = (size_t)g.tw * (size_t)g.th;
-    uint32_t *raw = (uint32_t *)malloc(n * 4);
-    if (!raw) return nullptr;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
-    gl.ReadBuffer(GL_COLOR_ATTACHMENT0);
-    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.ReadPixels(0, 0, g.tw, g.th, GL_RED_INTEGER, GL_UNSIGNED_INT, raw);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    uint8_t *px = read_target(g.fbo_sprites, GL_RED_INTEGER, GL_UNSIGNED_INT, w, h);
     // Decoded in place: each word becomes its four bytes.
-    uint8_t *px = (uint8_t *)raw;
-    gfx_sprite_words_rgba(raw, n, g.cram, g.sprite_cram_offset, px);
-    *w = g.tw, *h = g.th;
+    if (px) gfx_sprite_words_rgba((const uint32_t *)px, (size_t)g.tw * (size_t)g.th, g.cram, g.sprite_cram_offset, px);
     return px;
 }
 
