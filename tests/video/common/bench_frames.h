@@ -1,0 +1,43 @@
+// The renderer benchmarks' common parts: SDL's video started once, and the busy frame rendered one
+// frame an iteration.
+#pragma once
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+
+#include "host/sdlx/sdlx.h"
+#include "video/common/scenes.h"
+
+namespace vt {
+
+// SDL's video for the whole run; false (after a line on stderr naming who) when there is none.
+inline bool bench_video(const char *who) {
+    static int state;  // 0 not tried, 1 up, -1 failed
+    if (!state) {
+        state = sdlx_Init(SDLX_INIT_VIDEO) ? 1 : -1;
+        if (state < 0) fprintf(stderr, "%s: no video: %s\n", who, sdlx_GetError());
+    }
+    return state > 0;
+}
+
+// The busy frame at the benchmark's internal scale (its argument) on the running backend: a first
+// frame for the targets and the first upload, then one frame an iteration, its sprite list walked
+// again (rebuild) or kept. present shows each frame too; finish waits for the GPU.
+inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void)) {
+    snap s;
+    base(s);
+    busy(s);
+    s->zfx1_drew = 1;
+    gfx_set_scale((int)st.range(0));
+    gfx_render(s.s);
+    if (present) gfx_present();
+    finish();
+    s->zfx1_drew = rebuild ? 1 : 0;
+    for (auto _ : st) {
+        gfx_render(s.s);
+        if (present) gfx_present();
+        finish();
+    }
+    st.counters["sprites"] = (double)gfx_last_sprites()->count;
+}
+
+}  // namespace vt
