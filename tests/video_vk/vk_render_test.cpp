@@ -46,6 +46,10 @@ void use(const gfx_backend *b, int hd) {
     gfx_set_backend(b, hd);
 }
 
+// The HD layer count the renderer asks the backend for.
+int g_layers_wanted;
+uint32_t layers_wanted(void) { return (uint32_t)g_layers_wanted; }
+
 struct VkRender : ::testing::Test {
     static void SetUpTestSuite() {
         setenv("BV_VK_VALIDATION", "1", 1);
@@ -74,6 +78,13 @@ struct VkRender : ::testing::Test {
         EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0) << "validation messages (see the gfx: lines)";
         gfx_movie_show(nullptr, 0, 0, 0);
         gfx_hd_hooks_neutral();
+    }
+    // The renderer started again on the Vulkan backend, asking for an HD atlas of the given layers.
+    void start_hd(int layers) {
+        gfx_hd_hooks.tex_layers_wanted = layers_wanted;
+        g_layers_wanted = layers;
+        use(&gfx_backend_vulkan, 1);
+        gfx_init(g_vk_win, 1);
     }
     // One frame on backend b; the composite and the sprite buffer read back.
     void render(const gfx_backend *b, gfx_snapshot *s, int scale, pixels &comp, pixels &spr) {
@@ -200,26 +211,19 @@ TEST_F(VkRender, ResizeAndVsyncKeepThePicture) {
 
 // ---- HD atlas ----
 
-int g_layers_wanted;
-uint32_t layers_wanted(void) { return (uint32_t)g_layers_wanted; }
 gfx_hd_frame g_record;
 void tex_end(gfx_hd_frame *out) { *out = g_record; }
 
 TEST_F(VkRender, HdSetupLogsItsLineAndZeroLayersClearTheCapability) {
-    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
-    g_layers_wanted = 4;
-    use(&gfx_backend_vulkan, 1);
     testing::internal::CaptureStderr();
-    gfx_init(g_vk_win, 1);
+    start_hd(4);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("gfx: HD texture atlas: 4 x 2048^2 RGBA8 (64 MB)"), std::string::npos) << err;
     EXPECT_EQ(gfx_hd_capable(), 1);
     vk_info i;
     vk_get_info(&i);
     EXPECT_EQ(i.atlas_layers, 4);
-    g_layers_wanted = 0;
-    use(&gfx_backend_vulkan, 1);
-    gfx_init(g_vk_win, 1);
+    start_hd(0);
     EXPECT_EQ(gfx_hd_capable(), 0);
     // A layer count the device cannot have fails and says why.
     testing::internal::CaptureStderr();
@@ -229,11 +233,8 @@ TEST_F(VkRender, HdSetupLogsItsLineAndZeroLayersClearTheCapability) {
 }
 
 TEST_F(VkRender, HdFrameCopiesAnUploadAndSkipsTheBadRecords) {
-    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
     gfx_hd_hooks.tex_end = tex_end;
-    g_layers_wanted = 4;
-    use(&gfx_backend_vulkan, 1);
-    gfx_init(g_vk_win, 1);
+    start_hd(4);
     ASSERT_EQ(gfx_hd_capable(), 1);
     vk_info i0;
     vk_get_info(&i0);
@@ -289,12 +290,9 @@ int bg_prepare(const gfx_snapshot *, int, gfx_hd_layers *out) {
 void bg_done(int taken) { g_bg_taken = taken; }
 
 TEST_F(VkRender, HdBgTakesTheLayersAndDropsThemOnAnAllZeroRecord) {
-    gfx_hd_hooks.tex_layers_wanted = layers_wanted;
     gfx_hd_hooks.tex_bg_prepare = bg_prepare;
     gfx_hd_hooks.tex_bg_done = bg_done;
-    g_layers_wanted = 2;
-    use(&gfx_backend_vulkan, 1);
-    gfx_init(g_vk_win, 1);
+    start_hd(2);
     ASSERT_EQ(gfx_hd_capable(), 1);
     std::vector<uint8_t> rgba(64 * 32 * 4);
     std::vector<uint16_t> index(16 * 8);
