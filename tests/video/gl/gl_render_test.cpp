@@ -539,6 +539,13 @@ TEST_F(GlRender, SpriteShadowsAndTheSpriteWindow) {
     }
 }
 
+// A special-function mode, the layer's pattern-name control and the pixel values the function then
+// applies to.
+struct special_case {
+    uint32_t mode, pncn;
+    bool (*applies)(uint32_t value);
+};
+
 TEST_F(GlRender, SpecialPriorityByCharacterAndByCode) {
     // Layer 0 and layer 1 at priority register 4; layer 0 wins a tie. Layer 1's special priority sets
     // its lowest priority bit: for every pixel of characters with the bit (mode 1), or only for pixels
@@ -547,18 +554,14 @@ TEST_F(GlRender, SpecialPriorityByCharacterAndByCode) {
         SCOPED_TRACE(scale);
         two_cell_layers(s, 4, 4);
         s.reg(0x26, 0x0002);
-        struct sp_case {
-            uint32_t mode, pncn;
-            bool (*layer1)(uint32_t value);
-        };
-        const sp_case cases[] = {
+        const special_case cases[] = {
             {0, 0x8200, [](uint32_t) { return false; }},
             {1, 0x8200, [](uint32_t) { return true; }},
             {1, 0x8000, [](uint32_t) { return false; }},
             {2, 0x8200, [](uint32_t v) { return v == 2 || v == 3; }},
             {2, 0x8000, [](uint32_t) { return false; }},
         };
-        for (const sp_case &c : cases) {
+        for (const special_case &c : cases) {
             SCOPED_TRACE(testing::Message() << "mode " << c.mode << " control " << c.pncn);
             s.reg(0xEA, c.mode << 2);
             s.reg(0x32, c.pncn);
@@ -567,7 +570,7 @@ TEST_F(GlRender, SpecialPriorityByCharacterAndByCode) {
             for (int y = 0; y < 16; y += 3)
                 for (int x = 0; x < 16; x++) {
                     uint32_t v = cell_value(x, y);
-                    rgb8 want = c.layer1(v) ? from555(cell_colour(v)) : from555(other_colour(v));
+                    rgb8 want = c.applies(v) ? from555(cell_colour(v)) : from555(other_colour(v));
                     EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
                 }
         }
@@ -622,18 +625,14 @@ TEST_F(GlRender, SpecialColourCalculation) {
     s.reg(0x108, 16 << 8);
     s.reg(0x26, 0x0002);
     vt::put16(s->zfx2_cram, 2 * 5, 0x8000 | cell_colour(5));  // the top bit on colour 5 only
-    struct cc_case {
-        uint32_t mode, pncn;
-        bool (*mixed)(uint32_t value);
-    };
-    const cc_case cases[] = {
+    const special_case cases[] = {
         {0, 0x8000, [](uint32_t) { return true; }},
         {1, 0x8100, [](uint32_t) { return true; }},
         {1, 0x8000, [](uint32_t) { return false; }},
         {2, 0x8000, [](uint32_t v) { return v == 2 || v == 3; }},
         {3, 0x8000, [](uint32_t v) { return v == 5; }},
     };
-    for (const cc_case &c : cases)
+    for (const special_case &c : cases)
         for (int scale : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "mode " << c.mode << " scale " << scale);
             s.reg(0xEE, c.mode << 2);
@@ -644,7 +643,7 @@ TEST_F(GlRender, SpecialColourCalculation) {
                 for (int x = 0; x < 16; x++) {
                     uint32_t v = cell_value(x, y);
                     rgb8 top = from555(cell_colour(v)), below = from555(other_colour(v));
-                    EXPECT_EQ(img.at(x * scale, y * scale), c.mixed(v) ? mix(top, below, 16) : top) << x << "," << y;
+                    EXPECT_EQ(img.at(x * scale, y * scale), c.applies(v) ? mix(top, below, 16) : top) << x << "," << y;
                 }
         }
 }
