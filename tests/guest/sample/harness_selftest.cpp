@@ -54,6 +54,11 @@ void tail_with_frame_left(sh2_ctx *c) {
     push(c, c->pr);
     GJUMP(c, CALLEE);
 }
+void returns_elsewhere(sh2_ctx *c) { c->next = c->pr + 2; }
+void clobbers_r11(sh2_ctx *c) {
+    c->r[11] += 1;
+    RTS(c);
+}
 void calls_the_unknown(sh2_ctx *c) {
     push(c, c->pr);
     GCALL(c, 0x06099000, A + 8);
@@ -132,6 +137,25 @@ TEST(HarnessSelfTest, FixtureReportsAnInterpretedEntryClearly) {
             f.run_raw(0x0600AB18);
         },
         "has no native function: the game runs it in the interpreter");
+}
+TEST(HarnessSelfTest, CatchesAWrongReturn) {
+    expect_failure([] { check(returns_elsewhere, {.addr = A}); }, "must return to the caller's PR");
+    expect_failure(
+        [] {
+            guest_fixture f;
+            sh2_override(A, returns_elsewhere);
+            f.run(A);
+        },
+        "must return to PR");
+}
+TEST(HarnessSelfTest, FixtureCatchesAClobberedRegister) {
+    expect_failure(
+        [] {
+            guest_fixture f;
+            sh2_override(A, clobbers_r11);
+            f.run(A);
+        },
+        "changed R11");
 }
 TEST(HarnessSelfTest, FixtureCatchesAStrayWrite) {
     expect_failure(
