@@ -9,9 +9,14 @@ SH2_ENTRY void m_0krnl_060098F4(sh2_ctx *c) {
     RTS(c);
 }
 
-// 06009908: R6 16-bit words from R5 to R4, ascending; R6 = 0 copies nothing.
+// 06009908: R6 16-bit words from R5 to R4, ascending; R6 = 0 copies nothing. Both pointers advance:
+// R4 and R5 end just past the words copied.
 SH2_ENTRY void m_0krnl_06009908(sh2_ctx *c) {
-    for (uint32_t i = 0; i < c->r[6]; ++i) wr16(c->r[4] + 2 * i, rd16(c->r[5] + 2 * i));
+    for (uint32_t i = 0; i < c->r[6]; ++i) {
+        wr16(c->r[4], rd16(c->r[5]));
+        c->r[4] += 2;
+        c->r[5] += 2;
+    }
     RTS(c);
 }
 

@@ -139,7 +139,7 @@ uint32_t rec_rd(uint32_t, int) { return 0; }
 TEST(Copies, LongwordsHalfwordsAndFill) {
     struct {
         uint32_t entry, count, bytes;
-    } cases[] = {{0x060098F4, 3, 12}, {0x06009908, 3, 6}, {0x06009930, 3, 12}, {0x060098F4, 0, 0}, {0x06009930, 0, 0}};
+    } cases[] = {{0x060098F4, 3, 12}, {0x06009908, 3, 6}, {0x06009930, 3, 12}, {0x060098F4, 0, 0}, {0x06009908, 0, 0}, {0x06009930, 0, 0}};
     for (auto t : cases) {
         guest_fixture f(&m_0krnl_module);
         for (uint32_t i = 0; i < 16; ++i) f.put8(0x06071000 + i, 0x10 + i);
@@ -152,6 +152,10 @@ TEST(Copies, LongwordsHalfwordsAndFill) {
             EXPECT_EQ(f.get8(0x06072000 + i), want) << gt_hex(t.entry) << " byte " << i;
         }
         f.expect_ram_only({{0x06072000, 0x06072000 + t.bytes}});
+        // The halfword copy leaves both pointers just past the words copied; the others keep them.
+        uint32_t moved = t.entry == 0x06009908 ? t.bytes : 0;
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(0x06072000 + moved)) << gt_hex(t.entry);
+        EXPECT_EQ(gt_hex(f.c.r[5]), gt_hex(f.entry.r[5] + moved)) << gt_hex(t.entry);
     }
 }
 
