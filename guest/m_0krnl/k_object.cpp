@@ -52,17 +52,20 @@ SH2_ENTRY void m_0krnl_06005BE0(sh2_ctx *c) {
 }
 
 // 06005D28: R4 = record; a slot chain at s16 +30 other than -1 goes back to the pool (the release gets
-// the sign-extended head in R4), then +30 = -1.
+// the sign-extended head in R4), then +30 = -1. PR and the record are kept on the stack across the call,
+// so R4 is the record again on return; R0 = -1 either way (the value compared, or the value stored).
 SH2_ENTRY void m_0krnl_06005D28(sh2_ctx *c) {
-    push(c, c->r[14]);
     push(c, c->pr);
-    c->r[14] = c->r[4];
-    c->r[4] = rds16(c->r[14] + 30);
-    if (c->r[4] != 0xFFFFFFFFu) {
+    push(c, c->r[4]);
+    c->r[0] = rds16(c->r[4] + 30);
+    if (c->r[0] != 0xFFFFFFFFu) {
+        c->r[4] = c->r[0];
         GCALL(c, k0::SLOT_RELEASE, 0x06005D3Au);
-        wr16(c->r[14] + 30, 0xFFFF);
+        c->r[4] = rd32(c->r[15]);
+        c->r[0] = 0xFFFFFFFFu;
+        wr16(c->r[4] + 30, c->r[0]);
     }
+    c->r[4] = pop(c);
     c->pr = pop(c);
-    c->r[14] = pop(c);
     RTS(c);
 }

@@ -9,6 +9,7 @@
 namespace {
 
 void small_count(guest_fixture &f) { f.c.r[6] = 4; }
+void chain_head(guest_fixture &f) { f.put16(GT_SCRATCH + 30, 5); }  // a chain to release
 void lz_stream_end(guest_fixture &f) {
     f.put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);  // code 0 ends the stream
     contract_live(k0::LZ_STREAM_END);
@@ -48,7 +49,7 @@ const sh2_contract kernel_rows[] = {
     {0x06005CB2, C_RET,  {C_PR},                       1},
     {0x06005CCA, C_TAIL, {},                           0, 0, 0, k0::DRAW_KIND0, nullptr,
      {k0::DRAW_KIND0, k0::DRAW_KIND1, k0::DRAW_KIND2, k0::DRAW_KIND3}},
-    {0x06005D28, C_RET,  {14, C_PR},                   2, 0, 0, 0, nullptr, {k0::SLOT_RELEASE}},
+    {0x06005D28, C_RET,  {C_PR, 4},                    2, 0, 0, 0, chain_head, {k0::SLOT_RELEASE}},
     {0x0600600E, C_RET,  {},                           0},
     {0x0600938C, C_RET,  {},                           0},
     {0x060093FA, C_RET,  {14},                         1},

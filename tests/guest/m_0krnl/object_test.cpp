@@ -93,15 +93,20 @@ TEST(ObjectRecord, SlotChainRelease) {
     } cases[] = {{0xFFFF, false, 0}, {0x8005, true, 0xFFFF8005u}, {3, true, 3}};
     for (auto t : cases) {
         guest_fixture f(&m_0krnl_module);
-        f.stub(k0::SLOT_RELEASE, [](sh2_ctx &x) { x.r[0] = 0xFFFFFFFF; });
+        // The release leaves other values in R0 and R4.
+        f.stub(k0::SLOT_RELEASE, [](sh2_ctx &x) { x.r[0] = x.r[4] = 0x12345678; });
         f.put16(OBJ + 30, t.head);
         f.c.r[4] = OBJ;
         f.run(0x06005D28);
         EXPECT_EQ(f.calls.size(), t.calls ? 1u : 0u) << t.head;
         if (t.calls) {
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(t.r4_seen)) << "the head, sign-extended";
+            EXPECT_EQ(f.get32(GT_STACK_TOP - 4), SH2_SENTINEL_PR) << "PR saved first";
+            EXPECT_EQ(f.get32(GT_STACK_TOP - 8), OBJ) << "then the record";
         }
         EXPECT_EQ(f.get16(OBJ + 30), 0xFFFFu);
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(0xFFFFFFFF)) << "R0 = -1 on return";
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(OBJ)) << "R4 = the record on return";
         f.expect_ram_only({{OBJ + 30, OBJ + 32}});
     }
 }
