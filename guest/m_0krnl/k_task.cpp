@@ -45,15 +45,19 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
 
 // 060093FA: R4 = a run's first record; the u16 +0 of each of its n records becomes 0 (n from +0).
 // Leaf: a task handler that jumps here with its own record ends itself and returns to the runner.
+// The length waits in one stack word below R15; only R2, R3 and R5 to R7 serve as scratch, so R0, R1
+// and R4 keep their values.
 SH2_ENTRY void m_0krnl_060093FA(sh2_ctx *c) {
-    push(c, c->r[14]);
-    c->r[14] = rd16(c->r[4]);
-    c->r[1] = c->r[4];
-    for (c->r[2] = 0; c->r[2] < c->r[14]; ++c->r[2]) {
-        wr16(c->r[1], 0);
-        c->r[1] += k0::TASK_SIZE;
+    c->r[15] -= 4;
+    c->r[7] = rd16(c->r[4]);
+    wr32(c->r[15], c->r[7]);
+    c->r[5] = c->r[4];
+    c->r[3] = 0;
+    for (c->r[6] = 0; c->r[6] < rd32(c->r[15]); ++c->r[6]) {
+        wr16(c->r[5], c->r[3]);
+        c->r[5] += k0::TASK_SIZE;
     }
-    c->r[14] = pop(c);
+    c->r[15] += 4;
     RTS(c);
 }
 

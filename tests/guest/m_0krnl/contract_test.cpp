@@ -52,7 +52,7 @@ const sh2_contract kernel_rows[] = {
     {0x06005D28, C_RET,  {C_PR, 4},                    2, 0, 0, 0, chain_head, {k0::SLOT_RELEASE}},
     {0x0600600E, C_RET,  {},                           0},
     {0x0600938C, C_RET,  {},                           0},
-    {0x060093FA, C_RET,  {14},                         1},
+    {0x060093FA, C_RET,  {},                           0},
     {0x06009478, C_RET,  {14, 12, 11, 10, 9},          5},
     {0x060094F4, C_RET,  {C_PR},                       1, 0, 0, 0, nullptr, {k0::RT_SMOD}},
     {0x06009540, C_RET,  {},                           0},

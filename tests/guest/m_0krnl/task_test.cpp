@@ -83,6 +83,9 @@ TEST(Free, ZeroesTheLengthOfEveryRecordOfTheRunOnly) {
         f.c.r[4] = a;
         f.run(0x060093FA);
         EXPECT_EQ(f.c.r[0], 0x12345678u) << "R0 keeps its value";
+        EXPECT_EQ(f.c.r[1], GT_CANARY + 1) << "R1 is not scratch";
+        EXPECT_EQ(f.c.r[4], a) << "R4 is not scratch";
+        EXPECT_EQ(f.get32(GT_STACK_TOP - 4), t.n) << "the length in the stack word below R15";
         for (uint32_t k = 0; k < 5; ++k) {
             uint32_t want = k < t.n ? 0 : (k == 0 ? t.n : 0x2222);
             EXPECT_EQ(f.get16(rec(40 + k)), want) << "n = " << t.n << ", record " << k;
