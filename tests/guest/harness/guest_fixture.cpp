@@ -94,6 +94,9 @@ std::vector<uint8_t> guest_fixture::get_bytes(uint32_t a, uint32_t n) const {
     for (uint32_t i = 0; i < n; ++i) v[i] = (uint8_t)sh2_bus_rd8(a + i);
     return v;
 }
+void guest_fixture::fill(uint32_t lo, uint32_t hi, uint8_t v) {
+    for (uint32_t a = lo; a < hi; ++a) sh2_bus_wr8(a, v);
+}
 void guest_fixture::push_arg(uint32_t v) {
     c.r[15] -= 4;
     sh2_bus_wr32(c.r[15], v);

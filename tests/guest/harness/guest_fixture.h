@@ -92,6 +92,11 @@ public:
     uint32_t run_raw(uint32_t addr);
     uint32_t may_change = 0;
 
+    // Fills [lo, hi) with one byte value. The RAM diff sees only bytes whose value changed, and RAM
+    // starts as zeros, so a stray write of 0 shows only over a background that is not 0: fill the
+    // neighbourhood of the areas a routine writes (its records, lists, pointers) before the run.
+    void fill(uint32_t lo, uint32_t hi, uint8_t v);
+
     // RAM compared with the state before the last run.
     std::vector<ram_change> changes() const;
     // Every changed byte lies in one of the ranges or in the stack scratch below the entry R15.

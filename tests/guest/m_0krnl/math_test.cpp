@@ -114,6 +114,7 @@ TEST(Digits, AlignmentFillersAndCount) {
     };
     for (auto &t : cases) {
         guest_fixture f(&m_0krnl_module);
+        f.fill(BUF - 16, BUF + 48, 0x77);  // digit 0 and the fillers show against it
         f.c.r[4] = t.number;
         f.c.r[5] = BUF;
         f.c.r[6] = (uint32_t)(int32_t)t.width | 0xABCD0000u * (t.width >= 0);  // only the low half counts

@@ -46,7 +46,7 @@ TEST(TransferLists, EntryLayoutAndAdvance) {
 TEST(LzBatchQueue, SourceThenDestinationAndNoLimit) {
     guest_fixture f(&m_0krnl_module);
     // A background that is not 0 around the entry, so that a stray write of 0 shows.
-    for (uint32_t a = 0x060473C0; a < 0x060473E0; a += 4) f.put32(a, 0xA5A5A5A5);
+    f.fill(0x060473C0, 0x060473E0, 0xA5);
     f.put32(k0::LZ_BATCH_WP, 0x060473D0);  // the last entry of the area: not tested
     f.c.r[4] = 0x06054000;
     f.c.r[5] = 0x06080000;
