@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -111,6 +112,12 @@ bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
         fs::remove(tmp, ec);
         return false;
     }
+    // The rename itself reaches the disk with the folder.
+    int dfd = open(p.parent_path().empty() ? "." : p.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
     return true;
 }
 
@@ -154,11 +161,37 @@ uint32_t used_blocks(const std::vector<save_rec> &saves, const std::string *exce
     return used;
 }
 
-// The save of that guest name, when present and sound.
+// The save of that guest name, when present and sound: usually in the file its name maps to, else
+// (two guest names that map to the same file) in one of the files beside it.
 bool find_save(const std::string &name, save_rec &out) {
     char file[16];
     hle_save_file_name(name.c_str(), file);
-    return load_save(file, out) && guest_save_name(out.dir) == name;
+    bool found = false;
+    for (save_rec &s : all_saves()) {
+        if (guest_save_name(s.dir) != name || (found && s.file != file)) continue;
+        found = true;
+        out = std::move(s);
+        if (out.file == file) break;
+    }
+    return found;
+}
+
+// The file a new save of that guest name goes to: the one its name maps to, unless that holds another
+// guest name's save (names differing only in replaced characters), which must not be overwritten;
+// then the first free "NAME~n" ("~" is in no mapped name).
+std::string new_save_file(const std::string &name) {
+    char file[16];
+    hle_save_file_name(name.c_str(), file);
+    std::string base = file, cand = base;
+    for (int n = 2; n < 1000; n++) {
+        std::vector<uint8_t> payload;
+        bool present;
+        if (!unframe(save_path(cand, ".bin"), payload, &present) || payload.size() < KESP_DIR_SIZE ||
+            guest_save_name(payload.data()) == name)
+            return cand;  // free, damaged (reads as absent anyway) or this name's own
+        cand = base + "~" + std::to_string(n);
+    }
+    return std::string();
 }
 
 uint8_t bcd(int v) { return (uint8_t)((v / 10) << 4 | (v % 10)); }
@@ -252,17 +285,22 @@ void kesp_write(sh2_ctx *c) {
     std::vector<uint8_t> payload(KESP_DIR_SIZE + size);
     memcpy(payload.data(), dir, KESP_DIR_SIZE);
     hle_read_guest(payload.data() + KESP_DIR_SIZE, c->r[6], size);
-    char file[16];
-    hle_save_file_name(name.c_str(), file);
+    std::string file = exists ? old.file : new_save_file(name);
+    if (file.empty()) {
+        fprintf(stderr, "[hle] save: no free file for the save \"%s\"\n", name.c_str());
+        c->r[0] = KESP_NOT_ENOUGH;
+        return ret(c);
+    }
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
     // The data file is the save; the directory file follows it.
-    if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size())) ||
-        !write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE))) {
+    if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
         fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n", save_path(file, ".bin").c_str());
         c->r[0] = KESP_NO_DEVICE;
         return ret(c);
     }
+    if (!write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE)))
+        fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n", save_path(file, ".dir").c_str());
     c->r[0] = KESP_OK;
     ret(c);
 }

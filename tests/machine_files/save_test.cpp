@@ -1,6 +1,7 @@
 // The save library as files: init, status, directory, read and write, restarts and failed writes.
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -108,6 +109,38 @@ TEST_F(Saves, WriteReadDirAndDelete) {
     EXPECT_FALSE(file_exists(std::string(hle_save_dir) + "/BRIM__.bin"));
 }
 
+// Guest names that map to the same file name keep their own saves.
+TEST_F(Saves, NamesSharingAFileNameKeepTheirOwnSaves) {
+    ASSERT_EQ(write("BRIM.b", 100, 1), 0u);
+    ASSERT_EQ(write("BRIM_b", 200, 2), 0u);
+    EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIM__.bin"));
+    EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIM__~2.bin"));
+    struct {
+        const char *name;
+        uint32_t size;
+        uint8_t seed;
+    } saves[] = {{"BRIM.b", 100, 1}, {"BRIM_b", 200, 2}};
+    for (auto &k : saves) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(read(k.name), 0u);
+        std::vector<uint8_t> got(k.size);
+        hle_read_guest(got.data(), 0x06078000u, k.size);
+        EXPECT_EQ(got, test_pattern(k.size, k.seed));
+    }
+    // Rewriting either one stays in its own file.
+    ASSERT_EQ(write("BRIM_b", 300, 3), 0u);
+    ASSERT_EQ(read("BRIM.b"), 0u);
+    std::vector<uint8_t> got(100);
+    hle_read_guest(got.data(), 0x06078000u, 100);
+    EXPECT_EQ(got, test_pattern(100, 1));
+    put_name(NAME, "BRIM");
+    EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 2u);
+    put_name(NAME, "BRIM.b");
+    EXPECT_EQ(call(kesp_delete, 0, NAME).r[0], 0u);
+    EXPECT_EQ(read("BRIM.b"), 1u);
+    EXPECT_EQ(read("BRIM_b"), 0u);
+}
+
 TEST_F(Saves, ASaveSurvivesARestart) {
     pid_t pid = fork();
     if (pid == 0) {
@@ -145,6 +178,24 @@ TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
     std::vector<uint8_t> got(1160);
     hle_read_guest(got.data(), 0x06078000u, 1160);
     EXPECT_EQ(got, test_pattern(1160, 1));
+}
+
+// The data file is the save: once it is in place, a directory file that cannot be written does not
+// make the write a failure.
+TEST_F(Saves, TheDataFileDecidesTheWrite) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    std::string blocker = std::string(hle_save_dir) + "/BRIMVALE_01.dir.tmp";
+    ASSERT_EQ(mkdir(blocker.c_str(), 0700), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(write("BRIMVALE_01", 500, 2), 0u);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[hle] save: cannot write "), std::string::npos) << err;
+    EXPECT_NE(err.find("the save itself is written"), std::string::npos) << err;
+    rmdir(blocker.c_str());
+    ASSERT_EQ(read("BRIMVALE_01"), 0u);
+    std::vector<uint8_t> got(500);
+    hle_read_guest(got.data(), 0x06078000u, 500);
+    EXPECT_EQ(got, test_pattern(500, 2));
 }
 
 TEST_F(Saves, DamagedSavesReadAsAbsent) {
