@@ -177,18 +177,22 @@ int parse_line(cue_parse &cp, const char *p, const char *end) {
     return 0;
 }
 
-void join_path(char *out, const char *cue_path, const char *name) {
+// The path of a file beside the sheet; -1 when it does not fit (a cut path could name another file).
+int join_path(char *out, const char *cue_path, const char *name) {
     const char *slash = strrchr(cue_path, '/');
 #ifdef _WIN32
     const char *bs = strrchr(cue_path, '\\');
     if (bs && (!slash || bs > slash)) slash = bs;
 #endif
+    int n;
     if (!slash) {
-        snprintf(out, DISC_PATH_MAX, "%s", name);
+        n = snprintf(out, DISC_PATH_MAX, "%s", name);
     } else {
-        int dl = (int)(slash - cue_path);
-        snprintf(out, DISC_PATH_MAX, "%.*s/%s", dl, cue_path, name);
+        size_t dl = (size_t)(slash - cue_path);
+        if (dl >= DISC_PATH_MAX) return -1;
+        n = snprintf(out, DISC_PATH_MAX, "%.*s/%s", (int)dl, cue_path, name);
     }
+    return (n < 0 || n >= DISC_PATH_MAX) ? -1 : 0;
 }
 
 int file_size(FILE *fp, uint64_t *out) {
@@ -252,7 +256,11 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
     img->nfiles = rc == 0 ? cp->nfiles : 0;
     uint64_t sizes[DISC_MAX_FILES] = {};
     for (int f = 0; rc == 0 && f < cp->nfiles; f++) {
-        join_path(img->paths[f], cue_path, cp->names[f]);
+        if (join_path(img->paths[f], cue_path, cp->names[f]) != 0) {
+            fprintf(stderr, "[disc] %s: the path of \"%s\" is too long\n", cue_path, cp->names[f]);
+            rc = -1;
+            break;
+        }
         if (open_files) {
             img->fp[f] = fopen(img->paths[f], "rb");
             if (!img->fp[f] || file_size(img->fp[f], &sizes[f]) != 0) {

@@ -130,6 +130,15 @@ TEST(CueSheet, BadSheetsAreRefused) {
         EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
         EXPECT_EQ(img.ntracks, 0);
     }
+    // A sheet whose folder and file name do not fit one path is refused, never opened cut short.
+    std::string deep = "/" + std::string(DISC_PATH_MAX - 6, 'd') + "/x.cue";
+    disc_image img;
+    const uint64_t size = 1 << 20;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(disc_parse_cue(&img, "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 51, deep.c_str(), 0, &size),
+              -1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("is too long"), std::string::npos) << err;
 }
 
 TEST(CueSheet, MissingFileIsReportedByName) {
