@@ -215,6 +215,10 @@ void bv_audio_mix(int16_t *out, int frames) {
         int hold = g_hold;
         for (int i = 0; i < n; ++i) {
             float l = acc[2 * i], r = acc[2 * i + 1];
+            // A damaged source can give infinities or NaNs: they would hold the envelope at infinity
+            // (silence for good) or come out as noise, so they count as silence.
+            if (!isfinite(l)) l = 0.0f;
+            if (!isfinite(r)) r = 0.0f;
             float p = fabsf(l) > fabsf(r) ? fabsf(l) : fabsf(r);
             if (hold > 0) {
                 --hold;

@@ -80,6 +80,28 @@ TEST_F(Mixer, TwoFullScaleStreamsDoNotClip) {
     EXPECT_NEAR(bv_audio_limiter_gain(), 1.0, 1e-6);
 }
 
+// A sample that is not a number (a damaged float file) is dropped: it neither leaves the limiter
+// stuck at zero gain nor comes out as noise, and what follows plays normally.
+TEST_F(Mixer, NonFiniteSamplesAreSilence) {
+    std::vector<float> bad(64 * 2, 0.25f);
+    bad[10] = INFINITY;
+    bad[21] = -INFINITY;
+    bad[40] = NAN;
+    bv_audio_put(4, bad.data(), 64);
+    std::vector<int16_t> out(64 * 2);
+    bv_audio_mix(out.data(), 64);
+    EXPECT_EQ(out[10], 0);
+    EXPECT_EQ(out[21], 0);
+    EXPECT_EQ(out[40], 0);
+    EXPECT_NEAR(out[12], 0.25 * 32767, 1.0);
+    EXPECT_NEAR(bv_audio_limiter_gain(), 1.0, 1e-6);
+    std::vector<float> a = sine(4096, 441, 0.5f);
+    bv_audio_put(4, a.data(), 4096);
+    std::vector<int16_t> o2(4096 * 2);
+    bv_audio_mix(o2.data(), 4096);
+    EXPECT_NEAR(goertzel(to_float(o2), 0, 441, 0, 4000), 0.5, 0.02);
+}
+
 TEST_F(Mixer, StreamGainScalesTheMix) {
     std::vector<float> a = sine(1024, 882, 0.5f);
     bv_audio_set_gain(9, 0.5f);
