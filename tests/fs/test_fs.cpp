@@ -9,19 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_dir.h"
 #include "host/fs/bv_fs.h"
 
 namespace {
-
-struct temp_dir {
-    std::string path;
-    temp_dir() {
-        char tmpl[] = "/tmp/bvfs_test_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
-    std::string at(const std::string& name) const { return path + "/" + name; }
-};
 
 bool put(const std::string& path, const std::string& bytes) {
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -30,38 +21,28 @@ bool put(const std::string& path, const std::string& bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
-// The file's bytes, or "<none>" when it cannot be read.
-std::string get(const std::string& path) {
-    uint64_t size = 0;
-    char* data = bv_fs_load(path.c_str(), &size);
-    if (!data) return "<none>";
-    std::string s(data, size);
-    std::free(data);
-    return s;
-}
-
 TEST(FsSave, WritesAndReplacesWhole) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string f = d.at("record.txt");
     ASSERT_EQ(bv_fs_save(f.c_str(), "first", 5), 1);
-    EXPECT_EQ(get(f), "first");
+    EXPECT_EQ(file_text(f), "first");
     ASSERT_EQ(bv_fs_save(f.c_str(), "second, longer", 14), 1);
-    EXPECT_EQ(get(f), "second, longer");
+    EXPECT_EQ(file_text(f), "second, longer");
     ASSERT_EQ(bv_fs_save(f.c_str(), "", 0), 1);
-    EXPECT_EQ(get(f), "");
+    EXPECT_EQ(file_text(f), "");
     EXPECT_EQ(bv_fs_exists((f + ".new").c_str()), 0);
 }
 
 TEST(FsSave, FailureKeepsTheOldFile) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string f = d.at("record.txt");
     ASSERT_TRUE(put(f, "old"));
     // The temporary file cannot be made: a folder with something in it holds its name.
     ASSERT_EQ(mkdir((f + ".new").c_str(), 0755), 0);
     ASSERT_TRUE(put(f + ".new/keep", "k"));
     EXPECT_EQ(bv_fs_save(f.c_str(), "new", 3), 0);
-    EXPECT_EQ(get(f), "old");
-    EXPECT_EQ(get(f + ".new/keep"), "k");
+    EXPECT_EQ(file_text(f), "old");
+    EXPECT_EQ(file_text(f + ".new/keep"), "k");
 
     // The rename cannot happen: the target is a folder. The temporary file goes away.
     std::string target = d.at("target");
@@ -74,18 +55,18 @@ TEST(FsSave, FailureKeepsTheOldFile) {
 }
 
 TEST(FsSave, ALinkPlantedAsTheTemporaryFileIsNotWrittenThrough) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string canary = d.at("canary");
     ASSERT_TRUE(put(canary, "untouched"));
     std::string f = d.at("record.txt");
     ASSERT_EQ(symlink(canary.c_str(), (f + ".new").c_str()), 0);
     ASSERT_EQ(bv_fs_save(f.c_str(), "data", 4), 1);
-    EXPECT_EQ(get(f), "data");
-    EXPECT_EQ(get(canary), "untouched");
+    EXPECT_EQ(file_text(f), "data");
+    EXPECT_EQ(file_text(canary), "untouched");
 }
 
 TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string src = d.at("src.bin"), dst = d.at("dst.bin");
     std::string big(300000, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31);
@@ -93,7 +74,7 @@ TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
     ASSERT_EQ(chmod(src.c_str(), 0750), 0);
     ASSERT_TRUE(put(dst, "old target"));
     ASSERT_EQ(bv_fs_copy(src.c_str(), dst.c_str()), 1);
-    EXPECT_EQ(get(dst), big);
+    EXPECT_EQ(file_text(dst), big);
     struct stat st;
     ASSERT_EQ(stat(dst.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0750u);
@@ -101,12 +82,12 @@ TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
 
     EXPECT_EQ(bv_fs_copy(d.at("nothing").c_str(), dst.c_str()), 0);
     EXPECT_EQ(bv_fs_copy(d.path.c_str(), dst.c_str()), 0);  // a folder is no file to copy
-    EXPECT_EQ(get(dst), big);
+    EXPECT_EQ(file_text(dst), big);
 
     std::string moved = d.at("moved.bin");
     ASSERT_TRUE(put(moved, "old"));
     ASSERT_EQ(bv_fs_move(src.c_str(), moved.c_str()), 1);
-    EXPECT_EQ(get(moved), big);
+    EXPECT_EQ(file_text(moved), big);
     EXPECT_EQ(bv_fs_exists(src.c_str()), 0);
     EXPECT_EQ(bv_fs_move(src.c_str(), moved.c_str()), 0);
 }
@@ -117,11 +98,11 @@ TEST(FsCopyMove, MoveAcrossFileSystems) {
     ASSERT_EQ(stat("/tmp", &a), 0);
     ASSERT_EQ(stat("/dev/shm", &b), 0);
     if (a.st_dev == b.st_dev) GTEST_SKIP() << "/tmp and /dev/shm are one file system here";
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string src = d.at("src"), dst = "/dev/shm/bvfs_move_" + std::to_string(getpid());
     ASSERT_TRUE(put(src, "across"));
     ASSERT_EQ(bv_fs_move(src.c_str(), dst.c_str()), 1);
-    EXPECT_EQ(get(dst), "across");
+    EXPECT_EQ(file_text(dst), "across");
     EXPECT_EQ(bv_fs_exists(src.c_str()), 0);
     unlink(dst.c_str());
 }
@@ -140,7 +121,7 @@ int collect(void* user, const char* dirname, const char* name) {
 }
 
 TEST(FsListing, SortedByteOrderAndCallbackResults) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     for (const char* n : {"b.png", "a.png", "C.png", "_x", "a.PNG", "sub"}) ASSERT_TRUE(put(d.at(n), n));
     names all;
     ASSERT_TRUE(bv_fs_enumerate(d.path.c_str(), collect, &all));
@@ -163,7 +144,7 @@ TEST(FsListing, SortedByteOrderAndCallbackResults) {
 }
 
 TEST(FsFolders, MkdirsAndTypes) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string deep = d.at("a/b//c/");
     ASSERT_EQ(bv_fs_mkdirs(deep.c_str()), 1);
     EXPECT_EQ(bv_fs_is_dir(d.at("a/b/c").c_str()), 1);
@@ -179,7 +160,7 @@ TEST(FsFolders, MkdirsAndTypes) {
 }
 
 TEST(FsRemove, TreeRemovalNeverFollowsLinks) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     // A canary folder outside the tree, reached from inside it by links.
     std::string canary = d.at("canary");
     ASSERT_EQ(mkdir(canary.c_str(), 0755), 0);
@@ -194,20 +175,20 @@ TEST(FsRemove, TreeRemovalNeverFollowsLinks) {
 
     ASSERT_EQ(bv_fs_remove_tree(tree.c_str()), 1);
     EXPECT_EQ(bv_fs_exists(tree.c_str()), 0);
-    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+    EXPECT_EQ(file_text(canary + "/alive.txt"), "alive");
 
     // The tree itself a link: only the link goes.
     std::string link = d.at("link");
     ASSERT_EQ(symlink(canary.c_str(), link.c_str()), 0);
     ASSERT_EQ(bv_fs_remove_tree(link.c_str()), 1);
     EXPECT_EQ(bv_fs_exists(link.c_str()), 0);
-    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+    EXPECT_EQ(file_text(canary + "/alive.txt"), "alive");
 
     EXPECT_EQ(bv_fs_remove_tree(d.at("never").c_str()), 1);
 }
 
 TEST(FsRemove, SingleRemoval) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     std::string canary = d.at("canary");
     ASSERT_EQ(mkdir(canary.c_str(), 0755), 0);
     ASSERT_TRUE(put(canary + "/alive.txt", "alive"));
@@ -215,7 +196,7 @@ TEST(FsRemove, SingleRemoval) {
     ASSERT_EQ(symlink(canary.c_str(), link.c_str()), 0);
     EXPECT_EQ(bv_fs_remove(link.c_str()), 1);
     EXPECT_EQ(bv_fs_exists(link.c_str()), 0);
-    EXPECT_EQ(get(canary + "/alive.txt"), "alive");
+    EXPECT_EQ(file_text(canary + "/alive.txt"), "alive");
     EXPECT_EQ(bv_fs_remove(canary.c_str()), 0);  // not empty
     EXPECT_EQ(bv_fs_remove((canary + "/alive.txt").c_str()), 1);
     EXPECT_EQ(bv_fs_remove(canary.c_str()), 1);
@@ -243,7 +224,7 @@ TEST(FsJoin, FolderAndName) {
 }
 
 TEST(FsLoad, AddsANulAndFailsOnMissingFiles) {
-    temp_dir d;
+    temp_dir d{"bvfs_test"};
     ASSERT_TRUE(put(d.at("f"), std::string("a\0b", 3)));
     uint64_t size = 0;
     char* data = bv_fs_load(d.at("f").c_str(), &size);

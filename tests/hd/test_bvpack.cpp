@@ -14,19 +14,10 @@
 #include "hd/bv_vfs.h"
 #include "hd/bvpack.h"
 #include "hd/pack_writer.h"
+#include "common/temp_dir.h"
 #include "host/fs/bv_fs.h"
 
 namespace {
-
-struct temp_dir {
-    std::string path;
-    temp_dir() {
-        char tmpl[] = "/tmp/bvpack_test_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
-    std::string at(const std::string& name) const { return path + "/" + name; }
-};
 
 // Mounts and returns the result with everything the mount printed.
 int mount_capturing(const std::string& path, std::string* log) {
@@ -59,7 +50,7 @@ struct mount_case {
 class BvpackMount : public testing::Test {
 protected:
     void TearDown() override { bvpack_unmount(); }
-    temp_dir dir;
+    temp_dir dir{"bvpack_test"};
 };
 
 TEST_F(BvpackMount, TableOfPacks) {
@@ -207,7 +198,7 @@ protected:
         ASSERT_EQ(log, "[bvpack] " + path + ": HD pack v1, 12 files\n");
     }
     void TearDown() override { bvpack_unmount(); }
-    temp_dir dir;
+    temp_dir dir{"bvpack_test"};
     std::string path;
 };
 
@@ -363,7 +354,7 @@ TEST_F(BvpackLoad, OtherPathsGoToTheFileSystem) {
 // With no pack mounted, a "bvp:" path is an ordinary relative path.
 TEST(BvpackNoPack, PackPathsGoUnchangedToTheFileSystem) {
     bvpack_unmount();
-    temp_dir dir;
+    temp_dir dir{"bvpack_test"};
     char old[4096];
     ASSERT_NE(getcwd(old, sizeof old), nullptr);
     ASSERT_EQ(chdir(dir.path.c_str()), 0);
@@ -386,7 +377,7 @@ TEST(BvpackNoPack, PackPathsGoUnchangedToTheFileSystem) {
 }
 
 TEST(BvpackThreads, EightThreadsLoadByteEqual) {
-    temp_dir dir;
+    temp_dir dir{"bvpack_test"};
     std::mt19937 rng(1234);
     std::vector<tw_file> files;
     for (int i = 0; i < 24; ++i) {

@@ -8,58 +8,40 @@
 #include <string>
 
 #include "hd/pack_writer.h"
+#include "common/temp_dir.h"
 #include "host/fs/bv_fs.h"
 #include "update/bv_pending_pack.h"
 #include "update/bv_version.h"
 
 namespace {
 
-struct temp_dir {
-    std::string path;
-    temp_dir() {
-        char tmpl[] = "/tmp/bvversion_test_XXXXXX";
-        path = mkdtemp(tmpl);
-    }
-    ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
-    std::string at(const std::string& name) const { return path + "/" + name; }
-};
-
-std::string get(const std::string& path) {
-    uint64_t size = 0;
-    char* data = bv_fs_load(path.c_str(), &size);
-    if (!data) return "<none>";
-    std::string s(data, size);
-    std::free(data);
-    return s;
-}
-
 TEST(VersionJson, ExactBytes) {
-    temp_dir d;
+    temp_dir d{"bvversion_test"};
     ASSERT_EQ(bv_version_json_write(d.path.c_str(), "0.1.0", 3), 1);
     std::string want = "{\"game\":\"0.1.0\",\"pack\":3}\n";
     EXPECT_EQ(want.size(), 26u);
-    EXPECT_EQ(get(d.at("version.json")), want);
+    EXPECT_EQ(file_text(d.at("version.json")), want);
     ASSERT_EQ(bv_version_json_write((d.path + "/").c_str(), "1.20.3", -1), 1);
-    EXPECT_EQ(get(d.at("version.json")), "{\"game\":\"1.20.3\",\"pack\":null}\n");
+    EXPECT_EQ(file_text(d.at("version.json")), "{\"game\":\"1.20.3\",\"pack\":null}\n");
     EXPECT_EQ(bv_fs_exists(d.at("version.json.new").c_str()), 0);
 
     // A text that is no version cannot break the line out of its string.
     ASSERT_EQ(bv_version_json_write(d.path.c_str(), "1\"}\n{\"x", 2), 1);
-    EXPECT_EQ(get(d.at("version.json")), "{\"game\":\"1\\\"}\\u000a{\\\"x\",\"pack\":2}\n");
+    EXPECT_EQ(file_text(d.at("version.json")), "{\"game\":\"1\\\"}\\u000a{\\\"x\",\"pack\":2}\n");
 }
 
 TEST(VersionJson, FailedWriteKeepsTheOldRecord) {
-    temp_dir d;
+    temp_dir d{"bvversion_test"};
     ASSERT_EQ(bv_version_json_write(d.path.c_str(), "0.2.0", 5), 1);
-    const std::string old = get(d.at("version.json"));
+    const std::string old = file_text(d.at("version.json"));
     // Too long to fit the line whole: refused rather than cut.
     EXPECT_EQ(bv_version_json_write(d.path.c_str(), std::string(120, '9').c_str(), 1), 0);
-    EXPECT_EQ(get(d.at("version.json")), old);
+    EXPECT_EQ(file_text(d.at("version.json")), old);
     // The temporary file cannot be made.
     ASSERT_EQ(mkdir(d.at("version.json.new").c_str(), 0755), 0);
     ASSERT_TRUE(tw_write_file(d.at("version.json.new/x"), "x"));
     EXPECT_EQ(bv_version_json_write(d.path.c_str(), "0.3.0", 6), 0);
-    EXPECT_EQ(get(d.at("version.json")), old);
+    EXPECT_EQ(file_text(d.at("version.json")), old);
     EXPECT_EQ(bv_version_json_write(d.at("missing").c_str(), "0.3.0", 6), 0);
 }
 
@@ -85,7 +67,7 @@ TEST(VersionJson, TolerantReading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(no file)");
-        temp_dir d;
+        temp_dir d{"bvversion_test"};
         if (c.text) {
             ASSERT_TRUE(tw_write_file(d.at("version.json"), c.text));
         }
@@ -98,7 +80,7 @@ TEST(VersionJson, TolerantReading) {
 }
 
 TEST(PackHeader, MagicAndWholeHeader) {
-    temp_dir d;
+    temp_dir d{"bvversion_test"};
     tw_pack good = tw_build({{"a", "b", true}}, 42);
     std::string bytes = tw_bytes(good);
     const struct {
@@ -145,7 +127,7 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        temp_dir d;
+        temp_dir d{"bvversion_test"};
         ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
         ASSERT_TRUE(tw_write_file(d.at("packs/hd.bvp"), old_pack));
         if (c.record) {
@@ -161,30 +143,30 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         }
         EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), c.result);
         EXPECT_EQ(bv_fs_exists(pending.c_str()), 0);
-        EXPECT_EQ(get(d.at("packs/hd.bvp")), c.moved ? new_pack : old_pack);
-        EXPECT_EQ(get(d.at("version.json")), c.record || c.moved ? c.record_after : "<none>");
+        EXPECT_EQ(file_text(d.at("packs/hd.bvp")), c.moved ? new_pack : old_pack);
+        EXPECT_EQ(file_text(d.at("version.json")), c.record || c.moved ? c.record_after : "<none>");
     }
 }
 
 TEST(PendingPack, FailedMoveKeepsThePendingFile) {
-    temp_dir d;
+    temp_dir d{"bvversion_test"};
     const std::string new_pack = tw_bytes(tw_build({{"new", "new", true}}, 9));
     // Something that a file cannot replace stands where the pack goes.
     ASSERT_EQ(bv_fs_mkdirs(d.at("packs/hd.bvp/inside").c_str()), 1);
     ASSERT_TRUE(tw_write_file(d.at("packs/hd_nuevo.bvp"), new_pack));
     EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), 0);
-    EXPECT_EQ(get(d.at("packs/hd_nuevo.bvp")), new_pack);
+    EXPECT_EQ(file_text(d.at("packs/hd_nuevo.bvp")), new_pack);
     EXPECT_EQ(bv_fs_exists(d.at("version.json").c_str()), 0);
 }
 
 TEST(PendingPack, ABrokenPendingLinkGoesWithoutItsTarget) {
-    temp_dir d;
+    temp_dir d{"bvversion_test"};
     ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
     ASSERT_TRUE(tw_write_file(d.at("canary"), "not a pack"));
     ASSERT_EQ(symlink(d.at("canary").c_str(), d.at("packs/hd_nuevo.bvp").c_str()), 0);
     EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), 0);
     EXPECT_EQ(bv_fs_exists(d.at("packs/hd_nuevo.bvp").c_str()), 0);
-    EXPECT_EQ(get(d.at("canary")), "not a pack");
+    EXPECT_EQ(file_text(d.at("canary")), "not a pack");
 }
 
 }  // namespace
