@@ -107,7 +107,14 @@ TEST_F(Cdda, PausePosition) {
 TEST_F(Cdda, RangeAcrossTracks) {
     cd_play(2, 2, 1, 2, 3, 0);
     level(7, 7);
-    std::vector<float> out = frames_of(BV_STREAM_CDDA, 200);
+    std::vector<float> out = frames_of(BV_STREAM_CDDA, 30);
+    // The position the guest reads follows the play: track and index too.
+    EXPECT_EQ(bv_cdda.track, 2);
+    EXPECT_EQ(bv_cdda.index, 1);
+    out = append(out, frames_of(BV_STREAM_CDDA, 60));
+    EXPECT_EQ(bv_cdda.track, 3);
+    EXPECT_EQ(bv_cdda.fad, T3_START + 37);
+    out = append(out, frames_of(BV_STREAM_CDDA, 110));
     EXPECT_GT(goertzel(out, 0, 441, 0, 44100), 0.6);
     EXPECT_LT(goertzel(out, 0, 882, 0, 44100), 0.01);
     EXPECT_GT(goertzel(out, 0, 882, 44100, 88200), 0.6);
