@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "update/bv_download.h"
+#include "../update_support.h"
 #include "update/bv_net.h"
 
 extern char** environ;
@@ -28,47 +29,26 @@ const int64_t kSize = 256ll << 20;
 std::string g_dir, g_url, g_sha, g_ca;
 pid_t g_server = -1;
 
-int run(const std::vector<std::string>& argv)
-{
-    std::vector<char*> a;
-    for (auto& s : argv)
-        a.push_back(const_cast<char*>(s.c_str()));
-    a.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    int rc = posix_spawn(&pid, a[0], &fa, nullptr, a.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc)
-        return -1;
-    int st;
-    waitpid(pid, &st, 0);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
 void stop()
 {
     if (g_server > 0) {
         kill(g_server, SIGTERM);
         waitpid(g_server, nullptr, 0);
     }
-    if (g_dir.rfind("/tmp/bv_bench_", 0) == 0)
-        run({"/bin/rm", "-rf", g_dir});
+    if (g_dir.rfind("/tmp/bv_update_bench_", 0) == 0)
+        run_program({"/bin/rm", "-rf", g_dir});
 }
 
 bool setup()
 {
-    char t[] = "/tmp/bv_bench_XXXXXX";
-    if (!mkdtemp(t))
+    g_dir = make_temp_dir("bench");
+    if (g_dir.empty())
         return false;
-    g_dir = t;
     atexit(stop);
     std::string o = BV_TEST_OPENSSL, d = g_dir;
     mkdir((d + "/www").c_str(), 0755);
     std::ofstream(d + "/san.cnf") << "subjectAltName=IP:127.0.0.1\n";
-    if (run({o, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+    if (run_program({o, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
              d + "/k.pem", "-out", d + "/c.pem", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
              "subjectAltName=IP:127.0.0.1"}) != 0)
         return false;
@@ -126,7 +106,7 @@ void BM_curl_cli(benchmark::State& state)
 {
     std::string out = g_dir + "/curl.bin";
     for (auto _ : state) {
-        if (run({"/usr/bin/curl", "-s", "--noproxy", "*", "--cacert", g_ca, "-o", out, g_url}) != 0)
+        if (run_program({"/usr/bin/curl", "-s", "--noproxy", "*", "--cacert", g_ca, "-o", out, g_url}) != 0)
             state.SkipWithError("curl failed");
         unlink(out.c_str());
     }
