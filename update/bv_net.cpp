@@ -414,31 +414,41 @@ struct strict_reader {
         default: return number();
         }
     }
+    // Takes the closing bracket c when it comes next, leaving one level of nesting.
+    bool closes(char c)
+    {
+        if (p < end && *p == c) {
+            p++;
+            depth--;
+            return true;
+        }
+        return false;
+    }
+    // After an element of an array or object: 1 when a comma follows (another element comes),
+    // 0 when c closes the container, -1 for anything else.
+    int after_element(char c)
+    {
+        ws();
+        if (p < end && *p == ',') {
+            p++;
+            return 1;
+        }
+        return closes(c) ? 0 : -1;
+    }
     bool array()
     {
         if (++depth > 64)
             return false;
         p++;
         ws();
-        if (p < end && *p == ']') {
-            p++;
-            depth--;
+        if (closes(']'))
             return true;
-        }
         for (;;) {
             if (!value(false))
                 return false;
-            ws();
-            if (p < end && *p == ',') {
-                p++;
-                continue;
-            }
-            if (p < end && *p == ']') {
-                p++;
-                depth--;
-                return true;
-            }
-            return false;
+            int next = after_element(']');
+            if (next <= 0)
+                return next == 0;
         }
     }
     bool object(bool top)
@@ -448,11 +458,8 @@ struct strict_reader {
         p++;
         std::set<std::string> keys;
         ws();
-        if (p < end && *p == '}') {
-            p++;
-            depth--;
+        if (closes('}'))
             return true;
-        }
         for (;;) {
             ws();
             std::string key;
@@ -466,17 +473,9 @@ struct strict_reader {
             p++;
             if (!value(false))
                 return false;
-            ws();
-            if (p < end && *p == ',') {
-                p++;
-                continue;
-            }
-            if (p < end && *p == '}') {
-                p++;
-                depth--;
-                return true;
-            }
-            return false;
+            int next = after_element('}');
+            if (next <= 0)
+                return next == 0;
         }
     }
 };
