@@ -47,6 +47,12 @@ TEST_F(Pcm, PitchWordsToRates) {
         // Two frames are 1/30 s: rate / 30 samples.
         EXPECT_EQ(snd_pcm[0].pos, (uint64_t)(k.rate / 30.0 * 4294967296.0));
     }
+    // A change takes its new pitch from the next frame on, and goes on from where the stream is.
+    start(0, 0, 0x20000, 60000, 0x7800);
+    hle_audio_frame();
+    change(0, 7 << 5, 0x7000);
+    hle_audio_frame();
+    EXPECT_EQ(snd_pcm[0].pos, (uint64_t)((367.5 + 183.75) * 4294967296.0));
 }
 
 // Each format: mono or stereo (the right ring right after the left), signed 8-bit or big-endian
