@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,21 @@ inline void fake_sleep(uint64_t t) {
     if (t > fake_now_ns) fake_now_ns = t;
 }
 inline void fake_exit(int) { ++exits; }
+
+// Assembles src (GNU as syntax, big-endian SH-2) in dir, linked at 0x06004000 where the kernel
+// runs, and writes the code to dir/bin (a path inside dir) and into *code. as_flags go to the
+// assembler. False when a tool fails or is missing (binutils-sh-elf).
+inline bool assemble_kernel_code(const std::string &src, const std::string &dir, const std::string &bin,
+                                 std::vector<uint8_t> *code, const std::string &as_flags = "") {
+    std::ofstream(dir + "/k.s") << src;
+    std::string cmd = "cd " + dir + " && sh-elf-as --big --isa=sh2 " + as_flags +
+                      " -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
+                      " && sh-elf-objcopy -O binary -j .text k.elf " + bin;
+    if (std::system(cmd.c_str()) != 0) return false;
+    std::ifstream f(dir + "/" + bin, std::ios::binary);
+    code->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return true;
+}
 
 struct ShellTest : ::testing::Test {
     void SetUp() override {

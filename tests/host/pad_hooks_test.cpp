@@ -2,6 +2,7 @@
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_pad_hooks.h"
+#include "host_fixture.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_runtime.h"
@@ -174,7 +175,7 @@ TEST_F(PadHooks, AnAllPlayersReadSeesPlayerZerosStartAfterTheDecode) {
     namespace fs = std::filesystem;
     fs::path d = fs::path(testing::TempDir()) / ("allpads_" + std::to_string(getpid()));
     fs::create_directories(d);
-    std::ofstream(d / "a.s") << R"(
+    const char *src = R"(
         .text
         .global _start
 _start: mov.l   players, r1
@@ -197,12 +198,9 @@ done:   rts
 players: .long  0x0602BF34
 table:   .long  0x0602BED4
 )";
-    std::string cmd = "cd " + d.string() +
-                      " && sh-elf-as --big --isa=sh2 -o a.o a.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o a.elf a.o"
-                      " && sh-elf-objcopy -O binary -j .text a.elf a.bin";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
-    std::ifstream f(d / "a.bin", std::ios::binary);
-    std::vector<char> code((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> code;
+    ASSERT_TRUE(host_test::assemble_kernel_code(src, d.string(), "a.bin", &code))
+        << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
     memcpy(sh2_wramh + 0x4000, code.data(), code.size());
     fs::remove_all(d);
 

@@ -245,13 +245,9 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
 
 // A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
 std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir) {
-    fs::path s = dir / "k.s", o = dir / "k.o", elf = dir / "k.elf", bin = dir / "k.bin";
-    std::ofstream(s) << src;
-    std::string cmd = "sh-elf-as --big --isa=sh2 -o " + o.string() + " " + s.string() + " && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o " +
-                      elf.string() + " " + o.string() + " && sh-elf-objcopy -O binary -j .text " + elf.string() + " " + bin.string();
-    if (std::system(cmd.c_str()) != 0) return {};
-    std::ifstream f(bin, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> code;
+    if (!assemble_kernel_code(src, dir.string(), "k.bin", &code)) return {};
+    return code;
 }
 
 TEST_F(StartTest, AssembledKernelRunsItsFramesThenReturnsToTheBios) {

@@ -80,19 +80,15 @@ struct BootDisc : ShellTest {
     }
     // Assembles the kernel and writes the ISO and its sheet; the test's facts table describes them.
     void make_disc(int frames) {
-        std::ofstream(dir / "k.s") << kernel_src;
         std::string d = dir.string();
-        std::string cmd = "cd " + d + " && sh-elf-as --big --isa=sh2 --defsym FRAMES=" + std::to_string(frames) +
-                          " -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
-                          " && sh-elf-objcopy -O binary -j .text k.elf root/0KRNL.BIN";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
-        std::ifstream kf(dir / "root" / "0KRNL.BIN", std::ios::binary);
-        kernel.assign(std::istreambuf_iterator<char>(kf), std::istreambuf_iterator<char>());
+        ASSERT_TRUE(assemble_kernel_code(kernel_src, d, "root/0KRNL.BIN", &kernel,
+                                         "--defsym FRAMES=" + std::to_string(frames)))
+            << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
         // The system area: the product code and version in its header.
         std::vector<char> sys(16 * 2048, 0);
         memcpy(sys.data() + 0x20, "QT-40712  V1.002", 16);
         std::ofstream(dir / "sys.bin", std::ios::binary).write(sys.data(), (std::streamsize)sys.size());
-        cmd = "cd " + d + " && xorriso -as mkisofs -quiet -G sys.bin -o t.iso root 2>/dev/null";
+        std::string cmd = "cd " + d + " && xorriso -as mkisofs -quiet -G sys.bin -o t.iso root 2>/dev/null";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << "xorriso failed or missing";
         sectors = (uint32_t)(fs::file_size(dir / "t.iso") / 2048);
         cue = (dir / "t.cue").string();
