@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/sh2.h"
+#include "common/file_bytes.h"
 
 extern uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
@@ -17,15 +18,7 @@ constexpr uint32_t kLoad = 0x06004000;
 constexpr uint32_t kResults = 0x06080000;
 
 std::vector<uint8_t> load_image(const char *name) {
-    std::vector<uint8_t> bytes;
-    std::string path = std::string(SH2PROG_DIR) + "/" + name + ".bin";
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    fclose(f);
-    return bytes;
+    return file_bytes(std::string(SH2PROG_DIR) + "/" + name + ".bin");
 }
 
 void start(sh2_ctx &c, const std::vector<uint8_t> &image) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guest/m_0krnl/module.h"
+#include "common/file_bytes.h"
 #include "runtime/sh2.h"
 
 namespace {
@@ -15,16 +16,7 @@ constexpr uint32_t kRefBase = 0x06009478u;
 constexpr uint32_t kLiteral = 0x0600B866u;
 constexpr uint32_t kSrc = 0x06060000u, kDst = 0x06080000u;
 
-std::vector<uint8_t> ref_image() {
-    std::vector<uint8_t> bytes;
-    FILE *f = *KERNEL_REF_BIN ? fopen(KERNEL_REF_BIN, "rb") : nullptr;
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    fclose(f);
-    return bytes;
-}
+std::vector<uint8_t> ref_image() { return file_bytes(KERNEL_REF_BIN); }
 
 void put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
 void put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }

@@ -1,5 +1,7 @@
 #include "disc/disc_fixture.h"
 
+#include "common/file_bytes.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -127,16 +129,7 @@ void write_text(const std::string &path, const std::string &text) {
     write_bytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::vector<uint8_t> read_bytes(const std::string &path) {
-    std::vector<uint8_t> out;
-    FILE *fp = fopen(path.c_str(), "rb");
-    if (!fp) return out;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);
-    fclose(fp);
-    return out;
-}
+std::vector<uint8_t> read_bytes(const std::string &path) { return file_bytes(path); }
 
 int file_exists(const std::string &path) {
     struct stat st;

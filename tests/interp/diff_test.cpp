@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_bytes.h"
 #include "runtime/sh2.h"
 
 namespace {
@@ -20,16 +21,6 @@ std::vector<std::string> program_names() {
     std::stringstream list(SH2PROG_LIST);
     for (std::string n; std::getline(list, n, ',');) names.push_back(n);
     return names;
-}
-
-bool read_file(const std::string &path, std::vector<uint8_t> &out) {
-    FILE *f = fopen(path.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    fclose(f);
-    return true;
 }
 
 // Runs a command and returns its standard output as big-endian words; false when it fails.
@@ -50,7 +41,7 @@ bool run_words(const std::string &cmd, std::vector<uint32_t> &words) {
 // Loads the flat image at 0x06004000 and runs it as a guest routine returning to the host.
 bool run_interpreted(const std::string &image, std::vector<uint32_t> &words) {
     std::vector<uint8_t> bytes;
-    if (!read_file(image, bytes) || bytes.empty() || bytes.size() > 0x70000) return false;
+    if (!read_file_bytes(image, &bytes) || bytes.empty() || bytes.size() > 0x70000) return false;
     sh2_test_reset();
     memcpy(sh2_wramh + (kLoad & 0xFFFFF), bytes.data(), bytes.size());
     sh2_ctx c{};

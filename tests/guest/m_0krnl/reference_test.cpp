@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "guest/m_0krnl/module.h"
+#include "common/file_bytes.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -15,17 +16,7 @@ namespace {
 constexpr uint32_t kRefBase = 0x06009478u;
 constexpr uint32_t kLiteral = 0x0600B866u;
 
-std::vector<uint8_t> ref_image() {
-    std::vector<uint8_t> bytes;
-    if (!*KERNEL_REF_BIN) return bytes;
-    FILE *f = fopen(KERNEL_REF_BIN, "rb");
-    if (!f) return bytes;
-    uint8_t buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    fclose(f);
-    return bytes;
-}
+std::vector<uint8_t> ref_image() { return file_bytes(KERNEL_REF_BIN); }
 
 // Runs guest code at addr in the interpreter (no slot, no test hooks) until it returns to the host.
 void run_interpreted(sh2_ctx &c, uint32_t addr) {
