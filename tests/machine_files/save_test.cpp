@@ -40,6 +40,12 @@ struct Saves : machine_disc {
         put_name(NAME, name);
         return call(kesp_read, 0, NAME, dst).r[0];
     }
+    // The bytes a read put at the default destination.
+    static std::vector<uint8_t> read_back(uint32_t size) {
+        std::vector<uint8_t> got(size);
+        hle_read_guest(got.data(), 0x06078000u, size);
+        return got;
+    }
     static std::vector<uint32_t> stat(uint32_t size) {
         EXPECT_EQ(call(kesp_stat, 0, size, STAT).r[0], 0u);
         std::vector<uint32_t> v;
@@ -78,9 +84,8 @@ TEST_F(Saves, WriteReadDirAndDelete) {
 
     ASSERT_EQ(write("BRIMVALE_01", 1160, 7), 0u);
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
-    std::vector<uint8_t> want = test_pattern(1160, 7), got(1160);
-    hle_read_guest(got.data(), 0x06078000u, 1160);
-    EXPECT_EQ(got, want);
+    std::vector<uint8_t> want = test_pattern(1160, 7);
+    EXPECT_EQ(read_back(1160), want);
     EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIMVALE_01.bin"));
     EXPECT_TRUE(file_exists(std::string(hle_save_dir) + "/BRIMVALE_01.dir"));
 
@@ -100,8 +105,7 @@ TEST_F(Saves, WriteReadDirAndDelete) {
     EXPECT_EQ(write("BRIMVALE_01", 20, 9, 1), KESP_FOUND);
     EXPECT_EQ(write("HUGE", 0x8000, 9), KESP_NOT_ENOUGH);
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
-    hle_read_guest(got.data(), 0x06078000u, 1160);
-    EXPECT_EQ(got, want);
+    EXPECT_EQ(read_back(1160), want);
 
     put_name(NAME, "BRIM.b");
     EXPECT_EQ(call(kesp_delete, 0, NAME).r[0], 0u);
@@ -123,16 +127,12 @@ TEST_F(Saves, NamesSharingAFileNameKeepTheirOwnSaves) {
     for (auto &k : saves) {
         SCOPED_TRACE(k.name);
         ASSERT_EQ(read(k.name), 0u);
-        std::vector<uint8_t> got(k.size);
-        hle_read_guest(got.data(), 0x06078000u, k.size);
-        EXPECT_EQ(got, test_pattern(k.size, k.seed));
+        EXPECT_EQ(read_back(k.size), test_pattern(k.size, k.seed));
     }
     // Rewriting either one stays in its own file.
     ASSERT_EQ(write("BRIM_b", 300, 3), 0u);
     ASSERT_EQ(read("BRIM.b"), 0u);
-    std::vector<uint8_t> got(100);
-    hle_read_guest(got.data(), 0x06078000u, 100);
-    EXPECT_EQ(got, test_pattern(100, 1));
+    EXPECT_EQ(read_back(100), test_pattern(100, 1));
     put_name(NAME, "BRIM");
     EXPECT_EQ(call(kesp_dir, 0, NAME, 4, LIST).r[0], 2u);
     put_name(NAME, "BRIM.b");
@@ -153,9 +153,7 @@ TEST_F(Saves, ASaveSurvivesARestart) {
     ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0);
     call(kesp_init, WORK, TABLE, CFG);
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
-    std::vector<uint8_t> got(1160);
-    hle_read_guest(got.data(), 0x06078000u, 1160);
-    EXPECT_EQ(got, test_pattern(1160, 42));
+    EXPECT_EQ(read_back(1160), test_pattern(1160, 42));
 }
 
 TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
@@ -175,9 +173,7 @@ TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
     // A crash mid-write leaves a partial temporary file beside the save.
     write_text(std::string(hle_save_dir) + "/BRIMVALE_01.bin.tmp", "partial");
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
-    std::vector<uint8_t> got(1160);
-    hle_read_guest(got.data(), 0x06078000u, 1160);
-    EXPECT_EQ(got, test_pattern(1160, 1));
+    EXPECT_EQ(read_back(1160), test_pattern(1160, 1));
 }
 
 // The data file is the save: once it is in place, a directory file that cannot be written does not
@@ -193,9 +189,7 @@ TEST_F(Saves, TheDataFileDecidesTheWrite) {
     EXPECT_NE(err.find("the save itself is written"), std::string::npos) << err;
     rmdir(blocker.c_str());
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
-    std::vector<uint8_t> got(500);
-    hle_read_guest(got.data(), 0x06078000u, 500);
-    EXPECT_EQ(got, test_pattern(500, 2));
+    EXPECT_EQ(read_back(500), test_pattern(500, 2));
 }
 
 TEST_F(Saves, DamagedSavesReadAsAbsent) {
