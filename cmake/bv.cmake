@@ -27,3 +27,14 @@ endfunction()
 
 # Translated guest code: fast to compile, wraps like the guest does.
 set(BV_GUEST_FLAGS -O1 -foptimize-sibling-calls -fwrapv -fno-exceptions -fno-rtti -g0)
+
+# bv_add_subfolders(): adds every subfolder of the current folder that has a CMakeLists.txt, so a new
+# module or test area needs no edit here. A macro, so the subfolders see the caller's variables.
+macro(bv_add_subfolders)
+  file(GLOB bv_children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(bv_child ${bv_children})
+    if(IS_DIRECTORY ${bv_child} AND EXISTS ${bv_child}/CMakeLists.txt)
+      add_subdirectory(${bv_child})
+    endif()
+  endforeach()
+endmacro()
