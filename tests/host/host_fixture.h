@@ -44,6 +44,25 @@ inline bool assemble_kernel_code(const std::string &src, const std::string &dir,
     return true;
 }
 
+// A kernel for 0x06004000 that calls the frame end FRAMES times (set with --defsym FRAMES=n) and
+// returns to the BIOS.
+inline const char *const frames_kernel_src = R"(
+        .text
+        .global _start
+_start: sts.l   pr, @-r15
+        mov     #FRAMES, r8
+loop:   mov.l   fe, r0
+        jsr     @r0
+        nop
+        dt      r8
+        bf      loop
+        lds.l   @r15+, pr
+        rts
+        nop
+        .align 2
+fe:     .long   0x060043DC
+)";
+
 struct ShellTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);

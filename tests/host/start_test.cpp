@@ -244,9 +244,9 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
 }
 
 // A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
-std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir) {
+std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir, const std::string &as_flags = "") {
     std::vector<uint8_t> code;
-    if (!assemble_kernel_code(src, dir.string(), "k.bin", &code)) return {};
+    if (!assemble_kernel_code(src, dir.string(), "k.bin", &code, as_flags)) return {};
     return code;
 }
 
@@ -254,22 +254,7 @@ TEST_F(StartTest, AssembledKernelRunsItsFramesThenReturnsToTheBios) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
     unsetenv("SDL_VIDEODRIVER");
     fail_vulkan = 0;
-    kernel_image = assemble_kernel(R"(
-        .text
-        .global _start
-_start: sts.l   pr, @-r15
-        mov     #5, r8
-loop:   mov.l   fe, r0
-        jsr     @r0
-        nop
-        dt      r8
-        bf      loop
-        lds.l   @r15+, pr
-        rts
-        nop
-        .align 2
-fe:     .long   0x060043DC
-)", dir);
+    kernel_image = assemble_kernel(frames_kernel_src, dir, "--defsym FRAMES=5");
     ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
     setenv("BV_FRAMES", "100", 1);
     uint64_t before = bv_watchdog_frames();

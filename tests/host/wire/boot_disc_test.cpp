@@ -19,21 +19,7 @@ using namespace host_test;
 
 namespace {
 
-const char *const kernel_src = R"(
-        .text
-        .global _start
-_start: sts.l   pr, @-r15
-        mov     #FRAMES, r8
-loop:   mov.l   fe, r0
-        jsr     @r0
-        nop
-        dt      r8
-        bf      loop
-        lds.l   @r15+, pr
-        rts
-        nop
-        .align 2
-fe:     .long   0x060043DC
+const std::string kernel_src = std::string(frames_kernel_src) + R"(
         ! The kernel routines the frame end calls first: plain returns here.
         .org    0x1B74
         rts
