@@ -3,10 +3,82 @@
 #include <stb_vorbis.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "disc/cdfile_music.h"
 
+namespace {
+
+uint32_t g_crc[256];
+
+void crc_table(void) {
+    if (g_crc[1]) return;
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t r = i << 24;
+        for (int k = 0; k < 8; ++k) r = r & 0x80000000u ? r << 1 ^ 0x04C11DB7u : r << 1;
+        g_crc[i] = r;
+    }
+}
+
+uint32_t crc_add(uint32_t crc, const uint8_t *p, size_t n) {
+    for (size_t i = 0; i < n; ++i) crc = crc << 8 ^ g_crc[(crc >> 24 ^ p[i]) & 0xFF];
+    return crc;
+}
+
+// The decoder trusts what the stream's headers say and can crash on a damaged file, so the file must
+// first prove whole: back-to-back Ogg pages, each with a matching checksum, the last one ending the
+// stream. A file that is cut short or has damaged bytes fails here and never reaches the decoder.
+bool ogg_pages_ok(const char *path, char *err, size_t err_size) {
+    FILE *fp = fopen(path, "rb");
+    if (!fp) {
+        snprintf(err, err_size, "cannot be opened");
+        return false;
+    }
+    crc_table();
+    static uint8_t body[255 * 255];
+    uint8_t h[27 + 255];
+    int pages = 0, last_type = 0;
+    bool ok = true;
+    for (;;) {
+        size_t got = fread(h, 1, 27, fp);
+        if (got == 0) break;
+        if (got != 27 || memcmp(h, "OggS", 4) != 0 || h[4] != 0) {
+            ok = false;
+            break;
+        }
+        int nseg = h[26];
+        if (fread(h + 27, 1, (size_t)nseg, fp) != (size_t)nseg) {
+            ok = false;
+            break;
+        }
+        size_t len = 0;
+        for (int i = 0; i < nseg; ++i) len += h[27 + i];
+        if (fread(body, 1, len, fp) != len) {
+            ok = false;
+            break;
+        }
+        uint32_t want = (uint32_t)h[22] | (uint32_t)h[23] << 8 | (uint32_t)h[24] << 16 | (uint32_t)h[25] << 24;
+        h[22] = h[23] = h[24] = h[25] = 0;
+        uint32_t crc = crc_add(crc_add(0, h, 27 + (size_t)nseg), body, len);
+        if (crc != want) {
+            ok = false;
+            break;
+        }
+        last_type = h[5];
+        ++pages;
+    }
+    fclose(fp);
+    if (!ok || pages == 0 || !(last_type & 4)) {
+        snprintf(err, err_size, "%s", ok && pages ? "the stream is cut short" : "a damaged Ogg stream");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int cdfile_vorbis_open(cdfile_src *s, char *err, size_t err_size) {
+    if (!ogg_pages_ok(s->path, err, err_size)) return -1;
     int e = 0;
     stb_vorbis *v = stb_vorbis_open_filename(s->path, &e, nullptr);
     if (!v) {

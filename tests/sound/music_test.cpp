@@ -2,6 +2,8 @@
 // chunk), resampling, and files that cannot be played falling back to the disc track.
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "cdda_fixture.h"
 
 namespace {
@@ -229,6 +231,15 @@ TEST_F(Music, BrokenFilesFallBackToTheDisc) {
     std::vector<uint8_t> good_flac = read_bytes(dir + "/music/track02.flac");
     tone_file(2, "wav", 1323, 2.0);
     std::vector<uint8_t> good_wav = read_bytes(dir + "/music/track02.wav");
+    tone_file(2, "ogg", 1323, 2.0);
+    std::vector<uint8_t> good_ogg = read_bytes(dir + "/music/track02.ogg");
+    // The comment header's vendor length made too short: the decoder would then take a text byte for
+    // a huge comment count (and fail on it in ways that crash it).
+    std::vector<uint8_t> bad_vendor = good_ogg;
+    const uint8_t tag[] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto it = std::search(bad_vendor.begin(), bad_vendor.end(), tag, tag + 7);
+    ASSERT_NE(it, bad_vendor.end());
+    it[7] = 20;
     run("rm -f '" + dir + "'/music/*");
     std::vector<uint8_t> garbage(5000);
     for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = (uint8_t)(i * 31 + 7);
@@ -240,6 +251,8 @@ TEST_F(Music, BrokenFilesFallBackToTheDisc) {
         {"not FLAC at all", "flac", garbage},
         {"FLAC cut short", "flac", std::vector<uint8_t>(good_flac.begin(), good_flac.begin() + good_flac.size() * 4 / 10)},
         {"not Ogg at all", "ogg", garbage},
+        {"Ogg with a damaged header", "ogg", bad_vendor},
+        {"Ogg cut short", "ogg", std::vector<uint8_t>(good_ogg.begin(), good_ogg.begin() + good_ogg.size() / 2)},
         {"WAV cut short", "wav", std::vector<uint8_t>(good_wav.begin(), good_wav.begin() + good_wav.size() / 2)},
         {"empty WAV", "wav", {}},
     };
