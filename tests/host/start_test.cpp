@@ -243,6 +243,16 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
     }
 }
 
+// Everything a child wrote into the pipe until it closed, then the child's wait status in *st.
+std::string child_output(int fd, pid_t pid, int *st) {
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) out.append(buf, (size_t)n);
+    close(fd);
+    waitpid(pid, st, 0);
+    return out;
+}
+
 // A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
 std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir, const std::string &as_flags = "") {
     std::vector<uint8_t> code;
@@ -298,12 +308,8 @@ fe:     .long   0x060043DC
         _exit(run({"--disc", "k.cue"}) + 100);
     }
     close(fds[1]);
-    std::string err;
-    char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
-    close(fds[0]);
     int st = 0;
-    waitpid(pid, &st, 0);
+    std::string err = child_output(fds[0], pid, &st);
     ASSERT_TRUE(WIFEXITED(st)) << err;
     EXPECT_EQ(WEXITSTATUS(st), 0) << err;
     EXPECT_NE(err.find("frame limit of 7 frames reached"), std::string::npos) << err;
@@ -359,12 +365,8 @@ TEST(Watchdog, EndsAStalledChildWithItsLine) {
         _exit(0);
     }
     close(fds[1]);
-    std::string err;
-    char buf[512];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) err.append(buf, (size_t)n);
-    close(fds[0]);
     int st = 0;
-    waitpid(pid, &st, 0);
+    std::string err = child_output(fds[0], pid, &st);
     double s = (double)(sdlx_GetTicksNS() - t0) / 1e9;
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), 3);
