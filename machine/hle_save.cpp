@@ -194,6 +194,13 @@ std::string new_save_file(const std::string &name) {
     return std::string();
 }
 
+// A save is its data file and its directory file; removing it takes both (a missing one is no error).
+void remove_save_files(const std::string &file) {
+    std::error_code ec;
+    fs::remove(save_path(file, ".bin"), ec);
+    fs::remove(save_path(file, ".dir"), ec);
+}
+
 uint8_t bcd(int v) { return (uint8_t)((v / 10) << 4 | (v % 10)); }
 
 }  // namespace
@@ -234,11 +241,7 @@ void kesp_format(sh2_ctx *c) {
         c->r[0] = KESP_NO_DEVICE;
         return ret(c);
     }
-    std::error_code ec;
-    for (const save_rec &s : all_saves()) {
-        fs::remove(save_path(s.file, ".bin"), ec);
-        fs::remove(save_path(s.file, ".dir"), ec);
-    }
+    for (const save_rec &s : all_saves()) remove_save_files(s.file);
     c->r[0] = KESP_OK;
     ret(c);
 }
@@ -322,9 +325,7 @@ void kesp_delete(sh2_ctx *c) {
         c->r[0] = KESP_NO_DEVICE;
         return ret(c);
     }
-    std::error_code ec;
-    fs::remove(save_path(s.file, ".bin"), ec);
-    fs::remove(save_path(s.file, ".dir"), ec);
+    remove_save_files(s.file);
     c->r[0] = KESP_OK;
     ret(c);
 }
