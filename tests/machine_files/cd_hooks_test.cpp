@@ -1,4 +1,5 @@
 // CD status after seeks and plays, and the CD-DA services over bv_cdda.
+#include "common/cd_position.h"
 #include "machine_files/machine_files.h"
 
 namespace {
@@ -18,17 +19,6 @@ stat_bytes get_stat() {
     EXPECT_EQ(hle_raw_rd(STAT + 1, 1), 0xEEu);  // +1..+3 untouched
     return {(uint8_t)hle_raw_rd(STAT, 1),     (uint8_t)hle_raw_rd(STAT + 4, 1), (uint8_t)hle_raw_rd(STAT + 5, 1),
             (uint8_t)hle_raw_rd(STAT + 6, 1), (uint8_t)hle_raw_rd(STAT + 7, 1), hle_raw_rd(STAT + 8, 4)};
-}
-
-void pos_record(uint32_t at, uint32_t kind, uint32_t fad_or_track, uint32_t index = 0) {
-    hle_raw_wr(at, kind, 4);
-    if (kind == 2) {
-        hle_raw_wr(at + 4, fad_or_track, 1);
-        hle_raw_wr(at + 5, index, 1);
-        hle_raw_wr(at + 6, 0, 2);
-    } else {
-        hle_raw_wr(at + 4, fad_or_track, 4);
-    }
 }
 
 TEST_F(CdHooks, StatusAfterEachSeekKind) {
@@ -52,7 +42,7 @@ TEST_F(CdHooks, StatusAfterEachSeekKind) {
     uint32_t req = bv_cdda.requests;
     for (auto &k : cases) {
         SCOPED_TRACE(k.what);
-        pos_record(REC, k.kind, k.arg, k.index);
+        cd_position_record(REC, k.kind, k.arg, k.index);
         EXPECT_EQ(call(k_cdc_seek, REC).r[0], 0u);
         EXPECT_EQ(bv_cdda.requests, ++req);
         stat_bytes g = get_stat();
@@ -67,10 +57,10 @@ TEST_F(CdHooks, StatusAfterEachSeekKind) {
 
 TEST_F(CdHooks, PlayEndsAndTheSoughtPosition) {
     // Seek into track 3, then play it "from index 1 to index 99" with bit 7: the sought FAD stays.
-    pos_record(REC, 1, 650);
+    cd_position_record(REC, 1, 650);
     call(k_cdc_seek, REC);
-    pos_record(REC, 2, 3, 1);
-    pos_record(REC + 8, 2, 3, 99);
+    cd_position_record(REC, 2, 3, 1);
+    cd_position_record(REC + 8, 2, 3, 99);
     hle_raw_wr(REC + 16, 0x85, 1);
     EXPECT_EQ(call(k_cdc_play, REC).r[0], 0u);
     EXPECT_EQ(bv_cdda.fad, 650u);
@@ -85,8 +75,8 @@ TEST_F(CdHooks, PlayEndsAndTheSoughtPosition) {
 
     // Bit 7 clear: the play moves to its start; end kind 0 is the end of the last track; mode 0x7F
     // leaves the repeat count.
-    pos_record(REC, 2, 2, 0);
-    pos_record(REC + 8, 0, 0);
+    cd_position_record(REC, 2, 2, 0);
+    cd_position_record(REC + 8, 0, 0);
     hle_raw_wr(REC + 16, 0x7F, 1);
     call(k_cdc_play, REC);
     EXPECT_EQ(bv_cdda.fad, 210u);
@@ -98,8 +88,8 @@ TEST_F(CdHooks, PlayEndsAndTheSoughtPosition) {
     EXPECT_EQ(s.index, 0);
 
     // End at a FAD, start unchanged, repeat from the mode.
-    pos_record(REC, 3, 0);
-    pos_record(REC + 8, 1, 0x01000300u);
+    cd_position_record(REC, 3, 0);
+    cd_position_record(REC + 8, 1, 0x01000300u);
     hle_raw_wr(REC + 16, 0x0F, 1);
     call(k_cdc_play, REC);
     EXPECT_EQ(bv_cdda.start_fad, 210u);
