@@ -1,6 +1,7 @@
 // A small disc for the CD-DA player: a 20-sector data track, track 2 with a 1 s pregap of 1000 Hz and
 // 1 s of 441 Hz, track 3 with 2 s of 882 Hz (sox tones, full scale), served through the machine model.
 #pragma once
+#include "common/cd_position.h"
 #include "sound_fixture.h"
 
 constexpr uint32_t T2_START = 245, T2_END = 320, T3_START = 320, T3_END = 470;
@@ -62,18 +63,8 @@ protected:
     }
     // The CD play call: start and end as {kind 1, FAD} or {kind 2, track, index}, then the mode byte.
     void cd_play(uint32_t ks, uint32_t a, uint32_t b, uint32_t ke, uint32_t c, uint8_t mode) {
-        auto rec = [](uint32_t at, uint32_t kind, uint32_t x, uint32_t y) {
-            hle_raw_wr(at, kind, 4);
-            if (kind == 2) {
-                hle_raw_wr(at + 4, x, 1);
-                hle_raw_wr(at + 5, y, 1);
-                hle_raw_wr(at + 6, 0, 2);
-            } else {
-                hle_raw_wr(at + 4, x, 4);
-            }
-        };
-        rec(CD_REC, ks, a, b);
-        rec(CD_REC + 8, ke, c, 0);
+        cd_position_record(CD_REC, ks, a, b);
+        cd_position_record(CD_REC + 8, ke, c, 0);
         if (ke == 2) hle_raw_wr(CD_REC + 13, c == 0 ? 0 : 2, 1);  // index 2: to the track's end
         hle_raw_wr(CD_REC + 16, mode, 1);
         bv_cdda.pan_l = -15;
