@@ -279,6 +279,55 @@ TEST_F(VkRender, HdFrameCopiesAnUploadAndSkipsTheBadRecords) {
     EXPECT_EQ(t[65535], 65540u);
 }
 
+// Records that lie outside the atlas or carry no pixels are skipped without touching the atlas, and
+// the records after them are still copied.
+TEST_F(VkRender, HdFrameSkipsRecordsOutsideTheAtlas) {
+    gfx_hd_hooks.tex_end = tex_end;
+    start_hd(2);
+    ASSERT_EQ(gfx_hd_capable(), 1);
+    std::vector<uint8_t> px16(16 * 16 * 4, 0x5A), good(8 * 8 * 4);
+    for (size_t k = 0; k < good.size(); k++) good[k] = (uint8_t)(k * 5 + 1);
+    const vk_hd_upload bad[] = {
+        {1, -1, 0, 16, 16, px16.data()},           // left of the atlas
+        {1, 0, -8, 16, 16, px16.data()},           // above it
+        {1, 2040, 0, 16, 16, px16.data()},         // past its right edge
+        {1, 0, 2040, 16, 16, px16.data()},         // past its bottom edge
+        {1, 16, 0, 0x7FFFFFF8, 1, px16.data()},    // a width whose end does not fit in an int
+        {1, 0, 0, 16, 0, px16.data()},             // no pixels to copy
+        {1, 0, 0, 16, 16, nullptr},                // no pixel memory
+        {-1, 0, 0, 16, 16, px16.data()},           // a layer below the first
+        {2, 0, 0, 16, 16, px16.data()},            // the layer count itself
+    };
+    const int nbad = (int)(sizeof bad / sizeof bad[0]);
+    std::vector<vk_hd_upload> up(bad, bad + nbad);
+    up.push_back({1, 2040, 2040, 8, 8, good.data()});  // the last corner still copies
+    vk_info i0, i1;
+    vk_get_info(&i0);
+    g_record = {};
+    g_record.upload_count = (int32_t)up.size();
+    g_record.uploads = up.data();
+    vt::snap s;
+    flat_scene(s, 31);
+    gfx_set_scale(1);
+    gfx_render(s.s);
+    g_record = {};
+    vk_get_info(&i1);
+    EXPECT_EQ(i1.hd_skipped - i0.hd_skipped, (uint32_t)nbad);
+    EXPECT_EQ(i1.hd_uploaded - i0.hd_uploaded, 1u);
+    uint8_t *px = vk_read_hd(1, 2040, 2040, 8, 8);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(memcmp(px, good.data(), good.size()), 0);
+    free(px);
+    px = vk_read_hd(1, 0, 0, 32, 16);
+    ASSERT_NE(px, nullptr);
+    for (int k = 0; k < 32 * 16 * 4; k++)
+        if (px[k]) {
+            ADD_FAILURE() << "a skipped record wrote byte " << k;
+            break;
+        }
+    free(px);
+}
+
 // ---- HD stage layers ----
 
 gfx_hd_layers g_bg;
@@ -334,6 +383,38 @@ TEST_F(VkRender, HdBgTakesTheLayersAndDropsThemOnAnAllZeroRecord) {
 
 // ---- Movie ----
 
+// Targets that cannot be made skip the frame; the backend must not stay inside it, or the stage
+// layers of the next frames would be refused.
+TEST_F(VkRender, FailedTargetsCloseTheFrame) {
+    gfx_hd_hooks.tex_bg_prepare = bg_prepare;
+    gfx_hd_hooks.tex_bg_done = bg_done;
+    start_hd(2);
+    ASSERT_EQ(gfx_hd_capable(), 1);
+    ASSERT_EQ(gfx_backend_vulkan.begin_frame(), 0);
+    gfx_view huge = {};
+    huge.width = huge.console_width = 1 << 20;
+    huge.height = 224;
+    huge.scale = 1;
+    EXPECT_EQ(gfx_backend_vulkan.set_targets(&huge), -1);
+    std::vector<uint8_t> rgba(8 * 8 * 4, 9);
+    std::vector<uint16_t> index(8 * 8, 3);
+    gfx_hd_layers l = {8, 8, rgba.data(), 8, 8, index.data()};
+    EXPECT_EQ(gfx_backend_vulkan.hd_bg(&l), 0) << "stage layers refused after a skipped frame";
+    l = {};
+    EXPECT_EQ(gfx_backend_vulkan.hd_bg(&l), 0);
+    // The renderer draws again once its targets are made anew.
+    gfx_render_reset();
+    vt::snap s;
+    flat_scene(s, 31);
+    gfx_set_scale(1);
+    gfx_render(s.s);
+    pixels comp;
+    comp.px = gfx_read_composite(&comp.w, &comp.h);
+    EXPECT_NE(comp.px, nullptr);
+    gfx_present();
+}
+
+
 TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
     EXPECT_EQ(gfx_movie_supported(), 1);
     vt::snap s;
@@ -380,6 +461,45 @@ TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
     vk_get_info(&i);
     EXPECT_EQ(i.movie_held, 0) << "freed once that frame finished";
     gfx_present();
+}
+
+// A picture of a new size replaces the old one; a picture the device cannot hold shows the console
+// picture rather than the last movie picture.
+TEST_F(VkRender, MovieFollowsASizeChangeAndDropsAnUnshowablePicture) {
+    vt::snap s;
+    flat_scene(s, 31);
+    std::vector<uint8_t> a(32 * 18 * 4, 0), b(16 * 16 * 4, 0), wide(16385 * 4, 0);
+    for (size_t k = 0; k < a.size(); k += 4) a[k + 1] = 200, a[k + 3] = 255;
+    for (size_t k = 0; k < b.size(); k += 4) b[k + 2] = 180, b[k + 3] = 255;
+    struct step {
+        const std::vector<uint8_t> *pic;
+        int w, h;
+        uint32_t id;
+        int shown;
+        int r, g, b;
+    } steps[] = {
+        {&a, 32, 18, 1, 1, 0, 200, 0},
+        {&b, 16, 16, 2, 1, 0, 0, 180},
+        {&wide, 16385, 1, 3, 0, 248, 0, -1},
+    };
+    for (const step &t : steps) {
+        SCOPED_TRACE(t.id);
+        gfx_movie_show(t.pic->data(), t.w, t.h, t.id);
+        gfx_render(s.s);
+        vk_info i;
+        vk_get_info(&i);
+        EXPECT_EQ(i.movie_shown, t.shown);
+        pixels win;
+        win.px = vk_read_window(&win.w, &win.h);
+        ASSERT_NE(win.px, nullptr);
+        const uint8_t *c = win.at(win.w / 2, win.h / 2);
+        EXPECT_EQ(c[0], t.r);
+        EXPECT_EQ(c[1], t.g);
+        if (t.b >= 0) {
+            EXPECT_EQ(c[2], t.b);
+        }
+        gfx_present();
+    }
 }
 
 // ---- Start and fall-back ----

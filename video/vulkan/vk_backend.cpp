@@ -218,6 +218,9 @@ struct vk_state {
     // Validation messages, written through gfx_log by debug_messages.
     int validation;
     gfx_msg_queue msgs;
+
+    int loader;  // the Vulkan loader library is loaded (unloaded at shutdown)
+    int lost;    // the device was lost: frames are skipped and operations fail
 };
 vk_state g;
 int g_vsync_wanted = 1;
@@ -269,6 +272,7 @@ bool make_instance() {
         gfx_log("Vulkan: no loader: %s", sdlx_GetError());
         return false;
     }
+    g.loader = 1;
     vkGetInstanceProcAddr = (PFN_vkGetInstanceProcAddr)sdlx_Vulkan_GetVkGetInstanceProcAddr();
     if (!vkGetInstanceProcAddr) {
         gfx_log("Vulkan: the loader has no vkGetInstanceProcAddr");
@@ -439,31 +443,44 @@ bool allocate(const VkMemoryRequirements &req, VkMemoryPropertyFlags want, bool 
     return true;
 }
 
-bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
-    memset(b, 0, sizeof *b);
-    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, nullptr, 0, size, usage, VK_SHARING_MODE_EXCLUSIVE,
-                                   0, nullptr};
-    VkResult r = vkCreateBuffer(g.dev, &ci, nullptr, &b->buf);
-    if (r != VK_SUCCESS) return fail("vkCreateBuffer", r);
-    VkMemoryRequirements req;
-    vkGetBufferMemoryRequirements(g.dev, b->buf, &req);
-    if (!allocate(req, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, false, &b->mem,
-                  "a buffer"))
-        return false;
-    vkBindBufferMemory(g.dev, b->buf, b->mem, 0);
-    r = vkMapMemory(g.dev, b->mem, 0, VK_WHOLE_SIZE, 0, &b->map);
-    if (r != VK_SUCCESS) return fail("vkMapMemory", r);
-    memset(b->map, 0, (size_t)size);
-    b->size = size;
-    return true;
-}
-
 void free_buffer(buffer *b) {
     if (b->buf) vkDestroyBuffer(g.dev, b->buf, nullptr);
     if (b->mem) vkFreeMemory(g.dev, b->mem, nullptr);  // unmaps too
     memset(b, 0, sizeof *b);
 }
 
+// A host-visible buffer, mapped and zeroed. On failure nothing of it is left behind.
+bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
+    memset(b, 0, sizeof *b);
+    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, nullptr, 0, size, usage, VK_SHARING_MODE_EXCLUSIVE,
+                                   0, nullptr};
+    VkResult r = vkCreateBuffer(g.dev, &ci, nullptr, &b->buf);
+    if (r != VK_SUCCESS) {
+        b->buf = VK_NULL_HANDLE;
+        return fail("vkCreateBuffer", r);
+    }
+    VkMemoryRequirements req;
+    vkGetBufferMemoryRequirements(g.dev, b->buf, &req);
+    if (!allocate(req, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, false, &b->mem,
+                  "a buffer")) {
+        b->mem = VK_NULL_HANDLE;
+        free_buffer(b);
+        return false;
+    }
+    r = vkBindBufferMemory(g.dev, b->buf, b->mem, 0);
+    if (r == VK_SUCCESS) r = vkMapMemory(g.dev, b->mem, 0, VK_WHOLE_SIZE, 0, &b->map);
+    if (r != VK_SUCCESS) {
+        free_buffer(b);
+        return fail("binding or mapping a buffer", r);
+    }
+    memset(b->map, 0, (size_t)size);
+    b->size = size;
+    return true;
+}
+
+void free_image(image *im);
+
+// A device-local image with its view. On failure nothing of it is left behind.
 bool make_image(image *im, VkFormat fmt, int w, int h, int layers, VkImageUsageFlags usage) {
     memset(im, 0, sizeof *im);
     VkImageCreateInfo ci = {};
@@ -479,13 +496,27 @@ bool make_image(image *im, VkFormat fmt, int w, int h, int layers, VkImageUsageF
     ci.sharingMode = VK_SHARING_MODE_EXCLUSIVE;
     ci.initialLayout = VK_IMAGE_LAYOUT_UNDEFINED;
     VkResult r = vkCreateImage(g.dev, &ci, nullptr, &im->img);
-    if (r != VK_SUCCESS) return fail("vkCreateImage", r);
+    if (r != VK_SUCCESS) {
+        im->img = VK_NULL_HANDLE;
+        return fail("vkCreateImage", r);
+    }
     VkMemoryRequirements req;
     vkGetImageMemoryRequirements(g.dev, im->img, &req);
-    if (!allocate(req, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, true, &im->mem, "an image")) return false;
-    vkBindImageMemory(g.dev, im->img, im->mem, 0);
+    if (!allocate(req, VK_MEMORY_PROPERTY_DEVICE_LOCAL_BIT, true, &im->mem, "an image")) {
+        im->mem = VK_NULL_HANDLE;
+        free_image(im);
+        return false;
+    }
+    r = vkBindImageMemory(g.dev, im->img, im->mem, 0);
+    if (r != VK_SUCCESS) {
+        free_image(im);
+        return fail("vkBindImageMemory", r);
+    }
     im->view = make_view(im->img, fmt, (uint32_t)layers);
-    if (!im->view) return fail("vkCreateImageView", VK_ERROR_INITIALIZATION_FAILED);
+    if (!im->view) {
+        free_image(im);
+        return fail("vkCreateImageView", VK_ERROR_INITIALIZATION_FAILED);
+    }
     im->w = w, im->h = h, im->layers = layers;
     return true;
 }
@@ -520,10 +551,17 @@ void to_sampled(VkCommandBuffer c, const image &im) {
             VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
 }
 
-// Waits for the frame in flight (and shows a frame that was drawn but not yet presented).
+// Notes a lost device once; from then on frames are skipped and operations fail.
+void check_lost(VkResult r) {
+    if (r != VK_ERROR_DEVICE_LOST || g.lost) return;
+    g.lost = 1;
+    gfx_log("Vulkan: the device was lost; nothing more is drawn");
+}
+
+// Waits for the frame in flight.
 void wait_frame() {
     if (g.in_flight) {
-        vkWaitForFences(g.dev, 1, &g.fence, VK_TRUE, UINT64_MAX);
+        check_lost(vkWaitForFences(g.dev, 1, &g.fence, VK_TRUE, UINT64_MAX));
         g.in_flight = 0;
     }
 }
@@ -545,9 +583,11 @@ VkCommandBuffer once_begin() {
 bool once_end() {
     vkEndCommandBuffer(g.cmd_once);
     const VkSubmitInfo si = {VK_STRUCTURE_TYPE_SUBMIT_INFO, nullptr, 0, nullptr, nullptr, 1, &g.cmd_once, 0, nullptr};
+    if (g.lost) return false;
     VkResult r = vkQueueSubmit(g.queue, 1, &si, VK_NULL_HANDLE);
-    if (r != VK_SUCCESS) return fail("vkQueueSubmit", r);
-    vkQueueWaitIdle(g.queue);
+    if (r == VK_SUCCESS) r = vkQueueWaitIdle(g.queue);
+    check_lost(r);
+    if (r != VK_SUCCESS) return fail("a one-off submission", r);
     return true;
 }
 
@@ -876,13 +916,17 @@ int make_swapchain() {
     g.swap_count = n;
     for (uint32_t i = 0; i < n; i++) {
         g.swap_view[i] = make_view(g.swap_img[i], g.swap_format, 1);
-        if (!g.swap_view[i]) return -1;
-        g.swap_fb[i] = make_framebuffer(g.rp_present, g.swap_view[i], ext.width, ext.height);
-        if (!g.swap_fb[i]) return -1;
-        if (!g.sem_done[i]) {
+        if (g.swap_view[i]) g.swap_fb[i] = make_framebuffer(g.rp_present, g.swap_view[i], ext.width, ext.height);
+        if (g.swap_fb[i] && !g.sem_done[i]) {
             VkSemaphoreCreateInfo sci = {};
             sci.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
-            vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]);
+            if (vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]) != VK_SUCCESS) g.sem_done[i] = VK_NULL_HANDLE;
+        }
+        if (!g.swap_fb[i] || !g.sem_done[i]) {
+            // A half-made swap chain is not drawn into: none at all until the next attempt.
+            release_swapchain(false);
+            gfx_log("Vulkan: the swap chain images could not be set up");
+            return -1;
         }
     }
     g.swap_dirty = 0;
@@ -1043,7 +1087,7 @@ void vk_shutdown_impl(void) {
     }
     free(g.quad_first);
     if (gfx_backend_vsync == vk_set_vsync) gfx_backend_vsync = nullptr;
-    if (vkGetInstanceProcAddr) sdlx_Vulkan_UnloadLibrary();
+    if (g.loader) sdlx_Vulkan_UnloadLibrary();
     vkGetInstanceProcAddr = nullptr;
     memset(&g, 0, sizeof g);
 }
@@ -1057,7 +1101,20 @@ void vk_shutdown(void) {
     vk_shutdown_impl();
 }
 
+int make_targets(const gfx_view *v);
+
+// The renderer skips the rest of a frame whose targets could not be made, so the frame begun for it
+// is closed here; else the backend would stay "inside a frame" and refuse stage layers and read-backs.
 int vk_set_targets(const gfx_view *v) {
+    int r = make_targets(v);
+    if (r != 0 && g.recording) {
+        vkEndCommandBuffer(g.cmd);
+        g.recording = 0;
+    }
+    return r;
+}
+
+int make_targets(const gfx_view *v) {
     wait_frame();
     vkDeviceWaitIdle(g.dev);
     release_targets();
@@ -1131,8 +1188,9 @@ int vk_set_targets(const gfx_view *v) {
 int vk_begin_frame(void) {
     int w = 0, h = 0;
     sdlx_GetWindowSizeInPixels(g.win, &w, &h);
-    if (w <= 0 || h <= 0) return 1;
+    if (w <= 0 || h <= 0 || g.lost) return 1;
     wait_frame();
+    if (g.lost) return 1;
     present_pending();
     if (g.movie_free && !g.movie_show) {
         vkDeviceWaitIdle(g.dev);
@@ -1304,6 +1362,7 @@ void vk_end_frame(void) {
     vkResetFences(g.dev, 1, &g.fence);
     VkResult r = vkQueueSubmit(g.queue, 1, &si, g.fence);
     if (r != VK_SUCCESS) {
+        check_lost(r);
         fail("vkQueueSubmit", r);
         return;
     }
@@ -1363,7 +1422,7 @@ int vk_debug_messages(void) { return gfx_msgs_flush(&g.msgs, "Vulkan", "validati
 // ---- HD atlas ----
 
 int vk_hd_setup(int layers) {
-    if (!g.dev) return -1;
+    if (!g.dev || g.lost) return -1;
     wait_frame();
     vkDeviceWaitIdle(g.dev);
     free_hd();
@@ -1415,7 +1474,8 @@ void vk_hd_frame(const gfx_hd_frame *f) {
             // A record that names no layer of the atlas, lies outside it or does not fit in the rest
             // of the staging memory is skipped; its image stays missing until the next atlas reset.
             bool bad = r.layer < 0 || r.layer >= g.atlas.layers || bytes == 0 || !r.pixels || r.x < 0 || r.y < 0 ||
-                       r.x + r.w > (int)ATLAS_SIZE || r.y + r.h > (int)ATLAS_SIZE || at + bytes > STAGING_SIZE;
+                       (int64_t)r.x + r.w > (int64_t)ATLAS_SIZE || (int64_t)r.y + r.h > (int64_t)ATLAS_SIZE ||
+                       at + bytes > STAGING_SIZE;
             if (bad) {
                 g.hd_skipped++;
                 continue;
@@ -1479,7 +1539,7 @@ bool upload_image(image *im, VkFormat fmt, int w, int h, const void *px, int tex
 }
 
 int vk_hd_bg(const gfx_hd_layers *l) {
-    if (!g.dev || !l) return -1;
+    if (!g.dev || !l || g.lost) return -1;
     static const gfx_hd_layers none = {};
     if (!memcmp(l, &none, sizeof none)) {
         // Nothing to show: let go of the layers held.
@@ -1511,8 +1571,12 @@ int vk_hd_bg(const gfx_hd_layers *l) {
 // ---- Movie ----
 
 int vk_movie(const uint8_t *rgba, int w, int h, uint32_t id) {
-    if (!g.dev || !rgba || w <= 0 || h <= 0) return -1;
-    if ((uint32_t)w > g.max_dim || (uint32_t)h > g.max_dim) return -1;
+    if (!g.dev || g.lost) return -1;
+    if (!rgba || w <= 0 || h <= 0 || (uint32_t)w > g.max_dim || (uint32_t)h > g.max_dim) {
+        // A picture that cannot be shown: the console picture, not the last movie picture.
+        g.movie_show = 0;
+        return -1;
+    }
     g.movie_free = 0;
     if (g.movie_have && g.movie_id == id && g.movie.w == w && g.movie.h == h) {
         g.movie_show = 1;
