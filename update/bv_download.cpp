@@ -412,11 +412,16 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
 
     int64_t sum = 0;
     bool sizes_ok = true;
+    uint64_t block_count = 0;
     for (int i = 0; parts && i < count; i++) {
-        if (parts[i].size < 0)
+        // Sizes that overflow the sum could add up to any total and cut blocks far past the file.
+        if (parts[i].size < 0 || __builtin_add_overflow(sum, parts[i].size, &sum))
             sizes_ok = false;
-        sum += parts[i].size;
+        else
+            block_count += ((uint64_t)parts[i].size + BV_DL_BLOCK - 1) / BV_DL_BLOCK;
     }
+    if (block_count > (uint64_t)INT32_MAX)
+        sizes_ok = false;
     if (!parts || count <= 0 || !sizes_ok || total < 0 || sum != total || !sha256 || strlen(sha256) != 64) {
         bv_task_fail(task, bv_msg("manifiesto incoherente", "inconsistent manifest"));
         return 0;
@@ -426,17 +431,24 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     job.sha256[64] = 0;
 
     int n = bv_dl_blocks(parts, count, nullptr, 0);
-    job.blocks.resize((size_t)n);
+    try {
+        job.blocks.resize((size_t)n);
+        job.states.assign((size_t)n, '0');
+    } catch (...) {
+        bv_task_fail(task, "memory");
+        return 0;
+    }
     bv_dl_blocks(parts, count, job.blocks.data(), n);
-    job.states.assign((size_t)n, '0');
     make_parent_dirs(dest);
 
     // Resume only a download of this very file: same digest, full-size .part, a clean map.
     bool resume = false;
     std::string map;
     struct stat st;
-    if (read_whole(job.map_path, &map) && map.size() >= (size_t)n + 65 && strncasecmp(map.c_str(), job.sha256, 64) == 0 &&
-        map[64] == '\n' && stat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
+    // The map must be exactly the one this block table writes: a map cut for another part layout
+    // (more or fewer blocks) would mark other byte ranges as written.
+    if (read_whole(job.map_path, &map) && map.size() == (size_t)n + 66 && strncasecmp(map.c_str(), job.sha256, 64) == 0 &&
+        map[64] == '\n' && map[65 + (size_t)n] == '\n' && stat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
         resume = true;
         for (int i = 0; i < n; i++)
             if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1')

@@ -481,7 +481,9 @@ int bv_parse_pack_manifest(const char* text, BvPackManifest* out, char* err, siz
                 bad = true;
             else
                 lower_hex(part->sha256);
-            sum += part->size;
+            // Sizes whose sum overflows could wrap round to the pack's size.
+            if (__builtin_add_overflow(sum, part->size, &sum))
+                bad = true;
             p = strchr(q, '{');
         }
     } else {

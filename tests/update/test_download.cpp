@@ -188,14 +188,15 @@ TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
 TEST_F(DownloadTest, StaleMapOrWrongSizeStartsOver)
 {
     make_parts({100000, 50000});
-    for (int variant = 0; variant < 2; variant++) {
-        // A map of another digest, or a .part of another size, is not trusted.
+    for (int variant = 0; variant < 3; variant++) {
+        // A map of another digest, a .part of another size, or a map cut for another block
+        // layout (three blocks for this two-block file) is not trusted.
         mkdir(dir.c_str(), 0755);
         mkdir((dir + "/packs").c_str(), 0755);
         std::string other(64, 'a');
         std::string digest = variant == 0 ? other : sha256_hex(whole);
-        write_file(dest + ".part.map", digest + "\n11\n");
-        write_file(dest + ".part", std::string(variant == 0 ? whole.size() : whole.size() - 1, 'x'));
+        write_file(dest + ".part.map", digest + (variant == 2 ? "\n111\n" : "\n11\n"));
+        write_file(dest + ".part", std::string(variant == 1 ? whole.size() - 1 : whole.size(), 'x'));
         w->https1.clear_log();
         ASSERT_EQ(run(2), 1) << info().error;
         EXPECT_TRUE(read_file(dest) == whole);
@@ -334,4 +335,16 @@ TEST_F(DownloadTest, InconsistentRequestsAreRefused)
         EXPECT_STREQ(info().error, "inconsistent manifest");
         EXPECT_FALSE(file_exists(dest + ".part"));
     }
+    // Part sizes whose sum wraps past the 64-bit range must not pass for a small total.
+    std::vector<bv_download_part> wrap(parts.begin(), parts.begin() + 1);
+    wrap[0].size = 1000;
+    for (int i = 0; i < 4; i++) {
+        bv_download_part p = parts[1];
+        p.size = INT64_C(1) << 62;
+        wrap.push_back(p);
+    }
+    bv_task_reset(&task);
+    EXPECT_EQ(bv_download(wrap.data(), (int)wrap.size(), 1000, d.c_str(), dest.c_str(), &task, 2), 0);
+    EXPECT_STREQ(info().error, "inconsistent manifest");
+    EXPECT_FALSE(file_exists(dest + ".part"));
 }

@@ -294,6 +294,10 @@ TEST_F(ManifestTest, PackManifestChecks)
         {"empty parts with urls", pack_json(5, "[]", 3, ",\"urls\":[\"https://github.com/x\"]"), 0, 0},
         {"urls only", pack_json(5, "", 3, ",\"urls\":[\"https://github.com/x\",\"https://github.com/y\"]"), 1, 1},
         {"negative part cancels out", pack_json(5, "[" + part(0, 10) + "," + part(1, -5) + "]"), 0, 2},
+        {"part sizes wrap past 64 bits",
+         pack_json(10, "[" + part(0, 10) + "," + part(1, INT64_C(1) << 62) + "," + part(2, INT64_C(1) << 62) + "," +
+                           part(3, INT64_C(1) << 62) + "," + part(4, INT64_C(1) << 62) + "]"),
+         0, 5},
         {"bad part digest", pack_json(1, "[" + part(0, 1, "xyz") + "]"), 0, 1},
         {"version 0", pack_json(1, "[" + part(0, 1) + "]", 0), 0, 1},
     };
