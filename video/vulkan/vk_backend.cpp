@@ -948,6 +948,7 @@ void present_pending() {
     pi.pImageIndices = &g.image_index;
     VkResult r = vkQueuePresentKHR(g.queue, &pi);
     if (r == VK_ERROR_OUT_OF_DATE_KHR || r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
+    check_lost(r);
 }
 
 void release_targets() {
@@ -1311,7 +1312,10 @@ void vk_present_pass(int, int) {
         return;
     }
     if (r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
-    else if (r != VK_SUCCESS) return;
+    else if (r != VK_SUCCESS) {
+        check_lost(r);
+        return;
+    }
     g.acquired = 1;
     int dw = (int)g.swap_extent.width, dh = (int)g.swap_extent.height;
     VkClearValue black = {};
