@@ -118,6 +118,9 @@ TEST_F(HttpTest, RefusedBeforeConnecting)
         {"https://[::1]:1/x", "server not allowed: ["},
         {"http://updates.brimvalehd.net/bv/latest.json", "only https is allowed"},
         {"http://github.com/x", "only https is allowed"},
+        // The allowed host and a port in front of user information: the transport would connect
+        // to the host after the "@".
+        {"https://127.0.0.1:1@" + w->https2.url("/x").substr(8), "invalid URL"},
     };
     w->https2.clear_log();
     for (const Case& c : cases) {
@@ -170,6 +173,10 @@ TEST_F(HttpTest, RedirectsAreCheckedHopByHop)
         {w->https2.url("/r.txt"), "redirect to a server not allowed: 127.0.0.2"},
         {w->http1.url("/r.txt"), "redirect to a server not allowed: 127.0.0.1"},  // https -> http
         {"https://user@127.0.0.1/x", "redirect to a server not allowed: "},
+        // Our split reads 127.0.0.1 here; the transport's parse names 127.0.0.2, so it is refused.
+        {"https://127.0.0.1:1@" + w->https2.url("/r.txt").substr(8), "redirect to a server not allowed: 127.0.0.1"},
+        {w->https2.url("/r.txt").substr(6), "redirect to a server not allowed: 127.0.0.2"},  // "//host:port/..."
+        {"HTTPS://" + w->https2.url("/r.txt").substr(8), "redirect to a server not allowed: 127.0.0.2"},
         // Two hops: allowed first, forbidden second.
         {w->https1.url("/r.txt?redirect=" + enc(w->https2.url("/r.txt"))), "redirect to a server not allowed: 127.0.0.2"},
     };
