@@ -152,10 +152,15 @@ void gfx_render(const gfx_snapshot *s) {
     v.scale = g_scale;
     int rebuild = s->zfx1_drew != 0 || g_first;
     if (memcmp(&v, &g_view, sizeof v) != 0) {
-        if (memcmp(&v, &g_failed, sizeof v) == 0) return;
+        // A frame skipped for want of targets is still closed, so the backend is not left inside it.
+        if (memcmp(&v, &g_failed, sizeof v) == 0) {
+            if (b->end_frame) b->end_frame();
+            return;
+        }
         if (b->set_targets && b->set_targets(&v) != 0) {
             memset(&g_view, 0, sizeof g_view);
             g_failed = v;
+            if (b->end_frame) b->end_frame();
             return;
         }
         g_view = v;

@@ -227,8 +227,8 @@ TEST_F(RenderOrder, TargetsThatFailAreNotAskedForEveryFrame) {
     b.set_targets = f_set_targets;
     gfx_set_backend(&b, 0);
     g_target_fail = -1;
-    EXPECT_EQ(frame(), V({"begin_frame", "set_targets"}));
-    EXPECT_EQ(frame(), V({"begin_frame"}));
+    EXPECT_EQ(frame(), V({"begin_frame", "set_targets", "end_frame"}));
+    EXPECT_EQ(frame(), V({"begin_frame", "end_frame"}));
     // A new size is tried again; once it works the frame goes on.
     g_target_fail = 0;
     s.reg(0x00, 0x0001);
