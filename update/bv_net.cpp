@@ -81,6 +81,10 @@ int bv_host_allowed(const char* host)
     for (; host[n] && n < 255; n++)
         h[n] = (char)tolower((unsigned char)host[n]);
     h[n] = 0;
+    // A longer name is refused rather than cut: its first 255 characters could end in an allowed
+    // domain while the whole name does not.
+    if (host[n] != 0)
+        return 0;
     if (n == 0 || !host_chars_ok(h))
         return 0;
     if (strcmp(h, "127.0.0.1") == 0 || strcmp(h, "localhost") == 0)

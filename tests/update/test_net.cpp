@@ -102,6 +102,11 @@ TEST(Net, AllowedHostTable)
     };
     for (const Case& c : cases)
         EXPECT_EQ(bv_host_allowed(c.host), c.allowed) << c.host;
+    // 255 characters that end in the update domain, then more: judged as a whole, not cut.
+    std::string first = std::string(255 - strlen(".brimvalehd.net"), 'a') + ".brimvalehd.net";
+    ASSERT_EQ(first.size(), 255u);
+    EXPECT_EQ(bv_host_allowed(first.c_str()), 1);
+    EXPECT_EQ(bv_host_allowed((first + ".evil.example").c_str()), 0);
 }
 
 TEST(Net, VersionComparisonAndForm)
