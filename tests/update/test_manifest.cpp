@@ -170,6 +170,8 @@ TEST_F(ManifestTest, FormatChecks)
         {"repeated top-level key", latest("1.0.0", plat, ",\"version\":\"9.9.9\""), "latest.json: unknown format"},
         {"trailing garbage", latest("1.0.0", plat) + "x", "latest.json: unknown format"},
         {"not JSON", "\"schema\":1", "latest.json: unknown format"},
+        // The readers stop at a NUL; signed bytes after it must not go unseen.
+        {"bytes after a NUL", latest("1.0.0", plat) + std::string(1, '\0') + "{}", "latest.json: unknown format"},
     };
     for (const Case& c : cases) {
         BvGameManifest m;
