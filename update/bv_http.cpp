@@ -334,11 +334,19 @@ char* bv_http_get_text(const char* url, int64_t* size_out, char* err, size_t err
         free(t.buf);
         return nullptr;
     }
-    if (r == 1 && !t.failed && status == 200) {
+    if (t.failed) {
+        // The body did not fit in memory: say so rather than fail without a reason.
+        set_msg(err, err_size, "memory", nullptr);
+        free(t.buf);
+        return nullptr;
+    }
+    if (r == 1 && status == 200) {
         if (!t.buf) {
             t.buf = (char*)malloc(1);
-            if (!t.buf)
+            if (!t.buf) {
+                set_msg(err, err_size, "memory", nullptr);
                 return nullptr;
+            }
             t.buf[0] = 0;
         }
         if (size_out)
