@@ -1,6 +1,9 @@
 # Common settings for the project's own targets.
 
 set(BV_WARNINGS -Wall -Wextra)
+if(BV_WERROR)
+  list(APPEND BV_WARNINGS -Werror)
+endif()
 
 # bv_library(NAME DIR [DEPS ...]): a static library of every .cpp/.c file in DIR (not recursive).
 function(bv_library name)

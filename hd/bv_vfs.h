@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 #define BV_VFS_PREFIX "bvp:"
 

@@ -5,7 +5,7 @@
 #include "host/bv_port.h"
 #include "host/bv_shot.h"
 #include "host/bv_watchdog.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 // Pad word bits.
 enum : uint16_t {

@@ -1,5 +1,5 @@
 #include "host/bv_host.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 #include <stdio.h>
 #include <string.h>

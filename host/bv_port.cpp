@@ -1,7 +1,7 @@
 // port.cfg: UTF-8 "key=value" lines named after the fields of bv_port_settings.
 #include "host/bv_port.h"
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 #include <stdio.h>
 #include <stdlib.h>

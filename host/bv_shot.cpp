@@ -1,8 +1,8 @@
 #include "host/bv_shot.h"
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "host/bv_host.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 #include <dirent.h>
 #include <stdio.h>

@@ -2,14 +2,14 @@
 
 #include "host/bv_boot.h"
 #include "host/bv_cmdline.h"
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_pad_hooks.h"
 #include "host/bv_port.h"
 #include "host/bv_watchdog.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
 
 #include <stdio.h>

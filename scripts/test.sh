@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD=${BV_BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON -DBV_WERROR=ON
 cmake --build "$BUILD" -j "$(nproc)"
 # Renderer tests need a display: run under a private Xvfb when none is set.
 CTEST=(ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900)

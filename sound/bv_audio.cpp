@@ -6,7 +6,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 bv_audio_stream bv_audio_streams[BV_AUDIO_STREAMS];
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
 #include "update/sha/bv_sha256.h"

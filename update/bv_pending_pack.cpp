@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "update/bv_version.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "update/bv_net.h"
 
 namespace {

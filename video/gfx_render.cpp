@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/gfx.h"
 
 // ---- HD hooks: neutral until the HD art code puts its own in ----

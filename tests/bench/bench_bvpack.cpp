@@ -12,7 +12,7 @@
 #include "hd/bv_vfs.h"
 #include "hd/bvpack.h"
 #include "hd/pack_writer.h"
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 namespace {
 

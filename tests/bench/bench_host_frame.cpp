@@ -5,7 +5,7 @@
 #include "host/bv_input.h"
 #include "host/bv_pace.h"
 #include "host/bv_port.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 struct temp_dir {
     std::string path;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/temp_dir.h"
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "hd/bvpack.h"
 #include "hd/pack_writer.h"
 #include "common/temp_dir.h"
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_port.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The platform layer under SDL's dummy drivers (and the X server of the test run for OpenGL).
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "sound_fixture.h"
 
 namespace {

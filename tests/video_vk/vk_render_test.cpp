@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/vulkan/vk_backend.h"
 #include "video/common/scenes.h"
 

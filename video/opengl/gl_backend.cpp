@@ -7,7 +7,7 @@
 
 #include "gl_shaders.h"
 #include "video/opengl/gl_backend.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/gfx.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "quad_vert.h"
 #include "screen_plain_vert.h"
 #include "screen_vert.h"
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/vulkan/vk_backend.h"
 
 namespace {

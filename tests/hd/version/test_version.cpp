@@ -9,7 +9,7 @@
 
 #include "hd/pack_writer.h"
 #include "common/temp_dir.h"
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 #include "update/bv_pending_pack.h"
 #include "update/bv_version.h"
 

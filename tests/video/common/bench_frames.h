@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/common/scenes.h"
 
 namespace vt {

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 #include "video/common/scenes.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The platform layer over SDL2 2.26: SDL3 behaviour built from the SDL2 calls (see sdlx.h).
-#include "host/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_vulkan.h>

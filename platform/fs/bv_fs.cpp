@@ -1,4 +1,4 @@
-#include "host/fs/bv_fs.h"
+#include "platform/fs/bv_fs.h"
 
 #include <dirent.h>
 #include <errno.h>
