@@ -348,3 +348,54 @@ TEST_F(DownloadTest, InconsistentRequestsAreRefused)
     EXPECT_STREQ(info().error, "inconsistent manifest");
     EXPECT_FALSE(file_exists(dest + ".part"));
 }
+
+// Links planted at the .part or .part.map names are never written through or read: the download
+// starts over with plain files of its own, the link targets keep their bytes, and the installed file
+// is a regular file. A FIFO or an empty folder at the .part name is removed the same way.
+TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
+{
+    make_parts({100000, 50000});
+    struct {
+        const char* what;
+        const char* at;    // ".part" or ".part.map"
+        const char* kind;  // "link", "fifo" or "dir"
+        bool good_map;     // a map that would resume (all blocks done)
+    } cases[] = {
+        {"link at .part", ".part", "link", false},
+        {"link at .part with a resumable map", ".part", "link", true},
+        {"link at .part.map", ".part.map", "link", false},
+        {"FIFO at .part", ".part", "fifo", false},
+        {"empty folder at .part", ".part", "dir", false},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string victim = w->dir + "/victim_" + std::to_string(&k - cases);
+        // The victim has the download's size, so a followed link would also pass the size test.
+        std::string victim_bytes(whole.size(), 'v');
+        if (!strcmp(k.at, ".part.map"))
+            victim_bytes = sha256_hex(whole) + "\n11\n";
+        write_file(victim, victim_bytes);
+        mkdir(dir.c_str(), 0755);
+        mkdir((dir + "/packs").c_str(), 0755);
+        std::string planted = dest + k.at;
+        if (!strcmp(k.kind, "link"))
+            ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
+        else if (!strcmp(k.kind, "fifo"))
+            ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+        else
+            ASSERT_EQ(mkdir(planted.c_str(), 0755), 0);
+        if (k.good_map)
+            write_file(dest + ".part.map", sha256_hex(whole) + "\n11\n");
+        w->https1.clear_log();
+        ASSERT_EQ(run(2), 1) << info().error;
+        EXPECT_TRUE(read_file(victim) == victim_bytes) << "the link's target is untouched";
+        struct stat st;
+        ASSERT_EQ(lstat(dest.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the installed file is a plain file";
+        EXPECT_TRUE(read_file(dest) == whole);
+        EXPECT_EQ(log_for(sub).size(), 2u) << "fetched afresh";
+        EXPECT_FALSE(file_exists(dest + ".part"));
+        EXPECT_FALSE(file_exists(dest + ".part.map"));
+        unlink(dest.c_str());
+    }
+}
