@@ -157,8 +157,8 @@ static void* dl_worker(void* arg)
             int status = 0;
             int64_t total = 0;
             char msg[512] = {0};
-            int r = bv_http_get(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status, &total, msg,
-                                sizeof msg);
+            int r = bv_http_get_cancellable(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status,
+                                            &total, msg, sizeof msg, task);
             if (status == 200 && !whole) {
                 // The server sends whole files for ranges: fetched part by part after the workers.
                 bv_task_add(task, -(int64_t)s.written);
@@ -249,7 +249,7 @@ static bool whole_part_fallback(dl_job* job, int64_t total)
             int status = 0;
             int64_t t = 0;
             char msg[512] = {0};
-            int r = bv_http_get(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg);
+            int r = bv_http_get_cancellable(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg, task);
             if (r == 1 && !s.write_failed && s.written == (uint64_t)part.size && status == 200) {
                 got = true;
                 break;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "update/bv_download.h"
+#include "update/bv_http.h"
 #include "update/bv_net.h"
 #include "update_support.h"
 
@@ -398,4 +399,40 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
         EXPECT_FALSE(file_exists(dest + ".part.map"));
         unlink(dest.c_str());
     }
+}
+
+// A cancel ends a transfer within about a second wherever it stands: while the answer is held back
+// or while the body trickles in too slowly to reach the sink (the low-speed limit is lengthened so
+// that only the cancel can end them).
+TEST_F(DownloadTest, CancelEndsAnyTransferWithinASecond)
+{
+    bv_http_low_speed_seconds = 120;
+    struct Case {
+        const char* what;
+        const char* query;
+    } cases[] = {
+        {"answer held back", "?delay_ms=20000"},
+        {"body dripped a byte every 3 s", "?drip=1:3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_parts({5000}, 0, c.query);
+        w->https1.clear_log();
+        std::chrono::steady_clock::time_point cancelled_at;
+        std::thread canceller([&] {
+            while (log_for(sub).empty())
+                usleep(5000);
+            usleep(500000);
+            cancelled_at = std::chrono::steady_clock::now();
+            bv_task_cancel(&task);
+        });
+        int r = run(1);
+        auto ended = std::chrono::steady_clock::now();
+        canceller.join();
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(info().state, BV_TASK_CANCELLED);
+        EXPECT_STREQ(info().error, "cancelled");
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(ended - cancelled_at).count(), 1300);
+    }
+    bv_http_low_speed_seconds = BV_HTTP_LOW_SPEED_SECONDS;
 }
