@@ -524,6 +524,9 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
             if (!whole_part_fallback(&job, total))
                 job.error = true;
         }
+        // The blocks reach the disk before the file can be moved into place.
+        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0)
+            job.error = true;
         if (close(job.fd) != 0)
             job.error = true;
         job.fd = -1;
