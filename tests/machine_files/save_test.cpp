@@ -313,6 +313,7 @@ TEST_F(Saves, ASaveWhoseLengthDisagreesWithItsRecordIsDamaged) {
 TEST_F(Saves, FormatReportsFailureWhenNothingCouldBeDeleted) {
     ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
     ASSERT_EQ(write("BRIMVALE_02", 500, 2), 0u);
+    testing::internal::CaptureStderr();
     pid_t pid = fork();
     if (pid == 0) {
         // Read-only for whoever runs the format (root ignores folder permissions, so the child gives
@@ -325,8 +326,11 @@ TEST_F(Saves, FormatReportsFailureWhenNothingCouldBeDeleted) {
     }
     int st = 0;
     waitpid(pid, &st, 0);
+    std::string err = testing::internal::GetCapturedStderr();
     chmod(hle_save_dir, 0755);
     chmod(dir.c_str(), 0700);
+    EXPECT_NE(err.find("[hle] save: cannot delete "), std::string::npos) << err;
+    EXPECT_NE(err.find("BRIMVALE_02.bin"), std::string::npos) << err;
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), (int)KESP_NO_DEVICE);
     EXPECT_EQ(read("BRIMVALE_01"), 0u);
