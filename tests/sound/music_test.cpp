@@ -325,12 +325,13 @@ TEST_F(Music, HostileFilesThatPassThePageCheckFallBackToTheDisc) {
         const char *what;
         const char *ext;
         std::vector<uint8_t> bytes;
+        const char *why;
     } cases[] = {
-        {"Ogg comment count 0x40000000", "ogg", good},
-        {"Ogg vendor length past the packet", "ogg", good},
-        {"Ogg codebook without its sync pattern", "ogg", good},
-        {"Ogg setup header with its mode count maxed", "ogg", good},
-        {"WAV of a million empty chunks", "wav", flood},
+        {"Ogg comment count 0x40000000", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg vendor length past the packet", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg codebook without its sync pattern", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg setup header with its mode count maxed", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"WAV of a million empty chunks", "wav", flood, "(more than 256 chunks)"},
     };
     put_le32_at(cases[0].bytes, count_at, 0x40000000u);
     put_le32_at(cases[1].bytes, vendor_at, 0x7FFFFFF0u);
@@ -352,6 +353,7 @@ TEST_F(Music, HostileFilesThatPassThePageCheckFallBackToTheDisc) {
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_LT(secs, 2.0) << "the audio frames must not stall";
+        EXPECT_NE(err.find(k.why), std::string::npos) << err;
         EXPECT_NE(err.find("[disc] music: \""), std::string::npos) << err;
         EXPECT_NE(err.find("the disc track plays"), std::string::npos) << err;
         EXPECT_EQ(cdda_player_source(), CDDA_SRC_DISC);
