@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +180,7 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         {"FIFO as the track file", "file", "fifo", "named by the sheet is not a regular file; refused"},
         {"folder as the track file", "file", "dir", "named by the sheet is not a regular file; refused"},
         {"device as the track file", "file", "dev", "named by the sheet is not a regular file; refused"},
+        {"socket as the track file", "file", "socket", "named by the sheet is not a regular file; refused"},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.what);
@@ -189,6 +192,15 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         if (!strcmp(k.bin_kind, "fifo")) ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0);
         else if (!strcmp(k.bin_kind, "dir")) ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
         else if (!strcmp(k.bin_kind, "dev")) ASSERT_EQ(symlink("/dev/zero", bin.c_str()), 0);
+        else if (!strcmp(k.bin_kind, "socket")) {
+            int sfd = socket(AF_UNIX, SOCK_STREAM, 0);
+            struct sockaddr_un sa = {};
+            sa.sun_family = AF_UNIX;
+            ASSERT_LT(bin.size(), sizeof sa.sun_path);
+            memcpy(sa.sun_path, bin.c_str(), bin.size() + 1);
+            ASSERT_EQ(bind(sfd, (struct sockaddr *)&sa, sizeof sa), 0);
+            close(sfd);
+        }
         else write_bytes(bin, std::vector<uint8_t>(2352 * 4));
         std::string log = dir + "/err.txt";
         pid_t pid = fork();
