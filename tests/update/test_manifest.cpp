@@ -442,4 +442,13 @@ TEST_F(ManifestTest, OnlyRealTopLevelMembersOfTheRightTypeCount)
             }
         }
     }
+    // Notes longer than the record are cut at a character boundary, never inside a character.
+    std::string accents;
+    for (int i = 0; i < 3000; i++)
+        accents += "\xC3\xA9";
+    BvPackManifest m;
+    std::string msg;
+    ASSERT_EQ(pack(head + "\"version\":3,\"size\":41,\"notes_en\":\"" + accents + "\"," + tail, &m, &msg), 1) << msg;
+    EXPECT_EQ(strlen(m.notes), 4094u) << "2,047 whole characters; the half of the next is dropped";
+    EXPECT_EQ((unsigned char)m.notes[4093], 0xA9);
 }
