@@ -1,7 +1,6 @@
 // Ogg Vorbis replacement music through libvorbisfile, the reference decoder, reading the file through
 // our own stdio handle.
 #include <vorbis/vorbisfile.h>
-#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
