@@ -8,6 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   # libraries
   libsdl2-dev libdav1d-dev libzstd-dev libmbedtls-dev libstb-dev libflac-dev
+  libvorbis-dev libjansson-dev
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
