@@ -48,8 +48,8 @@ SH2_COLD void sleep_ignored(uint32_t pc) {
 
 SH2_INLINE uint32_t fetch(uint32_t pc) { return sh2_is_hi(pc) ? sh2_hi_rd16(pc) : sh2_bus_rd16(pc); }
 
-SH2_INLINE uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)v; }
-SH2_INLINE uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)v; }
+SH2_INLINE uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
+SH2_INLINE uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
 SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
 
 // Runs the target of a call (its slot's native code, or interpreted) and gives where to continue.
@@ -370,12 +370,12 @@ op_STC_VBR: R[RN] = c->vbr; SH2_END;
 op_MOVB_S0: sh2_bus_wr8(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVW_S0: sh2_bus_wr16(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVL_S0: sh2_bus_wr32(R[0] + R[RN], R[RM]); SH2_END;
-op_MUL_L: c->macl = R[RN] * R[RM]; SH2_END;
+op_MUL_L: sh2_mul_l(c, R[RN], R[RM]); SH2_END;
 op_CLRT: c->t = 0; SH2_END;
 op_SETT: c->t = 1; SH2_END;
-op_CLRMAC: c->mach = c->macl = 0; SH2_END;
+op_CLRMAC: sh2_clrmac(c); SH2_END;
 op_NOP: SH2_END;
-op_DIV0U: c->q = c->m = c->t = 0; SH2_END;
+op_DIV0U: sh2_div0u(c); SH2_END;
 op_MOVT: R[RN] = c->t; SH2_END;
 op_STS_MACH: R[RN] = c->mach; SH2_END;
 op_STS_MACL: R[RN] = c->macl; SH2_END;
@@ -396,11 +396,7 @@ op_MOVL_S: sh2_bus_wr32(R[RN], R[RM]); SH2_END;
 op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; sh2_bus_wr8(a, v); R[RN] = a; SH2_END; }
 op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; sh2_bus_wr16(a, v); R[RN] = a; SH2_END; }
 op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; sh2_bus_wr32(a, v); R[RN] = a; SH2_END; }
-op_DIV0S:
-    c->q = R[RN] >> 31;
-    c->m = R[RM] >> 31;
-    c->t = c->q ^ c->m;
-    SH2_END;
+op_DIV0S: sh2_div0s(c, R[RM], R[RN]); SH2_END;
 op_TST: c->t = (R[RN] & R[RM]) == 0; SH2_END;
 op_AND: R[RN] &= R[RM]; SH2_END;
 op_XOR: R[RN] ^= R[RM]; SH2_END;
@@ -411,28 +407,18 @@ op_CMP_STR: {
     SH2_END;
 }
 op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
-op_MULU_W: c->macl = (R[RN] & 0xFFFFu) * (R[RM] & 0xFFFFu); SH2_END;
-op_MULS_W: c->macl = (uint32_t)((int32_t)(int16_t)R[RN] * (int32_t)(int16_t)R[RM]); SH2_END;
+op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
+op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;
 
 op_CMP_EQ: c->t = R[RN] == R[RM]; SH2_END;
 op_CMP_HS: c->t = R[RN] >= R[RM]; SH2_END;
 op_CMP_GE: c->t = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
 op_DIV1: sh2_div1(c, (int)RN, (int)RM); SH2_END;
-op_DMULU: {
-    uint64_t p = (uint64_t)R[RN] * R[RM];
-    c->mach = (uint32_t)(p >> 32);
-    c->macl = (uint32_t)p;
-    SH2_END;
-}
+op_DMULU: sh2_dmulu_l(c, R[RN], R[RM]); SH2_END;
 op_CMP_HI: c->t = R[RN] > R[RM]; SH2_END;
 op_CMP_GT: c->t = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
 op_SUB: R[RN] -= R[RM]; SH2_END;
-op_SUBC: {
-    uint32_t a = R[RN], b = R[RM], tmp = a - b, r = tmp - c->t;
-    c->t = (a < tmp) | (tmp < r);
-    R[RN] = r;
-    SH2_END;
-}
+op_SUBC: R[RN] = sh2_subc(c, R[RN], R[RM]); SH2_END;
 op_SUBV: {
     uint32_t a = R[RN], b = R[RM], r = a - b;
     c->t = ((a ^ b) & (a ^ r)) >> 31;
@@ -440,18 +426,8 @@ op_SUBV: {
     SH2_END;
 }
 op_ADD: R[RN] += R[RM]; SH2_END;
-op_DMULS: {
-    uint64_t p = (uint64_t)((int64_t)(int32_t)R[RN] * (int64_t)(int32_t)R[RM]);
-    c->mach = (uint32_t)(p >> 32);
-    c->macl = (uint32_t)p;
-    SH2_END;
-}
-op_ADDC: {
-    uint32_t a = R[RN], b = R[RM], tmp = a + b, r = tmp + c->t;
-    c->t = (tmp < a) | (r < tmp);
-    R[RN] = r;
-    SH2_END;
-}
+op_DMULS: sh2_dmuls_l(c, R[RN], R[RM]); SH2_END;
+op_ADDC: R[RN] = sh2_addc(c, R[RN], R[RM]); SH2_END;
 op_ADDV: {
     uint32_t a = R[RN], b = R[RM], r = a + b;
     c->t = ((a ^ r) & (b ^ r)) >> 31;
@@ -460,19 +436,19 @@ op_ADDV: {
 }
 
 op_MAC_W: sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
-op_SHLL: c->t = R[RN] >> 31; R[RN] <<= 1; SH2_END;
-op_SHLR: c->t = R[RN] & 1; R[RN] >>= 1; SH2_END;
-op_SHAR: c->t = R[RN] & 1; R[RN] = (uint32_t)((int32_t)R[RN] >> 1); SH2_END;
-op_ROTL: c->t = R[RN] >> 31; R[RN] = R[RN] << 1 | c->t; SH2_END;
-op_ROTR: c->t = R[RN] & 1; R[RN] = R[RN] >> 1 | c->t << 31; SH2_END;
-op_ROTCL: { uint32_t t = R[RN] >> 31; R[RN] = R[RN] << 1 | c->t; c->t = t; SH2_END; }
-op_ROTCR: { uint32_t t = R[RN] & 1; R[RN] = R[RN] >> 1 | c->t << 31; c->t = t; SH2_END; }
-op_SHLL2: R[RN] <<= 2; SH2_END;
-op_SHLR2: R[RN] >>= 2; SH2_END;
-op_SHLL8: R[RN] <<= 8; SH2_END;
-op_SHLR8: R[RN] >>= 8; SH2_END;
-op_SHLL16: R[RN] <<= 16; SH2_END;
-op_SHLR16: R[RN] >>= 16; SH2_END;
+op_SHLL: R[RN] = sh2_shll(c, R[RN]); SH2_END;  // SHAL decodes here too
+op_SHLR: R[RN] = sh2_shlr(c, R[RN]); SH2_END;
+op_SHAR: R[RN] = sh2_shar(c, R[RN]); SH2_END;
+op_ROTL: R[RN] = sh2_rotl(c, R[RN]); SH2_END;
+op_ROTR: R[RN] = sh2_rotr(c, R[RN]); SH2_END;
+op_ROTCL: R[RN] = sh2_rotcl(c, R[RN]); SH2_END;
+op_ROTCR: R[RN] = sh2_rotcr(c, R[RN]); SH2_END;
+op_SHLL2: R[RN] = sh2_shll_n(R[RN], 2); SH2_END;
+op_SHLR2: R[RN] = sh2_shlr_n(R[RN], 2); SH2_END;
+op_SHLL8: R[RN] = sh2_shll_n(R[RN], 8); SH2_END;
+op_SHLR8: R[RN] = sh2_shlr_n(R[RN], 8); SH2_END;
+op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
+op_SHLR16: R[RN] = sh2_shlr_n(R[RN], 16); SH2_END;
 op_DT: c->t = --R[RN] == 0; SH2_END;
 op_CMP_PZ: c->t = (int32_t)R[RN] >= 0; SH2_END;
 op_CMP_PL: c->t = (int32_t)R[RN] > 0; SH2_END;
@@ -512,17 +488,12 @@ op_MOVL_P: { uint32_t v = sh2_bus_rd32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
 op_NOT: R[RN] = ~R[RM]; SH2_END;
 op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
 op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
-op_NEGC: {
-    uint32_t tmp = 0 - R[RM], r = tmp - c->t;
-    c->t = (0 < tmp) | (tmp < r);
-    R[RN] = r;
-    SH2_END;
-}
+op_NEGC: R[RN] = sh2_negc(c, R[RM]); SH2_END;
 op_NEG: R[RN] = 0 - R[RM]; SH2_END;
-op_EXTUB: R[RN] = R[RM] & 0xFFu; SH2_END;
-op_EXTUW: R[RN] = R[RM] & 0xFFFFu; SH2_END;
-op_EXTSB: R[RN] = sx8(R[RM]); SH2_END;
-op_EXTSW: R[RN] = sx16(R[RM]); SH2_END;
+op_EXTUB: R[RN] = sh2_extu_b(R[RM]); SH2_END;
+op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
+op_EXTSB: R[RN] = sh2_exts_b(R[RM]); SH2_END;
+op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
 
 op_ADD_I: R[RN] += sx8(op); SH2_END;
 

@@ -1,10 +1,11 @@
 // Helpers of every translated unit. Each unit that includes this header gets its own copy of them.
-// Kept light on purpose: thousands of units include it, and nothing else.
+// Kept light on purpose: thousands of units include it, and nothing else. It is the whole contract of
+// a unit: guest memory (sh2_mem.h), the SH-2 arithmetic (sh2_ops.h) and the few runtime entry points of
+// the call protocol (sh2_link.h); never the writable slot tables or the interpreter.
 #pragma once
-#include "runtime/sh2_call.h"
+#include "runtime/sh2_link.h"
+#include "runtime/sh2_mem.h"
 #include "runtime/sh2_ops.h"
-
-extern int32_t sh2_wide_x;
 
 // Marks a translated entry point; the function-table generator reads these markers.
 #define SH2_ENTRY
@@ -45,13 +46,13 @@ static inline void wr8(uint32_t a, uint32_t v) { sh2_bus_wr8(a, v); }
 static inline void wr16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
 static inline void wr32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
 
-static inline uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(uint8_t)v; }
-static inline uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(uint16_t)v; }
+static inline uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
+static inline uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
 // mov.b / mov.w loads sign-extend.
 static inline uint32_t rds8(uint32_t a) { return sx8(rd8(a)); }
 static inline uint32_t rds16(uint32_t a) { return sx16(rd16(a)); }
 // Arithmetic right shift of a guest word.
-static inline uint32_t shar(uint32_t v, unsigned n) { return (uint32_t)((int32_t)v >> (n & 31)); }
+static inline uint32_t shar(uint32_t v, unsigned n) { return sh2_shar_n(v, n); }
 
 // The guest stack grows down in steps of 4.
 static inline void push(sh2_ctx *c, uint32_t v) {
@@ -99,51 +100,5 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
         return;                 \
     } while (0)
 
-// Multiplies as the SH-2 defines them.
-static inline void sh2_muls_w(sh2_ctx *c, uint32_t a, uint32_t b) {
-    c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
-}
-static inline void sh2_mulu_w(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = (a & 0xFFFFu) * (b & 0xFFFFu); }
-static inline void sh2_mul_l(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = a * b; }
-static inline void sh2_set_mac64(sh2_ctx *c, uint64_t v) {
-    c->mach = (uint32_t)(v >> 32);
-    c->macl = (uint32_t)v;
-}
-static inline uint64_t sh2_mac64(const sh2_ctx *c) { return (uint64_t)c->mach << 32 | c->macl; }
-static inline void sh2_dmuls_l(sh2_ctx *c, uint32_t a, uint32_t b) {
-    sh2_set_mac64(c, (uint64_t)((int64_t)(int32_t)a * (int64_t)(int32_t)b));
-}
-static inline void sh2_dmulu_l(sh2_ctx *c, uint32_t a, uint32_t b) { sh2_set_mac64(c, (uint64_t)a * b); }
-static inline void sh2_clrmac(sh2_ctx *c) { c->mach = c->macl = 0; }
-
-// DIV0S / DIV0U and the T-chained steps around sh2_div1.
-static inline void sh2_div0s(sh2_ctx *c, uint32_t rm, uint32_t rn) {
-    c->q = rn >> 31;
-    c->m = rm >> 31;
-    c->t = c->q ^ c->m;
-}
-static inline void sh2_div0u(sh2_ctx *c) { c->q = c->m = c->t = 0; }
-static inline uint32_t sh2_rotcl(sh2_ctx *c, uint32_t v) {
-    uint32_t t = v >> 31;
-    v = v << 1 | (c->t & 1);
-    c->t = t;
-    return v;
-}
-static inline uint32_t sh2_rotcr(sh2_ctx *c, uint32_t v) {
-    uint32_t t = v & 1;
-    v = v >> 1 | (c->t & 1) << 31;
-    c->t = t;
-    return v;
-}
-static inline uint32_t sh2_addc(sh2_ctx *c, uint32_t n, uint32_t m) {
-    uint32_t tmp = n + m;
-    uint32_t r = tmp + (c->t & 1);
-    c->t = (tmp < n) || (r < tmp);
-    return r;
-}
-static inline uint32_t sh2_subc(sh2_ctx *c, uint32_t n, uint32_t m) {
-    uint32_t tmp = n - m;
-    uint32_t r = tmp - (c->t & 1);
-    c->t = (n < tmp) || (tmp < r);
-    return r;
-}
+// The SH-2 arithmetic (multiplies, MAC, DIV0S/DIV0U/DIV1, ADDC/SUBC/NEGC, shifts and rotates, sign
+// extension) is in runtime/sh2_ops.h, shared with the interpreter.
