@@ -54,7 +54,7 @@ void k_pad_decode(sh2_ctx *c) {
     }
     // Every "all players" read ORs over this many records; absent pads read 0.
     sh2_bus_wr8(BV_PAD_PLAYERS_BYTE, BV_PADS);
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void k_pad_collect(sh2_ctx *c) {
@@ -65,7 +65,7 @@ void k_pad_collect(sh2_ctx *c) {
     ++bv_pad_collect_calls;
     uint32_t n = sh2_bus_rd8(BV_PAD_COLLECT_COUNTDOWN);
     if (n) sh2_bus_wr8(BV_PAD_COLLECT_COUNTDOWN, n - 1);
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void k_per_init(sh2_ctx *c) {
@@ -82,7 +82,7 @@ void k_per_init(sh2_ctx *c) {
     sh2_bus_wr8(0x060474A4u, 1);
     sh2_bus_wr8(0x0604746Cu, 1);
     c->r[0] = 0;
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void bv_pad_hooks_install(void) {

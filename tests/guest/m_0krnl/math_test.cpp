@@ -77,7 +77,7 @@ TEST(Trig, DirectionAngle) {
     for (const dir_case &t : dir_cases) {
         guest_fixture f(&m_0krnl_module);
         atan_table(f);
-        f.stub(k0::RT_SDIV, [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
         f.c.r[4] = t.x;
         f.c.r[5] = t.y;
         f.run(0x06009784);

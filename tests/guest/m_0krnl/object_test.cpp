@@ -64,10 +64,10 @@ TEST(ObjectRecord, KindSetterCallsTheDefaultsThroughTheSlot) {
 TEST(ObjectRecord, DispatcherTailJumpsByKind) {
     struct {
         uint32_t kind, target;  // 0 = returns at once
-    } cases[] = {{0, k0::DRAW_KIND0}, {1, k0::DRAW_KIND1}, {2, k0::DRAW_KIND2}, {3, k0::DRAW_KIND3}, {4, 0}, {0xFFFF, 0}};
+    } cases[] = {{0, k0::F_0600FC9C}, {1, k0::F_0600F0A8}, {2, k0::F_06010690}, {3, k0::F_06010E68}, {4, 0}, {0xFFFF, 0}};
     for (auto t : cases) {
         guest_fixture f(&m_0krnl_module);
-        for (uint32_t a : {k0::DRAW_KIND0, k0::DRAW_KIND1, k0::DRAW_KIND2, k0::DRAW_KIND3}) f.stub(a);
+        for (uint32_t a : {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}) f.stub(a);
         f.put16(OBJ, t.kind);
         f.c.r[4] = OBJ;
         f.c.pr = 0x06071234;
@@ -94,7 +94,7 @@ TEST(ObjectRecord, SlotChainRelease) {
     for (auto t : cases) {
         guest_fixture f(&m_0krnl_module);
         // The release leaves other values in R0 and R4.
-        f.stub(k0::SLOT_RELEASE, [](sh2_ctx &x) { x.r[0] = x.r[4] = 0x12345678; });
+        f.stub(k0::F_0600F1D4, [](sh2_ctx &x) { x.r[0] = x.r[4] = 0x12345678; });
         f.put16(OBJ + 30, t.head);
         f.c.r[4] = OBJ;
         f.run(0x06005D28);

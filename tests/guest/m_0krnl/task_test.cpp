@@ -112,7 +112,7 @@ TEST(SizeToRecords, RoundsUpAndGivesOneForZero) {
     } cases[] = {{0, 1}, {1, 1}, {128, 1}, {129, 2}, {212, 2}, {320, 3}, {0x10080, 1}, {0xFFFF, 512}};
     for (auto t : cases) {
         guest_fixture f(&m_0krnl_module);
-        f.stub(k0::RT_SMOD, [](sh2_ctx &x) { x.r[0] = (uint32_t)srem(x.r[1], x.r[0]); });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)srem(x.r[1], x.r[0]); });
         f.c.r[4] = t.size;
         f.run(0x060094F4);
         EXPECT_EQ(f.c.r[0], t.want) << "size " << t.size;
