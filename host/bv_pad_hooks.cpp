@@ -86,7 +86,7 @@ void k_per_init(sh2_ctx *c) {
 }
 
 void bv_pad_hooks_install(void) {
-    sh2_override(BV_K_PAD_COLLECT, k_pad_collect);
-    sh2_override(BV_K_PAD_DECODE, k_pad_decode);
-    sh2_override(BV_K_PER_INIT, k_per_init);
+    sh2_override(k0::F_060072F4, k_pad_collect);
+    sh2_override(k0::F_0600731A, k_pad_decode);
+    sh2_override(k0::F_06015428, k_per_init);
 }

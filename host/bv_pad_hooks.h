@@ -3,11 +3,10 @@
 #include <stdint.h>
 #include <time.h>
 
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
-constexpr uint32_t BV_K_PAD_COLLECT = 0x060072F4u;
-constexpr uint32_t BV_K_PAD_DECODE = 0x0600731Au;
-constexpr uint32_t BV_K_PER_INIT = 0x06015428u;
+// The hooks sit at k0::F_060072F4 (collect), k0::F_0600731A (decode) and k0::F_06015428 (set-up).
 
 constexpr uint32_t BV_PAD_RAW_TABLE = 0x0602BED4u;     // 12 records of 8 bytes
 constexpr uint32_t BV_PAD_MAPPED_TABLE = 0x0602BE74u;  // the same layout, after key_map

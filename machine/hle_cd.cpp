@@ -191,11 +191,11 @@ void k_cdc_hirq(sh2_ctx *c) {
 void hle_cd_install(void) {
     const char *v = getenv("BV_TRACE_CD");
     hle_trace_cd = v && *v && strcmp(v, "0") != 0;
-    sh2_override(HLE_K_CDDA_LEVEL, k_cdda_level);
-    sh2_override(HLE_K_CDDA_PLAY_TRACK, k_cdda_play_track);
-    sh2_override(HLE_K_CDDA_PAUSE, k_cdda_pause);
-    sh2_override(HLE_K_CDC_GET_STAT, k_cdc_get_stat);
-    sh2_override(HLE_K_CDC_PLAY, k_cdc_play);
-    sh2_override(HLE_K_CDC_SEEK, k_cdc_seek);
-    sh2_override(HLE_K_CDC_HIRQ, k_cdc_hirq);
+    sh2_override(k0::F_060086D4, k_cdda_level);
+    sh2_override(k0::F_06008714, k_cdda_play_track);
+    sh2_override(k0::F_060089BA, k_cdda_pause);
+    sh2_override(k0::F_06013ADA, k_cdc_get_stat);
+    sh2_override(k0::F_06013E48, k_cdc_play);
+    sh2_override(k0::F_06013F06, k_cdc_seek);
+    sh2_override(k0::F_06013F82, k_cdc_hirq);
 }

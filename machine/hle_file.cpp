@@ -298,17 +298,17 @@ void k_vrn_ok(sh2_ctx *c) {
 }
 
 void hle_file_install(void) {
-    sh2_override(HLE_K_FILESIZE, k_filesize);
-    sh2_override(HLE_K_LOADFILE, k_loadfile);
-    sh2_override(HLE_K_VRN_INIT, k_vrn_init);
-    sh2_override(HLE_K_VRN_NAME_TO_ID, k_vrn_name_to_id);
-    sh2_override(HLE_K_VRN_OPEN, k_vrn_open);
-    sh2_override(HLE_K_VRN_CLOSE, k_vrn_close);
-    sh2_override(HLE_K_VRN_GET_SIZE, k_vrn_get_size);
-    sh2_override(HLE_K_VRN_LOAD, k_vrn_load);
-    sh2_override(HLE_K_VRN_FREAD, k_vrn_fread);
-    sh2_override(HLE_K_VRN_NW_FREAD, k_vrn_nw_fread);
-    sh2_override(HLE_K_VRN_NW_GET_STAT, k_vrn_nw_get_stat);
+    sh2_override(k0::F_060090D2, k_filesize);
+    sh2_override(k0::F_06009124, k_loadfile);
+    sh2_override(k0::F_06012430, k_vrn_init);
+    sh2_override(k0::F_06012610, k_vrn_name_to_id);
+    sh2_override(k0::F_060126C0, k_vrn_open);
+    sh2_override(k0::F_06012750, k_vrn_close);
+    sh2_override(k0::F_060128E4, k_vrn_get_size);
+    sh2_override(k0::F_060129B8, k_vrn_load);
+    sh2_override(k0::F_06012A64, k_vrn_fread);
+    sh2_override(k0::F_06012B94, k_vrn_nw_fread);
+    sh2_override(k0::F_06012D70, k_vrn_nw_get_stat);
     for (uint32_t a : HLE_K_VRN_OK) sh2_override(a, k_vrn_ok);
 }
 

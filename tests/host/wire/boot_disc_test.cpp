@@ -128,9 +128,9 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(rc, 0) << err;
     EXPECT_EQ(sh2_slot_fn(k0::F_060043DC), (sh2_fn)k_frame_end);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_DECODE), (sh2_fn)k_pad_decode);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_COLLECT), (sh2_fn)k_pad_collect);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PER_INIT), (sh2_fn)k_per_init);
+    EXPECT_EQ(sh2_slot_fn(k0::F_0600731A), (sh2_fn)k_pad_decode);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060072F4), (sh2_fn)k_pad_collect);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06015428), (sh2_fn)k_per_init);
     bv_host_ops.hle_shutdown();
 }
 
