@@ -59,15 +59,20 @@ static inline uint32_t pop(sh2_ctx *c) {
 
 // A routine's frame from its saves list (sh2_saves): pushed in order, popped in reverse. A step of a
 // push chain whose callers pushed the first `from` saves themselves pushes the rest.
-static inline uint32_t *sh2_save_reg(sh2_ctx *c, uint8_t code) {
+__attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, uint8_t code) {
     if (code < 16) return &c->r[code];
     return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
 }
-static inline void push_saves(sh2_ctx *c, const sh2_saves &s, int from = 0) {
-    for (int k = from; k < s.n; ++k) push(c, *sh2_save_reg(c, s.code[k]));
+// Unrolled at every use, so each push and pop is the same code as one written out by hand.
+__attribute__((always_inline)) static inline void push_saves(sh2_ctx *c, const sh2_saves &s, int from = 0) {
+#pragma GCC unroll 15
+    for (int k = 0; k < 15; ++k)
+        if (k >= from && k < s.n) push(c, *sh2_save_reg(c, s.code[k]));
 }
-static inline void pop_saves(sh2_ctx *c, const sh2_saves &s) {
-    for (int k = s.n; k-- > 0;) *sh2_save_reg(c, s.code[k]) = pop(c);
+__attribute__((always_inline)) static inline void pop_saves(sh2_ctx *c, const sh2_saves &s) {
+#pragma GCC unroll 15
+    for (int k = 14; k >= 0; --k)
+        if (k < s.n) *sh2_save_reg(c, s.code[k]) = pop(c);
 }
 
 // After a call that was to return to ret: true when it did; otherwise the routine continues in
