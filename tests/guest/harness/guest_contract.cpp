@@ -177,6 +177,13 @@ std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &
             if (x->body == k->body && (!by_map || x->map == k->map) && (!by_entry || x->entry == k->entry)) return x;
         return (const sh2_binding *)nullptr;
     };
+    for (const sh2_binding *a : all) {
+        if (a->addr) continue;
+        for (const sh2_binding *x : all)
+            if (x->addr && x->body == a->body && x->map == a->map && x->entry == a->entry)
+                faults.push_back(std::string(a->body_name) + " entry " + gt_hex(a->entry) + " under " + a->map_name +
+                                 ": listed as absent but bound by " + x->name);
+    }
     for (const sh2_binding *m : all) {
         if (has(m, true, false) != m) continue;  // each (body, map) once
         for (const sh2_binding *e : all) {

@@ -101,6 +101,8 @@ TEST(GeneratedBindings, FaultsNameTheBindingAndTheRule) {
     const sh2_binding absent[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
                                   {0, 0x0607000A, "never entered there", eng_06070000, "eng_06070000", &map_b, "map_b"},
                                   {}};
+    const sh2_binding bound_b[] = {{0x0606EF12, 0x0607000A, "b_0606EF12", eng_06070000, "eng_06070000", &map_b, "map_b"},
+                                   {}};
     const sh2_binding other[] = {{0x0606EF08, 0x06070000, "b_0606EF08", other_body, "other_body", &map_b, "map_b"}, {}};
     struct {
         const char *name;
@@ -111,6 +113,8 @@ TEST(GeneratedBindings, FaultsNameTheBindingAndTheRule) {
         {"bound address off its map", {good_a, wrong_map}, "b_0606EF08: eng_06070000 from 06070000 under map_a lands at 06070000, not at 0606EF08"},
         {"an entry the second map lacks", {good_a, missing}, "eng_06070000 entry 0607000A (bound under map_a): map_b binds the body but not this entry"},
         {"another body's entries do not count", {good_a, other}, nullptr},
+        {"absent and bound under one map", {good_a, absent, bound_b},
+         "eng_06070000 entry 0607000A under map_b: listed as absent but bound by"},
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
