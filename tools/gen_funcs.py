@@ -153,11 +153,12 @@ def scan(path, module, errors, bindings, image=(), variables=()):
     for m in ENTRY_RE.finditer(text):
         matched.add(m.start())
         own(m.group(1), m.start(), "SH2_ENTRY")
+
     def bind_args(m, map_text, entry_text, kind):
         where = f"{path}:{line_of(text, m.start())}"
         mm = MAP_RE.search(map_text)
         em = ENTRY_NAME_RE.match(entry_text)
-        if not mm or map_text.strip()[0] != "&":
+        if not mm or not map_text.strip().startswith("&"):
             errors.append(f"{where}: {kind} map {map_text!r} is not &name of a map")
         if not em:
             errors.append(f"{where}: {kind} entry {entry_text!r} is not a named constant F_XXXXXXXX of the body's canonical entry")

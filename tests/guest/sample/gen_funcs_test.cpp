@@ -127,6 +127,8 @@ TEST_F(GenFuncs, Refusals) {
          "is not a named constant F_XXXXXXXX"},
         {"bind map by value", {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, st031_reloc, vs::F_0607ED00)\n"}}, 1,
          "map 'st031_reloc' is not &name of a map"},
+        {"bind without a map", {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, , vs::F_0607ED00)\n"}}, 1,
+         "map '' is not &name of a map"},
         {"absent entry without a reason", {{"a.cpp", "SH2_ABSENT(eng_0607ECE6, &st031_reloc, vs::F_0607ED10, none)\n"}}, 0,
          "SH2_ABSENT needs its reason as a string"},
         {"constant naming another address",
