@@ -10,8 +10,8 @@
 // The hooks sit at the kernel's CD services (k0::F_060086D4 ... k0::F_06013F82).
 
 // The kernel's CD-DA level caps (bytes).
-constexpr uint32_t HLE_CDDA_CAP_L = 0x0602BF3Bu;
-constexpr uint32_t HLE_CDDA_CAP_R = 0x0602BF3Cu;
+constexpr uint32_t HLE_CDDA_CAP_L = k0::CDDA_CAP_L;
+constexpr uint32_t HLE_CDDA_CAP_R = k0::CDDA_CAP_R;
 
 void k_cdda_level(sh2_ctx *c);
 void k_cdda_play_track(sh2_ctx *c);

@@ -23,7 +23,7 @@ void hle_file_use_image(const disc_image *img);
 
 // The vrn handle slots, the map-file name; cleared at start-up.
 constexpr int HLE_VRN_SLOTS = 24;
-constexpr uint32_t HLE_VRN_HANDLE_BASE = 0x0602C54Cu;  // handle = base + 64 * slot
+constexpr uint32_t HLE_VRN_HANDLE_BASE = k0::VRN_HANDLES;  // handle = base + 64 * slot
 struct hle_vrn_slot {
     int in_use;
     int entry;          // root-directory index

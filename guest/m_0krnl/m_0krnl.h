@@ -72,6 +72,19 @@ constexpr uint32_t VEC_SLAVE = 0x94u;               // the SH-2 vector of the sl
 constexpr uint32_t SINE = 0x0601C9F0u;    // s16, 1024 per turn
 constexpr uint32_t ATAN = 0x0601D3F0u;    // 256 x u16
 
+// Work areas the machine model and the host serve natively.
+constexpr uint32_t PAD_MASKS = 0x0601C558u;            // 8 u16: the raw bits that can be remapped
+constexpr uint32_t PAD_TARGETS = 0x0601C568u;          // u16 per key_map value
+constexpr uint32_t PAD_KEY_MAP = 0x0601DB2Cu;          // 8 bytes per player
+constexpr uint32_t PAD_MAPPED_TABLE = 0x0602BE74u;     // 12 records of 8 bytes, after key_map
+constexpr uint32_t PAD_RAW_TABLE = 0x0602BED4u;        // 12 records of 8 bytes
+constexpr uint32_t PAD_PLAYERS_BYTE = 0x0602BF34u;     // players in use
+constexpr uint32_t PAD_COLLECT_COUNTDOWN = 0x0602BF35u;  // byte decremented by every collect
+constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;           // u8 CD-DA level caps
+constexpr uint32_t CDDA_CAP_R = 0x0602BF3Cu;
+constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;          // vrn handle = base + 64 * slot
+constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;       // u32: the clock record the pad collect refreshes
+
 // Frame flags: bit 1 = the frame end has run.
 constexpr uint32_t FRAME_FLAGS = 0x0601D6B4u;  // u8
 
