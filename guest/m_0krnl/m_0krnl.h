@@ -84,6 +84,11 @@ constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;           // u8 CD-DA level caps
 constexpr uint32_t CDDA_CAP_R = 0x0602BF3Cu;
 constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;          // vrn handle = base + 64 * slot
 constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;       // u32: the clock record the pad collect refreshes
+constexpr uint32_t PER_SETUP = 0x06047460u;            // peripheral set-up record (status bytes +0..+8)
+constexpr uint32_t RTC_READY = 0x060474A4u;            // u8
+constexpr uint32_t RTC_RECORD_A = 0x060474A5u;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_B = 0x060474ACu;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_A_PTR = 0x060474B4u;     // u32
 
 // Frame flags: bit 1 = the frame end has run.
 constexpr uint32_t FRAME_FLAGS = 0x0601D6B4u;  // u8
