@@ -32,8 +32,6 @@ constexpr uint32_t TOTAL_SIZE = 0x8000, TOTAL_BLOCKS = 512, BLOCK_SIZE = 64, USA
 constexpr char MAGIC[4] = {'B', 'V', 'S', 'V'};
 constexpr size_t HEADER = 16;  // magic, u32 payload length, u64 FNV-1a 64 of the payload
 
-void ret(sh2_ctx *c) { c->next = c->pr; }
-
 uint32_t blocks_of(uint32_t size) { return (size + 30 + 57) / 58; }
 
 void put_le32(uint8_t *p, uint32_t v) {
@@ -221,18 +219,18 @@ void kesp_init(sh2_ctx *c) {
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
     if (ec) fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir, ec.message().c_str());
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_partition(sh2_ctx *c) {
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_format(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     // A save that could not be deleted (a read-only folder) makes the format a failure: the device
     // is not empty.
@@ -246,13 +244,13 @@ void kesp_format(sh2_ctx *c) {
     }
     if (!listed) fprintf(stderr, "[hle] save: cannot read the saves folder %s\n", hle_save_dir);
     c->r[0] = kept || !listed ? KESP_NO_DEVICE : KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_stat(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     uint32_t used = used_blocks(all_saves(), nullptr);
     int64_t free_blocks = (int64_t)USABLE_BLOCKS - used;
@@ -265,13 +263,13 @@ void kesp_stat(sh2_ctx *c) {
                              (uint32_t)fit};
     for (int i = 0; i < 6; i++) hle_raw_wr(c->r[6] + 4u * (uint32_t)i, rec[i], 4);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_write(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     uint8_t dir[KESP_DIR_SIZE];
     hle_read_guest(dir, c->r[5], KESP_DIR_SIZE);
@@ -282,11 +280,11 @@ void kesp_write(sh2_ctx *c) {
     bool exists = find_save(name, old);
     if (exists && c->r[7] != 0) {
         c->r[0] = KESP_FOUND;
-        return ret(c);
+        return sh2_return(c);
     }
     if (size > KESP_MAX_DATA || blocks_of(size) + used_blocks(saves, &name) > USABLE_BLOCKS) {
         c->r[0] = KESP_NOT_ENOUGH;
-        return ret(c);
+        return sh2_return(c);
     }
     std::vector<uint8_t> payload(KESP_DIR_SIZE + size);
     memcpy(payload.data(), dir, KESP_DIR_SIZE);
@@ -295,7 +293,7 @@ void kesp_write(sh2_ctx *c) {
     if (file.empty()) {
         fprintf(stderr, "[hle] save: no free file for the save \"%s\"\n", name.c_str());
         c->r[0] = KESP_NOT_ENOUGH;
-        return ret(c);
+        return sh2_return(c);
     }
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
@@ -303,42 +301,42 @@ void kesp_write(sh2_ctx *c) {
     if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
         fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n", save_path(file, ".bin").c_str());
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     if (!write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE)))
         fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n", save_path(file, ".dir").c_str());
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_read(sh2_ctx *c) {
     save_rec s;
     if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     // Never more than the record's own size (a loaded save has exactly that many bytes).
     uint32_t n = std::min<uint32_t>(record_size(s.dir), (uint32_t)s.data.size());
     hle_write_guest(c->r[6], s.data.data(), n);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_delete(sh2_ctx *c) {
     save_rec s;
     if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     remove_save_files(s.file);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_dir(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = 0;
-        return ret(c);
+        return sh2_return(c);
     }
     std::string prefix = guest_name_at(c->r[5]);
     int32_t room = (int32_t)c->r[6];
@@ -349,12 +347,12 @@ void kesp_dir(sh2_ctx *c) {
         n++;
     }
     c->r[0] = (uint32_t)(n > room ? -n : n);
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_verify(sh2_ctx *c) {
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_get_date(sh2_ctx *c) {
@@ -368,17 +366,17 @@ void kesp_get_date(sh2_ctx *c) {
         hle_write_guest(c->r[5], rec, 7);
     }
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_set_date(sh2_ctx *c) {
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_reserved(sh2_ctx *c) {
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void hle_save_install(void) {

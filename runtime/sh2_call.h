@@ -1,6 +1,7 @@
 // Function slots and the call protocol between translated code, overrides and the interpreter.
-// sh2_call_slow, sh2_resume and the read-only slot lookup sh2_slot_fn are in sh2_link.h, which
-// translated units see too; the writable tables and the interpreter entry points are only here.
+// sh2_call (the one call step), sh2_call_slow, sh2_resume and the read-only slot lookup sh2_slot_fn
+// are in sh2_link.h, which translated units see too; the writable tables and the interpreter entry
+// points are only here.
 #pragma once
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_mem.h"
@@ -19,13 +20,6 @@ static inline sh2_fn *sh2_slot(uint32_t a) {
 
 // Interprets guest code at pc until the routine's rts/rte, a hand-over to native code, or a host address.
 void sh2_interpret(sh2_ctx *c, uint32_t pc);
-
-// Enters the slot of a (or sh2_call_slow); sets neither PR nor checks NEXT.
-static inline void sh2_call(sh2_ctx *c, uint32_t a) {
-    sh2_fn f = sh2_slot_fn(a);
-    if (f) f(c);
-    else sh2_call_slow(c, a);
-}
 
 // Runs guest code at a from native code: PR = sentinel, call, resume until the host is reached, PR back.
 void sh2_run_guest(sh2_ctx *c, uint32_t a);

@@ -21,7 +21,6 @@ uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 #else
 #define SH2_INTERP_ENTRY sh2_interpret
-#define SH2_INTERP_CALLEE(c, a) sh2_call_slow((c), (a))
 #define SH2_COUNT_STEP() ((void)0)
 #endif
 
@@ -52,10 +51,15 @@ SH2_INLINE uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
 SH2_INLINE uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
 SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
 
-// Runs the target of a call (its slot's native code, or interpreted) and gives where to continue.
+// Runs the target of a call (sh2_call: its slot's native code, else the slow path) and gives where to
+// continue. The counted copy runs interpreted callees in itself.
 SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
+#ifdef SH2_INTERP_COUNTED
     if (sh2_fn f = sh2_slot_fn(target)) f(c);
     else SH2_INTERP_CALLEE(c, target);
+#else
+    sh2_call(c, target);
+#endif
     return c->next;
 }
 

@@ -23,6 +23,14 @@ static inline sh2_fn sh2_slot_fn(uint32_t a) {
 // NEXT holds where the caller continues when it returns.
 void sh2_call_slow(sh2_ctx *c, uint32_t target);
 
+// The one call step of the protocol: enters the slot of a, else sh2_call_slow; sets neither PR nor
+// checks NEXT.
+static inline void sh2_call(sh2_ctx *c, uint32_t a) {
+    sh2_fn f = sh2_slot_fn(a);
+    if (f) f(c);
+    else sh2_call_slow(c, a);
+}
+
 // Continues an interrupted guest routine at pc: the native entry when pc has one, else the interpreter.
 void sh2_resume(sh2_ctx *c, uint32_t pc);
 

@@ -14,17 +14,8 @@
 // SH2_SAME(addr, fn): the module's entry at addr runs fn, another module's routine that does not depend
 // on its own address (it reaches other code through absolute addresses and returns through PR).
 #define SH2_SAME(addr, fn) void fn(sh2_ctx *);
-// A body written once against canonical addresses, bound per module through its address map.
-struct sh2_reloc {
-    struct range {
-        uint32_t lo, hi;  // [lo, hi) in canonical addresses
-        int32_t delta;    // module address = canonical address + delta
-    };
-    const range *img;  // the module image: code, case tables, constant tables
-    int n_img;
-    const range *bss;  // module variables after the image
-    int n_bss;
-};
+// A body written once against canonical addresses (sh2_reloc, runtime/sh2_types.h), bound per module
+// through the module's address map: img(m, a) for an address of the image, bss(m, a) for a variable.
 static inline uint32_t sh2_reloc_map(const sh2_reloc::range *r, int n, uint32_t a) {
     for (int i = 0; i < n; ++i)
         if (a >= r[i].lo && a < r[i].hi) return a + (uint32_t)r[i].delta;
@@ -33,10 +24,12 @@ static inline uint32_t sh2_reloc_map(const sh2_reloc::range *r, int n, uint32_t 
 static inline uint32_t img(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->img, m->n_img, a); }
 static inline uint32_t bss(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->bss, m->n_bss, a); }
 // SH2_BIND(name, body, map, entry): the module's entry `name` (module_XXXXXXXX) runs the shared body
-// with the module's map and the body's entry selector.
+// under the module's map (&a_reloc) from the body's canonical entry address (a named constant, F_XXXXXXXX).
 #define SH2_BIND(name, body, map, entry)                      \
-    void body(sh2_ctx *, const sh2_reloc *, int);             \
+    void body(sh2_ctx *, const sh2_reloc *, uint32_t);        \
     void name(sh2_ctx *c) { body(c, (map), (entry)); }
+// SH2_ABSENT(body, map, entry, "why"): the map deliberately binds no entry for the body's canonical entry.
+#define SH2_ABSENT(body, map, entry, why)
 
 // Guest loads (zero-extended) and stores (truncated), high bank inline, everything else through the bus.
 static inline uint32_t rd8(uint32_t a) { return sh2_bus_rd8(a); }
@@ -65,11 +58,22 @@ static inline uint32_t pop(sh2_ctx *c) {
     return v;
 }
 
-// Computed call or jump: the slot's native function, else sh2_call_slow. Sets nothing else.
-static inline void CALL(sh2_ctx *c, uint32_t a) {
-    sh2_fn f = sh2_slot_fn(a);
-    if (f) f(c);
-    else sh2_call_slow(c, a);
+// A routine's frame from its saves list (sh2_saves): pushed in order, popped in reverse. A step of a
+// push chain whose callers pushed the first `from` saves themselves pushes the rest.
+__attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, uint8_t code) {
+    if (code < 16) return &c->r[code];
+    return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
+}
+// Unrolled at every use, so each push and pop is the same code as one written out by hand.
+__attribute__((always_inline)) static inline void push_saves(sh2_ctx *c, const sh2_saves &s, int from = 0) {
+#pragma GCC unroll 15
+    for (int k = 0; k < 15; ++k)
+        if (k >= from && k < s.n) push(c, *sh2_save_reg(c, s.code[k]));
+}
+__attribute__((always_inline)) static inline void pop_saves(sh2_ctx *c, const sh2_saves &s) {
+#pragma GCC unroll 15
+    for (int k = 14; k >= 0; --k)
+        if (k < s.n) *sh2_save_reg(c, s.code[k]) = pop(c);
 }
 
 // After a call that was to return to ret: true when it did; otherwise the routine continues in
@@ -80,24 +84,34 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
     return false;
 }
 
-// A guest call returning to ret; returns from the enclosing native function unless the callee came back.
+// Every transfer below enters the target through sh2_call (its slot, else sh2_call_slow).
+// GCALL(c, a, ret): a guest call returning to ret (PR = ret). It RETURNS FROM THE ENCLOSING C FUNCTION
+// unless the callee came back to ret (then sh2_resume has already continued the routine from NEXT).
 #define GCALL(c, a, ret)                      \
     do {                                      \
         (c)->pr = (ret);                      \
-        CALL((c), (a));                       \
+        sh2_call((c), (a));                   \
         if (!sh2_back((c), (ret))) return;    \
     } while (0)
-// A tail jump: PR stays, the current native function ends.
-#define GJUMP(c, a)        \
-    do {                   \
-        CALL((c), (a));    \
-        return;            \
+// GJUMP(c, a): a tail jump: PR stays, the enclosing C function ends.
+#define GJUMP(c, a)          \
+    do {                     \
+        sh2_call((c), (a));  \
+        return;              \
     } while (0)
-// rts: NEXT = PR.
-#define RTS(c)                  \
-    do {                        \
-        (c)->next = (c)->pr;    \
-        return;                 \
+// GHANDLER(c, a, head): one step of a native loop that calls handlers (PR = the loop head, set by the
+// routine): calls a, and returns from the enclosing C function unless NEXT came back to head. A
+// handler that ended elsewhere (an end code that popped the frame) leaves NEXT for the caller's GCALL.
+#define GHANDLER(c, a, head)                  \
+    do {                                      \
+        sh2_call((c), (a));                   \
+        if ((c)->next != (head)) return;      \
+    } while (0)
+// rts: NEXT = PR, the enclosing C function ends.
+#define RTS(c)              \
+    do {                    \
+        sh2_return(c);      \
+        return;             \
     } while (0)
 
 // The SH-2 arithmetic (multiplies, MAC, DIV0S/DIV0U/DIV1, ADDC/SUBC/NEGC, shifts and rotates, sign

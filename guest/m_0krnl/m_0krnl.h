@@ -1,8 +1,13 @@
-// Fixed addresses of the resident kernel (0KRNL.BIN at 0x06004000): its work areas and the kernel
-// data the translated routines read. Kernel data arrive with the image from the disc; the routines
-// read them from guest memory at every use.
+// Fixed addresses of the resident kernel (0KRNL.BIN at 0x06004000): its work areas, the kernel data
+// the translated routines read, every kernel address that code anywhere calls or hooks (F_XXXXXXXX,
+// named after the address, so a grep for the address finds every caller), and the saves lists of the
+// routines that build a frame (SAVES_XXXXXXXX, after the routine's first entry). Kernel data arrive
+// with the image from the disc; the routines read them from guest memory at every use. This header is
+// the only place of these addresses: the machine model and the host include it.
 #pragma once
 #include <stdint.h>
+
+#include "runtime/sh2_types.h"
 
 namespace k0 {
 // Module image.
@@ -41,6 +46,7 @@ constexpr uint32_t PACKET_LIMIT = 0x06046BCCu;
 constexpr uint32_t LIST_B = 0x06048000u;
 constexpr uint32_t LIST_B_END = 0x0604B000u;
 constexpr uint32_t LIST_A = 0x0604C000u;
+constexpr uint32_t LIST_A_END = 0x0604D800u;
 constexpr uint32_t PACKETS = 0x0604D800u;
 constexpr uint32_t PACKETS_END = 0x06054000u;
 constexpr uint32_t DECODE_BUF = 0x06054000u;
@@ -50,37 +56,104 @@ constexpr uint32_t LZ_BATCH = 0x06046BD8u;     // 256 x {u32 source, u32 destina
 constexpr uint32_t LZ_BATCH_WP = 0x060473D8u;
 constexpr uint32_t DECODE_WP = 0x060473DCu;
 
-// LZ decoder: table centres (kernel data), continuations and the loop head.
+// LZ decoder: table centres (kernel data).
 constexpr uint32_t LZ_STREAM_TABLE = 0x0600AEA4u;
 constexpr uint32_t LZ_BATCH_TABLE = 0x0600B2A4u;
-constexpr uint32_t LZ_BACKREF_MORE = 0x0600B712u;
-constexpr uint32_t LZ_LITERAL_MORE = 0x0600BAC6u;
-constexpr uint32_t LZ_REPEAT_MORE = 0x0600C05Eu;
-constexpr uint32_t LZ_LOOP = 0x0600AC54u;
-constexpr uint32_t LZ_STREAM_END = 0x0600AC10u;
-constexpr uint32_t LZ_BATCH_END = 0x0600AC7Cu;
 
 // Slave job queue.
 constexpr uint32_t SLAVE_WP = 0x0601DFD0u;
 constexpr uint32_t SLAVE_RP = 0x0601DFD4u;
 constexpr uint32_t SLAVE_QUEUE = 0x2601DFD8u;  // as the slave start stores it (cache-through view)
-constexpr uint32_t SLAVE_ENTRY = 0x0600A594u;  // the kernel's queue-draining slave entry
 constexpr uint32_t SLAVE_TRIGGER = 0x21000000u;
 constexpr uint32_t BIOS_SET_SH2_INT = 0x06000310u;  // u32: the BIOS service that sets a vector
-constexpr uint32_t VEC_SLAVE = 0x94u;
+constexpr uint32_t VEC_SLAVE = 0x94u;               // the SH-2 vector of the slave's entry
 
 // Kernel data tables.
 constexpr uint32_t SINE = 0x0601C9F0u;    // s16, 1024 per turn
 constexpr uint32_t ATAN = 0x0601D3F0u;    // 256 x u16
 
-// Compiler run-time routines (their own kernel area).
-constexpr uint32_t RT_SDIV = 0x0601B6A0u;  // R0 = R1 / R0
-constexpr uint32_t RT_SMOD = 0x0601B7A4u;  // R0 = R1 % R0
+// Work areas the machine model and the host serve natively.
+constexpr uint32_t PAD_MASKS = 0x0601C558u;            // 8 u16: the raw bits that can be remapped
+constexpr uint32_t PAD_TARGETS = 0x0601C568u;          // u16 per key_map value
+constexpr uint32_t PAD_KEY_MAP = 0x0601DB2Cu;          // 8 bytes per player
+constexpr uint32_t PAD_MAPPED_TABLE = 0x0602BE74u;     // 12 records of 8 bytes, after key_map
+constexpr uint32_t PAD_RAW_TABLE = 0x0602BED4u;        // 12 records of 8 bytes
+constexpr uint32_t PAD_PLAYERS_BYTE = 0x0602BF34u;     // players in use
+constexpr uint32_t PAD_COLLECT_COUNTDOWN = 0x0602BF35u;  // byte decremented by every collect
+constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;           // u8 CD-DA level caps
+constexpr uint32_t CDDA_CAP_R = 0x0602BF3Cu;
+constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;          // vrn handle = base + 64 * slot
+constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;       // u32: the clock record the pad collect refreshes
+constexpr uint32_t PER_SETUP = 0x06047460u;            // peripheral set-up record (status bytes +0..+8)
+constexpr uint32_t RTC_READY = 0x060474A4u;            // u8
+constexpr uint32_t RTC_RECORD_A = 0x060474A5u;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_B = 0x060474ACu;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_A_PTR = 0x060474B4u;     // u32
 
-// Object draw routines of kinds 0 to 3 and the slot-chain release.
-constexpr uint32_t DRAW_KIND0 = 0x0600FC9Cu;
-constexpr uint32_t DRAW_KIND1 = 0x0600F0A8u;
-constexpr uint32_t DRAW_KIND2 = 0x06010690u;
-constexpr uint32_t DRAW_KIND3 = 0x06010E68u;
-constexpr uint32_t SLOT_RELEASE = 0x0600F1D4u;
+// Frame flags: bit 1 = the frame end has run.
+constexpr uint32_t FRAME_FLAGS = 0x0601D6B4u;  // u8
+
+// Code addresses that routines, overrides and hooks call, jump to or hand on as continuations.
+constexpr uint32_t F_060043DC = 0x060043DCu;  // frame end (native hook)
+constexpr uint32_t F_06005B54 = 0x06005B54u;  // slave job queueing (native override)
+constexpr uint32_t F_06005B74 = 0x06005B74u;  // frame end, step 3
+constexpr uint32_t F_06005C04 = 0x06005C04u;  // object record defaults
+constexpr uint32_t F_06005F76 = 0x06005F76u;  // frame end, step 4
+constexpr uint32_t F_06006094 = 0x06006094u;  // frame end, step 1
+constexpr uint32_t F_060072F4 = 0x060072F4u;  // pad collection (native hook)
+constexpr uint32_t F_0600731A = 0x0600731Au;  // pad decoding (native hook)
+constexpr uint32_t F_060086D4 = 0x060086D4u;  // CD-DA level (native hook)
+constexpr uint32_t F_06008714 = 0x06008714u;  // CD-DA track play (native hook)
+constexpr uint32_t F_060089BA = 0x060089BAu;  // CD-DA pause (native hook)
+constexpr uint32_t F_060090D2 = 0x060090D2u;  // file size by name (native hook)
+constexpr uint32_t F_06009124 = 0x06009124u;  // file load by name (native hook)
+constexpr uint32_t F_060095D8 = 0x060095D8u;  // DMA kick (native hook)
+constexpr uint32_t F_0600A594 = 0x0600A594u;  // the slave's queue drain (its entry)
+constexpr uint32_t F_0600A7BC = 0x0600A7BCu;  // command reservation at a priority
+constexpr uint32_t F_0600AC10 = 0x0600AC10u;  // LZ: end code of the stream table
+constexpr uint32_t F_0600AC20 = 0x0600AC20u;  // LZ: batch decoder (frame end, step 2)
+constexpr uint32_t F_0600AC54 = 0x0600AC54u;  // LZ: the dispatch loop head
+constexpr uint32_t F_0600AC7C = 0x0600AC7Cu;  // LZ: end code of the batch table
+constexpr uint32_t F_0600B712 = 0x0600B712u;  // LZ: back-reference continuation (R9)
+constexpr uint32_t F_0600BAC6 = 0x0600BAC6u;  // LZ: literal continuation (R10)
+constexpr uint32_t F_0600C05E = 0x0600C05Eu;  // LZ: repeat continuation (R11)
+constexpr uint32_t F_0600F0A8 = 0x0600F0A8u;  // object draw, kind 1
+constexpr uint32_t F_0600F1D4 = 0x0600F1D4u;  // slot-chain release
+constexpr uint32_t F_0600FC9C = 0x0600FC9Cu;  // object draw, kind 0
+constexpr uint32_t F_06010690 = 0x06010690u;  // object draw, kind 2
+constexpr uint32_t F_06010E68 = 0x06010E68u;  // object draw, kind 3
+constexpr uint32_t F_06012430 = 0x06012430u;  // vrn: init (native hook)
+constexpr uint32_t F_06012610 = 0x06012610u;  // vrn: name to id (native hook)
+constexpr uint32_t F_060126C0 = 0x060126C0u;  // vrn: open (native hook)
+constexpr uint32_t F_06012750 = 0x06012750u;  // vrn: close (native hook)
+constexpr uint32_t F_060128E4 = 0x060128E4u;  // vrn: size (native hook)
+constexpr uint32_t F_060129B8 = 0x060129B8u;  // vrn: load (native hook)
+constexpr uint32_t F_06012A64 = 0x06012A64u;  // vrn: read (native hook)
+constexpr uint32_t F_06012B94 = 0x06012B94u;  // vrn: read without waiting (native hook)
+constexpr uint32_t F_06012C86 = 0x06012C86u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012D70 = 0x06012D70u;  // vrn: status of a read without waiting (native hook)
+constexpr uint32_t F_06012E02 = 0x06012E02u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012E7A = 0x06012E7Au;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012F44 = 0x06012F44u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012FA2 = 0x06012FA2u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012FFE = 0x06012FFEu;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06013ADA = 0x06013ADAu;  // CD status (native hook)
+constexpr uint32_t F_06013CBC = 0x06013CBCu;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06013E48 = 0x06013E48u;  // CD play (native hook)
+constexpr uint32_t F_06013F06 = 0x06013F06u;  // CD seek (native hook)
+constexpr uint32_t F_06013F82 = 0x06013F82u;  // CD interrupt flags (native hook)
+constexpr uint32_t F_06015428 = 0x06015428u;  // peripheral set-up (native hook)
+constexpr uint32_t F_0601B6A0 = 0x0601B6A0u;  // compiler run-time: R0 = R1 / R0 (signed)
+constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // compiler run-time: R0 = R1 % R0 (signed)
+
+// What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06005AF0{SH2_PR};
+constexpr sh2_saves SAVES_06005C82{SH2_PR};  // also 06005C9A, 06005CB2
+constexpr sh2_saves SAVES_06005D28{SH2_PR, 4};
+constexpr sh2_saves SAVES_06009478{14, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_060094F4{SH2_PR};
+constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
+constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
+
 }  // namespace k0

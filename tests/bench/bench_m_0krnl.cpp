@@ -66,7 +66,7 @@ void native_literal(sh2_ctx *c) {
 void BM_Lz(benchmark::State &state, bool native, bool mixed = false) {
     if (!prepare(state, native, mixed)) return;
     if (native && !mixed) sh2_override(kLiteral, native_literal);
-    put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
+    put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);
     put32(k0::LZ_STREAM_TABLE + 4 * 16, kLiteral);
     uint32_t p = kSrc;
     for (int run = 0; run < 4096; ++run) {

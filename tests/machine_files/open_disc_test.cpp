@@ -46,8 +46,8 @@ TEST_F(OpenDisc, KnownFactsAccepted) {
     testing::internal::CaptureStderr();
     ASSERT_EQ(hle_disc_services_init(cue.c_str(), 0), 0);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sh2_slot_fn(HLE_K_LOADFILE), k_loadfile);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_CDDA_PLAY_TRACK), k_cdda_play_track);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06009124), k_loadfile);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06008714), k_cdda_play_track);
     EXPECT_EQ(sh2_slot_fn(HLE_BIOS_KESP_INIT), kesp_init);
 }
 

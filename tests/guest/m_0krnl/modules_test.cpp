@@ -3,6 +3,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/m_0krnl/module.h"
+#include "harness/guest_contract.h"
 #include "runtime/sh2.h"
 
 namespace {
@@ -25,6 +26,13 @@ TEST(ModuleLists, KernelDescriptor) {
     EXPECT_EQ(m_0krnl_module.addr, 0x06004000u);
     EXPECT_EQ(m_0krnl_module.addr + m_0krnl_module.size, 0x0601D6A4u);
     EXPECT_EQ(m_0krnl_module.table, m_0krnl_funcs);
+}
+
+TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    EXPECT_EQ(lists.size(), 1u) << "the kernel's list, empty so far";
+    for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
 TEST(ModuleLists, OverlayListIsNullEnded) {
