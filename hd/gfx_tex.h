@@ -189,6 +189,7 @@ struct gfx_tex_state {
     int32_t st_frames, st_uploads;
     uint64_t st_sprites, st_tiles;
     int32_t loads;
+    uint32_t decodes;  // PNG decodes begun (any thread; atomic)
     // Texture dump.
     char dump_dir[1024];
     FILE *meta;
@@ -245,6 +246,8 @@ int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, con
 void dump_meta_line(gfx_tex_key key, int type, int w, int h, int mode, uint32_t bank, uint32_t vram,
                     const char *file, const uint32_t *palette, int count);
 void read_meta(const char *path, int reference);
+// The same over text already in memory (size bytes; a NUL need not follow).
+void read_meta_text(const char *text, size_t size, int reference);
 int palette_distinct(const uint32_t *palette, int count);
 extern const char *const tex_type_dir[5];
 extern const char *const tex_type_name[5];

@@ -179,6 +179,11 @@ void read_meta(const char *path, int reference) {
     uint64_t size = 0;
     char *text = bv_vfs_load(path, &size);
     if (!text) return;
+    read_meta_text(text, (size_t)size, reference);
+    free(text);
+}
+
+void read_meta_text(const char *text, size_t size, int reference) {
     static uint32_t pal[256];
     size_t at = 0;
     while (at < size) {
@@ -234,5 +239,4 @@ void read_meta(const char *path, int reference) {
             tx.ref_count++;
         }
     }
-    free(text);
 }

@@ -47,6 +47,7 @@ void load_file(gfx_tex_entry *e) {
         publish(e, TEX_FAILED);
         return;
     }
+    std::atomic_ref<uint32_t>(tx.decodes).fetch_add(1, std::memory_order_relaxed);
     int w = 0, h = 0, n = 0;
     uint8_t *px = size <= INT_MAX ? stbi_load_from_memory((const stbi_uc *)bytes, (int)size, &w, &h, &n, 4) : nullptr;
     free(bytes);
