@@ -289,7 +289,13 @@ void gfx_tex_install_hooks(void) {
 }
 
 void gfx_tex_reset_for_tests(void) {
-    // Nothing may be freed while a loader still works on an entry.
+    // Requests not yet taken are dropped; nothing may be freed while a loader still works on an entry.
+    if (tx.ring_mutex) sdlx_LockMutex(tx.ring_mutex);
+    for (int32_t i = tx.head; i != tx.tail; i = (i + 1) % TEX_RING)
+        if (tx.ring[i] >= 0 && tx.ring[i] < tx.entry_count)
+            std::atomic_ref<int32_t>(tex_entry(tx.ring[i])->state).store(TEX_IDLE, std::memory_order_relaxed);
+    tx.head = tx.tail;
+    if (tx.ring_mutex) sdlx_UnlockMutex(tx.ring_mutex);
     for (int spin = 0; spin < 20000; spin++) {
         bool busy = false;
         for (int32_t i = 0; i < tx.entry_count && !busy; i++) busy = load_state(tex_entry(i)) == TEX_QUEUED;
