@@ -319,3 +319,70 @@ TEST_F(TexAtlas, StageLayersReachTheFrameThroughTheSeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TexAtlas, AnOverWideTextLineIsTooBigOnce) {
+    int32_t i = entry_append();
+    gfx_tex_entry *e = tex_entry(i);
+    e->text_words = (uint32_t *)malloc(8);
+    e->text_words[0] = 1 | 0 << 8 | 260u << 16;
+    e->text_words[1] = 'A';
+    frame();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(resident(i), -1);
+    EXPECT_EQ(resident(i), -1);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(e->width, 2080);
+    EXPECT_EQ(e->no_fit, 1);
+    EXPECT_EQ(count_of(log, "gfx: HD texture (null): too big"), 1) << log;
+    EXPECT_EQ(tx.upload_count, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TexAtlas, AResetEmptiesTheAtlasAndItsRanges) {
+    int32_t a = ready(8, 8), b = ready(8, 8);
+    frame();
+    EXPECT_EQ(resident(a), 0);
+    int gen = tx.generation;
+    tx.pal_lo = 3;
+    tx.pal_hi = 9;
+    atlas_reset();
+    EXPECT_EQ(tx.generation, gen + 1);
+    EXPECT_EQ(tx.ent_lo, tx.ent_hi);
+    EXPECT_EQ(tx.pal_lo, tx.pal_hi);
+    frame();
+    EXPECT_EQ(resident(b), 0) << "slots are given from 0 again";
+    EXPECT_EQ(resident(a), 1) << "the old slot is void";
+    EXPECT_EQ(tex_entry(a)->slot_gen, gen + 1);
+    gfx_hd_frame f;
+    gfx_tex_end(&f);
+    EXPECT_EQ(f.ent_lo, 0);
+    EXPECT_EQ(f.ent_hi, 2);
+    EXPECT_EQ(f.pal_lo, f.pal_hi);
+    // Without BV_TEX_STATS nothing is counted.
+    EXPECT_EQ(tx.st_frames, 0);
+}
+
+TEST_F(TexAtlas, TheHooksReachTheHdFrame) {
+    gfx_hd_hooks_neutral();
+    gfx_tex_install_hooks();
+    ready(2, 2);
+    EXPECT_EQ(gfx_set_hd(0, 1), 0);
+    EXPECT_EQ(tx.set_called, 1);
+    EXPECT_EQ(tx.textures_on, 0);
+    EXPECT_EQ(gfx_hd_hooks.tex_layers_wanted(), 2u);
+    EXPECT_EQ(gfx_hd_hooks.tex_begin(1), 1);
+    gfx_hd_frame f;
+    gfx_hd_hooks.tex_end(&f);
+    EXPECT_EQ(f.entries, tx.atlas);
+    gfx_hd_hooks.tex_backend_lost();
+    tx.initialised = 1;
+    EXPECT_EQ(gfx_hd_hooks.tex_init(), 1u) << "a scan that ran answers its entry count";
+    gfx_hd_hooks_neutral();
+}
+
+}  // namespace

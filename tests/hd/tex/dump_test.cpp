@@ -150,3 +150,27 @@ TEST_F(TexDump, ReferencePalettesFromATexpackMeta) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TexDump, TheScanStartsTheDumpAndReadsUpperCaseHex) {
+    put(dir / "d" / "meta.jsonl", "{\"key\":\"00000000000000AB\",\"type\":\"glyph\",\"pal\":\"000000FFEEDD\"}\n");
+    setenv("BV_TEX_DUMP", (dir / "d").c_str(), 1);
+    setenv("BV_TEX_DIR", (dir / "missing").c_str(), 1);
+    testing::internal::CaptureStderr();
+    gfx_tex_init();
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(tx.dump_on, 1);
+    EXPECT_NE(log.find("(1 already there)"), std::string::npos) << log;
+    int32_t v = -1;
+    ASSERT_TRUE(map_get(&tx.class_map, 0xAB, &v));
+    EXPECT_EQ(v, 1);
+    uint32_t pal[2] = {0, 0xDDEEFF};
+    EXPECT_EQ(dump_wanted(0xAB, pal, 2, 7, nullptr, nullptr), 0) << "as many colours as before";
+    read_meta_text("{\"key\":\"00000000000000CD\",\"pal\":\"A0B0C0\"}", 40, 1);
+    ASSERT_TRUE(map_get(&tx.pal_map, 0xCD, &v));
+    EXPECT_EQ(tx.ref[v].colours[0], 0xC0B0A0u);
+    unsetenv("BV_TEX_DUMP");
+}
+
+}  // namespace

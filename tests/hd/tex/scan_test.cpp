@@ -313,3 +313,58 @@ TEST_F(TexScan, InsideAPackTheNamesStayPackNames) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_list_reads;
+int list_exists(const char *) { return ++g_list_reads, 1; }
+
+TEST_F(TexScan, RedrawnArtBitmapsAndLayerFolders) {
+    fs::path tp = dir / "tp";
+    put(tp / "redibujado" / "a" / "b" / "0000000000000001_16x16_m1_g3.png", png(1, 1, 0));
+    put(tp / "redibujado" / "0000000000000002_16x16_m1.png", png(1, 1, 0));
+    put(tp / "tiles" / "Stage" / "0000000000000003_8x8_c16.png", png(1, 1, 0));
+    put(tp / "bitmaps" / "stage" / "0000000000000004_64x64_bm3.png", png(1, 1, 0));
+    put(tp / "bitmaps" / "newone" / "0000000000000005_64x64_bm3.png", png(1, 1, 0));
+    put(tp / "bitmaps" / "loose.png", png(1, 1, 0));
+    fs::create_directories(tp / "layers" / "Night");
+    fs::create_directories(tp / "layers" / "STAGE");
+    put(tp / "layers" / "layers.txt", "");
+    gfx_tex_layers.read_list = list_exists;
+    std::string log = scan();
+    EXPECT_EQ(g_list_reads, 1);
+    int stage = model_of(1, "Stage"), night = model_of(1, "Night"), fresh = model_of(1, "newone");
+    ASSERT_TRUE(stage >= 0 && night >= 0 && fresh >= 0);
+    EXPECT_EQ(tx.models[stage].map.used, 2u) << "the bitmaps folder joins the tiles model of its name";
+    EXPECT_EQ(tx.models[stage].layers, 1);
+    EXPECT_EQ(tx.models[night].layers, 1) << "a layer folder without a tiles model makes one";
+    EXPECT_EQ(tx.models[night].map.used, 0u);
+    EXPECT_EQ(tx.models[fresh].map.used, 1u);
+    EXPECT_EQ(tx.chosen_model[1], stage);
+    int32_t v;
+    ASSERT_TRUE(map_get(&tx.models[stage].map, 4, &v));
+    EXPECT_EQ(tex_entry(v)->cls, 4);
+    ASSERT_GE(tx.art_model, 0);
+    EXPECT_EQ(tx.models[tx.art_model].kind, -1);
+    ASSERT_TRUE(map_get(&tx.models[tx.art_model].map, 1, &v));
+    EXPECT_EQ(tex_entry(v)->redrawn, 1);
+    EXPECT_EQ(tex_entry(v)->widen_by, 3);
+    EXPECT_NE(log.find("gfx: HD redrawn art: 2 replacement(s)"), std::string::npos) << log;
+    // Without the stage-layer reader the layer folders are not looked at.
+    gfx_tex_reset_for_tests();
+    gfx_tex_layers = {};
+    scan();
+    EXPECT_EQ(model_of(1, "Night"), -1);
+}
+
+TEST_F(TexScan, TheSameKeyTwiceInOneModel) {
+    put(dir / "tp" / "sprites" / "m" / "a" / "0000000000000001.png", png(1, 1, 0));
+    put(dir / "tp" / "sprites" / "m" / "b" / "0000000000000001_8x8_m0.png", png(1, 1, 0));
+    scan();
+    ASSERT_EQ(tx.entry_count, 2) << "both entries stay";
+    int32_t v;
+    ASSERT_TRUE(map_get(&tx.models[0].map, 1, &v));
+    EXPECT_EQ(v, 1) << "the later one in the sorted listing takes the key";
+}
+
+}  // namespace
