@@ -18,6 +18,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
+  # the HD font tests (DejaVu)
+  fonts-dejavu-core
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
   # the pack-reader fuzzer (libFuzzer comes with clang)

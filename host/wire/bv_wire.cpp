@@ -4,6 +4,7 @@
 // are not built yet keep the neutral stand-ins of bv_host_ops.
 #include "disc/bv_disc.h"
 #include "hd/bvpack.h"
+#include "hd/gfx_tex.h"
 #include "guest/bv_modules.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
@@ -106,6 +107,13 @@ static int wire_backend_start(sdlx_window *w, bv_backend b) {
 }
 static void wire_set_vsync(int on) { gfx_set_vsync(on); }
 
+// HD art choices: the kind's n-th model, or none past the last.
+static void wire_hd_set_art(int on) { gfx_hd_set_art(on); }
+static void wire_hd_set_model(int kind, const char *name) { gfx_hd_set_model((uint32_t)kind, name); }
+static const char *wire_hd_model_name(int kind, int index) {
+    return index >= 0 && index < gfx_hd_model_count(kind) ? gfx_hd_model_name(kind, index) : nullptr;
+}
+
 void bv_host_wire(void) {
     bv_host_ops_neutral();
     bv_host_ops.disc_import = wire_disc_import;
@@ -138,4 +146,9 @@ void bv_host_wire(void) {
     bv_host_ops.gfx_present = gfx_present;
     bv_host_ops.gfx_read_composite = gfx_read_composite;
     bv_host_ops.gfx_shutdown = gfx_shutdown;
+    bv_host_ops.gfx_hd_set_art = wire_hd_set_art;
+    bv_host_ops.gfx_hd_set_model = wire_hd_set_model;
+    bv_host_ops.gfx_hd_model_name = wire_hd_model_name;
+    bv_host_ops.gfx_hd_set_menu_font = gfx_hd_set_menu_font;
+    gfx_tex_install_hooks();
 }
