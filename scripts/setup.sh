@@ -19,6 +19,8 @@ PACKAGES=(
   sox xorriso xvfb xauth
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
+  # the launcher's desktop entries are checked against the freedesktop rules
+  desktop-file-utils tar
   # the pack-reader fuzzer (libFuzzer comes with clang)
   clang libclang-rt-14-dev
 )
