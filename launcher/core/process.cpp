@@ -46,8 +46,11 @@ int process_is_game(const char* pid, const struct stat* game, bool have_game, co
     }
     link[n] = 0;
     struct stat st;
-    if (have_game && stat((base + "/exe").c_str(), &st) == 0)
-        return (st.st_dev == game->st_dev && st.st_ino == game->st_ino) ? 1 : 0;
+    if (have_game && stat((base + "/exe").c_str(), &st) == 0 && st.st_dev == game->st_dev &&
+        st.st_ino == game->st_ino)
+        return 1;
+    // A game started from this folder whose file has since been replaced or deleted still runs from
+    // here: its link then names the old path followed by " (deleted)".
     std::string p(link);
     const char* del = " (deleted)";
     if (p.size() > std::strlen(del) && p.compare(p.size() - std::strlen(del), std::string::npos, del) == 0)
