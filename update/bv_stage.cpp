@@ -11,12 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fs/bv_fs.h"
 #include "update/bv_download.h"
 #include "update/bv_net.h"
 #include "update/bv_process.h"
+#include "update/bv_tar_scan.h"
 
 #ifndef BV_TAR_PROGRAM
 #define BV_TAR_PROGRAM "/usr/bin/tar"
@@ -159,8 +161,13 @@ int bv_stage_game_update(const BvGameManifest* m, const char* data_dir, BvTask* 
     const char* args[] = {"-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions",
                           nullptr};
     int code = -1;
-    if (!bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code) || code != 0 ||
-        !bv_staging_check(staging.c_str())) {
+    // The member list is read beside the tar program (the same stream, on another core), so that a
+    // package whose names tar would quietly rewrite (absolute ones) is refused too.
+    int members_ok = 0;
+    std::thread scan([&] { members_ok = bv_tar_members_safe(package.c_str()); });
+    int ran = bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code);
+    scan.join();
+    if (!ran || code != 0 || !members_ok || !bv_staging_check(staging.c_str())) {
         bv_fs_remove_tree(staging.c_str());
         bv_task_fail(task, msg_unpack());
         return 0;
