@@ -1,6 +1,7 @@
 #include "launcher/core/shortcuts.h"
 
 #include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -170,7 +171,8 @@ bool MakeLink(const std::string& link_file, const std::string& target, const std
     t += "Type=Application\n";
     t += "Version=1.0\n";
     t += std::string("Name=") + BV_INSTALL_NAME + "\n";
-    t += "Comment=" + EntryString(description) + "\n";
+    // The description is the entry's tooltip; one that only repeats the name is left out.
+    if (strcasecmp(description.c_str(), BV_INSTALL_NAME) != 0) t += "Comment=" + EntryString(description) + "\n";
     t += "Exec=" + EntryString(ExecArg(target)) + "\n";
     t += "Path=" + EntryString(dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(dir, "icon.png")) + "\n";
