@@ -133,6 +133,29 @@ int bv_find_game_root(const char* root, char* out, size_t size) {
     return 1;
 }
 
+int bv_unpack_package(const char* update_dir) {
+    std::string update = update_dir;
+    std::string package = join(update, "package.tar.gz");
+    std::string staging = join(update, "staging");
+    bv_fs_remove_tree(staging.c_str());
+    if (!bv_fs_mkdirs(staging.c_str())) return 0;
+    // Paths relative to the update folder, which is the tar program's working folder.
+    const char* args[] = {"-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions",
+                          nullptr};
+    int code = -1;
+    // The member list is read beside the tar program (the same stream, on another core), so that a
+    // package whose names tar would quietly rewrite (absolute ones) is refused too.
+    int members_ok = 0;
+    std::thread scan([&] { members_ok = bv_tar_members_safe(package.c_str()); });
+    int ran = bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code);
+    scan.join();
+    if (!ran || code != 0 || !members_ok || !bv_staging_check(staging.c_str())) {
+        bv_fs_remove_tree(staging.c_str());
+        return 0;
+    }
+    return 1;
+}
+
 int bv_stage_game_update(const BvGameManifest* m, const char* data_dir, BvTask* task, char* new_root,
                          size_t root_size) {
     if (new_root && root_size) new_root[0] = 0;
@@ -154,21 +177,7 @@ int bv_stage_game_update(const BvGameManifest* m, const char* data_dir, BvTask* 
 
     bv_task_set_running(task);
     bv_task_phase(task, bv_msg("Preparando la actualización", "Preparing the update"));
-    bv_fs_remove_tree(staging.c_str());
-    bv_fs_mkdirs(staging.c_str());
-
-    // Paths relative to the update folder, which is the tar program's working folder.
-    const char* args[] = {"-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions",
-                          nullptr};
-    int code = -1;
-    // The member list is read beside the tar program (the same stream, on another core), so that a
-    // package whose names tar would quietly rewrite (absolute ones) is refused too.
-    int members_ok = 0;
-    std::thread scan([&] { members_ok = bv_tar_members_safe(package.c_str()); });
-    int ran = bv_run_wait(BV_TAR_PROGRAM, args, update.c_str(), &code);
-    scan.join();
-    if (!ran || code != 0 || !members_ok || !bv_staging_check(staging.c_str())) {
-        bv_fs_remove_tree(staging.c_str());
+    if (!bv_unpack_package(update.c_str())) {
         bv_task_fail(task, msg_unpack());
         return 0;
     }

@@ -23,6 +23,10 @@ int bv_launch_apply_helper(const char* data_dir, const char* new_root, const cha
 // an interrupted download's ".part" files stay so it can resume. Errors are ignored.
 void bv_cleanup_update_leftovers(const char* data_dir);
 
+// Unpacks update_dir/package.tar.gz into a fresh update_dir/staging with the system's tar and checks
+// the result (member names, then the tree); 1 when it is sound, else 0 with staging removed.
+int bv_unpack_package(const char* update_dir);
+
 // The check that follows the unpacking: 1 when everything below the folder is a folder or a regular
 // file with one link and no path leads outside it (and the tree is at most 64 levels deep).
 int bv_staging_check(const char* staging);
