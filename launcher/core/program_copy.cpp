@@ -1,6 +1,9 @@
 #include "launcher/core/program_copy.h"
 
 #include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -68,6 +71,64 @@ bool same_folder(const std::string& a, const std::string& b) {
 std::string parent_of(const std::string& path) {
     size_t cut = path.rfind('/');
     return cut == std::string::npos ? "" : path.substr(0, cut);
+}
+
+// Copies one program file through "<to>.new" and a rename, keeping its permission bits. Unlike the
+// file layer's copy it does not flush each file: the whole install is flushed once at its end.
+bool copy_program_file(const std::string& from, const std::string& to) {
+    int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st;
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return false;
+    }
+    std::string tmp = to + ".new";
+    if (unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        close(in);
+        return false;
+    }
+    int out = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = true;
+    for (;;) {
+        ssize_t n = copy_file_range(in, nullptr, out, nullptr, 1u << 30, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+            // Not possible between these files: plain reads and writes from where it stopped.
+            char buf[1 << 16];
+            for (;;) {
+                ssize_t r = read(in, buf, sizeof buf);
+                if (r < 0 && errno == EINTR) continue;
+                if (r <= 0) {
+                    ok = r == 0;
+                    break;
+                }
+                for (ssize_t w = 0; w < r;) {
+                    ssize_t k = write(out, buf + w, static_cast<size_t>(r - w));
+                    if (k < 0 && errno == EINTR) continue;
+                    if (k <= 0) {
+                        ok = false;
+                        break;
+                    }
+                    w += k;
+                }
+                if (!ok) break;
+            }
+            break;
+        }
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+    }
+    close(in);
+    if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false;
+    if (close(out) != 0) ok = false;
+    if (ok && rename(tmp.c_str(), to.c_str()) != 0) ok = false;
+    if (!ok) unlink(tmp.c_str());
+    return ok;
 }
 
 }  // namespace
@@ -166,13 +227,22 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
                 bv_fs_mkdirs(parent.c_str());
                 made_parent = parent;
             }
-            if (!bv_fs_copy(list[i].first.c_str(), dest.c_str())) {
+            if (!copy_program_file(list[i].first, dest)) {
                 std::string msg = std::string(L("no se pudo copiar ", "could not copy ")) + name;
                 bv_task_fail(task, msg.c_str());
                 return false;
             }
         }
         bv_task_add(task, sizes[i]);
+    }
+    // One flush of the install folder's file system puts every copied file on disk before the list
+    // and version.json, which say that the program is there, are written.
+    if (!same) {
+        int dfd = open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            syncfs(dfd);
+            close(dfd);
+        }
     }
     for (const char* d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
     MergeInstalledList(install_dir, names);

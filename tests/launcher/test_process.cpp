@@ -244,11 +244,10 @@ TEST(GameProcess, FolderUrl) {
 
 TEST(GameProcess, DiscAudioTracksOfANonImage) {
     temp_dir t("bv_launcher_disc");
-    lc::put(t.at("x.cue"), "not a sheet at all\n");
     EXPECT_EQ(DiscAudioTracks(t.at("missing.cue")), -1);
 }
 
-TEST(GameProcess, ImportProgressAndCancel) {
+TEST(GameProcess, ImportProgressCancelAndCodes) {
     BvTask task;
     bv_task_init(&task);
     EXPECT_EQ(ImportProgress(&task, 10, 100), 0);
@@ -258,15 +257,17 @@ TEST(GameProcess, ImportProgressAndCancel) {
     EXPECT_EQ(info.total, 100 * 2352);
     bv_task_cancel(&task);
     EXPECT_NE(ImportProgress(&task, 11, 100), 0);
-    // The import stops at the next report and the destination keeps its content.
+    // The import's own code passes through; a disc other than the supported one leaves datos alone.
     temp_dir t("bv_launcher_import");
     lc::put(t.at("inst/datos/bv.cue"), "old");
     lc::put(t.at("img.bin"), std::string(2352 * 4, '\0'));
     lc::put(t.at("img.cue"), "FILE \"img.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     int32_t tracks = 5;
     int32_t r = ImportDisc(t.at("img.cue"), t.at("inst"), &task, &tracks);
-    EXPECT_LT(r, 0);
+    EXPECT_EQ(r, -2);
     EXPECT_EQ(tracks, 0);
+    bv_task_get(&task, &info);
+    EXPECT_EQ(std::string(info.phase), "Checking and copying the disc");
     EXPECT_EQ(file_text(t.at("inst/datos/bv.cue")), "old");
     EXPECT_EQ(ImportDisc(t.at("img.bin"), t.at("inst"), &task, &tracks), -6) << "not a sheet";
     bv_task_free(&task);

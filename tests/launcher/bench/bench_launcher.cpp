@@ -113,6 +113,9 @@ void BM_UnpackChecked(benchmark::State& state) {
     bv_fs_remove((update + "/package.tar.gz").c_str());
     if (link(p.c_str(), (update + "/package.tar.gz").c_str()) != 0) bv_fs_copy(p.c_str(), (update + "/package.tar.gz").c_str());
     for (auto _ : state) {
+        state.PauseTiming();
+        bv_fs_remove_tree((update + "/staging").c_str());
+        state.ResumeTiming();
         if (!bv_unpack_package(update.c_str())) state.SkipWithError("unpack failed");
     }
 }
