@@ -42,16 +42,18 @@ std::string ExeDir(void) {
 
 std::string HomeDir(void) {
     const char* home = std::getenv("HOME");
-    if (home && *home) return home;
+    if (home && home[0] == '/') return home;
     struct passwd* pw = getpwuid(getuid());
-    return pw && pw->pw_dir ? pw->pw_dir : "";
+    return pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "";
 }
 
 std::string XdgDataHome(void) {
     const char* x = std::getenv("XDG_DATA_HOME");
     // The base directory rules ignore a relative value.
     if (x && x[0] == '/') return x;
-    return PathJoin(HomeDir(), ".local/share");
+    std::string home = HomeDir();
+    // Without a home folder there is no per-user data folder (never one relative to where we run).
+    return home.empty() ? "" : PathJoin(home, ".local/share");
 }
 
 std::string DefaultInstallDir(void) { return PathJoin(XdgDataHome(), BV_INSTALL_NAME); }

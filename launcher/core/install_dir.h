@@ -29,6 +29,8 @@ uint64_t FreeSpace(const std::string& path);
 std::string FormatBytes(uint64_t count);
 bool ReadVersionJson(const std::string& dir, Installed* out);
 bool WriteVersionJson(const std::string& dir, const Installed& in);
-// The per-user data folder: XDG_DATA_HOME when it is an absolute path, else HOME/.local/share.
+// The per-user data folder: XDG_DATA_HOME when it is an absolute path, else HOME/.local/share; empty
+// when there is no absolute home folder either.
 std::string XdgDataHome(void);
+// HOME when it is absolute, else the user database's entry; empty when neither names one.
 std::string HomeDir(void);

@@ -150,18 +150,27 @@ uint64_t TreeBytes(const std::string& dir) {
 std::string DesktopDir(const std::string& install_dir) {
     if (g_opt.prueba) return PathJoin(test_links_dir(install_dir), "Escritorio");
     std::string d = desktop_from_user_dirs();
-    return d.empty() ? PathJoin(HomeDir(), "Desktop") : d;
+    if (!d.empty()) return d;
+    std::string home = HomeDir();
+    return home.empty() ? "" : PathJoin(home, "Desktop");
 }
 
 std::string StartMenuDir(const std::string& install_dir) {
     if (g_opt.prueba) return PathJoin(test_links_dir(install_dir), "Menu Inicio");
-    return PathJoin(XdgDataHome(), "applications");
+    std::string data = XdgDataHome();
+    return data.empty() ? "" : PathJoin(data, "applications");
 }
 
 std::string UninstallEntryPath(void) {
-    return PathJoin(PathJoin(XdgDataHome(), "applications"),
+    std::string data = XdgDataHome();
+    if (data.empty()) return "";
+    return PathJoin(PathJoin(data, "applications"),
                     g_opt.prueba ? "BrimvaleHDRemaster_PRUEBA.desktop" : "BrimvaleHDRemaster.desktop");
 }
+
+// A desktop entry in a folder the system cannot name fails instead of landing where the program runs.
+// (Test mode's folders lie inside the install folder, whatever form its path has.)
+static bool entry_dir_known(const std::string& dir) { return !dir.empty() && (dir[0] == '/' || g_opt.prueba); }
 
 bool MakeLink(const std::string& link_file, const std::string& target, const std::string& cwd,
               const std::string& description) {
@@ -185,9 +194,11 @@ bool CreateShortcuts(const std::string& install_dir, bool desktop, bool menu, st
     std::string target = PathJoin(install_dir, BV_LAUNCHER_EXE);
     bool ok = true;
     // Both are attempted even when the first fails; an entry refuses a folder with a control character.
-    if (desktop) ok = MakeLink(PathJoin(DesktopDir(install_dir), BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
+    std::string desk = DesktopDir(install_dir), start = StartMenuDir(install_dir);
+    if (desktop)
+        ok = entry_dir_known(desk) && MakeLink(PathJoin(desk, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
     if (menu) {
-        bool m = MakeLink(PathJoin(StartMenuDir(install_dir), BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
+        bool m = entry_dir_known(start) && MakeLink(PathJoin(start, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
         ok = ok && m;
     }
     if (!ok && err) *err = L("no se pudieron crear los accesos directos", "could not create the shortcuts");
@@ -195,15 +206,16 @@ bool CreateShortcuts(const std::string& install_dir, bool desktop, bool menu, st
 }
 
 void RemoveShortcuts(const std::string& install_dir) {
-    bv_fs_remove(PathJoin(DesktopDir(install_dir), BV_LINK_NAME).c_str());
-    bv_fs_remove(PathJoin(StartMenuDir(install_dir), BV_LINK_NAME).c_str());
+    for (const std::string& d : {DesktopDir(install_dir), StartMenuDir(install_dir)})
+        if (entry_dir_known(d)) bv_fs_remove(PathJoin(d, BV_LINK_NAME).c_str());
     if (g_opt.prueba) bv_fs_remove_tree(test_links_dir(install_dir).c_str());
 }
 
 bool RegisterUninstall(const std::string& install_dir, const std::string& version, std::string* err) {
     // Only a version of the form a.b.c and a folder without control characters reach the entry.
-    if (!bv_version_valid(version.c_str()) || HasControl(install_dir) ||
-        !save_entry(UninstallEntryPath(), uninstall_entry_text(install_dir, version))) {
+    std::string entry = UninstallEntryPath();
+    if (!bv_version_valid(version.c_str()) || HasControl(install_dir) || entry.empty() ||
+        !save_entry(entry, uninstall_entry_text(install_dir, version))) {
         if (err) *err = L("no se pudo registrar el desinstalador", "could not register the uninstaller");
         return false;
     }
@@ -212,7 +224,7 @@ bool RegisterUninstall(const std::string& install_dir, const std::string& versio
 
 void UpdateUninstallVersion(const std::string& version) {
     std::string path = UninstallEntryPath();
-    if (!IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
+    if (path.empty() || !IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
     char* text = bv_fs_load(path.c_str(), nullptr);
     if (!text) return;
     std::string out;
@@ -229,4 +241,7 @@ void UpdateUninstallVersion(const std::string& version) {
     save_entry(path, out);
 }
 
-void UnregisterUninstall(void) { bv_fs_remove(UninstallEntryPath().c_str()); }
+void UnregisterUninstall(void) {
+    std::string path = UninstallEntryPath();
+    if (!path.empty()) bv_fs_remove(path.c_str());
+}

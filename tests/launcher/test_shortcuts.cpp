@@ -184,6 +184,19 @@ TEST(Shortcuts, ControlCharactersAndBadVersionsNeverReachAnEntry) {
     EXPECT_FALSE(lc::exists(UninstallEntryPath()));
 }
 
+TEST(Shortcuts, RelativeHomeValuesAreNeverUsed) {
+    lc::temp_home h;
+    h.set("HOME", "relative/home");
+    h.set("XDG_DATA_HOME", "relative/share");
+    h.set("XDG_CONFIG_HOME", "relative/config");
+    // Either the user database's home folder or nothing: never a folder below the working folder.
+    for (const std::string& d : {HomeDir(), XdgDataHome(), DesktopDir("/x"), StartMenuDir("/x"), UninstallEntryPath()}) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(d.empty() || d[0] == '/');
+        EXPECT_EQ(d.find("relative"), std::string::npos);
+    }
+}
+
 TEST(Shortcuts, UninstallEntry) {
     lc::temp_home h;
     std::string inst = h.root.at("games/b");
