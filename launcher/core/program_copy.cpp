@@ -76,7 +76,7 @@ std::string parent_of(const std::string& path) {
 // Copies one program file through "<to>.new" and a rename, keeping its permission bits. Unlike the
 // file layer's copy it does not flush each file: the whole install is flushed once at its end.
 bool copy_program_file(const std::string& from, const std::string& to) {
-    int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st;
     if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -136,11 +136,11 @@ bool copy_program_file(const std::string& from, const std::string& to) {
 std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string& setup_dir) {
     std::vector<std::pair<std::string, std::string>> list;
     bool ok = false;
+    // Files beside the launcher count by what they are, also through a link (a link is copied as the
+    // file it names); folders below are entered only when they are real folders.
     for (const std::string& n : sorted_children(setup_dir, &ok)) {
         std::string p = PathJoin(setup_dir, n);
-        struct stat st;
-        if (lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (top_level_match(n)) list.emplace_back(p, n);
+        if (top_level_match(n) && IsRegularFile(p)) list.emplace_back(p, n);
     }
     for (const char* sub : {"lib", "LICENSES"}) {
         std::string d = PathJoin(setup_dir, sub);
@@ -151,7 +151,7 @@ std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::stri
             // The bundled libraries sit directly in lib/.
             for (const std::string& n : sorted_children(d, &ok)) {
                 std::string p = PathJoin(d, n);
-                if (lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) list.emplace_back(p, std::string("lib/") + n);
+                if (IsRegularFile(p)) list.emplace_back(p, std::string("lib/") + n);
             }
         } else {
             walk_regular(d, sub, 0, &list);

@@ -14,8 +14,8 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
 
 // The pairs (source path, destination name relative to the install folder, '/' separated) that a
 // setup folder installs: BVLauncher, brimvale, icon.png, leeme.txt and readme.txt (names compared with
-// A-Z lower-cased), the regular files of lib/ and every regular file below LICENSES. Links are never
-// followed or copied.
+// A-Z lower-cased) and the regular files of lib/ (a link to a regular file counts as that file), and
+// every regular file below LICENSES, where links are neither followed nor copied.
 std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string& setup_dir);
 
 // Adds names to update/instalados.txt of the install folder: the file ends up sorted by byte value,

@@ -105,13 +105,33 @@ TEST_F(CopyTest, LinksAreNeitherFollowedNorCopied) {
     lc::put(t.at("outside/canary.txt"), "canary");
     bv_fs_remove_tree((setup + "/LICENSES").c_str());
     ASSERT_EQ(symlink(t.at("outside").c_str(), (setup + "/LICENSES").c_str()), 0);
-    ASSERT_EQ(symlink(t.at("outside/canary.txt").c_str(), (setup + "/readme.txt.link").c_str()), 0);
     bv_fs_remove((setup + "/icon.png").c_str());
     ASSERT_EQ(symlink(t.at("outside/canary.txt").c_str(), (setup + "/icon.png").c_str()), 0);
+    lc::put(setup + "/lib/libfoo.so.1.2", "real lib", 0755);
+    bv_fs_remove((setup + "/lib/libfoo.so.1").c_str());
+    ASSERT_EQ(symlink("libfoo.so.1.2", (setup + "/lib/libfoo.so.1").c_str()), 0);
     ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
-    EXPECT_FALSE(lc::exists(inst + "/LICENSES"));
-    EXPECT_FALSE(lc::exists(inst + "/icon.png"));
-    for (const std::string& n : listed()) EXPECT_EQ(n.find("canary"), std::string::npos) << n;
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES")) << "a LICENSES link is not followed";
+    // A file beside the launcher that is a link is copied as the file it names.
+    EXPECT_EQ(file_text(inst + "/icon.png"), "canary");
+    EXPECT_EQ(file_text(inst + "/lib/libfoo.so.1"), "real lib");
+    EXPECT_EQ(file_text(inst + "/lib/libfoo.so.1.2"), "real lib");
+    struct stat st;
+    ASSERT_EQ(lstat((inst + "/icon.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    // Inside a real LICENSES folder a link is neither followed nor copied.
+    bv_fs_remove((setup + "/LICENSES").c_str());
+    lc::put(setup + "/LICENSES/own.txt", "own");
+    ASSERT_EQ(symlink(t.at("outside").c_str(), (setup + "/LICENSES/dir").c_str()), 0);
+    ASSERT_EQ(symlink(t.at("outside/canary.txt").c_str(), (setup + "/LICENSES/file").c_str()), 0);
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(file_text(inst + "/LICENSES/own.txt"), "own");
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES/dir"));
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES/file"));
+    std::vector<std::string> names = listed();
+    for (const std::string& n : names) EXPECT_EQ(n.find("canary"), std::string::npos) << n;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/dir"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/file"), 0);
     EXPECT_EQ(file_text(t.at("outside/canary.txt")), "canary");
 }
 
