@@ -85,7 +85,6 @@ std::string MakeHelperFolder(void) {
 
 bool InstalledLineUsable(const std::string& line) {
     if (line.empty() || line[0] == '/' || line[0] == '\\') return false;
-    if (line.size() >= 2 && line[1] == ':') return false;
     return line.find("..") == std::string::npos;
 }
 

@@ -188,6 +188,11 @@ TEST_F(StageTest, StagingCheckAndGameSearchOnTrees) {
     lc::put(s2 + "/x/brimvale", "g");
     ASSERT_EQ(bv_find_game_root(s2.c_str(), root, sizeof root), 1);
     EXPECT_EQ(std::string(root), s2 + "/x");
+    std::string s3 = t.at("tree3");
+    lc::put(s3 + "/a/b/c/d/e/brimvale", "g");
+    std::snprintf(root, sizeof root, "junk");
+    EXPECT_EQ(bv_find_game_root(s3.c_str(), root, sizeof root), 0);
+    EXPECT_EQ(std::string(root), "");
     ASSERT_EQ(symlink("/", (s + "/root").c_str()), 0);
     EXPECT_EQ(bv_staging_check(s.c_str()), 0);
     bv_fs_remove((s + "/root").c_str());
