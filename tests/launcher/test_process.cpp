@@ -33,6 +33,20 @@ struct env_set {
 
 TEST(Spawn, ArgumentsArriveUnchanged) {
     temp_dir t("bv_launcher_spawn");
+    // This process's standard input is a pipe for the test, so the programs' null device shows.
+    int saved_in = dup(0);
+    int pfd[2];
+    ASSERT_EQ(pipe(pfd), 0);
+    dup2(pfd[0], 0);
+    close(pfd[0]);
+    struct restore {
+        int fd, w;
+        ~restore() {
+            dup2(fd, 0);
+            close(fd);
+            close(w);
+        }
+    } restore_in{saved_in, pfd[1]};
     env_set env;
     env.set("BV_ECHO_OUT", t.at("rec"));
     struct row {

@@ -11,6 +11,7 @@
 #include "update/bv_pack_install.h"
 #include "update/bv_pending_pack.h"
 #include "update/bv_stage.h"
+#include "update/bv_tar_scan.h"
 #include "update/bv_version.h"
 #include "update_support.h"
 
@@ -172,6 +173,65 @@ with tarfile.open(out, "w:gz", format=tarfile.PAX_FORMAT if kind.startswith("pax
             &names);
         EXPECT_EQ(names, std::vector<std::string>{"canary.txt"});
     }
+}
+
+// The member reader on packages made byte by byte: odd but valid forms pass, broken ones fail fast.
+TEST_F(StageTest, MemberReaderOnHandMadePackages) {
+    std::string script = t.at("raw.py");
+    lc::put(script, R"PY(
+import gzip, sys
+kind, out = sys.argv[1], sys.argv[2]
+def hdr(name, size, typ, size_field=None):
+    h = bytearray(512)
+    h[0:len(name)] = name
+    h[100:108] = b"0000644\0"; h[108:116] = b"0000000\0"; h[116:124] = b"0000000\0"
+    h[124:136] = size_field if size_field is not None else ("%011o\0" % size).encode()
+    h[136:148] = b"00000000000\0"; h[156] = ord(typ); h[257:263] = b"ustar\0"; h[263:265] = b"00"
+    h[148:156] = b" " * 8
+    h[148:156] = ("%06o\0 " % sum(h)).encode()
+    return bytes(h)
+def data(b): return b + b"\0" * ((512 - len(b) % 512) % 512)
+def pax(records): return hdr(b"pax", len(records), "x") + data(records)
+body = b""
+if kind == "good": body = hdr(b"brimvale", 4, "0") + data(b"game")
+elif kind == "base256-size": body = hdr(b"brimvale", 4, "0", bytes([0x80] + [0] * 10 + [4])) + data(b"game")
+elif kind == "spaces-in-size": body = hdr(b"brimvale", 4, "0", b"         4\0 ") + data(b"game")
+elif kind == "pax-path": body = pax(b"17 path=brimvale\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "pax-path-dotdot": body = pax(b"18 path=../escape\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "pax-bad-length": body = pax(b"99 path=brimvale\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "pax-zero-length": body = pax(b"0 path=brimvale\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "pax-linkpath": body = pax(b"20 linkpath=/etc/x\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "pax-global-path": body = hdr(b"g", 13, "g") + data(b"13 path=/abs\n") + hdr(b"x", 4, "0") + data(b"game")
+elif kind == "huge-longname": body = hdr(b"././@LongLink", 2 << 20, "L") + data(b"a" * (2 << 20))
+elif kind == "no-end": body = hdr(b"brimvale", 4, "0") + data(b"game")
+elif kind == "truncated": body = hdr(b"brimvale", 4000, "0") + b"abc"
+elif kind == "device": body = hdr(b"dev", 0, "3")
+end = b"" if kind in ("no-end", "truncated") else b"\0" * 1024
+open(out, "wb").write(gzip.compress(body + end))
+)PY");
+    struct row {
+        const char* kind;
+        int safe;
+    };
+    for (const row& r : std::vector<row>{{"good", 1},
+                                         {"base256-size", 1},
+                                         {"spaces-in-size", 1},
+                                         {"pax-path", 1},
+                                         {"pax-path-dotdot", 0},
+                                         {"pax-bad-length", 0},
+                                         {"pax-zero-length", 0},
+                                         {"pax-linkpath", 0},
+                                         {"pax-global-path", 0},
+                                         {"huge-longname", 0},
+                                         {"no-end", 0},
+                                         {"truncated", 0},
+                                         {"device", 0}}) {
+        SCOPED_TRACE(r.kind);
+        std::string pkg = t.at(std::string(r.kind) + ".tar.gz");
+        ASSERT_EQ(run_program({BV_TEST_PYTHON, script, r.kind, pkg}), 0);
+        EXPECT_EQ(bv_tar_members_safe(pkg.c_str()), r.safe);
+    }
+    EXPECT_EQ(bv_tar_members_safe(t.at("missing.tar.gz").c_str()), 0);
 }
 
 TEST_F(StageTest, StagingCheckAndGameSearchOnTrees) {
