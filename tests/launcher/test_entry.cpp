@@ -72,6 +72,13 @@ TEST(LauncherOptions, CommandLineTable) {
          }},
         {"carpeta last clears", {"--carpeta", "/x/y", "--carpeta"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, ""); }},
         {"carpeta value", {"--carpeta", "/a b/c"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, "/a b/c"); }},
+        {"carpeta value is consumed", {"--carpeta", "--prueba", "--salir-tras", "--deck", "--conexiones", "--auto"},
+         [](const parsed& p) {
+             EXPECT_EQ(p.opt.carpeta, "--prueba");
+             EXPECT_FALSE(p.opt.prueba);
+             EXPECT_FALSE(p.opt.deck);
+             EXPECT_FALSE(p.opt.unattended);
+         }},
         {"idioma last keeps", {"--idioma", "es", "--idioma"}, [](const parsed& p) { EXPECT_EQ(p.opt.idioma, "es"); }},
         {"salir-tras last stores 0", {"--salir-tras", "5", "--salir-tras"}, [](const parsed& p) { EXPECT_EQ(p.opt.salir_tras, 0); }},
         {"conexiones last stores 0", {"--conexiones"}, [](const parsed& p) { EXPECT_EQ(p.opt.conexiones, 0); }},
