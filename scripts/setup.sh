@@ -22,6 +22,8 @@ PACKAGES=(
   fonts-dejavu-core
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
+  # the launcher's desktop entries are checked against the freedesktop rules
+  desktop-file-utils tar
   # the pack-reader fuzzer (libFuzzer comes with clang)
   clang libclang-rt-14-dev
 )
