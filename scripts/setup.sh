@@ -17,6 +17,8 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
+  # the intro movie tests: AV1 test clips and the reference decoder
+  aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
   # the pack-reader fuzzer (libFuzzer comes with clang)
