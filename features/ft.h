@@ -184,6 +184,9 @@ void ft_wide_reset(void);  // reads BV_WIDE_NOCAM again at the next call (tests)
 int ft_movie_threads(int cores);
 // The clock of the movie: hle_audio_pcm_seconds unless a test puts its own.
 extern double (*ft_movie_clock)(void);
+// Where the chosen picture goes: the renderer's movie operation unless a test records it.
+extern int (*ft_movie_supported)(void);
+extern void (*ft_movie_show)(const uint8_t *rgba, int w, int h, uint32_t id);
 // The movie's numbers, for tests.
 struct ft_movie_info {
     int open, failed, width, height, shown_frame, taken, ring_count, thread_running;
@@ -191,7 +194,8 @@ struct ft_movie_info {
     const uint8_t *shown;
 };
 void ft_movie_info_get(ft_movie_info *out);
-// Waits until the decoder thread has filled the ring or ended (tests), at most ms milliseconds.
+// Waits until the ring holds count frames or the decoder thread has ended (tests), at most ms
+// milliseconds; false on the time limit or when no movie is open.
 bool ft_movie_wait_ring(int count, int ms);
 // One picture converted to RGBA8 (BT.709, limited range): planes, strides, bits per component and layout
 // (0 monochrome, 1 4:2:0, 2 4:2:2, 3 4:4:4).

@@ -20,6 +20,8 @@
 #include "video/gfx.h"
 
 double (*ft_movie_clock)(void) = hle_audio_pcm_seconds;
+int (*ft_movie_supported)(void) = gfx_movie_supported;
+void (*ft_movie_show)(const uint8_t *rgba, int w, int h, uint32_t id) = gfx_movie_show;
 
 namespace {
 
@@ -46,6 +48,7 @@ struct movie_state {
     int head, count;
     int stop, eof;
     std::atomic<int> wanted;
+    std::atomic<int> decoder_done;  // the decoder thread has ended (tests wait on it)
     uint8_t *shown;
     int shown_frame;
     int taken;
@@ -175,6 +178,7 @@ void *decode_thread(void *) {
         ++n;
     }
     TRACE("[movie] decoder done: %d pictures\n", n);
+    mv.decoder_done.store(1, std::memory_order_release);
     return nullptr;
 }
 
@@ -192,6 +196,7 @@ void reset_state(void) {
     mv.head = mv.count = 0;
     mv.stop = mv.eof = 0;
     mv.wanted.store(0);
+    mv.decoder_done.store(0);
     mv.shown = nullptr;
     mv.shown_frame = -1;
     mv.taken = 0;
@@ -311,7 +316,7 @@ void hle_movie_frame(int allowed) {
     if (!demo_active()) {
         if (mv.open || mv.failed || mv.sound_started) {
             TRACE("[movie] DEMO.BIN left (%d of %d frames behind the sound)\n", mv.late, mv.shown_count);
-            gfx_movie_show(nullptr, 0, 0, 0);
+            ft_movie_show(nullptr, 0, 0, 0);
             movie_close();
         }
         return;
@@ -321,7 +326,7 @@ void hle_movie_frame(int allowed) {
         mv.sound_started = 1;
         TRACE("[movie] the intro's sound started\n");
     }
-    if (allowed && !mv.open && !mv.failed && gfx_movie_supported()) open_movie();
+    if (allowed && !mv.open && !mv.failed && ft_movie_supported()) open_movie();
     int target = 0;
     if (mv.open && secs >= 0) {
         target = (int)(24.0 * secs + 0.000001);
@@ -343,19 +348,19 @@ void hle_movie_frame(int allowed) {
         }
         pthread_mutex_unlock(&mv.mutex);
     }
-    if (mv.open && allowed && gfx_movie_supported()) {
+    if (mv.open && allowed && ft_movie_supported()) {
         bool have = mv.shown_frame >= 0;
         if (secs >= 0) {
             ++mv.shown_count;
             if (have && target - mv.shown_frame > 0) ++mv.late;
-            if (have && target - mv.shown_frame < 7) gfx_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
-            else gfx_movie_show(nullptr, 0, 0, 0);
+            if (have && target - mv.shown_frame < 7) ft_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
+            else ft_movie_show(nullptr, 0, 0, 0);
         } else if (mv.sound_started && have)
-            gfx_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
+            ft_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
         else
-            gfx_movie_show(nullptr, 0, 0, 0);
+            ft_movie_show(nullptr, 0, 0, 0);
     } else
-        gfx_movie_show(nullptr, 0, 0, 0);
+        ft_movie_show(nullptr, 0, 0, 0);
 }
 
 void ft_movie_info_get(ft_movie_info *o) {
@@ -383,7 +388,7 @@ bool ft_movie_wait_ring(int count, int ms) {
         pthread_mutex_lock(&mv.mutex);
         int c = mv.count;
         pthread_mutex_unlock(&mv.mutex);
-        if (c >= count) return true;
+        if (c >= count || mv.decoder_done.load(std::memory_order_acquire)) return true;
         usleep(1000);
     }
     return false;
