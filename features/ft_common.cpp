@@ -16,15 +16,6 @@ ft_upd_ops ft_upd = {upd_status_none, upd_none, upd_none, upd_none};
 
 const sh2_func_entry *const *ft_resident_tables;
 
-uint32_t ft_fnv32(const void *p, size_t n, uint32_t h) {
-    const uint8_t *b = (const uint8_t *)p;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= b[i];
-        h *= FT_FNV32_PRIME;
-    }
-    return h;
-}
-
 uint32_t ft_fnv32_guest(uint32_t addr, uint32_t n) {
     uint32_t h = FT_FNV32_BASIS;
     for (uint32_t i = 0; i < n; ++i) {
