@@ -109,7 +109,7 @@ struct movie_env : ft_env {
         g_secs = secs;
         hle_movie_frame(allowed);
     }
-    int shown_grey() { return g_px ? g_px[4 * (W * (H / 2) + W / 2)] : -1; }
+    int shown_grey() { return g_px ? g_px[4 * (g_w * (g_h / 2) + g_w / 2)] : -1; }
 };
 
 // Which frame a grey belongs to.
@@ -240,7 +240,7 @@ TEST(Movie, RealPcmClock) {
     cmd.b[3] = 7 << 5;
     cmd.b[6] = 0x80;         // 0x8000 samples
     snd_pcm_start(&cmd);
-    static float buf[2 * 735];
+    static float buf[2 * (44100 / 24)];
     for (int i = 0; i < 24; ++i) {
         f.frame_at(-1.0);
         snd_pcm_render(0, buf, 44100 / 24);
