@@ -10,54 +10,12 @@
 #include <sstream>
 
 #include "ft_fixture.h"
+#include "movie_clip.h"
 #include "runtime/sh2.h"
 #include "sound/hle_audio.h"
 #include "sound/snd_pcm.h"
 
 namespace {
-
-constexpr int W = 64, H = 48, FRAMES = 40;
-int luma_of(int frame) { return 16 + 5 * frame; }
-int grey_of(int frame) {
-    int v = (76308 * luma_of(frame) - 1188160) >> 16;
-    return v < 0 ? 0 : v > 255 ? 255 : v;
-}
-
-std::string read_all(const std::string &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-void write_all(const std::string &p, const std::string &s) { std::ofstream(p, std::ios::binary) << s; }
-
-// The clip, made once per build folder (atomically, as several test processes may ask at once).
-const std::string &clip() {
-    static std::string bytes;
-    if (!bytes.empty()) return bytes;
-    const std::string out = "ft_movie_solid.ivf";
-    bytes = read_all(out);
-    if (!bytes.empty()) return bytes;
-    char dir[] = "/tmp/ft_y4m_XXXXXX";
-    std::string d = mkdtemp(dir);
-    std::string y4m = "YUV4MPEG2 W" + std::to_string(W) + " H" + std::to_string(H) + " F24:1 Ip A1:1 C420jpeg\n";
-    for (int i = 0; i < FRAMES; ++i) {
-        y4m += "FRAME\n";
-        y4m += std::string(W * H, (char)luma_of(i));
-        y4m += std::string(W * H / 2, (char)128);
-    }
-    write_all(d + "/in.y4m", y4m);
-    std::string cmd = std::string(BV_AOMENC) + " --ivf --limit=" + std::to_string(FRAMES) +
-                      " --cpu-used=8 --end-usage=q --cq-level=4 --lag-in-frames=0 --threads=2 -q -o '" + d +
-                      "/out.ivf' '" + d + "/in.y4m' 2>/dev/null";
-    EXPECT_EQ(system(cmd.c_str()), 0) << "aomenc (aom-tools) must be installed: " << cmd;
-    bytes = read_all(d + "/out.ivf");
-    std::string tmp = out + "." + std::to_string(getpid());
-    write_all(tmp, bytes);
-    rename(tmp.c_str(), out.c_str());
-    (void)system(("rm -rf '" + d + "'").c_str());
-    return bytes;
-}
 
 double g_secs;
 double fake_clock() { return g_secs; }
