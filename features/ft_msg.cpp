@@ -186,7 +186,7 @@ void ft_encode_dialogue(const char *key, const char *text, uint32_t m, int slot,
 
 void ft_encode_ending(const char *key, const char *text, uint32_t m, int slot, ft_encoded *e) {
     e->n = 0;
-    e->rewrapped = e->pages_added = 0;
+    e->pages_added = 0;
     e->overflow = false;
     out_buf o{e};
     for (int i = 0; i < 3; ++i) o.put(sh2_bus_rd16(m + 2u * (uint32_t)i));

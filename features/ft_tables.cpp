@@ -67,7 +67,7 @@ uint32_t rom_table(uint32_t table, int kind) {
     uint32_t lo = m->addr & ~0x20000000u, hi = lo + m->size;
     int count = 0;
     while (count < FT_MAX_MESSAGES) {
-        uint32_t p = sh2_bus_rd32(table + 4u * (uint32_t)(count + 1)) & ~0x20000000u;
+        uint32_t p = sh2_bus_rd32(table + 4u * (uint32_t)(count + 1));
         if (p < lo || p >= hi) break;
         ++count;
     }

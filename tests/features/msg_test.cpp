@@ -67,6 +67,7 @@ TEST(DialogueEncoder, WrapAndPageTable) {
         {"break at the last space", std::string(19, 'C') + " " + std::string(17, 'D'),
          std::string(19, 'C') + "\n" + std::string(17, 'D'), 1, 0},
         {"space at the column limit becomes the break", a35 + " x", a35 + "\nx", 1, 0},
+        {"a line break forgets the last space", "ab cd\n" + std::string(36, 'X'), "ab cd\n" + std::string(35, 'X') + "\nX", 1, 0},
         {"seven lines: a page after the sixth", "1\n2\n3\n4\n5\n6\n7", "1\n2\n3\n4\n5\n6|\n7", 0, 1},
         {"five full lines cost 179: split after the fourth", a35 + "\n" + a35 + "\n" + a35 + "\n" + a35 + "\n" + a35,
          a35 + "\n" + a35 + "\n" + a35 + "\n" + a35 + "|\n" + a35, 0, 1},
@@ -108,9 +109,15 @@ TEST(EndingEncoder, TerminatorsPausesAndWidth) {
     int rew = 0;
     w = enc(true, std::string(30, 'q') + "{P 1}" + std::string(30, 'r'), 0, nullptr, &rew);
     EXPECT_EQ(rew, 0) << "a pause resets the column count";
-    w = enc(true, std::string(35, 'q'), 0, nullptr, &rew);
+    std::string err;
+    w = enc(true, std::string(35, 'q'), 0, &err, &rew);
     EXPECT_EQ(rew, 1);
     EXPECT_EQ(w[3 + 34], 0xFFFF) << "width 34";
+    EXPECT_NE(err.find("[text] K: 1 line(s) re-wrapped"), std::string::npos) << err;
+    w = enc(true, std::string(5000, 'z'), 0, &err);
+    ASSERT_GE(w.size(), 3u);
+    EXPECT_EQ(std::vector<uint16_t>(w.end() - 3, w.end()), (std::vector<uint16_t>{0xFF00, 120, 0xFF00}))
+        << "the terminator survives a full unit list";
 }
 
 TEST(DialogueEncoder, OverlongEncodingIsFlagged) {

@@ -53,6 +53,21 @@ TEST(MessageTables, FortyTwoMessagesOverFortyPointers) {
     EXPECT_EQ(e2.take(), "");
 }
 
+TEST(MessageTables, AHugeMessageNumberDoesNotSizeTheTable) {
+    ft_env f;
+    f.module("GAME.BIN", 0x06060000, 0x40000);
+    dialogue_table(f, TABLE, 3);
+    f.put32(TABLE + 16, 0);
+    err_capture e;
+    ASSERT_EQ(f.lang(1, R"({"GAME:06070000:4000000000": "x", "GAME:06070000:002": "y"})"), 1);
+    f.rom();
+    uint32_t top = ft_rom_top;
+    rom_table(TABLE, 'D');
+    std::string err = e.take();
+    EXPECT_NE(err.find("GAME:06070000: 3 messages"), std::string::npos) << err;
+    EXPECT_LT(ft_rom_top - top, 200u) << "4 + 4 x 3 bytes and one message, not gigabytes";
+}
+
 TEST(MessageTables, TwoLanguagesAndTheDisc) {
     ft_env f;
     f.module("VS.BIN", 0x06060000, 0x40000);
