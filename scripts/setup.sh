@@ -20,6 +20,8 @@ PACKAGES=(
   sox xorriso xvfb xauth
   # the HD font tests (DejaVu)
   fonts-dejavu-core
+  # the intro movie tests: AV1 test clips and the reference decoder
+  aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
   # the launcher's desktop entries are checked against the freedesktop rules

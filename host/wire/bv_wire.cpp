@@ -3,6 +3,8 @@
 // pending-pack move. Areas that
 // are not built yet keep the neutral stand-ins of bv_host_ops.
 #include "disc/bv_disc.h"
+#include "features/ft.h"
+#include "features/hle_features.h"
 #include "hd/bvpack.h"
 #include "hd/gfx_tex.h"
 #include "guest/bv_modules.h"
@@ -48,6 +50,13 @@ static int wire_hle_init(const char *disc, int imported) {
         return -1;
     }
     hle_hooks_install();
+    // The PC features: the text ROM window, the PC options page, then the translations (the settings
+    // are read and the HD pack is mounted by now).
+    hle_text_rom_attach();
+    ft_resident_tables = bv_resident_tables;
+    ft_bank_hash = bv_disc_facts_active()->font_bank_fnv32;
+    hle_options_install();
+    hle_text_install();
     hle_frame_hooks.host_frame = bv_platform_frame;
     // Last: the output device, the sound driver and the CD-DA player; it fills the frame's audio slot.
     hle_audio_install();
@@ -55,6 +64,7 @@ static int wire_hle_init(const char *disc, int imported) {
 }
 
 static void wire_shutdown(void) {
+    movie_close();
     hle_audio_shutdown();
     hle_file_close_disc();
 }
@@ -127,6 +137,8 @@ void bv_host_wire(void) {
     bv_host_ops.disc_read_system_area = wire_read_system_area;
     bv_host_ops.disc_read_file = wire_read_file;
     bv_host_ops.bios_write_guest = hle_bios_write_guest;
+    bv_host_ops.hle_wide_install = hle_wide_install;
+    bv_host_ops.hle_movie_frame = hle_movie_frame;
 
     gfx_sources.zfx1_vram = bv_zfx1_vram;
     gfx_sources.zfx1_regs = bv_zfx1_regs;

@@ -46,7 +46,7 @@ struct fixture {
             disc_close(&img);
         }
         digest = hex;
-        facts = {"QT-40712", "V1.002", SECTORS, digest.c_str(), nullptr};
+        facts = {"QT-40712", "V1.002", SECTORS, digest.c_str(), nullptr, 0};
     }
     ~fixture() { (void)system(("rm -rf '" + dir + "'").c_str()); }
 };

@@ -8,7 +8,7 @@ struct OpenDisc : testing::Test {
     std::string dir, cue, digest;
     std::vector<uint8_t> kernel = test_pattern(4000, 9);
     bv_module_fact mods[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
-    bv_disc_facts facts = {"QT-40712", "V1.002", 50, nullptr, mods};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 50, nullptr, mods, 0};
     void SetUp() override {
         sh2_test_reset();
         hle_machine_reset();

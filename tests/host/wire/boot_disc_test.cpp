@@ -41,7 +41,7 @@ struct BootDisc : ShellTest {
     uint32_t sectors = 0;
     std::vector<uint8_t> kernel;
     bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
-    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules, 0};
     int (*saved_ask)(char *, size_t) = bv_ask_disc;
     std::string display;  // a test that takes the display away gives it back
 
