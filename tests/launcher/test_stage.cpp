@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "lc_support.h"
+#include "tests/hd/pack_writer.h"
 #include "update/bv_download.h"
 #include "update/bv_net.h"
 #include "update/bv_pack_install.h"
@@ -325,11 +326,13 @@ TEST_F(StageTest, HandOverStartsTheHelperCopy) {
     EXPECT_EQ(std::string(err), "could not start the updater");
 }
 
-// An HD pack of the size given, with the header's magic and content version.
+// A whole HD pack (one stored file of random bytes) of exactly the size given, with the header's
+// content version: a pending pack must mount before it replaces the old one.
 std::string pack_bytes(size_t size, uint32_t version, uint32_t seed) {
-    std::string b = random_bytes(size, seed);
-    std::memcpy(b.data(), "BVPK", 4);
-    for (int i = 0; i < 4; i++) b[8 + static_cast<size_t>(i)] = static_cast<char>(version >> (8 * i));
+    const size_t overhead = 96 + 32 + 1;  // header, one index entry, a one-letter name
+    tw_pack p = tw_build({{"a", random_bytes(size - overhead, seed), false}}, version);
+    std::string b = tw_bytes(p);
+    EXPECT_EQ(b.size(), size);
     return b;
 }
 
