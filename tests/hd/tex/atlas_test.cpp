@@ -53,6 +53,20 @@ TEST_F(TexAtlas, ShelvesShareByHeight) {
     EXPECT_EQ(tx.shelves[1][2], 16);
     int l, x, y;
     EXPECT_EQ(atlas_alloc(8, 2000, &l, &x, &y), -1) << "both layers hold shelves";
+    {
+        atlas_reset();
+        ASSERT_EQ(atlas_alloc(2048, 2040, &l, &x, &y), 0);
+        ASSERT_EQ(atlas_alloc(10, 100, &l, &x, &y), 0);
+        EXPECT_EQ(l, 1) << "no room below the first shelf: the next layer";
+        ASSERT_EQ(atlas_alloc(10, 100, &l, &x, &y), 0);
+        EXPECT_EQ(l * 10000 + x * 100 + y, 10000 + 1000) << "shares the layer-1 shelf";
+        atlas_reset();
+        ASSERT_EQ(atlas_alloc(20, 48, &l, &x, &y), 0);
+        ASSERT_EQ(atlas_alloc(10, 30, &l, &x, &y), 0);
+        ASSERT_EQ(atlas_alloc(10, 16, &l, &x, &y), 0);
+        ASSERT_EQ(atlas_alloc(10, 13, &l, &x, &y), 0);
+        ASSERT_EQ(atlas_alloc(2048, 2048, &l, &x, &y), 0);
+    }
     EXPECT_EQ(atlas_alloc(2049, 8, &l, &x, &y), -1);
     ASSERT_EQ(atlas_alloc(2030, 16, &l, &x, &y), 0) << "the 16-pixel shelf has no room across: a new one";
     EXPECT_EQ(l * 10000 + x * 100 + y, 64);
@@ -150,6 +164,13 @@ TEST_F(TexAtlas, ReferencePalettesOf16To256ColoursAttach) {
     gfx_tex_end(&f);
     EXPECT_EQ(f.pal_lo, 0);
     EXPECT_EQ(f.pal_hi, (int32_t)fill);
+    // The next frame's range starts at the fill it found.
+    frame();
+    int32_t again = ready(8, 8, 0x77000 + 16);
+    ASSERT_GE(resident(again), 0);
+    gfx_tex_end(&f);
+    EXPECT_EQ(f.pal_lo, (int32_t)fill);
+    EXPECT_EQ(f.pal_hi, (int32_t)fill + 16);
 }
 
 TEST_F(TexAtlas, AFullRingDropsTheRequest) {
@@ -182,6 +203,11 @@ TEST_F(TexAtlas, GlyphsRasteriseOnTheMainThreadInEveryMode) {
     EXPECT_EQ(tex_entry(f)->state, TEX_QUEUED) << "a file waits for a loader in mode 0";
     tex_entry(f)->state = TEX_IDLE;
     tx.head = tx.tail;
+    tx.load_mode = 2;
+    tex_entry(f)->state = TEX_QUEUED;
+    EXPECT_EQ(resident(f), -1) << "an entry a loader holds is not decoded again here";
+    EXPECT_EQ(tx.decodes, 0u);
+    tex_entry(f)->state = TEX_IDLE;
     tx.load_mode = 1;
     tx.sync_ns = TEX_SYNC_BUDGET_NS + 1;
     EXPECT_EQ(resident(f), -1) << "mode 1 past its 4 ms";
@@ -201,6 +227,7 @@ TEST_F(TexAtlas, TheFrameAnswersRebuildOncePerChange) {
     gfx_tex_set(1, 1);
     EXPECT_EQ(gfx_tex_begin(1), 0) << "set(1, 1) twice changes nothing";
     gfx_tex_set(1, 0);
+    EXPECT_EQ(tx.text_on, 0);
     EXPECT_EQ(gfx_tex_begin(1), 1);
     EXPECT_EQ(gfx_tex_begin(1), 0);
     tx.tiles_dirty = 0;
@@ -306,6 +333,15 @@ TEST_F(TexAtlas, StageLayersReachTheFrameThroughTheSeam) {
     EXPECT_EQ(f.pal_lo, 0x7FC00);
     EXPECT_EQ(f.pal_hi, 0x80000);
     EXPECT_EQ(f.palette[0x7FC00 + 511], 0xC00001FFu);
+    EXPECT_EQ(f.tile_changed, 0);
+    uint32_t tiles[4] = {};
+    tx.tile_map = tiles;
+    tx.tile_changed = 1;
+    gfx_tex_end(&f);
+    EXPECT_EQ(f.tile_map, tiles);
+    EXPECT_EQ(f.tile_changed, 1);
+    EXPECT_EQ(tx.tile_changed, 0) << "handed over once";
+    tx.tile_map = nullptr;
     gfx_tex_begin(1);
     gfx_tex_end(&f);
     EXPECT_EQ(f.pal_lo, f.pal_hi) << "nothing new";
@@ -354,9 +390,15 @@ TEST_F(TexAtlas, AResetEmptiesTheAtlasAndItsRanges) {
     EXPECT_EQ(tx.generation, gen + 1);
     EXPECT_EQ(tx.ent_lo, tx.ent_hi);
     EXPECT_EQ(tx.pal_lo, tx.pal_hi);
+    EXPECT_EQ(tx.tiles_dirty, 1);
+    EXPECT_EQ(tx.pal_fill, 0u);
     frame();
     EXPECT_EQ(resident(b), 0) << "slots are given from 0 again";
+    EXPECT_EQ(tx.atlas[1], 0u) << "at the top-left of layer 0 again";
+    EXPECT_EQ(tx.atlas[2], 8u | 8u << 16);
+    EXPECT_EQ(tx.shelf_count, 1);
     EXPECT_EQ(resident(a), 1) << "the old slot is void";
+    EXPECT_EQ(tx.atlas[4 + 1], 8u) << "beside it on the same shelf";
     EXPECT_EQ(tex_entry(a)->slot_gen, gen + 1);
     gfx_hd_frame f;
     gfx_tex_end(&f);
@@ -379,7 +421,9 @@ TEST_F(TexAtlas, TheHooksReachTheHdFrame) {
     gfx_hd_frame f;
     gfx_hd_hooks.tex_end(&f);
     EXPECT_EQ(f.entries, tx.atlas);
+    int gen = tx.generation;
     gfx_hd_hooks.tex_backend_lost();
+    EXPECT_EQ(tx.generation, gen + 1);
     tx.initialised = 1;
     EXPECT_EQ(gfx_hd_hooks.tex_init(), 1u) << "a scan that ran answers its entry count";
     gfx_hd_hooks_neutral();

@@ -81,6 +81,8 @@ TEST_F(TexFont, FontFoldersCodeLinesAndGlyphEntries) {
     EXPECT_EQ(tx.models[img].map.used, 1u);
     EXPECT_EQ(tx.models[menu].font, 1);
     EXPECT_EQ(tx.models[menu].map.used, 3u) << "menu fonts get the glyph entries too";
+    ASSERT_TRUE(map_get(&tx.models[menu].map, 0x2f, &v));
+    EXPECT_EQ(tex_entry(v)->font, 1) << "each font model's entries name its own slot";
     EXPECT_EQ(tx.menu_font, menu);
     EXPECT_NE(log.find("gfx: HD menu font: 1 font(s), showing menu1"), std::string::npos) << log;
     EXPECT_EQ(tx.chosen_model[3], a);
@@ -294,6 +296,78 @@ TEST_F(TexFont, TextTagsUseFourSlots) {
     gfx_hd_text_tag(0x7ABCD, codes, 2, 9, 16);
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("gfx: text tag 7ABCD: 2 chars from x 9, width 16"), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TexFont, MenuFontChoices) {
+    ASSERT_TRUE(fs::exists(kDejaVu)) << "fonts-dejavu-core is missing: scripts/setup.sh installs it";
+    fs::path m = dir / "tp" / "glyphs_menu";
+    font(m / "a");
+    font(m / "B");
+    put(m / "c" / "broken.otf", "no font");
+    fs::create_directories(m / "d");
+    struct row {
+        const char *name, *env, *before;
+        const char *shown;
+    } rows[] = {
+        {"the first font folder", nullptr, nullptr, "a"},
+        {"BV_TEX_MENU_FONT, any case", "b", nullptr, "B"},
+        {"a damaged font folder still counts", "C", nullptr, "c"},
+        {"chosen before the scan", nullptr, "b", "B"},
+        {"original: the dialogue's", "ORIGINAL", nullptr, nullptr},
+        {"a folder without a font is no menu font", "d", nullptr, "a"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        gfx_tex_reset_for_tests();
+        if (r.env) setenv("BV_TEX_MENU_FONT", r.env, 1);
+        else unsetenv("BV_TEX_MENU_FONT");
+        if (r.before) gfx_hd_set_menu_font(r.before);
+        std::string log = scan();
+        if (!r.shown) {
+            EXPECT_EQ(tx.menu_font, -1);
+            EXPECT_NE(log.find("gfx: HD menu font: 4 font(s), showing the dialogue's"), std::string::npos) << log;
+        } else {
+            ASSERT_GE(tx.menu_font, 0);
+            EXPECT_STREQ(tx.models[tx.menu_font].name, r.shown);
+            EXPECT_NE(log.find(std::string("gfx: HD menu font: 4 font(s), showing ") + r.shown), std::string::npos) << log;
+        }
+    }
+    unsetenv("BV_TEX_MENU_FONT");
+    tx.hd_changed = 0;
+    gfx_hd_set_menu_font("original");
+    EXPECT_EQ(tx.menu_font, -1);
+    EXPECT_EQ(tx.hd_changed, 1);
+    tx.hd_changed = 0;
+    gfx_hd_set_menu_font("unknown");
+    gfx_hd_set_menu_font("");
+    EXPECT_EQ(tx.hd_changed, 0);
+    gfx_hd_set_menu_font("A");
+    EXPECT_STREQ(tx.models[tx.menu_font].name, "a");
+    EXPECT_EQ(tx.hd_changed, 1);
+}
+
+// stb_truetype reads table offsets without bounds: a font cut short is refused before it sees it.
+TEST_F(TexFont, AFontCutShortIsRefused) {
+    ASSERT_TRUE(fs::exists(kDejaVu)) << "fonts-dejavu-core is missing: scripts/setup.sh installs it";
+    std::string ttf = slurp(kDejaVu);
+    struct row {
+        const char *name;
+        size_t keep;
+    } rows[] = {{"the header only", 12}, {"half the table directory", 12 + 16 * 4}, {"half the file", ttf.size() / 2},
+                {"all but one byte", ttf.size() - 1}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        gfx_tex_reset_for_tests();
+        fs::remove_all(dir / "tp");
+        put(dir / "tp" / "glyphs" / "f" / "cut.ttf", ttf.substr(0, r.keep));
+        std::string log = scan();
+        EXPECT_EQ(tx.font_count, 0);
+        EXPECT_NE(log.find("cut.ttf: cannot load"), std::string::npos) << log;
+    }
 }
 
 }  // namespace

@@ -368,3 +368,43 @@ TEST_F(TexScan, TheSameKeyTwiceInOneModel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TexScan, TheAtlasSizeTheTablesAndTheReferencePalettes) {
+    put(dir / "tp" / "sprites" / "m" / "0000000000000001.png", png(1, 1, 0));
+    put(dir / "tp" / "meta.jsonl", "{\"key\":\"0000000000000001\",\"pal\":\"ff0000\"}\n");
+    struct row {
+        const char *name, *value;
+        int layers;
+    } rows[] = {{"unset", nullptr, 8}, {"0", "0", 8}, {"3", "3", 3}, {"70", "70", 64}, {"junk", "x", 8}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        gfx_tex_reset_for_tests();
+        if (r.value) setenv("BV_TEX_LAYERS", r.value, 1);
+        else unsetenv("BV_TEX_LAYERS");
+        std::string log = scan();
+        EXPECT_EQ(tx.atlas_layers, r.layers);
+        EXPECT_EQ(gfx_tex_layers_wanted(), (uint32_t)r.layers);
+        EXPECT_NE(log.find(", 1 reference palette(s), atlas " + std::to_string(r.layers) + " x 2048^2"), std::string::npos)
+            << log;
+    }
+    ASSERT_NE(tx.palette, nullptr);
+    ASSERT_NE(tx.tile_map, nullptr);
+    EXPECT_EQ(tx.tiles_dirty, 1);
+    EXPECT_EQ(tx.palette[TEX_PALETTE_WORDS - 1], 0u);
+    EXPECT_EQ(tx.tile_map[TEX_TILE_WORDS - 1], 0u);
+    EXPECT_STREQ(gfx_hd_get_model(4), "original");
+    EXPECT_STREQ(gfx_hd_model_name(4, 0), "original");
+}
+
+TEST_F(TexScan, TheFirstFrameAfterTheScanRebuildsEvenWithTexturesOff) {
+    put(dir / "tp" / "sprites" / "m" / "0000000000000001.png", png(1, 1, 0));
+    setenv("BV_TEX_OFF", "1", 1);
+    scan();
+    EXPECT_EQ(gfx_tex_begin(1), 1);
+    EXPECT_EQ(tx.hd_now, 0);
+    EXPECT_EQ(gfx_tex_begin(1), 0);
+}
+
+}  // namespace

@@ -134,6 +134,14 @@ TEST_F(HdVk, ResidentImagesReachTheAtlasAndReturnAfterTheBackendLostThem) {
     add_png("0000000000000002.png", 20, 48);
     add_png("0000000000000003.png", 10, 30);
     add_png("0000000000000004.png", 300, 17);
+    // A reference palette of 16 colours for the second image.
+    std::string pal;
+    for (int i = 0; i < 16; i++) {
+        char c[8];
+        snprintf(c, sizeof c, "%02x%02x%02x", i * 16, 255 - i, i);
+        pal += c;
+    }
+    std::ofstream(dir / "tp" / "meta.jsonl") << "{\"key\":\"0000000000000002\",\"pal\":\"" << pal << "\"}\n";
     std::string log = start();
     EXPECT_NE(log.find("gfx: HD textures: 4 replacement(s) in " + (dir / "tp").string()), std::string::npos) << log;
     EXPECT_NE(log.find("gfx: HD texture atlas: 2 x 2048^2 RGBA8 (32 MB)"), std::string::npos) << log;
@@ -148,6 +156,11 @@ TEST_F(HdVk, ResidentImagesReachTheAtlasAndReturnAfterTheBackendLostThem) {
     EXPECT_EQ(i1.hd_skipped, i0.hd_skipped);
     expect_atlas();
     EXPECT_EQ(tx.decodes, 4u);
+    const uint32_t *pw = vk_hd_words(1);
+    ASSERT_NE(pw, nullptr);
+    EXPECT_EQ((tx.atlas[4 * g_slots[1]] >> 8) & 0x1FF, 16u) << "the palette is attached to the second image";
+    uint32_t first = tx.atlas[4 * g_slots[1] + 3];
+    for (int i = 0; i < 16; i++) EXPECT_EQ(pw[first + i], (uint32_t)(i * 16) | (uint32_t)(255 - i) << 8 | (uint32_t)i << 16);
     // Drawn again: nothing more to upload.
     frame();
     vk_get_info(&i0);
