@@ -10,6 +10,8 @@ PACKAGES=(
   libsdl2-dev libdav1d-dev libzstd-dev libmbedtls-dev libstb-dev libflac-dev
   libvorbis-dev libjansson-dev
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
+  # game update packages: the member list is read from the gzip stream
+  zlib1g-dev
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
   # the Vulkan validation layer (the Vulkan renderer's tests run with it on)

@@ -74,7 +74,8 @@ std::string parent_of(const std::string& path) {
 }
 
 // Copies one program file through "<to>.new" and a rename, keeping its permission bits. Unlike the
-// file layer's copy it does not flush each file: the whole install is flushed once at its end.
+// file layer's copy it does not flush each file to disk (as cp does not): a flush per file made an
+// install of a few thousand files several times slower, and an interrupted install is simply run again.
 bool copy_program_file(const std::string& from, const std::string& to) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
@@ -234,15 +235,6 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
             }
         }
         bv_task_add(task, sizes[i]);
-    }
-    // One flush of the install folder's file system puts every copied file on disk before the list
-    // and version.json, which say that the program is there, are written.
-    if (!same) {
-        int dfd = open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dfd >= 0) {
-            syncfs(dfd);
-            close(dfd);
-        }
     }
     for (const char* d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
     MergeInstalledList(install_dir, names);
