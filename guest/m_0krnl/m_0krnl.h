@@ -156,4 +156,59 @@ constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
 constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
 
+// ---- Start-up, mode manager and persistence; devices, pads, CD-DA, files and sound behind the hooks ----
+// Mode manager: the case table and the module names (kernel data).
+constexpr uint32_t MODE_CASES = 0x06004498u;     // 13 x u16 case offsets, the cases in code order
+constexpr uint32_t MODE_CASE_COUNT = 13;
+constexpr uint32_t NAME_KESP_CHK = 0x0601C094u;  // "KESP_CHK.BIN", the first of the module names
+constexpr uint32_t NAME_VSTART = 0x0601C0D8u;    // "VSTART.BIN" of the versus start
+constexpr uint32_t NAME_VERSUS_1 = 0x0601C0E4u;  // versus module of VSTART's result 1
+constexpr uint32_t NAME_VERSUS_2 = 0x0601C104u;  // versus module of VSTART's result 2
+constexpr uint32_t NAMES_END = 0x0601C135u;      // the module names end before the stage-title bytes
+constexpr uint32_t MODE_MODULE = 0x06060000u;    // where every mode module is loaded
+// Kernel RAM the mode manager keeps across module loads.
+constexpr uint32_t FREE_SELECT = 0x0601D6C0u;         // u8 free_select_flag
+constexpr uint32_t TITLE_MENU_REACHED = 0x0601D6C4u;  // u8
+constexpr uint32_t TITLE_CURSOR = 0x0601D6C6u;        // s16
+constexpr uint32_t PROFILE_LINKS = 0x0601D6CCu;       // 6 x {s16 enabled, s16 profile}
+constexpr uint32_t SAVE_BLOCK = 0x0601D7BCu;          // 1,160 bytes
+constexpr uint32_t DIFFICULTY = 0x0601D7C4u;          // u8 0..2
+constexpr uint32_t RESET_COMBO = 0x0601D7C6u;         // u16, 3 = none
+constexpr uint32_t FAST_TITLE = 0x0601D7C8u;          // u8 fast_title_flag
+constexpr uint32_t ENTRY_STATS = 0x0601D824u;         // 45 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILE_STATS = 0x0601D98Cu;       // 16 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILES = 0x0601DA0Cu;            // 16 x 18 bytes, key map at +10..+17
+constexpr uint32_t PROFILE_SIZE = 18;
+constexpr uint32_t CONTINUES_LEFT = 0x0601DBA4u;      // s8
+constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;        // 3 x 36 bytes, u8 +14 level
+constexpr uint32_t CHAR_RECORD_SIZE = 36;
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;           // u8
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;        // u8
+constexpr uint32_t MATCH_ID = 0x0601DD94u;            // 32 x s8 (slot_character: the first three)
+constexpr uint32_t MATCH_CPU = 0x0601DDB4u;           // 32 x s8
+constexpr uint32_t MATCH_LETTER = 0x0601DDD4u;        // 32 x u8
+constexpr uint32_t MATCH_PALETTE = 0x0601DDF4u;       // 32 x s16
+constexpr uint32_t MATCH_SLOTS = 32;
+constexpr uint32_t MODE_WORD = 0x0601DFC8u;           // u16
+constexpr uint32_t TITLE_ARG = 0x0601DFCAu;           // u16, R4 of TITLE.BIN
+constexpr uint32_t CONTINUE_OFFER = 0x0601DFCCu;      // s8, R4 of OVER.BIN
+constexpr uint32_t ENTRY_INVERSE = 0x0601C1DCu;       // s16 per character: its entry-stats record
+constexpr uint32_t BIOS_TO_BIOS = 0x0600026Cu;        // u32: the BIOS return-to-system routine
+
+// Code addresses of the mode manager's calls.
+constexpr uint32_t F_06004A5A = 0x06004A5Au;  // mode manager: the path of result -1
+constexpr uint32_t F_06004A94 = 0x06004A94u;  // clears free_select_flag
+constexpr uint32_t F_06005154 = 0x06005154u;  // versus slot arrays reset
+constexpr uint32_t F_060055E8 = 0x060055E8u;  // the continue sequence (interpreted)
+constexpr uint32_t F_060057F8 = 0x060057F8u;  // story start step (interpreted)
+constexpr uint32_t F_06005AA0 = 0x06005AA0u;  // stage-title picture (override k_stit)
+constexpr uint32_t F_06009E40 = 0x06009E40u;  // save write with date
+constexpr uint32_t F_06060000 = 0x06060000u;  // mode module: its entry
+constexpr uint32_t F_06060004 = 0x06060004u;  // mode module: ENDING.BIN's entry
+constexpr uint32_t F_06060844 = 0x06060844u;  // mode module: VSTART.BIN's attract entry
+constexpr uint32_t F_06060A78 = 0x06060A78u;  // mode module: START.BIN's second step
+
+constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06004A5A{SH2_PR};
+
 }  // namespace k0
