@@ -208,7 +208,14 @@ constexpr uint32_t F_06060004 = 0x06060004u;  // mode module: ENDING.BIN's entry
 constexpr uint32_t F_06060844 = 0x06060844u;  // mode module: VSTART.BIN's attract entry
 constexpr uint32_t F_06060A78 = 0x06060A78u;  // mode module: START.BIN's second step
 
+// Pads.
+constexpr uint32_t PAD_SCAN_INDEX = 0x0602BF36u;  // u8: pads-in-use scan index
+constexpr uint32_t PAD_ALL = 12;                  // player index 12 and above: the OR over the players in use
+constexpr uint32_t RESET_MASKS = 0x0601C578u;     // u16 soft-reset masks by setting
+constexpr uint32_t PAD_START = 0x0008u;
+
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
+constexpr sh2_saves SAVES_06008058{14, 12};
 
 }  // namespace k0
