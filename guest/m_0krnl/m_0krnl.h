@@ -214,8 +214,48 @@ constexpr uint32_t PAD_ALL = 12;                  // player index 12 and above: 
 constexpr uint32_t RESET_MASKS = 0x0601C578u;     // u16 soft-reset masks by setting
 constexpr uint32_t PAD_START = 0x0008u;
 
+// Display and system set-up.
+constexpr uint32_t BIOS_SET_ORIX = 0x06000300u;  // u32: the BIOS service: R4 = orix interrupt, R5 = handler
+constexpr uint32_t BIOS_SET_MASK = 0x06000340u;  // u32: the BIOS service: orix mask = R4
+constexpr uint32_t BIOS_CHG_MASK = 0x06000344u;  // u32: the BIOS service: mask = (mask & R4) | R5
+constexpr uint32_t ORIX_VBLANK_IN = 0x40u;
+constexpr uint32_t ORIX_VBLANK_OUT = 0x41u;
+constexpr uint32_t ZFX2_SHADOW = 0x06028808u;     // zfx2 register r at +r; u16 +0 bit 15 = display on
+constexpr uint32_t ZFX2_OFFSET_ENABLE = 0x06028918u;
+constexpr uint32_t ZFX2_OFFSET_SELECT = 0x0602891Au;
+constexpr uint32_t ZFX2_OFFSET_RGB = 0x0602891Cu;  // 3 x s16: red, green, blue
+constexpr uint32_t ZFX2_TVMD = 0x25F80000u;        // zfx2 register 0 on the chip
+constexpr uint32_t ZFX2_VRAM = 0x25E00000u;
+constexpr uint32_t ZFX2_CRAM = 0x25F00000u;
+constexpr uint32_t BITMAP_STAGING = 0x00240000u;   // low work RAM
+constexpr uint32_t TITLE_IMAGES = 0x00200000u;     // low work RAM
+constexpr uint32_t TITLE_INDEX = 0x0601C135u;      // u8 per stage: its title picture
+constexpr uint32_t NAME_TITLE_IMAGES = 0x0601C178u;
+constexpr uint32_t TITLE_PICTURE = 0x25C1B800u;    // zfx1 VRAM
+constexpr uint32_t TITLE_PICTURE_SIZE = 3584;
+constexpr uint32_t NAME_FONT = 0x0601D604u;
+constexpr uint32_t GLYPH_TABLE_PTR = 0x060473E8u;
+constexpr uint32_t FONT_PALETTE_PTR = 0x060473ECu;
+constexpr uint32_t FONT_COLOURS = 0x0602943Cu;     // 32 u16 in the base colour table
+constexpr uint32_t F_06004130 = 0x06004130u;  // orix mask 0xBFFF
+constexpr uint32_t F_060041A6 = 0x060041A6u;  // VBlank-IN handler, variant A (interpreted)
+constexpr uint32_t F_060041E4 = 0x060041E4u;  // VBlank-OUT handler, variant A (interpreted)
+constexpr uint32_t F_060042DA = 0x060042DAu;  // VBlank-IN handler, variant B (interpreted)
+constexpr uint32_t F_0600432E = 0x0600432Eu;  // VBlank-OUT handler, variant B (interpreted)
+constexpr uint32_t F_06005AF0 = 0x06005AF0u;  // slave CPU start
+constexpr uint32_t F_06005EFC = 0x06005EFCu;  // zfx1 set-up (interpreted)
+constexpr uint32_t F_060072B6 = 0x060072B6u;  // pad set-up (interpreted)
+constexpr uint32_t F_06009540 = 0x06009540u;  // work-buffer pointers reset
+constexpr uint32_t F_06009570 = 0x06009570u;  // transfer list A entry
+constexpr uint32_t F_06009724 = 0x06009724u;  // decode buffer and LZ batch list reset
+constexpr uint32_t F_06009908 = 0x06009908u;  // copy halfwords
+
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
 constexpr sh2_saves SAVES_06008058{14, 12};
+constexpr sh2_saves SAVES_0600413A{SH2_PR};  // also 06004270
+constexpr sh2_saves SAVES_06005AA0{14, SH2_PR};
+constexpr sh2_saves SAVES_06007128{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0600A048{14, SH2_PR};
 
 }  // namespace k0
