@@ -250,6 +250,13 @@ constexpr uint32_t F_06009570 = 0x06009570u;  // transfer list A entry
 constexpr uint32_t F_06009724 = 0x06009724u;  // decode buffer and LZ batch list reset
 constexpr uint32_t F_06009908 = 0x06009908u;  // copy halfwords
 
+// Files.
+constexpr uint32_t DIR_INFO = 0x0602C440u;    // {u32 kind 1, u32 capacity 800, u32 name table}
+constexpr uint32_t VRN_WORK = 0x0602C44Cu;    // the vrn library's work area (24 handles)
+constexpr uint32_t VRN_NAMES = 0x0602E06Cu;   // its name table
+constexpr uint32_t VRN_HANDLES_MAX = 24;
+constexpr uint32_t FILE_WORD = 0x06047424u;   // u32 cleared by the file-system set-up
+
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
 constexpr sh2_saves SAVES_06008058{14, 12};
@@ -257,5 +264,11 @@ constexpr sh2_saves SAVES_0600413A{SH2_PR};  // also 06004270
 constexpr sh2_saves SAVES_06005AA0{14, SH2_PR};
 constexpr sh2_saves SAVES_06007128{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A048{14, SH2_PR};
+constexpr sh2_saves SAVES_060090A8{SH2_PR};
+constexpr sh2_saves SAVES_060090D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06009124{14, SH2_PR};
+constexpr sh2_saves SAVES_0600920C{SH2_PR};
+constexpr sh2_saves SAVES_06009262{14, 13, 12, 11, 10, 9, SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
+constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 }  // namespace k0
