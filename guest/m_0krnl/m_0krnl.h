@@ -257,6 +257,19 @@ constexpr uint32_t VRN_NAMES = 0x0602E06Cu;   // its name table
 constexpr uint32_t VRN_HANDLES_MAX = 24;
 constexpr uint32_t FILE_WORD = 0x06047424u;   // u32 cleared by the file-system set-up
 
+// Sound requests and CD-DA.
+constexpr uint32_t SND_TABLE_2 = 0x0601C980u;     // 4-byte entries {-, bank, song, priority}
+constexpr uint32_t SND_SLOT_2 = 0x0602BF3Au;      // u8 rotating sequence slot 0..4 of the second table
+constexpr uint32_t SND_SLOTS_2 = 5;
+constexpr uint32_t SND_FIRST_USE = 0x0602BF3Du;   // u8: 1 once the sound interface is set up
+constexpr uint32_t CD_POS_FAD = 1;                // position record kinds: frame address,
+constexpr uint32_t CD_POS_TRACK = 2;              //   track and index,
+constexpr uint32_t CD_POS_UNCHANGED = 3;          //   unchanged
+constexpr uint32_t CD_PAUSED = 1;                 // drive state of a finished seek
+constexpr uint32_t F_0600862A = 0x0600862Au;  // sound interface set-up on first use (interpreted)
+constexpr uint32_t F_0601493A = 0x0601493Au;  // sound driver: sequence start, R0 = 1 while busy
+constexpr uint32_t F_060151AC = 0x060151ACu;  // sound driver: CD-DA pan, R0 = 1 while busy
+
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
 constexpr sh2_saves SAVES_06008058{14, 12};
@@ -270,5 +283,8 @@ constexpr sh2_saves SAVES_06009124{14, SH2_PR};
 constexpr sh2_saves SAVES_0600920C{SH2_PR};
 constexpr sh2_saves SAVES_06009262{14, 13, 12, 11, 10, 9, SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
 constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060084E4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060087F4{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0600891C{14, 13, SH2_PR};
 
 }  // namespace k0
