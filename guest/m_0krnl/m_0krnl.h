@@ -269,6 +269,7 @@ constexpr uint32_t CD_PAUSED = 1;                 // drive state of a finished s
 constexpr uint32_t F_0600862A = 0x0600862Au;  // sound interface set-up on first use (interpreted)
 constexpr uint32_t F_0601493A = 0x0601493Au;  // sound driver: sequence start, R0 = 1 while busy
 constexpr uint32_t F_060151AC = 0x060151ACu;  // sound driver: CD-DA pan, R0 = 1 while busy
+constexpr uint32_t F_06015114 = 0x06015114u;  // sound driver: CD-DA level, R0 = 1 while busy
 
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
@@ -286,5 +287,8 @@ constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060084E4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060087F4{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0600891C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060086D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06008714{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060089BA{SH2_PR};
 
 }  // namespace k0

@@ -113,4 +113,52 @@ TEST(CdMuted, ResumeAtADiscPosition) {
     f.expect_ram_only({{k0::CDDA_CAP_L, k0::CDDA_CAP_R + 1}});
 }
 
+TEST(CdBodies, LevelCappedAndRepeated) {
+    struct row {
+        uint32_t r4, r5, cap_l, cap_r, want_l, want_r;
+    } rows[] = {{7, 7, 6, 6, 6, 6}, {3, 0x105, 6, 7, 3, 5}, {0, 0, 6, 6, 0, 0}, {0x1FF, 8, 7, 4, 7, 4}};
+    for (const row &t : rows) {
+        SCOPED_TRACE(std::to_string(t.r4) + "/" + std::to_string(t.r5));
+        guest_fixture f(&m_0krnl_module);
+        f.put8(k0::CDDA_CAP_L, t.cap_l);
+        f.put8(k0::CDDA_CAP_R, t.cap_r);
+        std::vector<std::pair<uint32_t, uint32_t>> sent;
+        f.stub(k0::F_06015114, [&sent](sh2_ctx &x) {
+            sent.push_back({x.r[4], x.r[5]});
+            x.r[0] = sent.size() < 2 ? 1 : 0;  // busy once
+        });
+        f.c.r[4] = t.r4;
+        f.c.r[5] = t.r5;
+        f.run(0x060086D4);
+        std::pair<uint32_t, uint32_t> want{t.want_l, t.want_r};
+        EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, uint32_t>>{want, want}));
+        f.expect_ram_only({});
+    }
+}
+
+TEST(CdBodies, TrackPlayAndPause) {
+    {
+        guest_fixture f(&m_0krnl_module);
+        cd d;
+        cd_stubs(f, d);
+        f.c.r[4] = 0x309;
+        f.c.r[5] = 0x0F;
+        f.run(0x06008714);
+        EXPECT_EQ(d.log, (std::vector<std::string>{"level 6 6 caps 6 6", "pan -15 15",
+                                                   "play track 9.1 to track 9.99 mode 0000000F"}));
+        f.expect_ram_only({{k0::CDDA_CAP_L, k0::CDDA_CAP_R + 1}});
+    }
+    {
+        guest_fixture f(&m_0krnl_module);
+        cd d;
+        d.fad = 0x5678;
+        d.busy_seek = 1;
+        cd_stubs(f, d);
+        f.run(0x060089BA);
+        EXPECT_EQ(d.log, (std::vector<std::string>{"level 0 0 caps 0 0", "seek kind 3", "seek kind 3", "status"}));
+        EXPECT_EQ(f.c.r[0], 0x5678u) << "R0 = the position";
+        f.expect_ram_only({});
+    }
+}
+
 }  // namespace
