@@ -156,4 +156,139 @@ constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
 constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
 
+// ---- Start-up, mode manager and persistence; devices, pads, CD-DA, files and sound behind the hooks ----
+// Mode manager: the case table and the module names (kernel data).
+constexpr uint32_t MODE_CASES = 0x06004498u;     // 13 x u16 case offsets, the cases in code order
+constexpr uint32_t MODE_CASE_COUNT = 13;
+constexpr uint32_t NAME_KESP_CHK = 0x0601C094u;  // "KESP_CHK.BIN", the first of the module names
+constexpr uint32_t NAME_VSTART = 0x0601C0D8u;    // "VSTART.BIN" of the versus start
+constexpr uint32_t NAME_VERSUS_1 = 0x0601C0E4u;  // versus module of VSTART's result 1
+constexpr uint32_t NAME_VERSUS_2 = 0x0601C104u;  // versus module of VSTART's result 2
+constexpr uint32_t NAMES_END = 0x0601C135u;      // the module names end before the stage-title bytes
+constexpr uint32_t MODE_MODULE = 0x06060000u;    // where every mode module is loaded
+// Kernel RAM the mode manager keeps across module loads.
+constexpr uint32_t FREE_SELECT = 0x0601D6C0u;         // u8 free_select_flag
+constexpr uint32_t TITLE_MENU_REACHED = 0x0601D6C4u;  // u8
+constexpr uint32_t TITLE_CURSOR = 0x0601D6C6u;        // s16
+constexpr uint32_t PROFILE_LINKS = 0x0601D6CCu;       // 6 x {s16 enabled, s16 profile}
+constexpr uint32_t SAVE_BLOCK = 0x0601D7BCu;          // 1,160 bytes
+constexpr uint32_t DIFFICULTY = 0x0601D7C4u;          // u8 0..2
+constexpr uint32_t RESET_COMBO = 0x0601D7C6u;         // u16, 3 = none
+constexpr uint32_t FAST_TITLE = 0x0601D7C8u;          // u8 fast_title_flag
+constexpr uint32_t ENTRY_STATS = 0x0601D824u;         // 45 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILE_STATS = 0x0601D98Cu;       // 16 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILES = 0x0601DA0Cu;            // 16 x 18 bytes, key map at +10..+17
+constexpr uint32_t PROFILE_SIZE = 18;
+constexpr uint32_t CONTINUES_LEFT = 0x0601DBA4u;      // s8
+constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;        // 3 x 36 bytes, u8 +14 level
+constexpr uint32_t CHAR_RECORD_SIZE = 36;
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;           // u8
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;        // u8
+constexpr uint32_t MATCH_ID = 0x0601DD94u;            // 32 x s8 (slot_character: the first three)
+constexpr uint32_t MATCH_CPU = 0x0601DDB4u;           // 32 x s8
+constexpr uint32_t MATCH_LETTER = 0x0601DDD4u;        // 32 x u8
+constexpr uint32_t MATCH_PALETTE = 0x0601DDF4u;       // 32 x s16
+constexpr uint32_t MATCH_SLOTS = 32;
+constexpr uint32_t MODE_WORD = 0x0601DFC8u;           // u16
+constexpr uint32_t TITLE_ARG = 0x0601DFCAu;           // u16, R4 of TITLE.BIN
+constexpr uint32_t CONTINUE_OFFER = 0x0601DFCCu;      // s8, R4 of OVER.BIN
+constexpr uint32_t ENTRY_INVERSE = 0x0601C1DCu;       // s16 per character: its entry-stats record
+constexpr uint32_t BIOS_TO_BIOS = 0x0600026Cu;        // u32: the BIOS return-to-system routine
+
+// Code addresses of the mode manager's calls.
+constexpr uint32_t F_06004A5A = 0x06004A5Au;  // mode manager: the path of result -1
+constexpr uint32_t F_06004A94 = 0x06004A94u;  // clears free_select_flag
+constexpr uint32_t F_06005154 = 0x06005154u;  // versus slot arrays reset
+constexpr uint32_t F_060055E8 = 0x060055E8u;  // the continue sequence (interpreted)
+constexpr uint32_t F_060057F8 = 0x060057F8u;  // story start step (interpreted)
+constexpr uint32_t F_06005AA0 = 0x06005AA0u;  // stage-title picture (override k_stit)
+constexpr uint32_t F_06009E40 = 0x06009E40u;  // save write with date
+constexpr uint32_t F_06060000 = 0x06060000u;  // mode module: its entry
+constexpr uint32_t F_06060004 = 0x06060004u;  // mode module: ENDING.BIN's entry
+constexpr uint32_t F_06060844 = 0x06060844u;  // mode module: VSTART.BIN's attract entry
+constexpr uint32_t F_06060A78 = 0x06060A78u;  // mode module: START.BIN's second step
+
+// Pads.
+constexpr uint32_t PAD_SCAN_INDEX = 0x0602BF36u;  // u8: pads-in-use scan index
+constexpr uint32_t PAD_ALL = 12;                  // player index 12 and above: the OR over the players in use
+constexpr uint32_t RESET_MASKS = 0x0601C578u;     // u16 soft-reset masks by setting
+constexpr uint32_t PAD_START = 0x0008u;
+
+// Display and system set-up.
+constexpr uint32_t BIOS_SET_ORIX = 0x06000300u;  // u32: the BIOS service: R4 = orix interrupt, R5 = handler
+constexpr uint32_t BIOS_SET_MASK = 0x06000340u;  // u32: the BIOS service: orix mask = R4
+constexpr uint32_t BIOS_CHG_MASK = 0x06000344u;  // u32: the BIOS service: mask = (mask & R4) | R5
+constexpr uint32_t ORIX_VBLANK_IN = 0x40u;
+constexpr uint32_t ORIX_VBLANK_OUT = 0x41u;
+constexpr uint32_t ZFX2_SHADOW = 0x06028808u;     // zfx2 register r at +r; u16 +0 bit 15 = display on
+constexpr uint32_t ZFX2_OFFSET_ENABLE = 0x06028918u;
+constexpr uint32_t ZFX2_OFFSET_SELECT = 0x0602891Au;
+constexpr uint32_t ZFX2_OFFSET_RGB = 0x0602891Cu;  // 3 x s16: red, green, blue
+constexpr uint32_t ZFX2_TVMD = 0x25F80000u;        // zfx2 register 0 on the chip
+constexpr uint32_t ZFX2_VRAM = 0x25E00000u;
+constexpr uint32_t ZFX2_CRAM = 0x25F00000u;
+constexpr uint32_t BITMAP_STAGING = 0x00240000u;   // low work RAM
+constexpr uint32_t TITLE_IMAGES = 0x00200000u;     // low work RAM
+constexpr uint32_t TITLE_INDEX = 0x0601C135u;      // u8 per stage: its title picture
+constexpr uint32_t NAME_TITLE_IMAGES = 0x0601C178u;
+constexpr uint32_t TITLE_PICTURE = 0x25C1B800u;    // zfx1 VRAM
+constexpr uint32_t TITLE_PICTURE_SIZE = 3584;
+constexpr uint32_t NAME_FONT = 0x0601D604u;
+constexpr uint32_t GLYPH_TABLE_PTR = 0x060473E8u;
+constexpr uint32_t FONT_PALETTE_PTR = 0x060473ECu;
+constexpr uint32_t FONT_COLOURS = 0x0602943Cu;     // 32 u16 in the base colour table
+constexpr uint32_t F_06004130 = 0x06004130u;  // orix mask 0xBFFF
+constexpr uint32_t F_060041A6 = 0x060041A6u;  // VBlank-IN handler, variant A (interpreted)
+constexpr uint32_t F_060041E4 = 0x060041E4u;  // VBlank-OUT handler, variant A (interpreted)
+constexpr uint32_t F_060042DA = 0x060042DAu;  // VBlank-IN handler, variant B (interpreted)
+constexpr uint32_t F_0600432E = 0x0600432Eu;  // VBlank-OUT handler, variant B (interpreted)
+constexpr uint32_t F_06005AF0 = 0x06005AF0u;  // slave CPU start
+constexpr uint32_t F_06005EFC = 0x06005EFCu;  // zfx1 set-up (interpreted)
+constexpr uint32_t F_060072B6 = 0x060072B6u;  // pad set-up (interpreted)
+constexpr uint32_t F_06009540 = 0x06009540u;  // work-buffer pointers reset
+constexpr uint32_t F_06009570 = 0x06009570u;  // transfer list A entry
+constexpr uint32_t F_06009724 = 0x06009724u;  // decode buffer and LZ batch list reset
+constexpr uint32_t F_06009908 = 0x06009908u;  // copy halfwords
+
+// Files.
+constexpr uint32_t DIR_INFO = 0x0602C440u;    // {u32 kind 1, u32 capacity 800, u32 name table}
+constexpr uint32_t VRN_WORK = 0x0602C44Cu;    // the vrn library's work area (24 handles)
+constexpr uint32_t VRN_NAMES = 0x0602E06Cu;   // its name table
+constexpr uint32_t VRN_HANDLES_MAX = 24;
+constexpr uint32_t FILE_WORD = 0x06047424u;   // u32 cleared by the file-system set-up
+
+// Sound requests and CD-DA.
+constexpr uint32_t SND_TABLE_2 = 0x0601C980u;     // 4-byte entries {-, bank, song, priority}
+constexpr uint32_t SND_SLOT_2 = 0x0602BF3Au;      // u8 rotating sequence slot 0..4 of the second table
+constexpr uint32_t SND_SLOTS_2 = 5;
+constexpr uint32_t SND_FIRST_USE = 0x0602BF3Du;   // u8: 1 once the sound interface is set up
+constexpr uint32_t CD_POS_FAD = 1;                // position record kinds: frame address,
+constexpr uint32_t CD_POS_TRACK = 2;              //   track and index,
+constexpr uint32_t CD_POS_UNCHANGED = 3;          //   unchanged
+constexpr uint32_t CD_PAUSED = 1;                 // drive state of a finished seek
+constexpr uint32_t F_0600862A = 0x0600862Au;  // sound interface set-up on first use (interpreted)
+constexpr uint32_t F_0601493A = 0x0601493Au;  // sound driver: sequence start, R0 = 1 while busy
+constexpr uint32_t F_060151AC = 0x060151ACu;  // sound driver: CD-DA pan, R0 = 1 while busy
+constexpr uint32_t F_06015114 = 0x06015114u;  // sound driver: CD-DA level, R0 = 1 while busy
+
+constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06004A5A{SH2_PR};
+constexpr sh2_saves SAVES_06008058{14, 12};
+constexpr sh2_saves SAVES_0600413A{SH2_PR};  // also 06004270
+constexpr sh2_saves SAVES_06005AA0{14, SH2_PR};
+constexpr sh2_saves SAVES_06007128{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0600A048{14, SH2_PR};
+constexpr sh2_saves SAVES_060090A8{SH2_PR};
+constexpr sh2_saves SAVES_060090D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06009124{14, SH2_PR};
+constexpr sh2_saves SAVES_0600920C{SH2_PR};
+constexpr sh2_saves SAVES_06009262{14, 13, 12, 11, 10, 9, SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
+constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060084E4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060087F4{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0600891C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060086D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06008714{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060089BA{SH2_PR};
+
 }  // namespace k0

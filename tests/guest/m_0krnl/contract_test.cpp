@@ -35,6 +35,8 @@ void walker_lists(guest_fixture &f) {
     f.put32(k0::LIST_B_WP, k0::LIST_B);
 }
 
+#include "contract_core2_setup.inc"
+
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
 const sh2_contract kernel_rows[] = {
@@ -75,6 +77,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x0600AC54, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_loop},
     {.addr = 0x0600AC7C, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_last_batch_entry},
     {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
+#include "contract_core2.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {
