@@ -156,4 +156,46 @@ constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
 constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
 
+
+// ---- Resident kernel drawing, text, decompression and math: task runner, LZ handler families ----
+// Per-frame task runner.
+constexpr uint32_t F_0600D75C = 0x0600D75Cu;  // task runner: the point every handler returns to
+constexpr sh2_saves SAVES_0600D730{8, 9, 10, 11, SH2_PR};  // also the resume entry 0600D75C
+// LZ handlers that longer operations call (count L of the nested back-reference, literal and repeat
+// handlers); each nested handler saves PR around the call.
+constexpr uint32_t F_0600B54C = 0x0600B54Cu;  // LZ: back-reference of 8
+constexpr uint32_t F_0600B576 = 0x0600B576u;  // LZ: back-reference of 9
+constexpr uint32_t F_0600B5A4 = 0x0600B5A4u;  // LZ: back-reference of 10
+constexpr uint32_t F_0600B5D6 = 0x0600B5D6u;  // LZ: back-reference of 11
+constexpr uint32_t F_0600B60C = 0x0600B60Cu;  // LZ: back-reference of 12
+constexpr uint32_t F_0600B646 = 0x0600B646u;  // LZ: back-reference of 13
+constexpr uint32_t F_0600B684 = 0x0600B684u;  // LZ: back-reference of 14
+constexpr uint32_t F_0600B6C6 = 0x0600B6C6u;  // LZ: back-reference of 15
+constexpr uint32_t F_0600B70C = 0x0600B70Cu;  // LZ: back-reference of 16
+constexpr uint32_t F_0600B8F2 = 0x0600B8F2u;  // LZ: literals, 8
+constexpr uint32_t F_0600B916 = 0x0600B916u;  // LZ: literals, 9
+constexpr uint32_t F_0600B93E = 0x0600B93Eu;  // LZ: literals, 10
+constexpr uint32_t F_0600B96A = 0x0600B96Au;  // LZ: literals, 11
+constexpr uint32_t F_0600B99A = 0x0600B99Au;  // LZ: literals, 12
+constexpr uint32_t F_0600B9CE = 0x0600B9CEu;  // LZ: literals, 13
+constexpr uint32_t F_0600BA06 = 0x0600BA06u;  // LZ: literals, 14
+constexpr uint32_t F_0600BA42 = 0x0600BA42u;  // LZ: literals, 15
+constexpr uint32_t F_0600BA82 = 0x0600BA82u;  // LZ: literals, 16
+constexpr uint32_t F_0600C05A = 0x0600C05Au;  // LZ: repeat of 16
+constexpr uint32_t F_0600C082 = 0x0600C082u;  // LZ: repeat of 32
+constexpr uint32_t F_0600C08C = 0x0600C08Cu;  // LZ: repeat of 48
+constexpr uint32_t F_0600C096 = 0x0600C096u;  // LZ: repeat of 64
+constexpr uint32_t F_0600C0A0 = 0x0600C0A0u;  // LZ: repeat of 80
+constexpr uint32_t F_0600C0AA = 0x0600C0AAu;  // LZ: repeat of 96
+constexpr uint32_t F_0600C0B4 = 0x0600C0B4u;  // LZ: repeat of 112
+constexpr uint32_t F_0600C0BE = 0x0600C0BEu;  // LZ: repeat of 128
+constexpr uint32_t F_0600C0C8 = 0x0600C0C8u;  // LZ: repeat of 144
+constexpr uint32_t F_0600C0D2 = 0x0600C0D2u;  // LZ: repeat of 160
+constexpr uint32_t F_0600C0DC = 0x0600C0DCu;  // LZ: repeat of 176
+constexpr uint32_t F_0600C0E6 = 0x0600C0E6u;  // LZ: repeat of 192
+constexpr uint32_t F_0600C0F0 = 0x0600C0F0u;  // LZ: repeat of 208
+constexpr uint32_t F_0600C0FA = 0x0600C0FAu;  // LZ: repeat of 224
+constexpr uint32_t F_0600C104 = 0x0600C104u;  // LZ: repeat of 240
+constexpr sh2_saves SAVES_0600B80C{SH2_PR};  // every nested LZ handler (copies, literals, repeat chain)
+
 }  // namespace k0

@@ -37,6 +37,8 @@ void walker_lists(guest_fixture &f) {
 
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
+#include "contract_text_setup.inc"
+
 const sh2_contract kernel_rows[] = {
     {.addr = 0x06005AF0, .saves = k0::SAVES_06005AF0, .setup = bios_vector_service, .allow = {0x06000800}},
     {.addr = 0x06005B54},
@@ -75,6 +77,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x0600AC54, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_loop},
     {.addr = 0x0600AC7C, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_last_batch_entry},
     {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
+#include "contract_text.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {
