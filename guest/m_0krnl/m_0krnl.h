@@ -198,4 +198,30 @@ constexpr uint32_t F_0600C0FA = 0x0600C0FAu;  // LZ: repeat of 224
 constexpr uint32_t F_0600C104 = 0x0600C104u;  // LZ: repeat of 240
 constexpr sh2_saves SAVES_0600B80C{SH2_PR};  // every nested LZ handler (copies, literals, repeat chain)
 
+// Object drawing: draw packets, the slave jobs' kernel tables (kernel data) and their scratch.
+constexpr uint32_t PURGE = 0x40000000u;          // cache purge area: 0x40000000 | address
+constexpr uint32_t FLIP_FACTORS = 0x0600D788u;   // 2 x u32 per flip number (low s16 used)
+constexpr uint32_t FLIP_OFFSETS = 0x0600D7A8u;   // 4 x s16 per flip number
+constexpr uint32_t ROT_FACTORS = 0x0600D7C8u;    // 4 x s32 per flip number
+constexpr uint32_t RIGHT_OFFSETS = 0x0600D808u;  // 8 x s16 per flip number
+constexpr uint32_t CORNER_ORDER = 0x0600D848u;   // 4 x u32 packet offsets per flip number
+constexpr uint32_t CMODE_MULT = 0x0600D888u;     // u16 per colour mode
+constexpr uint32_t CMODE_SIZE = 0x0600D898u;     // u16 per colour mode
+constexpr uint32_t BOX_ANCHOR_X = 0x0600D8A8u;   // u32 per layout mode (low s16 used)
+constexpr uint32_t BOX_ANCHOR_Y = 0x0600D8E8u;
+constexpr uint32_t ANCHOR_X = 0x0600D928u;       // u32 per anchor index (low s16 used)
+constexpr uint32_t ANCHOR_Y = 0x0600D968u;
+constexpr uint32_t XPOS_TABLES = 0x0600D9A8u;    // u32 table address per layout mode
+constexpr uint32_t YPOS_TABLES = 0x0600D9E8u;
+constexpr uint32_t PIECE_W = 0x0600E5A8u;        // s16, centred: 2 x size code (signed byte)
+constexpr uint32_t PIECE_H = 0x0600E7A8u;
+constexpr uint32_t PIECE_SIZE = 0x0600E9A8u;     // u16 zfx1 size word
+constexpr uint32_t PIECE_CHARS = 0x0600EBA8u;    // u16 character size in multiplier units
+constexpr uint32_t RECIPROCALS = 0x0600ECA8u;    // u32 per n = 1..256
+constexpr uint32_t K0_JOBS = 0x0600FD40u;        // kind-0 job table: 4 x u32
+constexpr uint32_t K0_COEF = 0x0600FD50u;        // kind-0 job scratch: coefficients, points, translations
+constexpr uint32_t K0_POINTS = 0x0600FD68u;
+constexpr uint32_t K0_TRANS = 0x0600FD98u;
+constexpr sh2_saves SAVES_0600FDB8{8, 9, 10, 11, 12, 13, 14};  // the kind-0 job frame
+
 }  // namespace k0
