@@ -224,4 +224,17 @@ constexpr uint32_t K0_POINTS = 0x0600FD68u;
 constexpr uint32_t K0_TRANS = 0x0600FD98u;
 constexpr sh2_saves SAVES_0600FDB8{8, 9, 10, 11, 12, 13, 14};  // the kind-0 job frame
 
+// Kind-1 objects and the VRAM slot pool.
+constexpr uint32_t POOL_LINKS = 0x06020FE0u;  // s16 x 256: the next slot of a chain, -1 after the last
+constexpr uint32_t POOL_STACK = 0x060211E2u;  // u16 x 256: slots given back, the latest on top
+constexpr uint32_t CT_VIEW = 0x20000000u;     // bit 29: the cache-through view the slave jobs read by
+constexpr uint32_t K1_JOBS = 0x0600F1C4u;     // kind-1 job table: 4 x u32
+constexpr uint32_t K1_COEF = 0x0600F270u;     // kind-1 job scratch: M0..M3, points, bases
+constexpr uint32_t K1_POINTS = 0x0600F288u;
+constexpr uint32_t K1_BASES = 0x0600F2B8u;
+constexpr uint32_t F_0600ABCC = 0x0600ABCCu;  // LZ: the stream decoder
+constexpr uint32_t F_0600F200 = 0x0600F200u;  // slot-chain borrow (R9 slots; R10 = first or -1)
+constexpr sh2_saves SAVES_0600F0A8{9, 10, 11, 14, SH2_PR};
+constexpr sh2_saves SAVES_0600F2D8{8, 9, 10, 11, 12, 13, 14};  // the kind-1 job frame (all four jobs)
+
 }  // namespace k0
