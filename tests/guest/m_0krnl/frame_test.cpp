@@ -111,4 +111,60 @@ TEST(KernelFrame, ObjectThroughSlaveJobIntoVideoRecords) {
     }
 }
 
+
+// A kind-1 record whose frame is loaded: a slot borrowed from the pool, the pattern decoded by the
+// stream decoder with the kernel's own handlers into the decode buffer, its share copied into the
+// slot by the DMA kick, the piece read back by the video walk at the slot's address.
+TEST(KernelFrame, Kind1PatternDecodedIntoItsSlot) {
+    guest_fixture f(&m_0krnl_module);
+    hle_machine_reset();
+    hle_hooks_install();
+    hle_bios_write_guest();
+    f.run(0x06005AF0);
+    kernel_tables(f);
+    f.put32(k0::K1_JOBS, 0x0600F2D8u);
+    f.put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);
+    f.put32(k0::LZ_STREAM_TABLE + 4, 0x0600BA82u);  // code 1: 16 literals
+    f.put32(k0::LZ_STREAM_TABLE + 8, 0x0600B70Cu);  // code 2: 16 bytes back-referenced
+    f.run(0x0600600E);
+    f.run(0x06009540);
+    f.run(0x06009724);
+    f.c.r[4] = 0x40000;
+    f.c.r[5] = 0x48000;
+    f.run(0x06005BE0);  // 32 slots from zfx1 VRAM offset 0x40000
+    // Frame 0: one slot, one 16 x 16 piece of 8 x 32 bytes; the stream makes 32 bytes.
+    const uint32_t table = 0x06075000u;
+    f.put32(table, 0x01000010u);
+    std::vector<uint8_t> data = {0x00, 0x04, 1, 1, 1, 1, 0x01};
+    for (int k = 0; k < 16; ++k) data.push_back((uint8_t)(0xA0 + k));
+    data.insert(data.end(), {0x02, 16, 0x00});
+    f.put_bytes(table + 0x10, data);
+    f.put16(k0::PIECE_CHARS + 2, 1);
+    f.c.r[4] = REC;
+    f.run(0x06005C04);  // defaults: kind 1, frame cache and chain -1
+    f.put32(REC + 12, 0x00500060u);
+    f.put32(REC + 40, table);
+    f.c.r[4] = REC;
+    f.run(0x06005CCA);
+    EXPECT_EQ((int16_t)f.get16(REC + 30), 0) << "slot 0 borrowed";
+    EXPECT_EQ(hle_slave_jobs, 1u);
+    EXPECT_EQ(gt_hex(f.get32(k0::DECODE_WP)), gt_hex(k0::DECODE_BUF + 32));
+    f.run(0x0600A74C);
+    f.c.r[4] = 0;
+    f.run(k0::F_060095D8);
+    std::vector<uint8_t> want;
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 16; ++k) want.push_back((uint8_t)(0xA0 + k));
+    EXPECT_EQ(std::vector<uint8_t>(bv_zfx1_vram + 0x40000, bv_zfx1_vram + 0x40020), want);
+
+    static gfx_snapshot snap;
+    gfx_snapshot_sources src{bv_zfx1_vram, bv_zfx1_regs, bv_zfx2_vram, bv_zfx2_cram, bv_zfx2_regs, &hle_zfx1_drew, nullptr};
+    gfx_snapshot_fill(&snap, &src, 1, 0, 0);
+    static gfx_sprite_record rec[4];
+    ASSERT_EQ(gfx_zfx1_walk(&snap, rec, 4), 1);
+    EXPECT_EQ(gt_hex(rec[0].w[11]), gt_hex(0x40000u));
+    EXPECT_EQ(fl(rec[0].w[0]), 80.0f - 16);
+    EXPECT_EQ(fl(rec[0].w[1]), 96.0f - 8);
+}
+
 }  // namespace
