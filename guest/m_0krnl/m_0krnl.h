@@ -237,4 +237,13 @@ constexpr uint32_t F_0600F200 = 0x0600F200u;  // slot-chain borrow (R9 slots; R1
 constexpr sh2_saves SAVES_0600F0A8{9, 10, 11, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600F2D8{8, 9, 10, 11, 12, 13, 14};  // the kind-1 job frame (all four jobs)
 
+// Kind-2 objects.
+constexpr uint32_t K2_JOBS = 0x060107E0u;     // kind-2 job table: 4 x u32
+constexpr uint32_t K2_MATRIX = 0x060107F0u;   // kind-2 job scratch: M[0..3], K[0..7], P[0..7]
+constexpr uint32_t K2_CORNERS = 0x06010808u;
+constexpr uint32_t K2_POS = 0x06010838u;
+constexpr uint32_t F_06010858 = 0x06010858u;  // kind-2 upload-only job (flag bit 2)
+constexpr sh2_saves SAVES_06010690{11, 14};
+constexpr sh2_saves SAVES_06010858{8, 9, 10, 11, 12};  // the kind-2 job frame (all five jobs)
+
 }  // namespace k0
