@@ -246,4 +246,13 @@ constexpr uint32_t F_06010858 = 0x06010858u;  // kind-2 upload-only job (flag bi
 constexpr sh2_saves SAVES_06010690{11, 14};
 constexpr sh2_saves SAVES_06010858{8, 9, 10, 11, 12};  // the kind-2 job frame (all five jobs)
 
+// Kind-3 objects (the kind-2 jobs' twins, their scratch at the same distances from the job table).
+constexpr uint32_t K3_JOBS = 0x06010F3Cu;     // kind-3 job table: 4 x u32
+constexpr uint32_t K3_MATRIX = 0x06010F4Cu;
+constexpr uint32_t K3_CORNERS = 0x06010F64u;
+constexpr uint32_t K3_POS = 0x06010F94u;
+// Fixed-point square root.
+constexpr uint32_t F_060162B4 = 0x060162B4u;  // compiler run-time: R0 = (R4 << 16) / R5 on the divider
+constexpr sh2_saves SAVES_06011554{14, 13, 12, 11, SH2_PR};
+
 }  // namespace k0
