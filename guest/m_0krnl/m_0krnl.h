@@ -291,4 +291,102 @@ constexpr sh2_saves SAVES_060086D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06008714{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060089BA{SH2_PR};
 
+// ---- Resident kernel drawing, text, decompression and math: task runner, LZ handler families ----
+// Per-frame task runner.
+constexpr uint32_t F_0600D75C = 0x0600D75Cu;  // task runner: the point every handler returns to
+constexpr sh2_saves SAVES_0600D730{8, 9, 10, 11, SH2_PR};  // also the resume entry 0600D75C
+// LZ handlers that longer operations call (count L of the nested back-reference, literal and repeat
+// handlers); each nested handler saves PR around the call.
+constexpr uint32_t F_0600B54C = 0x0600B54Cu;  // LZ: back-reference of 8
+constexpr uint32_t F_0600B576 = 0x0600B576u;  // LZ: back-reference of 9
+constexpr uint32_t F_0600B5A4 = 0x0600B5A4u;  // LZ: back-reference of 10
+constexpr uint32_t F_0600B5D6 = 0x0600B5D6u;  // LZ: back-reference of 11
+constexpr uint32_t F_0600B60C = 0x0600B60Cu;  // LZ: back-reference of 12
+constexpr uint32_t F_0600B646 = 0x0600B646u;  // LZ: back-reference of 13
+constexpr uint32_t F_0600B684 = 0x0600B684u;  // LZ: back-reference of 14
+constexpr uint32_t F_0600B6C6 = 0x0600B6C6u;  // LZ: back-reference of 15
+constexpr uint32_t F_0600B70C = 0x0600B70Cu;  // LZ: back-reference of 16
+constexpr uint32_t F_0600B8F2 = 0x0600B8F2u;  // LZ: literals, 8
+constexpr uint32_t F_0600B916 = 0x0600B916u;  // LZ: literals, 9
+constexpr uint32_t F_0600B93E = 0x0600B93Eu;  // LZ: literals, 10
+constexpr uint32_t F_0600B96A = 0x0600B96Au;  // LZ: literals, 11
+constexpr uint32_t F_0600B99A = 0x0600B99Au;  // LZ: literals, 12
+constexpr uint32_t F_0600B9CE = 0x0600B9CEu;  // LZ: literals, 13
+constexpr uint32_t F_0600BA06 = 0x0600BA06u;  // LZ: literals, 14
+constexpr uint32_t F_0600BA42 = 0x0600BA42u;  // LZ: literals, 15
+constexpr uint32_t F_0600BA82 = 0x0600BA82u;  // LZ: literals, 16
+constexpr uint32_t F_0600C05A = 0x0600C05Au;  // LZ: repeat of 16
+constexpr uint32_t F_0600C082 = 0x0600C082u;  // LZ: repeat of 32
+constexpr uint32_t F_0600C08C = 0x0600C08Cu;  // LZ: repeat of 48
+constexpr uint32_t F_0600C096 = 0x0600C096u;  // LZ: repeat of 64
+constexpr uint32_t F_0600C0A0 = 0x0600C0A0u;  // LZ: repeat of 80
+constexpr uint32_t F_0600C0AA = 0x0600C0AAu;  // LZ: repeat of 96
+constexpr uint32_t F_0600C0B4 = 0x0600C0B4u;  // LZ: repeat of 112
+constexpr uint32_t F_0600C0BE = 0x0600C0BEu;  // LZ: repeat of 128
+constexpr uint32_t F_0600C0C8 = 0x0600C0C8u;  // LZ: repeat of 144
+constexpr uint32_t F_0600C0D2 = 0x0600C0D2u;  // LZ: repeat of 160
+constexpr uint32_t F_0600C0DC = 0x0600C0DCu;  // LZ: repeat of 176
+constexpr uint32_t F_0600C0E6 = 0x0600C0E6u;  // LZ: repeat of 192
+constexpr uint32_t F_0600C0F0 = 0x0600C0F0u;  // LZ: repeat of 208
+constexpr uint32_t F_0600C0FA = 0x0600C0FAu;  // LZ: repeat of 224
+constexpr uint32_t F_0600C104 = 0x0600C104u;  // LZ: repeat of 240
+constexpr sh2_saves SAVES_0600B80C{SH2_PR};  // every nested LZ handler (copies, literals, repeat chain)
+
+// Object drawing: draw packets, the slave jobs' kernel tables (kernel data) and their scratch.
+constexpr uint32_t PURGE = 0x40000000u;          // cache purge area: 0x40000000 | address
+constexpr uint32_t FLIP_FACTORS = 0x0600D788u;   // 2 x u32 per flip number (low s16 used)
+constexpr uint32_t FLIP_OFFSETS = 0x0600D7A8u;   // 4 x s16 per flip number
+constexpr uint32_t ROT_FACTORS = 0x0600D7C8u;    // 4 x s32 per flip number
+constexpr uint32_t RIGHT_OFFSETS = 0x0600D808u;  // 8 x s16 per flip number
+constexpr uint32_t CORNER_ORDER = 0x0600D848u;   // 4 x u32 packet offsets per flip number
+constexpr uint32_t CMODE_MULT = 0x0600D888u;     // u16 per colour mode
+constexpr uint32_t CMODE_SIZE = 0x0600D898u;     // u16 per colour mode
+constexpr uint32_t BOX_ANCHOR_X = 0x0600D8A8u;   // u32 per layout mode (low s16 used)
+constexpr uint32_t BOX_ANCHOR_Y = 0x0600D8E8u;
+constexpr uint32_t ANCHOR_X = 0x0600D928u;       // u32 per anchor index (low s16 used)
+constexpr uint32_t ANCHOR_Y = 0x0600D968u;
+constexpr uint32_t XPOS_TABLES = 0x0600D9A8u;    // u32 table address per layout mode
+constexpr uint32_t YPOS_TABLES = 0x0600D9E8u;
+constexpr uint32_t PIECE_W = 0x0600E5A8u;        // s16, centred: 2 x size code (signed byte)
+constexpr uint32_t PIECE_H = 0x0600E7A8u;
+constexpr uint32_t PIECE_SIZE = 0x0600E9A8u;     // u16 zfx1 size word
+constexpr uint32_t PIECE_CHARS = 0x0600EBA8u;    // u16 character size in multiplier units
+constexpr uint32_t RECIPROCALS = 0x0600ECA8u;    // u32 per n = 1..256
+constexpr uint32_t K0_JOBS = 0x0600FD40u;        // kind-0 job table: 4 x u32
+constexpr uint32_t K0_COEF = 0x0600FD50u;        // kind-0 job scratch: coefficients, points, translations
+constexpr uint32_t K0_POINTS = 0x0600FD68u;
+constexpr uint32_t K0_TRANS = 0x0600FD98u;
+constexpr sh2_saves SAVES_0600FDB8{8, 9, 10, 11, 12, 13, 14};  // the kind-0 job frame
+
+// Kind-1 objects and the VRAM slot pool.
+constexpr uint32_t POOL_LINKS = 0x06020FE0u;  // s16 x 256: the next slot of a chain, -1 after the last
+constexpr uint32_t POOL_STACK = 0x060211E2u;  // u16 x 256: slots given back, the latest on top
+constexpr uint32_t CT_VIEW = 0x20000000u;     // bit 29: the cache-through view the slave jobs read by
+constexpr uint32_t K1_JOBS = 0x0600F1C4u;     // kind-1 job table: 4 x u32
+constexpr uint32_t K1_COEF = 0x0600F270u;     // kind-1 job scratch: M0..M3, points, bases
+constexpr uint32_t K1_POINTS = 0x0600F288u;
+constexpr uint32_t K1_BASES = 0x0600F2B8u;
+constexpr uint32_t F_0600ABCC = 0x0600ABCCu;  // LZ: the stream decoder
+constexpr uint32_t F_0600F200 = 0x0600F200u;  // slot-chain borrow (R9 slots; R10 = first or -1)
+constexpr sh2_saves SAVES_0600F0A8{9, 10, 11, 14, SH2_PR};
+constexpr sh2_saves SAVES_0600F2D8{8, 9, 10, 11, 12, 13, 14};  // the kind-1 job frame (all four jobs)
+
+// Kind-2 objects.
+constexpr uint32_t K2_JOBS = 0x060107E0u;     // kind-2 job table: 4 x u32
+constexpr uint32_t K2_MATRIX = 0x060107F0u;   // kind-2 job scratch: M[0..3], K[0..7], P[0..7]
+constexpr uint32_t K2_CORNERS = 0x06010808u;
+constexpr uint32_t K2_POS = 0x06010838u;
+constexpr uint32_t F_06010858 = 0x06010858u;  // kind-2 upload-only job (flag bit 2)
+constexpr sh2_saves SAVES_06010690{11, 14};
+constexpr sh2_saves SAVES_06010858{8, 9, 10, 11, 12};  // the kind-2 job frame (all five jobs)
+
+// Kind-3 objects (the kind-2 jobs' twins, their scratch at the same distances from the job table).
+constexpr uint32_t K3_JOBS = 0x06010F3Cu;     // kind-3 job table: 4 x u32
+constexpr uint32_t K3_MATRIX = 0x06010F4Cu;
+constexpr uint32_t K3_CORNERS = 0x06010F64u;
+constexpr uint32_t K3_POS = 0x06010F94u;
+// Fixed-point square root.
+constexpr uint32_t F_060162B4 = 0x060162B4u;  // compiler run-time: R0 = (R4 << 16) / R5 on the divider
+constexpr sh2_saves SAVES_06011554{14, 13, 12, 11, SH2_PR};
+
 }  // namespace k0

@@ -39,6 +39,8 @@ void walker_lists(guest_fixture &f) {
 
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
+#include "contract_text_setup.inc"
+
 const sh2_contract kernel_rows[] = {
     {.addr = 0x06005AF0, .saves = k0::SAVES_06005AF0, .setup = bios_vector_service, .allow = {0x06000800}},
     {.addr = 0x06005B54},
@@ -47,7 +49,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x06005C82, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005C9A, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005CB2, .saves = k0::SAVES_06005C82},
-    {.addr = 0x06005CCA, .shape = C_TAIL, .tail_to = k0::F_0600FC9C,
+    {.addr = 0x06005CCA, .shape = C_TAIL,  // kind 0: the native draw (a neutral stub here)
      .allow = {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}},
     {.addr = 0x06005D28, .saves = k0::SAVES_06005D28, .setup = chain_head, .allow = {k0::F_0600F1D4}},
     {.addr = 0x0600600E},
@@ -78,6 +80,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x0600AC7C, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_last_batch_entry},
     {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
 #include "contract_core2.inc"
+#include "contract_text.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {
