@@ -156,4 +156,18 @@ constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
 constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
 
+// ---- Compiler run-time, random generator and console libraries ----
+// Run-time error word: 1102 after a division by zero; nothing reads or clears it.
+constexpr uint32_t RT_ERROR = 0x06047550u;
+constexpr uint32_t RT_ERROR_ZERO_DIVIDE = 1102;
+// Random generator: the seed word ends the kernel image.
+constexpr uint32_t RAND_SEED = 0x0601D6A0u;
+constexpr uint32_t RAND_INCREMENT = 0x3573u;
+constexpr uint32_t F_0601B792 = 0x0601B792u;  // run-time: zero-divisor tail of the 16-bit division
+constexpr sh2_saves SAVES_0601B6A0{2, 3};
+constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
+constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
+constexpr sh2_saves SAVES_0601B86C{3, 4};
+constexpr sh2_saves SAVES_0601BBE0{2};
+
 }  // namespace k0

@@ -75,6 +75,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x0600AC54, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_loop},
     {.addr = 0x0600AC7C, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_last_batch_entry},
     {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
+#include "contract_lib.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {
