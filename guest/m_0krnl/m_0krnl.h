@@ -164,10 +164,19 @@ constexpr uint32_t RT_ERROR_ZERO_DIVIDE = 1102;
 constexpr uint32_t RAND_SEED = 0x0601D6A0u;
 constexpr uint32_t RAND_INCREMENT = 0x3573u;
 constexpr uint32_t F_0601B792 = 0x0601B792u;  // run-time: zero-divisor tail of the 16-bit division
+// Run-time shifts: count tables (32 signed bytes, kernel data) and the ladders they index.
+constexpr uint32_t SHL_TABLE = 0x0601B924u;
+constexpr uint32_t SHL_LADDER = 0x0601B96Eu;
+constexpr uint32_t SHAR_TABLE = 0x0601B9E4u;
+constexpr uint32_t SHAR_LADDER = 0x0601BA82u;
+constexpr uint32_t SHLR_TABLE = 0x0601BAFCu;
+constexpr uint32_t SHLR_LADDER = 0x0601BB46u;
+constexpr uint32_t F_0601BB28 = 0x0601BB28u;  // run-time: second half of the logical right shift
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
 constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
 constexpr sh2_saves SAVES_0601B86C{3, 4};
 constexpr sh2_saves SAVES_0601BBE0{2};
+constexpr sh2_saves SAVES_0601B944{2};     // every variable shift, its ladder entries and 0601BB28
 
 }  // namespace k0
