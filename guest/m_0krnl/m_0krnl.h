@@ -172,11 +172,25 @@ constexpr uint32_t SHAR_LADDER = 0x0601BA82u;
 constexpr uint32_t SHLR_TABLE = 0x0601BAFCu;
 constexpr uint32_t SHLR_LADDER = 0x0601BB46u;
 constexpr uint32_t F_0601BB28 = 0x0601BB28u;  // run-time: second half of the logical right shift
+// Run-time block copy: 17 ladder-entry addresses, one per byte count 0, 4, ..., 64 (kernel data), and
+// the copy ladder (16 entries 4 bytes apart, then the end that pops R3).
+constexpr uint32_t COPY_TABLE = 0x0601BCE4u;
+constexpr uint32_t COPY_LADDER = 0x0601BC9Eu;
+constexpr uint32_t COPY_LADDER_END = 0x0601BCDEu;
+constexpr uint32_t F_0601BD80 = 0x0601BD80u;  // run-time: string copy R1 to R0
+constexpr uint32_t F_0601BFB0 = 0x0601BFB0u;  // run-time: longword-wise string copy (R3, R4 pushed)
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
 constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
 constexpr sh2_saves SAVES_0601B86C{3, 4};
 constexpr sh2_saves SAVES_0601BBE0{2};
+constexpr sh2_saves SAVES_0601BBCC{SH2_PR};
+constexpr sh2_saves SAVES_0601BC88{3, 2};  // R2 only for more than 64 bytes
+constexpr sh2_saves SAVES_0601BC9E{3};     // the copy-ladder entries and 0601BCDE pop R3
+constexpr sh2_saves SAVES_0601BD48{2, 3, 4};
+constexpr sh2_saves SAVES_0601BD80{3, 4};
+constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
+constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};     // every variable shift, its ladder entries and 0601BB28
 
 }  // namespace k0

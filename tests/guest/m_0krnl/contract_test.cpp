@@ -35,6 +35,8 @@ void walker_lists(guest_fixture &f) {
     f.put32(k0::LIST_B_WP, k0::LIST_B);
 }
 
+#include "contract_lib_setup.inc"
+
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
 const sh2_contract kernel_rows[] = {
