@@ -179,6 +179,15 @@ constexpr uint32_t COPY_LADDER = 0x0601BC9Eu;
 constexpr uint32_t COPY_LADDER_END = 0x0601BCDEu;
 constexpr uint32_t F_0601BD80 = 0x0601BD80u;  // run-time: string copy R1 to R0
 constexpr uint32_t F_0601BFB0 = 0x0601BFB0u;  // run-time: longword-wise string copy (R3, R4 pushed)
+// On-chip units: the divider, the cache.
+constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;           // divisor; +4 32-bit dividend, +0x10/+0x14 64-bit
+constexpr uint32_t CCR = 0xFFFFFE92u;                 // cache control, 8 bits
+constexpr uint32_t CACHE_PURGE = 0x40000000u;         // associative purge: + (address & 0x1FFFFFF0)
+constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u; // + line x 16 of the way selected in CCR
+constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (16.16)
+constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
+constexpr uint32_t F_060162B4 = 0x060162B4u;  // fixed-point divide R4 / R5 on the divider (16.16)
+constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
 constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
@@ -191,6 +200,10 @@ constexpr sh2_saves SAVES_0601BD48{2, 3, 4};
 constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
-constexpr sh2_saves SAVES_0601B944{2};     // every variable shift, its ladder entries and 0601BB28
+constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060162F4{3};     // then SR
+constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
+constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};     // a push chain: 0601639E-060163A2 push the rest     // every variable shift, its ladder entries and 0601BB28
 
 }  // namespace k0
