@@ -188,6 +188,28 @@ constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (
 constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
 constexpr uint32_t F_060162B4 = 0x060162B4u;  // fixed-point divide R4 / R5 on the divider (16.16)
 constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
+// Sound-driver interface: the driver header in sound RAM and the kernel's sound work area (u32
+// guest addresses filled at sound start-up).
+constexpr uint32_t SND_RAM = 0x25A00000u;
+constexpr uint32_t SND_HDR_TABLES = 0x25A00400u;    // u32 offset of the driver table block
+constexpr uint32_t SND_HDR_CMD = 0x25A00404u;       // u32 offset of the command area
+constexpr uint32_t SND_HDR_MAP = 0x25A00408u;       // u32 offset of the area map in use
+constexpr uint32_t SND_HDR_SYS_HI = 0x25A00412u;    // u16 high half of the system settings offset
+constexpr uint32_t SND_HDR_SYS_LO = 0x25A00414u;    // u16 low half
+constexpr uint32_t SND_TEST_ANSWER = 0x25A00418u;   // u16 hardware-test answer
+constexpr uint32_t SND_SYSTEM = 0x0604742Cu;        // system settings block
+constexpr uint32_t SND_TABLES = 0x06047434u;        // driver table block
+constexpr uint32_t SND_CMD_AREA = 0x06047438u;      // command area base
+constexpr uint32_t SND_MAP = 0x0604743Cu;           // area map
+constexpr uint32_t SND_SEQ_STATUS = 0x06047440u;    // base + 0x80
+constexpr uint32_t SND_ANALYSIS_BLOCK = 0x06047444u;  // base + 0x90
+constexpr uint32_t SND_ANALYSIS = 0x06047448u;      // base + 0x94
+constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;  // base + 0xA0
+constexpr uint32_t SND_COUNTERS = 0x06047450u;      // base + 0xB0
+constexpr uint32_t SND_SLOT_PTR = 0x06047454u;      // current command slot
+constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
+constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
+constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
 constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
@@ -201,6 +223,7 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_0601493A{14, 13, 12, SH2_PR};  // every sound command routine (the push chains too)
 constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060162F4{3};     // then SR
 constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
