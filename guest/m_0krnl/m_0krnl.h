@@ -207,6 +207,16 @@ constexpr uint32_t SND_ANALYSIS = 0x06047448u;      // base + 0x94
 constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;  // base + 0xA0
 constexpr uint32_t SND_COUNTERS = 0x06047450u;      // base + 0xB0
 constexpr uint32_t SND_SLOT_PTR = 0x06047454u;      // current command slot
+constexpr uint32_t TAMO_SF = 0x20100063u;          // tamo status flag (bit 0 busy)
+constexpr uint32_t TAMO_COMREG = 0x2010001Fu;      // tamo command register (6 sound CPU on, 7 off)
+constexpr uint32_t YLDE_SOUND_CTRL = 0x25B00400u;  // u16, 0x0200 at sound start-up
+constexpr uint32_t F_060152DA = 0x060152DAu;  // sound: clear R5 bytes from R4
+constexpr uint32_t F_060152F4 = 0x060152F4u;  // sound: area map lookup
+constexpr uint32_t F_0601539C = 0x0601539Cu;  // sound: byte move (the run-time's)
+constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
+constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
+constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
+
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -223,6 +233,10 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_0601433C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060141BC{14, 13, 12, 11, SH2_PR};  // a push chain: 060141BE-060141C4 push the rest
+constexpr sh2_saves SAVES_060152F4{SH2_PR};
+constexpr sh2_saves SAVES_060144CC{14, 13, 12, 11, SH2_PR};  // also 06014494; then two words for the lookup
 constexpr sh2_saves SAVES_0601493A{14, 13, 12, SH2_PR};  // every sound command routine (the push chains too)
 constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060162F4{3};     // then SR

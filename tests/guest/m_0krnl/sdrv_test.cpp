@@ -28,7 +28,9 @@ uint32_t sram_rd(uint32_t a, int size) {
     for (int k = 0; k < size; ++k) v = v << 8 | g_sram[o + k];
     return v;
 }
+std::vector<std::pair<uint32_t, uint32_t>> g_dev;  // tamo and ylde writes: address, value
 void sram_wr(uint32_t a, uint32_t v, int size) {
+    if (a == k0::TAMO_SF || a == k0::TAMO_COMREG || a == k0::YLDE_SOUND_CTRL) g_dev.push_back({a, v});
     if (a < k0::SND_RAM || a >= k0::SND_RAM + 0x80000) return;
     uint32_t o = a - k0::SND_RAM;
     g_write_offsets.push_back(o);
@@ -48,6 +50,7 @@ struct sound_ram {
         g_ack = ack;
         g_taken.clear();
         g_write_offsets.clear();
+        g_dev.clear();
         bus = {sram_rd, sram_wr};
         f.put32(k0::SND_CMD_AREA, BASE);
         f.put32(k0::SND_SLOT_PTR, BASE);
@@ -293,6 +296,206 @@ TEST(SoundCommand, StatusReaders) {
     f.c.pr = SH2_SENTINEL_PR;
     f.run(0x060152B2);
     EXPECT_EQ(f.get_bytes(R + 8, 12), (std::vector<uint8_t>{0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F}));
+}
+
+// ---- Start-up and sound-data loading ------------------------------------------------------------
+
+constexpr uint32_t MAP_OFF = 0x1000, MAPDATA_OFF = 0x2000, TABLES_OFF = 0x600;
+
+// A driver image with its header words: table block at 0x600 (its +8 = the map data offset), command
+// area at 0x700, area map at 0x1000, system settings at 0x00012345 (two halfwords).
+std::vector<uint8_t> driver_image() {
+    std::vector<uint8_t> d(0x800, 0);
+    auto w32 = [&](uint32_t o, uint32_t v) {
+        for (int k = 0; k < 4; ++k) d[o + k] = (uint8_t)(v >> (24 - 8 * k));
+    };
+    w32(0x400, TABLES_OFF);
+    w32(0x404, CMD_OFF);
+    w32(0x408, MAP_OFF);
+    w32(0x410, 0x00000001u);  // 0x412 = 0x0001
+    d[0x414] = 0x23;
+    d[0x415] = 0x45;
+    w32(TABLES_OFF + 8, MAPDATA_OFF);
+    return d;
+}
+
+void check_work_area(guest_fixture &f) {
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_TABLES)), gt_hex(k0::SND_RAM + TABLES_OFF));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_CMD_AREA)), gt_hex(BASE));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_SYSTEM)), gt_hex(k0::SND_RAM + 0x00012345u));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_SLOT_PTR)), gt_hex(BASE));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_MAP)), gt_hex(k0::SND_RAM + MAP_OFF));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_SEQ_STATUS)), gt_hex(BASE + 0x80));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_ANALYSIS_BLOCK)), gt_hex(BASE + 0x90));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_ANALYSIS)), gt_hex(BASE + 0x94));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_STATUS_PAIRS)), gt_hex(BASE + 0xA0));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_COUNTERS)), gt_hex(BASE + 0xB0));
+    const std::vector<std::pair<uint32_t, uint32_t>> dev = {
+        {k0::TAMO_SF, 1}, {k0::TAMO_COMREG, 7}, {k0::YLDE_SOUND_CTRL, 0x0200}, {k0::TAMO_SF, 1}, {k0::TAMO_COMREG, 6}};
+    EXPECT_EQ(g_dev, dev) << "sound CPU off, the ylde word, sound CPU on";
+}
+
+TEST(SoundStartup, FromFiles) {
+    guest_fixture f(&m_0krnl_module);
+    sound_ram s(f);
+    g_sram[0xAFFF] = 0x77;  // cleared
+    g_sram[0xB000] = 0x66;  // beyond the clear
+    std::vector<uint32_t> loads;
+    f.stub(k0::F_060129B8, [&](sh2_ctx &x) {
+        loads.push_back(x.r[4]);
+        EXPECT_EQ(x.r[5], 0u);
+        EXPECT_EQ(x.r[7], 0xFFFFFFFFu);
+        std::vector<uint8_t> data = x.r[4] == 21 ? driver_image() : std::vector<uint8_t>{1, 2, 3, 4};
+        for (size_t k = 0; k < data.size(); ++k) sh2_bus_wr8(x.r[6] + (uint32_t)k, data[k]);
+        x.r[0] = (uint32_t)data.size();
+    });
+    f.c.r[4] = 21;
+    f.c.r[5] = 22;
+    f.run(0x0601433C);
+    EXPECT_EQ(loads, (std::vector<uint32_t>{21, 22}));
+    check_work_area(f);
+    EXPECT_EQ(g_sram[0xAFFF], 0);
+    EXPECT_EQ(g_sram[0xB000], 0x66);
+    EXPECT_EQ(g_sram[MAPDATA_OFF + 3], 4) << "the area map data at the table block's offset";
+    EXPECT_EQ(f.c.r[0], 4u) << "R0 as the last load left it";
+}
+
+TEST(SoundStartup, FromMemoryRoundsTheMapLength) {
+    for (uint32_t n : {0u, 6u, 7u}) {
+        SCOPED_TRACE("n " + std::to_string(n));
+        guest_fixture f(&m_0krnl_module);
+        sound_ram s(f);
+        const uint32_t R = 0x06080000u, IMG = 0x06081000u, MAPD = 0x06082000u;
+        f.put_bytes(IMG, driver_image());
+        for (uint32_t k = 0; k < 32; ++k) f.put8(MAPD + k, 0x30 + k);
+        f.put32(R, IMG);
+        f.put16(R + 4, 0x800);
+        f.put32(R + 8, MAPD);
+        f.put16(R + 12, n);
+        f.c.r[4] = R;
+        f.run(0x060141BC);
+        check_work_area(f);
+        uint32_t len = 2 * n + 4 - (2 * n) % 4;
+        for (uint32_t k = 0; k < 32; ++k)
+            EXPECT_EQ(g_sram[MAPDATA_OFF + k], k < len ? 0x30 + k : 0) << "byte " << k;
+    }
+}
+
+// A map of 8-byte entries: kind 0 bank 0, kind 1 bank 1 at offset 0x4000, then the end marker.
+void area_map(guest_fixture &f) {
+    const uint32_t M = k0::SND_RAM + MAP_OFF;
+    f.put32(k0::SND_MAP, M);
+    f.put32(M + 0, 0x00003000u);
+    f.put32(M + 8, 0x11004000u);
+    f.put32(M + 12, 0x00000005u);
+    f.put32(M + 16, 0x80000000u);
+    f.put32(M + 24, 0x12005000u);  // behind the end: never looked at
+}
+
+TEST(SoundStartup, AreaLookup) {
+    struct {
+        const char *name;
+        uint32_t kind, bank;
+        bool found;
+    } cases[] = {{"kind 1 bank 1", 1, 1, true},        {"kind 1 bank 2 (behind the end)", 1, 2, false},
+                 {"only the low 16 bits count", 0x10001, 1, true}, {"kind 0 bank 0", 0, 0, true}};
+    for (auto t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        sound_ram s(f);
+        area_map(f);
+        const uint32_t A = 0x06080000u, E = 0x06080004u;
+        f.fill(A, A + 8, 0xEE);
+        f.c.r[4] = A;
+        f.c.r[5] = E;
+        f.c.r[6] = t.kind;
+        f.c.r[7] = t.bank;
+        f.run(0x060152F4);
+        if (!t.found) {
+            EXPECT_EQ(f.get32(A), 0xEEEEEEEEu);
+            EXPECT_EQ(f.get32(E), 0xEEEEEEEEu);
+        } else if (t.kind == 0) {
+            EXPECT_EQ(gt_hex(f.get32(A)), gt_hex(k0::SND_RAM + 0x3000));
+            EXPECT_EQ(gt_hex(f.get32(E)), gt_hex(k0::SND_RAM + MAP_OFF + 4));
+        } else {
+            EXPECT_EQ(gt_hex(f.get32(A)), gt_hex(k0::SND_RAM + 0x4000));
+            EXPECT_EQ(gt_hex(f.get32(E)), gt_hex(k0::SND_RAM + MAP_OFF + 12));
+        }
+    }
+}
+
+TEST(SoundStartup, AreaLoadersSetTheLoadedFlag) {
+    guest_fixture f(&m_0krnl_module);
+    sound_ram s(f);
+    area_map(f);
+    f.stub(k0::F_060129B8, [](sh2_ctx &x) {
+        EXPECT_EQ(x.r[4], 9u);
+        EXPECT_EQ(gt_hex(x.r[6]), gt_hex(k0::SND_RAM + 0x4000));
+        sh2_bus_wr8(x.r[6], 0xAB);
+        x.r[0] = 0xFFFFFFFFu;  // a failed load still flags the area
+    });
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("load " + std::to_string(round + 1));
+        f.c.r[4] = 9;
+        f.c.r[5] = 0x00010001u;  // 16-bit kind 1
+        f.c.r[6] = 1;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.c.r[15] = GT_STACK_TOP;
+        f.run(0x060144CC);
+        EXPECT_EQ(gt_hex(f.get32(k0::SND_RAM + MAP_OFF + 12)), gt_hex(0x80000005u));
+        EXPECT_EQ(f.c.r[0], 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(g_sram[0x4000], 0xAB);
+
+    const uint32_t SRC = 0x06080000u;
+    f.put_bytes(SRC, {1, 2, 3, 4, 5});
+    f.c.r[4] = SRC;
+    f.c.r[5] = 5;
+    f.c.r[6] = 0;
+    f.c.r[7] = 0;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06014494);
+    EXPECT_EQ(std::vector<uint8_t>(g_sram.begin() + 0x3000, g_sram.begin() + 0x3006), (std::vector<uint8_t>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(gt_hex(f.get32(k0::SND_RAM + MAP_OFF + 4)), gt_hex(0x80000000u));
+}
+
+// An area the map does not hold is neither loaded nor flagged.
+TEST(SoundStartup, MissingAreaIsSkipped) {
+    guest_fixture f(&m_0krnl_module);
+    sound_ram s(f);
+    area_map(f);
+    f.stub(k0::F_060129B8, [](sh2_ctx &) { ADD_FAILURE() << "no load without an area"; });
+    g_write_offsets.clear();
+    f.c.r[4] = 9;
+    f.c.r[5] = 1;
+    f.c.r[6] = 2;
+    f.run(0x060144CC);
+    EXPECT_EQ(f.get32(k0::SND_RAM + MAP_OFF + 12), 5u);
+    f.c.r[4] = 0x06080000u;
+    f.c.r[5] = 4;
+    f.c.r[6] = 3;
+    f.c.r[7] = 3;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06014494);
+    EXPECT_TRUE(g_write_offsets.empty());
+}
+
+TEST(SoundStartup, ClearAndMoveHelpers) {
+    guest_fixture f(&m_0krnl_module);
+    const uint32_t A = 0x06080000u;
+    f.fill(A, A + 16, 0xEE);
+    f.c.r[4] = A + 1;
+    f.c.r[5] = 6;
+    f.run(0x060152DA);
+    EXPECT_EQ(f.get_bytes(A, 8), (std::vector<uint8_t>{0xEE, 0, 0, 0, 0, 0, 0, 0xEE}));
+    EXPECT_EQ(f.c.r[0], A + 1);
+    f.c.r[4] = A + 8;
+    f.c.r[5] = A;
+    f.c.r[6] = 3;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601539C);
+    EXPECT_EQ(f.get_bytes(A + 8, 3), (std::vector<uint8_t>{0xEE, 0, 0}));
+    EXPECT_EQ(f.c.r[0], A + 8);
 }
 
 }  // namespace
