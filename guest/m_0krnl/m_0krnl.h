@@ -220,6 +220,21 @@ constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes 
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
+// On-chip DMA controller: channel n at + 16 n (selection register at + n).
+constexpr uint32_t DMAC_SAR0 = 0xFFFFFF80u;   // source; +4 destination, +8 count
+constexpr uint32_t DMAC_CHCR0 = 0xFFFFFF8Cu;  // control word
+constexpr uint32_t DMAC_DRCR0 = 0xFFFFFE71u;  // request/response selection, 8 bits
+constexpr uint32_t DMAC_DMAOR = 0xFFFFFFB0u;  // operation register
+constexpr uint32_t DMA_LAST_DEST = 0x06047418u;    // the kernel's last channel-0 copy: destination
+constexpr uint32_t DMA_LAST_LENGTH = 0x0604741Cu;  // and its length in bytes
+constexpr uint32_t F_060163F8 = 0x060163F8u;  // cache: purge the lines of R5 bytes from R4
+constexpr uint32_t F_06016428 = 0x06016428u;  // DMA: operation register from a record
+constexpr uint32_t F_06016470 = 0x06016470u;  // DMA: channel set-up from a record
+constexpr uint32_t F_06016564 = 0x06016564u;  // DMA: channel start
+constexpr uint32_t F_06016576 = 0x06016576u;  // DMA: channel stop
+constexpr uint32_t F_06016594 = 0x06016594u;  // DMA: error flags into a record
+constexpr uint32_t F_060165A6 = 0x060165A6u;  // DMA: transfer-end flag
+constexpr uint32_t F_0601BDE6 = 0x0601BDE6u;  // run-time: R0 << 14
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
 constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
@@ -233,6 +248,9 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06016470{SH2_PR};
+constexpr sh2_saves SAVES_06012350{14, SH2_PR};  // then a 64-byte frame
+constexpr sh2_saves SAVES_060123D8{SH2_PR};      // then the 8-byte status record
 constexpr sh2_saves SAVES_0601433C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060141BC{14, 13, 12, 11, SH2_PR};  // a push chain: 060141BE-060141C4 push the rest
 constexpr sh2_saves SAVES_060152F4{SH2_PR};
