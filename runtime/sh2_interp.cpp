@@ -405,11 +405,7 @@ op_TST: c->t = (R[RN] & R[RM]) == 0; SH2_END;
 op_AND: R[RN] &= R[RM]; SH2_END;
 op_XOR: R[RN] ^= R[RM]; SH2_END;
 op_OR: R[RN] |= R[RM]; SH2_END;
-op_CMP_STR: {
-    uint32_t x = R[RN] ^ R[RM];
-    c->t = (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
-    SH2_END;
-}
+op_CMP_STR: c->t = sh2_cmp_str(R[RN], R[RM]); SH2_END;
 op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
 op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
 op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;

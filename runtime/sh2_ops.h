@@ -144,6 +144,13 @@ static inline void sh2_mac_w(sh2_ctx *c, int n, int m) {
     sh2_mac_w_add(c, a * b);
 }
 
+// --- Compare -----------------------------------------------------------------------------------------
+// CMP/STR Rm,Rn: true when some byte of Rn equals the byte of Rm in the same position.
+static inline uint32_t sh2_cmp_str(uint32_t n, uint32_t m) {
+    uint32_t x = n ^ m;
+    return (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
+}
+
 // --- Division ----------------------------------------------------------------------------------------
 // DIV0S Rm,Rn: Q = sign of Rn, M = sign of Rm, T = Q xor M.
 static inline void sh2_div0s(sh2_ctx *c, uint32_t rm, uint32_t rn) {

@@ -388,5 +388,108 @@ constexpr uint32_t K3_POS = 0x06010F94u;
 // Fixed-point square root.
 constexpr uint32_t F_060162B4 = 0x060162B4u;  // compiler run-time: R0 = (R4 << 16) / R5 on the divider
 constexpr sh2_saves SAVES_06011554{14, 13, 12, 11, SH2_PR};
+// ---- Compiler run-time, random generator and console libraries ----
+// Run-time error word: 1102 after a division by zero; nothing reads or clears it.
+constexpr uint32_t RT_ERROR = 0x06047550u;
+constexpr uint32_t RT_ERROR_ZERO_DIVIDE = 1102;
+// Random generator: the seed word ends the kernel image.
+constexpr uint32_t RAND_SEED = 0x0601D6A0u;
+constexpr uint32_t RAND_INCREMENT = 0x3573u;
+constexpr uint32_t F_0601B792 = 0x0601B792u;  // run-time: zero-divisor tail of the 16-bit division
+// Run-time shifts: count tables (32 signed bytes, kernel data) and the ladders they index.
+constexpr uint32_t SHL_TABLE = 0x0601B924u;
+constexpr uint32_t SHL_LADDER = 0x0601B96Eu;
+constexpr uint32_t SHAR_TABLE = 0x0601B9E4u;
+constexpr uint32_t SHAR_LADDER = 0x0601BA82u;
+constexpr uint32_t SHLR_TABLE = 0x0601BAFCu;
+constexpr uint32_t SHLR_LADDER = 0x0601BB46u;
+constexpr uint32_t F_0601BB28 = 0x0601BB28u;  // run-time: second half of the logical right shift
+// Run-time block copy: 17 ladder-entry addresses, one per byte count 0, 4, ..., 64 (kernel data), and
+// the copy ladder (16 entries 4 bytes apart, then the end that pops R3).
+constexpr uint32_t COPY_TABLE = 0x0601BCE4u;
+constexpr uint32_t COPY_LADDER = 0x0601BC9Eu;
+constexpr uint32_t COPY_LADDER_END = 0x0601BCDEu;
+constexpr uint32_t F_0601BD80 = 0x0601BD80u;  // run-time: string copy R1 to R0
+constexpr uint32_t F_0601BFB0 = 0x0601BFB0u;  // run-time: longword-wise string copy (R3, R4 pushed)
+// On-chip units: the divider, the cache.
+constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;           // divisor; +4 32-bit dividend, +0x10/+0x14 64-bit
+constexpr uint32_t CCR = 0xFFFFFE92u;                 // cache control, 8 bits
+constexpr uint32_t CACHE_PURGE = 0x40000000u;         // associative purge: + (address & 0x1FFFFFF0)
+constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u; // + line x 16 of the way selected in CCR
+constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (16.16)
+constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
+constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
+// Sound-driver interface: the driver header in sound RAM and the kernel's sound work area (u32
+// guest addresses filled at sound start-up).
+constexpr uint32_t SND_RAM = 0x25A00000u;
+constexpr uint32_t SND_HDR_TABLES = 0x25A00400u;    // u32 offset of the driver table block
+constexpr uint32_t SND_HDR_CMD = 0x25A00404u;       // u32 offset of the command area
+constexpr uint32_t SND_HDR_MAP = 0x25A00408u;       // u32 offset of the area map in use
+constexpr uint32_t SND_HDR_SYS_HI = 0x25A00412u;    // u16 high half of the system settings offset
+constexpr uint32_t SND_HDR_SYS_LO = 0x25A00414u;    // u16 low half
+constexpr uint32_t SND_TEST_ANSWER = 0x25A00418u;   // u16 hardware-test answer
+constexpr uint32_t SND_SYSTEM = 0x0604742Cu;        // system settings block
+constexpr uint32_t SND_TABLES = 0x06047434u;        // driver table block
+constexpr uint32_t SND_CMD_AREA = 0x06047438u;      // command area base
+constexpr uint32_t SND_MAP = 0x0604743Cu;           // area map
+constexpr uint32_t SND_SEQ_STATUS = 0x06047440u;    // base + 0x80
+constexpr uint32_t SND_ANALYSIS_BLOCK = 0x06047444u;  // base + 0x90
+constexpr uint32_t SND_ANALYSIS = 0x06047448u;      // base + 0x94
+constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;  // base + 0xA0
+constexpr uint32_t SND_COUNTERS = 0x06047450u;      // base + 0xB0
+constexpr uint32_t SND_SLOT_PTR = 0x06047454u;      // current command slot
+constexpr uint32_t TAMO_SF = 0x20100063u;          // tamo status flag (bit 0 busy)
+constexpr uint32_t TAMO_COMREG = 0x2010001Fu;      // tamo command register (6 sound CPU on, 7 off)
+constexpr uint32_t YLDE_SOUND_CTRL = 0x25B00400u;  // u16, 0x0200 at sound start-up
+constexpr uint32_t F_060152DA = 0x060152DAu;  // sound: clear R5 bytes from R4
+constexpr uint32_t F_060152F4 = 0x060152F4u;  // sound: area map lookup
+constexpr uint32_t F_0601539C = 0x0601539Cu;  // sound: byte move (the run-time's)
+constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
+constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
+constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
+
+constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
+constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
+constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
+// On-chip DMA controller: channel n at + 16 n (selection register at + n).
+constexpr uint32_t DMAC_SAR0 = 0xFFFFFF80u;   // source; +4 destination, +8 count
+constexpr uint32_t DMAC_CHCR0 = 0xFFFFFF8Cu;  // control word
+constexpr uint32_t DMAC_DRCR0 = 0xFFFFFE71u;  // request/response selection, 8 bits
+constexpr uint32_t DMAC_DMAOR = 0xFFFFFFB0u;  // operation register
+constexpr uint32_t DMA_LAST_DEST = 0x06047418u;    // the kernel's last channel-0 copy: destination
+constexpr uint32_t DMA_LAST_LENGTH = 0x0604741Cu;  // and its length in bytes
+constexpr uint32_t F_060163F8 = 0x060163F8u;  // cache: purge the lines of R5 bytes from R4
+constexpr uint32_t F_06016428 = 0x06016428u;  // DMA: operation register from a record
+constexpr uint32_t F_06016470 = 0x06016470u;  // DMA: channel set-up from a record
+constexpr uint32_t F_06016564 = 0x06016564u;  // DMA: channel start
+constexpr uint32_t F_06016576 = 0x06016576u;  // DMA: channel stop
+constexpr uint32_t F_06016594 = 0x06016594u;  // DMA: error flags into a record
+constexpr uint32_t F_060165A6 = 0x060165A6u;  // DMA: transfer-end flag
+constexpr uint32_t F_0601BDE6 = 0x0601BDE6u;  // run-time: R0 << 14
+constexpr sh2_saves SAVES_0601B6A0{2, 3};
+constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
+constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
+constexpr sh2_saves SAVES_0601B86C{3, 4};
+constexpr sh2_saves SAVES_0601BBE0{2};
+constexpr sh2_saves SAVES_0601BBCC{SH2_PR};
+constexpr sh2_saves SAVES_0601BC88{3, 2};  // R2 only for more than 64 bytes
+constexpr sh2_saves SAVES_0601BC9E{3};     // the copy-ladder entries and 0601BCDE pop R3
+constexpr sh2_saves SAVES_0601BD48{2, 3, 4};
+constexpr sh2_saves SAVES_0601BD80{3, 4};
+constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
+constexpr sh2_saves SAVES_0601C054{13};
+constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06016470{SH2_PR};
+constexpr sh2_saves SAVES_06012350{14, SH2_PR};  // then a 64-byte frame
+constexpr sh2_saves SAVES_060123D8{SH2_PR};      // then the 8-byte status record
+constexpr sh2_saves SAVES_0601433C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060141BC{14, 13, 12, 11, SH2_PR};  // a push chain: 060141BE-060141C4 push the rest
+constexpr sh2_saves SAVES_060152F4{SH2_PR};
+constexpr sh2_saves SAVES_060144CC{14, 13, 12, 11, SH2_PR};  // also 06014494; then two words for the lookup
+constexpr sh2_saves SAVES_0601493A{14, 13, 12, SH2_PR};  // every sound command routine (the push chains too)
+constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060162F4{3};     // then SR
+constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
+constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};     // a push chain: 0601639E-060163A2 push the rest     // every variable shift, its ladder entries and 0601BB28
 
 }  // namespace k0

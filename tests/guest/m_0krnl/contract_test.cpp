@@ -36,6 +36,7 @@ void walker_lists(guest_fixture &f) {
 }
 
 #include "contract_core2_setup.inc"
+#include "contract_lib_setup.inc"
 
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
@@ -81,6 +82,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
 #include "contract_core2.inc"
 #include "contract_text.inc"
+#include "contract_lib.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {
