@@ -156,4 +156,7 @@ constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
 constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
 
+// Story mode (GAME.BIN): the kernel routines and variables the story-mode module uses.
+constexpr uint32_t F_06009908 = 0x06009908u;  // copy R6 halfwords from R5 to R4
+
 }  // namespace k0
