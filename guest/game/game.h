@@ -15,8 +15,36 @@ constexpr uint32_t IMAGE_END = 0x060946F0u;  // 214,768 bytes; the module variab
 constexpr uint32_t VARS_END = 0x06098000u;   // the stage overlay is loaded here
 constexpr uint32_t STAGE = 0x06098000u;      // stage overlay: load address and entry
 
-// Code of the module that its alias rows and callers name.
+// Module data (image) and variables.
+constexpr uint32_t FLOW_TABLE = 0x0606087Cu;      // 64 x s16: the branch offset of each stage
+constexpr uint32_t FLOW_BASE = 0x06060874u;       // the stage-flow branch is taken from here
+constexpr uint32_t SCROLL_A = 0x060946F2u;        // s16 x 3: scroll values A, B, C of the slave job
+constexpr uint32_t SCROLL_B = 0x060946F4u;
+constexpr uint32_t SCROLL_C = 0x060946F6u;
+constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect_record
+constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
+constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
+constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;  // start-up message data; u32 +0 its palette
+constexpr uint32_t PARTY_RESOURCES = 0x060BB000u;   // the companion's resource load address
+
+// Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
+constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
+constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
+constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
+constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
+constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
+constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
+constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
+constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
+constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
+constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
+constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+
+// What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
 }  // namespace game
