@@ -26,6 +26,14 @@ constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
 constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
 constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;  // start-up message data; u32 +0 its palette
 constexpr uint32_t PARTY_RESOURCES = 0x060BB000u;   // the companion's resource load address
+constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
+constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
+constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
+constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
+constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 bytes
+constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
+constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
+constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
@@ -34,6 +42,10 @@ constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
 constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
 constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
+constexpr uint32_t F_06061B94 = 0x06061B94u;  // status panel task of actor R4
+constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of actor kind R4
+constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
+constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
 constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
@@ -42,9 +54,12 @@ constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 0
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
+constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
+constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 }  // namespace game
