@@ -42,24 +42,34 @@ constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
 constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
 constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
+constexpr uint32_t F_06061B2C = 0x06061B2Cu;  // colour-offset task of actor R4
+constexpr uint32_t F_06061B58 = 0x06061B58u;  // colour-offset task of part record R4
 constexpr uint32_t F_06061B94 = 0x06061B94u;  // status panel task of actor R4
+constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // stage sub-task R5 of actor R4
+constexpr uint32_t F_06061EA6 = 0x06061EA6u;  // spawn core: the actor of spawn request R4
 constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of actor kind R4
 constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
 constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
+constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
+constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 }  // namespace game
