@@ -42,14 +42,19 @@ constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
 constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
 constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
+constexpr uint32_t F_06061778 = 0x06061778u;  // the story-mode system tasks of a stage
+constexpr uint32_t F_060619EC = 0x060619ECu;  // handler of the wave task
 constexpr uint32_t F_06061B2C = 0x06061B2Cu;  // colour-offset task of actor R4
 constexpr uint32_t F_06061B58 = 0x06061B58u;  // colour-offset task of part record R4
 constexpr uint32_t F_06061B94 = 0x06061B94u;  // status panel task of actor R4
 constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // stage sub-task R5 of actor R4
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;  // point counters R5 and R6 of actor R4
+constexpr uint32_t F_06061D18 = 0x06061D18u;  // spawn from the wave script entry at cursor *R4
 constexpr uint32_t F_06061EA6 = 0x06061EA6u;  // spawn core: the actor of spawn request R4
 constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of actor kind R4
 constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
+constexpr uint32_t F_06062238 = 0x06062238u;  // handler of the stage event task
 constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
@@ -57,13 +62,24 @@ constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
+constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
 constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
+constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
+constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout task
+constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
+constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
+constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064C58 = 0x06064C58u;  // handler of the message window
+constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pause task
+constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
+constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
@@ -72,4 +88,7 @@ constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 060600
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
+constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 }  // namespace game
