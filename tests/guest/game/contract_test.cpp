@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
