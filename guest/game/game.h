@@ -34,6 +34,17 @@ constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 byt
 constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
 constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
+constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
+constexpr uint32_t CLASH_COUNT = 0x06095BF9u;     //   body lists
+constexpr uint32_t HURT_COUNT = 0x06095BFAu;
+constexpr uint32_t BODY_COUNT = 0x06095BFBu;
+constexpr uint32_t GRAB_COUNT = 0x06095BFCu;      // u8: boxes in the grab list
+constexpr uint32_t ATTACK_BOXES = 0x06095C00u;    // 66 x 20 bytes each
+constexpr uint32_t CLASH_BOXES = 0x06096128u;
+constexpr uint32_t HURT_BOXES = 0x06096650u;
+constexpr uint32_t BODY_BOXES = 0x06096B78u;
+constexpr uint32_t GRAB_BOXES = 0x060970A0u;      // 66 x 24 bytes
+constexpr uint32_t BOX_DISPLAY = 0x060976D0u;     // u8: box display mode 0, 1, 2
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
@@ -75,6 +86,13 @@ constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window recor
 constexpr uint32_t F_06064C58 = 0x06064C58u;  // handler of the message window
 constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pause task
 constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
+constexpr uint32_t F_060665F4 = 0x060665F4u;  // clash pass
+constexpr uint32_t F_06066BDE = 0x06066BDEu;  // guarded-attack pass
+constexpr uint32_t F_06067050 = 0x06067050u;  // hit pass
+constexpr uint32_t F_06067842 = 0x06067842u;  // body push pass
+constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
+constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
+constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
@@ -91,4 +109,5 @@ constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060661FC{14, SH2_PR};  // and two 8-byte pad buffers below
 }  // namespace game

@@ -196,6 +196,7 @@ constexpr uint32_t F_06006276 = 0x06006276u;  // display off
 constexpr uint32_t F_060071D4 = 0x060071D4u;  // queue the colour table R4 for colour RAM
 constexpr uint32_t F_06005BE0 = 0x06005BE0u;  // VRAM slot pool for actor patterns
 constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record defaults, kind 3
+constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to the stack argument
 constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
 constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
 constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
