@@ -24,8 +24,20 @@ constexpr uint32_t SCROLL_C = 0x060946F6u;
 constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect_record
 constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
 constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
-constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;  // start-up message data; u32 +0 its palette
+constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;
+constexpr uint32_t DIR_86 = 0x060958C4u;          // directory entries 86 and 87, filled at start-up
+constexpr uint32_t DIR_87 = 0x060958D4u;
+constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;     // zfx1 VRAM: the start-up message data's patterns
+constexpr uint32_t SPRITES_VRAM = 0x25C48000u;    // zfx1 VRAM: common sprite patterns
+constexpr uint32_t CONTINUE_VRAM = 0x25C68000u;   // zfx1 VRAM: the continue overlay's patterns  // start-up message data; u32 +0 its palette
 constexpr uint32_t PARTY_RESOURCES = 0x060BB000u;   // the companion's resource load address
+constexpr uint32_t STARTUP_NAMES = 0x06092434u;   // the start-up files' names: messages, directory,
+constexpr uint32_t STARTUP_DIR_NAME = 0x0609243Cu;  //   common sprite patterns, continue overlay patterns
+constexpr uint32_t STARTUP_SPRITES_NAME = 0x06092444u;
+constexpr uint32_t STARTUP_CONTINUE_NAME = 0x0609244Du;
+constexpr uint32_t STAGE_NAMES = 0x0609294Cu;     // u32 x 64: the stage overlays' file names
+constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;   // u32 per 2 x kind + variant: two-variant resources
+constexpr uint32_t KIND_NAMES = 0x06092AC4u;      // u32 per kind: the kinds' resource files
 constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
 constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
 constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
@@ -51,6 +63,8 @@ constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
 constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
 constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
+constexpr uint32_t F_06060CFE = 0x06060CFEu;  // register file R4 in directory slots R5, R6, R7
+constexpr uint32_t F_06060DA8 = 0x06060DA8u;  // load variant R5 of kind R6's resource to R4
 constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
 constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
 constexpr uint32_t F_06061778 = 0x06061778u;  // the story-mode system tasks of a stage
@@ -103,6 +117,9 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
+constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
+constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
