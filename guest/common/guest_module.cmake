@@ -10,6 +10,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(bv_guest_module name)
   cmake_parse_arguments(A "" "ROWS" "DEPS;IMAGE;VARS" ${ARGN})
+  # The guard above keeps the first includer's find_package result in that folder's scope only.
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   if(NOT DEFINED A_ROWS)
     message(FATAL_ERROR "bv_guest_module(${name}): ROWS is required")
   endif()

@@ -491,5 +491,56 @@ constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060162F4{3};     // then SR
 constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
 constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};     // a push chain: 0601639E-060163A2 push the rest     // every variable shift, its ladder entries and 0601BB28
+// Story mode (GAME.BIN): the kernel routines and variables the story-mode module uses.
+constexpr uint32_t DEBUG_SWITCH = 0x0601D6C0u;    // u8: the debug controls are on
+constexpr uint32_t ENDING = 0x0601D6C2u;          // u8: the ending number the ending module reads
+constexpr uint32_t SAVED_CHARS = 0x0601DBC8u;     // 3 x 36 bytes: saved character records
+constexpr uint32_t CHARS = 0x0601DC48u;           // 3 x 36 bytes: character records of the party slots
+constexpr uint32_t CHAR_SIZE = 36;
+constexpr uint32_t STORY_FRAMES = 0x0601DD68u;    // u32: frames since the stage entry
+constexpr uint32_t STORY_PANELS = 0x0601DD6Cu;    // u8: non-zero selects the panel grid layout
+constexpr uint32_t STORY_PAUSE = 0x0601DD6Du;     // u8: pause and continue-menu bits
+constexpr uint32_t STORY_STAGE = 0x0601DD6Eu;     // s8: current stage
+constexpr uint32_t STORY_NEXT = 0x0601DD6Fu;      // s8: next stage
+constexpr uint32_t STORY_END = 0x0601DD70u;       // s8: end request, end countdown and exit code
+constexpr uint32_t STORY_FIRST_ENEMY = 0x0601DD71u;  // u8: first enemy slot
+constexpr uint32_t STORY_WAVES = 0x0601DD72u;     // u8: wave counter
+constexpr uint32_t STORY_EVENT = 0x0601DD73u;     // u8: event-mode byte
+constexpr uint32_t STORY_FLAGS = 0x0601DD74u;     // u32 x 8: story flag words
+constexpr uint32_t STORY_PARTY = 0x0601DD94u;     // s8 x 3: companion, player 1, player 2
+constexpr uint32_t STORY_ACTORS = 0x0601DE48u;    // u32 x 32: actor table
+constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;  // u32 x 32: actor sub-task table
+constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;  // u32 x 32: panel table
+constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;  // u8: options row 7, status panel layout
+constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;    // u8: options row 8, the panels' value box
+constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;  // s16 x 3: colour offset A as published
+constexpr uint32_t COLOUR_OFFSET_TARGET = 0x0601DE3Au;  // s16 x 3
+constexpr uint32_t COLOUR_OFFSET_BASE = 0x0601DE40u;    // s16 x 3
+constexpr uint32_t COLOURS = 0x06028C3Cu;         // 2048 x u16: current colour table
+constexpr uint32_t COLOURS_BASE = 0x06029C3Cu;    // 2048 x u16: base colour table
+constexpr uint32_t COLOURS_THIRD = 0x0602AC3Cu;   // 2048 x u16: third colour table
+constexpr uint32_t LOW_RAM = 0x00200000u;         // low work RAM: the party's load area
+constexpr uint32_t SOUND_BUFFER = 0x00258000u;    // low work RAM: sound-set load buffer
+constexpr uint32_t F_0600413A = 0x0600413Au;  // display and system set-up, variant A
+constexpr uint32_t F_06004270 = 0x06004270u;  // display and system set-up, variant B
+constexpr uint32_t F_060060E8 = 0x060060E8u;  // zfx2 set-up for mode R4
+constexpr uint32_t F_0600626A = 0x0600626Au;  // display on
+constexpr uint32_t F_06006276 = 0x06006276u;  // display off
+constexpr uint32_t F_060071D4 = 0x060071D4u;  // queue the colour table R4 for colour RAM
+constexpr uint32_t F_06005BE0 = 0x06005BE0u;  // VRAM slot pool for actor patterns
+constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record defaults, kind 3
+constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to the stack argument
+constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
+constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
+constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
+constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
+constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
+constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
+constexpr uint32_t F_0600938C = 0x0600938Cu;  // empty the task table
+constexpr uint32_t F_060093FA = 0x060093FAu;  // free the run of task records R4
+constexpr uint32_t F_06009478 = 0x06009478u;  // allocate a run of R6 task records in [R4, R5), handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
+constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
+constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
 
 }  // namespace k0

@@ -31,13 +31,15 @@ TEST(ModuleLists, KernelDescriptor) {
 TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
     std::vector<const sh2_binding *> lists;
     for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
-    EXPECT_EQ(lists.size(), 1u) << "the kernel's list, empty so far";
+    EXPECT_EQ(lists.size(), 2u) << "the kernel's list and GAME.BIN's";
     for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
 TEST(ModuleLists, OverlayListIsNullEnded) {
-    // No overlay is translated yet; the list is there, ended by null, for sh2_overlay_register.
-    EXPECT_EQ(bv_overlay_modules[0], nullptr);
+    // The translated overlays, ended by null, for sh2_overlay_register; hashes come from the wiring.
+    int n = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
+    EXPECT_EQ(n, 1) << "GAME.BIN so far";
 }
 
 }  // namespace
