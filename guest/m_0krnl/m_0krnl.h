@@ -268,4 +268,10 @@ constexpr sh2_saves SAVES_0600A274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push
 constexpr sh2_saves SAVES_0600A1EE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0600A422{14, 13, 12, 11, 10, SH2_PR};
 
+// Palette colours: shift and blend of RGB555 arrays, and the work-area copy.
+constexpr uint32_t COPY_SRC = 0x002C0000u;  // low work RAM, 8 KiB
+constexpr uint32_t COPY_DST = 0x060E0000u;
+constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
+constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
+
 }  // namespace k0
