@@ -83,7 +83,7 @@ SH2_ENTRY void m_0krnl_0600F0A8(sh2_ctx *c) {
 
 // ---- the job frame
 
-enum k1_kind { K1_SCALED, K1_ROTATED };
+enum k1_kind { K1_SCALED, K1_ROTATED, K1_QUAD_ROTATED, K1_QUAD_SCREEN };
 
 // Set-up of the scaled job: flip-signed scales M0..M3, the edge bases B0..B3.
 static void scaled_setup(sh2_ctx *c) {
@@ -159,6 +159,93 @@ static void rotated_vertices(sh2_ctx *c, uint32_t cmd, uint32_t x0, uint32_t y0,
     }
 }
 
+// Set-up of the distorted quads: the 256 x 256 box mapped bilinearly into the packet's corners
+// (rotated about the position first, or taken as screen points in the flip's corner order):
+// coefficients at K1_COEF, constant terms at K1_BASES, the anchors at packet +12 / +14 and the
+// reciprocal of 256 x 256 at packet +16.
+static void quad_setup(sh2_ctx *c, bool screen) {
+    const uint32_t f16 = rd8(c->r[4] + 25) & 0x30u;
+    if (!screen) {
+        for (uint32_t i = 0; i < 8; ++i) wr32(k0::K1_POINTS + 4 * i, rd16(c->r[4] + 48 + 2 * i) << 16);
+        uint32_t i2 = (2 * rd16(c->r[4] + 26)) & 0x7FEu;
+        int32_t sn = (int16_t)rd16(k0::SINE + i2), cs = (int16_t)rd16(k0::SINE + i2 + 0x200);
+        int32_t sx = (int16_t)rd16(c->r[4] + 20), sy = (int16_t)rd16(c->r[4] + 22);
+        const int32_t inner[4] = {cs * sx, sn * sy, sn * sx, cs * sy};
+        for (uint32_t k = 0; k < 4; ++k) {
+            sh2_dmuls_l(c, rd32(k0::ROT_FACTORS + f16 + 4 * k), (uint32_t)inner[k]);
+            wr32(k0::K1_COEF + 4 * k, c->mach);
+        }
+        for (uint32_t k = 0; k < 4; ++k) {
+            c->r[1] = k0::K1_COEF;
+            c->r[2] = k0::K1_POINTS + 8 * k;
+            sh2_clrmac(c);
+            sh2_mac_l(c, 1, 2);
+            sh2_mac_l(c, 1, 2);
+            wr16(c->r[4] + 48 + 4 * k, c->mach);
+            c->r[2] -= 8;
+            sh2_clrmac(c);
+            sh2_mac_l(c, 1, 2);
+            sh2_mac_l(c, 1, 2);
+            wr16(c->r[4] + 50 + 4 * k, c->mach);
+        }
+    }
+    wr16(c->r[4] + 12, 256);
+    wr16(c->r[4] + 14, 256);
+    sh2_mulu_w(c, 256, 256);
+    const uint32_t wh = c->macl;
+    uint32_t x[4], y[4];
+    for (uint32_t k = 0; k < 4; ++k) {
+        uint32_t o = screen ? rd32(k0::CORNER_ORDER + f16 + 4 * k) : 4 * k;
+        x[k] = rds16(c->r[4] + 48 + o);
+        y[k] = rds16(c->r[4] + 50 + o);
+    }
+    const uint32_t kx = (screen ? x[0] : rds16(c->r[4] + 16) + x[0]) * wh;
+    const uint32_t ky = (screen ? y[0] : rds16(c->r[4] + 18) + y[0]) * wh;
+    auto m16 = [c](uint32_t a, uint32_t b) {
+        sh2_muls_w(c, a, b);
+        return c->macl;
+    };
+    const uint32_t w = rds16(c->r[4] + 12), h = rds16(c->r[4] + 14);
+    wr32(k0::K1_BASES, kx);
+    wr32(k0::K1_COEF + 0, m16(h, x[1] - x[0]));
+    wr32(k0::K1_COEF + 4, m16(w, x[3] - x[0]));
+    wr32(k0::K1_COEF + 8, x[0] + x[2] - x[1] - x[3]);
+    wr32(k0::K1_BASES + 4, ky);
+    wr32(k0::K1_COEF + 12, m16(h, y[1] - y[0]));
+    wr32(k0::K1_COEF + 16, m16(w, y[3] - y[0]));
+    wr32(k0::K1_COEF + 20, y[0] + y[2] - y[1] - y[3]);
+    const uint32_t m = rds16(c->r[4] + 4);
+    wr16(c->r[4] + 12, shar(m16(w, rd16(k0::BOX_ANCHOR_X + m + 2)), 1));
+    wr16(c->r[4] + 14, shar(m16(h, rd16(k0::BOX_ANCHOR_Y + m + 2)), 1));
+    sh2_dmulu_l(c, rd32(k0::RECIPROCALS + 1020), rd32(k0::RECIPROCALS + 1020));
+    wr32(c->r[4] + 16, c->mach);
+}
+
+// A piece's vertices: the box points of its corners (u, v, uv words at K1_POINTS), each mapped as
+// hi((K + cu u + cv v + cw uv) R) with the accumulation's low 32 bits.
+static void quad_vertices(sh2_ctx *c, uint32_t cmd, uint32_t x0, uint32_t y0, uint32_t w, uint32_t h) {
+    const uint32_t ul = x0 + rds16(c->r[4] + 12), vt = y0 + rds16(c->r[4] + 14);
+    const uint32_t u[4] = {ul, ul + w, ul + w, ul}, v[4] = {vt, vt, vt + h, vt + h};
+    for (uint32_t k = 0; k < 4; ++k) {
+        sh2_muls_w(c, v[k], u[k]);
+        wr32(k0::K1_POINTS + 12 * k, u[k]);
+        wr32(k0::K1_POINTS + 12 * k + 4, v[k]);
+        wr32(k0::K1_POINTS + 12 * k + 8, c->macl);
+    }
+    const uint32_t r = rd32(c->r[4] + 16);
+    for (uint32_t k = 0; k < 4; ++k) {
+        for (uint32_t row = 0; row < 2; ++row) {
+            c->mach = 0;
+            c->macl = rd32(k0::K1_BASES + 4 * row);
+            c->r[1] = k0::K1_COEF + 12 * row;
+            c->r[2] = k0::K1_POINTS + 12 * k;
+            for (int t = 0; t < 3; ++t) sh2_mac_l(c, 1, 2);
+            sh2_dmuls_l(c, c->macl, r);
+            wr16(cmd + 12 + 4 * k + 2 * row, c->mach);
+        }
+    }
+}
+
 // The frame, R4 = packet: R8 = piece-list stream, R9 = X table, R10 = Y table, R11 = slot, R12 = V,
 // R13 = pieces left in the slot, R7 = command pointer.
 static void k1_job(sh2_ctx *c, k1_kind kind) {
@@ -166,7 +253,8 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
     c->r[0] = (c->r[4] & 0x1FFFFFFFu) | k0::PURGE;
     for (uint32_t k = 0; k < 64; k += 16) wr32(c->r[0] + k, 0);
     if (kind == K1_SCALED) scaled_setup(c);
-    else rotated_setup(c);
+    else if (kind == K1_ROTATED) rotated_setup(c);
+    else quad_setup(c, kind == K1_QUAD_SCREEN);
     wr16(c->r[4] + 6, rd16(k0::CMODE_MULT + ((rd32(c->r[4] + 28) >> 18) & 0xEu)));
     c->r[0] = rds16(c->r[4] + 4);
     c->r[9] = rd32(k0::XPOS_TABLES + c->r[0]);
@@ -191,7 +279,8 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
             wr16(c->r[7] + 8, c->r[12] >> 3);
             c->r[12] += rd16(k0::PIECE_CHARS + bs) * rd16(c->r[4] + 6);
             if (kind == K1_SCALED) scaled_vertices(c, c->r[7], x0, y0, w, h);
-            else rotated_vertices(c, c->r[7], x0, y0, w, h);
+            else if (kind == K1_ROTATED) rotated_vertices(c, c->r[7], x0, y0, w, h);
+            else quad_vertices(c, c->r[7], x0, y0, w, h);
             if (c->r[7] < rd32(k0::CMD_LIMIT)) c->r[7] += 32;
             c->r[13] = (c->r[13] - 1) & 0xFFu;
         } while (c->r[13] != 0);
@@ -239,3 +328,7 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
 SH2_ENTRY void m_0krnl_0600F2D8(sh2_ctx *c) { k1_job(c, K1_SCALED); }
 // 0600F544: the rotated job: pieces mapped by the angle's matrix about the position.
 SH2_ENTRY void m_0krnl_0600F544(sh2_ctx *c) { k1_job(c, K1_ROTATED); }
+// 0600F7DC: the rotated quad: the packet's corners rotated and scaled about the position.
+SH2_ENTRY void m_0krnl_0600F7DC(sh2_ctx *c) { k1_job(c, K1_QUAD_ROTATED); }
+// 0600F99C: the screen quad: the packet's corners as screen points, in the flip's corner order.
+SH2_ENTRY void m_0krnl_0600F99C(sh2_ctx *c) { k1_job(c, K1_QUAD_SCREEN); }

@@ -543,4 +543,23 @@ constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
 
+// Text: 16-bit-code text, string measures, ASCII text and its font.
+constexpr uint32_t GLYPH_TABLE = 0x060473E8u;  // u32: the text font's glyph table (the font loader sets it)
+constexpr uint32_t ASCII_FONT = 0x060473F0u;   // u32: where the ASCII font was loaded (zfx1 VRAM)
+constexpr uint32_t ASCII_FONT_NAME = 0x0601D614u;  // the ASCII font file's name (kernel data)
+constexpr uint32_t F_06005C9A = 0x06005C9Au;  // object record of kind 2
+constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record of kind 3
+constexpr uint32_t F_060099FA = 0x060099FAu;  // number to digits
+constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
+constexpr sh2_saves SAVES_0600A076{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0600A274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: 0600A278..0600A284
+constexpr sh2_saves SAVES_0600A1EE{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0600A422{14, 13, 12, 11, 10, SH2_PR};
+
+// Palette colours: shift and blend of RGB555 arrays, and the work-area copy.
+constexpr uint32_t COPY_SRC = 0x002C0000u;  // low work RAM, 8 KiB
+constexpr uint32_t COPY_DST = 0x060E0000u;
+constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
+constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
+
 }  // namespace k0

@@ -254,4 +254,174 @@ TEST(Kind0ScaledJob, FullShadowKeepsOverwritingTheLastSlot) {
     }
 }
 
+
+// ---- the rotated-sprite job
+
+// The illustration's tables: factors 0x04000000 (F1 negative), sine entries 0, 256, 512 = 0, 0x4000,
+// 0, right-angle offsets 1..8 for flip 0.
+void rotation_tables(guest_fixture &f) {
+    const uint32_t fac[4] = {0x04000000u, 0xFC000000u, 0x04000000u, 0x04000000u};
+    for (int k = 0; k < 4; ++k) f.put32(k0::ROT_FACTORS + 4 * k, fac[k]);
+    f.put16(k0::SINE + 0, 0);
+    f.put16(k0::SINE + 512, 0x4000);
+    f.put16(k0::SINE + 1024, 0);
+    for (int j = 0; j < 8; ++j) f.put16(k0::RIGHT_OFFSETS + 2 * j, (uint16_t)(j + 1));
+}
+
+TEST(Kind0RotatedJob, MatrixAndRightAngles) {
+    struct {
+        const char *name;
+        uint32_t angle, scale;
+        bool offsets;
+        int mx[2][2];  // the integer map of the point (x, y) -> (a x + b y, c x + d y)
+    } cases[] = {
+        {"angle 0: identity, offsets added", 0x0000, 0x01000100u, true, {{1, 0}, {0, 1}}},
+        {"angle 256: a quarter turn", 0x0100, 0x01000100u, true, {{0, -1}, {1, 0}}},
+        {"angle 0x0500 is 256 again, a right angle", 0x0500, 0x01000100u, true, {{0, -1}, {1, 0}}},
+        {"angle 0x0400 reads entry 0", 0x0400, 0x01000100u, true, {{1, 0}, {0, 1}}},
+        {"a scale of 0xFF00 enters as -1.0", 0x0000, 0xFF000100u, true, {{-1, 0}, {0, 1}}},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        job_tables(f);
+        rotation_tables(f);
+        job_packet(f, {{3, 4, 1}}, t.angle);  // x0 = -16, y0 = -8, 16 x 16; flip 0
+        f.put32(PK + 20, t.scale);
+        f.run(0x0600FFBC);
+        const int px[4] = {-16, 0, 0, -16}, py[4] = {-8, -8, 8, 8};
+        std::vector<uint32_t> want;
+        for (int v = 0; v < 4; ++v) {
+            int ox = t.offsets ? 2 * v + 1 : 0, oy = t.offsets ? 2 * v + 2 : 0;
+            want.push_back(sx16((uint32_t)(160 + ox + t.mx[0][0] * px[v] + t.mx[0][1] * py[v])));
+            want.push_back(sx16((uint32_t)(112 + oy + t.mx[1][0] * px[v] + t.mx[1][1] * py[v])));
+        }
+        EXPECT_EQ(vertices(f, k0::CMD_SHADOW), want);
+        EXPECT_EQ(gt_hex(f.get32(k0::CMD_WP)), gt_hex(k0::CMD_SHADOW + 32));
+    }
+    // Angle 0x0101: no right-angle offsets.
+    guest_fixture f(&m_0krnl_module);
+    job_tables(f);
+    rotation_tables(f);
+    f.put16(k0::SINE + 2 * 0x101, 0);
+    f.put16(k0::SINE + 2 * 0x101 + 512, 0x4000);
+    job_packet(f, {{3, 4, 1}}, 0x0101);
+    f.run(0x0600FFBC);
+    EXPECT_EQ(vertices(f, k0::CMD_SHADOW), (std::vector<uint32_t>{144, 104, 160, 104, 160, 120, 144, 120}));
+}
+
+// ---- the distorted quads
+
+// Pattern data for the quad jobs: a 16 x 16 box (size bytes 15, 15) of two 8 x 16 pieces.
+void quad_pattern(guest_fixture &f) {
+    f.put_bytes(DATA, {0x0F, 0x0F, 0x00, 0x00, 5, 5, 3, 6, 5, 3});
+    f.put16(XT + 2 * 5, 0);
+    f.put16(XT + 2 * 6, 8);
+    f.put16(YT + 2 * 5, 0);
+    f.put16(k0::PIECE_W + 6, 8);
+    f.put16(k0::PIECE_H + 6, 16);
+    f.put16(k0::PIECE_SIZE + 6, 0x0110);
+    f.put16(k0::PIECE_CHARS + 6, 4);
+    f.put32(k0::RECIPROCALS + 4 * 15, 0x10000000u);  // n = 16: 2^32 / 16
+    f.put32(k0::BOX_ANCHOR_X + 8, 0);
+    f.put32(k0::BOX_ANCHOR_Y + 8, 0);
+}
+
+// The bilinear map of box point (u, v) as the jobs compute it.
+int quad_map(int64_t k, int64_t a, int64_t b, int64_t cc, int u, int v, uint32_t r) {
+    int32_t sum = (int32_t)(uint32_t)(k + a * u + b * v + cc * u * v);
+    return (int)(((int64_t)sum * (int32_t)r) >> 32);
+}
+
+TEST(Kind0QuadJobs, ScreenCornersByFlip) {
+    const int16_t corners[8] = {10, 20, 50, 25, 60, 70, 5, 60};  // record corners 0..3
+    struct {
+        const char *name;
+        uint32_t control;
+        int order[4];  // record corner that becomes box corner 0..3
+    } cases[] = {{"flip 0", 0, {0, 1, 2, 3}}, {"flip 1 swaps left and right", 0x00100000u, {1, 0, 3, 2}}};
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        job_tables(f);
+        quad_pattern(f);
+        job_packet(f, {}, t.control);
+        f.put16(PK + 0, 2);
+        f.put_bytes(DATA, {0x0F, 0x0F, 0x00, 0x00, 5, 5, 3, 6, 5, 3});
+        for (int k = 0; k < 8; ++k) f.put16(PK + 48 + 2 * k, (uint16_t)corners[k]);
+        const uint32_t f16 = (t.control >> 16) & 0x30;
+        for (int k = 0; k < 4; ++k) f.put32(k0::CORNER_ORDER + f16 + 4 * k, 4 * t.order[k]);
+        f.run(0x060103D8);
+        int x[4], y[4];
+        for (int k = 0; k < 4; ++k) x[k] = corners[2 * t.order[k]], y[k] = corners[2 * t.order[k] + 1];
+        const int W = 16, H = 16;
+        const uint32_t r = 0x01000000u;
+        EXPECT_EQ(gt_hex(f.get32(PK + 16)), gt_hex(r)) << "R replaces the position";
+        const int us[2][4] = {{0, 8, 8, 0}, {8, 16, 16, 8}}, vs[4] = {0, 0, 16, 16};
+        for (int piece = 0; piece < 2; ++piece) {
+            std::vector<uint32_t> want;
+            for (int k = 0; k < 4; ++k) {
+                int u = us[piece][k], v = vs[k];
+                want.push_back(sx16((uint32_t)quad_map((int64_t)x[0] * W * H, (x[1] - x[0]) * H, (x[3] - x[0]) * W,
+                                                       x[0] + x[2] - x[1] - x[3], u, v, r)));
+                want.push_back(sx16((uint32_t)quad_map((int64_t)y[0] * W * H, (y[1] - y[0]) * H, (y[3] - y[0]) * W,
+                                                       y[0] + y[2] - y[1] - y[3], u, v, r)));
+            }
+            EXPECT_EQ(vertices(f, k0::CMD_SHADOW + 32 * piece), want) << "piece " << piece;
+        }
+        // The whole box lands on the corners.
+        EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 12), x[0]);
+        EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 32 + 16), x[1]);
+        EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 32 + 22), y[2]);
+        EXPECT_EQ((int16_t)f.get16(PK + 48), corners[0]) << "the record's corners are left";
+        EXPECT_EQ(gt_hex(f.get32(k0::CMD_WP)), gt_hex(k0::CMD_SHADOW + 64));
+        EXPECT_EQ(gt_hex(f.get16(k0::CMD_SHADOW + 32 + 8)), gt_hex(((0x10000u + 0x20 * 4) >> 3) & 0xFFFF));
+    }
+}
+
+TEST(Kind0QuadJobs, RotatedCornersAboutThePosition) {
+    guest_fixture f(&m_0krnl_module);
+    job_tables(f);
+    rotation_tables(f);
+    quad_pattern(f);
+    job_packet(f, {}, 0x0100);  // a quarter turn
+    f.put16(PK + 0, 2);
+    f.put_bytes(DATA, {0x0F, 0x0F, 0x00, 0x00, 5, 5, 3, 6, 5, 3});
+    const int16_t corners[8] = {-8, -8, 8, -8, 8, 8, -8, 8};
+    for (int k = 0; k < 8; ++k) f.put16(PK + 48 + 2 * k, (uint16_t)corners[k]);
+    f.run(0x06010210);
+    // (x, y) -> (-y, x): corner 0 (-8, -8) -> (8, -8), corner 1 (8, -8) -> (8, 8), ...
+    const int16_t want[8] = {8, -8, 8, 8, -8, 8, -8, -8};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ((int16_t)f.get16(PK + 48 + 2 * k), want[k]) << k;
+    // The box's corners land on the rotated corners about (160, 112).
+    EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 12), 168);
+    EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 14), 104);
+    EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 32 + 20), 152);
+    EXPECT_EQ((int16_t)f.get16(k0::CMD_SHADOW + 32 + 22), 120);
+    EXPECT_EQ(f.get16(PK + 12), 0u) << "the x anchor";
+}
+
+TEST(Kind0QuadJobs, SizesAndReciprocalEntries) {
+    struct {
+        const char *name;
+        uint8_t size;
+        uint32_t w;
+    } cases[] = {{"a 1 x 1 box reads the first entry twice", 0x00, 1}, {"0xFF reads the last entry", 0xFF, 256}};
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        job_tables(f);
+        quad_pattern(f);
+        job_packet(f, {}, 0);
+        f.put16(PK + 0, 1);
+        f.put_bytes(DATA, {t.size, t.size, 0, 0, 5, 5, 3});
+        f.put32(k0::RECIPROCALS + 4 * (t.w - 1), 0x80000000u);
+        f.put32(k0::BOX_ANCHOR_X + 8, 0xFF80u);  // -128 x W, halved
+        f.run(0x060103D8);
+        EXPECT_EQ(gt_hex(f.get32(PK + 16)), gt_hex(0x40000000u));
+        EXPECT_EQ((int16_t)f.get16(PK + 12), (int16_t)((-128 * (int)t.w) >> 1));
+        EXPECT_EQ(f.get16(PK + 14), 0u);
+    }
+}
+
 }  // namespace

@@ -327,4 +327,78 @@ TEST(Kind1Job, RotatedMatrixOffsetsAndWideSums) {
     }
 }
 
+
+// ---- the distorted quads
+
+void quad_tables(guest_fixture &f) {
+    for (int k = 0; k < 4; ++k) f.put32(k0::CORNER_ORDER + 4 * k, 4 * k);
+    f.put32(k0::BOX_ANCHOR_X + 4, 0);
+    f.put32(k0::BOX_ANCHOR_Y + 4, 0);
+    f.put32(k0::RECIPROCALS + 1020, 0x01000000u);  // R = 0x00010000
+    f.put16(XT + 6, 16);
+    f.put16(YT + 6, 32);
+    f.put16(XT + 8, 128);
+    f.put16(YT + 8, 128);
+    f.put16(k0::PIECE_W + 6, 32);
+    f.put16(k0::PIECE_H + 6, 16);
+    f.put16(k0::PIECE_W + 8, 128);
+    f.put16(k0::PIECE_H + 8, 128);
+}
+
+void corners(guest_fixture &f, const std::vector<int> &xy) {
+    for (size_t k = 0; k < xy.size(); ++k) f.put16(PK + 48 + 2 * (uint32_t)k, (uint16_t)xy[k]);
+}
+
+TEST(Kind1QuadJob, ScreenQuads) {
+    struct {
+        const char *name;
+        std::vector<int> quad;
+        std::vector<uint8_t> piece;  // x index, y index, size class
+        std::vector<int> want;
+    } cases[] = {
+        {"a moved square", {100, 50, 356, 50, 356, 306, 100, 306}, {3, 3, 3}, {116, 82, 148, 82, 148, 98, 116, 98}},
+        {"a sheared right edge", {0, 0, 256, 0, 128, 256, 0, 256}, {4, 4, 4}, {96, 128, 192, 128, 128, 256, 64, 256}},
+    };
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        job_tables(f);
+        quad_tables(f);
+        f.put16(k0::POOL_LINKS, 0xFFFF);
+        job_packet(f, 0, false, {1, t.piece[0], t.piece[1], t.piece[2]});
+        corners(f, t.quad);
+        f.run(0x0600F99C);
+        EXPECT_EQ(verts(f, k0::CMD_SHADOW), t.want);
+        EXPECT_EQ(gt_hex(f.get32(PK + 16)), "00010000") << "R replaces the position";
+        EXPECT_EQ(f.get16(PK + 12), 0u);
+        EXPECT_EQ((int16_t)f.get16(PK + 48), t.quad[0]) << "the screen quad leaves the corners";
+        EXPECT_EQ((int32_t)f.get32(k0::K1_COEF + 8), t.quad[0] + t.quad[4] - t.quad[2] - t.quad[6]) << "wx";
+    }
+}
+
+TEST(Kind1QuadJob, RotatedQuadTurnsItsCorners) {
+    struct {
+        const char *name;
+        uint32_t angle;
+        int cx, cy;  // corner (10, 20) afterwards
+    } cases[] = {{"angle 0", 0, 10, 20}, {"angle 256", 0x100, -20, 10}, {"angle 0x400 reads entry 0", 0x400, 10, 20}};
+    for (const auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        job_tables(f);
+        quad_tables(f);
+        const uint32_t fac[4] = {0x04000000u, 0xFC000000u, 0x04000000u, 0x04000000u};
+        for (int k = 0; k < 4; ++k) f.put32(k0::ROT_FACTORS + 4 * k, fac[k]);
+        f.put16(k0::SINE + 512, 0x4000);
+        f.put16(k0::POOL_LINKS, 0xFFFF);
+        job_packet(f, 0, false, {1, 4, 4, 4});
+        f.put32(PK + 24, t.angle);
+        corners(f, {10, 20, 30, 20, 30, 40, 10, 40});
+        f.run(0x0600F7DC);
+        EXPECT_EQ((int16_t)f.get16(PK + 48), t.cx);
+        EXPECT_EQ((int16_t)f.get16(PK + 50), t.cy);
+        EXPECT_EQ(gt_hex(f.get32(k0::K1_BASES)), gt_hex((uint32_t)((100 + t.cx) * 65536))) << "Kx = (X + P0x) x 65536";
+    }
+}
+
 }  // namespace

@@ -18,6 +18,10 @@ void setup(guest_fixture &f) {
     f.c.r[4] = REC;
     f.put16(REC + 0, 2);
     f.put16(REC + 10, 0xFFFF);
+    f.put32(REC + 12, 0x00110022u);
+    f.put32(REC + 16, 0x01200130u);
+    f.put32(REC + 20, 0x00200033u);
+    for (uint32_t k = 0; k < 4; ++k) f.put32(REC + 44 + 4 * k, 0x10002000u + k);
     f.put16(REC + 24, 3);
     f.put16(REC + 28, 4);
     f.put16(REC + 32, 0x0018);  // colour mode 3
@@ -54,7 +58,12 @@ TEST(Kind2Draw, PacketSizeAndReloads) {
     EXPECT_EQ(gt_hex(f.get32(p + 40)), gt_hex(TABLE + 0x40));
     EXPECT_EQ(gt_hex(f.get32(p + 36)), "00001000");
     EXPECT_EQ((int16_t)f.get16(REC + 10), 0);
+    const uint32_t from[4] = {12, 16, 20, 32};
+    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(f.get32(p + 16 + 4 * k), f.get32(REC + from[k])) << "word " << 16 + 4 * k;
+    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(f.get32(p + 48 + 4 * k), f.get32(REC + 44 + 4 * k)) << "corner " << k;
+    EXPECT_EQ(f.get16(p + 2), 4u);
     EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE)), gt_hex(JOB0));
+    EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE + 4)), gt_hex(p));
     EXPECT_EQ(gt_hex(f.get32(k0::PACKET_WP)), gt_hex(p + 64));
     draw(f);
     EXPECT_EQ(f.get16(p + 8), 0u) << "same frame, bit 0 clear";
@@ -154,15 +163,17 @@ TEST(Kind2Job, CommandsOfTheFourDrawingJobs) {
         uint32_t control;
         std::vector<int> want;
     } cases[] = {
-        {0x060108D4, 0x0002, {92, 38, 108, 38, 108, 62, 92, 62}},
+        {0x060108D4, 0x0002, {92, 38, 108, 38, 108, 62, 92, 62}},  // scales 1.0
+        {0x060108D4 | 1, 0x0002, {96, 41, 104, 41, 104, 59, 96, 59}},  // scales 0.5 and 0.75
         {0x06010DF4, 0x0032, {-8, -12, 8, -12, 8, 12, -8, 12}},    // corners as they are
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(gt_hex(t.addr));
         guest_fixture f(&m_0krnl_module);
         job_packet(f, false);
+        if (t.addr & 1) f.put32(PK + 20, 0x008000C0u);
         f.may_change = 1u << 13;
-        f.run(t.addr);
+        f.run(t.addr & ~1u);
         const uint32_t c0 = k0::CMD_SHADOW;
         EXPECT_EQ(verts(f, c0), t.want);
         EXPECT_EQ(gt_hex(f.get16(c0)), gt_hex(t.control));

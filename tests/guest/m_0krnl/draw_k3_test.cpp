@@ -50,6 +50,8 @@ TEST(Kind3Draw, PacketAndAdvance) {
         EXPECT_EQ(gt_hex(f.get32(p + 36)), "00002000") << "before the advance";
         EXPECT_EQ(gt_hex(f.get32(REC + 36)), gt_hex(0x2000 + t.advance));
         EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE)), gt_hex(JOB0));
+        EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE + 4)), gt_hex(p));
+        EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_WP)), gt_hex(k0::SLAVE_QUEUE + 16));
         EXPECT_EQ(gt_hex(f.get32(k0::PACKET_WP)), gt_hex(p + 64));
         EXPECT_EQ(f.c.r[4], REC);
         for (int r = 6; r <= 7; ++r) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
