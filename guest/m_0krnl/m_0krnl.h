@@ -416,6 +416,31 @@ constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;           // divisor; +4 32-bit divi
 constexpr uint32_t CCR = 0xFFFFFE92u;                 // cache control, 8 bits
 constexpr uint32_t CACHE_PURGE = 0x40000000u;         // associative purge: + (address & 0x1FFFFFF0)
 constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u; // + line x 16 of the way selected in CCR
+// Spline library: the nine library words (the workspace's +4 ... +36) and their address table.
+constexpr uint32_t SPL_INTERVALS = 0x060473F4u;
+constexpr uint32_t SPL_SLOPES = 0x060473F8u;
+constexpr uint32_t SPL_X = 0x060473FCu;
+constexpr uint32_t SPL_Y = 0x06047400u;
+constexpr uint32_t SPL_Z = 0x06047404u;
+constexpr uint32_t SPL_PARAMS = 0x06047408u;
+constexpr uint32_t SPL_DX = 0x0604740Cu;
+constexpr uint32_t SPL_DY = 0x06047410u;
+constexpr uint32_t SPL_DZ = 0x06047414u;
+constexpr uint32_t SPL_WORD_TABLE = 0x06011E54u;  // kernel data: the nine addresses above
+constexpr uint32_t F_060115A6 = 0x060115A6u;  // fixed-point vector length of (R4, R5)
+constexpr uint32_t F_06011698 = 0x06011698u;  // spline: solve one coordinate
+constexpr uint32_t F_06011872 = 0x06011872u;  // spline: value of one coordinate
+constexpr uint32_t F_06011954 = 0x06011954u;  // spline: value and derivative
+constexpr uint32_t F_06011A88 = 0x06011A88u;  // spline: 2-D fit
+constexpr uint32_t F_06011B38 = 0x06011B38u;  // spline: 3-D fit
+constexpr uint32_t F_06011C18 = 0x06011C18u;  // spline: 2-D point
+constexpr uint32_t F_06011C58 = 0x06011C58u;  // spline: 2-D point and tangent
+constexpr uint32_t F_06011CC8 = 0x06011CC8u;  // spline: 3-D point
+constexpr uint32_t F_06011D2C = 0x06011D2Cu;  // spline: 3-D point and tangent
+constexpr uint32_t F_06011DF8 = 0x06011DF8u;  // spline: count checks
+constexpr uint32_t F_06011E0E = 0x06011E0Eu;  // spline: capacity check and library words
+constexpr uint32_t F_06011E78 = 0x06011E78u;  // spline: 2-D sampler
+constexpr uint32_t F_060162C8 = 0x060162C8u;  // integer to fixed-point (R4 << 16)
 constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (16.16)
 constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
 constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
@@ -479,6 +504,16 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06011698{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06011A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06011B38{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011B50; then 20 bytes
+constexpr sh2_saves SAVES_06011872{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain from 06011874; also 06011954
+constexpr sh2_saves SAVES_06011C18{14, 13, 12, 11, SH2_PR};           // a push chain to 06011C28; then 4 bytes
+constexpr sh2_saves SAVES_06011C58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes
+constexpr sh2_saves SAVES_06011CC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011CDC; then 4 bytes
+constexpr sh2_saves SAVES_06011D2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011D3A; then 8 bytes
+constexpr sh2_saves SAVES_06011E78{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06011F80; then 40 bytes
+constexpr sh2_saves SAVES_0601209C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 060121D8; then 56 bytes
 constexpr sh2_saves SAVES_06016470{SH2_PR};
 constexpr sh2_saves SAVES_06012350{14, SH2_PR};  // then a 64-byte frame
 constexpr sh2_saves SAVES_060123D8{SH2_PR};      // then the 8-byte status record

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,131 @@ TEST(VectorLength, KnownLengths) {
         ASSERT_EQ(f.calls.size(), 1u) << "one square root per call";
         f.expect_ram_only({});
     }
+}
+
+// ---- Spline curves --------------------------------------------------------------------------
+
+constexpr uint32_t WS = 0x06070000u, PTS = 0x06071000u, OUT = 0x06072000u, TAN = 0x06073000u;
+
+// The workspace with nine arrays of `cap` words, and the library-word address table of the image.
+void spline_workspace(guest_fixture &f, uint32_t cap) {
+    f.put32(WS, cap);
+    for (uint32_t k = 0; k < 9; ++k) {
+        f.put32(WS + 4 + 4 * k, 0x06074000u + 0x100 * k);
+        f.put32(k0::SPL_WORD_TABLE + 4 * k, k0::SPL_INTERVALS + 4 * k);
+    }
+}
+uint32_t fx(double v) { return (uint32_t)(int32_t)std::lround(v * 65536.0); }
+double un(uint32_t v) { return (int32_t)v / 65536.0; }
+
+const double kPts[5][2] = {{0, 0}, {2, 1}, {3, 3}, {4, 1}, {7, 0}};
+
+void control_points(guest_fixture &f, int dims) {
+    for (int i = 0; i < 5; ++i)
+        for (int d = 0; d < dims; ++d) f.put32(PTS + 4 * (dims * i + d), d < 2 ? fx(kPts[i][d]) : 0);
+}
+
+// Runs a sampler with the output pointers on the stack.
+void sample(guest_fixture &f, uint32_t entry, uint32_t n, uint32_t m, bool tangents) {
+    f.c.r[15] = GT_STACK_TOP;
+    if (tangents) f.push_arg(TAN);
+    f.push_arg(OUT);
+    uint32_t top = f.c.r[15];
+    f.c.r[4] = WS;
+    f.c.r[5] = PTS;
+    f.c.r[6] = n;
+    f.c.r[7] = m;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run_raw(entry);
+    EXPECT_EQ(f.c.next, SH2_SENTINEL_PR);
+    EXPECT_EQ(f.c.r[15], top);
+    for (int r = 8; r <= 14; ++r) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
+}
+
+TEST(Spline, FitAndSamplesOfTheExample) {
+    for (uint32_t entry : {0x06011E78u, 0x06011F80u, 0x0601209Cu, 0x060121D8u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        bool three = entry >= 0x0601209Cu, tangents = entry == 0x06011F80u || entry == 0x060121D8u;
+        int dims = three ? 3 : 2;
+        guest_fixture f(&m_0krnl_module);
+        devices d;
+        f.stub(k0::F_06011554, newton_sqrt);
+        spline_workspace(f, 5);
+        control_points(f, dims);
+        f.c.macl = 0x4444;
+        sample(f, entry, 5, 9, tangents);
+        EXPECT_EQ(f.c.r[0], 9u);
+        EXPECT_EQ(f.c.macl, 0x4444u);
+        const double t[5] = {0, 0.2265, 0.4531, 0.6796, 1.0};
+        const double dx[5] = {0, -4.8965, 0.0984, 4.5042, 0}, dy[5] = {0, 11.0827, -24.8466, 10.3633, 0};
+        double tol = three ? 0.01 : 0.0015;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(un(f.get32(0x06074500u + 4 * i)), t[i], tol) << "t" << i;
+            EXPECT_NEAR(un(f.get32(0x06074600u + 4 * i)), dx[i], 40 * tol) << "X's D" << i;
+            EXPECT_NEAR(un(f.get32(0x06074700u + 4 * i)), dy[i], 40 * tol) << "Y's D" << i;
+        }
+        EXPECT_EQ(f.get32(0x06074500u + 16), 0x10000u) << "the last parameter is exactly 1.0";
+        auto out = [&](int i, int c) { return un(f.get32(OUT + 4 * (dims * i + c))); };
+        EXPECT_EQ(f.get32(OUT), 0u) << "sample 0 is the first point";
+        EXPECT_EQ(f.get32(OUT + 4), 0u);
+        EXPECT_NEAR(out(1, 0), 1.2000, tol);
+        EXPECT_NEAR(out(1, 1), 0.3335, tol);
+        EXPECT_NEAR(out(4, 0), 3.1598, tol);
+        EXPECT_NEAR(out(4, 1), 2.8557, tol);
+        EXPECT_NEAR(out(8, 0), 7.0, 0.001) << "the last sample at the far end of the last segment";
+        EXPECT_NEAR(out(8, 1), 0.0, 0.001);
+        if (tangents) {
+            auto tan = [&](int i, int c) { return un(f.get32(TAN + 4 * (dims * i + c))); };
+            EXPECT_NEAR(tan(0, 0), 0.9821, 2 * tol);
+            EXPECT_NEAR(tan(0, 1), 0.1881, 2 * tol);
+            EXPECT_NEAR(tan(4, 0), 0.5116, 2 * tol);
+            EXPECT_NEAR(tan(4, 1), -0.8592, 2 * tol);
+        }
+    }
+}
+
+TEST(Spline, CountAndCapacityChecks) {
+    struct {
+        const char *name;
+        uint32_t cap, n, m, r0;
+    } cases[] = {{"n = 2", 5, 2, 9, 0},          {"m = 1", 5, 5, 1, 0},
+                 {"capacity n - 1", 4, 5, 9, 0}, {"capacity n", 5, 5, 2, 2},
+                 {"capacity 0xFFFFFFFF", 0xFFFFFFFFu, 3, 2, 2}};
+    for (auto t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        devices d;
+        f.stub(k0::F_06011554, newton_sqrt);
+        spline_workspace(f, t.cap);
+        control_points(f, 2);
+        f.fill(OUT, OUT + 64, 0xEE);
+        f.fill(k0::SPL_INTERVALS, k0::SPL_INTERVALS + 36, 0xEE);
+        sample(f, 0x06011E78, t.n, t.m, false);
+        EXPECT_EQ(f.c.r[0], t.r0);
+        if (t.r0 == 0) {
+            EXPECT_EQ(f.get32(OUT), 0xEEEEEEEEu) << "nothing written";
+            EXPECT_EQ(f.get32(k0::SPL_INTERVALS), 0xEEEEEEEEu);
+        } else {
+            EXPECT_EQ(f.get32(OUT), 0u);
+            uint32_t last = t.n - 1;
+            EXPECT_NEAR(un(f.get32(OUT + 8 * (t.m - 1))), kPts[last][0], 0.001);
+            EXPECT_NEAR(un(f.get32(OUT + 8 * (t.m - 1) + 4)), kPts[last][1], 0.001);
+        }
+    }
+}
+
+TEST(Spline, CountCheckRegisters) {
+    guest_fixture f(&m_0krnl_module);
+    f.c.r[4] = 3;
+    f.c.r[5] = 2;
+    f.run(0x06011DF8);
+    EXPECT_EQ(f.c.r[0], 2u);
+    EXPECT_EQ(f.c.r[3], 2u);
+    f.c.r[4] = 2;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06011DF8);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_EQ(f.c.r[3], 3u);
 }
 
 }  // namespace
