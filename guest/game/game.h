@@ -110,6 +110,7 @@ constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
@@ -126,5 +127,6 @@ constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
-constexpr sh2_saves SAVES_060661FC{14, SH2_PR};  // and two 8-byte pad buffers below
+constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
+constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game

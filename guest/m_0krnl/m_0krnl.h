@@ -200,6 +200,7 @@ constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to 
 constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
 constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
 constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
+constexpr uint32_t F_060082B4 = 0x060082B4u;  // sound effect R4
 constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
 constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
 constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
@@ -210,5 +211,6 @@ constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009908 = 0x06009908u;  // copy R6 halfwords from R5 to R4
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
+constexpr uint32_t F_0601BBBC = 0x0601BBBCu;  // compiler run-time: R0 = |R4|
 
 }  // namespace k0
