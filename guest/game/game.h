@@ -44,6 +44,14 @@ constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor
 constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
 constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 bytes
 constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
+constexpr uint32_t CAPTION_REQUEST = 0x06095BD8u; // u16: caption number, bit 15 = new
+constexpr uint32_t CHOICE_HIDDEN = 0x06095BDAu;   // u16: options not offered
+constexpr uint32_t CHOICE_REQUEST = 0x06095BDCu;  // u16: choice list, bit 15 = new; 0 = answered
+constexpr uint32_t MESSAGE_QUEUE = 0x06095BDEu;   // message_queue: 5 x u16, entry 0 the head
+constexpr uint32_t CAPTION_TABLE = 0x06095BE8u;   // u32 each: caption, choice, message and glyph tables
+constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
+constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
+constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
 constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
