@@ -100,6 +100,7 @@ constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every 
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
+constexpr uint32_t F_06063E60 = 0x06063E60u;  // handler of a status panel
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
 constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout task
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
@@ -120,6 +121,7 @@ constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of acto
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
@@ -130,6 +132,9 @@ constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
 constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
+constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
