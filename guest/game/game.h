@@ -52,6 +52,7 @@ constexpr uint32_t CAPTION_TABLE = 0x06095BE8u;   // u32 each: caption, choice, 
 constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
 constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
 constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
+constexpr uint32_t FIXED_SLOTS = 0x06095B88u;     // u32 x 5: the actor slot of main characters 1..5
 constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
@@ -88,10 +89,14 @@ constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of ac
 constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
 constexpr uint32_t F_06062238 = 0x06062238u;  // handler of the stage event task
+constexpr uint32_t F_060621BC = 0x060621BCu;  // event-record reset
 constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
+constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
+constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
+constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
@@ -136,6 +141,8 @@ constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
 constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
