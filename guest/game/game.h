@@ -122,6 +122,7 @@ constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
 constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
 constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
+constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
@@ -148,5 +149,6 @@ constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
+constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game

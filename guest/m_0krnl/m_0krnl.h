@@ -211,6 +211,8 @@ constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009908 = 0x06009908u;  // copy R6 halfwords from R5 to R4
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
+constexpr uint32_t F_0601B86C = 0x0601B86Cu;  // compiler run-time: R0 = R1 % R0 (unsigned)
 constexpr uint32_t F_0601BBBC = 0x0601BBBCu;  // compiler run-time: R0 = |R4|
+constexpr uint32_t F_06012336 = 0x06012336u;  // random number: the seed advanced
 
 }  // namespace k0
