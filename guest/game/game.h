@@ -66,6 +66,13 @@ constexpr uint32_t HURT_BOXES = 0x06096650u;
 constexpr uint32_t BODY_BOXES = 0x06096B78u;
 constexpr uint32_t GRAB_BOXES = 0x060970A0u;      // 66 x 24 bytes
 constexpr uint32_t BOX_DISPLAY = 0x060976D0u;     // u8: box display mode 0, 1, 2
+constexpr uint32_t CONTACT = 0x060976D2u;         // contact_record: the two boxes of the latest contact
+constexpr uint32_t PAIR_FIRST = 0x060976F0u;      // u32: the pair under test, outer and inner owner
+constexpr uint32_t PAIR_SECOND = 0x060976F4u;
+constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u; // u8: the hit-effect kind of the contact
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // spawn_request of the effect objects
+constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
+constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
@@ -121,7 +128,16 @@ constexpr uint32_t F_06067842 = 0x06067842u;  // body push pass
 constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
 constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
 constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
+constexpr uint32_t F_0606822C = 0x0606822Cu;  // hit effect between attacker R4 and target R5
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
+constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
+constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
@@ -150,5 +166,6 @@ constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script curso
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
+constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game
