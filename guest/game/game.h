@@ -123,7 +123,13 @@ constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pau
 constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
 constexpr uint32_t F_060665F4 = 0x060665F4u;  // clash pass
 constexpr uint32_t F_06066BDE = 0x06066BDEu;  // guarded-attack pass
+constexpr uint32_t F_06066374 = 0x06066374u;  // guard reaction of the pair under test
 constexpr uint32_t F_06067050 = 0x06067050u;  // hit pass
+constexpr uint32_t F_06067CFC = 0x06067CFCu;  // damage of attacker R4 on target R5
+constexpr uint32_t F_06067E0C = 0x06067E0Cu;  // experience for the hit
+constexpr uint32_t F_06067ED8 = 0x06067ED8u;  // stun damage
+constexpr uint32_t F_06067F90 = 0x06067F90u;  // knock-back strength
+constexpr uint32_t F_06068028 = 0x06068028u;  // status effects of the attack on the target
 constexpr uint32_t F_06067842 = 0x06067842u;  // body push pass
 constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
 constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
@@ -135,6 +141,8 @@ constexpr uint32_t F_0606CD04 = 0x0606CD04u;
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
 constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
+constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
 constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
@@ -167,5 +175,6 @@ constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game

@@ -176,6 +176,7 @@ constexpr uint32_t STORY_PARTY = 0x0601DD94u;     // s8 x 3: companion, player 1
 constexpr uint32_t STORY_ACTORS = 0x0601DE48u;    // u32 x 32: actor table
 constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;  // u32 x 32: actor sub-task table
 constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;  // u32 x 32: panel table
+constexpr uint32_t OPT_HIT_COUNT = 0x0601D7CBu;    // u8: options row 5, show the consecutive hits
 constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;  // u8: options row 7, status panel layout
 constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;    // u8: options row 8, the panels' value box
 constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;  // s16 x 3: colour offset A as published
@@ -211,6 +212,8 @@ constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009908 = 0x06009908u;  // copy R6 halfwords from R5 to R4
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
+constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
+constexpr uint32_t F_0601BA04 = 0x0601BA04u;  // compiler run-time: R0 = R0 >> R1 (arithmetic)
 constexpr uint32_t F_0601B86C = 0x0601B86Cu;  // compiler run-time: R0 = R1 % R0 (unsigned)
 constexpr uint32_t F_0601BBBC = 0x0601BBBCu;  // compiler run-time: R0 = |R4|
 constexpr uint32_t F_06012336 = 0x06012336u;  // random number: the seed advanced
