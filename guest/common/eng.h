@@ -55,6 +55,39 @@ constexpr uint32_t F_0606BDB8 = 0x0606BDB8u;  // action setter: landing (action 
 constexpr uint32_t F_0606BE84 = 0x0606BE84u;  // action setter: falling (action 27, mode 5)
 constexpr uint32_t F_06079660 = 0x06079660u;  // spawn one effect object from the spawn request
 
+// Reaction routines: the pending reaction code +275 selects one.
+constexpr uint32_t F_0606A638 = 0x0606A638u;  // the reaction dispatcher
+constexpr uint32_t F_0606C264 = 0x0606C264u;
+constexpr uint32_t F_0606C2D4 = 0x0606C2D4u;
+constexpr uint32_t F_0606C31A = 0x0606C31Au;
+constexpr uint32_t F_0606C346 = 0x0606C346u;
+constexpr uint32_t F_0606C38E = 0x0606C38Eu;
+constexpr uint32_t F_0606C3D4 = 0x0606C3D4u;
+constexpr uint32_t F_0606C418 = 0x0606C418u;
+constexpr uint32_t F_0606C462 = 0x0606C462u;
+constexpr uint32_t F_0606C4AA = 0x0606C4AAu;
+constexpr uint32_t F_0606C4F8 = 0x0606C4F8u;
+constexpr uint32_t F_0606C55C = 0x0606C55Cu;
+constexpr uint32_t F_0606C5DE = 0x0606C5DEu;
+constexpr uint32_t F_0606C6AC = 0x0606C6ACu;
+constexpr uint32_t F_0606C794 = 0x0606C794u;
+constexpr uint32_t F_0606C87E = 0x0606C87Eu;
+constexpr uint32_t F_0606C8E0 = 0x0606C8E0u;
+constexpr uint32_t F_0606C91E = 0x0606C91Eu;
+constexpr uint32_t F_0606CA00 = 0x0606CA00u;
+constexpr uint32_t F_0606CAE8 = 0x0606CAE8u;
+constexpr uint32_t F_0606CB84 = 0x0606CB84u;
+constexpr uint32_t F_0606CC3C = 0x0606CC3Cu;
+constexpr uint32_t F_0606CCD8 = 0x0606CCD8u;
+constexpr uint32_t F_0606CD7A = 0x0606CD7Au;
+constexpr uint32_t F_0606CDC0 = 0x0606CDC0u;
+constexpr uint32_t F_0606CE58 = 0x0606CE58u;
+constexpr uint32_t F_0606CF02 = 0x0606CF02u;
+constexpr uint32_t F_0606CF88 = 0x0606CF88u;
+constexpr uint32_t F_0606D020 = 0x0606D020u;
+constexpr uint32_t F_0606D052 = 0x0606D052u;
+constexpr uint32_t F_0606D6C4 = 0x0606D6C4u;
+
 // Frames of the shared routines.
 constexpr sh2_saves SAVES_0606A534{14, SH2_PR};  // the bodies of modes 2, 5, 8 and 20
 }  // namespace eng

@@ -6,3 +6,6 @@
 
 // The motion step of every actor.
 SH2_BIND(game_0606943C, eng_0606A534, &game_reloc, eng::F_0606A534)
+
+// The reaction dispatcher.
+SH2_BIND(game_06069540, eng_0606A638, &game_reloc, eng::F_0606A638)

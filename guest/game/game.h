@@ -44,6 +44,15 @@ constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor
 constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
 constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 bytes
 constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
+constexpr uint32_t CAPTION_REQUEST = 0x06095BD8u; // u16: caption number, bit 15 = new
+constexpr uint32_t CHOICE_HIDDEN = 0x06095BDAu;   // u16: options not offered
+constexpr uint32_t CHOICE_REQUEST = 0x06095BDCu;  // u16: choice list, bit 15 = new; 0 = answered
+constexpr uint32_t MESSAGE_QUEUE = 0x06095BDEu;   // message_queue: 5 x u16, entry 0 the head
+constexpr uint32_t CAPTION_TABLE = 0x06095BE8u;   // u32 each: caption, choice, message and glyph tables
+constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
+constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
+constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
+constexpr uint32_t FIXED_SLOTS = 0x06095B88u;     // u32 x 5: the actor slot of main characters 1..5
 constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
@@ -57,6 +66,13 @@ constexpr uint32_t HURT_BOXES = 0x06096650u;
 constexpr uint32_t BODY_BOXES = 0x06096B78u;
 constexpr uint32_t GRAB_BOXES = 0x060970A0u;      // 66 x 24 bytes
 constexpr uint32_t BOX_DISPLAY = 0x060976D0u;     // u8: box display mode 0, 1, 2
+constexpr uint32_t CONTACT = 0x060976D2u;         // contact_record: the two boxes of the latest contact
+constexpr uint32_t PAIR_FIRST = 0x060976F0u;      // u32: the pair under test, outer and inner owner
+constexpr uint32_t PAIR_SECOND = 0x060976F4u;
+constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u; // u8: the hit-effect kind of the contact
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // spawn_request of the effect objects
+constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
+constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
@@ -80,10 +96,14 @@ constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of ac
 constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
 constexpr uint32_t F_06062238 = 0x06062238u;  // handler of the stage event task
+constexpr uint32_t F_060621BC = 0x060621BCu;  // event-record reset
 constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
+constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
+constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
+constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
@@ -92,6 +112,7 @@ constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every 
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
+constexpr uint32_t F_06063E60 = 0x06063E60u;  // handler of a status panel
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
 constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout task
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
@@ -102,15 +123,35 @@ constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pau
 constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
 constexpr uint32_t F_060665F4 = 0x060665F4u;  // clash pass
 constexpr uint32_t F_06066BDE = 0x06066BDEu;  // guarded-attack pass
+constexpr uint32_t F_06066374 = 0x06066374u;  // guard reaction of the pair under test
 constexpr uint32_t F_06067050 = 0x06067050u;  // hit pass
+constexpr uint32_t F_06067CFC = 0x06067CFCu;  // damage of attacker R4 on target R5
+constexpr uint32_t F_06067E0C = 0x06067E0Cu;  // experience for the hit
+constexpr uint32_t F_06067ED8 = 0x06067ED8u;  // stun damage
+constexpr uint32_t F_06067F90 = 0x06067F90u;  // knock-back strength
+constexpr uint32_t F_06068028 = 0x06068028u;  // status effects of the attack on the target
 constexpr uint32_t F_06067842 = 0x06067842u;  // body push pass
 constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
 constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
 constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
+constexpr uint32_t F_0606822C = 0x0606822Cu;  // hit effect between attacker R4 and target R5
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
+constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
+constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
+constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
+constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
@@ -121,10 +162,19 @@ constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
 constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
+constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
-constexpr sh2_saves SAVES_060661FC{14, SH2_PR};  // and two 8-byte pad buffers below
+constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
+constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
+constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
+constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game

@@ -546,6 +546,7 @@ constexpr uint32_t STORY_PARTY = 0x0601DD94u;     // s8 x 3: companion, player 1
 constexpr uint32_t STORY_ACTORS = 0x0601DE48u;    // u32 x 32: actor table
 constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;  // u32 x 32: actor sub-task table
 constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;  // u32 x 32: panel table
+constexpr uint32_t OPT_HIT_COUNT = 0x0601D7CBu;    // u8: options row 5, show the consecutive hits
 constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;  // u8: options row 7, status panel layout
 constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;    // u8: options row 8, the panels' value box
 constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;  // s16 x 3: colour offset A as published
@@ -568,6 +569,7 @@ constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to 
 constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
 constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
 constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
+constexpr uint32_t F_060082B4 = 0x060082B4u;  // sound effect R4
 constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
 constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
 constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
@@ -577,6 +579,11 @@ constexpr uint32_t F_06009478 = 0x06009478u;  // allocate a run of R6 task recor
 constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
+constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
+constexpr uint32_t F_0601BA04 = 0x0601BA04u;  // compiler run-time: R0 = R0 >> R1 (arithmetic)
+constexpr uint32_t F_0601B86C = 0x0601B86Cu;  // compiler run-time: R0 = R1 % R0 (unsigned)
+constexpr uint32_t F_0601BBBC = 0x0601BBBCu;  // compiler run-time: R0 = |R4|
+constexpr uint32_t F_06012336 = 0x06012336u;  // random number: the seed advanced
 
 // Text: 16-bit-code text, string measures, ASCII text and its font.
 constexpr uint32_t GLYPH_TABLE = 0x060473E8u;  // u32: the text font's glyph table (the font loader sets it)

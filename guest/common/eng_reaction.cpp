@@ -1,0 +1,46 @@
+// The reaction dispatcher: the pending reaction code +275 of an actor selects the reaction routine,
+// entered by a jump with R4 = the actor (the routine returns to the dispatcher's caller). The code is
+// left in +275.
+#include "guest/common/eng.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+struct reaction {
+    uint8_t lo, hi;
+    uint32_t routine;
+};
+// In the order of the comparisons; pairs of codes share a routine.
+const reaction REACTIONS[] = {
+    {2, 2, eng::F_0606C264},   {3, 3, eng::F_0606C38E},   {4, 4, eng::F_0606C346},   {5, 5, eng::F_0606C2D4},
+    {6, 6, eng::F_0606C418},   {7, 7, eng::F_0606C462},   {8, 8, eng::F_0606C6AC},   {9, 9, eng::F_0606C794},
+    {10, 10, eng::F_0606C87E}, {11, 11, eng::F_0606C8E0}, {12, 12, eng::F_0606C91E}, {13, 13, eng::F_0606CA00},
+    {14, 14, eng::F_0606CDC0}, {15, 15, eng::F_0606CE58}, {16, 17, eng::F_0606CF02}, {18, 19, eng::F_0606CF88},
+    {20, 20, eng::F_0606CAE8}, {21, 21, eng::F_0606CB84}, {22, 22, eng::F_0606CC3C}, {23, 23, eng::F_0606CCD8},
+    {24, 25, eng::F_0606CD7A}, {26, 27, eng::F_0606D020}, {28, 29, eng::F_0606D052}, {34, 35, eng::F_0606C31A},
+    {36, 37, eng::F_0606C3D4}, {53, 53, eng::F_0606D6C4}, {64, 64, eng::F_0606C4AA}, {65, 65, eng::F_0606C4F8},
+    {66, 66, eng::F_0606C55C}, {67, 67, eng::F_0606C5DE},
+};
+
+}  // namespace
+
+// 0606A638 (canonical): the reaction of actor R4's code +275: a jump with R0 = the code, R3 = the
+// routine, T = 1; a code without a routine returns with R1 = 255, T = 0.
+void eng_0606A638(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    c->r[0] = rd8(c->r[4] + 275);
+    for (const reaction &r : REACTIONS) {
+        if (c->r[0] >= r.lo && c->r[0] <= r.hi) {
+            c->t = 1;
+            c->r[3] = img(m, r.routine);
+            GJUMP(c, c->r[3]);
+        }
+    }
+    c->r[1] = 255;
+    c->t = c->r[0] == c->r[1];
+    if (c->t) {
+        c->r[3] = img(m, eng::F_0606BAF8);
+        GJUMP(c, c->r[3]);
+    }
+    RTS(c);
+}

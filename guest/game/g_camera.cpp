@@ -1,0 +1,138 @@
+// The story-mode camera task: frames the points of interest registered this frame (aim, zoom, height),
+// moves toward the targets by bounded steps, keeps the view inside the stage's limits, derives the
+// visible edges at depth 0, and runs the screen shake. Divisions and absolute values are the kernel's
+// run-time routines.
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Camera record fields.
+constexpr uint32_t COUNT = 0, XS = 4, ZS = 132, CAM_X = 388, CAM_Y = 392, CAM_Z = 396, LIMIT_L = 400,
+                   LIMIT_R = 404, EDGE_L = 408, EDGE_R = 412, ZOOM_MIN = 416, ZOOM_MAX = 418;
+// Stack words of the framing.
+constexpr uint32_t T_X = 0, T_Y = 4, T_Z = 8, ZOOM_X = 12, S_X = 16, S_Y = 20, S_Z = 24, HALF = 28, LOCALS = 32;
+
+int32_t clamp(int32_t v, int32_t lim) { return v > lim ? lim : v < -lim ? -lim : v; }
+uint32_t local(sh2_ctx *c, uint32_t off) { return rd32(c->r[15] + off); }
+void set_local(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[15] + off, v); }
+
+// Snaps a value within [0, 1.0) of its target onto it, else moves it by the step.
+void approach(uint32_t field, uint32_t target, uint32_t step) {
+    uint32_t d = target - rd32(field);
+    wr32(field, (d & 0xFFFF0000u) == 0 ? target : rd32(field) + step);
+}
+
+// R0 = R1 / R0 on the kernel's divider routine, in the middle of a body.
+#define DIVIDE(c, num, den, ret)                 \
+    do {                                         \
+        (c)->r[1] = (num);                       \
+        (c)->r[0] = (den);                       \
+        GCALL((c), k0::F_0601B6A0, (ret));       \
+    } while (0)
+#define ABSOLUTE(c, v, ret)                      \
+    do {                                         \
+        (c)->r[4] = (v);                         \
+        GCALL((c), k0::F_0601BBBC, (ret));       \
+    } while (0)
+// The half width of the view at the camera's depth: the scale of 1.0 there, its inverse, times 160.
+#define HALF_WIDTH(c, r1, r2, r3, r4)                                            \
+    do {                                                                         \
+        DIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                    \
+        (c)->r[4] = 0x100;                                                       \
+        (c)->r[5] = (c)->r[0];                                                   \
+        GCALL((c), game::F_06091BE8, (r2));                                      \
+        DIVIDE((c), 0x10000, (c)->r[0], (r3));                                   \
+        DIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                               \
+        set_local((c), HALF, (c)->r[0] << 16);                                   \
+    } while (0)
+
+}  // namespace
+
+// 06068F20: one frame of the camera task R4 (state +2: 0 set-up, 1 running unless paused, 2 end).
+// R13 = the camera record, R12/R11 = the X extent, R10/R9 = the depth extent.
+SH2_ENTRY void game_06068F20(sh2_ctx *c) {
+    switch (rd16(c->r[4] + 2)) {
+    case 0:
+        wr16(c->r[4] + 2, 1);
+        wr8(game::CAMERA + COUNT, 0);
+        RTS(c);
+    case 1:
+        if (rd8(k0::STORY_PAUSE) != 0) RTS(c);
+        break;
+    case 2: GJUMP(c, k0::F_060093FA);
+    default: RTS(c);
+    }
+    push_saves(c, game::SAVES_06068F20);
+    c->r[15] -= LOCALS;
+    c->r[13] = game::CAMERA;
+    c->r[12] = c->r[11] = rd32(c->r[13] + XS);
+    c->r[10] = c->r[9] = 0;
+    for (int32_t i = 0; i < (int32_t)rd8(c->r[13] + COUNT); i = (int16_t)(i + 1)) {
+        int32_t x = (int32_t)rd32(c->r[13] + XS + 4 * i), z = (int32_t)rd32(c->r[13] + ZS + 4 * i);
+        if (x < (int32_t)c->r[12]) c->r[12] = (uint32_t)x;
+        if (x > (int32_t)c->r[11]) c->r[11] = (uint32_t)x;
+        if (z < (int32_t)c->r[10]) c->r[10] = (uint32_t)z;
+        if (z > (int32_t)c->r[9]) c->r[9] = (uint32_t)z;
+    }
+    DIVIDE(c, c->r[12] + c->r[11], 2, 0x06068F86u);
+    set_local(c, T_X, c->r[0]);
+    ABSOLUTE(c, c->r[12] - c->r[11], 0x06068F92u);
+    DIVIDE(c, c->r[0] - 0x00C00000u, 3, 0x06068F9Eu);
+    set_local(c, ZOOM_X, c->r[0] << 2);
+    ABSOLUTE(c, c->r[10] - c->r[9], 0x06068FAAu);
+    {
+        int32_t zoom_z = (int32_t)((c->r[0] - 0x00400000u) << 1);
+        int32_t lo = (int32_t)(rds16(c->r[13] + ZOOM_MIN) << 16), hi = (int32_t)(rds16(c->r[13] + ZOOM_MAX) << 16);
+        int32_t zoom_x = (int32_t)local(c, ZOOM_X);
+        if (zoom_x < lo) zoom_x = lo;
+        if (zoom_x > hi) zoom_x = hi;
+        if (zoom_z > hi) zoom_z = hi;
+        set_local(c, T_Z, (uint32_t)(zoom_x > zoom_z ? zoom_x : zoom_z));
+    }
+    DIVIDE(c, 0u - local(c, T_Z), 4, 0x06068FEAu);
+    set_local(c, T_Y, c->r[0] - 0x00600000u);
+    DIVIDE(c, local(c, T_X) - rd32(c->r[13] + CAM_X), 4, 0x06068FFAu);
+    set_local(c, S_X, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
+    DIVIDE(c, local(c, T_Y) - rd32(c->r[13] + CAM_Y), 4, 0x06069016u);
+    set_local(c, S_Y, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
+    DIVIDE(c, local(c, T_Z) - rd32(c->r[13] + CAM_Z), 4, 0x06069032u);
+    set_local(c, S_Z, (uint32_t)clamp((int32_t)c->r[0], 0x00200000));
+    approach(c->r[13] + CAM_X, local(c, T_X), local(c, S_X));
+    approach(c->r[13] + CAM_Y, local(c, T_Y), local(c, S_Y));
+    approach(c->r[13] + CAM_Z, local(c, T_Z), local(c, S_Z));
+    if ((int32_t)rd32(c->r[13] + CAM_X) > (int32_t)(rd32(c->r[13] + LIMIT_R) - 0x00A00000u))
+        wr32(c->r[13] + CAM_X, rd32(c->r[13] + LIMIT_R) - 0x00A00000u);
+    if ((int32_t)rd32(c->r[13] + CAM_X) < (int32_t)(rd32(c->r[13] + LIMIT_L) + 0x00A00000u))
+        wr32(c->r[13] + CAM_X, rd32(c->r[13] + LIMIT_L) + 0x00A00000u);
+    HALF_WIDTH(c, 0x060690AAu, 0x060690B4u, 0x060690BEu, 0x060690CCu);
+    wr32(c->r[13] + EDGE_R, rd32(c->r[13] + CAM_X) + local(c, HALF));
+    HALF_WIDTH(c, 0x060690E2u, 0x060690ECu, 0x060690F6u, 0x06069104u);
+    wr32(c->r[13] + EDGE_L, rd32(c->r[13] + CAM_X) - local(c, HALF));
+    wr8(c->r[13] + COUNT, 0);
+
+    // The screen shake.
+    c->r[14] = game::SHAKE;
+    c->r[8] = rd16(c->r[14] + 12);
+    if (c->r[8] == 0) {
+        wr32(c->r[14], 0);
+    } else {
+        wr32(c->r[14] + 4, rd32(c->r[14] + 4) - rd32(c->r[14] + 8));
+        wr32(c->r[14], (c->r[8] & 1) ? 0u - rd32(c->r[14] + 4) : rd32(c->r[14] + 4));
+        c->r[8] = sx16(c->r[8] - 1);
+        if ((int32_t)c->r[8] < -256) c->r[8] = 0xFFFFFFFFu;
+        wr16(c->r[14] + 12, c->r[8]);
+        if ((c->r[8] & 0xFFFFu) == 0) {
+            c->r[4] = 43;
+            GCALL(c, k0::F_060082B4, 0x06069170u);
+            c->r[4] = 44;
+            GCALL(c, k0::F_060082B4, 0x06069176u);
+            c->r[4] = 45;
+            GCALL(c, k0::F_060082B4, 0x0606917Cu);
+        }
+    }
+    c->r[15] += LOCALS;
+    pop_saves(c, game::SAVES_06068F20);
+    RTS(c);
+}
