@@ -415,6 +415,21 @@ TEST(StringHooks, SelfTestOfStrings) {
     EXPECT_NE(err.find("[text] selftest OPTION:06062100: differs"), std::string::npos) << err;
 }
 
+TEST(StringHooks, KernelStringsUseTheKernelsName) {
+    ft_env f;
+    static const sh2_module kernel = {"0KRNL.BIN", 0x06004000, 0x1C000, 0, nullptr};
+    ft_kernel_module = &kernel;
+    ASSERT_EQ(f.lang(1, R"({"0KRNL:06010000": "Hola"})"), 1);
+    f.rom();
+    bv_port.language = 1;
+    f.words(0x06010000, {'A', 0xFFFF});
+    err_capture e;
+    EXPECT_EQ(map_s(0x06010000) & 0xFF000000u, FT_ROM_BASE);
+    EXPECT_EQ(map_s(0x06030000), 0x06030000u) << "outside the kernel image";
+    e.take();
+    ft_kernel_module = nullptr;
+}
+
 TEST(StringHooks, RedrawAfterALanguageSwitch) {
     strings_env f(R"({"OPTION:06061000": "Hola"})");
     f.words(0x06061000, {'A', 0xFFFF});
