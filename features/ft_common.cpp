@@ -15,6 +15,7 @@ static void upd_none(int) {}
 ft_upd_ops ft_upd = {upd_status_none, upd_none, upd_none, upd_none};
 
 const sh2_func_entry *const *ft_resident_tables;
+const sh2_module *ft_kernel_module;
 
 uint32_t ft_fnv32_guest(uint32_t addr, uint32_t n) {
     uint32_t h = FT_FNV32_BASIS;
@@ -50,7 +51,12 @@ void ft_run_orig(sh2_ctx *c, uint32_t addr) {
 
 bool ft_module_key(uint32_t addr, char *out, size_t size) {
     const sh2_module *m = sh2_overlay_find(addr);
-    if (!m || !m->name || !sh2_overlay_is_active(m)) return false;
+    if (!m || !sh2_overlay_is_active(m)) {
+        const sh2_module *k = ft_kernel_module;
+        uint32_t a = addr & ~0x20000000u, lo = k ? k->addr & ~0x20000000u : 0;
+        m = k && a >= lo && a - lo < k->size ? k : nullptr;
+    }
+    if (!m || !m->name) return false;
     const char *dot = strrchr(m->name, '.');
     size_t n = dot ? (size_t)(dot - m->name) : strlen(m->name);
     if (n >= size) n = size - 1;

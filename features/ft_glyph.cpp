@@ -104,7 +104,6 @@ void decode_glyph(sh2_ctx *c, uint32_t data, grid &out) {
     for (int y = 0; y < 16; ++y)
         for (int b = 0; b < 4; ++b) {
             uint32_t v = hle_text_rom_rd(FT_SCRATCH + 4u * (uint32_t)y + (uint32_t)b, 1);
-            if (!ft_rom[0]) v = 0;
             out[y][2 * b] = (uint8_t)(v >> 4);
             out[y][2 * b + 1] = (uint8_t)(v & 15);
         }
@@ -141,7 +140,6 @@ void compose(const grid &base, const letter &l, grid &o) {
         int out_row = 2;
         for (int y = 0; y <= 10; ++y) {
             if (y == d1 || y == d2) continue;
-            if (out_row > 10) break;
             for (int x = 0; x < 8; ++x)
                 if (base[y][x] == 2) o[out_row][x] = 2;
             ++out_row;
@@ -162,7 +160,6 @@ void compose(const grid &base, const letter &l, grid &o) {
                     r0 = y < r0 ? y : r0, r1 = y > r1 ? y : r1;
                     c0 = x < c0 ? x : c0, c1 = x > c1 ? x : c1;
                 }
-        if (r1 < 0) break;
         int placed[128][2], np = 0;
         for (int y = r0; y <= r1; ++y)
             for (int x = c0; x <= c1; ++x)

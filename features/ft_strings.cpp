@@ -83,7 +83,6 @@ uint32_t map_s(uint32_t p) {
         e->cache16 = a ? a : 1;
     }
     if (e->cache16 == 1) return p;
-    if (i == 0) return e->cache16;
     uint32_t t = e->cache16;
     for (int k = 0; k < i && hle_text_rom_rd(t, 2) == 0; ++k) t += 2;
     return t;
@@ -136,7 +135,6 @@ uint32_t map_a(uint32_t p) {
         }
     }
     if (e->cache8 == 1) return p;
-    if (i == 0) return e->cache8;
     uint32_t t = e->cache8;
     for (int k = 0; k < i && hle_text_rom_rd(t, 1) == ' '; ++k) t += 1;
     return t;

@@ -69,3 +69,6 @@ extern ft_upd_ops ft_upd;
 // Tables of the resident kernel (null-ended), where an override finds the native routine it replaces.
 // Set by the wiring; tests put their own.
 extern const sh2_func_entry *const *ft_resident_tables;
+// The resident kernel's descriptor: strings in the kernel image are keyed by its name ("0KRNL:...")
+// although the kernel is installed at once rather than registered as an overlay. Set by the wiring.
+extern const sh2_module *ft_kernel_module;

@@ -8,6 +8,7 @@
 #include "hd/bvpack.h"
 #include "hd/gfx_tex.h"
 #include "guest/bv_modules.h"
+#include "guest/m_0krnl/module.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
 #include "host/bv_port.h"
@@ -54,6 +55,7 @@ static int wire_hle_init(const char *disc, int imported) {
     // are read and the HD pack is mounted by now).
     hle_text_rom_attach();
     ft_resident_tables = bv_resident_tables;
+    ft_kernel_module = &m_0krnl_module;
     ft_bank_hash = bv_disc_facts_active()->font_bank_fnv32;
     hle_options_install();
     hle_text_install();

@@ -108,6 +108,7 @@ TEST(FontMapping, EightByEightCharacters) {
         std::string want;
     } rows[] = {
         {"upper case", 'a', 4, "A"},
+        {"no room", 'a', 0, ""},
         {"n tilde shows as backslash", 0xF1, 4, "\\"},
         {"o stays", 'o', 4, "O"},
         {"sharp s doubles", 0xDF, 4, "SS"},
@@ -121,7 +122,7 @@ TEST(FontMapping, EightByEightCharacters) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        char out[4];
+        char out[4] = {'#', '#', '#', '#'};
         int n = ft_map8(r.cp, out, r.room);
         EXPECT_EQ(std::string(out, (size_t)n), r.want);
     }

@@ -29,6 +29,7 @@ ft_env::ft_env() {
     g_glyph_tags.clear();
     g_text_tags.clear();
     ft_resident_tables = nullptr;
+    ft_kernel_module = nullptr;
     ft_bank_hash = 0;
 }
 

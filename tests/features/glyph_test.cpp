@@ -53,6 +53,7 @@ void decoder(sh2_ctx &c) {
         for (int i = 0; i < 16; ++i) sh2_bus_wr8(d++, sh2_bus_rd8(s + 1 + (uint32_t)i));
         s += 17;
     }
+    for (int r = 0; r < 8; ++r) c.r[r] = 0xDEAD0000u + (uint32_t)r;  // the decoder leaves its registers changed
 }
 
 // A bank: 128 entries with format bits 0x12300000, glyphs for 'O' and '?' and a blank one for the rest.
@@ -105,9 +106,11 @@ TEST(ComposedGlyphs, PixelGrids) {
         SCOPED_TRACE(r.name);
         glyph_env f;
         err_capture e;
+        for (int k = 0; k < 8; ++k) f.c.r[k] = 0x100u + (uint32_t)k;
         uint32_t fb = fake_bank(&f.c, BANK, r.slot);
         e.take();
         ASSERT_NE(fb, 0u);
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(f.c.r[k], 0x100u + (uint32_t)k) << "R" << k << " comes back";
         uint32_t entry = f.rd(fb + 4u * slot_pool[r.letter], 4);
         EXPECT_EQ(entry, 0x12300000u | (512u + 72u * (uint32_t)r.letter));
         EXPECT_EQ(f.rd(fb + 4u * 'A', 4), 0x12300000u | 512u);
@@ -306,14 +309,16 @@ TEST(StageTitles, LinesTagsAndRedraw) {
 }
 
 TEST(StageTitles, ComposedLetterDrawnAndMissingEntriesRelease) {
-    stit_env f(R"({"STIT:LABEL": "L", "STIT:01": "O\u00d4"})");
+    stit_env f(R"({"STIT:LABEL": "L", "STIT:01": "O \u00d4"})");
     f.title(0, 1);
-    // Line 1 holds "OÔ" from x 104: the composed Ô has its circumflex on row 0 at x 104 + 8 + 4.
+    // Line 1 holds "O Ô" from x 100: the composed Ô has its circumflex on row 0 at x 100 + 16 + 4.
     const uint8_t *line = hle_mem_ptr(0x25C1BF00, 1792);
     auto pixel = [&](int x, int y) { return (line[112 * y + x / 2] >> (x & 1 ? 0 : 4)) & 15; };
-    EXPECT_EQ(pixel(104 + 8 + 4, 0), 2);
-    EXPECT_EQ(pixel(104 + 4, 0), 0) << "the plain O has nothing on row 0";
-    EXPECT_EQ(pixel(104 + 2, 1), 2) << "the plain O from the disc bank";
+    EXPECT_EQ(pixel(100 + 16 + 4, 0), 2);
+    EXPECT_EQ(pixel(100 + 4, 0), 0) << "the plain O has nothing on row 0";
+    EXPECT_EQ(pixel(100 + 2, 1), 2) << "the plain O from the disc bank";
+    for (int x = 108; x < 116; ++x)
+        for (int y = 0; y < 16; ++y) EXPECT_EQ(pixel(x, y), 0) << "a space takes its 8 pixels but is not drawn";
     EXPECT_EQ(pixel(0, 5), 0) << "transparent where nothing is drawn";
 
     g_text_tags.clear();

@@ -64,6 +64,23 @@ TEST(LangFile, ReaderTable) {
     }
 }
 
+TEST(LangFile, EveryKeyOfALargeFileIsFound) {
+    ft_env f;
+    std::string json = "{";
+    for (int i = 0; i < 3000; ++i) json += std::string(i ? "," : "") + "\"GAME:06070000:" + std::to_string(i) + "\": \"t" + std::to_string(i) + "\"";
+    json += "}";
+    err_capture e;
+    ASSERT_EQ(f.lang(2, json), 1);
+    e.take();
+    EXPECT_EQ(ft_langs[2].capacity, 4096) << "1024, doubled when full";
+    EXPECT_EQ(ft_langs[2].index_size, 8192);
+    for (int i = 0; i < 3000; ++i) {
+        std::string k = "GAME:06070000:" + std::to_string(i);
+        ASSERT_EQ(text_of(2, k.c_str()), "t" + std::to_string(i)) << k;
+    }
+    EXPECT_EQ(text_of(2, "GAME:06070000:3000"), "<none>");
+}
+
 TEST(LangFile, DeepNestingIsAnErrorNotACrash) {
     ft_env f;
     std::string deep = R"({"A:1": "x", "skip": )" + std::string(10000, '[') + std::string(10000, ']') + R"(, "B:1": "y"})";
@@ -111,12 +128,11 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/ft_lang_XXXXXX";
         root = mkdtemp(tmpl);
-        mkdir((root + "/saves").c_str(), 0755);
-        mkdir((root + "/lang").c_str(), 0755);
-        mkdir((root + "/w").c_str(), 0755);
-        mkdir((root + "/w/lang").c_str(), 0755);
-        snprintf(hle_save_dir, sizeof hle_save_dir, "%s/saves", root.c_str());
-        ASSERT_EQ(chdir((root + "/w").c_str()), 0);
+        // <saves>/../lang is root/s/lang; the working folder is root/a/b, so "lang" is root/a/b/lang and
+        // "../../lang" is root/lang.
+        for (const char *d : {"/s", "/s/saves", "/s/lang", "/a", "/a/b", "/a/b/lang", "/lang"}) mkdir((root + d).c_str(), 0755);
+        snprintf(hle_save_dir, sizeof hle_save_dir, "%s/s/saves", root.c_str());
+        ASSERT_EQ(chdir((root + "/a/b").c_str()), 0);
         unsetenv("BV_LANG_FILE");
         unsetenv("BV_LANG_JA");
         unsetenv("BV_TEXT_SELFTEST");
@@ -133,17 +149,21 @@ protected:
 };
 
 TEST_F(LangInstall, SearchOrderGatingAndOverrides) {
-    put("lang/es.json", R"({"A:1": "saves folder"})");
-    put("w/lang/es.json", R"({"A:1": "working folder"})");
-    put("w/lang/fr.json", "{}");  // no entries: the next folder is tried
-    put("lang/fr.json", R"({"A:1": "fr from saves"})");
-    put("lang/ja.json", R"({"A:1": "ja"})");
+    put("s/lang/es.json", R"({"A:1": "saves folder"})");
+    put("a/b/lang/es.json", R"({"A:1": "working folder"})");
+    put("s/lang/fr.json", "{}");  // no entries: the next folder is tried
+    put("a/b/lang/fr.json", R"({"A:1": "fr from the working folder"})");
+    put("lang/de.json", R"({"A:1": "de from two folders up"})");
+    put("s/lang/ja.json", R"({"A:1": "ja"})");
     ft_env f;
     err_capture e;
     hle_text_install();
     std::string err = e.take();
     EXPECT_EQ(text_of(1, "A:1"), "saves folder");
-    EXPECT_EQ(text_of(2, "A:1"), "fr from saves");
+    EXPECT_EQ(text_of(2, "A:1"), "fr from the working folder");
+    EXPECT_EQ(text_of(3, "A:1"), "de from two folders up");
+    EXPECT_EQ(ft_lang_ok[4], 0);
+    EXPECT_EQ(err.find("it.json"), std::string::npos) << "missing files are skipped silently";
     EXPECT_EQ(ft_lang_ok[5], 0) << "ja.json is read only with BV_LANG_JA";
     EXPECT_NE(ft_rom[0], nullptr);
     EXPECT_EQ(sh2_slot_fn(0x06010690), k_glyph);
@@ -152,7 +172,7 @@ TEST_F(LangInstall, SearchOrderGatingAndOverrides) {
 }
 
 TEST_F(LangInstall, JapaneseWhenSwitchedOn) {
-    put("lang/ja.json", R"({"A:1": "ja"})");
+    put("s/lang/ja.json", R"({"A:1": "ja"})");
     setenv("BV_LANG_JA", "1", 1);
     ft_env f;
     err_capture e;
@@ -163,7 +183,7 @@ TEST_F(LangInstall, JapaneseWhenSwitchedOn) {
 }
 
 TEST_F(LangInstall, PackLanguageBeatsDisk) {
-    put("lang/es.json", R"({"A:1": "disk"})");
+    put("s/lang/es.json", R"({"A:1": "disk"})");
     tw_pack p = tw_build({{"lang/es.json", R"({"A:1": "pack"})"}});
     ASSERT_TRUE(tw_write(root + "/hd.bvp", p));
     ASSERT_EQ(bvpack_mount((root + "/hd.bvp").c_str()), 0);
@@ -176,12 +196,12 @@ TEST_F(LangInstall, PackLanguageBeatsDisk) {
 }
 
 TEST_F(LangInstall, FailingLangFileLeavesOnlyTheFontHooks) {
-    put("lang/es.json", R"({"A:1": "would be found"})");
+    put("s/lang/es.json", R"({"A:1": "would be found"})");
     setenv("BV_LANG_FILE", (root + "/missing.json").c_str(), 1);
     ft_env f;
     err_capture e;
     hle_text_install();
-    e.take();
+    EXPECT_EQ(e.take(), "") << "a file that cannot be loaded is skipped silently";
     EXPECT_EQ(ft_lang_ok[1], 0);
     EXPECT_EQ(ft_rom[0], nullptr);
     EXPECT_EQ(sh2_slot_fn(0x0600A3E0), k_asc_load);

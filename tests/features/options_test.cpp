@@ -89,7 +89,10 @@ TEST(UpdateRows, TextTable) {
     g_upd[0].state = 7;
     snprintf(g_upd[0].detail, sizeof g_upd[0].detail, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(text(0), std::string("ACTUALIZAR JUEGO  ERROR ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, 36));
-    memset(g_upd[1].version, 'x', sizeof g_upd[1].version);  // no terminator from the client
+    memset(g_upd[0].detail, 'x', sizeof g_upd[0].detail);  // no terminator from the client
+    bv_port.language = 0;
+    EXPECT_EQ(text(0), "UPDATE GAME  ERROR XXXXXXXXXXXXXXXXX");
+    memset(g_upd[1].version, 'x', sizeof g_upd[1].version);
     g_upd[1].state = 4;
     g_pack = 1;
     EXPECT_EQ(text(1).size(), 36u);
@@ -197,10 +200,15 @@ TEST(PcPage, RowChangeTable) {
         EXPECT_EQ(f.frame(r.n, r.buttons, r.n), r.want_text);
         EXPECT_EQ(r.value(), r.want_value);
         EXPECT_EQ(g_sounds, r.buttons ? 1 : 0) << "the change sound plays even when nothing changes";
+        bool changed = r.buttons && r.n != 2 && r.n != 9 && std::string(r.name).find("do not change") == std::string::npos &&
+                       std::string(r.name).find("without sprites") == std::string::npos;
+        EXPECT_EQ(bv_port_take_changed(), changed) << "settings changed on the page are marked";
         ASSERT_EQ(g_bars.size(), 1u);
         EXPECT_EQ(g_bars[0], (std::vector<int16_t>{160 - 144, 38, 160 + 144, 50}));
         EXPECT_EQ(f.get16(ROW + 2), 1u);
         EXPECT_EQ(f.get16(ROW + 14), 40u);
+        EXPECT_EQ(f.get16(ROW + 16), 1u) << "draw priority";
+        EXPECT_EQ(f.get16(ROW + 18), 0u) << "colour code";
     }
 }
 
@@ -261,7 +269,11 @@ struct entry_env : row_env {
         g_menu_pos = 0;
         g_visits.clear();
         g_sub_result = 0;
-        for (uint32_t a : {0x0600A3E0u, 0x0600A048u, 0x06007128u}) stub(a);
+        stub(0x0600A3E0, [](sh2_ctx &c) { g_visits.push_back("ascii font " + gt_hex(c.r[4])); });
+        stub(0x0600A048, [](sh2_ctx &c) { g_visits.push_back("text font " + gt_hex(c.r[4])); });
+        stub(0x06007128, [](sh2_ctx &c) {
+            g_visits.push_back("background " + gt_hex(c.r[4]) + " " + std::to_string(c.r[5]) + "x" + std::to_string(c.r[6]));
+        });
         stub(0x060600F0, [](sh2_ctx &c) {
             g_visits.push_back("menu all=" + std::to_string(sh2_bus_rd8(0x0601D6C0)) +
                                " item4=" + std::to_string(sh2_bus_rd32(0x06065778) == 0x06065732));
@@ -332,7 +344,9 @@ TEST(PcPage, ModuleEntryResults) {
         hle_options_install();
         f.may_change = 0;
         f.run(0x06060000);
-        EXPECT_EQ(g_visits, r.want);
+        std::vector<std::string> want = {"ascii font 25C08000", "text font 060E4000", "background 06065678 320x224"};
+        want.insert(want.end(), r.want.begin(), r.want.end());
+        EXPECT_EQ(g_visits, want);
         EXPECT_EQ(f.c.r[0], r.want_r0);
         EXPECT_EQ(f.get8(0x0601D6C0), 0u) << "the all-entries byte is put back";
         EXPECT_EQ(f.get8(0x0601D7CE), 0u);
@@ -358,8 +372,10 @@ TEST(PcPage, OpeningChecksOnlyRowsInStateOne) {
     g_menu_pos = 0;
     g_visits.clear();
     g_menu_script = {5, 0};
+    f.put8(0x0601D6C0, 1);  // all entries: row 9 would be offered
     f.run(0x06060000);
-    EXPECT_EQ(g_visits[1].substr(0, 20), "options 'Ajustes PC'");
+    EXPECT_EQ(g_visits[4], "options 'Ajustes PC' mode=1 7ce=1 all=0") << "the page hides row 9";
+    EXPECT_EQ(f.get8(0x0601D6C0), 1u);
 }
 
 }  // namespace

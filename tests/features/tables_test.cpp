@@ -149,6 +149,31 @@ TEST(MessageTables, SelfTestOnTheDiscsOwnTexts) {
     EXPECT_EQ(st_same, 5u);
     EXPECT_EQ(st_diff, 0u) << err;
     EXPECT_NE(err.find("[text] selftest so far: 5 identical, 0 different"), std::string::npos);
+
+    ft_lang_reset();
+    ft_n_tcache = 0;
+    ASSERT_EQ(f.lang(1, R"({"GAME:06070000:001": "AB"})"), 1);
+    ft_selftest = 1;
+    err_capture e2;
+    rom_table(TABLE, 'D');
+    err = e2.take();
+    EXPECT_EQ(st_diff, 1u);
+    EXPECT_NE(err.find("[text] selftest GAME:06070000:001: differs at word 3 (5 vs 4 words)"), std::string::npos) << err;
+}
+
+TEST(MessageTables, OverlongTranslationLeftInEnglish) {
+    ft_env f;
+    f.module("GAME.BIN", 0x06060000, 0x40000);
+    dialogue_table(f, TABLE, 1);
+    std::string pages;
+    for (int i = 0; i < 4096; ++i) pages += "{P}";
+    ASSERT_EQ(f.lang(1, "{\"GAME:06070000:001\": \"" + pages + "\"}"), 1);
+    f.rom();
+    err_capture e;
+    uint32_t t = rom_table(TABLE, 'D');
+    std::string err = e.take();
+    EXPECT_EQ(rom32(1, t + 4), MSGS + 0x20) << "the disc message stays in that language";
+    EXPECT_NE(err.find("(some left in English)"), std::string::npos) << err;
 }
 
 // --- Choice menus ------------------------------------------------------------------------------------
@@ -199,6 +224,20 @@ TEST(ChoiceMenus, MenuCountsItemsAndWidths) {
     f.put32(0x06095BEC, T);
     choice_fix(0x06095BEC);
     EXPECT_EQ(f.get32(0x06095BEC), t);
+}
+
+TEST(ChoiceMenus, NoChoiceEntriesLeaveTheDiscTable) {
+    ft_env f;
+    f.put32(CT + 4, CT + 0x100);
+    menu(f, CT + 0x100, {"A"});
+    ASSERT_EQ(f.lang(1, R"({"GAME:06070000:001": "x"})"), 1);
+    f.rom();
+    f.put32(0x06095BEC, CT);
+    choice_fix(0x06095BEC);
+    EXPECT_EQ(f.get32(0x06095BEC), CT);
+    f.put32(0x06095BEC, 0x060E0000);  // outside the menu block
+    choice_fix(0x06095BEC);
+    EXPECT_EQ(f.get32(0x06095BEC), 0x060E0000u);
 }
 
 TEST(ChoiceMenus, TableAboveItsOwnAddressEndsTheList) {
@@ -292,7 +331,8 @@ void fake_len(sh2_ctx *c) {
     c->r[0] = 77;
     c->next = c->pr;
 }
-const sh2_func_entry kKernel[] = {{0x0600A076, 0, fake_draw16}, {0x0600A19A, 0, fake_len}, {0x0600A274, 0, fake_draw16},
+const sh2_func_entry kKernel[] = {{0x0600A076, 0, fake_draw16}, {0x0600A19A, 0, fake_len},    {0x0600A1AA, 0, fake_len},
+                                  {0x0600A1D4, 0, fake_len},    {0x0600A274, 0, fake_draw16},
                                   {0x0600A422, 0, fake_draw8},  {0x0600A49C, 0, fake_len}, {0, 0, nullptr}};
 
 struct strings_env : ft_env {
@@ -305,6 +345,8 @@ struct strings_env : ft_env {
         sh2_override(0x0600A076, k_str16);
         sh2_override(0x0600A274, k_str16_clip);
         sh2_override(0x0600A19A, k_len16);
+        sh2_override(0x0600A1AA, k_width16);
+        sh2_override(0x0600A1D4, k_height16);
         sh2_override(0x0600A422, k_str8);
         sh2_override(0x0600A49C, k_len8);
     }
@@ -336,6 +378,7 @@ TEST(StringHooks, SixteenBitMappingTable) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(map_s(r.p), r.want ? r.want : xy);
     }
+    map_s(0x06061200);  // the mismatch again: no second line
     std::string err = e.take();
     EXPECT_NE(err.find("OPTION:06061100: 2 glyphs, the original has 1"), std::string::npos) << err;
     EXPECT_EQ(count_of(err, "OPTION:06061200: the original here is not the expected one"), 1u);
@@ -343,10 +386,48 @@ TEST(StringHooks, SixteenBitMappingTable) {
     EXPECT_EQ(map_s(0x06061000), 0x06061000u) << "English reads the disc";
 
     bv_port.language = 1;
-    f.c.r[4] = 0x06061004;
-    f.run(0x0600A19A);
-    EXPECT_EQ(g_seen_r4, start + 4);
-    EXPECT_EQ(f.c.r[0], 77u);
+    for (uint32_t routine : {0x0600A19Au, 0x0600A1AAu, 0x0600A1D4u}) {
+        SCOPED_TRACE(gt_hex(routine));
+        g_seen_r4 = 0;
+        f.c.r[4] = 0x06061004;
+        f.run(routine);
+        EXPECT_EQ(g_seen_r4, start + 4);
+        EXPECT_EQ(f.c.r[0], 77u);
+    }
+}
+
+TEST(StringHooks, SelfTestOfStrings) {
+    strings_env f(R"({"OPTION:06061000": "AB", "OPTION:06061100": "AC", "OPTION:06062000": "OK", "OPTION:06062100": "NO"})");
+    f.words(0x06061000, {'A', 'B', 0xFFFF});
+    f.words(0x06061100, {'A', 'B', 0xFFFF});
+    f.put_bytes(0x06062000, {'O', 'K', 0});
+    f.put_bytes(0x06062100, {'O', 'K', 0});
+    ft_selftest = 1;
+    err_capture e;
+    map_s(0x06061000);
+    map_s(0x06061100);
+    map_a(0x06062000);
+    map_a(0x06062100);
+    std::string err = e.take();
+    EXPECT_EQ(st_same, 2u);
+    EXPECT_EQ(st_diff, 2u);
+    EXPECT_NE(err.find("[text] selftest OPTION:06061100: differs at word 1 (2 vs 2 words)"), std::string::npos) << err;
+    EXPECT_NE(err.find("[text] selftest OPTION:06062100: differs"), std::string::npos) << err;
+}
+
+TEST(StringHooks, KernelStringsUseTheKernelsName) {
+    ft_env f;
+    static const sh2_module kernel = {"0KRNL.BIN", 0x06004000, 0x1C000, 0, nullptr};
+    ft_kernel_module = &kernel;
+    ASSERT_EQ(f.lang(1, R"({"0KRNL:06010000": "Hola"})"), 1);
+    f.rom();
+    bv_port.language = 1;
+    f.words(0x06010000, {'A', 0xFFFF});
+    err_capture e;
+    EXPECT_EQ(map_s(0x06010000) & 0xFF000000u, FT_ROM_BASE);
+    EXPECT_EQ(map_s(0x06030000), 0x06030000u) << "outside the kernel image";
+    e.take();
+    ft_kernel_module = nullptr;
 }
 
 TEST(StringHooks, RedrawAfterALanguageSwitch) {
@@ -402,6 +483,29 @@ TEST(StringHooks, EightBitStrings) {
     f.c.r[4] = 0x06062100;
     f.run(0x0600A49C);
     EXPECT_EQ(g_seen_r4, ok);
+    EXPECT_EQ(map_a(ok), ok) << "a text-ROM pointer is never mapped again";
+}
+
+TEST(StringHooks, EightBitBuildsMismatchAndAFullRom) {
+    strings_env f(R"({"OPTION:06062000": "LONGER TEXT", "OPTION:06062100": "AB", "OPTION:06062200": {"text": "X", "src": "5"},
+                     "OPTION:06062300": "FULL"})");
+    for (uint32_t a : {0x06062000u, 0x06062100u, 0x06062200u, 0x06062300u}) f.put_bytes(a, {'Q', 0});
+    auto str = [&](uint32_t a) {
+        std::string s;
+        for (; f.rd(a, 1); ++a) s += (char)f.rd(a, 1);
+        return s;
+    };
+    err_capture e;
+    EXPECT_EQ(str(map_a(0x06062000)), "LONGER TEXT");
+    EXPECT_EQ(str(map_a(0x06062100)), "AB") << "each string ends at its own NUL";
+    EXPECT_EQ(map_a(0x06062200), 0x06062200u);
+    map_a(0x06062200);
+    ft_rom_top = FT_ROM_DATA_END - 2;
+    EXPECT_EQ(map_a(0x06062300), 0x06062300u) << "the text ROM is full: the disc string";
+    EXPECT_EQ(map_a(0x06062300), 0x06062300u) << "and the build is not tried again";
+    std::string err = e.take();
+    EXPECT_EQ(count_of(err, "OPTION:06062200: the original here is not the expected one"), 1u) << err;
+    EXPECT_EQ(count_of(err, "[text] text ROM full"), 1u) << err;
 }
 
 }  // namespace
