@@ -171,9 +171,20 @@ bool replace_all(int inst, int root, const std::vector<std::string>& files, cons
                 *error = "backup " + rel;
                 return false;
             }
-        } else if (!JournalAdd(journal, "N " + rel)) {
-            *error = rel;
-            return false;
+        } else {
+            // Folders the copy is about to make go into the journal first, so a rollback removes them.
+            size_t cut = 0;
+            while ((cut = rel.find('/', cut)) != std::string::npos) {
+                std::string dir = rel.substr(0, cut++);
+                if (TargetState(inst, dir) == 0 && !JournalAdd(journal, "D " + dir)) {
+                    *error = rel;
+                    return false;
+                }
+            }
+            if (!JournalAdd(journal, "N " + rel)) {
+                *error = rel;
+                return false;
+            }
         }
         return true;
     };

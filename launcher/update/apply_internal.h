@@ -3,7 +3,7 @@
 #include <string>
 
 // The journal of an apply run: "B <path>" (the installed file was backed up), "N <path>" (the file is
-// new), each written and flushed before its file is replaced, and "OK" once the run has ended (with
+// new), "D <path>" (a folder the run makes for a new file), each written and flushed before its file is replaced, and "OK" once the run has ended (with
 // the new build in place, or with the old one restored).
 constexpr const char* kJournal = "update/backup/journal";
 constexpr const char* kBackupDir = "update/backup";

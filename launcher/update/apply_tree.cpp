@@ -259,6 +259,7 @@ int RollbackJournal(int install_fd) {
         if (bp >= 0) backup = bp;
     }
     bool all = true;
+    std::vector<std::string> made;
     for (const std::string& l : lines) {
         if (l.size() < 3 || l[1] != ' ') continue;
         std::string rel = l.substr(2);
@@ -267,7 +268,17 @@ int RollbackJournal(int install_fd) {
             if (backup < 0 || !CopyWithRetry(backup, install_fd, rel, true)) all = false;
         } else if (l[0] == 'N') {
             delete_no_follow(install_fd, rel);
+        } else if (l[0] == 'D') {
+            made.push_back(rel);
         }
+    }
+    // Folders the run made, deepest first; only empty ones go.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        std::string leaf;
+        int p = OpenParentNoFollow(install_fd, *it, false, &leaf);
+        if (p < 0) continue;
+        unlinkat(p, leaf.c_str(), AT_REMOVEDIR);
+        close(p);
     }
     if (backup >= 0) close(backup);
     if (all) all = JournalAdd(fd, "OK");
