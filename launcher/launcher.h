@@ -1,8 +1,10 @@
 // The launcher program's entry: options, language, update client set-up and the one mode it runs.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "launcher/core/options.h"
+#include "update/bv_task.h"
 
 // Reads the environment (BV_UPDATE_BASE, BV_LAUNCHER_SALIR_TRAS) and then the arguments into opt;
 // mode receives the last mode word ("--aplicar", "--desinstalar", "--desinstalar-ahora") or stays
@@ -15,5 +17,11 @@ bool SystemIsSpanish(void);
 // The uninstall confirmation: 0 cancelled or helper started, 1 no display or the helper failed,
 // 2 not an installation, 3 the game is running.
 int RunUninstallConfirmation(void);
+// The unattended mode (--auto, --auto-actualizar): its exit code.
+int RunUnattended(void);
+// Runs one step of the unattended mode on its own thread with the task reset, printing
+// "[auto] <name>: <phase> <percent> %" at every new tenth and "[auto] <name>: ERROR <text>" when it
+// fails; the step's result.
+bool RunTask(const char* name, const std::function<bool(BvTask*)>& step, BvTask* task);
 // The whole program: returns the exit code of the mode that ran.
 int LauncherMain(int argc, char** argv);

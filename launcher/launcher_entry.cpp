@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/core/uninstall.h"
 #include "launcher/launcher.h"
+#include "launcher/update/update_ops.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
@@ -112,9 +114,32 @@ int not_available(const char* es, const char* en) {
     return 1;
 }
 
+// Test builds record every start of the launcher (its working folder, then its arguments, separated
+// by tabs, one line per start) in the file BV_TEST_START_LOG names, so tests see restarts made by
+// programs they did not start themselves.
+void record_start(int argc, char** argv) {
+#ifdef BV_TEST_BUILD
+    const char* path = std::getenv("BV_TEST_START_LOG");
+    if (!path || !*path) return;
+    std::string line;
+    char cwd[4096];
+    line += getcwd(cwd, sizeof cwd) ? cwd : "?";
+    for (int i = 1; i < argc; i++) line += std::string("\t") + argv[i];
+    line += "\n";
+    if (FILE* f = std::fopen(path, "a")) {
+        std::fputs(line.c_str(), f);
+        std::fclose(f);
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+}
+
 }  // namespace
 
 int LauncherMain(int argc, char** argv) {
+    record_start(argc, argv);
     std::string mode;
     ParseOptions(argc, argv, &g_opt, &mode);
     g_es = ChooseSpanish(g_opt);
@@ -127,10 +152,12 @@ int LauncherMain(int argc, char** argv) {
     if (mode == "--desinstalar") return RunUninstallConfirmation();
     if (mode == "--aplicar") {
         sdlx_Init(0);
-        return not_available("el asistente de actualización no está en esta versión",
-                             "the update helper is not part of this build");
+        return RunApplyHelper(argc, argv);
     }
-    if (g_opt.unattended)
-        return not_available("el modo desatendido no está en esta versión", "the unattended mode is not part of this build");
+    if (g_opt.unattended) return RunUnattended();
+    // The window's start: an installation gets what earlier updates left behind cleared (an
+    // interrupted apply run rolled back first).
+    std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
+    if (IsInstalledDir(folder)) CleanupUpdateLeftovers(folder);
     return not_available("la ventana del lanzador no está en esta versión", "the launcher window is not part of this build");
 }

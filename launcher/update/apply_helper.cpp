@@ -1,0 +1,325 @@
+// The apply-update helper: run from the launcher's copy in update/aplicar, it waits for the program
+// that started it and for the game, replaces the program files with the new build's while keeping a
+// journal and a backup of every replaced file, records the new version, puts the old files back on
+// any failure, and starts the installed launcher again.
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/core/process.h"
+#include "launcher/core/program_copy.h"
+#include "launcher/core/shortcuts.h"
+#include "launcher/update/apply_internal.h"
+#include "launcher/update/update_ops.h"
+#include "platform/fs/bv_fs.h"
+#include "platform/sdlx/sdlx.h"
+
+namespace {
+
+FILE* g_log = nullptr;
+constexpr int kMaxDepth = 64;
+
+struct HelperArgs {
+    uint32_t pid = 0;
+    std::string origen, carpeta, version;
+    bool esperar = false;
+};
+
+HelperArgs read_args(int argc, char** argv) {
+    HelperArgs a;
+    for (int i = 1; i < argc; i++) {
+        std::string s = argv[i];
+        bool has = i + 1 < argc;
+        if (s == "--esperar") {
+            a.esperar = true;
+        } else if (s == "--pid" || s == "--origen" || s == "--carpeta" || s == "--version") {
+            if (!has) continue;
+            std::string v = argv[++i];
+            if (s == "--pid") a.pid = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+            else if (s == "--origen") a.origen = v;
+            else if (s == "--carpeta") a.carpeta = v;
+            else a.version = v;
+        }
+    }
+    return a;
+}
+
+// The package's files, in sorted walk order. False, with the offending path in bad, when the new
+// root holds anything but folders and regular files (a link, a fifo, a device, a socket).
+bool collect(int dir, const std::string& prefix, int depth, std::vector<std::string>* files, std::string* bad) {
+    if (depth > kMaxDepth) {
+        *bad = prefix;
+        return false;
+    }
+    int dup = fcntl(dir, F_DUPFD_CLOEXEC, 0);
+    DIR* d = dup < 0 ? nullptr : fdopendir(dup);
+    if (!d) {
+        if (dup >= 0) close(dup);
+        *bad = prefix;
+        return false;
+    }
+    std::vector<std::string> names;
+    while (struct dirent* e = readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) {
+        std::string rel = prefix.empty() ? n : prefix + "/" + n;
+        struct stat st;
+        if (fstatat(dir, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            *bad = rel;
+            return false;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            int sub = openat(dir, n.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0) {
+                *bad = rel;
+                return false;
+            }
+            bool ok = collect(sub, rel, depth + 1, files, bad);
+            close(sub);
+            if (!ok) return false;
+        } else if (S_ISREG(st.st_mode)) {
+            if (!RelPathUsable(rel)) {
+                *bad = rel;
+                return false;
+            }
+            if (!Protected(rel)) files->push_back(rel);
+        } else {
+            *bad = rel;
+            return false;
+        }
+    }
+    return true;
+}
+
+void pause_ms(uint32_t ms) { usleep(ms * 1000u); }
+
+// Test builds stop the helper dead at a chosen point (BV_TEST_APLICAR_PARAR: the number of files
+// replaced, "todo" once every file is in place, "ok" after the journal's end mark), to show what the
+// next start makes of an interrupted run.
+void test_stop(const char* point, size_t replaced) {
+#ifdef BV_TEST_BUILD
+    const char* s = std::getenv("BV_TEST_APLICAR_PARAR");
+    if (!s) return;
+    bool hit = point ? std::strcmp(s, point) == 0
+                     : (s[0] >= '0' && s[0] <= '9' && std::strtoul(s, nullptr, 10) == replaced);
+    if (hit) kill(getpid(), SIGKILL);
+#else
+    (void)point;
+    (void)replaced;
+#endif
+}
+
+// Step 5: 1 when the game has ended, 0 when the user gave up (or no box could be shown).
+bool wait_for_game(const std::string& folder) {
+    int pauses = 0, limit = 120;
+    while (IsGameRunning(folder)) {
+        pause_ms(HelperPauseMs());
+        if (++pauses < limit) continue;
+        const sdlx_messagebox_button buttons[] = {
+            {SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, L("Reintentar", "Retry")},
+            {SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, L("Cancelar", "Cancel")},
+        };
+        sdlx_messagebox_data box = {};
+        box.flags = SDLX_MESSAGEBOX_WARNING;
+        box.title = BV_BOX_TITLE;
+        box.message = L("Cierra Brimvale para terminar la actualización.", "Close Brimvale to finish the update.");
+        box.numbuttons = 2;
+        box.buttons = buttons;
+        int answer = 0;
+        if (!sdlx_ShowMessageBox(&box, &answer) || answer != 1) return false;
+        pauses = 0;
+        limit = 119;
+    }
+    return true;
+}
+
+// Steps 9 and 11: every package file replaced with a backup and a journal line first, then the
+// records. False with the error text when a file could not be backed up or replaced.
+bool replace_all(int inst, int root, const std::vector<std::string>& files, const HelperArgs& a, int journal,
+                 std::string* error) {
+    int backup = -1;
+    {
+        std::string leaf;
+        backup = OpenParentNoFollow(inst, std::string(kBackupDir) + "/x", true, &leaf);
+    }
+    if (backup < 0) {
+        *error = "backup";
+        return false;
+    }
+    // Backs up one installed file (when there is one) and writes its journal line.
+    auto guard = [&](const std::string& rel) -> bool {
+        int state = TargetState(inst, rel);
+        if (state == 1) {
+            if (!CopyWithRetry(inst, backup, rel, false)) {
+                *error = "backup " + rel;
+                return false;
+            }
+            if (!JournalAdd(journal, "B " + rel)) {
+                *error = "backup " + rel;
+                return false;
+            }
+        } else {
+            // Folders the copy is about to make go into the journal first, so a rollback removes them.
+            size_t cut = 0;
+            while ((cut = rel.find('/', cut)) != std::string::npos) {
+                std::string dir = rel.substr(0, cut++);
+                if (TargetState(inst, dir) == 0 && !JournalAdd(journal, "D " + dir)) {
+                    *error = rel;
+                    return false;
+                }
+            }
+            if (!JournalAdd(journal, "N " + rel)) {
+                *error = rel;
+                return false;
+            }
+        }
+        return true;
+    };
+    size_t replaced = 0;
+    for (const std::string& rel : files) {
+        if (!guard(rel)) break;
+        test_stop(nullptr, replaced);
+        if (!CopyWithRetry(root, inst, rel, true)) {
+            *error = rel;
+            break;
+        }
+        replaced++;
+    }
+    bool ok = replaced == files.size();
+    if (ok) {
+        test_stop("todo", replaced);
+        // The records are in the journal too, so an interrupted run gets its old ones back.
+        ok = guard("version.json") && guard("update/instalados.txt");
+    }
+    if (ok) {
+        Installed in;
+        ReadVersionJson(a.carpeta, &in);
+        in.game = a.version;
+        if (!WriteVersionJson(a.carpeta, in)) {
+            *error = "version.json";
+            ok = false;
+        }
+    }
+    if (ok && !MergeInstalledList(a.carpeta, files)) {
+        *error = "update/instalados.txt";
+        ok = false;
+    }
+    close(backup);
+    return ok;
+}
+
+}  // namespace
+
+void LogOpenFor(const std::string& install_dir) {
+    if (g_log) return;
+    std::string update = PathJoin(install_dir, "update");
+    bv_fs_mkdirs(update.c_str());
+    int fd = open(PathJoin(update, "update.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        g_log = fdopen(fd, "a");
+        if (!g_log) close(fd);
+    }
+}
+
+void Log(const std::string& text) {
+    std::fprintf(stderr, "[aplicar] %s\n", text.c_str());
+    if (g_log) {
+        std::fputs(text.c_str(), g_log);
+        std::fputc('\n', g_log);
+        std::fflush(g_log);
+    }
+}
+
+int RunApplyHelper(int argc, char** argv) {
+    HelperArgs a = read_args(argc, argv);
+    if (a.origen.empty() || a.carpeta.empty() || a.version.empty() || !IsInstalledDir(a.carpeta)) return 2;
+    bv_fs_mkdirs(PathJoin(a.carpeta, "update").c_str());
+    LogOpenFor(a.carpeta);
+    // Held until the launcher is started again: a launcher started meanwhile leaves the update folder
+    // alone.
+    int lock = LockUpdateFolder(a.carpeta);
+    Log("== " + a.version + ": " + a.origen + " -> " + a.carpeta);
+
+    uint32_t pause = HelperPauseMs();
+    WaitProcessExit(a.pid, a.esperar ? 2147483647u : 120u * pause);
+    if (!wait_for_game(a.carpeta)) {
+        Log("cancelada: el juego sigue abierto");
+        if (lock >= 0) close(lock);
+        return 3;
+    }
+
+    std::string error;
+    bool ok = true;
+    std::vector<std::string> files;
+    int inst = OpenInstallDir(a.carpeta);
+    int root = open(a.origen.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string bad;
+    if (root < 0 || !collect(root, "", 0, &files, &bad)) {
+        ok = false;
+        error = bad.empty() ? a.origen : bad;
+        files.clear();
+    }
+    Log("ficheros del paquete: " + std::to_string(files.size()));
+    // An earlier run that was stopped half-way is undone before its backup goes.
+    if (inst >= 0 && TargetState(inst, kJournal) == 1) {
+        int r = RollbackJournal(inst);
+        if (r > 0) Log("FALLO interrumpida: se restaura la version anterior");
+        if (r < 0) {
+            Log("FALLO interrumpida: la version anterior no se pudo restaurar del todo");
+            ok = false;
+            error = "backup";
+        }
+    }
+    if (ok) bv_fs_remove_tree(PathJoin(a.carpeta, kBackupDir).c_str());
+    if (ok && files.empty()) {
+        ok = false;
+        error = "";
+    }
+    int journal = -1;
+    if (ok) {
+        journal = inst < 0 ? -1 : JournalCreate(inst);
+        if (journal < 0) {
+            ok = false;
+            error = "backup";
+        }
+    }
+    if (ok) ok = replace_all(inst, root, files, a, journal, &error);
+    if (ok) {
+        Log("actualizacion aplicada");
+        JournalAdd(journal, "OK");
+        test_stop("ok", files.size());
+        UpdateUninstallVersion(a.version);
+    } else {
+        Log("FALLO " + error + ": se restaura la version anterior");
+        if (journal >= 0) {
+            close(journal);
+            journal = -1;
+            RollbackJournal(inst);
+        }
+        if (!g_opt.prueba) {
+            std::string text = std::string(L("No se pudo instalar la actualización (", "The update could not be installed (")) +
+                               error +
+                               L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
+            sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
+        }
+    }
+    if (journal >= 0) close(journal);
+    if (root >= 0) close(root);
+    if (inst >= 0) close(inst);
+    if (lock >= 0) close(lock);
+    LaunchDetached(PathJoin(a.carpeta, BV_LAUNCHER_EXE), PassThroughArgs(), a.carpeta);
+    return ok ? 0 : 1;
+}

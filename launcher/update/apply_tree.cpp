@@ -1,0 +1,312 @@
+// The helper's file work: folders reached without following links, copies that replace their target
+// whole, the journal of an apply run and its rollback, the update folder's lock.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/update/apply_internal.h"
+#include "launcher/update/update_ops.h"
+
+namespace {
+
+constexpr int kTries = 20;
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool ends_with(const std::string& s, const char* tail) {
+    size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+std::vector<std::string> split(const std::string& rel) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    for (;;) {
+        size_t q = rel.find('/', p);
+        parts.push_back(rel.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        if (q == std::string::npos) break;
+        p = q + 1;
+    }
+    return parts;
+}
+
+bool copy_bytes(int in, int out) {
+    for (;;) {
+        ssize_t n = copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) return true;
+        if (n > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+        return false;
+    }
+    // Where the file systems cannot copy between themselves: plain reads and writes from here on.
+    std::vector<char> buf(1 << 20);
+    for (;;) {
+        ssize_t n = read(in, buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        for (ssize_t off = 0; off < n;) {
+            ssize_t w = write(out, buf.data() + off, static_cast<size_t>(n - off));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return false;
+            off += w;
+        }
+    }
+}
+
+// One try of CopyWithRetry.
+bool copy_once(int from_dir, int to_dir, const std::string& rel, bool via_new) {
+    std::string src_leaf, dst_leaf;
+    int sp = OpenParentNoFollow(from_dir, rel, false, &src_leaf);
+    if (sp < 0) return false;
+    int in = openat(sp, src_leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    close(sp);
+    if (in < 0) return false;
+    struct stat st;
+    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(in);
+        return false;
+    }
+    int dp = OpenParentNoFollow(to_dir, rel, true, &dst_leaf);
+    if (dp < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = false;
+    if (via_new) {
+        std::string tmp = dst_leaf + ".new";
+        unlinkat(dp, tmp.c_str(), 0);
+        int out = openat(dp, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (out >= 0) {
+            ok = copy_bytes(in, out) && fchmod(out, st.st_mode & 0777) == 0 && fsync(out) == 0;
+            if (close(out) != 0) ok = false;
+            if (ok) ok = renameat(dp, tmp.c_str(), dp, dst_leaf.c_str()) == 0;
+            if (!ok) unlinkat(dp, tmp.c_str(), 0);
+        }
+    } else {
+        int out = openat(dp, dst_leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (out >= 0) {
+            ok = copy_bytes(in, out) && fchmod(out, st.st_mode & 0777) == 0 && fsync(out) == 0;
+            if (close(out) != 0) ok = false;
+        }
+    }
+    close(in);
+    close(dp);
+    return ok;
+}
+
+// Deletes dir/rel when it is a file or a link (never a folder), reached without following links.
+void delete_no_follow(int dir, const std::string& rel) {
+    std::string leaf;
+    int p = OpenParentNoFollow(dir, rel, false, &leaf);
+    if (p < 0) return;
+    struct stat st;
+    if (fstatat(p, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) unlinkat(p, leaf.c_str(), 0);
+    close(p);
+}
+
+}  // namespace
+
+bool Protected(const std::string& rel) {
+    static const char* const kDirs[] = {"saves", "datos", "datos_importando", "packs", "update", "_accesos_prueba"};
+    size_t cut = rel.find('/');
+    std::string first = lower(rel.substr(0, cut));
+    if (cut != std::string::npos)
+        for (const char* d : kDirs)
+            if (first == d) return true;
+    if (cut == std::string::npos && (first == "port.cfg" || first == "version.json")) return true;
+    return ends_with(rel, ".map") || ends_with(rel, ".new") || ends_with(rel, ".part");
+}
+
+bool RelPathUsable(const std::string& rel) {
+    if (rel.empty() || rel[0] == '/') return false;
+    for (const std::string& c : split(rel))
+        if (c.empty() || c == "." || c == "..") return false;
+    return true;
+}
+
+int OpenParentNoFollow(int dir_fd, const std::string& rel, bool create, std::string* leaf) {
+    if (!RelPathUsable(rel)) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<std::string> parts = split(rel);
+    int fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    for (size_t i = 0; i + 1 < parts.size(); i++) {
+        const char* c = parts[i].c_str();
+        int next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && create) {
+            if (mkdirat(fd, c, 0755) == 0 || errno == EEXIST) next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        int e = errno;
+        close(fd);
+        if (next < 0) {
+            errno = e;
+            return -1;
+        }
+        fd = next;
+    }
+    *leaf = parts.back();
+    return fd;
+}
+
+int TargetState(int dir_fd, const std::string& rel) {
+    std::string leaf;
+    int p = OpenParentNoFollow(dir_fd, rel, false, &leaf);
+    if (p < 0) return errno == ENOENT ? 0 : -1;
+    struct stat st;
+    int r = fstatat(p, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 1 : (errno == ENOENT ? 0 : -1);
+    close(p);
+    return r;
+}
+
+uint32_t HelperPauseMs(void) {
+#ifdef BV_TEST_BUILD
+    if (const char* s = std::getenv("BV_TEST_PAUSA_MS")) return static_cast<uint32_t>(std::atoi(s));
+#endif
+    return 500;
+}
+
+bool CopyWithRetry(int from_dir, int to_dir, const std::string& rel, bool via_new) {
+    for (int i = 0; i < kTries; i++) {
+        if (copy_once(from_dir, to_dir, rel, via_new)) return true;
+        if (i + 1 < kTries) usleep(HelperPauseMs() * 1000u);
+    }
+    return false;
+}
+
+int OpenInstallDir(const std::string& install_dir) {
+    return open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int JournalCreate(int install_fd) {
+    std::string leaf;
+    int p = OpenParentNoFollow(install_fd, kJournal, true, &leaf);
+    if (p < 0) return -1;
+    int fd = openat(p, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // The journal's own name must last before anything depends on it.
+    if (fd >= 0 && (fsync(fd) != 0 || fsync(p) != 0)) {
+        close(fd);
+        fd = -1;
+    }
+    close(p);
+    return fd;
+}
+
+bool JournalAdd(int fd, const std::string& line) {
+    std::string l = line + "\n";
+    const char* p = l.data();
+    size_t left = l.size();
+    while (left) {
+        ssize_t w = write(fd, p, left);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        left -= static_cast<size_t>(w);
+    }
+    return fdatasync(fd) == 0;
+}
+
+int RollbackJournal(int install_fd) {
+    std::string leaf;
+    int p = OpenParentNoFollow(install_fd, kJournal, false, &leaf);
+    if (p < 0) return 0;
+    int fd = openat(p, leaf.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    close(p);
+    if (fd < 0) return 0;
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        // A last line without its line feed was being written when the run stopped: its replace never
+        // began.
+        if (end == std::string::npos) break;
+        if (end > pos) lines.push_back(text.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    if (!lines.empty() && lines.back() == "OK") {
+        close(fd);
+        return 0;
+    }
+    int backup = -1;
+    {
+        std::string bl;
+        int bp = OpenParentNoFollow(install_fd, std::string(kBackupDir) + "/x", false, &bl);
+        if (bp >= 0) backup = bp;
+    }
+    bool all = true;
+    std::vector<std::string> made;
+    for (const std::string& l : lines) {
+        if (l.size() < 3 || l[1] != ' ') continue;
+        std::string rel = l.substr(2);
+        if (!RelPathUsable(rel)) continue;
+        if (l[0] == 'B') {
+            if (backup < 0 || !CopyWithRetry(backup, install_fd, rel, true)) all = false;
+        } else if (l[0] == 'N') {
+            delete_no_follow(install_fd, rel);
+        } else if (l[0] == 'D') {
+            made.push_back(rel);
+        }
+    }
+    // Folders the run made, deepest first; only empty ones go.
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        std::string leaf;
+        int p = OpenParentNoFollow(install_fd, *it, false, &leaf);
+        if (p < 0) continue;
+        unlinkat(p, leaf.c_str(), AT_REMOVEDIR);
+        close(p);
+    }
+    if (backup >= 0) close(backup);
+    if (all) all = JournalAdd(fd, "OK");
+    close(fd);
+    return all ? 1 : -1;
+}
+
+int LockUpdateFolder(const std::string& install_dir) {
+    int fd = open(PathJoin(install_dir, "update").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        close(fd);
+        return e == EWOULDBLOCK ? -2 : -1;
+    }
+    return fd;
+}
+
+int RollbackInterruptedUpdate(const std::string& install_dir) {
+    int fd = OpenInstallDir(install_dir);
+    if (fd < 0) return 0;
+    bool had = TargetState(fd, kJournal) == 1;
+    int r = had ? RollbackJournal(fd) : 0;
+    close(fd);
+    if (r != 0) {
+        LogOpenFor(install_dir);
+        Log(r > 0 ? "FALLO interrumpida: se restaura la version anterior"
+                  : "FALLO interrumpida: la version anterior no se pudo restaurar del todo");
+    }
+    return r;
+}

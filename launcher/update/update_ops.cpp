@@ -1,0 +1,167 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/core/process.h"
+#include "launcher/update/update_ops.h"
+#include "platform/fs/bv_fs.h"
+#include "update/bv_net.h"
+#include "update/bv_pack_install.h"
+#include "update/bv_process.h"
+#include "update/bv_stage.h"
+#include "update/bv_version.h"
+
+namespace {
+
+constexpr size_t kCopyBlock = 8388608;
+
+const char* msg_close_for_pack(void) {
+    return L("cierra el juego antes de instalar el pack", "close the game before installing the pack");
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Records the pack's content version in version.json, keeping the game version.
+void record_pack(const std::string& install_dir, int32_t version) {
+    Installed inst;
+    ReadVersionJson(install_dir, &inst);
+    inst.pack = version;
+    WriteVersionJson(install_dir, inst);
+}
+
+}  // namespace
+
+std::vector<std::string> PassThroughArgs(void) {
+    std::vector<std::string> out;
+    if (g_opt.base_url != BV_UPDATE_DEFAULT_BASE) out.insert(out.end(), {"--base-url", g_opt.base_url});
+    if (g_opt.prueba) out.push_back("--prueba");
+    if (!g_opt.idioma.empty()) out.insert(out.end(), {"--idioma", g_opt.idioma});
+    if (g_opt.salir_tras >= 1) out.insert(out.end(), {"--salir-tras", std::to_string(g_opt.salir_tras)});
+    return out;
+}
+
+bool BvpHeader(const std::string& path, int32_t* content_version) {
+    int v = 0;
+    if (bv_bvp_header(path.c_str(), &v) != 1) return false;
+    if (content_version) *content_version = v;
+    return true;
+}
+
+bool StartGameUpdate(const BvGameManifest& m, const std::string& install_dir, BvTask* task) {
+    if (IsGameRunning(install_dir)) {
+        bv_task_fail(task, L("cierra el juego antes de actualizar", "close the game before updating"));
+        return false;
+    }
+    char root[1100];
+    if (!bv_stage_game_update(&m, install_dir.c_str(), task, root, sizeof root)) return false;
+    std::vector<std::string> extra = PassThroughArgs();
+    std::vector<const char*> ptrs;
+    for (const std::string& s : extra) ptrs.push_back(s.c_str());
+    ptrs.push_back(nullptr);
+    char err[512];
+    if (!bv_launch_apply_helper(install_dir.c_str(), root, m.version, bv_current_pid(), ptrs.data(), err, sizeof err)) {
+        bv_task_fail(task, err);
+        return false;
+    }
+    return true;
+}
+
+bool InstallPackFromServer(const BvPackManifest& m, const std::string& install_dir, BvTask* task) {
+    if (IsGameRunning(install_dir)) {
+        bv_task_fail(task, msg_close_for_pack());
+        return false;
+    }
+    Installed inst;
+    ReadVersionJson(install_dir, &inst);
+    if (m.min_game[0] && !inst.game.empty() && bv_version_newer(m.min_game, inst.game.c_str())) {
+        std::string msg = std::string(L("este pack necesita el juego ", "this pack needs game version ")) + m.min_game +
+                          L(" o posterior: actualiza el juego primero", " or newer: update the game first");
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
+    return bv_install_pack(&m, install_dir.c_str(), 0, task) == 1;
+}
+
+bool InstallPackFromFile(const std::string& source, const std::string& install_dir, BvTask* task) {
+    int32_t version = 0;
+    if (!BvpHeader(source, &version)) {
+        bv_task_fail(task, L("ese fichero no es un pack HD (.bvp)", "that file is not an HD pack (.bvp)"));
+        return false;
+    }
+    if (IsGameRunning(install_dir)) {
+        bv_task_fail(task, msg_close_for_pack());
+        return false;
+    }
+    std::string target = PackPath(install_dir);
+    if (same_file(source, target)) {
+        record_pack(install_dir, version);
+        bv_task_finish(task);
+        return true;
+    }
+    bv_fs_mkdirs(PathJoin(install_dir, "packs").c_str());
+    std::string part = target + ".part";
+    bool ok = false;
+    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // Whatever sits at the temporary name (a stale copy, or a link) goes first: the copy is never
+    // written through a link.
+    unlink(part.c_str());
+    int out = in < 0 ? -1 : open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (in >= 0 && out >= 0) {
+        struct stat st;
+        int64_t total = fstat(in, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
+        bv_task_set(task, 0, total);
+        bv_task_phase(task, L("Copiando el pack", "Copying the pack"));
+        std::vector<char> buf(kCopyBlock);
+        for (;;) {
+            ssize_t n = read(in, buf.data(), buf.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            if (n == 0) {
+                // The end of the copy: a success only when the source is really at its end.
+                struct stat now;
+                ok = fstat(in, &now) == 0 && lseek(in, 0, SEEK_CUR) >= now.st_size;
+                break;
+            }
+            if (bv_fs_write_all(out, buf.data(), static_cast<size_t>(n)) != 1) break;
+            bv_task_add(task, n);
+            if (bv_task_cancelled(task)) break;
+        }
+    }
+    if (in >= 0) close(in);
+    if (out >= 0 && close(out) != 0) ok = false;
+    if (ok && rename(part.c_str(), target.c_str()) == 0) {
+        record_pack(install_dir, version);
+        bv_task_finish(task);
+        return true;
+    }
+    unlink(part.c_str());
+    if (bv_task_cancelled(task))
+        bv_task_fail(task, L("cancelado", "cancelled"));
+    else
+        bv_task_fail(task, L("no se pudo copiar el pack (¿espacio libre?)", "could not copy the pack (free space?)"));
+    return false;
+}
+
+void CleanupUpdateLeftovers(const std::string& install_dir) {
+    std::string aplicar = PathJoin(PathJoin(install_dir, "update"), "aplicar");
+    // This program is the helper's copy: it must not delete itself.
+    if (same_file(ExeDir(), aplicar)) return;
+    // A helper at work holds the update folder's lock for its whole run; its folders stay.
+    int lock = LockUpdateFolder(install_dir);
+    if (lock == -2) return;
+    // An interrupted apply run is undone before its backup goes; a restore that did not complete
+    // keeps everything for the next start.
+    if (RollbackInterruptedUpdate(install_dir) >= 0) bv_cleanup_update_leftovers(install_dir.c_str());
+    if (lock >= 0) close(lock);
+}

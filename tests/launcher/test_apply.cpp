@@ -1,0 +1,314 @@
+// The apply-update helper as the real launcher program runs it: replacing files with backups and a
+// journal, the protected names, failures that restore every byte, links that are never written
+// through, the waits for the starter and the game, and runs killed half-way that the next start rolls
+// back.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "apply_support.h"
+#include "launcher/core/install_dir.h"
+#include "launcher/update/update_ops.h"
+
+namespace {
+
+using clk = std::chrono::steady_clock;
+
+struct ApplyTest : ::testing::Test {
+    lc::temp_home h;
+    std::string inst, root, outside, starts;
+    void SetUp() override {
+        inst = h.root.at("inst");
+        root = h.root.at("new");
+        outside = h.root.at("outside");
+        starts = h.root.at("starts.txt");
+        lc::put(outside + "/canary.txt", "canary");
+        ASSERT_EQ(bv_fs_mkdirs(inst.c_str()), 1);
+        ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (inst + "/BVLauncher").c_str()), 1);
+        lc::put(inst + "/brimvale", "old game", 0755);
+        lc::put(inst + "/lib/libx.so.1", "old lib", 0644);
+        lc::put(inst + "/readme.txt", "old notes", 0600);
+        lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":3}\n");
+        lc::put(inst + "/saves/port.cfg", "settings");
+        lc::put(inst + "/update/instalados.txt", "BVLauncher\nbrimvale\nlib/libx.so.1\nreadme.txt\n");
+        // The new build: two replacements and two new files.
+        lc::put(root + "/brimvale", "new game", 0755);
+        lc::put(root + "/lib/libx.so.1", "new lib", 0755);
+        lc::put(root + "/extra/a.txt", "new a", 0640);
+        lc::put(root + "/extra/b.txt", "new b", 0644);
+    }
+    std::vector<std::string> env(const std::vector<std::string>& more = {}) {
+        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy", "LANG=C", "LANGUAGE=",
+                                      "BV_TEST_PAUSA_MS=5", "BV_TEST_START_LOG=" + starts};
+        e.insert(e.end(), more.begin(), more.end());
+        return e;
+    }
+    lc::run_result apply(const std::vector<std::string>& extra = {}, const std::vector<std::string>& more_env = {}) {
+        std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
+                                         "--version", "0.2.0", "--prueba"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return lc::run(argv, env(more_env));
+    }
+    std::string log() { return file_text(inst + "/update/update.log"); }
+    // The restarted launcher's line in the start log (it ends by itself at once).
+    std::vector<std::string> restarts(int wait_ms = 3000) {
+        std::vector<std::string> out;
+        for (int i = 0; i <= wait_ms / 10 && out.empty(); i++) {
+            if (i) usleep(10000);
+            for (const std::string& l : lc::lines_of(file_text(starts)))
+                if (l.rfind(inst + "\t", 0) == 0 || l == inst) out.push_back(l);
+        }
+        return out;
+    }
+};
+
+TEST_F(ApplyTest, InstallsTheNewBuildAndStartsTheLauncher) {
+    auto before = lc::tree(inst);
+    lc::run_result r = apply();
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto after = lc::tree(inst);
+    EXPECT_EQ(after["brimvale"], "file 755 new game");
+    EXPECT_EQ(after["lib/libx.so.1"], "file 755 new lib");
+    EXPECT_EQ(after["extra/a.txt"], "file 640 new a");
+    EXPECT_EQ(after["extra/b.txt"], "file 644 new b");
+    EXPECT_EQ(after["readme.txt"], before["readme.txt"]) << "not in the package: kept";
+    EXPECT_EQ(after["saves/port.cfg"], before["saves/port.cfg"]);
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":3}\n");
+    EXPECT_EQ(file_text(inst + "/update/instalados.txt"),
+              "BVLauncher\nbrimvale\nextra/a.txt\nextra/b.txt\nlib/libx.so.1\nreadme.txt\n");
+    std::vector<std::string> l = lc::lines_of(log());
+    ASSERT_GE(l.size(), 3u) << log();
+    EXPECT_EQ(l[0], "== 0.2.0: " + root + " -> " + inst);
+    EXPECT_EQ(l[1], "ficheros del paquete: 4");
+    EXPECT_EQ(l.back(), "actualizacion aplicada");
+    EXPECT_TRUE(lc::contains(r.err, "[aplicar] actualizacion aplicada"));
+    // The installed launcher again, in the install folder, with the options that must survive.
+    EXPECT_EQ(restarts(), std::vector<std::string>{inst + "\t--prueba"}) << file_text(starts);
+    EXPECT_FALSE(lc::exists(inst + "/brimvale.new"));
+}
+
+TEST_F(ApplyTest, ProtectedNamesAreNotInstalled) {
+    struct row {
+        const char* path;
+        bool installed;
+    };
+    const std::vector<row> rows = {
+        {"saves/slot1.sav", false},   {"Saves/slot2.sav", false},    {"datos/bv.cue", false},
+        {"datos_importando/t.iso", false}, {"packs/hd.bvp", false},  {"update/instalados.txt", false},
+        {"port.cfg", false},          {"VERSION.JSON", false},       {"x.part", false},
+        {"lib/y.map", false},         {"z.new", false},              {"_accesos_prueba/a.desktop", false},
+        {"x/saves/a", true},          {"x/port.cfg", true},          {"x/version.json", true},
+        {"x/datos/b", true},          {"x.PART", true},
+    };
+    for (const row& r : rows) lc::put(root + "/" + r.path, std::string("pkg ") + r.path);
+    ASSERT_EQ(apply().code, 0);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.path);
+        EXPECT_EQ(file_text(inst + "/" + r.path) == std::string("pkg ") + r.path, r.installed);
+    }
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":3}\n");
+}
+
+TEST_F(ApplyTest, BadArgumentsEndWithTwoAndNoLog) {
+    lc::put(h.root.at("plain/version.json"), "{\"game\":\"0.1.0\"}");
+    struct row {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const std::vector<row> rows = {
+        {"no origin", {"--carpeta", inst, "--version", "0.2.0"}},
+        {"no folder", {"--origen", root, "--version", "0.2.0"}},
+        {"no version", {"--origen", root, "--carpeta", inst}},
+        {"version as last word", {"--origen", root, "--carpeta", inst, "--version"}},
+        {"not an installation", {"--origen", root, "--carpeta", h.root.at("plain"), "--version", "0.2.0"}},
+    };
+    auto before = lc::tree(inst, true);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar"};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        EXPECT_EQ(lc::run(argv, env()).code, 2);
+        EXPECT_EQ(lc::tree(inst, true), before);
+        EXPECT_FALSE(lc::exists(h.root.at("plain/update")));
+    }
+}
+
+// Every failure puts every byte back, deletes the new files and still starts the launcher.
+TEST_F(ApplyTest, FailuresRestoreTheOldFiles) {
+    struct row {
+        const char* name;
+        void (*make)(ApplyTest*);
+        const char* error;  // the text between "FALLO " and ": se restaura"
+    };
+    const std::vector<row> rows = {
+        {"a folder where a new file goes",
+         [](ApplyTest* t) { bv_fs_mkdirs((t->inst + "/extra/b.txt/inner").c_str()); }, "backup extra/b.txt"},
+        {"a folder where a replaced file goes",
+         [](ApplyTest* t) { lc::put(t->root + "/zz/file", "z"), bv_fs_mkdirs((t->inst + "/zz/file").c_str()); },
+         "backup zz/file"},
+        {"a link in the new build", [](ApplyTest* t) { symlink("/etc/passwd", (t->root + "/lib/evil").c_str()); },
+         "lib/evil"},
+        {"a fifo in the new build", [](ApplyTest* t) { mkfifo((t->root + "/extra/p").c_str(), 0644); }, "extra/p"},
+        {"an install folder that is a link",
+         [](ApplyTest* t) {
+             bv_fs_remove_tree((t->inst + "/lib").c_str());
+             symlink(t->outside.c_str(), (t->inst + "/lib").c_str());
+         },
+         "lib/libx.so.1"},
+        {"an empty package",
+         [](ApplyTest* t) {
+             bv_fs_remove_tree(t->root.c_str());
+             lc::put(t->root + "/saves/only.sav", "s");
+         },
+         ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        r.make(this);
+        auto before = lc::tree(inst);
+        auto outside_before = lc::tree(outside);
+        unlink(starts.c_str());
+        lc::run_result res = apply();
+        EXPECT_EQ(res.code, 1) << res.err;
+        EXPECT_EQ(lc::tree(inst), before);
+        EXPECT_EQ(lc::tree(outside), outside_before) << "nothing written through a link";
+        EXPECT_TRUE(lc::contains(log(), std::string("FALLO ") + r.error + ": se restaura la version anterior")) << log();
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":3}\n");
+        EXPECT_EQ(restarts().size(), 1u);
+        bv_fs_remove_tree(inst.c_str());
+        bv_fs_remove_tree(root.c_str());
+        bv_fs_remove_tree(outside.c_str());
+    }
+}
+
+// A program running from the install keeps running while its file is replaced (in-place writes
+// of a running program fail; a rename never does).
+TEST_F(ApplyTest, RunningProgramIsReplacedThroughTheRename) {
+    ASSERT_EQ(bv_fs_copy(BV_TEST_ECHO, (inst + "/tool").c_str()), 1);
+    lc::put(root + "/tool", "new tool", 0755);
+    pid_t pid = 0;
+    std::string sleep_env = "BV_ECHO_SLEEP_MS=20000";
+    char* argv[] = {const_cast<char*>("tool"), nullptr};
+    char* envp[] = {const_cast<char*>(sleep_env.c_str()), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, (inst + "/tool").c_str(), nullptr, nullptr, argv, envp), 0);
+    EXPECT_EQ(apply().code, 0);
+    EXPECT_EQ(file_text(inst + "/tool"), "new tool");
+    EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "still running";
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
+    // A live starter: without --esperar the helper goes on after the (shortened) minute of 120 pauses.
+    pid_t pid = 0;
+    const char* argv[] = {"/bin/sleep", "30", nullptr};
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    auto t0 = clk::now();
+    EXPECT_EQ(apply({"--pid", std::to_string(pid)}, {"BV_TEST_PAUSA_MS=4"}).code, 0);
+    double s = std::chrono::duration<double>(clk::now() - t0).count();
+    EXPECT_GE(s, 0.45);
+    EXPECT_LT(s, 5.0);
+    // With --esperar it waits as long as the starter lives.
+    SetUp();
+    std::thread ender([pid] {
+        usleep(1500000);
+        kill(pid, SIGKILL);
+    });
+    t0 = clk::now();
+    EXPECT_EQ(apply({"--pid", std::to_string(pid), "--esperar"}, {"BV_TEST_PAUSA_MS=4"}).code, 0);
+    s = std::chrono::duration<double>(clk::now() - t0).count();
+    ender.join();
+    waitpid(pid, nullptr, 0);
+    EXPECT_GE(s, 1.4);
+    // A game still running from the install and no display for the box: exit 3, nothing touched, no
+    // launcher started.
+    SetUp();
+    ASSERT_EQ(bv_fs_copy(BV_TEST_ECHO, (inst + "/brimvale").c_str()), 1);
+    std::string sleep_env = "BV_ECHO_SLEEP_MS=20000";
+    char* gargv[] = {const_cast<char*>("brimvale"), nullptr};
+    char* genv[] = {const_cast<char*>(sleep_env.c_str()), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, (inst + "/brimvale").c_str(), nullptr, nullptr, gargv, genv), 0);
+    usleep(50000);
+    auto before = lc::tree(inst);
+    unlink(starts.c_str());
+    lc::run_result r = apply();
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_EQ(r.code, 3) << r.err;
+    EXPECT_EQ(lc::tree(inst), before);
+    EXPECT_TRUE(lc::contains(log(), "cancelada: el juego sigue abierto"));
+    EXPECT_TRUE(restarts(300).empty()) << "no launcher started";
+}
+
+// A helper killed at any point leaves a journal; the next start (the launcher's clean-up, or the next
+// helper run) puts the old build back byte for byte, unless the run had ended.
+TEST_F(ApplyTest, KilledRunsAreRolledBackByTheNextStart) {
+    struct row {
+        const char* stop;
+        bool next_is_helper;
+        bool new_build_stays;
+    };
+    const std::vector<row> rows = {
+        {"0", false, false}, {"1", false, false}, {"2", false, false}, {"todo", false, false}, {"ok", false, true},
+        {"0", true, false},  {"2", true, false},  {"todo", true, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(std::string(r.stop) + (r.next_is_helper ? " / next helper" : " / next launcher"));
+        SetUp();
+        auto old_tree = lc::tree(inst);
+        lc::run_result killed = apply({}, {std::string("BV_TEST_APLICAR_PARAR=") + r.stop});
+        EXPECT_EQ(killed.code, -1) << "ended by its signal";
+        EXPECT_TRUE(lc::exists(inst + "/update/backup/journal"));
+        if (r.next_is_helper) {
+            // The next run starts from the old build and installs the new one whole.
+            lc::run_result again = apply();
+            EXPECT_EQ(again.code, 0);
+            EXPECT_TRUE(lc::contains(log(), "FALLO interrumpida: se restaura la version anterior"));
+            EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
+            EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":3}\n");
+        } else {
+            lc::run_result next = lc::run({inst + "/BVLauncher", "--prueba"}, env());
+            EXPECT_EQ(next.code, 1) << "no window in this build";
+            auto now = lc::tree(inst);
+            if (r.new_build_stays) {
+                EXPECT_EQ(now["brimvale"], "file 755 new game");
+                EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":3}\n");
+            } else {
+                EXPECT_EQ(now, old_tree);
+                EXPECT_EQ(file_text(inst + "/update/instalados.txt"),
+                          "BVLauncher\nbrimvale\nlib/libx.so.1\nreadme.txt\n");
+                EXPECT_TRUE(lc::contains(log(), "FALLO interrumpida: se restaura la version anterior"));
+            }
+            EXPECT_FALSE(lc::exists(inst + "/update/backup")) << "cleared after the rollback";
+        }
+        bv_fs_remove_tree(inst.c_str());
+        bv_fs_remove_tree(root.c_str());
+    }
+}
+
+TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
+    // A launcher started from the install's update/aplicar is the helper's copy: nothing is removed.
+    std::string aplicar = inst + "/update/aplicar";
+    ASSERT_EQ(bv_fs_mkdirs(aplicar.c_str()), 1);
+    ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (aplicar + "/BVLauncher").c_str()), 1);
+    lc::put(inst + "/update/staging/brimvale", "staged", 0755);
+    lc::put(inst + "/update/backup/journal", "B brimvale\n");
+    lc::put(inst + "/update/backup/brimvale", "older game", 0755);
+    auto before = lc::tree(inst, true);
+    lc::run_result r = lc::run({aplicar + "/BVLauncher", "--prueba", "--carpeta", inst}, env());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(lc::tree(inst, true), before);
+    // From the installed launcher the journal is rolled back and the leftovers go; a download's
+    // ".part" files stay for a resume.
+    lc::put(inst + "/update/package.tar.gz.part", "half");
+    r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
+    EXPECT_EQ(file_text(inst + "/brimvale"), "older game");
+    for (const char* gone : {"aplicar", "staging", "backup"}) EXPECT_FALSE(lc::exists(inst + "/update/" + gone)) << gone;
+    EXPECT_TRUE(lc::exists(inst + "/update/package.tar.gz.part"));
+}
+
+}  // namespace
