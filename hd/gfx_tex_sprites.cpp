@@ -303,7 +303,7 @@ void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mo
         if (cram_mode >= 2) {
             idx &= 0x3FF;
             uint32_t v = gfx_be32(s->zfx2_cram, idx * 4);
-            out[i] = ((v >> 16) & 0xFF) | (v & 0xFF00) | (v & 0xFF) << 16;
+            out[i] = v & 0xFFFFFF;  // blue, green, red in bytes 1 to 3: already 0x00BBGGRR
         } else {
             idx &= cram_mode == 1 ? 0x7FF : 0x3FF;
             out[i] = rgb555(gfx_be16(s->zfx2_cram, idx * 2));

@@ -47,7 +47,7 @@ uint32_t cram_colour(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t i
     uint32_t mode = p->prm[3];
     if (mode >= 2) {
         uint32_t v = gfx_be32(s->zfx2_cram, (idx & 0x3FF) * 4);
-        return ((v >> 16) & 0xFF) | (v & 0xFF00) | (v & 0xFF) << 16;
+        return v & 0xFFFFFF;  // blue, green, red in bytes 1 to 3: already 0x00BBGGRR
     }
     return rgb555(gfx_be16(s->zfx2_cram, (idx & (mode == 1 ? 0x7FF : 0x3FF)) * 2));
 }
