@@ -125,6 +125,17 @@ constexpr uint64_t TEX_UPLOAD_BYTES = 16u << 20;
 constexpr uint64_t TEX_SYNC_BUDGET_NS = 3999999;
 constexpr uint32_t TEX_TILE_WORDS = 65536;
 constexpr int TEX_STATS_PERIOD = 300;
+constexpr int TEX_TILE_SEEN = 16384 / 32;
+constexpr int TEX_MAX_PROP = 2048;
+
+// The dump's colours of one palette of a character layer, computed once a frame.
+struct gfx_tex_tile_pal {
+    uint32_t frame;  // HD frame + 1 it was computed in, 0 = never
+    uint32_t base;   // first colour-RAM index
+    uint8_t identity;
+    int32_t count;  // distinct colours, -1 = not yet counted
+    uint32_t colours[256];
+};
 
 struct gfx_tex_state {
     // Entries.
@@ -178,8 +189,17 @@ struct gfx_tex_state {
     gfx_tex_palette *ref;
     int32_t ref_count, ref_cap;
     // Tile tables (the tile pass's).
-    uint32_t *tile_map, *tile_prev;
+    uint32_t *tile_map, *tile_prev;  // tile_prev receives the new frame's map
     int32_t tiles_dirty, tile_changed;
+    uint32_t bm_pair[4][2];          // per layer: bitmap slot + 1, width | height << 16 (this frame)
+    uint32_t seen[TEX_TILE_SEEN];    // per layer in turn: character numbers already looked at
+    uint8_t *bm_window;              // the bitmap window being keyed (grows)
+    size_t bm_window_size;
+    gfx_tex_tile_pal tile_pal[128];  // dump only
+    // The sprite pass: the proportional glyph draws of this pass and the one text-line trace.
+    int32_t prop_rec[TEX_MAX_PROP], prop_ent[TEX_MAX_PROP];
+    int32_t prop_count;
+    int32_t text_traced;
     // Switches and frame state.
     int32_t textures_on, text_on, set_called, hd_prev, hd_changed, stats_on;
     int32_t hd_now;
@@ -269,8 +289,30 @@ int gfx_tex_set(int textures, int text);
 int gfx_tex_begin(int hd_capable);
 void gfx_tex_end(gfx_hd_frame *out);
 
-// Puts init, backend lost, layers wanted, set, begin and end into gfx_hd_hooks.
+// Puts every HD operation into gfx_hd_hooks and the stage layers into gfx_tex_layers.
 void gfx_tex_install_hooks(void);
+
+// ---- The sprite pass, the text layout and the tile pass ------------------------------------------------
+
+void gfx_tex_sprites(const gfx_snapshot *s, gfx_sprite_record *rec, int count, const gfx_zfx2_params *p);
+// Enlarges a draw's quad by g texels on every side (bounding box again, word 29 = g).
+void widen_quad(gfx_sprite_record *r, int g);
+// The layout records' order (qsort): by y, then h, then font, then x.
+int prop_cmp(const void *a, const void *b);
+// Sets the listed proportional glyph draws with the font's advances (records changed in place).
+void layout_text(const gfx_snapshot *s, gfx_sprite_record *rec);
+// The colours of indices 0 .. count - 1 of a zfx1 draw of colour mode 0..4 and colour word colr.
+void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mode, uint32_t colr, uint32_t *out,
+                    int count);
+void gfx_tex_tiles(const gfx_snapshot *s, gfx_zfx2_params *p);
+// Saves w x h RGBA8 pixels as a PNG file (the dump's context pictures and bitmaps); 0 on success.
+int tex_save_rgba(const char *path, const uint8_t *rgba, int w, int h);
+
+// ---- HD stage layers ----------------------------------------------------------------------------------
+
+int gfx_tex_bg_prepare(const gfx_snapshot *s, int allowed, gfx_hd_layers *out);
+void gfx_tex_bg_done(int taken);
+void gfx_tex_bg_params(const gfx_snapshot *s, gfx_zfx2_params *p);
 
 // ---- The seam to the HD stage layers ----------------------------------------------------------------
 
@@ -289,6 +331,10 @@ struct gfx_tex_layer_seam {
     int (*take_palettes)(uint32_t *out);
 };
 extern gfx_tex_layer_seam gfx_tex_layers;
+// The stage layers' side of the seam (gfx_tex_install_hooks puts it into gfx_tex_layers).
+extern const gfx_tex_layer_seam gfx_tex_stage_layers;
+// Tests: forgets every stage-layer line, request and image (no job may be running).
+void gfx_tex_bg_reset_for_tests(void);
 // The scan's callback for a child of root/layers.
 int bg_model_cb(void *user, const char *dir, const char *name);
 

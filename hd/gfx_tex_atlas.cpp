@@ -297,6 +297,12 @@ void gfx_tex_install_hooks(void) {
     gfx_hd_hooks.tex_set = gfx_tex_set;
     gfx_hd_hooks.tex_begin = gfx_tex_begin;
     gfx_hd_hooks.tex_end = gfx_tex_end;
+    gfx_hd_hooks.tex_sprites = gfx_tex_sprites;
+    gfx_hd_hooks.tex_tiles = gfx_tex_tiles;
+    gfx_hd_hooks.tex_bg_prepare = gfx_tex_bg_prepare;
+    gfx_hd_hooks.tex_bg_done = gfx_tex_bg_done;
+    gfx_hd_hooks.tex_bg_params = gfx_tex_bg_params;
+    gfx_tex_layers = gfx_tex_stage_layers;
 }
 
 void gfx_tex_reset_for_tests(void) {
@@ -338,6 +344,8 @@ void gfx_tex_reset_for_tests(void) {
     free(tx.palette);
     free(tx.tile_map);
     free(tx.tile_prev);
+    free(tx.bm_window);
+    gfx_tex_bg_reset_for_tests();
     if (tx.meta) fclose(tx.meta);
     sdlx_mutex *mu = tx.ring_mutex;
     sdlx_semaphore *sem = tx.ring_sem;
