@@ -590,9 +590,7 @@ constexpr uint32_t GLYPH_TABLE = 0x060473E8u;  // u32: the text font's glyph tab
 constexpr uint32_t ASCII_FONT = 0x060473F0u;   // u32: where the ASCII font was loaded (zfx1 VRAM)
 constexpr uint32_t ASCII_FONT_NAME = 0x0601D614u;  // the ASCII font file's name (kernel data)
 constexpr uint32_t F_06005C9A = 0x06005C9Au;  // object record of kind 2
-constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record of kind 3
 constexpr uint32_t F_060099FA = 0x060099FAu;  // number to digits
-constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
 constexpr sh2_saves SAVES_0600A076{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0600A274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: 0600A278..0600A284
 constexpr sh2_saves SAVES_0600A1EE{14, 13, SH2_PR};

@@ -59,6 +59,10 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     outcome out;
     guest_fixture f(m);
     neutralise(m, row.addr);
+    // A neutral stub does not know its own address: a tail target that is itself a table entry is
+    // answered by a recording stub instead, so the check sees where the jump went.
+    if (row.shape == C_TAIL && row.tail_to != row.addr && sh2_slot(row.tail_to) && *sh2_slot(row.tail_to))
+        f.stub(row.tail_to, [](sh2_ctx &x) { x.r[0] = 0; });
     if (sh2_fn *slot = sh2_slot(row.addr)) {
         g_entry_fn = *slot;
         g_entry_depth = 0;

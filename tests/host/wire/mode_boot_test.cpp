@@ -85,7 +85,7 @@ struct ModeBoot : ShellTest {
     std::string cue;
     std::vector<uint8_t> kernel;
     bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
-    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules, 0};
 
     void SetUp() override {
         ShellTest::SetUp();
