@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include "runtime/sh2_internal.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
 
@@ -14,6 +15,14 @@ int (*sh2_test_on_miss)(sh2_ctx *c, uint32_t target);
 int (*sh2_test_on_resume)(sh2_ctx *c, uint32_t pc);
 
 // --- SH2_TRACE_RESUME: one line per distinct address, for the first 64 addresses -----------------
+// Under a trace or profile line: the instruction at a guest RAM address, disassembled.
+static void print_code_line(const char *tag, uint32_t pc) {
+    if (!sh2_is_hi(pc) && !sh2_is_lo(pc)) return;
+    char line[96];
+    sh2_disasm_line(pc, line, sizeof line);
+    fprintf(stderr, "%s   %s\n", tag, line);
+}
+
 static const int kResumeTraceLimit = 64;
 static uint32_t resume_seen[kResumeTraceLimit];
 static int resume_seen_count;
@@ -24,6 +33,7 @@ static void trace_resume(const sh2_ctx *c, uint32_t pc) {
         if (resume_seen[i] == pc) return;
     resume_seen[resume_seen_count++] = pc;
     fprintf(stderr, "[sh2 resume] cpu%u at %08X (pr %08X r15 %08X)\n", c->cpu, pc, c->pr, c->r[15]);
+    print_code_line("[sh2 resume]", pc);
 }
 
 // --- SH2_PROFILE: interpreted targets and how often each was entered ------------------------------
@@ -67,9 +77,11 @@ void sh2_profile_report(void) {
         return x->target < y->target ? -1 : x->target > y->target;
     });
     fprintf(stderr, "[sh2] profile: %d interpreted targets\n", n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         fprintf(stderr, "[sh2] miss %08X %s %u\n", sorted[i].target, sh2_module_name_at(sorted[i].target),
                 sorted[i].count);
+        print_code_line("[sh2]", sorted[i].target);  // as guest RAM holds it now, at exit
+    }
     if (miss_dropped) fprintf(stderr, "[sh2] profile: %llu entries past the table\n", (unsigned long long)miss_dropped);
 }
 

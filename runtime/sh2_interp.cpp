@@ -6,6 +6,7 @@
 #include <stdio.h>
 
 #include "runtime/sh2_call.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_ops.h"
 #include "runtime/sh2_runtime.h"
@@ -31,11 +32,11 @@ void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 namespace {
 
 [[noreturn]] SH2_COLD void illegal(sh2_ctx *c, uint32_t op, uint32_t pc) {
-    sh2_fatal(c, "illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
+    sh2_fatal_at(c, pc, "illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
 }
 
 [[noreturn]] SH2_COLD void slot_illegal(sh2_ctx *c, uint32_t op, uint32_t pc) {
-    sh2_fatal(c, "slot illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
+    sh2_fatal_at(c, pc, "slot illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
 }
 
 SH2_COLD void sleep_ignored(uint32_t pc) {
@@ -59,148 +60,7 @@ SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
     return c->next;
 }
 
-// --- Decoding: one table maps every 16-bit code to what it does -----------------------------------
-
-// Every kind of instruction; the control-flow kinds come last (they are illegal in a delay slot).
-#define SH2_KINDS(X) \
-    X(ILLEGAL) X(STC_SR) X(STC_GBR) X(STC_VBR) X(MOVB_S0) X(MOVW_S0) X(MOVL_S0) X(MUL_L) X(CLRT) X(SETT) \
-    X(CLRMAC) X(NOP) X(DIV0U) X(MOVT) X(STS_MACH) X(STS_MACL) X(STS_PR) X(SLEEP) X(MOVB_L0) X(MOVW_L0) \
-    X(MOVL_L0) X(MAC_L) X(MOVL_S4) X(MOVL_L4) X(MOVB_S) X(MOVW_S) X(MOVL_S) X(MOVB_M) X(MOVW_M) X(MOVL_M) \
-    X(DIV0S) X(TST) X(AND) X(XOR) X(OR) X(CMP_STR) X(XTRCT) X(MULU_W) X(MULS_W) X(CMP_EQ) X(CMP_HS) X(CMP_GE) \
-    X(DIV1) X(DMULU) X(CMP_HI) X(CMP_GT) X(SUB) X(SUBC) X(SUBV) X(ADD) X(DMULS) X(ADDC) X(ADDV) X(MAC_W) X(SHLL) \
-    X(SHLR) X(SHAR) X(ROTL) X(ROTR) X(ROTCL) X(ROTCR) X(SHLL2) X(SHLR2) X(SHLL8) X(SHLR8) X(SHLL16) X(SHLR16) \
-    X(DT) X(CMP_PZ) X(CMP_PL) X(STSL_MACH) X(STSL_MACL) X(STSL_PR) X(STCL_SR) X(STCL_GBR) X(STCL_VBR) \
-    X(LDSL_MACH) X(LDSL_MACL) X(LDSL_PR) X(LDCL_SR) X(LDCL_GBR) X(LDCL_VBR) X(LDS_MACH) X(LDS_MACL) X(LDS_PR) \
-    X(LDC_SR) X(LDC_GBR) X(LDC_VBR) X(TAS) X(MOVB_L) X(MOVW_L) X(MOVL_L) X(MOV) X(MOVB_P) X(MOVW_P) X(MOVL_P) \
-    X(NOT) X(SWAPB) X(SWAPW) X(NEGC) X(NEG) X(EXTUB) X(EXTUW) X(EXTSB) X(EXTSW) X(ADD_I) X(MOVB_S4R0) \
-    X(MOVW_S4R0) X(MOVB_L4R0) X(MOVW_L4R0) X(CMP_EQ_I) X(MOVW_PC) X(MOVB_SG) X(MOVW_SG) X(MOVL_SG) X(MOVB_LG) \
-    X(MOVW_LG) X(MOVL_LG) X(MOVA) X(TST_I) X(AND_I) X(XOR_I) X(OR_I) X(TSTB) X(ANDB) X(XORB) X(ORB) X(MOVL_PC) \
-    X(MOV_I) X(BSRF) X(BRAF) X(RTS) X(RTE) X(JSR) X(JMP) X(BT) X(BF) X(BTS) X(BFS) X(BRA) X(BSR) X(TRAPA)
-
-#define SH2_ENUM(k) K_##k,
-enum op_kind : uint8_t { SH2_KINDS(SH2_ENUM) K_COUNT };
-#undef SH2_ENUM
-constexpr op_kind K_FIRST_BRANCH = K_BSRF;
-static_assert(K_COUNT <= 256 && K_TRAPA == K_COUNT - 1, "control-flow kinds close the list");
-
-constexpr op_kind decode(uint32_t op) {
-    const uint32_t m = (op >> 4) & 15, lo = op & 15, lo8 = op & 0xFF, n = (op >> 8) & 15;
-    switch (op >> 12) {
-    case 0x0:
-        switch (lo) {
-        case 0x2: return m == 0 ? K_STC_SR : m == 1 ? K_STC_GBR : m == 2 ? K_STC_VBR : K_ILLEGAL;
-        case 0x3: return m == 0 ? K_BSRF : m == 2 ? K_BRAF : K_ILLEGAL;
-        case 0x4: return K_MOVB_S0;
-        case 0x5: return K_MOVW_S0;
-        case 0x6: return K_MOVL_S0;
-        case 0x7: return K_MUL_L;
-        case 0x8: return op == 0x0008 ? K_CLRT : op == 0x0018 ? K_SETT : op == 0x0028 ? K_CLRMAC : K_ILLEGAL;
-        case 0x9: return op == 0x0009 ? K_NOP : op == 0x0019 ? K_DIV0U : m == 2 ? K_MOVT : K_ILLEGAL;
-        case 0xA: return m == 0 ? K_STS_MACH : m == 1 ? K_STS_MACL : m == 2 ? K_STS_PR : K_ILLEGAL;
-        case 0xB: return op == 0x000B ? K_RTS : op == 0x001B ? K_SLEEP : op == 0x002B ? K_RTE : K_ILLEGAL;
-        case 0xC: return K_MOVB_L0;
-        case 0xD: return K_MOVW_L0;
-        case 0xE: return K_MOVL_L0;
-        case 0xF: return K_MAC_L;
-        default: return K_ILLEGAL;
-        }
-    case 0x1: return K_MOVL_S4;
-    case 0x2: {
-        constexpr op_kind k[16] = {K_MOVB_S, K_MOVW_S, K_MOVL_S,  K_ILLEGAL, K_MOVB_M,  K_MOVW_M, K_MOVL_M,  K_DIV0S,
-                                   K_TST,    K_AND,    K_XOR,     K_OR,      K_CMP_STR, K_XTRCT,  K_MULU_W,  K_MULS_W};
-        return k[lo];
-    }
-    case 0x3: {
-        constexpr op_kind k[16] = {K_CMP_EQ, K_ILLEGAL, K_CMP_HS, K_CMP_GE, K_DIV1, K_DMULU, K_CMP_HI, K_CMP_GT,
-                                   K_SUB,    K_ILLEGAL, K_SUBC,   K_SUBV,   K_ADD,  K_DMULS, K_ADDC,   K_ADDV};
-        return k[lo];
-    }
-    case 0x4:
-        if (lo == 0xF) return K_MAC_W;
-        switch (lo8) {
-        case 0x00: case 0x20: return K_SHLL;
-        case 0x01: return K_SHLR;
-        case 0x21: return K_SHAR;
-        case 0x04: return K_ROTL;
-        case 0x05: return K_ROTR;
-        case 0x24: return K_ROTCL;
-        case 0x25: return K_ROTCR;
-        case 0x08: return K_SHLL2;
-        case 0x09: return K_SHLR2;
-        case 0x18: return K_SHLL8;
-        case 0x19: return K_SHLR8;
-        case 0x28: return K_SHLL16;
-        case 0x29: return K_SHLR16;
-        case 0x10: return K_DT;
-        case 0x11: return K_CMP_PZ;
-        case 0x15: return K_CMP_PL;
-        case 0x02: return K_STSL_MACH;
-        case 0x12: return K_STSL_MACL;
-        case 0x22: return K_STSL_PR;
-        case 0x03: return K_STCL_SR;
-        case 0x13: return K_STCL_GBR;
-        case 0x23: return K_STCL_VBR;
-        case 0x06: return K_LDSL_MACH;
-        case 0x16: return K_LDSL_MACL;
-        case 0x26: return K_LDSL_PR;
-        case 0x07: return K_LDCL_SR;
-        case 0x17: return K_LDCL_GBR;
-        case 0x27: return K_LDCL_VBR;
-        case 0x0A: return K_LDS_MACH;
-        case 0x1A: return K_LDS_MACL;
-        case 0x2A: return K_LDS_PR;
-        case 0x0E: return K_LDC_SR;
-        case 0x1E: return K_LDC_GBR;
-        case 0x2E: return K_LDC_VBR;
-        case 0x0B: return K_JSR;
-        case 0x2B: return K_JMP;
-        case 0x1B: return K_TAS;
-        default: return K_ILLEGAL;
-        }
-    case 0x5: return K_MOVL_L4;
-    case 0x6: {
-        constexpr op_kind k[16] = {K_MOVB_L, K_MOVW_L, K_MOVL_L,  K_MOV,  K_MOVB_P, K_MOVW_P, K_MOVL_P, K_NOT,
-                                   K_SWAPB,  K_SWAPW,  K_NEGC,    K_NEG,  K_EXTUB,  K_EXTUW,  K_EXTSB,  K_EXTSW};
-        return k[lo];
-    }
-    case 0x7: return K_ADD_I;
-    case 0x8:
-        switch (n) {
-        case 0x0: return K_MOVB_S4R0;
-        case 0x1: return K_MOVW_S4R0;
-        case 0x4: return K_MOVB_L4R0;
-        case 0x5: return K_MOVW_L4R0;
-        case 0x8: return K_CMP_EQ_I;
-        case 0x9: return K_BT;
-        case 0xB: return K_BF;
-        case 0xD: return K_BTS;
-        case 0xF: return K_BFS;
-        default: return K_ILLEGAL;
-        }
-    case 0x9: return K_MOVW_PC;
-    case 0xA: return K_BRA;
-    case 0xB: return K_BSR;
-    case 0xC: {
-        constexpr op_kind k[16] = {K_MOVB_SG, K_MOVW_SG, K_MOVL_SG, K_TRAPA, K_MOVB_LG, K_MOVW_LG, K_MOVL_LG, K_MOVA,
-                                   K_TST_I,   K_AND_I,   K_XOR_I,   K_OR_I,  K_TSTB,    K_ANDB,    K_XORB,    K_ORB};
-        return k[n];
-    }
-    case 0xD: return K_MOVL_PC;
-    case 0xE: return K_MOV_I;
-    default: return K_ILLEGAL;  // 1111: no SH-2 instruction
-    }
-}
-
-struct kind_table {
-    op_kind k[65536];
-};
-constexpr kind_table make_kind_table() {
-    kind_table t{};
-    for (uint32_t op = 0; op < 65536; ++op) t.k[op] = decode(op);
-    return t;
-}
-// Read-only, computed by the compiler.
-constexpr kind_table kKinds = make_kind_table();
+// Decoding comes from the instruction table (runtime/sh2_isa.h): sh2_decoder gives every code's kind.
 
 }  // namespace
 
@@ -209,8 +69,12 @@ constexpr kind_table kKinds = make_kind_table();
 // switch jump mispredicts on nearly every instruction and runs at about half the speed. Delay-slot instructions run
 // through the same handlers with in_slot set; their SH2_END goes on to finish the pending branch.
 void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
-#define SH2_LABEL(k) &&op_##k,
-    static const void *const kLabels[K_COUNT] = {SH2_KINDS(SH2_LABEL)};
+// One handler per table row; in a delay slot the forms the table marks slot-illegal go to the fault.
+#define SH2_LABEL(k, pat, mn, ops, slot) &&op_##k,
+#define SH2_SLOT_LABEL(k, pat, mn, ops, slot) (sh2_forms[SH2_##k].slot_ok ? &&op_##k : &&op_SLOT_ILLEGAL),
+    static const void *const kLabels[SH2_KIND_COUNT] = {&&op_ILLEGAL, SH2_ISA(SH2_LABEL)};
+    static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
+#undef SH2_SLOT_LABEL
 #undef SH2_LABEL
     enum pending_kind { P_JUMP, P_CALL, P_RTS, P_RTE };
 
@@ -236,7 +100,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
         op = sh2_hi_rd16(pc);                                           \
         pcrel = pc + 4;                                                 \
         SH2_COUNT_STEP();                                               \
-        goto *kLabels[kKinds.k[op]];                                    \
+        goto *kLabels[sh2_decoder.kind[op]];                                    \
     } while (0)
 #define SH2_END                                                         \
     do {                                                                \
@@ -267,7 +131,7 @@ fetch_other:
     op = sh2_bus_rd16(pc);
     pcrel = pc + 4;
     SH2_COUNT_STEP();
-    goto *kLabels[kKinds.k[op]];
+    goto *kLabels[sh2_decoder.kind[op]];
 
 enter_slot:
     // The slot runs as an ordinary instruction at pc + 2, without a hand-over, except that
@@ -277,8 +141,7 @@ enter_slot:
     pcrel = target + 2;
     in_slot = true;
     SH2_COUNT_STEP();
-    if (kKinds.k[op] >= K_FIRST_BRANCH) slot_illegal(c, op, pc);
-    goto *kLabels[kKinds.k[op]];
+    goto *kSlotLabels[sh2_decoder.kind[op]];
 
 slot_done:
     in_slot = false;
@@ -299,8 +162,9 @@ slot_done:
 
 op_ILLEGAL:
     // Every code the table does not know is undefined on the SH-2 (SH-3 and later codes included).
-    if (in_slot) slot_illegal(c, op, pc);
     illegal(c, op, pc);
+op_SLOT_ILLEGAL:
+    slot_illegal(c, op, pc);
 
 // --- Control flow (never in a delay slot) ---
 op_BSRF:  // PR is set before the slot
@@ -460,7 +324,9 @@ op_ADDV: {
 }
 
 op_MAC_W: sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
-op_SHLL: c->t = R[RN] >> 31; R[RN] <<= 1; SH2_END;
+op_SHLL:
+op_SHAL:
+    c->t = R[RN] >> 31; R[RN] <<= 1; SH2_END;
 op_SHLR: c->t = R[RN] & 1; R[RN] >>= 1; SH2_END;
 op_SHAR: c->t = R[RN] & 1; R[RN] = (uint32_t)((int32_t)R[RN] >> 1); SH2_END;
 op_ROTL: c->t = R[RN] >> 31; R[RN] = R[RN] << 1 | c->t; SH2_END;

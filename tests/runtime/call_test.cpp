@@ -96,7 +96,10 @@ TEST_F(Call, CalleeReturningElsewhereContinuesThroughResume) {
     EXPECT_EQ(c.next, SH2_SENTINEL_PR);
     EXPECT_EQ(c.r[15], 0x06080000u);
     EXPECT_NE(err.find("[sh2 resume] cpu0 at 06003000 (pr 06002306 r15 0607FFFC)\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06002306 (pr 06002306 r15 0607FFFC)\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06002306 (pr 06002306 r15 0607FFFC)\n"
+                       "[sh2 resume]   06002306  4F26  lds.l @r15+,pr\n"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(Call, ResumeTraceListsFirst64DistinctAddresses) {
@@ -110,8 +113,9 @@ TEST_F(Call, ResumeTraceListsFirst64DistinctAddresses) {
         }
     std::string err = testing::internal::GetCapturedStderr();
     size_t lines = 0;
-    for (size_t p = 0; (p = err.find("[sh2 resume]", p)) != std::string::npos; ++p) ++lines;
+    for (size_t p = 0; (p = err.find("[sh2 resume] cpu", p)) != std::string::npos; ++p) ++lines;
     EXPECT_EQ(lines, 64u);
+    EXPECT_NE(err.find("[sh2 resume]   06004000  000B  rts\n"), std::string::npos) << "the instruction resumed at";
 }
 
 TEST_F(Call, HostAddressesReturnAtOnce) {
