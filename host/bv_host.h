@@ -16,15 +16,15 @@ struct sdlx_window;
 enum bv_backend : int { BV_BACKEND_VULKAN = 0, BV_BACKEND_GL = 1, BV_BACKEND_COUNT = 2 };
 
 struct bv_host_ops_table {
-    // Disc (subsystem 3): imports a CUE image into dest (a folder); progress gets done/total sectors.
+    // Disc: imports a CUE image into dest (a folder); progress gets done/total sectors.
     // 0 on success, else the import's negative code.
     int (*disc_import)(const char *cue, const char *dest, int (*progress)(void *, uint64_t, uint64_t), void *user);
-    // HD pack (subsystems 16 and 18).
+    // HD pack.
     int (*apply_pending_pack)(const char *data_dir);  // 1 when a new pack was moved into place
     int (*pack_mount)(const char *path);               // 0 on success
     int (*pack_present)(void);
     int (*pack_has_dir)(const char *dir);
-    // Renderer (subsystem 5). backend_available: whether this build has the backend (no window is made
+    // Renderer. backend_available: whether this build has the backend (no window is made
     // for one it lacks); backend_start starts it on a window made with its flag, 0 on success.
     int (*backend_available)(bv_backend backend);
     int (*backend_start)(sdlx_window *w, bv_backend backend);
@@ -41,19 +41,19 @@ struct bv_host_ops_table {
     // buffer; null when there is none.
     uint8_t *(*gfx_read_composite)(int *w, int *h);
     void (*gfx_shutdown)(void);
-    // HD art choices (subsystem 16). kind: 0 sprites, 1 tiles, 2 portraits, 3 glyphs.
+    // HD art choices. kind: 0 sprites, 1 tiles, 2 portraits, 3 glyphs.
     void (*gfx_hd_set_art)(int on);
     void (*gfx_hd_set_model)(int kind, const char *name);
     const char *(*gfx_hd_model_name)(int kind, int index);  // null when the kind has no such model
     void (*gfx_hd_set_menu_font)(const char *name);
-    // Intro movie (subsystem 17), just before the render.
+    // Intro movie, just before the render.
     void (*hle_movie_frame)(int allowed);
-    // Machine model (subsystem 2): opens and checks the disc, installs the hooks, opens audio.
+    // Machine model: opens and checks the disc, installs the hooks, opens audio.
     // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
     int (*hle_init)(const char *disc_path, int imported);
     void (*hle_shutdown)(void);  // audio closed, disc closed
     void (*modules_register)(void);  // resident kernel at once, overlays registered
-    void (*hle_wide_install)(void);   // subsystem 17, after the modules and before the boot
+    void (*hle_wide_install)(void);   // after the modules and before the boot
     // The boot's disc reads: the system area (16 sectors of 2048 bytes) and a file of the data track's
     // root by name. Each returns the bytes read, or -1.
     int (*disc_read_system_area)(uint8_t *out, size_t size);
