@@ -10,6 +10,7 @@
 
 sh2_fn sh2_ftab_h[SH2_SLOTS];
 sh2_fn sh2_ftab_l[SH2_SLOTS];
+uint32_t sh2_slot_gen;
 
 int (*sh2_test_on_miss)(sh2_ctx *c, uint32_t target);
 int (*sh2_test_on_resume)(sh2_ctx *c, uint32_t pc);
@@ -88,6 +89,7 @@ void sh2_profile_report(void) {
 void sh2_call_reset(void) {
     memset(sh2_ftab_h, 0, sizeof sh2_ftab_h);
     memset(sh2_ftab_l, 0, sizeof sh2_ftab_l);
+    ++sh2_slot_gen;
     sh2_test_on_miss = nullptr;
     sh2_test_on_resume = nullptr;
     resume_seen_count = 0;
@@ -98,24 +100,28 @@ void sh2_call_reset(void) {
 
 // --- The call protocol --------------------------------------------------------------------------
 
-void sh2_call_slow(sh2_ctx *c, uint32_t target) {
+bool sh2_call_slow_prepare(sh2_ctx *c, uint32_t target) {
     if (sh2_at_host(target)) {
         c->next = target;
-        return;
+        return false;
     }
-    if (sh2_test_on_miss && sh2_test_on_miss(c, target)) return;
+    if (sh2_test_on_miss && sh2_test_on_miss(c, target)) return false;
     if (sh2_overlay_lazy(target)) {
         if (sh2_fn f = sh2_slot_fn(target)) {
             f(c);
-            return;
+            return false;
         }
     } else if (sh2_fn f = sh2_slot_fn(target)) {
         // Filled since the caller looked (an override written by a bus callback, say).
         f(c);
-        return;
+        return false;
     }
     if (sh2_profile) profile_miss(target);
-    sh2_interpret(c, target);
+    return true;
+}
+
+void sh2_call_slow(sh2_ctx *c, uint32_t target) {
+    if (sh2_call_slow_prepare(c, target)) sh2_interpret(c, target);
 }
 
 void sh2_resume(sh2_ctx *c, uint32_t pc) {

@@ -747,6 +747,159 @@ TEST_F(InterpDeath, SlotIllegalInstructionAbortsWithTheDump) {
                         "(.|\n)*\\[sh2\\] sr (.|\n)*\\[sh2\\] => 06001002  000B  rts\n");
 }
 
+// --- Decoded runs: what they must still see --------------------------------------------------------
+
+TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
+    put(A, {mov_i(1, 0), RTS, NOP});
+    run();
+    EXPECT_EQ(c.r[0], 1u);
+    struct {
+        const char *name;
+        std::function<void(uint16_t)> write;
+    } ways[] = {
+        {"a plain copy into RAM, as a disc load or DMA does", [](uint16_t w) {
+             uint8_t be[2] = {(uint8_t)(w >> 8), (uint8_t)w};
+             memcpy(sh2_wramh + (A & 0xFFFFF), be, 2);
+         }},
+        {"a store through the bus accessors", [](uint16_t w) { sh2_bus_wr16(A, w); }},
+        {"a store through the cache-through mirror", [](uint16_t w) { sh2_bus_wr16(A | 0x20000000, w); }},
+    };
+    int value = 2;
+    for (const auto &k : ways) {
+        SCOPED_TRACE(k.name);
+        k.write(mov_i(value, 0));
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], (uint32_t)value);
+        ++value;
+    }
+}
+
+TEST_F(Interp, StoreIntoTheRunningCodeIsSeen) {
+    // mov.w r2,@r1 rewrites the mov #0x11,r0 two words further on, in the same straight-line run.
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "through the mirror" : "plain");
+        SetUp();
+        put(A, {ins("mov.w r2,@r1"), NOP, mov_i(0x11, 0), RTS, NOP});
+        c.r[1] = (A + 4) | (mirror ? 0x20000000 : 0);
+        c.r[2] = mov_i(0x55, 0);
+        run();
+        EXPECT_EQ(c.r[0], 0x55u);
+        // Once more with the run already decoded: the store puts the first code back.
+        put(A + 4, {mov_i(0x11, 0)});
+        c.r[2] = mov_i(0x66, 0);
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], 0x66u);
+    }
+}
+
+int g_patch_calls;
+void patch_on_write(uint32_t a, uint32_t, int) {
+    if (a == 0x21000000) sh2_hi_wr16(A + 4, mov_i(++g_patch_calls, 0));  // host code rewriting guest code
+}
+
+TEST_F(Interp, CodeChangedInsideABusCallbackIsSeen) {
+    // Two rounds of a loop whose device write has the host rewrite the mov #n,r0 after it: 1, then 2.
+    put(A, {ins("mov.l r5,@r2"), NOP, mov_i(0x11, 0), ins("add r0,r3"), ins("dt r6"), bf(A + 10, A), RTS, NOP});
+    bus.wr = patch_on_write;
+    g_patch_calls = 0;
+    c.r[2] = 0x21000000;
+    c.r[6] = 2;
+    run();
+    EXPECT_EQ(g_patch_calls, 2);
+    EXPECT_EQ(c.r[3], 3u) << "the second round ran the code the callback left";
+}
+
+TEST_F(Interp, SlotFilledBetweenRunsHandsOver) {
+    g_native_calls = 0;
+    put(A, {add_i(1, 0), add_i(1, 0), add_i(1, 0), RTS, NOP});
+    run();
+    EXPECT_EQ(c.r[0], 3u);
+    sh2_override(A + 4, native_add100);  // the runtime's way
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 102u);
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;  // a direct write, announced
+    ++sh2_slot_gen;
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 101u);
+    EXPECT_EQ(g_native_calls, 2);
+}
+
+TEST_F(Interp, DivideStepsStopAtAFilledSlot) {
+    // Unsigned division with a native entry after the tenth ROTCL/DIV1 pair: the steps before it run,
+    // none after, and the registers are those of ten single steps.
+    g_native_calls = 0;
+    put_udiv32(A);
+    const uint32_t at = A + 2 * (2 + 2 * 10);
+    sh2_ftab_h[sh2_slot_index(at)] = [](sh2_ctx *x) {
+        ++g_native_calls;
+        x->next = x->pr;
+    };
+    c.r[1] = 0xFFFFFFF7;
+    c.r[0] = 10;
+    sh2_ctx want = c;
+    want.r[2] = 0;
+    want.q = want.m = want.t = 0;
+    for (int i = 0; i < 10; ++i) {
+        uint32_t t = want.r[1] >> 31;
+        want.r[1] = want.r[1] << 1 | want.t;
+        want.t = t;
+        sh2_div1(&want, 2, 0);
+    }
+    run();
+    EXPECT_EQ(g_native_calls, 1);
+    EXPECT_EQ(c.r[1], want.r[1]);
+    EXPECT_EQ(c.r[2], want.r[2]);
+    EXPECT_EQ(c.t, want.t);
+    EXPECT_EQ(c.q, want.q);
+    EXPECT_EQ(c.m, want.m);
+}
+
+// f(n) = n + f(n - 1), f(0) = 0, with every call interpreted: deeper than the interpreter's local
+// stack of callers, so the deepest calls also take the nested way.
+void put_recursive_sum(uint32_t f) {
+    const uint32_t zero = f + 22;
+    put(f, {stsl_pr(15), ins("tst r4,r4"), bt(f + 4, zero), ins("mov.l r4,@-r15"), bsr(f + 8, f), add_i(-1, 4),
+            ins("mov.l @r15+,r4"), ins("add r4,r0"), ldsl_pr(15), RTS, NOP, mov_i(0, 0), ldsl_pr(15), RTS, NOP});
+}
+
+TEST_F(Interp, InterpretedCalleesDeepAndShallow) {
+    for (uint32_t n : {0u, 1u, 5u, 63u, 64u, 65u, 200u}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        put_recursive_sum(A);
+        c.r[4] = n;
+        run();
+        EXPECT_EQ(c.r[0], n * (n + 1) / 2);
+        EXPECT_EQ(c.r[15], STACK);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+}
+
+TEST_F(Interp, TrapsInAnInterpretedCalleeBelongToIt) {
+    // The caller calls a routine that takes a trap and returns from it with rte, then returns with
+    // rts; then the caller itself ends with an rte at its own depth 0.
+    const uint32_t callee = 0x06001400, handler = 0x06001500;
+    c.r[15] = STACK - 8;
+    sh2_hi_wr32(STACK - 8, 0x06004444);
+    sh2_hi_wr32(STACK - 4, 0x00000001);
+    put(A, {bsr(A, callee), NOP, add_i(1, 1), RTE, NOP});
+    put(callee, {trapa(0x20), add_i(0x10, 1), RTS, NOP});
+    put(handler, {add_i(0x40, 1), RTE, NOP});
+    sh2_hi_wr32(VBR + 0x20 * 4, handler);
+    c.vbr = VBR;
+    run();
+    EXPECT_EQ(c.r[1], 0x51u);
+    EXPECT_EQ(c.next, 0x06004444u);
+    EXPECT_EQ(c.t, 1u);
+    EXPECT_EQ(c.r[15], STACK);
+}
+
 // --- Re-entrancy --------------------------------------------------------------------------------
 
 // The slave's routine: r0 = sum of 1..r4, in a loop.
