@@ -20,6 +20,7 @@
 #define SH2_INTERP_ENTRY sh2_interpret_counted
 #define SH2_COUNT_STEP() (++sh2_interp_steps)
 #define SH2_COUNT_STEPS(k) (sh2_interp_steps += (k))
+#define SH2_UNCOUNT_STEP() (--sh2_interp_steps)
 #define sh2_interp_reset sh2_interp_counted_reset
 uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
@@ -27,6 +28,7 @@ void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 #define SH2_INTERP_ENTRY sh2_interpret
 #define SH2_COUNT_STEP() ((void)0)
 #define SH2_COUNT_STEPS(k) ((void)0)
+#define SH2_UNCOUNT_STEP() ((void)0)
 #endif
 
 #define SH2_INLINE inline __attribute__((always_inline))
@@ -79,6 +81,7 @@ SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 2
 
 constexpr int kRunWords = 32;           // longest run, in guest words
 constexpr int kRunLines = 4096;         // cache lines (power of two)
+constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
 struct run_entry {
@@ -96,7 +99,7 @@ struct run {
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
     uint64_t last_mask;  // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
-    run_entry e[kRunWords];
+    run_entry e[kRunWords + 1];  // and an end entry: its handler ends the run, its pc is where it goes on
 };
 run run_cache[kRunLines];
 
@@ -158,13 +161,12 @@ bool is_delayed(sh2_kind k) {
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
 SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label) {
+                        const void *fused_label, const void *end_label) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
-    // Chunk reads stay inside the bank.
+    // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
     int max_words = kRunWords;
-    if (off + 2 * max_words + 8 > 0x100000u) max_words = (int)((0x100000u - off) / 2) - 4;
-    if (max_words < 1) max_words = 1;
+    if (off + 2 * max_words + 8 > 0x100000u) max_words = (int)((0x100000u - 8 - off) / 2);
     uint16_t w[kRunWords];
     int words = 0;
     bool ends_in_slot = false;
@@ -208,6 +210,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
     r.words = (uint16_t)words;
+    r.e[n] = {end_label, 0, 0, pc + 2 * (uint32_t)words};
     r.n = (uint16_t)n;
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
@@ -256,13 +259,13 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     int frames = 0;
     int caller_depth[kFrames];  // the trap depths of the interpreted callers
     ++check_epoch;  // memory may have changed since the interpreter last ran
-    const run_entry *e = nullptr, *stop = nullptr;  // the entry running, and where the run ends
-    run_entry single;     // a run of one, for code outside the high bank and for a slot out of its run
-    uint32_t resume_pc = 0;  // where the code continues when the run ends without a branch
+    const run_entry *e = nullptr;  // the entry running; every run ends with an end entry
+    run_entry single[2];  // a run of one, for code outside the high bank and for a slot out of its run
+    run_entry leaving[2];  // the instruction running and an end entry, for a run left early
     // The run last entered by lookup, while nothing can have changed it: a jump back to its start
     // (a loop) enters it again without the lookup. 1 (no code address) when there is none.
-    uint32_t loop_pc = 1, loop_resume = 0;
-    const run_entry *loop_e = nullptr, *loop_stop = nullptr;
+    uint32_t loop_pc = 1;
+    const run_entry *loop_e = nullptr;
 
 #define RN ((op >> 8) & 15)
 #define RM ((op >> 4) & 15)
@@ -273,34 +276,37 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_BACK() (LOAD_T(), ++check_epoch)
 // What PC-relative operands add to: the instruction's address + 4, or target + 2 in a delay slot.
 #define PCREL (in_slot ? target + 2 : e->pc + 4)
-// After this instruction the run ends and the next one is looked up afresh.
+// After this instruction the run ends and the next one is looked up afresh: the instruction goes on
+// from a copy of its entry, followed by an end entry, and nothing of the run is read again (a bus
+// callback may have reused its cache line).
 #define SH2_LEAVE_RUN()                                                 \
     do {                                                                \
-        stop = e + 1;                                                   \
-        resume_pc = e->pc + 2;                                          \
+        leaving[0] = *e;                                                \
+        leaving[1] = {&&run_end, 0, 0, e->pc + 2};                      \
+        e = leaving;                                                    \
         loop_pc = 1;                                                    \
     } while (0)
 // Outside a delay slot the slot table comes first: native code at pc finishes the routine and leaves
-// NEXT. Then the run at pc, from the cache or decoded now.
+// NEXT. Then the run at pc, from the cache or decoded now. A run already found valid in this check
+// epoch needs neither look: its own slot was empty then, and slots change only in native code.
 #define SH2_DISPATCH()                                                  \
     do {                                                                \
         if (pc == loop_pc) {                                            \
             e = loop_e;                                                 \
-            stop = loop_stop;                                           \
-            resume_pc = loop_resume;                                    \
         } else {                                                        \
-            if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other;  \
-            if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {           \
-                SYNC_T();                                               \
-                f_(c);                                                  \
-                goto native_done;                                       \
-            }                                                           \
             run *r_ = &run_cache[(pc >> 1) & (kRunLines - 1)];          \
-            if (__builtin_expect(!run_valid(*r_, pc), 0))               \
-                r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS); \
+            if (__builtin_expect(r_->pc != pc || r_->checked != check_epoch, 0)) { \
+                if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other; \
+                if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {       \
+                    SYNC_T();                                           \
+                    f_(c);                                              \
+                    goto native_done;                                   \
+                }                                                       \
+                if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
+                if (!run_valid(*r_, pc))                                \
+                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end); \
+            }                                                           \
             loop_e = e = r_->e;                                         \
-            loop_stop = stop = e + r_->n;                               \
-            loop_resume = resume_pc = pc + 2u * r_->words;              \
             loop_pc = pc;                                               \
         }                                                               \
         op = e->op;                                                     \
@@ -309,7 +315,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     } while (0)
 #define SH2_END                                                         \
     do {                                                                \
-        if (__builtin_expect(++e == stop, 0)) goto run_end;             \
+        ++e;                                                            \
         op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
@@ -394,12 +400,13 @@ fetch_other:
             goto native_done;
         }
     }
+fetch_single:
+    loop_pc = 1;
     op = sh2_bus_rd16(pc);
     ++check_epoch;  // a bus read may run a callback
-    single = {kLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-    e = &single;
-    stop = e + 1;
-    resume_pc = pc + 2;
+    single[0] = {kLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
+    single[1] = {&&run_end, 0, 0, pc + 2};
+    e = single;
     SH2_COUNT_STEP();
     goto *e->h;
 
@@ -407,25 +414,27 @@ enter_slot:
     // The slot runs as an ordinary instruction at pc + 2, without a hand-over, except that
     // PC-relative operands see target + 2 and anything that changes the PC is illegal there. The run
     // holds it as its last entry unless the run was cut at the branch.
-    if (e + 1 < stop) {
+    if (e[1].h != &&run_end) {
         ++e;
         op = e->op;
     } else {
         pc = e->pc + 2;
         op = fetch(pc);
         ++check_epoch;
-        single = {kSlotLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-        e = &single;
-        stop = e + 1;
-            loop_pc = 1;
+        single[0] = {kSlotLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
+        single[1] = {&&run_end, 0, 0, pc + 2};
+        e = single;
+        loop_pc = 1;
     }
     in_slot = true;
     SH2_COUNT_STEP();
     goto *e->h;
 
 run_end:
+    // The end entry was dispatched as an instruction; it is none.
+    SH2_UNCOUNT_STEP();
     if (!in_slot) {
-        pc = resume_pc;
+        pc = e->pc;
         SH2_DISPATCH();
     }
     in_slot = false;

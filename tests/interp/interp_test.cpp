@@ -775,6 +775,17 @@ TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
     }
 }
 
+TEST_F(Interp, CodeAtTheEndOfTheBankRuns) {
+    for (uint32_t at : {0x060FFFB8u, 0x060FFFC0u, 0x060FFFC2u, 0x060FFFF8u}) {
+        SCOPED_TRACE(at);
+        SetUp();
+        put(at, {mov_i(1, 0), add_i(2, 0), RTS, add_i(4, 0)});
+        run(at);
+        EXPECT_EQ(c.r[0], 7u);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+}
+
 TEST_F(Interp, StoreIntoTheRunningCodeIsSeen) {
     // mov.w r2,@r1 rewrites the mov #0x11,r0 two words further on, in the same straight-line run.
     for (bool mirror : {false, true}) {
