@@ -603,6 +603,41 @@ void native_elsewhere(sh2_ctx *x) {
     x->next = 0x06001180;  // returns to an address other than PR
 }
 
+TEST_F(Interp, ConditionalDelayedBranchesInsideARun) {
+    // bt/s and bf/s followed by mova: taken, mova is a delay slot (target + 2); not taken, it is an
+    // ordinary instruction (its own address + 4) and the code goes on after it.
+    for (bool bf : {false, true})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(bf ? "bf/s" : "bt/s") + (taken ? " taken" : " not taken"));
+            SetUp();
+            put(A, {bf ? bfs(A, T) : bts(A, T), mova(1), add_i(1, 3), RTS, NOP});
+            put(T, {add_i(0x10, 3), RTS, NOP});
+            c.t = (taken != bf) ? 1 : 0;
+            for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+                c.r[3] = 0;
+                c.pr = SH2_SENTINEL_PR;
+                run();
+                EXPECT_EQ(c.r[0], taken ? ((T + 2) & ~3u) + 4 : ((A + 2 + 4) & ~3u) + 4);
+                EXPECT_EQ(c.r[3], taken ? 0x10u : 1u);
+            }
+        }
+    // Not taken, the instruction after it is an ordinary one: a native entry there takes over.
+    g_native_calls = 0;
+    SetUp();
+    put(A, {bts(A, T), add_i(1, 0), RTS, NOP});
+    put(T, {RTS, NOP});
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;
+    c.t = 0;
+    run();
+    EXPECT_EQ(c.r[0], 100u);
+    c.t = 1;
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 1u) << "taken, it is the delay slot and runs here";
+    EXPECT_EQ(g_native_calls, 1);
+}
+
 TEST_F(Interp, HandsOverToAFilledSlot) {
     g_native_calls = 0;
     // Sequential boundary.
