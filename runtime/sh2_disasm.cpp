@@ -25,7 +25,6 @@ int sh2_disasm(uint32_t pc, uint32_t op, char *out, size_t size) {
     const sh2_kind k = sh2_decode(op);
     const sh2_form &f = sh2_forms[k];
     size_t pos = 0;
-    if (size) out[0] = 0;
     if (k == SH2_ILLEGAL) {
         put(out, size, &pos, ".word 0x%04X", op);
         return (int)pos;

@@ -19,6 +19,7 @@
 
 #include "interp/sh2asm.h"
 #include "runtime/sh2_isa.h"
+#include "runtime/sh2_runtime.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST(Isa, DisassemblerWritesOperandsAsTheAssemblerDoes) {
     char small[5];
     EXPECT_EQ(sh2_disasm(0, 0x6D43, small, sizeof small), 10) << "the full length, as snprintf gives it";
     EXPECT_STREQ(small, "mov ");
+}
+
+TEST(Isa, ListingLinesReadGuestRamOnly) {
+    sh2_test_reset();
+    sh2_hi_wr16(0x06004000, 0x6D43);
+    char line[96];
+    sh2_disasm_line(0x06004000, line, sizeof line);
+    EXPECT_STREQ(line, "06004000  6D43  mov r4,r13");
+    sh2_disasm_line(0x26004000, line, sizeof line);
+    EXPECT_STREQ(line, "26004000  6D43  mov r4,r13") << "the cache-through view";
+    sh2_disasm_line(0x02000000, line, sizeof line);
+    EXPECT_STREQ(line, "02000000  ----  (not in RAM)") << "no bus read for a listing";
+    testing::internal::CaptureStderr();
+    sh2_dump_code(0x06004009);  // an odd pc lists the words around its even address
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("[sh2]    06004000  6D43  mov r4,r13\n"), 0u) << err;
+    EXPECT_NE(err.find("[sh2] => 06004008  0000  .word 0x0000\n"), std::string::npos) << err;
+    sh2_test_reset();
 }
 
 TEST(Isa, LegalSetAndTextAgreeWithObjdump) {
