@@ -11,5 +11,3 @@ const char *sh2_module_name_at(uint32_t addr);
 // The steps of sh2_call_slow before interpretation (host address, test hook, lazy module match, the
 // slot, the miss profile): true when the target is to be interpreted, false when it has run.
 bool sh2_call_slow_prepare(sh2_ctx *c, uint32_t target);
-// Empties the interpreter's cache of decoded runs.
-void sh2_interp_reset(void);

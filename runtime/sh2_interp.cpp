@@ -21,7 +21,6 @@
 #define SH2_COUNT_STEP() (++sh2_interp_steps)
 #define SH2_COUNT_STEPS(k) (sh2_interp_steps += (k))
 #define SH2_UNCOUNT_STEP() (--sh2_interp_steps)
-#define sh2_interp_reset sh2_interp_counted_reset
 uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 #else
@@ -92,8 +91,6 @@ struct run_entry {
 };
 struct run {
     uint32_t pc;      // guest address of the first word (the mirror bit kept); 0: empty line
-    uint16_t words;   // guest words covered
-    uint16_t n;       // entries
     uint16_t chunks;  // 8-byte chunks compared against RAM
     uint32_t slot_gen;  // sh2_slot_gen when it was decoded: no slot inside it was filled then
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
@@ -133,7 +130,8 @@ SH2_INLINE bool run_valid(run &r, uint32_t pc) {
 }
 
 // The ROTCL Rq; DIV1 Rm,Rn pair (or DIV1 alone) repeated from word i on: how many times, when the
-// registers are three different ones (else 0). The division routines run 16 or 32 in a row.
+// registers are three different ones (else 0). The division routines run 16 or 32 in a row. The caller
+// starts *with_rotcl false.
 int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
     const uint32_t op = w[i];
     if (sh2_decode(op) == SH2_ROTCL && i + 1 < words && sh2_decode(w[i + 1]) == SH2_DIV1) {
@@ -148,7 +146,6 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
         if (((op >> 8) & 15) == ((op >> 4) & 15)) return 0;
         int k = 0;
         while (i + k < words && w[i + k] == op) ++k;
-        *with_rotcl = false;
         return k >= 2 ? k : 0;
     }
     return 0;
@@ -185,7 +182,6 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
             break;
         }
     }
-    r.pc = 0;
     int n = 0;
     for (int i = 0; i < words; ++i) {
         run_entry &e = r.e[n++];
@@ -209,9 +205,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.words = (uint16_t)words;
     r.e[n] = {end_label, 0, 0, pc + 2 * (uint32_t)words};
-    r.n = (uint16_t)n;
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -223,12 +217,6 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
 }
 
 }  // namespace
-
-void sh2_interp_reset(void) {
-    memset(run_cache, 0, sizeof run_cache);
-    memset(code_pages, 0, sizeof code_pages);
-    ++check_epoch;
-}
 
 // The loop is threaded (GNU labels as values): every handler ends by jumping to the next entry's
 // handler itself (SH2_END), so each handler's indirect jump is predicted on its own. Delay-slot

@@ -80,7 +80,6 @@ void sh2_test_reset(void) {
     sh2_mem_reset();
     sh2_call_reset();
     sh2_module_reset();
-    sh2_interp_reset();
     sh2_wide_x = 0;
     sh2_test_on_fatal = nullptr;
 }

@@ -348,6 +348,48 @@ TEST_F(Interp, DivideStepSequences) {
     }
 }
 
+TEST_F(Interp, RepeatedDivideStepsWithSharedRegisters) {
+    // Repeated steps whose registers coincide read what the step before wrote: div1 r1,r1 and
+    // rotcl r1 ; div1 r0,r1. Each is checked against as many single steps.
+    struct {
+        const char *name;
+        std::vector<uint16_t> pair;
+    } cases[] = {
+        {"div1 r1,r1", {ins("div1 r1,r1")}},
+        {"rotcl r1 ; div1 r0,r1", {ins("rotcl r1"), ins("div1 r0,r1")}},
+        {"rotcl r0 ; div1 r0,r1", {ins("rotcl r0"), ins("div1 r0,r1")}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        std::vector<uint16_t> code;
+        for (int i = 0; i < 5; ++i) code.insert(code.end(), k.pair.begin(), k.pair.end());
+        code.push_back(RTS);
+        code.push_back(NOP);
+        for (size_t i = 0; i < code.size(); ++i) sh2_hi_wr16(A + 2 * (uint32_t)i, code[i]);
+        c.r[0] = 0x12345679;
+        c.r[1] = 0x9ABCDEF1;
+        c.q = 1;
+        c.t = 1;
+        sh2_ctx want = c;
+        for (int i = 0; i < 5; ++i) {
+            if (k.pair.size() == 2) {
+                const int q = (k.pair[0] >> 8) & 15;
+                uint32_t t = want.r[q] >> 31;
+                want.r[q] = want.r[q] << 1 | want.t;
+                want.t = t;
+            }
+            const uint16_t d = k.pair.back();
+            sh2_div1(&want, (d >> 8) & 15, (d >> 4) & 15);
+        }
+        run();
+        EXPECT_EQ(c.r[0], want.r[0]);
+        EXPECT_EQ(c.r[1], want.r[1]);
+        EXPECT_EQ(c.t, want.t);
+        EXPECT_EQ(c.q, want.q);
+    }
+}
+
 TEST_F(Interp, Div0sAndDiv0u) {
     put(A, {ins("div0s r2,r1"), ins("movt r10"), DIV0U, RTS, NOP});
     c.r[1] = 0x80000000;
