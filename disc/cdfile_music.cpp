@@ -95,6 +95,7 @@ int cdfile_find(int track, char *path, size_t path_size) {
 }
 
 void cdfile_tag_comment(cdfile_src *s, const char *text, size_t len) {
+    if (!text || len == 0) return;  // an empty comment (libFLAC gives it no bytes at all)
     const char *eq = (const char *)memchr(text, '=', len);
     if (!eq) return;
     size_t klen = (size_t)(eq - text);

@@ -1,6 +1,6 @@
-// Ogg Vorbis replacement music through stb_vorbis (the library build of libstb).
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+// Ogg Vorbis replacement music through libvorbisfile, the reference decoder, reading the file through
+// our own stdio handle.
+#include <vorbis/vorbisfile.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -25,9 +25,9 @@ uint32_t crc_add(uint32_t crc, const uint8_t *p, size_t n) {
     return crc;
 }
 
-// The decoder trusts what the stream's headers say and can crash on a damaged file, so the file must
-// first prove whole: back-to-back Ogg pages, each with a matching checksum, the last one ending the
-// stream. A file that is cut short or has damaged bytes fails here and never reaches the decoder.
+// A file must first prove whole: back-to-back Ogg pages, each with a matching checksum, the last one
+// ending the stream. A file that is cut short or has damaged bytes fails here and never reaches the
+// decoder (which checks the headers' own contents).
 bool ogg_pages_ok(const char *path, char *err, size_t err_size) {
     FILE *fp = fopen(path, "rb");
     if (!fp) {
@@ -75,51 +75,97 @@ bool ogg_pages_ok(const char *path, char *err, size_t err_size) {
     return true;
 }
 
+size_t read_cb(void *ptr, size_t size, size_t n, void *fp) { return fread(ptr, size, n, (FILE *)fp); }
+int seek_cb(void *fp, ogg_int64_t off, int whence) { return fseeko((FILE *)fp, (off_t)off, whence); }
+long tell_cb(void *fp) { return (long)ftello((FILE *)fp); }
+
+struct vorbis_dec {
+    OggVorbis_File vf;
+    FILE *fp;
+};
+
 }  // namespace
 
 int cdfile_vorbis_open(cdfile_src *s, char *err, size_t err_size) {
     if (!ogg_pages_ok(s->path, err, err_size)) return -1;
-    int e = 0;
-    stb_vorbis *v = stb_vorbis_open_filename(s->path, &e, nullptr);
-    if (!v) {
+    vorbis_dec *d = (vorbis_dec *)calloc(1, sizeof *d);
+    if (!d) {
+        snprintf(err, err_size, "out of memory");
+        return -1;
+    }
+    d->fp = fopen(s->path, "rb");
+    if (!d->fp) {
+        free(d);
+        snprintf(err, err_size, "cannot be opened");
+        return -1;
+    }
+    // No close callback: the handle stays ours, so a failed open leaves nothing behind but what we free.
+    const ov_callbacks cb = {read_cb, seek_cb, nullptr, tell_cb};
+    int e = ov_open_callbacks(d->fp, &d->vf, nullptr, 0, cb);
+    if (e != 0) {
+        fclose(d->fp);
+        free(d);
         snprintf(err, err_size, "not an Ogg Vorbis stream (error %d)", e);
         return -1;
     }
-    stb_vorbis_info info = stb_vorbis_get_info(v);
-    if (info.sample_rate == 0 || info.channels < 1) {
-        stb_vorbis_close(v);
+    vorbis_info *info = ov_info(&d->vf, -1);
+    if (!info || info->rate <= 0 || info->rate > 1000000 || info->channels < 1) {
+        ov_clear(&d->vf);
+        fclose(d->fp);
+        free(d);
         snprintf(err, err_size, "no audio in the stream");
         return -1;
     }
-    s->rate = info.sample_rate;
-    s->channels = info.channels;
-    s->length = stb_vorbis_stream_length_in_samples(v);
-    stb_vorbis_comment c = stb_vorbis_get_comment(v);
-    for (int i = 0; i < c.comment_list_length; ++i) {
-        const char *t = c.comment_list[i];
-        size_t n = 0;
-        while (t[n]) ++n;
-        cdfile_tag_comment(s, t, n);
+    s->rate = (uint32_t)info->rate;
+    s->channels = info->channels;
+    ogg_int64_t total = ov_pcm_total(&d->vf, -1);
+    s->length = total > 0 ? (uint64_t)total : 0;
+    if (vorbis_comment *c = ov_comment(&d->vf, -1)) {
+        for (int i = 0; i < c->comments; ++i)
+            if (c->user_comments[i] && c->comment_lengths[i] >= 0)
+                cdfile_tag_comment(s, c->user_comments[i], (size_t)c->comment_lengths[i]);
     }
-    s->dec = v;
+    s->dec = d;
     return 0;
 }
 
 int cdfile_vorbis_read(cdfile_src *s, float *out, int frames) {
-    stb_vorbis *v = (stb_vorbis *)s->dec;
-    if (s->channels >= 2) return stb_vorbis_get_samples_float_interleaved(v, 2, out, frames * 2);
-    // Mono: decode into the first half, then spread each frame over both sides from the end down.
-    int n = stb_vorbis_get_samples_float_interleaved(v, 1, out, frames);
-    for (int i = n - 1; i >= 0; --i) out[2 * i] = out[2 * i + 1] = out[i];
-    return n;
+    vorbis_dec *d = (vorbis_dec *)s->dec;
+    int done = 0;
+    // A hole in the data (a lost page) is skipped; a stream that keeps giving nothing else ends.
+    for (int holes = 0; done < frames && holes < 64;) {
+        float **pcm = nullptr;
+        int link = 0;
+        long n = ov_read_float(&d->vf, &pcm, frames - done, &link);
+        if (n == OV_HOLE) {
+            ++holes;
+            continue;
+        }
+        if (n < 0) return done ? done : -1;
+        if (n == 0) break;
+        vorbis_info *info = ov_info(&d->vf, link);
+        int ch = info ? info->channels : 1;
+        const float *l = pcm[0], *r = pcm[ch > 1 ? 1 : 0];
+        for (long i = 0; i < n; ++i) {
+            out[2 * (done + i)] = l[i];
+            out[2 * (done + i) + 1] = r[i];
+        }
+        done += (int)n;
+    }
+    return done;
 }
 
 int cdfile_vorbis_seek(cdfile_src *s, uint64_t frame) {
-    if (frame > 0xFFFFFFFFull) return -1;
-    return stb_vorbis_seek((stb_vorbis *)s->dec, (unsigned int)frame) ? 0 : -1;
+    if (frame > (uint64_t)INT64_MAX) return -1;
+    return ov_pcm_seek(&((vorbis_dec *)s->dec)->vf, (ogg_int64_t)frame) == 0 ? 0 : -1;
 }
 
 void cdfile_vorbis_close(cdfile_src *s) {
-    if (s->dec) stb_vorbis_close((stb_vorbis *)s->dec);
+    vorbis_dec *d = (vorbis_dec *)s->dec;
+    if (d) {
+        ov_clear(&d->vf);
+        fclose(d->fp);
+        free(d);
+    }
     s->dec = nullptr;
 }

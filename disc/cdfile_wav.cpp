@@ -17,6 +17,10 @@ struct wav_dec {
     uint8_t raw[4096];
 };
 
+// A real file has a handful of chunks (fmt, data, smpl, cue, LIST, ...); a file that is mostly empty
+// chunks is refused after this many rather than walked chunk by chunk in the audio frame.
+constexpr int MAX_CHUNKS = 256;
+
 uint32_t le16(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
 uint32_t le32(const uint8_t *p) { return le16(p) | le16(p + 2) << 16; }
 
@@ -59,7 +63,13 @@ int cdfile_wav_open(cdfile_src *s, char *err, size_t err_size) {
     uint64_t data = 0, data_size = 0;
     int have_data = 0;
     uint64_t pos = 12;
+    int chunks = 0;
     while (pos + 8 <= size) {
+        if (++chunks > MAX_CHUNKS) {
+            fclose(fp);
+            snprintf(err, err_size, "more than %d chunks", MAX_CHUNKS);
+            return -1;
+        }
         uint8_t c[8];
         fseeko(fp, (off_t)pos, SEEK_SET);
         if (fread(c, 1, 8, fp) != 8) break;

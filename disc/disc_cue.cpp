@@ -1,7 +1,10 @@
 // CUE sheet parser and the track reader over the BIN files it names.
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "disc/disc.h"
 
@@ -195,6 +198,31 @@ int join_path(char *out, const char *cue_path, const char *name) {
     return (n < 0 || n >= DISC_PATH_MAX) ? -1 : 0;
 }
 
+// Opens a file of the image for reading only when it is a regular file. The open itself does not
+// wait (a FIFO or a device named by the user would block in a plain open with the window frozen), and
+// what was opened is checked before a byte is read. Null with *not_regular set when something other
+// than a regular file is there.
+FILE *open_regular(const char *path, int *not_regular) {
+    *not_regular = 0;
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // Opening a FIFO without a writer for reading succeeds; ENXIO and the like mean a device.
+        *not_regular = errno == ENXIO || errno == ENODEV;
+        return nullptr;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *not_regular = 1;
+        close(fd);
+        return nullptr;
+    }
+    int fl = fcntl(fd, F_GETFL);
+    if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    FILE *fp = fdopen(fd, "rb");
+    if (!fp) close(fd);
+    return fp;
+}
+
 int file_size(FILE *fp, uint64_t *out) {
     struct stat st;
     if (fstat(fileno(fp), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
@@ -262,8 +290,13 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
             break;
         }
         if (open_files) {
-            img->fp[f] = fopen(img->paths[f], "rb");
-            if (!img->fp[f] || file_size(img->fp[f], &sizes[f]) != 0) {
+            int odd = 0;
+            img->fp[f] = open_regular(img->paths[f], &odd);
+            if (odd) {
+                fprintf(stderr, "[disc] %s: \"%s\" named by the sheet is not a regular file; refused\n", cue_path,
+                        img->paths[f]);
+                rc = -1;
+            } else if (!img->fp[f] || file_size(img->fp[f], &sizes[f]) != 0) {
                 fprintf(stderr, "[disc] %s: cannot open \"%s\" named by the sheet\n", cue_path, img->paths[f]);
                 rc = -1;
             }
@@ -343,7 +376,12 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
 
 int disc_open(disc_image *img, const char *cue_path) {
     memset(img, 0, sizeof *img);
-    FILE *fp = fopen(cue_path, "rb");
+    int odd = 0;
+    FILE *fp = open_regular(cue_path, &odd);
+    if (odd) {
+        fprintf(stderr, "[disc] the sheet \"%s\" is not a regular file; refused\n", cue_path);
+        return -1;
+    }
     if (!fp) {
         fprintf(stderr, "[disc] cannot open the sheet \"%s\"\n", cue_path);
         return -1;

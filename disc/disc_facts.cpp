@@ -44,6 +44,7 @@ const bv_disc_facts bv_disc_supported = {
     32934,       // data track sectors
     nullptr,     // data track SHA-256: not known yet
     k_modules,
+    0,           // dialogue font bank hash: not known yet
 };
 
 const bv_disc_facts *bv_disc_facts_active(void) { return g_active; }

@@ -1,6 +1,5 @@
 // Import of the user's disc image: verify the data track by its digest, copy every track through a
 // temporary folder, then move the folder into place in one rename.
-#include <mbedtls/sha256.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <system_error>
 
 #include "disc/bv_disc.h"
+#include "platform/fs/bv_fs.h"
+#include "update/sha/bv_sha256.h"
 
 namespace fs = std::filesystem;
 
@@ -39,12 +40,6 @@ void msf(uint32_t frames, char out[9]) {
     snprintf(out, 9, "%02u:%02u:%02u", frames / 4500 % 100, frames / 75 % 60, frames % 75);
 }
 
-// Writes a file and makes it durable before it is renamed into place.
-int close_synced(FILE *fp) {
-    int ok = fflush(fp) == 0 && fsync(fileno(fp)) == 0;
-    return (fclose(fp) == 0 && ok) ? 0 : -1;
-}
-
 struct import_run {
     disc_image *img;
     bv_disc_progress_fn progress;
@@ -61,11 +56,11 @@ void after_chunk(import_run &r, uint32_t sectors) {
     if (r.progress && r.progress(r.user, r.done, r.total) != 0) r.stop = 1;
 }
 
+// The digest runs on the processor's SHA instructions where it has them (mbedTLS otherwise).
 int32_t digest_pass(import_run &r, const disc_track *t, char hex[65]) {
-    mbedtls_sha256_context c;
-    mbedtls_sha256_init(&c);
+    bv_sha_ctx c;
+    bv_sha_init(&c);
     int32_t rc = 0;
-    if (mbedtls_sha256_starts_ret(&c, 0) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
     for (uint32_t s = 0; rc == 0 && s < t->length; s += CHUNK) {
         if (before_chunk(r) != 0) {
             rc = BV_DISC_ERR_STOPPED;
@@ -77,81 +72,96 @@ int32_t digest_pass(import_run &r, const disc_track *t, char hex[65]) {
             rc = BV_DISC_ERR_NOT_SUPPORTED;
             break;
         }
-        if (mbedtls_sha256_update_ret(&c, r.buf, (size_t)k * 2048) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
+        bv_sha_update(&c, r.buf, (size_t)k * 2048);
         after_chunk(r, k);
     }
     uint8_t d[32];
-    if (rc == 0 && mbedtls_sha256_finish_ret(&c, d) != 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
-    mbedtls_sha256_free(&c);
+    if (bv_sha_final(&c, d) != 1 && rc == 0) rc = BV_DISC_ERR_NOT_SUPPORTED;
     if (rc == 0) to_hex(d, hex);
     return rc;
 }
 
-int32_t copy_track(import_run &r, const disc_track *t, const fs::path &dir) {
-    char name[16];
-    snprintf(name, sizeof name, t->audio ? "track%02d.bin" : "track%02d.iso", t->number);
-    FILE *fp = fopen((dir / name).c_str(), "wb");
-    if (!fp) {
-        fprintf(stderr, "[disc] cannot create %s\n", (dir / name).c_str());
-        return BV_DISC_ERR_WRITE;
-    }
+struct track_fill {
+    import_run *r;
+    const disc_track *t;
+    const char *path;
+    int32_t rc;
+};
+
+int fill_track(void *user, int fd) {
+    track_fill &f = *(track_fill *)user;
+    import_run &r = *f.r;
+    const disc_track *t = f.t;
     // Data tracks keep their 2048-byte user data; audio tracks their raw sectors with the pregap.
     uint32_t first = t->audio ? t->fad_index0 : 0;
     uint32_t count = t->audio ? t->fad_index1 + t->length - t->fad_index0 : t->length;
     size_t bytes = t->audio ? 2352 : 2048;
-    int32_t rc = 0;
     for (uint32_t s = 0; s < count; s += CHUNK) {
         if (before_chunk(r) != 0) {
-            rc = BV_DISC_ERR_STOPPED;
-            break;
+            f.rc = BV_DISC_ERR_STOPPED;
+            return 0;
         }
         uint32_t k = count - s < CHUNK ? count - s : CHUNK;
         int rd = t->audio ? disc_read_audio(r.img, t, first + s, k, r.buf) : disc_read_data(r.img, t, s, k, r.buf);
         if (rd != 0) {
             fprintf(stderr, "[disc] cannot read track %02d of the image\n", t->number);
-            rc = t->audio ? BV_DISC_ERR_OPEN : BV_DISC_ERR_NOT_SUPPORTED;
-            break;
+            f.rc = t->audio ? BV_DISC_ERR_OPEN : BV_DISC_ERR_NOT_SUPPORTED;
+            return 0;
         }
-        if (fwrite(r.buf, bytes, k, fp) != k) {
-            fprintf(stderr, "[disc] cannot write %s\n", (dir / name).c_str());
-            rc = BV_DISC_ERR_WRITE;
-            break;
+        if (!bv_fs_write_all(fd, r.buf, bytes * k)) {
+            fprintf(stderr, "[disc] cannot write %s\n", f.path);
+            f.rc = BV_DISC_ERR_WRITE;
+            return 0;
         }
         after_chunk(r, k);
     }
-    if (close_synced(fp) != 0 && rc == 0) {
-        fprintf(stderr, "[disc] cannot write %s\n", (dir / name).c_str());
-        rc = BV_DISC_ERR_WRITE;
+    return 1;
+}
+
+// Each file goes through the file layer's atomic write ("<name>.new", then renamed into place).
+int32_t copy_track(import_run &r, const disc_track *t, const fs::path &dir) {
+    char name[16];
+    snprintf(name, sizeof name, t->audio ? "track%02d.bin" : "track%02d.iso", t->number);
+    fs::path p = dir / name, tmp = dir / (std::string(name) + ".new");
+    track_fill f = {&r, t, p.c_str(), 0};
+    if (bv_fs_write_atomic(p.c_str(), tmp.c_str(), 0644, fill_track, &f) != 1 && f.rc == 0) {
+        fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
+        f.rc = BV_DISC_ERR_WRITE;
     }
-    return rc;
+    return f.rc;
 }
 
 int32_t write_sheet(const disc_image *img, const fs::path &dir) {
     fs::path p = dir / "bv.cue";
-    FILE *fp = fopen(p.c_str(), "wb");
-    if (!fp) return BV_DISC_ERR_WRITE;
-    int ok = 1;
+    std::string text;
+    char line[128];
     for (int i = 0; i < img->ntracks; i++) {
         const disc_track &t = img->tracks[i];
         char a[9], b[9];
         if (t.audio) {
             msf(t.fad_index1 - t.fad_index0, b);
-            ok &= fprintf(fp, "FILE \"track%02d.bin\" BINARY\n  TRACK %02d AUDIO\n", t.number, t.number) > 0;
-            if (t.fad_index1 > t.fad_index0) ok &= fprintf(fp, "    INDEX 00 00:00:00\n") > 0;
-            ok &= fprintf(fp, "    INDEX 01 %s\n", b) > 0;
+            snprintf(line, sizeof line, "FILE \"track%02d.bin\" BINARY\n  TRACK %02d AUDIO\n", t.number, t.number);
+            text += line;
+            if (t.fad_index1 > t.fad_index0) text += "    INDEX 00 00:00:00\n";
+            snprintf(line, sizeof line, "    INDEX 01 %s\n", b);
+            text += line;
         } else {
-            ok &= fprintf(fp, "FILE \"track%02d.iso\" BINARY\n  TRACK %02d MODE1/2048\n", t.number, t.number) > 0;
+            snprintf(line, sizeof line, "FILE \"track%02d.iso\" BINARY\n  TRACK %02d MODE1/2048\n", t.number, t.number);
+            text += line;
             // The data file starts at INDEX 01; a pregap before it stays a gap so the addresses hold.
             if (t.fad_index1 > t.fad_index0) {
                 msf(t.fad_index1 - t.fad_index0, a);
-                ok &= fprintf(fp, "    PREGAP %s\n", a) > 0;
+                snprintf(line, sizeof line, "    PREGAP %s\n", a);
+                text += line;
             }
-            ok &= fprintf(fp, "    INDEX 01 00:00:00\n") > 0;
+            text += "    INDEX 01 00:00:00\n";
         }
     }
-    if (close_synced(fp) != 0) ok = 0;
-    if (!ok) fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
-    return ok ? 0 : BV_DISC_ERR_WRITE;
+    if (bv_fs_save(p.c_str(), text.data(), text.size()) != 1) {
+        fprintf(stderr, "[disc] cannot write %s\n", p.c_str());
+        return BV_DISC_ERR_WRITE;
+    }
+    return 0;
 }
 
 void sync_dir(const fs::path &dir) {

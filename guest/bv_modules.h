@@ -7,3 +7,6 @@
 extern const sh2_func_entry *const bv_resident_tables[];
 // Null-ended: the overlay modules' descriptors, for sh2_overlay_register.
 extern const sh2_module *const bv_overlay_modules[];
+// Null-ended: every module's list of bindings (shared bodies bound through address maps), for the
+// check that each binding lands where its map says and that every map binds every entry of its bodies.
+extern const sh2_binding *const bv_module_bindings[];

@@ -114,29 +114,53 @@ void bvpack_unmount(void) {
     clear_state();
 }
 
-int bvpack_mount(const char* path) {
-    bvpack_unmount();
-    if (!path) return -1;
+namespace {
 
+int read_fd_at(int fd, uint64_t offset, void* buffer, uint64_t size) {
+    char* p = static_cast<char*>(buffer);
+    while (size > 0) {
+        if (offset > static_cast<uint64_t>(INT64_MAX)) return -1;
+        size_t chunk = size > (1u << 30) ? (1u << 30) : static_cast<size_t>(size);
+        ssize_t n = pread(fd, p, chunk, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return -1;
+        p += n;
+        offset += static_cast<uint64_t>(n);
+        size -= static_cast<uint64_t>(n);
+    }
+    return 0;
+}
+
+void free_state(bvpack_state* st) {
+    if (st->fd >= 0) close(st->fd);
+    std::free(st->entries);
+    std::free(st->names);
+    *st = {0, 0, -1, nullptr, 0, nullptr};
+}
+
+// Opens and reads the pack at the path into st (header, index, names, every entry's range inside
+// the file): 0 with st filled and its file open, or -1 with a line and st empty.
+int load_pack(const char* path, bvpack_state* st) {
+    *st = {0, 0, -1, nullptr, 0, nullptr};
     uint8_t* index = nullptr;
     auto fail = [&]() {
         std::free(index);
-        bvpack_unmount();
+        free_state(st);
         return -1;
     };
 
     int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    struct stat sb;
+    if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
         close(fd);
         return -1;
     }
-    pk.fd = fd;
-    uint64_t file_size = static_cast<uint64_t>(st.st_size);
+    st->fd = fd;
+    uint64_t file_size = static_cast<uint64_t>(sb.st_size);
 
     uint8_t h[BVPACK_HEADER_SIZE];
-    if (bvpack_read_at(0, h, sizeof h) != 0 || std::memcmp(h, BVPACK_MAGIC, 4) != 0 ||
+    if (read_fd_at(fd, 0, h, sizeof h) != 0 || std::memcmp(h, BVPACK_MAGIC, 4) != 0 ||
         rd32(h + 4) != BVPACK_FORMAT) {
         std::fprintf(stderr, "[bvpack] %s: not a BVPK v1 pack\n", path);
         return fail();
@@ -156,18 +180,18 @@ int bvpack_mount(const char* path) {
     uint64_t table_size = index_size - static_cast<uint64_t>(count) * BVPACK_ENTRY_SIZE;
 
     index = static_cast<uint8_t*>(std::malloc(index_size > 0 ? index_size : 1));
-    if (!index || bvpack_read_at(index_offset, index, index_size) != 0) return fail();
+    if (!index || read_fd_at(fd, index_offset, index, index_size) != 0) return fail();
     const uint8_t* table = index + static_cast<size_t>(count) * BVPACK_ENTRY_SIZE;
 
     size_t names_cap = static_cast<size_t>(table_size) + count;
-    pk.names = static_cast<char*>(std::malloc(names_cap > 0 ? names_cap : 1));
-    pk.entries = static_cast<bvpack_entry*>(std::calloc(count > 0 ? count : 1, sizeof(bvpack_entry)));
-    if (!pk.names || !pk.entries) return fail();
+    st->names = static_cast<char*>(std::malloc(names_cap > 0 ? names_cap : 1));
+    st->entries = static_cast<bvpack_entry*>(std::calloc(count > 0 ? count : 1, sizeof(bvpack_entry)));
+    if (!st->names || !st->entries) return fail();
 
     size_t used = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* e = index + static_cast<size_t>(i) * BVPACK_ENTRY_SIZE;
-        bvpack_entry* out = &pk.entries[i];
+        bvpack_entry* out = &st->entries[i];
         out->data_offset = rd64(e + 8);
         out->stored_size = rd32(e + 16);
         out->content_size = rd32(e + 20);
@@ -184,21 +208,43 @@ int bvpack_mount(const char* path) {
             std::fprintf(stderr, "[bvpack] %s: damaged index\n", path);
             return fail();
         }
-        char* name = pk.names + used;
+        char* name = st->names + used;
         std::memcpy(name, table + name_offset, static_cast<size_t>(name_length));
         name[name_length] = 0;
         out->name = name;
         used += static_cast<size_t>(name_length) + 1;
     }
     std::free(index);
-    index = nullptr;
 
-    std::qsort(pk.entries, count, sizeof(bvpack_entry), cmp_ent);
-    pk.count = count;
-    pk.version = version;
-    pk.mounted = 1;
-    std::fprintf(stderr, "[bvpack] %s: HD pack v%u, %u files%s\n", path, version, count,
+    std::qsort(st->entries, count, sizeof(bvpack_entry), cmp_ent);
+    st->count = count;
+    st->version = version;
+    st->mounted = 1;
+    return 0;
+}
+
+}  // namespace
+
+int bvpack_mount(const char* path) {
+    bvpack_unmount();
+    if (!path) return -1;
+    bvpack_state st;
+    if (load_pack(path, &st) != 0) return -1;
+    {
+        std::lock_guard<std::mutex> hold(pk_lock);
+        pk = st;
+    }
+    std::fprintf(stderr, "[bvpack] %s: HD pack v%u, %u files%s\n", path, pk.version, pk.count,
                  bvpack_has_dir("texpack/sprites") ? "" : " (no sprites)");
+    return 0;
+}
+
+int bvpack_check(const char* path, uint32_t* content_version) {
+    if (!path) return -1;
+    bvpack_state st;
+    if (load_pack(path, &st) != 0) return -1;
+    if (content_version) *content_version = st.version;
+    free_state(&st);
     return 0;
 }
 

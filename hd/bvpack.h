@@ -52,6 +52,10 @@ struct bvpack_entry {
 // Mounts the pack at the path (closing one mounted before): 0 on success, -1 otherwise (then
 // nothing is mounted). Runs once at start-up, before any loader thread.
 int bvpack_mount(const char* path);
+// Reads the pack at the path the way the mount does (header, index, names, every entry's range
+// inside the file) without mounting it and without touching the mounted pack: 0 when it would
+// mount (then its content version is stored when asked for), -1 otherwise, with the mount's line.
+int bvpack_check(const char* path, uint32_t* content_version);
 // 1 while a pack is mounted, else 0.
 int bvpack_present(void);
 // The mounted pack's content version, else 0.

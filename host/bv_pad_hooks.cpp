@@ -54,7 +54,7 @@ void k_pad_decode(sh2_ctx *c) {
     }
     // Every "all players" read ORs over this many records; absent pads read 0.
     sh2_bus_wr8(BV_PAD_PLAYERS_BYTE, BV_PADS);
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void k_pad_collect(sh2_ctx *c) {
@@ -65,28 +65,28 @@ void k_pad_collect(sh2_ctx *c) {
     ++bv_pad_collect_calls;
     uint32_t n = sh2_bus_rd8(BV_PAD_COLLECT_COUNTDOWN);
     if (n) sh2_bus_wr8(BV_PAD_COLLECT_COUNTDOWN, n - 1);
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void k_per_init(sh2_ctx *c) {
-    sh2_bus_wr8(0x06047473u, c->r[4] & 0xFF);
-    sh2_bus_wr8(0x06047478u, c->r[5] & 0xFF);
-    sh2_bus_wr16(0x06047476u, c->r[6] & 0xFFFF);
-    sh2_bus_wr32(0x0604747Cu, c->r[7]);
+    sh2_bus_wr8(k0::PER_SETUP + 0x13, c->r[4] & 0xFF);
+    sh2_bus_wr8(k0::PER_SETUP + 0x18, c->r[5] & 0xFF);
+    sh2_bus_wr16(k0::PER_SETUP + 0x16, c->r[6] & 0xFFFF);
+    sh2_bus_wr32(k0::PER_SETUP + 0x1C, c->r[7]);
     static const uint8_t status[9] = {0x00, 0x04, 0, 0, 0, 0, 0, 0, 0x80};
-    for (uint32_t i = 0; i < 9; ++i) sh2_bus_wr8(0x06047460u + i, status[i]);
-    write_rtc(0x060474A5u);
-    write_rtc(0x060474ACu);
-    sh2_bus_wr32(0x060474B4u, 0x060474A5u);
-    sh2_bus_wr32(BV_RTC_RECORD_PTR, 0x060474ACu);
-    sh2_bus_wr8(0x060474A4u, 1);
-    sh2_bus_wr8(0x0604746Cu, 1);
+    for (uint32_t i = 0; i < 9; ++i) sh2_bus_wr8(k0::PER_SETUP + i, status[i]);
+    write_rtc(k0::RTC_RECORD_A);
+    write_rtc(k0::RTC_RECORD_B);
+    sh2_bus_wr32(k0::RTC_RECORD_A_PTR, k0::RTC_RECORD_A);
+    sh2_bus_wr32(BV_RTC_RECORD_PTR, k0::RTC_RECORD_B);
+    sh2_bus_wr8(k0::RTC_READY, 1);
+    sh2_bus_wr8(k0::PER_SETUP + 0x0C, 1);
     c->r[0] = 0;
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void bv_pad_hooks_install(void) {
-    sh2_override(BV_K_PAD_COLLECT, k_pad_collect);
-    sh2_override(BV_K_PAD_DECODE, k_pad_decode);
-    sh2_override(BV_K_PER_INIT, k_per_init);
+    sh2_override(k0::F_060072F4, k_pad_collect);
+    sh2_override(k0::F_0600731A, k_pad_decode);
+    sh2_override(k0::F_06015428, k_per_init);
 }

@@ -3,26 +3,25 @@
 #include <stdint.h>
 #include <time.h>
 
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
-constexpr uint32_t BV_K_PAD_COLLECT = 0x060072F4u;
-constexpr uint32_t BV_K_PAD_DECODE = 0x0600731Au;
-constexpr uint32_t BV_K_PER_INIT = 0x06015428u;
+// The hooks sit at k0::F_060072F4 (collect), k0::F_0600731A (decode) and k0::F_06015428 (set-up).
 
-constexpr uint32_t BV_PAD_RAW_TABLE = 0x0602BED4u;     // 12 records of 8 bytes
-constexpr uint32_t BV_PAD_MAPPED_TABLE = 0x0602BE74u;  // the same layout, after key_map
-constexpr uint32_t BV_PAD_PLAYERS_BYTE = 0x0602BF34u;  // players in use
-constexpr uint32_t BV_PAD_MASKS = 0x0601C558u;         // 8 u16: the raw bits that can be remapped
-constexpr uint32_t BV_PAD_TARGETS = 0x0601C568u;       // u16 per key_map value
-constexpr uint32_t BV_PAD_KEY_MAP = 0x0601DB2Cu;       // 8 bytes per player
-constexpr uint32_t BV_PAD_COLLECT_COUNTDOWN = 0x0602BF35u;  // byte decremented by every collect
-constexpr uint32_t BV_RTC_RECORD_PTR = 0x0604745Cu;    // u32: the clock record the collect refreshes
+constexpr uint32_t BV_PAD_RAW_TABLE = k0::PAD_RAW_TABLE;
+constexpr uint32_t BV_PAD_MAPPED_TABLE = k0::PAD_MAPPED_TABLE;
+constexpr uint32_t BV_PAD_PLAYERS_BYTE = k0::PAD_PLAYERS_BYTE;
+constexpr uint32_t BV_PAD_MASKS = k0::PAD_MASKS;
+constexpr uint32_t BV_PAD_TARGETS = k0::PAD_TARGETS;
+constexpr uint32_t BV_PAD_KEY_MAP = k0::PAD_KEY_MAP;
+constexpr uint32_t BV_PAD_COLLECT_COUNTDOWN = k0::PAD_COLLECT_COUNTDOWN;
+constexpr uint32_t BV_RTC_RECORD_PTR = k0::RTC_RECORD_PTR;
 
-// 0x0600731A: bv_pad_buttons into the raw and mapped tables.
+// k0::F_0600731A: bv_pad_buttons into the raw and mapped tables.
 void k_pad_decode(sh2_ctx *c);
-// 0x060072F4: the clock record on the first and every 60th call; the kernel countdown byte.
+// k0::F_060072F4: the clock record on the first and every 60th call; the kernel countdown byte.
 void k_pad_collect(sh2_ctx *c);
-// 0x06015428: the peripheral set-up record and the two clock records.
+// k0::F_06015428: the peripheral set-up record and the two clock records.
 void k_per_init(sh2_ctx *c);
 // Seven packed-BCD bytes at a (seconds, minutes, hours, day, weekday << 4 | month, year in the
 // century, century); writes nothing when the local time cannot be had.

@@ -54,7 +54,41 @@ static int bv_ask_disc_dialog(char *out, size_t size) {
 }
 int (*bv_ask_disc)(char *out, size_t size) = bv_ask_disc_dialog;
 
+// A datos folder that holds files but no bv.cue (an import interrupted by hand, files put there by
+// the user) would make every import fail when it moves its result into place. It is moved aside as
+// "datos_anterior", as the launcher does; when that name is taken too, it is reported by name.
+// 0 when the import can go ahead.
+static int bv_datos_set_aside(const char *datos_dir) {
+    if (!bv_fs_is_dir(datos_dir)) return 0;
+    bool empty = true;
+    bv_fs_enumerate(datos_dir, [](void *user, const char *, const char *) {
+        *(bool *)user = false;
+        return (int)BV_FS_ENUM_SUCCESS;
+    }, &empty);
+    if (empty) return 0;
+    char aside[2100];
+    size_t n = strlen(datos_dir);
+    while (n > 1 && datos_dir[n - 1] == '/') --n;
+    snprintf(aside, sizeof aside, "%.*s_anterior", (int)n, datos_dir);
+    if (!bv_fs_exists(aside) && rename(datos_dir, aside) == 0) {
+        fprintf(stderr, "[disc] %s holds files but no bv.cue; moved aside as %s\n", datos_dir, aside);
+        return 0;
+    }
+    char line[4400];
+    snprintf(line, sizeof line,
+             "[disc] %s holds files but no bv.cue, and %s is taken: move or delete %s, then start again", datos_dir,
+             aside, datos_dir);
+    char box[4400];
+    snprintf(box, sizeof box,
+             "The folder %s holds files but no imported disc, and %s already exists. Move or delete %s, then "
+             "start the game again.",
+             datos_dir, aside, datos_dir);
+    bv_show_error(line, box);
+    return -1;
+}
+
 int bv_first_start_import(const char *datos_dir) {
+    if (bv_datos_set_aside(datos_dir) != 0) return 1;
     char cue[2048];
     int r = bv_ask_disc(cue, sizeof cue);
     if (r < 0) {
@@ -123,7 +157,14 @@ void bv_mount_pack(void) {
     } else if (!strcmp(env, "0")) {
         return;
     } else {
-        snprintf(path, sizeof path, "%s", env);
+        // A path cut to the buffer could name another file: a path that does not fit is refused.
+        size_t n = strlen(env);
+        if (n >= sizeof path) {
+            fprintf(stderr, "[bvpack] BV_PACK is %zu bytes long, more than the %zu a path may have here; no pack is mounted\n",
+                    n, sizeof path - 1);
+            return;
+        }
+        memcpy(path, env, n + 1);
     }
     if (bv_fs_is_file(path)) bv_host_ops.pack_mount(path);
 }

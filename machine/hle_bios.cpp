@@ -14,14 +14,12 @@ int hle_trace_hle;
 static const int kReportLimit = 16;
 static int orix_range_reports, file_path_reports, to_bios_reports;
 
-static inline void ret(sh2_ctx *c) { c->next = c->pr; }
-
 uint32_t hle_orix_handler(uint32_t vector) {
     if (vector < 0x40 || vector > 0x4F) return 0;
     return hle_orix_handlers[vector - 0x40];
 }
 
-void bios_default(sh2_ctx *c) { ret(c); }
+void bios_default(sh2_ctx *c) { sh2_return(c); }
 
 void bios_set_orix_int(sh2_ctx *c) {
     uint32_t v = c->r[4], h = c->r[5];
@@ -32,13 +30,13 @@ void bios_set_orix_int(sh2_ctx *c) {
         ++orix_range_reports;
         fprintf(stderr, "[hle] BIOS: SetOrixInterrupt(%X) outside 0x40..0x4F\n", v);
     }
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_get_orix_int(sh2_ctx *c) {
     uint32_t h = hle_orix_handler(c->r[4]);
     c->r[0] = h ? h : HLE_BIOS_DEFAULT;
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_set_sh2_int(sh2_ctx *c) {
@@ -47,12 +45,12 @@ void bios_set_sh2_int(sh2_ctx *c) {
     // Kept on the host only: the guest words at 0x06000000 + 4v for v >= 0x80 are the BIOS table.
     hle_sh2_vectors[v] = h;
     if (v == HLE_VEC_SLAVE_ENTRY) hle_slave_entry = h;
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_get_sh2_int(sh2_ctx *c) {
     c->r[0] = hle_sh2_vectors[c->r[4] & 0xFF];
-    ret(c);
+    sh2_return(c);
 }
 
 static void set_mask(uint32_t mask) {
@@ -62,12 +60,12 @@ static void set_mask(uint32_t mask) {
 
 void bios_chg_mask(sh2_ctx *c) {
     set_mask((hle_orix_mask & c->r[4]) | c->r[5]);
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_set_mask(sh2_ctx *c) {
     set_mask(c->r[4]);
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_file_path(sh2_ctx *c) {
@@ -77,7 +75,7 @@ void bios_file_path(sh2_ctx *c) {
                 c->pr);
     }
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void bios_to_bios(sh2_ctx *c) {
@@ -85,7 +83,7 @@ void bios_to_bios(sh2_ctx *c) {
         ++to_bios_reports;
         fprintf(stderr, "[hle] BIOS: the game asked to return to the system menu (from pr=%08X); ignored\n", c->pr);
     }
-    ret(c);
+    sh2_return(c);
 }
 
 struct stub_row {

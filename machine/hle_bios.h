@@ -3,6 +3,7 @@
 #pragma once
 #include <stdint.h>
 
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
 // Table words 0x06000200..0x060003FC and the addresses of the stubs they point at. Every stub holds
@@ -30,7 +31,7 @@ constexpr uint32_t HLE_BIOS_W_FILE_SERVICES = 0x06000248u;  // 0: no BIOS file s
 constexpr uint32_t HLE_BIOS_W_TO_BIOS = 0x0600026Cu;
 constexpr uint32_t HLE_BIOS_W_SET_ORIX = 0x06000300u;
 constexpr uint32_t HLE_BIOS_W_GET_ORIX = 0x06000304u;
-constexpr uint32_t HLE_BIOS_W_SET_SH2 = 0x06000310u;
+constexpr uint32_t HLE_BIOS_W_SET_SH2 = k0::BIOS_SET_SH2_INT;  // the word the kernel calls through
 constexpr uint32_t HLE_BIOS_W_GET_SH2 = 0x06000314u;
 constexpr uint32_t HLE_BIOS_W_CLOCK_MODE = 0x06000324u;     // data, must be 0
 constexpr uint32_t HLE_BIOS_W_SET_MASK = 0x06000340u;
@@ -43,7 +44,7 @@ constexpr uint32_t HLE_BIOS_W_FILE_LAST = 0x060003DCu;
 
 // Orix vectors the frame hook runs.
 constexpr uint32_t HLE_VEC_VBLANK_IN = 0x40, HLE_VEC_VBLANK_OUT = 0x41;
-constexpr uint32_t HLE_VEC_SLAVE_ENTRY = 0x94;  // SH-2 vector whose handler is the slave's entry
+constexpr uint32_t HLE_VEC_SLAVE_ENTRY = k0::VEC_SLAVE;  // SH-2 vector whose handler is the slave's entry
 
 // Host-side vector tables: orix handlers for 0x40..0x4F (0 = none) and 256 SH-2 vectors (0 = never set).
 extern uint32_t hle_orix_handlers[16];

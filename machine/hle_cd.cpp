@@ -13,8 +13,6 @@ int hle_trace_cd;
 
 namespace {
 
-void ret(sh2_ctx *c) { c->next = c->pr; }
-
 void changed(void) {
     bv_cdda.ever_set = 1;
     bv_cdda.requests++;
@@ -91,7 +89,7 @@ void k_cdda_level(sh2_ctx *c) {
     bv_cdda.level_l = l < cap_l ? l : cap_l;
     bv_cdda.level_r = r < cap_r ? r : cap_r;
     bv_cdda.requests++;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdda_play_track(sh2_ctx *c) {
@@ -119,7 +117,7 @@ void k_cdda_play_track(sh2_ctx *c) {
     bv_cdda.repeat = (uint8_t)(mode & 0xF);
     bv_cdda.status = 3;
     changed();
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdda_pause(sh2_ctx *c) {
@@ -130,7 +128,7 @@ void k_cdda_pause(sh2_ctx *c) {
     bv_cdda.requests += 2;
     hle_cdda_command();
     c->r[0] = bv_cdda.fad;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdc_get_stat(sh2_ctx *c) {
@@ -145,7 +143,7 @@ void k_cdc_get_stat(sh2_ctx *c) {
     hle_raw_wr(rec + 7, bv_cdda.index, 1);
     hle_raw_wr(rec + 8, bv_cdda.fad, 4);
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdc_play(sh2_ctx *c) {
@@ -168,7 +166,7 @@ void k_cdc_play(sh2_ctx *c) {
     bv_cdda.status = 3;
     changed();
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdc_seek(sh2_ctx *c) {
@@ -182,22 +180,22 @@ void k_cdc_seek(sh2_ctx *c) {
     bv_cdda.status = 1;
     changed();
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_cdc_hirq(sh2_ctx *c) {
     c->r[0] = 0x07C1;
-    ret(c);
+    sh2_return(c);
 }
 
 void hle_cd_install(void) {
     const char *v = getenv("BV_TRACE_CD");
     hle_trace_cd = v && *v && strcmp(v, "0") != 0;
-    sh2_override(HLE_K_CDDA_LEVEL, k_cdda_level);
-    sh2_override(HLE_K_CDDA_PLAY_TRACK, k_cdda_play_track);
-    sh2_override(HLE_K_CDDA_PAUSE, k_cdda_pause);
-    sh2_override(HLE_K_CDC_GET_STAT, k_cdc_get_stat);
-    sh2_override(HLE_K_CDC_PLAY, k_cdc_play);
-    sh2_override(HLE_K_CDC_SEEK, k_cdc_seek);
-    sh2_override(HLE_K_CDC_HIRQ, k_cdc_hirq);
+    sh2_override(k0::F_060086D4, k_cdda_level);
+    sh2_override(k0::F_06008714, k_cdda_play_track);
+    sh2_override(k0::F_060089BA, k_cdda_pause);
+    sh2_override(k0::F_06013ADA, k_cdc_get_stat);
+    sh2_override(k0::F_06013E48, k_cdc_play);
+    sh2_override(k0::F_06013F06, k_cdc_seek);
+    sh2_override(k0::F_06013F82, k_cdc_hirq);
 }

@@ -4,19 +4,14 @@
 #include <stdint.h>
 
 #include "disc/cdda.h"
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
-constexpr uint32_t HLE_K_CDDA_LEVEL = 0x060086D4u;
-constexpr uint32_t HLE_K_CDDA_PLAY_TRACK = 0x06008714u;
-constexpr uint32_t HLE_K_CDDA_PAUSE = 0x060089BAu;
-constexpr uint32_t HLE_K_CDC_GET_STAT = 0x06013ADAu;
-constexpr uint32_t HLE_K_CDC_PLAY = 0x06013E48u;
-constexpr uint32_t HLE_K_CDC_SEEK = 0x06013F06u;
-constexpr uint32_t HLE_K_CDC_HIRQ = 0x06013F82u;
+// The hooks sit at the kernel's CD services (k0::F_060086D4 ... k0::F_06013F82).
 
 // The kernel's CD-DA level caps (bytes).
-constexpr uint32_t HLE_CDDA_CAP_L = 0x0602BF3Bu;
-constexpr uint32_t HLE_CDDA_CAP_R = 0x0602BF3Cu;
+constexpr uint32_t HLE_CDDA_CAP_L = k0::CDDA_CAP_L;
+constexpr uint32_t HLE_CDDA_CAP_R = k0::CDDA_CAP_R;
 
 void k_cdda_level(sh2_ctx *c);
 void k_cdda_play_track(sh2_ctx *c);

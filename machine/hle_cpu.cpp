@@ -43,7 +43,7 @@ uint32_t hle_slave_drain(void) {
     uint32_t run = 0;
     for (;;) {
         // Read both again before every job: a running job may append.
-        uint32_t wp = sh2_bus_rd32(HLE_SLAVE_WP), rp = sh2_bus_rd32(HLE_SLAVE_RP);
+        uint32_t wp = sh2_bus_rd32(k0::SLAVE_WP), rp = sh2_bus_rd32(k0::SLAVE_RP);
         if (view(rp) >= view(wp)) break;
         if (run == HLE_SLAVE_MAX_JOBS) {
             if (!cap_reported) {
@@ -54,14 +54,14 @@ uint32_t hle_slave_drain(void) {
         }
         uint32_t routine = sh2_bus_rd32(rp), a = sh2_bus_rd32(rp + 4), b = sh2_bus_rd32(rp + 8),
                  d = sh2_bus_rd32(rp + 12);
-        sh2_bus_wr32(HLE_SLAVE_RP, rp + 16);
+        sh2_bus_wr32(k0::SLAVE_RP, rp + 16);
         slave_run(routine, a, b, d);
         ++run;
     }
-    uint32_t rp = sh2_bus_rd32(HLE_SLAVE_RP);
-    if (view(rp) != view(HLE_SLAVE_QUEUE)) {
-        sh2_bus_wr32(HLE_SLAVE_WP, HLE_SLAVE_QUEUE);
-        sh2_bus_wr32(HLE_SLAVE_RP, HLE_SLAVE_QUEUE);
+    uint32_t rp = sh2_bus_rd32(k0::SLAVE_RP);
+    if (view(rp) != view(k0::SLAVE_QUEUE)) {
+        sh2_bus_wr32(k0::SLAVE_WP, k0::SLAVE_QUEUE);
+        sh2_bus_wr32(k0::SLAVE_RP, k0::SLAVE_QUEUE);
     }
     return run;
 }
@@ -77,7 +77,7 @@ static void check_guard(void) {
 
 static void slave_once(void) {
     uint32_t entry = hle_slave_entry;
-    if (entry == HLE_SLAVE_KERNEL_QUEUE) {
+    if (entry == k0::F_0600A594) {
         hle_slave_drain();
     } else if (entry == HLE_SLAVE_DEMO) {
         uint32_t job = sh2_hi_rd32(HLE_SLAVE_DEMO_JOB);
@@ -120,16 +120,16 @@ static void drain_session(void) {
 }
 
 void k_slave_enqueue(sh2_ctx *c) {
-    uint32_t wp = sh2_bus_rd32(HLE_SLAVE_WP);
+    uint32_t wp = sh2_bus_rd32(k0::SLAVE_WP);
     sh2_bus_wr32(wp, c->r[4]);
     sh2_bus_wr32(wp + 4, c->r[5]);
     sh2_bus_wr32(wp + 8, c->r[6]);
     sh2_bus_wr32(wp + 12, c->r[7]);
-    sh2_bus_wr32(HLE_SLAVE_WP, wp + 16);
+    sh2_bus_wr32(k0::SLAVE_WP, wp + 16);
     // The kernel's queue service: the queued jobs and this one run before it returns, whatever entry
     // the slave has. Inside a running drain the new job is picked up by that drain.
     if (!hle_slave_running) slave_session(drain_session);
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 void hle_slave_reset(void) {

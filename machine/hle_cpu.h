@@ -2,6 +2,7 @@
 #pragma once
 #include <stdint.h>
 
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
 // Runs the guest routine at addr to completion from native code: saves PR, sets PR to the host
@@ -14,15 +15,12 @@ extern sh2_ctx g_slave;
 
 // The slave entry (SH-2 vector 0x94), learnt from bios_set_sh2_int.
 extern uint32_t hle_slave_entry;
-constexpr uint32_t HLE_SLAVE_KERNEL_QUEUE = 0x0600A594u;  // the kernel's queue-draining entry
 constexpr uint32_t HLE_SLAVE_DEMO = 0x06065A24u;          // the intro player's own entry
 constexpr uint32_t HLE_SLAVE_DEMO_JOB = 0x06066168u;      // u32: routine to run, cleared after it
 
-// The kernel's job queue: 16-byte entries {routine, R4, R5, R6}.
-constexpr uint32_t HLE_SLAVE_WP = 0x0601DFD0u;     // u32 write pointer
-constexpr uint32_t HLE_SLAVE_RP = 0x0601DFD4u;     // u32 read pointer
-constexpr uint32_t HLE_SLAVE_QUEUE = 0x2601DFD8u;  // queue base, as the kernel's own start writes it
-constexpr uint32_t HLE_SLAVE_MAX_JOBS = 100000;    // per drain
+// The kernel's job queue (k0::SLAVE_WP, k0::SLAVE_RP, based at k0::SLAVE_QUEUE as the kernel's own
+// start writes it; drained by the kernel's entry k0::F_0600A594): 16-byte entries {routine, R4, R5, R6}.
+constexpr uint32_t HLE_SLAVE_MAX_JOBS = 100000;  // per drain
 
 // The slave stack: below the kernel image, above the BIOS stubs, with a guard word at its bottom that
 // is checked after every drain.
@@ -42,7 +40,7 @@ extern uint64_t hle_slave_runs;  // completed slave runs (drains and reruns)
 extern uint64_t hle_slave_jobs;  // jobs run so far
 extern uint64_t hle_slave_guard_faults;
 
-// 0x06005B54: R4 = routine, R5..R7 = its arguments (the job gets them as R4..R6). Appends the job and
+// k0::F_06005B54: R4 = routine, R5..R7 = its arguments (the job gets them as R4..R6). Appends the job and
 // runs the slave; inside a running drain it only appends.
 void k_slave_enqueue(sh2_ctx *c);
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr uint32_t FILE_MAX = 64u << 20;  // far above any guest memory; a larger entry is broken
 
-void ret(sh2_ctx *c) { c->next = c->pr; }
-
 const disc_file *entry(int i) { return (i >= 0 && i < hle_disc.nentries) ? &hle_disc.entries[i] : nullptr; }
 
 // Reads len bytes of an entry from off into a fresh buffer (null on failure).
@@ -169,18 +167,18 @@ void k_loadfile(sh2_ctx *c) {
     if (!f) {
         fprintf(stderr, "[hle] loadfile: no file \"%s\" on the disc\n", name);
         c->r[0] = (uint32_t)-9;
-        return ret(c);
+        return sh2_return(c);
     }
     uint8_t *buf = f->size <= FILE_MAX ? read_entry(f, 0, f->size) : nullptr;
     if (!buf) {
         fprintf(stderr, "[hle] loadfile: cannot read \"%s\"\n", name);
         c->r[0] = (uint32_t)-1;
-        return ret(c);
+        return sh2_return(c);
     }
     store(f->name, c->r[5], buf, f->size);
     free(buf);
     c->r[0] = f->size;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_filesize(sh2_ctx *c) {
@@ -188,12 +186,12 @@ void k_filesize(sh2_ctx *c) {
     hle_guest_name(c->r[4], name);
     const disc_file *f = entry(hle_disc_ready ? disc_find(&hle_disc, name) : -1);
     c->r[0] = f ? f->size : (uint32_t)-9;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_init(sh2_ctx *c) {
     c->r[0] = (uint32_t)hle_disc.nentries + 2;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_name_to_id(sh2_ctx *c) {
@@ -206,7 +204,7 @@ void k_vrn_name_to_id(sh2_ctx *c) {
     } else {
         c->r[0] = (uint32_t)i + 2;
     }
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_open(sh2_ctx *c) {
@@ -215,22 +213,22 @@ void k_vrn_open(sh2_ctx *c) {
     c->r[0] = 0;
     if (!f) {
         fprintf(stderr, "[hle] vrn: open of bad fid %d\n", fid);
-        return ret(c);
+        return sh2_return(c);
     }
     for (int s = 0; s < HLE_VRN_SLOTS; s++) {
         if (hle_vrn_slots[s].in_use) continue;
         hle_vrn_slots[s] = {1, fid - 2, f->sector, f->size, 0, 0};
         c->r[0] = HLE_VRN_HANDLE_BASE + 64u * (uint32_t)s;
-        return ret(c);
+        return sh2_return(c);
     }
     fprintf(stderr, "[hle] vrn: too many open files\n");
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_close(sh2_ctx *c) {
     int s = slot_of(c->r[4]);
     if (s >= 0) hle_vrn_slots[s] = {};
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_get_size(sh2_ctx *c) {
@@ -245,7 +243,7 @@ void k_vrn_get_size(sh2_ctx *c) {
     put32(c->r[6], count);
     put32(c->r[7], last);
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_load(sh2_ctx *c) {
@@ -253,37 +251,37 @@ void k_vrn_load(sh2_ctx *c) {
     const disc_file *f = (fid >= 2) ? entry(fid - 2) : nullptr;
     if (!f) {
         c->r[0] = (uint32_t)-1;
-        return ret(c);
+        return sh2_return(c);
     }
     uint64_t off = (uint64_t)c->r[5] * 2048;
     uint64_t avail = off < f->size ? f->size - off : 0;
     uint64_t count = (int32_t)c->r[7] >= 0 && c->r[7] < avail ? c->r[7] : avail;
     if (count == 0) {
         c->r[0] = 0;
-        return ret(c);
+        return sh2_return(c);
     }
     uint8_t *buf = count <= FILE_MAX ? read_entry(f, (uint32_t)off, (uint32_t)count) : nullptr;
     if (!buf) {
         c->r[0] = (uint32_t)-1;
-        return ret(c);
+        return sh2_return(c);
     }
     store(f->name, c->r[6], buf, (uint32_t)count);
     free(buf);
     c->r[0] = (uint32_t)count;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_fread(sh2_ctx *c) {
     hle_vrn_slot *s = open_slot(c->r[4]);
     c->r[0] = s ? vrn_read(s, c->r[5], c->r[6], c->r[7]) : (uint32_t)-11;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_nw_fread(sh2_ctx *c) {
     hle_vrn_slot *s = open_slot(c->r[4]);
     if (s) vrn_read(s, c->r[5], c->r[6], c->r[7]);
     c->r[0] = s ? 0 : (uint32_t)-11;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_nw_get_stat(sh2_ctx *c) {
@@ -291,26 +289,26 @@ void k_vrn_nw_get_stat(sh2_ctx *c) {
     put32(c->r[5], 0);
     put32(c->r[6], s ? s->last_read : 0);
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void k_vrn_ok(sh2_ctx *c) {
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void hle_file_install(void) {
-    sh2_override(HLE_K_FILESIZE, k_filesize);
-    sh2_override(HLE_K_LOADFILE, k_loadfile);
-    sh2_override(HLE_K_VRN_INIT, k_vrn_init);
-    sh2_override(HLE_K_VRN_NAME_TO_ID, k_vrn_name_to_id);
-    sh2_override(HLE_K_VRN_OPEN, k_vrn_open);
-    sh2_override(HLE_K_VRN_CLOSE, k_vrn_close);
-    sh2_override(HLE_K_VRN_GET_SIZE, k_vrn_get_size);
-    sh2_override(HLE_K_VRN_LOAD, k_vrn_load);
-    sh2_override(HLE_K_VRN_FREAD, k_vrn_fread);
-    sh2_override(HLE_K_VRN_NW_FREAD, k_vrn_nw_fread);
-    sh2_override(HLE_K_VRN_NW_GET_STAT, k_vrn_nw_get_stat);
+    sh2_override(k0::F_060090D2, k_filesize);
+    sh2_override(k0::F_06009124, k_loadfile);
+    sh2_override(k0::F_06012430, k_vrn_init);
+    sh2_override(k0::F_06012610, k_vrn_name_to_id);
+    sh2_override(k0::F_060126C0, k_vrn_open);
+    sh2_override(k0::F_06012750, k_vrn_close);
+    sh2_override(k0::F_060128E4, k_vrn_get_size);
+    sh2_override(k0::F_060129B8, k_vrn_load);
+    sh2_override(k0::F_06012A64, k_vrn_fread);
+    sh2_override(k0::F_06012B94, k_vrn_nw_fread);
+    sh2_override(k0::F_06012D70, k_vrn_nw_get_stat);
     for (uint32_t a : HLE_K_VRN_OK) sh2_override(a, k_vrn_ok);
 }
 

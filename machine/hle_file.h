@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "disc/disc.h"
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only)
 #include "runtime/sh2_types.h"
 
 // The opened disc image (track records and the root directory of its data track).
@@ -22,7 +23,7 @@ void hle_file_use_image(const disc_image *img);
 
 // The vrn handle slots, the map-file name; cleared at start-up.
 constexpr int HLE_VRN_SLOTS = 24;
-constexpr uint32_t HLE_VRN_HANDLE_BASE = 0x0602C54Cu;  // handle = base + 64 * slot
+constexpr uint32_t HLE_VRN_HANDLE_BASE = k0::VRN_HANDLES;  // handle = base + 64 * slot
 struct hle_vrn_slot {
     int in_use;
     int entry;          // root-directory index
@@ -40,20 +41,9 @@ constexpr uint32_t HLE_MAP_ADDR = 0x060F0000u;
 extern char hle_map_name[16];
 extern uint32_t hle_map_loads;
 
-// Guest addresses of the hooks.
-constexpr uint32_t HLE_K_FILESIZE = 0x060090D2u;
-constexpr uint32_t HLE_K_LOADFILE = 0x06009124u;
-constexpr uint32_t HLE_K_VRN_INIT = 0x06012430u;
-constexpr uint32_t HLE_K_VRN_NAME_TO_ID = 0x06012610u;
-constexpr uint32_t HLE_K_VRN_OPEN = 0x060126C0u;
-constexpr uint32_t HLE_K_VRN_CLOSE = 0x06012750u;
-constexpr uint32_t HLE_K_VRN_GET_SIZE = 0x060128E4u;
-constexpr uint32_t HLE_K_VRN_LOAD = 0x060129B8u;
-constexpr uint32_t HLE_K_VRN_FREAD = 0x06012A64u;
-constexpr uint32_t HLE_K_VRN_NW_FREAD = 0x06012B94u;
-constexpr uint32_t HLE_K_VRN_NW_GET_STAT = 0x06012D70u;
-constexpr uint32_t HLE_K_VRN_OK[7] = {0x06012C86u, 0x06012E02u, 0x06012E7Au, 0x06012F44u,
-                                       0x06012FA2u, 0x06012FFEu, 0x06013CBCu};
+// The kernel's vrn services that only report success (one native stub for all).
+constexpr uint32_t HLE_K_VRN_OK[7] = {k0::F_06012C86, k0::F_06012E02, k0::F_06012E7A, k0::F_06012F44,
+                                       k0::F_06012FA2, k0::F_06012FFE, k0::F_06013CBC};
 
 void k_loadfile(sh2_ctx *c);
 void k_filesize(sh2_ctx *c);

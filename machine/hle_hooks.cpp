@@ -35,10 +35,10 @@ void k_frame_end(sh2_ctx *c) {
         memcpy(&c->r[8], &saved.r[8], 8 * sizeof(uint32_t));
     }
     // The guest frame end sets bit 1; the VBlank-in handler flushes only while it is set.
-    sh2_hi_wr8(HLE_FRAME_FLAGS, sh2_hi_rd8(HLE_FRAME_FLAGS) | 2u);
+    sh2_hi_wr8(k0::FRAME_FLAGS, sh2_hi_rd8(k0::FRAME_FLAGS) | 2u);
     hle_vblank(c);
     *c = saved;
-    c->next = c->pr;
+    sh2_return(c);
 }
 
 static void kick_list(const hle_dma_list &l) {
@@ -57,18 +57,18 @@ static void kick_list(const hle_dma_list &l) {
 void k_dma_kick(sh2_ctx *c) {
     kick_list(HLE_DMA_LIST_A);
     kick_list(HLE_DMA_LIST_B);
-    sh2_bus_wr32(0x06046BB8u, 0x0604C000u);
-    sh2_bus_wr32(0x06046BBCu, 0x0604D800u);
-    sh2_bus_wr32(0x06046BC0u, 0x06048000u);
-    sh2_bus_wr32(0x06046BC4u, 0x0604B000u);
-    c->next = c->pr;
+    sh2_bus_wr32(k0::LIST_A_WP, k0::LIST_A);
+    sh2_bus_wr32(k0::PACKET_WP, k0::PACKETS);
+    sh2_bus_wr32(k0::LIST_B_WP, k0::LIST_B);
+    sh2_bus_wr32(k0::LIST_B_END_WP, k0::LIST_B_END);
+    sh2_return(c);
 }
 
 void hle_hooks_install(void) {
     hle_bios_install_overrides();
-    sh2_override(HLE_K_FRAME_END, k_frame_end);
-    sh2_override(HLE_K_SLAVE_ENQUEUE, k_slave_enqueue);
-    sh2_override(HLE_K_DMA_KICK, k_dma_kick);
+    sh2_override(k0::F_060043DC, k_frame_end);
+    sh2_override(k0::F_06005B54, k_slave_enqueue);
+    sh2_override(k0::F_060095D8, k_dma_kick);
 }
 
 void hle_machine_reset(void) {

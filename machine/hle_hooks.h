@@ -3,6 +3,7 @@
 #pragma once
 #include <stdint.h>
 
+#include "guest/m_0krnl/m_0krnl.h"  // the kernel's addresses (header only: no link to the guest code)
 #include "runtime/sh2_types.h"
 
 // What the frame hook calls between the VBlank handlers. Null members are skipped; the sound and
@@ -16,29 +17,24 @@ extern hle_frame_ops hle_frame_hooks;
 // Completed frames (k_frame_end calls).
 extern uint64_t hle_frame_count;
 
-constexpr uint32_t HLE_K_FRAME_END = 0x060043DCu;
-constexpr uint32_t HLE_K_SLAVE_ENQUEUE = 0x06005B54u;
-constexpr uint32_t HLE_K_DMA_KICK = 0x060095D8u;
-constexpr uint32_t HLE_FRAME_FLAGS = 0x0601D6B4u;  // byte; bit 1 = the frame end has run
-
 // The guest routines the frame end runs first, in order.
-constexpr uint32_t HLE_FRAME_END_CALLS[4] = {0x06006094u, 0x0600AC20u, 0x06005B74u, 0x06005F76u};
+constexpr uint32_t HLE_FRAME_END_CALLS[4] = {k0::F_06006094, k0::F_0600AC20, k0::F_06005B74, k0::F_06005F76};
 
-// 0x060043DC: the kernel's end-of-frame routines, bit 1 of 0x0601D6B4, the VBlank-in handler, the audio
-// frame, the host frame, the VBlank-out handler; then returns to PR with the caller's registers kept.
+// k0::F_060043DC: the kernel's end-of-frame routines, bit 1 of k0::FRAME_FLAGS, the VBlank-in handler, the
+// audio frame, the host frame, the VBlank-out handler; then returns to PR with the caller's registers kept.
 void k_frame_end(sh2_ctx *c);
 
 // Steps 3 to 6 of k_frame_end (handlers and host work), for a vblank wait that stands in for it.
 void hle_vblank(sh2_ctx *c);
 
-// 0x060095D8: performs transfer list A, then B, as orix indirect DMA, and resets the list pointers.
+// k0::F_060095D8: performs transfer list A, then B, as orix indirect DMA, and resets the list pointers.
 struct hle_dma_list {
     uint32_t ptr;    // u32 holding the list's write pointer
     uint32_t table;  // first entry
     uint32_t end;    // end of the list's area
 };
-constexpr hle_dma_list HLE_DMA_LIST_A = {0x06046BB8u, 0x0604C000u, 0x0604D800u};
-constexpr hle_dma_list HLE_DMA_LIST_B = {0x06046BC0u, 0x06048000u, 0x0604B000u};
+constexpr hle_dma_list HLE_DMA_LIST_A = {k0::LIST_A_WP, k0::LIST_A, k0::LIST_A_END};
+constexpr hle_dma_list HLE_DMA_LIST_B = {k0::LIST_B_WP, k0::LIST_B, k0::LIST_B_END};
 void k_dma_kick(sh2_ctx *c);
 
 // Installs the overrides of the BIOS stubs and of the hooks above. Call after sh2_init; the runtime

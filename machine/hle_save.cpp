@@ -9,8 +9,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +18,7 @@
 
 #include "machine/hle_bios.h"
 #include "machine/hle_mem.h"
+#include "platform/fs/bv_fs.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
 
@@ -32,8 +31,6 @@ namespace {
 constexpr uint32_t TOTAL_SIZE = 0x8000, TOTAL_BLOCKS = 512, BLOCK_SIZE = 64, USABLE_BLOCKS = 510;
 constexpr char MAGIC[4] = {'B', 'V', 'S', 'V'};
 constexpr size_t HEADER = 16;  // magic, u32 payload length, u64 FNV-1a 64 of the payload
-
-void ret(sh2_ctx *c) { c->next = c->pr; }
 
 uint32_t blocks_of(uint32_t size) { return (size + 30 + 57) / 58; }
 
@@ -96,36 +93,24 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
     return true;
 }
 
-// Writes the bytes next to the target and renames them into place once they are on the disk.
+// Writes the bytes through "<file>.tmp" and renames them into place once they are on the disk.
 bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
     fs::path tmp = p;
     tmp += ".tmp";
-    FILE *fp = fopen(tmp.c_str(), "wb");
-    if (!fp) return false;
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    ok = fflush(fp) == 0 && ok;
-    ok = fsync(fileno(fp)) == 0 && ok;
-    ok = fclose(fp) == 0 && ok;
-    std::error_code ec;
-    if (ok) fs::rename(tmp, p, ec);
-    if (!ok || ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    int dfd = open(p.parent_path().empty() ? "." : p.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dfd >= 0) {
-        fsync(dfd);
-        close(dfd);
-    }
-    return true;
+    return bv_fs_save_via(p.c_str(), tmp.c_str(), bytes.data(), bytes.size()) == 1;
 }
 
-// Loads one save by its host base name; a damaged file is reported and reads as absent.
+uint32_t record_size(const uint8_t *dir) {
+    return (uint32_t)dir[28] << 24 | dir[29] << 16 | dir[30] << 8 | dir[31];
+}
+
+// Loads one save by its host base name; a damaged file (also one whose data length disagrees with
+// the size its own record gives) is reported and reads as absent.
 bool load_save(const std::string &file, save_rec &out) {
     std::vector<uint8_t> payload;
     bool present;
-    if (!unframe(save_path(file, ".bin"), payload, &present) || payload.size() < KESP_DIR_SIZE) {
+    if (!unframe(save_path(file, ".bin"), payload, &present) || payload.size() < KESP_DIR_SIZE ||
+        record_size(payload.data()) != payload.size() - KESP_DIR_SIZE) {
         if (present)
             fprintf(stderr, "[hle] save: %s is damaged or truncated; read as absent\n",
                     save_path(file, ".bin").c_str());
@@ -137,11 +122,15 @@ bool load_save(const std::string &file, save_rec &out) {
     return true;
 }
 
-std::vector<save_rec> all_saves() {
+// Every sound save in the folder; listed (when given) tells whether the folder could be read whole
+// (a missing folder counts as read: it holds no saves).
+std::vector<save_rec> all_saves(bool *listed = nullptr) {
     std::vector<save_rec> out;
     std::error_code ec;
     std::vector<std::string> names;
-    for (fs::directory_iterator it(hle_save_dir, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(hle_save_dir, ec), end;
+    if (listed) *listed = !ec || ec == std::errc::no_such_file_or_directory;
+    for (; !ec && it != end; it.increment(ec)) {
         fs::path p = it->path();
         if (p.extension() == ".bin" && it->is_regular_file(ec)) names.push_back(p.stem().string());
     }
@@ -195,10 +184,12 @@ std::string new_save_file(const std::string &name) {
 }
 
 // A save is its data file and its directory file; removing it takes both (a missing one is no error).
-void remove_save_files(const std::string &file) {
+// True when the data file, which is the save, is gone.
+bool remove_save_files(const std::string &file) {
     std::error_code ec;
-    fs::remove(save_path(file, ".bin"), ec);
+    bool gone = fs::remove(save_path(file, ".bin"), ec) || !ec;
     fs::remove(save_path(file, ".dir"), ec);
+    return gone;
 }
 
 uint8_t bcd(int v) { return (uint8_t)((v / 10) << 4 | (v % 10)); }
@@ -228,28 +219,38 @@ void kesp_init(sh2_ctx *c) {
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
     if (ec) fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir, ec.message().c_str());
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_partition(sh2_ctx *c) {
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_format(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
-    for (const save_rec &s : all_saves()) remove_save_files(s.file);
-    c->r[0] = KESP_OK;
-    ret(c);
+    // A save that could not be deleted (a read-only folder) makes the format a failure: the device
+    // is not empty.
+    bool listed = false;
+    int kept = 0;
+    for (const save_rec &s : all_saves(&listed)) {
+        if (!remove_save_files(s.file)) {
+            fprintf(stderr, "[hle] save: cannot delete %s\n", save_path(s.file, ".bin").c_str());
+            ++kept;
+        }
+    }
+    if (!listed) fprintf(stderr, "[hle] save: cannot read the saves folder %s\n", hle_save_dir);
+    c->r[0] = kept || !listed ? KESP_NO_DEVICE : KESP_OK;
+    sh2_return(c);
 }
 
 void kesp_stat(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     uint32_t used = used_blocks(all_saves(), nullptr);
     int64_t free_blocks = (int64_t)USABLE_BLOCKS - used;
@@ -262,28 +263,28 @@ void kesp_stat(sh2_ctx *c) {
                              (uint32_t)fit};
     for (int i = 0; i < 6; i++) hle_raw_wr(c->r[6] + 4u * (uint32_t)i, rec[i], 4);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_write(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     uint8_t dir[KESP_DIR_SIZE];
     hle_read_guest(dir, c->r[5], KESP_DIR_SIZE);
     std::string name = guest_save_name(dir);
-    uint32_t size = (uint32_t)dir[28] << 24 | dir[29] << 16 | dir[30] << 8 | dir[31];
+    uint32_t size = record_size(dir);
     std::vector<save_rec> saves = all_saves();
     save_rec old;
     bool exists = find_save(name, old);
     if (exists && c->r[7] != 0) {
         c->r[0] = KESP_FOUND;
-        return ret(c);
+        return sh2_return(c);
     }
     if (size > KESP_MAX_DATA || blocks_of(size) + used_blocks(saves, &name) > USABLE_BLOCKS) {
         c->r[0] = KESP_NOT_ENOUGH;
-        return ret(c);
+        return sh2_return(c);
     }
     std::vector<uint8_t> payload(KESP_DIR_SIZE + size);
     memcpy(payload.data(), dir, KESP_DIR_SIZE);
@@ -292,7 +293,7 @@ void kesp_write(sh2_ctx *c) {
     if (file.empty()) {
         fprintf(stderr, "[hle] save: no free file for the save \"%s\"\n", name.c_str());
         c->r[0] = KESP_NOT_ENOUGH;
-        return ret(c);
+        return sh2_return(c);
     }
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
@@ -300,40 +301,42 @@ void kesp_write(sh2_ctx *c) {
     if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
         fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n", save_path(file, ".bin").c_str());
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     if (!write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE)))
         fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n", save_path(file, ".dir").c_str());
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_read(sh2_ctx *c) {
     save_rec s;
     if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
-    hle_write_guest(c->r[6], s.data.data(), (uint32_t)s.data.size());
+    // Never more than the record's own size (a loaded save has exactly that many bytes).
+    uint32_t n = std::min<uint32_t>(record_size(s.dir), (uint32_t)s.data.size());
+    hle_write_guest(c->r[6], s.data.data(), n);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_delete(sh2_ctx *c) {
     save_rec s;
     if (c->r[4] != 0 || !find_save(guest_name_at(c->r[5]), s)) {
         c->r[0] = KESP_NO_DEVICE;
-        return ret(c);
+        return sh2_return(c);
     }
     remove_save_files(s.file);
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_dir(sh2_ctx *c) {
     if (c->r[4] != 0) {
         c->r[0] = 0;
-        return ret(c);
+        return sh2_return(c);
     }
     std::string prefix = guest_name_at(c->r[5]);
     int32_t room = (int32_t)c->r[6];
@@ -344,12 +347,12 @@ void kesp_dir(sh2_ctx *c) {
         n++;
     }
     c->r[0] = (uint32_t)(n > room ? -n : n);
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_verify(sh2_ctx *c) {
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_get_date(sh2_ctx *c) {
@@ -363,17 +366,17 @@ void kesp_get_date(sh2_ctx *c) {
         hle_write_guest(c->r[5], rec, 7);
     }
     c->r[0] = KESP_OK;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_set_date(sh2_ctx *c) {
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void kesp_reserved(sh2_ctx *c) {
     c->r[0] = 0;
-    ret(c);
+    sh2_return(c);
 }
 
 void hle_save_install(void) {

@@ -53,8 +53,8 @@ SH2_COLD void sleep_ignored(uint32_t pc) {
 
 SH2_INLINE uint32_t fetch(uint32_t pc) { return sh2_is_hi(pc) ? sh2_hi_rd16(pc) : sh2_bus_rd16(pc); }
 
-SH2_INLINE uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)v; }
-SH2_INLINE uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)v; }
+SH2_INLINE uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
+SH2_INLINE uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
 SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
 
 // A call whose target has no native code: true when the callee is to be interpreted (in this loop),
@@ -238,7 +238,11 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     constexpr int kFrames = 64;
 
     uint32_t *const R = c->r;
-    uint32_t T = c->t;  // the T bit lives here; c->t is written back wherever other code may look at it
+    // The T bit lives in a context of its own that only the T-forms of sh2_ops.h see (the compiler
+    // keeps it in a register); c->t is written back wherever other code may look at it.
+    sh2_ctx tb{};
+    tb.t = c->t;
+#define T (tb.t)
     uint32_t op = 0;
     uint32_t target = 0;  // of the pending delayed branch
     pending_kind pending = P_JUMP;
@@ -594,12 +598,12 @@ op_STC_VBR: R[RN] = c->vbr; SH2_END;
 op_MOVB_S0: WR8(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVW_S0: WR16(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVL_S0: WR32(R[0] + R[RN], R[RM]); SH2_END;
-op_MUL_L: c->macl = R[RN] * R[RM]; SH2_END;
+op_MUL_L: sh2_mul_l(c, R[RN], R[RM]); SH2_END;
 op_CLRT: T = 0; SH2_END;
 op_SETT: T = 1; SH2_END;
-op_CLRMAC: c->mach = c->macl = 0; SH2_END;
+op_CLRMAC: sh2_clrmac(c); SH2_END;
 op_NOP: SH2_END;
-op_DIV0U: c->q = c->m = 0; T = 0; SH2_END;
+op_DIV0U: sh2_div0u(c); LOAD_T(); SH2_END;
 op_MOVT: R[RN] = T; SH2_END;
 op_STS_MACH: R[RN] = c->mach; SH2_END;
 op_STS_MACL: R[RN] = c->macl; SH2_END;
@@ -628,43 +632,25 @@ op_MOVL_S: WR32(R[RN], R[RM]); SH2_END;
 op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; WR8(a, v); R[RN] = a; SH2_END; }
 op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; WR16(a, v); R[RN] = a; SH2_END; }
 op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; WR32(a, v); R[RN] = a; SH2_END; }
-op_DIV0S:
-    c->q = R[RN] >> 31;
-    c->m = R[RM] >> 31;
-    T = c->q ^ c->m;
-    SH2_END;
+op_DIV0S: sh2_div0s(c, R[RM], R[RN]); LOAD_T(); SH2_END;
 op_TST: T = (R[RN] & R[RM]) == 0; SH2_END;
 op_AND: R[RN] &= R[RM]; SH2_END;
 op_XOR: R[RN] ^= R[RM]; SH2_END;
 op_OR: R[RN] |= R[RM]; SH2_END;
-op_CMP_STR: {
-    uint32_t x = R[RN] ^ R[RM];
-    T = (x & 0xFF000000u) == 0 || (x & 0x00FF0000u) == 0 || (x & 0x0000FF00u) == 0 || (x & 0xFFu) == 0;
-    SH2_END;
-}
+op_CMP_STR: T = sh2_cmp_str(R[RN], R[RM]); SH2_END;
 op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
-op_MULU_W: c->macl = (R[RN] & 0xFFFFu) * (R[RM] & 0xFFFFu); SH2_END;
-op_MULS_W: c->macl = (uint32_t)((int32_t)(int16_t)R[RN] * (int32_t)(int16_t)R[RM]); SH2_END;
+op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
+op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;
 
 op_CMP_EQ: T = R[RN] == R[RM]; SH2_END;
 op_CMP_HS: T = R[RN] >= R[RM]; SH2_END;
 op_CMP_GE: T = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
-op_DIV1: SYNC_T(); sh2_div1(c, (int)RN, (int)RM); T = c->t; SH2_END;
-op_DMULU: {
-    uint64_t p = (uint64_t)R[RN] * R[RM];
-    c->mach = (uint32_t)(p >> 32);
-    c->macl = (uint32_t)p;
-    SH2_END;
-}
+op_DIV1: SYNC_T(); sh2_div1(c, (int)RN, (int)RM); LOAD_T(); SH2_END;
+op_DMULU: sh2_dmulu_l(c, R[RN], R[RM]); SH2_END;
 op_CMP_HI: T = R[RN] > R[RM]; SH2_END;
 op_CMP_GT: T = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
 op_SUB: R[RN] -= R[RM]; SH2_END;
-op_SUBC: {
-    uint32_t a = R[RN], b = R[RM], tmp = a - b, r = tmp - T;
-    T = (a < tmp) | (tmp < r);
-    R[RN] = r;
-    SH2_END;
-}
+op_SUBC: R[RN] = sh2_subc(&tb, R[RN], R[RM]); SH2_END;
 op_SUBV: {
     uint32_t a = R[RN], b = R[RM], r = a - b;
     T = ((a ^ b) & (a ^ r)) >> 31;
@@ -672,18 +658,8 @@ op_SUBV: {
     SH2_END;
 }
 op_ADD: R[RN] += R[RM]; SH2_END;
-op_DMULS: {
-    uint64_t p = (uint64_t)((int64_t)(int32_t)R[RN] * (int64_t)(int32_t)R[RM]);
-    c->mach = (uint32_t)(p >> 32);
-    c->macl = (uint32_t)p;
-    SH2_END;
-}
-op_ADDC: {
-    uint32_t a = R[RN], b = R[RM], tmp = a + b, r = tmp + T;
-    T = (tmp < a) | (r < tmp);
-    R[RN] = r;
-    SH2_END;
-}
+op_DMULS: sh2_dmuls_l(c, R[RN], R[RM]); SH2_END;
+op_ADDC: R[RN] = sh2_addc(&tb, R[RN], R[RM]); SH2_END;
 op_ADDV: {
     uint32_t a = R[RN], b = R[RM], r = a + b;
     T = ((a ^ r) & (b ^ r)) >> 31;
@@ -702,19 +678,20 @@ op_MAC_W:
     sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
 op_SHLL:
 op_SHAL:
-    T = R[RN] >> 31; R[RN] <<= 1; SH2_END;
-op_SHLR: T = R[RN] & 1; R[RN] >>= 1; SH2_END;
-op_SHAR: T = R[RN] & 1; R[RN] = (uint32_t)((int32_t)R[RN] >> 1); SH2_END;
-op_ROTL: T = R[RN] >> 31; R[RN] = R[RN] << 1 | T; SH2_END;
-op_ROTR: T = R[RN] & 1; R[RN] = R[RN] >> 1 | T << 31; SH2_END;
-op_ROTCL: { uint32_t t = R[RN] >> 31; R[RN] = R[RN] << 1 | T; T = t; SH2_END; }
-op_ROTCR: { uint32_t t = R[RN] & 1; R[RN] = R[RN] >> 1 | T << 31; T = t; SH2_END; }
-op_SHLL2: R[RN] <<= 2; SH2_END;
-op_SHLR2: R[RN] >>= 2; SH2_END;
-op_SHLL8: R[RN] <<= 8; SH2_END;
-op_SHLR8: R[RN] >>= 8; SH2_END;
-op_SHLL16: R[RN] <<= 16; SH2_END;
-op_SHLR16: R[RN] >>= 16; SH2_END;
+    R[RN] = sh2_shll(&tb, R[RN]);
+    SH2_END;
+op_SHLR: R[RN] = sh2_shlr(&tb, R[RN]); SH2_END;
+op_SHAR: R[RN] = sh2_shar(&tb, R[RN]); SH2_END;
+op_ROTL: R[RN] = sh2_rotl(&tb, R[RN]); SH2_END;
+op_ROTR: R[RN] = sh2_rotr(&tb, R[RN]); SH2_END;
+op_ROTCL: R[RN] = sh2_rotcl(&tb, R[RN]); SH2_END;
+op_ROTCR: R[RN] = sh2_rotcr(&tb, R[RN]); SH2_END;
+op_SHLL2: R[RN] = sh2_shll_n(R[RN], 2); SH2_END;
+op_SHLR2: R[RN] = sh2_shlr_n(R[RN], 2); SH2_END;
+op_SHLL8: R[RN] = sh2_shll_n(R[RN], 8); SH2_END;
+op_SHLR8: R[RN] = sh2_shlr_n(R[RN], 8); SH2_END;
+op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
+op_SHLR16: R[RN] = sh2_shlr_n(R[RN], 16); SH2_END;
 op_DT: T = --R[RN] == 0; SH2_END;
 op_CMP_PZ: T = (int32_t)R[RN] >= 0; SH2_END;
 op_CMP_PL: T = (int32_t)R[RN] > 0; SH2_END;
@@ -754,17 +731,12 @@ op_MOVL_P: { uint32_t v = RD32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
 op_NOT: R[RN] = ~R[RM]; SH2_END;
 op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
 op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
-op_NEGC: {
-    uint32_t tmp = 0 - R[RM], r = tmp - T;
-    T = (0 < tmp) | (tmp < r);
-    R[RN] = r;
-    SH2_END;
-}
+op_NEGC: R[RN] = sh2_negc(&tb, R[RM]); SH2_END;
 op_NEG: R[RN] = 0 - R[RM]; SH2_END;
-op_EXTUB: R[RN] = R[RM] & 0xFFu; SH2_END;
-op_EXTUW: R[RN] = R[RM] & 0xFFFFu; SH2_END;
-op_EXTSB: R[RN] = sx8(R[RM]); SH2_END;
-op_EXTSW: R[RN] = sx16(R[RM]); SH2_END;
+op_EXTUB: R[RN] = sh2_extu_b(R[RM]); SH2_END;
+op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
+op_EXTSB: R[RN] = sh2_exts_b(R[RM]); SH2_END;
+op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
 
 op_ADD_I: R[RN] += sx8(op); SH2_END;
 
@@ -806,6 +778,7 @@ op_MOV_I: R[RN] = sx8(op); SH2_END;
 #undef SH2_DISPATCH
 #undef PCREL
 #undef SH2_BACK
+#undef T
 #undef LOAD_T
 #undef SYNC_T
 #undef RM

@@ -1,12 +1,10 @@
 // Start-up, switches and fatal faults of the runtime.
 #pragma once
+#include "runtime/sh2_link.h"
 #include "runtime/sh2_types.h"
 
 // Reads the SH2_ switches and registers the profile report at exit. Returns 0 on success.
 int sh2_init(void);
-
-// Extra screen width per side (0, 32 or 53), written by the host frame, read by screen-edge tests.
-extern int32_t sh2_wide_x;
 
 // The SH2_TRACE_BUS, SH2_TRACE_RESUME, SH2_TRACE_OVERLAY and SH2_PROFILE switches.
 extern int sh2_trace_bus, sh2_trace_resume, sh2_trace_overlay, sh2_profile;

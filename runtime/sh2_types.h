@@ -31,6 +31,49 @@ struct sh2_func_entry {
 };
 static_assert(sizeof(sh2_func_entry) == 16, "function-table rows are 16 bytes");
 
+// rts of a native routine (an override, a translated leaf): NEXT = PR.
+static inline void sh2_return(sh2_ctx *c) { c->next = c->pr; }
+
+// The registers a routine saves, in push order (the first at the highest address): R0-R15 by number,
+// and PR, MACL, MACH by these codes. One constant per routine drives its pushes and pops and is the
+// frame its contract row checks:  constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
+constexpr uint8_t SH2_PR = 16, SH2_MACL = 17, SH2_MACH = 18;
+struct sh2_saves {
+    uint8_t n = 0;
+    uint8_t code[15] = {};
+    constexpr sh2_saves() = default;
+    template <class... T>
+    constexpr sh2_saves(T... codes) : n((uint8_t)sizeof...(codes)), code{(uint8_t)codes...} {
+        static_assert(sizeof...(codes) <= 15, "at most 15 saves");
+    }
+};
+
+// A module's address map for bodies written once against canonical addresses: ranges {lo, hi, delta},
+// the image (code, case tables, constant tables) and the variables after it apart.
+struct sh2_reloc {
+    struct range {
+        uint32_t lo, hi;  // [lo, hi) in canonical addresses
+        int32_t delta;    // module address = canonical address + delta
+    };
+    const range *img;
+    int n_img;
+    const range *bss;
+    int n_bss;
+};
+typedef void (*sh2_body)(sh2_ctx *, const sh2_reloc *, uint32_t entry);
+
+// One row of a module's list of bindings (generated with its function table from the SH2_BIND and
+// SH2_ABSENT markers); the list ends with an all-zero row.
+struct sh2_binding {
+    uint32_t addr;          // the module's entry; 0: the map deliberately has no such entry (SH2_ABSENT)
+    uint32_t entry;         // the body's canonical entry address
+    const char *name;       // the module's function, or the reason for an absent entry
+    sh2_body body;
+    const char *body_name;
+    const sh2_reloc *map;
+    const char *map_name;
+};
+
 // Descriptor of one translated module. The hash is FNV-1a 64 over the file's bytes as loaded.
 struct sh2_module {
     const char *name;

@@ -8,7 +8,10 @@ PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   # libraries
   libsdl2-dev libdav1d-dev libzstd-dev libmbedtls-dev libstb-dev libflac-dev
+  libvorbis-dev libjansson-dev
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
+  # game update packages: the member list is read from the gzip stream
+  zlib1g-dev
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
   # the Vulkan validation layer (the Vulkan renderer's tests run with it on)
@@ -17,8 +20,14 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
+  # the HD font tests (DejaVu)
+  fonts-dejavu-core
+  # the intro movie tests: AV1 test clips and the reference decoder
+  aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison
   python3 openssl curl
+  # the launcher's desktop entries are checked against the freedesktop rules
+  desktop-file-utils tar
   # the pack-reader fuzzer (libFuzzer comes with clang)
   clang libclang-rt-14-dev
 )

@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""Builds a translated module's function table from the markers in its sources.
+"""Builds a translated module's function table and list of bindings from the markers in its sources.
 
-    gen_funcs.py --module NAME --rows N --out funcs.inc SOURCE...
+    gen_funcs.py --module NAME --rows N --out funcs.inc [--image LO:HI]... [--vars LO:HI]... SOURCE...
 
 Markers (outside comments and string literals):
-    SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx *c) ...   an entry of this module at 0xXXXXXXXX
-    SH2_BIND(NAME_XXXXXXXX, body, map, entry)      an entry that runs a shared relocated body
-    SH2_SAME(0xXXXXXXXX, other_fn)                 an alias row: the entry runs another routine
+    SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx *c) ...       an entry of this module at 0xXXXXXXXX
+    SH2_BIND(NAME_XXXXXXXX, body, &map, F_YYYYYYYY)    an entry that runs a shared relocated body from
+                                                       its canonical entry (a named constant, maybe ns::)
+    SH2_ABSENT(body, &map, F_YYYYYYYY, "why")          the map deliberately binds no such entry
+    SH2_SAME(0xXXXXXXXX, other_fn)                     an alias row: the entry runs another routine
 
 The output declares every function and defines `const sh2_func_entry NAME_funcs[]`, ascending by
-address and ended by an all-zero row, plus `NAME_func_count`. The script fails (exit status 1, one
+address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding NAME_bindings[]`
+(one row per SH2_BIND and SH2_ABSENT, ended by an all-zero row). The script fails (exit status 1, one
 line per fault on stderr) on a malformed marker, a name that is not NAME_ plus eight upper-case hex
-digits, an odd or duplicate address, and a row count other than --rows.
+digits, an odd or duplicate address, a row count other than --rows, a constant F_XXXXXXXX whose value
+is another address, and, in a function that takes a `sh2_reloc` map (a shared body and its helpers),
+an address of the module's image (--image) not wrapped in img(m, ...) or of its variables (--vars)
+not wrapped in bss(m, ...). A comparison with the entry selector (`entry == F_...`) is exempt.
+Header files among the sources are checked for the constants only.
 """
 
 import argparse
@@ -20,9 +27,15 @@ import re
 import sys
 
 ENTRY_RE = re.compile(r"\bSH2_ENTRY\s+void\s+([A-Za-z_]\w*)\s*\(")
-BIND_RE = re.compile(r"\bSH2_BIND\s*\(\s*([A-Za-z_]\w*)\s*,")
+BIND_RE = re.compile(r"\bSH2_BIND\s*\(\s*([A-Za-z_]\w*)\s*,\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*([^,()]*?)\s*\)")
+ABSENT_RE = re.compile(r"\bSH2_ABSENT\s*\(\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*([^,()]*?)\s*,([^()]*)\)")
+MAP_RE = re.compile(r"&\s*([A-Za-z_]\w*)$")
+ENTRY_NAME_RE = re.compile(r"(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8})$")
+CONST_RE = re.compile(r"\bF_([0-9A-Fa-f]{8})\s*=\s*(0[xX][0-9A-Fa-f]+)")
+ADDR_RE = re.compile(r"\b(?:0[xX]([0-9A-Fa-f]+)[uUlL]*|(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8}))\b")
+MAPPED_FN_RE = re.compile(r"\b([A-Za-z_]\w*)\s*\(([^;{}()]*\bsh2_reloc\b[^;{}()]*)\)\s*\{")
 SAME_RE = re.compile(r"\bSH2_SAME\s*\(\s*(0[xX][0-9A-Fa-f]+)\s*,\s*([A-Za-z_]\w*)\s*\)")
-ANY_MARK_RE = re.compile(r"\bSH2_(ENTRY|BIND|SAME)\b")
+ANY_MARK_RE = re.compile(r"\bSH2_(ENTRY|BIND|SAME|ABSENT)\b")
 
 
 def strip_comments(text):
@@ -58,14 +71,73 @@ def line_of(text, pos):
     return text.count("\n", 0, pos) + 1
 
 
-def scan(path, module, errors):
-    """Returns rows (addr, fn, where) of one source file."""
+def check_constants(path, text, errors):
+    """F_XXXXXXXX must hold 0xXXXXXXXX: the name is what a grep for the address finds."""
+    for m in CONST_RE.finditer(text):
+        if int(m.group(1), 16) != int(m.group(2), 16):
+            errors.append(f"{path}:{line_of(text, m.start())}: F_{m.group(1)} holds {m.group(2)}, another address")
+
+
+def in_ranges(v, ranges):
+    return any(lo <= v < hi for lo, hi in ranges)
+
+
+def body_end(text, brace):
+    depth = 0
+    for i in range(brace, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(text)
+
+
+def check_mapped(path, text, image, variables, errors):
+    """Every module address in a function that takes a map goes through the map."""
+    if not image and not variables:
+        return
+    for fm in MAPPED_FN_RE.finditer(text):
+        start = fm.end() - 1
+        end = body_end(text, start)
+        for m in ADDR_RE.finditer(text, start, end):
+            v = int(m.group(1), 16) if m.group(1) else int(m.group(2), 16)
+            if in_ranges(v, image):
+                want, other = "img", "bss"
+                area = "image"
+            elif in_ranges(v, variables):
+                want, other = "bss", "img"
+                area = "variables"
+            else:
+                continue
+            before = text[max(start, m.start() - 200):m.start()]
+            after = text[m.end():m.end() + 8]
+            if re.search(r"\bentry\s*[!=]=\s*$", before):
+                continue
+            wrap = re.search(r"\b(img|bss)\s*\(\s*[^(),]+,\s*$", before)
+            where = f"{path}:{line_of(text, m.start())}"
+            what = f"{m.group(0)} in {fm.group(1)} lies in the module's {area}"
+            if wrap and re.match(r"\s*\)", after):
+                if wrap.group(1) == other:
+                    errors.append(f"{where}: {what} but is wrapped in {other}(); use {want}(m, ...)")
+            else:
+                errors.append(f"{where}: {what} and is not wrapped in {want}(m, ...)")
+
+
+def scan(path, module, errors, bindings, image=(), variables=()):
+    """Returns rows (addr, fn, where) of one source file; appends its bindings."""
     try:
         with open(path, encoding="utf-8") as f:
-            text = strip_comments(f.read())
+            raw = f.read()
     except OSError as e:
         errors.append(f"{path}: cannot read: {e.strerror}")
         return []
+    text = strip_comments(raw)
+    check_constants(path, text, errors)
+    if path.endswith((".h", ".hpp")):
+        return []
+    check_mapped(path, text, image, variables, errors)
     name_re = re.compile(re.escape(module) + r"_([0-9A-F]{8})$")
     rows = []
     matched = set()
@@ -81,9 +153,35 @@ def scan(path, module, errors):
     for m in ENTRY_RE.finditer(text):
         matched.add(m.start())
         own(m.group(1), m.start(), "SH2_ENTRY")
+
+    def bind_args(m, map_text, entry_text, kind):
+        where = f"{path}:{line_of(text, m.start())}"
+        mm = MAP_RE.search(map_text)
+        em = ENTRY_NAME_RE.match(entry_text)
+        if not mm or not map_text.strip().startswith("&"):
+            errors.append(f"{where}: {kind} map {map_text!r} is not &name of a map")
+        if not em:
+            errors.append(f"{where}: {kind} entry {entry_text!r} is not a named constant F_XXXXXXXX of the body's canonical entry")
+        if not mm or not em:
+            return None
+        return mm.group(1), int(em.group(1), 16), entry_text
+
     for m in BIND_RE.finditer(text):
         matched.add(m.start())
+        n = len(rows)
         own(m.group(1), m.start(), "SH2_BIND")
+        args = bind_args(m, m.group(3), m.group(4), "SH2_BIND")
+        if args and len(rows) > n:
+            bindings.append((rows[-1][0], m.group(1), m.group(2), args[0], args[1], args[2]))
+    for m in ABSENT_RE.finditer(text):
+        matched.add(m.start())
+        args = bind_args(m, m.group(2), m.group(3), "SH2_ABSENT")
+        why = raw[m.start(4):m.end(4)].strip()
+        if not (len(why) >= 3 and why[0] == '"' and why[-1] == '"'):
+            errors.append(f"{path}:{line_of(text, m.start())}: SH2_ABSENT needs its reason as a string")
+            continue
+        if args:
+            bindings.append((0, why, m.group(1), args[0], args[1], args[2]))
     for m in SAME_RE.finditer(text):
         matched.add(m.start())
         rows.append((int(m.group(1), 16), m.group(2), f"{path}:{line_of(text, m.start())}"))
@@ -93,7 +191,7 @@ def scan(path, module, errors):
     return rows
 
 
-def generate(module, rows):
+def generate(module, rows, bindings):
     rows = sorted(rows)
     names = sorted({fn for _, fn, _ in rows})
     out = [f"// Generated by tools/gen_funcs.py from the {module} sources; do not edit.", ""]
@@ -102,6 +200,15 @@ def generate(module, rows):
             f"const sh2_func_entry {module}_funcs[] = {{"]
     out += [f"    {{0x{addr:08X}u, 0, {fn}}}," for addr, fn, _ in rows]
     out += ["    {0, 0, nullptr},", "};", f"const int {module}_func_count = {len(rows)};", ""]
+    bodies = sorted({b[2] for b in bindings})
+    maps = sorted({b[3] for b in bindings})
+    out += [f"void {b}(sh2_ctx *, const sh2_reloc *, uint32_t);" for b in bodies]
+    out += [f"extern const sh2_reloc {m};" for m in maps]
+    out += [f"extern const sh2_binding {module}_bindings[];", f"const sh2_binding {module}_bindings[] = {{"]
+    for addr, name, body, mp, entry, _ in sorted(bindings, key=lambda b: (b[2], b[3], b[4])):
+        label = name if addr == 0 else f'"{name}"'
+        out.append(f'    {{0x{addr:08X}u, 0x{entry:08X}u, {label}, {body}, "{body}", &{mp}, "{mp}"}},')
+    out += ["    {0, 0, nullptr, nullptr, nullptr, nullptr, nullptr},", "};", ""]
     return "\n".join(out)
 
 
@@ -110,13 +217,28 @@ def main(argv):
     ap.add_argument("--module", required=True)
     ap.add_argument("--rows", required=True, type=int, help="the number of rows the table must have")
     ap.add_argument("--out", required=True)
+    ap.add_argument("--image", action="append", default=[], help="LO:HI, the module image (canonical addresses)")
+    ap.add_argument("--vars", action="append", default=[], help="LO:HI, the module's variables")
     ap.add_argument("sources", nargs="*")
     a = ap.parse_args(argv)
 
     errors = []
+
+    def ranges(specs, what):
+        out = []
+        for spec in specs:
+            try:
+                lo, hi = (int(x, 16) for x in spec.split(":"))
+                out.append((lo, hi))
+            except ValueError:
+                errors.append(f"--{what} {spec}: not LO:HI in hex")
+        return out
+
+    image, variables = ranges(a.image, "image"), ranges(a.vars, "vars")
     rows = []
+    bindings = []
     for src in a.sources:
-        rows += scan(src, a.module, errors)
+        rows += scan(src, a.module, errors, bindings, image, variables)
     seen = {}
     for addr, fn, where in rows:
         if addr & 1 or addr == 0:
@@ -132,7 +254,7 @@ def main(argv):
             print(f"[gen_funcs] {e}", file=sys.stderr)
         return 1
 
-    text = generate(a.module, rows)
+    text = generate(a.module, rows, bindings)
     try:
         with open(a.out, encoding="utf-8") as f:
             if f.read() == text:

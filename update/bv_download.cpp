@@ -157,8 +157,8 @@ static void* dl_worker(void* arg)
             int status = 0;
             int64_t total = 0;
             char msg[512] = {0};
-            int r = bv_http_get(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status, &total, msg,
-                                sizeof msg);
+            int r = bv_http_get_cancellable(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status,
+                                            &total, msg, sizeof msg, task);
             if (status == 200 && !whole) {
                 // The server sends whole files for ranges: fetched part by part after the workers.
                 bv_task_add(task, -(int64_t)s.written);
@@ -208,11 +208,23 @@ static void make_parent_dirs(const char* dest)
     bv_fs_mkdirs(d.c_str());
 }
 
+// A link planted at the map's name is not read (the download then starts over and the atomic save
+// replaces the link itself).
 static bool read_whole(const std::string& path, std::string* out)
 {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0)
         return false;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return false;
+    }
     char buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
@@ -237,7 +249,7 @@ static bool whole_part_fallback(dl_job* job, int64_t total)
             int status = 0;
             int64_t t = 0;
             char msg[512] = {0};
-            int r = bv_http_get(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg);
+            int r = bv_http_get_cancellable(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg, task);
             if (r == 1 && !s.write_failed && s.written == (uint64_t)part.size && status == 200) {
                 got = true;
                 break;
@@ -322,7 +334,7 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
 {
     BvTask* task = job->task;
     whole_hex[0] = 0;
-    int fd = open(job->part_path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(job->part_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
     if (fd < 0 || !buf) {
         *read_fail = true;
@@ -448,7 +460,7 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     // The map must be exactly the one this block table writes: a map cut for another part layout
     // (more or fewer blocks) would mark other byte ranges as written.
     if (read_whole(job.map_path, &map) && map.size() == (size_t)n + 66 && strncasecmp(map.c_str(), job.sha256, 64) == 0 &&
-        map[64] == '\n' && map[65 + (size_t)n] == '\n' && stat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
+        map[64] == '\n' && map[65 + (size_t)n] == '\n' && lstat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
         resume = true;
         for (int i = 0; i < n; i++)
             if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1')
@@ -458,7 +470,10 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     }
     if (!resume) {
         job.states.assign((size_t)n, '0');
-        int fd = open(job.part_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Whatever is at the .part name goes first (a link is removed as a link, never followed; a
+        // FIFO or an empty folder is removed too), and the new one is created afresh.
+        bv_fs_remove(job.part_path.c_str());
+        int fd = open(job.part_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         bool ok = fd >= 0;
         if (ok && total > 0) {
             char zero = 0;
@@ -484,7 +499,11 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     bv_task_set(task, kept, total);
     bv_task_phase(task, bv_msg("Descargando", "Downloading"));
 
-    job.fd = open(job.part_path.c_str(), O_RDWR | O_CLOEXEC);
+    job.fd = open(job.part_path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (job.fd >= 0 && (fstat(job.fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(job.fd);
+        job.fd = -1;
+    }
     if (job.fd < 0) {
         job.error = true;
         snprintf(job.error_text, sizeof job.error_text, "%s",
@@ -505,6 +524,9 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
             if (!whole_part_fallback(&job, total))
                 job.error = true;
         }
+        // The blocks reach the disk before the file can be moved into place.
+        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0)
+            job.error = true;
         if (close(job.fd) != 0)
             job.error = true;
         job.fd = -1;

@@ -10,6 +10,15 @@
 #include <string>
 
 #include "update/bv_net.h"
+#include "update/bv_task.h"
+
+#ifdef BV_TEST_BUILD
+long bv_http_low_speed_seconds = BV_HTTP_LOW_SPEED_SECONDS;
+long bv_http_text_timeout_ms = BV_HTTP_TEXT_TIMEOUT_MS;
+#else
+static const long bv_http_low_speed_seconds = BV_HTTP_LOW_SPEED_SECONDS;
+static const long bv_http_text_timeout_ms = BV_HTTP_TEXT_TIMEOUT_MS;
+#endif
 
 static std::once_flag g_curl_once;
 
@@ -38,8 +47,22 @@ struct get_state {
     bool have_length;
     uint64_t content_length;
     std::string location;
+    const BvTask* task;   // cancel source, or null
+    bool cancelled;
 };
 }  // namespace
+
+// libcurl calls this about once a second even while nothing arrives, and more often while data
+// moves: a cancel ends the transfer there.
+static int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    get_state* st = (get_state*)user;
+    if (st->task && bv_task_cancelled(st->task)) {
+        st->cancelled = true;
+        return 1;
+    }
+    return 0;
+}
 
 static size_t header_cb(char* data, size_t size, size_t n, void* user)
 {
@@ -138,8 +161,8 @@ static bool is_redirect(long code)
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
-int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
-                int64_t* total, char* err, size_t err_size)
+static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
+                    int64_t* total, char* err, size_t err_size, const BvTask* task, long timeout_ms)
 {
     int dummy_status;
     int64_t dummy_total;
@@ -184,6 +207,7 @@ int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, vo
     get_state st{};
     st.sink = sink;
     st.ctx = ctx;
+    st.task = task;
     char range[64];
     range[0] = 0;
     if (to != 0)
@@ -196,8 +220,15 @@ int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, vo
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, BV_HTTP_LOW_SPEED_BYTES);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, bv_http_low_speed_seconds);
+    if (timeout_ms > 0)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
+    if (task) {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress_cb);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &st);
+    }
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 262144L);
@@ -222,6 +253,12 @@ int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, vo
         st.sink_stopped = false;
         CURLcode rc = curl_easy_perform(h);
         code = st.code;
+        if (st.cancelled) {
+            set_msg(err, err_size, bv_msg("cancelado", "cancelled"), nullptr);
+            if (code != 0)
+                *status = (int)code;
+            break;
+        }
         if (code == 0 && rc != CURLE_OK) {
             fprintf(stderr, "[update] %s: %s\n", host, curl_easy_strerror(rc));
             set_msg(err, err_size, bv_msg("no hay conexión con el servidor", "no connection to the server"),
@@ -290,6 +327,18 @@ int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, vo
     return result;
 }
 
+int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
+                int64_t* total, char* err, size_t err_size)
+{
+    return http_get(url, from, to, sink, ctx, status, total, err, err_size, nullptr, 0);
+}
+
+int bv_http_get_cancellable(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx,
+                            int* status, int64_t* total, char* err, size_t err_size, const BvTask* task)
+{
+    return http_get(url, from, to, sink, ctx, status, total, err, err_size, task, 0);
+}
+
 namespace {
 struct text_body {
     char* buf;
@@ -328,7 +377,7 @@ char* bv_http_get_text(const char* url, int64_t* size_out, char* err, size_t err
     text_body t{};
     int status = 0;
     int64_t total = 0;
-    int r = bv_http_get(url, 0, 0, text_sink, &t, &status, &total, err, err_size);
+    int r = http_get(url, 0, 0, text_sink, &t, &status, &total, err, err_size, nullptr, bv_http_text_timeout_ms);
     if (t.too_large) {
         set_msg(err, err_size, bv_msg("respuesta demasiado grande", "response too large"), nullptr);
         free(t.buf);

@@ -4,6 +4,7 @@
 #include <mbedtls/ecdsa.h>
 #include <mbedtls/ecp.h>
 #include <mbedtls/sha256.h>
+#include <jansson.h>
 
 #include <cctype>
 #include <cstdio>
@@ -236,6 +237,8 @@ static void set_msg(char* err, size_t size, const char* a, const char* b)
         snprintf(err, size, "%s%s", a, b ? b : "");
 }
 
+static int bv_manifest_schema(const char* text, size_t len);
+
 char* fetch_signed(const char* name, size_t* len_out, char* err, size_t err_size)
 {
     std::string url = std::string(bv_net_base()) + name;
@@ -256,9 +259,9 @@ char* fetch_signed(const char* name, size_t* len_out, char* err, size_t err_size
         free(text);
         return nullptr;
     }
-    // The readers below look keys up by their first occurrence; a text that is not one clean
-    // object with distinct keys is not read at all.
-    if (bv_json_number(text, "schema") != 1 || !bv_json_check_object(text, (size_t)len)) {
+    // A text that is not one clean object with distinct top-level keys, whose top-level "schema" is
+    // not the integer 1, is not read at all.
+    if (!bv_json_check_object(text, (size_t)len) || !bv_manifest_schema(text, (size_t)len)) {
         set_msg(err, err_size, name, bv_msg(": formato desconocido", ": unknown format"));
         free(text);
         return nullptr;
@@ -285,98 +288,86 @@ static void lower_hex(char* s)
         *s = (char)tolower((unsigned char)*s);
 }
 
-static void read_notes(const char* json, char* out, size_t size)
+// The manifests are read with jansson: only real members of the top-level object (or of the one
+// object named) count, each only with the right type; a key inside a nested value, inside a string
+// or in another member's place is never taken for one of them.
+static json_t* load_object(const char* text)
 {
-    if (bv_net_es && bv_json_string(json, "notes_es", out, size) && out[0])
-        return;
-    bv_json_string(json, "notes_en", out, size);
-}
-
-static const char* skip_ws(const char* p)
-{
-    while (*p && isspace((unsigned char)*p))
-        p++;
-    return p;
-}
-
-// Skips one JSON value of text that passed the strict check; returns the position after it.
-static const char* skip_value(const char* p)
-{
-    p = skip_ws(p);
-    if (*p == '"') {
-        for (p++; *p && *p != '"'; p++)
-            if (*p == '\\' && p[1])
-                p++;
-        return *p ? p + 1 : p;
-    }
-    if (*p == '{' || *p == '[') {
-        int depth = 0;
-        bool in_str = false;
-        for (; *p; p++) {
-            if (in_str) {
-                if (*p == '\\' && p[1])
-                    p++;
-                else if (*p == '"')
-                    in_str = false;
-                continue;
-            }
-            if (*p == '"')
-                in_str = true;
-            else if (*p == '{' || *p == '[')
-                depth++;
-            else if ((*p == '}' || *p == ']') && --depth == 0)
-                return p + 1;
-        }
-        return p;
-    }
-    while (*p && *p != ',' && *p != '}' && *p != ']' && !isspace((unsigned char)*p))
-        p++;
-    return p;
-}
-
-// The value of a member of the object that starts at obj ('{'), looked up among its own members
-// only, never inside nested values.
-static const char* member_of(const char* obj, const char* key)
-{
-    const char* p = skip_ws(obj + 1);
-    while (*p == '"') {
-        const char* kstart = p + 1;
-        const char* kend = skip_value(p) - 1;
-        p = skip_ws(kend + 1);
-        if (*p != ':')
-            return nullptr;
-        const char* v = skip_ws(p + 1);
-        if ((size_t)(kend - kstart) == strlen(key) && memcmp(kstart, key, strlen(key)) == 0)
-            return v;
-        p = skip_ws(skip_value(v));
-        if (*p != ',')
-            return nullptr;
-        p = skip_ws(p + 1);
-    }
-    return nullptr;
-}
-
-// A copy of the manifest in which the value of one top-level member (an object or an array) is
-// blanked, so that the scalar readers cannot find keys of its nested objects.
-static char* blank_member(const char* text, const char* key)
-{
-    char* copy = strdup(text);
-    if (!copy)
+    if (!text)
         return nullptr;
-    const char* top = skip_ws(copy);
-    const char* v = *top == '{' ? member_of(top, key) : nullptr;
-    if (v && (*v == '{' || *v == '[')) {
-        const char* end = skip_value(v);
-        memset(copy + (v - copy), ' ', (size_t)(end - v));
+    json_error_t e;
+    json_t* root = json_loadb(text, strlen(text), 0, &e);
+    if (root && !json_is_object(root)) {
+        json_decref(root);
+        root = nullptr;
     }
-    return copy;
+    return root;
 }
 
-// The value of a top-level member of the manifest.
-static const char* top_member(const char* text, const char* key)
+// Copies a string value (cut to the buffer at a character boundary, carriage returns left out);
+// false, with out empty, when it is not a string.
+static bool copy_text(const json_t* v, char* out, size_t size)
 {
-    const char* top = skip_ws(text);
-    return *top == '{' ? member_of(top, key) : nullptr;
+    if (size)
+        out[0] = 0;
+    if (!json_is_string(v) || size == 0)
+        return false;
+    const char* s = json_string_value(v);
+    size_t len = json_string_length(v), n = 0;
+    for (size_t i = 0; i < len && n + 1 < size; i++) {
+        if (s[i] == '\r')
+            continue;
+        out[n++] = s[i];
+    }
+    // A multi-byte character cut in two is dropped whole.
+    if (n < len) {
+        size_t k = n;
+        while (k > 0 && ((unsigned char)out[k - 1] & 0xC0) == 0x80)
+            k--;
+        if (k > 0 && ((unsigned char)out[k - 1] & 0x80)) {
+            unsigned char lead = (unsigned char)out[k - 1];
+            size_t need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (n - (k - 1) < need)
+                n = k - 1;
+        }
+    }
+    out[n] = 0;
+    return true;
+}
+
+// A string member of the object, as copy_text.
+static bool get_text(const json_t* obj, const char* key, char* out, size_t size)
+{
+    return copy_text(obj ? json_object_get(obj, key) : nullptr, out, size);
+}
+
+// An integer member within [lo, hi]; anything else (missing, another type, a fraction, out of range)
+// gives 0, which every reader treats as missing.
+static int64_t get_int(const json_t* obj, const char* key, int64_t lo, int64_t hi)
+{
+    const json_t* v = obj ? json_object_get(obj, key) : nullptr;
+    if (!json_is_integer(v))
+        return 0;
+    json_int_t x = json_integer_value(v);
+    return x < lo || x > hi ? 0 : (int64_t)x;
+}
+
+static void read_notes(const json_t* obj, char* out, size_t size)
+{
+    if (bv_net_es && get_text(obj, "notes_es", out, size) && out[0])
+        return;
+    get_text(obj, "notes_en", out, size);
+}
+
+static int bv_manifest_schema(const char* text, size_t len)
+{
+    if (!text)
+        return 0;
+    json_error_t e;
+    json_t* root = json_loadb(text, len, 0, &e);
+    int64_t schema = json_is_object(root) ? get_int(root, "schema", INT64_MIN, INT64_MAX) : 0;
+    json_decref(root);
+    return schema == 1 ? 1 : 0;
 }
 
 const char* bv_msg_no_build(void)
@@ -393,32 +384,28 @@ int bv_is_no_build(const char* err)
 int bv_parse_game_manifest(const char* text, BvGameManifest* out, char* err, size_t err_size)
 {
     memset(out, 0, sizeof *out);
-    char* flat = blank_member(text, "platforms");
-    if (!flat) {
-        set_msg(err, err_size, bv_msg("latest.json incompleto", "incomplete latest.json"), nullptr);
-        return 0;
-    }
-    bv_json_string(flat, "version", out->version, sizeof out->version);
-    read_notes(flat, out->notes, sizeof out->notes);
-    free(flat);
+    json_t* root = load_object(text);
+    get_text(root, "version", out->version, sizeof out->version);
+    read_notes(root, out->notes, sizeof out->notes);
     // A version is written into version.json and desktop entries: only a.b.c is accepted.
     if (!bv_version_valid(out->version)) {
+        json_decref(root);
         set_msg(err, err_size, bv_msg("latest.json incompleto", "incomplete latest.json"), nullptr);
         return 0;
     }
     // The package of this platform comes only from its own platform entry; the Windows entry and
     // the top-level keys describe other builds and are never used.
-    const char* plat = top_member(text, "platforms");
-    const char* entry = plat && *plat == '{' ? member_of(plat, BV_PLATFORM_KEY) : nullptr;
-    if (!entry || *entry != '{') {
+    const json_t* plat = json_object_get(root, "platforms");
+    const json_t* entry = json_is_object(plat) ? json_object_get(plat, BV_PLATFORM_KEY) : nullptr;
+    if (!json_is_object(entry)) {
+        json_decref(root);
         set_msg(err, err_size, bv_msg_no_build(), nullptr);
         return 0;
     }
-    const char* close = strchr(entry, '}');
-    std::string piece(entry, close ? (size_t)(close - entry + 1) : strlen(entry));
-    bv_json_string(piece.c_str(), "url", out->url, sizeof out->url);
-    bv_json_string(piece.c_str(), "sha256", out->sha256, sizeof out->sha256);
-    out->size = (int64_t)bv_json_number(piece.c_str(), "size");
+    get_text(entry, "url", out->url, sizeof out->url);
+    get_text(entry, "sha256", out->sha256, sizeof out->sha256);
+    out->size = get_int(entry, "size", 1, INT64_MAX);
+    json_decref(root);
     if (!out->url[0] || !bv_hex64_valid(out->sha256) || out->size <= 0) {
         set_msg(err, err_size, bv_msg("latest.json incompleto", "incomplete latest.json"), nullptr);
         return 0;
@@ -441,66 +428,50 @@ int bv_fetch_game_manifest(BvGameManifest* out, char* err, size_t err_size)
 int bv_parse_pack_manifest(const char* text, BvPackManifest* out, char* err, size_t err_size)
 {
     memset(out, 0, sizeof *out);
-    char* flat = blank_member(text, "parts");
-    if (!flat) {
-        set_msg(err, err_size, bv_msg("pack.json incompleto", "incomplete pack.json"), nullptr);
-        return 0;
-    }
-    out->version = (int32_t)bv_json_number(flat, "version");
-    bv_json_string(flat, "file", out->file, sizeof out->file);
-    bv_json_string(flat, "sha256", out->sha256, sizeof out->sha256);
-    bv_json_string(flat, "min_game", out->min_game, sizeof out->min_game);
-    out->size = (int64_t)bv_json_number(flat, "size");
-    read_notes(flat, out->notes, sizeof out->notes);
-    free(flat);
+    json_t* root = load_object(text);
+    out->version = (int32_t)get_int(root, "version", 1, INT32_MAX);
+    get_text(root, "file", out->file, sizeof out->file);
+    get_text(root, "sha256", out->sha256, sizeof out->sha256);
+    get_text(root, "min_game", out->min_game, sizeof out->min_game);
+    out->size = get_int(root, "size", 1, INT64_MAX);
+    read_notes(root, out->notes, sizeof out->notes);
 
     bool bad = false;
     int64_t sum = 0;
-    const char* parts = top_member(text, "parts");
-    if (parts && *parts == '[') {
-        int depth = 0;
-        const char* end = parts;
-        for (; *end; end++) {
-            if (*end == '[')
-                depth++;
-            else if (*end == ']' && --depth == 0)
-                break;
-        }
-        const char* p = strchr(parts, '{');
-        while (p && p < end && out->part_count < BV_MAX_PARTS) {
-            const char* q = strchr(p, '}');
-            if (!q || q >= end)
-                break;
-            std::string piece(p, (size_t)(q - p + 1));
+    const json_t* parts = json_object_get(root, "parts");
+    if (json_is_array(parts)) {
+        // Each object of the array is one part, in order; other values in it are no parts.
+        for (size_t i = 0; i < json_array_size(parts) && out->part_count < BV_MAX_PARTS; i++) {
+            const json_t* o = json_array_get(parts, i);
+            if (!json_is_object(o))
+                continue;
             bv_download_part* part = &out->parts[out->part_count++];
-            bv_json_string(piece.c_str(), "url", part->url, sizeof part->url);
-            bv_json_string(piece.c_str(), "sha256", part->sha256, sizeof part->sha256);
-            part->size = (int64_t)bv_json_number(piece.c_str(), "size");
-            // A negative size (a huge number in the text) could cancel out in the sum.
+            get_text(o, "url", part->url, sizeof part->url);
+            get_text(o, "sha256", part->sha256, sizeof part->sha256);
+            part->size = get_int(o, "size", 1, INT64_MAX);
             if (!part->url[0] || part->size <= 0 || !bv_hex64_valid(part->sha256))
                 bad = true;
-            else
-                lower_hex(part->sha256);
             // Sizes whose sum overflows could wrap round to the pack's size.
             if (__builtin_add_overflow(sum, part->size, &sum))
                 bad = true;
-            p = strchr(q, '{');
         }
     } else {
-        const char* urls = top_member(text, "urls");
-        if (urls && *urls == '[') {
-            const char* quote = strchr(urls, '"');
-            if (quote) {
-                parse_string(quote + 1, out->parts[0].url, sizeof out->parts[0].url);
-                out->parts[0].size = out->size;
-                memcpy(out->parts[0].sha256, out->sha256, sizeof out->sha256);
-                out->part_count = 1;
-                sum = out->size;
-                if (!out->parts[0].url[0])
-                    bad = true;
-            }
+        const json_t* urls = json_object_get(root, "urls");
+        for (size_t i = 0; json_is_array(urls) && i < json_array_size(urls); i++) {
+            const json_t* u = json_array_get(urls, i);
+            if (!json_is_string(u))
+                continue;
+            copy_text(u, out->parts[0].url, sizeof out->parts[0].url);
+            out->parts[0].size = out->size;
+            memcpy(out->parts[0].sha256, out->sha256, sizeof out->sha256);
+            out->part_count = 1;
+            sum = out->size;
+            if (!out->parts[0].url[0])
+                bad = true;
+            break;
         }
     }
+    json_decref(root);
     if (out->version < 1 || out->part_count < 1 || bad || !bv_hex64_valid(out->sha256) || out->size <= 0 ||
         sum != out->size) {
         set_msg(err, err_size, bv_msg("pack.json incompleto", "incomplete pack.json"), nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "hd/bvpack.h"
 #include "platform/fs/bv_fs.h"
 #include "update/bv_version.h"
 
@@ -20,6 +21,13 @@ int bv_apply_pending_pack(const char* folder) {
     int version = 0;
     if (!bv_bvp_header(pending, &version)) {
         // Not a pack: it goes, and the installed pack stays in use.
+        bv_fs_remove(pending);
+        return 0;
+    }
+    // The header alone proves little: the new pack must mount whole (index, names, every entry inside
+    // the file) before it takes the place of one that works; a pack that would not is deleted and the
+    // old pack and its record stay.
+    if (bvpack_check(pending, nullptr) != 0) {
         bv_fs_remove(pending);
         return 0;
     }

@@ -41,11 +41,10 @@ SH2_ENTRY void m_0krnl_0600A7BC(sh2_ctx *c) {
 // appends one list B entry {32, zfx1 VRAM + 32 k, command} per linked command, priority 0 first and
 // each list from head to tail, k counting over the whole walk.
 SH2_ENTRY void m_0krnl_0600A74C(sh2_ctx *c) {
-    push(c, c->r[14]);
-    push(c, c->pr);
+    push_saves(c, k0::SAVES_0600A74C);
     c->r[14] = rd32(k0::CMD_WP);
     c->r[4] = 511;
-    GCALL(c, 0x0600A7BCu, 0x0600A75Au);
+    GCALL(c, k0::F_0600A7BC, 0x0600A75Au);
     wr16(c->r[14], 0x8000);
     c->r[3] = 0;  // k
     for (c->r[4] = 0; c->r[4] < k0::PRIO_COUNT; ++c->r[4]) {
@@ -64,7 +63,6 @@ SH2_ENTRY void m_0krnl_0600A74C(sh2_ctx *c) {
             if (c->r[6] == 0) break;
         }
     }
-    c->pr = pop(c);
-    c->r[14] = pop(c);
+    pop_saves(c, k0::SAVES_0600A74C);
     RTS(c);
 }

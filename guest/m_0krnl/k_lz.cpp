@@ -4,22 +4,14 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// The decoder frame: R8..R13 and PR, R8 at the highest address (28 bytes).
-static void push_frame(sh2_ctx *c) {
-    for (int r = 8; r <= 13; ++r) push(c, c->r[r]);
-    push(c, c->pr);
-}
-static void pop_frame(sh2_ctx *c) {
-    c->pr = pop(c);
-    for (int r = 13; r >= 8; --r) c->r[r] = pop(c);
-}
+// The decoder frame (k0::SAVES_0600ABCC): R8..R13 and PR, R8 at the highest address (28 bytes).
 
 // Handler registers at the start of a stream (the table centre R8 is set by each decoder).
 static void stream_start(sh2_ctx *c) {
-    c->pr = k0::LZ_LOOP;
-    c->r[9] = k0::LZ_BACKREF_MORE;
-    c->r[10] = k0::LZ_LITERAL_MORE;
-    c->r[11] = k0::LZ_REPEAT_MORE;
+    c->pr = k0::F_0600AC54;
+    c->r[9] = k0::F_0600B712;
+    c->r[10] = k0::F_0600BAC6;
+    c->r[11] = k0::F_0600C05E;
     c->r[12] = 4;
     c->r[13] = 8;
     c->t = 0;
@@ -33,14 +25,13 @@ static void dispatch(sh2_ctx *c) {
         c->r[0] = rds8(c->r[6]) << 2;
         c->r[6] += 1;
         c->r[1] = c->r[7];
-        CALL(c, rd32(c->r[8] + c->r[0]));
-        if (c->next != k0::LZ_LOOP) return;  // the caller's return (or its resume) takes over from here
+        GHANDLER(c, rd32(c->r[8] + c->r[0]), k0::F_0600AC54);  // else the caller's return takes over
     }
 }
 
 // 0600ABCC: R4 = destination, R5 = compressed stream; the stream table.
 SH2_ENTRY void m_0krnl_0600ABCC(sh2_ctx *c) {
-    push_frame(c);
+    push_saves(c, k0::SAVES_0600ABCC);
     c->r[7] = c->r[4];
     c->r[6] = c->r[5];
     c->r[8] = k0::LZ_STREAM_TABLE;
@@ -51,11 +42,11 @@ SH2_ENTRY void m_0krnl_0600ABCC(sh2_ctx *c) {
 // 0600AC20: every {source, destination} entry of the batch list, in order, with the batch table;
 // R4 counts the entries left, R5 points at the current one. The write pointer is left as it is.
 SH2_ENTRY void m_0krnl_0600AC20(sh2_ctx *c) {
-    push_frame(c);
+    push_saves(c, k0::SAVES_0600ABCC);
     c->r[5] = k0::LZ_BATCH;
     c->r[4] = rd32(k0::LZ_BATCH_WP);
     if (c->r[4] == c->r[5]) {
-        pop_frame(c);
+        pop_saves(c, k0::SAVES_0600ABCC);
         RTS(c);
     }
     c->r[4] = (c->r[4] - c->r[5]) >> 3;
@@ -72,7 +63,7 @@ SH2_ENTRY void m_0krnl_0600AC54(sh2_ctx *c) { dispatch(c); }
 
 // 0600AC10: end code of the stream table: pops the decoder frame and returns to the decoder's caller.
 SH2_ENTRY void m_0krnl_0600AC10(sh2_ctx *c) {
-    pop_frame(c);
+    pop_saves(c, k0::SAVES_0600ABCC);
     RTS(c);
 }
 
@@ -89,7 +80,7 @@ SH2_ENTRY void m_0krnl_0600AC7C(sh2_ctx *c) {
         c->t = 0;
         RTS(c);  // to the loop head: the next dispatch starts the entry's stream
     }
-    pop_frame(c);
+    pop_saves(c, k0::SAVES_0600ABCC);
     RTS(c);
 }
 

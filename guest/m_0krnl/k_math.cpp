@@ -26,10 +26,7 @@ SH2_ENTRY void m_0krnl_06009772(sh2_ctx *c) {
 // through the run-time signed division and indexes the arctangent table of kernel data.
 // R14 = x, R13 = y and R12 = (|y| < |x|) carry the state over the division.
 SH2_ENTRY void m_0krnl_06009784(sh2_ctx *c) {
-    push(c, c->r[14]);
-    push(c, c->r[13]);
-    push(c, c->r[12]);
-    push(c, c->pr);
+    push_saves(c, k0::SAVES_06009784);
     c->r[14] = sx16(c->r[4]);
     c->r[13] = sx16(c->r[5]);
     {
@@ -51,7 +48,7 @@ SH2_ENTRY void m_0krnl_06009784(sh2_ctx *c) {
         c->r[1] = (uint32_t)(b < a ? b : a) << 8;
         c->r[0] = (uint32_t)(b < a ? a : b);
     }
-    GCALL(c, k0::RT_SDIV, 0x060097D2u);
+    GCALL(c, k0::F_0601B6A0, 0x060097D2u);
     {
         int32_t x = (int32_t)c->r[14], y = (int32_t)c->r[13];
         int32_t t = (int32_t)rd16(k0::ATAN + 2 * c->r[0]);
@@ -64,10 +61,7 @@ SH2_ENTRY void m_0krnl_06009784(sh2_ctx *c) {
         c->r[0] = shar((uint32_t)v, 6);
     }
 out:
-    c->pr = pop(c);
-    c->r[12] = pop(c);
-    c->r[13] = pop(c);
-    c->r[14] = pop(c);
+    pop_saves(c, k0::SAVES_06009784);
     RTS(c);
 }
 

@@ -18,10 +18,10 @@ SH2_ENTRY void m_0krnl_06005C04(sh2_ctx *c) {
 
 // 06005C82 / 06005C9A / 06005CB2: the defaults, then kind 0 / 2 / 3 at +0. R4 is the record on return.
 static void object_of_kind(sh2_ctx *c, uint32_t kind, uint32_t ret) {
-    push(c, c->pr);
-    GCALL(c, 0x06005C04u, ret);
+    push_saves(c, k0::SAVES_06005C82);
+    GCALL(c, k0::F_06005C04, ret);
     wr16(c->r[4], kind);
-    c->pr = pop(c);
+    pop_saves(c, k0::SAVES_06005C82);
     RTS(c);
 }
 SH2_ENTRY void m_0krnl_06005C82(sh2_ctx *c) { object_of_kind(c, 0, 0x06005C88u); }
@@ -32,10 +32,10 @@ SH2_ENTRY void m_0krnl_06005CB2(sh2_ctx *c) { object_of_kind(c, 3, 0x06005CB8u);
 // other kind returns at once.
 SH2_ENTRY void m_0krnl_06005CCA(sh2_ctx *c) {
     switch (rd16(c->r[4])) {
-    case 0: GJUMP(c, k0::DRAW_KIND0);
-    case 1: GJUMP(c, k0::DRAW_KIND1);
-    case 2: GJUMP(c, k0::DRAW_KIND2);
-    case 3: GJUMP(c, k0::DRAW_KIND3);
+    case 0: GJUMP(c, k0::F_0600FC9C);
+    case 1: GJUMP(c, k0::F_0600F0A8);
+    case 2: GJUMP(c, k0::F_06010690);
+    case 3: GJUMP(c, k0::F_06010E68);
     default: RTS(c);
     }
 }
@@ -55,17 +55,15 @@ SH2_ENTRY void m_0krnl_06005BE0(sh2_ctx *c) {
 // the sign-extended head in R4), then +30 = -1. PR and the record are kept on the stack across the call,
 // so R4 is the record again on return; R0 = -1 either way (the value compared, or the value stored).
 SH2_ENTRY void m_0krnl_06005D28(sh2_ctx *c) {
-    push(c, c->pr);
-    push(c, c->r[4]);
+    push_saves(c, k0::SAVES_06005D28);
     c->r[0] = rds16(c->r[4] + 30);
     if (c->r[0] != 0xFFFFFFFFu) {
         c->r[4] = c->r[0];
-        GCALL(c, k0::SLOT_RELEASE, 0x06005D3Au);
+        GCALL(c, k0::F_0600F1D4, 0x06005D3Au);
         c->r[4] = rd32(c->r[15]);
         c->r[0] = 0xFFFFFFFFu;
         wr16(c->r[4] + 30, c->r[0]);
     }
-    c->r[4] = pop(c);
-    c->pr = pop(c);
+    pop_saves(c, k0::SAVES_06005D28);
     RTS(c);
 }

@@ -5,13 +5,13 @@
 // 06005AF0: empties the job queue (both pointers at its base) and makes 0x0600A594, the queue's drain,
 // the slave's entry for vector 0x94 through the BIOS vector service.
 SH2_ENTRY void m_0krnl_06005AF0(sh2_ctx *c) {
-    push(c, c->pr);
+    push_saves(c, k0::SAVES_06005AF0);
     wr32(k0::SLAVE_WP, k0::SLAVE_QUEUE);
     wr32(k0::SLAVE_RP, k0::SLAVE_QUEUE);
     c->r[4] = k0::VEC_SLAVE;
-    c->r[5] = k0::SLAVE_ENTRY;
+    c->r[5] = k0::F_0600A594;
     GCALL(c, rd32(k0::BIOS_SET_SH2_INT), 0x06005B0Au);
-    c->pr = pop(c);
+    pop_saves(c, k0::SAVES_06005AF0);
     RTS(c);
 }
 

@@ -6,11 +6,7 @@
 // are their low 16 bits. First fit: a used record sends the search past its whole run; the run found
 // must lie wholly below R5. Only the first record's 8-byte header is written; R0 = its address or 0.
 SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
-    push(c, c->r[14]);
-    push(c, c->r[12]);
-    push(c, c->r[11]);
-    push(c, c->r[10]);
-    push(c, c->r[9]);
+    push_saves(c, k0::SAVES_06009478);
     c->r[9] = c->r[4] & 0xFFFFu;   // candidate start index
     c->r[10] = c->r[5] & 0xFFFFu;  // end index
     c->r[11] = c->r[6] & 0xFFFFu;  // records wanted
@@ -35,11 +31,7 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
         }
         c->r[9] = c->r[1] + c->r[2];  // jump over the used run that blocked this start
     }
-    c->r[9] = pop(c);
-    c->r[10] = pop(c);
-    c->r[11] = pop(c);
-    c->r[12] = pop(c);
-    c->r[14] = pop(c);
+    pop_saves(c, k0::SAVES_06009478);
     RTS(c);
 }
 
@@ -64,16 +56,16 @@ SH2_ENTRY void m_0krnl_060093FA(sh2_ctx *c) {
 // 060094F4: R4 = a byte size (low 16 bits); R0 = the records that hold it, at least 1.
 // The remainder comes from the run-time routine, so the routine saves PR.
 SH2_ENTRY void m_0krnl_060094F4(sh2_ctx *c) {
-    push(c, c->pr);
+    push_saves(c, k0::SAVES_060094F4);
     c->r[5] = c->r[4] & 0xFFFFu;
     c->r[1] = c->r[5];
     c->r[0] = k0::TASK_SIZE;
-    GCALL(c, k0::RT_SMOD, 0x06009502u);
+    GCALL(c, k0::F_0601B7A4, 0x06009502u);
     c->r[3] = c->r[5] >> 7;
     if (c->r[0] != 0) c->r[3] += 1;
     if (c->r[5] == 0) c->r[3] = 1;
     c->r[0] = c->r[3];
-    c->pr = pop(c);
+    pop_saves(c, k0::SAVES_060094F4);
     RTS(c);
 }
 

@@ -26,15 +26,14 @@ static void queue_transfer(sh2_ctx *c, uint32_t list_wp) {
 SH2_ENTRY void m_0krnl_06009570(sh2_ctx *c) { queue_transfer(c, k0::LIST_A_WP); }
 SH2_ENTRY void m_0krnl_06009586(sh2_ctx *c) { queue_transfer(c, k0::LIST_B_WP); }
 
-// 06009724 (display set-up) and 06009732 (each frame): decode buffer pointer to its start, LZ batch
-// list empty.
-static void reset_decode(sh2_ctx *c) {
+// 06009724 (display set-up) and 06009732 (each frame, the same code): decode buffer pointer to its
+// start, LZ batch list empty.
+SH2_ENTRY void m_0krnl_06009724(sh2_ctx *c) {
     wr32(k0::DECODE_WP, k0::DECODE_BUF);
     wr32(k0::LZ_BATCH_WP, k0::LZ_BATCH);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06009724(sh2_ctx *c) { reset_decode(c); }
-SH2_ENTRY void m_0krnl_06009732(sh2_ctx *c) { reset_decode(c); }
+SH2_SAME(0x06009732, m_0krnl_06009724)
 
 // 06009740: R4 = destination, R5 = compressed source: one {source, destination} batch entry; the end
 // of the list area is not tested.

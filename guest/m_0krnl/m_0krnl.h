@@ -1,8 +1,13 @@
-// Fixed addresses of the resident kernel (0KRNL.BIN at 0x06004000): its work areas and the kernel
-// data the translated routines read. Kernel data arrive with the image from the disc; the routines
-// read them from guest memory at every use.
+// Fixed addresses of the resident kernel (0KRNL.BIN at 0x06004000): its work areas, the kernel data
+// the translated routines read, every kernel address that code anywhere calls or hooks (F_XXXXXXXX,
+// named after the address, so a grep for the address finds every caller), and the saves lists of the
+// routines that build a frame (SAVES_XXXXXXXX, after the routine's first entry). Kernel data arrive
+// with the image from the disc; the routines read them from guest memory at every use. This header is
+// the only place of these addresses: the machine model and the host include it.
 #pragma once
 #include <stdint.h>
+
+#include "runtime/sh2_types.h"
 
 namespace k0 {
 // Module image.
@@ -41,6 +46,7 @@ constexpr uint32_t PACKET_LIMIT = 0x06046BCCu;
 constexpr uint32_t LIST_B = 0x06048000u;
 constexpr uint32_t LIST_B_END = 0x0604B000u;
 constexpr uint32_t LIST_A = 0x0604C000u;
+constexpr uint32_t LIST_A_END = 0x0604D800u;
 constexpr uint32_t PACKETS = 0x0604D800u;
 constexpr uint32_t PACKETS_END = 0x06054000u;
 constexpr uint32_t DECODE_BUF = 0x06054000u;
@@ -50,37 +56,491 @@ constexpr uint32_t LZ_BATCH = 0x06046BD8u;     // 256 x {u32 source, u32 destina
 constexpr uint32_t LZ_BATCH_WP = 0x060473D8u;
 constexpr uint32_t DECODE_WP = 0x060473DCu;
 
-// LZ decoder: table centres (kernel data), continuations and the loop head.
+// LZ decoder: table centres (kernel data).
 constexpr uint32_t LZ_STREAM_TABLE = 0x0600AEA4u;
 constexpr uint32_t LZ_BATCH_TABLE = 0x0600B2A4u;
-constexpr uint32_t LZ_BACKREF_MORE = 0x0600B712u;
-constexpr uint32_t LZ_LITERAL_MORE = 0x0600BAC6u;
-constexpr uint32_t LZ_REPEAT_MORE = 0x0600C05Eu;
-constexpr uint32_t LZ_LOOP = 0x0600AC54u;
-constexpr uint32_t LZ_STREAM_END = 0x0600AC10u;
-constexpr uint32_t LZ_BATCH_END = 0x0600AC7Cu;
 
 // Slave job queue.
 constexpr uint32_t SLAVE_WP = 0x0601DFD0u;
 constexpr uint32_t SLAVE_RP = 0x0601DFD4u;
 constexpr uint32_t SLAVE_QUEUE = 0x2601DFD8u;  // as the slave start stores it (cache-through view)
-constexpr uint32_t SLAVE_ENTRY = 0x0600A594u;  // the kernel's queue-draining slave entry
 constexpr uint32_t SLAVE_TRIGGER = 0x21000000u;
 constexpr uint32_t BIOS_SET_SH2_INT = 0x06000310u;  // u32: the BIOS service that sets a vector
-constexpr uint32_t VEC_SLAVE = 0x94u;
+constexpr uint32_t VEC_SLAVE = 0x94u;               // the SH-2 vector of the slave's entry
 
 // Kernel data tables.
 constexpr uint32_t SINE = 0x0601C9F0u;    // s16, 1024 per turn
 constexpr uint32_t ATAN = 0x0601D3F0u;    // 256 x u16
 
-// Compiler run-time routines (their own kernel area).
-constexpr uint32_t RT_SDIV = 0x0601B6A0u;  // R0 = R1 / R0
-constexpr uint32_t RT_SMOD = 0x0601B7A4u;  // R0 = R1 % R0
+// Work areas the machine model and the host serve natively.
+constexpr uint32_t PAD_MASKS = 0x0601C558u;            // 8 u16: the raw bits that can be remapped
+constexpr uint32_t PAD_TARGETS = 0x0601C568u;          // u16 per key_map value
+constexpr uint32_t PAD_KEY_MAP = 0x0601DB2Cu;          // 8 bytes per player
+constexpr uint32_t PAD_MAPPED_TABLE = 0x0602BE74u;     // 12 records of 8 bytes, after key_map
+constexpr uint32_t PAD_RAW_TABLE = 0x0602BED4u;        // 12 records of 8 bytes
+constexpr uint32_t PAD_PLAYERS_BYTE = 0x0602BF34u;     // players in use
+constexpr uint32_t PAD_COLLECT_COUNTDOWN = 0x0602BF35u;  // byte decremented by every collect
+constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;           // u8 CD-DA level caps
+constexpr uint32_t CDDA_CAP_R = 0x0602BF3Cu;
+constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;          // vrn handle = base + 64 * slot
+constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;       // u32: the clock record the pad collect refreshes
+constexpr uint32_t PER_SETUP = 0x06047460u;            // peripheral set-up record (status bytes +0..+8)
+constexpr uint32_t RTC_READY = 0x060474A4u;            // u8
+constexpr uint32_t RTC_RECORD_A = 0x060474A5u;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_B = 0x060474ACu;         // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_A_PTR = 0x060474B4u;     // u32
 
-// Object draw routines of kinds 0 to 3 and the slot-chain release.
-constexpr uint32_t DRAW_KIND0 = 0x0600FC9Cu;
-constexpr uint32_t DRAW_KIND1 = 0x0600F0A8u;
-constexpr uint32_t DRAW_KIND2 = 0x06010690u;
-constexpr uint32_t DRAW_KIND3 = 0x06010E68u;
-constexpr uint32_t SLOT_RELEASE = 0x0600F1D4u;
+// Frame flags: bit 1 = the frame end has run.
+constexpr uint32_t FRAME_FLAGS = 0x0601D6B4u;  // u8
+
+// Code addresses that routines, overrides and hooks call, jump to or hand on as continuations.
+constexpr uint32_t F_060043DC = 0x060043DCu;  // frame end (native hook)
+constexpr uint32_t F_06005B54 = 0x06005B54u;  // slave job queueing (native override)
+constexpr uint32_t F_06005B74 = 0x06005B74u;  // frame end, step 3
+constexpr uint32_t F_06005C04 = 0x06005C04u;  // object record defaults
+constexpr uint32_t F_06005F76 = 0x06005F76u;  // frame end, step 4
+constexpr uint32_t F_06006094 = 0x06006094u;  // frame end, step 1
+constexpr uint32_t F_060072F4 = 0x060072F4u;  // pad collection (native hook)
+constexpr uint32_t F_0600731A = 0x0600731Au;  // pad decoding (native hook)
+constexpr uint32_t F_060086D4 = 0x060086D4u;  // CD-DA level (native hook)
+constexpr uint32_t F_06008714 = 0x06008714u;  // CD-DA track play (native hook)
+constexpr uint32_t F_060089BA = 0x060089BAu;  // CD-DA pause (native hook)
+constexpr uint32_t F_060090D2 = 0x060090D2u;  // file size by name (native hook)
+constexpr uint32_t F_06009124 = 0x06009124u;  // file load by name (native hook)
+constexpr uint32_t F_060095D8 = 0x060095D8u;  // DMA kick (native hook)
+constexpr uint32_t F_0600A594 = 0x0600A594u;  // the slave's queue drain (its entry)
+constexpr uint32_t F_0600A7BC = 0x0600A7BCu;  // command reservation at a priority
+constexpr uint32_t F_0600AC10 = 0x0600AC10u;  // LZ: end code of the stream table
+constexpr uint32_t F_0600AC20 = 0x0600AC20u;  // LZ: batch decoder (frame end, step 2)
+constexpr uint32_t F_0600AC54 = 0x0600AC54u;  // LZ: the dispatch loop head
+constexpr uint32_t F_0600AC7C = 0x0600AC7Cu;  // LZ: end code of the batch table
+constexpr uint32_t F_0600B712 = 0x0600B712u;  // LZ: back-reference continuation (R9)
+constexpr uint32_t F_0600BAC6 = 0x0600BAC6u;  // LZ: literal continuation (R10)
+constexpr uint32_t F_0600C05E = 0x0600C05Eu;  // LZ: repeat continuation (R11)
+constexpr uint32_t F_0600F0A8 = 0x0600F0A8u;  // object draw, kind 1
+constexpr uint32_t F_0600F1D4 = 0x0600F1D4u;  // slot-chain release
+constexpr uint32_t F_0600FC9C = 0x0600FC9Cu;  // object draw, kind 0
+constexpr uint32_t F_06010690 = 0x06010690u;  // object draw, kind 2
+constexpr uint32_t F_06010E68 = 0x06010E68u;  // object draw, kind 3
+constexpr uint32_t F_06012430 = 0x06012430u;  // vrn: init (native hook)
+constexpr uint32_t F_06012610 = 0x06012610u;  // vrn: name to id (native hook)
+constexpr uint32_t F_060126C0 = 0x060126C0u;  // vrn: open (native hook)
+constexpr uint32_t F_06012750 = 0x06012750u;  // vrn: close (native hook)
+constexpr uint32_t F_060128E4 = 0x060128E4u;  // vrn: size (native hook)
+constexpr uint32_t F_060129B8 = 0x060129B8u;  // vrn: load (native hook)
+constexpr uint32_t F_06012A64 = 0x06012A64u;  // vrn: read (native hook)
+constexpr uint32_t F_06012B94 = 0x06012B94u;  // vrn: read without waiting (native hook)
+constexpr uint32_t F_06012C86 = 0x06012C86u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012D70 = 0x06012D70u;  // vrn: status of a read without waiting (native hook)
+constexpr uint32_t F_06012E02 = 0x06012E02u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012E7A = 0x06012E7Au;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012F44 = 0x06012F44u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012FA2 = 0x06012FA2u;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06012FFE = 0x06012FFEu;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06013ADA = 0x06013ADAu;  // CD status (native hook)
+constexpr uint32_t F_06013CBC = 0x06013CBCu;  // vrn: a service that only reports success (native hook)
+constexpr uint32_t F_06013E48 = 0x06013E48u;  // CD play (native hook)
+constexpr uint32_t F_06013F06 = 0x06013F06u;  // CD seek (native hook)
+constexpr uint32_t F_06013F82 = 0x06013F82u;  // CD interrupt flags (native hook)
+constexpr uint32_t F_06015428 = 0x06015428u;  // peripheral set-up (native hook)
+constexpr uint32_t F_0601B6A0 = 0x0601B6A0u;  // compiler run-time: R0 = R1 / R0 (signed)
+constexpr uint32_t F_0601B7A4 = 0x0601B7A4u;  // compiler run-time: R0 = R1 % R0 (signed)
+
+// What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06005AF0{SH2_PR};
+constexpr sh2_saves SAVES_06005C82{SH2_PR};  // also 06005C9A, 06005CB2
+constexpr sh2_saves SAVES_06005D28{SH2_PR, 4};
+constexpr sh2_saves SAVES_06009478{14, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_060094F4{SH2_PR};
+constexpr sh2_saves SAVES_06009784{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0600A74C{14, SH2_PR};
+constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ decoder frame (both decoders)
+
+// ---- Start-up, mode manager and persistence; devices, pads, CD-DA, files and sound behind the hooks ----
+// Mode manager: the case table and the module names (kernel data).
+constexpr uint32_t MODE_CASES = 0x06004498u;     // 13 x u16 case offsets, the cases in code order
+constexpr uint32_t MODE_CASE_COUNT = 13;
+constexpr uint32_t NAME_KESP_CHK = 0x0601C094u;  // "KESP_CHK.BIN", the first of the module names
+constexpr uint32_t NAME_VSTART = 0x0601C0D8u;    // "VSTART.BIN" of the versus start
+constexpr uint32_t NAME_VERSUS_1 = 0x0601C0E4u;  // versus module of VSTART's result 1
+constexpr uint32_t NAME_VERSUS_2 = 0x0601C104u;  // versus module of VSTART's result 2
+constexpr uint32_t NAMES_END = 0x0601C135u;      // the module names end before the stage-title bytes
+constexpr uint32_t MODE_MODULE = 0x06060000u;    // where every mode module is loaded
+// Kernel RAM the mode manager keeps across module loads.
+constexpr uint32_t FREE_SELECT = 0x0601D6C0u;         // u8 free_select_flag
+constexpr uint32_t TITLE_MENU_REACHED = 0x0601D6C4u;  // u8
+constexpr uint32_t TITLE_CURSOR = 0x0601D6C6u;        // s16
+constexpr uint32_t PROFILE_LINKS = 0x0601D6CCu;       // 6 x {s16 enabled, s16 profile}
+constexpr uint32_t SAVE_BLOCK = 0x0601D7BCu;          // 1,160 bytes
+constexpr uint32_t DIFFICULTY = 0x0601D7C4u;          // u8 0..2
+constexpr uint32_t RESET_COMBO = 0x0601D7C6u;         // u16, 3 = none
+constexpr uint32_t FAST_TITLE = 0x0601D7C8u;          // u8 fast_title_flag
+constexpr uint32_t ENTRY_STATS = 0x0601D824u;         // 45 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILE_STATS = 0x0601D98Cu;       // 16 x {u16 wins, u16 matches, u32}
+constexpr uint32_t PROFILES = 0x0601DA0Cu;            // 16 x 18 bytes, key map at +10..+17
+constexpr uint32_t PROFILE_SIZE = 18;
+constexpr uint32_t CONTINUES_LEFT = 0x0601DBA4u;      // s8
+constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;        // 3 x 36 bytes, u8 +14 level
+constexpr uint32_t CHAR_RECORD_SIZE = 36;
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;           // u8
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;        // u8
+constexpr uint32_t MATCH_ID = 0x0601DD94u;            // 32 x s8 (slot_character: the first three)
+constexpr uint32_t MATCH_CPU = 0x0601DDB4u;           // 32 x s8
+constexpr uint32_t MATCH_LETTER = 0x0601DDD4u;        // 32 x u8
+constexpr uint32_t MATCH_PALETTE = 0x0601DDF4u;       // 32 x s16
+constexpr uint32_t MATCH_SLOTS = 32;
+constexpr uint32_t MODE_WORD = 0x0601DFC8u;           // u16
+constexpr uint32_t TITLE_ARG = 0x0601DFCAu;           // u16, R4 of TITLE.BIN
+constexpr uint32_t CONTINUE_OFFER = 0x0601DFCCu;      // s8, R4 of OVER.BIN
+constexpr uint32_t ENTRY_INVERSE = 0x0601C1DCu;       // s16 per character: its entry-stats record
+constexpr uint32_t BIOS_TO_BIOS = 0x0600026Cu;        // u32: the BIOS return-to-system routine
+
+// Code addresses of the mode manager's calls.
+constexpr uint32_t F_06004A5A = 0x06004A5Au;  // mode manager: the path of result -1
+constexpr uint32_t F_06004A94 = 0x06004A94u;  // clears free_select_flag
+constexpr uint32_t F_06005154 = 0x06005154u;  // versus slot arrays reset
+constexpr uint32_t F_060055E8 = 0x060055E8u;  // the continue sequence (interpreted)
+constexpr uint32_t F_060057F8 = 0x060057F8u;  // story start step (interpreted)
+constexpr uint32_t F_06005AA0 = 0x06005AA0u;  // stage-title picture (override k_stit)
+constexpr uint32_t F_06009E40 = 0x06009E40u;  // save write with date
+constexpr uint32_t F_06060000 = 0x06060000u;  // mode module: its entry
+constexpr uint32_t F_06060004 = 0x06060004u;  // mode module: ENDING.BIN's entry
+constexpr uint32_t F_06060844 = 0x06060844u;  // mode module: VSTART.BIN's attract entry
+constexpr uint32_t F_06060A78 = 0x06060A78u;  // mode module: START.BIN's second step
+
+// Pads.
+constexpr uint32_t PAD_SCAN_INDEX = 0x0602BF36u;  // u8: pads-in-use scan index
+constexpr uint32_t PAD_ALL = 12;                  // player index 12 and above: the OR over the players in use
+constexpr uint32_t RESET_MASKS = 0x0601C578u;     // u16 soft-reset masks by setting
+constexpr uint32_t PAD_START = 0x0008u;
+
+// Display and system set-up.
+constexpr uint32_t BIOS_SET_ORIX = 0x06000300u;  // u32: the BIOS service: R4 = orix interrupt, R5 = handler
+constexpr uint32_t BIOS_SET_MASK = 0x06000340u;  // u32: the BIOS service: orix mask = R4
+constexpr uint32_t BIOS_CHG_MASK = 0x06000344u;  // u32: the BIOS service: mask = (mask & R4) | R5
+constexpr uint32_t ORIX_VBLANK_IN = 0x40u;
+constexpr uint32_t ORIX_VBLANK_OUT = 0x41u;
+constexpr uint32_t ZFX2_SHADOW = 0x06028808u;     // zfx2 register r at +r; u16 +0 bit 15 = display on
+constexpr uint32_t ZFX2_OFFSET_ENABLE = 0x06028918u;
+constexpr uint32_t ZFX2_OFFSET_SELECT = 0x0602891Au;
+constexpr uint32_t ZFX2_OFFSET_RGB = 0x0602891Cu;  // 3 x s16: red, green, blue
+constexpr uint32_t ZFX2_TVMD = 0x25F80000u;        // zfx2 register 0 on the chip
+constexpr uint32_t ZFX2_VRAM = 0x25E00000u;
+constexpr uint32_t ZFX2_CRAM = 0x25F00000u;
+constexpr uint32_t BITMAP_STAGING = 0x00240000u;   // low work RAM
+constexpr uint32_t TITLE_IMAGES = 0x00200000u;     // low work RAM
+constexpr uint32_t TITLE_INDEX = 0x0601C135u;      // u8 per stage: its title picture
+constexpr uint32_t NAME_TITLE_IMAGES = 0x0601C178u;
+constexpr uint32_t TITLE_PICTURE = 0x25C1B800u;    // zfx1 VRAM
+constexpr uint32_t TITLE_PICTURE_SIZE = 3584;
+constexpr uint32_t NAME_FONT = 0x0601D604u;
+constexpr uint32_t GLYPH_TABLE_PTR = 0x060473E8u;
+constexpr uint32_t FONT_PALETTE_PTR = 0x060473ECu;
+constexpr uint32_t FONT_COLOURS = 0x0602943Cu;     // 32 u16 in the base colour table
+constexpr uint32_t F_06004130 = 0x06004130u;  // orix mask 0xBFFF
+constexpr uint32_t F_060041A6 = 0x060041A6u;  // VBlank-IN handler, variant A (interpreted)
+constexpr uint32_t F_060041E4 = 0x060041E4u;  // VBlank-OUT handler, variant A (interpreted)
+constexpr uint32_t F_060042DA = 0x060042DAu;  // VBlank-IN handler, variant B (interpreted)
+constexpr uint32_t F_0600432E = 0x0600432Eu;  // VBlank-OUT handler, variant B (interpreted)
+constexpr uint32_t F_06005AF0 = 0x06005AF0u;  // slave CPU start
+constexpr uint32_t F_06005EFC = 0x06005EFCu;  // zfx1 set-up (interpreted)
+constexpr uint32_t F_060072B6 = 0x060072B6u;  // pad set-up (interpreted)
+constexpr uint32_t F_06009540 = 0x06009540u;  // work-buffer pointers reset
+constexpr uint32_t F_06009570 = 0x06009570u;  // transfer list A entry
+constexpr uint32_t F_06009724 = 0x06009724u;  // decode buffer and LZ batch list reset
+constexpr uint32_t F_06009908 = 0x06009908u;  // copy halfwords
+
+// Files.
+constexpr uint32_t DIR_INFO = 0x0602C440u;    // {u32 kind 1, u32 capacity 800, u32 name table}
+constexpr uint32_t VRN_WORK = 0x0602C44Cu;    // the vrn library's work area (24 handles)
+constexpr uint32_t VRN_NAMES = 0x0602E06Cu;   // its name table
+constexpr uint32_t VRN_HANDLES_MAX = 24;
+constexpr uint32_t FILE_WORD = 0x06047424u;   // u32 cleared by the file-system set-up
+
+// Sound requests and CD-DA.
+constexpr uint32_t SND_TABLE_2 = 0x0601C980u;     // 4-byte entries {-, bank, song, priority}
+constexpr uint32_t SND_SLOT_2 = 0x0602BF3Au;      // u8 rotating sequence slot 0..4 of the second table
+constexpr uint32_t SND_SLOTS_2 = 5;
+constexpr uint32_t SND_FIRST_USE = 0x0602BF3Du;   // u8: 1 once the sound interface is set up
+constexpr uint32_t CD_POS_FAD = 1;                // position record kinds: frame address,
+constexpr uint32_t CD_POS_TRACK = 2;              //   track and index,
+constexpr uint32_t CD_POS_UNCHANGED = 3;          //   unchanged
+constexpr uint32_t CD_PAUSED = 1;                 // drive state of a finished seek
+constexpr uint32_t F_0600862A = 0x0600862Au;  // sound interface set-up on first use (interpreted)
+constexpr uint32_t F_0601493A = 0x0601493Au;  // sound driver: sequence start, R0 = 1 while busy
+constexpr uint32_t F_060151AC = 0x060151ACu;  // sound driver: CD-DA pan, R0 = 1 while busy
+constexpr uint32_t F_06015114 = 0x06015114u;  // sound driver: CD-DA level, R0 = 1 while busy
+
+constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06004A5A{SH2_PR};
+constexpr sh2_saves SAVES_06008058{14, 12};
+constexpr sh2_saves SAVES_0600413A{SH2_PR};  // also 06004270
+constexpr sh2_saves SAVES_06005AA0{14, SH2_PR};
+constexpr sh2_saves SAVES_06007128{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0600A048{14, SH2_PR};
+constexpr sh2_saves SAVES_060090A8{SH2_PR};
+constexpr sh2_saves SAVES_060090D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06009124{14, SH2_PR};
+constexpr sh2_saves SAVES_0600920C{SH2_PR};
+constexpr sh2_saves SAVES_06009262{14, 13, 12, 11, 10, 9, SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
+constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060084E4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060087F4{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0600891C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060086D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06008714{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060089BA{SH2_PR};
+
+// ---- Resident kernel drawing, text, decompression and math: task runner, LZ handler families ----
+// Per-frame task runner.
+constexpr uint32_t F_0600D75C = 0x0600D75Cu;  // task runner: the point every handler returns to
+constexpr sh2_saves SAVES_0600D730{8, 9, 10, 11, SH2_PR};  // also the resume entry 0600D75C
+// LZ handlers that longer operations call (count L of the nested back-reference, literal and repeat
+// handlers); each nested handler saves PR around the call.
+constexpr uint32_t F_0600B54C = 0x0600B54Cu;  // LZ: back-reference of 8
+constexpr uint32_t F_0600B576 = 0x0600B576u;  // LZ: back-reference of 9
+constexpr uint32_t F_0600B5A4 = 0x0600B5A4u;  // LZ: back-reference of 10
+constexpr uint32_t F_0600B5D6 = 0x0600B5D6u;  // LZ: back-reference of 11
+constexpr uint32_t F_0600B60C = 0x0600B60Cu;  // LZ: back-reference of 12
+constexpr uint32_t F_0600B646 = 0x0600B646u;  // LZ: back-reference of 13
+constexpr uint32_t F_0600B684 = 0x0600B684u;  // LZ: back-reference of 14
+constexpr uint32_t F_0600B6C6 = 0x0600B6C6u;  // LZ: back-reference of 15
+constexpr uint32_t F_0600B70C = 0x0600B70Cu;  // LZ: back-reference of 16
+constexpr uint32_t F_0600B8F2 = 0x0600B8F2u;  // LZ: literals, 8
+constexpr uint32_t F_0600B916 = 0x0600B916u;  // LZ: literals, 9
+constexpr uint32_t F_0600B93E = 0x0600B93Eu;  // LZ: literals, 10
+constexpr uint32_t F_0600B96A = 0x0600B96Au;  // LZ: literals, 11
+constexpr uint32_t F_0600B99A = 0x0600B99Au;  // LZ: literals, 12
+constexpr uint32_t F_0600B9CE = 0x0600B9CEu;  // LZ: literals, 13
+constexpr uint32_t F_0600BA06 = 0x0600BA06u;  // LZ: literals, 14
+constexpr uint32_t F_0600BA42 = 0x0600BA42u;  // LZ: literals, 15
+constexpr uint32_t F_0600BA82 = 0x0600BA82u;  // LZ: literals, 16
+constexpr uint32_t F_0600C05A = 0x0600C05Au;  // LZ: repeat of 16
+constexpr uint32_t F_0600C082 = 0x0600C082u;  // LZ: repeat of 32
+constexpr uint32_t F_0600C08C = 0x0600C08Cu;  // LZ: repeat of 48
+constexpr uint32_t F_0600C096 = 0x0600C096u;  // LZ: repeat of 64
+constexpr uint32_t F_0600C0A0 = 0x0600C0A0u;  // LZ: repeat of 80
+constexpr uint32_t F_0600C0AA = 0x0600C0AAu;  // LZ: repeat of 96
+constexpr uint32_t F_0600C0B4 = 0x0600C0B4u;  // LZ: repeat of 112
+constexpr uint32_t F_0600C0BE = 0x0600C0BEu;  // LZ: repeat of 128
+constexpr uint32_t F_0600C0C8 = 0x0600C0C8u;  // LZ: repeat of 144
+constexpr uint32_t F_0600C0D2 = 0x0600C0D2u;  // LZ: repeat of 160
+constexpr uint32_t F_0600C0DC = 0x0600C0DCu;  // LZ: repeat of 176
+constexpr uint32_t F_0600C0E6 = 0x0600C0E6u;  // LZ: repeat of 192
+constexpr uint32_t F_0600C0F0 = 0x0600C0F0u;  // LZ: repeat of 208
+constexpr uint32_t F_0600C0FA = 0x0600C0FAu;  // LZ: repeat of 224
+constexpr uint32_t F_0600C104 = 0x0600C104u;  // LZ: repeat of 240
+constexpr sh2_saves SAVES_0600B80C{SH2_PR};  // every nested LZ handler (copies, literals, repeat chain)
+
+// Object drawing: draw packets, the slave jobs' kernel tables (kernel data) and their scratch.
+constexpr uint32_t PURGE = 0x40000000u;          // cache purge area: 0x40000000 | address
+constexpr uint32_t FLIP_FACTORS = 0x0600D788u;   // 2 x u32 per flip number (low s16 used)
+constexpr uint32_t FLIP_OFFSETS = 0x0600D7A8u;   // 4 x s16 per flip number
+constexpr uint32_t ROT_FACTORS = 0x0600D7C8u;    // 4 x s32 per flip number
+constexpr uint32_t RIGHT_OFFSETS = 0x0600D808u;  // 8 x s16 per flip number
+constexpr uint32_t CORNER_ORDER = 0x0600D848u;   // 4 x u32 packet offsets per flip number
+constexpr uint32_t CMODE_MULT = 0x0600D888u;     // u16 per colour mode
+constexpr uint32_t CMODE_SIZE = 0x0600D898u;     // u16 per colour mode
+constexpr uint32_t BOX_ANCHOR_X = 0x0600D8A8u;   // u32 per layout mode (low s16 used)
+constexpr uint32_t BOX_ANCHOR_Y = 0x0600D8E8u;
+constexpr uint32_t ANCHOR_X = 0x0600D928u;       // u32 per anchor index (low s16 used)
+constexpr uint32_t ANCHOR_Y = 0x0600D968u;
+constexpr uint32_t XPOS_TABLES = 0x0600D9A8u;    // u32 table address per layout mode
+constexpr uint32_t YPOS_TABLES = 0x0600D9E8u;
+constexpr uint32_t PIECE_W = 0x0600E5A8u;        // s16, centred: 2 x size code (signed byte)
+constexpr uint32_t PIECE_H = 0x0600E7A8u;
+constexpr uint32_t PIECE_SIZE = 0x0600E9A8u;     // u16 zfx1 size word
+constexpr uint32_t PIECE_CHARS = 0x0600EBA8u;    // u16 character size in multiplier units
+constexpr uint32_t RECIPROCALS = 0x0600ECA8u;    // u32 per n = 1..256
+constexpr uint32_t K0_JOBS = 0x0600FD40u;        // kind-0 job table: 4 x u32
+constexpr uint32_t K0_COEF = 0x0600FD50u;        // kind-0 job scratch: coefficients, points, translations
+constexpr uint32_t K0_POINTS = 0x0600FD68u;
+constexpr uint32_t K0_TRANS = 0x0600FD98u;
+constexpr sh2_saves SAVES_0600FDB8{8, 9, 10, 11, 12, 13, 14};  // the kind-0 job frame
+
+// Kind-1 objects and the VRAM slot pool.
+constexpr uint32_t POOL_LINKS = 0x06020FE0u;  // s16 x 256: the next slot of a chain, -1 after the last
+constexpr uint32_t POOL_STACK = 0x060211E2u;  // u16 x 256: slots given back, the latest on top
+constexpr uint32_t CT_VIEW = 0x20000000u;     // bit 29: the cache-through view the slave jobs read by
+constexpr uint32_t K1_JOBS = 0x0600F1C4u;     // kind-1 job table: 4 x u32
+constexpr uint32_t K1_COEF = 0x0600F270u;     // kind-1 job scratch: M0..M3, points, bases
+constexpr uint32_t K1_POINTS = 0x0600F288u;
+constexpr uint32_t K1_BASES = 0x0600F2B8u;
+constexpr uint32_t F_0600ABCC = 0x0600ABCCu;  // LZ: the stream decoder
+constexpr uint32_t F_0600F200 = 0x0600F200u;  // slot-chain borrow (R9 slots; R10 = first or -1)
+constexpr sh2_saves SAVES_0600F0A8{9, 10, 11, 14, SH2_PR};
+constexpr sh2_saves SAVES_0600F2D8{8, 9, 10, 11, 12, 13, 14};  // the kind-1 job frame (all four jobs)
+
+// Kind-2 objects.
+constexpr uint32_t K2_JOBS = 0x060107E0u;     // kind-2 job table: 4 x u32
+constexpr uint32_t K2_MATRIX = 0x060107F0u;   // kind-2 job scratch: M[0..3], K[0..7], P[0..7]
+constexpr uint32_t K2_CORNERS = 0x06010808u;
+constexpr uint32_t K2_POS = 0x06010838u;
+constexpr uint32_t F_06010858 = 0x06010858u;  // kind-2 upload-only job (flag bit 2)
+constexpr sh2_saves SAVES_06010690{11, 14};
+constexpr sh2_saves SAVES_06010858{8, 9, 10, 11, 12};  // the kind-2 job frame (all five jobs)
+
+// Kind-3 objects (the kind-2 jobs' twins, their scratch at the same distances from the job table).
+constexpr uint32_t K3_JOBS = 0x06010F3Cu;     // kind-3 job table: 4 x u32
+constexpr uint32_t K3_MATRIX = 0x06010F4Cu;
+constexpr uint32_t K3_CORNERS = 0x06010F64u;
+constexpr uint32_t K3_POS = 0x06010F94u;
+// Fixed-point square root.
+constexpr uint32_t F_060162B4 = 0x060162B4u;  // compiler run-time: R0 = (R4 << 16) / R5 on the divider
+constexpr sh2_saves SAVES_06011554{14, 13, 12, 11, SH2_PR};
+// ---- Compiler run-time, random generator and console libraries ----
+// Run-time error word: 1102 after a division by zero; nothing reads or clears it.
+constexpr uint32_t RT_ERROR = 0x06047550u;
+constexpr uint32_t RT_ERROR_ZERO_DIVIDE = 1102;
+// Random generator: the seed word ends the kernel image.
+constexpr uint32_t RAND_SEED = 0x0601D6A0u;
+constexpr uint32_t RAND_INCREMENT = 0x3573u;
+constexpr uint32_t F_0601B792 = 0x0601B792u;  // run-time: zero-divisor tail of the 16-bit division
+// Run-time shifts: count tables (32 signed bytes, kernel data) and the ladders they index.
+constexpr uint32_t SHL_TABLE = 0x0601B924u;
+constexpr uint32_t SHL_LADDER = 0x0601B96Eu;
+constexpr uint32_t SHAR_TABLE = 0x0601B9E4u;
+constexpr uint32_t SHAR_LADDER = 0x0601BA82u;
+constexpr uint32_t SHLR_TABLE = 0x0601BAFCu;
+constexpr uint32_t SHLR_LADDER = 0x0601BB46u;
+constexpr uint32_t F_0601BB28 = 0x0601BB28u;  // run-time: second half of the logical right shift
+// Run-time block copy: 17 ladder-entry addresses, one per byte count 0, 4, ..., 64 (kernel data), and
+// the copy ladder (16 entries 4 bytes apart, then the end that pops R3).
+constexpr uint32_t COPY_TABLE = 0x0601BCE4u;
+constexpr uint32_t COPY_LADDER = 0x0601BC9Eu;
+constexpr uint32_t COPY_LADDER_END = 0x0601BCDEu;
+constexpr uint32_t F_0601BD80 = 0x0601BD80u;  // run-time: string copy R1 to R0
+constexpr uint32_t F_0601BFB0 = 0x0601BFB0u;  // run-time: longword-wise string copy (R3, R4 pushed)
+// On-chip units: the divider, the cache.
+constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;           // divisor; +4 32-bit dividend, +0x10/+0x14 64-bit
+constexpr uint32_t CCR = 0xFFFFFE92u;                 // cache control, 8 bits
+constexpr uint32_t CACHE_PURGE = 0x40000000u;         // associative purge: + (address & 0x1FFFFFF0)
+constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u; // + line x 16 of the way selected in CCR
+constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (16.16)
+constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
+constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
+// Sound-driver interface: the driver header in sound RAM and the kernel's sound work area (u32
+// guest addresses filled at sound start-up).
+constexpr uint32_t SND_RAM = 0x25A00000u;
+constexpr uint32_t SND_HDR_TABLES = 0x25A00400u;    // u32 offset of the driver table block
+constexpr uint32_t SND_HDR_CMD = 0x25A00404u;       // u32 offset of the command area
+constexpr uint32_t SND_HDR_MAP = 0x25A00408u;       // u32 offset of the area map in use
+constexpr uint32_t SND_HDR_SYS_HI = 0x25A00412u;    // u16 high half of the system settings offset
+constexpr uint32_t SND_HDR_SYS_LO = 0x25A00414u;    // u16 low half
+constexpr uint32_t SND_TEST_ANSWER = 0x25A00418u;   // u16 hardware-test answer
+constexpr uint32_t SND_SYSTEM = 0x0604742Cu;        // system settings block
+constexpr uint32_t SND_TABLES = 0x06047434u;        // driver table block
+constexpr uint32_t SND_CMD_AREA = 0x06047438u;      // command area base
+constexpr uint32_t SND_MAP = 0x0604743Cu;           // area map
+constexpr uint32_t SND_SEQ_STATUS = 0x06047440u;    // base + 0x80
+constexpr uint32_t SND_ANALYSIS_BLOCK = 0x06047444u;  // base + 0x90
+constexpr uint32_t SND_ANALYSIS = 0x06047448u;      // base + 0x94
+constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;  // base + 0xA0
+constexpr uint32_t SND_COUNTERS = 0x06047450u;      // base + 0xB0
+constexpr uint32_t SND_SLOT_PTR = 0x06047454u;      // current command slot
+constexpr uint32_t TAMO_SF = 0x20100063u;          // tamo status flag (bit 0 busy)
+constexpr uint32_t TAMO_COMREG = 0x2010001Fu;      // tamo command register (6 sound CPU on, 7 off)
+constexpr uint32_t YLDE_SOUND_CTRL = 0x25B00400u;  // u16, 0x0200 at sound start-up
+constexpr uint32_t F_060152DA = 0x060152DAu;  // sound: clear R5 bytes from R4
+constexpr uint32_t F_060152F4 = 0x060152F4u;  // sound: area map lookup
+constexpr uint32_t F_0601539C = 0x0601539Cu;  // sound: byte move (the run-time's)
+constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
+constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
+constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
+
+constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
+constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
+constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
+// On-chip DMA controller: channel n at + 16 n (selection register at + n).
+constexpr uint32_t DMAC_SAR0 = 0xFFFFFF80u;   // source; +4 destination, +8 count
+constexpr uint32_t DMAC_CHCR0 = 0xFFFFFF8Cu;  // control word
+constexpr uint32_t DMAC_DRCR0 = 0xFFFFFE71u;  // request/response selection, 8 bits
+constexpr uint32_t DMAC_DMAOR = 0xFFFFFFB0u;  // operation register
+constexpr uint32_t DMA_LAST_DEST = 0x06047418u;    // the kernel's last channel-0 copy: destination
+constexpr uint32_t DMA_LAST_LENGTH = 0x0604741Cu;  // and its length in bytes
+constexpr uint32_t F_060163F8 = 0x060163F8u;  // cache: purge the lines of R5 bytes from R4
+constexpr uint32_t F_06016428 = 0x06016428u;  // DMA: operation register from a record
+constexpr uint32_t F_06016470 = 0x06016470u;  // DMA: channel set-up from a record
+constexpr uint32_t F_06016564 = 0x06016564u;  // DMA: channel start
+constexpr uint32_t F_06016576 = 0x06016576u;  // DMA: channel stop
+constexpr uint32_t F_06016594 = 0x06016594u;  // DMA: error flags into a record
+constexpr uint32_t F_060165A6 = 0x060165A6u;  // DMA: transfer-end flag
+constexpr uint32_t F_0601BDE6 = 0x0601BDE6u;  // run-time: R0 << 14
+constexpr sh2_saves SAVES_0601B6A0{2, 3};
+constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
+constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
+constexpr sh2_saves SAVES_0601B86C{3, 4};
+constexpr sh2_saves SAVES_0601BBE0{2};
+constexpr sh2_saves SAVES_0601BBCC{SH2_PR};
+constexpr sh2_saves SAVES_0601BC88{3, 2};  // R2 only for more than 64 bytes
+constexpr sh2_saves SAVES_0601BC9E{3};     // the copy-ladder entries and 0601BCDE pop R3
+constexpr sh2_saves SAVES_0601BD48{2, 3, 4};
+constexpr sh2_saves SAVES_0601BD80{3, 4};
+constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
+constexpr sh2_saves SAVES_0601C054{13};
+constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06016470{SH2_PR};
+constexpr sh2_saves SAVES_06012350{14, SH2_PR};  // then a 64-byte frame
+constexpr sh2_saves SAVES_060123D8{SH2_PR};      // then the 8-byte status record
+constexpr sh2_saves SAVES_0601433C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060141BC{14, 13, 12, 11, SH2_PR};  // a push chain: 060141BE-060141C4 push the rest
+constexpr sh2_saves SAVES_060152F4{SH2_PR};
+constexpr sh2_saves SAVES_060144CC{14, 13, 12, 11, SH2_PR};  // also 06014494; then two words for the lookup
+constexpr sh2_saves SAVES_0601493A{14, 13, 12, SH2_PR};  // every sound command routine (the push chains too)
+constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060162F4{3};     // then SR
+constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
+constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};     // a push chain: 0601639E-060163A2 push the rest     // every variable shift, its ladder entries and 0601BB28
+// Story mode (GAME.BIN): the kernel routines and variables the story-mode module uses.
+constexpr uint32_t DEBUG_SWITCH = 0x0601D6C0u;    // u8: the debug controls are on
+constexpr uint32_t ENDING = 0x0601D6C2u;          // u8: the ending number the ending module reads
+constexpr uint32_t SAVED_CHARS = 0x0601DBC8u;     // 3 x 36 bytes: saved character records
+constexpr uint32_t CHARS = 0x0601DC48u;           // 3 x 36 bytes: character records of the party slots
+constexpr uint32_t CHAR_SIZE = 36;
+constexpr uint32_t STORY_FRAMES = 0x0601DD68u;    // u32: frames since the stage entry
+constexpr uint32_t STORY_PANELS = 0x0601DD6Cu;    // u8: non-zero selects the panel grid layout
+constexpr uint32_t STORY_PAUSE = 0x0601DD6Du;     // u8: pause and continue-menu bits
+constexpr uint32_t STORY_STAGE = 0x0601DD6Eu;     // s8: current stage
+constexpr uint32_t STORY_NEXT = 0x0601DD6Fu;      // s8: next stage
+constexpr uint32_t STORY_END = 0x0601DD70u;       // s8: end request, end countdown and exit code
+constexpr uint32_t STORY_FIRST_ENEMY = 0x0601DD71u;  // u8: first enemy slot
+constexpr uint32_t STORY_WAVES = 0x0601DD72u;     // u8: wave counter
+constexpr uint32_t STORY_EVENT = 0x0601DD73u;     // u8: event-mode byte
+constexpr uint32_t STORY_FLAGS = 0x0601DD74u;     // u32 x 8: story flag words
+constexpr uint32_t STORY_PARTY = 0x0601DD94u;     // s8 x 3: companion, player 1, player 2
+constexpr uint32_t STORY_ACTORS = 0x0601DE48u;    // u32 x 32: actor table
+constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;  // u32 x 32: actor sub-task table
+constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;  // u32 x 32: panel table
+constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;  // u8: options row 7, status panel layout
+constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;    // u8: options row 8, the panels' value box
+constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;  // s16 x 3: colour offset A as published
+constexpr uint32_t COLOUR_OFFSET_TARGET = 0x0601DE3Au;  // s16 x 3
+constexpr uint32_t COLOUR_OFFSET_BASE = 0x0601DE40u;    // s16 x 3
+constexpr uint32_t COLOURS = 0x06028C3Cu;         // 2048 x u16: current colour table
+constexpr uint32_t COLOURS_BASE = 0x06029C3Cu;    // 2048 x u16: base colour table
+constexpr uint32_t COLOURS_THIRD = 0x0602AC3Cu;   // 2048 x u16: third colour table
+constexpr uint32_t LOW_RAM = 0x00200000u;         // low work RAM: the party's load area
+constexpr uint32_t SOUND_BUFFER = 0x00258000u;    // low work RAM: sound-set load buffer
+constexpr uint32_t F_0600413A = 0x0600413Au;  // display and system set-up, variant A
+constexpr uint32_t F_06004270 = 0x06004270u;  // display and system set-up, variant B
+constexpr uint32_t F_060060E8 = 0x060060E8u;  // zfx2 set-up for mode R4
+constexpr uint32_t F_0600626A = 0x0600626Au;  // display on
+constexpr uint32_t F_06006276 = 0x06006276u;  // display off
+constexpr uint32_t F_060071D4 = 0x060071D4u;  // queue the colour table R4 for colour RAM
+constexpr uint32_t F_06005BE0 = 0x06005BE0u;  // VRAM slot pool for actor patterns
+constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record defaults, kind 3
+constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to the stack argument
+constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
+constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
+constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
+constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
+constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
+constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
+constexpr uint32_t F_0600938C = 0x0600938Cu;  // empty the task table
+constexpr uint32_t F_060093FA = 0x060093FAu;  // free the run of task records R4
+constexpr uint32_t F_06009478 = 0x06009478u;  // allocate a run of R6 task records in [R4, R5), handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
+constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
+constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
+
 }  // namespace k0

@@ -3,7 +3,10 @@
 // pending-pack move. Areas that
 // are not built yet keep the neutral stand-ins of bv_host_ops.
 #include "disc/bv_disc.h"
+#include "features/ft.h"
+#include "features/hle_features.h"
 #include "hd/bvpack.h"
+#include "hd/gfx_tex.h"
 #include "guest/bv_modules.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
@@ -47,6 +50,13 @@ static int wire_hle_init(const char *disc, int imported) {
         return -1;
     }
     hle_hooks_install();
+    // The PC features: the text ROM window, the PC options page, then the translations (the settings
+    // are read and the HD pack is mounted by now).
+    hle_text_rom_attach();
+    ft_resident_tables = bv_resident_tables;
+    ft_bank_hash = bv_disc_facts_active()->font_bank_fnv32;
+    hle_options_install();
+    hle_text_install();
     hle_frame_hooks.host_frame = bv_platform_frame;
     // Last: the output device, the sound driver and the CD-DA player; it fills the frame's audio slot.
     hle_audio_install();
@@ -54,6 +64,7 @@ static int wire_hle_init(const char *disc, int imported) {
 }
 
 static void wire_shutdown(void) {
+    movie_close();
     hle_audio_shutdown();
     hle_file_close_disc();
 }
@@ -106,6 +117,13 @@ static int wire_backend_start(sdlx_window *w, bv_backend b) {
 }
 static void wire_set_vsync(int on) { gfx_set_vsync(on); }
 
+// HD art choices: the kind's n-th model, or none past the last.
+static void wire_hd_set_art(int on) { gfx_hd_set_art(on); }
+static void wire_hd_set_model(int kind, const char *name) { gfx_hd_set_model((uint32_t)kind, name); }
+static const char *wire_hd_model_name(int kind, int index) {
+    return index >= 0 && index < gfx_hd_model_count(kind) ? gfx_hd_model_name(kind, index) : nullptr;
+}
+
 void bv_host_wire(void) {
     bv_host_ops_neutral();
     bv_host_ops.disc_import = wire_disc_import;
@@ -119,6 +137,8 @@ void bv_host_wire(void) {
     bv_host_ops.disc_read_system_area = wire_read_system_area;
     bv_host_ops.disc_read_file = wire_read_file;
     bv_host_ops.bios_write_guest = hle_bios_write_guest;
+    bv_host_ops.hle_wide_install = hle_wide_install;
+    bv_host_ops.hle_movie_frame = hle_movie_frame;
 
     gfx_sources.zfx1_vram = bv_zfx1_vram;
     gfx_sources.zfx1_regs = bv_zfx1_regs;
@@ -138,4 +158,9 @@ void bv_host_wire(void) {
     bv_host_ops.gfx_present = gfx_present;
     bv_host_ops.gfx_read_composite = gfx_read_composite;
     bv_host_ops.gfx_shutdown = gfx_shutdown;
+    bv_host_ops.gfx_hd_set_art = wire_hd_set_art;
+    bv_host_ops.gfx_hd_set_model = wire_hd_set_model;
+    bv_host_ops.gfx_hd_model_name = wire_hd_model_name;
+    bv_host_ops.gfx_hd_set_menu_font = gfx_hd_set_menu_font;
+    gfx_tex_install_hooks();
 }

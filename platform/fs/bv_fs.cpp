@@ -48,27 +48,6 @@ void sync_parent(const char* path) {
     }
 }
 
-// A fresh temporary file beside the target: a stale one (or a link planted there) is removed first,
-// and the new one is created exclusively so nothing else is written through.
-int open_temp(const std::string& tmp, mode_t mode) {
-    if (unlink(tmp.c_str()) != 0 && errno != ENOENT) return -1;
-    return open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-}
-
-// Flushes and closes the temporary file, then renames it over the target; the temporary file is
-// removed on any failure.
-int finish_temp(int fd, bool ok, const std::string& tmp, const char* path) {
-    if (ok && fsync(fd) != 0) ok = false;
-    if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), path) != 0) ok = false;
-    if (!ok) {
-        unlink(tmp.c_str());
-        return 0;
-    }
-    sync_parent(path);
-    return 1;
-}
-
 bool copy_fd(int in, int out, uint64_t size) {
     uint64_t left = size;
     while (left > 0) {
@@ -227,34 +206,74 @@ int bv_fs_mkdirs(const char* path) {
     return bv_fs_is_dir(path);
 }
 
-int bv_fs_save(const char* path, const void* data, size_t size) {
-    if (!path || (!data && size > 0)) return 0;
-    std::string tmp = std::string(path) + ".new";
-    int fd = open_temp(tmp, 0644);
+int bv_fs_write_all(int fd, const void* data, size_t size) { return write_all(fd, data, size) ? 1 : 0; }
+
+int bv_fs_write_atomic(const char* path, const char* tmp, unsigned mode, bv_fs_fill_fn fill, void* user) {
+    if (!path || !tmp || !fill || !*path || std::strcmp(path, tmp) == 0) return 0;
+    if (unlink(tmp) != 0 && errno != ENOENT) return 0;
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode & 07777));
     if (fd < 0) return 0;
-    bool ok = write_all(fd, data, size);
-    return finish_temp(fd, ok, tmp, path);
+    bool ok = fill(user, fd) == 1;
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(tmp, path) != 0) ok = false;
+    if (!ok) {
+        unlink(tmp);
+        return 0;
+    }
+    sync_parent(path);
+    return 1;
+}
+
+namespace {
+
+struct bytes_fill {
+    const void* data;
+    size_t size;
+};
+
+int fill_bytes(void* user, int fd) {
+    const bytes_fill* b = static_cast<const bytes_fill*>(user);
+    return write_all(fd, b->data, b->size) ? 1 : 0;
+}
+
+struct copy_fill {
+    int in;
+    struct stat st;
+};
+
+int fill_copy(void* user, int fd) {
+    const copy_fill* c = static_cast<const copy_fill*>(user);
+    if (!copy_fd(c->in, fd, static_cast<uint64_t>(c->st.st_size))) return 0;
+    return fchmod(fd, c->st.st_mode & 0777) == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int bv_fs_save_via(const char* path, const char* tmp, const void* data, size_t size) {
+    if (!path || (!data && size > 0)) return 0;
+    bytes_fill b = {data, size};
+    return bv_fs_write_atomic(path, tmp, 0644, fill_bytes, &b);
+}
+
+int bv_fs_save(const char* path, const void* data, size_t size) {
+    if (!path) return 0;
+    return bv_fs_save_via(path, (std::string(path) + ".new").c_str(), data, size);
 }
 
 int bv_fs_copy(const char* from, const char* to) {
     if (!from || !to) return 0;
-    int in = open(from, O_RDONLY | O_CLOEXEC);
-    if (in < 0) return 0;
-    struct stat st;
-    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(in);
+    copy_fill c;
+    c.in = open(from, O_RDONLY | O_CLOEXEC);
+    if (c.in < 0) return 0;
+    if (fstat(c.in, &c.st) != 0 || !S_ISREG(c.st.st_mode)) {
+        close(c.in);
         return 0;
     }
-    std::string tmp = std::string(to) + ".new";
-    int out = open_temp(tmp, 0600);
-    if (out < 0) {
-        close(in);
-        return 0;
-    }
-    bool ok = copy_fd(in, out, static_cast<uint64_t>(st.st_size));
-    close(in);
-    if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false;
-    return finish_temp(out, ok, tmp, to);
+    // Created owner-only; the source's permission bits are set once the bytes are in.
+    int ok = bv_fs_write_atomic(to, (std::string(to) + ".new").c_str(), 0600, fill_copy, &c);
+    close(c.in);
+    return ok;
 }
 
 int bv_fs_move(const char* from, const char* to) {

@@ -37,9 +37,23 @@ bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user);
 // Creates the folder and every missing parent (mode 0755). 1 when the folder exists afterwards.
 int bv_fs_mkdirs(const char* path);
 
-// Writes the bytes to "<path>.new", flushes them to disk and renames that file over the path, so a
-// reader sees either the old or the new file whole. The file gets mode 0644 (less the umask). On
-// failure the old file is left as it was and the temporary file is removed.
+// Fills an open file; 1 when everything was written, else 0.
+typedef int (*bv_fs_fill_fn)(void* user, int fd);
+
+// The one way the program replaces a file: whatever is at the temporary name tmp (a stale file, or a
+// link planted there) is removed, tmp is created afresh with O_CREAT|O_EXCL|O_NOFOLLOW (so nothing is
+// ever written through a link), filled, flushed to disk with fsync, renamed over path, and the folder
+// is flushed so that the rename lasts. A reader sees either the old or the new file whole. The file
+// gets mode (less the umask). On failure the old file is left as it was and tmp is removed.
+int bv_fs_write_atomic(const char* path, const char* tmp, unsigned mode, bv_fs_fill_fn fill, void* user);
+
+// Writes all the bytes to the descriptor (retrying short writes); 1 on success.
+int bv_fs_write_all(int fd, const void* data, size_t size);
+
+// bv_fs_write_atomic of the bytes through the temporary name tmp, mode 0644.
+int bv_fs_save_via(const char* path, const char* tmp, const void* data, size_t size);
+
+// bv_fs_save_via through "<path>.new".
 int bv_fs_save(const char* path, const void* data, size_t size);
 
 // Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.

@@ -228,6 +228,36 @@ bool sdlx_ShowSimpleMessageBox(uint32_t flags, const char *title, const char *me
     return SDL_ShowSimpleMessageBox(f, title, message, (SDL_Window *)w) == 0;
 }
 
+bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid) {
+    if (!data || data->numbuttons < 0 || data->numbuttons > 16) return false;
+    SDL_MessageBoxButtonData buttons[16];
+    for (int i = 0; i < data->numbuttons; i++) {
+        Uint32 f = 0;
+        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) f |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) f |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        buttons[i].flags = f;
+        buttons[i].buttonid = data->buttons[i].buttonID;
+        buttons[i].text = data->buttons[i].text;
+    }
+    Uint32 f = SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    if (data->flags & SDLX_MESSAGEBOX_ERROR) f |= SDL_MESSAGEBOX_ERROR;
+    if (data->flags & SDLX_MESSAGEBOX_WARNING) f |= SDL_MESSAGEBOX_WARNING;
+    if (data->flags & SDLX_MESSAGEBOX_INFORMATION) f |= SDL_MESSAGEBOX_INFORMATION;
+    SDL_MessageBoxData box = {};
+    box.flags = f;
+    box.window = (SDL_Window *)data->window;
+    box.title = data->title;
+    box.message = data->message;
+    box.numbuttons = data->numbuttons;
+    box.buttons = buttons;
+    int id = -1;
+    if (SDL_ShowMessageBox(&box, &id) != 0) return false;
+    if (buttonid) *buttonid = id;
+    return true;
+}
+
+bool sdlx_OpenURL(const char *url) { return url && SDL_OpenURL(url) == 0; }
+
 // Runs argv[0] from PATH with no shell and reads its standard output into out. Returns the exit status,
 // or -1 when the program could not be started.
 static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {

@@ -116,6 +116,28 @@ enum : uint32_t {
     SDLX_MESSAGEBOX_INFORMATION = 0x40u,
 };
 bool sdlx_ShowSimpleMessageBox(uint32_t flags, const char *title, const char *message, sdlx_window *w);
+enum : uint32_t {
+    SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT = 0x1u,
+    SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT = 0x2u,
+};
+struct sdlx_messagebox_button {
+    uint32_t flags;  // SDLX_MESSAGEBOX_BUTTON_ flags
+    int buttonID;
+    const char *text;
+};
+struct sdlx_messagebox_data {
+    uint32_t flags;  // SDLX_MESSAGEBOX_ kind
+    sdlx_window *window;  // may be null
+    const char *title;
+    const char *message;
+    int numbuttons;
+    const sdlx_messagebox_button *buttons;  // shown in this order, left to right
+};
+// A box with its own buttons; waits for the user. True with the chosen button's id in *buttonid (-1 when
+// the box was closed without a button); false when the box cannot be shown (no display, for example).
+bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid);
+// Asks the desktop to open a URL (a web address, or a file:// address of a folder). False on failure.
+bool sdlx_OpenURL(const char *url);
 // Asks for one file with the desktop's own dialog. Writes the chosen path (UTF-8) into out and returns 1;
 // 0 when the user cancelled; -1 when no dialog is available. filter_pattern is like "*.cue" (or null).
 int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const char *filter_pattern,

@@ -1,5 +1,5 @@
 // Disc import of a 32,934-sector image against `sha256sum` plus `cp` of the same files, timed in
-// the same run. The ratio counter is the figure to watch (at most 1.2).
+// the same run. The ratio counter is the figure to watch (at most 0.8).
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -46,7 +46,7 @@ struct fixture {
             disc_close(&img);
         }
         digest = hex;
-        facts = {"QT-40712", "V1.002", SECTORS, digest.c_str(), nullptr};
+        facts = {"QT-40712", "V1.002", SECTORS, digest.c_str(), nullptr, 0};
     }
     ~fixture() { (void)system(("rm -rf '" + dir + "'").c_str()); }
 };

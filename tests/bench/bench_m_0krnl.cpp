@@ -56,18 +56,15 @@ void BM_Alloc(benchmark::State &state, bool native) {
     sh2_test_reset();
 }
 
-void native_literal(sh2_ctx *c) {
-    for (uint32_t n = c->r[0] >> 2; n; --n) sh2_bus_wr8(c->r[7]++, sh2_bus_rd8(c->r[6]++));
-    c->next = c->pr;
-}
-
-// 4096 literal runs of 16 bytes, then the end code: 64 KiB of output. `mixed`: the native decoder
-// with the literal handler interpreted, as long as the handler families are not translated.
+// 4096 literal runs of 16 bytes, then the end code: 64 KiB of output. `native`: the decoder and the
+// kernel's own count-16 literal handler, both native; `mixed`: the native decoder with the reference
+// image's literal handler interpreted (the slots over its loop emptied, so no native entry takes over).
 void BM_Lz(benchmark::State &state, bool native, bool mixed = false) {
     if (!prepare(state, native, mixed)) return;
-    if (native && !mixed) sh2_override(kLiteral, native_literal);
-    put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
-    put32(k0::LZ_STREAM_TABLE + 4 * 16, kLiteral);
+    if (mixed)
+        for (uint32_t a = kLiteral; a < kLiteral + 16; a += 2) *sh2_slot(a) = nullptr;
+    put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);
+    put32(k0::LZ_STREAM_TABLE + 4 * 16, native && !mixed ? k0::F_0600BA82 : kLiteral);
     uint32_t p = kSrc;
     for (int run = 0; run < 4096; ++run) {
         sh2_bus_wr8(p++, 16);

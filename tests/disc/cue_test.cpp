@@ -1,6 +1,13 @@
 // CUE sheets to track records, bad sheets, and sector reads through them.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -153,6 +160,66 @@ TEST(CueSheet, MissingFileIsReportedByName) {
     EXPECT_EQ(disc_open(&img, (dir + "/nothing.cue").c_str()), -1);
     err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("nothing.cue"), std::string::npos) << err;
+    run("rm -rf " + dir);
+}
+
+// A FIFO, a folder or a device where the sheet or a track file should be is refused with a "[disc]"
+// line at once; nothing waits for a writer. Each open runs in a child with a time limit, so a hang
+// shows as a failure instead of stopping the suite.
+TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
+    std::string dir = tmp_dir("cue_fifo");
+    std::string good_sheet = "FILE \"t.bin\" BINARY\nTRACK 01 MODE1/2352\nINDEX 01 00:00:00\n";
+    struct {
+        const char *what;
+        const char *sheet_kind;  // "fifo", "dir" or "file"
+        const char *bin_kind;    // "fifo", "dir", "dev" or "file"
+        const char *line;
+    } cases[] = {
+        {"FIFO as the sheet", "fifo", "file", "is not a regular file; refused"},
+        {"folder as the sheet", "dir", "file", "is not a regular file; refused"},
+        {"FIFO as the track file", "file", "fifo", "named by the sheet is not a regular file; refused"},
+        {"folder as the track file", "file", "dir", "named by the sheet is not a regular file; refused"},
+        {"device as the track file", "file", "dev", "named by the sheet is not a regular file; refused"},
+        {"socket as the track file", "file", "socket", "named by the sheet is not a regular file; refused"},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        run("rm -rf '" + dir + "/c' && mkdir -p '" + dir + "/c'");
+        std::string cue = dir + "/c/g.cue", bin = dir + "/c/t.bin";
+        if (!strcmp(k.sheet_kind, "fifo")) ASSERT_EQ(mkfifo(cue.c_str(), 0600), 0);
+        else if (!strcmp(k.sheet_kind, "dir")) ASSERT_EQ(mkdir(cue.c_str(), 0700), 0);
+        else write_text(cue, good_sheet);
+        if (!strcmp(k.bin_kind, "fifo")) ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0);
+        else if (!strcmp(k.bin_kind, "dir")) ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+        else if (!strcmp(k.bin_kind, "dev")) ASSERT_EQ(symlink("/dev/zero", bin.c_str()), 0);
+        else if (!strcmp(k.bin_kind, "socket")) {
+            int sfd = socket(AF_UNIX, SOCK_STREAM, 0);
+            struct sockaddr_un sa = {};
+            sa.sun_family = AF_UNIX;
+            ASSERT_LT(bin.size(), sizeof sa.sun_path);
+            memcpy(sa.sun_path, bin.c_str(), bin.size() + 1);
+            ASSERT_EQ(bind(sfd, (struct sockaddr *)&sa, sizeof sa), 0);
+            close(sfd);
+        }
+        else write_bytes(bin, std::vector<uint8_t>(2352 * 4));
+        std::string log = dir + "/err.txt";
+        pid_t pid = fork();
+        if (pid == 0) {
+            alarm(5);
+            int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(fd, 2);
+            disc_image img;
+            _exit(disc_open(&img, cue.c_str()) == -1 ? 0 : 1);
+        }
+        int st = 0;
+        waitpid(pid, &st, 0);
+        ASSERT_FALSE(WIFSIGNALED(st)) << "the open hung (killed by signal " << WTERMSIG(st) << ")";
+        EXPECT_EQ(WEXITSTATUS(st), 0) << "refused";
+        std::vector<uint8_t> e = read_bytes(log);
+        std::string err(e.begin(), e.end());
+        EXPECT_EQ(err.rfind("[disc] ", 0), 0u) << err;
+        EXPECT_NE(err.find(k.line), std::string::npos) << err;
+    }
     run("rm -rf " + dir);
 }
 

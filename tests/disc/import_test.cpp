@@ -57,7 +57,7 @@ struct small_disc {
                  i2a, i2b, i3);
         cue = dir + "/Game (USA).CUE";
         write_text(cue, text);
-        facts = {"QT-40712", "V1.002", data_sectors, nullptr, nullptr};
+        facts = {"QT-40712", "V1.002", data_sectors, nullptr, nullptr, 0};
         facts.data_sha256 = digest.c_str();
     }
     ~small_disc() { run("rm -rf '" + dir + "'"); }

@@ -65,6 +65,53 @@ TEST(FsSave, ALinkPlantedAsTheTemporaryFileIsNotWrittenThrough) {
     EXPECT_EQ(file_text(canary), "untouched");
 }
 
+// The one atomic write with a temporary name of the caller's choosing: what the fill writes replaces
+// the target whole; a fill that fails leaves the old file and no temporary file; a link at the
+// temporary name is replaced, not written through; a temporary name equal to the target is refused.
+int fill_text(void* user, int fd) {
+    const std::string* t = static_cast<const std::string*>(user);
+    return bv_fs_write_all(fd, t->data(), t->size());
+}
+int fill_half_then_fail(void* user, int fd) {
+    const std::string* t = static_cast<const std::string*>(user);
+    bv_fs_write_all(fd, t->data(), t->size() / 2);
+    return 0;
+}
+
+TEST(FsSave, WriteAtomicThroughTheCallersTemporaryName) {
+    temp_dir d{"bvfs_test"};
+    std::string f = d.at("SAVE.bin"), tmp = d.at("SAVE.bin.tmp"), canary = d.at("canary");
+    std::string data = "the new save";
+    ASSERT_TRUE(put(f, "old save"));
+    ASSERT_TRUE(put(canary, "untouched"));
+    struct {
+        const char* what;
+        int (*fill)(void*, int);
+        bool link_at_tmp;
+        const char* tmp_name;  // null: tmp
+        int result;
+        const char* after;
+    } cases[] = {
+        {"fill fails", fill_half_then_fail, false, nullptr, 0, "old save"},
+        {"temporary name is the target", fill_text, false, "SAVE.bin", 0, "old save"},
+        {"link planted at the temporary name", fill_text, true, nullptr, 1, "the new save"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.link_at_tmp) {
+            ASSERT_EQ(symlink(canary.c_str(), tmp.c_str()), 0);
+        }
+        std::string t = c.tmp_name ? d.at(c.tmp_name) : tmp;
+        EXPECT_EQ(bv_fs_write_atomic(f.c_str(), t.c_str(), 0644, c.fill, &data), c.result);
+        EXPECT_EQ(file_text(f), c.after);
+        EXPECT_EQ(file_text(canary), "untouched");
+        struct stat st;
+        EXPECT_EQ(lstat(f.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(bv_fs_exists(tmp.c_str()), 0);
+    }
+}
+
 TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {
     temp_dir d{"bvfs_test"};
     std::string src = d.at("src.bin"), dst = d.at("dst.bin");

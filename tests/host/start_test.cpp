@@ -211,6 +211,17 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
     bv_host_ops.pack_mount = rec_mount_path;
     fs::create_directories(dir / "packs");
     std::string beside = (dir / "packs" / "hd.bvp").string();
+    // A pack whose path is exactly as long as the buffer allows (2,047 bytes): a BV_PACK of that path
+    // and more would name it if it were cut.
+    std::string longdir = dir.string();
+    while (longdir.size() + 201 + 8 < 2047) {
+        longdir += "/" + std::string(200, 'd');
+        fs::create_directories(longdir);
+    }
+    std::string at_limit = longdir + "/" + std::string(2047 - longdir.size() - 1, 'p');
+    ASSERT_EQ(at_limit.size(), 2047u);
+    std::ofstream(at_limit) << "pack";
+    std::string too_long = at_limit + ".bak";
     struct {
         const char *env;  // null: unset
         bool beside_exists;
@@ -224,6 +235,8 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
         {"0", true, 0, false, ""},
         {pack.c_str(), true, 0, false, pack},
         {"/nonexistent/hd.bvp", true, 0, false, ""},
+        {at_limit.c_str(), true, 0, false, at_limit},
+        {too_long.c_str(), true, 0, false, ""},
     };
     for (auto &c : cases) {
         std::string what = c.env ? c.env : "(unset)";
@@ -240,6 +253,7 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
         EXPECT_EQ(mounted, c.want) << what;
         EXPECT_EQ(!steps.empty(), c.asks_pending) << what;
         EXPECT_EQ(err.find("[bvpack] new pack moved into place") != std::string::npos, c.pending == 1) << what << err;
+        EXPECT_EQ(err.find("[bvpack] BV_PACK is ") != std::string::npos, c.env == too_long.c_str()) << what << err;
     }
 }
 
@@ -375,3 +389,53 @@ TEST(Watchdog, EndsAStalledChildWithItsLine) {
 }
 
 }  // namespace
+
+namespace {
+int asked_for_disc;
+int ask_none(char *, size_t) {
+    asked_for_disc++;
+    return 0;  // the dialog was closed without a choice
+}
+}  // namespace
+
+// A datos folder with files but no bv.cue is moved aside as datos_anterior before the import asks for
+// the disc (so the import can put its folder there); when that name is taken it is reported by name
+// and nothing is asked. An empty datos folder is left to the import.
+TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
+    setenv("BV_NODIALOGS", "1", 1);
+    int (*old_ask)(char *, size_t) = bv_ask_disc;
+    bv_ask_disc = ask_none;
+    struct {
+        const char *what;
+        bool files, anterior_taken;
+        bool moved, asks;
+        const char *line;
+    } cases[] = {
+        {"files and no sheet", true, false, true, true, "holds files but no bv.cue; moved aside as "},
+        {"files, no sheet, datos_anterior taken", true, true, false, false, "and " },
+        {"empty folder", false, false, false, true, nullptr},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "datos");
+        fs::remove_all(dir / "datos_anterior");
+        fs::create_directories(dir / "datos");
+        if (c.files) std::ofstream(dir / "datos" / "track01.iso") << "half an import";
+        if (c.anterior_taken) fs::create_directories(dir / "datos_anterior" / "old");
+        asked_for_disc = 0;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_first_start_import((dir / "datos").c_str()), 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(asked_for_disc, c.asks ? 1 : 0);
+        EXPECT_EQ(fs::exists(dir / "datos_anterior" / "track01.iso"), c.moved);
+        EXPECT_EQ(fs::exists(dir / "datos" / "track01.iso"), c.files && !c.moved);
+        if (c.line) {
+            EXPECT_NE(err.find(std::string("[disc] ") + (dir / "datos").string() + " holds files but no bv.cue"),
+                      std::string::npos) << err;
+            EXPECT_NE(err.find(c.line), std::string::npos) << err;
+        }
+        EXPECT_EQ(err.find("room on the drive"), std::string::npos) << err;
+    }
+    bv_ask_disc = old_ask;
+    unsetenv("BV_NODIALOGS");
+}

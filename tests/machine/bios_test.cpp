@@ -70,9 +70,9 @@ TEST_F(Bios, Sh2VectorsStayOnTheHost) {
     call(0x06000310, 0x180, 0x06042000);  // the low 8 bits choose the vector
     EXPECT_EQ(call(0x06000314, 0x80), 0x06042000u);
     EXPECT_EQ(sh2_hi_rd32(0x06000200), 0x06000800u) << "the BIOS word at 0x06000000 + 4 * 0x80 is untouched";
-    call(0x06000310, 0x94, HLE_SLAVE_KERNEL_QUEUE);
-    EXPECT_EQ(hle_slave_entry, HLE_SLAVE_KERNEL_QUEUE);
-    EXPECT_EQ(call(0x06000314, 0x94), HLE_SLAVE_KERNEL_QUEUE);
+    call(0x06000310, 0x94, k0::F_0600A594);
+    EXPECT_EQ(hle_slave_entry, k0::F_0600A594);
+    EXPECT_EQ(call(0x06000314, 0x94), k0::F_0600A594);
 }
 
 TEST_F(Bios, MaskServicesMirrorTheMask) {

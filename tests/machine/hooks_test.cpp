@@ -30,7 +30,7 @@ LOGGER(vb_out, "vblank-out")
 LOGGER(default_stub_spy, "default stub")
 void vb_in(sh2_ctx *c) {
     events.push_back("vblank-in");
-    flags_seen_in_handler = (uint8_t)sh2_hi_rd8(HLE_FRAME_FLAGS);
+    flags_seen_in_handler = (uint8_t)sh2_hi_rd8(k0::FRAME_FLAGS);
     mask_seen_in_handler = c->i;
     c->next = c->pr;
     clobber(c);
@@ -62,7 +62,7 @@ TEST_F(Hooks, FrameEndOrderAndRegistersKept) {
     master.pr = 0x06012346;
     master.i = 3;
     master.gbr = 0x06070000;
-    sh2_hi_wr8(HLE_FRAME_FLAGS, 0x80);
+    sh2_hi_wr8(k0::FRAME_FLAGS, 0x80);
     sh2_ctx before = master;
     k_frame_end(&master);
     const std::vector<std::string> want = {"06006094", "0600AC20", "06005B74", "06005F76",
@@ -130,12 +130,12 @@ fe:     .long 0x060043DC
 }
 
 TEST_F(Hooks, OverridesWinOverTheResidentTable) {
-    static const sh2_func_entry table[] = {{HLE_K_FRAME_END, 0, g1}, {HLE_K_DMA_KICK, 0, g2}, {0x06004000, 0, g3}, {0, 0, nullptr}};
+    static const sh2_func_entry table[] = {{k0::F_060043DC, 0, g1}, {k0::F_060095D8, 0, g2}, {0x06004000, 0, g3}, {0, 0, nullptr}};
     static const sh2_func_entry *const tables[] = {table, nullptr};
     sh2_install_tables(tables);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_FRAME_END), (sh2_fn)k_frame_end);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_DMA_KICK), (sh2_fn)k_dma_kick);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_SLAVE_ENQUEUE), (sh2_fn)k_slave_enqueue);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060043DC), (sh2_fn)k_frame_end);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060095D8), (sh2_fn)k_dma_kick);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06005B54), (sh2_fn)k_slave_enqueue);
     EXPECT_EQ(sh2_slot_fn(0x06004000), (sh2_fn)g3);
 }
 

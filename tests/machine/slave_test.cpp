@@ -9,25 +9,25 @@ namespace {
 
 const uint32_t LOG = 0x06030000;  // u32 log pointer, then entries
 const uint32_t JOB = 0x06010000;  // assembled job: logs R4 and the read pointer
-const uint32_t BASE = HLE_SLAVE_QUEUE;
+const uint32_t BASE = k0::SLAVE_QUEUE;
 
 class Slave : public Machine {
 protected:
     void SetUp() override {
         Machine::SetUp();
         hle_hooks_install();
-        hle_slave_entry = HLE_SLAVE_KERNEL_QUEUE;
-        sh2_bus_wr32(HLE_SLAVE_WP, BASE);
-        sh2_bus_wr32(HLE_SLAVE_RP, BASE);
+        hle_slave_entry = k0::F_0600A594;
+        sh2_bus_wr32(k0::SLAVE_WP, BASE);
+        sh2_bus_wr32(k0::SLAVE_RP, BASE);
         sh2_hi_wr32(LOG, LOG + 4);
     }
     static void queue(uint32_t routine, uint32_t a, uint32_t b = 0, uint32_t c = 0) {
-        uint32_t wp = sh2_bus_rd32(HLE_SLAVE_WP);
+        uint32_t wp = sh2_bus_rd32(k0::SLAVE_WP);
         sh2_bus_wr32(wp, routine);
         sh2_bus_wr32(wp + 4, a);
         sh2_bus_wr32(wp + 8, b);
         sh2_bus_wr32(wp + 12, c);
-        sh2_bus_wr32(HLE_SLAVE_WP, wp + 16);
+        sh2_bus_wr32(k0::SLAVE_WP, wp + 16);
     }
     static std::vector<uint32_t> log() {
         std::vector<uint32_t> v;
@@ -105,8 +105,8 @@ TEST_F(Slave, FiveJobsInOrderWithTheReadPointerAdvanced) {
         EXPECT_EQ(l[4 * i + 2], 0x300 + i);
         EXPECT_EQ(l[4 * i + 3], BASE + 16 * (i + 1)) << "job " << i << " sees its entry taken";
     }
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_WP), BASE);
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_RP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_WP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_RP), BASE);
     EXPECT_EQ(hle_slave_runs, 1u);
     EXPECT_EQ(g_slave.cpu, 1u);
     EXPECT_EQ(g_slave.i, 15u);
@@ -172,11 +172,11 @@ TEST_F(Slave, MixedPointerViewsDrainOnce) {
     queue(0x06012000, 1);
     queue(0x06012000, 2);
     // Write pointer in the 0x0601DFD8 view, read pointer in the 0x2601DFD8 view.
-    sh2_bus_wr32(HLE_SLAVE_WP, 0x0601DFD8 + 32);
+    sh2_bus_wr32(k0::SLAVE_WP, 0x0601DFD8 + 32);
     sh2_bus_wr32(0x21000000, 0);
     EXPECT_EQ(n, 2u);
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_RP), BASE);
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_WP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_RP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_WP), BASE);
 }
 
 TEST_F(Slave, EnqueueRunsAtOnceAndOnlyAppendsInsideAJob) {
@@ -203,10 +203,10 @@ TEST_F(Slave, EnqueueRunsAtOnceAndOnlyAppendsInsideAJob) {
     master.r[5] = 7;
     master.r[6] = 0x66;
     master.r[7] = 0x77;
-    hle_guest_call(&master, HLE_K_SLAVE_ENQUEUE);
+    hle_guest_call(&master, k0::F_06005B54);
     const std::vector<uint32_t> want = {7, 0x66, 0x77, 0xEEEE, 8, 0, 0};
     EXPECT_EQ(seen, want);
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_WP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_WP), BASE);
 }
 
 TEST_F(Slave, DemoEntryRunsItsJobAndClearsIt) {
@@ -240,7 +240,7 @@ TEST_F(Slave, UnknownEntryAndStackGuardAreReported) {
     EXPECT_LE(lines, 16u) << "limited";
     EXPECT_GE(lines, 1u);
 
-    hle_slave_entry = HLE_SLAVE_KERNEL_QUEUE;
+    hle_slave_entry = k0::F_0600A594;
     sh2_override(0x06012000, [](sh2_ctx *c) {
         sh2_hi_wr32(HLE_SLAVE_STACK_BASE, 0);  // runs over the bottom of its stack
         c->next = c->pr;
@@ -260,8 +260,8 @@ TEST_F(Slave, DrainStopsAtItsCap) {
     // A job that queues itself again: the queue never empties.
     sh2_override(0x06012000, [](sh2_ctx *c) {
         ++n;
-        sh2_bus_wr32(HLE_SLAVE_WP, BASE);
-        sh2_bus_wr32(HLE_SLAVE_RP, BASE);
+        sh2_bus_wr32(k0::SLAVE_WP, BASE);
+        sh2_bus_wr32(k0::SLAVE_RP, BASE);
         queue(0x06012000, 0);
         c->next = c->pr;
     });
@@ -271,8 +271,8 @@ TEST_F(Slave, DrainStopsAtItsCap) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(n, HLE_SLAVE_MAX_JOBS);
     EXPECT_EQ(err, "[hle] slave: 100000 jobs in one drain; rest left queued\n");
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_WP), BASE + 16) << "pointers left as they are";
-    EXPECT_EQ(sh2_bus_rd32(HLE_SLAVE_RP), BASE);
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_WP), BASE + 16) << "pointers left as they are";
+    EXPECT_EQ(sh2_bus_rd32(k0::SLAVE_RP), BASE);
     EXPECT_EQ(hle_slave_running, 0);
 }
 

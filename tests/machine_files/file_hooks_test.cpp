@@ -201,10 +201,10 @@ TEST_F(FileHooks, InstallFillsTheSlots) {
     hle_file_install();
     hle_cd_install();
     hle_save_install();
-    EXPECT_EQ(sh2_slot_fn(HLE_K_LOADFILE), k_loadfile);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_VRN_FREAD), k_vrn_fread);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06009124), k_loadfile);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06012A64), k_vrn_fread);
     EXPECT_EQ(sh2_slot_fn(0x06013CBCu), k_vrn_ok);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_CDC_SEEK), k_cdc_seek);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06013F06), k_cdc_seek);
     EXPECT_EQ(sh2_slot_fn(HLE_BIOS_KESP_INIT), kesp_init);
     EXPECT_EQ(sh2_slot_fn(hle_bios_kesp_service(KESP_SVC_DIR)), kesp_dir);
 }

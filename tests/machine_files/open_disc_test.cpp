@@ -8,7 +8,7 @@ struct OpenDisc : testing::Test {
     std::string dir, cue, digest;
     std::vector<uint8_t> kernel = test_pattern(4000, 9);
     bv_module_fact mods[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
-    bv_disc_facts facts = {"QT-40712", "V1.002", 50, nullptr, mods};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 50, nullptr, mods, 0};
     void SetUp() override {
         sh2_test_reset();
         hle_machine_reset();
@@ -46,8 +46,8 @@ TEST_F(OpenDisc, KnownFactsAccepted) {
     testing::internal::CaptureStderr();
     ASSERT_EQ(hle_disc_services_init(cue.c_str(), 0), 0);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(sh2_slot_fn(HLE_K_LOADFILE), k_loadfile);
-    EXPECT_EQ(sh2_slot_fn(HLE_K_CDDA_PLAY_TRACK), k_cdda_play_track);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06009124), k_loadfile);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06008714), k_cdda_play_track);
     EXPECT_EQ(sh2_slot_fn(HLE_BIOS_KESP_INIT), kesp_init);
 }
 

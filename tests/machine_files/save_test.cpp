@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "machine_files/machine_files.h"
+#include "runtime/sh2_module.h"
 
 namespace {
 
@@ -219,6 +220,124 @@ TEST_F(Saves, DamagedSavesReadAsAbsent) {
     }
     write_bytes(p, good);
     EXPECT_EQ(read("BRIMVALE_01"), 0u);
+}
+
+// A link planted at either temporary name is replaced, never written through: the file it points
+// at keeps its bytes, and the save and its directory file are plain files afterwards.
+TEST_F(Saves, LinksPlantedAtTheTemporaryNamesAreNotFollowed) {
+    for (const char *ext : {".bin", ".dir"}) {
+        SCOPED_TRACE(ext);
+        std::string victim = dir + "/outside.txt";
+        write_text(victim, "keep me");
+        std::string tmp = std::string(hle_save_dir) + "/BRIMVALE_01" + ext + ".tmp";
+        unlink(tmp.c_str());
+        ASSERT_EQ(symlink(victim.c_str(), tmp.c_str()), 0);
+        EXPECT_EQ(write("BRIMVALE_01", 1160, 3), 0u);
+        {
+            std::vector<uint8_t> v = read_bytes(victim);
+            EXPECT_EQ(std::string(v.begin(), v.end()), "keep me");
+        }
+        for (const char *e : {".bin", ".dir"}) {
+            struct stat st;
+            ASSERT_EQ(lstat((std::string(hle_save_dir) + "/BRIMVALE_01" + e).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << e;
+        }
+        struct stat st;
+        EXPECT_NE(lstat(tmp.c_str(), &st), 0) << "the temporary name is gone";
+        ASSERT_EQ(read("BRIMVALE_01"), 0u);
+        EXPECT_EQ(read_back(1160), test_pattern(1160, 3));
+    }
+}
+
+// A data file whose hash is right but whose data length disagrees with the size in its own record is
+// damaged: it reads as absent with its line, a read copies nothing, and the device's free blocks
+// do not count it.
+TEST_F(Saves, ASaveWhoseLengthDisagreesWithItsRecordIsDamaged) {
+    ASSERT_EQ(write("BRIMVALE_01", 8000, 1), 0u);
+    std::string p = std::string(hle_save_dir) + "/BRIMVALE_01.bin";
+    std::vector<uint8_t> good = read_bytes(p);
+    std::vector<uint8_t> payload(good.begin() + 16, good.end());
+    auto framed = [](std::vector<uint8_t> pl) {
+        std::vector<uint8_t> out(16);
+        memcpy(out.data(), "BVSV", 4);
+        uint32_t n = (uint32_t)pl.size();
+        uint64_t h = sh2_fnv1a64(pl.data(), pl.size());
+        for (int i = 0; i < 4; i++) out[4 + i] = (uint8_t)(n >> (8 * i));
+        for (int i = 0; i < 8; i++) out[8 + i] = (uint8_t)(h >> (8 * i));
+        out.insert(out.end(), pl.begin(), pl.end());
+        return out;
+    };
+    std::vector<uint8_t> longer = payload, shorter = payload, huge = payload;
+    longer.resize(KESP_DIR_SIZE + 40868, 0xAB);
+    shorter.resize(KESP_DIR_SIZE + 7999);
+    huge[28] = 0x7F;  // the record claims far more than the device holds
+    struct {
+        const char *what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"40,868 data bytes for a record of 8,000", framed(longer)},
+        {"one byte short of its record", framed(shorter)},
+        {"a record larger than the device", framed(huge)},
+    };
+    uint32_t free_empty = 0;
+    {
+        std::vector<uint8_t> keep = good;
+        unlink(p.c_str());
+        free_empty = stat(0)[4];
+        write_bytes(p, keep);
+    }
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        write_bytes(p, k.bytes);
+        for (uint32_t i = 0; i < 0xA000; i += 4) hle_raw_wr(0x06078000u + i, 0x11111111u, 4);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read("BRIMVALE_01"), 1u);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("[hle] save: "), std::string::npos) << err;
+        EXPECT_NE(err.find("damaged or truncated"), std::string::npos) << err;
+        EXPECT_EQ(hle_raw_rd(0x06078000u, 4), 0x11111111u) << "nothing copied";
+        EXPECT_EQ(hle_raw_rd(0x06078000u + 8000, 4), 0x11111111u) << "nothing past the record";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(stat(0)[4], free_empty) << "a damaged save takes no blocks";
+        EXPECT_EQ(write("BRIMVALE_02", 1000, 4), 0u) << "later saves still fit";
+        testing::internal::GetCapturedStderr();
+        unlink((std::string(hle_save_dir) + "/BRIMVALE_02.bin").c_str());
+        unlink((std::string(hle_save_dir) + "/BRIMVALE_02.dir").c_str());
+    }
+    write_bytes(p, good);
+    EXPECT_EQ(read("BRIMVALE_01"), 0u);
+}
+
+// Formatting a folder in which nothing can be deleted reports failure (the saves are all still
+// there); a folder that can be cleared reports success.
+TEST_F(Saves, FormatReportsFailureWhenNothingCouldBeDeleted) {
+    ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
+    ASSERT_EQ(write("BRIMVALE_02", 500, 2), 0u);
+    testing::internal::CaptureStderr();
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Read-only for whoever runs the format (root ignores folder permissions, so the child gives
+        // them up first).
+        chmod(dir.c_str(), 0755);
+        chmod(hle_save_dir, 0555);
+        if (getuid() == 0 && setgid(65534) != 0) _exit(3);
+        if (getuid() == 0 && setuid(65534) != 0) _exit(3);
+        _exit((int)call(kesp_format, 0).r[0]);
+    }
+    int st = 0;
+    waitpid(pid, &st, 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    chmod(hle_save_dir, 0755);
+    chmod(dir.c_str(), 0700);
+    EXPECT_NE(err.find("[hle] save: cannot delete "), std::string::npos) << err;
+    EXPECT_NE(err.find("BRIMVALE_02.bin"), std::string::npos) << err;
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), (int)KESP_NO_DEVICE);
+    EXPECT_EQ(read("BRIMVALE_01"), 0u);
+    EXPECT_EQ(read("BRIMVALE_02"), 0u);
+    EXPECT_EQ(call(kesp_format, 0).r[0], KESP_OK);
+    EXPECT_EQ(read("BRIMVALE_01"), 1u);
+    EXPECT_EQ(read("BRIMVALE_02"), 1u);
 }
 
 }  // namespace

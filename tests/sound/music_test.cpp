@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "cdda_fixture.h"
 
@@ -271,6 +272,91 @@ TEST_F(Music, BrokenFilesFallBackToTheDisc) {
         EXPECT_EQ(cdda_player_source(), CDDA_SRC_DISC);
         EXPECT_TRUE(std::vector<float>(out.begin(), out.begin() + 88200) == track_as_played(t2, 75 * 588, 44100))
             << "the disc's own samples";
+        EXPECT_LT(goertzel(out, 0, 1323, 0, 22050), 0.02);
+    }
+}
+
+// Ogg pages whose checksums are recomputed after the bytes were changed: the page check passes, so
+// what the headers say reaches the decoder, which must refuse them (and not crash or stall).
+void fix_ogg_checksums(std::vector<uint8_t> &b) {
+    static uint32_t table[256];
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t r = i << 24;
+        for (int k = 0; k < 8; ++k) r = r & 0x80000000u ? r << 1 ^ 0x04C11DB7u : r << 1;
+        table[i] = r;
+    }
+    size_t pos = 0;
+    while (pos + 27 <= b.size() && !memcmp(&b[pos], "OggS", 4)) {
+        size_t nseg = b[pos + 26], len = 27 + nseg;
+        for (size_t i = 0; i < nseg; ++i) len += b[pos + 27 + i];
+        ASSERT_LE(pos + len, b.size());
+        memset(&b[pos + 22], 0, 4);
+        uint32_t crc = 0;
+        for (size_t i = 0; i < len; ++i) crc = crc << 8 ^ table[(crc >> 24 ^ b[pos + i]) & 0xFF];
+        for (int i = 0; i < 4; ++i) b[pos + 22 + i] = (uint8_t)(crc >> (8 * i));
+        pos += len;
+    }
+}
+
+void put_le32_at(std::vector<uint8_t> &b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = (uint8_t)(v >> (8 * i));
+}
+
+TEST_F(Music, HostileFilesThatPassThePageCheckFallBackToTheDisc) {
+    tone_file(2, "ogg", 1323, 2.0);
+    std::vector<uint8_t> good = read_bytes(dir + "/music/track02.ogg");
+    const uint8_t comment_tag[] = {3, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto c = std::search(good.begin(), good.end(), comment_tag, comment_tag + 7);
+    ASSERT_NE(c, good.end());
+    size_t vendor_at = (size_t)(c - good.begin()) + 7;
+    uint32_t vendor_len = good[vendor_at] | good[vendor_at + 1] << 8 | good[vendor_at + 2] << 16;
+    size_t count_at = vendor_at + 4 + vendor_len;
+    const uint8_t setup_tag[] = {5, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto su = std::search(good.begin(), good.end(), setup_tag, setup_tag + 7);
+    ASSERT_NE(su, good.end());
+    size_t setup_at = (size_t)(su - good.begin());
+    // A WAV of a million empty chunks before its format: refused after a bounded number of them.
+    std::vector<uint8_t> flood(12 + 8 * 1000000 + 8, 0);
+    memcpy(flood.data(), "RIFF", 4);
+    put_le32_at(flood, 4, (uint32_t)flood.size() - 8);
+    memcpy(flood.data() + 8, "WAVE", 4);
+    for (size_t i = 12; i + 8 <= flood.size(); i += 8) memcpy(&flood[i], "junk", 4);
+    struct {
+        const char *what;
+        const char *ext;
+        std::vector<uint8_t> bytes;
+        const char *why;
+    } cases[] = {
+        {"Ogg comment count 0x40000000", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg vendor length past the packet", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg codebook without its sync pattern", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"Ogg setup header with its mode count maxed", "ogg", good, "(not an Ogg Vorbis stream (error "},
+        {"WAV of a million empty chunks", "wav", flood, "(more than 256 chunks)"},
+    };
+    put_le32_at(cases[0].bytes, count_at, 0x40000000u);
+    put_le32_at(cases[1].bytes, vendor_at, 0x7FFFFFF0u);
+    // The first codebook follows the setup header's tag and its count byte: "BCV" is its sync pattern.
+    ASSERT_EQ(memcmp(&good[setup_at + 8], "BCV", 3), 0);
+    cases[2].bytes[setup_at + 8] = 'X';
+    // Every byte of the setup packet after its codebook count set: nonsense counts everywhere.
+    for (size_t i = setup_at + 8; i < setup_at + 200 && i < good.size(); ++i) cases[3].bytes[i] = 0xFF;
+    for (int k = 0; k < 4; ++k) fix_ogg_checksums(cases[k].bytes);
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        hle_audio_reset();
+        run("rm -f '" + dir + "'/music/*");
+        write_bytes(dir + "/music/track02." + k.ext, k.bytes);
+        testing::internal::CaptureStderr();
+        auto t0 = std::chrono::steady_clock::now();
+        play_track(2, 15);
+        std::vector<float> out = frames_of(BV_STREAM_CDDA, 90);
+        double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_LT(secs, 2.0) << "the audio frames must not stall";
+        EXPECT_NE(err.find(k.why), std::string::npos) << err;
+        EXPECT_NE(err.find("[disc] music: \""), std::string::npos) << err;
+        EXPECT_NE(err.find("the disc track plays"), std::string::npos) << err;
+        EXPECT_EQ(cdda_player_source(), CDDA_SRC_DISC);
         EXPECT_LT(goertzel(out, 0, 1323, 0, 22050), 0.02);
     }
 }

@@ -7,6 +7,7 @@ and has fault modes chosen by the query string of the request:
   status=N           answer N (with fail_first=K only the first K requests of that URL)
   delay_ms=N         wait before answering
   chunk_delay_ms=N   wait before every 256 KiB of the body (with slow_first=K only for the first K)
+  drip=B:MS          send the body B bytes at a time, waiting MS milliseconds before each piece
   corrupt_first=K    flip the first body byte of the first K requests of that URL
   redirect=URL       answer 302 to URL
   redirect_self=1    answer 302 to the same (relative) address
@@ -126,6 +127,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         chunk_delay = int(q.get("chunk_delay_ms", "0")) / 1000.0
         if n >= int(q.get("slow_first", "1000000000")):
             chunk_delay = 0
+        piece = 262144
+        if "drip" in q:
+            b, ms = q["drip"].split(":", 1)
+            piece = max(1, int(b))
+            chunk_delay = int(ms) / 1000.0
         with open(path, "rb") as f:
             f.seek(start)
             left = length
@@ -133,7 +139,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             while left > 0:
                 if chunk_delay:
                     time.sleep(chunk_delay)
-                data = f.read(min(left, 262144))
+                data = f.read(min(left, piece))
                 if not data:
                     break
                 if first and corrupt:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "update/bv_download.h"
+#include "update/bv_http.h"
 #include "update/bv_net.h"
 #include "update_support.h"
 
@@ -347,4 +348,91 @@ TEST_F(DownloadTest, InconsistentRequestsAreRefused)
     EXPECT_EQ(bv_download(wrap.data(), (int)wrap.size(), 1000, d.c_str(), dest.c_str(), &task, 2), 0);
     EXPECT_STREQ(info().error, "inconsistent manifest");
     EXPECT_FALSE(file_exists(dest + ".part"));
+}
+
+// Links planted at the .part or .part.map names are never written through or read: the download
+// starts over with plain files of its own, the link targets keep their bytes, and the installed file
+// is a regular file. A FIFO or an empty folder at the .part name is removed the same way.
+TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
+{
+    make_parts({100000, 50000});
+    struct {
+        const char* what;
+        const char* at;    // ".part" or ".part.map"
+        const char* kind;  // "link", "fifo" or "dir"
+        bool good_map;     // a map that would resume (all blocks done)
+    } cases[] = {
+        {"link at .part", ".part", "link", false},
+        {"link at .part with a resumable map", ".part", "link", true},
+        {"link at .part.map", ".part.map", "link", false},
+        {"FIFO at .part", ".part", "fifo", false},
+        {"empty folder at .part", ".part", "dir", false},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string victim = w->dir + "/victim_" + std::to_string(&k - cases);
+        // The victim has the download's size, so a followed link would also pass the size test.
+        std::string victim_bytes(whole.size(), 'v');
+        if (!strcmp(k.at, ".part.map"))
+            victim_bytes = sha256_hex(whole) + "\n11\n";
+        write_file(victim, victim_bytes);
+        mkdir(dir.c_str(), 0755);
+        mkdir((dir + "/packs").c_str(), 0755);
+        std::string planted = dest + k.at;
+        if (!strcmp(k.kind, "link"))
+            ASSERT_EQ(symlink(victim.c_str(), planted.c_str()), 0);
+        else if (!strcmp(k.kind, "fifo"))
+            ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+        else
+            ASSERT_EQ(mkdir(planted.c_str(), 0755), 0);
+        if (k.good_map)
+            write_file(dest + ".part.map", sha256_hex(whole) + "\n11\n");
+        w->https1.clear_log();
+        ASSERT_EQ(run(2), 1) << info().error;
+        EXPECT_TRUE(read_file(victim) == victim_bytes) << "the link's target is untouched";
+        struct stat st;
+        ASSERT_EQ(lstat(dest.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << "the installed file is a plain file";
+        EXPECT_TRUE(read_file(dest) == whole);
+        EXPECT_EQ(log_for(sub).size(), 2u) << "fetched afresh";
+        EXPECT_FALSE(file_exists(dest + ".part"));
+        EXPECT_FALSE(file_exists(dest + ".part.map"));
+        unlink(dest.c_str());
+    }
+}
+
+// A cancel ends a transfer within about a second wherever it stands: while the answer is held back
+// or while the body trickles in too slowly to reach the sink (the low-speed limit is lengthened so
+// that only the cancel can end them).
+TEST_F(DownloadTest, CancelEndsAnyTransferWithinASecond)
+{
+    bv_http_low_speed_seconds = 120;
+    struct Case {
+        const char* what;
+        const char* query;
+    } cases[] = {
+        {"answer held back", "?delay_ms=20000"},
+        {"body dripped a byte every 3 s", "?drip=1:3000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make_parts({5000}, 0, c.query);
+        w->https1.clear_log();
+        std::chrono::steady_clock::time_point cancelled_at;
+        std::thread canceller([&] {
+            while (log_for(sub).empty())
+                usleep(5000);
+            usleep(500000);
+            cancelled_at = std::chrono::steady_clock::now();
+            bv_task_cancel(&task);
+        });
+        int r = run(1);
+        auto ended = std::chrono::steady_clock::now();
+        canceller.join();
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(info().state, BV_TASK_CANCELLED);
+        EXPECT_STREQ(info().error, "cancelled");
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(ended - cancelled_at).count(), 1300);
+    }
+    bv_http_low_speed_seconds = BV_HTTP_LOW_SPEED_SECONDS;
 }

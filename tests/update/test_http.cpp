@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -280,4 +281,58 @@ TEST_F(HttpTest, TextLimitIsOneMebibyte)
     err[0] = 0;
     EXPECT_EQ(bv_http_get_text(w->https1.url("/nothing.txt").c_str(), &size, err, sizeof err), nullptr);
     EXPECT_STREQ(err, "the server answered 404");
+}
+
+// A transfer that moves less than 1 KiB per second for the low-speed time ends, whether the body
+// trickles or the answer itself is held back (the limit is shortened to 2 s here; it is 15 s).
+TEST_F(HttpTest, SlowTransfersEndAtTheLowSpeedLimit)
+{
+    put("slow.bin", random_bytes(4000, 5));
+    bv_http_low_speed_seconds = 2;
+    struct Case {
+        const char* what;
+        const char* query;
+        const char* msg;
+    } cases[] = {
+        {"body dripped at 10 bytes a second", "?drip=10:1000", "connection lost"},
+        {"answer held back for a minute", "?delay_ms=60000", "no connection to the server"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collect col;
+        int status = 0;
+        int64_t total = 0;
+        std::string msg;
+        auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(get(w->https1.url("/slow.bin") + c.query, 0, 0, &col, &status, &total, &msg), 0);
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        EXPECT_EQ(msg, c.msg);
+        EXPECT_GE(s, 1.5);
+        EXPECT_LT(s, 6.0);
+    }
+    bv_http_low_speed_seconds = BV_HTTP_LOW_SPEED_SECONDS;
+}
+
+// A text fetch ends after its total limit even while its body moves faster than the low-speed limit
+// (the limit is shortened to 1.5 s here; it is 30 s). A whole fetch is not affected.
+TEST_F(HttpTest, TextFetchEndsAtItsTotalLimit)
+{
+    put("drip.json", std::string(40000, 'x'));
+    bv_http_text_timeout_ms = 1500;
+    char err[256] = {0};
+    int64_t size = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    char* text = bv_http_get_text((w->https1.url("/drip.json") + "?drip=4096:500").c_str(), &size, err, sizeof err);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(text, nullptr);
+    free(text);
+    EXPECT_STREQ(err, "connection lost");
+    EXPECT_GE(s, 1.3);
+    EXPECT_LT(s, 4.0);
+    err[0] = 0;
+    text = bv_http_get_text(w->https1.url("/drip.json").c_str(), &size, err, sizeof err);
+    ASSERT_NE(text, nullptr) << err;
+    EXPECT_EQ(size, 40000);
+    free(text);
+    bv_http_text_timeout_ms = BV_HTTP_TEXT_TIMEOUT_MS;
 }

@@ -365,3 +365,90 @@ TEST_F(ManifestTest, Sha256Routines)
     EXPECT_EQ(bv_sha256_file((w->dir + "/missing").c_str(), hex, nullptr), 0);
     bv_task_free(&t);
 }
+
+// Keys that are not real top-level members (inside a nested object or array, inside a string
+// value) or members of the wrong type or range never stand in for the real ones. Every text here
+// passes the strict pre-check and is correctly signed.
+TEST_F(ManifestTest, OnlyRealTopLevelMembersOfTheRightTypeCount)
+{
+    const std::string linux = "{\"linux64\":" + entry("https://x.brimvalehd.net/l", kDigest, "1234") + "}";
+    const std::string parts2 = "[" + part(0, 40) + "," + part(1, 1) + "]";
+    const std::string head = "{\"schema\":1,";
+    const std::string tail = "\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest + "\",\"min_game\":\"0.1.0\",\"parts\":" + parts2 + "}";
+    struct Case {
+        const char* what;
+        bool is_pack;
+        std::string text;
+        int ok;
+        const char* msg;
+        const char* game_version;  // expected for a game manifest that reads
+        int pack_version;          // expected for a pack manifest that reads
+        int64_t size;
+    } cases[] = {
+        {"nested stats object before the top-level members", true,
+         head + "\"stats\":{\"version\":9,\"size\":100},\"version\":3,\"size\":41,\"notes_en\":\"n\"," + tail, 1, "", "", 3, 41},
+        {"changelog array of older versions first", false,
+         "{\"schema\":1,\"changelog\":[{\"version\":\"9.9.9\"}],\"version\":\"1.2.3\",\"notes_en\":\"English\",\"platforms\":" +
+             linux + "}",
+         1, "", "1.2.3", 0, 1234},
+        {"a notes text that reads \"size\"", true,
+         head + "\"version\":3,\"notes_en\":\"size\",\"count\":77,\"size\":41," + tail, 1, "", "", 3, 41},
+        {"a version past 32 bits", true, head + "\"version\":4294967297,\"size\":41,\"notes_en\":\"n\"," + tail, 0,
+         "incomplete pack.json", "", 0, 0},
+        {"a negative version", true, head + "\"version\":-3,\"size\":41,\"notes_en\":\"n\"," + tail, 0,
+         "incomplete pack.json", "", 0, 0},
+        {"a size given as a string", true, head + "\"version\":3,\"size\":\"41\",\"notes_en\":\"n\"," + tail, 0,
+         "incomplete pack.json", "", 0, 0},
+        {"a fractional size", true, head + "\"version\":3,\"size\":41.5,\"notes_en\":\"n\"," + tail, 0,
+         "incomplete pack.json", "", 0, 0},
+        {"a version given as a number", false,
+         "{\"schema\":1,\"version\":123,\"notes_en\":\"English\",\"platforms\":" + linux + "}", 0, "incomplete latest.json",
+         "", 0, 0},
+        {"schema 1 only inside a nested object", false,
+         "{\"meta\":{\"schema\":1},\"schema\":2,\"version\":\"1.2.3\",\"platforms\":" + linux + "}", 0,
+         "latest.json: unknown format", "", 0, 0},
+        {"schema 1 as a string", false, "{\"schema\":\"1\",\"version\":\"1.2.3\",\"platforms\":" + linux + "}", 0,
+         "latest.json: unknown format", "", 0, 0},
+        {"platform entry with a nested object before its size", false,
+         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"platforms\":{\"linux64\":{\"url\":\"https://x.brimvalehd.net/l\","
+         "\"mirror\":{\"size\":5},\"sha256\":\"" + kDigest + "\",\"size\":1234}}}",
+         1, "", "1.2.3", 0, 1234},
+        {"a part given as a string among the part objects", true,
+         head + "\"version\":3,\"size\":41,\"notes_en\":\"n\",\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest +
+             "\",\"parts\":[\"" + std::string("{") + "\"," + part(0, 40) + "," + part(1, 1) + "]}",
+         1, "", "", 3, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string msg;
+        if (c.is_pack) {
+            BvPackManifest m;
+            EXPECT_EQ(pack(c.text, &m, &msg), c.ok);
+            EXPECT_EQ(msg, c.msg);
+            if (c.ok) {
+                EXPECT_EQ(m.version, c.pack_version);
+                EXPECT_EQ(m.size, c.size);
+                EXPECT_EQ(m.part_count, 2);
+                EXPECT_TRUE(!strcmp(m.notes, "n") || !strcmp(m.notes, "size")) << m.notes;
+            }
+        } else {
+            BvGameManifest m;
+            EXPECT_EQ(game(c.text, &m, &msg), c.ok);
+            EXPECT_EQ(msg, c.msg);
+            if (c.ok) {
+                EXPECT_STREQ(m.version, c.game_version);
+                EXPECT_EQ(m.size, c.size);
+                EXPECT_STREQ(m.url, "https://x.brimvalehd.net/l");
+            }
+        }
+    }
+    // Notes longer than the record are cut at a character boundary, never inside a character.
+    std::string accents;
+    for (int i = 0; i < 3000; i++)
+        accents += "\xC3\xA9";
+    BvPackManifest m;
+    std::string msg;
+    ASSERT_EQ(pack(head + "\"version\":3,\"size\":41,\"notes_en\":\"" + accents + "\"," + tail, &m, &msg), 1) << msg;
+    EXPECT_EQ(strlen(m.notes), 4094u) << "2,047 whole characters; the half of the next is dropped";
+    EXPECT_EQ((unsigned char)m.notes[4093], 0xA9);
+}

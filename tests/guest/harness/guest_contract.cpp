@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/sh2_unit.h"
+
 #include <string>
 #include <vector>
 
@@ -26,8 +28,8 @@ const char *shape_name(uint8_t s) {
 
 uint32_t save_value(const sh2_ctx &x, uint8_t code) {
     if (code < 16) return x.r[code];
-    if (code == C_PR) return x.pr;
-    if (code == C_MACL) return x.macl;
+    if (code == SH2_PR) return x.pr;
+    if (code == SH2_MACL) return x.macl;
     return x.mach;
 }
 
@@ -70,13 +72,13 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     f.c.pr = SH2_SENTINEL_PR;
     // The values the routine must give back: those before the frame was built.
     sh2_ctx want = f.c;
-    for (int k = 0; k < row.pre; ++k) f.push_arg(save_value(want, row.saves[k]));
+    for (int k = 0; k < row.pre; ++k) f.push_arg(save_value(want, row.saves.code[k]));
     if (row.pre) {
         // Entered inside its routine: the registers differ from the frame, which alone holds the caller's.
         for (int k = 0; k < row.pre; ++k) {
-            uint8_t code = row.saves[k];
+            uint8_t code = row.saves.code[k];
             if (code < 16) f.c.r[code] = 0xA5A50000u + code;
-            else if (code == C_PR) f.c.pr = 0xA5A50010u;
+            else if (code == SH2_PR) f.c.pr = 0xA5A50010u;
         }
     }
     for (const uint32_t *a = row.allow; a < row.allow + 6 && *a; ++a) f.allow_miss(*a);
@@ -89,7 +91,7 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     f.on_callee = [&](sh2_ctx &x, call_rec &) {
         if (out.had_callee) return;
         out.had_callee = true;
-        for (int k = 0; k < row.n; ++k) out.words_at_callee.push_back(f.get32(top - 4 * (k + 1)));
+        for (int k = 0; k < row.saves.n; ++k) out.words_at_callee.push_back(f.get32(top - 4 * (k + 1)));
         if (resume_mode) {
             x.next = GT_BAD_RETURN;
             at_callee = x;
@@ -146,15 +148,55 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     // The frame words, in push order from just below the entry R15.
     std::vector<uint32_t> words = out.words_at_callee;
     if (!out.had_callee)
-        for (int k = 0; k < row.n; ++k) words.push_back(f.get32(top - 4 * (k + 1)));
-    for (int k = 0; k < row.n && k < (int)words.size(); ++k) {
-        uint32_t expect = k < row.pre ? save_value(want, row.saves[k]) : save_value(at_entry, row.saves[k]);
-        EXPECT_EQ(gt_hex(words[k]), gt_hex(expect)) << who << ": frame word " << k << " (save code " << (int)row.saves[k] << ")";
+        for (int k = 0; k < row.saves.n; ++k) words.push_back(f.get32(top - 4 * (k + 1)));
+    for (int k = 0; k < row.saves.n && k < (int)words.size(); ++k) {
+        uint8_t code = row.saves.code[k];
+        uint32_t expect = k < row.pre ? save_value(want, code) : save_value(at_entry, code);
+        EXPECT_EQ(gt_hex(words[k]), gt_hex(expect)) << who << ": frame word " << k << " (save code " << (int)code << ")";
     }
     return out;
 }
 
 }  // namespace
+
+std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &lists) {
+    std::vector<std::string> faults;
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *l : lists)
+        for (const sh2_binding *b = l; b && b->body; ++b) all.push_back(b);
+    for (const sh2_binding *b : all) {
+        if (!b->addr) continue;
+        uint32_t at = img(b->map, b->entry);
+        if (at != b->addr)
+            faults.push_back(std::string(b->name) + ": " + b->body_name + " from " + gt_hex(b->entry) + " under " +
+                             b->map_name + " lands at " + gt_hex(at) + ", not at " + gt_hex(b->addr));
+    }
+    // Every map that binds a body covers every entry of the body that any binding names.
+    auto has = [&](const sh2_binding *k, bool by_map, bool by_entry) {
+        for (const sh2_binding *x : all)
+            if (x->body == k->body && (!by_map || x->map == k->map) && (!by_entry || x->entry == k->entry)) return x;
+        return (const sh2_binding *)nullptr;
+    };
+    for (const sh2_binding *a : all) {
+        if (a->addr) continue;
+        for (const sh2_binding *x : all)
+            if (x->addr && x->body == a->body && x->map == a->map && x->entry == a->entry)
+                faults.push_back(std::string(a->body_name) + " entry " + gt_hex(a->entry) + " under " + a->map_name +
+                                 ": listed as absent but bound by " + x->name);
+    }
+    for (const sh2_binding *m : all) {
+        if (has(m, true, false) != m) continue;  // each (body, map) once
+        for (const sh2_binding *e : all) {
+            if (e->body != m->body || has(e, false, true) != e) continue;  // each (body, entry) once
+            sh2_binding want = *m;
+            want.entry = e->entry;
+            if (has(&want, true, true)) continue;
+            faults.push_back(std::string(m->body_name) + " entry " + gt_hex(e->entry) + " (bound under " + e->map_name +
+                             "): " + m->map_name + " binds the body but not this entry; bind it or list it with SH2_ABSENT");
+        }
+    }
+    return faults;
+}
 
 void contract_live(uint32_t addr) {
     if (!g_module) return;

@@ -2,14 +2,17 @@
 // every other entry of the table replaced by a neutral stub (logged, R0 = 0, NEXT = PR).
 //
 //   static const sh2_contract rows[] = {
-//       {0x06009478, C_RET, {14, 12, 11, 10, 9}, 5},                 // pushes R14, R12, R11, R10, R9
-//       {0x0600AC10, C_MID, {8, 9, 10, 11, 12, 13, C_PR}, 7, 7},     // pops a frame it did not push
-//       {0x06005CCA, C_TAIL, {}, 0, 0, 0, 0x0600FC9C, nullptr, {0x0600FC9C, ...}},
+//       {.addr = 0x06009478, .saves = k0::SAVES_06009478},           // the routine's own saves list
+//       {.addr = 0x0600AC10, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7},  // pops a frame
+//       {.addr = 0x06005CCA, .shape = C_TAIL, .tail_to = k0::F_0600FC9C, .allow = {k0::F_0600FC9C, ...}},
 //   };
-//   contract_check(&m_0krnl_module, rows, std::size(rows));
+//   contract_check(&m_0krnl_module, rows, std::size(rows), m_0krnl_func_count);
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
+
+#include <string>
+#include <vector>
 
 #include "harness/guest_fixture.h"
 
@@ -20,13 +23,12 @@ enum : uint8_t {
     C_TAIL,   // leaves by a jump with its frame popped: R8-R15 and PR restored at the jump
     C_NORET,  // exempt (never returns); `why` says why
 };
-constexpr uint8_t C_PR = 16, C_MACL = 17, C_MACH = 18;  // save codes besides R0-R15
 
+// One row per table entry; write rows with designated initialisers, naming only what differs.
 struct sh2_contract {
     uint32_t addr = 0;
     uint8_t shape = C_RET;
-    uint8_t saves[10] = {};  // what the routine's frame holds, in push order (R8 at the highest address first)
-    uint8_t n = 0;
+    sh2_saves saves{};       // the routine's frame, in push order: its own SAVES_ constant
     uint8_t pre = 0;         // saves already pushed by the caller side before entry (C_CHAIN, C_MID)
     uint16_t may_change = 0; // bit r: Rr (8..14) may change, where the routine's contract says so
     uint32_t tail_to = 0;    // C_TAIL: the expected jump target, 0 = any
@@ -41,6 +43,11 @@ struct sh2_contract {
 // (the first callee returns elsewhere: the routine hands NEXT to sh2_resume once and touches nothing
 // more). A table entry without a row, or a row without an entry, fails.
 void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows, int expected_rows);
+
+// The bindings of a set of modules (each list ended by an all-zero row): every binding must land where
+// img(map, canonical entry) says, and every map that binds a body must bind every entry of the body
+// bound under any map, or list it with SH2_ABSENT. Returns one line per fault; empty when all hold.
+std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &lists);
 
 // For row set-ups: puts the table's own function back into the slot of addr (a callee the entry
 // needs for its normal exit, such as an end handler), instead of the neutral stub.

@@ -17,7 +17,7 @@
 
 #include "runtime/sh2.h"
 
-constexpr uint32_t GT_STACK_TOP = 0x060FE000u;  // R15 on entry; the Parts' own areas lie elsewhere
+constexpr uint32_t GT_STACK_TOP = 0x060FE000u;  // R15 on entry, clear of the guest's own work areas
 constexpr uint32_t GT_STACK_SCRATCH = 1024;     // bytes below R15 a routine may use for its frame
 constexpr uint32_t GT_CANARY = 0x5A5A0800u;     // R0-R14 = GT_CANARY + n before a run
 constexpr uint32_t GT_SCRATCH = 0x060C0000u;    // a zeroed record for routines that want one in R4

@@ -11,8 +11,8 @@ namespace {
 void small_count(guest_fixture &f) { f.c.r[6] = 4; }
 void chain_head(guest_fixture &f) { f.put16(GT_SCRATCH + 30, 5); }  // a chain to release
 void lz_stream_end(guest_fixture &f) {
-    f.put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);  // code 0 ends the stream
-    contract_live(k0::LZ_STREAM_END);
+    f.put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);  // code 0 ends the stream
+    contract_live(k0::F_0600AC10);
     f.c.r[5] = GT_SCRATCH;
 }
 void lz_batch_empty(guest_fixture &f) { f.put32(k0::LZ_BATCH_WP, k0::LZ_BATCH); }
@@ -35,50 +35,55 @@ void walker_lists(guest_fixture &f) {
     f.put32(k0::LIST_B_WP, k0::LIST_B);
 }
 
+#include "contract_core2_setup.inc"
+#include "contract_lib_setup.inc"
+
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
-// clang-format off
+#include "contract_text_setup.inc"
+
 const sh2_contract kernel_rows[] = {
-    // addr       shape   saves                         n  pre may_change tail_to  setup
-    {0x06005AF0, C_RET,  {C_PR},                       1, 0, 0, 0, bios_vector_service, {0x06000800}},
-    {0x06005B54, C_RET,  {},                           0},
-    {0x06005BE0, C_RET,  {},                           0},
-    {0x06005C04, C_RET,  {},                           0},
-    {0x06005C82, C_RET,  {C_PR},                       1},
-    {0x06005C9A, C_RET,  {C_PR},                       1},
-    {0x06005CB2, C_RET,  {C_PR},                       1},
-    {0x06005CCA, C_TAIL, {},                           0, 0, 0, k0::DRAW_KIND0, nullptr,
-     {k0::DRAW_KIND0, k0::DRAW_KIND1, k0::DRAW_KIND2, k0::DRAW_KIND3}},
-    {0x06005D28, C_RET,  {C_PR, 4},                    2, 0, 0, 0, chain_head, {k0::SLOT_RELEASE}},
-    {0x0600600E, C_RET,  {},                           0},
-    {0x0600938C, C_RET,  {},                           0},
-    {0x060093FA, C_RET,  {},                           0},
-    {0x06009478, C_RET,  {14, 12, 11, 10, 9},          5},
-    {0x060094F4, C_RET,  {C_PR},                       1, 0, 0, 0, nullptr, {k0::RT_SMOD}},
-    {0x06009540, C_RET,  {},                           0},
-    {0x06009570, C_RET,  {},                           0},
-    {0x06009586, C_RET,  {},                           0},
-    {0x06009724, C_RET,  {},                           0},
-    {0x06009732, C_RET,  {},                           0},
-    {0x06009740, C_RET,  {},                           0},
-    {0x06009764, C_RET,  {},                           0},
-    {0x06009772, C_RET,  {},                           0},
-    {0x06009784, C_RET,  {14, 13, 12, C_PR},           4, 0, 0, 0, off_axis, {k0::RT_SDIV}},
-    {0x060098F4, C_RET,  {},                           0, 0, 0, 0, small_count},
-    {0x06009908, C_RET,  {},                           0, 0, 0, 0, small_count},
-    {0x06009930, C_RET,  {},                           0, 0, 0, 0, small_count},
-    {0x06009976, C_RET,  {},                           0},
-    {0x060099FA, C_RET,  {},                           0, 0, 0, 0, small_count},
-    {0x0600A74C, C_RET,  {14, C_PR},                   2, 0, 0, 0, walker_lists},
-    {0x0600A7BC, C_RET,  {},                           0},
-    {0x0600ABCC, C_RET,  {8, 9, 10, 11, 12, 13, C_PR}, 7, 0, 0, 0, lz_stream_end},
-    {0x0600AC10, C_MID,  {8, 9, 10, 11, 12, 13, C_PR}, 7, 7},
-    {0x0600AC20, C_RET,  {8, 9, 10, 11, 12, 13, C_PR}, 7, 0, 0, 0, lz_batch_empty},
-    {0x0600AC54, C_MID,  {8, 9, 10, 11, 12, 13, C_PR}, 7, 7, 0, 0, lz_loop},
-    {0x0600AC7C, C_MID,  {8, 9, 10, 11, 12, 13, C_PR}, 7, 7, 0, 0, lz_last_batch_entry},
-    {0x0600AC92, C_RET,  {},                           0, 0, R12_R13},  // sets the reference distance
+    {.addr = 0x06005AF0, .saves = k0::SAVES_06005AF0, .setup = bios_vector_service, .allow = {0x06000800}},
+    {.addr = 0x06005B54},
+    {.addr = 0x06005BE0},
+    {.addr = 0x06005C04},
+    {.addr = 0x06005C82, .saves = k0::SAVES_06005C82},
+    {.addr = 0x06005C9A, .saves = k0::SAVES_06005C82},
+    {.addr = 0x06005CB2, .saves = k0::SAVES_06005C82},
+    {.addr = 0x06005CCA, .shape = C_TAIL,  // kind 0: the native draw (a neutral stub here)
+     .allow = {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}},
+    {.addr = 0x06005D28, .saves = k0::SAVES_06005D28, .setup = chain_head, .allow = {k0::F_0600F1D4}},
+    {.addr = 0x0600600E},
+    {.addr = 0x0600938C},
+    {.addr = 0x060093FA},
+    {.addr = 0x06009478, .saves = k0::SAVES_06009478},
+    {.addr = 0x060094F4, .saves = k0::SAVES_060094F4, .allow = {k0::F_0601B7A4}},
+    {.addr = 0x06009540},
+    {.addr = 0x06009570},
+    {.addr = 0x06009586},
+    {.addr = 0x06009724},
+    {.addr = 0x06009732},
+    {.addr = 0x06009740},
+    {.addr = 0x06009764},
+    {.addr = 0x06009772},
+    {.addr = 0x06009784, .saves = k0::SAVES_06009784, .setup = off_axis, .allow = {k0::F_0601B6A0}},
+    {.addr = 0x060098F4, .setup = small_count},
+    {.addr = 0x06009908, .setup = small_count},
+    {.addr = 0x06009930, .setup = small_count},
+    {.addr = 0x06009976},
+    {.addr = 0x060099FA, .setup = small_count},
+    {.addr = 0x0600A74C, .saves = k0::SAVES_0600A74C, .setup = walker_lists},
+    {.addr = 0x0600A7BC},
+    {.addr = 0x0600ABCC, .saves = k0::SAVES_0600ABCC, .setup = lz_stream_end},
+    {.addr = 0x0600AC10, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7},
+    {.addr = 0x0600AC20, .saves = k0::SAVES_0600ABCC, .setup = lz_batch_empty},
+    {.addr = 0x0600AC54, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_loop},
+    {.addr = 0x0600AC7C, .shape = C_MID, .saves = k0::SAVES_0600ABCC, .pre = 7, .setup = lz_last_batch_entry},
+    {.addr = 0x0600AC92, .may_change = R12_R13},  // sets the reference distance
+#include "contract_core2.inc"
+#include "contract_text.inc"
+#include "contract_lib.inc"
 };
-// clang-format on
 
 TEST(KernelContract, EveryTableEntry) {
     contract_check(&m_0krnl_module, kernel_rows, std::size(kernel_rows), m_0krnl_func_count);

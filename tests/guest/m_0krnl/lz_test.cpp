@@ -20,7 +20,7 @@ uint32_t word_of(uint32_t centre, int code) { return centre + 4 * (uint32_t)(int
 
 void tables(guest_fixture &f) {
     for (uint32_t centre : {k0::LZ_STREAM_TABLE, k0::LZ_BATCH_TABLE}) {
-        f.put32(word_of(centre, 0x00), centre == k0::LZ_STREAM_TABLE ? k0::LZ_STREAM_END : k0::LZ_BATCH_END);
+        f.put32(word_of(centre, 0x00), centre == k0::LZ_STREAM_TABLE ? k0::F_0600AC10 : k0::F_0600AC7C);
         f.put32(word_of(centre, 0x01), H_LIT1);
         f.put32(word_of(centre, 0x02), 0x0600AC92u);
         f.put32(word_of(centre, 0x03), H_REF1);
@@ -93,7 +93,7 @@ TEST(LzShell, HandlersGetTheirRegisters) {
         EXPECT_EQ(r.r[1], r.r[7]) << i;
         EXPECT_EQ(r.r[6], want[i].r6) << i;
         EXPECT_EQ(r.r[7], want[i].r7) << i;
-        EXPECT_EQ(gt_hex(r.pr), gt_hex(k0::LZ_LOOP)) << i;
+        EXPECT_EQ(gt_hex(r.pr), gt_hex(k0::F_0600AC54)) << i;
         EXPECT_EQ(gt_hex(r.r[8]), gt_hex(k0::LZ_STREAM_TABLE)) << i;
         EXPECT_EQ(gt_hex(r.r[9]), gt_hex(0x0600B712)) << i;
         EXPECT_EQ(gt_hex(r.r[10]), gt_hex(0x0600BAC6)) << i;
@@ -195,7 +195,7 @@ TEST(LzShell, LoopHeadContinuesADecodeAfterAResume) {
     f.c.r[6] = SRC;
     f.c.r[7] = DST;
     f.c.r[8] = k0::LZ_STREAM_TABLE;
-    f.c.pr = k0::LZ_LOOP;
+    f.c.pr = k0::F_0600AC54;
     uint32_t next = f.run_raw(0x0600AC54);
     EXPECT_EQ(next, 0x06071000u) << "the end code returns to the decoder's caller";
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);

@@ -24,6 +24,7 @@ TEST(Trig, SineIndexAndRegistersLeft) {
         uint32_t angle, index;
     } cases[] = {{0, 0}, {255, 255}, {256, 256}, {1023, 1023}, {1024, 0}, {0xFFFFFFFF, 1023}};
     for (auto t : cases) {
+        SCOPED_TRACE("angle " + gt_hex(t.angle));
         guest_fixture f(&m_0krnl_module);
         sine_table(f);
         f.c.r[4] = t.angle;
@@ -44,6 +45,7 @@ TEST(Trig, CosineIndexAndRegistersLeft) {
         uint32_t angle, index;
     } cases[] = {{0, 256}, {768, 0}, {767, 1023}, {0xFFFFFF00, 0}, {1024 + 10, 266}};
     for (auto t : cases) {
+        SCOPED_TRACE("angle " + gt_hex(t.angle));
         guest_fixture f(&m_0krnl_module);
         sine_table(f);
         f.c.r[4] = t.angle;
@@ -75,9 +77,10 @@ const dir_case dir_cases[] = {
 
 TEST(Trig, DirectionAngle) {
     for (const dir_case &t : dir_cases) {
+        SCOPED_TRACE("x " + gt_hex(t.x) + ", y " + gt_hex(t.y));
         guest_fixture f(&m_0krnl_module);
         atan_table(f);
-        f.stub(k0::RT_SDIV, [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
         f.c.r[4] = t.x;
         f.c.r[5] = t.y;
         f.run(0x06009784);
@@ -113,6 +116,7 @@ TEST(Digits, AlignmentFillersAndCount) {
         {42, 0, {}, 0},
     };
     for (auto &t : cases) {
+        SCOPED_TRACE("number " + std::to_string(t.number) + ", width " + std::to_string(t.width));
         guest_fixture f(&m_0krnl_module);
         f.fill(BUF - 16, BUF + 48, 0x77);  // digit 0 and the fillers show against it
         f.c.r[4] = t.number;
@@ -142,6 +146,7 @@ TEST(Copies, LongwordsHalfwordsAndFill) {
         uint32_t entry, count, bytes;
     } cases[] = {{0x060098F4, 3, 12}, {0x06009908, 3, 6}, {0x06009930, 3, 12}, {0x060098F4, 0, 0}, {0x06009908, 0, 0}, {0x06009930, 0, 0}};
     for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.entry) + ", count " + std::to_string(t.count));
         guest_fixture f(&m_0krnl_module);
         for (uint32_t i = 0; i < 16; ++i) f.put8(0x06071000 + i, 0x10 + i);
         f.c.r[4] = 0x06072000;
@@ -182,6 +187,7 @@ TEST(RunLength, RepeatsAndCopies) {
         {{0x82, 1, 2, 3, 0x02, 9, 0x00}, {1, 2, 3, 9, 9, 9}},
     };
     for (auto &t : cases) {
+        SCOPED_TRACE("stream of " + std::to_string(t.in.size()) + " bytes, " + std::to_string(t.out.size()) + " out");
         guest_fixture f(&m_0krnl_module);
         f.put_bytes(0x06071000, t.in);
         f.c.r[4] = 0x06072000;

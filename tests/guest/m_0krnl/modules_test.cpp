@@ -3,6 +3,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/m_0krnl/module.h"
+#include "harness/guest_contract.h"
 #include "runtime/sh2.h"
 
 namespace {
@@ -27,9 +28,18 @@ TEST(ModuleLists, KernelDescriptor) {
     EXPECT_EQ(m_0krnl_module.table, m_0krnl_funcs);
 }
 
+TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    EXPECT_EQ(lists.size(), 2u) << "the kernel's list and GAME.BIN's";
+    for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
+}
+
 TEST(ModuleLists, OverlayListIsNullEnded) {
-    // No overlay is translated yet; the list is there, ended by null, for sh2_overlay_register.
-    EXPECT_EQ(bv_overlay_modules[0], nullptr);
+    // The translated overlays, ended by null, for sh2_overlay_register; hashes come from the wiring.
+    int n = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
+    EXPECT_EQ(n, 1) << "GAME.BIN so far";
 }
 
 }  // namespace

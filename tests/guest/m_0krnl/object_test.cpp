@@ -38,6 +38,7 @@ TEST(ObjectRecord, KindSettersRunTheDefaultsThenSetTheKind) {
         uint32_t entry, kind;
     } cases[] = {{0x06005C82, 0}, {0x06005C9A, 2}, {0x06005CB2, 3}};
     for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture f(&m_0krnl_module);
         f.c.r[4] = OBJ;
         f.run(t.entry);
@@ -64,10 +65,11 @@ TEST(ObjectRecord, KindSetterCallsTheDefaultsThroughTheSlot) {
 TEST(ObjectRecord, DispatcherTailJumpsByKind) {
     struct {
         uint32_t kind, target;  // 0 = returns at once
-    } cases[] = {{0, k0::DRAW_KIND0}, {1, k0::DRAW_KIND1}, {2, k0::DRAW_KIND2}, {3, k0::DRAW_KIND3}, {4, 0}, {0xFFFF, 0}};
+    } cases[] = {{0, k0::F_0600FC9C}, {1, k0::F_0600F0A8}, {2, k0::F_06010690}, {3, k0::F_06010E68}, {4, 0}, {0xFFFF, 0}};
     for (auto t : cases) {
+        SCOPED_TRACE("kind " + std::to_string(t.kind));
         guest_fixture f(&m_0krnl_module);
-        for (uint32_t a : {k0::DRAW_KIND0, k0::DRAW_KIND1, k0::DRAW_KIND2, k0::DRAW_KIND3}) f.stub(a);
+        for (uint32_t a : {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}) f.stub(a);
         f.put16(OBJ, t.kind);
         f.c.r[4] = OBJ;
         f.c.pr = 0x06071234;
@@ -92,9 +94,10 @@ TEST(ObjectRecord, SlotChainRelease) {
         uint32_t r4_seen;
     } cases[] = {{0xFFFF, false, 0}, {0x8005, true, 0xFFFF8005u}, {3, true, 3}};
     for (auto t : cases) {
+        SCOPED_TRACE("chain head " + gt_hex(t.head));
         guest_fixture f(&m_0krnl_module);
         // The release leaves other values in R0 and R4.
-        f.stub(k0::SLOT_RELEASE, [](sh2_ctx &x) { x.r[0] = x.r[4] = 0x12345678; });
+        f.stub(k0::F_0600F1D4, [](sh2_ctx &x) { x.r[0] = x.r[4] = 0x12345678; });
         f.put16(OBJ + 30, t.head);
         f.c.r[4] = OBJ;
         f.run(0x06005D28);
@@ -116,6 +119,7 @@ TEST(ObjectRecord, SlotPoolDefinition) {
         uint32_t lo, hi, count;
     } cases[] = {{0x20000, 0x40000, 128}, {0x0, 0x7FC00, 256}, {0x1000, 0x13FF, 0}};
     for (auto t : cases) {
+        SCOPED_TRACE("pool " + gt_hex(t.lo) + ".." + gt_hex(t.hi));
         guest_fixture f(&m_0krnl_module);
         f.put16(k0::POOL_NEXT, 9);
         f.put16(k0::POOL_FREE, 9);

@@ -86,7 +86,7 @@ TEST_F(Reference, LzShellMatchesOverGeneratedStreams) {
     for (int round = 0; round < 50; ++round) {
         guest_fixture f(&m_0krnl_module);
         sh2_override(kLiteral, native_literal);
-        f.put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
+        f.put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);
         for (int code = 1; code <= 32; ++code) f.put32(k0::LZ_STREAM_TABLE + 4 * code, kLiteral);
         std::vector<uint8_t> s;
         int ops = 1 + rng() % 40;
@@ -107,9 +107,11 @@ TEST_F(Reference, LzShellMatchesOverGeneratedStreams) {
 
         memcpy(sh2_wramh, start.hi.data(), start.hi.size());
         f.put_bytes(kRefBase, image);
-        f.put32(k0::LZ_STREAM_TABLE, k0::LZ_STREAM_END);
+        f.put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);
         for (int code = 1; code <= 32; ++code) f.put32(k0::LZ_STREAM_TABLE + 4 * code, kLiteral);
-        for (uint32_t a : {0x0600ABCCu, 0x0600AC10u, 0x0600AC54u, kLiteral}) *sh2_slot(a) = nullptr;
+        for (uint32_t a : {0x0600ABCCu, 0x0600AC10u, 0x0600AC54u}) *sh2_slot(a) = nullptr;
+        // The image's literal loop spans the kernel's own short literal entries: none may take over.
+        for (uint32_t a = kLiteral; a < kLiteral + 16; a += 2) *sh2_slot(a) = nullptr;
         f.c = regs;
         run_interpreted(f.c, 0x0600ABCC);
         ASSERT_EQ(f.c.next, SH2_SENTINEL_PR);

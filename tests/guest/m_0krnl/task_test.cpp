@@ -37,6 +37,7 @@ class Alloc : public ::testing::TestWithParam<alloc_case> {};
 
 TEST_P(Alloc, Case) {
     const alloc_case &t = GetParam();
+    SCOPED_TRACE(t.name);
     guest_fixture f(&m_0krnl_module);
     for (const used_run &u : t.used) {
         f.put16(rec(u.index), u.length);
@@ -70,6 +71,7 @@ TEST(Free, ZeroesTheLengthOfEveryRecordOfTheRunOnly) {
         uint32_t n;
     } cases[] = {{0}, {1}, {3}};
     for (auto t : cases) {
+        SCOPED_TRACE("run of " + std::to_string(t.n));
         guest_fixture f(&m_0krnl_module);
         uint32_t a = rec(40);
         f.put16(a, t.n);
@@ -111,8 +113,9 @@ TEST(SizeToRecords, RoundsUpAndGivesOneForZero) {
         uint32_t size, want;
     } cases[] = {{0, 1}, {1, 1}, {128, 1}, {129, 2}, {212, 2}, {320, 3}, {0x10080, 1}, {0xFFFF, 512}};
     for (auto t : cases) {
+        SCOPED_TRACE("size " + std::to_string(t.size));
         guest_fixture f(&m_0krnl_module);
-        f.stub(k0::RT_SMOD, [](sh2_ctx &x) { x.r[0] = (uint32_t)srem(x.r[1], x.r[0]); });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)srem(x.r[1], x.r[0]); });
         f.c.r[4] = t.size;
         f.run(0x060094F4);
         EXPECT_EQ(f.c.r[0], t.want) << "size " << t.size;

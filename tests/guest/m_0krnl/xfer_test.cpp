@@ -29,6 +29,7 @@ TEST(TransferLists, EntryLayoutAndAdvance) {
         uint32_t entry, wp, base;
     } cases[] = {{0x06009570, k0::LIST_A_WP, k0::LIST_A}, {0x06009586, k0::LIST_B_WP, k0::LIST_B}};
     for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture f(&m_0krnl_module);
         f.put32(t.wp, t.base + 24);
         f.c.r[4] = 0x25F00000;  // destination

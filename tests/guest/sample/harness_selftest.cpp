@@ -37,7 +37,7 @@ void pushes_in_the_other_order(sh2_ctx *c) {
 void ignores_the_resume(sh2_ctx *c) {
     push(c, c->pr);
     c->pr = A + 8;
-    CALL(c, CALLEE);  // no sh2_back: goes on natively after a callee that returned elsewhere
+    sh2_call(c, CALLEE);  // no sh2_back: goes on natively after a callee that returned elsewhere
     sh2_bus_wr32(0x06070000, 1);
     c->pr = pop(c);
     RTS(c);
@@ -73,7 +73,7 @@ struct one_entry_module {
         : table{{A, 0, f}, {CALLEE, 0, good}, {0, 0, nullptr}}, m{"TEST.BIN", 0x06098000, 0x1000, 0, table} {}
 };
 
-const sh2_contract callee_row = {.addr = CALLEE, .saves = {14, C_PR}, .n = 2};
+const sh2_contract callee_row = {.addr = CALLEE, .saves = {14, SH2_PR}};
 
 void check(sh2_fn f, const sh2_contract &row) {
     one_entry_module mod(f);
@@ -81,7 +81,7 @@ void check(sh2_fn f, const sh2_contract &row) {
     contract_check(&mod.m, rows, 2, 2);
 }
 
-const sh2_contract ret_row = {.addr = A, .saves = {14, C_PR}, .n = 2};
+const sh2_contract ret_row = {.addr = A, .saves = {14, SH2_PR}};
 
 // Runs f with gtest's failures captured; at least one must mention the text.
 template <class F>
@@ -111,11 +111,11 @@ TEST(HarnessSelfTest, CatchesAWrongPushOrder) {
     expect_failure([] { check(pushes_in_the_other_order, ret_row); }, "frame word 0");
 }
 TEST(HarnessSelfTest, CatchesAMissingResumeCheck) {
-    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {C_PR}, .n = 1}); }, "must go to sh2_resume once");
-    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {C_PR}, .n = 1}); }, "guest RAM changed after the resume");
+    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); }, "must go to sh2_resume once");
+    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); }, "guest RAM changed after the resume");
 }
 TEST(HarnessSelfTest, CatchesAnUnbalancedStack) {
-    expect_failure([] { check(leaves_r15_low, {.addr = A, .saves = {14}, .n = 1}); }, "R15 not restored");
+    expect_failure([] { check(leaves_r15_low, {.addr = A, .saves = {14}}); }, "R15 not restored");
 }
 TEST(HarnessSelfTest, CatchesAWriteAboveTheFrame) {
     expect_failure([] { check(writes_the_callers_stack, {.addr = A}); }, "the caller's stack at +4");
@@ -124,7 +124,7 @@ TEST(HarnessSelfTest, CatchesATailJumpWithItsFrameLeft) {
     expect_failure([] { check(tail_with_frame_left, {.addr = A, .shape = C_TAIL, .tail_to = 0}); }, "R15 not restored at the tail jump");
 }
 TEST(HarnessSelfTest, CatchesAnUnexpectedInterpretedCallee) {
-    expect_failure([] { check(calls_the_unknown, {.addr = A, .saves = {C_PR}, .n = 1}); }, "reached no native function");
+    expect_failure([] { check(calls_the_unknown, {.addr = A, .saves = {SH2_PR}}); }, "reached no native function");
 }
 TEST(HarnessSelfTest, CatchesAnEntryWithoutARow) {
     one_entry_module mod(good);

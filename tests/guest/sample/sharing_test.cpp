@@ -6,6 +6,7 @@
 #include "guest/m_0krnl/module.h"
 #include "harness/guest_contract.h"
 #include "runtime/sh2_unit.h"
+#include "tests/guest/sample/module/tsam.h"
 
 extern const sh2_module tsam_module;
 extern const sh2_func_entry tsam_funcs[];
@@ -16,9 +17,17 @@ void tsam_0607000A(sh2_ctx *);
 void tsam_06060000(sh2_ctx *);
 void tsam_06060100(sh2_ctx *);
 void tsam_06060102(sh2_ctx *);
-extern const sh2_reloc tsam_shifted_reloc;
+extern const sh2_reloc tsam_canon_reloc, tsam_shifted_reloc;
+extern const sh2_binding tsam_bindings[];
+void eng_06070000(sh2_ctx *, const sh2_reloc *, uint32_t);
 
 namespace {
+
+sh2_fn fn_at(const sh2_func_entry *t, uint32_t addr) {
+    for (; t->addr || t->fn; ++t)
+        if (t->addr == addr) return t->fn;
+    return nullptr;
+}
 
 TEST(GeneratedTable, RowsAscendWithAliasesAndBindings) {
     struct {
@@ -30,16 +39,93 @@ TEST(GeneratedTable, RowsAscendWithAliasesAndBindings) {
                 {0x0606EF08, tsam_0606EF08},
                 {0x06070000, tsam_06070000},
                 {0x0607000A, tsam_0607000A},
-                {0x06098000, m_0krnl_funcs[20].fn}};
-    ASSERT_EQ(m_0krnl_funcs[20].addr, 0x06009764u) << "the sine routine's row in the kernel table";
-    ASSERT_EQ(tsam_func_count, 7);
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(tsam_funcs[i].addr, want[i].addr) << i;
-        EXPECT_EQ(tsam_funcs[i].zero, 0u) << i;
-        EXPECT_EQ(tsam_funcs[i].fn, want[i].fn) << i;
+                {0x06098000, fn_at(m_0krnl_funcs, 0x06009764)}};  // the kernel's sine routine
+    ASSERT_NE(want[6].fn, nullptr) << "the sine routine's row in the kernel table";
+    ASSERT_EQ(tsam_func_count, (int)std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(gt_hex(want[i].addr));
+        EXPECT_EQ(gt_hex(tsam_funcs[i].addr), gt_hex(want[i].addr)) << "rows ascend by address";
+        EXPECT_EQ(tsam_funcs[i].zero, 0u);
+        EXPECT_EQ(tsam_funcs[i].fn, want[i].fn);
     }
-    EXPECT_EQ(tsam_funcs[7].addr, 0u);
-    EXPECT_EQ(tsam_funcs[7].fn, nullptr);
+    EXPECT_EQ(tsam_funcs[std::size(want)].addr, 0u) << "the end row";
+    EXPECT_EQ(tsam_funcs[std::size(want)].fn, nullptr) << "the end row";
+}
+
+const sh2_binding *binding_at(const sh2_binding *l, uint32_t addr, const sh2_reloc *map, uint32_t entry) {
+    for (; l->body; ++l)
+        if (l->addr == addr && l->map == map && l->entry == entry) return l;
+    return nullptr;
+}
+
+TEST(GeneratedBindings, OneRowPerBindAndAbsentMarker) {
+    struct {
+        const char *name;
+        uint32_t addr, entry;
+        const sh2_reloc *map;
+    } want[] = {{"tsam_06070000", 0x06070000, tsam::F_06070000, &tsam_canon_reloc},
+                {"tsam_0607000A", 0x0607000A, tsam::F_0607000A, &tsam_canon_reloc},
+                {"tsam_0606EF08", 0x0606EF08, tsam::F_06070000, &tsam_shifted_reloc},
+                {"the shifted copy is only entered at its head", 0, tsam::F_0607000A, &tsam_shifted_reloc}};
+    int rows = 0;
+    for (const sh2_binding *b = tsam_bindings; b->body; ++b) ++rows;
+    EXPECT_EQ(rows, (int)std::size(want));
+    for (auto &t : want) {
+        SCOPED_TRACE(t.name);
+        const sh2_binding *b = binding_at(tsam_bindings, t.addr, t.map, t.entry);
+        ASSERT_NE(b, nullptr);
+        EXPECT_STREQ(b->name, t.name);
+        EXPECT_EQ(b->body, (sh2_body)eng_06070000);
+        EXPECT_STREQ(b->body_name, "eng_06070000");
+    }
+}
+
+TEST(GeneratedBindings, EveryBindingLandsAndEveryMapCoversItsBody) {
+    std::vector<std::string> faults = binding_faults({tsam_bindings});
+    for (const std::string &f : faults) ADD_FAILURE() << f;
+}
+
+// Lists that break one rule each, and the fault named.
+const sh2_reloc::range shift_img[] = {{0x06060000, 0x060D6500, -0x10F8}};
+const sh2_reloc map_a = {nullptr, 0, nullptr, 0}, map_b = {shift_img, 1, nullptr, 0};
+void other_body(sh2_ctx *, const sh2_reloc *, uint32_t) {}
+
+TEST(GeneratedBindings, FaultsNameTheBindingAndTheRule) {
+    const sh2_binding good_a[] = {{0x06070000, 0x06070000, "a_06070000", eng_06070000, "eng_06070000", &map_a, "map_a"},
+                                  {0x0607000A, 0x0607000A, "a_0607000A", eng_06070000, "eng_06070000", &map_a, "map_a"},
+                                  {}};
+    const sh2_binding wrong_map[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_a, "map_a"},
+                                     {}};
+    const sh2_binding missing[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
+                                   {}};
+    const sh2_binding absent[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
+                                  {0, 0x0607000A, "never entered there", eng_06070000, "eng_06070000", &map_b, "map_b"},
+                                  {}};
+    const sh2_binding bound_b[] = {{0x0606EF12, 0x0607000A, "b_0606EF12", eng_06070000, "eng_06070000", &map_b, "map_b"},
+                                   {}};
+    const sh2_binding other[] = {{0x0606EF08, 0x06070000, "b_0606EF08", other_body, "other_body", &map_b, "map_b"}, {}};
+    struct {
+        const char *name;
+        std::vector<const sh2_binding *> lists;
+        const char *fault;  // nullptr: none
+    } cases[] = {
+        {"two maps, every entry bound", {good_a, absent}, nullptr},
+        {"bound address off its map", {good_a, wrong_map}, "b_0606EF08: eng_06070000 from 06070000 under map_a lands at 06070000, not at 0606EF08"},
+        {"an entry the second map lacks", {good_a, missing}, "eng_06070000 entry 0607000A (bound under map_a): map_b binds the body but not this entry"},
+        {"another body's entries do not count", {good_a, other}, nullptr},
+        {"absent and bound under one map", {good_a, absent, bound_b},
+         "eng_06070000 entry 0607000A under map_b: listed as absent but bound by"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        std::vector<std::string> faults = binding_faults(t.lists);
+        if (!t.fault) {
+            for (const std::string &f : faults) ADD_FAILURE() << f;
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << (faults.empty() ? "" : faults[0]);
+        EXPECT_NE(faults[0].find(t.fault), std::string::npos) << faults[0];
+    }
 }
 
 struct bind_case {
@@ -52,6 +138,7 @@ const bind_case bind_cases[] = {
 
 TEST(RelocatedBody, EachBindingUsesItsModulesAddresses) {
     for (const bind_case &t : bind_cases) {
+        SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture f(&tsam_module);
         f.put32(t.var, 0x12345678);
         f.stub(t.callee);
@@ -105,11 +192,11 @@ void frame_for_return_point(guest_fixture &f) { (void)f; }
 TEST(SampleContract, EveryTableEntry) {
     static const sh2_contract rows[] = {
         {.addr = 0x06060000},
-        {.addr = 0x06060100, .saves = {14, 13, C_PR}, .n = 3},
-        {.addr = 0x06060102, .shape = C_CHAIN, .saves = {14, 13, C_PR}, .n = 3, .pre = 1},
-        {.addr = 0x0606EF08, .saves = {C_PR}, .n = 1, .allow = {0x0606F008}},
-        {.addr = 0x06070000, .saves = {C_PR}, .n = 1, .allow = {0x06070100}},
-        {.addr = 0x0607000A, .shape = C_MID, .saves = {C_PR}, .n = 1, .pre = 1, .setup = frame_for_return_point},
+        {.addr = 0x06060100, .saves = tsam::SAVES_06060100},
+        {.addr = 0x06060102, .shape = C_CHAIN, .saves = tsam::SAVES_06060100, .pre = 1},
+        {.addr = 0x0606EF08, .saves = tsam::SAVES_06070000, .allow = {0x0606F008}},
+        {.addr = 0x06070000, .saves = tsam::SAVES_06070000, .allow = {tsam::F_06070100}},
+        {.addr = 0x0607000A, .shape = C_MID, .saves = tsam::SAVES_06070000, .pre = 1, .setup = frame_for_return_point},
         {.addr = 0x06098000},
     };
     contract_check(&tsam_module, rows, std::size(rows), 7);

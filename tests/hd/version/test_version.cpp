@@ -124,6 +124,24 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         {"bad magic", "bad", true, 0, false, old_record.c_str()},
         {"short", "short", true, 0, false, old_record.c_str()},
         {"none", nullptr, true, 0, false, old_record.c_str()},
+        // A right header is not enough: the pack must mount whole before it replaces the old one.
+        {"only the 96-byte header", "header", true, 0, false, old_record.c_str()},
+        {"index past the end of the file", "index_past_end", true, 0, false, old_record.c_str()},
+        {"entry data past the index", "entry_past_index", true, 0, false, old_record.c_str()},
+        {"name past the name table", "name_past_table", true, 0, false, old_record.c_str()},
+        {"more entries than the index holds", "too_many_entries", true, 0, false, old_record.c_str()},
+    };
+    auto damaged = [](const std::string& kind) {
+        tw_pack p = tw_build({{"new", "new", true}, {"two", "second file", false}}, 9);
+        if (kind == "header") {
+            tw_pack h = p;
+            return tw_bytes(h).substr(0, 96);
+        }
+        if (kind == "index_past_end") p.index_offset += 1000;
+        if (kind == "entry_past_index") p.entries[1].stored_size += 50;
+        if (kind == "name_past_table") p.entries[1].name_offset = 200;
+        if (kind == "too_many_entries") p.file_count = 1000;
+        return tw_bytes(p);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -136,9 +154,10 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         std::string pending = d.at("packs/hd_nuevo.bvp");
         if (c.pending) {
             std::string kind = c.pending;
-            std::string bytes = kind == "new"   ? new_pack
-                                : kind == "bad" ? "XVPK" + new_pack.substr(4)
-                                                : new_pack.substr(0, 60);
+            std::string bytes = kind == "new"     ? new_pack
+                                : kind == "bad"   ? "XVPK" + new_pack.substr(4)
+                                : kind == "short" ? new_pack.substr(0, 60)
+                                                  : damaged(kind);
             ASSERT_TRUE(tw_write_file(pending, bytes));
         }
         EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), c.result);

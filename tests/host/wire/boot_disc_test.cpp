@@ -41,7 +41,7 @@ struct BootDisc : ShellTest {
     uint32_t sectors = 0;
     std::vector<uint8_t> kernel;
     bv_module_fact modules[2] = {{"0KRNL.BIN", 0}, {nullptr, 0}};
-    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules};
+    bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, modules, 0};
     int (*saved_ask)(char *, size_t) = bv_ask_disc;
     std::string display;  // a test that takes the display away gives it back
 
@@ -110,7 +110,7 @@ TEST_F(BootDisc, KernelRunsItsFramesThenTheGameReturnsToTheBios) {
     EXPECT_EQ(hle_frame_count, 6u) << err;
     EXPECT_NE(err.find("[hle] the game returned to the BIOS"), std::string::npos) << err;
     // The resident kernel's frame end and the pad hooks stay in their slots after the start-up.
-    EXPECT_EQ(sh2_slot_fn(HLE_K_FRAME_END), (sh2_fn)k_frame_end);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060043DC), (sh2_fn)k_frame_end);
     EXPECT_EQ(sh2_slot_fn(0x0600731A), (sh2_fn)k_pad_decode);
 }
 
@@ -127,10 +127,10 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     bv_host_ops.modules_register();
     std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(rc, 0) << err;
-    EXPECT_EQ(sh2_slot_fn(HLE_K_FRAME_END), (sh2_fn)k_frame_end);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_DECODE), (sh2_fn)k_pad_decode);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PAD_COLLECT), (sh2_fn)k_pad_collect);
-    EXPECT_EQ(sh2_slot_fn(BV_K_PER_INIT), (sh2_fn)k_per_init);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060043DC), (sh2_fn)k_frame_end);
+    EXPECT_EQ(sh2_slot_fn(k0::F_0600731A), (sh2_fn)k_pad_decode);
+    EXPECT_EQ(sh2_slot_fn(k0::F_060072F4), (sh2_fn)k_pad_collect);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06015428), (sh2_fn)k_per_init);
     bv_host_ops.hle_shutdown();
 }
 

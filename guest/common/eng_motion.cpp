@@ -1,0 +1,177 @@
+// The shared motion step of every actor: one step by the actor's motion mode (byte +263). The mode's
+// branch offset comes from the module image at every call; modes with a routine of their own are
+// entered by a jump with R4 = the actor and return to the caller of the step.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// X along the facing: +136 added when +187 is 0, subtracted otherwise.
+void step_x(uint32_t a) {
+    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+}
+void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
+// The re-run request of the actor's check routine.
+void rerun(uint32_t a) {
+    wr8(a + 274, 1);
+    wr8(a + 273, 7);
+}
+
+// The 26 branch offsets of the image and the mode routine each one enters (0: the mode's code is
+// the step's own).
+struct mode_case {
+    uint16_t value;
+    uint32_t routine;
+    bool via_r3;  // the case code loads the routine's address into R3 first
+};
+const mode_case MODES[26] = {
+    {0x38, 0, false},                 {0x3C, 0, false},                 {0x40, 0, false},
+    {0x44, eng::F_0606A97C, false},   {0x48, 0, false},                 {0x4C, 0, false},
+    {0x50, eng::F_0606AD8A, false},   {0x54, eng::F_0606AE92, false},   {0x58, 0, false},
+    {0x5C, eng::F_0606B114, false},   {0x60, eng::F_0606B3E6, false},   {0x64, eng::F_0606B4CE, true},
+    {0x6A, eng::F_0606B5C6, true},    {0x70, eng::F_0606B69A, true},    {0x76, eng::F_0606B6E2, true},
+    {0x7C, eng::F_0606B794, true},    {0x82, eng::F_0606B7F6, true},    {0x88, eng::F_0606B868, true},
+    {0x8E, eng::F_0606B8BC, true},    {0x94, eng::F_0606A9E4, false},   {0x98, 0, false},
+    {0x9C, eng::F_0606AB62, false},   {0xA0, eng::F_0606B92A, true},    {0xA6, eng::F_0606B99C, true},
+    {0xAC, eng::F_0606B9D4, true},    {0xB2, eng::F_0606BA46, true},
+};
+
+}  // namespace
+
+// 0606A534 (canonical): the motion step of actor R4. After the dispatch R0 = the branch offset, R1 =
+// 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1.
+void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    const uint32_t a = c->r[4];
+    int k = 0;
+    c->r[0] = rd8(a + 263);
+    c->r[1] = 26;
+    c->t = c->r[0] >= c->r[1];
+    if (c->t) RTS(c);
+    c->r[1] = c->r[0] << 1;
+    c->r[0] = rds16(img(m, eng::MOTION_TABLE) + c->r[1]);
+    for (k = 0; k < 26; ++k)
+        if (MODES[k].value == c->r[0]) break;
+    if (k == 26) GJUMP(c, img(m, eng::MOTION_BASE) + c->r[0]);
+    if (MODES[k].routine) {
+        if (MODES[k].via_r3) c->r[3] = img(m, MODES[k].routine);
+        GJUMP(c, img(m, MODES[k].routine));
+    }
+    switch (k) {
+    case 0:  // free flight: no floor
+        wr32(a + 136, rd32(a + 136) + rd32(a + 148));
+        wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+        step_x(a);
+        step_height(a);
+        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        RTS(c);
+    case 1:  // on the ground: above the floor level it falls
+        step_x(a);
+        step_height(a);
+        if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) {
+            c->r[3] = img(m, eng::F_0606BE84);
+            GJUMP(c, c->r[3]);
+        }
+        RTS(c);
+    case 2:  // a ground action to its end
+        push_saves(c, eng::SAVES_0606A534);
+        c->r[14] = a;
+        step_x(a);
+        step_height(a);
+        if (rd8(a + 88) != 0) {
+            c->r[4] = c->r[14];
+            c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+            GCALL(c, c->r[3], img(m, 0x0606A612u));
+            rerun(c->r[14]);
+        }
+        pop_saves(c, eng::SAVES_0606A534);
+        RTS(c);
+    case 4: {  // jump take-off: the X speed from the pad
+        uint32_t held = rd16(a + 418), params = rd32(a + 208);
+        bool facing = rd8(a + 187) != 0;
+        if (held & 0x0080u) wr32(a + 136, rd32(params + (facing ? 12 : 8)));
+        if (held & 0x0040u) wr32(a + 136, rd32(params + (facing ? 8 : 12)));
+        if ((held & 0x00F0u) == 0x0010u) wr32(a + 136, 0);
+        if (rd8(a + 88) != 0) GJUMP(c, img(m, eng::F_0606BC82));
+        RTS(c);
+    }
+    case 5:  // airborne: gravity, the air jump, the landing
+        push_saves(c, eng::SAVES_0606A534);
+        c->r[14] = a;
+        step_x(a);
+        wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+        step_height(a);
+        if ((rd16(a + 420) & 0x0010u) && rd8(a + 278) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x0606A65Au));
+        }
+        if ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120)) {
+            pop_saves(c, eng::SAVES_0606A534);
+            RTS(c);
+        }
+        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        if (rd8(c->r[14] + 86) == 60 || rd8(c->r[14] + 86) == 117) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606A67Cu));
+            rerun(c->r[14]);
+            pop_saves(c, eng::SAVES_0606A534);
+            RTS(c);
+        }
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606A534);
+        c->r[3] = img(m, eng::F_0606BDB8);
+        GJUMP(c, c->r[3]);
+    case 8: {  // guarding slide: the guard action from the pad, the slide stops at 0
+        push_saves(c, eng::SAVES_0606A534);
+        c->r[14] = a;
+        uint32_t held = rd16(a + 418);
+        wr8(a + 86, 108);
+        if (held & 0x0010u) wr8(a + 86, 109);
+        if (held & 0x0020u) wr8(a + 86, 110);
+        uint32_t acc = rd32(a + 148), v = rd32(a + 136) + acc;
+        if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
+        wr32(a + 136, v);
+        step_x(a);
+        step_height(a);
+        if (rd8(a + 276) != 0) {
+            wr8(a + 276, rd8(a + 276) - 1);
+            pop_saves(c, eng::SAVES_0606A534);
+            RTS(c);
+        }
+        c->r[4] = a;
+        c->r[3] = rd8(a + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+        GCALL(c, c->r[3], img(m, 0x0606A6E0u));
+        rerun(c->r[14]);
+        pop_saves(c, eng::SAVES_0606A534);
+        RTS(c);
+    }
+    default:  // 20, slowing dash: X speed x 2/3 and an effect on each new animation frame
+        push_saves(c, eng::SAVES_0606A534);
+        c->r[14] = a;
+        if (rd8(a + 87) != 0 && rd16(a + 84) == 0) {
+            c->r[1] = rd32(a + 136);
+            c->r[0] = 3;
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0606A708u));
+            wr32(c->r[14] + 136, c->r[0] << 1);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            wr32(c->r[4] + 4, rd32(c->r[14] + 124));
+            wr32(c->r[4] + 8, rd32(c->r[14] + 128));
+            wr32(c->r[4] + 12, rd32(c->r[14] + 132));
+            wr16(c->r[4] + 42, rd16(c->r[14] + 164));
+            wr16(c->r[4] + 46, rd16(c->r[14] + 174));
+            wr8(c->r[4] + 55, rd8(c->r[14] + 187));
+            GCALL(c, img(m, eng::F_06079660), img(m, 0x0606A73Cu));
+        }
+        step_x(c->r[14]);
+        step_height(c->r[14]);
+        if (rd8(c->r[14] + 88) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606A75Au));
+            rerun(c->r[14]);
+        }
+        pop_saves(c, eng::SAVES_0606A534);
+        RTS(c);
+    }
+}

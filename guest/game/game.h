@@ -1,0 +1,130 @@
+// Fixed addresses of the story-mode module GAME.BIN (loaded at 0x06060000): its image, its variables,
+// the kernel story-mode variables its routines use, every code address its routines call, jump to or
+// hand on (F_XXXXXXXX, named after the address), and the saves lists of its frame-building routines.
+// Module data arrive with the image from the disc; the routines read them from guest memory at every
+// use.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace game {
+// Module image and variables.
+constexpr uint32_t IMAGE = 0x06060000u;
+constexpr uint32_t IMAGE_END = 0x060946F0u;  // 214,768 bytes; the module variables follow
+constexpr uint32_t VARS_END = 0x06098000u;   // the stage overlay is loaded here
+constexpr uint32_t STAGE = 0x06098000u;      // stage overlay: load address and entry
+
+// Module data (image) and variables.
+constexpr uint32_t FLOW_TABLE = 0x0606087Cu;      // 64 x s16: the branch offset of each stage
+constexpr uint32_t FLOW_BASE = 0x06060874u;       // the stage-flow branch is taken from here
+constexpr uint32_t SCROLL_A = 0x060946F2u;        // s16 x 3: scroll values A, B, C of the slave job
+constexpr uint32_t SCROLL_B = 0x060946F4u;
+constexpr uint32_t SCROLL_C = 0x060946F6u;
+constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect_record
+constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
+constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
+constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;
+constexpr uint32_t DIR_86 = 0x060958C4u;          // directory entries 86 and 87, filled at start-up
+constexpr uint32_t DIR_87 = 0x060958D4u;
+constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;     // zfx1 VRAM: the start-up message data's patterns
+constexpr uint32_t SPRITES_VRAM = 0x25C48000u;    // zfx1 VRAM: common sprite patterns
+constexpr uint32_t CONTINUE_VRAM = 0x25C68000u;   // zfx1 VRAM: the continue overlay's patterns  // start-up message data; u32 +0 its palette
+constexpr uint32_t PARTY_RESOURCES = 0x060BB000u;   // the companion's resource load address
+constexpr uint32_t STARTUP_NAMES = 0x06092434u;   // the start-up files' names: messages, directory,
+constexpr uint32_t STARTUP_DIR_NAME = 0x0609243Cu;  //   common sprite patterns, continue overlay patterns
+constexpr uint32_t STARTUP_SPRITES_NAME = 0x06092444u;
+constexpr uint32_t STARTUP_CONTINUE_NAME = 0x0609244Du;
+constexpr uint32_t STAGE_NAMES = 0x0609294Cu;     // u32 x 64: the stage overlays' file names
+constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;   // u32 per 2 x kind + variant: two-variant resources
+constexpr uint32_t KIND_NAMES = 0x06092AC4u;      // u32 per kind: the kinds' resource files
+constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
+constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
+constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
+constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
+constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 bytes
+constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
+constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
+constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
+constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
+constexpr uint32_t CLASH_COUNT = 0x06095BF9u;     //   body lists
+constexpr uint32_t HURT_COUNT = 0x06095BFAu;
+constexpr uint32_t BODY_COUNT = 0x06095BFBu;
+constexpr uint32_t GRAB_COUNT = 0x06095BFCu;      // u8: boxes in the grab list
+constexpr uint32_t ATTACK_BOXES = 0x06095C00u;    // 66 x 20 bytes each
+constexpr uint32_t CLASH_BOXES = 0x06096128u;
+constexpr uint32_t HURT_BOXES = 0x06096650u;
+constexpr uint32_t BODY_BOXES = 0x06096B78u;
+constexpr uint32_t GRAB_BOXES = 0x060970A0u;      // 66 x 24 bytes
+constexpr uint32_t BOX_DISPLAY = 0x060976D0u;     // u8: box display mode 0, 1, 2
+
+// Code.
+constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
+constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
+constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
+constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
+constexpr uint32_t F_06060CFE = 0x06060CFEu;  // register file R4 in directory slots R5, R6, R7
+constexpr uint32_t F_06060DA8 = 0x06060DA8u;  // load variant R5 of kind R6's resource to R4
+constexpr uint32_t F_06060DFE = 0x06060DFEu;  // load resource R5 to R4; R0 = end address
+constexpr uint32_t F_06060F00 = 0x06060F00u;  // stage dispatcher: set-up and entry of the stage
+constexpr uint32_t F_06061778 = 0x06061778u;  // the story-mode system tasks of a stage
+constexpr uint32_t F_060619EC = 0x060619ECu;  // handler of the wave task
+constexpr uint32_t F_06061B2C = 0x06061B2Cu;  // colour-offset task of actor R4
+constexpr uint32_t F_06061B58 = 0x06061B58u;  // colour-offset task of part record R4
+constexpr uint32_t F_06061B94 = 0x06061B94u;  // status panel task of actor R4
+constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // stage sub-task R5 of actor R4
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;  // point counters R5 and R6 of actor R4
+constexpr uint32_t F_06061D18 = 0x06061D18u;  // spawn from the wave script entry at cursor *R4
+constexpr uint32_t F_06061EA6 = 0x06061EA6u;  // spawn core: the actor of spawn request R4
+constexpr uint32_t F_060620D0 = 0x060620D0u;  // colour numbers R5, R6, R7 of actor kind R4
+constexpr uint32_t F_060620F6 = 0x060620F6u;  // spawn kind R4 in slot R5 at X R6, depth R7
+constexpr uint32_t F_06062162 = 0x06062162u;  // spawn the kind-6 companion of actor R4
+constexpr uint32_t F_06062238 = 0x06062238u;  // handler of the stage event task
+constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
+constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
+constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
+constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
+constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
+constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
+constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
+constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
+constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
+constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
+constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
+constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
+constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout task
+constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
+constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
+constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064C58 = 0x06064C58u;  // handler of the message window
+constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pause task
+constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
+constexpr uint32_t F_060665F4 = 0x060665F4u;  // clash pass
+constexpr uint32_t F_06066BDE = 0x06066BDEu;  // guarded-attack pass
+constexpr uint32_t F_06067050 = 0x06067050u;  // hit pass
+constexpr uint32_t F_06067842 = 0x06067842u;  // body push pass
+constexpr uint32_t F_06067A24 = 0x06067A24u;  // grab pass
+constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list R4, count R5, colour R6
+constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
+constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
+constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
+constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
+constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
+
+// What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
+constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
+constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
+constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
+constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060661FC{14, SH2_PR};  // and two 8-byte pad buffers below
+}  // namespace game

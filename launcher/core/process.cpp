@@ -1,0 +1,161 @@
+#include "launcher/core/process.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "disc/bv_disc.h"
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "platform/sdlx/sdlx.h"
+#include "update/bv_process.h"
+
+namespace {
+
+constexpr int64_t kRawSector = 2352;
+
+bool read_small(const std::string& path, std::string* out) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buf[256];
+    size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    out->assign(buf, n);
+    return true;
+}
+
+// Whether process pid is this install's game: 1 yes, 0 no.
+int process_is_game(const char* pid, const struct stat* game, bool have_game, const std::string& game_path) {
+    std::string base = std::string("/proc/") + pid;
+    std::string comm;
+    if (!read_small(base + "/comm", &comm)) return 0;
+    while (!comm.empty() && (comm.back() == '\n' || comm.back() == '\r')) comm.pop_back();
+    if (comm != BV_GAME_EXE) return 0;
+    char link[4096];
+    ssize_t n = readlink((base + "/exe").c_str(), link, sizeof link - 1);
+    if (n < 0) {
+        // A game of that name whose program cannot be checked (another user's) counts; one that has
+        // just ended does not.
+        return (errno == EACCES || errno == EPERM) ? 1 : 0;
+    }
+    link[n] = 0;
+    struct stat st;
+    if (have_game && stat((base + "/exe").c_str(), &st) == 0 && st.st_dev == game->st_dev &&
+        st.st_ino == game->st_ino)
+        return 1;
+    // A game started from this folder whose file has since been replaced or deleted still runs from
+    // here: its link then names the old path followed by " (deleted)".
+    std::string p(link);
+    const char* del = " (deleted)";
+    if (p.size() > std::strlen(del) && p.compare(p.size() - std::strlen(del), std::string::npos, del) == 0)
+        p.resize(p.size() - std::strlen(del));
+    return p == game_path ? 1 : 0;
+}
+
+}  // namespace
+
+bool IsGameRunning(const std::string& install_dir) {
+    std::string game_path = PathJoin(install_dir, BV_GAME_EXE);
+    char real[4096];
+    if (realpath(game_path.c_str(), real)) game_path = real;
+    struct stat game;
+    bool have_game = stat(game_path.c_str(), &game) == 0;
+    DIR* d = opendir("/proc");
+    if (!d) return false;
+    bool running = false;
+    while (struct dirent* e = readdir(d)) {
+        if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+        if (process_is_game(e->d_name, &game, have_game, game_path)) {
+            running = true;
+            break;
+        }
+    }
+    closedir(d);
+    return running;
+}
+
+bool LaunchDetached(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
+    std::vector<const char*> a;
+    for (const std::string& s : args) a.push_back(s.c_str());
+    a.push_back(nullptr);
+    return bv_spawn(program.c_str(), a.data(), cwd.empty() ? nullptr : cwd.c_str()) == 1;
+}
+
+bool LaunchGame(const std::string& install_dir, std::string* err) {
+    std::string game = PathJoin(install_dir, BV_GAME_EXE);
+    if (!IsRegularFile(game)) {
+        if (err) *err = L("no se encuentra el juego", "the game is missing");
+        return false;
+    }
+    // The game opens its saves and settings relative to its working folder.
+    if (!LaunchDetached(game, {}, install_dir)) {
+        if (err) *err = L("no se pudo abrir el juego", "could not start the game");
+        return false;
+    }
+    return true;
+}
+
+void WaitProcessExit(uint32_t pid, uint32_t timeout_ms) {
+    if (pid == 0) return;
+    uint64_t start = bv_ticks_ms();
+    int fd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+    if (fd >= 0) {
+        struct pollfd p = {fd, POLLIN, 0};
+        for (;;) {
+            uint64_t spent = bv_ticks_ms() - start;
+            if (spent >= timeout_ms) break;
+            int r = poll(&p, 1, static_cast<int>(timeout_ms - spent));
+            if (r < 0 && errno == EINTR) continue;
+            break;
+        }
+        close(fd);
+        return;
+    }
+    if (errno == ESRCH) return;
+    // Without process descriptors: ask every 100 ms whether it is still there.
+    while (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) {
+        uint64_t spent = bv_ticks_ms() - start;
+        if (spent >= timeout_ms) return;
+        uint64_t step = timeout_ms - spent < 100 ? timeout_ms - spent : 100;
+        usleep(static_cast<useconds_t>(step * 1000));
+    }
+}
+
+std::string FolderUrl(const std::string& folder) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : folder) {
+        bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '.' || c == '_' || c == '~' || c == '/';
+        if (keep) {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+void OpenFolder(const std::string& folder) { sdlx_OpenURL(FolderUrl(folder).c_str()); }
+
+int ImportProgress(void* task, int32_t done, int32_t total) {
+    BvTask* t = static_cast<BvTask*>(task);
+    bv_task_set(t, static_cast<int64_t>(done) * kRawSector, static_cast<int64_t>(total) * kRawSector);
+    return bv_task_cancelled(t);
+}
+
+int32_t ImportDisc(const std::string& image, const std::string& install_dir, BvTask* task, int32_t* audio_tracks) {
+    bv_task_phase(task, L("Comprobando y copiando el disco", "Checking and copying the disc"));
+    std::string dest = PathJoin(install_dir, "datos");
+    return bv_disc_import(image.c_str(), dest.c_str(), ImportProgress, task, audio_tracks);
+}
+
+int32_t DiscAudioTracks(const std::string& image) { return bv_disc_image_audio_tracks(image.c_str()); }

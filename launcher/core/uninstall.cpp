@@ -1,0 +1,201 @@
+#include "launcher/core/uninstall.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/core/process.h"
+#include "launcher/core/program_copy.h"
+#include "launcher/core/shortcuts.h"
+#include "platform/fs/bv_fs.h"
+#include "platform/sdlx/sdlx.h"
+#include "update/bv_process.h"
+
+namespace {
+
+constexpr uint32_t kWaitMs = 30000;
+constexpr const char* kHelperPrefix = "BVUninstall_";
+
+std::string base_name(const std::string& p) {
+    size_t cut = p.rfind('/');
+    return cut == std::string::npos ? p : p.substr(cut + 1);
+}
+
+bool usable_temp_base(const char* v) {
+    struct stat st;
+    return v && v[0] == '/' && stat(v, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The helper's folder must be a private folder of this user: otherwise someone else could change the
+// program inside it before it runs.
+bool private_folder(const std::string& dir) {
+    struct stat st;
+    return lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+void copy_lib(const std::string& from_dir, const std::string& to_dir) {
+    std::string src = PathJoin(from_dir, "lib");
+    struct stat st;
+    if (lstat(src.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    std::string dst = PathJoin(to_dir, "lib");
+    bv_fs_mkdirs(dst.c_str());
+    struct ctx {
+        std::string dst;
+    } c{dst};
+    bv_fs_enumerate(
+        src.c_str(),
+        [](void* user, const char* dirname, const char* name) -> int {
+            auto* cx = static_cast<ctx*>(user);
+            std::string p = std::string(dirname) + name;
+            struct stat s;
+            if (lstat(p.c_str(), &s) == 0 && S_ISREG(s.st_mode)) bv_fs_copy(p.c_str(), PathJoin(cx->dst, name).c_str());
+            return BV_FS_ENUM_CONTINUE;
+        },
+        &c);
+}
+
+}  // namespace
+
+std::string MakeHelperFolder(void) {
+    const char* base = nullptr;
+    for (const char* v : {std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")}) {
+        if (usable_temp_base(v)) {
+            base = v;
+            break;
+        }
+    }
+    if (!base) base = "/tmp";
+    std::string tmpl = PathJoin(base, std::string(kHelperPrefix) + "XXXXXX");
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back(0);
+    if (!mkdtemp(buf.data())) return "";
+    std::string dir = buf.data();
+    if (!private_folder(dir)) return "";
+    return dir;
+}
+
+bool InstalledLineUsable(const std::string& line) {
+    if (line.empty() || line[0] == '/' || line[0] == '\\') return false;
+    return line.find("..") == std::string::npos;
+}
+
+bool DeleteListedNoFollow(const std::string& install_dir, const std::string& rel) {
+    if (!InstalledLineUsable(rel)) return false;
+    int dfd = open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t slash = rel.find('/', start);
+        std::string part = rel.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty() && part != ".") parts.push_back(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    bool ok = !parts.empty();
+    for (size_t i = 0; ok && i + 1 < parts.size(); i++) {
+        // Every folder on the way is opened without following a link.
+        int next = openat(dfd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        close(dfd);
+        dfd = next;
+        ok = dfd >= 0;
+    }
+    if (ok) {
+        const char* last = parts.back().c_str();
+        struct stat st;
+        if (fstatat(dfd, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            ok = false;
+        else if (S_ISDIR(st.st_mode))
+            ok = unlinkat(dfd, last, AT_REMOVEDIR) == 0;  // only an empty folder goes
+        else if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+            ok = unlinkat(dfd, last, 0) == 0;  // a link goes as a link
+        else
+            ok = false;
+    }
+    if (dfd >= 0) close(dfd);
+    return ok;
+}
+
+bool StartUninstall(const std::string& install_dir, bool delete_saves, std::string* err) {
+    std::string dir = MakeHelperFolder();
+    std::string self = ExePath();
+    std::string copy = dir.empty() ? "" : PathJoin(dir, base_name(self));
+    if (dir.empty() || self.empty() || !bv_fs_copy(self.c_str(), copy.c_str())) {
+        if (!dir.empty()) bv_fs_remove_tree(dir.c_str());
+        if (err) *err = L("no se pudo preparar el desinstalador", "could not prepare the uninstaller");
+        return false;
+    }
+    // The bundled libraries the copy loads from its own folder.
+    copy_lib(ExeDir(), dir);
+    std::vector<std::string> args = {"--desinstalar-ahora", "--carpeta", install_dir, "--pid",
+                                     std::to_string(bv_current_pid())};
+    if (delete_saves) args.push_back("--borrar-partidas");
+    if (g_opt.prueba) args.push_back("--prueba");
+    if (!LaunchDetached(copy, args, dir)) {
+        bv_fs_remove_tree(dir.c_str());
+        if (err) *err = L("no se pudo lanzar el desinstalador", "could not start the uninstaller");
+        return false;
+    }
+    return true;
+}
+
+int RunUninstallHelper(int argc, char** argv) {
+    uint32_t pid = 0;
+    bool delete_saves = false;
+    std::string folder;
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        if (a == "--pid" && i + 1 < argc)
+            pid = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--borrar-partidas")
+            delete_saves = true;
+        else if (a == "--carpeta" && i + 1 < argc)
+            folder = argv[++i];
+    }
+    if (folder.empty() || !IsInstalledDir(folder)) return 2;
+    // Captured before anything is deleted: the helper removes its own folder last.
+    std::string self_dir = ExeDir();
+    if (pid != 0) WaitProcessExit(pid, kWaitMs);
+
+    std::vector<std::string> listed;
+    for (const std::string& line : ReadInstalledList(folder))
+        if (InstalledLineUsable(line)) listed.push_back(line);
+
+    RemoveShortcuts(folder);
+    UnregisterUninstall();
+    for (const std::string& rel : listed) DeleteListedNoFollow(folder, rel);
+    bv_fs_remove(PathJoin(folder, "version.json").c_str());
+    // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
+    for (const char* d : {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
+        bv_fs_remove_tree(PathJoin(folder, d).c_str());
+    if (delete_saves) bv_fs_remove_tree(PathJoin(folder, "saves").c_str());
+    rmdir(folder.c_str());
+
+    struct stat st;
+    std::string report;
+    if (stat(folder.c_str(), &st) == 0) {
+        report = std::string(L("Brimvale HD Remaster se ha desinstalado. Se han dejado tus partidas en:\n",
+                               "Brimvale HD Remaster was uninstalled. Your saves were kept in:\n")) +
+                 folder;
+    } else {
+        report = L("Brimvale HD Remaster se ha desinstalado.", "Brimvale HD Remaster was uninstalled.");
+    }
+    // Without a display the box cannot show; the line on standard error then carries the report.
+    if (g_opt.prueba || !sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr))
+        std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
+
+    // A running program may remove its own file here, so the helper's folder goes last, and only a
+    // private helper folder of this user.
+    if (base_name(self_dir).rfind(kHelperPrefix, 0) == 0 && private_folder(self_dir))
+        bv_fs_remove_tree(self_dir.c_str());
+    return 0;
+}

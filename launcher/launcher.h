@@ -1,0 +1,19 @@
+// The launcher program's entry: options, language, update client set-up and the one mode it runs.
+#pragma once
+#include <string>
+
+#include "launcher/core/options.h"
+
+// Reads the environment (BV_UPDATE_BASE, BV_LAUNCHER_SALIR_TRAS) and then the arguments into opt;
+// mode receives the last mode word ("--aplicar", "--desinstalar", "--desinstalar-ahora") or stays
+// empty. Never fails: unknown arguments are skipped.
+void ParseOptions(int argc, char** argv, Options* opt, std::string* mode);
+// The language flag for the options: "es" exactly selects Spanish, any other value English, and an
+// empty one the system's interface language.
+uint8_t ChooseSpanish(const Options& opt);
+bool SystemIsSpanish(void);
+// The uninstall confirmation: 0 cancelled or helper started, 1 no display or the helper failed,
+// 2 not an installation, 3 the game is running.
+int RunUninstallConfirmation(void);
+// The whole program: returns the exit code of the mode that ran.
+int LauncherMain(int argc, char** argv);

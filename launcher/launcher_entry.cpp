@@ -1,0 +1,136 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/core/process.h"
+#include "launcher/core/uninstall.h"
+#include "launcher/launcher.h"
+#include "platform/os/bv_os.h"
+#include "platform/sdlx/sdlx.h"
+#include "update/bv_net.h"
+
+bool SystemIsSpanish(void) { return bv_os_ui_spanish(); }
+
+uint8_t ChooseSpanish(const Options& opt) {
+    if (!opt.idioma.empty()) return opt.idioma == "es" ? 1 : 0;
+    return SystemIsSpanish() ? 1 : 0;
+}
+
+void ParseOptions(int argc, char** argv, Options* opt, std::string* mode) {
+    opt->base_url = BV_UPDATE_DEFAULT_BASE;
+    const char* base = std::getenv("BV_UPDATE_BASE");
+    if (base && *base) opt->base_url = base;
+    if (const char* s = std::getenv("BV_LAUNCHER_SALIR_TRAS")) opt->salir_tras = std::atoi(s);
+    mode->clear();
+    for (int i = 1; i < argc; i++) {
+        std::string a = argv[i];
+        bool has_value = i + 1 < argc;
+        const char* value = has_value ? argv[i + 1] : nullptr;
+        if (a == "--deck") {
+            opt->deck = true;
+        } else if (a == "--auto") {
+            opt->unattended = true;
+        } else if (a == "--disco") {
+            if (has_value) opt->disco = value, i++;
+        } else if (a == "--prueba") {
+            opt->prueba = true;
+        } else if (a == "--idioma") {
+            if (has_value) opt->idioma = value, i++;
+        } else if (a == "--captura") {
+            if (has_value) opt->captura = value, i++;
+        } else if (a == "--carpeta") {
+            // As the last argument it clears a folder given earlier.
+            opt->carpeta = has_value ? value : "";
+            if (has_value) i++;
+        } else if (a == "--base-url") {
+            if (has_value) opt->base_url = value, i++;
+        } else if (a == "--asistente") {
+            opt->asistente = true;
+        } else if (a == "--salir-tras") {
+            opt->salir_tras = has_value ? std::atoi(value) : 0;
+            if (has_value) i++;
+        } else if (a == "--pack-local") {
+            if (has_value) opt->pack_local = value, i++;
+        } else if (a == "--conexiones") {
+            opt->conexiones = has_value ? std::atoi(value) : 0;
+            if (has_value) i++;
+        } else if (a == "--pack-servidor") {
+            opt->pack_servidor = true;
+        } else if (a == "--auto-actualizar") {
+            opt->unattended = true;
+            opt->auto_actualizar = true;
+        } else if (a == "--aplicar" || a == "--desinstalar" || a == "--desinstalar-ahora") {
+            *mode = a;
+        }
+    }
+}
+
+int RunUninstallConfirmation(void) {
+    std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
+    if (!IsInstalledDir(folder)) return 2;
+    if (!sdlx_Init(SDLX_INIT_VIDEO)) return 1;
+    int answer = 1;  // test mode: uninstall and keep the saves, without asking
+    if (!g_opt.prueba) {
+        const sdlx_messagebox_button buttons[] = {
+            {SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, L("Cancelar", "Cancel")},
+            {0, 2, L("Desinstalar y borrar partidas", "Uninstall and delete saves")},
+            {SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, L("Desinstalar", "Uninstall")},
+        };
+        sdlx_messagebox_data box = {};
+        box.flags = SDLX_MESSAGEBOX_INFORMATION;
+        box.title = BV_BOX_TITLE;
+        box.message = L("¿Desinstalar BRIMVALE HD Remaster? Se borran el programa, los datos del disco importados y "
+                        "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
+                        "Uninstall BRIMVALE HD Remaster? The program, the imported disc data and the HD pack are "
+                        "deleted. Your saves are kept unless you choose to delete them.");
+        box.numbuttons = 3;
+        box.buttons = buttons;
+        answer = 0;
+        if (!sdlx_ShowMessageBox(&box, &answer)) return 0;
+        if (answer != 1 && answer != 2) return 0;
+    }
+    if (IsGameRunning(folder)) {
+        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE,
+                                  L("Cierra el juego antes de desinstalar.", "Close the game before uninstalling."),
+                                  nullptr);
+        return 3;
+    }
+    std::string err;
+    if (!StartUninstall(folder, answer == 2, &err)) {
+        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, BV_BOX_TITLE, err.c_str(), nullptr);
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// Modes that come with later parts of the launcher: a clear line and a failure code meanwhile.
+int not_available(const char* es, const char* en) {
+    std::fprintf(stderr, "[launcher] %s\n", L(es, en));
+    return 1;
+}
+
+}  // namespace
+
+int LauncherMain(int argc, char** argv) {
+    std::string mode;
+    ParseOptions(argc, argv, &g_opt, &mode);
+    g_es = ChooseSpanish(g_opt);
+    bv_net_init(g_es);
+    bv_net_set_base(g_opt.base_url.c_str());
+    if (mode == "--desinstalar-ahora") {
+        sdlx_Init(0);
+        return RunUninstallHelper(argc, argv);
+    }
+    if (mode == "--desinstalar") return RunUninstallConfirmation();
+    if (mode == "--aplicar") {
+        sdlx_Init(0);
+        return not_available("el asistente de actualización no está en esta versión",
+                             "the update helper is not part of this build");
+    }
+    if (g_opt.unattended)
+        return not_available("el modo desatendido no está en esta versión", "the unattended mode is not part of this build");
+    return not_available("la ventana del lanzador no está en esta versión", "the launcher window is not part of this build");
+}

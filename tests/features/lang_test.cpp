@@ -1,0 +1,209 @@
+// Language files: the JSON reader, the entry index and table stats, and the install's search.
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "ft_fixture.h"
+#include "hd/bvpack.h"
+#include "hd/pack_writer.h"
+#include "machine/hle_save.h"
+#include "runtime/sh2.h"
+
+namespace {
+
+std::string text_of(int slot, const char *key) {
+    text_entry *e = ft_lookup(slot, key);
+    return e ? e->text : "<none>";
+}
+
+TEST(LangFile, ReaderTable) {
+    struct row {
+        const char *name;
+        std::string json;
+        int loaded;
+        const char *key, *want;      // an entry to look up ("<none>" = absent)
+        const char *message;         // a line the reader must print (or "")
+    } rows[] = {
+        {"byte-order mark", "\xEF\xBB\xBF{\"A:1\": \"x\"}", 1, "A:1", "x", ""},
+        {"escape of U+00E9", R"({"A:1": "caf\u00e9"})", 1, "A:1", "caf\xC3\xA9", ""},
+        {"surrogate pair", R"({"A:1": "\ud83d\ude00"})", 1, "A:1", "\xF0\x9F\x98\x80", ""},
+        {"lone high surrogate", R"({"A:1": "\ud83dx"})", 1, "A:1", "\xED\xA0\xBDx", ""},
+        {"simple escapes", R"({"A:1": "a\tb\"c\\d\/e"})", 1, "A:1", "a\tb\"c\\d/e", ""},
+        {"entries object and keys with a colon", R"({"language": "es", "entries": {"A:1": "x"}, "B:2": "y"})", 1, "B:2", "y",
+         "[text] language: es"},
+        {"object entry, later text wins", R"({"A:1": {"text": "one", "note": [1, {"a": 2}], "text": "two"}})", 1, "A:1",
+         "two", ""},
+        {"empty text is not stored", R"({"A:1": "", "B:1": "b"})", 1, "A:1", "<none>", ""},
+        {"only an empty text: no entries", R"({"A:1": ""})", 0, "A:1", "<none>", "[text] test.json: no entries"},
+        {"empty object", " { } ", 0, "A:1", "<none>", "[text] test.json: no entries"},
+        {"key without colon skipped", R"({"n": 5, "A:1": "x"})", 1, "A:1", "x", ""},
+        {"repeated key: the second text", R"({"A:1": "first", "A:1": "second"})", 1, "A:1", "second", ""},
+        {"text after the closing brace ignored", R"({"A:1": "x"} trailing)", 1, "A:1", "x", ""},
+        {"missing comma ends the reading", R"({"A:1": "x" "B:1": "y"})", 1, "B:1", "<none>", ""},
+        {"JSON error keeps what was read", R"({"A:1": "x", "B:1": 5, "C:1" "y"})", 1, "A:1", "x",
+         "[text] test.json: JSON error near byte 29; entries read so far are kept"},
+        {"unterminated string", R"({"A:1": "x", "B:1": "never)", 1, "A:1", "x", "JSON error near byte"},
+        {"no object at all", "[1]", 0, "A:1", "<none>", "JSON error near byte 0"},
+        {"name must be a string", R"({"A:1": "x", "name": 3})", 1, "A:1", "x", "JSON error"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        ft_env f;
+        err_capture e;
+        EXPECT_EQ(f.lang(1, r.json), r.loaded);
+        std::string err = e.take();
+        EXPECT_EQ(text_of(1, r.key), r.want);
+        if (*r.message) {
+            EXPECT_NE(err.find(r.message), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("JSON error"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST(LangFile, DeepNestingIsAnErrorNotACrash) {
+    ft_env f;
+    std::string deep = R"({"A:1": "x", "skip": )" + std::string(10000, '[') + std::string(10000, ']') + R"(, "B:1": "y"})";
+    err_capture e;
+    EXPECT_EQ(f.lang(1, deep), 1);
+    std::string err = e.take();
+    EXPECT_NE(err.find("JSON error near byte"), std::string::npos);
+    EXPECT_EQ(text_of(1, "A:1"), "x");
+    EXPECT_EQ(text_of(1, "B:1"), "<none>");
+    ft_lang_reset();
+    std::string ok = R"({"skip": )" + std::string(63, '[') + std::string(63, ']') + R"(, "B:1": "y"})";
+    EXPECT_EQ(f.lang(1, ok), 1);
+    EXPECT_EQ(text_of(1, "B:1"), "y") << "63 levels inside the top object are within the limit";
+}
+
+TEST(LangFile, TableStatsChoicesAndSummary) {
+    ft_env f;
+    err_capture e;
+    ASSERT_EQ(f.lang(3, R"({"GAME:0606A000:007": "a", "GAME:0606A000:3": "b", "CHOICE:01.1": "c",
+                           "AVERYLONGMODULENAMEXX:1:2": "d", "NOSECOND:x": "e"})"),
+              1);
+    std::string err = e.take();
+    text_lang &L = ft_langs[3];
+    ASSERT_EQ(L.n_tables, 1) << "the long table part is stored but names no table";
+    EXPECT_STREQ(L.tables[0].name, "GAME:0606A000");
+    EXPECT_EQ(L.tables[0].max_index, 7);
+    EXPECT_EQ(L.has_choices, 1);
+    EXPECT_NE(err.find("[text] test.json (de): 5 entries, 1 message tables, choices"), std::string::npos) << err;
+    EXPECT_EQ(text_of(3, "AVERYLONGMODULENAMEXX:1:2"), "d");
+}
+
+TEST(LangFile, HugeMessageNumbersDoNotSizeTables) {
+    ft_env f;
+    err_capture e;
+    ASSERT_EQ(f.lang(1, R"({"GAME:06070000:999999999999": "a", "GAME:06070000:2000": "b", "GAME:06070000:12": "c"})"), 1);
+    std::string err = e.take();
+    EXPECT_EQ(ft_langs[1].tables[0].max_index, 12);
+    EXPECT_EQ(count_of(err, "message numbers above 1024"), 1u) << err;
+}
+
+// The install's search over real folders: <saves>/../lang, lang, ../../lang, and the pack.
+class LangInstall : public ::testing::Test {
+protected:
+    std::string root;
+    void SetUp() override {
+        char tmpl[] = "/tmp/ft_lang_XXXXXX";
+        root = mkdtemp(tmpl);
+        mkdir((root + "/saves").c_str(), 0755);
+        mkdir((root + "/lang").c_str(), 0755);
+        mkdir((root + "/w").c_str(), 0755);
+        mkdir((root + "/w/lang").c_str(), 0755);
+        snprintf(hle_save_dir, sizeof hle_save_dir, "%s/saves", root.c_str());
+        ASSERT_EQ(chdir((root + "/w").c_str()), 0);
+        unsetenv("BV_LANG_FILE");
+        unsetenv("BV_LANG_JA");
+        unsetenv("BV_TEXT_SELFTEST");
+        unsetenv("BV_TEXT_TEST_CHOICE");
+    }
+    void TearDown() override {
+        bvpack_unmount();
+        (void)chdir("/");
+        std::string cmd = "rm -rf '" + root + "'";
+        (void)system(cmd.c_str());
+        snprintf(hle_save_dir, sizeof hle_save_dir, "saves");
+    }
+    void put(const std::string &rel, const std::string &text) { std::ofstream(root + "/" + rel) << text; }
+};
+
+TEST_F(LangInstall, SearchOrderGatingAndOverrides) {
+    put("lang/es.json", R"({"A:1": "saves folder"})");
+    put("w/lang/es.json", R"({"A:1": "working folder"})");
+    put("w/lang/fr.json", "{}");  // no entries: the next folder is tried
+    put("lang/fr.json", R"({"A:1": "fr from saves"})");
+    put("lang/ja.json", R"({"A:1": "ja"})");
+    ft_env f;
+    err_capture e;
+    hle_text_install();
+    std::string err = e.take();
+    EXPECT_EQ(text_of(1, "A:1"), "saves folder");
+    EXPECT_EQ(text_of(2, "A:1"), "fr from saves");
+    EXPECT_EQ(ft_lang_ok[5], 0) << "ja.json is read only with BV_LANG_JA";
+    EXPECT_NE(ft_rom[0], nullptr);
+    EXPECT_EQ(sh2_slot_fn(0x06010690), k_glyph);
+    EXPECT_EQ(sh2_slot_fn(0x0600A076), k_str16);
+    EXPECT_EQ(sh2_slot_fn(0x06064B84), nullptr) << "no test message hook without BV_TEXT_TEST_CHOICE";
+}
+
+TEST_F(LangInstall, JapaneseWhenSwitchedOn) {
+    put("lang/ja.json", R"({"A:1": "ja"})");
+    setenv("BV_LANG_JA", "1", 1);
+    ft_env f;
+    err_capture e;
+    hle_text_install();
+    e.take();
+    EXPECT_EQ(ft_lang_ok[5], 1);
+    unsetenv("BV_LANG_JA");
+}
+
+TEST_F(LangInstall, PackLanguageBeatsDisk) {
+    put("lang/es.json", R"({"A:1": "disk"})");
+    tw_pack p = tw_build({{"lang/es.json", R"({"A:1": "pack"})"}});
+    ASSERT_TRUE(tw_write(root + "/hd.bvp", p));
+    ASSERT_EQ(bvpack_mount((root + "/hd.bvp").c_str()), 0);
+    ft_env f;
+    err_capture e;
+    hle_text_install();
+    std::string err = e.take();
+    EXPECT_EQ(text_of(1, "A:1"), "pack");
+    EXPECT_NE(err.find("bvp:lang/es.json (es)"), std::string::npos) << err;
+}
+
+TEST_F(LangInstall, FailingLangFileLeavesOnlyTheFontHooks) {
+    put("lang/es.json", R"({"A:1": "would be found"})");
+    setenv("BV_LANG_FILE", (root + "/missing.json").c_str(), 1);
+    ft_env f;
+    err_capture e;
+    hle_text_install();
+    e.take();
+    EXPECT_EQ(ft_lang_ok[1], 0);
+    EXPECT_EQ(ft_rom[0], nullptr);
+    EXPECT_EQ(sh2_slot_fn(0x0600A3E0), k_asc_load);
+    EXPECT_EQ(sh2_slot_fn(0x0600A076), nullptr);
+    unsetenv("BV_LANG_FILE");
+}
+
+TEST_F(LangInstall, LangFileGoesToSlotOneAndTheTestChoiceHook) {
+    put("one.json", R"({"A:1": "one"})");
+    setenv("BV_LANG_FILE", (root + "/one.json").c_str(), 1);
+    setenv("BV_TEXT_TEST_CHOICE", "3", 1);
+    ft_env f;
+    static const sh2_func_entry none[] = {{0, 0, nullptr}};
+    f.module("GAME.BIN", 0x06060000, 0x40000, none);
+    err_capture e;
+    hle_text_install();
+    e.take();
+    EXPECT_EQ(text_of(1, "A:1"), "one");
+    EXPECT_EQ(ft_test_choice, 3);
+    EXPECT_EQ(sh2_slot_fn(0x06064B84), test_msg);
+    unsetenv("BV_LANG_FILE");
+    unsetenv("BV_TEXT_TEST_CHOICE");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The register contract of every entry of GAME.BIN's function table, aliases and bindings included.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "guest/common/eng.h"
+#include "guest/game/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+#include "contract_setup.inc"
+
+const sh2_contract game_rows[] = {
+#include "contract_rows.inc"
+};
+
+TEST(GameContract, EveryTableEntry) {
+    contract_check(&game_module, game_rows, std::size(game_rows), game_func_count);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// A small program the launcher tests start: it records what it was started with (arguments, working
+// folder, open descriptors, parent, session) into the file named by BV_ECHO_OUT, then may sleep
+// (BV_ECHO_SLEEP_MS) and ends with BV_ECHO_EXIT. Records are "key=value" and end with a NUL byte.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    const char* sleep_ms = std::getenv("BV_ECHO_SLEEP_MS");
+    // Sleeping first lets a test see the program outlive whoever started it.
+    if (sleep_ms) usleep(static_cast<useconds_t>(std::atoi(sleep_ms)) * 1000u);
+    std::string rec;
+    auto add = [&rec](const std::string& k, const std::string& v) {
+        rec += k + "=" + v;
+        rec += '\0';
+    };
+    for (int i = 0; i < argc; i++) add("arg", argv[i]);
+    char cwd[4096];
+    add("cwd", getcwd(cwd, sizeof cwd) ? cwd : "?");
+    add("ppid", std::to_string(getppid()));
+    add("pid", std::to_string(getpid()));
+    add("sid", std::to_string(getsid(0)));
+    // Descriptors open in this process (the listing's own descriptor left out).
+    if (DIR* d = opendir("/proc/self/fd")) {
+        int own = dirfd(d);
+        while (struct dirent* e = readdir(d)) {
+            if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+            if (std::atoi(e->d_name) == own) continue;
+            add("fd", e->d_name);
+        }
+        closedir(d);
+    }
+    char in[4096];
+    ssize_t n = readlink("/proc/self/fd/0", in, sizeof in - 1);
+    add("stdin", n > 0 ? std::string(in, static_cast<size_t>(n)) : "?");
+    if (const char* out = std::getenv("BV_ECHO_OUT")) {
+        std::string tmp = std::string(out) + ".tmp";
+        FILE* f = std::fopen(tmp.c_str(), "wb");
+        if (f) {
+            std::fwrite(rec.data(), 1, rec.size(), f);
+            std::fclose(f);
+            std::rename(tmp.c_str(), out);
+        }
+    }
+    const char* code = std::getenv("BV_ECHO_EXIT");
+    return code ? std::atoi(code) : 0;
+}

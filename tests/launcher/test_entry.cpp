@@ -1,0 +1,218 @@
+// The launcher's entry: options, environment, mode words, language, and the exit codes of its modes
+// run as a real program.
+#include <gtest/gtest.h>
+
+#include "launcher/launcher.h"
+#include "lc_support.h"
+#include "platform/os/bv_os.h"
+#include "update/bv_net.h"
+
+namespace {
+
+struct parsed {
+    Options opt;
+    std::string mode;
+};
+
+parsed parse(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    static std::string prog = "BVLauncher";
+    argv.push_back(prog.data());
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    parsed p;
+    ParseOptions(static_cast<int>(argv.size() - 1), argv.data(), &p.opt, &p.mode);
+    return p;
+}
+
+struct env_guard {
+    std::vector<std::pair<std::string, std::string>> saved;
+    std::vector<std::string> unset_after;
+    void set(const char* k, const char* v) {
+        const char* old = std::getenv(k);
+        if (old) saved.emplace_back(k, old);
+        else unset_after.push_back(k);
+        if (v) setenv(k, v, 1);
+        else unsetenv(k);
+    }
+    ~env_guard() {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) setenv(it->first.c_str(), it->second.c_str(), 1);
+        for (auto& k : unset_after) unsetenv(k.c_str());
+    }
+};
+
+TEST(LauncherOptions, CommandLineTable) {
+    env_guard env;
+    env.set("BV_UPDATE_BASE", nullptr);
+    env.set("BV_LAUNCHER_SALIR_TRAS", nullptr);
+    struct row {
+        const char* name;
+        std::vector<std::string> args;
+        std::function<void(const parsed&)> check;
+    };
+    const std::vector<row> rows = {
+        {"defaults", {}, [](const parsed& p) {
+             EXPECT_EQ(p.opt.base_url, BV_UPDATE_DEFAULT_BASE);
+             EXPECT_EQ(p.opt.conexiones, 4);
+             EXPECT_FALSE(p.opt.unattended);
+             EXPECT_EQ(p.mode, "");
+         }},
+        {"last mode word wins", {"--aplicar", "--desinstalar"}, [](const parsed& p) { EXPECT_EQ(p.mode, "--desinstalar"); }},
+        {"mode word with auto", {"--auto", "--desinstalar-ahora"}, [](const parsed& p) {
+             EXPECT_EQ(p.mode, "--desinstalar-ahora");
+             EXPECT_TRUE(p.opt.unattended);
+         }},
+        {"auto-actualizar alone", {"--auto-actualizar"}, [](const parsed& p) {
+             EXPECT_TRUE(p.opt.unattended);
+             EXPECT_TRUE(p.opt.auto_actualizar);
+         }},
+        {"auto with auto-actualizar", {"--auto", "--auto-actualizar"}, [](const parsed& p) {
+             EXPECT_TRUE(p.opt.unattended);
+             EXPECT_TRUE(p.opt.auto_actualizar);
+         }},
+        {"carpeta last clears", {"--carpeta", "/x/y", "--carpeta"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, ""); }},
+        {"carpeta value", {"--carpeta", "/a b/c"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, "/a b/c"); }},
+        {"carpeta value is consumed", {"--carpeta", "--prueba", "--salir-tras", "--deck", "--conexiones", "--auto"},
+         [](const parsed& p) {
+             EXPECT_EQ(p.opt.carpeta, "--prueba");
+             EXPECT_FALSE(p.opt.prueba);
+             EXPECT_FALSE(p.opt.deck);
+             EXPECT_FALSE(p.opt.unattended);
+         }},
+        {"idioma last keeps", {"--idioma", "es", "--idioma"}, [](const parsed& p) { EXPECT_EQ(p.opt.idioma, "es"); }},
+        {"salir-tras last stores 0", {"--salir-tras", "5", "--salir-tras"}, [](const parsed& p) { EXPECT_EQ(p.opt.salir_tras, 0); }},
+        {"conexiones last stores 0", {"--conexiones"}, [](const parsed& p) { EXPECT_EQ(p.opt.conexiones, 0); }},
+        {"value is consumed", {"--disco", "--prueba"}, [](const parsed& p) {
+             EXPECT_EQ(p.opt.disco, "--prueba");
+             EXPECT_FALSE(p.opt.prueba);
+         }},
+        {"exact comparison", {"--PRUEBA", "--deck=1", "--auto "}, [](const parsed& p) {
+             EXPECT_FALSE(p.opt.prueba);
+             EXPECT_FALSE(p.opt.deck);
+             EXPECT_FALSE(p.opt.unattended);
+         }},
+        {"helper arguments skipped", {"--pid", "--prueba", "--origen", "--borrar-partidas"}, [](const parsed& p) {
+             EXPECT_TRUE(p.opt.prueba);  // --pid takes no value here
+         }},
+        {"flags", {"--deck", "--asistente", "--pack-servidor", "--prueba"}, [](const parsed& p) {
+             EXPECT_TRUE(p.opt.deck);
+             EXPECT_TRUE(p.opt.asistente);
+             EXPECT_TRUE(p.opt.pack_servidor);
+             EXPECT_TRUE(p.opt.prueba);
+         }},
+        {"values", {"--captura", "c", "--pack-local", "p.bvp", "--base-url", "https://127.0.0.1/bv/"}, [](const parsed& p) {
+             EXPECT_EQ(p.opt.captura, "c");
+             EXPECT_EQ(p.opt.pack_local, "p.bvp");
+             EXPECT_EQ(p.opt.base_url, "https://127.0.0.1/bv/");
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.check(parse(r.args));
+    }
+}
+
+TEST(LauncherOptions, EnvironmentComesBeforeTheCommandLine) {
+    struct row {
+        const char* name;
+        const char* base;
+        const char* salir;
+        std::vector<std::string> args;
+        std::string want_base;
+        int want_salir;
+    };
+    const std::vector<row> rows = {
+        {"salir-tras 0 overrides 10", nullptr, "10", {"--salir-tras", "0"}, BV_UPDATE_DEFAULT_BASE, 0},
+        {"salir-tras from env", nullptr, "10", {}, BV_UPDATE_DEFAULT_BASE, 10},
+        {"salir-tras not numeric", nullptr, "abc", {}, BV_UPDATE_DEFAULT_BASE, 0},
+        {"empty base keeps built-in", "", nullptr, {}, BV_UPDATE_DEFAULT_BASE, 0},
+        {"base from env", "https://127.0.0.1/e/", nullptr, {}, "https://127.0.0.1/e/", 0},
+        {"base-url overrides env", "https://127.0.0.1/e/", nullptr, {"--base-url", "https://localhost/c/"},
+         "https://localhost/c/", 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env_guard env;
+        env.set("BV_UPDATE_BASE", r.base);
+        env.set("BV_LAUNCHER_SALIR_TRAS", r.salir);
+        parsed p = parse(r.args);
+        EXPECT_EQ(p.opt.base_url, r.want_base);
+        EXPECT_EQ(p.opt.salir_tras, r.want_salir);
+    }
+}
+
+TEST(LauncherLanguage, IdiomaAndTheSystemLanguage) {
+    struct row {
+        const char* name;
+        const char* idioma;
+        const char* language;
+        const char* lc_all;
+        const char* lc_messages;
+        const char* lang;
+        int want;
+    };
+    const std::vector<row> rows = {
+        {"idioma es", "es", nullptr, nullptr, nullptr, "en_US.UTF-8", 1},
+        {"idioma ES is English", "ES", nullptr, nullptr, nullptr, "es_ES.UTF-8", 0},
+        {"idioma en", "en", nullptr, nullptr, nullptr, "es_ES.UTF-8", 0},
+        {"LANG Spanish", "", nullptr, nullptr, nullptr, "es_ES.UTF-8", 1},
+        {"LANG C", "", nullptr, nullptr, nullptr, "C", 0},
+        {"LANG C.UTF-8", "", nullptr, nullptr, nullptr, "C.UTF-8", 0},
+        {"nothing set", "", nullptr, nullptr, nullptr, nullptr, 0},
+        {"LANGUAGE first entry", "", "es:en", nullptr, nullptr, "en_US.UTF-8", 1},
+        {"LANGUAGE English beats LANG", "", "en_GB:es", nullptr, nullptr, "es_ES.UTF-8", 0},
+        {"LANGUAGE C skipped", "", "C", nullptr, nullptr, "es_MX.UTF-8", 1},
+        {"LANGUAGE empty entries skipped", "", "::es_AR", nullptr, nullptr, "en_US", 1},
+        {"LC_ALL beats LANG", "", nullptr, "es_ES.UTF-8", nullptr, "en_US.UTF-8", 1},
+        {"LC_ALL C skipped", "", nullptr, "C", nullptr, "es_ES.UTF-8", 1},
+        {"LC_ALL POSIX then LC_MESSAGES", "", nullptr, "POSIX", "es_CL", "en_US", 1},
+        {"LC_MESSAGES beats LANG", "", nullptr, nullptr, "en_US", "es_ES", 0},
+        {"estonian-like prefix", "", nullptr, nullptr, nullptr, "est", 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        env_guard env;
+        env.set("LANGUAGE", r.language);
+        env.set("LC_ALL", r.lc_all);
+        env.set("LC_MESSAGES", r.lc_messages);
+        env.set("LANG", r.lang);
+        Options o;
+        o.idioma = r.idioma;
+        EXPECT_EQ(ChooseSpanish(o), r.want);
+    }
+}
+
+TEST(LauncherProgram, ModeExitCodes) {
+    lc::temp_home h;
+    const std::string l = BV_TEST_LAUNCHER;
+    temp_dir half("bv_launcher_half");
+    lc::put(half.at("version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    struct row {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        int code;
+        std::string err;
+    };
+    const std::vector<row> rows = {
+        {"window", {}, {"LANG=C"}, 1, "[launcher] the launcher window is not part of this build\n"},
+        {"window in Spanish", {"--idioma", "es"}, {}, 1, "[launcher] la ventana del lanzador no está en esta versión\n"},
+        {"unattended", {"--auto"}, {"LANG=C"}, 1, "[launcher] the unattended mode is not part of this build\n"},
+        {"apply helper", {"--auto", "--aplicar"}, {"LANG=C"}, 1, "[launcher] the update helper is not part of this build\n"},
+        {"confirmation, not installed", {"--desinstalar", "--carpeta", half.path}, {"DISPLAY="}, 2, ""},
+        {"confirmation, no folder", {"--desinstalar", "--carpeta", half.at("nope")}, {"DISPLAY="}, 2, ""},
+        {"helper, not installed", {"--desinstalar-ahora", "--carpeta", half.path, "--prueba"}, {}, 2, ""},
+        {"helper, no folder", {"--desinstalar-ahora", "--prueba"}, {}, 2, ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<std::string> argv = {l};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        lc::run_result res = lc::run(argv, r.env);
+        EXPECT_EQ(res.code, r.code);
+        EXPECT_EQ(res.err, r.err);
+    }
+    EXPECT_TRUE(lc::exists(half.at("version.json")));
+}
+
+}  // namespace

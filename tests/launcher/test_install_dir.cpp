@@ -1,0 +1,152 @@
+// Install folder queries: sizes, the folder an install uses, free space, version.json.
+#include <gtest/gtest.h>
+#include <sys/statvfs.h>
+
+#include "launcher/core/install_dir.h"
+#include "lc_support.h"
+
+namespace {
+
+TEST(InstallDir, FormatBytes) {
+    struct row {
+        uint64_t n;
+        const char* want;
+    };
+    for (const row& r : std::vector<row>{{0, "0 KB"},
+                                         {1023, "1 KB"},
+                                         {1048575, "1024 KB"},
+                                         {1048576, "1.0 MB"},
+                                         {1073741823, "1024.0 MB"},
+                                         {1073741824, "1.00 GB"},
+                                         {1610612736, "1.50 GB"}}) {
+        SCOPED_TRACE(r.n);
+        EXPECT_EQ(FormatBytes(r.n), r.want);
+    }
+}
+
+TEST(InstallDir, ResolveInstallDir) {
+    temp_dir t("bv_launcher_resolve");
+    bv_fs_mkdirs(t.at("empty").c_str());
+    lc::put(t.at("full/other.txt"), "x");
+    lc::put(t.at("inst/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    lc::put(t.at("inst/brimvale"), "g", 0755);
+    lc::put(t.at("emptyfile"), "");
+    lc::put(t.at("file"), "data");
+    struct row {
+        const char* name;
+        std::string in, want;
+    };
+    for (const row& r : std::vector<row>{
+             {"new", t.at("new/deeper"), t.at("new/deeper")},
+             {"empty folder", t.at("empty"), t.at("empty")},
+             {"folder with files", t.at("full"), t.at("full/Brimvale HD Remaster")},
+             {"installation", t.at("inst"), t.at("inst")},
+             {"empty file", t.at("emptyfile"), t.at("emptyfile")},
+             {"file with content", t.at("file"), t.at("file/Brimvale HD Remaster")},
+         }) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(ResolveInstallDir(r.in), r.want);
+    }
+}
+
+TEST(InstallDir, InstallationAndContentQueries) {
+    temp_dir t("bv_launcher_isinst");
+    lc::put(t.at("a/version.json"), "{}");
+    lc::put(t.at("b/brimvale"), "g");
+    lc::put(t.at("c/version.json"), "{}");
+    lc::put(t.at("c/brimvale"), "g");
+    bv_fs_mkdirs(t.at("d/version.json").c_str());
+    lc::put(t.at("d/brimvale"), "g");
+    lc::put(t.at("c/datos/bv.cue"), "FILE");
+    lc::put(t.at("c/packs/hd.bvp"), "BVPK");
+    EXPECT_FALSE(IsInstalledDir(t.at("a"))) << "version.json without the game";
+    EXPECT_FALSE(IsInstalledDir(t.at("b"))) << "the game without version.json";
+    EXPECT_TRUE(IsInstalledDir(t.at("c")));
+    EXPECT_FALSE(IsInstalledDir(t.at("d"))) << "version.json a folder";
+    EXPECT_TRUE(HasDiscData(t.at("c")));
+    EXPECT_FALSE(HasDiscData(t.at("a")));
+    EXPECT_TRUE(HasPack(t.at("c")));
+    EXPECT_EQ(PackPath(t.at("c")), t.at("c/packs/hd.bvp"));
+}
+
+TEST(InstallDir, FreeSpace) {
+    temp_dir t("bv_launcher_space");
+    struct statvfs vs;
+    ASSERT_EQ(statvfs(t.path.c_str(), &vs), 0);
+    uint64_t want = static_cast<uint64_t>(vs.f_bavail) * vs.f_frsize;
+    uint64_t deep = FreeSpace(t.at("a/b/c/d/e"));
+    // Other programs write on the same disk meanwhile; allow a little movement.
+    uint64_t slack = 64ull << 20;
+    EXPECT_LE(deep, want + slack);
+    EXPECT_GE(deep + slack, want);
+    EXPECT_GT(deep, 0u);
+    EXPECT_EQ(FreeSpace(""), 0u);
+}
+
+TEST(InstallDir, DefaultInstallDirFollowsXdgDataHome) {
+    lc::temp_home h;
+    EXPECT_EQ(DefaultInstallDir(), h.data + "/Brimvale HD Remaster");
+    h.set("XDG_DATA_HOME", "relative/share");
+    EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster") << "a relative value is ignored";
+    h.set("XDG_DATA_HOME", "");
+    EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster");
+}
+
+TEST(InstallDir, ExePathIsThisProgram) {
+    std::string p = ExePath();
+    EXPECT_EQ(p.substr(p.rfind('/') + 1), "test_launcher");
+    EXPECT_EQ(ExeDir(), p.substr(0, p.rfind('/')));
+}
+
+TEST(InstallDir, ReadVersionJson) {
+    temp_dir t("bv_launcher_vj");
+    struct row {
+        const char* name;
+        const char* text;  // null: no file
+        bool ok;
+        std::string game;
+        int pack;
+    };
+    const std::vector<row> rows = {
+        {"plain", "{\"game\":\"0.1.0\",\"pack\":3}\n", true, "0.1.0", 3},
+        {"pack null", "{\"game\":\"0.2.0\",\"pack\":null}\n", true, "0.2.0", -1},
+        {"pack negative", "{\"game\":\"0.2.0\",\"pack\":-4}", true, "0.2.0", -1},
+        {"line break before the number", "{\"game\":\"1.0.0\",\"pack\":\n\r\t 12}", true, "1.0.0", 12},
+        {"no pack member", "{\"game\":\"1.0.0\"}", true, "1.0.0", -1},
+        {"no game keeps the record", "{\"pack\":5}", false, "old", 7},
+        {"no file keeps the record", nullptr, false, "old", 7},
+        {"long game cut to 31 bytes", "{\"game\":\"0123456789012345678901234567890123456789\",\"pack\":1}", true,
+         "0123456789012345678901234567890", 1},
+        {"pack beyond int", "{\"game\":\"1.0.0\",\"pack\":99999999999}", true, "1.0.0", -1},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        bv_fs_remove(t.at("version.json").c_str());
+        if (r.text) lc::put(t.at("version.json"), r.text);
+        Installed in;
+        in.game = "old";
+        in.pack = 7;
+        EXPECT_EQ(ReadVersionJson(t.path, &in), r.ok);
+        EXPECT_EQ(in.game, r.game);
+        EXPECT_EQ(in.pack, r.pack);
+    }
+}
+
+TEST(InstallDir, WriteVersionJson) {
+    temp_dir t("bv_launcher_vjw");
+    Installed in;
+    in.game = "0.1.0";
+    EXPECT_TRUE(WriteVersionJson(t.path, in));
+    EXPECT_EQ(file_text(t.at("version.json")), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    in.pack = 4;
+    EXPECT_TRUE(WriteVersionJson(t.path, in));
+    EXPECT_EQ(file_text(t.at("version.json")), "{\"game\":\"0.1.0\",\"pack\":4}\n");
+    EXPECT_FALSE(lc::exists(t.at("version.json.new")));
+    Installed back;
+    EXPECT_TRUE(ReadVersionJson(t.path, &back));
+    EXPECT_EQ(back.pack, 4);
+    // A folder that cannot take the file leaves nothing half-written.
+    EXPECT_FALSE(WriteVersionJson(t.at("missing/dir"), in));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Installing the program files from a setup folder.
+#include <gtest/gtest.h>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/program_copy.h"
+#include "lc_support.h"
+
+namespace {
+
+struct CopyTest : ::testing::Test {
+    temp_dir t{"bv_launcher_copy"};
+    BvTask task;
+    std::string setup, inst;
+    void SetUp() override {
+        bv_task_init(&task);
+        setup = t.at("setup");
+        inst = t.at("games/Brimvale");
+        lc::put(setup + "/brimvale", "game program", 0755);
+        lc::put(setup + "/BVLauncher", "launcher program", 0755);
+        lc::put(setup + "/icon.png", "png");
+        lc::put(setup + "/LEEME.txt", "es");
+        lc::put(setup + "/readme.txt", "en");
+        lc::put(setup + "/lib/libfoo.so.1", "lib", 0755);
+        lc::put(setup + "/LICENSES/x/a.txt", "licence a");
+        lc::put(setup + "/LICENSES/b.txt", "licence b");
+        // Not part of the program.
+        lc::put(setup + "/BVLauncher (1)", "old download", 0755);
+        lc::put(setup + "/notes.txt", "n");
+        lc::put(setup + "/release.tar.gz", "z");
+        lc::put(setup + "/other/c.txt", "c");
+    }
+    void TearDown() override { bv_task_free(&task); }
+    std::vector<std::string> listed() { return ReadInstalledList(inst); }
+};
+
+TEST_F(CopyTest, CopiesTheProgramAndRecordsIt) {
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    std::vector<std::string> want = {"BVLauncher", "LEEME.txt",       "LICENSES/b.txt", "LICENSES/x/a.txt",
+                                     "brimvale",   "icon.png",        "lib/libfoo.so.1", "readme.txt"};
+    EXPECT_EQ(listed(), want);
+    for (const std::string& n : want) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(file_text(inst + "/" + n), file_text(setup + "/" + n));
+    }
+    struct stat st;
+    ASSERT_EQ(stat((inst + "/brimvale").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u) << "mode bits kept";
+    ASSERT_EQ(stat((inst + "/lib/libfoo.so.1").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    for (const char* n : {"BVLauncher (1)", "notes.txt", "release.tar.gz", "other"}) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(lc::exists(inst + "/" + n));
+    }
+    for (const char* d : {"saves", "packs", "update"}) EXPECT_TRUE(bv_fs_is_dir((inst + "/" + d).c_str())) << d;
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    EXPECT_EQ(file_text(inst + "/update/instalados.txt"),
+              "BVLauncher\nLEEME.txt\nLICENSES/b.txt\nLICENSES/x/a.txt\nbrimvale\nicon.png\nlib/libfoo.so.1\nreadme.txt\n");
+    BvTaskInfo info;
+    bv_task_get(&task, &info);
+    EXPECT_EQ(info.done, info.total);
+    EXPECT_GT(info.total, 0);
+    EXPECT_EQ(std::string(info.phase), "Copying the program");
+    EXPECT_TRUE(IsInstalledDir(inst));
+}
+
+TEST_F(CopyTest, ReinstallKeepsUserDataAndMergesTheList) {
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    lc::put(inst + "/saves/slot1.sav", "save");
+    lc::put(inst + "/datos/bv.cue", "cue");
+    lc::put(inst + "/packs/hd.bvp", "BVPK pack");
+    lc::put(inst + "/version.json", "{\"game\":\"0.0.9\",\"pack\":6}\n");
+    // A list written by hand, out of order and with a repeat and an empty line.
+    lc::put(inst + "/update/instalados.txt", "zz/old.txt\r\nbrimvale\n\nbrimvale\naa.txt\n");
+    lc::put(setup + "/brimvale", "new game program", 0755);
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(file_text(inst + "/brimvale"), "new game program");
+    EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
+    EXPECT_EQ(file_text(inst + "/datos/bv.cue"), "cue");
+    EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), "BVPK pack");
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":6}\n") << "the pack version stays";
+    std::vector<std::string> l = listed();
+    EXPECT_TRUE(std::is_sorted(l.begin(), l.end()));
+    EXPECT_EQ(std::adjacent_find(l.begin(), l.end()), l.end()) << "no duplicates";
+    EXPECT_EQ(l.front(), "BVLauncher");
+    EXPECT_EQ(l.back(), "zz/old.txt");
+    EXPECT_NE(std::find(l.begin(), l.end(), "aa.txt"), l.end());
+    // Without the pack file the recorded pack goes.
+    bv_fs_remove((inst + "/packs/hd.bvp").c_str());
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+}
+
+TEST_F(CopyTest, SetupFolderIsTheInstallFolder) {
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, setup, &task));
+    BvTaskInfo info;
+    bv_task_get(&task, &info);
+    EXPECT_EQ(info.done, info.total);
+    EXPECT_GT(info.total, 0);
+    EXPECT_EQ(file_text(setup + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    EXPECT_NE(file_text(setup + "/update/instalados.txt").find("brimvale\n"), std::string::npos);
+    EXPECT_FALSE(lc::exists(setup + "/brimvale.new"));
+}
+
+TEST_F(CopyTest, LinksAreNeitherFollowedNorCopied) {
+    lc::put(t.at("outside/canary.txt"), "canary");
+    bv_fs_remove_tree((setup + "/LICENSES").c_str());
+    ASSERT_EQ(symlink(t.at("outside").c_str(), (setup + "/LICENSES").c_str()), 0);
+    bv_fs_remove((setup + "/icon.png").c_str());
+    ASSERT_EQ(symlink(t.at("outside/canary.txt").c_str(), (setup + "/icon.png").c_str()), 0);
+    lc::put(setup + "/lib/libfoo.so.1.2", "real lib", 0755);
+    bv_fs_remove((setup + "/lib/libfoo.so.1").c_str());
+    ASSERT_EQ(symlink("libfoo.so.1.2", (setup + "/lib/libfoo.so.1").c_str()), 0);
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES")) << "a LICENSES link is not followed";
+    // A file beside the launcher that is a link is copied as the file it names.
+    EXPECT_EQ(file_text(inst + "/icon.png"), "canary");
+    EXPECT_EQ(file_text(inst + "/lib/libfoo.so.1"), "real lib");
+    EXPECT_EQ(file_text(inst + "/lib/libfoo.so.1.2"), "real lib");
+    struct stat st;
+    ASSERT_EQ(lstat((inst + "/icon.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    // Inside a real LICENSES folder a link is neither followed nor copied.
+    bv_fs_remove((setup + "/LICENSES").c_str());
+    lc::put(setup + "/LICENSES/own.txt", "own");
+    ASSERT_EQ(symlink(t.at("outside").c_str(), (setup + "/LICENSES/dir").c_str()), 0);
+    ASSERT_EQ(symlink(t.at("outside/canary.txt").c_str(), (setup + "/LICENSES/file").c_str()), 0);
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(file_text(inst + "/LICENSES/own.txt"), "own");
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES/dir"));
+    EXPECT_FALSE(lc::exists(inst + "/LICENSES/file"));
+    std::vector<std::string> names = listed();
+    for (const std::string& n : names) EXPECT_EQ(n.find("canary"), std::string::npos) << n;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/dir"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/file"), 0);
+    EXPECT_EQ(file_text(t.at("outside/canary.txt")), "canary");
+}
+
+TEST_F(CopyTest, Failures) {
+    g_es = 0;
+    bv_fs_remove((setup + "/brimvale").c_str());
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+    BvTaskInfo info;
+    bv_task_get(&task, &info);
+    EXPECT_EQ(info.state, BV_TASK_FAILED);
+    EXPECT_EQ(std::string(info.error), "brimvale is missing next to the setup (unpack the whole package)");
+    EXPECT_FALSE(lc::exists(inst + "/version.json"));
+
+    bv_task_reset(&task);
+    lc::put(setup + "/brimvale", "g", 0755);
+    lc::put(t.at("blocker"), "a file where the install folder's parent should be");
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, t.at("blocker/inst"), &task));
+    bv_task_get(&task, &info);
+    EXPECT_EQ(std::string(info.error), "cannot create the install folder");
+
+    bv_task_reset(&task);
+    // A folder in the way of one file: that copy fails and names it; the list is not written.
+    bv_fs_mkdirs((inst + "/readme.txt").c_str());
+    lc::put(inst + "/readme.txt/keep", "k");
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+    bv_task_get(&task, &info);
+    EXPECT_EQ(std::string(info.error), "could not copy readme.txt");
+    EXPECT_FALSE(lc::exists(inst + "/update/instalados.txt"));
+    EXPECT_FALSE(lc::exists(inst + "/version.json"));
+}
+
+}  // namespace

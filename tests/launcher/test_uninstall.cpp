@@ -1,0 +1,213 @@
+// Uninstall: the confirmation and the real helper program in test mode, in a temporary HOME.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <dirent.h>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/shortcuts.h"
+#include "launcher/core/uninstall.h"
+#include "lc_support.h"
+
+namespace {
+
+std::vector<std::string> helper_folders(const std::string& dir) {
+    std::vector<std::string> out;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (struct dirent* e = readdir(d))
+            if (std::string(e->d_name).rfind("BVUninstall_", 0) == 0) out.push_back(e->d_name);
+        closedir(d);
+    }
+    return out;
+}
+
+struct UninstallTest : ::testing::Test {
+    lc::temp_home h;
+    std::string inst, outside, errf;
+    void SetUp() override {
+        inst = h.root.at("games/Brimvale HD Remaster");
+        outside = h.root.at("outside");
+        errf = h.root.at("stderr.txt");
+        lc::put(outside + "/canary.txt", "canary");
+        bv_fs_mkdirs(inst.c_str());
+        ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (inst + "/BVLauncher").c_str()), 1);
+        lc::put(inst + "/brimvale", "game", 0755);
+        lc::put(inst + "/icon.png", "png");
+        lc::put(inst + "/lib/libx.so.1", "lib");
+        lc::put(inst + "/LICENSES/x/a.txt", "a");
+        lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+        lc::put(inst + "/datos/bv.cue", "cue");
+        lc::put(inst + "/datos_importando/track01.iso", "iso");
+        lc::put(inst + "/datos_anterior/bv.cue", "old");
+        lc::put(inst + "/packs/hd.bvp", "pack");
+        lc::put(inst + "/update/update.log", "log");
+        lc::put(inst + "/saves/slot1.sav", "save");
+        list("BVLauncher\nLICENSES/x/a.txt\nbrimvale\nicon.png\nlib/libx.so.1\n");
+        // The test mode's shortcuts and entry, and a real entry that must stay.
+        std::string err;
+        ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
+        g_opt.prueba = true;
+        ASSERT_TRUE(CreateShortcuts(inst, true, true, &err));
+        ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
+        g_opt.prueba = false;
+    }
+    void list(const std::string& text) { lc::put(inst + "/update/instalados.txt", text); }
+    // No display: every box "cannot show"; the dummy video driver still starts.
+    std::vector<std::string> env() { return {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy", "LANG=C", "LANGUAGE="}; }
+    // Waits for the helper's report line and its folder to go.
+    std::string wait_helper() {
+        for (int i = 0; i < 1000; i++) {
+            std::string e = file_text(errf);
+            if (e.find("[desinstalar]") != std::string::npos && helper_folders(h.runtime).empty()) return e;
+            usleep(10000);
+        }
+        return file_text(errf);
+    }
+    void expect_program_gone() {
+        for (const char* n : {"BVLauncher", "brimvale", "icon.png", "version.json", "datos", "datos_importando",
+                              "datos_anterior", "packs", "update", "LICENSES", "lib", "_accesos_prueba"})
+            EXPECT_FALSE(lc::exists(inst + "/" + n)) << n;
+        EXPECT_FALSE(lc::exists(h.data + "/applications/BrimvaleHDRemaster_PRUEBA.desktop"));
+        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster.desktop")) << "the real entry stays";
+        EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
+    }
+};
+
+TEST_F(UninstallTest, ConfirmationInTestModeKeepsTheSaves) {
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env(), "", errf);
+    ASSERT_EQ(r.code, 0);
+    std::string e = wait_helper();
+    EXPECT_EQ(e, "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst + "\n");
+    expect_program_gone();
+    EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
+    EXPECT_TRUE(helper_folders(h.runtime).empty()) << "the helper removed its own folder";
+}
+
+TEST_F(UninstallTest, HelperTable) {
+    struct row {
+        const char* name;
+        bool delete_saves;
+        std::string extra_file;  // a file the user added
+        bool folder_stays;
+    };
+    const std::vector<row> rows = {
+        {"saves deleted, nothing left", true, "", false},
+        {"saves kept", false, "", true},
+        {"a user file keeps the folder", true, "mine.txt", true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        if (!r.extra_file.empty()) lc::put(inst + "/" + r.extra_file, "mine");
+        // Started by hand from the install folder: it uninstalls, with no folder of its own to remove.
+        std::vector<std::string> argv = {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0",
+                                         "--prueba"};
+        if (r.delete_saves) argv.push_back("--borrar-partidas");
+        lc::run_result res = lc::run(argv, env());
+        EXPECT_EQ(res.code, 0);
+        expect_program_gone();
+        EXPECT_EQ(lc::exists(inst), r.folder_stays);
+        EXPECT_EQ(lc::exists(inst + "/saves"), !r.delete_saves);
+        std::string want = r.folder_stays
+                               ? "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst + "\n"
+                               : std::string("[desinstalar] Brimvale HD Remaster was uninstalled.\n");
+        EXPECT_EQ(res.err, want);
+        if (!r.extra_file.empty()) {
+            EXPECT_EQ(file_text(inst + "/" + r.extra_file), "mine");
+        }
+        bv_fs_remove_tree(inst.c_str());
+    }
+}
+
+TEST_F(UninstallTest, ListedNamesNeverReachOutside) {
+    lc::put(outside + "/keep.txt", "keep");
+    lc::put(h.root.at("games/other.txt"), "neighbour");
+    lc::put(inst + "/update/x", "x");
+    // LICENSES replaced by a link to a folder of the user's.
+    bv_fs_remove_tree((inst + "/LICENSES").c_str());
+    ASSERT_EQ(symlink(outside.c_str(), (inst + "/LICENSES").c_str()), 0);
+    list("../other.txt\n" + outside + "/canary.txt\nLICENSES/keep.txt\nLICENSES/canary.txt\nupdate/../../other.txt\n"
+         "brimvale\r\nBVLauncher\nicon.png\n");
+    lc::run_result res =
+        lc::run({inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--borrar-partidas", "--prueba"}, env());
+    EXPECT_EQ(res.code, 0);
+    EXPECT_EQ(file_text(outside + "/keep.txt"), "keep");
+    EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
+    EXPECT_EQ(file_text(h.root.at("games/other.txt")), "neighbour");
+    EXPECT_FALSE(lc::exists(inst)) << "the link went as a link, then the empty folder";
+}
+
+TEST_F(UninstallTest, DeleteListedNoFollow) {
+    lc::put(inst + "/sub/f", "f");
+    bv_fs_mkdirs((inst + "/emptydir").c_str());
+    bv_fs_mkdirs((inst + "/full/dir").c_str());
+    ASSERT_EQ(symlink(outside.c_str(), (inst + "/via").c_str()), 0);
+    ASSERT_EQ(symlink((outside + "/canary.txt").c_str(), (inst + "/filelink").c_str()), 0);
+    struct row {
+        const char* name;
+        std::string rel;
+        bool deleted;
+    };
+    for (const row& r : std::vector<row>{{"file in a folder", "sub/f", true},
+                                         {"empty folder", "emptydir", true},
+                                         {"folder with content", "full", false},
+                                         {"through a link", "via/canary.txt", false},
+                                         {"a link itself", "filelink", true},
+                                         {"dot-dot", "sub/../brimvale", false},
+                                         {"absolute", outside + "/canary.txt", false},
+                                         {"missing", "nope", false},
+                                         {"empty", "", false}}) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(DeleteListedNoFollow(inst, r.rel), r.deleted);
+    }
+    EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
+    EXPECT_TRUE(lc::exists(inst + "/full/dir"));
+    EXPECT_TRUE(lc::exists(inst + "/brimvale"));
+}
+
+TEST_F(UninstallTest, ConfirmationRefusesWhileTheGameRuns) {
+    pid_t pid = 0;
+    std::string exe = inst + "/brimvale";
+    bv_fs_copy(BV_TEST_ECHO, exe.c_str());
+    std::string sleep_env = "BV_ECHO_SLEEP_MS=60000";
+    char* argv[] = {exe.data(), nullptr};
+    char* envp[] = {sleep_env.data(), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp), 0);
+    for (int i = 0; i < 100 && !IsInstalledDir(inst); i++) usleep(10000);
+    usleep(50000);
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba"}, env());
+    EXPECT_EQ(r.code, 3) << "the launcher's own folder is the default";
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    EXPECT_TRUE(lc::exists(inst + "/brimvale"));
+    EXPECT_TRUE(helper_folders(h.runtime).empty()) << "no helper was prepared";
+    // Without a display the question cannot show outside test mode: nothing happens.
+    r = lc::run({inst + "/BVLauncher", "--desinstalar", "--carpeta", inst}, env());
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(lc::exists(inst + "/version.json"));
+}
+
+TEST_F(UninstallTest, HelperFolderIsPrivate) {
+    std::string d = MakeHelperFolder();
+    ASSERT_FALSE(d.empty());
+    EXPECT_EQ(d.rfind(h.runtime + "/BVUninstall_", 0), 0u);
+    struct stat st;
+    ASSERT_EQ(lstat(d.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, geteuid());
+    std::string d2 = MakeHelperFolder();
+    EXPECT_NE(d, d2) << "a fresh name each time";
+    bv_fs_remove_tree(d.c_str());
+    bv_fs_remove_tree(d2.c_str());
+    // Without a runtime folder, TMPDIR.
+    h.set("XDG_RUNTIME_DIR", h.root.at("missing"));
+    std::string tmp = h.root.at("tmp");
+    bv_fs_mkdirs(tmp.c_str());
+    h.set("TMPDIR", tmp);
+    d = MakeHelperFolder();
+    EXPECT_EQ(d.rfind(tmp + "/BVUninstall_", 0), 0u);
+    bv_fs_remove_tree(d.c_str());
+}
+
+}  // namespace
