@@ -4,11 +4,13 @@
 #include <stdlib.h>
 
 #include "runtime/sh2_internal.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
 
 sh2_fn sh2_ftab_h[SH2_SLOTS];
 sh2_fn sh2_ftab_l[SH2_SLOTS];
+uint32_t sh2_slot_gen;
 sh2_fn const *const sh2_slots_h = sh2_ftab_h;
 sh2_fn const *const sh2_slots_l = sh2_ftab_l;
 
@@ -16,6 +18,14 @@ int (*sh2_test_on_miss)(sh2_ctx *c, uint32_t target);
 int (*sh2_test_on_resume)(sh2_ctx *c, uint32_t pc);
 
 // --- SH2_TRACE_RESUME: one line per distinct address, for the first 64 addresses -----------------
+// Under a trace or profile line: the instruction at a guest RAM address, disassembled.
+static void print_code_line(const char *tag, uint32_t pc) {
+    if (!sh2_is_hi(pc) && !sh2_is_lo(pc)) return;
+    char line[96];
+    sh2_disasm_line(pc, line, sizeof line);
+    fprintf(stderr, "%s   %s\n", tag, line);
+}
+
 static const int kResumeTraceLimit = 64;
 static uint32_t resume_seen[kResumeTraceLimit];
 static int resume_seen_count;
@@ -26,6 +36,7 @@ static void trace_resume(const sh2_ctx *c, uint32_t pc) {
         if (resume_seen[i] == pc) return;
     resume_seen[resume_seen_count++] = pc;
     fprintf(stderr, "[sh2 resume] cpu%u at %08X (pr %08X r15 %08X)\n", c->cpu, pc, c->pr, c->r[15]);
+    print_code_line("[sh2 resume]", pc);
 }
 
 // --- SH2_PROFILE: interpreted targets and how often each was entered ------------------------------
@@ -69,15 +80,18 @@ void sh2_profile_report(void) {
         return x->target < y->target ? -1 : x->target > y->target;
     });
     fprintf(stderr, "[sh2] profile: %d interpreted targets\n", n);
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         fprintf(stderr, "[sh2] miss %08X %s %u\n", sorted[i].target, sh2_module_name_at(sorted[i].target),
                 sorted[i].count);
+        print_code_line("[sh2]", sorted[i].target);  // as guest RAM holds it now, at exit
+    }
     if (miss_dropped) fprintf(stderr, "[sh2] profile: %llu entries past the table\n", (unsigned long long)miss_dropped);
 }
 
 void sh2_call_reset(void) {
     memset(sh2_ftab_h, 0, sizeof sh2_ftab_h);
     memset(sh2_ftab_l, 0, sizeof sh2_ftab_l);
+    ++sh2_slot_gen;
     sh2_test_on_miss = nullptr;
     sh2_test_on_resume = nullptr;
     resume_seen_count = 0;
@@ -88,24 +102,28 @@ void sh2_call_reset(void) {
 
 // --- The call protocol --------------------------------------------------------------------------
 
-void sh2_call_slow(sh2_ctx *c, uint32_t target) {
+bool sh2_call_slow_prepare(sh2_ctx *c, uint32_t target) {
     if (sh2_at_host(target)) {
         c->next = target;
-        return;
+        return false;
     }
-    if (sh2_test_on_miss && sh2_test_on_miss(c, target)) return;
+    if (sh2_test_on_miss && sh2_test_on_miss(c, target)) return false;
     if (sh2_overlay_lazy(target)) {
         if (sh2_fn f = sh2_slot_fn(target)) {
             f(c);
-            return;
+            return false;
         }
     } else if (sh2_fn f = sh2_slot_fn(target)) {
         // Filled since the caller looked (an override written by a bus callback, say).
         f(c);
-        return;
+        return false;
     }
     if (sh2_profile) profile_miss(target);
-    sh2_interpret(c, target);
+    return true;
+}
+
+void sh2_call_slow(sh2_ctx *c, uint32_t target) {
+    if (sh2_call_slow_prepare(c, target)) sh2_interpret(c, target);
 }
 
 void sh2_resume(sh2_ctx *c, uint32_t pc) {

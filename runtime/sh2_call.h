@@ -11,6 +11,11 @@ constexpr uint32_t SH2_SLOTS = 524288;
 extern sh2_fn sh2_ftab_h[SH2_SLOTS];
 extern sh2_fn sh2_ftab_l[SH2_SLOTS];
 
+// Bumped by every write of the runtime into the slot tables. The interpreter's decoded runs are
+// checked against it: a slot written directly (tests do) must be written before the code around it is
+// interpreted, or be followed by ++sh2_slot_gen.
+extern uint32_t sh2_slot_gen;
+
 // The slot of a guest address, or null for addresses outside both banks.
 static inline sh2_fn *sh2_slot(uint32_t a) {
     if (sh2_is_hi(a)) return &sh2_ftab_h[sh2_slot_index(a)];

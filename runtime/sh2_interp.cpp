@@ -4,8 +4,11 @@
 // a bus write may run another CPU's guest code inside one of our instructions, and overrides may call
 // back into guest code on the same context.
 #include <stdio.h>
+#include <string.h>
 
 #include "runtime/sh2_call.h"
+#include "runtime/sh2_internal.h"
+#include "runtime/sh2_isa.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_ops.h"
 #include "runtime/sh2_runtime.h"
@@ -15,13 +18,16 @@
 // instructions.
 #ifdef SH2_INTERP_COUNTED
 #define SH2_INTERP_ENTRY sh2_interpret_counted
-#define SH2_INTERP_CALLEE(c, a) sh2_interpret_counted((c), (a))
 #define SH2_COUNT_STEP() (++sh2_interp_steps)
+#define SH2_COUNT_STEPS(k) (sh2_interp_steps += (k))
+#define SH2_UNCOUNT_STEP() (--sh2_interp_steps)
 uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 #else
 #define SH2_INTERP_ENTRY sh2_interpret
 #define SH2_COUNT_STEP() ((void)0)
+#define SH2_COUNT_STEPS(k) ((void)0)
+#define SH2_UNCOUNT_STEP() ((void)0)
 #endif
 
 #define SH2_INLINE inline __attribute__((always_inline))
@@ -30,11 +36,11 @@ void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 namespace {
 
 [[noreturn]] SH2_COLD void illegal(sh2_ctx *c, uint32_t op, uint32_t pc) {
-    sh2_fatal(c, "illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
+    sh2_fatal_at(c, pc, "illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
 }
 
 [[noreturn]] SH2_COLD void slot_illegal(sh2_ctx *c, uint32_t op, uint32_t pc) {
-    sh2_fatal(c, "slot illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
+    sh2_fatal_at(c, pc, "slot illegal instruction %04X at %08X (cpu%d)\n", op, pc, (int)c->cpu);
 }
 
 SH2_COLD void sleep_ignored(uint32_t pc) {
@@ -51,202 +57,260 @@ SH2_INLINE uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
 SH2_INLINE uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
 SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
 
-// Runs the target of a call (sh2_call: its slot's native code, else the slow path) and gives where to
-// continue. The counted copy runs interpreted callees in itself.
-SH2_INLINE uint32_t call_target(sh2_ctx *c, uint32_t target) {
-#ifdef SH2_INTERP_COUNTED
-    if (sh2_fn f = sh2_slot_fn(target)) f(c);
-    else SH2_INTERP_CALLEE(c, target);
-#else
-    sh2_call(c, target);
-#endif
-    return c->next;
-}
+// A call whose target has no native code: true when the callee is to be interpreted (in this loop),
+// false when it has run natively and left NEXT.
+#define SH2_CALLEE_ENTER(c, a) sh2_call_slow_prepare((c), (a))
+#define SH2_NESTED_CALL(c, a)                                                   \
+    do {                                                                        \
+        if (sh2_call_slow_prepare((c), (a))) SH2_INTERP_ENTRY((c), (a));        \
+    } while (0)
 
-// --- Decoding: one table maps every 16-bit code to what it does -----------------------------------
+// Decoding comes from the instruction table (runtime/sh2_isa.h): sh2_decoder gives every code's kind.
 
-// Every kind of instruction; the control-flow kinds come last (they are illegal in a delay slot).
-#define SH2_KINDS(X) \
-    X(ILLEGAL) X(STC_SR) X(STC_GBR) X(STC_VBR) X(MOVB_S0) X(MOVW_S0) X(MOVL_S0) X(MUL_L) X(CLRT) X(SETT) \
-    X(CLRMAC) X(NOP) X(DIV0U) X(MOVT) X(STS_MACH) X(STS_MACL) X(STS_PR) X(SLEEP) X(MOVB_L0) X(MOVW_L0) \
-    X(MOVL_L0) X(MAC_L) X(MOVL_S4) X(MOVL_L4) X(MOVB_S) X(MOVW_S) X(MOVL_S) X(MOVB_M) X(MOVW_M) X(MOVL_M) \
-    X(DIV0S) X(TST) X(AND) X(XOR) X(OR) X(CMP_STR) X(XTRCT) X(MULU_W) X(MULS_W) X(CMP_EQ) X(CMP_HS) X(CMP_GE) \
-    X(DIV1) X(DMULU) X(CMP_HI) X(CMP_GT) X(SUB) X(SUBC) X(SUBV) X(ADD) X(DMULS) X(ADDC) X(ADDV) X(MAC_W) X(SHLL) \
-    X(SHLR) X(SHAR) X(ROTL) X(ROTR) X(ROTCL) X(ROTCR) X(SHLL2) X(SHLR2) X(SHLL8) X(SHLR8) X(SHLL16) X(SHLR16) \
-    X(DT) X(CMP_PZ) X(CMP_PL) X(STSL_MACH) X(STSL_MACL) X(STSL_PR) X(STCL_SR) X(STCL_GBR) X(STCL_VBR) \
-    X(LDSL_MACH) X(LDSL_MACL) X(LDSL_PR) X(LDCL_SR) X(LDCL_GBR) X(LDCL_VBR) X(LDS_MACH) X(LDS_MACL) X(LDS_PR) \
-    X(LDC_SR) X(LDC_GBR) X(LDC_VBR) X(TAS) X(MOVB_L) X(MOVW_L) X(MOVL_L) X(MOV) X(MOVB_P) X(MOVW_P) X(MOVL_P) \
-    X(NOT) X(SWAPB) X(SWAPW) X(NEGC) X(NEG) X(EXTUB) X(EXTUW) X(EXTSB) X(EXTSW) X(ADD_I) X(MOVB_S4R0) \
-    X(MOVW_S4R0) X(MOVB_L4R0) X(MOVW_L4R0) X(CMP_EQ_I) X(MOVW_PC) X(MOVB_SG) X(MOVW_SG) X(MOVL_SG) X(MOVB_LG) \
-    X(MOVW_LG) X(MOVL_LG) X(MOVA) X(TST_I) X(AND_I) X(XOR_I) X(OR_I) X(TSTB) X(ANDB) X(XORB) X(ORB) X(MOVL_PC) \
-    X(MOV_I) X(BSRF) X(BRAF) X(RTS) X(RTE) X(JSR) X(JMP) X(BT) X(BF) X(BTS) X(BFS) X(BRA) X(BSR) X(TRAPA)
+// --- Pre-decoded runs -----------------------------------------------------------------------------
+//
+// Straight-line code of the high bank is decoded once into a run of entries: a handler address and
+// the code, from the run's start to its first branch (with the branch's delay slot) or to the first
+// address whose slot holds native code. Runs live in a direct-mapped cache and are checked at every
+// entry against guest RAM (the code words, compared 8 bytes at a time) and the slot tables' write
+// count, so a disc load, a DMA transfer, a store by guest or native code, or a slot written since,
+// all show there without any hook on the memory write paths. While a run executes, a store into its own code or an access
+// that leaves work RAM (a bus callback may run other guest code, which may reuse the cache line)
+// ends it after that instruction.
 
-#define SH2_ENUM(k) K_##k,
-enum op_kind : uint8_t { SH2_KINDS(SH2_ENUM) K_COUNT };
-#undef SH2_ENUM
-constexpr op_kind K_FIRST_BRANCH = K_BSRF;
-static_assert(K_COUNT <= 256 && K_TRAPA == K_COUNT - 1, "control-flow kinds close the list");
+constexpr int kRunWords = 32;           // longest run, in guest words
+constexpr int kRunLines = 4096;         // cache lines (power of two)
+constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
+constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
-constexpr op_kind decode(uint32_t op) {
-    const uint32_t m = (op >> 4) & 15, lo = op & 15, lo8 = op & 0xFF, n = (op >> 8) & 15;
-    switch (op >> 12) {
-    case 0x0:
-        switch (lo) {
-        case 0x2: return m == 0 ? K_STC_SR : m == 1 ? K_STC_GBR : m == 2 ? K_STC_VBR : K_ILLEGAL;
-        case 0x3: return m == 0 ? K_BSRF : m == 2 ? K_BRAF : K_ILLEGAL;
-        case 0x4: return K_MOVB_S0;
-        case 0x5: return K_MOVW_S0;
-        case 0x6: return K_MOVL_S0;
-        case 0x7: return K_MUL_L;
-        case 0x8: return op == 0x0008 ? K_CLRT : op == 0x0018 ? K_SETT : op == 0x0028 ? K_CLRMAC : K_ILLEGAL;
-        case 0x9: return op == 0x0009 ? K_NOP : op == 0x0019 ? K_DIV0U : m == 2 ? K_MOVT : K_ILLEGAL;
-        case 0xA: return m == 0 ? K_STS_MACH : m == 1 ? K_STS_MACL : m == 2 ? K_STS_PR : K_ILLEGAL;
-        case 0xB: return op == 0x000B ? K_RTS : op == 0x001B ? K_SLEEP : op == 0x002B ? K_RTE : K_ILLEGAL;
-        case 0xC: return K_MOVB_L0;
-        case 0xD: return K_MOVW_L0;
-        case 0xE: return K_MOVL_L0;
-        case 0xF: return K_MAC_L;
-        default: return K_ILLEGAL;
-        }
-    case 0x1: return K_MOVL_S4;
-    case 0x2: {
-        constexpr op_kind k[16] = {K_MOVB_S, K_MOVW_S, K_MOVL_S,  K_ILLEGAL, K_MOVB_M,  K_MOVW_M, K_MOVL_M,  K_DIV0S,
-                                   K_TST,    K_AND,    K_XOR,     K_OR,      K_CMP_STR, K_XTRCT,  K_MULU_W,  K_MULS_W};
-        return k[lo];
-    }
-    case 0x3: {
-        constexpr op_kind k[16] = {K_CMP_EQ, K_ILLEGAL, K_CMP_HS, K_CMP_GE, K_DIV1, K_DMULU, K_CMP_HI, K_CMP_GT,
-                                   K_SUB,    K_ILLEGAL, K_SUBC,   K_SUBV,   K_ADD,  K_DMULS, K_ADDC,   K_ADDV};
-        return k[lo];
-    }
-    case 0x4:
-        if (lo == 0xF) return K_MAC_W;
-        switch (lo8) {
-        case 0x00: case 0x20: return K_SHLL;
-        case 0x01: return K_SHLR;
-        case 0x21: return K_SHAR;
-        case 0x04: return K_ROTL;
-        case 0x05: return K_ROTR;
-        case 0x24: return K_ROTCL;
-        case 0x25: return K_ROTCR;
-        case 0x08: return K_SHLL2;
-        case 0x09: return K_SHLR2;
-        case 0x18: return K_SHLL8;
-        case 0x19: return K_SHLR8;
-        case 0x28: return K_SHLL16;
-        case 0x29: return K_SHLR16;
-        case 0x10: return K_DT;
-        case 0x11: return K_CMP_PZ;
-        case 0x15: return K_CMP_PL;
-        case 0x02: return K_STSL_MACH;
-        case 0x12: return K_STSL_MACL;
-        case 0x22: return K_STSL_PR;
-        case 0x03: return K_STCL_SR;
-        case 0x13: return K_STCL_GBR;
-        case 0x23: return K_STCL_VBR;
-        case 0x06: return K_LDSL_MACH;
-        case 0x16: return K_LDSL_MACL;
-        case 0x26: return K_LDSL_PR;
-        case 0x07: return K_LDCL_SR;
-        case 0x17: return K_LDCL_GBR;
-        case 0x27: return K_LDCL_VBR;
-        case 0x0A: return K_LDS_MACH;
-        case 0x1A: return K_LDS_MACL;
-        case 0x2A: return K_LDS_PR;
-        case 0x0E: return K_LDC_SR;
-        case 0x1E: return K_LDC_GBR;
-        case 0x2E: return K_LDC_VBR;
-        case 0x0B: return K_JSR;
-        case 0x2B: return K_JMP;
-        case 0x1B: return K_TAS;
-        default: return K_ILLEGAL;
-        }
-    case 0x5: return K_MOVL_L4;
-    case 0x6: {
-        constexpr op_kind k[16] = {K_MOVB_L, K_MOVW_L, K_MOVL_L,  K_MOV,  K_MOVB_P, K_MOVW_P, K_MOVL_P, K_NOT,
-                                   K_SWAPB,  K_SWAPW,  K_NEGC,    K_NEG,  K_EXTUB,  K_EXTUW,  K_EXTSB,  K_EXTSW};
-        return k[lo];
-    }
-    case 0x7: return K_ADD_I;
-    case 0x8:
-        switch (n) {
-        case 0x0: return K_MOVB_S4R0;
-        case 0x1: return K_MOVW_S4R0;
-        case 0x4: return K_MOVB_L4R0;
-        case 0x5: return K_MOVW_L4R0;
-        case 0x8: return K_CMP_EQ_I;
-        case 0x9: return K_BT;
-        case 0xB: return K_BF;
-        case 0xD: return K_BTS;
-        case 0xF: return K_BFS;
-        default: return K_ILLEGAL;
-        }
-    case 0x9: return K_MOVW_PC;
-    case 0xA: return K_BRA;
-    case 0xB: return K_BSR;
-    case 0xC: {
-        constexpr op_kind k[16] = {K_MOVB_SG, K_MOVW_SG, K_MOVL_SG, K_TRAPA, K_MOVB_LG, K_MOVW_LG, K_MOVL_LG, K_MOVA,
-                                   K_TST_I,   K_AND_I,   K_XOR_I,   K_OR_I,  K_TSTB,    K_ANDB,    K_XORB,    K_ORB};
-        return k[n];
-    }
-    case 0xD: return K_MOVL_PC;
-    case 0xE: return K_MOV_I;
-    default: return K_ILLEGAL;  // 1111: no SH-2 instruction
-    }
-}
-
-struct kind_table {
-    op_kind k[65536];
+struct run_entry {
+    const void *h;  // the handler
+    uint16_t op;
+    uint16_t aux;   // fused divide steps: how many, and the ROTCL register
+    uint32_t pc;
 };
-constexpr kind_table make_kind_table() {
-    kind_table t{};
-    for (uint32_t op = 0; op < 65536; ++op) t.k[op] = decode(op);
-    return t;
+struct run {
+    uint32_t pc;      // guest address of the first word (the mirror bit kept); 0: empty line
+    uint16_t chunks;  // 8-byte chunks compared against RAM
+    uint32_t slot_gen;  // sh2_slot_gen when it was decoded: no slot inside it was filled then
+    uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
+    uint64_t last_mask;  // bytes of the last chunk that belong to the run
+    uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
+    run_entry e[kRunWords + 1];  // and an end entry: its handler ends the run, its pc is where it goes on
+};
+run run_cache[kRunLines];
+
+SH2_INLINE uint64_t ram64(uint32_t off) {
+    uint64_t v;
+    memcpy(&v, sh2_wramh + off, 8);
+    return v;
 }
-// Read-only, computed by the compiler.
-constexpr kind_table kKinds = make_kind_table();
+
+// Which 4 KiB pages of the high bank hold decoded code. A store there by the interpreter starts a new
+// check epoch.
+uint8_t code_pages[256];
+
+// The check epoch: a run found valid in the current epoch is valid still. A new epoch starts whenever
+// memory or the slots may have changed unseen: at every entry into the interpreter, after every call
+// into native code or a bus callback, and at an interpreted store into a code page. Inside one epoch
+// the only writes are the interpreter's own stores to work RAM, and those are watched.
+uint64_t check_epoch = 1;
+
+// True when the line still holds the run at pc: same code in RAM, no slot written since.
+SH2_INLINE bool run_valid(run &r, uint32_t pc) {
+    if (r.pc != pc) return false;
+    if (r.checked == check_epoch) return true;
+    const uint32_t off = pc & 0xFFFFEu;
+    uint64_t diff = 0;
+    for (int i = 0; i + 1 < r.chunks; ++i) diff |= ram64(off + 8 * i) ^ r.code[i];
+    diff |= (ram64(off + 8 * (r.chunks - 1)) ^ r.code[r.chunks - 1]) & r.last_mask;
+    if (diff != 0 || r.slot_gen != sh2_slot_gen) return false;
+    r.checked = check_epoch;
+    return true;
+}
+
+// The ROTCL Rq; DIV1 Rm,Rn pair (or DIV1 alone) repeated from word i on: how many times, when the
+// registers are three different ones (else 0). The division routines run 16 or 32 in a row. The caller
+// starts *with_rotcl false.
+int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
+    const uint32_t op = w[i];
+    if (sh2_decode(op) == SH2_ROTCL && i + 1 < words && sh2_decode(w[i + 1]) == SH2_DIV1) {
+        const uint32_t q = (op >> 8) & 15, n = (w[i + 1] >> 8) & 15, m = (w[i + 1] >> 4) & 15;
+        if (q == n || q == m || n == m) return 0;
+        int k = 0;
+        while (i + 2 * k + 1 < words && w[i + 2 * k] == op && w[i + 2 * k + 1] == w[i + 1]) ++k;
+        *with_rotcl = true;
+        return k >= 2 ? k : 0;
+    }
+    if (sh2_decode(op) == SH2_DIV1) {
+        if (((op >> 8) & 15) == ((op >> 4) & 15)) return 0;
+        int k = 0;
+        while (i + k < words && w[i + k] == op) ++k;
+        return k >= 2 ? k : 0;
+    }
+    return 0;
+}
+
+bool is_delayed(sh2_kind k) {
+    return k == SH2_BRA || k == SH2_BSR || k == SH2_BRAF || k == SH2_BSRF || k == SH2_JMP || k == SH2_JSR ||
+           k == SH2_RTS || k == SH2_RTE || k == SH2_BTS || k == SH2_BFS;
+}
+
+// Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
+SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
+                        const void *fused_label, const void *end_label) {
+    run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
+    const uint32_t off = pc & 0xFFFFEu;
+    // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
+    int max_words = kRunWords;
+    if (off + 2 * max_words + 8 > 0x100000u) max_words = (int)((0x100000u - 8 - off) / 2);
+    uint16_t w[kRunWords];
+    int words = 0;
+    bool ends_in_slot = false;
+    while (words < max_words) {
+        if (words > 0 && sh2_ftab_h[sh2_slot_index(pc + 2 * words)]) break;  // hand over there
+        const uint32_t op = sh2_hi_rd16(pc + 2 * words);
+        w[words++] = (uint16_t)op;
+        const sh2_kind k = sh2_decode(op);
+        if (k == SH2_BT || k == SH2_BF) continue;  // not taken, the run goes on
+        if (k == SH2_ILLEGAL || !sh2_forms[k].slot_ok) {  // other control flow (or a fault) ends the run
+            if (is_delayed(k) && words < max_words) {
+                w[words] = (uint16_t)sh2_hi_rd16(pc + 2 * words);
+                ++words;
+                ends_in_slot = true;
+            }
+            break;
+        }
+    }
+    int n = 0;
+    for (int i = 0; i < words; ++i) {
+        run_entry &e = r.e[n++];
+        e.op = w[i];
+        e.aux = 0;
+        e.pc = pc + 2 * (uint32_t)i;
+        const bool slot = ends_in_slot && i == words - 1;
+        bool with_rotcl = false;
+        int k = slot ? 0 : divide_run(w, i, words - (ends_in_slot ? 1 : 0), &with_rotcl);
+        if (k) {
+            e.h = fused_label;
+            e.op = with_rotcl ? w[i + 1] : w[i];
+            e.aux = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
+            i += with_rotcl ? 2 * k - 1 : k - 1;
+            continue;
+        }
+        e.h = (slot ? slot_labels : labels)[sh2_decode(w[i])];
+    }
+    memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
+    for (int i = 0; i < words; ++i) {
+        uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
+        memcpy((uint8_t *)r.code + 2 * i, be, 2);
+    }
+    r.e[n] = {end_label, 0, 0, pc + 2 * (uint32_t)words};
+    r.slot_gen = sh2_slot_gen;
+    r.checked = check_epoch;
+    for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
+    r.chunks = (uint16_t)((words + 3) / 4);
+    const int tail = (2 * words) % 8;
+    r.last_mask = tail ? (~0ull >> (64 - 8 * tail)) : ~0ull;
+    r.pc = pc;
+    return r;
+}
 
 }  // namespace
 
-// The loop is threaded (GNU labels as values): every handler ends by fetching and dispatching the next
-// instruction itself (SH2_END), so each handler's indirect jump is predicted on its own; one shared
-// switch jump mispredicts on nearly every instruction and runs at about half the speed. Delay-slot instructions run
-// through the same handlers with in_slot set; their SH2_END goes on to finish the pending branch.
+// The loop is threaded (GNU labels as values): every handler ends by jumping to the next entry's
+// handler itself (SH2_END), so each handler's indirect jump is predicted on its own. Delay-slot
+// instructions run through the same handlers with in_slot set; at the end of their run they go on to
+// finish the pending branch.
+//
+// An interpreted callee continues in this loop: the caller's trap depth goes on a local stack, and
+// the callee's return (rts, rte at its depth 0, a hand-over, a host address) pops it and continues
+// the caller at NEXT, as a nested run would have.
 void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
-#define SH2_LABEL(k) &&op_##k,
-    static const void *const kLabels[K_COUNT] = {SH2_KINDS(SH2_LABEL)};
+// One handler per table row; in a delay slot the forms the table marks slot-illegal go to the fault.
+#define SH2_LABEL(k, pat, mn, ops, slot) &&op_##k,
+#define SH2_SLOT_LABEL(k, pat, mn, ops, slot) (sh2_forms[SH2_##k].slot_ok ? &&op_##k : &&op_SLOT_ILLEGAL),
+    static const void *const kLabels[SH2_KIND_COUNT] = {&&op_ILLEGAL, SH2_ISA(SH2_LABEL)};
+    static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
+#undef SH2_SLOT_LABEL
 #undef SH2_LABEL
     enum pending_kind { P_JUMP, P_CALL, P_RTS, P_RTE };
+    constexpr int kFrames = 64;
 
     uint32_t *const R = c->r;
+    // The T bit lives in a context of its own that only the T-forms of sh2_ops.h see (the compiler
+    // keeps it in a register); c->t is written back wherever other code may look at it.
+    sh2_ctx tb{};
+    tb.t = c->t;
+#define T (tb.t)
     uint32_t op = 0;
-    uint32_t pcrel = 0;   // what PC-relative operands add to: pc + 4, or target + 2 in a delay slot
     uint32_t target = 0;  // of the pending delayed branch
     pending_kind pending = P_JUMP;
     bool in_slot = false;
-    int depth = 0;  // traps taken in this run; an rte at depth 0 ends it
+    int depth = 0;  // traps taken in this routine; an rte at depth 0 ends it
+    int frames = 0;
+    int caller_depth[kFrames];  // the trap depths of the interpreted callers
+    ++check_epoch;  // memory may have changed since the interpreter last ran
+    const run_entry *e = nullptr;  // the entry running; every run ends with an end entry
+    run_entry single[2];  // a run of one, for code outside the high bank and for a slot out of its run
+    run_entry leaving[2];  // the instruction running and an end entry, for a run left early
+    // The run last entered by lookup, while nothing can have changed it: a jump back to its start
+    // (a loop) enters it again without the lookup. 1 (no code address) when there is none.
+    uint32_t loop_pc = 1;
+    const run_entry *loop_e = nullptr;
 
 #define RN ((op >> 8) & 15)
 #define RM ((op >> 4) & 15)
-// Fetches at pc and jumps to its handler. Outside a delay slot the slot table comes first: native code
-// at pc finishes the routine and leaves NEXT.
+#define SYNC_T() (c->t = T)
+#define LOAD_T() (T = c->t)
+// Back from code that may have changed anything (native code, a bus callback): T from the context,
+// and a new check epoch for the decoded runs.
+#define SH2_BACK() (LOAD_T(), ++check_epoch)
+// What PC-relative operands add to: the instruction's address + 4, or target + 2 in a delay slot.
+#define PCREL (in_slot ? target + 2 : e->pc + 4)
+// After this instruction the run ends and the next one is looked up afresh: the instruction goes on
+// from a copy of its entry, followed by an end entry, and nothing of the run is read again (a bus
+// callback may have reused its cache line).
+#define SH2_LEAVE_RUN()                                                 \
+    do {                                                                \
+        leaving[0] = *e;                                                \
+        leaving[1] = {&&run_end, 0, 0, e->pc + 2};                      \
+        e = leaving;                                                    \
+        loop_pc = 1;                                                    \
+    } while (0)
+// Outside a delay slot the slot table comes first: native code at pc finishes the routine and leaves
+// NEXT. Then the run at pc, from the cache or decoded now. A run already found valid in this check
+// epoch needs neither look: its own slot was empty then, and slots change only in native code.
 #define SH2_DISPATCH()                                                  \
     do {                                                                \
-        if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other;      \
-        if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {               \
-            f_(c);                                                      \
-            return;                                                     \
+        if (pc == loop_pc) {                                            \
+            e = loop_e;                                                 \
+        } else {                                                        \
+            run *r_ = &run_cache[(pc >> 1) & (kRunLines - 1)];          \
+            if (__builtin_expect(r_->pc != pc || r_->checked != check_epoch, 0)) { \
+                if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other; \
+                if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {       \
+                    SYNC_T();                                           \
+                    f_(c);                                              \
+                    goto native_done;                                   \
+                }                                                       \
+                if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
+                if (!run_valid(*r_, pc))                                \
+                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end); \
+            }                                                           \
+            loop_e = e = r_->e;                                         \
+            loop_pc = pc;                                               \
         }                                                               \
-        op = sh2_hi_rd16(pc);                                           \
-        pcrel = pc + 4;                                                 \
+        op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
-        goto *kLabels[kKinds.k[op]];                                    \
+        goto *e->h;                                                     \
     } while (0)
 #define SH2_END                                                         \
     do {                                                                \
-        if (__builtin_expect(in_slot, 0)) goto slot_done;               \
-        pc += 2;                                                        \
-        SH2_DISPATCH();                                                 \
+        ++e;                                                            \
+        op = e->op;                                                     \
+        SH2_COUNT_STEP();                                               \
+        goto *e->h;                                                     \
     } while (0)
 // A delayed branch: the target is already computed from the registers as they were at the branch.
 #define SH2_DELAYED(kind)                                               \
@@ -254,46 +318,148 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
         pending = (kind);                                               \
         goto enter_slot;                                                \
     } while (0)
+// Memory operands. Work RAM is served in place; anything else may run a bus callback, after which
+// the run is not used further. A store into the running code ends the run after it.
+#define RD8(a)                                                          \
+    ({                                                                  \
+        uint32_t a_ = (a), v_;                                          \
+        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd8(a_);    \
+        else {                                                          \
+            SH2_LEAVE_RUN();                                            \
+            SYNC_T();                                                   \
+            v_ = sh2_bus_rd_other(a_, 1);                               \
+            SH2_BACK();                                                 \
+        }                                                               \
+        v_;                                                             \
+    })
+#define RD16(a)                                                         \
+    ({                                                                  \
+        uint32_t a_ = (a), v_;                                          \
+        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd16(a_);   \
+        else {                                                          \
+            SH2_LEAVE_RUN();                                            \
+            SYNC_T();                                                   \
+            v_ = sh2_bus_rd_other(a_ & ~1u, 2);                         \
+            SH2_BACK();                                                 \
+        }                                                               \
+        v_;                                                             \
+    })
+#define RD32(a)                                                         \
+    ({                                                                  \
+        uint32_t a_ = (a), v_;                                          \
+        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd32(a_);   \
+        else {                                                          \
+            SH2_LEAVE_RUN();                                            \
+            SYNC_T();                                                   \
+            v_ = sh2_bus_rd_other(a_ & ~3u, 4);                         \
+            SH2_BACK();                                                 \
+        }                                                               \
+        v_;                                                             \
+    })
+#define SH2_WR(a, v, size, hi_wr, mask)                                                 \
+    do {                                                                                \
+        uint32_t a_ = (a), v_ = (v);                                                    \
+        if (__builtin_expect(sh2_is_hi(a_), 1)) {                                       \
+            if (__builtin_expect(code_pages[(a_ >> 12) & 0xFFu], 0)) {                  \
+                ++check_epoch;                                                          \
+                SH2_LEAVE_RUN();                                                        \
+            }                                                                           \
+            hi_wr(a_, v_);                                                              \
+        } else {                                                                        \
+            SH2_LEAVE_RUN();                                                            \
+            SYNC_T();                                                                   \
+            sh2_bus_wr_other(a_ & ~(uint32_t)(size - 1), v_ & (mask), size);            \
+            SH2_BACK();                                                                 \
+        }                                                                               \
+    } while (0)
+#define WR8(a, v) SH2_WR(a, v, 1, sh2_hi_wr8, 0xFFu)
+#define WR16(a, v) SH2_WR(a, v, 2, sh2_hi_wr16, 0xFFFFu)
+#define WR32(a, v) SH2_WR(a, v, 4, sh2_hi_wr32, 0xFFFFFFFFu)
 
     SH2_DISPATCH();
 
 fetch_other:
+    loop_pc = 1;
     if (sh2_at_host(pc)) {
         c->next = pc;
-        return;
+        SYNC_T();
+        goto routine_done;
     }
     if (sh2_is_lo(pc)) {
         if (sh2_fn f = sh2_ftab_l[sh2_slot_index(pc)]) {
+            SYNC_T();
             f(c);
-            return;
+            goto native_done;
         }
     }
+fetch_single:
+    loop_pc = 1;
     op = sh2_bus_rd16(pc);
-    pcrel = pc + 4;
+    ++check_epoch;  // a bus read may run a callback
+    single[0] = {kLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
+    single[1] = {&&run_end, 0, 0, pc + 2};
+    e = single;
     SH2_COUNT_STEP();
-    goto *kLabels[kKinds.k[op]];
+    goto *e->h;
 
 enter_slot:
     // The slot runs as an ordinary instruction at pc + 2, without a hand-over, except that
-    // PC-relative operands see target + 2 and anything that changes the PC is illegal there.
-    pc += 2;
-    op = fetch(pc);
-    pcrel = target + 2;
+    // PC-relative operands see target + 2 and anything that changes the PC is illegal there. The run
+    // holds it as its last entry unless the run was cut at the branch.
+    if (e[1].h != &&run_end) {
+        ++e;
+        op = e->op;
+    } else {
+        pc = e->pc + 2;
+        op = fetch(pc);
+        ++check_epoch;
+        single[0] = {kSlotLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
+        single[1] = {&&run_end, 0, 0, pc + 2};
+        e = single;
+        loop_pc = 1;
+    }
     in_slot = true;
     SH2_COUNT_STEP();
-    if (kKinds.k[op] >= K_FIRST_BRANCH) slot_illegal(c, op, pc);
-    goto *kLabels[kKinds.k[op]];
+    goto *e->h;
 
-slot_done:
+run_end:
+    // The end entry was dispatched as an instruction; it is none.
+    SH2_UNCOUNT_STEP();
+    if (!in_slot) {
+        pc = e->pc;
+        SH2_DISPATCH();
+    }
     in_slot = false;
     switch (pending) {
     case P_JUMP: pc = target; break;
-    case P_CALL: pc = call_target(c, target); break;  // continue where the callee left NEXT
-    case P_RTS: c->next = target; return;
+    case P_CALL:
+        SYNC_T();
+        if (sh2_fn f = sh2_slot_fn(target)) {
+            f(c);
+            pc = c->next;  // continue where the callee left NEXT
+        } else if (frames == kFrames) {
+            SH2_NESTED_CALL(c, target);  // the local stack is full: a nested run
+            pc = c->next;
+        } else if (SH2_CALLEE_ENTER(c, target)) {
+            caller_depth[frames++] = depth;  // interpreted here: nothing else has run
+            depth = 0;
+            pc = target;
+            break;
+        } else {
+            pc = c->next;  // it ran natively after all (a lazy module match, an override)
+        }
+        loop_pc = 1;  // native code may have reused any cache line
+        SH2_BACK();
+        break;
+    case P_RTS:
+        c->next = target;
+        SYNC_T();
+        goto routine_done;
     case P_RTE:
         if (depth == 0) {
             c->next = target;
-            return;
+            SYNC_T();
+            goto routine_done;
         }
         --depth;
         pc = target;
@@ -301,194 +467,271 @@ slot_done:
     }
     SH2_DISPATCH();
 
+native_done:
+    // Native code has finished the routine: T and NEXT are in the context, anything may have changed.
+    if (frames == 0) return;
+    loop_pc = 1;
+    ++check_epoch;
+    T = c->t;
+    goto routine_done;
+routine_done:
+    // The routine has returned with NEXT set and T in the context: to its interpreted caller if it
+    // has one, else to ours.
+    if (frames == 0) return;
+    depth = caller_depth[--frames];
+    pc = c->next;
+    SH2_DISPATCH();
+
 op_ILLEGAL:
     // Every code the table does not know is undefined on the SH-2 (SH-3 and later codes included).
-    if (in_slot) slot_illegal(c, op, pc);
-    illegal(c, op, pc);
+    illegal(c, op, e->pc);
+op_SLOT_ILLEGAL:
+    slot_illegal(c, op, e->pc);
+
+op_DIV_STEPS: {  // aux & 0xFF repetitions of ROTCL Rq; DIV1 Rm,Rn (or of DIV1 alone), in locals
+    const uint32_t k = e->aux & 0xFFu, q = (e->aux >> 8) & 15u;
+    const bool with_rotcl = e->aux & kFusedRotcl;
+    sh2_ctx l{};  // the three registers and the flags; the steps are the same as the single handlers'
+    l.r[0] = R[q];
+    l.r[1] = R[RN];
+    l.r[2] = R[RM];
+    l.t = T;
+    l.q = c->q;
+    l.m = c->m;
+    for (uint32_t i = 0; i < k; ++i) {
+        if (with_rotcl) {
+            uint32_t t = l.r[0] >> 31;
+            l.r[0] = l.r[0] << 1 | l.t;
+            l.t = t;
+        }
+        sh2_div1(&l, 1, 2);
+    }
+    R[q] = with_rotcl ? l.r[0] : R[q];
+    R[RN] = l.r[1];
+    T = l.t;
+    c->q = l.q;
+    c->m = l.m;
+    SH2_COUNT_STEPS(with_rotcl ? 2 * k - 1 : k - 1);
+    SH2_END;
+}
 
 // --- Control flow (never in a delay slot) ---
 op_BSRF:  // PR is set before the slot
+    pc = e->pc;
     target = pc + 4 + R[RN];
     c->pr = pc + 4;
     SH2_DELAYED(P_CALL);
 op_BRAF:
+    pc = e->pc;
     target = pc + 4 + R[RN];
     SH2_DELAYED(P_JUMP);
 op_JSR:
+    pc = e->pc;
     target = R[RN];
     c->pr = pc + 4;
     SH2_DELAYED(P_CALL);
 op_JMP:
+    pc = e->pc;
     target = R[RN];
     SH2_DELAYED(P_JUMP);
 op_BSR:
+    pc = e->pc;
     target = pc + 4 + sx12(op) * 2;
     c->pr = pc + 4;
     SH2_DELAYED(P_CALL);
 op_BRA:
+    pc = e->pc;
     target = pc + 4 + sx12(op) * 2;
     SH2_DELAYED(P_JUMP);
 op_RTS:  // the target is PR before the slot
+    pc = e->pc;
     target = c->pr;
     SH2_DELAYED(P_RTS);
 op_RTE: {  // PC and SR come off the stack before the slot runs
-    target = sh2_bus_rd32(R[15]);
-    uint32_t sr = sh2_bus_rd32(R[15] + 4);
+    pc = e->pc;
+    target = RD32(R[15]);
+    uint32_t sr = RD32(R[15] + 4);
     R[15] += 8;
     sh2_set_sr(c, sr & 0x3F3u);
+    T = c->t;
     SH2_DELAYED(P_RTE);
 }
-op_BT:
-    pc = c->t ? pc + 4 + sx8(op) * 2 : pc + 2;
+op_BT:  // not taken: the run goes on
+    if (!T) SH2_END;
+    pc = e->pc + 4 + sx8(op) * 2;
     SH2_DISPATCH();
 op_BF:
-    pc = c->t ? pc + 2 : pc + 4 + sx8(op) * 2;
+    if (T) SH2_END;
+    pc = e->pc + 4 + sx8(op) * 2;
     SH2_DISPATCH();
 op_BTS:  // not taken: the next instruction runs as an ordinary one
-    if (!c->t) {
+    pc = e->pc;
+    if (!T) {
         pc += 2;
         SH2_DISPATCH();
     }
     target = pc + 4 + sx8(op) * 2;
     SH2_DELAYED(P_JUMP);
 op_BFS:
-    if (c->t) {
+    pc = e->pc;
+    if (T) {
         pc += 2;
         SH2_DISPATCH();
     }
     target = pc + 4 + sx8(op) * 2;
     SH2_DELAYED(P_JUMP);
 op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
+    pc = e->pc;
+    SYNC_T();
     R[15] -= 4;
-    sh2_bus_wr32(R[15], sh2_get_sr(c));
+    WR32(R[15], sh2_get_sr(c));
     R[15] -= 4;
-    sh2_bus_wr32(R[15], pc + 2);
+    WR32(R[15], pc + 2);
     ++depth;
-    pc = sh2_bus_rd32(c->vbr + (op & 0xFF) * 4);
+    pc = RD32(c->vbr + (op & 0xFF) * 4);
     SH2_DISPATCH();
 
 // --- Everything else ---
-op_STC_SR: R[RN] = sh2_get_sr(c); SH2_END;
+op_STC_SR: SYNC_T(); R[RN] = sh2_get_sr(c); SH2_END;
 op_STC_GBR: R[RN] = c->gbr; SH2_END;
 op_STC_VBR: R[RN] = c->vbr; SH2_END;
-op_MOVB_S0: sh2_bus_wr8(R[0] + R[RN], R[RM]); SH2_END;
-op_MOVW_S0: sh2_bus_wr16(R[0] + R[RN], R[RM]); SH2_END;
-op_MOVL_S0: sh2_bus_wr32(R[0] + R[RN], R[RM]); SH2_END;
+op_MOVB_S0: WR8(R[0] + R[RN], R[RM]); SH2_END;
+op_MOVW_S0: WR16(R[0] + R[RN], R[RM]); SH2_END;
+op_MOVL_S0: WR32(R[0] + R[RN], R[RM]); SH2_END;
 op_MUL_L: sh2_mul_l(c, R[RN], R[RM]); SH2_END;
-op_CLRT: c->t = 0; SH2_END;
-op_SETT: c->t = 1; SH2_END;
+op_CLRT: T = 0; SH2_END;
+op_SETT: T = 1; SH2_END;
 op_CLRMAC: sh2_clrmac(c); SH2_END;
 op_NOP: SH2_END;
-op_DIV0U: sh2_div0u(c); SH2_END;
-op_MOVT: R[RN] = c->t; SH2_END;
+op_DIV0U: sh2_div0u(c); LOAD_T(); SH2_END;
+op_MOVT: R[RN] = T; SH2_END;
 op_STS_MACH: R[RN] = c->mach; SH2_END;
 op_STS_MACL: R[RN] = c->macl; SH2_END;
 op_STS_PR: R[RN] = c->pr; SH2_END;
-op_SLEEP: sleep_ignored(pc); SH2_END;
-op_MOVB_L0: R[RN] = sx8(sh2_bus_rd8(R[0] + R[RM])); SH2_END;
-op_MOVW_L0: R[RN] = sx16(sh2_bus_rd16(R[0] + R[RM])); SH2_END;
-op_MOVL_L0: R[RN] = sh2_bus_rd32(R[0] + R[RM]); SH2_END;
-op_MAC_L: sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
+op_SLEEP: sleep_ignored(e->pc); SH2_END;
+op_MOVB_L0: R[RN] = sx8(RD8(R[0] + R[RM])); SH2_END;
+op_MOVW_L0: R[RN] = sx16(RD16(R[0] + R[RM])); SH2_END;
+op_MOVL_L0: R[RN] = RD32(R[0] + R[RM]); SH2_END;
+op_MAC_L:
+    if (!sh2_is_hi(R[RN]) || !sh2_is_hi(R[RM])) {
+        SH2_LEAVE_RUN();
+        SYNC_T();
+        sh2_mac_l(c, (int)RN, (int)RM);
+        SH2_BACK();
+        SH2_END;
+    }
+    sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
 
-op_MOVL_S4: sh2_bus_wr32(R[RN] + (op & 15) * 4, R[RM]); SH2_END;
-op_MOVL_L4: R[RN] = sh2_bus_rd32(R[RM] + (op & 15) * 4); SH2_END;
+op_MOVL_S4: WR32(R[RN] + (op & 15) * 4, R[RM]); SH2_END;
+op_MOVL_L4: R[RN] = RD32(R[RM] + (op & 15) * 4); SH2_END;
 
-op_MOVB_S: sh2_bus_wr8(R[RN], R[RM]); SH2_END;
-op_MOVW_S: sh2_bus_wr16(R[RN], R[RM]); SH2_END;
-op_MOVL_S: sh2_bus_wr32(R[RN], R[RM]); SH2_END;
+op_MOVB_S: WR8(R[RN], R[RM]); SH2_END;
+op_MOVW_S: WR16(R[RN], R[RM]); SH2_END;
+op_MOVL_S: WR32(R[RN], R[RM]); SH2_END;
 // @-Rn stores the original Rm when n == m.
-op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; sh2_bus_wr8(a, v); R[RN] = a; SH2_END; }
-op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; sh2_bus_wr16(a, v); R[RN] = a; SH2_END; }
-op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; sh2_bus_wr32(a, v); R[RN] = a; SH2_END; }
-op_DIV0S: sh2_div0s(c, R[RM], R[RN]); SH2_END;
-op_TST: c->t = (R[RN] & R[RM]) == 0; SH2_END;
+op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; WR8(a, v); R[RN] = a; SH2_END; }
+op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; WR16(a, v); R[RN] = a; SH2_END; }
+op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; WR32(a, v); R[RN] = a; SH2_END; }
+op_DIV0S: sh2_div0s(c, R[RM], R[RN]); LOAD_T(); SH2_END;
+op_TST: T = (R[RN] & R[RM]) == 0; SH2_END;
 op_AND: R[RN] &= R[RM]; SH2_END;
 op_XOR: R[RN] ^= R[RM]; SH2_END;
 op_OR: R[RN] |= R[RM]; SH2_END;
-op_CMP_STR: c->t = sh2_cmp_str(R[RN], R[RM]); SH2_END;
+op_CMP_STR: T = sh2_cmp_str(R[RN], R[RM]); SH2_END;
 op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
 op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
 op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;
 
-op_CMP_EQ: c->t = R[RN] == R[RM]; SH2_END;
-op_CMP_HS: c->t = R[RN] >= R[RM]; SH2_END;
-op_CMP_GE: c->t = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
-op_DIV1: sh2_div1(c, (int)RN, (int)RM); SH2_END;
+op_CMP_EQ: T = R[RN] == R[RM]; SH2_END;
+op_CMP_HS: T = R[RN] >= R[RM]; SH2_END;
+op_CMP_GE: T = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
+op_DIV1: SYNC_T(); sh2_div1(c, (int)RN, (int)RM); LOAD_T(); SH2_END;
 op_DMULU: sh2_dmulu_l(c, R[RN], R[RM]); SH2_END;
-op_CMP_HI: c->t = R[RN] > R[RM]; SH2_END;
-op_CMP_GT: c->t = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
+op_CMP_HI: T = R[RN] > R[RM]; SH2_END;
+op_CMP_GT: T = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
 op_SUB: R[RN] -= R[RM]; SH2_END;
-op_SUBC: R[RN] = sh2_subc(c, R[RN], R[RM]); SH2_END;
+op_SUBC: R[RN] = sh2_subc(&tb, R[RN], R[RM]); SH2_END;
 op_SUBV: {
     uint32_t a = R[RN], b = R[RM], r = a - b;
-    c->t = ((a ^ b) & (a ^ r)) >> 31;
+    T = ((a ^ b) & (a ^ r)) >> 31;
     R[RN] = r;
     SH2_END;
 }
 op_ADD: R[RN] += R[RM]; SH2_END;
 op_DMULS: sh2_dmuls_l(c, R[RN], R[RM]); SH2_END;
-op_ADDC: R[RN] = sh2_addc(c, R[RN], R[RM]); SH2_END;
+op_ADDC: R[RN] = sh2_addc(&tb, R[RN], R[RM]); SH2_END;
 op_ADDV: {
     uint32_t a = R[RN], b = R[RM], r = a + b;
-    c->t = ((a ^ r) & (b ^ r)) >> 31;
+    T = ((a ^ r) & (b ^ r)) >> 31;
     R[RN] = r;
     SH2_END;
 }
 
-op_MAC_W: sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
-op_SHLL: R[RN] = sh2_shll(c, R[RN]); SH2_END;  // SHAL decodes here too
-op_SHLR: R[RN] = sh2_shlr(c, R[RN]); SH2_END;
-op_SHAR: R[RN] = sh2_shar(c, R[RN]); SH2_END;
-op_ROTL: R[RN] = sh2_rotl(c, R[RN]); SH2_END;
-op_ROTR: R[RN] = sh2_rotr(c, R[RN]); SH2_END;
-op_ROTCL: R[RN] = sh2_rotcl(c, R[RN]); SH2_END;
-op_ROTCR: R[RN] = sh2_rotcr(c, R[RN]); SH2_END;
+op_MAC_W:
+    if (!sh2_is_hi(R[RN]) || !sh2_is_hi(R[RM])) {
+        SH2_LEAVE_RUN();
+        SYNC_T();
+        sh2_mac_w(c, (int)RN, (int)RM);
+        SH2_BACK();
+        SH2_END;
+    }
+    sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
+op_SHLL:
+op_SHAL:
+    R[RN] = sh2_shll(&tb, R[RN]);
+    SH2_END;
+op_SHLR: R[RN] = sh2_shlr(&tb, R[RN]); SH2_END;
+op_SHAR: R[RN] = sh2_shar(&tb, R[RN]); SH2_END;
+op_ROTL: R[RN] = sh2_rotl(&tb, R[RN]); SH2_END;
+op_ROTR: R[RN] = sh2_rotr(&tb, R[RN]); SH2_END;
+op_ROTCL: R[RN] = sh2_rotcl(&tb, R[RN]); SH2_END;
+op_ROTCR: R[RN] = sh2_rotcr(&tb, R[RN]); SH2_END;
 op_SHLL2: R[RN] = sh2_shll_n(R[RN], 2); SH2_END;
 op_SHLR2: R[RN] = sh2_shlr_n(R[RN], 2); SH2_END;
 op_SHLL8: R[RN] = sh2_shll_n(R[RN], 8); SH2_END;
 op_SHLR8: R[RN] = sh2_shlr_n(R[RN], 8); SH2_END;
 op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
 op_SHLR16: R[RN] = sh2_shlr_n(R[RN], 16); SH2_END;
-op_DT: c->t = --R[RN] == 0; SH2_END;
-op_CMP_PZ: c->t = (int32_t)R[RN] >= 0; SH2_END;
-op_CMP_PL: c->t = (int32_t)R[RN] > 0; SH2_END;
-op_STSL_MACH: R[RN] -= 4; sh2_bus_wr32(R[RN], c->mach); SH2_END;
-op_STSL_MACL: R[RN] -= 4; sh2_bus_wr32(R[RN], c->macl); SH2_END;
-op_STSL_PR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->pr); SH2_END;
-op_STCL_SR: R[RN] -= 4; sh2_bus_wr32(R[RN], sh2_get_sr(c)); SH2_END;
-op_STCL_GBR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->gbr); SH2_END;
-op_STCL_VBR: R[RN] -= 4; sh2_bus_wr32(R[RN], c->vbr); SH2_END;
-op_LDSL_MACH: c->mach = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
-op_LDSL_MACL: c->macl = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
-op_LDSL_PR: c->pr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
-op_LDCL_SR: sh2_set_sr(c, sh2_bus_rd32(R[RN]) & 0x3F3u); R[RN] += 4; SH2_END;
-op_LDCL_GBR: c->gbr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
-op_LDCL_VBR: c->vbr = sh2_bus_rd32(R[RN]); R[RN] += 4; SH2_END;
+op_DT: T = --R[RN] == 0; SH2_END;
+op_CMP_PZ: T = (int32_t)R[RN] >= 0; SH2_END;
+op_CMP_PL: T = (int32_t)R[RN] > 0; SH2_END;
+op_STSL_MACH: R[RN] -= 4; WR32(R[RN], c->mach); SH2_END;
+op_STSL_MACL: R[RN] -= 4; WR32(R[RN], c->macl); SH2_END;
+op_STSL_PR: R[RN] -= 4; WR32(R[RN], c->pr); SH2_END;
+op_STCL_SR: SYNC_T(); R[RN] -= 4; WR32(R[RN], sh2_get_sr(c)); SH2_END;
+op_STCL_GBR: R[RN] -= 4; WR32(R[RN], c->gbr); SH2_END;
+op_STCL_VBR: R[RN] -= 4; WR32(R[RN], c->vbr); SH2_END;
+op_LDSL_MACH: c->mach = RD32(R[RN]); R[RN] += 4; SH2_END;
+op_LDSL_MACL: c->macl = RD32(R[RN]); R[RN] += 4; SH2_END;
+op_LDSL_PR: c->pr = RD32(R[RN]); R[RN] += 4; SH2_END;
+op_LDCL_SR: sh2_set_sr(c, RD32(R[RN]) & 0x3F3u); T = c->t; R[RN] += 4; SH2_END;
+op_LDCL_GBR: c->gbr = RD32(R[RN]); R[RN] += 4; SH2_END;
+op_LDCL_VBR: c->vbr = RD32(R[RN]); R[RN] += 4; SH2_END;
 op_LDS_MACH: c->mach = R[RN]; SH2_END;
 op_LDS_MACL: c->macl = R[RN]; SH2_END;
 op_LDS_PR: c->pr = R[RN]; SH2_END;
-op_LDC_SR: sh2_set_sr(c, R[RN] & 0x3F3u); SH2_END;
+op_LDC_SR: sh2_set_sr(c, R[RN] & 0x3F3u); T = c->t; SH2_END;
 op_LDC_GBR: c->gbr = R[RN]; SH2_END;
 op_LDC_VBR: c->vbr = R[RN]; SH2_END;
 op_TAS: {  // a plain read-modify-write
-    uint32_t a = R[RN], v = sh2_bus_rd8(a);
-    c->t = v == 0;
-    sh2_bus_wr8(a, v | 0x80);
+    uint32_t a = R[RN], v = RD8(a);
+    T = v == 0;
+    WR8(a, v | 0x80);
     SH2_END;
 }
 
-op_MOVB_L: R[RN] = sx8(sh2_bus_rd8(R[RM])); SH2_END;
-op_MOVW_L: R[RN] = sx16(sh2_bus_rd16(R[RM])); SH2_END;
-op_MOVL_L: R[RN] = sh2_bus_rd32(R[RM]); SH2_END;
+op_MOVB_L: R[RN] = sx8(RD8(R[RM])); SH2_END;
+op_MOVW_L: R[RN] = sx16(RD16(R[RM])); SH2_END;
+op_MOVL_L: R[RN] = RD32(R[RM]); SH2_END;
 op_MOV: R[RN] = R[RM]; SH2_END;
 // @Rm+ with n == m: the loaded value wins over the increment.
-op_MOVB_P: { uint32_t v = sx8(sh2_bus_rd8(R[RM])); R[RM] += 1; R[RN] = v; SH2_END; }
-op_MOVW_P: { uint32_t v = sx16(sh2_bus_rd16(R[RM])); R[RM] += 2; R[RN] = v; SH2_END; }
-op_MOVL_P: { uint32_t v = sh2_bus_rd32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
+op_MOVB_P: { uint32_t v = sx8(RD8(R[RM])); R[RM] += 1; R[RN] = v; SH2_END; }
+op_MOVW_P: { uint32_t v = sx16(RD16(R[RM])); R[RM] += 2; R[RN] = v; SH2_END; }
+op_MOVL_P: { uint32_t v = RD32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
 op_NOT: R[RN] = ~R[RM]; SH2_END;
 op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
 op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
-op_NEGC: R[RN] = sh2_negc(c, R[RM]); SH2_END;
+op_NEGC: R[RN] = sh2_negc(&tb, R[RM]); SH2_END;
 op_NEG: R[RN] = 0 - R[RM]; SH2_END;
 op_EXTUB: R[RN] = sh2_extu_b(R[RM]); SH2_END;
 op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
@@ -497,34 +740,47 @@ op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
 
 op_ADD_I: R[RN] += sx8(op); SH2_END;
 
-op_MOVB_S4R0: sh2_bus_wr8(R[RM] + (op & 15), R[0]); SH2_END;
-op_MOVW_S4R0: sh2_bus_wr16(R[RM] + (op & 15) * 2, R[0]); SH2_END;
-op_MOVB_L4R0: R[0] = sx8(sh2_bus_rd8(R[RM] + (op & 15))); SH2_END;
-op_MOVW_L4R0: R[0] = sx16(sh2_bus_rd16(R[RM] + (op & 15) * 2)); SH2_END;
-op_CMP_EQ_I: c->t = R[0] == sx8(op); SH2_END;
+op_MOVB_S4R0: WR8(R[RM] + (op & 15), R[0]); SH2_END;
+op_MOVW_S4R0: WR16(R[RM] + (op & 15) * 2, R[0]); SH2_END;
+op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (op & 15))); SH2_END;
+op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (op & 15) * 2)); SH2_END;
+op_CMP_EQ_I: T = R[0] == sx8(op); SH2_END;
 
-op_MOVW_PC: R[RN] = sx16(sh2_bus_rd16(pcrel + (op & 0xFF) * 2)); SH2_END;
-op_MOVB_SG: sh2_bus_wr8(c->gbr + (op & 0xFF), R[0]); SH2_END;
-op_MOVW_SG: sh2_bus_wr16(c->gbr + (op & 0xFF) * 2, R[0]); SH2_END;
-op_MOVL_SG: sh2_bus_wr32(c->gbr + (op & 0xFF) * 4, R[0]); SH2_END;
-op_MOVB_LG: R[0] = sx8(sh2_bus_rd8(c->gbr + (op & 0xFF))); SH2_END;
-op_MOVW_LG: R[0] = sx16(sh2_bus_rd16(c->gbr + (op & 0xFF) * 2)); SH2_END;
-op_MOVL_LG: R[0] = sh2_bus_rd32(c->gbr + (op & 0xFF) * 4); SH2_END;
-op_MOVA: R[0] = (pcrel & ~3u) + (op & 0xFF) * 4; SH2_END;
-op_TST_I: c->t = (R[0] & (op & 0xFF)) == 0; SH2_END;
+op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (op & 0xFF) * 2)); SH2_END;
+op_MOVB_SG: WR8(c->gbr + (op & 0xFF), R[0]); SH2_END;
+op_MOVW_SG: WR16(c->gbr + (op & 0xFF) * 2, R[0]); SH2_END;
+op_MOVL_SG: WR32(c->gbr + (op & 0xFF) * 4, R[0]); SH2_END;
+op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (op & 0xFF))); SH2_END;
+op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (op & 0xFF) * 2)); SH2_END;
+op_MOVL_LG: R[0] = RD32(c->gbr + (op & 0xFF) * 4); SH2_END;
+op_MOVA: R[0] = (PCREL & ~3u) + (op & 0xFF) * 4; SH2_END;
+op_TST_I: T = (R[0] & (op & 0xFF)) == 0; SH2_END;
 op_AND_I: R[0] &= op & 0xFF; SH2_END;
 op_XOR_I: R[0] ^= op & 0xFF; SH2_END;
 op_OR_I: R[0] |= op & 0xFF; SH2_END;
-op_TSTB: c->t = (sh2_bus_rd8(c->gbr + R[0]) & op & 0xFF) == 0; SH2_END;
-op_ANDB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) & (op & 0xFF)); SH2_END; }
-op_XORB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) ^ (op & 0xFF)); SH2_END; }
-op_ORB: { uint32_t a = c->gbr + R[0]; sh2_bus_wr8(a, sh2_bus_rd8(a) | (op & 0xFF)); SH2_END; }
-op_MOVL_PC: R[RN] = sh2_bus_rd32((pcrel & ~3u) + (op & 0xFF) * 4); SH2_END;
+op_TSTB: T = (RD8(c->gbr + R[0]) & op & 0xFF) == 0; SH2_END;
+op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (op & 0xFF)); SH2_END; }
+op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (op & 0xFF)); SH2_END; }
+op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (op & 0xFF)); SH2_END; }
+op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (op & 0xFF) * 4); SH2_END;
 op_MOV_I: R[RN] = sx8(op); SH2_END;
 
+#undef WR32
+#undef WR16
+#undef WR8
+#undef SH2_WR
+#undef RD32
+#undef RD16
+#undef RD8
+#undef SH2_LEAVE_RUN
 #undef SH2_DELAYED
 #undef SH2_END
 #undef SH2_DISPATCH
+#undef PCREL
+#undef SH2_BACK
+#undef T
+#undef LOAD_T
+#undef SYNC_T
 #undef RM
 #undef RN
 }

@@ -34,6 +34,19 @@ static uint32_t load_epoch = 1;
 
 static inline uint32_t plain_addr(uint32_t a) { return a & ~0x20000000u; }
 
+// "No lazy candidate covers this 4 KiB page", for the pages of both banks: the candidate generation in
+// which a miss found none. The generation moves on whenever a module may have become a candidate (a
+// new load epoch, a registration, a deactivation); only a hash or an activation takes one away.
+// Without this, every miss would scan the whole registry (the game registers 78 modules).
+static uint64_t candidate_gen = 1;
+static uint64_t page_without_candidates[512];
+
+static int page_of(uint32_t plain) {
+    if (sh2_is_hi(plain)) return (int)((plain & 0xFFFFFu) >> 12);
+    if (sh2_is_lo(plain)) return 256 + (int)((plain & 0xFFFFFu) >> 12);
+    return -1;
+}
+
 static bool overlaps(const module_state &s, uint32_t start, uint32_t end) { return s.start < end && start < s.end; }
 
 // The module's bytes in guest RAM, when its whole range lies inside one bank.
@@ -64,6 +77,7 @@ void sh2_overlay_register(const sh2_module *const *list) {
         s.active = false;
         s.tried_epoch = 0;
     }
+    ++candidate_gen;
 }
 
 static module_state *state_of(const sh2_module *m) {
@@ -100,7 +114,9 @@ static bool module_active_by_name(const char *name) {
 }
 
 // Writes every override into its slot: the global ones, then those of active modules, which win.
+// Every path that writes slots ends here, so this is where the slot tables change.
 static void reapply_overrides(void) {
+    ++sh2_slot_gen;
     for (int i = 0; i < override_count; ++i) *sh2_slot(overrides[i].addr) = overrides[i].fn;
     for (int i = 0; i < module_override_count; ++i)
         if (module_active_by_name(module_overrides[i].module))
@@ -167,6 +183,7 @@ static void deactivate(module_state &s) {
         if (slot && *slot == e->fn) *slot = nullptr;
     }
     s.active = false;
+    ++candidate_gen;
     for (int i = 0; i < module_override_count; ++i)
         if (s.m->name && !strcmp(module_overrides[i].module, s.m->name) && !module_active_by_name(s.m->name))
             *sh2_slot(module_overrides[i].addr) = nullptr;
@@ -191,6 +208,7 @@ static bool same_file_name(const char *a, const char *b) {
 
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
     ++load_epoch;
+    ++candidate_gen;
     if (size == 0) return;
     uint32_t start = plain_addr(addr);
     uint32_t end = start + size;
@@ -209,16 +227,26 @@ void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
     }
 }
 
+static bool lazy_candidate(const module_state &s) { return !s.active && s.tried_epoch != load_epoch; }
+
 bool sh2_overlay_lazy(uint32_t target) {
     uint32_t t = plain_addr(target);
+    const int page = page_of(t);
+    if (page >= 0 && page_without_candidates[page] == candidate_gen) return false;
     for (int i = 0; i < reg_count; ++i) {
         module_state &s = reg[i];
-        if (s.active || s.tried_epoch == load_epoch || t < s.start || t >= s.end) continue;
+        if (!lazy_candidate(s) || t < s.start || t >= s.end) continue;
         if (hash_matches(s)) {
             activate(s);
             if (sh2_trace_overlay) fprintf(stderr, "[sh2 overlay] lazy match at %08X\n", target);
             return true;
         }
+    }
+    if (page >= 0) {
+        const uint32_t lo = t & ~0xFFFu, hi = lo + 0x1000u;
+        bool any = false;
+        for (int i = 0; i < reg_count && !any; ++i) any = lazy_candidate(reg[i]) && overlaps(reg[i], lo, hi);
+        if (!any) page_without_candidates[page] = candidate_gen;
     }
     return false;
 }
@@ -258,6 +286,7 @@ void sh2_module_reset(void) {
     memset(reg, 0, sizeof reg);
     reg_count = 0;
     load_epoch = 1;
+    ++candidate_gen;
     override_count = 0;
     module_override_count = 0;
     sh2_hash_count = 0;

@@ -8,6 +8,7 @@
 #include "runtime/sh2_internal.h"
 
 int32_t sh2_wide_x;
+void (*sh2_test_on_fatal)(const char *message);
 int sh2_trace_bus, sh2_trace_resume, sh2_trace_overlay, sh2_profile;
 
 bool sh2_switch_on(const char *name) {
@@ -40,6 +41,7 @@ void sh2_dump(const sh2_ctx *c) {
 static void print_line(const char *fmt, va_list ap) {
     char msg[512];
     vsnprintf(msg, sizeof msg, fmt, ap);
+    if (sh2_test_on_fatal) sh2_test_on_fatal(msg);
     size_t n = strlen(msg);
     fprintf(stderr, "[sh2] %s%s", msg, n && msg[n - 1] == '\n' ? "" : "\n");
 }
@@ -50,6 +52,17 @@ void sh2_fatal(const sh2_ctx *c, const char *fmt, ...) {
     print_line(fmt, ap);
     va_end(ap);
     sh2_dump(c);
+    fflush(stderr);
+    abort();
+}
+
+void sh2_fatal_at(const sh2_ctx *c, uint32_t pc, const char *fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    print_line(fmt, ap);
+    va_end(ap);
+    sh2_dump(c);
+    sh2_dump_code(pc);
     fflush(stderr);
     abort();
 }
@@ -68,4 +81,5 @@ void sh2_test_reset(void) {
     sh2_call_reset();
     sh2_module_reset();
     sh2_wide_x = 0;
+    sh2_test_on_fatal = nullptr;
 }

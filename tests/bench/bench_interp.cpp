@@ -1,4 +1,5 @@
-// Interpreter throughput on the compiled C test programs, in guest instructions per second.
+// Interpreter throughput on the compiled C test programs (their benchmark build: data and stack on
+// pages apart from the code), in guest instructions per second.
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <string.h>
@@ -18,7 +19,7 @@ constexpr uint32_t kLoad = 0x06004000;
 constexpr uint32_t kResults = 0x06080000;
 
 std::vector<uint8_t> load_image(const char *name) {
-    return file_bytes(std::string(SH2PROG_DIR) + "/" + name + ".bin");
+    return file_bytes(std::string(SH2PROG_DIR) + "/" + name + ".paged1.bin");  // data on pages of its own
 }
 
 void start(sh2_ctx &c, const std::vector<uint8_t> &image) {

@@ -2,6 +2,8 @@
 // hand-over to native code, fatal faults and re-entrancy.
 #include <gtest/gtest.h>
 
+#include <setjmp.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,57 +45,57 @@ struct alu_case {
 
 TEST_F(Interp, RegisterInstructions) {
     const alu_case cases[] = {
-        {"add", 0x312C, 5, 7, 0, 12, 0},
-        {"addc carry in and out", 0x312E, 0xFFFFFFFF, 0, 1, 0, 1},
-        {"addc no carry", 0x312E, 1, 2, 1, 4, 0},
-        {"addv overflow", 0x312F, 0x7FFFFFFF, 1, 0, 0x80000000, 1},
-        {"addv negative no overflow", 0x312F, 0xFFFFFFFF, 0xFFFFFFFF, 1, 0xFFFFFFFE, 0},
-        {"sub", 0x3128, 5, 7, 1, 0xFFFFFFFE, 1},
-        {"subc borrow", 0x312A, 0, 0, 1, 0xFFFFFFFF, 1},
-        {"subc no borrow", 0x312A, 9, 3, 1, 5, 0},
-        {"subv overflow", 0x312B, 0x80000000, 1, 0, 0x7FFFFFFF, 1},
-        {"subv none", 0x312B, 3, 5, 1, 0xFFFFFFFE, 0},
-        {"negc", 0x612A, 0, 1, 1, 0xFFFFFFFE, 1},
-        {"negc zero", 0x612A, 0, 0, 0, 0, 0},
-        {"neg", 0x612B, 0, 5, 0, 0xFFFFFFFB, 0},
-        {"not", 0x6127, 0, 0x0F0F0000, 0, 0xF0F0FFFF, 0},
-        {"and", 0x2129, 0xFF00FF00, 0x0FF00FF0, 0, 0x0F000F00, 0},
-        {"or", 0x212B, 0xFF000000, 0x000000FF, 0, 0xFF0000FF, 0},
-        {"xor", 0x212A, 0xFFFF0000, 0xFF00FF00, 0, 0x00FFFF00, 0},
-        {"tst zero", 0x2128, 0xF0, 0x0F, 0, 0xF0, 1},
-        {"tst nonzero", 0x2128, 0xF0, 0x10, 1, 0xF0, 0},
-        {"cmp/str match", 0x212C, 0x12345678, 0xAB34CDEF, 0, 0x12345678, 1},
-        {"cmp/str none", 0x212C, 0x12345678, 0x21436587, 1, 0x12345678, 0},
-        {"xtrct", 0x212D, 0x11223344, 0x55667788, 0, 0x77881122, 0},
-        {"swap.b", 0x6128, 0, 0x11223344, 0, 0x11224433, 0},
-        {"swap.w", 0x6129, 0, 0x11223344, 0, 0x33441122, 0},
-        {"extu.b", 0x612C, 0, 0xFFFFFF80, 0, 0x80, 0},
-        {"extu.w", 0x612D, 0, 0xFFFF8001, 0, 0x8001, 0},
-        {"exts.b", 0x612E, 0, 0x80, 0, 0xFFFFFF80, 0},
-        {"exts.w", 0x612F, 0, 0x8000, 0, 0xFFFF8000, 0},
-        {"cmp/eq", 0x3120, 4, 4, 0, 4, 1},
-        {"cmp/hs", 0x3122, 0xFFFFFFFF, 1, 0, 0xFFFFFFFF, 1},
-        {"cmp/ge signed", 0x3123, 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 0},
-        {"cmp/hi equal", 0x3126, 3, 3, 1, 3, 0},
-        {"cmp/gt", 0x3127, 1, 0xFFFFFFFF, 0, 1, 1},
-        {"shll", 0x4100, 0x80000001, 0, 0, 2, 1},
-        {"shlr", 0x4101, 0x80000001, 0, 0, 0x40000000, 1},
-        {"shal", 0x4120, 0x40000000, 0, 1, 0x80000000, 0},
-        {"shar", 0x4121, 0x80000003, 0, 0, 0xC0000001, 1},
-        {"rotl", 0x4104, 0x80000000, 0, 0, 1, 1},
-        {"rotr", 0x4105, 1, 0, 0, 0x80000000, 1},
-        {"rotcl", 0x4124, 0x80000000, 0, 1, 1, 1},
-        {"rotcr", 0x4125, 2, 0, 1, 0x80000001, 0},
-        {"shll2", 0x4108, 0xC0000001, 0, 1, 4, 1},
-        {"shlr8", 0x4119, 0x12345678, 0, 0, 0x00123456, 0},
-        {"shll16", 0x4128, 0x12345678, 0, 0, 0x56780000, 0},
-        {"dt to zero", 0x4110, 1, 0, 0, 0, 1},
-        {"dt", 0x4110, 0, 0, 1, 0xFFFFFFFF, 0},
-        {"cmp/pz", 0x4111, 0, 0, 0, 0, 1},
-        {"cmp/pl", 0x4115, 0, 0, 1, 0, 0},
-        {"movt", 0x0129, 7, 0, 1, 1, 1},
-        {"add #-1", 0x71FF, 0, 0, 0, 0xFFFFFFFF, 0},
-        {"mov #-128", 0xE180, 0, 0, 0, 0xFFFFFF80, 0},
+        {"add", ins("add r2,r1"), 5, 7, 0, 12, 0},
+        {"addc carry in and out", ins("addc r2,r1"), 0xFFFFFFFF, 0, 1, 0, 1},
+        {"addc no carry", ins("addc r2,r1"), 1, 2, 1, 4, 0},
+        {"addv overflow", ins("addv r2,r1"), 0x7FFFFFFF, 1, 0, 0x80000000, 1},
+        {"addv negative no overflow", ins("addv r2,r1"), 0xFFFFFFFF, 0xFFFFFFFF, 1, 0xFFFFFFFE, 0},
+        {"sub", ins("sub r2,r1"), 5, 7, 1, 0xFFFFFFFE, 1},
+        {"subc borrow", ins("subc r2,r1"), 0, 0, 1, 0xFFFFFFFF, 1},
+        {"subc no borrow", ins("subc r2,r1"), 9, 3, 1, 5, 0},
+        {"subv overflow", ins("subv r2,r1"), 0x80000000, 1, 0, 0x7FFFFFFF, 1},
+        {"subv none", ins("subv r2,r1"), 3, 5, 1, 0xFFFFFFFE, 0},
+        {"negc", ins("negc r2,r1"), 0, 1, 1, 0xFFFFFFFE, 1},
+        {"negc zero", ins("negc r2,r1"), 0, 0, 0, 0, 0},
+        {"neg", ins("neg r2,r1"), 0, 5, 0, 0xFFFFFFFB, 0},
+        {"not", ins("not r2,r1"), 0, 0x0F0F0000, 0, 0xF0F0FFFF, 0},
+        {"and", ins("and r2,r1"), 0xFF00FF00, 0x0FF00FF0, 0, 0x0F000F00, 0},
+        {"or", ins("or r2,r1"), 0xFF000000, 0x000000FF, 0, 0xFF0000FF, 0},
+        {"xor", ins("xor r2,r1"), 0xFFFF0000, 0xFF00FF00, 0, 0x00FFFF00, 0},
+        {"tst zero", ins("tst r2,r1"), 0xF0, 0x0F, 0, 0xF0, 1},
+        {"tst nonzero", ins("tst r2,r1"), 0xF0, 0x10, 1, 0xF0, 0},
+        {"cmp/str match", ins("cmp/str r2,r1"), 0x12345678, 0xAB34CDEF, 0, 0x12345678, 1},
+        {"cmp/str none", ins("cmp/str r2,r1"), 0x12345678, 0x21436587, 1, 0x12345678, 0},
+        {"xtrct", ins("xtrct r2,r1"), 0x11223344, 0x55667788, 0, 0x77881122, 0},
+        {"swap.b", ins("swap.b r2,r1"), 0, 0x11223344, 0, 0x11224433, 0},
+        {"swap.w", ins("swap.w r2,r1"), 0, 0x11223344, 0, 0x33441122, 0},
+        {"extu.b", ins("extu.b r2,r1"), 0, 0xFFFFFF80, 0, 0x80, 0},
+        {"extu.w", ins("extu.w r2,r1"), 0, 0xFFFF8001, 0, 0x8001, 0},
+        {"exts.b", ins("exts.b r2,r1"), 0, 0x80, 0, 0xFFFFFF80, 0},
+        {"exts.w", ins("exts.w r2,r1"), 0, 0x8000, 0, 0xFFFF8000, 0},
+        {"cmp/eq", ins("cmp/eq r2,r1"), 4, 4, 0, 4, 1},
+        {"cmp/hs", ins("cmp/hs r2,r1"), 0xFFFFFFFF, 1, 0, 0xFFFFFFFF, 1},
+        {"cmp/ge signed", ins("cmp/ge r2,r1"), 0xFFFFFFFF, 1, 1, 0xFFFFFFFF, 0},
+        {"cmp/hi equal", ins("cmp/hi r2,r1"), 3, 3, 1, 3, 0},
+        {"cmp/gt", ins("cmp/gt r2,r1"), 1, 0xFFFFFFFF, 0, 1, 1},
+        {"shll", ins("shll r1"), 0x80000001, 0, 0, 2, 1},
+        {"shlr", ins("shlr r1"), 0x80000001, 0, 0, 0x40000000, 1},
+        {"shal", ins("shal r1"), 0x40000000, 0, 1, 0x80000000, 0},
+        {"shar", ins("shar r1"), 0x80000003, 0, 0, 0xC0000001, 1},
+        {"rotl", ins("rotl r1"), 0x80000000, 0, 0, 1, 1},
+        {"rotr", ins("rotr r1"), 1, 0, 0, 0x80000000, 1},
+        {"rotcl", ins("rotcl r1"), 0x80000000, 0, 1, 1, 1},
+        {"rotcr", ins("rotcr r1"), 2, 0, 1, 0x80000001, 0},
+        {"shll2", ins("shll2 r1"), 0xC0000001, 0, 1, 4, 1},
+        {"shlr8", ins("shlr8 r1"), 0x12345678, 0, 0, 0x00123456, 0},
+        {"shll16", ins("shll16 r1"), 0x12345678, 0, 0, 0x56780000, 0},
+        {"dt to zero", ins("dt r1"), 1, 0, 0, 0, 1},
+        {"dt", ins("dt r1"), 0, 0, 1, 0xFFFFFFFF, 0},
+        {"cmp/pz", ins("cmp/pz r1"), 0, 0, 0, 0, 1},
+        {"cmp/pl", ins("cmp/pl r1"), 0, 0, 1, 0, 0},
+        {"movt", ins("movt r1"), 7, 0, 1, 1, 1},
+        {"add #-1", ins("add #-1,r1"), 0, 0, 0, 0xFFFFFFFF, 0},
+        {"mov #-128", ins("mov #-128,r1"), 0, 0, 0, 0xFFFFFF80, 0},
     };
     for (const alu_case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -110,9 +112,9 @@ TEST_F(Interp, RegisterInstructions) {
 }
 
 TEST_F(Interp, MultipliesAndTas) {
-    put(A, {0x212F /* muls.w r2,r1 */, 0x0A1A /* sts macl,r10 */, 0x212E /* mulu.w */, 0x0B1A,
-            0x0127 /* mul.l r2,r1 */, 0x0C1A, 0x312D /* dmuls.l */, 0x0D0A, 0x0E1A, 0x3125 /* dmulu.l */,
-            0x060A /* sts mach,r6 */, 0x431B /* tas.b @r3 */, 0x0829, 0x431B, 0x0929, RTS, NOP});
+    put(A, {ins("muls.w r2,r1"), ins("sts macl,r10"), ins("mulu.w r2,r1"), ins("sts macl,r11"),
+            ins("mul.l r2,r1"), ins("sts macl,r12"), ins("dmuls.l r2,r1"), ins("sts mach,r13"), ins("sts macl,r14"), ins("dmulu.l r2,r1"),
+            ins("sts mach,r6"), ins("tas.b @r3"), ins("movt r8"), ins("tas.b @r3"), ins("movt r9"), RTS, NOP});
     c.r[1] = 0xFFFF8000;  // -32768 as a word
     c.r[2] = 0x00010003;  // 3 as a word
     c.r[3] = DATA;
@@ -131,8 +133,8 @@ TEST_F(Interp, MultipliesAndTas) {
 
 TEST_F(Interp, MemoryForms) {
     // n == m forms: @-Rn stores the original Rm, @Rm+ keeps the loaded value.
-    put(A, {0x2116 /* mov.l r1,@-r1 */, 0x6526 /* mov.l @r2+,r5 */, 0x6226 /* mov.l @r2+,r2 */,
-            0x6634 /* mov.b @r3+,r6 */, 0x6735 /* mov.w @r3+,r7 */, 0x084E /* mov.l @(r0,r4),r8 */, RTS, NOP});
+    put(A, {ins("mov.l r1,@-r1"), ins("mov.l @r2+,r5"), ins("mov.l @r2+,r2"),
+            ins("mov.b @r3+,r6"), ins("mov.w @r3+,r7"), ins("mov.l @(r0,r4),r8"), RTS, NOP});
     c.r[1] = DATA + 0x100;
     c.r[2] = DATA + 0x200;
     c.r[3] = DATA + 0x300;
@@ -154,9 +156,9 @@ TEST_F(Interp, MemoryForms) {
 }
 
 TEST_F(Interp, GbrForms) {
-    put(A, {0xC104 /* mov.w r0,@(8,gbr) */, 0xC504 /* mov.w @(8,gbr),r0 */, 0x6103, 0xE004 /* mov #4,r0 */,
-            0xCD0F /* and.b #0x0f,@(r0,gbr) */, 0xCF30 /* or.b #0x30 */, 0xCE01 /* xor.b #1 */,
-            0xCC40 /* tst.b #0x40 */, 0x0229, 0xC601 /* mov.l @(4,gbr),r0 */, RTS, NOP});
+    put(A, {ins("mov.w r0,@(8,gbr)"), ins("mov.w @(8,gbr),r0"), ins("mov r0,r1"), ins("mov #4,r0"),
+            ins("and.b #15,@(r0,gbr)"), ins("or.b #48,@(r0,gbr)"), ins("xor.b #1,@(r0,gbr)"),
+            ins("tst.b #64,@(r0,gbr)"), ins("movt r2"), ins("mov.l @(4,gbr),r0"), RTS, NOP});
     c.gbr = DATA;
     c.r[0] = 0xABCD8765;
     sh2_hi_wr32(DATA + 4, 0xFFFFFFFF);
@@ -197,7 +199,7 @@ TEST_F(Interp, MacSaturationEdges) {
         SCOPED_TRACE(k.name);
         SetUp();
         // mac.x @r5+,@r4+ ; rts ; nop
-        put(A, {(uint16_t)(k.longs ? 0x045F : 0x445F), RTS, NOP});
+        put(A, {(uint16_t)(k.longs ? ins("mac.l @r5+,@r4+") : ins("mac.w @r5+,@r4+")), RTS, NOP});
         c.r[4] = DATA;
         c.r[5] = DATA + 0x100;
         if (k.longs) {
@@ -219,7 +221,7 @@ TEST_F(Interp, MacSaturationEdges) {
 }
 
 TEST_F(Interp, MacLSameRegisterReadsTwoWords) {
-    put(A, {0x044F /* mac.l @r4+,@r4+ */, 0x044F, RTS, NOP});
+    put(A, {ins("mac.l @r4+,@r4+"), ins("mac.l @r4+,@r4+"), RTS, NOP});
     c.r[4] = DATA;
     sh2_hi_wr32(DATA, 3);
     sh2_hi_wr32(DATA + 4, 5);
@@ -248,38 +250,38 @@ void put_seq(uint32_t a, const std::vector<std::vector<uint16_t>> &parts) {
 
 // Signed 32-bit division R0 = R1 / R0 with DIV0S and 32 x (ROTCL, DIV1), then ROTCL, ADDC.
 void put_sdiv32(uint32_t a) {
-    put_seq(a, {{mov_i(0, 2), mov(1, 3), 0x4300 /* shll r3 */, 0x333A /* subc r3,r3 */, 0x312A /* subc r2,r1 */,
-                 0x2307 /* div0s r0,r3 */},
-                rept({0x4124 /* rotcl r1 */, 0x3304 /* div1 r0,r3 */}, 32),
-                {0x4124, 0x312E /* addc r2,r1 */, mov(1, 0), RTS, NOP}});
+    put_seq(a, {{mov_i(0, 2), mov(1, 3), ins("shll r3"), ins("subc r3,r3"), ins("subc r2,r1"),
+                 ins("div0s r0,r3")},
+                rept({ins("rotcl r1"), ins("div1 r0,r3")}, 32),
+                {ins("rotcl r1"), ins("addc r2,r1"), mov(1, 0), RTS, NOP}});
 }
 // Signed 16-bit division: 16 x DIV1 with the divisor in the upper half.
 void put_sdiv16(uint32_t a) {
-    put_seq(a, {{0x600F /* exts.w r0,r0 */, 0x611F /* exts.w r1,r1 */, mov_i(0, 2), mov(1, 3), 0x4300,
-                 0x312A /* subc r2,r1 */, 0x4028 /* shll16 r0 */, 0x2107 /* div0s r0,r1 */},
-                rept({0x3104 /* div1 r0,r1 */}, 16),
-                {0x601F /* exts.w r1,r0 */, 0x4024 /* rotcl r0 */, 0x302E /* addc r2,r0 */, RTS, NOP}});
+    put_seq(a, {{ins("exts.w r0,r0"), ins("exts.w r1,r1"), mov_i(0, 2), mov(1, 3), ins("shll r3"),
+                 ins("subc r2,r1"), ins("shll16 r0"), ins("div0s r0,r1")},
+                rept({ins("div1 r0,r1")}, 16),
+                {ins("exts.w r1,r0"), ins("rotcl r0"), ins("addc r2,r0"), RTS, NOP}});
 }
 // Unsigned division and remainder: DIV0U and 32 x (ROTCL, DIV1) over a zero high word.
 void put_udiv32(uint32_t a) {
-    put_seq(a, {{mov_i(0, 2), DIV0U}, rept({0x4124, 0x3204 /* div1 r0,r2 */}, 32), {0x4124, mov(1, 0), RTS, NOP}});
+    put_seq(a, {{mov_i(0, 2), DIV0U}, rept({ins("rotcl r1"), ins("div1 r0,r2")}, 32), {ins("rotcl r1"), mov(1, 0), RTS, NOP}});
 }
 // Signed 32-bit remainder: the same 32 steps on the one's complement dividend, then at most one
 // correction step (DIV0S for the sign, SHAR + DIV1 to add or subtract the divisor once).
 void put_srem32(uint32_t a) {
-    put_seq(a, {{mov_i(0, 2), mov(1, 4), 0x4400 /* shll r4 */, 0x0429 /* movt r4 */, mov(1, 3), 0x4300, 0x333A,
-                 0x3148 /* sub r4,r1 */, 0x2307 /* div0s r0,r3 */},
-                rept({0x4124, 0x3304}, 32)});
+    put_seq(a, {{mov_i(0, 2), mov(1, 4), ins("shll r4"), ins("movt r4"), mov(1, 3), ins("shll r3"), ins("subc r3,r3"),
+                 ins("sub r4,r1"), ins("div0s r0,r3")},
+                rept({ins("rotcl r1"), ins("div1 r0,r3")}, 32)});
     uint32_t x = a + 2 * (9 + 64);
-    put(x, {0x2327 /* div0s r2,r3 */, 0x0529 /* movt r5 */, 0x3540 /* cmp/eq r4,r5 */, bf(x + 6, x + 14), CLRT,
-            bra(x + 10, x + 20), NOP, 0x2307 /* div0s r0,r3 */, 0x4321 /* shar r3 */, 0x3304 /* div1 r0,r3 */,
-            0x334C /* add r4,r3 */, mov(3, 0), RTS, NOP});
+    put(x, {ins("div0s r2,r3"), ins("movt r5"), ins("cmp/eq r4,r5"), bf(x + 6, x + 14), CLRT,
+            bra(x + 10, x + 20), NOP, ins("div0s r0,r3"), ins("shar r3"), ins("div1 r0,r3"),
+            ins("add r4,r3"), mov(3, 0), RTS, NOP});
 }
 void put_urem32(uint32_t a) {
     // ...; bt 1f ; add r3,r0 ; rts ; nop ; 1: mov r3,r0 ; rts ; nop
-    put_seq(a, {{mov_i(0, 3), mov(0, 4), DIV0U}, rept({0x4124, 0x3344 /* div1 r4,r3 */}, 32), {}});
+    put_seq(a, {{mov_i(0, 3), mov(0, 4), DIV0U}, rept({ins("rotcl r1"), ins("div1 r4,r3")}, 32), {}});
     uint32_t tail = a + 2 * (3 + 64);
-    put(tail, {bt(tail, tail + 8), 0x303C /* add r3,r0 */, RTS, NOP, mov(3, 0), RTS, NOP});
+    put(tail, {bt(tail, tail + 8), ins("add r3,r0"), RTS, NOP, mov(3, 0), RTS, NOP});
 }
 
 struct div_case {
@@ -346,15 +348,57 @@ TEST_F(Interp, DivideStepSequences) {
     }
 }
 
+TEST_F(Interp, RepeatedDivideStepsWithSharedRegisters) {
+    // Repeated steps whose registers coincide read what the step before wrote: div1 r1,r1 and
+    // rotcl r1 ; div1 r0,r1. Each is checked against as many single steps.
+    struct {
+        const char *name;
+        std::vector<uint16_t> pair;
+    } cases[] = {
+        {"div1 r1,r1", {ins("div1 r1,r1")}},
+        {"rotcl r1 ; div1 r0,r1", {ins("rotcl r1"), ins("div1 r0,r1")}},
+        {"rotcl r0 ; div1 r0,r1", {ins("rotcl r0"), ins("div1 r0,r1")}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        std::vector<uint16_t> code;
+        for (int i = 0; i < 5; ++i) code.insert(code.end(), k.pair.begin(), k.pair.end());
+        code.push_back(RTS);
+        code.push_back(NOP);
+        for (size_t i = 0; i < code.size(); ++i) sh2_hi_wr16(A + 2 * (uint32_t)i, code[i]);
+        c.r[0] = 0x12345679;
+        c.r[1] = 0x9ABCDEF1;
+        c.q = 1;
+        c.t = 1;
+        sh2_ctx want = c;
+        for (int i = 0; i < 5; ++i) {
+            if (k.pair.size() == 2) {
+                const int q = (k.pair[0] >> 8) & 15;
+                uint32_t t = want.r[q] >> 31;
+                want.r[q] = want.r[q] << 1 | want.t;
+                want.t = t;
+            }
+            const uint16_t d = k.pair.back();
+            sh2_div1(&want, (d >> 8) & 15, (d >> 4) & 15);
+        }
+        run();
+        EXPECT_EQ(c.r[0], want.r[0]);
+        EXPECT_EQ(c.r[1], want.r[1]);
+        EXPECT_EQ(c.t, want.t);
+        EXPECT_EQ(c.q, want.q);
+    }
+}
+
 TEST_F(Interp, Div0sAndDiv0u) {
-    put(A, {0x2127 /* div0s r2,r1 */, 0x0A29 /* movt r10 */, DIV0U, RTS, NOP});
+    put(A, {ins("div0s r2,r1"), ins("movt r10"), DIV0U, RTS, NOP});
     c.r[1] = 0x80000000;
     c.r[2] = 1;
     run(A);
     EXPECT_EQ(c.r[10], 1u);
     EXPECT_EQ(c.q | c.m | c.t, 0u);
     SetUp();
-    put(A, {0x2127, RTS, NOP});
+    put(A, {ins("div0s r2,r1"), RTS, NOP});
     c.r[1] = 1;
     c.r[2] = 0x80000000;
     run();
@@ -380,8 +424,8 @@ TEST_F(Interp, SrPackAndUnpack) {
         SCOPED_TRACE(k.in);
         SetUp();
         // ldc r1,sr ; stc sr,r2 ; stc.l sr,@-r15 ; ldc.l @r15+,sr after a store of r1 ; stc sr,r3
-        put(A, {ldc_sr(1), stc_sr(2), 0x4F03 /* stc.l sr,@-r15 */, 0x6AF2 /* mov.l @r15,r10 */,
-                movl_st(1, 15), 0x4F07 /* ldc.l @r15+,sr */, stc_sr(3), RTS, NOP});
+        put(A, {ldc_sr(1), stc_sr(2), ins("stc.l sr,@-r15"), ins("mov.l @r15,r10"),
+                movl_st(1, 15), ins("ldc.l @r15+,sr"), stc_sr(3), RTS, NOP});
         c.r[1] = k.in;
         run();
         EXPECT_EQ(c.r[2], k.packed);
@@ -532,7 +576,7 @@ constexpr uint32_t VBR = 0x06002000;
 
 TEST_F(Interp, TrapaRteRoundTrip) {
     put(A, {trapa(0x20), add_i(0x10, 1), stc_sr(9), RTS, NOP});
-    put(0x06003000, {add_i(1, 1), movl_ld(15, 10), 0x5BF1 /* mov.l @(4,r15),r11 */, CLRT, RTE, NOP});
+    put(0x06003000, {add_i(1, 1), movl_ld(15, 10), ins("mov.l @(4,r15),r11"), CLRT, RTE, NOP});
     sh2_hi_wr32(VBR + 0x20 * 4, 0x06003000);
     c.vbr = VBR;
     sh2_set_sr(&c, 0x251);  // M, I = 5, T
@@ -599,6 +643,41 @@ void native_add100(sh2_ctx *x) {
 void native_elsewhere(sh2_ctx *x) {
     ++g_native_calls;
     x->next = 0x06001180;  // returns to an address other than PR
+}
+
+TEST_F(Interp, ConditionalDelayedBranchesInsideARun) {
+    // bt/s and bf/s followed by mova: taken, mova is a delay slot (target + 2); not taken, it is an
+    // ordinary instruction (its own address + 4) and the code goes on after it.
+    for (bool bf : {false, true})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(bf ? "bf/s" : "bt/s") + (taken ? " taken" : " not taken"));
+            SetUp();
+            put(A, {bf ? bfs(A, T) : bts(A, T), mova(1), add_i(1, 3), RTS, NOP});
+            put(T, {add_i(0x10, 3), RTS, NOP});
+            c.t = (taken != bf) ? 1 : 0;
+            for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+                c.r[3] = 0;
+                c.pr = SH2_SENTINEL_PR;
+                run();
+                EXPECT_EQ(c.r[0], taken ? ((T + 2) & ~3u) + 4 : ((A + 2 + 4) & ~3u) + 4);
+                EXPECT_EQ(c.r[3], taken ? 0x10u : 1u);
+            }
+        }
+    // Not taken, the instruction after it is an ordinary one: a native entry there takes over.
+    g_native_calls = 0;
+    SetUp();
+    put(A, {bts(A, T), add_i(1, 0), RTS, NOP});
+    put(T, {RTS, NOP});
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;
+    c.t = 0;
+    run();
+    EXPECT_EQ(c.r[0], 100u);
+    c.t = 1;
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 1u) << "taken, it is the delay slot and runs here";
+    EXPECT_EQ(g_native_calls, 1);
 }
 
 TEST_F(Interp, HandsOverToAFilledSlot) {
@@ -675,34 +754,238 @@ TEST_F(Interp, SleepIsANoOp) {
 
 // --- Fatal faults -------------------------------------------------------------------------------
 
+// Every code the table lacks faults as an illegal instruction; in a delay slot, so does every form
+// the table marks slot-illegal. The fault hook leaves through longjmp, so all 65,536 codes run here
+// without a process per code; the death tests below show the fatal path itself.
+jmp_buf g_fault_exit;
+std::string g_fault;
+void leave_on_fault(const char *message) {
+    g_fault = message;
+    longjmp(g_fault_exit, 1);
+}
+
+// Runs the code at A + 2, in the slot of a bra (in_slot) or after a nop; gives the fault message or "".
+// Falling through past the code hits an undefined code, so a slot that does not go on to the branch
+// target shows as a fault too.
+std::string fault_of(sh2_ctx &c, uint16_t op, bool in_slot) {
+    sh2_test_on_fatal = leave_on_fault;
+    c = {};
+    for (uint32_t &r : c.r) r = DATA;  // every memory operand lands in RAM away from the code
+    c.gbr = c.vbr = DATA;
+    c.r[15] = STACK;
+    c.pr = SH2_SENTINEL_PR;
+    put(A, {in_slot ? bra(A, T) : NOP, op, 0xFFFF});
+    put(T, {RTS, NOP});
+    g_fault.clear();
+    if (setjmp(g_fault_exit) == 0) sh2_interpret(&c, A);
+    sh2_test_on_fatal = nullptr;
+    return g_fault;
+}
+
+TEST_F(Interp, UndefinedCodesFaultAsIllegal) {
+    int undefined = 0;
+    for (uint32_t op = 0; op < 65536; ++op) {
+        if (sh2_decode(op) != SH2_ILLEGAL) continue;
+        ++undefined;
+        char want[80];
+        snprintf(want, sizeof want, "illegal instruction %04X at 06001002 (cpu0)\n", op);
+        ASSERT_EQ(fault_of(c, (uint16_t)op, false), want);
+    }
+    EXPECT_EQ(undefined, 65536 - 53752) << "the legal set has the size objdump gives it";
+}
+
+TEST_F(Interp, SlotIllegalCodesAreExactlyTheTableOnes) {
+    testing::internal::CaptureStderr();  // one "sleep ignored" line
+    for (uint32_t op = 0; op < 65536; ++op) {
+        const sh2_form &f = sh2_forms[sh2_decode(op)];
+        char want[80] = "";
+        if (!f.slot_ok) snprintf(want, sizeof want, "slot illegal instruction %04X at 06001002 (cpu0)\n", op);
+        std::string got = fault_of(c, (uint16_t)op, true);
+        ASSERT_EQ(got, want) << f.name;
+    }
+    testing::internal::GetCapturedStderr();
+}
+
 using InterpDeath = Interp;
 
-TEST_F(InterpDeath, IllegalInstructionsAbortWithTheDump) {
-    const uint16_t codes[] = {0x0000, 0xF000, 0xFFFF, 0x2123, 0x3121, 0x3129, 0x412C, 0x412D,
-                              0x0048, 0x0058, 0x0038, 0x0132, 0x0083, 0x013A, 0x418E, 0x0108};
-    for (uint16_t op : codes) {
-        SCOPED_TRACE(op);
-        SetUp();
-        c.cpu = 1;
-        put(A, {NOP, op});
-        char want[128];
-        snprintf(want, sizeof want, "\\[sh2\\] illegal instruction %04X at 06001002 \\(cpu1\\).*\\[sh2\\] r0 ", op);
-        EXPECT_DEATH(run(), want);
+TEST_F(InterpDeath, IllegalInstructionAbortsWithTheDumpAndTheCode) {
+    c.cpu = 1;
+    put(A, {NOP, 0xFFFF, mov_i(1, 0)});
+    EXPECT_DEATH(run(), "\\[sh2\\] illegal instruction FFFF at 06001002 \\(cpu1\\)\n"
+                        "\\[sh2\\] r0 .*"
+                        "\\[sh2\\]    06001000  0009  nop\n"
+                        "\\[sh2\\] => 06001002  FFFF  \\.word 0xFFFF\n"
+                        "\\[sh2\\]    06001004  E001  mov #1,r0\n");
+}
+
+TEST_F(InterpDeath, SlotIllegalInstructionAbortsWithTheDump) {
+    put(A, {bra(A, T), RTS});
+    EXPECT_DEATH(run(), "\\[sh2\\] slot illegal instruction 000B at 06001002 \\(cpu0\\)\n"
+                        "(.|\n)*\\[sh2\\] sr (.|\n)*\\[sh2\\] => 06001002  000B  rts\n");
+}
+
+// --- Decoded runs: what they must still see --------------------------------------------------------
+
+TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
+    put(A, {mov_i(1, 0), RTS, NOP});
+    run();
+    EXPECT_EQ(c.r[0], 1u);
+    struct {
+        const char *name;
+        std::function<void(uint16_t)> write;
+    } ways[] = {
+        {"a plain copy into RAM, as a disc load or DMA does", [](uint16_t w) {
+             uint8_t be[2] = {(uint8_t)(w >> 8), (uint8_t)w};
+             memcpy(sh2_wramh + (A & 0xFFFFF), be, 2);
+         }},
+        {"a store through the bus accessors", [](uint16_t w) { sh2_bus_wr16(A, w); }},
+        {"a store through the cache-through mirror", [](uint16_t w) { sh2_bus_wr16(A | 0x20000000, w); }},
+    };
+    int value = 2;
+    for (const auto &k : ways) {
+        SCOPED_TRACE(k.name);
+        k.write(mov_i(value, 0));
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], (uint32_t)value);
+        ++value;
     }
 }
 
-TEST_F(InterpDeath, SlotIllegalInstructionsAbortWithTheDump) {
-    const uint16_t slots[] = {bt(A + 2, T), bf(A + 2, T), bts(A + 2, T), bfs(A + 2, T), bra(A + 2, T),
-                              bsr(A + 2, T), jmp(1),        jsr(1),        braf(1),       bsrf(1),
-                              RTS,           RTE,           trapa(1),      0x0000,        0xF123};
-    for (uint16_t op : slots) {
-        SCOPED_TRACE(op);
+TEST_F(Interp, CodeAtTheEndOfTheBankRuns) {
+    for (uint32_t at : {0x060FFFB8u, 0x060FFFC0u, 0x060FFFC2u, 0x060FFFF8u}) {
+        SCOPED_TRACE(at);
         SetUp();
-        put(A, {bra(A, T), op});
-        char want[128];
-        snprintf(want, sizeof want, "\\[sh2\\] slot illegal instruction %04X at 06001002 \\(cpu0\\).*\\[sh2\\] sr ", op);
-        EXPECT_DEATH(run(), want);
+        put(at, {mov_i(1, 0), add_i(2, 0), RTS, add_i(4, 0)});
+        run(at);
+        EXPECT_EQ(c.r[0], 7u);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
     }
+}
+
+TEST_F(Interp, StoreIntoTheRunningCodeIsSeen) {
+    // mov.w r2,@r1 rewrites the mov #0x11,r0 two words further on, in the same straight-line run.
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "through the mirror" : "plain");
+        SetUp();
+        put(A, {ins("mov.w r2,@r1"), NOP, mov_i(0x11, 0), RTS, NOP});
+        c.r[1] = (A + 4) | (mirror ? 0x20000000 : 0);
+        c.r[2] = mov_i(0x55, 0);
+        run();
+        EXPECT_EQ(c.r[0], 0x55u);
+        // Once more with the run already decoded: the store puts the first code back.
+        put(A + 4, {mov_i(0x11, 0)});
+        c.r[2] = mov_i(0x66, 0);
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], 0x66u);
+    }
+}
+
+int g_patch_calls;
+void patch_on_write(uint32_t a, uint32_t, int) {
+    if (a == 0x21000000) sh2_hi_wr16(A + 4, mov_i(++g_patch_calls, 0));  // host code rewriting guest code
+}
+
+TEST_F(Interp, CodeChangedInsideABusCallbackIsSeen) {
+    // Two rounds of a loop whose device write has the host rewrite the mov #n,r0 after it: 1, then 2.
+    put(A, {ins("mov.l r5,@r2"), NOP, mov_i(0x11, 0), ins("add r0,r3"), ins("dt r6"), bf(A + 10, A), RTS, NOP});
+    bus.wr = patch_on_write;
+    g_patch_calls = 0;
+    c.r[2] = 0x21000000;
+    c.r[6] = 2;
+    run();
+    EXPECT_EQ(g_patch_calls, 2);
+    EXPECT_EQ(c.r[3], 3u) << "the second round ran the code the callback left";
+}
+
+TEST_F(Interp, SlotFilledBetweenRunsHandsOver) {
+    g_native_calls = 0;
+    put(A, {add_i(1, 0), add_i(1, 0), add_i(1, 0), RTS, NOP});
+    run();
+    EXPECT_EQ(c.r[0], 3u);
+    sh2_override(A + 4, native_add100);  // the runtime's way
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 102u);
+    sh2_ftab_h[sh2_slot_index(A + 2)] = native_add100;  // a direct write, announced
+    ++sh2_slot_gen;
+    c.r[0] = 0;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 101u);
+    EXPECT_EQ(g_native_calls, 2);
+}
+
+TEST_F(Interp, DivideStepsStopAtAFilledSlot) {
+    // Unsigned division with a native entry after the tenth ROTCL/DIV1 pair: the steps before it run,
+    // none after, and the registers are those of ten single steps.
+    g_native_calls = 0;
+    put_udiv32(A);
+    const uint32_t at = A + 2 * (2 + 2 * 10);
+    sh2_ftab_h[sh2_slot_index(at)] = [](sh2_ctx *x) {
+        ++g_native_calls;
+        x->next = x->pr;
+    };
+    c.r[1] = 0xFFFFFFF7;
+    c.r[0] = 10;
+    sh2_ctx want = c;
+    want.r[2] = 0;
+    want.q = want.m = want.t = 0;
+    for (int i = 0; i < 10; ++i) {
+        uint32_t t = want.r[1] >> 31;
+        want.r[1] = want.r[1] << 1 | want.t;
+        want.t = t;
+        sh2_div1(&want, 2, 0);
+    }
+    run();
+    EXPECT_EQ(g_native_calls, 1);
+    EXPECT_EQ(c.r[1], want.r[1]);
+    EXPECT_EQ(c.r[2], want.r[2]);
+    EXPECT_EQ(c.t, want.t);
+    EXPECT_EQ(c.q, want.q);
+    EXPECT_EQ(c.m, want.m);
+}
+
+// f(n) = n + f(n - 1), f(0) = 0, with every call interpreted: deeper than the interpreter's local
+// stack of callers, so the deepest calls also take the nested way.
+void put_recursive_sum(uint32_t f) {
+    const uint32_t zero = f + 22;
+    put(f, {stsl_pr(15), ins("tst r4,r4"), bt(f + 4, zero), ins("mov.l r4,@-r15"), bsr(f + 8, f), add_i(-1, 4),
+            ins("mov.l @r15+,r4"), ins("add r4,r0"), ldsl_pr(15), RTS, NOP, mov_i(0, 0), ldsl_pr(15), RTS, NOP});
+}
+
+TEST_F(Interp, InterpretedCalleesDeepAndShallow) {
+    for (uint32_t n : {0u, 1u, 5u, 63u, 64u, 65u, 200u}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        put_recursive_sum(A);
+        c.r[4] = n;
+        run();
+        EXPECT_EQ(c.r[0], n * (n + 1) / 2);
+        EXPECT_EQ(c.r[15], STACK);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+}
+
+TEST_F(Interp, TrapsInAnInterpretedCalleeBelongToIt) {
+    // The caller calls a routine that takes a trap and returns from it with rte, then returns with
+    // rts; then the caller itself ends with an rte at its own depth 0.
+    const uint32_t callee = 0x06001400, handler = 0x06001500;
+    c.r[15] = STACK - 8;
+    sh2_hi_wr32(STACK - 8, 0x06004444);
+    sh2_hi_wr32(STACK - 4, 0x00000001);
+    put(A, {bsr(A, callee), NOP, add_i(1, 1), RTE, NOP});
+    put(callee, {trapa(0x20), add_i(0x10, 1), RTS, NOP});
+    put(handler, {add_i(0x40, 1), RTE, NOP});
+    sh2_hi_wr32(VBR + 0x20 * 4, handler);
+    c.vbr = VBR;
+    run();
+    EXPECT_EQ(c.r[1], 0x51u);
+    EXPECT_EQ(c.next, 0x06004444u);
+    EXPECT_EQ(c.t, 1u);
+    EXPECT_EQ(c.r[15], STACK);
 }
 
 // --- Re-entrancy --------------------------------------------------------------------------------
@@ -724,7 +1007,7 @@ void trigger_write(uint32_t a, uint32_t v, int size) {
 
 TEST_F(Interp, ABusWriteMayRunAnotherContextInsideAnInstruction) {
     // Slave: 1: add r4,r0 ; dt r4 ; bf 1b ; nop ; rts ; nop
-    put(SLAVE, {0x304C, 0x4410, bf(SLAVE + 4, SLAVE), NOP, RTS, NOP});
+    put(SLAVE, {ins("add r4,r0"), ins("dt r4"), bf(SLAVE + 4, SLAVE), NOP, RTS, NOP});
     // Master: r1 counts, writes the trigger both as an ordinary store and inside a delay slot.
     put(A, {mov_i(10, 5), movl_st(5, 2), add_i(1, 1), mov_i(20, 5), bra(A + 8, T), movl_st(5, 2)});
     put(T, {add_i(1, 1), mov(1, 0), RTS, NOP});

@@ -96,7 +96,10 @@ TEST_F(Call, CalleeReturningElsewhereContinuesThroughResume) {
     EXPECT_EQ(c.next, SH2_SENTINEL_PR);
     EXPECT_EQ(c.r[15], 0x06080000u);
     EXPECT_NE(err.find("[sh2 resume] cpu0 at 06003000 (pr 06002306 r15 0607FFFC)\n"), std::string::npos) << err;
-    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06002306 (pr 06002306 r15 0607FFFC)\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06002306 (pr 06002306 r15 0607FFFC)\n"
+                       "[sh2 resume]   06002306  4F26  lds.l @r15+,pr\n"),
+              std::string::npos)
+        << err;
 }
 
 TEST_F(Call, ResumeTraceListsFirst64DistinctAddresses) {
@@ -110,8 +113,9 @@ TEST_F(Call, ResumeTraceListsFirst64DistinctAddresses) {
         }
     std::string err = testing::internal::GetCapturedStderr();
     size_t lines = 0;
-    for (size_t p = 0; (p = err.find("[sh2 resume]", p)) != std::string::npos; ++p) ++lines;
+    for (size_t p = 0; (p = err.find("[sh2 resume] cpu", p)) != std::string::npos; ++p) ++lines;
     EXPECT_EQ(lines, 64u);
+    EXPECT_NE(err.find("[sh2 resume]   06004000  000B  rts\n"), std::string::npos) << "the instruction resumed at";
 }
 
 TEST_F(Call, HostAddressesReturnAtOnce) {
@@ -187,6 +191,12 @@ void mod_b_entry(sh2_ctx *c) {
 }
 const sh2_func_entry table_a[] = {{0x06098000, 0, mod_a_entry}, {0, 0, nullptr}};
 const sh2_func_entry table_b[] = {{0x06098000, 0, mod_b_entry}, {0x060A0000, 0, mod_b_entry}, {0, 0, nullptr}};
+
+void late_entry(sh2_ctx *c) {
+    c->r[0] = 0x1A;
+    RTS(c);
+}
+const sh2_func_entry table_late[] = {{0x06040000, 0, late_entry}, {0, 0, nullptr}};
 
 // Guest code for the two candidate images at 0x06098000: mov #n,r0 ; rts ; nop
 void write_image(uint8_t n) { put16(0x06098000, {(uint16_t)(0xE000 | n), 0x000B, 0x0009}); }
@@ -278,6 +288,33 @@ TEST_F(Modules, LazyMatchHashesOncePerEpoch) {
     write_image(0x11);
     sh2_overlay_loaded("MISC.BIN", 0x06000000, 4);
     EXPECT_EQ(call(0x06098000), 0xAu);
+}
+
+TEST_F(Modules, LazyMatchFindsModulesThatBecomeCandidates) {
+    // Misses in pages no candidate covers are remembered; a registration, a new load epoch or a
+    // deactivation each make the page worth a look again.
+    write_image(0x11);
+    put16(0x06040000, {0x000B, 0x0009});  // rts ; nop, outside both modules
+    EXPECT_EQ(call(0x06040000), 0u);
+    EXPECT_EQ(call(0x06098000), 0xAu) << "lazy match in another page";
+    sh2_module late{"LATE.BIN", 0x06040000, 0x10, sh2_fnv1a64(sh2_wramh + 0x40000, 0x10), table_late};
+    const sh2_module *list[] = {&late, nullptr};
+    sh2_overlay_register(list);
+    EXPECT_EQ(call(0x06040000), 0x1Au) << "registered after the page was found empty";
+
+    // One try per epoch: a mismatching image in a page, then the matching one after a load.
+    sh2_overlay_loaded("LATE.BIN", 0x06040000, 0x10);
+    EXPECT_TRUE(sh2_overlay_is_active(&late));
+    put16(0x06040000, {0x0009, 0x000B, 0x0009});  // different bytes: a load deactivates it
+    sh2_overlay_loaded("OTHER.BIN", 0x06040000, 6);
+    EXPECT_FALSE(sh2_overlay_is_active(&late));
+    uint64_t before = sh2_hash_count;
+    EXPECT_EQ(call(0x06040000), 0u);
+    EXPECT_EQ(call(0x06040000), 0u);
+    EXPECT_EQ(sh2_hash_count, before) << "hashed by the load in this epoch already";
+    put16(0x06040000, {0x000B, 0x0009, 0x0000});
+    sh2_overlay_loaded("MISC.BIN", 0x06000000, 4);  // a new epoch
+    EXPECT_EQ(call(0x06040000), 0x1Au);
 }
 
 void override_fn(sh2_ctx *c) {

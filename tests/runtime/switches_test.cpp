@@ -50,7 +50,9 @@ TEST(Profile, ReportsInterpretedTargetsByCountWithTheirModule) {
     EXPECT_EQ(err,
               "[sh2] profile: 2 interpreted targets\n"
               "[sh2] miss 06098000 ST011.BIN 3\n"
-              "[sh2] miss 06004000 - 1\n");
+              "[sh2]   06098000  000B  rts\n"
+              "[sh2] miss 06004000 - 1\n"
+              "[sh2]   06004000  000B  rts\n");
     sh2_profile = 0;
     sh2_test_reset();
 }

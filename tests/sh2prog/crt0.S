@@ -4,6 +4,8 @@
 ! entered like a guest routine: r4 holds the harness's result buffer and PR the host sentinel, and
 ! it returns with rts. The qemu build writes the words to standard output and exits through the
 ! Linux system calls (trapa #0x13 write, trapa #0x11 exit; the number in r3).
+! With SH2PROG_LOOPS, run() is called _bench_loops times (a symbol the link defines), so that a
+! benchmark can time the work apart from the start-up.
 
         .section .text.start,"ax"
         .global _start
@@ -25,10 +27,17 @@ _start:
         add     #4, r1
 2:
 #ifdef SH2PROG_QEMU
-        mov.l   .Lresults, r4
+#ifdef SH2PROG_LOOPS
+        mov.l   .Lloops, r12            ! r8-r14 are kept by run()
+#endif
+4:      mov.l   .Lresults, r4
         mov.l   .Lrun, r0
         jsr     @r0
         nop
+#ifdef SH2PROG_LOOPS
+        dt      r12
+        bf      4b
+#endif
         mov     r0, r6
         shll2   r6
         mov.l   .Lresults, r5
@@ -41,10 +50,17 @@ _start:
 3:      bra     3b
         nop
 #else
-        mov     r13, r4
+#ifdef SH2PROG_LOOPS
+        mov.l   .Lloops, r12
+#endif
+4:      mov     r13, r4
         mov.l   .Lrun, r0
         jsr     @r0
         nop
+#ifdef SH2PROG_LOOPS
+        dt      r12
+        bf      4b
+#endif
         lds     r14, pr
         rts
         nop
@@ -54,6 +70,9 @@ _start:
 .Lbss_start:    .long   __bss_start
 .Lbss_end:      .long   __bss_end
 .Lrun:          .long   run
+#ifdef SH2PROG_LOOPS
+.Lloops:        .long   _bench_loops
+#endif
 #ifdef SH2PROG_QEMU
 .Lresults:      .long   results_buf
         .section .bss

@@ -4,6 +4,12 @@
 
 set(SH2PROG_NAMES arith control memory recursion wide)
 set(SH2PROG_OUT ${CMAKE_BINARY_DIR}/tests/sh2prog)
+# How many times the benchmark builds call run(), NAME.paged<loops>.*: once, and as often as the
+# interpreter's and qemu's timings need (qemu's start-up and translation drop out of the difference
+# between its two runs).
+set(SH2PROG_BENCH_INTERP_LOOPS 20)
+set(SH2PROG_BENCH_QEMU_LOOPS 500)
+set(SH2PROG_BENCH_LOOPS 1 ${SH2PROG_BENCH_INTERP_LOOPS} ${SH2PROG_BENCH_QEMU_LOOPS})
 
 find_program(SH2PROG_GCC sh4-linux-gnu-gcc)
 find_program(SH2PROG_AS sh-elf-as)
@@ -34,6 +40,7 @@ function(sh2prog_use target)
   endif()
   target_compile_definitions(${target} PRIVATE
     SH2PROG_DIR="${SH2PROG_OUT}" SH2PROG_LIST="${_names}" SH2PROG_MISSING_TOOLS="${_missing}"
-    SH2PROG_QEMU_PATH="${_qemu}")
+    SH2PROG_QEMU_PATH="${_qemu}" SH2PROG_BENCH_INTERP_LOOPS=${SH2PROG_BENCH_INTERP_LOOPS}
+    SH2PROG_BENCH_QEMU_LOOPS=${SH2PROG_BENCH_QEMU_LOOPS})
   add_dependencies(${target} sh2prog_images)
 endfunction()
