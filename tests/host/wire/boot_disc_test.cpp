@@ -1,6 +1,7 @@
 // A boot from a disc image made by the test: an ISO 9660 track whose system area carries the product
 // code and version, holding a 0KRNL.BIN assembled at 0x06004000 that calls the frame end N times.
 #include "disc/bv_disc.h"
+#include "features/ft.h"
 #include "host/bv_pad_hooks.h"
 #include "host/bv_start.h"
 #include "host/host_fixture.h"
@@ -131,6 +132,13 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     EXPECT_EQ(sh2_slot_fn(BV_K_PAD_DECODE), (sh2_fn)k_pad_decode);
     EXPECT_EQ(sh2_slot_fn(BV_K_PAD_COLLECT), (sh2_fn)k_pad_collect);
     EXPECT_EQ(sh2_slot_fn(BV_K_PER_INIT), (sh2_fn)k_per_init);
+    // The PC features: the font hooks of the translations (installed with or without a language), the
+    // text-ROM window, the camera and the movie in the shell's table.
+    EXPECT_EQ(sh2_slot_fn(0x0600A3E0), (sh2_fn)k_asc_load);
+    EXPECT_EQ(sh2_slot_fn(0x06010690), (sh2_fn)k_glyph);
+    EXPECT_EQ(hle_text_rom.rd, hle_text_rom_rd);
+    EXPECT_EQ(bv_host_ops.hle_wide_install, hle_wide_install);
+    EXPECT_EQ(bv_host_ops.hle_movie_frame, hle_movie_frame);
     bv_host_ops.hle_shutdown();
 }
 
