@@ -190,7 +190,7 @@ extern void (*ft_movie_show)(const uint8_t *rgba, int w, int h, uint32_t id);
 // The movie's numbers, for tests.
 struct ft_movie_info {
     int open, failed, width, height, shown_frame, taken, ring_count, thread_running;
-    uint64_t read_pos;
+    uint64_t read_pos;  // as the decoder last left it after a frame (the header's end before one)
     const uint8_t *shown;
 };
 void ft_movie_info_get(ft_movie_info *out);

@@ -26,9 +26,32 @@ uint32_t ft_fnv32_guest(uint32_t addr, uint32_t n) {
     return h;
 }
 
-static sh2_fn table_fn(const sh2_func_entry *e, uint32_t addr) {
-    for (; e && (e->addr || e->fn); ++e)
-        if (((e->addr ^ addr) & 0xDFFFFFFEu) == 0) return e->fn;
+// Function tables ascend by address and end with an all-zero row; their lengths are kept for the few
+// tables asked (the resident kernel's and the active modules'), so a lookup is a binary search.
+static int table_len(const sh2_func_entry *t) {
+    static const sh2_func_entry *known[16];
+    static int len[16], next;
+    for (int i = 0; i < 16; ++i)
+        if (known[i] == t) return len[i];
+    int n = 0;
+    while (t[n].addr || t[n].fn) ++n;
+    known[next] = t;
+    len[next] = n;
+    next = (next + 1) % 16;
+    return n;
+}
+
+static sh2_fn table_fn(const sh2_func_entry *t, uint32_t addr) {
+    if (!t) return nullptr;
+    uint32_t want = addr & ~0x20000001u;
+    int lo = 0, hi = table_len(t) - 1;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        uint32_t a = t[mid].addr & ~0x20000001u;
+        if (a == want) return t[mid].fn;
+        if (a < want) lo = mid + 1;
+        else hi = mid - 1;
+    }
     return nullptr;
 }
 

@@ -49,6 +49,7 @@ struct movie_state {
     int stop, eof;
     std::atomic<int> wanted;
     std::atomic<int> decoder_done;  // the decoder thread has ended (tests wait on it)
+    std::atomic<uint64_t> pos_seen;  // the read position as the decoder last left it (tests)
     uint8_t *shown;
     int shown_frame;
     int taken;
@@ -163,6 +164,7 @@ void *decode_thread(void *) {
             }
             memcpy(p, mv.file + mv.pos, fsz);
             mv.pos += fsz;
+            mv.pos_seen.store(mv.pos, std::memory_order_relaxed);
             if (!send_pending()) fail = true;
         }
         if (!got) break;
@@ -197,6 +199,7 @@ void reset_state(void) {
     mv.stop = mv.eof = 0;
     mv.wanted.store(0);
     mv.decoder_done.store(0);
+    mv.pos_seen.store(0);
     mv.shown = nullptr;
     mv.shown_frame = -1;
     mv.taken = 0;
@@ -231,6 +234,7 @@ void open_movie(void) {
     }
     uint32_t hlen = le16(file + 6);
     mv.pos = hlen >= 33 ? hlen : 32;
+    mv.pos_seen.store(mv.pos, std::memory_order_relaxed);
     mv.width = (int)le16(file + 12);
     mv.height = (int)le16(file + 14);
     if (!mv.width || !mv.height) return fail_open(path);
@@ -371,7 +375,7 @@ void ft_movie_info_get(ft_movie_info *o) {
     o->shown_frame = mv.shown_frame;
     o->taken = mv.taken;
     o->thread_running = mv.thread_running;
-    o->read_pos = mv.pos;
+    o->read_pos = mv.thread_running ? mv.pos_seen.load(std::memory_order_relaxed) : mv.pos;
     o->shown = mv.shown;
     if (mv.open) {
         pthread_mutex_lock(&mv.mutex);

@@ -121,6 +121,7 @@ constexpr uint32_t F_0600F0A8 = 0x0600F0A8u;  // object draw, kind 1
 constexpr uint32_t F_0600F1D4 = 0x0600F1D4u;  // slot-chain release
 constexpr uint32_t F_0600FC9C = 0x0600FC9Cu;  // object draw, kind 0
 constexpr uint32_t F_06010690 = 0x06010690u;  // object draw, kind 2
+constexpr uint32_t F_0600A3E0 = 0x0600A3E0u;  // ASCII font load into zfx1 VRAM
 constexpr uint32_t F_06010E68 = 0x06010E68u;  // object draw, kind 3
 constexpr uint32_t F_06012430 = 0x06012430u;  // vrn: init (native hook)
 constexpr uint32_t F_06012610 = 0x06012610u;  // vrn: name to id (native hook)

@@ -165,4 +165,7 @@ void bv_host_wire(void) {
     bv_host_ops.gfx_hd_model_name = wire_hd_model_name;
     bv_host_ops.gfx_hd_set_menu_font = gfx_hd_set_menu_font;
     gfx_tex_install_hooks();
+    // The translations tag composed glyphs and text lines for the HD text passes.
+    ft_hd.glyph_tag = gfx_hd_glyph_tag;
+    ft_hd.text_tag = gfx_hd_text_tag;
 }

@@ -1,6 +1,8 @@
 // A boot from a disc image made by the test: an ISO 9660 track whose system area carries the product
 // code and version, holding a 0KRNL.BIN assembled at 0x06004000 that calls the frame end N times.
 #include "disc/bv_disc.h"
+#include "features/ft.h"
+#include "hd/gfx_tex.h"
 #include "host/bv_pad_hooks.h"
 #include "host/bv_start.h"
 #include "host/host_fixture.h"
@@ -131,6 +133,16 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     EXPECT_EQ(sh2_slot_fn(k0::F_0600731A), (sh2_fn)k_pad_decode);
     EXPECT_EQ(sh2_slot_fn(k0::F_060072F4), (sh2_fn)k_pad_collect);
     EXPECT_EQ(sh2_slot_fn(k0::F_06015428), (sh2_fn)k_per_init);
+    // The PC features: the font hooks of the translations (installed with or without a language), the
+    // text-ROM window, the camera and the movie in the shell's table.
+    EXPECT_EQ(sh2_slot_fn(k0::F_0600A3E0), (sh2_fn)k_asc_load);
+    EXPECT_EQ(sh2_slot_fn(k0::F_06010690), (sh2_fn)k_glyph);
+    EXPECT_EQ(hle_text_rom.rd, hle_text_rom_rd);
+    EXPECT_EQ(bv_host_ops.hle_wide_install, hle_wide_install);
+    EXPECT_EQ(bv_host_ops.hle_movie_frame, hle_movie_frame);
+    // The translations' glyph and text tags reach the HD art.
+    EXPECT_EQ(ft_hd.glyph_tag, gfx_hd_glyph_tag);
+    EXPECT_EQ(ft_hd.text_tag, gfx_hd_text_tag);
     bv_host_ops.hle_shutdown();
 }
 
