@@ -404,4 +404,20 @@ TEST(Kind1QuadJob, RotatedQuadTurnsItsCorners) {
     }
 }
 
+
+// The borrow alone: a negative slot on the free stack ends it (the count is still taken down).
+TEST(SlotPool, NegativeFreeSlotEndsTheBorrow) {
+    guest_fixture f(&m_0krnl_module);
+    f.put16(k0::POOL_COUNT, 8);
+    f.put16(k0::POOL_FREE, 2);
+    f.put16(k0::POOL_STACK + 0, 5);
+    f.put16(k0::POOL_STACK + 2, 0xFFFF);
+    f.c.r[9] = 3;
+    f.may_change = 1u << 10;
+    f.run(0x0600F200);
+    EXPECT_EQ(f.c.r[10], 0xFFFFFFFFu);
+    EXPECT_EQ(f.get16(k0::POOL_FREE), 1u);
+    EXPECT_EQ(f.get16(k0::POOL_NEXT), 0u);
+}
+
 }  // namespace
