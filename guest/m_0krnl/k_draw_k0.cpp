@@ -78,7 +78,7 @@ static void scaled_vertices(sh2_ctx *c, uint32_t cmd) {
         sh2_clrmac(c);
         c->mach = rd32(c->r[3]);
         c->r[3] += 4;
-        sh2_mac_l(c, 2, 1);
+        sh2_mac_l(c, 1, 2);
         v[i] = c->mach;  // left, top, right, bottom
     }
     const int at[8] = {0, 1, 2, 1, 2, 3, 0, 3};  // A = (left, top), B, C, D

@@ -9,8 +9,7 @@
 // entered there after a handler that came back through the resume path).
 static void walk(sh2_ctx *c, bool resumed) {
     if (!resumed) {
-        push_saves(c, k0::SAVES_0600D730);
-        c->pr = k0::F_0600D75C;
+        push_saves(c, k0::SAVES_0600D730);  // PR = 0600D75C for every handler: the GCALL sets it
         c->r[0] = k0::TASKS_END - k0::TASKS;
         c->r[8] = k0::TASKS;
         c->r[9] = c->r[8] + c->r[0];

@@ -5,7 +5,7 @@
 #include "runtime/sh2_unit.h"
 
 // 0600F1D4: R4 = first slot of a chain. Every slot of it is pushed onto the free stack, following
-// the links until -1. R0, R1, R3, R4 and T change.
+// the links until -1. R0, R3, R4 and T change.
 SH2_ENTRY void m_0krnl_0600F1D4(sh2_ctx *c) {
     c->r[3] = k0::POOL_LINKS;
     do {
@@ -15,7 +15,6 @@ SH2_ENTRY void m_0krnl_0600F1D4(sh2_ctx *c) {
         c->r[4] = rds16(c->r[3] + 2 * c->r[4]);
         c->t = (int32_t)c->r[4] >= 0;
     } while (c->t);
-    c->r[1] = k0::POOL_STACK;
     RTS(c);
 }
 

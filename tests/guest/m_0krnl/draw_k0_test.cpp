@@ -177,6 +177,7 @@ void job_packet(guest_fixture &f, const std::vector<piece> &pieces, uint32_t con
     f.put32(k0::CMD_LIMIT, k0::CMD_SHADOW + 767 * 32);
     f.put32(k0::LINK_WP, k0::LINKS);
     for (uint32_t p = 0; p < 16; ++p) f.put16(k0::PRIO_TABLE + 4 * p, 0xFFFF);
+    f.fill(k0::K0_COEF, k0::K0_TRANS + 32, 0xEE);  // the scratch holds nothing from earlier jobs
     f.c.r[4] = PK;
 }
 

@@ -177,6 +177,7 @@ void job_packet(guest_fixture &f, uint32_t slot, bool reload, const std::vector<
     f.put16(k0::PRIO_TABLE + 24, 0xFFFF);
     f.put32(k0::LIST_B_WP, k0::LIST_B);
     f.put32(k0::DECODE_WP, B);
+    f.fill(k0::K1_COEF, k0::K1_BASES + 32, 0xEE);  // the scratch holds nothing from earlier jobs
     f.c.r[4] = PK;
 }
 
@@ -358,6 +359,7 @@ TEST(Kind1QuadJob, ScreenQuads) {
     } cases[] = {
         {"a moved square", {100, 50, 356, 50, 356, 306, 100, 306}, {3, 3, 3}, {116, 82, 148, 82, 148, 98, 116, 98}},
         {"a sheared right edge", {0, 0, 256, 0, 128, 256, 0, 256}, {4, 4, 4}, {96, 128, 192, 128, 128, 256, 64, 256}},
+        {"a sheared bottom edge", {0, 0, 256, 0, 256, 128, 0, 256}, {4, 4, 4}, {128, 96, 256, 64, 256, 128, 128, 192}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.name);
@@ -373,6 +375,7 @@ TEST(Kind1QuadJob, ScreenQuads) {
         EXPECT_EQ(f.get16(PK + 12), 0u);
         EXPECT_EQ((int16_t)f.get16(PK + 48), t.quad[0]) << "the screen quad leaves the corners";
         EXPECT_EQ((int32_t)f.get32(k0::K1_COEF + 8), t.quad[0] + t.quad[4] - t.quad[2] - t.quad[6]) << "wx";
+        EXPECT_EQ((int32_t)f.get32(k0::K1_COEF + 20), t.quad[1] + t.quad[5] - t.quad[3] - t.quad[7]) << "wy";
     }
 }
 
@@ -399,6 +402,22 @@ TEST(Kind1QuadJob, RotatedQuadTurnsItsCorners) {
         EXPECT_EQ((int16_t)f.get16(PK + 50), t.cy);
         EXPECT_EQ(gt_hex(f.get32(k0::K1_BASES)), gt_hex((uint32_t)((100 + t.cx) * 65536))) << "Kx = (X + P0x) x 65536";
     }
+}
+
+
+// The borrow alone: a negative slot on the free stack ends it (the count is still taken down).
+TEST(SlotPool, NegativeFreeSlotEndsTheBorrow) {
+    guest_fixture f(&m_0krnl_module);
+    f.put16(k0::POOL_COUNT, 8);
+    f.put16(k0::POOL_FREE, 2);
+    f.put16(k0::POOL_STACK + 0, 5);
+    f.put16(k0::POOL_STACK + 2, 0xFFFF);
+    f.c.r[9] = 3;
+    f.may_change = 1u << 10;
+    f.run(0x0600F200);
+    EXPECT_EQ(f.c.r[10], 0xFFFFFFFFu);
+    EXPECT_EQ(f.get16(k0::POOL_FREE), 1u);
+    EXPECT_EQ(f.get16(k0::POOL_NEXT), 0u);
 }
 
 }  // namespace

@@ -527,4 +527,49 @@ TEST(LzHandlers, StreamsDecodeThroughEveryFamily) {
     }
 }
 
+
+// One stream written by hand, one operation of each family, with its output spelled out.
+TEST(LzHandlers, HandBuiltStreamOfEveryFamily) {
+    guest_fixture f(&m_0krnl_module);
+    struct {
+        int code;
+        uint32_t handler;
+    } table[] = {{0x00, k0::F_0600AC10}, {0x01, 0x0600B87Au},  // 3 literals
+                 {0x02, 0x0600B4CCu},                           // back-reference of 4
+                 {0x03, 0x0600BBF0u},                           // fill of 2 with a stream byte
+                 {0x04, 0x0600BD82u},                           // one zero
+                 {0x05, 0x0600BEFCu},                           // repeat the previous byte twice
+                 {0x06, 0x0600C662u},                           // family 3, two bytes from R7 - R12
+                 {0x07, 0x0600AC92u},                           // the reference distance
+                 {0x08, 0x0600D0C2u},                           // family 7, two bytes from R7 - R13
+                 {0x09, 0x0600BB0Au}};                          // 17 literals (1, then the continuation)
+    for (const auto &t : table) f.put32(k0::LZ_STREAM_TABLE + 4 * t.code, t.handler);
+    std::vector<uint8_t> s = {0x01, 'A', 'B', 'C',  // ABC
+                              0x02, 3,              // ABCA
+                              0x03, 'x',            // xx
+                              0x04,                 // 0
+                              0x05,                 // 0 0
+                              0x06,                 // distance 4: the bytes at 8 and 9, 'x' 0
+                              0x07, 0x00, 0x05,     // distance 5, twice 10
+                              0x08,                 // 10 back, the bytes at 4 and 5: 'B' 'C'
+                              0x09};
+    for (int k = 0; k < 17; ++k) s.push_back((uint8_t)('a' + k));
+    s.push_back(0x00);
+    constexpr uint32_t SRC = 0x06060000u, DST = 0x06070000u;
+    f.put_bytes(SRC, s);
+    f.c.r[4] = DST;
+    f.c.r[5] = SRC;
+    f.run(0x0600ABCC);
+    std::string want = "ABCABCAxx";
+    want += std::string(3, '\0');
+    want += std::string("x\0BC", 4);
+    want += "abcdefghijklmnopq";
+    std::vector<uint8_t> out = f.get_bytes(DST, (uint32_t)want.size());
+    EXPECT_EQ(std::string(out.begin(), out.end()), want);
+    EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(DST + (uint32_t)want.size()));
+    EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + (uint32_t)s.size()));
+    EXPECT_TRUE(f.misses.empty());
+    f.expect_ram_only({{DST, DST + (uint32_t)want.size()}});
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ constexpr uint32_t K2 = 0x06010690u, K3 = 0x06010E68u;
 struct glyph {
     uint32_t draw;
     int x, y;
-    uint32_t frame, vram, flags, kind, table;
+    uint32_t frame, vram, flags, kind, table, size;
 };
 
 // The draws as recorders of the glyph object they are handed.
@@ -27,7 +27,8 @@ void recorders(guest_fixture &f, std::vector<glyph> &seen) {
         f.stub(a, [a](sh2_ctx &x) {
             uint32_t o = x.r[4];
             g_seen->push_back({a, (int16_t)sh2_bus_rd16(o + 12), (int16_t)sh2_bus_rd16(o + 14), sh2_bus_rd16(o + 8),
-                               sh2_bus_rd32(o + 36), sh2_bus_rd16(o + 6), sh2_bus_rd16(o), sh2_bus_rd32(o + 40)});
+                               sh2_bus_rd32(o + 36), sh2_bus_rd16(o + 6), sh2_bus_rd16(o), sh2_bus_rd32(o + 40),
+                               sh2_bus_rd16(o + 26)});
         });
     // The run-time division, remainder and shift.
     f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
@@ -71,6 +72,7 @@ TEST(PlainText, LoadingPassThenDrawingPass) {
         EXPECT_EQ(seen[i].flags & 3, 3u);
         EXPECT_EQ(gt_hex(seen[i].table), gt_hex(GLYPHS));
         EXPECT_EQ(gt_hex(seen[i].vram), "00004000") << "the draw itself advances +36";
+        EXPECT_EQ(gt_hex(seen[i].size), "00000110") << "8 x 16";
     }
     seen.clear();
     f.c.r[4] = REC;
@@ -117,6 +119,7 @@ TEST(ClippedText, SlotsClippingAndTheBitTable) {
     EXPECT_EQ(gt_hex(seen[0].vram), gt_hex(0x4000u + 64 * 4)) << "slot 4";
     EXPECT_EQ(seen[0].kind, 2u);
     EXPECT_EQ(seen[0].flags & 1, 1u);
+    EXPECT_EQ(gt_hex(seen[0].size), "00000110");
     EXPECT_EQ(seen[1].x, 8);
     EXPECT_EQ(seen[1].frame, 6u) << "a negative code other than 0xFFFE is a glyph";
     EXPECT_EQ(gt_hex(seen[1].vram), gt_hex(0x4000u + 64 * 5));
@@ -267,6 +270,7 @@ TEST(AsciiText, GlyphsFromTheFont) {
     EXPECT_EQ(gt_hex(seen[2].vram), gt_hex(0x8000u + 32 * ((0x0A + 0xFFE0) & 0xFFFF))) << "no bound on the glyph";
     EXPECT_EQ(seen[0].kind, 3u);
     EXPECT_EQ(seen[0].draw, K3);
+    EXPECT_EQ(gt_hex(seen[0].size), "00000108") << "8 x 8";
     // Empty string: nothing.
     seen.clear();
     f.put8(STR, 0);
