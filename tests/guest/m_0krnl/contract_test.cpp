@@ -50,7 +50,7 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x06005C82, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005C9A, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005CB2, .saves = k0::SAVES_06005C82},
-    {.addr = 0x06005CCA, .shape = C_TAIL,  // kind 0: the native draw (a neutral stub here)
+    {.addr = 0x06005CCA, .shape = C_TAIL, .tail_to = k0::F_0600FC9C,  // kind 0: the kind-0 draw
      .allow = {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}},
     {.addr = 0x06005D28, .saves = k0::SAVES_06005D28, .setup = chain_head, .allow = {k0::F_0600F1D4}},
     {.addr = 0x0600600E},
