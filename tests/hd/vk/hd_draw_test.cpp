@@ -1,0 +1,245 @@
+// HD art drawn by the real Vulkan backend (lavapipe under Xvfb, validation on): a replaced sprite, a
+// replaced character and an HD glyph over the console picture, read back from the composite and
+// compared at the pixels the replacement images put there.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hd/gfx_tex.h"
+#include "platform/sdlx/sdlx.h"
+#include "video/common/scenes.h"
+#include "video/vulkan/vk_backend.h"
+
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
+                                                int *out_len);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Quadrant colours of the replacement images (0x00BBGGRR).
+const uint32_t Q[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
+
+// A w x h image of four quadrants: top-left Q[0], top-right Q[1], bottom-left Q[2], bottom-right Q[3].
+std::string quadrants(int w, int h) {
+    std::vector<uint8_t> px((size_t)w * h * 4);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint32_t c = Q[(y >= h / 2) * 2 + (x >= w / 2)];
+            uint8_t *p = &px[4 * ((size_t)y * w + x)];
+            p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
+        }
+    int len = 0;
+    unsigned char *p = stbi_write_png_to_mem(px.data(), w * 4, w, h, 4, &len);
+    std::string out((char *)p, (size_t)len);
+    free(p);
+    return out;
+}
+
+uint32_t rgb555(uint32_t c) { return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19; }
+
+constexpr uint32_t kTex = 0x4000;     // the sprite's texture in zfx1 VRAM
+constexpr uint32_t kInk = 0x0011;     // its texels are all 1, colour word 0x10: colour-RAM entry 0x11
+constexpr uint32_t kInkColour = 20 | 4 << 5 | 9 << 10;
+constexpr uint32_t kLayerColour = 3 | 28 << 5 | 12 << 10;
+constexpr int SX = 40, SY = 30;
+
+struct HdDraw : ::testing::Test {
+    fs::path dir;
+    sdlx_window *win = nullptr;
+    vt::snap s;
+    void SetUp() override {
+        setenv("BV_VK_VALIDATION", "1", 1);
+        for (const char *v : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DUMP", "BV_TEX_MODELS", "BV_TEX_STATS",
+                              "BV_TEXT_MONO"})
+            unsetenv(v);
+        setenv("BV_TEX_LAYERS", "2", 1);
+        setenv("BV_TEX_SYNC", "2", 1);
+        gfx_tex_reset_for_tests();
+        gfx_hd_hooks_neutral();
+        gfx_tex_install_hooks();
+        char t[] = "/tmp/bv_hddraw_XXXXXX";
+        ASSERT_NE(mkdtemp(t), nullptr);
+        dir = t;
+        win = sdlx_CreateWindow("hd", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(win, nullptr) << sdlx_GetError();
+        // The console picture: layer 0 in one colour, a 16 x 16 sprite of colour 0x11 at (40, 30).
+        vt::base(s);
+        vt::flat_layer(s, kLayerColour);
+        memset(s->zfx1_vram + kTex, 0x11, 16 * 16 / 2);
+        vt::put16(s->zfx2_cram, 2 * kInk, kInkColour);
+        sprite(0);
+    }
+    void TearDown() override {
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0) << "validation messages (see the gfx: lines)";
+        gfx_shutdown();
+        if (win) sdlx_DestroyWindow(win);
+        gfx_hd_hooks_neutral();
+        gfx_tex_reset_for_tests();
+        gfx_tex_layers = {};
+        fs::remove_all(dir);
+    }
+    void sprite(uint16_t flip, uint32_t tex = kTex, uint16_t colour = 0x0010, int w = 16, int h = 16) {
+        vt::cmd c;
+        c.ctrl = (uint16_t)(flip << 4);  // a normal sprite, flipped by bits 4 and 5
+        c.mode = 0x0080;                 // colour mode 0, end codes off
+        c.colour = colour;
+        c.srca = (uint16_t)(tex / 8);
+        c.size = (uint16_t)((w / 8) << 8 | h);
+        c.xa = SX, c.ya = SY;
+        vt::write_cmd(s.s, 0, c);
+        vt::write_cmd(s.s, 32, vt::end_cmd());
+    }
+    uint64_t sprite_key(int w = 16, int h = 16, uint32_t tex = kTex) {
+        return gfx_tex_hash(s->zfx1_vram + tex, (uint64_t)(w * h / 2), (uint64_t)w << 12 | (uint64_t)h);
+    }
+    void put(const fs::path &p, const std::string &bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    std::string start() {
+        setenv("BV_TEX_DIR", (dir / "tp").c_str(), 1);
+        testing::internal::CaptureStderr();
+        int r = gfx_start(&gfx_backend_vulkan, win, 1);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r, 0) << log;
+        EXPECT_EQ(gfx_hd_capable(), 1) << log;
+        return log;
+    }
+    std::vector<uint8_t> px;
+    int W = 0, H = 0;
+    void frame() {
+        s->zfx1_drew = 1;
+        gfx_render(s.s);
+        vk_finish();
+        uint8_t *p = gfx_read_composite(&W, &H);
+        ASSERT_NE(p, nullptr);
+        px.assign(p, p + (size_t)W * H * 4);
+        free(p);
+    }
+    // The composite's colour at console pixel (x, y) (the centre of its scaled square).
+    uint32_t at(int x, int y, int scale = 1) {
+        int X = x * scale + scale / 2, Y = y * scale + scale / 2;
+        const uint8_t *p = &px[4 * ((size_t)Y * W + X)];
+        return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
+    }
+};
+
+TEST_F(HdDraw, ASpriteShowsItsReplacementInPlace) {
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());
+    put(dir / "tp" / "sprites" / "m" / name, quadrants(32, 32));
+    start();
+    struct row {
+        const char *name;
+        int scale;
+        uint16_t flip;
+    } rows[] = {{"plain at scale 1", 1, 0}, {"mirrored at scale 1", 1, 1}, {"plain at scale 4", 4, 0},
+                {"flipped both ways at scale 4", 4, 3}};
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.name);
+        gfx_set_scale(c.scale);
+        sprite(c.flip);
+        frame();
+        for (int q = 0; q < 4; q++) {
+            int qx = q & 1, qy = q >> 1;
+            int shown = ((c.flip & 2 ? 1 - qy : qy) * 2) + (c.flip & 1 ? 1 - qx : qx);
+            for (int d : {0, 7})
+                EXPECT_EQ(at(SX + 8 * qx + d, SY + 8 * qy + d, c.scale), Q[shown]) << "quadrant " << q << " +" << d;
+        }
+        EXPECT_EQ(at(SX - 1, SY, c.scale), rgb555(kLayerColour)) << "the layer around it";
+        EXPECT_EQ(at(SX + 16, SY + 15, c.scale), rgb555(kLayerColour));
+    }
+    // The backend lost its atlas: the same picture, from the pixels kept, without decoding again.
+    uint32_t decodes = tx.decodes;
+    gfx_tex_backend_lost();
+    gfx_set_scale(1);
+    sprite(0);
+    frame();
+    EXPECT_EQ(at(SX, SY), Q[0]);
+    EXPECT_EQ(at(SX + 15, SY + 15), Q[3]);
+    EXPECT_EQ(tx.decodes, decodes);
+    // HD textures off: the console colour.
+    gfx_set_hd(0, 1);
+    frame();
+    EXPECT_EQ(at(SX, SY), rgb555(kInkColour));
+    EXPECT_EQ(at(SX + 15, SY + 15), rgb555(kInkColour));
+}
+
+TEST_F(HdDraw, BvTexOffShowsTheConsoleColour) {
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());
+    put(dir / "tp" / "sprites" / "m" / name, quadrants(32, 32));
+    setenv("BV_TEX_OFF", "0", 1);
+    setenv("BV_TEX_DIR", (dir / "tp").c_str(), 1);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(gfx_start(&gfx_backend_vulkan, win, 1), 0);
+    testing::internal::GetCapturedStderr();
+    frame();
+    EXPECT_EQ(at(SX + 4, SY + 4), rgb555(kInkColour));
+    EXPECT_EQ(at(SX + 12, SY + 12), rgb555(kInkColour));
+    unsetenv("BV_TEX_OFF");
+}
+
+TEST_F(HdDraw, AReplacedCharacterAndASpriteOverIt) {
+    // Layer 0 shows character 1 everywhere (16 colours, one cell): its replacement fills each 8 x 8
+    // cell with the four quadrants.
+    uint64_t k = gfx_tex_hash(s->zfx2_vram + 32, 32, 0x8001);
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_8x8_c0.png", (unsigned long long)k);
+    put(dir / "tp" / "tiles" / "t" / name, quadrants(16, 16));
+    snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());
+    put(dir / "tp" / "sprites" / "m" / name, quadrants(64, 64));
+    start();
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        gfx_set_scale(scale);
+        frame();
+        for (int cell : {0, 9})
+            for (int q = 0; q < 4; q++) {
+                int x = 8 * cell + 4 * (q & 1) + 1, y = 8 * cell + 4 * (q >> 1) + 2;
+                EXPECT_EQ(at(x, y, scale), Q[q]) << "cell " << cell << " quadrant " << q;
+            }
+        EXPECT_EQ(at(SX + 3, SY + 12, scale), Q[2]) << "the sprite stays on top";
+    }
+    EXPECT_GE(tx.st_tiles, 1u);
+}
+
+TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {
+    const char *dv = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(fs::exists(dv)) << "fonts-dejavu-core is missing: scripts/setup.sh installs it";
+    fs::create_directories(dir / "tp" / "glyphs" / "dv");
+    fs::copy_file(dv, dir / "tp" / "glyphs" / "dv" / "f.ttf");
+    // A code line gives the pack an entry (a font alone makes no atlas).
+    put(dir / "tp" / "glyphs" / "codes.txt", "00000000000000aa 41 16\n");
+    // An 8 x 16 glyph of two colours: ink 1 (the most texels) and shadow 2, tagged as "H".
+    for (int i = 0; i < 64; i++) s->zfx1_vram[kTex + i] = i % 4 == 3 ? 0x22 : 0x11;
+    vt::put16(s->zfx2_cram, 2 * 0x12, 0x7C00);  // the shadow colour: blue
+    sprite(0, kTex, 0x0010, 8, 16);
+    setenv("BV_TEXT_MONO", "1", 1);  // set in its own cell, not moved
+    setenv("BV_TEX_MODELS", "glyphs=dv", 1);
+    start();
+    gfx_hd_glyph_tag(kTex, 'H', 16);
+    frame();
+    // The left stem of the "H" (in the ink), its shadow below right (blue), the layer elsewhere.
+    int ink = 0, shadow = 0, other = 0;
+    for (int y = SY; y < SY + 16; y++)
+        for (int x = SX; x < SX + 8; x++) {
+            uint32_t c = at(x, y);
+            if (c == rgb555(kInkColour)) ink++;
+            else if (c == rgb555(0x7C00)) shadow++;
+            else if (c != rgb555(kLayerColour)) other++;
+        }
+    EXPECT_GT(ink, 8);
+    EXPECT_GT(shadow, 0);
+    EXPECT_EQ(other, 0);
+    EXPECT_EQ(at(SX + 4, SY + 1), rgb555(kLayerColour)) << "between the stems the layer shows";
+    unsetenv("BV_TEXT_MONO");
+    unsetenv("BV_TEX_MODELS");
+}
+
+}  // namespace
