@@ -243,3 +243,96 @@ TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 16-bit grey PNG (the index maps), written with the image writer's zlib and our own chunks.
+extern "C" unsigned char *stbi_zlib_compress(unsigned char *data, int data_len, int *out_len, int quality);
+uint32_t crc(const std::string &s) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : s) {
+        c ^= b;
+        for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    }
+    return c ^ 0xFFFFFFFFu;
+}
+void be32(std::string &s, uint32_t v) {
+    for (int k = 3; k >= 0; k--) s.push_back((char)(v >> (8 * k)));
+}
+std::string png16(int w, int h, uint16_t (*f)(int, int)) {
+    std::string raw;
+    for (int y = 0; y < h; y++) {
+        raw.push_back(0);
+        for (int x = 0; x < w; x++) raw.push_back((char)(f(x, y) >> 8)), raw.push_back((char)f(x, y));
+    }
+    int zlen = 0;
+    unsigned char *z = stbi_zlib_compress((unsigned char *)raw.data(), (int)raw.size(), &zlen, 8);
+    std::string out = "\x89PNG\r\n\x1a\n";
+    auto chunk = [&](const char *type, const std::string &data) {
+        be32(out, (uint32_t)data.size());
+        std::string td = std::string(type, 4) + data;
+        out += td;
+        be32(out, crc(td));
+    };
+    std::string ihdr;
+    be32(ihdr, (uint32_t)w);
+    be32(ihdr, (uint32_t)h);
+    ihdr += std::string("\x10\x00\x00\x00\x00", 5);
+    chunk("IHDR", ihdr);
+    chunk("IDAT", std::string((char *)z, (size_t)zlen));
+    chunk("IEND", "");
+    free(z);
+    return out;
+}
+// Index 1 everywhere but the last four columns (0: the console picture shows nothing there).
+uint16_t stage_index(int x, int) { return x >= 60 ? 0 : 1; }
+
+TEST_F(HdDraw, AStageLayerThroughHdBg) {
+    struct row {
+        const char *name;
+        const char *check;
+        bool same_colour;  // layers.txt's colour 1 is the one the console shows
+        bool hd;
+    } rows[] = {
+        {"the check on and the colours agree: the HD layer", nullptr, true, true},
+        {"the check on and the console shows another colour: the console", nullptr, false, false},
+        {"the check off: the HD layer whatever the colours", "0", false, true},
+    };
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.name);
+        if (c.check) setenv("BV_BG_CHECK", c.check, 1);
+        else unsetenv("BV_BG_CHECK");
+        uint32_t want = c.same_colour ? rgb555(kLayerColour) : 0x123456;
+        char line[128];
+        snprintf(line, sizeof line, "bgA st1 1 0 64 32 0 000000%02x%02x%02x\n", want & 0xFF, (want >> 8) & 0xFF,
+                 want >> 16);
+        put(dir / "tp" / "layers" / "layers.txt", line);
+        put(dir / "tp" / "layers" / "m" / "bgA.png", quadrants(128, 64));
+        put(dir / "tp" / "layers" / "bgA.idx.png", png16(64, 32, stage_index));
+        fs::create_directories(dir / "tp" / "tiles");
+        s->bg.valid = 1;
+        snprintf(s->bg.stage, sizeof s->bg.stage, "st1");
+        s->bg.plane[0][0] = {1, 4, 2, 0x10000, {0, 0}, 1, 0};
+        vt::write_cmd(s.s, 0, vt::end_cmd());
+        std::string log = start();
+        frame();
+        EXPECT_NE(log.find("HD layers: 1 stage layer(s) in layers.txt"), std::string::npos) << log;
+        vk_info i;
+        vk_get_info(&i);
+        EXPECT_EQ(i.bg_held, 1);
+        for (int q = 0; q < 4; q++) {
+            int x = 4 + 28 * (q & 1), y = 3 + 16 * (q >> 1);
+            EXPECT_EQ(at(x, y), c.hd ? Q[q] : rgb555(kLayerColour)) << "quadrant " << q;
+        }
+        // Index 0 where the console shows a pixel: the console's with the check on, nothing without.
+        EXPECT_EQ(at(61, 5), c.check ? 0u : rgb555(kLayerColour)) << "index 0";
+        EXPECT_EQ(at(70, 5), rgb555(kLayerColour)) << "beyond the layer's width";
+        EXPECT_EQ(at(10, 40), rgb555(kLayerColour)) << "below its height";
+        gfx_shutdown();
+        gfx_tex_reset_for_tests();
+        gfx_tex_install_hooks();
+    }
+    unsetenv("BV_BG_CHECK");
+}
+
+}  // namespace
