@@ -102,12 +102,16 @@ struct HdDraw : ::testing::Test {
         std::ofstream(p, std::ios::binary) << bytes;
     }
     std::string start() {
+        std::string log = start_plain();
+        EXPECT_EQ(gfx_hd_capable(), 1) << log;
+        return log;
+    }
+    std::string start_plain() {
         setenv("BV_TEX_DIR", (dir / "tp").c_str(), 1);
         testing::internal::CaptureStderr();
         int r = gfx_start(&gfx_backend_vulkan, win, 1);
         std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(r, 0) << log;
-        EXPECT_EQ(gfx_hd_capable(), 1) << log;
         return log;
     }
     std::vector<uint8_t> px;
@@ -333,6 +337,38 @@ TEST_F(HdDraw, AStageLayerThroughHdBg) {
         gfx_tex_install_hooks();
     }
     unsetenv("BV_BG_CHECK");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
+    // Two colours in the sprite: index 1 above, index 2 in the lower half.
+    memset(s->zfx1_vram + kTex + 64, 0x22, 64);
+    vt::put16(s->zfx2_cram, 2 * 0x12, 0x03E0);
+    setenv("BV_TEX_DUMP", (dir / "dump").c_str(), 1);
+    fs::create_directories(dir / "tp" / "sprites");
+    start_plain();
+    frame();
+    gfx_shutdown();
+    unsetenv("BV_TEX_DUMP");
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());
+    fs::path dumped = dir / "dump" / "sprites" / name;
+    ASSERT_TRUE(fs::exists(dumped)) << "the dump names the file by the draw's key";
+    fs::create_directories(dir / "tp" / "sprites" / "m");
+    std::string cmd = std::string("python3 ") + BV_HD_VK_TEST_DIR + "/recolour.py '" + dumped.string() + "' '" +
+                      (dir / "tp" / "sprites" / "m" / name).string() + "' 1=ff8000";
+    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+    // The next run shows the recoloured art for that draw; index 2 keeps its dumped colour.
+    gfx_tex_reset_for_tests();
+    gfx_tex_install_hooks();
+    start();
+    frame();
+    EXPECT_EQ(at(SX + 3, SY + 2), 0x0080FFu);
+    EXPECT_EQ(at(SX + 12, SY + 13), rgb555(0x03E0));
+    EXPECT_EQ(at(SX - 1, SY), rgb555(kLayerColour));
 }
 
 }  // namespace
