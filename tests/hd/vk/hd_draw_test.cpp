@@ -372,3 +372,39 @@ TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HdDraw, AReplacedBitmap) {
+    // Layer 0 as a 512 x 256 bitmap of RGB555 pixels at VRAM 0; its top-left 320 x 224 are replaced.
+    vt::snap b;
+    vt::base(b);
+    b.reg(0x20, 0x0001);
+    b.reg(0x28, 0x0032);  // layer 0: bitmap, 512 x 256, 32,768 colours
+    b.reg(0xF8, 0x0001);
+    for (uint32_t i = 0; i < 512 * 256; i++) vt::put16(b->zfx2_vram, 2 * i, 0x8000 | (i * 3 & 0x7FFF));
+    std::vector<uint8_t> win;
+    for (uint32_t y = 0; y < 224; y++) win.insert(win.end(), b->zfx2_vram + y * 1024, b->zfx2_vram + y * 1024 + 640);
+    uint64_t k = gfx_tex_hash(win.data(), win.size(), 0x424D0003ull << 32 | 320u << 16 | 224u);
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_320x224_bm3.png", (unsigned long long)k);
+    put(dir / "tp" / "bitmaps" / "t" / name, quadrants(640, 448));
+    memcpy(s.s, b.s, sizeof *s.s);
+    start();
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        gfx_set_scale(scale);
+        frame();
+        for (int q = 0; q < 4; q++) {
+            int x = 160 * (q & 1), y = 112 * (q >> 1);
+            EXPECT_EQ(at(x + 3, y + 5, scale), Q[q]) << "quadrant " << q;
+            EXPECT_EQ(at(x + 156, y + 108, scale), Q[q]) << "quadrant " << q;
+        }
+    }
+    // HD textures off: the console's bitmap pixel.
+    gfx_set_hd(0, 1);
+    frame();
+    EXPECT_EQ(at(3, 5, 2), rgb555(0x8000 | ((5 * 512 + 3) * 3 & 0x7FFF)));
+}
+
+}  // namespace
