@@ -159,7 +159,8 @@ struct gfx_quad {
     uint32_t sys_clip[2]; // x0 | y0 << 16, x1 | y1 << 16 (inclusive, signed 16-bit)
     uint32_t usr_clip[2];
     uint32_t gouraud;     // gouraud table byte address
-    uint32_t pad[3];
+    uint32_t hd[2];       // the record's HD words 28 and 29 (atlas slot + 1, quad margin); 0 = console art
+    uint32_t pad;
 };
 static_assert(sizeof(gfx_quad) == 80, "gfx_quad is 20 words");
 // Builds the quads of a record list (a polyline gives four). out holds 4 * count entries; batch

@@ -38,6 +38,8 @@ void common(const gfx_sprite_record &r, int index, gfx_quad *q) {
     q->usr_clip[0] = pack16((int32_t)r.w[20], (int32_t)r.w[21]);
     q->usr_clip[1] = pack16((int32_t)r.w[22], (int32_t)r.w[23]);
     q->gouraud = r.w[14];
+    q->hd[0] = r.w[28];
+    q->hd[1] = r.w[29];
 }
 
 void set_corners(gfx_quad *q, const vec2 *c) {

@@ -191,6 +191,7 @@ struct vk_state {
 
     // Targets.
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
+    image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
     gfx_view view;
     int tw, th;
@@ -202,6 +203,10 @@ struct vk_state {
     int staging_next;
     buffer hd_entries, hd_palette, hd_tiles;
     uint32_t hd_uploaded, hd_skipped;
+    uint32_t hd_tile_layers;  // bit L: the tile map replaces characters of layer L
+    // What the HD bindings show while there is no atlas or no stage layer.
+    image dummy_array, dummy_rgba, dummy_index;
+    buffer dummy_words;
 
     // HD stage layers.
     image bg_rgba, bg_index;
@@ -598,18 +603,25 @@ VkShaderModule shader(const uint32_t *code, size_t bytes) {
                 VkShaderModuleCreateInfo{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO, nullptr, 0, bytes, code});
 }
 
-VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read) {
-    const VkAttachmentDescription a = {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE,
-                                       VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE,
-                                       VK_IMAGE_LAYOUT_UNDEFINED, final_layout};
-    VkAttachmentReference ref = {0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL};
+// A render pass of one colour attachment of format fmt, and a second of format second unless that is
+// VK_FORMAT_UNDEFINED (the sprite pass's HD colours).
+VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read,
+                         VkFormat second = VK_FORMAT_UNDEFINED) {
+    const VkAttachmentDescription a[2] = {
+        {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
+        {0, second, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout}};
+    uint32_t natt = second != VK_FORMAT_UNDEFINED ? 2 : 1;
+    VkAttachmentReference ref[2] = {{0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
+                                    {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL}};
     VkSubpassDescription sp = {};
     sp.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
-    sp.colorAttachmentCount = 1;
-    sp.pColorAttachments = &ref;
+    sp.colorAttachmentCount = natt;
+    sp.pColorAttachments = ref;
     if (self_read) {
         sp.inputAttachmentCount = 1;
-        sp.pInputAttachments = &ref;
+        sp.pInputAttachments = ref;
     }
     const VkPipelineStageFlags COLOUR_OUT = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
                                FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
@@ -626,7 +638,7 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
     };
     uint32_t ndep = self_read ? 3 : 2;
     return made(vkCreateRenderPass,
-                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, 1, &a, 1, &sp, ndep, dep});
+                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt, a, 1, &sp, ndep, dep});
 }
 
 VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
@@ -641,7 +653,7 @@ VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkS
 }
 
 VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
-                    const VkSpecializationInfo *frag_spec = nullptr) {
+                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1) {
     VkPipelineShaderStageCreateInfo st[2] = {};
     st[0].sType = st[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -668,13 +680,13 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     VkPipelineMultisampleStateCreateInfo ms = {};
     ms.sType = VK_STRUCTURE_TYPE_PIPELINE_MULTISAMPLE_STATE_CREATE_INFO;
     ms.rasterizationSamples = VK_SAMPLE_COUNT_1_BIT;
-    VkPipelineColorBlendAttachmentState att = {};
-    att.colorWriteMask = VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT | VK_COLOR_COMPONENT_B_BIT |
-                         VK_COLOR_COMPONENT_A_BIT;
+    VkPipelineColorBlendAttachmentState att[2] = {};
+    att[0].colorWriteMask = att[1].colorWriteMask = VK_COLOR_COMPONENT_R_BIT | VK_COLOR_COMPONENT_G_BIT |
+                                                    VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
     VkPipelineColorBlendStateCreateInfo cb = {};
     cb.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
-    cb.attachmentCount = 1;
-    cb.pAttachments = &att;
+    cb.attachmentCount = outputs;
+    cb.pAttachments = att;
     VkDynamicState dyn[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
     VkPipelineDynamicStateCreateInfo ds = {};
     ds.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
@@ -699,7 +711,8 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
 }
 
 bool make_passes() {
-    g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true);
+    g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true,
+                               VK_FORMAT_R8G8B8A8_UNORM);
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
@@ -709,17 +722,24 @@ bool make_passes() {
         return false;
     }
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
-    VkDescriptorSetLayoutBinding sb[3] = {{0, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
-                                          {3, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, V | F, nullptr},
-                                          {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr}};
-    VkDescriptorSetLayoutBinding cb[5] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr},
-                                          {1, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
-                                          {2, VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 1, F, nullptr},
-                                          {3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr},
-                                          {4, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, F, nullptr}};
+    const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+    // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
+    VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, F, nullptr},
+                                          {3, SBUF, 1, V | F, nullptr},
+                                          {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr},
+                                          {6, SAMP, 1, F, nullptr},
+                                          {7, SBUF, 1, F, nullptr},
+                                          {8, SBUF, 1, F, nullptr}};
+    VkDescriptorSetLayoutBinding cb[12] = {{0, SAMP, 1, F, nullptr},  {1, SBUF, 1, F, nullptr},
+                                           {2, SBUF, 1, F, nullptr},  {3, SAMP, 1, F, nullptr},
+                                           {4, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, F, nullptr},
+                                           {5, SAMP, 1, F, nullptr},  {6, SAMP, 1, F, nullptr},
+                                           {7, SBUF, 1, F, nullptr},  {8, SBUF, 1, F, nullptr},
+                                           {9, SBUF, 1, F, nullptr},  {10, SAMP, 1, F, nullptr},
+                                           {11, SAMP, 1, F, nullptr}};
     VkDescriptorSetLayoutBinding pb[1] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr}};
-    g.dsl_sprites = set_layout(sb, 3);
-    g.dsl_compose = set_layout(cb, 5);
+    g.dsl_sprites = set_layout(sb, 6);
+    g.dsl_compose = set_layout(cb, 12);
     g.dsl_present = set_layout(pb, 1);
     g.pl_sprites = pipe_layout(g.dsl_sprites, 16, V | F);
     g.pl_compose = pipe_layout(g.dsl_compose, 8, F);
@@ -733,7 +753,7 @@ bool make_passes() {
     VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
     bool ok = qv && qf && sv && xv && cf && lf && pf && g.pl_sprites && g.pl_compose && g.pl_present;
     if (ok) {
-        g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true);
+        g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
         g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
@@ -767,8 +787,8 @@ bool make_passes() {
     vkCreateSampler(g.dev, &si, nullptr, &g.nearest);
     si.magFilter = si.minFilter = VK_FILTER_LINEAR;
     vkCreateSampler(g.dev, &si, nullptr, &g.linear);
-    VkDescriptorPoolSize sizes[4] = {{VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 8},
-                                     {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 6},
+    VkDescriptorPoolSize sizes[4] = {{VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, 16},
+                                     {VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 16},
                                      {VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 2},
                                      {VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 2}};
     VkDescriptorPoolCreateInfo pci = {};
@@ -957,6 +977,7 @@ void release_targets() {
     if (g.fb_layers) vkDestroyFramebuffer(g.dev, g.fb_layers, nullptr);
     g.fb_sprites = g.fb_composite = g.fb_layers = VK_NULL_HANDLE;
     free_image(&g.sprites);
+    free_image(&g.sprites_hd);
     free_image(&g.composite);
     free_image(&g.layers);
     free_buffer(&g.readback);
@@ -965,6 +986,45 @@ void release_targets() {
 }
 
 void vk_shutdown_impl(void);
+
+// The stand-ins the HD bindings show while there is no atlas or no stage layer.
+bool make_dummies() {
+    const VkImageUsageFlags U = VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
+    bool ok = make_image(&g.dummy_array, VK_FORMAT_R8G8B8A8_UNORM, 1, 1, 2, U) &&
+              make_image(&g.dummy_rgba, VK_FORMAT_R8G8B8A8_UNORM, 1, 1, 1, U) &&
+              make_image(&g.dummy_index, VK_FORMAT_R16_UINT, 1, 1, 1, U) &&
+              make_buffer(&g.dummy_words, 16, VK_BUFFER_USAGE_STORAGE_BUFFER_BIT);
+    if (!ok) return false;
+    VkCommandBuffer c = once_begin();
+    VkClearColorValue zero = {};
+    const image *ims[3] = {&g.dummy_array, &g.dummy_rgba, &g.dummy_index};
+    for (const image *im : ims) {
+        VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, (uint32_t)im->layers};
+        to_transfer_dst(c, *im, true);
+        vkCmdClearColorImage(c, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
+        to_sampled(c, *im);
+    }
+    return once_end();
+}
+
+// Points the HD bindings at the atlas and its mirrors (once hd_setup made an atlas of at least two
+// layers) and at the stage layers while they are held, else at the stand-ins. Only called while no
+// frame uses the sets (the callers wait for the device).
+void bind_hd() {
+    const VkDescriptorType SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+    const VkImageLayout RO = VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL;
+    bool atlas = g.atlas.img && g.atlas.layers > 1 && g.hd_entries.buf && g.hd_palette.buf && g.hd_tiles.buf;
+    VkDescriptorSet sets[2] = {g.ds_sprites, g.ds_compose};
+    for (VkDescriptorSet ds : sets) {
+        write_image_desc(ds, 6, SAMP, atlas ? g.atlas.view : g.dummy_array.view, RO, g.nearest);
+        write_buffer_desc(ds, 7, atlas ? g.hd_entries : g.dummy_words);
+        write_buffer_desc(ds, 8, atlas ? g.hd_palette : g.dummy_words);
+    }
+    write_buffer_desc(g.ds_compose, 9, atlas ? g.hd_tiles : g.dummy_words);
+    bool bg = g.bg_held && g.bg_rgba.img && g.bg_index.img;
+    write_image_desc(g.ds_compose, 10, SAMP, bg ? g.bg_rgba.view : g.dummy_rgba.view, RO, g.nearest);
+    write_image_desc(g.ds_compose, 11, SAMP, bg ? g.bg_index.view : g.dummy_index.view, RO, g.nearest);
+}
 
 int vk_init(sdlx_window *w, int) {
     memset(&g, 0, sizeof g);
@@ -1025,6 +1085,12 @@ int vk_init(sdlx_window *w, int) {
     write_buffer_desc(g.ds_compose, 1, g.vram2);
     write_buffer_desc(g.ds_compose, 2, g.cram);
     write_buffer_desc(g.ds_compose, 4, g.params, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER);
+    if (!make_dummies()) {
+        gfx_log("Vulkan: the HD stand-in images could not be made");
+        vk_shutdown_impl();
+        return -1;
+    }
+    bind_hd();
     g_vsync_wanted = gfx_vsync_wanted();
     gfx_backend_vsync = vk_set_vsync;
     if (make_swapchain() < 0) {
@@ -1041,6 +1107,7 @@ void free_hd() {
     free_buffer(&g.hd_entries);
     free_buffer(&g.hd_palette);
     free_buffer(&g.hd_tiles);
+    g.hd_tile_layers = 0;
 }
 
 void vk_shutdown_impl(void) {
@@ -1053,6 +1120,10 @@ void vk_shutdown_impl(void) {
         free_image(&g.bg_index);
         free_image(&g.movie);
         free_buffer(&g.movie_staging);
+        free_image(&g.dummy_array);
+        free_image(&g.dummy_rgba);
+        free_image(&g.dummy_index);
+        free_buffer(&g.dummy_words);
         buffer *bufs[5] = {&g.vram1, &g.vram2, &g.cram, &g.params, &g.quads};
         for (buffer *b : bufs) free_buffer(b);
         VkPipeline pipes[4] = {g.pipe_sprites, g.pipe_compose, g.pipe_layers, g.pipe_present};
@@ -1127,11 +1198,15 @@ int make_targets(const gfx_view *v) {
     const VkImageUsageFlags U = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT |
                                 VK_IMAGE_USAGE_TRANSFER_SRC_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
     bool ok = make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
+              make_image(&g.sprites_hd, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
               make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
               make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
               make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
-        g.fb_sprites = make_framebuffer(g.rp_sprites, g.sprites.view, (uint32_t)w, (uint32_t)h);
+        VkImageView both[2] = {g.sprites.view, g.sprites_hd.view};
+        g.fb_sprites = made(vkCreateFramebuffer, VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr,
+                                                                         0, g.rp_sprites, 2, both, (uint32_t)w,
+                                                                         (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
         g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
         ok = g.fb_sprites && g.fb_composite && g.fb_layers;
@@ -1148,7 +1223,7 @@ int make_targets(const gfx_view *v) {
         VkSpecializationMapEntry entry = {0, 0, 4};
         VkSpecializationInfo spec = {1, &entry, 4, &scale}, fspec = {1, &entry, 4, &fscale};
         VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
-        VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec);
+        VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
         if (!p || !q) {
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
             if (q) vkDestroyPipeline(g.dev, q, nullptr);
@@ -1168,7 +1243,7 @@ int make_targets(const gfx_view *v) {
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    const image *targets[3] = {&g.sprites, &g.composite, &g.layers};
+    const image *targets[4] = {&g.sprites, &g.sprites_hd, &g.composite, &g.layers};
     for (const image *im : targets) {
         to_transfer_dst(c, *im, true);
         vkCmdClearColorImage(c, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
@@ -1180,6 +1255,8 @@ int make_targets(const gfx_view *v) {
     write_image_desc(g.ds_compose, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers.view,
+                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
+    write_image_desc(g.ds_compose, 5, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites_hd.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_present, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.composite.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.linear);
@@ -1234,14 +1311,14 @@ struct quad_push {
 void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
-    VkClearValue clear = {};
+    VkClearValue clear[2] = {};
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
     rb.renderPass = g.rp_sprites;
     rb.framebuffer = g.fb_sprites;
     rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
-    rb.clearValueCount = 1;
-    rb.pClearValues = &clear;
+    rb.clearValueCount = 2;
+    rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     if (n > 0) {
         vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_sprites);
@@ -1293,6 +1370,10 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
     int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
+    for (int l = 0; l < 4 && pre; l++) {
+        const uint32_t *b = &p->prm[GFX_LAYER_BASE + 64 * l];
+        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) pre &= ~(1 << l);
+    }
     if (pre) screen_pass(g.rp_layers, g.fb_layers, g.pipe_layers, g.view.width, g.view.height, 1, pre);
     screen_pass(g.rp_compose, g.fb_composite, g.pipe_compose, g.tw, g.th, g.view.scale, pre);
     g.composed = 1;
@@ -1430,6 +1511,7 @@ int vk_hd_setup(int layers) {
     wait_frame();
     vkDeviceWaitIdle(g.dev);
     free_hd();
+    bind_hd();
     if (layers < 1 || (uint32_t)layers > g.max_layers || g.max_dim < ATLAS_SIZE) {
         gfx_log("Vulkan: an HD atlas of %d layers is beyond the device (%u layers)", layers, g.max_layers);
         return -1;
@@ -1453,8 +1535,10 @@ int vk_hd_setup(int layers) {
     }
     if (!ok) {
         free_hd();
+        bind_hd();
         return -1;
     }
+    bind_hd();
     g.staging_next = 0;
     g.hd_uploaded = g.hd_skipped = 0;
     gfx_log("HD texture atlas: %d x %d^2 RGBA8 (%d MB)", layers, (int)ATLAS_SIZE, layers * 16);
@@ -1509,7 +1593,12 @@ void vk_hd_frame(const gfx_hd_frame *f) {
         int lo = f->pal_lo < 0 ? 0 : f->pal_lo, hi = f->pal_hi > HD_PALETTE ? HD_PALETTE : f->pal_hi;
         if (lo < hi) memcpy((uint32_t *)g.hd_palette.map + lo, f->palette + lo, (size_t)(hi - lo) * 4);
     }
-    if (f->tile_map && f->tile_changed) memcpy(g.hd_tiles.map, f->tile_map, (size_t)HD_TILE_MAP * 4);
+    if (f->tile_map && f->tile_changed) {
+        memcpy(g.hd_tiles.map, f->tile_map, (size_t)HD_TILE_MAP * 4);
+        g.hd_tile_layers = 0;
+        for (int i = 0; i < HD_TILE_MAP; i++)
+            if (f->tile_map[i]) g.hd_tile_layers |= 1u << (i >> 14);
+    }
 }
 
 // Copies pixels into a sampled image through a temporary staging buffer, outside the frame.
@@ -1552,6 +1641,7 @@ int vk_hd_bg(const gfx_hd_layers *l) {
         free_image(&g.bg_rgba);
         free_image(&g.bg_index);
         g.bg_held = 0;
+        bind_hd();
         return 0;
     }
     bool sizes_ok = l->rgba && l->index && l->rgba_w > 0 && l->rgba_h > 0 && l->index_w > 0 && l->index_h > 0 &&
@@ -1566,9 +1656,11 @@ int vk_hd_bg(const gfx_hd_layers *l) {
         free_image(&g.bg_rgba);
         free_image(&g.bg_index);
         g.bg_held = 0;
+        bind_hd();
         return -1;
     }
     g.bg_held = 1;
+    bind_hd();
     return 0;
 }
 

@@ -2,6 +2,8 @@
 // sprite to the portraits, context pictures, tiles and bitmaps.
 #include <memory>
 
+#include <stb/stb_image.h>
+
 #include "tex_fixture.h"
 
 using namespace tt;
@@ -119,6 +121,15 @@ TEST_F(TexPassDump, ClassesNamesAndContextPictures) {
     EXPECT_EQ(count_of(meta, "\"type\":\"glyph\",\"w\":8,\"h\":8,\"mode\":0,\"bank\":\"020\",\"vram\":\"01000\""), 1)
         << meta;
     EXPECT_EQ(count_of(meta, "\"type\":\"portrait\""), 1) << meta;
+    // The glyph's palette: colour-RAM entries 0x20 to 0x2F (the colour word's bank).
+    std::string pal;
+    for (uint32_t i = 0x20; i < 0x30; i++) {
+        uint32_t c = rgb(gfx_be16(snap->zfx2_cram, 2 * i));
+        char h[8];
+        snprintf(h, sizeof h, "%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, c >> 16);
+        pal += h;
+    }
+    EXPECT_EQ(count_of(meta, "\"pal\":\"" + pal + "\""), 1) << meta;
 }
 
 TEST_F(TexPassDump, ASpriteSeenAsAPortraitMovesThere) {
@@ -208,7 +219,23 @@ TEST_F(TexPassDump, TilesAndBitmaps) {
     EXPECT_EQ(count_of(meta, "\"type\":\"bitmap\",\"w\":320,\"h\":224,\"mode\":3,\"bank\":\"000\",\"vram\":\"10000\""), 1)
         << meta;
     int bitmaps = 0;
-    for (auto &e : fs::directory_iterator(out() / "bitmaps")) bitmaps += info(e.path()).w == 320;
+    for (auto &e : fs::directory_iterator(out() / "bitmaps")) {
+        bitmaps += info(e.path()).w == 320;
+        // Its pixels: RGB555 as stored, alpha from bit 15.
+        std::string bytes = slurp(e.path().string());
+        int w = 0, h = 0, n = 0;
+        uint8_t *px = stbi_load_from_memory((const uint8_t *)bytes.data(), (int)bytes.size(), &w, &h, &n, 4);
+        ASSERT_NE(px, nullptr);
+        for (int i : {0, 1, 320 * 7 + 5}) {
+            uint32_t row = (uint32_t)(i / 320), col = (uint32_t)(i % 320);
+            uint32_t c = gfx_be16(snap->zfx2_vram, 0x10000 + row * 1024 + col * 2);
+            EXPECT_EQ(px[4 * i + 0], (c & 0x1F) << 3) << i;
+            EXPECT_EQ(px[4 * i + 1], ((c >> 5) & 0x1F) << 3) << i;
+            EXPECT_EQ(px[4 * i + 2], ((c >> 10) & 0x1F) << 3) << i;
+            EXPECT_EQ(px[4 * i + 3], c & 0x8000 ? 255 : 0) << i;
+        }
+        stbi_image_free(px);
+    }
     EXPECT_EQ(bitmaps, 1);
     // The next frame writes nothing again.
     size_t before = meta.size();

@@ -168,6 +168,34 @@ TEST_F(TexSprites, TheEntryEachKindOfDrawGets) {
     }
 }
 
+TEST_F(TexSprites, MissesKeepTheConsoleTexture) {
+    // An image that failed to load: no HD words at all, no margin, not counted.
+    int a = model(TEX_KIND_REDRAWN, "redibujado");
+    gfx_sprite_record r = draw(0x2000, 32, 16, 0, 0, 10, 20);
+    int32_t e = entry(a, key(r), 2);
+    tex_entry(e)->state = TEX_FAILED;
+    tx.st_sprites = 0;
+    pass(&r, 1);
+    EXPECT_EQ(r.w[28], 0u);
+    EXPECT_EQ(r.w[29], 0u);
+    EXPECT_FLOAT_EQ(F(r, 0), 10);
+    EXPECT_EQ(tx.st_sprites, 0u);
+    // A text-line slot while the glyph model has no font: no line entry, the ordinary lookups.
+    start();
+    int g = model(TEX_KIND_GLYPHS, "images");
+    int s = model(TEX_KIND_SPRITES, "s");
+    entry(g, 0x77);
+    entry_reserve(tx.entry_count + 16);
+    int32_t codes[2] = {'o', 'k'};
+    gfx_hd_text_tag(0x4000, codes, 2, 0, 64);
+    gfx_sprite_record t = draw(0x4000, 64, 16, 0, 0, 30, 40);
+    int32_t sp = entry(s, key(t));
+    int32_t before = tx.entry_count;
+    pass(&t, 1);
+    EXPECT_EQ(shown(t), sp);
+    EXPECT_EQ(tx.entry_count, before);
+}
+
 TEST_F(TexSprites, RedrawnArtSwitchedOffOrEmptyIsSkipped) {
     int s = model(TEX_KIND_SPRITES, "s"), a = model(TEX_KIND_REDRAWN, "redibujado");
     gfx_sprite_record r = draw(0x2000, 16, 8, 0, 0, 0, 0);

@@ -154,6 +154,14 @@ TEST_F(TexTiles, TheMapIsHandedOverOnlyWhenItChanged) {
     tx.tile_changed = 0;
     pass();
     EXPECT_EQ(tx.tile_changed, 0) << "an unchanged frame sends no map";
+    // The character no longer shown loses its word.
+    name_at(0x40000 + 4 * 3, 0, 0);
+    pass();
+    EXPECT_EQ(word(0, 12), 0u);
+    EXPECT_EQ(tx.tile_changed, 1);
+    name_at(0x40000 + 4 * 3, 0, 12);
+    pass();
+    tx.tile_changed = 0;
     tx.tiles_dirty = 1;
     pass();
     EXPECT_EQ(tx.tile_changed, 1) << "a dirty map is sent though equal";

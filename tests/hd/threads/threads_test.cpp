@@ -89,3 +89,55 @@ TEST(TexThreads, TwoThousandImagesThroughFourLoadersEachDecodedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage's layers decoded on their own "bv_bgload" thread while the main thread polls frame after
+// frame: the images handed over once the job is done, as decoded.
+TEST(TexThreads, AStageLayerJobOnItsOwnThread) {
+    char t[] = "/tmp/bv_bgthr_XXXXXX";
+    ASSERT_NE(mkdtemp(t), nullptr);
+    fs::path dir = t;
+    fs::create_directories(dir / "layers" / "m");
+    fs::create_directories(dir / "tiles");
+    std::ofstream(dir / "layers" / "layers.txt") << "a st1 1 0 64 32 0 00\nb st1 2 0 64 32 0 00\n";
+    for (const char *n : {"a", "b"}) {
+        std::vector<uint8_t> px(256 * 128 * 4, 0x7F), grey(64 * 32, 3);
+        int len = 0;
+        unsigned char *p = stbi_write_png_to_mem(px.data(), 256 * 4, 256, 128, 4, &len);
+        std::ofstream(dir / "layers" / "m" / (std::string(n) + ".png"), std::ios::binary).write((const char *)p, len);
+        free(p);
+        p = stbi_write_png_to_mem(grey.data(), 64, 64, 32, 1, &len);
+        std::ofstream(dir / "layers" / (std::string(n) + ".idx.png"), std::ios::binary).write((const char *)p, len);
+        free(p);
+    }
+    gfx_tex_reset_for_tests();
+    gfx_tex_layers = gfx_tex_stage_layers;
+    for (const char *s : {"BV_TEX_SYNC", "BV_TEX_PACK", "BV_TEX_OFF", "BV_TEX_DUMP", "BV_TEX_MODELS"}) unsetenv(s);
+    setenv("BV_TEX_DIR", dir.c_str(), 1);
+    gfx_tex_init();
+    ASSERT_EQ(tx.load_mode, 0);
+    static gfx_snapshot s;
+    s.bg.valid = 1;
+    snprintf(s.bg.stage, sizeof s.bg.stage, "st1");
+    gfx_hd_layers out = {};
+    int frames = 0, r = 0;
+    while ((r = gfx_tex_bg_prepare(&s, 1, &out)) == 0 && frames < 20000) {
+        timespec ms = {0, 1000000};
+        nanosleep(&ms, nullptr);
+        frames++;
+    }
+    ASSERT_EQ(r, 1);
+    EXPECT_EQ(out.rgba_w, 256);
+    EXPECT_EQ(out.rgba_h, 256);
+    EXPECT_EQ(out.index_h, 64);
+    EXPECT_EQ(out.rgba[4 * (256 * 255 + 255)], 0x7F);
+    EXPECT_EQ(out.index[64 * 63 + 63], 3 * 257) << "an 8-bit grey map read as 16 bits";
+    gfx_tex_bg_done(1);
+    EXPECT_EQ(gfx_tex_bg_prepare(&s, 1, &out), 0);
+    gfx_tex_reset_for_tests();
+    gfx_tex_layers = {};
+    fs::remove_all(dir);
+}
+
+}  // namespace
