@@ -46,7 +46,9 @@ void cd_stubs(guest_fixture &f, cd &d) {
         x.r[0] = 0;
     });
     f.stub(k0::F_06013ADA, [&d, &f](sh2_ctx &x) {
-        d.log.push_back("status");
+        // The status record's place in the caller's frame: +20 for the muted starts.
+        uint32_t at = x.r[4] - x.r[15];
+        d.log.push_back(at == 20 ? std::string("status") : "status +" + std::to_string(at));
         bool paused = d.polls_until_paused-- <= 0;
         f.put8(x.r[4], paused ? d.state : 0);
         f.put32(x.r[4] + 8, d.fad);
@@ -155,7 +157,7 @@ TEST(CdBodies, TrackPlayAndPause) {
         d.busy_seek = 1;
         cd_stubs(f, d);
         f.run(0x060089BA);
-        EXPECT_EQ(d.log, (std::vector<std::string>{"level 0 0 caps 0 0", "seek kind 3", "seek kind 3", "status"}));
+        EXPECT_EQ(d.log, (std::vector<std::string>{"level 0 0 caps 0 0", "seek kind 3", "seek kind 3", "status +8"}));
         EXPECT_EQ(f.c.r[0], 0x5678u) << "R0 = the position";
         f.expect_ram_only({});
     }

@@ -19,14 +19,20 @@ struct vrn {
 };
 
 // Recorders: name lookup (R0 = the id, or -9), open, size words, no-wait read and status, load, close.
+// Each leaves R1 to R7 changed, as a callee may.
+void scratch(sh2_ctx &x) {
+    for (int r = 1; r <= 7; ++r) x.r[r] = 0xDEAD0000u + (uint32_t)r;
+}
 void vrn_stubs(guest_fixture &f, vrn &v) {
     f.stub(k0::F_06012610, [&v](sh2_ctx &x) {
         v.log.push_back("id " + gt_hex(x.r[4]));
         x.r[0] = (uint32_t)v.id;
+        scratch(x);
     });
     f.stub(k0::F_060126C0, [&v](sh2_ctx &x) {
         v.log.push_back("open " + std::to_string(x.r[4]));
         x.r[0] = HANDLE;
+        scratch(x);
     });
     f.stub(k0::F_060128E4, [&v, &f](sh2_ctx &x) {
         v.log.push_back("size " + gt_hex(x.r[4]));
@@ -34,27 +40,35 @@ void vrn_stubs(guest_fixture &f, vrn &v) {
         f.put32(x.r[6], 3);
         f.put32(x.r[7], SIZE - 2 * 2048);
         x.r[0] = 0;
+        scratch(x);
     });
     f.stub(k0::F_06012B94, [&v](sh2_ctx &x) {
         v.log.push_back("nw_read " + gt_hex(x.r[4]) + " " + std::to_string(x.r[5]) + " " + gt_hex(x.r[6]) + " " +
                         std::to_string(x.r[7]));
         x.r[0] = 0;
+        scratch(x);
     });
     f.stub(k0::F_06012D70, [&v, &f](sh2_ctx &x) {
         v.log.push_back("stat " + gt_hex(x.r[4]));
         f.put32(x.r[5], v.state);
         f.put32(x.r[6], v.bytes_read);
         x.r[0] = 0;
+        scratch(x);
     });
     f.stub(k0::F_060129B8, [&v](sh2_ctx &x) {
         v.log.push_back("load " + std::to_string(x.r[4]) + " " + std::to_string(x.r[5]) + " " + gt_hex(x.r[6]) + " " +
                         gt_hex(x.r[7]));
         x.r[0] = SIZE;
+        scratch(x);
     });
-    f.stub(k0::F_06012750, [&v](sh2_ctx &x) { v.log.push_back("close " + gt_hex(x.r[4])); });
+    f.stub(k0::F_06012750, [&v](sh2_ctx &x) {
+        v.log.push_back("close " + gt_hex(x.r[4]));
+        scratch(x);
+    });
     f.stub(k0::F_06012430, [&v](sh2_ctx &x) {
         v.log.push_back("init " + std::to_string(x.r[4]) + " " + gt_hex(x.r[5]) + " " + gt_hex(x.r[6]));
         x.r[0] = 17;
+        scratch(x);
     });
 }
 

@@ -47,6 +47,8 @@ struct run_state {
     bool stopped = false;
     std::vector<entry_rec> log;
     std::vector<std::string> loads, side;
+    std::vector<uint32_t> load_at;  // R4 of each load
+    std::string refused;            // the load that ended the run
     uint32_t active = 0;   // index of the file last loaded
     std::function<void(int)> on_entry;  // runs at module entry n (1 = KESP_CHK.BIN) before its result
 };
@@ -119,10 +121,12 @@ void setup(guest_fixture &f, const std::string &left_out = "") {
         }
         if (g.entries + (int)f.misses.size() >= g.stop_after) {
             g.stopped = true;
+            g.refused = name;
             x.next = GT_BAD_RETURN;  // ends the run: the manager hands NEXT on and returns
             return;
         }
         g.loads.push_back(name);
+        g.load_at.push_back(x.r[4]);
         x.r[0] = 0xFFFFFFF7u;
         for (int i = 0; i < NFILES; ++i) {
             if (name != files[i].name) continue;
@@ -183,6 +187,9 @@ TEST(ModeManager, StartUpAndRankDispatchWithAShuffledTable) {
     EXPECT_EQ(g.log[7].r4, 2u) << "after OPTION.BIN the title starts at its menu";
     EXPECT_EQ(g.log[7].title_menu, 1u);
     EXPECT_EQ(f.get8(k0::FREE_SELECT), 0u) << "start-up clears free_select_flag";
+    EXPECT_EQ(f.get32(GT_STACK_TOP - 4), GT_CANARY + 14) << "the frame: R14, R13, PR";
+    EXPECT_EQ(f.get32(GT_STACK_TOP - 8), GT_CANARY + 13);
+    EXPECT_EQ(f.get32(GT_STACK_TOP - 12), SH2_SENTINEL_PR);
     EXPECT_EQ(g.side, (std::vector<std::string>{"slots reset", "save write"}));
     EXPECT_EQ(f.get16(k0::MODE_WORD), 3u);
     EXPECT_EQ(f.get16(k0::TITLE_ARG), 1u) << "-1 with the title menu reached: argument 1";
@@ -226,6 +233,7 @@ const case_row rows[] = {
     {"VNL 0 -> 2", 1, {0}, {"VNL.BIN"}, {}, 2},
     {"VNL 1 -> title 1", 1, {1}, {"VNL.BIN"}, {}, 3, nullptr, [](guest_fixture &f) { title_arg(f, 1); }},
     {"DEMO 0 -> title 0", 2, {0}, {"DEMO.BIN"}, {}, 3, title_arg_2, [](guest_fixture &f) { title_arg(f, 0); }},
+    {"DEMO -1", 2, {0xFFFF}, {"DEMO.BIN"}, {"save write", "bios"}, 2},
     {"TITLE 0 -> 6", 3, {0}, {"TITLE.BIN"}, {}, 6},
     {"TITLE 1 -> 8", 3, {1}, {"TITLE.BIN"}, {}, 8},
     {"TITLE 2 -> continue, 10", 3, {2}, {"TITLE.BIN"}, {"slots reset", "continue"}, 10},
@@ -235,7 +243,9 @@ const case_row rows[] = {
      [](guest_fixture &f) { title_arg(f, 1); }},
     {"TITLE 9 runs again", 3, {9}, {"TITLE.BIN"}, {}, 2},
     {"OPTION 0 -> title menu", 4, {0}, {"OPTION.BIN"}, {}, 3, nullptr, [](guest_fixture &f) { title_arg(f, 2); }},
+    {"OPTION -1", 4, {0xFFFF}, {"OPTION.BIN"}, {"save write", "bios"}, 2},
     {"attract -> title 0", 5, {0, 0}, {"VSTART.BIN", "VS.BIN"}, {"slots reset"}, 3},
+    {"attract -1", 5, {0, 0xFFFF}, {"VSTART.BIN", "VS.BIN"}, {"slots reset", "save write", "bios"}, 2},
     {"TEST 0 -> 4", 6, {0}, {"TEST.BIN"}, {}, 4},
     {"TEST -1", 6, {0xFFFF}, {"TEST.BIN"}, {"save write", "bios"}, 2},
     {"TEST 1 -> ENDING at 06060004 -> 5", 6, {1, 0}, {"TEST.BIN", "ENDING.BIN"}, {}, 5},
@@ -246,6 +256,8 @@ const case_row rows[] = {
     {"versus 2 -> TVS.BIN", 7, {2, 0}, {"VSTART.BIN", "TVS.BIN"},
      {"slots reset", "stage title -3", "slots reset"}, 2, [](guest_fixture &f) { f.put8(k0::STAGE_NUMBER, 0xFD); }},
     {"versus -1", 7, {0xFFFF}, {"VSTART.BIN"}, {"slots reset", "save write", "bios", "slots reset"}, 2},
+    {"versus module -1", 7, {1, 0xFFFF}, {"VSTART.BIN", "VS.BIN"},
+     {"slots reset", "stage title 0", "save write", "bios", "slots reset"}, 2},
     {"START -1 first", 8, {0xFFFF}, {"START.BIN"}, {"save write", "bios"}, 2},
     {"START -1 second", 8, {0, 0xFFFF}, {"START.BIN"}, {"save write", "bios"}, 2},
     {"START easy -> 9", 8, {0, 0}, {"START.BIN"}, {"story start", "save write", "stage title 7"}, 9,
@@ -281,6 +293,7 @@ const case_row rows[] = {
     {"GAME 3 -> continue, 10", 9, {3}, {"GAME.BIN"}, {"continue"}, 10},
     {"GAME -1", 9, {0xFFFF}, {"GAME.BIN"}, {"save write", "bios"}, 2},
     {"EXP 0 -> 10", 10, {0}, {"EXP.BIN"}, {}, 10},
+    {"EXP -1", 10, {0xFFFF}, {"EXP.BIN"}, {"save write", "bios"}, 2},
     {"EXP interpreted", 10, {}, {"EXP.BIN"}, {}, 10, nullptr, nullptr, "EXP.BIN"},
     {"OVER 1 -> continue, 10", 11, {1}, {"OVER.BIN"}, {"slots reset", "continue"}, 10,
      [](guest_fixture &f) { f.put8(k0::CONTINUES_LEFT, 2); f.put8(k0::CONTINUE_OFFER, 1); },
@@ -312,6 +325,11 @@ TEST(ModeManager, EveryCaseAndResult) {
         EXPECT_EQ(loads, t.loads);
         EXPECT_EQ(g.side, t.side);
         EXPECT_EQ(f.get16(k0::MODE_WORD), t.mode);
+        // The next case is the one the mode word names: its module was the refused load.
+        static const char *const case_file[13] = {"MOVA.BIN", "VNL.BIN",  "DEMO.BIN",  "TITLE.BIN", "OPTION.BIN",
+                                                  "VSTART.BIN", "TEST.BIN", "VSTART.BIN", "START.BIN", "GAME.BIN",
+                                                  "EXP.BIN",  "OVER.BIN", "ENDING.BIN"};
+        EXPECT_EQ(g.refused, case_file[mode2_runs(t.kase)[t.mode]]) << "the case after it";
         if (t.check) t.check(f);
     }
 }
@@ -326,6 +344,8 @@ TEST(ModeManager, ArgumentsAndStoresBeforeTheEntry) {
         void (*check)(const std::vector<entry_rec> &);
     } cases[] = {
         {"MOVA clears title_menu_reached", 0, {0}, [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
+         [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].title_menu, 0u); }},
+        {"DEMO clears title_menu_reached", 2, {0}, [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].title_menu, 0u); }},
         {"TITLE with argument 2 sets title_menu_reached", 3, {0}, title_arg_2,
          [](const std::vector<entry_rec> &l) {
@@ -382,6 +402,38 @@ TEST(ModeManager, ArgumentsAndStoresBeforeTheEntry) {
         ASSERT_EQ(g.log.size(), 1 + t.results.size());
         t.check(g.log);
     }
+}
+
+// A versus start's 0 sets mode 2, seen when the versus case runs from another mode word (TITLE's 3).
+TEST(ModeManager, VersusZeroGoesToModeTwo) {
+    guest_fixture f(&m_0krnl_module);
+    setup(f);
+    put_cases(f, mode2_runs(3));  // mode 2 runs TITLE, mode 7 the versus case
+    g.script = {3, 0};
+    g.stop_after = 3;
+    run_manager(f);
+    EXPECT_EQ(g.loads, (std::vector<std::string>{"KESP_CHK.BIN", "TITLE.BIN", "VSTART.BIN"}));
+    EXPECT_EQ(f.get16(k0::MODE_WORD), 2u);
+    EXPECT_EQ(g.refused, "TITLE.BIN");
+}
+
+// The names are found by the whole string: a name that ends another one is not it, and a case table
+// with an offset twice still ranks the cases in code order.
+TEST(ModeManager, NamesByTheWholeStringAndOffsetsTwice) {
+    guest_fixture f(&m_0krnl_module);
+    setup(f);
+    f.fill(k0::NAME_KESP_CHK + 13, k0::NAMES_END, 0);
+    f.put_bytes(0x0601C0A4, {'X', 'D', 'E', 'M', 'O', '.', 'B', 'I', 'N', 0});
+    f.put_bytes(0x0601C0B0, {'D', 'E', 'M', 'O', '.', 'B', 'I', 'N', 0});
+    std::vector<int> order = identity();
+    put_cases(f, order);
+    f.put16(k0::MODE_CASES + 2 * 12, f.get16(k0::MODE_CASES));  // mode 12 = mode 0's case
+    g.script = {0};
+    g.stop_after = 2;
+    run_manager(f);
+    ASSERT_EQ(g.load_at.size(), 2u);
+    EXPECT_EQ(g.loads[1], "DEMO.BIN") << "mode 2 is still the third case";
+    EXPECT_EQ(gt_hex(g.load_at[1]), gt_hex(0x0601C0B0)) << "the whole name, not the end of XDEMO.BIN";
 }
 
 // A mode word outside 0..12 runs no case: frames go by until the word names a case again.

@@ -30,6 +30,7 @@ TEST(PadWords, RawAndRemappedReaders) {
         {"raw held, 12 = OR over the three in use", 0x06007F2C, 12, 0x1002 | 0x1012 | 0x1022},
         {"remapped pressed, 0x20C = 12", 0x06007E34, 0x20C, 0x2004 | 0x2014 | 0x2024},
         {"raw held, 40 = OR", 0x06007F2C, 40, 0x1002 | 0x1012 | 0x1022},
+        {"raw pressed, 0x102: the low byte, player 2", 0x06007F68, 0x102, 0x1024},
     };
     for (const row &t : rows) {
         SCOPED_TRACE(t.name);
@@ -56,6 +57,7 @@ TEST(PadCopy, StackBufferGetsTheRecordOrTheOr) {
     } rows[] = {
         {"remapped, player 2", 0x06007D22, 2, {0x2020, 0x2022, 0x2024, 0x2026}},
         {"raw, player 2", 0x06007EAC, 2, {0x1020, 0x1022, 0x1024, 0x1026}},
+        {"remapped, 0x101: the low byte, player 1", 0x06007D22, 0x101, {0x2010, 0x2012, 0x2014, 0x2016}},
         {"raw, 12: OR of the three in use", 0x06007EAC, 12, {0, 0x1002 | 0x1012 | 0x1022, 0x1004 | 0x1014 | 0x1024, 0x1006 | 0x1016 | 0x1026}},
     };
     for (const row &t : rows) {
