@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -159,52 +160,59 @@ bool replace_all(int inst, int root, const std::vector<std::string>& files, cons
         *error = "backup";
         return false;
     }
-    // Backs up one installed file (when there is one) and writes its journal line.
+    // First every installed file that will change is backed up and the whole journal is written and
+    // flushed once; then the files are replaced. A rollback of a line whose file was not replaced yet
+    // changes nothing, so the journal may run ahead of the replacing.
+    std::set<std::string> made, backup_dirs;
     auto guard = [&](const std::string& rel) -> bool {
         int state = TargetState(inst, rel);
         if (state == 1) {
-            if (!CopyWithRetry(inst, backup, rel, false)) {
+            if (!BackupFile(inst, backup, rel) || !JournalAdd(journal, "B " + rel, false)) {
                 *error = "backup " + rel;
                 return false;
             }
-            if (!JournalAdd(journal, "B " + rel)) {
-                *error = "backup " + rel;
-                return false;
-            }
+            size_t cut = rel.rfind('/');
+            backup_dirs.insert(cut == std::string::npos ? "" : rel.substr(0, cut));
         } else {
             // Folders the copy is about to make go into the journal first, so a rollback removes them.
             size_t cut = 0;
             while ((cut = rel.find('/', cut)) != std::string::npos) {
                 std::string dir = rel.substr(0, cut++);
-                if (TargetState(inst, dir) == 0 && !JournalAdd(journal, "D " + dir)) {
+                if (made.count(dir) || TargetState(inst, dir) != 0) continue;
+                made.insert(dir);
+                if (!JournalAdd(journal, "D " + dir, false)) {
                     *error = rel;
                     return false;
                 }
             }
-            if (!JournalAdd(journal, "N " + rel)) {
+            if (!JournalAdd(journal, "N " + rel, false)) {
                 *error = rel;
                 return false;
             }
         }
         return true;
     };
+    bool ok = true;
+    for (const std::string& rel : files)
+        if (!(ok = guard(rel))) break;
+    // The records are in the journal too, so an interrupted run gets its old ones back.
+    if (ok) ok = guard("version.json") && guard("update/instalados.txt");
+    if (ok && !JournalSync(journal, backup, backup_dirs)) {
+        *error = "backup";
+        ok = false;
+    }
     size_t replaced = 0;
-    for (const std::string& rel : files) {
-        if (!guard(rel)) break;
+    for (size_t i = 0; ok && i < files.size(); i++) {
         test_stop(nullptr, replaced);
-        if (!CopyWithRetry(root, inst, rel, true)) {
-            *error = rel;
+        if (!CopyWithRetry(root, inst, files[i], true)) {
+            *error = files[i];
+            ok = false;
             break;
         }
         replaced++;
     }
-    bool ok = replaced == files.size();
     if (ok) {
         test_stop("todo", replaced);
-        // The records are in the journal too, so an interrupted run gets its old ones back.
-        ok = guard("version.json") && guard("update/instalados.txt");
-    }
-    if (ok) {
         Installed in;
         ReadVersionJson(a.carpeta, &in);
         in.game = a.version;

@@ -120,6 +120,21 @@ void delete_no_follow(int dir, const std::string& rel) {
     close(p);
 }
 
+// True when a/rel and b/rel are one file (reached without following links).
+bool same_inode(int a, int b, const std::string& rel) {
+    struct stat sa, sb;
+    std::string la, lb;
+    int pa = OpenParentNoFollow(a, rel, false, &la);
+    if (pa < 0) return false;
+    bool got = fstatat(pa, la.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0;
+    close(pa);
+    int pb = got ? OpenParentNoFollow(b, rel, false, &lb) : -1;
+    if (pb < 0) return false;
+    got = fstatat(pb, lb.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0;
+    close(pb);
+    return got && S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 }  // namespace
 
 bool Protected(const std::string& rel) {
@@ -191,6 +206,26 @@ bool CopyWithRetry(int from_dir, int to_dir, const std::string& rel, bool via_ne
     return false;
 }
 
+bool BackupFile(int inst_fd, int backup_fd, const std::string& rel) {
+    std::string src_leaf, dst_leaf;
+    int sp = OpenParentNoFollow(inst_fd, rel, false, &src_leaf);
+    if (sp >= 0) {
+        struct stat st;
+        int dp = -1;
+        if (fstatat(sp, src_leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            dp = OpenParentNoFollow(backup_fd, rel, true, &dst_leaf);
+        bool linked = false;
+        if (dp >= 0) {
+            unlinkat(dp, dst_leaf.c_str(), 0);
+            linked = linkat(sp, src_leaf.c_str(), dp, dst_leaf.c_str(), 0) == 0;
+            close(dp);
+        }
+        close(sp);
+        if (linked) return true;
+    }
+    return CopyWithRetry(inst_fd, backup_fd, rel, false);
+}
+
 int OpenInstallDir(const std::string& install_dir) {
     return open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
@@ -209,7 +244,7 @@ int JournalCreate(int install_fd) {
     return fd;
 }
 
-bool JournalAdd(int fd, const std::string& line) {
+bool JournalAdd(int fd, const std::string& line, bool sync) {
     std::string l = line + "\n";
     const char* p = l.data();
     size_t left = l.size();
@@ -220,7 +255,19 @@ bool JournalAdd(int fd, const std::string& line) {
         p += w;
         left -= static_cast<size_t>(w);
     }
-    return fdatasync(fd) == 0;
+    return !sync || fdatasync(fd) == 0;
+}
+
+bool JournalSync(int fd, int backup_fd, const std::set<std::string>& backup_dirs) {
+    bool ok = fdatasync(fd) == 0;
+    for (const std::string& d : backup_dirs) {
+        std::string leaf;
+        int p = OpenParentNoFollow(backup_fd, d.empty() ? "x" : d + "/x", false, &leaf);
+        if (p < 0) return false;
+        if (fsync(p) != 0) ok = false;
+        close(p);
+    }
+    return ok;
 }
 
 int RollbackJournal(int install_fd) {
@@ -265,6 +312,8 @@ int RollbackJournal(int install_fd) {
         std::string rel = l.substr(2);
         if (!RelPathUsable(rel)) continue;
         if (l[0] == 'B') {
+            // A file that was never replaced is still the backup's own file.
+            if (backup >= 0 && same_inode(backup, install_fd, rel)) continue;
             if (backup < 0 || !CopyWithRetry(backup, install_fd, rel, true)) all = false;
         } else if (l[0] == 'N') {
             delete_no_follow(install_fd, rel);

@@ -122,11 +122,31 @@ bool InstallPackFromFile(const std::string& source, const std::string& install_d
         int64_t total = fstat(in, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<int64_t>(st.st_size) : 0;
         bv_task_set(task, 0, total);
         bv_task_phase(task, L("Copiando el pack", "Copying the pack"));
-        std::vector<char> buf(kCopyBlock);
+        std::vector<char> buf;
+        bool in_kernel = true;
         for (;;) {
-            ssize_t n = read(in, buf.data(), buf.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
+            // Blocks of 8 MiB copied by the kernel where the file systems allow it, else read and
+            // written here.
+            ssize_t n = -1;
+            if (in_kernel) {
+                n = copy_file_range(in, nullptr, out, nullptr, kCopyBlock, 0);
+                if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+                    in_kernel = false;
+                    continue;
+                }
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) break;
+                if (n > 0) {
+                    bv_task_add(task, n);
+                    if (bv_task_cancelled(task)) break;
+                    continue;
+                }
+            } else {
+                if (buf.empty()) buf.resize(kCopyBlock);
+                n = read(in, buf.data(), buf.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) break;
+            }
             if (n == 0) {
                 // The end of the copy: a success only when the source is really at its end.
                 struct stat now;

@@ -89,6 +89,19 @@ TEST_F(ApplyTest, InstallsTheNewBuildAndStartsTheLauncher) {
     EXPECT_FALSE(lc::exists(inst + "/brimvale.new"));
 }
 
+// Whatever sits at a replacement's temporary name (left by a stopped run, or a planted link) is
+// removed first, never written through.
+TEST_F(ApplyTest, StaleTemporaryNamesAreNotFollowed) {
+    symlink((outside + "/canary.txt").c_str(), (inst + "/brimvale.new").c_str());
+    lc::put(inst + "/lib/libx.so.1.new", "stale");
+    ASSERT_EQ(apply().code, 0);
+    EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
+    EXPECT_EQ(file_text(inst + "/lib/libx.so.1"), "new lib");
+    EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
+    EXPECT_FALSE(lc::exists(inst + "/brimvale.new"));
+    EXPECT_FALSE(lc::exists(inst + "/lib/libx.so.1.new"));
+}
+
 TEST_F(ApplyTest, ProtectedNamesAreNotInstalled) {
     struct row {
         const char* path;
@@ -296,7 +309,9 @@ TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
     ASSERT_EQ(bv_fs_mkdirs(aplicar.c_str()), 1);
     ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (aplicar + "/BVLauncher").c_str()), 1);
     lc::put(inst + "/update/staging/brimvale", "staged", 0755);
-    lc::put(inst + "/update/backup/journal", "B brimvale\n");
+    // The last line was cut short when the run stopped: it is not acted on.
+    lc::put(inst + "/update/backup/journal", "B brimvale\nN readm");
+    lc::put(inst + "/readm", "kept");
     lc::put(inst + "/update/backup/brimvale", "older game", 0755);
     auto before = lc::tree(inst, true);
     lc::run_result r = lc::run({aplicar + "/BVLauncher", "--prueba", "--carpeta", inst}, env());
@@ -307,6 +322,7 @@ TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
     lc::put(inst + "/update/package.tar.gz.part", "half");
     r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
     EXPECT_EQ(file_text(inst + "/brimvale"), "older game");
+    EXPECT_EQ(file_text(inst + "/readm"), "kept");
     for (const char* gone : {"aplicar", "staging", "backup"}) EXPECT_FALSE(lc::exists(inst + "/update/" + gone)) << gone;
     EXPECT_TRUE(lc::exists(inst + "/update/package.tar.gz.part"));
 }

@@ -197,8 +197,9 @@ TEST(LauncherProgram, ModeExitCodes) {
     const std::vector<row> rows = {
         {"window", {}, {"LANG=C"}, 1, "[launcher] the launcher window is not part of this build\n"},
         {"window in Spanish", {"--idioma", "es"}, {}, 1, "[launcher] la ventana del lanzador no está en esta versión\n"},
-        {"unattended", {"--auto"}, {"LANG=C"}, 1, "[launcher] the unattended mode is not part of this build\n"},
-        {"apply helper", {"--auto", "--aplicar"}, {"LANG=C"}, 1, "[launcher] the update helper is not part of this build\n"},
+        {"unattended update, not installed", {"--auto-actualizar", "--carpeta", half.at("nope")}, {"LANG=C", "APPIMAGE="}, 2,
+         "[auto] " + half.at("nope") + " no es una instalacion\n"},
+        {"apply helper wins over unattended, no arguments", {"--auto", "--aplicar"}, {"LANG=C"}, 2, ""},
         {"confirmation, not installed", {"--desinstalar", "--carpeta", half.path}, {"DISPLAY="}, 2, ""},
         {"confirmation, no folder", {"--desinstalar", "--carpeta", half.at("nope")}, {"DISPLAY="}, 2, ""},
         {"helper, not installed", {"--desinstalar-ahora", "--carpeta", half.path, "--prueba"}, {}, 2, ""},

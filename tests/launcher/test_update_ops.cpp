@@ -252,9 +252,10 @@ TEST_F(OpsTest, GameUpdateThroughTheHelperCopy) {
     EXPECT_EQ(file_text(inst + "/lib/libnew.so"), "lib");
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":null}\n");
     // The restarted launcher cleared what the update left behind.
-    for (int i = 0; i < 300 && lc::exists(inst + "/update/staging"); i++) usleep(10000);
+    for (int i = 0; i < 300 && lc::exists(inst + "/update/aplicar"); i++) usleep(10000);
     EXPECT_FALSE(lc::exists(inst + "/update/staging"));
     EXPECT_FALSE(lc::exists(inst + "/update/backup"));
+    EXPECT_FALSE(lc::exists(inst + "/update/aplicar"));
 }
 
 }  // namespace

@@ -109,9 +109,17 @@ TEST_F(RowsTest, GameRowChecksAndHandsTheUpdateOver) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         r.prepare(this);
+        w->https1.clear_log();
         bv_upd_check(0);
-        EXPECT_EQ(status(0).state, BV_UPD_CHECKING);
+        int32_t first = status(0).state;
+        EXPECT_TRUE(first == BV_UPD_CHECKING || first == r.state) << first << " (a refused connection can end at once)";
+        // A row that is checking ignores selection: one check, one manifest fetch.
+        bv_upd_check(0);
+        bv_upd_start(0);
         struct bv_upd_status s = settle(0, BV_UPD_CHECKING);
+        int fetches = 0;
+        for (const std::string& l : w->https1.log_lines()) fetches += l.find("latest.json.sig") != std::string::npos;
+        EXPECT_LE(fetches, 1);
         EXPECT_EQ(s.state, r.state);
         EXPECT_STREQ(s.version, r.version);
         EXPECT_STREQ(s.detail, r.detail);
