@@ -17,6 +17,7 @@
 #include "runtime/sh2_module.h"
 #include "sound/hle_audio.h"
 #include "update/bv_pending_pack.h"
+#include "update/rows/bv_upd_rows.h"
 #include "video/gfx.h"
 #include "video/vulkan/vk_backend.h"
 
@@ -39,6 +40,18 @@ static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *,
 
 // hle_init: the disc opened and checked, the file, CD and save services, the BIOS stubs and kernel
 // hooks, the host frame inside the frame end, and the audio.
+// The PC options page's update rows read the update client's rows through this copy.
+static void wire_upd_status(int row, ft_upd_status *out) {
+    struct bv_upd_status s;
+    bv_upd_status(row, &s);
+    out->state = s.state;
+    memcpy(out->version, s.version, sizeof out->version);
+    out->done = s.done > 0 ? (uint64_t)s.done : 0;
+    out->total = s.total > 0 ? (uint64_t)s.total : 0;
+    out->restart = s.restart;
+    memcpy(out->detail, s.detail, sizeof out->detail);
+}
+
 static int wire_hle_init(const char *disc, int imported) {
     hle_machine_reset();
     if (hle_disc_services_init(disc, imported) != 0) {
@@ -57,6 +70,7 @@ static int wire_hle_init(const char *disc, int imported) {
     ft_resident_tables = bv_resident_tables;
     ft_kernel_module = &m_0krnl_module;
     ft_bank_hash = bv_disc_facts_active()->font_bank_fnv32;
+    ft_upd = {wire_upd_status, bv_upd_check, bv_upd_start, bv_upd_language_changed};
     hle_options_install();
     hle_text_install();
     hle_frame_hooks.host_frame = bv_platform_frame;

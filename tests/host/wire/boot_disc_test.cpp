@@ -10,6 +10,7 @@
 #include "machine/hle_file.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
+#include "update/rows/bv_upd_rows.h"
 
 #include <cstdio>
 #include <cstring>
@@ -143,6 +144,15 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     // The translations' glyph and text tags reach the HD art.
     EXPECT_EQ(ft_hd.glyph_tag, gfx_hd_glyph_tag);
     EXPECT_EQ(ft_hd.text_tag, gfx_hd_text_tag);
+    // The PC page's update rows are the update client's.
+    EXPECT_EQ(ft_upd.check, bv_upd_check);
+    EXPECT_EQ(ft_upd.start, bv_upd_start);
+    EXPECT_EQ(ft_upd.language_changed, bv_upd_language_changed);
+    ft_upd_status st{};
+    ft_upd.status(0, &st);
+    struct bv_upd_status raw{};
+    bv_upd_status(0, &raw);
+    EXPECT_EQ(st.state, raw.state);
     bv_host_ops.hle_shutdown();
 }
 
