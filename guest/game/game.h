@@ -149,6 +149,7 @@ constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-eff
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
@@ -168,6 +169,8 @@ constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
+constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
