@@ -25,6 +25,13 @@ constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect
 constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
 constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
 constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;
+constexpr uint32_t SCREEN_DATA = 0x060F0000u;      // the stage's screen data file
+constexpr uint32_t CONTAINER = 0x00258000u;        // low work RAM: background containers load here
+constexpr uint32_t CHARSET_TABLE = 0x060958E4u;    // sprite-character set: u32 pattern table,
+constexpr uint32_t CHARSET_VRAM = 0x060958E8u;     //   u32 zfx1 VRAM start of the file,
+constexpr uint32_t CHARSET_PALETTE = 0x060958F0u;  //   u32 palette
+constexpr uint32_t LAYER0_VRAM = 0x25E00000u;      // zfx2 VRAM of background layers 0 and 1
+constexpr uint32_t LAYER1_VRAM = 0x25E40000u;
 constexpr uint32_t DIR_86 = 0x060958C4u;          // directory entries 86 and 87, filled at start-up
 constexpr uint32_t DIR_87 = 0x060958D4u;
 constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;     // zfx1 VRAM: the start-up message data's patterns
@@ -77,6 +84,7 @@ constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
 constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
+constexpr uint32_t F_06060A2C = 0x06060A2Cu;  // copy part R6 of length part R7 of the package to R4
 constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
 constexpr uint32_t F_06060CFE = 0x06060CFEu;  // register file R4 in directory slots R5, R6, R7
@@ -159,6 +167,9 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
+constexpr sh2_saves SAVES_060609BC{SH2_PR};       // and two stack words
+constexpr sh2_saves SAVES_060609EE{14, SH2_PR};   // and three stack words
+constexpr sh2_saves SAVES_06060A58{14, 13, 12, 11, SH2_PR};  // push chains; also 06060B1C, 06060B7A
 constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
 constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
