@@ -189,6 +189,7 @@ constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06063AC8{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067842{14, 13, 12, 11, 10, 9, 8, SH2_PR};
