@@ -18,6 +18,7 @@ constexpr uint32_t STAGE = 0x06098000u;      // stage overlay: load address and 
 // Module data (image) and variables.
 constexpr uint32_t FLOW_TABLE = 0x0606087Cu;      // 64 x s16: the branch offset of each stage
 constexpr uint32_t FLOW_BASE = 0x06060874u;       // the stage-flow branch is taken from here
+constexpr uint32_t SLAVE_PARAMS = 0x060946F8u;    // u16 x 3: the stage's parameters of the slave job
 constexpr uint32_t SCROLL_A = 0x060946F2u;        // s16 x 3: scroll values A, B, C of the slave job
 constexpr uint32_t SCROLL_B = 0x060946F4u;
 constexpr uint32_t SCROLL_C = 0x060946F6u;
@@ -119,6 +120,8 @@ constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
 constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
+constexpr uint32_t F_06063B64 = 0x06063B64u;  // layer definitions R4, R5 (plane 0), R6, R7 (plane 1)
+constexpr uint32_t F_06063BAC = 0x06063BACu;  // scroll registers with the line-scroll control word R4
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
 constexpr uint32_t F_06063E60 = 0x06063E60u;  // handler of a status panel
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
@@ -173,6 +176,7 @@ constexpr sh2_saves SAVES_06060A58{14, 13, 12, 11, SH2_PR};  // push chains; als
 constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
 constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
+constexpr sh2_saves SAVES_06060E5C{14, SH2_PR};   // and four stack words (also 06060EA2)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
 constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
