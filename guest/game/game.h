@@ -110,6 +110,7 @@ constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
+constexpr uint32_t F_0606257A = 0x0606257Au;  // R0 = event-mode byte OR pause byte
 constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
 constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
@@ -184,6 +185,8 @@ constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060625CC{14, 13, 11};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
