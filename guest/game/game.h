@@ -115,6 +115,7 @@ constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) hol
 constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
+constexpr uint32_t F_06062876 = 0x06062876u;  // jump actor R4 to X R5, depth R6 in R7 frames
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
 constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
@@ -159,10 +160,13 @@ constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spa
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
 constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // action setter: turn
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
+constexpr uint32_t F_06091D06 = 0x06091D06u;  // R0 = R4 / R5 (signed, on the divider)
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
@@ -186,6 +190,9 @@ constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060625CC{14, 13, 11};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062810{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06062970{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
 constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
