@@ -158,6 +158,10 @@ constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
 constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0607C83A = 0x0607C83Au;  // behaviours of the status-effect objects of classes 8, 9, 10
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;
+constexpr uint32_t F_0607CF68 = 0x0607CF68u;
 constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
@@ -209,5 +213,6 @@ constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067842{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06066BDE{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
+constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game
