@@ -78,7 +78,8 @@ constexpr uint32_t CONTACT = 0x060976D2u;         // contact_record: the two box
 constexpr uint32_t PAIR_FIRST = 0x060976F0u;      // u32: the pair under test, outer and inner owner
 constexpr uint32_t PAIR_SECOND = 0x060976F4u;
 constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u; // u8: the hit-effect kind of the contact
-constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // spawn_request of the effect objects
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // request of the effect emitter   // spawn_request of the effect objects
 constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
 constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
@@ -116,9 +117,12 @@ constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera wi
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062876 = 0x06062876u;  // jump actor R4 to X R5, depth R6 in R7 frames
+constexpr uint32_t F_06062AE8 = 0x06062AE8u;  // effect burst over actor R4
+constexpr uint32_t F_06062CBC = 0x06062CBCu;  // the alternating effect object R4
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
 constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
+constexpr uint32_t F_06063504 = 0x06063504u;  // R0 = a random value, by R4 bounded
 constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
@@ -159,6 +163,7 @@ constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the descrip
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
 constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4  // copy the six stat bytes of R4 to R5
 constexpr uint32_t F_0607C83A = 0x0607C83Au;  // behaviours of the status-effect objects of classes 8, 9, 10
 constexpr uint32_t F_0607CBDA = 0x0607CBDAu;
 constexpr uint32_t F_0607CF68 = 0x0607CF68u;
@@ -197,6 +202,8 @@ constexpr sh2_saves SAVES_060625CC{14, 13, 11};  // a push chain: one entry per 
 constexpr sh2_saves SAVES_06062810{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06062970{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
+constexpr sh2_saves SAVES_06062AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06062CBC{14, SH2_PR};
 constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
