@@ -61,7 +61,8 @@ constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
 constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
 constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
 constexpr uint32_t FIXED_SLOTS = 0x06095B88u;     // u32 x 5: the actor slot of main characters 1..5
-constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
+constexpr uint32_t DIM_LEVEL = 0x06095BA0u;
+constexpr uint32_t COLOUR_SHIFT = 0x06095BA4u;    // the colour-shift block of the slave's job       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
 constexpr uint32_t CLASH_COUNT = 0x06095BF9u;     //   body lists
@@ -125,6 +126,10 @@ constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
 constexpr uint32_t F_06063504 = 0x06063504u;  // R0 = a random value, by R4 bounded
 constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
+constexpr uint32_t F_060635E0 = 0x060635E0u;  // start the palette-tint ramp
+constexpr uint32_t F_060636B8 = 0x060636B8u;  // one frame of the palette-tint ramp R4
+constexpr uint32_t F_06063760 = 0x06063760u;  // publish the colour offset and its targets
+constexpr uint32_t F_06063796 = 0x06063796u;  // start the colour-offset ramp
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
 constexpr uint32_t F_06063B64 = 0x06063B64u;  // layer definitions R4, R5 (plane 0), R6, R7 (plane 1)
 constexpr uint32_t F_06063BAC = 0x06063BACu;  // scroll registers with the line-scroll control word R4
@@ -176,6 +181,7 @@ constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in
 constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
 constexpr uint32_t F_06091D06 = 0x06091D06u;  // R0 = R4 / R5 (signed, on the divider)
+constexpr uint32_t F_06091D1C = 0x06091D1Cu;  // R0 = (R4 << 16) / R5 (16.16, on the divider)
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
@@ -216,6 +222,7 @@ constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060635E0{14, 13, 12, 11, SH2_PR};  // also 06063796
 constexpr sh2_saves SAVES_06063AC8{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};

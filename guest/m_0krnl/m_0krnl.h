@@ -213,6 +213,7 @@ constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009908 = 0x06009908u;  // copy R6 halfwords from R5 to R4
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
 constexpr uint32_t F_0600D600 = 0x0600D600u;  // colour blend of the block R4
+constexpr uint32_t F_0600D692 = 0x0600D692u;  // slave job: the colour shift of a block
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
 constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
 constexpr uint32_t F_0601BA04 = 0x0601BA04u;  // compiler run-time: R0 = R0 >> R1 (arithmetic)
