@@ -140,6 +140,9 @@ constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout tas
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
 constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
 constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // R0 = the message at the head of the queue
+constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // R0 = the choice request
+constexpr uint32_t F_06064C44 = 0x06064C44u;  // R0 = the caption request
 constexpr uint32_t F_06064C58 = 0x06064C58u;  // handler of the message window
 constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pause task
 constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
@@ -223,6 +226,7 @@ constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060635E0{14, 13, 12, 11, SH2_PR};  // also 06063796
+constexpr sh2_saves SAVES_060638D4{14, SH2_PR};
 constexpr sh2_saves SAVES_06063AC8{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
