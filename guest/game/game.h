@@ -47,6 +47,8 @@ constexpr uint32_t STAGE_NAMES = 0x0609294Cu;     // u32 x 64: the stage overlay
 constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;   // u32 per 2 x kind + variant: two-variant resources
 constexpr uint32_t KIND_NAMES = 0x06092AC4u;      // u32 per kind: the kinds' resource files
 constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
+constexpr uint32_t PLANE0 = 0x06095300u;          // plane_record x 2, 48 bytes each
+constexpr uint32_t PLANE1 = 0x06095330u;
 constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
 constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
 constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
@@ -131,6 +133,7 @@ constexpr uint32_t F_060636B8 = 0x060636B8u;  // one frame of the palette-tint r
 constexpr uint32_t F_06063760 = 0x06063760u;  // publish the colour offset and its targets
 constexpr uint32_t F_06063796 = 0x06063796u;  // start the colour-offset ramp
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
+constexpr uint32_t F_06063B4C = 0x06063B4Cu;  // fill layer part R4 from layer definition R5
 constexpr uint32_t F_06063B64 = 0x06063B64u;  // layer definitions R4, R5 (plane 0), R6, R7 (plane 1)
 constexpr uint32_t F_06063BAC = 0x06063BACu;  // scroll registers with the line-scroll control word R4
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
@@ -227,6 +230,7 @@ constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 0
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060635E0{14, 13, 12, 11, SH2_PR};  // also 06063796
 constexpr sh2_saves SAVES_060638D4{14, SH2_PR};
+constexpr sh2_saves SAVES_06063B64{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06063AC8{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
