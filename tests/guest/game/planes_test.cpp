@@ -12,7 +12,7 @@ TEST(BackgroundPlanes, LineScrollingOnAndOff) {
     const uint32_t t0 = 0x060D0000, t1 = 0x060D4000, s = k0::ZFX2_SHADOW;
     f.put32(s + 0x13C, t0);
     f.put32(s + 0x14C, t1);
-    f.fill(t0, t0 + 8192, 0xEE);
+    f.fill(t0, t0 + 8196, 0xEE);
     f.fill(t1, t1 + 8192, 0xEE);
     for (uint32_t o : {0x70u, 0x74u, 0x80u, 0x84u}) f.put32(s + o, 0x12345678);
     f.c.r[4] = 0x0E00;
