@@ -236,6 +236,7 @@ constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067842{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06066BDE{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06067A24{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
