@@ -88,6 +88,18 @@ constexpr uint32_t F_0606D020 = 0x0606D020u;
 constexpr uint32_t F_0606D052 = 0x0606D052u;
 constexpr uint32_t F_0606D6C4 = 0x0606D6C4u;
 
+// Callees of the movement and guard motion modes.
+constexpr uint32_t F_0606BEBC = 0x0606BEBCu;  // guard stance, action 40
+constexpr uint32_t F_0606BEEA = 0x0606BEEAu;  // guard stance, action 41
+constexpr uint32_t F_0606BF18 = 0x0606BF18u;  // guard stance, action 42
+constexpr uint32_t F_0606BF46 = 0x0606BF46u;  // guard stance, action 43
+constexpr uint32_t F_0606BF74 = 0x0606BF74u;  // guard stance, action 44
+constexpr uint32_t F_0606BFA2 = 0x0606BFA2u;  // guard stance, action 45
+constexpr uint32_t F_0606D766 = 0x0606D766u;  // facing from the held direction buttons
+constexpr uint32_t F_060700B0 = 0x060700B0u;  // R0 = 1 when the animation frame holds
+constexpr uint32_t F_06079724 = 0x06079724u;  // spawn the landing effect from the spawn request
+
 // Frames of the shared routines.
 constexpr sh2_saves SAVES_0606A534{14, SH2_PR};  // the bodies of modes 2, 5, 8 and 20
+constexpr sh2_saves SAVES_0606A97C{14, SH2_PR};  // also the routines of modes 6, 7, 19 and 21
 }  // namespace eng

@@ -18,6 +18,7 @@ constexpr uint32_t STAGE = 0x06098000u;      // stage overlay: load address and 
 // Module data (image) and variables.
 constexpr uint32_t FLOW_TABLE = 0x0606087Cu;      // 64 x s16: the branch offset of each stage
 constexpr uint32_t FLOW_BASE = 0x06060874u;       // the stage-flow branch is taken from here
+constexpr uint32_t SLAVE_PARAMS = 0x060946F8u;    // u16 x 3: the stage's parameters of the slave job
 constexpr uint32_t SCROLL_A = 0x060946F2u;        // s16 x 3: scroll values A, B, C of the slave job
 constexpr uint32_t SCROLL_B = 0x060946F4u;
 constexpr uint32_t SCROLL_C = 0x060946F6u;
@@ -25,6 +26,13 @@ constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect
 constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
 constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
 constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;
+constexpr uint32_t SCREEN_DATA = 0x060F0000u;      // the stage's screen data file
+constexpr uint32_t CONTAINER = 0x00258000u;        // low work RAM: background containers load here
+constexpr uint32_t CHARSET_TABLE = 0x060958E4u;    // sprite-character set: u32 pattern table,
+constexpr uint32_t CHARSET_VRAM = 0x060958E8u;     //   u32 zfx1 VRAM start of the file,
+constexpr uint32_t CHARSET_PALETTE = 0x060958F0u;  //   u32 palette
+constexpr uint32_t LAYER0_VRAM = 0x25E00000u;      // zfx2 VRAM of background layers 0 and 1
+constexpr uint32_t LAYER1_VRAM = 0x25E40000u;
 constexpr uint32_t DIR_86 = 0x060958C4u;          // directory entries 86 and 87, filled at start-up
 constexpr uint32_t DIR_87 = 0x060958D4u;
 constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;     // zfx1 VRAM: the start-up message data's patterns
@@ -39,6 +47,8 @@ constexpr uint32_t STAGE_NAMES = 0x0609294Cu;     // u32 x 64: the stage overlay
 constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;   // u32 per 2 x kind + variant: two-variant resources
 constexpr uint32_t KIND_NAMES = 0x06092AC4u;      // u32 per kind: the kinds' resource files
 constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
+constexpr uint32_t PLANE0 = 0x06095300u;          // plane_record x 2, 48 bytes each
+constexpr uint32_t PLANE1 = 0x06095330u;
 constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
 constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
 constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
@@ -53,7 +63,8 @@ constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
 constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
 constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
 constexpr uint32_t FIXED_SLOTS = 0x06095B88u;     // u32 x 5: the actor slot of main characters 1..5
-constexpr uint32_t DIM_LEVEL = 0x06095BA0u;       // s16: dimming level of the display effects
+constexpr uint32_t DIM_LEVEL = 0x06095BA0u;
+constexpr uint32_t COLOUR_SHIFT = 0x06095BA4u;    // the colour-shift block of the slave's job       // s16: dimming level of the display effects
 constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
 constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
 constexpr uint32_t CLASH_COUNT = 0x06095BF9u;     //   body lists
@@ -70,13 +81,15 @@ constexpr uint32_t CONTACT = 0x060976D2u;         // contact_record: the two box
 constexpr uint32_t PAIR_FIRST = 0x060976F0u;      // u32: the pair under test, outer and inner owner
 constexpr uint32_t PAIR_SECOND = 0x060976F4u;
 constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u; // u8: the hit-effect kind of the contact
-constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;   // spawn_request of the effect objects
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // request of the effect emitter   // spawn_request of the effect objects
 constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
 constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
 constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
+constexpr uint32_t F_06060A2C = 0x06060A2Cu;  // copy part R6 of length part R7 of the package to R4
 constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
 constexpr uint32_t F_06060CDC = 0x06060CDCu;  // load stage overlay R5 to R4
 constexpr uint32_t F_06060CFE = 0x06060CFEu;  // register file R4 in directory slots R5, R6, R7
@@ -101,16 +114,28 @@ constexpr uint32_t F_06062428 = 0x06062428u;  // story flag test
 constexpr uint32_t F_060627F0 = 0x060627F0u;  // stop actor R4: velocities, accelerations, stance
 constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
+constexpr uint32_t F_0606257A = 0x0606257Au;  // R0 = event-mode byte OR pause byte
 constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
 constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
+constexpr uint32_t F_06062876 = 0x06062876u;  // jump actor R4 to X R5, depth R6 in R7 frames
+constexpr uint32_t F_06062AE8 = 0x06062AE8u;  // effect burst over actor R4
+constexpr uint32_t F_06062CBC = 0x06062CBCu;  // the alternating effect object R4
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
 constexpr uint32_t F_060638A8 = 0x060638A8u;  // display-effect command R4
 constexpr uint32_t F_0606352A = 0x0606352Au;  // R0 = the actors in slots R4..R5
+constexpr uint32_t F_06063504 = 0x06063504u;  // R0 = a random value, by R4 bounded
 constexpr uint32_t F_06063572 = 0x06063572u;  // clear command slot R4 of every actor
 constexpr uint32_t F_060636AA = 0x060636AAu;  // reset the palette-tint ramp at R4
+constexpr uint32_t F_060635E0 = 0x060635E0u;  // start the palette-tint ramp
+constexpr uint32_t F_060636B8 = 0x060636B8u;  // one frame of the palette-tint ramp R4
+constexpr uint32_t F_06063760 = 0x06063760u;  // publish the colour offset and its targets
+constexpr uint32_t F_06063796 = 0x06063796u;  // start the colour-offset ramp
 constexpr uint32_t F_06063B00 = 0x06063B00u;  // install R6 + 1 colours from R4 at entry R5
+constexpr uint32_t F_06063B4C = 0x06063B4Cu;  // fill layer part R4 from layer definition R5
+constexpr uint32_t F_06063B64 = 0x06063B64u;  // layer definitions R4, R5 (plane 0), R6, R7 (plane 1)
+constexpr uint32_t F_06063BAC = 0x06063BACu;  // scroll registers with the line-scroll control word R4
 constexpr uint32_t F_06063C20 = 0x06063C20u;  // line scrolling off
 constexpr uint32_t F_06063E60 = 0x06063E60u;  // handler of a status panel
 constexpr uint32_t F_06063CC6 = 0x06063CC6u;  // status-panel position tables
@@ -118,6 +143,9 @@ constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout tas
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
 constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
 constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // R0 = the message at the head of the queue
+constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // R0 = the choice request
+constexpr uint32_t F_06064C44 = 0x06064C44u;  // R0 = the caption request
 constexpr uint32_t F_06064C58 = 0x06064C58u;  // handler of the message window
 constexpr uint32_t F_060656D4 = 0x060656D4u;  // handler of the continue and pause task
 constexpr uint32_t F_060661FC = 0x060661FCu;  // handler of the collision task
@@ -145,11 +173,21 @@ constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
 constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0607C83A = 0x0607C83Au;  // behaviours of the status-effect objects of classes 8, 9, 10
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;
+constexpr uint32_t F_0607CF68 = 0x0607CF68u;
 constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // action setter: turn
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
+constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)
 constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at depth R5
+constexpr uint32_t F_06091D06 = 0x06091D06u;  // R0 = R4 / R5 (signed, on the divider)
+constexpr uint32_t F_06091D1C = 0x06091D1Cu;  // R0 = (R4 << 16) / R5 (16.16, on the divider)
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
@@ -158,9 +196,13 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
+constexpr sh2_saves SAVES_060609BC{SH2_PR};       // and two stack words
+constexpr sh2_saves SAVES_060609EE{14, SH2_PR};   // and three stack words
+constexpr sh2_saves SAVES_06060A58{14, 13, 12, 11, SH2_PR};  // push chains; also 06060B1C, 06060B7A
 constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
 constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
+constexpr sh2_saves SAVES_06060E5C{14, SH2_PR};   // and four stack words (also 06060EA2)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
 constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
@@ -168,6 +210,17 @@ constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062238{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060625CC{14, 13, 11};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062810{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06062970{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
+constexpr sh2_saves SAVES_0606261A{13, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_0606272A{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06062AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06062CBC{14, SH2_PR};
+constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
+constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
@@ -175,6 +228,16 @@ constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060635E0{14, 13, 12, 11, SH2_PR};  // also 06063796
+constexpr sh2_saves SAVES_060638D4{14, SH2_PR};
+constexpr sh2_saves SAVES_06063B64{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06063AC8{SH2_PR};  // and the 16-byte blend block
+constexpr sh2_saves SAVES_06066374{12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060665F4{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06067842{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06066BDE{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06067A24{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
+constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 }  // namespace game

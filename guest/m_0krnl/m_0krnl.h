@@ -575,10 +575,13 @@ constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
 constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
 constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
 constexpr uint32_t F_0600938C = 0x0600938Cu;  // empty the task table
+constexpr uint32_t F_060090A8 = 0x060090A8u;  // file-system set-up
 constexpr uint32_t F_060093FA = 0x060093FAu;  // free the run of task records R4
 constexpr uint32_t F_06009478 = 0x06009478u;  // allocate a run of R6 task records in [R4, R5), handler R7
 constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
+constexpr uint32_t F_0600D600 = 0x0600D600u;  // colour blend of the block R4
+constexpr uint32_t F_0600D692 = 0x0600D692u;  // slave job: the colour shift of a block
 constexpr uint32_t F_0600D730 = 0x0600D730u;  // task runner
 constexpr uint32_t F_0601B944 = 0x0601B944u;  // compiler run-time: R0 = R0 << R1
 constexpr uint32_t F_0601BA04 = 0x0601BA04u;  // compiler run-time: R0 = R0 >> R1 (arithmetic)

@@ -98,6 +98,17 @@ TEST(HitPass, OneHitPerAttackAndVictim) {
         if (c.addr >= 0x06060000) order.push_back(c.addr);
     EXPECT_EQ(order, (std::vector<uint32_t>{game::F_06067CFC, game::F_06067ED8, game::F_06067F90, game::F_06068028,
                                             game::F_0606822C, game::F_06067E0C, game::F_0606D4E8}));
+    for (const call_rec &c : p.f.calls)
+        if (c.addr >= 0x06060000 && c.addr != game::F_0606D4E8) {
+            SCOPED_TRACE(gt_hex(c.addr));
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(B));
+        }
+    pass limit;  // the victim held at the left limit pushes the attacker right
+    limit.f.put8(B + 279, 2);
+    limit.f.put32(A + 220, 0xEEEEEEEE);
+    limit.run();
+    EXPECT_EQ(gt_hex(limit.f.get32(A + 220)), gt_hex(0x000A0000));
 }
 
 TEST(HitPass, NoContact) {
@@ -108,14 +119,15 @@ TEST(HitPass, NoContact) {
         int16_t hx, hz;
     } rows[] = {{"side 255", 255, 0, 0xFFFFFFFF, 100, 0}, {"same side", 1, 1, 0xFFFFFFFF, 100, 0},
                 {"mask bit clear", 1, 0, 0xFFFFFFF7, 100, 0}, {"X apart exactly the half sizes", 1, 0, 0xFFFFFFFF, 120, 0},
-                {"depth apart", 1, 0, 0xFFFFFFFF, 100, 25}};
+                {"depth apart", 1, 0, 0xFFFFFFFF, 100, 25}, {"height apart", 1, 0, 0xFFFFFFFF, 100, -100}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pass p;
         p.f.put8(B + 261, r.b_side);
         p.f.put8(A + 261, r.a_side);
         p.f.put32(A + 228, r.mask);
-        p.hurt(1, r.hx, 50, r.hz);
+        if (r.hz == -100) p.hurt(1, 100, 70, 0);
+        else p.hurt(1, r.hx, 50, r.hz);
         p.run();
         EXPECT_EQ(p.count(game::F_06067CFC), 0u);
         EXPECT_EQ(p.f.get16(B + 242), 100u);
@@ -137,6 +149,8 @@ TEST(HitPass, ReactionCodes) {
                 {"in the air", 1, 1, 0, 0x00200000, 0xFFF00000, 0, 100, 1, 8},
                 {"in the air from behind", 1, 1, 0, 0x00200000, 0xFFF00000, 0, 100, 0, 9},
                 {"code 32, box kind 0", 32, 0, 0, 0x00200000, 0, 0, 100, 1, 34},
+                {"code 32, box kind 1", 32, 1, 0, 0x00200000, 0, 0, 100, 1, 36},
+                {"code 32 in the air", 32, 1, 0, 0x00200000, 0xFFF00000, 0, 100, 1, 8},
                 {"beaten: 12", 40, 0, 0, 0x00200000, 0, 0, 5, 1, 12},
                 {"beaten with code 15 keeps it", 15, 0, 0, 0x00200000, 0, 0, 5, 1, 15}};
     for (auto &r : rows) {
@@ -153,6 +167,10 @@ TEST(HitPass, ReactionCodes) {
         p.run();
         EXPECT_EQ(p.f.get8(B + 275), r.want);
     }
+    pass air;  // a forced-air-reaction action
+    air.f.put8(B + 86, 101);
+    air.run();
+    EXPECT_EQ(air.f.get8(B + 275), 8u);
     pass side;  // code 14 from the front: B joins A's side
     side.f.put8(A + 109, 14);
     side.f.put8(B + 187, 1);
@@ -237,6 +255,10 @@ TEST(HitPass, ConsecutiveHits) {
             EXPECT_EQ(gt_hex(p.f.get32(q + 4)), gt_hex(100u << 16));
             EXPECT_EQ(gt_hex(p.f.get32(q + 20)), gt_hex(0xFFFF0000));
             EXPECT_EQ(p.f.get16(q + 46), 8u);
+            for (const call_rec &c : p.f.calls)
+                if (c.addr == game::F_06078904) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(q));
+                }
         }
     }
     pass p;  // not reeling: the count drops

@@ -351,3 +351,56 @@ TEST(StoryLoop, ScrollValuesFromTheCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoryLoop, StartUpAndOpeningCard) {
+    story s;
+    s.reset_at = 2;
+    std::vector<std::vector<uint32_t>> cards;
+    s.f.stub(k0::F_06010E68, [&](sh2_ctx &c) {
+        std::vector<uint32_t> v;
+        for (uint32_t o : {2u, 6u, 12u, 14u, 16u, 18u, 20u, 24u, 26u, 28u, 34u}) v.push_back(s.f.get16(c.r[4] + o));
+        v.push_back(s.f.get32(c.r[4] + 36));
+        cards.push_back(v);
+    });
+    s.run();
+    std::vector<uint32_t> first;
+    for (const call_rec &c : s.f.calls) {
+        if (c.addr == game::F_06060C58) break;
+        first.push_back(c.addr);
+    }
+    EXPECT_EQ(first, (std::vector<uint32_t>{k0::F_06004270, k0::F_06009930, k0::F_060060E8, k0::F_0600938C,
+                                            k0::F_060043DC, k0::F_060043DC, k0::F_060043DC}));
+    for (const call_rec &c : s.f.calls) {
+        if (c.addr == k0::F_06009930) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(0x25E00000));
+            EXPECT_EQ(c.r[5], 0u);
+            EXPECT_EQ(c.r[6], 0x20000u);
+        }
+        if (c.addr == k0::F_060060E8) {
+            EXPECT_EQ(c.r[4], 1u);
+        }
+    }
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_EQ(cards[0], (std::vector<uint32_t>{0, 0, 0x30, 0x60, 0x100, 0x100, 0, 9, 0x1C10, 0x1FF, 0, 0x1B800}));
+    EXPECT_EQ(cards[1][3], 0x80u);
+    EXPECT_EQ(cards[1][11], 0x1BFu);
+    // The stage entry uploads the palette; every running frame queues the slave's job.
+    auto uploads = s.calls_to(k0::F_060071D4);
+    ASSERT_GE(uploads.size(), 2u);
+    EXPECT_EQ(gt_hex(uploads[1].r[4]), gt_hex(k0::COLOURS));
+}
+
+TEST(StoryLoop, PartyLostNeedsNoLiveActorWithoutSubTask) {
+    story s;
+    s.party(0xFF, 0xFF);
+    s.f.put32(k0::STORY_ACTORS + 4, 0x060C1000);  // player 1's actor alive, no sub-task
+    s.end_frame = 0;
+    s.reset_at = 4;
+    s.run();
+    EXPECT_EQ(s.calls_to(game::F_060638A8).size(), 1u) << "only the stage entry's command: no party loss";
+    EXPECT_EQ(s.calls_to(game::F_06091754).size(), 3u) << "at the stage entry and in each running frame";
+}
+
+}  // namespace

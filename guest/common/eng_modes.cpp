@@ -1,0 +1,149 @@
+// Movement and guard motion modes of the shared engine: mode 3 (move while the frame holds), 6 (the
+// guard stances), 7 (slide), 19 (dash with effects) and 21 (drop onto a waiting frame). Each is entered
+// by the motion step's jump with R4 = the actor and returns to the step's caller.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+void step_x(uint32_t a) {
+    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+}
+void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
+void rerun(uint32_t a) {
+    wr8(a + 274, 1);
+    wr8(a + 273, 7);
+}
+// The spawn request from the actor: X, height, depth, scale, layer, facing.
+void request_from(uint32_t q, uint32_t a) {
+    wr32(q + 4, rd32(a + 124));
+    wr32(q + 8, rd32(a + 128));
+    wr32(q + 12, rd32(a + 132));
+    wr16(q + 42, rd16(a + 164));
+    wr16(q + 46, rd16(a + 174));
+    wr8(q + 55, rd8(a + 187));
+}
+
+}  // namespace
+
+// 0606A97C (canonical): motion mode 3: moves, and restarts the frame timer at the hold point.
+void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    push_saves(c, eng::SAVES_0606A97C);
+    c->r[14] = c->r[4];
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    GCALL(c, img(m, eng::F_060700B0), img(m, 0x0606A9A0u));
+    if (c->r[0] & 0xFFu) wr16(c->r[14] + 84, 0);
+    pop_saves(c, eng::SAVES_0606A97C);
+    RTS(c);
+}
+
+// 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button.
+void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    uint32_t held = 0, a = 0;
+    push_saves(c, eng::SAVES_0606A97C);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606D766), img(m, 0x0606AD96u));
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    c->r[4] = c->r[14];
+    held = rd16(c->r[14] + 418);
+    a = rd8(c->r[14] + 86);
+    pop_saves(c, eng::SAVES_0606A97C);
+    if (held & 0x0002u) {
+        if (a != 42) {
+            if (held & 0x0010u) GJUMP(c, img(m, eng::F_0606BF18));
+            if (a == 44) goto neither;
+        }
+        if (held & 0x0020u) GJUMP(c, img(m, eng::F_0606BF74));
+        if (a == 40) goto ending;
+    neither:
+        if (!(held & 0x0030u)) GJUMP(c, img(m, eng::F_0606BEBC));
+    } else {
+        if (a == 42) GJUMP(c, img(m, eng::F_0606BF46));
+        if (a == 44) GJUMP(c, img(m, eng::F_0606BFA2));
+        if (a == 40) GJUMP(c, img(m, eng::F_0606BEEA));
+    }
+ending:
+    if (rd8(c->r[4] + 88) == 0) RTS(c);
+    if (rd8(c->r[4] + 272) != 0) GJUMP(c, img(m, eng::F_0606BB2E));
+    GJUMP(c, img(m, eng::F_0606BAF8));
+}
+
+// 0606AE92 (canonical): motion mode 7, the slide: decelerates to 0, counts +276 down, stance return.
+void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    push_saves(c, eng::SAVES_0606A97C);
+    c->r[14] = c->r[4];
+    uint32_t acc = rd32(c->r[14] + 148), v = rd32(c->r[14] + 136) + acc;
+    if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
+    wr32(c->r[14] + 136, v);
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    if (rd8(c->r[14] + 276) != 0) {
+        wr8(c->r[14] + 276, rd8(c->r[14] + 276) - 1);
+        pop_saves(c, eng::SAVES_0606A97C);
+        RTS(c);
+    }
+    c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+    GCALL(c, c->r[3], img(m, 0x0606AEDAu));
+    rerun(c->r[14]);
+    pop_saves(c, eng::SAVES_0606A97C);
+    RTS(c);
+}
+
+// 0606A9E4 (canonical): motion mode 19, a dash leaving an effect on every fourth animation frame.
+void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    push_saves(c, eng::SAVES_0606A97C);
+    c->r[14] = c->r[4];
+    c->r[1] = rd8(c->r[14] + 87);
+    c->r[0] = 4;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0606A9F2u));
+    if (c->r[0] == 0 && rd16(c->r[14] + 84) == 0) {
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        request_from(c->r[4], c->r[14]);
+        GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AA30u));
+    }
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    if (rd8(c->r[14] + 88) != 0 || (rd8(c->r[14] + 86) == 23 && (rd16(c->r[14] + 420) & 0x0002u))) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AA5Au));
+        rerun(c->r[14]);
+    }
+    pop_saves(c, eng::SAVES_0606A97C);
+    RTS(c);
+}
+
+// 0606AB62 (canonical): motion mode 21, a drop that lands only on a waiting frame (+92 = 255).
+void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    (void)entry;
+    push_saves(c, eng::SAVES_0606A97C);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + 282) == 0) {
+        step_x(c->r[14]);
+        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        step_height(c->r[14]);
+        if ((int32_t)rd32(c->r[14] + 128) >= (int32_t)rd32(c->r[14] + 120) && rd8(c->r[14] + 92) == 255) {
+            wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
+            wr16(c->r[14] + 84, 0);
+            wr8(c->r[14] + 282, rd8(c->r[14] + 282) + 1);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            request_from(c->r[4], c->r[14]);
+            GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
+        }
+    }
+    if (rd8(c->r[14] + 282) == 1 && rd8(c->r[14] + 88) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AC10u));
+        rerun(c->r[14]);
+    }
+    pop_saves(c, eng::SAVES_0606A97C);
+    RTS(c);
+}

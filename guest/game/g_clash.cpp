@@ -1,0 +1,181 @@
+// The clash pass (clash boxes of two actors of different sides, neither guarding: both moves recoil)
+// and the body push pass (body boxes of different sides push each other apart by half the overlap).
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+uint32_t kind_of(uint32_t actor) { return rd32(rd32(actor + 208)); }
+const uint8_t GUARD_ACTIONS[] = {40, 41, 42, 43, 44, 45, 60, 108, 109, 110, 117};
+bool guarding(uint32_t actor) {
+    for (uint8_t g : GUARD_ACTIONS)
+        if (rd8(actor + 86) == g) return true;
+    return false;
+}
+void contact_boxes(uint32_t first, uint32_t second) {
+    for (uint32_t i = 0; i < 3; ++i) {
+        wr16(game::CONTACT + 2 * i, rd16(first + 6 + 2 * i));
+        wr16(game::CONTACT + 6 + 2 * i, rd16(second + 6 + 2 * i));
+        wr16(game::CONTACT + 12 + 2 * i, rd16(first + 12 + 2 * i));
+        wr16(game::CONTACT + 18 + 2 * i, rd16(second + 12 + 2 * i));
+    }
+}
+bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
+    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
+}
+#define AXIS(c, centre, halfsz, ret, label)                                          \
+    do {                                                                             \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
+        GCALL((c), k0::F_0601BBBC, (ret));                                           \
+        if (axis_misses((c), (halfsz))) goto label;                                  \
+    } while (0)
+// May actor `from` still touch actor `to`: bit (to +259) of from +228, by the kernel's shift.
+#define MAY_TOUCH(c, from, to, ret, label)                                           \
+    do {                                                                             \
+        (c)->r[0] = rd32((from) + 228);                                              \
+        (c)->r[1] = rd8((to) + 259);                                                 \
+        GCALL((c), k0::F_0601BA04, (ret));                                           \
+        if (((c)->r[0] & 1u) == 0) goto label;                                       \
+    } while (0)
+#define UNTOUCH(c, from, to, ret)                                                    \
+    do {                                                                             \
+        (c)->r[0] = 1;                                                               \
+        (c)->r[1] = rd8((to) + 259);                                                 \
+        GCALL((c), k0::F_0601B944, (ret));                                           \
+        wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                          \
+    } while (0)
+
+void end_frame_and_checks(uint32_t x) {
+    wr16(x + 84, rd8(x + 92));
+    wr8(x + 284, rd8(x + 284) | 1);
+}
+void checks(uint32_t x) {
+    if (rd8(x + 112) == 0) wr8(x + 273, rd32(x + 128) == rd32(x + 120) ? 6 : 24);
+}
+
+}  // namespace
+
+// 060665F4: the clash pass over the clash list with itself. R10/R9 = the outer and inner index,
+// R14/R13 = the entries, R12 = A (outer owner), R11 = B (inner owner).
+SH2_ENTRY void game_060665F4(sh2_ctx *c) {
+    push_saves(c, game::SAVES_060665F4);
+    for (c->r[10] = 0; c->r[10] < rd8(game::CLASH_COUNT); ++c->r[10]) {
+        c->r[14] = game::CLASH_BOXES + 20 * c->r[10];
+        c->r[12] = rd32(c->r[14]);
+        wr32(game::PAIR_FIRST, c->r[12]);
+        for (c->r[9] = 0; c->r[9] < rd8(game::CLASH_COUNT); ++c->r[9]) {
+            c->r[13] = game::CLASH_BOXES + 20 * c->r[9];
+            c->r[11] = rd32(c->r[13]);
+            wr32(game::PAIR_SECOND, c->r[11]);
+            if (rd8(c->r[11] + 261) == 255 || rd8(c->r[12] + 261) == rd8(c->r[11] + 261)) continue;
+            MAY_TOUCH(c, c->r[12], c->r[11], 0x06066644u, next_clash);
+            MAY_TOUCH(c, c->r[11], c->r[12], 0x0606665Au, next_clash);
+            if (guarding(c->r[12]) || guarding(c->r[11])) continue;
+            AXIS(c, 10, 16, 0x06066688u, next_clash);
+            AXIS(c, 6, 12, 0x060666A4u, next_clash);
+            AXIS(c, 8, 14, 0x060666C0u, next_clash);
+            contact_boxes(c->r[14], c->r[13]);
+            wr32(c->r[11] + 204, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
+            wr32(c->r[12] + 204, kind_of(c->r[11]) == 85 ? 0 : c->r[11]);
+            end_frame_and_checks(c->r[12]);
+            end_frame_and_checks(c->r[11]);
+            checks(c->r[12]);
+            checks(c->r[11]);
+            {
+                const uint32_t a = c->r[12], b = c->r[11];
+                const bool a_fresh = rd32(a + 228) == 0xFFFFFFFFu, b_fresh = rd32(b + 228) == 0xFFFFFFFFu;
+                const uint32_t sum = rd8(a + 111) + rd8(b + 111);
+                if (a_fresh) {
+                    wr16(a + 238, b_fresh ? sum : rd16(b + 238));
+                    wr16(a + 240, rd16(a + 238));
+                }
+                if (b_fresh) {
+                    wr16(b + 238, a_fresh ? sum : rd16(a + 238));
+                    wr16(b + 240, rd16(b + 238));
+                }
+            }
+            UNTOUCH(c, c->r[12], c->r[11], 0x06066786u);
+            UNTOUCH(c, c->r[11], c->r[12], 0x0606679Cu);
+            c->r[4] = c->r[11];
+            c->r[5] = c->r[12];
+            GCALL(c, game::F_06067F90, 0x060667A8u);
+            wr8(c->r[12] + 276, c->r[0]);
+            c->r[4] = c->r[12];
+            c->r[5] = c->r[11];
+            GCALL(c, game::F_06067F90, 0x060667B4u);
+            wr8(c->r[11] + 276, c->r[0]);
+            wr8(c->r[12] + 277, (rd8(c->r[12] + 276) >> 3) + 2);
+            wr8(c->r[11] + 277, (rd8(c->r[11] + 276) >> 3) + 2);
+            // Recoil, B first: each away from the other; at equal X both get the negative speed.
+            c->r[1] = rd8(c->r[11] + 276);
+            c->r[0] = 3;
+            GCALL(c, k0::F_0601B6A0, 0x060667E0u);
+            c->r[0] <<= 16;
+            wr32(c->r[11] + 220,
+                 (int32_t)rd32(c->r[12] + 124) < (int32_t)rd32(c->r[11] + 124) ? c->r[0] : 0u - c->r[0]);
+            c->r[1] = rd8(c->r[12] + 276);
+            c->r[0] = 3;
+            GCALL(c, k0::F_0601B6A0, 0x06066806u);
+            c->r[0] <<= 16;
+            wr32(c->r[12] + 220,
+                 (int32_t)rd32(c->r[11] + 124) < (int32_t)rd32(c->r[12] + 124) ? c->r[0] : 0u - c->r[0]);
+            {
+                const uint32_t ca = rd8(c->r[12] + 114), cb = rd8(c->r[11] + 114);
+                uint32_t kind = 17;
+                if (ca == 0 && cb == 0) kind = 16;
+                if (ca == 1 && cb == 1) kind = 18;
+                if (ca > 7 && cb > 7) kind = 19;
+                wr8(game::HIT_EFFECT_KIND, kind);
+            }
+            if (rd8(c->r[12] + 276) < rd8(c->r[11] + 276)) {
+                c->r[4] = c->r[12];
+                c->r[5] = c->r[11];
+            } else {
+                c->r[4] = c->r[11];
+                c->r[5] = c->r[12];
+            }
+            GCALL(c, game::F_0606822C, 0x0606688Au);
+        next_clash:;
+        }
+    }
+    pop_saves(c, game::SAVES_060665F4);
+    RTS(c);
+}
+
+// 06067842: the body push pass over the body list with itself. R10/R9 = the outer and inner index,
+// R14/R13 = the entries Ei and Ej, R12 = A, R11 = B, R8 = the X overlap.
+SH2_ENTRY void game_06067842(sh2_ctx *c) {
+    push_saves(c, game::SAVES_06067842);
+    for (c->r[10] = 0; c->r[10] < rd8(game::BODY_COUNT); ++c->r[10]) {
+        c->r[14] = game::BODY_BOXES + 20 * c->r[10];
+        c->r[12] = rd32(c->r[14]);
+        wr32(game::PAIR_FIRST, c->r[12]);
+        for (c->r[9] = 0; c->r[9] < rd8(game::BODY_COUNT); ++c->r[9]) {
+            c->r[13] = game::BODY_BOXES + 20 * c->r[9];
+            c->r[11] = rd32(c->r[13]);
+            wr32(game::PAIR_SECOND, c->r[11]);
+            if (rd8(c->r[12] + 261) == 255 || rd8(c->r[11] + 261) == 255) continue;
+            if (rd8(c->r[11] + 261) == rd8(c->r[12] + 261)) continue;
+            if ((int32_t)rds16(c->r[12] + 238) > 0) continue;
+            c->r[4] = rds16(c->r[14] + 10) - rds16(c->r[13] + 10);
+            GCALL(c, k0::F_0601BBBC, 0x060678B4u);
+            if ((int32_t)sx16(rd16(c->r[13] + 16) + rd16(c->r[14] + 16) - c->r[0]) <= 0) continue;
+            c->r[4] = rds16(c->r[14] + 6) - rds16(c->r[13] + 6);
+            GCALL(c, k0::F_0601BBBC, 0x060678D6u);
+            c->r[8] = sx16(rd16(c->r[13] + 12) + rd16(c->r[14] + 12) - c->r[0]);
+            if ((int32_t)c->r[8] <= 0) continue;
+            c->r[4] = rds16(c->r[14] + 8) - rds16(c->r[13] + 8);
+            GCALL(c, k0::F_0601BBBC, 0x060678FAu);
+            if ((int32_t)sx16(rd16(c->r[13] + 14) + rd16(c->r[14] + 14) - c->r[0]) <= 0) continue;
+            wr8(c->r[12] + 284, rd8(c->r[12] + 284) | 8);
+            if (rd16(c->r[13] + 6) == rd16(c->r[14] + 6)) wr16(c->r[13] + 6, rd16(c->r[13] + 6) + 1);
+            if ((int32_t)rds16(c->r[13] + 6) < (int32_t)rds16(c->r[14] + 6))
+                wr32(c->r[12] + 124, rd32(c->r[12] + 124) + (c->r[8] << 15));
+            else
+                wr32(c->r[12] + 124, rd32(c->r[12] + 124) - (c->r[8] << 15));
+        }
+    }
+    pop_saves(c, game::SAVES_06067842);
+    RTS(c);
+}

@@ -1,0 +1,69 @@
+// The grab pass of the collision task: every grab box against every hurt box; a grab gives both actors
+// their reaction codes from the grab box and puts the grabbed actor at the hold point.
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+bool reeling_or_down(uint32_t actor) { return rd8(actor + 86) >= 96 && rd8(actor + 86) <= 159; }
+bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
+    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
+}
+#define AXIS(c, centre, halfsz, ret)                                                 \
+    do {                                                                             \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
+        GCALL((c), k0::F_0601BBBC, (ret));                                           \
+        if (axis_misses((c), (halfsz))) goto next_hurt;                              \
+    } while (0)
+
+}  // namespace
+
+// 06067A24: the grab pass. R10/R9 = the grab and hurt indexes, R14/R13 = the entries, R12 = the
+// grabber A, R11 = the owner B of the hurt box.
+SH2_ENTRY void game_06067A24(sh2_ctx *c) {
+    push_saves(c, game::SAVES_06067A24);
+    for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd8(game::GRAB_COUNT); c->r[10] = sx16(c->r[10] + 1)) {
+        c->r[14] = game::GRAB_BOXES + 24 * c->r[10];
+        c->r[12] = rd32(c->r[14]);
+        wr32(game::PAIR_FIRST, c->r[12]);
+        for (c->r[9] = 0; c->r[9] < rd8(game::HURT_COUNT); ++c->r[9]) {
+            c->r[13] = game::HURT_BOXES + 20 * c->r[9];
+            c->r[11] = rd32(c->r[13]);
+            wr32(game::PAIR_SECOND, c->r[11]);
+            if (rd8(c->r[11] + 261) == 255 || c->r[12] == c->r[11]) continue;
+            if (rd8(c->r[12] + 261) == rd8(c->r[11] + 261)) continue;
+            if (rd8(c->r[12] + 275) >= 1 && rd8(c->r[12] + 275) <= 31) continue;
+            if (reeling_or_down(c->r[12]) || reeling_or_down(c->r[11])) continue;
+            if (rd32(rd32(c->r[11] + 208)) == 85) continue;
+            AXIS(c, 10, 16, 0x06067AB2u);
+            AXIS(c, 6, 12, 0x06067ACEu);
+            AXIS(c, 8, 14, 0x06067AEAu);
+            for (uint32_t k = 0; k < 3; ++k) {
+                wr16(game::CONTACT + 2 * k, rd16(c->r[14] + 6 + 2 * k));
+                wr16(game::CONTACT + 12 + 2 * k, rd16(c->r[14] + 12 + 2 * k));
+                wr16(game::CONTACT + 24 + 2 * k, rd16(c->r[14] + 18 + 2 * k));
+            }
+            for (uint32_t k = 0; k < 3; ++k) {
+                wr16(game::CONTACT + 6 + 2 * k, rd16(c->r[13] + 6 + 2 * k));
+                wr16(game::CONTACT + 18 + 2 * k, rd16(c->r[13] + 12 + 2 * k));
+            }
+            c->r[0] = 1;
+            c->r[1] = rds8(c->r[11] + 259);
+            GCALL(c, k0::F_0601B944, 0x06067B56u);
+            wr32(c->r[12] + 228, rd32(c->r[12] + 228) ^ c->r[0]);
+            wr8(c->r[12] + 275, rd8(c->r[14] + 4));
+            if (rd32(rd32(c->r[11] + 208)) == 88) continue;
+            wr8(c->r[11] + 275, rd8(c->r[14] + 5));
+            wr8(c->r[11] + 187, 1 - rds8(c->r[12] + 187));
+            {
+                const uint32_t hold_x = rds16(game::CONTACT + 24) << 16, hold_y = rds16(game::CONTACT + 26) << 16;
+                wr32(c->r[11] + 124, rd8(c->r[12] + 187) ? rd32(c->r[12] + 124) - hold_x : rd32(c->r[12] + 124) + hold_x);
+                wr32(c->r[11] + 128, rd32(c->r[12] + 128) + hold_y);
+            }
+        next_hurt:;
+        }
+    }
+    pop_saves(c, game::SAVES_06067A24);
+    RTS(c);
+}

@@ -1,0 +1,69 @@
+// Status-effect objects of the attack classes 8, 9 and 10: a 320-byte object attached to the target of
+// a hit, with the behaviour and timers of its class.
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+#define CLEAR(c, fn, off, ret)                \
+    do {                                      \
+        (c)->r[4] = (c)->r[12] + (off);       \
+        GCALL((c), (fn), (ret));              \
+    } while (0)
+
+}  // namespace
+
+// 06068028: the status-effect object of attacker R4's class on target R5. R14 = the attacker, R13 =
+// the target, R12 = the object.
+SH2_ENTRY void game_06068028(sh2_ctx *c) {
+    uint32_t cls = rd8(c->r[4] + 114), handler = 0;
+    if (cls == 8) handler = game::F_0607C83A;
+    else if (cls == 9) handler = game::F_0607CBDA;
+    else if (cls == 10) handler = game::F_0607CF68;
+    else RTS(c);
+    push_saves(c, game::SAVES_06068028);
+    c->r[14] = c->r[4];
+    c->r[13] = c->r[5];
+    if (cls == 9) wr16(c->r[13] + 238, rds16(c->r[14] + 104) * 2);
+    push(c, handler);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x06068046u);
+    c->r[6] = c->r[0];
+    c->r[7] = pop(c);
+    c->r[4] = 176;
+    c->r[5] = 528;
+    GCALL(c, k0::F_06009478, 0x06068054u);
+    c->r[12] = c->r[0];
+    if (c->r[12] == 0) {
+        pop_saves(c, game::SAVES_06068028);
+        RTS(c);
+    }
+    CLEAR(c, game::F_0606CCFC, 0, 0x06068060u);
+    CLEAR(c, game::F_0606CD04, 76, 0x0606806Au);
+    CLEAR(c, game::F_0606CD3A, 100, 0x06068074u);
+    CLEAR(c, game::F_0606CD5C, 120, 0x0606807Eu);
+    CLEAR(c, game::F_0606CDB8, 196, 0x06068088u);
+    cls = rd8(c->r[14] + 114);
+    {
+        const uint32_t o = c->r[12], t = c->r[13], power = rds16(c->r[14] + 104);
+        wr32(o + 8, t);
+        if (cls != 10) wr16(o + 84, power + (cls == 8 ? 32 : 48));
+        wr8(o + 259, rd8(t + 259));
+        wr8(o + 261, cls == 8 ? 252 : cls == 9 ? 253 : 254);
+        wr16(o + 164, rd16(t + 164));
+        wr8(o + 187, rd8(t + 187));
+        wr16(o + 174, rd16(t + 174));
+        if (cls == 10) wr16(t + 180, power * 4 + 32);
+        wr32(t + 196, o);
+    }
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[12];
+    if (cls == 10) {
+        pop_saves(c, game::SAVES_06068028);
+        GJUMP(c, game::F_0606F434);
+    }
+    GCALL(c, game::F_0606F434, 0x06068112u);
+    pop_saves(c, game::SAVES_06068028);
+    RTS(c);
+}
