@@ -20,8 +20,8 @@ SH2_SAME(0x06062562, demo_060627D6)
 // Motion mode 17, the defeat.
 SH2_SAME(0x0606A770, vs_0606B868)
 
-// Three empty routines that the effect-object handler calls for two of its behaviours; the kernel's
+// Three empty routines that the effect-object handler calls for two of its behaviours: the kernel's
 // empty routine at 0600440E is the same code.
-SH2_ENTRY void game_06062CB4(sh2_ctx *c) { RTS(c); }
-SH2_SAME(0x06062CB8, game_06062CB4)
-SH2_SAME(0x06062D3A, game_06062CB4)
+SH2_SAME(0x06062CB4, m_0krnl_0600440E)
+SH2_SAME(0x06062CB8, m_0krnl_0600440E)
+SH2_SAME(0x06062D3A, m_0krnl_0600440E)
