@@ -242,6 +242,53 @@ constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
 constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
 constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
 
+// Tamo peripheral library: registers and work area (the set-up record and the clock records are
+// named above).
+constexpr uint32_t TAMO_IREG0 = 0x20100001u;  // input registers 0-2 at + 2n
+constexpr uint32_t TAMO_OREG0 = 0x20100021u;  // output registers 0-31 at + 2n
+constexpr uint32_t TAMO_SR = 0x20100061u;     // status register (also the end of the output registers)
+constexpr uint32_t TAMO_DDR1 = 0x20100079u;
+constexpr uint32_t TAMO_DDR2 = 0x2010007Bu;
+constexpr uint32_t TAMO_IOSEL = 0x2010007Du;
+constexpr uint32_t TAMO_EXLE = 0x2010007Fu;
+constexpr uint32_t BIOS_SET_ORIX_INT = 0x06000300u;  // u32: the BIOS service that sets an orix handler
+constexpr uint32_t BIOS_CHANGE_MASK = 0x06000344u;   // u32: the BIOS service that changes the orix mask
+constexpr uint32_t PER_RESET_FLAG = 0x06047458u;      // u8
+constexpr uint32_t PER_STATUS_VALID = 0x0604746Cu;    // u8
+constexpr uint32_t PER_INCOMPLETE = 0x0604746Du;      // u8
+constexpr uint32_t PER_TIME_NEW = 0x0604746Eu;        // u8
+constexpr uint32_t PER_PARAMS = 0x0604746Fu;          // 3 x u8
+constexpr uint32_t PER_TOGGLE = 0x06047472u;          // u8
+constexpr uint32_t PER_MODE = 0x06047473u;            // u8
+constexpr uint32_t PER_INTERVAL = 0x06047474u;        // u8
+constexpr uint32_t PER_MAX = 0x06047476u;             // u16
+constexpr uint32_t PER_KEPT = 0x06047478u;            // u8
+constexpr uint32_t PER_BUFFER = 0x0604747Cu;
+constexpr uint32_t PER_ENTRIES = 0x06047480u;
+constexpr uint32_t PER_INTERVAL_COUNT = 0x06047484u;
+constexpr uint32_t PER_FRONT_TABLE = 0x06047488u;
+constexpr uint32_t PER_BACK_TABLE = 0x0604748Cu;
+constexpr uint32_t PER_TABLE_TMP = 0x06047490u;
+constexpr uint32_t PER_STAGING = 0x06047494u;
+constexpr uint32_t PER_PORTS_A = 0x060474B8u;         // 2 x {status nibble, connectors}
+constexpr uint32_t PER_PORTS_B = 0x060474BCu;
+constexpr uint32_t PER_FRONT_PORTS = 0x060474C0u;
+constexpr uint32_t PER_BACK_PORTS = 0x060474C4u;
+constexpr uint32_t PER_PORTS_TMP = 0x060474C8u;
+constexpr uint32_t PER_RESET_COUNT = 0x060474CCu;
+constexpr uint32_t PER_READ_ADDR = 0x060474D0u;
+constexpr uint32_t PER_PORT = 0x060474D4u;
+constexpr uint32_t PER_PORTS_READ = 0x060474D8u;
+constexpr uint32_t PER_PARSE_STATE = 0x060474DCu;     // u8
+constexpr uint32_t PER_CONNECTORS = 0x060474E0u;
+constexpr uint32_t PER_ID_EXPECTED = 0x060474E8u;     // the six parser step flags
+constexpr uint32_t PER_EXT_SIZE_EXPECTED = 0x060474E9u;
+constexpr uint32_t F_06015EA8 = 0x06015EA8u;  // tamo: reset the collection cycle
+constexpr uint32_t F_06015F78 = 0x06015F78u;  // tamo: fill missing entries
+constexpr uint32_t F_06015FD4 = 0x06015FD4u;  // tamo: back entry byte 0
+constexpr uint32_t F_06015FF2 = 0x06015FF2u;  // tamo: back entry byte 1
+constexpr uint32_t F_060157B6 = 0x060157B6u;  // tamo: interrupt handler (orix vector 0x47)
+constexpr uint32_t F_06016020 = 0x06016020u;  // tamo: complete an unfinished cycle
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -273,6 +320,10 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
+constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06015FD4{SH2_MACL};  // also 06015FF2
 constexpr sh2_saves SAVES_06011698{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011B38{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011B50; then 20 bytes
