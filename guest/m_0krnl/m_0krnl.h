@@ -283,6 +283,18 @@ constexpr uint32_t PER_PARSE_STATE = 0x060474DCu;     // u8
 constexpr uint32_t PER_CONNECTORS = 0x060474E0u;
 constexpr uint32_t PER_ID_EXPECTED = 0x060474E8u;     // the six parser step flags
 constexpr uint32_t PER_EXT_SIZE_EXPECTED = 0x060474E9u;
+constexpr uint32_t PER_COPY_STRIDE = 0x06047498u;    // u8
+constexpr uint32_t PER_COPY_SOURCE = 0x0604749Cu;
+constexpr uint32_t PER_STAGE_CURSOR = 0x060474A0u;
+constexpr uint32_t PER_COPY_COUNT = 0x060474E4u;     // u8 data bytes to copy
+constexpr uint32_t PER_SIZE = 0x060474E5u;           // u8 data size of the current peripheral
+constexpr uint32_t PER_STAGE_NEXT = 0x060474E6u;     // u8
+constexpr uint32_t PER_SKIP = 0x060474E7u;           // u8
+constexpr uint32_t F_06015DAC = 0x06015DACu;  // tamo: table-full check
+constexpr uint32_t F_06015DC4 = 0x06015DC4u;  // tamo: batch-end check
+constexpr uint32_t F_06015DF8 = 0x06015DF8u;  // tamo: stage the rest of a batch
+constexpr uint32_t F_06015E30 = 0x06015E30u;  // tamo: copy data into the current entry
+constexpr uint32_t F_0601606A = 0x0601606Au;  // tamo: complete one port
 constexpr uint32_t F_06015EA8 = 0x06015EA8u;  // tamo: reset the collection cycle
 constexpr uint32_t F_06015F78 = 0x06015F78u;  // tamo: fill missing entries
 constexpr uint32_t F_06015FD4 = 0x06015FD4u;  // tamo: back entry byte 0
@@ -323,6 +335,9 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060157B6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_06015E30{14, 13, 12, SH2_MACL};
+constexpr sh2_saves SAVES_06016020{SH2_PR};  // then the 24-byte completion record
 constexpr sh2_saves SAVES_06015FD4{SH2_MACL};  // also 06015FF2
 constexpr sh2_saves SAVES_06011698{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};
