@@ -301,6 +301,16 @@ constexpr uint32_t F_06015FD4 = 0x06015FD4u;  // tamo: back entry byte 0
 constexpr uint32_t F_06015FF2 = 0x06015FF2u;  // tamo: back entry byte 1
 constexpr uint32_t F_060157B6 = 0x060157B6u;  // tamo: interrupt handler (orix vector 0x47)
 constexpr uint32_t F_06016020 = 0x06016020u;  // tamo: complete an unfinished cycle
+// Orix DMA levels: registers of level n at + 0x20 n; the kernel's saved handlers and busy bytes.
+constexpr uint32_t ODMA_BASE = 0x25FE0000u;
+constexpr uint32_t ODMA_SAVED_ORIX = 0x0604750Cu;  // 3 x u32
+constexpr uint32_t ODMA_SAVED_SH2 = 0x06047518u;   // 3 x u32
+constexpr uint32_t ODMA_BUSY = 0x06047524u;        // 3 x u8
+constexpr uint32_t BIOS_GET_ORIX_INT = 0x06000304u;  // u32: the BIOS service that gets an orix handler
+constexpr uint32_t BIOS_GET_SH2_INT = 0x06000314u;   // u32: the BIOS service that gets an SH-2 vector
+constexpr uint32_t F_0601A648 = 0x0601A648u;  // orix DMA: end handler of level 0 (vector 0x4B)
+constexpr uint32_t F_0601A6B8 = 0x0601A6B8u;  // orix DMA: end handler of level 1 (vector 0x4A)
+constexpr uint32_t F_0601A728 = 0x0601A728u;  // orix DMA: end handler of level 2 (vector 0x49)
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -335,6 +345,8 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601A520{14, 13, 12, 8, SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_0601A648{SH2_PR};  // also 0601A6B8, 0601A728; then the interrupt level
 constexpr sh2_saves SAVES_060157B6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the interrupt level
 constexpr sh2_saves SAVES_06015E30{14, 13, 12, SH2_MACL};
 constexpr sh2_saves SAVES_06016020{SH2_PR};  // then the 24-byte completion record
