@@ -311,6 +311,24 @@ constexpr uint32_t BIOS_GET_SH2_INT = 0x06000314u;   // u32: the BIOS service th
 constexpr uint32_t F_0601A648 = 0x0601A648u;  // orix DMA: end handler of level 0 (vector 0x4B)
 constexpr uint32_t F_0601A6B8 = 0x0601A6B8u;  // orix DMA: end handler of level 1 (vector 0x4A)
 constexpr uint32_t F_0601A728 = 0x0601A728u;  // orix DMA: end handler of level 2 (vector 0x49)
+// CD-block library and command layer.
+constexpr uint32_t CDB_HIRQ = 0x25890008u;      // interrupt flags
+constexpr uint32_t CDB_HIRQ_MASK = 0x2589000Cu;
+constexpr uint32_t CDB_CR1 = 0x25890018u;       // CR1-CR4 at + 4 n
+constexpr uint32_t CDB_DATA = 0x25898000u;      // data register
+constexpr uint32_t CDB_HIRQ_SOFT = 0x06047428u; // u16 software copy of the interrupt flags
+constexpr uint32_t CDB_STATUS = 0x06047500u;    // the kept drive status record (12 bytes)
+constexpr uint32_t CDB_TEMPLATE = 0x0601D698u;  // kernel data: the 8-byte command template
+constexpr uint32_t F_0601A3C0 = 0x0601A3C0u;  // CD block: command record from the template
+constexpr uint32_t F_0601A3D2 = 0x0601A3D2u;  // CD block: issue, response to the caller
+constexpr uint32_t F_0601A3D6 = 0x0601A3D6u;  // CD block: issue, the whole report kept
+constexpr uint32_t F_0601A3E8 = 0x0601A3E8u;  // CD block: issue core
+constexpr uint32_t F_0601A49C = 0x0601A49Cu;  // CD block: response to drive status record
+constexpr uint32_t F_0601ACB8 = 0x0601ACB8u;  // CD block: guarded issue of a result query
+constexpr uint32_t F_06013FC2 = 0x06013FC2u;  // CD block: bits into the interrupt-flag copy
+constexpr uint32_t F_06013FEC = 0x06013FECu;  // CD block: data read
+constexpr uint32_t F_06014052 = 0x06014052u;  // CD block: issue at interrupt level 15
+constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // run-time: longword block copy R0 bytes R2 to R1
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -345,6 +363,11 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601A3D6{SH2_PR};  // then the 8-byte response record
+constexpr sh2_saves SAVES_0601A3E8{14, 13, SH2_PR};  // then a mask word and R7
+constexpr sh2_saves SAVES_0601A458{SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_0601ACB8{SH2_PR, 4, 5};
+constexpr sh2_saves SAVES_0601B29C{SH2_PR};  // every CD-block command routine; then R7-R4 and two records
 constexpr sh2_saves SAVES_0601A520{14, 13, 12, 8, SH2_PR};  // then the interrupt level
 constexpr sh2_saves SAVES_0601A648{SH2_PR};  // also 0601A6B8, 0601A728; then the interrupt level
 constexpr sh2_saves SAVES_060157B6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the interrupt level

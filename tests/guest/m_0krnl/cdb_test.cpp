@@ -1,0 +1,199 @@
+// CD-block command layer: command records from the template, the issue paths and what each keeps
+// of the response, the guarded result queries, the unpack and the kept-status copy. The issue
+// routine of the CD-block library is a recorder here that answers with a canned response.
+#include <gtest/gtest.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/m_0krnl/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+const std::vector<uint8_t> kTemplate = {0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7};
+const std::vector<uint8_t> kResponse = {0x21, 0xA1, 0xB2, 0xC2, 0xD3, 0xE3, 0xF4, 0xA4};
+
+struct issued {
+    uint32_t needed;
+    std::vector<uint8_t> cmd;
+};
+
+// The issue at level 15: records the command, writes the canned response, R0 = `result`.
+void issue_recorder(guest_fixture &f, std::vector<issued> *log, uint32_t result = 0) {
+    f.put_bytes(k0::CDB_TEMPLATE, kTemplate);
+    for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // kernel data
+    f.stub(k0::F_06014052, [&f, log, result](sh2_ctx &x) {
+        log->push_back({x.r[4], f.get_bytes(x.r[5], 8)});
+        if (result == 0) f.put_bytes(x.r[6], kResponse);
+        x.r[0] = result;
+    });
+}
+
+constexpr uint32_t OUT = 0x06081000u;
+
+TEST(CdbCommand, DAndKRoutinesKeepWhatTheyShould) {
+    {
+        SCOPED_TRACE("0x51 (D)");
+        guest_fixture f(&m_0krnl_module);
+        std::vector<issued> log;
+        issue_recorder(f, &log);
+        f.fill(k0::CDB_STATUS, k0::CDB_STATUS + 12, 0xEE);
+        f.c.r[4] = 0x105;
+        f.c.r[5] = OUT;
+        f.run(0x0601ABD0);
+        EXPECT_EQ(f.c.r[0], 0u);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].needed, 0u);
+        EXPECT_EQ(log[0].cmd, (std::vector<uint8_t>{0x51, 0xE1, 0xE2, 0xE3, 0x05, 0xE5, 0xE6, 0xE7}));
+        EXPECT_EQ(gt_hex(f.get32(OUT)), gt_hex(0xF4A4u)) << "bytes 6-7";
+        std::vector<uint8_t> kept(12, 0xEE);
+        kept[0] = 0x21;
+        EXPECT_EQ(f.get_bytes(k0::CDB_STATUS, 12), kept) << "only the status byte";
+    }
+    {
+        SCOPED_TRACE("0x61 (K)");
+        guest_fixture f(&m_0krnl_module);
+        std::vector<issued> log;
+        issue_recorder(f, &log);
+        f.fill(k0::CDB_STATUS, k0::CDB_STATUS + 12, 0xEE);
+        f.c.r[4] = 3;
+        f.c.r[5] = 0x12345;
+        f.c.r[6] = 0x20;
+        f.run(0x0601AE74);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].needed, 0x80u);
+        EXPECT_EQ(log[0].cmd, (std::vector<uint8_t>{0x61, 0xE1, 0x23, 0x45, 0x03, 0xE5, 0x00, 0x20}));
+        EXPECT_EQ(f.get_bytes(k0::CDB_STATUS, 12),
+                  (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
+    }
+}
+
+TEST(CdbCommand, FailedIssueKeepsTheStatus) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log, 0xFFFFFFFFu);
+    f.fill(k0::CDB_STATUS, k0::CDB_STATUS + 12, 0xEE);
+    f.c.r[4] = 1;
+    f.run(0x0601B29C);
+    EXPECT_EQ(f.c.r[0], 0xFFFFFFFFu);
+    EXPECT_EQ(f.get_bytes(k0::CDB_STATUS, 12), std::vector<uint8_t>(12, 0xEE));
+}
+
+TEST(CdbCommand, ParametersAreCut) {
+    struct {
+        uint32_t entry, r4, r5;
+        std::vector<uint8_t> cmd;
+    } cases[] = {{0x0601B0B8, 2, 0xAB123456u, {0x70, 0xE1, 0xE2, 0xE3, 0x02, 0x12, 0x34, 0x56}},
+                 {0x0601B4FE, 4, 0x1FF, {0x44, 0xFF, 0xE2, 0xE3, 0x04, 0xE5, 0xE6, 0xE7}}};
+    for (auto &t : cases) {
+        SCOPED_TRACE(gt_hex(t.entry));
+        guest_fixture f(&m_0krnl_module);
+        std::vector<issued> log;
+        issue_recorder(f, &log);
+        f.c.r[4] = t.r4;
+        f.c.r[5] = t.r5;
+        f.run(t.entry);
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].cmd, t.cmd);
+    }
+}
+
+TEST(CdbCommand, GuardedQueriesNeedFlagSix) {
+    for (uint32_t hirq : {0x0000u, 0x07C1u}) {
+        SCOPED_TRACE("flags " + gt_hex(hirq));
+        guest_fixture f(&m_0krnl_module);
+        std::vector<issued> log;
+        issue_recorder(f, &log);
+        f.stub(k0::F_06013F82, [hirq](sh2_ctx &x) { x.r[0] = hirq; });
+        f.put32(OUT, 0x5555);
+        f.c.r[4] = OUT;
+        f.run(0x0601AC6C);
+        EXPECT_EQ(f.c.r[0], hirq ? 0u : 0xFFFFFFFFu);
+        EXPECT_EQ(log.size(), hirq ? 1u : 0u);
+        if (hirq) {
+            EXPECT_EQ(gt_hex(f.get32(OUT)), gt_hex(0xA1B2C2u));
+        } else {
+            EXPECT_NE(f.get32(OUT), 0x5555u) << "the output is written all the same";
+        }
+    }
+}
+
+TEST(CdbCommand, AbortFileSetsBitNineFirst) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log);
+    std::vector<uint32_t> soft;
+    f.stub(k0::F_06013FC2, [&](sh2_ctx &x) { soft.push_back(x.r[4]); });
+    f.run(0x0601B264);
+    EXPECT_EQ(soft, std::vector<uint32_t>{0x200});
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].needed, 0x200u);
+    EXPECT_EQ(log[0].cmd[0], 0x75);
+}
+
+TEST(CdbCommand, FileInformationReadsTheData) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log);
+    std::vector<std::pair<uint32_t, uint32_t>> reads;
+    f.stub(k0::F_06013FEC, [&](sh2_ctx &x) {
+        reads.push_back({x.r[4], x.r[5]});
+        x.r[0] = 0xFFFFFFFDu;
+    });
+    f.c.r[4] = 0xAA000123u;
+    f.c.r[5] = OUT;
+    f.run(0x0601B19E);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].cmd, (std::vector<uint8_t>{0x73, 0xE1, 0xE2, 0xE3, 0x00, 0x00, 0x01, 0x23}));
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(gt_hex(reads[0].first), gt_hex(0xA1B2C2u)) << "response bytes 1-3";
+    EXPECT_EQ(reads[0].second, OUT);
+    EXPECT_EQ(f.c.r[0], 0xFFFFFFFDu);
+}
+
+TEST(CdbCommand, RecordsInAndOut) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log);
+    f.put_bytes(0x06082000u, {0x10, 0x11, 0x12, 0x13, 0x14, 0x15});
+    f.c.r[4] = 7;
+    f.c.r[5] = 0x06082000u;
+    f.run(0x0601B41C);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].cmd, (std::vector<uint8_t>{0x42, 0x11, 0x12, 0x14, 0x07, 0x10, 0x13, 0x15}));
+    f.c.r[4] = 7;
+    f.c.r[5] = OUT;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601B48C);
+    EXPECT_EQ(f.get_bytes(OUT, 6), (std::vector<uint8_t>{0xE3, 0xA1, 0xB2, 0xF4, 0xC2, 0xA4}));
+    f.c.r[4] = 1;
+    f.c.r[5] = 2;
+    f.c.r[6] = OUT + 16;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601ACF0);
+    EXPECT_EQ(f.get_bytes(OUT + 16, 8), (std::vector<uint8_t>{0, 0xA1, 0xB2, 0xC2, 0xD3, 0xE3, 0xF4, 0xA4}));
+}
+
+TEST(CdbCommand, UnpackAndKeptCopy) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log);
+    const uint32_t R = 0x06082000u, S = 0x06082100u;
+    f.put_bytes(R, kResponse);
+    f.fill(S, S + 12, 0xEE);
+    f.c.r[4] = R;
+    f.c.r[5] = S;
+    f.run(0x0601A49C);
+    EXPECT_EQ(f.get_bytes(S, 12), (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
+    f.put_bytes(k0::CDB_STATUS, std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    f.c.r[4] = S + 0x20;
+    f.c.i = 6;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A458);
+    EXPECT_EQ(f.get_bytes(S + 0x20, 12), f.get_bytes(k0::CDB_STATUS, 12));
+    EXPECT_EQ(f.c.i, 6u);
+}
+
+}  // namespace
