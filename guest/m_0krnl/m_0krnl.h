@@ -319,6 +319,19 @@ constexpr uint32_t CDB_DATA = 0x25898000u;      // data register
 constexpr uint32_t CDB_HIRQ_SOFT = 0x06047428u; // u16 software copy of the interrupt flags
 constexpr uint32_t CDB_STATUS = 0x06047500u;    // the kept drive status record (12 bytes)
 constexpr uint32_t CDB_TEMPLATE = 0x0601D698u;  // kernel data: the 8-byte command template
+constexpr uint32_t CDB_POS_DEFAULT = 0x0601D628u;    // kernel data: 3 position bytes of kind 0
+constexpr uint32_t CDB_POS_UNCHANGED = 0x0601D62Bu;  // kernel data: 3 position bytes of kind 3
+constexpr uint32_t F_06013B32 = 0x06013B32u;  // CD block: stable report read
+constexpr uint32_t F_06013D88 = 0x06013D88u;  // CD block: transfer wait
+constexpr uint32_t F_06013DE8 = 0x06013DE8u;  // CD block: command 0x06 (end of a transfer)
+constexpr uint32_t F_06013E86 = 0x06013E86u;  // CD block: position encoding
+constexpr uint32_t F_06013F9C = 0x06013F9Cu;  // CD block: interrupt flags write
+constexpr uint32_t F_06013FB0 = 0x06013FB0u;  // CD block: interrupt flags reset
+constexpr uint32_t F_06014090 = 0x06014090u;  // CD block: issue routine
+constexpr uint32_t F_06014138 = 0x06014138u;  // CD block: flag wait
+constexpr uint32_t F_0601416A = 0x0601416Au;  // CD block: command registers write
+constexpr uint32_t F_06014198 = 0x06014198u;  // CD block: command registers read
+constexpr uint32_t F_0601BD48 = 0x0601BD48u;  // run-time: byte block copy R0 bytes R2 to R1
 constexpr uint32_t F_0601A3C0 = 0x0601A3C0u;  // CD block: command record from the template
 constexpr uint32_t F_0601A3D2 = 0x0601A3D2u;  // CD block: issue, response to the caller
 constexpr uint32_t F_0601A3D6 = 0x0601A3D6u;  // CD block: issue, the whole report kept
@@ -363,6 +376,12 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06013BC0{SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
+constexpr sh2_saves SAVES_06013ADA{14, SH2_PR};
+constexpr sh2_saves SAVES_06013D88{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06013FEC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06014052{SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_06014090{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0601A3D6{SH2_PR};  // then the 8-byte response record
 constexpr sh2_saves SAVES_0601A3E8{14, 13, SH2_PR};  // then a mask word and R7
 constexpr sh2_saves SAVES_0601A458{SH2_PR};  // then the interrupt level

@@ -197,3 +197,150 @@ TEST(CdbCommand, UnpackAndKeptCopy) {
 }
 
 }  // namespace
+
+// ---- CD-block library: register layer and issue ---------------------------------------------------
+
+namespace {
+
+uint32_t g_hirq;
+uint16_t g_cr[4];
+std::vector<uint8_t> g_resp;  // what CR1-CR4 read back (8 bytes); empty: what was written
+std::vector<std::pair<uint32_t, uint32_t>> g_cdw;  // CD-block writes
+uint32_t cd_rd(uint32_t a, int) {
+    if (a == k0::CDB_HIRQ) return g_hirq;
+    if (a >= k0::CDB_CR1 && a < k0::CDB_CR1 + 16) {
+        int k = (a - k0::CDB_CR1) / 4;
+        return g_resp.empty() ? g_cr[k] : (uint32_t)(g_resp[2 * k] << 8 | g_resp[2 * k + 1]);
+    }
+    if (a == k0::CDB_DATA) return 0xDA7A;
+    return 0;
+}
+void cd_wr(uint32_t a, uint32_t v, int) {
+    g_cdw.push_back({a, v});
+    if (a >= k0::CDB_CR1 && a < k0::CDB_CR1 + 16) g_cr[(a - k0::CDB_CR1) / 4] = (uint16_t)v;
+}
+struct cdblock {
+    sh2_bus_ops saved = bus;
+    cdblock(uint32_t hirq, std::vector<uint8_t> resp) {
+        g_hirq = hirq;
+        g_resp = resp;
+        g_cdw.clear();
+        for (uint16_t &r : g_cr) r = 0;
+        bus = {cd_rd, cd_wr};
+    }
+    ~cdblock() { bus = saved; }
+};
+
+}  // namespace
+
+TEST(CdbLibrary, IssueHandshake) {
+    {
+        SCOPED_TRACE("needed 0, flags 0x0001");
+        guest_fixture f(&m_0krnl_module);
+        cdblock cd(0x0001, {0, 1, 2, 3, 4, 5, 6, 7});
+        const uint32_t CMD = 0x06082000u, RESP = 0x06082010u;
+        f.put_bytes(CMD, {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17});
+        f.c.r[4] = 0;
+        f.c.r[5] = CMD;
+        f.c.r[6] = RESP;
+        f.c.i = 3;
+        f.run(0x06014052);
+        EXPECT_EQ(f.c.r[0], 0u);
+        EXPECT_EQ(f.c.i, 3u);
+        ASSERT_GE(g_cdw.size(), 5u);
+        EXPECT_EQ(g_cdw[0], (std::pair<uint32_t, uint32_t>{k0::CDB_HIRQ, 0xFFFE}));
+        EXPECT_EQ(g_cdw[1], (std::pair<uint32_t, uint32_t>{k0::CDB_CR1, 0x1011}));
+        EXPECT_EQ(g_cdw[4], (std::pair<uint32_t, uint32_t>{k0::CDB_CR1 + 12, 0x1617}));
+        EXPECT_EQ(f.get_bytes(RESP, 8), (std::vector<uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+        EXPECT_EQ(f.get16(k0::CDB_HIRQ_SOFT), 0u);
+    }
+    {
+        SCOPED_TRACE("needed 0x40 missing");
+        guest_fixture f(&m_0krnl_module);
+        cdblock cd(0x0001, {});
+        f.c.r[4] = 0x40;
+        f.c.r[5] = 0x06082000u;
+        f.c.r[6] = 0x06082010u;
+        f.run(0x06014090);
+        EXPECT_EQ(f.c.r[0], (uint32_t)-1);
+        EXPECT_TRUE(g_cdw.empty());
+    }
+    for (auto t : {std::pair<uint8_t, int>{0xFF, -5}, {0x80, -6}}) {
+        SCOPED_TRACE("status " + gt_hex(t.first));
+        guest_fixture f(&m_0krnl_module);
+        cdblock cd(0x0041, {t.first, 0, 0, 0, 0, 0, 0, 0});
+        f.c.r[4] = 0x40;
+        f.c.r[5] = 0x06082000u;
+        f.c.r[6] = 0x06082010u;
+        f.run(0x06014090);
+        EXPECT_EQ((int32_t)f.c.r[0], t.second);
+        EXPECT_EQ(f.get16(k0::CDB_HIRQ_SOFT), 0x40u) << "the needed flag stays in the copy";
+    }
+}
+
+TEST(CdbLibrary, PositionEncoding) {
+    struct {
+        const char *name;
+        std::vector<uint8_t> rec;
+        std::vector<uint8_t> want;
+    } cases[] = {{"kind 1", {0, 0, 0, 1, 0, 0x00, 0x01, 0xC2}, {0x80, 0x01, 0xC2}},
+                 {"kind 2", {0, 0, 0, 2, 3, 1, 0, 0}, {0x00, 0x03, 0x01}},
+                 {"kind 3", {0, 0, 0, 3, 0, 0, 0, 0}, {0x44, 0x55, 0x66}},
+                 {"kind 7", {0, 0, 0, 7, 0, 0, 0, 0}, {0x11, 0x22, 0x33}}};
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        f.put_bytes(k0::CDB_POS_DEFAULT, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66});
+        f.put_bytes(0x06082000u, t.rec);
+        f.c.r[4] = 0x06082000u;
+        f.c.r[5] = 0x06082100u;
+        f.run(0x06013E86);
+        EXPECT_EQ(f.get_bytes(0x06082100u, 3), t.want);
+    }
+}
+
+TEST(CdbLibrary, DriveStatusBody) {
+    for (auto t : {std::pair<uint8_t, int>{0x20, 0}, {0x00, -8}, {0xFF, -8}}) {
+        SCOPED_TRACE("status " + gt_hex(t.first));
+        guest_fixture f(&m_0krnl_module);
+        cdblock cd(0x07C1, {t.first, 1, 0x41, 2, 1, 0x00, 0x12, 0x34});
+        f.c.r[4] = 0x06082000u;
+        f.run(0x06013ADA);
+        EXPECT_EQ((int32_t)f.c.r[0], t.second);
+        EXPECT_EQ(f.get8(0x06082000u), t.first);
+        EXPECT_EQ(f.get32(0x06082008u), 0x1234u);
+    }
+}
+
+TEST(CdbLibrary, DataReadOfNothingStillEndsTheTransfer) {
+    guest_fixture f(&m_0krnl_module);
+    std::vector<issued> log;
+    issue_recorder(f, &log);  // command 0x06 answers bytes 1-3 = A1 B2 C2: a count that is not 0
+    cdblock cd(0x0003, {});
+    f.c.r[4] = 0;
+    f.c.r[5] = 0x06082000u;
+    f.run(0x06013FEC);
+    EXPECT_EQ((int32_t)f.c.r[0], -7);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].cmd[0], 0x06);
+}
+
+TEST(CdbLibrary, FlagHelpers) {
+    guest_fixture f(&m_0krnl_module);
+    cdblock cd(0x0200, {});
+    f.put16(k0::CDB_HIRQ_SOFT, 0x0004);
+    f.c.r[4] = 0x40;
+    f.run(0x06013F88);
+    EXPECT_EQ(f.get16(k0::CDB_HIRQ_SOFT), 0x0204u);
+    EXPECT_EQ(g_cdw.back(), (std::pair<uint32_t, uint32_t>{k0::CDB_HIRQ, 0x41}));
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06013FB0);
+    EXPECT_EQ(f.get16(k0::CDB_HIRQ_SOFT), 0u);
+    EXPECT_EQ(g_cdw.back(), (std::pair<uint32_t, uint32_t>{k0::CDB_HIRQ, 0x0BE1}));
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06013F7C);
+    EXPECT_EQ(f.c.r[0], 0x25818000u);
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06013FE6);
+    EXPECT_EQ(f.c.r[0], 0x25818028u);
+}
