@@ -342,6 +342,14 @@ constexpr uint32_t F_06013FC2 = 0x06013FC2u;  // CD block: bits into the interru
 constexpr uint32_t F_06013FEC = 0x06013FECu;  // CD block: data read
 constexpr uint32_t F_06014052 = 0x06014052u;  // CD block: issue at interrupt level 15
 constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // run-time: longword block copy R0 bytes R2 to R1
+// vrn file-system library.
+constexpr uint32_t VRN_LIB = 0x06047420u;             // u32: the library's work area
+constexpr uint32_t ACCESS_METHODS = 0x0601D630u;      // kernel data: 4 method addresses per access kind
+constexpr uint32_t BIOS_FILE_SERVICES = 0x06000248u;  // u32: bit 4 of its low byte = BIOS file services
+constexpr uint32_t BIOS_FILE_CHECK = 0x060003D4u;     // u32: the BIOS service that checks a BIOS file
+constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
+constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
+constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -376,6 +384,8 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601339C{14, SH2_PR};
+constexpr sh2_saves SAVES_0601A236{14, 13, 12, 11, SH2_PR, 6};
 constexpr sh2_saves SAVES_06013BC0{SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
 constexpr sh2_saves SAVES_06013ADA{14, SH2_PR};
 constexpr sh2_saves SAVES_06013D88{14, 13, SH2_PR};

@@ -1,0 +1,201 @@
+// vrn library: the error routine and error state, the access method dispatchers, and the
+// memory-file and BIOS-file methods with the BIOS-file test and open.
+#include <gtest/gtest.h>
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/m_0krnl/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t WORK = 0x06082000u, HOOK = 0x06001000u;
+
+TEST(Vrn, ErrorRoutine) {
+    struct {
+        const char *name;
+        uint32_t code, hook;
+        bool called;
+    } cases[] = {{"code 0 with a hook", 0, HOOK, false}, {"code -9 with a hook", (uint32_t)-9, HOOK, true},
+                 {"code -9 without a hook", (uint32_t)-9, 0, false}};
+    for (auto t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        f.put32(k0::VRN_LIB, WORK);
+        f.put32(WORK + 184, t.hook);
+        f.put32(WORK + 188, 0x1234);
+        f.put32(WORK + 192, 0x5555);
+        std::vector<std::pair<uint32_t, uint32_t>> hooked;
+        f.stub(HOOK, [&](sh2_ctx &x) { hooked.push_back({x.r[4], x.r[5]}); });
+        f.c.r[4] = t.code;
+        f.run(0x0601339C);
+        EXPECT_EQ(f.c.r[0], t.code);
+        EXPECT_EQ(f.get32(WORK + 192), t.code) << "the last error, also 0";
+        EXPECT_EQ(hooked.size(), t.called ? 1u : 0u);
+        if (t.called) {
+            EXPECT_EQ(hooked[0], (std::pair<uint32_t, uint32_t>{0x1234, t.code}));
+        }
+    }
+    guest_fixture f(&m_0krnl_module);
+    for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);
+    f.put32(k0::VRN_LIB, WORK);
+    f.put_bytes(WORK + 184, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    f.c.r[4] = 0x06083000u;
+    f.run(0x060130C4);
+    EXPECT_EQ(f.get_bytes(0x06083000u, 12), f.get_bytes(WORK + 184, 12));
+}
+
+TEST(Vrn, AccessMethodDispatch) {
+    struct {
+        uint32_t entry, method;
+        bool by_record;
+    } cases[] = {{0x060165B4, 0, false}, {0x060165D2, 0, false}, {0x060165EC, 1, false}, {0x0601660C, 2, true},
+                 {0x06016634, 3, false}};
+    for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.entry));
+        guest_fixture f(&m_0krnl_module);
+        const uint32_t H = 0x06084000u;
+        for (uint32_t k = 0; k < 4; ++k) f.put32(k0::ACCESS_METHODS + 32 + 4 * k, 0x06001100u + 0x10 * k);  // kind 2
+        f.put32(H + 40, 2);
+        f.put32(H + 12 + 28, 2);
+        f.stub(0x06001100u + 0x10 * t.method, [](sh2_ctx &x) { x.r[0] = 77; });
+        f.c.r[4] = t.by_record ? 0x99 : H;
+        f.c.r[5] = t.by_record ? H + 12 : 0x1111;
+        f.c.r[6] = 0x2222;
+        f.c.r[7] = 0x3333;
+        f.run(t.entry);
+        ASSERT_EQ(f.calls.size(), 1u);
+        const call_rec &m = f.calls[0];
+        EXPECT_EQ(f.c.r[0], 77u) << "the method's result";
+        EXPECT_EQ(m.pr, SH2_SENTINEL_PR) << "a tail call";
+        EXPECT_EQ(m.r[15], GT_STACK_TOP);
+        if (t.by_record) {
+            EXPECT_EQ(m.r[4], 0x99u);
+            EXPECT_EQ(m.r[5], H + 12 + 28);
+        } else {
+            EXPECT_EQ(m.r[4], H + 12);
+            EXPECT_EQ(m.r[5], t.entry == 0x060165D2 ? 0xFFFFu : 0x1111u);
+            EXPECT_EQ(m.r[6], t.entry == 0x060165D2 ? 0u : 0x2222u);
+        }
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    }
+}
+
+constexpr uint32_t FR = 0x06085000u;  // a file record
+void access_part(guest_fixture &f, uint32_t count, uint32_t base, uint32_t taken, uint32_t avail, uint32_t mode) {
+    f.put32(FR + 20, count);
+    f.put32(FR + 36, base);
+    f.put32(FR + 40, taken);
+    f.put32(FR + 44, avail);
+    f.put32(FR + 76, mode);
+}
+
+TEST(Vrn, MemoryAndBiosSeek) {
+    struct {
+        const char *name;
+        uint32_t mode;
+        int32_t target;
+        uint32_t r0, base, taken, avail;
+    } cases[] = {{"inside, read mode 0", 0, 5, 5, 5, 1, 3}, {"inside, read mode 1", 1, 5, 5, 2, 3, 6},
+                 {"below the base", 0, 1, 1, 1, 0, 0},      {"past the available", 0, 9, 9, 9, 0, 0},
+                 {"beyond the count", 0, 12, 10, 10, 0, 0}, {"negative", 0, -3, 0, 0, 0, 0}};
+    for (uint32_t entry : {0x060198F6u, 0x0601A350u})
+        for (auto t : cases) {
+            SCOPED_TRACE(gt_hex(entry) + " " + t.name);
+            guest_fixture f(&m_0krnl_module);
+            access_part(f, 10, 2, 1, 6, t.mode);
+            f.c.r[4] = FR;
+            f.c.r[5] = (uint32_t)t.target;
+            f.run(entry);
+            EXPECT_EQ(f.c.r[0], t.r0);
+            EXPECT_EQ(f.get32(FR + 36), t.base);
+            EXPECT_EQ(f.get32(FR + 40), t.taken);
+            EXPECT_EQ(f.get32(FR + 44), t.avail);
+        }
+}
+
+TEST(Vrn, ReleasePositionAndBiosReadStep) {
+    guest_fixture f(&m_0krnl_module);
+    access_part(f, 10, 7, 3, 5, 0);
+    f.c.r[4] = FR;
+    f.run(0x0601A3A4);
+    EXPECT_EQ(f.c.r[0], 10u);
+    EXPECT_EQ(f.c.r[4], FR + 28);
+    f.c.r[4] = FR;
+    f.c.r[5] = 1;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x060198E4);
+    EXPECT_EQ(f.get32(FR + 40), 0u);
+    EXPECT_EQ(f.get32(FR + 44), 0u);
+    EXPECT_EQ(f.get32(FR + 36), 7u);
+
+    f.put32(FR + 84, 5);
+    f.put32(FR + 88, 5);
+    f.c.r[4] = FR;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A2D8);
+    EXPECT_EQ(f.c.r[0], 4u);
+    f.put32(FR + 88, 0);
+    f.put32(FR + 92, 2);
+    f.c.r[4] = FR;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A2D8);
+    EXPECT_EQ(f.c.r[0], 1u);
+    EXPECT_EQ(f.get32(FR + 88), 2u);
+    EXPECT_EQ(f.get32(FR + 44), 2u);
+}
+
+TEST(Vrn, BiosFileTestAndOpen) {
+    for (uint32_t bios : {0x00u, 0x10u}) {
+        SCOPED_TRACE("BIOS word " + gt_hex(bios));
+        guest_fixture f(&m_0krnl_module);
+        f.put32(k0::VRN_LIB, WORK);
+        f.put32(WORK + 196, 0xF3);
+        f.put32(k0::BIOS_FILE_SERVICES, bios);
+        f.stub(k0::F_0601AA08);
+        f.run(0x0601A20C);
+        EXPECT_EQ(f.get32(WORK + 196), bios ? 0xF3u : 0xF1u);
+        EXPECT_EQ(f.calls.size(), 1u) << "on into the descriptor clear";
+    }
+    struct {
+        uint32_t size, count, free;
+    } cases[] = {{5000, 3, 1144}, {4096, 2, 0}};
+    for (auto t : cases) {
+        SCOPED_TRACE("size " + std::to_string(t.size));
+        guest_fixture f(&m_0krnl_module);
+        const uint32_t E = 0x06086000u, CHECK = 0x06001200u;
+        f.put32(k0::BIOS_FILE_CHECK, CHECK);
+        f.stub(CHECK, [](sh2_ctx &x) { x.r[0] = 0; });
+        std::vector<uint32_t> parts;
+        f.stub(k0::F_0601AA18, [&](sh2_ctx &x) { parts.push_back(x.r[5]); });
+        f.put32(E, 9);
+        f.put32(E + 4, t.size);
+        f.put_bytes(E + 8, {0xA8, 0xA9, 0xAA, 0xAB});
+        f.c.r[4] = FR;
+        f.c.r[5] = E;
+        f.c.r[6] = 4;
+        f.run(0x0601A236);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.get32(FR), 4u);
+        EXPECT_EQ(f.get32(FR + 8), t.size);
+        EXPECT_EQ(f.get_bytes(FR + 12, 4), (std::vector<uint8_t>{0xA8, 0xA9, 0, 0xAB}));
+        EXPECT_EQ(f.get32(FR + 16), 2048u);
+        EXPECT_EQ(f.get32(FR + 20), t.count);
+        EXPECT_EQ(f.get32(FR + 24), t.free);
+        EXPECT_EQ(f.get32(FR + 92), 0x7FFFFFFFu);
+        EXPECT_EQ(parts, std::vector<uint32_t>{9});
+    }
+    guest_fixture f(&m_0krnl_module);
+    f.put32(k0::BIOS_FILE_CHECK, 0x06001200u);
+    f.stub(0x06001200u, [](sh2_ctx &x) { x.r[0] = 1; });
+    f.fill(FR, FR + 96, 0xEE);
+    f.c.r[4] = FR;
+    f.c.r[5] = 0x06086000u;
+    f.run(0x0601A236);
+    EXPECT_EQ(f.c.r[0], 0u);
+    f.expect_ram_only({});
+}
+
+}  // namespace
