@@ -350,6 +350,16 @@ constexpr uint32_t BIOS_FILE_CHECK = 0x060003D4u;     // u32: the BIOS service t
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
+constexpr uint32_t ISO_NAME_SELF = 0x0601D660u;    // kernel data: the name of a directory's own record
+constexpr uint32_t ISO_NAME_PARENT = 0x0601D664u;  // kernel data: the name of the parent's record
+constexpr uint32_t F_0601911A = 0x0601911Au;  // ISO 9660: stream byte copy
+constexpr uint32_t F_060191F8 = 0x060191F8u;  // ISO 9660: byte reader
+constexpr uint32_t F_06019214 = 0x06019214u;  // ISO 9660: big-endian 16-bit reader
+constexpr uint32_t F_06019230 = 0x06019230u;  // ISO 9660: both-byte-order 16-bit reader
+constexpr uint32_t F_06019274 = 0x06019274u;  // ISO 9660: both-byte-order 32-bit reader
+constexpr uint32_t F_060192B8 = 0x060192B8u;  // ISO 9660: big-endian 32-bit reader
+constexpr uint32_t F_060192D4 = 0x060192D4u;  // ISO 9660: record length
+
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -384,6 +394,10 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601911A{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060191F8{14, SH2_PR};  // every field reader; then an 8-byte local
+constexpr sh2_saves SAVES_060192D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06019354{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three words
 constexpr sh2_saves SAVES_0601339C{14, SH2_PR};
 constexpr sh2_saves SAVES_0601A236{14, 13, 12, 11, SH2_PR, 6};
 constexpr sh2_saves SAVES_06013BC0{SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
