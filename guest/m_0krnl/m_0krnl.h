@@ -347,6 +347,19 @@ constexpr uint32_t VRN_LIB = 0x06047420u;             // u32: the library's work
 constexpr uint32_t ACCESS_METHODS = 0x0601D630u;      // kernel data: 4 method addresses per access kind
 constexpr uint32_t BIOS_FILE_SERVICES = 0x06000248u;  // u32: bit 4 of its low byte = BIOS file services
 constexpr uint32_t BIOS_FILE_CHECK = 0x060003D4u;     // u32: the BIOS service that checks a BIOS file
+constexpr uint32_t MEMFILE_HEAD = 0x06047424u;   // u32: the memory-file chain's first record, 0 = none
+constexpr uint32_t MEMFILE_XFER = 0x06047528u;   // the memory files' transfer descriptor (5 words)
+constexpr uint32_t BIOSFILE_XFER = 0x0604753Cu;  // the BIOS files' transfer descriptor (5 words)
+constexpr uint32_t BIOS_FILE_READ = 0x060003CCu;     // u32: BIOS service: read a BIOS file's sector
+constexpr uint32_t BIOS_FILE_RELEASE = 0x060003D8u;  // u32: BIOS service: release a BIOS file
+constexpr uint32_t BIOS_FILE_SOURCE = 0x060003DCu;   // u32: BIOS service: where the data will be read from
+constexpr uint32_t F_060198F6 = 0x060198F6u;  // memory file: seek
+constexpr uint32_t F_0601994A = 0x0601994Au;  // memory file: position
+constexpr uint32_t F_0601A350 = 0x0601A350u;  // BIOS file: seek
+constexpr uint32_t F_0601A3A4 = 0x0601A3A4u;  // BIOS file: position
+constexpr uint32_t F_0601A8FE = 0x0601A8FEu;  // memory files: a record's data, size and value
+constexpr uint32_t F_0601A9CA = 0x0601A9CAu;  // memory files: record n of the chain
+constexpr uint32_t F_0601AB32 = 0x0601AB32u;  // BIOS file: the sectors of one transfer
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -394,6 +407,12 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601A978{SH2_PR};  // also 0601A9B0, 0601A8FE
+constexpr sh2_saves SAVES_0601A994{14, SH2_PR};
+constexpr sh2_saves SAVES_0601A7A8{14, SH2_PR};  // then a stack word
+constexpr sh2_saves SAVES_0601A7F0{14, 13, 12, SH2_PR};  // also 0601AA30
+constexpr sh2_saves SAVES_0601AA8A{14, 13, SH2_PR};  // then the byte-count word
+constexpr sh2_saves SAVES_0601A8A6{14, 13, SH2_PR};  // also 0601AAF8
 constexpr sh2_saves SAVES_0601911A{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060191F8{14, SH2_PR};  // every field reader; then an 8-byte local
 constexpr sh2_saves SAVES_060192D4{14, 13, SH2_PR};

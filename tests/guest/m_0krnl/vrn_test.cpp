@@ -198,4 +198,153 @@ TEST(Vrn, BiosFileTestAndOpen) {
     f.expect_ram_only({});
 }
 
+// ---- Memory files and BIOS files --------------------------------------------------------------
+
+constexpr uint32_t CHAIN = 0x06087000u;
+
+void chain3(guest_fixture &f) {
+    f.put32(k0::MEMFILE_HEAD, CHAIN);
+    f.put32(CHAIN, 0x40);
+    f.put32(CHAIN + 0x40, 0x40);
+    f.put32(CHAIN + 0x80, 0);
+    f.put32(CHAIN + 0x40 + 20, 777);
+    f.put16(CHAIN + 0x40 + 28, 0x1234);
+    f.put16(CHAIN + 0x40 + 30, 0xB080);
+}
+
+TEST(MemFile, ChainQueries) {
+    guest_fixture f(&m_0krnl_module);
+    chain3(f);
+    f.run(0x0601A950);
+    EXPECT_EQ(f.c.r[0], 2u);
+    for (uint32_t n : {0u, 1u, 2u, 3u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE("record " + std::to_string((int32_t)n));
+        f.c.r[4] = n;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x0601A9CA);
+        uint32_t want = n == 3 ? 0 : (int32_t)n <= 0 ? CHAIN : CHAIN + 0x40 * n;
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(want));
+    }
+    f.c.r[4] = 1;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A9B0);
+    EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(0xFFFFB080u));
+    f.c.r[4] = 5;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A9B0);
+    EXPECT_EQ(f.c.r[0], 0xFFFFFFFFu);
+    f.c.r[4] = 2;
+    f.c.r[5] = 0x18001;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A994);
+    EXPECT_EQ(f.c.r[0], 0xFFFF8001u);
+    EXPECT_EQ(f.get16(CHAIN + 0x80 + 30), 0x8001u);
+    const uint32_t O = 0x06088000u;
+    f.c.r[4] = 1;
+    f.c.r[5] = O;
+    f.c.r[6] = O + 4;
+    f.c.r[7] = O + 8;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A8FE);
+    EXPECT_EQ(f.get32(O), CHAIN + 0x40 + 32);
+    EXPECT_EQ(f.get32(O + 4), 777u);
+    EXPECT_EQ(f.get32(O + 8), 0x1234u);
+    f.c.r[4] = 1;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A978);
+    EXPECT_EQ(f.c.r[0], CHAIN + 0x44);
+    // The open of memory file 1, and of one the chain does not hold.
+    f.fill(FR + 28, FR + 48, 0xEE);
+    f.c.r[4] = FR;
+    f.c.r[5] = 1;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A7A8);
+    EXPECT_EQ(f.get_bytes(FR + 28, 4), (std::vector<uint8_t>{0, 0, 0, 1}));
+    EXPECT_EQ(f.get32(FR + 32), CHAIN + 0x60);
+    EXPECT_EQ(f.get32(FR + 44), 0u);
+    f.c.r[4] = FR;
+    f.c.r[5] = 9;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A7A8);
+    EXPECT_EQ(f.get32(FR + 32), 0u);
+}
+
+TEST(MemFile, Counts) {
+    struct {
+        const char *name;
+        uint32_t entry, size, count, base, taken, avail, want_n;
+        uint32_t n, bytes;
+    } cases[] = {{"all of 6, kind 1", 0x0601A7F0, 100000, 49, 0, 4, 10, 0xFFFF, 6, 12288},
+                 {"5000 bytes past the end, kind 1", 0x0601A7F0, 5000, 3, 0, 4, 6, 0xFFFF, 2, 2952},
+                 {"5000 bytes past the end, kind 2", 0x0601AA30, 5000, 3, 0, 4, 6, 0xFFFF, 2, 2952},
+                 {"none taken, kind 1", 0x0601A7F0, 5000, 3, 5, 0, 7, 0xFFFF, 7, 14336},
+                 {"none taken, kind 2", 0x0601AA30, 5000, 3, 5, 0, 7, 0xFFFF, 7, 13192},
+                 {"4096 bytes never lowered", 0x0601AA30, 4096, 2, 5, 0, 7, 0xFFFF, 7, 14336},
+                 {"fewer wanted", 0x0601A7F0, 100000, 49, 0, 0, 10, 3, 3, 6144}};
+    for (auto t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        f.put32(FR + 8, t.size);
+        access_part(f, t.count, t.base, t.taken, t.avail, 0);
+        f.c.r[4] = FR;
+        f.c.r[5] = t.want_n;
+        f.c.r[6] = 0x06088000u;
+        f.run(t.entry);
+        EXPECT_EQ(f.c.r[0], t.n);
+        EXPECT_EQ(f.get32(0x06088000u), t.bytes);
+    }
+}
+
+TEST(MemFile, TransfersStartAndFinish) {
+    guest_fixture f(&m_0krnl_module);
+    access_part(f, 10, 2, 1, 6, 0);
+    f.put32(FR + 32, 0x06090000u);
+    f.c.r[4] = FR;
+    f.c.r[5] = 2;
+    f.run(0x0601A85A);
+    EXPECT_EQ(f.c.r[0], k0::MEMFILE_XFER);
+    EXPECT_EQ(f.get32(k0::MEMFILE_XFER), 0x06090000u + 3 * 2048);
+    EXPECT_EQ(f.get32(k0::MEMFILE_XFER + 8), 4096u);
+    EXPECT_EQ(f.get32(k0::MEMFILE_XFER + 16), 1u);
+    f.c.r[4] = FR;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A85A);
+    EXPECT_EQ(f.c.r[0], 0u) << "busy";
+    f.c.r[4] = FR;
+    f.c.r[5] = k0::MEMFILE_XFER;
+    f.c.r[6] = 0xFFFFFFFFu;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A8A6);
+    EXPECT_EQ(f.c.r[0], 5u) << "position 3 + 2 sectors";
+    EXPECT_EQ(f.get32(k0::MEMFILE_XFER + 16), 0u);
+
+    // A BIOS-file start grants one sector.
+    std::vector<uint32_t> reads;
+    f.put32(k0::BIOS_FILE_SOURCE, 0x06001300u);
+    f.put32(k0::BIOS_FILE_READ, 0x06001310u);
+    f.stub(0x06001300u, [](sh2_ctx &x) { x.r[0] = 0x06095000u; });
+    f.stub(0x06001310u, [&](sh2_ctx &x) {
+        reads = {x.r[4], x.r[5], sh2_bus_rd32(x.r[6])};
+    });
+    access_part(f, 10, 2, 0, 5, 0);
+    f.put32(FR + 32, 9);
+    f.c.r[4] = FR;
+    f.c.r[5] = 3;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601AA8A);
+    EXPECT_EQ(f.c.r[0], k0::BIOSFILE_XFER);
+    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER), 0x06095000u);
+    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 8), 2048u);
+    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 12), 1u);
+    EXPECT_EQ(reads, (std::vector<uint32_t>{9, 2, 2048}));
+    // Finish with no transfer under way: 0, no seek.
+    f.put32(k0::BIOSFILE_XFER + 16, 0);
+    f.c.r[4] = FR;
+    f.c.r[6] = 0xFFFFFFFFu;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601AAF8);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_EQ(f.get32(FR + 36), 2u);
+}
+
 }  // namespace
