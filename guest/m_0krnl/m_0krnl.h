@@ -360,6 +360,15 @@ constexpr uint32_t F_0601A3A4 = 0x0601A3A4u;  // BIOS file: position
 constexpr uint32_t F_0601A8FE = 0x0601A8FEu;  // memory files: a record's data, size and value
 constexpr uint32_t F_0601A9CA = 0x0601A9CAu;  // memory files: record n of the chain
 constexpr uint32_t F_0601AB32 = 0x0601AB32u;  // BIOS file: the sectors of one transfer
+constexpr uint32_t ONCHIP_LEFT_COUNT = 0x060474F4u;   // bytes left after an on-chip transfer's longwords
+constexpr uint32_t ONCHIP_LEFT_SOURCE = 0x060474F8u;  // the source after the longwords
+constexpr uint32_t ONCHIP_LEFT_DEST = 0x060474FCu;    // the destination after the longwords
+constexpr uint32_t F_06019DD0 = 0x06019DD0u;  // transfer: on-chip DMA transfer
+constexpr uint32_t F_06019EB0 = 0x06019EB0u;  // transfer: on-chip wait and finish
+constexpr uint32_t F_0601A150 = 0x0601A150u;  // transfer: leftover bytes
+constexpr uint32_t F_0601A4C0 = 0x0601A4C0u;  // orix DMA: level registers from a record
+constexpr uint32_t F_0601A520 = 0x0601A520u;  // orix DMA: level start
+constexpr uint32_t F_0601A5F0 = 0x0601A5F0u;  // orix DMA: busy query
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -407,6 +416,11 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019D14{13, 14, SH2_PR};  // then the 40-byte parameter record
+constexpr sh2_saves SAVES_06019D8C{SH2_PR};  // also 06019EB0
+constexpr sh2_saves SAVES_06019EFC{SH2_PR};  // also 06019F2A; then two argument words
+constexpr sh2_saves SAVES_06019DD0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 52 bytes
+constexpr sh2_saves SAVES_06019F58{13, 14};
 constexpr sh2_saves SAVES_0601A978{SH2_PR};  // also 0601A9B0, 0601A8FE
 constexpr sh2_saves SAVES_0601A994{14, SH2_PR};
 constexpr sh2_saves SAVES_0601A7A8{14, SH2_PR};  // then a stack word
