@@ -369,6 +369,25 @@ constexpr uint32_t F_0601A150 = 0x0601A150u;  // transfer: leftover bytes
 constexpr uint32_t F_0601A4C0 = 0x0601A4C0u;  // orix DMA: level registers from a record
 constexpr uint32_t F_0601A520 = 0x0601A520u;  // orix DMA: level start
 constexpr uint32_t F_0601A5F0 = 0x0601A5F0u;  // orix DMA: busy query
+constexpr uint32_t BIOS_FILE_COUNT = 0x060003C4u;  // u32: BIOS service: the number of BIOS files
+constexpr uint32_t BIOS_FILE_INFO = 0x060003C8u;   // u32: BIOS service: a BIOS file's size and name
+constexpr uint32_t F_06018D54 = 0x06018D54u;  // directory: build an id table
+constexpr uint32_t F_06018F20 = 0x06018F20u;  // directory: build a name table
+constexpr uint32_t F_060190FC = 0x060190FCu;  // ISO 9660: open the stream
+constexpr uint32_t F_06019354 = 0x06019354u;  // ISO 9660: parse the next record
+constexpr uint32_t F_06019670 = 0x06019670u;  // directory: entry from a disc record
+constexpr uint32_t F_0601968C = 0x0601968Cu;  // directory: memory-file entry
+constexpr uint32_t F_060196B2 = 0x060196B2u;  // directory: BIOS file entry
+constexpr uint32_t F_060196D0 = 0x060196D0u;  // directory: BIOS file by name
+constexpr uint32_t F_06019750 = 0x06019750u;  // directory: BIOS file listed?
+constexpr uint32_t F_06019772 = 0x06019772u;  // directory: name-table entry by name
+constexpr uint32_t F_060197BC = 0x060197BCu;  // directory: clear the chain's listed marks
+constexpr uint32_t F_0601A950 = 0x0601A950u;  // memory files: number of links
+constexpr uint32_t F_0601A978 = 0x0601A978u;  // memory files: a record's name
+constexpr uint32_t F_0601A994 = 0x0601A994u;  // memory files: set a record's listed mark
+constexpr uint32_t F_0601A9B0 = 0x0601A9B0u;  // memory files: a record's listed mark
+constexpr uint32_t F_0601C014 = 0x0601C014u;  // library: bounded string compare
+constexpr uint32_t F_0601C054 = 0x0601C054u;  // library: bounded string copy
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -416,6 +435,10 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019772{14, 13, 12, 11, SH2_PR};  // also 06018C22
+constexpr sh2_saves SAVES_060197BC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060196D0{14, 13, 12, 11, SH2_PR};  // then 20 bytes
+constexpr sh2_saves SAVES_06018D54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06018F20; then 92 bytes
 constexpr sh2_saves SAVES_06019D14{13, 14, SH2_PR};  // then the 40-byte parameter record
 constexpr sh2_saves SAVES_06019D8C{SH2_PR};  // also 06019EB0
 constexpr sh2_saves SAVES_06019EFC{SH2_PR};  // also 06019F2A; then two argument words

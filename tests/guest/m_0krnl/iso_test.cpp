@@ -210,4 +210,123 @@ TEST(IsoReader, NoDirectoryReadsZeros) {
     EXPECT_EQ(f.get8(REC + 8), 0u);
 }
 
+// ---- Directory tables ------------------------------------------------------------------------
+
+constexpr uint32_t TABLE = 0x06090000u, INFO = 0x06080300u, CHAIN = 0x06088000u;
+
+void memfile(guest_fixture &f, uint32_t at, const std::string &name, uint32_t size, uint32_t link) {
+    f.put32(at, link);
+    std::vector<uint8_t> n(12, 0);
+    for (size_t k = 0; k < name.size(); ++k) n[k] = (uint8_t)name[k];
+    f.put_bytes(at + 4, n);
+    f.put32(at + 20, size);
+}
+
+uint32_t load(iso_fixture &x, uint32_t kind, uint32_t capacity) {
+    x.f.put32(INFO, kind);
+    x.f.put32(INFO + 4, capacity);
+    x.f.put32(INFO + 8, TABLE);
+    x.f.fill(TABLE, TABLE + 24 * 8, 0xEE);
+    x.f.c.r[4] = HANDLE;
+    x.f.c.r[5] = INFO;
+    x.f.c.r[15] = GT_STACK_TOP;
+    x.f.c.pr = SH2_SENTINEL_PR;
+    x.f.run(0x06018C00);
+    return x.f.c.r[0];
+}
+std::string table_name(guest_fixture &f, uint32_t i) {
+    std::string s;
+    for (uint32_t k = 0; k < 12 && f.get8(TABLE + 24 * i + 12 + k); ++k) s += (char)f.get8(TABLE + 24 * i + 12 + k);
+    return s;
+}
+
+TEST(DirTable, OwnAndParentRecords) {
+    directory({dir_record(std::string(1, '\0'), 20, 2048, 2), dir_record(std::string(1, '\1'), 18, 2048, 2)}, 1);
+    iso_fixture x(1);
+    EXPECT_EQ(load(x, 1, 10), 2u);
+    EXPECT_EQ(table_name(x.f, 0), ".");
+    EXPECT_EQ(table_name(x.f, 1), "..");
+    EXPECT_EQ(x.f.get8(TABLE + 11), 0x80u);
+    EXPECT_EQ(x.f.get8(TABLE + 24 + 11), 0x81u) << "the last entry marked";
+}
+
+TEST(DirTable, IdTableInDiscOrder) {
+    directory({dir_record("A.BIN;1", 30, 10, 0), dir_record("B.BIN;1", 31, 20, 0), dir_record("C.BIN;1", 32, 30, 0)}, 1);
+    iso_fixture x(1);
+    EXPECT_EQ(load(x, 0, 10), 3u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE("entry " + std::to_string(i));
+        EXPECT_EQ(x.f.get32(TABLE + 12 * i), 180 + i);
+        EXPECT_EQ(x.f.get32(TABLE + 12 * i + 4), 10 * (i + 1));
+        EXPECT_EQ(x.f.get8(TABLE + 12 * i + 11), i == 2 ? 1u : 0u);
+    }
+}
+
+TEST(DirTable, CapacityOne) {
+    directory({dir_record("A.BIN;1", 30, 10, 0), dir_record("B.BIN;1", 31, 20, 0)}, 1);
+    iso_fixture x(1);
+    EXPECT_EQ(load(x, 0, 1), 1u);
+    EXPECT_EQ(x.f.get8(TABLE + 11), 1u);
+    EXPECT_EQ(x.f.get32(TABLE + 12), 0xEEEEEEEEu);
+}
+
+TEST(DirTable, MemoryFilesReplaceAndAppend) {
+    for (uint32_t kind : {0u, 1u}) {
+        SCOPED_TRACE(kind ? "name table" : "id table");
+        directory({dir_record("A.BIN;1", 30, 10, 0), dir_record("B.BIN;1", 31, 20, 0)}, 1);
+        iso_fixture x(1);
+        x.f.put32(k0::MEMFILE_HEAD, CHAIN);
+        // The chain's count is its number of links: the record with link 0 ends it and is not listed.
+        memfile(x.f, CHAIN, "B.BIN", 555, 0x40);
+        memfile(x.f, CHAIN + 0x40, "NEW.DAT", 666, 0x40);
+        memfile(x.f, CHAIN + 0x80, "END", 0, 0);
+        EXPECT_EQ(load(x, kind, 10), 3u);
+        uint32_t es = kind ? 24 : 12;
+        EXPECT_EQ(x.f.get32(TABLE), 180u);
+        EXPECT_EQ(x.f.get8(TABLE + es + 11), 0x04u) << "B.BIN became memory file 0, in place";
+        EXPECT_EQ(x.f.get32(TABLE + es), 0u);
+        EXPECT_EQ(x.f.get32(TABLE + es + 4), 555u);
+        EXPECT_EQ(x.f.get8(TABLE + 2 * es + 11), 0x05u) << "NEW.DAT appended, last";
+        EXPECT_EQ(x.f.get32(TABLE + 2 * es), 1u);
+        if (kind) {
+            EXPECT_EQ(table_name(x.f, 1), "B.BIN");
+            EXPECT_EQ(table_name(x.f, 2), "NEW.DAT");
+        }
+        EXPECT_EQ(x.f.get16(CHAIN + 30), 0u) << "the listed marks cleared";
+        EXPECT_EQ(x.f.get16(CHAIN + 0x40 + 30), 0u);
+    }
+}
+
+TEST(DirTable, NameLookup) {
+    guest_fixture f(&m_0krnl_module);
+    const char *names[3] = {"A.BIN", "B.BIN", "C.BIN"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        std::vector<uint8_t> n(12, 0);
+        for (size_t k = 0; names[i][k]; ++k) n[k] = (uint8_t)names[i][k];
+        f.put_bytes(TABLE + 24 * i + 12, n);
+        f.put8(TABLE + 24 * i + 11, i == 1 ? 1 : 0);  // B.BIN marked last
+    }
+    f.put_bytes(0x06080400u, {'B', '.', 'B', 'I', 'N', 0});
+    f.put_bytes(0x06080410u, {'C', '.', 'B', 'I', 'N', 0});
+    struct {
+        uint32_t name, count;
+        int32_t want;
+    } cases[] = {{0x06080400u, 3, 1}, {0x06080410u, 3, -1}, {0x06080400u, 0, -1}};
+    for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.name) + " count " + std::to_string(t.count));
+        f.c.r[4] = TABLE;
+        f.c.r[5] = t.name;
+        f.c.r[6] = t.count;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x06018C22);
+        EXPECT_EQ((int32_t)f.c.r[0], t.want);
+    }
+    f.c.r[4] = TABLE;
+    f.c.r[5] = 3;
+    f.c.r[6] = 0x06080410u;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06019772);
+    EXPECT_EQ(f.c.r[0], TABLE + 48) << "the plain search goes past the last mark";
+}
+
 }  // namespace
