@@ -388,6 +388,11 @@ constexpr uint32_t F_0601A994 = 0x0601A994u;  // memory files: set a record's li
 constexpr uint32_t F_0601A9B0 = 0x0601A9B0u;  // memory files: a record's listed mark
 constexpr uint32_t F_0601C014 = 0x0601C014u;  // library: bounded string compare
 constexpr uint32_t F_0601C054 = 0x0601C054u;  // library: bounded string copy
+constexpr uint32_t F_0601665C = 0x0601665Cu;  // CD access: prepare a file's access part
+constexpr uint32_t F_06016760 = 0x06016760u;  // CD access: sectors waiting in a file's partition
+constexpr uint32_t F_060175F8 = 0x060175F8u;  // CD access: a file's information from the CD block
+constexpr uint32_t F_060189F4 = 0x060189F4u;  // file record: sector size of an attribute
+constexpr uint32_t F_0601A7A8 = 0x0601A7A8u;  // memory file: open
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -435,6 +440,10 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06018490{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0601980A{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601855E{14, SH2_PR};
+constexpr sh2_saves SAVES_060188D8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06019772{14, 13, 12, 11, SH2_PR};  // also 06018C22
 constexpr sh2_saves SAVES_060197BC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060196D0{14, 13, 12, 11, SH2_PR};  // then 20 bytes

@@ -348,3 +348,73 @@ TEST(MemFile, TransfersStartAndFinish) {
 }
 
 }  // namespace
+
+// ---- File records ---------------------------------------------------------------------------------
+
+TEST(FileRecord, OpenGeometry) {
+    struct {
+        uint32_t size, attr, count, free_bytes, sector;
+    } cases[] = {{2048, 0, 1, 0, 2048}, {2049, 0, 2, 2047, 2048}, {0, 0, 0, 0, 2048},
+                 {5000, 0x40, 3, 1144, 2352}, {5000, 0x18, 3, 0, 0}, {5000, 0x10, 3, 1144, 2324}};
+    for (auto t : cases) {
+        SCOPED_TRACE("size " + std::to_string(t.size) + " attr " + gt_hex(t.attr));
+        guest_fixture f(&m_0krnl_module);
+        const uint32_t E = 0x06086000u;
+        f.put32(E, 0x1234);
+        f.put32(E + 4, t.size);
+        f.put_bytes(E + 8, {2, 6, 9, (uint8_t)t.attr});
+        f.stub(k0::F_0601665C, [](sh2_ctx &x) { x.r[0] = 1; });
+        f.c.r[4] = FR;
+        f.c.r[5] = E;
+        f.c.r[6] = 7;
+        f.run(0x06018490);
+        EXPECT_EQ(f.c.r[0], 1u);
+        EXPECT_EQ(f.get32(FR), 7u);
+        EXPECT_EQ(f.get32(FR + 4), 0x1234u);
+        EXPECT_EQ(f.get_bytes(FR + 12, 4), (std::vector<uint8_t>{2, 6, 9, (uint8_t)t.attr}));
+        EXPECT_EQ(f.get32(FR + 16), t.sector);
+        EXPECT_EQ(f.get32(FR + 20), t.count);
+        EXPECT_EQ(f.get32(FR + 24), t.free_bytes);
+        EXPECT_EQ(f.get32(FR + 92), 0x7FFFFFFFu);
+    }
+    // A memory file: 2048-byte sectors, FAD 0, file number 0 whatever its attribute.
+    guest_fixture f(&m_0krnl_module);
+    const uint32_t E = 0x06086000u;
+    f.put32(E, 3);
+    f.put32(E + 4, 2049);
+    f.put_bytes(E + 8, {1, 1, 9, 0x40});
+    f.c.r[4] = FR;
+    f.c.r[5] = E;
+    f.c.r[6] = 5;
+    f.run(0x0601980A);
+    EXPECT_EQ(f.get32(FR + 4), 0u);
+    EXPECT_EQ(f.get8(FR + 14), 0u);
+    EXPECT_EQ(f.get32(FR + 16), 2048u);
+    EXPECT_EQ(f.get32(FR + 24), 2047u);
+    EXPECT_EQ(f.get32(FR + 28), 1u) << "access kind 1";
+}
+
+TEST(FileRecord, InterleaveAndReport) {
+    guest_fixture f(&m_0krnl_module);
+    f.put8(FR + 12, 2);
+    f.put8(FR + 13, 6);
+    const uint32_t want[5] = {0, 1, 8, 9, 16};
+    for (uint32_t n = 0; n < 5; ++n) {
+        SCOPED_TRACE("sector " + std::to_string(n));
+        f.c.r[4] = FR;
+        f.c.r[5] = n;
+        f.c.macl = 0x99;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x060188D8);
+        EXPECT_EQ(f.c.r[0], want[n]);
+        EXPECT_EQ(f.c.macl, 0x99u);
+    }
+    // Geometry with every destination 0 writes nothing.
+    f.c.r[4] = FR;
+    f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.r[15] = GT_STACK_TOP;
+    for (int k = 0; k < 4; ++k) f.push_arg(0);
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run_raw(0x06018594);
+    f.expect_ram_only({{GT_STACK_TOP - 16, GT_STACK_TOP}});
+}
