@@ -393,6 +393,21 @@ constexpr uint32_t F_06016760 = 0x06016760u;  // CD access: sectors waiting in a
 constexpr uint32_t F_060175F8 = 0x060175F8u;  // CD access: a file's information from the CD block
 constexpr uint32_t F_060189F4 = 0x060189F4u;  // file record: sector size of an attribute
 constexpr uint32_t F_0601A7A8 = 0x0601A7A8u;  // memory file: open
+constexpr uint32_t XFER_ROUTINES = 0x0601D668u;  // kernel data: 4 rows of {prepare, start, wait}
+constexpr uint32_t F_060165EC = 0x060165ECu;  // access method 1 of a handle's kind
+constexpr uint32_t F_0601660C = 0x0601660Cu;  // access method 2 of a file record's kind
+constexpr uint32_t F_06016634 = 0x06016634u;  // access method 3 of a handle's kind
+constexpr uint32_t F_0601998A = 0x0601998Au;  // transfer block: setting
+constexpr uint32_t F_06019996 = 0x06019996u;  // transfer block: unit size
+constexpr uint32_t F_06019B52 = 0x06019B52u;  // transfer layer: one engine pass
+constexpr uint32_t F_06019C50 = 0x06019C50u;  // transfer layer: state 0
+constexpr uint32_t F_06019CC8 = 0x06019CC8u;  // transfer layer: state 1
+constexpr uint32_t F_06019FA4 = 0x06019FA4u;  // transfer layer: state 2 (prepare)
+constexpr uint32_t F_06019FF6 = 0x06019FF6u;  // transfer layer: state 3 (start)
+constexpr uint32_t F_0601A0D8 = 0x0601A0D8u;  // transfer layer: state 4 (wait)
+constexpr uint32_t F_0601A198 = 0x0601A198u;  // transfer block: free destination space
+constexpr uint32_t F_0601A1AA = 0x0601A1AAu;  // transfer layer: reserve the destination record
+constexpr uint32_t F_0601A1D8 = 0x0601A1D8u;  // transfer layer: free the destination record
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -440,6 +455,13 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019954{14, SH2_PR};
+constexpr sh2_saves SAVES_06019C50{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019CC8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06019FF6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019B52{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06019A5C{14, 13, 12, SH2_PR};  // also 06019ADE
+constexpr sh2_saves SAVES_060199C6{14, 13, 12, SH2_PR};  // then a stack word
 constexpr sh2_saves SAVES_06018490{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0601980A{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0601855E{14, SH2_PR};

@@ -418,3 +418,69 @@ TEST(FileRecord, InterleaveAndReport) {
     f.run_raw(0x06018594);
     f.expect_ram_only({{GT_STACK_TOP - 16, GT_STACK_TOP}});
 }
+
+// ---- Transfer layer ---------------------------------------------------------------------------
+
+TEST(TransferLayer, MemoryFileIntoADestination) {
+    for (bool with_dest : {true, false}) {
+        SCOPED_TRACE(with_dest ? "destination" : "no destination");
+        guest_fixture f(&m_0krnl_module);
+        const uint32_t H = 0x06084000u, TBK = H + 108, DATA = 0x060A0000u, DST = 0x060B0000u, READY = 0x06001400u;
+        f.put32(k0::VRN_LIB, WORK);
+        // Kernel data: the kind-1 access methods and the CPU-copy row of the transfer-routine table.
+        const uint32_t methods[4] = {0, 0x0601A85A, READY, 0x0601A8A6};
+        for (uint32_t k = 0; k < 4; ++k) f.put32(k0::ACCESS_METHODS + 16 + 4 * k, methods[k]);
+        const uint32_t cpu[3] = {0x06019F54, 0x06019F58, 0x06019FA0};
+        for (uint32_t k = 0; k < 3; ++k) f.put32(k0::XFER_ROUTINES + 36 + 4 * k, cpu[k]);
+        f.stub(READY, [](sh2_ctx &x) { x.r[0] = 1; });
+        // A memory file of 5000 bytes.
+        f.put32(H + 40, 1);
+        f.put32(H + 12 + 8, 5000);
+        f.put32(H + 12 + 20, 3);
+        f.put32(H + 12 + 32, DATA);
+        for (uint32_t k = 0; k < 6144; ++k) f.put8(DATA + k, (uint8_t)(k * 7 + 1));
+        f.fill(DST, DST + 6200, 0xEE);
+        auto call = [&](uint32_t entry, std::initializer_list<uint32_t> args) {
+            int r = 4;
+            for (uint32_t v : args) f.c.r[r++] = v;
+            f.c.r[15] = GT_STACK_TOP;
+            f.c.pr = SH2_SENTINEL_PR;
+            f.run(entry);
+            return f.c.r[0];
+        };
+        EXPECT_EQ(call(0x06019954, {TBK}), TBK);
+        call(0x0601999A, {TBK, 3});
+        if (with_dest) call(0x0601A1F4, {TBK, DST, 0x10000, 1});
+        else call(0x0601A1F4, {TBK, 0, 0, 1});
+        call(0x060199BA, {TBK});
+        const uint32_t want[3] = {0, 0, 6};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("step " + std::to_string(k));
+            uint32_t state = with_dest ? call(0x06019A5C, {H, 0x06081000u}) : call(0x06019ADE, {H});
+            EXPECT_EQ(state, want[k]);
+        }
+        if (with_dest) {
+            EXPECT_EQ(f.get32(TBK + 8), 0x1800u);
+            EXPECT_EQ(f.get_bytes(DST, 6144), f.get_bytes(DATA, 6144));
+            EXPECT_EQ(f.get8(DST + 6144), 0xEEu);
+        } else {
+            EXPECT_EQ(f.get32(TBK + 8), 0u);
+            EXPECT_EQ(f.get8(DST), 0xEEu);
+        }
+        EXPECT_EQ(f.get32(TBK + 28), 3u);
+        // A finished block takes a new request.
+        EXPECT_EQ(call(0x0601999A, {TBK, 2}), 6u);
+        EXPECT_EQ(f.get32(TBK + 52), 0u);
+    }
+}
+
+TEST(TransferLayer, StopInStateZero) {
+    guest_fixture f(&m_0krnl_module);
+    const uint32_t H = 0x06084000u;
+    f.put32(k0::VRN_LIB, WORK);
+    f.c.r[4] = H;
+    f.c.r[5] = 0xFFFFFFFFu;
+    f.run(0x060199C6);
+    EXPECT_EQ(f.get32(H + 108 + 52), 6u);
+    EXPECT_TRUE(f.calls.empty());
+}
