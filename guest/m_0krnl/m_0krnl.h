@@ -408,6 +408,24 @@ constexpr uint32_t F_0601A0D8 = 0x0601A0D8u;  // transfer layer: state 4 (wait)
 constexpr uint32_t F_0601A198 = 0x0601A198u;  // transfer block: free destination space
 constexpr uint32_t F_0601A1AA = 0x0601A1AAu;  // transfer layer: reserve the destination record
 constexpr uint32_t F_0601A1D8 = 0x0601A1D8u;  // transfer layer: free the destination record
+constexpr uint32_t F_0601339C = 0x0601339Cu;  // vrn: record an error
+constexpr uint32_t F_060132C8 = 0x060132C8u;  // vrn: allocate a handle record
+constexpr uint32_t F_0601330C = 0x0601330Cu;  // vrn: free a handle record
+constexpr uint32_t F_06012814 = 0x06012814u;  // vrn: position
+constexpr uint32_t F_06013312 = 0x06013312u;  // vrn: release a handle's request resources
+constexpr uint32_t F_06013436 = 0x06013436u;  // vrn: remove a handle from the active list
+constexpr uint32_t F_06013490 = 0x06013490u;  // vrn: handle set-up
+constexpr uint32_t F_06013958 = 0x06013958u;  // vrn: release a handle
+constexpr uint32_t F_06016748 = 0x06016748u;  // CD access: release a disc file's access part
+constexpr uint32_t F_0601883C = 0x0601883Cu;  // CD read method: move the drive to a position
+constexpr uint32_t F_06018490 = 0x06018490u;  // file record: open a disc file
+constexpr uint32_t F_06019954 = 0x06019954u;  // transfer block: start
+constexpr uint32_t F_0601980A = 0x0601980Au;  // file record: open a memory file
+constexpr uint32_t F_060199B4 = 0x060199B4u;  // transfer block: piece limit
+constexpr uint32_t F_060199C6 = 0x060199C6u;  // transfer layer: stop
+constexpr uint32_t F_0601A236 = 0x0601A236u;  // BIOS file: open
+constexpr uint32_t F_0601A3AE = 0x0601A3AEu;  // BIOS file: release
+constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // run-time: R0 = R1 / R0 (unsigned)
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -455,6 +473,11 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06013490{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060126C0{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06013312{14, 13, SH2_PR};  // also 06013958, 06012750, 06012814, 060128E4, 06012948, 0601289A, the settings, 06013052
+constexpr sh2_saves SAVES_0601276C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06012852{14, SH2_PR};  // a push chain with 06012854; then two stack words
 constexpr sh2_saves SAVES_06019954{14, SH2_PR};
 constexpr sh2_saves SAVES_06019C50{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06019CC8{14, 13, SH2_PR};

@@ -484,3 +484,102 @@ TEST(TransferLayer, StopInStateZero) {
     EXPECT_EQ(f.get32(H + 108 + 52), 6u);
     EXPECT_TRUE(f.calls.empty());
 }
+
+// ---- Handles ---------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t W = 0x06040000u;  // a work area for 24 handles
+uint32_t handle_at(int k) { return W + 3168 + 168 * (uint32_t)k; }
+
+// A work area with a name table of memory files only (attribute 0x04), every file 5000 bytes.
+void vrn_setup(guest_fixture &f, uint32_t files) {
+    f.put32(k0::VRN_LIB, W);
+    f.put32(W, 24);
+    const uint32_t T = 0x06070000u;
+    f.put32(W + 152, 1);
+    f.put32(W + 156, 100);
+    f.put32(W + 160, T);
+    f.put32(W + 164, files);
+    for (uint32_t i = 0; i < files; ++i) {
+        f.put32(T + 24 * i, i);
+        f.put32(T + 24 * i + 4, 5000);
+        f.put8(T + 24 * i + 11, 0x04);
+    }
+    // Memory-file methods in the work area's method table: release, seek, position.
+    const uint32_t row1[4] = {0, 0x060198E4, 0x060198F6, 0x0601994A};
+    for (uint32_t k = 0; k < 4; ++k) f.put32(W + 4 + 16 + 4 * k, row1[k]);
+    f.stub(k0::F_06013436);
+}
+uint32_t vcall(guest_fixture &f, uint32_t entry, std::initializer_list<uint32_t> args) {
+    int r = 4;
+    for (uint32_t v : args) f.c.r[r++] = v;
+    f.c.r[15] = GT_STACK_TOP;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(entry);
+    return f.c.r[0];
+}
+
+}  // namespace
+
+TEST(VrnHandle, OpenAllCloseReopen) {
+    guest_fixture f(&m_0krnl_module);
+    vrn_setup(f, 30);
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE("open " + std::to_string(k));
+        EXPECT_EQ(vcall(f, 0x060126C0, {(uint32_t)k}), handle_at(k));
+    }
+    EXPECT_EQ(vcall(f, 0x060126C0, {24}), 0u);
+    EXPECT_EQ(f.get32(W + 192), (uint32_t)-19);
+    EXPECT_EQ(vcall(f, 0x060126C0, {30}), 0u) << "id beyond the file count";
+    EXPECT_EQ(f.get32(W + 192), (uint32_t)-10);
+    EXPECT_EQ(vcall(f, 0x06012750, {handle_at(5)}), 0u);
+    EXPECT_EQ(vcall(f, 0x060126C0, {25}), handle_at(5)) << "the closed handle's record again";
+    EXPECT_EQ(vcall(f, 0x06012750, {0}), 0u);
+    EXPECT_EQ(f.get32(W + 192), 0u);
+}
+
+TEST(VrnHandle, SeekPositionEndOfFileAndSizes) {
+    guest_fixture f(&m_0krnl_module);
+    vrn_setup(f, 2);
+    uint32_t h = vcall(f, 0x060126C0, {1});
+    ASSERT_EQ(h, handle_at(0));
+    EXPECT_EQ(vcall(f, 0x0601276C, {h, 0, 2}), 3u) << "the end is accepted";
+    EXPECT_EQ(vcall(f, 0x0601276C, {h, 1, 2}), (uint32_t)-12);
+    EXPECT_EQ(vcall(f, 0x0601276C, {h, 0, 7}), (uint32_t)-13);
+    EXPECT_EQ(vcall(f, 0x0601276C, {0, 0, 0}), (uint32_t)-11);
+    EXPECT_EQ(vcall(f, 0x0601276C, {h, 2, 0}), 2u);
+    EXPECT_EQ(vcall(f, 0x06012814, {h}), 2u);
+    EXPECT_EQ(vcall(f, 0x06012852, {h}), 0u) << "at the last sector";
+    EXPECT_EQ(vcall(f, 0x0601276C, {h, 1, 1}), 3u);
+    EXPECT_EQ(vcall(f, 0x06012852, {h}), 1u);
+    EXPECT_EQ(vcall(f, 0x0601289A, {h, 2049}), 2u);
+    EXPECT_EQ(vcall(f, 0x0601289A, {h, 0}), 0u);
+    const uint32_t O = 0x06088000u;
+    EXPECT_EQ(vcall(f, 0x060128E4, {h, O, O + 4, O + 8}), 0u);
+    EXPECT_EQ(f.get32(O), 2048u);
+    EXPECT_EQ(f.get32(O + 4), 3u);
+    EXPECT_EQ(f.get32(O + 8), 904u);
+    f.put8(h + 12 + 15, 0x18);
+    vcall(f, 0x060128E4, {h, O, 0, 0});
+    EXPECT_EQ(f.get32(O), 0u) << "both XA forms: sector size 0";
+    EXPECT_EQ(vcall(f, 0x0601289A, {h, 100}), 0u);
+}
+
+TEST(VrnHandle, Settings) {
+    guest_fixture f(&m_0krnl_module);
+    vrn_setup(f, 2);
+    uint32_t h = vcall(f, 0x060126C0, {0});
+    EXPECT_EQ(vcall(f, 0x06012EEC, {h, 1}), 0u);
+    EXPECT_EQ(vcall(f, 0x060139A4, {h}), 1u);
+    EXPECT_EQ(vcall(f, 0x06012FA2, {h, 5}), 0x7FFFFFFFu);
+    // handle +164 is the transfer block's setting word: stored first, so the word replaced is the value.
+    EXPECT_EQ(vcall(f, 0x06012F44, {h, 2}), 2u);
+    EXPECT_EQ(f.get32(h + 164), 2u);
+    EXPECT_EQ(vcall(f, 0x06012FFE, {h, 4}), 1u);
+    f.put32(W + 192, 0x55);
+    f.put8(h + 12 + 15, 0x40);
+    EXPECT_EQ(vcall(f, 0x06012EEC, {h, 0}), (uint32_t)-17);
+    EXPECT_EQ(f.get32(W + 192), 0x55u) << "-17 is not recorded";
+    EXPECT_EQ(vcall(f, 0x06012EEC, {0, 0}), (uint32_t)-11);
+}
