@@ -426,6 +426,32 @@ constexpr uint32_t F_060199C6 = 0x060199C6u;  // transfer layer: stop
 constexpr uint32_t F_0601A236 = 0x0601A236u;  // BIOS file: open
 constexpr uint32_t F_0601A3AE = 0x0601A3AEu;  // BIOS file: release
 constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // run-time: R0 = R1 / R0 (unsigned)
+constexpr uint32_t VOLUME_SIGNATURE = 0x0601D620u;  // kernel data: the 6 bytes a volume descriptor starts with
+constexpr uint32_t F_0601860A = 0x0601860Au;  // disc file: read step (method table)
+constexpr uint32_t F_0601873C = 0x0601873Cu;  // disc file: release (method table)
+constexpr uint32_t F_06018822 = 0x06018822u;  // disc file: seek (method table)
+constexpr uint32_t F_06018816 = 0x06018816u;  // disc file: position (method table)
+constexpr uint32_t F_06019890 = 0x06019890u;  // memory file: read step (method table)
+constexpr uint32_t F_060198E4 = 0x060198E4u;  // memory file: release (method table)
+constexpr uint32_t F_0601A2D8 = 0x0601A2D8u;  // BIOS file: read step (method table)
+constexpr uint32_t F_0601A33E = 0x0601A33Eu;  // BIOS file: release (method table)
+constexpr uint32_t F_06013154 = 0x06013154u;  // vrn: the method table
+constexpr uint32_t F_060131C8 = 0x060131C8u;  // vrn: work-area start
+constexpr uint32_t F_0601324E = 0x0601324Eu;  // vrn: a table's file count
+constexpr uint32_t F_060125BC = 0x060125BCu;  // vrn: make a table current
+constexpr uint32_t F_06013534 = 0x06013534u;  // vrn: read the volume descriptor
+constexpr uint32_t F_0601360A = 0x0601360Au;  // vrn: the root directory entry
+constexpr uint32_t F_060136B0 = 0x060136B0u;  // vrn: read the root directory
+constexpr uint32_t F_060130DC = 0x060130DCu;  // vrn: copy a table entry
+constexpr uint32_t F_06016F04 = 0x06016F04u;  // CD access: the first data track's frame address
+constexpr uint32_t F_060183EC = 0x060183ECu;  // CD layer B: set-up
+constexpr uint32_t F_06018922 = 0x06018922u;  // CD read method: the drive class
+constexpr uint32_t F_06018C00 = 0x06018C00u;  // directory: load a table
+constexpr uint32_t F_06018C22 = 0x06018C22u;  // directory: name lookup
+constexpr uint32_t F_06018CD6 = 0x06018CD6u;  // CD layer B: the CD block's directory change
+constexpr uint32_t F_060197EC = 0x060197ECu;  // CD layer B: file-system start-up
+constexpr uint32_t F_0601A20C = 0x0601A20Cu;  // BIOS files: the services test
+constexpr uint32_t F_0601BF1C = 0x0601BF1Cu;  // library: memory compare
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -473,6 +499,14 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060131C8{14, SH2_PR};
+constexpr sh2_saves SAVES_060125BC{14, 13, SH2_PR};  // also 06012610, 0601265E, 060130DC
+constexpr sh2_saves SAVES_0601386A{14, 13, SH2_PR, SH2_MACL};  // then the 12-byte entry copy
+constexpr sh2_saves SAVES_06012518{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06013534{14, 13, 12, SH2_PR};  // then the 12-byte entry
+constexpr sh2_saves SAVES_0601360A{14, SH2_PR};
+constexpr sh2_saves SAVES_060136B0{14, 13, 12, SH2_PR};  // then the 12-byte entry
+constexpr sh2_saves SAVES_06012430{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06013490{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060126C0{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06013312{14, 13, SH2_PR};  // also 06013958, 06012750, 06012814, 060128E4, 06012948, 0601289A, the settings, 06013052

@@ -583,3 +583,74 @@ TEST(VrnHandle, Settings) {
     EXPECT_EQ(f.get32(W + 192), 0x55u) << "-17 is not recorded";
     EXPECT_EQ(vcall(f, 0x06012EEC, {0, 0}), (uint32_t)-11);
 }
+
+// ---- Start-up and directory tables ---------------------------------------------------------------
+
+TEST(VrnInit, StartUpRefusals) {
+    struct {
+        const char *name;
+        uint32_t max, work, kind, cap, table;
+        int32_t want;
+    } cases[] = {{"0 handles", 0, W, 1, 10, 0x06070000u, -5},       {"25 handles", 25, W, 1, 10, 0x06070000u, -5},
+                 {"unaligned work area", 4, W + 2, 1, 10, 0x06070000u, -21}, {"table kind 2", 4, W, 2, 10, 0x06070000u, -4},
+                 {"capacity 1", 4, W, 1, 1, 0x06070000u, -4},          {"table address 0", 4, W, 1, 10, 0, -4}};
+    for (auto t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        f.put32(k0::VRN_LIB, 0x1234);
+        f.put32(0x06080300u, t.kind);
+        f.put32(0x06080304u, t.cap);
+        f.put32(0x06080308u, t.table);
+        EXPECT_EQ((int32_t)vcall(f, 0x06012430, {t.max, t.work, 0x06080300u}), t.want);
+        EXPECT_EQ(f.get32(k0::VRN_LIB), 0x1234u) << "the library pointer is not written";
+    }
+}
+
+TEST(VrnInit, RootEntryFromTheVolumeDescriptor) {
+    for (auto t : {std::pair<uint32_t, int32_t>{15, -3}, {16, 0}}) {
+        SCOPED_TRACE("extent " + std::to_string(t.first));
+        guest_fixture f(&m_0krnl_module);
+        f.put32(k0::VRN_LIB, W);
+        f.put32(W + 196, 1);
+        f.stub(k0::F_06013534, [t](sh2_ctx &x) {
+            for (int k = 0; k < 4; ++k) {  // big-endian words at unaligned offsets
+                sh2_bus_wr8(x.r[4] + 162 + k, t.first >> (24 - 8 * k));
+                sh2_bus_wr8(x.r[4] + 170 + k, 4096u >> (24 - 8 * k));
+            }
+            x.r[0] = 0;
+        });
+        const uint32_t E = 0x06081000u;
+        EXPECT_EQ((int32_t)vcall(f, 0x0601360A, {E}), t.second);
+        EXPECT_EQ(f.get32(E), t.first + 150);
+        if (t.second == 0) {
+            EXPECT_EQ(f.get32(E + 4), 4096u);
+            EXPECT_EQ(f.get32(E + 8), 0x80u);
+        }
+    }
+    guest_fixture f(&m_0krnl_module);
+    f.put32(k0::VRN_LIB, W);
+    EXPECT_EQ((int32_t)vcall(f, 0x0601360A, {0x06081000u}), -2) << "the CD layer is not set up";
+}
+
+TEST(VrnInit, TablesAndTranslations) {
+    guest_fixture f(&m_0krnl_module);
+    f.put32(k0::VRN_LIB, W);
+    const uint32_t T = 0x06070000u, INFO = 0x06080300u;
+    // An id table of three entries, the last marked.
+    for (uint32_t i = 0; i < 3; ++i) {
+        f.put32(T + 12 * i, 1000 + 10 * i);
+        f.put8(T + 12 * i + 11, i == 2 ? 1 : 0);
+    }
+    f.put8(T + 12 + 8, 2);  // entry 1: unit 2, gap 1
+    f.put8(T + 12 + 9, 1);
+    f.put32(INFO, 0);
+    f.put32(INFO + 4, 10);
+    f.put32(INFO + 8, T);
+    EXPECT_EQ(vcall(f, 0x060125BC, {INFO}), 0u);
+    EXPECT_EQ(f.get32(W + 164), 3u) << "the file count";
+    EXPECT_EQ(vcall(f, 0x0601386A, {0, 5}), 1005u) << "unit 0 adds the offset";
+    EXPECT_EQ(vcall(f, 0x0601386A, {1, 5}), 1016u) << "unit 2, gap 1: FAD + 6";
+    EXPECT_EQ(vcall(f, 0x06012610, {0x06080400u}), (uint32_t)-8) << "an id table has no names";
+    EXPECT_EQ(vcall(f, 0x060130DC, {3, 0x06081000u}), (uint32_t)-10);
+    EXPECT_EQ(vcall(f, 0x060125BC, {0}), (uint32_t)-7) << "clearing while a table is current";
+}
