@@ -452,6 +452,19 @@ constexpr uint32_t F_06018CD6 = 0x06018CD6u;  // CD layer B: the CD block's dire
 constexpr uint32_t F_060197EC = 0x060197ECu;  // CD layer B: file-system start-up
 constexpr uint32_t F_0601A20C = 0x0601A20Cu;  // BIOS files: the services test
 constexpr uint32_t F_0601BF1C = 0x0601BF1Cu;  // library: memory compare
+constexpr uint32_t CDACC_WORK = 0x060474F0u;  // u32: the current CD access work area
+constexpr uint32_t F_06013ACC = 0x06013ACCu;  // vrn: the kept drive status for the CD layers
+constexpr uint32_t F_06013F88 = 0x06013F88u;  // CD block: interrupt flags mask write
+constexpr uint32_t F_06016B98 = 0x06016B98u;  // CD access: set-up
+constexpr uint32_t F_0601747C = 0x0601747Cu;  // CD access: start a directory request
+constexpr uint32_t F_060176F8 = 0x060176F8u;  // CD access: one server pass
+constexpr uint32_t F_060178BE = 0x060178BEu;  // CD access: server wait countdown
+constexpr uint32_t F_060178C6 = 0x060178C6u;  // CD access: run the server until idle
+constexpr uint32_t F_060182AC = 0x060182ACu;  // CD layer B: interrupt flag test
+constexpr uint32_t F_06018356 = 0x06018356u;  // CD layer B: status byte refresh
+constexpr uint32_t F_0601A798 = 0x0601A798u;  // memory files: clear the transfer descriptor
+constexpr uint32_t F_0601A8F8 = 0x0601A8F8u;  // memory files: the chain head
+constexpr uint32_t F_0601B59C = 0x0601B59Cu;  // CD block: command 0x46 (filter connection)
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -499,6 +512,10 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060182AC{SH2_PR};  // also 06018356, 060183EC, 060197EC
+constexpr sh2_saves SAVES_06018390{14, SH2_PR};
+constexpr sh2_saves SAVES_06018112{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the counter pointer
+constexpr sh2_saves SAVES_06018CD6{14, 13, SH2_PR};  // then two stack words
 constexpr sh2_saves SAVES_060131C8{14, SH2_PR};
 constexpr sh2_saves SAVES_060125BC{14, 13, SH2_PR};  // also 06012610, 0601265E, 060130DC
 constexpr sh2_saves SAVES_0601386A{14, 13, SH2_PR, SH2_MACL};  // then the 12-byte entry copy

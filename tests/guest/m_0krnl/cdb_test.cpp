@@ -344,3 +344,76 @@ TEST(CdbLibrary, FlagHelpers) {
     f.run(0x06013FE6);
     EXPECT_EQ(f.c.r[0], 0x25818028u);
 }
+
+constexpr uint32_t W = 0x06040000u;  // a vrn work area
+
+// ---- CD layer B --------------------------------------------------------------------------------
+
+TEST(CdLayerB, FilterConnectionQueue) {
+    guest_fixture f(&m_0krnl_module);
+    const uint32_t CW = 0x06083000u, COUNTER = 0x06084000u;
+    f.put32(k0::CDACC_WORK, CW);
+    f.put32(CW + 476, 3);
+    f.put32(CW + 480, 5);
+    const int32_t q[3][3] = {{4, -2, -2}, {5, 7, -2}, {6, 1, 2}};
+    for (int k = 0; k < 3; ++k)
+        for (int w = 0; w < 3; ++w) f.put32(CW + 484 + 12 * k + 4 * w, (uint32_t)q[k][w]);
+    std::vector<std::vector<uint32_t>> issued;
+    f.stub(0x0601B59Cu, [&](sh2_ctx &x) {
+        issued.push_back({x.r[4], x.r[5], x.r[6], x.r[7]});
+        x.r[0] = issued.size() == 2 ? (uint32_t)-1 : 0;  // the second one fails
+    });
+    f.stub(k0::F_06013ACC);
+    f.stub(k0::F_06013F82, [](sh2_ctx &x) { x.r[0] = 0x07C1; });
+    f.c.r[4] = COUNTER;
+    f.run(0x06018112);
+    ASSERT_EQ(issued.size(), 2u);
+    EXPECT_EQ(issued[0], (std::vector<uint32_t>{4, 0, 255, 255})) << "both fields -2: flags 0, 255 and 255";
+    EXPECT_EQ(issued[1], (std::vector<uint32_t>{5, 1, 7, 255}));
+    EXPECT_EQ(f.c.r[0], 2u) << "the failed one and the rest stay queued";
+    EXPECT_EQ(f.get32(CW + 484), 5u);
+    EXPECT_EQ(f.get32(CW + 484 + 12), 6u);
+    EXPECT_EQ(f.get32(COUNTER), 1u);
+    EXPECT_EQ(f.get32(CW + 480), 5u) << "the state stays while entries are left";
+}
+
+TEST(CdLayerB, ResetSetUpAndWaits) {
+    guest_fixture f(&m_0krnl_module);
+    const uint32_t CW = 0x06083000u;
+    f.put32(k0::CDACC_WORK, CW);
+    f.fill(CW, CW + 900, 0xEE);
+    f.run(0x060182DC);
+    EXPECT_EQ(f.get8(CW + 22), 0u);
+    EXPECT_EQ(f.get8(CW + 23), 0xEEu) << "the directory pair's flags stay";
+    EXPECT_EQ(f.get8(CW + 47), 0xEEu);
+    EXPECT_EQ(f.get32(CW + 52), 0xFFFFFFFFu);
+    EXPECT_EQ(f.get32(CW + 480), 0u);
+    struct {
+        int32_t layer, want;
+    } cases[] = {{0, 0}, {-13, -23}, {-14, -2}, {-15, -3}, {-16, -25}, {-99, -1}};
+    for (auto t : cases) {
+        SCOPED_TRACE("layer " + std::to_string(t.layer));
+        f.put32(k0::VRN_LIB, W);
+        f.put32(W + 196, 0x3);
+        f.stub(k0::F_06016B98, [t](sh2_ctx &x) {
+            EXPECT_EQ(x.r[4], W + 204);
+            x.r[0] = (uint32_t)t.layer;
+        });
+        f.c.r[4] = 1;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x060183EC);
+        EXPECT_EQ((int32_t)f.c.r[0], t.want);
+        EXPECT_EQ(f.get32(W + 196), t.layer == 0 ? 3u : 2u);
+    }
+    std::vector<uint32_t> masks;
+    f.stub(k0::F_06013F82, [](sh2_ctx &x) { x.r[0] = 0x07C1; });
+    f.stub(k0::F_06013F88, [&](sh2_ctx &x) { masks.push_back(x.r[4]); });
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06018390);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_EQ(masks, std::vector<uint32_t>{0xFBFF});
+    f.c.r[4] = 0x40;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x060182AC);
+    EXPECT_EQ(f.c.r[0], 1u);
+}
