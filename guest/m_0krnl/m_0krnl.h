@@ -465,6 +465,21 @@ constexpr uint32_t F_06018356 = 0x06018356u;  // CD layer B: status byte refresh
 constexpr uint32_t F_0601A798 = 0x0601A798u;  // memory files: clear the transfer descriptor
 constexpr uint32_t F_0601A8F8 = 0x0601A8F8u;  // memory files: the chain head
 constexpr uint32_t F_0601B59C = 0x0601B59Cu;  // CD block: command 0x46 (filter connection)
+constexpr uint32_t F_060172DC = 0x060172DCu;  // CD access: status read (drive status record, flags)
+constexpr uint32_t F_060176C6 = 0x060176C6u;  // CD access: free sectors in the CD buffer
+constexpr uint32_t F_06016870 = 0x06016870u;  // CD access: sectors handed over
+constexpr uint32_t F_060188D8 = 0x060188D8u;  // file record: interleave mapping
+constexpr uint32_t F_06016B76 = 0x06016B76u;  // CD access: does the file hold the drive
+constexpr uint32_t F_06016B82 = 0x06016B82u;  // CD access: release the drive
+constexpr uint32_t F_06016B3E = 0x06016B3Eu;  // CD access: take the drive
+constexpr uint32_t F_06016B02 = 0x06016B02u;  // CD access: connect the file's filter
+constexpr uint32_t F_060170F2 = 0x060170F2u;  // CD access: play
+constexpr uint32_t F_06016858 = 0x06016858u;  // CD access: delete the partition's sectors
+constexpr uint32_t F_06016AF0 = 0x06016AF0u;  // CD access: seek
+constexpr uint32_t F_0601688C = 0x0601688Cu;  // CD access: disc-file seek
+constexpr uint32_t F_060198A6 = 0x060198A6u;  // memory file: read step, second half
+constexpr uint32_t F_06018AB8 = 0x06018AB8u;  // CD read method: read planning
+constexpr uint32_t F_06018A32 = 0x06018A32u;  // CD read method: class to status
 constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
 constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
 constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
@@ -512,6 +527,11 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06018922{14, 13, SH2_PR};  // also 06018A32; then 12 bytes
+constexpr sh2_saves SAVES_06018AB8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain through 06018AD2
+constexpr sh2_saves SAVES_0601860C{14, 13, 12, 11, SH2_PR};  // a push chain (06018610-06018618); then 32 bytes
+constexpr sh2_saves SAVES_0601873C{14, SH2_PR};  // also 060187C4
+constexpr sh2_saves SAVES_0601883C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060182AC{SH2_PR};  // also 06018356, 060183EC, 060197EC
 constexpr sh2_saves SAVES_06018390{14, SH2_PR};
 constexpr sh2_saves SAVES_06018112{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the counter pointer

@@ -654,3 +654,76 @@ TEST(VrnInit, TablesAndTranslations) {
     EXPECT_EQ(vcall(f, 0x060130DC, {3, 0x06081000u}), (uint32_t)-10);
     EXPECT_EQ(vcall(f, 0x060125BC, {0}), (uint32_t)-7) << "clearing while a table is current";
 }
+
+// ---- CD read method -----------------------------------------------------------------------------
+
+TEST(CdRead, DriveClassAndStatus) {
+    struct {
+        uint32_t status, flags, cls, code, go;
+    } cases[] = {{0x01, 0x07C1, 0, 1, 1}, {0x02, 0x07C1, 0, 1, 1}, {0x03, 0x07C1, 1, 1, 1}, {0x05, 0, 1, 1, 1},
+                 {0x08, 0, 1, 1, 1},       {0x00, 0, 2, 1, 1},       {0x04, 0, 2, 1, 1},       {0x06, 0, 3, 5, 0},
+                 {0x07, 0, 4, 6, 0},       {0x09, 0, 5, 8, 0},       {0x0F, 0, 5, 8, 0},       {0x0A, 0, 6, 9, 0},
+                 {0x01, 0x20, 3, 5, 0}};
+    for (auto t : cases) {
+        SCOPED_TRACE("status " + gt_hex(t.status) + " flags " + gt_hex(t.flags));
+        guest_fixture f(&m_0krnl_module);
+        f.stub(k0::F_060172DC, [t](sh2_ctx &x) {
+            sh2_bus_wr8(x.r[4], t.status);
+            sh2_bus_wr32(x.r[4] + 8, 0x1234);
+            x.r[0] = t.flags;
+        });
+        f.stub(k0::F_060176C6, [](sh2_ctx &x) { x.r[0] = 5; });
+        const uint32_t O = 0x06081000u;
+        EXPECT_EQ(vcall(f, 0x06018922, {O, O + 4}), t.cls);
+        EXPECT_EQ(f.get32(O), 0x1234u);
+        EXPECT_EQ(f.get16(O + 4), t.flags);
+        EXPECT_EQ(vcall(f, 0x06018A32, {O + 16, t.cls, O + 8}), t.go);
+        EXPECT_EQ(f.get32(O + 8), t.code);
+    }
+    guest_fixture f(&m_0krnl_module);
+    f.stub(k0::F_060176C6, [](sh2_ctx &x) { x.r[0] = 0; });
+    EXPECT_EQ(vcall(f, 0x06018A32, {0x06081010u, 0, 0x06081008u}), 0u) << "class 0 without free sectors";
+    EXPECT_EQ(f.get32(0x06081008u), 3u);
+}
+
+TEST(CdRead, MemoryFileSteps) {
+    guest_fixture f(&m_0krnl_module);
+    f.put32(FR + 84, 5);
+    f.put32(FR + 88, 0);
+    f.put32(FR + 92, 2);
+    const uint32_t want[4] = {1, 1, 4, 4};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE("step " + std::to_string(k));
+        EXPECT_EQ(vcall(f, 0x06019890, {FR}), want[k]);
+    }
+    EXPECT_EQ(f.get32(FR + 88), 5u);
+    EXPECT_EQ(f.get32(FR + 28 + 16), 2u) << "made available grows only past what is available and not taken";
+    f.put32(FR + 84, 0);
+    f.put32(FR + 88, 0);
+    EXPECT_EQ(vcall(f, 0x06019890, {FR}), 4u) << "a request of 0 sectors";
+}
+
+TEST(CdRead, SeekTranslatesTheLayersCodes) {
+    struct {
+        uint32_t seek;
+        int32_t want;
+    } cases[] = {{0, 0}, {(uint32_t)-13, -23}, {(uint32_t)-9, -20}, {(uint32_t)-4, -1}};
+    for (auto t : cases) {
+        SCOPED_TRACE("seek " + std::to_string((int32_t)t.seek));
+        guest_fixture f(&m_0krnl_module);
+        f.stub(k0::F_060172DC, [](sh2_ctx &x) {
+            sh2_bus_wr8(x.r[4], 0x01);  // class 0
+            x.r[0] = 0;
+        });
+        f.stub(k0::F_06016B3E, [](sh2_ctx &x) { x.r[0] = 1; });
+        f.stub(k0::F_06016B82);
+        std::vector<uint32_t> targets;
+        f.stub(k0::F_06016AF0, [&targets, t](sh2_ctx &x) {
+            targets.push_back(sh2_bus_rd32(x.r[5] + 4));
+            x.r[0] = t.seek;
+        });
+        f.put32(FR + 4, 1000);
+        EXPECT_EQ((int32_t)vcall(f, 0x0601883C, {FR, 7}), t.want);
+        EXPECT_EQ(targets, std::vector<uint32_t>{1007});
+    }
+}
