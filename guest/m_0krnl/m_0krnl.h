@@ -474,6 +474,257 @@ constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
 constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
 constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
 
+// Tamo peripheral library: registers and work area (the set-up record and the clock records are
+// named above).
+constexpr uint32_t TAMO_IREG0 = 0x20100001u;  // input registers 0-2 at + 2n
+constexpr uint32_t TAMO_OREG0 = 0x20100021u;  // output registers 0-31 at + 2n
+constexpr uint32_t TAMO_SR = 0x20100061u;     // status register (also the end of the output registers)
+constexpr uint32_t TAMO_DDR1 = 0x20100079u;
+constexpr uint32_t TAMO_DDR2 = 0x2010007Bu;
+constexpr uint32_t TAMO_IOSEL = 0x2010007Du;
+constexpr uint32_t TAMO_EXLE = 0x2010007Fu;
+constexpr uint32_t BIOS_SET_ORIX_INT = 0x06000300u;  // u32: the BIOS service that sets an orix handler
+constexpr uint32_t BIOS_CHANGE_MASK = 0x06000344u;   // u32: the BIOS service that changes the orix mask
+constexpr uint32_t PER_RESET_FLAG = 0x06047458u;      // u8
+constexpr uint32_t PER_STATUS_VALID = 0x0604746Cu;    // u8
+constexpr uint32_t PER_INCOMPLETE = 0x0604746Du;      // u8
+constexpr uint32_t PER_TIME_NEW = 0x0604746Eu;        // u8
+constexpr uint32_t PER_PARAMS = 0x0604746Fu;          // 3 x u8
+constexpr uint32_t PER_TOGGLE = 0x06047472u;          // u8
+constexpr uint32_t PER_MODE = 0x06047473u;            // u8
+constexpr uint32_t PER_INTERVAL = 0x06047474u;        // u8
+constexpr uint32_t PER_MAX = 0x06047476u;             // u16
+constexpr uint32_t PER_KEPT = 0x06047478u;            // u8
+constexpr uint32_t PER_BUFFER = 0x0604747Cu;
+constexpr uint32_t PER_ENTRIES = 0x06047480u;
+constexpr uint32_t PER_INTERVAL_COUNT = 0x06047484u;
+constexpr uint32_t PER_FRONT_TABLE = 0x06047488u;
+constexpr uint32_t PER_BACK_TABLE = 0x0604748Cu;
+constexpr uint32_t PER_TABLE_TMP = 0x06047490u;
+constexpr uint32_t PER_STAGING = 0x06047494u;
+constexpr uint32_t PER_PORTS_A = 0x060474B8u;         // 2 x {status nibble, connectors}
+constexpr uint32_t PER_PORTS_B = 0x060474BCu;
+constexpr uint32_t PER_FRONT_PORTS = 0x060474C0u;
+constexpr uint32_t PER_BACK_PORTS = 0x060474C4u;
+constexpr uint32_t PER_PORTS_TMP = 0x060474C8u;
+constexpr uint32_t PER_RESET_COUNT = 0x060474CCu;
+constexpr uint32_t PER_READ_ADDR = 0x060474D0u;
+constexpr uint32_t PER_PORT = 0x060474D4u;
+constexpr uint32_t PER_PORTS_READ = 0x060474D8u;
+constexpr uint32_t PER_PARSE_STATE = 0x060474DCu;     // u8
+constexpr uint32_t PER_CONNECTORS = 0x060474E0u;
+constexpr uint32_t PER_ID_EXPECTED = 0x060474E8u;     // the six parser step flags
+constexpr uint32_t PER_EXT_SIZE_EXPECTED = 0x060474E9u;
+constexpr uint32_t PER_COPY_STRIDE = 0x06047498u;    // u8
+constexpr uint32_t PER_COPY_SOURCE = 0x0604749Cu;
+constexpr uint32_t PER_STAGE_CURSOR = 0x060474A0u;
+constexpr uint32_t PER_COPY_COUNT = 0x060474E4u;     // u8 data bytes to copy
+constexpr uint32_t PER_SIZE = 0x060474E5u;           // u8 data size of the current peripheral
+constexpr uint32_t PER_STAGE_NEXT = 0x060474E6u;     // u8
+constexpr uint32_t PER_SKIP = 0x060474E7u;           // u8
+constexpr uint32_t F_06015DAC = 0x06015DACu;  // tamo: table-full check
+constexpr uint32_t F_06015DC4 = 0x06015DC4u;  // tamo: batch-end check
+constexpr uint32_t F_06015DF8 = 0x06015DF8u;  // tamo: stage the rest of a batch
+constexpr uint32_t F_06015E30 = 0x06015E30u;  // tamo: copy data into the current entry
+constexpr uint32_t F_0601606A = 0x0601606Au;  // tamo: complete one port
+constexpr uint32_t F_06015EA8 = 0x06015EA8u;  // tamo: reset the collection cycle
+constexpr uint32_t F_06015F78 = 0x06015F78u;  // tamo: fill missing entries
+constexpr uint32_t F_06015FD4 = 0x06015FD4u;  // tamo: back entry byte 0
+constexpr uint32_t F_06015FF2 = 0x06015FF2u;  // tamo: back entry byte 1
+constexpr uint32_t F_060157B6 = 0x060157B6u;  // tamo: interrupt handler (orix vector 0x47)
+constexpr uint32_t F_06016020 = 0x06016020u;  // tamo: complete an unfinished cycle
+// Orix DMA levels: registers of level n at + 0x20 n; the kernel's saved handlers and busy bytes.
+constexpr uint32_t ODMA_BASE = 0x25FE0000u;
+constexpr uint32_t ODMA_SAVED_ORIX = 0x0604750Cu;  // 3 x u32
+constexpr uint32_t ODMA_SAVED_SH2 = 0x06047518u;   // 3 x u32
+constexpr uint32_t ODMA_BUSY = 0x06047524u;        // 3 x u8
+constexpr uint32_t BIOS_GET_ORIX_INT = 0x06000304u;  // u32: the BIOS service that gets an orix handler
+constexpr uint32_t BIOS_GET_SH2_INT = 0x06000314u;   // u32: the BIOS service that gets an SH-2 vector
+constexpr uint32_t F_0601A648 = 0x0601A648u;  // orix DMA: end handler of level 0 (vector 0x4B)
+constexpr uint32_t F_0601A6B8 = 0x0601A6B8u;  // orix DMA: end handler of level 1 (vector 0x4A)
+constexpr uint32_t F_0601A728 = 0x0601A728u;  // orix DMA: end handler of level 2 (vector 0x49)
+// CD-block library and command layer.
+constexpr uint32_t CDB_HIRQ = 0x25890008u;      // interrupt flags
+constexpr uint32_t CDB_HIRQ_MASK = 0x2589000Cu;
+constexpr uint32_t CDB_CR1 = 0x25890018u;       // CR1-CR4 at + 4 n
+constexpr uint32_t CDB_DATA = 0x25898000u;      // data register
+constexpr uint32_t CDB_HIRQ_SOFT = 0x06047428u; // u16 software copy of the interrupt flags
+constexpr uint32_t CDB_STATUS = 0x06047500u;    // the kept drive status record (12 bytes)
+constexpr uint32_t CDB_TEMPLATE = 0x0601D698u;  // kernel data: the 8-byte command template
+constexpr uint32_t CDB_POS_DEFAULT = 0x0601D628u;    // kernel data: 3 position bytes of kind 0
+constexpr uint32_t CDB_POS_UNCHANGED = 0x0601D62Bu;  // kernel data: 3 position bytes of kind 3
+constexpr uint32_t F_06013B32 = 0x06013B32u;  // CD block: stable report read
+constexpr uint32_t F_06013D88 = 0x06013D88u;  // CD block: transfer wait
+constexpr uint32_t F_06013DE8 = 0x06013DE8u;  // CD block: command 0x06 (end of a transfer)
+constexpr uint32_t F_06013E86 = 0x06013E86u;  // CD block: position encoding
+constexpr uint32_t F_06013F9C = 0x06013F9Cu;  // CD block: interrupt flags write
+constexpr uint32_t F_06013FB0 = 0x06013FB0u;  // CD block: interrupt flags reset
+constexpr uint32_t F_06014090 = 0x06014090u;  // CD block: issue routine
+constexpr uint32_t F_06014138 = 0x06014138u;  // CD block: flag wait
+constexpr uint32_t F_0601416A = 0x0601416Au;  // CD block: command registers write
+constexpr uint32_t F_06014198 = 0x06014198u;  // CD block: command registers read
+constexpr uint32_t F_0601BD48 = 0x0601BD48u;  // run-time: byte block copy R0 bytes R2 to R1
+constexpr uint32_t F_0601A3C0 = 0x0601A3C0u;  // CD block: command record from the template
+constexpr uint32_t F_0601A3D2 = 0x0601A3D2u;  // CD block: issue, response to the caller
+constexpr uint32_t F_0601A3D6 = 0x0601A3D6u;  // CD block: issue, the whole report kept
+constexpr uint32_t F_0601A3E8 = 0x0601A3E8u;  // CD block: issue core
+constexpr uint32_t F_0601A49C = 0x0601A49Cu;  // CD block: response to drive status record
+constexpr uint32_t F_0601ACB8 = 0x0601ACB8u;  // CD block: guarded issue of a result query
+constexpr uint32_t F_06013FC2 = 0x06013FC2u;  // CD block: bits into the interrupt-flag copy
+constexpr uint32_t F_06013FEC = 0x06013FECu;  // CD block: data read
+constexpr uint32_t F_06014052 = 0x06014052u;  // CD block: issue at interrupt level 15
+constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // run-time: longword block copy R0 bytes R2 to R1
+// vrn file-system library.
+constexpr uint32_t VRN_LIB = 0x06047420u;             // u32: the library's work area
+constexpr uint32_t ACCESS_METHODS = 0x0601D630u;      // kernel data: 4 method addresses per access kind
+constexpr uint32_t BIOS_FILE_SERVICES = 0x06000248u;  // u32: bit 4 of its low byte = BIOS file services
+constexpr uint32_t BIOS_FILE_CHECK = 0x060003D4u;     // u32: the BIOS service that checks a BIOS file
+constexpr uint32_t MEMFILE_HEAD = 0x06047424u;   // u32: the memory-file chain's first record, 0 = none
+constexpr uint32_t MEMFILE_XFER = 0x06047528u;   // the memory files' transfer descriptor (5 words)
+constexpr uint32_t BIOSFILE_XFER = 0x0604753Cu;  // the BIOS files' transfer descriptor (5 words)
+constexpr uint32_t BIOS_FILE_READ = 0x060003CCu;     // u32: BIOS service: read a BIOS file's sector
+constexpr uint32_t BIOS_FILE_RELEASE = 0x060003D8u;  // u32: BIOS service: release a BIOS file
+constexpr uint32_t BIOS_FILE_SOURCE = 0x060003DCu;   // u32: BIOS service: where the data will be read from
+constexpr uint32_t F_060198F6 = 0x060198F6u;  // memory file: seek
+constexpr uint32_t F_0601994A = 0x0601994Au;  // memory file: position
+constexpr uint32_t F_0601A350 = 0x0601A350u;  // BIOS file: seek
+constexpr uint32_t F_0601A3A4 = 0x0601A3A4u;  // BIOS file: position
+constexpr uint32_t F_0601A8FE = 0x0601A8FEu;  // memory files: a record's data, size and value
+constexpr uint32_t F_0601A9CA = 0x0601A9CAu;  // memory files: record n of the chain
+constexpr uint32_t F_0601AB32 = 0x0601AB32u;  // BIOS file: the sectors of one transfer
+constexpr uint32_t ONCHIP_LEFT_COUNT = 0x060474F4u;   // bytes left after an on-chip transfer's longwords
+constexpr uint32_t ONCHIP_LEFT_SOURCE = 0x060474F8u;  // the source after the longwords
+constexpr uint32_t ONCHIP_LEFT_DEST = 0x060474FCu;    // the destination after the longwords
+constexpr uint32_t F_06019DD0 = 0x06019DD0u;  // transfer: on-chip DMA transfer
+constexpr uint32_t F_06019EB0 = 0x06019EB0u;  // transfer: on-chip wait and finish
+constexpr uint32_t F_0601A150 = 0x0601A150u;  // transfer: leftover bytes
+constexpr uint32_t F_0601A4C0 = 0x0601A4C0u;  // orix DMA: level registers from a record
+constexpr uint32_t F_0601A520 = 0x0601A520u;  // orix DMA: level start
+constexpr uint32_t F_0601A5F0 = 0x0601A5F0u;  // orix DMA: busy query
+constexpr uint32_t BIOS_FILE_COUNT = 0x060003C4u;  // u32: BIOS service: the number of BIOS files
+constexpr uint32_t BIOS_FILE_INFO = 0x060003C8u;   // u32: BIOS service: a BIOS file's size and name
+constexpr uint32_t F_06018D54 = 0x06018D54u;  // directory: build an id table
+constexpr uint32_t F_06018F20 = 0x06018F20u;  // directory: build a name table
+constexpr uint32_t F_060190FC = 0x060190FCu;  // ISO 9660: open the stream
+constexpr uint32_t F_06019354 = 0x06019354u;  // ISO 9660: parse the next record
+constexpr uint32_t F_06019670 = 0x06019670u;  // directory: entry from a disc record
+constexpr uint32_t F_0601968C = 0x0601968Cu;  // directory: memory-file entry
+constexpr uint32_t F_060196B2 = 0x060196B2u;  // directory: BIOS file entry
+constexpr uint32_t F_060196D0 = 0x060196D0u;  // directory: BIOS file by name
+constexpr uint32_t F_06019750 = 0x06019750u;  // directory: BIOS file listed?
+constexpr uint32_t F_06019772 = 0x06019772u;  // directory: name-table entry by name
+constexpr uint32_t F_060197BC = 0x060197BCu;  // directory: clear the chain's listed marks
+constexpr uint32_t F_0601A950 = 0x0601A950u;  // memory files: number of links
+constexpr uint32_t F_0601A978 = 0x0601A978u;  // memory files: a record's name
+constexpr uint32_t F_0601A994 = 0x0601A994u;  // memory files: set a record's listed mark
+constexpr uint32_t F_0601A9B0 = 0x0601A9B0u;  // memory files: a record's listed mark
+constexpr uint32_t F_0601C014 = 0x0601C014u;  // library: bounded string compare
+constexpr uint32_t F_0601C054 = 0x0601C054u;  // library: bounded string copy
+constexpr uint32_t F_0601665C = 0x0601665Cu;  // CD access: prepare a file's access part
+constexpr uint32_t F_06016760 = 0x06016760u;  // CD access: sectors waiting in a file's partition
+constexpr uint32_t F_060175F8 = 0x060175F8u;  // CD access: a file's information from the CD block
+constexpr uint32_t F_060189F4 = 0x060189F4u;  // file record: sector size of an attribute
+constexpr uint32_t F_0601A7A8 = 0x0601A7A8u;  // memory file: open
+constexpr uint32_t XFER_ROUTINES = 0x0601D668u;  // kernel data: 4 rows of {prepare, start, wait}
+constexpr uint32_t F_060165EC = 0x060165ECu;  // access method 1 of a handle's kind
+constexpr uint32_t F_0601660C = 0x0601660Cu;  // access method 2 of a file record's kind
+constexpr uint32_t F_06016634 = 0x06016634u;  // access method 3 of a handle's kind
+constexpr uint32_t F_0601998A = 0x0601998Au;  // transfer block: setting
+constexpr uint32_t F_06019996 = 0x06019996u;  // transfer block: unit size
+constexpr uint32_t F_06019B52 = 0x06019B52u;  // transfer layer: one engine pass
+constexpr uint32_t F_06019C50 = 0x06019C50u;  // transfer layer: state 0
+constexpr uint32_t F_06019CC8 = 0x06019CC8u;  // transfer layer: state 1
+constexpr uint32_t F_06019FA4 = 0x06019FA4u;  // transfer layer: state 2 (prepare)
+constexpr uint32_t F_06019FF6 = 0x06019FF6u;  // transfer layer: state 3 (start)
+constexpr uint32_t F_0601A0D8 = 0x0601A0D8u;  // transfer layer: state 4 (wait)
+constexpr uint32_t F_0601A198 = 0x0601A198u;  // transfer block: free destination space
+constexpr uint32_t F_0601A1AA = 0x0601A1AAu;  // transfer layer: reserve the destination record
+constexpr uint32_t F_0601A1D8 = 0x0601A1D8u;  // transfer layer: free the destination record
+constexpr uint32_t F_0601339C = 0x0601339Cu;  // vrn: record an error
+constexpr uint32_t F_060132C8 = 0x060132C8u;  // vrn: allocate a handle record
+constexpr uint32_t F_0601330C = 0x0601330Cu;  // vrn: free a handle record
+constexpr uint32_t F_06012814 = 0x06012814u;  // vrn: position
+constexpr uint32_t F_06013312 = 0x06013312u;  // vrn: release a handle's request resources
+constexpr uint32_t F_06013436 = 0x06013436u;  // vrn: remove a handle from the active list
+constexpr uint32_t F_06013490 = 0x06013490u;  // vrn: handle set-up
+constexpr uint32_t F_06013958 = 0x06013958u;  // vrn: release a handle
+constexpr uint32_t F_06016748 = 0x06016748u;  // CD access: release a disc file's access part
+constexpr uint32_t F_0601883C = 0x0601883Cu;  // CD read method: move the drive to a position
+constexpr uint32_t F_06018490 = 0x06018490u;  // file record: open a disc file
+constexpr uint32_t F_06019954 = 0x06019954u;  // transfer block: start
+constexpr uint32_t F_0601980A = 0x0601980Au;  // file record: open a memory file
+constexpr uint32_t F_060199B4 = 0x060199B4u;  // transfer block: piece limit
+constexpr uint32_t F_060199C6 = 0x060199C6u;  // transfer layer: stop
+constexpr uint32_t F_0601A236 = 0x0601A236u;  // BIOS file: open
+constexpr uint32_t F_0601A3AE = 0x0601A3AEu;  // BIOS file: release
+constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // run-time: R0 = R1 / R0 (unsigned)
+constexpr uint32_t VOLUME_SIGNATURE = 0x0601D620u;  // kernel data: the 6 bytes a volume descriptor starts with
+constexpr uint32_t F_0601860A = 0x0601860Au;  // disc file: read step (method table)
+constexpr uint32_t F_0601873C = 0x0601873Cu;  // disc file: release (method table)
+constexpr uint32_t F_06018822 = 0x06018822u;  // disc file: seek (method table)
+constexpr uint32_t F_06018816 = 0x06018816u;  // disc file: position (method table)
+constexpr uint32_t F_06019890 = 0x06019890u;  // memory file: read step (method table)
+constexpr uint32_t F_060198E4 = 0x060198E4u;  // memory file: release (method table)
+constexpr uint32_t F_0601A2D8 = 0x0601A2D8u;  // BIOS file: read step (method table)
+constexpr uint32_t F_0601A33E = 0x0601A33Eu;  // BIOS file: release (method table)
+constexpr uint32_t F_06013154 = 0x06013154u;  // vrn: the method table
+constexpr uint32_t F_060131C8 = 0x060131C8u;  // vrn: work-area start
+constexpr uint32_t F_0601324E = 0x0601324Eu;  // vrn: a table's file count
+constexpr uint32_t F_060125BC = 0x060125BCu;  // vrn: make a table current
+constexpr uint32_t F_06013534 = 0x06013534u;  // vrn: read the volume descriptor
+constexpr uint32_t F_0601360A = 0x0601360Au;  // vrn: the root directory entry
+constexpr uint32_t F_060136B0 = 0x060136B0u;  // vrn: read the root directory
+constexpr uint32_t F_060130DC = 0x060130DCu;  // vrn: copy a table entry
+constexpr uint32_t F_06016F04 = 0x06016F04u;  // CD access: the first data track's frame address
+constexpr uint32_t F_060183EC = 0x060183ECu;  // CD layer B: set-up
+constexpr uint32_t F_06018922 = 0x06018922u;  // CD read method: the drive class
+constexpr uint32_t F_06018C00 = 0x06018C00u;  // directory: load a table
+constexpr uint32_t F_06018C22 = 0x06018C22u;  // directory: name lookup
+constexpr uint32_t F_06018CD6 = 0x06018CD6u;  // CD layer B: the CD block's directory change
+constexpr uint32_t F_060197EC = 0x060197ECu;  // CD layer B: file-system start-up
+constexpr uint32_t F_0601A20C = 0x0601A20Cu;  // BIOS files: the services test
+constexpr uint32_t F_0601BF1C = 0x0601BF1Cu;  // library: memory compare
+constexpr uint32_t CDACC_WORK = 0x060474F0u;  // u32: the current CD access work area
+constexpr uint32_t F_06013ACC = 0x06013ACCu;  // vrn: the kept drive status for the CD layers
+constexpr uint32_t F_06013F88 = 0x06013F88u;  // CD block: interrupt flags mask write
+constexpr uint32_t F_06016B98 = 0x06016B98u;  // CD access: set-up
+constexpr uint32_t F_0601747C = 0x0601747Cu;  // CD access: start a directory request
+constexpr uint32_t F_060176F8 = 0x060176F8u;  // CD access: one server pass
+constexpr uint32_t F_060178BE = 0x060178BEu;  // CD access: server wait countdown
+constexpr uint32_t F_060178C6 = 0x060178C6u;  // CD access: run the server until idle
+constexpr uint32_t F_060182AC = 0x060182ACu;  // CD layer B: interrupt flag test
+constexpr uint32_t F_06018356 = 0x06018356u;  // CD layer B: status byte refresh
+constexpr uint32_t F_0601A798 = 0x0601A798u;  // memory files: clear the transfer descriptor
+constexpr uint32_t F_0601A8F8 = 0x0601A8F8u;  // memory files: the chain head
+constexpr uint32_t F_0601B59C = 0x0601B59Cu;  // CD block: command 0x46 (filter connection)
+constexpr uint32_t F_060172DC = 0x060172DCu;  // CD access: status read (drive status record, flags)
+constexpr uint32_t F_060176C6 = 0x060176C6u;  // CD access: free sectors in the CD buffer
+constexpr uint32_t F_06016870 = 0x06016870u;  // CD access: sectors handed over
+constexpr uint32_t F_060188D8 = 0x060188D8u;  // file record: interleave mapping
+constexpr uint32_t F_06016B76 = 0x06016B76u;  // CD access: does the file hold the drive
+constexpr uint32_t F_06016B82 = 0x06016B82u;  // CD access: release the drive
+constexpr uint32_t F_06016B3E = 0x06016B3Eu;  // CD access: take the drive
+constexpr uint32_t F_06016B02 = 0x06016B02u;  // CD access: connect the file's filter
+constexpr uint32_t F_060170F2 = 0x060170F2u;  // CD access: play
+constexpr uint32_t F_06016858 = 0x06016858u;  // CD access: delete the partition's sectors
+constexpr uint32_t F_06016AF0 = 0x06016AF0u;  // CD access: seek
+constexpr uint32_t F_0601688C = 0x0601688Cu;  // CD access: disc-file seek
+constexpr uint32_t F_060198A6 = 0x060198A6u;  // memory file: read step, second half
+constexpr uint32_t F_06018AB8 = 0x06018AB8u;  // CD read method: read planning
+constexpr uint32_t F_06018A32 = 0x06018A32u;  // CD read method: class to status
+constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
+constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
+constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
+constexpr uint32_t ISO_NAME_SELF = 0x0601D660u;    // kernel data: the name of a directory's own record
+constexpr uint32_t ISO_NAME_PARENT = 0x0601D664u;  // kernel data: the name of the parent's record
+constexpr uint32_t F_0601911A = 0x0601911Au;  // ISO 9660: stream byte copy
+constexpr uint32_t F_060191F8 = 0x060191F8u;  // ISO 9660: byte reader
+constexpr uint32_t F_06019214 = 0x06019214u;  // ISO 9660: big-endian 16-bit reader
+constexpr uint32_t F_06019230 = 0x06019230u;  // ISO 9660: both-byte-order 16-bit reader
+constexpr uint32_t F_06019274 = 0x06019274u;  // ISO 9660: both-byte-order 32-bit reader
+constexpr uint32_t F_060192B8 = 0x060192B8u;  // ISO 9660: big-endian 32-bit reader
+constexpr uint32_t F_060192D4 = 0x060192D4u;  // ISO 9660: record length
+
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
@@ -505,6 +756,80 @@ constexpr sh2_saves SAVES_0601BD80{3, 4};
 constexpr sh2_saves SAVES_0601BFB0{3, 4, 5, 6};  // 0601BFAC pushes R3, R4 and goes on at 0601BFB0
 constexpr sh2_saves SAVES_0601C054{13};
 constexpr sh2_saves SAVES_0601B944{2};
+constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
+constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06018922{14, 13, SH2_PR};  // also 06018A32; then 12 bytes
+constexpr sh2_saves SAVES_06018AB8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain through 06018AD2
+constexpr sh2_saves SAVES_0601860C{14, 13, 12, 11, SH2_PR};  // a push chain (06018610-06018618); then 32 bytes
+constexpr sh2_saves SAVES_0601873C{14, SH2_PR};  // also 060187C4
+constexpr sh2_saves SAVES_0601883C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060182AC{SH2_PR};  // also 06018356, 060183EC, 060197EC
+constexpr sh2_saves SAVES_06018390{14, SH2_PR};
+constexpr sh2_saves SAVES_06018112{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the counter pointer
+constexpr sh2_saves SAVES_06018CD6{14, 13, SH2_PR};  // then two stack words
+constexpr sh2_saves SAVES_060131C8{14, SH2_PR};
+constexpr sh2_saves SAVES_060125BC{14, 13, SH2_PR};  // also 06012610, 0601265E, 060130DC
+constexpr sh2_saves SAVES_0601386A{14, 13, SH2_PR, SH2_MACL};  // then the 12-byte entry copy
+constexpr sh2_saves SAVES_06012518{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06013534{14, 13, 12, SH2_PR};  // then the 12-byte entry
+constexpr sh2_saves SAVES_0601360A{14, SH2_PR};
+constexpr sh2_saves SAVES_060136B0{14, 13, 12, SH2_PR};  // then the 12-byte entry
+constexpr sh2_saves SAVES_06012430{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06013490{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060126C0{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06013312{14, 13, SH2_PR};  // also 06013958, 06012750, 06012814, 060128E4, 06012948, 0601289A, the settings, 06013052
+constexpr sh2_saves SAVES_0601276C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06012852{14, SH2_PR};  // a push chain with 06012854; then two stack words
+constexpr sh2_saves SAVES_06019954{14, SH2_PR};
+constexpr sh2_saves SAVES_06019C50{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019CC8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06019FF6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06019B52{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06019A5C{14, 13, 12, SH2_PR};  // also 06019ADE
+constexpr sh2_saves SAVES_060199C6{14, 13, 12, SH2_PR};  // then a stack word
+constexpr sh2_saves SAVES_06018490{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0601980A{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601855E{14, SH2_PR};
+constexpr sh2_saves SAVES_060188D8{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06019772{14, 13, 12, 11, SH2_PR};  // also 06018C22
+constexpr sh2_saves SAVES_060197BC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060196D0{14, 13, 12, 11, SH2_PR};  // then 20 bytes
+constexpr sh2_saves SAVES_06018D54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06018F20; then 92 bytes
+constexpr sh2_saves SAVES_06019D14{13, 14, SH2_PR};  // then the 40-byte parameter record
+constexpr sh2_saves SAVES_06019D8C{SH2_PR};  // also 06019EB0
+constexpr sh2_saves SAVES_06019EFC{SH2_PR};  // also 06019F2A; then two argument words
+constexpr sh2_saves SAVES_06019DD0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 52 bytes
+constexpr sh2_saves SAVES_06019F58{13, 14};
+constexpr sh2_saves SAVES_0601A978{SH2_PR};  // also 0601A9B0, 0601A8FE
+constexpr sh2_saves SAVES_0601A994{14, SH2_PR};
+constexpr sh2_saves SAVES_0601A7A8{14, SH2_PR};  // then a stack word
+constexpr sh2_saves SAVES_0601A7F0{14, 13, 12, SH2_PR};  // also 0601AA30
+constexpr sh2_saves SAVES_0601AA8A{14, 13, SH2_PR};  // then the byte-count word
+constexpr sh2_saves SAVES_0601A8A6{14, 13, SH2_PR};  // also 0601AAF8
+constexpr sh2_saves SAVES_0601911A{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060191F8{14, SH2_PR};  // every field reader; then an 8-byte local
+constexpr sh2_saves SAVES_060192D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06019354{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three words
+constexpr sh2_saves SAVES_0601339C{14, SH2_PR};
+constexpr sh2_saves SAVES_0601A236{14, 13, 12, 11, SH2_PR, 6};
+constexpr sh2_saves SAVES_06013BC0{SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
+constexpr sh2_saves SAVES_06013ADA{14, SH2_PR};
+constexpr sh2_saves SAVES_06013D88{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06013FEC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06014052{SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_06014090{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0601A3D6{SH2_PR};  // then the 8-byte response record
+constexpr sh2_saves SAVES_0601A3E8{14, 13, SH2_PR};  // then a mask word and R7
+constexpr sh2_saves SAVES_0601A458{SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_0601ACB8{SH2_PR, 4, 5};
+constexpr sh2_saves SAVES_0601B29C{SH2_PR};  // every CD-block command routine; then R7-R4 and two records
+constexpr sh2_saves SAVES_0601A520{14, 13, 12, 8, SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_0601A648{SH2_PR};  // also 0601A6B8, 0601A728; then the interrupt level
+constexpr sh2_saves SAVES_060157B6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_06015E30{14, 13, 12, SH2_MACL};
+constexpr sh2_saves SAVES_06016020{SH2_PR};  // then the 24-byte completion record
+constexpr sh2_saves SAVES_06015FD4{SH2_MACL};  // also 06015FF2
 constexpr sh2_saves SAVES_06011698{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011B38{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011B50; then 20 bytes

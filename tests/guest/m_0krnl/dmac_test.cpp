@@ -222,3 +222,85 @@ TEST(Dmac, PollReportsErrorAndRunning) {
 }
 
 }  // namespace
+
+// ---- Transfer routines -----------------------------------------------------------------------
+
+namespace {
+
+void start_contract(guest_fixture &f, uint32_t dst, uint32_t dstep, uint32_t src, uint32_t sstep, uint32_t count) {
+    f.c.r[15] = GT_STACK_TOP;
+    f.push_arg(count);
+    f.c.r[4] = dst;
+    f.c.r[5] = dstep;
+    f.c.r[6] = src;
+    f.c.r[7] = sstep;
+    f.c.pr = SH2_SENTINEL_PR;
+}
+
+}  // namespace
+
+TEST(Transfer, CpuCopy) {
+    struct {
+        const char *name;
+        uint32_t dstep, sstep, count;
+        std::vector<uint8_t> want;  // the destination's first bytes
+    } cases[] = {{"19 bytes", 1, 1, 19, {0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x51, 0x52, 0xEE}},
+                 {"destination step 0", 0, 1, 8, {0x44, 0x45, 0x46, 0x47, 0xEE}},
+                 {"source step 0", 1, 0, 8, {0x40, 0x41, 0x42, 0x43, 0x40, 0x41, 0x42, 0x43, 0xEE}}};
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&m_0krnl_module);
+        const uint32_t SRC = 0x06081000u, DST = 0x06083000u;
+        for (uint32_t k = 0; k < 32; ++k) f.put8(SRC + k, 0x40 + k);
+        f.fill(DST, DST + 32, 0xEE);
+        start_contract(f, DST, t.dstep, SRC, t.sstep, t.count);
+        uint32_t top = f.c.r[15];
+        f.run_raw(0x06019F58);
+        EXPECT_EQ(f.c.next, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.get_bytes(DST, (uint32_t)t.want.size()), t.want);
+        EXPECT_EQ(f.c.r[13], GT_CANARY + 13);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    }
+}
+
+TEST(Transfer, OnChipStartAndWait) {
+    guest_fixture f(&m_0krnl_module);
+    dmac d;
+    const uint32_t SRC = 0x06081000u, DST = 0x06083000u;
+    for (uint32_t k = 0; k < 0x108; ++k) f.put8(SRC + k, (uint8_t)k);
+    f.fill(DST, DST + 0x110, 0xEE);
+    start_contract(f, DST, 1, SRC, 1, 0x107);
+    uint32_t top = f.c.r[15];
+    f.run_raw(0x06019F2A);
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(reg(0xFFFFFF98u), 0u) << "channel 1 ran its 0x41 longwords";
+    EXPECT_EQ(f.get32(k0::ONCHIP_LEFT_COUNT), 3u);
+    EXPECT_EQ(f.get32(k0::ONCHIP_LEFT_SOURCE), SRC + 0x104);
+    EXPECT_EQ(f.get32(k0::ONCHIP_LEFT_DEST), DST + 0x104);
+    EXPECT_EQ(f.get8(DST + 0x104), 0xEEu) << "the leftover bytes wait for the wait";
+    f.c.r[15] = GT_STACK_TOP;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x06019F50);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_EQ(f.get_bytes(DST, 0x107), f.get_bytes(SRC, 0x107));
+    EXPECT_EQ(f.get8(DST + 0x107), 0xEEu);
+}
+
+TEST(Transfer, OrixStartWriteAdd) {
+    for (auto t : {std::pair<uint32_t, uint32_t>{0x25C00000u, 1}, {0x06060000u, 2}}) {
+        SCOPED_TRACE(gt_hex(t.first));
+        guest_fixture f(&m_0krnl_module);
+        dmac d;
+        std::vector<uint32_t> recs;
+        f.stub(k0::F_0601A4C0, [&](sh2_ctx &x) {
+            for (int k = 0; k < 10; ++k) recs.push_back(sh2_bus_rd32(x.r[4] + 4 * k));
+            EXPECT_EQ(x.r[5], 0u);
+        });
+        f.stub(k0::F_0601A520);
+        start_contract(f, t.first, 1, 0x06081000u, 1, 0x800);
+        f.run_raw(0x06019D14);
+        EXPECT_EQ(f.c.next, SH2_SENTINEL_PR);
+        EXPECT_EQ(recs, (std::vector<uint32_t>{0x06081000u, t.first, 0x800, 0x100, t.second, 7, 0, 0, 0, 3}));
+    }
+}
