@@ -213,6 +213,20 @@ bool ends_member(reader &r) {
     return true;
 }
 
+// A member's name and its ':'; on a fault the reader is marked failed and nothing is returned.
+char *member_key(reader &r) {
+    char *key = read_string(r);
+    if (r.failed) return nullptr;
+    ws(r);
+    if (peek(r) != ':') {
+        free(key);
+        r.failed = true;
+        return nullptr;
+    }
+    ++r.pos;
+    return key;
+}
+
 bool g_big_number_reported;
 
 // A checked message number: the decimal digits after the second ':' (as atoi would read them).
@@ -390,15 +404,8 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
         if (peek(r) == '}') ++r.pos;
         else
             for (;;) {
-                char *key = read_string(r);
+                char *key = member_key(r);
                 if (r.failed) break;
-                ws(r);
-                if (peek(r) != ':') {
-                    free(key);
-                    r.failed = true;
-                    break;
-                }
-                ++r.pos;
                 if (!strcmp(key, "language") || !strcmp(key, "name")) {
                     char *v = read_string(r);
                     if (!r.failed) fprintf(stderr, "[text] %s: %s\n", key, v);
@@ -414,15 +421,8 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
                         if (peek(r) == '}') ++r.pos;
                         else
                             for (;;) {
-                                char *k = read_string(r);
+                                char *k = member_key(r);
                                 if (r.failed) break;
-                                ws(r);
-                                if (peek(r) != ':') {
-                                    free(k);
-                                    r.failed = true;
-                                    break;
-                                }
-                                ++r.pos;
                                 read_entry(r, L, k, path);
                                 if (r.failed) break;
                                 ws(r);
