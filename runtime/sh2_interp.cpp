@@ -85,10 +85,15 @@ constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL R
 
 struct run_entry {
     const void *h;  // the handler
-    uint16_t op;
-    uint16_t aux;   // fused divide steps: how many, and the ROTCL register
     uint32_t pc;
+    uint16_t op;   // the code; for fused divide steps: how many, and the ROTCL register
+    uint8_t n, m;  // the code's register fields, decoded once
 };
+static_assert(sizeof(run_entry) == 16, "run entries stay 16 bytes");
+
+SH2_INLINE run_entry make_entry(const void *h, uint32_t op, uint32_t pc) {
+    return {h, pc, (uint16_t)op, (uint8_t)((op >> 8) & 15), (uint8_t)((op >> 4) & 15)};
+}
 struct run {
     uint32_t pc;      // guest address of the first word (the mirror bit kept); 0: empty line
     uint16_t chunks;  // 8-byte chunks compared against RAM
@@ -185,16 +190,13 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
     int n = 0;
     for (int i = 0; i < words; ++i) {
         run_entry &e = r.e[n++];
-        e.op = w[i];
-        e.aux = 0;
-        e.pc = pc + 2 * (uint32_t)i;
+        e = make_entry(nullptr, w[i], pc + 2 * (uint32_t)i);
         const bool slot = ends_in_slot && i == words - 1;
         bool with_rotcl = false;
         int k = slot ? 0 : divide_run(w, i, words - (ends_in_slot ? 1 : 0), &with_rotcl);
         if (k) {
-            e.h = fused_label;
-            e.op = with_rotcl ? w[i + 1] : w[i];
-            e.aux = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
+            e = make_entry(fused_label, with_rotcl ? w[i + 1] : w[i], e.pc);
+            e.op = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
             i += with_rotcl ? 2 * k - 1 : k - 1;
             continue;
         }
@@ -205,7 +207,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.e[n] = {end_label, 0, 0, pc + 2 * (uint32_t)words};
+    r.e[n] = make_entry(end_label, 0, pc + 2 * (uint32_t)words);
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -259,8 +261,9 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     uint32_t loop_pc = 1;
     const run_entry *loop_e = nullptr;
 
-#define RN ((op >> 8) & 15)
-#define RM ((op >> 4) & 15)
+#define RN (e->n)
+#define RM (e->m)
+#define OP ((uint32_t)e->op)
 #define SYNC_T() (c->t = T)
 #define LOAD_T() (T = c->t)
 // Back from code that may have changed anything (native code, a bus callback): T from the context,
@@ -274,7 +277,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_LEAVE_RUN()                                                 \
     do {                                                                \
         leaving[0] = *e;                                                \
-        leaving[1] = {&&run_end, 0, 0, e->pc + 2};                      \
+        leaving[1] = make_entry(&&run_end, 0, e->pc + 2);                      \
         e = leaving;                                                    \
         loop_pc = 1;                                                    \
     } while (0)
@@ -301,14 +304,12 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
         }                                                               \
-        op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
     } while (0)
 #define SH2_END                                                         \
     do {                                                                \
         ++e;                                                            \
-        op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
     } while (0)
@@ -396,8 +397,8 @@ fetch_single:
     loop_pc = 1;
     op = sh2_bus_rd16(pc);
     ++check_epoch;  // a bus read may run a callback
-    single[0] = {kLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-    single[1] = {&&run_end, 0, 0, pc + 2};
+    single[0] = make_entry(kLabels[sh2_decoder.kind[op]], op, pc);
+    single[1] = make_entry(&&run_end, 0, pc + 2);
     e = single;
     SH2_COUNT_STEP();
     goto *e->h;
@@ -408,13 +409,12 @@ enter_slot:
     // holds it as its last entry unless the run was cut at the branch.
     if (e[1].h != &&run_end) {
         ++e;
-        op = e->op;
     } else {
         pc = e->pc + 2;
         op = fetch(pc);
         ++check_epoch;
-        single[0] = {kSlotLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-        single[1] = {&&run_end, 0, 0, pc + 2};
+        single[0] = make_entry(kSlotLabels[sh2_decoder.kind[op]], op, pc);
+        single[1] = make_entry(&&run_end, 0, pc + 2);
         e = single;
         loop_pc = 1;
     }
@@ -484,13 +484,13 @@ routine_done:
 
 op_ILLEGAL:
     // Every code the table does not know is undefined on the SH-2 (SH-3 and later codes included).
-    illegal(c, op, e->pc);
+    illegal(c, OP, e->pc);
 op_SLOT_ILLEGAL:
-    slot_illegal(c, op, e->pc);
+    slot_illegal(c, OP, e->pc);
 
 op_DIV_STEPS: {  // aux & 0xFF repetitions of ROTCL Rq; DIV1 Rm,Rn (or of DIV1 alone), in locals
-    const uint32_t k = e->aux & 0xFFu, q = (e->aux >> 8) & 15u;
-    const bool with_rotcl = e->aux & kFusedRotcl;
+    const uint32_t k = OP & 0xFFu, q = (OP >> 8) & 15u;
+    const bool with_rotcl = OP & kFusedRotcl;
     sh2_ctx l{};  // the three registers and the flags; the steps are the same as the single handlers'
     l.r[0] = R[q];
     l.r[1] = R[RN];
@@ -536,12 +536,12 @@ op_JMP:
     SH2_DELAYED(P_JUMP);
 op_BSR:
     pc = e->pc;
-    target = pc + 4 + sx12(op) * 2;
+    target = pc + 4 + sx12(OP) * 2;
     c->pr = pc + 4;
     SH2_DELAYED(P_CALL);
 op_BRA:
     pc = e->pc;
-    target = pc + 4 + sx12(op) * 2;
+    target = pc + 4 + sx12(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_RTS:  // the target is PR before the slot
     pc = e->pc;
@@ -558,11 +558,11 @@ op_RTE: {  // PC and SR come off the stack before the slot runs
 }
 op_BT:  // not taken: the run goes on
     if (!T) SH2_END;
-    pc = e->pc + 4 + sx8(op) * 2;
+    pc = e->pc + 4 + sx8(OP) * 2;
     SH2_DISPATCH();
 op_BF:
     if (T) SH2_END;
-    pc = e->pc + 4 + sx8(op) * 2;
+    pc = e->pc + 4 + sx8(OP) * 2;
     SH2_DISPATCH();
 op_BTS:  // not taken: the next instruction runs as an ordinary one
     pc = e->pc;
@@ -570,7 +570,7 @@ op_BTS:  // not taken: the next instruction runs as an ordinary one
         pc += 2;
         SH2_DISPATCH();
     }
-    target = pc + 4 + sx8(op) * 2;
+    target = pc + 4 + sx8(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_BFS:
     pc = e->pc;
@@ -578,7 +578,7 @@ op_BFS:
         pc += 2;
         SH2_DISPATCH();
     }
-    target = pc + 4 + sx8(op) * 2;
+    target = pc + 4 + sx8(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
     pc = e->pc;
@@ -588,7 +588,7 @@ op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
     R[15] -= 4;
     WR32(R[15], pc + 2);
     ++depth;
-    pc = RD32(c->vbr + (op & 0xFF) * 4);
+    pc = RD32(c->vbr + (OP & 0xFF) * 4);
     SH2_DISPATCH();
 
 // --- Everything else ---
@@ -622,8 +622,8 @@ op_MAC_L:
     }
     sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
 
-op_MOVL_S4: WR32(R[RN] + (op & 15) * 4, R[RM]); SH2_END;
-op_MOVL_L4: R[RN] = RD32(R[RM] + (op & 15) * 4); SH2_END;
+op_MOVL_S4: WR32(R[RN] + (OP & 15) * 4, R[RM]); SH2_END;
+op_MOVL_L4: R[RN] = RD32(R[RM] + (OP & 15) * 4); SH2_END;
 
 op_MOVB_S: WR8(R[RN], R[RM]); SH2_END;
 op_MOVW_S: WR16(R[RN], R[RM]); SH2_END;
@@ -738,32 +738,32 @@ op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
 op_EXTSB: R[RN] = sh2_exts_b(R[RM]); SH2_END;
 op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
 
-op_ADD_I: R[RN] += sx8(op); SH2_END;
+op_ADD_I: R[RN] += sx8(OP); SH2_END;
 
-op_MOVB_S4R0: WR8(R[RM] + (op & 15), R[0]); SH2_END;
-op_MOVW_S4R0: WR16(R[RM] + (op & 15) * 2, R[0]); SH2_END;
-op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (op & 15))); SH2_END;
-op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (op & 15) * 2)); SH2_END;
-op_CMP_EQ_I: T = R[0] == sx8(op); SH2_END;
+op_MOVB_S4R0: WR8(R[RM] + (OP & 15), R[0]); SH2_END;
+op_MOVW_S4R0: WR16(R[RM] + (OP & 15) * 2, R[0]); SH2_END;
+op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (OP & 15))); SH2_END;
+op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)); SH2_END;
+op_CMP_EQ_I: T = R[0] == sx8(OP); SH2_END;
 
-op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (op & 0xFF) * 2)); SH2_END;
-op_MOVB_SG: WR8(c->gbr + (op & 0xFF), R[0]); SH2_END;
-op_MOVW_SG: WR16(c->gbr + (op & 0xFF) * 2, R[0]); SH2_END;
-op_MOVL_SG: WR32(c->gbr + (op & 0xFF) * 4, R[0]); SH2_END;
-op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (op & 0xFF))); SH2_END;
-op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (op & 0xFF) * 2)); SH2_END;
-op_MOVL_LG: R[0] = RD32(c->gbr + (op & 0xFF) * 4); SH2_END;
-op_MOVA: R[0] = (PCREL & ~3u) + (op & 0xFF) * 4; SH2_END;
-op_TST_I: T = (R[0] & (op & 0xFF)) == 0; SH2_END;
-op_AND_I: R[0] &= op & 0xFF; SH2_END;
-op_XOR_I: R[0] ^= op & 0xFF; SH2_END;
-op_OR_I: R[0] |= op & 0xFF; SH2_END;
-op_TSTB: T = (RD8(c->gbr + R[0]) & op & 0xFF) == 0; SH2_END;
-op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (op & 0xFF)); SH2_END; }
-op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (op & 0xFF)); SH2_END; }
-op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (op & 0xFF)); SH2_END; }
-op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (op & 0xFF) * 4); SH2_END;
-op_MOV_I: R[RN] = sx8(op); SH2_END;
+op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (OP & 0xFF) * 2)); SH2_END;
+op_MOVB_SG: WR8(c->gbr + (OP & 0xFF), R[0]); SH2_END;
+op_MOVW_SG: WR16(c->gbr + (OP & 0xFF) * 2, R[0]); SH2_END;
+op_MOVL_SG: WR32(c->gbr + (OP & 0xFF) * 4, R[0]); SH2_END;
+op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (OP & 0xFF))); SH2_END;
+op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (OP & 0xFF) * 2)); SH2_END;
+op_MOVL_LG: R[0] = RD32(c->gbr + (OP & 0xFF) * 4); SH2_END;
+op_MOVA: R[0] = (PCREL & ~3u) + (OP & 0xFF) * 4; SH2_END;
+op_TST_I: T = (R[0] & (OP & 0xFF)) == 0; SH2_END;
+op_AND_I: R[0] &= OP & 0xFF; SH2_END;
+op_XOR_I: R[0] ^= OP & 0xFF; SH2_END;
+op_OR_I: R[0] |= OP & 0xFF; SH2_END;
+op_TSTB: T = (RD8(c->gbr + R[0]) & OP & 0xFF) == 0; SH2_END;
+op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (OP & 0xFF)); SH2_END; }
+op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (OP & 0xFF)); SH2_END; }
+op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
+op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4); SH2_END;
+op_MOV_I: R[RN] = sx8(OP); SH2_END;
 
 #undef WR32
 #undef WR16
@@ -781,6 +781,7 @@ op_MOV_I: R[RN] = sx8(op); SH2_END;
 #undef T
 #undef LOAD_T
 #undef SYNC_T
+#undef OP
 #undef RM
 #undef RN
 }
