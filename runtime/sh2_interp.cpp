@@ -163,7 +163,7 @@ bool is_delayed(sh2_kind k) {
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
 SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label, const void *end_label) {
+                        const void *fused_label, const void *end_label, const void *jump_end_label) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
     // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
@@ -172,6 +172,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
     uint16_t w[kRunWords];
     int words = 0;
     bool ends_in_slot = false;
+    bool jumps = false;  // it ends in a jump whose slot it holds: its end entry finishes the jump
     while (words < max_words) {
         if (words > 0 && sh2_ftab_h[sh2_slot_index(pc + 2 * words)]) break;  // hand over there
         const uint32_t op = sh2_hi_rd16(pc + 2 * words);
@@ -183,6 +184,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
                 w[words] = (uint16_t)sh2_hi_rd16(pc + 2 * words);
                 ++words;
                 ends_in_slot = true;
+                jumps = k == SH2_BRA || k == SH2_BRAF || k == SH2_JMP || k == SH2_BTS || k == SH2_BFS;
             }
             break;
         }
@@ -207,7 +209,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.e[n] = make_entry(end_label, 0, pc + 2 * (uint32_t)words);
+    r.e[n] = make_entry(jumps ? jump_end_label : end_label, 0, pc + 2 * (uint32_t)words);
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -299,7 +301,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                 }                                                       \
                 if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
                 if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end); \
+                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end); \
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
@@ -421,6 +423,14 @@ enter_slot:
     in_slot = true;
     SH2_COUNT_STEP();
     goto *e->h;
+
+jump_end:
+    // The end entry of a run that ends in a jump and its slot: only the slot reaches it (a delayed
+    // branch not taken goes on at the slot's own run), so the jump is to be finished.
+    SH2_UNCOUNT_STEP();
+    in_slot = false;
+    pc = target;
+    SH2_DISPATCH();
 
 run_end:
     // The end entry was dispatched as an instruction; it is none.
