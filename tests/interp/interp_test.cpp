@@ -680,6 +680,39 @@ TEST_F(Interp, ConditionalDelayedBranchesInsideARun) {
     EXPECT_EQ(g_native_calls, 1);
 }
 
+TEST_F(Interp, JumpsWithTheirSlotInTheRunGoOnAsOrdinaryCode) {
+    // A run ending in a jump and its slot finishes the jump at its end: the slot has run once, and
+    // the code at the target is no delay slot (mova there adds its own address + 4).
+    struct jump_case {
+        const char *name;
+        uint16_t jump;
+        uint32_t r2, t;
+    };
+    const jump_case cases[] = {
+        {"bra", bra(A, T), 0, 0},
+        {"braf", braf(2), T - (A + 4), 0},
+        {"jmp", jmp(2), T, 0},
+        {"bt/s", bts(A, T), 0, 1},
+        {"bf/s", bfs(A, T), 0, 0},
+    };
+    for (const jump_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        put(A, {k.jump, add_i(1, 3)});
+        put(T, {mova(1), RTS, NOP});
+        for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+            c.r[2] = k.r2;
+            c.r[3] = 0;
+            c.t = k.t;
+            c.pr = SH2_SENTINEL_PR;
+            run();
+            EXPECT_EQ(c.r[3], 1u);
+            EXPECT_EQ(c.r[0], ((T + 4) & ~3u) + 4);
+            EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+        }
+    }
+}
+
 TEST_F(Interp, HandsOverToAFilledSlot) {
     g_native_calls = 0;
     // Sequential boundary.
