@@ -101,7 +101,10 @@ struct run {
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
     uint64_t last_mask;  // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
-    run_entry e[kRunWords + 1];  // and an end entry: its handler ends the run, its pc is where it goes on
+    // The entries and an end entry: its handler ends the run, its pc is where it goes on. A bt/s or
+    // bf/s inside the run is followed by its slot as a delay slot and an entry that finishes the jump;
+    // not taken, the run goes on past both, at the slot word as ordinary code.
+    run_entry e[2 * kRunWords + 1];
 };
 run run_cache[kRunLines];
 
@@ -163,7 +166,8 @@ bool is_delayed(sh2_kind k) {
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
 SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label, const void *end_label, const void *jump_end_label) {
+                        const void *fused_label, const void *end_label, const void *jump_end_label,
+                        const void *bts_in_label, const void *bfs_in_label) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
     // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
@@ -178,7 +182,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         const uint32_t op = sh2_hi_rd16(pc + 2 * words);
         w[words++] = (uint16_t)op;
         const sh2_kind k = sh2_decode(op);
-        if (k == SH2_BT || k == SH2_BF) continue;  // not taken, the run goes on
+        if (k == SH2_BT || k == SH2_BF || k == SH2_BTS || k == SH2_BFS) continue;  // not taken, the run goes on
         if (k == SH2_ILLEGAL || !sh2_forms[k].slot_ok) {  // other control flow (or a fault) ends the run
             if (is_delayed(k) && words < max_words) {
                 w[words] = (uint16_t)sh2_hi_rd16(pc + 2 * words);
@@ -202,7 +206,13 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
             i += with_rotcl ? 2 * k - 1 : k - 1;
             continue;
         }
-        e.h = (slot ? slot_labels : labels)[sh2_decode(w[i])];
+        const sh2_kind kind = sh2_decode(w[i]);
+        e.h = (slot ? slot_labels : labels)[kind];
+        if ((kind == SH2_BTS || kind == SH2_BFS) && i + 1 < words) {
+            e.h = kind == SH2_BTS ? bts_in_label : bfs_in_label;
+            r.e[n++] = make_entry(slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
+            r.e[n++] = make_entry(jump_end_label, 0, pc + 2 * (uint32_t)(i + 2));
+        }
     }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
     for (int i = 0; i < words; ++i) {
@@ -301,7 +311,8 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                 }                                                       \
                 if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
                 if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end); \
+                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end, \
+                                     &&op_BTS_IN, &&op_BFS_IN);                  \
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
@@ -425,8 +436,8 @@ enter_slot:
     goto *e->h;
 
 jump_end:
-    // The end entry of a run that ends in a jump and its slot: only the slot reaches it (a delayed
-    // branch not taken goes on at the slot's own run), so the jump is to be finished.
+    // After a jump's slot inside its run (the run's end entry, or the entry after a bt/s or bf/s
+    // slot): only the slot reaches it, so the jump is to be finished.
     SH2_UNCOUNT_STEP();
     in_slot = false;
     pc = target;
@@ -574,6 +585,28 @@ op_BF:
     if (T) SH2_END;
     pc = e->pc + 4 + sx8(OP) * 2;
     SH2_DISPATCH();
+op_BTS_IN:  // with its slot in the run, as the next entry, and then the entry that finishes the jump
+    if (!T) {
+        e += 2;  // not taken: the run goes on at the slot word as ordinary code
+        SH2_END;
+    }
+    target = e->pc + 4 + sx8(OP) * 2;
+    pending = P_JUMP;
+    ++e;
+    in_slot = true;
+    SH2_COUNT_STEP();
+    goto *e->h;
+op_BFS_IN:
+    if (T) {
+        e += 2;
+        SH2_END;
+    }
+    target = e->pc + 4 + sx8(OP) * 2;
+    pending = P_JUMP;
+    ++e;
+    in_slot = true;
+    SH2_COUNT_STEP();
+    goto *e->h;
 op_BTS:  // not taken: the next instruction runs as an ordinary one
     pc = e->pc;
     if (!T) {
