@@ -815,6 +815,46 @@ std::string fault_of(sh2_ctx &c, uint16_t op, bool in_slot) {
     return g_fault;
 }
 
+TEST_F(Interp, ConditionalDelayedBranchSlotsInsideARun) {
+    // bt/s and bf/s no longer end a run: taken, the next word runs as their slot; not taken, as
+    // ordinary code, and the run goes on. Here the slot stores into the run's own later code.
+    for (bool bf : {false, true})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(bf ? "bf/s" : "bt/s") + (taken ? " taken" : " not taken"));
+            SetUp();
+            for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+                put(A, {bf ? bfs(A, A + 8) : bts(A, A + 8), ins("mov.w r2,@r1"), mov_i(0x11, 0), add_i(1, 3),
+                        mov_i(0x22, 0), RTS, NOP});
+                c.r[1] = A + 8;
+                c.r[2] = mov_i(0x55, 0);
+                c.r[3] = 0;
+                c.t = (taken != bf) ? 1 : 0;
+                c.pr = SH2_SENTINEL_PR;
+                run();
+                EXPECT_EQ(c.r[0], 0x55u) << "the rewritten code runs";
+                EXPECT_EQ(c.r[3], taken ? 0u : 1u);
+                EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+            }
+        }
+    // A branch after bt/s: slot-illegal when taken, an ordinary branch when not.
+    put(A, {bts(A, W), bra(A + 2, T), NOP});
+    put(T, {RTS, NOP});
+    for (int round = 0; round < 2; ++round) {
+        c.t = 0;
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+    sh2_test_on_fatal = leave_on_fault;
+    c.t = 1;
+    g_fault.clear();
+    if (setjmp(g_fault_exit) == 0) run();
+    sh2_test_on_fatal = nullptr;
+    char want[80];
+    snprintf(want, sizeof want, "slot illegal instruction %04X at 06001002 (cpu0)\n", bra(A + 2, T));
+    EXPECT_EQ(g_fault, want);
+}
+
 TEST_F(Interp, UndefinedCodesFaultAsIllegal) {
     int undefined = 0;
     for (uint32_t op = 0; op < 65536; ++op) {
