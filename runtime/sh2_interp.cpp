@@ -10,6 +10,7 @@
 #include "runtime/sh2_internal.h"
 #include "runtime/sh2_isa.h"
 #include "runtime/sh2_mem.h"
+#include "runtime/sh2_module.h"
 #include "runtime/sh2_ops.h"
 #include "runtime/sh2_runtime.h"
 
@@ -461,6 +462,13 @@ run_end:
         } else if (frames == kFrames) {
             SH2_NESTED_CALL(c, target);  // the local stack is full: a nested run
             pc = c->next;
+        } else if (sh2_is_hi(target) && !sh2_test_on_miss && !sh2_profile &&
+                   sh2_lazy_page_settled[(target & 0xFFFFFu) >> 12] == sh2_lazy_candidate_gen) {
+            // What the slow call would find: no module to activate here, so the callee is interpreted.
+            caller_depth[frames++] = depth;
+            depth = 0;
+            pc = target;
+            break;
         } else if (SH2_CALLEE_ENTER(c, target)) {
             caller_depth[frames++] = depth;  // interpreted here: nothing else has run
             depth = 0;

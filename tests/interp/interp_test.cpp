@@ -765,6 +765,29 @@ TEST_F(Interp, CallsGoThroughTheSlotTableAndContinueAtNext) {
     EXPECT_EQ(g_native_calls, 2);
 }
 
+TEST_F(Interp, InterpretedCallsSeeModulesThatBecomeCandidates) {
+    // A call the interpreter continues in its own loop still finds a module registered for the
+    // callee's page after that page was found without one.
+    g_native_calls = 0;
+    put(A, {stsl_pr(15), bsr(A + 2, T), NOP, ldsl_pr(15), RTS, NOP});
+    put(T, {add_i(1, 0), RTS, NOP});
+    for (int i = 0; i < 2; ++i) {
+        c.pr = SH2_SENTINEL_PR;
+        run();
+    }
+    EXPECT_EQ(c.r[0], 2u) << "interpreted both times";
+    static const sh2_func_entry table[] = {{T, 0, native_add100}, {0, 0, nullptr}};
+    static sh2_module late;
+    late = {"LATE.BIN", T, 6, sh2_fnv1a64(sh2_wramh + (T & 0xFFFFFu), 6), table};
+    const sh2_module *list[] = {&late, nullptr};
+    sh2_overlay_register(list);
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 102u) << "the lazy match runs the module's native entry";
+    EXPECT_EQ(g_native_calls, 1);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
 TEST_F(Interp, CodeOutsideTheBanksRunsThroughTheBus) {
     static uint16_t rom[4] = {mov_i(0x33, 0), RTS, NOP, NOP};
     bus.rd = [](uint32_t a, int size) -> uint32_t {
