@@ -80,6 +80,7 @@ SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 2
 // ends it after that instruction.
 
 constexpr int kRunWords = 32;           // longest run, in guest words
+constexpr int kRunEntries = 2 * kRunWords + 1;  // a word takes up to three entries (bt/s, bf/s)
 constexpr int kRunLines = 4096;         // cache lines (power of two)
 constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
@@ -105,7 +106,7 @@ struct run {
     // The entries and an end entry: its handler ends the run, its pc is where it goes on. A bt/s or
     // bf/s inside the run is followed by its slot as a delay slot and an entry that finishes the jump;
     // not taken, the run goes on past both, at the slot word as ordinary code.
-    run_entry e[2 * kRunWords + 1];
+    run_entry e[kRunEntries];
 };
 run run_cache[kRunLines];
 
@@ -196,6 +197,11 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
     }
     int n = 0;
     for (int i = 0; i < words; ++i) {
+        if (n + 3 > kRunEntries - 1) {  // no room for the word's entries and the end entry: end here
+            words = i;
+            jumps = false;  // a delayed branch cut from its slot runs the slot on its own
+            break;
+        }
         run_entry &e = r.e[n++];
         e = make_entry(nullptr, w[i], pc + 2 * (uint32_t)i);
         const bool slot = ends_in_slot && i == words - 1;

@@ -878,6 +878,29 @@ TEST_F(Interp, ConditionalDelayedBranchSlotsInsideARun) {
     EXPECT_EQ(g_fault, want);
 }
 
+TEST_F(Interp, RunsOfConditionalDelayedBranches) {
+    // Every bt/s takes three entries in a run: a run of them is cut where its entries run out, and
+    // goes on in the next run. Not taken, each is followed by the next as ordinary code; taken, the
+    // next bt/s is its slot and faults.
+    for (uint32_t i = 0; i < 40; ++i) put(A + 2 * i, {bts(A + 2 * i, T)});
+    put(A + 80, {add_i(1, 0), RTS, NOP});
+    for (int round = 0; round < 2; ++round) {
+        c.t = 0;
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], round + 1u);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+    sh2_test_on_fatal = leave_on_fault;
+    c.t = 1;
+    g_fault.clear();
+    if (setjmp(g_fault_exit) == 0) run(A + 2 * 30);
+    sh2_test_on_fatal = nullptr;
+    char want[80];
+    snprintf(want, sizeof want, "slot illegal instruction %04X at %08X (cpu0)\n", bts(A + 62, T), A + 62);
+    EXPECT_EQ(g_fault, want);
+}
+
 TEST_F(Interp, UndefinedCodesFaultAsIllegal) {
     int undefined = 0;
     for (uint32_t op = 0; op < 65536; ++op) {
