@@ -10,6 +10,7 @@
 #include "runtime/sh2_internal.h"
 #include "runtime/sh2_isa.h"
 #include "runtime/sh2_mem.h"
+#include "runtime/sh2_module.h"
 #include "runtime/sh2_ops.h"
 #include "runtime/sh2_runtime.h"
 
@@ -79,16 +80,22 @@ SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 2
 // ends it after that instruction.
 
 constexpr int kRunWords = 32;           // longest run, in guest words
+constexpr int kRunEntries = 2 * kRunWords + 1;  // a word takes up to three entries (bt/s, bf/s)
 constexpr int kRunLines = 4096;         // cache lines (power of two)
 constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
 struct run_entry {
     const void *h;  // the handler
-    uint16_t op;
-    uint16_t aux;   // fused divide steps: how many, and the ROTCL register
     uint32_t pc;
+    uint16_t op;   // the code; for fused divide steps: how many, and the ROTCL register
+    uint8_t n, m;  // the code's register fields, decoded once
 };
+static_assert(sizeof(run_entry) == 16, "run entries stay 16 bytes");
+
+SH2_INLINE run_entry make_entry(const void *h, uint32_t op, uint32_t pc) {
+    return {h, pc, (uint16_t)op, (uint8_t)((op >> 8) & 15), (uint8_t)((op >> 4) & 15)};
+}
 struct run {
     uint32_t pc;      // guest address of the first word (the mirror bit kept); 0: empty line
     uint16_t chunks;  // 8-byte chunks compared against RAM
@@ -96,7 +103,10 @@ struct run {
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
     uint64_t last_mask;  // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
-    run_entry e[kRunWords + 1];  // and an end entry: its handler ends the run, its pc is where it goes on
+    // The entries and an end entry: its handler ends the run, its pc is where it goes on. A bt/s or
+    // bf/s inside the run is followed by its slot as a delay slot and an entry that finishes the jump;
+    // not taken, the run goes on past both, at the slot word as ordinary code.
+    run_entry e[kRunEntries];
 };
 run run_cache[kRunLines];
 
@@ -158,7 +168,8 @@ bool is_delayed(sh2_kind k) {
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
 SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label, const void *end_label) {
+                        const void *fused_label, const void *end_label, const void *jump_end_label,
+                        const void *bts_in_label, const void *bfs_in_label) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
     // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
@@ -167,45 +178,55 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
     uint16_t w[kRunWords];
     int words = 0;
     bool ends_in_slot = false;
+    bool jumps = false;  // it ends in a jump whose slot it holds: its end entry finishes the jump
     while (words < max_words) {
         if (words > 0 && sh2_ftab_h[sh2_slot_index(pc + 2 * words)]) break;  // hand over there
         const uint32_t op = sh2_hi_rd16(pc + 2 * words);
         w[words++] = (uint16_t)op;
         const sh2_kind k = sh2_decode(op);
-        if (k == SH2_BT || k == SH2_BF) continue;  // not taken, the run goes on
+        if (k == SH2_BT || k == SH2_BF || k == SH2_BTS || k == SH2_BFS) continue;  // not taken, the run goes on
         if (k == SH2_ILLEGAL || !sh2_forms[k].slot_ok) {  // other control flow (or a fault) ends the run
             if (is_delayed(k) && words < max_words) {
                 w[words] = (uint16_t)sh2_hi_rd16(pc + 2 * words);
                 ++words;
                 ends_in_slot = true;
+                jumps = k == SH2_BRA || k == SH2_BRAF || k == SH2_JMP || k == SH2_BTS || k == SH2_BFS;
             }
             break;
         }
     }
     int n = 0;
     for (int i = 0; i < words; ++i) {
+        if (n + 3 > kRunEntries - 1) {  // no room for the word's entries and the end entry: end here
+            words = i;
+            jumps = false;  // a delayed branch cut from its slot runs the slot on its own
+            break;
+        }
         run_entry &e = r.e[n++];
-        e.op = w[i];
-        e.aux = 0;
-        e.pc = pc + 2 * (uint32_t)i;
+        e = make_entry(nullptr, w[i], pc + 2 * (uint32_t)i);
         const bool slot = ends_in_slot && i == words - 1;
         bool with_rotcl = false;
         int k = slot ? 0 : divide_run(w, i, words - (ends_in_slot ? 1 : 0), &with_rotcl);
         if (k) {
-            e.h = fused_label;
-            e.op = with_rotcl ? w[i + 1] : w[i];
-            e.aux = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
+            e = make_entry(fused_label, with_rotcl ? w[i + 1] : w[i], e.pc);
+            e.op = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
             i += with_rotcl ? 2 * k - 1 : k - 1;
             continue;
         }
-        e.h = (slot ? slot_labels : labels)[sh2_decode(w[i])];
+        const sh2_kind kind = sh2_decode(w[i]);
+        e.h = (slot ? slot_labels : labels)[kind];
+        if ((kind == SH2_BTS || kind == SH2_BFS) && i + 1 < words) {
+            e.h = kind == SH2_BTS ? bts_in_label : bfs_in_label;
+            r.e[n++] = make_entry(slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
+            r.e[n++] = make_entry(jump_end_label, 0, pc + 2 * (uint32_t)(i + 2));
+        }
     }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
     for (int i = 0; i < words; ++i) {
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.e[n] = {end_label, 0, 0, pc + 2 * (uint32_t)words};
+    r.e[n] = make_entry(jumps ? jump_end_label : end_label, 0, pc + 2 * (uint32_t)words);
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -259,8 +280,9 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     uint32_t loop_pc = 1;
     const run_entry *loop_e = nullptr;
 
-#define RN ((op >> 8) & 15)
-#define RM ((op >> 4) & 15)
+#define RN (e->n)
+#define RM (e->m)
+#define OP ((uint32_t)e->op)
 #define SYNC_T() (c->t = T)
 #define LOAD_T() (T = c->t)
 // Back from code that may have changed anything (native code, a bus callback): T from the context,
@@ -274,7 +296,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_LEAVE_RUN()                                                 \
     do {                                                                \
         leaving[0] = *e;                                                \
-        leaving[1] = {&&run_end, 0, 0, e->pc + 2};                      \
+        leaving[1] = make_entry(&&run_end, 0, e->pc + 2);                      \
         e = leaving;                                                    \
         loop_pc = 1;                                                    \
     } while (0)
@@ -296,19 +318,18 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                 }                                                       \
                 if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
                 if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end); \
+                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end, \
+                                     &&op_BTS_IN, &&op_BFS_IN);                  \
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
         }                                                               \
-        op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
     } while (0)
 #define SH2_END                                                         \
     do {                                                                \
         ++e;                                                            \
-        op = e->op;                                                     \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
     } while (0)
@@ -396,8 +417,8 @@ fetch_single:
     loop_pc = 1;
     op = sh2_bus_rd16(pc);
     ++check_epoch;  // a bus read may run a callback
-    single[0] = {kLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-    single[1] = {&&run_end, 0, 0, pc + 2};
+    single[0] = make_entry(kLabels[sh2_decoder.kind[op]], op, pc);
+    single[1] = make_entry(&&run_end, 0, pc + 2);
     e = single;
     SH2_COUNT_STEP();
     goto *e->h;
@@ -408,19 +429,26 @@ enter_slot:
     // holds it as its last entry unless the run was cut at the branch.
     if (e[1].h != &&run_end) {
         ++e;
-        op = e->op;
     } else {
         pc = e->pc + 2;
         op = fetch(pc);
         ++check_epoch;
-        single[0] = {kSlotLabels[sh2_decoder.kind[op]], (uint16_t)op, 0, pc};
-        single[1] = {&&run_end, 0, 0, pc + 2};
+        single[0] = make_entry(kSlotLabels[sh2_decoder.kind[op]], op, pc);
+        single[1] = make_entry(&&run_end, 0, pc + 2);
         e = single;
         loop_pc = 1;
     }
     in_slot = true;
     SH2_COUNT_STEP();
     goto *e->h;
+
+jump_end:
+    // After a jump's slot inside its run (the run's end entry, or the entry after a bt/s or bf/s
+    // slot): only the slot reaches it, so the jump is to be finished.
+    SH2_UNCOUNT_STEP();
+    in_slot = false;
+    pc = target;
+    SH2_DISPATCH();
 
 run_end:
     // The end entry was dispatched as an instruction; it is none.
@@ -440,6 +468,13 @@ run_end:
         } else if (frames == kFrames) {
             SH2_NESTED_CALL(c, target);  // the local stack is full: a nested run
             pc = c->next;
+        } else if (sh2_is_hi(target) && !sh2_test_on_miss && !sh2_profile &&
+                   sh2_lazy_page_settled[(target & 0xFFFFFu) >> 12] == sh2_lazy_candidate_gen) {
+            // What the slow call would find: no module to activate here, so the callee is interpreted.
+            caller_depth[frames++] = depth;
+            depth = 0;
+            pc = target;
+            break;
         } else if (SH2_CALLEE_ENTER(c, target)) {
             caller_depth[frames++] = depth;  // interpreted here: nothing else has run
             depth = 0;
@@ -484,13 +519,13 @@ routine_done:
 
 op_ILLEGAL:
     // Every code the table does not know is undefined on the SH-2 (SH-3 and later codes included).
-    illegal(c, op, e->pc);
+    illegal(c, OP, e->pc);
 op_SLOT_ILLEGAL:
-    slot_illegal(c, op, e->pc);
+    slot_illegal(c, OP, e->pc);
 
 op_DIV_STEPS: {  // aux & 0xFF repetitions of ROTCL Rq; DIV1 Rm,Rn (or of DIV1 alone), in locals
-    const uint32_t k = e->aux & 0xFFu, q = (e->aux >> 8) & 15u;
-    const bool with_rotcl = e->aux & kFusedRotcl;
+    const uint32_t k = OP & 0xFFu, q = (OP >> 8) & 15u;
+    const bool with_rotcl = OP & kFusedRotcl;
     sh2_ctx l{};  // the three registers and the flags; the steps are the same as the single handlers'
     l.r[0] = R[q];
     l.r[1] = R[RN];
@@ -536,12 +571,12 @@ op_JMP:
     SH2_DELAYED(P_JUMP);
 op_BSR:
     pc = e->pc;
-    target = pc + 4 + sx12(op) * 2;
+    target = pc + 4 + sx12(OP) * 2;
     c->pr = pc + 4;
     SH2_DELAYED(P_CALL);
 op_BRA:
     pc = e->pc;
-    target = pc + 4 + sx12(op) * 2;
+    target = pc + 4 + sx12(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_RTS:  // the target is PR before the slot
     pc = e->pc;
@@ -558,19 +593,41 @@ op_RTE: {  // PC and SR come off the stack before the slot runs
 }
 op_BT:  // not taken: the run goes on
     if (!T) SH2_END;
-    pc = e->pc + 4 + sx8(op) * 2;
+    pc = e->pc + 4 + sx8(OP) * 2;
     SH2_DISPATCH();
 op_BF:
     if (T) SH2_END;
-    pc = e->pc + 4 + sx8(op) * 2;
+    pc = e->pc + 4 + sx8(OP) * 2;
     SH2_DISPATCH();
+op_BTS_IN:  // with its slot in the run, as the next entry, and then the entry that finishes the jump
+    if (!T) {
+        e += 2;  // not taken: the run goes on at the slot word as ordinary code
+        SH2_END;
+    }
+    target = e->pc + 4 + sx8(OP) * 2;
+    pending = P_JUMP;
+    ++e;
+    in_slot = true;
+    SH2_COUNT_STEP();
+    goto *e->h;
+op_BFS_IN:
+    if (T) {
+        e += 2;
+        SH2_END;
+    }
+    target = e->pc + 4 + sx8(OP) * 2;
+    pending = P_JUMP;
+    ++e;
+    in_slot = true;
+    SH2_COUNT_STEP();
+    goto *e->h;
 op_BTS:  // not taken: the next instruction runs as an ordinary one
     pc = e->pc;
     if (!T) {
         pc += 2;
         SH2_DISPATCH();
     }
-    target = pc + 4 + sx8(op) * 2;
+    target = pc + 4 + sx8(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_BFS:
     pc = e->pc;
@@ -578,7 +635,7 @@ op_BFS:
         pc += 2;
         SH2_DISPATCH();
     }
-    target = pc + 4 + sx8(op) * 2;
+    target = pc + 4 + sx8(OP) * 2;
     SH2_DELAYED(P_JUMP);
 op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
     pc = e->pc;
@@ -588,7 +645,7 @@ op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
     R[15] -= 4;
     WR32(R[15], pc + 2);
     ++depth;
-    pc = RD32(c->vbr + (op & 0xFF) * 4);
+    pc = RD32(c->vbr + (OP & 0xFF) * 4);
     SH2_DISPATCH();
 
 // --- Everything else ---
@@ -622,8 +679,8 @@ op_MAC_L:
     }
     sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
 
-op_MOVL_S4: WR32(R[RN] + (op & 15) * 4, R[RM]); SH2_END;
-op_MOVL_L4: R[RN] = RD32(R[RM] + (op & 15) * 4); SH2_END;
+op_MOVL_S4: WR32(R[RN] + (OP & 15) * 4, R[RM]); SH2_END;
+op_MOVL_L4: R[RN] = RD32(R[RM] + (OP & 15) * 4); SH2_END;
 
 op_MOVB_S: WR8(R[RN], R[RM]); SH2_END;
 op_MOVW_S: WR16(R[RN], R[RM]); SH2_END;
@@ -738,32 +795,32 @@ op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
 op_EXTSB: R[RN] = sh2_exts_b(R[RM]); SH2_END;
 op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
 
-op_ADD_I: R[RN] += sx8(op); SH2_END;
+op_ADD_I: R[RN] += sx8(OP); SH2_END;
 
-op_MOVB_S4R0: WR8(R[RM] + (op & 15), R[0]); SH2_END;
-op_MOVW_S4R0: WR16(R[RM] + (op & 15) * 2, R[0]); SH2_END;
-op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (op & 15))); SH2_END;
-op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (op & 15) * 2)); SH2_END;
-op_CMP_EQ_I: T = R[0] == sx8(op); SH2_END;
+op_MOVB_S4R0: WR8(R[RM] + (OP & 15), R[0]); SH2_END;
+op_MOVW_S4R0: WR16(R[RM] + (OP & 15) * 2, R[0]); SH2_END;
+op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (OP & 15))); SH2_END;
+op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)); SH2_END;
+op_CMP_EQ_I: T = R[0] == sx8(OP); SH2_END;
 
-op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (op & 0xFF) * 2)); SH2_END;
-op_MOVB_SG: WR8(c->gbr + (op & 0xFF), R[0]); SH2_END;
-op_MOVW_SG: WR16(c->gbr + (op & 0xFF) * 2, R[0]); SH2_END;
-op_MOVL_SG: WR32(c->gbr + (op & 0xFF) * 4, R[0]); SH2_END;
-op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (op & 0xFF))); SH2_END;
-op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (op & 0xFF) * 2)); SH2_END;
-op_MOVL_LG: R[0] = RD32(c->gbr + (op & 0xFF) * 4); SH2_END;
-op_MOVA: R[0] = (PCREL & ~3u) + (op & 0xFF) * 4; SH2_END;
-op_TST_I: T = (R[0] & (op & 0xFF)) == 0; SH2_END;
-op_AND_I: R[0] &= op & 0xFF; SH2_END;
-op_XOR_I: R[0] ^= op & 0xFF; SH2_END;
-op_OR_I: R[0] |= op & 0xFF; SH2_END;
-op_TSTB: T = (RD8(c->gbr + R[0]) & op & 0xFF) == 0; SH2_END;
-op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (op & 0xFF)); SH2_END; }
-op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (op & 0xFF)); SH2_END; }
-op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (op & 0xFF)); SH2_END; }
-op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (op & 0xFF) * 4); SH2_END;
-op_MOV_I: R[RN] = sx8(op); SH2_END;
+op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (OP & 0xFF) * 2)); SH2_END;
+op_MOVB_SG: WR8(c->gbr + (OP & 0xFF), R[0]); SH2_END;
+op_MOVW_SG: WR16(c->gbr + (OP & 0xFF) * 2, R[0]); SH2_END;
+op_MOVL_SG: WR32(c->gbr + (OP & 0xFF) * 4, R[0]); SH2_END;
+op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (OP & 0xFF))); SH2_END;
+op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (OP & 0xFF) * 2)); SH2_END;
+op_MOVL_LG: R[0] = RD32(c->gbr + (OP & 0xFF) * 4); SH2_END;
+op_MOVA: R[0] = (PCREL & ~3u) + (OP & 0xFF) * 4; SH2_END;
+op_TST_I: T = (R[0] & (OP & 0xFF)) == 0; SH2_END;
+op_AND_I: R[0] &= OP & 0xFF; SH2_END;
+op_XOR_I: R[0] ^= OP & 0xFF; SH2_END;
+op_OR_I: R[0] |= OP & 0xFF; SH2_END;
+op_TSTB: T = (RD8(c->gbr + R[0]) & OP & 0xFF) == 0; SH2_END;
+op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (OP & 0xFF)); SH2_END; }
+op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (OP & 0xFF)); SH2_END; }
+op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
+op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4); SH2_END;
+op_MOV_I: R[RN] = sx8(OP); SH2_END;
 
 #undef WR32
 #undef WR16
@@ -781,6 +838,7 @@ op_MOV_I: R[RN] = sx8(op); SH2_END;
 #undef T
 #undef LOAD_T
 #undef SYNC_T
+#undef OP
 #undef RM
 #undef RN
 }

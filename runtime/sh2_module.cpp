@@ -38,8 +38,8 @@ static inline uint32_t plain_addr(uint32_t a) { return a & ~0x20000000u; }
 // which a miss found none. The generation moves on whenever a module may have become a candidate (a
 // new load epoch, a registration, a deactivation); only a hash or an activation takes one away.
 // Without this, every miss would scan the whole registry (the game registers 78 modules).
-static uint64_t candidate_gen = 1;
-static uint64_t page_without_candidates[512];
+uint64_t sh2_lazy_candidate_gen = 1;
+uint64_t sh2_lazy_page_settled[512];
 
 static int page_of(uint32_t plain) {
     if (sh2_is_hi(plain)) return (int)((plain & 0xFFFFFu) >> 12);
@@ -77,7 +77,7 @@ void sh2_overlay_register(const sh2_module *const *list) {
         s.active = false;
         s.tried_epoch = 0;
     }
-    ++candidate_gen;
+    ++sh2_lazy_candidate_gen;
 }
 
 static module_state *state_of(const sh2_module *m) {
@@ -183,7 +183,7 @@ static void deactivate(module_state &s) {
         if (slot && *slot == e->fn) *slot = nullptr;
     }
     s.active = false;
-    ++candidate_gen;
+    ++sh2_lazy_candidate_gen;
     for (int i = 0; i < module_override_count; ++i)
         if (s.m->name && !strcmp(module_overrides[i].module, s.m->name) && !module_active_by_name(s.m->name))
             *sh2_slot(module_overrides[i].addr) = nullptr;
@@ -208,7 +208,7 @@ static bool same_file_name(const char *a, const char *b) {
 
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
     ++load_epoch;
-    ++candidate_gen;
+    ++sh2_lazy_candidate_gen;
     if (size == 0) return;
     uint32_t start = plain_addr(addr);
     uint32_t end = start + size;
@@ -232,7 +232,7 @@ static bool lazy_candidate(const module_state &s) { return !s.active && s.tried_
 bool sh2_overlay_lazy(uint32_t target) {
     uint32_t t = plain_addr(target);
     const int page = page_of(t);
-    if (page >= 0 && page_without_candidates[page] == candidate_gen) return false;
+    if (page >= 0 && sh2_lazy_page_settled[page] == sh2_lazy_candidate_gen) return false;
     for (int i = 0; i < reg_count; ++i) {
         module_state &s = reg[i];
         if (!lazy_candidate(s) || t < s.start || t >= s.end) continue;
@@ -246,7 +246,7 @@ bool sh2_overlay_lazy(uint32_t target) {
         const uint32_t lo = t & ~0xFFFu, hi = lo + 0x1000u;
         bool any = false;
         for (int i = 0; i < reg_count && !any; ++i) any = lazy_candidate(reg[i]) && overlaps(reg[i], lo, hi);
-        if (!any) page_without_candidates[page] = candidate_gen;
+        if (!any) sh2_lazy_page_settled[page] = sh2_lazy_candidate_gen;
     }
     return false;
 }
@@ -286,7 +286,7 @@ void sh2_module_reset(void) {
     memset(reg, 0, sizeof reg);
     reg_count = 0;
     load_epoch = 1;
-    ++candidate_gen;
+    ++sh2_lazy_candidate_gen;
     override_count = 0;
     module_override_count = 0;
     sh2_hash_count = 0;

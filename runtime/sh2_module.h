@@ -25,6 +25,10 @@ int sh2_overlay_is_active(const sh2_module *m);
 // Lazy match for sh2_call_slow: tries each untried inactive module whose range holds the target.
 // Returns true when a module was activated.
 bool sh2_overlay_lazy(uint32_t target);
+// What sh2_overlay_lazy keeps per 4 KiB page (high bank pages first, then the low bank's): a page
+// holding the current candidate generation has no lazy candidate, so a miss there activates nothing.
+extern uint64_t sh2_lazy_candidate_gen;
+extern uint64_t sh2_lazy_page_settled[512];
 
 // Installs null-ended lists of function tables into the slots at once (the resident kernel).
 void sh2_install_tables(const sh2_func_entry *const *tables);

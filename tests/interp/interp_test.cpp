@@ -680,6 +680,39 @@ TEST_F(Interp, ConditionalDelayedBranchesInsideARun) {
     EXPECT_EQ(g_native_calls, 1);
 }
 
+TEST_F(Interp, JumpsWithTheirSlotInTheRunGoOnAsOrdinaryCode) {
+    // A run ending in a jump and its slot finishes the jump at its end: the slot has run once, and
+    // the code at the target is no delay slot (mova there adds its own address + 4).
+    struct jump_case {
+        const char *name;
+        uint16_t jump;
+        uint32_t r2, t;
+    };
+    const jump_case cases[] = {
+        {"bra", bra(A, T), 0, 0},
+        {"braf", braf(2), T - (A + 4), 0},
+        {"jmp", jmp(2), T, 0},
+        {"bt/s", bts(A, T), 0, 1},
+        {"bf/s", bfs(A, T), 0, 0},
+    };
+    for (const jump_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        put(A, {k.jump, add_i(1, 3)});
+        put(T, {mova(1), RTS, NOP});
+        for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+            c.r[2] = k.r2;
+            c.r[3] = 0;
+            c.t = k.t;
+            c.pr = SH2_SENTINEL_PR;
+            run();
+            EXPECT_EQ(c.r[3], 1u);
+            EXPECT_EQ(c.r[0], ((T + 4) & ~3u) + 4);
+            EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+        }
+    }
+}
+
 TEST_F(Interp, HandsOverToAFilledSlot) {
     g_native_calls = 0;
     // Sequential boundary.
@@ -732,6 +765,29 @@ TEST_F(Interp, CallsGoThroughTheSlotTableAndContinueAtNext) {
     EXPECT_EQ(g_native_calls, 2);
 }
 
+TEST_F(Interp, InterpretedCallsSeeModulesThatBecomeCandidates) {
+    // A call the interpreter continues in its own loop still finds a module registered for the
+    // callee's page after that page was found without one.
+    g_native_calls = 0;
+    put(A, {stsl_pr(15), bsr(A + 2, T), NOP, ldsl_pr(15), RTS, NOP});
+    put(T, {add_i(1, 0), RTS, NOP});
+    for (int i = 0; i < 2; ++i) {
+        c.pr = SH2_SENTINEL_PR;
+        run();
+    }
+    EXPECT_EQ(c.r[0], 2u) << "interpreted both times";
+    static const sh2_func_entry table[] = {{T, 0, native_add100}, {0, 0, nullptr}};
+    static sh2_module late;
+    late = {"LATE.BIN", T, 6, sh2_fnv1a64(sh2_wramh + (T & 0xFFFFFu), 6), table};
+    const sh2_module *list[] = {&late, nullptr};
+    sh2_overlay_register(list);
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[0], 102u) << "the lazy match runs the module's native entry";
+    EXPECT_EQ(g_native_calls, 1);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+}
+
 TEST_F(Interp, CodeOutsideTheBanksRunsThroughTheBus) {
     static uint16_t rom[4] = {mov_i(0x33, 0), RTS, NOP, NOP};
     bus.rd = [](uint32_t a, int size) -> uint32_t {
@@ -780,6 +836,69 @@ std::string fault_of(sh2_ctx &c, uint16_t op, bool in_slot) {
     if (setjmp(g_fault_exit) == 0) sh2_interpret(&c, A);
     sh2_test_on_fatal = nullptr;
     return g_fault;
+}
+
+TEST_F(Interp, ConditionalDelayedBranchSlotsInsideARun) {
+    // bt/s and bf/s no longer end a run: taken, the next word runs as their slot; not taken, as
+    // ordinary code, and the run goes on. Here the slot stores into the run's own later code.
+    for (bool bf : {false, true})
+        for (bool taken : {false, true}) {
+            SCOPED_TRACE(std::string(bf ? "bf/s" : "bt/s") + (taken ? " taken" : " not taken"));
+            SetUp();
+            for (int round = 0; round < 2; ++round) {  // the second time from the decoded run
+                put(A, {bf ? bfs(A, A + 8) : bts(A, A + 8), ins("mov.w r2,@r1"), mov_i(0x11, 0), add_i(1, 3),
+                        mov_i(0x22, 0), RTS, NOP});
+                c.r[1] = A + 8;
+                c.r[2] = mov_i(0x55, 0);
+                c.r[3] = 0;
+                c.t = (taken != bf) ? 1 : 0;
+                c.pr = SH2_SENTINEL_PR;
+                run();
+                EXPECT_EQ(c.r[0], 0x55u) << "the rewritten code runs";
+                EXPECT_EQ(c.r[3], taken ? 0u : 1u);
+                EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+            }
+        }
+    // A branch after bt/s: slot-illegal when taken, an ordinary branch when not.
+    put(A, {bts(A, W), bra(A + 2, T), NOP});
+    put(T, {RTS, NOP});
+    for (int round = 0; round < 2; ++round) {
+        c.t = 0;
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+    sh2_test_on_fatal = leave_on_fault;
+    c.t = 1;
+    g_fault.clear();
+    if (setjmp(g_fault_exit) == 0) run();
+    sh2_test_on_fatal = nullptr;
+    char want[80];
+    snprintf(want, sizeof want, "slot illegal instruction %04X at 06001002 (cpu0)\n", bra(A + 2, T));
+    EXPECT_EQ(g_fault, want);
+}
+
+TEST_F(Interp, RunsOfConditionalDelayedBranches) {
+    // Every bt/s takes three entries in a run: a run of them is cut where its entries run out, and
+    // goes on in the next run. Not taken, each is followed by the next as ordinary code; taken, the
+    // next bt/s is its slot and faults.
+    for (uint32_t i = 0; i < 40; ++i) put(A + 2 * i, {bts(A + 2 * i, T)});
+    put(A + 80, {add_i(1, 0), RTS, NOP});
+    for (int round = 0; round < 2; ++round) {
+        c.t = 0;
+        c.pr = SH2_SENTINEL_PR;
+        run();
+        EXPECT_EQ(c.r[0], round + 1u);
+        EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    }
+    sh2_test_on_fatal = leave_on_fault;
+    c.t = 1;
+    g_fault.clear();
+    if (setjmp(g_fault_exit) == 0) run(A + 2 * 30);
+    sh2_test_on_fatal = nullptr;
+    char want[80];
+    snprintf(want, sizeof want, "slot illegal instruction %04X at %08X (cpu0)\n", bts(A + 62, T), A + 62);
+    EXPECT_EQ(g_fault, want);
 }
 
 TEST_F(Interp, UndefinedCodesFaultAsIllegal) {
