@@ -622,5 +622,17 @@ constexpr uint32_t F_0600A048 = 0x0600A048u;  // load the text font to R4
 constexpr uint32_t F_0600A076 = 0x0600A076u;  // draw the text record R4
 constexpr uint32_t F_0600A19A = 0x0600A19Au;  // R0 = codes of the first line of the string R4
 constexpr uint32_t F_0600A1EE = 0x0600A1EEu;  // number R4 as |R6| codes into R5
+constexpr uint32_t MENU_CURSOR = 0x0601D6CAu;      // s16: the options top menu's item, kept across entries
+constexpr uint32_t MAPPING_PLAYER = 0x0601D6C3u;   // s8: the player of the button-mapping screen
+constexpr uint32_t OPT_UNLOCK = 0x0601D7CEu;       // s8: nonzero unlocks options rows 7 and 8
+constexpr uint32_t ZFX1_FONT = 0x25C08000u;        // zfx1 VRAM: OPTION.BIN's ASCII font
+constexpr uint32_t F_06005DC6 = 0x06005DC6u;  // rectangle outline at R4, priority R5, colour R6
+constexpr uint32_t F_060080C4 = 0x060080C4u;  // key repeat R4: delay R5, interval R6, buttons R7
+constexpr uint32_t F_060080D8 = 0x060080D8u;  // one frame of the key repeat R4 on the pad record R5
+constexpr uint32_t F_0600A422 = 0x0600A422u;  // draw the ASCII text record R4
+constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string R4
+constexpr uint32_t F_060071E4 = 0x060071E4u;  // zfx2 colour offset: enable R4, select R5, offset R6
+constexpr uint32_t F_0600920C = 0x0600920Cu;  // open the file named R4 for streaming; R0 = handle
+constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
 
 }  // namespace k0
