@@ -71,5 +71,8 @@ constexpr sh2_saves SAVES_060605BA{14, SH2_PR};  // and an 8-byte rectangle belo
 constexpr sh2_saves SAVES_060606B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 060606F4: the loop head
 constexpr sh2_saves SAVES_0606074E{14, 13, 12, SH2_PR};  // its fragments enter with the frame pushed
 constexpr sh2_saves SAVES_06060C48{14, SH2_PR};  // and an 8-byte rectangle; 06060CFE enters with it
+// Every row routine: 06060DA8 enters row 0 with R14 pushed; the row mid entries with the frame and
+// the 8-byte rectangle below it.
+constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
 }  // namespace opt
