@@ -58,5 +58,51 @@ constexpr uint32_t F_06060FDE = 0x06060FDEu;  // the due picture was taken
 constexpr uint32_t F_06061186 = 0x06061186u;  // decoder output depth R5
 constexpr uint32_t F_06061234 = 0x06061234u;  // preload amount R5 bytes
 
+// Movie library variables (u32 each unless said).
+constexpr uint32_t DECODE_MODE = 0x060F0348u;     // movie_decode_mode
+constexpr uint32_t FRAME_COUNT = 0x060F034Cu;     // movie_frame_count
+constexpr uint32_t LIB_TEXT = 0x060F0350u;        // 32 bytes copied from LIB_TEXT_SRC at start
+constexpr uint32_t LIB_MAGIC = 0x060F0370u;       // movie_library_magic
+constexpr uint32_t LIB_STARTED = 0x12345678u;
+constexpr uint32_t SLOT_MASK = 0x060F0374u;       // movie_slot_mask
+constexpr uint32_t SLOT_TABLE = 0x060F0378u;      // u32 x 32: slot i's word is the handle of slot i
+constexpr uint32_t NEXT_HANDLE = 0x060F03F8u;     // movie_next_handle
+constexpr uint32_t PCM_BUSY = 0x060F03FCu;        // movie_pcm_busy
+constexpr uint32_t COPY_BUSY = 0x060F0400u;       // movie_copy_busy
+constexpr uint32_t LAST_ERROR = 0x060F0404u;      // movie_last_error
+constexpr uint32_t ERROR_FUNCTION = 0x060F0408u;  // movie_error_function
+constexpr uint32_t ERROR_ARGUMENT = 0x060F040Cu;  // movie_error_argument
+constexpr uint32_t TRACE_ON = 0x060F0430u;        // movie_trace_on
+constexpr uint32_t LIB_TEXT_SRC = 0x06065FA0u;    // module data: the library's text
+constexpr uint32_t SLOT_BITS = 0x060660DCu;       // module data: u32 x 32, each slot's bit mask
+
+// Movie library code.
+constexpr uint32_t F_06061600 = 0x06061600u;  // error report R4
+constexpr uint32_t F_06061A3A = 0x06061A3Au;  // destroy the player R4
+constexpr uint32_t F_06063504 = 0x06063504u;  // free-running timer set-up
+constexpr uint32_t F_06063520 = 0x06063520u;  // free-running timer read
+constexpr uint32_t F_06063E70 = 0x06063E70u;  // sound step
+constexpr uint32_t F_060644C8 = 0x060644C8u;  // trace set-up
+constexpr uint32_t F_06064568 = 0x06064568u;  // trace word R4
+constexpr uint32_t F_060646B4 = 0x060646B4u;  // decoder table set-up
+constexpr uint32_t F_0606597C = 0x0606597Cu;  // decoder mode 3 set-up: R4 = 3, R5 = the mode word
+
+constexpr uint32_t F_06061CC8 = 0x06061CC8u;  // start operation: play state 2
+constexpr uint32_t F_06061E2C = 0x06061E2Cu;  // stop the player R4
+constexpr uint32_t F_060624D0 = 0x060624D0u;  // output-depth setter: C+52 = R5
+constexpr uint32_t F_06062532 = 0x06062532u;  // preload setter: S+12 = R5
+
+// Player records: S = M32[handle], C = S + CONTROL.
+constexpr uint32_t CONTROL = 56;
+constexpr uint32_t HEADER_PTR = 368;   // S+368: the movie header (the ring buffer's start)
+constexpr uint32_t SOURCE_MODE_OP = 432;  // S+432: the source's set-transfer-mode operation
+
+constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060616AC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06061600{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060616DA{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060617C0{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061802{SH2_PR};  // then the interrupt mask level
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 548 bytes of locals
 }  // namespace demo

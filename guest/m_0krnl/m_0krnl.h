@@ -634,5 +634,7 @@ constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string
 constexpr uint32_t F_060071E4 = 0x060071E4u;  // zfx2 colour offset: enable R4, select R5, offset R6
 constexpr uint32_t F_0600920C = 0x0600920Cu;  // open the file named R4 for streaming; R0 = handle
 constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
+constexpr uint32_t F_0601C054 = 0x0601C054u;  // bounded string copy: at most R6 bytes of R5 to R4, zero-filled
+constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // block copy of R0 bytes from R2 to R1
 
 }  // namespace k0
