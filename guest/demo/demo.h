@@ -87,6 +87,7 @@ constexpr uint32_t F_06064568 = 0x06064568u;  // trace word R4
 constexpr uint32_t F_060646B4 = 0x060646B4u;  // decoder table set-up
 constexpr uint32_t F_0606597C = 0x0606597Cu;  // decoder mode 3 set-up: R4 = 3, R5 = the mode word
 
+constexpr uint32_t F_06061878 = 0x06061878u;  // create a player: R4 = S, R5 = size, R6 = creation record
 constexpr uint32_t F_06061CC8 = 0x06061CC8u;  // start operation: play state 2
 constexpr uint32_t F_06061E2C = 0x06061E2Cu;  // stop the player R4
 constexpr uint32_t F_060624D0 = 0x060624D0u;  // output-depth setter: C+52 = R5
@@ -97,6 +98,37 @@ constexpr uint32_t CONTROL = 56;
 constexpr uint32_t HEADER_PTR = 368;   // S+368: the movie header (the ring buffer's start)
 constexpr uint32_t SOURCE_MODE_OP = 432;  // S+432: the source's set-transfer-mode operation
 
+// Sources (offsets in S).
+constexpr uint32_t SRC_TAG = 372, SRC_FILE = 376, SRC_UNIT = 380, SRC_AHEAD = 384, SRC_BUSY = 388;
+constexpr uint32_t SRC_ASKED = 392, SRC_PASSED = 396, SRC_READ = 400, SRC_SECTORS = 404, SRC_MODE = 408;
+constexpr uint32_t SRC_OPS = 416;  // start, serve, blocking read, set read unit, set transfer mode
+constexpr uint32_t TAG_VRN = 0x56524E20u;  // "VRN "
+constexpr uint32_t TAG_MEM = 0x4D454D20u;  // "MEM "
+constexpr uint32_t F_06060606 = 0x06060606u;  // file creation: the file fields
+constexpr uint32_t F_060606DE = 0x060606DEu;  // creation record and player creation
+constexpr uint32_t F_06060738 = 0x06060738u;  // file: set read unit
+constexpr uint32_t F_0606075C = 0x0606075Cu;  // file: CD read-ahead request
+constexpr uint32_t F_06060796 = 0x06060796u;  // file: start operation
+constexpr uint32_t F_060607B4 = 0x060607B4u;  // file: serve operation
+constexpr uint32_t F_060607DE = 0x060607DEu;  // file: one transfer step
+constexpr uint32_t F_06060936 = 0x06060936u;  // file: blocking read
+constexpr uint32_t F_060609DE = 0x060609DEu;  // file: set transfer mode
+constexpr uint32_t F_060610FE = 0x060610FEu;  // memory: blocking read (R0 = 0)
+constexpr uint32_t F_06061102 = 0x06061102u;  // memory: set read unit (nothing)
+constexpr uint32_t F_06061220 = 0x06061220u;  // memory: set transfer mode (nothing)
+constexpr uint32_t F_06061AC0 = 0x06061AC0u;  // ring write area: [R5] address, [R6] contiguous, [R7] total
+constexpr uint32_t F_06061B34 = 0x06061B34u;  // ring commit: R5 bytes landed at the write address
+constexpr uint32_t F_06063210 = 0x06063210u;  // the player's serve step
+
+constexpr sh2_saves SAVES_0606054C{14, 13, SH2_PR};    // 06060606 enters with it
+constexpr sh2_saves SAVES_060606DE{SH2_PR};            // then the 48-byte record; 060606F4 pops it
+constexpr sh2_saves SAVES_06060678{14, SH2_PR};
+constexpr sh2_saves SAVES_0606075C{14, SH2_PR};
+constexpr sh2_saves SAVES_060607B4{14, SH2_PR};
+constexpr sh2_saves SAVES_060607DE{14, 13, SH2_PR};    // then 16 bytes of results
+constexpr sh2_saves SAVES_06060936{14, 13, SH2_PR};    // then 16 bytes of results
+constexpr sh2_saves SAVES_06060A5A{14, 13, SH2_PR};    // 06060A5C pushes from R13 on; 06060B1C enters with it
+constexpr sh2_saves SAVES_06060B3C{14, SH2_PR};        // 06060B7A enters with it
 constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060616AC{14, 13, SH2_PR};

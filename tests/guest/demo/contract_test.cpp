@@ -41,6 +41,32 @@ void handle(guest_fixture &f) {
     f.c.r[0] = 0;
 }
 
+// A file-source player: the handle in slot 0, its record at scratch with a file handle.
+void file_player(guest_fixture &f) {
+    handle(f);
+    f.put32(GT_SCRATCH + 376, 0x777);
+    f.put32(GT_SCRATCH + 404, 10);
+    f.put32(GT_SCRATCH + 380, 20);
+}
+// A parameter block with every field set.
+void params(guest_fixture &f) {
+    for (uint32_t k = 0; k < 6; ++k) f.put32(GT_SCRATCH + 0x600 + 4 * k, 0x06068000 + k);
+    f.c.r[4] = GT_SCRATCH + 0x600;
+    f.c.r[5] = 0x777;
+}
+// A continuation with the handle (R0, R14) of a file player.
+void new_handle(guest_fixture &f) {
+    file_player(f);
+    f.c.r[0] = demo::SLOT_TABLE;
+    f.c.r[14] = demo::SLOT_TABLE;
+    f.c.r[13] = 0x777;
+}
+void handle_in_r14(guest_fixture &f) {
+    file_player(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
+
 const sh2_contract demo_rows[] = {
     {.addr = 0x06060000, .saves = demo::SAVES_06060000, .setup = combo, .any_miss = true},
     {.addr = 0x06060004, .shape = C_CHAIN, .saves = demo::SAVES_06060000, .pre = 2, .setup = combo, .any_miss = true},
@@ -49,6 +75,25 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x060601EE, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060202, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060252, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x0606054C, .saves = demo::SAVES_0606054C, .setup = params, .any_miss = true},
+    {.addr = 0x06060606, .shape = C_MID, .saves = demo::SAVES_0606054C, .pre = 3, .setup = new_handle, .any_miss = true},
+    {.addr = 0x06060678, .saves = demo::SAVES_06060678, .setup = file_player},
+    {.addr = 0x060606DE, .saves = demo::SAVES_060606DE, .setup = params},
+    {.addr = 0x060606F4, .shape = C_MID, .saves = demo::SAVES_060606DE, .pre = 1, .setup = record_frame},
+    {.addr = 0x06060738, .shape = C_TAIL, .tail_to = k0::F_06012FFE, .setup = file_player, .allow = {k0::F_06012FFE}},
+    {.addr = 0x0606075C, .saves = demo::SAVES_0606075C, .setup = file_player, .any_miss = true},
+    {.addr = 0x06060796, .shape = C_TAIL, .tail_to = demo::F_06061CC8, .setup = handle},
+    {.addr = 0x060607B4, .saves = demo::SAVES_060607B4, .setup = file_player, .any_miss = true},  // calls, then a tail jump
+    {.addr = 0x060607DE, .saves = demo::SAVES_060607DE, .setup = file_player, .any_miss = true},
+    {.addr = 0x06060936, .saves = demo::SAVES_06060936, .setup = file_player, .any_miss = true},
+    {.addr = 0x060609DE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
+    {.addr = 0x060609EE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
+    {.addr = 0x06060A58, .saves = demo::SAVES_06060A5A, .setup = params},
+    {.addr = 0x06060A5A, .saves = demo::SAVES_06060A5A, .setup = params},
+    {.addr = 0x06060A5C, .shape = C_CHAIN, .saves = demo::SAVES_06060A5A, .pre = 1, .setup = params},
+    {.addr = 0x06060B1C, .shape = C_MID, .saves = demo::SAVES_06060A5A, .pre = 3, .setup = new_handle},
+    {.addr = 0x06060B3C, .saves = demo::SAVES_06060B3C, .setup = file_player},
+    {.addr = 0x06060B7A, .shape = C_MID, .saves = demo::SAVES_06060B3C, .pre = 2, .setup = handle_in_r14},
     {.addr = 0x06061186, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061234, .shape = C_TAIL, .setup = handle, .any_miss = true},
