@@ -129,6 +129,17 @@ constexpr sh2_saves SAVES_060607DE{14, 13, SH2_PR};    // then 16 bytes of resul
 constexpr sh2_saves SAVES_06060936{14, 13, SH2_PR};    // then 16 bytes of results
 constexpr sh2_saves SAVES_06060A5A{14, 13, SH2_PR};    // 06060A5C pushes from R13 on; 06060B1C enters with it
 constexpr sh2_saves SAVES_06060B3C{14, SH2_PR};        // 06060B7A enters with it
+// Ring and header.
+constexpr uint32_t F_06061C10 = 0x06061C10u;  // release R5 bytes of the ring
+constexpr uint32_t F_06061CC0 = 0x06061CC0u;  // R0 = the movie header of R4
+constexpr uint32_t F_060645BC = 0x060645BCu;  // copy R6 longwords from R5 to R4, last first
+constexpr uint32_t MAGIC_FILM = 0x46494C4Du;  // "FILM"
+constexpr uint32_t RAW_VIDEO = 0x72617720u;   // "raw "
+
+constexpr sh2_saves SAVES_06061B34{14, 13, 12, SH2_PR};  // 06061B58 and 06061B94 enter with it
+constexpr sh2_saves SAVES_06061C10{14, 13, 12, SH2_PR};  // 06061C5E enters with it
+constexpr sh2_saves SAVES_06061106{14, 13, 12, 11, SH2_PR, SH2_MACL};  // a push chain to 06061110
+constexpr sh2_saves SAVES_060620EE{13, SH2_PR, SH2_MACL};  // 060620F6 pushes MACL; then a local word
 constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060616AC{14, 13, SH2_PR};

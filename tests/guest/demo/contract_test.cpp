@@ -65,6 +65,36 @@ void handle_in_r14(guest_fixture &f) {
     file_player(f);
     f.c.r[14] = demo::SLOT_TABLE;
 }
+// The ring's records: R5..R7 at scratch results, R12 = C, R14 = the handle, a chunk past the end.
+void ring(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = GT_SCRATCH + 0x700;
+    f.c.r[6] = GT_SCRATCH + 0x704;
+    f.c.r[7] = GT_SCRATCH + 0x708;
+    f.put32(GT_SCRATCH + 56 + 104, 0x06070000);
+    f.put32(GT_SCRATCH + 56 + 100, 0x06068000);
+    f.put32(GT_SCRATCH + 424, 0x06060936);  // the blocking read (a neutral stub)
+}
+// A continuation of the commit or the release: R12 = C, R14 = the handle.
+void ring_mid(guest_fixture &f) {
+    ring(f);
+    f.c.r[12] = GT_SCRATCH + 56;
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+// The pre-read's chain past 06061108: R14 = the handle.
+void preread_chain(guest_fixture &f) {
+    ring(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+void chunk_past_end(guest_fixture &f) {
+    ring(f);
+    f.c.r[5] = 0x06070000 - 4;
+    f.c.r[6] = 10;
+}
+void parse_chain(guest_fixture &f) {
+    handle(f);
+    f.c.r[2] = 8;
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -94,6 +124,11 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06060B1C, .shape = C_MID, .saves = demo::SAVES_06060A5A, .pre = 3, .setup = new_handle},
     {.addr = 0x06060B3C, .saves = demo::SAVES_06060B3C, .setup = file_player},
     {.addr = 0x06060B7A, .shape = C_MID, .saves = demo::SAVES_06060B3C, .pre = 2, .setup = handle_in_r14},
+    {.addr = 0x06061106, .saves = demo::SAVES_06061106, .setup = ring},
+    {.addr = 0x06061108, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 1, .setup = ring},
+    {.addr = 0x0606110C, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 2, .setup = preread_chain},
+    {.addr = 0x0606110E, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 3, .setup = preread_chain},
+    {.addr = 0x06061110, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 4, .setup = preread_chain},
     {.addr = 0x06061186, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061234, .shape = C_TAIL, .setup = handle, .any_miss = true},
@@ -107,11 +142,21 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061802, .saves = demo::SAVES_06061802, .setup = player, .any_miss = true},
     {.addr = 0x06061878, .saves = demo::SAVES_06061878, .setup = player, .any_miss = true},
     {.addr = 0x06061A3A, .saves = demo::SAVES_06061A3A, .setup = player, .any_miss = true},
+    {.addr = 0x06061AC0, .setup = ring},
+    {.addr = 0x06061B34, .saves = demo::SAVES_06061B34, .setup = ring},
+    {.addr = 0x06061B58, .shape = C_MID, .saves = demo::SAVES_06061B34, .pre = 4, .setup = ring_mid},
+    {.addr = 0x06061B94, .shape = C_MID, .saves = demo::SAVES_06061B34, .pre = 4, .setup = ring_mid, .any_miss = true},
+    {.addr = 0x06061BC8, .shape = C_TAIL, .tail_to = demo::F_060645BC, .setup = chunk_past_end, .allow = {demo::F_060645BC}},
+    {.addr = 0x06061C10, .saves = demo::SAVES_06061C10, .setup = ring},
+    {.addr = 0x06061C5E, .shape = C_MID, .saves = demo::SAVES_06061C10, .pre = 4, .setup = ring_mid, .any_miss = true},
+    {.addr = 0x06061C82, .shape = C_TAIL, .tail_to = demo::F_06061C10, .setup = ring},
     {.addr = 0x06061CB4, .setup = handle},
     {.addr = 0x06061CBA, .setup = handle},
     {.addr = 0x06061CC0, .setup = handle},
     {.addr = 0x06061CC6, .setup = handle},
     {.addr = 0x06061CC8, .setup = handle},
+    {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
+    {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
 };
 
 TEST(DemoContract, EveryTableEntry) {
