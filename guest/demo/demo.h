@@ -140,6 +140,22 @@ constexpr sh2_saves SAVES_06061B34{14, 13, 12, SH2_PR};  // 06061B58 and 06061B9
 constexpr sh2_saves SAVES_06061C10{14, 13, 12, SH2_PR};  // 06061C5E enters with it
 constexpr sh2_saves SAVES_06061106{14, 13, 12, 11, SH2_PR, SH2_MACL};  // a push chain to 06061110
 constexpr sh2_saves SAVES_060620EE{13, SH2_PR, SH2_MACL};  // 060620F6 pushes MACL; then a local word
+// Serve routine callees.
+constexpr uint32_t F_06061CD4 = 0x06061CD4u;  // PCM transfer-list step
+constexpr uint32_t F_06061DF0 = 0x06061DF0u;  // wait for the PCM transfer list
+constexpr uint32_t F_06061E52 = 0x06061E52u;  // pause
+constexpr uint32_t F_060620EE = 0x060620EEu;  // header parse
+constexpr uint32_t F_06062390 = 0x06062390u;  // start of playback
+constexpr uint32_t F_060625E4 = 0x060625E4u;  // hand-over to the next stream R5
+constexpr uint32_t F_060627E8 = 0x060627E8u;  // display step: R4 = C, R5 = the movie time
+constexpr uint32_t F_060628C6 = 0x060628C6u;  // audio chunk stage
+constexpr uint32_t F_06062CFE = 0x06062CFEu;  // silence tail
+constexpr uint32_t F_06062ECE = 0x06062ECEu;  // video chunk stage
+constexpr uint32_t F_060636E8 = 0x060636E8u;  // movie clock: [R5], [R6]
+constexpr uint32_t F_06063C82 = 0x06063C82u;  // audio-position clock: [R5], [R6] samples
+constexpr uint32_t F_060641D8 = 0x060641D8u;  // PCM stop
+
+constexpr sh2_saves SAVES_06063210{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes; 0606327A enters with them
 constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060616AC{14, 13, SH2_PR};

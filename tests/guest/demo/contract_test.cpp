@@ -95,6 +95,13 @@ void parse_chain(guest_fixture &f) {
     handle(f);
     f.c.r[2] = 8;
 }
+// The serve routine's second entry: its locals below the frame, R13 = the handle, R4 = state 1.
+void serve_state(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 12;
+    f.c.r[4] = 1;
+    f.c.t = 0;
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -157,6 +164,8 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061CC8, .setup = handle},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
+    {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
+    {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
 };
 
 TEST(DemoContract, EveryTableEntry) {
