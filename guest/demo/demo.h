@@ -155,6 +155,15 @@ constexpr uint32_t F_060636E8 = 0x060636E8u;  // movie clock: [R5], [R6]
 constexpr uint32_t F_06063C82 = 0x06063C82u;  // audio-position clock: [R5], [R6] samples
 constexpr uint32_t F_060641D8 = 0x060641D8u;  // PCM stop
 
+// Audio chunk stage callees.
+constexpr uint32_t F_06061BC8 = 0x06061BC8u;  // make the chunk R5 (R6 bytes) contiguous
+constexpr uint32_t F_060642A8 = 0x060642A8u;  // PCM copy: R4 = C, R5 = S+4, R6 = H, R7 = to; [SP] from, [SP+4] bytes
+constexpr uint32_t F_060643A4 = 0x060643A4u;  // PCM ring query: [R5] write A, [R6] write B, [R7] room, [[SP]] free
+constexpr uint32_t F_06064448 = 0x06064448u;  // PCM ring commit of R5 bytes per channel
+constexpr uint32_t F_06064590 = 0x06064590u;  // fill R6 16-bit words at R4 with R5
+
+constexpr sh2_saves SAVES_060628C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes; the fragments enter with them
+constexpr sh2_saves SAVES_06062CFE{14, 13, 12, 11, 10, SH2_PR};        // then 16 bytes
 constexpr sh2_saves SAVES_06063210{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes; 0606327A enters with them
 constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};

@@ -102,6 +102,15 @@ void serve_state(guest_fixture &f) {
     f.c.r[4] = 1;
     f.c.t = 0;
 }
+// The audio stage's fragments: the locals below the frame, R13 = the handle, R14 = C, R11 = a header.
+void audio_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 24;
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[11] = GT_SCRATCH + 0x800;
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -164,6 +173,11 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061CC8, .setup = handle},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
+    {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
+    {.addr = 0x06062970, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062BC4, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062CFE, .saves = demo::SAVES_06062CFE, .setup = handle, .any_miss = true},
     {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
     {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
 };
