@@ -162,6 +162,8 @@ constexpr uint32_t F_060643A4 = 0x060643A4u;  // PCM ring query: [R5] write A, [
 constexpr uint32_t F_06064448 = 0x06064448u;  // PCM ring commit of R5 bytes per channel
 constexpr uint32_t F_06064590 = 0x06064590u;  // fill R6 16-bit words at R4 with R5
 
+constexpr sh2_saves SAVES_06061CD4{14, 13, SH2_PR};  // then two words: H and S+4
+constexpr sh2_saves SAVES_06061DF0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060628C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes; the fragments enter with them
 constexpr sh2_saves SAVES_06062CFE{14, 13, 12, 11, 10, SH2_PR};        // then 16 bytes
 constexpr sh2_saves SAVES_06063210{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes; 0606327A enters with them

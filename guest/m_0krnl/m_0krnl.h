@@ -637,6 +637,7 @@ constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
 constexpr uint32_t F_0601C054 = 0x0601C054u;  // bounded string copy: at most R6 bytes of R5 to R4, zero-filled
 constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // block copy of R0 bytes from R2 to R1
 constexpr uint32_t F_06012350 = 0x06012350u;  // on-chip DMA of R6 longwords from R5 to R4
+constexpr uint32_t F_060123D8 = 0x060123D8u;  // on-chip DMA poll: 0 done, 1 address error, 2 running
 constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // compiler run-time: R0 = R1 / R0 (unsigned)
 
 }  // namespace k0

@@ -171,6 +171,8 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061CC0, .setup = handle},
     {.addr = 0x06061CC6, .setup = handle},
     {.addr = 0x06061CC8, .setup = handle},
+    {.addr = 0x06061CD4, .saves = demo::SAVES_06061CD4, .setup = handle, .any_miss = true},
+    {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
     {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
