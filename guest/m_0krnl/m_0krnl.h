@@ -931,4 +931,41 @@ constexpr uint32_t COPY_DST = 0x060E0000u;
 constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
 
+// Front-end screens of the options, intro, experience and continue modules: the kernel routines and
+// variables they use.
+constexpr uint32_t LAYER_ENABLE = 0x06028828u;     // u16: work-RAM copy of zfx2 register 0x020
+constexpr uint32_t BACK_TABLE_PTR = 0x06028A30u;   // u32: zfx2 VRAM address of the back-screen colour table
+constexpr uint32_t TEXT_FONT = 0x060E4000u;        // the screens' text-font load address
+constexpr uint32_t F_06005D4C = 0x06005D4Cu;  // boxed rectangle {x0, y0, x1, y1} at R4, priority R5, outline R6
+constexpr uint32_t F_06005E26 = 0x06005E26u;  // filled rectangle at R4, priority R5, colour R6
+constexpr uint32_t F_06005E98 = 0x06005E98u;  // filled rectangle at R4 in the fixed colour, priority R5
+constexpr uint32_t F_06006314 = 0x06006314u;  // back-screen colour: table R4, colour R5, per-line R6
+constexpr uint32_t F_06007128 = 0x06007128u;  // load the picture file R4 into zfx2 VRAM, R5 x R6
+constexpr uint32_t F_06007EAC = 0x06007EACu;  // copy player R4's pad record to the stack argument
+constexpr uint32_t F_060084E4 = 0x060084E4u;  // sound request R4 from the second sound table
+constexpr uint32_t F_06008A0C = 0x06008A0Cu;  // select sound mode R4
+constexpr uint32_t F_06009AE2 = 0x06009AE2u;  // start a fade-in: step R4, enable R5, select R6; R0 = task
+constexpr uint32_t F_06009B70 = 0x06009B70u;  // start a fade-out, arguments as the fade-in
+constexpr uint32_t F_0600A048 = 0x0600A048u;  // load the text font to R4
+constexpr uint32_t F_0600A076 = 0x0600A076u;  // draw the text record R4
+constexpr uint32_t F_0600A19A = 0x0600A19Au;  // R0 = codes of the first line of the string R4
+constexpr uint32_t F_0600A1EE = 0x0600A1EEu;  // number R4 as |R6| codes into R5
+constexpr uint32_t MENU_CURSOR = 0x0601D6CAu;      // s16: the options top menu's item, kept across entries
+constexpr uint32_t MAPPING_PLAYER = 0x0601D6C3u;   // s8: the player of the button-mapping screen
+constexpr uint32_t OPT_UNLOCK = 0x0601D7CEu;       // s8: nonzero unlocks options rows 7 and 8
+constexpr uint32_t ZFX1_FONT = 0x25C08000u;        // zfx1 VRAM: OPTION.BIN's ASCII font
+constexpr uint32_t F_06005DC6 = 0x06005DC6u;  // rectangle outline at R4, priority R5, colour R6
+constexpr uint32_t F_060080C4 = 0x060080C4u;  // key repeat R4: delay R5, interval R6, buttons R7
+constexpr uint32_t F_060080D8 = 0x060080D8u;  // one frame of the key repeat R4 on the pad record R5
+constexpr uint32_t F_0600A422 = 0x0600A422u;  // draw the ASCII text record R4
+constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string R4
+constexpr uint32_t F_060071E4 = 0x060071E4u;  // zfx2 colour offset: enable R4, select R5, offset R6
+constexpr uint32_t F_0600920C = 0x0600920Cu;  // open the file named R4 for streaming; R0 = handle
+constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
+constexpr uint32_t F_0601C054 = 0x0601C054u;  // bounded string copy: at most R6 bytes of R5 to R4, zero-filled
+constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // block copy of R0 bytes from R2 to R1
+constexpr uint32_t F_06012350 = 0x06012350u;  // on-chip DMA of R6 longwords from R5 to R4
+constexpr uint32_t F_060123D8 = 0x060123D8u;  // on-chip DMA poll: 0 done, 1 address error, 2 running
+constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // compiler run-time: R0 = R1 / R0 (unsigned)
+
 }  // namespace k0

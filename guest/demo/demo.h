@@ -1,0 +1,178 @@
+// Fixed addresses of the intro module DEMO.BIN (loaded at 0x06060000): its image, its data, its
+// variables and buffers, the code addresses its routines call or hand on, and the saves lists of its
+// routines. Module data arrive with the image from the disc.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace demo {
+constexpr uint32_t IMAGE = 0x06060000u;
+constexpr uint32_t IMAGE_END = 0x06066184u;  // 24,964 bytes; the variables follow
+
+// Module data (image).
+constexpr uint32_t STATE_TABLE = 0x06060180u;  // s16 x 10: the intro states' offsets from STATE_BASE
+constexpr uint32_t STATE_BASE = 0x06060176u;
+constexpr uint32_t MOVIE_NAME = 0x06065F94u;   // the intro movie's file name
+
+// Variables and buffers.
+constexpr uint32_t STATE = 0x06066184u;        // u32: intro state 0..9
+constexpr uint32_t FADE = 0x06066188u;         // s16: fade level, 0 down to -256
+constexpr uint32_t WORK = 0x0606618Cu;         // the movie player's work area
+constexpr uint32_t WORK_SIZE = 0x21B4u;
+constexpr uint32_t RING = 0x06068340u;         // the stream ring buffer
+constexpr uint32_t RING_SIZE = 0x60000u;
+constexpr uint32_t PICTURE = 0x060C8340u;      // decoded picture: 320 x 224, 640 bytes a line
+constexpr uint32_t PICTURE_BYTES = 0x060F0340u;  // u32: bytes of one picture copy
+constexpr uint32_t PCM_RING = 0x25A60000u;     // sound RAM: the PCM ring
+constexpr uint32_t PCM_RING_SIZE = 0x8000u;
+constexpr uint32_t PICTURE_VRAM = 0x25C08000u; // zfx1 VRAM: the picture as shown
+
+// Locals of the main routine (offsets from R15 below the saves).
+constexpr uint32_t MAIN_LOCALS = 548;
+constexpr uint32_t MAIN_RESULT = 4;   // s16: 0 played, 1 skipped, -1 combination
+constexpr uint32_t MAIN_FILE = 8;     // u32: the movie file's handle
+constexpr uint32_t MAIN_PARAMS = 12;  // movie_create_params: six u32
+
+// Code.
+constexpr uint32_t F_06060194 = 0x06060194u;  // main loop: state 0
+constexpr uint32_t F_060601C0 = 0x060601C0u;  // main loop: state 2
+constexpr uint32_t F_060601EE = 0x060601EEu;  // main loop: state 3
+constexpr uint32_t F_06060202 = 0x06060202u;  // main loop: state 4
+constexpr uint32_t F_06060252 = 0x06060252u;  // main loop: state 5
+constexpr uint32_t F_06060354 = 0x06060354u;  // picture sprite task
+constexpr uint32_t F_0606041E = 0x0606041Eu;  // the intro's system set-up
+constexpr uint32_t F_0606054C = 0x0606054Cu;  // create a player: R4 = params, R5 = file; R0 = handle
+constexpr uint32_t F_06060678 = 0x06060678u;  // destroy the player R4
+constexpr uint32_t F_06060A54 = 0x06060A54u;  // finish the player library
+constexpr uint32_t F_06060B96 = 0x06060B96u;  // serve the player R4 once
+constexpr uint32_t F_06060C0C = 0x06060C0Cu;  // start the movie of R4
+constexpr uint32_t F_06060C28 = 0x06060C28u;  // stop the movie of R4
+constexpr uint32_t F_06060D04 = 0x06060D04u;  // PCM level R5
+constexpr uint32_t F_06060D3C = 0x06060D3Cu;  // PCM parameter byte 6 = R5
+constexpr uint32_t F_06060D54 = 0x06060D54u;  // PCM parameter byte 5 = R5
+constexpr uint32_t F_06060E3A = 0x06060E3Au;  // decode destination R5, line stride R6
+constexpr uint32_t F_06060EFA = 0x06060EFAu;  // R0 = the play state of R4 (5 finished)
+constexpr uint32_t F_06060F50 = 0x06060F50u;  // R0 = 1 when a picture is due
+constexpr uint32_t F_06060FDE = 0x06060FDEu;  // the due picture was taken
+constexpr uint32_t F_06061186 = 0x06061186u;  // decoder output depth R5
+constexpr uint32_t F_06061234 = 0x06061234u;  // preload amount R5 bytes
+
+// Movie library variables (u32 each unless said).
+constexpr uint32_t DECODE_MODE = 0x060F0348u;     // movie_decode_mode
+constexpr uint32_t FRAME_COUNT = 0x060F034Cu;     // movie_frame_count
+constexpr uint32_t LIB_TEXT = 0x060F0350u;        // 32 bytes copied from LIB_TEXT_SRC at start
+constexpr uint32_t LIB_MAGIC = 0x060F0370u;       // movie_library_magic
+constexpr uint32_t LIB_STARTED = 0x12345678u;
+constexpr uint32_t SLOT_MASK = 0x060F0374u;       // movie_slot_mask
+constexpr uint32_t SLOT_TABLE = 0x060F0378u;      // u32 x 32: slot i's word is the handle of slot i
+constexpr uint32_t NEXT_HANDLE = 0x060F03F8u;     // movie_next_handle
+constexpr uint32_t PCM_BUSY = 0x060F03FCu;        // movie_pcm_busy
+constexpr uint32_t COPY_BUSY = 0x060F0400u;       // movie_copy_busy
+constexpr uint32_t LAST_ERROR = 0x060F0404u;      // movie_last_error
+constexpr uint32_t ERROR_FUNCTION = 0x060F0408u;  // movie_error_function
+constexpr uint32_t ERROR_ARGUMENT = 0x060F040Cu;  // movie_error_argument
+constexpr uint32_t TRACE_ON = 0x060F0430u;        // movie_trace_on
+constexpr uint32_t LIB_TEXT_SRC = 0x06065FA0u;    // module data: the library's text
+constexpr uint32_t SLOT_BITS = 0x060660DCu;       // module data: u32 x 32, each slot's bit mask
+
+// Movie library code.
+constexpr uint32_t F_06061600 = 0x06061600u;  // error report R4
+constexpr uint32_t F_06061A3A = 0x06061A3Au;  // destroy the player R4
+constexpr uint32_t F_06063504 = 0x06063504u;  // free-running timer set-up
+constexpr uint32_t F_06063520 = 0x06063520u;  // free-running timer read
+constexpr uint32_t F_06063E70 = 0x06063E70u;  // sound step
+constexpr uint32_t F_060644C8 = 0x060644C8u;  // trace set-up
+constexpr uint32_t F_06064568 = 0x06064568u;  // trace word R4
+constexpr uint32_t F_060646B4 = 0x060646B4u;  // decoder table set-up
+constexpr uint32_t F_0606597C = 0x0606597Cu;  // decoder mode 3 set-up: R4 = 3, R5 = the mode word
+
+constexpr uint32_t F_06061878 = 0x06061878u;  // create a player: R4 = S, R5 = size, R6 = creation record
+constexpr uint32_t F_06061CC8 = 0x06061CC8u;  // start operation: play state 2
+constexpr uint32_t F_06061E2C = 0x06061E2Cu;  // stop the player R4
+constexpr uint32_t F_060624D0 = 0x060624D0u;  // output-depth setter: C+52 = R5
+constexpr uint32_t F_06062532 = 0x06062532u;  // preload setter: S+12 = R5
+
+// Player records: S = M32[handle], C = S + CONTROL.
+constexpr uint32_t CONTROL = 56;
+constexpr uint32_t HEADER_PTR = 368;   // S+368: the movie header (the ring buffer's start)
+constexpr uint32_t SOURCE_MODE_OP = 432;  // S+432: the source's set-transfer-mode operation
+
+// Sources (offsets in S).
+constexpr uint32_t SRC_TAG = 372, SRC_FILE = 376, SRC_UNIT = 380, SRC_AHEAD = 384, SRC_BUSY = 388;
+constexpr uint32_t SRC_ASKED = 392, SRC_PASSED = 396, SRC_READ = 400, SRC_SECTORS = 404, SRC_MODE = 408;
+constexpr uint32_t SRC_OPS = 416;  // start, serve, blocking read, set read unit, set transfer mode
+constexpr uint32_t TAG_VRN = 0x56524E20u;  // "VRN "
+constexpr uint32_t TAG_MEM = 0x4D454D20u;  // "MEM "
+constexpr uint32_t F_06060606 = 0x06060606u;  // file creation: the file fields
+constexpr uint32_t F_060606DE = 0x060606DEu;  // creation record and player creation
+constexpr uint32_t F_06060738 = 0x06060738u;  // file: set read unit
+constexpr uint32_t F_0606075C = 0x0606075Cu;  // file: CD read-ahead request
+constexpr uint32_t F_06060796 = 0x06060796u;  // file: start operation
+constexpr uint32_t F_060607B4 = 0x060607B4u;  // file: serve operation
+constexpr uint32_t F_060607DE = 0x060607DEu;  // file: one transfer step
+constexpr uint32_t F_06060936 = 0x06060936u;  // file: blocking read
+constexpr uint32_t F_060609DE = 0x060609DEu;  // file: set transfer mode
+constexpr uint32_t F_060610FE = 0x060610FEu;  // memory: blocking read (R0 = 0)
+constexpr uint32_t F_06061102 = 0x06061102u;  // memory: set read unit (nothing)
+constexpr uint32_t F_06061220 = 0x06061220u;  // memory: set transfer mode (nothing)
+constexpr uint32_t F_06061AC0 = 0x06061AC0u;  // ring write area: [R5] address, [R6] contiguous, [R7] total
+constexpr uint32_t F_06061B34 = 0x06061B34u;  // ring commit: R5 bytes landed at the write address
+constexpr uint32_t F_06063210 = 0x06063210u;  // the player's serve step
+
+constexpr sh2_saves SAVES_0606054C{14, 13, SH2_PR};    // 06060606 enters with it
+constexpr sh2_saves SAVES_060606DE{SH2_PR};            // then the 48-byte record; 060606F4 pops it
+constexpr sh2_saves SAVES_06060678{14, SH2_PR};
+constexpr sh2_saves SAVES_0606075C{14, SH2_PR};
+constexpr sh2_saves SAVES_060607B4{14, SH2_PR};
+constexpr sh2_saves SAVES_060607DE{14, 13, SH2_PR};    // then 16 bytes of results
+constexpr sh2_saves SAVES_06060936{14, 13, SH2_PR};    // then 16 bytes of results
+constexpr sh2_saves SAVES_06060A5A{14, 13, SH2_PR};    // 06060A5C pushes from R13 on; 06060B1C enters with it
+constexpr sh2_saves SAVES_06060B3C{14, SH2_PR};        // 06060B7A enters with it
+// Ring and header.
+constexpr uint32_t F_06061C10 = 0x06061C10u;  // release R5 bytes of the ring
+constexpr uint32_t F_06061CC0 = 0x06061CC0u;  // R0 = the movie header of R4
+constexpr uint32_t F_060645BC = 0x060645BCu;  // copy R6 longwords from R5 to R4, last first
+constexpr uint32_t MAGIC_FILM = 0x46494C4Du;  // "FILM"
+constexpr uint32_t RAW_VIDEO = 0x72617720u;   // "raw "
+
+constexpr sh2_saves SAVES_06061B34{14, 13, 12, SH2_PR};  // 06061B58 and 06061B94 enter with it
+constexpr sh2_saves SAVES_06061C10{14, 13, 12, SH2_PR};  // 06061C5E enters with it
+constexpr sh2_saves SAVES_06061106{14, 13, 12, 11, SH2_PR, SH2_MACL};  // a push chain to 06061110
+constexpr sh2_saves SAVES_060620EE{13, SH2_PR, SH2_MACL};  // 060620F6 pushes MACL; then a local word
+// Serve routine callees.
+constexpr uint32_t F_06061CD4 = 0x06061CD4u;  // PCM transfer-list step
+constexpr uint32_t F_06061DF0 = 0x06061DF0u;  // wait for the PCM transfer list
+constexpr uint32_t F_06061E52 = 0x06061E52u;  // pause
+constexpr uint32_t F_060620EE = 0x060620EEu;  // header parse
+constexpr uint32_t F_06062390 = 0x06062390u;  // start of playback
+constexpr uint32_t F_060625E4 = 0x060625E4u;  // hand-over to the next stream R5
+constexpr uint32_t F_060627E8 = 0x060627E8u;  // display step: R4 = C, R5 = the movie time
+constexpr uint32_t F_060628C6 = 0x060628C6u;  // audio chunk stage
+constexpr uint32_t F_06062CFE = 0x06062CFEu;  // silence tail
+constexpr uint32_t F_06062ECE = 0x06062ECEu;  // video chunk stage
+constexpr uint32_t F_060636E8 = 0x060636E8u;  // movie clock: [R5], [R6]
+constexpr uint32_t F_06063C82 = 0x06063C82u;  // audio-position clock: [R5], [R6] samples
+constexpr uint32_t F_060641D8 = 0x060641D8u;  // PCM stop
+
+// Audio chunk stage callees.
+constexpr uint32_t F_06061BC8 = 0x06061BC8u;  // make the chunk R5 (R6 bytes) contiguous
+constexpr uint32_t F_060642A8 = 0x060642A8u;  // PCM copy: R4 = C, R5 = S+4, R6 = H, R7 = to; [SP] from, [SP+4] bytes
+constexpr uint32_t F_060643A4 = 0x060643A4u;  // PCM ring query: [R5] write A, [R6] write B, [R7] room, [[SP]] free
+constexpr uint32_t F_06064448 = 0x06064448u;  // PCM ring commit of R5 bytes per channel
+constexpr uint32_t F_06064590 = 0x06064590u;  // fill R6 16-bit words at R4 with R5
+
+constexpr sh2_saves SAVES_06061CD4{14, 13, SH2_PR};  // then two words: H and S+4
+constexpr sh2_saves SAVES_06061DF0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060628C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes; the fragments enter with them
+constexpr sh2_saves SAVES_06062CFE{14, 13, 12, 11, 10, SH2_PR};        // then 16 bytes
+constexpr sh2_saves SAVES_06063210{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes; 0606327A enters with them
+constexpr sh2_saves SAVES_06061878{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061A3A{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060616AC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06061600{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060616DA{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060617C0{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06061802{SH2_PR};  // then the interrupt mask level
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 548 bytes of locals
+}  // namespace demo

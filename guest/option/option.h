@@ -1,0 +1,78 @@
+// Fixed addresses of the options module OPTION.BIN (loaded at 0x06060000): its image, its data, its
+// variables, the code addresses its routines call, hand on or allocate as task handlers, and the saves
+// lists of its routines. Module data arrive with the image from the disc.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace opt {
+constexpr uint32_t IMAGE = 0x06060000u;
+constexpr uint32_t IMAGE_END = 0x0606F674u;  // 63,092 bytes; the variables follow
+
+// Module data (image).
+constexpr uint32_t PICTURE_NAME = 0x06065678u;  // the background picture's file name
+constexpr uint32_t MENU_TITLE = 0x06065684u;    // 16-bit codes: the top menu's title
+constexpr uint32_t MENU_FOOTER = 0x06065694u;   // 8-bit string: the top menu's footer
+constexpr uint32_t MENU_LABELS = 0x06065768u;   // u32 x 6: the items' label strings
+constexpr uint32_t SCREEN_TITLE = 0x06065780u;  // 16-bit codes: the options screen's title
+constexpr uint32_t SCREEN_FOOTER = 0x06065796u; // 8-bit string: the options screen's footer
+constexpr uint32_t LEAVE_LABEL = 0x06065946u;   // 8-bit string: the leave entry's label
+
+// Top menu variables.
+constexpr uint32_t MENU_STATE = 0x0606F674u;    // u16: state of the menu's step, 0..7
+constexpr uint32_t MENU_RESULT = 0x0606F676u;   // s16: the menu's result
+constexpr uint32_t MENU_FADE_IN = 0x0606F67Cu;  // u32: fade-in task
+constexpr uint32_t MENU_FADE_OUT = 0x0606F680u; // u32: fade-out task
+constexpr uint32_t EXTRA_PLAYER = 0x0606F684u;  // s8: the player who confirmed item 2
+constexpr uint32_t MENU_PAD = 0x0606F686u;      // pad_record, all players, key repeat applied
+constexpr uint32_t MENU_REPEAT = 0x0606F68Eu;   // key_repeat_record
+
+// Options screen variables.
+constexpr uint32_t ROW_TASK_0 = 0x0606F698u;    // u32 x 11: the row tasks (see the screen's table)
+constexpr uint32_t ROW_TASK_LEAVE = 0x0606F6C0u;
+constexpr uint32_t SCREEN_STATE = 0x0606F6C4u;  // u16: state of the screen's step, 0..7
+constexpr uint32_t SCREEN_RESULT = 0x0606F6C6u; // s16: 0, or -1 after the button combination
+constexpr uint32_t SCREEN_FADE_IN = 0x0606F6CCu;
+constexpr uint32_t SCREEN_FADE_OUT = 0x0606F6D0u;
+constexpr uint32_t CURSOR = 0x0606F6D4u;        // s16: the current row 0..10 (10 = leave)
+constexpr uint32_t ROW_SET = 0x0606F6D6u;       // s8: row set 0, 1 or 2
+constexpr uint32_t SCREEN_PAD = 0x0606F6D8u;    // pad_record
+constexpr uint32_t SCREEN_REPEAT = 0x0606F6E0u; // key_repeat_record
+
+// Code.
+constexpr uint32_t F_060600F0 = 0x060600F0u;  // top menu; R0 = the item's result
+constexpr uint32_t F_06060188 = 0x06060188u;  // top menu step; R0 = 1 when finished
+constexpr uint32_t F_060604B0 = 0x060604B0u;  // top menu title task
+constexpr uint32_t F_060605BA = 0x060605BAu;  // top menu item task
+constexpr uint32_t F_060606B0 = 0x060606B0u;  // options screen; R0 = 0 or -1
+constexpr uint32_t F_0606074E = 0x0606074Eu;  // options screen step; R0 = 1 when finished
+constexpr uint32_t F_06060C48 = 0x06060C48u;  // options screen frame task
+constexpr uint32_t F_06060DA4 = 0x06060DA4u;  // row 0 task
+constexpr uint32_t F_06060E8E = 0x06060E8Eu;  // row 3 task
+constexpr uint32_t F_06060F6C = 0x06060F6Cu;  // row 4 task
+constexpr uint32_t F_06061048 = 0x06061048u;  // row 5 task
+constexpr uint32_t F_06061124 = 0x06061124u;  // row 6 task
+constexpr uint32_t F_06061236 = 0x06061236u;  // row 1 task
+constexpr uint32_t F_06061328 = 0x06061328u;  // row 2 task
+constexpr uint32_t F_06061400 = 0x06061400u;  // row 7 task
+constexpr uint32_t F_060614DC = 0x060614DCu;  // row 8 task
+constexpr uint32_t F_060615B8 = 0x060615B8u;  // row 9 task
+constexpr uint32_t F_06061698 = 0x06061698u;  // leave entry task
+constexpr uint32_t F_06061754 = 0x06061754u;  // button-mapping screen
+constexpr uint32_t F_06062EB4 = 0x06062EB4u;  // screen of menu result 3, R4 = its player
+constexpr uint32_t F_060644B8 = 0x060644B8u;  // screen of menu result 4
+
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 pushes from R12 on
+constexpr sh2_saves SAVES_060600F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06060188{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060604B0{14, SH2_PR};  // and an 8-byte rectangle below
+constexpr sh2_saves SAVES_060605BA{14, SH2_PR};  // and an 8-byte rectangle below
+constexpr sh2_saves SAVES_060606B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 060606F4: the loop head
+constexpr sh2_saves SAVES_0606074E{14, 13, 12, SH2_PR};  // its fragments enter with the frame pushed
+constexpr sh2_saves SAVES_06060C48{14, SH2_PR};  // and an 8-byte rectangle; 06060CFE enters with it
+// Every row routine: 06060DA8 enters row 0 with R14 pushed; the row mid entries with the frame and
+// the 8-byte rectangle below it.
+constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
+}  // namespace opt

@@ -1,0 +1,191 @@
+// The register contract of every entry of DEMO.BIN's function table built so far.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "guest/demo/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+// The state table as the disc has it: offsets from 0x06060176 of states 0..9.
+void state_table(guest_fixture &f) {
+    const uint16_t offs[10] = {30, 54, 74, 120, 140, 220, 236, 368, 374, 398};
+    for (uint32_t k = 0; k < 10; ++k) f.put16(demo::STATE_TABLE + 2 * k, offs[k]);
+}
+// The loop: the button combination at the first loop head ends it in the next pass.
+void combo(guest_fixture &f) {
+    state_table(f);
+    f.stub_ret(k0::F_06007FF4, 1);
+}
+// A state entry: the routine's locals below the frame, the combination at the next loop head.
+void state_entry(guest_fixture &f) {
+    combo(f);
+    f.c.r[15] -= demo::MAIN_LOCALS;
+}
+
+// The library started, a player in slot 0 (its record at scratch).
+void player(guest_fixture &f) {
+    for (uint32_t i = 0; i < 32; ++i) f.put32(demo::SLOT_BITS + 4 * i, 1u << i);
+    f.put32(demo::LIB_MAGIC, demo::LIB_STARTED);
+    f.put32(demo::SLOT_MASK, 1);
+    f.put32(demo::SLOT_TABLE, GT_SCRATCH);
+    f.c.r[4] = demo::SLOT_TABLE;
+    f.c.r[6] = GT_SCRATCH + 0x400;
+    f.put32(GT_SCRATCH + 0x404, 0x60000);
+}
+void handle(guest_fixture &f) {
+    f.put32(demo::SLOT_TABLE, GT_SCRATCH);
+    f.c.r[4] = demo::SLOT_TABLE;
+    f.c.r[0] = 0;
+}
+
+// A file-source player: the handle in slot 0, its record at scratch with a file handle.
+void file_player(guest_fixture &f) {
+    handle(f);
+    f.put32(GT_SCRATCH + 376, 0x777);
+    f.put32(GT_SCRATCH + 404, 10);
+    f.put32(GT_SCRATCH + 380, 20);
+}
+// A parameter block with every field set.
+void params(guest_fixture &f) {
+    for (uint32_t k = 0; k < 6; ++k) f.put32(GT_SCRATCH + 0x600 + 4 * k, 0x06068000 + k);
+    f.c.r[4] = GT_SCRATCH + 0x600;
+    f.c.r[5] = 0x777;
+}
+// A continuation with the handle (R0, R14) of a file player.
+void new_handle(guest_fixture &f) {
+    file_player(f);
+    f.c.r[0] = demo::SLOT_TABLE;
+    f.c.r[14] = demo::SLOT_TABLE;
+    f.c.r[13] = 0x777;
+}
+void handle_in_r14(guest_fixture &f) {
+    file_player(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+// The ring's records: R5..R7 at scratch results, R12 = C, R14 = the handle, a chunk past the end.
+void ring(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = GT_SCRATCH + 0x700;
+    f.c.r[6] = GT_SCRATCH + 0x704;
+    f.c.r[7] = GT_SCRATCH + 0x708;
+    f.put32(GT_SCRATCH + 56 + 104, 0x06070000);
+    f.put32(GT_SCRATCH + 56 + 100, 0x06068000);
+    f.put32(GT_SCRATCH + 424, 0x06060936);  // the blocking read (a neutral stub)
+}
+// A continuation of the commit or the release: R12 = C, R14 = the handle.
+void ring_mid(guest_fixture &f) {
+    ring(f);
+    f.c.r[12] = GT_SCRATCH + 56;
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+// The pre-read's chain past 06061108: R14 = the handle.
+void preread_chain(guest_fixture &f) {
+    ring(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+void chunk_past_end(guest_fixture &f) {
+    ring(f);
+    f.c.r[5] = 0x06070000 - 4;
+    f.c.r[6] = 10;
+}
+void parse_chain(guest_fixture &f) {
+    handle(f);
+    f.c.r[2] = 8;
+}
+// The serve routine's second entry: its locals below the frame, R13 = the handle, R4 = state 1.
+void serve_state(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 12;
+    f.c.r[4] = 1;
+    f.c.t = 0;
+}
+// The audio stage's fragments: the locals below the frame, R13 = the handle, R14 = C, R11 = a header.
+void audio_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 24;
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[11] = GT_SCRATCH + 0x800;
+}
+void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
+
+const sh2_contract demo_rows[] = {
+    {.addr = 0x06060000, .saves = demo::SAVES_06060000, .setup = combo, .any_miss = true},
+    {.addr = 0x06060004, .shape = C_CHAIN, .saves = demo::SAVES_06060000, .pre = 2, .setup = combo, .any_miss = true},
+    {.addr = 0x06060194, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x060601C0, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x060601EE, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x06060202, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x06060252, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x0606054C, .saves = demo::SAVES_0606054C, .setup = params, .any_miss = true},
+    {.addr = 0x06060606, .shape = C_MID, .saves = demo::SAVES_0606054C, .pre = 3, .setup = new_handle, .any_miss = true},
+    {.addr = 0x06060678, .saves = demo::SAVES_06060678, .setup = file_player},
+    {.addr = 0x060606DE, .saves = demo::SAVES_060606DE, .setup = params},
+    {.addr = 0x060606F4, .shape = C_MID, .saves = demo::SAVES_060606DE, .pre = 1, .setup = record_frame},
+    {.addr = 0x06060738, .shape = C_TAIL, .tail_to = k0::F_06012FFE, .setup = file_player, .allow = {k0::F_06012FFE}},
+    {.addr = 0x0606075C, .saves = demo::SAVES_0606075C, .setup = file_player, .any_miss = true},
+    {.addr = 0x06060796, .shape = C_TAIL, .tail_to = demo::F_06061CC8, .setup = handle},
+    {.addr = 0x060607B4, .saves = demo::SAVES_060607B4, .setup = file_player, .any_miss = true},  // calls, then a tail jump
+    {.addr = 0x060607DE, .saves = demo::SAVES_060607DE, .setup = file_player, .any_miss = true},
+    {.addr = 0x06060936, .saves = demo::SAVES_06060936, .setup = file_player, .any_miss = true},
+    {.addr = 0x060609DE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
+    {.addr = 0x060609EE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
+    {.addr = 0x06060A58, .saves = demo::SAVES_06060A5A, .setup = params},
+    {.addr = 0x06060A5A, .saves = demo::SAVES_06060A5A, .setup = params},
+    {.addr = 0x06060A5C, .shape = C_CHAIN, .saves = demo::SAVES_06060A5A, .pre = 1, .setup = params},
+    {.addr = 0x06060B1C, .shape = C_MID, .saves = demo::SAVES_06060A5A, .pre = 3, .setup = new_handle},
+    {.addr = 0x06060B3C, .saves = demo::SAVES_06060B3C, .setup = file_player},
+    {.addr = 0x06060B7A, .shape = C_MID, .saves = demo::SAVES_06060B3C, .pre = 2, .setup = handle_in_r14},
+    {.addr = 0x06061106, .saves = demo::SAVES_06061106, .setup = ring},
+    {.addr = 0x06061108, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 1, .setup = ring},
+    {.addr = 0x0606110C, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 2, .setup = preread_chain},
+    {.addr = 0x0606110E, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 3, .setup = preread_chain},
+    {.addr = 0x06061110, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 4, .setup = preread_chain},
+    {.addr = 0x06061186, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061234, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061600, .saves = demo::SAVES_06061600},
+    {.addr = 0x06061670},
+    {.addr = 0x06061676},
+    {.addr = 0x06061680},
+    {.addr = 0x060616AC, .saves = demo::SAVES_060616AC, .setup = handle},
+    {.addr = 0x060616DA, .saves = demo::SAVES_060616DA, .any_miss = true},
+    {.addr = 0x060617C0, .saves = demo::SAVES_060617C0, .setup = player},
+    {.addr = 0x06061802, .saves = demo::SAVES_06061802, .setup = player, .any_miss = true},
+    {.addr = 0x06061878, .saves = demo::SAVES_06061878, .setup = player, .any_miss = true},
+    {.addr = 0x06061A3A, .saves = demo::SAVES_06061A3A, .setup = player, .any_miss = true},
+    {.addr = 0x06061AC0, .setup = ring},
+    {.addr = 0x06061B34, .saves = demo::SAVES_06061B34, .setup = ring},
+    {.addr = 0x06061B58, .shape = C_MID, .saves = demo::SAVES_06061B34, .pre = 4, .setup = ring_mid},
+    {.addr = 0x06061B94, .shape = C_MID, .saves = demo::SAVES_06061B34, .pre = 4, .setup = ring_mid, .any_miss = true},
+    {.addr = 0x06061BC8, .shape = C_TAIL, .tail_to = demo::F_060645BC, .setup = chunk_past_end, .allow = {demo::F_060645BC}},
+    {.addr = 0x06061C10, .saves = demo::SAVES_06061C10, .setup = ring},
+    {.addr = 0x06061C5E, .shape = C_MID, .saves = demo::SAVES_06061C10, .pre = 4, .setup = ring_mid, .any_miss = true},
+    {.addr = 0x06061C82, .shape = C_TAIL, .tail_to = demo::F_06061C10, .setup = ring},
+    {.addr = 0x06061CB4, .setup = handle},
+    {.addr = 0x06061CBA, .setup = handle},
+    {.addr = 0x06061CC0, .setup = handle},
+    {.addr = 0x06061CC6, .setup = handle},
+    {.addr = 0x06061CC8, .setup = handle},
+    {.addr = 0x06061CD4, .saves = demo::SAVES_06061CD4, .setup = handle, .any_miss = true},
+    {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
+    {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
+    {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
+    {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
+    {.addr = 0x06062970, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062BC4, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
+    {.addr = 0x06062CFE, .saves = demo::SAVES_06062CFE, .setup = handle, .any_miss = true},
+    {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
+    {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
+};
+
+TEST(DemoContract, EveryTableEntry) {
+    contract_check(&demo_module, demo_rows, std::size(demo_rows), demo_func_count);
+}
+
+}  // namespace
