@@ -90,4 +90,43 @@ constexpr uint32_t F_0606D6C4 = 0x0606D6C4u;
 
 // Frames of the shared routines.
 constexpr sh2_saves SAVES_0606A534{14, SH2_PR};  // the bodies of modes 2, 5, 8 and 20
+
+// Actor engine: action setters, carried speed and the small actor leaves.
+constexpr uint32_t F_0606BBA4 = 0x0606BBA4u;  // action setter: action 17, mode 2
+constexpr uint32_t F_0606BBEC = 0x0606BBECu;  // action setter: action 19, mode 2
+constexpr uint32_t F_0606BB54 = 0x0606BB54u;  // action setter: action 20, mode 2
+constexpr uint32_t F_0606BB7C = 0x0606BB7Cu;  // action setter: action 21, mode 2
+constexpr uint32_t F_0606BC14 = 0x0606BC14u;  // action setter: action 22, mode 1
+constexpr uint32_t F_0606BC46 = 0x0606BC46u;  // action setter: action 25, mode 4
+constexpr uint32_t F_0606BEBC = 0x0606BEBCu;  // action setter: action 40, mode 6
+constexpr uint32_t F_0606BEEA = 0x0606BEEAu;  // action setter: action 41, mode 6
+constexpr uint32_t F_0606BF18 = 0x0606BF18u;  // action setter: action 42, mode 6
+constexpr uint32_t F_0606BF46 = 0x0606BF46u;  // action setter: action 43, mode 6
+constexpr uint32_t F_0606BF74 = 0x0606BF74u;  // action setter: action 44, mode 6
+constexpr uint32_t F_0606BFA2 = 0x0606BFA2u;  // action setter: action 45, mode 6
+constexpr uint32_t F_0606BFD0 = 0x0606BFD0u;  // action setter: action 60, mode 5
+constexpr uint32_t F_0606C004 = 0x0606C004u;  // action setter: action 160, mode 2
+constexpr uint32_t F_0606C036 = 0x0606C036u;  // action setter: action 161, mode 2
+constexpr uint32_t F_0606C068 = 0x0606C068u;  // action setter: action 162, mode 2
+constexpr uint32_t F_0606C09A = 0x0606C09Au;  // action setter: action 163, mode 2
+constexpr uint32_t F_0606C0CC = 0x0606C0CCu;  // action setter: action 168, mode 2
+constexpr uint32_t F_0606C0FE = 0x0606C0FEu;  // action setter: action 169, mode 2
+constexpr uint32_t F_0606C150 = 0x0606C150u;  // action setter: action 170, mode 2
+constexpr uint32_t F_0606C182 = 0x0606C182u;  // action setter: action 171, mode 2
+constexpr uint32_t F_0606C1B4 = 0x0606C1B4u;  // action setter: action 176, mode 5
+constexpr uint32_t F_0606C1D6 = 0x0606C1D6u;  // action setter: action 177, mode 5
+constexpr uint32_t F_0606C1F8 = 0x0606C1F8u;  // action setter: action 178, mode 5
+constexpr uint32_t F_0606C21A = 0x0606C21Au;  // action setter: action 179, mode 5
+constexpr uint32_t F_0606C23C = 0x0606C23Cu;  // action setter: action 192, mode 2
+constexpr uint32_t F_0606D5E4 = 0x0606D5E4u;  // action setter: action 9, mode 23, timer from the gauge
+constexpr uint32_t F_0606D620 = 0x0606D620u;  // action setter: action 5, mode 24, timer from points C
+constexpr uint32_t F_0606D656 = 0x0606D656u;  // action setter: action 46, mode 2
+constexpr uint32_t F_0606D67A = 0x0606D67Au;  // action setter: action 52, mode 1
+constexpr uint32_t F_0606D6E8 = 0x0606D6E8u;  // action reset of actor R4
+constexpr uint32_t F_0606D70A = 0x0606D70Au;  // speeds and accelerations of actor R4 cleared
+constexpr uint32_t F_0606D726 = 0x0606D726u;  // carried speed captured from the forward speed
+constexpr uint32_t F_0606D766 = 0x0606D766u;  // facing from the held direction buttons
+constexpr uint32_t F_0606E06C = 0x0606E06Cu;  // carried speeds applied and run down
+constexpr sh2_saves SAVES_0606BAF8{14, SH2_PR};  // every action setter, and the carried-speed capture
+constexpr sh2_saves SAVES_0606E06C{SH2_PR};
 }  // namespace eng
