@@ -129,4 +129,15 @@ constexpr uint32_t F_0606D766 = 0x0606D766u;  // facing from the held direction 
 constexpr uint32_t F_0606E06C = 0x0606E06Cu;  // carried speeds applied and run down
 constexpr sh2_saves SAVES_0606BAF8{14, SH2_PR};  // every action setter, and the carried-speed capture
 constexpr sh2_saves SAVES_0606E06C{SH2_PR};
+constexpr uint32_t F_0606DF66 = 0x0606DF66u;  // the five standard command recognisers of actor R4
+constexpr uint32_t F_0606DF9E = 0x0606DF9Eu;  // pad read of actor R4 with the input buffer
+constexpr uint32_t F_06069058 = 0x06069058u;  // command recogniser: actor R4, table R5, slot R6
+// Command tables of the standard recognisers, slots 1, 2, 3, 4 and 6 (image data).
+constexpr uint32_t COMMANDS_1 = 0x060D795Eu;
+constexpr uint32_t COMMANDS_2 = 0x060D773Cu;
+constexpr uint32_t COMMANDS_3 = 0x060D7754u;
+constexpr uint32_t COMMANDS_4 = 0x060D78DAu;
+constexpr uint32_t COMMANDS_6 = 0x060D7916u;
+constexpr sh2_saves SAVES_0606DF66{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};  // and the pad copy's stack argument around the call
 }  // namespace eng
