@@ -140,4 +140,6 @@ constexpr uint32_t COMMANDS_4 = 0x060D78DAu;
 constexpr uint32_t COMMANDS_6 = 0x060D7916u;
 constexpr sh2_saves SAVES_0606DF66{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};  // and the pad copy's stack argument around the call
+constexpr uint32_t F_0606E7D6 = 0x0606E7D6u;  // frame load of animation block R4
+constexpr sh2_saves SAVES_0606E7D6{14, 13, 12, SH2_PR};  // and the table address as a stack word
 }  // namespace eng

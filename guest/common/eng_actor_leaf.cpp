@@ -50,3 +50,24 @@ void vs_0606D766(sh2_ctx *c) {
     }
     RTS(c);
 }
+
+// 0606E766: frame advance of animation block R4: the timer +8 counts one step; unless the frame length
+// +16 is 255 (hold), a timer that has reached the length (signed against the unsigned byte) restarts
+// at 0 and the frame +11 moves on, back to 0 with the end flag +12 = 1 after the last frame (+13).
+void vs_0606E766(sh2_ctx *c) {
+    c->r[1] = rd16(c->r[4] + 8) + 1;
+    wr16(c->r[4] + 8, c->r[1]);
+    c->r[2] = rd8(c->r[4] + 16);
+    c->r[3] = 255;
+    if (c->r[2] == c->r[3]) RTS(c);
+    c->r[1] = (uint32_t)rds16(c->r[4] + 8);
+    if ((int32_t)c->r[1] < (int32_t)c->r[2]) RTS(c);
+    c->r[3] = 0;
+    wr16(c->r[4] + 8, c->r[3]);
+    wr8(c->r[4] + 11, rd8(c->r[4] + 11) + 1);
+    if (rd8(c->r[4] + 13) == 0) RTS(c);
+    wr8(c->r[4] + 11, c->r[3]);
+    c->r[3] = 1;
+    wr8(c->r[4] + 12, c->r[3]);
+    RTS(c);
+}
