@@ -142,4 +142,19 @@ constexpr sh2_saves SAVES_0606DF66{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};  // and the pad copy's stack argument around the call
 constexpr uint32_t F_0606E7D6 = 0x0606E7D6u;  // frame load of animation block R4
 constexpr sh2_saves SAVES_0606E7D6{14, 13, 12, SH2_PR};  // and the table address as a stack word
+// The five collision box lists: count bytes one after another, then the entry arrays.
+constexpr uint32_t BOX_COUNTS = 0x060E0254u;
+constexpr uint32_t BOXES_1 = 0x060E025Cu;  // 20-byte entries
+constexpr uint32_t BOXES_2 = 0x060E0784u;
+constexpr uint32_t BOXES_3 = 0x060E0CACu;
+constexpr uint32_t BOXES_4 = 0x060E11D4u;
+constexpr uint32_t BOXES_5 = 0x060E16FCu;  // 24-byte entries
+constexpr uint32_t F_0606E87A = 0x0606E87Au;  // the boxes of an owner's current animation frame
+constexpr uint32_t F_0606F1D8 = 0x0606F1D8u;  // one box into list 5
+constexpr uint32_t F_0606F430 = 0x0606F430u;  // one box into list 2
+constexpr uint32_t F_0606F5F0 = 0x0606F5F0u;  // one box into list 1
+constexpr uint32_t F_0606F7B0 = 0x0606F7B0u;  // one box into list 3
+constexpr uint32_t F_0606F970 = 0x0606F970u;  // one box into list 4
+constexpr sh2_saves SAVES_0606E87A{14, 13, 12, 11, 10, 9, 8, SH2_MACL};
+constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
 }  // namespace eng
