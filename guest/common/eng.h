@@ -161,4 +161,11 @@ constexpr uint32_t F_0606C5AC = 0x0606C5ACu;  // knock-back accelerations from t
 constexpr uint32_t F_0606C85E = 0x0606C85Eu;  // reaction: action 105 keeping the flight
 constexpr sh2_saves SAVES_0606C264{14, SH2_PR};  // every hit reaction
 constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
+constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
+constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4
+constexpr uint32_t F_06070164 = 0x06070164u;  // start a screen shake in shake record R4
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
+constexpr uint32_t F_0601B754 = 0x0601B754u;  // kernel: R0 = R1 / R0, signed 16-bit
+constexpr sh2_saves SAVES_06070050{14, SH2_PR};
+constexpr sh2_saves SAVES_060700D2{14, 13, 12, SH2_PR};  // also 06070164
 }  // namespace eng
