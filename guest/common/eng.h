@@ -168,4 +168,8 @@ constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1
 constexpr uint32_t F_0601B754 = 0x0601B754u;  // kernel: R0 = R1 / R0, signed 16-bit
 constexpr sh2_saves SAVES_06070050{14, SH2_PR};
 constexpr sh2_saves SAVES_060700D2{14, 13, 12, SH2_PR};  // also 06070164
+constexpr uint32_t SHAKE = 0x060E1F0Cu;        // shake_record of the screen shake
+constexpr uint32_t F_06079724 = 0x06079724u;  // landing effect objects from spawn request R4
+constexpr sh2_saves SAVES_0606BC82{14, SH2_PR};  // also 0606BCCE
+constexpr sh2_saves SAVES_0606BDB8{14, 13, SH2_PR};
 }  // namespace eng

@@ -177,4 +177,7 @@ constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 0
 constexpr sh2_saves SAVES_0606822C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
+
+// Actor engine: GAME.BIN's own addresses of its callees outside the engine's units.
+constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4
 }  // namespace game
