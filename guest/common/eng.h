@@ -172,4 +172,8 @@ constexpr uint32_t SHAKE = 0x060E1F0Cu;        // shake_record of the screen sha
 constexpr uint32_t F_06079724 = 0x06079724u;  // landing effect objects from spawn request R4
 constexpr sh2_saves SAVES_0606BC82{14, SH2_PR};  // also 0606BCCE
 constexpr sh2_saves SAVES_0606BDB8{14, 13, SH2_PR};
+constexpr uint32_t F_0606D084 = 0x0606D084u;  // bounce of a knocked-back actor
+constexpr uint32_t F_0606D170 = 0x0606D170u;  // heavy landing (action 101)
+constexpr uint32_t F_0606D256 = 0x0606D256u;  // action 107, mode 16
+constexpr uint32_t F_0606D27A = 0x0606D27Au;  // heavy landing of a downed actor (action 114)
 }  // namespace eng
