@@ -176,4 +176,6 @@ constexpr uint32_t F_0606D084 = 0x0606D084u;  // bounce of a knocked-back actor
 constexpr uint32_t F_0606D170 = 0x0606D170u;  // heavy landing (action 101)
 constexpr uint32_t F_0606D256 = 0x0606D256u;  // action 107, mode 16
 constexpr uint32_t F_0606D27A = 0x0606D27Au;  // heavy landing of a downed actor (action 114)
+constexpr uint32_t F_06070F98 = 0x06070F98u;  // speeds of a jump to a landing point
+constexpr sh2_saves SAVES_06070F98{SH2_PR, SH2_MACL};  // and the frame count as a stack word
 }  // namespace eng
