@@ -180,4 +180,6 @@ constexpr uint32_t F_06070F98 = 0x06070F98u;  // speeds of a jump to a landing p
 constexpr sh2_saves SAVES_06070F98{SH2_PR, SH2_MACL};  // and the frame count as a stack word
 constexpr uint32_t F_0606D354 = 0x0606D354u;  // depth-plane change of actor R4
 constexpr sh2_saves SAVES_0606D354{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606B9D4{SH2_PR};
+constexpr sh2_saves SAVES_0606BA46{14, SH2_PR};
 }  // namespace eng
