@@ -102,4 +102,92 @@ constexpr uint32_t F_06079724 = 0x06079724u;  // spawn the landing effect from t
 // Frames of the shared routines.
 constexpr sh2_saves SAVES_0606A534{14, SH2_PR};  // the bodies of modes 2, 5, 8 and 20
 constexpr sh2_saves SAVES_0606A97C{14, SH2_PR};  // also the routines of modes 6, 7, 19 and 21
+
+// Actor engine: action setters, carried speed and the small actor leaves.
+constexpr uint32_t F_0606BBA4 = 0x0606BBA4u;  // action setter: action 17, mode 2
+constexpr uint32_t F_0606BBEC = 0x0606BBECu;  // action setter: action 19, mode 2
+constexpr uint32_t F_0606BB54 = 0x0606BB54u;  // action setter: action 20, mode 2
+constexpr uint32_t F_0606BB7C = 0x0606BB7Cu;  // action setter: action 21, mode 2
+constexpr uint32_t F_0606BC14 = 0x0606BC14u;  // action setter: action 22, mode 1
+constexpr uint32_t F_0606BC46 = 0x0606BC46u;  // action setter: action 25, mode 4
+constexpr uint32_t F_0606BFD0 = 0x0606BFD0u;  // action setter: action 60, mode 5
+constexpr uint32_t F_0606C004 = 0x0606C004u;  // action setter: action 160, mode 2
+constexpr uint32_t F_0606C036 = 0x0606C036u;  // action setter: action 161, mode 2
+constexpr uint32_t F_0606C068 = 0x0606C068u;  // action setter: action 162, mode 2
+constexpr uint32_t F_0606C09A = 0x0606C09Au;  // action setter: action 163, mode 2
+constexpr uint32_t F_0606C0CC = 0x0606C0CCu;  // action setter: action 168, mode 2
+constexpr uint32_t F_0606C0FE = 0x0606C0FEu;  // action setter: action 169, mode 2
+constexpr uint32_t F_0606C150 = 0x0606C150u;  // action setter: action 170, mode 2
+constexpr uint32_t F_0606C182 = 0x0606C182u;  // action setter: action 171, mode 2
+constexpr uint32_t F_0606C1B4 = 0x0606C1B4u;  // action setter: action 176, mode 5
+constexpr uint32_t F_0606C1D6 = 0x0606C1D6u;  // action setter: action 177, mode 5
+constexpr uint32_t F_0606C1F8 = 0x0606C1F8u;  // action setter: action 178, mode 5
+constexpr uint32_t F_0606C21A = 0x0606C21Au;  // action setter: action 179, mode 5
+constexpr uint32_t F_0606C23C = 0x0606C23Cu;  // action setter: action 192, mode 2
+constexpr uint32_t F_0606D5E4 = 0x0606D5E4u;  // action setter: action 9, mode 23, timer from the gauge
+constexpr uint32_t F_0606D620 = 0x0606D620u;  // action setter: action 5, mode 24, timer from points C
+constexpr uint32_t F_0606D656 = 0x0606D656u;  // action setter: action 46, mode 2
+constexpr uint32_t F_0606D67A = 0x0606D67Au;  // action setter: action 52, mode 1
+constexpr uint32_t F_0606D6E8 = 0x0606D6E8u;  // action reset of actor R4
+constexpr uint32_t F_0606D70A = 0x0606D70Au;  // speeds and accelerations of actor R4 cleared
+constexpr uint32_t F_0606D726 = 0x0606D726u;  // carried speed captured from the forward speed
+constexpr uint32_t F_0606E06C = 0x0606E06Cu;  // carried speeds applied and run down
+constexpr sh2_saves SAVES_0606BAF8{14, SH2_PR};  // every action setter, and the carried-speed capture
+constexpr sh2_saves SAVES_0606E06C{SH2_PR};
+constexpr uint32_t F_0606DF66 = 0x0606DF66u;  // the five standard command recognisers of actor R4
+constexpr uint32_t F_0606DF9E = 0x0606DF9Eu;  // pad read of actor R4 with the input buffer
+constexpr uint32_t F_06069058 = 0x06069058u;  // command recogniser: actor R4, table R5, slot R6
+// Command tables of the standard recognisers, slots 1, 2, 3, 4 and 6 (image data).
+constexpr uint32_t COMMANDS_1 = 0x060D795Eu;
+constexpr uint32_t COMMANDS_2 = 0x060D773Cu;
+constexpr uint32_t COMMANDS_3 = 0x060D7754u;
+constexpr uint32_t COMMANDS_4 = 0x060D78DAu;
+constexpr uint32_t COMMANDS_6 = 0x060D7916u;
+constexpr sh2_saves SAVES_0606DF66{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};  // and the pad copy's stack argument around the call
+constexpr uint32_t F_0606E7D6 = 0x0606E7D6u;  // frame load of animation block R4
+constexpr sh2_saves SAVES_0606E7D6{14, 13, 12, SH2_PR};  // and the table address as a stack word
+// The five collision box lists: count bytes one after another, then the entry arrays.
+constexpr uint32_t BOX_COUNTS = 0x060E0254u;
+constexpr uint32_t BOXES_1 = 0x060E025Cu;  // 20-byte entries
+constexpr uint32_t BOXES_2 = 0x060E0784u;
+constexpr uint32_t BOXES_3 = 0x060E0CACu;
+constexpr uint32_t BOXES_4 = 0x060E11D4u;
+constexpr uint32_t BOXES_5 = 0x060E16FCu;  // 24-byte entries
+constexpr uint32_t F_0606E87A = 0x0606E87Au;  // the boxes of an owner's current animation frame
+constexpr uint32_t F_0606F1D8 = 0x0606F1D8u;  // one box into list 5
+constexpr uint32_t F_0606F430 = 0x0606F430u;  // one box into list 2
+constexpr uint32_t F_0606F5F0 = 0x0606F5F0u;  // one box into list 1
+constexpr uint32_t F_0606F7B0 = 0x0606F7B0u;  // one box into list 3
+constexpr uint32_t F_0606F970 = 0x0606F970u;  // one box into list 4
+constexpr sh2_saves SAVES_0606E87A{14, 13, 12, 11, 10, 9, 8, SH2_MACL};
+constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
+constexpr uint32_t F_0606C5AC = 0x0606C5ACu;  // knock-back accelerations from the weight
+constexpr uint32_t F_0606C85E = 0x0606C85Eu;  // reaction: action 105 keeping the flight
+constexpr sh2_saves SAVES_0606C264{14, SH2_PR};  // every hit reaction
+constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
+constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
+constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4
+constexpr uint32_t F_06070164 = 0x06070164u;  // start a screen shake in shake record R4
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
+constexpr uint32_t F_0601B754 = 0x0601B754u;  // kernel: R0 = R1 / R0, signed 16-bit
+constexpr sh2_saves SAVES_06070050{14, SH2_PR};
+constexpr sh2_saves SAVES_060700D2{14, 13, 12, SH2_PR};  // also 06070164
+constexpr uint32_t SHAKE = 0x060E1F0Cu;        // shake_record of the screen shake
+constexpr sh2_saves SAVES_0606BC82{14, SH2_PR};  // also 0606BCCE
+constexpr sh2_saves SAVES_0606BDB8{14, 13, SH2_PR};
+constexpr uint32_t F_0606D084 = 0x0606D084u;  // bounce of a knocked-back actor
+constexpr uint32_t F_0606D170 = 0x0606D170u;  // heavy landing (action 101)
+constexpr uint32_t F_0606D256 = 0x0606D256u;  // action 107, mode 16
+constexpr uint32_t F_0606D27A = 0x0606D27Au;  // heavy landing of a downed actor (action 114)
+constexpr uint32_t F_06070F98 = 0x06070F98u;  // speeds of a jump to a landing point
+constexpr sh2_saves SAVES_06070F98{SH2_PR, SH2_MACL};  // and the frame count as a stack word
+constexpr uint32_t F_0606D354 = 0x0606D354u;  // depth-plane change of actor R4
+constexpr sh2_saves SAVES_0606D354{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606B9D4{SH2_PR};
+constexpr sh2_saves SAVES_0606BA46{14, SH2_PR};
+constexpr uint32_t F_0606E3B4 = 0x0606E3B4u;  // sprite placement: draw record R4, position R5, animation R6
+constexpr uint32_t F_060D2008 = 0x060D2008u;  // perspective scale of the integer R4 at depth R5
+constexpr uint32_t F_060D2054 = 0x060D2054u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
+constexpr sh2_saves SAVES_0606E3B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the relative height
 }  // namespace eng

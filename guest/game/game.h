@@ -240,4 +240,8 @@ constexpr sh2_saves SAVES_06067A24{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
+
+// Actor engine: GAME.BIN's own addresses of its callees outside the engine's units.
+constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4
+constexpr uint32_t F_06091C34 = 0x06091C34u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
 }  // namespace game

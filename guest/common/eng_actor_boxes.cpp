@@ -1,0 +1,200 @@
+// Collision boxes: the boxes of an owner's current animation frame into lists 1 to 4, and the routines
+// that enter one box described by the caller into one list. Every list counts at most 65 entries; a
+// box offered to a full list is written into slot 65, which nothing reads.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// v (s16) times the scale (s16) as a 32-bit product, shifted right arithmetically by 8.
+uint32_t scaled(uint32_t v, uint32_t scale) {
+    return (uint32_t)(((int32_t)(int16_t)(uint16_t)v * (int32_t)(int16_t)(uint16_t)scale) >> 8);
+}
+
+void count_up(uint32_t count_at) {
+    uint32_t n = rd8(count_at) + 1;
+    if (n > 65) n = 65;
+    wr8(count_at, n);
+}
+
+struct frame_box_state {
+    uint32_t owner, pos, ox, oy, oz;
+    bool mirror_x, mirror_y;
+};
+
+// One box record at p into the list of count byte count_at and 20-byte array array_at. kind < 0: +4 is
+// not written. deep: a depth half-size of 8 counts as 16.
+void enter_frame_box(const frame_box_state &s, uint32_t p, uint32_t count_at, uint32_t array_at, int kind,
+                     bool deep) {
+    const uint32_t e = array_at + 20 * rd8(count_at);
+    const uint32_t xs = rd16(s.pos + 46), ys = rd16(s.pos + 48), zs = rd16(s.pos + 44);
+    uint32_t depth = rd8(p + 3);
+    if (deep && depth == 8) depth = 16;
+    wr32(e, s.owner);
+    if (kind >= 0) wr8(e + 4, (uint32_t)kind);
+    wr16(e + 12, scaled(rd8(p + 1), xs));
+    wr16(e + 14, scaled(rd8(p + 2), ys));
+    wr16(e + 16, scaled(depth, zs));
+    const uint32_t dx = scaled(rd16(p + 4), xs), dy = scaled(rd16(p + 6), ys);
+    wr16(e + 6, s.mirror_x ? s.ox - dx : s.ox + dx);
+    wr16(e + 8, s.mirror_y ? s.oy - dy : s.oy + dy);
+    wr16(e + 10, s.oz + scaled(rd16(p + 8), zs));
+    count_up(count_at);
+}
+
+}  // namespace
+
+// 0606E87A (canonical): the boxes of the current animation frame of owner R4 (R5 its position block,
+// R6 its animation block, R7 its box-table block) into lists 1 to 4 by the frame's groups 0x40, 0x20,
+// 0x10 and 0x08 that the owner's mask +116 lets through, up to four boxes each; group 0x40 first copies
+// the attack header into the owner and enters boxes only while the owner's +109 is non-zero. The
+// origin is the owner's whole position plus the scaled frame offsets; facing and frame flip bits
+// together decide the mirroring.
+void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606E87A);
+    frame_box_state s{};
+    s.owner = c->r[4];
+    s.pos = c->r[5];
+    const uint32_t anim = c->r[6], boxes = c->r[7];
+    const uint32_t flip = rd8(s.pos + 67) ^ rd8(anim + 17);
+    s.mirror_x = flip & 1u;
+    s.mirror_y = flip & 2u;
+    s.ox = rd16(s.pos + 4) + scaled(rd16(anim + 4), rd16(s.pos + 46));
+    s.oy = rd16(s.pos + 8) + scaled(rd16(anim + 6), rd16(s.pos + 48));
+    s.oz = rd16(s.pos + 12);
+    const uint32_t table = rd32(boxes);
+    const uint32_t rec = table + rd16(table + 2 * rd8(anim + 15));
+    const uint32_t flags = rd8(rec) & rd8(s.owner + 116);
+    wr8(boxes + 8, rd8(rec + 1));
+    uint32_t p = rec + 2;
+    const uint32_t counts = bss(m, eng::BOX_COUNTS);
+    if (flags & 0x40u) {
+        wr16(s.owner + 104, rd16(p + 0));
+        wr16(s.owner + 106, rd16(p + 2));
+        wr8(s.owner + 109, rd8(p + 4));
+        wr8(s.owner + 110, rd8(p + 5));
+        wr8(s.owner + 111, rd8(p + 6));
+        wr8(s.owner + 113, rd8(p + 7));
+        wr8(s.owner + 112, rd8(p + 8));
+        wr8(s.owner + 114, rd8(p + 9));
+        wr8(s.owner + 115, rd8(p + 10));
+        p += 12;
+        for (int k = 0; k < 4; ++k) {
+            if (rd8(s.owner + 109) == 0) break;
+            enter_frame_box(s, p, counts + 0, bss(m, eng::BOXES_1), -1, false);
+            p += 10;
+            if (rd8(p - 10) != 0) break;
+        }
+    }
+    if (flags & 0x20u) {
+        for (int k = 0; k < 4; ++k) {
+            enter_frame_box(s, p, counts + 1, bss(m, eng::BOXES_2), -1, false);
+            p += 10;
+            if (rd8(p - 10) != 0) break;
+        }
+    }
+    if (flags & 0x10u) {
+        for (int k = 0; k < 4; ++k) {
+            enter_frame_box(s, p, counts + 2, bss(m, eng::BOXES_3), (int)(rd8(p) & 0x7Fu), true);
+            p += 10;
+            if (rd8(p - 10) & 0x80u) break;
+        }
+    }
+    if (flags & 0x08u) {
+        for (int k = 0; k < 4; ++k) {
+            enter_frame_box(s, p, counts + 3, bss(m, eng::BOXES_4), -1, true);
+            p += 10;
+            if (rd8(p - 10) != 0) break;
+        }
+    }
+    pop_saves(c, eng::SAVES_0606E87A);
+    RTS(c);
+}
+
+namespace {
+
+// One box list of the one-box routines: its count byte, array, entry size and canonical entry (whose
+// division calls return at ret + 8 x n).
+struct box_list {
+    uint32_t count, array, size, ret;
+};
+const box_list LIST_1{eng::BOX_COUNTS + 0, eng::BOXES_1, 20, 0x0606F60Cu};
+const box_list LIST_2{eng::BOX_COUNTS + 1, eng::BOXES_2, 20, 0x0606F44Cu};
+const box_list LIST_3{eng::BOX_COUNTS + 2, eng::BOXES_3, 20, 0x0606F7CCu};
+const box_list LIST_4{eng::BOX_COUNTS + 3, eng::BOXES_4, 20, 0x0606F98Cu};
+const box_list LIST_5{eng::BOX_COUNTS + 4, eng::BOXES_5, 24, 0x0606F1F4u};
+
+// The entry the count byte R6 selects in the array R7, of the list's size.
+uint32_t slot(sh2_ctx *c, uint32_t size) { return c->r[7] + size * rd8(c->r[6]); }
+
+// One box of the description R5 for owner R4 into list L. Divisions go through the kernel (R1 / R0,
+// toward zero) with R13 = 0x10000 and R14 = 0x100; R8 holds the partial centre across them.
+void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
+    uint32_t ret = L.ret;
+    push_saves(c, eng::SAVES_0606F5F0);
+    c->r[6] = bss(m, L.count);
+    c->r[7] = bss(m, L.array);
+    c->r[13] = 0x10000;
+    c->r[14] = 0x100;
+    c->r[3] = slot(c, L.size);
+    wr32(c->r[3], c->r[4]);
+    wr8(c->r[3] + 4, rd8(c->r[5] + 4));
+    if (L.size == 24) wr8(c->r[3] + 5, rd8(c->r[5] + 5));
+    // Centre X: the whole X, plus or minus the scaled offset by the facing.
+    c->r[1] = rd32(c->r[4] + 124);
+    c->r[0] = c->r[13];
+    GCALL(c, k0::F_0601B6A0, img(m, ret));
+    ret += 8;
+    c->r[8] = c->r[0];
+    sh2_muls_w(c, rd16(c->r[5] + 6), rd16(c->r[4] + 166));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[14];
+    GCALL(c, k0::F_0601B6A0, img(m, ret));
+    ret += 8;
+    if (rd8(c->r[4] + 187) == 0) c->r[8] += c->r[0];
+    else c->r[8] -= c->r[0];
+    wr16(slot(c, L.size) + 6, c->r[8]);
+    // Centre height and depth, never mirrored.
+    for (uint32_t k = 0; k < 2; ++k) {
+        c->r[1] = rd32(c->r[4] + 128 + 4 * k);
+        c->r[0] = c->r[13];
+        GCALL(c, k0::F_0601B6A0, img(m, ret));
+        ret += 8;
+        c->r[8] = c->r[0];
+        sh2_muls_w(c, rd16(c->r[5] + 8 + 2 * k), rd16(c->r[4] + (k == 0 ? 168 : 164)));
+        c->r[1] = c->macl;
+        c->r[0] = c->r[14];
+        GCALL(c, k0::F_0601B6A0, img(m, ret));
+        ret += 8;
+        c->r[8] += c->r[0];
+        wr16(slot(c, L.size) + 8 + 2 * k, c->r[8]);
+    }
+    // Half-sizes (and the second vector of list 5): X, height, depth scales.
+    const uint32_t words = L.size == 24 ? 6 : 3;
+    for (uint32_t k = 0; k < words; ++k) {
+        static const uint16_t SCALE[3] = {166, 168, 164};
+        sh2_muls_w(c, rd16(c->r[5] + 12 + 2 * k), rd16(c->r[4] + SCALE[k % 3]));
+        c->r[1] = c->macl;
+        c->r[0] = c->r[14];
+        GCALL(c, k0::F_0601B6A0, img(m, ret));
+        ret += 8;
+        wr16(slot(c, L.size) + 12 + 2 * k, c->r[0]);
+    }
+    c->r[4] = rd8(c->r[6]) + 1;
+    wr8(c->r[6], c->r[4]);
+    c->r[4] = rd8(c->r[6]);
+    c->r[0] = 65;
+    if (c->r[4] > c->r[0]) wr8(c->r[6], c->r[0]);
+    c->r[4] = 65;
+    pop_saves(c, eng::SAVES_0606F5F0);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_1); }
+void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_2); }
+void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_3); }
+void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_4); }
+void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_5); }

@@ -1,0 +1,82 @@
+// Heavy landings and the bounce of knocked-back actors: the landing impact (dust and a sound by the
+// kind when the actor is heavy, a shake when it is very heavy), then the action.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+struct impact {
+    uint32_t entry;
+    uint8_t action, mode;
+    bool has_impact;
+    uint8_t shake_shift;  // the shake strength is the weight / (1 << shift)
+    bool bounce;          // action reset only, speeds halved and turned
+};
+const impact I_0606D084{eng::F_0606D084, 112, 14, true, 6, true};
+const impact I_0606D170{eng::F_0606D170, 101, 15, true, 7, false};
+const impact I_0606D27A{eng::F_0606D27A, 114, 17, true, 6, false};
+const impact I_0606D256{eng::F_0606D256, 107, 16, false, 0, false};
+
+// The routine of row r on actor R4.
+void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
+    uint32_t ret = r.entry + 8;
+    push_saves(c, eng::SAVES_0606C264);
+    c->r[14] = c->r[4];
+    if (r.has_impact) {
+        if ((int32_t)rd32(rd32(c->r[14] + 208) + 32) > 10) {
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            wr32(c->r[4] + 4, rd32(c->r[14] + 124));
+            wr32(c->r[4] + 8, rd32(c->r[14] + 128));
+            wr32(c->r[4] + 12, rd32(c->r[14] + 132));
+            wr16(c->r[4] + 42, rd16(c->r[14] + 164));
+            wr8(c->r[4] + 55, rd8(c->r[14] + 187));
+            wr16(c->r[4] + 46, rd16(c->r[14] + 174));
+            GCALL(c, img(m, eng::F_06079724), img(m, ret));
+            ret += 6;
+            c->r[0] = rd8(c->r[14] + 186);
+            c->r[4] = (c->r[0] == 51 || c->r[0] == 52 || c->r[0] == 55 || c->r[0] == 57) ? 55u : 39u;
+            GCALL(c, k0::F_060082B4, img(m, ret));
+            ret += 6;
+        }
+        c->r[0] = rd32(rd32(c->r[14] + 208) + 32);
+        if ((int32_t)c->r[0] > 150) {
+            c->r[4] = bss(m, eng::SHAKE);
+            c->r[5] = (uint32_t)((int32_t)c->r[0] / (1 << r.shake_shift));
+            c->r[6] = 16;
+            GCALL(c, img(m, eng::F_06070164), img(m, ret));
+            ret += 6;
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    ret += 6;
+    if (r.bounce) {
+        wr32(c->r[14] + 212, 0);
+        wr8(c->r[14] + 86, r.action);
+        c->r[0] = 263;
+        wr8(c->r[14] + c->r[0], r.mode);
+        wr8(c->r[14] + c->r[0] + 9, 0);
+        wr32(c->r[14] + 136, (uint32_t)((int32_t)rd32(c->r[14] + 136) / 2));
+        c->r[1] = 0u - rd32(c->r[14] + 140);
+        c->r[0] = 3;
+        GCALL(c, k0::F_0601B6A0, img(m, ret));
+        wr32(c->r[14] + 140, c->r[0]);
+    } else {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
+        wr8(c->r[14] + 86, r.action);
+        c->r[0] = 263;
+        wr8(c->r[14] + c->r[0], r.mode);
+        wr8(c->r[14] + c->r[0] + 9, 0);
+    }
+    pop_saves(c, eng::SAVES_0606C264);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_0606D084(sh2_ctx *c, const sh2_reloc *m, uint32_t) { heavy_landing(c, m, I_0606D084); }
+void eng_0606D170(sh2_ctx *c, const sh2_reloc *m, uint32_t) { heavy_landing(c, m, I_0606D170); }
+void eng_0606D27A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { heavy_landing(c, m, I_0606D27A); }
+void eng_0606D256(sh2_ctx *c, const sh2_reloc *m, uint32_t) { heavy_landing(c, m, I_0606D256); }

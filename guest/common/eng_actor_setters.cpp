@@ -1,0 +1,261 @@
+// Action setters of the actor engine: each puts actor R4 into one action. It resets the action fields,
+// clears the speeds (or keeps them, or first carries the forward speed into the carried speed), writes
+// the action +86, the motion mode +263 and the crouch flag +272 in that order and does its extra step.
+// The carried speed: its capture from the forward speed and the per-frame step that applies and runs
+// down both carried speeds.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+enum shape : uint8_t {
+    CLEAR,  // reset, speeds cleared
+    KEEP,   // reset only: the flight goes on with the current speeds
+    CARRY,  // the forward speed carried first, speeds cleared, facing from the pad at the end
+};
+enum extra : uint8_t {
+    X_NONE,
+    X_STANDING,  // saved side +261 = side +262 first, air jumps +278 = 0 last
+    X_WALK,      // forward speed +136 = the kind's walking speed
+    X_JUMP,      // height speed +140 = take-off speed, height acceleration +152 = gravity
+    X_FALL,      // animation frame +87 = 1 after the action, +152 = gravity
+    X_CONTACT,   // contact word +228 = -1 before the action
+};
+struct setter {
+    uint32_t entry;  // canonical entry
+    uint8_t action, mode, crouch;
+    shape form;
+    extra work;
+};
+
+const setter S_0606BAF8{eng::F_0606BAF8, 16, 1, 0, CLEAR, X_STANDING};
+const setter S_0606BBA4{eng::F_0606BBA4, 17, 2, 0, CLEAR, X_NONE};
+const setter S_0606BB2E{eng::F_0606BB2E, 18, 1, 1, CLEAR, X_NONE};
+const setter S_0606BBEC{eng::F_0606BBEC, 19, 2, 1, CLEAR, X_NONE};
+const setter S_0606BB54{eng::F_0606BB54, 20, 2, 1, CLEAR, X_NONE};
+const setter S_0606BB7C{eng::F_0606BB7C, 21, 2, 0, CLEAR, X_NONE};
+const setter S_0606BC14{eng::F_0606BC14, 22, 1, 0, CLEAR, X_WALK};
+const setter S_0606BC46{eng::F_0606BC46, 25, 4, 0, CLEAR, X_JUMP};
+const setter S_0606BE84{eng::F_0606BE84, 27, 5, 0, CLEAR, X_FALL};
+const setter S_0606BEBC{eng::F_0606BEBC, 40, 6, 0, CLEAR, X_CONTACT};
+const setter S_0606BEEA{eng::F_0606BEEA, 41, 6, 0, CLEAR, X_CONTACT};
+const setter S_0606BF18{eng::F_0606BF18, 42, 6, 0, CLEAR, X_CONTACT};
+const setter S_0606BF46{eng::F_0606BF46, 43, 6, 0, CLEAR, X_CONTACT};
+const setter S_0606BF74{eng::F_0606BF74, 44, 6, 1, CLEAR, X_CONTACT};
+const setter S_0606BFA2{eng::F_0606BFA2, 45, 6, 1, CLEAR, X_CONTACT};
+const setter S_0606BFD0{eng::F_0606BFD0, 60, 5, 0, KEEP, X_CONTACT};
+const setter S_0606C004{eng::F_0606C004, 160, 2, 0, CARRY, X_NONE};
+const setter S_0606C036{eng::F_0606C036, 161, 2, 0, CARRY, X_NONE};
+const setter S_0606C068{eng::F_0606C068, 162, 2, 0, CARRY, X_NONE};
+const setter S_0606C09A{eng::F_0606C09A, 163, 2, 0, CARRY, X_NONE};
+const setter S_0606C0CC{eng::F_0606C0CC, 168, 2, 1, CARRY, X_NONE};
+const setter S_0606C0FE{eng::F_0606C0FE, 169, 2, 1, CARRY, X_NONE};
+const setter S_0606C150{eng::F_0606C150, 170, 2, 1, CARRY, X_NONE};
+const setter S_0606C182{eng::F_0606C182, 171, 2, 1, CARRY, X_NONE};
+const setter S_0606C1B4{eng::F_0606C1B4, 176, 5, 0, KEEP, X_NONE};
+const setter S_0606C1D6{eng::F_0606C1D6, 177, 5, 0, KEEP, X_NONE};
+const setter S_0606C1F8{eng::F_0606C1F8, 178, 5, 0, KEEP, X_NONE};
+const setter S_0606C21A{eng::F_0606C21A, 179, 5, 0, KEEP, X_NONE};
+const setter S_0606C23C{eng::F_0606C23C, 192, 2, 0, CLEAR, X_NONE};
+
+// The setter of row s on actor R4. The calls return inside the routine, one call site after another.
+void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
+    uint32_t ret = s.entry + 8;
+    push_saves(c, eng::SAVES_0606BAF8);
+    c->r[14] = c->r[4];
+    if (s.work == X_STANDING) {
+        c->r[0] = 262;
+        c->r[3] = rd8(c->r[14] + c->r[0]);
+        wr8(c->r[14] + 261, c->r[3]);
+    }
+    if (s.form == CARRY) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        ret += 6;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    ret += 6;
+    if (s.form != KEEP) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
+    }
+    if (s.work == X_CONTACT) {
+        c->r[2] = 0xFFFFFFFFu;
+        wr32(c->r[14] + 228, c->r[2]);
+    }
+    c->r[2] = s.action;
+    wr8(c->r[14] + 86, c->r[2]);
+    if (s.work == X_FALL) {
+        c->r[2] = 1;
+        wr8(c->r[14] + 87, c->r[2]);
+    }
+    c->r[0] = 263;
+    c->r[2] = s.mode;
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    c->r[3] = s.crouch;
+    wr8(c->r[14] + c->r[0] + 9, c->r[3]);
+    switch (s.work) {
+    case X_STANDING:
+        c->r[2] = 0;
+        wr8(c->r[14] + 278, c->r[2]);
+        break;
+    case X_WALK:
+        c->r[1] = rd32(c->r[14] + 208);
+        wr32(c->r[14] + 136, rd32(c->r[1] + 4));
+        break;
+    case X_JUMP:
+        c->r[1] = rd32(c->r[14] + 208);
+        wr32(c->r[14] + 140, rd32(c->r[1] + 16));
+        wr32(c->r[14] + 152, rd32(c->r[1] + 20));
+        break;
+    case X_FALL:
+        c->r[1] = rd32(c->r[14] + 208);
+        wr32(c->r[14] + 152, rd32(c->r[1] + 20));
+        break;
+    default:
+        break;
+    }
+    if (s.form == CARRY) {
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606BAF8);
+        GJUMP(c, img(m, eng::F_0606D766));
+    }
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
+// The setters whose mode timer +180 comes from a point value: the value, which may be negative, from
+// +from (s16); the timer = |4 x value| + 60 (low 16 bits); the gauge is spent (+246 = 0), points C kept.
+struct timed_setter {
+    uint32_t entry;
+    uint8_t action, mode;
+    uint16_t from;
+    bool spend;
+};
+const timed_setter T_0606D5E4{eng::F_0606D5E4, 9, 23, 246, true};
+const timed_setter T_0606D620{eng::F_0606D620, 5, 24, 250, false};
+const setter S_0606D656{eng::F_0606D656, 46, 2, 0, CLEAR, X_NONE};
+const setter S_0606D67A{eng::F_0606D67A, 52, 1, 0, CLEAR, X_NONE};
+const setter S_0606D6C4{eng::F_0606D6C4, 53, 22, 0, CLEAR, X_NONE};
+
+// The timed setter of row s on actor R4: reset, clear, the action, then the timer.
+void timed_action_setter(sh2_ctx *c, const sh2_reloc *m, const timed_setter &s) {
+    push_saves(c, eng::SAVES_0606BAF8);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, s.entry + 8));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), img(m, s.entry + 14));
+    c->r[2] = s.action;
+    wr8(c->r[14] + 86, c->r[2]);
+    c->r[0] = 263;
+    c->r[2] = s.mode;
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    c->r[3] = 0;
+    wr8(c->r[14] + c->r[0] + 9, c->r[3]);
+    c->r[4] = (uint32_t)rds16(c->r[14] + s.from) << 2;
+    GCALL(c, k0::F_0601BBBC, img(m, s.entry + 34));
+    c->r[0] += 60;
+    wr16(c->r[14] + 180, c->r[0]);
+    if (s.spend) {
+        c->r[3] = 0;
+        wr16(c->r[14] + s.from, c->r[3]);
+    }
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_0606BAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BAF8); }
+void eng_0606BBA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BBA4); }
+void eng_0606BB2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB2E); }
+void eng_0606BBEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BBEC); }
+void eng_0606BB54(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB54); }
+void eng_0606BB7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB7C); }
+void eng_0606BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BC14); }
+void eng_0606BC46(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BC46); }
+void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BE84); }
+void eng_0606BEBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BEBC); }
+void eng_0606BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BEEA); }
+void eng_0606BF18(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF18); }
+void eng_0606BF46(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF46); }
+void eng_0606BF74(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF74); }
+void eng_0606BFA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BFA2); }
+void eng_0606BFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BFD0); }
+void eng_0606C004(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C004); }
+void eng_0606C036(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C036); }
+void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C068); }
+void eng_0606C09A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C09A); }
+void eng_0606C0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C0CC); }
+void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C0FE); }
+void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C150); }
+void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C182); }
+void eng_0606C1B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1B4); }
+void eng_0606C1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1D6); }
+void eng_0606C1F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1F8); }
+void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C21A); }
+void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C23C); }
+
+void eng_0606D5E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { timed_action_setter(c, m, T_0606D5E4); }
+void eng_0606D620(sh2_ctx *c, const sh2_reloc *m, uint32_t) { timed_action_setter(c, m, T_0606D620); }
+void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D656); }
+void eng_0606D67A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D67A); }
+void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D6C4); }
+
+// 0606D726 (canonical): the carried speed +212 of actor R4 is captured from the forward speed +136
+// (negated when the actor faces toward smaller X) unless it still carries a whole unit or more, or the
+// forward speed is above 16.0 either way.
+void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606BAF8);
+    c->r[14] = c->r[4];
+    c->r[0] = rd32(c->r[14] + 212);
+    if ((int32_t)c->r[0] / 0x10000 != 0) {
+        pop_saves(c, eng::SAVES_0606BAF8);
+        RTS(c);
+    }
+    c->r[4] = rd32(c->r[14] + 136);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0606D740u));
+    c->r[3] = 0x100000;
+    if ((int32_t)c->r[0] <= (int32_t)c->r[3]) {
+        c->r[3] = rd32(c->r[14] + 136);
+        if (rd8(c->r[14] + 187) != 0) c->r[3] = 0u - c->r[3];
+        wr32(c->r[14] + 212, c->r[3]);
+    }
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
+// 0606E06C (canonical): both carried speeds of actor R4 once: each one moves X while its whole part
+// (kernel divide by 0x10000) is not 0 and then runs down toward 0: +212 by 0x3000 on the floor and
+// 0x1000 in the air, +220 by 0xA000. R5 holds 0x10000 across the two divides.
+void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606E06C);
+    c->r[5] = 0x10000;
+    c->r[1] = rd32(c->r[4] + 212);
+    c->r[0] = c->r[5];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0606E07Cu));
+    if (c->r[0] != 0) {
+        wr32(c->r[4] + 124, rd32(c->r[4] + 124) + rd32(c->r[4] + 212));
+        c->r[2] = (int32_t)rd32(c->r[4] + 128) >= (int32_t)rd32(c->r[4] + 120) ? 0x3000u : 0x1000u;
+        c->r[3] = rd32(c->r[4] + 212);
+        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + 212, c->r[3] - c->r[2]);
+        c->r[3] = rd32(c->r[4] + 212);
+        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + 212, c->r[3] + c->r[2]);
+    }
+    c->r[0] = 220;
+    c->r[1] = rd32(c->r[4] + c->r[0]);
+    c->r[0] = c->r[5];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0606E0E8u));
+    if (c->r[0] != 0) {
+        wr32(c->r[4] + 124, rd32(c->r[4] + 124) + rd32(c->r[4] + 220));
+        c->r[2] = 0xA000;
+        c->r[3] = rd32(c->r[4] + 220);
+        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + 220, c->r[3] - c->r[2]);
+        c->r[3] = rd32(c->r[4] + 220);
+        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + 220, c->r[3] + c->r[2]);
+    }
+    pop_saves(c, eng::SAVES_0606E06C);
+    RTS(c);
+}
