@@ -431,7 +431,7 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
-    int pre = g.view.scale > 1 ? gfx_console_compose(p, gfx_whole_pixel_layers(p)) : 0;
+    int pre = gfx_layer_prepass(p, g.view.scale, 0);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);

@@ -1390,12 +1390,13 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
-    int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
-    for (int l = 0; l < 4 && pre; l++) {
+    // HD layers differ inside a console pixel: the compose pass reads them itself.
+    int hd = 0;
+    for (int l = 0; l < 4; l++) {
         const uint32_t *b = &p->prm[GFX_LAYER_BASE + 64 * l];
-        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) pre &= ~(1 << l);
+        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) hd |= 1 << l;
     }
-    if (g.view.scale > 1) pre = gfx_console_compose(p, pre);
+    int pre = gfx_layer_prepass(p, g.view.scale, hd);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
     if (pre)
         screen_pass(g.rp_layers, g.fb_layers, ranked ? g.pipe_layers_ranked : g.pipe_layers, g.view.width, g.view.height,
