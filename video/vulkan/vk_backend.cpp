@@ -13,6 +13,7 @@
 #include "layers_ranked_frag.h"
 #include "layers_frag.h"
 #include "present_frag.h"
+#include "quad_console_frag.h"
 #include "quad_frag.h"
 #include "quad_vert.h"
 #include "screen_plain_vert.h"
@@ -178,10 +179,12 @@ struct vk_state {
     VkDescriptorSetLayout dsl_sprites, dsl_compose, dsl_present;
     VkPipelineLayout pl_sprites, pl_compose, pl_present;
     VkPipeline pipe_sprites, pipe_compose, pipe_layers, pipe_present;
-    // The compose and layer pipelines for ranked layers (GFX_CONSOLE_COMPOSE).
-    VkPipeline pipe_compose_ranked, pipe_layers_ranked;
+    // The compose and layer pipelines for ranked layers (GFX_CONSOLE_COMPOSE), and the sprite
+    // pipeline for frames without HD draws.
+    VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
+    VkShaderModule mod_quad_console_frag;
     int compose_scale;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
@@ -761,9 +764,12 @@ bool make_passes() {
     VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
     VkShaderModule rf = shader(vk_spv_compose_ranked_frag, sizeof vk_spv_compose_ranked_frag);
     VkShaderModule rlf = shader(vk_spv_layers_ranked_frag, sizeof vk_spv_layers_ranked_frag);
-    bool ok = qv && qf && sv && xv && cf && lf && pf && rf && rlf && g.pl_sprites && g.pl_compose && g.pl_present;
+    VkShaderModule qcf = shader(vk_spv_quad_console_frag, sizeof vk_spv_quad_console_frag);
+    bool ok = qv && qf && sv && xv && cf && lf && pf && rf && rlf && qcf && g.pl_sprites && g.pl_compose &&
+              g.pl_present;
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
+        g.pipe_sprites_console = pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
@@ -772,12 +778,12 @@ bool make_passes() {
     }
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
-    g.mod_quad_vert = qv, g.mod_quad_frag = qf;
+    g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
     VkShaderModule done[2] = {lf, rlf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers || !g.pipe_compose_ranked ||
-        !g.pipe_layers_ranked) {
+        !g.pipe_layers_ranked || !g.pipe_sprites_console) {
         if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
         if (pf) vkDestroyShaderModule(g.dev, pf, nullptr);
         gfx_log("Vulkan: the shaders or pipelines could not be made");
@@ -1141,8 +1147,9 @@ void vk_shutdown_impl(void) {
         free_buffer(&g.dummy_words);
         buffer *bufs[5] = {&g.vram1, &g.vram2, &g.cram, &g.params, &g.quads};
         for (buffer *b : bufs) free_buffer(b);
-        VkPipeline pipes[7] = {g.pipe_sprites, g.pipe_compose, g.pipe_layers, g.pipe_present, g.pipe_ref,
-                               g.pipe_compose_ranked, g.pipe_layers_ranked};
+        VkPipeline pipes[8] = {g.pipe_sprites,        g.pipe_compose,       g.pipe_layers,
+                               g.pipe_present,        g.pipe_ref,           g.pipe_compose_ranked,
+                               g.pipe_layers_ranked,  g.pipe_sprites_console};
         for (VkPipeline p : pipes)
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
         VkPipelineLayout pls[3] = {g.pl_sprites, g.pl_compose, g.pl_present};
@@ -1157,6 +1164,7 @@ void vk_shutdown_impl(void) {
         if (g.mod_quad_frag) vkDestroyShaderModule(g.dev, g.mod_quad_frag, nullptr);
         if (g.mod_compose_frag) vkDestroyShaderModule(g.dev, g.mod_compose_frag, nullptr);
         if (g.mod_compose_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_compose_ranked_frag, nullptr);
+        if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
         for (VkRenderPass r : rps)
             if (r) vkDestroyRenderPass(g.dev, r, nullptr);
         if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
@@ -1242,10 +1250,12 @@ int make_targets(const gfx_view *v) {
         VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
         VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
         VkPipeline r = pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec);
-        if (!p || !q || !r) {
+        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
+        if (!p || !q || !r || !qc) {
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
             if (q) vkDestroyPipeline(g.dev, q, nullptr);
             if (r) vkDestroyPipeline(g.dev, r, nullptr);
+            if (qc) vkDestroyPipeline(g.dev, qc, nullptr);
             gfx_log("Vulkan: the pipelines for scale %d could not be made", v->scale);
             release_targets();
             return -1;
@@ -1253,7 +1263,9 @@ int make_targets(const gfx_view *v) {
         if (g.pipe_compose) vkDestroyPipeline(g.dev, g.pipe_compose, nullptr);
         if (g.pipe_sprites) vkDestroyPipeline(g.dev, g.pipe_sprites, nullptr);
         if (g.pipe_compose_ranked) vkDestroyPipeline(g.dev, g.pipe_compose_ranked, nullptr);
+        if (g.pipe_sprites_console) vkDestroyPipeline(g.dev, g.pipe_sprites_console, nullptr);
         g.pipe_compose_ranked = r;
+        g.pipe_sprites_console = qc;
         g.pipe_compose = p;
         g.pipe_sprites = q;
         g.compose_scale = v->scale;
@@ -1342,7 +1354,10 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     if (n > 0) {
-        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_sprites);
+        const gfx_quad *quads = (const gfx_quad *)g.quads.map;
+        bool hd = false;
+        for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
+        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
