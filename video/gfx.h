@@ -217,6 +217,16 @@ void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, u
 // Layers whose pixel is the same over each console pixel at any scale (whole-pixel scroll, unit
 // increments, no line table): above scale 1 a backend draws them once per console pixel first.
 int gfx_whole_pixel_layers(const gfx_zfx2_params *p);
+// The layer pre-pass's mask for the layers drawn there (pre, bit L layer L): with bit 4
+// (GFX_CONSOLE_COMPOSE) added when every shown layer is among them and the sprite window is off, so
+// the layers are also ranked there, once per console pixel, and the compose pass only adds sprites.
+constexpr int GFX_CONSOLE_COMPOSE = 16;
+int gfx_console_compose(const gfx_zfx2_params *p, int pre);
+// What the backends draw in the layer pre-pass at internal scale `scale`, the layers in `excluded`
+// (those whose pixels differ inside a console pixel, such as HD art) left to the compose pass:
+// above scale 1 the whole-pixel layers, ranked when gfx_console_compose allows; at scale 1 every
+// shown layer when they can be ranked there, else nothing (the compose pass reads them itself).
+int gfx_layer_prepass(const gfx_zfx2_params *p, int scale, int excluded);
 // The console picture's shape: 4:3 at its own width, widened columns widening it by the same ratio
 // (0 when the view has no width yet).
 double gfx_view_aspect(const gfx_view *v);

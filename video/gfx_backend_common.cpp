@@ -34,6 +34,28 @@ int gfx_whole_pixel_layers(const gfx_zfx2_params *p) {
     return mask;
 }
 
+int gfx_console_compose(const gfx_zfx2_params *p, int pre) {
+    int shown = 0;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
+        if (b[0] && b[19]) shown |= 1 << l;
+    }
+    // The sprite window hides layers by the sprite pixel, which the pre-pass does not see.
+    if ((pre & 0xF) == shown && !p->prm[47]) pre |= GFX_CONSOLE_COMPOSE;
+    return pre;
+}
+
+int gfx_layer_prepass(const gfx_zfx2_params *p, int scale, int excluded) {
+    if (scale > 1) return gfx_console_compose(p, gfx_whole_pixel_layers(p) & ~excluded);
+    int shown = 0;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = p->prm + GFX_LAYER_BASE + 64 * l;
+        if (b[0] && b[19]) shown |= 1 << l;
+    }
+    int pre = gfx_console_compose(p, shown & ~excluded);
+    return pre & GFX_CONSOLE_COMPOSE ? pre : 0;
+}
+
 double gfx_view_aspect(const gfx_view *v) {
     if (v->console_width <= 0) return 0.0;
     return 4.0 / 3.0 * (double)v->width / (double)v->console_width;

@@ -1,6 +1,8 @@
 // The Vulkan renderer (lavapipe) beside the OpenGL renderer (llvmpipe) on the shared scenes' busy
-// frame: 1,000 sprites over four cell layers, at internal scale 1 and 4. Each iteration renders one
-// frame (sprite layer rebuilt, or not), shows it and waits for the GPU to finish. Run under Xvfb.
+// frame: 1,000 sprites over four cell layers, at internal scales 1 to 4. Each iteration renders one
+// frame (sprite layer rebuilt, or not), shows it and waits for the GPU to finish; the reference pass
+// (one full-screen pass reading one texture into a target of the same size) is each device's fill
+// rate at that size. Run under Xvfb; --benchmark_repetitions=5 alternates the two backends.
 #include "video/common/bench_frames.h"
 #include "video/opengl/gl_backend.h"
 #include "video/vulkan/vk_backend.h"
@@ -33,13 +35,28 @@ void run(benchmark::State &st, bool vk, bool rebuild) {
     vt::bench_busy_frames(st, rebuild, true, vk ? vk_finish : gl_finish);
 }
 
+void reference(benchmark::State &st, bool vk) {
+    start();
+    if (!(vk ? g_vk_ok : g_gl_ok)) {
+        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
+        return;
+    }
+    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    vt::bench_reference(st, vk ? vk_reference_pass : gl_reference_pass, vk ? vk_finish : gl_finish);
+}
+
 void BM_video_vk_frame(benchmark::State &st) { run(st, true, true); }
 void BM_video_gl_frame(benchmark::State &st) { run(st, false, true); }
 void BM_video_vk_frame_no_rebuild(benchmark::State &st) { run(st, true, false); }
 void BM_video_gl_frame_no_rebuild(benchmark::State &st) { run(st, false, false); }
-BENCHMARK(BM_video_vk_frame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_video_gl_frame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_video_vk_frame_no_rebuild)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_video_gl_frame_no_rebuild)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
+void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
+// Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
+BENCHMARK(BM_video_vk_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_gl_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_vk_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_gl_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_vk_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_gl_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

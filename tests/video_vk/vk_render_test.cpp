@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -139,6 +141,130 @@ TEST_F(VkRender, EverySceneMatchesOpenGl) {
             EXPECT_EQ(compare(vs, gs, "sprites"), 0);
             EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
         }
+    }
+    gfx_backend_gl.debug_messages();
+}
+
+// ---- Golden pictures ----
+// Every scene at scale 4, read back from both renderers, against one PNG file per scene (RGBA8,
+// filter 0, one IDAT) in tests/video_vk/golden: "<scene>.png". Both renderers must give exactly these
+// pixels, so a change to the passes that moves any pixel shows here. With BV_GOLDEN_WRITE set the
+// test writes the files from the OpenGL renderer instead (done once, from a known-good renderer).
+
+void put_be32(std::vector<uint8_t> &o, uint32_t v) {
+    for (int k = 3; k >= 0; k--) o.push_back((uint8_t)(v >> (8 * k)));
+}
+void png_chunk(std::vector<uint8_t> &o, const char *type, const uint8_t *d, size_t n) {
+    put_be32(o, (uint32_t)n);
+    size_t at = o.size();
+    o.insert(o.end(), type, type + 4);
+    o.insert(o.end(), d, d + n);
+    put_be32(o, (uint32_t)crc32(0, o.data() + at, (uInt)(n + 4)));
+}
+bool write_png(const std::string &path, const pixels &p) {
+    std::vector<uint8_t> raw;
+    for (int y = 0; y < p.h; y++) {
+        raw.push_back(0);
+        raw.insert(raw.end(), p.at(0, y), p.at(0, y) + 4 * p.w);
+    }
+    uLongf zn = compressBound((uLong)raw.size());
+    std::vector<uint8_t> z(zn);
+    if (compress2(z.data(), &zn, raw.data(), (uLong)raw.size(), 9) != Z_OK) return false;
+    std::vector<uint8_t> o = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ih;
+    put_be32(ih, (uint32_t)p.w);
+    put_be32(ih, (uint32_t)p.h);
+    ih.insert(ih.end(), {8, 6, 0, 0, 0});
+    png_chunk(o, "IHDR", ih.data(), ih.size());
+    png_chunk(o, "IDAT", z.data(), zn);
+    png_chunk(o, "IEND", nullptr, 0);
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = fwrite(o.data(), 1, o.size(), f) == o.size();
+    return fclose(f) == 0 && ok;
+}
+uint32_t get_be32(const uint8_t *b) { return (uint32_t)b[0] << 24 | (uint32_t)b[1] << 16 | (uint32_t)b[2] << 8 | b[3]; }
+// Reads a PNG this test wrote; false when the file is missing or not of that form.
+bool read_png(const std::string &path, pixels &p) {
+    FILE *f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<uint8_t> b;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) b.insert(b.end(), buf, buf + n);
+    fclose(f);
+    std::vector<uint8_t> z;
+    size_t at = 8;
+    int w = 0, h = 0;
+    while (at + 12 <= b.size()) {
+        uint32_t len = get_be32(&b[at]);
+        if (at + 12 + len > b.size()) return false;
+        const uint8_t *t = &b[at + 4], *d = &b[at + 8];
+        if (!memcmp(t, "IHDR", 4) && len >= 13) {
+            w = (int)get_be32(d), h = (int)get_be32(d + 4);
+            if (d[8] != 8 || d[9] != 6) return false;
+        } else if (!memcmp(t, "IDAT", 4)) {
+            z.insert(z.end(), d, d + len);
+        }
+        at += 12 + len;
+    }
+    if (w <= 0 || h <= 0) return false;
+    size_t stride = 4 * (size_t)w + 1;
+    std::vector<uint8_t> raw(stride * (size_t)h);
+    uLongf rn = (uLongf)raw.size();
+    if (uncompress(raw.data(), &rn, z.data(), (uLong)z.size()) != Z_OK || rn != raw.size()) return false;
+    p.px = (uint8_t *)malloc(4 * (size_t)w * (size_t)h);
+    p.w = w, p.h = h;
+    for (int y = 0; y < h; y++) {
+        if (raw[stride * (size_t)y] != 0) return false;
+        memcpy(p.px + 4 * (size_t)w * (size_t)y, &raw[stride * (size_t)y + 1], 4 * (size_t)w);
+    }
+    return true;
+}
+
+// The pixels that differ at all; reports the first few.
+int compare_exact(const pixels &a, const pixels &b, const char *what) {
+    if (a.w != b.w || a.h != b.h) {
+        ADD_FAILURE() << what << ": " << a.w << "x" << a.h << " against " << b.w << "x" << b.h;
+        return -1;
+    }
+    int bad = 0;
+    for (int y = 0; y < a.h; y++)
+        for (int x = 0; x < a.w; x++)
+            if (memcmp(a.at(x, y), b.at(x, y), 4)) {
+                const uint8_t *p = a.at(x, y), *q = b.at(x, y);
+                if (bad < 4)
+                    ADD_FAILURE() << what << " at " << x << "," << y << ": " << (int)p[0] << "," << (int)p[1] << ","
+                                  << (int)p[2] << "," << (int)p[3] << " golden " << (int)q[0] << "," << (int)q[1]
+                                  << "," << (int)q[2] << "," << (int)q[3];
+                bad++;
+            }
+    return bad;
+}
+
+TEST_F(VkRender, EverySceneAtScale4MatchesItsGoldenPicture) {
+    bool write = getenv("BV_GOLDEN_WRITE") != nullptr;
+    for (int i = 0; i < vt::scene_count; i++) {
+        const vt::scene &sc = vt::scenes[i];
+        for (int vk = 0; vk < 2; vk++) {
+            std::string file = std::string(BV_GOLDEN_DIR) + "/" + sc.name + ".png";
+            SCOPED_TRACE(file + (vk ? " (Vulkan)" : " (OpenGL)"));
+            vt::snap s;
+            vt::base(s);
+            sc.make(s);
+            pixels comp, spr, gold;
+            render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, 4, comp, spr);
+            ASSERT_NE(comp.px, nullptr);
+            if (write) {
+                if (!vk) {
+                    EXPECT_TRUE(write_png(file, comp));
+                }
+                continue;
+            }
+            ASSERT_TRUE(read_png(file, gold)) << "no golden picture";
+            EXPECT_EQ(compare_exact(comp, gold, "composite"), 0);
+        }
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
     }
     gfx_backend_gl.debug_messages();
 }

@@ -304,30 +304,20 @@ uvec3 offset(uvec3 c, uint sel) {
     return uvec3(clamp(ivec3(c) + o, 0, 255));
 }
 
-#ifdef LAYER_PASS
-// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits.
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    Cand c;
-    uvec4 o = uvec4(0u);
-    for (int k = 0; k < 4; k++)
-        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c))
-            o[k] = 0x80000000u | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
-    o_layers = o;
-}
-#else
-bool layer_from_pass(int k, uint t, out Cand c) {
-    c.prio = 0u;
-    if ((t >> 31) == 0u) return false;
-    int base = 64 + 64 * k;
-    c.rgb = rgb888(t);
-    c.prio = (t >> 24) & 7u;
-    c.cc = ((t >> 27) & 1u) != 0u;
-    c.ratio = P(base + 25);
-    c.off = P(base + 26) != 0u;
-    c.sel = P(base + 27);
-    c.src = k;
-    return true;
+// The candidates in tie order (sprites, then layers 0 to 3) keep the two highest: an earlier one wins
+// on equal priority.
+void rank(Cand c, inout Cand top, inout bool have_top, inout Cand second, inout bool have_second) {
+    if (!have_top || c.prio > top.prio) {
+        if (have_top) {
+            second = top;
+            have_second = true;
+        }
+        top = c;
+        have_top = true;
+    } else if (!have_second || c.prio > second.prio) {
+        second = c;
+        have_second = true;
+    }
 }
 
 uvec3 halve(uvec3 c) { return c >> 1u; }
@@ -337,48 +327,10 @@ uint ratio_of(bool have, Cand c) { return have ? c.ratio : P(53); }
 
 uvec3 mix_by(uvec3 a, uvec3 b, uint r) { return (a * (32u - r) + b * r) / 32u; }
 
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    if (P(2) == 0u) {
-        o_colour = vec4(0.0, 0.0, 0.0, 1.0);
-        return;
-    }
-    Cand top, second, c, spr;
-    top.prio = 0u;
-    second.prio = 0u;
-    bool have_top = false, have_second = false;
-    uvec4 pre = u_pre != 0 ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
-    int cx = at.x / u_scale - int(P(36)), cy = at.y / u_scale;
-    int sk = sprite_pixel(at, spr);
-    bool sprite_win = sk == SPR_WINDOW;
-    // The sprites' window hides shown sprites and shadows alike.
-    if ((sk == SPR_SHOWN || sk == SPR_SHADOW) && window_area(P(46) & 0xFFu, cx, cy, sprite_win)) sk = SPR_NONE;
-    // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
-    for (int k = -1; k < 4; k++) {
-        bool got;
-        if (k < 0) {
-            got = sk == SPR_SHOWN;
-            c = spr;
-        } else {
-            got = ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c) : layer_pixel(k, at.x, at.y, c);
-            if (got && window_area(P(64 + 64 * k + 56), cx, cy, sprite_win)) got = false;
-        }
-        if (!got) continue;
-        if (!have_top || c.prio > top.prio) {
-            if (have_top) {
-                second = top;
-                have_second = true;
-            }
-            top = c;
-            have_top = true;
-        } else if (!have_second || c.prio > second.prio) {
-            second = c;
-            have_second = true;
-        }
-    }
+// The colour shown from the top two candidates at console pixel (cx, cy): the back colour, a sprite
+// shadow, colour calculation and colour offset.
+uvec3 shade(bool have_top, Cand top, bool have_second, Cand second, bool shadowed, int cx, int cy, bool sprite_win) {
     uvec3 back = P(18) != 0u ? rgb555(b16(P(17) + 2u * uint(cy))) : rgb888(P(16));
-    // A shadow at least as high as what shows there halves it, when that layer takes shadows.
-    bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
     uvec3 outc;
     if (!have_top) {
         if (shadowed && ((P(48) >> 5) & 1u) != 0u) back = halve(back);
@@ -407,6 +359,122 @@ void main() {
         }
         if (top.off) outc = offset(outc, top.sel);
     }
+    return outc;
+}
+
+// A layer candidate as the layer pass keeps it: bit 31 present, bits 29-28 the layer, bit 27 colour
+// calculation, bits 26-24 priority, RGB in the low 24 bits.
+uint pack_cand(bool have, Cand c) {
+    if (!have) return 0u;
+    return 0x80000000u | uint(c.src) << 28 | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 |
+           c.rgb.b << 16;
+}
+bool layer_from_pass(int k, uint t, out Cand c) {
+    c.prio = 0u;
+    if ((t >> 31) == 0u) return false;
+    int base = 64 + 64 * k;
+    c.rgb = rgb888(t);
+    c.prio = (t >> 24) & 7u;
+    c.cc = ((t >> 27) & 1u) != 0u;
+    c.ratio = P(base + 25);
+    c.off = P(base + 26) != 0u;
+    c.sel = P(base + 27);
+    c.src = k;
+    return true;
+}
+
+// With bit 4 of u_pre (every shown layer whole-pixel, the sprite window off) the layer pass ranks the
+// layers once per console pixel: the top two candidates (x, y), whether the sprites' window hides
+// sprites there (z bit 0) and the colour shown when no sprite is (w); the compose pass then only adds
+// the sprite pixel of each output pixel. That compose pass is a program of its own (RANKED_LAYERS):
+// a software rasteriser runs every path of a shader for every pixel, taken or not, so the layer walk
+// must not be in it.
+#ifdef LAYER_PASS
+// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits;
+// with RANKED_LAYERS the layers ranked (see above).
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    Cand c;
+#ifdef RANKED_LAYERS
+    {
+        int cx = at.x - int(P(36)), cy = at.y;
+        Cand top, second;
+        top.prio = second.prio = 0u;
+        bool have_top = false, have_second = false;
+        for (int k = 0; k < 4; k++)
+            if (layer_pixel(k, at.x, at.y, c) && !window_area(P(64 + 64 * k + 56), cx, cy, false))
+                rank(c, top, have_top, second, have_second);
+        uvec3 rgb = shade(have_top, top, have_second, second, false, cx, cy, false);
+        o_layers = uvec4(pack_cand(have_top, top), pack_cand(have_second, second),
+                         window_area(P(46) & 0xFFu, cx, cy, false) ? 1u : 0u, rgb.r | rgb.g << 8 | rgb.b << 16);
+    }
+#else
+    uvec4 o = uvec4(0u);
+    for (int k = 0; k < 4; k++)
+        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c))
+            o[k] = 0x80000000u | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
+    o_layers = o;
+#endif
+}
+#else
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    if (P(2) == 0u) {
+        o_colour = vec4(0.0, 0.0, 0.0, 1.0);
+        return;
+    }
+    Cand top, second, c, spr;
+    top.prio = 0u;
+    second.prio = 0u;
+    bool have_top = false, have_second = false;
+    int cx = at.x / u_scale - int(P(36)), cy = at.y / u_scale;
+#ifdef RANKED_LAYERS
+    uvec4 cp = texelFetch(u_layers, at / u_scale, 0);
+    int sk = sprite_pixel(at, spr);
+    if (sk == SPR_NONE || (cp.z & 1u) != 0u) {
+        o_colour = vec4(vec3(rgb888(cp.w)) / 255.0, 1.0);
+        return;
+    }
+    have_top = layer_from_pass(int((cp.x >> 28) & 3u), cp.x, top);
+    have_second = layer_from_pass(int((cp.y >> 28) & 3u), cp.y, second);
+    // The sprite comes first in tie order.
+    if (sk == SPR_SHOWN) {
+        if (!have_top || spr.prio >= top.prio) {
+            second = top;
+            have_second = have_top;
+            top = spr;
+            have_top = true;
+        } else if (!have_second || spr.prio >= second.prio) {
+            second = spr;
+            have_second = true;
+        }
+    }
+    bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
+    uvec3 outc = shade(have_top, top, have_second, second, shadowed, cx, cy, false);
     o_colour = vec4(vec3(outc) / 255.0, 1.0);
+    return;
+#else
+    uvec4 pre = u_pre != 0 ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
+    int sk = sprite_pixel(at, spr);
+    bool sprite_win = sk == SPR_WINDOW;
+    // The sprites' window hides shown sprites and shadows alike.
+    if ((sk == SPR_SHOWN || sk == SPR_SHADOW) && window_area(P(46) & 0xFFu, cx, cy, sprite_win)) sk = SPR_NONE;
+    // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
+    for (int k = -1; k < 4; k++) {
+        bool got;
+        if (k < 0) {
+            got = sk == SPR_SHOWN;
+            c = spr;
+        } else {
+            got = ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c) : layer_pixel(k, at.x, at.y, c);
+            if (got && window_area(P(64 + 64 * k + 56), cx, cy, sprite_win)) got = false;
+        }
+        if (got) rank(c, top, have_top, second, have_second);
+    }
+    // A shadow at least as high as what shows there halves it, when that layer takes shadows.
+    bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
+    uvec3 outc = shade(have_top, top, have_second, second, shadowed, cx, cy, sprite_win);
+    o_colour = vec4(vec3(outc) / 255.0, 1.0);
+#endif
 }
 #endif

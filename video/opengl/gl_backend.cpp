@@ -84,9 +84,13 @@ struct gl_state {
     GLuint vao;
     GLuint buf_vram1, buf_vram2, buf_cram, buf_quads, buf_params;
     GLuint prog_quad, prog_compose, prog_layers, prog_present;
+    // The compose and layer programs for ranked layers (GFX_CONSOLE_COMPOSE).
+    GLuint prog_compose_ranked, prog_layers_ranked;
     GLint u_quad_first, u_quad_size, u_quad_scale, u_compose_scale, u_compose_pre, u_layers_pre;
+    GLint u_ranked_scale;
     GLuint tex_sprites, tex_composite, tex_layers;
     GLuint fbo_sprites, fbo_composite, fbo_layers;
+    GLuint tex_ref, fbo_ref;  // the benchmarks' reference pass: a target of the composite's size
     int tw, th;  // target size in pixels
     gfx_view view;
     int quad_cap;
@@ -188,6 +192,9 @@ void release_targets() {
     if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
     if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
     if (g.fbo_layers) gl.DeleteFramebuffers(1, &g.fbo_layers);
+    if (g.fbo_ref) gl.DeleteFramebuffers(1, &g.fbo_ref);
+    if (g.tex_ref) gl.DeleteTextures(1, &g.tex_ref);
+    g.fbo_ref = g.tex_ref = 0;
     if (g.tex_sprites) gl.DeleteTextures(1, &g.tex_sprites);
     if (g.tex_composite) gl.DeleteTextures(1, &g.tex_composite);
     if (g.tex_layers) gl.DeleteTextures(1, &g.tex_layers);
@@ -238,7 +245,11 @@ int gl_init(sdlx_window *w, int) {
     g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
     g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "LAYER_PASS");
     g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
-    if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present) {
+    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "RANKED_LAYERS");
+    g.prog_layers_ranked =
+        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "RANKED_LAYERS 1\n#define LAYER_PASS");
+    if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present || !g.prog_compose_ranked ||
+        !g.prog_layers_ranked) {
         gl_shutdown();
         return -1;
     }
@@ -248,8 +259,11 @@ int gl_init(sdlx_window *w, int) {
     g.u_compose_scale = gl.GetUniformLocation(g.prog_compose, "u_scale");
     g.u_compose_pre = gl.GetUniformLocation(g.prog_compose, "u_pre");
     g.u_layers_pre = gl.GetUniformLocation(g.prog_layers, "u_pre");
+    g.u_ranked_scale = gl.GetUniformLocation(g.prog_compose_ranked, "u_scale");
     gl.UseProgram(g.prog_layers);
     gl.Uniform1i(gl.GetUniformLocation(g.prog_layers, "u_scale"), 1);
+    gl.UseProgram(g.prog_layers_ranked);
+    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers_ranked, "u_scale"), 1);
     gl.GenVertexArrays(1, &g.vao);
     gl.BindVertexArray(g.vao);
     g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
@@ -290,6 +304,8 @@ void gl_shutdown(void) {
         if (g.prog_compose) gl.DeleteProgram(g.prog_compose);
         if (g.prog_layers) gl.DeleteProgram(g.prog_layers);
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
+        if (g.prog_compose_ranked) gl.DeleteProgram(g.prog_compose_ranked);
+        if (g.prog_layers_ranked) gl.DeleteProgram(g.prog_layers_ranked);
     }
     free(g.quads);
     free(g.quad_first);
@@ -415,23 +431,28 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 1, g.buf_vram2);
     gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 2, g.buf_cram);
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
-    int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
+    int pre = gfx_layer_prepass(p, g.view.scale, 0);
+    bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
         gl.Viewport(0, 0, g.view.width, g.view.height);
-        gl.UseProgram(g.prog_layers);
-        gl.Uniform1i(g.u_layers_pre, pre);
+        gl.UseProgram(ranked ? g.prog_layers_ranked : g.prog_layers);
+        if (!ranked) gl.Uniform1i(g.u_layers_pre, pre);
         gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
     gl.Viewport(0, 0, g.tw, g.th);
-    gl.UseProgram(g.prog_compose);
+    gl.UseProgram(ranked ? g.prog_compose_ranked : g.prog_compose);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
     gl.ActiveTexture(GL_TEXTURE1);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_layers);
-    gl.Uniform1i(g.u_compose_scale, g.view.scale);
-    gl.Uniform1i(g.u_compose_pre, pre);
+    if (ranked) {
+        gl.Uniform1i(g.u_ranked_scale, g.view.scale);
+    } else {
+        gl.Uniform1i(g.u_compose_scale, g.view.scale);
+        gl.Uniform1i(g.u_compose_pre, pre);
+    }
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.ActiveTexture(GL_TEXTURE0);
@@ -507,6 +528,25 @@ const gfx_backend gfx_backend_gl = {
 
 void gl_finish(void) {
     if (g.ctx) gl.Finish();
+}
+
+int gl_reference_pass(void) {
+    if (!g.ctx || !g.composed) return -1;
+    if (!g.fbo_ref) {
+        g.tex_ref = target(GL_RGBA8, g.tw, g.th, GL_NEAREST);
+        g.fbo_ref = framebuffer(g.tex_ref);
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_ref);
+    gl.Viewport(0, 0, g.tw, g.th);
+    gl.UseProgram(g.prog_present);
+    gl.BindVertexArray(g.vao);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, g.tex_composite);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.Finish();
+    return 0;
 }
 
 int gfx_start_gl(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_gl, w, scale); }

@@ -9,8 +9,11 @@
 #include <string.h>
 
 #include "compose_frag.h"
+#include "compose_ranked_frag.h"
+#include "layers_ranked_frag.h"
 #include "layers_frag.h"
 #include "present_frag.h"
+#include "quad_console_frag.h"
 #include "quad_frag.h"
 #include "quad_vert.h"
 #include "screen_plain_vert.h"
@@ -176,8 +179,12 @@ struct vk_state {
     VkDescriptorSetLayout dsl_sprites, dsl_compose, dsl_present;
     VkPipelineLayout pl_sprites, pl_compose, pl_present;
     VkPipeline pipe_sprites, pipe_compose, pipe_layers, pipe_present;
+    // The compose and layer pipelines for ranked layers (GFX_CONSOLE_COMPOSE), and the sprite
+    // pipeline for frames without HD draws.
+    VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
-    VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag;
+    VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
+    VkShaderModule mod_quad_console_frag;
     int compose_scale;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
@@ -193,6 +200,10 @@ struct vk_state {
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
     image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
+    // The benchmarks' reference pass: a target of the composite's size and the present shader on it.
+    image ref;
+    VkFramebuffer fb_ref;
+    VkPipeline pipe_ref;
     gfx_view view;
     int tw, th;
     int composed;
@@ -751,20 +762,28 @@ bool make_passes() {
     VkShaderModule lf = shader(vk_spv_layers_frag, sizeof vk_spv_layers_frag);
     VkShaderModule xv = shader(vk_spv_screen_plain_vert, sizeof vk_spv_screen_plain_vert);
     VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
-    bool ok = qv && qf && sv && xv && cf && lf && pf && g.pl_sprites && g.pl_compose && g.pl_present;
+    VkShaderModule rf = shader(vk_spv_compose_ranked_frag, sizeof vk_spv_compose_ranked_frag);
+    VkShaderModule rlf = shader(vk_spv_layers_ranked_frag, sizeof vk_spv_layers_ranked_frag);
+    VkShaderModule qcf = shader(vk_spv_quad_console_frag, sizeof vk_spv_quad_console_frag);
+    bool ok = qv && qf && sv && xv && cf && lf && pf && rf && rlf && qcf && g.pl_sprites && g.pl_compose &&
+              g.pl_present;
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
+        g.pipe_sprites_console = pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
+        g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
         g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
+        g.pipe_layers_ranked = pipeline(xv, rlf, g.pl_compose, g.rp_layers, false);
     }
     // screen.vert and present.frag stay for the present pipeline below.
-    g.mod_compose_vert = xv, g.mod_compose_frag = cf;
-    g.mod_quad_vert = qv, g.mod_quad_frag = qf;
-    VkShaderModule done[1] = {lf};
+    g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
+    g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
+    VkShaderModule done[2] = {lf, rlf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
-    if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers) {
+    if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers || !g.pipe_compose_ranked ||
+        !g.pipe_layers_ranked || !g.pipe_sprites_console) {
         if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
         if (pf) vkDestroyShaderModule(g.dev, pf, nullptr);
         gfx_log("Vulkan: the shaders or pipelines could not be made");
@@ -975,7 +994,9 @@ void release_targets() {
     if (g.fb_sprites) vkDestroyFramebuffer(g.dev, g.fb_sprites, nullptr);
     if (g.fb_composite) vkDestroyFramebuffer(g.dev, g.fb_composite, nullptr);
     if (g.fb_layers) vkDestroyFramebuffer(g.dev, g.fb_layers, nullptr);
-    g.fb_sprites = g.fb_composite = g.fb_layers = VK_NULL_HANDLE;
+    if (g.fb_ref) vkDestroyFramebuffer(g.dev, g.fb_ref, nullptr);
+    g.fb_sprites = g.fb_composite = g.fb_layers = g.fb_ref = VK_NULL_HANDLE;
+    free_image(&g.ref);
     free_image(&g.sprites);
     free_image(&g.sprites_hd);
     free_image(&g.composite);
@@ -1126,7 +1147,9 @@ void vk_shutdown_impl(void) {
         free_buffer(&g.dummy_words);
         buffer *bufs[5] = {&g.vram1, &g.vram2, &g.cram, &g.params, &g.quads};
         for (buffer *b : bufs) free_buffer(b);
-        VkPipeline pipes[4] = {g.pipe_sprites, g.pipe_compose, g.pipe_layers, g.pipe_present};
+        VkPipeline pipes[8] = {g.pipe_sprites,        g.pipe_compose,       g.pipe_layers,
+                               g.pipe_present,        g.pipe_ref,           g.pipe_compose_ranked,
+                               g.pipe_layers_ranked,  g.pipe_sprites_console};
         for (VkPipeline p : pipes)
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
         VkPipelineLayout pls[3] = {g.pl_sprites, g.pl_compose, g.pl_present};
@@ -1140,6 +1163,8 @@ void vk_shutdown_impl(void) {
         if (g.mod_quad_vert) vkDestroyShaderModule(g.dev, g.mod_quad_vert, nullptr);
         if (g.mod_quad_frag) vkDestroyShaderModule(g.dev, g.mod_quad_frag, nullptr);
         if (g.mod_compose_frag) vkDestroyShaderModule(g.dev, g.mod_compose_frag, nullptr);
+        if (g.mod_compose_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_compose_ranked_frag, nullptr);
+        if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
         for (VkRenderPass r : rps)
             if (r) vkDestroyRenderPass(g.dev, r, nullptr);
         if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
@@ -1224,15 +1249,23 @@ int make_targets(const gfx_view *v) {
         VkSpecializationInfo spec = {1, &entry, 4, &scale}, fspec = {1, &entry, 4, &fscale};
         VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
         VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
-        if (!p || !q) {
+        VkPipeline r = pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec);
+        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
+        if (!p || !q || !r || !qc) {
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
             if (q) vkDestroyPipeline(g.dev, q, nullptr);
+            if (r) vkDestroyPipeline(g.dev, r, nullptr);
+            if (qc) vkDestroyPipeline(g.dev, qc, nullptr);
             gfx_log("Vulkan: the pipelines for scale %d could not be made", v->scale);
             release_targets();
             return -1;
         }
         if (g.pipe_compose) vkDestroyPipeline(g.dev, g.pipe_compose, nullptr);
         if (g.pipe_sprites) vkDestroyPipeline(g.dev, g.pipe_sprites, nullptr);
+        if (g.pipe_compose_ranked) vkDestroyPipeline(g.dev, g.pipe_compose_ranked, nullptr);
+        if (g.pipe_sprites_console) vkDestroyPipeline(g.dev, g.pipe_sprites_console, nullptr);
+        g.pipe_compose_ranked = r;
+        g.pipe_sprites_console = qc;
         g.pipe_compose = p;
         g.pipe_sprites = q;
         g.compose_scale = v->scale;
@@ -1321,7 +1354,10 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     if (n > 0) {
-        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_sprites);
+        const gfx_quad *quads = (const gfx_quad *)g.quads.map;
+        bool hd = false;
+        for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
+        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
@@ -1369,13 +1405,19 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
-    int pre = g.view.scale > 1 ? gfx_whole_pixel_layers(p) : 0;
-    for (int l = 0; l < 4 && pre; l++) {
+    // HD layers differ inside a console pixel: the compose pass reads them itself.
+    int hd = 0;
+    for (int l = 0; l < 4; l++) {
         const uint32_t *b = &p->prm[GFX_LAYER_BASE + 64 * l];
-        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) pre &= ~(1 << l);
+        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) hd |= 1 << l;
     }
-    if (pre) screen_pass(g.rp_layers, g.fb_layers, g.pipe_layers, g.view.width, g.view.height, 1, pre);
-    screen_pass(g.rp_compose, g.fb_composite, g.pipe_compose, g.tw, g.th, g.view.scale, pre);
+    int pre = gfx_layer_prepass(p, g.view.scale, hd);
+    bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
+    if (pre)
+        screen_pass(g.rp_layers, g.fb_layers, ranked ? g.pipe_layers_ranked : g.pipe_layers, g.view.width, g.view.height,
+                    1, pre);
+    screen_pass(g.rp_compose, g.fb_composite, ranked ? g.pipe_compose_ranked : g.pipe_compose, g.tw, g.th,
+                g.view.scale, pre);
     g.composed = 1;
 }
 
@@ -1739,6 +1781,37 @@ const gfx_backend gfx_backend_vulkan = {
 int gfx_start_vulkan(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_vulkan, w, scale); }
 
 void vk_set_vsync(int on) { g_vsync_wanted = on ? 1 : 0; }
+
+int vk_reference_pass(void) {
+    if (!g.dev || g.lost || g.recording || !g.composed) return -1;
+    if (!g.pipe_ref) {
+        VkShaderModule sv = shader(vk_spv_screen_vert, sizeof vk_spv_screen_vert);
+        VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
+        if (sv && pf) g.pipe_ref = pipeline(sv, pf, g.pl_present, g.rp_compose, false);
+        if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
+        if (pf) vkDestroyShaderModule(g.dev, pf, nullptr);
+        if (!g.pipe_ref) return -1;
+    }
+    if (!g.fb_ref) {
+        const VkImageUsageFlags U = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT;
+        if (!make_image(&g.ref, VK_FORMAT_R8G8B8A8_UNORM, g.tw, g.th, 1, U)) return -1;
+        g.fb_ref = make_framebuffer(g.rp_compose, g.ref.view, (uint32_t)g.tw, (uint32_t)g.th);
+        if (!g.fb_ref) return -1;
+    }
+    VkCommandBuffer c = once_begin();
+    VkRenderPassBeginInfo rb = {};
+    rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
+    rb.renderPass = g.rp_compose;
+    rb.framebuffer = g.fb_ref;
+    rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
+    vkCmdBeginRenderPass(c, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    vkCmdBindPipeline(c, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_ref);
+    vkCmdBindDescriptorSets(c, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_present, 0, 1, &g.ds_present, 0, nullptr);
+    set_viewport(c, 0, 0, g.tw, g.th);
+    vkCmdDraw(c, 3, 1, 0, 0);
+    vkCmdEndRenderPass(c);
+    return once_end() ? 0 : -1;
+}
 
 void vk_finish(void) {
     if (g.dev) {

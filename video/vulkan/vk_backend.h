@@ -26,6 +26,10 @@ void vk_set_vsync(int on);
 
 // Waits until the GPU has finished every command issued so far.
 void vk_finish(void);
+// Benchmarks: the device's fill rate at the composite's size. One full-screen pass that samples the
+// composite and writes a target of the same size, submitted and waited for; -1 when there is no
+// composite yet.
+int vk_reference_pass(void);
 
 // What tests look at.
 struct vk_info {

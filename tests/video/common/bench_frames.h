@@ -40,4 +40,22 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
     st.counters["sprites"] = (double)gfx_last_sprites()->count;
 }
 
+// The reference pass at the busy frame's target size (the benchmark's argument is the internal
+// scale): one busy frame for the targets and the composite, then one reference pass an iteration
+// (pass: one full-screen pass reading one texture and writing the target, waited for).
+inline void bench_reference(benchmark::State &st, int (*pass)(void), void (*finish)(void)) {
+    snap s;
+    base(s);
+    busy(s);
+    s->zfx1_drew = 1;
+    gfx_set_scale((int)st.range(0));
+    gfx_render(s.s);
+    finish();
+    if (pass() != 0) {
+        st.SkipWithError("no reference pass");
+        return;
+    }
+    for (auto _ : st) pass();
+}
+
 }  // namespace vt

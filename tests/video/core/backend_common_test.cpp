@@ -36,6 +36,37 @@ TEST(VideoBackendCommon, WholePixelLayersLeaveOutFractionsZoomAndLineTables) {
     EXPECT_EQ(gfx_whole_pixel_layers(&p), 0);
 }
 
+TEST(VideoBackendCommon, LayersAreRankedInThePrePassOnlyWhenEveryShownLayerIsThere) {
+    gfx_zfx2_params p = {};
+    auto layer = [&](int l) { return p.prm + GFX_LAYER_BASE + 64 * l; };
+    for (int l = 0; l < 3; l++) {  // layer 3 stays off
+        uint32_t *b = layer(l);
+        b[0] = 1, b[19] = 3, b[20] = b[21] = 0x10000;
+    }
+    const int R = GFX_CONSOLE_COMPOSE;
+    struct prepass_case {
+        const char *name;
+        int scale, excluded, frac_layer, sprite_window, want;
+    };
+    const prepass_case cases[] = {
+        {"whole-pixel layers at scale 4", 4, 0, -1, 0, 0x7 | R},
+        {"every shown layer at scale 1", 1, 0, -1, 0, 0x7 | R},
+        {"a layer with half a pixel of scroll at scale 2", 2, 0, 1, 0, 0x5},
+        {"that layer at scale 1 (no fractions there)", 1, 0, 1, 0, 0x7 | R},
+        {"an HD layer at scale 3", 3, 0x2, -1, 0, 0x5},
+        {"an HD layer at scale 1", 1, 0x2, -1, 0, 0},
+        {"an excluded layer that is not shown", 4, 0x8, -1, 0, 0x7 | R},
+        {"the sprite window at scale 4", 4, 0, -1, 1, 0x7},
+        {"the sprite window at scale 1", 1, 0, -1, 1, 0},
+    };
+    for (const prepass_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        layer(1)[17] = c.frac_layer == 1 ? 0x8000 : 0;
+        p.prm[47] = (uint32_t)c.sprite_window;
+        EXPECT_EQ(gfx_layer_prepass(&p, c.scale, c.excluded), c.want);
+    }
+}
+
 TEST(VideoBackendCommon, PictureFitsCentredAtItsShape) {
     gfx_view v = {384, 224, 320, 32, 2};
     EXPECT_DOUBLE_EQ(gfx_view_aspect(&v), 1.6);
