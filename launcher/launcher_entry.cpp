@@ -7,6 +7,7 @@
 #include "launcher/core/process.h"
 #include "launcher/core/uninstall.h"
 #include "launcher/launcher.h"
+#include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
@@ -108,12 +109,6 @@ int RunUninstallConfirmation(void) {
 
 namespace {
 
-// Modes that come with later parts of the launcher: a clear line and a failure code meanwhile.
-int not_available(const char* es, const char* en) {
-    std::fprintf(stderr, "[launcher] %s\n", L(es, en));
-    return 1;
-}
-
 // Test builds record every start of the launcher (its working folder, then its arguments, separated
 // by tabs, one line per start) in the file BV_TEST_START_LOG names, so tests see restarts made by
 // programs they did not start themselves.
@@ -155,9 +150,5 @@ int LauncherMain(int argc, char** argv) {
         return RunApplyHelper(argc, argv);
     }
     if (g_opt.unattended) return RunUnattended();
-    // The window's start: an installation gets what earlier updates left behind cleared (an
-    // interrupted apply run rolled back first).
-    std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
-    if (IsInstalledDir(folder)) CleanupUpdateLeftovers(folder);
-    return not_available("la ventana del lanzador no está en esta versión", "the launcher window is not part of this build");
+    return RunUi();
 }

@@ -1,0 +1,27 @@
+// The embedded pictures: PNG only.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#pragma GCC diagnostic ignored "-Wshadow"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wuseless-cast"
+#pragma GCC diagnostic ignored "-Wmissing-declarations"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include "launcher/ui/ui.h"
+
+uint8_t* DecodePicture(const unsigned char* data, unsigned int size, int* w, int* h) {
+    int n = 0;
+    if (!data || size == 0) return nullptr;
+    return stbi_load_from_memory(data, (int)size, w, h, &n, 4);
+}
+
+void FreePicture(uint8_t* pixels) { stbi_image_free(pixels); }

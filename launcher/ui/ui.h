@@ -1,0 +1,130 @@
+// The launcher window: its state record, the shared widgets, the jobs and the pages.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "imgui.h"
+#include "launcher/core/install_dir.h"
+#include "update/bv_manifest.h"
+#include "update/bv_task.h"
+
+struct sdlx_ui;
+
+// Job kinds.
+enum : int32_t { JOB_NONE = 0, JOB_COPY = 1, JOB_IMPORT = 2, JOB_PACK_SERVER = 3, JOB_PACK_FILE = 4, JOB_UPDATE = 5 };
+// Manifest states.
+enum : int32_t { MF_NONE = 0, MF_ASKING = 1, MF_RECEIVED = 2, MF_FAILED = 3 };
+// Pages.
+enum : int32_t { PAGE_WELCOME = 0, PAGE_FOLDER = 1, PAGE_DISC = 2, PAGE_PACK = 3, PAGE_SHORTCUTS = 4,
+                 PAGE_FINISH = 5, PAGE_LAUNCHER = 6 };
+
+struct App {
+    sdlx_ui* window = nullptr;  // the window with its renderer
+    void* art_texture = nullptr;
+    int32_t art_w = 0, art_h = 0;
+    int32_t page = 0;
+    bool wizard = true;
+    bool quit = false;
+    bool focus_request = true;
+    std::string install_dir;
+    char dir_edit[1024] = {};
+    Installed installed;
+    BvTask task{};
+    int32_t job = 0;
+    std::thread job_thread;
+    bool job_ok = false;
+    std::string job_message;
+    std::string disc_image;
+    int32_t disc_tracks = -1;
+    int32_t imported_tracks = 0;
+    bool disc_imported = false;
+    bool nomusic_request = false;
+    std::string disc_message;
+    int32_t pack_choice = 0;
+    bool pack_installed_now = false;
+    std::mutex manifest_mutex;
+    int32_t pack_state = 0;
+    int32_t game_state = 0;
+    BvPackManifest pack_manifest{};
+    BvGameManifest game_manifest{};
+    std::thread pack_thread;
+    std::thread game_thread;
+    bool shortcut_desktop = true;
+    bool shortcut_menu = true;
+    std::string error;
+    bool uninstall_open = false;
+    bool delete_saves = false;
+    bool capture = false;
+    bool close_nomusic = false;
+    std::mutex dialog_mutex;
+    int32_t dialog_kind = 0;
+    bool dialog_ready = false;
+    std::string dialog_result;
+    // Not part of the page state: the frame's back request of the gamepad (an edge).
+    bool back_button = false;
+};
+
+extern App* A;
+extern float g_scale;
+extern ImFont* g_font_body;
+extern ImFont* g_font_title;
+extern ImFont* g_font_big;
+
+extern const ImVec4 kText, kDim, kGold, kAccent, kBad, kOk;
+
+// The embedded pictures and font (made at build time).
+extern const unsigned char bv_embed_icon[];
+extern const unsigned int bv_embed_icon_size;
+extern const unsigned char bv_embed_logo[];
+extern const unsigned int bv_embed_logo_size;
+extern const unsigned char bv_embed_font[];
+extern const unsigned int bv_embed_font_size;
+
+// PNG bytes to RGBA pixels (free with FreePicture); null when they do not decode.
+uint8_t* DecodePicture(const unsigned char* data, unsigned int size, int* w, int* h);
+void FreePicture(uint8_t* pixels);
+
+int RunUi(void);
+void OpenDialog(int kind);
+void DrawFrame(void);
+void Text(const ImVec4& colour, const char* fmt, ...) IM_FMTARGS(2);
+bool Button(const char* label, bool accent, bool enabled, float width);
+void Nav(const char* label, bool enabled, bool show_back, const std::function<void()>& next,
+         const std::function<void()>& back);
+void Progress(void);
+void CancelButton(void);
+void Title(const char* text);
+void Gap(float h);
+void GoPage(int32_t page);
+bool JobRunning(void);  // a job is current and its task still runs
+// The progress bar's text and fill for a task snapshot.
+std::string ProgressText(const BvTaskInfo& info, float* fraction);
+// The import job's failure text for a result of ImportDisc.
+const char* ImportResultText(int32_t result);
+
+void StartJob(int32_t kind, std::function<bool()> body);
+bool JobEnded(void);
+void FetchManifests(bool with_game);
+
+void PageWelcome(void);
+void PageFolder(void);
+void PageDisc(void);
+void PagePack(void);
+void PageShortcuts(void);
+void PageFinish(void);
+void PageLauncher(void);
+// True when the text holds a control character (bytes below 0x20 and 0x7F).
+bool HasControlChar(const char* text);
+
+// Test builds: every drawn button of the last frame, and a hook run after every frame.
+struct UiButton {
+    std::string label;
+    ImVec2 min, max;
+    bool enabled;
+};
+extern std::vector<UiButton> g_ui_buttons;
+extern std::function<void(sdlx_ui*)> g_ui_frame_hook;

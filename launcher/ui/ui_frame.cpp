@@ -1,0 +1,201 @@
+// Everything on screen that is not a page: background, side bar, main area, and the shared widgets.
+#include <cstdarg>
+#include <cstdio>
+
+#include "launcher/core/options.h"
+#include "launcher/ui/ui.h"
+#include "update/bv_net.h"
+
+namespace {
+
+const ImVec4 kAccentButton(0.8f, 0.3f, 0.08f, 1);
+const ImVec4 kAccentHovered(0.95f, 0.42f, 0.12f, 1);
+const ImVec4 kAccentActive(1.0f, 0.55f, 0.2f, 1);
+
+struct Step {
+    const char* es;
+    const char* en;
+};
+const Step kSteps[6] = {{"Bienvenida", "Welcome"}, {"Carpeta", "Folder"}, {"Disco", "Disc"},
+                        {"Pack HD", "HD pack"}, {"Accesos", "Shortcuts"}, {"Fin", "Finish"}};
+
+void draw_background(float W, float H, float s) {
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    dl->AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(W, H), IM_COL32(44, 16, 10, 255), IM_COL32(26, 10, 8, 255),
+                                IM_COL32(8, 4, 4, 255), IM_COL32(14, 6, 5, 255));
+    for (int i = 0; i < 12; i++)
+        dl->AddCircleFilled(ImVec2(0.17f * W, 0.3f * H), (360 - 30 * i) * s, IM_COL32(230, 90, 20, 6), 48);
+}
+
+void draw_side(float U, float H, float s) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(U, H));
+    ImGuiWindowFlags f = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
+                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBackground |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                         ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
+    ImGui::Begin("##side", nullptr, f);
+    if (A->art_texture && A->art_w > 0) {
+        ImGui::SetCursorPos(ImVec2(24 * s, 24 * s));
+        float w = U - 48 * s;
+        ImGui::Image(A->art_texture, ImVec2(w, w * A->art_h / A->art_w), ImVec2(0, 0), ImVec2(1, 1));
+    }
+    ImGui::Dummy(ImVec2(0, 16 * s));
+    if (A->wizard) {
+        ImGui::PushFont(g_font_title);
+        for (int i = 0; i < 6; i++) {
+            ImGui::SetCursorPosX(36 * s);
+            const char* mark = i == A->page ? ">" : i < A->page ? "+" : " ";
+            const ImVec4& col = i == A->page ? kAccent : i < A->page ? kText : kDim;
+            ImGui::TextColored(col, "%s  %s", mark, L(kSteps[i].es, kSteps[i].en));
+        }
+        ImGui::PopFont();
+    }
+    ImGui::SetCursorPos(ImVec2(24 * s, H - 40 * s));
+    const char* suffix = bv_net_test_key() ? L("  (clave de pruebas)", "  (test key)")
+                         : !bv_net_have_key() ? L("  (sin clave)", "  (no key)")
+                                              : "";
+    ImGui::TextColored(kDim, "v%s%s", BV_GAME_VERSION, suffix);
+    ImGui::End();
+}
+
+}  // namespace
+
+void DrawFrame(void) {
+    ImGuiIO& io = ImGui::GetIO();
+    float W = io.DisplaySize.x, H = io.DisplaySize.y, s = g_scale;
+    draw_background(W, H, s);
+    float U = 0.34f * W < 380 * s ? 0.34f * W : 380 * s;
+    draw_side(U, H, s);
+    ImGui::SetNextWindowPos(ImVec2(U, 0));
+    ImGui::SetNextWindowSize(ImVec2(W - U, H));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.07f, 0.04f, 0.035f, 0.88f));
+    ImGui::Begin("##main", nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::SetCursorPos(ImVec2(28 * s, 28 * s));
+    ImGui::BeginGroup();
+    ImGui::PushTextWrapPos(ImGui::GetWindowWidth() - 28 * s);
+    switch (A->page) {
+    case PAGE_WELCOME: PageWelcome(); break;
+    case PAGE_FOLDER: PageFolder(); break;
+    case PAGE_DISC: PageDisc(); break;
+    case PAGE_PACK: PagePack(); break;
+    case PAGE_SHORTCUTS: PageShortcuts(); break;
+    case PAGE_FINISH: PageFinish(); break;
+    default: PageLauncher(); break;
+    }
+    ImGui::PopTextWrapPos();
+    ImGui::EndGroup();
+    ImGui::End();
+    ImGui::PopStyleColor();
+}
+
+void Text(const ImVec4& colour, const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    ImGui::PushStyleColor(ImGuiCol_Text, colour);
+    ImGui::TextWrappedV(fmt, ap);
+    ImGui::PopStyleColor();
+    va_end(ap);
+}
+
+bool Button(const char* label, bool accent, bool enabled, float width) {
+    if (!enabled) ImGui::BeginDisabled();
+    if (accent) {
+        ImGui::PushStyleColor(ImGuiCol_Button, kAccentButton);
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kAccentHovered);
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, kAccentActive);
+    }
+    ImGui::PushFont(g_font_title);
+    bool pressed = ImGui::Button(label, ImVec2(width > 0 ? width : 0, 46 * g_scale));
+    ImGui::PopFont();
+#ifdef BV_TEST_BUILD
+    g_ui_buttons.push_back({label, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), enabled});
+#endif
+    if (accent) ImGui::PopStyleColor(3);
+    if (!enabled) ImGui::EndDisabled();
+    return pressed && enabled;
+}
+
+void Title(const char* text) {
+    ImGui::PushFont(g_font_title);
+    Text(kGold, "%s", text);
+    ImGui::PopFont();
+    Gap(6);
+}
+
+void Gap(float h) { ImGui::Dummy(ImVec2(0, h * g_scale)); }
+
+void GoPage(int32_t page) {
+    A->page = page;
+    A->error.clear();
+    A->focus_request = true;
+}
+
+bool JobRunning(void) {
+    if (A->job == JOB_NONE) return false;
+    BvTaskInfo info;
+    bv_task_get(&A->task, &info);
+    return info.state == BV_TASK_RUNNING;
+}
+
+void Nav(const char* label, bool enabled, bool show_back, const std::function<void()>& next,
+         const std::function<void()>& back) {
+    float s = g_scale;
+    ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 46 * s - 26 * s);
+    ImGui::Separator();
+    ImGui::Dummy(ImVec2(0, 4 * s));
+    bool running = JobRunning();
+    if (show_back) {
+        if (Button(L("Atrás", "Back"), false, !running, 0)) back();
+        ImGui::SameLine();
+    }
+    ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 220 * s - 28 * s);
+    if (enabled && A->focus_request) {
+        ImGui::SetKeyboardFocusHere();
+        A->focus_request = false;
+    }
+    if (Button(label, true, enabled, 220 * s)) next();
+    if (show_back && !running && !ImGui::IsAnyItemActive() &&
+        !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
+        bool esc = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);
+        if (esc || A->back_button) back();
+    }
+}
+
+std::string ProgressText(const BvTaskInfo& info, float* fraction) {
+    char buf[200];
+    if (info.total > 0) {
+        float f = (float)info.done / (float)info.total;
+        int percent = (int)(f * 100);
+        *fraction = f;
+        std::string done = FormatBytes((uint64_t)info.done), total = FormatBytes((uint64_t)info.total);
+        if (info.speed > 1024) {
+            std::string speed = FormatBytes((uint64_t)info.speed);
+            int64_t r = (int64_t)((double)(info.total - info.done) / info.speed);
+            std::snprintf(buf, sizeof buf, "%d %%  -  %s / %s  -  %s/s  -  %d:%02d", percent, done.c_str(),
+                          total.c_str(), speed.c_str(), (int)(r / 60), (int)(r % 60));
+        } else {
+            std::snprintf(buf, sizeof buf, "%d %%  -  %s / %s", percent, done.c_str(), total.c_str());
+        }
+        return buf;
+    }
+    *fraction = 0;
+    return "...";
+}
+
+void Progress(void) {
+    BvTaskInfo info;
+    bv_task_get(&A->task, &info);
+    float f = 0;
+    std::string bar = ProgressText(info, &f);
+    Text(kText, "%s", info.phase[0] ? info.phase : L("Trabajando...", "Working..."));
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, kAccent);
+    ImGui::ProgressBar(f, ImVec2(-1, 30 * g_scale), bar.c_str());
+    ImGui::PopStyleColor();
+}
+
+void CancelButton(void) {
+    if (Button(L("Cancelar", "Cancel"), false, true, 0)) bv_task_cancel(&A->task);
+}

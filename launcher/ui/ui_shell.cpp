@@ -1,0 +1,245 @@
+// The window mode: which page opens, the window with its renderer, the look, the fonts, the main loop
+// and the teardown.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "launcher/core/options.h"
+#include "launcher/ui/ui.h"
+#include "launcher/update/update_ops.h"
+#include "platform/sdlx/sdlx.h"
+#include "platform/sdlx/sdlx_ui.h"
+#include "update/bv_pending_pack.h"
+
+App* A = nullptr;
+float g_scale = 1.0f;
+ImFont* g_font_body = nullptr;
+ImFont* g_font_title = nullptr;
+ImFont* g_font_big = nullptr;
+
+const ImVec4 kText(0.96f, 0.92f, 0.88f, 1);
+const ImVec4 kDim(0.7f, 0.61f, 0.56f, 1);
+const ImVec4 kGold(1.0f, 0.72f, 0.3f, 1);
+const ImVec4 kAccent(0.93f, 0.4f, 0.11f, 1);
+const ImVec4 kBad(1.0f, 0.45f, 0.38f, 1);
+const ImVec4 kOk(0.55f, 0.85f, 0.45f, 1);
+
+std::vector<UiButton> g_ui_buttons;
+std::function<void(sdlx_ui*)> g_ui_frame_hook;
+
+namespace {
+
+// The desktop's dialog runs on a thread that may outlive the window: it hands its answer over only
+// while the window still exists.
+std::mutex g_dialog_life;
+App* g_dialog_app = nullptr;
+
+void copy_dir_edit(const std::string& text) {
+    size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
+    std::memcpy(A->dir_edit, text.data(), n);
+    A->dir_edit[n] = 0;
+}
+
+void apply_style(void) {
+    ImGui::StyleColorsDark();
+    ImGuiStyle& s = ImGui::GetStyle();
+    s.WindowPadding = ImVec2(16, 16);
+    s.WindowBorderSize = 0;
+    s.ChildRounding = 8;
+    s.PopupRounding = 8;
+    s.FramePadding = ImVec2(16, 10);
+    s.FrameRounding = 6;
+    s.FrameBorderSize = 1;
+    s.ItemSpacing = ImVec2(12, 10);
+    s.GrabRounding = 6;
+    ImVec4* c = s.Colors;
+    c[ImGuiCol_Text] = kText;
+    c[ImGuiCol_TextDisabled] = kDim;
+    c[ImGuiCol_WindowBg] = ImVec4(0.07f, 0.04f, 0.035f, 1);
+    c[ImGuiCol_PopupBg] = ImVec4(0.12f, 0.06f, 0.05f, 0.98f);
+    c[ImGuiCol_Border] = ImVec4(0.55f, 0.25f, 0.12f, 0.6f);
+    c[ImGuiCol_FrameBg] = ImVec4(0.18f, 0.09f, 0.07f, 1);
+    c[ImGuiCol_FrameBgHovered] = ImVec4(0.28f, 0.13f, 0.08f, 1);
+    c[ImGuiCol_FrameBgActive] = ImVec4(0.36f, 0.16f, 0.09f, 1);
+    c[ImGuiCol_CheckMark] = kGold;
+    c[ImGuiCol_Button] = ImVec4(0.26f, 0.12f, 0.08f, 1);
+    c[ImGuiCol_ButtonHovered] = ImVec4(0.45f, 0.2f, 0.1f, 1);
+    c[ImGuiCol_ButtonActive] = ImVec4(0.6f, 0.26f, 0.1f, 1);
+    c[ImGuiCol_Separator] = ImVec4(0.55f, 0.25f, 0.12f, 0.5f);
+    c[ImGuiCol_NavHighlight] = kGold;  // the keyboard and gamepad cursor
+    c[ImGuiCol_ModalWindowDimBg] = ImVec4(0, 0, 0, 0.6f);
+    s.ScaleAllSizes(g_scale);
+}
+
+// Latin-1, the punctuation block with dashes, quotes and ellipsis, and the euro sign.
+const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+
+void load_fonts(void) {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontConfig cfg;
+    cfg.FontDataOwnedByAtlas = false;  // the embedded bytes are static
+    void* data = (void*)bv_embed_font;
+    int size = (int)bv_embed_font_size;
+    g_font_body = io.Fonts->AddFontFromMemoryTTF(data, size, 21 * g_scale, &cfg, kGlyphs);
+    g_font_title = io.Fonts->AddFontFromMemoryTTF(data, size, 30 * g_scale, &cfg, kGlyphs);
+    g_font_big = io.Fonts->AddFontFromMemoryTTF(data, size, 46 * g_scale, &cfg, kGlyphs);
+    io.FontDefault = g_font_body;
+}
+
+// The dialog slot: a waiting result goes where its kind says.
+void take_dialog_result(void) {
+    bool ready = false;
+    std::string result;
+    int kind = 0;
+    {
+        std::lock_guard<std::mutex> lock(A->dialog_mutex);
+        if (A->dialog_ready) {
+            A->dialog_ready = false;
+            result = A->dialog_result;
+            kind = A->dialog_kind;
+            ready = true;
+        }
+    }
+    if (!ready) return;
+    if (result.empty()) return;
+    if (kind == 1) copy_dir_edit(result);
+    A->focus_request = true;
+}
+
+void teardown(void) {
+    {
+        std::lock_guard<std::mutex> lock(g_dialog_life);
+        g_dialog_app = nullptr;
+    }
+    bv_task_cancel(&A->task);
+    if (A->job_thread.joinable()) A->job_thread.join();
+    if (A->pack_thread.joinable()) A->pack_thread.join();
+    if (A->game_thread.joinable()) A->game_thread.join();
+    if (A->window) {
+        sdlx_ui_ShutdownImGui(A->window);
+        if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
+        sdlx_ui_DestroyTexture(A->art_texture);
+        A->art_texture = nullptr;
+        sdlx_ui_Destroy(A->window);
+        A->window = nullptr;
+    }
+}
+
+}  // namespace
+
+void OpenDialog(int kind) {
+    {
+        std::lock_guard<std::mutex> lock(A->dialog_mutex);
+        A->dialog_kind = kind;
+    }
+    // The desktop's own picker on a thread of its own, so the window keeps drawing; its answer comes
+    // back through the dialog slot.
+    std::string start = A->dir_edit;
+    std::thread([kind, start]() {
+        char out[4096] = {};
+        int r = kind == 2 ? sdlx_ShowOpenFileDialog(L("Imagen del disco", "Disc image"), "Brimvale (USA) .cue",
+                                                    "*.cue", out, sizeof out)
+                          : sdlx_ShowOpenFileDialog(L("Carpeta de instalación", "Install folder"), nullptr, nullptr,
+                                                    out, sizeof out);
+        std::lock_guard<std::mutex> life(g_dialog_life);
+        if (!g_dialog_app) return;
+        std::lock_guard<std::mutex> lock(g_dialog_app->dialog_mutex);
+        g_dialog_app->dialog_result = r == 1 ? out : "";
+        g_dialog_app->dialog_ready = true;
+    }).detach();
+    (void)start;
+}
+
+int RunUi(void) {
+    App app;
+    A = &app;
+    bv_task_init(&app.task);
+    app.capture = !g_opt.captura.empty();
+    {
+        std::lock_guard<std::mutex> lock(g_dialog_life);
+        g_dialog_app = &app;
+    }
+
+    std::string candidate = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
+    if (!g_opt.asistente && IsInstalledDir(candidate)) {
+        app.wizard = false;
+        app.install_dir = candidate;
+        ReadVersionJson(candidate, &app.installed);
+        app.page = PAGE_LAUNCHER;
+        CleanupUpdateLeftovers(candidate);
+        bv_apply_pending_pack(candidate.c_str());
+        app.installed = Installed();
+        ReadVersionJson(candidate, &app.installed);
+    } else {
+        app.wizard = true;
+        copy_dir_edit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
+    }
+    const char* deck_env = std::getenv("SteamDeck");
+    bool deck = g_opt.deck || (deck_env && deck_env[0] == '1');
+
+    int rc = 0;
+    std::string err;
+    if (!sdlx_ui_InitSDL(&err)) {
+        std::fprintf(stderr, "SDL_Init: %s\n", err.c_str());
+        rc = 1;
+    }
+    if (rc == 0) {
+        g_scale = 1.0f;
+        bool big = deck || app.capture;
+        float base_w = big ? 1280 : 1100, base_h = big ? 800 : 700;
+        if (!app.capture) {
+            float ask = sdlx_ui_DisplayScale();
+            if (!deck && ask > 0.5f) g_scale = ask;
+        }
+        uint32_t flags = app.capture ? (uint32_t)SDLX_UI_HIDDEN : deck ? (uint32_t)SDLX_UI_FULLSCREEN : 0u;
+        const char* stage = "";
+        app.window = sdlx_ui_Create(BV_BOX_TITLE, (int)(base_w * g_scale), (int)(base_h * g_scale), flags, &stage, &err);
+        if (!app.window) {
+            std::fprintf(stderr, "%s: %s\n", stage, err.c_str());
+            rc = 1;
+        }
+    }
+    if (rc == 0) {
+        int w = 0, h = 0;
+        if (uint8_t* px = DecodePicture(bv_embed_icon, bv_embed_icon_size, &w, &h)) {
+            sdlx_ui_SetIcon(app.window, px, w, h);
+            FreePicture(px);
+        }
+        ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
+        apply_style();
+        load_fonts();
+        sdlx_ui_InitImGui(app.window);
+        if (uint8_t* px = DecodePicture(bv_embed_logo, bv_embed_logo_size, &w, &h)) {
+            app.art_texture = sdlx_ui_CreateTexture(app.window, px, w, h);
+            if (app.art_texture) app.art_w = w, app.art_h = h;
+            FreePicture(px);
+        }
+        if (!app.wizard) FetchManifests(true);
+        uint64_t start = sdlx_ui_Ticks();
+        while (!app.quit) {
+            sdlx_ui_events ev;
+            sdlx_ui_PollEvents(app.window, &ev);
+            if (ev.quit) app.quit = true;
+            app.back_button = ev.back_button;
+            if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
+            take_dialog_result();
+            sdlx_ui_NewFrame(app.window);
+            ImGui::NewFrame();
+#ifdef BV_TEST_BUILD
+            g_ui_buttons.clear();
+#endif
+            DrawFrame();
+            ImGui::Render();
+            sdlx_ui_Present(app.window, 10, 5, 4, 255);
+            if (g_ui_frame_hook) g_ui_frame_hook(app.window);
+            if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+        }
+    }
+    teardown();
+    bv_task_free(&app.task);
+    A = nullptr;
+    return rc;
+}
