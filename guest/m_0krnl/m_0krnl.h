@@ -603,4 +603,19 @@ constexpr uint32_t COPY_DST = 0x060E0000u;
 constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
 
+// ---- Versus start module: kernel services its screens call ----
+constexpr uint32_t F_0600A048 = 0x0600A048u;  // text font load to R4
+constexpr uint32_t F_06007128 = 0x06007128u;  // bitmap R4 into zfx2 VRAM, R5 words per row, R6 rows
+constexpr uint32_t F_06006314 = 0x06006314u;  // zfx2 back-screen colour: table R4, colour R5, per line R6
+constexpr uint32_t F_060081E0 = 0x060081E0u;  // load player R4's key map from the profile
+constexpr uint32_t F_06008246 = 0x06008246u;  // store player R4's key map into the profile
+constexpr uint32_t F_06005E26 = 0x06005E26u;  // filled rectangle R4, priority R5, colour R6
+constexpr uint32_t F_06005DC6 = 0x06005DC6u;  // rectangle outline R4, priority R5, colour R6
+constexpr uint32_t F_06005D4C = 0x06005D4Cu;  // boxed rectangle R4, priority R5, outline colour R6
+constexpr uint32_t F_06005E98 = 0x06005E98u;  // filled rectangle R4 in the second fixed colour, priority R5
+constexpr uint32_t F_0600A076 = 0x0600A076u;  // draw the text record R4
+constexpr uint32_t F_0600A19A = 0x0600A19Au;  // R0 = codes of the first line of string R4
+constexpr uint32_t F_0600A422 = 0x0600A422u;  // draw the ASCII record R4
+constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string R4
+
 }  // namespace k0

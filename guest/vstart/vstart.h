@@ -1,0 +1,81 @@
+// Fixed addresses of the versus start module VSTART.BIN (loaded at 0x06060000): its image, its
+// variables, the kernel variables its routines share with the versus modules, every code address its
+// routines call, jump to or hand on (F_XXXXXXXX, named after the address), and the saves lists of its
+// frame-building routines. Module data arrive with the image from the disc; the routines read them
+// from guest memory at every use.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace vst {
+// Module image and variables.
+constexpr uint32_t IMAGE = 0x06060000u;
+constexpr uint32_t VARS = 0x0607366Cu;      // the module's variables, inside the loaded file
+constexpr uint32_t IMAGE_END = 0x06073988u;  // 80,264 bytes
+
+// Module data (image).
+constexpr uint32_t BACKGROUND_NAME = 0x060693D0u;  // the background bitmap's file name
+
+// Module variables.
+constexpr uint32_t MENU_ROW4_PLAYER = 0x0607367Cu;  // s8: the player who confirmed menu row 4
+
+// Kernel variables of the versus start screens.
+constexpr uint32_t VS_MENU_ROW = 0x0601D6C8u;  // s16: the menu row chosen last
+
+// Where the main routine loads its fonts and background.
+constexpr uint32_t ASCII_FONT_VRAM = 0x25C08000u;  // zfx1 VRAM + 0x8000: the 8x8 ASCII font
+constexpr uint32_t TEXT_FONT = 0x060E4000u;        // the text font of the screens
+constexpr uint32_t BACKGROUND_WORDS = 320;         // the background: words per row, rows
+constexpr uint32_t BACKGROUND_ROWS = 224;
+
+// Code: the module's screens.
+constexpr uint32_t F_06060140 = 0x06060140u;  // versus start menu
+constexpr uint32_t F_0606092C = 0x0606092Cu;  // slot selection screen
+constexpr uint32_t F_06064668 = 0x06064668u;  // attribute point distribution
+constexpr uint32_t F_06064738 = 0x06064738u;  // stage choice screen
+constexpr uint32_t F_06064B64 = 0x06064B64u;  // key assignment screen
+constexpr uint32_t F_060652AC = 0x060652ACu;  // tally menu
+constexpr uint32_t F_06066C0C = 0x06066C0Cu;  // the screen of menu row 4, R4 = its player
+constexpr uint32_t F_06068210 = 0x06068210u;  // the screen of menu row 5
+
+// Frames of the frame-building routines, in push order.
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 pushes from R12 on
+// ---- Start screens: the screen loops, their shared states and their panel tasks ----
+// Kernel words of every screen loop.
+constexpr uint32_t ZFX2_WORD_20 = 0x06028828u;   // u16 zfx2 shadow register 0x20: 1 at each screen start
+constexpr uint32_t BACK_COLOUR_TABLE = 0x06028A30u;  // u32: VRAM address of the back-screen colour table
+constexpr uint32_t VS_ROW3_PLAYER = 0x0601D6C3u;  // s8: the player of the key assignment screen
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;    // u8: the stage of the next match
+
+// Screen variables: state word (u16), result word (s16) of each screen.
+constexpr uint32_t CHOICE_STATE = 0x0607378Cu;
+constexpr uint32_t CHOICE_RESULT = 0x0607378Eu;
+constexpr uint32_t CHOICE_CURSOR = 0x060737AEu;  // s16: the stage entry under the cursor
+constexpr uint32_t KEYS_STATE = 0x060737D8u;
+constexpr uint32_t KEYS_RESULT = 0x060737DAu;
+constexpr uint32_t TALLY_STATE = 0x06073804u;
+constexpr uint32_t TALLY_RESULT = 0x06073806u;
+
+// Panel texts (module data): 16-bit-code titles, 8-bit bottom lines; the key screen's player names.
+constexpr uint32_t CHOICE_TITLE = 0x06069730u;
+constexpr uint32_t KEYS_TITLE = 0x0606985Cu;
+constexpr uint32_t KEYS_FOOT = 0x06069880u;
+constexpr uint32_t KEYS_PLAYER_NAMES = 0x06071FECu;  // u32 per player index: a 16-bit-code string
+constexpr uint32_t TALLY_TITLE = 0x06069A14u;
+constexpr uint32_t TALLY_FOOT = 0x06069A2Eu;
+
+constexpr uint32_t F_060647DC = 0x060647DCu;  // stage choice: per-frame routine
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // key assignment loop: the task-table clear's delay slot
+constexpr uint32_t F_06064BAA = 0x06064BAAu;  // key assignment loop: head
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // key assignment loop: tail
+constexpr uint32_t F_06064C0E = 0x06064C0Eu;  // key assignment: per-frame routine
+constexpr uint32_t F_06065310 = 0x06065310u;  // tally menu: screen loop
+constexpr uint32_t F_060653F0 = 0x060653F0u;  // tally menu: per-frame routine
+constexpr sh2_saves SAVES_06064738{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064B64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06065310{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064A10{14, SH2_PR};  // and 8 bytes for the rectangle
+constexpr sh2_saves SAVES_06064EF0{14, SH2_PR};
+constexpr sh2_saves SAVES_0606579C{14, SH2_PR};
+}  // namespace vst
