@@ -617,5 +617,13 @@ constexpr uint32_t F_0600A076 = 0x0600A076u;  // draw the text record R4
 constexpr uint32_t F_0600A19A = 0x0600A19Au;  // R0 = codes of the first line of string R4
 constexpr uint32_t F_0600A422 = 0x0600A422u;  // draw the ASCII record R4
 constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string R4
+constexpr uint32_t F_06009AE2 = 0x06009AE2u;  // fade in: step R4, enable R5, select R6; R0 = fade_block
+constexpr uint32_t F_06009B70 = 0x06009B70u;  // fade out: the same arguments
+constexpr uint32_t F_060080C4 = 0x060080C4u;  // key repeat set-up: record R4, delay R5, interval R6, buttons R7
+constexpr uint32_t F_060080D8 = 0x060080D8u;  // key repeat for one frame: record R4 on pad record R5
+constexpr uint32_t F_06007EAC = 0x06007EACu;  // pad record of player R4 into the first stack argument
+constexpr uint32_t F_06007DBA = 0x06007DBAu;  // rescan the pads in use
+constexpr uint32_t F_060084E4 = 0x060084E4u;  // sound request R4 (second sound table)
+constexpr uint32_t F_0600A1EE = 0x0600A1EEu;  // number R4 as |R6| codes into R5; R0 = digits
 
 }  // namespace k0

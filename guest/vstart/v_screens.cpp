@@ -1,5 +1,5 @@
-// The start screens' common frame: the screen loops of the stage choice, key assignment and tally
-// screens, and their panel tasks (title bar, frame box, fixed texts). A loop clears the task table,
+// The start screens' common frame: the screen loops of the menu, the stage choice, key assignment and
+// tally screens, and their panel tasks (title bar, frame box, fixed texts). A loop clears the task table,
 // then runs one frame per pass until the per-frame routine reports the end or the exit combination is
 // seen; R0 = the result word (0, or -1 after the exit combination).
 #include "guest/m_0krnl/m_0krnl.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-enum screen_kind { CHOICE, KEYS, TALLY };
+enum screen_kind { MENU, CHOICE, KEYS, TALLY };
 
 // One screen loop: its variables, per-frame routine, saves and the return points of its calls.
 struct screen_loop_def {
@@ -21,6 +21,10 @@ struct screen_loop_def {
 enum { R_SETUP_B, R_ZFX2, R_CLEAR, R_BACK, R_FRAME0, R_KEYMAP, R_EXIT_TEST, R_OFF, R_PER_FRAME, R_TASKS,
        R_COLOURS, R_FRAME, R_CLOSE, R_SETUP_A };
 
+const screen_loop_def menu_loop = {
+    MENU, vst::MENU_STATE, vst::MENU_RESULT, vst::F_060601DA, &vst::SAVES_06060140,
+    {0x0606014Au, 0x06060154u, 0x0606015Eu, 0x0606016Cu, 0x06060172u, 0, 0x0606018Au, 0x06060192u,
+     0x0606019Au, 0x060601A2u, 0x060601AAu, 0x060601B2u, 0, 0x060601C8u}};
 const screen_loop_def choice_loop = {
     CHOICE, vst::CHOICE_STATE, vst::CHOICE_RESULT, vst::F_060647DC, &vst::SAVES_06064738,
     {0x06064742u, 0x0606474Cu, 0x06064756u, 0x06064764u, 0x0606476Au, 0, 0x06064782u, 0x0606478Au,
@@ -101,6 +105,8 @@ after:
 
 }  // namespace
 
+// 06060140: the versus start menu.
+SH2_ENTRY void vstart_06060140(sh2_ctx *c) { screen_loop(c, menu_loop, AT_START); }
 // 06064738: the stage choice screen; stage_number = the low byte of the cursor, also after the exit.
 SH2_ENTRY void vstart_06064738(sh2_ctx *c) { screen_loop(c, choice_loop, AT_START); }
 // 06064B64: the key assignment screen; player vs_row3_player's key map is loaded after the set-up and

@@ -78,4 +78,24 @@ constexpr sh2_saves SAVES_06065310{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064A10{14, SH2_PR};  // and 8 bytes for the rectangle
 constexpr sh2_saves SAVES_06064EF0{14, SH2_PR};
 constexpr sh2_saves SAVES_0606579C{14, SH2_PR};
+// ---- Versus start menu ----
+constexpr uint32_t VS_MENU_PLAYER = 0x0601D6C1u;  // u8: the player who confirmed row 0 or 1
+constexpr uint32_t VS_MENU_COUNT = 0x0601D7D0u;   // s16: the number of row 1, 1..99
+constexpr uint32_t MENU_STATE = 0x0607366Cu;      // s16
+constexpr uint32_t MENU_RESULT = 0x0607366Eu;     // s16
+constexpr uint32_t MENU_INPUT_ON = 0x06073672u;   // u16: 1 once the fade-in has ended
+constexpr uint32_t MENU_FADE_IN = 0x06073674u;    // u32: fade_block
+constexpr uint32_t MENU_FADE_OUT = 0x06073678u;   // u32: fade_block
+constexpr uint32_t MENU_PAD = 0x0607367Eu;        // pad_record: the OR of all players
+constexpr uint32_t MENU_REPEAT_UD = 0x06073686u;  // key_repeat_record of UP and DOWN
+constexpr uint32_t MENU_REPEAT_LR = 0x06073690u;  // key_repeat_record of LEFT and RIGHT
+constexpr uint32_t MENU_TITLE = 0x060693DCu;      // the title (16-bit codes)
+constexpr uint32_t MENU_LABELS = 0x060694DCu;     // u32 x 7: the rows' labels (16-bit codes)
+constexpr uint32_t F_060601DA = 0x060601DAu;  // menu: per-frame routine
+constexpr uint32_t F_0606062C = 0x0606062Cu;  // menu: title task
+constexpr uint32_t F_060606D8 = 0x060606D8u;  // menu: row task
+constexpr sh2_saves SAVES_06060140{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060601DA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606062C{14, SH2_PR};  // and 8 bytes for the rectangle
+constexpr sh2_saves SAVES_060606D8{14, 13, 12, SH2_PR};  // and 16 bytes: rectangle, number codes
 }  // namespace vst

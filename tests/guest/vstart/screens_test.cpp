@@ -15,6 +15,7 @@ struct loop_entry {
     uint32_t addr, state, result, per_frame;
 };
 const loop_entry loops[] = {
+    {"versus start menu", vst::F_06060140, vst::MENU_STATE, vst::MENU_RESULT, vst::F_060601DA},
     {"stage choice", vst::F_06064738, vst::CHOICE_STATE, vst::CHOICE_RESULT, vst::F_060647DC},
     {"key assignment", vst::F_06064B64, vst::KEYS_STATE, vst::KEYS_RESULT, vst::F_06064C0E},
     {"tally menu", vst::F_06065310, vst::TALLY_STATE, vst::TALLY_RESULT, vst::F_060653F0},
