@@ -625,5 +625,6 @@ constexpr uint32_t F_06007EAC = 0x06007EACu;  // pad record of player R4 into th
 constexpr uint32_t F_06007DBA = 0x06007DBAu;  // rescan the pads in use
 constexpr uint32_t F_060084E4 = 0x060084E4u;  // sound request R4 (second sound table)
 constexpr uint32_t F_0600A1EE = 0x0600A1EEu;  // number R4 as |R6| codes into R5; R0 = digits
+constexpr uint32_t F_060098F4 = 0x060098F4u;  // copy R6 longwords from R5 to R4
 
 }  // namespace k0

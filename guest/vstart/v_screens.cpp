@@ -85,7 +85,11 @@ tail:
         c->r[14] = c->r[13];
     }
     GCALL(c, d.per_frame, d.ret[R_PER_FRAME]);
-    if ((c->r[0] & 0xFFFFu) != 0) goto after;
+    if ((c->r[0] & 0xFFFFu) != 0) {
+        // the menu ends its last frame (tasks, colours, frame end) first; the other screens at once
+        if (d.kind != MENU) goto after;
+        c->r[14] = c->r[13];
+    }
     GCALL(c, k0::F_0600D730, d.ret[R_TASKS]);
     c->r[4] = c->r[9];
     GCALL(c, k0::F_060071D4, d.ret[R_COLOURS]);
@@ -105,7 +109,7 @@ after:
 
 }  // namespace
 
-// 06060140: the versus start menu.
+// 06060140: the versus start menu; the frame in which it finishes still runs its tasks and frame end.
 SH2_ENTRY void vstart_06060140(sh2_ctx *c) { screen_loop(c, menu_loop, AT_START); }
 // 06064738: the stage choice screen; stage_number = the low byte of the cursor, also after the exit.
 SH2_ENTRY void vstart_06064738(sh2_ctx *c) { screen_loop(c, choice_loop, AT_START); }

@@ -98,4 +98,23 @@ constexpr sh2_saves SAVES_06060140{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060601DA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0606062C{14, SH2_PR};  // and 8 bytes for the rectangle
 constexpr sh2_saves SAVES_060606D8{14, 13, 12, SH2_PR};  // and 16 bytes: rectangle, number codes
+// ---- Slot selection screen: loading and frame loop ----
+constexpr uint32_t SELECT_NAME = 0x06069518u;       // the selection data file's name
+constexpr uint32_t SELECT_COLOURS = 0x060694F8u;    // 16 colours for entries 2000..2015
+constexpr uint32_t SELECT_FILE_BASE = 0x00200000u;  // low work RAM: the selection data file
+constexpr uint32_t SELECT_VRAM_AT = 0x25C60000u;    // zfx1 VRAM: the selection patterns
+constexpr uint32_t SELECT_PATTERN_LONGS = 5792;
+constexpr uint32_t SELECT_GRID_PALETTES = 0x0602963Cu;  // colour buffer entry 1280: 45 palettes
+constexpr uint32_t SELECT_EXTRA_PALETTE = 0x06029BDCu;  // colour buffer entry 2000
+constexpr uint32_t SELECT_LAST_PALETTE = 0x06029C1Cu;   // colour buffer entry 2032
+constexpr uint32_t SELECT_STATE = 0x060736F4u;     // u16
+constexpr uint32_t SELECT_RESULT = 0x060736F6u;    // s16
+constexpr uint32_t SELECT_FILE = 0x06073708u;      // u32: the file base
+constexpr uint32_t SELECT_FILE_PART0 = 0x0607370Cu;
+constexpr uint32_t SELECT_FILE_PART1 = 0x06073710u;
+constexpr uint32_t SELECT_VRAM = 0x06073714u;      // u32: where the patterns went
+constexpr uint32_t SELECT_FILE_PALETTES = 0x06073718u;  // u32: the colour table index
+constexpr uint32_t F_060609EE = 0x060609EEu;  // selection screen after its palette loop
+constexpr uint32_t F_06060AE8 = 0x06060AE8u;  // selection screen: per-frame routine
+constexpr sh2_saves SAVES_0606092C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace vst

@@ -47,7 +47,8 @@ TEST(VstartScreens, LoopPasses) {
         for (const loop_case &lc : loop_cases) {
             SCOPED_TRACE(std::string(le.name) + ": " + lc.name);
             guest_fixture f(&vstart_module);
-            const bool keys = le.addr == vst::F_06064B64, choice = le.addr == vst::F_06064738;
+            const bool keys = le.addr == vst::F_06064B64, choice = le.addr == vst::F_06064738,
+                       menu = le.addr == vst::F_06060140;
             f.put32(vst::BACK_COLOUR_TABLE, 0x25E7FFFEu);
             f.put8(vst::VS_ROW3_PLAYER, 0xFD);
             f.put16(le.state, 0x5555);
@@ -83,7 +84,7 @@ TEST(VstartScreens, LoopPasses) {
                 want.push_back(EXIT);
                 if (p == lc.exit_at) want.push_back(OFF);
                 want.push_back(le.per_frame);
-                if (p == lc.finish_at) break;
+                if (p == lc.finish_at && !menu) break;
                 want.insert(want.end(), {TASKS, COLOURS, FRAME});
             }
             if (keys) want.push_back(KEYS_OUT);
@@ -109,7 +110,8 @@ TEST(VstartScreens, LoopPasses) {
                     EXPECT_EQ(r.r[4], 0xFFFFFFFDu);
                 }
             }
-            EXPECT_EQ(runs, lc.task_runs);
+            // the menu finishes its last frame; the other screens leave at once
+            EXPECT_EQ(runs, lc.task_runs + (menu && lc.finish_at == lc.passes ? 1 : 0));
             EXPECT_EQ(f.get16(le.result), lc.r0 & 0xFFFF);
             EXPECT_EQ(f.get8(vst::STAGE_NUMBER), choice ? 0x05u : 0x77u);
             f.expect_ram_only({{le.state, le.state + 2}, {le.result, le.result + 2},
