@@ -5,6 +5,7 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
+#include "guest/vstart/module.h"
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
 
@@ -13,3 +14,11 @@ const sh2_module *const bv_overlay_modules[] = {&game_module, &over_module, &opt
 
 // Every module's list of bindings, resident and overlay alike.
 const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings, over_bindings, option_bindings, demo_bindings, nullptr};
+const sh2_module *const bv_overlay_modules[] = {&game_module,
+                                                  &vstart_module,
+                                                  nullptr};
+
+// Every module's list of bindings, resident and overlay alike.
+const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings,
+                                                 vstart_bindings,
+                                                 nullptr};

@@ -962,10 +962,12 @@ constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string
 constexpr uint32_t F_060071E4 = 0x060071E4u;  // zfx2 colour offset: enable R4, select R5, offset R6
 constexpr uint32_t F_0600920C = 0x0600920Cu;  // open the file named R4 for streaming; R0 = handle
 constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
-constexpr uint32_t F_0601C054 = 0x0601C054u;  // bounded string copy: at most R6 bytes of R5 to R4, zero-filled
-constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // block copy of R0 bytes from R2 to R1
 constexpr uint32_t F_06012350 = 0x06012350u;  // on-chip DMA of R6 longwords from R5 to R4
 constexpr uint32_t F_060123D8 = 0x060123D8u;  // on-chip DMA poll: 0 done, 1 address error, 2 running
-constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // compiler run-time: R0 = R1 / R0 (unsigned)
+// ---- Versus start module: kernel services its screens call ----
+constexpr uint32_t F_060081E0 = 0x060081E0u;  // load player R4's key map from the profile
+constexpr uint32_t F_06008246 = 0x06008246u;  // store player R4's key map into the profile
+constexpr uint32_t F_06007DBA = 0x06007DBAu;  // rescan the pads in use
+constexpr uint32_t F_060098F4 = 0x060098F4u;  // copy R6 longwords from R5 to R4
 
 }  // namespace k0

@@ -32,6 +32,7 @@ TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
     std::vector<const sh2_binding *> lists;
     for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
     EXPECT_EQ(lists.size(), 5u) << "the kernel's list, GAME.BIN's, OVER.BIN's, OPTION.BIN's and DEMO.BIN's";
+    EXPECT_EQ(lists.size(), 3u) << "the kernel's list, GAME.BIN's and VSTART.BIN's";
     for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
@@ -40,6 +41,7 @@ TEST(ModuleLists, OverlayListIsNullEnded) {
     int n = 0;
     for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
     EXPECT_EQ(n, 4) << "GAME.BIN, OVER.BIN, OPTION.BIN and DEMO.BIN so far";
+    EXPECT_EQ(n, 2) << "GAME.BIN and VSTART.BIN so far";
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// Fixed addresses of the versus start module VSTART.BIN (loaded at 0x06060000): its image, its
+// variables, the kernel variables its routines share with the versus modules, every code address its
+// routines call, jump to or hand on (F_XXXXXXXX, named after the address), and the saves lists of its
+// frame-building routines. Module data arrive with the image from the disc; the routines read them
+// from guest memory at every use.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+namespace vst {
+// Module image and variables.
+constexpr uint32_t IMAGE = 0x06060000u;
+constexpr uint32_t VARS = 0x0607366Cu;      // the module's variables, inside the loaded file
+constexpr uint32_t IMAGE_END = 0x06073988u;  // 80,264 bytes
+
+// Module data (image).
+constexpr uint32_t BACKGROUND_NAME = 0x060693D0u;  // the background bitmap's file name
+
+// Module variables.
+constexpr uint32_t MENU_ROW4_PLAYER = 0x0607367Cu;  // s8: the player who confirmed menu row 4
+
+// Kernel variables of the versus start screens.
+constexpr uint32_t VS_MENU_ROW = 0x0601D6C8u;  // s16: the menu row chosen last
+
+// Where the main routine loads its fonts and background.
+constexpr uint32_t ASCII_FONT_VRAM = 0x25C08000u;  // zfx1 VRAM + 0x8000: the 8x8 ASCII font
+constexpr uint32_t TEXT_FONT = 0x060E4000u;        // the text font of the screens
+constexpr uint32_t BACKGROUND_WORDS = 320;         // the background: words per row, rows
+constexpr uint32_t BACKGROUND_ROWS = 224;
+
+// Code: the module's screens.
+constexpr uint32_t F_06060140 = 0x06060140u;  // versus start menu
+constexpr uint32_t F_0606092C = 0x0606092Cu;  // slot selection screen
+constexpr uint32_t F_06064668 = 0x06064668u;  // attribute point distribution
+constexpr uint32_t F_06064738 = 0x06064738u;  // stage choice screen
+constexpr uint32_t F_06064B64 = 0x06064B64u;  // key assignment screen
+constexpr uint32_t F_060652AC = 0x060652ACu;  // tally menu
+constexpr uint32_t F_06066C0C = 0x06066C0Cu;  // the screen of menu row 4, R4 = its player
+constexpr uint32_t F_06068210 = 0x06068210u;  // the screen of menu row 5
+
+// Frames of the frame-building routines, in push order.
+constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 pushes from R12 on
+// ---- Start screens: the screen loops, their shared states and their panel tasks ----
+// Kernel words of every screen loop.
+constexpr uint32_t ZFX2_WORD_20 = 0x06028828u;   // u16 zfx2 shadow register 0x20: 1 at each screen start
+constexpr uint32_t BACK_COLOUR_TABLE = 0x06028A30u;  // u32: VRAM address of the back-screen colour table
+constexpr uint32_t VS_ROW3_PLAYER = 0x0601D6C3u;  // s8: the player of the key assignment screen
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;    // u8: the stage of the next match
+
+// Screen variables: state word (u16), result word (s16) of each screen.
+constexpr uint32_t CHOICE_STATE = 0x0607378Cu;
+constexpr uint32_t CHOICE_RESULT = 0x0607378Eu;
+constexpr uint32_t CHOICE_CURSOR = 0x060737AEu;  // s16: the stage entry under the cursor
+constexpr uint32_t KEYS_STATE = 0x060737D8u;
+constexpr uint32_t KEYS_RESULT = 0x060737DAu;
+constexpr uint32_t TALLY_STATE = 0x06073804u;
+constexpr uint32_t TALLY_RESULT = 0x06073806u;
+
+// Panel texts (module data): 16-bit-code titles, 8-bit bottom lines; the key screen's player names.
+constexpr uint32_t CHOICE_TITLE = 0x06069730u;
+constexpr uint32_t KEYS_TITLE = 0x0606985Cu;
+constexpr uint32_t KEYS_FOOT = 0x06069880u;
+constexpr uint32_t KEYS_PLAYER_NAMES = 0x06071FECu;  // u32 per player index: a 16-bit-code string
+constexpr uint32_t TALLY_TITLE = 0x06069A14u;
+constexpr uint32_t TALLY_FOOT = 0x06069A2Eu;
+
+constexpr uint32_t F_060647DC = 0x060647DCu;  // stage choice: per-frame routine
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // key assignment loop: the task-table clear's delay slot
+constexpr uint32_t F_06064BAA = 0x06064BAAu;  // key assignment loop: head
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // key assignment loop: tail
+constexpr uint32_t F_06064C0E = 0x06064C0Eu;  // key assignment: per-frame routine
+constexpr uint32_t F_06065310 = 0x06065310u;  // tally menu: screen loop
+constexpr uint32_t F_060653F0 = 0x060653F0u;  // tally menu: per-frame routine
+constexpr sh2_saves SAVES_06064738{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064B64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06065310{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064A10{14, SH2_PR};  // and 8 bytes for the rectangle
+constexpr sh2_saves SAVES_06064EF0{14, SH2_PR};
+constexpr sh2_saves SAVES_0606579C{14, SH2_PR};
+// ---- Versus start menu ----
+constexpr uint32_t VS_MENU_PLAYER = 0x0601D6C1u;  // u8: the player who confirmed row 0 or 1
+constexpr uint32_t VS_MENU_COUNT = 0x0601D7D0u;   // s16: the number of row 1, 1..99
+constexpr uint32_t MENU_STATE = 0x0607366Cu;      // s16
+constexpr uint32_t MENU_RESULT = 0x0607366Eu;     // s16
+constexpr uint32_t MENU_INPUT_ON = 0x06073672u;   // u16: 1 once the fade-in has ended
+constexpr uint32_t MENU_FADE_IN = 0x06073674u;    // u32: fade_block
+constexpr uint32_t MENU_FADE_OUT = 0x06073678u;   // u32: fade_block
+constexpr uint32_t MENU_PAD = 0x0607367Eu;        // pad_record: the OR of all players
+constexpr uint32_t MENU_REPEAT_UD = 0x06073686u;  // key_repeat_record of UP and DOWN
+constexpr uint32_t MENU_REPEAT_LR = 0x06073690u;  // key_repeat_record of LEFT and RIGHT
+constexpr uint32_t MENU_TITLE = 0x060693DCu;      // the title (16-bit codes)
+constexpr uint32_t MENU_LABELS = 0x060694DCu;     // u32 x 7: the rows' labels (16-bit codes)
+constexpr uint32_t F_060601DA = 0x060601DAu;  // menu: per-frame routine
+constexpr uint32_t F_0606062C = 0x0606062Cu;  // menu: title task
+constexpr uint32_t F_060606D8 = 0x060606D8u;  // menu: row task
+constexpr sh2_saves SAVES_06060140{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060601DA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606062C{14, SH2_PR};  // and 8 bytes for the rectangle
+constexpr sh2_saves SAVES_060606D8{14, 13, 12, SH2_PR};  // and 16 bytes: rectangle, number codes
+// ---- Slot selection screen: loading and frame loop ----
+constexpr uint32_t SELECT_NAME = 0x06069518u;       // the selection data file's name
+constexpr uint32_t SELECT_COLOURS = 0x060694F8u;    // 16 colours for entries 2000..2015
+constexpr uint32_t SELECT_FILE_BASE = 0x00200000u;  // low work RAM: the selection data file
+constexpr uint32_t SELECT_VRAM_AT = 0x25C60000u;    // zfx1 VRAM: the selection patterns
+constexpr uint32_t SELECT_PATTERN_LONGS = 5792;
+constexpr uint32_t SELECT_GRID_PALETTES = 0x0602963Cu;  // colour buffer entry 1280: 45 palettes
+constexpr uint32_t SELECT_EXTRA_PALETTE = 0x06029BDCu;  // colour buffer entry 2000
+constexpr uint32_t SELECT_LAST_PALETTE = 0x06029C1Cu;   // colour buffer entry 2032
+constexpr uint32_t SELECT_STATE = 0x060736F4u;     // u16
+constexpr uint32_t SELECT_RESULT = 0x060736F6u;    // s16
+constexpr uint32_t SELECT_FILE = 0x06073708u;      // u32: the file base
+constexpr uint32_t SELECT_FILE_PART0 = 0x0607370Cu;
+constexpr uint32_t SELECT_FILE_PART1 = 0x06073710u;
+constexpr uint32_t SELECT_VRAM = 0x06073714u;      // u32: where the patterns went
+constexpr uint32_t SELECT_FILE_PALETTES = 0x06073718u;  // u32: the colour table index
+constexpr uint32_t F_060609EE = 0x060609EEu;  // selection screen after its palette loop
+constexpr uint32_t F_06060AE8 = 0x06060AE8u;  // selection screen: per-frame routine
+constexpr sh2_saves SAVES_0606092C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+}  // namespace vst
