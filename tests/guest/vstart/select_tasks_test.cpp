@@ -14,6 +14,7 @@ constexpr uint32_t TASKS = 0x06033000u;
 TEST(VstartSelectTasks, TwentyTwoTasksInOrder) {
     guest_fixture f(&vstart_module);
     f.fill(TASKS, TASKS + 22 * 128, 0xEE);
+    f.fill(GT_STACK_TOP - 64, GT_STACK_TOP, 0xEE);  // the locals start as garbage
     int n = 0;
     std::vector<uint32_t> sizes;
     f.stub(k0::F_060094F4, [&](sh2_ctx &c) {
