@@ -117,4 +117,21 @@ constexpr uint32_t SELECT_FILE_PALETTES = 0x06073718u;  // u32: the colour table
 constexpr uint32_t F_060609EE = 0x060609EEu;  // selection screen after its palette loop
 constexpr uint32_t F_06060AE8 = 0x06060AE8u;  // selection screen: per-frame routine
 constexpr sh2_saves SAVES_0606092C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// ---- Selection records and the selection screen's tasks ----
+constexpr uint32_t SLOT_SELECTION = 0x0601DB5Cu;  // slot_selection: 6 rows of 12 bytes (kernel RAM)
+constexpr uint32_t SELECT_SLOTS = 0x0607369Cu;    // u32 x 6: the slot cursor records
+constexpr uint32_t SELECT_MARKERS = 0x060736B4u;  // u32 x 6: the marker records
+constexpr uint32_t SELECT_ROWS = 0x060736CCu;     // u32 x 6: the row records
+constexpr uint32_t SELECT_PANEL = 0x060736E4u;
+constexpr uint32_t SELECT_READOUT = 0x060736E8u;
+constexpr uint32_t SELECT_MESSAGE = 0x060736ECu;
+constexpr uint32_t SELECT_PROMPT = 0x060736F0u;
+constexpr uint32_t F_060618D8 = 0x060618D8u;  // slot cursor task
+constexpr uint32_t F_0606218A = 0x0606218Au;  // message box task
+constexpr uint32_t F_060620D8 = 0x060620D8u;  // cursor marker task
+constexpr uint32_t F_06062284 = 0x06062284u;  // confirmation prompt task
+constexpr uint32_t F_060623B2 = 0x060623B2u;  // selection panel task
+constexpr uint32_t F_060624B8 = 0x060624B8u;  // size readout task
+constexpr uint32_t F_06062630 = 0x06062630u;  // selection row task
+constexpr sh2_saves SAVES_06061450{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 }  // namespace vst

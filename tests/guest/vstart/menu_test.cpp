@@ -14,6 +14,10 @@ namespace {
 constexpr uint32_t TASKS = 0x06033000u;  // the task records handed out, 128 bytes apart
 constexpr uint32_t FADE = 0x06034800u;   // the fade blocks
 
+void scratch(sh2_ctx &c) {
+    for (int r = 1; r <= 7; ++r) c.r[r] = 0xDEAD0000u + r;
+}
+
 struct menu_rig {
     guest_fixture f{&vstart_module};
     int allocs = 0;
@@ -25,8 +29,9 @@ struct menu_rig {
         f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = TASKS + 128 * allocs++; });
         f.stub_ret(k0::F_06009AE2, FADE);
         f.stub_ret(k0::F_06009B70, FADE + 32);
+        // callees may change R0 to R7: the recorders do, so every argument must be set for each call
         for (uint32_t a : {k0::F_0600626A, k0::F_06006276, k0::F_060080C4, k0::F_060080D8, k0::F_06007DBA})
-            f.stub(a);
+            f.stub(a, scratch);
         f.stub(k0::F_06007EAC, [this](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, pad_new); });
         f.stub(k0::F_06007F68, [this](sh2_ctx &c) {
             auto it = pressed.find(c.r[4]);
@@ -86,6 +91,7 @@ TEST(VstartMenu, FirstFrameCreatesTheTasksAndStartsTheFade) {
     EXPECT_EQ(rep[0].r[6], 4u);
     EXPECT_EQ(rep[0].r[7], 0x30u);
     EXPECT_EQ(rep[1].r[4], vst::MENU_REPEAT_LR);
+    EXPECT_EQ(rep[1].r[5], 32u);
     EXPECT_EQ(rep[1].r[6], 2u);
     EXPECT_EQ(rep[1].r[7], 0xC0u);
     auto pad = m.calls_to(k0::F_06007EAC);
@@ -162,6 +168,11 @@ TEST(VstartMenu, FadeOutAndFinish) {
     EXPECT_EQ(m.f.c.r[0], 0u);
     EXPECT_EQ(m.f.get16(vst::MENU_STATE), 6u);
     EXPECT_EQ(m.f.get32(vst::MENU_FADE_OUT), FADE + 32);
+    auto fade = m.calls_to(k0::F_06009B70);
+    ASSERT_EQ(fade.size(), 1u);
+    EXPECT_EQ(fade[0].r[4], 16u);
+    EXPECT_EQ(fade[0].r[5], 99u);
+    EXPECT_EQ(fade[0].r[6], 0u);
     EXPECT_TRUE(m.calls_to(k0::F_06006276).empty());
     m.f.put8(FADE + 32 + 8, 1);
     m.f.run(vst::F_060601DA);
@@ -198,6 +209,7 @@ TEST(VstartMenu, TitleTask) {
             std::vector<int16_t> r;
             for (int i = 0; i < 4; ++i) r.push_back((int16_t)f.get16(c.r[4] + 2 * i));
             rects.push_back(r);
+            scratch(c);
         });
     f.stub(k0::F_0600A076);
     f.stub_ret(k0::F_0600A19A, 9);
@@ -283,9 +295,14 @@ TEST(VstartMenu, RowTask) {
             f.put16(c.r[5] + 2, rc.digits == 2 ? 0x32 : 0);
             c.r[0] = rc.digits;
         });
-        f.stub_ret(k0::F_0600A19A, 7);
+        std::vector<uint32_t> measured;
+        f.stub(k0::F_0600A19A, [&](sh2_ctx &c) {
+            measured.push_back(c.r[4]);
+            c.r[0] = 7;
+        });
         f.c.r[4] = T;
         f.run(vst::F_060606D8);
+        for (uint32_t a : measured) EXPECT_EQ(a, 0x06071000u + rc.index);  // the label, every time
         const uint32_t top = 56 + 18 * rc.index;
         if (rc.highlight) {
             EXPECT_EQ(bar, (std::vector<int16_t>{16, (int16_t)top, 304, (int16_t)(top + 16)}));

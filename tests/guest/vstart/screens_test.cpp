@@ -215,11 +215,19 @@ TEST(VstartScreens, PanelDraws) {
                     std::vector<int16_t> r;
                     for (int i = 0; i < 4; ++i) r.push_back((int16_t)f.get16(c.r[4] + 2 * i));
                     rects.push_back(r);
+                    for (int k = 1; k <= 7; ++k) c.r[k] = 0xDEAD0000u + k;  // callees may change R0-R7
                 });
             f.stub(STR16);
             f.stub(STR8);
-            f.stub_ret(k0::F_0600A19A, 5);  // the titles: five codes
-            f.stub_ret(k0::F_0600A49C, 7);  // the bottom lines: seven characters
+            std::vector<uint32_t> measured;
+            f.stub(k0::F_0600A19A, [&](sh2_ctx &c) {  // the titles: five codes
+                measured.push_back(c.r[4]);
+                c.r[0] = 5;
+            });
+            f.stub(k0::F_0600A49C, [&](sh2_ctx &c) {  // the bottom lines: seven characters
+                measured.push_back(c.r[4]);
+                c.r[0] = 7;
+            });
             f.c.r[4] = TASK;
             f.run(pc.addr);
             std::vector<uint32_t> got;
@@ -253,6 +261,10 @@ TEST(VstartScreens, PanelDraws) {
             // the set-up: the records and the state word
             EXPECT_EQ(f.get16(TASK + 2), 1u);
             const bool keys = pc.addr == 0x06064EF0, tally = pc.addr == 0x0606579C;
+            const std::vector<uint32_t> want_measured =
+                keys ? std::vector<uint32_t>{0x06069880u}
+                     : tally ? std::vector<uint32_t>{0x06069A14u, 0x06069A2Eu} : std::vector<uint32_t>{0x06069730u};
+            EXPECT_EQ(measured, want_measured);
             EXPECT_EQ(f.get16(TASK + 8), keys ? 80u : 160u - 20u);
             EXPECT_EQ(f.get16(TASK + 10), 16u);
             EXPECT_EQ(f.get16(TASK + 12), 256u);

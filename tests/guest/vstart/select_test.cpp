@@ -15,8 +15,10 @@ constexpr uint32_t BASE = 0x00200000u;
 struct select_rig {
     guest_fixture f{&vstart_module};
     int exit_at = 0, finish_at = 1, exits = 0, passes = 0;
+    uint32_t word20_at_clear = 0;
     select_rig() {
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060098F4,
+        f.stub(k0::F_0600938C, [this](sh2_ctx &) { word20_at_clear = f.get16(vst::ZFX2_WORD_20); });
+        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06006314, k0::F_060098F4,
                            k0::F_06009908, k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4,
                            k0::F_0600413A})
             f.stub(a);
@@ -51,6 +53,15 @@ TEST(VstartSelect, LoadsTheFileAndPalettes) {
     s.f.run(vst::F_0606092C);
     EXPECT_EQ(s.f.c.r[0], 0u);
     EXPECT_EQ(s.passes, 2);
+    std::vector<uint32_t> start;
+    for (size_t i = 0; i < 6 && i < s.f.calls.size(); ++i) start.push_back(s.f.calls[i].addr);
+    EXPECT_EQ(start, (std::vector<uint32_t>{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314,
+                                            k0::F_06009124, k0::F_060098F4}));
+    EXPECT_EQ(s.f.calls[1].r[4], 3u);
+    EXPECT_EQ(s.f.calls[3].r[4], 0x25E7FFFEu);
+    EXPECT_EQ(s.f.calls[3].r[5], 0u);
+    EXPECT_EQ(s.f.calls[3].r[6], 0u);
+    EXPECT_EQ(s.word20_at_clear, 1u);
     auto load = s.calls_to(k0::F_06009124);
     ASSERT_EQ(load.size(), 1u);
     EXPECT_EQ(load[0].r[4], vst::SELECT_NAME);
