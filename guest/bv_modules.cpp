@@ -9,16 +9,24 @@
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
 
-// The mode modules and stage overlays join this list as they are translated.
-const sh2_module *const bv_overlay_modules[] = {&game_module, &over_module, &option_module, &demo_module, nullptr};
+// The mode modules and stage overlays join this list as they are translated (one line each).
+const sh2_module *const bv_overlay_modules[] = {
+    &game_module,
+    &over_module,
+    &option_module,
+    &demo_module,
+    &vstart_module,
+    nullptr,
+};
 
-// Every module's list of bindings, resident and overlay alike.
-const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings, over_bindings, option_bindings, demo_bindings, nullptr};
-const sh2_module *const bv_overlay_modules[] = {&game_module,
-                                                  &vstart_module,
-                                                  nullptr};
-
-// Every module's list of bindings, resident and overlay alike.
-const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings,
-                                                 vstart_bindings,
-                                                 nullptr};
+// Every module's list of bindings, resident and overlay alike: the kernel's, then one per overlay in the
+// order above.
+const sh2_binding *const bv_module_bindings[] = {
+    m_0krnl_bindings,
+    game_bindings,
+    over_bindings,
+    option_bindings,
+    demo_bindings,
+    vstart_bindings,
+    nullptr,
+};

@@ -1,6 +1,9 @@
 // The module lists of the program: the resident kernel installed at once.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "guest/bv_modules.h"
 #include "guest/m_0krnl/module.h"
 #include "harness/guest_contract.h"
@@ -31,17 +34,22 @@ TEST(ModuleLists, KernelDescriptor) {
 TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
     std::vector<const sh2_binding *> lists;
     for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
-    EXPECT_EQ(lists.size(), 5u) << "the kernel's list, GAME.BIN's, OVER.BIN's, OPTION.BIN's and DEMO.BIN's";
-    EXPECT_EQ(lists.size(), 3u) << "the kernel's list, GAME.BIN's and VSTART.BIN's";
+    size_t overlays = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) ++overlays;
+    EXPECT_EQ(lists.size(), overlays + 1) << "the kernel's list, then one per overlay module";
     for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
 TEST(ModuleLists, OverlayListIsNullEnded) {
     // The translated overlays, ended by null, for sh2_overlay_register; hashes come from the wiring.
-    int n = 0;
-    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
-    EXPECT_EQ(n, 4) << "GAME.BIN, OVER.BIN, OPTION.BIN and DEMO.BIN so far";
-    EXPECT_EQ(n, 2) << "GAME.BIN and VSTART.BIN so far";
+    std::set<std::string> names;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) {
+        SCOPED_TRACE((*m)->name);
+        EXPECT_NE((*m)->table, nullptr);
+        EXPECT_TRUE(names.insert((*m)->name).second) << "listed twice";
+    }
+    for (const char *want : {"GAME.BIN", "OVER.BIN", "OPTION.BIN", "DEMO.BIN", "VSTART.BIN"})
+        EXPECT_EQ(names.count(want), 1u) << want;
 }
 
 }  // namespace
