@@ -186,4 +186,6 @@ constexpr uint32_t F_0606E3B4 = 0x0606E3B4u;  // sprite placement: draw record R
 constexpr uint32_t F_060D2008 = 0x060D2008u;  // perspective scale of the integer R4 at depth R5
 constexpr uint32_t F_060D2054 = 0x060D2054u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
 constexpr sh2_saves SAVES_0606E3B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the relative height
+constexpr uint32_t F_0606E13C = 0x0606E13Cu;  // horizontal bounds and camera points of actor R4
+constexpr sh2_saves SAVES_0606E13C{14};
 }  // namespace eng
