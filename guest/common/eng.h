@@ -188,4 +188,10 @@ constexpr uint32_t F_060D2054 = 0x060D2054u;  // perspective of the 16.16 distan
 constexpr sh2_saves SAVES_0606E3B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the relative height
 constexpr uint32_t F_0606E13C = 0x0606E13Cu;  // horizontal bounds and camera points of actor R4
 constexpr sh2_saves SAVES_0606E13C{14};
+constexpr uint32_t F_0606FB20 = 0x0606FB20u;  // nearest opponent of actor R4
+constexpr uint32_t F_0606FC0C = 0x0606FC0Cu;  // nearest actor of R4's own side
+constexpr uint32_t F_0606FCF4 = 0x0606FCF4u;  // nearest player character other than R4
+constexpr uint32_t F_0606FFF6 = 0x0606FFF6u;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_06070016 = 0x06070016u;  // its second half: R6 = the target's X, R7 = the actor's X
+constexpr sh2_saves SAVES_0606FB20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three distance words
 }  // namespace eng
