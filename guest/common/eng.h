@@ -194,4 +194,21 @@ constexpr uint32_t F_0606FCF4 = 0x0606FCF4u;  // nearest player character other 
 constexpr uint32_t F_0606FFF6 = 0x0606FFF6u;  // face the target R5: the simulated pad of actor R4
 constexpr uint32_t F_06070016 = 0x06070016u;  // its second half: R6 = the target's X, R7 = the actor's X
 constexpr sh2_saves SAVES_0606FB20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three distance words
+constexpr uint32_t F_0606FDEA = 0x0606FDEAu;  // random opponent of actor R4: a push chain to 0606FDFA
+constexpr uint32_t F_0606FDEC = 0x0606FDECu;
+constexpr uint32_t F_0606FDF0 = 0x0606FDF0u;
+constexpr uint32_t F_0606FDF4 = 0x0606FDF4u;
+constexpr uint32_t F_0606FDF6 = 0x0606FDF6u;
+constexpr uint32_t F_0606FDF8 = 0x0606FDF8u;
+constexpr uint32_t F_0606FDFA = 0x0606FDFAu;
+constexpr uint32_t F_0606FE9C = 0x0606FE9Cu;  // random actor of R4's own side
+constexpr uint32_t F_0606FF52 = 0x0606FF52u;  // random player character other than R4: a push chain to 0606FF64
+constexpr uint32_t F_0606FF56 = 0x0606FF56u;
+constexpr uint32_t F_0606FF58 = 0x0606FF58u;
+constexpr uint32_t F_0606FF5C = 0x0606FF5Cu;
+constexpr uint32_t F_0606FF60 = 0x0606FF60u;
+constexpr uint32_t F_0606FF62 = 0x0606FF62u;
+constexpr uint32_t F_0606FF64 = 0x0606FF64u;
+constexpr sh2_saves SAVES_0606FDEA{14, 13, 12, 11, 10, SH2_PR};  // a push chain; also 0606FF52
+constexpr sh2_saves SAVES_0606FE9C{14, 13, 12, SH2_PR};
 }  // namespace eng
