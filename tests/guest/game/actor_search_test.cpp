@@ -135,3 +135,62 @@ TEST(FaceTheTarget, PadFromTheSides) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RandomSearch, CandidatesDrawsAndChains) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint32_t random;
+        int want;  // index into the placed actors, -1: none
+        int draws;
+    } rows[] = {
+        {"opponent: r mod 2 = 1", 0x0606ECF2, 7, 2, 1},
+        {"opponent: r mod 2 = 0", 0x0606ECF2, 8, 0, 1},
+        {"opponent, body entry", 0x0606ED02, 8, 0, 1},
+        {"same side", 0x0606EDA4, 5, 1, 1},
+        {"player: r mod 2 = 1 (slot 1 out of play)", 0x0606EE5A, 3, 2, 1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        field s;
+        s.f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        s.f.random_script({r.random});
+        s.put(0, 0, 0x100000, 2);
+        s.put(1, 1, 0x100000, 1);
+        s.put(2, 2, 0x100000, 3);
+        s.put(3, 3, 0x100000, 255);
+        s.f.put8(STATUS + 1, 0x80);
+        if (r.entry == 0x0606EE5A) s.put(1, 4, 0, 1);  // a player of the searcher's side is out of play
+        if (r.entry == 0x0606ED02) {
+            for (int k = 0; k < 5; ++k) s.f.c.r[15] -= 4, s.f.put32(s.f.c.r[15], 0);  // the chain's five saves
+        }
+        s.f.c.r[4] = ME;
+        s.f.c.r[5] = 0;
+        if (r.entry == 0x0606ED02) {
+            s.f.c.r[14] = 0;
+            s.f.c.r[13] = 0;
+            s.f.run_raw(r.entry);
+        } else {
+            s.f.run(r.entry);
+        }
+        EXPECT_EQ(s.f.draws(), r.draws);
+        EXPECT_EQ(gt_hex(s.f.c.r[0]), gt_hex(r.want < 0 ? 0u : actor(r.want)));
+    }
+}
+
+TEST(RandomSearch, NoCandidateNoDraw) {
+    for (uint32_t entry : {0x0606ECF2u, 0x0606EDA4u, 0x0606EE5Au}) {
+        SCOPED_TRACE(gt_hex(entry));
+        field s;
+        s.f.put8(ME + 262, 4);
+        s.put(0, 0, 0, 255);
+        s.f.c.r[4] = ME;
+        s.f.run(entry);
+        EXPECT_EQ(s.f.draws(), 0);
+        EXPECT_EQ(s.f.c.r[0], 0u);
+    }
+}
+
+}  // namespace
