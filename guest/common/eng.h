@@ -211,4 +211,8 @@ constexpr uint32_t F_0606FF62 = 0x0606FF62u;
 constexpr uint32_t F_0606FF64 = 0x0606FF64u;
 constexpr sh2_saves SAVES_0606FDEA{14, 13, 12, 11, 10, SH2_PR};  // a push chain; also 0606FF52
 constexpr sh2_saves SAVES_0606FE9C{14, 13, 12, SH2_PR};
+constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the response of target R5 to class R4
+constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
+constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
+constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
 }  // namespace eng
