@@ -190,4 +190,33 @@ constexpr uint32_t F_0606E3B4 = 0x0606E3B4u;  // sprite placement: draw record R
 constexpr uint32_t F_060D2008 = 0x060D2008u;  // perspective scale of the integer R4 at depth R5
 constexpr uint32_t F_060D2054 = 0x060D2054u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
 constexpr sh2_saves SAVES_0606E3B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the relative height
+constexpr uint32_t F_0606E13C = 0x0606E13Cu;  // horizontal bounds and camera points of actor R4
+constexpr sh2_saves SAVES_0606E13C{14};
+constexpr uint32_t F_0606FB20 = 0x0606FB20u;  // nearest opponent of actor R4
+constexpr uint32_t F_0606FC0C = 0x0606FC0Cu;  // nearest actor of R4's own side
+constexpr uint32_t F_0606FCF4 = 0x0606FCF4u;  // nearest player character other than R4
+constexpr uint32_t F_0606FFF6 = 0x0606FFF6u;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_06070016 = 0x06070016u;  // its second half: R6 = the target's X, R7 = the actor's X
+constexpr sh2_saves SAVES_0606FB20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three distance words
+constexpr uint32_t F_0606FDEA = 0x0606FDEAu;  // random opponent of actor R4: a push chain to 0606FDFA
+constexpr uint32_t F_0606FDEC = 0x0606FDECu;
+constexpr uint32_t F_0606FDF0 = 0x0606FDF0u;
+constexpr uint32_t F_0606FDF4 = 0x0606FDF4u;
+constexpr uint32_t F_0606FDF6 = 0x0606FDF6u;
+constexpr uint32_t F_0606FDF8 = 0x0606FDF8u;
+constexpr uint32_t F_0606FDFA = 0x0606FDFAu;
+constexpr uint32_t F_0606FE9C = 0x0606FE9Cu;  // random actor of R4's own side
+constexpr uint32_t F_0606FF52 = 0x0606FF52u;  // random player character other than R4: a push chain to 0606FF64
+constexpr uint32_t F_0606FF56 = 0x0606FF56u;
+constexpr uint32_t F_0606FF58 = 0x0606FF58u;
+constexpr uint32_t F_0606FF5C = 0x0606FF5Cu;
+constexpr uint32_t F_0606FF60 = 0x0606FF60u;
+constexpr uint32_t F_0606FF62 = 0x0606FF62u;
+constexpr uint32_t F_0606FF64 = 0x0606FF64u;
+constexpr sh2_saves SAVES_0606FDEA{14, 13, 12, 11, 10, SH2_PR};  // a push chain; also 0606FF52
+constexpr sh2_saves SAVES_0606FE9C{14, 13, 12, SH2_PR};
+constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the response of target R5 to class R4
+constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
+constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
+constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
 }  // namespace eng

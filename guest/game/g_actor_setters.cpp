@@ -50,3 +50,11 @@ SH2_BIND(game_0606C5CC, eng_0606D6C4, &game_reloc, eng::F_0606D6C4)
 // The carried speed: its capture and the per-frame step.
 SH2_BIND(game_0606C62E, eng_0606D726, &game_reloc, eng::F_0606D726)
 SH2_BIND(game_0606CF74, eng_0606E06C, &game_reloc, eng::F_0606E06C)
+
+// The record clearers of the object blocks and the placement clear of a placed object.
+SH2_SAME(0x0606CCFC, vs_0606DDF4)
+SH2_SAME(0x0606CD04, vs_0606DDFC)
+SH2_SAME(0x0606CD3A, vs_0606DE32)
+SH2_SAME(0x0606CD5C, vs_0606DE54)
+SH2_SAME(0x0606CDB8, vs_0606DEB0)
+SH2_SAME(0x06070058, vs_06071150)
