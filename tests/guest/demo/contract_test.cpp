@@ -111,6 +111,18 @@ void audio_mid(guest_fixture &f) {
     f.c.r[12] = GT_SCRATCH;
     f.c.r[11] = GT_SCRATCH + 0x800;
 }
+// The playback start's fragments: the mask word below the frame, R13 = the handle, R14 = C.
+void start_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+}
+void timer_regs(guest_fixture &f) {
+    f.c.r[4] = demo::TIMER_HIGH;
+    f.c.r[5] = demo::TIMER_LAST;
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -175,6 +187,10 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
+    {.addr = 0x06062390, .saves = demo::SAVES_06062390, .setup = handle, .any_miss = true},
+    {.addr = 0x06062428, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
+    {.addr = 0x06062452, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
+    {.addr = 0x06062480, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid},
     {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
     {.addr = 0x06062970, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
@@ -182,6 +198,9 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06062CFE, .saves = demo::SAVES_06062CFE, .setup = handle, .any_miss = true},
     {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
     {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
+    {.addr = 0x06063504},
+    {.addr = 0x06063520, .shape = C_TAIL, .tail_to = demo::F_06063572, .allow = {demo::F_06063572}},
+    {.addr = 0x0606352A, .shape = C_TAIL, .tail_to = demo::F_06063572, .setup = timer_regs, .allow = {demo::F_06063572}},
 };
 
 TEST(DemoContract, EveryTableEntry) {
