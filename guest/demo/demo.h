@@ -177,6 +177,10 @@ constexpr uint32_t F_06063590 = 0x06063590u;  // clock start
 constexpr uint32_t F_06064014 = 0x06064014u;  // PCM start
 
 constexpr sh2_saves SAVES_06062390{14, 13, SH2_PR};  // then the saved interrupt mask; its fragments enter with it
+// Display step.
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // the display step's epilogue: pops R12, R13, R14
+constexpr sh2_saves SAVES_060627E8{14, 13, 12};  // 060627F0 pushes R12; PR only around the trace
+constexpr sh2_saves SAVES_0606287C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061CD4{14, 13, SH2_PR};  // then two words: H and S+4
 constexpr sh2_saves SAVES_06061DF0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060628C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes; the fragments enter with them

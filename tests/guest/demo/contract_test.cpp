@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "guest/common/eng.h"
 #include "guest/demo/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
@@ -123,6 +124,15 @@ void timer_regs(guest_fixture &f) {
     f.c.r[4] = demo::TIMER_HIGH;
     f.c.r[5] = demo::TIMER_LAST;
 }
+// The display step: its shared epilogue live, R4 = C at scratch; the fragments with R14 = C.
+void display(guest_fixture &f) {
+    contract_live(demo::F_0606285C);
+    f.c.r[4] = GT_SCRATCH + 56;
+}
+void display_mid(guest_fixture &f) {
+    display(f);
+    f.c.r[14] = GT_SCRATCH + 56;
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -191,6 +201,11 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06062428, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
     {.addr = 0x06062452, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
     {.addr = 0x06062480, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid},
+    {.addr = 0x060627E8, .saves = demo::SAVES_060627E8, .setup = display},
+    {.addr = 0x060627F0, .shape = C_CHAIN, .saves = demo::SAVES_060627E8, .pre = 2, .setup = display_mid},
+    {.addr = 0x06062810, .shape = C_MID, .saves = demo::SAVES_060627E8, .pre = 3, .setup = display_mid},
+    {.addr = 0x0606285C, .shape = C_MID, .saves = demo::SAVES_060627E8, .pre = 3},
+    {.addr = 0x0606287C, .saves = demo::SAVES_0606287C, .setup = handle},
     {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
     {.addr = 0x06062970, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
