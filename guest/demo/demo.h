@@ -177,6 +177,13 @@ constexpr uint32_t F_06063590 = 0x06063590u;  // clock start
 constexpr uint32_t F_06064014 = 0x06064014u;  // PCM start
 
 constexpr sh2_saves SAVES_06062390{14, 13, SH2_PR};  // then the saved interrupt mask; its fragments enter with it
+// Video chunk stage.
+constexpr uint32_t F_06061C82 = 0x06061C82u;  // release R5 bytes now or when the transfer list ends
+constexpr uint32_t F_06062E48 = 0x06062E48u;  // R0 = 1 when the late frame may be dropped
+constexpr uint32_t F_060652DA = 0x060652DAu;  // compressed-video decoder
+constexpr uint32_t F_06065674 = 0x06065674u;  // raw picture copier
+constexpr sh2_saves SAVES_06062ECE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 20 bytes; 06062F68 enters with them
+
 // Display step.
 constexpr uint32_t F_0606285C = 0x0606285Cu;  // the display step's epilogue: pops R12, R13, R14
 constexpr sh2_saves SAVES_060627E8{14, 13, 12};  // 060627F0 pushes R12; PR only around the trace

@@ -133,6 +133,18 @@ void display_mid(guest_fixture &f) {
     display(f);
     f.c.r[14] = GT_SCRATCH + 56;
 }
+// The video stage's remainder path: the locals below the frame, R1 = a difference, R8 = an entry.
+void video_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 20;
+    f.c.r[1] = 0x100;
+    f.c.r[8] = GT_SCRATCH + 0x800;
+    f.c.r[11] = GT_SCRATCH + 0x700;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+    f.put32(GT_SCRATCH + 56 + 112, 0x1000);
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -211,6 +223,9 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062BC4, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062CFE, .saves = demo::SAVES_06062CFE, .setup = handle, .any_miss = true},
+    {.addr = 0x06062E48, .setup = handle},
+    {.addr = 0x06062ECE, .saves = demo::SAVES_06062ECE, .setup = handle, .any_miss = true},
+    {.addr = 0x06062F68, .shape = C_MID, .saves = demo::SAVES_06062ECE, .pre = 8, .setup = video_mid, .any_miss = true},
     {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
     {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
     {.addr = 0x06063504},
