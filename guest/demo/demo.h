@@ -184,6 +184,9 @@ constexpr uint32_t F_060652DA = 0x060652DAu;  // compressed-video decoder
 constexpr uint32_t F_06065674 = 0x06065674u;  // raw picture copier
 constexpr sh2_saves SAVES_06062ECE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 20 bytes; 06062F68 enters with them
 
+// Setters.
+constexpr uint32_t F_06063EDE = 0x06063EDEu;  // send the PCM parameters (R5, R6 = -1: the stored ones)
+
 // Display step.
 constexpr uint32_t F_0606285C = 0x0606285Cu;  // the display step's epilogue: pops R12, R13, R14
 constexpr sh2_saves SAVES_060627E8{14, 13, 12};  // 060627F0 pushes R12; PR only around the trace
