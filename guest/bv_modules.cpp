@@ -1,7 +1,7 @@
 #include "guest/bv_modules.h"
 
-#include "guest/game/module.h"
 #include "guest/demo/module.h"
+#include "guest/game/module.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"

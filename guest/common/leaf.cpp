@@ -104,3 +104,22 @@ void demo_060627D6(sh2_ctx *c) {
     c->r[0] = 0;
     RTS(c);
 }
+
+// 0606285C of DEMO.BIN: the shared epilogue that pops R12, R13 and R14 (pushed in the order R14, R13,
+// R12) and returns.
+void demo_0606285C(sh2_ctx *c) {
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 0606285C of OPTION.BIN: the shared epilogue that pops R11 to R14 (pushed in the order R14 down to
+// R11) and returns.
+void option_0606285C(sh2_ctx *c) {
+    c->r[11] = pop(c);
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}

@@ -162,6 +162,35 @@ constexpr uint32_t F_060643A4 = 0x060643A4u;  // PCM ring query: [R5] write A, [
 constexpr uint32_t F_06064448 = 0x06064448u;  // PCM ring commit of R5 bytes per channel
 constexpr uint32_t F_06064590 = 0x06064590u;  // fill R6 16-bit words at R4 with R5
 
+// Timer and playback start.
+constexpr uint32_t TIMER_HIGH = 0x060F0410u;  // u32 movie_timer_high, units of 256 ticks
+constexpr uint32_t TIMER_LAST = 0x060F0414u;  // u16 movie_timer_last
+constexpr uint32_t FRT_TCR = 0xFFFFFE16u;     // free-running timer control (clock select bits 0-1)
+constexpr uint32_t FRT_HIGH = 0xFFFFFE12u;    // free-running counter, high byte first
+constexpr uint32_t FRT_LOW = 0xFFFFFE13u;
+constexpr uint32_t CLOCK_MODE = 0x06000324u;  // u32 BIOS work word: nonzero = the faster clock
+constexpr uint32_t TV_STATUS = 0x25F80004u;   // u16 zfx2 TV status: bit 0 = PAL
+constexpr uint32_t F_06062428 = 0x06062428u;  // playback start: the NTSC constant
+constexpr uint32_t F_06062452 = 0x06062452u;  // playback start: with the constant in R0
+constexpr uint32_t F_06063572 = 0x06063572u;  // restore the interrupt mask level R4
+constexpr uint32_t F_06063590 = 0x06063590u;  // clock start
+constexpr uint32_t F_06064014 = 0x06064014u;  // PCM start
+
+constexpr sh2_saves SAVES_06062390{14, 13, SH2_PR};  // then the saved interrupt mask; its fragments enter with it
+// Video chunk stage.
+constexpr uint32_t F_06061C82 = 0x06061C82u;  // release R5 bytes now or when the transfer list ends
+constexpr uint32_t F_06062E48 = 0x06062E48u;  // R0 = 1 when the late frame may be dropped
+constexpr uint32_t F_060652DA = 0x060652DAu;  // compressed-video decoder
+constexpr uint32_t F_06065674 = 0x06065674u;  // raw picture copier
+constexpr sh2_saves SAVES_06062ECE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 20 bytes; 06062F68 enters with them
+
+// Setters.
+constexpr uint32_t F_06063EDE = 0x06063EDEu;  // send the PCM parameters (R5, R6 = -1: the stored ones)
+
+// Display step.
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // the display step's epilogue: pops R12, R13, R14
+constexpr sh2_saves SAVES_060627E8{14, 13, 12};  // 060627F0 pushes R12; PR only around the trace
+constexpr sh2_saves SAVES_0606287C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061CD4{14, 13, SH2_PR};  // then two words: H and S+4
 constexpr sh2_saves SAVES_06061DF0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060628C6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes; the fragments enter with them

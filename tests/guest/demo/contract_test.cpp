@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "guest/common/eng.h"
 #include "guest/demo/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
@@ -111,6 +112,39 @@ void audio_mid(guest_fixture &f) {
     f.c.r[12] = GT_SCRATCH;
     f.c.r[11] = GT_SCRATCH + 0x800;
 }
+// The playback start's fragments: the mask word below the frame, R13 = the handle, R14 = C.
+void start_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+}
+void timer_regs(guest_fixture &f) {
+    f.c.r[4] = demo::TIMER_HIGH;
+    f.c.r[5] = demo::TIMER_LAST;
+}
+// The display step: its shared epilogue live, R4 = C at scratch; the fragments with R14 = C.
+void display(guest_fixture &f) {
+    contract_live(demo::F_0606285C);
+    f.c.r[4] = GT_SCRATCH + 56;
+}
+void display_mid(guest_fixture &f) {
+    display(f);
+    f.c.r[14] = GT_SCRATCH + 56;
+}
+// The video stage's remainder path: the locals below the frame, R1 = a difference, R8 = an entry.
+void video_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 20;
+    f.c.r[1] = 0x100;
+    f.c.r[8] = GT_SCRATCH + 0x800;
+    f.c.r[11] = GT_SCRATCH + 0x700;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[13] = demo::SLOT_TABLE;
+    f.c.r[14] = GT_SCRATCH + 56;
+    f.put32(GT_SCRATCH + 56 + 112, 0x1000);
+}
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
 const sh2_contract demo_rows[] = {
@@ -175,13 +209,40 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
+    {.addr = 0x06062390, .saves = demo::SAVES_06062390, .setup = handle, .any_miss = true},
+    {.addr = 0x06062428, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
+    {.addr = 0x06062452, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid, .any_miss = true},
+    {.addr = 0x06062480, .shape = C_MID, .saves = demo::SAVES_06062390, .pre = 3, .setup = start_mid},
+    {.addr = 0x0606249C, .setup = handle},
+    {.addr = 0x060624D0, .setup = handle},
+    {.addr = 0x060624D8, .setup = handle},
+    {.addr = 0x060624F4, .setup = handle},
+    {.addr = 0x06062514, .setup = handle},
+    {.addr = 0x0606251E, .setup = handle},
+    {.addr = 0x06062528, .setup = handle},
+    {.addr = 0x06062532, .setup = handle},
+    {.addr = 0x06062794},
+    {.addr = 0x060627B8, .setup = handle},
+    {.addr = 0x060627D0},
+    {.addr = 0x060627D6},
+    {.addr = 0x060627E8, .saves = demo::SAVES_060627E8, .setup = display},
+    {.addr = 0x060627F0, .shape = C_CHAIN, .saves = demo::SAVES_060627E8, .pre = 2, .setup = display_mid},
+    {.addr = 0x06062810, .shape = C_MID, .saves = demo::SAVES_060627E8, .pre = 3, .setup = display_mid},
+    {.addr = 0x0606285C, .shape = C_MID, .saves = demo::SAVES_060627E8, .pre = 3},
+    {.addr = 0x0606287C, .saves = demo::SAVES_0606287C, .setup = handle},
     {.addr = 0x060628C6, .saves = demo::SAVES_060628C6, .setup = handle, .any_miss = true},
     {.addr = 0x06062970, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062AE8, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062BC4, .shape = C_MID, .saves = demo::SAVES_060628C6, .pre = 8, .setup = audio_mid, .any_miss = true},
     {.addr = 0x06062CFE, .saves = demo::SAVES_06062CFE, .setup = handle, .any_miss = true},
+    {.addr = 0x06062E48, .setup = handle},
+    {.addr = 0x06062ECE, .saves = demo::SAVES_06062ECE, .setup = handle, .any_miss = true},
+    {.addr = 0x06062F68, .shape = C_MID, .saves = demo::SAVES_06062ECE, .pre = 8, .setup = video_mid, .any_miss = true},
     {.addr = 0x06063210, .saves = demo::SAVES_06063210, .setup = handle, .any_miss = true},
     {.addr = 0x0606327A, .shape = C_MID, .saves = demo::SAVES_06063210, .pre = 8, .setup = serve_state},
+    {.addr = 0x06063504},
+    {.addr = 0x06063520, .shape = C_TAIL, .tail_to = demo::F_06063572, .allow = {demo::F_06063572}},
+    {.addr = 0x0606352A, .shape = C_TAIL, .tail_to = demo::F_06063572, .setup = timer_regs, .allow = {demo::F_06063572}},
 };
 
 TEST(DemoContract, EveryTableEntry) {
