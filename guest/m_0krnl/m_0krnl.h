@@ -931,4 +931,30 @@ constexpr uint32_t COPY_DST = 0x060E0000u;
 constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
 
+// Backup-memory check at start-up: the save-library words of the BIOS, the save settings and the
+// kernel's save read, defaults and validation.
+constexpr uint32_t BIOS_KESP_INIT = 0x06000358u;   // u32: the save library's initialisation routine
+constexpr uint32_t BIOS_KESP_TABLE = 0x06000354u;  // u32: the save library's service table
+constexpr uint32_t KESP_STAT = 12;                 // service table: status (R4 device, R5 size, R6 record)
+constexpr uint32_t KESP_DIR = 28;                  // service table: directory (R4 device, R5 name, R6 n, R7 table)
+constexpr uint32_t KESP_WORK = 0x060D8000u;        // the save library's work area
+constexpr uint32_t KESP_SERVICES = 0x060D0000u;    // where the initialisation puts the service table
+constexpr uint32_t SAVE_DEVICE = 0x060473E4u;      // s8: the save device of the run, 0 or 1
+constexpr uint32_t SAVE_ENABLED = 0x060473E5u;     // u8: 1 = the save is read and written back
+constexpr uint32_t SAVE_FILE_NAME = 0x0601D5F0u;   // the save file's name (kernel data)
+constexpr uint32_t F_06009DCC = 0x06009DCCu;       // read the save into the save block: R0 = 0 read
+constexpr uint32_t F_06004B1C = 0x06004B1Cu;       // default values into the save block
+constexpr uint32_t F_06004E4C = 0x06004E4Cu;       // validate the save block: R0 = 0 valid, 1 invalid
+constexpr uint32_t ZFX2_MODE_COPY = 0x06028828u;   // u16: the kernel's copy of a zfx2 register
+constexpr uint32_t BACK_TABLE_PTR = 0x06028A30u;   // u32: the back-screen colour table (zfx2 VRAM)
+constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R4 to the zfx2 mode register
+constexpr uint32_t F_0600A048 = 0x0600A048u;       // the text font to R4
+constexpr uint32_t F_06007128 = 0x06007128u;       // bitmap file R4 (R5 pixels a row, R6 rows) to zfx2 VRAM
+constexpr uint32_t F_06006314 = 0x06006314u;       // back-screen colour: R4 table, R5 colour, R6 0 = one
+constexpr uint32_t F_06009AE2 = 0x06009AE2u;       // fade-in task: R4 step, R5 enable, R6 select; R0 = block
+constexpr uint32_t F_06009B70 = 0x06009B70u;       // fade-out task with the CD-DA fade; R0 = block
+constexpr uint32_t F_06007EAC = 0x06007EACu;       // copy the pad record of player R4 to the stack argument
+constexpr uint32_t F_06005D4C = 0x06005D4Cu;       // boxed rectangle R4, priority R5, outline colour R6
+constexpr uint32_t F_0600A076 = 0x0600A076u;       // draw the text record R4
+
 }  // namespace k0

@@ -31,7 +31,7 @@ TEST(ModuleLists, KernelDescriptor) {
 TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
     std::vector<const sh2_binding *> lists;
     for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
-    EXPECT_EQ(lists.size(), 2u) << "the kernel's list and GAME.BIN's";
+    EXPECT_EQ(lists.size(), 3u) << "the kernel's list, GAME.BIN's and KESP_CHK.BIN's";
     for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
@@ -39,7 +39,7 @@ TEST(ModuleLists, OverlayListIsNullEnded) {
     // The translated overlays, ended by null, for sh2_overlay_register; hashes come from the wiring.
     int n = 0;
     for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
-    EXPECT_EQ(n, 1) << "GAME.BIN so far";
+    EXPECT_EQ(n, 2) << "GAME.BIN and KESP_CHK.BIN so far";
 }
 
 }  // namespace
