@@ -55,33 +55,43 @@ void put_line(uint32_t n, uint32_t x, uint32_t y, uint32_t text) {
 
 }  // namespace
 
-// 06060198: the device-not-formatted screen, R4 = the device. Ends with the plain display set-up.
-SH2_ENTRY void kesp_chk_06060198(sh2_ctx *c) {
+// The screens answered with START: the set-up, then frames until the per-frame step is done or the
+// reset combination was pressed. `at` is the routine's entry; the return points follow from it.
+void start_screen(sh2_ctx *c, uint32_t at, uint32_t per_frame, bool device) {
     push_saves(c, kesp_chk::SAVES_06060198);
-    wr8(kesp_chk::SCREEN_DEVICE, c->r[4]);
-    SCREEN_SETUP(c, 0x060601A8u, 0x060601B0u, 0x060601BCu, 0x060601C2u, 0x060601CAu, 0x060601D6u, 0x060601E4u,
-                 0x060601EAu);
+    if (device) wr8(kesp_chk::SCREEN_DEVICE, c->r[4]);
+    SCREEN_SETUP(c, at + 0x10u, at + 0x18u, at + 0x24u, at + 0x2Au, at + 0x32u, at + 0x3Eu, at + 0x4Cu,
+                 at + 0x52u);
     c->r[14] = 0;
     do {
-        GCALL(c, k0::F_06007FF4, 0x060601FAu);
+        GCALL(c, k0::F_06007FF4, at + 0x62u);
         if (c->r[0] != 0) {
-            GCALL(c, k0::F_06006276, 0x06060204u);
+            GCALL(c, k0::F_06006276, at + 0x6Cu);
             wr16(kesp_chk::SCREEN_RESULT, 0xFFFFu);
             c->r[14] = 1;
         }
-        GCALL(c, kesp_chk::F_0606029C, 0x06060212u);
+        GCALL(c, per_frame, at + 0x7Au);
         if (c->r[0] != 0) break;
-        GCALL(c, k0::F_0600D730, 0x0606021Au);
+        GCALL(c, k0::F_0600D730, at + 0x82u);
         c->r[4] = k0::COLOURS;
-        GCALL(c, k0::F_060071D4, 0x06060222u);
-        GCALL(c, k0::F_060043DC, 0x06060228u);
+        GCALL(c, k0::F_060071D4, at + 0x8Au);
+        GCALL(c, k0::F_060043DC, at + 0x90u);
     } while (c->r[14] == 0);
     pop_saves(c, kesp_chk::SAVES_06060198);
     GJUMP(c, k0::F_0600413A);
 }
 
-// 0606029C: one frame of the device-not-formatted screen: R0 = 1 on the frame the fade-out completes.
-SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) {
+// 06060198: the device-not-formatted screen, R4 = the device. Ends with the plain display set-up.
+SH2_ENTRY void kesp_chk_06060198(sh2_ctx *c) { start_screen(c, 0x06060198u, kesp_chk::F_0606029C, true); }
+// 06060B9C: the save-data-invalid screen. Ends with the plain display set-up.
+SH2_ENTRY void kesp_chk_06060B9C(sh2_ctx *c) { start_screen(c, 0x06060B9Cu, kesp_chk::F_06060CBA, false); }
+
+namespace {
+
+// One frame of a screen answered with START: R0 = 1 on the frame the fade-out completes. `at` is the
+// routine's entry; the return points follow from it, except those of the two fade starts, which the
+// invalid-data screen's table names (06060DA8, 06060DFE).
+void start_frame(sh2_ctx *c, uint32_t at, bool invalid, uint32_t fade_in_ret, uint32_t fade_out_ret) {
     push_saves(c, kesp_chk::SAVES_0606029C);
     c->r[15] -= 8;  // the box rectangle
     c->r[14] = kesp_chk::SCREEN_STEP;
@@ -89,8 +99,13 @@ SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) {
     c->r[12] = kesp_chk::TEXT_LINES;
     switch (rd16(c->r[14])) {
     case 0:
-        put_line(0, 32, 32, rd32(kesp_chk::UNFORMATTED_LINE1 + 4 * rd8(kesp_chk::SCREEN_DEVICE)));
-        put_line(1, 32, 80, kesp_chk::UNFORMATTED_LINE2);
+        if (invalid) {
+            put_line(0, 32, 32, kesp_chk::INVALID_LINE1);
+            put_line(1, 32, 80, kesp_chk::INVALID_LINE2);
+        } else {
+            put_line(0, 32, 32, rd32(kesp_chk::UNFORMATTED_LINE1 + 4 * rd8(kesp_chk::SCREEN_DEVICE)));
+            put_line(1, 32, 80, kesp_chk::UNFORMATTED_LINE2);
+        }
         put_line(2, 32, 144, kesp_chk::PRESS_START_LINE);
         wr16(c->r[14], 1);
         goto draw;
@@ -98,9 +113,9 @@ SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) {
         c->r[4] = FADE_STEP;
         c->r[5] = FADE_ENABLE;
         c->r[6] = 0;
-        GCALL(c, k0::F_06009AE2, 0x060602E6u);
+        GCALL(c, k0::F_06009AE2, fade_in_ret);
         wr32(kesp_chk::FADE_IN_TASK, c->r[0]);
-        GCALL(c, k0::F_0600626A, 0x060602EEu);
+        GCALL(c, k0::F_0600626A, at + 0x52u);
         wr16(c->r[14], 2);
         [[fallthrough]];
     case 2:
@@ -113,7 +128,7 @@ SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) {
     case 4:
         c->r[4] = PAD_ALL;
         push(c, kesp_chk::PAD_RECORD);
-        GCALL(c, k0::F_06007EAC, 0x06060318u);
+        GCALL(c, k0::F_06007EAC, at + 0x7Cu);
         c->r[15] += 4;
         if (rd16(kesp_chk::PAD_RECORD + 4) & PAD_START) wr16(c->r[14], 5);
         goto draw;
@@ -121,13 +136,13 @@ SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) {
         c->r[4] = FADE_STEP;
         c->r[5] = FADE_ENABLE;
         c->r[6] = 0;
-        GCALL(c, k0::F_06009B70, 0x06060338u);
+        GCALL(c, k0::F_06009B70, fade_out_ret);
         wr32(kesp_chk::FADE_OUT_TASK, c->r[0]);
         wr16(c->r[14], 6);
         [[fallthrough]];
     case 6:
         if (rd8(rd32(kesp_chk::FADE_OUT_TASK) + 8) == 0) goto draw;
-        GCALL(c, k0::F_06006276, 0x06060354u);
+        GCALL(c, k0::F_06006276, at + 0xB8u);
         c->r[13] = 1;
         wr16(c->r[14], 7);
         goto draw;
@@ -142,15 +157,22 @@ draw:
     c->r[4] = c->r[15];
     c->r[5] = 0;
     c->r[6] = 2;
-    GCALL(c, k0::F_06005D4C, 0x06060378u);
+    GCALL(c, k0::F_06005D4C, at + 0xDCu);
     c->r[4] = c->r[12];
-    GCALL(c, k0::F_0600A076, 0x06060380u);
+    GCALL(c, k0::F_0600A076, at + 0xE4u);
     c->r[4] = c->r[12] + kesp_chk::TEXT_LINE_SIZE;
-    GCALL(c, k0::F_0600A076, 0x06060388u);
+    GCALL(c, k0::F_0600A076, at + 0xECu);
     c->r[4] = c->r[12] + 2 * kesp_chk::TEXT_LINE_SIZE;
-    GCALL(c, k0::F_0600A076, 0x06060390u);
+    GCALL(c, k0::F_0600A076, at + 0xF4u);
     c->r[0] = c->r[13];
     c->r[15] += 8;
     pop_saves(c, kesp_chk::SAVES_0606029C);
     RTS(c);
 }
+
+}  // namespace
+
+// 0606029C: one frame of the device-not-formatted screen.
+SH2_ENTRY void kesp_chk_0606029C(sh2_ctx *c) { start_frame(c, 0x0606029Cu, false, 0x060602E6u, 0x06060338u); }
+// 06060CBA: one frame of the save-data-invalid screen.
+SH2_ENTRY void kesp_chk_06060CBA(sh2_ctx *c) { start_frame(c, 0x06060CBAu, true, 0x06060DA8u, 0x06060DFEu); }

@@ -25,10 +25,13 @@ constexpr uint32_t TEXT_LINE_SIZE = 20;
 constexpr uint32_t UNFORMATTED_LINE1 = 0x060614ECu;  // u32 x 2: line 1 for device 0 and device 1
 constexpr uint32_t PICTURE_NAME = 0x060614F4u;       // the background picture of every screen
 constexpr uint32_t UNFORMATTED_LINE2 = 0x06060F48u;
+constexpr uint32_t INVALID_LINE1 = 0x0606141Cu;
+constexpr uint32_t INVALID_LINE2 = 0x06061474u;
 constexpr uint32_t PRESS_START_LINE = 0x06060FC0u;  // the last line of the screens answered with START
 
 // The message screens.
 constexpr uint32_t F_0606029C = 0x0606029Cu;  // per frame of the unformatted-device screen: R0 = 1 done
+constexpr uint32_t F_06060CBA = 0x06060CBAu;  // per frame of the invalid-data screen: R0 = 1 done
 constexpr uint32_t F_06060198 = 0x06060198u;  // device not formatted, R4 = device
 constexpr uint32_t F_06060458 = 0x06060458u;  // device choice: R0 = the chosen device, -1 on reset
 constexpr uint32_t F_060607F0 = 0x060607F0u;  // not enough free space, R4 = device: R0 = the answer
