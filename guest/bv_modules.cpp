@@ -2,6 +2,7 @@
 
 #include "guest/demo/module.h"
 #include "guest/game/module.h"
+#include "guest/kesp_chk/module.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
@@ -30,3 +31,8 @@ const sh2_binding *const bv_module_bindings[] = {
     vstart_bindings,
     nullptr,
 };
+// The mode modules and stage overlays join this list as they are translated.
+const sh2_module *const bv_overlay_modules[] = {&game_module, &kesp_chk_module, nullptr};
+
+// Every module's list of bindings, resident and overlay alike.
+const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings, kesp_chk_bindings, nullptr};

@@ -969,5 +969,21 @@ constexpr uint32_t F_060081E0 = 0x060081E0u;  // load player R4's key map from t
 constexpr uint32_t F_06008246 = 0x06008246u;  // store player R4's key map into the profile
 constexpr uint32_t F_06007DBA = 0x06007DBAu;  // rescan the pads in use
 constexpr uint32_t F_060098F4 = 0x060098F4u;  // copy R6 longwords from R5 to R4
+// Backup-memory check at start-up: the save-library words of the BIOS, the save settings and the
+// kernel's save read, defaults and validation.
+constexpr uint32_t BIOS_KESP_INIT = 0x06000358u;   // u32: the save library's initialisation routine
+constexpr uint32_t BIOS_KESP_TABLE = 0x06000354u;  // u32: the save library's service table
+constexpr uint32_t KESP_STAT = 12;                 // service table: status (R4 device, R5 size, R6 record)
+constexpr uint32_t KESP_DIR = 28;                  // service table: directory (R4 device, R5 name, R6 n, R7 table)
+constexpr uint32_t KESP_WORK = 0x060D8000u;        // the save library's work area
+constexpr uint32_t KESP_SERVICES = 0x060D0000u;    // where the initialisation puts the service table
+constexpr uint32_t SAVE_DEVICE = 0x060473E4u;      // s8: the save device of the run, 0 or 1
+constexpr uint32_t SAVE_ENABLED = 0x060473E5u;     // u8: 1 = the save is read and written back
+constexpr uint32_t SAVE_FILE_NAME = 0x0601D5F0u;   // the save file's name (kernel data)
+constexpr uint32_t F_06009DCC = 0x06009DCCu;       // read the save into the save block: R0 = 0 read
+constexpr uint32_t F_06004B1C = 0x06004B1Cu;       // default values into the save block
+constexpr uint32_t F_06004E4C = 0x06004E4Cu;       // validate the save block: R0 = 0 valid, 1 invalid
+constexpr uint32_t ZFX2_MODE_COPY = 0x06028828u;   // u16: the kernel's copy of a zfx2 register
+constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R4 to the zfx2 mode register
 
 }  // namespace k0
