@@ -931,4 +931,7 @@ constexpr uint32_t COPY_DST = 0x060E0000u;
 constexpr sh2_saves SAVES_0600D692{8, 9, 10, 11, 12, 13, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push chain: 0600D602..0600D60E
 
+// Object records: the record initialiser of draw kind 0.
+constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
+
 }  // namespace k0
