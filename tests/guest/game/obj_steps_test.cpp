@@ -78,4 +78,102 @@ TEST(EffectSteps, MotionAndEnd) {
     }
 }
 
+TEST(ObjectSteps, FollowingTheOwner) {
+    constexpr uint32_t P = 0x060C2000;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t run, state;
+        uint8_t finished;
+        bool follows;
+        uint16_t state_after;
+    } rows[] = {
+        {"attached, parent running", game::F_06076328, 2, 1, 0, true, 1},
+        {"attached, parent ending", game::F_06076328, 2, 2, 0, false, 2},
+        {"attached, parent freed", game::F_06076328, 0, 1, 0, false, 2},
+        {"attached, animation finished", game::F_06076328, 2, 0, 1, false, 2},
+        {"riding, owner freed", game::F_06078BB6, 0, 3, 0, true, 1},
+        {"riding, animation finished", game::F_06078BB6, 2, 1, 1, true, 2},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        f.put16(E + 2, 1);
+        f.put32(E + 8, P);
+        f.put8(E + 88, r.finished);
+        f.put32(E + 124, 0x11);
+        f.put32(E + 128, 0x22);
+        f.put32(E + 132, 0x33);
+        f.put32(E + 136, 0x00010000);
+        f.put32(E + 140, 0xFFFF0000);
+        f.put32(E + 144, 0x00030000);
+        f.put16(P + 0, r.run);
+        f.put16(P + 2, r.state);
+        f.put32(P + 124, 0x00500000);
+        f.put32(P + 128, 0x00600000);
+        f.put32(P + 132, 0x00700000);
+        f.put8(P + 261, 0x5A);
+        f.c.r[4] = E;
+        f.run(r.entry);
+        EXPECT_EQ(gt_hex(f.get32(E + 124)), gt_hex(r.follows ? 0x00510000 : 0x11));
+        EXPECT_EQ(gt_hex(f.get32(E + 128)), gt_hex(r.follows ? 0x005F0000 : 0x22));
+        EXPECT_EQ(gt_hex(f.get32(E + 132)), gt_hex(r.follows ? 0x00730000 : 0x33));
+        EXPECT_EQ(f.get16(E + 2), r.state_after);
+        EXPECT_EQ(f.get8(E + 261), r.entry == game::F_06078BB6 ? 0x5Au : 0u);
+    }
+}
+
+TEST(ObjectSteps, ModelAndFixedFrameSteps) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int16_t life, counter;
+        uint8_t facing;
+        bool moved;
+        uint16_t state, life_after, priority, scale;
+    } rows[] = {
+        {"step 27 running", game::F_0607AED4, 1, 0, 1, true, 1, 0, 0, 0x110},
+        {"step 27 runs out", game::F_0607AED4, 0, 0, 0, false, 2, 0xFFFF, 9, 0x100},
+        {"step 28 keeps the priority", game::F_0607AF38, 5, 0, 0, true, 1, 4, 9, 0x110},
+        {"step 28 runs out", game::F_0607AF38, 0, 0, 1, false, 2, 0xFFFF, 9, 0x100},
+        {"step 59 counting", game::F_0607B582, 0, 0, 1, true, 1, 0, 9, 0x100},
+        {"step 59 gone negative", game::F_0607B582, 0, -1, 0, true, 2, 0, 9, 0x100},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        f.put16(E + 2, 1);
+        f.put16(E + 182, (uint16_t)r.life);
+        f.put16(E + 180, (uint16_t)r.counter);
+        f.put8(E + 187, r.facing);
+        f.put16(E + 44, 9);
+        f.put16(E + 164, 0x100);
+        f.put32(E + 156, 0x00000010);
+        f.put8(E + 116, 0xFF);
+        f.put32(E + 124, 0x00100000);
+        f.put32(E + 128, 0x00200000);
+        f.put32(E + 132, 0x00300000);
+        f.put32(E + 136, 0x00010000);
+        f.put32(E + 140, 0x00020000);
+        f.put32(E + 144, 0x00030000);
+        f.c.r[4] = E;
+        f.run(r.entry);
+        const uint32_t x = r.facing ? 0x000F0000 : 0x00110000;
+        EXPECT_EQ(gt_hex(f.get32(E + 124)), gt_hex(r.moved ? x : 0x00100000));
+        EXPECT_EQ(gt_hex(f.get32(E + 132)), gt_hex(r.moved ? 0x00330000 : 0x00300000));
+        EXPECT_EQ(f.get16(E + 2), r.state);
+        EXPECT_EQ(f.get16(E + 44), r.priority);
+        EXPECT_EQ(f.get16(E + 164), r.scale);
+        if (r.entry == game::F_0607B582) {
+            EXPECT_EQ(f.get8(E + 116), 0u);
+            EXPECT_EQ(f.get16(E + 84), 1u);
+            EXPECT_EQ(f.get8(E + 87), 0x10u);
+            EXPECT_EQ(f.get16(E + 180), (uint16_t)(r.counter < 0 ? r.counter : r.counter - 1));
+        } else {
+            EXPECT_EQ(f.get16(E + 182), r.life_after);
+        }
+        f.expect_ram_only({{E, E + 320}});
+    }
+}
+
 }  // namespace
