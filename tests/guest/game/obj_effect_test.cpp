@@ -73,6 +73,33 @@ TEST(EffectObject, HoldInSetUpAndRunning) {
     }
 }
 
+TEST(EffectObject, CalleeArguments) {
+    effect e(1, 0, 40);
+    e.run();
+    struct want {
+        uint32_t addr, r4, r5, r6;
+    } wants[] = {
+        {game::F_0606D66E, E + 76, 0, 0},
+        {game::F_0606D6DE, E + 76, 0, 0},
+        {game::F_0606D2BC, E + 16, E + 120, E + 76},
+        {k0::F_0600FC9C, E + 16, 0, 0},
+    };
+    for (const want &w : wants) {
+        SCOPED_TRACE(gt_hex(w.addr));
+        int seen = 0;
+        for (const call_rec &r : e.f.calls) {
+            if (r.addr != w.addr) continue;
+            ++seen;
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(w.r4));
+            if (w.r5) {
+                EXPECT_EQ(gt_hex(r.r[5]), gt_hex(w.r5));
+                EXPECT_EQ(gt_hex(r.r[6]), gt_hex(w.r6));
+            }
+        }
+        EXPECT_EQ(seen, 1);
+    }
+}
+
 TEST(EffectObject, SetUpBySource) {
     struct row {
         const char *name;
@@ -201,6 +228,8 @@ TEST(EffectObject, BehaviourDispatch) {
         e.f.put16(game::EFFECT_STEPS + 8, 300);
         e.f.stub(game::EFFECT_STEP_BASE + 300, [&](sh2_ctx &c) {
             e.order.push_back(c.r[0]);
+            EXPECT_EQ(c.r[14], E);
+            EXPECT_EQ(c.r[13], 0u);
             // the code there ends the handler's frame: MACL, PR, R13, R14 from the lowest address
             c.macl = e.f.get32(c.r[15]);
             c.next = e.f.get32(c.r[15] + 4);
