@@ -27,7 +27,10 @@ struct effect {
         f.put16(E + 160, 0x1234);
         for (uint32_t a : {k0::F_06005C04, k0::F_06005C82, k0::F_0600F0A8, k0::F_0600FC9C, k0::F_060093FA,
                            game::F_0606D66E, game::F_0606D6DE})
-            f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
+            f.stub(a, [this, a](sh2_ctx &c) {
+                order.push_back(a);
+                c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;  // callees may change the argument registers
+            });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {  // the run-time division, truncating toward zero
             c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
         });
@@ -35,6 +38,7 @@ struct effect {
             order.push_back(game::F_0606D2BC);
             f.put16(c.r[4] + 12, (uint16_t)sx);
             f.put16(c.r[4] + 14, (uint16_t)sy);
+            c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;
         });
     }
     void run() {
@@ -129,6 +133,7 @@ TEST(EffectObject, SetUpBySource) {
         e.run();
         ASSERT_FALSE(e.order.empty());
         EXPECT_EQ(e.order[0], r.init);
+        EXPECT_EQ(gt_hex(e.f.calls[0].r[4]), gt_hex(E + 16));
         EXPECT_EQ(e.f.get16(E + 2), 1u);
         EXPECT_EQ(e.f.get32(E + 56), r.table);
         EXPECT_EQ(e.f.get32(E + 52), r.base);
