@@ -244,4 +244,33 @@ constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and ei
 // Actor engine: GAME.BIN's own addresses of its callees outside the engine's units.
 constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4
 constexpr uint32_t F_06091C34 = 0x06091C34u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
+// Effect objects and large objects.
+constexpr uint32_t F_06076BB8 = 0x06076BB8u;  // handler of an effect object
+constexpr uint32_t F_060761FC = 0x060761FCu;  // effect step: accelerated motion to the animation end
+constexpr uint32_t F_06076272 = 0x06076272u;  // effect step: accelerated motion with lifetime and shrink
+constexpr uint32_t F_06076328 = 0x06076328u;  // effect step: attached to the parent
+constexpr uint32_t F_06076370 = 0x06076370u;  // effect step: attached, a follow-up effect at the end
+constexpr uint32_t F_0607640E = 0x0607640Eu;  // effect step: falling piece that breaks in two
+constexpr uint32_t F_0607651C = 0x0607651Cu;  // effect step: falling piece that ends on the floor
+constexpr uint32_t F_06076570 = 0x06076570u;  // effect step: homing arc
+constexpr uint32_t F_060766FA = 0x060766FAu;  // effect step: homing with lifetime
+constexpr uint32_t F_060768A6 = 0x060768A6u;  // effect step: streak along the velocity
+constexpr uint32_t F_0607698C = 0x0607698Cu;  // effect step: fixed frame with a countdown
+constexpr uint32_t F_060769EE = 0x060769EEu;  // effect step: bouncing piece
+constexpr uint32_t F_06076AD0 = 0x06076AD0u;  // effect step: orbit around the parent actor
+constexpr uint32_t F_06078BB6 = 0x06078BB6u;  // large-object step 3: riding on the owner
+constexpr uint32_t F_0607AED4 = 0x0607AED4u;  // model object step 27
+constexpr uint32_t F_0607AF38 = 0x0607AF38u;  // model object step 28
+constexpr uint32_t F_0607B582 = 0x0607B582u;  // large-object step 59: fixed frame with a countdown
+constexpr uint32_t F_06062CB8 = 0x06062CB8u;  // empty routine
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // advance the frame timer of anim_block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of anim_block R4
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // screen placement of draw record R4
+constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;   // u8 object-update hold (kernel)
+constexpr uint32_t EFFECT_SET_0 = 0x060958C4u;  // pattern set 86: u32 pattern table, u32 animation table
+constexpr uint32_t EFFECT_SET_1 = 0x060958D4u;  // pattern set 87
+constexpr uint32_t EFFECT_STEPS = 0x06076D40u;  // s16 x 33: behaviour offsets from EFFECT_STEP_BASE
+constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
+constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
+
 }  // namespace game

@@ -985,5 +985,7 @@ constexpr uint32_t F_06004B1C = 0x06004B1Cu;       // default values into the sa
 constexpr uint32_t F_06004E4C = 0x06004E4Cu;       // validate the save block: R0 = 0 valid, 1 invalid
 constexpr uint32_t ZFX2_MODE_COPY = 0x06028828u;   // u16: the kernel's copy of a zfx2 register
 constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R4 to the zfx2 mode register
+// Object records: the record initialiser of draw kind 0.
+constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
 
 }  // namespace k0

@@ -16,6 +16,11 @@ namespace {
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
 #include "contract_actor.inc"
+#include "contract_obj_setup.inc"
+
+const sh2_contract game_rows[] = {
+#include "contract_rows.inc"
+#include "contract_obj.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
