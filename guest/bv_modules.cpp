@@ -17,6 +17,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &option_module,
     &demo_module,
     &vstart_module,
+    &kesp_chk_module,
     nullptr,
 };
 
@@ -29,10 +30,6 @@ const sh2_binding *const bv_module_bindings[] = {
     option_bindings,
     demo_bindings,
     vstart_bindings,
+    kesp_chk_bindings,
     nullptr,
 };
-// The mode modules and stage overlays join this list as they are translated.
-const sh2_module *const bv_overlay_modules[] = {&game_module, &kesp_chk_module, nullptr};
-
-// Every module's list of bindings, resident and overlay alike.
-const sh2_binding *const bv_module_bindings[] = {m_0krnl_bindings, game_bindings, kesp_chk_bindings, nullptr};

@@ -37,7 +37,6 @@ TEST(ModuleLists, EveryModulesBindingsLandAndCoverTheirBodies) {
     size_t overlays = 0;
     for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) ++overlays;
     EXPECT_EQ(lists.size(), overlays + 1) << "the kernel's list, then one per overlay module";
-    EXPECT_EQ(lists.size(), 3u) << "the kernel's list, GAME.BIN's and KESP_CHK.BIN's";
     for (const std::string &f : binding_faults(lists)) ADD_FAILURE() << f;
 }
 
@@ -49,11 +48,8 @@ TEST(ModuleLists, OverlayListIsNullEnded) {
         EXPECT_NE((*m)->table, nullptr);
         EXPECT_TRUE(names.insert((*m)->name).second) << "listed twice";
     }
-    for (const char *want : {"GAME.BIN", "OVER.BIN", "OPTION.BIN", "DEMO.BIN", "VSTART.BIN"})
+    for (const char *want : {"GAME.BIN", "OVER.BIN", "OPTION.BIN", "DEMO.BIN", "VSTART.BIN", "KESP_CHK.BIN"})
         EXPECT_EQ(names.count(want), 1u) << want;
-    int n = 0;
-    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m, ++n) EXPECT_NE((*m)->table, nullptr);
-    EXPECT_EQ(n, 2) << "GAME.BIN and KESP_CHK.BIN so far";
 }
 
 }  // namespace
