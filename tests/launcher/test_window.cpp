@@ -37,16 +37,21 @@ struct ui_script {
     std::string stuck;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     void add(const std::string& name, std::function<bool(sdlx_ui*)> f) { steps.emplace_back(name, std::move(f)); }
-    // Clicks the button once it is drawn and enabled.
+    // Clicks the button once it has been drawn and enabled for a few frames (a new page's focus
+    // request has settled by then): the pointer first moves onto it, then moves a pixel and presses,
+    // as a hand does; ImGui ignores a still pointer after the keyboard focus moved.
     void click(const std::string& label) {
+        auto seen = std::make_shared<int>(0);
+        add("see " + label, [label, seen](sdlx_ui* ui) {
+            const UiButton* b = find_button(label);
+            *seen = b && b->enabled ? *seen + 1 : 0;
+            if (*seen < 3) return false;
+            return sdlx_ui_PushMotion(ui, (int)((b->min.x + b->max.x) / 2), (int)((b->min.y + b->max.y) / 2));
+        });
         add("click " + label, [label](sdlx_ui* ui) {
             const UiButton* b = find_button(label);
             if (!b || !b->enabled) return false;
-            // The pointer moves a pixel between clicks, as a hand does: ImGui ignores a still pointer
-            // after the keyboard focus moved.
-            static int wobble = 0;
-            wobble = wobble > 0 ? -1 : 1;
-            return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + wobble, (int)((b->min.y + b->max.y) / 2));
+            return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + 1, (int)((b->min.y + b->max.y) / 2));
         });
     }
     void wait_page(int page) {
@@ -259,7 +264,7 @@ TEST(LauncherWindow, InstallRoad) {
     lc::put(setup + "/leeme.txt", "hola\n");
     // A large sparse library keeps the copy running for a few frames.
     lc::put(setup + "/lib/libbig.so", "");
-    ASSERT_EQ(truncate((setup + "/lib/libbig.so").c_str(), 48 << 20), 0);
+    ASSERT_EQ(truncate((setup + "/lib/libbig.so").c_str(), 160 << 20), 0);
     h.set("BV_TEST_SETUP_DIR", setup);
     std::string target = h.root.at("games");
     lc::put(target + "/other.txt", "someone else's file\n");
@@ -309,15 +314,6 @@ TEST(LauncherWindow, InstallRoad) {
     });
     s.click("Finish");
     s.wait_page(PAGE_FINISH);
-    // The Finish page's first frames pass before PLAY is pressed, as they would for a person.
-    auto finish_shown = std::make_shared<std::chrono::steady_clock::time_point>();
-    s.add("finish shown", [finish_shown](sdlx_ui*) {
-        *finish_shown = std::chrono::steady_clock::now();
-        return true;
-    });
-    s.add("look at it", [finish_shown](sdlx_ui*) {
-        return std::chrono::steady_clock::now() - *finish_shown > std::chrono::milliseconds(400);
-    });
     s.click("PLAY");
     std::string play_error;
     s.add("PLAY ends the window", [&](sdlx_ui*) {
@@ -402,6 +398,70 @@ TEST(LauncherWindow, EndsAfterItsTime) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_GE(secs, 1.0);
     EXPECT_LT(secs, 8.0);
+}
+
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct picture {
+    std::string px;
+    int w = 0, h = 0;
+    const uint8_t* at(int x, int y) const { return (const uint8_t*)px.data() + ((size_t)y * w + x) * 4; }
+    bool near(int x, int y, int r, int g, int b, int tol) const {
+        const uint8_t* p = at(x, y);
+        return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
+    }
+    int count(int x0, int y0, int x1, int y1, int r, int g, int b, int tol) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += near(x, y, r, g, b, tol);
+        return n;
+    }
+};
+
+TEST(LauncherWindow, WelcomePicture) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    picture pic;
+    std::vector<UiButton> buttons;
+    ui_script s;
+    s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+    s.add("read back", [&](sdlx_ui* ui) {
+        buttons = g_ui_buttons;
+        return sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &pic.px, &pic.w, &pic.h);
+    });
+    EXPECT_EQ(s.run(), 0);
+    ASSERT_EQ(pic.w, 1100);
+    ASSERT_EQ(pic.h, 700);
+    if (const char* dump = std::getenv("BV_TEST_DUMP_PICTURE"))
+        stbi_write_png(dump, pic.w, pic.h, 4, pic.px.data(), pic.w * 4);
+    // The main area's translucent background over the darkest corner of the painted background.
+    EXPECT_TRUE(pic.near(1096, 696, 17, 10, 8, 4));
+    // The side bar (34 % of a 1,100 px window) shows the current step in the accent colour.
+    const int U = 374;
+    EXPECT_GT(pic.count(0, 0, U, pic.h, 237, 102, 28, 12), 40);
+    // Next is the accent button at the bottom right, holding the keyboard focus: drawn in the accent
+    // hover colour inside the gold navigation frame; nothing else of the main area is orange.
+    const UiButton* next = nullptr;
+    for (const UiButton& b : buttons)
+        if (b.label == "Next") next = &b;
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(next->max.x, 1100 - 28, 1);
+    EXPECT_NEAR(next->max.x - next->min.x, 220, 1);
+    EXPECT_NEAR(next->max.y - next->min.y, 46, 1);
+    EXPECT_TRUE(pic.near((int)next->min.x + 8, (int)next->min.y + 8, 242, 107, 31, 6));
+    EXPECT_GT(pic.count((int)next->min.x - 5, (int)next->min.y - 5, (int)next->max.x + 5, (int)next->min.y, 255, 184, 77, 10), 100);
+    EXPECT_EQ(pic.count(U + 2, 0, pic.w, (int)next->min.y - 6, 242, 107, 31, 8), 0);
 }
 
 }  // namespace
