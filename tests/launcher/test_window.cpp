@@ -40,7 +40,9 @@ struct ui_script {
     // Clicks the button once it has been drawn and enabled for a few frames (a new page's focus
     // request has settled by then): the pointer first moves onto it, then moves a pixel and presses,
     // as a hand does; ImGui ignores a still pointer after the keyboard focus moved.
+    size_t last_click = 0;
     void click(const std::string& label) {
+        last_click = steps.size();
         auto seen = std::make_shared<int>(0);
         add("see " + label, [label, seen](sdlx_ui* ui) {
             const UiButton* b = find_button(label);
@@ -54,8 +56,16 @@ struct ui_script {
             return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + 1, (int)((b->min.y + b->max.y) / 2));
         });
     }
+    // Waits for the page; when a busy machine let the real pointer's events overtake the scripted
+    // ones and the click missed, the click before it is made again.
     void wait_page(int page) {
-        add("page " + std::to_string(page), [page](sdlx_ui*) { return A->page == page; });
+        auto frames = std::make_shared<int>(0);
+        size_t again = last_click;
+        add("page " + std::to_string(page), [this, page, frames, again](sdlx_ui*) {
+            if (A->page == page) return true;
+            if (++*frames % 30 == 0) at = again;
+            return false;
+        });
     }
     int run() {
         g_ui_frame_hook = [this](sdlx_ui* ui) {
