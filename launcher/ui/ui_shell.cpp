@@ -139,15 +139,14 @@ void OpenDialog(int kind) {
         char out[4096] = {};
         int r = kind == 2 ? sdlx_ShowOpenFileDialog(L("Imagen del disco", "Disc image"), "Brimvale (USA) .cue",
                                                     "*.cue", out, sizeof out)
-                          : sdlx_ShowOpenFileDialog(L("Carpeta de instalación", "Install folder"), nullptr, nullptr,
-                                                    out, sizeof out);
+                          : sdlx_ShowOpenFolderDialog(L("Carpeta de instalación", "Install folder"), start.c_str(),
+                                                      out, sizeof out);
         std::lock_guard<std::mutex> life(g_dialog_life);
         if (!g_dialog_app) return;
         std::lock_guard<std::mutex> lock(g_dialog_app->dialog_mutex);
         g_dialog_app->dialog_result = r == 1 ? out : "";
         g_dialog_app->dialog_ready = true;
     }).detach();
-    (void)start;
 }
 
 int RunUi(void) {

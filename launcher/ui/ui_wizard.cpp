@@ -1,5 +1,6 @@
 // The wizard's pages that frame the install: welcome, folder (with the program copy), shortcuts with
 // the uninstall entry, and the finish page that starts the game.
+#include <cstdlib>
 #include <cstring>
 
 #include "launcher/core/options.h"
@@ -98,7 +99,12 @@ void PageFolder(void) {
             A->install_dir = target;
             std::string dir = target;
             BvTask* task = &A->task;
-            StartJob(JOB_COPY, [dir, task] { return CopyProgramFiles(dir, task); });
+            std::string setup = ExeDir();
+#ifdef BV_TEST_BUILD
+            // Test builds install from the folder the tests name.
+            if (const char* s = std::getenv("BV_TEST_SETUP_DIR"); s && *s) setup = s;
+#endif
+            StartJob(JOB_COPY, [setup, dir, task] { return CopyProgramFilesFrom(setup, dir, task); });
         },
         [] { GoPage(PAGE_WELCOME); });
 }

@@ -319,6 +319,28 @@ int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const ch
     return -1;
 }
 
+int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, size_t out_size) {
+    if (!out || out_size < 2) return -1;
+    if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) return -1;
+    char t[512], from[4200];
+    snprintf(t, sizeof t, "--title=%s", title ? title : "");
+    snprintf(from, sizeof from, "--filename=%s/", start && *start ? start : ".");
+    char *zen[] = {(char *)"zenity", (char *)"--file-selection", (char *)"--directory", t, from, nullptr};
+    char *kde[] = {(char *)"kdialog", (char *)"--getexistingdirectory", (char *)(start && *start ? start : "."),
+                   (char *)"--title", (char *)(title ? title : ""), nullptr};
+    char *const *tries[] = {zen, kde};
+    for (char *const *argv : tries) {
+        int st = sdlx_run_capture(argv, out, out_size);
+        if (st < 0 || st == 127) continue;
+        size_t n = strlen(out);
+        while (n && (out[n - 1] == '\n' || out[n - 1] == '\r')) out[--n] = 0;
+        if (st == 0 && n) return 1;
+        return 0;
+    }
+    out[0] = 0;
+    return -1;
+}
+
 // ---- Events, keyboard and gamepads ----------------------------------------------------------------
 
 static Uint32 sdlx_pushed_type;

@@ -142,6 +142,8 @@ bool sdlx_OpenURL(const char *url);
 // 0 when the user cancelled; -1 when no dialog is available. filter_pattern is like "*.cue" (or null).
 int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const char *filter_pattern,
                             char *out, size_t out_size);
+// Asks for one folder with the desktop's own dialog, starting at start (or null). Same results.
+int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, size_t out_size);
 
 // ---- Events, keyboard and gamepads ----------------------------------------------------------------
 

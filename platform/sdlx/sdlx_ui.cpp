@@ -205,6 +205,15 @@ bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y) {
     return SDL_PushEvent(&m) >= 0 && SDL_PushEvent(&d) >= 0;
 }
 
+bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y) {
+    SDL_Event m = {};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.windowID = SDL_GetWindowID(ui->window);
+    m.motion.x = x;
+    m.motion.y = y;
+    return SDL_PushEvent(&m) >= 0;
+}
+
 bool sdlx_ui_PushKey(sdlx_ui* ui, uint32_t scancode) {
     SDL_Event k = {};
     k.type = SDL_KEYDOWN;

@@ -54,6 +54,8 @@ uint64_t sdlx_ui_Ticks(void);  // milliseconds since SDL started
 // Synthetic input through SDL's real queue (tests): a left click at window coordinates (x, y), a key
 // press of a scancode, the program's quit request, the window's close request.
 bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y);
+// The pointer moved to window coordinates (x, y), no button.
+bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y);
 bool sdlx_ui_PushKey(sdlx_ui* ui, uint32_t scancode);
 bool sdlx_ui_PushQuit(void);
 bool sdlx_ui_PushClose(sdlx_ui* ui);

@@ -40,7 +40,9 @@ struct ApplyTest : ::testing::Test {
         lc::put(root + "/extra/b.txt", "new b", 0644);
     }
     std::vector<std::string> env(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy", "LANG=C", "LANGUAGE=",
+        // No video driver: a launcher window started here (the next start, a restart after an
+        // update) does its start-up clean-up and ends with 1 instead of staying open.
+        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=none_such", "LANG=C", "LANGUAGE=",
                                       "BV_TEST_PAUSA_MS=5", "BV_TEST_START_LOG=" + starts};
         e.insert(e.end(), more.begin(), more.end());
         return e;
@@ -285,7 +287,7 @@ TEST_F(ApplyTest, KilledRunsAreRolledBackByTheNextStart) {
             EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.2.0\",\"pack\":3}\n");
         } else {
             lc::run_result next = lc::run({inst + "/BVLauncher", "--prueba"}, env());
-            EXPECT_EQ(next.code, 1) << "no window in this build";
+            EXPECT_EQ(next.code, 1) << "no video driver";
             auto now = lc::tree(inst);
             if (r.new_build_stays) {
                 EXPECT_EQ(now["brimvale"], "file 755 new game");

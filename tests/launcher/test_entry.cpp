@@ -195,8 +195,7 @@ TEST(LauncherProgram, ModeExitCodes) {
         std::string err;
     };
     const std::vector<row> rows = {
-        {"window", {}, {"LANG=C"}, 1, "[launcher] the launcher window is not part of this build\n"},
-        {"window in Spanish", {"--idioma", "es"}, {}, 1, "[launcher] la ventana del lanzador no está en esta versión\n"},
+        {"window without a video driver", {}, {"LANG=C", "SDL_VIDEODRIVER=none_such"}, 1, "SDL_Init: none_such not available\n"},
         {"unattended update, not installed", {"--auto-actualizar", "--carpeta", half.at("nope")}, {"LANG=C", "APPIMAGE="}, 2,
          "[auto] " + half.at("nope") + " no es una instalacion\n"},
         {"apply helper wins over unattended, no arguments", {"--auto", "--aplicar"}, {"LANG=C"}, 2, ""},

@@ -35,7 +35,9 @@ struct AutoTest : ::testing::Test {
         starts = h.root.at("starts.txt");
     }
     std::vector<std::string> env(const std::vector<std::string>& more = {}) {
-        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "LANG=C", "LANGUAGE=", "APPIMAGE=",
+        // A launcher window restarted after an update finds no video driver and ends at once.
+        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=none_such", "LANG=C",
+                                      "LANGUAGE=", "APPIMAGE=",
                                       "BV_TEST_PAUSA_MS=3", "BV_TEST_START_LOG=" + starts,
                                       "BV_TEST_UPDATE_KEY=" + hex(w->key_x, 32) + hex(w->key_y, 32)};
         e.insert(e.end(), more.begin(), more.end());

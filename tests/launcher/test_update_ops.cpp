@@ -218,6 +218,8 @@ TEST_F(OpsTest, GameUpdateThroughTheHelperCopy) {
     h.set("BV_TEST_START_LOG", starts);
     h.set("BV_TEST_PAUSA_MS", "3");
     h.set("DISPLAY", "");
+    // The restarted launcher's window finds no video driver and ends at once.
+    h.set("SDL_VIDEODRIVER", "none_such");
     ASSERT_EQ(bv_fs_copy(BV_TEST_LAUNCHER, (inst + "/BVLauncher").c_str()), 1);
     std::string src = h.root.at("src/release");
     lc::put(src + "/brimvale", "new game", 0755);

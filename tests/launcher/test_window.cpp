@@ -1,0 +1,477 @@
+// The launcher window in a real window under the X server: scripts click drawn buttons by label through
+// SDL's own event queue and read back what was greyed; the widgets' texts and the jobs as tables.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/core/shortcuts.h"
+#include "launcher/ui/ui.h"
+#include "lc_support.h"
+#include "platform/sdlx/sdlx_ui.h"
+#include "update/bv_net.h"
+
+namespace {
+
+const UiButton* find_button(const std::string& label) {
+    for (const UiButton& b : g_ui_buttons)
+        if (b.label == label) return &b;
+    return nullptr;
+}
+
+// A list of named steps run one per frame after the frame is drawn; a step answers true when done.
+// The window ends after the last step, or after ten seconds with the step it was stuck on recorded.
+struct ui_script {
+    std::vector<std::pair<std::string, std::function<bool(sdlx_ui*)>>> steps;
+    size_t at = 0;
+    std::string stuck;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    void add(const std::string& name, std::function<bool(sdlx_ui*)> f) { steps.emplace_back(name, std::move(f)); }
+    // Clicks the button once it has been drawn and enabled for a few frames (a new page's focus
+    // request has settled by then): the pointer first moves onto it, then moves a pixel and presses,
+    // as a hand does; ImGui ignores a still pointer after the keyboard focus moved.
+    size_t last_click = 0;
+    void click(const std::string& label) {
+        last_click = steps.size();
+        auto seen = std::make_shared<int>(0);
+        add("see " + label, [label, seen](sdlx_ui* ui) {
+            const UiButton* b = find_button(label);
+            *seen = b && b->enabled ? *seen + 1 : 0;
+            if (*seen < 3) return false;
+            return sdlx_ui_PushMotion(ui, (int)((b->min.x + b->max.x) / 2), (int)((b->min.y + b->max.y) / 2));
+        });
+        add("click " + label, [label](sdlx_ui* ui) {
+            const UiButton* b = find_button(label);
+            if (!b || !b->enabled) return false;
+            return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + 1, (int)((b->min.y + b->max.y) / 2));
+        });
+    }
+    // Waits for the page; when a busy machine let the real pointer's events overtake the scripted
+    // ones and the click missed, the click before it is made again.
+    void wait_page(int page) {
+        auto frames = std::make_shared<int>(0);
+        size_t again = last_click;
+        add("page " + std::to_string(page), [this, page, frames, again](sdlx_ui*) {
+            if (A->page == page) return true;
+            if (++*frames % 30 == 0) at = again;
+            return false;
+        });
+    }
+    int run() {
+        g_ui_frame_hook = [this](sdlx_ui* ui) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+                stuck = at < steps.size() ? steps[at].first : "?";
+                A->quit = true;
+                return;
+            }
+            if (at < steps.size() && steps[at].second(ui)) at++;
+            if (at == steps.size()) A->quit = true;
+        };
+        int rc = RunUi();
+        g_ui_frame_hook = nullptr;
+        return rc;
+    }
+};
+
+bool enabled(const std::string& label) {
+    const UiButton* b = find_button(label);
+    return b && b->enabled;
+}
+
+std::string make_install(const lc::temp_home& h, const std::string& name) {
+    std::string dir = h.root.at(name);
+    lc::put(dir + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    lc::put(dir + "/" BV_GAME_EXE, "#!/bin/sh\n", 0755);
+    return dir;
+}
+
+TEST(LauncherWidgets, ProgressTexts) {
+    struct row {
+        const char* name;
+        int64_t done, total;
+        double speed;
+        std::string want;
+        float fraction;
+    };
+    const int64_t MiB = 1 << 20;
+    const std::vector<row> rows = {
+        {"unknown total", 5, 0, 5000, "...", 0},
+        {"slow download: no speed", 250, 1000, 1000,
+         "25 %  -  " + FormatBytes(250) + " / " + FormatBytes(1000), 0.25f},
+        {"2 MiB/s with 60 MiB left", 4 * MiB, 64 * MiB, 2.0 * MiB,
+         "6 %  -  " + FormatBytes(4 * MiB) + " / " + FormatBytes(64 * MiB) + "  -  " + FormatBytes(2 * MiB) +
+             "/s  -  0:30",
+         0.0625f},
+        {"ten minutes left", 0, 1200 * MiB, 2.0 * MiB,
+         "0 %  -  " + FormatBytes(0) + " / " + FormatBytes(1200 * MiB) + "  -  " + FormatBytes(2 * MiB) + "/s  -  10:00",
+         0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        BvTaskInfo info = {};
+        info.done = r.done;
+        info.total = r.total;
+        info.speed = r.speed;
+        float f = -1;
+        EXPECT_EQ(ProgressText(info, &f), r.want);
+        EXPECT_FLOAT_EQ(f, r.fraction);
+    }
+}
+
+TEST(LauncherWidgets, ImportTextsAndFolderNames) {
+    struct row {
+        int32_t result;
+        const char* en;
+        const char* es;
+    };
+    const std::vector<row> rows = {
+        {-6, "Choose the .cue file.", "Elige el fichero .cue."},
+        {-4, "Cancelled.", "Cancelado."},
+        {-2, "That image is not Brimvale (USA) or it is damaged: its data track does not match.",
+         "Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no coincide."},
+        {-1, "Cannot read that image.", "No se puede leer esa imagen."},
+        {-3, "Could not copy the disc data (free space?).", "No se pudieron copiar los datos del disco (¿espacio libre?)."},
+        {-7, "Could not copy the disc data (free space?).", "No se pudieron copiar los datos del disco (¿espacio libre?)."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.result);
+        g_es = 0;
+        EXPECT_STREQ(ImportResultText(r.result), r.en);
+        g_es = 1;
+        EXPECT_STREQ(ImportResultText(r.result), r.es);
+    }
+    g_es = 0;
+    struct name_row {
+        const char* name;
+        const char* text;
+        bool bad;
+    };
+    const std::vector<name_row> names = {
+        {"plain", "/home/u/Juegos/Brimvale", false},
+        {"accents and spaces", "/home/u/Mis juegos/año", false},
+        {"newline", "/home/u/a\nb", true},
+        {"tab", "/home/u/a\tb", true},
+        {"escape", "/home/u/a\x1b[0m", true},
+        {"delete", "/home/u/a\x7f", true},
+    };
+    for (const name_row& n : names) {
+        SCOPED_TRACE(n.name);
+        EXPECT_EQ(HasControlChar(n.text), n.bad);
+    }
+}
+
+TEST(LauncherJobs, ResultsOfBodies) {
+    struct row {
+        const char* name;
+        std::function<bool(BvTask*)> body;
+        bool cancel_first;
+        bool ok;
+        std::string message;
+    };
+    const std::vector<row> rows = {
+        {"success", [](BvTask*) { return true; }, false, true, ""},
+        {"failure without a text", [](BvTask*) { return false; }, false, false, "error"},
+        {"failure with its own text", [](BvTask* t) { bv_task_fail(t, "disk full"); return false; }, false, false,
+         "disk full"},
+        {"true after failing stays failed", [](BvTask* t) { bv_task_fail(t, "broken"); return true; }, false, false,
+         "broken"},
+        {"cancelled, whatever the body wrote",
+         [](BvTask* t) {
+             while (!bv_task_cancelled(t)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+             bv_task_fail(t, "stopped");
+             return false;
+         },
+         true, false, "Cancelled."},
+    };
+    App app;
+    A = &app;
+    bv_task_init(&app.task);
+    g_es = 0;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        BvTask* t = &app.task;
+        std::function<bool(BvTask*)> body = r.body;
+        StartJob(JOB_IMPORT, [t, body] { return body(t); });
+        EXPECT_EQ(app.job, JOB_IMPORT);
+        if (r.cancel_first) bv_task_cancel(t);
+        int spins = 0;
+        while (!JobEnded() && spins++ < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(app.job_ok, r.ok);
+        EXPECT_EQ(app.job_message, r.message);
+        app.job = JOB_NONE;
+        EXPECT_FALSE(JobEnded());  // handled: answered once
+    }
+    if (app.job_thread.joinable()) app.job_thread.join();
+    bv_task_free(&app.task);
+    A = nullptr;
+}
+
+TEST(LauncherWindow, OpeningPage) {
+    lc::temp_home h;
+    std::string half = h.root.at("half");
+    lc::put(half + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
+    std::string inst = make_install(h, "inst");
+    lc::put(inst + "/packs/hd_nuevo.bvp", "not a pack yet");
+    struct row {
+        const char* name;
+        std::string carpeta;
+        bool asistente;
+        int page;
+        bool wizard;
+        std::string dir_edit;
+    };
+    const std::vector<row> rows = {
+        {"version.json without the game: the wizard", half, false, PAGE_WELCOME, true, half},
+        {"no folder given: the default folder", "", false, PAGE_WELCOME, true, DefaultInstallDir()},
+        {"an installation: the launcher page", inst, false, PAGE_LAUNCHER, false, ""},
+        {"--asistente on an installation", inst, true, PAGE_WELCOME, true, inst},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        g_opt = Options();
+        g_opt.carpeta = r.carpeta;
+        g_opt.asistente = r.asistente;
+        bv_net_set_base("https://127.0.0.1:9/bv/");  // nothing answers: the fetches fail quickly
+        int page = -1;
+        bool wizard = false;
+        std::string dir;
+        ui_script s;
+        s.add("look", [&](sdlx_ui*) {
+            page = A->page;
+            wizard = A->wizard;
+            dir = A->dir_edit;
+            return true;
+        });
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(s.stuck, "");
+        EXPECT_EQ(page, r.page);
+        EXPECT_EQ(wizard, r.wizard);
+        EXPECT_EQ(dir, r.dir_edit);
+    }
+    // The wizard leaves the pending pack alone; the launcher page took it (here a broken file).
+    EXPECT_FALSE(lc::exists(inst + "/packs/hd_nuevo.bvp") && lc::exists(inst + "/packs/hd.bvp"));
+}
+
+TEST(LauncherWindow, InstallRoad) {
+    lc::temp_home h;
+    g_opt = Options();
+    g_opt.prueba = true;
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    std::string setup = h.root.at("setup");
+    std::string play_log = h.root.at("play.log");
+    lc::put(setup + "/BVLauncher", "launcher", 0755);
+    lc::put(setup + "/" BV_GAME_EXE, "#!/bin/sh\npwd > '" + play_log + "'\n", 0755);
+    lc::put(setup + "/leeme.txt", "hola\n");
+    // A large sparse library keeps the copy running for a few frames.
+    lc::put(setup + "/lib/libbig.so", "");
+    ASSERT_EQ(truncate((setup + "/lib/libbig.so").c_str(), 160 << 20), 0);
+    h.set("BV_TEST_SETUP_DIR", setup);
+    std::string target = h.root.at("games");
+    lc::put(target + "/other.txt", "someone else's file\n");
+    const std::string want_dir = target + "/" BV_INSTALL_NAME;
+
+    bool next_greyed_when_empty = false;
+    std::string newline_error;
+    int running_frames = 0, running_frames_greyed = 0;
+    ui_script s;
+    s.click("Next");
+    s.wait_page(PAGE_FOLDER);
+    s.add("empty field", [&](sdlx_ui*) {
+        A->dir_edit[0] = 0;
+        return true;
+    });
+    s.add("Next greyed", [&](sdlx_ui*) {
+        next_greyed_when_empty = find_button("Next") && !enabled("Next");
+        std::strcpy(A->dir_edit, (target + "/a\nb").c_str());
+        return true;
+    });
+    s.click("Next");
+    s.add("newline refused", [&](sdlx_ui*) {
+        if (A->error.empty()) return false;
+        newline_error = A->error;
+        std::strcpy(A->dir_edit, target.c_str());
+        return true;
+    });
+    s.click("Next");
+    s.add("copy", [&](sdlx_ui*) {
+        if (A->job == JOB_COPY && JobRunning()) {
+            running_frames++;
+            // The frame drawn while the job already ran (not the one whose Next started it).
+            if (running_frames > 1 && !enabled("Browse...") && !enabled("Default") && !enabled("Back") &&
+                !enabled("Next"))
+                running_frames_greyed++;
+        }
+        return A->page == PAGE_DISC;
+    });
+    s.click("Next");
+    s.wait_page(PAGE_PACK);
+    s.click("Next");
+    s.wait_page(PAGE_SHORTCUTS);
+    s.add("boxes off", [&](sdlx_ui*) {
+        A->shortcut_desktop = false;
+        A->shortcut_menu = false;
+        return true;
+    });
+    s.click("Finish");
+    s.wait_page(PAGE_FINISH);
+    s.click("PLAY");
+    std::string play_error;
+    s.add("PLAY ends the window", [&](sdlx_ui*) {
+        play_error = A->error;
+        return false;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_EQ(play_error, "");
+    EXPECT_TRUE(next_greyed_when_empty);
+    EXPECT_EQ(newline_error, "The folder name cannot hold control characters.");
+    EXPECT_GT(running_frames, 1);
+    EXPECT_EQ(running_frames_greyed, running_frames - 1);
+    EXPECT_TRUE(lc::exists(want_dir + "/leeme.txt"));
+    struct stat st;
+    ASSERT_EQ(stat((want_dir + "/" BV_GAME_EXE).c_str(), &st), 0);
+    EXPECT_TRUE(st.st_mode & S_IXUSR);
+    EXPECT_FALSE(lc::exists(target + "/a\nb"));
+    EXPECT_TRUE(lc::exists(UninstallEntryPath()));
+    ASSERT_TRUE(lc::wait_for(play_log, 5000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(file_text(play_log), want_dir + "\n");
+}
+
+TEST(LauncherWindow, BackAndEnding) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    struct row {
+        const char* name;
+        std::function<void(sdlx_ui*)> press;
+        bool with_job;
+        int want_page;
+    };
+    const std::vector<row> rows = {
+        {"Escape goes back", [](sdlx_ui* ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
+        {"gamepad back goes back", [](sdlx_ui*) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
+        {"Escape ignored while a job runs", [](sdlx_ui* ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
+        {"gamepad ignored while a job runs", [](sdlx_ui*) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::atomic<bool> body_ended{false};
+        int frames_after = 0;
+        int page = -1;
+        ui_script s;
+        s.click("Next");
+        s.wait_page(PAGE_FOLDER);
+        s.add("job", [&](sdlx_ui*) {
+            if (r.with_job) {
+                BvTask* t = &A->task;
+                StartJob(JOB_COPY, [t, &body_ended] {
+                    while (!bv_task_cancelled(t)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    body_ended = true;
+                    return false;
+                });
+            }
+            return true;
+        });
+        s.add("press", [&](sdlx_ui* ui) {
+            r.press(ui);
+            return true;
+        });
+        s.add("settle", [&](sdlx_ui*) { return ++frames_after >= 4; });
+        s.add("close", [&](sdlx_ui* ui) {
+            page = A->page;
+            sdlx_ui_PushClose(ui);  // closing during the job cancels it and waits for it
+            return false;
+        });
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(s.stuck, "");  // the close request ended the window, not the time limit
+        EXPECT_EQ(page, r.want_page);
+        EXPECT_EQ(body_ended.load(), r.with_job);
+    }
+}
+
+TEST(LauncherWindow, EndsAfterItsTime) {
+    lc::temp_home h;
+    auto t0 = std::chrono::steady_clock::now();
+    lc::run_result r = lc::run({BV_TEST_LAUNCHER, "--salir-tras", "1", "--base-url", "https://127.0.0.1:9/bv/"});
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_GE(secs, 1.0);
+    EXPECT_LT(secs, 8.0);
+}
+
+}  // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+struct picture {
+    std::string px;
+    int w = 0, h = 0;
+    const uint8_t* at(int x, int y) const { return (const uint8_t*)px.data() + ((size_t)y * w + x) * 4; }
+    bool near(int x, int y, int r, int g, int b, int tol) const {
+        const uint8_t* p = at(x, y);
+        return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
+    }
+    int count(int x0, int y0, int x1, int y1, int r, int g, int b, int tol) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += near(x, y, r, g, b, tol);
+        return n;
+    }
+};
+
+TEST(LauncherWindow, WelcomePicture) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    picture pic;
+    std::vector<UiButton> buttons;
+    ui_script s;
+    s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+    s.add("read back", [&](sdlx_ui* ui) {
+        buttons = g_ui_buttons;
+        return sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &pic.px, &pic.w, &pic.h);
+    });
+    EXPECT_EQ(s.run(), 0);
+    ASSERT_EQ(pic.w, 1100);
+    ASSERT_EQ(pic.h, 700);
+    if (const char* dump = std::getenv("BV_TEST_DUMP_PICTURE"))
+        stbi_write_png(dump, pic.w, pic.h, 4, pic.px.data(), pic.w * 4);
+    // The main area's translucent background over the darkest corner of the painted background.
+    EXPECT_TRUE(pic.near(1096, 696, 17, 10, 8, 4));
+    // The side bar (34 % of a 1,100 px window) shows the current step in the accent colour.
+    const int U = 374;
+    EXPECT_GT(pic.count(0, 0, U, pic.h, 237, 102, 28, 12), 40);
+    // Next is the accent button at the bottom right, holding the keyboard focus: drawn in the accent
+    // hover colour inside the gold navigation frame; nothing else of the main area is orange.
+    const UiButton* next = nullptr;
+    for (const UiButton& b : buttons)
+        if (b.label == "Next") next = &b;
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(next->max.x, 1100 - 28, 1);
+    EXPECT_NEAR(next->max.x - next->min.x, 220, 1);
+    EXPECT_NEAR(next->max.y - next->min.y, 46, 1);
+    EXPECT_TRUE(pic.near((int)next->min.x + 8, (int)next->min.y + 8, 242, 107, 31, 6));
+    EXPECT_GT(pic.count((int)next->min.x - 5, (int)next->min.y - 5, (int)next->max.x + 5, (int)next->min.y, 255, 184, 77, 10), 100);
+    EXPECT_EQ(pic.count(U + 2, 0, pic.w, (int)next->min.y - 6, 242, 107, 31, 8), 0);
+}
+
+}  // namespace
