@@ -30,7 +30,8 @@ const UiButton* find_button(const std::string& label) {
 }
 
 // A list of named steps run one per frame after the frame is drawn; a step answers true when done.
-// The window ends after the last step, or after ten seconds with the step it was stuck on recorded.
+// The window ends after the last step, or after a minute with the step it was stuck on recorded (a
+// loaded machine can draw a frame every few hundred milliseconds).
 struct ui_script {
     std::vector<std::pair<std::string, std::function<bool(sdlx_ui*)>>> steps;
     size_t at = 0;
@@ -69,7 +70,7 @@ struct ui_script {
     }
     int run() {
         g_ui_frame_hook = [this](sdlx_ui* ui) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
                 stuck = at < steps.size() ? steps[at].first : "?";
                 A->quit = true;
                 return;
@@ -296,8 +297,14 @@ TEST(LauncherWindow, InstallRoad) {
         return true;
     });
     s.click("Next");
-    s.add("newline refused", [&](sdlx_ui*) {
-        if (A->error.empty()) return false;
+    // As wait_page: a click that a busy machine let miss is made again.
+    auto refused_frames = std::make_shared<int>(0);
+    size_t refused_again = s.last_click;
+    s.add("newline refused", [&, refused_frames, refused_again](sdlx_ui*) {
+        if (A->error.empty()) {
+            if (++*refused_frames % 30 == 0) s.at = refused_again;
+            return false;
+        }
         newline_error = A->error;
         std::strcpy(A->dir_edit, target.c_str());
         return true;
