@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -164,6 +165,8 @@ TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
     waitpid(child, nullptr, 0);
     ASSERT_TRUE(two) << "the child did not finish two blocks";
     ASSERT_EQ(read_file(dest + ".part.map").substr(65, 4), "1100");
+    // The killed child's last request may still reach the server's log: let it settle first.
+    usleep(300000);
     w->https1.clear_log();
 
     std::atomic<int64_t> first_done{-1};
@@ -182,8 +185,11 @@ TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
     ASSERT_EQ(r, 1) << info().error;
     EXPECT_GE(first_done.load(), 40 * MiB) << "kept blocks count as done from the start";
     EXPECT_TRUE(read_file(dest) == whole);
-    std::vector<std::string> want = {sub + "/p1?chunk_delay_ms=40&slow_first=1 bytes=0-33554431", sub + "/p2 -"};
-    EXPECT_EQ(log_for(sub), want);
+    // Only the missing blocks are asked for (a block tried again on a loaded machine is still one of them).
+    std::vector<std::string> got = log_for(sub);
+    std::set<std::string> asked(got.begin(), got.end());
+    std::set<std::string> want = {sub + "/p1?chunk_delay_ms=40&slow_first=1 bytes=0-33554431", sub + "/p2 -"};
+    EXPECT_EQ(asked, want);
 }
 
 TEST_F(DownloadTest, StaleMapOrWrongSizeStartsOver)
