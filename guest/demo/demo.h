@@ -204,4 +204,52 @@ constexpr sh2_saves SAVES_060616DA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060617C0{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061802{SH2_PR};  // then the interrupt mask level
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 548 bytes of locals
+
+// Intro decoder: clamp tables, codebooks, job list.
+constexpr uint32_t CLAMP5 = 0x060F0444u;        // u32 x 96: v / 8 clamped to 0..31 from -32
+constexpr uint32_t CLAMP5_ZERO = 0x060F04C4u;   // its entry for 0
+constexpr uint32_t CLAMP8 = 0x060F05C4u;        // u32 x 768: v clamped to 0..255 from -256
+constexpr uint32_t CLAMP8_ZERO = 0x060F09C4u;   // its entry for 0
+constexpr uint32_t CODEBOOK_SLOTS = 256;
+constexpr uint32_t JOB_LIST = 0x060F11C4u;      // three 128-byte strip job records
+constexpr uint32_t JOB_SIZE = 128;
+constexpr uint32_t JOB_RECORDS = 3;
+constexpr uint32_t COPY_ENTRIES = 0x060F1334u;  // + 16 s: strip s's codebook copy {pending, to, from, bytes}
+constexpr uint32_t SLAVE_BUSY = 0x060F1364u;    // u32: 1 while the slave's frame job is posted
+constexpr uint32_t SLAVE_FRAME_JOB = 0x060F1368u;  // u32: the frame job the slave's wrapper runs
+constexpr uint32_t CODEBOOK_END = 0x060F136Cu;  // u32: the end of the last codebook slot loaded
+constexpr uint32_t SLAVE_JOB_ENTRY = 0x06066168u;  // u32: the routine the slave's job loop runs next
+constexpr uint32_t SLAVE_CLEARED = 0x0606616Cu;    // u32: cleared by the slave restart
+constexpr uint32_t TAMO_SECOND_COMMAND = 0x06066164u;  // module data: tamo command bytes
+constexpr uint32_t TAMO_FIRST_COMMAND = 0x06066165u;
+constexpr uint32_t TAMO_COMMAND_PTR = 0x06066178u;  // module data: u32, the tamo command register
+constexpr uint32_t TAMO_STATUS_PTR = 0x06066180u;   // module data: u32, the tamo status byte
+constexpr uint32_t SLAVE_TRIGGER = 0x21000000u;     // a write: the slave's input capture
+constexpr uint32_t F_0606473E = 0x0606473Eu;  // codebook loader, 32-bit pixels
+constexpr uint32_t F_06065BD4 = 0x06065BD4u;  // codebook loader, 15-bit pixels
+constexpr uint32_t F_060649B2 = 0x060649B2u;  // colour key, 32-bit pixels
+constexpr uint32_t F_06064A5A = 0x06064A5Au;  // colour key, 15-bit pixels
+constexpr uint32_t F_06064B22 = 0x06064B22u;  // intra vectors, 32-bit pixels
+constexpr uint32_t F_06064CFE = 0x06064CFEu;  // inter vectors, 32-bit pixels
+constexpr uint32_t F_06065E68 = 0x06065E68u;  // intra vectors, 15-bit pixels
+constexpr uint32_t F_06065A80 = 0x06065A80u;  // inter vectors, 15-bit pixels
+constexpr uint32_t F_06064F0A = 0x06064F0Au;  // clear the job list
+constexpr uint32_t F_06064F4E = 0x06064F4Eu;  // copy runner: R4 = a copy entry
+constexpr uint32_t F_06064F88 = 0x06064F88u;  // load runner: R4 = a job record
+constexpr uint32_t F_06064FBC = 0x06064FBCu;  // key runner
+constexpr uint32_t F_06065002 = 0x06065002u;  // vector runner
+constexpr uint32_t F_0606504C = 0x0606504Cu;  // one-CPU frame runner: R4 = strips
+constexpr uint32_t F_060650DE = 0x060650DEu;  // the slave's wrapper job
+constexpr uint32_t F_0606514C = 0x0606514Cu;  // slave frame job, two strips
+constexpr uint32_t F_060651CC = 0x060651CCu;  // slave frame job, three strips
+constexpr uint32_t F_0606527A = 0x0606527Au;  // two-CPU frame runner: R4 = strips
+constexpr uint32_t F_06065A24 = 0x06065A24u;  // the slave's job loop (its input-capture entry)
+constexpr sh2_saves SAVES_060652DA{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06064F4E{14, SH2_PR};  // every slot runner
+constexpr sh2_saves SAVES_0606504C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060650C8{SH2_PR};
+constexpr sh2_saves SAVES_060650DE{SH2_PR};
+constexpr sh2_saves SAVES_0606514C{SH2_PR};  // and 060651CC
+constexpr sh2_saves SAVES_0606527A{14, SH2_PR};
+constexpr sh2_saves SAVES_0606597C{SH2_PR};  // then the delay counter's word
 }  // namespace demo

@@ -147,6 +147,8 @@ void video_mid(guest_fixture &f) {
 }
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
 
+#include "contract_cinepak_setup.inc"
+
 const sh2_contract demo_rows[] = {
     {.addr = 0x06060000, .saves = demo::SAVES_06060000, .setup = combo, .any_miss = true},
     {.addr = 0x06060004, .shape = C_CHAIN, .saves = demo::SAVES_06060000, .pre = 2, .setup = combo, .any_miss = true},
@@ -243,6 +245,7 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06063504},
     {.addr = 0x06063520, .shape = C_TAIL, .tail_to = demo::F_06063572, .allow = {demo::F_06063572}},
     {.addr = 0x0606352A, .shape = C_TAIL, .tail_to = demo::F_06063572, .setup = timer_regs, .allow = {demo::F_06063572}},
+#include "contract_cinepak.inc"
 };
 
 TEST(DemoContract, EveryTableEntry) {

@@ -53,6 +53,11 @@ void neutralise(const sh2_module *m, uint32_t self) {
             if (sh2_fn *s = sh2_slot(e->addr)) *s = gt_neutral;
 }
 
+// The caller's stack word i above the entry R15: a stack argument of the row, else a marker.
+uint32_t caller_word(const sh2_contract &row, int i) {
+    return i < row.n_args && i < 8 ? row.args[i] : 0xC0DE0000u + (uint32_t)i;
+}
+
 // One isolated run of a row. In resume mode the first callee returns with NEXT = GT_BAD_RETURN.
 outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) {
     std::string who = "entry " + gt_hex(row.addr) + " (" + shape_name(row.shape) + (resume_mode ? ", resume run)" : ")");
@@ -69,7 +74,7 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         *slot = entry_once;
     }
     const uint32_t top = GT_STACK_TOP;
-    for (int i = 0; i < 16; ++i) f.put32(top + 4 * i, 0xC0DE0000u + i);
+    for (int i = 0; i < 16; ++i) f.put32(top + 4 * i, caller_word(row, i));
     for (int r = 0; r < 15; ++r) f.c.r[r] = GT_CANARY + r;
     f.c.r[4] = GT_SCRATCH;
     f.c.r[15] = top;
@@ -147,7 +152,7 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         }
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top)) << who << ": R15 not restored";
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(gt_hex(f.get32(top + 4 * i)), gt_hex(0xC0DE0000u + i)) << who << ": the caller's stack at +" << 4 * i;
+        EXPECT_EQ(gt_hex(f.get32(top + 4 * i)), gt_hex(caller_word(row, i))) << who << ": the caller's stack at +" << 4 * i;
     }
     // The frame words, in push order from just below the entry R15.
     std::vector<uint32_t> words = out.words_at_callee;

@@ -36,6 +36,10 @@ struct sh2_contract {
     uint32_t allow[6] = {};   // misses the entry may make (callees outside the module), 0-ended
     bool any_miss = false;       // the entry calls through a pointer: any miss is allowed
     const char *why = nullptr;     // C_NORET: the reason
+    // Stack arguments: the caller's words at the entry R15 (the first at R15), checked unchanged on
+    // return like the rest of the caller's stack.
+    uint8_t n_args = 0;
+    uint32_t args[8] = {};
 };
 
 // Checks the table (ascending, no duplicates, non-null, ended by an all-zero row, `expected_rows`
