@@ -13,7 +13,8 @@ using namespace demo;
 uint32_t clamp8(uint32_t v) { return rd32(CLAMP8_ZERO + 4 * v); }
 uint32_t clamp5(uint32_t v) { return rd32(CLAMP5_ZERO + (shar(v, 1) & ~3u)); }
 
-uint32_t chunk_size(uint32_t a) { return rd32(a) & 0xFFFFFFu; }
+// A chunk header as two 16-bit words (chunks start at even addresses): the id, then a 24-bit size.
+uint32_t chunk_size(uint32_t a) { return (rd16(a) & 0xFFu) << 16 | rd16(a + 2); }
 
 // One codebook entry at in (Y0..Y3, U, V) into four 32-bit pixels at out: V and U first.
 void entry32(uint32_t in, uint32_t out) {
