@@ -172,7 +172,7 @@ constexpr uint32_t CLOCK_MODE = 0x06000324u;  // u32 BIOS work word: nonzero = t
 constexpr uint32_t TV_STATUS = 0x25F80004u;   // u16 zfx2 TV status: bit 0 = PAL
 constexpr uint32_t F_06062428 = 0x06062428u;  // playback start: the NTSC constant
 constexpr uint32_t F_06062452 = 0x06062452u;  // playback start: with the constant in R0
-constexpr uint32_t F_06063572 = 0x06063572u;  // restore the interrupt mask level R4
+constexpr uint32_t F_06063572 = 0x06063572u;  // masked tail: SR = (R3 & R2) | R0, R0 = R4
 constexpr uint32_t F_06063590 = 0x06063590u;  // clock start
 constexpr uint32_t F_06064014 = 0x06064014u;  // PCM start
 
@@ -252,4 +252,18 @@ constexpr sh2_saves SAVES_060650DE{SH2_PR};
 constexpr sh2_saves SAVES_0606514C{SH2_PR};  // and 060651CC
 constexpr sh2_saves SAVES_0606527A{14, SH2_PR};
 constexpr sh2_saves SAVES_0606597C{SH2_PR};  // then the delay counter's word
+
+// Sound clock.
+constexpr uint32_t SOUND_COMMAND_AREA = 0x25A00404u;  // u32: the sound driver's command area offset
+constexpr uint32_t PCM_POSITIONS = 0x25A000A0u;       // + that offset + 2n: stream n's play-position byte
+constexpr uint32_t PCM_STATUS_CACHE = 0x060F0418u;    // u8 x 8: the last position byte seen per stream
+constexpr uint32_t PCM_CHANNEL_BITS = 0x0606615Cu;    // module data: u8 x 8, each stream's mask bit
+constexpr uint32_t F_06062794 = 0x06062794u;  // R0 = the handle of slot R4, or 0
+constexpr uint32_t F_060635D6 = 0x060635D6u;  // R0 = coarse time since the block stamp
+constexpr uint32_t F_06063624 = 0x06063624u;  // R0 = the played-sample position
+constexpr sh2_saves SAVES_06063590{8, SH2_PR};  // then the mask word
+constexpr sh2_saves SAVES_060635D6{SH2_PR};     // then the mask word and R3; 060635E0 enters with them
+constexpr sh2_saves SAVES_06063624{14, 8, SH2_PR, SH2_MACL};  // then two words
+constexpr sh2_saves SAVES_06063E70{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060636E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 06063C82; 06063760 and 06063796 enter with it
 }  // namespace demo

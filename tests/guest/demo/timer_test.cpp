@@ -16,8 +16,14 @@ constexpr uint32_t HDR = 0x06068340u;
 
 TEST(DemoTimer, ReadAddsOneWrap) {
     guest_fixture f(&demo_module);
-    std::vector<uint32_t> restored;
-    f.stub(demo::F_06063572, [&](sh2_ctx &c) { restored.push_back(c.r[4]); });
+    std::vector<uint32_t> tail;
+    // The masked tail as its callers hand it over: SR during the read, the mask's complement, the
+    // saved mask, the result.
+    f.stub(demo::F_06063572, [&](sh2_ctx &c) {
+        tail = {c.r[3], c.r[2], c.r[0], c.r[4], c.i};
+        sh2_set_sr(&c, (c.r[3] & c.r[2]) | c.r[0]);
+        c.r[0] = c.r[4];
+    });
     const uint32_t count = (f.get8(demo::FRT_HIGH) << 8) | f.get8(demo::FRT_LOW);
     struct row {
         const char *name;
@@ -30,11 +36,17 @@ TEST(DemoTimer, ReadAddsOneWrap) {
         f.put32(demo::TIMER_HIGH, 0x300);
         f.put16(demo::TIMER_LAST, r.last);
         f.c.i = 6;
+        f.c.t = 1;
         f.run(0x06063520);
         const uint32_t now = (f.get16(demo::TIMER_LAST));
         EXPECT_EQ(f.get32(demo::TIMER_HIGH), r.high_after);
         EXPECT_EQ(f.c.r[0], r.high_after + (now >> 8));
-        EXPECT_EQ(restored.back(), 6u);
+        ASSERT_EQ(tail.size(), 5u);
+        EXPECT_EQ(tail[4], 15u) << "masked during the read";
+        EXPECT_EQ(tail[1], 0xFFFFFF0Fu);
+        EXPECT_EQ(tail[2], 6u << 4);
+        EXPECT_EQ(f.c.i, 6u) << "the caller's mask back";
+        EXPECT_EQ(f.c.t, 1u);
     }
 }
 
