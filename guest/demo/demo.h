@@ -266,4 +266,31 @@ constexpr sh2_saves SAVES_060635D6{SH2_PR};     // then the mask word and R3; 06
 constexpr sh2_saves SAVES_06063624{14, 8, SH2_PR, SH2_MACL};  // then two words
 constexpr sh2_saves SAVES_06063E70{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060636E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 06063C82; 06063760 and 06063796 enter with it
+
+// PCM stream, memory routines and trace, raw frames.
+constexpr uint32_t PCM_OCTAVES = 0x06065FBCu;     // module data: s8 octave shift by 44100 / (rate + 1)
+constexpr uint32_t TRACE_NAME = 0x060F0420u;      // 16 bytes: the trace's name
+constexpr uint32_t TRACE_START = 0x060F0434u;     // u32: the trace buffer's start
+constexpr uint32_t TRACE_END = 0x060F0438u;       // u32: its end
+constexpr uint32_t TRACE_WRITE = 0x060F043Cu;     // u32: where the next item goes
+constexpr uint32_t TRACE_WRAPS = 0x060F0440u;     // u32: wraps so far
+constexpr uint32_t TRACE_NAME_SRC = 0x060660BCu;  // module data: the trace's name
+constexpr uint32_t TRACE_MARKER = 0x060660CCu;    // module data: the string appended at a wrap
+constexpr uint32_t TRACE_BUFFER = 0x04000000u;
+constexpr uint32_t TRACE_BUFFER_END = 0x047FFFF0u;
+constexpr uint32_t F_06063E4A = 0x06063E4Au;  // the stream R4's position byte into the status cache
+constexpr uint32_t F_060645D6 = 0x060645D6u;  // overlap-safe byte move: R4 = to, R5 = from, R6 = bytes
+constexpr uint32_t F_0606460A = 0x0606460Au;  // overlap-safe longword move
+constexpr uint32_t F_06064642 = 0x06064642u;  // rotate bytes through scratch
+constexpr uint32_t F_06064678 = 0x06064678u;  // rotate longwords through scratch
+constexpr uint32_t F_0606452A = 0x0606452Au;  // trace string R4
+constexpr sh2_saves SAVES_06063EDE{14, 13, 12, SH2_PR};  // then 32 bytes of blocks and words
+constexpr sh2_saves SAVES_06064014{14, 13, 12, 11, 10, SH2_PR};  // and 060641D8; then 32 bytes
+constexpr sh2_saves SAVES_060642A8{14, 13, 12};
+constexpr sh2_saves SAVES_060643A4{14, 13};
+constexpr sh2_saves SAVES_06064642{14, 13, 12, SH2_PR};  // and 06064678; then the rotate amount
+constexpr sh2_saves SAVES_06064310{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060644C8{SH2_PR};
+constexpr sh2_saves SAVES_0606452A{14, SH2_PR};  // and 06064568
+constexpr sh2_saves SAVES_06065674{14, 13, 12, 11, 10, 9, 8};
 }  // namespace demo

@@ -988,4 +988,9 @@ constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R
 // Object records: the record initialiser of draw kind 0.
 constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
 
+// Kernel services the intro player calls.
+constexpr uint32_t F_0601BBCC = 0x0601BBCCu;  // string copy: R4 = to, R5 = from; R0 = R4
+constexpr uint32_t F_06014DB8 = 0x06014DB8u;  // sound command 0x85, PCM start: R4 = stream block, R5 = channel block
+constexpr uint32_t F_06014EE8 = 0x06014EE8u;  // sound command 0x86, PCM stop: R4 = stream
+constexpr uint32_t F_06014F56 = 0x06014F56u;  // sound command 0x8A, PCM change: R4 = channel block
 }  // namespace k0
