@@ -993,4 +993,5 @@ constexpr uint32_t F_0601BBCC = 0x0601BBCCu;  // string copy: R4 = to, R5 = from
 constexpr uint32_t F_06014DB8 = 0x06014DB8u;  // sound command 0x85, PCM start: R4 = stream block, R5 = channel block
 constexpr uint32_t F_06014EE8 = 0x06014EE8u;  // sound command 0x86, PCM stop: R4 = stream
 constexpr uint32_t F_06014F56 = 0x06014F56u;  // sound command 0x8A, PCM change: R4 = channel block
+constexpr uint32_t F_06008E34 = 0x06008E34u;  // load sound sets R5..R7 into banks 2 to 4 through buffer R4
 }  // namespace k0

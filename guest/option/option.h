@@ -75,4 +75,19 @@ constexpr sh2_saves SAVES_06060C48{14, SH2_PR};  // and an 8-byte rectangle; 060
 // the 8-byte rectangle below it.
 constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
+
+// Sound test rows 2 to 5.
+constexpr uint32_t SOUND_CURSOR = 0x0606F776u;  // s16: the sound test's selected row
+constexpr uint32_t SOUND_INPUT = 0x0606F75Au;   // u16: nonzero while the selected row takes the pads
+constexpr uint32_t SOUND_MODE = 0x0606F778u;    // u16: the sound mode the rows chose (0 or 1)
+constexpr uint32_t CATALOGUE_IDS = 0x0601C182u;  // kernel data: s16 x 45, each catalogue entry's id
+constexpr uint32_t AVAILABILITY = 0x0601D7D2u;   // kernel data: u8 per id, nonzero = available
+constexpr uint32_t ROW4_NAMES = 0x0601C458u;     // kernel data: u32 x 64, row 4's set names
+constexpr uint32_t CATALOGUE_NAMES = 0x0606E380u;  // u32 by id: the catalogue entries' names
+constexpr uint32_t ROW3_NAMES = 0x06065C10u;     // u32 x 15: row 3's set names
+constexpr uint32_t ROW5_LABEL = 0x06065C4Cu;     // 16-bit codes: row 5's label
+constexpr uint32_t LOAD_BUFFER = 0x00200000u;    // low work RAM: the sound loaders' buffer
+constexpr sh2_saves SAVES_0606288C{14, 13, 12, 11, 10, SH2_PR};  // then the 8-byte rectangle; 06062970 enters with them
+constexpr sh2_saves SAVES_06062A82{14, 13, 12, SH2_PR};  // rows 3 and 4; then the rectangle; their mid entries enter with them
+constexpr sh2_saves SAVES_06062DFE{14, 13, SH2_PR};      // then the rectangle
 }  // namespace opt

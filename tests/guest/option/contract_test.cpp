@@ -10,9 +10,11 @@
 namespace {
 
 #include "contract_setup.inc"
+#include "contract_sound_rows_setup.inc"
 
 const sh2_contract option_rows[] = {
 #include "contract_rows.inc"
+#include "contract_sound_rows.inc"
 };
 
 TEST(OptionContract, EveryTableEntry) {
