@@ -90,4 +90,30 @@ constexpr uint32_t LOAD_BUFFER = 0x00200000u;    // low work RAM: the sound load
 constexpr sh2_saves SAVES_0606288C{14, 13, 12, 11, 10, SH2_PR};  // then the 8-byte rectangle; 06062970 enters with them
 constexpr sh2_saves SAVES_06062A82{14, 13, 12, SH2_PR};  // rows 3 and 4; then the rectangle; their mid entries enter with them
 constexpr sh2_saves SAVES_06062DFE{14, 13, SH2_PR};      // then the rectangle
+
+// Profile screen.
+constexpr uint32_t PROFILE_STATE = 0x0606F79Cu;    // s16: the phase routine's state, 0..7
+constexpr uint32_t PROFILE_RESULT = 0x0606F79Eu;   // s16: 0, or -1 after the button combination
+constexpr uint32_t PROFILE_INPUT = 0x0606F7A2u;    // u16: 1 once the fade-in has ended
+constexpr uint32_t PROFILE_FADE_IN = 0x0606F7A4u;  // u32: the fade-in task
+constexpr uint32_t PROFILE_FADE_OUT = 0x0606F7A8u; // u32: the fade-out task
+constexpr uint32_t PROFILE_PLAYER = 0x0606F7ACu;   // s16: the screen's player, 0..5
+constexpr uint32_t PROFILE_CURSOR_TASK = 0x0606F784u;  // u32 each: the tasks
+constexpr uint32_t PROFILE_ROW_TASK = 0x0606F788u;     // the last row task allocated
+constexpr uint32_t PROFILE_CELL_TASK = 0x0606F78Cu;    // the last cell task allocated
+constexpr uint32_t PROFILE_CHOICE_TASK = 0x0606F790u;
+constexpr uint32_t PROFILE_TALLY_TASK = 0x0606F794u;
+constexpr uint32_t PROFILE_ERASE_TASK = 0x0606F798u;
+constexpr uint32_t F_06062F58 = 0x06062F58u;  // profile screen phase step; R0 = 1 when over
+constexpr uint32_t F_06063078 = 0x06063078u;  // profile screen set-up: the 27 tasks
+constexpr uint32_t F_060633F6 = 0x060633F6u;  // profile cursor task
+constexpr uint32_t F_06063A40 = 0x06063A40u;  // profile frame task
+constexpr uint32_t F_06063B44 = 0x06063B44u;  // profile row task
+constexpr uint32_t F_06063C54 = 0x06063C54u;  // profile cell task
+constexpr uint32_t F_06063F5A = 0x06063F5Au;  // profile choice panel task
+constexpr uint32_t F_06064118 = 0x06064118u;  // profile erase panel task
+constexpr uint32_t F_06064266 = 0x06064266u;  // profile tally panel task
+constexpr sh2_saves SAVES_06062EB4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06062F58{14, 13, SH2_PR};  // then 8 bytes; 06062F68 enters with them
+constexpr sh2_saves SAVES_06063078{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the layout cursors; 0606327A enters with them
 }  // namespace opt

@@ -1,0 +1,208 @@
+// The profile screen: its main routine (display set-up, the frame loop, the key-map reload), its
+// phase routine (set-up, fade in, input on, wait for the cursor task's finish, fade out) and its
+// set-up, which allocates the screen's 27 tasks in the freshly cleared task table.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/option/option.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+using namespace opt;
+
+// One task: R4 = its size in bytes, the records it needs, then the allocation with the handler.
+// Ends the enclosing routine unless both calls came back; R0 = the task.
+#define ALLOC_TASK(c, bytes, handler, ret)                   \
+    do {                                                     \
+        (c)->r[4] = (bytes);                                 \
+        GCALL((c), k0::F_060094F4, (ret));                   \
+        (c)->r[4] = 0;                                       \
+        (c)->r[5] = 640;                                     \
+        (c)->r[6] = (c)->r[0];                               \
+        (c)->r[7] = (handler);                               \
+        GCALL((c), k0::F_06009478, (ret) + 14);              \
+    } while (0)
+
+// The set-up. R14 = the counter of the rows, then of the cells; R13 = the glyph base; the layout
+// cursors y at [R15] and x at [R15 + 4].
+void setup_body(sh2_ctx *c, bool in_cells) {
+    if (in_cells) goto cell_alloc;
+    push_saves(c, SAVES_06063078);
+    c->r[15] -= 8;
+    ALLOC_TASK(c, 48, F_06063A40, 0x0606308Au);
+    ALLOC_TASK(c, 40, F_060633F6, 0x060630A6u);
+    wr32(PROFILE_CURSOR_TASK, c->r[0]);
+    wr16(c->r[15] + 4, 56);
+    wr16(c->r[15], 56);
+    c->r[13] = 0x10800;
+    for (c->r[14] = 0; c->r[14] < 6; c->r[14] += 1) {
+        if (c->r[14] == 3) {
+            wr16(c->r[15] + 4, 184);
+            wr16(c->r[15], 56);
+        }
+        ALLOC_TASK(c, 60, F_06063B44, 0x060630E0u);
+        wr16(c->r[0] + 8, c->r[14]);
+        wr32(c->r[0] + 12, c->r[13]);
+        wr16(c->r[0] + 16, rd16(c->r[15] + 4));
+        wr16(c->r[0] + 18, rd16(c->r[15]));
+        wr32(PROFILE_ROW_TASK, c->r[0]);
+        wr16(c->r[15], rd16(c->r[15]) + 16);
+        c->r[13] += 0x400;
+    }
+    wr16(c->r[15] + 4, 64);
+    wr16(c->r[15], 116);
+    c->r[13] = 0x12000;
+    for (c->r[14] = 0; c->r[14] < 16; c->r[14] += 1) {
+        c->r[4] = 116;
+        GCALL(c, k0::F_060094F4, 0x0606327Au);
+    cell_alloc:
+        c->r[4] = 0;
+        c->r[5] = 640;
+        c->r[6] = c->r[0];
+        c->r[7] = F_06063C54;
+        GCALL(c, k0::F_06009478, 0x06063288u);
+        wr16(c->r[0] + 8, c->r[14]);
+        wr16(c->r[0] + 10, rd16(c->r[15] + 4));
+        wr16(c->r[0] + 12, rd16(c->r[15]));
+        wr32(c->r[0] + 16, c->r[13]);
+        wr32(PROFILE_CELL_TASK, c->r[0]);
+        wr16(c->r[15] + 4, rd16(c->r[15] + 4) + 64);
+        c->r[1] = c->r[14];
+        c->r[0] = 4;
+        GCALL(c, k0::F_0601B7A4, 0x060632B2u);
+        if (c->r[0] == 3) {
+            wr16(c->r[15] + 4, 64);
+            wr16(c->r[15], rd16(c->r[15]) + 16);
+        }
+        c->r[13] += 0x800;
+    }
+    ALLOC_TASK(c, 96, F_06063F5A, 0x060632D8u);
+    wr32(PROFILE_CHOICE_TASK, c->r[0]);
+    wr16(c->r[0] + 8, 32);
+    wr16(c->r[0] + 10, 192);
+    wr32(c->r[0] + 12, 0x1A000);
+    ALLOC_TASK(c, 76, F_06064118, 0x06063308u);
+    wr32(PROFILE_ERASE_TASK, c->r[0]);
+    wr16(c->r[0] + 8, 48);
+    wr16(c->r[0] + 10, 192);
+    wr32(c->r[0] + 12, 0x1A800);
+    ALLOC_TASK(c, 140, F_06064266, 0x06063338u);
+    wr32(PROFILE_TALLY_TASK, c->r[0]);
+    wr16(c->r[0] + 8, 32);
+    wr16(c->r[0] + 10, 192);
+    wr32(c->r[0] + 12, 0x1B000);
+    c->r[15] += 8;
+    pop_saves(c, SAVES_06063078);
+    RTS(c);
+}
+
+// The phase routine from its dispatch: R14 = the state word, R13 = 0, R0 = the state.
+void phase_body(sh2_ctx *c) {
+    for (;;) {
+        switch (c->r[0]) {
+        case 0:
+            GCALL(c, F_06063078, 0x06062F90u);
+            wr16(PROFILE_INPUT, 0);
+            wr16(c->r[14], 1);
+            break;
+        case 1:
+            c->r[4] = 16;
+            c->r[5] = 99;
+            c->r[6] = c->r[13];
+            GCALL(c, k0::F_06009AE2, 0x06062FA8u);
+            wr32(PROFILE_FADE_IN, c->r[0]);
+            GCALL(c, k0::F_0600626A, 0x06062FB2u);
+            wr16(c->r[14], 2);
+            break;
+        case 2:
+            if (rds8(rd32(PROFILE_FADE_IN) + 8) == 0) goto zero;
+            wr16(c->r[14], 3);
+            break;
+        case 3:
+            wr16(PROFILE_INPUT, 1);
+            wr16(c->r[14], 4);
+            break;
+        case 4:
+            if (rds16(rd32(PROFILE_CURSOR_TASK) + 8) == 5) wr16(c->r[14], 5);
+            goto zero;
+        case 5:
+            c->r[4] = 16;
+            c->r[5] = 99;
+            c->r[6] = c->r[13];
+            GCALL(c, k0::F_06009B70, 0x06063020u);
+            wr32(PROFILE_FADE_OUT, c->r[0]);
+            wr16(c->r[14], 6);
+            break;
+        case 6:
+            if (rds8(rd32(PROFILE_FADE_OUT) + 8) == 0) goto zero;
+            GCALL(c, k0::F_06006276, 0x06063048u);
+            wr16(c->r[14], 7);
+            c->r[0] = 1;
+            goto out;
+        default:
+            goto zero;
+        }
+        c->r[0] = rds16(c->r[14]);
+    }
+zero:
+    c->r[0] = c->r[13];
+out:
+    c->r[15] += 8;
+    pop_saves(c, SAVES_06062F58);
+    RTS(c);
+}
+
+}  // namespace
+
+// The screen: R4's low byte, sign-extended, is the player. R0 = the result word (0, or -1 after the
+// button combination). R13 = the loop's done flag.
+SH2_ENTRY void option_06062EB4(sh2_ctx *c) {
+    push_saves(c, SAVES_06062EB4);
+    wr16(PROFILE_PLAYER, sx8(c->r[4] & 0xFFu));
+    GCALL(c, k0::F_06004270, 0x06062EC8u);
+    c->r[4] = 3;
+    GCALL(c, k0::F_060060E8, 0x06062ED0u);
+    wr16(k0::LAYER_ENABLE, 1);
+    GCALL(c, k0::F_0600938C, 0x06062EDEu);
+    c->r[4] = rd32(k0::BACK_TABLE_PTR);
+    c->r[5] = 0;
+    c->r[6] = 0;
+    GCALL(c, k0::F_06006314, 0x06062EEAu);
+    GCALL(c, k0::F_060043DC, 0x06062EF0u);
+    wr16(PROFILE_STATE, 0);
+    wr16(PROFILE_RESULT, 0);
+    c->r[13] = 0;
+    while (c->r[13] == 0) {
+        GCALL(c, k0::F_06007FF4, 0x06062F02u);
+        if (c->r[0] != 0) {
+            GCALL(c, k0::F_06006276, 0x06062F0Cu);
+            wr16(PROFILE_RESULT, 0xFFFF);
+            c->r[13] = 1;
+        }
+        GCALL(c, F_06062F58, 0x06062F18u);
+        if ((c->r[0] & 0xFFFFu) != 0) break;
+        GCALL(c, k0::F_0600D730, 0x06062F22u);
+        c->r[4] = k0::COLOURS;
+        GCALL(c, k0::F_060071D4, 0x06062F2Cu);
+        GCALL(c, k0::F_060043DC, 0x06062F32u);
+    }
+    c->r[4] = rds16(PROFILE_PLAYER);
+    GCALL(c, k0::F_060081E0, 0x06062F40u);
+    GCALL(c, k0::F_0600413A, 0x06062F46u);
+    c->r[0] = rds16(PROFILE_RESULT);
+    pop_saves(c, SAVES_06062EB4);
+    RTS(c);
+}
+
+// One step of the screen's phases a frame: R0 = 1 on the frame the screen is over.
+SH2_ENTRY void option_06062F58(sh2_ctx *c) {
+    push_saves(c, SAVES_06062F58);
+    c->r[15] -= 8;
+    c->r[14] = PROFILE_STATE;
+    c->r[13] = 0;
+    c->r[0] = rds16(c->r[14]);
+    phase_body(c);
+}
+SH2_ENTRY void option_06062F68(sh2_ctx *c) { phase_body(c); }
+
+SH2_ENTRY void option_06063078(sh2_ctx *c) { setup_body(c, false); }
+SH2_ENTRY void option_0606327A(sh2_ctx *c) { setup_body(c, true); }
