@@ -116,4 +116,11 @@ constexpr uint32_t F_06064266 = 0x06064266u;  // profile tally panel task
 constexpr sh2_saves SAVES_06062EB4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06062F58{14, 13, SH2_PR};  // then 8 bytes; 06062F68 enters with them
 constexpr sh2_saves SAVES_06063078{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the layout cursors; 0606327A enters with them
+
+// Profile screen cursor task.
+constexpr uint32_t PHASE_TABLE = 0x0606348Cu;      // s16 x 11: the cursor task's phase offsets
+constexpr uint32_t PHASE_BASE = 0x0606347Cu;       // ... from here
+constexpr uint32_t F_060639F0 = 0x060639F0u;  // R0 = 1 when another player is linked to profile R4
+constexpr sh2_saves SAVES_060633F6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its mid entries enter with it
+constexpr sh2_saves SAVES_060639F0{14, 12, 11};
 }  // namespace opt
