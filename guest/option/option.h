@@ -123,4 +123,16 @@ constexpr uint32_t PHASE_BASE = 0x0606347Cu;       // ... from here
 constexpr uint32_t F_060639F0 = 0x060639F0u;  // R0 = 1 when another player is linked to profile R4
 constexpr sh2_saves SAVES_060633F6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its mid entries enter with it
 constexpr sh2_saves SAVES_060639F0{14, 12, 11};
+
+// Profile screen drawing tasks.
+constexpr uint32_t PROFILE_TITLE = 0x06065C58u;    // 16-bit codes: the screen's title
+constexpr uint32_t PLAYER_LABELS = 0x0606DFF4u;    // u32 x 6: the players' labels
+constexpr uint32_t NO_PROFILE_TEXT = 0x0606DFBCu;  // 16-bit codes: no profile / an empty profile
+constexpr uint32_t CHOICE_TEXTS[4] = {0x06065C80u, 0x06065C88u, 0x06065C92u, 0x06065CA0u};  // finish, name, erase, back
+constexpr uint32_t ERASE_TEXTS[3] = {0x06065CAEu, 0x06065CBEu, 0x06065CC6u};  // question, erase, keep
+constexpr uint32_t TALLY_TEXTS[2] = {0x06065CD4u, 0x06065CCCu};  // the first and the second label
+constexpr sh2_saves SAVES_06063A40{14, 13, 12, 11, 10, 9, SH2_PR};  // then 12 bytes; 06063B00 enters with them
+constexpr sh2_saves SAVES_06063B44{14, SH2_PR};
+constexpr sh2_saves SAVES_06063C54{14, 13, SH2_PR};  // then the 8-byte rectangle
+constexpr sh2_saves SAVES_06063F5A{14, SH2_PR};      // and 06064118, 06064266; then the rectangle
 }  // namespace opt
