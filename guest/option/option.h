@@ -135,4 +135,29 @@ constexpr sh2_saves SAVES_06063A40{14, 13, 12, 11, 10, 9, SH2_PR};  // then 12 b
 constexpr sh2_saves SAVES_06063B44{14, SH2_PR};
 constexpr sh2_saves SAVES_06063C54{14, 13, SH2_PR};  // then the 8-byte rectangle
 constexpr sh2_saves SAVES_06063F5A{14, SH2_PR};      // and 06064118, 06064266; then the rectangle
+
+// Archive section.
+constexpr uint32_t CATALOGUE_CURSOR = 0x0606F7B0u;  // s16: the catalogue's cursor, 0..47
+constexpr uint32_t ARCHIVE_STATE = 0x0606F7B2u;     // u16: the archive menu step's state, 0..7
+constexpr uint32_t ARCHIVE_RESULT = 0x0606F7B4u;    // s16: 1 text page, 2 catalogue, 0 leave, -1 combination
+constexpr uint32_t ARCHIVE_CURSOR = 0x0606F7BAu;    // s16: the archive menu's row 0..2
+constexpr uint32_t ARCHIVE_FADE_IN = 0x0606F7BCu;   // u32: the fade-in task
+constexpr uint32_t ARCHIVE_FADE_OUT = 0x0606F7C0u;  // u32: the fade-out task
+constexpr uint32_t ARCHIVE_PAD = 0x0606F7C4u;       // pad_record, all players
+constexpr uint32_t ARCHIVE_REPEAT = 0x0606F7CCu;    // key_repeat_record for UP and DOWN
+constexpr uint32_t ARCHIVE_TITLE = 0x06065CE0u;     // 16-bit codes: the archive menu's title
+constexpr uint32_t ARCHIVE_FOOTER = 0x06065D08u;    // 8-bit string: its footer
+constexpr uint32_t ARCHIVE_ROW_TEXTS = 0x06065D70u; // u32 x 3: the rows' texts
+constexpr uint32_t ARCHIVE_TEXT = 0x06065DE4u;      // 16-bit codes: the section's own text
+constexpr uint32_t CATALOGUE_TEXTS = 0x0606DF08u;   // u32 x 45: each catalogue entry's text
+constexpr uint32_t F_0606453A = 0x0606453Au;  // archive menu screen; R0 = its result
+constexpr uint32_t F_060645D2 = 0x060645D2u;  // archive menu step; R0 = 1 when faded out
+constexpr uint32_t F_06064888 = 0x06064888u;  // archive menu frame task
+constexpr uint32_t F_0606498E = 0x0606498Eu;  // archive menu row task
+constexpr uint32_t F_06064A7C = 0x06064A7Cu;  // catalogue screen; R0 = its result
+constexpr uint32_t F_06065338 = 0x06065338u;  // text page of the text R4; R0 = 0 or -1
+constexpr sh2_saves SAVES_060644B8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0606453A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060645D2{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06064888{14, SH2_PR};  // and 0606498E; then the 8-byte rectangle
 }  // namespace opt
