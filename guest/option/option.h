@@ -160,4 +160,29 @@ constexpr sh2_saves SAVES_060644B8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0606453A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060645D2{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06064888{14, SH2_PR};  // and 0606498E; then the 8-byte rectangle
+
+// Catalogue screen.
+constexpr uint32_t CATALOGUE_STATE = 0x0606F7D8u;    // u16: the step's state, 0..7
+constexpr uint32_t CATALOGUE_RESULT = 0x0606F7DAu;   // s16: 1 chosen, 0 back, -1 combination
+constexpr uint32_t CATALOGUE_FADE_IN = 0x0606F7E0u;  // u32: the fade-in task
+constexpr uint32_t CATALOGUE_FADE_OUT = 0x0606F7E4u; // u32: the fade-out task
+constexpr uint32_t CATALOGUE_PAD = 0x0606F7E8u;      // pad_record, all players
+constexpr uint32_t CATALOGUE_REPEAT = 0x0606F7F0u;   // key_repeat_record for the directions
+constexpr uint32_t CATALOGUE_BASE = 0x0606F7FCu;     // u32: where the catalogue file is loaded
+constexpr uint32_t CATALOGUE_PATTERN_TABLE = 0x0606F800u;  // u32: its pattern table
+constexpr uint32_t CATALOGUE_PATTERNS = 0x0606F804u;       // u32: its pattern data
+constexpr uint32_t CATALOGUE_PATTERN_VRAM = 0x0606F808u;   // u32: the pattern data's zfx1 VRAM address
+constexpr uint32_t CATALOGUE_COLOURS = 0x0606F80Cu;        // u32: its colour table
+constexpr uint32_t PATTERN_VRAM = 0x25C60000u;
+constexpr uint32_t CATALOGUE_FILE = 0x06065D7Cu;     // the catalogue file's name
+constexpr uint32_t CATALOGUE_TITLE = 0x06065D8Au;    // 16-bit codes: the title
+constexpr uint32_t CATALOGUE_FOOTER = 0x06065DB0u;   // 8-bit string: the footer
+constexpr uint32_t LOCKED_COLOURS = 0x06065DC4u;     // u16 x 16: the colours of an entry not available
+constexpr uint32_t F_06064BC0 = 0x06064BC0u;  // catalogue step; R0 = 1 when faded out
+constexpr uint32_t F_06064DF6 = 0x06064DF6u;  // catalogue frame task
+constexpr uint32_t F_06065042 = 0x06065042u;  // catalogue pictures task
+constexpr uint32_t F_06065208 = 0x06065208u;  // catalogue cursor task
+constexpr sh2_saves SAVES_06064A7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064BC0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06064BD6 pushes PR; 06064C34 and 06064C3E enter with all
+constexpr sh2_saves SAVES_06064DF6{14, 13, SH2_PR};  // and 06065042, 06065208; then the 8-byte rectangle
 }  // namespace opt
