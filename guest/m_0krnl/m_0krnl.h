@@ -993,5 +993,8 @@ constexpr uint32_t F_0601BBCC = 0x0601BBCCu;  // string copy: R4 = to, R5 = from
 constexpr uint32_t F_06014DB8 = 0x06014DB8u;  // sound command 0x85, PCM start: R4 = stream block, R5 = channel block
 constexpr uint32_t F_06014EE8 = 0x06014EE8u;  // sound command 0x86, PCM stop: R4 = stream
 constexpr uint32_t F_06014F56 = 0x06014F56u;  // sound command 0x8A, PCM change: R4 = channel block
+constexpr uint32_t F_0600A1D4 = 0x0600A1D4u;  // R0 = the height in pixels of the 16-bit text R4 (16 a line)
+constexpr uint32_t F_0600A24C = 0x0600A24Cu;  // clear the glyph table of the clipped text record R4
+constexpr uint32_t F_0600A274 = 0x0600A274u;  // draw the clipped text record R4
 constexpr uint32_t F_06008E34 = 0x06008E34u;  // load sound sets R5..R7 into banks 2 to 4 through buffer R4
 }  // namespace k0

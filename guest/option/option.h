@@ -185,4 +185,12 @@ constexpr uint32_t F_06065208 = 0x06065208u;  // catalogue cursor task
 constexpr sh2_saves SAVES_06064A7C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064BC0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06064BD6 pushes PR; 06064C34 and 06064C3E enter with all
 constexpr sh2_saves SAVES_06064DF6{14, 13, SH2_PR};  // and 06065042, 06065208; then the 8-byte rectangle
+
+// Text page.
+constexpr uint32_t TEXT_PAGE_TASK = 0x0606F810u;   // u32: the text task
+constexpr uint32_t TEXT_PAGE_STATE = 0x0606F814u;  // u16: the page's state, 0..7
+constexpr uint32_t TEXT_PAGE_LEVEL = 0x0606F816u;  // s16: the fades' colour offset, -256..0
+constexpr uint32_t F_060654F8 = 0x060654F8u;  // text page task
+constexpr sh2_saves SAVES_06065338{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the text and the result
+constexpr sh2_saves SAVES_060654F8{14, 13, SH2_PR};  // then the box's rectangle
 }  // namespace opt
