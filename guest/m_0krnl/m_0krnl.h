@@ -988,4 +988,10 @@ constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R
 // Object records: the record initialiser of draw kind 0.
 constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
 
+// Experience module: the kernel's drawing services and data its pages and joining screen use.
+constexpr uint32_t F_06005CCA = 0x06005CCAu;  // draw the object record R4 by its kind
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // polygon outline: priority R4, mode R5, colour R6, vertices R7
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // filled polygon: priority R4, mode R5, colour R6, vertices R7
+constexpr uint32_t AVAILABLE = 0x0601D7D2u;   // s8 per character number: 0 = cannot be chosen
+
 }  // namespace k0
