@@ -176,6 +176,7 @@ TEST(ExpJoinCursor, ChoosingAPosition) {
         {"first frames: position 0 unavailable, the choice starts at 1", 0, 0, 0, 0, 0, 0, 2, 3, {0, 0}, 4, 1, 1, {}},
         {"first frames with the extras flag: choosing from task state 3", 1, -1, 0, 0, 0, 0, 0, 0, {0, 0}, 4, 0, 1, {}},
         {"normalising skips the other slot's character", 0, -1, 0, 3, 3, 1, 2, 3, {0}, 4, 4, 1, {}},
+        {"task states 1 and 2: waiting for START, then choosing", 0, -1, 0, 1, 1, 1, 2, 3, {0, START}, 3, 1, 0, {1}},
         {"other pad: its slot's character, fixed at once", 0, -1, 1, 0, 0, 0, 1, 0, {0}, 5, 3, 2, {}},
         {"other pad with the extras flag: fixed one frame later", 1, -1, 1, 0, 0, 0, 1, 0, {0, 0}, 6, 3, 2, {}},
     };
@@ -219,6 +220,86 @@ TEST(ExpJoinCursor, ChoosingAPosition) {
         EXPECT_EQ(f.get16(me + 10), r.want_choice);
         EXPECT_EQ(sounds, r.sounds);
     }
+}
+
+// The set-up calls of both screens, in order, with their arguments, up to the first frame end.
+TEST(ExpScreens, SetUpCalls) {
+    struct call {
+        uint32_t addr, r4, r5, r6;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<call> want;
+    };
+    const uint32_t X = 0xEEEEEEEEu;  // not looked at
+    const row rows[] = {
+        {"experience screen",
+         0x06060040,
+         {{k0::F_06004270, X, X, X},
+          {k0::F_060060E8, 3, X, X},
+          {k0::F_0600938C, X, X, X},
+          {k0::F_06005BE0, 0x00070000, 0x00080000, X},
+          {k0::F_0600A048, k0::TEXT_FONT, X, X},
+          {k0::F_06006314, 0x25E7FFFE, 0, 0},
+          {k0::F_060043DC, X, X, X}}},
+        {"joining screen",
+         0x060614F0,
+         {{k0::F_06004270, X, X, X},
+          {k0::F_060060E8, 3, X, X},
+          {k0::F_0600938C, X, X, X},
+          {k0::F_0600A048, k0::TEXT_FONT, X, X},
+          {k0::F_06007128, xp::JOIN_PICTURE, 320, 224},
+          {k0::F_06006314, 0x25E7FFFE, 0, 0},
+          {k0::F_06009124, xp::PORTRAIT_SET, xp::PORTRAIT_LOAD, X},
+          {k0::F_060043DC, X, X, X}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&exp_module);
+        quiet_kernel(f);
+        f.stub_ret(k0::F_06007FF4, 1);
+        f.stub_ret(k0::F_06009478, k0::TASKS);
+        f.stub_ret(k0::F_06009AE2, FADE_REC);
+        f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFE);
+        f.put8(k0::STORY_PARTY + 1, 0xFF);
+        f.put8(k0::STORY_PARTY + 2, 0xFF);
+        put_state_table(f);
+        f.c.r[4] = 0;
+        f.run(r.entry);
+        ASSERT_GE(f.calls.size(), r.want.size());
+        for (size_t k = 0; k < r.want.size(); ++k) {
+            SCOPED_TRACE("call " + std::to_string(k));
+            const call_rec &got = f.calls[k];
+            EXPECT_EQ(gt_hex(got.addr), gt_hex(r.want[k].addr));
+            const uint32_t want[3] = {r.want[k].r4, r.want[k].r5, r.want[k].r6};
+            for (int g = 0; g < 3; ++g) {
+                if (want[g] != X) {
+                    EXPECT_EQ(gt_hex(got.r[4 + g]), gt_hex(want[g])) << "R" << 4 + g;
+                }
+            }
+        }
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(0xFFFFFFFFu));
+        EXPECT_EQ(f.calls.back().addr, k0::F_0600413A) << "the exit set-up last";
+        EXPECT_EQ(f.get16(k0::LAYER_ENABLE), 1u);
+    }
+}
+
+// The entry at state 1's display-on delay slot keeps the fade-in task and goes on from state 2.
+TEST(ExpJoin, FadeInKeptEntry) {
+    guest_fixture f(&exp_module);
+    quiet_kernel(f);
+    f.put16(xp::JOIN_STATE, 1);
+    f.push_arg(0);
+    for (int k = 0; k < 8; ++k) f.push_arg(0);
+    f.c.r[0] = FADE_REC;
+    f.c.r[2] = xp::JOIN_FADE_IN;
+    f.run_raw(0x06061778);
+    EXPECT_EQ(f.get32(xp::JOIN_FADE_IN), FADE_REC);
+    EXPECT_EQ(f.get16(xp::JOIN_STATE), 2u);
+    EXPECT_EQ(f.c.r[0], 0u) << "the fade-in is not done";
+    EXPECT_TRUE(f.calls.empty()) << "no display-on call";
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP) << "the frame popped";
 }
 
 // While the input is closed the task's pad copy is cleared and its pad is not read.

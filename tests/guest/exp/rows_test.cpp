@@ -117,6 +117,8 @@ TEST(ExpRows, SetUpAndValueText) {
         EXPECT_EQ(args_of(f, k0::F_0600A1EE, 5), std::vector<uint32_t>{ROW + 72});
         EXPECT_EQ(args_of(f, k0::F_0600A1EE, 6), std::vector<uint32_t>{2});
         EXPECT_EQ(f.get16(ROW + 76), 0xFFFFu);
+        EXPECT_EQ(f.get16(ROW + 32), 16u);
+        EXPECT_EQ(f.get16(ROW + 34), 102 + 16 * i);
         EXPECT_EQ(f.get16(ROW + 52), 16u + 64);
         EXPECT_EQ(f.get16(ROW + 54), 102 + 16 * i);
         EXPECT_EQ(f.get32(ROW + 40), 0x14800 + 0x800 * i);

@@ -84,6 +84,7 @@ TEST(ExpStates, FadesAndTheEndOfThePass) {
     EXPECT_EQ(f.get32(xp::FADE_IN), FADE_REC);
     EXPECT_EQ(args_of(f, k0::F_06009AE2), std::vector<uint32_t>{16});
     EXPECT_EQ(args_of(f, k0::F_06009AE2, 5), std::vector<uint32_t>{99});
+    EXPECT_EQ(args_of(f, k0::F_06009AE2, 6), std::vector<uint32_t>{0});
     EXPECT_EQ(args_of(f, k0::F_0600626A).size(), 1u);
     f.put8(FADE_REC + 8, 1);
     f.calls.clear();
@@ -99,6 +100,10 @@ TEST(ExpStates, FadesAndTheEndOfThePass) {
     f.run(0x0606016C);
     EXPECT_EQ(f.get16(xp::STATE), 9u);
     EXPECT_EQ(f.get16(xp::PAGE_PHASE), 3u);
+    EXPECT_EQ(args_of(f, k0::F_06009B70), std::vector<uint32_t>{16});
+    EXPECT_EQ(args_of(f, k0::F_06009B70, 5), std::vector<uint32_t>{99});
+    EXPECT_EQ(args_of(f, k0::F_06009B70, 6), std::vector<uint32_t>{0});
+    EXPECT_EQ(f.get32(xp::FADE_OUT), FADE_REC + 32);
     f.put8(FADE_REC + 32 + 8, 1);
     f.run(0x0606016C);
     EXPECT_EQ(f.c.r[0], 1u) << "after slot 2 the call reports the end";

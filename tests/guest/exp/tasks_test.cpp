@@ -216,6 +216,7 @@ TEST(ExpJoinTasks, Title) {
     f.run(0x06061990);
     expect_text(f, {T + 12, 120, 16, 0x10000, xp::TITLE_TEXT});
     EXPECT_EQ(f.get16(T + 28), 1u);
+    EXPECT_EQ(f.get16(T + 2), 1u);
     EXPECT_EQ(args_of(f, k0::F_0600A19A), std::vector<uint32_t>{xp::TITLE_TEXT});
     const std::vector<std::vector<uint32_t>> want = {
         {64, 12, 256, 36, 0, 0x14}, {64, 12, 256, 36, 256, 2}, {20, 44, 156, 204, 0, 2}, {164, 44, 300, 204, 0, 2}};
@@ -269,6 +270,7 @@ TEST(ExpJoinTasks, Panel) {
         f.put16(T + 10, X);
         f.put16(T + 12, Y);
         f.put32(T + 16, 0x11000);
+        f.put16(T + 46, 0xAAAA);
         f.c.r[4] = T;
         f.run(0x06061CA6);  // the set-up frame draws too
         expect_text(f, {T + 20, X - 12, Y, 0x11000, 0x06062700});
@@ -295,6 +297,9 @@ TEST(ExpJoinTasks, Panel) {
             EXPECT_EQ(f.get16(T + 40), X - 20);
             EXPECT_EQ(f.get16(T + 42), r.b_y);
             EXPECT_EQ(f.get16(T + 56), 1u);
+        }
+        if (r.choice < 3) {
+            EXPECT_EQ(f.get16(T + 46), 0u);
         }
         if (r.portrait) {
             EXPECT_EQ(f.get32(T + 60 + 36), 0x25C6C400u);
