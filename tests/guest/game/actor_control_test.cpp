@@ -102,6 +102,10 @@ TEST(ComputerControl, PadWordsOfTheThreeSteps) {
         f.c.r[4] = REC;
         f.run(r.entry);
         EXPECT_EQ(draws, (int)script.size());
+        for (auto &k : f.calls)
+            if (k.addr == 0x0606EF58 || k.addr == 0x0606C692) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << "for the actor";
+            }
         EXPECT_EQ(gt_hex(f.get16(A + 418)), gt_hex(r.held));
         EXPECT_EQ(gt_hex(f.get16(A + 420)), gt_hex(r.pressed));
         EXPECT_EQ(f.get8(A + 298), r.slot2);
@@ -110,27 +114,33 @@ TEST(ComputerControl, PadWordsOfTheThreeSteps) {
     }
 }
 
-TEST(ComputerControl, ChainEntryReadsTheOffsetItIsGiven) {
-    // 0606C716 (pushes R11) with R14 to R12 pushed and R0 = 128: the heights stand in for X.
-    guest_fixture f(&game_module);
-    kernel_helpers(f);
-    f.stub_ret(0x0606EF58, 0);
-    f.random_script({1, 1});
-    f.put32(REC + 8, A);
-    f.put32(REC + 12, B);
-    f.put32(A + 124, 0x300000);
-    f.put32(B + 128, 0x300000);
-    const uint32_t top = f.c.r[15];
-    for (int k = 0; k < 3; ++k) f.push_arg(0x1000u + (uint32_t)k);
-    f.c.r[0] = 128;
-    f.c.r[4] = REC;
-    f.run_raw(0x0606C716);
-    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top)) << "the chain's frame is popped whole";
-    EXPECT_EQ(gt_hex(f.c.r[12]), gt_hex(0x1002u));
-    EXPECT_EQ(gt_hex(f.c.r[11]), gt_hex(GT_CANARY + 11));
-    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x1000u));
-    EXPECT_EQ(gt_hex(f.get16(A + 418)), gt_hex(0x80u));
-    EXPECT_EQ(f.draws(), 2);
+TEST(ComputerControl, ChainEntriesReadTheOffsetTheyAreGiven) {
+    // Entry 0606C710 + 2k is entered with R14 down to R(15 - k) pushed and pushes the rest; with R0 =
+    // 128 the heights stand in for X.
+    for (uint32_t k = 0; k < 8; ++k) {
+        const uint32_t entry = 0x0606C710 + 2 * k;
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&game_module);
+        kernel_helpers(f);
+        f.stub_ret(0x0606EF58, 0);
+        f.random_script({1, 1});
+        f.put32(REC + 8, A);
+        f.put32(REC + 12, B);
+        f.put32(A + 124, 0x300000);
+        f.put32(B + 128, 0x300000);
+        const uint32_t top = f.c.r[15];
+        for (uint32_t j = 0; j < k; ++j) f.push_arg(0x1000u + j);
+        f.c.r[0] = 128;
+        f.c.r[4] = REC;
+        f.run_raw(entry);
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top)) << "the chain's frame is popped whole";
+        for (uint32_t j = 0; j < 7; ++j) {
+            const uint32_t want = j < k ? 0x1000u + j : GT_CANARY + 14 - j;
+            EXPECT_EQ(gt_hex(f.c.r[14 - j]), gt_hex(want)) << "R" << 14 - j;
+        }
+        EXPECT_EQ(gt_hex(f.get16(A + 418)), gt_hex(0x80u));
+        EXPECT_EQ(f.draws(), 2);
+    }
 }
 
 TEST(ComputerControl, FirstEntryReadsX) {
@@ -191,6 +201,10 @@ TEST(GuardReaction, TimerAndTrigger) {
         for (uint32_t o : {418u, 420u, 422u}) f.put16(A + o, UNTOUCHED);
         f.c.r[4] = REC;
         f.run(0x0606CBF8);
+        for (auto &k : f.calls)
+            if (k.addr == 0x0606EF58) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << "the roll of the actor";
+            }
         EXPECT_EQ((int16_t)f.get16(REC + 26), r.timer_after);
         EXPECT_EQ(f.draws(), r.draws);
         EXPECT_EQ(gt_hex(f.get16(A + 418)), gt_hex(r.forced ? 2u : UNTOUCHED));

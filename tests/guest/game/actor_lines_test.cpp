@@ -88,26 +88,38 @@ TEST(SingleLine, DrawnFarOutside) {
 }
 
 TEST(Bolt, AnglesStepsAndTheRegion) {
+    // Sine 16 for every angle; cosine -16 for even angles and 8 for odd ones.
     struct {
         const char *name;
         int16_t count, bound;
         uint32_t start_y;
         std::vector<uint32_t> randoms;
-        size_t segments;
-        std::vector<uint32_t> sines;  // R4 of the sine calls
+        std::vector<uint32_t> sines, cosines;  // R4 of the calls
+        std::vector<drawn> want;               // the coordinates of the segments
     } rows[] = {
-        {"no segments: two draws", 0, 0x2000, 0xFFFB0000, {1, 2}, 0, {}},
-        {"negative count: two draws", -1, 0x2000, 0xFFFB0000, {1, 2}, 0, {}},
-        {"the second step leaves the region", 5, 0x2000, 0xFFFB0000, {0x1234, 0x5678, 0x10, 0x7F, 0x3000, 0x05, 0x00, 0x1000},
-         1, {0x1E4, 0x229}},
-        {"length bound 0: zero-length segments", 3, 0, 0xFFFB0000, {0x10, 0, 0, 0, 9, 0, 0, 9, 0, 0, 9}, 3, {0x3D0, 0x010, 0x3D0}},
+        {"no segments: two draws", 0, 0x2000, 0xFFFB0000, {1, 2}, {}, {}, {}},
+        {"negative count: two draws", -1, 0x2000, 0xFFFB0000, {1, 2}, {}, {}, {}},
+        {"the second step leaves the region", 5, 0x2000, 0xFFFB0000,
+         {0x1234, 0x5678, 0x10, 0x7F, 0x3000, 0x06, 0x00, 0x1000},
+         {0x1E4, 0x22A},
+         {0x1E4, 0x1B9, 0x22A, 0x1F9},
+         {{0, 0, 0, 0, 176, 107, 182, 113}}},
+        {"two segments, each from the last point", 2, 0x2000, 0xFFF00000,
+         {0, 1, 0, 0, 0x1000, 0, 0, 0x1000},
+         {0x3C0, 0x000},
+         {0x3C0, 0x3C1, 0x000, 0x001},
+         {{0, 0, 0, 0, 176, 96, 182, 102}, {0, 0, 0, 0, 182, 102, 188, 108}}},
+        {"length bound 0: zero-length segments", 3, 0, 0xFFFB0000, {0x10, 0, 0, 0, 9, 0, 0, 9, 0, 0, 9},
+         {0x3D0, 0x010, 0x3D0},
+         {0x3D0, 0x3C0, 0x010, 0x000, 0x3D0, 0x3C0},
+         {{0, 0, 0, 0, 176, 107, 176, 107}, {0, 0, 0, 0, 176, 107, 176, 107}, {0, 0, 0, 0, 176, 107, 176, 107}}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         lines s;
         s.script = r.randoms;
         s.f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 16; });
-        s.f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFF0u; });
+        s.f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (c.r[4] & 1) ? 8u : 0xFFFFFFF0u; });
         s.point(REQ, 0x00100000, r.start_y, 0);
         s.f.put16(REQ + 26, (uint16_t)r.bound);
         s.f.put16(REQ + 28, (uint16_t)r.count);
@@ -115,47 +127,48 @@ TEST(Bolt, AnglesStepsAndTheRegion) {
         s.f.c.r[4] = REQ;
         s.f.run(0x0606F748);
         EXPECT_EQ(s.next, r.randoms.size());
-        ASSERT_EQ(s.out.size(), r.segments);
         EXPECT_EQ(s.calls_to(0x06009764, 4), r.sines);
-        for (const drawn &d : s.out) {
+        EXPECT_EQ(s.calls_to(0x06009772, 4), r.cosines);
+        ASSERT_EQ(s.out.size(), r.want.size());
+        for (size_t k = 0; k < r.want.size(); ++k) {
+            SCOPED_TRACE("segment " + std::to_string(k));
+            const drawn &d = s.out[k];
             EXPECT_EQ(d.mode, 192u);
             EXPECT_EQ(d.colour, 7u);
-        }
-        if (r.segments == 1) {
-            // m = 0x1000: (+4 x 16 m, -4 x -16 m, 4 x -16 m) = (+0x40000, +0x40000, -0x40000)
-            EXPECT_EQ(s.out[0].x0, 160 + 16);
-            EXPECT_EQ(s.out[0].y0, 112 - 5);
-            EXPECT_EQ(s.out[0].x1, 160 + 20 - 4);
-            EXPECT_EQ(s.out[0].y1, 112 - 1 - 4);
-            EXPECT_EQ(s.calls_to(0x06009772, 4), (std::vector<uint32_t>{0x1E4, 0x1B9, 0x229, 0x1F9}));
-        }
-        if (r.segments == 3) {
-            for (const drawn &d : s.out) {
-                EXPECT_EQ(d.x0, d.x1);
-                EXPECT_EQ(d.y0, d.y1);
-            }
+            EXPECT_EQ(d.word, 0u);
+            EXPECT_EQ(d.x0, r.want[k].x0);
+            EXPECT_EQ(d.y0, r.want[k].y0);
+            EXPECT_EQ(d.x1, r.want[k].x1);
+            EXPECT_EQ(d.y1, r.want[k].y1);
         }
     }
 }
 
-TEST(Bolt, BodyEntryKeepsTheGivenDrawMode) {
-    lines s;
-    s.script = {0, 0, 0, 0, 0};
-    s.f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 0; });
-    s.f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = 0; });
-    s.point(REQ, 0, 0xFFFF0000, 0);
-    s.f.put16(REQ + 28, 1);
-    const uint32_t top = s.f.c.r[15];
-    for (uint32_t k = 0; k < 7; ++k) s.f.push_arg(0x2000u + k);
-    s.f.c.r[0] = 32;
-    s.f.c.r[3] = 0x1234;
-    s.f.c.r[4] = REQ;
-    s.f.run_raw(0x0606F75A);
-    ASSERT_EQ(s.out.size(), 1u);
-    EXPECT_EQ(s.out[0].mode, 0x1234u);
-    EXPECT_EQ(gt_hex(s.f.c.r[15]), gt_hex(top));
-    EXPECT_EQ(gt_hex(s.f.c.r[8]), gt_hex(0x2006u));
-    EXPECT_EQ(gt_hex(s.f.c.r[14]), gt_hex(0x2000u));
+TEST(Bolt, ChainEntriesKeepTheGivenDrawMode) {
+    // Entry 0606F74E + 2k (k = 0..6, the body last) is entered with R14 down to R(14 - k) pushed.
+    for (uint32_t k = 0; k < 7; ++k) {
+        const uint32_t entry = 0x0606F74E + 2 * k;
+        SCOPED_TRACE(gt_hex(entry));
+        lines s;
+        s.script = {0, 0, 0, 0, 0};
+        s.f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 0; });
+        s.f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = 0; });
+        s.point(REQ, 0, 0xFFFF0000, 0);
+        s.f.put16(REQ + 28, 1);
+        const uint32_t top = s.f.c.r[15];
+        for (uint32_t j = 0; j <= k; ++j) s.f.push_arg(0x2000u + j);
+        s.f.c.r[0] = 32;
+        s.f.c.r[3] = 0x1234;
+        s.f.c.r[4] = REQ;
+        s.f.run_raw(entry);
+        ASSERT_EQ(s.out.size(), 1u);
+        EXPECT_EQ(s.out[0].mode, 0x1234u);
+        EXPECT_EQ(gt_hex(s.f.c.r[15]), gt_hex(top));
+        for (uint32_t j = 0; j < 7; ++j) {
+            const uint32_t want = j <= k ? 0x2000u + j : GT_CANARY + 14 - j;
+            EXPECT_EQ(gt_hex(s.f.c.r[14 - j]), gt_hex(want)) << "R" << 14 - j;
+        }
+    }
 }
 
 TEST(Arc, ArrivalSteeringSegmentsAndJitter) {
@@ -212,6 +225,46 @@ TEST(Arc, ArrivalSteeringSegmentsAndJitter) {
         EXPECT_EQ(s.calls_to(0x0601B86C, 0),
                   (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 2, 2, 0x40000, 0x40000, 0x40000}));
     }
+    {
+        SCOPED_TRACE("bound 2: a new countdown of 0 gives no jitter");
+        lines s;
+        s.script = {0xBFFFF, 0x60000, 0x60000, 1, 2, 0x10000, 0x30000, 0};
+        s.point(REQ, 0, 0xFFF00000, 0xFF007FFF);
+        s.point(REQ + 12, 0x02000000, 0xFFF00000, 0xFF007FFF);
+        s.f.put16(REQ + 26, 2);
+        s.f.c.r[4] = REQ;
+        s.f.run(0x0606F9C2);
+        EXPECT_EQ(s.next, 8u);
+        ASSERT_EQ(s.out.size(), 1u);
+        EXPECT_EQ(s.out[0].x1, 160 + 5 - 256);
+        EXPECT_EQ(s.out[0].y1, 112 - 16 - 256);
+        EXPECT_EQ(s.calls_to(0x0601B86C, 0), (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 2, 2, 0, 0, 0}));
+    }
+}
+
+TEST(Arc, DistanceAndAim) {
+    // dX = -0x700000, dY = 0x400000, dZ = 0: the distance |len(len(|dX|, |dY|), |dZ|)| with a length
+    // stub of R4 + R5 is 0xB00000 and the aim a quarter of it before the target (start speeds of 0):
+    // X 0x540000, which the start lies below, so the X speed gains 0x8000.
+    lines s;
+    s.script = {0x60000, 0x60000, 0x60000, 0, 0, 0, 0, 0};
+    s.point(REQ, 0x00100000, 0xFFC00000, 0xFF007FFF);
+    s.point(REQ + 12, 0x00800000, 0xFF800000, 0xFF007FFF);
+    s.f.put16(REQ + 26, 1);
+    s.f.c.r[4] = REQ;
+    s.f.run(0x0606F9C2);
+    std::vector<std::pair<uint32_t, uint32_t>> first;
+    for (auto &k : s.f.calls)
+        if (k.addr == 0x0601BBBC || k.addr == 0x060115A6)
+            if (first.size() < 6) first.push_back({k.addr, k.addr == 0x060115A6 ? k.r[5] : k.r[4]});
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {0x0601BBBC, 0xFF900000}, {0x0601BBBC, 0x00400000}, {0x060115A6, 0x00400000},
+        {0x0601BBBC, 0},          {0x060115A6, 0},          {0x0601BBBC, 0x00B00000}};
+    EXPECT_EQ(first, want);
+    ASSERT_EQ(s.out.size(), 1u);
+    // The first step moves nothing and draws the still point; the second moves X by 0x8000.
+    EXPECT_EQ(s.out[0].x0, s.out[0].x1);
+    EXPECT_EQ(gt_hex(s.calls_to(0x0601BBBC, 4).at(9)), gt_hex(0xFF908000u)) << "the arrival test of the second step";
 }
 
 }  // namespace

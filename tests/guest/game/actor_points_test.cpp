@@ -91,6 +91,16 @@ TEST(PointsSpend, GaugeForExperience) {
             }
         }
         EXPECT_EQ(calls, r.experience == 0x7FFFFFFF ? 0 : 1);
+        if (r.r0 == 0) {
+            // The spread: the draw, its remainder by stat +271, made absolute, then the experience.
+            ASSERT_EQ(f.calls.size(), 4u);
+            EXPECT_EQ(f.calls[1].addr, 0x0601B86Cu);
+            EXPECT_EQ(f.calls[1].r[0], r.stat271);
+            EXPECT_EQ(f.calls[1].r[1], r.random);
+            EXPECT_EQ(f.calls[2].addr, 0x0601BBBCu);
+            EXPECT_EQ(f.calls[2].r[4], r.stat271 ? r.random % r.stat271 : 0u);
+            EXPECT_EQ(f.calls[3].addr, 0x0606D4E8u);
+        }
         EXPECT_EQ(f.draws(), r.r0 == 1 ? 0 : 1);
         f.expect_ram_only({{ME + 246, ME + 248}});
     }
