@@ -17,6 +17,7 @@ constexpr uint32_t LINE = 0x0600A9C0, PERSPECTIVE = 0x06091C34;
 struct drawn {
     uint32_t priority, mode, colour, word;
     int16_t x0, y0, x1, y1;
+    uint32_t pr = 0;  // the return point of the line command's call
 };
 
 struct lines {
@@ -29,7 +30,7 @@ struct lines {
         f.stub(PERSPECTIVE, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5]; });
         f.stub(LINE, [this](sh2_ctx &c) {
             drawn d{c.r[4], c.r[5], c.r[6], f.get32(c.r[15]), (int16_t)f.get16(c.r[7]), (int16_t)f.get16(c.r[7] + 2),
-                    (int16_t)f.get16(c.r[7] + 4), (int16_t)f.get16(c.r[7] + 6)};
+                    (int16_t)f.get16(c.r[7] + 4), (int16_t)f.get16(c.r[7] + 6), c.pr};
             out.push_back(d);
         });
         f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
@@ -140,6 +141,7 @@ TEST(Bolt, AnglesStepsAndTheRegion) {
             EXPECT_EQ(d.y0, r.want[k].y0);
             EXPECT_EQ(d.x1, r.want[k].x1);
             EXPECT_EQ(d.y1, r.want[k].y1);
+            EXPECT_EQ(gt_hex(d.pr), gt_hex(s.out[0].pr)) << "one call site for every segment";
         }
     }
 }
@@ -206,6 +208,11 @@ TEST(Arc, ArrivalSteeringSegmentsAndJitter) {
         EXPECT_EQ(s.out[1].y1, 112 - 17 - 256);
         EXPECT_EQ(s.out[0].priority, 512u + 145);
         EXPECT_EQ(s.out[0].colour, 3u);
+        for (const drawn &d : s.out) {
+            EXPECT_EQ(d.mode, 192u);
+            EXPECT_EQ(d.word, 0u);
+            EXPECT_EQ(gt_hex(d.pr), gt_hex(s.out[0].pr));
+        }
         EXPECT_EQ(s.calls_to(0x0601B86C, 0),
                   (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 1, 1, 0, 0, 0, 1, 0, 0, 0}));
     }
@@ -240,6 +247,19 @@ TEST(Arc, ArrivalSteeringSegmentsAndJitter) {
         EXPECT_EQ(s.out[0].y1, 112 - 16 - 256);
         EXPECT_EQ(s.calls_to(0x0601B86C, 0), (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 2, 2, 0, 0, 0}));
     }
+}
+
+TEST(Arc, ArrivalNeedsEveryAxis) {
+    // The same X as the target but 0x400000 above it: no arrival, one segment, then out of the region.
+    lines s;
+    s.script = {0x60000, 0x60000, 0x60000, 0, 0, 0, 0, 0};
+    s.point(REQ, 0x00800000, 0xFFC00000, 0xFF007FFF);
+    s.point(REQ + 12, 0x00800000, 0xFF800000, 0xFF007FFF);
+    s.f.put16(REQ + 26, 1);
+    s.f.c.r[4] = REQ;
+    s.f.run(0x0606F9C2);
+    EXPECT_EQ(s.next, 8u);
+    EXPECT_EQ(s.out.size(), 1u);
 }
 
 TEST(Arc, DistanceAndAim) {
