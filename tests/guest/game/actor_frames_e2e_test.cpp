@@ -208,7 +208,7 @@ TEST(ActorFrames, WalkStopAndTwoHitsThroughTheTaskRunner) {
         EXPECT_EQ(f.get8(LISTS[4] + 4), 7u);
         EXPECT_EQ(f.get8(LISTS[4] + 5), 9u);
         EXPECT_EQ(f.get16(LISTS[4] + 22), 3u);
-        // The collision task's part: the lists emptied for the next frame.
+        // Standing in for the collision task: the lists emptied for the next frame.
         for (uint32_t l = 0; l < 5; ++l) f.put8(COUNTS + l, 0);
     }
     // The two reactions' own fields.
