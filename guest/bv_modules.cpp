@@ -1,6 +1,7 @@
 #include "guest/bv_modules.h"
 
 #include "guest/demo/module.h"
+#include "guest/exp/module.h"
 #include "guest/game/module.h"
 #include "guest/kesp_chk/module.h"
 #include "guest/m_0krnl/module.h"
@@ -18,6 +19,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &demo_module,
     &vstart_module,
     &kesp_chk_module,
+    &exp_module,
     nullptr,
 };
 
@@ -31,5 +33,6 @@ const sh2_binding *const bv_module_bindings[] = {
     demo_bindings,
     vstart_bindings,
     kesp_chk_bindings,
+    exp_bindings,
     nullptr,
 };

@@ -50,16 +50,29 @@ char* pack_load(const char* path, uint64_t* size) {
     const bvpack_entry* e = &entries[i];
     bool packed = e->compression == 1;
 
-    char* result = static_cast<char*>(std::malloc(static_cast<size_t>(e->content_size) + 1));
+    // A compressed file is read first (its stored bytes lie inside the pack) and its frame must
+    // declare the content size the index gives, if it declares one: only then is the content's
+    // memory taken, so a damaged index cannot make every load take hundreds of megabytes.
     char* stored = nullptr;
-    bool ok = result != nullptr;
-    if (ok && packed) {
+    char* result = nullptr;
+    bool ok = true;
+    if (packed) {
         stored = static_cast<char*>(std::malloc(e->stored_size > 0 ? e->stored_size : 1));
-        ok = stored != nullptr;
+        ok = stored != nullptr && bvpack_read_at(e->data_offset, stored, e->stored_size) == 0;
+        if (ok) {
+            unsigned long long declared = ZSTD_getFrameContentSize(stored, e->stored_size);
+            ok = declared != ZSTD_CONTENTSIZE_ERROR &&
+                 (declared == ZSTD_CONTENTSIZE_UNKNOWN || declared == e->content_size);
+        }
     }
-    // A file stored as is is read straight into the result, so its sizes must agree before the read.
-    if (ok && !packed && e->stored_size != e->content_size) ok = false;
-    if (ok) ok = bvpack_read_at(e->data_offset, packed ? stored : result, e->stored_size) == 0;
+    // A file stored as is is read straight into the result, so its sizes must agree before anything
+    // is allocated for it.
+    if (!packed && e->stored_size != e->content_size) ok = false;
+    if (ok) {
+        result = static_cast<char*>(std::malloc(static_cast<size_t>(e->content_size) + 1));
+        ok = result != nullptr;
+    }
+    if (ok && !packed) ok = bvpack_read_at(e->data_offset, result, e->stored_size) == 0;
     if (ok && packed) {
         ZSTD_DCtx* dctx = thread_dctx.ctx;
         size_t r = dctx ? ZSTD_decompressDCtx(dctx, result, e->content_size, stored, e->stored_size)

@@ -219,4 +219,46 @@ constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the respons
 constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
 constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
 constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
+// Actor engine: computer control, points and levels, attributes and status records, line effects.
+constexpr uint32_t F_0606D78A = 0x0606D78Au;  // R0 = the actors of R4's side on its depth line
+constexpr uint32_t F_0606D806 = 0x0606D806u;  // computer control toward the target: R0 = 124, a push chain to 0606D816
+constexpr uint32_t F_0606D808 = 0x0606D808u;
+constexpr uint32_t F_0606D80A = 0x0606D80Au;
+constexpr uint32_t F_0606D80C = 0x0606D80Cu;
+constexpr uint32_t F_0606D80E = 0x0606D80Eu;
+constexpr uint32_t F_0606D810 = 0x0606D810u;
+constexpr uint32_t F_0606D812 = 0x0606D812u;
+constexpr uint32_t F_0606D814 = 0x0606D814u;
+constexpr uint32_t F_0606D816 = 0x0606D816u;
+constexpr uint32_t F_0606D9AC = 0x0606D9ACu;  // computer control toward the target, nearer command distance
+constexpr uint32_t F_0606DB60 = 0x0606DB60u;  // computer control toward the point in front of the target
+constexpr uint32_t F_0606DCF0 = 0x0606DCF0u;  // guard reaction of a computer-controlled actor
+constexpr sh2_saves SAVES_0606D78A{14, 13, 12};
+constexpr sh2_saves SAVES_0606D806{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; also 0606D9AC, 0606DB60
+constexpr sh2_saves SAVES_0606DCF0{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0606E520 = 0x0606E520u;  // spend R5 gauge points of actor R4 for experience
+constexpr uint32_t F_0606E5E0 = 0x0606E5E0u;  // experience R5 for actor R4, levels and maxima
+constexpr uint32_t F_060787F0 = 0x060787F0u;  // handler of the rising level-up display
+constexpr sh2_saves SAVES_0606E520{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0606E5E0{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_06063E28 = 0x06063E28u;  // R0 = a random value reduced by R4
+constexpr uint32_t F_060703DA = 0x060703DAu;  // luck roll of size R4: R0 = a fraction in 4096ths
+constexpr uint32_t F_0607045C = 0x0607045Cu;  // store actor R4's status in its character record
+constexpr uint32_t F_0607056C = 0x0607056Cu;  // level, stats and points of a freshly set-up actor R4
+constexpr sh2_saves SAVES_060703DA{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0607045C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0607056C
+constexpr uint32_t F_06070E98 = 0x06070E98u;  // one projected line of line request R4
+constexpr uint32_t F_06070840 = 0x06070840u;  // zig-zag bolt of line request R4: a push chain to 06070852
+constexpr uint32_t F_06070846 = 0x06070846u;
+constexpr uint32_t F_06070848 = 0x06070848u;
+constexpr uint32_t F_0607084A = 0x0607084Au;
+constexpr uint32_t F_0607084C = 0x0607084Cu;
+constexpr uint32_t F_0607084E = 0x0607084Eu;
+constexpr uint32_t F_06070850 = 0x06070850u;
+constexpr uint32_t F_06070852 = 0x06070852u;
+constexpr uint32_t F_06070ABA = 0x06070ABAu;  // wandering arc of line request R4 toward its target
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry (R4 & 1023)
+constexpr uint32_t F_0600A9C0 = 0x0600A9C0u;  // kernel: queue a line command for the slave CPU
+constexpr sh2_saves SAVES_06070E98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06070ABA; and the point block
+constexpr sh2_saves SAVES_06070840{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain; and a 68-byte frame
 }  // namespace eng

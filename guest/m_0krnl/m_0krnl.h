@@ -997,4 +997,11 @@ constexpr uint32_t F_0600A1D4 = 0x0600A1D4u;  // R0 = the height in pixels of th
 constexpr uint32_t F_0600A24C = 0x0600A24Cu;  // clear the glyph table of the clipped text record R4
 constexpr uint32_t F_0600A274 = 0x0600A274u;  // draw the clipped text record R4
 constexpr uint32_t F_06008E34 = 0x06008E34u;  // load sound sets R5..R7 into banks 2 to 4 through buffer R4
+
+// Experience module: the kernel's drawing services and data its pages and joining screen use.
+constexpr uint32_t F_06005CCA = 0x06005CCAu;  // draw the object record R4 by its kind
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // polygon outline: priority R4, mode R5, colour R6, vertices R7
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // filled polygon: priority R4, mode R5, colour R6, vertices R7
+constexpr uint32_t AVAILABLE = 0x0601D7D2u;   // s8 per character number: 0 = cannot be chosen
+
 }  // namespace k0
