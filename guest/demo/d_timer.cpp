@@ -10,7 +10,8 @@ namespace {
 uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
 void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
 
-// The timer read: R4 = the high part's address, R5 = the last count's, R6 = the mask level before.
+// The timer read: R4 = the high part's address, R5 = the last count's, R6 = the status register
+// before. The shared tail restores the mask (SR = (SR & R2) | R0) and returns R4 as R0.
 void timer_body(sh2_ctx *c) {
     c->i = 15;
     c->r[2] = rd8(demo::FRT_HIGH);
@@ -18,8 +19,9 @@ void timer_body(sh2_ctx *c) {
     c->r[3] |= c->r[2] << 8;
     if (c->r[3] < rd16(c->r[5])) wr32(c->r[4], rd32(c->r[4]) + 256);
     wr16(c->r[5], c->r[3]);
-    c->r[0] = rd32(c->r[4]) + (c->r[3] >> 8);
-    c->r[4] = c->r[6];
+    c->r[4] = rd32(c->r[4]) + (c->r[3] >> 8);
+    c->r[0] = c->r[6] & 0xF0u;
+    c->r[2] = 0xFFFFFF0Fu;
     GJUMP(c, demo::F_06063572);
 }
 
@@ -85,7 +87,7 @@ SH2_ENTRY void demo_06063504(sh2_ctx *c) {
 SH2_ENTRY void demo_06063520(sh2_ctx *c) {
     c->r[4] = demo::TIMER_HIGH;
     c->r[5] = demo::TIMER_LAST;
-    c->r[6] = c->i;
+    c->r[6] = sh2_get_sr(c);
     timer_body(c);
 }
 SH2_ENTRY void demo_0606352A(sh2_ctx *c) { timer_body(c); }

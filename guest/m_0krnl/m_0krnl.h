@@ -988,4 +988,8 @@ constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R
 // Object records: the record initialiser of draw kind 0.
 constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
 
+// ---- Intro module: kernel services its vertical-blank handler and picture sprite call ----
+constexpr uint32_t F_06005F30 = 0x06005F30u;  // write the zfx1 register shadow to the chip
+constexpr uint32_t F_06005CCA = 0x06005CCAu;  // draw the object record R4 by its kind
+
 }  // namespace k0

@@ -75,4 +75,32 @@ constexpr sh2_saves SAVES_06060C48{14, SH2_PR};  // and an 8-byte rectangle; 060
 // the 8-byte rectangle below it.
 constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
+
+// Button-mapping screen.
+constexpr uint32_t MAP_TITLE = 0x0606594Cu;        // 16-bit codes: the screen's title
+constexpr uint32_t MAP_PLAYER_LABELS = 0x0606DFF4u; // u32 per player: the player's label (16-bit codes)
+constexpr uint32_t MAP_FOOTER = 0x06065970u;       // 8-bit string: the bottom line
+constexpr uint32_t MAP_ROW_LABELS = 0x06065A14u;   // u32 x 8: label of button row 0..7
+constexpr uint32_t MAP_FUNC_NAMES = 0x06065AD8u;   // u32 x 8: name of function 0..7
+constexpr uint32_t MAP_LEAVE_LABEL = 0x06065AF8u;  // 16-bit codes: the leave row's label
+constexpr uint32_t MAP_TITLE_TASK = 0x0606F6ECu;   // u32: title task record
+constexpr uint32_t MAP_ROW_TASKS = 0x0606F6F0u;    // u32 x 8: row task records, row 0 first
+constexpr uint32_t MAP_LEAVE_TASK = 0x0606F710u;   // u32: leave-row task record
+constexpr uint32_t MAP_STATE = 0x0606F714u;        // s16: state of the screen's step, 0..7
+constexpr uint32_t MAP_RESULT = 0x0606F716u;       // s16: 0, or -1 after the button combination
+constexpr uint32_t MAP_FADE_IN = 0x0606F71Cu;      // u32: fade-in task
+constexpr uint32_t MAP_FADE_OUT = 0x0606F720u;     // u32: fade-out task
+constexpr uint32_t MAP_PAD = 0x0606F724u;          // pad_record: the controlling player's raw pad
+constexpr uint32_t MAP_REPEAT = 0x0606F72Cu;       // key_repeat_record of the cursor
+constexpr uint32_t MAP_CURSOR = 0x0606F736u;       // s16: 0..7 the button rows, 8 the leave row
+constexpr uint32_t F_060617FE = 0x060617FEu;  // button-mapping step; R0 = 1 when finished
+constexpr uint32_t F_06061AE0 = 0x06061AE0u;  // button-mapping title task
+constexpr uint32_t F_06061C0E = 0x06061C0Eu;  // button-mapping row task
+constexpr uint32_t F_06061DF0 = 0x06061DF0u;  // button-mapping leave-row task
+constexpr sh2_saves SAVES_06061754{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06061778 enters with it
+constexpr sh2_saves SAVES_060617FE{14, 13, 12, SH2_PR};
+// The title task's fragments enter with the frame and its 8-byte rectangle below it.
+constexpr sh2_saves SAVES_06061AE0{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061C0E{14, 13, 12, 11, SH2_PR};  // and 8 bytes below; 06061CC6 enters with them
+constexpr sh2_saves SAVES_06061DF0{14, SH2_PR};  // and an 8-byte rectangle below
 }  // namespace opt

@@ -146,6 +146,25 @@ void video_mid(guest_fixture &f) {
     f.put32(GT_SCRATCH + 56 + 112, 0x1000);
 }
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
+// The BIOS services at a table entry (a neutral stub).
+void bios(guest_fixture &f) {
+    f.put32(k0::BIOS_SET_ORIX, 0x06061670);
+    f.put32(k0::BIOS_CHG_MASK, 0x06061670);
+}
+// A finished frame: the handler flushes it.
+void frame_done(guest_fixture &f) { f.put8(k0::FRAME_FLAGS, 2); }
+// The pause's rotation: R12 = S, R13 = C, R14 = the handle, R11 = a header, a ring size.
+void pause_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[13] = GT_SCRATCH + 56;
+    f.c.r[11] = GT_SCRATCH + 0x800;
+    f.put32(GT_SCRATCH + 56 + 128, 0x1000);
+    f.c.r[0] = 38;
+    f.c.r[3] = 10;
+    f.c.r[4] = 20;
+}
 
 const sh2_contract demo_rows[] = {
     {.addr = 0x06060000, .saves = demo::SAVES_06060000, .setup = combo, .any_miss = true},
@@ -155,6 +174,12 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x060601EE, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060202, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060252, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x06060354, .saves = demo::SAVES_06060354, .any_miss = true},
+    {.addr = 0x060603F4, .saves = demo::SAVES_060603F4, .any_miss = true},
+    {.addr = 0x0606040C, .saves = demo::SAVES_0606040C, .any_miss = true},
+    {.addr = 0x0606041E, .saves = demo::SAVES_0606041E, .setup = bios, .any_miss = true},
+    {.addr = 0x0606046E, .saves = demo::SAVES_0606046E, .setup = bios},
+    {.addr = 0x06060498, .saves = demo::SAVES_06060498, .setup = frame_done, .any_miss = true},
     {.addr = 0x0606054C, .saves = demo::SAVES_0606054C, .setup = params, .any_miss = true},
     {.addr = 0x06060606, .shape = C_MID, .saves = demo::SAVES_0606054C, .pre = 3, .setup = new_handle, .any_miss = true},
     {.addr = 0x06060678, .saves = demo::SAVES_06060678, .setup = file_player},
@@ -207,6 +232,12 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061CC8, .setup = handle},
     {.addr = 0x06061CD4, .saves = demo::SAVES_06061CD4, .setup = handle, .any_miss = true},
     {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
+    {.addr = 0x06061E2C, .saves = demo::SAVES_06061E2C, .setup = handle},
+    {.addr = 0x06061E52, .saves = demo::SAVES_06061E52, .setup = handle},
+    {.addr = 0x06061EA6, .shape = C_MID, .saves = demo::SAVES_06061E52, .pre = 7, .setup = pause_mid, .any_miss = true},
+    {.addr = 0x06061F6E, .saves = demo::SAVES_06061F6E, .setup = handle, .allow = {demo::F_06064014, demo::F_06063590}},
+    {.addr = 0x0606204C, .saves = demo::SAVES_0606204C, .setup = handle},
+    {.addr = 0x060620D0, .shape = C_MID, .saves = demo::SAVES_0606204C, .pre = 1},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
     {.addr = 0x06062390, .saves = demo::SAVES_06062390, .setup = handle, .any_miss = true},

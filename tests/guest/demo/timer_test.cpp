@@ -17,7 +17,13 @@ constexpr uint32_t HDR = 0x06068340u;
 TEST(DemoTimer, ReadAddsOneWrap) {
     guest_fixture f(&demo_module);
     std::vector<uint32_t> restored;
-    f.stub(demo::F_06063572, [&](sh2_ctx &c) { restored.push_back(c.r[4]); });
+    // The shared tail as the module's second half has it: SR = (SR & R2) | R0, R0 = R4.
+    f.stub(demo::F_06063572, [&](sh2_ctx &c) {
+        restored.push_back((c.r[0] >> 4) & 15);
+        EXPECT_EQ(c.i, 15u);
+        sh2_set_sr(&c, (sh2_get_sr(&c) & c.r[2]) | c.r[0]);
+        c.r[0] = c.r[4];
+    });
     const uint32_t count = (f.get8(demo::FRT_HIGH) << 8) | f.get8(demo::FRT_LOW);
     struct row {
         const char *name;
@@ -35,6 +41,7 @@ TEST(DemoTimer, ReadAddsOneWrap) {
         EXPECT_EQ(f.get32(demo::TIMER_HIGH), r.high_after);
         EXPECT_EQ(f.c.r[0], r.high_after + (now >> 8));
         EXPECT_EQ(restored.back(), 6u);
+        EXPECT_EQ(f.c.i, 6u);
     }
 }
 
