@@ -262,4 +262,16 @@ constexpr sh2_saves SAVES_06060D04{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06060E3A{SH2_PR};        // 06060E5C enters with it and tail-jumps
 constexpr sh2_saves SAVES_06061042{SH2_PR};        // then a local word
 constexpr sh2_saves SAVES_060610AA{14, SH2_PR};    // 060610AC pushes PR; 060610C4 and 060610D8 enter with both
+
+// Next-stream queue and sound hand-over.
+constexpr uint32_t F_0606253A = 0x0606253Au;  // R0 = 1 when the sound set-ups of R4 and R5 match
+constexpr sh2_saves SAVES_0606253A{14, 13, SH2_PR};  // its comparison fragments enter with it
+constexpr sh2_saves SAVES_060625E4{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06062776{SH2_PR};
+constexpr uint32_t READY_FRAME = 8;  // the readiness query's two stack words
+
+// Frame decode by chunk index and key-frame seek.
+constexpr sh2_saves SAVES_06061250{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+// A push chain 060613F4 .. 06061400, 06061402 pushes PR; then six local words.
+constexpr sh2_saves SAVES_060613F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace demo
