@@ -203,6 +203,12 @@ void ready_mid(guest_fixture &f) {
     f.c.r[6] = GT_SCRATCH + 56;
     f.c.r[7] = GT_SCRATCH + 0x800;
 }
+// A player with its header at scratch + 0x800, chunk 0 asked for.
+void chunk0(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = 0;
+    f.put32(GT_SCRATCH + demo::HEADER_PTR, GT_SCRATCH + 0x800);
+}
 // A finished frame: the handler flushes it.
 void frame_done(guest_fixture &f) { f.put8(k0::FRAME_FLAGS, 2); }
 // The pause's rotation: R12 = S, R13 = C, R14 = the handle, R11 = a header, a ring size.
@@ -306,6 +312,15 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061186, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061234, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061250, .saves = demo::SAVES_06061250, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F4, .saves = demo::SAVES_060613F4, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F6, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 1, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F8, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 2, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FA, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 3, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FC, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 4, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FE, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 5, .setup = chunk0, .any_miss = true},
+    {.addr = 0x06061400, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 6, .setup = chunk0, .any_miss = true},
+    {.addr = 0x06061402, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 7, .setup = chunk0, .any_miss = true},
     {.addr = 0x06061600, .saves = demo::SAVES_06061600},
     {.addr = 0x06061670},
     {.addr = 0x06061676},
