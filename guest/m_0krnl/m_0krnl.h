@@ -991,5 +991,9 @@ constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw ki
 // ---- Intro module: kernel services its vertical-blank handler and picture sprite call ----
 constexpr uint32_t F_06005F30 = 0x06005F30u;  // write the zfx1 register shadow to the chip
 constexpr uint32_t F_06005CCA = 0x06005CCAu;  // draw the object record R4 by its kind
+// ---- Options module's sound test: kernel services and data its rows use ----
+constexpr uint32_t F_0600891C = 0x0600891Cu;  // CD-DA: seek to position R4 and play on, repeat R5
+constexpr uint32_t F_06008E34 = 0x06008E34u;  // load sound set R5 as bank 2 (R6, R7: banks 3, 4), index buffer R4
+constexpr uint32_t SOUND_SET_INDEX = 0x0601C182u;  // s16 per sound set: its name's and offered flag's index
 
 }  // namespace k0

@@ -103,4 +103,46 @@ constexpr sh2_saves SAVES_060617FE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061AE0{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06061C0E{14, 13, 12, 11, SH2_PR};  // and 8 bytes below; 06061CC6 enters with them
 constexpr sh2_saves SAVES_06061DF0{14, SH2_PR};  // and an 8-byte rectangle below
+
+// Sound-test screen.
+constexpr uint32_t SND_ROW_TASKS = 0x0606F73Cu;  // u32 x 6: the row tasks, in the table's order below
+constexpr uint32_t SND_STATE = 0x0606F754u;      // s16: state of the screen's step, 0..7
+constexpr uint32_t SND_RESULT = 0x0606F756u;     // s16: 0, or -1 after the button combination
+constexpr uint32_t SND_INPUT = 0x0606F75Au;      // s16: 1 while the rows take input
+constexpr uint32_t SND_FADE_IN = 0x0606F75Cu;    // u32: fade-in task
+constexpr uint32_t SND_FADE_OUT = 0x0606F760u;   // u32: fade-out task
+constexpr uint32_t SND_PAD = 0x0606F764u;        // pad_record: the OR of all players' raw pads
+constexpr uint32_t SND_REPEAT = 0x0606F76Cu;     // key_repeat_record of the cursor
+constexpr uint32_t SND_CURSOR = 0x0606F776u;     // s16: 0..5, 5 = the leave row
+constexpr uint32_t SND_MODE_FLAG = 0x0606F778u;  // s16: nonzero while a row has the sound in mode 1
+constexpr uint32_t F_06061F48 = 0x06061F48u;  // sound-test step; R0 = 1 when finished
+constexpr uint32_t F_0606228A = 0x0606228Au;  // sound-test frame task
+constexpr uint32_t F_060623A2 = 0x060623A2u;  // sound-test row, cursor value 1
+constexpr uint32_t F_06062598 = 0x06062598u;  // sound-test row, cursor value 0
+constexpr uint32_t F_0606288C = 0x0606288Cu;  // sound-test row, cursor value 2
+constexpr uint32_t F_06062A82 = 0x06062A82u;  // sound-test row, cursor value 4
+constexpr uint32_t F_06062C4A = 0x06062C4Au;  // sound-test row, cursor value 3
+constexpr uint32_t F_06062DFE = 0x06062DFEu;  // sound-test leave row
+// A push chain 06061E9C .. 06061EA8; 06061EAA pushes PR and runs the body.
+constexpr sh2_saves SAVES_06061E9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06061F48{14, 13, 12, 8, SH2_PR};  // then the result word; its fragments enter with them
+
+// Sound-test tasks and rows.
+constexpr uint32_t SND_TITLE = 0x06065B04u;       // 16-bit codes: the sound test's title
+constexpr uint32_t SND_FOOTER = 0x06065B14u;      // 8-bit string: its footer
+constexpr uint32_t SND_EFFECT_LABEL = 0x06065B28u;  // 16-bit codes: the sound-effect row's label
+constexpr uint32_t SND_CDDA_LABEL = 0x06065B32u;  // 16-bit codes: the CD-DA row's label
+constexpr uint32_t SND_SET_LABEL = 0x06065B3Eu;   // 16-bit codes: the sound-set row's label
+constexpr uint32_t SND_SET_NAMES = 0x0606E380u;   // u32 per set index: the set's name (16-bit codes)
+constexpr uint32_t CDDA_START = 0x0606F77Cu;      // s32: the disc position the shown track started at, -1 none
+constexpr uint32_t CDDA_RESUME = 0x0606F780u;     // s32: where a paused track resumes, -1 none
+constexpr uint32_t CDDA_WAIT_READS = 1000;        // status reads after a seek before the play is given up
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // the CD-DA row's epilogue tail: pops R11 to R14
+constexpr uint32_t F_06062970 = 0x06062970u;  // the sound-set row's continuation: LEFT, RIGHT, drawing
+constexpr sh2_saves SAVES_0606228A{14, 13, 12, 11, 10, SH2_PR};  // and an 8-byte rectangle below
+constexpr sh2_saves SAVES_060623A2{14, 13, 12, 11, SH2_PR};      // then 16 bytes; its fragments enter with them
+// 06062598 pushes R14..R10, 060625A4 R9, R8 and PR; then 48 bytes; the fragments enter with them.
+constexpr sh2_saves SAVES_06062598{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0606288C{14, 13, 12, 11, 10, SH2_PR};  // and an 8-byte rectangle below
+constexpr sh2_saves SAVES_0606285C{14, 13, 12, 11};  // what the epilogue tail pops
 }  // namespace opt
