@@ -56,7 +56,7 @@ TEST(DemoNext, Readiness) {
     const std::vector<chunk> joined = {{0x200, 0x1000, 0xFFFFFFFFu}, {0x1200, 0x800, 0}};
     const row rows[] = {
         {"nothing queued", false, 0, 0x200, 0x10000, 0x8000, one, 2},
-        {"not 8 bytes yet", true, 7, 0x200, 0x10000, 0x8000, one, 1},
+        {"not 8 bytes yet: loading, before the ring test", true, 7, 0x2000, 0x1000, 0x8000, one, 1},
         {"ring smaller than the header, only 8 bytes in", true, 8, 0x2000, 0x1000, 0x8000, one, 3},
         {"header incomplete", true, 0x1FF, 0x200, 0x10000, 0x8000, one, 1},
         {"one chunk: short of the chunk", true, 0x11FF, 0x200, 0x10000, 0x8000, one, 1},

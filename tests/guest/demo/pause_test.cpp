@@ -17,6 +17,11 @@ constexpr uint32_t C = S + 56;
 constexpr uint32_t HDR = 0x06068340u;
 constexpr uint32_t RING_A = 0x25A40000u, RING_B = 0x25A50000u, RING = 0x1000u;
 
+// The callees change the argument registers, so each call's arguments are checked as set.
+void clobber(sh2_ctx &c) {
+    for (int r = 4; r <= 7; ++r) c.r[r] = 0xDEAD0000u + (uint32_t)r;
+}
+
 struct player {
     guest_fixture f{&demo_module};
     std::vector<std::string> log;  // the callees in call order
@@ -27,10 +32,12 @@ struct player {
             EXPECT_EQ(c.r[4], H);
             log.push_back("wait");
             f.put32(C + 152, f.get32(C + 152) + 10);  // the last list's samples land during the wait
+            clobber(c);
         });
         f.stub(demo::F_060641D8, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], H);
             log.push_back("stop");
+            clobber(c);
         });
     }
 };
@@ -106,6 +113,7 @@ TEST(DemoPause, RotatesTheRings) {
         p.f.stub(demo::F_06063624, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], H);
             p.log.push_back("position");
+            clobber(c);
             c.r[0] = r.position;
         });
         p.f.stub(k0::F_0601B86C, [&](sh2_ctx &c) {
@@ -116,6 +124,7 @@ TEST(DemoPause, RotatesTheRings) {
         p.f.stub(demo::F_06064310, [&](sh2_ctx &c) {
             p.log.push_back("rotate");
             turns.push_back({c.r[4], c.r[5], c.r[6], c.r[7], p.f.get32(c.r[15])});
+            clobber(c);
         });
         p.f.c.r[4] = H;
         p.f.run(demo::F_06061E52);
@@ -149,6 +158,7 @@ TEST(DemoPause, ResumeMovesTheStartFrame) {
             EXPECT_EQ(c.r[4], H);
             masks.push_back(c.i);
             p.log.push_back("sound");
+            clobber(c);
         });
         p.f.stub(demo::F_06063590, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], H);
