@@ -442,9 +442,7 @@ body:
     }
     c->r[10] = k0::F_060084E4;
     c->r[11] = k0::FREE_SELECT;
-    c->r[12] = 1;
-    c->r[13] = 0;
-    GJUMP(c, opt::F_06062970);
+    GJUMP(c, opt::F_06062970);  // R12 = 1 and R13 = 0 as set at the start
 draw:
     wr32(c->r[14] + 72, rd32(opt::SND_SET_NAMES + 4 * rds16(k0::SOUND_SET_INDEX + 2 * rds16(c->r[14] + 8))));
     wr16(c->r[14] + 76, c->r[12]);

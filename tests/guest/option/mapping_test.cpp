@@ -26,11 +26,20 @@ struct run {
     std::vector<int> cursors;  // the cursor at each task pass
     std::vector<uint32_t> sounds, loads, stores;
     uint32_t next_rec = RECS;
+    std::vector<std::vector<uint32_t>> kernel;  // display, key repeat and fade calls with their arguments
+    size_t repeat_at = 0;
+    uint16_t repeat_word = 0;
 
     run() {
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
-                           k0::F_06006276, k0::F_0600626A, k0::F_060071D4, k0::F_0600413A, k0::F_060080C4,
-                           k0::F_060080D8})
+        for (uint32_t a : {k0::F_06006314, k0::F_06006276, k0::F_060080C4})
+            f.stub(a, [this, a](sh2_ctx &c) { kernel.push_back({a, c.r[4], c.r[5], c.r[6], c.r[7]}); });
+        // The key repeat adds `repeat_word` to the pad copy of the read it names.
+        f.stub(k0::F_060080D8, [this](sh2_ctx &c) {
+            kernel.push_back({k0::F_060080D8, c.r[4], c.r[5]});
+            if (pad_at == repeat_at) f.put16(c.r[5] + 4, f.get16(c.r[5] + 4) | repeat_word);
+        });
+        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_060043DC,
+                           k0::F_0600626A, k0::F_060071D4, k0::F_0600413A})
             f.stub(a);
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_060081E0, [this](sh2_ctx &c) { loads.push_back(c.r[4]); });
@@ -44,10 +53,12 @@ struct run {
             next_rec += 128;
         });
         f.stub(k0::F_06009AE2, [this](sh2_ctx &c) {
+            kernel.push_back({k0::F_06009AE2, c.r[4], c.r[5], c.r[6]});
             f.put8(FADE_REC + 8, 1);
             c.r[0] = FADE_REC;
         });
         f.stub(k0::F_06009B70, [this](sh2_ctx &c) {
+            kernel.push_back({k0::F_06009B70, c.r[4], c.r[5], c.r[6]});
             f.put8(FADE_REC + 40, 1);
             c.r[0] = FADE_REC + 32;
         });
@@ -303,6 +314,30 @@ TEST(OptionMapping, LeaveRow) {
         EXPECT_EQ(f.calls.back().addr, k0::F_0600A076);
         EXPECT_EQ(f.calls.back().r[4], rec + 16);
     }
+}
+
+// The screen's kernel calls over a whole run, started over a stale state word: the back-screen
+// colour, the fades, the cursor repeat and its use on every pad copy, the display off at the end.
+TEST(OptionMapping, KernelCallsOfARun) {
+    run t;
+    t.f.put32(k0::BACK_TABLE_PTR, 0x25F7F000u);
+    t.f.put16(opt::MAP_STATE, 7);
+    t.pads = {0, B_START};
+    t.repeat_at = 1;  // the first copy: a held DOWN repeats
+    t.repeat_word = B_DOWN;
+    EXPECT_EQ(t.go(opt::F_06061754), 0u);
+    ASSERT_EQ(t.kernel.size(), 7u);
+    const std::vector<std::vector<uint32_t>> want = {
+        {k0::F_06006314, 0x25F7F000u, 0, 0, t.kernel[0][4]},
+        {k0::F_06009AE2, 16, 99, 0},
+        {k0::F_060080C4, opt::MAP_REPEAT, 32, 4, 0x30},
+        {k0::F_060080D8, opt::MAP_REPEAT, opt::MAP_PAD},
+        {k0::F_060080D8, opt::MAP_REPEAT, opt::MAP_PAD},
+        {k0::F_06009B70, 16, 99, 0},
+        {k0::F_06006276, t.kernel[6][1], t.kernel[6][2], t.kernel[6][3], t.kernel[6][4]},
+    };
+    EXPECT_EQ(t.kernel, want);
+    EXPECT_EQ(t.cursors, (std::vector<int>{1, 8}));  // the repeated DOWN moved the cursor
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ constexpr uint16_t B_B = 0x0001, B_C = 0x0002, B_A = 0x0004, B_LEFT = 0x0040, B_
 // up anew, with the cursor, the input flag and this frame's newly pressed word.
 struct row_run {
     guest_fixture f{&option_module};
-    uint16_t pressed = 0;
+    uint16_t pressed = 0, repeat_word = 0;
     std::vector<std::string> log;
     std::vector<uint32_t> bar;
-    uint32_t number = 0xDEAD, digits = 0, buffer = 0;
+    uint32_t number = 0xDEAD, digits = 0, buffer = 0, count_buffer = 0;
     row_run(uint32_t y, int cursor, int input, bool set_up = true) {
         f.put16(REC + 2, set_up ? 1 : 0);
         f.put16(REC + 10, 160);
@@ -35,9 +35,11 @@ struct row_run {
             log.push_back("pad");
             f.put16(REC + 24, pressed);
         });
-        f.stub(k0::F_060080D8, [](sh2_ctx &c) {
+        // The key repeat adds `repeat_word` (a held button's repeat step) to the copy.
+        f.stub(k0::F_060080D8, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REC + 28);
             EXPECT_EQ(c.r[5], REC + 20);
+            f.put16(REC + 24, f.get16(REC + 24) | repeat_word);
         });
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { log.push_back("sound " + std::to_string(c.r[4])); });
         f.stub(k0::F_06005E26, [this](sh2_ctx &c) {
@@ -48,6 +50,7 @@ struct row_run {
         f.stub(k0::F_0600A1EE, [this](sh2_ctx &c) {
             if (c.r[6] == 0xFFFFFFFCu) {
                 log.push_back("count " + std::to_string(c.r[4]));
+                count_buffer = c.r[5];
                 return;
             }
             number = c.r[4];
@@ -65,8 +68,8 @@ struct row_run {
 
 TEST(OptionSoundRows, FrameTask) {
     guest_fixture f(&option_module);
-    f.stub_ret(k0::F_0600A19A, 5);
-    f.stub_ret(k0::F_0600A49C, 6);
+    f.stub(k0::F_0600A19A, [](sh2_ctx &c) { c.r[0] = c.r[4] == opt::SND_TITLE ? 5 : 0; });
+    f.stub(k0::F_0600A49C, [](sh2_ctx &c) { c.r[0] = c.r[4] == opt::SND_FOOTER ? 6 : 0; });
     std::vector<std::vector<uint32_t>> draws;
     for (uint32_t a : {k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98})
         f.stub(a, [&, a](sh2_ctx &c) {
@@ -257,6 +260,33 @@ TEST(OptionSoundRows, CddaRow) {
         EXPECT_EQ((int)t.number, r.track_after);
         EXPECT_EQ(t.f.get32(REC + 72), t.buffer);
         EXPECT_EQ(t.f.get16(t.buffer + 6), 0xFFFFu);
+        if (t.count_buffer != 0) {
+            EXPECT_EQ(t.f.get32(REC + 92), t.count_buffer);
+            EXPECT_EQ(t.f.get16(t.count_buffer + 8), 0xFFFFu);  // four codes, then the end code
+            EXPECT_EQ(t.f.get16(REC + 96), 1u);
+        }
+    }
+}
+
+// A held LEFT or RIGHT acts through the key repeat's step as a fresh press does.
+TEST(OptionSoundRows, HeldButtonsRepeat) {
+    {
+        SCOPED_TRACE("CD-DA row, RIGHT held");
+        cd_run t(0, 1);
+        t.repeat_word = B_RIGHT;
+        t.statuses = {{7, 1, 0}};
+        t.f.put16(REC + 8, 7);
+        t.f.put32(opt::CDDA_RESUME, 0xFFFFFFFFu);
+        t.go(opt::F_06062598);
+        EXPECT_EQ(t.f.get16(REC + 8), 8u);
+    }
+    {
+        SCOPED_TRACE("sound-effect row, LEFT held");
+        row_run t(80, 1, 1);
+        t.repeat_word = B_LEFT;
+        t.f.put16(REC + 8, 7);
+        t.go(opt::F_060623A2);
+        EXPECT_EQ(t.f.get16(REC + 8), 6u);
     }
 }
 
