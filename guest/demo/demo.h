@@ -172,7 +172,7 @@ constexpr uint32_t CLOCK_MODE = 0x06000324u;  // u32 BIOS work word: nonzero = t
 constexpr uint32_t TV_STATUS = 0x25F80004u;   // u16 zfx2 TV status: bit 0 = PAL
 constexpr uint32_t F_06062428 = 0x06062428u;  // playback start: the NTSC constant
 constexpr uint32_t F_06062452 = 0x06062452u;  // playback start: with the constant in R0
-constexpr uint32_t F_06063572 = 0x06063572u;  // restore the interrupt mask level R4
+constexpr uint32_t F_06063572 = 0x06063572u;  // shared tail: SR = (SR & R2) | R0 (the saved mask), R0 = R4
 constexpr uint32_t F_06063590 = 0x06063590u;  // clock start
 constexpr uint32_t F_06064014 = 0x06064014u;  // PCM start
 
