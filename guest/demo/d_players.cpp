@@ -147,9 +147,9 @@ SH2_ENTRY void demo_060616AC(sh2_ctx *c) { transfer_mode(c); }
 SH2_ENTRY void demo_06061878(sh2_ctx *c) { create(c); }
 SH2_ENTRY void demo_06061A3A(sh2_ctx *c) { destroy(c); }
 
-// R0 = S+4, the parameter area.
+// R0 = S+4, the address of the parameter area (the creation record's copy).
 SH2_ENTRY void demo_06061CB4(sh2_ctx *c) {
-    c->r[0] = rd32(rd32(c->r[4]) + 4);
+    c->r[0] = rd32(c->r[4]) + 4;
     RTS(c);
 }
 // R0 = C.

@@ -293,4 +293,71 @@ constexpr sh2_saves SAVES_06064310{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060644C8{SH2_PR};
 constexpr sh2_saves SAVES_0606452A{14, SH2_PR};  // and 06064568
 constexpr sh2_saves SAVES_06065674{14, 13, 12, 11, 10, 9, 8};
+// Pause, resume and stop.
+constexpr uint32_t F_06061F6E = 0x06061F6Eu;  // resume the player R4
+constexpr uint32_t F_0606204C = 0x0606204Cu;  // pause/resume control: R5 = 0 now, 1 by countdown, 2 resume
+constexpr uint32_t F_06064310 = 0x06064310u;  // rotate a PCM ring: R4 scratch, R5 its size, R6 ring, R7 size; [SP] offset
+constexpr sh2_saves SAVES_06061E2C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06061E52{14, 13, 12, 11, 10, 9, SH2_PR};  // 06061EA6 enters with it
+constexpr sh2_saves SAVES_06061F6E{14, 13, SH2_PR};  // then the saved interrupt mask
+constexpr sh2_saves SAVES_0606204C{SH2_PR};          // 060620D0 enters with it
+
+// Intro system set-up, vertical-blank handler, error function and picture sprite.
+constexpr uint32_t F_060603F4 = 0x060603F4u;  // the intro's error function: R4 = its argument, R5 = the code
+constexpr uint32_t F_0606046E = 0x0606046Eu;  // install and unmask the vertical-blank handlers
+constexpr uint32_t F_06060498 = 0x06060498u;  // the intro's VBlank-IN handler
+constexpr uint32_t F_06060A40 = 0x06060A40u;  // start the player library; R0 = 1
+constexpr uint32_t F_06060BEA = 0x06060BEAu;  // the players' vertical-blank step
+constexpr uint32_t F_06061036 = 0x06061036u;  // install the error function R4 with its argument R5
+constexpr sh2_saves SAVES_0606041E{SH2_PR};
+constexpr sh2_saves SAVES_0606046E{SH2_PR};
+constexpr sh2_saves SAVES_06060498{SH2_PR};
+constexpr sh2_saves SAVES_060603F4{SH2_PR};
+constexpr sh2_saves SAVES_0606040C{SH2_PR};
+constexpr sh2_saves SAVES_06060354{14, SH2_PR};
+
+// The player's public control calls.
+constexpr uint32_t LIB_CLEARED = 0x060F0344u;  // u32 cleared by the public library start
+constexpr uint32_t F_060616DA = 0x060616DAu;  // the library's start
+constexpr uint32_t F_060617C0 = 0x060617C0u;  // the library's end
+constexpr uint32_t F_06061802 = 0x06061802u;  // the library's vertical-blank step
+constexpr uint32_t F_06061CBA = 0x06061CBAu;  // R0 = C of the handle R4
+constexpr uint32_t F_06062688 = 0x06062688u;  // R0 = the queued next stream's handle
+constexpr uint32_t F_06062698 = 0x06062698u;  // R0 = the queued stream's readiness 0..3
+constexpr uint32_t F_06062776 = 0x06062776u;  // stop R4 for the queued stream
+constexpr uint32_t F_0606287C = 0x0606287Cu;  // the due picture of R4 was taken
+constexpr sh2_saves SAVES_06060A40{SH2_PR};
+constexpr sh2_saves SAVES_06060B96{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06060C3A{SH2_PR};           // 06060C4E enters with it and tail-jumps
+constexpr sh2_saves SAVES_06060C6C{14, SH2_PR};       // 06060C70 pushes PR; then 12 bytes; the fragments enter with them
+constexpr sh2_saves SAVES_06060D82{14, 13, 12, 11, 10, SH2_PR};  // a push chain to 06060D8E
+constexpr sh2_saves SAVES_06060EB0{14, 13, SH2_PR};   // a push chain to 06060EB6
+constexpr sh2_saves SAVES_06060EFA{SH2_PR};
+constexpr sh2_saves SAVES_06060F30{SH2_PR};           // 06060F44 enters with it and tail-jumps
+constexpr sh2_saves SAVES_06060F50{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06060FB0{SH2_PR};
+constexpr sh2_saves SAVES_06060FDE{14, 13, SH2_PR};
+
+// The player's setting, buffer and error calls.
+constexpr uint32_t F_06061670 = 0x06061670u;  // R0 = movie_last_error
+constexpr uint32_t F_06061676 = 0x06061676u;  // install the error function R4 with its argument R5
+constexpr uint32_t F_06061CB4 = 0x06061CB4u;  // R0 = S+4, the parameter area of R4
+constexpr uint32_t F_060624D8 = 0x060624D8u;  // S+44 = R5, sent at once while playing
+constexpr uint32_t F_060624F4 = 0x060624F4u;  // S+48 = R5, sent at once while playing
+constexpr sh2_saves SAVES_06060D04{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06060E3A{SH2_PR};        // 06060E5C enters with it and tail-jumps
+constexpr sh2_saves SAVES_06061042{SH2_PR};        // then a local word
+constexpr sh2_saves SAVES_060610AA{14, SH2_PR};    // 060610AC pushes PR; 060610C4 and 060610D8 enter with both
+
+// Next-stream queue and sound hand-over.
+constexpr uint32_t F_0606253A = 0x0606253Au;  // R0 = 1 when the sound set-ups of R4 and R5 match
+constexpr sh2_saves SAVES_0606253A{14, 13, SH2_PR};  // its comparison fragments enter with it
+constexpr sh2_saves SAVES_060625E4{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06062776{SH2_PR};
+constexpr uint32_t READY_FRAME = 8;  // the readiness query's two stack words
+
+// Frame decode by chunk index and key-frame seek.
+constexpr sh2_saves SAVES_06061250{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+// A push chain 060613F4 .. 06061400, 06061402 pushes PR; then six local words.
+constexpr sh2_saves SAVES_060613F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace demo

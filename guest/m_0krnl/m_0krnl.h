@@ -1003,5 +1003,10 @@ constexpr uint32_t F_06005CCA = 0x06005CCAu;  // draw the object record R4 by it
 constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // polygon outline: priority R4, mode R5, colour R6, vertices R7
 constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // filled polygon: priority R4, mode R5, colour R6, vertices R7
 constexpr uint32_t AVAILABLE = 0x0601D7D2u;   // s8 per character number: 0 = cannot be chosen
+// ---- Intro module: kernel services its vertical-blank handler and picture sprite call ----
+constexpr uint32_t F_06005F30 = 0x06005F30u;  // write the zfx1 register shadow to the chip
+// ---- Options module's sound test: kernel services and data its rows use ----
+constexpr uint32_t F_0600891C = 0x0600891Cu;  // CD-DA: seek to position R4 and play on, repeat R5
+constexpr uint32_t SOUND_SET_INDEX = 0x0601C182u;  // s16 per sound set: its name's and offered flag's index
 
 }  // namespace k0

@@ -77,9 +77,6 @@ constexpr sh2_saves SAVES_06060DA4{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061698{14, SH2_PR};  // and an 8-byte rectangle below
 
 // Sound test rows 2 to 5.
-constexpr uint32_t SOUND_CURSOR = 0x0606F776u;  // s16: the sound test's selected row
-constexpr uint32_t SOUND_INPUT = 0x0606F75Au;   // u16: nonzero while the selected row takes the pads
-constexpr uint32_t SOUND_MODE = 0x0606F778u;    // u16: the sound mode the rows chose (0 or 1)
 constexpr uint32_t CATALOGUE_IDS = 0x0601C182u;  // kernel data: s16 x 45, each catalogue entry's id
 constexpr uint32_t AVAILABILITY = 0x0601D7D2u;   // kernel data: u8 per id, nonzero = available
 constexpr uint32_t ROW4_NAMES = 0x0601C458u;     // kernel data: u32 x 64, row 4's set names
@@ -193,4 +190,72 @@ constexpr uint32_t TEXT_PAGE_LEVEL = 0x0606F816u;  // s16: the fades' colour off
 constexpr uint32_t F_060654F8 = 0x060654F8u;  // text page task
 constexpr sh2_saves SAVES_06065338{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the text and the result
 constexpr sh2_saves SAVES_060654F8{14, 13, SH2_PR};  // then the box's rectangle
+// Button-mapping screen.
+constexpr uint32_t MAP_TITLE = 0x0606594Cu;        // 16-bit codes: the screen's title
+constexpr uint32_t MAP_PLAYER_LABELS = 0x0606DFF4u; // u32 per player: the player's label (16-bit codes)
+constexpr uint32_t MAP_FOOTER = 0x06065970u;       // 8-bit string: the bottom line
+constexpr uint32_t MAP_ROW_LABELS = 0x06065A14u;   // u32 x 8: label of button row 0..7
+constexpr uint32_t MAP_FUNC_NAMES = 0x06065AD8u;   // u32 x 8: name of function 0..7
+constexpr uint32_t MAP_LEAVE_LABEL = 0x06065AF8u;  // 16-bit codes: the leave row's label
+constexpr uint32_t MAP_TITLE_TASK = 0x0606F6ECu;   // u32: title task record
+constexpr uint32_t MAP_ROW_TASKS = 0x0606F6F0u;    // u32 x 8: row task records, row 0 first
+constexpr uint32_t MAP_LEAVE_TASK = 0x0606F710u;   // u32: leave-row task record
+constexpr uint32_t MAP_STATE = 0x0606F714u;        // s16: state of the screen's step, 0..7
+constexpr uint32_t MAP_RESULT = 0x0606F716u;       // s16: 0, or -1 after the button combination
+constexpr uint32_t MAP_FADE_IN = 0x0606F71Cu;      // u32: fade-in task
+constexpr uint32_t MAP_FADE_OUT = 0x0606F720u;     // u32: fade-out task
+constexpr uint32_t MAP_PAD = 0x0606F724u;          // pad_record: the controlling player's raw pad
+constexpr uint32_t MAP_REPEAT = 0x0606F72Cu;       // key_repeat_record of the cursor
+constexpr uint32_t MAP_CURSOR = 0x0606F736u;       // s16: 0..7 the button rows, 8 the leave row
+constexpr uint32_t F_060617FE = 0x060617FEu;  // button-mapping step; R0 = 1 when finished
+constexpr uint32_t F_06061AE0 = 0x06061AE0u;  // button-mapping title task
+constexpr uint32_t F_06061C0E = 0x06061C0Eu;  // button-mapping row task
+constexpr uint32_t F_06061DF0 = 0x06061DF0u;  // button-mapping leave-row task
+constexpr sh2_saves SAVES_06061754{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06061778 enters with it
+constexpr sh2_saves SAVES_060617FE{14, 13, 12, SH2_PR};
+// The title task's fragments enter with the frame and its 8-byte rectangle below it.
+constexpr sh2_saves SAVES_06061AE0{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061C0E{14, 13, 12, 11, SH2_PR};  // and 8 bytes below; 06061CC6 enters with them
+constexpr sh2_saves SAVES_06061DF0{14, SH2_PR};  // and an 8-byte rectangle below
+
+// Sound-test screen.
+constexpr uint32_t SND_ROW_TASKS = 0x0606F73Cu;  // u32 x 6: the row tasks, in the table's order below
+constexpr uint32_t SND_STATE = 0x0606F754u;      // s16: state of the screen's step, 0..7
+constexpr uint32_t SND_RESULT = 0x0606F756u;     // s16: 0, or -1 after the button combination
+constexpr uint32_t SND_INPUT = 0x0606F75Au;      // s16: 1 while the rows take input
+constexpr uint32_t SND_FADE_IN = 0x0606F75Cu;    // u32: fade-in task
+constexpr uint32_t SND_FADE_OUT = 0x0606F760u;   // u32: fade-out task
+constexpr uint32_t SND_PAD = 0x0606F764u;        // pad_record: the OR of all players' raw pads
+constexpr uint32_t SND_REPEAT = 0x0606F76Cu;     // key_repeat_record of the cursor
+constexpr uint32_t SND_CURSOR = 0x0606F776u;     // s16: 0..5, 5 = the leave row
+constexpr uint32_t SND_MODE_FLAG = 0x0606F778u;  // s16: nonzero while a row has the sound in mode 1
+constexpr uint32_t F_06061F48 = 0x06061F48u;  // sound-test step; R0 = 1 when finished
+constexpr uint32_t F_0606228A = 0x0606228Au;  // sound-test frame task
+constexpr uint32_t F_060623A2 = 0x060623A2u;  // sound-test row, cursor value 1
+constexpr uint32_t F_06062598 = 0x06062598u;  // sound-test row, cursor value 0
+constexpr uint32_t F_0606288C = 0x0606288Cu;  // sound-test row, cursor value 2
+constexpr uint32_t F_06062A82 = 0x06062A82u;  // sound-test row, cursor value 4
+constexpr uint32_t F_06062C4A = 0x06062C4Au;  // sound-test row, cursor value 3
+constexpr uint32_t F_06062DFE = 0x06062DFEu;  // sound-test leave row
+// A push chain 06061E9C .. 06061EA8; 06061EAA pushes PR and runs the body.
+constexpr sh2_saves SAVES_06061E9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06061F48{14, 13, 12, 8, SH2_PR};  // then the result word; its fragments enter with them
+
+// Sound-test tasks and rows.
+constexpr uint32_t SND_TITLE = 0x06065B04u;       // 16-bit codes: the sound test's title
+constexpr uint32_t SND_FOOTER = 0x06065B14u;      // 8-bit string: its footer
+constexpr uint32_t SND_EFFECT_LABEL = 0x06065B28u;  // 16-bit codes: the sound-effect row's label
+constexpr uint32_t SND_CDDA_LABEL = 0x06065B32u;  // 16-bit codes: the CD-DA row's label
+constexpr uint32_t SND_SET_LABEL = 0x06065B3Eu;   // 16-bit codes: the sound-set row's label
+constexpr uint32_t SND_SET_NAMES = 0x0606E380u;   // u32 per set index: the set's name (16-bit codes)
+constexpr uint32_t CDDA_START = 0x0606F77Cu;      // s32: the disc position the shown track started at, -1 none
+constexpr uint32_t CDDA_RESUME = 0x0606F780u;     // s32: where a paused track resumes, -1 none
+constexpr uint32_t CDDA_WAIT_READS = 1000;        // status reads after a seek before the play is given up
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // the CD-DA row's epilogue tail: pops R11 to R14
+constexpr uint32_t F_06062970 = 0x06062970u;  // the sound-set row's continuation: LEFT, RIGHT, drawing
+constexpr sh2_saves SAVES_0606228A{14, 13, 12, 11, 10, SH2_PR};  // and an 8-byte rectangle below
+constexpr sh2_saves SAVES_060623A2{14, 13, 12, 11, SH2_PR};      // then 16 bytes; its fragments enter with them
+// 06062598 pushes R14..R10, 060625A4 R9, R8 and PR; then 48 bytes; the fragments enter with them.
+constexpr sh2_saves SAVES_06062598{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0606285C{14, 13, 12, 11};  // what the epilogue tail pops
 }  // namespace opt

@@ -146,6 +146,83 @@ void video_mid(guest_fixture &f) {
     f.put32(GT_SCRATCH + 56 + 112, 0x1000);
 }
 void record_frame(guest_fixture &f) { f.c.r[15] -= 48; }
+// The BIOS services at a table entry (a neutral stub).
+void bios(guest_fixture &f) {
+    f.put32(k0::BIOS_SET_ORIX, 0x06061670);
+    f.put32(k0::BIOS_CHG_MASK, 0x06061670);
+}
+// A player whose source operations are table entries (neutral stubs).
+void ops(guest_fixture &f) {
+    handle(f);
+    f.put32(GT_SCRATCH + 416, 0x06060796);
+    f.put32(GT_SCRATCH + 420, 0x060607B4);
+    f.put32(GT_SCRATCH + 424, 0x06060936);
+    f.put32(GT_SCRATCH + 428, 0x06060738);
+    f.c.r[5] = 4;
+    f.c.r[6] = 0x280;
+}
+void ops_in_r14(guest_fixture &f) {
+    ops(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+}
+// The time query's fragments: the 12-byte frame below the saves, R14 = the handle.
+void time_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[15] -= 12;
+    f.c.r[14] = demo::SLOT_TABLE;
+    f.c.r[0] = 0;
+}
+// The stream switch: R12 = 32 past its push; the slot search at its last slot; the error tail's code.
+void switch_32(guest_fixture &f) { f.c.r[12] = 32; }
+void switch_slot(guest_fixture &f) {
+    f.c.r[12] = 32;
+    f.c.r[13] = 1;
+    f.c.r[14] = 31;
+    f.c.r[0] = 0;
+}
+void switch_error(guest_fixture &f) { f.c.r[4] = 0x605; }
+void level_out_of_range(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = 9;
+}
+// Two handles of one player (its header at scratch + 0x800); the comparison fragments with R13 = Sa,
+// R14 = Sb; the readiness fragments with their two words below R15 and R5..R7 = S, C, H.
+void same_player(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = demo::SLOT_TABLE;
+    f.put32(GT_SCRATCH + demo::HEADER_PTR, GT_SCRATCH + 0x800);
+}
+void compare_mid(guest_fixture &f) {
+    same_player(f);
+    f.c.r[13] = f.c.r[14] = GT_SCRATCH;
+}
+void ready_mid(guest_fixture &f) {
+    f.c.r[15] -= demo::READY_FRAME;
+    f.c.r[4] = demo::SLOT_TABLE;
+    f.c.r[5] = GT_SCRATCH;
+    f.c.r[6] = GT_SCRATCH + 56;
+    f.c.r[7] = GT_SCRATCH + 0x800;
+}
+// A player with its header at scratch + 0x800, chunk 0 asked for.
+void chunk0(guest_fixture &f) {
+    handle(f);
+    f.c.r[5] = 0;
+    f.put32(GT_SCRATCH + demo::HEADER_PTR, GT_SCRATCH + 0x800);
+}
+// A finished frame: the handler flushes it.
+void frame_done(guest_fixture &f) { f.put8(k0::FRAME_FLAGS, 2); }
+// The pause's rotation: R12 = S, R13 = C, R14 = the handle, R11 = a header, a ring size.
+void pause_mid(guest_fixture &f) {
+    handle(f);
+    f.c.r[14] = demo::SLOT_TABLE;
+    f.c.r[12] = GT_SCRATCH;
+    f.c.r[13] = GT_SCRATCH + 56;
+    f.c.r[11] = GT_SCRATCH + 0x800;
+    f.put32(GT_SCRATCH + 56 + 128, 0x1000);
+    f.c.r[0] = 38;
+    f.c.r[3] = 10;
+    f.c.r[4] = 20;
+}
 
 #include "contract_cinepak_setup.inc"
 
@@ -157,6 +234,12 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x060601EE, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060202, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
     {.addr = 0x06060252, .shape = C_MID, .saves = demo::SAVES_06060000, .pre = 8, .setup = state_entry, .any_miss = true},
+    {.addr = 0x06060354, .saves = demo::SAVES_06060354, .any_miss = true},
+    {.addr = 0x060603F4, .saves = demo::SAVES_060603F4, .any_miss = true},
+    {.addr = 0x0606040C, .saves = demo::SAVES_0606040C, .any_miss = true},
+    {.addr = 0x0606041E, .saves = demo::SAVES_0606041E, .setup = bios, .any_miss = true},
+    {.addr = 0x0606046E, .saves = demo::SAVES_0606046E, .setup = bios},
+    {.addr = 0x06060498, .saves = demo::SAVES_06060498, .setup = frame_done, .any_miss = true},
     {.addr = 0x0606054C, .saves = demo::SAVES_0606054C, .setup = params, .any_miss = true},
     {.addr = 0x06060606, .shape = C_MID, .saves = demo::SAVES_0606054C, .pre = 3, .setup = new_handle, .any_miss = true},
     {.addr = 0x06060678, .saves = demo::SAVES_06060678, .setup = file_player},
@@ -170,12 +253,59 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06060936, .saves = demo::SAVES_06060936, .setup = file_player, .any_miss = true},
     {.addr = 0x060609DE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
     {.addr = 0x060609EE, .shape = C_TAIL, .tail_to = k0::F_06012F44, .setup = file_player, .allow = {k0::F_06012F44}},
+    {.addr = 0x06060A40, .saves = demo::SAVES_06060A40},
     {.addr = 0x06060A58, .saves = demo::SAVES_06060A5A, .setup = params},
     {.addr = 0x06060A5A, .saves = demo::SAVES_06060A5A, .setup = params},
     {.addr = 0x06060A5C, .shape = C_CHAIN, .saves = demo::SAVES_06060A5A, .pre = 1, .setup = params},
     {.addr = 0x06060B1C, .shape = C_MID, .saves = demo::SAVES_06060A5A, .pre = 3, .setup = new_handle},
     {.addr = 0x06060B3C, .saves = demo::SAVES_06060B3C, .setup = file_player},
     {.addr = 0x06060B7A, .shape = C_MID, .saves = demo::SAVES_06060B3C, .pre = 2, .setup = handle_in_r14},
+    {.addr = 0x06060A54, .shape = C_TAIL, .tail_to = demo::F_060617C0},
+    {.addr = 0x06060B96, .saves = demo::SAVES_06060B96, .setup = ops},
+    {.addr = 0x06060BEA, .shape = C_TAIL, .tail_to = demo::F_06061802},
+    {.addr = 0x06060C0C, .shape = C_TAIL, .tail_to = 0x06060796, .setup = ops},
+    {.addr = 0x06060C28, .shape = C_TAIL, .tail_to = demo::F_06061E2C, .setup = handle},
+    {.addr = 0x06060C3A, .shape = C_TAIL, .tail_to = demo::F_0606204C, .setup = handle},
+    {.addr = 0x06060C4E, .shape = C_TAIL, .saves = demo::SAVES_06060C3A, .pre = 1, .tail_to = demo::F_0606204C, .setup = handle},
+    {.addr = 0x06060C6C, .saves = demo::SAVES_06060C6C, .setup = handle, .allow = {demo::F_060636E8}},
+    {.addr = 0x06060C70, .shape = C_CHAIN, .saves = demo::SAVES_06060C6C, .pre = 1, .setup = handle_in_r14, .allow = {demo::F_060636E8}},
+    {.addr = 0x06060C8A, .shape = C_MID, .saves = demo::SAVES_06060C6C, .pre = 2, .setup = time_mid, .allow = {demo::F_060636E8}},
+    {.addr = 0x06060CB4, .shape = C_MID, .saves = demo::SAVES_06060C6C, .pre = 2, .setup = time_mid},
+    {.addr = 0x06060CBE, .shape = C_MID, .saves = demo::SAVES_06060C6C, .pre = 2, .setup = time_mid},
+    {.addr = 0x06060CE6, .shape = C_MID, .saves = demo::SAVES_06060C6C, .pre = 2, .setup = time_mid},
+    {.addr = 0x06060CF0, .shape = C_TAIL, .tail_to = demo::F_06060D04},
+    {.addr = 0x06060CFE, .shape = C_TAIL, .tail_to = demo::F_06060D04},
+    {.addr = 0x06060D04, .saves = demo::SAVES_06060D04, .setup = level_out_of_range},
+    {.addr = 0x06060D3C, .shape = C_TAIL, .tail_to = demo::F_060624D8, .setup = handle},
+    {.addr = 0x06060D54, .shape = C_TAIL, .tail_to = demo::F_060624F4, .setup = handle},
+    {.addr = 0x06060D82, .saves = demo::SAVES_06060D82, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060D84, .shape = C_CHAIN, .saves = demo::SAVES_06060D82, .pre = 1, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060D86, .shape = C_CHAIN, .saves = demo::SAVES_06060D82, .pre = 2, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060D88, .shape = C_CHAIN, .saves = demo::SAVES_06060D82, .pre = 3, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060D8C, .shape = C_CHAIN, .saves = demo::SAVES_06060D82, .pre = 4, .setup = switch_32, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060D8E, .shape = C_CHAIN, .saves = demo::SAVES_06060D82, .pre = 5, .setup = switch_32, .allow = {demo::F_06062688, demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060DA8, .shape = C_MID, .saves = demo::SAVES_06060D82, .pre = 6, .setup = switch_slot, .allow = {demo::F_06062698, demo::F_06062776}},  // calls, then a tail jump
+    {.addr = 0x06060DFE, .shape = C_TAIL, .saves = demo::SAVES_06060D82, .pre = 6, .tail_to = demo::F_06061600, .setup = switch_error},
+    {.addr = 0x06060E3A, .saves = demo::SAVES_06060E3A, .setup = ops},
+    {.addr = 0x06060E5C, .shape = C_TAIL, .saves = demo::SAVES_06060E3A, .pre = 1, .tail_to = demo::F_06061600},
+    {.addr = 0x06060E78, .shape = C_TAIL, .tail_to = 0x06060738, .setup = ops},
+    {.addr = 0x06060EB0, .saves = demo::SAVES_06060EB0, .setup = handle},
+    {.addr = 0x06060EB4, .shape = C_CHAIN, .saves = demo::SAVES_06060EB0, .pre = 1, .setup = handle},
+    {.addr = 0x06060EB6, .shape = C_CHAIN, .saves = demo::SAVES_06060EB0, .pre = 2, .setup = handle},
+    {.addr = 0x06060EFA, .saves = demo::SAVES_06060EFA, .setup = handle},
+    {.addr = 0x06060F30, .shape = C_TAIL, .saves = demo::SAVES_06060F30, .tail_to = demo::F_06061CC0, .setup = handle},
+    {.addr = 0x06060F44, .shape = C_TAIL, .saves = demo::SAVES_06060F30, .pre = 1, .tail_to = demo::F_06061CC0, .setup = handle},
+    {.addr = 0x06060F50, .saves = demo::SAVES_06060F50, .setup = handle},
+    {.addr = 0x06060FB0, .saves = demo::SAVES_06060FB0, .setup = handle},
+    {.addr = 0x06060FDE, .saves = demo::SAVES_06060FDE, .setup = handle},
+    {.addr = 0x06061030, .shape = C_TAIL, .tail_to = demo::F_06061670},
+    {.addr = 0x06061036, .shape = C_TAIL, .tail_to = demo::F_06061676},
+    {.addr = 0x06061042, .saves = demo::SAVES_06061042, .setup = ops},
+    {.addr = 0x06061084, .shape = C_TAIL, .tail_to = demo::F_06061B34, .setup = handle},
+    {.addr = 0x060610AA, .shape = C_TAIL, .saves = demo::SAVES_060610AA, .tail_to = 0x06060936, .setup = ops},
+    {.addr = 0x060610AC, .shape = C_TAIL, .saves = demo::SAVES_060610AA, .pre = 1, .tail_to = 0x06060936, .setup = ops_in_r14},
+    {.addr = 0x060610C4, .shape = C_TAIL, .saves = demo::SAVES_060610AA, .pre = 2, .tail_to = 0x06060936, .setup = ops_in_r14},
+    {.addr = 0x060610D8, .shape = C_TAIL, .saves = demo::SAVES_060610AA, .pre = 2, .tail_to = 0x06060936, .setup = ops_in_r14},
     {.addr = 0x06061106, .saves = demo::SAVES_06061106, .setup = ring},
     {.addr = 0x06061108, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 1, .setup = ring},
     {.addr = 0x0606110C, .shape = C_CHAIN, .saves = demo::SAVES_06061106, .pre = 2, .setup = preread_chain},
@@ -184,6 +314,15 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061186, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061204, .shape = C_TAIL, .setup = handle, .any_miss = true},
     {.addr = 0x06061234, .shape = C_TAIL, .setup = handle, .any_miss = true},
+    {.addr = 0x06061250, .saves = demo::SAVES_06061250, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F4, .saves = demo::SAVES_060613F4, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F6, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 1, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613F8, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 2, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FA, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 3, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FC, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 4, .setup = chunk0, .any_miss = true},
+    {.addr = 0x060613FE, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 5, .setup = chunk0, .any_miss = true},
+    {.addr = 0x06061400, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 6, .setup = chunk0, .any_miss = true},
+    {.addr = 0x06061402, .shape = C_CHAIN, .saves = demo::SAVES_060613F4, .pre = 7, .setup = chunk0, .any_miss = true},
     {.addr = 0x06061600, .saves = demo::SAVES_06061600},
     {.addr = 0x06061670},
     {.addr = 0x06061676},
@@ -209,6 +348,12 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x06061CC8, .setup = handle},
     {.addr = 0x06061CD4, .saves = demo::SAVES_06061CD4, .setup = handle, .any_miss = true},
     {.addr = 0x06061DF0, .saves = demo::SAVES_06061DF0, .setup = handle, .any_miss = true},
+    {.addr = 0x06061E2C, .saves = demo::SAVES_06061E2C, .setup = handle},
+    {.addr = 0x06061E52, .saves = demo::SAVES_06061E52, .setup = handle},
+    {.addr = 0x06061EA6, .shape = C_MID, .saves = demo::SAVES_06061E52, .pre = 7, .setup = pause_mid, .any_miss = true},
+    {.addr = 0x06061F6E, .saves = demo::SAVES_06061F6E, .setup = handle, .allow = {demo::F_06064014, demo::F_06063590}},
+    {.addr = 0x0606204C, .saves = demo::SAVES_0606204C, .setup = handle},
+    {.addr = 0x060620D0, .shape = C_MID, .saves = demo::SAVES_0606204C, .pre = 1},
     {.addr = 0x060620EE, .saves = demo::SAVES_060620EE, .setup = handle},
     {.addr = 0x060620F6, .shape = C_CHAIN, .saves = demo::SAVES_060620EE, .pre = 2, .setup = parse_chain},
     {.addr = 0x06062390, .saves = demo::SAVES_06062390, .setup = handle, .any_miss = true},
@@ -223,6 +368,22 @@ const sh2_contract demo_rows[] = {
     {.addr = 0x0606251E, .setup = handle},
     {.addr = 0x06062528, .setup = handle},
     {.addr = 0x06062532, .setup = handle},
+    {.addr = 0x0606253A, .saves = demo::SAVES_0606253A, .setup = same_player},
+    {.addr = 0x06062568, .shape = C_MID, .saves = demo::SAVES_0606253A, .pre = 3, .setup = compare_mid},
+    {.addr = 0x06062588, .shape = C_MID, .saves = demo::SAVES_0606253A, .pre = 3, .setup = compare_mid},
+    {.addr = 0x060625A4, .shape = C_MID, .saves = demo::SAVES_0606253A, .pre = 3, .setup = compare_mid},
+    {.addr = 0x060625CC, .shape = C_MID, .saves = demo::SAVES_0606253A, .pre = 3, .setup = compare_mid},
+    {.addr = 0x060625E4, .saves = demo::SAVES_060625E4, .setup = same_player},
+    {.addr = 0x06062682},
+    {.addr = 0x06062688},
+    {.addr = 0x06062698},
+    {.addr = 0x060626A8, .setup = ready_mid},
+    {.addr = 0x060626C8, .setup = ready_mid},
+    {.addr = 0x060626DC, .setup = ready_mid},
+    {.addr = 0x060626EC, .setup = ready_mid},
+    {.addr = 0x060626F0, .setup = ready_mid},
+    {.addr = 0x06062770, .setup = ready_mid},
+    {.addr = 0x06062776, .saves = demo::SAVES_06062776},
     {.addr = 0x06062794},
     {.addr = 0x060627B8, .setup = handle},
     {.addr = 0x060627D0},

@@ -278,7 +278,7 @@ TEST(DemoPlayers, AccessorsAndForwarders) {
     f.put32(S + 368, 0x06068340);
     f.c.r[4] = h;
     f.run(0x06061CB4);
-    EXPECT_EQ(f.c.r[0], 0x06068340u);
+    EXPECT_EQ(f.c.r[0], S + 4);
     f.c.r[4] = h;
     f.run(0x06061CBA);
     EXPECT_EQ(f.c.r[0], S + 56);
