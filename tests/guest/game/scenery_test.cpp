@@ -75,8 +75,13 @@ struct scenery {
             pieces.push_back({(int32_t)f.get32(DESC + 4), (int32_t)f.get32(DESC + 8), (int32_t)f.get32(DESC + 12),
                               (int32_t)f.get32(DESC + 16), (int32_t)f.get32(DESC + 20), (int32_t)f.get32(DESC + 24),
                               (uint8_t)f.get8(DESC + 52), (uint8_t)f.get8(DESC + 55)});
+            EXPECT_EQ(f.get32(DESC + 28), 0u);
             EXPECT_EQ(f.get32(DESC + 32), 0x3800u);
+            EXPECT_EQ(f.get32(DESC + 36), 0u);
             EXPECT_EQ(f.get16(DESC + 42), f.get16(O + 164));
+            EXPECT_EQ(f.get16(DESC + 46), 0u);
+            EXPECT_EQ(f.get8(DESC + 54), 0u);
+            EXPECT_EQ(f.get32(DESC), 0xEEEEEEEEu) << "+0 is never written";
             c.r[0] = 0;
         });
         f.stub(PLACE, [this](sh2_ctx &c) {
@@ -88,6 +93,7 @@ struct scenery {
             order.push_back(DRAW);
             draws.push_back({(uint16_t)f.get16(c.r[4] + 32), (uint16_t)f.get16(c.r[4] + 28)});
         });
+        f.fill(DESC, DESC + 56, 0xEE);
         // An intact object 100 pixels in, facing 1, at scale 1.0, pattern 5, hit by actor A.
         f.put32(O + 124, 0x00640000);
         f.put32(O + 128, 0x00200000);
@@ -413,6 +419,10 @@ TEST(PlacedFrame, SetUpRunsAndDrawsInTheFirstFrameWithoutHold) {
     EXPECT_EQ(s.f.get16(O + 2), 0u);
     EXPECT_TRUE(s.order.empty()) << "nothing while held";
     s.f.put8(0x0601DD6D, 0);
+    s.f.put8(O + 188, 0x44);
+    s.f.put8(O + 189, 0x44);
+    s.f.put16(O + 164, 0x180);
+    s.f.put16(O + 172, 0x200);
     s.f.put32(0x060958E4, 0x11112222);
     s.f.put32(0x060958E8, 0x33334444);
     s.f.put16(O + 160, 0x0005);
@@ -425,6 +435,10 @@ TEST(PlacedFrame, SetUpRunsAndDrawsInTheFirstFrameWithoutHold) {
     EXPECT_EQ(s.f.get16(O + 36), 0x10u);
     EXPECT_EQ(s.f.get8(O + 116), 0xFFu);
     EXPECT_EQ(s.f.get8(O + 261), 31u);
+    EXPECT_EQ(s.f.get8(O + 188), 0u);
+    EXPECT_EQ(s.f.get8(O + 189), 0u);
+    EXPECT_EQ(s.f.get16(O + 166), 0x180u) << "scale x stretch 1.0";
+    EXPECT_EQ(s.f.get16(O + 168), 0x300u) << "scale x stretch 2.0";
     EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_06005C82, PLACE, DRAW}));
 }
 
@@ -617,6 +631,28 @@ TEST(QuadFrame, ProjectsPointsAndDrawsFaces) {
     EXPECT_EQ(s.count(PLACE), 0) << "no sprite placement";
 }
 
+TEST(QuadFrame, SetUpGivesDrawJobThreeAndPatternZero) {
+    frame s(0);
+    s.f.put32(0x06094688, 0x060C4000);
+    s.f.put32(0x0609468C, 0x060C4100);
+    s.f.put16(0x060C4000, 0x7FFF);
+    s.f.put8(0x060C4100, 0xFF);
+    s.f.put8(O + 108, 0);
+    s.f.put16(O + 24, 0x55);
+    s.f.put16(O + 164, 0x180);
+    s.f.put16(O + 172, 0x200);
+    s.f.c.r[4] = O;
+    s.f.run(0x060750E8);
+    EXPECT_EQ(s.f.get16(O + 2), 1u);
+    EXPECT_EQ(s.f.get16(O + 18), 3u);
+    EXPECT_EQ(s.f.get16(O + 24), 0u);
+    EXPECT_EQ(s.f.get16(O + 48), 0xA0u);
+    EXPECT_EQ(s.f.get8(O + 116), 0xFFu);
+    EXPECT_EQ(s.f.get16(O + 166), 0x180u);
+    EXPECT_EQ(s.f.get16(O + 168), 0x300u);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_06005C82}));
+}
+
 TEST(QuadFrame, OnlyKindThreeRunsItsRoutine) {
     for (uint8_t kind : {3, 4}) {
         SCOPED_TRACE(kind);
@@ -660,6 +696,12 @@ TEST(Debris, SpawnerCopiesTheDescriptionOrWritesNothing) {
     EXPECT_EQ(s.f.get32(T + 8), s.f.get32(DESC)) << "+0 handed on as it stands";
     EXPECT_EQ(s.f.get32(T + 12), 0u);
     EXPECT_EQ(s.f.get32(T + 124), s.f.get32(DESC + 4));
+    EXPECT_EQ(s.f.get32(T + 128), s.f.get32(DESC + 8));
+    EXPECT_EQ(s.f.get32(T + 132), s.f.get32(DESC + 12));
+    EXPECT_EQ(s.f.get32(T + 136), s.f.get32(DESC + 16));
+    EXPECT_EQ(s.f.get32(T + 144), s.f.get32(DESC + 24));
+    EXPECT_EQ(s.f.get32(T + 76), 0u) << "the animation block cleared";
+    EXPECT_EQ(s.f.get8(T + 116), 0u) << "the 17-byte block cleared";
     EXPECT_EQ(s.f.get32(T + 156), s.f.get32(DESC + 36));
     EXPECT_EQ(s.f.get16(T + 164), s.f.get16(DESC + 42));
     EXPECT_EQ(s.f.get16(T + 174), s.f.get16(DESC + 46));
@@ -748,12 +790,13 @@ TEST(Debris, HandlerDrawsOnTheWidenedScreenAndStandsStillOnRequest) {
 
 struct spawn : scenery {
     uint32_t T = k0::TASKS + 300 * k0::TASK_SIZE;
+    uint32_t room = T;  // what the allocation returns
     uint32_t handler = 0;
     spawn() {
-        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 320 ? 3 : 0; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             handler = c.r[7];
-            c.r[0] = T;
+            c.r[0] = c.r[4] == 176 && c.r[5] == 528 && c.r[6] == 3 ? room : 0;
         });
         f.put16(P + 20, 5);
         f.put16(P + 22, 0x0107);
@@ -831,6 +874,20 @@ TEST(Spawner, FillsTheObjectFromTheEntryAndItsKindRow) {
     EXPECT_EQ(s.f.get16(o + 244), 32u);
     EXPECT_EQ(s.f.get16(o + 256), 6u);
     EXPECT_EQ(s.f.get_bytes(o + 266, 6), (std::vector<uint8_t>{0, 5, 0, 5, 0, 5}));
+    // The blocks are cleared by the five clearers.
+    EXPECT_EQ(s.f.get32(o + 12), 0u);
+    EXPECT_EQ(s.f.get32(o + 76), 0u);
+    EXPECT_EQ(s.f.get8(o + 116), 0u);
+    EXPECT_EQ(s.f.get32(o + 120), 0u);
+    EXPECT_EQ(s.f.get16(o + 170), 0x100u);
+    EXPECT_EQ(s.f.get32(o + 196), 0u);
+    EXPECT_EQ(s.f.get8(o + 285), 0u);
+    // No room: nothing is written.
+    spawn full;
+    full.room = 0;
+    full.run();
+    EXPECT_EQ(full.handler, 0x06074D50u);
+    full.f.expect_ram_only({});
     // Value 666 gives nothing; kinds 0 to 2 read no row.
     for (int16_t kind : {5, 2}) {
         SCOPED_TRACE(kind);
