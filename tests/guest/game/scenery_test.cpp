@@ -18,6 +18,7 @@ constexpr uint32_t O = GT_SCRATCH, A = 0x060C1000, P = 0x060C2000, TABLE = 0x060
 constexpr uint32_t DESC = 0x060978D0, BOX = 0x06097928, CAMERA = 0x060976FC, SHAKE = 0x060978B0;
 constexpr uint32_t BOX3 = 0x0606E6B8, BOX4 = 0x0606E878, DEBRIS = 0x06070074, CLEAR = 0x06070058;
 constexpr uint32_t SOUND = 0x060082B4, PLACE = 0x0606D2BC, DRAW = 0x0600FC9C, PERSPECTIVE = 0x06091C34;
+constexpr uint32_t MOTION = 0x060755C0;
 
 // 120 distinct random values for a whole burst.
 #define RANDOM_VALUES \
@@ -42,32 +43,43 @@ constexpr uint32_t SOUND = 0x060082B4, PLACE = 0x0606D2BC, DRAW = 0x0600FC9C, PE
 0x0F545095u, 0x93AEF81Bu, 0x169E97CBu, 0x98232FA5u, 0x183CBFA9u, 0x96EB47D7u, \
 0x142EC82Fu, 0x900740B1u, 0x0A74B15Du, 0x83771A33u, 0xFB0E7B33u, 0x713AD45Du \
 
-constexpr uint32_t RANDOM[] = {RANDOM_VALUES};
-
 // A piece as the debris spawner saw the description.
 struct piece {
     int32_t x, y, z, vx, vy, vz;
     uint8_t pattern, flip;
 };
 
+void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+
 // A fixture with every callee of the scenery stubbed (the run-time arithmetic natively).
 struct scenery {
     guest_fixture f{&game_module};
     std::vector<piece> pieces;
     std::vector<uint32_t> order;                 // callee addresses in call order
+    std::vector<uint32_t> sounds;                // the sound requests' R4
     std::vector<std::pair<uint16_t, uint16_t>> draws;  // draw-mode word and depth key at each draw
     int16_t sx = 100, sy = 100;                  // the screen position the placement writes
     scenery() {
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-        for (uint32_t a : {BOX3, BOX4, CLEAR, SOUND, k0::F_06005C82, k0::F_060093FA})
+        // Every recorder checks its arguments against the object at O and then changes the argument
+        // registers, as callees may.
+        for (uint32_t a : {BOX3, BOX4, CLEAR, SOUND, k0::F_06005C82, k0::F_060093FA, MOTION})
             f.stub(a, [this, a](sh2_ctx &c) {
                 order.push_back(a);
-                if (a == CLEAR) {
-                    EXPECT_EQ(c.r[4], O);
+                if (a == BOX3 || a == BOX4) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O));
+                    EXPECT_EQ(gt_hex(c.r[5]), gt_hex(BOX));
                 }
-                c.r[5] = c.r[6] = 0xDEAD0000u;
+                if (a == CLEAR || a == k0::F_060093FA || a == MOTION) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O));
+                }
+                if (a == k0::F_06005C82) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O + 16));
+                }
+                if (a == SOUND) sounds.push_back(c.r[4]);
+                clobber(c);
             });
         f.stub(DEBRIS, [this](sh2_ctx &c) {
             order.push_back(DEBRIS);
@@ -82,16 +94,23 @@ struct scenery {
             EXPECT_EQ(f.get16(DESC + 46), 0u);
             EXPECT_EQ(f.get8(DESC + 54), 0u);
             EXPECT_EQ(f.get32(DESC), 0xEEEEEEEEu) << "+0 is never written";
+            clobber(c);
             c.r[0] = 0;
         });
         f.stub(PLACE, [this](sh2_ctx &c) {
             order.push_back(PLACE);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O + 16));
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(O + 120));
+            EXPECT_EQ(gt_hex(c.r[6]), gt_hex(O + 76));
             f.put16(c.r[4] + 12, (uint16_t)sx);
             f.put16(c.r[4] + 14, (uint16_t)sy);
+            clobber(c);
         });
         f.stub(DRAW, [this](sh2_ctx &c) {
             order.push_back(DRAW);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O + 16));
             draws.push_back({(uint16_t)f.get16(c.r[4] + 32), (uint16_t)f.get16(c.r[4] + 28)});
+            clobber(c);
         });
         f.fill(DESC, DESC + 56, 0xEE);
         // An intact object 100 pixels in, facing 1, at scale 1.0, pattern 5, hit by actor A.
@@ -187,7 +206,7 @@ TEST(Breakable, BreakDrawsChargesSoundsAndEnds) {
         EXPECT_EQ(s.f.draws(), k.draws);
         EXPECT_EQ((int)s.pieces.size(), k.pieces);
         EXPECT_EQ(s.order[0], BOX3) << "the box first, also in the frame that breaks";
-        EXPECT_EQ(s.count(SOUND), k.sound ? 1 : 0);
+        EXPECT_EQ(s.sounds, k.sound ? std::vector<uint32_t>{k.sound} : std::vector<uint32_t>{});
         EXPECT_EQ((int16_t)s.f.get16(A + 254), 100 - k.charge);
         if (k.new_kind == 0) {
             EXPECT_EQ(s.count(CLEAR), 1);
@@ -404,11 +423,12 @@ struct frame : scenery {
         f.put32(CAMERA + 408, 0);
         f.put32(CAMERA + 412, 0x01400000);
     }
-    void run() {
+    void run() { run_at(0x06074D50); }
+    void run_at(uint32_t entry) {
         order.clear();
         draws.clear();
         f.c.r[4] = O;
-        f.run(0x06074D50);
+        f.run(entry);
     }
 };
 
@@ -613,6 +633,7 @@ TEST(QuadFrame, ProjectsPointsAndDrawsFaces) {
     s.f.stub(PERSPECTIVE, [&proj](sh2_ctx &c) {
         proj.push_back({(int32_t)c.r[4], (int32_t)c.r[5]});
         c.r[0] = (uint32_t)(((int32_t)c.r[4] >> 16) + (int32_t)c.r[5]);
+        clobber(c);
     });
     s.f.c.r[4] = O;
     s.f.run(0x060750E8);
@@ -679,7 +700,11 @@ TEST(Debris, SpawnerCopiesTheDescriptionOrWritesNothing) {
     struct {
         guest_fixture f{&game_module};
     } s;
-    s.f.stub_ret(k0::F_060094F4, 2);
+    s.f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], 212u);
+        c.r[0] = 2;
+        clobber(c);
+    });
     const uint32_t T = k0::TASKS + 300 * k0::TASK_SIZE;
     s.f.stub(k0::F_06009478, [T](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], 176u);
@@ -720,13 +745,22 @@ TEST(Debris, SpawnerCopiesTheDescriptionOrWritesNothing) {
     full.f.expect_ram_only({});
 }
 
+// The motion step with only the run-time division stubbed.
+struct mover {
+    guest_fixture f{&game_module};
+    mover() {
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+    }
+};
+
 TEST(Debris, MotionBouncesOnceBlinksWhileFallingAndEndsOnTheSecondLanding) {
-    scenery s;
+    mover s;
     constexpr uint32_t D = 0x060C5000;
     s.f.put8(D + 108, 9);
     s.f.put32(D + 128, 0xFFFF0000);
     s.f.put32(D + 136, 0x30000);
     s.f.put32(D + 140, 0x30000 - 0x3800);
+    s.f.put32(D + 132, 0x00050000);
     s.f.put32(D + 144, 0xFFFF0000);
     s.f.put32(D + 152, 0x3800);
     s.f.put8(D + 187, 1);
@@ -734,6 +768,7 @@ TEST(Debris, MotionBouncesOnceBlinksWhileFallingAndEndsOnTheSecondLanding) {
     s.f.run(0x060755C0);
     EXPECT_EQ(s.f.c.r[4], D);
     EXPECT_EQ(s.f.get32(D + 124), 0u - 0x30000u) << "flip bits reverse the X motion";
+    EXPECT_EQ(s.f.get32(D + 132), 0x00040000u);
     EXPECT_EQ(s.f.get32(D + 136), 0x20000u);
     EXPECT_EQ((int32_t)s.f.get32(D + 140), -0x20000);
     EXPECT_EQ((int32_t)s.f.get32(D + 144), -0xAAAA);
@@ -748,7 +783,7 @@ TEST(Debris, MotionBouncesOnceBlinksWhileFallingAndEndsOnTheSecondLanding) {
     s.f.run(0x060755C0);
     EXPECT_EQ(s.f.get16(D + 2), 2u);
     // Rising for the first time: no blink; exactly on the floor is no landing.
-    scenery r;
+    mover r;
     r.f.put32(D + 140, 0xFFFF0000);
     r.f.c.r[4] = D;
     r.f.run(0x060755C0);
@@ -772,7 +807,6 @@ TEST(Debris, HandlerDrawsOnTheWidenedScreenAndStandsStillOnRequest) {
         SCOPED_TRACE(r.name);
         frame s;
         s.f.put8(O + 196, 1);
-        s.f.stub(0x060755C0);
         sh2_wide_x = r.wide;
         s.sx = r.x;
         s.sy = r.y;
@@ -780,10 +814,114 @@ TEST(Debris, HandlerDrawsOnTheWidenedScreenAndStandsStillOnRequest) {
         s.f.run(0x060756CE);
         sh2_wide_x = 0;
         EXPECT_EQ(s.count(DRAW), r.drawn ? 1 : 0);
-        int moves = 0;
-        for (auto &c : s.f.calls) moves += c.addr == 0x060755C0;
-        EXPECT_EQ(moves, 0) << "a piece that stands still is not moved";
+        EXPECT_EQ(s.count(MOTION), 0) << "a piece that stands still is not moved";
     }
+}
+
+TEST(Debris, HandlerLifecycle) {
+    frame s(0);
+    s.f.put8(0x0601DD6D, 1);
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.f.get16(O + 2), 0u);
+    EXPECT_TRUE(s.order.empty());
+    s.f.put8(0x0601DD6D, 0);
+    s.f.put8(O + 116, 0x77);
+    s.f.put8(O + 259, 0x77);
+    s.f.put8(O + 284, 0x77);
+    s.f.put8(O + 88, 0x77);
+    s.f.put32(O + 120, 0x77777777);
+    s.f.put8(O + 108, 9);
+    s.f.put8(O + 187, 3);
+    s.f.put16(O + 164, 0x180);
+    s.f.put16(O + 172, 0x200);
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_06005C82, MOTION, PLACE, DRAW}));
+    EXPECT_EQ(s.f.get16(O + 2), 1u);
+    EXPECT_EQ(s.f.get16(O + 24), 9u);
+    EXPECT_EQ(s.f.get16(O + 36), 0x30u);
+    EXPECT_EQ(s.f.get8(O + 88), 0u);
+    EXPECT_EQ(s.f.get32(O + 120), 0u);
+    EXPECT_EQ(s.f.get8(O + 116), 0x77u) << "nothing beyond +189 is set up";
+    EXPECT_EQ(s.f.get8(O + 259), 0x77u);
+    EXPECT_EQ(s.f.get8(O + 284), 0x77u);
+    EXPECT_EQ(s.f.get16(O + 166), 0x180u);
+    EXPECT_EQ(s.f.get16(O + 168), 0x300u);
+    // Held: placed and drawn, neither moved nor removed.
+    s.f.put8(0x0601DD6D, 1);
+    s.f.put32(O + 124, 0x7F000000);
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{PLACE, DRAW}));
+    // Off screen: state 2, not drawn; then 3; then freed.
+    s.f.put8(0x0601DD6D, 0);
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.f.get16(O + 2), 2u);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{MOTION}));
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.f.get16(O + 2), 3u);
+    EXPECT_TRUE(s.order.empty());
+    s.run_at(0x060756CE);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_060093FA}));
+    // Ended by its motion step: not drawn.
+    frame e;
+    e.f.stub(MOTION, [&e](sh2_ctx &c) { e.f.put16(c.r[4] + 2, 2); });
+    e.run_at(0x060756CE);
+    EXPECT_EQ(e.count(PLACE), 0);
+}
+
+TEST(QuadFrame, Lifecycle) {
+    frame s(0);
+    s.f.put32(0x06094688, 0x060C4000);
+    s.f.put32(0x0609468C, 0x060C4100);
+    s.f.put16(0x060C4000, 0x7FFF);
+    s.f.put8(0x060C4100, 0xFF);
+    s.f.put8(O + 108, 0);
+    s.f.put8(0x0601DD6D, 1);
+    s.run_at(0x060750E8);
+    EXPECT_EQ(s.f.get16(O + 2), 0u);
+    EXPECT_TRUE(s.order.empty());
+    s.f.put8(0x0601DD6D, 0);
+    s.f.put8(O + 262, 4);
+    s.f.put8(O + 275, 1);
+    s.f.put8(O + 277, 6);
+    s.f.put8(P + 36, 1);
+    s.f.put16(O + 84, 0x33);
+    s.run_at(0x060750E8);
+    EXPECT_EQ(s.f.get16(O + 2), 1u);
+    EXPECT_EQ(s.f.get8(O + 261), 31u) << "the set-up's 31, copied from +262";
+    EXPECT_EQ(s.f.get8(O + 188), 3u) << "the hit shake runs";
+    EXPECT_EQ(s.f.get8(P + 36), 2u);
+    EXPECT_EQ(s.f.get16(P + 40), 0x33u);
+    s.f.put8(O + 262, 4);
+    s.f.put32(O + 124, 0x7F000000);
+    s.run_at(0x060750E8);
+    EXPECT_EQ(s.f.get8(O + 261), 4u);
+    EXPECT_EQ(s.f.get16(O + 2), 2u) << "off screen";
+    EXPECT_EQ(s.f.get8(P + 36), 2u);
+    s.run_at(0x060750E8);
+    EXPECT_EQ(s.f.get16(O + 2), 3u);
+    s.run_at(0x060750E8);
+    EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_060093FA}));
+}
+
+TEST(PlacedFrame, RunningFrameCopiesTheSide) {
+    frame s;
+    s.f.put8(O + 262, 2);
+    s.f.put8(O + 261, 9);
+    s.run();
+    EXPECT_EQ(s.f.get8(O + 261), 2u);
+    // Set-up clears the animation bytes and the floor level.
+    frame u(0);
+    for (uint32_t off : {87u, 88u, 92u, 95u, 284u}) u.f.put8(O + off, 0x77);
+    u.f.put16(O + 80, 0x7777);
+    u.f.put16(O + 82, 0x7777);
+    u.f.put32(O + 120, 0x77777777);
+    u.run();
+    for (uint32_t off : {87u, 88u, 92u, 95u, 284u}) EXPECT_EQ(u.f.get8(O + off), 0u) << off;
+    EXPECT_EQ(u.f.get16(O + 80), 0u);
+    EXPECT_EQ(u.f.get16(O + 82), 0u);
+    EXPECT_EQ(u.f.get32(O + 120), 0u);
+    EXPECT_EQ(u.f.get8(O + 259), 31u);
+    EXPECT_EQ(u.f.get8(O + 262), 31u);
 }
 
 // --- The placed-object spawner ---
