@@ -79,10 +79,14 @@ bool off_screen(const sh2_reloc *m, uint32_t o) {
     return x > (int32_t)(rd32(cam + 412) + OFF_SCREEN) || x < (int32_t)(rd32(cam + 408) - OFF_SCREEN);
 }
 
-// Registration of identifier +84 of object o with placement task p (0: none).
+// Registration of identifier +84 of object o with placement task p (0: none). The list ends with the
+// task's two records: a full list (109 identifiers) takes no more, so that the registration never
+// writes into the task after it.
+constexpr uint32_t ID_ROOM = 109;
 void register_id(uint32_t o, uint32_t p) {
     if (p == 0) return;
     const uint32_t i = rd8(p + 36);
+    if (i >= ID_ROOM) return;
     wr16(p + 38 + 2 * i, rd16(o + 84));
     wr8(p + 36, i + 1);
 }
@@ -182,7 +186,8 @@ out:
 // points projected into a local array (screen X, screen Y, depth), then up to 256 faces, each one draw
 // of the record with its four corners and a depth key from the mean depth. R14 = the object, R13 the
 // point or face number, R12 the placement task, R11 the list, R10 the vertical lift, R9 the scale as
-// 16.16, R8 the camera; the height and the depth wait in the stack words at +0 and +4.
+// 16.16, R8 the camera; the height and the depth wait in the stack words at +0 and +4, the number
+// of points projected at +8.
 void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     constexpr uint32_t LOCALS = 424, POINTS = 40;  // the point array lies at R15 + 40
     push_saves(c, eng::SAVES_060761E0);
@@ -260,11 +265,15 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, img(m, eng::F_060D2054), img(m, 0x06076434u));
         wr16(c->r[15] + POINTS + 6 * c->r[13] + 2, c->r[0] + 112);
     }
-    // Faces.
+    // Faces; a face that names a point the list did not define is skipped.
+    wr32(c->r[15] + 8, c->r[13]);
     c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + 108) + 4);
     for (c->r[13] = 0; c->r[13] < 256; ++c->r[13]) {
         const uint32_t f = c->r[11] + 6 * c->r[13];
         if (rd8(f) == 0xFF) break;
+        const uint32_t defined = rd32(c->r[15] + 8);
+        if (rd8(f + 1) >= defined || rd8(f + 2) >= defined || rd8(f + 3) >= defined || rd8(f + 4) >= defined)
+            continue;
         wr16(c->r[14] + 24, rd8(f));
         int32_t z = 0;
         for (uint32_t k = 0; k < 4; ++k) {

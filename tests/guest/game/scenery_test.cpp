@@ -597,6 +597,19 @@ TEST(PlacedFrame, WidenedScreenBoundsAndTheNearDepthSecondDraw) {
     }
 }
 
+TEST(PlacedFrame, AFullIdentifierListTakesNoMore) {
+    for (uint32_t n : {108u, 109u}) {
+        SCOPED_TRACE(n);
+        frame s;
+        s.f.put8(P + 36, n);
+        s.f.put16(O + 84, 0x4444);
+        s.f.fill(P + 38 + 2 * n, P + 40 + 2 * n, 0x11);
+        s.run();
+        EXPECT_EQ(s.f.get8(P + 36), 109u);
+        EXPECT_EQ(s.f.get16(P + 38 + 2 * n), n == 108 ? 0x4444u : 0x1111u);
+    }
+}
+
 TEST(PlacedFrame, EndedByItsKindRoutineRegistersButIsNotDrawnThenFreed) {
     frame s;
     s.f.put8(O + 263, 4);
@@ -672,6 +685,36 @@ TEST(QuadFrame, SetUpGivesDrawJobThreeAndPatternZero) {
     EXPECT_EQ(s.f.get16(O + 166), 0x180u);
     EXPECT_EQ(s.f.get16(O + 168), 0x300u);
     EXPECT_EQ(s.order, (std::vector<uint32_t>{k0::F_06005C82}));
+}
+
+TEST(QuadFrame, PointAndFaceLimits) {
+    // 70 points without an end mark: 64 projected; 256 faces without an end mark, each naming points
+    // 0 to 3: 256 draws; a face naming point 64 (never projected) is skipped.
+    struct {
+        const char *name;
+        uint8_t corner;
+        int draws;
+    } rows[] = {{"defined points", 3, 256}, {"an undefined point", 64, 0}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        frame s;
+        constexpr uint32_t PTS = 0x060C4000, FACES = 0x060C5000;
+        s.f.put8(O + 108, 1);
+        s.f.put32(0x06094688 + 8, PTS);
+        s.f.put32(0x06094688 + 12, FACES);
+        for (uint32_t i = 0; i < 70; ++i) s.f.put16(PTS + 6 * i, (uint16_t)i);
+        for (uint32_t k = 0; k < 257; ++k) s.f.put_bytes(FACES + 6 * k, {1, 0, 1, 2, r.corner, 0});
+        int projections = 0;
+        s.f.stub(PERSPECTIVE, [&projections](sh2_ctx &c) {
+            ++projections;
+            c.r[0] = 0;
+            clobber(c);
+        });
+        s.f.c.r[4] = O;
+        s.f.run(0x060750E8);
+        EXPECT_EQ(s.count(DRAW), r.draws);
+        EXPECT_EQ(projections, 128 + r.draws);
+    }
 }
 
 TEST(QuadFrame, OnlyKindThreeRunsItsRoutine) {
