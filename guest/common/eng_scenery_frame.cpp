@@ -150,8 +150,9 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 for (const kind_routine &e : KINDS)
                     if (e.value == v) k = &e;
                 if (!k) GJUMP(c, img(m, eng::KIND_BASE) + c->r[0]);
+                const uint32_t back = img(m, eng::KIND_BASE) + c->r[0] + 6;  // in the value's call stub
                 c->r[4] = c->r[14];
-                GCALL(c, img(m, k->routine), img(m, eng::KIND_BASE) + c->r[0] + 6);
+                GCALL(c, img(m, k->routine), back);
             }
         }
         if (off_screen(m, c->r[14])) {

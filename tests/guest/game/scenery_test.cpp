@@ -43,6 +43,8 @@ constexpr uint32_t MOTION = 0x060755C0;
 0x0F545095u, 0x93AEF81Bu, 0x169E97CBu, 0x98232FA5u, 0x183CBFA9u, 0x96EB47D7u, \
 0x142EC82Fu, 0x900740B1u, 0x0A74B15Du, 0x83771A33u, 0xFB0E7B33u, 0x713AD45Du \
 
+constexpr uint32_t RANDOM[] = {RANDOM_VALUES};
+
 // A piece as the debris spawner saw the description.
 struct piece {
     int32_t x, y, z, vx, vy, vz;
@@ -496,7 +498,12 @@ TEST(PlacedFrame, KindDispatchThroughTheModulesTable) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         frame s;
-        s.f.stub(0x0607014C, [&s](sh2_ctx &) { s.order.push_back(0x0607014C); });
+        s.f.stub(0x0607014C, [&s](sh2_ctx &c) {
+            s.order.push_back(0x0607014C);
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(O));
+            c.r[0] = 0xDEAD0000u;  // a kind routine leaves R0 as it likes
+            clobber(c);
+        });
         s.f.put8(O + 263, r.kind);
         if (r.kind >= 4 && r.kind <= 26) s.f.put16(0x06074F00 + 2 * (r.kind - 4), (uint16_t)r.value);
         s.run();
@@ -1123,6 +1130,104 @@ TEST(Spawner, UnknownPerKindValueContinuesAtTheComputedAddress) {
     s.f.run_raw(0x06075878);
     ASSERT_FALSE(s.f.misses.empty());
     EXPECT_EQ(gt_hex(s.f.misses[0]), gt_hex(0x06075A8E + 100));
+}
+
+// --- The chain: spawned, hit, broken, its debris flying; every scenery routine native ---
+
+TEST(SceneryChain, PlacedObjectBreaksAndItsDebrisFlies) {
+    guest_fixture f{&game_module};
+    f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+    f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(PERSPECTIVE, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16); });
+    f.stub(0x06091BE8, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+    f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+    uint32_t next = k0::TASKS + 176 * k0::TASK_SIZE;
+    f.stub(k0::F_06009478, [&f, &next](sh2_ctx &c) {  // first fit from slot 176, the header written
+        const uint32_t t = next;
+        next += c.r[6] * k0::TASK_SIZE;
+        f.put16(t, c.r[6]);
+        f.put16(t + 2, 0);
+        f.put32(t + 4, c.r[7]);
+        c.r[0] = t;
+    });
+    std::vector<uint32_t> drawn, freed, sounds;
+    f.stub(DRAW, [&drawn](sh2_ctx &c) { drawn.push_back(c.r[4] - 16); });
+    f.stub(k0::F_060093FA, [&freed](sh2_ctx &c) { freed.push_back(c.r[4]); });
+    f.stub(SOUND, [&sounds](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+    f.stub(k0::F_06005C82);
+    f.random_script({RANDOM_VALUES});
+    // The placement task's current entry (index 3): kind 4, pattern 5, X 100, facing 1; GAME.BIN's
+    // tables: kind 4 spawns an ordinary object, per-kind value 628 (4 points), frame value 52.
+    f.put32(P + 8, TABLE);
+    f.put16(TABLE + 3 * 16 + 6, 4);
+    f.put16(P + 20, 4);
+    f.put16(P + 22, 5);
+    f.put16(P + 24, 100);
+    f.put16(P + 30, 0x100);
+    f.put8(P + 33, 1);
+    f.put16(0x060758E4 + 2 * 4, 60);
+    f.put16(0x06075AE4 + 2 * 1, 628);
+    f.put16(0x06074F00, 52);
+    f.put32(CAMERA + 412, 0x01400000);
+    constexpr uint32_t COUNTS = 0x06095BF8, LIST3 = 0x06096650;
+
+    f.c.r[4] = P;
+    f.c.r[5] = 3;
+    f.run(0x06075878);
+    const uint32_t obj = k0::TASKS + 176 * k0::TASK_SIZE;
+    ASSERT_EQ(next, obj + 3 * k0::TASK_SIZE);
+    EXPECT_EQ(gt_hex(f.get32(obj + 4)), gt_hex(0x06074D50));
+    EXPECT_EQ(f.get16(obj + 242), 4u);
+
+    // First frame: set up, boxed into lists 3 and 4, registered, drawn.
+    f.c.r[4] = obj;
+    f.run(0x06074D50);
+    EXPECT_EQ(f.get16(obj + 2), 1u);
+    EXPECT_EQ(f.get8(COUNTS + 2), 1u);
+    EXPECT_EQ(f.get8(COUNTS + 3), 1u);
+    EXPECT_EQ(gt_hex(f.get32(LIST3)), gt_hex(obj));
+    EXPECT_EQ((int16_t)f.get16(LIST3 + 6), 100);
+    EXPECT_EQ((int16_t)f.get16(LIST3 + 8), -32);
+    EXPECT_EQ(f.get8(P + 36), 1u);
+    EXPECT_EQ(f.get16(P + 38), 3u);
+    EXPECT_EQ(drawn, (std::vector<uint32_t>{obj}));
+
+    // A hit that took the points below 0: the object bursts in the next frame.
+    f.put8(P + 36, 0);
+    f.put16(obj + 242, 0xFFFF);
+    drawn.clear();
+    f.c.r[4] = obj;
+    f.run(0x06074D50);
+    EXPECT_EQ(f.draws(), 48);
+    EXPECT_EQ(sounds, (std::vector<uint32_t>{67}));
+    EXPECT_EQ(next, obj + 19 * k0::TASK_SIZE) << "eight two-record pieces";
+    EXPECT_EQ(f.get16(TABLE + 3 * 16 + 6), 0u) << "the entry is not placed again";
+    EXPECT_EQ(f.get16(obj + 2), 2u);
+    EXPECT_EQ(f.get8(P + 36), 1u) << "registered in the frame it ended";
+    EXPECT_TRUE(drawn.empty());
+
+    // The first piece: at the object, pattern 6, facing 1; its first frame moves it once and draws it.
+    const uint32_t d = obj + 3 * k0::TASK_SIZE;
+    EXPECT_EQ(gt_hex(f.get32(d + 4)), gt_hex(0x060756CE));
+    EXPECT_EQ(f.get8(d + 108), 6u);
+    EXPECT_EQ(f.get8(d + 187), 1u);
+    const uint32_t vx = (RANDOM[0] & 0x3FFFF) - 0x20000, vy = 0u - 0x20000u - (RANDOM[1] & 0x3FFFF);
+    f.c.r[4] = d;
+    f.run(0x060756CE);
+    EXPECT_EQ(f.get16(d + 2), 1u);
+    EXPECT_EQ(gt_hex(f.get32(d + 140)), gt_hex(vy + 0x3800));
+    EXPECT_EQ(gt_hex(f.get32(d + 124)), gt_hex(0x00640000 - vx)) << "flip bits reverse the X motion";
+    EXPECT_EQ(gt_hex(f.get32(d + 128)), gt_hex(vy + 0x3800));
+    EXPECT_EQ(drawn, (std::vector<uint32_t>{d}));
+
+    // The object's last two frames: state 3, then freed.
+    f.c.r[4] = obj;
+    f.run(0x06074D50);
+    f.c.r[4] = obj;
+    f.run(0x06074D50);
+    EXPECT_EQ(freed, (std::vector<uint32_t>{obj}));
 }
 
 }  // namespace
