@@ -261,4 +261,47 @@ constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry (R4 &
 constexpr uint32_t F_0600A9C0 = 0x0600A9C0u;  // kernel: queue a line command for the slave CPU
 constexpr sh2_saves SAVES_06070E98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06070ABA; and the point block
 constexpr sh2_saves SAVES_06070840{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain; and a 68-byte frame
+
+// Placed scenery: the placed-object frames, the debris pieces and their spawner, the breakable kinds.
+constexpr uint32_t F_06075E48 = 0x06075E48u;  // frame of a placed object (the task handler)
+constexpr uint32_t F_060761E0 = 0x060761E0u;  // frame of a quad-model placed object
+constexpr uint32_t F_060767C6 = 0x060767C6u;  // handler of a debris piece
+constexpr uint32_t F_060766B8 = 0x060766B8u;  // motion step of debris piece R4
+constexpr uint32_t F_0607116C = 0x0607116Cu;  // debris piece from spawn description R4; R0 = it or 0
+constexpr uint32_t F_06071150 = 0x06071150u;  // placement entry of placed object R4 cleared
+constexpr uint32_t F_0606DDF4 = 0x0606DDF4u;  // record clearer: longwords +8 and +12
+constexpr uint32_t F_0606DDFC = 0x0606DDFCu;  // record clearer: the animation block
+constexpr uint32_t F_0606DE32 = 0x0606DE32u;  // record clearer: 17-byte block
+constexpr uint32_t F_0606DE54 = 0x0606DE54u;  // record initialiser: the position block
+// Kind routines of the placed objects (breakable scenery), by their table value in the frame.
+constexpr uint32_t F_06071244 = 0x06071244u;  // 52
+constexpr uint32_t F_060716C0 = 0x060716C0u;  // 62
+constexpr uint32_t F_06071A24 = 0x06071A24u;  // 72
+constexpr uint32_t F_06071E4C = 0x06071E4Cu;  // kind 3 of the quad-model frame
+constexpr uint32_t F_060721F0 = 0x060721F0u;  // 82
+constexpr uint32_t F_060722AC = 0x060722ACu;  // 92
+constexpr uint32_t F_06072930 = 0x06072930u;  // 102
+constexpr uint32_t F_06072E9C = 0x06072E9Cu;  // 112
+constexpr uint32_t F_060732E4 = 0x060732E4u;  // 122
+constexpr uint32_t F_06073920 = 0x06073920u;  // 132
+constexpr uint32_t F_06073E30 = 0x06073E30u;  // 142
+constexpr uint32_t F_06074204 = 0x06074204u;  // 152
+constexpr uint32_t F_0607473C = 0x0607473Cu;  // 162
+constexpr uint32_t F_0607492C = 0x0607492Cu;  // 172
+constexpr uint32_t F_06074B90 = 0x06074B90u;  // 182
+constexpr uint32_t F_06074ED8 = 0x06074ED8u;  // 192
+constexpr uint32_t F_06075114 = 0x06075114u;  // 202
+constexpr uint32_t F_06075724 = 0x06075724u;  // 210
+constexpr uint32_t KIND_TABLE = 0x06075FF8u;  // s16 x 23: kind routine offsets from KIND_BASE, kinds 4..26
+constexpr uint32_t KIND_BASE = 0x06075FF2u;
+constexpr uint32_t MODELS = 0x060DC304u;      // quad models: u32 point list, u32 face list
+constexpr uint32_t PATTERN_INFO = 0x060DFF40u;  // u32 pattern table, u32 sprite characters in VRAM
+constexpr uint32_t BOX_REQUEST = 0x060E1F84u;   // box_description of the one-box routines
+constexpr sh2_saves SAVES_06075E48{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060761E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 424 bytes of locals
+constexpr sh2_saves SAVES_060767C6{14, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060766B8{SH2_PR};
+constexpr sh2_saves SAVES_0607116C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06071244{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
+constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
 }  // namespace eng

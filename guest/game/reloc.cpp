@@ -1,9 +1,10 @@
 // GAME.BIN's address map: where the canonical (VS.BIN) addresses of the shared code lie in GAME.BIN.
 // The engine (the motion step, the reaction code and the object engine after it) lies 0x10F8 lower;
 // the small actor and party services of the match set-up 0x78C higher; the bounded random value and
-// the actor-table services 0x924 lower; the command recogniser 0x204 higher; the arithmetic helpers at the image end 0x40420 lower and
-// the standard command tables 0x44B94 lower. The module variables after the image
-// lie 0x4A65C lower (VS.BIN's begin at 0x060DED4C, GAME.BIN's at 0x060946F0).
+// the actor-table services 0x924 lower; the command recogniser 0x204 higher; the arithmetic helpers at
+// the image end 0x40420 lower, the standard command tables 0x44B94 lower and the quad-model table
+// 0x47C7C lower. The module variables after the image lie 0x4A65C lower (VS.BIN's begin at
+// 0x060DED4C, GAME.BIN's at 0x060946F0).
 #include "guest/game/module.h"
 
 static const sh2_reloc::range game_img[] = {
@@ -13,8 +14,9 @@ static const sh2_reloc::range game_img[] = {
     {0x0606A534u, 0x0607C67Cu, -0x10F8},    // the engine
     {0x060D1F88u, 0x060D213Eu, -0x40420},   // arithmetic helpers
     {0x060D773Cu, 0x060D7964u, -0x44B94},   // the standard command tables (their first steps)
+    {0x060DC304u, 0x060DC308u, -0x47C7C},   // the quad-model table (its start)
 };
 static const sh2_reloc::range game_bss[] = {
     {0x060DED4Cu, 0x060E265Cu, -0x4A65C},   // module variables
 };
-const sh2_reloc game_reloc = {game_img, 6, game_bss, 1};
+const sh2_reloc game_reloc = {game_img, 7, game_bss, 1};

@@ -14,12 +14,14 @@ namespace {
 #include "contract_actor_setup.inc"
 #include "contract_obj_setup.inc"
 #include "contract_actor_support_setup.inc"
+#include "contract_scenery_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
 #include "contract_actor.inc"
 #include "contract_obj.inc"
 #include "contract_actor_support.inc"
+#include "contract_scenery.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
