@@ -311,7 +311,10 @@ TEST_F(StageTest, HandOverStartsTheHelperCopy) {
 
     // A new build that brings its own launcher: that one is the helper.
     std::string marker = t.at("new_launcher_ran");
-    lc::put(root + "/BVLauncher", "#!/bin/sh\necho \"$@\" > '" + marker + "'\n", 0755);
+    // Written whole and then renamed, so that the wait below never sees a file the shell has only
+    // just created.
+    lc::put(root + "/BVLauncher", "#!/bin/sh\necho \"$@\" > '" + marker + ".tmp' && mv '" + marker + ".tmp' '" + marker + "'\n",
+            0755);
     ASSERT_EQ(bv_launch_apply_helper(d.c_str(), root.c_str(), "0.2.0", 1, nullptr, err, sizeof err), 1);
     ASSERT_TRUE(lc::wait_for(marker, 5000));
     EXPECT_EQ(file_text(marker), "--aplicar --pid 1 --origen " + root + " --carpeta " + d + " --version 0.2.0\n");
