@@ -226,7 +226,10 @@ TEST(PaceReal, SixtyFramesTakeOneSecond) {
     uint64_t t0 = sdlx_GetTicksNS();
     for (int k = 0; k <= 60; ++k) sdlx_DelayUntilNS(bv_pace_next(&p, sdlx_GetTicksNS()));
     double s = (double)(sdlx_GetTicksNS() - t0) / 1e9;
-    EXPECT_NEAR(s, 1.0, 0.1);
+    // Never early; late only by what a loaded machine's scheduler adds to the last wake-up (the
+    // deadlines are absolute, so lateness does not add up). 30 or 120 frames a second fall outside.
+    EXPECT_GE(s, 0.99);
+    EXPECT_LE(s, 1.3);
 }
 
 TEST_F(ShellTest, FrameLimitEndsTheProgram) {
