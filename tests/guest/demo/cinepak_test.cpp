@@ -8,6 +8,9 @@
 #include "guest/demo/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "machine/hle_bios.h"
+#include "machine/hle_cpu.h"
+#include "machine/hle_mem.h"
 
 namespace {
 
@@ -739,6 +742,71 @@ TEST(DemoRunners, TwoCpusPostTheSlaveJob) {
             EXPECT_EQ(f.get32(demo::JOB_LIST), 1u) << "pending words stay set";
         }
     }
+}
+
+}  // namespace
+
+// --- The two-CPU split on the machine's own slave run ------------------------------------------------
+
+namespace {
+
+// Three strips of one block row each (width 8, so two blocks), codebook B loaded whole in every strip
+// and a vector chunk without flags; strip s's index bytes pick slots 3s and 3s + 1.
+frame_builder three_strips() {
+    frame_builder fb(0, 3);
+    for (int s = 0; s < 3; ++s) {
+        fb.strip(0x10, s == 0 ? 0 : 0, 0, 4, 8);
+        const uint32_t book = fb.chunk(0x22, 6 * 8);
+        const size_t at = book - FRAME + 4;
+        for (uint32_t e = 0; e < 8; ++e)
+            for (uint32_t k = 0; k < 6; ++k) fb.b[at + 6 * e + k] = (uint8_t)(k < 4 ? 16 * (s + 1) + 8 * e + k : 0);
+        const uint32_t vec = fb.chunk(0x32, 2);
+        fb.b[vec - FRAME + 4] = (uint8_t)(3 * s);
+        fb.b[vec - FRAME + 5] = (uint8_t)(3 * s + 1);
+    }
+    return fb;
+}
+
+std::vector<uint8_t> decode_on(uint32_t mode) {
+    guest_fixture f(&demo_module);
+    hle_bus_install();
+    hle_slave_reset();
+    hle_bios_install();
+    f.allow_miss(k0::F_060163F8);  // the slave's cache purges: the machine has no caches
+    f.run(0x060646B4);
+    // The module's tamo data as a disc might have it: two commands that complete at once.
+    f.put8(demo::TAMO_FIRST_COMMAND, 2);
+    f.put8(demo::TAMO_SECOND_COMMAND, 3);
+    f.put32(demo::TAMO_COMMAND_PTR, 0x2010001Fu);
+    f.put32(demo::TAMO_STATUS_PTR, 0x20100063u);
+    f.put32(demo::DECODE_MODE, mode);
+    if (mode == 3) {
+        f.run(0x0606597C);
+        EXPECT_EQ(hle_slave_entry, 0x06065A24u) << "the restart made the decoder's loop the slave's entry";
+    }
+    frame_builder fb = three_strips();
+    fb.finish();
+    f.put_bytes(FRAME, fb.b);
+    f.fill(OUT, OUT + 12 * 1280, 0xEE);
+    f.c.r[4] = FRAME;
+    f.c.r[5] = OUT;
+    f.c.r[6] = 1280;
+    for (uint32_t v : {0u, 0u, 0u, STORE, 24u}) f.push_arg(v);
+    f.run(0x060652DA);
+    EXPECT_EQ(f.c.r[0], 0u);
+    EXPECT_EQ(f.get32(demo::SLAVE_BUSY), 0u);
+    EXPECT_EQ(f.get32(demo::SLAVE_JOB_ENTRY), 0u);
+    EXPECT_EQ(hle_slave_runs, mode == 3 ? 1u : 0u);
+    return f.get_bytes(OUT, 12 * 1280);
+}
+
+TEST(DemoTwoCpus, TheSlaveRunGivesTheOneCpuPicture) {
+    const std::vector<uint8_t> one = decode_on(0), two = decode_on(3);
+    EXPECT_EQ(one, two);
+    // Something was drawn in every strip: strip 2's second block.
+    uint32_t px = 0;
+    for (int k = 0; k < 4; ++k) px = px << 8 | one[8 * 1280 + 16 + k];
+    EXPECT_NE(px, 0xEEEEEEEEu);
 }
 
 }  // namespace
