@@ -7,6 +7,10 @@
 #include "guest/demo/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "machine/hle_mem.h"
+#include "machine/hle_snd.h"
+#include "runtime/sh2_mem.h"
+#include "sound/snd_pcm.h"
 
 namespace {
 
@@ -465,6 +469,84 @@ TEST(DemoRaw, RingWrapAndRefusals) {
         EXPECT_EQ(g.c.r[0], 0u);
         g.expect_ram_only({});
     }
+}
+
+}  // namespace
+
+// --- The PCM start on the native sound side, and its position bytes as the movie's clock --------------
+
+namespace {
+
+// The kernel's PCM start as a stand-in: the two blocks into one sound command (code 0x85: stream and
+// mode, level, ring address >> 4, ring length, pitch) handed to the sound side as the memory map hands
+// every finished command.
+void kernel_pcm_start(guest_fixture &f, sh2_ctx &c) {
+    const std::vector<uint8_t> stream = f.get_bytes(c.r[4], 6), channel = f.get_bytes(c.r[5], 10);
+    snd_command cmd{};
+    cmd.b[0] = 0x85;
+    cmd.b[2] = (uint8_t)(channel[0] | stream[0]);
+    cmd.b[3] = channel[1];
+    cmd.b[4] = stream[2];
+    cmd.b[5] = stream[3];
+    cmd.b[6] = stream[4];
+    cmd.b[7] = stream[5];
+    cmd.b[8] = channel[4];
+    cmd.b[9] = channel[5];
+    hle_snd_command(&cmd);
+    c.r[0] = 0;
+}
+
+TEST(DemoPcm, TheSoundSidesPositionBytesAdvanceTheClock) {
+    guest_fixture f(&demo_module);
+    hle_bus_install();
+    hle_snd_reset();
+    snd_pcm_reset();
+    constexpr uint32_t AREA = 0x1000;  // the sound driver's command area
+    sh2_put_be32(bv_sound_ram + SND_HDR_CMD_AREA, AREA);
+    f.put32(demo::SOUND_COMMAND_AREA, AREA);  // the same word, as the guest reads it through the bus
+    f.put32(demo::SLOT_TABLE, S);
+    f.put32(S + 368, FILM);
+    f.put8(FILM + 37, 1);
+    f.put8(FILM + 38, 16);
+    f.put32(S + 180, 1);
+    f.put32(S + 32, 3);                // stream 3
+    f.put32(S + 36, 0x25A60000u);
+    f.put32(S + 40, 0x4000);           // ring length in samples
+    f.put32(S + 196, 22050);
+    f.put8(demo::PCM_OCTAVES + 1, 1);  // 22,050 Hz: octave -1, fns 0
+    for (uint32_t n = 0; n < 8; ++n) f.put8(demo::PCM_CHANNEL_BITS + n, 1u << n);
+    f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
+    f.stub(k0::F_0601BA04, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[0] >> (c.r[1] & 31)); });
+    f.stub(k0::F_06014DB8, [&](sh2_ctx &c) { kernel_pcm_start(f, c); });
+    f.stub(demo::F_06063590);
+    f.stub(demo::F_06062794, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0 ? demo::SLOT_TABLE : 0; });
+    f.c.r[4] = demo::SLOT_TABLE;
+    f.run(0x06064014);
+    // The sound side takes the command and plays the ring.
+    snd_command cmd;
+    ASSERT_TRUE(hle_snd_pop(&cmd));
+    ASSERT_EQ(cmd.b[0], 0x85);
+    snd_pcm_start(&cmd);
+    ASSERT_TRUE(snd_pcm[3].running);
+    EXPECT_NEAR(snd_pcm_rate(snd_pcm[3].pitch), 22050.0, 0.01);
+    EXPECT_EQ(snd_pcm[3].ring, 0x60000u) << "the ring's sound-RAM offset";
+    EXPECT_EQ(f.get8(demo::PCM_STATUS_CACHE + 3), 0u) << "seeded from the stream's byte before any play";
+    // The clock counts blocks from three vblanks after its start.
+    f.put32(S + 60, 4);
+    f.put32(S + 200, 0);
+    f.put32(demo::FRAME_COUNT, 10);
+    f.put32(S + 328, 0);
+    std::vector<float> out(2 * 512);
+    uint32_t blocks_seen = 0;
+    // 4096 samples at 22,050 Hz are 8,192 output frames at 44,100 Hz: two blocks in 20,000 frames.
+    for (int k = 0; k < 40; ++k) {
+        snd_pcm_render(3, out.data(), 512);
+        snd_pcm_write_positions();
+        f.run(0x06063E70);
+        blocks_seen = f.get32(S + 200);
+    }
+    EXPECT_EQ(blocks_seen, 2u);
+    EXPECT_EQ(f.get8(demo::PCM_STATUS_CACHE + 3), 2u);
 }
 
 }  // namespace
