@@ -134,4 +134,69 @@ constexpr uint32_t F_060623B2 = 0x060623B2u;  // selection panel task
 constexpr uint32_t F_060624B8 = 0x060624B8u;  // size readout task
 constexpr uint32_t F_06062630 = 0x06062630u;  // selection row task
 constexpr sh2_saves SAVES_06061450{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+// ---- Slot selection: per-frame control, the match set-up, the selection rules ----
+// Kernel tables of the characters (kernel RAM).
+constexpr uint32_t ID_LIST = 0x0601C182u;         // s16 x 45: the character id of each grid cell
+constexpr uint32_t ID_POSITION = 0x0601C1DCu;     // s16 per id: its grid cell (follows ID_LIST)
+constexpr uint32_t ID_AVAILABLE = 0x0601D7D2u;    // s8 per id: nonzero = the id may be picked
+constexpr uint32_t ALL_IDS_OPTION = 0x0601D6C0u;  // u8: nonzero makes every id available
+constexpr uint32_t COMMITTED_RECORDS = 0x0601DC48u;  // character_record x 6, 36 bytes, u8 +14 level
+constexpr uint32_t RECORD_SIZE = 36;
+constexpr uint32_t GRID_RANDOM = 47;               // the random cell of the grid
+constexpr uint32_t FILE_BUDGET = 0x00100000u;      // the chosen characters' files together
+// Module data.
+constexpr uint32_t SELECT_SWITCH = 0x06060B30u;    // s16 x 13: state s goes to 0x06060B24 + offset
+constexpr uint32_t SELECT_SWITCH_BASE = 0x06060B24u;
+constexpr uint32_t ID_CPU_BYTE = 0x0607245Cu;      // s8 per id: the per-character byte of mode-2 slots
+constexpr uint32_t ID_FILE_NAMES = 0x06072664u;    // u32 per id: the name of the character's file
+// Module variables of the selection screen.
+constexpr uint32_t SELECT_INPUT_ON = 0x060736FAu;  // u16: 1 while the cursors read the pads
+constexpr uint32_t SELECT_FADE_IN = 0x060736FCu;   // u32: fade_block
+constexpr uint32_t SELECT_FADE_OUT = 0x06073700u;  // u32: fade_block
+constexpr uint32_t SELECT_CONFIRM_NO = 0x06073704u;  // u16: 0 yes, 1 no
+// Slot cursor record fields.
+constexpr uint32_t CUR_STATE = 2, CUR_PLAYER = 8, CUR_EDIT_STEP = 10, CUR_PHASE = 12, CUR_EDIT_COLUMN = 14,
+                   CUR_PAD = 16, CUR_REPEAT = 24, CUR_ROW = 34, CUR_COLUMN = 36, CUR_WORK = 38;
+// slot_selection row fields.
+constexpr uint32_t SEL_MODE = 0, SEL_GRID = 2, SEL_VARIANT = 4, SEL_LETTER = 6, SEL_KIND = 8, SEL_LEVEL = 10;
+constexpr uint32_t SEL_ROW = 12;
+
+constexpr uint32_t F_06060B1C = 0x06060B1Cu;  // selection control: the state switch
+constexpr uint32_t F_06060B4A = 0x06060B4Au;  // selection control: state 0
+constexpr uint32_t F_06060B7A = 0x06060B7Au;  // selection control: state 0's search after the choice test
+constexpr uint32_t F_06060BA8 = 0x06060BA8u;  // selection control: state 1
+constexpr uint32_t F_06060BC0 = 0x06060BC0u;  // selection control: state 2
+constexpr uint32_t F_06060BD4 = 0x06060BD4u;  // selection control: state 3
+constexpr uint32_t F_06060BDE = 0x06060BDEu;  // selection control: state 4
+constexpr uint32_t F_06060C30 = 0x06060C30u;  // selection control: state 5
+constexpr uint32_t F_06060C36 = 0x06060C36u;  // selection control: state 6
+constexpr uint32_t F_06060CCC = 0x06060CCCu;  // selection control: state 7
+constexpr uint32_t F_06060CD6 = 0x06060CD6u;  // selection control: state 8
+constexpr uint32_t F_06060CFE = 0x06060CFEu;  // state 8: B's return of the ready cursors
+constexpr uint32_t F_06060DA8 = 0x06060DA8u;  // state 8: the "no" answer's return of the ready cursors
+constexpr uint32_t F_06060DFE = 0x06060DFEu;  // state 8: back to state 3 after the return
+constexpr uint32_t F_06060E5C = 0x06060E5Cu;  // selection control: state 9
+constexpr uint32_t F_06060E70 = 0x06060E70u;  // selection control: state 10
+constexpr uint32_t F_06060E8A = 0x06060E8Au;  // selection control: state 11, the match set-up
+constexpr uint32_t F_06060EA2 = 0x06060EA2u;  // the match set-up's passes
+constexpr uint32_t F_0606128E = 0x0606128Eu;  // selection control: state 12
+constexpr uint32_t F_06061450 = 0x06061450u;  // the selection screen's task set-up
+constexpr uint32_t F_060620A0 = 0x060620A0u;  // choice test: R4 = grid cell; R0 = 1 when it may be chosen
+constexpr uint32_t F_06061708 = 0x06061708u;  // selection check: R0 = 0, or message 1, 2 or 3
+constexpr uint32_t F_06061778 = 0x06061778u;  // selection check: the counting loop
+constexpr uint32_t F_06061810 = 0x06061810u;  // file total of the chosen characters
+constexpr uint32_t F_06061324 = 0x06061324u;  // random character within the file budget
+constexpr uint32_t F_060612A4 = 0x060612A4u;  // automatic letter 1..6
+constexpr uint32_t F_060620D0 = 0x060620D0u;  // R0 = 1
+constexpr sh2_saves SAVES_06060AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_06061708{14, 13, 12, 11, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061810{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes of locals
+constexpr sh2_saves SAVES_06061324{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060612A4{14, 13, 12, 11, 10, SH2_PR};
+constexpr uint32_t F_06061B68 = 0x06061B68u;  // row-free test: R4 = player; R0 = 1 when its row is free
+constexpr uint32_t F_06061BD4 = 0x06061BD4u;  // slot editor: R4 = cursor record; R0 = 1 on leaving
+constexpr sh2_saves SAVES_060618D8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061B68{14, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_06061BD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06060844{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace vst
