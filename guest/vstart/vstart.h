@@ -198,5 +198,6 @@ constexpr uint32_t F_06061BD4 = 0x06061BD4u;  // slot editor: R4 = cursor record
 constexpr sh2_saves SAVES_060618D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06061B68{14, 12, 11, 10, 9};
 constexpr sh2_saves SAVES_06061BD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_06060844 = 0x06060844u;  // the attract demo's match set-up
 constexpr sh2_saves SAVES_06060844{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace vst
