@@ -200,4 +200,37 @@ constexpr sh2_saves SAVES_06061B68{14, 12, 11, 10, 9};
 constexpr sh2_saves SAVES_06061BD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_06060844 = 0x06060844u;  // the attract demo's match set-up
 constexpr sh2_saves SAVES_06060844{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// ---- Selection rows: the row task and its columns, the character grid ----
+constexpr uint32_t ROW_LABEL_OUT = 0x06071FB4u;    // 16-bit codes: the label of a slot out of the match
+constexpr uint32_t ROW_LABEL_OTHER = 0x06071FBEu;  // 16-bit codes: the label of a slot in mode 2
+constexpr uint32_t ROW_LABELS = 0x06071FECu;       // u32 x 6: the label of a slot in mode 1
+constexpr uint32_t KIND_SHORT = 0x0606968Cu;       // u32 per option_kind: the short kind label
+constexpr uint32_t KIND_LONG = 0x06069674u;        // u32 per option_kind: the long kind label
+constexpr uint32_t CHAR_NAMES = 0x06072378u;       // u32 per id: the character's name (16-bit codes)
+constexpr uint32_t RANDOM_NAME = 0x0606965Au;      // 16-bit codes: the name of the random cell
+constexpr uint32_t ROW_PALETTES = 0x0602953Cu;     // colour buffer entry 1152: the rows' icon palettes
+constexpr uint32_t ROW_SLOT = 8, ROW_CURSOR = 10, ROW_COLUMN = 12, ROW_MODE = 14, ROW_X = 16, ROW_Y = 18,
+                   ROW_GLYPH = 20;
+constexpr uint32_t F_06005CCA = 0x06005CCAu;  // kernel: draw the object record R4 by its kind
+constexpr uint32_t F_060626F0 = 0x060626F0u;  // row task: columns 1 to 4 after column 0's editing form
+constexpr uint32_t F_06062768 = 0x06062768u;  // row column 0, normal
+constexpr uint32_t F_060627D0 = 0x060627D0u;  // row column 0, normal: the box test
+constexpr uint32_t F_060627F0 = 0x060627F0u;  // row column 0, normal: inside the box
+constexpr uint32_t F_06062812 = 0x06062812u;  // row column 0, editing
+constexpr uint32_t F_060628E0 = 0x060628E0u;  // row column 1, normal
+constexpr uint32_t F_06062A90 = 0x06062A90u;  // row column 1, editing: the character grid
+constexpr uint32_t F_06062DC4 = 0x06062DC4u;  // row columns 2 and 3, normal
+constexpr uint32_t F_06062F28 = 0x06062F28u;  // row column 2, editing
+constexpr uint32_t F_06062FC0 = 0x06062FC0u;  // row column 3, editing
+constexpr uint32_t F_060630B2 = 0x060630B2u;  // row column 4, normal
+constexpr sh2_saves SAVES_06062630{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06062768{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062810{14};  // the word column 0's return pops last
+constexpr sh2_saves SAVES_06062812{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062DC4{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_06062F28{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062FC0{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_060630B2{14, 13, SH2_PR};  // and 32 bytes: rectangle, letter, text record
+constexpr sh2_saves SAVES_060628E0{14, 13, 12, 11, SH2_PR};  // and 88 bytes: rectangle, object, text
+constexpr sh2_saves SAVES_06062A90{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 92 bytes
 }  // namespace vst
