@@ -233,4 +233,17 @@ constexpr sh2_saves SAVES_06062FC0{14, 13, SH2_PR};  // and 40 bytes: rectangle,
 constexpr sh2_saves SAVES_060630B2{14, 13, SH2_PR};  // and 32 bytes: rectangle, letter, text record
 constexpr sh2_saves SAVES_060628E0{14, 13, 12, 11, SH2_PR};  // and 88 bytes: rectangle, object, text
 constexpr sh2_saves SAVES_06062A90{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 92 bytes
+// ---- Selection screen overlays: markers, message box, prompt, panel ----
+constexpr uint32_t PLAYER_TAGS = 0x06069538u;     // u32 x 6: the players' ASCII tags
+constexpr uint32_t MESSAGES = 0x060695E8u;        // u32 per message 1..3 (16-bit codes)
+constexpr uint32_t PROMPT_QUESTION = 0x060695F4u;
+constexpr uint32_t PROMPT_YES = 0x06069610u;
+constexpr uint32_t PROMPT_NO = 0x06069618u;
+constexpr uint32_t PANEL_TEXT0 = 0x0606961Eu;
+constexpr uint32_t PANEL_TEXT1 = 0x0606963Cu;
+constexpr uint32_t PANEL_TEXT2 = 0x06069632u;
+constexpr sh2_saves SAVES_060620D8{14, 13, SH2_PR};              // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
+constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
 }  // namespace vst
