@@ -246,4 +246,20 @@ constexpr sh2_saves SAVES_060620D8{14, 13, SH2_PR};              // and 8 bytes:
 constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
 constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
+// ---- Attribute point distribution ----
+constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;     // character_record x 6: the working records
+constexpr uint32_t CHAR_PARAMS = 0x06072748u;      // u32 per id: the character's parameter block
+constexpr uint32_t ALLOC_RECORD = 0x0607375Cu;     // u32: the working record the allocation screen edits
+constexpr uint32_t REC_LEVEL = 14, REC_BASE = 15, REC_BONUS = 21, REC_EXTRA = 27;
+constexpr uint32_t ATTR_CAP = 32;
+constexpr uint32_t F_06063268 = 0x06063268u;  // the attribute allocation screen of slot R4
+constexpr uint32_t F_060642D2 = 0x060642D2u;  // even distribution of slot R4
+constexpr uint32_t F_06064330 = 0x06064330u;  // random distribution of slot R4
+constexpr uint32_t F_06064472 = 0x06064472u;  // reset for editing of slot R4, when occupied
+constexpr uint32_t F_06064480 = 0x06064480u;  // reset of slot R4's working record
+constexpr uint32_t F_06064600 = 0x06064600u;  // preparation of slot R4 for the allocation screen
+constexpr sh2_saves SAVES_060642D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06064330{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06064600{14, SH2_PR};
+constexpr sh2_saves SAVES_06064668{14, 13, 12, SH2_PR};
 }  // namespace vst
