@@ -262,4 +262,15 @@ constexpr sh2_saves SAVES_060642D2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06064330{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06064600{14, SH2_PR};
 constexpr sh2_saves SAVES_06064668{14, 13, 12, SH2_PR};
+// ---- File-size readout; the attribute allocation screen's runner ----
+constexpr uint32_t READOUT_LABEL = 0x06069648u;   // the readout's ASCII label
+constexpr uint32_t ALLOC_STATE = 0x06073750u;     // u16
+constexpr uint32_t ALLOC_RESULT = 0x06073752u;    // s16
+constexpr uint32_t ALLOC_SLOT = 0x06073758u;      // s8
+constexpr uint32_t ALLOC_CURSOR = 0x06073762u;    // s16
+constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;   // colour buffer entry 1073: four bar colours
+constexpr uint32_t F_0606261A = 0x0606261Au;  // readout: after the label text
+constexpr uint32_t F_0606339C = 0x0606339Cu;  // attribute allocation screen: per-frame routine
+constexpr sh2_saves SAVES_060624B8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063268{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace vst
