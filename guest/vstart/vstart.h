@@ -273,4 +273,24 @@ constexpr uint32_t F_0606261A = 0x0606261Au;  // readout: after the label text
 constexpr uint32_t F_0606339C = 0x0606339Cu;  // attribute allocation screen: per-frame routine
 constexpr sh2_saves SAVES_060624B8{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06063268{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// ---- Attribute allocation screen: flow ----
+constexpr uint32_t ALLOC_TASKS = 0x0607371Cu;       // u32 x 13: the screen's tasks but the panel
+constexpr uint32_t ALLOC_ROW_TASKS = 0x06073734u;   // u32 x 6: the attribute rows (inside ALLOC_TASKS)
+constexpr uint32_t ALLOC_DIALOG = 0x0607374Cu;      // u32: the confirm dialog's task
+constexpr uint32_t ALLOC_PHASE = 0x06073756u;       // u16: 0 opening, 1 editing, 2 dialog, 3 closing
+constexpr uint32_t ALLOC_FADE_IN = 0x06073768u;     // u32: fade_block
+constexpr uint32_t ALLOC_FADE_OUT = 0x0607376Cu;    // u32: fade_block
+constexpr uint32_t ALLOC_CONFIRM_NO = 0x06073770u;  // u16: 0 accept, 1 back
+constexpr uint32_t ALLOC_PAD = 0x06073772u;         // pad_record of all players
+constexpr uint32_t ALLOC_REPEAT_UD = 0x0607377Au;   // key_repeat_record of UP and DOWN
+constexpr uint32_t F_0606389A = 0x0606389Au;  // allocation screen: panels task
+constexpr uint32_t F_0606392E = 0x0606392Eu;  // allocation screen: confirm dialog task
+constexpr uint32_t F_06063A7E = 0x06063A7Eu;  // allocation screen: picture task
+constexpr uint32_t F_06063B1C = 0x06063B1Cu;  // allocation screen: slot label task
+constexpr uint32_t F_06063BB4 = 0x06063BB4u;  // allocation screen: slot letter task
+constexpr uint32_t F_06063C4E = 0x06063C4Eu;  // allocation screen: character name task
+constexpr uint32_t F_06063CD0 = 0x06063CD0u;  // allocation screen: level task
+constexpr uint32_t F_06063DB6 = 0x06063DB6u;  // allocation screen: remaining points task
+constexpr uint32_t F_06063EB2 = 0x06063EB2u;  // allocation screen: attribute row task
+constexpr sh2_saves SAVES_0606339C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the result word
 }  // namespace vst
