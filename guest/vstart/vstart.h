@@ -293,4 +293,29 @@ constexpr uint32_t F_06063CD0 = 0x06063CD0u;  // allocation screen: level task
 constexpr uint32_t F_06063DB6 = 0x06063DB6u;  // allocation screen: remaining points task
 constexpr uint32_t F_06063EB2 = 0x06063EB2u;  // allocation screen: attribute row task
 constexpr sh2_saves SAVES_0606339C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the result word
+// ---- Attribute allocation screen: information panel, attribute rows, confirm dialog ----
+constexpr uint32_t ALLOC_LETTER_TAIL = 0x060696C2u;  // 16-bit codes after the slot letter
+constexpr uint32_t ALLOC_LEVEL_LABEL = 0x060696CCu;
+constexpr uint32_t ALLOC_REMAIN_LABEL = 0x060696D8u;
+constexpr uint32_t ALLOC_REMAIN_TAIL = 0x060696E4u;
+constexpr uint32_t ALLOC_QUESTION = 0x06069698u;
+constexpr uint32_t ALLOC_ACCEPT = 0x060696B4u;
+constexpr uint32_t ALLOC_BACK = 0x060696BCu;
+constexpr uint32_t PICTURE_FILE = 0x00280000u;       // low work RAM: the character's picture file
+constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;    // colour buffer entry 1056
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // picture task: the state stored, the object drawn
+constexpr uint32_t F_06063D70 = 0x06063D70u;  // R0 = the remaining points of alloc_record
+constexpr uint32_t F_06064154 = 0x06064154u;  // an attribute row's 32-segment bar
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a polygon (R4 priority, R5 mode, R6 colour, R7 vertices)
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polyline, arguments as the polygon
+constexpr sh2_saves SAVES_0606389A{14, SH2_PR};           // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06063A7E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063B1C{14, SH2_PR};
+constexpr sh2_saves SAVES_06063BB4{14, SH2_PR};
+constexpr sh2_saves SAVES_06063C4E{14, SH2_PR};
+constexpr sh2_saves SAVES_06063CD0{14, SH2_PR};
+constexpr sh2_saves SAVES_06063DB6{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063EB2{14, 13, 12, SH2_PR};  // and 8 bytes: the pad record
+constexpr sh2_saves SAVES_06064154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes: the vertices
+constexpr sh2_saves SAVES_0606392E{14, SH2_PR};           // and 8 bytes: the rectangle
 }  // namespace vst
