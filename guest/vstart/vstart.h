@@ -318,4 +318,17 @@ constexpr sh2_saves SAVES_06063DB6{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06063EB2{14, 13, 12, SH2_PR};  // and 8 bytes: the pad record
 constexpr sh2_saves SAVES_06064154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes: the vertices
 constexpr sh2_saves SAVES_0606392E{14, SH2_PR};           // and 8 bytes: the rectangle
+// ---- Stage choice screen ----
+constexpr uint32_t CHOICE_NAME_TASK = 0x06073788u;  // u32: the name task's record
+constexpr uint32_t CHOICE_FADE_IN = 0x06073794u;    // u32: fade_block
+constexpr uint32_t CHOICE_FADE_OUT = 0x06073798u;   // u32: fade_block
+constexpr uint32_t CHOICE_PAD = 0x0607379Cu;        // pad_record of all players
+constexpr uint32_t CHOICE_REPEAT = 0x060737A4u;     // key_repeat_record of the directions
+constexpr uint32_t STAGE_AVAILABLE = 0x0601D80Bu;   // u8 x 9: nonzero = the stage may be chosen
+constexpr uint32_t STAGE_NAMES = 0x06073964u;       // u32 x 9: the stages' names (16-bit codes)
+constexpr uint32_t STAGE_COUNT = 9;
+constexpr uint32_t F_06064A10 = 0x06064A10u;  // stage choice: panel task
+constexpr uint32_t F_06064ABC = 0x06064ABCu;  // stage choice: name task
+constexpr sh2_saves SAVES_060647DC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06064ABC{14, SH2_PR};
 }  // namespace vst
