@@ -331,4 +331,25 @@ constexpr uint32_t F_06064A10 = 0x06064A10u;  // stage choice: panel task
 constexpr uint32_t F_06064ABC = 0x06064ABCu;  // stage choice: name task
 constexpr sh2_saves SAVES_060647DC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06064ABC{14, SH2_PR};
+// ---- Key assignment screen ----
+constexpr uint32_t KEY_MAPS = 0x0601DB2Cu;         // u8 x 8 per player: the key map
+constexpr uint32_t KEYS_PANEL_TASK = 0x060737B0u;  // u32
+constexpr uint32_t KEYS_ROW_TASKS = 0x060737B4u;   // u32 x 8
+constexpr uint32_t KEYS_EXIT_TASK = 0x060737D4u;   // u32
+constexpr uint32_t KEYS_FADE_IN = 0x060737E0u;     // u32: fade_block
+constexpr uint32_t KEYS_FADE_OUT = 0x060737E4u;    // u32: fade_block
+constexpr uint32_t KEYS_PAD = 0x060737E8u;         // pad_record of the player
+constexpr uint32_t KEYS_REPEAT = 0x060737F0u;      // key_repeat_record of UP and DOWN
+constexpr uint32_t KEYS_CURSOR = 0x060737FAu;      // s16: rows 0-7, the exit entry 8
+constexpr uint32_t KEYS_LABELS = 0x06069924u;      // u32 x 8: the rows' labels
+constexpr uint32_t KEYS_VALUE_NAMES = 0x060699E8u; // u32 x 8: the names of the values 0-7
+constexpr uint32_t KEYS_EXIT_TEXT = 0x06069A08u;
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // key assignment: the state-2 test of the dispatch
+constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // key assignment: states 3 to 7
+constexpr uint32_t F_06064EF0 = 0x06064EF0u;  // key assignment: panel task
+constexpr uint32_t F_0606501E = 0x0606501Eu;  // key assignment: row task
+constexpr uint32_t F_06065200 = 0x06065200u;  // key assignment: exit entry task
+constexpr sh2_saves SAVES_06064C0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: +4 the result
+constexpr sh2_saves SAVES_0606501E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06065200{14, SH2_PR};      // and 8 bytes: the rectangle
 }  // namespace vst
