@@ -352,4 +352,28 @@ constexpr uint32_t F_06065200 = 0x06065200u;  // key assignment: exit entry task
 constexpr sh2_saves SAVES_06064C0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: +4 the result
 constexpr sh2_saves SAVES_0606501E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06065200{14, SH2_PR};      // and 8 bytes: the rectangle
+// ---- Tally menu and its sequence ----
+constexpr uint32_t TALLY_PROMPT_TASK = 0x060737FCu;  // u32
+constexpr uint32_t TALLY_NOTE_TASK = 0x06073800u;    // u32
+constexpr uint32_t TALLY_WAIT = 0x06073808u;         // s16: the pause after a clear
+constexpr uint32_t TALLY_FADE_IN = 0x0607380Cu;      // u32: fade_block
+constexpr uint32_t TALLY_FADE_OUT = 0x06073810u;     // u32: fade_block
+constexpr uint32_t TALLY_PAD = 0x06073814u;          // pad_record of all players
+constexpr uint32_t TALLY_REPEAT = 0x0607381Cu;       // key_repeat_record of UP and DOWN
+constexpr uint32_t TALLY_CONFIRM_NO = 0x06073826u;   // s16: 0 yes, 1 no
+constexpr uint32_t TALLY_ITEM = 0x06073828u;         // s16: the selected item 0-4
+constexpr uint32_t TALLY_ITEMS = 0x06069AECu;        // u32 x 5: the items' texts
+constexpr uint32_t TALLY_SWITCH = 0x06065440u;       // s16 x 12: state s goes to 0x0606542C + offset
+constexpr uint32_t TALLY_SWITCH_BASE = 0x0606542Cu;
+constexpr uint32_t F_0606579C = 0x0606579Cu;  // tally menu: panel task
+constexpr uint32_t F_0606588E = 0x0606588Eu;  // tally menu: item task
+constexpr uint32_t F_0606595C = 0x0606595Cu;  // clears id_tally_table
+constexpr uint32_t F_06065990 = 0x06065990u;  // clears profile_tally_table
+constexpr uint32_t F_060659BA = 0x060659BAu;  // tally menu: prompt task
+constexpr uint32_t F_06065B10 = 0x06065B10u;  // tally menu: note task
+constexpr uint32_t F_06065BD4 = 0x06065BD4u;  // the screen of id_tally_table
+constexpr uint32_t F_06066414 = 0x06066414u;  // the screen of profile_tally_table
+constexpr sh2_saves SAVES_060652AC{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // and 4 bytes: the result word
+constexpr sh2_saves SAVES_0606588E{14, SH2_PR};          // and 8 bytes: the rectangle
 }  // namespace vst
