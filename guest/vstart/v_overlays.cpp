@@ -233,3 +233,9 @@ SH2_ENTRY void vstart_06062428(sh2_ctx *c) { panel(c, AT_PANEL_THIRD); }
 SH2_ENTRY void vstart_06062452(sh2_ctx *c) { panel(c, AT_PANEL_END); }
 // 06062480: after the boxed rectangle: R0 = 20, R3 = 308, R11 = R13 = the rectangle, R12 = R13 + 4.
 SH2_ENTRY void vstart_06062480(sh2_ctx *c) { panel(c, AT_PANEL_HEADER); }
+
+// 060624B0: the module's shared return sequence: R12, R13 and R14 from the stack, then the return.
+SH2_ENTRY void vstart_060624B0(sh2_ctx *c) {
+    pop_saves(c, vst::SAVES_060624B0);
+    RTS(c);
+}

@@ -243,6 +243,7 @@ constexpr uint32_t PANEL_TEXT0 = 0x0606961Eu;
 constexpr uint32_t PANEL_TEXT1 = 0x0606963Cu;
 constexpr uint32_t PANEL_TEXT2 = 0x06069632u;
 constexpr sh2_saves SAVES_060620D8{14, 13, SH2_PR};              // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060624B0{14, 13, 12};  // the words the shared return sequence pops
 constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
 constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
