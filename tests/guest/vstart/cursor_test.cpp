@@ -214,7 +214,10 @@ struct editor_rig {
     editor_rig() {
         const uint16_t offs[10] = {28, 38, 172, 182, 584, 594, 730, 740, 946, 956};
         for (uint32_t k = 0; k < 10; ++k) f.put16(0x06061C54u + 2 * k, offs[k]);
-        f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        f.stub(k0::F_060084E4, [this](sh2_ctx &c) {
+            sounds.push_back(c.r[4]);
+            for (int r = 0; r <= 7; ++r) c.r[r] = 0xDEAD0000u + r;  // callees may change R0 to R7
+        });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.put16(cur(0) + vst::CUR_ROW, 2);
         for (uint32_t g = 0; g < 45; ++g) f.put16(vst::ID_LIST + 2 * g, g + 1);
@@ -241,6 +244,9 @@ TEST(VstartEditor, Columns) {
         {"kind: LEFT from 0", 2, vst::SEL_KIND, 1, 0, LEFT, 2, 0, {0}},
         {"kind: RIGHT from 2", 2, vst::SEL_KIND, 1, 2, RIGHT, 0, 0, {0}},
         {"kind: C leaves", 2, vst::SEL_KIND, 1, 1, C, 1, 1, {1}},
+        {"kind: B leaves silently", 2, vst::SEL_KIND, 1, 1, B | LEFT, 1, 1, {}},
+        {"level: B leaves silently", 3, vst::SEL_LEVEL, 2, 9, B | UP, 9, 1, {}},
+        {"letter: B leaves silently", 4, vst::SEL_LETTER, 2, 2, B | RIGHT, 2, 1, {}},
         {"level: 195 and DOWN", 3, vst::SEL_LEVEL, 2, 195, DOWN, 5, 0, {0}},
         {"level: 3 and UP", 3, vst::SEL_LEVEL, 2, 3, UP, 193, 0, {0}},
         {"level: LEFT from 0", 3, vst::SEL_LEVEL, 2, 0, LEFT, 199, 0, {0}},
