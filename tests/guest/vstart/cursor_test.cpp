@@ -39,7 +39,10 @@ struct cursor_rig {
             f.put16(rec + 4, pressed);
         });
         f.stub(k0::F_060080C4);
-        f.stub(k0::F_060080D8, [this](sh2_ctx &) { ++repeats; });
+        f.stub(k0::F_060080D8, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], c.r[5] + 8);  // the record's repeat on its own pad copy
+            ++repeats;
+        });
         f.stub(k0::F_06007DBA);
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(vst::F_06061BD4, [this](sh2_ctx &c) {
@@ -140,6 +143,15 @@ TEST(VstartCursor, Choosing) {
         EXPECT_EQ(setup.r[6], 4u);
         EXPECT_EQ(setup.r[7], 0xF0u);
     }
+}
+
+TEST(VstartCursor, AnotherPlayersSteps) {
+    cursor_rig k;  // player 4: the row test leaves R4 = 4, the step sounds still request 0
+    k.set(4, vst::CUR_ROW, 1);
+    k.pressed = DOWN;
+    k.frame(4, 3);
+    EXPECT_EQ(k.get(4, vst::CUR_ROW), 2u);
+    EXPECT_EQ(k.sounds, std::vector<uint32_t>{0});
 }
 
 TEST(VstartCursor, EditingAndReady) {

@@ -19,11 +19,14 @@ struct keys_rig {
     guest_fixture f{&vstart_module};
     int allocs = 0;
     uint16_t pad_new = 0;
-    std::vector<uint32_t> sounds, handlers, pads_read;
+    std::vector<uint32_t> sounds, handlers, pads_read, sizes;
     std::vector<std::string> log;
     keys_rig() {
         f.put8(vst::VS_ROW3_PLAYER, PLAYER);
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+        f.stub(k0::F_060094F4, [this](sh2_ctx &c) {
+            sizes.push_back(c.r[4]);
+            c.r[0] = (c.r[4] + 127) / 128;
+        });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             handlers.push_back(c.r[7]);
             c.r[0] = TASKS + 128 * allocs++;
@@ -68,6 +71,10 @@ TEST(VstartKeys, FirstFrameMakesTheTasks) {
     for (int i = 0; i < 8; ++i) want.push_back(vst::F_0606501E);
     want.push_back(vst::F_06065200);
     EXPECT_EQ(k.handlers, want);
+    EXPECT_EQ(k.sizes, (std::vector<uint32_t>{64, 80, 80, 80, 80, 80, 80, 80, 80, 36}));
+    k.f.put8(FADE + 8, 1);
+    EXPECT_EQ(k.frame(2), 0u);
+    EXPECT_EQ(k.f.get16(vst::KEYS_STATE), 4u);
     for (uint32_t i = 0; i < 8; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         uint32_t t = TASKS + 128 * (1 + i);

@@ -32,7 +32,10 @@ struct tally_rig {
         for (uint32_t a : {k0::F_0600626A, k0::F_06006276, k0::F_060080C4, k0::F_060080D8}) f.stub(a);
         f.stub(vst::F_0606595C);
         f.stub(vst::F_06065990);
-        f.stub(k0::F_06007EAC, [this](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, pad_new); });
+        f.stub(k0::F_06007EAC, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 12u);  // all players
+            f.put16(f.get32(c.r[15]) + 4, pad_new);
+        });
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
     }
     uint32_t frame(uint32_t state) {
@@ -52,6 +55,8 @@ TEST(VstartTally, FirstFrameMakesTheTasks) {
     tally_rig k;
     EXPECT_EQ(k.frame(0), 0u);
     EXPECT_EQ(k.state(), 2u);
+    EXPECT_EQ(k.f.get32(vst::TALLY_FADE_IN), FADE);
+    EXPECT_EQ(k.count(k0::F_06009AE2), 1);
     EXPECT_EQ(k.handlers, (std::vector<uint32_t>{vst::F_0606579C, vst::F_0606588E, vst::F_0606588E, vst::F_0606588E,
                                                  vst::F_0606588E, vst::F_0606588E, vst::F_060659BA, vst::F_06065B10}));
     const uint32_t ys[5] = {64, 82, 100, 118, 144};
@@ -166,6 +171,7 @@ TEST(VstartTally, BranchTable) {
     EXPECT_EQ(u.f.misses, std::vector<uint32_t>{vst::TALLY_SWITCH_BASE + 0x500});
     tally_rig e;  // the fade-out end
     EXPECT_EQ(e.frame(9), 0u);
+    EXPECT_EQ(e.state(), 10u);
     e.f.put8(FADE + 8, 1);
     EXPECT_EQ(e.frame(10), 1u);
     EXPECT_EQ(e.state(), 11u);
@@ -216,7 +222,10 @@ TEST(VstartTally, ItemTask) {
         SCOPED_TRACE("selected " + std::to_string(selected));
         guest_fixture f(&vstart_module);
         std::vector<std::string> log;
-        f.stub_ret(k0::F_0600A19A, 6);
+        f.stub(k0::F_0600A19A, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0x06040000u);
+            c.r[0] = 6;
+        });
         f.stub(k0::F_06005E26, [&](sh2_ctx &c) {
             log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + "-" +
                           std::to_string(f.get16(c.r[4] + 4)) + "," + std::to_string(f.get16(c.r[4] + 6)) + " p" +
