@@ -162,7 +162,10 @@ TEST(VstartAllocPanel, PanelsAndPicture) {
         EXPECT_EQ(c.r[5], 0x00282000u + 96);
         EXPECT_EQ(c.r[6], 16u);
     });
-    p.f.stub(k0::F_06005C04, [&p](sh2_ctx &c) { p.f.fill(c.r[4], c.r[4] + 60, 0); });
+    p.f.stub(k0::F_06005C04, [&p](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], TASK + 12);
+        p.f.fill(c.r[4], c.r[4] + 60, 0);
+    });
     int draws = 0;
     p.f.stub(vst::F_06005CCA, [&](sh2_ctx &c) {
         ++draws;

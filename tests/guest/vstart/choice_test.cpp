@@ -26,7 +26,11 @@ struct choice_rig {
         });
         f.stub_ret(k0::F_06009AE2, FADE);
         f.stub_ret(k0::F_06009B70, FADE);
-        for (uint32_t a : {k0::F_0600626A, k0::F_06006276, k0::F_060080C4, k0::F_060080D8}) f.stub(a);
+        for (uint32_t a : {k0::F_0600626A, k0::F_06006276, k0::F_060080C4}) f.stub(a);
+        f.stub(k0::F_060080D8, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], vst::CHOICE_REPEAT);
+            EXPECT_EQ(c.r[5], vst::CHOICE_PAD);
+        });
         f.stub(k0::F_06007EAC, [this](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, pad_new); });
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
     }
@@ -92,6 +96,7 @@ TEST(VstartChoice, FadeOutEnds) {
     k.f.put8(FADE + 8, 1);
     EXPECT_EQ(k.frame(6), 1u);
     EXPECT_EQ(k.f.get16(vst::CHOICE_STATE), 7u);
+    EXPECT_EQ(k.f.calls.back().addr, k0::F_06006276);  // display off
     EXPECT_EQ(k.frame(7), 0u);
 }
 

@@ -322,6 +322,7 @@ TEST(VstartGrid, Lines) {
         SCOPED_TRACE(gc.name);
         draw_rig k;
         k.f.put8(vst::ALL_IDS_OPTION, gc.all);
+        k.f.fill(GT_STACK_TOP - 512, GT_STACK_TOP, 0xEE);  // the locals start as garbage
         k.slot(1, gc.cell, 2, 1, 1, 7);
         k.cursor(1, 2, 2, 1, 1);
         k.run();
