@@ -134,4 +134,247 @@ constexpr uint32_t F_060623B2 = 0x060623B2u;  // selection panel task
 constexpr uint32_t F_060624B8 = 0x060624B8u;  // size readout task
 constexpr uint32_t F_06062630 = 0x06062630u;  // selection row task
 constexpr sh2_saves SAVES_06061450{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+// ---- Slot selection: per-frame control, the match set-up, the selection rules ----
+// Kernel tables of the characters (kernel RAM).
+constexpr uint32_t ID_LIST = 0x0601C182u;         // s16 x 45: the character id of each grid cell
+constexpr uint32_t ID_POSITION = 0x0601C1DCu;     // s16 per id: its grid cell (follows ID_LIST)
+constexpr uint32_t ID_AVAILABLE = 0x0601D7D2u;    // s8 per id: nonzero = the id may be picked
+constexpr uint32_t ALL_IDS_OPTION = 0x0601D6C0u;  // u8: nonzero makes every id available
+constexpr uint32_t COMMITTED_RECORDS = 0x0601DC48u;  // character_record x 6, 36 bytes, u8 +14 level
+constexpr uint32_t RECORD_SIZE = 36;
+constexpr uint32_t GRID_RANDOM = 47;               // the random cell of the grid
+constexpr uint32_t FILE_BUDGET = 0x00100000u;      // the chosen characters' files together
+// Module data.
+constexpr uint32_t SELECT_SWITCH = 0x06060B30u;    // s16 x 13: state s goes to 0x06060B24 + offset
+constexpr uint32_t SELECT_SWITCH_BASE = 0x06060B24u;
+constexpr uint32_t ID_CPU_BYTE = 0x0607245Cu;      // s8 per id: the per-character byte of mode-2 slots
+constexpr uint32_t ID_FILE_NAMES = 0x06072664u;    // u32 per id: the name of the character's file
+// Module variables of the selection screen.
+constexpr uint32_t SELECT_INPUT_ON = 0x060736FAu;  // u16: 1 while the cursors read the pads
+constexpr uint32_t SELECT_FADE_IN = 0x060736FCu;   // u32: fade_block
+constexpr uint32_t SELECT_FADE_OUT = 0x06073700u;  // u32: fade_block
+constexpr uint32_t SELECT_CONFIRM_NO = 0x06073704u;  // u16: 0 yes, 1 no
+// Slot cursor record fields.
+constexpr uint32_t CUR_STATE = 2, CUR_PLAYER = 8, CUR_EDIT_STEP = 10, CUR_PHASE = 12, CUR_EDIT_COLUMN = 14,
+                   CUR_PAD = 16, CUR_REPEAT = 24, CUR_ROW = 34, CUR_COLUMN = 36, CUR_WORK = 38;
+// slot_selection row fields.
+constexpr uint32_t SEL_MODE = 0, SEL_GRID = 2, SEL_VARIANT = 4, SEL_LETTER = 6, SEL_KIND = 8, SEL_LEVEL = 10;
+constexpr uint32_t SEL_ROW = 12;
+
+constexpr uint32_t F_06060B1C = 0x06060B1Cu;  // selection control: the state switch
+constexpr uint32_t F_06060B4A = 0x06060B4Au;  // selection control: state 0
+constexpr uint32_t F_06060B7A = 0x06060B7Au;  // selection control: state 0's search after the choice test
+constexpr uint32_t F_06060BA8 = 0x06060BA8u;  // selection control: state 1
+constexpr uint32_t F_06060BC0 = 0x06060BC0u;  // selection control: state 2
+constexpr uint32_t F_06060BD4 = 0x06060BD4u;  // selection control: state 3
+constexpr uint32_t F_06060BDE = 0x06060BDEu;  // selection control: state 4
+constexpr uint32_t F_06060C30 = 0x06060C30u;  // selection control: state 5
+constexpr uint32_t F_06060C36 = 0x06060C36u;  // selection control: state 6
+constexpr uint32_t F_06060CCC = 0x06060CCCu;  // selection control: state 7
+constexpr uint32_t F_06060CD6 = 0x06060CD6u;  // selection control: state 8
+constexpr uint32_t F_06060CFE = 0x06060CFEu;  // state 8: B's return of the ready cursors
+constexpr uint32_t F_06060DA8 = 0x06060DA8u;  // state 8: the "no" answer's return of the ready cursors
+constexpr uint32_t F_06060DFE = 0x06060DFEu;  // state 8: back to state 3 after the return
+constexpr uint32_t F_06060E5C = 0x06060E5Cu;  // selection control: state 9
+constexpr uint32_t F_06060E70 = 0x06060E70u;  // selection control: state 10
+constexpr uint32_t F_06060E8A = 0x06060E8Au;  // selection control: state 11, the match set-up
+constexpr uint32_t F_06060EA2 = 0x06060EA2u;  // the match set-up's passes
+constexpr uint32_t F_0606128E = 0x0606128Eu;  // selection control: state 12
+constexpr uint32_t F_06061450 = 0x06061450u;  // the selection screen's task set-up
+constexpr uint32_t F_060620A0 = 0x060620A0u;  // choice test: R4 = grid cell; R0 = 1 when it may be chosen
+constexpr uint32_t F_06061708 = 0x06061708u;  // selection check: R0 = 0, or message 1, 2 or 3
+constexpr uint32_t F_06061778 = 0x06061778u;  // selection check: the counting loop
+constexpr uint32_t F_06061810 = 0x06061810u;  // file total of the chosen characters
+constexpr uint32_t F_06061324 = 0x06061324u;  // random character within the file budget
+constexpr uint32_t F_060612A4 = 0x060612A4u;  // automatic letter 1..6
+constexpr uint32_t F_060620D0 = 0x060620D0u;  // R0 = 1
+constexpr sh2_saves SAVES_06060AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_06061708{14, 13, 12, 11, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061810{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes of locals
+constexpr sh2_saves SAVES_06061324{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060612A4{14, 13, 12, 11, 10, SH2_PR};
+constexpr uint32_t F_06061B68 = 0x06061B68u;  // row-free test: R4 = player; R0 = 1 when its row is free
+constexpr uint32_t F_06061BD4 = 0x06061BD4u;  // slot editor: R4 = cursor record; R0 = 1 on leaving
+constexpr sh2_saves SAVES_060618D8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06061B68{14, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_06061BD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_06060844 = 0x06060844u;  // the attract demo's match set-up
+constexpr sh2_saves SAVES_06060844{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// ---- Selection rows: the row task and its columns, the character grid ----
+constexpr uint32_t ROW_LABEL_OUT = 0x06071FB4u;    // 16-bit codes: the label of a slot out of the match
+constexpr uint32_t ROW_LABEL_OTHER = 0x06071FBEu;  // 16-bit codes: the label of a slot in mode 2
+constexpr uint32_t ROW_LABELS = 0x06071FECu;       // u32 x 6: the label of a slot in mode 1
+constexpr uint32_t KIND_SHORT = 0x0606968Cu;       // u32 per option_kind: the short kind label
+constexpr uint32_t KIND_LONG = 0x06069674u;        // u32 per option_kind: the long kind label
+constexpr uint32_t CHAR_NAMES = 0x06072378u;       // u32 per id: the character's name (16-bit codes)
+constexpr uint32_t RANDOM_NAME = 0x0606965Au;      // 16-bit codes: the name of the random cell
+constexpr uint32_t ROW_PALETTES = 0x0602953Cu;     // colour buffer entry 1152: the rows' icon palettes
+constexpr uint32_t ROW_SLOT = 8, ROW_CURSOR = 10, ROW_COLUMN = 12, ROW_MODE = 14, ROW_X = 16, ROW_Y = 18,
+                   ROW_GLYPH = 20;
+constexpr uint32_t F_06005CCA = 0x06005CCAu;  // kernel: draw the object record R4 by its kind
+constexpr uint32_t F_060626F0 = 0x060626F0u;  // row task: columns 1 to 4 after column 0's editing form
+constexpr uint32_t F_06062768 = 0x06062768u;  // row column 0, normal
+constexpr uint32_t F_060627D0 = 0x060627D0u;  // row column 0, normal: the box test
+constexpr uint32_t F_060627F0 = 0x060627F0u;  // row column 0, normal: inside the box
+constexpr uint32_t F_06062812 = 0x06062812u;  // row column 0, editing
+constexpr uint32_t F_060628E0 = 0x060628E0u;  // row column 1, normal
+constexpr uint32_t F_06062A90 = 0x06062A90u;  // row column 1, editing: the character grid
+constexpr uint32_t F_06062DC4 = 0x06062DC4u;  // row columns 2 and 3, normal
+constexpr uint32_t F_06062F28 = 0x06062F28u;  // row column 2, editing
+constexpr uint32_t F_06062FC0 = 0x06062FC0u;  // row column 3, editing
+constexpr uint32_t F_060630B2 = 0x060630B2u;  // row column 4, normal
+constexpr sh2_saves SAVES_06062630{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06062768{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062810{14};  // the word column 0's return pops last
+constexpr sh2_saves SAVES_06062812{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062DC4{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_06062F28{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062FC0{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_060630B2{14, 13, SH2_PR};  // and 32 bytes: rectangle, letter, text record
+constexpr sh2_saves SAVES_060628E0{14, 13, 12, 11, SH2_PR};  // and 88 bytes: rectangle, object, text
+constexpr sh2_saves SAVES_06062A90{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 92 bytes
+// ---- Selection screen overlays: markers, message box, prompt, panel ----
+constexpr uint32_t PLAYER_TAGS = 0x06069538u;     // u32 x 6: the players' ASCII tags
+constexpr uint32_t MESSAGES = 0x060695E8u;        // u32 per message 1..3 (16-bit codes)
+constexpr uint32_t PROMPT_QUESTION = 0x060695F4u;
+constexpr uint32_t PROMPT_YES = 0x06069610u;
+constexpr uint32_t PROMPT_NO = 0x06069618u;
+constexpr uint32_t PANEL_TEXT0 = 0x0606961Eu;
+constexpr uint32_t PANEL_TEXT1 = 0x0606963Cu;
+constexpr uint32_t PANEL_TEXT2 = 0x06069632u;
+constexpr sh2_saves SAVES_060620D8{14, 13, SH2_PR};              // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060624B0{14, 13, 12};  // the words the shared return sequence pops
+constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
+constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
+// ---- Attribute point distribution ----
+constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;     // character_record x 6: the working records
+constexpr uint32_t CHAR_PARAMS = 0x06072748u;      // u32 per id: the character's parameter block
+constexpr uint32_t ALLOC_RECORD = 0x0607375Cu;     // u32: the working record the allocation screen edits
+constexpr uint32_t REC_LEVEL = 14, REC_BASE = 15, REC_BONUS = 21, REC_EXTRA = 27;
+constexpr uint32_t ATTR_CAP = 32;
+constexpr uint32_t F_06063268 = 0x06063268u;  // the attribute allocation screen of slot R4
+constexpr uint32_t F_060642D2 = 0x060642D2u;  // even distribution of slot R4
+constexpr uint32_t F_06064330 = 0x06064330u;  // random distribution of slot R4
+constexpr uint32_t F_06064472 = 0x06064472u;  // reset for editing of slot R4, when occupied
+constexpr uint32_t F_06064480 = 0x06064480u;  // reset of slot R4's working record
+constexpr uint32_t F_06064600 = 0x06064600u;  // preparation of slot R4 for the allocation screen
+constexpr sh2_saves SAVES_060642D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06064330{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06064600{14, SH2_PR};
+constexpr sh2_saves SAVES_06064668{14, 13, 12, SH2_PR};
+// ---- File-size readout; the attribute allocation screen's runner ----
+constexpr uint32_t READOUT_LABEL = 0x06069648u;   // the readout's ASCII label
+constexpr uint32_t ALLOC_STATE = 0x06073750u;     // u16
+constexpr uint32_t ALLOC_RESULT = 0x06073752u;    // s16
+constexpr uint32_t ALLOC_SLOT = 0x06073758u;      // s8
+constexpr uint32_t ALLOC_CURSOR = 0x06073762u;    // s16
+constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;   // colour buffer entry 1073: four bar colours
+constexpr uint32_t F_0606261A = 0x0606261Au;  // readout: after the label text
+constexpr uint32_t F_0606339C = 0x0606339Cu;  // attribute allocation screen: per-frame routine
+constexpr sh2_saves SAVES_060624B8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063268{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// ---- Attribute allocation screen: flow ----
+constexpr uint32_t ALLOC_TASKS = 0x0607371Cu;       // u32 x 13: the screen's tasks but the panel
+constexpr uint32_t ALLOC_ROW_TASKS = 0x06073734u;   // u32 x 6: the attribute rows (inside ALLOC_TASKS)
+constexpr uint32_t ALLOC_DIALOG = 0x0607374Cu;      // u32: the confirm dialog's task
+constexpr uint32_t ALLOC_PHASE = 0x06073756u;       // u16: 0 opening, 1 editing, 2 dialog, 3 closing
+constexpr uint32_t ALLOC_FADE_IN = 0x06073768u;     // u32: fade_block
+constexpr uint32_t ALLOC_FADE_OUT = 0x0607376Cu;    // u32: fade_block
+constexpr uint32_t ALLOC_CONFIRM_NO = 0x06073770u;  // u16: 0 accept, 1 back
+constexpr uint32_t ALLOC_PAD = 0x06073772u;         // pad_record of all players
+constexpr uint32_t ALLOC_REPEAT_UD = 0x0607377Au;   // key_repeat_record of UP and DOWN
+constexpr uint32_t F_0606389A = 0x0606389Au;  // allocation screen: panels task
+constexpr uint32_t F_0606392E = 0x0606392Eu;  // allocation screen: confirm dialog task
+constexpr uint32_t F_06063A7E = 0x06063A7Eu;  // allocation screen: picture task
+constexpr uint32_t F_06063B1C = 0x06063B1Cu;  // allocation screen: slot label task
+constexpr uint32_t F_06063BB4 = 0x06063BB4u;  // allocation screen: slot letter task
+constexpr uint32_t F_06063C4E = 0x06063C4Eu;  // allocation screen: character name task
+constexpr uint32_t F_06063CD0 = 0x06063CD0u;  // allocation screen: level task
+constexpr uint32_t F_06063DB6 = 0x06063DB6u;  // allocation screen: remaining points task
+constexpr uint32_t F_06063EB2 = 0x06063EB2u;  // allocation screen: attribute row task
+constexpr sh2_saves SAVES_0606339C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the result word
+// ---- Attribute allocation screen: information panel, attribute rows, confirm dialog ----
+constexpr uint32_t ALLOC_LETTER_TAIL = 0x060696C2u;  // 16-bit codes after the slot letter
+constexpr uint32_t ALLOC_LEVEL_LABEL = 0x060696CCu;
+constexpr uint32_t ALLOC_REMAIN_LABEL = 0x060696D8u;
+constexpr uint32_t ALLOC_REMAIN_TAIL = 0x060696E4u;
+constexpr uint32_t ALLOC_QUESTION = 0x06069698u;
+constexpr uint32_t ALLOC_ACCEPT = 0x060696B4u;
+constexpr uint32_t ALLOC_BACK = 0x060696BCu;
+constexpr uint32_t PICTURE_FILE = 0x00280000u;       // low work RAM: the character's picture file
+constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;    // colour buffer entry 1056
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // picture task: the state stored, the object drawn
+constexpr uint32_t F_06063D70 = 0x06063D70u;  // R0 = the remaining points of alloc_record
+constexpr uint32_t F_06064154 = 0x06064154u;  // an attribute row's 32-segment bar
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a polygon (R4 priority, R5 mode, R6 colour, R7 vertices)
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polyline, arguments as the polygon
+constexpr sh2_saves SAVES_0606389A{14, SH2_PR};           // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06063A7E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063B1C{14, SH2_PR};
+constexpr sh2_saves SAVES_06063BB4{14, SH2_PR};
+constexpr sh2_saves SAVES_06063C4E{14, SH2_PR};
+constexpr sh2_saves SAVES_06063CD0{14, SH2_PR};
+constexpr sh2_saves SAVES_06063DB6{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06063EB2{14, 13, 12, SH2_PR};  // and 8 bytes: the pad record
+constexpr sh2_saves SAVES_06064154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes: the vertices
+constexpr sh2_saves SAVES_0606392E{14, SH2_PR};           // and 8 bytes: the rectangle
+// ---- Stage choice screen ----
+constexpr uint32_t CHOICE_NAME_TASK = 0x06073788u;  // u32: the name task's record
+constexpr uint32_t CHOICE_FADE_IN = 0x06073794u;    // u32: fade_block
+constexpr uint32_t CHOICE_FADE_OUT = 0x06073798u;   // u32: fade_block
+constexpr uint32_t CHOICE_PAD = 0x0607379Cu;        // pad_record of all players
+constexpr uint32_t CHOICE_REPEAT = 0x060737A4u;     // key_repeat_record of the directions
+constexpr uint32_t STAGE_AVAILABLE = 0x0601D80Bu;   // u8 x 9: nonzero = the stage may be chosen
+constexpr uint32_t STAGE_NAMES = 0x06073964u;       // u32 x 9: the stages' names (16-bit codes)
+constexpr uint32_t STAGE_COUNT = 9;
+constexpr uint32_t F_06064A10 = 0x06064A10u;  // stage choice: panel task
+constexpr uint32_t F_06064ABC = 0x06064ABCu;  // stage choice: name task
+constexpr sh2_saves SAVES_060647DC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06064ABC{14, SH2_PR};
+// ---- Key assignment screen ----
+constexpr uint32_t KEY_MAPS = 0x0601DB2Cu;         // u8 x 8 per player: the key map
+constexpr uint32_t KEYS_PANEL_TASK = 0x060737B0u;  // u32
+constexpr uint32_t KEYS_ROW_TASKS = 0x060737B4u;   // u32 x 8
+constexpr uint32_t KEYS_EXIT_TASK = 0x060737D4u;   // u32
+constexpr uint32_t KEYS_FADE_IN = 0x060737E0u;     // u32: fade_block
+constexpr uint32_t KEYS_FADE_OUT = 0x060737E4u;    // u32: fade_block
+constexpr uint32_t KEYS_PAD = 0x060737E8u;         // pad_record of the player
+constexpr uint32_t KEYS_REPEAT = 0x060737F0u;      // key_repeat_record of UP and DOWN
+constexpr uint32_t KEYS_CURSOR = 0x060737FAu;      // s16: rows 0-7, the exit entry 8
+constexpr uint32_t KEYS_LABELS = 0x06069924u;      // u32 x 8: the rows' labels
+constexpr uint32_t KEYS_VALUE_NAMES = 0x060699E8u; // u32 x 8: the names of the values 0-7
+constexpr uint32_t KEYS_EXIT_TEXT = 0x06069A08u;
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // key assignment: the state-2 test of the dispatch
+constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // key assignment: states 3 to 7
+constexpr uint32_t F_06064EF0 = 0x06064EF0u;  // key assignment: panel task
+constexpr uint32_t F_0606501E = 0x0606501Eu;  // key assignment: row task
+constexpr uint32_t F_06065200 = 0x06065200u;  // key assignment: exit entry task
+constexpr sh2_saves SAVES_06064C0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: +4 the result
+constexpr sh2_saves SAVES_0606501E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06065200{14, SH2_PR};      // and 8 bytes: the rectangle
+// ---- Tally menu and its sequence ----
+constexpr uint32_t TALLY_PROMPT_TASK = 0x060737FCu;  // u32
+constexpr uint32_t TALLY_NOTE_TASK = 0x06073800u;    // u32
+constexpr uint32_t TALLY_WAIT = 0x06073808u;         // s16: the pause after a clear
+constexpr uint32_t TALLY_FADE_IN = 0x0607380Cu;      // u32: fade_block
+constexpr uint32_t TALLY_FADE_OUT = 0x06073810u;     // u32: fade_block
+constexpr uint32_t TALLY_PAD = 0x06073814u;          // pad_record of all players
+constexpr uint32_t TALLY_REPEAT = 0x0607381Cu;       // key_repeat_record of UP and DOWN
+constexpr uint32_t TALLY_CONFIRM_NO = 0x06073826u;   // s16: 0 yes, 1 no
+constexpr uint32_t TALLY_ITEM = 0x06073828u;         // s16: the selected item 0-4
+constexpr uint32_t TALLY_ITEMS = 0x06069AECu;        // u32 x 5: the items' texts
+constexpr uint32_t TALLY_SWITCH = 0x06065440u;       // s16 x 12: state s goes to 0x0606542C + offset
+constexpr uint32_t TALLY_SWITCH_BASE = 0x0606542Cu;
+constexpr uint32_t F_0606579C = 0x0606579Cu;  // tally menu: panel task
+constexpr uint32_t F_0606588E = 0x0606588Eu;  // tally menu: item task
+constexpr uint32_t F_0606595C = 0x0606595Cu;  // clears id_tally_table
+constexpr uint32_t F_06065990 = 0x06065990u;  // clears profile_tally_table
+constexpr uint32_t F_060659BA = 0x060659BAu;  // tally menu: prompt task
+constexpr uint32_t F_06065B10 = 0x06065B10u;  // tally menu: note task
+constexpr uint32_t F_06065BD4 = 0x06065BD4u;  // the screen of id_tally_table
+constexpr uint32_t F_06066414 = 0x06066414u;  // the screen of profile_tally_table
+constexpr sh2_saves SAVES_060652AC{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // and 4 bytes: the result word
+constexpr sh2_saves SAVES_0606588E{14, SH2_PR};          // and 8 bytes: the rectangle
 }  // namespace vst

@@ -1,0 +1,43 @@
+// The attract demo's match set-up: four slots with random characters (an unavailable pick replaced by
+// the next available one in list order after the last replacement), one letter each and the
+// characters' per-id bytes, without any screen.
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vstart/vstart.h"
+#include "runtime/sh2_unit.h"
+
+// 06060844: no arguments, no result. R8 = the slot, R9 = the anchor id, R10 = the id, R11 = the cell
+// of the walk, R12 = its steps.
+SH2_ENTRY void vstart_06060844(sh2_ctx *c) {
+    push_saves(c, vst::SAVES_06060844);
+    c->r[9] = 0;
+    c->r[8] = 0;
+slot:
+    wr16(k0::MATCH_PALETTE + 2 * c->r[8], c->r[8] << 4);
+    wr8(k0::MATCH_LETTER + c->r[8], c->r[8] + 1);
+    GCALL(c, k0::F_06012336, 0x0606086Au);
+    c->r[1] = c->r[0];
+    c->r[0] = 45;
+    GCALL(c, k0::F_0601B86C, 0x06060872u);
+    c->r[10] = rds16(vst::ID_LIST + 2 * c->r[0]);
+    if (rd8(vst::ALL_IDS_OPTION) == 0 && rds8(vst::ID_AVAILABLE + c->r[10]) == 0) {
+        // The walk starts after the anchor's cell; when no cell holds an available id the random
+        // pick stays after one round.
+        c->r[11] = rds16(vst::ID_POSITION + 2 * c->r[9]) + 1;
+        for (c->r[12] = 0; c->r[12] < 45; ++c->r[12]) {
+            if (c->r[11] == 45) c->r[11] = 0;
+            c->r[0] = rds16(vst::ID_LIST + 2 * c->r[11]);
+            if (rds8(vst::ID_AVAILABLE + c->r[0]) != 0) {
+                c->r[10] = c->r[0];
+                c->r[9] = c->r[0];
+                break;
+            }
+            c->r[11] = rds16(vst::ID_POSITION + 2 * c->r[0]) + 1;
+        }
+    }
+    wr8(k0::MATCH_ID + c->r[8], c->r[10]);
+    wr8(k0::MATCH_CPU + c->r[8], rd8(vst::ID_CPU_BYTE + c->r[10]));
+    c->r[8] += 1;
+    if ((int32_t)c->r[8] < 4) goto slot;
+    pop_saves(c, vst::SAVES_06060844);
+    RTS(c);
+}
