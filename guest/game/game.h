@@ -273,4 +273,24 @@ constexpr uint32_t EFFECT_STEPS = 0x06076D40u;  // s16 x 33: behaviour offsets f
 constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
 constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
 
+
+// Message window, its drawing, and the continue and pause task.
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;     // u32 kernel frame counter, +1 every frame
+constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets
+constexpr uint32_t PORTRAIT_X = 0x06094658u;      // s16 per position: the portrait's X
+constexpr uint32_t EXPRESSION_FRAMES = 0x0609465Eu;  // s16 x 3 per expression: the talk frames
+constexpr uint32_t SPRITE_RATIO = 0x06028909u;    // u8: low byte of the zfx2 register 0x100 shadow
+constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;   // third colour table entries 0x430..0x43F
+constexpr uint32_t F_0606538C = 0x0606538Cu;  // upload glyph R5 into cell slot R4 of record R6
+constexpr uint32_t F_060653B4 = 0x060653B4u;  // upload the end mark into slots R4, R4 + 1 of record R5
+constexpr uint32_t F_060653F0 = 0x060653F0u;  // draw the message cells and the portrait of window R4
+constexpr uint32_t F_06065510 = 0x06065510u;  // draw the choice list of window R4
+constexpr uint32_t F_06065622 = 0x06065622u;  // draw the caption of window R4
+constexpr uint32_t F_06065F90 = 0x06065F90u;  // status sheet of player R4 at X R5
+constexpr sh2_saves SAVES_06064AE4{14, SH2_PR};
+constexpr sh2_saves SAVES_06064C58{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060653B4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // also 06065622
+constexpr sh2_saves SAVES_06065510{14, 13, 12, 11, 10, 9, SH2_PR};
+
 }  // namespace game
