@@ -292,5 +292,9 @@ constexpr sh2_saves SAVES_06064C58{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060653B4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // also 06065622
 constexpr sh2_saves SAVES_06065510{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine of angle R4
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
+constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
+constexpr sh2_saves SAVES_060656D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 }  // namespace game
