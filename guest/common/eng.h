@@ -219,4 +219,7 @@ constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the respons
 constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
 constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
 constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
+// The hit-reaction motion modes 9 to 16 and the hurt voice.
+constexpr uint32_t F_0606B038 = 0x0606B038u;  // hurt voice of actor R4 by its type byte
+constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
 }  // namespace eng

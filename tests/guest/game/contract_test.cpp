@@ -20,6 +20,7 @@ const sh2_contract game_rows[] = {
 #include "contract_actor.inc"
 #include "contract_obj.inc"
 #include "contract_msg.inc"
+#include "contract_hitmodes.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
