@@ -297,4 +297,10 @@ constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
 constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
 constexpr sh2_saves SAVES_060656D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
+// Main-character graphics: the immediate loader and the streaming pair.
+constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
+constexpr sh2_saves SAVES_06062D58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062F68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_0606327A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 0606327A sets R3 and pushes nothing
+
 }  // namespace game
