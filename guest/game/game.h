@@ -303,4 +303,21 @@ constexpr sh2_saves SAVES_06062D58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push
 constexpr sh2_saves SAVES_06062F68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_0606327A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 0606327A sets R3 and pushes nothing
 
+// Status panels: their numbers and value box, the panel task and its gauges, the panel layout.
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a filled polygon (R4 priority, R5 mode, R6 colour, R7 corners)
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polygon outline, the same arguments
+constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
+constexpr uint32_t F_06091CF0 = 0x06091CF0u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_06091CFA = 0x06091CFAu;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t F_060646FA = 0x060646FAu;  // panel R4: value R5 in large digits, right end R6, Y R7
+constexpr uint32_t F_060647BC = 0x060647BCu;  // the same in small digits
+constexpr uint32_t F_06064868 = 0x06064868u;  // panel R4: the value box, right end R5, Y R6
+constexpr uint32_t F_06064274 = 0x06064274u;  // panel R4: the gauges, their numbers and the value box
+constexpr uint32_t F_06063C48 = 0x06063C48u;  // panel R4: start a glide to X R5, Y R6, scale R7
+constexpr uint32_t F_06063C90 = 0x06063C90u;  // panel R4: one frame of its glide
+constexpr uint32_t PANEL_X = 0x06095BB4u;         // s16 x 9: panel places, X
+constexpr uint32_t PANEL_Y = 0x06095BC6u;         // s16 x 9: panel places, Y
+constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};  // also 060647BC
+constexpr sh2_saves SAVES_06064868{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 40-byte frame
+
 }  // namespace game
