@@ -321,5 +321,6 @@ constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};  // also 060647BC
 constexpr sh2_saves SAVES_06064868{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 40-byte frame
 constexpr sh2_saves SAVES_06063E60{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
+constexpr sh2_saves SAVES_06063D12{14, 13, 12, 11, 10, 9, SH2_PR};
 
 }  // namespace game
