@@ -323,4 +323,10 @@ constexpr sh2_saves SAVES_06063E60{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
 constexpr sh2_saves SAVES_06063D12{14, 13, 12, 11, 10, 9, SH2_PR};
 
+// Pause status sheet and the collision box display.
+constexpr uint32_t F_0606616C = 0x0606616Cu;  // number R5 in R6 digits right to left through record R4
+constexpr sh2_saves SAVES_06065F90{14, 13, 12, 11, SH2_PR};  // and a 60-byte draw record
+constexpr sh2_saves SAVES_0606616C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0606860C{14, 13, 12, 11, 10, SH2_PR};  // and the 16-byte corner array (also 06068834)
+
 }  // namespace game
