@@ -95,7 +95,10 @@ TEST(ContinuePause, FirstRun) {
     t.f.put32(game::DIR_87, 0x060D1000);
     t.f.put8(k0::STORY_PARTY + 1, 0xFF);
     t.f.put8(k0::STORY_PARTY + 2, 0xFF);
+    for (uint32_t k = 0; k < 16; ++k) t.f.put16(0x0602B47C + 2 * k, 0x1111);
+    for (uint32_t o : {2u, 20u, 22u}) t.f.put16(T + 28 + o, 0x7777);
     t.frame();
+    for (uint32_t o : {2u, 20u, 22u}) EXPECT_EQ(t.f.get16(T + 28 + o), 0u) << "overlay record +" << o;
     for (uint32_t k = 0; k < 16; ++k) {
         EXPECT_EQ(t.f.get16(0x0602B47C + 2 * k), 0u);
         EXPECT_EQ(t.f.get16(game::WHITE_COLOURS + 2 * k), 0x7FFFu);
@@ -401,6 +404,12 @@ TEST(ContinuePause, PauseOverlay) {
         EXPECT_EQ(sheets[0].r[5], 88u);
         EXPECT_EQ(sheets[1].r[4], 2u);
         EXPECT_EQ(sheets[1].r[5], 232u);
+        t.f.put8(k0::STORY_PAUSE, 0x01);
+        t.frame();
+        EXPECT_EQ(t.sprites.size(), 2u) << "only the paused player's sheet";
+        ASSERT_EQ(t.calls_to(game::F_06065F90).size(), 1u);
+        EXPECT_EQ(t.calls_to(game::F_06065F90)[0].r[4], 1u);
+        t.f.put8(k0::STORY_PAUSE, 0x03);
         t.f.put32(k0::STORY_ACTORS + 8, 0);
         t.frame();
         EXPECT_EQ(t.f.get8(k0::STORY_PAUSE), 0x01u) << "a paused player without an actor is unpaused";

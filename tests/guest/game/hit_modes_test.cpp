@@ -251,6 +251,16 @@ TEST(HitModes, CountedFlights) {
         {"recovery and landing in one frame", MODE10, 6, 1, 0, FLOOR - 0x100, {RECOVERY, BOUNCE}},
         {"a landing alone", MODE11, 0, 0, 0, FLOOR - 0x100, {BOUNCE}},
     };
+    {
+        SCOPED_TRACE("below 1.0 the flight loses its acceleration");
+        actor t;
+        t.f.put32(A + 136, 0xFFFF0001);
+        t.f.put32(A + 148, 0x1000);
+        t.run(MODE10);
+        EXPECT_EQ(t.f.get32(A + 148), 0u);
+        EXPECT_EQ(gt_hex(t.f.get32(A + 136)), gt_hex(0xFFFF0001));
+        EXPECT_EQ(gt_hex(t.f.get32(A + 124)), gt_hex(0x00FF0001));
+    }
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         actor t;

@@ -64,6 +64,7 @@ TEST(MessageWindow, SetUp) {
     f.put16(game::CHOICE_REQUEST, 0x8003);
     f.put16(game::CAPTION_REQUEST, 0x8004);
     f.put16(W + 148, 9);
+    f.put16(W + 156, 0x1234);
     f.put8(W + 136, 1);
     // The record set-ups fill their record; the window's own fields are written after them.
     auto fill = [&f](sh2_ctx &c) {
@@ -81,6 +82,7 @@ TEST(MessageWindow, SetUp) {
     EXPECT_EQ(f.get16(game::CHOICE_REQUEST), 0u);
     EXPECT_EQ(f.get16(game::CAPTION_REQUEST), 0u);
     EXPECT_EQ(f.get16(W + 148), 0u);
+    EXPECT_EQ(f.get16(W + 156), 0u) << "cell array entry 0";
     EXPECT_EQ(f.get8(W + 136), 0u);
     EXPECT_EQ(f.get8(W + 138), 0u);
     EXPECT_EQ(f.get8(W + 139), 4u);
@@ -164,12 +166,26 @@ TEST(MessageWindow, TypingPaceByButtons) {
     }
 }
 
+TEST(MessageWindow, ReadsBothPads) {
+    window t;
+    t.frame();
+    std::vector<std::pair<uint32_t, uint32_t>> pads;
+    for (const call_rec &c : t.f.calls)
+        if (c.addr == k0::F_06007F2C || c.addr == k0::F_06007F68) pads.push_back({c.addr, c.r[4]});
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {k0::F_06007F2C, 0}, {k0::F_06007F2C, 1}, {k0::F_06007F68, 0}, {k0::F_06007F68, 1}};
+    EXPECT_EQ(pads, want);
+}
+
 TEST(MessageWindow, PagesAndQueuedMessages) {
     window t;
     t.text(1, {0, 57, 0x11, 0, 0xFFFF, 0x12, 0x13, 0, 0});
     t.text(2, {0, 57, 0x14, 0, 0});
     t.f.put16(game::MESSAGE_QUEUE, 0x8001);
     t.f.put16(game::MESSAGE_QUEUE + 2, 0x8002);
+    t.f.put16(game::MESSAGE_QUEUE + 4, 0x8003);
+    t.f.put16(game::MESSAGE_QUEUE + 6, 0x8004);
+    t.f.put16(game::MESSAGE_QUEUE + 8, 0x8005);
     t.held = 0x8000;
     t.frame();
     EXPECT_EQ(t.state(), 2u);
@@ -189,7 +205,8 @@ TEST(MessageWindow, PagesAndQueuedMessages) {
     t.frame();
     EXPECT_EQ(t.state(), 20u);
     EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE), 0x8002u) << "the next message moved to the head, still new";
-    EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE + 2), 0u);
+    const uint32_t shifted[4] = {0x8003, 0x8004, 0x8005, 0};
+    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE + 2 + 2 * i), shifted[i]) << "entry " << i + 1;
     t.pressed = 0;
     t.frame();
     EXPECT_EQ(t.f.get16(W + 146), 2u) << "it starts at the next frame";
@@ -316,6 +333,7 @@ TEST(ChoiceList, OfferedOptionsAndAnswers) {
         t.f.put16(game::CHOICE_REQUEST, 0x8002);
         t.f.put16(game::CHOICE_HIDDEN, r.mask);
         t.f.put8(k0::STORY_NEXT, 0x77);
+        t.f.put16(W + 150, 7);
         t.frame();
         EXPECT_EQ(t.state(), 9u);
         EXPECT_EQ((int8_t)t.f.get8(W + 140), r.last);
@@ -329,6 +347,7 @@ TEST(ChoiceList, OfferedOptionsAndAnswers) {
             ASSERT_EQ(up.size(), 4u);
             EXPECT_EQ(up[1].r[4], 1u);
             EXPECT_EQ(up[1].r[5], 0x21u) << "the new-line bit is not part of the glyph";
+            EXPECT_EQ(gt_hex(up[1].r[6]), gt_hex(W + 68));
             EXPECT_EQ(up[2].r[4], 3u);
             EXPECT_EQ(up[2].r[5], 0x22u);
         }
