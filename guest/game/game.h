@@ -88,6 +88,7 @@ constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
+constexpr uint32_t F_06060004 = 0x06060004u;  // the story-mode routine after the entry stub
 constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
 constexpr uint32_t F_06060A2C = 0x06060A2Cu;  // copy part R6 of length part R7 of the package to R4
 constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
