@@ -23,7 +23,7 @@ uint32_t miniature_of(uint32_t a, uint32_t k) {
 }
 
 // Gauge locals (offsets from R15).
-constexpr uint32_t CORNERS = 0, X0 = 16, X1 = 20, Y0 = 24, Y1 = 28, LEN = 32, END = 36, WIDTH = 40, HEIGHT = 44;
+constexpr uint32_t CORNERS = 0, X0 = 16, X1 = 20, Y0 = 24, Y1 = 28, TOP = 32, END = 36, WIDTH = 40, HEIGHT = 44;
 constexpr uint32_t FRAME = 48;
 uint32_t sp(sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
 uint32_t corner(uint32_t x, uint32_t y) { return (x << 16) | (y & 0xFFFFu); }
@@ -180,11 +180,11 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
             int32_t top = 0;
             if (c->r[12] == 0) top = small ? (one ? -6 : -9) : (one ? -8 : -11);
             else top = small ? 1 : 2;
-            wr32(sp(c, LEN), (uint32_t)top);  // the top in whole units until the scaled values are in
+            wr32(sp(c, TOP), (uint32_t)top);  // the gauge's top, whole units at full size
         }
-        SCALED(c, rd32(sp(c, LEN)) << 16, 0x060642F0u);
+        SCALED(c, rd32(sp(c, TOP)) << 16, 0x060642F0u);
         wr32(sp(c, Y0), c->r[0]);
-        SCALED(c, (rd32(sp(c, LEN)) + rd32(sp(c, HEIGHT))) << 16, 0x06064302u);
+        SCALED(c, (rd32(sp(c, TOP)) + rd32(sp(c, HEIGHT))) << 16, 0x06064302u);
         wr32(sp(c, Y1), c->r[0]);
         // The filled part.
         c->r[9] = rds16(c->r[13] + 242 + 4 * c->r[12]);
@@ -199,7 +199,6 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         c->r[4] = rd32(sp(c, WIDTH)) << 16;
         c->r[5] = c->r[0];
         GCALL(c, game::F_06091CFA, 0x06064338u);
-        wr32(sp(c, LEN), c->r[0]);
         wr32(sp(c, END), rd32(sp(c, X0)) + c->r[0]);
         corners(c, rd32(sp(c, X0)), rd32(sp(c, END)));
         POLYGON(c, game::F_0600AB18, c->r[12] == 0 ? 0x41Bu : 0x41Eu, 0x06064360u);

@@ -88,7 +88,6 @@ constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
 // Code.
 constexpr uint32_t F_06060000 = 0x06060000u;  // story-mode entry
-constexpr uint32_t F_06060004 = 0x06060004u;  // the story-mode routine after the entry stub
 constexpr uint32_t F_060606F4 = 0x060606F4u;  // story-mode main loop: the frame tail
 constexpr uint32_t F_06060A2C = 0x06060A2Cu;  // copy part R6 of length part R7 of the package to R4
 constexpr uint32_t F_06060C58 = 0x06060C58u;  // start-up files
@@ -275,7 +274,8 @@ constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
 constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
 
 
-// Message window, its drawing, and the continue and pause task.
+// Message window, its drawing, and the continue and pause task (and the entry stub's target).
+constexpr uint32_t F_06060004 = 0x06060004u;  // the story-mode routine after the entry stub
 constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;     // u32 kernel frame counter, +1 every frame
 constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets
 constexpr uint32_t PORTRAIT_X = 0x06094658u;      // s16 per position: the portrait's X

@@ -221,6 +221,7 @@ TEST(StatusPanel, Gauges) {
         uint16_t shown1, value1;
         std::vector<quad> want;
         std::vector<uint32_t> numbers;  // routine of each number, then the value box
+        uint32_t scale = 0x10000;
     } rows[] = {
         {"two gauges, a hit shown",
          0,
@@ -246,10 +247,21 @@ TEST(StatusPanel, Gauges) {
          {{AB, 0x41B, 84, 41, 84, 49}, {AB, 0x419, 84, 41, 116, 49}, {AA, 0x41F, 84, 41, 116, 49},
           {AB, 0x41E, 84, 51, 100, 59}, {AB, 0x41C, 100, 51, 116, 59}, {AA, 0x41F, 84, 51, 116, 59}},
          {game::F_060647BC, game::F_060647BC}},
+        {"half size: every length halved and floored",
+         0,
+         0,
+         550,
+         500,
+         {{AB, 0x41B, 92, 44, 104, 50}, {AB, 0x41A, 104, 44, 105, 50}, {AB, 0x419, 105, 44, 116, 50},
+          {AA, 0x41F, 92, 44, 116, 50}, {AB, 0x41E, 92, 51, 104, 56}, {AB, 0x41C, 104, 51, 116, 56},
+          {AA, 0x41F, 92, 51, 116, 56}},
+         {game::F_060646FA, game::F_060646FA},
+         0x8000},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         panel t(false);
+        t.f.put32(P + 140, r.scale);
         t.f.put16(P + 128, r.flags);
         t.f.put16(P + 130, r.mode);
         t.gauge(0, r.shown1, r.value1, 1000);
@@ -264,7 +276,7 @@ TEST(StatusPanel, Gauges) {
             EXPECT_EQ(nums[i].addr, r.numbers[i]);
             EXPECT_EQ(gt_hex(nums[i].r[4]), gt_hex(P));
         }
-        const int x1 = r.flags & 1 ? 116 : 132;
+        const int x1 = r.scale != 0x10000 ? 116 : r.flags & 1 ? 116 : 132;
         EXPECT_EQ((int)nums[0].r[5], (int16_t)r.shown1);
         EXPECT_EQ((int)nums[0].r[6], x1);
         EXPECT_EQ((int)nums[0].r[7], r.want[0].y0);
