@@ -112,12 +112,16 @@ TEST(PanelLayout, NormalLayoutRows) {
     t.add(10, 3);
     t.add(11, 3);
     t.add(12, 3);
+    t.add(13, 3);
+    t.add(14, 3);
+    t.add(15, 3);
     t.add(8, 0, 0, 0);  // panel number cleared and shrunk: no room
     t.run();
     const std::vector<layout::glide> want = {
         {1, 96, 24, 0x10000},  {2, 224, 24, 0x10000}, {3, 56, 52, 0x10000},  {4, 144, 52, 0x10000},
         {5, 232, 52, 0x10000}, {6, 56, 84, 0x10000},  {7, 144, 84, 0x10000}, {9, 232, 84, 0x10000},
-        {10, 56, 116, 0x10000}, {11, 112, 116, 0x10000}, {12, 168, 116, 0x10000}};
+        {10, 56, 116, 0x10000}, {11, 112, 116, 0x10000}, {12, 168, 116, 0x10000}, {13, 224, 116, 0x10000},
+        {14, 280, 116, 0x10000}, {15, 56, 136, 0x10000}};
     EXPECT_EQ(t.glides, want) << "rows of 20 pixels, 12 more for a row with a large panel";
 }
 

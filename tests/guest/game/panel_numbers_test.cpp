@@ -54,6 +54,7 @@ struct panel {
             EXPECT_EQ(at(2, true), at(3, true));
             EXPECT_EQ(at(3, false), at(0, false));
             quads.push_back({c.r[6], at(0, false), at(0, true), at(2, false), at(2, true)});
+            c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD;  // the routine may change its scratch registers
         });
     }
 };

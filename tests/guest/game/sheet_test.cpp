@@ -67,7 +67,10 @@ TEST(StatusSheet, PictureAndNumbers) {
         EXPECT_EQ(f.get16(c.r[4] + 2), 1u);
         EXPECT_EQ(f.get16(c.r[4] + 26), 0x108u);
         EXPECT_EQ(f.get16(c.r[4] + 16), 0x100u);
+        EXPECT_EQ(f.get16(c.r[4] + 18), 0x100u);
         EXPECT_EQ(f.get16(c.r[4] + 28), 511u);
+        EXPECT_EQ(f.get16(c.r[4] + 20), 0u);
+        EXPECT_EQ(f.get16(c.r[4] + 6), 0u);
         seen.push_back({(int16_t)f.get16(c.r[4] + 12), (int16_t)f.get16(c.r[4] + 14), c.r[5], c.r[6]});
     });
     f.c.r[4] = 2;
@@ -79,6 +82,7 @@ TEST(StatusSheet, PictureAndNumbers) {
     EXPECT_EQ(f.get16(PANEL + 8 + 12), 264u);
     EXPECT_EQ(f.get16(PANEL + 8 + 14), 88u);
     EXPECT_EQ(f.get16(PANEL + 8 + 16), 0x100u);
+    EXPECT_EQ(f.get16(PANEL + 8 + 18), 0x100u);
     EXPECT_EQ(f.get16(PANEL + 8 + 28), 511u);
     EXPECT_EQ(f.calls[1].addr, k0::F_06005CB2);
     EXPECT_LT(f.calls[1].r[4], GT_STACK_TOP) << "the number record lies in the routine's frame";
@@ -105,6 +109,7 @@ struct boxes {
         f.put32(game::CAMERA + 396, 0x00038000);
         f.stub(game::F_06091C34, [](sh2_ctx &c) {
             c.r[0] = c.r[4] == 0x02000000u ? 0x1000 + c.r[5] : (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5];
+            c.r[6] = c.r[7] = 0xDEAD;  // the routine may change its scratch registers
         });
         f.stub(game::F_0600AA64, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[5], 192u);
