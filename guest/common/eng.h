@@ -304,4 +304,7 @@ constexpr sh2_saves SAVES_060766B8{SH2_PR};
 constexpr sh2_saves SAVES_0607116C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06071244{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
 constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
+// The hit-reaction motion modes 9 to 16 and the hurt voice.
+constexpr uint32_t F_0606B038 = 0x0606B038u;  // hurt voice of actor R4 by its type byte
+constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
 }  // namespace eng

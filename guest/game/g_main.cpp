@@ -172,17 +172,12 @@ void clear_colours(uint32_t table, uint32_t first) {
         GCALL((c), k0::F_06010E68, (ret2));              \
     } while (0)
 
-enum { AT_STUB, AT_START, AT_TAIL };
+enum { AT_START, AT_TAIL };
 
 void story_main(sh2_ctx *c, int at) {
     uint32_t v = 0, target = 0;
     if (at == AT_TAIL) goto frame_tail;
-    if (at == AT_STUB) {
-        push_saves(c, game::SAVES_06060000);
-        c->r[14] = 0;
-    } else {
-        push_saves(c, game::SAVES_06060000, 1);
-    }
+    push_saves(c, game::SAVES_06060000, 1);
     c->r[15] -= LOCALS;
     wr32(fr(c, RUN), 0);
     wr32(fr(c, PHASE), 0);
@@ -438,8 +433,14 @@ frame_end:
 
 }  // namespace
 
-// 06060000: the story-mode entry: pushes R14, R14 = 0, and runs the routine; R0 = the exit code.
-SH2_ENTRY void game_06060000(sh2_ctx *c) { story_main(c, AT_STUB); }
+// 06060000: the story-mode entry: pushes R14, R14 = 0, and continues at 06060004; R0 = the exit code.
+// It reaches the routine through its absolute address, so a module holding the same stub (EXP.BIN)
+// shares it through an SH2_SAME row and continues in its own 06060004.
+SH2_ENTRY void game_06060000(sh2_ctx *c) {
+    push(c, c->r[14]);
+    c->r[14] = 0;
+    GJUMP(c, game::F_06060004);
+}
 // 06060004: the routine after the stub, entered with the caller's R14 pushed and R14 = 0.
 SH2_ENTRY void game_06060004(sh2_ctx *c) { story_main(c, AT_START); }
 // 060606F4: the frame tail, entered with the routine's frame, R1 = the story frame counter's address

@@ -286,4 +286,61 @@ constexpr uint32_t DEPTH_FAR = 0x06095308u;     // s16 depth of depth code 0x7FF
 constexpr uint32_t DEPTH_NEAR = 0x06095338u;    // s16 depth of depth code 0x7FFE
 constexpr uint32_t OBJECT_PARAMS = 0x060942CCu; // actor_params block of every placed object
 constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
+
+// Message window, its drawing, and the continue and pause task (and the entry stub's target).
+constexpr uint32_t F_06060004 = 0x06060004u;  // the story-mode routine after the entry stub
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;     // u32 kernel frame counter, +1 every frame
+constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets
+constexpr uint32_t PORTRAIT_X = 0x06094658u;      // s16 per position: the portrait's X
+constexpr uint32_t EXPRESSION_FRAMES = 0x0609465Eu;  // s16 x 3 per expression: the talk frames
+constexpr uint32_t SPRITE_RATIO = 0x06028909u;    // u8: low byte of the zfx2 register 0x100 shadow
+constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;   // third colour table entries 0x430..0x43F
+constexpr uint32_t F_0606538C = 0x0606538Cu;  // upload glyph R5 into cell slot R4 of record R6
+constexpr uint32_t F_060653B4 = 0x060653B4u;  // upload the end mark into slots R4, R4 + 1 of record R5
+constexpr uint32_t F_060653F0 = 0x060653F0u;  // draw the message cells and the portrait of window R4
+constexpr uint32_t F_06065510 = 0x06065510u;  // draw the choice list of window R4
+constexpr uint32_t F_06065622 = 0x06065622u;  // draw the caption of window R4
+constexpr uint32_t F_06065F90 = 0x06065F90u;  // status sheet of player R4 at X R5
+constexpr sh2_saves SAVES_06064AE4{14, SH2_PR};
+constexpr sh2_saves SAVES_06064C58{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060653B4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // also 06065622
+constexpr sh2_saves SAVES_06065510{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine of angle R4
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
+constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
+constexpr sh2_saves SAVES_060656D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// Main-character graphics: the immediate loader and the streaming pair.
+constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
+constexpr sh2_saves SAVES_06062D58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06062F68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_0606327A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 0606327A sets R3 and pushes nothing
+
+// Status panels: their numbers and value box, the panel task and its gauges, the panel layout.
+constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a filled polygon (R4 priority, R5 mode, R6 colour, R7 corners)
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polygon outline, the same arguments
+constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
+constexpr uint32_t F_06091CF0 = 0x06091CF0u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_06091CFA = 0x06091CFAu;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t F_060646FA = 0x060646FAu;  // panel R4: value R5 in large digits, right end R6, Y R7
+constexpr uint32_t F_060647BC = 0x060647BCu;  // the same in small digits
+constexpr uint32_t F_06064868 = 0x06064868u;  // panel R4: the value box, right end R5, Y R6
+constexpr uint32_t F_06064274 = 0x06064274u;  // panel R4: the gauges, their numbers and the value box
+constexpr uint32_t F_06063C48 = 0x06063C48u;  // panel R4: start a glide to X R5, Y R6, scale R7
+constexpr uint32_t F_06063C90 = 0x06063C90u;  // panel R4: one frame of its glide
+constexpr uint32_t PANEL_X = 0x06095BB4u;         // s16 x 9: panel places, X
+constexpr uint32_t PANEL_Y = 0x06095BC6u;         // s16 x 9: panel places, Y
+constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};  // also 060647BC
+constexpr sh2_saves SAVES_06064868{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 40-byte frame
+constexpr sh2_saves SAVES_06063E60{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06064274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
+constexpr sh2_saves SAVES_06063D12{14, 13, 12, 11, 10, 9, SH2_PR};
+
+// Pause status sheet and the collision box display.
+constexpr uint32_t F_0606616C = 0x0606616Cu;  // number R5 in R6 digits right to left through record R4
+constexpr sh2_saves SAVES_06065F90{14, 13, 12, 11, SH2_PR};  // and a 60-byte draw record
+constexpr sh2_saves SAVES_0606616C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0606860C{14, 13, 12, 11, 10, SH2_PR};  // and the 16-byte corner array (also 06068834)
+
 }  // namespace game

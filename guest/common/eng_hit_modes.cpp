@@ -1,0 +1,280 @@
+// The hit-reaction motion modes of the shared engine: the knock-back flights (modes 9, 10, 11), the
+// stun (12), the pop-up (13), the bounce after a knock-back landing (14), lying (15) and getting up
+// (16), and the hurt voice of a beaten actor. Each mode routine is entered by the motion step's jump
+// with R4 = the actor and returns to the step's caller; R14 holds the actor across calls.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+void step_x(uint32_t a) {
+    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+}
+void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
+bool above_floor(uint32_t a) { return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120); }
+void side_back(uint32_t a) { wr8(a + 261, rd8(a + 262)); }
+bool can_recover(uint32_t a) { return (int32_t)rds16(a + 242) >= 0 && (int32_t)rds16(a + 250) >= 0; }
+void rerun(uint32_t a) {
+    wr8(a + 274, 1);
+    wr8(a + 273, 7);
+}
+bool knock_back_action(uint32_t action) {
+    switch (action) {
+    case 100: case 102: case 103: case 104: case 111: case 113: return true;
+    default: return false;
+    }
+}
+
+// The pop-up of modes 12 and 13: action 105 in mode 9, thrown back and up. Ends the routine.
+void pop_up(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606B5AAu));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606B5B2u));
+    wr32(c->r[14] + 212, 0);
+    wr8(c->r[14] + 86, 105);
+    wr8(c->r[14] + 263, 9);
+    wr8(c->r[14] + 272, 0);
+    wr32(c->r[14] + 136, 0xFFFE0000u);
+    wr32(c->r[14] + 140, 0xFFFB0000u);
+    wr32(c->r[14] + 152, 0x00003800u);
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// Modes 10 and 11: the flight with press counting; more than `presses` presses start the recovery.
+// `ret` is the module's address of the routine's first return point.
+void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t ret) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    c->r[4] = rd32(c->r[14] + 136);
+    GCALL(c, k0::F_0601BBBC, ret);
+    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + 148, 0);
+    wr32(c->r[14] + 136, rd32(c->r[14] + 136) + rd32(c->r[14] + 148));
+    step_x(c->r[14]);
+    if ((int32_t)rd32(c->r[14] + 140) > 0) wr32(c->r[14] + 152, 0x00004000u);
+    wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+    step_height(c->r[14]);
+    if (rd16(c->r[14] + 420) != 0) wr8(c->r[14] + 281, rd8(c->r[14] + 281) + 1);
+    if (can_recover(c->r[14]) && rd8(c->r[14] + 281) > presses) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606C85E), ret + 0x6Cu);
+    }
+    if (!above_floor(c->r[14])) {
+        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D084), ret + 0x84u);
+    }
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0606B114 (canonical): motion mode 9, the knock-back flight: gravity, the hurt voice, the recovery
+// input, and the landing by the action.
+void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    uint32_t w = 0;
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    c->r[4] = rd32(c->r[14] + 136);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0606B122u));
+    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + 148, 0);
+    step_x(c->r[14]);
+    if ((int32_t)rd32(c->r[14] + 140) > -0x10000) wr32(c->r[14] + 152, 0x00003000u);
+    wr32(c->r[14] + 136, rd32(c->r[14] + 136) + rd32(c->r[14] + 148));
+    wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+    step_height(c->r[14]);
+    if (rds16(c->r[14] + 180) == 8 && (int32_t)rds16(c->r[14] + 242) < 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606B038), img(m, 0x0606B18Au));
+        if ((int32_t)rds16(c->r[14] + 242) < -32 && rd32(c->r[14] + 204) != 0) {
+            c->r[1] = rd32(c->r[14] + 204) + 254;
+            wr16(c->r[1], rd16(c->r[1]) - 1);
+        }
+    }
+    if ((int32_t)rds16(c->r[14] + 180) > 6) side_back(c->r[14]);
+    if (rd8(c->r[14] + 86) == 105 && rd8(c->r[14] + 273) != 0) {
+        wr16(c->r[14] + 420, rd16(c->r[14] + 158));
+        wr16(c->r[14] + 418, rd16(c->r[14] + 158));
+        wr8(c->r[14] + 274, 1);
+    }
+    w = rd8(c->r[14] + 86);
+    if (can_recover(c->r[14]) && (int32_t)rds16(c->r[14] + 180) > 12 && (knock_back_action(w) || w == 117) &&
+        (rd16(c->r[14] + 420) & 0x0007u)) {
+        wr32(c->r[14] + 156, (rd16(c->r[14] + 420) & 0x0002u) ? 0 : rd16(c->r[14] + 418));
+        side_back(c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606B114);
+        GJUMP(c, img(m, eng::F_0606C85E));
+    }
+    if (above_floor(c->r[14])) {
+        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+        pop_saves(c, eng::SAVES_0606B114);
+        RTS(c);
+    }
+    wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+    w = rd8(c->r[14] + 86);
+    if (w == 105 || w == 117) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D726), img(m, 0x0606B27Cu));
+        wr32(c->r[14] + 212, (uint32_t)((int32_t)rd32(c->r[14] + 212) / 2));
+        side_back(c->r[14]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606B296u));
+        rerun(c->r[14]);
+    } else if (w == 99) {
+        c->r[5] = rd32(rd32(c->r[14] + 208) + 32);
+        if ((int32_t)c->r[5] > 150) {
+            c->r[4] = bss(m, eng::SHAKE);
+            c->r[5] = (uint32_t)((int32_t)c->r[5] / 64);
+            c->r[6] = 16;
+            GCALL(c, img(m, eng::F_06070164), img(m, 0x0606B2C2u));
+        }
+        side_back(c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606B114);
+        GJUMP(c, img(m, eng::F_0606D256));
+    } else if (knock_back_action(w)) {
+        side_back(c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606B114);
+        GJUMP(c, img(m, eng::F_0606D084));
+    } else {
+        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B3E6 and 0606B4CE (canonical): motion modes 10 and 11, recovery after more than 6 or 8 presses.
+void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { counted_flight(c, m, 6, img(m, 0x0606B3F4u)); }
+void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { counted_flight(c, m, 8, img(m, 0x0606B4DCu)); }
+
+// 0606B5C6 (canonical): motion mode 12, stunned: presses shorten the timer +180 and jitter the actor;
+// the pop-up when it runs out.
+void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    wr8(c->r[14] + 188, 0);
+    if (above_floor(c->r[14])) {
+        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        step_height(c->r[14]);
+    } else {
+        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+    }
+    if (rd16(c->r[14] + 420) != 0) {
+        wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 4);
+        wr8(c->r[14] + 188, (rd16(c->r[14] + 180) & 1u) ? 3 : 0xFDu);
+    }
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
+    if ((int32_t)rds16(c->r[14] + 180) < 0) {
+        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        pop_up(c, m);
+        return;
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B69A (canonical): motion mode 13: the pop-up at the animation end.
+void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + 88) != 0) {
+        pop_up(c, m);
+        return;
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B6E2 (canonical): motion mode 14, the bounce: once off the ground frame it flies and lands into
+// down, or defeated for a beaten actor.
+void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + 87) != 0) {
+        step_x(c->r[14]);
+        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        step_height(c->r[14]);
+        if (!above_floor(c->r[14])) {
+            wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606D726), img(m, 0x0606B742u));
+            c->r[4] = c->r[14];
+            c->r[3] = (int32_t)rds16(c->r[14] + 242) < 0 ? img(m, eng::F_0606D27A) : img(m, eng::F_0606D170);
+            pop_saves(c, eng::SAVES_0606B114);
+            GJUMP(c, c->r[3]);
+        }
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B794 (canonical): motion mode 15, lying: up at the animation end, after more than 8 presses, or
+// at once with negative stun points.
+void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    if (rd16(c->r[14] + 420) != 0) wr8(c->r[14] + 281, rd8(c->r[14] + 281) + 1);
+    if (rd8(c->r[14] + 88) != 0 || rd8(c->r[14] + 281) > 8 || (int32_t)rds16(c->r[14] + 250) < 0) {
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606B114);
+        GJUMP(c, img(m, eng::F_0606D256));
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B7F6 (canonical): motion mode 16, getting up: at the animation end action 5 with negative stun
+// points, else the stance return.
+void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0606B114);
+    c->r[14] = c->r[4];
+    step_x(c->r[14]);
+    step_height(c->r[14]);
+    if (rd8(c->r[14] + 88) != 0) {
+        c->r[4] = c->r[14];
+        if ((int32_t)rds16(c->r[14] + 250) < 0) {
+            pop_saves(c, eng::SAVES_0606B114);
+            GJUMP(c, img(m, eng::F_0606D620));
+        }
+        c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+        GCALL(c, c->r[3], img(m, 0x0606B83Au));
+        rerun(c->r[14]);
+    }
+    pop_saves(c, eng::SAVES_0606B114);
+    RTS(c);
+}
+
+// 0606B038 (canonical): the hurt voice of actor R4 by its type byte +186; other types are silent.
+void eng_0606B038(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    switch (rd8(c->r[4] + 186)) {
+    case 2: c->r[4] = 148; break;
+    case 4: c->r[4] = 112; break;
+    case 6: c->r[4] = 100; break;
+    case 9: c->r[4] = 138; break;
+    case 11: c->r[4] = 128; break;
+    case 17: c->r[4] = 230; break;
+    case 28: c->r[4] = 156; break;
+    case 30: c->r[4] = 207; break;
+    case 35: c->r[4] = 171; break;
+    case 44: c->r[4] = 164; break;
+    case 62: c->r[4] = 195; break;
+    case 64: c->r[4] = 197; break;
+    case 65: c->r[4] = 242; break;
+    case 67: c->r[4] = 219; break;
+    case 69: c->r[4] = 237; break;
+    case 70: c->r[4] = 226; break;
+    case 74: c->r[4] = 214; break;
+    case 76: c->r[4] = 214; break;
+    default: RTS(c);
+    }
+    GJUMP(c, k0::F_060082B4);
+}
