@@ -433,14 +433,9 @@ frame_end:
 
 }  // namespace
 
-// 06060000: the story-mode entry: pushes R14, R14 = 0, and continues at 06060004; R0 = the exit code.
-// It reaches the routine through its absolute address, so a module holding the same stub (EXP.BIN)
-// shares it through an SH2_SAME row and continues in its own 06060004.
-SH2_ENTRY void game_06060000(sh2_ctx *c) {
-    push(c, c->r[14]);
-    c->r[14] = 0;
-    GJUMP(c, game::F_06060004);
-}
+// 06060000: the story-mode entry stub (pushes R14, R14 = 0, continues at 06060004), shared with the
+// experience module (guest/common/mode_entry.cpp).
+SH2_SAME(0x06060000, game_06060000)
 // 06060004: the routine after the stub, entered with the caller's R14 pushed and R14 = 0.
 SH2_ENTRY void game_06060004(sh2_ctx *c) { story_main(c, AT_START); }
 // 060606F4: the frame tail, entered with the routine's frame, R1 = the story frame counter's address
