@@ -60,7 +60,7 @@ void boxes(sh2_ctx *c, const rect *rects, uint32_t n_rects, uint32_t ret) {
             c->r[7] = c->r[15] + 4;
             c->r[4] = c->r[0];
             push(c, 0);
-            GCALL(c, game::F_0600AA64, ret + 0x50u);
+            GCALL(c, k0::F_0600AA64, ret + 0x50u);
             c->r[15] += 4;
         }
     }

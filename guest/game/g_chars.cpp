@@ -93,7 +93,7 @@ void chars(sh2_ctx *c, int which) {
                     c->r[4] = c->r[0];
                     c->r[5] = rd32(c->r[14] + ADDRESSES + 4 * c->r[13]);
                     c->r[6] = 0;
-                    GCALL(c, game::F_06009262, rt.ret + 0x30u);
+                    GCALL(c, k0::F_06009262, rt.ret + 0x30u);
                     c->r[1] = c->r[14] + ADDRESSES + 4 * c->r[13];
                     wr32(c->r[1] + 4, rd32(c->r[1]) + c->r[0]);
                 } else {

@@ -212,13 +212,13 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
     if ((rd8(k0::STORY_PAUSE) & 3u) == 0) {
         // The continue menu: the pulsing title, the three choices, the cursors, the continues left.
         c->r[4] = pulse_angle();
-        GCALL(c, game::F_06009772, 0x060659D0u);
+        GCALL(c, k0::F_06009772, 0x060659D0u);
         DRAW(c, 177, 160, 96, 252 + div2048(c->r[0]), 0x060659E6u);
         for (c->r[13] = 0; c->r[13] < 3; ++c->r[13]) {
             c->r[8] = 0x100;
             if (menu_at(c->r[14], (int)c->r[13])) {
                 c->r[4] = pulse_angle();
-                GCALL(c, game::F_06009764, 0x06065A0Cu);
+                GCALL(c, k0::F_06009764, 0x06065A0Cu);
                 c->r[8] = 252 + div2048(c->r[0]);
             }
             static const uint16_t FRAMES[3] = {178, 188, 179};
@@ -239,7 +239,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
         c->r[8] = 0x100;
         if ((int32_t)rds8(k0::CONTINUES_LEFT) <= 3) {
             c->r[4] = pulse_angle();
-            GCALL(c, game::F_06009772, 0x06065ABAu);
+            GCALL(c, k0::F_06009772, 0x06065ABAu);
             c->r[8] = 252 + div2048(c->r[0]);
         }
         c->r[1] = rds8(k0::CONTINUES_LEFT);
@@ -254,7 +254,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
     }
     // The pause.
     c->r[4] = 0x7000;
-    GCALL(c, game::F_06008058, 0x06065B1Au);
+    GCALL(c, k0::F_06008058, 0x06065B1Au);
     if (c->r[0] != 0) goto done;
     if (rd8(game::OPT_PAUSE_SHEETS) != 0) {
         wr16(c->r[9] + 34, 0xB0);
@@ -274,7 +274,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
         goto done;
     }
     c->r[4] = pulse_angle();
-    GCALL(c, game::F_06009764, 0x06065BB6u);
+    GCALL(c, k0::F_06009764, 0x06065BB6u);
     c->r[1] = c->r[0];
     c->r[0] = 448;
     GCALL(c, k0::F_0601B6A0, 0x06065BC0u);

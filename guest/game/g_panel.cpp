@@ -68,7 +68,7 @@ SH2_ENTRY void game_06063E60(sh2_ctx *c) {
     if (rd16(c->r[13]) == 0 || rd16(c->r[13] + 2) >= 2 || rd16(c->r[14] + 2) >= 2) {
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
         c->r[4] = c->r[14] + PICTURE;
-        GCALL(c, game::F_06005D28, 0x06063E90u);
+        GCALL(c, k0::F_06005D28, 0x06063E90u);
         c->r[4] = c->r[14];
         pop_saves(c, game::SAVES_06063E60);
         GJUMP(c, k0::F_060093FA);
@@ -201,7 +201,7 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         GCALL(c, game::F_06091CFA, 0x06064338u);
         wr32(sp(c, END), rd32(sp(c, X0)) + c->r[0]);
         corners(c, rd32(sp(c, X0)), rd32(sp(c, END)));
-        POLYGON(c, game::F_0600AB18, c->r[12] == 0 ? 0x41Bu : 0x41Eu, 0x06064360u);
+        POLYGON(c, k0::F_0600AB18, c->r[12] == 0 ? 0x41Bu : 0x41Eu, 0x06064360u);
         // The part just lost.
         if (rds16(c->r[14] + SHOWN + 2 * c->r[12]) != c->r[9]) {
             c->r[4] = (rds16(c->r[14] + SHOWN + 2 * c->r[12]) - c->r[9]) << 16;
@@ -215,13 +215,13 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
             GCALL(c, game::F_06091CFA, 0x06064398u);
             corners(c, rd32(sp(c, END)), rd32(sp(c, END)) + c->r[0]);
             wr32(sp(c, END), rd32(sp(c, END)) + c->r[0]);
-            POLYGON(c, game::F_0600AB18, c->r[12] == 0 ? 0x41Au : 0x41Du, 0x060643C0u);
+            POLYGON(c, k0::F_0600AB18, c->r[12] == 0 ? 0x41Au : 0x41Du, 0x060643C0u);
         }
         // The empty part and the outline.
         corners(c, rd32(sp(c, END)), rd32(sp(c, X1)));
-        POLYGON(c, game::F_0600AB18, c->r[12] == 0 ? 0x419u : 0x41Cu, 0x060643E0u);
+        POLYGON(c, k0::F_0600AB18, c->r[12] == 0 ? 0x419u : 0x41Cu, 0x060643E0u);
         corners(c, rd32(sp(c, X0)), rd32(sp(c, X1)));
-        POLYGON(c, game::F_0600AA64, 0x41Fu, 0x060643FEu);
+        POLYGON(c, k0::F_0600AA64, 0x41Fu, 0x060643FEu);
         // The number.
         c->r[4] = c->r[14];
         c->r[5] = rds16(c->r[14] + SHOWN + 2 * c->r[12]);

@@ -105,7 +105,7 @@ SH2_ENTRY void game_06064868(sh2_ctx *c) {
     c->r[6] = 0x41F;
     c->r[7] = sp(c, CORNERS);
     push(c, 0xFFFF);
-    GCALL(c, game::F_0600AB18, 0x060648F8u);
+    GCALL(c, k0::F_0600AB18, 0x060648F8u);
     c->r[15] += 4;
     {
         const uint32_t y0 = rd32(sp(c, Y)) - rd32(sp(c, S1)), y1 = y0 + rd32(sp(c, S6));
@@ -121,7 +121,7 @@ SH2_ENTRY void game_06064868(sh2_ctx *c) {
     c->r[5] = 0xC0;
     c->r[7] = sp(c, CORNERS);
     push(c, 0xFFFF);
-    GCALL(c, game::F_0600AB18, 0x0606493Au);
+    GCALL(c, k0::F_0600AB18, 0x0606493Au);
     c->r[15] += 4;
     // The digits, right to left, then the sign.
     c->r[10] = c->r[11];

@@ -306,21 +306,14 @@ constexpr sh2_saves SAVES_06064C58{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060653B4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // also 06065622
 constexpr sh2_saves SAVES_06065510{14, 13, 12, 11, 10, 9, SH2_PR};
-constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine of angle R4
-constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
-constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
 constexpr sh2_saves SAVES_060656D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 // Main-character graphics: the immediate loader and the streaming pair.
-constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
 constexpr sh2_saves SAVES_06062D58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06062F68{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_0606327A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 0606327A sets R3 and pushes nothing
 
 // Status panels: their numbers and value box, the panel task and its gauges, the panel layout.
-constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a filled polygon (R4 priority, R5 mode, R6 colour, R7 corners)
-constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polygon outline, the same arguments
-constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
 constexpr uint32_t F_06091CF0 = 0x06091CF0u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
 constexpr uint32_t F_06091CFA = 0x06091CFAu;  // R0 = bits 63..32 of R4 x R5
 constexpr uint32_t F_060646FA = 0x060646FAu;  // panel R4: value R5 in large digits, right end R6, Y R7

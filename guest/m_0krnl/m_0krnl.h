@@ -1009,4 +1009,10 @@ constexpr uint32_t F_06005F30 = 0x06005F30u;  // write the zfx1 register shadow 
 constexpr uint32_t F_0600891C = 0x0600891Cu;  // CD-DA: seek to position R4 and play on, repeat R5
 constexpr uint32_t SOUND_SET_INDEX = 0x0601C182u;  // s16 per sound set: its name's and offered flag's index
 
+// Kernel services the story module calls.
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine of angle R4
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
+constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
+constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
+constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
 }  // namespace k0

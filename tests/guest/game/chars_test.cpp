@@ -38,7 +38,7 @@ struct chars {
         f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x800; });
         f.stub(game::F_06062428, [this](sh2_ctx &c) { c.r[0] = flags.count(c.r[4]) ? 4 : 0; });
         f.stub(k0::F_0600920C, [this](sh2_ctx &c) { c.r[0] = 0x100 + opened++; });
-        f.stub(game::F_06009262, [this](sh2_ctx &c) { c.r[0] = sizes[(c.r[4] - 0x100) % 6]; });
+        f.stub(k0::F_06009262, [this](sh2_ctx &c) { c.r[0] = sizes[(c.r[4] - 0x100) % 6]; });
         for (uint32_t a : {game::F_06060CFE, game::F_06063B00, game::F_060620D0}) f.stub(a);
     }
     std::vector<call> run(uint32_t entry, uint32_t r4, uint32_t r5, uint32_t r6 = 0) {
@@ -159,7 +159,7 @@ TEST(CharacterGraphics, StreamingStartAndRegistration) {
         SCOPED_TRACE("file " + std::to_string(i));
         EXPECT_EQ(got[2 * i].addr, k0::F_0600920C);
         EXPECT_EQ(gt_hex(got[2 * i].r4), gt_hex(names[i]));
-        EXPECT_EQ(got[2 * i + 1].addr, game::F_06009262);
+        EXPECT_EQ(got[2 * i + 1].addr, k0::F_06009262);
         EXPECT_EQ(got[2 * i + 1].r4, 0x100u + i) << "the handle just opened";
         EXPECT_EQ(gt_hex(got[2 * i + 1].r5), gt_hex(at));
         EXPECT_EQ(got[2 * i + 1].r6, 0u) << "the whole file";

@@ -42,9 +42,9 @@ struct pause_task {
         f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
         f.put32(k0::STORY_FRAMES, 100);
         f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = pressed[c.r[4] & 1]; });
-        f.stub(game::F_06009764, [this](sh2_ctx &c) { c.r[0] = sine; });
-        f.stub(game::F_06009772, [this](sh2_ctx &c) { c.r[0] = cosine; });
-        f.stub(game::F_06008058, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0x7000 ? held_all : 0; });
+        f.stub(k0::F_06009764, [this](sh2_ctx &c) { c.r[0] = sine; });
+        f.stub(k0::F_06009772, [this](sh2_ctx &c) { c.r[0] = cosine; });
+        f.stub(k0::F_06008058, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0x7000 ? held_all : 0; });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
@@ -352,7 +352,7 @@ TEST(ContinuePause, ContinueOverlay) {
         EXPECT_EQ(t.sprites, want);
         EXPECT_EQ(t.f.get32(T + 8), 1u);
         for (const call_rec &c : t.f.calls)
-            if (c.addr == game::F_06009764 || c.addr == game::F_06009772) {
+            if (c.addr == k0::F_06009764 || c.addr == k0::F_06009772) {
                 EXPECT_EQ(c.r[4], 128u) << "the angle from the frame counter's low halfword";
             }
     }

@@ -44,7 +44,7 @@ struct panel {
             EXPECT_EQ(f.get16(TEXT + 16), f.get16(TEXT + 18));
             glyphs.push_back({(int16_t)f.get16(TEXT + 12), (int16_t)f.get16(TEXT + 14), f.get32(TEXT + 36), f.get16(TEXT + 16)});
         });
-        f.stub(game::F_0600AB18, [this](sh2_ctx &c) {
+        f.stub(k0::F_0600AB18, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 495u);
             EXPECT_EQ(c.r[5], 0xC0u);
             EXPECT_EQ(f.get32(c.r[15]), 0xFFFFu) << "the gouraud word on the stack";

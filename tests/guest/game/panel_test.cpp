@@ -42,7 +42,7 @@ struct panel {
         });
         f.stub(game::F_06091D06, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-        for (uint32_t r : {game::F_0600AB18, game::F_0600AA64})
+        for (uint32_t r : {k0::F_0600AB18, k0::F_0600AA64})
             f.stub(r, [this, r](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], 495u);
                 EXPECT_EQ(c.r[5], 0xC0u);
@@ -54,7 +54,7 @@ struct panel {
                 EXPECT_EQ(at(3, false), at(0, false));
                 quads.push_back({r, c.r[6], at(0, false), at(0, true), at(2, false), at(2, true)});
             });
-        for (uint32_t a : {game::F_06005D28, k0::F_060093FA, k0::F_0600F0A8, game::F_060646FA, game::F_060647BC,
+        for (uint32_t a : {k0::F_06005D28, k0::F_060093FA, k0::F_0600F0A8, game::F_060646FA, game::F_060647BC,
                            game::F_06064868})
             f.stub(a);
         if (gauges_stubbed) f.stub(game::F_06064274);
@@ -92,7 +92,7 @@ TEST(StatusPanel, EndsWithItsActor) {
         t.run(game::F_06063E60);
         EXPECT_EQ(t.f.get16(P + 2), r.state + 1u);
         ASSERT_EQ(t.f.calls.size(), 2u);
-        EXPECT_EQ(t.f.calls[0].addr, game::F_06005D28);
+        EXPECT_EQ(t.f.calls[0].addr, k0::F_06005D28);
         EXPECT_EQ(gt_hex(t.f.calls[0].r[4]), gt_hex(P + 8));
         EXPECT_EQ(t.f.calls[1].addr, k0::F_060093FA);
         EXPECT_EQ(gt_hex(t.f.calls[1].r[4]), gt_hex(P));
@@ -214,7 +214,7 @@ TEST(StatusPanel, EmblemAndMiniature) {
 }
 
 TEST(StatusPanel, Gauges) {
-    const uint32_t AB = game::F_0600AB18, AA = game::F_0600AA64;
+    const uint32_t AB = k0::F_0600AB18, AA = k0::F_0600AA64;
     struct {
         const char *name;
         uint16_t flags, mode;

@@ -111,7 +111,7 @@ struct boxes {
             c.r[0] = c.r[4] == 0x02000000u ? 0x1000 + c.r[5] : (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5];
             c.r[6] = c.r[7] = 0xDEAD;  // the routine may change its scratch registers
         });
-        f.stub(game::F_0600AA64, [this](sh2_ctx &c) {
+        f.stub(k0::F_0600AA64, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[5], 192u);
             EXPECT_EQ(c.r[6], 72u);
             EXPECT_EQ(f.get32(c.r[15]), 0u) << "no extra table";
