@@ -54,7 +54,7 @@ void be16(std::vector<uint8_t> &b, uint32_t at, uint32_t v) {
 void text(std::vector<uint8_t> &b, uint32_t at, const char *s) { memcpy(&b[at], s, strlen(s) + 1); }
 
 // The movie file: header (magic, raw video, 320 x 224, 16-bit mono PCM at 22050 Hz, stamps in
-// frames), chunk table, chunks (each filled with its index).
+// frames), chunk table, chunks (chunk i filled with 0xA0 + i).
 std::vector<uint8_t> movie() {
     std::vector<uint8_t> f(DATA, 0);
     be32(f, 0, demo::MAGIC_FILM);
@@ -75,7 +75,7 @@ std::vector<uint8_t> movie() {
         be32(f, 72 + 16 * (uint32_t)i, chunks[i].stamp);
         be32(f, 76 + 16 * (uint32_t)i, 1);
         off += chunks[i].size;
-        f.resize(DATA + off, (uint8_t)i);
+        f.resize(DATA + off, (uint8_t)(0xA0 + i));
     }
     return f;
 }
@@ -151,7 +151,7 @@ struct road {
     std::vector<uint32_t> due_times, copied;
     std::vector<int32_t> offsets;
     int pcm_starts = 0, pcm_stops = 0;
-    std::vector<std::vector<uint32_t>> dma;
+    std::vector<std::vector<uint32_t>> queued;  // transfer list A: destination, source, bytes
 
     // OPTION's stand-ins' records.
     struct task {
@@ -234,7 +234,7 @@ struct road {
             if (c.r[4] == 0x40) vblank_in = c.r[5];
         });
         f.stub(0x06000A10);
-        for (uint32_t a : {k0::F_06004130, k0::F_060072B6, k0::F_06005AF0, k0::F_06009540, k0::F_06009724,
+        for (uint32_t a : {k0::F_06004130, k0::F_060072B6, k0::F_06005AF0, k0::F_06009724,
                            k0::F_06005EFC, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_0600626A,
                            k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060086D4, k0::F_0600D730,
                            k0::F_06005F30, k0::F_0600731A, k0::F_060095D8, demo::F_060644C8, demo::F_060646B4,
@@ -246,7 +246,15 @@ struct road {
         f.stub_ret(k0::F_060094F4, 1);
         f.stub_ret(k0::F_06009478, 0x060C0000);
         f.stub(k0::F_060071E4, [this](sh2_ctx &c) { offsets.push_back((int32_t)c.r[6]); });
+        // The frame end: transfer list A taken (each entry recorded with the frame and the movie time)
+        // and emptied, the frame finished, then the vertical blank with the intro's own handler.
         f.stub(k0::F_060043DC, [this](sh2_ctx &c) {
+            for (uint32_t e = k0::LIST_A; e < f.get32(k0::LIST_A_WP); e += 12) {
+                queued.push_back({f.get32(e + 4), f.get32(e + 8), f.get32(e)});
+                picture_frames.push_back(frames);
+                due_times.push_back(f.get32(demo::FRAME_COUNT) - f.get32(C() + 264));
+            }
+            f.put32(k0::LIST_A_WP, k0::LIST_A);
             ++frames;
             f.put8(k0::FRAME_FLAGS, f.get8(k0::FRAME_FLAGS) | 2);
             if (vblank_in == 0) return;
@@ -255,18 +263,6 @@ struct road {
             sh2_run_guest(&c, vblank_in);
             c = saved;
         });
-        f.stub(k0::F_06009570, [this](sh2_ctx &c) {
-            EXPECT_EQ(c.r[4], demo::PICTURE_VRAM);
-            EXPECT_EQ(c.r[5], demo::PICTURE);
-            picture_frames.push_back(frames);
-            due_times.push_back(f.get32(demo::FRAME_COUNT) - f.get32(C() + 264));
-        });
-        // The on-chip DMA: the longwords moved at once (into sound RAM for the PCM ring).
-        f.stub(k0::F_06012350, [this](sh2_ctx &c) {
-            dma.push_back({c.r[4], c.r[5], c.r[6]});
-            for (uint32_t k = 0; k < c.r[6]; ++k) hle_raw_wr(c.r[4] + 4 * k, hle_raw_rd(c.r[5] + 4 * k, 4), 4);
-        });
-        f.stub_ret(k0::F_060123D8, 0);
         f.stub(demo::F_06063572, [](sh2_ctx &c) {
             sh2_set_sr(&c, (sh2_get_sr(&c) & c.r[2]) | c.r[0]);
             c.r[0] = c.r[4];
@@ -388,8 +384,8 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     EXPECT_EQ(t.f.get8(k0::TITLE_MENU_REACHED), 1u);
     EXPECT_FALSE(sh2_overlay_is_active(&t.descs[0])) << "OPTION.BIN was replaced by TITLE.BIN";
 
-    // The intro: every picture copied out of the ring in file order and queued to video memory on its
-    // due frame, one a frame.
+    // The intro: every picture copied out of the ring in file order and queued on transfer list A to
+    // video memory on its due frame, one a frame.
     EXPECT_EQ(t.f.get32(demo::LAST_ERROR), 0u);
     std::vector<uint32_t> want;
     for (uint32_t off : {0x800u, 0x1400u, 0x1800u, 0x1C00u}) want.push_back(demo::RING + DATA + off);
@@ -397,14 +393,19 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     EXPECT_EQ(t.due_times, (std::vector<uint32_t>{1, 2, 3, 4}));
     for (size_t k = 1; k < t.picture_frames.size(); ++k)
         EXPECT_EQ(t.picture_frames[k], t.picture_frames[k - 1] + 1);
-    // Both PCM chunks reach the PCM ring in sound RAM, one after the other.
-    const std::vector<std::vector<uint32_t>> pcm = {{demo::PCM_RING, demo::RING + DATA, 0x200},
-                                                    {demo::PCM_RING + 0x800, demo::RING + DATA + 0xC00, 0x200}};
-    EXPECT_EQ(t.dma, pcm);
-    for (uint32_t k = 0; k < 0x800; k += 0x1FC) {
-        EXPECT_EQ(hle_raw_rd(demo::PCM_RING + k, 1), 0u) << "chunk 0 at " << k;
-        EXPECT_EQ(hle_raw_rd(demo::PCM_RING + 0x800 + k, 1), 2u) << "chunk 2 at " << k;
+    ASSERT_EQ(t.queued.size(), 4u);
+    for (const std::vector<uint32_t> &q : t.queued)
+        EXPECT_EQ(q, (std::vector<uint32_t>{demo::PICTURE_VRAM, demo::PICTURE, 0x23000u}));
+    // Both PCM chunks reach the PCM ring in sound RAM through the kernel's DMA copy on the machine's
+    // on-chip controller, one after the other.
+    for (uint32_t k = 0; k < 0x1000; ++k) {
+        const uint32_t want_byte = k < 0x800 ? 0xA0 : 0xA2;  // chunks 0 and 2, by the kernel's DMA
+        if (hle_raw_rd(demo::PCM_RING + k, 1) != want_byte) {
+            ADD_FAILURE() << "PCM ring byte " << gt_hex(k) << " is " << hle_raw_rd(demo::PCM_RING + k, 1);
+            break;
+        }
     }
+    EXPECT_EQ(hle_raw_rd(demo::PCM_RING + 0x1000, 1), 0u);
     EXPECT_EQ(t.samples_written, 0x800u);  // 16-bit samples
     EXPECT_EQ(t.pcm_starts, 1);
     EXPECT_EQ(t.pcm_stops, 1);
