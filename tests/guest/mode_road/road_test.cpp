@@ -5,9 +5,10 @@
 // images of their full sizes (holding the module data their code reads) and a small movie. DEMO plays
 // the movie read through the kernel's stream open and the machine's vrn hooks; TITLE answers 4, so the
 // manager runs OPTION, whose top menu and options screen change one row with a pad script; the second
-// TITLE entry ends the run. The kernel's services the modules call (frame end, task table, pads, fades,
-// drawing, on-chip DMA, transfer list) and the routines of both modules' second halves are small native
-// stand-ins.
+// TITLE entry ends the run. Kernel code runs as translated where it is (the task table and its pass,
+// the stream open and close, the DMA copy on the machine's on-chip controller, the transfer list, the
+// run-time helpers); the frame end, pads, fades, drawing and text and the routines of both modules'
+// second halves are small native stand-ins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr uint32_t DATA = 0x800;  // the movie header's length: the chunks follow
-constexpr uint32_t RECS = 0x060C2000u, FADES = 0x060C1000u;
+constexpr uint32_t FADES = 0x060C1000u;
 constexpr uint16_t B_A = 0x0004, B_START = 0x0008, B_RIGHT = 0x0080;
 const char *const MOVIE = "INTRO.FLM";
 // Kernel data: the word that points at the sound driver's host area (its byte 3 is the output mode
@@ -154,15 +155,12 @@ struct road {
     std::vector<std::vector<uint32_t>> queued;  // transfer list A: destination, source, bytes
 
     // OPTION's stand-ins' records.
-    struct task {
-        uint32_t rec, handler;
-    };
-    std::vector<task> tasks;
-    std::vector<uint32_t> allocated;
+    std::vector<uint32_t> allocated;  // handlers of the task runs the kernel's allocator handed out
+    sh2_fn kernel_alloc = nullptr;
     std::vector<uint16_t> script;
     size_t script_at = 0;
     uint16_t pressed = 0;
-    uint32_t next_rec = RECS, next_fade = FADES;
+    uint32_t next_fade = FADES;
     int option_frames = 0;
 
     uint32_t S() const { return f.get32(demo::SLOT_TABLE); }
@@ -177,6 +175,13 @@ struct road {
         for (uint32_t m = 0; m < 13; ++m) f.put16(k0::MODE_CASES + 2 * m, 0x0400 + 0x30 * m);  // code order
         for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
         f.put32(SOUND_AREA, SOUND_HOST);
+        // The kernel's task allocator (a leaf), recorded around it; the task table, its clear and the
+        // per-frame task pass are the kernel's own.
+        kernel_alloc = sh2_slot_fn(k0::F_06009478);
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            allocated.push_back(c.r[7]);
+            kernel_alloc(&c);
+        });
         // The kernel's load, recorded around the machine's own hook.
         f.stub(k0::F_06009124, [this](sh2_ctx &c) {
             char name[64];
@@ -235,16 +240,14 @@ struct road {
         });
         f.stub(0x06000A10);
         for (uint32_t a : {k0::F_06004130, k0::F_060072B6, k0::F_06005AF0, k0::F_06009724,
-                           k0::F_06005EFC, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_0600626A,
-                           k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060086D4, k0::F_0600D730,
+                           k0::F_06005EFC, k0::F_060060E8, k0::F_06006314, k0::F_0600626A,
+                           k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060086D4, k0::F_06005CB2, k0::F_06005CCA,
                            k0::F_06005F30, k0::F_0600731A, k0::F_060095D8, demo::F_060644C8, demo::F_060646B4,
                            demo::F_06064568, demo::F_06063E70, demo::F_06063EDE})
             f.stub(a);
         f.stub_ret(k0::F_06007FF4, 0);
         f.stub_ret(k0::F_06007F2C, 0);
         f.stub_ret(k0::F_06013F82, 0x07C1);
-        f.stub_ret(k0::F_060094F4, 1);
-        f.stub_ret(k0::F_06009478, 0x060C0000);
         f.stub(k0::F_060071E4, [this](sh2_ctx &c) { offsets.push_back((int32_t)c.r[6]); });
         // The frame end: transfer list A taken (each entry recorded with the frame and the movie time)
         // and emptied, the frame finished, then the vertical blank with the intro's own handler.
@@ -299,8 +302,8 @@ struct road {
         });
     }
 
-    // The options module's kernel services: the task table and pass, fades that finish at once, the
-    // pads from the script, drawing and text as plain returns.
+    // The options module's kernel services: fades that finish at once, the pads from the script,
+    // drawing and text as plain returns.
     void option_stand_ins() {
         for (uint32_t a : {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8,
                            k0::F_06006314, k0::F_06006276, k0::F_0600626A, k0::F_060071D4, k0::F_060084E4,
@@ -310,25 +313,6 @@ struct road {
         f.stub_ret(k0::F_06007FF4, 0);
         f.stub_ret(k0::F_06007F2C, 0);
         f.stub(k0::F_060043DC, [this](sh2_ctx &) { ++option_frames; });
-        f.stub(k0::F_0600938C, [this](sh2_ctx &) { tasks.clear(); });
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
-        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
-            tasks.push_back({next_rec, c.r[7]});
-            allocated.push_back(c.r[7]);
-            for (uint32_t k = 0; k < 128; ++k) f.put8(next_rec + k, 0);
-            c.r[0] = next_rec;
-            next_rec += 128;
-        });
-        f.stub(k0::F_0600D730, [this](sh2_ctx &c) {
-            const sh2_ctx saved = c;
-            const std::vector<task> now = tasks;
-            for (const task &t : now) {
-                c.r[4] = t.rec;
-                sh2_run_guest(&c, t.handler);
-                memcpy(&c.r[8], &saved.r[8], 8 * sizeof(uint32_t));
-            }
-            c = saved;
-        });
         for (uint32_t a : {k0::F_06009AE2, k0::F_06009B70})
             f.stub(a, [this](sh2_ctx &c) {
                 f.put8(next_fade + 8, 1);
@@ -416,6 +400,11 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     ASSERT_GE(t.offsets.size(), fade.size());
     EXPECT_EQ(std::vector<int32_t>(t.offsets.end() - (long)fade.size(), t.offsets.end()), fade);
     EXPECT_EQ(t.offsets.front(), -256);
+    // The picture sprite ran from the kernel's task table and was drawn in the frames of the pictures.
+    EXPECT_EQ(std::count(t.allocated.begin(), t.allocated.end(), demo::F_06060354), 1);
+    int sprite_draws = 0;
+    for (const call_rec &k : t.f.calls) sprite_draws += k.addr == k0::F_06005CCA;
+    EXPECT_GE(sprite_draws, 4);
     EXPECT_EQ(t.f.get32(demo::LIB_MAGIC), 0xFFFFFFFFu);
     EXPECT_EQ(t.f.get32(demo::SLOT_MASK), 0u);
     for (int s = 0; s < HLE_VRN_SLOTS; ++s) EXPECT_EQ(hle_vrn_slots[s].in_use, 0) << "the movie file was closed";
