@@ -6,9 +6,10 @@
 // the movie read through the kernel's stream open and the machine's vrn hooks; TITLE answers 4, so the
 // manager runs OPTION, whose top menu and options screen change one row with a pad script; the second
 // TITLE entry ends the run. Kernel code runs as translated where it is (the task table and its pass,
-// the stream open and close, the DMA copy on the machine's on-chip controller, the transfer list, the
-// run-time helpers); the frame end, pads, fades, drawing and text and the routines of both modules'
-// second halves are small native stand-ins.
+// the pad readers and key repeat, the stream open and close, the DMA copy on the machine's on-chip
+// controller, the transfer list, the run-time helpers); the frame end (with the pad update from a
+// script), fades, drawing and text and the routines of both modules' second halves are small native
+// stand-ins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,7 +53,9 @@ void be16(std::vector<uint8_t> &b, uint32_t at, uint32_t v) {
     b[at] = (uint8_t)(v >> 8);
     b[at + 1] = (uint8_t)v;
 }
-void text(std::vector<uint8_t> &b, uint32_t at, const char *s) { memcpy(&b[at], s, strlen(s) + 1); }
+void text(std::vector<uint8_t> &b, uint32_t at, const char *s) {
+    memcpy(&b[at], s, strlen(s) + 1);
+}
 
 // The movie file: header (magic, raw video, 320 x 224, 16-bit mono PCM at 22050 Hz, stamps in
 // frames), chunk table, chunks (chunk i filled with 0xA0 + i).
@@ -112,7 +115,7 @@ struct name_at {
     uint32_t at;
 };
 const name_at names[] = {
-    {"KESP_CHK.BIN", 0x0601C094}, {"MOVA.BIN", 0x0601C0A4}, {"VNL.BIN", 0x0601C0AE},
+    {"KESP_CHK.BIN", 0x0601C094}, {"MOVA.BIN", 0x0601C0A4},  {"VNL.BIN", 0x0601C0AE},
     {"DEMO.BIN", 0x0601C0B6},     {"TITLE.BIN", 0x0601C0C0}, {"OPTION.BIN", 0x0601C0CA},
     {"VSTART.BIN", 0x0601C0D8},   {"VS.BIN", 0x0601C0E4},    {"TEST.BIN", 0x0601C0EC},
     {"ENDING.BIN", 0x0601C0F8},   {"TVS.BIN", 0x0601C104},   {"START.BIN", 0x0601C10C},
@@ -139,9 +142,9 @@ struct road {
     const sh2_module *desc_list[5];
 
     // What the road saw.
-    std::vector<std::string> loads;   // files the kernel's load brought in, in order
-    std::vector<uint32_t> results;    // R0 the manager held at each load after the first (the result before)
-    std::vector<uint32_t> title_args; // R4 of each TITLE entry
+    std::vector<std::string> loads;    // files the kernel's load brought in, in order
+    std::vector<uint32_t> results;     // R0 the manager held at each load after the first (the result before)
+    std::vector<uint32_t> title_args;  // R4 of each TITLE entry
     int kesp_entries = 0;
     uint32_t samples_written = 0;  // the intro's PCM count when the title followed it
 
@@ -159,7 +162,6 @@ struct road {
     sh2_fn kernel_alloc = nullptr;
     std::vector<uint16_t> script;
     size_t script_at = 0;
-    uint16_t pressed = 0;
     uint32_t next_fade = FADES;
     int option_frames = 0;
 
@@ -169,12 +171,17 @@ struct road {
     road() {
         g_road = this;
         hle_machine_reset();
-        f.allow_any_miss();  // drawing, pads and text: nothing the road depends on
+        f.allow_any_miss();  // untranslated drawing and text: nothing the road depends on
         make_disc();
-        for (const name_at &n : names) f.put_bytes(n.at, std::vector<uint8_t>(n.name, n.name + strlen(n.name) + 1));
+        for (const name_at &n : names)
+            f.put_bytes(n.at, std::vector<uint8_t>(n.name, n.name + strlen(n.name) + 1));
         for (uint32_t m = 0; m < 13; ++m) f.put16(k0::MODE_CASES + 2 * m, 0x0400 + 0x30 * m);  // code order
-        for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
+        for (uint32_t n = 0; n <= 64; n += 4)
+            f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
         f.put32(SOUND_AREA, SOUND_HOST);
+        f.put8(k0::PAD_PLAYERS_BYTE, 1);
+        for (uint32_t k = 0; k < 3; ++k)
+            f.put16(k0::RESET_MASKS + 2 * k, 0x0700);  // soft reset: X, Y, Z + START
         // The kernel's task allocator (a leaf), recorded around it; the task table, its clear and the
         // per-frame task pass are the kernel's own.
         kernel_alloc = sh2_slot_fn(k0::F_06009478);
@@ -203,8 +210,9 @@ struct road {
     void make_disc() {
         dir = tmp_dir("moderoad");
         const std::vector<iso_entry> files = {
-            {"KESP_CHK.BIN;1", kesp_img}, {"DEMO.BIN;1", demo_image()}, {"TITLE.BIN;1", title_img},
-            {"OPTION.BIN;1", option_image()}, {std::string(MOVIE) + ";1", movie()},
+            {"KESP_CHK.BIN;1", kesp_img},         {"DEMO.BIN;1", demo_image()},
+            {"TITLE.BIN;1", title_img},           {"OPTION.BIN;1", option_image()},
+            {std::string(MOVIE) + ";1", movie()},
         };
         write_bytes(dir + "/data.bin", wrap_2352(iso_build(files, "SYS QT-40712 V1.002")));
         write_text(dir + "/disc.cue", "FILE data.bin BINARY\n TRACK 01 MODE1/2352\n  INDEX 01 00:00:00\n");
@@ -239,14 +247,13 @@ struct road {
             if (c.r[4] == 0x40) vblank_in = c.r[5];
         });
         f.stub(0x06000A10);
-        for (uint32_t a : {k0::F_06004130, k0::F_060072B6, k0::F_06005AF0, k0::F_06009724,
-                           k0::F_06005EFC, k0::F_060060E8, k0::F_06006314, k0::F_0600626A,
-                           k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060086D4, k0::F_06005CB2, k0::F_06005CCA,
-                           k0::F_06005F30, k0::F_0600731A, k0::F_060095D8, demo::F_060644C8, demo::F_060646B4,
-                           demo::F_06064568, demo::F_06063E70, demo::F_06063EDE})
+        for (uint32_t a :
+             {k0::F_06004130,   k0::F_060072B6,  k0::F_06005AF0,   k0::F_06009724,   k0::F_06005EFC,
+              k0::F_060060E8,   k0::F_06006314,  k0::F_0600626A,   k0::F_06006276,   k0::F_060071D4,
+              k0::F_0600413A,   k0::F_060086D4,  k0::F_06005CB2,   k0::F_06005CCA,   k0::F_06005F30,
+              k0::F_0600731A,   k0::F_060095D8,  demo::F_060644C8, demo::F_060646B4, demo::F_06064568,
+              demo::F_06063E70, demo::F_06063EDE})
             f.stub(a);
-        f.stub_ret(k0::F_06007FF4, 0);
-        f.stub_ret(k0::F_06007F2C, 0);
         f.stub_ret(k0::F_06013F82, 0x07C1);
         f.stub(k0::F_060071E4, [this](sh2_ctx &c) { offsets.push_back((int32_t)c.r[6]); });
         // The frame end: transfer list A taken (each entry recorded with the frame and the movie time)
@@ -302,29 +309,30 @@ struct road {
         });
     }
 
-    // The options module's kernel services: fades that finish at once, the pads from the script,
-    // drawing and text as plain returns.
+    // The options module's kernel services: fades that finish at once, the frame end's pad update from
+    // the script (the kernel's own pad readers and key repeat read it), drawing and text as plain
+    // returns.
     void option_stand_ins() {
-        for (uint32_t a : {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8,
-                           k0::F_06006314, k0::F_06006276, k0::F_0600626A, k0::F_060071D4, k0::F_060084E4,
-                           k0::F_0600413A, k0::F_060080C4, k0::F_060080D8, 0x06005D4Cu, 0x06005DC6u,
-                           0x06005E26u, 0x06005E98u, 0x0600A076u, 0x0600A19Au, 0x0600A422u, 0x0600A49Cu})
+        for (uint32_t a :
+             {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8, k0::F_06006314,
+              k0::F_06006276, k0::F_0600626A, k0::F_060071D4, k0::F_060084E4, k0::F_0600413A, 0x06005D4Cu,
+              0x06005DC6u, 0x06005E26u, 0x06005E98u, 0x0600A076u, 0x0600A19Au, 0x0600A422u, 0x0600A49Cu})
             f.stub(a);
-        f.stub_ret(k0::F_06007FF4, 0);
-        f.stub_ret(k0::F_06007F2C, 0);
-        f.stub(k0::F_060043DC, [this](sh2_ctx &) { ++option_frames; });
+        // The frame end: the pad update leaves player 0's record with the script's word for the next
+        // frame (held, newly pressed and changed alike: each press lasts one frame).
+        f.stub(k0::F_060043DC, [this](sh2_ctx &) {
+            ++option_frames;
+            const uint16_t w = script_at < script.size() ? script[script_at] : 0;
+            ++script_at;
+            f.put8(k0::PAD_RAW_TABLE, 1);
+            for (uint32_t off : {2u, 4u, 6u}) f.put16(k0::PAD_RAW_TABLE + off, w);
+        });
         for (uint32_t a : {k0::F_06009AE2, k0::F_06009B70})
             f.stub(a, [this](sh2_ctx &c) {
                 f.put8(next_fade + 8, 1);
                 c.r[0] = next_fade;
                 next_fade += 32;
             });
-        f.stub(k0::F_06007EAC, [this](sh2_ctx &c) {
-            pressed = script_at < script.size() ? script[script_at] : 0;
-            ++script_at;
-            f.put16(f.get32(c.r[15]) + 4, pressed);
-        });
-        f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 12 || c.r[4] == 0 ? pressed : 0; });
     }
 };
 
@@ -352,13 +360,15 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     if (testing::Test::HasFatalFailure()) return;
     t.f.put8(k0::DIFFICULTY, 0);  // the options screen's row 0
     t.f.put16(k0::MENU_CURSOR, 0);
-    // Menu: A on item 0. Options screen: RIGHT on row 0, then START. Menu again: START.
+    // Per frame: A on the menu's item 0; on the options screen RIGHT on row 0, then START; on the menu
+    // again START.
     t.script = {B_A, 0, B_RIGHT, B_START, 0, B_START};
     t.f.run_raw(0x0600443C);
 
     // The road: KESP_CHK first, the intro (mode 2), the title with argument 0, the options (TITLE's
     // 4), the title at its menu (argument 2) after the options' 0.
-    EXPECT_EQ(t.loads, (std::vector<std::string>{"KESP_CHK.BIN", "DEMO.BIN", "TITLE.BIN", "OPTION.BIN", "TITLE.BIN"}));
+    EXPECT_EQ(t.loads,
+              (std::vector<std::string>{"KESP_CHK.BIN", "DEMO.BIN", "TITLE.BIN", "OPTION.BIN", "TITLE.BIN"}));
     EXPECT_EQ(t.kesp_entries, 1);
     ASSERT_EQ(t.results.size(), 4u);
     EXPECT_EQ(t.results[1], 0u) << "DEMO's result";
@@ -407,7 +417,8 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     EXPECT_GE(sprite_draws, 4);
     EXPECT_EQ(t.f.get32(demo::LIB_MAGIC), 0xFFFFFFFFu);
     EXPECT_EQ(t.f.get32(demo::SLOT_MASK), 0u);
-    for (int s = 0; s < HLE_VRN_SLOTS; ++s) EXPECT_EQ(hle_vrn_slots[s].in_use, 0) << "the movie file was closed";
+    for (int s = 0; s < HLE_VRN_SLOTS; ++s)
+        EXPECT_EQ(hle_vrn_slots[s].in_use, 0) << "the movie file was closed";
 
     // The options: the setting changed once, the screens by their first task (the menu's title, the
     // options frame, the menu's title again), START on the leave entry and on the menu.
