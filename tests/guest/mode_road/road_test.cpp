@@ -155,6 +155,8 @@ struct road {
     std::vector<uint32_t> due_times, copied;
     std::vector<int32_t> offsets;
     int pcm_starts = 0, pcm_stops = 0;
+    std::vector<std::vector<uint32_t>> shown;   // video memory's first, last and next byte of the picture
+    std::vector<bool> kicked;                   // list A emptied by the kick
     std::vector<std::vector<uint32_t>> queued;  // transfer list A: destination, source, bytes
 
     // OPTION's stand-ins' records.
@@ -180,6 +182,7 @@ struct road {
             f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
         f.put32(SOUND_AREA, SOUND_HOST);
         f.put8(k0::PAD_PLAYERS_BYTE, 1);
+        sh2_override(k0::F_060095D8, k_dma_kick);  // the machine's transfer-list kick
         for (uint32_t k = 0; k < 3; ++k)
             f.put16(k0::RESET_MASKS + 2 * k, 0x0700);  // soft reset: X, Y, Z + START
         // The kernel's task allocator (a leaf), recorded around it; the task table, its clear and the
@@ -248,30 +251,40 @@ struct road {
         });
         f.stub(0x06000A10);
         for (uint32_t a :
-             {k0::F_06004130,   k0::F_060072B6,  k0::F_06005AF0,   k0::F_06009724,   k0::F_06005EFC,
-              k0::F_060060E8,   k0::F_06006314,  k0::F_0600626A,   k0::F_06006276,   k0::F_060071D4,
-              k0::F_0600413A,   k0::F_060086D4,  k0::F_06005CB2,   k0::F_06005CCA,   k0::F_06005F30,
-              k0::F_0600731A,   k0::F_060095D8,  demo::F_060644C8, demo::F_060646B4, demo::F_06064568,
-              demo::F_06063E70, demo::F_06063EDE})
+             {k0::F_06004130,  k0::F_060072B6,   k0::F_06005AF0,   k0::F_06009724,   k0::F_06005EFC,
+              k0::F_060060E8,  k0::F_06006314,   k0::F_0600626A,   k0::F_06006276,   k0::F_060071D4,
+              k0::F_0600413A,  k0::F_060086D4,   k0::F_06005CB2,   k0::F_06005CCA,   k0::F_06005F30,
+              k0::F_0600731A,  demo::F_060644C8, demo::F_060646B4, demo::F_06064568, demo::F_06063E70,
+              demo::F_06063EDE})
             f.stub(a);
         f.stub_ret(k0::F_06013F82, 0x07C1);
         f.stub(k0::F_060071E4, [this](sh2_ctx &c) { offsets.push_back((int32_t)c.r[6]); });
-        // The frame end: transfer list A taken (each entry recorded with the frame and the movie time)
-        // and emptied, the frame finished, then the vertical blank with the intro's own handler.
+        // The frame end: transfer list A's entries recorded (with the frame and the movie time), the
+        // frame finished, then the vertical blank with the intro's own handler, whose DMA kick (the
+        // machine's own) moves the list's transfers and empties it; what video memory then shows at
+        // the picture's place is recorded for the frames that queued a picture.
         f.stub(k0::F_060043DC, [this](sh2_ctx &c) {
+            bool queued_now = false;
             for (uint32_t e = k0::LIST_A; e < f.get32(k0::LIST_A_WP); e += 12) {
                 queued.push_back({f.get32(e + 4), f.get32(e + 8), f.get32(e)});
                 picture_frames.push_back(frames);
                 due_times.push_back(f.get32(demo::FRAME_COUNT) - f.get32(C() + 264));
+                queued_now = true;
             }
-            f.put32(k0::LIST_A_WP, k0::LIST_A);
             ++frames;
             f.put8(k0::FRAME_FLAGS, f.get8(k0::FRAME_FLAGS) | 2);
-            if (vblank_in == 0) return;
-            const sh2_ctx saved = c;
-            c.i = 15;
-            sh2_run_guest(&c, vblank_in);
-            c = saved;
+            if (vblank_in != 0) {
+                const sh2_ctx saved = c;
+                c.i = 15;
+                sh2_run_guest(&c, vblank_in);
+                c = saved;
+            }
+            if (queued_now) {
+                shown.push_back({hle_raw_rd(demo::PICTURE_VRAM, 1),
+                                 hle_raw_rd(demo::PICTURE_VRAM + 0x22FFF, 1),
+                                 hle_raw_rd(demo::PICTURE_VRAM + 0x23000, 1)});
+                kicked.push_back(f.get32(k0::LIST_A_WP) == k0::LIST_A);
+            }
         });
         f.stub(demo::F_06063572, [](sh2_ctx &c) {
             sh2_set_sr(&c, (sh2_get_sr(&c) & c.r[2]) | c.r[0]);
@@ -303,8 +316,11 @@ struct road {
             f.put32(C() + 136, w);
         });
         f.stub(demo::F_06064590);
+        // The raw picture copier: the picture buffer filled with the chunk's byte.
         f.stub(demo::F_06065674, [this](sh2_ctx &c) {
             copied.push_back(c.r[4]);
+            const std::vector<uint8_t> picture(0x23000, (uint8_t)hle_raw_rd(c.r[4], 1));
+            hle_write_guest(demo::PICTURE, picture.data(), (uint32_t)picture.size());
             c.r[0] = 0;
         });
     }
@@ -390,6 +406,12 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     ASSERT_EQ(t.queued.size(), 4u);
     for (const std::vector<uint32_t> &q : t.queued)
         EXPECT_EQ(q, (std::vector<uint32_t>{demo::PICTURE_VRAM, demo::PICTURE, 0x23000u}));
+    // The machine's DMA kick moved each picture whole into video memory in its frame: the chunks 1,
+    // 3, 4 and 5 in turn.
+    const std::vector<std::vector<uint32_t>> shown = {
+        {0xA1, 0xA1, 0}, {0xA3, 0xA3, 0}, {0xA4, 0xA4, 0}, {0xA5, 0xA5, 0}};
+    EXPECT_EQ(t.shown, shown);
+    EXPECT_EQ(t.kicked, std::vector<bool>(4, true));
     // Both PCM chunks reach the PCM ring in sound RAM through the kernel's DMA copy on the machine's
     // on-chip controller, one after the other.
     for (uint32_t k = 0; k < 0x1000; ++k) {
