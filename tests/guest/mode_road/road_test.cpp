@@ -1,15 +1,17 @@
 // The boot's road through the kernel's translated mode manager on a test-built disc: the kernel's file
 // load (the machine's hook over the disc image) brings each module file to 0x06060000 and the runtime
-// activates the translated modules by the hash of the disc's own file, as the wiring does. The disc holds
-// a stand-in KESP_CHK.BIN and TITLE.BIN (native entries that report), synthetic DEMO.BIN and OPTION.BIN
-// images of their full sizes (holding the module data their code reads) and a small movie. DEMO plays
-// the movie read through the kernel's stream open and the machine's vrn hooks; TITLE answers 4, so the
-// manager runs OPTION, whose top menu and options screen change one row with a pad script; the second
-// TITLE entry ends the run. Kernel code runs as translated where it is (the task table and its pass,
-// the pad readers and key repeat, the stream open and close, the DMA copy on the machine's on-chip
-// controller, the transfer list, the run-time helpers); the frame end (with the pad update from a
-// script), fades, drawing and text and the routines of both modules' second halves are small native
-// stand-ins.
+// activates the translated modules by the hash of the disc's own file, as the wiring does. The disc
+// holds synthetic KESP_CHK.BIN, DEMO.BIN and OPTION.BIN images of their full sizes (holding the module
+// data their code reads), a stand-in TITLE.BIN (a native entry that reports) and a small movie.
+// KESP_CHK checks the saves on the machine's save library (an empty saves folder); the manager goes on
+// to mode 2, where DEMO plays the movie read through the kernel's stream open and the machine's vrn
+// hooks; TITLE answers 4, so the manager runs OPTION, whose top menu and options screen change one row
+// with a pad script; the second TITLE entry ends the run. Kernel code runs as translated where it is
+// (the task table and its pass, the pad readers and key repeat, the stream open and close, the DMA copy
+// on the machine's on-chip controller, the transfer list, the run-time helpers), and so do the
+// machine's transfer-list kick and save library; the frame end (with the pad update from a script),
+// the save read and defaults, fades, drawing and text and the routines of both modules' second halves
+// are small native stand-ins.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,12 +23,15 @@
 #include "disc/disc.h"
 #include "disc/disc_fixture.h"
 #include "guest/demo/module.h"
+#include "guest/kesp_chk/module.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "harness/guest_fixture.h"
+#include "machine/hle_bios.h"
 #include "machine/hle_file.h"
 #include "machine/hle_hooks.h"
 #include "machine/hle_mem.h"
+#include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
 
@@ -124,19 +129,23 @@ const name_at names[] = {
 
 struct road;
 road *g_road = nullptr;
-void kesp_entry(sh2_ctx *c);
 void title_entry(sh2_ctx *c);
-const sh2_func_entry kesp_funcs[] = {{0x06060000, 0, kesp_entry}, {0, 0, nullptr}};
 const sh2_func_entry title_funcs[] = {{0x06060000, 0, title_entry}, {0, 0, nullptr}};
-// "mov #0,r0; rts; nop" and a byte of their own.
-const std::vector<uint8_t> kesp_img = {0xE0, 0x00, 0x00, 0x0B, 0x00, 0x09, 0x01};
+// "mov #0,r0; rts; nop" and a byte of its own.
 const std::vector<uint8_t> title_img = {0xE0, 0x00, 0x00, 0x0B, 0x00, 0x09, 0x02};
+
+// KESP_CHK.BIN: its code reads no module data; a pattern stands for the code.
+std::vector<uint8_t> kesp_image() {
+    std::vector<uint8_t> b(kesp_chk::IMAGE_END - kesp_chk::IMAGE);
+    for (size_t k = 0; k < b.size(); ++k) b[k] = (uint8_t)(k * 3 + 7);
+    return b;
+}
 
 struct road {
     guest_fixture f{&m_0krnl_module};
     std::string dir;
     disc_image img{};
-    bv_module_fact facts_modules[3] = {{"OPTION.BIN", 0}, {"DEMO.BIN", 0}, {nullptr, 0}};
+    bv_module_fact facts_modules[4] = {{"OPTION.BIN", 0}, {"DEMO.BIN", 0}, {"KESP_CHK.BIN", 0}, {nullptr, 0}};
     bv_disc_facts facts = {"QT-40712", "V1.002", 0, nullptr, facts_modules, 0};
     sh2_module descs[4];
     const sh2_module *desc_list[5];
@@ -145,7 +154,7 @@ struct road {
     std::vector<std::string> loads;    // files the kernel's load brought in, in order
     std::vector<uint32_t> results;     // R0 the manager held at each load after the first (the result before)
     std::vector<uint32_t> title_args;  // R4 of each TITLE entry
-    int kesp_entries = 0;
+    std::string saves, saved_save_dir;
     uint32_t samples_written = 0;  // the intro's PCM count when the title followed it
 
     // DEMO's stand-ins' records.
@@ -182,6 +191,21 @@ struct road {
             f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
         f.put32(SOUND_AREA, SOUND_HOST);
         f.put8(k0::PAD_PLAYERS_BYTE, 1);
+        // The save check: the machine's save library on an empty saves folder of the test; the save
+        // read (nothing read) and the defaults are stand-ins.
+        saves = dir + "/saves";
+        run("mkdir -p '" + saves + "'");
+        saved_save_dir = hle_save_dir;
+        snprintf(hle_save_dir, sizeof hle_save_dir, "%s", saves.c_str());
+        hle_save_install();
+        f.put32(k0::BIOS_KESP_INIT, HLE_BIOS_KESP_INIT);
+        f.put32(k0::BIOS_TO_BIOS, HLE_BIOS_TO_BIOS);
+        f.stub(HLE_BIOS_TO_BIOS);
+        f.stub_ret(k0::F_06009DCC, 1);
+        f.stub(k0::F_06004B1C);
+        f.stub_ret(k0::F_06004E4C, 0);
+        const char *save_name = "BRIMVALE_01";
+        for (uint32_t i = 0; i <= 11; ++i) f.put8(k0::SAVE_FILE_NAME + i, i < 11 ? (uint8_t)save_name[i] : 0);
         sh2_override(k0::F_060095D8, k_dma_kick);  // the machine's transfer-list kick
         for (uint32_t k = 0; k < 3; ++k)
             f.put16(k0::RESET_MASKS + 2 * k, 0x0700);  // soft reset: X, Y, Z + START
@@ -203,6 +227,7 @@ struct road {
         demo_stand_ins();
     }
     ~road() {
+        snprintf(hle_save_dir, sizeof hle_save_dir, "%s", saved_save_dir.c_str());
         hle_file_close_disc();
         run("rm -rf '" + dir + "'");
         g_road = nullptr;
@@ -213,7 +238,7 @@ struct road {
     void make_disc() {
         dir = tmp_dir("moderoad");
         const std::vector<iso_entry> files = {
-            {"KESP_CHK.BIN;1", kesp_img},         {"DEMO.BIN;1", demo_image()},
+            {"KESP_CHK.BIN;1", kesp_image()},     {"DEMO.BIN;1", demo_image()},
             {"TITLE.BIN;1", title_img},           {"OPTION.BIN;1", option_image()},
             {std::string(MOVIE) + ";1", movie()},
         };
@@ -223,17 +248,18 @@ struct road {
         ASSERT_EQ(disc_read_root(&img), 0);
         hle_file_use_image(&img);
         hle_file_install();
-        uint64_t h_option = 0, h_demo = 0;
+        uint64_t h_option = 0, h_demo = 0, h_kesp = 0;
         int from_disc = 0;
         ASSERT_EQ(bv_disc_module_hash(&hle_disc, &facts, "OPTION.BIN", &h_option, &from_disc), 0);
         EXPECT_EQ(from_disc, 1);
         ASSERT_EQ(bv_disc_module_hash(&hle_disc, &facts, "DEMO.BIN", &h_demo, &from_disc), 0);
+        ASSERT_EQ(bv_disc_module_hash(&hle_disc, &facts, "KESP_CHK.BIN", &h_kesp, &from_disc), 0);
         descs[0] = option_module;
         descs[0].hash = h_option;
         descs[1] = demo_module;
         descs[1].hash = h_demo;
-        descs[2] = {"KESP_CHK.BIN", 0x06060000, (uint32_t)kesp_img.size(),
-                    sh2_fnv1a64(kesp_img.data(), kesp_img.size()), kesp_funcs};
+        descs[2] = kesp_chk_module;
+        descs[2].hash = h_kesp;
         descs[3] = {"TITLE.BIN", 0x06060000, (uint32_t)title_img.size(),
                     sh2_fnv1a64(title_img.data(), title_img.size()), title_funcs};
         for (int i = 0; i < 4; ++i) desc_list[i] = &descs[i];
@@ -352,12 +378,6 @@ struct road {
     }
 };
 
-void kesp_entry(sh2_ctx *c) {
-    ++g_road->kesp_entries;
-    c->r[0] = 0;
-    c->next = c->pr;
-}
-
 // The title: its first entry (after the intro) chooses the options (4); its second ends the run.
 void title_entry(sh2_ctx *c) {
     g_road->title_args.push_back(c->r[4]);
@@ -385,7 +405,16 @@ TEST(ModeRoad, IntroThenTitleThenOptionsFromTheDisc) {
     // 4), the title at its menu (argument 2) after the options' 0.
     EXPECT_EQ(t.loads,
               (std::vector<std::string>{"KESP_CHK.BIN", "DEMO.BIN", "TITLE.BIN", "OPTION.BIN", "TITLE.BIN"}));
-    EXPECT_EQ(t.kesp_entries, 1);
+    // The save check on the machine's library with an empty saves folder: no screen, the save read
+    // (a stand-in reporting nothing read), then the defaults.
+    std::vector<uint32_t> kesp_calls;
+    for (const call_rec &k : t.f.calls)
+        if (k.addr == k0::F_06009DCC || k.addr == k0::F_06004B1C || k.addr == k0::F_06004E4C ||
+            k.addr == HLE_BIOS_TO_BIOS)
+            kesp_calls.push_back(k.addr);
+    EXPECT_EQ(kesp_calls, (std::vector<uint32_t>{k0::F_06009DCC, k0::F_06004B1C}));
+    EXPECT_EQ(t.f.get8(k0::SAVE_DEVICE), 0u);
+    EXPECT_EQ(t.f.get8(k0::SAVE_ENABLED), 1u);
     ASSERT_EQ(t.results.size(), 4u);
     EXPECT_EQ(t.results[1], 0u) << "DEMO's result";
     EXPECT_EQ(t.results[3], 0u) << "OPTION's result";
