@@ -168,9 +168,10 @@ struct road {
     std::vector<bool> kicked;                   // list A emptied by the kick
     std::vector<std::vector<uint32_t>> queued;  // transfer list A: destination, source, bytes
 
-    // OPTION's stand-ins' records.
     std::vector<uint32_t> allocated;  // handlers of the task runs the kernel's allocator handed out
     sh2_fn kernel_alloc = nullptr;
+
+    // OPTION's stand-ins' records.
     std::vector<uint16_t> script;
     size_t script_at = 0;
     uint32_t next_fade = FADES;
@@ -187,10 +188,12 @@ struct road {
         for (const name_at &n : names)
             f.put_bytes(n.at, std::vector<uint8_t>(n.name, n.name + strlen(n.name) + 1));
         for (uint32_t m = 0; m < 13; ++m) f.put16(k0::MODE_CASES + 2 * m, 0x0400 + 0x30 * m);  // code order
-        for (uint32_t n = 0; n <= 64; n += 4)
-            f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // the copy ladder's
+        // Kernel data the translated kernel code reads: the copy ladder's table, the sound driver's
+        // host area, one player in use, the soft-reset masks.
+        for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);
         f.put32(SOUND_AREA, SOUND_HOST);
         f.put8(k0::PAD_PLAYERS_BYTE, 1);
+        for (uint32_t k = 0; k < 3; ++k) f.put16(k0::RESET_MASKS + 2 * k, 0x0700);  // X, Y, Z with START
         // The save check: the machine's save library on an empty saves folder of the test; the save
         // read (nothing read) and the defaults are stand-ins.
         saves = dir + "/saves";
@@ -207,8 +210,6 @@ struct road {
         const char *save_name = "BRIMVALE_01";
         for (uint32_t i = 0; i <= 11; ++i) f.put8(k0::SAVE_FILE_NAME + i, i < 11 ? (uint8_t)save_name[i] : 0);
         sh2_override(k0::F_060095D8, k_dma_kick);  // the machine's transfer-list kick
-        for (uint32_t k = 0; k < 3; ++k)
-            f.put16(k0::RESET_MASKS + 2 * k, 0x0700);  // soft reset: X, Y, Z + START
         // The kernel's task allocator (a leaf), recorded around it; the task table, its clear and the
         // per-frame task pass are the kernel's own.
         kernel_alloc = sh2_slot_fn(k0::F_06009478);
@@ -267,8 +268,11 @@ struct road {
         sh2_overlay_register(desc_list);
     }
 
-    // The intro's kernel services and its second half. The stream open and close, the vrn reads, the
-    // run-time division and copies and the bounded text copy are the kernel's and the machine's own.
+    // The intro's kernel services and its second half: the BIOS calls that set the interrupt handlers,
+    // the device and display set-up, the slave, CD status and CD-DA level, the drawing, the frame end,
+    // the colour offset and the routines from 0x06063572 on. The stream open and close, the vrn reads,
+    // the transfer lists, the DMA copy, the run-time division and copies and the bounded text copy are
+    // the kernel's and the machine's own.
     void demo_stand_ins() {
         f.put32(k0::BIOS_SET_ORIX, 0x06000A00);
         f.put32(k0::BIOS_CHG_MASK, 0x06000A10);
@@ -277,11 +281,10 @@ struct road {
         });
         f.stub(0x06000A10);
         for (uint32_t a :
-             {k0::F_06004130,  k0::F_060072B6,   k0::F_06005AF0,   k0::F_06009724,   k0::F_06005EFC,
-              k0::F_060060E8,  k0::F_06006314,   k0::F_0600626A,   k0::F_06006276,   k0::F_060071D4,
-              k0::F_0600413A,  k0::F_060086D4,   k0::F_06005CB2,   k0::F_06005CCA,   k0::F_06005F30,
-              k0::F_0600731A,  demo::F_060644C8, demo::F_060646B4, demo::F_06064568, demo::F_06063E70,
-              demo::F_06063EDE})
+             {k0::F_06004130,   k0::F_060072B6,   k0::F_06005AF0,   k0::F_06005EFC,   k0::F_060060E8,
+              k0::F_06006314,   k0::F_0600626A,   k0::F_06006276,   k0::F_060071D4,   k0::F_0600413A,
+              k0::F_060086D4,   k0::F_06005CB2,   k0::F_06005CCA,   k0::F_06005F30,   k0::F_0600731A,
+              demo::F_060644C8, demo::F_060646B4, demo::F_06064568, demo::F_06063E70, demo::F_06063EDE})
             f.stub(a);
         f.stub_ret(k0::F_06013F82, 0x07C1);
         f.stub(k0::F_060071E4, [this](sh2_ctx &c) { offsets.push_back((int32_t)c.r[6]); });
