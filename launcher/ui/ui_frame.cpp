@@ -87,6 +87,8 @@ void DrawFrame(void) {
     }
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
+    DrawNoMusicPopup();
+    DrawPicker();
     ImGui::End();
     ImGui::PopStyleColor();
 }
@@ -116,6 +118,14 @@ bool Button(const char* label, bool accent, bool enabled, float width) {
     if (accent) ImGui::PopStyleColor(3);
     if (!enabled) ImGui::EndDisabled();
     return pressed && enabled;
+}
+
+void SameLineFor(const char* label) {
+    ImGui::PushFont(g_font_title);
+    float w = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
+    ImGui::PopFont();
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < w) ImGui::NewLine();
 }
 
 void Title(const char* text) {
@@ -151,12 +161,17 @@ void Nav(const char* label, bool enabled, bool show_back, const std::function<vo
         if (Button(L("Atrás", "Back"), false, !running, 0)) back();
         ImGui::SameLine();
     }
-    ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 220 * s - 28 * s);
+    // 220 wide, or wider for a label that the embedded font makes longer.
+    ImGui::PushFont(g_font_title);
+    float fit = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
+    ImGui::PopFont();
+    float width = fit > 220 * s ? fit : 220 * s;
+    ImGui::SetCursorPosX(ImGui::GetWindowWidth() - width - 28 * s);
     if (enabled && A->focus_request) {
         ImGui::SetKeyboardFocusHere();
         A->focus_request = false;
     }
-    if (Button(label, true, enabled, 220 * s)) next();
+    if (Button(label, true, enabled, width)) next();
     if (show_back && !running && !ImGui::IsAnyItemActive() &&
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
         bool esc = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);

@@ -101,8 +101,13 @@ void take_dialog_result(void) {
         }
     }
     if (!ready) return;
-    if (result.empty()) return;
+    if (result.empty()) {
+        // The previous disc data comes back when another image was not chosen after all.
+        if (kind == 2) RestorePreviousDisc();
+        return;
+    }
     if (kind == 1) copy_dir_edit(result);
+    else if (kind == 2) DiscPicked(result);
     A->focus_request = true;
 }
 
@@ -132,6 +137,18 @@ void OpenDialog(int kind) {
         std::lock_guard<std::mutex> lock(A->dialog_mutex);
         A->dialog_kind = kind;
     }
+    // The window's own picker: it works with the keyboard and the gamepad on every desktop (and on
+    // none); it offers the desktop's own dialog too.
+    std::string start = kind == 1 ? std::string(A->dir_edit) : A->disc_image;
+    if (start.empty()) start = HomeDir();
+    OpenPicker(kind, start);
+}
+
+void OpenDesktopDialog(int kind) {
+    {
+        std::lock_guard<std::mutex> lock(A->dialog_mutex);
+        A->dialog_kind = kind;
+    }
     // The desktop's own picker on a thread of its own, so the window keeps drawing; its answer comes
     // back through the dialog slot.
     std::string start = A->dir_edit;
@@ -148,6 +165,33 @@ void OpenDialog(int kind) {
         g_dialog_app->dialog_ready = true;
     }).detach();
 }
+
+namespace {
+
+void main_loop(void) {
+    App& app = *A;
+    uint64_t start = sdlx_ui_Ticks();
+    while (!app.quit) {
+        sdlx_ui_events ev;
+        sdlx_ui_PollEvents(app.window, &ev);
+        if (ev.quit) app.quit = true;
+        app.back_button = ev.back_button;
+        if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
+        take_dialog_result();
+        sdlx_ui_NewFrame(app.window);
+        ImGui::NewFrame();
+#ifdef BV_TEST_BUILD
+        g_ui_buttons.clear();
+#endif
+        DrawFrame();
+        ImGui::Render();
+        sdlx_ui_Present(app.window, 10, 5, 4, 255);
+        if (g_ui_frame_hook) g_ui_frame_hook(app.window);
+        if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+    }
+}
+
+}  // namespace
 
 int RunUi(void) {
     App app;
@@ -216,25 +260,11 @@ int RunUi(void) {
             if (app.art_texture) app.art_w = w, app.art_h = h;
             FreePicture(px);
         }
-        if (!app.wizard) FetchManifests(true);
-        uint64_t start = sdlx_ui_Ticks();
-        while (!app.quit) {
-            sdlx_ui_events ev;
-            sdlx_ui_PollEvents(app.window, &ev);
-            if (ev.quit) app.quit = true;
-            app.back_button = ev.back_button;
-            if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
-            take_dialog_result();
-            sdlx_ui_NewFrame(app.window);
-            ImGui::NewFrame();
-#ifdef BV_TEST_BUILD
-            g_ui_buttons.clear();
-#endif
-            DrawFrame();
-            ImGui::Render();
-            sdlx_ui_Present(app.window, 10, 5, 4, 255);
-            if (g_ui_frame_hook) g_ui_frame_hook(app.window);
-            if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+        if (app.capture) {
+            CaptureAll();
+        } else {
+            if (!app.wizard) FetchManifests(true);
+            main_loop();
         }
     }
     teardown();
