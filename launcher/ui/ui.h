@@ -164,6 +164,12 @@ struct UiButton {
     bool enabled;
 };
 extern std::vector<UiButton> g_ui_buttons;
+// Test builds: every line drawn through Text in the last frame, with its colour.
+struct UiText {
+    std::string text;
+    ImVec4 colour;
+};
+extern std::vector<UiText> g_ui_texts;
 extern std::function<void(sdlx_ui*)> g_ui_frame_hook;
 // Test builds: stand-ins for what would leave the test process (a browser, the uninstall helper copy
 // of this program, the update hand-over); unset, the real operations run.

@@ -121,6 +121,7 @@ void frame(void) {
     ImGui::NewFrame();
 #ifdef BV_TEST_BUILD
     g_ui_buttons.clear();
+    g_ui_texts.clear();
 #endif
     DrawFrame();
     ImGui::Render();

@@ -96,6 +96,14 @@ void DrawFrame(void) {
 void Text(const ImVec4& colour, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
+#ifdef BV_TEST_BUILD
+    va_list copy;
+    va_copy(copy, ap);
+    char line[1024];
+    std::vsnprintf(line, sizeof line, fmt, copy);
+    va_end(copy);
+    g_ui_texts.push_back({line, colour});
+#endif
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     ImGui::TextWrappedV(fmt, ap);
     ImGui::PopStyleColor();

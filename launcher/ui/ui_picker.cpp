@@ -35,6 +35,11 @@ void enter(const std::string& dir) {
     g_picker.dir = dir;
     g_picker.entries.clear();
     g_picker.readable = PickerList(dir, g_picker.kind == 2, &g_picker.entries);
+    // A folder is chosen by entering it: files are not offered.
+    if (g_picker.kind == 1)
+        g_picker.entries.erase(std::remove_if(g_picker.entries.begin(), g_picker.entries.end(),
+                                              [](const PickerEntry& e) { return !e.dir; }),
+                               g_picker.entries.end());
     g_picker.focus = true;
 }
 

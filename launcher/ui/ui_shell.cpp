@@ -25,6 +25,7 @@ const ImVec4 kBad(1.0f, 0.45f, 0.38f, 1);
 const ImVec4 kOk(0.55f, 0.85f, 0.45f, 1);
 
 std::vector<UiButton> g_ui_buttons;
+std::vector<UiText> g_ui_texts;
 std::function<void(sdlx_ui*)> g_ui_frame_hook;
 
 namespace {
@@ -182,6 +183,7 @@ void main_loop(void) {
         ImGui::NewFrame();
 #ifdef BV_TEST_BUILD
         g_ui_buttons.clear();
+        g_ui_texts.clear();
 #endif
         DrawFrame();
         ImGui::Render();

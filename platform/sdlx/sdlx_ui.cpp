@@ -146,6 +146,7 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
 }
 
 bool sdlx_ui_Minimized(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) != 0; }
+bool sdlx_ui_Fullscreen(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void sdlx_ui_NewFrame(sdlx_ui* ui) {
     ImGui_ImplSDLRenderer_NewFrame();

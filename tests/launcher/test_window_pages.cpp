@@ -1,0 +1,686 @@
+// The launcher window's disc, HD pack and launcher pages, its own picker, and the shell's window
+// size, run in a real window under the X server against the loopback update server, a small
+// synthetic disc and a small real pack.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "apply_support.h"
+#include "launcher/core/install_dir.h"
+#include "launcher/core/options.h"
+#include "launcher/ui/ui.h"
+#include "lc_support.h"
+#include "tests/hd/pack_writer.h"
+#include "update/bv_manifest.h"
+#include "update/bv_net.h"
+#include "update_support.h"
+#include "window_support.h"
+
+namespace {
+
+bool same_colour(const ImVec4& a, const ImVec4& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// The last drawn line that holds the part, or null.
+const UiText* find_text(const std::string& part) {
+    const UiText* found = nullptr;
+    for (const UiText& t : g_ui_texts)
+        if (t.text.find(part) != std::string::npos) found = &t;
+    return found;
+}
+
+// A step that waits until the condition holds; every 30 frames the click before it is made again,
+// for a click that a busy machine let miss.
+void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond) {
+    auto frames = std::make_shared<int>(0);
+    size_t again = s.last_click;
+    ui_script* sp = &s;
+    s.add(name, [sp, cond, frames, again](sdlx_ui*) {
+        if (cond()) return true;
+        if (++*frames % 30 == 0 && again < sp->steps.size()) sp->at = again;
+        return false;
+    });
+}
+
+void step(ui_script& s, const std::string& name, std::function<void()> f) {
+    s.add(name, [f](sdlx_ui*) {
+        f();
+        return true;
+    });
+}
+
+// ---- The picker as a model ---------------------------------------------------------------------
+
+TEST(LauncherPicker, Model) {
+    lc::temp_home h;
+    std::string d = h.root.at("pick");
+    lc::put(d + "/b_dir/x", "");
+    lc::put(d + "/A_dir/x", "");
+    lc::put(d + "/z.cue", "");
+    lc::put(d + "/Y.CUE", "");
+    lc::put(d + "/x.bin", "");
+    lc::put(d + "/.hidden.cue", "");
+    ASSERT_EQ(symlink("nowhere", (d + "/dangling.cue").c_str()), 0);
+    ASSERT_EQ(symlink("loop2", (d + "/loop1").c_str()), 0);
+    ASSERT_EQ(symlink("loop1", (d + "/loop2").c_str()), 0);
+    ASSERT_EQ(symlink("A_dir", (d + "/to_dir").c_str()), 0);
+    ASSERT_EQ(symlink(".", (d + "/self").c_str()), 0);
+    struct row {
+        const char* name;
+        bool cue_only;
+        std::vector<std::string> want;  // "name/" for folders
+    };
+    const std::vector<row> rows = {
+        {"every entry, folders first", false, {"A_dir/", "b_dir/", "self/", "to_dir/", "x.bin", "Y.CUE", "z.cue"}},
+        {"the .cue filter in any case", true, {"A_dir/", "b_dir/", "self/", "to_dir/", "Y.CUE", "z.cue"}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::vector<PickerEntry> got;
+        ASSERT_TRUE(PickerList(d, r.cue_only, &got));
+        std::vector<std::string> names;
+        for (const PickerEntry& e : got) names.push_back(e.name + (e.dir ? "/" : ""));
+        EXPECT_EQ(names, r.want);
+    }
+    // A link to the folder itself can be entered again and again: the path grows, going up undoes it.
+    std::vector<PickerEntry> inside;
+    EXPECT_TRUE(PickerList(d + "/self/self", false, &inside));
+    EXPECT_EQ(inside.size(), 7u);
+    std::vector<PickerEntry> none;
+    EXPECT_FALSE(PickerList(d + "/missing", false, &none));
+    EXPECT_FALSE(PickerList(d + "/loop1", false, &none));
+    struct up_row {
+        std::string from, want;
+    };
+    const std::vector<up_row> ups = {
+        {"/a/b", "/a"}, {"/a/b/", "/a"}, {"/a", "/"}, {"/", "/"}, {d + "/self/self", d + "/self"}};
+    for (const up_row& u : ups) {
+        SCOPED_TRACE(u.from);
+        EXPECT_EQ(PickerUp(u.from), u.want);
+    }
+    struct start_row {
+        const char* name;
+        std::string from, want;
+    };
+    const std::vector<start_row> starts = {
+        {"a folder", d + "/A_dir", d + "/A_dir"},
+        {"a folder still to be made", d + "/new/deeper", d},
+        {"a file", d + "/z.cue", d},
+        {"nothing: home", "", h.home},
+        {"a relative text: home", "rel/x", h.home},
+    };
+    for (const start_row& s : starts) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(PickerStart(s.from), s.want);
+    }
+}
+
+TEST(LauncherPicker, FolderByMouseKeyboardAndCancel) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    std::string base = h.root.at("games");
+    lc::put(base + "/only/inner/keep", "");
+    lc::put(base + "/only/file.txt", "");
+    g_opt.carpeta = base + "/not yet";
+    std::string after_mouse, after_escape, after_gamepad;
+    ui_script s;
+    s.click("Next");
+    s.wait_page(PAGE_FOLDER);
+    // The mouse: into the folder, then choose it.
+    s.click("Browse...");
+    wait_until(s, "picker", [] { return PickerOpen() && find_button("only/"); });
+    s.click("only/");
+    bool files_hidden = false;
+    wait_until(s, "inside", [&] {
+        files_hidden = !find_button("file.txt");
+        return find_button("inner/") && !find_button("only/");
+    });
+    s.click("Choose this folder");
+    wait_until(s, "chosen", [&] { return !PickerOpen() && std::string(A->dir_edit) == base + "/only"; });
+    step(s, "mouse", [&] { after_mouse = A->dir_edit; });
+    // Escape and the gamepad's back button cancel and change nothing.
+    s.click("Browse...");
+    wait_until(s, "picker again", [] { return PickerOpen() && find_button("Choose this folder"); });
+    step(s, "escape", [&] { sdlx_ui_PushKey(A->window, 41); });  // Escape
+    wait_until(s, "escaped", [] { return !PickerOpen(); });
+    step(s, "after escape", [&] { after_escape = A->dir_edit; });
+    s.click("Browse...");
+    wait_until(s, "picker a third time", [] { return PickerOpen() && find_button("Choose this folder"); });
+    step(s, "gamepad", [] { sdlx_ui_PushGamepadBack(); });
+    wait_until(s, "closed", [] { return !PickerOpen(); });
+    step(s, "after gamepad", [&] { after_gamepad = A->dir_edit; });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_TRUE(files_hidden);
+    EXPECT_EQ(after_mouse, base + "/only");
+    EXPECT_EQ(after_escape, base + "/only");
+    EXPECT_EQ(after_gamepad, base + "/only");
+}
+
+// ---- The HD pack page and the launcher page against the loopback server ------------------------
+
+// A listener that takes connections and never answers: a fetch through it waits until it closes.
+struct silent_server {
+    int fd = -1;
+    int port = 0;
+    silent_server() {
+        fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (bind(fd, (sockaddr*)&a, sizeof a) == 0 && listen(fd, 8) == 0 && getsockname(fd, (sockaddr*)&a, &n) == 0)
+            port = ntohs(a.sin_port);
+    }
+    void stop() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+    }
+    ~silent_server() { stop(); }
+};
+
+struct ServerPages : ::testing::Test {
+    lc::temp_home h;
+    test_world* w = nullptr;
+    std::string sub, inst;
+    void SetUp() override {
+        w = &world();
+        g_opt = Options();
+        bv_net_es = 0;
+        bv_net_use_test_key(w->key_x, w->key_y);
+        sub = std::string("/win_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        bv_fs_mkdirs((w->https1.root + sub).c_str());
+        bv_net_set_base(w->https1.url(sub).c_str());
+        inst = make_install(h, "inst");
+        lc::put(inst + "/datos/bv.cue", "");
+        g_opt.carpeta = inst;
+        w->https1.clear_log();
+    }
+    void TearDown() override {
+        bv_net_use_test_key(nullptr, nullptr);
+        bv_net_set_base(BV_UPDATE_DEFAULT_BASE);
+        bv_net_es = 1;
+        g_ui_hooks = UiHooks();
+    }
+    void publish(const std::string& name, const std::string& text) {
+        write_file(w->https1.root + sub + "/" + name, text);
+        write_file(w->https1.root + sub + "/" + name + ".sig", openssl_sign_hex(text));
+    }
+    void latest(const std::string& version, int64_t size, bool with_build = true) {
+        std::string entry = "{\"url\":\"" + w->https1.url(sub + "/pkg.tar.gz") + "\",\"sha256\":\"" +
+                            std::string(64, 'a') + "\",\"size\":" + std::to_string(size) + "}";
+        publish("latest.json", "{\"schema\":1,\"version\":\"" + version +
+                                   "\",\"notes_en\":\"Notes\",\"notes_es\":\"Notas\",\"platforms\":{\"" +
+                                   (with_build ? "linux64" : "other64") + "\":" + entry + "}}\n");
+    }
+    // A real pack of four parts of 256 KiB (with the query of the part URLs), served and described.
+    void pack(int version, const std::string& min_game, const std::string& query = "") {
+        std::string bytes = tw_bytes(tw_build({{"a", random_bytes(1 << 20, 7), false}}, (uint32_t)version));
+        write_file(w->https1.root + sub + "/hd.bvp", bytes);
+        std::string parts;
+        const size_t piece = 256 * 1024;
+        for (size_t at = 0, i = 0; at < bytes.size(); at += piece, i++) {
+            std::string p = bytes.substr(at, piece);
+            std::string name = "hd.bvp." + std::to_string(i);
+            write_file(w->https1.root + sub + "/" + name, p);
+            if (!parts.empty()) parts += ",";
+            parts += "{\"url\":\"" + w->https1.url(sub + "/" + name) + (i > 0 ? query : "") + "\",\"sha256\":\"" +
+                     sha256_hex(p) + "\",\"size\":" + std::to_string(p.size()) + "}";
+        }
+        publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) +
+                                 ",\"file\":\"hd.bvp\",\"sha256\":\"" + sha256_hex(bytes) +
+                                 "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"" + min_game +
+                                 "\",\"notes_en\":\"n\",\"parts\":[" + parts + "]}\n");
+    }
+    int requests(const std::string& part) {
+        int n = 0;
+        for (const std::string& l : w->https1.log_lines()) n += l.find(part) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(ServerPages, LauncherPageRows) {
+    struct row {
+        const char* name;
+        std::function<void(ServerPages*)> serve;
+        const char* pack_json;  // version.json's pack value
+        bool appimage;
+        std::vector<std::pair<std::string, const ImVec4*>> lines;  // a line and its colour
+        std::vector<std::string> buttons, no_buttons;
+    };
+    const std::vector<row> rows = {
+        {"a newer game",
+         [](ServerPages* t) {
+             t->latest("0.1.1", 22020096);
+             t->pack(1, "0.1.0");
+         },
+         "1", false, {{"Game: new version 0.1.1 (21.0 MB)", &kOk}, {"Notes", &kDim}}, {"Update the game"},
+         {"Download the new version"}},
+        {"the same game", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(1, "0.1.0"); }, "1", false,
+         {{"Game: you have the latest version (0.1.0).", &kDim}, {"HD pack: up to date.", &kDim}}, {},
+         {"Update the game", "Install the HD pack", "Update the HD pack"}},
+        {"a newer game in an AppImage", [](ServerPages* t) { t->latest("0.1.1", 1000); t->pack(1, "0.1.0"); }, "1", true,
+         {{"Game: new version 0.1.1", &kOk}}, {"Download the new version"}, {"Update the game"}},
+        {"a pack for a newer game", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(2, "0.2.0"); }, "1", false,
+         {{"HD pack 2 needs game 0.2.0.", &kDim}}, {}, {"Update the HD pack", "Install the HD pack"}},
+        {"no pack and pack 1", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(1, "0.1.0"); }, "null", false,
+         {{"HD pack available: version 1 (", &kOk}}, {"Install the HD pack"}, {}},
+        {"pack 1 and pack 2", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(2, ""); }, "1", false,
+         {{"New HD pack: version 2 (", &kOk}}, {"Update the HD pack"}, {}},
+        {"no build for this platform", [](ServerPages* t) { t->latest("0.1.1", 1000, false); t->pack(1, "0.1.0"); }, "1",
+         false, {{"Game: no build for this platform", &kDim}}, {}, {"Update the game", "Download the new version"}},
+        {"the pack manifest fails while the game's arrives", [](ServerPages* t) { t->latest("0.1.1", 1000); }, "1",
+         false, {{"HD pack: could not check (no connection)", &kDim}, {"Game: new version 0.1.1", &kOk}},
+         {"Update the game", "Check again"}, {}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::remove((w->https1.root + sub + "/pack.json").c_str());
+        r.serve(this);
+        lc::put(inst + "/version.json", std::string("{\"game\":\"0.1.0\",\"pack\":") + r.pack_json + "}\n");
+        if (r.appimage) h.set("APPIMAGE", "/tmp/x.AppImage");
+        else unsetenv("APPIMAGE");
+        std::string url;
+        g_ui_hooks.open_url = [&](const std::string& u) {
+            url = u;
+            return true;
+        };
+        std::vector<UiText> texts;
+        std::vector<UiButton> buttons;
+        ui_script s;
+        auto settled = std::make_shared<int>(0);
+        s.add("fetched", [settled](sdlx_ui*) {
+            std::lock_guard<std::mutex> lock(A->manifest_mutex);
+            bool done = A->pack_state > MF_ASKING && A->game_state > MF_ASKING;
+            *settled = done ? *settled + 1 : 0;
+            return *settled >= 3;
+        });
+        step(s, "look", [&] {
+            texts = g_ui_texts;
+            buttons = g_ui_buttons;
+        });
+        if (r.appimage) {
+            s.click("Download the new version");
+            wait_until(s, "opened", [&] { return !url.empty(); });
+        }
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(s.stuck, "");
+        for (const auto& [line, colour] : r.lines) {
+            bool seen = false;
+            for (const UiText& t : texts)
+                if (t.text.find(line) != std::string::npos) seen = same_colour(t.colour, *colour);
+            EXPECT_TRUE(seen) << line;
+        }
+        auto has = [&](const std::string& label) {
+            for (const UiButton& b : buttons)
+                if (b.label == label) return true;
+            return false;
+        };
+        for (const std::string& b : r.buttons) EXPECT_TRUE(has(b)) << b;
+        for (const std::string& b : r.no_buttons) EXPECT_FALSE(has(b)) << b;
+        if (r.appimage) {
+            EXPECT_EQ(url, BV_RELEASES_URL);
+        }
+    }
+    unsetenv("APPIMAGE");
+}
+
+TEST_F(ServerPages, LauncherPageControls) {
+    latest("0.1.1", 1000);
+    pack(1, "0.1.0");
+    std::remove((inst + "/datos/bv.cue").c_str());
+    // A running game of this install.
+    bv_fs_copy(BV_TEST_ECHO, (inst + "/" BV_GAME_EXE).c_str());
+    std::string env = "BV_ECHO_SLEEP_MS=30000";
+    char* argv[] = {const_cast<char*>(BV_GAME_EXE), nullptr};
+    char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, (inst + "/" BV_GAME_EXE).c_str(), nullptr, nullptr, argv, envp), 0);
+    int uninstall_calls = 0;
+    g_ui_hooks.start_uninstall = [&](const std::string& dir, bool saves, std::string*) {
+        uninstall_calls++;
+        return dir == inst && !saves;
+    };
+    std::string missing_line, play_error, uninstall_error;
+    bool greyed_while_asking = false;
+    int latest_fetches = -1, pack_fetches = -1;
+    ui_script s;
+    wait_until(s, "fetched", [] {
+        std::lock_guard<std::mutex> lock(A->manifest_mutex);
+        return A->pack_state == MF_RECEIVED && A->game_state == MF_RECEIVED && find_button("Check again") &&
+               enabled("Check again");
+    });
+    // No disc data: IMPORT DISC leads to the disc page, whose Back returns.
+    step(s, "missing", [&] {
+        const UiText* t = find_text("The disc data is missing");
+        missing_line = t && same_colour(t->colour, kBad) ? t->text : "";
+    });
+    s.click("IMPORT DISC");
+    s.wait_page(PAGE_DISC);
+    step(s, "disc data", [&] { lc::put(inst + "/datos/bv.cue", ""); });
+    s.click("Back");
+    s.wait_page(PAGE_LAUNCHER);
+    // The running game blocks PLAY and Uninstall.
+    s.click("PLAY");
+    wait_until(s, "play refused", [&] {
+        play_error = A->error;
+        return !play_error.empty();
+    });
+    s.click("Uninstall");
+    wait_until(s, "view", [] { return A->uninstall_open && find_button("Cancel"); });
+    s.click("Uninstall");
+    wait_until(s, "uninstall refused", [&] {
+        uninstall_error = A->error;
+        return !A->uninstall_open && uninstall_error != play_error;
+    });
+    // Cancel, and the gamepad's button, close the view.
+    s.click("Uninstall");
+    wait_until(s, "view again", [] { return A->uninstall_open && find_button("Cancel"); });
+    s.click("Cancel");
+    wait_until(s, "closed", [] { return !A->uninstall_open && !find_button("Cancel"); });
+    s.click("Uninstall");
+    wait_until(s, "view a third time", [] { return A->uninstall_open && find_button("Cancel"); });
+    step(s, "gamepad", [] { sdlx_ui_PushGamepadBack(); });
+    wait_until(s, "closed again", [] { return !A->uninstall_open && !find_button("Cancel"); });
+    // Check again, twice: one fetch of each.
+    step(s, "clear the log", [&] { w->https1.clear_log(); });
+    s.click("Check again");
+    wait_until(s, "asking", [&] {
+        std::lock_guard<std::mutex> lock(A->manifest_mutex);
+        return A->game_state == MF_ASKING || A->pack_state == MF_ASKING || requests("latest.json") > 0;
+    });
+    step(s, "second press", [&] {
+        greyed_while_asking = find_button("Check again") && !enabled("Check again");
+        FetchManifests(true);
+    });
+    wait_until(s, "fetched again", [&] {
+        std::lock_guard<std::mutex> lock(A->manifest_mutex);
+        return A->pack_state == MF_RECEIVED && A->game_state == MF_RECEIVED;
+    });
+    step(s, "count", [&] {
+        latest_fetches = requests("/latest.json ");
+        pack_fetches = requests("/pack.json ");
+    });
+    step(s, "the game ends", [&] {
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        game = 0;
+    });
+    // Uninstall starts the helper and ends the window.
+    s.click("Uninstall");
+    wait_until(s, "view for good", [] { return A->uninstall_open && find_button("Cancel"); });
+    s.click("Uninstall");
+    s.add("ends", [](sdlx_ui*) { return false; });
+    EXPECT_EQ(s.run(), 0);
+    if (game) kill(game, SIGKILL), waitpid(game, nullptr, 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_EQ(missing_line, "The disc data is missing: import it before playing.");
+    EXPECT_EQ(play_error, "The game is already running.");
+    EXPECT_EQ(uninstall_error, "Close the game before uninstalling.");
+    EXPECT_TRUE(greyed_while_asking);
+    EXPECT_EQ(latest_fetches, 1);
+    EXPECT_EQ(pack_fetches, 1);
+    EXPECT_EQ(uninstall_calls, 1);
+}
+
+TEST_F(ServerPages, GameUpdateJob) {
+    latest("0.1.1", 1000);
+    pack(1, "0.1.0");
+    struct row {
+        const char* name;
+        bool ok;
+        bool ends;
+        std::string error;
+    };
+    const std::vector<row> rows = {
+        {"handed to the helper: the window ends", true, true, ""},
+        {"failed: its message", false, false, "staging failed"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string version;
+        g_ui_hooks.game_update = [&](const BvGameManifest& m, const std::string&, BvTask* task) {
+            version = m.version;
+            if (!r.ok) bv_task_fail(task, "staging failed");
+            return r.ok;
+        };
+        std::string error;
+        ui_script s;
+        wait_until(s, "fetched", [] { return find_button("Update the game") && enabled("Update the game"); });
+        s.click("Update the game");
+        wait_until(s, "ended", [&] {
+            error = A->error;
+            return A->job == JOB_NONE && !error.empty();
+        });
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(version, "0.1.1");
+        // A window that ended by itself never reached the last step.
+        EXPECT_EQ(s.at < s.steps.size(), r.ends);
+        EXPECT_EQ(error, r.error);
+    }
+}
+
+TEST_F(ServerPages, PackPageFromTheLauncher) {
+    latest("0.1.0", 1000);
+    // Parts after the first are slow on their first request only.
+    pack(1, "0.1.0", "?chunk_delay_ms=4000&slow_first=1");
+    silent_server silent;
+    ASSERT_GT(silent.port, 0);
+    std::string real_base = w->https1.url(sub);
+    bool asking_greyed = false, failed_retry = false, enabled_after = false, part_kept = false;
+    std::string cancelled, installed_line;
+    bool green = false, install_gone = false;
+    ui_script s;
+    wait_until(s, "fetched", [] { return find_button("Install the HD pack") != nullptr; });
+    // The page entered while the server does not answer.
+    step(s, "silent server", [&] {
+        bv_net_set_base(("https://127.0.0.1:" + std::to_string(silent.port) + "/bv").c_str());
+        A->pack_choice = 0;
+        FetchManifests(false);
+        GoPage(PAGE_PACK);
+    });
+    auto frames = std::make_shared<int>(0);
+    s.add("asking", [&, frames](sdlx_ui*) {
+        const UiText* t = find_text("Asking the server...");
+        bool now = t && find_button("Install the pack") && !enabled("Install the pack");
+        *frames = now ? *frames + 1 : 0;
+        asking_greyed = *frames >= 5;
+        return asking_greyed;
+    });
+    step(s, "the connection ends", [&] {
+        bv_net_set_base(real_base.c_str());
+        silent.stop();
+    });
+    wait_until(s, "could not connect", [&] {
+        failed_retry = find_text("Could not connect.") && find_button("Retry");
+        return failed_retry;
+    });
+    s.click("Retry");
+    wait_until(s, "received", [&] {
+        enabled_after = find_text("Version 1  -  ") && enabled("Install the pack");
+        return enabled_after;
+    });
+    s.click("Install the pack");
+    wait_until(s, "first part in", [&] {
+        BvTaskInfo i;
+        bv_task_get(&A->task, &i);
+        if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < 256 * 1024) return false;
+        bv_task_cancel(&A->task);
+        return true;
+    });
+    wait_until(s, "cancelled", [&] {
+        cancelled = A->error;
+        part_kept = lc::exists(inst + "/packs/hd.bvp.part");
+        return A->job == JOB_NONE && !cancelled.empty() && enabled("Install the pack");
+    });
+    s.click("Install the pack");
+    wait_until(s, "installed", [&] {
+        const UiText* t = find_text("HD pack installed: version");
+        if (!t || A->job != JOB_NONE) return false;
+        installed_line = t->text;
+        green = same_colour(t->colour, kOk);
+        install_gone = !find_button("Install the pack") && find_button("Back");
+        return true;
+    });
+    s.click("Back");
+    s.wait_page(PAGE_LAUNCHER);
+    bool up_to_date = false;
+    wait_until(s, "up to date", [&] {
+        up_to_date = find_text("HD pack: up to date.") != nullptr;
+        return up_to_date;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_TRUE(asking_greyed);
+    EXPECT_TRUE(failed_retry);
+    EXPECT_TRUE(enabled_after);
+    EXPECT_EQ(cancelled, "Cancelled.");
+    EXPECT_TRUE(part_kept);
+    EXPECT_EQ(installed_line, "HD pack installed: version 1.");
+    EXPECT_TRUE(green);
+    EXPECT_TRUE(install_gone);
+    EXPECT_TRUE(up_to_date);
+    EXPECT_TRUE(HasPack(inst));
+    // The first part came once: the second install fetched only the rest.
+    EXPECT_EQ(requests("/hd.bvp.0 "), 1);
+    EXPECT_EQ(requests("/hd.bvp.1?"), 2);
+}
+
+TEST(LauncherWindow, PackPageInTheWizard) {
+    lc::temp_home h;
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    struct row {
+        const char* name;
+        bool has_pack;
+        bool not_now;
+        std::string label;
+        std::string green;
+    };
+    const std::vector<row> rows = {
+        {"a pack already there", true, false, "Next", "HD pack installed: version 3."},
+        {"not now, without a server", false, true, "Next", ""},
+        {"download chosen, without a server", false, false, "Install the pack", ""},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        g_opt = Options();
+        std::string inst = make_install(h, std::string("inst_") + (r.has_pack ? "p" : "n") + (r.not_now ? "l" : "d"));
+        if (r.has_pack) {
+            bv_fs_mkdirs((inst + "/packs").c_str());
+            ASSERT_TRUE(tw_write(inst + "/packs/hd.bvp", tw_build({{"a", "x", false}}, 3)));
+            lc::put(inst + "/version.json", "{\"game\":\"0.1.0\",\"pack\":3}\n");
+        }
+        g_opt.carpeta = inst;
+        g_opt.asistente = true;
+        bool label_enabled = false;
+        std::string green;
+        int page = -1;
+        ui_script s;
+        step(s, "to the pack page", [&] {
+            A->install_dir = inst;
+            ReadVersionJson(inst, &A->installed);
+            A->pack_choice = r.not_now ? 2 : 0;
+            FetchManifests(false);
+            GoPage(PAGE_PACK);
+        });
+        wait_until(s, "settled", [] {
+            std::lock_guard<std::mutex> lock(A->manifest_mutex);
+            return A->pack_state == MF_FAILED;
+        });
+        step(s, "look", [&] {
+            label_enabled = enabled(r.label);
+            const UiText* t = find_text("HD pack installed");
+            green = t && same_colour(t->colour, kOk) ? t->text : "";
+        });
+        if (r.label == "Next") {
+            s.click("Next");
+            wait_until(s, "next page", [&] {
+                page = A->page;
+                return page == PAGE_SHORTCUTS;
+            });
+        }
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(s.stuck, "");
+        EXPECT_EQ(label_enabled, r.label == "Next");
+        EXPECT_EQ(green, r.green);
+        if (r.label == "Next") {
+            EXPECT_EQ(page, PAGE_SHORTCUTS);
+        }
+    }
+}
+
+TEST(LauncherWindow, FinishWithoutTheGame) {
+    lc::temp_home h;
+    g_opt = Options();
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    std::string empty = h.root.at("empty");
+    bv_fs_mkdirs(empty.c_str());
+    std::string error;
+    ui_script s;
+    step(s, "finish page", [&] {
+        A->install_dir = empty;
+        GoPage(PAGE_FINISH);
+    });
+    s.click("PLAY");
+    wait_until(s, "refused", [&] {
+        error = A->error;
+        return !error.empty();
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    EXPECT_EQ(error, "the game is missing");
+}
+
+TEST(LauncherWindow, SteamDeckSize) {
+    struct row {
+        const char* name;
+        bool option;
+        const char* env;
+        bool fullscreen;
+        float w, h;
+    };
+    const std::vector<row> rows = {
+        {"by option", true, nullptr, true, 0, 0},
+        {"by its variable set to 1", false, "1", true, 0, 0},
+        {"not by its variable set to 0", false, "0", false, 1100, 700},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        lc::temp_home h;
+        bv_net_set_base("https://127.0.0.1:9/bv/");
+        g_opt.deck = r.option;
+        if (r.env) h.set("SteamDeck", r.env);
+        else unsetenv("SteamDeck");
+        bool fullscreen = !r.fullscreen;
+        float scale = 0;
+        ImVec2 size;
+        ui_script s;
+        s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+        step(s, "look", [&] {
+            fullscreen = sdlx_ui_Fullscreen(A->window);
+            scale = g_scale;
+            size = ImGui::GetIO().DisplaySize;
+        });
+        EXPECT_EQ(s.run(), 0);
+        EXPECT_EQ(fullscreen, r.fullscreen);
+        EXPECT_EQ(scale, 1.0f);
+        if (!r.fullscreen) {
+            EXPECT_EQ(size.x, r.w);
+            EXPECT_EQ(size.y, r.h);
+        }
+    }
+    unsetenv("SteamDeck");
+}
+
+}  // namespace
