@@ -684,3 +684,153 @@ TEST(LauncherWindow, SteamDeckSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- The capture mode --------------------------------------------------------------------------
+
+struct picture {
+    std::string px;
+    int w = 0, h = 0;
+    const uint8_t* at(int x, int y) const { return (const uint8_t*)px.data() + ((size_t)y * w + x) * 4; }
+    bool near(int x, int y, int r, int g, int b, int tol) const {
+        const uint8_t* p = at(x, y);
+        return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
+    }
+    int count(int x0, int y0, int x1, int y1, int r, int g, int b, int tol) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) n += near(x, y, r, g, b, tol);
+        return n;
+    }
+    // Half the size, each pixel the mean of a 2 x 2 block: the golden images are kept this way.
+    picture half() const {
+        picture o;
+        o.w = w / 2;
+        o.h = h / 2;
+        o.px.assign((size_t)o.w * o.h * 4, '\0');
+        for (int y = 0; y < o.h; y++)
+            for (int x = 0; x < o.w; x++)
+                for (int c = 0; c < 4; c++) {
+                    int s = at(2 * x, 2 * y)[c] + at(2 * x + 1, 2 * y)[c] + at(2 * x, 2 * y + 1)[c] +
+                            at(2 * x + 1, 2 * y + 1)[c];
+                    o.px[((size_t)y * o.w + x) * 4 + c] = (char)((s + 2) / 4);
+                }
+        return o;
+    }
+};
+
+bool load_png(const std::string& path, picture* out) {
+    std::string bytes = file_text(path);
+    int w = 0, h = 0;
+    uint8_t* px = DecodePicture((const unsigned char*)bytes.data(), (unsigned)bytes.size(), &w, &h);
+    if (!px) return false;
+    out->px.assign((const char*)px, (size_t)w * h * 4);
+    out->w = w;
+    out->h = h;
+    FreePicture(px);
+    return true;
+}
+
+// Share of pixels whose largest channel difference is above 48, and the mean difference.
+void compare(const picture& a, const picture& b, double* bad_share, double* mean) {
+    size_t bad = 0, sum = 0, n = (size_t)a.w * a.h;
+    for (size_t i = 0; i < n; i++) {
+        int worst = 0;
+        for (int c = 0; c < 3; c++) {
+            int d = std::abs((uint8_t)a.px[i * 4 + c] - (uint8_t)b.px[i * 4 + c]);
+            worst = d > worst ? d : worst;
+            sum += (size_t)d;
+        }
+        bad += worst > 48;
+    }
+    *bad_share = (double)bad / (double)n;
+    *mean = (double)sum / (double)(n * 3);
+}
+
+// The progress bar's fill: the share of the bar's width in the accent colour on its middle row. The
+// bar spans the main area's content (x 408 to 1264 in a 1280 px window).
+double bar_fill(const picture& p) {
+    for (int y = 120; y < 500; y++) {
+        if (!p.near(420, y, 237, 102, 28, 12) || !p.near(420, y + 10, 237, 102, 28, 12)) continue;
+        int row = y + 10;
+        return p.count(380, row, p.w, row + 1, 237, 102, 28, 12) / 856.0;
+    }
+    return -1;
+}
+
+const char* const kStems[13] = {"01_bienvenida", "02_carpeta", "03_disco", "04_disco_copiando", "05_disco_sin_musica",
+                                "06_disco_hecho", "07_pack", "08_pack_descargando", "09_accesos", "10_fin",
+                                "11_launcher", "12_launcher_actualizacion", "13_desinstalar"};
+
+TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
+    struct row {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> env;
+        const char* lang;
+    };
+    const std::vector<row> rows = {
+        {"--idioma es", {"--idioma", "es"}, {"LANG=C"}, "es"},
+        {"--idioma en", {"--idioma", "en"}, {"LANG=es_ES.UTF-8"}, "en"},
+        {"Spanish system", {}, {"LANG=es_ES.UTF-8"}, "es"},
+        {"C system", {}, {"LANG=C"}, "en"},
+    };
+    const bool write_golden = std::getenv("BV_TEST_WRITE_GOLDEN") != nullptr;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        lc::temp_home h;
+        std::string cap = h.root.at("capture");
+        std::map<std::string, std::string> before = lc::tree(h.home);
+        std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--captura", cap};
+        argv.insert(argv.end(), r.args.begin(), r.args.end());
+        std::vector<std::string> env = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES="};
+        env.insert(env.end(), r.env.begin(), r.env.end());
+        lc::run_result res = lc::run(argv, env);
+        ASSERT_EQ(res.code, 0) << res.err;
+        EXPECT_EQ(lc::tree(h.home), before);
+        std::map<std::string, std::string> want_files;
+        std::map<std::string, picture> pics;
+        for (const char* stem : kStems) {
+            std::string file = std::string(stem) + "_" + r.lang + ".png";
+            SCOPED_TRACE(file);
+            want_files[file] = "";
+            EXPECT_TRUE(lc::contains(res.err, "[captura] " + cap + "/" + file + " ok\n"));
+            picture p;
+            ASSERT_TRUE(load_png(cap + "/" + file, &p));
+            ASSERT_EQ(p.w, 1280);
+            ASSERT_EQ(p.h, 800);
+            std::string golden = std::string(BV_TEST_GOLDEN_DIR) + "/" + file;
+            picture small = p.half();
+            if (write_golden) {
+                std::string png;
+                ASSERT_TRUE(EncodePng((const uint8_t*)small.px.data(), small.w, small.h, &png));
+                ASSERT_TRUE(lc::put(golden, png));
+            }
+            picture g;
+            ASSERT_TRUE(load_png(golden, &g)) << golden;
+            ASSERT_EQ(g.w, 640);
+            double bad = 0, mean = 0;
+            compare(small, g, &bad, &mean);
+            // The folder page and the finish page show this run's temporary folders and free space.
+            EXPECT_LT(bad, 0.015);
+            EXPECT_LT(mean, 2.0);
+            pics[stem] = p;
+        }
+        // Only the pictures are left: the throw-away installation went.
+        std::map<std::string, std::string> files;
+        for (auto& [name, kind] : lc::tree(cap)) files[name] = "";
+        EXPECT_EQ(files, want_files);
+        // The bar's fill: 43.6 % of the import, 36.0 % of the download.
+        EXPECT_NEAR(bar_fill(pics["04_disco_copiando"]), 0.436, 0.01);
+        EXPECT_NEAR(bar_fill(pics["08_pack_descargando"]), 0.360, 0.01);
+        // The no-music popup (its background over the middle of the window) in 05 and gone in 06.
+        EXPECT_GT(pics["05_disco_sin_musica"].count(500, 380, 780, 420, 30, 15, 13, 3), 5000);
+        EXPECT_LT(pics["06_disco_hecho"].count(500, 380, 780, 420, 30, 15, 13, 3), 500);
+        // The Update buttons in the updates box in 12, none in 11.
+        EXPECT_GT(pics["12_launcher_actualizacion"].count(408, 240, 1252, 500, 204, 77, 20, 4), 5000);
+        EXPECT_LT(pics["11_launcher"].count(408, 240, 1252, 500, 204, 77, 20, 4), 100);
+    }
+}
+
+}  // namespace
