@@ -69,6 +69,10 @@ struct App {
     // The last game manifest failure was a valid manifest without a build for this platform
     // (guarded by manifest_mutex, written with game_state).
     bool game_no_build = false;
+    // The painted background as one picture, with the size it was made for.
+    void* backdrop_texture = nullptr;
+    int backdrop_w = 0, backdrop_h = 0;
+    float backdrop_u = 0, backdrop_scale = 0;
 };
 
 extern App* A;

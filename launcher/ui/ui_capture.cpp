@@ -118,6 +118,9 @@ const Shot kShots[] = {
 
 void frame(void) {
     sdlx_ui_NewFrame(A->window);
+    // A fixed step of a tenth of a second: fades (the dimming behind a popup) have ended by the
+    // shot, whatever the machine's speed.
+    ImGui::GetIO().DeltaTime = 0.1f;
     ImGui::NewFrame();
 #ifdef BV_TEST_BUILD
     g_ui_buttons.clear();

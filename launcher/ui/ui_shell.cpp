@@ -126,6 +126,9 @@ void teardown(void) {
         if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
         sdlx_ui_DestroyTexture(A->art_texture);
         A->art_texture = nullptr;
+        sdlx_ui_SetBackdrop(A->window, nullptr);
+        sdlx_ui_DestroyTexture(A->backdrop_texture);
+        A->backdrop_texture = nullptr;
         sdlx_ui_Destroy(A->window);
         A->window = nullptr;
     }

@@ -13,6 +13,7 @@ struct sdlx_ui {
     bool imgui = false;
     bool have_motion = false;  // a motion event set the pointer position below
     float motion_x = 0, motion_y = 0;
+    SDL_Texture* backdrop = nullptr;
     uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
 };
@@ -75,6 +76,22 @@ void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
     }
     return t;
 }
+
+void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture) {
+    ui->backdrop = (SDL_Texture*)texture;
+    if (ui->backdrop) {
+        SDL_SetTextureBlendMode(ui->backdrop, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(ui->backdrop, SDL_ScaleModeNearest);  // drawn at its own size
+    }
+}
+
+namespace {
+
+void draw_backdrop(sdlx_ui* ui) {
+    if (ui->backdrop) SDL_RenderCopy(ui->renderer, ui->backdrop, nullptr, nullptr);
+}
+
+}  // namespace
 
 void sdlx_ui_DestroyTexture(void* texture) {
     if (texture) SDL_DestroyTexture((SDL_Texture*)texture);
@@ -159,6 +176,7 @@ void sdlx_ui_NewFrame(sdlx_ui* ui) {
 void sdlx_ui_Present(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
     SDL_RenderClear(ui->renderer);
+    draw_backdrop(ui);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_RenderPresent(ui->renderer);
 }
@@ -174,6 +192,7 @@ bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_
     if (ok) {
         SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
         SDL_RenderClear(ui->renderer);
+        draw_backdrop(ui);
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
         pixels->assign((size_t)ww * wh * 4, '\0');
         ok = SDL_RenderReadPixels(ui->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), ww * 4) == 0;

@@ -41,13 +41,15 @@ const UiText* find_text(const std::string& part) {
 
 // A step that waits until the condition holds; every 30 frames the click before it is made again,
 // for a click that a busy machine let miss.
-void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond) {
+// missed, when given, tells whether the click did not take (only then is it made again).
+void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond,
+                std::function<bool()> missed = nullptr) {
     auto frames = std::make_shared<int>(0);
     size_t again = s.last_click;
     ui_script* sp = &s;
-    s.add(name, [sp, cond, frames, again](sdlx_ui*) {
+    s.add(name, [sp, cond, missed, frames, again](sdlx_ui*) {
         if (cond()) return true;
-        if (++*frames % 30 == 0 && again < sp->steps.size()) sp->at = again;
+        if (++*frames % 30 == 0 && again < sp->steps.size() && (!missed || missed())) sp->at = again;
         return false;
     });
 }
@@ -149,9 +151,18 @@ TEST(LauncherPicker, FolderByMouseKeyboardAndCancel) {
     s.click("Choose this folder");
     wait_until(s, "chosen", [&] { return !PickerOpen() && std::string(A->dir_edit) == base + "/only"; });
     step(s, "mouse", [&] { after_mouse = A->dir_edit; });
-    // Escape and the gamepad's back button cancel and change nothing.
+    // The keyboard: the list's first row ("[..]") holds the focus and Space takes it up a folder.
     s.click("Browse...");
+    std::string shown_after_key;
     wait_until(s, "picker again", [] { return PickerOpen() && find_button("Choose this folder"); });
+    s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+    step(s, "space", [&] { sdlx_ui_PushKey(A->window, 44); });
+    wait_until(s, "up by the keyboard", [&] {
+        const UiText* t = find_text(PickerUp(base + "/only"));
+        if (t) shown_after_key = t->text;
+        return shown_after_key == base;
+    });
+    // Escape and the gamepad's back button cancel and change nothing.
     step(s, "escape", [&] { sdlx_ui_PushKey(A->window, 41); });  // Escape
     wait_until(s, "escaped", [] { return !PickerOpen(); });
     step(s, "after escape", [&] { after_escape = A->dir_edit; });
@@ -163,6 +174,7 @@ TEST(LauncherPicker, FolderByMouseKeyboardAndCancel) {
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.stuck, "");
     EXPECT_TRUE(files_hidden);
+    EXPECT_EQ(shown_after_key, base);
     EXPECT_EQ(after_mouse, base + "/only");
     EXPECT_EQ(after_escape, base + "/only");
     EXPECT_EQ(after_gamepad, base + "/only");
@@ -224,12 +236,13 @@ struct ServerPages : ::testing::Test {
                                    "\",\"notes_en\":\"Notes\",\"notes_es\":\"Notas\",\"platforms\":{\"" +
                                    (with_build ? "linux64" : "other64") + "\":" + entry + "}}\n");
     }
-    // A real pack of four parts of 256 KiB (with the query of the part URLs), served and described.
+    // A real pack in parts of 1 MiB (with the query on the URLs of all but the first), served and
+    // described.
     void pack(int version, const std::string& min_game, const std::string& query = "") {
-        std::string bytes = tw_bytes(tw_build({{"a", random_bytes(1 << 20, 7), false}}, (uint32_t)version));
+        std::string bytes = tw_bytes(tw_build({{"a", random_bytes(4 << 20, 7), false}}, (uint32_t)version));
         write_file(w->https1.root + sub + "/hd.bvp", bytes);
         std::string parts;
-        const size_t piece = 256 * 1024;
+        const size_t piece = 1 << 20;
         for (size_t at = 0, i = 0; at < bytes.size(); at += piece, i++) {
             std::string p = bytes.substr(at, piece);
             std::string name = "hd.bvp." + std::to_string(i);
@@ -474,7 +487,7 @@ TEST_F(ServerPages, GameUpdateJob) {
 TEST_F(ServerPages, PackPageFromTheLauncher) {
     latest("0.1.0", 1000);
     // Parts after the first are slow on their first request only.
-    pack(1, "0.1.0", "?chunk_delay_ms=4000&slow_first=1");
+    pack(1, "0.1.0", "?chunk_delay_ms=400&slow_first=1");
     silent_server silent;
     ASSERT_GT(silent.port, 0);
     std::string real_base = w->https1.url(sub);
@@ -515,15 +528,15 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
     wait_until(s, "first part in", [&] {
         BvTaskInfo i;
         bv_task_get(&A->task, &i);
-        if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < 256 * 1024) return false;
+        if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < (1 << 20)) return false;
         bv_task_cancel(&A->task);
         return true;
-    });
+    }, [] { return A->job == JOB_NONE; });
     wait_until(s, "cancelled", [&] {
         cancelled = A->error;
         part_kept = lc::exists(inst + "/packs/hd.bvp.part");
         return A->job == JOB_NONE && !cancelled.empty() && enabled("Install the pack");
-    });
+    }, [] { return false; });
     s.click("Install the pack");
     wait_until(s, "installed", [&] {
         const UiText* t = find_text("HD pack installed: version");
@@ -532,7 +545,7 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
         green = same_colour(t->colour, kOk);
         install_gone = !find_button("Install the pack") && find_button("Back");
         return true;
-    });
+    }, [] { return A->job == JOB_NONE && !A->error.empty(); });
     s.click("Back");
     s.wait_page(PAGE_LAUNCHER);
     bool up_to_date = false;
@@ -552,9 +565,16 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
     EXPECT_TRUE(install_gone);
     EXPECT_TRUE(up_to_date);
     EXPECT_TRUE(HasPack(inst));
-    // The first part came once: the second install fetched only the rest.
+    // The first part came once: the second install fetched only the rest (the parts the cancel
+    // stopped, at most once more each).
     EXPECT_EQ(requests("/hd.bvp.0 "), 1);
-    EXPECT_EQ(requests("/hd.bvp.1?"), 2);
+    // The others (the last one the pack's small tail) once or twice: those the cancel stopped or
+    // did not reach came in the second install.
+    for (int i = 1; i <= 4; i++) {
+        int n = requests("/hd.bvp." + std::to_string(i) + "?");
+        EXPECT_GE(n, 1) << i;
+        EXPECT_LE(n, 2) << i;
+    }
 }
 
 TEST(LauncherWindow, PackPageInTheWizard) {
@@ -655,6 +675,7 @@ TEST(LauncherWindow, SteamDeckSize) {
         {"by its variable set to 1", false, "1", true, 0, 0},
         {"not by its variable set to 0", false, "0", false, 1100, 700},
     };
+
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         lc::temp_home h;
@@ -777,18 +798,28 @@ TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
         {"C system", {}, {"LANG=C"}, "en"},
     };
     const bool write_golden = std::getenv("BV_TEST_WRITE_GOLDEN") != nullptr;
-    for (const row& r : rows) {
+    // The four runs at once, in one home folder that none of them may change.
+    lc::temp_home h;
+    std::map<std::string, std::string> before = lc::tree(h.home);
+    std::vector<lc::run_result> results(rows.size());
+    std::vector<std::thread> runs;
+    for (size_t i = 0; i < rows.size(); i++) {
+        runs.emplace_back([&, i] {
+            std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--captura", h.root.at("capture" + std::to_string(i))};
+            argv.insert(argv.end(), rows[i].args.begin(), rows[i].args.end());
+            std::vector<std::string> env = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES="};
+            env.insert(env.end(), rows[i].env.begin(), rows[i].env.end());
+            results[i] = lc::run(argv, env);
+        });
+    }
+    for (std::thread& t : runs) t.join();
+    EXPECT_EQ(lc::tree(h.home), before);
+    for (size_t i = 0; i < rows.size(); i++) {
+        const row& r = rows[i];
         SCOPED_TRACE(r.name);
-        lc::temp_home h;
-        std::string cap = h.root.at("capture");
-        std::map<std::string, std::string> before = lc::tree(h.home);
-        std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--captura", cap};
-        argv.insert(argv.end(), r.args.begin(), r.args.end());
-        std::vector<std::string> env = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES="};
-        env.insert(env.end(), r.env.begin(), r.env.end());
-        lc::run_result res = lc::run(argv, env);
+        const lc::run_result& res = results[i];
+        std::string cap = h.root.at("capture" + std::to_string(i));
         ASSERT_EQ(res.code, 0) << res.err;
-        EXPECT_EQ(lc::tree(h.home), before);
         std::map<std::string, std::string> want_files;
         std::map<std::string, picture> pics;
         for (const char* stem : kStems) {

@@ -2,6 +2,7 @@
 // imports with and without all their music, the no-music popup, a cancelled import, and the previous
 // disc data kept aside and brought back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -192,6 +193,11 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         SCOPED_TRACE(r.name);
         lc::put(inst + "/datos/bv.cue", "old sheet");
         lc::put(inst + "/datos/old.txt", "previous import");
+        // A link in the old data to a folder outside: deleting the old data leaves that folder alone.
+        std::string outside = h.root.at("outside");
+        lc::put(outside + "/keep.txt", "not disc data");
+        unlink((inst + "/datos/elsewhere").c_str());
+        ASSERT_EQ(symlink(outside.c_str(), (inst + "/datos/elsewhere").c_str()), 0);
         // Given directly, the image is the first one: "Choose the image" is offered without disc data.
         if (r.how == DIRECT) bv_fs_remove_tree((inst + "/datos").c_str());
         std::string popup_text, ok_line, error, image;
@@ -252,6 +258,7 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         EXPECT_EQ(image, r.how == DIRECT ? images + "/track01.cue" : images + "/" + r.picked);
         EXPECT_FALSE(lc::exists(inst + "/datos_anterior"));
         EXPECT_FALSE(lc::exists(inst + "/datos/old.txt"));
+        EXPECT_EQ(file_text(outside + "/keep.txt"), "not disc data");
         std::string sheet = file_text(inst + "/datos/bv.cue");
         EXPECT_NE(sheet.find("TRACK 02"), std::string::npos);
         EXPECT_NE(sheet.find(r.sheet_track), std::string::npos);
