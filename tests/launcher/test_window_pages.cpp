@@ -669,11 +669,13 @@ TEST(LauncherWindow, SteamDeckSize) {
         const char* env;
         bool fullscreen;
         float w, h;
+        float side;  // the side bar: 380 on a screen wider than 1,118 px, else 34 % of the width
     };
+    // The X server's screen is 1920 x 1080.
     const std::vector<row> rows = {
-        {"by option", true, nullptr, true, 0, 0},
-        {"by its variable set to 1", false, "1", true, 0, 0},
-        {"not by its variable set to 0", false, "0", false, 1100, 700},
+        {"by option", true, nullptr, true, 0, 0, 380},
+        {"by its variable set to 1", false, "1", true, 0, 0, 380},
+        {"not by its variable set to 0", false, "0", false, 1100, 700, 374},
     };
 
     for (const row& r : rows) {
@@ -684,7 +686,7 @@ TEST(LauncherWindow, SteamDeckSize) {
         if (r.env) h.set("SteamDeck", r.env);
         else unsetenv("SteamDeck");
         bool fullscreen = !r.fullscreen;
-        float scale = 0;
+        float scale = 0, side = 0;
         ImVec2 size;
         ui_script s;
         s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
@@ -692,10 +694,12 @@ TEST(LauncherWindow, SteamDeckSize) {
             fullscreen = sdlx_ui_Fullscreen(A->window);
             scale = g_scale;
             size = ImGui::GetIO().DisplaySize;
+            side = A->backdrop_u;
         });
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(fullscreen, r.fullscreen);
         EXPECT_EQ(scale, 1.0f);
+        EXPECT_FLOAT_EQ(side, r.side);
         if (!r.fullscreen) {
             EXPECT_EQ(size.x, r.w);
             EXPECT_EQ(size.y, r.h);
