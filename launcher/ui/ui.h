@@ -155,6 +155,8 @@ std::string PickerUp(const std::string& dir);
 std::string PickerStart(const std::string& path);
 void OpenPicker(int kind, const std::string& start);
 bool PickerOpen(void);
+// A new window starts without the picker.
+void PickerReset(void);
 void DrawPicker(void);
 // The desktop's own dialog on a thread of its own (the picker offers it).
 void OpenDesktopDialog(int kind);

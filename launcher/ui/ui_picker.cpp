@@ -124,6 +124,8 @@ void OpenPicker(int kind, const std::string& start) {
 
 bool PickerOpen(void) { return g_picker.open; }
 
+void PickerReset(void) { g_picker = Picker(); }
+
 void DrawPicker(void) {
     if (!g_picker.open) return;
     float s = g_scale;

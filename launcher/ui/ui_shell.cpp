@@ -202,6 +202,7 @@ int RunUi(void) {
     App app;
     A = &app;
     bv_task_init(&app.task);
+    PickerReset();
     app.capture = !g_opt.captura.empty();
     {
         std::lock_guard<std::mutex> lock(g_dialog_life);
