@@ -7,11 +7,15 @@
 #include "backends/imgui_impl_sdl.h"
 #include "backends/imgui_impl_sdlrenderer.h"
 
+// The mouse id of synthetic pointer events.
+constexpr uint32_t kSyntheticMouse = 0x7E57u;
+
 struct sdlx_ui {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool imgui = false;
     bool have_motion = false;  // a motion event set the pointer position below
+    bool synthetic = false;    // synthetic input came: the real pointer no longer moves it
     float motion_x = 0, motion_y = 0;
     SDL_Texture* backdrop = nullptr;
     uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
@@ -150,6 +154,10 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) out->back_button = true;
             break;
         case SDL_MOUSEMOTION:
+            // Once a test drives the pointer, the X server's own pointer events (windows of other
+            // tests appearing under it) must not move it away from the scripted place.
+            if (e.motion.which == kSyntheticMouse) ui->synthetic = true;
+            else if (ui->synthetic) break;
             ui->have_motion = true;
             ui->motion_x = (float)e.motion.x;
             ui->motion_y = (float)e.motion.y;
@@ -212,6 +220,7 @@ bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y) {
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
     m.motion.windowID = id;
+    m.motion.which = kSyntheticMouse;
     m.motion.x = x;
     m.motion.y = y;
     SDL_Event d = {};
@@ -229,6 +238,7 @@ bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y) {
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
     m.motion.windowID = SDL_GetWindowID(ui->window);
+    m.motion.which = kSyntheticMouse;
     m.motion.x = x;
     m.motion.y = y;
     return SDL_PushEvent(&m) >= 0;

@@ -227,10 +227,10 @@ TEST(LauncherWindow, InstallRoad) {
     s.click("Next");
     // As wait_page: a click that a busy machine let miss is made again.
     auto refused_frames = std::make_shared<int>(0);
-    size_t refused_again = s.last_click;
-    s.add("newline refused", [&, refused_frames, refused_again](sdlx_ui*) {
+    size_t refused_again = s.last_click, refused_self = s.steps.size();
+    s.add("newline refused", [&, refused_frames, refused_again, refused_self](sdlx_ui*) {
         if (A->error.empty()) {
-            if (++*refused_frames % 30 == 0) s.at = refused_again;
+            if (++*refused_frames % 30 == 0) s.again(refused_again, refused_self);
             return false;
         }
         newline_error = A->error;

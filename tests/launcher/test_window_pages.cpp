@@ -45,11 +45,11 @@ const UiText* find_text(const std::string& part) {
 void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond,
                 std::function<bool()> missed = nullptr) {
     auto frames = std::make_shared<int>(0);
-    size_t again = s.last_click;
+    size_t back = s.last_click, self = s.steps.size();
     ui_script* sp = &s;
-    s.add(name, [sp, cond, missed, frames, again](sdlx_ui*) {
+    s.add(name, [sp, cond, missed, frames, back, self](sdlx_ui*) {
         if (cond()) return true;
-        if (++*frames % 30 == 0 && again < sp->steps.size() && (!missed || missed())) sp->at = again;
+        if (++*frames % 30 == 0 && back != SIZE_MAX && (!missed || missed())) sp->again(back, self);
         return false;
     });
 }
@@ -434,7 +434,7 @@ TEST_F(ServerPages, LauncherPageControls) {
     s.click("Uninstall");
     wait_until(s, "view for good", [] { return A->uninstall_open && find_button("Cancel"); });
     s.click("Uninstall");
-    s.add("ends", [](sdlx_ui*) { return false; });
+    wait_until(s, "ends", [] { return false; });  // the window ends; a missed click is made again
     EXPECT_EQ(s.run(), 0);
     if (game) kill(game, SIGKILL), waitpid(game, nullptr, 0);
     EXPECT_EQ(s.stuck, "");

@@ -2,6 +2,7 @@
 // own event queue to the drawn buttons found by label.
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -35,19 +36,34 @@ struct ui_script {
     // Clicks the button once it has been drawn and enabled for a few frames (a new page's focus
     // request has settled by then): the pointer first moves onto it, then moves a pixel and presses,
     // as a hand does; ImGui ignores a still pointer after the keyboard focus moved.
-    size_t last_click = 0;
+    size_t last_click = SIZE_MAX;  // none yet
+    // A wait that went back to its click: when the button is gone for good (the click had taken
+    // after all and its page moved on), the script returns to the wait.
+    size_t resume = SIZE_MAX;
+    void again(size_t click_at, size_t wait_at) {
+        at = click_at;
+        resume = wait_at;
+    }
     void click(const std::string& label) {
         last_click = steps.size();
         auto seen = std::make_shared<int>(0);
-        add("see " + label, [label, seen](sdlx_ui* ui) {
+        auto gone = std::make_shared<int>(0);
+        add("see " + label, [this, label, seen, gone](sdlx_ui* ui) {
             const UiButton* b = find_button(label);
             *seen = b && b->enabled ? *seen + 1 : 0;
+            *gone = b ? 0 : *gone + 1;
+            if (!b && resume != SIZE_MAX && *gone >= 20) {
+                at = resume;
+                resume = SIZE_MAX;
+                return false;
+            }
             if (*seen < 3) return false;
             return sdlx_ui_PushMotion(ui, (int)((b->min.x + b->max.x) / 2), (int)((b->min.y + b->max.y) / 2));
         });
-        add("click " + label, [label](sdlx_ui* ui) {
+        add("click " + label, [this, label](sdlx_ui* ui) {
             const UiButton* b = find_button(label);
             if (!b || !b->enabled) return false;
+            resume = SIZE_MAX;
             return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + 1, (int)((b->min.y + b->max.y) / 2));
         });
     }
@@ -55,10 +71,10 @@ struct ui_script {
     // ones and the click missed, the click before it is made again.
     void wait_page(int page) {
         auto frames = std::make_shared<int>(0);
-        size_t again = last_click;
-        add("page " + std::to_string(page), [this, page, frames, again](sdlx_ui*) {
+        size_t back = last_click, self = steps.size();
+        add("page " + std::to_string(page), [this, page, frames, back, self](sdlx_ui*) {
             if (A->page == page) return true;
-            if (++*frames % 30 == 0) at = again;
+            if (++*frames % 30 == 0 && back != SIZE_MAX) again(back, self);
             return false;
         });
     }

@@ -34,11 +34,11 @@ const UiText* find_text(const std::string& part) {
 
 void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond) {
     auto frames = std::make_shared<int>(0);
-    size_t again = s.last_click;
+    size_t back = s.last_click, self = s.steps.size();
     ui_script* sp = &s;
-    s.add(name, [sp, cond, frames, again](sdlx_ui*) {
+    s.add(name, [sp, cond, frames, back, self](sdlx_ui*) {
         if (cond()) return true;
-        if (++*frames % 30 == 0 && again < sp->steps.size()) sp->at = again;
+        if (++*frames % 30 == 0 && back != SIZE_MAX) sp->again(back, self);
         return false;
     });
 }
