@@ -491,7 +491,7 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
     silent_server silent;
     ASSERT_GT(silent.port, 0);
     std::string real_base = w->https1.url(sub);
-    bool asking_greyed = false, failed_retry = false, enabled_after = false, part_kept = false;
+    bool asking_greyed = false, failed_retry = false, enabled_after = false, part_kept = false, progress_shown = false;
     std::string cancelled, installed_line;
     bool green = false, install_gone = false;
     ui_script s;
@@ -529,6 +529,10 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
         BvTaskInfo i;
         bv_task_get(&A->task, &i);
         if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < (1 << 20)) return false;
+        // A frame drawn while the download ran (not the one whose click started it).
+        progress_shown = find_text(i.phase[0] ? i.phase : "Working...") && find_text("If you stop the download") &&
+                         find_button("Cancel") && !find_button("Back");
+        if (!progress_shown) return false;
         bv_task_cancel(&A->task);
         return true;
     }, [] { return A->job == JOB_NONE; });
@@ -558,6 +562,7 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
     EXPECT_TRUE(asking_greyed);
     EXPECT_TRUE(failed_retry);
     EXPECT_TRUE(enabled_after);
+    EXPECT_TRUE(progress_shown);
     EXPECT_EQ(cancelled, "Cancelled.");
     EXPECT_TRUE(part_kept);
     EXPECT_EQ(installed_line, "HD pack installed: version 1.");
@@ -800,9 +805,10 @@ TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
         {"--idioma en", {"--idioma", "en"}, {"LANG=es_ES.UTF-8"}, "en"},
         {"Spanish system", {}, {"LANG=es_ES.UTF-8"}, "es"},
         {"C system", {}, {"LANG=C"}, "en"},
+        {"without an X server", {"--idioma", "en"}, {"SDL_VIDEODRIVER=offscreen", "DISPLAY="}, "en"},
     };
     const bool write_golden = std::getenv("BV_TEST_WRITE_GOLDEN") != nullptr;
-    // The four runs at once, in one home folder that none of them may change.
+    // The runs at once, in one home folder that none of them may change.
     lc::temp_home h;
     std::map<std::string, std::string> before = lc::tree(h.home);
     std::vector<lc::run_result> results(rows.size());

@@ -150,12 +150,20 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
         aside_again = lc::exists(inst + "/datos_anterior/old.txt");
         return PickerOpen() && find_button("Cancel");
     });
+    // A partial folder in datos' place (no sheet) goes when the old data comes back.
+    step(s, "partial data", [&] { lc::put(inst + "/datos/partial.txt", "half an import"); });
     s.click("Cancel");
     bool back_after_cancel = false;
     wait_until(s, "cancelled", [&] {
-        back_after_cancel = !PickerOpen() && old_data_back();
+        back_after_cancel = !PickerOpen() && old_data_back() && !lc::exists(inst + "/datos/partial.txt");
         return back_after_cancel;
     });
+    // The data put aside while the desktop's dialog is still open comes back with the page's Back.
+    step(s, "aside", [&] { std::rename((inst + "/datos").c_str(), (inst + "/datos_anterior").c_str()); });
+    s.click("Back");
+    s.wait_page(PAGE_LAUNCHER);
+    bool back_after_back = false;
+    step(s, "after Back", [&] { back_after_back = old_data_back(); });
     EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.stuck, "");
     for (size_t i = 0; i < rows.size(); i++) {
@@ -167,6 +175,7 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
     EXPECT_EQ(picked_error, rows[1].error);
     EXPECT_TRUE(aside_again);
     EXPECT_TRUE(back_after_cancel);
+    EXPECT_TRUE(back_after_back);
     EXPECT_EQ(lc::tree(inst), before);
 }
 
@@ -205,7 +214,13 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         ui_script s;
         s.click("Disc");
         s.wait_page(PAGE_DISC);
+        bool main_button = false;
         if (r.how == DIRECT) {
+            // Without disc data the page's main button asks for the image.
+            wait_until(s, "main button", [&] {
+                main_button = enabled("Choose the image (.cue)...") && !find_button("Choose another image (.cue)...");
+                return main_button;
+            });
             step(s, "picked", [&] { DiscPicked(r.picked); });
         } else {
             step(s, "start in the images", [&] { A->disc_image = images + "/full.cue"; });
@@ -230,7 +245,10 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
                 if (t) popup_text = t->text;
                 return t && find_button("Continue without music");
             });
+            // A stale error line goes when the import starts.
+            step(s, "stale error", [] { A->error = "stale"; });
             s.click("Continue without music");
+            wait_until(s, "popup closed", [] { return !find_button("Continue without music"); });
         }
         wait_until(s, "ended", [&] {
             if (A->job != JOB_NONE || A->nomusic_request) return false;
@@ -245,6 +263,9 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");
         EXPECT_TRUE(aside);
+        if (r.how == DIRECT) {
+            EXPECT_TRUE(main_button);
+        }
         if (r.popup) {
             EXPECT_NE(popup_text.find("only 22 of the 23"), std::string::npos) << popup_text;
         }
