@@ -155,7 +155,8 @@ int ImportProgress(void* task, int32_t done, int32_t total) {
 int32_t ImportDisc(const std::string& image, const std::string& install_dir, BvTask* task, int32_t* audio_tracks) {
     bv_task_phase(task, L("Comprobando y copiando el disco", "Checking and copying the disc"));
     std::string dest = PathJoin(install_dir, "datos");
-    return bv_disc_import(image.c_str(), dest.c_str(), ImportProgress, task, audio_tracks);
+    // Against the active disc facts: the supported disc's unless a test put its own in place.
+    return bv_disc_import_ex(image.c_str(), dest.c_str(), ImportProgress, task, audio_tracks, bv_disc_facts_active());
 }
 
 int32_t DiscAudioTracks(const std::string& image) { return bv_disc_image_audio_tracks(image.c_str()); }

@@ -1,4 +1,4 @@
-// The embedded pictures: PNG only.
+// The embedded pictures (PNG only) and the PNG encoding of captured frames.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -14,6 +14,10 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
 #include "launcher/ui/ui.h"
@@ -25,3 +29,17 @@ uint8_t* DecodePicture(const unsigned char* data, unsigned int size, int* w, int
 }
 
 void FreePicture(uint8_t* pixels) { stbi_image_free(pixels); }
+
+namespace {
+
+void append_png(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), (size_t)size);
+}
+
+}  // namespace
+
+bool EncodePng(const uint8_t* rgba, int w, int h, std::string* out) {
+    out->clear();
+    if (!rgba || w <= 0 || h <= 0) return false;
+    return stbi_write_png_to_func(append_png, out, w, h, 4, rgba, w * 4) != 0 && !out->empty();
+}

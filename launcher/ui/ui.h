@@ -66,6 +66,13 @@ struct App {
     std::string dialog_result;
     // Not part of the page state: the frame's back request of the gamepad (an edge).
     bool back_button = false;
+    // The last game manifest failure was a valid manifest without a build for this platform
+    // (guarded by manifest_mutex, written with game_state).
+    bool game_no_build = false;
+    // The painted background as one picture, with the size it was made for.
+    void* backdrop_texture = nullptr;
+    int backdrop_w = 0, backdrop_h = 0;
+    float backdrop_u = 0, backdrop_scale = 0;
 };
 
 extern App* A;
@@ -98,6 +105,8 @@ void Nav(const char* label, bool enabled, bool show_back, const std::function<vo
 void Progress(void);
 void CancelButton(void);
 void Title(const char* text);
+// Stays on the line when a button of the label still fits on it, else starts a new line.
+void SameLineFor(const char* label);
 void Gap(float h);
 void GoPage(int32_t page);
 bool JobRunning(void);  // a job is current and its task still runs
@@ -117,6 +126,40 @@ void PagePack(void);
 void PageShortcuts(void);
 void PageFinish(void);
 void PageLauncher(void);
+// The disc page's choice of an image (from the dialog slot) and the return of the previous disc data.
+void DiscPicked(const std::string& path);
+void RestorePreviousDisc(void);
+// The import job's body for the picked image.
+std::function<bool()> ImportBody(void);
+// The popups drawn after every page.
+void DrawNoMusicPopup(void);
+// The capture mode: thirteen prepared states, one PNG each.
+void CaptureAll(void);
+// RGBA rows (w * 4 bytes apart) as PNG bytes; false when they do not encode.
+bool EncodePng(const uint8_t* rgba, int w, int h, std::string* out);
+
+// The window's own file picker (folders, or .cue files), drawn over the page; its result goes
+// through the dialog slot as the desktop's dialog does.
+struct PickerEntry {
+    std::string name;
+    bool dir;
+};
+// The entries of a folder: folders first, then files, each group by name ignoring case (byte order
+// on a tie); with cue_only only files whose name ends in ".cue" in any case. Entries whose target
+// cannot be read (a dangling link, a loop of links) are left out; hidden names too. False when the
+// folder cannot be read.
+bool PickerList(const std::string& dir, bool cue_only, std::vector<PickerEntry>* out);
+// The folder above (by name: a linked folder's parent is the folder the link is in); "/" stays.
+std::string PickerUp(const std::string& dir);
+// Where the picker starts: the nearest existing folder of the path, else the home folder, else "/".
+std::string PickerStart(const std::string& path);
+void OpenPicker(int kind, const std::string& start);
+bool PickerOpen(void);
+// A new window starts without the picker.
+void PickerReset(void);
+void DrawPicker(void);
+// The desktop's own dialog on a thread of its own (the picker offers it).
+void OpenDesktopDialog(int kind);
 // True when the text holds a control character (bytes below 0x20 and 0x7F).
 bool HasControlChar(const char* text);
 
@@ -127,4 +170,21 @@ struct UiButton {
     bool enabled;
 };
 extern std::vector<UiButton> g_ui_buttons;
+// Test builds: every line drawn through Text in the last frame, with its colour.
+struct UiText {
+    std::string text;
+    ImVec4 colour;
+};
+extern std::vector<UiText> g_ui_texts;
 extern std::function<void(sdlx_ui*)> g_ui_frame_hook;
+// Test builds: stand-ins for what would leave the test process (a browser, the uninstall helper copy
+// of this program, the update hand-over); unset, the real operations run.
+struct UiHooks {
+    std::function<bool(const std::string& url)> open_url;
+    std::function<bool(const std::string& dir, bool delete_saves, std::string* err)> start_uninstall;
+    std::function<bool(const BvGameManifest& m, const std::string& dir, BvTask* task)> game_update;
+};
+extern UiHooks g_ui_hooks;
+// The address of the project's releases page (offered when the game runs as an AppImage).
+#define BV_RELEASES_URL "https://brimvalehd.net/descargas/"
+

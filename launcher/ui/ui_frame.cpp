@@ -1,9 +1,12 @@
 // Everything on screen that is not a page: background, side bar, main area, and the shared widgets.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
+#include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_net.h"
 
 namespace {
@@ -19,12 +22,62 @@ struct Step {
 const Step kSteps[6] = {{"Bienvenida", "Welcome"}, {"Carpeta", "Folder"}, {"Disco", "Disc"},
                         {"Pack HD", "HD pack"}, {"Accesos", "Shortcuts"}, {"Fin", "Finish"}};
 
-void draw_background(float W, float H, float s) {
-    ImDrawList* dl = ImGui::GetBackgroundDrawList();
-    dl->AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(W, H), IM_COL32(44, 16, 10, 255), IM_COL32(26, 10, 8, 255),
-                                IM_COL32(8, 4, 4, 255), IM_COL32(14, 6, 5, 255));
-    for (int i = 0; i < 12; i++)
-        dl->AddCircleFilled(ImVec2(0.17f * W, 0.3f * H), (360 - 30 * i) * s, IM_COL32(230, 90, 20, 6), 48);
+// One layer of the renderer's 8-bit blending: the colour over the pixel at alpha a / 255.
+inline float blend(float dst, float src, int a) { return std::floor(src * a / 255.0f + dst * (255 - a) / 255.0f + 0.5f); }
+
+// The painted background as one picture of the display's size, made once per size: the four-colour
+// gradient, the glow of twelve faint circles around (0.17 W, 0.3 H) and, right of the side bar's
+// edge U, the main area's translucent background over them. Drawn as one opaque layer instead of
+// fourteen blended ones, the look is the same at a fraction of the fill work.
+void draw_backdrop(float W, float H, float s, float U) {
+    int w = (int)W, h = (int)H;
+    if (w <= 0 || h <= 0 || !A->window) return;
+    if (A->backdrop_texture && A->backdrop_w == w && A->backdrop_h == h && A->backdrop_u == U &&
+        A->backdrop_scale == s)
+        return;
+    const float tl[3] = {44, 16, 10}, tr[3] = {26, 10, 8}, br[3] = {8, 4, 4}, bl[3] = {14, 6, 5};
+    const float glow[3] = {230, 90, 20}, main_bg[3] = {18, 10, 9};  // 0.07, 0.04, 0.035 in 8 bits
+    const int main_a = 224;                                          // 0.88 in 8 bits
+    // Each layer's 8-bit result by its channel value: the glow after n circles, then the main area.
+    static uint8_t glow_lut[3][13][256], main_lut[3][256];
+    for (int k = 0; k < 3; k++)
+        for (int c = 0; c < 256; c++) {
+            float v = (float)c;
+            glow_lut[k][0][c] = (uint8_t)c;
+            for (int n = 1; n <= 12; n++) glow_lut[k][n][c] = (uint8_t)(v = blend(v, glow[k], 6));
+            main_lut[k][c] = (uint8_t)blend((float)c, main_bg[k], main_a);
+        }
+    float r2[12];
+    for (int i = 0; i < 12; i++) r2[i] = (360 - 30 * i) * s * (360 - 30 * i) * s;
+    std::vector<uint8_t> px((size_t)w * h * 4);
+    const float cx = 0.17f * W, cy = 0.3f * H;
+    for (int y = 0; y < h; y++) {
+        float v = (y + 0.5f) / H, dy = y + 0.5f - cy;
+        uint8_t* p = &px[(size_t)y * w * 4];
+        for (int x = 0; x < w; x++, p += 4) {
+            float u = (x + 0.5f) / W, dx = x + 0.5f - cx, d2 = dx * dx + dy * dy;
+            int n = 0;
+            while (n < 12 && d2 <= r2[n]) n++;
+            bool main_area = x + 0.5f >= U;
+            // The rectangle is two triangles, top left - top right - bottom right and top left -
+            // bottom right - bottom left, each shaded between its corners.
+            for (int k = 0; k < 3; k++) {
+                float c = u >= v ? tl[k] * (1 - u) + tr[k] * (u - v) + br[k] * v
+                                 : tl[k] * (1 - v) + bl[k] * (v - u) + br[k] * u;
+                uint8_t g = glow_lut[k][n][(int)(c + 0.5f)];
+                p[k] = main_area ? main_lut[k][g] : g;
+            }
+            p[3] = 255;
+        }
+    }
+    void* t = sdlx_ui_CreateTexture(A->window, px.data(), w, h);
+    sdlx_ui_SetBackdrop(A->window, t);
+    sdlx_ui_DestroyTexture(A->backdrop_texture);
+    A->backdrop_texture = t;
+    A->backdrop_w = w;
+    A->backdrop_h = h;
+    A->backdrop_u = U;
+    A->backdrop_scale = s;
 }
 
 void draw_side(float U, float H, float s) {
@@ -64,15 +117,16 @@ void draw_side(float U, float H, float s) {
 void DrawFrame(void) {
     ImGuiIO& io = ImGui::GetIO();
     float W = io.DisplaySize.x, H = io.DisplaySize.y, s = g_scale;
-    draw_background(W, H, s);
     float U = 0.34f * W < 380 * s ? 0.34f * W : 380 * s;
+    draw_backdrop(W, H, s, U);
     draw_side(U, H, s);
     ImGui::SetNextWindowPos(ImVec2(U, 0));
     ImGui::SetNextWindowSize(ImVec2(W - U, H));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.07f, 0.04f, 0.035f, 0.88f));
+    // The main area's background is in the backdrop.
     ImGui::Begin("##main", nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBackground);
     ImGui::SetCursorPos(ImVec2(28 * s, 28 * s));
     ImGui::BeginGroup();
     ImGui::PushTextWrapPos(ImGui::GetWindowWidth() - 28 * s);
@@ -87,13 +141,22 @@ void DrawFrame(void) {
     }
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
+    DrawNoMusicPopup();
+    DrawPicker();
     ImGui::End();
-    ImGui::PopStyleColor();
 }
 
 void Text(const ImVec4& colour, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
+#ifdef BV_TEST_BUILD
+    va_list copy;
+    va_copy(copy, ap);
+    char line[1024];
+    std::vsnprintf(line, sizeof line, fmt, copy);
+    va_end(copy);
+    g_ui_texts.push_back({line, colour});
+#endif
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     ImGui::TextWrappedV(fmt, ap);
     ImGui::PopStyleColor();
@@ -116,6 +179,14 @@ bool Button(const char* label, bool accent, bool enabled, float width) {
     if (accent) ImGui::PopStyleColor(3);
     if (!enabled) ImGui::EndDisabled();
     return pressed && enabled;
+}
+
+void SameLineFor(const char* label) {
+    ImGui::PushFont(g_font_title);
+    float w = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
+    ImGui::PopFont();
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < w) ImGui::NewLine();
 }
 
 void Title(const char* text) {
@@ -151,12 +222,17 @@ void Nav(const char* label, bool enabled, bool show_back, const std::function<vo
         if (Button(L("Atrás", "Back"), false, !running, 0)) back();
         ImGui::SameLine();
     }
-    ImGui::SetCursorPosX(ImGui::GetWindowWidth() - 220 * s - 28 * s);
+    // 220 wide, or wider for a label that the embedded font makes longer.
+    ImGui::PushFont(g_font_title);
+    float fit = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
+    ImGui::PopFont();
+    float width = fit > 220 * s ? fit : 220 * s;
+    ImGui::SetCursorPosX(ImGui::GetWindowWidth() - width - 28 * s);
     if (enabled && A->focus_request) {
         ImGui::SetKeyboardFocusHere();
         A->focus_request = false;
     }
-    if (Button(label, true, enabled, 220 * s)) next();
+    if (Button(label, true, enabled, width)) next();
     if (show_back && !running && !ImGui::IsAnyItemActive() &&
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel)) {
         bool esc = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false);

@@ -82,6 +82,7 @@ void FetchManifests(bool with_game) {
                 std::lock_guard<std::mutex> lock(app->manifest_mutex);
                 if (ok) app->game_manifest = *m;
                 app->game_state = ok ? MF_RECEIVED : MF_FAILED;
+                app->game_no_build = !ok && bv_is_no_build(err);
             }
             delete m;
         });

@@ -25,6 +25,7 @@ const ImVec4 kBad(1.0f, 0.45f, 0.38f, 1);
 const ImVec4 kOk(0.55f, 0.85f, 0.45f, 1);
 
 std::vector<UiButton> g_ui_buttons;
+std::vector<UiText> g_ui_texts;
 std::function<void(sdlx_ui*)> g_ui_frame_hook;
 
 namespace {
@@ -101,8 +102,13 @@ void take_dialog_result(void) {
         }
     }
     if (!ready) return;
-    if (result.empty()) return;
+    if (result.empty()) {
+        // The previous disc data comes back when another image was not chosen after all.
+        if (kind == 2) RestorePreviousDisc();
+        return;
+    }
     if (kind == 1) copy_dir_edit(result);
+    else if (kind == 2) DiscPicked(result);
     A->focus_request = true;
 }
 
@@ -120,6 +126,9 @@ void teardown(void) {
         if (ImGui::GetCurrentContext()) ImGui::DestroyContext();
         sdlx_ui_DestroyTexture(A->art_texture);
         A->art_texture = nullptr;
+        sdlx_ui_SetBackdrop(A->window, nullptr);
+        sdlx_ui_DestroyTexture(A->backdrop_texture);
+        A->backdrop_texture = nullptr;
         sdlx_ui_Destroy(A->window);
         A->window = nullptr;
     }
@@ -128,6 +137,18 @@ void teardown(void) {
 }  // namespace
 
 void OpenDialog(int kind) {
+    {
+        std::lock_guard<std::mutex> lock(A->dialog_mutex);
+        A->dialog_kind = kind;
+    }
+    // The window's own picker: it works with the keyboard and the gamepad on every desktop (and on
+    // none); it offers the desktop's own dialog too.
+    std::string start = kind == 1 ? std::string(A->dir_edit) : A->disc_image;
+    if (start.empty()) start = HomeDir();
+    OpenPicker(kind, start);
+}
+
+void OpenDesktopDialog(int kind) {
     {
         std::lock_guard<std::mutex> lock(A->dialog_mutex);
         A->dialog_kind = kind;
@@ -149,10 +170,39 @@ void OpenDialog(int kind) {
     }).detach();
 }
 
+namespace {
+
+void main_loop(void) {
+    App& app = *A;
+    uint64_t start = sdlx_ui_Ticks();
+    while (!app.quit) {
+        sdlx_ui_events ev;
+        sdlx_ui_PollEvents(app.window, &ev);
+        if (ev.quit) app.quit = true;
+        app.back_button = ev.back_button;
+        if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
+        take_dialog_result();
+        sdlx_ui_NewFrame(app.window);
+        ImGui::NewFrame();
+#ifdef BV_TEST_BUILD
+        g_ui_buttons.clear();
+        g_ui_texts.clear();
+#endif
+        DrawFrame();
+        ImGui::Render();
+        sdlx_ui_Present(app.window, 10, 5, 4, 255);
+        if (g_ui_frame_hook) g_ui_frame_hook(app.window);
+        if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+    }
+}
+
+}  // namespace
+
 int RunUi(void) {
     App app;
     A = &app;
     bv_task_init(&app.task);
+    PickerReset();
     app.capture = !g_opt.captura.empty();
     {
         std::lock_guard<std::mutex> lock(g_dialog_life);
@@ -216,25 +266,11 @@ int RunUi(void) {
             if (app.art_texture) app.art_w = w, app.art_h = h;
             FreePicture(px);
         }
-        if (!app.wizard) FetchManifests(true);
-        uint64_t start = sdlx_ui_Ticks();
-        while (!app.quit) {
-            sdlx_ui_events ev;
-            sdlx_ui_PollEvents(app.window, &ev);
-            if (ev.quit) app.quit = true;
-            app.back_button = ev.back_button;
-            if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
-            take_dialog_result();
-            sdlx_ui_NewFrame(app.window);
-            ImGui::NewFrame();
-#ifdef BV_TEST_BUILD
-            g_ui_buttons.clear();
-#endif
-            DrawFrame();
-            ImGui::Render();
-            sdlx_ui_Present(app.window, 10, 5, 4, 255);
-            if (g_ui_frame_hook) g_ui_frame_hook(app.window);
-            if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+        if (app.capture) {
+            CaptureAll();
+        } else {
+            if (!app.wizard) FetchManifests(true);
+            main_loop();
         }
     }
     teardown();

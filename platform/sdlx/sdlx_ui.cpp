@@ -7,12 +7,17 @@
 #include "backends/imgui_impl_sdl.h"
 #include "backends/imgui_impl_sdlrenderer.h"
 
+// The mouse id of synthetic pointer events.
+constexpr uint32_t kSyntheticMouse = 0x7E57u;
+
 struct sdlx_ui {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool imgui = false;
     bool have_motion = false;  // a motion event set the pointer position below
+    bool synthetic = false;    // synthetic input came: the real pointer no longer moves it
     float motion_x = 0, motion_y = 0;
+    SDL_Texture* backdrop = nullptr;
     uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
 };
@@ -76,6 +81,22 @@ void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
     return t;
 }
 
+void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture) {
+    ui->backdrop = (SDL_Texture*)texture;
+    if (ui->backdrop) {
+        SDL_SetTextureBlendMode(ui->backdrop, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(ui->backdrop, SDL_ScaleModeNearest);  // drawn at its own size
+    }
+}
+
+namespace {
+
+void draw_backdrop(sdlx_ui* ui) {
+    if (ui->backdrop) SDL_RenderCopy(ui->renderer, ui->backdrop, nullptr, nullptr);
+}
+
+}  // namespace
+
 void sdlx_ui_DestroyTexture(void* texture) {
     if (texture) SDL_DestroyTexture((SDL_Texture*)texture);
 }
@@ -133,6 +154,10 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) out->back_button = true;
             break;
         case SDL_MOUSEMOTION:
+            // Once a test drives the pointer, the X server's own pointer events (windows of other
+            // tests appearing under it) must not move it away from the scripted place.
+            if (e.motion.which == kSyntheticMouse) ui->synthetic = true;
+            else if (ui->synthetic) break;
             ui->have_motion = true;
             ui->motion_x = (float)e.motion.x;
             ui->motion_y = (float)e.motion.y;
@@ -146,6 +171,7 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
 }
 
 bool sdlx_ui_Minimized(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) != 0; }
+bool sdlx_ui_Fullscreen(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void sdlx_ui_NewFrame(sdlx_ui* ui) {
     ImGui_ImplSDLRenderer_NewFrame();
@@ -158,6 +184,7 @@ void sdlx_ui_NewFrame(sdlx_ui* ui) {
 void sdlx_ui_Present(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
     SDL_RenderClear(ui->renderer);
+    draw_backdrop(ui);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
     SDL_RenderPresent(ui->renderer);
 }
@@ -173,6 +200,7 @@ bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_
     if (ok) {
         SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
         SDL_RenderClear(ui->renderer);
+        draw_backdrop(ui);
         ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
         pixels->assign((size_t)ww * wh * 4, '\0');
         ok = SDL_RenderReadPixels(ui->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), ww * 4) == 0;
@@ -192,6 +220,7 @@ bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y) {
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
     m.motion.windowID = id;
+    m.motion.which = kSyntheticMouse;
     m.motion.x = x;
     m.motion.y = y;
     SDL_Event d = {};
@@ -209,6 +238,7 @@ bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y) {
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
     m.motion.windowID = SDL_GetWindowID(ui->window);
+    m.motion.which = kSyntheticMouse;
     m.motion.x = x;
     m.motion.y = y;
     return SDL_PushEvent(&m) >= 0;

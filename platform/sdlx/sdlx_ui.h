@@ -25,6 +25,9 @@ bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 // A texture of RGBA32 pixels with linear filtering, usable as an ImTextureID; null on failure.
 void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 void sdlx_ui_DestroyTexture(void* texture);
+// A texture drawn over the whole target without blending, after the clear and before ImGui's draw
+// data, by every present and read-back (null: none). The caller keeps owning it.
+void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture);
 // Starts the ImGui glue for this window and renderer (the ImGui context must exist).
 bool sdlx_ui_InitImGui(sdlx_ui* ui);
 void sdlx_ui_ShutdownImGui(sdlx_ui* ui);
@@ -40,6 +43,7 @@ struct sdlx_ui_events {
 // gamepad's back button (an edge: one press, one report).
 void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out);
 bool sdlx_ui_Minimized(sdlx_ui* ui);
+bool sdlx_ui_Fullscreen(sdlx_ui* ui);
 // The platform and renderer halves of ImGui's new frame (ImGui::NewFrame comes after).
 void sdlx_ui_NewFrame(sdlx_ui* ui);
 // Clears with the colour, draws ImGui's draw data and presents.

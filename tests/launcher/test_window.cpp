@@ -18,83 +18,11 @@
 #include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "lc_support.h"
+#include "window_support.h"
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_net.h"
 
 namespace {
-
-const UiButton* find_button(const std::string& label) {
-    for (const UiButton& b : g_ui_buttons)
-        if (b.label == label) return &b;
-    return nullptr;
-}
-
-// A list of named steps run one per frame after the frame is drawn; a step answers true when done.
-// The window ends after the last step, or after a minute with the step it was stuck on recorded (a
-// loaded machine can draw a frame every few hundred milliseconds).
-struct ui_script {
-    std::vector<std::pair<std::string, std::function<bool(sdlx_ui*)>>> steps;
-    size_t at = 0;
-    std::string stuck;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    void add(const std::string& name, std::function<bool(sdlx_ui*)> f) { steps.emplace_back(name, std::move(f)); }
-    // Clicks the button once it has been drawn and enabled for a few frames (a new page's focus
-    // request has settled by then): the pointer first moves onto it, then moves a pixel and presses,
-    // as a hand does; ImGui ignores a still pointer after the keyboard focus moved.
-    size_t last_click = 0;
-    void click(const std::string& label) {
-        last_click = steps.size();
-        auto seen = std::make_shared<int>(0);
-        add("see " + label, [label, seen](sdlx_ui* ui) {
-            const UiButton* b = find_button(label);
-            *seen = b && b->enabled ? *seen + 1 : 0;
-            if (*seen < 3) return false;
-            return sdlx_ui_PushMotion(ui, (int)((b->min.x + b->max.x) / 2), (int)((b->min.y + b->max.y) / 2));
-        });
-        add("click " + label, [label](sdlx_ui* ui) {
-            const UiButton* b = find_button(label);
-            if (!b || !b->enabled) return false;
-            return sdlx_ui_PushClick(ui, (int)((b->min.x + b->max.x) / 2) + 1, (int)((b->min.y + b->max.y) / 2));
-        });
-    }
-    // Waits for the page; when a busy machine let the real pointer's events overtake the scripted
-    // ones and the click missed, the click before it is made again.
-    void wait_page(int page) {
-        auto frames = std::make_shared<int>(0);
-        size_t again = last_click;
-        add("page " + std::to_string(page), [this, page, frames, again](sdlx_ui*) {
-            if (A->page == page) return true;
-            if (++*frames % 30 == 0) at = again;
-            return false;
-        });
-    }
-    int run() {
-        g_ui_frame_hook = [this](sdlx_ui* ui) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
-                stuck = at < steps.size() ? steps[at].first : "?";
-                A->quit = true;
-                return;
-            }
-            if (at < steps.size() && steps[at].second(ui)) at++;
-            if (at == steps.size()) A->quit = true;
-        };
-        int rc = RunUi();
-        g_ui_frame_hook = nullptr;
-        return rc;
-    }
-};
-
-bool enabled(const std::string& label) {
-    const UiButton* b = find_button(label);
-    return b && b->enabled;
-}
-
-std::string make_install(const lc::temp_home& h, const std::string& name) {
-    std::string dir = h.root.at(name);
-    lc::put(dir + "/version.json", "{\"game\":\"0.1.0\",\"pack\":null}\n");
-    lc::put(dir + "/" BV_GAME_EXE, "#!/bin/sh\n", 0755);
-    return dir;
-}
 
 TEST(LauncherWidgets, ProgressTexts) {
     struct row {
@@ -299,10 +227,10 @@ TEST(LauncherWindow, InstallRoad) {
     s.click("Next");
     // As wait_page: a click that a busy machine let miss is made again.
     auto refused_frames = std::make_shared<int>(0);
-    size_t refused_again = s.last_click;
-    s.add("newline refused", [&, refused_frames, refused_again](sdlx_ui*) {
+    size_t refused_again = s.last_click, refused_self = s.steps.size();
+    s.add("newline refused", [&, refused_frames, refused_again, refused_self](sdlx_ui*) {
         if (A->error.empty()) {
-            if (++*refused_frames % 30 == 0) s.at = refused_again;
+            if (++*refused_frames % 30 == 0) s.again(refused_again, refused_self);
             return false;
         }
         newline_error = A->error;
@@ -320,8 +248,18 @@ TEST(LauncherWindow, InstallRoad) {
         }
         return A->page == PAGE_DISC;
     });
+    bool disc_next_greyed = false;
+    s.add("disc data", [&](sdlx_ui*) {
+        disc_next_greyed = find_button("Next") && !enabled("Next");
+        lc::put(A->install_dir + "/datos/bv.cue", "");
+        return true;
+    });
     s.click("Next");
     s.wait_page(PAGE_PACK);
+    s.add("not now", [&](sdlx_ui*) {
+        A->pack_choice = 2;
+        return true;
+    });
     s.click("Next");
     s.wait_page(PAGE_SHORTCUTS);
     s.add("boxes off", [&](sdlx_ui*) {
@@ -341,6 +279,7 @@ TEST(LauncherWindow, InstallRoad) {
     EXPECT_EQ(s.stuck, "");
     EXPECT_EQ(play_error, "");
     EXPECT_TRUE(next_greyed_when_empty);
+    EXPECT_TRUE(disc_next_greyed);
     EXPECT_EQ(newline_error, "The folder name cannot hold control characters.");
     EXPECT_GT(running_frames, 1);
     EXPECT_EQ(running_frames_greyed, running_frames - 1);
