@@ -94,8 +94,6 @@ void intra(sh2_ctx *c, uint32_t px) {
     strip_walk w = start(c, px);
     const bool with_flags = rd32(c->r[15] + 12) != 0;
     const int32_t rows = (int32_t)c->r[7] >> 2, blocks = (int32_t)c->r[6] >> 2;
-    // 15-bit pixels: nothing at all unless the strip holds a whole block.
-    if (px == 2 && blocks <= 0) return;
     const uint32_t step = row_step(c, px);
     for (int32_t y = 0; y < rows; ++y) {
         for (int32_t x = 0; x < blocks; ++x) {
@@ -110,7 +108,6 @@ void intra(sh2_ctx *c, uint32_t px) {
 void inter(sh2_ctx *c, uint32_t px) {
     strip_walk w = start(c, px);
     const int32_t rows = (int32_t)c->r[7] >> 2, blocks = (int32_t)c->r[6] >> 2;
-    if (px == 2 && blocks <= 0) return;
     const uint32_t step = row_step(c, px);
     for (int32_t y = 0; y < rows; ++y) {
         for (int32_t x = 0; x < blocks; ++x) {

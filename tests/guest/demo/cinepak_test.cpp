@@ -44,6 +44,8 @@ std::vector<uint8_t> entry(int y, int u, int v) {
 
 TEST(DemoCinepak, ClampTables) {
     decoder f;
+    f.fill(demo::CLAMP5, demo::CLAMP8 + 4 * 768, 0xEE);
+    f.run(0x060646B4);  // over a background that is not 0
     struct row {
         int v;
         uint32_t c8, c5;
@@ -255,8 +257,9 @@ struct frame_builder {
 
 struct setup_run : guest_fixture {
     setup_run() : guest_fixture(&demo_module) {
-        stub(demo::F_0606504C);
-        stub(demo::F_0606527A);
+        // The runners leave R0 as they like: the set-up's own result is 0.
+        stub(demo::F_0606504C, [](sh2_ctx &c) { c.r[0] = 7; });
+        stub(demo::F_0606527A, [](sh2_ctx &c) { c.r[0] = 7; });
         // Every pending word set, so the clear shows.
         fill(demo::JOB_LIST, demo::JOB_LIST + 3 * 128 + 48, 0xEE);
     }
@@ -624,7 +627,10 @@ struct runners : guest_fixture {
         stub(0x06070300, [this](sh2_ctx &x) {
             log.push_back("vectors " + gt_hex(x.r[4]) + " args " + gt_hex(get32(x.r[15])) + " " + gt_hex(get32(x.r[15] + 12)));
         });
-        stub(demo::F_060645BC, [this](sh2_ctx &x) { log.push_back("copy " + gt_hex(x.r[4]) + " " + std::to_string(x.r[6])); });
+        stub(demo::F_060645BC, [this](sh2_ctx &x) {
+            log.push_back("copy " + gt_hex(x.r[4]) + " " + std::to_string(x.r[6]));
+            EXPECT_EQ(x.r[5], 0x06095000u) << "the source";
+        });
     }
     // Strip s's record with every slot pending; its arguments name the strip.
     void strip(uint32_t s, bool pending = true) {
@@ -648,6 +654,7 @@ struct runners : guest_fixture {
             const uint32_t e = demo::COPY_ENTRIES + 16 * s;
             put32(e, 1);
             put32(e + 4, 0x06090000 + s);
+            put32(e + 8, 0x06095000);
             put32(e + 12, 8192);
         }
     }
@@ -744,6 +751,39 @@ TEST(DemoRunners, TwoCpusPostTheSlaveJob) {
     }
 }
 
+TEST(DemoRunners, TheSlavesJobs) {
+    {
+        SCOPED_TRACE("the wrapper: both purges, the posted frame job, not busy");
+        runners f;
+        std::vector<std::string> purges;
+        f.stub(k0::F_060163F8, [&](sh2_ctx &c) { purges.push_back(gt_hex(c.r[4]) + " " + std::to_string(c.r[5])); });
+        f.stub(0x06070400, [&](sh2_ctx &) { f.log.push_back("frame job"); });
+        f.put32(demo::SLAVE_FRAME_JOB, 0x06070400);
+        f.put32(demo::SLAVE_BUSY, 1);
+        f.run(0x060650DE);
+        EXPECT_EQ(purges, (std::vector<std::string>{"060F11C4 384", "060F1344 32"}));
+        EXPECT_EQ(f.log, std::vector<std::string>{"frame job"});
+        EXPECT_EQ(f.get32(demo::SLAVE_BUSY), 0u);
+    }
+    {
+        SCOPED_TRACE("two strips: the copy for strip 1, then all of strip 1");
+        runners f;
+        for (uint32_t s = 0; s < 3; ++s) f.strip(s);
+        f.run(0x0606514C);
+        EXPECT_EQ(f.log, (std::vector<std::string>{"copy 06090001 2048", "load 00000200", "load 00000214", "key 00000228",
+                                                   "key 00000240", "vectors 00000258 args 00001001 00002001"}));
+    }
+    {
+        SCOPED_TRACE("three strips: both copies and codebooks, strip 2's picture");
+        runners f;
+        for (uint32_t s = 0; s < 3; ++s) f.strip(s);
+        f.run(0x060651CC);
+        EXPECT_EQ(f.log, (std::vector<std::string>{"copy 06090001 2048", "load 00000200", "load 00000214", "key 00000228",
+                                                   "key 00000240", "copy 06090002 2048", "load 00000300", "load 00000314",
+                                                   "key 00000328", "key 00000340", "vectors 00000358 args 00001002 00002002"}));
+    }
+}
+
 }  // namespace
 
 // --- The two-CPU split on the machine's own slave run ------------------------------------------------
@@ -781,7 +821,9 @@ std::vector<uint8_t> decode_on(uint32_t mode) {
     f.put32(demo::TAMO_STATUS_PTR, 0x20100063u);
     f.put32(demo::DECODE_MODE, mode);
     if (mode == 3) {
+        f.put32(demo::SLAVE_CLEARED, 0x12345678);
         f.run(0x0606597C);
+        EXPECT_EQ(f.get32(demo::SLAVE_CLEARED), 0u);
         EXPECT_EQ(hle_slave_entry, 0x06065A24u) << "the restart made the decoder's loop the slave's entry";
     }
     frame_builder fb = three_strips();
