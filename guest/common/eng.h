@@ -219,4 +219,50 @@ constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the respons
 constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
 constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
 constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
+// Large objects: the 320-byte object's handler and the steps it dispatches by +263.
+constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;  // handler of a large object
+constexpr uint32_t F_0607C83A = 0x0607C83Au;  // its display tail, entered while the pause byte is set
+constexpr uint32_t F_0606E766 = 0x0606E766u;  // frame advance of animation block R4
+constexpr uint32_t F_06079B08 = 0x06079B08u;  // large-object steps by +263: 0
+constexpr uint32_t F_06079B46 = 0x06079B46u;  // 1
+constexpr uint32_t F_06079BEA = 0x06079BEAu;  // 2
+constexpr uint32_t F_06079CAE = 0x06079CAEu;  // 3
+constexpr uint32_t F_06079CEA = 0x06079CEAu;  // 4
+constexpr uint32_t F_06079F3C = 0x06079F3Cu;  // 5
+constexpr uint32_t F_0607A2BA = 0x0607A2BAu;  // 6
+constexpr uint32_t F_0607A34C = 0x0607A34Cu;  // 7
+constexpr uint32_t F_0607A5DC = 0x0607A5DCu;  // 8
+constexpr uint32_t F_0607AB18 = 0x0607AB18u;  // 10
+constexpr uint32_t F_0607ACBC = 0x0607ACBCu;  // 19
+constexpr uint32_t F_0607AEF8 = 0x0607AEF8u;  // 20
+constexpr uint32_t F_0607B1F2 = 0x0607B1F2u;  // 22
+constexpr uint32_t F_0607B384 = 0x0607B384u;  // 35
+constexpr uint32_t F_0607B546 = 0x0607B546u;  // 43
+constexpr uint32_t F_0607B976 = 0x0607B976u;  // 44
+constexpr uint32_t F_0607BC12 = 0x0607BC12u;  // 45
+constexpr uint32_t F_0607C0A4 = 0x0607C0A4u;  // 51
+constexpr uint32_t F_0607C19E = 0x0607C19Eu;  // 52
+constexpr uint32_t F_0607C67A = 0x0607C67Au;  // 59
+constexpr uint32_t SPRITES_A = 0x060DFF20u;   // resident sprite set A: pattern, animation, box tables
+constexpr uint32_t SPRITES_B = 0x060DFF30u;   // resident sprite set B
+constexpr uint32_t OBJECT_PARAMS = 0x060D8E20u;  // the parameter record every large object points to
+constexpr sh2_saves SAVES_0607C6E2{14, 13, 12, SH2_PR, SH2_MACL};
+// The object spawners and what they install.
+constexpr uint32_t F_0606DDF4 = 0x0606DDF4u;  // record clearers: +8 and +12 of object R4
+constexpr uint32_t F_0606DDFC = 0x0606DDFCu;  // the animation block R4
+constexpr uint32_t F_0606DE32 = 0x0606DE32u;  // the box block R4
+constexpr uint32_t F_0606DE54 = 0x0606DE54u;  // the motion block R4 (scales 0x100)
+constexpr uint32_t F_0606DEB0 = 0x0606DEB0u;  // the state block R4
+constexpr uint32_t F_06077CB0 = 0x06077CB0u;  // handler of an effect object
+constexpr uint32_t F_060784E6 = 0x060784E6u;  // handler of a number popup
+constexpr uint32_t F_060790F4 = 0x060790F4u;  // spawner: effect object of sprite set A, plain copy
+constexpr uint32_t F_060791C2 = 0x060791C2u;  // spawner: effect object of sprite set B, plain copy
+constexpr uint32_t F_060792C8 = 0x060792C8u;  // spawner: effect object of the owner's sprite, plain copy
+constexpr uint32_t F_060793C4 = 0x060793C4u;  // spawner: large object of the owner's sprite
+constexpr uint32_t F_060794E4 = 0x060794E4u;  // spawner: a piece flying off at random
+constexpr uint32_t F_0607989C = 0x0607989Cu;  // spawner: a piece in a random direction
+constexpr uint32_t F_060799FC = 0x060799FCu;  // spawner: a number popup placed by depth
+constexpr sh2_saves SAVES_060790F4{14, 13, SH2_PR};  // the copying spawners, the still piece and the pair
+constexpr sh2_saves SAVES_060794E4{14, 13, 12, SH2_PR, SH2_MACL};  // also 0607989C
+constexpr sh2_saves SAVES_060799FC{14, 13, SH2_PR};  // and the popup's shift as a stack word
 }  // namespace eng
