@@ -265,4 +265,85 @@ constexpr uint32_t F_060799FC = 0x060799FCu;  // spawner: a number popup placed 
 constexpr sh2_saves SAVES_060790F4{14, 13, SH2_PR};  // the copying spawners, the still piece and the pair
 constexpr sh2_saves SAVES_060794E4{14, 13, 12, SH2_PR, SH2_MACL};  // also 0607989C
 constexpr sh2_saves SAVES_060799FC{14, 13, SH2_PR};  // and the popup's shift as a stack word
+// Character kind A: per-frame routine, command recognisers, checks and motion step.
+constexpr uint32_t F_060812E0 = 0x060812E0u;  // kind A: command-recogniser update
+constexpr uint32_t F_06081302 = 0x06081302u;  // its third recogniser call, a continuation entry
+constexpr uint32_t F_0608132E = 0x0608132Eu;  // kind A check bit 0: movement
+constexpr uint32_t F_060814BE = 0x060814BEu;  // kind A check bit 1: dash commands and ground attacks
+constexpr uint32_t F_06081624 = 0x06081624u;  // kind A check bit 3: air attacks
+constexpr uint32_t F_06081696 = 0x06081696u;  // kind A check bit 2: special commands
+constexpr uint32_t F_06081818 = 0x06081818u;  // kind A checks dispatcher
+constexpr uint32_t F_06081872 = 0x06081872u;  // kind A motion step
+constexpr uint32_t F_06081900 = 0x06081900u;  // kind A per-frame routine: a push chain into 06081906
+constexpr uint32_t F_06081906 = 0x06081906u;
+constexpr uint32_t F_0607FFAA = 0x0607FFAAu;  // kind A action setters: the dash, action 23
+constexpr uint32_t F_0607FFDC = 0x0607FFDCu;  // action 24
+constexpr uint32_t F_06080014 = 0x06080014u;  // action 216
+constexpr uint32_t F_0608004A = 0x0608004Au;  // action 217
+constexpr uint32_t F_06080080 = 0x06080080u;  // action 218
+constexpr uint32_t F_060800F4 = 0x060800F4u;  // action 219, paid
+constexpr uint32_t F_0608013C = 0x0608013Cu;  // action 219, paid, the other variant
+constexpr uint32_t F_06080186 = 0x06080186u;  // action 220, the full gauge
+constexpr uint32_t F_060801DC = 0x060801DCu;  // kind A motion modes 17, 26, 27, 28 and 29
+constexpr uint32_t F_0608059C = 0x0608059Cu;
+constexpr uint32_t F_06080636 = 0x06080636u;
+constexpr uint32_t F_060806B4 = 0x060806B4u;
+constexpr uint32_t F_06080DA0 = 0x06080DA0u;
+// Command tables of kind A's own recognisers, slots 8 and 10 to 15 (image data).
+constexpr uint32_t COMMANDS_8 = 0x060D7880u;
+constexpr uint32_t COMMANDS_10 = 0x060D7976u;
+constexpr uint32_t COMMANDS_11 = 0x060D7994u;
+constexpr uint32_t COMMANDS_12 = 0x060D7A2Au;
+constexpr uint32_t COMMANDS_13 = 0x060D7A42u;
+constexpr uint32_t COMMANDS_14 = 0x060D7B1Au;
+constexpr uint32_t COMMANDS_15 = 0x060D7B38u;
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;  // s8 kernel mode byte: 0 keeps the first value pair full
+constexpr sh2_saves SAVES_06081900{14, SH2_PR};  // a push chain: 06081906 pushes PR
+constexpr sh2_saves SAVES_060812E0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0608132E{14};
+constexpr sh2_saves SAVES_060814BE{14, 13, 12, SH2_PR};  // and the direction bits as a stack word
+constexpr sh2_saves SAVES_06081624{SH2_PR};              // and the held word as a stack word
+constexpr sh2_saves SAVES_06081696{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06081818{14, SH2_PR};           // also 06081872
+// Character kind B: set-up, action setters and motion mode 38.
+constexpr uint32_t F_06082098 = 0x06082098u;  // kind B set-up: its parameter record and the scale
+constexpr uint32_t F_0607FF9C = 0x0607FF9Cu;  // kind A set-up
+constexpr uint32_t KIND_A_PARAMS = 0x060D80A0u;  // kind A's parameter record (image data)
+constexpr uint32_t KIND_B_PARAMS = 0x060D8060u;  // kind B's parameter record (image data)
+constexpr uint32_t F_0606E520 = 0x0606E520u;  // spend R5 points of the second value pair; R0 = 1: refused
+constexpr uint32_t F_060820A6 = 0x060820A6u;  // kind B action setters, by action: 23
+constexpr uint32_t F_060820D8 = 0x060820D8u;  // 24
+constexpr uint32_t F_06082112 = 0x06082112u;  // 161
+constexpr uint32_t F_0608215A = 0x0608215Au;  // 169
+constexpr uint32_t F_06082192 = 0x06082192u;  // 184
+constexpr uint32_t F_06082208 = 0x06082208u;  // 216
+constexpr uint32_t F_0608223A = 0x0608223Au;  // 217
+constexpr uint32_t F_0608226C = 0x0608226Cu;  // 218
+constexpr uint32_t F_0608229A = 0x0608229Au;  // 226
+constexpr uint32_t F_060822E0 = 0x060822E0u;  // 227
+constexpr uint32_t F_0608235C = 0x0608235Cu;  // 220
+constexpr uint32_t F_06082394 = 0x06082394u;  // 222
+constexpr uint32_t F_060823D8 = 0x060823D8u;  // 224, speeds kept
+constexpr uint32_t F_060823FA = 0x060823FAu;  // 225, speeds kept
+constexpr uint32_t F_0608241C = 0x0608241Cu;  // 234, slow
+constexpr uint32_t F_06082452 = 0x06082452u;  // 234, fast: three entries, 06082456 and 06082458
+constexpr uint32_t F_06082456 = 0x06082456u;
+constexpr uint32_t F_06082458 = 0x06082458u;
+constexpr uint32_t F_060824B0 = 0x060824B0u;  // 237
+constexpr uint32_t F_060824F2 = 0x060824F2u;  // 232, paid 256
+constexpr uint32_t F_06082532 = 0x06082532u;  // 228 in mode 33, paid 96
+constexpr uint32_t F_0608256C = 0x0608256Cu;  // 228 in mode 34, paid 32
+constexpr uint32_t F_060825A6 = 0x060825A6u;  // 229, paid 64
+constexpr uint32_t F_0608260C = 0x0608260Cu;  // 230, paid 192
+constexpr uint32_t F_06082646 = 0x06082646u;  // 54
+constexpr uint32_t F_06082672 = 0x06082672u;  // kind B motion mode 38: wait, then a special again
+constexpr sh2_saves SAVES_060820A6{14, SH2_PR};  // every kind-B setter (06082452: a push chain) and mode 38
+// Effect object steps that divide, spawn or follow.
+constexpr uint32_t F_0607736A = 0x0607736Au;  // effect step: timed flight that shrinks
+constexpr uint32_t F_06077468 = 0x06077468u;  // effect step: riding on the parent, a follow-up effect
+constexpr uint32_t F_06077506 = 0x06077506u;  // effect step: falling piece that breaks in two
+constexpr uint32_t F_06077AE6 = 0x06077AE6u;  // effect step: a piece that bounces once
+constexpr sh2_saves SAVES_0607736A{SH2_PR};  // also 06077AE6
+constexpr sh2_saves SAVES_06077468{14, SH2_PR};
+constexpr sh2_saves SAVES_06077506{14, 13, 12, 11, SH2_PR};
 }  // namespace eng
