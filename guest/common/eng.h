@@ -346,4 +346,15 @@ constexpr uint32_t F_06077AE6 = 0x06077AE6u;  // effect step: a piece that bounc
 constexpr sh2_saves SAVES_0607736A{SH2_PR};  // also 06077AE6
 constexpr sh2_saves SAVES_06077468{14, SH2_PR};
 constexpr sh2_saves SAVES_06077506{14, 13, 12, 11, SH2_PR};
+// Effect object steps that steer: the homing arc and flight, the streak and the orbit.
+constexpr uint32_t F_06077668 = 0x06077668u;  // effect step: homing arc to the animation end
+constexpr uint32_t F_060777F2 = 0x060777F2u;  // effect step: homing flight with a lifetime
+constexpr uint32_t F_0607799E = 0x0607799Eu;  // effect step: streak turned along its velocity
+constexpr uint32_t F_06077BC8 = 0x06077BC8u;  // effect step: one orbit around the parent actor
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry (R4 & 1023)
+constexpr uint32_t F_06009784 = 0x06009784u;  // kernel: R0 = direction angle of (R4, R5)
+constexpr sh2_saves SAVES_06077668{14, 13, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_060777F2{14, 13, 12, 11, 10, 9, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_0607799E{14, SH2_PR};
+constexpr sh2_saves SAVES_06077BC8{14, 13, SH2_PR, SH2_MACL};  // and a 4-byte local
 }  // namespace eng

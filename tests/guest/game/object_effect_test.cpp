@@ -202,3 +202,155 @@ TEST(EffectObjectSteps, BouncingPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t ARC = 0x06076570, HOMING = 0x060766FA, STREAK = 0x060768A6, ORBIT = 0x06076AD0;
+
+// The steering steps with the kernel's absolute value, a plain vector length, direction, sine and
+// cosine stood in for.
+struct steering : step {
+    std::vector<uint32_t> lengths;
+    steering() {
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_060115A6, [this](sh2_ctx &c) {  // |a| + |b| is enough to follow the arguments
+            lengths.push_back(c.r[4]);
+            lengths.push_back(c.r[5]);
+            c.r[0] = c.r[4] + c.r[5];
+        });
+        f.stub(0x06009784, [](sh2_ctx &c) { c.r[0] = (c.r[4] & 0xFFFF) << 16 | (c.r[5] & 0xFFFF); });
+        f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 0x10000u | (c.r[4] & 1023); });  // low half = angle
+        f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFF0000u | (uint32_t)(-(int32_t)(c.r[4] & 1023) & 0xFFFF); });
+    }
+};
+
+TEST(EffectObjectSteps, HomingArcSteering) {
+    struct row {
+        const char *name;
+        uint32_t vx, vy;
+        uint32_t want_vx, want_vy;
+    } rows[] = {
+        {"below the limit: the step may pass it", 0x2C000, 0, 0x34000, 0xFFFF8000},
+        {"at the limit: unchanged", 0x30000, 0, 0x30000, 0xFFFF8000},
+        {"at minus the limit above the aim", 0x30000, 0xFFFD0000, 0x30000, 0xFFFD0000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        steering s;
+        // target 0x400000 to the right and level: the aim lies D / 8 above it
+        s.f.put32(E + 148, 0x400000);
+        s.f.put32(E + 152, 0x100000);
+        s.f.put32(E + 128, 0x100000);
+        s.f.put32(E + 136, r.vx);
+        s.f.put32(E + 140, r.vy);
+        s.f.put8(E + 187, 1);
+        s.run(ARC);
+        EXPECT_EQ(gt_hex(s.f.get32(E + 136)), gt_hex(r.want_vx));
+        EXPECT_EQ(gt_hex(s.f.get32(E + 140)), gt_hex(r.want_vy)) << "level with the target it climbs";
+        EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(r.vx)) << "the facing is not applied";
+        EXPECT_EQ(s.f.get16(E + 180), 1u);
+        EXPECT_EQ(s.lengths, (std::vector<uint32_t>{0x400000, 0, 0x400000, 0}));
+    }
+    {
+        SCOPED_TRACE("animation over: ends without moving");
+        steering s;
+        s.f.put8(E + 88, 1);
+        s.f.put32(E + 136, 0x10000);
+        s.run(ARC);
+        EXPECT_EQ(s.f.get16(E + 2), 2u);
+        EXPECT_EQ(s.f.get32(E + 124), 0u);
+    }
+}
+
+TEST(EffectObjectSteps, HomingFlightArrival) {
+    struct row {
+        const char *name;
+        uint32_t dx, dy, dz;  // distances after the move
+        bool ends;
+    } rows[] = {
+        {"all below 32 pixels", 0x1FFFFF, 0x1F0000, 0, true},
+        {"32 pixels on one axis", 0x1FFFFF, 0x200000, 0, false},
+        {"past on X only", 0, 0x500000, 0x10000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        steering s;
+        s.f.put16(E + 182, 30);
+        s.f.put32(E + 124, r.dx);
+        s.f.put32(E + 128, r.dy);
+        s.f.put32(E + 132, r.dz);
+        s.run(HOMING);
+        EXPECT_EQ(s.f.get16(E + 2), r.ends ? 2u : 0u);
+        EXPECT_EQ(gt_hex(s.f.get32(E + 136)), gt_hex(0xFFFF8000u)) << "at or past the target it slows";
+    }
+    {
+        SCOPED_TRACE("lifetime 0 ends without moving");
+        steering s;
+        s.f.put32(E + 136, 0x10000);
+        s.run(HOMING);
+        EXPECT_EQ(s.f.get16(E + 2), 2u);
+        EXPECT_EQ(s.f.get32(E + 124), 0u);
+    }
+}
+
+TEST(EffectObjectSteps, Streak) {
+    steering s;
+    s.f.put16(E + 182, 10);
+    s.f.put16(E + 164, 0x100);
+    s.f.put32(E + 136, 0xFFFE8000);  // -1.5
+    s.f.put32(E + 140, 0x00030000);
+    s.f.put32(E + 148, 0x00100000);
+    s.f.put8(E + 187, 1);
+    s.run(STREAK);
+    EXPECT_EQ(gt_hex(s.f.get16(E + 38)), gt_hex(0xFFFE0003 & 0xFFFF)) << "the velocity before the acceleration";
+    EXPECT_EQ(s.f.calls.back().r[4], 0xFFFFFFFEu) << "arithmetic shift";
+    EXPECT_EQ(s.f.get16(E + 170), 16u);
+    EXPECT_EQ(s.f.get16(E + 172), 256u);
+    EXPECT_EQ(s.f.get16(E + 18), 1u);
+    EXPECT_EQ(s.f.get16(E + 164), 0xF0u);
+    EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(0x000E8000)) << "the new velocity, not mirrored";
+}
+
+TEST(EffectObjectSteps, Orbit) {
+    struct row {
+        const char *name;
+        int16_t angle, parent_250;
+        uint16_t parent_state;
+        bool moves;
+    } rows[] = {
+        {"angle 1000", 1000, -1, 1, true},
+        {"angle 1016", 1016, -1, 1, true},
+        {"angle 1032 ends", 1032, -1, 1, false},
+        {"+250 no longer negative", 0, 0, 1, false},
+        {"parent ending", 0, -1, 2, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        steering s;
+        constexpr uint32_t R = 0x060C3000;
+        s.f.put16(P + 0, 3);
+        s.f.put16(P + 2, r.parent_state);
+        s.f.put16(P + 250, (uint16_t)r.parent_250);
+        s.f.put32(P + 124, 0x00100000);
+        s.f.put32(P + 128, 0x00200000);
+        s.f.put32(P + 132, 0x00300000);
+        s.f.put32(P + 208, R);
+        s.f.put32(R + 24, 0x01000000);  // halved, / 16384: r = 512
+        s.f.put32(R + 28, 0x00080000);
+        s.f.put16(E + 164, 0x80);
+        s.f.put16(E + 180, (uint16_t)r.angle);
+        s.run(ORBIT);
+        EXPECT_EQ(s.f.get16(E + 2), r.moves ? 0u : 2u);
+        if (!r.moves) {
+            EXPECT_EQ(s.f.get32(E + 124), 0u);
+            continue;
+        }
+        const int32_t sine = (int16_t)(r.angle & 1023), cosine = (int16_t)(-(r.angle & 1023));
+        EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(0x00100000u + (uint32_t)(0x80 * ((512 * sine) / 256))));
+        EXPECT_EQ(gt_hex(s.f.get32(E + 128)), gt_hex(0x00180000u));
+        EXPECT_EQ(gt_hex(s.f.get32(E + 132)), gt_hex(0x00300000u + (uint32_t)(0x80 * ((512 * cosine) / 256))));
+        EXPECT_EQ(s.f.get16(E + 180), (uint16_t)(r.angle + 16));
+    }
+}
+
+}  // namespace
