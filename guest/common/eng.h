@@ -304,7 +304,8 @@ constexpr sh2_saves SAVES_0608132E{14};
 constexpr sh2_saves SAVES_060814BE{14, 13, 12, SH2_PR};  // and the direction bits as a stack word
 constexpr sh2_saves SAVES_06081624{SH2_PR};              // and the held word as a stack word
 constexpr sh2_saves SAVES_06081696{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06081818{14, SH2_PR};           // also 06081872
+constexpr sh2_saves SAVES_06081818{14, SH2_PR};           // also 06081872 and 0608059C
+constexpr sh2_saves SAVES_060801DC{14, 13, 12, 11, SH2_PR, SH2_MACL};
 // Character kind B: set-up, action setters and motion mode 38.
 constexpr uint32_t F_06082098 = 0x06082098u;  // kind B set-up: its parameter record and the scale
 constexpr uint32_t F_0607FF9C = 0x0607FF9Cu;  // kind A set-up

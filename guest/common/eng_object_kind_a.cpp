@@ -312,3 +312,107 @@ void eng_06081872(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_06081818);
     RTS(c);
 }
+
+namespace {
+
+// The shatter's thirteen pieces in the order they are made: the offset factors in front (kx, by the
+// drawn X scale and the side) and above (ky, by the drawn Y scale), and the animation.
+struct shatter_piece {
+    int32_t kx, ky;
+    uint8_t animation;
+};
+const shatter_piece PIECES[13] = {
+    {0x800, 0x4800, 243},   {0x1400, 0x4200, 244}, {-0x1000, 0x4200, 245}, {0, 0x3C00, 246},
+    {0x1600, 0x3000, 247},  {-0x1400, 0x3000, 248}, {0x1400, 0x2000, 249}, {-0x1400, 0x1C00, 250},
+    {0x400, 0x2000, 251},   {0x2000, 0x1000, 252}, {-0xA00, 0x1000, 253}, {0x1400, 0x400, 255},
+    {-0x1C00, 0x400, 254},
+};
+const uint32_t SHATTER_RET = 0x06080228u;  // return point of the first piece's spawn; 0x1E per piece
+
+}  // namespace
+
+// 060801DC (canonical): motion mode 17 of a kind-A actor R4, the shatter: once its animation has
+// ended, thirteen falling pieces of its own sprite spread over its drawn body, and its task ends.
+// R14 = the actor, R13 = the request, R11 = 0.
+void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060801DC);
+    c->r[14] = c->r[4];
+    c->r[0] = 88;
+    if ((int8_t)rd8(c->r[14] + c->r[0]) == 1) {
+        c->r[11] = 0;
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], q = c->r[13];
+        wr32(q + 12, rd32(a + 132));
+        wr32(q + 24, c->r[11]);
+        wr32(q + 20, c->r[11]);
+        wr32(q + 16, c->r[11]);
+        wr32(q + 28, c->r[11]);
+        wr32(q + 32, 0x4000);
+        wr32(q + 36, c->r[11]);
+        wr16(q + 42, rd16(a + 164));
+        wr8(q + 54, 28);
+        wr16(q + 50, rd16(a + 160));
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174));
+        wr32(q + 0, a);
+        for (c->r[12] = 0; c->r[12] < 13; ++c->r[12]) {
+            const shatter_piece &p = PIECES[c->r[12]];
+            const int32_t side = 2 * (int32_t)(int8_t)rd8(c->r[14] + 187) - 1;
+            const uint32_t hx = (uint32_t)((int32_t)(int16_t)rd16(c->r[14] + 166) * side);
+            const uint32_t hy = (uint32_t)(int32_t)(int16_t)rd16(c->r[14] + 168);
+            wr32(c->r[13] + 4, rd32(c->r[14] + 124) - hx * (uint32_t)p.kx);
+            wr32(c->r[13] + 8, rd32(c->r[14] + 128) - hy * (uint32_t)p.ky);
+            wr8(c->r[13] + 52, p.animation);
+            c->macl = hy * (uint32_t)p.ky;
+            c->r[4] = c->r[13];
+            GCALL(c, img(m, eng::F_060792C8), img(m, SHATTER_RET + 0x1Eu * c->r[12]));
+        }
+        wr16(c->r[14] + 2, 2);
+    }
+    pop_saves(c, eng::SAVES_060801DC);
+    RTS(c);
+}
+
+// 0608059C (canonical): motion mode 26 of a kind-A actor R4, the standing specials: on the first tick
+// of the frames 2, 10 and 18 a burst (animation 65, twice the scale, the opposite facing); at the end
+// of the animation the standing action as a tail call. R14 = the actor.
+void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06081818);
+    c->r[14] = c->r[4];
+    if (rd16(c->r[14] + 84) == 0 &&
+        (rd8(c->r[14] + 87) == 2 || rd8(c->r[14] + 87) == 10 || rd8(c->r[14] + 87) == 18)) {
+        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        for (uint32_t o = 36; o >= 16; o -= 4) wr32(q + o, 0);
+        wr16(q + 42, rd16(a + 164) << 1);
+        wr8(q + 52, 65);
+        wr8(q + 54, 0);
+        wr16(q + 50, 0x80);
+        wr8(q + 55, 1u - rd8(a + 187));
+        wr16(q + 46, rd16(a + 174));
+        c->r[4] = q;
+        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080604u));
+    }
+    c->r[4] = c->r[14];
+    const bool ended = (int8_t)rd8(c->r[14] + 88) == 1;
+    pop_saves(c, eng::SAVES_06081818);
+    if (ended) GJUMP(c, img(m, eng::F_0606BAF8));
+    RTS(c);
+}
+
+// 06080636 (canonical): motion mode 27 of a kind-A actor R4, the leap, a leaf: the forward speed
+// brakes by +148 down to the raw 1, the height follows +140 with the gravity +152, and at or below the
+// floor the landing follows as a tail call.
+void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    if ((int32_t)rd32(a + 136) > 1) wr32(a + 136, rd32(a + 136) + rd32(a + 148));
+    else wr32(a + 136, 1);
+    if ((int8_t)rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));
+    RTS(c);
+}

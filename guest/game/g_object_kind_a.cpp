@@ -1,5 +1,5 @@
 // GAME.BIN's character kind A: its per-frame routine, command-recogniser update, checks and motion
-// step (shared bodies in guest/common, run under GAME.BIN's map).
+// step, motion modes 17, 26 and 27 (shared bodies in guest/common, run under GAME.BIN's map).
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "runtime/sh2_unit.h"
@@ -14,3 +14,6 @@ SH2_BIND(game_0608052C, eng_06081624, &game_reloc, eng::F_06081624)
 SH2_BIND(game_0608059E, eng_06081696, &game_reloc, eng::F_06081696)
 SH2_BIND(game_06080720, eng_06081818, &game_reloc, eng::F_06081818)
 SH2_BIND(game_0608077A, eng_06081872, &game_reloc, eng::F_06081872)
+SH2_BIND(game_0607F0E4, eng_060801DC, &game_reloc, eng::F_060801DC)
+SH2_BIND(game_0607F4A4, eng_0608059C, &game_reloc, eng::F_0608059C)
+SH2_BIND(game_0607F53E, eng_06080636, &game_reloc, eng::F_06080636)

@@ -358,3 +358,157 @@ TEST(KindA, MotionStep) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t SHATTER = 0x0607F0E4, STANDING_SPECIAL = 0x0607F4A4, LEAP = 0x0607F53E;
+constexpr uint32_t REQ = 0x060978D0, SPAWN_PLAIN = 0x06077FFC, SPAWN_OWN = 0x060781D0, LANDING = 0x0606ACC0;
+
+// A kind-A actor whose spawns record the request as each one saw it.
+struct modes {
+    guest_fixture f{&game_module};
+    std::vector<std::vector<uint8_t>> requests;
+    std::vector<uint32_t> spawners;
+    modes() {
+        f.fill(A, A + 440, 0);
+        f.fill(REQ, REQ + 56, 0xEE);
+        for (uint32_t s : {SPAWN_PLAIN, SPAWN_OWN})
+            f.stub(s, [this, s](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], REQ);
+                spawners.push_back(s);
+                requests.push_back(f.get_bytes(REQ, 56));
+                c.r[0] = 0;  // no free run: the caller goes on regardless
+            });
+        f.stub(STAND);
+        f.stub(LANDING);
+    }
+    void run(uint32_t entry) {
+        f.c.r[4] = A;
+        f.run(entry);
+    }
+    uint32_t r32(size_t n, uint32_t off) const {
+        const auto &r = requests.at(n);
+        return (uint32_t)r[off] << 24 | (uint32_t)r[off + 1] << 16 | (uint32_t)r[off + 2] << 8 | r[off + 3];
+    }
+};
+
+TEST(KindAModes, StandingSpecialBursts) {
+    struct row {
+        const char *name;
+        uint16_t tick;
+        uint8_t frame, ended;
+        bool burst, stands;
+    } rows[] = {
+        {"frame 2, first tick", 0, 2, 0, true, false}, {"frame 10", 0, 10, 0, true, false},
+        {"frame 18 and the end", 0, 18, 1, true, true}, {"frame 2, later tick", 1, 2, 0, false, false},
+        {"frame 3", 0, 3, 0, false, false},              {"the end alone", 4, 7, 1, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        modes k;
+        k.f.put16(A + 84, r.tick);
+        k.f.put8(A + 87, r.frame);
+        k.f.put8(A + 88, r.ended);
+        k.f.put32(A + 124, 0x00110000);
+        k.f.put16(A + 164, 0x8080);
+        k.f.put8(A + 187, 1);
+        k.f.put16(A + 174, 6);
+        k.run(STANDING_SPECIAL);
+        ASSERT_EQ(k.requests.size(), r.burst ? 1u : 0u);
+        if (r.burst) {
+            EXPECT_EQ(gt_hex(k.r32(0, 4)), gt_hex(0x00110000));
+            for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(k.r32(0, o), 0u) << o;
+            EXPECT_EQ(k.requests[0][42] << 8 | k.requests[0][43], 0x0100) << "twice the scale in 16 bits";
+            EXPECT_EQ(k.requests[0][52], 65);
+            EXPECT_EQ(k.requests[0][54], 0);
+            EXPECT_EQ(k.requests[0][50] << 8 | k.requests[0][51], 0x80);
+            EXPECT_EQ(k.requests[0][55], 0) << "the opposite facing";
+            EXPECT_EQ(k.r32(0, 0), 0xEEEEEEEEu) << "the owner is not written";
+        }
+        EXPECT_EQ(!k.f.calls.empty() && k.f.calls.back().addr == STAND, r.stands);
+    }
+}
+
+TEST(KindAModes, Leap) {
+    struct row {
+        const char *name;
+        uint32_t vx, height, vy;
+        uint8_t facing;
+        uint32_t want_vx, want_x, want_height;
+        bool lands;
+    } rows[] = {
+        {"braking", 0x60000, 0xFFA00000, 0xFFFA0000, 0, 0x5E000, 0x5E000, 0xFF9A3000, false},
+        {"facing left", 0x60000, 0xFFA00000, 0xFFFA0000, 1, 0x5E000, 0xFFFA2000, 0xFF9A3000, false},
+        {"speed 2 brakes below 1", 2, 0xFFA00000, 0, 0, 0xFFFFE002, 0xFFFFE002, 0xFFA03000, false},
+        {"speed 1 stays", 1, 0xFFA00000, 0, 0, 1, 1, 0xFFA03000, false},
+        {"negative speed becomes 1", 0xFFFF0000, 0xFFA00000, 0, 0, 1, 1, 0xFFA03000, false},
+        {"reaching the floor exactly lands", 1, 0xFFFFD000, 0, 0, 1, 1, 0, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        modes k;
+        k.f.put32(A + 136, r.vx);
+        k.f.put32(A + 148, 0xFFFFE000);
+        k.f.put32(A + 128, r.height);
+        k.f.put32(A + 140, r.vy);
+        k.f.put32(A + 152, 0x3000);
+        k.f.put8(A + 187, r.facing);
+        k.run(LEAP);
+        EXPECT_EQ(gt_hex(k.f.get32(A + 136)), gt_hex(r.want_vx));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 124)), gt_hex(r.want_x));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 128)), gt_hex(r.want_height));
+        EXPECT_EQ(!k.f.calls.empty() && k.f.calls.back().addr == LANDING, r.lands);
+    }
+}
+
+TEST(KindAModes, Shatter) {
+    {
+        SCOPED_TRACE("animation still playing: nothing");
+        modes k;
+        k.f.put8(A + 88, 2);
+        k.run(SHATTER);
+        EXPECT_TRUE(k.requests.empty());
+        k.f.expect_ram_only({});
+    }
+    struct row {
+        const char *name;
+        uint8_t facing;
+        int16_t sx, sy;
+    } rows[] = {{"facing 0 at scale 1", 0, 0x100, 0x100}, {"facing 1, narrow and tall", 1, 0x80, 0x200},
+                {"scale 0", 0, 0, 0}};
+    const int32_t kx[13] = {0x800, 0x1400, -0x1000, 0, 0x1600, -0x1400, 0x1400, -0x1400, 0x400, 0x2000, -0xA00, 0x1400, -0x1C00};
+    const int32_t ky[13] = {0x4800, 0x4200, 0x4200, 0x3C00, 0x3000, 0x3000, 0x2000, 0x1C00, 0x2000, 0x1000, 0x1000, 0x400, 0x400};
+    const uint8_t anim[13] = {243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 255, 254};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        modes k;
+        k.f.put8(A + 88, 1);
+        k.f.put8(A + 187, r.facing);
+        k.f.put16(A + 166, (uint16_t)r.sx);
+        k.f.put16(A + 168, (uint16_t)r.sy);
+        k.f.put32(A + 124, 0x01000000);
+        k.f.put32(A + 128, 0x00800000);
+        k.f.put32(A + 132, 0x00300000);
+        k.f.put16(A + 164, 0x123);
+        k.f.put16(A + 160, 0x4567);
+        k.f.put16(A + 174, 3);
+        k.run(SHATTER);
+        ASSERT_EQ(k.requests.size(), 13u);
+        const int32_t side = 2 * r.facing - 1;
+        for (int i = 0; i < 13; ++i) {
+            SCOPED_TRACE(testing::Message() << "piece " << int(anim[i]));
+            EXPECT_EQ(k.spawners[i], SPAWN_OWN);
+            EXPECT_EQ(gt_hex(k.r32(i, 4)), gt_hex(0x01000000u - (uint32_t)(r.sx * side * kx[i])));
+            EXPECT_EQ(gt_hex(k.r32(i, 8)), gt_hex(0x00800000u - (uint32_t)(r.sy * ky[i])));
+            EXPECT_EQ(k.requests[i][52], anim[i]);
+            EXPECT_EQ(gt_hex(k.r32(i, 0)), gt_hex(A));
+            EXPECT_EQ(gt_hex(k.r32(i, 12)), gt_hex(0x00300000));
+            EXPECT_EQ(gt_hex(k.r32(i, 32)), gt_hex(0x4000));
+            EXPECT_EQ(k.requests[i][54], 28);
+            EXPECT_EQ(k.requests[i][55], r.facing);
+        }
+        EXPECT_EQ(k.f.get16(A + 2), 2u) << "ended whatever the spawner returned";
+    }
+}
+
+}  // namespace
