@@ -1,0 +1,145 @@
+// Steps 0, 1, 2 and 4 of the large object: standing, free flight, a flight with a lifetime, and the
+// shot that bursts into debris on the floor or on contact and drops trail sparks.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
+void free_motion(uint32_t a) {
+    for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+}
+
+// The area test: the object ends more than 128 pixels outside the camera's edges, more than 768
+// pixels above its floor, or at the end of its animation.
+void area_test(const sh2_reloc *m, uint32_t a) {
+    const int32_t x = (int32_t)rd32(a + 124);
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)), right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    if (x < (int32_t)((uint32_t)left - 0x800000u) || x > (int32_t)((uint32_t)right + 0x800000u) ||
+        (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || rd8(a + 88) != 0)
+        wr16(a + 2, 2);
+}
+
+// One and a half times the scale, the half truncated toward zero.
+uint32_t scale_and_half(uint32_t a) {
+    const int32_t s = (int16_t)rd16(a + 164);
+    return (uint32_t)(s + s / 2);
+}
+
+}  // namespace
+
+// 06079B08 (canonical): step 0 of large object R4, a leaf: the area test alone.
+void eng_06079B08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    area_test(m, c->r[4]);
+    RTS(c);
+}
+
+// 06079B46 (canonical): step 1, a leaf: free motion, then the area test.
+void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    free_motion(c->r[4]);
+    area_test(m, c->r[4]);
+    RTS(c);
+}
+
+// 06079BEA (canonical): step 2: the lifetime +182 (ending once negative) with the shrink of its last
+// 16 frames, then free motion.
+void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06079BEA);
+    wr16(c->r[4] + 182, rd16(c->r[4] + 182) - 1);
+    if ((int16_t)rd16(c->r[4] + 182) < 0) {
+        wr16(c->r[4] + 2, 2);
+        pop_saves(c, eng::SAVES_06079BEA);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[4] + 182) < 16) {
+        c->r[1] = rds16(c->r[4] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06079C3Au));  // the divider leaves R4 alone
+        wr16(c->r[4] + 164, rd16(c->r[4] + 164) - c->r[0]);
+    }
+    free_motion(c->r[4]);
+    pop_saves(c, eng::SAVES_06079BEA);
+    RTS(c);
+}
+
+// 06079CEA (canonical): step 4, the shot: lifetime with the shrink, free motion, then the burst
+// (sound 23, three debris pieces in random directions, the end) below the floor or on contact, else
+// on the first tick of each frame of animation 7 of a type-1 shot a trail spark as a tail call.
+// R14 = the object, R13 = the request.
+void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06079CEA);
+    c->r[14] = c->r[4];
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        pop_saves(c, eng::SAVES_06079CEA);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06079D1Cu));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    free_motion(c->r[14]);
+    bool burst = (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120) || (rd8(c->r[14] + 284) & 6u);
+    if (!burst && (rd8(c->r[14] + 284) & 1u)) {
+        c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
+        GCALL(c, k0::F_0601BBBC, img(m, 0x06079DDCu));
+        burst = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+    }
+    if (!burst && rd8(c->r[14] + 275) == 255) burst = true;
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    if (burst) {
+        c->r[4] = 23;
+        GCALL(c, k0::F_060082B4, img(m, 0x06079DF4u));
+        const uint32_t a = c->r[14], q = c->r[13];
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        wr32(q + 24, 0xC000);
+        wr32(q + 20, 0xC000);
+        wr32(q + 16, 0xC000);
+        wr16(q + 42, scale_and_half(a));
+        if (rd8(a + 186) == 1 && rd8(a + 86) == 11) {
+            const uint32_t s = rds16(a + 164);
+            wr16(q + 42, (s << 2) + (s << 1));
+        }
+        wr8(q + 52, 66);
+        wr8(q + 54, 0);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E7Cu));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E82u));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E88u));
+        wr16(c->r[14] + 2, 2);
+        pop_saves(c, eng::SAVES_06079CEA);
+        RTS(c);
+    }
+    const uint32_t a = c->r[14], q = c->r[13];
+    if (rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        wr16(q + 42, scale_and_half(a));
+        wr8(q + 52, 8);
+        wr8(q + 54, 0);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174) - 1);
+        c->r[4] = q;
+        pop_saves(c, eng::SAVES_06079CEA);
+        GJUMP(c, img(m, eng::F_060791C2));
+    }
+    pop_saves(c, eng::SAVES_06079CEA);
+    RTS(c);
+}

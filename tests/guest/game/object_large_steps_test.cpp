@@ -1,0 +1,187 @@
+// Large-object steps 0, 1, 2 and 4: the area test, free motion, the lifetime and the shot's burst,
+// contact test and trail sparks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/game/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t L = 0x060C1000, REQ = 0x060978D0, LEFT = 0x06097894, RIGHT = 0x06097898;
+constexpr uint32_t STAND = 0x06078A10, FLY = 0x06078A4E, TIMED = 0x06078AF2, SHOT = 0x06078BF2;
+constexpr uint32_t DEBRIS = 0x060787A4, SPARK = 0x060780CA;
+
+struct large_step {
+    guest_fixture f{&game_module};
+    std::vector<std::vector<uint8_t>> requests;
+    std::vector<uint32_t> spawned;
+    large_step() {
+        f.fill(L, L + 320, 0);
+        f.fill(REQ, REQ + 56, 0xEE);
+        f.put32(LEFT, 0x01000000);
+        f.put32(RIGHT, 0x02000000);
+        f.put32(L + 124, 0x01800000);
+        f.put16(L + 164, 0x100);
+        f.put16(L + 182, 40);
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
+        });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_060082B4);
+        for (uint32_t s : {DEBRIS, SPARK})
+            f.stub(s, [this, s](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], REQ);
+                spawned.push_back(s);
+                requests.push_back(f.get_bytes(REQ, 56));
+            });
+    }
+    void run(uint32_t entry) {
+        f.c.r[4] = L;
+        f.run(entry);
+    }
+    uint32_t r16(size_t n, uint32_t off) const { return (uint32_t)requests.at(n)[off] << 8 | requests.at(n)[off + 1]; }
+};
+
+TEST(LargeObjectSteps, AreaTest) {
+    struct row {
+        const char *name;
+        uint32_t entry, x, height;
+        uint8_t ended_anim, facing;
+        uint32_t vx;
+        bool ends;
+    } rows[] = {
+        {"at the left bound", STAND, 0x00800000, 0, 0, 0, 0, false},
+        {"one unit further left", STAND, 0x007FFFFF, 0, 0, 0, 0, true},
+        {"one unit past the right bound", STAND, 0x02800001, 0, 0, 0, 0, true},
+        {"768 pixels above the floor", STAND, 0x01800000, 0xFD000000, 0, 0, 0, false},
+        {"higher still", STAND, 0x01800000, 0xFCFFFFFF, 0, 0, 0, true},
+        {"animation over", STAND, 0x01800000, 0, 1, 0, 0, true},
+        {"flight moves first, then tests", FLY, 0x00810000, 0, 0, 1, 0x10001, true},
+        {"flight facing 1 moves left", FLY, 0x01800000, 0, 0, 1, 0x10000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put32(L + 124, r.x);
+        s.f.put32(L + 128, r.height);
+        s.f.put8(L + 88, r.ended_anim);
+        s.f.put8(L + 187, r.facing);
+        s.f.put32(L + 136, r.vx);
+        s.run(r.entry);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        if (r.entry == FLY) {
+            EXPECT_EQ(gt_hex(s.f.get32(L + 124)), gt_hex(r.x - r.vx));
+        }
+    }
+}
+
+TEST(LargeObjectSteps, Lifetime) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t life;
+        bool ends;
+        uint16_t scale;
+    } rows[] = {
+        {"step 2, lifetime 0", TIMED, 0, true, 0x100},
+        {"step 2, lifetime 16", TIMED, 16, false, 0xF0},
+        {"step 2, lifetime 17", TIMED, 17, false, 0x100},
+        {"step 4, lifetime 0: silent", SHOT, 0, true, 0x100},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put16(L + 182, r.life);
+        s.f.put32(L + 128, 0x7FFFFFFF);  // below the floor: no burst when the lifetime ends
+        s.f.put32(L + 136, 0x10000);
+        s.run(r.entry);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        EXPECT_EQ(s.f.get16(L + 164), r.scale);
+        EXPECT_EQ(gt_hex(s.f.get32(L + 124)), gt_hex(r.ends ? 0x01800000u : 0x01810000u));
+        EXPECT_TRUE(s.requests.empty());
+    }
+}
+
+TEST(LargeObjectSteps, ShotBurstAndContact) {
+    struct row {
+        const char *name;
+        uint32_t height;
+        uint8_t contact, box, side, reaction, type, animation;
+        bool bursts;
+        uint16_t scale_out;
+    } rows[] = {
+        {"below the floor", 1, 0, 0, 0, 0, 0, 3, true, 0x180},
+        {"at the floor", 0, 0, 0, 0, 0, 0, 3, false, 0},
+        {"contact bits 1 and 2", 0, 4, 0, 0, 0, 0, 3, true, 0x180},
+        {"contact 10 <= 7 + 3", 0, 1, 10, 7, 0, 0, 3, true, 0x180},
+        {"contact 10 > 6 + 3", 0, 1, 10, 6, 0, 0, 3, false, 0},
+        {"contact 0 against 200", 0, 1, 0, 200, 0, 0, 3, true, 0x180},
+        {"reaction 254", 0, 0, 0, 0, 254, 0, 3, false, 0},
+        {"reaction 255", 0, 0, 0, 0, 255, 0, 3, true, 0x180},
+        {"type 1, animation 11: six times", 1, 0, 0, 0, 0, 1, 11, true, 0x600},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put32(L + 128, r.height);
+        s.f.put8(L + 284, r.contact);
+        s.f.put8(L + 113, r.box);
+        s.f.put8(L + 276, r.side);
+        s.f.put8(L + 275, r.reaction);
+        s.f.put8(L + 186, r.type);
+        s.f.put8(L + 86, r.animation);
+        s.f.put16(L + 84, 1);
+        s.f.put16(L + 160, 0xFC05);
+        s.f.put16(L + 174, 5);
+        s.f.put8(L + 187, 1);
+        s.run(SHOT);
+        EXPECT_EQ(s.f.get16(L + 2), r.bursts ? 2u : 0u);
+        if (!r.bursts) {
+            EXPECT_TRUE(s.requests.empty());
+            continue;
+        }
+        ASSERT_EQ(s.spawned, (std::vector<uint32_t>{DEBRIS, DEBRIS, DEBRIS}));
+        EXPECT_EQ(s.f.calls[0].addr == k0::F_060082B4 ? s.f.calls[0].r[4] : s.f.calls[1].r[4], 23u);
+        for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(s.r16(0, o + 2), 0xC000u) << o;
+        EXPECT_EQ(s.r16(0, 42), r.scale_out);
+        EXPECT_EQ(s.requests[0][52], 66);
+        EXPECT_EQ(s.r16(0, 50), 0x1805u);
+        EXPECT_EQ(s.requests[0][55], 1);
+        EXPECT_EQ(s.r16(0, 46), 5u);
+    }
+}
+
+TEST(LargeObjectSteps, ShotTrailSpark) {
+    struct row {
+        const char *name;
+        uint16_t tick;
+        uint8_t type, animation;
+        bool spark;
+    } rows[] = {{"type 1, animation 7, first tick", 0, 1, 7, true}, {"a later tick", 2, 1, 7, false},
+                {"type 0", 0, 0, 7, false}, {"animation 8", 0, 1, 8, false}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put16(L + 84, r.tick);
+        s.f.put8(L + 186, r.type);
+        s.f.put8(L + 86, r.animation);
+        s.f.put16(L + 174, 5);
+        s.f.put16(L + 164, 0x101);
+        s.run(SHOT);
+        EXPECT_EQ(s.f.get16(L + 2), 0u);
+        ASSERT_EQ(s.requests.size(), r.spark ? 1u : 0u);
+        if (r.spark) {
+            EXPECT_EQ(s.spawned[0], SPARK);
+            EXPECT_EQ(s.f.calls.back().pr, s.f.entry.pr) << "a tail call";
+            EXPECT_EQ(s.r16(0, 46), 4u) << "one less than the shot's priority";
+            EXPECT_EQ(s.r16(0, 42), 0x181u);
+            EXPECT_EQ(s.requests[0][52], 8);
+            EXPECT_EQ(s.r16(0, 16), 0xEEEEu) << "the velocities are not written";
+        }
+    }
+}
+
+}  // namespace
