@@ -358,7 +358,8 @@ constexpr sh2_saves SAVES_06077668{14, 13, SH2_PR};  // and 12 bytes of locals
 constexpr sh2_saves SAVES_060777F2{14, 13, 12, 11, 10, 9, SH2_PR};  // and 12 bytes of locals
 constexpr sh2_saves SAVES_0607799E{14, SH2_PR};
 constexpr sh2_saves SAVES_06077BC8{14, 13, SH2_PR, SH2_MACL};  // and a 4-byte local
-// Large-object steps 0, 1, 2 and 4.
+// Large-object steps 0, 1, 2, 4 and 5.
 constexpr sh2_saves SAVES_06079BEA{SH2_PR};
 constexpr sh2_saves SAVES_06079CEA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06079F3C{14, 13, 12, SH2_PR};  // and 12 bytes of locals
 }  // namespace eng

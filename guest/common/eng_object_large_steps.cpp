@@ -1,5 +1,5 @@
-// Steps 0, 1, 2 and 4 of the large object: standing, free flight, a flight with a lifetime, and the
-// shot that bursts into debris on the floor or on contact and drops trail sparks.
+// Steps 0, 1, 2, 4 and 5 of the large object: standing, free flight, a flight with a lifetime, the
+// shot that bursts into debris on the floor or on contact and drops trail sparks, and its homing form.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -29,6 +29,78 @@ void area_test(const sh2_reloc *m, uint32_t a) {
 uint32_t scale_and_half(uint32_t a) {
     const int32_t s = (int16_t)rd16(a + 164);
     return (uint32_t)(s + s / 2);
+}
+
+// Return points of the burst's calls: the contact distance, the sound and the three pieces.
+struct burst_pcs {
+    uint32_t abs, sound, piece[3];
+};
+const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}};
+const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}};
+
+// The end of steps 4 and 5 after their motion: the burst (sound 23, three debris pieces in random
+// directions, the end) below the floor or on contact, else on the first tick of each frame of
+// animation 7 of a type-1 shot a trail spark as a tail call. R14 = the object, R13 = the request;
+// the step's frame (`saves` and `frame` bytes of locals) is released on every way out.
+void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves, uint32_t frame) {
+    bool burst = (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120) || (rd8(c->r[14] + 284) & 6u);
+    if (!burst && (rd8(c->r[14] + 284) & 1u)) {
+        c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
+        GCALL(c, k0::F_0601BBBC, img(m, p.abs));
+        burst = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+    }
+    if (!burst && rd8(c->r[14] + 275) == 255) burst = true;
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    if (burst) {
+        c->r[4] = 23;
+        GCALL(c, k0::F_060082B4, img(m, p.sound));
+        const uint32_t a = c->r[14], q = c->r[13];
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        wr32(q + 24, 0xC000);
+        wr32(q + 20, 0xC000);
+        wr32(q + 16, 0xC000);
+        wr16(q + 42, scale_and_half(a));
+        if (rd8(a + 186) == 1 && rd8(a + 86) == 11) {
+            const uint32_t s = rds16(a + 164);
+            wr16(q + 42, (s << 2) + (s << 1));
+        }
+        wr8(q + 52, 66);
+        wr8(q + 54, 0);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[0]));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[1]));
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[2]));
+        wr16(c->r[14] + 2, 2);
+        c->r[15] += frame;
+        pop_saves(c, saves);
+        RTS(c);
+    }
+    const uint32_t a = c->r[14], q = c->r[13];
+    if (rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        wr16(q + 42, scale_and_half(a));
+        wr8(q + 52, 8);
+        wr8(q + 54, 0);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174) - 1);
+        c->r[4] = q;
+        c->r[15] += frame;
+        pop_saves(c, saves);
+        GJUMP(c, img(m, eng::F_060791C2));
+    }
+    c->r[15] += frame;
+    pop_saves(c, saves);
+    RTS(c);
 }
 
 }  // namespace
@@ -67,10 +139,8 @@ void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RTS(c);
 }
 
-// 06079CEA (canonical): step 4, the shot: lifetime with the shrink, free motion, then the burst
-// (sound 23, three debris pieces in random directions, the end) below the floor or on contact, else
-// on the first tick of each frame of animation 7 of a type-1 shot a trail spark as a tail call.
-// R14 = the object, R13 = the request.
+// 06079CEA (canonical): step 4, the shot: lifetime with the shrink, free motion, then the burst or
+// the trail spark. R14 = the object.
 void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06079CEA);
     c->r[14] = c->r[4];
@@ -87,59 +157,82 @@ void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
     }
     free_motion(c->r[14]);
-    bool burst = (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120) || (rd8(c->r[14] + 284) & 6u);
-    if (!burst && (rd8(c->r[14] + 284) & 1u)) {
-        c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
-        GCALL(c, k0::F_0601BBBC, img(m, 0x06079DDCu));
-        burst = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
-    }
-    if (!burst && rd8(c->r[14] + 275) == 255) burst = true;
-    c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    if (burst) {
-        c->r[4] = 23;
-        GCALL(c, k0::F_060082B4, img(m, 0x06079DF4u));
-        const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
-        wr32(q + 24, 0xC000);
-        wr32(q + 20, 0xC000);
-        wr32(q + 16, 0xC000);
-        wr16(q + 42, scale_and_half(a));
-        if (rd8(a + 186) == 1 && rd8(a + 86) == 11) {
-            const uint32_t s = rds16(a + 164);
-            wr16(q + 42, (s << 2) + (s << 1));
-        }
-        wr8(q + 52, 66);
-        wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E7Cu));
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E82u));
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0607989C), img(m, 0x06079E88u));
+    burst_or_trail(c, m, BURST_06079CEA, eng::SAVES_06079CEA, 0);
+}
+
+// 06079F3C (canonical): step 5, the homing shot: lifetime with the shrink; the nearest opponent (or
+// the owner) as the target, aimed at half its height above its feet and higher by an eighth of the
+// distance (height 0 and no boxes while the updates are held); the move, the steering of each axis
+// by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
+// spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
+// the frame holds |dy| (later the plane distance), |dz| and |dx|.
+void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06079F3C);
+    c->r[15] -= 12;
+    c->r[14] = c->r[4];
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
         wr16(c->r[14] + 2, 2);
-        pop_saves(c, eng::SAVES_06079CEA);
+        c->r[15] += 12;
+        pop_saves(c, eng::SAVES_06079F3C);
         RTS(c);
     }
-    const uint32_t a = c->r[14], q = c->r[13];
-    if (rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
-        wr16(q + 42, scale_and_half(a));
-        wr8(q + 52, 8);
-        wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174) - 1);
-        c->r[4] = q;
-        pop_saves(c, eng::SAVES_06079CEA);
-        GJUMP(c, img(m, eng::F_060791C2));
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06079F86u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
     }
-    pop_saves(c, eng::SAVES_06079CEA);
-    RTS(c);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06079F94u));
+    c->r[13] = c->r[0] ? c->r[0] : rd32(c->r[14] + 8);
+    c->r[12] = k0::F_0601BBBC;
+    c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
+    GCALL(c, c->r[12], img(m, 0x06079FA8u));
+    wr32(c->r[15] + 8, c->r[0]);
+    c->r[4] = rd32(c->r[13] + 128) - rd32(c->r[14] + 128);
+    GCALL(c, c->r[12], img(m, 0x06079FB4u));
+    wr32(c->r[15], c->r[0]);
+    c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + 132);
+    GCALL(c, c->r[12], img(m, 0x06079FC0u));
+    wr32(c->r[15] + 4, c->r[0]);
+    c->r[4] = rd32(c->r[15] + 8);
+    c->r[5] = rd32(c->r[15]);
+    GCALL(c, k0::F_060115A6, img(m, 0x06079FCCu));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[12], img(m, 0x06079FD0u));
+    wr32(c->r[15], c->r[0]);
+    c->r[4] = c->r[0];
+    c->r[5] = rd32(c->r[15] + 4);
+    GCALL(c, k0::F_060115A6, img(m, 0x06079FDCu));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[12], img(m, 0x06079FE0u));
+    c->r[12] = 0;
+    {
+        const uint32_t a = c->r[14], t = c->r[13];
+        const int32_t d = (int32_t)c->r[0];
+        const int32_t h = (int32_t)rd32(rd32(t + 208) + 28);
+        const uint32_t ax = rd32(t + 124), az = rd32(t + 132);
+        uint32_t ay = rd32(t + 128) - (uint32_t)(h / 2) - (uint32_t)(d / 8);
+        wr32(c->r[15] + 4, ax);
+        if (rd8(eng::EVENT_MODE) != 0) {
+            ay = 0;
+            wr8(a + 116, 0);
+        }
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        const uint32_t aim[3] = {ax, ay, az};
+        for (uint32_t i = 0; i < 3; ++i) {
+            const int32_t pos = (int32_t)rd32(a + 124 + 4 * i), v = (int32_t)rd32(a + 136 + 4 * i);
+            const uint32_t k = rd32(a + 148 + 4 * i);
+            if (pos < (int32_t)aim[i]) {
+                if (v < 0x60000) wr32(a + 136 + 4 * i, (uint32_t)v + k);
+            } else if (v > -0x60000) {
+                wr32(a + 136 + 4 * i, (uint32_t)v - k);
+            }
+        }
+        wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
+    }
+    burst_or_trail(c, m, BURST_06079F3C, eng::SAVES_06079F3C, 12);
 }

@@ -1,4 +1,4 @@
-// GAME.BIN's large object: its handler and steps 0, 1, 2 and 4 (shared bodies in guest/common, run
+// GAME.BIN's large object: its handler and steps 0, 1, 2, 4 and 5 (shared bodies in guest/common, run
 // under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail: only the handler
 // itself jumps there.
 #include "guest/common/eng.h"
@@ -8,8 +8,9 @@
 SH2_BIND(game_0607B5EA, eng_0607C6E2, &game_reloc, eng::F_0607C6E2)
 SH2_ABSENT(eng_0607C6E2, &game_reloc, eng::F_0607C83A, "GAME.BIN's handler is entered only at its head")
 
-// Steps 0, 1, 2 and 4.
+// Steps 0, 1, 2, 4 and 5.
 SH2_BIND(game_06078A10, eng_06079B08, &game_reloc, eng::F_06079B08)
 SH2_BIND(game_06078A4E, eng_06079B46, &game_reloc, eng::F_06079B46)
 SH2_BIND(game_06078AF2, eng_06079BEA, &game_reloc, eng::F_06079BEA)
 SH2_BIND(game_06078BF2, eng_06079CEA, &game_reloc, eng::F_06079CEA)
+SH2_BIND(game_06078E44, eng_06079F3C, &game_reloc, eng::F_06079F3C)

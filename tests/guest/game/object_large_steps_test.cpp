@@ -185,3 +185,59 @@ TEST(LargeObjectSteps, ShotTrailSpark) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t HOMING = 0x06078E44, NEAREST = 0x0606EA28;
+constexpr uint32_t T = 0x060C2000, OWNER = 0x060C2400, PARAMS = 0x060C2800;
+
+TEST(LargeObjectSteps, HomingShot) {
+    struct row {
+        const char *name;
+        bool opponent, hold;
+        uint32_t height, vx, vy;
+        uint32_t want_vx, want_vy;
+        uint8_t want_facing;
+    } rows[] = {
+        {"toward the opponent ahead", true, false, 0x100000, 0x5FFFF, 0, 0x5FFFF + 0x1000, 0xFFFFF000, 0},
+        {"at the limit: unchanged", true, false, 0x100000, 0x60000, 0, 0x60000, 0xFFFFF000, 0},
+        {"no opponent: back to the owner", false, false, 0x100000, 0x10000, 0, 0xF000, 0xFFFFF000, 0},
+        {"stopping faces left", false, false, 0x100000, 0x1000, 0, 0, 0xFFFFF000, 1},
+        {"above the aim it comes down", true, false, 0xFF000000, 0x10000, 0, 0x11000, 0x1000, 0},
+        {"held: aims at height 0", true, true, 0xFFF00000, 0x10000, 0, 0x11000, 0x1000, 0},
+        {"not held: the same height lies below the aim", true, false, 0xFFF00000, 0x10000, 0, 0x11000, 0xFFFFF000, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        s.f.stub_ret(NEAREST, r.opponent ? T : 0);
+        s.f.put8(0x0601DD73, r.hold ? 1 : 0);
+        s.f.put8(L + 116, 0xFF);
+        s.f.put32(L + 8, OWNER);
+        s.f.put32(L + 124, 0x01000000);
+        s.f.put32(L + 128, r.height);
+        s.f.put32(L + 136, r.vx);
+        s.f.put32(L + 140, r.vy);
+        for (uint32_t o : {148u, 152u, 156u}) s.f.put32(L + o, 0x1000);
+        s.f.put32(L + 120, 0x7FFFFFFF);  // no floor in reach
+        s.f.put32(T + 124, 0x02000000);  // ahead
+        s.f.put32(T + 128, 0x00100000);
+        s.f.put32(T + 208, PARAMS);
+        s.f.put32(OWNER + 124, 0x00000000);  // behind
+        s.f.put32(OWNER + 128, 0x00100000);
+        s.f.put32(OWNER + 208, PARAMS);
+        s.f.put32(PARAMS + 28, 0x00400000);
+        s.run(HOMING);
+        EXPECT_EQ(gt_hex(s.f.get32(L + 124)), gt_hex(0x01000000 + r.vx)) << "moved before the steering";
+        EXPECT_EQ(gt_hex(s.f.get32(L + 136)), gt_hex(r.want_vx));
+        // the aim lies h / 2 plus d / 8 above the target's feet: the shot climbs even when level
+        EXPECT_EQ(gt_hex(s.f.get32(L + 140)), gt_hex(r.want_vy));
+        EXPECT_EQ(s.f.get8(L + 187), r.want_facing);
+        EXPECT_EQ(s.f.get8(L + 116), r.hold ? 0u : 0xFFu);
+        EXPECT_EQ(s.f.calls[0].addr, NEAREST);
+        EXPECT_EQ(s.f.calls[0].r[4], L);
+    }
+}
+
+}  // namespace
