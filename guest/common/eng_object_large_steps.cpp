@@ -1,5 +1,6 @@
-// Steps 0, 1, 2, 4 and 5 of the large object: standing, free flight, a flight with a lifetime, the
-// shot that bursts into debris on the floor or on contact and drops trail sparks, and its homing form.
+// Steps 0, 1, 2, 4, 5, 10, 19, 22 and 35 of the large object: standing, free flight, a flight with a
+// lifetime, and the shots that burst into debris on the floor or on contact (with trail sparks, homing,
+// falling, shrinking, without a floor test, turning).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -32,18 +33,33 @@ uint32_t scale_and_half(uint32_t a) {
 }
 
 // Return points of the burst's calls: the contact distance, the sound and the three pieces.
+// What a shot does after its motion: whether the floor counts, whether type 1 in animation 11 bursts
+// six times as large, and what it does when nothing hit.
+enum : uint8_t { AFTER_NONE, AFTER_TRAIL, AFTER_ANIMATION_END, AFTER_PUFF };
 struct burst_pcs {
     uint32_t abs, sound, piece[3];
+    bool floor, six;
+    uint8_t after;
+    uint32_t remainder;  // AFTER_PUFF: return point of the tick remainder
 };
-const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}};
-const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}};
+const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0};
+const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0};
+const burst_pcs BURST_0607AB18{0x0607ABC8u, 0x0607ABE0u, {0x0607AC6Au, 0x0607AC70u, 0x0607AC76u}, true, true,
+                               AFTER_ANIMATION_END, 0};
+const burst_pcs BURST_0607ACBC{0x0607ADD6u, 0x0607ADEEu, {0x0607AE50u, 0x0607AE56u, 0x0607AE5Cu}, true, false, AFTER_PUFF,
+                               0x0607AE6Cu};
+const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0};
+const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0};
 
-// The end of steps 4 and 5 after their motion: the burst (sound 23, three debris pieces in random
-// directions, the end) below the floor or on contact, else on the first tick of each frame of
-// animation 7 of a type-1 shot a trail spark as a tail call. R14 = the object, R13 = the request;
-// the step's frame (`saves` and `frame` bytes of locals) is released on every way out.
+// The end of the shots after their motion: the burst (sound 23, three debris pieces in random
+// directions, the end) below the floor (where it counts) or on contact; else what `p.after` says:
+// steps 4 and 5 drop a trail spark on the first tick of each frame of animation 7 of a type-1 shot,
+// step 10 ends silently with its animation, step 19 leaves a puff every 8 ticks (tail calls).
+// R14 = the object, R13 = the request; the step's frame (`saves` and `frame` bytes of locals) is
+// released on every way out.
 void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves, uint32_t frame) {
-    bool burst = (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120) || (rd8(c->r[14] + 284) & 6u);
+    bool burst = (p.floor && (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120)) ||
+                 (rd8(c->r[14] + 284) & 6u);
     if (!burst && (rd8(c->r[14] + 284) & 1u)) {
         c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
         GCALL(c, k0::F_0601BBBC, img(m, p.abs));
@@ -62,7 +78,7 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         wr32(q + 20, 0xC000);
         wr32(q + 16, 0xC000);
         wr16(q + 42, scale_and_half(a));
-        if (rd8(a + 186) == 1 && rd8(a + 86) == 11) {
+        if (p.six && rd8(a + 186) == 1 && rd8(a + 86) == 11) {
             const uint32_t s = rds16(a + 164);
             wr16(q + 42, (s << 2) + (s << 1));
         }
@@ -82,8 +98,30 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         pop_saves(c, saves);
         RTS(c);
     }
+    if (p.after == AFTER_ANIMATION_END && (int8_t)rd8(c->r[14] + 88) != 0) wr16(c->r[14] + 2, 2);
+    if (p.after == AFTER_PUFF) {
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 8;
+        GCALL(c, k0::F_0601B7A4, img(m, p.remainder));
+        if (c->r[0] == 0) {
+            const uint32_t a = c->r[14], q = c->r[13];
+            wr32(q + 4, rd32(a + 124));
+            wr32(q + 8, rd32(a + 128));
+            wr32(q + 12, rd32(a + 132));
+            wr16(q + 42, scale_and_half(a));
+            wr8(q + 52, 67);
+            wr8(q + 54, 0);
+            wr16(q + 50, rd16(a + 160));
+            wr8(q + 55, rd8(a + 187));
+            wr16(q + 46, rd16(a + 174));
+            c->r[4] = q;
+            c->r[15] += frame;
+            pop_saves(c, saves);
+            GJUMP(c, img(m, eng::F_060790F4));
+        }
+    }
     const uint32_t a = c->r[14], q = c->r[13];
-    if (rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
+    if (p.after == AFTER_TRAIL && rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
         wr32(q + 4, rd32(a + 124));
         wr32(q + 8, rd32(a + 128));
         wr32(q + 12, rd32(a + 132));
@@ -235,4 +273,85 @@ void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
     }
     burst_or_trail(c, m, BURST_06079F3C, eng::SAVES_06079F3C, 12);
+}
+
+// 0607AB18 (canonical): step 10, the falling shot: free motion, the burst (six times as large for a
+// type-1 shot in animation 11), else the silent end with its animation. R14 = the object.
+void eng_0607AB18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607AB18);
+    c->r[14] = c->r[4];
+    free_motion(c->r[14]);
+    burst_or_trail(c, m, BURST_0607AB18, eng::SAVES_0607AB18, 0);
+}
+
+// 0607ACBC (canonical): step 19, the shrinking shot: free motion, +170 and +172 less 2, the silent end
+// more than 256 pixels outside the camera's edges, 768 above the floor or below a quarter of the width,
+// then the burst or the puff every 8 ticks. R14 = the object.
+void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607AB18);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    free_motion(a);
+    wr16(a + 170, rd16(a + 170) - 2);
+    wr16(a + 172, rd16(a + 172) - 2);
+    const int32_t x = (int32_t)rd32(a + 124);
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)), right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    if (x < (int32_t)((uint32_t)left - 0x1000000u) || x > (int32_t)((uint32_t)right + 0x1000000u) ||
+        (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || (int16_t)rd16(a + 170) < 64) {
+        wr16(a + 2, 2);
+        pop_saves(c, eng::SAVES_0607AB18);
+        RTS(c);
+    }
+    burst_or_trail(c, m, BURST_0607ACBC, eng::SAVES_0607AB18, 0);
+}
+
+// 0607B1F2 (canonical): step 22, the shot without a floor test: the lifetime cut to 16 while the
+// updates are held, the lifetime with the shrink, free motion, the burst on contact. R14 = the
+// object; the contact flags in the local word.
+void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607AB18);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    if (rd8(eng::EVENT_MODE) != 0 && (int16_t)rd16(c->r[14] + 182) > 16) wr16(c->r[14] + 182, 16);
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        c->r[15] += 4;
+        pop_saves(c, eng::SAVES_0607AB18);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607B23Cu));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    free_motion(c->r[14]);
+    wr32(c->r[15], (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 284));
+    burst_or_trail(c, m, BURST_0607B1F2, eng::SAVES_0607AB18, 4);
+}
+
+// 0607B384 (canonical): step 35, the turning shot: the lifetime with the shrink, the sprite turned
+// (draw job 1) to +176, mirrored while the facing byte is non-zero, free motion, the burst. R14 = the
+// object.
+void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607AB18);
+    c->r[14] = c->r[4];
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        pop_saves(c, eng::SAVES_0607AB18);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607B3E2u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    wr16(c->r[14] + 18, 1);
+    const uint32_t angle = rd16(c->r[14] + 176);
+    wr16(c->r[14] + 38, rd8(c->r[14] + 187) != 0 ? 0x400u - angle : angle);
+    free_motion(c->r[14]);
+    burst_or_trail(c, m, BURST_0607B384, eng::SAVES_0607AB18, 0);
 }

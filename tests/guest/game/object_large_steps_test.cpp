@@ -241,3 +241,125 @@ TEST(LargeObjectSteps, HomingShot) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t FALLING = 0x06079A20, SHRINKING = 0x06079BC4, NO_FLOOR = 0x0607A0FA, TURNING = 0x0607A28C;
+constexpr uint32_t PUFF = 0x06077FFC;
+
+TEST(LargeObjectSteps, ShotVariants) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t height;        // the floor is 0
+        uint8_t contact, ended; // contact flags +284, animation-ended +88
+        uint8_t type, animation;
+        bool ends, bursts;
+        uint16_t scale_out;
+    } rows[] = {
+        {"10: below the floor, type 1 in animation 11", FALLING, 1, 0, 0, 1, 11, true, true, 0x600},
+        {"10: animation 12", FALLING, 1, 0, 0, 1, 12, true, true, 0x180},
+        {"10: the animation ends silently", FALLING, 0, 0, 1, 0, 0, true, false, 0},
+        {"10: flying on", FALLING, 0, 0, 0, 0, 0, false, false, 0},
+        {"19: no six times", SHRINKING, 1, 0, 0, 1, 11, true, true, 0x180},
+        {"22: below the floor is no burst", NO_FLOOR, 1, 0, 0, 0, 0, false, false, 0},
+        {"22: contact", NO_FLOOR, 0, 2, 0, 1, 11, true, true, 0x180},
+        {"35: below the floor", TURNING, 1, 0, 0, 1, 11, true, true, 0x180},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = 3; });  // no puff
+        s.f.put32(L + 128, r.height);
+        s.f.put8(L + 284, r.contact);
+        s.f.put8(L + 88, r.ended);
+        s.f.put8(L + 186, r.type);
+        s.f.put8(L + 86, r.animation);
+        s.f.put16(L + 170, 0x100);
+        s.run(r.entry);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        ASSERT_EQ(s.spawned.size(), r.bursts ? 3u : 0u);
+        if (r.bursts) {
+            EXPECT_EQ(s.r16(0, 42), r.scale_out);
+        }
+    }
+}
+
+TEST(LargeObjectSteps, ShrinkingShotRangeAndPuff) {
+    struct row {
+        const char *name;
+        uint32_t x;
+        uint16_t width;
+        uint32_t remainder;
+        bool ends, puff;
+    } rows[] = {
+        {"width 65 becomes 63: silent end", 0x01800000, 65, 0, true, false},
+        {"width 66 becomes 64: lives", 0x01800000, 66, 3, false, false},
+        {"256 pixels left of the edge: lives", 0x00000000, 0x100, 3, false, false},
+        {"one unit further: silent end", 0xFFFFFFFF, 0x100, 0, true, false},
+        {"tick a multiple of 8: a puff", 0x01800000, 0x100, 0, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.stub(PUFF, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], REQ);
+            s.spawned.push_back(PUFF);
+            s.requests.push_back(s.f.get_bytes(REQ, 56));
+        });
+        s.f.stub(k0::F_0601B7A4, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[0], 8u);
+            c.r[0] = r.remainder;
+        });
+        s.f.put32(L + 124, r.x);
+        s.f.put16(L + 170, r.width);
+        s.f.put16(L + 172, 0x100);
+        s.f.put16(L + 160, 0xFC05);
+        s.f.put16(L + 174, 5);
+        s.run(SHRINKING);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        EXPECT_EQ(s.f.get16(L + 170), (uint16_t)(r.width - 2));
+        EXPECT_EQ(s.f.get16(L + 172), 0xFEu);
+        ASSERT_EQ(s.spawned.size(), r.puff ? 1u : 0u);
+        if (r.puff) {
+            EXPECT_EQ(s.spawned[0], PUFF);
+            EXPECT_EQ(s.requests[0][52], 67);
+            EXPECT_EQ(s.r16(0, 50), 0xFC05u) << "the draw word unmasked";
+            EXPECT_EQ(s.r16(0, 46), 5u);
+            EXPECT_EQ(s.f.calls.back().pr, s.f.entry.pr) << "a tail call";
+        }
+    }
+}
+
+TEST(LargeObjectSteps, NoFloorClampAndTurn) {
+    struct row {
+        const char *name;
+        uint8_t hold;
+        uint16_t life, want_life;
+    } rows[] = {{"held: cut to 16, then counted", 1, 100, 15}, {"held, already 10", 1, 10, 9}, {"not held", 0, 100, 99}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put8(0x0601DD73, r.hold);
+        s.f.put16(L + 182, r.life);
+        s.run(NO_FLOOR);
+        EXPECT_EQ(s.f.get16(L + 182), r.want_life);
+        EXPECT_EQ(s.f.get16(L + 164), r.want_life < 16 ? 0xF0u : 0x100u);
+    }
+    struct turn {
+        const char *name;
+        uint8_t facing;
+        uint16_t angle, want;
+    } turns[] = {{"facing 1", 1, 100, 924}, {"facing 0", 0, 100, 100}, {"facing 2, angle 0", 2, 0, 0x400}};
+    for (const turn &t : turns) {
+        SCOPED_TRACE(t.name);
+        large_step s;
+        s.f.put8(L + 187, t.facing);
+        s.f.put16(L + 176, t.angle);
+        s.run(TURNING);
+        EXPECT_EQ(s.f.get16(L + 38), t.want);
+        EXPECT_EQ(s.f.get16(L + 18), 1u);
+    }
+}
+
+}  // namespace
