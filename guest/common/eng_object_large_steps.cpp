@@ -1,6 +1,6 @@
-// Steps 0, 1, 2, 4, 5, 10, 19, 22 and 35 of the large object: standing, free flight, a flight with a
+// Steps 0, 1, 2, 4, 5, 7, 10, 19, 22 and 35 of the large object: standing, free flight, a flight with a
 // lifetime, and the shots that burst into debris on the floor or on contact (with trail sparks, homing,
-// falling, shrinking, without a floor test, turning).
+// aimed, falling, shrinking, without a floor test, turning).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -41,15 +41,18 @@ struct burst_pcs {
     bool floor, six;
     uint8_t after;
     uint32_t remainder;  // AFTER_PUFF: return point of the tick remainder
+    bool four;           // the pieces at four times the scale instead of one and a half
 };
-const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0};
-const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0};
+const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0, false};
+const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0, false};
 const burst_pcs BURST_0607AB18{0x0607ABC8u, 0x0607ABE0u, {0x0607AC6Au, 0x0607AC70u, 0x0607AC76u}, true, true,
-                               AFTER_ANIMATION_END, 0};
+                               AFTER_ANIMATION_END, 0, false};
 const burst_pcs BURST_0607ACBC{0x0607ADD6u, 0x0607ADEEu, {0x0607AE50u, 0x0607AE56u, 0x0607AE5Cu}, true, false, AFTER_PUFF,
-                               0x0607AE6Cu};
-const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0};
-const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0};
+                               0x0607AE6Cu, false};
+const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0, false};
+const burst_pcs BURST_0607A34C{0x0607A54Eu, 0x0607A566u, {0x0607A5BCu, 0x0607A5C2u, 0x0607A5C8u}, true, false, AFTER_NONE, 0,
+                               true};
+const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0, false};
 
 // The end of the shots after their motion: the burst (sound 23, three debris pieces in random
 // directions, the end) below the floor (where it counts) or on contact; else what `p.after` says:
@@ -77,7 +80,7 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         wr32(q + 24, 0xC000);
         wr32(q + 20, 0xC000);
         wr32(q + 16, 0xC000);
-        wr16(q + 42, scale_and_half(a));
+        wr16(q + 42, p.four ? rds16(a + 164) << 2 : scale_and_half(a));
         if (p.six && rd8(a + 186) == 1 && rd8(a + 86) == 11) {
             const uint32_t s = rds16(a + 164);
             wr16(q + 42, (s << 2) + (s << 1));
@@ -354,4 +357,74 @@ void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + 38, rd8(c->r[14] + 187) != 0 ? 0x400u - angle : angle);
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_0607B384, eng::SAVES_0607AB18, 0);
+}
+
+// 0607A34C (canonical): step 7, the aimed shot: while +180 is below 16 it charges in place, turned
+// (draw job 1) toward the nearest opponent (angles 512 without one), its velocity set along the aim
+// and its sprite stretched; then it flies with a lifetime and bursts at four times its scale.
+// R14 = the object, R13/R12 = the two angles, R11 = the height difference; the frame holds the depth
+// difference (later the sine of the first angle) and the cosine.
+void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607A34C);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    if ((int16_t)rd16(c->r[14] + 180) < 16) {
+        wr16(c->r[14] + 18, 1);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0607A376u));
+        c->r[13] = 512;
+        c->r[12] = 512;
+        if (c->r[0] != 0) {
+            const uint32_t t = c->r[0], a = c->r[14];
+            c->r[11] = sh2_shar_n(rd32(t + 128) - rd32(a + 128), 16);
+            wr32(c->r[15], sh2_shar_n(rd32(t + 132) - rd32(a + 132), 16));
+            c->r[4] = sh2_shar_n(rd32(t + 124) - rd32(a + 124), 16);
+            c->r[5] = c->r[11];
+            GCALL(c, eng::F_06009784, img(m, 0x0607A3A8u));
+            c->r[13] = c->r[0];
+            c->r[4] = rd32(c->r[15]);
+            c->r[5] = c->r[11];
+            GCALL(c, eng::F_06009784, img(m, 0x0607A3B2u));
+            c->r[12] = c->r[0];
+        }
+        wr16(c->r[14] + 38, c->r[13]);
+        c->r[4] = c->r[13];
+        GCALL(c, eng::F_06009764, img(m, 0x0607A3BEu));
+        wr32(c->r[15], (uint32_t)(int32_t)(int16_t)c->r[0]);
+        c->r[4] = c->r[13];
+        GCALL(c, eng::F_06009772, img(m, 0x0607A3C6u));
+        wr32(c->r[15] + 4, (uint32_t)(int32_t)(int16_t)c->r[0]);
+        c->r[4] = c->r[12];
+        GCALL(c, eng::F_06009764, img(m, 0x0607A3CEu));
+        {
+            const uint32_t a = c->r[14];
+            const int32_t sc = (int16_t)rd16(a + 164);
+            auto q = [](uint32_t p) { return (uint32_t)((int32_t)(p << 4) / 16); };
+            wr32(a + 136, q((uint32_t)((int32_t)rd32(c->r[15]) * sc)));
+            wr32(a + 140, 0u - q((uint32_t)((int32_t)rd32(c->r[15] + 4) * sc)));
+            wr32(a + 144, q((uint32_t)((int32_t)(int16_t)c->r[0] * sc)));
+            c->macl = (uint32_t)((int32_t)(int16_t)c->r[0] * sc);
+            wr16(a + 170, rd16(a + 170) - 12);
+            wr16(a + 172, rd16(a + 172) + 48);
+            wr16(a + 180, rd16(a + 180) + 1);
+        }
+        c->r[15] += 8;
+        pop_saves(c, eng::SAVES_0607A34C);
+        RTS(c);
+    }
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        c->r[15] += 8;
+        pop_saves(c, eng::SAVES_0607A34C);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607A494u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    free_motion(c->r[14]);
+    burst_or_trail(c, m, BURST_0607A34C, eng::SAVES_0607A34C, 8);
 }

@@ -1,4 +1,4 @@
-// GAME.BIN's large object: its handler and steps 0, 1, 2, 4, 5, 10, 19, 22 and 35 (shared bodies in guest/common, run
+// GAME.BIN's large object: its handler and steps 0, 1, 2, 4, 5, 7, 10, 19, 22 and 35 (shared bodies in guest/common, run
 // under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail: only the handler
 // itself jumps there.
 #include "guest/common/eng.h"
@@ -15,7 +15,8 @@ SH2_BIND(game_06078AF2, eng_06079BEA, &game_reloc, eng::F_06079BEA)
 SH2_BIND(game_06078BF2, eng_06079CEA, &game_reloc, eng::F_06079CEA)
 SH2_BIND(game_06078E44, eng_06079F3C, &game_reloc, eng::F_06079F3C)
 
-// Steps 10, 19, 22 and 35.
+// Steps 7, 10, 19, 22 and 35.
+SH2_BIND(game_06079254, eng_0607A34C, &game_reloc, eng::F_0607A34C)
 SH2_BIND(game_06079A20, eng_0607AB18, &game_reloc, eng::F_0607AB18)
 SH2_BIND(game_06079BC4, eng_0607ACBC, &game_reloc, eng::F_0607ACBC)
 SH2_BIND(game_0607A0FA, eng_0607B1F2, &game_reloc, eng::F_0607B1F2)

@@ -363,3 +363,60 @@ TEST(LargeObjectSteps, NoFloorClampAndTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t AIMED = 0x06079254, TARGET = 0x060C2000;
+
+// Sine and cosine stand-ins with distinct values: sin(a) = a, cos(a) = -a - 1 (as s16).
+void trig(large_step &s) {
+    s.f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 0xABCD0000u | (c.r[4] & 0xFFFF); });
+    s.f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(-(int32_t)(c.r[4] & 0xFFFF) - 1) & 0xFFFF; });
+    s.f.stub(0x06009784, [](sh2_ctx &c) { c.r[0] = (c.r[4] & 0xFF) << 2 | (c.r[5] & 3); });
+}
+
+TEST(LargeObjectSteps, AimedShotCharge) {
+    struct row {
+        const char *name;
+        bool opponent;
+        uint16_t a1, a2;
+    } rows[] = {{"toward the opponent", true, (0x12 << 2) | 1, (0x34 << 2) | 1}, {"no opponent: 512", false, 512, 512}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        trig(s);
+        s.f.stub_ret(0x0606EA28, r.opponent ? TARGET : 0);
+        s.f.put16(L + 180, 15);
+        s.f.put16(L + 164, 0x80);
+        s.f.put16(L + 170, 0x100);
+        s.f.put16(L + 172, 0x100);
+        s.f.put32(TARGET + 124, 0x01800000 + 0x00120000);
+        s.f.put32(TARGET + 128, 0x00010000);
+        s.f.put32(TARGET + 132, 0x00340000);
+        s.run(AIMED);
+        EXPECT_EQ(s.f.get16(L + 18), 1u);
+        EXPECT_EQ(s.f.get16(L + 38), r.a1);
+        EXPECT_EQ(gt_hex(s.f.get32(L + 136)), gt_hex((uint32_t)(0x80 * (int32_t)r.a1)));
+        EXPECT_EQ(gt_hex(s.f.get32(L + 140)), gt_hex((uint32_t)(0x80 * ((int32_t)r.a1 + 1))));
+        EXPECT_EQ(gt_hex(s.f.get32(L + 144)), gt_hex((uint32_t)(0x80 * (int32_t)r.a2)));
+        EXPECT_EQ(s.f.get16(L + 170), 0xF4u);
+        EXPECT_EQ(s.f.get16(L + 172), 0x130u);
+        EXPECT_EQ(s.f.get16(L + 180), 16u);
+        EXPECT_EQ(s.f.get16(L + 182), 40u) << "the lifetime waits for the flight";
+        EXPECT_EQ(s.f.get32(L + 124), 0x01800000u) << "no motion while charging";
+    }
+    {
+        SCOPED_TRACE("in flight: burst at four times the scale");
+        large_step s;
+        s.f.put16(L + 180, 16);
+        s.f.put16(L + 164, 0x90);
+        s.f.put32(L + 128, 1);
+        s.run(AIMED);
+        EXPECT_EQ(s.f.get16(L + 2), 2u);
+        ASSERT_EQ(s.spawned.size(), 3u);
+        EXPECT_EQ(s.r16(0, 42), 0x240u);
+        EXPECT_EQ(s.f.get16(L + 182), 39u);
+    }
+}
+
+}  // namespace
