@@ -364,4 +364,6 @@ constexpr sh2_saves SAVES_06079CEA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06079F3C{14, 13, 12, SH2_PR};  // and 12 bytes of locals
 constexpr sh2_saves SAVES_0607AB18{14, 13, SH2_PR};  // steps 10, 19, 22 (and a local word) and 35
 constexpr sh2_saves SAVES_0607A34C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_0607A2BA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0607AEF8{14, SH2_PR};
 }  // namespace eng

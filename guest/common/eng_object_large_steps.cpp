@@ -1,6 +1,7 @@
-// Steps 0, 1, 2, 4, 5, 7, 10, 19, 22 and 35 of the large object: standing, free flight, a flight with a
-// lifetime, and the shots that burst into debris on the floor or on contact (with trail sparks, homing,
-// aimed, falling, shrinking, without a floor test, turning).
+// Steps 0 to 2, 4 to 7, 10, 19, 20, 22 and 35 of the large object: standing, free flight, a flight
+// with a lifetime, the shots that burst into debris on the floor or on contact (with trail sparks,
+// homing, aimed, falling, shrinking, without a floor test, turning), the delayed appearance and the
+// rider.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -427,4 +428,73 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_0607A34C, eng::SAVES_0607A34C, 8);
+}
+
+// 0607A2BA (canonical): step 6, the delayed appearance: while the wait +180 is positive the animation
+// is parked in +156 (animation 0 shown, held at its first frame and tick); the frame the wait ends the
+// parked animation returns with the sound +155; afterwards the sprite widens to 1.5 and grows taller
+// by 8/256 per frame until its animation ends. R14 = the object, R13 = the wait.
+void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607A2BA);
+    c->r[14] = c->r[4];
+    c->r[13] = rds16(c->r[14] + 180);
+    if ((int32_t)c->r[13] > 0) {
+        if (rd8(c->r[14] + 86) != 0) {
+            wr32(c->r[14] + 156, rd8(c->r[14] + 86));
+            wr8(c->r[14] + 86, 0);
+        }
+        wr16(c->r[14] + 180, c->r[13] - 1);
+        if (rd16(c->r[14] + 180) == 0) {
+            wr8(c->r[14] + 86, rd8(c->r[14] + 159));
+            c->r[4] = rd8(c->r[14] + 155);
+            GCALL(c, k0::F_060082B4, img(m, 0x0607A2FEu));
+        }
+        wr8(c->r[14] + 87, 0);
+        wr16(c->r[14] + 84, 0);
+    } else if ((int8_t)rd8(c->r[14] + 88) != 0) {
+        wr16(c->r[14] + 2, 2);
+    } else {
+        wr16(c->r[14] + 170, 0x180);
+        wr16(c->r[14] + 172, rd16(c->r[14] + 172) + 8);
+    }
+    pop_saves(c, eng::SAVES_0607A2BA);
+    RTS(c);
+}
+
+// 0607AEF8 (canonical): step 20, the rider: while its owner +8 is set up or running (state below 2,
+// unsigned) it sits at the owner's position plus the offset +136..+144 and takes the owner's side;
+// otherwise it leaves one effect (animation 70, selector 12, falling from rest) at its place and
+// ends. R14 = the object.
+void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607AEF8);
+    c->r[14] = c->r[4];
+    c->r[4] = rd32(c->r[14] + 8);
+    const uint32_t a = c->r[14], o = c->r[4];
+    if (rd16(o + 2) < 2) {
+        wr8(a + 261, rd8(o + 261));
+        wr32(a + 124, rd32(o + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(o + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(o + 132) + rd32(a + 144));
+        pop_saves(c, eng::SAVES_0607AEF8);
+        RTS(c);
+    }
+    const uint32_t q = bss(m, eng::SPAWN_REQUEST);
+    wr32(q + 4, rd32(a + 124));
+    wr32(q + 8, rd32(a + 128));
+    wr32(q + 12, rd32(a + 132));
+    wr32(q + 16, 0);
+    wr32(q + 20, 0);
+    wr32(q + 24, 0);
+    wr32(q + 32, 0x3800);
+    wr16(q + 42, rd16(a + 164));
+    wr8(q + 52, 70);
+    wr8(q + 54, 12);
+    wr16(q + 50, rd16(a + 160));
+    wr8(q + 55, rd8(a + 187));
+    wr16(q + 46, rd16(a + 174));
+    c->r[4] = q;
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0607AF5Cu));
+    wr16(c->r[14] + 2, 2);
+    pop_saves(c, eng::SAVES_0607AEF8);
+    RTS(c);
 }

@@ -420,3 +420,95 @@ TEST(LargeObjectSteps, AimedShotCharge) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t DELAYED = 0x060791C2, RIDER = 0x06079E00, RIDDEN = 0x060C2000;
+
+TEST(LargeObjectSteps, DelayedAppearance) {
+    struct row {
+        const char *name;
+        int16_t wait;
+        uint8_t animation, ended;
+        uint16_t want_wait;
+        uint8_t want_animation;
+        uint32_t want_parked;
+        bool sound, ends, stretches;
+    } rows[] = {
+        {"wait 1, animation 5: back at once with the sound", 1, 5, 0, 0, 5, 5, true, false, false},
+        {"wait 3: animation 0 shown", 3, 5, 0, 2, 0, 5, false, false, false},
+        {"wait 2 with animation 0: the parked one stays", 2, 0, 0, 1, 0, 0x77, false, false, false},
+        {"no wait: stretching", 0, 5, 0, 0, 5, 0x77, false, false, true},
+        {"negative wait, animation over", -1, 5, 1, 0xFFFF, 5, 0x77, false, true, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.put16(L + 180, (uint16_t)r.wait);
+        s.f.put8(L + 86, r.animation);
+        s.f.put8(L + 88, r.ended);
+        s.f.put32(L + 156, 0x77);
+        s.f.put32(L + 152, 0x1234);  // sound 0x34
+        s.f.put8(L + 87, 4);
+        s.f.put16(L + 84, 6);
+        s.f.put16(L + 170, 0x100);
+        s.f.put16(L + 172, 0x100);
+        s.run(DELAYED);
+        EXPECT_EQ(s.f.get16(L + 180), r.want_wait);
+        EXPECT_EQ(s.f.get8(L + 86), r.want_animation);
+        EXPECT_EQ(s.f.get32(L + 156), r.want_parked);
+        EXPECT_EQ(!s.f.calls.empty() && s.f.calls.back().addr == k0::F_060082B4, r.sound);
+        if (r.sound) {
+            EXPECT_EQ(s.f.calls.back().r[4], 0x34u);
+        }
+        const bool waiting = r.wait > 0;
+        EXPECT_EQ(s.f.get8(L + 87), waiting ? 0u : 4u);
+        EXPECT_EQ(s.f.get16(L + 84), waiting ? 0u : 6u);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        EXPECT_EQ(s.f.get16(L + 170), r.stretches ? 0x180u : 0x100u);
+        EXPECT_EQ(s.f.get16(L + 172), r.stretches ? 0x108u : 0x100u);
+    }
+}
+
+TEST(LargeObjectSteps, Rider) {
+    struct row {
+        const char *name;
+        uint16_t owner_state;
+        bool rides;
+    } rows[] = {{"owner set up", 0, true}, {"owner running", 1, true}, {"owner ending", 2, false},
+                {"owner state 0xFFFF", 0xFFFF, false}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.stub(0x06077FFC, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], REQ);
+            s.requests.push_back(s.f.get_bytes(REQ, 56));
+        });
+        s.f.put32(L + 8, RIDDEN);
+        s.f.put16(RIDDEN + 2, r.owner_state);
+        s.f.put8(RIDDEN + 261, 3);
+        s.f.put32(RIDDEN + 124, 0x100000);
+        s.f.put32(L + 136, 0x80000);
+        s.f.put8(L + 187, 1);
+        s.f.put32(L + 124, 0x00420000);
+        s.f.put16(L + 164, 0x110);
+        s.run(RIDER);
+        if (r.rides) {
+            EXPECT_EQ(gt_hex(s.f.get32(L + 124)), gt_hex(0x180000)) << "the offset is not mirrored";
+            EXPECT_EQ(s.f.get8(L + 261), 3u);
+            EXPECT_TRUE(s.requests.empty());
+            EXPECT_EQ(s.f.get16(L + 2), 0u);
+        } else {
+            ASSERT_EQ(s.requests.size(), 1u);
+            EXPECT_EQ(s.requests[0][52], 70);
+            EXPECT_EQ(s.requests[0][54], 12);
+            EXPECT_EQ(s.r16(0, 42), 0x110u);
+            EXPECT_EQ(s.r16(0, 34), 0x3800u);
+            EXPECT_EQ(s.r16(0, 6), 0x0000u);
+            EXPECT_EQ(s.r16(0, 4), 0x0042u) << "at its last position";
+            EXPECT_EQ(s.f.get16(L + 2), 2u);
+        }
+    }
+}
+
+}  // namespace
