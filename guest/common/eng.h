@@ -338,6 +338,7 @@ constexpr uint32_t F_060825A6 = 0x060825A6u;  // 229, paid 64
 constexpr uint32_t F_0608260C = 0x0608260Cu;  // 230, paid 192
 constexpr uint32_t F_06082646 = 0x06082646u;  // 54
 constexpr uint32_t F_06082672 = 0x06082672u;  // kind B motion mode 38: wait, then a special again
+constexpr uint32_t F_06083F1C = 0x06083F1Cu;  // kind B command-recogniser update (also SAVES_060812E0)
 constexpr sh2_saves SAVES_060820A6{14, SH2_PR};  // every kind-B setter (06082452: a push chain) and mode 38
 // Effect object steps that divide, spawn or follow.
 constexpr uint32_t F_0607736A = 0x0607736Au;  // effect step: timed flight that shrinks

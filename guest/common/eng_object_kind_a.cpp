@@ -1,6 +1,7 @@
 // Character kind A's controls: the per-frame routine, the command-recogniser update, the checks that
-// start actions from the pad and the completed commands, their dispatcher and the motion step. The
-// pad words: +418 held, +420 newly pressed, +422 changed; completed flags at +290 + 4 x slot.
+// start actions from the pad and the completed commands, their dispatcher, the motion step and the
+// motion modes 17, 26 and 27; and kind B's command-recogniser update, of the same form. The pad
+// words: +418 held, +420 newly pressed, +422 changed; completed flags at +290 + 4 x slot.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -414,5 +415,35 @@ void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(a + 140, rd32(a + 140) + rd32(a + 152));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));
+    RTS(c);
+}
+
+namespace {
+
+// Kind B's own command recognisers: table, slot, return point.
+const recogniser KIND_B_RECOGNISERS[] = {
+    {0x060D77E4u, 8, 0x06083F36u},  {0x060D7880u, 10, 0x06083F3Eu}, {0x060D7892u, 11, 0x06083F46u},
+    {0x060D78E6u, 12, 0x06083F4Eu}, {0x060D7916u, 13, 0x06083F56u}, {0x060D7A2Au, 14, 0x06083F5Eu},
+    {0x060D7A42u, 15, 0x06083F66u}, {0x060D7ADEu, 16, 0x06083F6Eu}, {0x060D7AFCu, 17, 0x06083F76u},
+    {0x060D7B56u, 18, 0x06083F7Eu}, {0x060D7B74u, 19, 0x06083F86u}, {0x060D78CEu, 20, 0x06083F8Eu},
+    {0x060D78C2u, 21, 0x06083F96u},
+};
+
+}  // namespace
+
+// 06083F1C (canonical): the command-recogniser update of a kind-B actor R4: the five standard
+// recognisers, then the kind's own slots 8 and 10 to 21 with R13 = the recogniser. R14 = the actor.
+void eng_06083F1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060812E0);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606DF66), img(m, 0x06083F2Au));
+    c->r[13] = img(m, eng::F_06069058);
+    for (const recogniser &r : KIND_B_RECOGNISERS) {
+        c->r[4] = c->r[14];
+        c->r[5] = img(m, r.table);
+        c->r[6] = r.slot;
+        GCALL(c, c->r[13], img(m, r.ret));
+    }
+    pop_saves(c, eng::SAVES_060812E0);
     RTS(c);
 }

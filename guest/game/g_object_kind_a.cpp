@@ -17,3 +17,6 @@ SH2_BIND(game_0608077A, eng_06081872, &game_reloc, eng::F_06081872)
 SH2_BIND(game_0607F0E4, eng_060801DC, &game_reloc, eng::F_060801DC)
 SH2_BIND(game_0607F4A4, eng_0608059C, &game_reloc, eng::F_0608059C)
 SH2_BIND(game_0607F53E, eng_06080636, &game_reloc, eng::F_06080636)
+
+// Kind B's command-recogniser update.
+SH2_BIND(game_06082E24, eng_06083F1C, &game_reloc, eng::F_06083F1C)

@@ -10,7 +10,7 @@ static const sh2_reloc::range game_img[] = {
     {0x0606153Au, 0x060620D2u, +0x78C},     // actor and party services
     {0x06063E4Eu, 0x0606540Au, -0x924},     // actor-table services
     {0x06069058u, 0x0606905Au, +0x204},     // the command recogniser's entry
-    {0x0606A534u, 0x06083F1Cu, -0x10F8},    // the engine, the objects and two character kinds
+    {0x0606A534u, 0x06083F9Au, -0x10F8},    // the engine, the objects and two character kinds
     {0x060D1F88u, 0x060D213Eu, -0x40420},   // arithmetic helpers
     {0x060D773Cu, 0x060D8E24u, -0x44B94},   // the command tables and the parameter records
 };

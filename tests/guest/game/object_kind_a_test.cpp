@@ -512,3 +512,24 @@ TEST(KindAModes, Shatter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KindB, CommandRecogniserUpdate) {
+    kind_a k;
+    k.run(0x06082E24);
+    const uint32_t tables[13] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52, 0x06092D82, 0x06092E96, 0x06092EAE,
+                                 0x06092F4A, 0x06092F68, 0x06092FC2, 0x06092FE0, 0x06092D3A, 0x06092D2E};
+    const uint32_t slots[13] = {8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    ASSERT_EQ(k.f.calls.size(), 14u);
+    EXPECT_EQ(k.f.calls[0].addr, STANDARD);
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(testing::Message() << "slot " << slots[i]);
+        const call_rec &c = k.f.calls[1 + i];
+        EXPECT_EQ(c.addr, RECOGNISER);
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(c.r[6], slots[i]);
+    }
+}
+
+}  // namespace
