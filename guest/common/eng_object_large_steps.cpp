@@ -1,4 +1,4 @@
-// Steps 0 to 2, 4 to 7, 10, 19, 20, 22 and 35 of the large object: standing, free flight, a flight
+// Steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 51 and 52 of the large object: standing, free flight, a flight
 // with a lifetime, the shots that burst into debris on the floor or on contact (with trail sparks,
 // homing, aimed, falling, shrinking, without a floor test, turning), the delayed appearance and the
 // rider.
@@ -43,17 +43,20 @@ struct burst_pcs {
     uint8_t after;
     uint32_t remainder;  // AFTER_PUFF: return point of the tick remainder
     bool four;           // the pieces at four times the scale instead of one and a half
+    bool silent;         // a hit only ends the shot: no sound, no pieces
 };
-const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0, false};
-const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0, false};
+const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0, false, false};
+const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0, false, false};
 const burst_pcs BURST_0607AB18{0x0607ABC8u, 0x0607ABE0u, {0x0607AC6Au, 0x0607AC70u, 0x0607AC76u}, true, true,
-                               AFTER_ANIMATION_END, 0, false};
+                               AFTER_ANIMATION_END, 0, false, false};
 const burst_pcs BURST_0607ACBC{0x0607ADD6u, 0x0607ADEEu, {0x0607AE50u, 0x0607AE56u, 0x0607AE5Cu}, true, false, AFTER_PUFF,
-                               0x0607AE6Cu, false};
-const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0, false};
+                               0x0607AE6Cu, false, false};
+const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0, false, false};
 const burst_pcs BURST_0607A34C{0x0607A54Eu, 0x0607A566u, {0x0607A5BCu, 0x0607A5C2u, 0x0607A5C8u}, true, false, AFTER_NONE, 0,
-                               true};
-const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0, false};
+                               true, false};
+const burst_pcs BURST_0607C0A4{0x0607C182u, 0, {0, 0, 0}, true, false, AFTER_NONE, 0, false, true};
+const burst_pcs BURST_0607C19E{0x0607C3BAu, 0, {0, 0, 0}, true, false, AFTER_NONE, 0, false, true};
+const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0, false, false};
 
 // The end of the shots after their motion: the burst (sound 23, three debris pieces in random
 // directions, the end) below the floor (where it counts) or on contact; else what `p.after` says:
@@ -70,6 +73,12 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         burst = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
     }
     if (!burst && rd8(c->r[14] + 275) == 255) burst = true;
+    if (p.silent) {  // the silent shots fill no request
+        if (burst) wr16(c->r[14] + 2, 2);
+        c->r[15] += frame;
+        pop_saves(c, saves);
+        RTS(c);
+    }
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
     if (burst) {
         c->r[4] = 23;
@@ -202,13 +211,19 @@ void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     burst_or_trail(c, m, BURST_06079CEA, eng::SAVES_06079CEA, 0);
 }
 
-// 06079F3C (canonical): step 5, the homing shot: lifetime with the shrink; the nearest opponent (or
-// the owner) as the target, aimed at half its height above its feet and higher by an eighth of the
-// distance (height 0 and no boxes while the updates are held); the move, the steering of each axis
-// by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
-// spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
-// the frame holds |dy| (later the plane distance), |dz| and |dx|.
-void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+namespace {
+
+// Return points of the homing shots' calls before the steering.
+struct homing_pcs {
+    uint32_t shrink, nearest, abs[5], length[2];
+};
+const homing_pcs HOMING_06079F3C{0x06079F86u, 0x06079F94u, {0x06079FA8u, 0x06079FB4u, 0x06079FC0u, 0x06079FD0u, 0x06079FE0u},
+                                 {0x06079FCCu, 0x06079FDCu}};
+const homing_pcs HOMING_0607C19E{0x0607C1F2u, 0x0607C200u, {0x0607C214u, 0x0607C220u, 0x0607C22Cu, 0x0607C23Cu, 0x0607C24Cu},
+                                 {0x0607C238u, 0x0607C248u}};
+
+// The homing shot (steps 5 and 52, which differ in their return points and in what a hit does).
+void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burst_pcs &b) {
     push_saves(c, eng::SAVES_06079F3C);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -222,33 +237,33 @@ void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int16_t)rd16(c->r[14] + 182) < 16) {
         c->r[1] = rds16(c->r[14] + 164);
         c->r[0] = 16;
-        GCALL(c, k0::F_0601B6A0, img(m, 0x06079F86u));
+        GCALL(c, k0::F_0601B6A0, img(m, h.shrink));
         wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
     }
     c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06079F94u));
+    GCALL(c, img(m, eng::F_0606FB20), img(m, h.nearest));
     c->r[13] = c->r[0] ? c->r[0] : rd32(c->r[14] + 8);
     c->r[12] = k0::F_0601BBBC;
     c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
-    GCALL(c, c->r[12], img(m, 0x06079FA8u));
+    GCALL(c, c->r[12], img(m, h.abs[0]));
     wr32(c->r[15] + 8, c->r[0]);
     c->r[4] = rd32(c->r[13] + 128) - rd32(c->r[14] + 128);
-    GCALL(c, c->r[12], img(m, 0x06079FB4u));
+    GCALL(c, c->r[12], img(m, h.abs[1]));
     wr32(c->r[15], c->r[0]);
     c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + 132);
-    GCALL(c, c->r[12], img(m, 0x06079FC0u));
+    GCALL(c, c->r[12], img(m, h.abs[2]));
     wr32(c->r[15] + 4, c->r[0]);
     c->r[4] = rd32(c->r[15] + 8);
     c->r[5] = rd32(c->r[15]);
-    GCALL(c, k0::F_060115A6, img(m, 0x06079FCCu));
+    GCALL(c, k0::F_060115A6, img(m, h.length[0]));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[12], img(m, 0x06079FD0u));
+    GCALL(c, c->r[12], img(m, h.abs[3]));
     wr32(c->r[15], c->r[0]);
     c->r[4] = c->r[0];
     c->r[5] = rd32(c->r[15] + 4);
-    GCALL(c, k0::F_060115A6, img(m, 0x06079FDCu));
+    GCALL(c, k0::F_060115A6, img(m, h.length[1]));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[12], img(m, 0x06079FE0u));
+    GCALL(c, c->r[12], img(m, h.abs[4]));
     c->r[12] = 0;
     {
         const uint32_t a = c->r[14], t = c->r[13];
@@ -276,8 +291,18 @@ void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
     }
-    burst_or_trail(c, m, BURST_06079F3C, eng::SAVES_06079F3C, 12);
+    burst_or_trail(c, m, b, eng::SAVES_06079F3C, 12);
 }
+
+}  // namespace
+
+// 06079F3C (canonical): step 5, the homing shot: lifetime with the shrink; the nearest opponent (or
+// the owner) as the target, aimed at half its height above its feet and higher by an eighth of the
+// distance (height 0 and no boxes while the updates are held); the move, the steering of each axis
+// by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
+// spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
+// the frame holds |dy| (later the plane distance), |dz| and |dx|.
+void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { homing_shot(c, m, HOMING_06079F3C, BURST_06079F3C); }
 
 // 0607AB18 (canonical): step 10, the falling shot: free motion, the burst (six times as large for a
 // type-1 shot in animation 11), else the silent end with its animation. R14 = the object.
@@ -498,3 +523,27 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, eng::SAVES_0607AEF8);
     RTS(c);
 }
+
+// 0607C0A4 (canonical): step 51, the plain shot: step 4's lifetime, shrink and motion, and every hit
+// (the floor or a contact) only ends it. R14 = the object.
+void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607C0A4);
+    c->r[14] = c->r[4];
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        pop_saves(c, eng::SAVES_0607C0A4);
+        RTS(c);
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607C0D8u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    free_motion(c->r[14]);
+    burst_or_trail(c, m, BURST_0607C0A4, eng::SAVES_0607C0A4, 0);
+}
+
+// 0607C19E (canonical): step 52, the homing shot of step 5 whose hits only end it.
+void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E); }

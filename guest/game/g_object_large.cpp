@@ -1,4 +1,4 @@
-// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22 and 35 (shared bodies in guest/common, run
+// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 51 and 52 (shared bodies in guest/common, run
 // under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail: only the handler
 // itself jumps there.
 #include "guest/common/eng.h"
@@ -18,6 +18,10 @@ SH2_BIND(game_06078E44, eng_06079F3C, &game_reloc, eng::F_06079F3C)
 // Steps 6 and 20.
 SH2_BIND(game_060791C2, eng_0607A2BA, &game_reloc, eng::F_0607A2BA)
 SH2_BIND(game_06079E00, eng_0607AEF8, &game_reloc, eng::F_0607AEF8)
+
+// Steps 51 and 52.
+SH2_BIND(game_0607AFAC, eng_0607C0A4, &game_reloc, eng::F_0607C0A4)
+SH2_BIND(game_0607B0A6, eng_0607C19E, &game_reloc, eng::F_0607C19E)
 
 // Steps 7, 10, 19, 22 and 35.
 SH2_BIND(game_06079254, eng_0607A34C, &game_reloc, eng::F_0607A34C)

@@ -512,3 +512,40 @@ TEST(LargeObjectSteps, Rider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LargeObjectSteps, SilentShots) {
+    struct row {
+        const char *name;
+        uint32_t entry, height;
+        uint8_t contact, box, side;
+        bool ends;
+    } rows[] = {
+        {"51: below the floor", 0x0607AFAC, 1, 0, 0, 0, true},
+        {"51: contact 10 against 14 lives", 0x0607AFAC, 0, 1, 14, 10, false},
+        {"51: contact 10 against 13 ends", 0x0607AFAC, 0, 1, 13, 10, true},
+        {"52: below the floor", 0x0607B0A6, 1, 0, 0, 0, true},
+        {"52: flying on", 0x0607B0A6, 0, 0, 0, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        s.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        s.f.stub_ret(0x0606EA28, 0);
+        s.f.put32(L + 8, 0x060C2400);
+        s.f.put32(0x060C2400 + 208, 0x060C2800);
+        s.f.put32(L + 128, r.height);
+        s.f.put8(L + 284, r.contact);
+        s.f.put8(L + 113, r.box);
+        s.f.put8(L + 276, r.side);
+        s.f.put16(L + 182, 10);
+        s.run(r.entry);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        EXPECT_TRUE(s.requests.empty()) << "no pieces";
+        for (const call_rec &c : s.f.calls) EXPECT_NE(c.addr, k0::F_060082B4) << "no sound";
+        EXPECT_EQ(s.f.get16(L + 164), 0xF0u) << "the shrink of the last 16 frames";
+    }
+}
+
+}  // namespace
