@@ -368,4 +368,5 @@ constexpr sh2_saves SAVES_0607A34C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 
 constexpr sh2_saves SAVES_0607A2BA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0607AEF8{14, SH2_PR};
 constexpr sh2_saves SAVES_0607C0A4{14, SH2_PR};  // step 51; step 52 is SAVES_06079F3C
+constexpr sh2_saves SAVES_0607BC12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
 }  // namespace eng

@@ -547,3 +547,126 @@ void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0607C19E (canonical): step 52, the homing shot of step 5 whose hits only end it.
 void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E); }
+
+namespace {
+
+// The three catch sparks of the returning weapon: the two draws and the spawn.
+const uint32_t CATCH_PCS[3][3] = {
+    {0x0607BE96u, 0x0607BEA8u, 0x0607BEBEu},
+    {0x0607BEC2u, 0x0607BED4u, 0x0607BEEAu},
+    {0x0607BEEEu, 0x0607BF00u, 0x0607BF16u},
+};
+const uint32_t CATCH_ABS[3] = {0x0607BE0Cu, 0x0607BE24u, 0x0607BE38u};
+
+}  // namespace
+
+// 0607BC12 (canonical): step 45, the returning weapon: it ends when its owner +8 ends or is freed;
+// its lifetime (ending it counts it off the owner's +180) with the shrink; it steers toward half the
+// owner's height above the owner's feet (no boxes while updates are held) up to 0x60000 per axis and
+// faces its X velocity; caught within 32 pixels of the point 64 pixels above the owner it bursts into
+// three sparks with random velocities and counts itself off; else it drops a trail spark on the first
+// tick of frame 0. R14 = the weapon, R12 = the owner, R10 = 2; on the catch R13 = the request,
+// R8 = the random routine, R9 = 1023, R11 = -512; the frame holds the aim X and height.
+void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607BC12);
+    c->r[15] -= 12;
+    c->r[14] = c->r[4];
+    c->r[12] = rd32(c->r[14] + 8);
+    c->r[10] = 2;
+    if (rd16(c->r[12] + 2) > 1 || rd16(c->r[12] + 0) == 0) {
+        wr16(c->r[14] + 2, c->r[10]);
+        goto done;
+    }
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+        wr16(c->r[14] + 2, c->r[10]);
+        goto done;
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607BC8Au));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    {
+        const uint32_t a = c->r[14], o = c->r[12];
+        const int32_t h = (int32_t)rd32(rd32(o + 208) + 28);
+        const uint32_t aim[3] = {rd32(o + 124), rd32(o + 128) - (uint32_t)(h / 2), rd32(o + 132)};
+        wr32(c->r[15], aim[0]);
+        wr32(c->r[15] + 4, aim[1]);
+        if (rd8(eng::EVENT_MODE) != 0) wr8(a + 116, 0);
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        for (uint32_t i = 0; i < 3; ++i) {
+            const int32_t pos = (int32_t)rd32(a + 124 + 4 * i), v = (int32_t)rd32(a + 136 + 4 * i);
+            const uint32_t k = rd32(a + 148 + 4 * i);
+            if (pos < (int32_t)aim[i]) {
+                if (v < 0x60000) wr32(a + 136 + 4 * i, (uint32_t)v + k);
+            } else if (v > -0x60000) {
+                wr32(a + 136 + 4 * i, (uint32_t)v - k);
+            }
+        }
+        wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
+    }
+    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[12] + 124);
+    GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[0]));
+    if ((int32_t)c->r[0] >= 0x200000) goto trail;
+    c->r[4] = rd32(c->r[14] + 128) + 0x400000u - rd32(c->r[12] + 128);
+    GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[1]));
+    if ((int32_t)c->r[0] >= 0x200000) goto trail;
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[12] + 132);
+    GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[2]));
+    if ((int32_t)c->r[0] >= 0x200000) goto trail;
+    {
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[8] = k0::F_06012336;
+        c->r[9] = 1023;
+        c->r[11] = 0u - 512u;
+        const uint32_t a = c->r[14], q = c->r[13];
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        for (uint32_t o = 36; o >= 24; o -= 4) wr32(q + o, 0);
+        wr16(q + 42, rd16(a + 164));
+        wr8(q + 52, 5);
+        wr8(q + 54, 1);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174) - 1);
+    }
+    for (uint32_t i = 0; i < 3; ++i) {
+        GCALL(c, c->r[8], img(m, CATCH_PCS[i][0]));
+        wr32(c->r[13] + 16, (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11])));
+        GCALL(c, c->r[8], img(m, CATCH_PCS[i][1]));
+        c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11]));
+        wr32(c->r[13] + 20, c->macl);
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
+    }
+    wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+    wr16(c->r[14] + 2, c->r[10]);
+    goto done;
+trail:
+    if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 0) {
+        const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
+        wr32(q + 4, rd32(a + 124));
+        wr32(q + 8, rd32(a + 128));
+        wr32(q + 12, rd32(a + 132));
+        wr16(q + 42, rd16(a + 164));
+        wr8(q + 52, 5);
+        wr8(q + 54, 0);
+        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + 187));
+        wr16(q + 46, rd16(a + 174) - 1);
+        c->r[4] = q;
+        c->r[15] += 12;
+        pop_saves(c, eng::SAVES_0607BC12);
+        GJUMP(c, img(m, eng::F_060791C2));
+    }
+done:
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0607BC12);
+    RTS(c);
+}

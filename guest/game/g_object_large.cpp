@@ -1,4 +1,4 @@
-// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 51 and 52 (shared bodies in guest/common, run
+// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 45, 51 and 52 (shared bodies in guest/common, run
 // under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail: only the handler
 // itself jumps there.
 #include "guest/common/eng.h"
@@ -19,7 +19,8 @@ SH2_BIND(game_06078E44, eng_06079F3C, &game_reloc, eng::F_06079F3C)
 SH2_BIND(game_060791C2, eng_0607A2BA, &game_reloc, eng::F_0607A2BA)
 SH2_BIND(game_06079E00, eng_0607AEF8, &game_reloc, eng::F_0607AEF8)
 
-// Steps 51 and 52.
+// Steps 45, 51 and 52.
+SH2_BIND(game_0607AB1A, eng_0607BC12, &game_reloc, eng::F_0607BC12)
 SH2_BIND(game_0607AFAC, eng_0607C0A4, &game_reloc, eng::F_0607C0A4)
 SH2_BIND(game_0607B0A6, eng_0607C19E, &game_reloc, eng::F_0607C19E)
 

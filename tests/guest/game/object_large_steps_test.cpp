@@ -549,3 +549,81 @@ TEST(LargeObjectSteps, SilentShots) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t RETURNING = 0x0607AB1A, HOLDER = 0x060C2400, HOLDER_PARAMS = 0x060C2800;
+
+TEST(LargeObjectSteps, ReturningWeapon) {
+    struct row {
+        const char *name;
+        uint16_t owner_run, owner_state, life;
+        uint32_t dx;  // the weapon's X after the move, from the owner's
+        uint16_t tick;
+        uint8_t frame;
+        bool ends;
+        int16_t count;  // the owner's +180 after the step (5 before)
+        int sparks, draws;
+        bool trail;
+    } rows[] = {
+        {"owner ending", 3, 2, 30, 0x1000000, 0, 0, true, 5, 0, 0, false},
+        {"owner freed", 0, 1, 30, 0x1000000, 0, 0, true, 5, 0, 0, false},
+        {"lifetime out", 3, 1, 0, 0x1000000, 0, 0, true, 4, 0, 0, false},
+        {"caught at 0x1FFFFF", 3, 1, 30, 0x1FFFFF, 0, 0, true, 4, 3, 6, false},
+        {"not caught at 0x200000, frame 0: trail", 3, 1, 30, 0x200000, 0, 0, false, 5, 0, 0, true},
+        {"not caught, frame 1: no trail", 3, 1, 30, 0x200000, 0, 1, false, 5, 0, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        large_step s;
+        std::vector<uint32_t> draws;
+        uint32_t n = 0;
+        s.f.stub(k0::F_06012336, [&](sh2_ctx &c) { draws.push_back(c.r[0] = 0x100 + 0x111 * n++); });
+        s.f.put32(L + 8, HOLDER);
+        s.f.put16(HOLDER + 0, r.owner_run);
+        s.f.put16(HOLDER + 2, r.owner_state);
+        s.f.put16(HOLDER + 180, 5);
+        s.f.put32(HOLDER + 124, 0x01000000);
+        s.f.put32(HOLDER + 128, 0x00800000);
+        s.f.put32(HOLDER + 208, HOLDER_PARAMS);
+        s.f.put32(HOLDER_PARAMS + 28, 0x00600000);
+        s.f.put16(L + 182, r.life);
+        s.f.put32(L + 124, 0x01000000 + r.dx);
+        s.f.put32(L + 128, 0x00400000);  // 64 pixels above the owner
+        s.f.put16(L + 84, r.tick);
+        s.f.put8(L + 87, r.frame);
+        s.f.put16(L + 174, 7);
+        s.f.put16(L + 160, 0xFC05);
+        s.f.put32(L + 148, 0x1000);
+        s.run(RETURNING);
+        EXPECT_EQ(s.f.get16(L + 2), r.ends ? 2u : 0u);
+        EXPECT_EQ((int16_t)s.f.get16(HOLDER + 180), r.count);
+        EXPECT_EQ((int)draws.size(), r.draws);
+        int sparks = 0;
+        for (uint32_t a : s.spawned) sparks += a == SPARK;
+        EXPECT_EQ(sparks, r.sparks + (r.trail ? 1 : 0));
+        if (r.sparks) {
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                const auto &q = s.requests[i];
+                const int32_t vx = (int32_t)((uint32_t)q[16] << 24 | q[17] << 16 | q[18] << 8 | q[19]);
+                const int32_t vy = (int32_t)((uint32_t)q[20] << 24 | q[21] << 16 | q[22] << 8 | q[23]);
+                EXPECT_EQ(vx, 0x100 * ((int32_t)(draws[2 * i] & 1023) - 512));
+                EXPECT_EQ(vy, 0x100 * ((int32_t)(draws[2 * i + 1] & 1023) - 512));
+                EXPECT_EQ(q[54], 1);
+                EXPECT_EQ(s.r16(i, 46), 6u);
+            }
+        }
+        if (r.trail) {
+            EXPECT_EQ(s.requests.back()[54], 0);
+            EXPECT_EQ(s.requests.back()[52], 5);
+            EXPECT_EQ(s.f.calls.back().pr, s.f.entry.pr) << "a tail call";
+        }
+        if (!r.ends || r.sparks) {
+            EXPECT_EQ(gt_hex(s.f.get32(L + 136)), gt_hex(0xFFFFF000u)) << "past the owner it turns back";
+            EXPECT_EQ(s.f.get8(L + 187), 1u);
+        }
+    }
+}
+
+}  // namespace
