@@ -150,6 +150,7 @@ TEST(Spawners, StillPieceAndPair) {
         for (uint32_t off = 136; off <= 156; off += 4) EXPECT_EQ(s.f.get32(o + off), 0u) << off;
         EXPECT_EQ(s.f.get8(o + 187), 0u);
         EXPECT_EQ(s.f.get8(o + 196), 0u);
+        EXPECT_EQ(s.f.get16(o + 164), 0x120u);
         EXPECT_EQ(s.f.get16(o + 174), 0x10u);
     }
     struct row {
@@ -204,6 +205,8 @@ TEST(Spawners, ScatterDraws) {
         EXPECT_EQ(s.f.get32(o + 8), 0u);
         EXPECT_EQ(s.f.get16(o + 180), 0u);
         EXPECT_EQ(s.f.get8(o + 86), 24u);
+        EXPECT_EQ(gt_hex(s.f.get32(o + 124)), gt_hex(s.f.get32(R + 4)));
+        EXPECT_EQ(gt_hex(s.f.get32(o + 132)), gt_hex(s.f.get32(R + 12)));
         EXPECT_EQ(s.f.get8(o + 196), 1u);
         EXPECT_EQ(s.f.get8(o + 187), 1u);
         EXPECT_EQ(s.f.get32(o + 148), 0u);
@@ -236,6 +239,9 @@ TEST(Spawners, RandomDirection) {
         EXPECT_EQ(s.f.get16(o + 160), 0x1805u);
         EXPECT_EQ(s.f.get8(o + 86), 66u);
         EXPECT_EQ(s.f.get8(o + 196), 1u);
+        EXPECT_EQ(s.f.get32(o + 8), 0u) << "the blocks are reset";
+        EXPECT_EQ(s.f.get16(o + 182), 0u);
+        EXPECT_EQ(s.f.get16(o + 170), 0x100u);
     }
 }
 
