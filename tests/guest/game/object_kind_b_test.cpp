@@ -28,15 +28,24 @@ struct kind_b {
             order.push_back(SPEND);
             EXPECT_EQ(c.r[4], A);
             c.r[0] = refuse;
+            c.r[4] = 0xDEAD0000u;  // callees may change their argument registers
         });
-        f.stub(CARRY, [this](sh2_ctx &) {
+        f.stub(CARRY, [this](sh2_ctx &c) {
             order.push_back(CARRY);
+            EXPECT_EQ(c.r[4], A);
             f.put32(A + 212, f.get32(A + 136));
+            c.r[4] = 0xDEAD0000u;
         });
-        f.stub(RESET, [this](sh2_ctx &) { order.push_back(RESET); });
-        f.stub(CLEAR, [this](sh2_ctx &) {
+        f.stub(RESET, [this](sh2_ctx &c) {
+            order.push_back(RESET);
+            EXPECT_EQ(c.r[4], A);
+            c.r[4] = 0xDEAD0000u;
+        });
+        f.stub(CLEAR, [this](sh2_ctx &c) {
             order.push_back(CLEAR);
+            EXPECT_EQ(c.r[4], A);
             for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, 0);
+            c.r[4] = 0xDEAD0000u;
         });
         for (uint32_t a : {FACING, STAND}) record(a);
     }
@@ -44,6 +53,7 @@ struct kind_b {
         f.stub(a, [this, a](sh2_ctx &c) {
             order.push_back(a);
             EXPECT_EQ(c.r[4], A);
+            c.r[4] = 0xDEAD0000u;
         });
     }
     void run(uint32_t entry) {
