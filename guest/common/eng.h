@@ -247,6 +247,9 @@ constexpr uint32_t SPRITES_A = 0x060DFF20u;   // resident sprite set A: pattern,
 constexpr uint32_t SPRITES_B = 0x060DFF30u;   // resident sprite set B
 constexpr uint32_t OBJECT_PARAMS = 0x060D8E20u;  // the parameter record every large object points to
 constexpr sh2_saves SAVES_0607C6E2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0607CB3A = 0x0607CB3Au;  // handler of an invisible emitter of large objects
+constexpr uint32_t F_0607052C = 0x0607052Cu;  // copy of the six stat bytes from R4 to R5
+constexpr sh2_saves SAVES_0607CB3A{14, 13, 12, SH2_PR};
 // The object spawners and what they install.
 constexpr uint32_t F_0606DDF4 = 0x0606DDF4u;  // record clearers: +8 and +12 of object R4
 constexpr uint32_t F_0606DDFC = 0x0606DDFCu;  // the animation block R4

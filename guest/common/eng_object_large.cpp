@@ -172,3 +172,105 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     pop_saves(c, eng::SAVES_0607C6E2);
     RTS(c);
 }
+
+// 0607CB3A (canonical): the handler of an invisible emitter R4: set up like a large object (no
+// drawing), then per frame its lifetime with the shrink, free motion, and every +92 frames (the count
+// +84) a stationary large object at its place with its looks, step and stats, announced by sound 23.
+// R14 = the emitter, R13 = the child, R12 = 0.
+void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607CB3A);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    switch (rd16(c->r[14] + 2)) {
+    case 0:
+        if (rd8(eng::PAUSE) != 0) goto done;
+        wr32(c->r[14] + 120, 0);
+        wr8(c->r[14] + 262, rd8(c->r[14] + 261));
+        wr16(c->r[14] + 162, rd16(c->r[14] + 160));
+        wr8(c->r[14] + 284, 0);
+        wr16(c->r[14] + 84, 0);
+        wr16(c->r[14] + 2, 1);
+        break;
+    case 1:
+        break;
+    case 2:
+        wr16(c->r[14] + 2, 3);
+        goto done;
+    case 3:
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0607CB3A);
+        GJUMP(c, k0::F_060093FA);
+    default:
+        goto done;
+    }
+    if (rd8(eng::PAUSE) != 0) goto done;
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        goto done;
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607CBC6u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    {
+        const uint32_t a = c->r[14];
+        for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+        if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+    }
+    c->r[1] = rds16(c->r[14] + 84);
+    c->r[0] = rd8(c->r[14] + 92);
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0607CC54u));
+    if (c->r[0] == 0) {
+        c->r[4] = 320;
+        GCALL(c, k0::F_060094F4, img(m, 0x0607CC60u));
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = img(m, eng::F_0607C6E2);
+        GCALL(c, k0::F_06009478, img(m, 0x0607CC6Cu));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607CC78u));
+            c->r[4] = c->r[13] + 76;
+            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607CC80u));
+            c->r[4] = c->r[13] + 100;
+            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607CC88u));
+            c->r[4] = c->r[13] + 120;
+            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607CC90u));
+            c->r[4] = c->r[13] + 196;
+            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607CC98u));
+            {
+                const uint32_t a = c->r[14], o = c->r[13];
+                wr8(o + 186, rd8(a + 186));
+                wr8(o + 86, rd8(a + 86));
+                wr8(o + 263, rd8(a + 263));
+                wr16(o + 160, rd16(a + 160));
+                wr32(o + 124, rd32(a + 124));
+                wr32(o + 128, rd32(a + 128));
+                wr32(o + 132, rd32(a + 132));
+                for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, c->r[12]);
+                wr8(o + 187, rd8(a + 187));
+                wr16(o + 174, rd16(a + 174));
+                wr16(o + 164, rd16(a + 164));
+                wr8(o + 259, rd8(a + 259));
+                wr8(o + 261, rd8(a + 261));
+            }
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607CD00u));
+            c->r[4] = 23;
+            GCALL(c, k0::F_060082B4, img(m, 0x0607CD06u));
+        }
+    }
+    wr16(c->r[14] + 84, rd16(c->r[14] + 84) + 1);
+done:
+    pop_saves(c, eng::SAVES_0607CB3A);
+    RTS(c);
+}

@@ -8,6 +8,9 @@
 SH2_BIND(game_0607B5EA, eng_0607C6E2, &game_reloc, eng::F_0607C6E2)
 SH2_ABSENT(eng_0607C6E2, &game_reloc, eng::F_0607C83A, "GAME.BIN's handler is entered only at its head")
 
+// The invisible emitter of large objects.
+SH2_BIND(game_0607BA42, eng_0607CB3A, &game_reloc, eng::F_0607CB3A)
+
 // Steps 0, 1, 2, 4 and 5.
 SH2_BIND(game_06078A10, eng_06079B08, &game_reloc, eng::F_06079B08)
 SH2_BIND(game_06078A4E, eng_06079B46, &game_reloc, eng::F_06079B46)

@@ -359,3 +359,63 @@ TEST(LargeObject, ScalesAndFlipBits) {
 }
 
 }  // namespace
+
+void m_0krnl_06009478(sh2_ctx *);
+
+namespace {
+
+constexpr uint32_t EMITTER = 0x0607BA42;
+
+TEST(LargeObjectEmitter, DropsEveryPeriod) {
+    guest_fixture f{&game_module};
+    const uint32_t em = k0::TASKS + 176 * k0::TASK_SIZE;
+    f.put16(em + 0, 3);
+    f.put16(em + 2, 0);
+    f.put32(em + 4, EMITTER);
+    f.put8(em + 92, 3);
+    f.put16(em + 182, 30);
+    f.put16(em + 164, 0x120);
+    f.put8(em + 186, 3);
+    f.put8(em + 86, 9);
+    f.put8(em + 263, 1);
+    f.put16(em + 160, 0x4321);
+    f.put32(em + 124, 0x00100000);
+    f.put32(em + 136, 0x00010000);
+    f.put32(em + 148, 0x00008000);
+    f.put8(em + 261, 2);
+    f.put8(em + 259, 6);
+    f.put8(em + 187, 1);
+    f.stub(k0::F_06009478, [](sh2_ctx &c) { m_0krnl_06009478(&c); });
+    f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_060082B4);
+    f.stub(0x0606F434);
+    std::vector<int> drops;
+    for (int frame = 0; frame < 7; ++frame) {
+        SCOPED_TRACE(frame);
+        const size_t before = f.calls.size();
+        f.c.r[4] = em;
+        f.run(EMITTER);
+        int sounds = 0;
+        for (size_t i = before; i < f.calls.size(); ++i) sounds += f.calls[i].addr == k0::F_060082B4;
+        drops.push_back(sounds);
+    }
+    EXPECT_EQ(drops, (std::vector<int>{1, 0, 0, 1, 0, 0, 1})) << "at once, then every third frame";
+    const uint32_t child = em + 3 * k0::TASK_SIZE;
+    EXPECT_EQ(f.get16(child + 0), 3u);
+    EXPECT_EQ(gt_hex(f.get32(child + 4)), gt_hex(game::F_0607B5EA));
+    EXPECT_EQ(f.get8(child + 186), 3u);
+    EXPECT_EQ(f.get8(child + 86), 9u);
+    EXPECT_EQ(f.get8(child + 263), 1u);
+    EXPECT_EQ(f.get16(child + 160), 0x4321u);
+    EXPECT_EQ(gt_hex(f.get32(child + 124)), gt_hex(0x00100000u - 0x18000u)) << "the emitter's place after its move";
+    EXPECT_EQ(f.get32(child + 136), 0u);
+    EXPECT_EQ(f.get32(child + 8), 0u) << "no owner";
+    EXPECT_EQ(f.get8(child + 259), 6u);
+    EXPECT_EQ(f.get8(child + 261), 2u);
+    EXPECT_EQ(f.get8(em + 262), 2u);
+    EXPECT_EQ(f.get16(em + 84), 7u);
+    EXPECT_EQ(f.get16(em + 182), 23u);
+}
+
+}  // namespace
