@@ -307,4 +307,151 @@ constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
 // The hit-reaction motion modes 9 to 16 and the hurt voice.
 constexpr uint32_t F_0606B038 = 0x0606B038u;  // hurt voice of actor R4 by its type byte
 constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
+// Large objects: the 320-byte object's handler and the steps it dispatches by +263.
+constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;  // handler of a large object
+constexpr uint32_t F_0607C83A = 0x0607C83Au;  // its display tail, entered while the pause byte is set
+constexpr uint32_t F_0606E766 = 0x0606E766u;  // frame advance of animation block R4
+constexpr uint32_t F_06079B08 = 0x06079B08u;  // large-object steps by +263: 0
+constexpr uint32_t F_06079B46 = 0x06079B46u;  // 1
+constexpr uint32_t F_06079BEA = 0x06079BEAu;  // 2
+constexpr uint32_t F_06079CAE = 0x06079CAEu;  // 3
+constexpr uint32_t F_06079CEA = 0x06079CEAu;  // 4
+constexpr uint32_t F_06079F3C = 0x06079F3Cu;  // 5
+constexpr uint32_t F_0607A2BA = 0x0607A2BAu;  // 6
+constexpr uint32_t F_0607A34C = 0x0607A34Cu;  // 7
+constexpr uint32_t F_0607A5DC = 0x0607A5DCu;  // 8
+constexpr uint32_t F_0607AB18 = 0x0607AB18u;  // 10
+constexpr uint32_t F_0607ACBC = 0x0607ACBCu;  // 19
+constexpr uint32_t F_0607AEF8 = 0x0607AEF8u;  // 20
+constexpr uint32_t F_0607B1F2 = 0x0607B1F2u;  // 22
+constexpr uint32_t F_0607B384 = 0x0607B384u;  // 35
+constexpr uint32_t F_0607B546 = 0x0607B546u;  // 43
+constexpr uint32_t F_0607B976 = 0x0607B976u;  // 44
+constexpr uint32_t F_0607BC12 = 0x0607BC12u;  // 45
+constexpr uint32_t F_0607C0A4 = 0x0607C0A4u;  // 51
+constexpr uint32_t F_0607C19E = 0x0607C19Eu;  // 52
+constexpr uint32_t F_0607C67A = 0x0607C67Au;  // 59
+constexpr uint32_t SPRITES_A = 0x060DFF20u;   // resident sprite set A: pattern, animation, box tables
+constexpr uint32_t SPRITES_B = 0x060DFF30u;   // resident sprite set B
+constexpr uint32_t OBJECT_PARAMS = 0x060D8E20u;  // the parameter record every large object points to
+constexpr sh2_saves SAVES_0607C6E2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0607CB3A = 0x0607CB3Au;  // handler of an invisible emitter of large objects
+constexpr uint32_t F_0607052C = 0x0607052Cu;  // copy of the six stat bytes from R4 to R5
+constexpr sh2_saves SAVES_0607CB3A{14, 13, 12, SH2_PR};
+// The object spawners and what they install.
+constexpr uint32_t F_0606DEB0 = 0x0606DEB0u;  // the state block R4
+constexpr uint32_t F_06077CB0 = 0x06077CB0u;  // handler of an effect object
+constexpr uint32_t F_060784E6 = 0x060784E6u;  // handler of a number popup
+constexpr uint32_t F_060790F4 = 0x060790F4u;  // spawner: effect object of sprite set A, plain copy
+constexpr uint32_t F_060791C2 = 0x060791C2u;  // spawner: effect object of sprite set B, plain copy
+constexpr uint32_t F_060792C8 = 0x060792C8u;  // spawner: effect object of the owner's sprite, plain copy
+constexpr uint32_t F_060793C4 = 0x060793C4u;  // spawner: large object of the owner's sprite
+constexpr uint32_t F_060794E4 = 0x060794E4u;  // spawner: a piece flying off at random
+constexpr uint32_t F_0607989C = 0x0607989Cu;  // spawner: a piece in a random direction
+constexpr uint32_t F_060799FC = 0x060799FCu;  // spawner: a number popup placed by depth
+constexpr sh2_saves SAVES_060790F4{14, 13, SH2_PR};  // the copying spawners, the still piece and the pair
+constexpr sh2_saves SAVES_060794E4{14, 13, 12, SH2_PR, SH2_MACL};  // also 0607989C
+constexpr sh2_saves SAVES_060799FC{14, 13, SH2_PR};  // and the popup's shift as a stack word
+// Character kind A: per-frame routine, command recognisers, checks and motion step.
+constexpr uint32_t F_060812E0 = 0x060812E0u;  // kind A: command-recogniser update
+constexpr uint32_t F_06081302 = 0x06081302u;  // its third recogniser call, a continuation entry
+constexpr uint32_t F_0608132E = 0x0608132Eu;  // kind A check bit 0: movement
+constexpr uint32_t F_060814BE = 0x060814BEu;  // kind A check bit 1: dash commands and ground attacks
+constexpr uint32_t F_06081624 = 0x06081624u;  // kind A check bit 3: air attacks
+constexpr uint32_t F_06081696 = 0x06081696u;  // kind A check bit 2: special commands
+constexpr uint32_t F_06081818 = 0x06081818u;  // kind A checks dispatcher
+constexpr uint32_t F_06081872 = 0x06081872u;  // kind A motion step
+constexpr uint32_t F_06081900 = 0x06081900u;  // kind A per-frame routine: a push chain into 06081906
+constexpr uint32_t F_06081906 = 0x06081906u;
+constexpr uint32_t F_0607FFAA = 0x0607FFAAu;  // kind A action setters: the dash, action 23
+constexpr uint32_t F_0607FFDC = 0x0607FFDCu;  // action 24
+constexpr uint32_t F_06080014 = 0x06080014u;  // action 216
+constexpr uint32_t F_0608004A = 0x0608004Au;  // action 217
+constexpr uint32_t F_06080080 = 0x06080080u;  // action 218
+constexpr uint32_t F_060800F4 = 0x060800F4u;  // action 219, paid
+constexpr uint32_t F_0608013C = 0x0608013Cu;  // action 219, paid, the other variant
+constexpr uint32_t F_06080186 = 0x06080186u;  // action 220, the full gauge
+constexpr uint32_t F_060801DC = 0x060801DCu;  // kind A motion modes 17, 26, 27, 28 and 29
+constexpr uint32_t F_0608059C = 0x0608059Cu;
+constexpr uint32_t F_06080636 = 0x06080636u;
+constexpr uint32_t F_060806B4 = 0x060806B4u;
+constexpr uint32_t F_06080DA0 = 0x06080DA0u;
+// Command tables of kind A's own recognisers, slots 8 and 10 to 15 (image data).
+constexpr uint32_t COMMANDS_8 = 0x060D7880u;
+constexpr uint32_t COMMANDS_10 = 0x060D7976u;
+constexpr uint32_t COMMANDS_11 = 0x060D7994u;
+constexpr uint32_t COMMANDS_12 = 0x060D7A2Au;
+constexpr uint32_t COMMANDS_13 = 0x060D7A42u;
+constexpr uint32_t COMMANDS_14 = 0x060D7B1Au;
+constexpr uint32_t COMMANDS_15 = 0x060D7B38u;
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;  // s8 kernel mode byte: 0 keeps the first value pair full
+constexpr sh2_saves SAVES_06081900{14, SH2_PR};  // a push chain: 06081906 pushes PR
+constexpr sh2_saves SAVES_060812E0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0608132E{14};
+constexpr sh2_saves SAVES_060814BE{14, 13, 12, SH2_PR};  // and the direction bits as a stack word
+constexpr sh2_saves SAVES_06081624{SH2_PR};              // and the held word as a stack word
+constexpr sh2_saves SAVES_06081696{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06081818{14, SH2_PR};           // also 06081872 and 0608059C
+constexpr sh2_saves SAVES_060801DC{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Character kind B: set-up, action setters and motion mode 38.
+constexpr uint32_t F_06082098 = 0x06082098u;  // kind B set-up: its parameter record and the scale
+constexpr uint32_t F_0607FF9C = 0x0607FF9Cu;  // kind A set-up
+constexpr uint32_t KIND_A_PARAMS = 0x060D80A0u;  // kind A's parameter record (image data)
+constexpr uint32_t KIND_B_PARAMS = 0x060D8060u;  // kind B's parameter record (image data)
+constexpr uint32_t F_060820A6 = 0x060820A6u;  // kind B action setters, by action: 23
+constexpr uint32_t F_060820D8 = 0x060820D8u;  // 24
+constexpr uint32_t F_06082112 = 0x06082112u;  // 161
+constexpr uint32_t F_0608215A = 0x0608215Au;  // 169
+constexpr uint32_t F_06082192 = 0x06082192u;  // 184
+constexpr uint32_t F_06082208 = 0x06082208u;  // 216
+constexpr uint32_t F_0608223A = 0x0608223Au;  // 217
+constexpr uint32_t F_0608226C = 0x0608226Cu;  // 218
+constexpr uint32_t F_0608229A = 0x0608229Au;  // 226
+constexpr uint32_t F_060822E0 = 0x060822E0u;  // 227
+constexpr uint32_t F_0608235C = 0x0608235Cu;  // 220
+constexpr uint32_t F_06082394 = 0x06082394u;  // 222
+constexpr uint32_t F_060823D8 = 0x060823D8u;  // 224, speeds kept
+constexpr uint32_t F_060823FA = 0x060823FAu;  // 225, speeds kept
+constexpr uint32_t F_0608241C = 0x0608241Cu;  // 234, slow
+constexpr uint32_t F_06082452 = 0x06082452u;  // 234, fast: three entries, 06082456 and 06082458
+constexpr uint32_t F_06082456 = 0x06082456u;
+constexpr uint32_t F_06082458 = 0x06082458u;
+constexpr uint32_t F_060824B0 = 0x060824B0u;  // 237
+constexpr uint32_t F_060824F2 = 0x060824F2u;  // 232, paid 256
+constexpr uint32_t F_06082532 = 0x06082532u;  // 228 in mode 33, paid 96
+constexpr uint32_t F_0608256C = 0x0608256Cu;  // 228 in mode 34, paid 32
+constexpr uint32_t F_060825A6 = 0x060825A6u;  // 229, paid 64
+constexpr uint32_t F_0608260C = 0x0608260Cu;  // 230, paid 192
+constexpr uint32_t F_06082646 = 0x06082646u;  // 54
+constexpr uint32_t F_06082672 = 0x06082672u;  // kind B motion mode 38: wait, then a special again
+constexpr uint32_t F_06083F1C = 0x06083F1Cu;  // kind B command-recogniser update (also SAVES_060812E0)
+constexpr sh2_saves SAVES_060820A6{14, SH2_PR};  // every kind-B setter (06082452: a push chain) and mode 38
+// Effect object steps that divide, spawn or follow.
+constexpr uint32_t F_0607736A = 0x0607736Au;  // effect step: timed flight that shrinks
+constexpr uint32_t F_06077468 = 0x06077468u;  // effect step: riding on the parent, a follow-up effect
+constexpr uint32_t F_06077506 = 0x06077506u;  // effect step: falling piece that breaks in two
+constexpr uint32_t F_06077AE6 = 0x06077AE6u;  // effect step: a piece that bounces once
+constexpr sh2_saves SAVES_0607736A{SH2_PR};  // also 06077AE6
+constexpr sh2_saves SAVES_06077468{14, SH2_PR};
+constexpr sh2_saves SAVES_06077506{14, 13, 12, 11, SH2_PR};
+// Effect object steps that steer: the homing arc and flight, the streak and the orbit.
+constexpr uint32_t F_06077668 = 0x06077668u;  // effect step: homing arc to the animation end
+constexpr uint32_t F_060777F2 = 0x060777F2u;  // effect step: homing flight with a lifetime
+constexpr uint32_t F_0607799E = 0x0607799Eu;  // effect step: streak turned along its velocity
+constexpr uint32_t F_06077BC8 = 0x06077BC8u;  // effect step: one orbit around the parent actor
+constexpr uint32_t F_06009784 = 0x06009784u;  // kernel: R0 = direction angle of (R4, R5)
+constexpr sh2_saves SAVES_06077668{14, 13, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_060777F2{14, 13, 12, 11, 10, 9, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_0607799E{14, SH2_PR};
+constexpr sh2_saves SAVES_06077BC8{14, 13, SH2_PR, SH2_MACL};  // and a 4-byte local
+// Large-object steps 0, 1, 2, 4 and 5.
+constexpr sh2_saves SAVES_06079BEA{SH2_PR};
+constexpr sh2_saves SAVES_06079CEA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06079F3C{14, 13, 12, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_0607AB18{14, 13, SH2_PR};  // steps 10, 19, 22 (and a local word) and 35
+constexpr sh2_saves SAVES_0607A34C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_0607A2BA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0607AEF8{14, SH2_PR};
+constexpr sh2_saves SAVES_0607C0A4{14, SH2_PR};  // step 51; step 52 is SAVES_06079F3C
+constexpr sh2_saves SAVES_0607BC12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
 }  // namespace eng

@@ -335,5 +335,33 @@ constexpr uint32_t F_0606616C = 0x0606616Cu;  // number R5 in R6 digits right to
 constexpr sh2_saves SAVES_06065F90{14, 13, 12, 11, SH2_PR};  // and a 60-byte draw record
 constexpr sh2_saves SAVES_0606616C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0606860C{14, 13, 12, 11, 10, SH2_PR};  // and the 16-byte corner array (also 06068834)
+// Objects and character kinds A and B: the large object and its steps by +263.
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // handler of a large object
+constexpr uint32_t F_0606D782 = 0x0606D782u;  // boxes of the animation frame into the box lists
+constexpr uint32_t F_06078A10 = 0x06078A10u;  // large-object step 0: standing
+constexpr uint32_t F_06078A4E = 0x06078A4Eu;  // step 1: free flight
+constexpr uint32_t F_06078AF2 = 0x06078AF2u;  // step 2: free flight with a lifetime
+constexpr uint32_t F_06078BF2 = 0x06078BF2u;  // step 4: shot with a trail
+constexpr uint32_t F_06078E44 = 0x06078E44u;  // step 5: homing shot
+constexpr uint32_t F_060791C2 = 0x060791C2u;  // step 6: delayed appearance
+constexpr uint32_t F_06079254 = 0x06079254u;  // step 7: aimed shot
+constexpr uint32_t F_060794E4 = 0x060794E4u;  // step 8: bomb
+constexpr uint32_t F_06079A20 = 0x06079A20u;  // step 10: falling shot
+constexpr uint32_t F_06079BC4 = 0x06079BC4u;  // step 19: shrinking shot
+constexpr uint32_t F_06079E00 = 0x06079E00u;  // step 20: rider on its owner
+constexpr uint32_t F_0607A0FA = 0x0607A0FAu;  // step 22: shot without a floor test
+constexpr uint32_t F_0607A28C = 0x0607A28Cu;  // step 35: turning shot
+constexpr uint32_t F_0607A44E = 0x0607A44Eu;  // step 43: energy ball
+constexpr uint32_t F_0607A87E = 0x0607A87Eu;  // step 44: fountain of arcs
+constexpr uint32_t F_0607AB1A = 0x0607AB1Au;  // step 45: returning weapon
+constexpr uint32_t F_0607AFAC = 0x0607AFACu;  // step 51: plain shot
+constexpr uint32_t F_0607B0A6 = 0x0607B0A6u;  // step 52: homing shot
+constexpr uint32_t F_060780CA = 0x060780CAu;  // spawners: effect object of set 87, plain copy
+constexpr uint32_t F_060781D0 = 0x060781D0u;  // effect object of the owner's sprite, plain copy
+constexpr uint32_t F_060782CC = 0x060782CCu;  // large object of the owner's sprite
+constexpr uint32_t F_06078568 = 0x06078568u;  // a piece at rest
+constexpr uint32_t F_060787A4 = 0x060787A4u;  // a piece in a random direction
+constexpr uint32_t F_060773EE = 0x060773EEu;  // handler of a number popup
+constexpr uint32_t LARGE_PARAMS = 0x0609428Cu;  // the parameter record of every large object
 
 }  // namespace game

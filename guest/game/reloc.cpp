@@ -2,7 +2,7 @@
 // The engine (the motion step, the reaction code and the object engine after it) lies 0x10F8 lower;
 // the small actor and party services of the match set-up 0x78C higher; the bounded random value and
 // the actor-table services 0x924 lower; the command recogniser 0x204 higher; the arithmetic helpers at
-// the image end 0x40420 lower, the standard command tables 0x44B94 lower and the quad-model table
+// the image end 0x40420 lower, the command tables and parameter records 0x44B94 lower and the quad-model table
 // 0x47C7C lower. The module variables after the image lie 0x4A65C lower (VS.BIN's begin at
 // 0x060DED4C, GAME.BIN's at 0x060946F0).
 #include "guest/game/module.h"
@@ -11,9 +11,9 @@ static const sh2_reloc::range game_img[] = {
     {0x0606153Au, 0x060620D2u, +0x78C},     // actor and party services
     {0x06063E28u, 0x0606540Au, -0x924},     // the bounded random value and the actor-table services
     {0x06069058u, 0x0606905Au, +0x204},     // the command recogniser's entry
-    {0x0606A534u, 0x0607C67Cu, -0x10F8},    // the engine
+    {0x0606A534u, 0x06083F9Au, -0x10F8},    // the engine, the objects and two character kinds
     {0x060D1F88u, 0x060D213Eu, -0x40420},   // arithmetic helpers
-    {0x060D773Cu, 0x060D7964u, -0x44B94},   // the standard command tables (their first steps)
+    {0x060D773Cu, 0x060D8E24u, -0x44B94},   // the command tables and the parameter records
     {0x060DC304u, 0x060DC308u, -0x47C7C},   // the quad-model table (its start)
 };
 static const sh2_reloc::range game_bss[] = {

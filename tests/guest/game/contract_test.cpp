@@ -16,6 +16,7 @@ namespace {
 #include "contract_actor_support_setup.inc"
 #include "contract_scenery_setup.inc"
 #include "contract_tasks_setup.inc"
+#include "contract_objects_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -25,6 +26,7 @@ const sh2_contract game_rows[] = {
 #include "contract_scenery.inc"
 #include "contract_tasks.inc"
 #include "contract_hitmodes.inc"
+#include "contract_objects.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

@@ -1,0 +1,276 @@
+// The large object: the 320-byte task of shots, bombs, beams and riders. Its handler sets the record
+// up on the first frame the pause byte is clear, then per frame recomputes the scales, advances the
+// animation, runs the step chosen by the step selector +263, loads the frame, applies the frame's
+// displacement and hit flag, enters its boxes and places the sprite, drawing it while it lies on the
+// (widened) screen. A step ends the object by writing 2 into the state; it is freed two frames later.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The steps by selector value, tested in this order, with their return points.
+struct large_step {
+    uint8_t value;
+    uint32_t routine, ret;
+};
+const large_step STEPS[] = {
+    {0, eng::F_06079B08, 0x0607C8E2u},  {1, eng::F_06079B46, 0x0607C8ECu},  {2, eng::F_06079BEA, 0x0607C8F6u},
+    {3, eng::F_06079CAE, 0x0607C900u},  {4, eng::F_06079CEA, 0x0607C90Au},  {5, eng::F_06079F3C, 0x0607C914u},
+    {6, eng::F_0607A2BA, 0x0607C91Eu},  {7, eng::F_0607A34C, 0x0607C928u},  {8, eng::F_0607A5DC, 0x0607C932u},
+    {10, eng::F_0607AB18, 0x0607C93Cu}, {19, eng::F_0607ACBC, 0x0607C946u}, {20, eng::F_0607AEF8, 0x0607C950u},
+    {22, eng::F_0607B1F2, 0x0607C95Au}, {35, eng::F_0607B384, 0x0607C964u}, {43, eng::F_0607B546, 0x0607C96Eu},
+    {44, eng::F_0607B976, 0x0607C976u}, {45, eng::F_0607BC12, 0x0607C97Eu}, {51, eng::F_0607C0A4, 0x0607C986u},
+    {52, eng::F_0607C19E, 0x0607C98Eu}, {59, eng::F_0607C67A, 0x0607C9D4u},
+};
+
+// The display tail (also the second entry): flip bits, pattern, draw word, placement, the screen test
+// and the draw as a tail call. R14 = the record, the handler's frame on the stack.
+void display(sh2_ctx *c, const sh2_reloc *m) {
+    wr16(c->r[14] + 36, ((rd8(c->r[14] + 187) ^ rd8(c->r[14] + 93)) & 0xFFu) << 4);
+    wr16(c->r[14] + 24, rd8(c->r[14] + 108));
+    wr16(c->r[14] + 50, rd16(c->r[14] + 160));
+    c->r[4] = c->r[14] + 16;
+    c->r[5] = c->r[14] + 120;
+    c->r[6] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607CA8Eu));
+    const int32_t x = (int16_t)rd16(c->r[14] + 28);
+    const int32_t y = (int16_t)rd16(c->r[14] + 30);
+    const int32_t w = sh2_wide_x;
+    c->r[4] = c->r[14] + 16;
+    if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
+        const uint32_t drawer = rd8(c->r[14] + 186) == 3 ? k0::F_0600F0A8 : k0::F_0600FC9C;
+        pop_saves(c, eng::SAVES_0607C6E2);
+        GJUMP(c, drawer);
+    }
+    pop_saves(c, eng::SAVES_0607C6E2);
+    RTS(c);
+}
+
+// The frame step (also the rest of the set-up call).
+void frame(sh2_ctx *c, const sh2_reloc *m) {
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 170) * (int32_t)rds16(c->r[14] + 164));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0607C814u));
+    wr16(c->r[14] + 166, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 172) * (int32_t)rds16(c->r[14] + 164));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0607C82Cu));
+    wr16(c->r[14] + 168, c->r[0]);
+    if (rd8(eng::PAUSE) != 0) {
+        display(c, m);
+        return;
+    }
+    c->r[4] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607C846u));
+    c->r[0] = rd8(c->r[14] + 263);
+    for (const large_step &s : STEPS) {
+        if (s.value != c->r[0]) continue;
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, s.routine), img(m, s.ret));
+        break;
+    }
+    if (rd16(c->r[14] + 2) == 2) {
+        pop_saves(c, eng::SAVES_0607C6E2);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607C9E8u));
+    const uint32_t a = c->r[14];
+    if (rd8(a + 90) != 0 && rd16(a + 84) == 0 && rd16(a + 238) == 0) wr32(a + 228, c->r[12]);
+    if (rd8(a + 187) & 1) {
+        wr16(a + 80, 0u - rd16(a + 80));
+        wr8(a + 96, 0u - rd8(a + 96));
+    }
+    if (rd16(a + 84) == 0 && rd16(a + 238) == 0) {
+        wr32(a + 124, rd32(a + 124) + ((uint32_t)(int32_t)rds8(a + 96) << 16));
+        wr32(a + 128, rd32(a + 128) + ((uint32_t)(int32_t)rds8(a + 97) << 16));
+    }
+    c->r[4] = a;
+    c->r[5] = a + 120;
+    c->r[6] = a + 76;
+    c->r[7] = a + 100;
+    GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0607CA5Au));
+    display(c, m);
+}
+
+}  // namespace
+
+// 0607C6E2 (canonical): the per-frame handler of large object R4. R14 = the record, R13 = 0 and
+// R12 = 0xFFFFFFFF throughout. 0607C83A is the display tail, entered with that frame already built.
+void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607C83A) {
+        display(c, m);
+        return;
+    }
+    push_saves(c, eng::SAVES_0607C6E2);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 0xFFFFFFFFu;
+    const uint32_t a = c->r[14];
+    switch (rd16(a + 2)) {
+    case 0:
+        if (rd8(eng::PAUSE) != 0) break;
+        wr32(a + 120, 0);
+        wr8(a + 262, rd8(a + 261));
+        wr16(a + 162, rd16(a + 160));
+        c->r[4] = a + 16;
+        if (rd8(a + 186) == 3) {
+            GCALL(c, k0::F_06005C04, img(m, 0x0607C762u));
+            const uint32_t p = rd32(c->r[14] + 8);
+            wr32(c->r[14] + 56, rd32(p + 56));
+            wr32(c->r[14] + 76, rd32(p + 76));
+            wr32(c->r[14] + 100, rd32(p + 100));
+        } else {
+            GCALL(c, k0::F_06005C82, img(m, 0x0607C788u));
+            const uint32_t kind = rd8(c->r[14] + 186);
+            if (kind == 0 || kind == 1) {
+                const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
+                wr32(c->r[14] + 56, rd32(set));
+                wr32(c->r[14] + 52, kind == 0 ? 0x48000u : 0x68000u);
+                wr32(c->r[14] + 76, rd32(set + 4));
+                wr32(c->r[14] + 100, rd32(set + 8));
+            }
+        }
+        {
+            const uint32_t o = c->r[14];
+            wr16(o + 24, 0);
+            wr32(o + 208, img(m, eng::OBJECT_PARAMS));
+            wr16(o + 84, 0xFFFF);
+            wr8(o + 92, 8);
+            wr8(o + 87, 0);
+            wr8(o + 88, 0);
+            wr8(o + 188, 0);
+            wr8(o + 189, 0);
+            wr8(o + 284, 0);
+            wr8(o + 116, 0xFF);
+            wr16(o + 2, 1);
+        }
+        frame(c, m);
+        return;
+    case 1:
+        frame(c, m);
+        return;
+    case 2:
+        wr16(a + 2, 3);
+        break;
+    case 3:
+        if (rd8(a + 186) == 3) {
+            wr16(a + 24, 0);
+            c->r[4] = a + 16;
+            GCALL(c, k0::F_0600F0A8, img(m, 0x0607CB1Eu));
+        }
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0607C6E2);
+        GJUMP(c, k0::F_060093FA);
+    default:
+        break;
+    }
+    pop_saves(c, eng::SAVES_0607C6E2);
+    RTS(c);
+}
+
+// 0607CB3A (canonical): the handler of an invisible emitter R4: set up like a large object (no
+// drawing), then per frame its lifetime with the shrink, free motion, and every +92 frames (the count
+// +84) a stationary large object at its place with its looks, step and stats, announced by sound 23.
+// R14 = the emitter, R13 = the child, R12 = 0.
+void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_0607CB3A);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    switch (rd16(c->r[14] + 2)) {
+    case 0:
+        if (rd8(eng::PAUSE) != 0) goto done;
+        wr32(c->r[14] + 120, 0);
+        wr8(c->r[14] + 262, rd8(c->r[14] + 261));
+        wr16(c->r[14] + 162, rd16(c->r[14] + 160));
+        wr8(c->r[14] + 284, 0);
+        wr16(c->r[14] + 84, 0);
+        wr16(c->r[14] + 2, 1);
+        break;
+    case 1:
+        break;
+    case 2:
+        wr16(c->r[14] + 2, 3);
+        goto done;
+    case 3:
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0607CB3A);
+        GJUMP(c, k0::F_060093FA);
+    default:
+        goto done;
+    }
+    if (rd8(eng::PAUSE) != 0) goto done;
+    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
+    if ((int16_t)rd16(c->r[14] + 182) < 0) {
+        wr16(c->r[14] + 2, 2);
+        goto done;
+    }
+    if ((int16_t)rd16(c->r[14] + 182) < 16) {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0607CBC6u));
+        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+    }
+    {
+        const uint32_t a = c->r[14];
+        for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+        if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+    }
+    c->r[1] = rds16(c->r[14] + 84);
+    c->r[0] = rd8(c->r[14] + 92);
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0607CC54u));
+    if (c->r[0] == 0) {
+        c->r[4] = 320;
+        GCALL(c, k0::F_060094F4, img(m, 0x0607CC60u));
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = img(m, eng::F_0607C6E2);
+        GCALL(c, k0::F_06009478, img(m, 0x0607CC6Cu));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607CC78u));
+            c->r[4] = c->r[13] + 76;
+            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607CC80u));
+            c->r[4] = c->r[13] + 100;
+            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607CC88u));
+            c->r[4] = c->r[13] + 120;
+            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607CC90u));
+            c->r[4] = c->r[13] + 196;
+            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607CC98u));
+            {
+                const uint32_t a = c->r[14], o = c->r[13];
+                wr8(o + 186, rd8(a + 186));
+                wr8(o + 86, rd8(a + 86));
+                wr8(o + 263, rd8(a + 263));
+                wr16(o + 160, rd16(a + 160));
+                wr32(o + 124, rd32(a + 124));
+                wr32(o + 128, rd32(a + 128));
+                wr32(o + 132, rd32(a + 132));
+                for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, c->r[12]);
+                wr8(o + 187, rd8(a + 187));
+                wr16(o + 174, rd16(a + 174));
+                wr16(o + 164, rd16(a + 164));
+                wr8(o + 259, rd8(a + 259));
+                wr8(o + 261, rd8(a + 261));
+            }
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607CD00u));
+            c->r[4] = 23;
+            GCALL(c, k0::F_060082B4, img(m, 0x0607CD06u));
+        }
+    }
+    wr16(c->r[14] + 84, rd16(c->r[14] + 84) + 1);
+done:
+    pop_saves(c, eng::SAVES_0607CB3A);
+    RTS(c);
+}

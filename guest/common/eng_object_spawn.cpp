@@ -1,0 +1,302 @@
+// The object spawners: each takes a spawn request (R4), allocates a run of task records between record
+// 176 and 528, resets the new object's blocks, installs its handler and fills it from the request. The
+// request is only read, so stale fields of an earlier user are copied as they stand. R14 = the request
+// and R13 = the new object throughout.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Return points of one piece: the size conversion, the allocation and the block resets.
+struct piece_pcs {
+    uint32_t count, alloc, clear[5];
+};
+
+// Allocation of one piece; on failure R0 = 0 and the spawner returns.
+#define SPAWN_ALLOC(c, m, saves, size, handler, pcs)          \
+    do {                                                       \
+        (c)->r[4] = (size);                                    \
+        GCALL((c), k0::F_060094F4, img((m), (pcs).count));     \
+        (c)->r[6] = (c)->r[0];                                 \
+        (c)->r[4] = 176;                                       \
+        (c)->r[5] = 528;                                       \
+        (c)->r[7] = (handler);                       \
+        GCALL((c), k0::F_06009478, img((m), (pcs).alloc));     \
+        (c)->r[13] = (c)->r[0];                                \
+        if ((c)->r[13] == 0) {                                 \
+            pop_saves((c), (saves));                           \
+            RTS(c);                                            \
+        }                                                      \
+    } while (0)
+
+// The block resets of the new object R13 (the state block only for the 320-byte object).
+#define SPAWN_RESET(c, m, pcs, large)                                                   \
+    do {                                                                                \
+        (c)->r[4] = (c)->r[13];                                                         \
+        GCALL((c), img((m), eng::F_0606DDF4), img((m), (pcs).clear[0]));                \
+        (c)->r[4] = (c)->r[13] + 76;                                                    \
+        GCALL((c), img((m), eng::F_0606DDFC), img((m), (pcs).clear[1]));                \
+        (c)->r[4] = (c)->r[13] + 100;                                                   \
+        GCALL((c), img((m), eng::F_0606DE32), img((m), (pcs).clear[2]));                \
+        (c)->r[4] = (c)->r[13] + 120;                                                   \
+        GCALL((c), img((m), eng::F_0606DE54), img((m), (pcs).clear[3]));                \
+        if (large) {                                                                    \
+            (c)->r[4] = (c)->r[13] + 196;                                               \
+            GCALL((c), img((m), eng::F_0606DEB0), img((m), (pcs).clear[4]));            \
+        }                                                                               \
+    } while (0)
+
+void position(uint32_t o, uint32_t r) {
+    wr32(o + 124, rd32(r + 4));
+    wr32(o + 128, rd32(r + 8));
+    wr32(o + 132, rd32(r + 12));
+}
+
+// The plain copy into a 212-byte effect object of sprite source `source`.
+void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs &pcs) {
+    push_saves(c, eng::SAVES_060790F4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), pcs);
+    SPAWN_RESET(c, m, pcs, false);
+    const uint32_t o = c->r[13], r = c->r[14];
+    wr8(o + 186, source);
+    wr16(o + 160, rd16(r + 50));
+    position(o, r);
+    wr16(o + 164, rd16(r + 42));
+    wr16(o + 180, rd16(r + 48));
+    for (uint32_t i = 0; i < 6; ++i) wr32(o + 136 + 4 * i, rd32(r + 16 + 4 * i));
+    wr16(o + 182, rd16(r + 40));
+    wr8(o + 86, rd8(r + 52));
+    wr8(o + 196, rd8(r + 54));
+    wr8(o + 187, rd8(r + 55));
+    wr16(o + 174, rd16(r + 46));
+    wr32(o + 8, rd32(r + 0));
+    c->r[0] = o;
+    pop_saves(c, eng::SAVES_060790F4);
+    RTS(c);
+}
+
+const piece_pcs PCS_060790F4{0x06079104u, 0x06079110u, {0x06079120u, 0x06079128u, 0x06079130u, 0x06079138u, 0}};
+const piece_pcs PCS_060791C2{0x060791D2u, 0x060791DEu, {0x06079226u, 0x0607922Eu, 0x06079236u, 0x0607923Eu, 0}};
+const piece_pcs PCS_060792C8{0x060792D8u, 0x060792E4u, {0x06079322u, 0x0607932Au, 0x06079332u, 0x0607933Au, 0}};
+const piece_pcs PCS_060793C4{0x060793D4u,
+                             0x060793E0u,
+                             {0x0607941Eu, 0x06079426u, 0x0607942Eu, 0x06079436u, 0x0607943Eu}};
+const piece_pcs PCS_060794E4{0x06079500u, 0x0607950Cu, {0x06079518u, 0x06079520u, 0x06079528u, 0x06079530u, 0}};
+const piece_pcs PCS_06079660{0x06079670u, 0x0607967Cu, {0x06079688u, 0x06079690u, 0x06079698u, 0x060796A0u, 0}};
+const piece_pcs PCS_06079724_L{0x06079736u, 0x06079742u, {0x06079752u, 0x0607975Au, 0x06079762u, 0x0607976Au, 0}};
+const piece_pcs PCS_06079724_R{0x060797D0u, 0x060797DCu, {0x060797E8u, 0x060797F0u, 0x060797F8u, 0x06079800u, 0}};
+const piece_pcs PCS_0607989C{0x060798B4u, 0x060798C0u, {0x060798CCu, 0x060798D4u, 0x060798DCu, 0x060798E4u, 0}};
+const piece_pcs PCS_060799FC{0x06079A2Au, 0x06079A36u, {0x06079A42u, 0x06079A4Au, 0x06079A52u, 0x06079A5Au, 0}};
+
+// Return points of the scatter's three draws: random, absolute value, division.
+const uint32_t SCATTER_PCS[3][3] = {
+    {0x06079572u, 0x06079578u, 0x06079582u},
+    {0x06079596u, 0x0607959Cu, 0x060795A6u},
+    {0x060795BAu, 0x060795C0u, 0x060795CAu},
+};
+const uint32_t SPREAD_PCS[2][2] = {{0x0607993Cu, 0x0607994Au}, {0x06079962u, 0x06079970u}};
+
+// One piece of the mirrored pair (left: X - 8 pixels, moving left, priority + 4).
+void pair_fields(uint32_t o, uint32_t r, bool left) {
+    wr8(o + 186, 0);
+    wr16(o + 160, 128);
+    wr32(o + 124, rd32(r + 4) + (left ? 0u - 0x80000u : 0x80000u));
+    wr32(o + 128, rd32(r + 8));
+    wr32(o + 132, rd32(r + 12));
+    wr32(o + 136, left ? 0u - 0x8000u : 0x8000u);
+    for (uint32_t off = 140; off <= 156; off += 4) wr32(o + off, 0);
+    wr16(o + 164, rd16(r + 42));
+    wr8(o + 187, 0);
+    wr8(o + 86, 67);
+    wr8(o + 196, 1);
+    wr16(o + 174, rd16(r + 46) + (left ? 4 : 0));
+}
+
+}  // namespace
+
+// 060790F4, 060791C2, 060792C8 (canonical): the plain copy into an effect object of sprite source 0, 1
+// or 3; R0 = the object.
+void eng_060790F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 0, PCS_060790F4); }
+void eng_060791C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 1, PCS_060791C2); }
+void eng_060792C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 3, PCS_060792C8); }
+
+// 060793C4 (canonical): the copy into a large object (sprite source 3; the step selector from +54,
+// +156 = the byte +53 zero-extended; the lifetime +182 stays 0); R0 = the object.
+void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060790F4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 320, img(m, eng::F_0607C6E2), PCS_060793C4);
+    SPAWN_RESET(c, m, PCS_060793C4, true);
+    const uint32_t o = c->r[13], r = c->r[14];
+    wr8(o + 186, 3);
+    wr16(o + 160, rd16(r + 50));
+    position(o, r);
+    wr16(o + 164, rd16(r + 42));
+    wr16(o + 180, rd16(r + 48));
+    for (uint32_t i = 0; i < 5; ++i) wr32(o + 136 + 4 * i, rd32(r + 16 + 4 * i));
+    wr32(o + 156, rd8(r + 53));
+    wr8(o + 86, rd8(r + 52));
+    wr8(o + 263, rd8(r + 54));
+    wr8(o + 187, rd8(r + 55));
+    wr16(o + 174, rd16(r + 46));
+    wr32(o + 8, rd32(r + 0));
+    c->r[0] = o;
+    pop_saves(c, eng::SAVES_060790F4);
+    RTS(c);
+}
+
+// 060794E4 (canonical): one piece flying off at random: scale x 1.5, then per axis X, height, depth a
+// draw r, q = (|r & 0x1FFFF| - 0x10000) / 256 and the velocity = scale x q. R12 = the axis.
+void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060794E4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_060794E4);
+    SPAWN_RESET(c, m, PCS_060794E4, false);
+    {
+        const uint32_t o = c->r[13], r = c->r[14];
+        wr8(o + 186, 0);
+        wr16(o + 160, rd16(r + 50));
+        position(o, r);
+        const uint32_t s = rds16(r + 42);
+        wr16(o + 164, s + (uint32_t)(((int32_t)s + ((int32_t)s < 0 ? 1 : 0)) >> 1));
+    }
+    for (c->r[12] = 0; c->r[12] < 3; ++c->r[12]) {
+        GCALL(c, k0::F_06012336, img(m, SCATTER_PCS[c->r[12]][0]));
+        c->r[4] = c->r[0] & 0x1FFFFu;
+        GCALL(c, k0::F_0601BBBC, img(m, SCATTER_PCS[c->r[12]][1]));
+        c->r[1] = c->r[0] - 0x10000u;
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, SCATTER_PCS[c->r[12]][2]));
+        c->macl = (uint32_t)((int32_t)rds16(c->r[13] + 164) * (int32_t)c->r[0]);
+        wr32(c->r[13] + 136 + 4 * c->r[12], c->macl);
+    }
+    {
+        const uint32_t o = c->r[13], r = c->r[14];
+        wr32(o + 148, 0);
+        wr32(o + 152, 0);
+        wr32(o + 156, 0);
+        wr8(o + 187, rd8(r + 55));
+        wr8(o + 86, 24);
+        wr8(o + 196, 1);
+        wr16(o + 174, rd16(r + 46));
+    }
+    c->r[0] = 174;
+    pop_saves(c, eng::SAVES_060794E4);
+    RTS(c);
+}
+
+// 06079660 (canonical): one piece at rest (animation 67, draw word 128, facing 0).
+void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060790F4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079660);
+    SPAWN_RESET(c, m, PCS_06079660, false);
+    const uint32_t o = c->r[13], r = c->r[14];
+    wr8(o + 186, 0);
+    wr16(o + 160, 128);
+    position(o, r);
+    for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
+    wr16(o + 164, rd16(r + 42));
+    wr8(o + 187, 0);
+    wr8(o + 86, 67);
+    wr8(o + 196, 0);
+    wr16(o + 174, rd16(r + 46));
+    c->r[0] = 174;
+    pop_saves(c, eng::SAVES_060790F4);
+    RTS(c);
+}
+
+// 06079724 (canonical): the mirrored pair; the right piece is tried only once the left one exists, and
+// R0 = 0 when either allocation fails (the left piece then stays).
+void eng_06079724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060790F4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_L);
+    SPAWN_RESET(c, m, PCS_06079724_L, false);
+    pair_fields(c->r[13], c->r[14], true);
+    SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_R);
+    SPAWN_RESET(c, m, PCS_06079724_R, false);
+    pair_fields(c->r[13], c->r[14], false);
+    c->r[0] = 174;
+    pop_saves(c, eng::SAVES_060790F4);
+    RTS(c);
+}
+
+// 0607989C (canonical): one piece in a random direction: per axis X, height the spread g = the s16 of
+// (request velocity >> 8), a draw r and the velocity = scale x ((r unsigned-mod 2g) - g). R12 = the axis.
+void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060794E4);
+    c->r[14] = c->r[4];
+    SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_0607989C);
+    SPAWN_RESET(c, m, PCS_0607989C, false);
+    {
+        const uint32_t o = c->r[13], r = c->r[14];
+        wr8(o + 186, 0);
+        wr16(o + 160, (rd16(r + 50) & 1023u) | 0x1800u);
+        position(o, r);
+        wr16(o + 164, rd16(r + 42));
+    }
+    for (c->r[12] = 0; c->r[12] < 2; ++c->r[12]) {
+        GCALL(c, k0::F_06012336, img(m, SPREAD_PCS[c->r[12]][0]));
+        c->r[1] = c->r[0];
+        c->r[0] = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8) << 1;
+        GCALL(c, k0::F_0601B86C, img(m, SPREAD_PCS[c->r[12]][1]));
+        const uint32_t g = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8);
+        c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 42) * (int32_t)(c->r[0] - g));
+        wr32(c->r[13] + 136 + 4 * c->r[12], c->macl);
+    }
+    {
+        const uint32_t o = c->r[13], r = c->r[14];
+        for (uint32_t off = 144; off <= 156; off += 4) wr32(o + off, 0);
+        wr8(o + 187, rd8(r + 55));
+        wr8(o + 86, 66);
+        wr8(o + 196, 1);
+        wr16(o + 174, rd16(r + 46));
+    }
+    c->r[0] = 174;
+    pop_saves(c, eng::SAVES_060794E4);
+    RTS(c);
+}
+
+// 060799FC (canonical): the number popup, moved left by d = (((depth + camera depth) >> 16) + 400) << 18
+// / 400 (computed first, kept in a stack word), linked from its owner's +200; R0 = 200.
+void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_060799FC);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + 396))) >> 16) + 400u) << 18;
+    c->r[0] = 400;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x06079A20u));
+    wr32(c->r[15], c->r[0]);
+    c->r[4] = 212;
+    GCALL(c, k0::F_060094F4, img(m, PCS_060799FC.count));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_060784E6);
+    GCALL(c, k0::F_06009478, img(m, PCS_060799FC.alloc));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) {
+        c->r[15] += 4;
+        pop_saves(c, eng::SAVES_060799FC);
+        RTS(c);
+    }
+    SPAWN_RESET(c, m, PCS_060799FC, false);
+    const uint32_t o = c->r[13], r = c->r[14];
+    wr16(o + 180, rd16(r + 48));
+    wr16(o + 182, rd16(r + 40));
+    wr16(o + 160, rd16(r + 50));
+    wr32(o + 124, rd32(r + 4) - rd32(c->r[15]));
+    for (uint32_t i = 0; i < 8; ++i) wr32(o + 128 + 4 * i, rd32(r + 8 + 4 * i));
+    wr16(o + 164, rd16(r + 42));
+    wr8(o + 187, 0);
+    wr16(o + 174, rd16(r + 46));
+    wr32(o + 8, rd32(r + 0));
+    wr32(rd32(r + 0) + 200, o);
+    c->r[0] = 200;
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_060799FC);
+    RTS(c);
+}
