@@ -2,9 +2,9 @@
 // The engine (the motion step, the reaction code and the object engine after it) lies 0x10F8 lower;
 // the small actor and party services of the match set-up 0x78C higher; the bounded random value and
 // the actor-table services 0x924 lower; the command recogniser 0x204 higher; the arithmetic helpers at
-// the image end 0x40420 lower, the command tables and parameter records 0x44B94 lower and the quad-model table
-// 0x47C7C lower. The module variables after the image lie 0x4A65C lower (VS.BIN's begin at
-// 0x060DED4C, GAME.BIN's at 0x060946F0).
+// the image end 0x40420 lower, the command tables and parameter records 0x44B94 lower and the
+// quad-model table 0x47C7C lower. The module variables after the image lie 0x4A65C lower (VS.BIN's
+// begin at 0x060DED4C, GAME.BIN's at 0x060946F0).
 #include "guest/game/module.h"
 
 static const sh2_reloc::range game_img[] = {
