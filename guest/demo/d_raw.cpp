@@ -20,7 +20,7 @@ uint32_t next_byte(sh2_ctx *c) {
 // R4 = the frame's first source byte, R5 = the output (0: nothing), R6 = the output stride, R7 = the
 // source depth (low byte: 24, 15 or 8); on the stack the output depth, the height, the width, the
 // ring's start and end. R0 = 0. R8 = the source, R9 = the output, R10/R11 = the ring, R12 = the row,
-// R13 = the row skip, R14 = the conversion.
+// R13 = the row skip.
 SH2_ENTRY void demo_06065674(sh2_ctx *c) {
     push_saves(c, demo::SAVES_06065674);
     {
@@ -45,7 +45,6 @@ SH2_ENTRY void demo_06065674(sh2_ctx *c) {
         c->r[9] = c->r[5];
         c->r[10] = rd32(args + 12);
         c->r[11] = rd32(args + 16);
-        c->r[14] = k;
         for (c->r[12] = 0; c->r[12] < height; c->r[12] += 1) {
             const bool straight = c->r[8] + row_bytes < c->r[11];
             for (uint32_t x = 0; x < width; ++x) {

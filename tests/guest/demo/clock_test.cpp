@@ -201,6 +201,7 @@ TEST(DemoClock, FilmTime) {
         {"mode 2", 0x060636E8, 2, false, 0, 22050, 22050, 0, 0, true},
         {"mode 0", 0x060636E8, 0, false, 0, 22050, 22050, 0xFFFFFFFFu, 0xFFFFFFFFu, true},
         {"mode 6", 0x060636E8, 6, false, 0, 22050, 22050, 0, 0, false},
+        {"mode 4 on the sample clock: base + played - origin", 0x060636E8, 4, false, 0, 22050, 22050, 1172, 43100, true},
         {"absolute, mode 2", 0x06063C82, 2, false, 0, 22050, 22050, 1200, 44100, true},
         {"absolute, frame clock", 0x06063C82, 1, true, 0, 22050, 22050, 0xFFFFFFFFu, 0xFFFFFFFFu, true},
     };
@@ -228,6 +229,44 @@ TEST(DemoClock, FilmTime) {
         EXPECT_EQ(f.get32(OUT_TIME), r.time);
         EXPECT_EQ(f.get32(OUT_RAW), r.raw);
     }
+}
+
+// The vblank path's inner entries: 06063796 picks the 50 Hz rate by T; the masked tail restores SR.
+TEST(DemoClock, InnerEntriesAndTheMaskedTail) {
+    for (uint32_t t : {1u, 0u}) {
+        SCOPED_TRACE(t);
+        clock_fixture f;
+        f.c.r[6] = 120;       // 2n
+        f.c.r[7] = 600 << 5;  // ts << 5
+        f.c.r[9] = 0;         // as if the first division had given 0
+        f.c.r[10] = 1;        // not the rate: the entry chooses it
+        f.c.r[12] = OUT_TIME;
+        f.c.r[13] = OUT_RAW;
+        f.c.t = t;
+        for (uint32_t k = 0; k < 9; ++k) f.push_arg(0);
+        f.run_raw(0x06063796);
+        EXPECT_EQ(f.divisions.front(), std::string("srem 120,") + (t ? "3195" : "3200"));
+        EXPECT_EQ(f.get32(OUT_TIME), t ? 721u : 720u);
+    }
+    guest_fixture g(&demo_module);
+    g.c.r[3] = 0x0000F1u;  // SR during the read: mask 15, T = 1
+    g.c.r[2] = 0xFFFFFF0Fu;
+    g.c.r[0] = 3u << 4;
+    g.c.r[4] = 0x1234;
+    g.run(0x06063572);
+    EXPECT_EQ(g.c.i, 3u);
+    EXPECT_EQ(g.c.t, 1u);
+    EXPECT_EQ(g.c.r[0], 0x1234u);
+}
+
+TEST(DemoClock, PositionByteCopy) {
+    clock_fixture f;
+    g_sound[0x404 + 2] = 0x01;
+    g_sound[0xA0 + 0x100 + 2 * 5] = 0x85;
+    f.c.r[4] = 5;
+    f.run(0x06063E4A);
+    EXPECT_EQ(f.get8(demo::PCM_STATUS_CACHE + 5), 0x85u);
+    EXPECT_EQ(f.c.r[0], 0xFFFFFF85u) << "sign-extended";
 }
 
 }  // namespace

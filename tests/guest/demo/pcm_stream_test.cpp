@@ -82,7 +82,10 @@ TEST(DemoPcm, PitchWords) {
         f.c.r[4] = demo::SLOT_TABLE;
         f.c.r[5] = 0xFFFFFFFFu;
         f.c.r[6] = 0x44;
+        f.c.i = 3;
         f.run(0x06063EDE);
+        EXPECT_EQ(f.c.i, 3u) << "the caller's mask back";
+        EXPECT_EQ(f.masks, std::vector<uint32_t>{15});
         ASSERT_EQ(f.channels.size(), 1u);
         const std::vector<uint8_t> &b = f.channels[0];
         EXPECT_EQ(b[0], 5);
@@ -279,6 +282,14 @@ TEST(DemoMemory, FillsCopiesAndMoves) {
     f.c.r[6] = 0;
     f.run(0x060645A6);
     EXPECT_EQ(f.c.r[6], 0u) << "a count of 0 does nothing";
+    f.c.r[4] = BUF + 16;
+    f.c.r[5] = 0xCAFEF00D;
+    f.c.r[6] = 2;
+    f.run(0x060645A6);
+    EXPECT_EQ(f.get32(BUF + 16), 0xCAFEF00Du);
+    EXPECT_EQ(f.get32(BUF + 20), 0xCAFEF00Du);
+    EXPECT_EQ(f.get32(BUF + 24), 0xEEEEEEEEu);
+    EXPECT_EQ(f.c.r[6], 0xFFFFFFFFu);
     // Overlap-safe moves both ways, bytes and longwords.
     struct row {
         const char *name;
@@ -350,7 +361,9 @@ TEST(DemoTrace, OffTouchesNothingOnAppends) {
         c.r[0] = c.r[4];
     });
     f.put32(demo::TRACE_ON, 7);
+    f.put32(demo::TRACE_WRAPS, 9);
     f.run(0x060644C8);
+    EXPECT_EQ(f.get32(demo::TRACE_WRAPS), 0u);
     EXPECT_EQ(f.get8(demo::TRACE_NAME + 7), (uint32_t)'B');
     EXPECT_EQ(f.get32(demo::TRACE_ON), 0u);
     EXPECT_EQ(f.get32(demo::TRACE_START), 0x04000000u);
@@ -391,6 +404,13 @@ TEST(DemoTrace, AppendsWhenOn) {
     EXPECT_EQ(f.get32(demo::TRACE_WRAPS), 1u);
     EXPECT_EQ(f.get8(TB + 16), (uint32_t)'W');
     EXPECT_EQ(f.get32(TB + 20), 1u) << "the wrap count after the marker";
+    EXPECT_EQ(f.get32(demo::TRACE_WRITE), TB + 24);
+    // A string that reaches the end wraps the same way.
+    f.put32(demo::TRACE_WRITE, TB + 28);
+    f.c.r[4] = 0x06079000u;  // "HELLO": 28 + 8 = 36, the end
+    f.run(0x0606452A);
+    EXPECT_EQ(f.get32(demo::TRACE_WRAPS), 2u);
+    EXPECT_EQ(f.get32(TB + 20), 2u);
     EXPECT_EQ(f.get32(demo::TRACE_WRITE), TB + 24);
 }
 
@@ -437,6 +457,36 @@ TEST(DemoRaw, Conversions) {
                 EXPECT_EQ(got, r.want) << x << "," << y;
             }
         f.expect_ram_only({{OUT, OUT + 16 + 2 * r.out_size}});
+    }
+}
+
+TEST(DemoRaw, SuccessivePixelsAndTheFifteenBitWrap) {
+    constexpr uint32_t RING = 0x06074000u, RING_END = RING + 0x100, OUT = 0x06076000u;
+    struct row {
+        const char *name;
+        uint32_t depth, from;
+        std::vector<uint8_t> src;
+        std::vector<uint32_t> want;  // 24 -> 32-bit pixels, 15 -> 16-bit
+    };
+    const row rows[] = {
+        {"24-bit, a straight row", 24, RING, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {0x80332211u, 0x80665544u}},
+        {"15-bit, a straight row", 15, RING, {0x12, 0x34, 0x56, 0x78}, {0x9234u, 0xD678u}},
+        {"15-bit across the ring's end", 15, RING_END - 2, {0x12, 0x34}, {0x9234u, 0x8ABCu}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&demo_module);
+        f.put_bytes(r.from, r.src);
+        f.put_bytes(RING, {0x0A, 0xBC});
+        if (r.from == RING) f.put_bytes(RING, r.src);
+        f.c.r[4] = r.from;
+        f.c.r[5] = OUT;
+        f.c.r[6] = 64;
+        f.c.r[7] = r.depth;
+        for (uint32_t v : {RING_END, RING, 2u, 1u, 24u}) f.push_arg(v);
+        f.run(0x06065674);
+        for (size_t k = 0; k < r.want.size(); ++k)
+            EXPECT_EQ(r.depth == 24 ? f.get32(OUT + 4 * (uint32_t)k) : f.get16(OUT + 2 * (uint32_t)k), r.want[k]) << k;
     }
 }
 
