@@ -258,9 +258,22 @@ TEST(VrnRequest, StepOneHandle) {
         f.put32(WORK + 52, H);
         f.put32(WORK + 148, 1);
         int cd_steps = 0;
-        f.stub(k0::F_06013720, [&](sh2_ctx &x) { x.r[0] = cd_steps++ ? t.cd2 : t.cd1; });
-        f.stub_ret(k0::F_060137C6, t.xfer);
-        f.stub_ret(k0::F_060139B4, t.complete);
+        std::vector<uint32_t> stepped;
+        f.stub(k0::F_06013720, [&](sh2_ctx &x) {
+            stepped.push_back(x.r[4]);
+            x.r[0] = cd_steps++ ? t.cd2 : t.cd1;
+            x.r[4] = 0;  // callees may change R4
+        });
+        f.stub(k0::F_060137C6, [&](sh2_ctx &x) {
+            stepped.push_back(x.r[4]);
+            x.r[0] = t.xfer;
+            x.r[4] = 0;
+        });
+        f.stub(k0::F_060139B4, [&](sh2_ctx &x) {
+            stepped.push_back(x.r[4]);
+            x.r[0] = t.complete;
+            x.r[4] = 0;
+        });
         f.stub_ret(k0::F_060187C4, t.resume);
         f.c.r[4] = H;
         f.run(0x06012E02);
@@ -268,6 +281,7 @@ TEST(VrnRequest, StepOneHandle) {
         EXPECT_EQ(f.get32(H + 4), t.kind_after);
         EXPECT_EQ(gt_hex(f.get32(H + 8)), gt_hex(t.status_after));
         EXPECT_EQ(active(f), t.listed ? std::vector<uint32_t>{H} : std::vector<uint32_t>{});
+        for (uint32_t h : stepped) EXPECT_EQ(h, H) << "every side stepped for the handle";
         if (t.status == 0) {
             EXPECT_EQ(f.get32(WORK + 192), 0u) << "complete records 0";
         }
@@ -485,8 +499,11 @@ TEST(VrnRequest, Load) {
         library(f, 10, 0);
         f.put32(H + 12 + 16, t.sector_size);
         f.stub_ret(k0::F_060126C0, H);
-        std::vector<uint32_t> reads;
-        f.stub_ret(k0::F_0601276C, (uint32_t)t.seek_r0);
+        std::vector<uint32_t> reads, seek;
+        f.stub(k0::F_0601276C, [&](sh2_ctx &x) {
+            seek = {x.r[4], x.r[5], x.r[6]};
+            x.r[0] = (uint32_t)t.seek_r0;
+        });
         f.stub(k0::F_06012A64, [&](sh2_ctx &x) {
             reads = {x.r[4], x.r[5], x.r[6], x.r[7]};
             x.r[0] = 777;
@@ -498,6 +515,8 @@ TEST(VrnRequest, Load) {
         f.c.r[7] = t.limit;
         f.run(0x060129B8);
         EXPECT_EQ(calls_to(f, k0::F_06012750), 1) << "the handle closed on every path";
+        EXPECT_EQ(first_call(f, k0::F_06012750)->r[4], H);
+        EXPECT_EQ(seek, (std::vector<uint32_t>{H, t.first, 0})) << "from the start";
         if (t.seek_r0 < 0) {
             EXPECT_EQ((int32_t)f.c.r[0], -15);
             EXPECT_TRUE(reads.empty());
@@ -528,6 +547,7 @@ TEST(VrnRequest, StopStatusAndComplete) {
         f.c.r[4] = H;
         f.run(entry);
         EXPECT_EQ(f.c.r[0], 6u);
+        EXPECT_EQ(f.get32(WORK + 192), 0u) << "records 0";
         EXPECT_EQ(f.get32(H + 4), 0u);
         EXPECT_EQ(f.get32(H + 8), 0u);
         EXPECT_TRUE(active(f).empty());
