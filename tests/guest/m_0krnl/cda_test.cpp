@@ -43,6 +43,7 @@ struct cdblock {
     uint32_t transfer_wait = 0;
     std::vector<uint8_t> drive_state{1};  // status reads answer these states in turn (the last repeats)
     size_t status_reads = 0;
+    std::function<void(uint32_t)> on_cmd;  // runs after an accepted command
 
     void install(guest_fixture &f) {
         static const std::pair<uint32_t, uint32_t> routines[] = {
@@ -71,13 +72,17 @@ struct cdblock {
                         sh2_bus_wr32(x.r[6], end_flag);
                     }
                     if (code == 0x50) sh2_bus_wr32(x.r[6], 77);
+                    if (on_cmd) on_cmd(code);
                 }
                 x.r[0] = res;
             });
         }
         f.stub(k0::F_060182AC, [this](sh2_ctx &x) { x.r[0] = (flags & x.r[4]) ? 1 : 0; });
         f.stub(k0::F_06013F82, [this](sh2_ctx &x) { x.r[0] = flags; });
-        f.stub(k0::F_06018356, [this](sh2_ctx &) { ++refreshes; });
+        f.stub(k0::F_06018356, [this](sh2_ctx &x) {
+            ++refreshes;
+            x.r[0] = 0x0BAD0356u;  // its R0 means nothing
+        });
         f.stub(k0::F_06013F88, [this](sh2_ctx &x) { cleared.push_back(x.r[4]); });
         f.stub(k0::F_06013D88, [this](sh2_ctx &x) { x.r[0] = transfer_wait; });
     }
@@ -191,6 +196,36 @@ TEST(CdAccessRequest, FilterSetupQueue) {
     }
 }
 
+TEST(CdAccessRequest, StartsRunTheirHandlerOnce) {
+    struct {
+        uint32_t start, handler;
+    } cases[] = {{0x06016FB4, k0::F_060178F8}, {0x06017500, k0::F_06018112}, {0x06017092, k0::F_06017A90},
+                 {0x06017154, k0::F_06017AFC}, {0x060171C0, k0::F_06017C4C}, {0x0601725A, k0::F_06017CDC},
+                 {0x060173A6, k0::F_06017E04}, {0x0601747C, k0::F_06017F34}};
+    for (auto t : cases) {
+        SCOPED_TRACE(gt_hex(t.start));
+        guest_fixture f(&m_0krnl_module);
+        layer(f);
+        f.put32(W + 56, 1);  // the owner number R5 names
+        std::vector<uint32_t> counters;
+        f.stub(t.handler, [&](sh2_ctx &x) {
+            counters.push_back(x.r[4]);
+            sh2_bus_wr32(x.r[4], sh2_bus_rd32(x.r[4]) + 1);
+            x.r[0] = 5;
+        });
+        f.push_arg(0);
+        f.c.r[4] = 1;
+        f.c.r[5] = 1;
+        f.c.r[6] = t.start == 0x06017500 ? 2 : OUT;  // the connection's failing-sector filter
+        f.c.r[7] = OUT + 4;
+        f.run(t.start);
+        EXPECT_EQ(f.c.r[0], 0u);
+        ASSERT_EQ(counters.size(), 1u);
+        EXPECT_LT(counters[0], GT_STACK_TOP - 4) << "a scratch word of the start's own frame";
+        EXPECT_GE(counters[0], GT_STACK_TOP - GT_STACK_SCRATCH);
+    }
+}
+
 TEST(CdAccessRequest, FilterConnectionQueueStart) {
     struct {
         const char *name;
@@ -280,12 +315,15 @@ TEST(CdAccessRequest, CountAndSize) {
         std::deque<uint32_t> refuse52;
         uint32_t r0, state_after, count_out, size_out, lock_after;
         std::vector<uint32_t> codes;
+        int refreshes = -1;  // -1: one per command
+        std::deque<uint32_t> refuse53 = {};
     } cases[] = {
+        {"the size read refused", 9, 2, 100, OUT + 4, 0xFFFFFFFFu, {}, 1, 3, 7, 0xEEEEEEEEu, 6, {0x51, 0x52, 0x53}, 2, {1, 1}},
         {"size not wanted: never the lock", 9, 2, 100, 0, 0xFFFFFFFFu, {}, 0, 0, 7, 0xEEEEEEEEu, 0xFFFFFFFFu, {0x51}},
         {"largest count", 9, 2, 5, OUT + 4, 0xFFFFFFFFu, {}, 0, 0, 5, 2 * 300, 0xFFFFFFFFu, {0x51, 0x52, 0x53}},
         {"no sectors: count as it is, size 0", 1, 3, 100, OUT + 4, 0xFFFFFFFFu, {}, 0, 0, (uint32_t)-2, 0, 0xFFFFFFFFu, {0x51}},
         {"lock taken", 9, 2, 100, OUT + 4, 4, {}, 2, 2, 7, 0xEEEEEEEEu, 4, {0x51}},
-        {"size calculation refused keeps the lock", 9, 2, 100, OUT + 4, 0xFFFFFFFFu, {1}, 2, 2, 7, 0xEEEEEEEEu, 6, {0x51, 0x52}},
+        {"size calculation refused keeps the lock", 9, 2, 100, OUT + 4, 0xFFFFFFFFu, {1}, 2, 2, 7, 0xEEEEEEEEu, 6, {0x51, 0x52}, 1},
     };
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -298,6 +336,7 @@ TEST(CdAccessRequest, CountAndSize) {
         cd.sectors = t.sectors;
         cd.size_words = 300;
         cd.refuse[0x52] = t.refuse52;
+        cd.refuse[0x53] = t.refuse53;
         f.push_arg(t.size_addr);
         f.c.r[4] = 6;
         f.c.r[5] = t.first;
@@ -306,6 +345,8 @@ TEST(CdAccessRequest, CountAndSize) {
         f.run(0x06017154);
         EXPECT_EQ(f.c.r[0], 0u);
         EXPECT_EQ(cd.codes(), t.codes);
+        EXPECT_EQ(cd.log[0].r4, 6u) << "the partition counted";
+        EXPECT_EQ(cd.refreshes, t.refreshes < 0 ? (int)t.codes.size() : t.refreshes);
         EXPECT_EQ(state(f, 780), t.state_after);
         EXPECT_EQ(gt_hex(f.get32(OUT)), gt_hex(t.count_out));
         EXPECT_EQ(gt_hex(f.get32(OUT + 4)), gt_hex(t.size_out));
@@ -337,6 +378,7 @@ TEST(CdAccessRequest, SectorDataAndItsEnd) {
     EXPECT_EQ(f.get32(W + 52), 5u) << "the lock to the partition";
     EXPECT_EQ(state(f, 808), 1u);
     f.c.r[4] = CTR;
+    f.c.r[5] = f.c.r[6] = 0;
     cd.transfer_wait = 1;
     again(f, 0x06017C4C);
     EXPECT_EQ(f.c.r[0], 1u);
@@ -610,7 +652,12 @@ TEST(CdAccessServer, WaitKindTestAndDispatch) {
     guest_fixture f(&m_0krnl_module);
     layer(f);
     std::deque<uint32_t> passes{1, 1, 1, 0xFFFFFFF4u};
-    std::vector<uint32_t> countdowns;
+    std::vector<uint32_t> countdowns, armed;
+    f.stub(k0::F_060178BE, [&](sh2_ctx &x) {
+        armed.push_back(x.r[4]);
+        sh2_bus_wr32(W + 60, x.r[4]);
+        x.r[0] = 0x0BAD78BEu;
+    });
     f.stub(k0::F_060176F8, [&](sh2_ctx &x) {
         countdowns.push_back(sh2_bus_rd32(W + 60));
         x.r[0] = passes.front();
@@ -620,6 +667,7 @@ TEST(CdAccessServer, WaitKindTestAndDispatch) {
     EXPECT_EQ((int32_t)f.c.r[0], -12);
     EXPECT_EQ(countdowns, (std::vector<uint32_t>{0x30000, 0x30000, 0x30000, 0x30000}));
     EXPECT_EQ(f.get32(W + 60), 0u);
+    EXPECT_EQ(armed, (std::vector<uint32_t>{0x30000, 0}));
     const uint32_t words[8] = {88, 772, 780, 808, 824, 840, 480, 864};
     for (uint32_t k = 0; k < 9; ++k) {
         SCOPED_TRACE("kind " + std::to_string(k));
@@ -710,8 +758,13 @@ TEST(CdAccessServer, StartUp) {
         f.put32(k0::VRN_LIB, VRN);
         f.put32(VRN + 1120 + 4 * 1, t.toc);  // track 2, the first of the last session
         f.fill(W, W + 48, 0x77);
-        f.stub_ret(k0::F_06013CBC, 0);
+        std::vector<uint32_t> init;
+        f.stub(k0::F_06013CBC, [&](sh2_ctx &x) {
+            init = {x.r[4], x.r[5], x.r[6], x.r[7]};
+            x.r[0] = 0;
+        });
         f.stub(k0::F_06013C10);
+        f.put8(W + 64, 0xEE);
         std::vector<uint32_t> sessions;
         f.stub(k0::F_06013C68, [&](sh2_ctx &x) {
             sessions.push_back(x.r[4]);
@@ -736,8 +789,33 @@ TEST(CdAccessServer, StartUp) {
             EXPECT_EQ(cd.codes(), want);
             EXPECT_EQ(cd.log.back(), (cmd{0x48, 0xFC, 255, cd.log.back().r6, cd.log.back().r7}));
             EXPECT_EQ(cd.cleared.front(), 0xFFE7u);
+            EXPECT_EQ(init, (std::vector<uint32_t>{0, 0, 4, 15}));
+            EXPECT_EQ(f.get8(W + 64), (uint32_t)(t.states.back())) << "the status kept at the end";
         }
     }
+}
+
+TEST(CdAccessServer, StartUpSelectorResetNeverAcknowledged) {
+    guest_fixture f(&m_0krnl_module);
+    cdblock cd;
+    cd.install(f);
+    cd.install_status(f);
+    cd.flags = 0x07C1;
+    cd.on_cmd = [&cd](uint32_t code) {
+        if (code == 0x48) cd.flags &= ~0x40u;
+    };
+    const uint32_t VRN = 0x06088000u;
+    f.put32(k0::VRN_LIB, VRN);
+    f.put32(VRN + 1120, 0x41000000u);
+    f.stub_ret(k0::F_06013CBC, 0);
+    f.stub(k0::F_06013C10);
+    f.stub(k0::F_06013C68, [](sh2_ctx &x) { sh2_bus_wr32(x.r[5], 0x01000000u); });
+    f.c.r[4] = W;
+    f.c.r[5] = 0;
+    f.run(0x06016B98);
+    EXPECT_EQ((int32_t)f.c.r[0], -2);
+    EXPECT_EQ(f.get32(W + 60), 0u) << "counted down to 0";
+    EXPECT_EQ(cd.log.back().code, 0x48u);
 }
 
 TEST(CdAccessServer, StartUpSectorLengthBusyToTheLimit) {
@@ -922,6 +1000,7 @@ TEST(CdAccessAlloc, OneShotCommands) {
     again(f, 0x06017050);
     EXPECT_EQ(f.c.r[0], 0u);
     EXPECT_EQ(cd.log, (std::vector<cmd>{{0x45, 30, OUT, OUT + 8, cd.log[0].r7}, {0x43, 30, OUT + 8, cd.log[1].r6, cd.log[1].r7}}));
+    EXPECT_EQ(cd.refreshes, 2) << "after the sector information and the read-back";
     cd.refuse[0x43] = {1};
     again(f, 0x06017050);
     EXPECT_EQ((int32_t)f.c.r[0], -10);
@@ -951,7 +1030,12 @@ TEST(CdAccessAlloc, FileInformation) {
         int32_t r0;
         uint8_t attr;
         std::vector<uint32_t> codes;
+        std::deque<uint32_t> refuse72 = {}, refuse73 = {};
+        uint32_t first_after_read = 10;
     } cases[] = {
+        {"the scope refused", 14, 10, 5, 1, 0, -11, 0x80, {0x72}, {1}},
+        {"the information refused", 14, 10, 5, 1, 0, -11, 0x80, {0x72, 0x73}, {}, {1}},
+        {"outside: read, then inside the new scope", 20, 10, 5, 1, 0x200, 0, 0x80, {0x72, 0x71, 0x72, 0x73}, {}, {}, 18},
         {"the last file of a directory that ends", 14, 10, 5, 1, 0, 0, 0x81, {0x72, 0x73}},
         {"the last file, scope not at its end", 14, 10, 5, 0, 0, 0, 0x80, {0x72, 0x73}},
         {"another file", 12, 10, 5, 1, 0, 0, 0x80, {0x72, 0x73}},
@@ -967,6 +1051,11 @@ TEST(CdAccessAlloc, FileInformation) {
         cd.files = t.files;
         cd.end_flag = t.end_flag;
         cd.flags = t.flags;
+        cd.refuse[0x72] = t.refuse72;
+        cd.refuse[0x73] = t.refuse73;
+        cd.on_cmd = [&cd, &t](uint32_t code) {
+            if (code == 0x71) cd.first = t.first_after_read;
+        };
         f.put8(OUT + 11, 0x80);  // as command 0x73 left it
         f.c.r[4] = t.n;
         f.c.r[5] = OUT;
@@ -974,10 +1063,16 @@ TEST(CdAccessAlloc, FileInformation) {
         EXPECT_EQ((int32_t)f.c.r[0], t.r0);
         EXPECT_EQ(f.get8(OUT + 11), t.attr);
         EXPECT_EQ(cd.codes(), t.codes);
-        for (const cmd &c : cd.log)
+        for (const cmd &c : cd.log) {
             if (c.code == 0x71) {
                 EXPECT_EQ(c.r4, 23u);
+                EXPECT_EQ(c.r5, t.n);
             }
+            if (c.code == 0x73) {
+                EXPECT_EQ(c.r4, t.n);
+                EXPECT_EQ(c.r5, OUT);
+            }
+        }
     }
 }
 
@@ -997,14 +1092,17 @@ TEST(CdAccessStream, OpenAndClose) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
         f.fill(S, S + 48, 0xEE);
+        f.fill(GT_STACK_TOP - 256, GT_STACK_TOP, 0xEE);
         f.put8(B + 14, 0x5C);
         f.stub(k0::F_06016E4E, [&](sh2_ctx &x) {
             sh2_bus_wr32(x.r[4], 6);
             x.r[0] = t.part_r0;
+            x.r[4] = 0;
         });
         f.stub(k0::F_06016DE6, [&](sh2_ctx &x) {
             sh2_bus_wr32(x.r[4], 9);
             x.r[0] = t.filter_r0;
+            x.r[4] = 0;
         });
         std::vector<uint32_t> setup, connect;
         std::vector<uint8_t> conditions;
@@ -1012,6 +1110,7 @@ TEST(CdAccessStream, OpenAndClose) {
             setup = {x.r[4], x.r[5], x.r[7], sh2_bus_rd32(x.r[15])};
             for (uint32_t k = 0; k < 6; ++k) conditions.push_back((uint8_t)sh2_bus_rd8(x.r[6] + k));
             x.r[0] = t.setup_r0;
+            x.r[4] = 0;
         });
         f.stub(k0::F_06017500, [&](sh2_ctx &x) {
             connect = {x.r[4], x.r[5], x.r[6]};
@@ -1061,6 +1160,7 @@ TEST(CdAccessStream, OpenAndClose) {
 struct stream_run {
     std::vector<std::vector<uint32_t>> counts, deletes;
     int empties = 0;
+    std::vector<uint32_t> emptied;  // R4 of each emptying
 };
 void stream(guest_fixture &f, stream_run &r, uint32_t base, uint32_t taken, uint32_t avail, uint32_t opt) {
     f.put32(S + 4, 6);
@@ -1078,6 +1178,7 @@ void stream(guest_fixture &f, stream_run &r, uint32_t base, uint32_t taken, uint
     });
     f.stub(k0::F_06016858, [&r](sh2_ctx &x) {
         ++r.empties;
+        r.emptied.push_back(x.r[4]);
         x.r[0] = 0;
     });
     f.stub_ret(k0::F_060178C6, 0);
@@ -1122,6 +1223,7 @@ TEST(CdAccessStream, PositionMove) {
         for (uint32_t n : t.deleted) want.push_back({6, 0, n});
         EXPECT_EQ(r.deletes, want);
         EXPECT_EQ(r.empties, t.empties);
+        for (uint32_t a : r.emptied) EXPECT_EQ(a, S);
         EXPECT_EQ((int)r.counts.size(), t.counts);
         if (t.counts) {
             EXPECT_EQ(r.counts[0], (std::vector<uint32_t>{6, 0, 0xFFFF, 0}));
@@ -1146,6 +1248,8 @@ TEST(CdAccessStream, CountTransferAndEnd) {
             guest_fixture f(&m_0krnl_module);
             const uint32_t VRN = 0x06088000u;
             f.put32(k0::VRN_LIB, VRN);
+            f.fill(VRN + 1080, VRN + 1096, 0xEE);
+            f.put32(VRN + 1096, 0);
             f.put32(S + 4, 6);
             f.put32(S + 32, t.base);
             f.put32(S + 36, t.taken);
@@ -1173,6 +1277,7 @@ TEST(CdAccessStream, CountTransferAndEnd) {
             }
             const uint32_t REC = VRN + 1080;
             EXPECT_EQ(f.c.r[0], REC);
+            EXPECT_EQ(f.get32(REC + 4), 0u);
             EXPECT_EQ(f.get32(REC), 0x25818000u);
             EXPECT_EQ(f.get32(REC + 8), t.want_size);
             EXPECT_EQ(f.get32(REC + 12), t.count);
@@ -1206,6 +1311,7 @@ TEST(CdAccessStream, CountTransferAndEnd) {
         }
     }
     guest_fixture f(&m_0krnl_module);
+    f.fill(GT_STACK_TOP - 256, GT_STACK_TOP, 0xEE);
     f.stub_ret(k0::F_06017154, 0);
     f.stub_ret(k0::F_060178C6, 3);
     f.c.r[4] = B;
@@ -1295,6 +1401,8 @@ TEST(CdAccessStream, FilterChangeAndEmptying) {
     std::vector<uint32_t> del;
     f.stub(k0::F_0601725A, [&](sh2_ctx &x) { del = {x.r[4], x.r[5], x.r[6]}; });
     f.c.r[4] = S;
+    f.c.r[5] = 7;
+    f.c.r[6] = 7;
     again(f, 0x06016858);
     EXPECT_EQ(f.c.r[0], 3u);
     EXPECT_EQ(del, (std::vector<uint32_t>{6, 0, 0xFFFF}));
