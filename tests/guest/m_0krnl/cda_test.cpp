@@ -528,6 +528,7 @@ TEST(CdAccessRequest, DirectoryChange) {
         {"the read refused", 50, 40, 5, 0x200, {1}, -11, 0, (uint32_t)-1, {0x72, 0x71}},
         {"outside, waiting for the read", 50, 40, 5, 0, {}, 2, 2, 0xEEEEEEEEu, {0x72, 0x71}},
         {"flag 0x0020 refuses the change", 0, 40, 5, 0x220, {}, -13, 3, 0xEEEEEEEEu, {0x72}},
+        {"the change waits for 0x0200", 0, 40, 5, 0, {}, 4, 4, 0xEEEEEEEEu, {0x72, 0x70}},
     };
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -567,6 +568,11 @@ TEST(CdAccessRequest, DirectoryChange) {
                 EXPECT_EQ(c.r5, (uint32_t)(int32_t)(int16_t)(t.number & 0xFFFFu));
             }
         }
+        f.c.r[4] = t.number;
+        f.c.r[5] = 23;
+        f.c.r[6] = OUT;
+        again(f, 0x0601747C);
+        EXPECT_EQ((int32_t)f.c.r[0], t.state_after ? -1 : 0) << "a second change while one is pending";
     }
     guest_fixture f(&m_0krnl_module);
     layer(f, false);
@@ -1229,6 +1235,20 @@ TEST(CdAccessStream, PositionMove) {
             EXPECT_EQ(r.counts[0], (std::vector<uint32_t>{6, 0, 0xFFFF, 0}));
         }
     }
+    for (uint32_t opt : {0u, 1u}) {
+        SCOPED_TRACE("a failed wait after the deletion, read option " + std::to_string(opt));
+        guest_fixture f(&m_0krnl_module);
+        stream_run r;
+        stream(f, r, 10, 3, 8, opt);
+        f.stub_ret(k0::F_060178C6, 3);
+        f.stub_ret(k0::F_06016858, 3);
+        f.c.r[4] = B;
+        f.c.r[5] = 4;
+        f.c.r[6] = 1;
+        f.run(0x0601688C);
+        EXPECT_EQ(f.c.r[0], 0xFFFFFFFFu);
+        EXPECT_EQ(f.get32(S + 32), 10u) << "the position stays";
+    }
 }
 
 TEST(CdAccessStream, CountTransferAndEnd) {
@@ -1265,16 +1285,19 @@ TEST(CdAccessStream, CountTransferAndEnd) {
                 x.r[0] = 0;
             });
             f.stub_ret(k0::F_060178C6, 0);
+            const uint32_t LARGEST = 0x06090000u;  // a count that is also an address: nothing may land there
             f.c.r[4] = B;
-            f.c.r[5] = 50;
+            f.c.r[5] = LARGEST;
             f.c.r[6] = OUT;
             f.run(entry);
-            EXPECT_EQ(req, (std::vector<uint32_t>{6, t.taken, 50}));
+            EXPECT_EQ(req, (std::vector<uint32_t>{6, t.taken, LARGEST}));
             if (entry == 0x06016760) {
                 EXPECT_EQ(f.c.r[0], t.count);
                 EXPECT_EQ(f.get32(OUT), t.want_size);
+                f.expect_ram_only({{OUT, OUT + 4}});
                 continue;
             }
+            f.expect_ram_only({{VRN + 1080, VRN + 1100}});
             const uint32_t REC = VRN + 1080;
             EXPECT_EQ(f.c.r[0], REC);
             EXPECT_EQ(f.get32(REC + 4), 0u);
@@ -1295,8 +1318,8 @@ TEST(CdAccessStream, CountTransferAndEnd) {
             again(f, 0x06016A62);
             EXPECT_EQ(f.c.r[0], 1u);
             EXPECT_EQ(data, (std::vector<uint32_t>{6, t.taken, t.count}));
-            std::vector<uint32_t> moved;
-            f.stub(k0::F_06017214);
+            std::vector<uint32_t> moved, ended;
+            f.stub(k0::F_06017214, [&](sh2_ctx &x) { ended.push_back(x.r[4]); });
             f.stub(k0::F_0601688C, [&](sh2_ctx &x) {
                 moved = {x.r[4], x.r[5], x.r[6]};
                 x.r[0] = 99;
@@ -1308,7 +1331,22 @@ TEST(CdAccessStream, CountTransferAndEnd) {
             EXPECT_EQ(f.c.r[0], 99u);
             EXPECT_EQ(moved, (std::vector<uint32_t>{B, t.count, 1})) << "-1 moves by the record's count";
             EXPECT_EQ(f.get32(REC + 16), 0u);
+            ASSERT_EQ(ended.size(), 1u);
+            EXPECT_LT(ended[0], GT_STACK_TOP) << "the word count into a word of the frame";
+            EXPECT_GE(ended[0], GT_STACK_TOP - GT_STACK_SCRATCH);
         }
+    }
+    {
+        SCOPED_TRACE("the count refused");
+        guest_fixture f(&m_0krnl_module);
+        f.fill(GT_STACK_TOP - 256, GT_STACK_TOP, 0xEE);
+        f.stub_ret(k0::F_06017154, 0xFFFFFFFFu);
+        f.stub_ret(k0::F_060178C6, 0);
+        f.c.r[4] = B;
+        f.c.r[6] = OUT;
+        f.run(0x06016760);
+        EXPECT_EQ(f.c.r[0], 0u);
+        EXPECT_EQ(f.calls.size(), 1u) << "no wait";
     }
     guest_fixture f(&m_0krnl_module);
     f.fill(GT_STACK_TOP - 256, GT_STACK_TOP, 0xEE);

@@ -26,7 +26,10 @@ void library(guest_fixture &f, uint32_t count, uint32_t pos) {
     f.put32(WORK + 4 + 12, POSITION);
     f.put32(WORK + 192, 0x5555);
     f.put32(H + 12 + 20, count);
-    f.stub(POSITION, [pos](sh2_ctx &x) { x.r[0] = pos; });
+    f.stub(POSITION, [pos](sh2_ctx &x) {
+        x.r[0] = pos;
+        x.r[4] = 0;  // callees may change R4-R7
+    });
 }
 std::vector<uint32_t> active(guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -71,9 +74,17 @@ TEST(VrnRequest, NoWaitRead) {
         std::vector<uint32_t> cd, tb;
         std::vector<std::vector<uint32_t>> dest;
         f.stub(k0::F_060138CC, [&](sh2_ctx &x) { cd.push_back(x.r[5]); });
-        f.stub(k0::F_0601999A, [&](sh2_ctx &x) { tb.push_back(x.r[5]); });
-        f.stub(k0::F_0601A1F4, [&](sh2_ctx &x) { dest.push_back({x.r[4], x.r[5], x.r[6], x.r[7]}); });
-        f.stub(k0::F_060199BA);
+        std::vector<uint32_t> blocks;
+        f.stub(k0::F_0601999A, [&](sh2_ctx &x) {
+            tb.push_back(x.r[5]);
+            blocks.push_back(x.r[4]);
+            x.r[4] = 0;
+        });
+        f.stub(k0::F_0601A1F4, [&](sh2_ctx &x) {
+            dest.push_back({x.r[4], x.r[5], x.r[6], x.r[7]});
+            x.r[4] = 0;
+        });
+        f.stub(k0::F_060199BA, [&](sh2_ctx &x) { blocks.push_back(x.r[4]); });
         f.c.r[4] = H;
         f.c.r[5] = t.sectors;
         f.c.r[6] = 0x06090000u;
@@ -89,6 +100,7 @@ TEST(VrnRequest, NoWaitRead) {
                                               : std::vector<uint32_t>{H + 108, 0x06090000u, 1234, 1}));
         }
         EXPECT_EQ(calls_to(f, k0::F_060199BA), t.tb_sectors > 0 || (t.tb_sectors == 0 && !t.attr) ? 1 : 0);
+        for (uint32_t b : blocks) EXPECT_EQ(b, H + 108) << "the handle's transfer block";
         EXPECT_EQ(f.get32(H + 4), t.kind_after);
         EXPECT_EQ(f.get32(H + 8), t.r0 == 0 ? 1u : 0u);
         EXPECT_EQ(active(f), t.r0 == 0 ? std::vector<uint32_t>{H} : std::vector<uint32_t>{});
@@ -397,6 +409,7 @@ TEST(VrnRequest, ActiveList) {
 // The blocking read over recorders: the no-wait read accepted, every step answering `step`.
 struct blocking {
     int waits = 0, drive_reads = 0, status_reads = 0;
+    std::vector<uint32_t> read;  // the no-wait read's R4-R7
 };
 void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<uint32_t(int)> step, uint32_t bytes,
                    uint8_t drive_state) {
@@ -406,8 +419,15 @@ void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<u
     f.stub(k0::F_06012FA2, [](sh2_ctx &x) {
         x.r[0] = sh2_bus_rd32(x.r[4] + 12 + 92);
         sh2_bus_wr32(x.r[4] + 12 + 92, x.r[5]);
+        x.r[5] = x.r[6] = x.r[7] = 0;
     });
-    f.stub_ret(k0::F_06012B94, 0);
+    f.stub(k0::F_06012B94, [&b](sh2_ctx &x) {
+        b.read = {x.r[4], x.r[5], x.r[6], x.r[7]};
+        x.r[0] = 0;
+    });
+    f.stub(k0::F_06012948, [attr](sh2_ctx &x) {  // the attribute, recording nothing
+        sh2_bus_wr32(sh2_bus_rd32(x.r[15]), attr);
+    });
     int n = 0;
     f.stub(k0::F_06012E02, [step, n](sh2_ctx &x) mutable { x.r[0] = step(n++); });
     f.stub(k0::F_060172DC, [&b, drive_state](sh2_ctx &x) {
@@ -453,9 +473,12 @@ TEST(VrnRequest, BlockingRead) {
         guest_fixture f(&m_0krnl_module);
         blocking b;
         blocking_read(f, b, 0, [](int n) { return n < 4000 ? 1u : 0u; }, 4096, 2);
+        f.put32(H + 12 + 92, 0);
         f.run(0x06012A64);
         EXPECT_EQ(f.c.r[0], 4096u);
-        EXPECT_EQ(f.get32(WORK + 192), 0u);
+        EXPECT_EQ(f.get32(WORK + 192), 0u) << "error(0) at the end";
+        EXPECT_EQ(b.read, (std::vector<uint32_t>{H, 3, 0x06090000u, 0xFFFFFFFFu}));
+        EXPECT_EQ(f.get32(H + 12 + 92), 0u) << "the old limit 0 comes back as 0";
     }
     {
         SCOPED_TRACE("a step error is returned at once; the old limit 0 comes back as 0");
@@ -503,6 +526,7 @@ TEST(VrnRequest, Load) {
         f.stub(k0::F_0601276C, [&](sh2_ctx &x) {
             seek = {x.r[4], x.r[5], x.r[6]};
             x.r[0] = (uint32_t)t.seek_r0;
+            x.r[4] = 0;
         });
         f.stub(k0::F_06012A64, [&](sh2_ctx &x) {
             reads = {x.r[4], x.r[5], x.r[6], x.r[7]};
@@ -546,6 +570,7 @@ TEST(VrnRequest, StopStatusAndComplete) {
         f.stub(k0::F_06013312);
         f.c.r[4] = H;
         f.run(entry);
+        EXPECT_EQ(first_call(f, POSITION)->r[4], H + 12) << "the position of the file record";
         EXPECT_EQ(f.c.r[0], 6u);
         EXPECT_EQ(f.get32(WORK + 192), 0u) << "records 0";
         EXPECT_EQ(f.get32(H + 4), 0u);
