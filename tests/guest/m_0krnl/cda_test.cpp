@@ -1277,15 +1277,18 @@ TEST(CdAccessStream, CountTransferAndEnd) {
             f.put32(B + 20, t.nsec);
             f.put32(B + 24, t.used ? 2048 - t.used : 0);
             std::vector<uint32_t> req;
+            const uint32_t LARGEST = 0x06090000u;  // a count that is also an address: nothing may land there
+            f.fill(LARGEST, LARGEST + 16, 0xEE);
             f.stub(k0::F_06017154, [&](sh2_ctx &x) {
                 req = {x.r[4], x.r[5], x.r[6]};
                 sh2_bus_wr32(x.r[7], t.count);
                 uint32_t sz = sh2_bus_rd32(x.r[15]);
                 if (sz) sh2_bus_wr32(sz, t.size);
                 x.r[0] = 0;
+                x.r[5] = LARGEST + 8;  // callees may change R5-R7
+                x.r[6] = x.r[7] = LARGEST;
             });
             f.stub_ret(k0::F_060178C6, 0);
-            const uint32_t LARGEST = 0x06090000u;  // a count that is also an address: nothing may land there
             f.c.r[4] = B;
             f.c.r[5] = LARGEST;
             f.c.r[6] = OUT;

@@ -74,11 +74,16 @@ TEST(VrnRequest, NoWaitRead) {
         std::vector<uint32_t> cd, tb;
         std::vector<std::vector<uint32_t>> dest;
         f.stub(k0::F_060138CC, [&](sh2_ctx &x) { cd.push_back(x.r[5]); });
+        f.stub(k0::F_06012948, [&](sh2_ctx &x) {
+            sh2_bus_wr32(sh2_bus_rd32(x.r[15]), t.attr);
+            x.r[5] = x.r[6] = x.r[7] = 0x5A5A5A5Au;
+        });
         std::vector<uint32_t> blocks;
         f.stub(k0::F_0601999A, [&](sh2_ctx &x) {
             tb.push_back(x.r[5]);
             blocks.push_back(x.r[4]);
             x.r[4] = 0;
+            x.r[5] = x.r[6] = x.r[7] = 0x5A5A5A5Au;
         });
         f.stub(k0::F_0601A1F4, [&](sh2_ctx &x) {
             dest.push_back({x.r[4], x.r[5], x.r[6], x.r[7]});
@@ -409,17 +414,20 @@ TEST(VrnRequest, ActiveList) {
 // The blocking read over recorders: the no-wait read accepted, every step answering `step`.
 struct blocking {
     int waits = 0, drive_reads = 0, status_reads = 0;
-    std::vector<uint32_t> read;  // the no-wait read's R4-R7
+    std::vector<uint32_t> read;    // the no-wait read's R4-R7
+    std::vector<uint32_t> limit;   // the drive-read limit's R4, R5
+    std::vector<uint32_t> status;  // the last status read's R4-R6
 };
 void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<uint32_t(int)> step, uint32_t bytes,
                    uint8_t drive_state) {
     library(f, 9, 0);
     f.put32(H + 12 + 92, 0x7FFFFFFFu);
     f.put8(H + 12 + 15, attr);
-    f.stub(k0::F_06012FA2, [](sh2_ctx &x) {
+    f.stub(k0::F_06012FA2, [&b](sh2_ctx &x) {
+        b.limit = {x.r[4], x.r[5]};
         x.r[0] = sh2_bus_rd32(x.r[4] + 12 + 92);
         sh2_bus_wr32(x.r[4] + 12 + 92, x.r[5]);
-        x.r[5] = x.r[6] = x.r[7] = 0;
+        x.r[4] = x.r[5] = x.r[6] = x.r[7] = 0;
     });
     f.stub(k0::F_06012B94, [&b](sh2_ctx &x) {
         b.read = {x.r[4], x.r[5], x.r[6], x.r[7]};
@@ -429,7 +437,10 @@ void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<u
         sh2_bus_wr32(sh2_bus_rd32(x.r[15]), attr);
     });
     int n = 0;
-    f.stub(k0::F_06012E02, [step, n](sh2_ctx &x) mutable { x.r[0] = step(n++); });
+    f.stub(k0::F_06012E02, [step, n](sh2_ctx &x) mutable {
+        x.r[0] = step(n++);
+        x.r[4] = x.r[5] = x.r[6] = 0;
+    });
     f.stub(k0::F_060172DC, [&b, drive_state](sh2_ctx &x) {
         ++b.drive_reads;
         sh2_bus_wr8(x.r[4], drive_state);
@@ -437,6 +448,7 @@ void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<u
     f.stub(k0::F_06018390, [&b](sh2_ctx &) { ++b.waits; });
     f.stub(k0::F_06012D70, [&b, bytes](sh2_ctx &x) {
         ++b.status_reads;
+        b.status = {x.r[4], x.r[5], x.r[6]};
         sh2_bus_wr32(x.r[6], bytes);
     });
     f.c.r[4] = H;
@@ -462,11 +474,12 @@ TEST(VrnRequest, BlockingRead) {
         guest_fixture f(&m_0krnl_module);
         blocking b;
         blocking_read(f, b, 0, [](int) { return 1u; }, 0, 1);
+        f.put32(H + 12 + 92, 0);
         f.run(0x06012A64);
         EXPECT_EQ((int32_t)f.c.r[0], -22);
         EXPECT_EQ(b.drive_reads, 1);
         EXPECT_EQ(b.waits, 3002);
-        EXPECT_EQ(f.get32(H + 12 + 92), 0x7FFFFFFFu) << "the drive-read limit k back";
+        EXPECT_EQ(f.get32(H + 12 + 92), 0u) << "the drive-read limit k back";
     }
     {
         SCOPED_TRACE("a drive in state 2 keeps polling without a limit");
@@ -478,6 +491,11 @@ TEST(VrnRequest, BlockingRead) {
         EXPECT_EQ(f.c.r[0], 4096u);
         EXPECT_EQ(f.get32(WORK + 192), 0u) << "error(0) at the end";
         EXPECT_EQ(b.read, (std::vector<uint32_t>{H, 3, 0x06090000u, 0xFFFFFFFFu}));
+        EXPECT_EQ(b.limit, (std::vector<uint32_t>{H, 0x7FFFFFFFu}));
+        ASSERT_EQ(b.status.size(), 3u);
+        EXPECT_EQ(b.status[0], H);
+        EXPECT_EQ(b.status[2], b.status[1] + 4) << "two words of the frame";
+        EXPECT_GE(b.status[1], GT_STACK_TOP - GT_STACK_SCRATCH);
         EXPECT_EQ(f.get32(H + 12 + 92), 0u) << "the old limit 0 comes back as 0";
     }
     {
@@ -531,6 +549,7 @@ TEST(VrnRequest, Load) {
         f.stub(k0::F_06012A64, [&](sh2_ctx &x) {
             reads = {x.r[4], x.r[5], x.r[6], x.r[7]};
             x.r[0] = 777;
+            x.r[4] = 0;
         });
         f.stub(k0::F_06012750);
         f.c.r[4] = 3;
