@@ -44,6 +44,7 @@ struct cdblock {
     std::vector<uint8_t> drive_state{1};  // status reads answer these states in turn (the last repeats)
     size_t status_reads = 0;
     std::function<void(uint32_t)> on_cmd;  // runs after an accepted command
+    int late_reports = 0;                  // polls of flag 0x0400 that miss before it shows
 
     void install(guest_fixture &f) {
         static const std::pair<uint32_t, uint32_t> routines[] = {
@@ -75,9 +76,17 @@ struct cdblock {
                     if (on_cmd) on_cmd(code);
                 }
                 x.r[0] = res;
+                for (int r = 4; r <= 7; ++r) x.r[r] = 0xC1C1C100u + r;  // the command routines leave R4-R7 changed
             });
         }
-        f.stub(k0::F_060182AC, [this](sh2_ctx &x) { x.r[0] = (flags & x.r[4]) ? 1 : 0; });
+        f.stub(k0::F_060182AC, [this](sh2_ctx &x) {
+            if ((x.r[4] & 0x400) && late_reports > 0) {
+                --late_reports;
+                x.r[0] = 0;
+                return;
+            }
+            x.r[0] = (flags & x.r[4]) ? 1 : 0;
+        });
         f.stub(k0::F_06013F82, [this](sh2_ctx &x) { x.r[0] = flags; });
         f.stub(k0::F_06018356, [this](sh2_ctx &x) {
             ++refreshes;
@@ -738,7 +747,9 @@ TEST(CdAccessServer, StartUp) {
         uint32_t flags, toc;
         std::deque<uint32_t> refuse60;
         int32_t r0;
+        int late = 0;
     } cases[] = {
+        {"700 polls before the first report are not counted", 0, {1}, 0x07C1, 0x41000000u, {}, 0, 700},
         {"a ready drive with a data track", 0, {1}, 0x07C1, 0x41000000u, {}, 0},
         {"the directory pair reserved", 1, {1}, 0x07C1, 0x41000000u, {}, 0},
         {"not ready at first", 0, {3, 3, 0x22}, 0x07C1, 0x41000000u, {0xFFFFFFFFu, 0xFFFFFFFFu}, 0},
@@ -750,6 +761,7 @@ TEST(CdAccessServer, StartUp) {
         {"state 9 while waiting", 0, {1, 9}, 0x07C1, 0, {}, -10},
         {"the sector length refused", 0, {1}, 0x07C1, 0, {3}, -2},
         {"the last session starts with audio", 0, {1}, 0x07C1, 0x01000000u, {}, -15},
+        {"the table of contents not read", 0, {1}, 0x07C1, 0x41000000u, {}, -2},
     };
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -760,6 +772,7 @@ TEST(CdAccessServer, StartUp) {
         cd.install_status(f);
         cd.flags = t.flags;
         cd.refuse[0x60] = t.refuse60;
+        cd.late_reports = t.late;
         const uint32_t VRN = 0x06088000u;
         f.put32(k0::VRN_LIB, VRN);
         f.put32(VRN + 1120 + 4 * 1, t.toc);  // track 2, the first of the last session
@@ -769,12 +782,18 @@ TEST(CdAccessServer, StartUp) {
             init = {x.r[4], x.r[5], x.r[6], x.r[7]};
             x.r[0] = 0;
         });
-        f.stub(k0::F_06013C10);
+        std::vector<uint32_t> toc;
+        f.stub(k0::F_06013C10, [&](sh2_ctx &x) {
+            toc.push_back(x.r[4]);
+            x.r[0] = t.toc && t.r0 == -2 ? 1 : 0;
+        });
         f.put8(W + 64, 0xEE);
-        std::vector<uint32_t> sessions;
+        std::vector<uint32_t> sessions, session_words;
         f.stub(k0::F_06013C68, [&](sh2_ctx &x) {
             sessions.push_back(x.r[4]);
+            session_words.push_back(x.r[5]);
             sh2_bus_wr32(x.r[5], x.r[4] == 0 ? 0x02000000u : 0x02001234u);  // 2 sessions; track 2
+            x.r[4] = x.r[5] = 0;
         });
         f.c.r[4] = W;
         f.c.r[5] = t.reserve;
@@ -796,6 +815,14 @@ TEST(CdAccessServer, StartUp) {
             EXPECT_EQ(cd.log.back(), (cmd{0x48, 0xFC, 255, cd.log.back().r6, cd.log.back().r7}));
             EXPECT_EQ(cd.cleared.front(), 0xFFE7u);
             EXPECT_EQ(init, (std::vector<uint32_t>{0, 0, 4, 15}));
+            EXPECT_EQ(toc, (std::vector<uint32_t>{VRN + 1120}));
+            ASSERT_GE(cd.cleared.size(), 2u);
+            EXPECT_EQ(cd.cleared[1], 0xFBFFu) << "each status report cleared";
+            for (const cmd &c : cd.log) {
+                if (c.code == 0x06) {
+                    EXPECT_EQ(c.r4, session_words[0]) << "the frame's scratch word";
+                }
+            }
             EXPECT_EQ(f.get8(W + 64), (uint32_t)(t.states.back())) << "the status kept at the end";
         }
     }
@@ -1019,6 +1046,7 @@ TEST(CdAccessAlloc, OneShotCommands) {
     f.stub(k0::F_06013C68, [&](sh2_ctx &x) {
         sessions.push_back(x.r[4]);
         sh2_bus_wr32(x.r[5], x.r[4] == 0 ? 0x03FFFFFFu : 0x05012345u);
+        x.r[4] = x.r[5] = 0;
     });
     again(f, 0x06016F04);
     EXPECT_EQ(f.c.r[0], 0x012345u);
