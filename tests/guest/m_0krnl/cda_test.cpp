@@ -802,6 +802,7 @@ TEST(CdAccessServer, StartUp) {
         EXPECT_EQ(f.get32(k0::CDACC_WORK), W);
         EXPECT_EQ(f.get8(W + 23), t.reserve);
         EXPECT_EQ(f.get8(W + 47), t.reserve);
+        EXPECT_EQ(cd.late_reports, 0) << "the wait polls until the report shows";
         if (t.r0 == 0 || t.r0 == -15) {
             EXPECT_EQ(sessions, (std::vector<uint32_t>{0, 2}));
             EXPECT_EQ(f.get32(W + 60), t.r0 == 0 ? 0u : 0u);
