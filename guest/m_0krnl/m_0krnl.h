@@ -1015,4 +1015,111 @@ constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
 constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
 constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
 constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
+// ---- vrn reads and the request server; the CD access layer (start-up, server, requests,
+// partitions, filters and drive ownership, file streams) ----
+constexpr uint32_t F_0601276C = 0x0601276Cu;  // vrn: seek
+constexpr uint32_t F_06012948 = 0x06012948u;  // vrn: file information
+constexpr uint32_t F_06012DD8 = 0x06012DD8u;  // vrn: resume test of a request
+constexpr uint32_t F_060133CA = 0x060133CAu;  // vrn: find a handle in the active list
+constexpr uint32_t F_06013404 = 0x06013404u;  // vrn: add a handle to the active list
+constexpr uint32_t F_06013720 = 0x06013720u;  // vrn: CD side of a request
+constexpr uint32_t F_060137C6 = 0x060137C6u;  // vrn: transfer side of a request
+constexpr uint32_t F_060138CC = 0x060138CCu;  // vrn: start the CD side of a request
+constexpr uint32_t F_060139A4 = 0x060139A4u;  // vrn: read mode of a handle
+constexpr uint32_t F_060139B4 = 0x060139B4u;  // vrn: request completion test
+constexpr uint32_t F_06013A02 = 0x06013A02u;  // vrn: transfer status code to request status
+constexpr uint32_t F_06013A90 = 0x06013A90u;  // vrn: drive status by command 0x00
+constexpr uint32_t F_06013C10 = 0x06013C10u;  // CD block: command 0x02 (table of contents)
+constexpr uint32_t F_06013C68 = 0x06013C68u;  // CD block: command 0x03 (session information)
+constexpr uint32_t F_06013F7C = 0x06013F7Cu;  // CD block: the data port address
+constexpr uint32_t F_060165D2 = 0x060165D2u;  // access method 0 of a handle's kind, R5 = 0xFFFF, R6 = 0
+constexpr uint32_t F_06016DE6 = 0x06016DE6u;  // CD access: hand out a filter
+constexpr uint32_t F_06016E20 = 0x06016E20u;  // CD access: take a filter back
+constexpr uint32_t F_06016E4E = 0x06016E4Eu;  // CD access: hand out a partition
+constexpr uint32_t F_06016E7C = 0x06016E7Cu;  // CD access: empty and take back a partition
+constexpr uint32_t F_06016F2A = 0x06016F2Au;  // CD access: give the drive to a new owner
+constexpr uint32_t F_06016F68 = 0x06016F68u;  // CD access: take the drive back
+constexpr uint32_t F_06016F8E = 0x06016F8Eu;  // CD access: is R4 the drive owner
+constexpr uint32_t F_06016FB4 = 0x06016FB4u;  // CD access: queue a filter set-up
+constexpr uint32_t F_06017092 = 0x06017092u;  // CD access: connect the drive to a filter
+constexpr uint32_t F_06017154 = 0x06017154u;  // CD access: count and size a partition's sectors
+constexpr uint32_t F_060171C0 = 0x060171C0u;  // CD access: sector data of a partition
+constexpr uint32_t F_06017214 = 0x06017214u;  // CD access: end a sector-data transfer
+constexpr uint32_t F_0601725A = 0x0601725Au;  // CD access: delete a partition's sectors
+constexpr uint32_t F_060172B4 = 0x060172B4u;  // CD access: deletion pending for a partition?
+constexpr uint32_t F_06017338 = 0x06017338u;  // CD access: seek
+constexpr uint32_t F_06017500 = 0x06017500u;  // CD access: queue a filter connection
+constexpr uint32_t F_060177EA = 0x060177EAu;  // CD access: is a request kind idle
+constexpr uint32_t F_06017862 = 0x06017862u;  // CD access: request kind dispatcher
+constexpr uint32_t F_060178F8 = 0x060178F8u;  // CD access: handler of kind 0 (filter set-ups)
+constexpr uint32_t F_06017A90 = 0x06017A90u;  // CD access: handler of kind 1 (drive connection)
+constexpr uint32_t F_06017AFC = 0x06017AFCu;  // CD access: handler of kind 2 (count and size)
+constexpr uint32_t F_06017C4C = 0x06017C4Cu;  // CD access: handler of kind 3 (sector data)
+constexpr uint32_t F_06017CDC = 0x06017CDCu;  // CD access: handler of kind 4 (deletion)
+constexpr uint32_t F_06017E04 = 0x06017E04u;  // CD access: handler of kind 5 (move)
+constexpr uint32_t F_06017F34 = 0x06017F34u;  // CD access: handler of kind 7 (directory change)
+constexpr uint32_t F_06018112 = 0x06018112u;  // CD layer B: handler of kind 6 (filter connections)
+constexpr uint32_t F_060182DC = 0x060182DCu;  // CD layer B: work-area reset
+constexpr uint32_t F_06018390 = 0x06018390u;  // CD layer B: wait for a status report
+constexpr uint32_t F_0601855E = 0x0601855Eu;  // file record: a disc file's read request
+constexpr uint32_t F_06018594 = 0x06018594u;  // file record: geometry
+constexpr uint32_t F_060187C4 = 0x060187C4u;  // CD read method: resume query
+constexpr uint32_t F_0601999A = 0x0601999Au;  // transfer block: sector count
+constexpr uint32_t F_060199BA = 0x060199BAu;  // transfer block: start flag
+constexpr uint32_t F_06019A5C = 0x06019A5Cu;  // transfer layer: step with destination space
+constexpr uint32_t F_06019ADE = 0x06019ADEu;  // transfer layer: step without destination space
+constexpr uint32_t F_0601A1F4 = 0x0601A1F4u;  // transfer block: destination
+constexpr uint32_t F_0601A458 = 0x0601A458u;  // CD block: the kept drive status at interrupt level 15
+constexpr uint32_t F_0601AB74 = 0x0601AB74u;  // CD block: command 0x50 (buffer size)
+constexpr uint32_t F_0601ABD0 = 0x0601ABD0u;  // CD block: command 0x51 (sector number)
+constexpr uint32_t F_0601AC20 = 0x0601AC20u;  // CD block: command 0x52 (calculate actual size)
+constexpr uint32_t F_0601AC6C = 0x0601AC6Cu;  // CD block: command 0x53 (get actual size)
+constexpr uint32_t F_0601ACF0 = 0x0601ACF0u;  // CD block: command 0x54 (sector information)
+constexpr uint32_t F_0601AE34 = 0x0601AE34u;  // CD block: command 0x60 (sector length)
+constexpr uint32_t F_0601AE74 = 0x0601AE74u;  // CD block: command 0x61 (get sector data)
+constexpr uint32_t F_0601AECC = 0x0601AECCu;  // CD block: command 0x62 (delete sector data)
+constexpr uint32_t F_0601B014 = 0x0601B014u;  // CD block: command 0x66 (move sector data)
+constexpr uint32_t F_0601B0B8 = 0x0601B0B8u;  // CD block: command 0x70 (change directory)
+constexpr uint32_t F_0601B0F4 = 0x0601B0F4u;  // CD block: command 0x71 (read directory)
+constexpr uint32_t F_0601B13C = 0x0601B13Cu;  // CD block: command 0x72 (file-system scope)
+constexpr uint32_t F_0601B19E = 0x0601B19Eu;  // CD block: command 0x73 (file information)
+constexpr uint32_t F_0601B264 = 0x0601B264u;  // CD block: command 0x75 (abort file-system read)
+constexpr uint32_t F_0601B29C = 0x0601B29Cu;  // CD block: command 0x30 (connect the drive)
+constexpr uint32_t F_0601B35C = 0x0601B35Cu;  // CD block: command 0x40 (filter range)
+constexpr uint32_t F_0601B41C = 0x0601B41Cu;  // CD block: command 0x42 (filter conditions)
+constexpr uint32_t F_0601B48C = 0x0601B48Cu;  // CD block: command 0x43 (get filter conditions)
+constexpr uint32_t F_0601B4FE = 0x0601B4FEu;  // CD block: command 0x44 (filter mode)
+constexpr uint32_t F_0601B54C = 0x0601B54Cu;  // CD block: command 0x45 (get filter mode)
+constexpr uint32_t F_0601B654 = 0x0601B654u;  // CD block: command 0x48 (reset selector)
+constexpr sh2_saves SAVES_060129B8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06012A64{14, 13, 12, 11, 10, SH2_PR};  // also 06012B94; then the attribute and status words
+constexpr sh2_saves SAVES_06012C86{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060138CC{14, SH2_PR};  // also 06012D04, 06012DD8, 060139B4, 06013404, 06013436
+constexpr sh2_saves SAVES_06012D32{14, 13, SH2_PR};  // a push chain: 06012D34 pushes R13, 06012D38 PR
+constexpr sh2_saves SAVES_06012D70{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06012E02{14, 13, SH2_PR};  // also 06013720, 06013A02, 060137C6
+constexpr sh2_saves SAVES_06012E7A{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06013A90{14, 13, SH2_PR};  // then the command and response records
+constexpr sh2_saves SAVES_06013ACC{SH2_PR};
+constexpr sh2_saves SAVES_06016B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then R5, a status record, a word
+constexpr sh2_saves SAVES_060176F8{14, 13, 12, 11, 10, 9, SH2_PR};  // then the counter, a status record
+constexpr sh2_saves SAVES_060178C6{14, SH2_PR};
+constexpr sh2_saves SAVES_060172DC{14, 13, SH2_PR};  // then the position record
+constexpr sh2_saves SAVES_06016FB4{14, SH2_PR};  // every request start; then the counter word
+constexpr sh2_saves SAVES_060178F8{14, 13, 12, 11, 10, SH2_PR};  // also 06017CDC
+constexpr sh2_saves SAVES_06017A90{14, 13, SH2_PR};  // the handlers of kinds 1, 2, 3, 5 and 7
+constexpr sh2_saves SAVES_06017214{SH2_PR};
+constexpr sh2_saves SAVES_060173A6{14, SH2_PR};  // a push chain: 060173A8 pushes PR
+constexpr sh2_saves SAVES_06016E7C{14, SH2_PR};
+constexpr sh2_saves SAVES_06017338{14, SH2_PR};  // also 060170F2; then a status record
+constexpr sh2_saves SAVES_06017432{SH2_PR};      // also 060176C6, 06016F04
+constexpr sh2_saves SAVES_06017050{SH2_PR};      // then R4 and R6
+constexpr sh2_saves SAVES_060175F8{14, 13, SH2_PR};  // then the scope words
+constexpr sh2_saves SAVES_0601665C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06016748{14, SH2_PR};  // also 06016B3E and the 0601681C chain (06016820 pushes PR)
+constexpr sh2_saves SAVES_06016858{SH2_PR};      // also 06016A62 and the 06016B04 chain
+constexpr sh2_saves SAVES_06016760{14, 13, 12, SH2_PR};  // also 0601698C
+constexpr sh2_saves SAVES_0601688C{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
+
 }  // namespace k0

@@ -41,6 +41,7 @@ void walker_lists(guest_fixture &f) {
 constexpr uint16_t R12_R13 = 1u << 12 | 1u << 13;
 
 #include "contract_text_setup.inc"
+#include "contract_cdaccess_setup.inc"
 
 const sh2_contract kernel_rows[] = {
     {.addr = 0x06005AF0, .saves = k0::SAVES_06005AF0, .setup = bios_vector_service, .allow = {0x06000800}},
@@ -83,6 +84,7 @@ const sh2_contract kernel_rows[] = {
 #include "contract_core2.inc"
 #include "contract_text.inc"
 #include "contract_lib.inc"
+#include "contract_cdaccess.inc"
 };
 
 TEST(KernelContract, EveryTableEntry) {

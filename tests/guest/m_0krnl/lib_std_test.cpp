@@ -145,7 +145,8 @@ TEST(StdLib, BoundedStringCompare) {
                  {"last character differs beyond the count", "abc", "abd", 2, 0, 2},
                  {"last character differs", "abc", "abd", 3, -1, 2},
                  {"unsigned characters", "\xF0", "a", 5, 0xF0 - 'a', 0},
-                 {"shorter first string", "ab", "abc", 9, -'c', 2}};
+                 {"shorter first string", "ab", "abc", 9, -'c', 2},
+                 {"count 0 compares nothing", "a", "b", 0, 0, B}};
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -154,9 +155,15 @@ TEST(StdLib, BoundedStringCompare) {
         f.c.r[4] = A;
         f.c.r[5] = B;
         f.c.r[6] = t.n;
+        f.c.t = 0;
         f.run(0x0601C014);
         EXPECT_EQ((int32_t)f.c.r[0], t.r0);
         EXPECT_EQ(f.c.r[5], t.passed);
+        if (t.n == 0) {
+            EXPECT_EQ(f.c.t, 1u) << "T = (R6 == 0)";
+            EXPECT_EQ(f.c.r[7], B);
+            EXPECT_EQ(f.c.r[4], A);
+        }
         EXPECT_EQ(f.c.r[6], t.n);
         EXPECT_EQ(f.c.r[1], GT_CANARY + 1);
     }

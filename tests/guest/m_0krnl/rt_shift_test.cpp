@@ -187,6 +187,19 @@ TEST(RuntimeShift, ConstantNegativeTails) {
         f.run(t.first);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(t.second));
     }
+    // T = bit 30 (0601BEF8) or bit 31 (0601BF0C) of R0 as entered, whatever T was before.
+    struct {
+        uint32_t entry, r0, t_before, t_after;
+    } tails[] = {{0x0601BEF8, 0x40000001u, 0, 1}, {0x0601BEF8, 0x80000001u, 1, 0},
+                 {0x0601BF0C, 0xC0000001u, 0, 1}, {0x0601BF0C, 0x40000001u, 1, 0}};
+    for (auto t : tails) {
+        SCOPED_TRACE(gt_hex(t.entry) + " from " + gt_hex(t.r0));
+        f.c.r[0] = t.r0;
+        f.c.t = t.t_before;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(t.entry);
+        EXPECT_EQ(f.c.t, t.t_after);
+    }
 }
 
 }  // namespace
