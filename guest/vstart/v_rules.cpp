@@ -64,11 +64,8 @@ SH2_ENTRY void vstart_060620A0(sh2_ctx *c) {
     RTS(c);
 }
 
-// 060620D0: R0 = 1.
-SH2_ENTRY void vstart_060620D0(sh2_ctx *c) {
-    c->r[0] = 1;
-    RTS(c);
-}
+// 060620D0: R0 = 1, the same code as the kernel's 0601742C.
+SH2_SAME(0x060620D0, m_0krnl_0601742C)
 
 // 06061708: R0 = 1 with fewer than two rows in use, 2 when every row in use has the same fixed letter,
 // 3 when the chosen characters' files exceed the budget, else 0.
