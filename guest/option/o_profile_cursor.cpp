@@ -262,7 +262,6 @@ void cursor_body(sh2_ctx *c, at entry) {
         }
         case 6:
             c->r[3] = k0::F_060080D8;
-            c->r[5] = c->r[14];
         naming_repeat:
             c->r[4] = t(c, REPEAT);
             c->r[5] = t(c, PAD);

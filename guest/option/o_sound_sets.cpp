@@ -33,18 +33,14 @@ bool available(uint32_t entry) {
 }
 
 // One step of the selected entry at +8 forward or back with wrap; row 2 walks on over entries that
-// are not available, at most one lap (with none available it stays where it started).
+// are not available, at most one lap (with none available it ends where it started).
 void step(sh2_ctx *c, const sound_row &d, bool forward) {
-    const uint32_t from = rds16(rec(c, 8));
-    uint32_t e = from;
+    uint32_t e = rds16(rec(c, 8));
     for (uint32_t k = 0; k < d.entries; ++k) {
         e = forward ? (e + 1 == d.entries ? 0 : e + 1) : (e == 0 ? d.entries - 1 : e - 1);
-        if (d.row != 2 || available(e)) {
-            wr16(rec(c, 8), e);
-            return;
-        }
+        if (d.row != 2 || available(e)) break;
     }
-    wr16(rec(c, 8), from);
+    wr16(rec(c, 8), e);
 }
 
 // The value text's string for the selected entry.
@@ -120,27 +116,16 @@ void row_body(sh2_ctx *c, const sound_row &d, int at) {
     c->r[4] = rec(c, 28);
     c->r[5] = rec(c, 20);
     GCALL(c, k0::F_060080D8, b + 0x90u);
+    // C (rows 3 and 4: row 2's C belongs to its first half): sound mode 0, the set loaded, sound 1.
     if (rd16(rec(c, 24)) & 0x02u) {
-        if (d.row == 2) {
-            if (rd16(SND_MODE_FLAG) == 0) {
-                wr16(SND_MODE_FLAG, 1);
-                c->r[4] = 1;
-                GCALL(c, k0::F_06008A0C, b + 0xA4u);
-            }
-            c->r[4] = LOAD_BUFFER;
-            c->r[5] = rds16(rec(c, 8));
-            c->r[6] = c->r[7] = 0xFFFFFFFFu;
-            GCALL(c, k0::F_06008E34, b + 0xB4u);
-        } else {
-            if (rd16(SND_MODE_FLAG) != 0) {
-                wr16(SND_MODE_FLAG, 0);
-                c->r[4] = 0;
-                GCALL(c, k0::F_06008A0C, b + 0xA4u);
-            }
-            c->r[4] = LOAD_BUFFER;
-            c->r[5] = rds16(rec(c, 8));
-            GCALL(c, d.row == 3 ? k0::F_06008CE4 : k0::F_06008D80, b + 0xB4u);
+        if (rd16(SND_MODE_FLAG) != 0) {
+            wr16(SND_MODE_FLAG, 0);
+            c->r[4] = 0;
+            GCALL(c, k0::F_06008A0C, b + 0xA4u);
         }
+        c->r[4] = LOAD_BUFFER;
+        c->r[5] = rds16(rec(c, 8));
+        GCALL(c, d.row == 3 ? k0::F_06008CE4 : k0::F_06008D80, b + 0xB4u);
         c->r[4] = 1;
         GCALL(c, k0::F_060084E4, b + 0xBEu);
     }

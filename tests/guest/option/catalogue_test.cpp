@@ -149,3 +149,105 @@ TEST(OptionCatalogue, CursorAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptionCatalogue, ScreenSetUpAndLoop) {
+    guest_fixture f(&option_module);
+    std::vector<std::string> calls;
+    // R4 is shown for the calls that take it.
+    auto rec = [&calls](const char *what, bool r4) {
+        return [&calls, what, r4](sh2_ctx &c) {
+            std::string line = what;
+            if (r4) {
+                line.push_back(' ');
+                line.append(gt_hex(c.r[4]));
+            }
+            calls.push_back(line);
+            c.r[0] = 0;
+        };
+    };
+    f.stub(k0::F_06004270, rec("system", false));
+    f.stub(k0::F_060060E8, rec("zfx2", true));
+    f.stub(k0::F_0600938C, rec("clear", false));
+    f.stub(k0::F_06006314, rec("back", true));
+    f.stub(k0::F_060043DC, rec("frame", false));
+    f.stub(k0::F_0600D730, rec("tasks", false));
+    f.stub(k0::F_060071D4, rec("colours", true));
+    f.stub(k0::F_0600413A, rec("system A", false));
+    f.stub(k0::F_06006276, rec("off", false));
+    // The file: three section offsets at its start.
+    f.stub(k0::F_06009124, [&](sh2_ctx &c) {
+        calls.push_back("load " + gt_hex(c.r[5]));
+        f.put32(c.r[5], 0x10);
+        f.put32(c.r[5] + 4, 0x200);
+        f.put32(c.r[5] + 8, 0x8000);
+    });
+    f.stub(k0::F_060098F4, [&](sh2_ctx &c) {
+        calls.push_back("patterns " + gt_hex(c.r[4]) + " " + gt_hex(c.r[5]) + " " + std::to_string(c.r[6]));
+    });
+    int frames = 0;
+    f.stub(k0::F_06007FF4, [&](sh2_ctx &c) { c.r[0] = ++frames == 2 ? 1 : 0; });
+    f.stub(opt::F_06064BC0, [&](sh2_ctx &c) {
+        calls.push_back("step");
+        c.r[0] = 0;
+    });
+    f.put16(opt::CATALOGUE_STATE, 5);
+    f.put32(k0::BACK_TABLE_PTR, 0x05E0FFFE);
+    f.run(0x06064A7C);
+    EXPECT_EQ(calls, (std::vector<std::string>{"system", "zfx2 00000003", "clear", "back 05E0FFFE", "load 00200000",
+                                               "patterns 25C60000 00200200 5792", "frame", "step", "tasks", "colours 06028C3C",
+                                               "frame", "off", "step", "tasks", "colours 06028C3C", "frame", "system A"}));
+    EXPECT_EQ(f.get32(opt::CATALOGUE_BASE), 0x00200000u);
+    EXPECT_EQ(f.get32(opt::CATALOGUE_PATTERN_TABLE), 0x00200010u);
+    EXPECT_EQ(f.get32(opt::CATALOGUE_PATTERNS), 0x00200200u);
+    EXPECT_EQ(f.get32(opt::CATALOGUE_COLOURS), 0x00208000u);
+    EXPECT_EQ(f.get32(opt::CATALOGUE_PATTERN_VRAM), opt::PATTERN_VRAM);
+    EXPECT_EQ(f.get16(opt::CATALOGUE_STATE), 0u);
+    EXPECT_EQ(f.c.r[0], 0xFFFFFFFFu) << "the combination";
+    EXPECT_EQ(f.get16(k0::LAYER_ENABLE), 1u);
+}
+
+TEST(OptionCatalogue, FrameTask) {
+    guest_fixture f(&option_module);
+    std::vector<std::string> log;
+    auto box = [&](const char *what) {
+        return [&, what](sh2_ctx &c) {
+            std::string line = what;
+            for (uint32_t k = 0; k < 4; ++k) {
+                line.push_back(k ? ',' : ' ');
+                line.append(std::to_string(f.get16(c.r[4] + 2 * k)));
+            }
+            line.append(" p" + std::to_string(c.r[5]));
+            log.push_back(line);
+        };
+    };
+    f.stub(k0::F_06005E26, box("fill"));
+    f.stub(k0::F_06005DC6, box("outline"));
+    f.stub(k0::F_06005D4C, box("boxed"));
+    f.stub(k0::F_06005E98, box("bar"));
+    f.stub(k0::F_0600A076, [&](sh2_ctx &) { log.push_back("title"); });
+    f.stub(k0::F_0600A422, [&](sh2_ctx &) { log.push_back("footer"); });
+    f.stub_ret(k0::F_0600A19A, 6);
+    f.stub_ret(k0::F_0600A49C, 10);
+    constexpr uint32_t T = GT_SCRATCH;
+    f.fill(T, T + 44, 0xEE);
+    f.put16(T + 2, 0);
+    f.c.r[4] = T;
+    f.run(0x06064DF6);
+    EXPECT_EQ(log, (std::vector<std::string>{"fill 64,12,256,36 p0", "outline 64,12,256,36 p256", "boxed 12,44,308,196 p0",
+                                             "outline 16,48,209,193 p256", "fill 16,48,209,193 p64", "outline 16,48,41,193 p256",
+                                             "outline 64,48,89,193 p256", "outline 112,48,137,193 p256", "outline 160,48,185,193 p256",
+                                             "outline 16,48,209,73 p256", "outline 16,96,209,121 p256", "outline 16,144,209,169 p256",
+                                             "bar 80,206,240,218 p0", "title", "footer"}));
+    EXPECT_EQ(f.get16(T + 8), 160u - 24);
+    EXPECT_EQ(f.get16(T + 10), 16u);
+    EXPECT_EQ(f.get32(T + 16), 0x10000u);
+    EXPECT_EQ(f.get32(T + 20), opt::CATALOGUE_TITLE);
+    EXPECT_EQ(f.get16(T + 28), 160u - 40);
+    EXPECT_EQ(f.get16(T + 30), 208u);
+    EXPECT_EQ(f.get16(T + 34), 0u);
+    EXPECT_EQ(f.get32(T + 36), opt::CATALOGUE_FOOTER);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ struct cursor : guest_fixture {
         });
         stub(k0::F_060080D8);
         stub(k0::F_060080C4, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], T + 28);
             log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " + gt_hex(c.r[7]).substr(6));
         });
         stub(k0::F_060084E4, [this](sh2_ctx &c) { log.push_back("sound " + std::to_string(c.r[4])); });
@@ -163,7 +164,8 @@ TEST(OptionProfileCursor, Naming) {
     f.put32(k0::PROFILE_STATS + 8 * 5, 0xFFFFFFFF);
     f.put32(k0::PROFILE_STATS + 8 * 5 + 4, 0xFFFFFFFF);
     f.at(5, 1, 1);
-    f.frame(0x20);  // the set-up, then DOWN on the first character
+    f.put16(T + 12, 2);
+    f.frame(0x20);  // the set-up, then DOWN on the first character (the position back to 0)
     EXPECT_EQ(f.mode(), 3u);
     EXPECT_EQ(f.phase(), 6u);
     EXPECT_EQ(f.get16(profile(5)), 1u);
@@ -187,10 +189,14 @@ TEST(OptionProfileCursor, Naming) {
         EXPECT_EQ(f.get16(profile(5) + 6), s.to);
     }
     f.put16(T + 12, 2);
+    f.log.clear();
     f.frame(0x80);
     EXPECT_EQ(f.get16(T + 12), 0u) << "RIGHT past 2 wraps";
+    f.frame(0x40);
+    EXPECT_EQ(f.get16(T + 12), 2u) << "LEFT below 0 wraps";
     f.frame(0x04);
     EXPECT_EQ(f.phase(), 3u) << "A back to the choice menu";
+    EXPECT_EQ(f.log, (std::vector<std::string>{"sound 0", "sound 0", "sound 1"}));
 }
 
 TEST(OptionProfileCursor, EraseAndFinish) {
@@ -206,6 +212,7 @@ TEST(OptionProfileCursor, EraseAndFinish) {
         f.frame(0x40);  // LEFT: the answer from keep (1) to erase (0)
         EXPECT_EQ(f.mode(), 4u);
         EXPECT_EQ(f.get16(T + 14), 0u);
+        EXPECT_EQ(f.log, std::vector<std::string>{"sound 0"});
         f.frame(0x04);
         EXPECT_EQ(f.phase(), 3u);
         EXPECT_EQ(f.get16(profile(5)), 0u);
@@ -241,6 +248,24 @@ TEST(OptionProfileCursor, EraseAndFinish) {
         EXPECT_EQ(f.mode(), 5u);
         EXPECT_EQ(f.phase(), 10u);
     }
+}
+
+TEST(OptionProfileCursor, BAndStartInTheConfirmationAndPhasesPast10) {
+    for (auto [buttons, phase] : {std::pair<uint32_t, uint32_t>{0x01, 3}, {0x08, 9}}) {
+        SCOPED_TRACE(buttons);
+        cursor f;
+        f.at(8, 1, 1);
+        f.frame(buttons);
+        EXPECT_EQ(f.phase(), phase);
+        EXPECT_EQ(f.log, std::vector<std::string>{"sound 1"});
+    }
+    cursor f;
+    f.at(11);
+    f.put16(T + 8, 3);
+    f.frame(0x08);
+    EXPECT_EQ(f.phase(), 11u);
+    EXPECT_EQ(f.mode(), 3u);
+    EXPECT_TRUE(f.log.empty());
 }
 
 TEST(OptionProfileCursor, InputOffClearsThePad) {

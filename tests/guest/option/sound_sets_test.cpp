@@ -32,6 +32,7 @@ struct row_fixture : guest_fixture {
         });
         stub(k0::F_060080D8);
         stub(k0::F_060080C4, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], R + 28) << "the row's key-repeat record";
             log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " + gt_hex(c.r[7]));
         });
         stub(k0::F_060084E4, [this](sh2_ctx &c) { log.push_back("sound " + std::to_string(c.r[4])); });
@@ -179,6 +180,7 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         row_fixture f(r.row, 9);
+        f.fill(R + 40, R + 80, 0xEE);
         f.put16(R + 2, 0);
         f.put16(opt::SND_CURSOR, 0);
         f.put32(r.names, 0x06091111);
@@ -190,6 +192,8 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
         EXPECT_EQ(f.get16(R + 40), 64u);
         EXPECT_EQ(f.get16(R + 42), 100u);
         EXPECT_EQ(f.get16(R + 44), 256u);
+        EXPECT_EQ(f.get16(R + 46), 0u);
+        EXPECT_EQ(f.get16(R + 66), 0u);
         EXPECT_EQ(f.get32(R + 48), 0x4000u);
         EXPECT_EQ(f.get32(R + 52), r.label);
         EXPECT_EQ(f.get16(R + 56), 1u);
@@ -199,12 +203,15 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
     }
     // Row 5: the label ends at the row's x.
     row_fixture f(5, 0);
+    f.fill(R + 40, R + 60, 0xEE);
     f.put16(R + 2, 0);
     f.stub_ret(k0::F_0600A19A, 6);
     f.c.r[4] = R;
     f.run(0x06062DFE);
     EXPECT_EQ(f.get16(R + 40), 160u - 48u);
     EXPECT_EQ(f.get32(R + 52), opt::ROW5_LABEL);
+    EXPECT_EQ(f.get16(R + 56), 1u);
+    EXPECT_EQ(f.get16(R + 46), 0u);
     EXPECT_EQ(f.log, (std::vector<std::string>{"bar 16,100,304,116 64 19", "text +40"}));
 }
 

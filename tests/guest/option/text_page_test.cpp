@@ -24,12 +24,51 @@ TEST(OptionTextPage, FadesAndResult) {
         f.stub(k0::F_06006276, [&](sh2_ctx &) { ++display_off; });
         int tests = 0;
         f.stub(k0::F_06007FF4, [&](sh2_ctx &c) { c.r[0] = combination && ++tests == 5 ? 1 : 0; });
-        f.stub(k0::F_06007F68, [&](sh2_ctx &c) { c.r[0] = 0x0001; });  // B
-        f.stub_ret(k0::F_060094F4, 9);
-        f.stub_ret(k0::F_06009478, 0x06080000);
-        f.allow_any_miss();  // the display set-up, the task run and the colour upload
+        f.stub(k0::F_06007F68, [&](sh2_ctx &c) {
+            EXPECT_EQ(f.get16(opt::TEXT_PAGE_STATE), 4u) << "input read in the reading state";
+            c.r[0] = 0x0001;  // B
+        });
+        std::vector<std::string> calls;
+        auto rec = [&](const char *what, int args) {
+            return [&calls, what, args](sh2_ctx &c) {
+                std::string line = what;
+                for (int k = 0; k < args; ++k) {
+                    line.push_back(' ');
+                    line.append(std::to_string((int32_t)c.r[4 + k]));
+                }
+                calls.push_back(line);
+            };
+        };
+        f.stub(k0::F_06004270, rec("system", 0));
+        f.stub(k0::F_060060E8, rec("zfx2", 1));
+        f.stub(k0::F_0600938C, rec("clear", 0));
+        f.stub(k0::F_06006314, rec("back", 3));
+        f.stub(k0::F_0600D730, rec("tasks", 0));
+        f.stub(k0::F_060071D4, rec("colours", 1));
+        f.stub(k0::F_0600413A, rec("system A", 0));
+        f.stub(k0::F_0600626A);
+        f.stub(k0::F_060084E4);
+        f.stub(k0::F_060094F4, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 1064u);
+            c.r[0] = 9;
+        });
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0u);
+            EXPECT_EQ(c.r[5], 640u);
+            EXPECT_EQ(c.r[6], 9u);
+            EXPECT_EQ(c.r[7], opt::F_060654F8);
+            c.r[0] = 0x06080000;
+        });
+        f.put32(k0::BACK_TABLE_PTR, 0x05E0FFFE);
+        f.put16(opt::TEXT_PAGE_STATE, 5);
+        f.fill(GT_STACK_TOP - 64, GT_STACK_TOP, 0xEE);  // the screen's result word starts at 0 itself
         f.c.r[4] = 0x06091000;
         f.run(0x06065338);
+        ASSERT_GE(calls.size(), 8u);
+        EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6),
+                  (std::vector<std::string>{"system", "zfx2 3", "clear", "back 98631678 0 0", "tasks", "colours 100830268"}));
+        EXPECT_EQ(calls.back(), "system A");
+        EXPECT_EQ(f.get16(k0::LAYER_ENABLE), 1u);
         EXPECT_EQ(f.get32(opt::TEXT_PAGE_TASK), 0x06080000u);
         EXPECT_EQ(f.get32(0x06080000 + 8), 0x06091000u);
         std::vector<int32_t> want = {-256};
@@ -97,6 +136,8 @@ TEST(OptionTextPage, Scrolling) {
         for (int k = 0; k < r.frames; ++k) f.frame();
         EXPECT_EQ(f.y(), r.y);
         EXPECT_EQ((int16_t)f.get16(T + 26), r.y);
+        EXPECT_EQ(f.get16(T + 12), 16u);
+        EXPECT_EQ(f.get16(T + 24), 16u);
         EXPECT_EQ((int16_t)f.get16(T + 20), (int16_t)std::min(208 - 16 * (int)r.lines, 16));
     }
     // Only in the reading state.
