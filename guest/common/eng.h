@@ -219,4 +219,48 @@ constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the respons
 constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
 constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
 constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
+// Character kinds: parameter blocks, action setters and motion routines of the kinds after the first
+// two (their parameter blocks lie in the image data).
+constexpr uint32_t KIND3_PARAMS = 0x060D8B60u;  // actor_params of the third kind
+constexpr uint32_t BOX_REQUEST = 0x060E1F98u;   // box_request of the one-box routine
+constexpr uint32_t F_06009772 = 0x06009772u;    // kernel: R0 = cosine entry ((R4 + 256) & 1023)
+constexpr uint32_t F_0606E520 = 0x0606E520u;    // spend R5 points of actor R4: R0 = 0 paid, 1 refused
+constexpr uint32_t F_0607052C = 0x0607052Cu;    // copy the six stat bytes of actor R4 into object R5
+constexpr uint32_t F_0606DDF4 = 0x0606DDF4u;    // object record clearers: two longwords
+constexpr uint32_t F_0606DDFC = 0x0606DDFCu;    // the 24-byte block
+constexpr uint32_t F_0606DE32 = 0x0606DE32u;    // the 17-byte block
+constexpr uint32_t F_0606DE54 = 0x0606DE54u;    // the 70-byte drawing block
+constexpr uint32_t F_0606DEB0 = 0x0606DEB0u;    // the 90-byte state block
+constexpr uint32_t F_060790F4 = 0x060790F4u;    // spawn a 212-byte object from the spawn request
+constexpr uint32_t F_060791C2 = 0x060791C2u;    // the same, object type 1
+constexpr uint32_t F_060793C4 = 0x060793C4u;    // spawn a 320-byte object from the spawn request
+constexpr uint32_t F_0607989C = 0x0607989Cu;    // spawn a 212-byte object with random speeds
+constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;    // handler of the general 320-byte object
+constexpr uint32_t F_0607D932 = 0x0607D932u;    // handler of the third kind's dive companion
+constexpr uint32_t F_06085134 = 0x06085134u;    // third kind: its parameter block
+constexpr uint32_t F_06085142 = 0x06085142u;    // third kind: action 23, mode 19
+constexpr uint32_t F_06085174 = 0x06085174u;    // third kind: action 24, mode 21
+constexpr uint32_t F_060851AE = 0x060851AEu;    // third kind: action 184, mode 40
+constexpr uint32_t F_060851E2 = 0x060851E2u;    // third kind: action 185, mode 2
+constexpr uint32_t F_06085216 = 0x06085216u;    // third kind: action 54, mode 39
+constexpr uint32_t F_0608523E = 0x0608523Eu;    // third kind: action 164, mode 2
+constexpr uint32_t F_06085290 = 0x06085290u;    // third kind: action 216, mode 26
+constexpr uint32_t F_060852CA = 0x060852CAu;    // third kind: action 217, mode 26
+constexpr uint32_t F_06085304 = 0x06085304u;    // third kind: action 220, mode 2
+constexpr uint32_t F_06085332 = 0x06085332u;    // third kind: action 218, mode 27
+constexpr uint32_t F_06085364 = 0x06085364u;    // third kind: action 219, mode 27
+constexpr uint32_t F_06085396 = 0x06085396u;    // third kind: action 222, mode 29
+constexpr uint32_t F_06085404 = 0x06085404u;    // third kind: action 223, mode 30
+constexpr uint32_t F_0608543A = 0x0608543Au;    // third kind: action 225, mode 5, speeds kept
+constexpr uint32_t F_0608545C = 0x0608545Cu;    // third kind: action 226, mode 33, paid with points
+constexpr uint32_t F_06085528 = 0x06085528u;    // third kind: motion mode 26, the jump and landing
+constexpr uint32_t F_06085612 = 0x06085612u;    // third kind: motion mode 27, the dash with a box
+constexpr uint32_t F_06085764 = 0x06085764u;    // third kind: motion mode 29, the dive
+constexpr uint32_t F_06085840 = 0x06085840u;    // third kind: motion mode 30, the dive with a companion
+constexpr uint32_t F_06085492 = 0x06085492u;    // third kind: motion mode 39, the countdown
+constexpr uint32_t F_060854DC = 0x060854DCu;    // third kind: motion mode 40, the floor wait
+constexpr sh2_saves SAVES_06085142{14, SH2_PR};  // every action setter of the kinds
+constexpr sh2_saves SAVES_06085612{14, 13, SH2_PR};  // also 06085764
+constexpr sh2_saves SAVES_06085840{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06085492{14, SH2_PR};
 }  // namespace eng

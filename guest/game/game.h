@@ -273,4 +273,11 @@ constexpr uint32_t EFFECT_STEPS = 0x06076D40u;  // s16 x 33: behaviour offsets f
 constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
 constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
 
+// Character kinds: GAME.BIN's own addresses of the kinds' routines and callees.
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry ((R4 + 256) & 1023)
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 23, timer from the points
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // handler of the general 320-byte object
+constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+
 }  // namespace game

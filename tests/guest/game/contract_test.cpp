@@ -13,11 +13,13 @@ namespace {
 #include "contract_setup.inc"
 #include "contract_actor_setup.inc"
 #include "contract_obj_setup.inc"
+#include "contract_kinds_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
 #include "contract_actor.inc"
 #include "contract_obj.inc"
+#include "contract_kinds.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

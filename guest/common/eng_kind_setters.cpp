@@ -1,0 +1,138 @@
+// Parameter blocks and action setters of the character kinds. The block setter of a kind points actor
+// R4 at the kind's constant parameter block and sets the scale. An action setter puts actor R4 into one
+// of the kind's moves: optionally it first carries the forward speed or spends points (a refused spend
+// changes nothing), then resets the action fields, clears the speeds unless the move keeps them, writes
+// the action +86, the motion mode +263 (the floor snap +128 = +120 next, where the move has it) and the
+// posture +272, then the move's own starting values in order. R0 is the offset of the last field written.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// 06085134 and the other kinds' block setters: a leaf, R0 = 164 from the scale store.
+void param_block(sh2_ctx *c, const sh2_reloc *m, uint32_t block) {
+    c->r[2] = img(m, block);
+    wr32(c->r[4] + 208, c->r[2]);
+    c->r[0] = 164;
+    c->r[3] = 0x0100;
+    wr16(c->r[4] + c->r[0], c->r[3]);
+    RTS(c);
+}
+
+enum first : uint8_t {
+    F_NONE,
+    F_CARRY,  // the forward speed carried into +212 before the reset
+    F_SPEND,  // points spent first; a refused spend returns its low byte and changes nothing
+};
+struct field {
+    uint16_t off;  // 0 ends the list
+    uint8_t width;
+    uint32_t value;
+};
+struct kind_setter {
+    uint32_t entry;  // canonical entry
+    first pre;
+    uint16_t cost;  // points, for F_SPEND
+    bool keep;      // the speeds stay untouched
+    uint8_t action, mode, posture;
+    bool floor;     // height +128 = floor +120 before the posture byte
+    field w[4];     // written after the posture byte, in order
+};
+
+constexpr uint32_t L = 0x10000u;  // one unit in 16.16
+
+const kind_setter K_06085142{eng::F_06085142, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 4 * L}, {212, 4, 0}}};
+const kind_setter K_06085174{eng::F_06085174, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}}};
+const kind_setter K_060851AE{eng::F_060851AE, F_NONE, 0, false, 184, 40, 0, true, {{212, 4, 0}}};
+const kind_setter K_060851E2{eng::F_060851E2, F_NONE, 0, false, 185, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_06085216{eng::F_06085216, F_NONE, 0, false, 54, 39, 0, false, {}};
+const kind_setter K_0608523E{eng::F_0608523E, F_NONE, 0, false, 164, 2, 0, false, {}};
+const kind_setter K_06085290{eng::F_06085290, F_CARRY, 0, false, 216, 26, 0, false,
+                             {{140, 4, 0xFFFA0000u}, {152, 4, 0x4000}}};
+const kind_setter K_060852CA{eng::F_060852CA, F_CARRY, 0, false, 217, 26, 0, false,
+                             {{140, 4, 0xFFF60000u}, {152, 4, 0x3800}}};
+const kind_setter K_06085304{eng::F_06085304, F_CARRY, 0, false, 220, 2, 0, false, {}};
+const kind_setter K_06085332{eng::F_06085332, F_NONE, 0, false, 218, 27, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06085364{eng::F_06085364, F_NONE, 0, false, 219, 27, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06085396{eng::F_06085396, F_NONE, 0, false, 222, 29, 0, false,
+                             {{136, 4, 3 * L}, {140, 4, 6 * L}, {212, 4, 0}}};
+const kind_setter K_06085404{eng::F_06085404, F_NONE, 0, false, 223, 30, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 8 * L}, {212, 4, 0}}};
+const kind_setter K_0608543A{eng::F_0608543A, F_NONE, 0, true, 225, 5, 0, false, {}};
+const kind_setter K_0608545C{eng::F_0608545C, F_SPEND, 0x20, false, 226, 33, 0, false, {}};
+
+void put(sh2_ctx *c, uint32_t width, uint32_t value) {
+    c->r[2] = value;
+    if (width == 1)
+        wr8(c->r[14] + c->r[0], c->r[2]);
+    else if (width == 2)
+        wr16(c->r[14] + c->r[0], c->r[2]);
+    else
+        wr32(c->r[14] + c->r[0], c->r[2]);
+}
+
+// The setter of row s on actor R4; the calls come back one call site after another.
+void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
+    uint32_t ret = s.entry + 10;
+    push_saves(c, eng::SAVES_06085142);
+    c->r[14] = c->r[4];
+    if (s.pre == F_CARRY) {
+        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        ret += 6;
+    } else if (s.pre == F_SPEND) {
+        c->r[5] = s.cost;
+        GCALL(c, img(m, eng::F_0606E520), img(m, ret));
+        ret += 10;
+        c->r[0] &= 0xFFu;
+        if (c->r[0] != 0) {
+            pop_saves(c, eng::SAVES_06085142);
+            RTS(c);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    ret += 6;
+    if (!s.keep) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
+    }
+    c->r[0] = 86;
+    put(c, 1, s.action);
+    c->r[0] = 263;
+    put(c, 1, s.mode);
+    if (s.floor) {
+        c->r[3] = rd32(c->r[14] + 120);
+        wr32(c->r[14] + 128, c->r[3]);
+    }
+    c->r[0] = 272;
+    put(c, 1, s.posture);
+    for (const field &w : s.w) {
+        if (w.off == 0) break;
+        c->r[0] = w.off;
+        put(c, w.width, w.value);
+    }
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND3_PARAMS); }
+
+void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085142); }
+void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085174); }
+void eng_060851AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060851AE); }
+void eng_060851E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060851E2); }
+void eng_06085216(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085216); }
+void eng_0608523E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608523E); }
+void eng_06085290(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085290); }
+void eng_060852CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060852CA); }
+void eng_06085304(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085304); }
+void eng_06085332(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085332); }
+void eng_06085364(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085364); }
+void eng_06085396(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085396); }
+void eng_06085404(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085404); }
+void eng_0608543A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608543A); }
+void eng_0608545C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608545C); }

@@ -1,0 +1,143 @@
+// GAME.BIN's third character kind: its parameter block, action setters and motion routines (shared
+// bodies in guest/common, run under GAME.BIN's map), and the projectile fan of its motion mode 33.
+#include "guest/common/eng.h"
+#include "guest/game/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// The parameter block and the fifteen action setters.
+SH2_BIND(game_0608403C, eng_06085134, &game_reloc, eng::F_06085134)
+SH2_BIND(game_0608404A, eng_06085142, &game_reloc, eng::F_06085142)
+SH2_BIND(game_0608407C, eng_06085174, &game_reloc, eng::F_06085174)
+SH2_BIND(game_060840B6, eng_060851AE, &game_reloc, eng::F_060851AE)
+SH2_BIND(game_060840EA, eng_060851E2, &game_reloc, eng::F_060851E2)
+SH2_BIND(game_0608411E, eng_06085216, &game_reloc, eng::F_06085216)
+SH2_BIND(game_06084146, eng_0608523E, &game_reloc, eng::F_0608523E)
+SH2_BIND(game_06084198, eng_06085290, &game_reloc, eng::F_06085290)
+SH2_BIND(game_060841D2, eng_060852CA, &game_reloc, eng::F_060852CA)
+SH2_BIND(game_0608420C, eng_06085304, &game_reloc, eng::F_06085304)
+SH2_BIND(game_0608423A, eng_06085332, &game_reloc, eng::F_06085332)
+SH2_BIND(game_0608426C, eng_06085364, &game_reloc, eng::F_06085364)
+SH2_BIND(game_0608429E, eng_06085396, &game_reloc, eng::F_06085396)
+SH2_BIND(game_0608430C, eng_06085404, &game_reloc, eng::F_06085404)
+SH2_BIND(game_06084342, eng_0608543A, &game_reloc, eng::F_0608543A)
+SH2_BIND(game_06084364, eng_0608545C, &game_reloc, eng::F_0608545C)
+
+// The motion routines of modes 26, 27, 29, 30, 39 and 40.
+SH2_BIND(game_06084430, eng_06085528, &game_reloc, eng::F_06085528)
+SH2_BIND(game_0608451A, eng_06085612, &game_reloc, eng::F_06085612)
+SH2_BIND(game_0608466C, eng_06085764, &game_reloc, eng::F_06085764)
+SH2_BIND(game_06084748, eng_06085840, &game_reloc, eng::F_06085840)
+SH2_BIND(game_0608439A, eng_06085492, &game_reloc, eng::F_06085492)
+SH2_BIND(game_060843E4, eng_060854DC, &game_reloc, eng::F_060854DC)
+
+// 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
+// n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
+// taken of the angle itself, the cosine of the angle mirrored by the facing (1024 - angle for facing
+// 1). Each projectile is a 320-byte object (handler 0607B5EA) with the actor's stats, sound effect 29
+// and a spawn flash; a full task table skips that projectile only. At the animation end the actor
+// stands, or takes the timed action 9 when its points have gone negative.
+// Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R9 holds the angle, R12 the
+// actor, R13 the projectile, R14 the spawn request.
+SH2_ENTRY void game_06084A8C(sh2_ctx *c) {
+    push_saves(c, game::SAVES_06084A8C);
+    c->r[15] -= 12;
+    c->r[12] = c->r[4];
+    c->r[14] = game::SPAWN_REQUEST;
+    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto done;
+    c->r[3] = rd8(c->r[12] + 268);
+    c->r[2] = (int32_t)c->r[3] >= 56 ? 6u : c->r[3] >> 3;
+    wr32(c->r[15] + 8, c->r[2] + 1);
+    c->r[9] = 256u - 32u * c->r[2];
+    wr32(c->r[15] + 4, 0);
+pass:
+    c->r[4] = c->r[9];
+    GCALL(c, game::F_06009764, 0x06084AD4u);
+    wr32(c->r[15] + 0, c->r[0]);
+    c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
+    GCALL(c, game::F_06009772, 0x06084AE6u);
+    c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x06084AF0u);
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = game::F_0607B5EA;
+    GCALL(c, k0::F_06009478, 0x06084AFEu);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto next;
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_0606CCFC, 0x06084B0Au);
+    c->r[4] = c->r[13] + 76;
+    GCALL(c, game::F_0606CD04, 0x06084B12u);
+    c->r[4] = c->r[13] + 100;
+    GCALL(c, game::F_0606CD3A, 0x06084B1Au);
+    c->r[4] = c->r[13] + 120;
+    GCALL(c, game::F_0606CD5C, 0x06084B22u);
+    c->r[4] = c->r[13] + 196;
+    GCALL(c, game::F_0606CDB8, 0x06084B2Au);
+    wr8(c->r[13] + 186, 1);
+    wr8(c->r[13] + 86, 7);
+    wr8(c->r[13] + 263, 5);
+    wr16(c->r[13] + 160, 64);
+    c->r[10] = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[12] + 187) - 1u;
+    c->r[10] *= rds16(c->r[12] + 166);  // s(F) x width
+    c->r[8] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);  // the sine
+    c->r[1] = c->r[8] * rds16(c->r[12] + 166);
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, 0x06084B62u);
+    wr32(c->r[13] + 124, rd32(c->r[12] + 124) - c->r[10] * 0x4800u + c->r[0] * 64u);
+    c->r[1] = rds16(c->r[12] + 168) * c->r[11];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, 0x06084B84u);
+    c->macl = rds16(c->r[12] + 168) * 0x3800u;
+    wr32(c->r[13] + 128, rd32(c->r[12] + 128) - c->macl - c->r[0] * 64u);
+    wr32(c->r[13] + 132, rd32(c->r[12] + 132));
+    c->r[8] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);
+    wr32(c->r[13] + 136, c->r[8] << 4);
+    wr32(c->r[13] + 140, 0u - (c->r[11] << 4));
+    wr32(c->r[13] + 144, 0);
+    c->r[3] = (rd8(c->r[12] + 268) << 9) + 0x4000u;
+    wr32(c->r[13] + 156, c->r[3]);
+    wr32(c->r[13] + 152, c->r[3]);
+    wr32(c->r[13] + 148, c->r[3]);
+    wr8(c->r[13] + 187, rd8(c->r[12] + 187));
+    wr16(c->r[13] + 174, rd16(c->r[12] + 174) + 1u);
+    wr16(c->r[13] + 164, rd16(c->r[12] + 164));
+    wr16(c->r[13] + 182, 128);
+    wr8(c->r[13] + 259, rd8(c->r[12] + 259));
+    wr8(c->r[13] + 261, rd8(c->r[12] + 261));
+    wr32(c->r[13] + 8, c->r[12]);
+    c->r[4] = c->r[12];
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_0606F434, 0x06084C2Eu);
+    c->r[4] = 29;
+    GCALL(c, k0::F_060082B4, 0x06084C36u);
+    wr32(c->r[14] + 4, rd32(c->r[13] + 124));
+    wr32(c->r[14] + 8, rd32(c->r[13] + 128));
+    wr32(c->r[14] + 12, rd32(c->r[13] + 132));
+    for (uint32_t k = 16; k <= 36; k += 4) wr32(c->r[14] + k, 0);
+    wr16(c->r[14] + 42, rd16(c->r[13] + 164));
+    wr8(c->r[14] + 52, 16);
+    wr8(c->r[14] + 54, 0);
+    wr16(c->r[14] + 50, rd16(c->r[13] + 160) | 0x1800u);
+    wr8(c->r[14] + 55, rd8(c->r[13] + 187));
+    wr16(c->r[14] + 46, rd16(c->r[13] + 174));
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_06077FFC, 0x06084C8Au);
+next:
+    wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
+    c->r[9] += 64;
+    if ((int32_t)rd32(c->r[15] + 4) < (int32_t)rd32(c->r[15] + 8)) goto pass;
+done:
+    c->r[4] = c->r[12];
+    if (rds8(c->r[12] + 88) == 1) {
+        c->r[15] += 12;
+        pop_saves(c, game::SAVES_06084A8C);
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, game::F_0606C4EC);
+        GJUMP(c, game::F_0606AA00);
+    }
+    c->r[15] += 12;
+    pop_saves(c, game::SAVES_06084A8C);
+    RTS(c);
+}

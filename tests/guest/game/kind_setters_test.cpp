@@ -1,0 +1,156 @@
+// The character kinds' parameter-block setters and action setters, run from GAME.BIN's table under
+// GAME.BIN's map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/game/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;  // the actor
+constexpr uint32_t RESET = 0x0606C5F0, CLEAR_SPEEDS = 0x0606C612, CARRY = 0x0606C62E, SPEND = 0x0606D428;
+
+struct write {
+    uint16_t off;
+    uint32_t value;
+};
+struct member {
+    uint32_t entry;
+    std::vector<uint32_t> calls;  // in order, each with R4 = the actor
+    uint8_t action, mode;
+    bool floor;
+    std::vector<write> writes;  // longwords written after the posture byte
+    uint32_t r0;
+};
+const member KIND3[] = {
+        {0x0608404A, {RESET, CLEAR_SPEEDS}, 23, 19, false, {{136, 0x40000}, {212, 0}}, 212},
+        {0x0608407C, {RESET, CLEAR_SPEEDS}, 24, 21, false, {{136, 0xFFFC0000}, {140, 0xFFFD0000}, {152, 0x4000}}, 152},
+        {0x060840B6, {RESET, CLEAR_SPEEDS}, 184, 40, true, {{212, 0}}, 212},
+        {0x060840EA, {RESET, CLEAR_SPEEDS}, 185, 2, true, {{212, 0}}, 212},
+        {0x0608411E, {RESET, CLEAR_SPEEDS}, 54, 39, false, {}, 272},
+        {0x06084146, {RESET, CLEAR_SPEEDS}, 164, 2, false, {}, 272},
+        {0x06084198, {CARRY, RESET, CLEAR_SPEEDS}, 216, 26, false, {{140, 0xFFFA0000}, {152, 0x4000}}, 152},
+        {0x060841D2, {CARRY, RESET, CLEAR_SPEEDS}, 217, 26, false, {{140, 0xFFF60000}, {152, 0x3800}}, 152},
+        {0x0608420C, {CARRY, RESET, CLEAR_SPEEDS}, 220, 2, false, {}, 272},
+        {0x0608423A, {RESET, CLEAR_SPEEDS}, 218, 27, false, {{136, 0x50000}, {212, 0}}, 212},
+        {0x0608426C, {RESET, CLEAR_SPEEDS}, 219, 27, false, {{136, 0x50000}, {212, 0}}, 212},
+        {0x0608429E, {RESET, CLEAR_SPEEDS}, 222, 29, false, {{136, 0x30000}, {140, 0x60000}, {212, 0}}, 212},
+        {0x0608430C, {RESET, CLEAR_SPEEDS}, 223, 30, false, {{136, 0x80000}, {140, 0x80000}, {212, 0}}, 212},
+        {0x06084342, {RESET}, 225, 5, false, {}, 272},
+        {0x06084364, {SPEND, RESET, CLEAR_SPEEDS}, 226, 33, false, {}, 272},
+};
+
+// An actor in the middle of another move; the height lies above the floor.
+void busy_actor(guest_fixture &f) {
+    f.fill(A, A + 440, 0x77);
+    f.put32(A + 120, 0x00500000);
+    f.put32(A + 128, 0x00200000);
+    f.c.r[4] = A;
+}
+
+// Stubs of the services that record the order in which the setter writes its fields.
+void record_services(guest_fixture &f) {
+    for (uint32_t a : {RESET, CLEAR_SPEEDS, CARRY}) f.stub(a);
+    f.stub_ret(SPEND, 0);
+}
+
+TEST(KindSetters, ParameterBlockOnlyPointerAndScale) {
+    guest_fixture f(&game_module);
+    busy_actor(f);
+    f.run(0x0608403C);
+    EXPECT_EQ(gt_hex(f.get32(A + 208)), gt_hex(0x06093FCC));
+    EXPECT_EQ(f.get16(A + 164), 0x0100u);
+    EXPECT_EQ(f.c.r[0], 164u);
+    EXPECT_TRUE(f.calls.empty());
+    f.expect_ram_only({{A + 164, A + 166}, {A + 208, A + 212}});
+}
+
+TEST(KindSetters, EveryMember) {
+    for (const member &m : KIND3) {
+        SCOPED_TRACE(gt_hex(m.entry) + " action " + std::to_string(m.action));
+        guest_fixture f(&game_module);
+        busy_actor(f);
+        record_services(f);
+        f.run(m.entry);
+        ASSERT_EQ(f.calls.size(), m.calls.size());
+        for (size_t i = 0; i < m.calls.size(); ++i) {
+            EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(m.calls[i]));
+            EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
+            if (m.calls[i] == SPEND) { EXPECT_EQ(f.calls[i].r[5], 0x20u); }
+        }
+        EXPECT_EQ(f.get8(A + 86), m.action);
+        EXPECT_EQ(f.get8(A + 263), m.mode);
+        EXPECT_EQ(f.get8(A + 272), 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(m.floor ? 0x00500000u : 0x00200000u));
+        std::vector<ram_range> allowed{{A + 86, A + 87}, {A + 263, A + 264}, {A + 272, A + 273}};
+        if (m.floor) allowed.push_back({A + 128, A + 132});
+        for (const write &w : m.writes) {
+            EXPECT_EQ(gt_hex(f.get32(A + w.off)), gt_hex(w.value)) << "+" << w.off;
+            allowed.push_back({A + w.off, A + w.off + 4u});
+        }
+        EXPECT_EQ(f.c.r[0], m.r0);
+        f.expect_ram_only(allowed);
+    }
+}
+
+// The services live: the reset and the clear leave only the listed speeds, the keep setter its own.
+TEST(KindSetters, ResetAndSpeedsWithTheServicesLive) {
+    for (const member &m : KIND3) {
+        if (m.calls.front() != RESET) continue;
+        SCOPED_TRACE(gt_hex(m.entry));
+        guest_fixture f(&game_module);
+        busy_actor(f);
+        for (uint32_t k = 0; k < 6; ++k) f.put32(A + 136 + 4 * k, 0x11110000u + k);
+        f.run(m.entry);
+        EXPECT_EQ(f.get8(A + 87), 0u);
+        EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        EXPECT_EQ(f.get8(A + 88), 0u);
+        EXPECT_EQ(f.get8(A + 283), 0x77u);
+        bool keep = m.calls.size() == 1;
+        for (uint32_t k = 0; k < 6; ++k) {
+            uint32_t off = 136 + 4 * k, want = keep ? 0x11110000u + k : 0;
+            for (const write &w : m.writes)
+                if (w.off == off) want = w.value;
+            EXPECT_EQ(gt_hex(f.get32(A + off)), gt_hex(want)) << "+" << off;
+        }
+    }
+}
+
+TEST(KindSetters, PaidActionRefusedChangesNothing) {
+    struct {
+        const char *name;
+        uint32_t r0;
+    } rows[] = {{"refused", 1}, {"refused, only the low byte counts", 0x00000101}, {"paid, high bits ignored", 0x100}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        busy_actor(f);
+        for (uint32_t a : {RESET, CLEAR_SPEEDS}) f.stub(a);
+        f.stub_ret(SPEND, r.r0);
+        f.run(0x06084364);
+        bool paid = (r.r0 & 0xFF) == 0;
+        EXPECT_EQ(f.calls.size(), paid ? 3u : 1u);
+        EXPECT_EQ(f.get8(A + 86), paid ? 226u : 0x77u);
+        if (!paid) {
+            EXPECT_EQ(f.c.r[0], r.r0 & 0xFFu);
+            f.expect_ram_only(std::vector<ram_range>{});
+        }
+    }
+}
+
+TEST(KindSetters, CarriedSpeedTakenBeforeTheClear) {
+    guest_fixture f(&game_module);
+    busy_actor(f);
+    f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.put32(A + 212, 0);
+    f.put32(A + 136, 0x30000);
+    f.put8(A + 187, 1);
+    f.run(0x06084198);
+    EXPECT_EQ(gt_hex(f.get32(A + 212)), gt_hex(0xFFFD0000u));
+    EXPECT_EQ(f.get32(A + 136), 0u);
+}
+
+}  // namespace
