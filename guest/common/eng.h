@@ -263,4 +263,37 @@ constexpr sh2_saves SAVES_06085142{14, SH2_PR};  // every action setter of the k
 constexpr sh2_saves SAVES_06085612{14, 13, SH2_PR};  // also 06085764
 constexpr sh2_saves SAVES_06085840{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06085492{14, SH2_PR};
+constexpr uint32_t F_06085B84 = 0x06085B84u;    // third kind: motion mode 33, the projectile fan
+constexpr uint32_t F_06085E80 = 0x06085E80u;    // third kind: command recognisers, a push chain to 06085E84
+constexpr uint32_t F_06085E82 = 0x06085E82u;
+constexpr uint32_t F_06085E84 = 0x06085E84u;
+constexpr uint32_t F_06085EC6 = 0x06085EC6u;    // standing checks of bit 0 (also the sixth kind's)
+constexpr uint32_t F_06086074 = 0x06086074u;    // third kind: check of bit 1
+constexpr uint32_t F_06086350 = 0x06086350u;    // third kind: check of bit 2
+constexpr uint32_t F_060862CA = 0x060862CAu;    // third kind: check of bit 3
+constexpr uint32_t F_0608656C = 0x0608656Cu;    // third kind: check of bit 4
+constexpr uint32_t F_06086624 = 0x06086624u;    // third kind: check dispatcher
+constexpr uint32_t F_0608668A = 0x0608668Au;    // third kind: motion dispatcher
+constexpr uint32_t F_06086722 = 0x06086722u;    // third kind: reaction step, a push chain to 06086728
+constexpr uint32_t F_06086724 = 0x06086724u;
+constexpr uint32_t F_06086728 = 0x06086728u;
+constexpr uint32_t F_060823FA = 0x060823FAu;    // second kind: action 225, mode 5, speeds kept
+constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the kinds' animation object
+constexpr uint32_t KIND3_FLASH_1 = 0x060D7D14u;  // animation data of the third kind's bit-1 flash
+constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of its bit-2 flash
+constexpr uint32_t KIND3_COMMANDS_8 = 0x060D77E4u;   // the third kind's command tables, slots 8 to 15
+constexpr uint32_t KIND3_COMMANDS_10 = 0x060D7880u;
+constexpr uint32_t KIND3_COMMANDS_11 = 0x060D7892u;
+constexpr uint32_t KIND3_COMMANDS_12 = 0x060D792Eu;
+constexpr uint32_t KIND3_COMMANDS_14 = 0x060D7A2Au;
+constexpr uint32_t KIND3_COMMANDS_15 = 0x060D7A42u;
+constexpr uint32_t SUBTASKS = 0x0601DEC8u;       // kernel: u32 per actor slot, the sub-task
+constexpr uint32_t MODE_BYTE = 0x0601DD6Cu;      // kernel: u8 mode byte, the checks spawn only at 0
+constexpr sh2_saves SAVES_06085E80{14, 13, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_06085EC6{14};
+constexpr sh2_saves SAVES_06086074{14, 13, 12, 11, SH2_PR};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_06086350{14, 13, 12, SH2_PR};      // and three stack longwords
+constexpr sh2_saves SAVES_060862CA{SH2_PR};                  // and the held word as a stack word
+constexpr sh2_saves SAVES_0608656C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06086624{14, SH2_PR};  // also 0608668A and the push chain 06086722
 }  // namespace eng

@@ -31,6 +31,22 @@ SH2_BIND(game_06084748, eng_06085840, &game_reloc, eng::F_06085840)
 SH2_BIND(game_0608439A, eng_06085492, &game_reloc, eng::F_06085492)
 SH2_BIND(game_060843E4, eng_060854DC, &game_reloc, eng::F_060854DC)
 
+// The command recognisers, the checks, the dispatchers and the reaction step.
+SH2_BIND(game_06084D88, eng_06085E80, &game_reloc, eng::F_06085E80)
+SH2_BIND(game_06084D8A, eng_06085E80, &game_reloc, eng::F_06085E82)
+SH2_BIND(game_06084D8C, eng_06085E80, &game_reloc, eng::F_06085E84)
+SH2_BIND(game_06084DCE, eng_06085EC6, &game_reloc, eng::F_06085EC6)
+SH2_SAME(0x0608C66E, game_06084DCE)  // the sixth kind's check of bit 0
+SH2_BIND(game_06084F7C, eng_06086074, &game_reloc, eng::F_06086074)
+SH2_BIND(game_06085258, eng_06086350, &game_reloc, eng::F_06086350)
+SH2_BIND(game_060851D2, eng_060862CA, &game_reloc, eng::F_060862CA)
+SH2_BIND(game_06085474, eng_0608656C, &game_reloc, eng::F_0608656C)
+SH2_BIND(game_0608552C, eng_06086624, &game_reloc, eng::F_06086624)
+SH2_BIND(game_06085592, eng_0608668A, &game_reloc, eng::F_0608668A)
+SH2_BIND(game_0608562A, eng_06086722, &game_reloc, eng::F_06086722)
+SH2_BIND(game_0608562C, eng_06086722, &game_reloc, eng::F_06086724)
+SH2_BIND(game_06085630, eng_06086722, &game_reloc, eng::F_06086728)
+
 // 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
 // n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
 // taken of the angle itself, the cosine of the angle mirrored by the facing (1024 - angle for facing

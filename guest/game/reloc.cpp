@@ -14,7 +14,7 @@ static const sh2_reloc::range game_img[] = {
     {0x060D1F88u, 0x060D213Eu, -0x40420},   // arithmetic helpers
     {0x060D773Cu, 0x060D7964u, -0x44B94},   // the standard command tables (their first steps)
     {0x0607C67Cu, 0x0608F6B0u, -0x10F8},    // the object handlers and the character kinds
-    {0x060D83A0u, 0x060D8BA0u, -0x44B94},   // the character kinds' parameter blocks
+    {0x060D7964u, 0x060D8BA0u, -0x44B94},   // the character kinds' command tables, animations and parameter blocks
 };
 static const sh2_reloc::range game_bss[] = {
     {0x060DED4Cu, 0x060E265Cu, -0x4A65C},   // module variables
