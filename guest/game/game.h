@@ -279,5 +279,14 @@ constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry ((R4 
 constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 23, timer from the points
 constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // handler of the general 320-byte object
 constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_060857DC = 0x060857DCu;  // third kind: the decision of its control task, a push chain
+constexpr sh2_saves SAVES_0608569C{14, 13, 12, SH2_PR};  // a push chain to 060856A6
+constexpr sh2_saves SAVES_060857DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 060857EA; two stack longwords
 
 }  // namespace game
