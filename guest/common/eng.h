@@ -279,8 +279,9 @@ constexpr uint32_t F_06086724 = 0x06086724u;
 constexpr uint32_t F_06086728 = 0x06086728u;
 constexpr uint32_t F_060823FA = 0x060823FAu;    // second kind: action 225, mode 5, speeds kept
 constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the kinds' animation object
-constexpr uint32_t KIND3_FLASH_1 = 0x060D7D14u;  // animation data of the third kind's bit-1 flash
-constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of its bit-2 flash
+constexpr uint32_t FLASH_1 = 0x060D7D14u;       // animation data of the bit-1 flash of the second and third kinds
+constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of the third kind's bit-2 flash
+constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;  // and of the second kind's
 constexpr uint32_t KIND3_COMMANDS_8 = 0x060D77E4u;   // the third kind's command tables, slots 8 to 15
 constexpr uint32_t KIND3_COMMANDS_10 = 0x060D7880u;
 constexpr uint32_t KIND3_COMMANDS_11 = 0x060D7892u;
@@ -296,4 +297,54 @@ constexpr sh2_saves SAVES_06086350{14, 13, 12, SH2_PR};      // and three stack 
 constexpr sh2_saves SAVES_060862CA{SH2_PR};                  // and the held word as a stack word
 constexpr sh2_saves SAVES_0608656C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06086624{14, SH2_PR};  // also 0608668A and the push chain 06086722
+// The second kind's control routines and the setters and motion routines they start.
+constexpr uint32_t F_06083F9A = 0x06083F9Au;  // second kind: standing checks of bit 0 (also the fourth kind's)
+constexpr uint32_t F_0608415A = 0x0608415Au;  // second kind: check of bit 1
+constexpr uint32_t F_06084462 = 0x06084462u;  // second kind: check of bit 2, a push chain to 0608446C
+constexpr uint32_t F_06084464 = 0x06084464u;
+constexpr uint32_t F_0608446A = 0x0608446Au;
+constexpr uint32_t F_0608446C = 0x0608446Cu;
+constexpr uint32_t F_060843B0 = 0x060843B0u;  // second kind: check of bit 3
+constexpr uint32_t F_06084788 = 0x06084788u;  // second kind: check of bit 4
+constexpr uint32_t F_06084858 = 0x06084858u;  // second kind: check dispatcher, its body at 0608485E
+constexpr uint32_t F_0608485E = 0x0608485Eu;
+constexpr uint32_t F_060848C2 = 0x060848C2u;  // second kind: motion dispatcher, its body at 060848C4
+constexpr uint32_t F_060848C4 = 0x060848C4u;
+constexpr uint32_t F_06084990 = 0x06084990u;  // second kind: reaction step
+constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
+constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
+constexpr uint32_t F_060820A6 = 0x060820A6u;  // second kind: action 23, mode 19
+constexpr uint32_t F_060820D8 = 0x060820D8u;  // second kind: action 24, mode 21
+constexpr uint32_t F_06082112 = 0x06082112u;  // second kind: action 161, mode 21
+constexpr uint32_t F_0608215A = 0x0608215Au;  // second kind: action 169, mode 20
+constexpr uint32_t F_06082192 = 0x06082192u;  // second kind: action 184, mode 2
+constexpr uint32_t F_06082208 = 0x06082208u;  // second kind: action 216, mode 2
+constexpr uint32_t F_0608223A = 0x0608223Au;  // second kind: action 217, mode 26
+constexpr uint32_t F_0608226C = 0x0608226Cu;  // second kind: action 218, mode 27
+constexpr uint32_t F_0608229A = 0x0608229Au;  // second kind: action 226, mode 28
+constexpr uint32_t F_060822E0 = 0x060822E0u;  // second kind: action 227, mode 28
+constexpr uint32_t F_0608235C = 0x0608235Cu;  // second kind: action 220, mode 29
+constexpr uint32_t F_06082394 = 0x06082394u;  // second kind: action 222, mode 29
+constexpr uint32_t F_060823D8 = 0x060823D8u;  // second kind: action 224, mode 5
+constexpr uint32_t F_0608241C = 0x0608241Cu;  // second kind: action 234, mode 30
+constexpr uint32_t F_06082452 = 0x06082452u;  // second kind: action 234, mode 30, faster
+constexpr uint32_t F_060824B0 = 0x060824B0u;  // second kind: action 237, mode 31
+constexpr uint32_t F_060824F2 = 0x060824F2u;  // second kind: action 232, mode 32, paid
+constexpr uint32_t F_06082532 = 0x06082532u;  // second kind: action 228, mode 33, paid
+constexpr uint32_t F_0608256C = 0x0608256Cu;  // second kind: action 228, mode 34, paid
+constexpr uint32_t F_060825A6 = 0x060825A6u;  // second kind: action 229, mode 35, paid
+constexpr uint32_t F_0608260C = 0x0608260Cu;  // second kind: action 230, mode 36, paid
+constexpr uint32_t F_06082646 = 0x06082646u;  // second kind: action 54, mode 38
+constexpr uint32_t F_06082672 = 0x06082672u;  // second kind's motion routines
+constexpr uint32_t F_060826DE = 0x060826DEu;
+constexpr uint32_t F_060828DC = 0x060828DCu;
+constexpr uint32_t F_06082928 = 0x06082928u;
+constexpr uint32_t F_06082A28 = 0x06082A28u;
+constexpr uint32_t F_06082BC0 = 0x06082BC0u;
+constexpr uint32_t F_06082D30 = 0x06082D30u;
+constexpr uint32_t F_06082DB2 = 0x06082DB2u;
+constexpr uint32_t F_060833B8 = 0x060833B8u;
+constexpr uint32_t F_060836BC = 0x060836BCu;
+constexpr uint32_t F_060839BC = 0x060839BCu;
+constexpr uint32_t F_06083CBA = 0x06083CBAu;
 }  // namespace eng

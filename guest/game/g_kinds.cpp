@@ -1,5 +1,6 @@
-// GAME.BIN's third character kind: its parameter block, action setters and motion routines (shared
-// bodies in guest/common, run under GAME.BIN's map), and the projectile fan of its motion mode 33.
+// GAME.BIN's character kinds: the third kind's parameter block, action setters, motion routines and
+// control routines and the second kind's control routines (shared bodies in guest/common, run under
+// GAME.BIN's map), and the third kind's projectile fan of motion mode 33.
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -46,6 +47,22 @@ SH2_BIND(game_06085592, eng_0608668A, &game_reloc, eng::F_0608668A)
 SH2_BIND(game_0608562A, eng_06086722, &game_reloc, eng::F_06086722)
 SH2_BIND(game_0608562C, eng_06086722, &game_reloc, eng::F_06086724)
 SH2_BIND(game_06085630, eng_06086722, &game_reloc, eng::F_06086728)
+
+// The second kind's checks, dispatchers and reaction step.
+SH2_BIND(game_06082EA2, eng_06085EC6, &game_reloc, eng::F_06083F9A)
+SH2_SAME(0x060888A2, game_06082EA2)  // the fourth kind's check of bit 0
+SH2_BIND(game_06083062, eng_0608415A, &game_reloc, eng::F_0608415A)
+SH2_BIND(game_0608336A, eng_06084462, &game_reloc, eng::F_06084462)
+SH2_BIND(game_0608336C, eng_06084462, &game_reloc, eng::F_06084464)
+SH2_BIND(game_06083372, eng_06084462, &game_reloc, eng::F_0608446A)
+SH2_BIND(game_06083374, eng_06084462, &game_reloc, eng::F_0608446C)
+SH2_BIND(game_060832B8, eng_060843B0, &game_reloc, eng::F_060843B0)
+SH2_BIND(game_06083690, eng_06084788, &game_reloc, eng::F_06084788)
+SH2_BIND(game_06083760, eng_06084858, &game_reloc, eng::F_06084858)
+SH2_BIND(game_06083766, eng_06084858, &game_reloc, eng::F_0608485E)
+SH2_BIND(game_060837CA, eng_060848C2, &game_reloc, eng::F_060848C2)
+SH2_BIND(game_060837CC, eng_060848C2, &game_reloc, eng::F_060848C4)
+SH2_BIND(game_06083898, eng_06084990, &game_reloc, eng::F_06084990)
 
 // 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
 // n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
