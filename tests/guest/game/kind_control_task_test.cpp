@@ -1,5 +1,6 @@
-// The control task of a computer-controlled actor of the third kind: its handler and its decision,
-// run from GAME.BIN's table with the common control services, the searches and the kernel stubbed.
+// The control tasks of computer-controlled actors of the second and third kinds: their front routines
+// and decisions, run from GAME.BIN's table with the common control services, the searches and the
+// kernel stubbed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,7 @@ namespace {
 constexpr uint32_t C = GT_SCRATCH;           // the control record
 constexpr uint32_t A = GT_SCRATCH + 0x200;   // the controlled actor
 constexpr uint32_t O = GT_SCRATCH + 0x400;   // its nearest opponent
-constexpr uint32_t HANDLER = 0x0608569C, DECIDE = 0x060857DC;
+constexpr uint32_t HANDLER = 0x0608569C, DECIDE = 0x060857DC, HANDLER2 = 0x06083938, DECIDE2 = 0x06083A2C;
 constexpr uint32_t RANDOM_TARGET = 0x0606ECF2, INPUT = 0x0606C70E, NEAREST = 0x0606EA28, GUARD = 0x0606CBF8,
                    FREE = 0x060093FA, RESET = 0x0606C5F0, ROLL = 0x0606EF58, FACE = 0x0606EEFE, ABS = 0x0601BBBC;
 constexpr uint32_t SUPPRESS = 0x0601DD73;
@@ -41,7 +42,10 @@ void task(guest_fixture &f, uint16_t state = 16, bool decision_stubbed = true) {
     f.stub_ret(RANDOM_TARGET, O);
     f.stub_ret(NEAREST, O);
     for (uint32_t a : {INPUT, GUARD, FREE, RESET}) f.stub(a);
-    if (decision_stubbed) f.stub(DECIDE);
+    if (decision_stubbed) {
+        f.stub(DECIDE);
+        f.stub(DECIDE2);
+    }
     f.stub(ABS, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.c.r[4] = C;
 }
@@ -228,6 +232,82 @@ TEST(Kind3ControlTask, DecisionRollAndAction52) {
         int abs_calls = 0;
         for (auto &k : f.calls) abs_calls += k.addr == ABS;
         EXPECT_EQ(abs_calls, roll == 1 ? 3 : 0);
+    }
+}
+
+// The second kind's front: the same states, but state 0 only starts the task (the actor is not stood).
+TEST(Kind2ControlTask, FrontRoutine) {
+    struct {
+        const char *name;
+        uint16_t state, actor_state;
+        uint8_t suppress;
+        std::vector<uint32_t> want;
+        uint16_t state_after;
+    } rows[] = {
+        {"the actor comes into play: not stood", 0, 1, 0, {}, 16},
+        {"running", 16, 1, 0, {INPUT, NEAREST, DECIDE2, GUARD}, 16},
+        {"suppressed", 16, 1, 1, {}, 16},
+        {"actor ending", 16, 2, 1, {FREE}, 49},
+        {"state 49", 49, 1, 0, {FREE}, 49},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        task(f, r.state);
+        f.put16(A + 2, r.actor_state);
+        f.put8(SUPPRESS, r.suppress);
+        f.put8(A + 86, 77);
+        f.run(HANDLER2);
+        EXPECT_EQ(targets(f), r.want);
+        EXPECT_EQ(f.get16(C + 2), r.state_after);
+        EXPECT_EQ(f.get8(A + 86), 77u);
+        if (r.state == 0) { EXPECT_EQ(f.get16(C + 24), 0u); }
+    }
+}
+
+// The two kinds' decisions where they differ: the jump-over chance (through the absolute value for the
+// third kind only) and slot 8 (by the facing without a turn, or slot 8 itself with a turn).
+TEST(Kind2ControlTask, DecisionDifferences) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        scene s;
+        std::vector<uint32_t> random;
+        int abs_calls;  // besides the three distances
+        uint16_t slot;
+        bool faces;
+    } rows[] = {
+        {"third kind: jump chance through |x|", DECIDE, {.dx = 0x900000}, {0x120}, 1, 0, false},
+        {"second kind: jump chance as drawn", DECIDE2, {.dx = 0x900000}, {0x120}, 0, 0, false},
+        {"third kind: slot 8 by facing, no turn", DECIDE, {.dx = 0x1700000, .facing = 1}, {0x1002, 0x120}, 1, 326, false},
+        {"second kind: slot 8 with a turn", DECIDE2, {.dx = 0x1700000, .facing = 1}, {0x1002, 0x120}, 1, 322, true},
+        {"third kind: air answer slot 8/9", DECIDE, {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1},
+         {}, 0, 326, false},
+        {"second kind: air answer slot 8 with a turn", DECIDE2,
+         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1}, {}, 0, 322, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        place(f, r.s);
+        std::vector<uint32_t> script = r.random;
+        f.stub(0x06012336, [&, pos = size_t(0)](sh2_ctx &c) mutable {
+            ASSERT_LT(pos, script.size()) << "a draw beyond the script";
+            c.r[0] = script[pos++];
+        });
+        f.run(r.entry);
+        int abs_calls = 0, faces = 0;
+        for (auto &k : f.calls) {
+            abs_calls += k.addr == ABS;
+            faces += k.addr == FACE;
+        }
+        EXPECT_EQ(abs_calls, 3 + r.abs_calls);
+        EXPECT_EQ(faces, r.faces ? 1 : 0);
+        if (r.slot) {
+            EXPECT_EQ(f.get8(A + r.slot), 1u);
+        } else {
+            EXPECT_EQ(f.get16(A + 418), 0x90u);
+        }
     }
 }
 
