@@ -347,4 +347,29 @@ constexpr uint32_t F_060833B8 = 0x060833B8u;
 constexpr uint32_t F_060836BC = 0x060836BCu;
 constexpr uint32_t F_060839BC = 0x060839BCu;
 constexpr uint32_t F_06083CBA = 0x06083CBAu;
+// The fourth kind's parameter block and action setters.
+constexpr uint32_t KIND4_PARAMS = 0x060D83A0u;  // actor_params of the fourth kind
+constexpr uint32_t F_06086F08 = 0x06086F08u;  // fourth kind: its parameter block
+constexpr uint32_t F_06086F16 = 0x06086F16u;  // fourth kind: action 23, mode 19
+constexpr uint32_t F_06086F48 = 0x06086F48u;  // fourth kind: action 24, mode 27
+constexpr uint32_t F_06086F76 = 0x06086F76u;  // fourth kind: action 54, mode 26
+constexpr uint32_t F_06086F9E = 0x06086F9Eu;  // fourth kind: action 184, mode 2
+constexpr uint32_t F_06086FD2 = 0x06086FD2u;  // fourth kind: action 163, mode 28
+constexpr uint32_t F_06087004 = 0x06087004u;  // fourth kind: action 160, mode 29
+constexpr uint32_t F_06087064 = 0x06087064u;  // fourth kind: action 161, mode 30
+constexpr uint32_t F_06087096 = 0x06087096u;  // fourth kind: action 169, mode 31
+constexpr uint32_t F_060870C8 = 0x060870C8u;  // fourth kind: action 178, mode 32, speeds kept
+constexpr uint32_t F_060870EA = 0x060870EAu;  // fourth kind: action 164, mode 2
+constexpr uint32_t F_06087112 = 0x06087112u;  // fourth kind: action 216, mode 33
+constexpr uint32_t F_06087158 = 0x06087158u;  // fourth kind: action 217, mode 33
+constexpr uint32_t F_060871D4 = 0x060871D4u;  // fourth kind: action 218, mode 2
+constexpr uint32_t F_060871FC = 0x060871FCu;  // fourth kind: action 227, mode 34
+constexpr uint32_t F_06087244 = 0x06087244u;  // fourth kind: action 227, mode 34, the second start
+constexpr uint32_t F_0608728C = 0x0608728Cu;  // fourth kind: action 220, mode 36, paid
+constexpr uint32_t F_060872CC = 0x060872CCu;  // fourth kind: action 219, mode 37, paid
+constexpr uint32_t F_06087338 = 0x06087338u;  // fourth kind: action 221, mode 38, paid
+constexpr uint32_t F_06087378 = 0x06087378u;  // fourth kind: action 221, mode 39, paid
+constexpr uint32_t F_060873B8 = 0x060873B8u;  // fourth kind: action 222, mode 40, paid
+constexpr uint32_t F_060873F2 = 0x060873F2u;  // fourth kind: action 222, mode 41, paid
+constexpr sh2_saves SAVES_060871FC{14, 13, SH2_PR};  // the setters that drop the carried speed first
 }  // namespace eng

@@ -12,11 +12,11 @@ namespace {
 
 // 06085134 and the other kinds' block setters: a leaf, R0 = 164 from the scale store.
 void param_block(sh2_ctx *c, const sh2_reloc *m, uint32_t block) {
-    c->r[2] = img(m, block);
-    wr32(c->r[4] + 208, c->r[2]);
+    c->r[3] = img(m, block);
+    wr32(c->r[4] + 208, c->r[3]);
     c->r[0] = 164;
-    c->r[3] = 0x0100;
-    wr16(c->r[4] + c->r[0], c->r[3]);
+    c->r[2] = 0x0100;
+    wr16(c->r[4] + c->r[0], c->r[2]);
     RTS(c);
 }
 
@@ -24,6 +24,7 @@ enum first : uint8_t {
     F_NONE,
     F_CARRY,  // the forward speed carried into +212 before the reset
     F_SPEND,  // points spent first; a refused spend returns its low byte and changes nothing
+    F_DROP,   // the carried speed +212 dropped (0) before the reset; R13 holds the zero
 };
 struct field {
     uint16_t off;  // 0 ends the list
@@ -38,6 +39,8 @@ struct kind_setter {
     uint8_t action, mode, posture;
     bool floor;     // height +128 = floor +120 before the posture byte
     field w[4];     // written after the posture byte, in order
+    uint32_t early = 0;  // the value of +156 written before the posture byte (0: none)
+    bool facing = false;  // ends in the facing from the held pad (a tail jump)
 };
 
 constexpr uint32_t L = 0x10000u;  // one unit in 16.16
@@ -63,6 +66,33 @@ const kind_setter K_06085404{eng::F_06085404, F_NONE, 0, false, 223, 30, 0, fals
 const kind_setter K_0608543A{eng::F_0608543A, F_NONE, 0, true, 225, 5, 0, false, {}};
 const kind_setter K_0608545C{eng::F_0608545C, F_SPEND, 0x20, false, 226, 33, 0, false, {}};
 
+// The fourth kind.
+const kind_setter K_06086F16{eng::F_06086F16, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06086F48{eng::F_06086F48, F_NONE, 0, false, 24, 27, 0, false, {{136, 4, 0xFFFB0000u}}};
+const kind_setter K_06086F76{eng::F_06086F76, F_NONE, 0, false, 54, 26, 0, false, {}};
+const kind_setter K_06086F9E{eng::F_06086F9E, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_06086FD2{eng::F_06086FD2, F_CARRY, 0, false, 163, 28, 0, false, {}, 0, true};
+const kind_setter K_06087004{eng::F_06087004, F_CARRY, 0, false, 160, 29, 0, false, {}, 0, true};
+const kind_setter K_06087064{eng::F_06087064, F_CARRY, 0, false, 161, 30, 0, false, {}, 0, true};
+const kind_setter K_06087096{eng::F_06087096, F_NONE, 0, false, 169, 31, 1, false, {{212, 4, 0}}, 0, true};
+const kind_setter K_060870C8{eng::F_060870C8, F_NONE, 0, true, 178, 32, 0, false, {}};
+const kind_setter K_060870EA{eng::F_060870EA, F_NONE, 0, false, 164, 2, 0, false, {}};
+const kind_setter K_06087112{eng::F_06087112, F_CARRY, 0, false, 216, 33, 0, false,
+                             {{136, 4, 4 * L}, {140, 4, 0xFFFB0000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x4000}}};
+const kind_setter K_06087158{eng::F_06087158, F_CARRY, 0, false, 217, 33, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 0xFFF80000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x3800}}};
+const kind_setter K_060871D4{eng::F_060871D4, F_NONE, 0, false, 218, 2, 0, false, {}};
+const kind_setter K_060871FC{eng::F_060871FC, F_DROP, 0, false, 227, 34, 0, false,
+                             {{180, 2, 0}, {136, 4, 4 * L}, {140, 4, 0xFFFC0000u}, {152, 4, 0x2000}}};
+const kind_setter K_06087244{eng::F_06087244, F_DROP, 0, false, 227, 34, 0, false,
+                             {{180, 2, 0}, {136, 4, 2 * L}, {140, 4, 0xFFF80000u}, {152, 4, 0x3000}}};
+const kind_setter K_0608728C{eng::F_0608728C, F_SPEND, 256, false, 220, 36, 0, false, {{212, 4, 0}}, 0x800000};
+const kind_setter K_060872CC{eng::F_060872CC, F_SPEND, 32, false, 219, 37, 0, false, {{212, 4, 0}}};
+const kind_setter K_06087338{eng::F_06087338, F_SPEND, 64, false, 221, 38, 0, false, {{212, 4, 0}}, 0x600000};
+const kind_setter K_06087378{eng::F_06087378, F_SPEND, 128, false, 221, 39, 0, false, {{212, 4, 0}}, 0x600000};
+const kind_setter K_060873B8{eng::F_060873B8, F_SPEND, 192, false, 222, 40, 0, false, {{212, 4, 0}}};
+const kind_setter K_060873F2{eng::F_060873F2, F_SPEND, 96, false, 222, 41, 0, false, {{212, 4, 0}}};
+
 void put(sh2_ctx *c, uint32_t width, uint32_t value) {
     c->r[2] = value;
     if (width == 1)
@@ -76,8 +106,13 @@ void put(sh2_ctx *c, uint32_t width, uint32_t value) {
 // The setter of row s on actor R4; the calls come back one call site after another.
 void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
     uint32_t ret = s.entry + 10;
-    push_saves(c, eng::SAVES_06085142);
+    const sh2_saves &S = s.pre == F_DROP ? eng::SAVES_060871FC : eng::SAVES_06085142;
+    push_saves(c, S);
     c->r[14] = c->r[4];
+    if (s.pre == F_DROP) {
+        c->r[13] = 0;
+        wr32(c->r[14] + 212, c->r[13]);
+    }
     if (s.pre == F_CARRY) {
         GCALL(c, img(m, eng::F_0606D726), img(m, ret));
         ret += 6;
@@ -87,7 +122,7 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         ret += 10;
         c->r[0] &= 0xFFu;
         if (c->r[0] != 0) {
-            pop_saves(c, eng::SAVES_06085142);
+            pop_saves(c, S);
             RTS(c);
         }
     }
@@ -106,6 +141,10 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         c->r[3] = rd32(c->r[14] + 120);
         wr32(c->r[14] + 128, c->r[3]);
     }
+    if (s.early) {
+        c->r[0] = 156;
+        put(c, 4, s.early);
+    }
     c->r[0] = 272;
     put(c, 1, s.posture);
     for (const field &w : s.w) {
@@ -113,13 +152,20 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         c->r[0] = w.off;
         put(c, w.width, w.value);
     }
-    pop_saves(c, eng::SAVES_06085142);
+    if (s.facing) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606D766));
+    }
+    pop_saves(c, S);
     RTS(c);
 }
 
 }  // namespace
 
 void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND3_PARAMS); }
+
+void eng_06086F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND4_PARAMS); }
 
 void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085142); }
 void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085174); }
@@ -136,3 +182,24 @@ void eng_06085396(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, 
 void eng_06085404(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085404); }
 void eng_0608543A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608543A); }
 void eng_0608545C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608545C); }
+void eng_06086F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F16); }
+void eng_06086F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F48); }
+void eng_06086F76(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F76); }
+void eng_06086F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F9E); }
+void eng_06086FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086FD2); }
+void eng_06087004(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087004); }
+void eng_06087064(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087064); }
+void eng_06087096(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087096); }
+void eng_060870C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060870C8); }
+void eng_060870EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060870EA); }
+void eng_06087112(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087112); }
+void eng_06087158(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087158); }
+void eng_060871D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060871D4); }
+void eng_060871FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060871FC); }
+void eng_06087244(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087244); }
+void eng_0608728C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608728C); }
+void eng_060872CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060872CC); }
+void eng_06087338(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087338); }
+void eng_06087378(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087378); }
+void eng_060873B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873B8); }
+void eng_060873F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873F2); }

@@ -1,4 +1,4 @@
-// GAME.BIN's character kinds: the third kind's parameter block, action setters, motion routines and
+// GAME.BIN's character kinds: the fourth kind's parameter block and setters, the third kind's parameter block, action setters, motion routines and
 // control routines and the second kind's control routines (shared bodies in guest/common, run under
 // GAME.BIN's map), and the third kind's projectile fan of motion mode 33.
 #include "guest/common/eng.h"
@@ -63,6 +63,30 @@ SH2_BIND(game_06083766, eng_06084858, &game_reloc, eng::F_0608485E)
 SH2_BIND(game_060837CA, eng_060848C2, &game_reloc, eng::F_060848C2)
 SH2_BIND(game_060837CC, eng_060848C2, &game_reloc, eng::F_060848C4)
 SH2_BIND(game_06083898, eng_06084990, &game_reloc, eng::F_06084990)
+
+// The fourth kind's parameter block and action setters.
+SH2_BIND(game_06085E10, eng_06086F08, &game_reloc, eng::F_06086F08)
+SH2_BIND(game_06085E1E, eng_06086F16, &game_reloc, eng::F_06086F16)
+SH2_BIND(game_06085E50, eng_06086F48, &game_reloc, eng::F_06086F48)
+SH2_BIND(game_06085E7E, eng_06086F76, &game_reloc, eng::F_06086F76)
+SH2_BIND(game_06085EA6, eng_06086F9E, &game_reloc, eng::F_06086F9E)
+SH2_BIND(game_06085EDA, eng_06086FD2, &game_reloc, eng::F_06086FD2)
+SH2_BIND(game_06085F0C, eng_06087004, &game_reloc, eng::F_06087004)
+SH2_BIND(game_06085F6C, eng_06087064, &game_reloc, eng::F_06087064)
+SH2_BIND(game_06085F9E, eng_06087096, &game_reloc, eng::F_06087096)
+SH2_BIND(game_06085FD0, eng_060870C8, &game_reloc, eng::F_060870C8)
+SH2_BIND(game_06085FF2, eng_060870EA, &game_reloc, eng::F_060870EA)
+SH2_BIND(game_0608601A, eng_06087112, &game_reloc, eng::F_06087112)
+SH2_BIND(game_06086060, eng_06087158, &game_reloc, eng::F_06087158)
+SH2_BIND(game_060860DC, eng_060871D4, &game_reloc, eng::F_060871D4)
+SH2_BIND(game_06086104, eng_060871FC, &game_reloc, eng::F_060871FC)
+SH2_BIND(game_0608614C, eng_06087244, &game_reloc, eng::F_06087244)
+SH2_BIND(game_06086194, eng_0608728C, &game_reloc, eng::F_0608728C)
+SH2_BIND(game_060861D4, eng_060872CC, &game_reloc, eng::F_060872CC)
+SH2_BIND(game_06086240, eng_06087338, &game_reloc, eng::F_06087338)
+SH2_BIND(game_06086280, eng_06087378, &game_reloc, eng::F_06087378)
+SH2_BIND(game_060862C0, eng_060873B8, &game_reloc, eng::F_060873B8)
+SH2_BIND(game_060862FA, eng_060873F2, &game_reloc, eng::F_060873F2)
 
 // 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
 // n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
