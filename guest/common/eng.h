@@ -372,4 +372,24 @@ constexpr uint32_t F_06087378 = 0x06087378u;  // fourth kind: action 221, mode 3
 constexpr uint32_t F_060873B8 = 0x060873B8u;  // fourth kind: action 222, mode 40, paid
 constexpr uint32_t F_060873F2 = 0x060873F2u;  // fourth kind: action 222, mode 41, paid
 constexpr sh2_saves SAVES_060871FC{14, 13, SH2_PR};  // the setters that drop the carried speed first
+// The fourth kind's motion routines of modes 26 to 31.
+constexpr uint32_t F_0608742C = 0x0608742Cu;  // fourth kind: motion mode 26, the countdown into a paid move
+constexpr uint32_t F_060874C8 = 0x060874C8u;  // fourth kind: motion mode 27, the braking slide
+constexpr uint32_t F_06087562 = 0x06087562u;  // fourth kind: motion mode 28, a push chain to 06087568
+constexpr uint32_t F_06087564 = 0x06087564u;
+constexpr uint32_t F_06087566 = 0x06087566u;
+constexpr uint32_t F_06087568 = 0x06087568u;
+constexpr uint32_t F_0608764E = 0x0608764Eu;  // fourth kind: motion mode 29, a push chain to 06087654
+constexpr uint32_t F_06087650 = 0x06087650u;
+constexpr uint32_t F_06087652 = 0x06087652u;
+constexpr uint32_t F_06087654 = 0x06087654u;
+constexpr uint32_t F_0608773E = 0x0608773Eu;  // fourth kind: motion mode 30, a push chain to 06087742
+constexpr uint32_t F_06087740 = 0x06087740u;
+constexpr uint32_t F_06087742 = 0x06087742u;
+constexpr uint32_t F_060877D2 = 0x060877D2u;  // fourth kind: motion mode 31, a push chain to 060877D8
+constexpr uint32_t F_060877D4 = 0x060877D4u;
+constexpr uint32_t F_060877D8 = 0x060877D8u;
+constexpr uint32_t F_060794E4 = 0x060794E4u;  // spawn a 212-byte particle with random speeds from the spawn request
+constexpr sh2_saves SAVES_06087562{14, 13, SH2_PR, SH2_MACL};  // also 0608764E
+constexpr sh2_saves SAVES_0608773E{14, SH2_PR, SH2_MACL};  // also 060877D2
 }  // namespace eng

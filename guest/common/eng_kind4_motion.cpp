@@ -1,0 +1,218 @@
+// Motion routines of the fourth character kind, modes 26 to 31, run once per frame with actor R4: the
+// countdown into a paid move, the braking slide, the paired flashes of modes 28 and 29, the burst of
+// mode 30 and the shot of mode 31. An X "in front by c" is X - (2F - 1) x scale x c for the facing F.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// (2F - 1) x the signed scale +164 of actor a; the product is left in MACL as the guest's multiply does.
+uint32_t mirrored_scale(sh2_ctx *c, uint32_t a) {
+    uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
+    c->macl = d * rds16(a + 164);
+    return c->macl;
+}
+
+void clear_speeds(uint32_t R) {
+    for (uint32_t off = 36; off >= 16; off -= 4) wr32(R + off, 0);
+}
+
+// The paid moves mode 26 goes on into, by the selector +180.
+const uint32_t PAID[6] = {eng::F_060872CC, eng::F_06087338, eng::F_060873F2,
+                          eng::F_06087378, eng::F_060873B8, eng::F_0608728C};
+
+}  // namespace
+
+// 0608742C: mode 26: the countdown +156; at its end the actor stands and goes on into the paid move
+// that +180 selects (0 to 5), which starts only when the points suffice.
+void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = 156;
+    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - 1u);
+    if ((int32_t)rd32(c->r[14] + c->r[0]) > 0) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x06087446u));
+    c->r[0] = rds16(c->r[14] + 180);
+    if (c->r[0] >= 6) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, img(m, PAID[c->r[0]]));
+}
+
+// 060874C8: mode 27: the slide; in step 4 the speed loses an eighth per frame and every fourth frame
+// (the signed timer's remainder) leaves a trail object.
+void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[2] = rd32(c->r[14] + 136);
+    c->r[3] = rd32(c->r[14] + 124);
+    wr32(c->r[14] + 124, rd8(c->r[14] + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+    if (rd8(c->r[14] + 87) == 4) {
+        c->r[2] = rd32(c->r[14] + 136);
+        wr32(c->r[14] + 136, c->r[2] - (uint32_t)((int32_t)c->r[2] / 8));
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 4;
+        GCALL(c, k0::F_0601B7A4, img(m, 0x060874FAu));
+        if (c->r[0] == 0) {
+            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            wr32(R + 4, rd32(c->r[14] + 124));
+            wr32(R + 8, rd32(c->r[14] + 128));
+            wr32(R + 12, rd32(c->r[14] + 132));
+            wr16(R + 42, rd16(c->r[14] + 164));
+            wr8(R + 55, rd8(c->r[14] + 187));
+            wr16(R + 46, rd16(c->r[14] + 174));
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_06079660), img(m, 0x06087530u));
+        }
+    }
+    c->r[4] = c->r[14];
+    if (rds8(c->r[14] + 88) == 1) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+// Modes 28 and 29: the flash pair released on the first frame of `step`, `front` in front at the height
+// offset of the mode; R13 = the actor, R14 = the spawn request.
+struct pair_mode {
+    uint32_t entries[4];  // R0 = 88 set, then R14, R13 and PR pushed on the way
+    uint8_t step;
+    uint32_t front;
+    bool half_scale;  // mode 28: the scale halved, the height offset scale x 0x2C00; mode 29: (scale x 9) << 10
+    uint32_t ret;
+};
+const pair_mode P_06087562{{eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568}, 2, 0x3800, true,
+                           0x06087568u};
+const pair_mode P_0608764E{{eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654}, 3, 0x4000, false,
+                           0x06087654u};
+
+void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06087562;
+    int at = 0;
+    while (k.entries[at] != entry) ++at;
+    if (at == 0) c->r[0] = 88;
+    push_saves(c, S, at <= 1 ? 0 : at - 1);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + c->r[0]) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[13] + 87) != k.step || rd16(c->r[13] + 84) != 0) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    const uint32_t a = c->r[13], R = c->r[14];
+    wr32(R + 4, rd32(a + 124) - mirrored_scale(c, a) * k.front);
+    c->r[1] = rds16(a + 164);
+    c->macl = k.half_scale ? c->r[1] * 0x2C00u : (c->r[1] * 9u) << 10;
+    wr32(R + 8, rd32(a + 128) - c->macl);
+    wr32(R + 12, rd32(a + 132));
+    clear_speeds(R);
+    wr16(R + 42, k.half_scale ? (uint32_t)((int32_t)c->r[1] / 2) : c->r[1]);
+    wr8(R + 52, 17);
+    wr8(R + 54, 0);
+    wr16(R + 50, 0x1850);
+    wr8(R + 55, rd8(a + 187));
+    wr16(R + 46, rd16(a + 174) - 1u);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0x9A));
+    wr8(c->r[14] + 52, 5);
+    wr16(c->r[14] + 46, rd16(c->r[13] + 174));
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_060791C2));
+}
+
+}  // namespace
+
+// 06087562 and 0608764E (push chains, R0 = 88 set at the first entry): modes 28 and 29.
+void eng_06087562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { flash_pair(c, m, P_06087562, entry); }
+void eng_0608764E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { flash_pair(c, m, P_0608764E, entry); }
+
+// 0608773E (a push chain to 06087742): mode 30: on the first frame of step 5 four particles with random
+// speeds 76.0 in front (R14 holds the spawn routine across the four calls).
+void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_0608773E;
+    push_saves(c, S, entry == eng::F_06087742 ? 2 : entry == eng::F_06087740 ? 1 : 0);
+    if (rds8(c->r[4] + 88) == 1) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[4] + 87) == 5 && rd16(c->r[4] + 84) == 0) {
+        const uint32_t a = c->r[4], R = bss(m, eng::SPAWN_REQUEST);
+        wr32(R + 4, rd32(a + 124) - mirrored_scale(c, a) * 0x4C00u);
+        wr32(R + 8, rd32(a + 128));
+        wr32(R + 12, rd32(a + 132));
+        wr16(R + 50, 0x1840);
+        wr16(R + 42, rd16(a + 164));
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174));
+        c->r[14] = img(m, eng::F_060794E4);
+        c->r[4] = R;
+        GCALL(c, c->r[14], img(m, 0x060877A8u));
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        GCALL(c, c->r[14], img(m, 0x060877AEu));
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        GCALL(c, c->r[14], img(m, 0x060877B4u));
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        GCALL(c, c->r[14], img(m, 0x060877BAu));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 060877D2 (a push chain to 060877D8, R14 = R4 set before the last entry): mode 31: on the first frame
+// of step 3 sound effect 23 and one shot 40.0 in front at two thirds of the scale; the animation end
+// takes the low standing action.
+void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_0608773E;
+    push_saves(c, S, entry == eng::F_060877D8 ? 2 : entry == eng::F_060877D4 ? 1 : 0);
+    if (entry != eng::F_060877D8) c->r[14] = c->r[4];
+    if (rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BB2E));
+    }
+    if (rd8(c->r[14] + 87) != 3 || rd16(c->r[14] + 84) != 0) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = 23;
+    GCALL(c, k0::F_060082B4, img(m, 0x06087800u));
+    uint32_t R = bss(m, eng::SPAWN_REQUEST);
+    c->r[2] = mirrored_scale(c, c->r[14]) << 11;
+    c->macl = c->r[2] * 5u;
+    wr32(R + 4, rd32(c->r[14] + 124) - c->macl);
+    wr32(R + 8, rd32(c->r[14] + 128));
+    wr32(R + 12, rd32(c->r[14] + 132));
+    clear_speeds(R);
+    c->r[1] = rds16(c->r[14] + 164);
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608783Au));
+    R = bss(m, eng::SPAWN_REQUEST);
+    wr16(R + 42, 2u * c->r[0]);
+    wr8(R + 52, 71);
+    wr8(R + 54, 0);
+    wr16(R + 50, 0x1840);
+    wr8(R + 55, rd8(c->r[14] + 187));
+    wr16(R + 46, rd16(c->r[14] + 174) - 1u);
+    c->r[4] = R;
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_060790F4));
+}
