@@ -392,4 +392,9 @@ constexpr uint32_t F_060877D8 = 0x060877D8u;
 constexpr uint32_t F_060794E4 = 0x060794E4u;  // spawn a 212-byte particle with random speeds from the spawn request
 constexpr sh2_saves SAVES_06087562{14, 13, SH2_PR, SH2_MACL};  // also 0608764E
 constexpr sh2_saves SAVES_0608773E{14, SH2_PR, SH2_MACL};  // also 060877D2
+constexpr uint32_t F_060878AE = 0x060878AEu;  // fourth kind: motion mode 32, the arc kept
+constexpr uint32_t F_06087944 = 0x06087944u;  // fourth kind: motion mode 33, the leap and landing
+constexpr uint32_t F_06087A4C = 0x06087A4Cu;  // fourth kind: motion mode 34, the steered jump
+constexpr uint32_t F_06087BB2 = 0x06087BB2u;  // fourth kind: motion mode 35, the dive strike
+constexpr sh2_saves SAVES_06087A4C{14, 13, 12, SH2_PR};
 }  // namespace eng

@@ -216,3 +216,145 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     pop_saves(c, S);
     GJUMP(c, img(m, eng::F_060790F4));
 }
+
+// 060878AE: mode 32: the arc the move started with; a press of 0x10 with a jump left starts the jump
+// from the air, a contact (+284 & 7) action 179 with the speeds kept, and the floor the landing.
+void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    c->r[2] = rd32(a + 136);
+    c->r[3] = rd32(a + 124);
+    wr32(a + 124, rd8(a + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+    c->r[0] = 140;
+    c->r[2] = rd32(a + c->r[0]) + rd32(a + 152);
+    wr32(a + c->r[0], c->r[2]);
+    wr32(a + 128, rd32(a + 128) + c->r[2]);
+    if ((rd16(a + 420) & 0x10u) && rd8(a + 278) != 0) GJUMP(c, img(m, eng::F_0606BCCE));
+    if (rd8(a + 284) & 7u) GJUMP(c, img(m, eng::F_0606C21A));
+    if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) RTS(c);
+    GJUMP(c, img(m, eng::F_0606BDB8));
+}
+
+// 06087944: mode 33: the leap of actions 216 and 217, as the third kind's mode 26: from step 4 on (until
+// the one landing) the actor rises with its forward speed run down, the acceleration turns to 0x3000
+// at the top, and the landing (only while +92 reads 255) ends in the landing dust.
+void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + 282) == 0 && rd8(a + 87) > 3) {
+        if ((int32_t)rd32(a + 140) < 0) {
+            c->r[2] = rd32(a + 136);
+            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + 148) : 0;
+            wr32(a + 136, c->r[2]);
+            c->r[3] = rd32(a + 124);
+            wr32(a + 124, rd8(a + 187) != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
+        } else {
+            wr32(a + 152, 0x3000);
+        }
+        c->r[0] = 140;
+        c->r[3] = rd32(a + c->r[0]) + rd32(a + 152);
+        wr32(a + c->r[0], c->r[3]);
+        wr32(a + 128, rd32(a + 128) + c->r[3]);
+        if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120) && rd8(a + 92) == 0xFF) {
+            wr32(a + 128, rd32(a + 120));
+            wr8(a + 87, rd8(a + 87) + 1);
+            wr16(a + 84, 0);
+            wr8(a + 282, rd8(a + 282) + 1);
+            uint32_t R = bss(m, eng::SPAWN_REQUEST);
+            wr32(R + 4, rd32(a + 124));
+            wr32(R + 8, rd32(a + 128));
+            wr32(R + 12, rd32(a + 132));
+            wr16(R + 42, rd16(a + 164));
+            wr8(R + 55, rd8(a + 187));
+            wr16(R + 46, rd16(a + 174));
+            c->r[4] = R;
+            GJUMP(c, img(m, eng::F_06079724));
+        }
+    }
+    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    RTS(c);
+}
+
+// 06087A4C: mode 34: the steered jump of action 227: the held directions brake or speed up by 0.5
+// within -4.0 and 4.0 (each limit tested before its step), the floor lands; a press of 0x01 or 0x04
+// after more than four frames starts strike 1, 2 or 3 (actions 224 to 226, mode 35) by the counter
+// +180, speeds kept. R13 holds the action reset, R12 the strike's mode.
+void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06087A4C;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    c->r[5] = rd16(a + 418);
+    c->r[6] = rd8(a + 187);
+    if ((((c->r[5] & 0x40u) && c->r[6] == 0) || ((c->r[5] & 0x80u) && c->r[6] == 1)) &&
+        (int32_t)rd32(a + 136) > (int32_t)0xFFFC0000u)
+        wr32(a + 136, rd32(a + 136) - 0x8000u);
+    c->r[5] = rd16(a + 418);
+    if ((((c->r[5] & 0x80u) && c->r[6] == 0) || ((c->r[5] & 0x40u) && c->r[6] == 1)) &&
+        (int32_t)rd32(a + 136) < 0x40000)
+        wr32(a + 136, rd32(a + 136) + 0x8000u);
+    c->r[2] = rd32(a + 136);
+    c->r[3] = rd32(a + 124);
+    wr32(a + 124, c->r[6] != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
+    c->r[2] = rd32(a + 140) + rd32(a + 152);
+    wr32(a + 140, c->r[2]);
+    wr32(a + 128, rd32(a + 128) + c->r[2]);
+    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
+        c->r[4] = a;
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    c->r[1] = rds16(a + 180);
+    if ((rd16(a + 420) & 0x05u) && (int32_t)rd32(a + 156) > 4 && c->r[1] <= 2) {
+        c->r[13] = img(m, eng::F_0606D6E8);
+        c->r[12] = 35;
+        c->r[4] = a;
+        GCALL(c, c->r[13], img(m, 0x06087AF6u));
+        wr8(c->r[14] + 86, 224 + rds16(c->r[14] + 180));
+        wr8(c->r[14] + 263, c->r[12]);
+        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1u);
+        pop_saves(c, S);
+        RTS(c);
+    }
+    wr32(a + 156, rd32(a + 156) + 1u);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06087BB2: mode 35: the dive strike: it drops 8.0 a frame until a contact or the floor shows the
+// impact step 1; at the animation end it stands on the floor exactly, leaps off after the third strike,
+// or rises again in mode 34 (action 227, rising 6.0).
+void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    if (rds8(a + 88) == 1) {
+        c->r[4] = a;
+        if (rd32(a + 128) == rd32(a + 120)) {
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_0606BAF8));
+        }
+        if ((int32_t)rds16(a + 180) > 2) {
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_0606BCCE));
+        }
+        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06087BE6u));
+        wr8(c->r[14] + 86, 227);
+        wr8(c->r[14] + 263, 34);
+        wr32(c->r[14] + 140, 0xFFFA0000u);
+        pop_saves(c, S);
+        RTS(c);
+    }
+    if (rd8(a + 87) != 1) {
+        wr32(a + 128, rd32(a + 128) + 0x80000u);
+        if (rd8(a + 284) & 7u) {
+            wr8(a + 87, 1);
+            wr16(a + 84, 0xFFFF);
+        } else if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
+            wr8(a + 87, 1);
+            wr16(a + 84, 0xFFFF);
+            wr32(a + 128, rd32(a + 120));
+        }
+    }
+    pop_saves(c, S);
+    RTS(c);
+}

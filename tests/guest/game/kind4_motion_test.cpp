@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH;  // the actor
 constexpr uint32_t REQ = 0x060978D0;
+constexpr uint32_t AIR_JUMP = 0x0606ABD6, ACTION_179 = 0x0606B122, LANDING = 0x0606ACC0, DUST = 0x0607862C,
+                   RESET = 0x0606C5F0;
 constexpr uint32_t STAND = 0x0606AA00, STAND_LOW = 0x0606AA36, TRAIL = 0x06078568, FLASH = 0x06077FFC,
                    FLASH_1 = 0x060780CA, PARTICLE = 0x060783EC, SOUND = 0x060082B4, REM = 0x0601B7A4, DIV = 0x0601B6A0;
 const uint32_t PAID[6] = {0x060861D4, 0x06086240, 0x060862FA, 0x06086280, 0x060862C0, 0x06086194};
@@ -24,7 +26,8 @@ void actor(guest_fixture &f, uint8_t facing = 0) {
     f.put16(A + 164, 0x0100);
     f.put16(A + 174, 40);
     f.put8(A + 187, facing);
-    for (uint32_t a : {STAND, STAND_LOW, TRAIL, FLASH, FLASH_1, PARTICLE, SOUND}) f.stub(a);
+    for (uint32_t a : {STAND, STAND_LOW, TRAIL, FLASH, FLASH_1, PARTICLE, SOUND, AIR_JUMP, ACTION_179, LANDING, DUST, RESET})
+        f.stub(a);
     for (uint32_t a : PAID) f.stub(a);
     f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(DIV, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
@@ -202,6 +205,171 @@ TEST(Kind4Motion, Mode31Shot) {
         EXPECT_EQ(f.get16(REQ + 42), r.size);
         EXPECT_EQ(f.get8(REQ + 52), 71u);
         EXPECT_EQ(f.get16(REQ + 46), 39u);
+    }
+}
+
+TEST(Kind4Motion, Mode32Arc) {
+    struct {
+        const char *name;
+        uint16_t pressed;
+        uint8_t jumps, contact;
+        uint32_t floor;
+        std::vector<uint32_t> want;
+    } rows[] = {
+        {"flying", 0, 1, 0, 0x00800000, {}},
+        {"a jump from the air wins", 0x10, 1, 1, 0x00400000, {AIR_JUMP}},
+        {"no jump left", 0x10, 0, 0, 0x00800000, {}},
+        {"contact: action 179", 0, 0, 0x04, 0x00400000, {ACTION_179}},
+        {"contact bit 3 alone does not count", 0, 0, 0x08, 0x00800000, {}},
+        {"exactly on the floor lands", 0, 0, 0, 0x003B4000, {LANDING}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f);
+        f.put32(A + 136, 0x20000);
+        f.put32(A + 140, 0xFFFB0000);
+        f.put32(A + 152, 0x4000);
+        f.put32(A + 120, r.floor);
+        f.put16(A + 420, r.pressed);
+        f.put8(A + 278, r.jumps);
+        f.put8(A + 284, r.contact);
+        f.run(0x060867B6);
+        EXPECT_EQ(targets(f), r.want);
+        EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(0x01020000));
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFB4000));
+        EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(0x00400000 - 0x4C000)) << "the new speed moves the height";
+    }
+}
+
+TEST(Kind4Motion, Mode33Leap) {
+    struct {
+        const char *name;
+        uint8_t step, landed, anim;
+        uint32_t rise, height;
+        std::vector<uint32_t> want;
+    } rows[] = {
+        {"step 3: nothing moves", 3, 0, 255, 0xFFFF0000, 0x00400000, {}},
+        {"rising", 4, 0, 255, 0xFFFF0000, 0x00400000, {}},
+        {"lands", 5, 0, 255, 0x10000, 0x007F0000, {DUST}},
+        {"no landing while +92 is not 255", 5, 0, 3, 0x10000, 0x007F0000, {}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f);
+        f.put32(A + 120, 0x00800000);
+        f.put8(A + 87, r.step);
+        f.put8(A + 282, r.landed);
+        f.put8(A + 92, r.anim);
+        f.put32(A + 140, r.rise);
+        f.put32(A + 128, r.height);
+        f.put32(A + 136, 0x20000);
+        f.run(0x0608684C);
+        EXPECT_EQ(targets(f), r.want);
+        if (r.step == 3) { EXPECT_EQ(f.get32(A + 124), 0x01000000u); }
+        if (!r.want.empty()) {
+            EXPECT_EQ(f.get32(A + 128), 0x00800000u);
+            EXPECT_EQ(f.get8(A + 282), 1u);
+            EXPECT_EQ(f.get8(A + 87), r.step + 1u);
+        }
+    }
+}
+
+TEST(Kind4Motion, Mode34SteeredJump) {
+    struct {
+        const char *name;
+        uint16_t held, pressed;
+        uint8_t facing;
+        uint32_t speed, count;
+        int16_t strikes;
+        uint32_t want_speed;
+        uint8_t action;  // 0: no strike
+    } rows[] = {
+        {"speeding up", 0x80, 0, 0, 0x30000, 0, 0, 0x38000, 0},
+        {"at 4.0 no more", 0x80, 0, 0, 0x40000, 0, 0, 0x40000, 0},
+        {"braking from -3.75 to -4.25", 0x40, 0, 0, 0xFFFC4000, 0, 0, 0xFFFBC000, 0},
+        {"from -4.25 no further", 0x40, 0, 0, 0xFFFBC000, 0, 0, 0xFFFBC000, 0},
+        {"both bits cancel", 0xC0, 0, 0, 0x10000, 0, 0, 0x10000, 0},
+        {"facing 1 mirrors", 0x40, 0, 1, 0x10000, 0, 0, 0x18000, 0},
+        {"strike 1", 0, 0x01, 0, 0x10000, 5, 0, 0x10000, 224},
+        {"strike 3", 0, 0x04, 0, 0x10000, 5, 2, 0x10000, 226},
+        {"too early", 0, 0x01, 0, 0x10000, 4, 0, 0x10000, 0},
+        {"after three strikes", 0, 0x01, 0, 0x10000, 9, 3, 0x10000, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f, r.facing);
+        f.put32(A + 120, 0x00800000);
+        f.put16(A + 418, r.held);
+        f.put16(A + 420, r.pressed);
+        f.put32(A + 136, r.speed);
+        f.put32(A + 156, r.count);
+        f.put16(A + 180, (uint16_t)r.strikes);
+        f.put8(A + 86, 227);
+        f.run(0x06086954);
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.want_speed));
+        if (r.action) {
+            EXPECT_EQ(targets(f), std::vector<uint32_t>{RESET});
+            EXPECT_EQ(f.get8(A + 86), r.action);
+            EXPECT_EQ(f.get8(A + 263), 35u);
+            EXPECT_EQ((int16_t)f.get16(A + 180), r.strikes + 1);
+            EXPECT_EQ(f.get32(A + 156), r.count);
+        } else {
+            EXPECT_TRUE(targets(f).empty());
+            EXPECT_EQ(f.get32(A + 156), r.count + 1);
+        }
+    }
+}
+
+TEST(Kind4Motion, Mode34Landing) {
+    guest_fixture f(&game_module);
+    actor(f);
+    f.put32(A + 120, 0x00400000);
+    f.run(0x06086954);
+    ASSERT_EQ(targets(f), std::vector<uint32_t>{LANDING});
+    EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+}
+
+TEST(Kind4Motion, Mode35Strike) {
+    struct {
+        const char *name;
+        uint8_t end, step, contact;
+        uint32_t height;
+        int16_t strikes;
+        std::vector<uint32_t> want;
+        uint32_t want_height;
+        uint8_t want_step;
+    } rows[] = {
+        {"dropping", 0, 0, 0, 0x00400000, 1, {}, 0x00480000, 0},
+        {"contact shows the impact", 0, 0, 0x02, 0x00400000, 1, {}, 0x00480000, 1},
+        {"the floor shows the impact", 0, 0, 0, 0x007C0000, 1, {}, 0x00800000, 1},
+        {"impact step: no drop", 0, 1, 0, 0x00400000, 1, {}, 0x00400000, 1},
+        {"end on the floor exactly: stands", 1, 1, 0, 0x00800000, 1, {STAND}, 0x00800000, 1},
+        {"end in the air after three: leaps", 1, 1, 0, 0x00400000, 3, {AIR_JUMP}, 0x00400000, 1},
+        {"end in the air: rises again", 1, 1, 0, 0x00400000, 1, {RESET}, 0x00400000, 1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f);
+        f.put32(A + 120, 0x00800000);
+        f.put8(A + 88, r.end);
+        f.put8(A + 87, r.step);
+        f.put8(A + 284, r.contact);
+        f.put32(A + 128, r.height);
+        f.put16(A + 180, (uint16_t)r.strikes);
+        f.run(0x06086ABA);
+        EXPECT_EQ(targets(f), r.want);
+        EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(r.want_height));
+        EXPECT_EQ(f.get8(A + 87), r.want_step);
+        if (r.want == std::vector<uint32_t>{RESET}) {
+            EXPECT_EQ(f.get8(A + 86), 227u);
+            EXPECT_EQ(f.get8(A + 263), 34u);
+            EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFA0000));
+        }
+        if (r.step == 0 && r.want_step == 1) { EXPECT_EQ(f.get16(A + 84), 0xFFFFu); }
     }
 }
 
