@@ -397,4 +397,6 @@ constexpr uint32_t F_06087944 = 0x06087944u;  // fourth kind: motion mode 33, th
 constexpr uint32_t F_06087A4C = 0x06087A4Cu;  // fourth kind: motion mode 34, the steered jump
 constexpr uint32_t F_06087BB2 = 0x06087BB2u;  // fourth kind: motion mode 35, the dive strike
 constexpr sh2_saves SAVES_06087A4C{14, 13, 12, SH2_PR};
+constexpr uint32_t F_060882A4 = 0x060882A4u;  // fourth kind: motion mode 37, the projectile fan
+constexpr sh2_saves SAVES_060882A4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
 }  // namespace eng

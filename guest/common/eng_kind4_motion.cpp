@@ -358,3 +358,111 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S);
     RTS(c);
 }
+
+// 060882A4: mode 37: on the first frame of step 2 a fan of n + 1 projectiles (n = stat +268 >> 2, 6 from
+// 28 on) from angle 256 - 32n in steps of 64, each angle mirrored (1024 - a) for facing 1 before its
+// sine and cosine are taken. Each projectile is a 320-byte object (handler 0607C6E2) with the actor's
+// stats, sound effect 29 and a spawn flash; a full task table skips that projectile only. At the
+// animation end the actor stands, or takes the timed action 9 when its points have gone negative.
+// Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R12 holds the actor, R14 the
+// projectile, R9 the angle, R8 the cosine, R13 the spawn request.
+void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_060882A4;
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[12] = c->r[4];
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto done;
+    c->r[3] = rd8(c->r[12] + 268);
+    c->r[2] = (int32_t)c->r[3] >= 28 ? 6u : c->r[3] >> 2;
+    wr32(c->r[15] + 8, c->r[2] + 1);
+    c->r[9] = 256u - 32u * c->r[2];
+    wr32(c->r[15] + 4, 0);
+pass:
+    c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
+    GCALL(c, eng::F_06009764, img(m, 0x060882F0u));
+    wr32(c->r[15] + 0, c->r[0]);
+    c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
+    GCALL(c, eng::F_06009772, img(m, 0x06088302u));
+    c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0608830Cu));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0608831Au));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto next;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06088326u));
+    c->r[4] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608832Eu));
+    c->r[4] = c->r[14] + 100;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06088336u));
+    c->r[4] = c->r[14] + 120;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608833Eu));
+    c->r[4] = c->r[14] + 196;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06088346u));
+    wr8(c->r[14] + 186, 1);
+    wr8(c->r[14] + 86, 7);
+    wr8(c->r[14] + 263, 5);
+    wr16(c->r[14] + 160, 0x40);
+    c->r[10] = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[12] + 187) - 1u) * rds16(c->r[12] + 166);
+    c->r[11] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);
+    c->r[1] = rds16(c->r[12] + 166) * c->r[11];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x06088380u));
+    wr32(c->r[14] + 124, rd32(c->r[12] + 124) - (c->r[10] << 13) + c->r[0] * 64u);
+    c->r[1] = rds16(c->r[12] + 168) * c->r[8];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060883A2u));
+    c->macl = rds16(c->r[12] + 168) * 0x3400u;
+    wr32(c->r[14] + 128, rd32(c->r[12] + 128) - c->macl - c->r[0] * 64u);
+    wr32(c->r[14] + 132, rd32(c->r[12] + 132));
+    c->r[11] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);
+    wr32(c->r[14] + 136, c->r[11] << 4);
+    wr32(c->r[14] + 140, 0u - (c->r[8] << 4));
+    wr32(c->r[14] + 144, 0);
+    c->r[3] = (rd8(c->r[12] + 268) << 9) + 0x4000u;
+    wr32(c->r[14] + 156, c->r[3]);
+    wr32(c->r[14] + 152, c->r[3]);
+    wr32(c->r[14] + 148, c->r[3]);
+    wr8(c->r[14] + 187, rd8(c->r[12] + 187));
+    wr16(c->r[14] + 174, rd16(c->r[12] + 174) + 1u);
+    wr16(c->r[14] + 164, rd16(c->r[12] + 164));
+    wr16(c->r[14] + 182, 128);
+    wr8(c->r[14] + 259, rd8(c->r[12] + 259));
+    wr8(c->r[14] + 261, rd8(c->r[12] + 261));
+    wr32(c->r[14] + 8, c->r[12]);
+    c->r[4] = c->r[12];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608844Cu));
+    c->r[4] = 29;
+    GCALL(c, k0::F_060082B4, img(m, 0x06088454u));
+    wr32(c->r[13] + 4, rd32(c->r[14] + 124));
+    wr32(c->r[13] + 8, rd32(c->r[14] + 128));
+    wr32(c->r[13] + 12, rd32(c->r[14] + 132));
+    clear_speeds(c->r[13]);
+    wr16(c->r[13] + 42, rd16(c->r[14] + 164));
+    wr8(c->r[13] + 52, 16);
+    wr8(c->r[13] + 54, 0);
+    wr16(c->r[13] + 50, rd16(c->r[14] + 160) | 0x1800u);
+    wr8(c->r[13] + 55, rd8(c->r[14] + 187));
+    wr16(c->r[13] + 46, rd16(c->r[14] + 174));
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060884A8u));
+next:
+    wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
+    c->r[9] += 64;
+    if ((int32_t)rd32(c->r[15] + 4) < (int32_t)rd32(c->r[15] + 8)) goto pass;
+done:
+    c->r[4] = c->r[12];
+    c->r[15] += 12;
+    pop_saves(c, S);
+    if (rds8(c->r[4] + 88) == 1) {
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    RTS(c);
+}

@@ -2,6 +2,8 @@
 // the spawn services and the kernel stand in as stubs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH;  // the actor
 constexpr uint32_t REQ = 0x060978D0;
+constexpr uint32_t TIMED = 0x0606C4EC;
 constexpr uint32_t AIR_JUMP = 0x0606ABD6, ACTION_179 = 0x0606B122, LANDING = 0x0606ACC0, DUST = 0x0607862C,
                    RESET = 0x0606C5F0;
 constexpr uint32_t STAND = 0x0606AA00, STAND_LOW = 0x0606AA36, TRAIL = 0x06078568, FLASH = 0x06077FFC,
@@ -371,6 +374,78 @@ TEST(Kind4Motion, Mode35Strike) {
         }
         if (r.step == 0 && r.want_step == 1) { EXPECT_EQ(f.get16(A + 84), 0xFFFFu); }
     }
+}
+
+// Mode 37's fan, with synthetic sine and cosine that show the angle asked.
+void fan_services(guest_fixture &f, int free_runs) {
+    auto left = std::make_shared<int>(free_runs);
+    f.stub(0x06009478, [left](sh2_ctx &c) { c.r[0] = (*left)-- > 0 ? GT_SCRATCH + 0x400 : 0; });
+    f.stub(0x060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+    f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)((c.r[4] & 1023) * 8 - 4000); });
+    f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(3000 - (c.r[4] & 1023) * 4); });
+    for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u, 0x0606F434u, TIMED}) f.stub(a);
+}
+
+TEST(Kind4Motion, Mode37Fan) {
+    struct {
+        const char *name;
+        uint8_t stat, facing;
+        int free_runs;
+        std::vector<uint32_t> angles;
+    } rows[] = {
+        {"stat 3: one at 256", 3, 0, 9, {256}},
+        {"stat 4: two", 4, 0, 9, {224, 288}},
+        {"stat 24: seven", 24, 0, 9, {64, 128, 192, 256, 320, 384, 448}},
+        {"stat 255 capped", 255, 0, 9, {64, 128, 192, 256, 320, 384, 448}},
+        {"facing 1 mirrors both", 4, 1, 9, {800, 736}},
+        {"a full table skips", 8, 0, 1, {192, 256, 320}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f, r.facing);
+        fan_services(f, r.free_runs);
+        f.put8(A + 87, 2);
+        f.put8(A + 268, r.stat);
+        f.run(0x060871AC);
+        std::vector<uint32_t> sines, cosines;
+        int flashes = 0, sounds = 0;
+        for (auto &k : f.calls) {
+            if (k.addr == 0x06009764) sines.push_back(k.r[4]);
+            if (k.addr == 0x06009772) cosines.push_back(k.r[4]);
+            flashes += k.addr == FLASH;
+            sounds += k.addr == SOUND;
+        }
+        EXPECT_EQ(sines, r.angles);
+        EXPECT_EQ(cosines, r.angles);
+        int made = std::min<int>(r.free_runs, (int)r.angles.size());
+        EXPECT_EQ(flashes, made);
+        EXPECT_EQ(sounds, made);
+    }
+}
+
+TEST(Kind4Motion, Mode37ProjectileAndEnd) {
+    guest_fixture f(&game_module);
+    actor(f);
+    fan_services(f, 1);
+    f.put16(A + 166, 2);
+    f.put16(A + 168, 3);
+    f.put8(A + 87, 2);
+    f.put8(A + 268, 1);
+    f.put8(A + 88, 1);
+    f.put16(A + 246, 0xFFFF);
+    f.run(0x060871AC);
+    const uint32_t b = GT_SCRATCH + 0x400;
+    const int32_t S = 256 * 8 - 4000, C = 3000 - 256 * 4;
+    EXPECT_EQ(gt_hex(f.get32(b + 124)), gt_hex(0x01000000u + (2u << 13) + (uint32_t)((2 * S) / 256 * 64)));
+    EXPECT_EQ(gt_hex(f.get32(b + 128)), gt_hex(0x00400000u - 3 * 0x3400 - (uint32_t)((3 * C) / 256 * 64)));
+    EXPECT_EQ(gt_hex(f.get32(b + 136)), gt_hex((uint32_t)(S * 16)));
+    EXPECT_EQ(gt_hex(f.get32(b + 140)), gt_hex((uint32_t)(-C * 16)));
+    EXPECT_EQ(f.get32(b + 148), 0x4000u + 512);
+    EXPECT_EQ(f.get16(b + 174), 41u);
+    EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+    EXPECT_EQ(f.calls.back().addr, TIMED) << "negative points: the timed action after the fan";
+    EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
 }
 
 }  // namespace
