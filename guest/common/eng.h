@@ -399,4 +399,9 @@ constexpr uint32_t F_06087BB2 = 0x06087BB2u;  // fourth kind: motion mode 35, th
 constexpr sh2_saves SAVES_06087A4C{14, 13, 12, SH2_PR};
 constexpr uint32_t F_060882A4 = 0x060882A4u;  // fourth kind: motion mode 37, the projectile fan
 constexpr sh2_saves SAVES_060882A4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr uint32_t F_06087C7E = 0x06087C7Eu;  // fourth kind: motion mode 36, the charged beam
+constexpr uint32_t F_06070ABA = 0x06070ABAu;  // one jagged line from the line request R4
+constexpr uint32_t F_0607F138 = 0x0607F138u;  // handler of the fourth kind's beam head
+constexpr uint32_t LINE_REQUEST = 0x060E1F64u;  // line_request of the jagged lines
+constexpr sh2_saves SAVES_06087C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the charge rate as a stack word
 }  // namespace eng

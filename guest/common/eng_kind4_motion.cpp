@@ -466,3 +466,236 @@ done:
     }
     RTS(c);
 }
+
+// 06087C7E: mode 36: the charged beam of action 220. Step 0 charges: sound effect 46 on its first
+// frame, a spark every other frame, one point spent and the rate ((stat +268 + 1) << 19) / 24 (the stack
+// word) added to the charge +156 each frame, until a press of 0x1005 from the third frame on or negative
+// points release it. Steps 0 to 7 show a glow sized by the charge; step 7 draws three jagged lines,
+// starts the beam head (320 bytes, handler 0607F138, tracked in +12) on its first frame, moves the head,
+// stretches the reach +148 and adds the tip to the camera's focus points, and counts +180 down. At the
+// animation end the actor stands, or takes the timed action 9 when its points have gone negative.
+void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06087C7E;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[1] = (rd8(c->r[14] + 268) + 1u) << 19;
+    c->r[0] = 24;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x06087C96u));
+    wr32(c->r[15], c->r[0]);
+    if (rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        c->r[15] += 4;
+        pop_saves(c, S);
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[14] + 87) == 0) {
+        if (rd16(c->r[14] + 84) == 0) {
+            c->r[4] = 46;
+            GCALL(c, k0::F_060082B4, img(m, 0x06087CC4u));
+        }
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 2;
+        GCALL(c, k0::F_0601B7A4, img(m, 0x06087CD0u));
+        if (c->r[0] == 0) {
+            // Three random offsets of -0x600000 to 0x5FFFFF, in R8, R9 and R10.
+            GCALL(c, k0::F_06012336, img(m, 0x06087CD8u));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, 0x06087CE0u));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x06087CE6u));
+            c->r[8] = c->r[0] - 0x600000u;
+            GCALL(c, k0::F_06012336, img(m, 0x06087CEEu));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, 0x06087CF6u));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x06087CFCu));
+            c->r[9] = c->r[0] - 0x600000u;
+            GCALL(c, k0::F_06012336, img(m, 0x06087D04u));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, 0x06087D0Cu));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, 0x06087D12u));
+            c->r[10] = c->r[0] - 0x600000u;
+            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t a = c->r[14], R = c->r[13];
+            c->macl = rds16(a + 164) * 0x3000u;
+            c->r[11] = rd32(a + 128) - c->macl;  // the spark's centre height
+            wr32(R + 4, rd32(a + 124) + c->r[8]);
+            wr32(R + 8, c->r[11] + c->r[9]);
+            wr32(R + 12, rd32(a + 132) + c->r[10]);
+            wr32(R + 24, 0);
+            wr32(R + 20, 0);
+            wr32(R + 16, 0);
+            wr32(R + 28, rd32(a + 124));
+            wr32(R + 32, c->r[11]);
+            wr32(R + 36, rd32(a + 132));
+            wr16(R + 42, 64);
+            wr8(R + 52, 17);
+            wr8(R + 54, 19);
+            wr16(R + 50, 0x1840);
+            wr8(R + 55, rd8(a + 187));
+            wr16(R + 46, rd16(a + 174));
+            wr32(R + 0, a);
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06087D7Cu));
+        }
+        c->r[4] = c->r[14];
+        c->r[5] = 1;
+        GCALL(c, img(m, eng::F_0606E520), img(m, 0x06087D86u));
+        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + rd32(c->r[15]));
+        if (((int32_t)rds16(c->r[14] + 84) >= 2 && (rd16(c->r[14] + 420) & 0x1005u)) ||
+            (int32_t)rds16(c->r[14] + 246) < 0) {
+            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
+            wr16(c->r[14] + 84, 0xFFFF);
+            c->r[15] += 4;
+            pop_saves(c, S);
+            RTS(c);
+        }
+    }
+    if (rd8(c->r[14] + 87) < 8) {
+        // The glow: its size (charge / scale) / 256.
+        c->r[1] = rd32(c->r[14] + 156);
+        c->r[0] = rds16(c->r[14] + 164);
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06087DC2u));
+        c->r[1] = c->r[0];
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06087DCAu));
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        const uint32_t a = c->r[14], R = c->r[13];
+        if (rd8(a + 87) < 5) {
+            wr32(R + 4, rd32(a + 124));
+            c->macl = rds16(a + 168) * 0x3000u;
+            wr32(R + 8, rd32(a + 128) - c->macl);
+        } else {
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
+            wr32(R + 4, rd32(a + 124) - (c->macl << 12));
+            wr32(R + 8, rd32(a + 128) - (rds16(a + 168) << 13));
+        }
+        wr32(R + 12, rd32(a + 132));
+        wr16(R + 42, c->r[0]);
+        wr8(R + 52, 11);
+        wr8(R + 54, 0);
+        wr16(R + 50, 0x1840);
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174) - 1u);
+        c->r[4] = R;
+        GCALL(c, img(m, eng::F_060791C2), img(m, 0x06087E3Au));
+    }
+    if (rd8(c->r[14] + 87) != 7) {
+        c->r[15] += 4;
+        pop_saves(c, S);
+        RTS(c);
+    }
+    {
+        const uint32_t a = c->r[14], L = bss(m, eng::LINE_REQUEST);
+        c->r[13] = L;
+        c->r[12] = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;  // d
+        c->macl = c->r[12] * rds16(a + 166);
+        wr32(L + 0, rd32(a + 124) - c->macl * 0x3800u);
+        wr32(L + 4, rd32(a + 128) - (rds16(a + 168) << 13));
+        wr32(L + 8, rd32(a + 132));
+        c->r[2] = c->r[12] * shar(rd32(a + 156), 18) * rds16(a + 166);
+        wr32(L + 12, rd32(L + 0) + c->r[2] * 256u);
+        wr32(L + 16, rd32(L + 4));
+        wr32(L + 20, rd32(a + 132));
+        wr16(L + 26, 6);
+        wr16(L + 24, 0x1842);
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EA8u));
+    wr16(c->r[13] + 24, 0x1844);
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EB4u));
+    wr16(c->r[13] + 24, 0x1846);
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EC0u));
+    if (rd16(c->r[14] + 84) == 0) {
+        c->r[2] = (uint32_t)((int32_t)rd32(c->r[14] + 156) / 4);
+        c->r[2] = shar(c->r[2], 16);
+        if ((int32_t)c->r[2] > 254) c->r[2] = 254;
+        wr16(c->r[14] + 180, c->r[2]);
+        wr32(c->r[14] + 152, (uint32_t)((int32_t)rd32(c->r[14] + 156) / 8));
+        c->r[4] = 320;
+        GCALL(c, k0::F_060094F4, img(m, 0x06087EF4u));
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = img(m, eng::F_0607F138);
+        GCALL(c, k0::F_06009478, img(m, 0x06087F02u));
+        wr32(c->r[14] + 12, c->r[0]);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06087F10u));
+            c->r[4] = c->r[13] + 76;
+            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06087F18u));
+            c->r[4] = c->r[13] + 100;
+            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06087F20u));
+            c->r[4] = c->r[13] + 120;
+            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06087F28u));
+            c->r[4] = c->r[13] + 196;
+            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06087F30u));
+            wr16(c->r[13] + 160, 0x1840);
+            wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+            wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 4u);
+            c->r[1] = rd32(c->r[14] + 156);
+            c->r[0] = rds16(c->r[14] + 164);
+            GCALL(c, k0::F_0601B6A0, img(m, 0x06087F4Cu));
+            c->r[1] = c->r[0];
+            c->r[0] = 256;
+            GCALL(c, k0::F_0601B6A0, img(m, 0x06087F54u));
+            wr16(c->r[13] + 164, c->r[0]);
+            wr16(c->r[13] + 180, 256);
+            wr16(c->r[13] + 176, 255);
+            wr8(c->r[13] + 259, rd8(c->r[14] + 259));
+            wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+            wr32(c->r[13] + 8, c->r[14]);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, img(m, eng::F_0607052C), img(m, 0x06087F7Cu));
+        }
+    }
+    {
+        const uint32_t a = c->r[14];
+        c->r[13] = rd32(a + 12);
+        if (c->r[13] != 0) {
+            const uint32_t run = c->r[13];
+            if (rd16(run + 2) >= 2) wr32(a + 12, 0);
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
+            wr32(run + 124, rd32(a + 124) - c->macl * 0x3800u);
+            wr32(run + 128, rd32(a + 128) - (rds16(a + 168) << 13));
+            wr32(run + 132, rd32(a + 132));
+            if (rd16(a + 180) == 8) wr16(run + 180, 8);
+            wr32(a + 148, rd32(a + 148) + 0x100000u);
+            const uint32_t cam = bss(m, eng::CAMERA);
+            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408), right = (int32_t)rd32(cam + 412);
+            if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
+                int32_t tip = rd8(a + 187) == 1 ? x - (int32_t)rd32(a + 148) : x + (int32_t)rd32(a + 148);
+                if (tip > right - 0x100000) tip = right - 0x100000;
+                if (tip < left + 0x100000) tip = left + 0x100000;
+                // The focus list holds 32 points: a full list takes no more.
+                c->r[2] = rd8(cam + 0);
+                if (c->r[2] < 32) {
+                    wr32(cam + 4 + 4 * c->r[2], (uint32_t)tip);
+                    wr32(cam + 132 + 4 * c->r[2], rd32(a + 128));
+                    wr32(cam + 260 + 4 * c->r[2], rd32(a + 132));
+                    wr8(cam + 0, c->r[2] + 1);
+                }
+            }
+        }
+        if ((int32_t)rds16(a + 180) < 8) wr32(a + 156, rd32(a + 156) - rd32(a + 152));
+        wr16(a + 180, rd16(a + 180) - 1u);
+        if ((int32_t)rds16(a + 180) < 0) {
+            wr8(a + 87, rd8(a + 87) + 1);
+            wr16(a + 84, 0xFFFF);
+        }
+    }
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
