@@ -404,4 +404,6 @@ constexpr uint32_t F_06070ABA = 0x06070ABAu;  // one jagged line from the line r
 constexpr uint32_t F_0607F138 = 0x0607F138u;  // handler of the fourth kind's beam head
 constexpr uint32_t LINE_REQUEST = 0x060E1F64u;  // line_request of the jagged lines
 constexpr sh2_saves SAVES_06087C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the charge rate as a stack word
+constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, the spiral burst
+constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 }  // namespace eng

@@ -699,3 +699,127 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S);
     RTS(c);
 }
+
+// 060893EC: mode 40: the spiral burst of action 222. S = stat +268 x 20 + 256 (R11). In steps 0 to 2
+// the frame counter +156 puts out a puff every 20 frames; in step 2 sound effect 34 every 64 frames of
+// the timer and, on every even timer value, a rising projectile (handler 0607C6E2) on a circle around
+// the actor at the angle timer x 32. Stack words: +0 the sine, +4 the cosine.
+void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_060893EC;
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    c->r[10] = 256;
+    c->r[11] = (uint32_t)(int32_t)(int16_t)(rd8(c->r[14] + 268) * 20u + 256u);
+    if (rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        c->r[15] += 8;
+        pop_saves(c, S);
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    c->r[12] = 0;
+    c->r[9] = c->r[11];
+    if (rd8(c->r[14] + 87) < 3) {
+        c->r[1] = rd32(c->r[14] + 156);
+        c->r[0] = 20;
+        GCALL(c, k0::F_0601B7A4, img(m, 0x06089428u));
+        if (c->r[0] == 0) {
+            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            const uint32_t a = c->r[14], R = c->r[13];
+            wr32(R + 4, rd32(a + 124));
+            wr32(R + 8, rd32(a + 128));
+            wr32(R + 12, rd32(a + 132));
+            clear_speeds(R);
+            wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
+            wr8(R + 52, 65);
+            wr8(R + 54, 0);
+            wr16(R + 50, 0x1880);
+            wr8(R + 55, rd8(a + 187));
+            wr16(R + 46, rd16(a + 174));
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_060790F4), img(m, 0x06089478u));
+        }
+        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + 1u);
+    }
+    if (rd8(c->r[14] + 87) == 2) {
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 64;
+        GCALL(c, k0::F_0601B7A4, img(m, 0x06089496u));
+        if (c->r[0] == 0) {
+            c->r[4] = 34;
+            GCALL(c, k0::F_060082B4, img(m, 0x060894A0u));
+        }
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 2;
+        GCALL(c, k0::F_0601B7A4, img(m, 0x060894ACu));
+        if (c->r[0] != 0) goto done;
+        c->r[13] = (rd16(c->r[14] + 84) * 32u) & 1023u;
+        c->r[4] = c->r[13];
+        GCALL(c, eng::F_06009764, img(m, 0x060894BAu));
+        wr16(c->r[15] + 0, c->r[0]);
+        c->r[4] = c->r[13];
+        GCALL(c, eng::F_06009772, img(m, 0x060894C4u));
+        wr16(c->r[15] + 4, c->r[0]);
+        c->r[4] = 320;
+        GCALL(c, k0::F_060094F4, img(m, 0x060894CEu));
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = img(m, eng::F_0607C6E2);
+        GCALL(c, k0::F_06009478, img(m, 0x060894DCu));
+        c->r[13] = c->r[0];
+        if (c->r[13] == 0) goto done;
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x060894E8u));
+        c->r[4] = c->r[13] + 76;
+        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060894F0u));
+        c->r[4] = c->r[13] + 100;
+        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060894F8u));
+        c->r[4] = c->r[13] + 120;
+        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06089500u));
+        c->r[4] = c->r[13] + 196;
+        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06089508u));
+        wr8(c->r[13] + 186, 1);
+        wr8(c->r[13] + 86, 10);
+        wr8(c->r[13] + 263, 35);
+        wr16(c->r[13] + 160, 0x1880);
+        c->r[1] = c->r[9];
+        c->r[0] = 32;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0608951Eu));
+        c->r[12] = c->r[0] << 2;  // k
+        c->r[1] = rds16(c->r[15] + 0) * rds16(c->r[14] + 166);
+        c->r[0] = c->r[10];
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0608952Eu));
+        c->macl = c->r[12] * c->r[0];
+        wr32(c->r[13] + 124, rd32(c->r[14] + 124) + c->macl);
+        wr32(c->r[13] + 128, rd32(c->r[14] + 128));
+        c->r[1] = rds16(c->r[15] + 4) * rds16(c->r[14] + 168);
+        c->r[0] = c->r[10];
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06089548u));
+        c->macl = c->r[12] * c->r[0];
+        wr32(c->r[13] + 132, rd32(c->r[14] + 132) - c->macl);
+        wr32(c->r[13] + 136, 0);
+        wr32(c->r[13] + 140, 0u - (c->r[9] << 10));
+        wr32(c->r[13] + 144, 0);
+        wr32(c->r[13] + 156, 0);
+        wr32(c->r[13] + 152, 0);
+        wr32(c->r[13] + 148, 0);
+        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+        wr16(c->r[13] + 176, 0);
+        wr16(c->r[13] + 174, rd16(c->r[14] + 174));
+        wr16(c->r[13] + 164, c->r[9]);
+        wr16(c->r[13] + 182, 32);
+        wr8(c->r[13] + 259, rd8(c->r[14] + 259) - 4u);
+        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[13];
+        c->r[15] += 8;
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0607052C));
+    }
+done:
+    c->r[15] += 8;
+    pop_saves(c, S);
+    RTS(c);
+}
