@@ -406,4 +406,7 @@ constexpr uint32_t LINE_REQUEST = 0x060E1F64u;  // line_request of the jagged li
 constexpr sh2_saves SAVES_06087C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the charge rate as a stack word
 constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, the spiral burst
 constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
+constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
+constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
+constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the fourth kind's held-charge object
 }  // namespace eng

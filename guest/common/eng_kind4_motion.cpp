@@ -823,3 +823,283 @@ done:
     pop_saves(c, S);
     RTS(c);
 }
+
+namespace {
+
+// Modes 38 and 39: one design, a row each: the charge rate (a shift, and for mode 39 a kernel divide
+// by 48), the colour of the sparks and glows, the locals and the step-3 action (the ring or the single
+// held-charge object).
+struct charge_mode {
+    bool ring;
+    unsigned rate_shift;
+    uint32_t rate_div;  // 0: none
+    uint32_t colour;
+    uint32_t locals;
+    uint32_t ret;
+};
+const charge_mode C_06088598{true, 13, 0, 0x1840, 16, 0x06088598u};
+const charge_mode C_06088F4E{false, 18, 48, 0x1850, 4, 0x06088F4Eu};
+
+// R14 = the actor; the stack longword +0 the rate (mode 38 also keeps the ring angle at +4 and the
+// sine and cosine at +8 and +12).
+void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
+    const sh2_saves &S = eng::SAVES_06087C7E;
+    push_saves(c, S);
+    c->r[15] -= k.locals;
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    if (k.rate_div) {
+        c->r[1] = (rd8(c->r[14] + 268) + 1u) << k.rate_shift;
+        c->r[0] = k.rate_div;
+        GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x12));
+    } else {
+        c->r[0] = (rd8(c->r[14] + 268) + 1u) << k.rate_shift;
+    }
+    wr32(c->r[15], c->r[0]);
+    if (rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        c->r[15] += k.locals;
+        pop_saves(c, S);
+        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[14] + 87) == 1) {
+        if (rd16(c->r[14] + 84) == 0) {
+            c->r[4] = 46;
+            GCALL(c, k0::F_060082B4, img(m, k.ret + 0x3C));
+        }
+        c->r[1] = rds16(c->r[14] + 84);
+        c->r[0] = 2;
+        GCALL(c, k0::F_0601B7A4, img(m, k.ret + 0x48));
+        if (c->r[0] == 0) {
+            GCALL(c, k0::F_06012336, img(m, k.ret + 0x52));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x5A));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x60));
+            c->r[8] = c->r[0] - 0x600000u;
+            GCALL(c, k0::F_06012336, img(m, k.ret + 0x68));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x70));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x76));
+            c->r[9] = c->r[0] - 0x600000u;
+            GCALL(c, k0::F_06012336, img(m, k.ret + 0x7E));
+            c->r[1] = c->r[0];
+            c->r[0] = 0xC00000;
+            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x86));
+            c->r[4] = c->r[0];
+            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x8C));
+            c->r[10] = c->r[0] - 0x600000u;
+            const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166) * 0xC00u;
+            c->r[11] = rd32(a + 124) + c->macl;  // P
+            wr32(R + 4, c->r[11] + c->r[8]);
+            wr32(R + 8, rd32(a + 128) - rds16(a + 164) * 0x4800u + c->r[9]);
+            wr32(R + 12, rd32(a + 132) + c->r[10]);
+            wr32(R + 24, 0);
+            wr32(R + 20, 0);
+            wr32(R + 16, 0);
+            wr32(R + 28, c->r[11]);
+            wr32(R + 32, rd32(a + 128) - rds16(a + 168) * 0x4800u);
+            wr32(R + 36, rd32(a + 132));
+            wr16(R + 42, 64);
+            wr8(R + 52, 17);
+            wr8(R + 54, 19);
+            wr16(R + 50, k.colour);
+            wr8(R + 55, rd8(a + 187));
+            wr16(R + 46, rd16(a + 174));
+            wr32(R + 0, a);
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0xF4));
+        }
+        c->r[4] = c->r[14];
+        c->r[5] = 1;
+        GCALL(c, img(m, eng::F_0606E520), img(m, k.ret + 0xFE));
+        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + rd32(c->r[15]));
+        if (((int32_t)rds16(c->r[14] + 84) >= 2 && (rd16(c->r[14] + 420) & 0x1005u)) ||
+            (int32_t)rds16(c->r[14] + 246) < 0) {
+            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
+            wr16(c->r[14] + 84, 0xFFFF);
+        }
+    }
+    if (rd8(c->r[14] + 87) <= 2) {
+        c->r[1] = rd32(c->r[14] + 156);
+        c->r[0] = rds16(c->r[14] + 164);
+        GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x130));
+        c->r[1] = c->r[0];
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x138));
+        const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
+        c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
+        if (rd8(a + 87) <= 1) {
+            wr32(R + 4, rd32(a + 124) + c->macl * 0xC00u);
+            wr32(R + 8, rd32(a + 128) - rds16(a + 168) * 0x4800u);
+        } else {
+            wr32(R + 4, rd32(a + 124) - (c->macl << 11));
+            wr32(R + 8, rd32(a + 128) - (rds16(a + 168) << 14));
+        }
+        wr32(R + 12, rd32(a + 132));
+        wr16(R + 42, c->r[0]);
+        wr8(R + 52, 11);
+        wr8(R + 54, 0);
+        wr16(R + 50, k.colour);
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174) - 1u);
+        c->r[4] = R;
+        GCALL(c, img(m, eng::F_060791C2), img(m, k.ret + 0x19C));
+    }
+    if (rd16(c->r[14] + 84) != 0 || rd8(c->r[14] + 87) != 3) {
+        c->r[15] += k.locals;
+        pop_saves(c, S);
+        RTS(c);
+    }
+    if (k.ring) {
+        c->r[4] = 24;
+        GCALL(c, k0::F_060082B4, img(m, k.ret + 0x1B8));
+        wr16(c->r[15] + 4, 0);  // the angle
+        for (c->r[12] = 0; (int32_t)c->r[12] < 16; ++c->r[12]) {
+            c->r[4] = rd16(c->r[15] + 4);
+            GCALL(c, eng::F_06009764, img(m, k.ret + 0x1C6));
+            wr16(c->r[15] + 8, c->r[0]);
+            c->r[4] = rd16(c->r[15] + 4);
+            GCALL(c, eng::F_06009772, img(m, k.ret + 0x1D0));
+            wr16(c->r[15] + 12, c->r[0]);
+            c->r[4] = 320;
+            GCALL(c, k0::F_060094F4, img(m, k.ret + 0x1DA));
+            c->r[6] = c->r[0];
+            c->r[4] = 176;
+            c->r[5] = 528;
+            c->r[7] = img(m, eng::F_0607C6E2);
+            GCALL(c, k0::F_06009478, img(m, k.ret + 0x1E8));
+            c->r[11] = c->r[0];
+            if (c->r[11] != 0) {
+                c->r[4] = c->r[11];
+                GCALL(c, img(m, eng::F_0606DDF4), img(m, k.ret + 0x1F4));
+                c->r[4] = c->r[11] + 76;
+                GCALL(c, img(m, eng::F_0606DDFC), img(m, k.ret + 0x1FC));
+                c->r[4] = c->r[11] + 100;
+                GCALL(c, img(m, eng::F_0606DE32), img(m, k.ret + 0x204));
+                c->r[4] = c->r[11] + 120;
+                GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x20C));
+                c->r[4] = c->r[11] + 196;
+                GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x214));
+                wr8(c->r[11] + 186, 0);
+                wr8(c->r[11] + 86, 72);
+                wr8(c->r[11] + 263, 6);
+                wr16(c->r[11] + 160, 0x1840);
+                c->r[1] = rds16(c->r[15] + 8) * rds16(c->r[14] + 166);
+                c->r[0] = 256;
+                GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x232));
+                c->r[9] = (uint32_t)((int32_t)(rds16(c->r[14] + 156) * 512u) / 256);  // q
+                c->r[10] = c->r[9] * c->r[0];
+                c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u) * rds16(c->r[14] + 166);
+                wr32(c->r[11] + 124, rd32(c->r[14] + 124) - c->macl * 0x2800u + c->r[10]);
+                wr32(c->r[11] + 128, rd32(c->r[14] + 128));
+                c->r[1] = rds16(c->r[14] + 168) * rds16(c->r[15] + 12);
+                c->r[0] = 256;
+                GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25E));
+                c->macl = c->r[9] * c->r[0];
+                wr32(c->r[11] + 132, rd32(c->r[14] + 132) - c->macl);
+                wr32(c->r[11] + 144, 0);
+                wr32(c->r[11] + 140, 0);
+                wr32(c->r[11] + 136, 0);
+                wr32(c->r[11] + 156, 0);
+                wr32(c->r[11] + 152, 0);
+                wr32(c->r[11] + 148, 0);
+                wr8(c->r[11] + 187, rd8(c->r[14] + 187));
+                wr16(c->r[11] + 174, rd16(c->r[14] + 174));
+                c->r[1] = rd32(c->r[14] + 156);
+                c->r[0] = rds16(c->r[14] + 164);
+                GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x28A));
+                c->r[1] = c->r[0];
+                c->r[0] = 256;
+                GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x292));
+                wr16(c->r[11] + 164, c->r[0]);
+                wr8(c->r[11] + 259, rd8(c->r[14] + 259));
+                wr8(c->r[11] + 261, rd8(c->r[14] + 261));
+                c->r[4] = c->r[14];
+                c->r[5] = c->r[11];
+                GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x2AC));
+            }
+            wr16(c->r[15] + 4, (rd16(c->r[15] + 4) + 64u) & 0x3FFu);
+        }
+        c->r[15] += k.locals;
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, k.ret + 0x1C0));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607D16C);
+    GCALL(c, k0::F_06009478, img(m, k.ret + 0x1CE));
+    c->r[11] = c->r[0];
+    if (c->r[11] == 0) {
+        c->r[15] += k.locals;
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = c->r[11];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, k.ret + 0x1DA));
+    c->r[4] = c->r[11] + 76;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, k.ret + 0x1E2));
+    c->r[4] = c->r[11] + 100;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, k.ret + 0x1EA));
+    c->r[4] = c->r[11] + 120;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x1F2));
+    c->r[4] = c->r[11] + 196;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x1FA));
+    wr16(c->r[11] + 182, 321);
+    wr16(c->r[11] + 180, 64);
+    wr8(c->r[11] + 186, 0);
+    wr8(c->r[11] + 263, 21);
+    wr8(c->r[11] + 108, 2);
+    wr16(c->r[11] + 160, 0x1850);
+    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u) * rds16(c->r[14] + 166);
+    wr32(c->r[11] + 124, rd32(c->r[14] + 124) - c->macl * 0x2800u);
+    wr32(c->r[11] + 128, rd32(c->r[14] + 128));
+    wr32(c->r[11] + 132, rd32(c->r[14] + 132));
+    wr32(c->r[11] + 152, 0);
+    wr32(c->r[11] + 148, 0);
+    wr32(c->r[11] + 144, 0);
+    wr32(c->r[11] + 140, 0);
+    wr32(c->r[11] + 136, 0);
+    c->r[1] = (uint32_t)((int32_t)rd32(c->r[14] + 156) / 8);
+    c->r[0] = rds16(c->r[14] + 164);
+    GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x23A));
+    c->r[1] = c->r[0];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x242));
+    wr32(c->r[11] + 156, c->r[0]);
+    wr8(c->r[11] + 187, rd8(c->r[14] + 187));
+    c->r[1] = rd32(c->r[14] + 156);
+    c->r[0] = rds16(c->r[14] + 164);
+    GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x252));
+    c->r[1] = c->r[0];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25A));
+    wr16(c->r[11] + 164, c->r[0]);
+    wr8(c->r[11] + 259, rd8(c->r[14] + 259));
+    wr8(c->r[11] + 261, rd8(c->r[14] + 261));
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[11];
+    GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x274));
+    c->r[4] = 31;
+    c->r[15] += k.locals;
+    pop_saves(c, S);
+    GJUMP(c, k0::F_060082B4);
+}
+
+}  // namespace
+
+// 06088598 and 06088F4E: modes 38 and 39: the build-up of step 1 (sound effect 46, a spark every other
+// frame, one point and the rate a frame, the release by a press of 0x1005 from the third frame on or
+// negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
+// the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
+// 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
+void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t) { charge(c, m, C_06088598); }
+void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { charge(c, m, C_06088F4E); }

@@ -88,7 +88,7 @@ SH2_BIND(game_06086280, eng_06087378, &game_reloc, eng::F_06087378)
 SH2_BIND(game_060862C0, eng_060873B8, &game_reloc, eng::F_060873B8)
 SH2_BIND(game_060862FA, eng_060873F2, &game_reloc, eng::F_060873F2)
 
-// The fourth kind's motion routines of modes 26 to 37 and 40 (41 is GAME.BIN's own, below).
+// The fourth kind's motion routines of modes 26 to 40 (41 is GAME.BIN's own, below).
 SH2_BIND(game_06086334, eng_0608742C, &game_reloc, eng::F_0608742C)
 SH2_BIND(game_060863D0, eng_060874C8, &game_reloc, eng::F_060874C8)
 SH2_BIND(game_0608646A, eng_06087562, &game_reloc, eng::F_06087562)
@@ -111,6 +111,8 @@ SH2_BIND(game_06086954, eng_06087A4C, &game_reloc, eng::F_06087A4C)
 SH2_BIND(game_06086ABA, eng_06087BB2, &game_reloc, eng::F_06087BB2)
 SH2_BIND(game_06086B86, eng_06087C7E, &game_reloc, eng::F_06087C7E)
 SH2_BIND(game_060871AC, eng_060882A4, &game_reloc, eng::F_060882A4)
+SH2_BIND(game_060874A0, eng_06088598, &game_reloc, eng::F_06088598)
+SH2_BIND(game_06087E56, eng_06088F4E, &game_reloc, eng::F_06088F4E)
 SH2_BIND(game_060882F4, eng_060893EC, &game_reloc, eng::F_060893EC)
 
 // 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires

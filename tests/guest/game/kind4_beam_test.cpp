@@ -13,6 +13,7 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH, RUN = GT_SCRATCH + 0x400;
 constexpr uint32_t REQ = 0x060978D0, LINE = 0x06097908, CAM = 0x060976FC;
+constexpr uint32_t RING = 0x060874A0, HELD = 0x06087E56;
 constexpr uint32_t BEAM = 0x06086B86, SPARK = 0x06077FFC, GLOW = 0x060780CA, LINES = 0x0606F9C2, SPEND = 0x0606D428,
                    SOUND = 0x060082B4, STAND = 0x0606AA00, TIMED = 0x0606C4EC, ALLOC = 0x06009478;
 
@@ -32,6 +33,8 @@ void beam(guest_fixture &f, int free_runs = 1) {
     f.put32(CAM + 408, 0x00800000);
     f.put32(CAM + 412, 0x01800000);
     f.put8(CAM + 0, 0);
+    f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)((c.r[4] & 1023) * 8 - 4000); });
+    f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(3000 - (c.r[4] & 1023) * 4); });
     for (uint32_t a : {SPARK, GLOW, LINES, SPEND, SOUND, STAND, TIMED, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu,
                        0x0606CDB8u, 0x0606F434u})
         f.stub(a);
@@ -202,6 +205,82 @@ TEST(Kind4Beam, CountdownEndAndAnimationEnd) {
         EXPECT_EQ(f.calls.back().addr, points < 0 ? TIMED : STAND);
         EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
     }
+}
+
+TEST(Kind4Charge, BuildUpAndReleaseIntoTheStep2Glow) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint32_t rate;
+        uint16_t colour;
+    } rows[] = {{"mode 38", RING, (2 + 1) << 13, 0x1840}, {"mode 39", HELD, ((2 + 1) << 18) / 48, 0x1850}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        beam(f);
+        f.random_script({0x100000, 0x800000, 0x300});
+        f.put8(A + 87, 1);
+        f.put16(A + 84, 2);
+        f.put16(A + 420, 0x0004);
+        f.put32(A + 156, 0x600000);
+        std::vector<uint32_t> spark, glow;
+        f.stub(SPARK, [&](sh2_ctx &) { spark = {f.get16(REQ + 50), f.get32(REQ + 28)}; });
+        f.stub(GLOW, [&](sh2_ctx &) { glow = {f.get32(REQ + 4), f.get32(REQ + 8), f.get16(REQ + 42), f.get16(REQ + 50)}; });
+        f.run(r.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(0x600000 + r.rate));
+        EXPECT_EQ(f.get8(A + 87), 2u) << "released";
+        EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        std::vector<uint32_t> want_spark{r.colour, 0x01000000u - 2 * 0xC00 * 0x100 / 0x100};
+        EXPECT_EQ(spark, want_spark);
+        const uint32_t size = (0x600000 + r.rate) / 0x100 / 256;
+        std::vector<uint32_t> want_glow{0x01000000u + (2u << 11), 0x00400000u - (3u << 14), size, r.colour};
+        EXPECT_EQ(glow, want_glow) << "the glow already at the step-2 place";
+    }
+}
+
+TEST(Kind4Charge, Ring) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&game_module);
+        beam(f, 16);
+        f.put8(A + 187, facing);
+        f.put8(A + 87, 3);
+        f.put32(A + 156, 0x600000);  // q = 192
+        std::vector<uint32_t> angles;
+        f.run(RING);
+        for (auto &k : f.calls) {
+            if (k.addr == 0x06009764) angles.push_back(k.r[4]);
+        }
+        std::vector<uint32_t> want;
+        for (uint32_t a = 0; a < 1024; a += 64) want.push_back(a);
+        EXPECT_EQ(angles, want) << "the angles do not follow the facing";
+        EXPECT_EQ(count(f, 0x0606F434), 16);
+        EXPECT_EQ(count(f, SOUND), 1);
+        // The object of angle 0 (all at RUN, the stub hands out the same run): only the last is kept.
+        const int32_t d = facing ? 1 : -1, s = 960 * 8 - 4000, q = 192;
+        EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex((uint32_t)(0x01000000 - d * 2 * 0x2800 + q * ((s * 2) / 256))));
+        EXPECT_EQ(f.get8(RUN + 86), 72u);
+        EXPECT_EQ(f.get16(RUN + 164), 0x600000u / 0x100 / 256);
+    }
+}
+
+TEST(Kind4Charge, HeldChargeObject) {
+    guest_fixture f(&game_module);
+    beam(f);
+    f.put8(A + 87, 3);
+    f.put32(A + 156, 0x600000);
+    f.run(HELD);
+    EXPECT_EQ(f.calls.back().addr, SOUND);
+    EXPECT_EQ(f.calls.back().r[4], 31u);
+    EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+    for (auto &k : f.calls) {
+        if (k.addr == ALLOC) { EXPECT_EQ(gt_hex(k.r[7]), gt_hex(0x0607C074)); }
+    }
+    EXPECT_EQ(f.get16(RUN + 182), 321u);
+    EXPECT_EQ(f.get8(RUN + 108), 2u);
+    EXPECT_EQ(f.get8(RUN + 263), 21u);
+    EXPECT_EQ(f.get32(RUN + 156), 0x600000u / 8 / 0x100 / 256);
+    EXPECT_EQ(f.get16(RUN + 164), 0x600000u / 0x100 / 256);
 }
 
 }  // namespace
