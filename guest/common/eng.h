@@ -409,4 +409,17 @@ constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  //
 constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
 constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
 constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the fourth kind's held-charge object
+// The fourth kind's dispatchers and the checks they run.
+constexpr uint32_t F_0608999A = 0x0608999Au;  // fourth kind: standing checks of bit 0, the second kind's code
+constexpr uint32_t F_06089B52 = 0x06089B52u;  // fourth kind: check of bit 1
+constexpr uint32_t F_06089DAE = 0x06089DAEu;  // fourth kind: check of bit 3
+constexpr uint32_t F_06089E5E = 0x06089E5Eu;  // fourth kind: check of bit 2, a push chain
+constexpr uint32_t F_0608A178 = 0x0608A178u;  // fourth kind: check of bit 4
+constexpr uint32_t F_0608A214 = 0x0608A214u;  // fourth kind: check dispatcher, its body at 0608A21A
+constexpr uint32_t F_0608A21A = 0x0608A21Au;
+constexpr uint32_t F_0608A27E = 0x0608A27Eu;  // fourth kind: motion dispatcher, its body at 0608A280
+constexpr uint32_t F_0608A280 = 0x0608A280u;
+constexpr uint32_t F_060896BE = 0x060896BEu;  // fourth kind: motion mode 41, the radial burst
+constexpr uint32_t KIND4_MOTIONS = 0x0608A2A0u;  // s16 x 16: branch offsets of modes 26 to 41 from 0608A29E
+constexpr uint32_t KIND4_MOTION_BASE = 0x0608A29Eu;
 }  // namespace eng

@@ -371,47 +371,63 @@ void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-// The second kind's motion blocks: the branch offsets of its table and the routine each block calls.
-const struct {
+// A table-driven motion dispatcher: the kind's modes 26 to 26 + count - 1 go through its table of branch
+// offsets (read at every use); a known offset is the call of its block's routine, any other a jump
+// into the guest code. Other modes run the shared motion step. Then the re-run of the checks when +274
+// is 1.
+struct motion_block {
     int16_t offset;
     uint32_t routine;
-} K2_MOTIONS[] = {
-        {28, eng::F_060826DE},  {38, eng::F_060828DC},  {48, eng::F_06082928},  {58, eng::F_06082A28},
-        {68, eng::F_06082BC0},  {78, eng::F_06082D30},  {88, eng::F_06082DB2},  {98, eng::F_060833B8},
-        {108, eng::F_060836BC}, {118, eng::F_060839BC}, {126, eng::F_06083CBA}, {134, eng::F_06082672},
-        {144, eng::F_0606A534},
 };
+struct motion_kind {
+    uint32_t entry, body;  // body: R14 pushed
+    uint32_t table, base, checks;
+    uint32_t count;
+    motion_block blocks[16];
+};
+const motion_kind M_060848C2{eng::F_060848C2, eng::F_060848C4, eng::KIND2_MOTIONS, eng::KIND2_MOTION_BASE,
+                             eng::F_06084858, 13,
+                             {{28, eng::F_060826DE}, {38, eng::F_060828DC}, {48, eng::F_06082928}, {58, eng::F_06082A28},
+                              {68, eng::F_06082BC0}, {78, eng::F_06082D30}, {88, eng::F_06082DB2}, {98, eng::F_060833B8},
+                              {108, eng::F_060836BC}, {118, eng::F_060839BC}, {126, eng::F_06083CBA}, {134, eng::F_06082672},
+                              {144, eng::F_0606A534}}};
+const motion_kind M_0608A27E{eng::F_0608A27E, eng::F_0608A280, eng::KIND4_MOTIONS, eng::KIND4_MOTION_BASE,
+                             eng::F_0608A214, 16,
+                             {{34, eng::F_0608742C}, {44, eng::F_060874C8}, {54, eng::F_06087562}, {64, eng::F_0608764E},
+                              {74, eng::F_0608773E}, {84, eng::F_060877D2}, {94, eng::F_060878AE}, {104, eng::F_06087944},
+                              {114, eng::F_06087A4C}, {124, eng::F_06087BB2}, {134, eng::F_06087C7E}, {144, eng::F_060882A4},
+                              {154, eng::F_06088598}, {164, eng::F_06088F4E}, {174, eng::F_060893EC}, {182, eng::F_060896BE}}};
 
-}  // namespace
-
-// 060848C2 (and its body 060848C4, R14 = R4 there): the second kind's motion dispatcher: modes 26 to 38
-// go through the table of branch offsets (read at every use); a known offset is the call of its block's
-// routine, any other a jump into the guest code. Other modes run the shared motion step. Then the
-// re-run of the checks when +274 is 1.
-void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
-    push_saves(c, S, entry == eng::F_060848C4 ? 1 : 0);
+    push_saves(c, S, entry == k.body ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + 263) - 26u;
-    if (c->r[0] >= 13) {
-        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060848D8u));
+    if (c->r[0] >= k.count) {
+        GCALL(c, img(m, eng::F_0606A534), img(m, k.entry + 0x16));
     } else {
-        c->r[1] = rds16(img(m, eng::KIND2_MOTIONS) + 2 * c->r[0]);
+        c->r[1] = rds16(img(m, k.table) + 2 * c->r[0]);
         c->r[2] = 0;
-        while (c->r[2] < 13 && K2_MOTIONS[c->r[2]].offset != (int16_t)c->r[1]) ++c->r[2];
-        if (c->r[2] == 13) GJUMP(c, img(m, eng::KIND2_MOTION_BASE) + c->r[1]);
+        while (c->r[2] < k.count && k.blocks[c->r[2]].offset != (int16_t)c->r[1]) ++c->r[2];
+        if (c->r[2] == k.count) GJUMP(c, img(m, k.base) + c->r[1]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, K2_MOTIONS[c->r[2]].routine), img(m, eng::KIND2_MOTION_BASE) + c->r[1] + 6);
+        GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + 6);
     }
     c->r[0] = rds8(c->r[14] + 274);
     if (c->r[0] == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_06084858), img(m, 0x0608497Eu));
+        GCALL(c, img(m, k.checks), img(m, k.entry + 0xBC));
         c->r[0] = 274;
         wr8(c->r[14] + c->r[0], 0);
     }
     finish(c, S, 0, c->r[0]);
 }
+
+}  // namespace
+
+// 060848C2 and 0608A27E (each with its body entry): the second and fourth kinds' motion dispatchers.
+void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_060848C2, entry); }
+void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608A27E, entry); }
 
 namespace {
 
@@ -423,6 +439,9 @@ struct bit3_kind {
 const bit3_kind B3_060862CA{eng::F_060862CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8,
                             eng::F_0606C1B4};
 const bit3_kind B3_060843B0{eng::F_060843B0, eng::F_0606BFD0, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8,
+                            eng::F_0606C1B4};
+// The fourth kind's presses start the same moves with or without the held 0x20.
+const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8, eng::F_0606C1B4, eng::F_060870C8,
                             eng::F_0606C1B4};
 
 void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
@@ -476,6 +495,7 @@ void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
 // 060862CA and 060843B0: the checks of bit 3; 0608656C and 06084788: the checks of bit 4.
 void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060862CA); }
 void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060843B0); }
+void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
 void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
 
@@ -490,6 +510,8 @@ const dispatch_kind D_06086624{eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086
                                eng::F_06086074, eng::F_060862CA};
 const dispatch_kind D_06084858{eng::F_06084858, eng::F_0608485E, eng::F_06083F9A, eng::F_06084462,
                                eng::F_06084788, eng::F_0608415A, eng::F_060843B0};
+const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
+                               eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
 
 // Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
 // each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
@@ -544,6 +566,7 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
 // 06086624 and 06084858 (with its body entry 0608485E): the check dispatchers.
 void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06086624, entry); }
 void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06084858, entry); }
+void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608A214, entry); }
 
 namespace {
 const struct {
