@@ -422,4 +422,14 @@ constexpr uint32_t F_0608A280 = 0x0608A280u;
 constexpr uint32_t F_060896BE = 0x060896BEu;  // fourth kind: motion mode 41, the radial burst
 constexpr uint32_t KIND4_MOTIONS = 0x0608A2A0u;  // s16 x 16: branch offsets of modes 26 to 41 from 0608A29E
 constexpr uint32_t KIND4_MOTION_BASE = 0x0608A29Eu;
+constexpr uint32_t F_06089934 = 0x06089934u;  // fourth kind: command recognisers
+constexpr uint32_t F_0608A3B8 = 0x0608A3B8u;  // fourth kind: reaction step, its body at 0608A3BC
+constexpr uint32_t F_0608A3BC = 0x0608A3BCu;
+// The fourth kind's command tables of slots 8 to 19 (slots 10, 11, 14 and 15 share the third kind's).
+constexpr uint32_t KIND4_COMMANDS_8 = 0x060D7850u;
+constexpr uint32_t KIND4_COMMANDS_9 = 0x060D7868u;
+constexpr uint32_t KIND4_COMMANDS_16 = 0x060D7ADEu;
+constexpr uint32_t KIND4_COMMANDS_17 = 0x060D7AFCu;
+constexpr uint32_t KIND4_COMMANDS_18 = 0x060D7B56u;
+constexpr uint32_t KIND4_COMMANDS_19 = 0x060D7B74u;
 }  // namespace eng

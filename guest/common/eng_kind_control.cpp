@@ -95,20 +95,47 @@ const struct {
 };
 }  // namespace
 
-// 06085E80 (a push chain to 06085E84): the standard recognisers, then the kind's own slots 8 to 15.
-void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    push_saves(c, eng::SAVES_06085E80, entry == eng::F_06085E84 ? 2 : entry == eng::F_06085E82 ? 1 : 0);
+namespace {
+
+// The command recognisers of a kind: the standard ones, then the kind's own slots with their tables,
+// in order. `mid1` and `mid2` are the entries of the push chain (R13 and PR pushed), 0 where the kind has
+// none.
+struct recogniser_kind {
+    uint32_t entry, mid1, mid2;
+    uint32_t count;
+    struct {
+        uint32_t slot, table;
+    } own[10];
+};
+const recogniser_kind G_06085E80{eng::F_06085E80, eng::F_06085E82, eng::F_06085E84, 6,
+                                 {{8, eng::KIND3_COMMANDS_8}, {10, eng::KIND3_COMMANDS_10}, {11, eng::KIND3_COMMANDS_11},
+                                  {12, eng::KIND3_COMMANDS_12}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15}}};
+const recogniser_kind G_06089934{eng::F_06089934, 0, 0, 10,
+                                 {{8, eng::KIND4_COMMANDS_8}, {9, eng::KIND4_COMMANDS_9}, {10, eng::KIND3_COMMANDS_10},
+                                  {11, eng::KIND3_COMMANDS_8}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15},
+                                  {16, eng::KIND4_COMMANDS_16}, {17, eng::KIND4_COMMANDS_17}, {18, eng::KIND4_COMMANDS_18},
+                                  {19, eng::KIND4_COMMANDS_19}}};
+
+void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
+    int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
+    push_saves(c, eng::SAVES_06085E80, pushed);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606DF66), img(m, 0x06085E8Eu));
-    for (c->r[13] = 0; c->r[13] < 6; ++c->r[13]) {
+    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + 0x0E));
+    for (c->r[13] = 0; c->r[13] < k.count; ++c->r[13]) {
         c->r[4] = c->r[14];
-        c->r[5] = img(m, kind3_slot[c->r[13]].table);
-        c->r[6] = kind3_slot[c->r[13]].slot;
-        GCALL(c, img(m, eng::F_06069058), img(m, kind3_slot[c->r[13]].ret));
+        c->r[5] = img(m, k.own[c->r[13]].table);
+        c->r[6] = k.own[c->r[13]].slot;
+        GCALL(c, img(m, eng::F_06069058), img(m, k.entry + 0x1A + 10 * c->r[13]));
     }
     pop_saves(c, eng::SAVES_06085E80);
     RTS(c);
 }
+
+}  // namespace
+
+// 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
+void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06085E80, entry); }
+void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06089934, entry); }
 
 // 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
 // guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
@@ -608,15 +635,17 @@ namespace {
 // the kind has none.
 struct reaction_kind {
     uint32_t entry, mid1, mid2, on54, on184, on220;
+    bool bound_in_chain;  // R3 = 96 is set on the way (the body takes it from R3)
 };
 const reaction_kind R_06086722{eng::F_06086722, eng::F_06086724, eng::F_06086728, eng::F_06085216, eng::F_060851AE,
-                               eng::F_06085304};
-const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0};
+                               eng::F_06085304, true};
+const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false};
+const reaction_kind R_0608A3B8{eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
 
 void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
     if (entry == k.entry) c->r[0] = 86;
-    if (entry != k.mid2 || k.mid2 == 0) c->r[3] = 96;
+    if (!k.bound_in_chain || entry != k.mid2) c->r[3] = 96;
     push_saves(c, S, k.mid2 != 0 && entry == k.mid2 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[2] = rd8(c->r[14] + c->r[0]);
@@ -637,3 +666,4 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
 // 06086722 (a push chain to 06086728) and 06084990: the reaction steps.
 void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06086722, entry); }
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
+void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }

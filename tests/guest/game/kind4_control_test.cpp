@@ -90,4 +90,57 @@ TEST(Kind4Control, MotionDispatcherTable) {
     }
 }
 
+TEST(Kind4Control, Recognisers) {
+    guest_fixture f(&game_module);
+    actor(f);
+    f.stub(0x0606CE6E);
+    f.stub(0x0606925C);
+    f.run(0x0608883C);
+    ASSERT_EQ(f.calls.size(), 11u);
+    EXPECT_EQ(f.calls[0].addr, 0x0606CE6Eu);
+    const uint32_t slots[] = {8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
+    const uint32_t tables[] = {0x06092CBC, 0x06092CD4, 0x06092CEC, 0x06092C50, 0x06092E96,
+                               0x06092EAE, 0x06092F4A, 0x06092F68, 0x06092FC2, 0x06092FE0};
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(slots[k]);
+        EXPECT_EQ(f.calls[1 + k].addr, 0x0606925Cu);
+        EXPECT_EQ(gt_hex(f.calls[1 + k].r[5]), gt_hex(tables[k]));
+        EXPECT_EQ(f.calls[1 + k].r[6], slots[k]);
+    }
+}
+
+TEST(Kind4Control, ReactionStep) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, reaction;
+        std::vector<uint32_t> want;
+    } rows[] = {
+        {"54", 0x060892C0, 16, 54, {0x06085E7E}},
+        {"184", 0x060892C0, 16, 184, {0x06085EA6}},
+        {"220 is shared", 0x060892C0, 16, 220, {0x06069540}},
+        {"recovery from 96", 0x060892C0, 96, 0, {0x0606B144, 0x06069540}},
+        {"the body entry compares with 96 itself", 0x060892C4, 96, 0, {0x0606B144, 0x06069540}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        actor(f);
+        for (uint32_t a : {0x06085E7Eu, 0x06085EA6u, 0x06069540u, 0x0606B144u}) f.stub(a);
+        f.put8(A + 86, r.action);
+        f.put8(A + 275, r.reaction);
+        f.put32(A + 148, 0xFFFF0000);
+        f.put16(A + 420, 0x04);
+        if (r.entry == 0x060892C4) {
+            f.push_arg(GT_CANARY + 14);
+            f.c.r[0] = 86;
+            f.c.r[3] = 200;  // no bound of the caller's
+            f.run_raw(r.entry);
+        } else {
+            f.run(r.entry);
+        }
+        EXPECT_EQ(targets(f), r.want);
+    }
+}
+
 }  // namespace
