@@ -432,4 +432,10 @@ constexpr uint32_t KIND4_COMMANDS_16 = 0x060D7ADEu;
 constexpr uint32_t KIND4_COMMANDS_17 = 0x060D7AFCu;
 constexpr uint32_t KIND4_COMMANDS_18 = 0x060D7B56u;
 constexpr uint32_t KIND4_COMMANDS_19 = 0x060D7B74u;
+constexpr uint32_t F_06089E60 = 0x06089E60u;  // the fourth kind's check of bit 2: its push chain
+constexpr uint32_t F_06089E66 = 0x06089E66u;
+constexpr uint32_t F_06089E68 = 0x06089E68u;
+constexpr uint32_t KIND4_FLASH_2 = 0x060D7E7Cu;  // animation data of the fourth kind's bit-2 flash
+constexpr sh2_saves SAVES_06089B52{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_06089E5E{14, 13, 12, SH2_PR, SH2_MACL};      // a push chain; and four stack longwords
 }  // namespace eng

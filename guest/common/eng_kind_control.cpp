@@ -42,7 +42,7 @@ void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k);
 // The animation object of the checks: a 212-byte run (handler 06078004) owned by actor R14, with the
 // animation data `block` (mapped, as is the return point `ret`); then action 52 and R0 = 1. When no run is free, `failed` goes on (or R0 = 0).
 void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t locals, uint32_t block, uint32_t ret,
-           const bit1_kind *failed) {
+           const bit1_kind *failed, uint32_t lift = 0xFFFFC000u) {
     c->r[4] = 212;
     GCALL(c, k0::F_060094F4, ret);
     c->r[6] = c->r[0];
@@ -69,7 +69,7 @@ void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t loca
     GCALL(c, img(m, eng::F_0606DE54), ret + 44);
     wr32(c->r[13] + 136, 0);
     c->r[2] = rds16(c->r[14] + 168);
-    c->macl = c->r[2] * 0xFFFFC000u;
+    c->macl = c->r[2] * lift;
     wr32(c->r[13] + 140, c->macl);
     wr32(c->r[13] + 144, 0);
     wr16(c->r[13] + 164, rd16(c->r[14] + 164));
@@ -204,6 +204,8 @@ struct bit1_kind {
     uint32_t flash, dash, back;
     uint32_t still1, still4, fwd1, fwd4, low1, low4, mixed1, mixed4;
     uint16_t box[9];  // halfwords +6 to +22 of the box request
+    const sh2_saves *saves = &eng::SAVES_06086074;
+    uint32_t lift = 0xFFFFC000u;  // the flash's vertical speed per unit of the owner's height +168
 };
 const bit1_kind B1_06086074{eng::F_06086074, eng::FLASH_1, eng::F_06085142, eng::F_06085174,
                             eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
@@ -213,6 +215,10 @@ const bit1_kind B1_0608415A{eng::F_0608415A, eng::FLASH_1, eng::F_060820A6, eng:
                             eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_06082112,
                             eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0608215A,
                             {8, 0xFFC4, 0, 32, 4, 8, 32, 0, 0}};
+const bit1_kind B1_06089B52{eng::F_06089B52, eng::FLASH_1, eng::F_06086F16, eng::F_06086F48,
+                            eng::F_0606C068, eng::F_06087004, eng::F_06086FD2, eng::F_06087064,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_06087096,
+                            {8, 0xFFF8, 0, 32, 4, 8, 32, 0, 0}, &eng::SAVES_06089B52, 0xFFFFC800u};
 
 }  // namespace
 
@@ -225,23 +231,23 @@ void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     if (c->r[6] != 23) {
         if (done(c, 298)) {
             wr8(c->r[14] + 187, 0);
-            return start(c, S1, 4, img(m, k.dash), img(m, k.entry + 0x70), 298);
+            return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x70), 298);
         }
         if (done(c, 302)) {
             wr8(c->r[14] + 187, 1);
-            return start(c, S1, 4, img(m, k.dash), img(m, k.entry + 0x8C), 302);
+            return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x8C), 302);
         }
         if (c->r[6] == 24) goto presses;
     }
-    if (done(c, 306)) return start(c, S1, 4, img(m, k.back), img(m, k.entry + 0xA4), 306);
+    if (done(c, 306)) return start(c, *k.saves, 4, img(m, k.back), img(m, k.entry + 0xA4), 306);
 presses:
     c->r[1] = rd16(c->r[15]);
     c->r[2] = rd16(c->r[14] + 420);
     if (c->r[1] == 0) {
-        if (c->r[2] & 0x01u) return start(c, S1, 4, img(m, k.still1), img(m, k.entry + 0xC4));
-        if (c->r[2] & 0x04u) return start(c, S1, 4, img(m, k.still4), img(m, k.entry + 0xD4));
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.still1), img(m, k.entry + 0xC4));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.still4), img(m, k.entry + 0xD4));
     } else if (c->r[1] == 0x80 || c->r[1] == 0x40) {
-        if (c->r[2] & 0x01u) return start(c, S1, 4, img(m, k.fwd1), img(m, k.entry + 0xEC));
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.fwd1), img(m, k.entry + 0xEC));
         if (c->r[2] & 0x04u) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, k.fwd4), img(m, k.entry + 0xFC));
@@ -252,31 +258,31 @@ presses:
             c->r[4] = c->r[14];
             c->r[5] = B;
             GCALL(c, img(m, eng::F_0606F1D8), img(m, k.entry + 0x142));
-            return finish(c, S1, 4, 1);
+            return finish(c, *k.saves, 4, 1);
         }
     } else if (c->r[1] == 0x20) {
-        if (c->r[2] & 0x01u) return start(c, S1, 4, img(m, k.low1), img(m, k.entry + 0x15A));
-        if (c->r[2] & 0x04u) return start(c, S1, 4, img(m, k.low4), img(m, k.entry + 0x16A));
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.low1), img(m, k.entry + 0x15A));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.low4), img(m, k.entry + 0x16A));
     }
     if (rd16(c->r[14] + 418) & 0x20u) {
         c->r[2] = rd16(c->r[14] + 420);
-        if (c->r[2] & 0x01u) return start(c, S1, 4, img(m, k.mixed1), img(m, k.entry + 0x182));
-        if (c->r[2] & 0x04u) return start(c, S1, 4, img(m, k.mixed4), img(m, k.entry + 0x192));
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.mixed1), img(m, k.entry + 0x182));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.mixed4), img(m, k.entry + 0x192));
     }
-    finish(c, S1, 4, 0);
+    finish(c, *k.saves, 4, 0);
 }
 
 // The check of bit 1 of kind k: a press of 0x4000 (while the first sub-task exists and the kernel mode
 // byte is 0) sets off the flash; then the dashes and the attacks by direction.
 void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
-    push_saves(c, S1);
+    push_saves(c, *k.saves);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[11] = 1;
     wr16(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
     if ((rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
-        return flash(c, m, S1, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k);
+        return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
     bit1_rest(c, m, k);
 }
 
@@ -284,6 +290,7 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
 
 void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06086074); }
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608415A); }
+void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06089B52); }
 
 namespace {
 const struct {
@@ -334,9 +341,12 @@ void eng_06086350(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 namespace {
 
-// The second kind's check of bit 2: a group per bit of the third pad word (0x01, 0x04, 0x1000, tested in
-// this order), each a list of (completed byte, facing written or -1, setter); the slots 14, 15, 10 and 8
-// are read once into the stack longwords +0 to +12 before the groups, the others when tested.
+// The checks of bit 2 of the second and fourth kinds: slot 1's command, then the kind's own first step
+// (the second kind's slot 11, or the fourth kind's follow-on of action 162), then a group per bit of the
+// third pad word (0x01, 0x04, 0x1000, tested in this order), each a list of (completed byte, the stack
+// longword that holds it or -1, facing written or -1, setter); four completed bytes are read once into
+// the stack longwords +0 to +12 before the groups. 0x1000 with no command sets off the flash (R0 = 0
+// when no run is free). A paid move whose spend is refused still consumes its command and returns 1.
 struct slot_move {
     uint16_t slot;  // the completed byte; 0 ends the list
     int8_t local;   // the stack longword holding it, or -1: read from the actor
@@ -345,56 +355,90 @@ struct slot_move {
 };
 struct bit2_group {
     uint16_t bit;
-    slot_move moves[9];
+    slot_move moves[10];
 };
-const bit2_group K2_BIT2[] = {
-        {0x0001,
-         {{346, 0, 0, eng::F_0608241C}, {350, 1, 1, eng::F_0608241C}, {330, 2, -1, eng::F_06082208},
-          {322, 3, -1, eng::F_0608229A}}},
-        {0x0004,
-         {{370, -1, 0, eng::F_060824B0}, {374, -1, 1, eng::F_060824B0}, {346, 0, 0, eng::F_06082452},
-          {350, 1, 1, eng::F_06082452}, {330, 2, -1, eng::F_0608223A}, {322, 3, -1, eng::F_060822E0}}},
-        {0x1000,
-         {{362, -1, 0, eng::F_0608260C}, {366, -1, 1, eng::F_0608260C}, {354, -1, 0, eng::F_060824F2},
-          {358, -1, 1, eng::F_060824F2}, {346, 0, 0, eng::F_0608256C}, {350, 1, 1, eng::F_0608256C},
-          {330, 2, -1, eng::F_060825A6}, {322, 3, -1, eng::F_06082532}}},
+struct bit2_kind {
+    uint32_t entries[4];   // R14 pushed, then R13 (with R14 = R4 and R0 set), R12, and the body
+    const sh2_saves &saves;
+    uint32_t r0;           // set on the way: 294 (the second kind's slot 1) or 418 (the fourth's held word)
+    uint16_t slot11;       // the second kind's slot 11 step (its setter below), 0: none
+    uint32_t slot11_setter;
+    uint32_t follow_on;    // the fourth kind's action 164 after 162, 0: none
+    uint16_t locals[4];
+    bit2_group groups[3];
+    uint32_t flash;
+    uint32_t lift;  // the flash's vertical speed per unit of the owner's height +168
 };
+const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C}, eng::SAVES_06086350,
+                        294, 334, eng::F_0608226C, 0, {346, 350, 330, 322},
+                        {{0x0001,
+                          {{346, 0, 0, eng::F_0608241C}, {350, 1, 1, eng::F_0608241C}, {330, 2, -1, eng::F_06082208},
+                           {322, 3, -1, eng::F_0608229A}}},
+                         {0x0004,
+                          {{370, -1, 0, eng::F_060824B0}, {374, -1, 1, eng::F_060824B0}, {346, 0, 0, eng::F_06082452},
+                           {350, 1, 1, eng::F_06082452}, {330, 2, -1, eng::F_0608223A}, {322, 3, -1, eng::F_060822E0}}},
+                         {0x1000,
+                          {{362, -1, 0, eng::F_0608260C}, {366, -1, 1, eng::F_0608260C}, {354, -1, 0, eng::F_060824F2},
+                           {358, -1, 1, eng::F_060824F2}, {346, 0, 0, eng::F_0608256C}, {350, 1, 1, eng::F_0608256C},
+                           {330, 2, -1, eng::F_060825A6}, {322, 3, -1, eng::F_06082532}}}},
+                        eng::KIND2_FLASH_2, 0xFFFFC000u};
+const bit2_kind K4_BIT2{{eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68}, eng::SAVES_06089E5E,
+                        418, 0, 0, eng::F_060870EA, {330, 346, 350, 334},
+                        {{0x0001,
+                          {{330, 0, -1, eng::F_060871FC}, {346, 1, 0, eng::F_060871D4}, {350, 2, 1, eng::F_060871D4},
+                           {334, 3, -1, eng::F_06087112}}},
+                         {0x0004, {{330, 0, -1, eng::F_06087244}, {334, 3, -1, eng::F_06087158}}},
+                         {0x1000,
+                          {{362, -1, 0, eng::F_060873B8}, {366, -1, 1, eng::F_060873B8}, {354, -1, 0, eng::F_0608728C},
+                           {358, -1, 1, eng::F_0608728C}, {322, -1, 0, eng::F_060873F2}, {326, -1, 1, eng::F_060873F2},
+                           {346, 1, 0, eng::F_060872CC}, {350, 2, 1, eng::F_060872CC}, {330, 0, -1, eng::F_06087338},
+                           {334, 3, -1, eng::F_06087378}}}},
+                        eng::KIND4_FLASH_2, 0xFFFFC800u};
 
-}  // namespace
-
-// 06084462 (a push chain to 0608446C; R14 = R4 and R0 = 294 set on the way): the second kind's check of
-// bit 2: slot 1's command (its byte at R14 + R0), slot 11's, then the groups of the third pad word;
-// 0x1000 with no command sets off the flash (R0 = 0 when no run is free). A paid move whose spend is
-// refused still consumes its command and returns 1.
-void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const sh2_saves &S = eng::SAVES_06086350;
-    int pushed = entry == eng::F_0608446C ? 3 : entry == eng::F_0608446A ? 2 : entry == eng::F_06084464 ? 1 : 0;
+void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
+    const sh2_saves &S = k.saves;
+    int pushed = 0;
+    while (k.entries[pushed] != entry) ++pushed;
     push_saves(c, S, pushed);
     if (pushed <= 1) {
         c->r[14] = c->r[4];
-        c->r[0] = 294;
+        c->r[0] = k.r0;
     }
     c->r[15] -= 16;
-    if (rds8(c->r[14] + c->r[0]) == 1) return start(c, S, 16, img(m, eng::F_0606D656), img(m, 0x06084480u), 294);
-    if (done(c, 334)) return start(c, S, 16, img(m, eng::F_0608226C), img(m, 0x06084496u), 334);
+    const uint32_t base = img(m, k.entries[0]);
+    bool slot1 = k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294);
+    if (slot1) return start(c, S, 16, img(m, eng::F_0606D656), base + 0x1E, 294);
+    if (k.slot11 && done(c, k.slot11)) return start(c, S, 16, img(m, k.slot11_setter), base + 0x34, k.slot11);
+    if (k.follow_on && rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) &&
+        (rd16(c->r[14] + 418) & 0xF0u) == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.follow_on), base + 0x5C);
+        c->r[0] = 314;
+        wr8(c->r[14] + c->r[0], 0);
+        return finish(c, S, 16, c->r[0]);
+    }
     c->r[12] = rd16(c->r[14] + 422);
-    wr32(c->r[15] + 0, rds8(c->r[14] + 346));
-    wr32(c->r[15] + 4, rds8(c->r[14] + 350));
-    wr32(c->r[15] + 8, rds8(c->r[14] + 330));
-    wr32(c->r[15] + 12, rds8(c->r[14] + 322));
-    for (const bit2_group &g : K2_BIT2) {
+    for (int i = 0; i < 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
+    for (const bit2_group &g : k.groups) {
         if (!(c->r[12] & g.bit)) continue;
         for (const slot_move &mv : g.moves) {
             if (mv.slot == 0) break;
             bool complete = mv.local >= 0 ? rd32(c->r[15] + 4u * mv.local) == 1 : done(c, mv.slot);
             if (!complete) continue;
             if (mv.facing >= 0) wr8(c->r[14] + 187, mv.facing);
-            return start(c, S, 16, img(m, mv.setter), img(m, eng::F_06084462) + 2u * mv.slot, mv.slot);
+            return start(c, S, 16, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
         }
-        if (g.bit == 0x1000) return flash(c, m, S, 16, img(m, eng::KIND2_FLASH_2), img(m, 0x06084640u), nullptr);
+        if (g.bit == 0x1000) return flash(c, m, S, 16, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
     }
     finish(c, S, 16, 0);
 }
+
+}  // namespace
+
+// 06084462 and 06089E5E (push chains; R14 = R4 and R0 set at the second entry): the second and fourth
+// kinds' checks of bit 2.
+void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K2_BIT2, entry); }
+void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K4_BIT2, entry); }
 
 namespace {
 
@@ -496,21 +540,24 @@ void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
 // has it) slot 13 with no held direction.
 struct bit4_kind {
     uint32_t entry, slot8_1, slot8_4, slot12, slot13;
+    uint16_t first = 322;  // the completed byte of the first command (slot 8, or slot 10)
+    const sh2_saves *saves = &eng::SAVES_0608656C;
 };
 const bit4_kind B4_0608656C{eng::F_0608656C, eng::F_06085396, eng::F_06085404, eng::F_060823FA, 0};
 const bit4_kind B4_06084788{eng::F_06084788, eng::F_0608235C, eng::F_06082394, eng::F_060823FA, eng::F_060823D8};
+const bit4_kind B4_0608A178{eng::F_0608A178, eng::F_060871FC, eng::F_06087244, 0, 0, 330, &eng::SAVES_06085492};
 
 void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
-    const sh2_saves &S = eng::SAVES_0608656C;
+    const sh2_saves &S = *k.saves;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[13] = 0;
-    if (done(c, 322)) {
+    if (S.n == 3) c->r[13] = 0;
+    if (done(c, k.first)) {
         c->r[2] = rd16(c->r[14] + 422);
-        if (c->r[2] & 0x01u) return start(c, S, 0, img(m, k.slot8_1), img(m, k.entry + 0x20), 322);
-        if (c->r[2] & 0x04u) return start(c, S, 0, img(m, k.slot8_4), img(m, k.entry + 0x34), 322);
+        if (c->r[2] & 0x01u) return start(c, S, 0, img(m, k.slot8_1), img(m, k.entry + 0x20), k.first);
+        if (c->r[2] & 0x04u) return start(c, S, 0, img(m, k.slot8_4), img(m, k.entry + 0x34), k.first);
     }
-    if (done(c, 338) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
+    if (k.slot12 && done(c, 338) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
         return start(c, S, 0, img(m, k.slot12), img(m, k.entry + 0x50), 338);
     if (k.slot13 && done(c, 342) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
         return start(c, S, 0, img(m, k.slot13), img(m, k.entry + 0x6C), 342);
@@ -525,6 +572,7 @@ void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B
 void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
 void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
+void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608A178); }
 
 namespace {
 

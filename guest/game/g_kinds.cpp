@@ -115,13 +115,19 @@ SH2_BIND(game_060874A0, eng_06088598, &game_reloc, eng::F_06088598)
 SH2_BIND(game_06087E56, eng_06088F4E, &game_reloc, eng::F_06088F4E)
 SH2_BIND(game_060882F4, eng_060893EC, &game_reloc, eng::F_060893EC)
 
-// The fourth kind's check of bit 3, dispatchers, command recognisers and reaction step.
+// The fourth kind's checks, dispatchers, command recognisers and reaction step.
 SH2_BIND(game_06088CB6, eng_06089DAE, &game_reloc, eng::F_06089DAE)
 SH2_BIND(game_0608911C, eng_0608A214, &game_reloc, eng::F_0608A214)
 SH2_BIND(game_06089122, eng_0608A214, &game_reloc, eng::F_0608A21A)
 SH2_BIND(game_06089186, eng_0608A27E, &game_reloc, eng::F_0608A27E)
 SH2_BIND(game_06089188, eng_0608A27E, &game_reloc, eng::F_0608A280)
 SH2_BIND(game_0608883C, eng_06089934, &game_reloc, eng::F_06089934)
+SH2_BIND(game_06088A5A, eng_06089B52, &game_reloc, eng::F_06089B52)
+SH2_BIND(game_06088D66, eng_06089E5E, &game_reloc, eng::F_06089E5E)
+SH2_BIND(game_06088D68, eng_06089E5E, &game_reloc, eng::F_06089E60)
+SH2_BIND(game_06088D6E, eng_06089E5E, &game_reloc, eng::F_06089E66)
+SH2_BIND(game_06088D70, eng_06089E5E, &game_reloc, eng::F_06089E68)
+SH2_BIND(game_06089080, eng_0608A178, &game_reloc, eng::F_0608A178)
 SH2_BIND(game_060892C0, eng_0608A3B8, &game_reloc, eng::F_0608A3B8)
 SH2_BIND(game_060892C4, eng_0608A3B8, &game_reloc, eng::F_0608A3BC)
 

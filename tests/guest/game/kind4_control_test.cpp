@@ -2,6 +2,7 @@
 // table with the checks, setters and motion routines stubbed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,108 @@ TEST(Kind4Control, ReactionStep) {
             f.run(r.entry);
         }
         EXPECT_EQ(targets(f), r.want);
+    }
+}
+
+// The checks of bits 1, 2 and 4, with every setter, the box service and the allocator stubbed.
+struct check_case {
+    const char *name;
+    uint32_t entry;
+    uint16_t held, pressed, third;
+    uint8_t action, facing;
+    std::vector<uint16_t> done;
+    std::vector<uint32_t> want;
+    uint32_t r0;
+    std::vector<uint16_t> cleared;
+};
+
+void checks(guest_fixture &f, int free_runs = 1) {
+    actor(f);
+    f.put16(A + 168, 2);
+    f.put8(0x0601DD6C, 0);
+    f.put32(0x0601DEC8, 1);
+    for (uint32_t a : {0x06085E1Eu, 0x06085E50u, 0x0606AF70u, 0x06085F0Cu, 0x06085EDAu, 0x06085F6Cu, 0x0606B058u,
+                       0x0606AFD4u, 0x06085F9Eu, 0x0606C55Eu, 0x06085FF2u, 0x06086104u, 0x0608614Cu, 0x060860DCu,
+                       0x0608601Au, 0x06086060u, 0x060862C0u, 0x06086194u, 0x060862FAu, 0x060861D4u, 0x06086240u,
+                       0x06086280u, 0x0606C582u, 0x0606E0E0u, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
+        f.stub(a);
+    f.stub_ret(0x060094F4, 2);
+    auto left = std::make_shared<int>(free_runs);
+    f.stub(0x06009478, [left](sh2_ctx &c) { c.r[0] = (*left)-- > 0 ? GT_SCRATCH + 0x400 : 0; });
+}
+
+std::vector<uint32_t> setters(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (auto &k : f.calls)
+        if (k.addr != 0x060094F4 && k.addr != 0x06009478 && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C)) v.push_back(k.addr);
+    return v;
+}
+
+TEST(Kind4Control, ChecksOfBits1To4) {
+    const check_case cases[] = {
+        {"bit 1: slot 2", BIT1, 0, 0, 0, 16, 1, {298}, {0x06085E1E}, 1, {298}},
+        {"bit 1: action 24 skips slot 4", BIT1, 0, 0, 0, 24, 0, {306}, {}, 0, {}},
+        {"bit 1: still 0x04", BIT1, 0, 0x04, 0, 16, 0, {}, {0x06085F0C}, 1, {}},
+        {"bit 1: forward 0x01", BIT1, 0x80, 0x01, 0, 16, 0, {}, {0x06085EDA}, 1, {}},
+        {"bit 1: 0x20 and 0x40, 0x04", BIT1, 0x60, 0x04, 0, 16, 0, {}, {0x06085F9E}, 1, {}},
+        {"bit 1: 0x10 alone starts nothing", BIT1, 0x10, 0x05, 0, 16, 0, {}, {}, 0, {}},
+        {"bit 2: slot 1", BIT2, 0, 0, 0x01, 16, 0, {294, 330}, {0x0606C55E}, 1, {294}},
+        {"bit 2: 0x01 slot 10", BIT2, 0, 0, 0x01, 16, 0, {330, 346}, {0x06086104}, 1, {330}},
+        {"bit 2: 0x01 slot 15", BIT2, 0, 0, 0x01, 16, 0, {350}, {0x060860DC}, 1, {350}},
+        {"bit 2: 0x04 slot 11", BIT2, 0, 0, 0x04, 16, 0, {334, 346}, {0x06086060}, 1, {334}},
+        {"bit 2: 0x04 finds nothing: 0", BIT2, 0, 0, 0x04, 16, 0, {346}, {}, 0, {}},
+        {"bit 2: 0x1000 slot 9", BIT2, 0, 0, 0x1000, 16, 0, {326, 346}, {0x060862FA}, 1, {326}},
+        {"bit 2: 0x1000 slot 11", BIT2, 0, 0, 0x1000, 16, 0, {334}, {0x06086280}, 1, {334}},
+        {"bit 2: 0x1000 alone: the flash", BIT2, 0, 0, 0x1000, 16, 0, {}, {0x0606C582}, 1, {}},
+        {"bit 4: slot 10, 0x04", BIT4, 0, 0, 0x04, 16, 0, {330}, {0x0608614C}, 1, {330}},
+        {"bit 4: slot 12 is not this kind's", BIT4, 0, 0, 0, 16, 0, {338}, {}, 0, {}},
+    };
+    for (const check_case &k : cases) {
+        SCOPED_TRACE(gt_hex(k.entry) + " " + k.name);
+        guest_fixture f(&game_module);
+        checks(f);
+        f.put16(A + 418, k.held);
+        f.put16(A + 420, k.pressed);
+        f.put16(A + 422, k.third);
+        f.put8(A + 86, k.action);
+        f.put8(A + 187, k.facing);
+        for (uint16_t d : k.done) f.put8(A + d, 1);
+        f.run(k.entry);
+        EXPECT_EQ(setters(f), k.want);
+        EXPECT_EQ(f.c.r[0], k.r0);
+        for (uint16_t d : k.done) {
+            bool cleared = false;
+            for (uint16_t x : k.cleared) cleared = cleared || x == d;
+            EXPECT_EQ(f.get8(A + d), cleared ? 0u : 1u) << "+" << d;
+        }
+    }
+}
+
+TEST(Kind4Control, FlashAndBox) {
+    {
+        guest_fixture f(&game_module);
+        checks(f);
+        f.put16(A + 420, 0x4000);
+        f.run(BIT1);
+        EXPECT_EQ(gt_hex(f.get32(GT_SCRATCH + 0x400 + 140)), gt_hex((uint32_t)(-(2 * 0x3800))));
+        EXPECT_EQ(gt_hex(f.get32(GT_SCRATCH + 0x400 + 12)), gt_hex(0x06093180));
+    }
+    {
+        guest_fixture f(&game_module);
+        checks(f);
+        f.put16(A + 422, 0x1000);
+        f.run(BIT2);
+        EXPECT_EQ(gt_hex(f.get32(GT_SCRATCH + 0x400 + 12)), gt_hex(0x060932E8));
+    }
+    {
+        guest_fixture f(&game_module);
+        checks(f);
+        f.put16(A + 418, 0x40);
+        f.put16(A + 420, 0x04);
+        f.run(BIT1);
+        EXPECT_EQ(setters(f), (std::vector<uint32_t>{0x06085F6C, 0x0606E0E0}));
+        EXPECT_EQ(f.get16(0x0609793C + 8), 0xFFF8u);
+        EXPECT_EQ(f.get16(0x0609793C + 14), 4u);
     }
 }
 
