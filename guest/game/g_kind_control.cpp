@@ -25,6 +25,8 @@ struct front_kind {
 };
 const front_kind FRONT_0608569C{{0x0608569Cu, 0x060856A0u, 0x060856A4u, 0x060856A6u}, game::SAVES_0608569C, 0, 1, 4,
                                 true, 12, game::F_060857DC, 0x060856A6u};
+const front_kind FRONT_06089322{{0x06089322u, 0x06089324u, 0x06089328u, 0x0608932Cu}, game::SAVES_0608569C, 1, 2, 4,
+                                true, 12, game::F_06089434, 0x0608932Cu};
 const front_kind FRONT_06083938{{0x06083938u, 0x0608393Cu, 0x06083940u, 0}, game::SAVES_06083938, 1, 0, 5,
                                 false, 2, game::F_06083A2C, 0x06083940u};
 
@@ -108,12 +110,17 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
 }  // namespace
 
 // 0608569C (a push chain to 060856A6): the third kind's front routine, which stands the actor when it
-// comes into play; 06083938 (a push chain to 06083940): the second kind's.
+// comes into play; 06083938 (a push chain to 06083940): the second kind's; 06089322 (a push chain to
+// 0608932C, R14 = R4 and then R4 = 48 set on the way): the fourth kind's, which stands the actor too.
 SH2_ENTRY void game_0608569C(sh2_ctx *c) { front(c, FRONT_0608569C, 0x0608569Cu); }
 SH2_ENTRY void game_060856A0(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A0u); }
 SH2_ENTRY void game_060856A4(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A4u); }
 SH2_ENTRY void game_060856A6(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A6u); }
 SH2_ENTRY void game_06083938(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083938u); }
+SH2_ENTRY void game_06089322(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089322u); }
+SH2_ENTRY void game_06089324(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089324u); }
+SH2_ENTRY void game_06089328(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089328u); }
+SH2_ENTRY void game_0608932C(sh2_ctx *c) { front(c, FRONT_06089322, 0x0608932Cu); }
 SH2_ENTRY void game_0608393C(sh2_ctx *c) { front(c, FRONT_06083938, 0x0608393Cu); }
 SH2_ENTRY void game_06083940(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083940u); }
 
@@ -352,3 +359,135 @@ SH2_ENTRY void game_06083A34(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 4); }
 SH2_ENTRY void game_06083A36(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 5); }
 SH2_ENTRY void game_06083A38(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 6); }
 SH2_ENTRY void game_06083A3A(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 7); }
+
+namespace {
+
+void end4(sh2_ctx *c) {
+    pop_saves(c, game::SAVES_06089434);
+    RTS(c);
+}
+void turn4(sh2_ctx *c, uint32_t ret) {
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[11];
+    GCALL(c, game::F_0606EEFE, ret);
+    end4(c);
+}
+void hold4(sh2_ctx *c, uint32_t held, uint32_t pressed, uint32_t ret) {
+    wr16(c->r[14] + 418, held);
+    wr16(c->r[14] + 420, pressed);
+    turn4(c, ret);
+}
+void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
+    wr8(slot_byte, 1);
+    wr16(c->r[14] + 422, third);
+    end4(c);
+}
+
+}  // namespace
+
+// r16: a random value & 0xF through the kernel's absolute value, in R0.
+#define R16(ret)                       \
+    GCALL(c, k0::F_06012336, ret);     \
+    c->r[4] = c->r[0] & 15u;           \
+    GCALL(c, k0::F_0601BBBC, ret + 6u)
+
+// 06089434: the fourth kind's decision against the nearest opponent of control R4, after a success
+// roll: the 0x1000 commands across depth planes, the moves by distance on the floor (odd or even
+// random value), the answers to an opponent in the air and the moves from below or from the air. R14
+// holds the actor, R11 the opponent, R12 |dx|, R9 |dh|.
+SH2_ENTRY void game_06089434(sh2_ctx *c) {
+    push_saves(c, game::SAVES_06089434);
+    c->r[14] = rd32(c->r[4] + 8);
+    c->r[11] = rd32(c->r[4] + 16);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606EF58, 0x06089446u);
+    if ((c->r[0] & 0xFFu) == 0) return end4(c);
+    c->r[4] = X(c->r[14]) - X(c->r[11]);
+    GCALL(c, k0::F_0601BBBC, 0x06089454u);
+    c->r[12] = c->r[0];
+    c->r[4] = H(c->r[14]) - H(c->r[11]);
+    GCALL(c, k0::F_0601BBBC, 0x06089460u);
+    c->r[9] = c->r[0];
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[11] + 132);
+    GCALL(c, k0::F_0601BBBC, 0x0608946Cu);
+    c->r[10] = c->r[0];
+    if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
+    if ((int32_t)c->r[10] > 0x100000) {
+        if ((int32_t)c->r[12] < 0x400000 && points(c) > 64) {
+            R16(0x06089490u);
+            if (c->r[0] == 0) {
+                wr8(c->r[14] + 334, 1);
+                wr16(c->r[14] + 422, 0x1000);
+                return turn4(c, 0x060894A6u);
+            }
+        }
+        if ((int32_t)c->r[12] < 0x800000 && points(c) > 64) {
+            R16(0x060894B4u);
+            if (c->r[0] == 0) return mark4(c, paired(c, 322), 0x1000);
+        }
+        if ((int32_t)c->r[12] < 0x1000000 && points(c) > 16) {
+            R16(0x060894D4u);
+            if (c->r[0] == 0) return mark4(c, paired(c, 346), 0x1000);
+        }
+        return end4(c);
+    }
+    c->r[8] = (int32_t)X(c->r[14]) >= (int32_t)X(c->r[11]) ? 0x40u : 0x80u;  // dir
+    if (on_floor(c->r[14]) && on_floor(c->r[11])) {
+        if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
+            GCALL(c, k0::F_06012336, 0x06089510u);
+            if ((c->r[0] & 15u) == 0) {
+                wr16(c->r[14] + 418, c->r[8] | 0x10u);
+                return end4(c);
+            }
+        }
+        GCALL(c, k0::F_06012336, 0x0608952Cu);
+        const int32_t dx = (int32_t)c->r[12];
+        if (c->r[0] & 1u) {
+            if (dx < 0x380000) return hold4(c, c->r[8], 4, 0x06089544u);
+            if (dx < 0x400000) return hold4(c, 0, 1, 0x06089554u);
+            if (dx < 0x500000) return hold4(c, c->r[8], 1, 0x06089564u);
+            if (dx < 0x600000) return hold4(c, 0, 4, 0x06089574u);
+            if (dx < 0x800000) return hold4(c, c->r[8], 4, 0x06089584u);
+            if (dx < 0x2000000 && points(c) > 64) {
+                R16(0x06089594u);
+                if (c->r[0] == 0) return mark4(c, paired(c, 354), 0x1000);
+            }
+        } else {
+            if (dx < 0x400000) return mark4(c, paired(c, 346), 1);
+            if (dx < 0x500000) return hold4(c, 0x20, 1, 0x060895C4u);
+            if (dx < 0x600000) return hold4(c, c->r[8] | 0x20u, 4, 0x060895D4u);
+        }
+    }
+    if (on_floor(c->r[14]) && above_floor(c->r[11])) {
+        if ((int32_t)c->r[12] < 0x400000 && points(c) > 64) {
+            R16(0x060895F0u);
+            if (c->r[0] == 0) return mark4(c, paired(c, 362), 0x1000);
+        }
+        if ((int32_t)c->r[12] < 0x200000 && (int32_t)c->r[9] < 0x600000) return hold4(c, 0x20, 4, 0x06089614u);
+        if ((int32_t)c->r[12] >= 0x200000 && (int32_t)c->r[12] < 0x600000 && (int32_t)c->r[9] < 0x600000) {
+            wr8(c->r[14] + 334, 1);
+            wr16(c->r[14] + 422, 1);
+            return turn4(c, 0x06089634u);
+        }
+        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[9] < 0x800000) {
+            wr8(c->r[14] + 334, 1);
+            wr16(c->r[14] + 422, 4);
+            return turn4(c, 0x0608964Cu);
+        }
+    }
+    if ((int32_t)H(c->r[14]) < (int32_t)H(c->r[11]) ||
+        ((int32_t)H(c->r[14]) > (int32_t)H(c->r[11]) && above_floor(c->r[14]) && above_floor(c->r[11]))) {
+        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[9] < 0x600000) {
+            wr16(c->r[14] + 418, 0);
+            wr16(c->r[14] + 420, 1);
+            return end4(c);
+        }
+        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[9] < 0x800000) {
+            wr16(c->r[14] + 418, 0);
+            wr16(c->r[14] + 420, 4);
+            return end4(c);
+        }
+    }
+    end4(c);
+}
+#undef R16

@@ -14,7 +14,8 @@ namespace {
 constexpr uint32_t C = GT_SCRATCH;           // the control record
 constexpr uint32_t A = GT_SCRATCH + 0x200;   // the controlled actor
 constexpr uint32_t O = GT_SCRATCH + 0x400;   // its nearest opponent
-constexpr uint32_t HANDLER = 0x0608569C, DECIDE = 0x060857DC, HANDLER2 = 0x06083938, DECIDE2 = 0x06083A2C;
+constexpr uint32_t HANDLER = 0x0608569C, DECIDE = 0x060857DC, HANDLER2 = 0x06083938, DECIDE2 = 0x06083A2C,
+                   HANDLER4 = 0x06089322, DECIDE4 = 0x06089434;
 constexpr uint32_t RANDOM_TARGET = 0x0606ECF2, INPUT = 0x0606C70E, NEAREST = 0x0606EA28, GUARD = 0x0606CBF8,
                    FREE = 0x060093FA, RESET = 0x0606C5F0, ROLL = 0x0606EF58, FACE = 0x0606EEFE, ABS = 0x0601BBBC;
 constexpr uint32_t SUPPRESS = 0x0601DD73;
@@ -45,6 +46,7 @@ void task(guest_fixture &f, uint16_t state = 16, bool decision_stubbed = true) {
     if (decision_stubbed) {
         f.stub(DECIDE);
         f.stub(DECIDE2);
+        f.stub(DECIDE4);
     }
     f.stub(ABS, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.c.r[4] = C;
@@ -308,6 +310,78 @@ TEST(Kind2ControlTask, DecisionDifferences) {
         } else {
             EXPECT_EQ(f.get16(A + 418), 0x90u);
         }
+    }
+}
+
+TEST(Kind4ControlTask, FrontRoutine) {
+    struct {
+        const char *name;
+        uint16_t state, actor_state;
+        std::vector<uint32_t> want;
+        uint16_t state_after;
+    } rows[] = {
+        {"the actor comes into play: stood", 0, 1, {RESET}, 16},
+        {"running", 16, 1, {INPUT, NEAREST, DECIDE4, GUARD}, 16},
+        {"actor ending", 16, 2, {FREE}, 49},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        task(f, r.state);
+        f.put16(A + 2, r.actor_state);
+        f.run(HANDLER4);
+        EXPECT_EQ(targets(f), r.want);
+        EXPECT_EQ(f.get16(C + 2), r.state_after);
+        if (r.state == 0) { EXPECT_EQ(f.get8(A + 86), 16u); }
+    }
+}
+
+TEST(Kind4ControlTask, Decision) {
+    constexpr uint32_t HIT = 0x120, MISS = 0x121, ODD = 0x1001, EVEN = 0x1002;
+    struct row {
+        const char *name;
+        scene s;
+        std::vector<uint32_t> random;
+        outcome want;
+    } rows[] = {
+        {"across planes, near: slot 11 with a turn", {.dx = 0x300000, .dz = 0x100001}, {HIT}, {0, 0, 0x1000, 334, true}},
+        {"across planes: slot 8/9 by facing", {.dx = 0x500000, .dz = 0x100001, .facing = 1}, {HIT}, {0, 0, 0x1000, 326, false}},
+        {"across planes, few points: slot 14", {.dx = 0x500000, .dz = 0x100001, .points = 20}, {HIT}, {0, 0, 0x1000, 346, false}},
+        {"jump over without the absolute value", {.dx = 0x900000}, {0x10}, {0x90, 0, 0, 0, false}},
+        {"odd, close", {.dx = 0x300000}, {ODD}, {0x80, 4, 0, 0, true}},
+        {"odd, 0x5F0000: 0x04 alone", {.dx = 0x5F0000}, {ODD}, {0, 4, 0, 0, true}},
+        {"odd, far: slot 16", {.dx = 0x1000000}, {ODD, HIT}, {0, 0, 0x1000, 354, false}},
+        {"even, close: slot 14 and 0x01", {.dx = 0x300000}, {EVEN}, {0, 0, 1, 346, false}},
+        {"even, 0x5F0000: dirv", {.dx = 0x5F0000}, {EVEN}, {0xA0, 4, 0, 0, true}},
+        {"opponent in the air: slot 11 and 0x01", {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10},
+         {}, {0, 0, 1, 334, true}},
+        {"below the opponent: 0x01, no turn", {.dx = 0x300000, .dy = 0x500000, .actor_floor = false, .opp_floor = false},
+         {}, {0, 1, 0, 0, false}},
+        {"even, far, on the floor: nothing", {.dx = 0x900000}, {MISS, EVEN}, {0, 0, 0, 0, false}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&game_module);
+        place(f, r.s);
+        std::vector<uint32_t> script = r.random;
+        f.stub(0x06012336, [&, pos = size_t(0)](sh2_ctx &c) mutable {
+            ASSERT_LT(pos, script.size()) << "a draw beyond the script";
+            c.r[0] = script[pos++];
+        });
+        f.run(DECIDE4);
+        int draws = 0, faces = 0;
+        for (auto &k : f.calls) {
+            draws += k.addr == 0x06012336;
+            faces += k.addr == FACE;
+        }
+        EXPECT_EQ(draws, (int)script.size());
+        EXPECT_EQ(f.get16(A + 418), r.want.held);
+        EXPECT_EQ(f.get16(A + 420), r.want.pressed);
+        EXPECT_EQ(f.get16(A + 422), r.want.third);
+        for (uint32_t off = 290; off <= 374; off += 4) {
+            EXPECT_EQ(f.get8(A + off), off == r.want.slot ? 1u : 0u) << "+" << off;
+        }
+        EXPECT_EQ(faces, r.want.faces ? 1 : 0);
     }
 }
 
