@@ -438,4 +438,11 @@ constexpr uint32_t F_06089E68 = 0x06089E68u;
 constexpr uint32_t KIND4_FLASH_2 = 0x060D7E7Cu;  // animation data of the fourth kind's bit-2 flash
 constexpr sh2_saves SAVES_06089B52{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the held directions as a stack word
 constexpr sh2_saves SAVES_06089E5E{14, 13, 12, SH2_PR, SH2_MACL};      // a push chain; and four stack longwords
+// The fifth kind's parameter block and action setters.
+constexpr uint32_t KIND5_PARAMS = 0x060D83E0u;  // actor_params of the fifth kind
+constexpr uint32_t F_0608A9B0 = 0x0608A9B0u;  // fifth kind: its parameter block
+constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
+constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
+constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
+constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
 }  // namespace eng

@@ -41,6 +41,7 @@ struct kind_setter {
     field w[4];     // written after the posture byte, in order
     uint32_t early = 0;  // the value of +156 written before the posture byte (0: none)
     bool facing = false;  // ends in the facing from the held pad (a tail jump)
+    uint16_t sound = 0;   // ends in the request of this sound effect (a tail jump)
 };
 
 constexpr uint32_t L = 0x10000u;  // one unit in 16.16
@@ -92,6 +93,13 @@ const kind_setter K_06087338{eng::F_06087338, F_SPEND, 64, false, 221, 38, 0, fa
 const kind_setter K_06087378{eng::F_06087378, F_SPEND, 128, false, 221, 39, 0, false, {{212, 4, 0}}, 0x600000};
 const kind_setter K_060873B8{eng::F_060873B8, F_SPEND, 192, false, 222, 40, 0, false, {{212, 4, 0}}};
 const kind_setter K_060873F2{eng::F_060873F2, F_SPEND, 96, false, 222, 41, 0, false, {{212, 4, 0}}};
+
+// The fifth kind.
+const kind_setter K_0608A9BE{eng::F_0608A9BE, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 4 * L}, {212, 4, 0}}};
+const kind_setter K_0608A9F0{eng::F_0608A9F0, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}}};
+const kind_setter K_0608AA2A{eng::F_0608AA2A, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_0608AA5E{eng::F_0608AA5E, F_NONE, 0, false, 216, 26, 0, false, {{156, 4, 64}}, 0, false, 117};
 
 void put(sh2_ctx *c, uint32_t width, uint32_t value) {
     c->r[2] = value;
@@ -157,6 +165,11 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606D766));
     }
+    if (s.sound) {
+        c->r[4] = s.sound;
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060082B4);
+    }
     pop_saves(c, S);
     RTS(c);
 }
@@ -166,6 +179,7 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
 void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND3_PARAMS); }
 
 void eng_06086F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND4_PARAMS); }
+void eng_0608A9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND5_PARAMS); }
 
 void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085142); }
 void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085174); }
@@ -203,3 +217,7 @@ void eng_06087338(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, 
 void eng_06087378(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087378); }
 void eng_060873B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873B8); }
 void eng_060873F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873F2); }
+void eng_0608A9BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608A9BE); }
+void eng_0608A9F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608A9F0); }
+void eng_0608AA2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA2A); }
+void eng_0608AA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA5E); }

@@ -131,6 +131,13 @@ SH2_BIND(game_06089080, eng_0608A178, &game_reloc, eng::F_0608A178)
 SH2_BIND(game_060892C0, eng_0608A3B8, &game_reloc, eng::F_0608A3B8)
 SH2_BIND(game_060892C4, eng_0608A3B8, &game_reloc, eng::F_0608A3BC)
 
+// The fifth kind's parameter block and action setters (the setter of action 217 is GAME.BIN's own, below).
+SH2_BIND(game_060898B8, eng_0608A9B0, &game_reloc, eng::F_0608A9B0)
+SH2_BIND(game_060898C6, eng_0608A9BE, &game_reloc, eng::F_0608A9BE)
+SH2_BIND(game_060898F8, eng_0608A9F0, &game_reloc, eng::F_0608A9F0)
+SH2_BIND(game_06089932, eng_0608AA2A, &game_reloc, eng::F_0608AA2A)
+SH2_BIND(game_06089966, eng_0608AA5E, &game_reloc, eng::F_0608AA5E)
+
 // 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
 // n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
 // taken of the angle itself, the cosine of the angle mirrored by the facing (1024 - angle for facing
@@ -364,3 +371,27 @@ done:
     pop_saves(c, S);
     RTS(c);
 }
+
+// 06089998 (R14 pushed, then the body 0608999A pushes PR): the fifth kind's action 217 in mode 27, the
+// flight: the homing counter +182 = 64, rising 6.0, steering accelerations of 0.5, and sound effect 119.
+static void flight_setter(sh2_ctx *c, int pushed) {
+    push_saves(c, game::SAVES_06089998, pushed);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060899A4u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060899AAu);
+    wr8(c->r[14] + 86, 217);
+    wr8(c->r[14] + 263, 27);
+    wr8(c->r[14] + 272, 0);
+    wr16(c->r[14] + 182, 64);
+    wr32(c->r[14] + 140, 0xFFFA0000u);
+    wr32(c->r[14] + 156, 0x8000);
+    wr32(c->r[14] + 152, 0x8000);
+    c->r[0] = 148;
+    wr32(c->r[14] + c->r[0], 0x8000);
+    c->r[4] = 119;
+    pop_saves(c, game::SAVES_06089998);
+    GJUMP(c, k0::F_060082B4);
+}
+SH2_ENTRY void game_06089998(sh2_ctx *c) { flight_setter(c, 0); }
+SH2_ENTRY void game_0608999A(sh2_ctx *c) { flight_setter(c, 1); }

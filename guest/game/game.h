@@ -293,6 +293,8 @@ constexpr sh2_saves SAVES_06083938{14, 13, SH2_PR};
 constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of the fourth kind's radial burst objects
 constexpr sh2_saves SAVES_060885C6{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of its control task
-constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06083940; also 06083A2C's as 060857DC
+constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
+constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
 
 }  // namespace game

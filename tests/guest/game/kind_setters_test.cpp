@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH;  // the actor
 constexpr uint32_t RESET = 0x0606C5F0, CLEAR_SPEEDS = 0x0606C612, CARRY = 0x0606C62E, SPEND = 0x0606D428,
-                   FACING = 0x0606C66E;
+                   FACING = 0x0606C66E, SOUND = 0x060082B4;
 constexpr uint32_t ANY = 0xFFFFFFFF;  // R0 as the tail-called facing routine leaves it
 
 struct write {
@@ -73,6 +73,15 @@ const member KIND4[] = {
         {0x060862FA, {SPEND, RESET, CLEAR_SPEEDS}, 222, 41, false, {{212, 0}}, 212, 96},
 };
 
+const member KIND5[] = {
+        {0x060898C6, {RESET, CLEAR_SPEEDS}, 23, 19, false, {{136, 0x40000}, {212, 0}}, 212},
+        {0x060898F8, {RESET, CLEAR_SPEEDS}, 24, 21, false, {{136, 0xFFFC0000}, {140, 0xFFFD0000}, {152, 0x4000}}, 152},
+        {0x06089932, {RESET, CLEAR_SPEEDS}, 184, 2, true, {{212, 0}}, 212},
+        {0x06089966, {RESET, CLEAR_SPEEDS, SOUND}, 216, 26, false, {{156, 64}}, ANY, 117},
+        {0x06089998, {RESET, CLEAR_SPEEDS, SOUND}, 217, 27, false,
+         {{182, 64}, {140, 0xFFFA0000}, {156, 0x8000}, {152, 0x8000}, {148, 0x8000}}, ANY, 119},
+};
+
 // An actor in the middle of another move; the height lies above the floor.
 void busy_actor(guest_fixture &f) {
     f.fill(A, A + 440, 0x77);
@@ -83,12 +92,12 @@ void busy_actor(guest_fixture &f) {
 
 // Stubs of the services that record the order in which the setter writes its fields.
 void record_services(guest_fixture &f) {
-    for (uint32_t a : {RESET, CLEAR_SPEEDS, CARRY, FACING}) f.stub(a);
+    for (uint32_t a : {RESET, CLEAR_SPEEDS, CARRY, FACING, SOUND}) f.stub(a);
     f.stub_ret(SPEND, 0);
 }
 
 TEST(KindSetters, ParameterBlockOnlyPointerAndScale) {
-    const std::pair<uint32_t, uint32_t> kinds[] = {{0x0608403C, 0x06093FCC}, {0x06085E10, 0x0609380C}};
+    const std::pair<uint32_t, uint32_t> kinds[] = {{0x0608403C, 0x06093FCC}, {0x06085E10, 0x0609380C}, {0x060898B8, 0x0609384C}};
     for (auto &k : kinds) {
         SCOPED_TRACE(gt_hex(k.first));
         guest_fixture f(&game_module);
@@ -105,6 +114,7 @@ TEST(KindSetters, ParameterBlockOnlyPointerAndScale) {
 std::vector<member> all_members() {
     std::vector<member> v(std::begin(KIND3), std::end(KIND3));
     v.insert(v.end(), std::begin(KIND4), std::end(KIND4));
+    v.insert(v.end(), std::begin(KIND5), std::end(KIND5));
     return v;
 }
 
@@ -118,8 +128,9 @@ TEST(KindSetters, EveryMember) {
         ASSERT_EQ(f.calls.size(), m.calls.size());
         for (size_t i = 0; i < m.calls.size(); ++i) {
             EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(m.calls[i]));
-            EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(m.calls[i] == SOUND ? m.cost : A)) << "the sound's id in R4";
             if (m.calls[i] == SPEND) { EXPECT_EQ(f.calls[i].r[5], m.cost); }
+            if (m.calls[i] == SOUND) { EXPECT_EQ(f.calls[i].pr, SH2_SENTINEL_PR) << "a tail jump"; }
             if (m.calls[i] == FACING) { EXPECT_EQ(f.calls[i].pr, SH2_SENTINEL_PR) << "a tail jump"; }
         }
         EXPECT_EQ(f.get8(A + 86), m.action);
@@ -129,7 +140,7 @@ TEST(KindSetters, EveryMember) {
         std::vector<ram_range> allowed{{A + 86, A + 87}, {A + 263, A + 264}, {A + 272, A + 273}};
         if (m.floor) allowed.push_back({A + 128, A + 132});
         for (const write &w : m.writes) {
-            uint32_t width = w.off == 180 ? 2 : 4;
+            uint32_t width = w.off == 180 || w.off == 182 ? 2 : 4;
             EXPECT_EQ(gt_hex(width == 2 ? f.get16(A + w.off) : f.get32(A + w.off)), gt_hex(w.value)) << "+" << w.off;
             allowed.push_back({A + w.off, A + w.off + width});
         }
@@ -146,6 +157,7 @@ TEST(KindSetters, ResetAndSpeedsWithTheServicesLive) {
         guest_fixture f(&game_module);
         busy_actor(f);
         for (uint32_t k = 0; k < 6; ++k) f.put32(A + 136 + 4 * k, 0x11110000u + k);
+        f.stub(SOUND);
         f.run(m.entry);
         EXPECT_EQ(f.get8(A + 87), 0u);
         EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
