@@ -296,7 +296,7 @@ constexpr uint32_t KIND_TABLE = 0x06075FF8u;  // s16 x 23: kind routine offsets 
 constexpr uint32_t KIND_BASE = 0x06075FF2u;
 constexpr uint32_t MODELS = 0x060DC304u;      // quad models: u32 point list, u32 face list
 constexpr uint32_t PATTERN_INFO = 0x060DFF40u;  // u32 pattern table, u32 sprite characters in VRAM
-constexpr uint32_t BOX_REQUEST = 0x060E1F84u;   // box_description of the one-box routines
+constexpr uint32_t BOX_DESCRIPTION = 0x060E1F84u;  // box_description of the one-box routines
 constexpr sh2_saves SAVES_06075E48{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060761E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 424 bytes of locals
 constexpr sh2_saves SAVES_060767C6{14, SH2_PR, SH2_MACL};
@@ -454,4 +454,191 @@ constexpr sh2_saves SAVES_0607A2BA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0607AEF8{14, SH2_PR};
 constexpr sh2_saves SAVES_0607C0A4{14, SH2_PR};  // step 51; step 52 is SAVES_06079F3C
 constexpr sh2_saves SAVES_0607BC12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
+// Character kinds: parameter blocks, action setters and motion routines of the kinds after the first
+// two (their parameter blocks lie in the image data).
+constexpr uint32_t KIND3_PARAMS = 0x060D8B60u;  // actor_params of the third kind
+constexpr uint32_t BOX_REQUEST = 0x060E1F98u;   // box_request of the one-box routine
+constexpr uint32_t F_0607D932 = 0x0607D932u;    // handler of the third kind's dive companion
+constexpr uint32_t F_06085134 = 0x06085134u;    // third kind: its parameter block
+constexpr uint32_t F_06085142 = 0x06085142u;    // third kind: action 23, mode 19
+constexpr uint32_t F_06085174 = 0x06085174u;    // third kind: action 24, mode 21
+constexpr uint32_t F_060851AE = 0x060851AEu;    // third kind: action 184, mode 40
+constexpr uint32_t F_060851E2 = 0x060851E2u;    // third kind: action 185, mode 2
+constexpr uint32_t F_06085216 = 0x06085216u;    // third kind: action 54, mode 39
+constexpr uint32_t F_0608523E = 0x0608523Eu;    // third kind: action 164, mode 2
+constexpr uint32_t F_06085290 = 0x06085290u;    // third kind: action 216, mode 26
+constexpr uint32_t F_060852CA = 0x060852CAu;    // third kind: action 217, mode 26
+constexpr uint32_t F_06085304 = 0x06085304u;    // third kind: action 220, mode 2
+constexpr uint32_t F_06085332 = 0x06085332u;    // third kind: action 218, mode 27
+constexpr uint32_t F_06085364 = 0x06085364u;    // third kind: action 219, mode 27
+constexpr uint32_t F_06085396 = 0x06085396u;    // third kind: action 222, mode 29
+constexpr uint32_t F_06085404 = 0x06085404u;    // third kind: action 223, mode 30
+constexpr uint32_t F_0608543A = 0x0608543Au;    // third kind: action 225, mode 5, speeds kept
+constexpr uint32_t F_0608545C = 0x0608545Cu;    // third kind: action 226, mode 33, paid with points
+constexpr uint32_t F_06085528 = 0x06085528u;    // third kind: motion mode 26, the jump and landing
+constexpr uint32_t F_06085612 = 0x06085612u;    // third kind: motion mode 27, the dash with a box
+constexpr uint32_t F_06085764 = 0x06085764u;    // third kind: motion mode 29, the dive
+constexpr uint32_t F_06085840 = 0x06085840u;    // third kind: motion mode 30, the dive with a companion
+constexpr uint32_t F_06085492 = 0x06085492u;    // third kind: motion mode 39, the countdown
+constexpr uint32_t F_060854DC = 0x060854DCu;    // third kind: motion mode 40, the floor wait
+constexpr sh2_saves SAVES_06085142{14, SH2_PR};  // every action setter of the kinds
+constexpr sh2_saves SAVES_06085612{14, 13, SH2_PR};  // also 06085764
+constexpr sh2_saves SAVES_06085840{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06085492{14, SH2_PR};
+constexpr uint32_t F_06085B84 = 0x06085B84u;    // third kind: motion mode 33, the projectile fan
+constexpr uint32_t F_06085E80 = 0x06085E80u;    // third kind: command recognisers, a push chain to 06085E84
+constexpr uint32_t F_06085E82 = 0x06085E82u;
+constexpr uint32_t F_06085E84 = 0x06085E84u;
+constexpr uint32_t F_06085EC6 = 0x06085EC6u;    // standing checks of bit 0 (also the sixth kind's)
+constexpr uint32_t F_06086074 = 0x06086074u;    // third kind: check of bit 1
+constexpr uint32_t F_06086350 = 0x06086350u;    // third kind: check of bit 2
+constexpr uint32_t F_060862CA = 0x060862CAu;    // third kind: check of bit 3
+constexpr uint32_t F_0608656C = 0x0608656Cu;    // third kind: check of bit 4
+constexpr uint32_t F_06086624 = 0x06086624u;    // third kind: check dispatcher
+constexpr uint32_t F_0608668A = 0x0608668Au;    // third kind: motion dispatcher
+constexpr uint32_t F_06086722 = 0x06086722u;    // third kind: reaction step, a push chain to 06086728
+constexpr uint32_t F_06086724 = 0x06086724u;
+constexpr uint32_t F_06086728 = 0x06086728u;
+constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the kinds' animation object
+constexpr uint32_t FLASH_1 = 0x060D7D14u;       // animation data of the bit-1 flash of the second and third kinds
+constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of the third kind's bit-2 flash
+constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;  // and of the second kind's
+constexpr uint32_t KIND3_COMMANDS_8 = 0x060D77E4u;   // the third kind's command tables, slots 8 to 15
+constexpr uint32_t KIND3_COMMANDS_10 = 0x060D7880u;
+constexpr uint32_t KIND3_COMMANDS_11 = 0x060D7892u;
+constexpr uint32_t KIND3_COMMANDS_12 = 0x060D792Eu;
+constexpr uint32_t KIND3_COMMANDS_14 = 0x060D7A2Au;
+constexpr uint32_t KIND3_COMMANDS_15 = 0x060D7A42u;
+constexpr uint32_t SUBTASKS = 0x0601DEC8u;       // kernel: u32 per actor slot, the sub-task
+constexpr uint32_t MODE_BYTE = 0x0601DD6Cu;      // kernel: u8 mode byte, the checks spawn only at 0
+constexpr sh2_saves SAVES_06085E80{14, 13, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_06085EC6{14};
+constexpr sh2_saves SAVES_06086074{14, 13, 12, 11, SH2_PR};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_06086350{14, 13, 12, SH2_PR};      // and three stack longwords
+constexpr sh2_saves SAVES_060862CA{SH2_PR};                  // and the held word as a stack word
+constexpr sh2_saves SAVES_0608656C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06086624{14, SH2_PR};  // also 0608668A and the push chain 06086722
+// The second kind's control routines and the setters and motion routines they start.
+constexpr uint32_t F_06083F9A = 0x06083F9Au;  // second kind: standing checks of bit 0 (also the fourth kind's)
+constexpr uint32_t F_0608415A = 0x0608415Au;  // second kind: check of bit 1
+constexpr uint32_t F_06084462 = 0x06084462u;  // second kind: check of bit 2, a push chain to 0608446C
+constexpr uint32_t F_06084464 = 0x06084464u;
+constexpr uint32_t F_0608446A = 0x0608446Au;
+constexpr uint32_t F_0608446C = 0x0608446Cu;
+constexpr uint32_t F_060843B0 = 0x060843B0u;  // second kind: check of bit 3
+constexpr uint32_t F_06084788 = 0x06084788u;  // second kind: check of bit 4
+constexpr uint32_t F_06084858 = 0x06084858u;  // second kind: check dispatcher, its body at 0608485E
+constexpr uint32_t F_0608485E = 0x0608485Eu;
+constexpr uint32_t F_060848C2 = 0x060848C2u;  // second kind: motion dispatcher, its body at 060848C4
+constexpr uint32_t F_060848C4 = 0x060848C4u;
+constexpr uint32_t F_06084990 = 0x06084990u;  // second kind: reaction step
+constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
+constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
+constexpr uint32_t F_060826DE = 0x060826DEu;
+constexpr uint32_t F_060828DC = 0x060828DCu;
+constexpr uint32_t F_06082928 = 0x06082928u;
+constexpr uint32_t F_06082A28 = 0x06082A28u;
+constexpr uint32_t F_06082BC0 = 0x06082BC0u;
+constexpr uint32_t F_06082D30 = 0x06082D30u;
+constexpr uint32_t F_06082DB2 = 0x06082DB2u;
+constexpr uint32_t F_060833B8 = 0x060833B8u;
+constexpr uint32_t F_060836BC = 0x060836BCu;
+constexpr uint32_t F_060839BC = 0x060839BCu;
+constexpr uint32_t F_06083CBA = 0x06083CBAu;
+// The fourth kind's parameter block and action setters.
+constexpr uint32_t KIND4_PARAMS = 0x060D83A0u;  // actor_params of the fourth kind
+constexpr uint32_t F_06086F08 = 0x06086F08u;  // fourth kind: its parameter block
+constexpr uint32_t F_06086F16 = 0x06086F16u;  // fourth kind: action 23, mode 19
+constexpr uint32_t F_06086F48 = 0x06086F48u;  // fourth kind: action 24, mode 27
+constexpr uint32_t F_06086F76 = 0x06086F76u;  // fourth kind: action 54, mode 26
+constexpr uint32_t F_06086F9E = 0x06086F9Eu;  // fourth kind: action 184, mode 2
+constexpr uint32_t F_06086FD2 = 0x06086FD2u;  // fourth kind: action 163, mode 28
+constexpr uint32_t F_06087004 = 0x06087004u;  // fourth kind: action 160, mode 29
+constexpr uint32_t F_06087064 = 0x06087064u;  // fourth kind: action 161, mode 30
+constexpr uint32_t F_06087096 = 0x06087096u;  // fourth kind: action 169, mode 31
+constexpr uint32_t F_060870C8 = 0x060870C8u;  // fourth kind: action 178, mode 32, speeds kept
+constexpr uint32_t F_060870EA = 0x060870EAu;  // fourth kind: action 164, mode 2
+constexpr uint32_t F_06087112 = 0x06087112u;  // fourth kind: action 216, mode 33
+constexpr uint32_t F_06087158 = 0x06087158u;  // fourth kind: action 217, mode 33
+constexpr uint32_t F_060871D4 = 0x060871D4u;  // fourth kind: action 218, mode 2
+constexpr uint32_t F_060871FC = 0x060871FCu;  // fourth kind: action 227, mode 34
+constexpr uint32_t F_06087244 = 0x06087244u;  // fourth kind: action 227, mode 34, the second start
+constexpr uint32_t F_0608728C = 0x0608728Cu;  // fourth kind: action 220, mode 36, paid
+constexpr uint32_t F_060872CC = 0x060872CCu;  // fourth kind: action 219, mode 37, paid
+constexpr uint32_t F_06087338 = 0x06087338u;  // fourth kind: action 221, mode 38, paid
+constexpr uint32_t F_06087378 = 0x06087378u;  // fourth kind: action 221, mode 39, paid
+constexpr uint32_t F_060873B8 = 0x060873B8u;  // fourth kind: action 222, mode 40, paid
+constexpr uint32_t F_060873F2 = 0x060873F2u;  // fourth kind: action 222, mode 41, paid
+constexpr sh2_saves SAVES_060871FC{14, 13, SH2_PR};  // the setters that drop the carried speed first
+// The fourth kind's motion routines of modes 26 to 31.
+constexpr uint32_t F_0608742C = 0x0608742Cu;  // fourth kind: motion mode 26, the countdown into a paid move
+constexpr uint32_t F_060874C8 = 0x060874C8u;  // fourth kind: motion mode 27, the braking slide
+constexpr uint32_t F_06087562 = 0x06087562u;  // fourth kind: motion mode 28, a push chain to 06087568
+constexpr uint32_t F_06087564 = 0x06087564u;
+constexpr uint32_t F_06087566 = 0x06087566u;
+constexpr uint32_t F_06087568 = 0x06087568u;
+constexpr uint32_t F_0608764E = 0x0608764Eu;  // fourth kind: motion mode 29, a push chain to 06087654
+constexpr uint32_t F_06087650 = 0x06087650u;
+constexpr uint32_t F_06087652 = 0x06087652u;
+constexpr uint32_t F_06087654 = 0x06087654u;
+constexpr uint32_t F_0608773E = 0x0608773Eu;  // fourth kind: motion mode 30, a push chain to 06087742
+constexpr uint32_t F_06087740 = 0x06087740u;
+constexpr uint32_t F_06087742 = 0x06087742u;
+constexpr uint32_t F_060877D2 = 0x060877D2u;  // fourth kind: motion mode 31, a push chain to 060877D8
+constexpr uint32_t F_060877D4 = 0x060877D4u;
+constexpr uint32_t F_060877D8 = 0x060877D8u;
+constexpr sh2_saves SAVES_06087562{14, 13, SH2_PR, SH2_MACL};  // also 0608764E
+constexpr sh2_saves SAVES_0608773E{14, SH2_PR, SH2_MACL};  // also 060877D2
+constexpr uint32_t F_060878AE = 0x060878AEu;  // fourth kind: motion mode 32, the arc kept
+constexpr uint32_t F_06087944 = 0x06087944u;  // fourth kind: motion mode 33, the leap and landing
+constexpr uint32_t F_06087A4C = 0x06087A4Cu;  // fourth kind: motion mode 34, the steered jump
+constexpr uint32_t F_06087BB2 = 0x06087BB2u;  // fourth kind: motion mode 35, the dive strike
+constexpr sh2_saves SAVES_06087A4C{14, 13, 12, SH2_PR};
+constexpr uint32_t F_060882A4 = 0x060882A4u;  // fourth kind: motion mode 37, the projectile fan
+constexpr sh2_saves SAVES_060882A4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr uint32_t F_06087C7E = 0x06087C7Eu;  // fourth kind: motion mode 36, the charged beam
+constexpr uint32_t F_0607F138 = 0x0607F138u;  // handler of the fourth kind's beam head
+constexpr uint32_t LINE_REQUEST = 0x060E1F64u;  // line_request of the jagged lines
+constexpr sh2_saves SAVES_06087C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the charge rate as a stack word
+constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, the spiral burst
+constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
+constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
+constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
+constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the fourth kind's held-charge object
+// The fourth kind's dispatchers and the checks they run.
+constexpr uint32_t F_0608999A = 0x0608999Au;  // fourth kind: standing checks of bit 0, the second kind's code
+constexpr uint32_t F_06089B52 = 0x06089B52u;  // fourth kind: check of bit 1
+constexpr uint32_t F_06089DAE = 0x06089DAEu;  // fourth kind: check of bit 3
+constexpr uint32_t F_06089E5E = 0x06089E5Eu;  // fourth kind: check of bit 2, a push chain
+constexpr uint32_t F_0608A178 = 0x0608A178u;  // fourth kind: check of bit 4
+constexpr uint32_t F_0608A214 = 0x0608A214u;  // fourth kind: check dispatcher, its body at 0608A21A
+constexpr uint32_t F_0608A21A = 0x0608A21Au;
+constexpr uint32_t F_0608A27E = 0x0608A27Eu;  // fourth kind: motion dispatcher, its body at 0608A280
+constexpr uint32_t F_0608A280 = 0x0608A280u;
+constexpr uint32_t F_060896BE = 0x060896BEu;  // fourth kind: motion mode 41, the radial burst
+constexpr uint32_t KIND4_MOTIONS = 0x0608A2A0u;  // s16 x 16: branch offsets of modes 26 to 41 from 0608A29E
+constexpr uint32_t KIND4_MOTION_BASE = 0x0608A29Eu;
+constexpr uint32_t F_06089934 = 0x06089934u;  // fourth kind: command recognisers
+constexpr uint32_t F_0608A3B8 = 0x0608A3B8u;  // fourth kind: reaction step, its body at 0608A3BC
+constexpr uint32_t F_0608A3BC = 0x0608A3BCu;
+// The fourth kind's command tables of slots 8 to 19 (slots 10, 11, 14 and 15 share the third kind's).
+constexpr uint32_t KIND4_COMMANDS_8 = 0x060D7850u;
+constexpr uint32_t KIND4_COMMANDS_9 = 0x060D7868u;
+constexpr uint32_t KIND4_COMMANDS_16 = 0x060D7ADEu;
+constexpr uint32_t KIND4_COMMANDS_17 = 0x060D7AFCu;
+constexpr uint32_t KIND4_COMMANDS_18 = 0x060D7B56u;
+constexpr uint32_t KIND4_COMMANDS_19 = 0x060D7B74u;
+constexpr uint32_t F_06089E60 = 0x06089E60u;  // the fourth kind's check of bit 2: its push chain
+constexpr uint32_t F_06089E66 = 0x06089E66u;
+constexpr uint32_t F_06089E68 = 0x06089E68u;
+constexpr uint32_t KIND4_FLASH_2 = 0x060D7E7Cu;  // animation data of the fourth kind's bit-2 flash
+constexpr sh2_saves SAVES_06089B52{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_06089E5E{14, 13, 12, SH2_PR, SH2_MACL};      // a push chain; and four stack longwords
+// The fifth kind's parameter block and action setters.
+constexpr uint32_t KIND5_PARAMS = 0x060D83E0u;  // actor_params of the fifth kind
+constexpr uint32_t F_0608A9B0 = 0x0608A9B0u;  // fifth kind: its parameter block
+constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
+constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
+constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
+constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
 }  // namespace eng

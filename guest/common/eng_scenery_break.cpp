@@ -110,7 +110,7 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     if (frame) c->r[15] -= 8;
     c->r[14] = c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[10] = bss(m, eng::BOX_REQUEST);
+    c->r[10] = bss(m, eng::BOX_DESCRIPTION);
     if (b.pinned) {
         wr32(c->r[14] + 124, rd32(c->r[14] + 212));
         wr32(c->r[14] + 128, rd32(c->r[14] + 216));

@@ -363,5 +363,27 @@ constexpr uint32_t F_06078568 = 0x06078568u;  // a piece at rest
 constexpr uint32_t F_060787A4 = 0x060787A4u;  // a piece in a random direction
 constexpr uint32_t F_060773EE = 0x060773EEu;  // handler of a number popup
 constexpr uint32_t LARGE_PARAMS = 0x0609428Cu;  // the parameter record of every large object
+// Character kinds: GAME.BIN's own addresses of the kinds' routines and callees.
+constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
+constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry ((R4 + 256) & 1023)
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 23, timer from the points
+constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_060857DC = 0x060857DCu;  // third kind: the decision of its control task, a push chain
+constexpr sh2_saves SAVES_0608569C{14, 13, 12, SH2_PR};  // a push chain to 060856A6
+constexpr sh2_saves SAVES_060857DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 060857EA; two stack longwords
+constexpr uint32_t F_06083A2C = 0x06083A2Cu;  // second kind: the decision of its control task, a push chain
+constexpr sh2_saves SAVES_06083938{14, 13, SH2_PR};
+constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of the fourth kind's radial burst objects
+constexpr sh2_saves SAVES_060885C6{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
+constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of its control task
+constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
+constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
 
 }  // namespace game

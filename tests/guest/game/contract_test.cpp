@@ -17,6 +17,7 @@ namespace {
 #include "contract_scenery_setup.inc"
 #include "contract_tasks_setup.inc"
 #include "contract_objects_setup.inc"
+#include "contract_kinds_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -27,6 +28,7 @@ const sh2_contract game_rows[] = {
 #include "contract_tasks.inc"
 #include "contract_hitmodes.inc"
 #include "contract_objects.inc"
+#include "contract_kinds.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

@@ -1,0 +1,717 @@
+// Control routines of the character kinds, each on actor R4: the command recognisers, the five command
+// checks selected by the check-flag byte +273, the check dispatcher, the motion dispatcher and the
+// reaction step. The kinds share the frame of each routine and differ in their setters, slots and
+// values: one routine with a row per kind where the shapes agree. A check that starts a move calls the move's setter, clears the completed byte of
+// the command it used and returns R0 = 1; the standing checks of bit 0 end in a tail jump instead.
+// Pad words: +418 held, +420 newly pressed, +422 the third word; D = the held directions (+418 & 0xF0).
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The routine's end: R0 = r0, its stack locals and frame popped.
+void finish(sh2_ctx *c, const sh2_saves &saves, uint32_t locals, uint32_t r0) {
+    c->r[0] = r0;
+    c->r[15] += locals;
+    pop_saves(c, saves);
+    RTS(c);
+}
+
+// A tail jump of actor R14 with the frame popped.
+void tail(sh2_ctx *c, const sh2_saves &saves, uint32_t target) {
+    c->r[4] = c->r[14];
+    pop_saves(c, saves);
+    GJUMP(c, target);
+}
+
+// The setter of a move on actor R14 (mapped addresses), then the completed byte at +slot (0: none) cleared, R0 = 1.
+void start(sh2_ctx *c, const sh2_saves &saves, uint32_t locals, uint32_t setter, uint32_t ret, uint32_t slot = 0) {
+    c->r[4] = c->r[14];
+    GCALL(c, setter, ret);
+    if (slot) {
+        c->r[0] = slot;
+        wr8(c->r[14] + c->r[0], 0);
+    }
+    finish(c, saves, locals, 1);
+}
+
+struct bit1_kind;
+void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k);
+
+// The animation object of the checks: a 212-byte run (handler 06078004) owned by actor R14, with the
+// animation data `block` (mapped, as is the return point `ret`); then action 52 and R0 = 1. When no run is free, `failed` goes on (or R0 = 0).
+void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t locals, uint32_t block, uint32_t ret,
+           const bit1_kind *failed, uint32_t lift = 0xFFFFC000u) {
+    c->r[4] = 212;
+    GCALL(c, k0::F_060094F4, ret);
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_06078004);
+    GCALL(c, k0::F_06009478, ret + 12);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) {
+        if (failed) {
+            bit1_rest(c, m, *failed);
+            return;
+        }
+        finish(c, saves, locals, 0);
+        return;
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606DDF4), ret + 20);
+    c->r[4] = c->r[13] + 76;
+    GCALL(c, img(m, eng::F_0606DDFC), ret + 28);
+    c->r[4] = c->r[13] + 100;
+    GCALL(c, img(m, eng::F_0606DE32), ret + 36);
+    c->r[4] = c->r[13] + 120;
+    GCALL(c, img(m, eng::F_0606DE54), ret + 44);
+    wr32(c->r[13] + 136, 0);
+    c->r[2] = rds16(c->r[14] + 168);
+    c->macl = c->r[2] * lift;
+    wr32(c->r[13] + 140, c->macl);
+    wr32(c->r[13] + 144, 0);
+    wr16(c->r[13] + 164, rd16(c->r[14] + 164));
+    wr16(c->r[13] + 174, rd16(c->r[14] + 174));
+    wr32(c->r[13] + 8, c->r[14]);
+    wr32(c->r[13] + 12, block);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D67A), ret + 80);
+    finish(c, saves, locals, 1);
+}
+
+bool done(sh2_ctx *c, uint32_t slot) { return rds8(c->r[14] + slot) == 1; }
+
+}  // namespace
+
+namespace {
+const struct {
+    uint32_t slot, table, ret;
+} kind3_slot[] = {
+        {8, eng::KIND3_COMMANDS_8, 0x06085E9Au},   {10, eng::KIND3_COMMANDS_10, 0x06085EA4u},
+        {11, eng::KIND3_COMMANDS_11, 0x06085EAEu}, {12, eng::KIND3_COMMANDS_12, 0x06085EB8u},
+        {14, eng::KIND3_COMMANDS_14, 0x06085EC2u}, {15, eng::KIND3_COMMANDS_15, 0x06085ECCu},
+};
+}  // namespace
+
+namespace {
+
+// The command recognisers of a kind: the standard ones, then the kind's own slots with their tables,
+// in order. `mid1` and `mid2` are the entries of the push chain (R13 and PR pushed), 0 where the kind has
+// none.
+struct recogniser_kind {
+    uint32_t entry, mid1, mid2;
+    uint32_t count;
+    struct {
+        uint32_t slot, table;
+    } own[10];
+};
+const recogniser_kind G_06085E80{eng::F_06085E80, eng::F_06085E82, eng::F_06085E84, 6,
+                                 {{8, eng::KIND3_COMMANDS_8}, {10, eng::KIND3_COMMANDS_10}, {11, eng::KIND3_COMMANDS_11},
+                                  {12, eng::KIND3_COMMANDS_12}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15}}};
+const recogniser_kind G_06089934{eng::F_06089934, 0, 0, 10,
+                                 {{8, eng::KIND4_COMMANDS_8}, {9, eng::KIND4_COMMANDS_9}, {10, eng::KIND3_COMMANDS_10},
+                                  {11, eng::KIND3_COMMANDS_8}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15},
+                                  {16, eng::KIND4_COMMANDS_16}, {17, eng::KIND4_COMMANDS_17}, {18, eng::KIND4_COMMANDS_18},
+                                  {19, eng::KIND4_COMMANDS_19}}};
+
+void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
+    int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
+    push_saves(c, eng::SAVES_06085E80, pushed);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + 0x0E));
+    for (c->r[13] = 0; c->r[13] < k.count; ++c->r[13]) {
+        c->r[4] = c->r[14];
+        c->r[5] = img(m, k.own[c->r[13]].table);
+        c->r[6] = k.own[c->r[13]].slot;
+        GCALL(c, img(m, eng::F_06069058), img(m, k.entry + 0x1A + 10 * c->r[13]));
+    }
+    pop_saves(c, eng::SAVES_06085E80);
+    RTS(c);
+}
+
+}  // namespace
+
+// 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
+void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06085E80, entry); }
+void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06089934, entry); }
+
+// 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
+// guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
+// action when nothing starts.
+void eng_06085EC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085EC6;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[5] = rd16(c->r[14] + 418);  // P
+    if (c->r[5] & 0xA800u) return tail(c, S, img(m, eng::F_0606D354));
+    if (c->r[5] & 0x02u) {
+        if (c->r[5] & 0x10u) return tail(c, S, img(m, eng::F_0606BF18));
+        if (c->r[5] & 0x20u) return tail(c, S, img(m, eng::F_0606BF74));
+        return tail(c, S, img(m, eng::F_0606BEBC));
+    }
+    c->r[6] = rd8(c->r[14] + 86);    // A
+    c->r[7] = rds8(c->r[14] + 187);  // F
+    c->r[1] = c->r[5] & 0xF0u;       // D
+    if (c->r[6] != 25 && (c->r[5] & 0x10u)) return tail(c, S, img(m, eng::F_0606BC46));
+    if (c->r[6] != 17 && rds8(c->r[14] + 272) == 0) {
+        if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
+            wr8(c->r[14] + 187, 0);
+            return tail(c, S, img(m, eng::F_0606BBA4));
+        }
+        if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
+            wr8(c->r[14] + 187, 1);
+            return tail(c, S, img(m, eng::F_0606BBA4));
+        }
+    }
+    if (c->r[6] == 19) goto low;
+    if (rds8(c->r[14] + 272) == 1) {
+        if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
+            wr8(c->r[14] + 187, 0);
+            return tail(c, S, img(m, eng::F_0606BBEC));
+        }
+        if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
+            wr8(c->r[14] + 187, 1);
+            return tail(c, S, img(m, eng::F_0606BBEC));
+        }
+    }
+    if (c->r[6] == 20) goto rise;
+low:
+    if (rds8(c->r[14] + 272) == 0 && (c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB54));
+    if (c->r[6] == 21) goto stop;
+rise:
+    if (rds8(c->r[14] + 272) == 1 && !(c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB7C));
+    if ((c->r[6] == 16 || c->r[6] == 1) && rds8(c->r[14] + 272) == 0) {
+        if ((c->r[7] == 0 && c->r[1] == 0x80) || (c->r[7] == 1 && c->r[1] == 0x40))
+            return tail(c, S, img(m, eng::F_0606BC14));
+    }
+stop:
+    if (c->r[6] == 22 && c->r[1] == 0) return tail(c, S, img(m, eng::F_0606BAF8));
+    c->r[0] = c->r[6];
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+const sh2_saves &S1 = eng::SAVES_06086074;
+
+// The check of bit 1 of a kind: its flash, its dash setters and the setters of the presses by the held
+// directions, and the hit box of the forward press 0x04.
+struct bit1_kind {
+    uint32_t entry;  // canonical entry, the base of the return points
+    uint32_t flash, dash, back;
+    uint32_t still1, still4, fwd1, fwd4, low1, low4, mixed1, mixed4;
+    uint16_t box[9];  // halfwords +6 to +22 of the box request
+    const sh2_saves *saves = &eng::SAVES_06086074;
+    uint32_t lift = 0xFFFFC000u;  // the flash's vertical speed per unit of the owner's height +168
+};
+const bit1_kind B1_06086074{eng::F_06086074, eng::FLASH_1, eng::F_06085142, eng::F_06085174,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0FE,
+                            {8, 0xFFC8, 0, 36, 8, 8, 48, 0, 0}};
+const bit1_kind B1_0608415A{eng::F_0608415A, eng::FLASH_1, eng::F_060820A6, eng::F_060820D8,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_06082112,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0608215A,
+                            {8, 0xFFC4, 0, 32, 4, 8, 32, 0, 0}};
+const bit1_kind B1_06089B52{eng::F_06089B52, eng::FLASH_1, eng::F_06086F16, eng::F_06086F48,
+                            eng::F_0606C068, eng::F_06087004, eng::F_06086FD2, eng::F_06087064,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_06087096,
+                            {8, 0xFFF8, 0, 32, 4, 8, 32, 0, 0}, &eng::SAVES_06089B52, 0xFFFFC800u};
+
+}  // namespace
+
+namespace {
+
+// The check of bit 1 after the flash: the dash commands of slots 2, 3 and 4, then the presses by the
+// held directions (the stack word).
+void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
+    c->r[6] = rd8(c->r[14] + 86);
+    if (c->r[6] != 23) {
+        if (done(c, 298)) {
+            wr8(c->r[14] + 187, 0);
+            return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x70), 298);
+        }
+        if (done(c, 302)) {
+            wr8(c->r[14] + 187, 1);
+            return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x8C), 302);
+        }
+        if (c->r[6] == 24) goto presses;
+    }
+    if (done(c, 306)) return start(c, *k.saves, 4, img(m, k.back), img(m, k.entry + 0xA4), 306);
+presses:
+    c->r[1] = rd16(c->r[15]);
+    c->r[2] = rd16(c->r[14] + 420);
+    if (c->r[1] == 0) {
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.still1), img(m, k.entry + 0xC4));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.still4), img(m, k.entry + 0xD4));
+    } else if (c->r[1] == 0x80 || c->r[1] == 0x40) {
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.fwd1), img(m, k.entry + 0xEC));
+        if (c->r[2] & 0x04u) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, k.fwd4), img(m, k.entry + 0xFC));
+            uint32_t B = bss(m, eng::BOX_REQUEST);
+            wr8(B + 4, 184);
+            wr8(B + 5, 26);
+            for (int i = 0; i < 9; ++i) wr16(B + 6 + 2 * i, k.box[i]);
+            c->r[4] = c->r[14];
+            c->r[5] = B;
+            GCALL(c, img(m, eng::F_0606F1D8), img(m, k.entry + 0x142));
+            return finish(c, *k.saves, 4, 1);
+        }
+    } else if (c->r[1] == 0x20) {
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.low1), img(m, k.entry + 0x15A));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.low4), img(m, k.entry + 0x16A));
+    }
+    if (rd16(c->r[14] + 418) & 0x20u) {
+        c->r[2] = rd16(c->r[14] + 420);
+        if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.mixed1), img(m, k.entry + 0x182));
+        if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.mixed4), img(m, k.entry + 0x192));
+    }
+    finish(c, *k.saves, 4, 0);
+}
+
+// The check of bit 1 of kind k: a press of 0x4000 (while the first sub-task exists and the kernel mode
+// byte is 0) sets off the flash; then the dashes and the attacks by direction.
+void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
+    push_saves(c, *k.saves);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    wr16(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
+    if ((rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
+        return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
+    bit1_rest(c, m, k);
+}
+
+}  // namespace
+
+void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06086074); }
+void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608415A); }
+void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06089B52); }
+
+namespace {
+const struct {
+    uint16_t bit;
+    uint32_t dash, slot8, ret;
+} kind3_bit2[] = {
+        {0x0001, eng::F_06085332, eng::F_06085290, 0x060863D0u},
+        {0x0004, eng::F_06085364, eng::F_060852CA, 0x06086420u},
+        {0x1000, eng::F_0608545C, 0, 0x06086470u},
+};
+}  // namespace
+
+// 06086350: the check of bit 2: slot 1's command, the follow-on of action 162, then the third pad
+// word's bits 0x01, 0x04 and 0x1000 with slots 14, 15 and 8 (read once into the stack longwords).
+void eng_06086350(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06086350;
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = rd16(c->r[14] + 418) & 0xF0u;
+    if (done(c, 294)) return start(c, S, 12, img(m, eng::F_0606D656), img(m, 0x0608636Cu), 294);
+    if (rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) && c->r[12] == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0608523E), img(m, 0x060863A0u));
+        c->r[0] = 314;
+        wr8(c->r[14] + c->r[0], 0);
+        return finish(c, S, 12, c->r[0]);
+    }
+    wr32(c->r[15] + 0, rds8(c->r[14] + 346));
+    wr32(c->r[15] + 4, rds8(c->r[14] + 350));
+    wr32(c->r[15] + 8, rds8(c->r[14] + 322));
+    for (const auto &r : kind3_bit2) {
+        if (!(rd16(c->r[14] + 422) & r.bit)) continue;
+        if (rd32(c->r[15] + 0) == 1) {
+            wr8(c->r[14] + 187, 0);
+            return start(c, S, 12, img(m, r.dash), img(m, r.ret), 346);
+        }
+        if (rd32(c->r[15] + 4) == 1) {
+            wr8(c->r[14] + 187, 1);
+            return start(c, S, 12, img(m, r.dash), img(m, r.ret + 16), 350);
+        }
+        if (r.slot8 == 0) return flash(c, m, S, 12, img(m, eng::KIND3_FLASH_2), img(m, 0x06086490u), nullptr);
+        if (rd32(c->r[15] + 8) == 1) return start(c, S, 12, img(m, r.slot8), img(m, r.ret + 32), 322);
+    }
+    finish(c, S, 12, 0);
+}
+
+namespace {
+
+// The checks of bit 2 of the second and fourth kinds: slot 1's command, then the kind's own first step
+// (the second kind's slot 11, or the fourth kind's follow-on of action 162), then a group per bit of the
+// third pad word (0x01, 0x04, 0x1000, tested in this order), each a list of (completed byte, the stack
+// longword that holds it or -1, facing written or -1, setter); four completed bytes are read once into
+// the stack longwords +0 to +12 before the groups. 0x1000 with no command sets off the flash (R0 = 0
+// when no run is free). A paid move whose spend is refused still consumes its command and returns 1.
+struct slot_move {
+    uint16_t slot;  // the completed byte; 0 ends the list
+    int8_t local;   // the stack longword holding it, or -1: read from the actor
+    int8_t facing;
+    uint32_t setter;
+};
+struct bit2_group {
+    uint16_t bit;
+    slot_move moves[10];
+};
+struct bit2_kind {
+    uint32_t entries[4];   // R14 pushed, then R13 (with R14 = R4 and R0 set), R12, and the body
+    const sh2_saves &saves;
+    uint32_t r0;           // set on the way: 294 (the second kind's slot 1) or 418 (the fourth's held word)
+    uint16_t slot11;       // the second kind's slot 11 step (its setter below), 0: none
+    uint32_t slot11_setter;
+    uint32_t follow_on;    // the fourth kind's action 164 after 162, 0: none
+    uint16_t locals[4];
+    bit2_group groups[3];
+    uint32_t flash;
+    uint32_t lift;  // the flash's vertical speed per unit of the owner's height +168
+};
+const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C}, eng::SAVES_06086350,
+                        294, 334, eng::F_0608226C, 0, {346, 350, 330, 322},
+                        {{0x0001,
+                          {{346, 0, 0, eng::F_0608241C}, {350, 1, 1, eng::F_0608241C}, {330, 2, -1, eng::F_06082208},
+                           {322, 3, -1, eng::F_0608229A}}},
+                         {0x0004,
+                          {{370, -1, 0, eng::F_060824B0}, {374, -1, 1, eng::F_060824B0}, {346, 0, 0, eng::F_06082452},
+                           {350, 1, 1, eng::F_06082452}, {330, 2, -1, eng::F_0608223A}, {322, 3, -1, eng::F_060822E0}}},
+                         {0x1000,
+                          {{362, -1, 0, eng::F_0608260C}, {366, -1, 1, eng::F_0608260C}, {354, -1, 0, eng::F_060824F2},
+                           {358, -1, 1, eng::F_060824F2}, {346, 0, 0, eng::F_0608256C}, {350, 1, 1, eng::F_0608256C},
+                           {330, 2, -1, eng::F_060825A6}, {322, 3, -1, eng::F_06082532}}}},
+                        eng::KIND2_FLASH_2, 0xFFFFC000u};
+const bit2_kind K4_BIT2{{eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68}, eng::SAVES_06089E5E,
+                        418, 0, 0, eng::F_060870EA, {330, 346, 350, 334},
+                        {{0x0001,
+                          {{330, 0, -1, eng::F_060871FC}, {346, 1, 0, eng::F_060871D4}, {350, 2, 1, eng::F_060871D4},
+                           {334, 3, -1, eng::F_06087112}}},
+                         {0x0004, {{330, 0, -1, eng::F_06087244}, {334, 3, -1, eng::F_06087158}}},
+                         {0x1000,
+                          {{362, -1, 0, eng::F_060873B8}, {366, -1, 1, eng::F_060873B8}, {354, -1, 0, eng::F_0608728C},
+                           {358, -1, 1, eng::F_0608728C}, {322, -1, 0, eng::F_060873F2}, {326, -1, 1, eng::F_060873F2},
+                           {346, 1, 0, eng::F_060872CC}, {350, 2, 1, eng::F_060872CC}, {330, 0, -1, eng::F_06087338},
+                           {334, 3, -1, eng::F_06087378}}}},
+                        eng::KIND4_FLASH_2, 0xFFFFC800u};
+
+void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
+    const sh2_saves &S = k.saves;
+    int pushed = 0;
+    while (k.entries[pushed] != entry) ++pushed;
+    push_saves(c, S, pushed);
+    if (pushed <= 1) {
+        c->r[14] = c->r[4];
+        c->r[0] = k.r0;
+    }
+    c->r[15] -= 16;
+    const uint32_t base = img(m, k.entries[0]);
+    bool slot1 = k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294);
+    if (slot1) return start(c, S, 16, img(m, eng::F_0606D656), base + 0x1E, 294);
+    if (k.slot11 && done(c, k.slot11)) return start(c, S, 16, img(m, k.slot11_setter), base + 0x34, k.slot11);
+    if (k.follow_on && rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) &&
+        (rd16(c->r[14] + 418) & 0xF0u) == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.follow_on), base + 0x5C);
+        c->r[0] = 314;
+        wr8(c->r[14] + c->r[0], 0);
+        return finish(c, S, 16, c->r[0]);
+    }
+    c->r[12] = rd16(c->r[14] + 422);
+    for (int i = 0; i < 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
+    for (const bit2_group &g : k.groups) {
+        if (!(c->r[12] & g.bit)) continue;
+        for (const slot_move &mv : g.moves) {
+            if (mv.slot == 0) break;
+            bool complete = mv.local >= 0 ? rd32(c->r[15] + 4u * mv.local) == 1 : done(c, mv.slot);
+            if (!complete) continue;
+            if (mv.facing >= 0) wr8(c->r[14] + 187, mv.facing);
+            return start(c, S, 16, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
+        }
+        if (g.bit == 0x1000) return flash(c, m, S, 16, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
+    }
+    finish(c, S, 16, 0);
+}
+
+}  // namespace
+
+// 06084462 and 06089E5E (push chains; R14 = R4 and R0 set at the second entry): the second and fourth
+// kinds' checks of bit 2.
+void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K2_BIT2, entry); }
+void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K4_BIT2, entry); }
+
+namespace {
+
+// A table-driven motion dispatcher: the kind's modes 26 to 26 + count - 1 go through its table of branch
+// offsets (read at every use); a known offset is the call of its block's routine, any other a jump
+// into the guest code. Other modes run the shared motion step. Then the re-run of the checks when +274
+// is 1.
+struct motion_block {
+    int16_t offset;
+    uint32_t routine;
+};
+struct motion_kind {
+    uint32_t entry, body;  // body: R14 pushed
+    uint32_t table, base, checks;
+    uint32_t count;
+    motion_block blocks[16];
+};
+const motion_kind M_060848C2{eng::F_060848C2, eng::F_060848C4, eng::KIND2_MOTIONS, eng::KIND2_MOTION_BASE,
+                             eng::F_06084858, 13,
+                             {{28, eng::F_060826DE}, {38, eng::F_060828DC}, {48, eng::F_06082928}, {58, eng::F_06082A28},
+                              {68, eng::F_06082BC0}, {78, eng::F_06082D30}, {88, eng::F_06082DB2}, {98, eng::F_060833B8},
+                              {108, eng::F_060836BC}, {118, eng::F_060839BC}, {126, eng::F_06083CBA}, {134, eng::F_06082672},
+                              {144, eng::F_0606A534}}};
+const motion_kind M_0608A27E{eng::F_0608A27E, eng::F_0608A280, eng::KIND4_MOTIONS, eng::KIND4_MOTION_BASE,
+                             eng::F_0608A214, 16,
+                             {{34, eng::F_0608742C}, {44, eng::F_060874C8}, {54, eng::F_06087562}, {64, eng::F_0608764E},
+                              {74, eng::F_0608773E}, {84, eng::F_060877D2}, {94, eng::F_060878AE}, {104, eng::F_06087944},
+                              {114, eng::F_06087A4C}, {124, eng::F_06087BB2}, {134, eng::F_06087C7E}, {144, eng::F_060882A4},
+                              {154, eng::F_06088598}, {164, eng::F_06088F4E}, {174, eng::F_060893EC}, {182, eng::F_060896BE}}};
+
+void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06086624;
+    push_saves(c, S, entry == k.body ? 1 : 0);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + 263) - 26u;
+    if (c->r[0] >= k.count) {
+        GCALL(c, img(m, eng::F_0606A534), img(m, k.entry + 0x16));
+    } else {
+        c->r[1] = rds16(img(m, k.table) + 2 * c->r[0]);
+        c->r[2] = 0;
+        while (c->r[2] < k.count && k.blocks[c->r[2]].offset != (int16_t)c->r[1]) ++c->r[2];
+        if (c->r[2] == k.count) GJUMP(c, img(m, k.base) + c->r[1]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + 6);
+    }
+    c->r[0] = rds8(c->r[14] + 274);
+    if (c->r[0] == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.checks), img(m, k.entry + 0xBC));
+        c->r[0] = 274;
+        wr8(c->r[14] + c->r[0], 0);
+    }
+    finish(c, S, 0, c->r[0]);
+}
+
+}  // namespace
+
+// 060848C2 and 0608A27E (each with its body entry): the second and fourth kinds' motion dispatchers.
+void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_060848C2, entry); }
+void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608A27E, entry); }
+
+namespace {
+
+// The check of bit 3 of a kind: guard on the held 0x02, else the presses 0x01 and 0x04, with the held
+// 0x20 (low) or without it (standing).
+struct bit3_kind {
+    uint32_t entry, guard, low1, low4, stand1, stand4;
+};
+const bit3_kind B3_060862CA{eng::F_060862CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8,
+                            eng::F_0606C1B4};
+const bit3_kind B3_060843B0{eng::F_060843B0, eng::F_0606BFD0, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8,
+                            eng::F_0606C1B4};
+// The fourth kind's presses start the same moves with or without the held 0x20.
+const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8, eng::F_0606C1B4, eng::F_060870C8,
+                            eng::F_0606C1B4};
+
+void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
+    const sh2_saves &S = eng::SAVES_060862CA;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + 418));
+    uint32_t target = 0, ret = 0;
+    if (rd16(c->r[15]) & 0x02u) {
+        target = k.guard, ret = k.entry + 0x16;
+    } else {
+        c->r[2] = rd16(c->r[4] + 420);
+        bool low = (rd16(c->r[15]) & 0x20u) != 0;
+        if (c->r[2] & 0x01u)
+            target = low ? k.low1 : k.stand1, ret = k.entry + (low ? 0x2E : 0x52);
+        else if (c->r[2] & 0x04u)
+            target = low ? k.low4 : k.stand4, ret = k.entry + (low ? 0x3E : 0x62);
+    }
+    if (target == 0) return finish(c, S, 4, 0);
+    GCALL(c, img(m, target), img(m, ret));
+    finish(c, S, 4, 1);
+}
+
+// The check of bit 4 of a kind: slot 8 with the third word's 0x01 or 0x04, slot 12 and (where the kind
+// has it) slot 13 with no held direction.
+struct bit4_kind {
+    uint32_t entry, slot8_1, slot8_4, slot12, slot13;
+    uint16_t first = 322;  // the completed byte of the first command (slot 8, or slot 10)
+    const sh2_saves *saves = &eng::SAVES_0608656C;
+};
+const bit4_kind B4_0608656C{eng::F_0608656C, eng::F_06085396, eng::F_06085404, eng::F_060823FA, 0};
+const bit4_kind B4_06084788{eng::F_06084788, eng::F_0608235C, eng::F_06082394, eng::F_060823FA, eng::F_060823D8};
+const bit4_kind B4_0608A178{eng::F_0608A178, eng::F_060871FC, eng::F_06087244, 0, 0, 330, &eng::SAVES_06085492};
+
+void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
+    const sh2_saves &S = *k.saves;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (S.n == 3) c->r[13] = 0;
+    if (done(c, k.first)) {
+        c->r[2] = rd16(c->r[14] + 422);
+        if (c->r[2] & 0x01u) return start(c, S, 0, img(m, k.slot8_1), img(m, k.entry + 0x20), k.first);
+        if (c->r[2] & 0x04u) return start(c, S, 0, img(m, k.slot8_4), img(m, k.entry + 0x34), k.first);
+    }
+    if (k.slot12 && done(c, 338) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
+        return start(c, S, 0, img(m, k.slot12), img(m, k.entry + 0x50), 338);
+    if (k.slot13 && done(c, 342) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
+        return start(c, S, 0, img(m, k.slot13), img(m, k.entry + 0x6C), 342);
+    finish(c, S, 0, 0);
+}
+
+}  // namespace
+
+// 060862CA and 060843B0: the checks of bit 3; 0608656C and 06084788: the checks of bit 4.
+void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060862CA); }
+void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060843B0); }
+void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
+void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
+void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
+void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608A178); }
+
+namespace {
+
+// The check dispatcher of a kind: its five checks; `body` is the entry after the prologue (R14 pushed,
+// R14 = R4 and R0 = 275 set), 0 for a kind that has no such entry.
+struct dispatch_kind {
+    uint32_t entry, body, bit0, bit2, bit4, bit1, bit3;
+};
+const dispatch_kind D_06086624{eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086350, eng::F_0608656C,
+                               eng::F_06086074, eng::F_060862CA};
+const dispatch_kind D_06084858{eng::F_06084858, eng::F_0608485E, eng::F_06083F9A, eng::F_06084462,
+                               eng::F_06084788, eng::F_0608415A, eng::F_060843B0};
+const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
+                               eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
+
+// Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
+// each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
+// 2, 4 and 1 ends the run. R0 = that byte (or bit 3's) sign-extended, else the flag byte.
+void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06086624;
+    bool mid = k.body != 0 && entry == k.body;
+    push_saves(c, S, mid ? 1 : 0);
+    if (!mid) {
+        c->r[14] = c->r[4];
+        c->r[0] = 275;
+    }
+    c->r[0] = rds8(c->r[14] + c->r[0]);
+    if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+    c->r[0] = rds8(c->r[14] + 273);
+    if (c->r[0] & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.bit0), img(m, k.entry + 0x1C));
+    }
+    c->r[0] = rds8(c->r[14] + 273);
+    if (c->r[0] & 0x04u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.bit2), img(m, k.entry + 0x2C));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+    }
+    c->r[0] = rds8(c->r[14] + 273);
+    if (c->r[0] & 0x10u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.bit4), img(m, k.entry + 0x40));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+    }
+    c->r[0] = rds8(c->r[14] + 273);
+    if (c->r[0] & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.bit1), img(m, k.entry + 0x54));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+    }
+    c->r[0] = rds8(c->r[14] + 273);
+    if (c->r[0] & 0x08u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, k.bit3), img(m, k.entry + 0x68));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+    }
+    finish(c, S, 0, c->r[0]);
+}
+
+}  // namespace
+
+// 06086624 and 06084858 (with its body entry 0608485E): the check dispatchers.
+void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06086624, entry); }
+void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06084858, entry); }
+void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608A214, entry); }
+
+namespace {
+const struct {
+    uint8_t mode;
+    uint32_t routine, ret;
+} kind3_mode[] = {
+        {26, eng::F_06085528, 0x060866A6u}, {27, eng::F_06085612, 0x060866B0u}, {29, eng::F_06085764, 0x060866BAu},
+        {30, eng::F_06085840, 0x060866C4u}, {33, eng::F_06085B84, 0x060866CEu}, {39, eng::F_06085492, 0x060866D8u},
+        {40, eng::F_060854DC, 0x060866E2u}, {0, eng::F_0606A534, 0x060866ECu},
+};
+}  // namespace
+
+// 0608668A: the motion dispatcher: the kind's own routines of modes 26, 27, 29, 30, 33, 39 and 40,
+// the shared motion step for every other mode; then the re-run of the checks when +274 is 1.
+void eng_0608668A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06086624;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + 263);
+    c->r[1] = 0;
+    while (kind3_mode[c->r[1]].mode != 0 && kind3_mode[c->r[1]].mode != c->r[0]) ++c->r[1];
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, kind3_mode[c->r[1]].routine), img(m, kind3_mode[c->r[1]].ret));
+    c->r[0] = rds8(c->r[14] + 274);
+    if (c->r[0] == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06086624), img(m, 0x060866FCu));
+        c->r[0] = 274;
+        wr8(c->r[14] + c->r[0], 0);
+    }
+    finish(c, S, 0, c->r[0]);
+}
+
+namespace {
+
+// The reaction step of a kind: a knocked-back actor (actions R3 to 98, falling back) recovers on a
+// press of 0x04; then the reaction byte +275 picks the kind's own reactions or the shared ones. `mid1`
+// and `mid2` are the entries of a push chain (R0 = 86 set, then R14 pushed and R3 = 96 set), 0 where
+// the kind has none.
+struct reaction_kind {
+    uint32_t entry, mid1, mid2, on54, on184, on220;
+    bool bound_in_chain;  // R3 = 96 is set on the way (the body takes it from R3)
+};
+const reaction_kind R_06086722{eng::F_06086722, eng::F_06086724, eng::F_06086728, eng::F_06085216, eng::F_060851AE,
+                               eng::F_06085304, true};
+const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false};
+const reaction_kind R_0608A3B8{eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
+
+void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06086624;
+    if (entry == k.entry) c->r[0] = 86;
+    if (!k.bound_in_chain || entry != k.mid2) c->r[3] = 96;
+    push_saves(c, S, k.mid2 != 0 && entry == k.mid2 ? 1 : 0);
+    c->r[14] = c->r[4];
+    c->r[2] = rd8(c->r[14] + c->r[0]);
+    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 && (rd16(c->r[14] + 420) & 0x04u)) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + 0x2A));
+    }
+    c->r[0] = rd8(c->r[14] + 275);
+    uint32_t target = c->r[0] == 54                 ? k.on54
+                      : c->r[0] == 184              ? k.on184
+                      : c->r[0] == 220 && k.on220 ? k.on220
+                                                    : 0;
+    tail(c, S, target ? img(m, target) : img(m, eng::F_0606A638));
+}
+
+}  // namespace
+
+// 06086722 (a push chain to 06086728) and 06084990: the reaction steps.
+void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06086722, entry); }
+void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
+void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }

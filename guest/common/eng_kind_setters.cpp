@@ -1,0 +1,223 @@
+// Parameter blocks and action setters of the character kinds. The block setter of a kind points actor
+// R4 at the kind's constant parameter block and sets the scale. An action setter puts actor R4 into one
+// of the kind's moves: optionally it first carries the forward speed or spends points (a refused spend
+// changes nothing), then resets the action fields, clears the speeds unless the move keeps them, writes
+// the action +86, the motion mode +263 (the floor snap +128 = +120 next, where the move has it) and the
+// posture +272, then the move's own starting values in order. R0 is the offset of the last field written.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// 06085134 and the other kinds' block setters: a leaf, R0 = 164 from the scale store.
+void param_block(sh2_ctx *c, const sh2_reloc *m, uint32_t block) {
+    c->r[3] = img(m, block);
+    wr32(c->r[4] + 208, c->r[3]);
+    c->r[0] = 164;
+    c->r[2] = 0x0100;
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
+
+enum first : uint8_t {
+    F_NONE,
+    F_CARRY,  // the forward speed carried into +212 before the reset
+    F_SPEND,  // points spent first; a refused spend returns its low byte and changes nothing
+    F_DROP,   // the carried speed +212 dropped (0) before the reset; R13 holds the zero
+};
+struct field {
+    uint16_t off;  // 0 ends the list
+    uint8_t width;
+    uint32_t value;
+};
+struct kind_setter {
+    uint32_t entry;  // canonical entry
+    first pre;
+    uint16_t cost;  // points, for F_SPEND
+    bool keep;      // the speeds stay untouched
+    uint8_t action, mode, posture;
+    bool floor;     // height +128 = floor +120 before the posture byte
+    field w[4];     // written after the posture byte, in order
+    uint32_t early = 0;  // the value of +156 written before the posture byte (0: none)
+    bool facing = false;  // ends in the facing from the held pad (a tail jump)
+    uint16_t sound = 0;   // ends in the request of this sound effect (a tail jump)
+};
+
+constexpr uint32_t L = 0x10000u;  // one unit in 16.16
+
+const kind_setter K_06085142{eng::F_06085142, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 4 * L}, {212, 4, 0}}};
+const kind_setter K_06085174{eng::F_06085174, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}}};
+const kind_setter K_060851AE{eng::F_060851AE, F_NONE, 0, false, 184, 40, 0, true, {{212, 4, 0}}};
+const kind_setter K_060851E2{eng::F_060851E2, F_NONE, 0, false, 185, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_06085216{eng::F_06085216, F_NONE, 0, false, 54, 39, 0, false, {}};
+const kind_setter K_0608523E{eng::F_0608523E, F_NONE, 0, false, 164, 2, 0, false, {}};
+const kind_setter K_06085290{eng::F_06085290, F_CARRY, 0, false, 216, 26, 0, false,
+                             {{140, 4, 0xFFFA0000u}, {152, 4, 0x4000}}};
+const kind_setter K_060852CA{eng::F_060852CA, F_CARRY, 0, false, 217, 26, 0, false,
+                             {{140, 4, 0xFFF60000u}, {152, 4, 0x3800}}};
+const kind_setter K_06085304{eng::F_06085304, F_CARRY, 0, false, 220, 2, 0, false, {}};
+const kind_setter K_06085332{eng::F_06085332, F_NONE, 0, false, 218, 27, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06085364{eng::F_06085364, F_NONE, 0, false, 219, 27, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06085396{eng::F_06085396, F_NONE, 0, false, 222, 29, 0, false,
+                             {{136, 4, 3 * L}, {140, 4, 6 * L}, {212, 4, 0}}};
+const kind_setter K_06085404{eng::F_06085404, F_NONE, 0, false, 223, 30, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 8 * L}, {212, 4, 0}}};
+const kind_setter K_0608543A{eng::F_0608543A, F_NONE, 0, true, 225, 5, 0, false, {}};
+const kind_setter K_0608545C{eng::F_0608545C, F_SPEND, 0x20, false, 226, 33, 0, false, {}};
+
+// The fourth kind.
+const kind_setter K_06086F16{eng::F_06086F16, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 5 * L}, {212, 4, 0}}};
+const kind_setter K_06086F48{eng::F_06086F48, F_NONE, 0, false, 24, 27, 0, false, {{136, 4, 0xFFFB0000u}}};
+const kind_setter K_06086F76{eng::F_06086F76, F_NONE, 0, false, 54, 26, 0, false, {}};
+const kind_setter K_06086F9E{eng::F_06086F9E, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_06086FD2{eng::F_06086FD2, F_CARRY, 0, false, 163, 28, 0, false, {}, 0, true};
+const kind_setter K_06087004{eng::F_06087004, F_CARRY, 0, false, 160, 29, 0, false, {}, 0, true};
+const kind_setter K_06087064{eng::F_06087064, F_CARRY, 0, false, 161, 30, 0, false, {}, 0, true};
+const kind_setter K_06087096{eng::F_06087096, F_NONE, 0, false, 169, 31, 1, false, {{212, 4, 0}}, 0, true};
+const kind_setter K_060870C8{eng::F_060870C8, F_NONE, 0, true, 178, 32, 0, false, {}};
+const kind_setter K_060870EA{eng::F_060870EA, F_NONE, 0, false, 164, 2, 0, false, {}};
+const kind_setter K_06087112{eng::F_06087112, F_CARRY, 0, false, 216, 33, 0, false,
+                             {{136, 4, 4 * L}, {140, 4, 0xFFFB0000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x4000}}};
+const kind_setter K_06087158{eng::F_06087158, F_CARRY, 0, false, 217, 33, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 0xFFF80000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x3800}}};
+const kind_setter K_060871D4{eng::F_060871D4, F_NONE, 0, false, 218, 2, 0, false, {}};
+const kind_setter K_060871FC{eng::F_060871FC, F_DROP, 0, false, 227, 34, 0, false,
+                             {{180, 2, 0}, {136, 4, 4 * L}, {140, 4, 0xFFFC0000u}, {152, 4, 0x2000}}};
+const kind_setter K_06087244{eng::F_06087244, F_DROP, 0, false, 227, 34, 0, false,
+                             {{180, 2, 0}, {136, 4, 2 * L}, {140, 4, 0xFFF80000u}, {152, 4, 0x3000}}};
+const kind_setter K_0608728C{eng::F_0608728C, F_SPEND, 256, false, 220, 36, 0, false, {{212, 4, 0}}, 0x800000};
+const kind_setter K_060872CC{eng::F_060872CC, F_SPEND, 32, false, 219, 37, 0, false, {{212, 4, 0}}};
+const kind_setter K_06087338{eng::F_06087338, F_SPEND, 64, false, 221, 38, 0, false, {{212, 4, 0}}, 0x600000};
+const kind_setter K_06087378{eng::F_06087378, F_SPEND, 128, false, 221, 39, 0, false, {{212, 4, 0}}, 0x600000};
+const kind_setter K_060873B8{eng::F_060873B8, F_SPEND, 192, false, 222, 40, 0, false, {{212, 4, 0}}};
+const kind_setter K_060873F2{eng::F_060873F2, F_SPEND, 96, false, 222, 41, 0, false, {{212, 4, 0}}};
+
+// The fifth kind.
+const kind_setter K_0608A9BE{eng::F_0608A9BE, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 4 * L}, {212, 4, 0}}};
+const kind_setter K_0608A9F0{eng::F_0608A9F0, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}}};
+const kind_setter K_0608AA2A{eng::F_0608AA2A, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_0608AA5E{eng::F_0608AA5E, F_NONE, 0, false, 216, 26, 0, false, {{156, 4, 64}}, 0, false, 117};
+
+void put(sh2_ctx *c, uint32_t width, uint32_t value) {
+    c->r[2] = value;
+    if (width == 1)
+        wr8(c->r[14] + c->r[0], c->r[2]);
+    else if (width == 2)
+        wr16(c->r[14] + c->r[0], c->r[2]);
+    else
+        wr32(c->r[14] + c->r[0], c->r[2]);
+}
+
+// The setter of row s on actor R4; the calls come back one call site after another.
+void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
+    uint32_t ret = s.entry + 10;
+    const sh2_saves &S = s.pre == F_DROP ? eng::SAVES_060871FC : eng::SAVES_06085142;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (s.pre == F_DROP) {
+        c->r[13] = 0;
+        wr32(c->r[14] + 212, c->r[13]);
+    }
+    if (s.pre == F_CARRY) {
+        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
+        ret += 6;
+    } else if (s.pre == F_SPEND) {
+        c->r[5] = s.cost;
+        GCALL(c, img(m, eng::F_0606E520), img(m, ret));
+        ret += 10;
+        c->r[0] &= 0xFFu;
+        if (c->r[0] != 0) {
+            pop_saves(c, S);
+            RTS(c);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+    ret += 6;
+    if (!s.keep) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
+    }
+    c->r[0] = 86;
+    put(c, 1, s.action);
+    c->r[0] = 263;
+    put(c, 1, s.mode);
+    if (s.floor) {
+        c->r[3] = rd32(c->r[14] + 120);
+        wr32(c->r[14] + 128, c->r[3]);
+    }
+    if (s.early) {
+        c->r[0] = 156;
+        put(c, 4, s.early);
+    }
+    c->r[0] = 272;
+    put(c, 1, s.posture);
+    for (const field &w : s.w) {
+        if (w.off == 0) break;
+        c->r[0] = w.off;
+        put(c, w.width, w.value);
+    }
+    if (s.facing) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606D766));
+    }
+    if (s.sound) {
+        c->r[4] = s.sound;
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060082B4);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND3_PARAMS); }
+
+void eng_06086F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND4_PARAMS); }
+void eng_0608A9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND5_PARAMS); }
+
+void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085142); }
+void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085174); }
+void eng_060851AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060851AE); }
+void eng_060851E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060851E2); }
+void eng_06085216(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085216); }
+void eng_0608523E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608523E); }
+void eng_06085290(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085290); }
+void eng_060852CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060852CA); }
+void eng_06085304(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085304); }
+void eng_06085332(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085332); }
+void eng_06085364(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085364); }
+void eng_06085396(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085396); }
+void eng_06085404(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085404); }
+void eng_0608543A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608543A); }
+void eng_0608545C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608545C); }
+void eng_06086F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F16); }
+void eng_06086F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F48); }
+void eng_06086F76(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F76); }
+void eng_06086F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086F9E); }
+void eng_06086FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06086FD2); }
+void eng_06087004(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087004); }
+void eng_06087064(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087064); }
+void eng_06087096(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087096); }
+void eng_060870C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060870C8); }
+void eng_060870EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060870EA); }
+void eng_06087112(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087112); }
+void eng_06087158(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087158); }
+void eng_060871D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060871D4); }
+void eng_060871FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060871FC); }
+void eng_06087244(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087244); }
+void eng_0608728C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608728C); }
+void eng_060872CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060872CC); }
+void eng_06087338(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087338); }
+void eng_06087378(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06087378); }
+void eng_060873B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873B8); }
+void eng_060873F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_060873F2); }
+void eng_0608A9BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608A9BE); }
+void eng_0608A9F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608A9F0); }
+void eng_0608AA2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA2A); }
+void eng_0608AA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA5E); }
