@@ -169,7 +169,6 @@ constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
 constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
 constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4
 constexpr uint32_t F_06070164 = 0x06070164u;  // start a screen shake in shake record R4
-constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
 constexpr uint32_t F_0601B754 = 0x0601B754u;  // kernel: R0 = R1 / R0, signed 16-bit
 constexpr sh2_saves SAVES_06070050{14, SH2_PR};
 constexpr sh2_saves SAVES_060700D2{14, 13, 12, SH2_PR};  // also 06070164
@@ -257,7 +256,6 @@ constexpr uint32_t F_0607084E = 0x0607084Eu;
 constexpr uint32_t F_06070850 = 0x06070850u;
 constexpr uint32_t F_06070852 = 0x06070852u;
 constexpr uint32_t F_06070ABA = 0x06070ABAu;  // wandering arc of line request R4 toward its target
-constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry (R4 & 1023)
 constexpr uint32_t F_0600A9C0 = 0x0600A9C0u;  // kernel: queue a line command for the slave CPU
 constexpr sh2_saves SAVES_06070E98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06070ABA; and the point block
 constexpr sh2_saves SAVES_06070840{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain; and a 68-byte frame

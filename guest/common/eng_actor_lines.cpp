@@ -121,15 +121,15 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_0601B86C, img(m, 0x060708BCu));
         c->r[9] = c->r[0] & 0xFFFFu;
         c->r[4] = c->r[12];
-        GCALL(c, eng::F_06009764, img(m, 0x060708C4u));
+        GCALL(c, k0::F_06009764, img(m, 0x060708C4u));
         sh2_muls_w(c, c->r[9], c->r[0]);
         wr32(c->r[15] + 12, rd32(c->r[15]) + (c->macl << 2));
         c->r[4] = c->r[12];
-        GCALL(c, eng::F_06009772, img(m, 0x060708D2u));
+        GCALL(c, k0::F_06009772, img(m, 0x060708D2u));
         sh2_muls_w(c, c->r[9], c->r[0]);
         wr32(c->r[15] + 16, rd32(c->r[15] + 4) - (c->macl << 2));
         c->r[4] = c->r[11];
-        GCALL(c, eng::F_06009772, img(m, 0x060708E0u));
+        GCALL(c, k0::F_06009772, img(m, 0x060708E0u));
         sh2_muls_w(c, c->r[9], c->r[0]);
         wr32(c->r[15] + 20, rd32(c->r[15] + 8) + (c->macl << 2));
         if (outside(m, rd32(c->r[15] + 12), rd32(c->r[15] + 16), rd32(c->r[15] + 20))) break;

@@ -32,13 +32,13 @@ void eng_060700D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601B6A0, img(m, 0x060700E4u));
     c->r[12] = c->r[0];
     c->r[4] = rd16(c->r[14] + 58) & 0x3FFu;
-    GCALL(c, eng::F_06009764, img(m, 0x060700F2u));
+    GCALL(c, k0::F_06009764, img(m, 0x060700F2u));
     c->r[1] = c->r[0];
     c->r[0] = c->r[12];
     GCALL(c, eng::F_0601B754, img(m, 0x060700FAu));
     wr16(c->r[14] + 50, c->r[0] + 0x100);
     c->r[4] = (rd16(c->r[14] + 58) + 0x200) & 0x3FFu;
-    GCALL(c, eng::F_06009764, img(m, 0x0607010Cu));
+    GCALL(c, k0::F_06009764, img(m, 0x0607010Cu));
     c->r[1] = c->r[0];
     c->r[0] = c->r[12];
     GCALL(c, eng::F_0601B754, img(m, 0x06070114u));

@@ -380,10 +380,10 @@ void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[15] + 4, 0);
 pass:
     c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
-    GCALL(c, eng::F_06009764, img(m, 0x060882F0u));
+    GCALL(c, k0::F_06009764, img(m, 0x060882F0u));
     wr32(c->r[15] + 0, c->r[0]);
     c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
-    GCALL(c, eng::F_06009772, img(m, 0x06088302u));
+    GCALL(c, k0::F_06009772, img(m, 0x06088302u));
     c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0608830Cu));
@@ -756,10 +756,10 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (c->r[0] != 0) goto done;
         c->r[13] = (rd16(c->r[14] + 84) * 32u) & 1023u;
         c->r[4] = c->r[13];
-        GCALL(c, eng::F_06009764, img(m, 0x060894BAu));
+        GCALL(c, k0::F_06009764, img(m, 0x060894BAu));
         wr16(c->r[15] + 0, c->r[0]);
         c->r[4] = c->r[13];
-        GCALL(c, eng::F_06009772, img(m, 0x060894C4u));
+        GCALL(c, k0::F_06009772, img(m, 0x060894C4u));
         wr16(c->r[15] + 4, c->r[0]);
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x060894CEu));
@@ -962,10 +962,10 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         wr16(c->r[15] + 4, 0);  // the angle
         for (c->r[12] = 0; (int32_t)c->r[12] < 16; ++c->r[12]) {
             c->r[4] = rd16(c->r[15] + 4);
-            GCALL(c, eng::F_06009764, img(m, k.ret + 0x1C6));
+            GCALL(c, k0::F_06009764, img(m, k.ret + 0x1C6));
             wr16(c->r[15] + 8, c->r[0]);
             c->r[4] = rd16(c->r[15] + 4);
-            GCALL(c, eng::F_06009772, img(m, k.ret + 0x1D0));
+            GCALL(c, k0::F_06009772, img(m, k.ret + 0x1D0));
             wr16(c->r[15] + 12, c->r[0]);
             c->r[4] = 320;
             GCALL(c, k0::F_060094F4, img(m, k.ret + 0x1DA));

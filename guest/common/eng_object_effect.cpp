@@ -324,10 +324,10 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         RTS(c);
     }
     c->r[4] = (uint32_t)angle;
-    GCALL(c, img(m, eng::F_06009764), img(m, 0x06077C04u));
+    GCALL(c, img(m, k0::F_06009764), img(m, 0x06077C04u));
     wr32(c->r[15], (uint32_t)(int32_t)(int16_t)c->r[0]);
     c->r[4] = rds16(c->r[14] + 180);
-    GCALL(c, img(m, eng::F_06009772), img(m, 0x06077C0Eu));
+    GCALL(c, img(m, k0::F_06009772), img(m, 0x06077C0Eu));
     c->r[5] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine: the divider leaves R4..R14 alone
     {
         const int32_t k = (int32_t)rd32(rd32(c->r[13] + 208) + 24);

@@ -415,13 +415,13 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         wr16(c->r[14] + 38, c->r[13]);
         c->r[4] = c->r[13];
-        GCALL(c, eng::F_06009764, img(m, 0x0607A3BEu));
+        GCALL(c, k0::F_06009764, img(m, 0x0607A3BEu));
         wr32(c->r[15], (uint32_t)(int32_t)(int16_t)c->r[0]);
         c->r[4] = c->r[13];
-        GCALL(c, eng::F_06009772, img(m, 0x0607A3C6u));
+        GCALL(c, k0::F_06009772, img(m, 0x0607A3C6u));
         wr32(c->r[15] + 4, (uint32_t)(int32_t)(int16_t)c->r[0]);
         c->r[4] = c->r[12];
-        GCALL(c, eng::F_06009764, img(m, 0x0607A3CEu));
+        GCALL(c, k0::F_06009764, img(m, 0x0607A3CEu));
         {
             const uint32_t a = c->r[14];
             const int32_t sc = (int16_t)rd16(a + 164);

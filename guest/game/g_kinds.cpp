@@ -159,10 +159,10 @@ SH2_ENTRY void game_06084A8C(sh2_ctx *c) {
     wr32(c->r[15] + 4, 0);
 pass:
     c->r[4] = c->r[9];
-    GCALL(c, game::F_06009764, 0x06084AD4u);
+    GCALL(c, k0::F_06009764, 0x06084AD4u);
     wr32(c->r[15] + 0, c->r[0]);
     c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
-    GCALL(c, game::F_06009772, 0x06084AE6u);
+    GCALL(c, k0::F_06009772, 0x06084AE6u);
     c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, 0x06084AF0u);
@@ -308,10 +308,10 @@ SH2_ENTRY void game_060885C6(sh2_ctx *c) {
     if (c->r[0] != 0) goto done;
     c->r[13] = (rd16(c->r[14] + 84) * 32u) & 1023u;
     c->r[4] = c->r[13];
-    GCALL(c, game::F_06009764, 0x0608867Au);
+    GCALL(c, k0::F_06009764, 0x0608867Au);
     wr16(c->r[15] + 0, c->r[0]);
     c->r[4] = c->r[13];
-    GCALL(c, game::F_06009772, 0x06088684u);
+    GCALL(c, k0::F_06009772, 0x06088684u);
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, 0x0608868Eu);

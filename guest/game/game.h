@@ -364,8 +364,6 @@ constexpr uint32_t F_060787A4 = 0x060787A4u;  // a piece in a random direction
 constexpr uint32_t F_060773EE = 0x060773EEu;  // handler of a number popup
 constexpr uint32_t LARGE_PARAMS = 0x0609428Cu;  // the parameter record of every large object
 // Character kinds: GAME.BIN's own addresses of the kinds' routines and callees.
-constexpr uint32_t F_06009764 = 0x06009764u;  // kernel: R0 = sine entry (R4 & 1023)
-constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine entry ((R4 + 256) & 1023)
 constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 23, timer from the points
 constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
