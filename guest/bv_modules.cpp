@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
+#include "guest/title/module.h"
 #include "guest/vstart/module.h"
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
@@ -20,6 +21,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &vstart_module,
     &kesp_chk_module,
     &exp_module,
+    &title_module,
     nullptr,
 };
 
@@ -34,5 +36,6 @@ const sh2_binding *const bv_module_bindings[] = {
     vstart_bindings,
     kesp_chk_bindings,
     exp_bindings,
+    title_bindings,
     nullptr,
 };
