@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
+#include "guest/start/module.h"
 #include "guest/title/module.h"
 #include "guest/vstart/module.h"
 
@@ -22,6 +23,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &kesp_chk_module,
     &exp_module,
     &title_module,
+    &start_module,
     nullptr,
 };
 
@@ -37,5 +39,6 @@ const sh2_binding *const bv_module_bindings[] = {
     kesp_chk_bindings,
     exp_bindings,
     title_bindings,
+    start_bindings,
     nullptr,
 };
