@@ -22,6 +22,16 @@ constexpr uint32_t PORTRAIT_VRAM = 0x060626B8u;  // u32 x 5: where each portrait
 constexpr uint32_t FADE_IN_TASK = 0x060626CCu;   // u32: the fade-in's block (+8 done)
 constexpr uint32_t FADE_OUT_TASK = 0x060626D0u;  // u32: the fade-out's block (+8 done)
 
+// Module variables of the stage selection.
+constexpr uint32_t STAGE_NUMBER_TASK = 0x060626D8u;   // u32: the number task's record
+constexpr uint32_t STAGE_STATE = 0x060626DCu;         // u16: the selection's state, 0..7
+constexpr uint32_t STAGE_RESULT = 0x060626DEu;        // s16: 0, or -1 after the reset combination
+constexpr uint32_t STAGE_FADE_IN_TASK = 0x060626E4u;  // u32: the fade-in's block (+8 done)
+constexpr uint32_t STAGE_FADE_OUT_TASK = 0x060626E8u; // u32: the fade-out's block (+8 done)
+constexpr uint32_t STAGE_PAD = 0x060626ECu;           // 8 bytes: the pad record; u16 +4 newly pressed
+constexpr uint32_t STAGE_KEY_REPEAT = 0x060626F4u;    // 5 x s16: the kernel's key-repeat record
+constexpr uint32_t STAGE_VALUE = 0x060626FEu;         // s16: the value chosen, 0..29 (shown 1..30)
+
 // Module data.
 constexpr uint32_t CHARACTER_IDS = 0x06060F28u;    // s16 x 5: the character at each cursor position
 constexpr uint32_t BACKGROUND_NAME = 0x06060F34u;  // the background picture's file name
@@ -31,6 +41,9 @@ constexpr uint32_t CAPTION_TEXT = 0x06060F40u;     // the caption (16-bit codes)
 constexpr uint32_t JOIN_PROMPT = 0x06060F5Cu;      // the join prompt
 constexpr uint32_t PANEL_LABELS = 0x0606101Cu;     // u32 x 2: the panels' labels
 constexpr uint32_t CHARACTER_NAMES = 0x060613A8u;  // u32 per character id: its name
+constexpr uint32_t STAGE_TABLE = 0x06060F80u;      // u16 x 30: the stage number (low byte) per value
+constexpr uint32_t STAGE_CAPTION = 0x06060FBCu;    // the stage selection's caption
+constexpr uint32_t STAGE_LABEL = 0x06060FD6u;      // the label before the number
 
 // Kernel RAM besides the kernel header's.
 constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;  // s8: the pad that confirmed the title screen
@@ -44,6 +57,9 @@ constexpr uint32_t F_06060522 = 0x06060522u;  // player task
 constexpr uint32_t F_06060760 = 0x06060760u;  // panel task
 constexpr uint32_t F_06060A04 = 0x06060A04u;  // portrait loading
 constexpr uint32_t F_06060A58 = 0x06060A58u;  // shared epilogue: pops R10, R12, R13, R14
+constexpr uint32_t F_06060B90 = 0x06060B90u;  // the stage selection's step: R0 = 1 when done
+constexpr uint32_t F_06060DA8 = 0x06060DA8u;  // the stage selection's caption task
+constexpr uint32_t F_06060E54 = 0x06060E54u;  // the stage number task
 
 // 06060000 pushes R14 and R13 (the shared stub), 06060004 the rest.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};
@@ -53,4 +69,8 @@ constexpr sh2_saves SAVES_06060A04{14, 13, 12, 10, 9, SH2_PR};         // 06060A
 constexpr sh2_saves SAVES_06060A58{14, 13, 12, 10};
 constexpr sh2_saves SAVES_0606045C{14, 13, 12, 11, 10, SH2_PR};        // and an 8-byte rectangle
 constexpr sh2_saves SAVES_06060760{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the same; 06060844 enters with it
+constexpr sh2_saves SAVES_06060A78{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060B1C, 06060B7A enter with it
+constexpr sh2_saves SAVES_06060B90{14, 13, 12, SH2_PR};                // 06060CFE enters with it
+constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};                        // and a rectangle; 06060DFE
+constexpr sh2_saves SAVES_06060E54{14, 13, SH2_PR};                    // 06060E5C, 06060EA2 enter with it
 }  // namespace start

@@ -48,6 +48,21 @@ void in_taken_check(guest_fixture &f) {
     f.put16(P1 + 12, 1);
 }
 void portraits(guest_fixture &) { contract_live(0x06060A58); }
+void caption_record(guest_fixture &f) { f.c.r[4] = GT_SCRATCH; }
+// A panel whose player is choosing: every drawing call.
+void panel_choosing(guest_fixture &f) {
+    f.put32(start::PLAYER_TASKS, P1);
+    f.put16(P1 + 10, 1);
+    f.c.r[4] = GT_SCRATCH;
+}
+// Inside a panel of a player not joined: R14 = the record, R3 = 4 n, R1 = 40, R13 = the prompt.
+void in_prompt(guest_fixture &f) {
+    f.c.r[15] -= 8;
+    f.c.r[14] = GT_SCRATCH;
+    f.c.r[3] = 40;
+    f.c.r[1] = 40;
+    f.c.r[13] = start::JOIN_PROMPT;
+}
 
 const sh2_contract start_rows[] = {
 #include "contract_rows.inc"
