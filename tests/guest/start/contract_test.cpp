@@ -64,6 +64,41 @@ void in_prompt(guest_fixture &f) {
     f.c.r[13] = start::JOIN_PROMPT;
 }
 
+// The stage selection with the free selection on, left through the reset combination.
+void stage_reset(guest_fixture &f) {
+    f.put8(k0::FREE_SELECT, 1);
+    f.stub_ret(k0::F_06007FF4, 1);
+}
+void stage_results(guest_fixture &f) {
+    f.c.r[4] = k0::MATCH_ID;
+    f.c.r[12] = 0xFFFFFFFFu;
+    f.c.t = 1;
+}
+void stage_last_store(guest_fixture &f) {
+    f.c.r[4] = k0::CHAR_RECORDS;
+    f.c.r[0] = 0;
+}
+// The input state with RIGHT and LEFT newly pressed.
+void stage_input(guest_fixture &f) {
+    f.put16(start::STAGE_STATE, 4);
+    f.stub(k0::F_06007EAC, [&f](sh2_ctx &c) { f.put16(f.get32(c.r[15]) + 4, 0x00C0); });
+}
+void stage_forward(guest_fixture &f) {
+    f.put16(start::STAGE_PAD + 4, 0x0080);
+    f.c.r[14] = start::STAGE_STATE;
+    f.c.r[13] = start::STAGE_VALUE;
+    f.c.r[12] = 0;
+}
+void in_caption(guest_fixture &f) {
+    f.c.r[15] -= 8;
+    f.c.r[14] = GT_SCRATCH;
+}
+void in_number(guest_fixture &f) { f.c.r[14] = GT_SCRATCH; }
+void in_number_buffer(guest_fixture &f) {
+    f.c.r[15] -= 16;
+    f.c.r[14] = GT_SCRATCH;
+}
+
 const sh2_contract start_rows[] = {
 #include "contract_rows.inc"
 };
