@@ -304,4 +304,18 @@ constexpr sh2_saves SAVES_060766B8{SH2_PR};
 constexpr sh2_saves SAVES_0607116C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06071244{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
 constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
+
+// The spell-casting kind's command recognisers.
+constexpr uint32_t F_06091070 = 0x06091070u;  // the kind's recognisers of actor R4 (push chain: R14)
+constexpr uint32_t F_06091072 = 0x06091072u;  // R14 pushed: pushes R13
+constexpr uint32_t F_06091074 = 0x06091074u;  // R14, R13 pushed: pushes PR
+constexpr uint32_t COMMANDS_8 = 0x060D77E4u;   // the kind's command tables, slots 8 to 17
+constexpr uint32_t COMMANDS_10 = 0x060D7880u;
+constexpr uint32_t COMMANDS_11 = 0x060D7892u;
+constexpr uint32_t COMMANDS_14 = 0x060D7A2Au;
+constexpr uint32_t COMMANDS_15 = 0x060D7A42u;
+constexpr uint32_t COMMANDS_16 = 0x060D7850u;
+constexpr uint32_t COMMANDS_17 = 0x060D7868u;
+constexpr sh2_saves SAVES_06091070{14, 13, SH2_PR};
+
 }  // namespace eng

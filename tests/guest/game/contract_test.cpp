@@ -15,6 +15,7 @@ namespace {
 #include "contract_obj_setup.inc"
 #include "contract_actor_support_setup.inc"
 #include "contract_scenery_setup.inc"
+#include "contract_kind_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -22,6 +23,7 @@ const sh2_contract game_rows[] = {
 #include "contract_obj.inc"
 #include "contract_actor_support.inc"
 #include "contract_scenery.inc"
+#include "contract_kind.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
