@@ -318,4 +318,15 @@ constexpr uint32_t COMMANDS_16 = 0x060D7850u;
 constexpr uint32_t COMMANDS_17 = 0x060D7868u;
 constexpr sh2_saves SAVES_06091070{14, 13, SH2_PR};
 
+// The perspective routines and the divider forms.
+constexpr uint32_t PERSPECTIVE_TABLE = 0x060D2254u;  // s16 factor of depth d at +2d, d = -128..767
+constexpr uint32_t PERSPECTIVE_FOCAL = 0x060DED4Cu;  // s16 focal length F
+constexpr uint32_t F_060D2040 = 0x060D2040u;  // the depth of size R4 seen at size R5, 16.16
+constexpr uint32_t F_060D2092 = 0x060D2092u;  // perspective scale of R4 at depth R5, same units
+constexpr uint32_t F_060D20D0 = 0x060D20D0u;  // perspective scale of the integer R4 at depth R5, 16.16
+constexpr uint32_t F_060D20F8 = 0x060D20F8u;  // the same by division only
+constexpr uint32_t F_060D2126 = 0x060D2126u;  // R0 = R4 / R5 on the divider
+constexpr uint32_t F_060D2130 = 0x060D2130u;  // R0 = (R6 : R4) / R5 on the divider
+constexpr uint32_t F_060D213C = 0x060D213Cu;  // R0 = (R4 x 65536) / R5
+constexpr sh2_saves SAVES_060D2008{SH2_PR};  // the division paths of the perspective routines
 }  // namespace eng

@@ -16,9 +16,10 @@ static const sh2_reloc::range game_img[] = {
     {0x060D773Cu, 0x060D7964u, -0x44B94},   // the standard command tables (their first steps)
     {0x0608F9FAu, 0x06092C60u, -0x10F8},    // the spell-casting kind, as the engine
     {0x060D7A2Au, 0x060D7A44u, -0x44B94},   // its two facing command tables (their first steps)
+    {0x060D2154u, 0x060D2854u, -0x40420},   // the perspective factor table
     {0x060DC304u, 0x060DC308u, -0x47C7C},   // the quad-model table (its start)
 };
 static const sh2_reloc::range game_bss[] = {
     {0x060DED4Cu, 0x060E265Cu, -0x4A65C},   // module variables
 };
-const sh2_reloc game_reloc = {game_img, 9, game_bss, 1};
+const sh2_reloc game_reloc = {game_img, 10, game_bss, 1};
