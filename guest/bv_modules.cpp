@@ -5,10 +5,12 @@
 #include "guest/game/module.h"
 #include "guest/kesp_chk/module.h"
 #include "guest/m_0krnl/module.h"
+#include "guest/mova/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
 #include "guest/start/module.h"
 #include "guest/title/module.h"
+#include "guest/vnl/module.h"
 #include "guest/vstart/module.h"
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
@@ -24,6 +26,8 @@ const sh2_module *const bv_overlay_modules[] = {
     &exp_module,
     &title_module,
     &start_module,
+    &mova_module,
+    &vnl_module,
     nullptr,
 };
 
@@ -40,5 +44,7 @@ const sh2_binding *const bv_module_bindings[] = {
     exp_bindings,
     title_bindings,
     start_bindings,
+    mova_bindings,
+    vnl_bindings,
     nullptr,
 };
