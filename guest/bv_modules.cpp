@@ -9,6 +9,7 @@
 #include "guest/option/module.h"
 #include "guest/over/module.h"
 #include "guest/start/module.h"
+#include "guest/test/module.h"
 #include "guest/title/module.h"
 #include "guest/vnl/module.h"
 #include "guest/vstart/module.h"
@@ -28,6 +29,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &start_module,
     &mova_module,
     &vnl_module,
+    &test_module,
     nullptr,
 };
 
@@ -46,5 +48,6 @@ const sh2_binding *const bv_module_bindings[] = {
     start_bindings,
     mova_bindings,
     vnl_bindings,
+    test_bindings,
     nullptr,
 };
