@@ -54,6 +54,7 @@ struct run_result {
     int frames;  // state machine passes (task runs)
     std::vector<int32_t> offsets;
     uint32_t back;
+    std::vector<call_rec> calls;
 };
 
 run_result run(const logo_module &lm, bool fast, int start_from, int start_to, int reset_at) {
@@ -78,6 +79,7 @@ run_result run(const logo_module &lm, bool fast, int start_from, int start_to, i
     f.stub(k0::F_0600D730, [&](sh2_ctx &) { ++out.frames; });
     f.run(0x06060000u);
     out.r0 = (int32_t)f.c.r[0];
+    out.calls = f.calls;
     return out;
 }
 
@@ -110,6 +112,21 @@ TEST(LogoFlow, Runs) {
             EXPECT_EQ(r.offsets[0], -256);
             for (int n = 0; n < 32; ++n) EXPECT_EQ(r.offsets[1 + n], -256 + 8 * n);
             EXPECT_EQ(r.offsets[33], 0);
+            // The set-up in order, then the task's allocation on the first frame.
+            ASSERT_GE(r.calls.size(), 10u);
+            const uint32_t SETUP[] = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
+                                      k0::F_06007FF4, k0::F_060094F4, k0::F_06009478, k0::F_0600D730};
+            for (size_t n = 0; n < std::size(SETUP); ++n) EXPECT_EQ(gt_hex(r.calls[n].addr), gt_hex(SETUP[n])) << n;
+            EXPECT_EQ(r.calls[1].r[4], 0u);
+            EXPECT_EQ(r.calls[6].r[4], 68u);
+            EXPECT_EQ(r.calls[7].r[4], 0u);
+            EXPECT_EQ(r.calls[7].r[5], 640u);
+            EXPECT_EQ(gt_hex(r.calls[7].r[7]), gt_hex(lm.task));
+            // The display goes off once: at the fade-out's end, or on the reset.
+            int offs = 0;
+            for (const call_rec &cr : r.calls) offs += cr.addr == k0::F_06006276;
+            EXPECT_EQ(offs, 1);
+            EXPECT_EQ(r.calls.back().addr, k0::F_0600413A);
             if (rc.reset_at) continue;
             // The fade-out: 0 down by the step, then -256.
             const size_t out = 34;
