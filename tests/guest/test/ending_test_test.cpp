@@ -118,6 +118,58 @@ TEST(TestFlow, Runs) {
     }
 }
 
+// The set-up: its calls with their arguments, the loads with interrupts masked only when the reset
+// combination is off and the fast title is on, and the state reset on entry.
+TEST(TestFlow, SetUp) {
+    struct setup_case {
+        const char *name;
+        uint16_t combo;
+        uint8_t fast;
+        uint32_t mask;  // during the loads
+    } cases[] = {{"combination off, fast title", 3, 1, 15}, {"combination on", 2, 1, 0}, {"fast title off", 3, 2, 0}};
+    for (const setup_case &sc : cases) {
+        SCOPED_TRACE(sc.name);
+        test_run t;
+        t.f.put16(k0::RESET_COMBO, sc.combo);
+        t.f.put8(k0::FAST_TITLE, sc.fast);
+        t.f.put16(tst::STATE, 9);
+        t.f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
+        t.reset_at = 1;
+        std::vector<uint32_t> masks;
+        for (uint32_t a : {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06006314})
+            t.f.stub(a, [&](sh2_ctx &c) { masks.push_back(c.i); });
+        std::vector<uint32_t> handlers;
+        t.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handlers.push_back(c.r[7]);
+            c.r[0] = REC;
+        });
+        t.f.run(0x06060000u);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : t.f.calls) calls.push_back(r.addr);
+        ASSERT_GE(calls.size(), 9u);
+        const std::vector<uint32_t> want{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_0600A048,
+                                         k0::F_06007128, k0::F_06006314, k0::F_060043DC, k0::F_06007FF4};
+        EXPECT_EQ(std::vector<uint32_t>(calls.begin(), calls.begin() + 9), want);
+        const call_rec *c = t.f.calls.data();
+        EXPECT_EQ(c[1].r[4], 3u);
+        EXPECT_EQ(c[3].r[4], 0x25C08000u);
+        EXPECT_EQ(c[4].r[4], 0x060E4000u);
+        EXPECT_EQ(c[5].r[4], tst::BACKGROUND_NAME);
+        EXPECT_EQ(c[5].r[5], 320u);
+        EXPECT_EQ(c[5].r[6], 224u);
+        EXPECT_EQ(c[6].r[4], 0x25E7FFFEu);
+        EXPECT_EQ(c[6].r[5], 0u);
+        EXPECT_EQ(c[6].r[6], 0u);
+        EXPECT_EQ(masks, (std::vector<uint32_t>{sc.mask, sc.mask, sc.mask, 0}));
+        EXPECT_EQ(t.f.get16(k0::ZFX2_MODE_COPY), 1u);
+        // The state starts at 0: the first frame creates the tasks.
+        EXPECT_EQ(handlers.size(), 9u);
+        EXPECT_EQ(handlers.front(), tst::F_0606039C);
+        EXPECT_EQ(handlers.back(), tst::F_0606048E);
+        EXPECT_EQ((int16_t)t.f.c.r[0], -1);
+    }
+}
+
 // A held DOWN: one move on the press, the next 36 frames later, then every 4 frames.
 TEST(TestFlow, HeldDownRepeats) {
     test_run t;
