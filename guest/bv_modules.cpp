@@ -5,8 +5,13 @@
 #include "guest/game/module.h"
 #include "guest/kesp_chk/module.h"
 #include "guest/m_0krnl/module.h"
+#include "guest/mova/module.h"
 #include "guest/option/module.h"
 #include "guest/over/module.h"
+#include "guest/start/module.h"
+#include "guest/test/module.h"
+#include "guest/title/module.h"
+#include "guest/vnl/module.h"
 #include "guest/vstart/module.h"
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
@@ -20,6 +25,11 @@ const sh2_module *const bv_overlay_modules[] = {
     &vstart_module,
     &kesp_chk_module,
     &exp_module,
+    &title_module,
+    &start_module,
+    &mova_module,
+    &vnl_module,
+    &test_module,
     nullptr,
 };
 
@@ -34,5 +44,10 @@ const sh2_binding *const bv_module_bindings[] = {
     vstart_bindings,
     kesp_chk_bindings,
     exp_bindings,
+    title_bindings,
+    start_bindings,
+    mova_bindings,
+    vnl_bindings,
+    test_bindings,
     nullptr,
 };

@@ -639,4 +639,29 @@ constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
 constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
 constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
 constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
+
+// The spell-casting kind's command recognisers.
+constexpr uint32_t F_06091070 = 0x06091070u;  // the kind's recognisers of actor R4 (push chain: R14)
+constexpr uint32_t F_06091072 = 0x06091072u;  // R14 pushed: pushes R13
+constexpr uint32_t F_06091074 = 0x06091074u;  // R14, R13 pushed: pushes PR
+constexpr uint32_t SPELL_COMMANDS_8 = 0x060D77E4u;   // the kind's command tables, slots 8 to 17
+constexpr uint32_t SPELL_COMMANDS_10 = 0x060D7880u;
+constexpr uint32_t SPELL_COMMANDS_11 = 0x060D7892u;
+constexpr uint32_t SPELL_COMMANDS_14 = 0x060D7A2Au;
+constexpr uint32_t SPELL_COMMANDS_15 = 0x060D7A42u;
+constexpr uint32_t SPELL_COMMANDS_16 = 0x060D7850u;
+constexpr uint32_t SPELL_COMMANDS_17 = 0x060D7868u;
+constexpr sh2_saves SAVES_06091070{14, 13, SH2_PR};
+
+// The perspective routines and the divider forms.
+constexpr uint32_t PERSPECTIVE_TABLE = 0x060D2254u;  // s16 factor of depth d at +2d, d = -128..767
+constexpr uint32_t PERSPECTIVE_FOCAL = 0x060DED4Cu;  // s16 focal length F
+constexpr uint32_t F_060D2040 = 0x060D2040u;  // the depth of size R4 seen at size R5, 16.16
+constexpr uint32_t F_060D2092 = 0x060D2092u;  // perspective scale of R4 at depth R5, same units
+constexpr uint32_t F_060D20D0 = 0x060D20D0u;  // perspective scale of the integer R4 at depth R5, 16.16
+constexpr uint32_t F_060D20F8 = 0x060D20F8u;  // the same by division only
+constexpr uint32_t F_060D2126 = 0x060D2126u;  // R0 = R4 / R5 on the divider
+constexpr uint32_t F_060D2130 = 0x060D2130u;  // R0 = (R6 : R4) / R5 on the divider
+constexpr uint32_t F_060D213C = 0x060D213Cu;  // R0 = (R4 x 65536) / R5
+constexpr sh2_saves SAVES_060D2008{SH2_PR};  // the division paths of the perspective routines
 }  // namespace eng

@@ -28,10 +28,24 @@ constexpr uint32_t UNFORMATTED_LINE2 = 0x06060F48u;
 constexpr uint32_t INVALID_LINE1 = 0x0606141Cu;
 constexpr uint32_t INVALID_LINE2 = 0x06061474u;
 constexpr uint32_t PRESS_START_LINE = 0x06060FC0u;  // the last line of the screens answered with START
+constexpr uint32_t CHOICE_QUESTION = 0x06061046u;   // device choice: the question and its two answers
+constexpr uint32_t CHOICE_ANSWER0 = 0x0606109Eu;
+constexpr uint32_t CHOICE_ANSWER1 = 0x060610BAu;
+constexpr uint32_t SPACE_QUESTION = 0x060610DCu;    // not enough space: the question, answers left, right
+constexpr uint32_t SPACE_ANSWER0 = 0x06061202u;
+constexpr uint32_t SPACE_ANSWER1 = 0x0606120Au;
+constexpr uint32_t SPACE_FOLLOW_LINE1 = 0x06061210u;  // the follow-up message's first line
+constexpr uint32_t SPACE_FOLLOW_LINE2 = 0x06061500u;  // u32 x 2: its second line for device 0 and 1
+
+// The choice screens' variables.
+constexpr uint32_t MESSAGE_MODE = 0x0606150Cu;   // u16: not enough space, 0 question, 1 follow-up
+constexpr uint32_t SCREEN_CHOICE = 0x0606152Au;  // u16: the answer cursor, 0 or 1
 
 // The message screens.
 constexpr uint32_t F_0606029C = 0x0606029Cu;  // per frame of the unformatted-device screen: R0 = 1 done
 constexpr uint32_t F_06060CBA = 0x06060CBAu;  // per frame of the invalid-data screen: R0 = 1 done
+constexpr uint32_t F_0606057E = 0x0606057Eu;  // per frame of the device choice: R0 = 1 done
+constexpr uint32_t F_06060908 = 0x06060908u;  // per frame of the not-enough-space screen: R0 = 1 done
 constexpr uint32_t F_06060198 = 0x06060198u;  // device not formatted, R4 = device
 constexpr uint32_t F_06060458 = 0x06060458u;  // device choice: R0 = the chosen device, -1 on reset
 constexpr uint32_t F_060607F0 = 0x060607F0u;  // not enough free space, R4 = device: R0 = the answer

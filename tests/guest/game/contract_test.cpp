@@ -18,6 +18,7 @@ namespace {
 #include "contract_tasks_setup.inc"
 #include "contract_objects_setup.inc"
 #include "contract_kinds_setup.inc"
+#include "contract_kind_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -29,6 +30,7 @@ const sh2_contract game_rows[] = {
 #include "contract_hitmodes.inc"
 #include "contract_objects.inc"
 #include "contract_kinds.inc"
+#include "contract_kind.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
