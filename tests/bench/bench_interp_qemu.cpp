@@ -12,6 +12,7 @@
 #include <string.h>
 #include <time.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -111,23 +112,33 @@ void BM_VersusQemu(benchmark::State &state, const char *name) {
     state.counters["guest_insns_per_loop"] = steps_per_loop;
 }
 
-// Reports as the console reporter does, and keeps each run's time per loop for the ratio.
+// Reports as the console reporter does, and keeps each run's time per loop for the ratio: the
+// median over repetitions (the aggregate rows - mean, median, deviation - are not runs).
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs) {
-            if (r.error_occurred || r.iterations == 0) continue;
+            if (r.error_occurred || r.iterations == 0 || r.run_type == Run::RT_Aggregate) continue;
             std::string prog = r.run_name.str();  // BM_VersusQemu/NAME/real_time
             prog = prog.substr(prog.find('/') + 1);
             prog = prog.substr(0, prog.find('/'));
             auto q = g_qemu_per_loop.find(prog);
             if (q == g_qemu_per_loop.end()) continue;
             double interp_per_loop = r.real_accumulated_time / (double)r.iterations / SH2PROG_BENCH_INTERP_LOOPS;
-            ratios[prog] = q->second / interp_per_loop;
+            samples[prog].push_back(q->second / interp_per_loop);
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> ratios;
+    std::map<std::string, double> ratios() const {
+        std::map<std::string, double> out;
+        for (auto [prog, v] : samples) {
+            std::sort(v.begin(), v.end());
+            const size_t n = v.size();
+            out[prog] = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        }
+        return out;
+    }
+    std::map<std::string, std::vector<double>> samples;
 };
 
 BENCHMARK_CAPTURE(BM_VersusQemu, arith, "arith")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -144,7 +155,7 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double log_sum = 0;
     int n = 0;
-    for (const auto &[prog, ratio] : reporter.ratios) {
+    for (const auto &[prog, ratio] : reporter.ratios()) {
         printf("interpreter / qemu  %-10s %.3fx\n", prog.c_str(), ratio);
         log_sum += log(ratio);
         ++n;
