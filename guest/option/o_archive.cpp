@@ -1,5 +1,6 @@
 // The archive section: its driver (archive menu, catalogue screen and text page in turn) and the
-// archive menu screen with its per-frame state machine, its frame task and its row tasks.
+// archive menu's per-frame state machine, frame task and row tasks (the menu screen's main routine is
+// the options screens' shared frame, o_screen_frame.cpp).
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -168,42 +169,6 @@ SH2_ENTRY void option_060644B8(sh2_ctx *c) {
     }
     c->r[0] = c->r[14];
     pop_saves(c, SAVES_060644B8);
-    RTS(c);
-}
-
-// The archive menu screen: R0 = its result, sign-extended. R13 = the stop flag.
-SH2_ENTRY void option_0606453A(sh2_ctx *c) {
-    push_saves(c, SAVES_0606453A);
-    GCALL(c, k0::F_06004270, 0x06064546u);
-    c->r[4] = 3;
-    GCALL(c, k0::F_060060E8, 0x0606454Eu);
-    wr16(k0::LAYER_ENABLE, 1);
-    GCALL(c, k0::F_0600938C, 0x0606455Cu);
-    c->r[4] = rd32(k0::BACK_TABLE_PTR);
-    c->r[5] = 0;
-    c->r[6] = 0;
-    GCALL(c, k0::F_06006314, 0x06064568u);
-    GCALL(c, k0::F_060043DC, 0x0606456Eu);
-    wr16(ARCHIVE_STATE, 0);
-    wr16(ARCHIVE_RESULT, 0);
-    c->r[13] = 0;
-    while (c->r[13] == 0) {
-        GCALL(c, k0::F_06007FF4, 0x06064580u);
-        if (c->r[0] != 0) {
-            GCALL(c, k0::F_06006276, 0x0606458Au);
-            c->r[13] = 1;
-            wr16(ARCHIVE_RESULT, 0xFFFF);
-        }
-        GCALL(c, F_060645D2, 0x06064598u);
-        if (c->r[0] != 0) break;
-        GCALL(c, k0::F_0600D730, 0x060645A2u);
-        c->r[4] = k0::COLOURS;
-        GCALL(c, k0::F_060071D4, 0x060645ACu);
-        GCALL(c, k0::F_060043DC, 0x060645B2u);
-    }
-    GCALL(c, k0::F_0600413A, 0x060645BCu);
-    c->r[0] = rds16(ARCHIVE_RESULT);
-    pop_saves(c, SAVES_0606453A);
     RTS(c);
 }
 

@@ -1,6 +1,7 @@
 // The archive's catalogue screen: a grid of 8 x 6 cells holding the 45 entries' pictures (available
 // ones in their own colours), a cursor over the cells and the name of an available entry beside the
-// grid; A or C on an available entry ends the screen so that its text is shown.
+// grid; A or C on an available entry ends the screen so that its text is shown. Its main routine is
+// the options screens' shared frame (o_screen_frame.cpp).
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -157,58 +158,6 @@ done:
 }
 
 }  // namespace
-
-// The catalogue screen: R0 = 1 an entry was chosen, 0 back, -1 after the button combination.
-// R13 = the stop flag.
-SH2_ENTRY void option_06064A7C(sh2_ctx *c) {
-    push_saves(c, SAVES_06064A7C);
-    GCALL(c, k0::F_06004270, 0x06064A88u);
-    c->r[4] = 3;
-    GCALL(c, k0::F_060060E8, 0x06064A90u);
-    wr16(k0::LAYER_ENABLE, 1);
-    GCALL(c, k0::F_0600938C, 0x06064A9Eu);
-    c->r[4] = rd32(k0::BACK_TABLE_PTR);
-    c->r[5] = 0;
-    c->r[6] = 0;
-    GCALL(c, k0::F_06006314, 0x06064AAAu);
-    wr32(CATALOGUE_BASE, LOAD_BUFFER);
-    c->r[4] = CATALOGUE_FILE;
-    c->r[5] = LOAD_BUFFER;
-    GCALL(c, k0::F_06009124, 0x06064ABAu);
-    {
-        const uint32_t base = rd32(CATALOGUE_BASE);
-        wr32(CATALOGUE_PATTERN_TABLE, base + rd32(base));
-        wr32(CATALOGUE_PATTERNS, base + rd32(base + 4));
-        wr32(CATALOGUE_COLOURS, base + rd32(base + 8));
-        wr32(CATALOGUE_PATTERN_VRAM, PATTERN_VRAM);
-    }
-    c->r[4] = PATTERN_VRAM;
-    c->r[5] = rd32(CATALOGUE_PATTERNS);
-    c->r[6] = 5792;
-    GCALL(c, k0::F_060098F4, 0x06064AF0u);
-    GCALL(c, k0::F_060043DC, 0x06064AF6u);
-    wr16(CATALOGUE_STATE, 0);
-    wr16(CATALOGUE_RESULT, 0);
-    c->r[13] = 0;
-    while (c->r[13] == 0) {
-        GCALL(c, k0::F_06007FF4, 0x06064B08u);
-        if (c->r[0] != 0) {
-            GCALL(c, k0::F_06006276, 0x06064B12u);
-            wr16(CATALOGUE_RESULT, 0xFFFF);
-            c->r[13] = 1;
-        }
-        GCALL(c, F_06064BC0, 0x06064B20u);
-        if (c->r[0] != 0) break;
-        GCALL(c, k0::F_0600D730, 0x06064B2Au);
-        c->r[4] = k0::COLOURS;
-        GCALL(c, k0::F_060071D4, 0x06064B34u);
-        GCALL(c, k0::F_060043DC, 0x06064B3Au);
-    }
-    GCALL(c, k0::F_0600413A, 0x06064B44u);
-    c->r[0] = rds16(CATALOGUE_RESULT);
-    pop_saves(c, SAVES_06064A7C);
-    RTS(c);
-}
 
 // One frame of the catalogue: R0 = 1 on the frame it has faded out.
 SH2_ENTRY void option_06064BC0(sh2_ctx *c) {

@@ -1,6 +1,6 @@
-// The profile screen: its main routine (display set-up, the frame loop, the key-map reload), its
-// phase routine (set-up, fade in, input on, wait for the cursor task's finish, fade out) and its
-// set-up, which allocates the screen's 27 tasks in the freshly cleared task table.
+// The profile screen: its phase routine (set-up, fade in, input on, wait for the cursor task's finish,
+// fade out) and its set-up, which allocates the screen's 27 tasks in the freshly cleared task table.
+// Its main routine is the options screens' shared frame (o_screen_frame.cpp).
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -152,46 +152,6 @@ out:
 }
 
 }  // namespace
-
-// The screen: R4's low byte, sign-extended, is the player. R0 = the result word (0, or -1 after the
-// button combination). R13 = the loop's done flag.
-SH2_ENTRY void option_06062EB4(sh2_ctx *c) {
-    push_saves(c, SAVES_06062EB4);
-    wr16(PROFILE_PLAYER, sx8(c->r[4] & 0xFFu));
-    GCALL(c, k0::F_06004270, 0x06062EC8u);
-    c->r[4] = 3;
-    GCALL(c, k0::F_060060E8, 0x06062ED0u);
-    wr16(k0::LAYER_ENABLE, 1);
-    GCALL(c, k0::F_0600938C, 0x06062EDEu);
-    c->r[4] = rd32(k0::BACK_TABLE_PTR);
-    c->r[5] = 0;
-    c->r[6] = 0;
-    GCALL(c, k0::F_06006314, 0x06062EEAu);
-    GCALL(c, k0::F_060043DC, 0x06062EF0u);
-    wr16(PROFILE_STATE, 0);
-    wr16(PROFILE_RESULT, 0);
-    c->r[13] = 0;
-    while (c->r[13] == 0) {
-        GCALL(c, k0::F_06007FF4, 0x06062F02u);
-        if (c->r[0] != 0) {
-            GCALL(c, k0::F_06006276, 0x06062F0Cu);
-            wr16(PROFILE_RESULT, 0xFFFF);
-            c->r[13] = 1;
-        }
-        GCALL(c, F_06062F58, 0x06062F18u);
-        if ((c->r[0] & 0xFFFFu) != 0) break;
-        GCALL(c, k0::F_0600D730, 0x06062F22u);
-        c->r[4] = k0::COLOURS;
-        GCALL(c, k0::F_060071D4, 0x06062F2Cu);
-        GCALL(c, k0::F_060043DC, 0x06062F32u);
-    }
-    c->r[4] = rds16(PROFILE_PLAYER);
-    GCALL(c, k0::F_060081E0, 0x06062F40u);
-    GCALL(c, k0::F_0600413A, 0x06062F46u);
-    c->r[0] = rds16(PROFILE_RESULT);
-    pop_saves(c, SAVES_06062EB4);
-    RTS(c);
-}
 
 // One step of the screen's phases a frame: R0 = 1 on the frame the screen is over.
 SH2_ENTRY void option_06062F58(sh2_ctx *c) {
