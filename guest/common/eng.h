@@ -664,4 +664,40 @@ constexpr uint32_t F_060D2126 = 0x060D2126u;  // R0 = R4 / R5 on the divider
 constexpr uint32_t F_060D2130 = 0x060D2130u;  // R0 = (R6 : R4) / R5 on the divider
 constexpr uint32_t F_060D213C = 0x060D213Cu;  // R0 = (R4 x 65536) / R5
 constexpr sh2_saves SAVES_060D2008{SH2_PR};  // the division paths of the perspective routines
+
+// The spell-casting kind's per-frame framework: check dispatcher, motion dispatcher, reaction step.
+constexpr uint32_t F_06091852 = 0x06091852u;  // the kind's check dispatcher of actor R4
+constexpr uint32_t F_0609190A = 0x0609190Au;  // the kind's motion dispatcher: pushes R14, falls into 0609190C
+constexpr uint32_t F_0609190C = 0x0609190Cu;  // R14 pushed: pushes PR
+constexpr uint32_t F_06091A54 = 0x06091A54u;  // the kind's reaction step: pushes R14, R0 = 86, falls into 06091A58
+constexpr uint32_t F_06091A58 = 0x06091A58u;  // R14 pushed, R0 = 86: pushes PR
+constexpr uint32_t F_060910BE = 0x060910BEu;  // the kind's check of bit 0 (the standing checks' code)
+constexpr uint32_t F_06091550 = 0x06091550u;  // the kind's check of bit 2
+constexpr uint32_t F_060917F4 = 0x060917F4u;  // the kind's check of bit 4
+constexpr uint32_t F_06091270 = 0x06091270u;  // the kind's check of bit 1
+constexpr uint32_t F_060914CA = 0x060914CAu;  // the kind's check of bit 3
+constexpr uint32_t F_0608EB7A = 0x0608EB7Au;  // the kind's action 218, the idle turn
+constexpr uint32_t F_0608E9CA = 0x0608E9CAu;  // the kind's answer to reaction 54
+constexpr uint32_t F_0608E996 = 0x0608E996u;  // the kind's answer to reaction 184
+constexpr uint32_t F_0608EEF0 = 0x0608EEF0u;  // the kind's motion routine of stub 42
+constexpr uint32_t F_0608F094 = 0x0608F094u;  // the kind's stub 52
+constexpr uint32_t F_0608F26E = 0x0608F26Eu;  // the kind's stub 62
+constexpr uint32_t F_0608F468 = 0x0608F468u;  // the kind's stub 72
+constexpr uint32_t F_0608F6B0 = 0x0608F6B0u;  // the kind's stub 82
+constexpr uint32_t F_0608F9FA = 0x0608F9FAu;  // the kind's stub 92, the aura
+constexpr uint32_t F_0608FC8C = 0x0608FC8Cu;  // the kind's stub 102, the rise
+constexpr uint32_t F_0608FE4C = 0x0608FE4Cu;  // the kind's stub 112, the steered fall
+constexpr uint32_t F_0608FF1C = 0x0608FF1Cu;  // the kind's stub 122, the projectile fan
+constexpr uint32_t F_06090214 = 0x06090214u;  // the kind's stub 132, healing
+constexpr uint32_t F_06090472 = 0x06090472u;  // the kind's stub 142, healing
+constexpr uint32_t F_060906AC = 0x060906ACu;  // the kind's stub 152, the summoning
+constexpr uint32_t F_06090950 = 0x06090950u;  // the kind's stub 162, the stream
+constexpr uint32_t F_06090B1C = 0x06090B1Cu;  // the kind's stub 172, sky summon
+constexpr uint32_t F_06090CF4 = 0x06090CF4u;  // the kind's stub 180, sky summon
+constexpr uint32_t F_06090EC8 = 0x06090EC8u;  // the kind's stub 188, sky summon
+constexpr uint32_t F_0608EE64 = 0x0608EE64u;  // the kind's stub 196
+constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26..45: stub offset from the base
+constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
+constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
+constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
 }  // namespace eng

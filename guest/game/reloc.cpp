@@ -15,6 +15,7 @@ static const sh2_reloc::range game_img[] = {
     {0x060D1F88u, 0x060D213Eu, -0x40420},   // arithmetic helpers
     {0x060D773Cu, 0x060D8E24u, -0x44B94},   // the command tables, animations and parameter records
     {0x0608F9FAu, 0x06092C60u, -0x10F8},    // the spell-casting kind, as the engine
+    {0x0608F6B0u, 0x0608F9FAu, -0x10F8},    // and its last motion routine before it
     {0x060D2154u, 0x060D2854u, -0x40420},   // the perspective factor table
     {0x060DC304u, 0x060DC308u, -0x47C7C},   // the quad-model table (its start)
 };

@@ -19,6 +19,7 @@ namespace {
 #include "contract_objects_setup.inc"
 #include "contract_kinds_setup.inc"
 #include "contract_kind_setup.inc"
+#include "contract_gameend_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -31,6 +32,7 @@ const sh2_contract game_rows[] = {
 #include "contract_objects.inc"
 #include "contract_kinds.inc"
 #include "contract_kind.inc"
+#include "contract_gameend.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
