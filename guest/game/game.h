@@ -384,4 +384,14 @@ constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
 constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
 
+
+// The background layer job on the slave CPU: its queueing and the cell writer of the map streaming.
+constexpr uint32_t F_06091774 = 0x06091774u;  // the background layer job (runs on the slave CPU)
+constexpr uint32_t BG_CURRENT_LAYER = 0x06095360u;  // u32: the layer record the cell writer uses
+constexpr uint32_t BG_LAYER_A = 0x06095300u;  // the two 48-byte layer records (two 20-byte strips at +8, +28)
+constexpr uint32_t BG_LAYER_B = 0x06095330u;
+constexpr uint32_t BG_SELECT = 0x06095305u;  // u8: bit 0 the register pass's layer, bit 1 the line table's (set: A)
+constexpr uint32_t F_06091A54 = 0x06091A54u;  // stream one strip R4 from row R5 (changes R8 to R14)
+constexpr uint32_t F_06091B38 = 0x06091B38u;  // write cell R6 at column R4, row R5
+constexpr sh2_saves SAVES_06091A04{SH2_PR};  // also 06091A54
 }  // namespace game
