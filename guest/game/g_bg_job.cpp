@@ -111,3 +111,145 @@ SH2_ENTRY void game_06091A54(sh2_ctx *c) {
     pop_saves(c, game::SAVES_06091A04);
     RTS(c);
 }
+
+namespace {
+int32_t pv(uint32_t o) { return rds16(game::PROJ + o); }  // the projection halfword at +o
+}  // namespace
+
+// 06091774: the job. The register pass (the zoom step and scrolls of one layer's registers), the upper
+// line table (one zoom step, source lines advanced by whole lines until line P8 is passed), the floor
+// lines (a zoom step per line), the line table's DMA to VRAM, then the map streaming.
+SH2_ENTRY void game_06091774(sh2_ctx *c) {
+    const sh2_saves &S = game::SAVES_06091774;
+    push_saves(c, S);
+    // Register pass.
+    c->r[14] = (rd8(game::BG_SELECT) & 1u) ? game::BG_LAYER_A : game::BG_LAYER_B;
+    c->r[13] = (uint32_t)(int32_t)rds16(c->r[14] + 8);
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[13] - (uint32_t)pv(6);
+    GCALL(c, game::F_06091C72, 0x06091790u);
+    c->r[12] = c->r[0];
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091C72, 0x0609179Au);
+    c->r[4] = c->r[12];
+    c->r[5] = c->r[0];
+    GCALL(c, game::F_06091D1C, 0x060917A2u);
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[0];
+    GCALL(c, game::F_06091D1C, 0x060917AAu);
+    c->r[12] = c->r[0];  // Z
+    c->r[4] = (uint32_t)pv(2);
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091BE8, 0x060917B4u);
+    c->r[0] = (c->r[0] << 16) + 0x00A00000u;
+    wr32(c->r[14] + 20, c->r[0]);
+    c->r[11] = c->r[0] - 160u * c->r[12];  // Xs
+    c->r[4] = (uint32_t)pv(4);
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091BE8, 0x060917C8u);
+    c->r[0] = (((uint32_t)pv(8) - c->r[0]) << 16) - 112u * c->r[12];  // Ys
+    c->r[1] = (rd8(game::BG_SELECT) & 1u) ? game::BG_SHADOW : game::BG_SHADOW + 16;
+    wr32(c->r[1] + 12, c->r[12]);
+    wr32(c->r[1] + 8, c->r[12]);
+    wr32(c->r[1] + 4, c->r[0]);
+    wr32(c->r[1] + 0, c->r[11]);
+    // Upper part of the line table.
+    c->r[14] = (rd8(game::BG_SELECT) & 2u) ? game::BG_LAYER_A : game::BG_LAYER_B;
+    c->r[13] = (uint32_t)(int32_t)rds16(c->r[14] + 8);
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091C72, 0x060917FAu);
+    c->r[12] = c->r[0];  // S
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[13] - (uint32_t)pv(6);
+    GCALL(c, game::F_06091C72, 0x06091806u);
+    c->r[4] = c->r[0];
+    c->r[5] = c->r[12];
+    GCALL(c, game::F_06091D1C, 0x0609180Eu);
+    c->r[12] = c->r[0];  // Q
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[12];
+    GCALL(c, game::F_06091D1C, 0x06091818u);
+    c->r[11] = c->r[0];  // Z
+    c->r[4] = (uint32_t)pv(2);
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091BE8, 0x06091822u);
+    c->r[0] = (c->r[0] << 16) + 0x00A00000u;
+    wr32(c->r[14] + 20, c->r[0]);
+    c->r[10] = c->r[0] - 160u * c->r[11];  // Xs
+    c->r[4] = (uint32_t)pv(4);
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_06091BE8, 0x06091836u);
+    c->r[9] = (((uint32_t)pv(8) - c->r[0]) << 16) - 112u * c->r[11];  // y
+    c->r[8] = game::BG_LINE_TABLE;
+    c->r[13] = 0x10000;  // a
+    for (c->r[14] = 0; c->r[14] < 224;) {
+        wr32(c->r[8], c->r[10]);
+        wr32(c->r[8] + 4, c->r[9]);
+        wr32(c->r[8] + 8, c->r[11]);
+        c->r[8] += 12;
+        ++c->r[14];
+        c->r[13] -= 0x10000;
+        if ((int32_t)c->r[13] <= 0) {
+            if ((int32_t)c->r[12] <= 0) break;  // a step of 0 or less would never bring a above 0
+            do {
+                c->r[13] += c->r[12];
+                c->r[9] += 0x10000;
+            } while ((int32_t)c->r[13] <= 0);
+            if ((int32_t)c->r[9] > (int32_t)((uint32_t)pv(8) << 16)) break;
+        }
+    }
+    // Floor.
+    c->r[14] = (rd8(game::BG_SELECT) & 2u) ? game::BG_LAYER_A : game::BG_LAYER_B;
+    c->r[10] = (uint32_t)(int32_t)rds16(c->r[14] + 28);  // Y
+    c->r[4] = (c->r[10] + (uint32_t)pv(10)) << 16;
+    c->r[5] = 512u - (uint32_t)pv(8);
+    GCALL(c, game::F_06091D06, 0x0609189Au);
+    c->r[11] = c->r[0];  // R
+    c->r[4] = (uint32_t)pv(2);
+    c->r[5] = c->r[10];
+    GCALL(c, game::F_06091BE8, 0x060918A4u);
+    c->r[13] = (c->r[0] << 16) + 0x00A00000u;  // X
+    wr32(c->r[14] + 40, c->r[13]);
+    c->r[4] = 0x10000;
+    c->r[5] = c->r[10];
+    GCALL(c, game::F_06091C72, 0x060918B4u);
+    c->r[12] = c->r[0];  // S
+    c->r[4] = (uint32_t)pv(4);
+    c->r[5] = c->r[10] - (uint32_t)pv(6);
+    GCALL(c, game::F_06091BE8, 0x060918C2u);
+    c->r[1] = (c->r[0] + 112u) * 12u;         // the offset of line h + 112
+    c->r[2] = c->r[8] - game::BG_LINE_TABLE;  // the first line step 2 did not write
+    c->r[14] = c->r[2] < c->r[1] ? c->r[2] / 12u : c->r[0] + 112u;  // l
+    for (; (int32_t)c->r[14] < 224; ++c->r[14]) {
+        c->r[4] = (uint32_t)pv(4);
+        c->r[5] = c->r[14] - 112u;
+        GCALL(c, game::F_06091C20, 0x060918E8u);
+        c->r[9] = c->r[0];  // z
+        c->r[4] = 0x10000;
+        c->r[5] = (uint32_t)((int32_t)c->r[9] >> 16);
+        GCALL(c, game::F_06091C72, 0x060918F4u);
+        c->r[4] = c->r[0];
+        c->r[5] = c->r[12];
+        GCALL(c, game::F_06091D1C, 0x060918FCu);
+        c->r[4] = 0x10000;
+        c->r[5] = c->r[0];
+        GCALL(c, game::F_06091D1C, 0x06091906u);
+        c->r[8] = c->r[0];  // Zl
+        c->r[4] = ((c->r[10] - (uint32_t)pv(6)) << 16) - c->r[9];
+        c->r[5] = c->r[11];
+        GCALL(c, game::F_06091D06, 0x06091918u);
+        c->r[1] = game::BG_LINE_TABLE + 12u * c->r[14];
+        wr32(c->r[1], c->r[13] - 160u * c->r[8]);
+        wr32(c->r[1] + 4, ((uint32_t)pv(8) << 16) + ((c->r[0] + (uint32_t)pv(12)) << 16));
+        wr32(c->r[1] + 8, c->r[8]);
+    }
+    c->r[4] = game::BG_LINE_VRAM;
+    c->r[5] = game::BG_LINE_TABLE;
+    c->r[6] = 2688;
+    GCALL(c, game::F_06009586, 0x06091950u);
+    GCALL(c, game::F_06091A04, 0x06091956u);
+    pop_saves(c, S);
+    RTS(c);
+}

@@ -394,4 +394,12 @@ constexpr uint32_t BG_SELECT = 0x06095305u;  // u8: bit 0 the register pass's la
 constexpr uint32_t F_06091A54 = 0x06091A54u;  // stream one strip R4 from row R5 (changes R8 to R14)
 constexpr uint32_t F_06091B38 = 0x06091B38u;  // write cell R6 at column R4, row R5
 constexpr sh2_saves SAVES_06091A04{SH2_PR};  // also 06091A54
+constexpr uint32_t F_06091A04 = 0x06091A04u;  // the streaming driver of the job
+constexpr uint32_t F_06091C20 = 0x06091C20u;  // the depth at which size R4 is seen at size R5
+constexpr uint32_t F_06009586 = 0x06009586u;  // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
+constexpr uint32_t PROJ = 0x060946F0u;        // s16 F, P2, P4, P6, P8, PA, PC at +0 to +12
+constexpr uint32_t BG_LINE_TABLE = 0x06094700u;  // 224 lines of {X scroll, Y scroll, X zoom step}
+constexpr uint32_t BG_LINE_VRAM = 0x25E7B000u;   // where the line table goes each frame
+constexpr uint32_t BG_SHADOW = 0x06028878u;      // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
+constexpr sh2_saves SAVES_06091774{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace game

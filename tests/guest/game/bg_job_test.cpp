@@ -1,6 +1,10 @@
 // The background layer job's queueing and the cell writer of its map streaming.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
@@ -140,6 +144,113 @@ TEST(BgJob, StreamOneStrip) {
         EXPECT_EQ((int16_t)f.get16(P + 4), k.right_after);
         EXPECT_EQ((int16_t)f.get16(P + 6), k.left_after);
         EXPECT_EQ(f.get32(P + 8) == 0, k.stopped);
+    }
+}
+
+// The job with stand-in perspective routines: scale(v, d) = v + 0x100 x d, proj(v, d) = v + d,
+// depth(v, k) = (v + k) << 16, div16 and the division real.
+struct job_world {
+    int16_t p[7];        // F, P2, P4, P6, P8, PA, PC
+    uint8_t select;
+    int16_t d_a, d_b, y_a, y_b;
+};
+
+int32_t scale(int32_t v, int32_t d) { return v + 0x100 * d; }
+int32_t div16(int32_t a, int32_t b) { return (int32_t)(((int64_t)a << 16) / b); }
+
+void job_fixture(guest_fixture &f, const job_world &w) {
+    for (int i = 0; i < 7; ++i) f.put16(0x060946F0 + 2 * i, (uint16_t)w.p[i]);
+    f.put8(LAYER_A + 5, w.select);
+    f.put16(LAYER_A + 8, (uint16_t)w.d_a);
+    f.put16(LAYER_B + 8, (uint16_t)w.d_b);
+    f.put16(LAYER_A + 28, (uint16_t)w.y_a);
+    f.put16(LAYER_B + 28, (uint16_t)w.y_b);
+    f.fill(0x06094700, 0x06094700 + 2688, 0x77);
+    f.stub(0x06091C72, [](sh2_ctx &c) { c.r[0] = (uint32_t)scale((int32_t)c.r[4], (int32_t)c.r[5]); });
+    f.stub(0x06091BE8, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+    f.stub(0x06091C20, [](sh2_ctx &c) { c.r[0] = (c.r[4] + c.r[5]) << 16; });
+    f.stub(0x06091D1C, [](sh2_ctx &c) { c.r[0] = (uint32_t)div16((int32_t)c.r[4], (int32_t)c.r[5]); });
+    f.stub(0x06091D06, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
+    f.stub(0x06009586);
+    f.stub(DRIVER);
+}
+
+TEST(BgJob, JobRegistersLineTableAndFloor) {
+    struct job_case {
+        const char *name;
+        job_world w;
+        uint32_t shadow;   // the shadow words written
+        uint32_t upper;    // lines written by the upper part (the floor's start when earlier)
+    } cases[] = {
+        {"bits 0 and 1 set: layer A for both", {{0, 4, 0, 0, 60, 0, 3}, 3, 2, 7, 9, 11}, 0x06028878, 0},
+        {"bits clear: layer B for both", {{0, 4, 0, 0, 60, 0, 3}, 0, 2, 7, 9, 11}, 0x06028888, 0},
+        {"bit 1 only", {{0, 4, 0, 2, 60, 5, 3}, 2, -3, 5, 9, 11}, 0x06028888, 0},
+        {"floor from line h + 112 over the upper lines", {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -50, 11}, 0x06028888, 0},
+        {"h + 112 negative: compared unsigned, the floor after the upper lines", {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -200, 11}, 0x06028888, 0},
+    };
+    for (const job_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&game_module);
+        job_fixture(f, k.w);
+        f.run(0x06091774);
+        const int32_t P2 = k.w.p[1], P4 = k.w.p[2], P6 = k.w.p[3], P8 = k.w.p[4], PA = k.w.p[5], PC = k.w.p[6];
+        // Register pass.
+        const int32_t d1 = (k.w.select & 1) ? k.w.d_a : k.w.d_b;
+        const int32_t Z1 = div16(0x10000, div16(scale(0x10000, d1 - P6), scale(0x10000, d1)));
+        const int32_t X1 = ((P2 + d1) << 16) + 0x00A00000;
+        EXPECT_EQ(gt_hex(f.get32(k.shadow + 12)), gt_hex(Z1));
+        EXPECT_EQ(gt_hex(f.get32(k.shadow + 8)), gt_hex(Z1));
+        EXPECT_EQ(gt_hex(f.get32(k.shadow + 4)), gt_hex(((P8 - (P4 + d1)) << 16) - 112 * Z1));
+        EXPECT_EQ(gt_hex(f.get32(k.shadow + 0)), gt_hex(X1 - 160 * Z1));
+        // Upper lines.
+        const uint32_t V = (k.w.select & 2) ? LAYER_A : LAYER_B;
+        const int32_t d = (k.w.select & 2) ? k.w.d_a : k.w.d_b;
+        const int32_t Q = div16(scale(0x10000, d - P6), scale(0x10000, d)), Z = div16(0x10000, Q);
+        const int32_t X = ((P2 + d) << 16) + 0x00A00000;
+        EXPECT_EQ(gt_hex(f.get32(V + 20)), gt_hex(X));
+        int32_t y = ((P8 - (P4 + d)) << 16) - 112 * Z, a = 0x10000;
+        int line = 0;
+        std::vector<std::array<int32_t, 3>> upper;
+        for (; line < 224;) {
+            upper.push_back({X - 160 * Z, y, Z});
+            ++line;
+            a -= 0x10000;
+            if (a <= 0) {
+                do {
+                    a += Q;
+                    y += 0x10000;
+                } while (a <= 0);
+                if (y > (P8 << 16)) break;
+            }
+        }
+        // Floor.
+        const int32_t Y = (k.w.select & 2) ? k.w.y_a : k.w.y_b;
+        const int32_t R = ((Y + PA) << 16) / (512 - P8), XF = ((P2 + Y) << 16) + 0x00A00000, S = scale(0x10000, Y);
+        const int32_t h = P4 + Y - P6;
+        EXPECT_EQ(gt_hex(f.get32(V + 40)), gt_hex(XF));
+        const int start = (uint32_t)(h + 112) * 12u < (uint32_t)line * 12u ? h + 112 : line;
+        for (int l = start; l < 224; ++l) {
+            SCOPED_TRACE("floor line " + std::to_string(l));
+            const int32_t z = (P4 + l - 112) << 16;
+            const int32_t Zl = div16(0x10000, div16(scale(0x10000, z >> 16), S));
+            const int32_t q = (((Y - P6) << 16) - z) / R;
+            EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l)), gt_hex(XF - 160 * Zl));
+            EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l + 4)), gt_hex((P8 << 16) + ((q + PC) << 16)));
+            EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l + 8)), gt_hex(Zl));
+        }
+        for (int l = 0; l < start && l < line; ++l) {
+            SCOPED_TRACE("upper line " + std::to_string(l));
+            for (int w = 0; w < 3; ++w) EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l + 4 * w)), gt_hex(upper[l][w]));
+        }
+        EXPECT_LT(start, 224);
+        // The DMA of the whole table, then the streaming.
+        ASSERT_GE(f.calls.size(), 2u);
+        const call_rec &dma = f.calls[f.calls.size() - 2];
+        EXPECT_EQ(gt_hex(dma.addr), "06009586");
+        EXPECT_EQ(gt_hex(dma.r[4]), "25E7B000");
+        EXPECT_EQ(gt_hex(dma.r[5]), "06094700");
+        EXPECT_EQ(dma.r[6], 2688u);
+        EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(DRIVER));
     }
 }
 
