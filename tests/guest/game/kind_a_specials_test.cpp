@@ -278,6 +278,7 @@ TEST(FullGauge, Charge) {
         a.run(MODE_29);
         ASSERT_EQ(a.requests.size(), r.counter % 2 == 0 ? 2u : 1u);
         EXPECT_EQ(w(a.requests.back(), 42), r.glow);
+        EXPECT_EQ((uint16_t)w(a.requests.back(), 50), 0x1840);
         EXPECT_EQ((int32_t)a.f.get32(A + 156), r.want_value);
         EXPECT_EQ(a.count(k0::F_060082B4), 0);
     }
@@ -326,6 +327,7 @@ TEST(FullGauge, Release) {
     EXPECT_EQ(a.f.get32(OBJ + 8), A);
     EXPECT_EQ(a.f.get32(OBJ + 136), 0u);
     EXPECT_EQ(a.f.get32(OBJ + 156), 0u);
+    EXPECT_EQ(a.call(STATS_COPY)->r[4], A);
     EXPECT_EQ(a.call(STATS_COPY)->r[5], OBJ);
     const int32_t d = 0x220 << 13;
     EXPECT_EQ(a.f.get8(CAM + 0), 5u);
