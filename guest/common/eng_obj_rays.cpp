@@ -44,7 +44,7 @@ const uint16_t AXIS_BOXES[4][6] = {
 // Stack locals: +0 foot X, +4 foot height, +8 sine, +12 cosine, +16 segment, +20 cosine / 512.
 void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t o = c->r[14];
-    wr16(o + 36, rd8(o + 187) << 4);
+    wr16(o + 36, rds8(o + 187) << 4);
     wr16(o + 24, shar(rds16(o + 84), 1) + 10);
     wr16(o + 50, rd16(o + 160));
     wr32(c->r[15] + 0, rd32(o + 124));

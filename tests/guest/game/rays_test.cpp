@@ -85,6 +85,7 @@ TEST(Ray, SegmentsAndBoxes) {
     } rows[] = {
         {"up", 0, 0, 0, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"up, facing 1: still the long box", 0, 1, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
+        {"facing byte -1: the flip sign-extended", 0, 0xFF, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"forward, facing 1: drawn to the left, boxed at +96", 256, 1, 768, {96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
         {"down", 512, 0, 512, {0, 96, 0, 16, 96, 16}, 1, 0, 192 << 16},
         {"back", 768, 0, 768, {-96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
@@ -112,7 +113,7 @@ TEST(Ray, SegmentsAndBoxes) {
         EXPECT_EQ(g.draws[1].x - 0x100000, r.dx);
         EXPECT_EQ(g.draws[1].h - 0x200000, r.dh);
         EXPECT_EQ(g.draws[0].angle, r.rotation);
-        EXPECT_EQ(g.draws[0].flip, r.facing << 4u);
+        EXPECT_EQ(g.draws[0].flip, (uint16_t)((int8_t)r.facing * 16));
         EXPECT_EQ(g.draws[0].frame, 11u) << "cycle 2: frame 10 + 2 / 2";
         EXPECT_EQ(g.draws[0].word, 0x1234u);
         EXPECT_EQ(g.f.get32(R + 124), 0x100000u) << "the foot is restored";
