@@ -293,6 +293,41 @@ TEST(FullGauge, Charge) {
     EXPECT_EQ(a.f.get8(A + 282), 1u) << "the stage after the reset, plus one";
 }
 
+TEST(FullGauge, WholeMove) {
+    actor a;
+    a.f.put16(A + 164, 0x100);
+    a.f.stub(STILL, [&a](sh2_ctx &) { a.f.fill(A + 136, A + 160, 0); });
+    int frames = 0, sparks = 0, glows = 0, images = 0, draws = 0;
+    std::vector<uint16_t> image_scales;
+    a.f.stub(k0::F_06012336, [&draws](sh2_ctx &c) {
+        c.r[0] = 0x00400000;
+        ++draws;
+    });
+    a.f.stub(k0::F_06009478, [&images](sh2_ctx &c) {
+        c.r[0] = OBJ;
+        ++images;
+    });
+    a.f.stub(STATS_COPY, [&a, &image_scales](sh2_ctx &) { image_scales.push_back((uint16_t)a.f.get16(OBJ + 164)); });
+    while (frames < 1000) {
+        a.f.put8(CAM + 0, 0);
+        a.run(MODE_29);
+        ++frames;
+        sparks += a.count(COPY);
+        glows += a.count(PLAIN);
+        if (a.count(STAND)) break;
+    }
+    EXPECT_EQ(frames, 144 + 256 + 64);
+    EXPECT_EQ(sparks, 72) << "on even counters";
+    EXPECT_EQ(draws, 3 * 72);
+    EXPECT_EQ(glows, 144);
+    EXPECT_EQ(images, 256);
+    ASSERT_GE(image_scales.size(), 2u);
+    EXPECT_EQ(image_scales[0], 0x100u) << "the growth cleared at the change of stage";
+    EXPECT_EQ(image_scales[1], 0x120u);
+    EXPECT_EQ(image_scales.back(), 0x1900u) << "grown to 0x1800 and held";
+    EXPECT_EQ(a.f.get8(A + 86), 221u);
+}
+
 // An actor in the release at counter n, inside a camera window of 0 to 0x4000000.
 void release(actor &a, uint16_t n) {
     a.f.put8(A + 282, 1);
