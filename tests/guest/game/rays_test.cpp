@@ -95,6 +95,7 @@ TEST(Ray, SegmentsAndBoxes) {
         SCOPED_TRACE(r.name);
         rig g;
         running_ray(g, r.angle, r.facing);
+        g.f.fill(R + 104, R + 116, 0xEE);
         g.run(RAY);
         ASSERT_EQ(g.draws.size(), 2u);
         ASSERT_EQ(g.boxes.size(), 2u * r.per_segment);
@@ -118,9 +119,9 @@ TEST(Ray, SegmentsAndBoxes) {
         EXPECT_EQ(g.draws[0].word, 0x1234u);
         EXPECT_EQ(g.f.get32(R + 124), 0x100000u) << "the foot is restored";
         EXPECT_EQ(g.f.get32(R + 128), 0x200000u);
-        EXPECT_EQ(g.f.get8(R + 109), 22u);
-        EXPECT_EQ(g.f.get8(R + 114), 9u);
+        EXPECT_EQ(g.f.get_bytes(R + 109, 7), (std::vector<uint8_t>{22, 0, 0, 1, 16, 9, 0}));
         EXPECT_EQ(g.f.get16(R + 104), 4u);
+        EXPECT_EQ(g.f.get16(R + 106), 4u);
     }
 }
 
@@ -190,6 +191,7 @@ TEST(Ray, CycleSparksAndHold) {
         EXPECT_EQ(b[54], 1);
         EXPECT_EQ(b[55], 0) << "the fifth random value's low bit";
         EXPECT_EQ(g.f.draws(), 5);
+        EXPECT_EQ(g.f.get16(R + 180), 19u);
     }
     {
         SCOPED_TRACE("the foot above the floor: armed, no sparks");
@@ -236,6 +238,7 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
     rig g;
     carrier_record(g);
     g.f.fill(R + 284, R + 320, 0xEE);
+    g.f.put16(R + 84, 0xEEEE);
     int n = 0;
     g.f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n == 1 ? 0 : NEW + 0x200 * n; ++n; });
     g.run(WHEEL);
@@ -245,6 +248,7 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
     EXPECT_EQ(g.f.get32(R + 296), NEW + 0x400);
     for (uint32_t o = 300; o <= 316; o += 4) EXPECT_EQ(g.f.get32(R + o), 0u);
     EXPECT_EQ(g.f.get8(R + 284), 0u);
+    EXPECT_EQ(g.f.get16(R + 84), 0u);
     ASSERT_EQ(g.count(k0::F_06009478), 3);
     for (const call_rec &c : g.f.calls) {
         if (c.addr != k0::F_06009478) continue;
@@ -291,6 +295,7 @@ TEST(RayCarrier, CarrierFollowsItsRay) {
     EXPECT_EQ(g.f.get32(R + 124), 0x100000u - 0x40000u) << "facing 1: 4 pixels to the left";
     EXPECT_EQ(g.f.get16(R + 2), 2u) << "the new ray's run length 0 reads as ended";
     EXPECT_EQ(g.f.get32(NEW + 124), 0x100000u) << "and it is not moved";
+    EXPECT_EQ(g.f.get32(NEW + 132), 0x300000u);
     // A live ray follows the carrier.
     g.f.put16(R + 2, 1);
     g.f.put16(NEW + 0, 3);
@@ -354,6 +359,7 @@ TEST(RayCarrier, HoldAndFree) {
     g.run(WHEEL);
     ASSERT_EQ(g.f.calls.size(), 1u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_060093FA);
+    EXPECT_EQ(g.f.calls[0].r[4], R);
     EXPECT_EQ(g.f.calls[0].pr, g.f.entry.pr);
 }
 
