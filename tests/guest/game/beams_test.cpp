@@ -57,7 +57,14 @@ TEST(Beam, SetUpMakesTheGlow) {
     g.f.put32(R + 124, 0x7FFFFFFF);  // outside the window: no walk
     g.f.put32(SET_87, 0x06100000);
     g.f.put32(SET_87 + 4, 0x06100100);
+    g.f.fill(R + 80, R + 93, 0xEE);
+    g.f.put16(R + 18, 0xEEEE);
     g.run(BEAM);
+    EXPECT_EQ(g.f.get16(R + 18), 1u);
+    EXPECT_EQ(g.f.get16(R + 80), 0u);
+    EXPECT_EQ(g.f.get16(R + 82), 0u);
+    EXPECT_EQ(g.f.get8(R + 86), 2u);
+    EXPECT_EQ(g.f.get8(R + 92), 8u);
     EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
     EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
     EXPECT_EQ(g.f.get32(R + 208), PARAMS);
@@ -137,7 +144,7 @@ TEST(Beam, WalkToTheFloor) {
         g.f.put16(R + 84, age);
         no_sparks(g);
         g.length = 0x1000000;
-        g.f.put8(BOX_DESC + 4, 0xEE);
+        g.f.fill(BOX_DESC + 4, BOX_DESC + 18, 0xEE);
         g.run(BEAM);
         EXPECT_EQ(g.f.get8(BOX_DESC + 4), 0u);
         for (const box &b : g.boxes) {
@@ -164,6 +171,13 @@ TEST(Beam, WalkToTheFloor) {
             EXPECT_EQ(l(q, 8), 0x1000000) << "at the floor";
             EXPECT_EQ(l(q, 12), 0x60000);
             EXPECT_EQ(l(q, 16), 0x10000);
+            EXPECT_EQ(l(q, 20), 0x10000);
+            EXPECT_EQ(l(q, 24), 0x10000);
+            for (const call_rec &c : g.f.calls) {
+                if (c.addr == PIECE) {
+                    EXPECT_EQ(c.r[4], REQUEST);
+                }
+            }
             EXPECT_EQ(w(q, 42), 0x200);
             EXPECT_EQ(q[52], 71);
             EXPECT_EQ(q[54], 1);
@@ -220,7 +234,10 @@ TEST(Beam, WindowAndSparks) {
         running_beam(g);
         g.f.put16(R + 176, 256);
         g.f.put32(R + 124, 0x1800000 - (19 << 16));
+        g.f.put32(R + 128, 0x30000);
         g.run(BEAM);
+        EXPECT_EQ(g.f.get32(R + 128), 0x30000u) << "the origin restored";
+        EXPECT_EQ(g.f.get32(R + 124), 0x1800000u - (19 << 16));
         EXPECT_TRUE(g.boxes.empty());
         bool length_args = false;
         for (const call_rec &c : g.f.calls)
@@ -364,6 +381,7 @@ TEST(BeamGlow, SetUpAndEnd) {
     g.run(GLOW);
     ASSERT_EQ(g.f.calls.size(), 1u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_060093FA) << "freed once the record holds a live task";
+    EXPECT_EQ(g.f.calls[0].r[4], R);
 }
 
 }  // namespace
