@@ -274,11 +274,14 @@ TEST(FullGauge, Charge) {
         actor a;
         a.f.put16(A + 180, r.counter);
         a.f.put32(A + 156, (uint32_t)r.value);
+        a.f.put8(A + 187, 1);
         if (r.counter % 2 == 0) a.f.random_script({0, 0, 0});
         a.run(MODE_29);
         ASSERT_EQ(a.requests.size(), r.counter % 2 == 0 ? 2u : 1u);
         EXPECT_EQ(w(a.requests.back(), 42), r.glow);
         EXPECT_EQ((uint16_t)w(a.requests.back(), 50), 0x1840);
+        EXPECT_EQ(l(a.requests.back(), 4), 0x1000000);
+        EXPECT_EQ(a.requests.back()[55], 1) << "the facing";
         EXPECT_EQ((int32_t)a.f.get32(A + 156), r.want_value);
         EXPECT_EQ(a.count(k0::F_060082B4), 0);
     }
@@ -357,6 +360,10 @@ TEST(FullGauge, Release) {
     EXPECT_EQ(a.f.get8(OBJ + 186), 1u);
     EXPECT_EQ(a.f.get8(OBJ + 86), 12u);
     EXPECT_EQ(a.f.get8(OBJ + 263), 0u);
+    EXPECT_EQ(a.f.get32(OBJ + 124), 0x1000000u);
+    EXPECT_EQ(a.f.get32(OBJ + 128), 0x2000000u);
+    EXPECT_EQ(a.f.get32(OBJ + 132), 0x3000000u);
+    EXPECT_EQ(a.f.get8(OBJ + 187), 1u);
     EXPECT_EQ(a.f.get16(OBJ + 164), 0x220u) << "the scale plus the growth's low half";
     EXPECT_EQ(a.f.get16(OBJ + 174), 5u);
     EXPECT_EQ(a.f.get32(OBJ + 8), A);

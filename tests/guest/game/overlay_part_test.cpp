@@ -167,13 +167,14 @@ TEST(OverlayPart, RunningOnItsOwner) {
         bool paused;
         uint8_t want_action, want_frame;
         uint16_t want_timer;
+        uint8_t want_end;
         bool clock, armed;
     } rows[] = {
-        {"mirroring the owner", 0, 7, 0, false, 40, 3, 0, true, true},
-        {"own clock, a new action restarts it", 1, 7, 0, false, 40, 0, 0xFFFF, true, false},
-        {"own clock, the same action runs on", 1, 40, 0, false, 40, 9, 4, true, false},
-        {"the owner held: no clock, no hit", 0, 7, 2, false, 40, 3, 0, false, false},
-        {"paused: follows and draws only", 0, 7, 0, true, 7, 9, 4, false, false},
+        {"mirroring the owner", 0, 7, 0, false, 40, 3, 0, 1, true, true},
+        {"own clock, a new action restarts it", 1, 7, 0, false, 40, 0, 0xFFFF, 0, true, false},
+        {"own clock, the same action runs on", 1, 40, 0, false, 40, 9, 4, 5, true, false},
+        {"the owner held: no clock, no hit", 0, 7, 2, false, 40, 3, 0, 1, false, false},
+        {"paused: follows and draws only", 0, 7, 0, true, 7, 9, 4, 5, false, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -183,6 +184,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         p.f.put8(P + 86, r.part_action);
         p.f.put8(P + 87, 9);
         p.f.put16(P + 84, 4);
+        p.f.put8(P + 88, 5);
         p.f.put16(O + 238, r.hold);
         p.f.put8(game::OBJECT_HOLD, r.paused ? 1 : 0);
         p.run();
@@ -198,6 +200,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         EXPECT_EQ(p.f.get8(P + 86), r.want_action);
         EXPECT_EQ(p.f.get8(P + 87), r.want_frame);
         EXPECT_EQ(p.f.get16(P + 84), r.want_timer);
+        EXPECT_EQ(p.f.get8(P + 88), r.want_end);
         EXPECT_EQ(p.f.get32(O + 228), r.armed ? 0xFFFFFFFFu : 0u);
         EXPECT_EQ((int16_t)p.f.get16(P + 80), r.paused ? 5 : -5) << "mirrored for the owner's facing";
         EXPECT_EQ((int8_t)p.f.get8(P + 97), r.paused ? -3 : 3);
@@ -209,6 +212,11 @@ TEST(OverlayPart, RunningOnItsOwner) {
             for (const call_rec &c : p.f.calls) {
                 if (c.addr == FRAME_CLOCK || c.addr == FRAME_LOAD) {
                     EXPECT_EQ(c.r[4], P + 76);
+                }
+                if (c.addr == PLACE) {
+                    EXPECT_EQ(c.r[4], P + 16);
+                    EXPECT_EQ(c.r[5], P + 120);
+                    EXPECT_EQ(c.r[6], P + 76);
                 }
                 if (c.addr == FRAME_BOXES) {
                     EXPECT_EQ(c.r[4], O) << "boxes entered for the owner";
