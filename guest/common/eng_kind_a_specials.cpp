@@ -221,13 +221,13 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
 // The colour-offset ramp of the release and the recovery: the zfx2 copy, the targets, the ramp.
 #define GAUGE_RAMP(c, m, zfx, target, frames, r_publish, r_ramp)   \
     do {                                                           \
-        wr16(eng::ZFX2_COPY, zfx);                                 \
+        wr16(k0::ZFX2_OFFSET_ENABLE, zfx);                         \
         c->r[4] = c->r[5] = c->r[6] = (target);                    \
         GCALL(c, img(m, eng::F_06064084), r_publish);              \
         c->r[4] = 0;                                               \
         c->r[5] = (frames);                                        \
-        c->r[6] = eng::RAMP_FROM;                                  \
-        c->r[7] = eng::RAMP_TO;                                    \
+        c->r[6] = k0::COLOUR_OFFSET_A;                             \
+        c->r[7] = k0::COLOUR_OFFSET_TARGET;                        \
         GCALL(c, img(m, eng::F_060640BA), r_ramp);                 \
     } while (0)
 
