@@ -700,4 +700,30 @@ constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26.
 constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
 constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
 constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
+// Rays, beams and their carriers, the beam glow, the overlay part and kind A's two specials.
+constexpr uint32_t F_0607E3FE = 0x0607E3FEu;  // handler of a rotating ray (two segments)
+constexpr uint32_t F_0607ECE6 = 0x0607ECE6u;  // handler of a ray carrier (one upright ray)
+constexpr uint32_t F_0607EA50 = 0x0607EA50u;  // handler of a ray wheel (three turning rays)
+constexpr uint32_t F_0607EF80 = 0x0607EF80u;  // handler of a beam's glow
+constexpr uint32_t F_0607FB76 = 0x0607FB76u;  // handler of an overlay part riding on its owner
+constexpr uint32_t F_0607F9FE = 0x0607F9FEu;  // the owner's stat bonus cleared, then its stats rebuilt
+constexpr uint32_t F_0607FABC = 0x0607FABCu;  // the owner's stat bonus given, then its stats rebuilt
+constexpr uint32_t F_060701E0 = 0x060701E0u;  // stats of a player's actor R4 from its character record
+constexpr uint32_t F_06064084 = 0x06064084u;  // publish the colour offset R4, R5, R6 and its targets
+constexpr uint32_t F_060640BA = 0x060640BAu;  // start the colour-offset ramp over R5 frames
+constexpr uint32_t PART_SETS = 0x060DF9C0u;      // 16-byte records: pattern, animation, box tables by kind
+constexpr uint32_t PART_CASES = 0x0607FC7Cu;     // s16 by part kind 1..78: set-up case offset from the base
+constexpr uint32_t PART_CASE_BASE = 0x0607FC6Eu; // the branch base of the set-up cases
+constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;   // kernel: 36-byte character records by player slot
+constexpr uint32_t FLAGS_DD80 = 0x0601DD80u;     // kernel: u32 flag longword (bit 0: the full-gauge glow)
+constexpr uint32_t ZFX2_COPY = 0x06028918u;      // u16 work-RAM copy of a zfx2 register
+constexpr uint32_t RAMP_FROM = 0x0601DE34u;      // the colour-offset ramp's start and end values
+constexpr uint32_t RAMP_TO = 0x0601DE3Au;
+constexpr sh2_saves SAVES_0607E3FE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607F138; locals below
+constexpr sh2_saves SAVES_0607ECE6{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0607EA50{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0607EF80{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0607FB76{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060806B4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06080DA0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace eng
