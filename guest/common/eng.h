@@ -700,4 +700,30 @@ constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26.
 constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
 constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
 constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
+// The spell-casting kind's parameter block, action setters and first motion routines.
+constexpr uint32_t KIND7_PARAMS = 0x060D8B20u;  // actor_params of the spell-casting kind
+constexpr uint32_t F_0606E4C4 = 0x0606E4C4u;    // spend R5 health points of actor R4
+constexpr uint32_t F_0608E91C = 0x0608E91Cu;    // spell-casting kind: its parameter block
+constexpr uint32_t F_0608E92A = 0x0608E92Au;    // action 23, mode 19
+constexpr uint32_t F_0608E95C = 0x0608E95Cu;    // action 24, mode 21
+constexpr uint32_t F_0608E9F2 = 0x0608E9F2u;    // action 160, mode 26, the facing from the pad
+constexpr uint32_t F_0608EA28 = 0x0608EA28u;    // action 161, mode 27, the facing from the pad
+constexpr uint32_t F_0608EA90 = 0x0608EA90u;    // action 176, mode 28, the block's fall
+constexpr uint32_t F_0608EACC = 0x0608EACCu;    // action 177, mode 29, speeds kept
+constexpr uint32_t F_0608EAEE = 0x0608EAEEu;    // action 216, mode 30
+constexpr uint32_t F_0608EB34 = 0x0608EB34u;    // action 217, mode 30
+constexpr uint32_t F_0608EBDC = 0x0608EBDCu;    // action 219, mode 32, paid with health
+constexpr uint32_t F_0608EC28 = 0x0608EC28u;    // action 224, mode 33
+constexpr uint32_t F_0608EC58 = 0x0608EC58u;    // action 225, mode 33
+constexpr uint32_t F_0608EC88 = 0x0608EC88u;    // action 222, mode 35, paid with points
+constexpr uint32_t F_0608ECDC = 0x0608ECDCu;    // action 221, mode 36 to 38 by a roll, paid
+constexpr uint32_t F_0608ED72 = 0x0608ED72u;    // action 223, mode 39, paid, sound effect 129
+constexpr uint32_t F_0608EDE4 = 0x0608EDE4u;    // action 221, mode 40 to 42 by a roll, paid
+constexpr uint32_t F_0608F270 = 0x0608F270u;    // stub 62's second entry: pushes R14
+constexpr uint32_t F_0608F274 = 0x0608F274u;    // R14 pushed: pushes R13
+constexpr uint32_t F_0608F276 = 0x0608F276u;    // R14, R13 pushed: the body
+constexpr sh2_saves SAVES_0608EEF0{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F468
+constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
+constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
 }  // namespace eng
