@@ -726,4 +726,20 @@ constexpr sh2_saves SAVES_0608EEF0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F468
 constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
 constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
+// The sixth kind's motion routines of modes 26 to 34.
+constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
+constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
+constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
+constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
+constexpr uint32_t F_0608C03A = 0x0608C03Au;  // sixth kind: mode 26, the countdown into a paid move
+constexpr uint32_t F_0608C0B8 = 0x0608C0B8u;  // mode 27, the jump with the landing dust
+constexpr uint32_t F_0608C1A0 = 0x0608C1A0u;  // mode 28, the leap with the landing dust
+constexpr uint32_t F_0608C298 = 0x0608C298u;  // mode 29, the air move lifted on contact
+constexpr uint32_t F_0608C344 = 0x0608C344u;  // mode 30, the air move into action 179 on contact
+constexpr uint32_t F_0608C3C8 = 0x0608C3C8u;  // mode 31, the particles in place
+constexpr uint32_t F_0608C436 = 0x0608C436u;  // mode 32, the particles on the move: R0 = 88, a push chain
+constexpr uint32_t F_0608C438 = 0x0608C438u;  // pushes R14, R14 = R4
+constexpr uint32_t F_0608C43C = 0x0608C43Cu;  // R14 pushed: pushes PR
+constexpr uint32_t F_0608C4FC = 0x0608C4FCu;  // mode 33, the run that speeds up in step 7
+constexpr uint32_t F_0608C544 = 0x0608C544u;  // mode 34, the descent with the landing dust
 }  // namespace eng
