@@ -742,4 +742,18 @@ constexpr uint32_t F_0608C438 = 0x0608C438u;  // pushes R14, R14 = R4
 constexpr uint32_t F_0608C43C = 0x0608C43Cu;  // R14 pushed: pushes PR
 constexpr uint32_t F_0608C4FC = 0x0608C4FCu;  // mode 33, the run that speeds up in step 7
 constexpr uint32_t F_0608C544 = 0x0608C544u;  // mode 34, the descent with the landing dust
+// The sixth kind's motion routines of modes 35 and 36.
+constexpr uint32_t F_0607DCD2 = 0x0607DCD2u;  // handler of a companion linked to its owner's +196
+constexpr uint32_t F_0607E3FE = 0x0607E3FEu;  // handler of the sixth kind's landing object
+constexpr uint32_t F_0608C62A = 0x0608C62Au;  // sixth kind: mode 35, the summon: R0 = 88, a push chain to 0608C63C
+constexpr uint32_t F_0608C62C = 0x0608C62Cu;  // pushes R14, R14 = R4
+constexpr uint32_t F_0608C630 = 0x0608C630u;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608C632 = 0x0608C632u;  // and R12
+constexpr uint32_t F_0608C634 = 0x0608C634u;  // and R11
+constexpr uint32_t F_0608C636 = 0x0608C636u;  // and R10
+constexpr uint32_t F_0608C638 = 0x0608C638u;  // and R9
+constexpr uint32_t F_0608C63A = 0x0608C63Au;  // and R8
+constexpr uint32_t F_0608C63C = 0x0608C63Cu;  // the body: pushes PR and MACL
+constexpr uint32_t F_0608CA02 = 0x0608CA02u;  // mode 36, the flight with an after-image every second frame
+constexpr sh2_saves SAVES_0608C62A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain
 }  // namespace eng
