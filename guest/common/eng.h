@@ -700,4 +700,11 @@ constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26.
 constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
 constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
 constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
+// Model objects, the ground shockwave and the healing area.
+constexpr uint32_t MODEL_TABLE = 0x060DC334u;  // quad models of the model object: u32 vertex list, u32 face list
+constexpr uint32_t F_0607AF96 = 0x0607AF96u;  // model object step 21: the ground shockwave
+constexpr uint32_t F_0607BFCC = 0x0607BFCCu;  // model object step 27
+constexpr uint32_t F_0607C030 = 0x0607C030u;  // model object step 28
+constexpr uint32_t F_0607C3DC = 0x0607C3DCu;  // model object step 53: the healing area
+constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96 and 0607C3DC
 }  // namespace eng
