@@ -706,7 +706,7 @@ constexpr uint32_t F_0607AF96 = 0x0607AF96u;  // model object step 21: the groun
 constexpr uint32_t F_0607BFCC = 0x0607BFCCu;  // model object step 27
 constexpr uint32_t F_0607C030 = 0x0607C030u;  // model object step 28
 constexpr uint32_t F_0607C3DC = 0x0607C3DCu;  // model object step 53: the healing area
-constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96 and 0607C3DC
+constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96, 0607C3DC, 0607A5DC, 0607B546, 0607B976
 // Status effect tasks on an actor.
 constexpr uint32_t F_0607DCD2 = 0x0607DCD2u;  // status task of kind 9: timed, draw word 208
 constexpr uint32_t F_0607E060 = 0x0607E060u;  // status task of kind 10: while the owner is in mode 12
