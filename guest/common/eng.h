@@ -711,4 +711,11 @@ constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_0607DCD2 = 0x0607DCD2u;  // status task of kind 9: timed, draw word 208
 constexpr uint32_t F_0607E060 = 0x0607E060u;  // status task of kind 10: while the owner is in mode 12
 constexpr sh2_saves SAVES_0607D932{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // also 0607DCD2 and 0607E060
+// The burst emitter: a push chain into one body.
+constexpr uint32_t F_0607D61C = 0x0607D61Cu;  // the burst emitter's handler: pushes R14, R14 = R4
+constexpr uint32_t F_0607D620 = 0x0607D620u;  // chain entry: pushes R13
+constexpr uint32_t F_0607D622 = 0x0607D622u;  // chain entry: pushes R12
+constexpr uint32_t F_0607D624 = 0x0607D624u;  // chain entry: pushes R11
+constexpr uint32_t F_0607D626 = 0x0607D626u;  // chain entry: pushes PR and MACL, the body
+constexpr sh2_saves SAVES_0607D61C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and one longword of locals
 }  // namespace eng
