@@ -718,4 +718,9 @@ constexpr uint32_t F_0607D622 = 0x0607D622u;  // chain entry: pushes R12
 constexpr uint32_t F_0607D624 = 0x0607D624u;  // chain entry: pushes R11
 constexpr uint32_t F_0607D626 = 0x0607D626u;  // chain entry: pushes PR and MACL, the body
 constexpr sh2_saves SAVES_0607D61C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and one longword of locals
+// The travelling hit box and the delayed beam spawner.
+constexpr uint32_t F_0607CD30 = 0x0607CD30u;  // handler of the travelling hit box
+constexpr uint32_t F_0607CFBE = 0x0607CFBEu;  // handler of the delayed beam spawner
+constexpr sh2_saves SAVES_0607CD30{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0607CFBE{14, 13, SH2_PR};
 }  // namespace eng
