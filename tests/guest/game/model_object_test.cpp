@@ -92,6 +92,9 @@ TEST(ModelObject, LifeCycle) {
         t.f.put8(O + 263, r.step);
         t.f.put16(O + 182, r.life);
         t.f.put8(O + 186, 1);
+        t.f.put8(O + 188, 5);
+        t.f.put8(O + 261, 7);
+        t.f.put16(O + 172, 0x80);
         t.run();
         EXPECT_EQ(t.f.get16(O + 2), r.state_out);
         EXPECT_EQ(t.f.get16(O + 182), r.life_out);
@@ -106,6 +109,12 @@ TEST(ModelObject, LifeCycle) {
             EXPECT_EQ(t.f.get8(O + 284), 1u);
             EXPECT_EQ(t.f.get32(O + 228), 0xFFFFFFFFu);
             EXPECT_EQ(t.f.get16(O + 84), 0xFFFFu);
+            EXPECT_EQ(t.f.get8(O + 188), 0u);
+            EXPECT_EQ(t.f.get8(O + 262), 7u);
+        }
+        if (r.state < 2 && r.state_out > 0) {
+            EXPECT_EQ(t.f.get16(O + 166), 0x100u);
+            EXPECT_EQ(t.f.get16(O + 168), 0x80u);
         }
     }
 }
@@ -276,8 +285,14 @@ TEST(ShockwaveStep, DebrisRing) {
         step t;
         t.f.put16(O + 182, 33);
         t.f.put16(O + 174, 9);
-        t.f.random_script({5, r.random});
+        t.f.random_script({0x405, r.random});
+        std::vector<uint32_t> angles;
+        t.f.stub(k0::F_06009764, [&](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = 0x4000;
+        });
         t.run(SHOCK);
+        EXPECT_EQ(angles, std::vector<uint32_t>{5});
         ASSERT_EQ(t.requests.size(), 1u);
         EXPECT_EQ(gt_hex(t.req32(0, 4)), gt_hex(r.x));
         EXPECT_EQ(t.req32(0, 8), 0x00200000u);
@@ -298,20 +313,21 @@ TEST(HealingArea, HealPass) {
         const char *name;
         uint16_t hp, max;
         uint8_t action, side;
-        int32_t dx, dh;
+        int32_t dx, dh, dz;
         uint32_t gain;
         uint16_t hp_out;
     } rows[] = {
-        {"95 of 100 with a gain of 10", 95, 100, 0, 0, 0, 0, 10, 100},
-        {"95 of 100 with half", 95, 100, 0, 0, 0, 0, 5, 100},
-        {"a loss below 0", 5, 100, 0, 1, 0, 0, 0xFFFFFFF6, 0},
-        {"one unit higher", 50, 100, 0, 0, 0, 1, 10, 50},
-        {"side 255", 50, 100, 0, 255, 0, 0, 10, 50},
-        {"down in action 100", 0xFFFF, 100, 100, 0, 0, 0, 10, 0xFFFF},
-        {"down in action 90", 0xFFFF, 100, 90, 0, 0, 0, 10, 9},
-        {"down in action 160", 0xFFFF, 100, 160, 0, 0, 0, 10, 9},
-        {"27.99 pixels away", 50, 100, 0, 0, 0x1BFFFF, 0, 10, 60},
-        {"28 pixels away", 50, 100, 0, 0, 0x1C0000, 0, 10, 50},
+        {"95 of 100 with a gain of 10", 95, 100, 0, 0, 0, 0, 0, 10, 100},
+        {"95 of 100 with half", 95, 100, 0, 0, 0, 0, 0, 5, 100},
+        {"a loss below 0", 5, 100, 0, 1, 0, 0, 0, 0xFFFFFFF6, 0},
+        {"one unit higher", 50, 100, 0, 0, 0, 1, 0, 10, 50},
+        {"side 255", 50, 100, 0, 255, 0, 0, 0, 10, 50},
+        {"down in action 100", 0xFFFF, 100, 100, 0, 0, 0, 0, 10, 0xFFFF},
+        {"down in action 90", 0xFFFF, 100, 90, 0, 0, 0, 0, 10, 9},
+        {"down in action 160", 0xFFFF, 100, 160, 0, 0, 0, 0, 10, 9},
+        {"27.99 pixels away", 50, 100, 0, 0, 0x1BFFFF, 0, 0x1BFFFF, 10, 60},
+        {"28 pixels away", 50, 100, 0, 0, 0x1C0000, 0, 0x1C0000, 10, 50},
+        {"27.99 pixels away in X, 28 in depth", 50, 100, 0, 0, 0x1BFFFF, 0, 0x1C0000, 10, 50},
     };
     constexpr uint32_t A = 0x060C3000;
     for (const row &r : rows) {
@@ -326,7 +342,7 @@ TEST(HealingArea, HealPass) {
         t.f.put8(A + 262, r.side);
         t.f.put32(A + 124, 0x01000000 + r.dx);
         t.f.put32(A + 128, 0x00200000 + r.dh);
-        t.f.put32(A + 132, 0x00400000 - r.dx);
+        t.f.put32(A + 132, 0x00400000 - r.dz);
         t.f.stub(RESPONSE, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 11u);
             EXPECT_EQ(c.r[5], A);
@@ -365,6 +381,7 @@ TEST(HealingArea, SparkleAndSound) {
         t.f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         t.run(HEAL);
         EXPECT_EQ(t.f.get16(O + 242), r.healed ? 10u : 0u);
+        EXPECT_EQ(t.f.get16(O + 164), r.life == 16 ? 0xF0u : 0x100u);
         ASSERT_EQ(t.requests.size(), r.sparkles);
         EXPECT_EQ(sounds, r.sparkles ? std::vector<uint32_t>{40} : std::vector<uint32_t>{});
         if (!r.sparkles) continue;
