@@ -25,9 +25,11 @@ struct emitter {
     std::vector<std::pair<int, std::vector<uint8_t>>> effects;  // frame and request
     bool room = true;
     uint32_t random = 0x80;
+    std::vector<uint32_t> setups, angles;
     bool pending = false;
     explicit emitter(uint8_t period) {
         f.fill(E, E + 320, 0);
+        f.put8(E + 284, 0xEE);
         f.fill(REQ, REQ + 56, 0xEE);
         f.put32(E + 124, 0x01000000);
         f.put32(E + 128, 0x00200000);
@@ -45,18 +47,28 @@ struct emitter {
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)(s(c.r[1]) / s(c.r[0])) : 0; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)(s(c.r[1]) % s(c.r[0])) : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = s(c.r[4]) < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 0x4000; });
+        f.stub(k0::F_06009764, [this](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = 0x4000;
+        });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x2000; });
         f.stub(k0::F_06012336, [this](sh2_ctx &c) { c.r[0] = random; });
         f.stub(k0::F_060093FA);
-        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0xB0u);
+            EXPECT_EQ(c.r[5], 0x210u);
+            EXPECT_EQ(c.r[6], 3u);
             EXPECT_EQ(c.r[7], 0x0607B5EAu);
             f.fill(CHILD, CHILD + 320, 0xEE);
             c.r[0] = room ? CHILD : 0;
             pending = room;
         });
-        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u}) f.stub(a);
+        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
+            f.stub(a, [this](sh2_ctx &c) { setups.push_back(c.r[4]); });
         f.stub(STATS, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], E);
             EXPECT_EQ(c.r[5], CHILD);
@@ -97,6 +109,7 @@ TEST(BurstEmitter, SixtyFiveFrames) {
     const std::vector<uint8_t> &q = t.effects[1].second;
     EXPECT_EQ((uint32_t)q[42] << 8 | q[43], 0xC4u + 0x62u);
     EXPECT_EQ(q[52], 65u);
+    EXPECT_EQ(q[54], 0u);
     EXPECT_EQ((uint32_t)q[50] << 8 | q[51], 0x1842u);
     for (uint32_t off = 16; off <= 36; ++off) EXPECT_EQ(q[off], 0u);
     EXPECT_EQ(q[0], 0xEEu);  // the parent, counter and lifetime stay the previous user's
@@ -146,6 +159,10 @@ TEST(BurstEmitter, ThrownObject) {
         EXPECT_EQ(t.f.get8(CHILD + 261), 0x31u);
         EXPECT_EQ(t.f.get32(CHILD + 8), E);
         EXPECT_EQ(t.f.get16(CHILD + 182), 0xEEEEu);
+        EXPECT_EQ(t.setups, (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
+        EXPECT_EQ(t.angles, std::vector<uint32_t>{r.random & 0x3FF});
+        EXPECT_EQ(t.f.get16(E + 162), 0x42u);
+        EXPECT_EQ(t.f.get8(E + 284), 0u);
     }
 }
 

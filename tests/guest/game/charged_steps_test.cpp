@@ -22,6 +22,8 @@ struct charged {
     std::vector<uint32_t> spawned, sounds;  // spawners in call order; sound ids
     std::vector<std::vector<uint8_t>> requests, arcs;
     std::vector<uint32_t> sines;            // the angles the sine was asked for
+    std::vector<uint32_t> setups;           // R4 of the fountain's block resets
+    bool stats = false;
     bool room = true;
     charged() {
         f.fill(L, L + 320, 0);
@@ -69,10 +71,12 @@ struct charged {
             EXPECT_EQ(c.r[7], 0x0607B5EAu);
             c.r[0] = room ? CHILD : 0;
         });
-        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u}) f.stub(a);
-        f.stub(STATS, [](sh2_ctx &c) {
+        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
+            f.stub(a, [this](sh2_ctx &c) { setups.push_back(c.r[4]); });
+        f.stub(STATS, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], L);
             EXPECT_EQ(c.r[5], CHILD);
+            stats = true;
         });
         // The spark angle, then per arc its angle and its colour.
         f.random_script({1, 2, 7, 3, 8, 4, 9});
@@ -164,7 +168,9 @@ TEST(Bomb, DetonatesIntoAFountain) {
         t.f.put8(L + 187, 1);
         t.f.put8(L + 259, 0x21);
         t.f.put8(L + 261, 0x31);
+        t.f.put32(L + 136, 0x10000);
         t.run(BOMB);
+        EXPECT_EQ(t.f.get32(L + 124), 0x01800000u - 0x10000);
         // The spark and the arcs come first, also in the frame it detonates.
         EXPECT_EQ(t.count(SPARK), 1u);
         EXPECT_EQ(t.arcs.size(), 3u);
@@ -176,6 +182,8 @@ TEST(Bomb, DetonatesIntoAFountain) {
             EXPECT_EQ(t.f.get8(CHILD + 263), 0xEEu);
             continue;
         }
+        EXPECT_EQ(t.setups, (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
+        EXPECT_TRUE(t.stats);
         EXPECT_EQ(t.f.get8(CHILD + 186), 1u);
         EXPECT_EQ(t.f.get8(CHILD + 86), r.anim);
         EXPECT_EQ(t.f.get8(CHILD + 263), 44u);
@@ -264,6 +272,18 @@ TEST(ChargedSteps, SparkAndArcGeometry) {
         EXPECT_EQ(charged::g16(a, 26), 4u);
     }
     EXPECT_EQ(t.f.draws(), 7);
+}
+
+TEST(ChargedSteps, FadeAndMotion) {
+    charged t;
+    t.f.put16(L + 182, 10);
+    t.f.put32(L + 136, 0x10000);
+    t.f.put32(L + 148, 0x8000);
+    t.run(BALL);
+    EXPECT_EQ(t.f.get16(L + 164), 0xF0u);
+    EXPECT_EQ(t.f.get32(L + 124), 0x01800000u + 0x18000);
+    ASSERT_EQ(t.requests.size(), 1u);
+    EXPECT_EQ(charged::g16(t.requests[0], 42), 0xF0u);
 }
 
 TEST(ChargedSteps, FocusPoint) {

@@ -21,8 +21,13 @@ struct carrier {
     std::vector<uint32_t> order;  // lists, debris and sounds in call order
     std::vector<std::vector<uint8_t>> boxes, requests;
     bool room = true;
+    std::vector<uint32_t> setups;
     carrier() {
         f.fill(O, O + 320, 0);
+        f.put8(O + 116, 0x11);
+        f.put8(O + 284, 0x11);
+        f.put32(O + 120, 0x11111111);
+        f.put32(O + 132, 0x00300000);
         f.fill(REQ, REQ + 56, 0xEE);
         f.fill(BOX, BOX + 18, 0xEE);
         f.fill(BEAM, BEAM + 320, 0xEE);
@@ -52,7 +57,10 @@ struct carrier {
             requests.push_back(f.get_bytes(REQ, 56));
         });
         f.stub(k0::F_060093FA);
-        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 0xB0u);
             EXPECT_EQ(c.r[5], 0x210u);
@@ -60,7 +68,8 @@ struct carrier {
             c.r[0] = room ? BEAM : 0;
             if (room) f.put16(BEAM + 2, 0);  // a fresh run's state
         });
-        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u}) f.stub(a);
+        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
+            f.stub(a, [this](sh2_ctx &c) { setups.push_back(c.r[4]); });
         f.stub(STATS, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], O);
             EXPECT_EQ(c.r[5], BEAM);
@@ -121,12 +130,26 @@ TEST(HitBox, FrameByFrame) {
         EXPECT_EQ(q[52], 66u);
         EXPECT_EQ((uint32_t)q[50] << 8 | q[51], 0x1856u);
         EXPECT_EQ(q[55], 1u);
+        EXPECT_EQ(q32(12), 0x00300000u);
+        EXPECT_EQ((uint32_t)q[46] << 8 | q[47], 3u);
         EXPECT_EQ(q[28], 0xEEu);
         EXPECT_EQ(t.f.get16(O + 84), r.state == 0 ? 1u : r.count + 1u);
         if (r.state == 0) {
             EXPECT_EQ(t.f.get32(O + 208), 0x0609428Cu);
+            EXPECT_EQ(t.f.get8(O + 116), 0xFFu);
+            EXPECT_EQ(t.f.get8(O + 284), 0u);
+            EXPECT_EQ(t.f.get32(O + 120), 0u);
         }
     }
+}
+
+TEST(HitBox, Freed) {
+    carrier t;
+    t.f.put16(O + 2, 3);
+    t.run(HIT_BOX);
+    ASSERT_EQ(t.f.calls.size(), 1u);
+    EXPECT_EQ(t.f.calls[0].addr, k0::F_060093FA);
+    EXPECT_EQ(t.f.calls[0].r[4], O);
 }
 
 TEST(BeamSpawner, CountBeamAndEnd) {
@@ -149,6 +172,9 @@ TEST(BeamSpawner, CountBeamAndEnd) {
         EXPECT_EQ(t.f.get8(BEAM + 259), 0x21u);
         EXPECT_EQ(t.f.get8(BEAM + 261), 0x31u);
         EXPECT_EQ(t.f.get32(BEAM + 8), O);
+        EXPECT_EQ(t.setups, (std::vector<uint32_t>{BEAM, BEAM + 76, BEAM + 100, BEAM + 120, BEAM + 196}));
+        EXPECT_EQ(t.f.get8(O + 284), 0u);
+        EXPECT_EQ(t.f.get32(O + 120), 0u);
         // Watching: the beam running, then ending.
         t.f.put16(BEAM + 2, 1);
         t.run(SPAWNER);
@@ -158,6 +184,10 @@ TEST(BeamSpawner, CountBeamAndEnd) {
         EXPECT_EQ(t.f.get16(O + 2), 2u);
         t.run(SPAWNER);
         EXPECT_EQ(t.f.get16(O + 2), 3u);
+        t.f.calls.clear();
+        t.run(SPAWNER);
+        ASSERT_EQ(t.f.calls.size(), 1u);
+        EXPECT_EQ(t.f.calls[0].addr, k0::F_060093FA);
     }
     {
         SCOPED_TRACE("count 3: two waiting frames");

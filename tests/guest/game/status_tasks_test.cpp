@@ -22,10 +22,13 @@ struct status {
     uint32_t entry;
     std::vector<int> boxes, sparks;  // the frames (timer or age) of the boxes and the sparks
     std::vector<std::vector<uint8_t>> descriptions;
-    uint32_t random = 0x12345;
+    std::vector<uint32_t> randoms{0x12345};  // successive draws, the last repeated
+    size_t drawn = 0;
+    std::vector<uint32_t> setups;  // R4 of the spark's block resets
     bool room = true;
     explicit status(uint32_t e) : entry(e) {
         f.fill(T, T + 320, 0);
+        f.fill(T + 109, T + 116, 0xEE);
         f.fill(OWNER, OWNER + 320, 0);
         f.fill(SPARK, SPARK + 212, 0xEE);
         f.put16(OWNER, 3);
@@ -50,7 +53,10 @@ struct status {
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = s(c.r[4]) < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_06012336, [this](sh2_ctx &c) { c.r[0] = random; });
+        f.stub(k0::F_06012336, [this](sh2_ctx &c) {
+            c.r[0] = randoms[drawn < randoms.size() ? drawn : randoms.size() - 1];
+            ++drawn;
+        });
         f.stub(k0::F_060082B4);
         f.stub(k0::F_060093FA);
         f.stub_ret(k0::F_060094F4, 2);
@@ -62,7 +68,8 @@ struct status {
             c.r[0] = room ? SPARK : 0;
             if (room) sparks.push_back(clock());
         });
-        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu}) f.stub(a);
+        for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
+            f.stub(a, [this](sh2_ctx &c) { setups.push_back(c.r[4]); });
         f.stub(LIST1, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], T);
             EXPECT_EQ(c.r[5], BOX);
@@ -193,12 +200,15 @@ TEST(StatusTasks, BodyBoxAndSparkFields) {
         uint32_t parent;
         uint16_t scale;
         int32_t vx, vy;
+        std::vector<uint32_t> randoms;
     } rows[] = {
-        // random 0x12345: % 48.0 = 0x12345, / 3 = 0x6117, x 4 = 0x1845C; % 20.0 = 0x12345.
-        {"kind 8", KIND8, 36, 4, 20, 8, 1, 3, 1, 0x1840, OWNER, 0x180, 0x1845C - W / 2, -0x12345},
-        {"kind 9", KIND9, 36, 4, 22, 9, 5, 3, 1, 0x1850, OWNER, 0x100, 0x1845C - W / 2, -(0x12345 + H / 4)},
-        // The scale: 0x100 / 8 x (8 + (0x12345 & 7)) = 32 x 13.
-        {"kind 10", KIND10, 0, 8, 24, 10, 70, 11, 0, 80, T, 32 * 13, 0x12345 - W / 2, 0x12345 - H / 2 - H / 4},
+        // X from 0x12345: % 48.0 = 0x12345, / 3 = 0x6117, x 4 = 0x1845C; Y from 0x12346 % 20.0.
+        {"kind 8", KIND8, 36, 4, 20, 8, 1, 3, 1, 0x1840, OWNER, 0x180, 0x1845C - W / 2, -0x12346, {0x12345, 0x12346}},
+        {"kind 9", KIND9, 36, 4, 22, 9, 5, 3, 1, 0x1850, OWNER, 0x100, 0x1845C - W / 2, -(0x12346 + H / 4),
+         {0x12345, 0x12346}},
+        // The scale: 0x100 / 8 x (8 + (0x5 & 7)) = 32 x 13, drawn first.
+        {"kind 10", KIND10, 0, 8, 24, 10, 70, 11, 0, 80, T, 32 * 13, 0x12345 - W / 2, 0x12346 - H / 2 - H / 4,
+         {5, 0x12345, 0x12346}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -206,7 +216,9 @@ TEST(StatusTasks, BodyBoxAndSparkFields) {
         t.f.put16(T + 2, 1);
         t.f.put16(T + 84, r.timer);
         t.f.put16(T + 180, r.age);
+        t.randoms = r.randoms;
         t.run();
+        EXPECT_EQ(t.setups, (std::vector<uint32_t>{SPARK, SPARK + 76, SPARK + 100, SPARK + 120}));
         ASSERT_EQ(t.descriptions.size(), 1u);
         const std::vector<uint8_t> &d = t.descriptions[0];
         auto d16 = [&](uint32_t o) { return (uint32_t)d[o] << 8 | d[o + 1]; };
@@ -219,6 +231,11 @@ TEST(StatusTasks, BodyBoxAndSparkFields) {
         EXPECT_EQ(d16(16), 8u);
         EXPECT_EQ(t.f.get8(T + 109), r.reaction);
         EXPECT_EQ(t.f.get8(T + 114), r.kind);
+        EXPECT_EQ(t.f.get8(T + 110), 0u);
+        EXPECT_EQ(t.f.get8(T + 111), 0u);
+        EXPECT_EQ(t.f.get8(T + 112), 1u);
+        EXPECT_EQ(t.f.get8(T + 113), 16u);
+        EXPECT_EQ(t.f.get8(T + 115), 0u);
         EXPECT_EQ(t.f.get16(T + 104), 8u);
         EXPECT_EQ(t.f.get16(T + 106), 4u);
         ASSERT_EQ(t.sparks.size(), 1u);
