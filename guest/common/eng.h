@@ -781,4 +781,26 @@ constexpr uint32_t F_0608C63A = 0x0608C63Au;  // and R8
 constexpr uint32_t F_0608C63C = 0x0608C63Cu;  // the body: pushes PR and MACL
 constexpr uint32_t F_0608CA02 = 0x0608CA02u;  // mode 36, the flight with an after-image every second frame
 constexpr sh2_saves SAVES_0608C62A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain
+// Model objects, the ground shockwave and the healing area.
+constexpr uint32_t MODEL_TABLE = 0x060DC334u;  // quad models of the model object: u32 vertex list, u32 face list
+constexpr uint32_t F_0607AF96 = 0x0607AF96u;  // model object step 21: the ground shockwave
+constexpr uint32_t F_0607BFCC = 0x0607BFCCu;  // model object step 27
+constexpr uint32_t F_0607C030 = 0x0607C030u;  // model object step 28
+constexpr uint32_t F_0607C3DC = 0x0607C3DCu;  // model object step 53: the healing area
+constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96, 0607C3DC, 0607A5DC, 0607B546, 0607B976
+// Status effect tasks on an actor.
+constexpr uint32_t F_0607E060 = 0x0607E060u;  // status task of kind 10: while the owner is in mode 12
+constexpr sh2_saves SAVES_0607D932{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // also 0607DCD2 and 0607E060
+// The burst emitter: a push chain into one body.
+constexpr uint32_t F_0607D61C = 0x0607D61Cu;  // the burst emitter's handler: pushes R14, R14 = R4
+constexpr uint32_t F_0607D620 = 0x0607D620u;  // chain entry: pushes R13
+constexpr uint32_t F_0607D622 = 0x0607D622u;  // chain entry: pushes R12
+constexpr uint32_t F_0607D624 = 0x0607D624u;  // chain entry: pushes R11
+constexpr uint32_t F_0607D626 = 0x0607D626u;  // chain entry: pushes PR and MACL, the body
+constexpr sh2_saves SAVES_0607D61C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and one longword of locals
+// The travelling hit box and the delayed beam spawner.
+constexpr uint32_t F_0607CD30 = 0x0607CD30u;  // handler of the travelling hit box
+constexpr uint32_t F_0607CFBE = 0x0607CFBEu;  // handler of the delayed beam spawner
+constexpr sh2_saves SAVES_0607CD30{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0607CFBE{14, 13, SH2_PR};
 }  // namespace eng
