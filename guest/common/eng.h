@@ -722,4 +722,81 @@ constexpr sh2_saves SAVES_0607EF80{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0607FB76{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060806B4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06080DA0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+// The spell-casting kind's parameter block, action setters and first motion routines.
+constexpr uint32_t KIND7_PARAMS = 0x060D8B20u;  // actor_params of the spell-casting kind
+constexpr uint32_t F_0606E4C4 = 0x0606E4C4u;    // spend R5 health points of actor R4
+constexpr uint32_t F_0608E91C = 0x0608E91Cu;    // spell-casting kind: its parameter block
+constexpr uint32_t F_0608E92A = 0x0608E92Au;    // action 23, mode 19
+constexpr uint32_t F_0608E95C = 0x0608E95Cu;    // action 24, mode 21
+constexpr uint32_t F_0608E9F2 = 0x0608E9F2u;    // action 160, mode 26, the facing from the pad
+constexpr uint32_t F_0608EA28 = 0x0608EA28u;    // action 161, mode 27, the facing from the pad
+constexpr uint32_t F_0608EA90 = 0x0608EA90u;    // action 176, mode 28, the block's fall
+constexpr uint32_t F_0608EACC = 0x0608EACCu;    // action 177, mode 29, speeds kept
+constexpr uint32_t F_0608EAEE = 0x0608EAEEu;    // action 216, mode 30
+constexpr uint32_t F_0608EB34 = 0x0608EB34u;    // action 217, mode 30
+constexpr uint32_t F_0608EBDC = 0x0608EBDCu;    // action 219, mode 32, paid with health
+constexpr uint32_t F_0608EC28 = 0x0608EC28u;    // action 224, mode 33
+constexpr uint32_t F_0608EC58 = 0x0608EC58u;    // action 225, mode 33
+constexpr uint32_t F_0608EC88 = 0x0608EC88u;    // action 222, mode 35, paid with points
+constexpr uint32_t F_0608ECDC = 0x0608ECDCu;    // action 221, mode 36 to 38 by a roll, paid
+constexpr uint32_t F_0608ED72 = 0x0608ED72u;    // action 223, mode 39, paid, sound effect 129
+constexpr uint32_t F_0608EDE4 = 0x0608EDE4u;    // action 221, mode 40 to 42 by a roll, paid
+constexpr uint32_t F_0608F270 = 0x0608F270u;    // stub 62's second entry: pushes R14
+constexpr uint32_t F_0608F274 = 0x0608F274u;    // R14 pushed: pushes R13
+constexpr uint32_t F_0608F276 = 0x0608F276u;    // R14, R13 pushed: the body
+constexpr sh2_saves SAVES_0608EEF0{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F468
+constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
+constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
+// The sixth kind's motion routines of modes 26 to 34.
+constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
+constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
+constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
+constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
+constexpr uint32_t F_0608C03A = 0x0608C03Au;  // sixth kind: mode 26, the countdown into a paid move
+constexpr uint32_t F_0608C0B8 = 0x0608C0B8u;  // mode 27, the jump with the landing dust
+constexpr uint32_t F_0608C1A0 = 0x0608C1A0u;  // mode 28, the leap with the landing dust
+constexpr uint32_t F_0608C298 = 0x0608C298u;  // mode 29, the air move lifted on contact
+constexpr uint32_t F_0608C344 = 0x0608C344u;  // mode 30, the air move into action 179 on contact
+constexpr uint32_t F_0608C3C8 = 0x0608C3C8u;  // mode 31, the particles in place
+constexpr uint32_t F_0608C436 = 0x0608C436u;  // mode 32, the particles on the move: R0 = 88, a push chain
+constexpr uint32_t F_0608C438 = 0x0608C438u;  // pushes R14, R14 = R4
+constexpr uint32_t F_0608C43C = 0x0608C43Cu;  // R14 pushed: pushes PR
+constexpr uint32_t F_0608C4FC = 0x0608C4FCu;  // mode 33, the run that speeds up in step 7
+constexpr uint32_t F_0608C544 = 0x0608C544u;  // mode 34, the descent with the landing dust
+// The sixth kind's motion routines of modes 35 and 36.
+constexpr uint32_t F_0607DCD2 = 0x0607DCD2u;  // handler of a companion linked to its owner's +196
+constexpr uint32_t F_0608C62A = 0x0608C62Au;  // sixth kind: mode 35, the summon: R0 = 88, a push chain to 0608C63C
+constexpr uint32_t F_0608C62C = 0x0608C62Cu;  // pushes R14, R14 = R4
+constexpr uint32_t F_0608C630 = 0x0608C630u;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608C632 = 0x0608C632u;  // and R12
+constexpr uint32_t F_0608C634 = 0x0608C634u;  // and R11
+constexpr uint32_t F_0608C636 = 0x0608C636u;  // and R10
+constexpr uint32_t F_0608C638 = 0x0608C638u;  // and R9
+constexpr uint32_t F_0608C63A = 0x0608C63Au;  // and R8
+constexpr uint32_t F_0608C63C = 0x0608C63Cu;  // the body: pushes PR and MACL
+constexpr uint32_t F_0608CA02 = 0x0608CA02u;  // mode 36, the flight with an after-image every second frame
+constexpr sh2_saves SAVES_0608C62A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain
+// Model objects, the ground shockwave and the healing area.
+constexpr uint32_t MODEL_TABLE = 0x060DC334u;  // quad models of the model object: u32 vertex list, u32 face list
+constexpr uint32_t F_0607AF96 = 0x0607AF96u;  // model object step 21: the ground shockwave
+constexpr uint32_t F_0607BFCC = 0x0607BFCCu;  // model object step 27
+constexpr uint32_t F_0607C030 = 0x0607C030u;  // model object step 28
+constexpr uint32_t F_0607C3DC = 0x0607C3DCu;  // model object step 53: the healing area
+constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96, 0607C3DC, 0607A5DC, 0607B546, 0607B976
+// Status effect tasks on an actor.
+constexpr uint32_t F_0607E060 = 0x0607E060u;  // status task of kind 10: while the owner is in mode 12
+constexpr sh2_saves SAVES_0607D932{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // also 0607DCD2 and 0607E060
+// The burst emitter: a push chain into one body.
+constexpr uint32_t F_0607D61C = 0x0607D61Cu;  // the burst emitter's handler: pushes R14, R14 = R4
+constexpr uint32_t F_0607D620 = 0x0607D620u;  // chain entry: pushes R13
+constexpr uint32_t F_0607D622 = 0x0607D622u;  // chain entry: pushes R12
+constexpr uint32_t F_0607D624 = 0x0607D624u;  // chain entry: pushes R11
+constexpr uint32_t F_0607D626 = 0x0607D626u;  // chain entry: pushes PR and MACL, the body
+constexpr sh2_saves SAVES_0607D61C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and one longword of locals
+// The travelling hit box and the delayed beam spawner.
+constexpr uint32_t F_0607CD30 = 0x0607CD30u;  // handler of the travelling hit box
+constexpr uint32_t F_0607CFBE = 0x0607CFBEu;  // handler of the delayed beam spawner
+constexpr sh2_saves SAVES_0607CD30{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0607CFBE{14, 13, SH2_PR};
 }  // namespace eng

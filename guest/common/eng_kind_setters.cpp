@@ -28,7 +28,7 @@ enum first : uint8_t {
 };
 struct field {
     uint16_t off;  // 0 ends the list
-    uint8_t width;
+    uint8_t width;   // 0: the longword at offset `value` of the actor's parameter block
     uint32_t value;
 };
 struct kind_setter {
@@ -42,6 +42,7 @@ struct kind_setter {
     uint32_t early = 0;  // the value of +156 written before the posture byte (0: none)
     bool facing = false;  // ends in the facing from the held pad (a tail jump)
     uint16_t sound = 0;   // ends in the request of this sound effect (a tail jump)
+    uint8_t spend_gap = 10;  // bytes from the spend's call to the return and on to the reset's return
 };
 
 constexpr uint32_t L = 0x10000u;  // one unit in 16.16
@@ -101,8 +102,29 @@ const kind_setter K_0608A9F0{eng::F_0608A9F0, F_NONE, 0, false, 24, 21, 0, false
 const kind_setter K_0608AA2A{eng::F_0608AA2A, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
 const kind_setter K_0608AA5E{eng::F_0608AA5E, F_NONE, 0, false, 216, 26, 0, false, {{156, 4, 64}}, 0, false, 117};
 
+// The spell-casting kind (its paid setters call the spend routine through R3, hence the wider gap).
+const kind_setter K_0608E92A{eng::F_0608E92A, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 4 * L}, {212, 4, 0}}};
+const kind_setter K_0608E95C{eng::F_0608E95C, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}}};
+const kind_setter K_0608E996{eng::F_0608E996, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_0608E9CA{eng::F_0608E9CA, F_NONE, 0, false, 54, 45, 0, false, {}};
+const kind_setter K_0608E9F2{eng::F_0608E9F2, F_CARRY, 0, false, 160, 26, 0, false, {{180, 2, 0}}, 0, true};
+const kind_setter K_0608EA28{eng::F_0608EA28, F_CARRY, 0, false, 161, 27, 0, false, {{180, 2, 0}}, 0, true};
+const kind_setter K_0608EA90{eng::F_0608EA90, F_NONE, 0, false, 176, 28, 0, false,
+                             {{136, 4, 0xFFFE0000u}, {140, 4, 0xFFFE0000u}, {152, 0, 20}}};
+const kind_setter K_0608EACC{eng::F_0608EACC, F_NONE, 0, true, 177, 29, 0, false, {}};
+const kind_setter K_0608EAEE{eng::F_0608EAEE, F_CARRY, 0, false, 216, 30, 0, false,
+                             {{136, 4, 5 * L}, {140, 4, 0xFFFB0000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x4000}}};
+const kind_setter K_0608EB34{eng::F_0608EB34, F_CARRY, 0, false, 217, 30, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 0xFFF80000u}, {148, 4, 0xFFFFC000u}, {152, 4, 0x3800}}};
+const kind_setter K_0608EB7A{eng::F_0608EB7A, F_NONE, 0, false, 218, 2, 0, false, {{212, 4, 0}}};
+const kind_setter K_0608EC28{eng::F_0608EC28, F_NONE, 0, false, 224, 33, 0, false, {{212, 4, 0}, {180, 2, 0}}};
+const kind_setter K_0608EC58{eng::F_0608EC58, F_NONE, 0, false, 225, 33, 0, false, {{212, 4, 0}, {180, 2, 0}}};
+const kind_setter K_0608EC88{eng::F_0608EC88, F_SPEND, 32, false, 222, 35, 0, false, {}, 0, false, 0, 12};
+const kind_setter K_0608ED72{eng::F_0608ED72, F_SPEND, 64, false, 223, 39, 0, false, {{212, 4, 0}}, 0, false, 129, 12};
+
 void put(sh2_ctx *c, uint32_t width, uint32_t value) {
-    c->r[2] = value;
+    c->r[2] = width == 0 ? rd32(rd32(c->r[14] + 208) + value) : value;
     if (width == 1)
         wr8(c->r[14] + c->r[0], c->r[2]);
     else if (width == 2)
@@ -126,8 +148,9 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         ret += 6;
     } else if (s.pre == F_SPEND) {
         c->r[5] = s.cost;
+        ret += s.spend_gap - 10u;
         GCALL(c, img(m, eng::F_0606E520), img(m, ret));
-        ret += 10;
+        ret += s.spend_gap;
         c->r[0] &= 0xFFu;
         if (c->r[0] != 0) {
             pop_saves(c, S);
@@ -180,6 +203,7 @@ void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, 
 
 void eng_06086F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND4_PARAMS); }
 void eng_0608A9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND5_PARAMS); }
+void eng_0608E91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND7_PARAMS); }
 
 void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085142); }
 void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_06085174); }
@@ -221,3 +245,18 @@ void eng_0608A9BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, 
 void eng_0608A9F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608A9F0); }
 void eng_0608AA2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA2A); }
 void eng_0608AA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608AA5E); }
+void eng_0608E92A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608E92A); }
+void eng_0608E95C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608E95C); }
+void eng_0608E996(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608E996); }
+void eng_0608E9CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608E9CA); }
+void eng_0608E9F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608E9F2); }
+void eng_0608EA28(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EA28); }
+void eng_0608EA90(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EA90); }
+void eng_0608EACC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EACC); }
+void eng_0608EAEE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EAEE); }
+void eng_0608EB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EB34); }
+void eng_0608EB7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EB7A); }
+void eng_0608EC28(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EC28); }
+void eng_0608EC58(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EC58); }
+void eng_0608EC88(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EC88); }
+void eng_0608ED72(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608ED72); }

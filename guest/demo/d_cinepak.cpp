@@ -54,7 +54,8 @@ void load_codebook(sh2_ctx *c, uint32_t slot, void (*entry)(uint32_t, uint32_t),
         uint32_t flags = 0, left = 0;
         while (in <= end && out < limit) {
             if (left == 0) {
-                flags = rd32(in);
+                // Read byte by byte: a flag word lies wherever the entries before it end.
+                flags = rd8(in) << 24 | rd8(in + 1) << 16 | rd8(in + 2) << 8 | rd8(in + 3);
                 in += 4;
                 left = 32;
             }

@@ -18,6 +18,7 @@ static const sh2_reloc::range game_img[] = {
     {0x0608F6B0u, 0x0608F9FAu, -0x10F8},    // and its last motion routine before it
     {0x060D2154u, 0x060D2854u, -0x40420},   // the perspective factor table
     {0x060DC304u, 0x060DC308u, -0x47C7C},   // the quad-model table (its start)
+    {0x060DC334u, 0x060DC338u, -0x47C7C},   // the model object's model table (its start)
 };
 static const sh2_reloc::range game_bss[] = {
     {0x060DED4Cu, 0x060E265Cu, -0x4A65C},   // module variables

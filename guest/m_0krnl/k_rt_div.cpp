@@ -1,6 +1,7 @@
 // Compiler run-time: division and remainder. Operands outside the calling convention: dividend in R1,
-// divisor in R0, result in R0. Each routine is the compiler's straight run of DIV1 steps, so the
-// quotient, the remainder, R1 and T, Q, M come out as the divide-step instructions leave them.
+// divisor in R0, result in R0. Each routine is the compiler's straight run of DIV1 steps; the 32-bit
+// ones are computed in closed form, so the quotient, the remainder, R1 and T, Q, M come out as the
+// divide-step instructions leave them.
 // A zero divisor stores the error code in the run-time error word and gives 0 with T = 1.
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -23,13 +24,47 @@ inline void divide_by_zero(sh2_ctx *c, bool addr_in_r1) {
     c->r[2] = pop(c);
 }
 
-// 32 steps: ROTCL quotient, DIV1 divisor,remainder.
-inline void div_steps32(sh2_ctx *c, int quo, int rem, int divisor) {
-#pragma GCC unroll 32
-    for (int k = 0; k < 32; ++k) {
-        c->r[quo] = sh2_rotcl(c, c->r[quo]);
-        sh2_div1(c, rem, divisor);
-    }
+// The 32 steps ROTCL quotient, DIV1 divisor,remainder of the routines below, in closed form. The steps
+// are a non-restoring division: step k shifts the next dividend bit into the partial remainder and
+// subtracts the divisor when the remainder had the divisor's sign, else adds it; T gets 1 exactly when
+// the new remainder has the divisor's sign (that is the quotient bit), Q the remainder's sign. So T
+// after the last step is the quotient's bit 0, and the remainder register holds the true remainder
+// when that bit is 1, else the true remainder less the divisor. The quotient register has taken the T
+// that entered the first step, then the first 31 quotient bits.
+
+// Unsigned (after DIV0U): the remainder register's value; T, Q and M as the last step leaves them.
+inline uint32_t udiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *quotient) {
+    const uint32_t q = n / d, r = n % d, last = q & 1;
+    *quotient = q;
+    c->t = last;
+    c->q = !last;
+    c->m = 0;
+    return last ? r : r - d;
+}
+
+// Signed (after the one's complement adjustment of a negative dividend and DIV0S): n is the dividend
+// as the routine was entered. The quotient bits come out as the truncated quotient less the T of
+// DIV0S (1 for operands of different signs), which the routines add back with ADDC; the remainder
+// register is the low word of X - d * S, X the sign-extended adjusted dividend and S the digit sum
+// (each quotient bit k stands for +2^k, each 0 for -2^k, the first digit taken from DIV0S's T
+// inverted). Returns the remainder register; *bits = the 32 quotient bits, *first = DIV0S's T.
+inline uint32_t sdiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *bits, uint32_t *first) {
+    const bool neg = (int32_t)n < 0;
+    const uint32_t t0 = (uint32_t)neg ^ (d >> 31);
+    const uint32_t q = (int32_t)n == INT32_MIN && (int32_t)d == -1 ? 0x80000000u
+                                                                    : (uint32_t)((int32_t)n / (int32_t)d);
+    const uint32_t b = q - t0;
+    const __int128 u = (__int128)(t0 ^ 1) << 31 | (b >> 1);
+    const __int128 digits = 2 * u - ((((__int128)1) << 32) - 1);
+    const uint32_t adjusted = n - (uint32_t)neg;
+    const __int128 x = neg ? (__int128)adjusted - ((__int128)1 << 32) : (__int128)adjusted;
+    const __int128 r = x - (__int128)(int32_t)d * digits;
+    *bits = b;
+    *first = t0;
+    c->t = b & 1;
+    c->q = r < 0;
+    c->m = d >> 31;
+    return (uint32_t)r;
 }
 
 }  // namespace
@@ -45,11 +80,12 @@ SH2_ENTRY void m_0krnl_0601B6A0(sh2_ctx *c) {
     }
     push(c, c->r[3]);
     c->r[2] = 0;
-    c->r[3] = (int32_t)c->r[1] < 0 ? 0xFFFFFFFFu : 0;
-    c->r[1] -= c->r[3] & 1;  // the one's complement form of a negative dividend
-    sh2_div0s(c, c->r[0], c->r[3]);
-    div_steps32(c, 1, 3, 0);
-    c->r[1] = sh2_rotcl(c, c->r[1]);
+    // R3:R1 = the dividend in one's complement form, divided by R0.
+    uint32_t bits, first;
+    c->r[3] = sdiv_steps(c, c->r[1], c->r[0], &bits, &first);
+    // The last ROTCL puts the 32 bits in R1 and DIV0S's T back into T; ADDC adds it.
+    c->r[1] = bits;
+    c->t = first;
     c->r[1] = sh2_addc(c, c->r[1], c->r[2]);
     c->r[0] = c->r[1];
     pop_saves(c, k0::SAVES_0601B6A0);
@@ -96,10 +132,9 @@ SH2_ENTRY void m_0krnl_0601B7A4(sh2_ctx *c) {
     c->r[2] = 0;
     push(c, c->r[4]);
     c->r[4] = c->r[1] >> 31;
-    c->r[3] = 0 - c->r[4];
-    c->r[1] -= c->r[4];
-    sh2_div0s(c, c->r[0], c->r[3]);
-    div_steps32(c, 1, 3, 0);
+    uint32_t bits, first;
+    c->r[3] = sdiv_steps(c, c->r[1], c->r[0], &bits, &first);
+    c->r[1] = first << 31 | bits >> 1;
     sh2_div0s(c, c->r[2], c->r[3]);
     if (c->q == c->r[4]) {
         c->t = 0;
@@ -127,8 +162,9 @@ SH2_ENTRY void m_0krnl_0601B86C(sh2_ctx *c) {
     c->r[3] = 0;
     push(c, c->r[4]);
     c->r[4] = c->r[0];
-    sh2_div0u(c);
-    div_steps32(c, 1, 3, 4);
+    uint32_t q;
+    c->r[3] = udiv_steps(c, c->r[1], c->r[4], &q);
+    c->r[1] = q >> 1;
     c->r[0] = c->t ? c->r[3] : c->r[0] + c->r[3];  // a negative partial remainder gets the divisor back
     pop_saves(c, k0::SAVES_0601B86C);
     RTS(c);
@@ -142,10 +178,11 @@ SH2_ENTRY void m_0krnl_0601BBE0(sh2_ctx *c) {
         divide_by_zero(c, false);
         RTS(c);
     }
-    c->r[2] = 0;
-    sh2_div0u(c);
-    div_steps32(c, 1, 2, 0);
-    c->r[1] = sh2_rotcl(c, c->r[1]);
+    uint32_t q;
+    c->r[2] = udiv_steps(c, c->r[1], c->r[0], &q);
+    // The last ROTCL completes the quotient and shifts out DIV0U's T.
+    c->r[1] = q;
+    c->t = 0;
     c->r[0] = c->r[1];
     pop_saves(c, k0::SAVES_0601BBE0);
     RTS(c);

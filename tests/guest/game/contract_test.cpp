@@ -21,6 +21,8 @@ namespace {
 #include "contract_kind_setup.inc"
 #include "contract_gameend_setup.inc"
 #include "contract_beams_setup.inc"
+#include "contract_kind7_setup.inc"
+#include "contract_models_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -35,6 +37,8 @@ const sh2_contract game_rows[] = {
 #include "contract_kind.inc"
 #include "contract_gameend.inc"
 #include "contract_beams.inc"
+#include "contract_kind7.inc"
+#include "contract_models.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

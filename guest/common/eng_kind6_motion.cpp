@@ -1,0 +1,263 @@
+// Motion routines of the sixth character kind, modes 26 to 34, run once per frame with actor R4: the
+// countdown into a paid move, the jump and the leap that land once with the landing dust, the two air
+// moves that react to a contact, the particles in place and on the move, the run that speeds up in step
+// 7 and the descent at constant speed. Steps are compared as signed bytes from below and unsigned from
+// above, so a step of 0x80 or more lies in no range.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// X moved by the forward speed along the facing.
+void move_x(uint32_t a) {
+    uint32_t v = rd32(a + 136), x = rd32(a + 124);
+    wr32(a + 124, rd8(a + 187) == 0 ? x + v : x - v);
+}
+
+// The height speed takes the acceleration, the height the new speed.
+void fall(uint32_t a) {
+    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+}
+
+bool on_floor(uint32_t a) { return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120); }
+
+// Onto the floor: the next animation step begins.
+void land(uint32_t a) {
+    wr32(a + 128, rd32(a + 120));
+    wr8(a + 87, rd8(a + 87) + 1u);
+    wr16(a + 84, 0);
+}
+
+// The spawn request of the landing dust (and, with `colour`, of the particle), from actor a.
+void dust_request(uint32_t R, uint32_t a, uint32_t colour) {
+    wr32(R + 4, rd32(a + 124));
+    wr32(R + 8, rd32(a + 128));
+    wr32(R + 12, rd32(a + 132));
+    if (colour) wr16(R + 50, colour);
+    wr16(R + 42, rd16(a + 164));
+    wr8(R + 55, rd8(a + 187));
+    wr16(R + 46, rd16(a + 174));
+}
+
+// After the standing setter: the checks run once more in this frame, bits 0 to 2.
+void recheck(uint32_t a) {
+    wr8(a + 274, 1);
+    wr8(a + 273, 7);
+}
+
+// The paid moves the countdown goes on into, by the selector +180.
+const uint32_t PAID[4] = {eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6};
+
+}  // namespace
+
+// 0608C03A: mode 26: the countdown +156; at its end the actor stands and goes on into the paid move that
+// +180 selects (0 to 3), which starts only when the points suffice.
+void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = 156;
+    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - 1u);
+    if ((int32_t)rd32(c->r[14] + c->r[0]) > 0) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C054u));
+    c->r[0] = rds16(c->r[14] + 180);
+    if (c->r[0] >= 4) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, img(m, PAID[c->r[0]]));
+}
+
+// 0608C0B8: mode 27: X moves in steps 1 and 2; from step 3 on, until the landing, a rising actor loses
+// its forward speed and acceleration and a falling one gets the gravity 0x3000. The landing (on a held
+// frame, +92 = 255) raises the landing dust; the animation end stands.
+void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    int32_t step = (int32_t)rds8(a + 87);
+    if (step >= 1 && (uint32_t)step <= 2) move_x(a);
+    if (rd8(a + 282) == 0 && step > 2) {
+        if ((int32_t)rd32(a + 140) < 0) {
+            wr32(a + 136, 0);
+            wr32(a + 148, 0);
+        } else {
+            wr32(a + 152, 0x3000);
+        }
+        fall(a);
+        if (on_floor(a) && rd8(a + 92) == 0xFF) {
+            land(a);
+            wr8(a + 282, rd8(a + 282) + 1u);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            dust_request(c->r[4], a, 0);
+            GJUMP(c, img(m, eng::F_06079724));
+        }
+    }
+    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    RTS(c);
+}
+
+// 0608C1A0: mode 28: from step 1 on, until the landing, X moves and the actor falls; the landing raises
+// the landing dust; once landed, the animation end stands and runs the checks again.
+void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + 87) == 0) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    if (rd8(c->r[14] + 282) == 0) {
+        move_x(c->r[14]);
+        fall(c->r[14]);
+        if (on_floor(c->r[14]) && rd8(c->r[14] + 92) == 0xFF) {
+            land(c->r[14]);
+            wr8(c->r[14] + 282, rd8(c->r[14] + 282) + 1u);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            dust_request(c->r[4], c->r[14], 0);
+            GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C26Eu));
+        }
+    }
+    if (rds8(c->r[14] + 282) == 1 && rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C286u));
+        recheck(c->r[14]);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+// Modes 29 and 30: the air move; a newly pressed 0x10 with jumps left takes the air jump, a contact
+// (+284 & 7) lifts the actor (mode 30 also into action 179), the floor lands.
+void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    move_x(c->r[14]);
+    fall(c->r[14]);
+    if ((rd16(c->r[14] + 420) & 0x10u) != 0 && rd8(c->r[14] + 278) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BCCE), img(m, ret + 0x50));
+    }
+    if ((rd8(c->r[14] + 284) & 7u) != 0) {
+        if (!action179) {
+            wr8(c->r[14] + 284, 0);
+            wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFFA0000u);
+        } else {
+            wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFF40000u);
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606C21A), img(m, ret + 0x68));
+        }
+    }
+    if (on_floor(c->r[14])) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_0608C298(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { air_move(c, m, false, entry); }
+void eng_0608C344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { air_move(c, m, true, entry); }
+
+// 0608C3C8: mode 31: a particle on every frame the step timer is 0; the animation end stands and runs
+// the checks again.
+void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + 88) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C3DCu));
+        recheck(c->r[14]);
+        pop_saves(c, S);
+        RTS(c);
+    }
+    if (rd16(c->r[14] + 84) == 0) {
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        dust_request(c->r[4], c->r[14], 0x1840);
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_060794E4));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0608C436 (R0 = 88 set, then a push chain to 0608C43C): mode 32: in steps 8 to 31 X moves and a
+// particle follows on every frame the step timer is 0; the animation end stands and runs the checks.
+void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    if (entry == eng::F_0608C436) c->r[0] = 88;
+    push_saves(c, S, entry == eng::F_0608C43C ? 1 : 0);
+    if (entry != eng::F_0608C43C) c->r[14] = c->r[4];
+    if (rds8(c->r[14] + c->r[0]) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C44Au));
+        recheck(c->r[14]);
+        pop_saves(c, S);
+        RTS(c);
+    }
+    int32_t step = (int32_t)rds8(c->r[14] + 87);
+    if (step >= 8 && (uint32_t)step < 32) {
+        move_x(c->r[14]);
+        if (rd16(c->r[14] + 84) == 0) {
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            dust_request(c->r[4], c->r[14], 0x1840);
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_060794E4));
+        }
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0608C4FC: mode 33: X moves up to step 7, where the speed becomes 16.0; the animation end stands.
+void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + 87) == 7) wr32(a + 136, 0x100000);
+    if (rd8(a + 87) < 8) move_x(a);
+    RTS(c);
+}
+
+// 0608C544: mode 34: in step 2, or on a held frame, a contact without forward acceleration takes the
+// air jump; otherwise X moves and the height by its constant speed, and the floor lands with the
+// landing dust (as often as a held frame reaches it); the animation end stands.
+void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_06085492;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + 87) == 2 || rd8(c->r[14] + 92) == 0xFF) {
+        if (rd32(c->r[14] + 148) == 0 && (rd8(c->r[14] + 284) & 7u) != 0) {
+            c->r[4] = c->r[14];
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_0606BCCE));
+        }
+        move_x(c->r[14]);
+        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
+        if (on_floor(c->r[14])) {
+            land(c->r[14]);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            dust_request(c->r[4], c->r[14], 0);
+            GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C612u));
+        }
+    }
+    c->r[4] = c->r[14];
+    if (rds8(c->r[14] + 88) == 1) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}

@@ -1,0 +1,258 @@
+// The status effect tasks: an invisible 320-byte task that rides on its owner (an actor) for a time.
+// While it runs the owner carries the task's side and another draw word, a body box with the task's
+// attack values is entered for it, and sparks come off random points of its body; at the normal end
+// the owner gets its own draw word and side back and loses the link. A task whose owner no longer
+// links back, is ending or was freed ends without touching the owner. Three kinds of one design:
+// kind 8 and kind 9 are timed by +84, kind 10 lasts while the owner stays in motion mode 12.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+struct status_kind {
+    uint8_t kind;       // the status kind in box byte +114
+    uint8_t reaction;   // box byte +109
+    uint32_t sound;     // requested at set-up
+    bool timed;         // kinds 8 and 9: timed by +84; kind 10: by the owner's motion mode
+    int32_t threshold;  // timed: the owner's draw word, the box and the sparks only while +84 is above
+    uint16_t draw;      // the owner's draw word while the effect shows
+    int32_t box_age;    // timed: the box once +180 is above; kind 10: from +180 = this on
+    uint32_t period;    // sparks when the counter is a multiple of this
+    uint8_t spark_kind, spark_anim, spark_behaviour;
+    uint16_t spark_draw;
+    // Return points.
+    uint32_t pc_sound, pc_sx, pc_sy, pc_box[3], pc_list, pc_rem, pc_size, pc_alloc, pc_setup[4];
+    uint32_t pc_scale_div, pc_scale_rnd, pc_xr, pc_xrem, pc_xdiv, pc_xabs, pc_yr, pc_yrem, pc_yabs;
+};
+
+const status_kind KIND8{8,           20,          29,          true,        16,          192,
+                        3,           12,          1,           1,           3,           0x1840,
+                        0x0607D9CAu, 0x0607D9FEu, 0x0607DA16u, {0x0607DADEu, 0x0607DAF6u, 0x0607DB0Au},
+                        0x0607DB18u, 0x0607DB24u, 0x0607DB3Eu, 0x0607DB4Au, {0x0607DB5Au, 0x0607DB62u, 0x0607DB6Au, 0x0607DB72u},
+                        0,           0,           0x0607DB9Cu, 0x0607DBACu, 0x0607DBB4u, 0x0607DBBCu,
+                        0x0607DC16u, 0x0607DC2Eu, 0x0607DC34u};
+const status_kind KIND9{9,           22,          38,          true,        32,          208,
+                        1,           6,           1,           5,           3,           0x1850,
+                        0x0607DD52u, 0x0607DD86u, 0x0607DD9Eu, {0x0607DE64u, 0x0607DE7Cu, 0x0607DE90u},
+                        0x0607DE9Eu, 0x0607DEAAu, 0x0607DEC4u, 0x0607DED0u, {0x0607DEE0u, 0x0607DEE8u, 0x0607DEF0u, 0x0607DEF8u},
+                        0,           0,           0x0607DF1Au, 0x0607DF2Au, 0x0607DF32u, 0x0607DF3Au,
+                        0x0607DF42u, 0x0607DFAEu, 0x0607DFB4u};
+const status_kind KIND10{10,          24,          31,          false,       0,           224,
+                         8,           8,           0,           70,          11,          80,
+                         0x0607E0EAu, 0x0607E126u, 0x0607E13Eu, {0x0607E1C8u, 0x0607E1E0u, 0x0607E1F4u},
+                         0x0607E202u, 0x0607E20Eu, 0x0607E264u, 0x0607E270u, {0x0607E27Cu, 0x0607E284u, 0x0607E28Cu, 0x0607E294u},
+                         0x0607E2B8u, 0x0607E2BCu, 0x0607E2CAu, 0x0607E2D8u, 0,           0x0607E2DEu,
+                         0x0607E2E4u, 0x0607E2FEu, 0x0607E304u};
+
+// The owner's body size from its parameter block: width and height, 16.16.
+int32_t body_w(uint32_t owner) { return (int32_t)rd32(rd32(owner + 208) + 24); }
+int32_t body_h(uint32_t owner) { return (int32_t)rd32(rd32(owner + 208) + 28); }
+
+// The normal end: the owner's own draw word and side back, the link cleared, the task ending.
+void restore_owner(uint32_t task, uint32_t owner) {
+    wr16(owner + 160, rd16(owner + 162));
+    wr8(owner + 261, rd8(owner + 262));
+    wr32(owner + 196, 0);
+    wr16(task + 2, 2);
+}
+
+// One frame. R14 = the task, R13 = the owner, R12 = the spark, R11 = the box description (later the
+// spark's scale step), R10 = 0.
+void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
+    push_saves(c, eng::SAVES_0607D932);
+    c->r[14] = c->r[4];
+    c->r[10] = 0;
+    switch (rd16(c->r[14] + 2)) {
+    case 0:
+        if (rd8(eng::PAUSE) != 0) goto out;
+        wr32(c->r[14] + 208, img(m, eng::OBJECT_PARAMS));
+        wr16(c->r[14] + 170, 0x100);
+        wr16(c->r[14] + 172, 0x100);
+        wr32(c->r[14] + 228, 0xFFFFFFFFu);
+        wr8(c->r[14] + 284, 0);
+        wr16(c->r[14] + 180, 0);
+        c->r[4] = p.sound;
+        GCALL(c, k0::F_060082B4, img(m, p.pc_sound));
+        wr16(c->r[14] + 2, 1);
+        break;
+    case 1:
+        break;
+    case 2:
+        wr16(c->r[14] + 2, 3);
+        goto out;
+    case 3:
+        if (!p.timed) {
+            wr16(c->r[14] + 2, 4);
+            goto out;
+        }
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0607D932);
+        GJUMP(c, k0::F_060093FA);
+    case 4:
+        if (p.timed) goto out;
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0607D932);
+        GJUMP(c, k0::F_060093FA);
+    default:
+        goto out;
+    }
+    c->r[13] = rd32(c->r[14] + 8);
+    if (rd32(c->r[13] + 196) != c->r[14] || rd16(c->r[13] + 2) >= 2 || rd16(c->r[13]) == 0) {
+        wr16(c->r[14] + 2, 2);
+        goto out;
+    }
+    c->macl = (uint32_t)(rds16(c->r[14] + 170) * rds16(c->r[14] + 164));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, p.pc_sx));
+    wr16(c->r[14] + 166, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + 172) * rds16(c->r[14] + 164));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, p.pc_sy));
+    wr16(c->r[14] + 168, c->r[0]);
+    if (rd8(eng::PAUSE) != 0) {
+        if (p.timed) goto out;
+        goto end_test;
+    }
+    wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+    if (!p.timed || (int16_t)rd16(c->r[14] + 84) > p.threshold) wr16(c->r[13] + 160, p.draw);
+    else wr16(c->r[13] + 160, rd16(c->r[13] + 162));
+    wr32(c->r[14] + 124, rd32(c->r[13] + 124));
+    wr32(c->r[14] + 128, rd32(c->r[13] + 128));
+    wr32(c->r[14] + 132, rd32(c->r[13] + 132));
+    if (p.timed ? (int16_t)rd16(c->r[14] + 180) > p.box_age && (int16_t)rd16(c->r[14] + 84) > p.threshold
+                : (int16_t)rd16(c->r[14] + 180) >= p.box_age) {
+        const uint32_t t = c->r[14];
+        wr8(t + 109, p.reaction);
+        wr8(t + 110, 0);
+        wr8(t + 111, 0);
+        wr8(t + 113, 16);
+        wr8(t + 112, 1);
+        wr8(t + 114, p.kind);
+        wr8(t + 115, 0);
+        wr16(t + 104, 8);
+        wr16(t + 106, 4);
+        c->r[11] = bss(m, eng::BOX_DESCRIPTION);
+        wr8(c->r[11] + 4, 0);
+        wr16(c->r[11] + 6, 0);
+        c->r[1] = (uint32_t)((int32_t)(0u - (uint32_t)body_h(c->r[13])) / 2);
+        c->r[0] = 0x10000;
+        GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[0]));
+        wr16(c->r[11] + 8, c->r[0]);
+        wr16(c->r[11] + 10, 0);
+        c->r[1] = (uint32_t)(body_w(c->r[13]) / 2);
+        c->r[0] = 0x10000;
+        GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[1]));
+        wr16(c->r[11] + 12, c->r[0]);
+        c->r[1] = (uint32_t)(body_h(c->r[13]) / 2);
+        c->r[0] = 0x10000;
+        GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[2]));
+        wr16(c->r[11] + 14, c->r[0]);
+        wr16(c->r[11] + 16, 8);
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[11];
+        GCALL(c, img(m, eng::F_0606F5F0), img(m, p.pc_list));
+    }
+    c->r[1] = p.timed ? rds16(c->r[14] + 84) : rds16(c->r[14] + 180);
+    c->r[0] = p.period;
+    GCALL(c, k0::F_0601B7A4, img(m, p.pc_rem));
+    if (c->r[0] != 0) goto counters;
+    if (p.timed ? (int16_t)rd16(c->r[14] + 84) <= p.threshold
+                : (uint32_t)rds16(c->r[14] + 180) < 8 || (uint32_t)rds16(c->r[14] + 180) >= 32)
+        goto counters;
+    c->r[4] = 212;
+    GCALL(c, k0::F_060094F4, img(m, p.pc_size));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_06077CB0);
+    GCALL(c, k0::F_06009478, img(m, p.pc_alloc));
+    c->r[12] = c->r[0];
+    if (c->r[12] == 0) goto counters;
+    c->r[4] = c->r[12];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, p.pc_setup[0]));
+    c->r[4] = c->r[12] + 76;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, p.pc_setup[1]));
+    c->r[4] = c->r[12] + 100;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, p.pc_setup[2]));
+    c->r[4] = c->r[12] + 120;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, p.pc_setup[3]));
+    {
+        const uint32_t e = c->r[12];
+        wr32(e + 8, p.timed ? c->r[13] : c->r[14]);
+        wr8(e + 186, p.spark_kind);
+        wr8(e + 86, p.spark_anim);
+        wr8(e + 196, p.spark_behaviour);
+        wr16(e + 160, p.spark_draw);
+    }
+    if (p.timed) {
+        const int32_t s = rds16(c->r[14] + 164);
+        wr16(c->r[12] + 164, p.kind == 8 ? (uint32_t)(s + s / 2) : (uint32_t)s);
+    } else {
+        c->r[1] = rds16(c->r[14] + 164);
+        c->r[0] = 8;
+        GCALL(c, k0::F_0601B6A0, img(m, p.pc_scale_div));
+        c->r[11] = c->r[0];
+        GCALL(c, k0::F_06012336, img(m, p.pc_scale_rnd));
+        c->macl = ((c->r[0] & 7u) | 8u) * c->r[11];
+        wr16(c->r[12] + 164, c->macl);
+    }
+    GCALL(c, k0::F_06012336, img(m, p.pc_xr));
+    c->r[1] = c->r[0];
+    c->r[0] = (uint32_t)body_w(c->r[13]);
+    GCALL(c, k0::F_0601B86C, img(m, p.pc_xrem));
+    if (p.timed) {
+        c->r[1] = c->r[0];
+        c->r[0] = 3;
+        GCALL(c, k0::F_0601BBE0, img(m, p.pc_xdiv));
+        c->r[0] <<= 2;
+    }
+    c->r[4] = c->r[0];
+    GCALL(c, k0::F_0601BBBC, img(m, p.pc_xabs));
+    wr32(c->r[12] + 136, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
+    GCALL(c, k0::F_06012336, img(m, p.pc_yr));
+    c->r[1] = c->r[0];
+    c->r[0] = (uint32_t)(body_h(c->r[13]) / 2);
+    GCALL(c, k0::F_0601B86C, img(m, p.pc_yrem));
+    c->r[4] = c->r[0];
+    GCALL(c, k0::F_0601BBBC, img(m, p.pc_yabs));
+    {
+        const uint32_t e = c->r[12];
+        const int32_t h = body_h(c->r[13]);
+        if (p.kind == 8) wr32(e + 140, 0u - c->r[0]);
+        else if (p.kind == 9) wr32(e + 140, 0u - (c->r[0] + (uint32_t)(h / 4)));
+        else wr32(e + 140, c->r[0] + (uint32_t)((int32_t)(0u - (uint32_t)h) / 2) - (uint32_t)(h / 4));
+        wr32(e + 144, c->r[10]);
+        wr32(e + 156, c->r[10]);
+        wr32(e + 152, c->r[10]);
+        wr32(e + 148, c->r[10]);
+        if (p.timed) {
+            wr8(e + 187, rd8(c->r[14] + 187));
+            wr16(e + 174, rd16(c->r[14] + 174));
+        }
+    }
+counters:
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+    if (p.timed) {
+        wr16(c->r[14] + 84, rd16(c->r[14] + 84) - 1);
+        if ((int16_t)rd16(c->r[14] + 84) < 0) restore_owner(c->r[14], c->r[13]);
+        goto out;
+    }
+end_test:
+    if (rd8(c->r[13] + 263) != 12) restore_owner(c->r[14], c->r[13]);
+out:
+    pop_saves(c, eng::SAVES_0607D932);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0607D932 (canonical): one frame of status task R4; the entry names the kind (0607D932 kind 8,
+// 0607DCD2 kind 9, 0607E060 kind 10).
+void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9);
+    if (entry == eng::F_0607E060) return status_task(c, m, KIND10);
+    status_task(c, m, KIND8);
+}

@@ -1,0 +1,281 @@
+// The sixth character kind's summoning and shooting moves (modes 35 to 40), run from GAME.BIN's table;
+// the spawners, the task allocation, the resets and the kernel stand in as stubs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/game/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;  // the actor
+constexpr uint32_t REQ = 0x060978D0, LINE = 0x06097908;
+constexpr uint32_t STAND = 0x0606AA00, TIMED = 0x0606C4EC, RESET = 0x0606C5F0, CLEAR = 0x0606C612,
+                   FLASH_A = 0x06077FFC, FLASH_B = 0x060780CA, IMAGE = 0x060782CC, STATS = 0x0606F434,
+                   SOUND = 0x060082B4, RECORDS = 0x060094F4, ALLOC = 0x06009478, REM = 0x0601B7A4,
+                   DIV = 0x0601B6A0, SIN = 0x06009764, COS = 0x06009772, LINES = 0x0606F9C2;
+constexpr uint32_t COMPANION = 0x0607CBDA, LANDING_OBJECT = 0x0607D306, SHOT = 0x0607B5EA;
+const uint32_t RESETS[5] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
+constexpr uint32_t TASK = 0x060C4000;
+
+// One spawn seen at the call: the spawner and the request's fields that the moves write.
+struct seen {
+    uint32_t addr, x, h, z;
+    uint16_t scale, order, colour;
+    uint8_t action, facing;
+};
+
+struct rig {
+    guest_fixture f{&game_module};
+    std::vector<seen> spawns;
+    std::vector<uint32_t> handlers;  // of the allocations, in order
+    uint32_t next_task = TASK;
+    bool full = false;
+
+    explicit rig(uint8_t facing = 0) {
+        f.fill(A, A + 440, 0);
+        f.put32(A + 120, 0x00800000);
+        f.put32(A + 124, 0x01000000);
+        f.put32(A + 128, 0x00400000);
+        f.put32(A + 132, 0x00030000);
+        f.put16(A + 160, 0x0042);
+        f.put16(A + 164, 0x0100);
+        f.put16(A + 166, 0x0100);
+        f.put16(A + 168, 0x0100);
+        f.put16(A + 174, 40);
+        f.put8(A + 187, facing);
+        f.put8(A + 259, 7);
+        f.put8(A + 261, 9);
+        f.c.r[4] = A;
+        for (uint32_t a : {FLASH_A, FLASH_B, IMAGE})
+            f.stub(a, [this, a](sh2_ctx &c) {
+                uint32_t R = c.r[4];
+                spawns.push_back({a, f.get32(R + 4), f.get32(R + 8), f.get32(R + 12), (uint16_t)f.get16(R + 42),
+                                  (uint16_t)f.get16(R + 46), (uint16_t)f.get16(R + 50), (uint8_t)f.get8(R + 52),
+                                  (uint8_t)f.get8(R + 55)});
+            });
+        for (uint32_t a : {STAND, TIMED, RESET, CLEAR, STATS, SOUND, LINES}) f.stub(a);
+        for (uint32_t a : RESETS) f.stub(a);
+        f.stub_ret(RECORDS, 3);
+        f.stub(ALLOC, [this](sh2_ctx &c) {
+            handlers.push_back(c.r[7]);
+            c.r[0] = full ? 0 : next_task;
+            if (!full) next_task += 0x180;
+        });
+        f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+        f.stub(DIV, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(SIN, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(1000 + (c.r[4] & 1023)); });
+        f.stub(COS, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(-3000 + (int)(c.r[4] & 1023)); });
+    }
+    std::vector<uint32_t> sounds() const {
+        std::vector<uint32_t> v;
+        for (auto &k : f.calls)
+            if (k.addr == SOUND) v.push_back(k.r[4]);
+        return v;
+    }
+    int count(uint32_t addr) const {
+        int n = 0;
+        for (auto &k : f.calls) n += k.addr == addr;
+        return n;
+    }
+};
+
+// ---- Mode 35.
+
+TEST(Kind6Spawns, Mode35Steps) {
+    struct {
+        const char *name;
+        uint8_t step;
+        int16_t timer;
+        int flashes;
+        std::vector<uint32_t> handlers, sounds;
+    } rows[] = {
+        {"step 0, first frame: a pair", 0, 0, 2, {}, {}},
+        {"step 0, later frame", 0, 1, 0, {}, {}},
+        {"step 1: the companion", 1, 0, 0, {COMPANION}, {}},
+        {"step 8: the landing object and sound 32", 8, 0, 0, {LANDING_OBJECT}, {32}},
+        {"step 8, later frame", 8, 3, 0, {}, {}},
+        {"step 10: two pairs", 10, 0, 4, {}, {}},
+        {"step 9", 9, 0, 0, {}, {}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g;
+        g.f.put8(A + 87, r.step);
+        g.f.put16(A + 84, (uint16_t)r.timer);
+        g.f.run(0x0608B532);
+        EXPECT_EQ((int)g.spawns.size(), r.flashes);
+        EXPECT_EQ(g.handlers, r.handlers);
+        EXPECT_EQ(g.sounds(), r.sounds);
+    }
+}
+
+TEST(Kind6Spawns, Mode35Flashes) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        int32_t d = 2 * facing - 1;
+        for (uint8_t step : {0, 10}) {
+            rig g(facing);
+            g.f.put16(A + 164, 0x0080);
+            g.f.put32(REQ + 0, 0x12345678);
+            g.f.put16(REQ + 48, 0x4321);
+            g.f.put8(A + 87, step);
+            g.f.run(0x0608B532);
+            std::vector<seen> want;
+            if (step == 0) {
+                want = {{FLASH_A, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 39, 0x1850, 17, facing},
+                        {FLASH_B, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 40, 0x1850, 5, facing}};
+            } else {
+                uint32_t x1 = (uint32_t)(0x01000000 + d * 0x80 * 0x1800), h1 = 0x00400000 - 0x80 * 0x4400;
+                uint32_t x2 = (uint32_t)(0x01000000 - d * 0x80 * 0x1C00), h2 = 0x00400000 - 0x80 * 0x1C00;
+                want = {{FLASH_A, x1, h1, 0x00030000, 0x80, 39, 0x1850, 17, facing},
+                        {FLASH_B, x1, h1, 0x00030000, 0x80, 40, 0x1850, 5, facing},
+                        {FLASH_A, x2, h2, 0x00030000, 0x80, 39, 0x1850, 17, facing},
+                        {FLASH_B, x2, h2, 0x00030000, 0x80, 40, 0x1850, 5, facing}};
+            }
+            ASSERT_EQ(g.spawns.size(), want.size());
+            for (size_t i = 0; i < want.size(); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(g.spawns[i].addr, want[i].addr);
+                EXPECT_EQ(gt_hex(g.spawns[i].x), gt_hex(want[i].x));
+                EXPECT_EQ(gt_hex(g.spawns[i].h), gt_hex(want[i].h));
+                EXPECT_EQ(g.spawns[i].z, want[i].z);
+                EXPECT_EQ(g.spawns[i].scale, want[i].scale);
+                EXPECT_EQ(g.spawns[i].order, want[i].order);
+                EXPECT_EQ(g.spawns[i].colour, want[i].colour);
+                EXPECT_EQ(g.spawns[i].action, want[i].action);
+                EXPECT_EQ(g.spawns[i].facing, want[i].facing);
+            }
+            EXPECT_EQ(g.f.get32(REQ + 0), 0x12345678u) << "the owner stays as it was";
+            EXPECT_EQ(g.f.get16(REQ + 48), 0x4321u);
+            EXPECT_EQ(g.f.get32(REQ + 16), 0u);
+            EXPECT_EQ(g.f.get8(REQ + 54), 0u);
+        }
+    }
+}
+
+TEST(Kind6Spawns, Mode35Tasks) {
+    {
+        SCOPED_TRACE("the companion of step 1");
+        rig g(1);
+        g.f.put8(A + 87, 1);
+        g.f.put16(A + 164, 0x0130);
+        g.f.run(0x0608B532);
+        EXPECT_EQ(gt_hex(g.f.get32(A + 196)), gt_hex(TASK));
+        EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
+        EXPECT_EQ(g.f.get16(TASK + 84), 76u);
+        EXPECT_EQ(g.f.get16(TASK + 164), 0x130u);
+        EXPECT_EQ(g.f.get8(TASK + 187), 1u);
+        EXPECT_EQ(g.f.get16(TASK + 174), 40u);
+        EXPECT_EQ(g.f.get8(TASK + 259), 7u);
+        EXPECT_EQ(g.f.get8(TASK + 261), 9u);
+        EXPECT_EQ(g.f.get32(TASK + 124), 0u) << "the companion takes its place from its owner";
+        ASSERT_EQ(g.count(STATS), 1);
+        g.f.expect_ram_only({{A + 196, A + 200}, {TASK, TASK + 320}});
+    }
+    {
+        SCOPED_TRACE("the drop of step 7 lands into step 8 in the same frame");
+        rig g(0);
+        g.f.put8(A + 87, 7);
+        g.f.put16(A + 84, 5);
+        g.f.put32(A + 136, 0x30000);
+        g.f.put32(A + 140, 0x80000);
+        g.f.put32(A + 128, 0x007C0000);
+        g.f.run(0x0608B532);
+        EXPECT_EQ(g.f.get8(A + 87), 8u);
+        EXPECT_EQ(g.f.get16(A + 84), 0u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + 128)), gt_hex(0x00800000u));
+        EXPECT_EQ(gt_hex(g.f.get32(A + 124)), gt_hex(0x01030000u));
+        EXPECT_EQ(g.handlers, std::vector<uint32_t>{LANDING_OBJECT});
+        EXPECT_EQ(g.f.get16(TASK + 160), 0x1850u);
+        EXPECT_EQ(gt_hex(g.f.get32(TASK + 124)), gt_hex(0x01030000u));
+        EXPECT_EQ(gt_hex(g.f.get32(TASK + 128)), gt_hex(0x00800000u));
+        EXPECT_EQ(g.f.get16(TASK + 174), 41u);
+        EXPECT_EQ(g.f.get16(TASK + 164), 0x200u);
+        EXPECT_EQ(g.f.get16(TASK + 180), 8u);
+        EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
+        EXPECT_EQ(g.sounds(), std::vector<uint32_t>{32});
+    }
+    {
+        SCOPED_TRACE("step 7 in the air only moves");
+        rig g(1);
+        g.f.put8(A + 87, 7);
+        g.f.put32(A + 136, 0x30000);
+        g.f.put32(A + 140, 0x10000);
+        g.f.run(0x0608B532);
+        EXPECT_EQ(g.f.get8(A + 87), 7u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + 124)), gt_hex(0x00FD0000u));
+        EXPECT_EQ(gt_hex(g.f.get32(A + 128)), gt_hex(0x00410000u));
+        EXPECT_TRUE(g.f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("a full table: no sound for the missing landing object");
+        rig g(0);
+        g.full = true;
+        g.f.put8(A + 87, 8);
+        g.f.run(0x0608B532);
+        EXPECT_TRUE(g.sounds().empty());
+        EXPECT_EQ(g.count(STATS), 0);
+    }
+    {
+        SCOPED_TRACE("the end flag stands first");
+        rig g(0);
+        g.f.put8(A + 88, 1);
+        g.f.run(0x0608B532);
+        ASSERT_EQ(g.f.calls.size(), 1u);
+        EXPECT_EQ(g.f.calls[0].addr, STAND);
+        EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+}
+
+// ---- Mode 36.
+
+TEST(Kind6Spawns, Mode36Flight) {
+    struct {
+        const char *name;
+        int16_t counter;
+        uint32_t height;
+        bool image, lands;
+    } rows[] = {
+        {"even counter: an after-image", 0, 0x00400000, true, false},
+        {"odd counter: none", 1, 0x00400000, false, false},
+        {"negative even counter", -2, 0x00400000, true, false},
+        {"negative odd counter", -3, 0x00400000, false, false},
+        {"lands", 5, 0x007F8000, false, true},
+        {"lands at exactly the floor", 4, 0x007F0000, true, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(1);
+        g.f.put16(A + 180, (uint16_t)r.counter);
+        g.f.put8(A + 86, 226);
+        g.f.put8(A + 87, 3);
+        g.f.put32(A + 136, 0x20000);
+        g.f.put32(A + 140, 0x10000);
+        g.f.put32(A + 128, r.height);
+        g.f.run(0x0608B90A);
+        EXPECT_EQ((int16_t)g.f.get16(A + 180), (int16_t)(r.counter + 1));
+        EXPECT_EQ(gt_hex(g.f.get32(A + 124)), gt_hex(0x00FE0000u));
+        ASSERT_EQ(g.spawns.size(), r.image ? 1u : 0u);
+        if (r.image) {
+            EXPECT_EQ(g.spawns[0].addr, IMAGE);
+            EXPECT_EQ(g.spawns[0].x, 0x01000000u) << "at the place before the move";
+            EXPECT_EQ(g.spawns[0].action, 226u);
+            EXPECT_EQ(g.spawns[0].colour, 0x1842u);
+            EXPECT_EQ(g.spawns[0].order, 39u);
+            EXPECT_EQ(g.f.get8(REQ + 53), 3u);
+            EXPECT_EQ(g.f.get8(REQ + 54), 59u);
+            EXPECT_EQ(g.f.get16(REQ + 48), 8u);
+            EXPECT_EQ(gt_hex(g.f.get32(REQ + 0)), gt_hex(A));
+        }
+        EXPECT_EQ(g.count(RESET), r.lands ? 1 : 0);
+        EXPECT_EQ(g.count(CLEAR), r.lands ? 1 : 0);
+        EXPECT_EQ(g.f.get8(A + 86), r.lands ? 227u : 226u);
+        EXPECT_EQ(g.f.get8(A + 263), r.lands ? 2u : 0u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + 128)), gt_hex(r.lands ? 0x00800000u : r.height + 0x10000));
+    }
+}
+
+}  // namespace
