@@ -714,11 +714,7 @@ constexpr uint32_t F_060640BA = 0x060640BAu;  // start the colour-offset ramp ov
 constexpr uint32_t PART_SETS = 0x060DF9C0u;      // 16-byte records: pattern, animation, box tables by kind
 constexpr uint32_t PART_CASES = 0x0607FC7Cu;     // s16 by part kind 1..78: set-up case offset from the base
 constexpr uint32_t PART_CASE_BASE = 0x0607FC6Eu; // the branch base of the set-up cases
-constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;   // kernel: 36-byte character records by player slot
 constexpr uint32_t FLAGS_DD80 = 0x0601DD80u;     // kernel: u32 flag longword (bit 0: the full-gauge glow)
-constexpr uint32_t ZFX2_COPY = 0x06028918u;      // u16 work-RAM copy of a zfx2 register
-constexpr uint32_t RAMP_FROM = 0x0601DE34u;      // the colour-offset ramp's start and end values
-constexpr uint32_t RAMP_TO = 0x0601DE3Au;
 constexpr sh2_saves SAVES_0607E3FE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607F138; locals below
 constexpr sh2_saves SAVES_0607ECE6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0607EA50{14, 13, 12, 11, 10, 9, 8, SH2_PR};

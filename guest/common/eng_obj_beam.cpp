@@ -49,7 +49,7 @@ void beam_sprite(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t s = rd32(c->r[15] + 8), cs = rd32(c->r[15] + 12);
     wr32(o + 124, rd32(c->r[15] + 0) + div256(mul16(rd16(o + 166), s)) * 80);
     wr32(o + 128, rd32(c->r[15] + 4) - div256(mul16(cs, rd16(o + 168))) * 80);
-    wr16(o + 36, rd8(o + 187) << 4);
+    wr16(o + 36, rds8(o + 187) << 4);
     wr16(o + 24, 70);
     wr16(o + 50, rd16(o + 160));
     c->r[1] = c->r[13];

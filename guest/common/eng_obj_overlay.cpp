@@ -180,7 +180,7 @@ namespace {
 // from the record for a player slot, from the parameter block otherwise.
 void stat_bonus(sh2_ctx *c, const sh2_reloc *m, const uint8_t (&bonus)[6]) {
     c->r[4] = rd32(c->r[4] + 8);
-    const uint32_t slot = rd8(c->r[4] + 258), rec = eng::CHAR_RECORDS + 36 * slot;
+    const uint32_t slot = rd8(c->r[4] + 258), rec = k0::CHAR_RECORDS + 36 * slot;
     for (uint32_t i = 0; i < 6; ++i) wr8(rec + 27 + i, bonus[i]);
     if ((int8_t)rd8(eng::PARTY + slot) >= 0) GJUMP(c, img(m, eng::F_060701E0));
     GJUMP(c, img(m, eng::F_0607056C));

@@ -44,7 +44,7 @@ const uint16_t AXIS_BOXES[4][6] = {
 // Stack locals: +0 foot X, +4 foot height, +8 sine, +12 cosine, +16 segment, +20 cosine / 512.
 void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t o = c->r[14];
-    wr16(o + 36, rd8(o + 187) << 4);
+    wr16(o + 36, rds8(o + 187) << 4);
     wr16(o + 24, shar(rds16(o + 84), 1) + 10);
     wr16(o + 50, rd16(o + 160));
     wr32(c->r[15] + 0, rd32(o + 124));
@@ -125,18 +125,15 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
 // The second spark: four random values for its offsets and speeds, a fifth for its facing.
 void ray_second_spark(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, k0::F_06012336, img(m, 0x0607E5D4u));
-    uint32_t o = c->r[14], q = c->r[13];
+    const uint32_t o = c->r[14], q = c->r[13];  // both kept in saved registers
     wr32(q + 4, rd32(o + 124) + (mul16(rd16(o + 166), (c->r[0] & 31) - 16) << 8));
     wr32(q + 8, rd32(o + 128));
     GCALL(c, k0::F_06012336, img(m, 0x0607E5F6u));
-    o = c->r[14], q = c->r[13];
     wr32(q + 12, rd32(o + 132) + (mul16(rd16(o + 164), (c->r[0] & 31) - 16) << 8));
     GCALL(c, k0::F_06012336, img(m, 0x0607E612u));
-    o = c->r[14], q = c->r[13];
     wr32(q + 16, mul16(rd16(o + 166), c->r[0] & 15) << 4);
     wr32(q + 20, 0);
     GCALL(c, k0::F_06012336, img(m, 0x0607E628u));
-    o = c->r[14], q = c->r[13];
     wr32(q + 24, mul16(rd16(o + 164), (c->r[0] & 31) - 16) << 4);
     wr32(q + 28, 0);
     wr32(q + 32, 0);

@@ -21,7 +21,7 @@ constexpr uint32_t CLEARS[5] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 
 inline int32_t sine(uint32_t a) { return (int32_t)lround(16384.0 * sin((a & 1023) * M_PI / 512.0)); }
 
 struct box {
-    uint32_t list;
+    uint32_t list, r4, r5;
     int16_t v[6];  // offsets X, height, depth; half sizes
     int32_t x, h;  // the record's position at the call
 };
@@ -63,7 +63,7 @@ struct rig {
             f.stub(a, [this](sh2_ctx &) { requests.push_back(f.get_bytes(REQUEST, 56)); });
         for (uint32_t a : {BOXES_1, BOXES_2})
             f.stub(a, [this, a](sh2_ctx &c) {
-                box b{a, {}, (int32_t)f.get32(c.r[4] + 124), (int32_t)f.get32(c.r[4] + 128)};
+                box b{a, c.r[4], c.r[5], {}, (int32_t)f.get32(R + 124), (int32_t)f.get32(R + 128)};
                 for (int i = 0; i < 6; ++i) b.v[i] = (int16_t)f.get16(BOX_DESC + 6 + 2 * i);
                 boxes.push_back(b);
             });

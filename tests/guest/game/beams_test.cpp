@@ -28,6 +28,18 @@ void running_beam(rig &g) {
     g.f.put16(R + 160, 96);
     g.f.put16(R + 174, 4);
     g.f.put32(R + 120, 0x1000000);
+    g.f.put32(R + 124, 0x50000);
+    g.f.put32(R + 132, 0x60000);
+}
+// The placement before a draw: the draw record, the position and the animation block.
+void expect_placed(const rig &g, int n) {
+    EXPECT_EQ(g.count(PLACE), n);
+    for (const call_rec &c : g.f.calls)
+        if (c.addr == PLACE) {
+            EXPECT_EQ(c.r[4], R + 16);
+            EXPECT_EQ(c.r[5], R + 120);
+            EXPECT_EQ(c.r[6], R + 76);
+        }
 }
 // Nine draws without a spark: the eight steps above the floor and the floor step.
 void no_sparks(rig &g) { g.f.random_script({1, 1, 1, 1, 1, 1, 1, 1, 1}); }
@@ -43,7 +55,18 @@ TEST(Beam, SetUpMakesTheGlow) {
     g.f.put16(R + 174, 10);
     g.f.put16(R + 180, 30);
     g.f.put32(R + 124, 0x7FFFFFFF);  // outside the window: no walk
+    g.f.put32(SET_87, 0x06100000);
+    g.f.put32(SET_87 + 4, 0x06100100);
+    g.f.fill(R + 80, R + 93, 0xEE);
+    g.f.put16(R + 18, 0xEEEE);
     g.run(BEAM);
+    EXPECT_EQ(g.f.get16(R + 18), 1u);
+    EXPECT_EQ(g.f.get16(R + 80), 0u);
+    EXPECT_EQ(g.f.get16(R + 82), 0u);
+    EXPECT_EQ(g.f.get8(R + 86), 2u);
+    EXPECT_EQ(g.f.get8(R + 92), 8u);
+    EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
+    EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
     EXPECT_EQ(g.f.get32(R + 208), PARAMS);
     EXPECT_EQ(g.f.get32(R + 52), 0x68000u);
     EXPECT_EQ(g.f.get16(R + 2), 1u);
@@ -52,6 +75,7 @@ TEST(Beam, SetUpMakesTheGlow) {
     ASSERT_EQ(g.count(k0::F_06009478), 1);
     for (const call_rec &c : g.f.calls)
         if (c.addr == k0::F_06009478) {
+            EXPECT_EQ(c.r[6], 3u) << "the record count of 320 bytes";
             EXPECT_EQ(c.r[7], GLOW);
         }
     const uint32_t at[5] = {0, 76, 100, 120, 196};
@@ -120,7 +144,14 @@ TEST(Beam, WalkToTheFloor) {
         g.f.put16(R + 84, age);
         no_sparks(g);
         g.length = 0x1000000;
+        g.f.fill(BOX_DESC + 4, BOX_DESC + 18, 0xEE);
         g.run(BEAM);
+        EXPECT_EQ(g.f.get8(BOX_DESC + 4), 0u);
+        for (const box &b : g.boxes) {
+            EXPECT_EQ(b.r4, R);
+            EXPECT_EQ(b.r5, BOX_DESC);
+        }
+        expect_placed(g, 1);
         ASSERT_EQ(g.boxes.size(), 16u) << "eight steps above the floor, each into both lists";
         EXPECT_EQ(g.boxes[0].list, BOXES_1);
         EXPECT_EQ(g.boxes[1].list, BOXES_2);
@@ -129,11 +160,24 @@ TEST(Beam, WalkToTheFloor) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(g.boxes[0].v[i], i < 3 ? 0 : 16);
         const bool splash = (age + 1) % 2 == 0;
         EXPECT_EQ(g.count(k0::F_060082B4), splash ? 1 : 0) << "sound 23 on even ages";
+        for (const call_rec &c : g.f.calls)
+            if (c.addr == k0::F_060082B4) {
+                EXPECT_EQ(c.r[4], 23u);
+            }
         ASSERT_EQ(g.requests.size(), splash ? 1u : 0u);
         if (splash) {
             const std::vector<uint8_t> &q = g.requests[0];
+            EXPECT_EQ(l(q, 4), 0x50000);
             EXPECT_EQ(l(q, 8), 0x1000000) << "at the floor";
+            EXPECT_EQ(l(q, 12), 0x60000);
             EXPECT_EQ(l(q, 16), 0x10000);
+            EXPECT_EQ(l(q, 20), 0x10000);
+            EXPECT_EQ(l(q, 24), 0x10000);
+            for (const call_rec &c : g.f.calls) {
+                if (c.addr == PIECE) {
+                    EXPECT_EQ(c.r[4], REQUEST);
+                }
+            }
             EXPECT_EQ(w(q, 42), 0x200);
             EXPECT_EQ(q[52], 71);
             EXPECT_EQ(q[54], 1);
@@ -190,7 +234,10 @@ TEST(Beam, WindowAndSparks) {
         running_beam(g);
         g.f.put16(R + 176, 256);
         g.f.put32(R + 124, 0x1800000 - (19 << 16));
+        g.f.put32(R + 128, 0x30000);
         g.run(BEAM);
+        EXPECT_EQ(g.f.get32(R + 128), 0x30000u) << "the origin restored";
+        EXPECT_EQ(g.f.get32(R + 124), 0x1800000u - (19 << 16));
         EXPECT_TRUE(g.boxes.empty());
         bool length_args = false;
         for (const call_rec &c : g.f.calls)
@@ -209,7 +256,7 @@ TEST(Beam, WindowAndSparks) {
         g.run(BEAM);
         ASSERT_EQ(g.requests.size(), 1u);
         const std::vector<uint8_t> &q = g.requests[0];
-        EXPECT_EQ(l(q, 4), (0x80 * (5 - 16)) << 8);
+        EXPECT_EQ(l(q, 4), 0x50000 + ((0x80 * (5 - 16)) << 8));
         EXPECT_EQ(l(q, 8), (10 << 16) + ((0x80 * (14 - 16)) << 8)) << "at the first step";
         EXPECT_EQ(w(q, 42), 0x80);
         EXPECT_EQ(q[52], 9);
@@ -297,7 +344,9 @@ TEST(BeamGlow, DrawnTwice) {
         EXPECT_EQ(g.draws[0].angle, 700u);
         EXPECT_EQ(g.draws[0].word, 0x1850u);
         EXPECT_EQ(g.draws[0].x, 0x10000);
+        EXPECT_EQ(g.draws[0].h, 0x20000);
         EXPECT_EQ(g.f.get32(R + 132), 0x30000u);
+        expect_placed(g, 1);
         EXPECT_EQ(g.f.calls.back().pr, g.f.entry.pr) << "the second draw is a tail call";
     }
 }
@@ -311,6 +360,8 @@ TEST(BeamGlow, SetUpAndEnd) {
     EXPECT_TRUE(g.f.calls.empty());
     g.f.put8(game::OBJECT_HOLD, 0);
     g.run(GLOW);
+    ASSERT_EQ(g.count(k0::F_06005C82), 1);
+    EXPECT_EQ(g.f.calls[0].r[4], R + 16);
     EXPECT_EQ(g.f.get16(R + 2), 1u);
     EXPECT_EQ(g.draws.size(), 2u) << "drawn in its set-up frame";
     EXPECT_EQ(g.f.get16(R + 170), 128u) << "the beam's envelope over its own 256";
@@ -330,6 +381,7 @@ TEST(BeamGlow, SetUpAndEnd) {
     g.run(GLOW);
     ASSERT_EQ(g.f.calls.size(), 1u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_060093FA) << "freed once the record holds a live task";
+    EXPECT_EQ(g.f.calls[0].r[4], R);
 }
 
 }  // namespace

@@ -24,15 +24,16 @@ struct part {
         f.put32(P + 8, O);
         f.put16(O + 0, 3);
         f.put16(O + 2, 1);
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, FRAME_CLOCK, FRAME_BOXES, BONUS, NO_BONUS})
-            f.stub(a);
-        f.stub(FRAME_LOAD, [this](sh2_ctx &) { frame_loaded_at = f.get16(P + 84); });
+        // Callees may change the argument registers.
+        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, FRAME_CLOCK, FRAME_LOAD, FRAME_BOXES, BONUS,
+                           NO_BONUS})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; });
         f.stub(PLACE, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)sx);
             f.put16(c.r[4] + 14, (uint16_t)sy);
+            c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;
         });
     }
-    uint32_t frame_loaded_at = 0xFFFFFFFF;
     void run() {
         f.calls.clear();
         f.c.r[4] = P;
@@ -104,8 +105,15 @@ TEST(OverlayPart, SetUpCases) {
         p.run();
         EXPECT_TRUE(p.f.calls.empty()) << "the set-up waits for the hold";
         p.f.put8(game::OBJECT_HOLD, 0);
+        p.f.put16(P + 24, 7);
+        p.f.put8(P + 87, 9);
         p.run();
         EXPECT_EQ(p.f.get16(P + 2), 1u);
+        ASSERT_GE(p.f.calls.size(), 1u);
+        EXPECT_EQ(p.f.calls[0].addr, k0::F_06005C04);
+        EXPECT_EQ(p.f.calls[0].r[4], P + 16);
+        EXPECT_EQ(p.f.get16(P + 24), 0u);
+        EXPECT_EQ(p.f.get8(P + 87), 0u);
         EXPECT_EQ(p.f.get32(O + 8), P) << "the owner points to its part";
         EXPECT_EQ(p.f.get32(P + 56), 0x06100000u);
         EXPECT_EQ(p.f.get32(P + 76), 0x06100400u);
@@ -137,6 +145,7 @@ void running(part &p) {
     p.f.put16(O + 174, 9);
     p.f.put8(O + 187, 1);
     p.f.put8(O + 188, 0x18);
+    p.f.put8(O + 189, 0x19);
     p.f.put8(O + 86, 40);
     p.f.put8(O + 87, 3);
     p.f.put16(O + 84, 0);
@@ -158,13 +167,14 @@ TEST(OverlayPart, RunningOnItsOwner) {
         bool paused;
         uint8_t want_action, want_frame;
         uint16_t want_timer;
+        uint8_t want_end;
         bool clock, armed;
     } rows[] = {
-        {"mirroring the owner", 0, 7, 0, false, 40, 3, 0, true, true},
-        {"own clock, a new action restarts it", 1, 7, 0, false, 40, 0, 0xFFFF, true, false},
-        {"own clock, the same action runs on", 1, 40, 0, false, 40, 9, 4, true, false},
-        {"the owner held: no clock, no hit", 0, 7, 2, false, 40, 3, 0, false, false},
-        {"paused: follows and draws only", 0, 7, 0, true, 7, 9, 4, false, false},
+        {"mirroring the owner", 0, 7, 0, false, 40, 3, 0, 1, true, true},
+        {"own clock, a new action restarts it", 1, 7, 0, false, 40, 0, 0xFFFF, 0, true, false},
+        {"own clock, the same action runs on", 1, 40, 0, false, 40, 9, 4, 5, true, false},
+        {"the owner held: no clock, no hit", 0, 7, 2, false, 40, 3, 0, 1, false, false},
+        {"paused: follows and draws only", 0, 7, 0, true, 7, 9, 4, 5, false, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -174,6 +184,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         p.f.put8(P + 86, r.part_action);
         p.f.put8(P + 87, 9);
         p.f.put16(P + 84, 4);
+        p.f.put8(P + 88, 5);
         p.f.put16(O + 238, r.hold);
         p.f.put8(game::OBJECT_HOLD, r.paused ? 1 : 0);
         p.run();
@@ -181,6 +192,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         EXPECT_EQ(p.f.get16(P + 166), 0x121u);
         EXPECT_EQ(p.f.get16(P + 174), 9u);
         EXPECT_EQ(p.f.get8(P + 188), 0x18u);
+        EXPECT_EQ(p.f.get8(P + 189), 0x19u);
         EXPECT_EQ(p.f.get8(P + 187), 1u);
         EXPECT_EQ(p.count(FRAME_CLOCK), r.clock ? 1 : 0);
         EXPECT_EQ(p.count(FRAME_LOAD), r.paused ? 0 : 1);
@@ -188,6 +200,7 @@ TEST(OverlayPart, RunningOnItsOwner) {
         EXPECT_EQ(p.f.get8(P + 86), r.want_action);
         EXPECT_EQ(p.f.get8(P + 87), r.want_frame);
         EXPECT_EQ(p.f.get16(P + 84), r.want_timer);
+        EXPECT_EQ(p.f.get8(P + 88), r.want_end);
         EXPECT_EQ(p.f.get32(O + 228), r.armed ? 0xFFFFFFFFu : 0u);
         EXPECT_EQ((int16_t)p.f.get16(P + 80), r.paused ? 5 : -5) << "mirrored for the owner's facing";
         EXPECT_EQ((int8_t)p.f.get8(P + 97), r.paused ? -3 : 3);
@@ -196,13 +209,22 @@ TEST(OverlayPart, RunningOnItsOwner) {
         EXPECT_EQ(p.f.get16(P + 50), 0x0C55u);
         EXPECT_TRUE(p.drawn());
         if (!r.paused) {
-            for (const call_rec &c : p.f.calls)
+            for (const call_rec &c : p.f.calls) {
+                if (c.addr == FRAME_CLOCK || c.addr == FRAME_LOAD) {
+                    EXPECT_EQ(c.r[4], P + 76);
+                }
+                if (c.addr == PLACE) {
+                    EXPECT_EQ(c.r[4], P + 16);
+                    EXPECT_EQ(c.r[5], P + 120);
+                    EXPECT_EQ(c.r[6], P + 76);
+                }
                 if (c.addr == FRAME_BOXES) {
                     EXPECT_EQ(c.r[4], O) << "boxes entered for the owner";
                     EXPECT_EQ(c.r[5], P + 120);
                     EXPECT_EQ(c.r[6], P + 76);
                     EXPECT_EQ(c.r[7], P + 100);
                 }
+            }
         }
     }
 }

@@ -39,7 +39,16 @@ TEST(Ray, LifeCycle) {
 
     g.f.put8(game::OBJECT_HOLD, 0);
     g.f.put8(0x0601DD73, 1);
+    g.f.fill(R + 80, R + 93, 0xEE);
+    g.f.fill(R + 170, R + 174, 0xEE);
+    g.f.fill(R + 188, R + 190, 0xEE);
+    g.f.put32(R + 120, 0xEEEEEEEE);
+    g.f.put8(R + 284, 0xEE);
     g.run(RAY);
+    for (uint32_t o : {80u, 82u}) EXPECT_EQ(g.f.get16(R + o), 0u) << "+" << o;
+    for (uint32_t o : {86u, 87u, 88u, 92u, 188u, 189u, 284u}) EXPECT_EQ(g.f.get8(R + o), o == 86 ? 2u : o == 92 ? 8u : 0u) << "+" << o;
+    EXPECT_EQ(g.f.get16(R + 172), 0x100u);
+    EXPECT_EQ(g.f.get32(R + 120), 0u);
     EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
     EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
     EXPECT_EQ(g.f.get32(R + 52), 0x68000u);
@@ -76,37 +85,43 @@ TEST(Ray, SegmentsAndBoxes) {
     } rows[] = {
         {"up", 0, 0, 0, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"up, facing 1: still the long box", 0, 1, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
+        {"facing byte -1: the flip sign-extended", 0, 0xFF, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"forward, facing 1: drawn to the left, boxed at +96", 256, 1, 768, {96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
         {"down", 512, 0, 512, {0, 96, 0, 16, 96, 16}, 1, 0, 192 << 16},
         {"back", 768, 0, 768, {-96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
-        {"slanted: six boxes", 128, 0, 128, {11, -11, 0, 16, 16, 16}, 6, 3 * 11585 << 8, -(3 * 11585 << 8)},
+        {"slanted: six boxes", 160, 0, 160, {13, -8, 0, 16, 16, 16}, 6, 3 * 13623 << 8, -(3 * 9102 << 8)},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
         running_ray(g, r.angle, r.facing);
+        g.f.fill(R + 104, R + 116, 0xEE);
         g.run(RAY);
         ASSERT_EQ(g.draws.size(), 2u);
         ASSERT_EQ(g.boxes.size(), 2u * r.per_segment);
-        for (const box &b : g.boxes) EXPECT_EQ(b.list, BOXES_1);
+        for (const box &b : g.boxes) {
+            EXPECT_EQ(b.list, BOXES_1);
+            EXPECT_EQ(b.r4, R);
+            EXPECT_EQ(b.r5, BOX_DESC);
+        }
         for (int i = 0; i < 6; ++i) EXPECT_EQ(g.boxes[0].v[i], r.first[i]) << "field " << i;
         if (r.per_segment == 6) {
-            EXPECT_EQ(g.boxes[5].v[0], 11 + 5 * 22) << "k steps of sine / 512";
-            EXPECT_EQ(g.boxes[5].v[1], -(11 + 5 * 22));
+            EXPECT_EQ(g.boxes[5].v[0], 13 + 5 * 26) << "k steps of sine / 512";
+            EXPECT_EQ(g.boxes[5].v[1], -(8 + 5 * 17)) << "k steps of cosine / 512";
         }
         EXPECT_EQ(g.draws[0].x, 0x100000);
         EXPECT_EQ(g.draws[0].h, 0x200000);
         EXPECT_EQ(g.draws[1].x - 0x100000, r.dx);
         EXPECT_EQ(g.draws[1].h - 0x200000, r.dh);
         EXPECT_EQ(g.draws[0].angle, r.rotation);
-        EXPECT_EQ(g.draws[0].flip, r.facing << 4u);
+        EXPECT_EQ(g.draws[0].flip, (uint16_t)((int8_t)r.facing * 16));
         EXPECT_EQ(g.draws[0].frame, 11u) << "cycle 2: frame 10 + 2 / 2";
         EXPECT_EQ(g.draws[0].word, 0x1234u);
         EXPECT_EQ(g.f.get32(R + 124), 0x100000u) << "the foot is restored";
         EXPECT_EQ(g.f.get32(R + 128), 0x200000u);
-        EXPECT_EQ(g.f.get8(R + 109), 22u);
-        EXPECT_EQ(g.f.get8(R + 114), 9u);
+        EXPECT_EQ(g.f.get_bytes(R + 109, 7), (std::vector<uint8_t>{22, 0, 0, 1, 16, 9, 0}));
         EXPECT_EQ(g.f.get16(R + 104), 4u);
+        EXPECT_EQ(g.f.get16(R + 106), 4u);
     }
 }
 
@@ -141,6 +156,7 @@ TEST(Ray, CycleSparksAndHold) {
         g.f.put32(R + 120, 0x200000);
         g.f.put16(R + 164, (uint16_t)-5);
         g.f.put16(R + 174, 7);
+        g.f.put32(R + 132, 0x50000);
         g.f.random_script({0x13, 0x05, 0x0A, 0x3F, 0x02});
         g.run(RAY);
         EXPECT_EQ(g.f.get32(R + 228), 0xFFFFFFFFu);
@@ -152,6 +168,7 @@ TEST(Ray, CycleSparksAndHold) {
         const std::vector<uint8_t> &a = g.requests[0], &b = g.requests[1];
         EXPECT_EQ(l(a, 4), 0x100000);
         EXPECT_EQ(l(a, 8), 0x200000);
+        EXPECT_EQ(l(a, 12), 0x50000);
         EXPECT_EQ(w(a, 42), -7) << "the scale and a half, truncated";
         EXPECT_EQ(a[52], 3);
         EXPECT_EQ(a[55], 1);
@@ -160,17 +177,21 @@ TEST(Ray, CycleSparksAndHold) {
         EXPECT_EQ(l(a, 16), (int32_t)0xCCCCCCCC) << "the first spark keeps the previous velocities";
         const int32_t sx = -5 * 0x100 / 256;  // the effective X scale
         EXPECT_EQ(l(b, 4), 0x100000 + (sx * (0x13 - 16) << 8));
-        EXPECT_EQ(l(b, 12), -5 * (0x05 - 16) << 8);
+        EXPECT_EQ(l(b, 8), 0x200000);
+        EXPECT_EQ(l(b, 12), 0x50000 + (-5 * (0x05 - 16) << 8));
         EXPECT_EQ(l(b, 16), sx * 0x0A << 4);
         EXPECT_EQ(l(b, 20), 0);
         EXPECT_EQ(l(b, 24), -5 * (0x1F - 16) << 4);
         EXPECT_EQ(l(b, 28), 0);
+        EXPECT_EQ(l(b, 32), 0);
+        EXPECT_EQ(l(b, 36), 0);
         EXPECT_EQ(w(b, 42), -5);
         EXPECT_EQ((uint16_t)w(b, 50), 0x1234 & 1023);
         EXPECT_EQ(b[52], 6);
         EXPECT_EQ(b[54], 1);
         EXPECT_EQ(b[55], 0) << "the fifth random value's low bit";
         EXPECT_EQ(g.f.draws(), 5);
+        EXPECT_EQ(g.f.get16(R + 180), 19u);
     }
     {
         SCOPED_TRACE("the foot above the floor: armed, no sparks");
@@ -216,6 +237,8 @@ void carrier_record(rig &g) {
 TEST(RayCarrier, WheelSetUpAndTurn) {
     rig g;
     carrier_record(g);
+    g.f.fill(R + 284, R + 320, 0xEE);
+    g.f.put16(R + 84, 0xEEEE);
     int n = 0;
     g.f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n == 1 ? 0 : NEW + 0x200 * n; ++n; });
     g.run(WHEEL);
@@ -223,7 +246,9 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
     EXPECT_EQ(g.f.get32(R + 288), NEW);
     EXPECT_EQ(g.f.get32(R + 292), 0u) << "no run for the second ray";
     EXPECT_EQ(g.f.get32(R + 296), NEW + 0x400);
-    EXPECT_EQ(g.f.get32(R + 300), 0u);
+    for (uint32_t o = 300; o <= 316; o += 4) EXPECT_EQ(g.f.get32(R + o), 0u);
+    EXPECT_EQ(g.f.get8(R + 284), 0u);
+    EXPECT_EQ(g.f.get16(R + 84), 0u);
     ASSERT_EQ(g.count(k0::F_06009478), 3);
     for (const call_rec &c : g.f.calls) {
         if (c.addr != k0::F_06009478) continue;
@@ -269,6 +294,8 @@ TEST(RayCarrier, CarrierFollowsItsRay) {
     EXPECT_EQ(g.f.get16(NEW + 176), 0u);
     EXPECT_EQ(g.f.get32(R + 124), 0x100000u - 0x40000u) << "facing 1: 4 pixels to the left";
     EXPECT_EQ(g.f.get16(R + 2), 2u) << "the new ray's run length 0 reads as ended";
+    EXPECT_EQ(g.f.get32(NEW + 124), 0x100000u) << "and it is not moved";
+    EXPECT_EQ(g.f.get32(NEW + 132), 0x300000u);
     // A live ray follows the carrier.
     g.f.put16(R + 2, 1);
     g.f.put16(NEW + 0, 3);
@@ -280,6 +307,7 @@ TEST(RayCarrier, CarrierFollowsItsRay) {
     g.f.put16(NEW + 2, 2);
     g.run(CARRIER);
     EXPECT_EQ(g.f.get16(R + 2), 2u) << "its ray ended";
+    EXPECT_EQ(g.f.get32(NEW + 124), 0x100000u - 0x80000u) << "and it stays where it was";
 }
 
 TEST(RayCarrier, EndTests) {
@@ -331,6 +359,7 @@ TEST(RayCarrier, HoldAndFree) {
     g.run(WHEEL);
     ASSERT_EQ(g.f.calls.size(), 1u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_060093FA);
+    EXPECT_EQ(g.f.calls[0].r[4], R);
     EXPECT_EQ(g.f.calls[0].pr, g.f.entry.pr);
 }
 
