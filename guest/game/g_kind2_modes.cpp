@@ -1,0 +1,17 @@
+// GAME.BIN's kind-B motion routines of modes 26 to 36 and the computer-control task of a kind-A actor:
+// shared bodies in guest/common, run under GAME.BIN's map.
+#include "guest/common/eng.h"
+#include "guest/game/module.h"
+#include "runtime/sh2_unit.h"
+
+// Modes 26 to 31: the throws, the standing move, the leap, the dive and the hop.
+SH2_BIND(game_060815E6, eng_060826DE, &game_reloc, eng::F_060826DE)
+SH2_BIND(game_060815E8, eng_060826DE, &game_reloc, eng::F_060826E0)
+SH2_BIND(game_060815EA, eng_060826DE, &game_reloc, eng::F_060826E2)
+SH2_BIND(game_060815EC, eng_060826DE, &game_reloc, eng::F_060826E4)
+SH2_BIND(game_060815F0, eng_060826DE, &game_reloc, eng::F_060826E8)
+SH2_BIND(game_060817E4, eng_060828DC, &game_reloc, eng::F_060828DC)
+SH2_BIND(game_06081830, eng_06082928, &game_reloc, eng::F_06082928)
+SH2_BIND(game_06081930, eng_06082A28, &game_reloc, eng::F_06082A28)
+SH2_BIND(game_06081AC8, eng_06082BC0, &game_reloc, eng::F_06082BC0)
+SH2_BIND(game_06081C38, eng_06082D30, &game_reloc, eng::F_06082D30)
