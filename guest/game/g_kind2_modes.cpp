@@ -15,3 +15,13 @@ SH2_BIND(game_06081830, eng_06082928, &game_reloc, eng::F_06082928)
 SH2_BIND(game_06081930, eng_06082A28, &game_reloc, eng::F_06082A28)
 SH2_BIND(game_06081AC8, eng_06082BC0, &game_reloc, eng::F_06082BC0)
 SH2_BIND(game_06081C38, eng_06082D30, &game_reloc, eng::F_06082D30)
+
+// The computer-control task of a kind-A actor: the handler's push chain and its attack decision.
+SH2_BIND(game_0608085C, eng_06081954, &game_reloc, eng::F_06081954)
+SH2_BIND(game_06080860, eng_06081954, &game_reloc, eng::F_06081958)
+SH2_BIND(game_06080864, eng_06081954, &game_reloc, eng::F_0608195C)
+SH2_BIND(game_06080866, eng_06081954, &game_reloc, eng::F_0608195E)
+SH2_BIND(game_06080868, eng_06081954, &game_reloc, eng::F_06081960)
+SH2_BIND(game_0608086A, eng_06081954, &game_reloc, eng::F_06081962)
+SH2_BIND(game_0608086C, eng_06081954, &game_reloc, eng::F_06081964)
+SH2_BIND(game_06080BD4, eng_06081CCC, &game_reloc, eng::F_06081CCC)
