@@ -43,6 +43,24 @@ std::vector<uint32_t> callees(const guest_fixture &f) {
     for (auto &k : f.calls) v.push_back(k.addr);
     return v;
 }
+// The creation of a 320-byte record with the large-object handler, and its block resets.
+void expect_creation(const guest_fixture &f, uint32_t run) {
+    std::vector<std::vector<uint32_t>> seen, want{{0x060094F4, 320},      {ALLOC, 0xB0, 0x210, 3, 0x0607B5EA},
+                                                  {0x0606CCFC, run},      {0x0606CD04, run + 76},
+                                                  {0x0606CD3A, run + 100}, {0x0606CD5C, run + 120},
+                                                  {0x0606CDB8, run + 196}};
+    for (auto &k : f.calls) {
+        if (k.addr == ALLOC) seen.push_back({k.addr, k.r[4], k.r[5], k.r[6], k.r[7]});
+        if (k.addr == 0x060094F4 || (k.addr >= 0x0606CCFC && k.addr <= 0x0606CDB8)) seen.push_back({k.addr, k.r[4]});
+    }
+    EXPECT_EQ(seen, want);
+}
+// Every tail into the standing action hands it the actor.
+void expect_stand_on_actor(const guest_fixture &f) {
+    for (auto &k : f.calls)
+        if (k.addr == STAND) { EXPECT_EQ(k.r[4], A); }
+}
+
 int count(const guest_fixture &f, uint32_t a) {
     int n = 0;
     for (auto &k : f.calls) n += k.addr == a;
@@ -77,14 +95,18 @@ TEST(Kind2Throws, Mode26CreatesAtFrame17) {
         f.put16(A + 84, r.timer);
         f.put16(A + 164, (uint16_t)r.scale);
         f.put16(A + 166, 0x0200);
-        f.put32(RUN + 136, 0x11111111);
+        f.fill(RUN, RUN + 320, 0x77);
         f.put32(REQ + 28, 0x12345678);
+        f.put8(REQ + 54, 9);
         f.run(MODE26);
+        expect_stand_on_actor(f);
         const uint32_t front = r.facing ? 0x01000000u - 0xB00000u : 0x01000000u + 0xB00000u;
         EXPECT_EQ(count(f, STAND), r.stands ? 1 : 0);
         EXPECT_EQ(count(f, CLOUD), r.clouds ? 4 : 0);
         EXPECT_EQ(count(f, SOUND), r.object ? 1 : 0);
         if (r.object) {
+            expect_creation(f, RUN);
+            EXPECT_EQ(f.get8(RUN + 186), 0u);
             EXPECT_EQ(f.get8(RUN + 86), 71u);
             EXPECT_EQ(f.get8(RUN + 263), 6u);
             EXPECT_EQ(f.get16(RUN + 160), 0x1840u);
@@ -105,6 +127,7 @@ TEST(Kind2Throws, Mode26CreatesAtFrame17) {
             EXPECT_EQ(f.get32(REQ + 24), 0x10000u);
             EXPECT_EQ(f.get16(REQ + 42), (uint16_t)(2 * r.scale));
             EXPECT_EQ(f.get8(REQ + 52), 66u);
+            EXPECT_EQ(f.get8(REQ + 54), 0u);
             EXPECT_EQ(f.get8(REQ + 55), r.facing);
             EXPECT_EQ(f.get32(REQ + 28), 0x12345678u) << "what the mode does not write is kept";
             for (auto &k : f.calls)
@@ -139,9 +162,11 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         f.put32(A + 136, (uint32_t)r.speed);
         f.fill(RUN, RUN + 320, 0x77);
         f.run(MODE30);
+        expect_stand_on_actor(f);
         EXPECT_EQ(count(f, STAND), r.stands ? 1 : 0);
         EXPECT_EQ(count(f, SOUND), r.free_runs);
         if (!r.free_runs) continue;
+        expect_creation(f, RUN);
         EXPECT_EQ(f.get8(RUN + 186), 1u);
         EXPECT_EQ(f.get8(RUN + 86), 10u);
         EXPECT_EQ(f.get8(RUN + 263), 35u);
@@ -182,6 +207,7 @@ TEST(Kind2Moves, Mode27ContactBeforeEnd) {
         f.put8(A + 284, r.contact);
         f.put8(A + 88, r.end);
         f.run(MODE27);
+        expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(f.get8(A + 86), r.action);
         EXPECT_EQ(f.get8(A + 263), r.mode);
@@ -231,6 +257,7 @@ TEST(Kind2Moves, Mode28Leap) {
         f.put32(A + 152, 0x4000);
         f.put16(A + 84, 5);
         f.run(MODE28);
+        expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(r.x));
         if (r.vx >= 0) { EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.vx_after)); }
@@ -290,6 +317,7 @@ TEST(Kind2Moves, Mode29Dive) {
         f.put32(A + 148, r.variant);
         f.put32(A + 152, (uint32_t)r.start);
         f.run(MODE29);
+        expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(f.get8(A + 86), r.action);
         EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(r.vy));
@@ -344,6 +372,7 @@ TEST(Kind2Moves, Mode31Hop) {
         f.put32(A + 152, 0x4000);
         f.put16(A + 84, 3);
         f.run(MODE31);
+        expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(r.x));
         EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.vx_after));
