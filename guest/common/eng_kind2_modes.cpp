@@ -3,6 +3,7 @@
 // 27, the leap of mode 28, the dive of mode 29 and the hop of mode 31. The horizontal move is X += +136
 // for facing 0, X -= +136 otherwise; sgn = 2 x facing - 1.
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -53,25 +54,8 @@ void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x06082700u));
-    c->r[6] = c->r[0];
-    c->r[4] = 0xB0;
-    c->r[5] = 0x210;
-    c->r[7] = img(m, eng::F_0607C6E2);
-    GCALL(c, k0::F_06009478, img(m, 0x0608270Au));
-    c->r[14] = c->r[0];
+    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06082700u));
     if (c->r[14] != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06082714u));
-        c->r[4] = c->r[14] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608271Cu));
-        c->r[4] = c->r[14] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06082724u));
-        c->r[4] = c->r[14] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608272Cu));
-        c->r[4] = c->r[14] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06082734u));
         wr8(c->r[14] + 186, 0);
         wr8(c->r[14] + 86, 71);
         wr8(c->r[14] + 263, 6);
@@ -237,25 +221,8 @@ void eng_06082BC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + 87) != 2 || rd16(c->r[13] + 84) != 0) goto end;
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x06082BDCu));
-    c->r[6] = c->r[0];
-    c->r[4] = 0xB0;
-    c->r[5] = 0x210;
-    c->r[7] = img(m, eng::F_0607C6E2);
-    GCALL(c, k0::F_06009478, img(m, 0x06082BE6u));
-    c->r[14] = c->r[0];
+    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06082BDCu));
     if (c->r[14] == 0) goto end;
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06082BF2u));
-    c->r[4] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06082BFAu));
-    c->r[4] = c->r[14] + 100;
-    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06082C02u));
-    c->r[4] = c->r[14] + 120;
-    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06082C0Au));
-    c->r[4] = c->r[14] + 196;
-    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06082C12u));
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 10);
     wr8(c->r[14] + 263, 35);

@@ -3,6 +3,7 @@
 // shots (36). Each ends, at the animation end, in the standing action, or in the exhausted action when
 // the points have gone negative. sgn = 2 x facing - 1; "in front by d" is X - sgn x X scale x d.
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -15,31 +16,6 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 }
 
 }  // namespace
-
-// Creating a 320-byte record with handler `h` into R14 (in slots 0xB0 to 0x20F) and resetting its
-// blocks when it exists; `ret` is the base of the return points (both already mapped). Written as a
-// macro: the calls must stay in the routine itself.
-#define CREATE_RECORD(h, ret)                                        \
-    c->r[4] = 320;                                                   \
-    GCALL(c, k0::F_060094F4, (ret));                         \
-    c->r[6] = c->r[0];                                               \
-    c->r[4] = 0xB0;                                                  \
-    c->r[5] = 0x210;                                                 \
-    c->r[7] = (h);                                           \
-    GCALL(c, k0::F_06009478, (ret) + 10u);                   \
-    c->r[14] = c->r[0];                                              \
-    if (c->r[14] != 0) {                                             \
-        c->r[4] = c->r[14];                                          \
-        GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20u);      \
-        c->r[4] = c->r[14] + 76;                                     \
-        GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28u);      \
-        c->r[4] = c->r[14] + 100;                                    \
-        GCALL(c, img(m, eng::F_0606DE32), (ret) + 36u);      \
-        c->r[4] = c->r[14] + 120;                                    \
-        GCALL(c, img(m, eng::F_0606DE54), (ret) + 44u);      \
-        c->r[4] = c->r[14] + 196;                                    \
-        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52u);      \
-    }
 
 // The end of the animation: standing, or the exhausted action with negative points (R4 = the actor,
 // the frame already popped).
@@ -190,7 +166,7 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B6A0, img(m, 0x06082FE2u));
         wr32(c->r[14] + 152, c->r[0]);
         c->r[13] = c->r[14];  // the actor, while R14 takes the beam
-        CREATE_RECORD(img(m, eng::F_0607F138), img(m, 0x06082FECu));
+        ENG_CREATE_OBJECT(img(m, eng::F_0607F138), img(m, 0x06082FECu));
         wr32(c->r[13] + 12, c->r[14]);
         if (c->r[14] != 0) {
             wr16(c->r[14] + 160, 0x1850);
@@ -306,7 +282,7 @@ shot:
     c->r[4] = rd8(c->r[12] + 187) != 0 ? 0x400u - c->r[9] : c->r[9];
     GCALL(c, k0::F_06009772, img(m, k.ret + 0x50u));
     wr16(c->r[15] + k.cosine_at, c->r[0]);
-    CREATE_RECORD(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
+    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
     if (c->r[14] == 0) goto next;
     wr8(c->r[14] + 186, k.type);
     wr8(c->r[14] + 86, k.anim);
@@ -419,25 +395,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         END_OF_SPECIAL(c);
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 3) {
-        c->r[4] = c->r[10];
-        GCALL(c, c->r[9], img(m, 0x06083A04u));
-        c->r[6] = c->r[0];
-        c->r[4] = c->r[8];
-        c->r[5] = c->r[12];
-        c->r[7] = img(m, eng::F_0607E3FE);
-        GCALL(c, c->r[11], img(m, 0x06083A0Eu));
-        c->r[13] = c->r[0];
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE), img(m, 0x06083A04u));
         if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06083A18u));
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06083A20u));
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06083A28u));
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06083A30u));
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06083A38u));
             wr16(c->r[13] + 160, 0x1850);
             wr32(c->r[13] + 124, rd32(c->r[14] + 124) - (facing_times(c, c->r[14], 166) << 11));
             c->macl = rds16(c->r[14] + 168) * 0x7000u;
@@ -457,25 +416,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x06083AAAu));
         }
-        c->r[4] = c->r[10];
-        GCALL(c, c->r[9], img(m, 0x06083AB0u));
-        c->r[6] = c->r[0];
-        c->r[4] = c->r[8];
-        c->r[5] = c->r[12];
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, c->r[11], img(m, 0x06083ABAu));
-        c->r[13] = c->r[0];
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607DCD2), img(m, 0x06083AB0u));
         if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06083AC4u));
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06083ACCu));
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06083AD4u));
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06083ADCu));
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06083AE4u));
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 0x38);
             wr8(c->r[13] + 259, rd8(c->r[14] + 259));
@@ -490,25 +432,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 5) {
-        c->r[4] = c->r[10];
-        GCALL(c, c->r[9], img(m, 0x06083B2Cu));
-        c->r[6] = c->r[0];
-        c->r[4] = c->r[8];
-        c->r[5] = c->r[12];
-        c->r[7] = img(m, eng::F_0607E3FE);
-        GCALL(c, c->r[11], img(m, 0x06083B36u));
-        c->r[13] = c->r[0];
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE), img(m, 0x06083B2Cu));
         if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06083B40u));
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x06083B48u));
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x06083B50u));
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x06083B58u));
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06083B60u));
             wr16(c->r[13] + 160, 0x1850);
             wr32(c->r[13] + 124, rd32(c->r[14] + 124) - facing_times(c, c->r[14], 166) * 0x2800u);
             c->macl = rds16(c->r[14] + 168) * 0x4400u;
@@ -570,7 +495,7 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = (rds16(c->r[13] + 84) << 5) & 1023u;
     GCALL(c, k0::F_06009772, img(m, 0x06083D28u));
     wr16(c->r[15] + 4, c->r[0]);
-    CREATE_RECORD(img(m, eng::F_0607C6E2), img(m, 0x06083D30u));
+    ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06083D30u));
     if (c->r[14] == 0) goto end;
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + 86, 17);
@@ -611,5 +536,4 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
-#undef CREATE_RECORD
 #undef END_OF_SPECIAL

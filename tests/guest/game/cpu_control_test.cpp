@@ -107,6 +107,9 @@ TEST(CpuControlTask, HandlerByState) {
             }
             if (k.addr == NEAREST || k.addr == NEAREST_PLAYER || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
         }
+        // The decision finds its opponent in +16, the input steps their target in +12.
+        if (!r.calls.empty() && r.calls.back() == DECIDE) { EXPECT_EQ(f.get32(T + 16), O); }
+        if (r.calls.size() > 1 && (r.calls[1] == INPUT2 || r.calls[1] == INPUT3)) { EXPECT_EQ(f.get32(T + 12), P); }
         if (r.calls.size() == 2 && r.calls[0] == RESET) {
             EXPECT_EQ(f.get8(A + 86), r.state == 5 ? 11u : 66u);
             EXPECT_EQ(f.get8(A + 263), 2u);
@@ -152,6 +155,9 @@ TEST(CpuControlTask, TargetsLost) {
         EXPECT_EQ(f.get16(T + 2), r.state_after);
         EXPECT_EQ((int16_t)f.get16(T + 24), r.timer_after);
         EXPECT_EQ(f.draws(), (int)r.randoms.size());
+        EXPECT_EQ(f.get32(T + 12), r.state == 19 && r.timer > 0 ? O : found);
+        for (auto &k : f.calls)
+            if (k.addr == RANDOM_TARGET || k.addr == NEAREST) { EXPECT_EQ(k.r[4], A); }
     }
 }
 
