@@ -256,15 +256,13 @@ uint32_t fan_sine(sh2_ctx *c, const fan_kind &k) {
     return k.sine_at < 0 ? c->r[8] : (uint32_t)(int32_t)(int16_t)rd16(c->r[15] + (uint32_t)k.sine_at);
 }
 
-// R12 = the actor, R13 = the spawn request, R14 = the shot, R9 = the angle of the next shot, R10 =
-// 0x100, R11 = 0.
+// R12 = the actor, R13 = the spawn request, R14 = the shot, R9 = the angle of the next shot, R11 = 0.
 void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k) {
     const sh2_saves &S = eng::SAVES_06082DB2;
     push_saves(c, S);
     c->r[15] -= k.frame;
     c->r[12] = c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[10] = 0x100;
     c->r[11] = 0;
     if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto end;
     c->r[3] = rd8(c->r[12] + 268);

@@ -95,10 +95,11 @@ TEST(Kind2Beam, Charging) {
         f.put16(A + 84, (uint16_t)r.timer);
         f.put16(A + 246, (uint16_t)r.points);
         f.put16(A + 420, r.pressed);
+        f.put8(REQ + 55, 0x99);
         std::vector<uint32_t> seen;
         f.stub(SPARK, [&](sh2_ctx &) {
             seen = {f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 12), f.get32(REQ + 32), f.get8(REQ + 54),
-                    f.get32(REQ + 0)};
+                    f.get8(REQ + 55), f.get32(REQ + 0)};
         });
         f.run(MODE32);
         EXPECT_EQ(count(f, SOUND), r.sounds);
@@ -114,7 +115,7 @@ TEST(Kind2Beam, Charging) {
             // hand 0x3800 x scale up.
             const uint32_t hand = 0x00400000u - 0x380000u;
             std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000, hand + 0x900000 - 0x600000,
-                                       0x00030000u + 0x300 - 0x600000, hand, 19, A};
+                                       0x00030000u + 0x300 - 0x600000, hand, 19, 0, A};
             EXPECT_EQ(seen, want);
         }
     }
@@ -136,6 +137,9 @@ TEST(Kind2Beam, GlowAndArcs) {
     EXPECT_EQ(colours, (std::vector<uint32_t>{0x1852, 0x1854, 0x1856}));
     EXPECT_EQ(gt_hex(f.get32(ARC + 0)), gt_hex(0x01000000u - 0x280000u)) << "facing 1: the muzzle to the left";
     EXPECT_EQ(gt_hex(f.get32(ARC + 4)), gt_hex(0x00400000u - 0x880000u));
+    EXPECT_EQ(gt_hex(f.get32(ARC + 16)), gt_hex(0x00400000u - 0x880000u)) << "a level arc";
+    EXPECT_EQ(f.get32(ARC + 8), 0x00030000u);
+    EXPECT_EQ(f.get32(ARC + 20), 0x00030000u);
     EXPECT_EQ(gt_hex(f.get32(ARC + 12)), gt_hex(0x01000000u - 0x280000u + 32u * 0x100u * 256u));
     EXPECT_EQ(f.get16(ARC + 26), 6u);
     EXPECT_EQ(f.get8(A + 87), 2u) << "ticks before 16: only the arcs";
@@ -328,6 +332,7 @@ TEST(Kind2Fans, ShotFields) {
         f.put8(A + 268, 4);
         f.put8(A + 187, r.facing);
         f.put8(A + 88, 1);
+        f.put8(REQ + 52, 0x99);
         f.run(r.mode);
         const uint32_t a = r.mode == MODE33 ? 1024 - 280 : 1024 - 288;
         const int32_t s = sine_of(a), c = cosine_of(a);
@@ -348,6 +353,9 @@ TEST(Kind2Fans, ShotFields) {
         EXPECT_EQ(f.get32(RUN2 + 8), A);
         EXPECT_EQ(f.get16(REQ + 50), r.flash);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(RUN2 + 124));
+        EXPECT_EQ(f.get32(REQ + 8), f.get32(RUN2 + 128));
+        EXPECT_EQ(f.get32(REQ + 12), 0x00030000u);
+        EXPECT_EQ(f.get8(REQ + 52), 16u);
         EXPECT_EQ(count(f, STAND), 1) << "the fan, then the end";
     }
 }
@@ -391,6 +399,8 @@ TEST(Kind2Summons, Mode35Beams) {
             EXPECT_EQ(f.get16(RUN2 + 84), 0x38u);
             EXPECT_EQ(f.get32(RUN2 + 8), A);
             EXPECT_EQ(f.get16(RUN2 + 174), 40u);
+            std::vector<uint32_t> copies = args(f, STATS, 5);
+            EXPECT_EQ(copies.back(), RUN2) << "the aura gets the actor's stats";
         }
         if (r.frame == 5 && !r.end) {
             EXPECT_EQ(f.get16(RUN + 164), 0x100u + 0xFF0u) << "stat 255 adds 0xFF0";
@@ -412,6 +422,8 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         int sounds;
         bool shot;
         uint32_t angle;
+        uint8_t facing = 0, end = 0;
+        int16_t points = 50;
     } rows[] = {
         {"tick 0: sound and a shot at angle 0", 3, 0, 7, 0, 1, true, 0},
         {"tick 2: angle 64", 3, 16, 7, 2, 0, true, 64},
@@ -421,6 +433,9 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         {"tick -1 is odd", 3, 0, 7, -1, 0, false, 0},
         {"the side byte wraps", 3, 0, 3, 2, 0, true, 64},
         {"another frame", 2, 0, 7, 0, 0, false, 0},
+        {"facing 1", 3, 0, 7, 0, 1, true, 0, 1},
+        {"the end stands", 3, 0, 7, 0, 0, false, 0, 0, 1, 50},
+        {"the end with negative points: exhausted", 3, 0, 7, 0, 0, false, 0, 0, 1, -1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -430,7 +445,13 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         f.put8(A + 268, r.stat);
         f.put8(A + 259, r.side);
         f.put16(A + 84, (uint16_t)r.timer);
+        f.put8(A + 187, r.facing);
+        f.put8(A + 88, r.end);
+        f.put16(A + 246, (uint16_t)r.points);
+        f.fill(RUN, RUN + 320, 0x77);
         f.run(MODE36);
+        EXPECT_EQ(count(f, STAND), r.end && r.points >= 0 ? 1 : 0);
+        EXPECT_EQ(count(f, EXHAUSTED), r.end && r.points < 0 ? 1 : 0);
         EXPECT_EQ(count(f, SOUND), r.sounds);
         EXPECT_EQ(count(f, ALLOC), r.shot ? 1 : 0);
         if (!r.shot) continue;
@@ -441,12 +462,16 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         EXPECT_EQ(gt_hex(f.get32(RUN + 136)), gt_hex((uint32_t)(k * (s * 8 / 256))));
         EXPECT_EQ(f.get32(RUN + 140), 0x80000u);
         EXPECT_EQ(gt_hex(f.get32(RUN + 144)), gt_hex((uint32_t)(k * (c * 8 / 256))));
+        EXPECT_EQ(f.get32(RUN + 148), 0u);
         EXPECT_EQ(f.get32(RUN + 152), 0xFFFFC000u);
+        EXPECT_EQ(f.get32(RUN + 156), 0u);
+        EXPECT_EQ(f.get8(RUN + 187), r.facing);
+        EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(r.facing ? 0x01000000u - 0x80000u : 0x01000000u + 0x80000u));
         EXPECT_EQ(f.get16(RUN + 164), (uint32_t)k);
         EXPECT_EQ(f.get16(RUN + 182), 0x40u);
         EXPECT_EQ(f.get8(RUN + 259), (uint8_t)(r.side - 4));
         EXPECT_EQ(gt_hex(f.get32(RUN + 128)), gt_hex(0x00400000u - 0x1200000u));
-        EXPECT_EQ(f.get32(RUN + 8), 0u) << "no owner";
+        EXPECT_EQ(f.get32(RUN + 8), 0x77777777u) << "no owner written (the reset clears it)";
         EXPECT_EQ(args(f, STATS, 5), std::vector<uint32_t>{RUN});
     }
 }
