@@ -277,7 +277,6 @@ shot:
         c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
     else
         wr16(c->r[15] + (uint32_t)k.sine_at, c->r[0]);
-    c->r[4] = rd8(c->r[12] + 187) != 0 ? 0x400u - c->r[9] : c->r[9];
     GCALL(c, k0::F_06009772, img(m, k.ret + 0x50u));
     wr16(c->r[15] + k.cosine_at, c->r[0]);
     ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
@@ -490,7 +489,6 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = (rds16(c->r[13] + 84) << 5) & 1023u;
     GCALL(c, k0::F_06009764, img(m, 0x06083D18u));
     wr16(c->r[15] + 0, c->r[0]);
-    c->r[4] = (rds16(c->r[13] + 84) << 5) & 1023u;
     GCALL(c, k0::F_06009772, img(m, 0x06083D28u));
     wr16(c->r[15] + 4, c->r[0]);
     ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, 0x06083D30u));

@@ -106,6 +106,7 @@ TEST(Kind2Beam, Charging) {
         EXPECT_EQ(count(f, SPARK), r.sparks);
         EXPECT_EQ(f.draws(), 3 * r.sparks);
         EXPECT_EQ(args(f, SPEND, 5), std::vector<uint32_t>{1});
+        EXPECT_EQ(args(f, SPEND, 4), std::vector<uint32_t>{A});
         EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(0x806000)) << "the step added";
         EXPECT_EQ(f.get8(A + 87), r.released ? 1u : 0u);
         EXPECT_EQ(f.get16(A + 84), r.released ? 0xFFFFu : (uint16_t)r.timer);
@@ -128,12 +129,15 @@ TEST(Kind2Beam, GlowAndArcs) {
     f.put16(A + 84, 3);
     f.put8(A + 187, 1);
     f.put32(A + 156, 0x800000);  // >> 18 = 32
+    f.put8(REQ + 54, 0x99);
     std::vector<uint32_t> colours;
     f.stub(ARCS, [&](sh2_ctx &c) { colours.push_back(f.get16(c.r[4] + 24)); });
     f.run(MODE32);
     EXPECT_EQ(f.get16(REQ + 42), 0x80u) << "(charge / scale) / 256";
     EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(0x00400000u - 0x700000u)) << "0x3800 x the Y scale up";
     EXPECT_EQ(f.get16(REQ + 46), 39u);
+    EXPECT_EQ(f.get8(REQ + 54), 0u);
+    EXPECT_EQ(f.get8(REQ + 52), 11u);
     EXPECT_EQ(colours, (std::vector<uint32_t>{0x1852, 0x1854, 0x1856}));
     EXPECT_EQ(gt_hex(f.get32(ARC + 0)), gt_hex(0x01000000u - 0x280000u)) << "facing 1: the muzzle to the left";
     EXPECT_EQ(gt_hex(f.get32(ARC + 4)), gt_hex(0x00400000u - 0x880000u));
@@ -156,6 +160,7 @@ TEST(Kind2Beam, FiringTick) {
         {"the starting charge: 32", 0x800000, true, 32},
         {"0x3F80000 is clamped to 254", 0x3F80000, true, 254},
         {"0x3F7FFFF gives 253", 0x3F7FFFF, true, 253},
+        {"0x4000000 (256) is clamped to 254", 0x4000000, true, 254},
         {"no room: no beam, the count-down runs", 0x800000, false, 32},
     };
     for (auto &r : rows) {
@@ -182,6 +187,7 @@ TEST(Kind2Beam, FiringTick) {
         EXPECT_EQ(f.get16(RUN + 176), 0x100u);
         EXPECT_EQ(f.get32(RUN + 8), A);
         EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(0x01000000u + 0x280000u)) << "moved with the muzzle";
+        EXPECT_EQ(f.get32(RUN + 132), 0x00030000u);
         EXPECT_EQ(f.get32(A + 148), 0x100000u);
     }
 }
@@ -383,6 +389,8 @@ TEST(Kind2Summons, Mode35Beams) {
         f.put8(A + 268, r.stat);
         f.put8(A + 88, r.end);
         f.put32(A + 196, 0x12345678);
+        f.put8(A + 187, r.frame == 5 ? 1 : 0);
+        f.fill(RUN, RUN + 320, 0x77);
         f.run(MODE35);
         EXPECT_EQ(args(f, ALLOC, 7), r.handlers);
         EXPECT_EQ(count(f, SOUND), r.sounds);
@@ -404,7 +412,8 @@ TEST(Kind2Summons, Mode35Beams) {
         }
         if (r.frame == 5 && !r.end) {
             EXPECT_EQ(f.get16(RUN + 164), 0x100u + 0xFF0u) << "stat 255 adds 0xFF0";
-            EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(0x01000000u + 0x280000u));
+            EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(0x01000000u - 0x280000u)) << "facing 1";
+            EXPECT_EQ(f.get8(RUN + 187), 1u);
             EXPECT_EQ(gt_hex(f.get32(RUN + 128)), gt_hex(0x00400000u - 0x880000u));
             EXPECT_EQ(f.get16(RUN + 180), 0x20u);
             EXPECT_EQ(f.get16(RUN + 176), 0x100u);
@@ -424,6 +433,7 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         uint32_t angle;
         uint8_t facing = 0, end = 0;
         int16_t points = 50;
+        bool room = true;
     } rows[] = {
         {"tick 0: sound and a shot at angle 0", 3, 0, 7, 0, 1, true, 0},
         {"tick 2: angle 64", 3, 16, 7, 2, 0, true, 64},
@@ -434,13 +444,14 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         {"the side byte wraps", 3, 0, 3, 2, 0, true, 64},
         {"another frame", 2, 0, 7, 0, 0, false, 0},
         {"facing 1", 3, 0, 7, 0, 1, true, 0, 1},
+        {"no room: no shot", 3, 0, 7, 0, 1, true, 0, 0, 0, 50, false},
         {"the end stands", 3, 0, 7, 0, 0, false, 0, 0, 1, 50},
         {"the end with negative points: exhausted", 3, 0, 7, 0, 0, false, 0, 0, 1, -1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
-        actor(f);
+        actor(f, {r.room});
         f.put8(A + 87, r.frame);
         f.put8(A + 268, r.stat);
         f.put8(A + 259, r.side);
@@ -454,7 +465,11 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         EXPECT_EQ(count(f, EXHAUSTED), r.end && r.points < 0 ? 1 : 0);
         EXPECT_EQ(count(f, SOUND), r.sounds);
         EXPECT_EQ(count(f, ALLOC), r.shot ? 1 : 0);
-        if (!r.shot) continue;
+        if (!r.room) {
+            EXPECT_EQ(count(f, STATS), 0);
+            EXPECT_EQ(f.get8(RUN + 263), 0x77u);
+        }
+        if (!r.shot || !r.room) continue;
         const int32_t k = r.stat * 16 + 0x100, s = sine_of(r.angle), c = cosine_of(r.angle);
         EXPECT_EQ(args(f, SINE, 4), std::vector<uint32_t>{r.angle});
         EXPECT_EQ(args(f, ALLOC, 7), std::vector<uint32_t>{LARGE});
