@@ -156,8 +156,10 @@ TEST(CpuControlTask, TargetsLost) {
         EXPECT_EQ((int16_t)f.get16(T + 24), r.timer_after);
         EXPECT_EQ(f.draws(), (int)r.randoms.size());
         EXPECT_EQ(f.get32(T + 12), r.state == 19 && r.timer > 0 ? O : found);
-        for (auto &k : f.calls)
+        for (auto &k : f.calls) {
             if (k.addr == RANDOM_TARGET || k.addr == NEAREST) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == INPUT2 || k.addr == DECIDE) { EXPECT_EQ(k.r[4], T); }
+        }
     }
 }
 
@@ -173,6 +175,7 @@ TEST(CpuControlTask, WalkBackOntoTheScreen) {
         {"on the left edge: nothing", 0x00400000, 0, 0, 0},
         {"inside: nothing", 0x00800000, 0, 0, 0},
         {"on the right edge: nothing", 0x01400000, 0, 0, 0},
+        {"just right: walk", 0x01400000 + 0x1000000, 0x40, 0, 0},
         {"far right: walk and dash left", 0x01400000 + 0x1000001, 0x40, 0, 1},
     };
     for (auto &r : rows) {
