@@ -799,4 +799,32 @@ constexpr uint32_t F_0607CD30 = 0x0607CD30u;  // handler of the travelling hit b
 constexpr uint32_t F_0607CFBE = 0x0607CFBEu;  // handler of the delayed beam spawner
 constexpr sh2_saves SAVES_0607CD30{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0607CFBE{14, 13, SH2_PR};
+// Kind B's motion routines of modes 26 to 36, and the computer-control task of a kind-A actor.
+constexpr uint32_t F_060826E0 = 0x060826E0u;  // kind B mode 26: the push chain after its R0 = 88 entry
+constexpr uint32_t F_060826E2 = 0x060826E2u;
+constexpr uint32_t F_060826E4 = 0x060826E4u;
+constexpr uint32_t F_060826E8 = 0x060826E8u;  // its body
+constexpr uint32_t F_060839C2 = 0x060839C2u;  // kind B mode 35: the push chain after its R14 = R4 entry
+constexpr uint32_t F_060839C4 = 0x060839C4u;
+constexpr uint32_t F_060839C6 = 0x060839C6u;
+constexpr uint32_t F_060839C8 = 0x060839C8u;
+constexpr uint32_t F_060839CA = 0x060839CAu;
+constexpr uint32_t F_060839CC = 0x060839CCu;
+constexpr uint32_t F_060839CE = 0x060839CEu;  // its body
+constexpr uint32_t F_06081954 = 0x06081954u;  // control task handler: a push chain to its body at 06081964
+constexpr uint32_t F_06081958 = 0x06081958u;
+constexpr uint32_t F_0608195C = 0x0608195Cu;
+constexpr uint32_t F_0608195E = 0x0608195Eu;
+constexpr uint32_t F_06081960 = 0x06081960u;
+constexpr uint32_t F_06081962 = 0x06081962u;
+constexpr uint32_t F_06081964 = 0x06081964u;
+constexpr uint32_t F_06081CCC = 0x06081CCCu;  // the control task's attack decision
+constexpr sh2_saves SAVES_06081954{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06081CCC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_060826DE{14, 13, 12, SH2_PR, SH2_MACL};   // a push chain
+constexpr sh2_saves SAVES_060828DC{14, SH2_PR};
+constexpr sh2_saves SAVES_06082A28{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06082BC0{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06082DB2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 33 to 35 (a push chain)
+constexpr sh2_saves SAVES_06083CBA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
 }  // namespace eng

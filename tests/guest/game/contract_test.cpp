@@ -23,6 +23,7 @@ namespace {
 #include "contract_beams_setup.inc"
 #include "contract_kind7_setup.inc"
 #include "contract_models_setup.inc"
+#include "contract_kind2_modes_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -39,6 +40,7 @@ const sh2_contract game_rows[] = {
 #include "contract_beams.inc"
 #include "contract_kind7.inc"
 #include "contract_models.inc"
+#include "contract_kind2_modes.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
