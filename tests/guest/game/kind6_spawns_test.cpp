@@ -278,4 +278,103 @@ TEST(Kind6Spawns, Mode36Flight) {
     }
 }
 
+// ---- Mode 37.
+
+TEST(Kind6Spawns, Mode37Volley) {
+    struct {
+        const char *name;
+        uint8_t stat, facing;
+        std::vector<uint32_t> angles;
+    } rows[] = {
+        {"stat 0: one at 256", 0, 0, {256}},
+        {"stat 3: one", 3, 0, {256}},
+        {"stat 0 facing 1: one at 768", 0, 1, {768}},
+        {"stat 4: two", 4, 0, {224, 288}},
+        {"stat 27: seven", 27, 0, {64, 128, 192, 256, 320, 384, 448}},
+        {"stat 255: still seven, mirrored", 255, 1, {960, 896, 832, 768, 704, 640, 576}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(r.facing);
+        g.f.put8(A + 87, 3);
+        g.f.put8(A + 268, r.stat);
+        g.f.put16(A + 166, 0x0200);
+        g.f.put16(A + 168, 0x0080);
+        g.f.put16(A + 164, 0x0110);
+        std::vector<uint32_t> sines, cosines;
+        g.f.run(0x0608BA14);
+        for (auto &k : g.f.calls) {
+            if (k.addr == SIN) sines.push_back(k.r[4]);
+            if (k.addr == COS) cosines.push_back(k.r[4]);
+        }
+        EXPECT_EQ(sines, r.angles);
+        EXPECT_EQ(cosines, r.angles);
+        EXPECT_EQ(g.handlers, std::vector<uint32_t>(r.angles.size(), SHOT));
+        EXPECT_EQ(g.sounds(), std::vector<uint32_t>(r.angles.size(), 29));
+        ASSERT_EQ(g.spawns.size(), r.angles.size());
+        // The last projectile's fields (the stub hands out one run after another).
+        uint32_t P = TASK + 0x180 * (uint32_t)(r.angles.size() - 1), a = r.angles.back();
+        int32_t S = 1000 + (int32_t)a, C = -3000 + (int32_t)a, d = 2 * r.facing - 1;
+        EXPECT_EQ(g.f.get8(P + 186), 1u);
+        EXPECT_EQ(g.f.get8(P + 86), 7u);
+        EXPECT_EQ(g.f.get8(P + 263), 5u);
+        EXPECT_EQ(g.f.get16(P + 160), 0x40u);
+        EXPECT_EQ(gt_hex(g.f.get32(P + 124)), gt_hex((uint32_t)(0x01000000 - d * 0x200 * 0x2C00 + 64 * ((S * 0x200) / 256))));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 128)), gt_hex((uint32_t)(0x00400000 - 0x80 * 0x4200 - 64 * ((C * 0x80) / 256))));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 136)), gt_hex((uint32_t)(S * 16)));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 140)), gt_hex((uint32_t)(-C * 16)));
+        for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(g.f.get32(P + off), 0x5000u) << off; }
+        EXPECT_EQ(g.f.get16(P + 164), 0x110u);
+        EXPECT_EQ(g.f.get16(P + 174), 41u);
+        EXPECT_EQ(g.f.get16(P + 182), 0x80u);
+        EXPECT_EQ(gt_hex(g.f.get32(P + 8)), gt_hex(A));
+        EXPECT_EQ(g.spawns.back().addr, FLASH_A);
+        EXPECT_EQ(gt_hex(g.spawns.back().x), gt_hex(g.f.get32(P + 124)));
+        EXPECT_EQ(g.spawns.back().colour, 0x1840u);
+        EXPECT_EQ(g.spawns.back().action, 16u);
+        EXPECT_EQ(g.spawns.back().order, 41u);
+        EXPECT_EQ(g.spawns.back().scale, 0x110u);
+    }
+}
+
+TEST(Kind6Spawns, Mode37FullTableAndEnd) {
+    {
+        SCOPED_TRACE("a full table: every angle tried, nothing spawned, no sound");
+        rig g;
+        g.full = true;
+        g.f.put8(A + 87, 3);
+        g.f.put8(A + 268, 8);
+        g.f.run(0x0608BA14);
+        EXPECT_EQ(g.handlers.size(), 3u);
+        EXPECT_TRUE(g.spawns.empty());
+        EXPECT_TRUE(g.sounds().empty());
+    }
+    struct {
+        const char *name;
+        uint8_t step;
+        uint16_t timer;
+        int16_t points;
+        int volley;
+        uint32_t end;
+    } rows[] = {
+        {"not the first frame", 3, 1, 0, 0, STAND},
+        {"step 2", 2, 0, 5, 0, STAND},
+        {"the volley comes before the end", 3, 0, 0, 1, STAND},
+        {"negative points: the timed action", 4, 0, -1, 0, TIMED},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g;
+        g.f.put8(A + 87, r.step);
+        g.f.put16(A + 84, r.timer);
+        g.f.put8(A + 88, 1);
+        g.f.put16(A + 246, (uint16_t)r.points);
+        g.f.run(0x0608BA14);
+        EXPECT_EQ((int)g.spawns.size(), r.volley);
+        EXPECT_EQ(g.f.calls.back().addr, r.end);
+        EXPECT_EQ(g.f.calls.back().r[4], A);
+        EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+    }
+}
+
 }  // namespace
