@@ -756,4 +756,13 @@ constexpr uint32_t F_0608C63A = 0x0608C63Au;  // and R8
 constexpr uint32_t F_0608C63C = 0x0608C63Cu;  // the body: pushes PR and MACL
 constexpr uint32_t F_0608CA02 = 0x0608CA02u;  // mode 36, the flight with an after-image every second frame
 constexpr sh2_saves SAVES_0608C62A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain
+// The sixth kind's motion routines of modes 38 to 40.
+constexpr uint32_t F_0608CE0C = 0x0608CE0Cu;  // sixth kind: mode 38, the spiral of landing objects
+constexpr uint32_t F_0608D034 = 0x0608D034u;  // mode 39, the companion, the ring of projectiles and the jump
+constexpr uint32_t F_0608D3E4 = 0x0608D3E4u;  // mode 40, the lines and the swinging stream: a push chain to 0608D3F0
+constexpr uint32_t F_0608D3EA = 0x0608D3EAu;  // R14 pushed, R14 = R4, R0 = 268: pushes R13
+constexpr uint32_t F_0608D3EC = 0x0608D3ECu;  // and R12
+constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
+constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
+constexpr sh2_saves SAVES_0608CE0C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
 }  // namespace eng
