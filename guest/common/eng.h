@@ -827,4 +827,60 @@ constexpr sh2_saves SAVES_06082A28{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06082BC0{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06082DB2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 33 to 35 (a push chain)
 constexpr sh2_saves SAVES_06083CBA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+// The sixth kind's motion routines of modes 38 to 40.
+constexpr uint32_t F_0608CE0C = 0x0608CE0Cu;  // sixth kind: mode 38, the spiral of landing objects
+constexpr uint32_t F_0608D034 = 0x0608D034u;  // mode 39, the companion, the ring of projectiles and the jump
+constexpr uint32_t F_0608D3E4 = 0x0608D3E4u;  // mode 40, the lines and the swinging stream: a push chain to 0608D3F0
+constexpr uint32_t F_0608D3EA = 0x0608D3EAu;  // R14 pushed, R14 = R4, R0 = 268: pushes R13
+constexpr uint32_t F_0608D3EC = 0x0608D3ECu;  // and R12
+constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
+constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
+constexpr sh2_saves SAVES_0608CE0C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
+// The sixth kind's control routines: command recognisers, checks, dispatchers and reaction step.
+constexpr uint32_t F_0608B9EA = 0x0608B9EAu;  // sixth kind: action 23, mode 19
+constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;  // sixth kind: action 24, mode 21
+constexpr uint32_t F_0608BA56 = 0x0608BA56u;  // sixth kind: action 184, mode 2, on the floor
+constexpr uint32_t F_0608BA8A = 0x0608BA8Au;  // sixth kind: action 54, mode 26
+constexpr uint32_t F_0608BAB2 = 0x0608BAB2u;  // sixth kind: action 160, mode 27
+constexpr uint32_t F_0608BB28 = 0x0608BB28u;  // sixth kind: action 161, mode 28
+constexpr uint32_t F_0608BB6A = 0x0608BB6Au;  // sixth kind: action 171, mode 25
+constexpr uint32_t F_0608BBAE = 0x0608BBAEu;  // sixth kind: action 169, mode 25
+constexpr uint32_t F_0608BBF2 = 0x0608BBF2u;  // sixth kind: action 176, mode 29
+constexpr uint32_t F_0608BC14 = 0x0608BC14u;  // sixth kind: action 178, mode 30
+constexpr uint32_t F_0608BC36 = 0x0608BC36u;  // sixth kind: action 216, mode 27
+constexpr uint32_t F_0608BCB0 = 0x0608BCB0u;  // sixth kind: action 217, mode 27
+constexpr uint32_t F_0608BCEE = 0x0608BCEEu;  // sixth kind: action 218, mode 31
+constexpr uint32_t F_0608BD1A = 0x0608BD1Au;  // sixth kind: action 219, mode 32
+constexpr uint32_t F_0608BD4C = 0x0608BD4Cu;  // sixth kind: action 220, mode 33
+constexpr uint32_t F_0608BD7E = 0x0608BD7Eu;  // sixth kind: action 222, mode 5
+constexpr uint32_t F_0608BDC2 = 0x0608BDC2u;  // sixth kind: action 223, mode 5
+constexpr uint32_t F_0608BE3C = 0x0608BE3Cu;  // sixth kind: action 224, mode 34
+constexpr uint32_t F_0608BE74 = 0x0608BE74u;  // sixth kind: action 225, mode 35
+constexpr uint32_t F_0608BEAC = 0x0608BEACu;  // sixth kind: action 226, mode 36
+constexpr uint32_t F_0608BEEA = 0x0608BEEAu;  // sixth kind: action 226, mode 36, faster
+constexpr uint32_t F_0608CB0C = 0x0608CB0Cu;  // sixth kind: mode 37, the volley
+constexpr uint32_t F_0608D710 = 0x0608D710u;  // sixth kind: command recognisers, a push chain to 0608D714
+constexpr uint32_t F_0608D712 = 0x0608D712u;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608D714 = 0x0608D714u;  // R14, R13 pushed: pushes PR
+constexpr uint32_t F_0608D766 = 0x0608D766u;  // sixth kind: check of bit 0 (the standing checks' code)
+constexpr uint32_t F_0608D91C = 0x0608D91Cu;  // sixth kind: check of bit 1
+constexpr uint32_t F_0608DB80 = 0x0608DB80u;  // sixth kind: check of bit 3
+constexpr uint32_t F_0608DC06 = 0x0608DC06u;  // sixth kind: check of bit 2
+constexpr uint32_t F_0608DEE4 = 0x0608DEE4u;  // sixth kind: check of bit 4
+constexpr uint32_t F_0608E008 = 0x0608E008u;  // sixth kind: check dispatcher
+constexpr uint32_t F_0608E084 = 0x0608E084u;  // sixth kind: motion dispatcher: pushes R14, R14 = R4, R0 = 263
+constexpr uint32_t F_0608E08A = 0x0608E08Au;  // R14 pushed: pushes PR
+constexpr uint32_t F_0608E1B8 = 0x0608E1B8u;  // sixth kind: reaction step: pushes R14, R0 = 86
+constexpr uint32_t F_0608E1BC = 0x0608E1BCu;  // R14 pushed, R0 = 86: pushes PR
+constexpr uint32_t KIND6_COMMANDS_8 = 0x060D7880u;   // the sixth kind's command tables, slots 8 to 17
+constexpr uint32_t KIND6_COMMANDS_9 = 0x060D77E4u;
+constexpr uint32_t KIND6_COMMANDS_12 = 0x060D7A2Au;
+constexpr uint32_t KIND6_COMMANDS_13 = 0x060D7A42u;
+constexpr uint32_t KIND6_COMMANDS_14 = 0x060D776Cu;
+constexpr uint32_t KIND6_COMMANDS_15 = 0x060D779Cu;
+constexpr uint32_t KIND6_COMMANDS_16 = 0x060D7AAEu;
+constexpr uint32_t KIND6_COMMANDS_17 = 0x060D7AC6u;
+constexpr uint32_t KIND6_FLASH_2 = 0x060D7F08u;      // animation data of the sixth kind's bit-2 flash
+constexpr uint32_t KIND6_MOTIONS = 0x0608E0A8u;      // s16 x 15: branch offsets of modes 26 to 40 from 0608E0A4
+constexpr uint32_t KIND6_MOTION_BASE = 0x0608E0A4u;
 }  // namespace eng

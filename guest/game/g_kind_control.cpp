@@ -22,6 +22,7 @@ struct front_kind {
     int zero_reg;          // the register that holds 0 (R12 where the kind saves it)
     uint32_t decision;
     uint32_t ret;          // base of the return points
+    bool signed_states = false;  // the two task states compared as signed halfwords
 };
 const front_kind FRONT_0608569C{{0x0608569Cu, 0x060856A0u, 0x060856A4u, 0x060856A6u}, game::SAVES_0608569C, 0, 1, 4,
                                 true, 12, game::F_060857DC, 0x060856A6u};
@@ -29,6 +30,8 @@ const front_kind FRONT_06089322{{0x06089322u, 0x06089324u, 0x06089328u, 0x060893
                                 true, 12, game::F_06089434, 0x0608932Cu};
 const front_kind FRONT_06083938{{0x06083938u, 0x0608393Cu, 0x06083940u, 0}, game::SAVES_06083938, 1, 0, 5,
                                 false, 2, game::F_06083A2C, 0x06083940u};
+const front_kind FRONT_0608D122{{0x0608D122u, 0x0608D124u, 0x0608D128u, 0x0608D12Cu}, game::SAVES_0608569C, 1, 2, 4,
+                                true, 12, game::F_0608D234, 0x0608D12Cu, true};
 
 // The front routine on control record R14 (R13 = its actor, the zero register 0): the end test (the actor's task
 // state 2 or more, or its run freed), the pad words cleared unless control is suppressed, then by the
@@ -44,7 +47,10 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
     c->r[13] = rd32(c->r[14] + 8);
     const int Z = k.zero_reg;
     c->r[Z] = 0;
-    if (rd16(c->r[14] + 2) < c->r[k.limit_reg] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13] + 0) == 0)) {
+    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + 2) < (int32_t)c->r[k.limit_reg]
+                                       : rd16(c->r[14] + 2) < c->r[k.limit_reg];
+    const bool gone = k.signed_states ? (int32_t)rds16(c->r[13] + 2) >= 2 : rd16(c->r[13] + 2) >= 2;
+    if (below && (gone || rd16(c->r[13] + 0) == 0)) {
         wr16(c->r[14] + 2, 48);
     } else {
         if (rd8(SUPPRESS) != 0) {
@@ -123,6 +129,12 @@ SH2_ENTRY void game_06089328(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089328u)
 SH2_ENTRY void game_0608932C(sh2_ctx *c) { front(c, FRONT_06089322, 0x0608932Cu); }
 SH2_ENTRY void game_0608393C(sh2_ctx *c) { front(c, FRONT_06083938, 0x0608393Cu); }
 SH2_ENTRY void game_06083940(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083940u); }
+// 0608D122 (a push chain to 0608D12C, R14 = R4 and then R4 = 48 set on the way): the sixth kind's,
+// which stands the actor too and compares the task states as signed halfwords.
+SH2_ENTRY void game_0608D122(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D122u); }
+SH2_ENTRY void game_0608D124(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D124u); }
+SH2_ENTRY void game_0608D128(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D128u); }
+SH2_ENTRY void game_0608D12C(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D12Cu); }
 
 namespace {
 
