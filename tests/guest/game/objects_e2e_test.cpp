@@ -5,7 +5,7 @@
 // through the large-object spawner. The burst and the shot live through states 0 to 3 under their own
 // handlers; the shot bursts on the floor into three pieces, one of which takes the record the burst
 // has just freed and so first runs in the next frame. The task table, the draw requests, the random
-// draws and the sounds are checked after every frame.
+// draws and the sounds are checked after every frame; a second run holds the objects for two frames.
 #include <gtest/gtest.h>
 
 #include <cstdio>
