@@ -240,6 +240,29 @@ TEST(Kind5Motion, FlightHomingHeightExact) {
     EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFFE000u));
 }
 
+// The camera phase: the distance from the camera's X, height 0 and depth 96.0; level with the target
+// height -(s / 4): with the length stub adding 0x30000 per call, s = 0x20000 + 0x60000.
+TEST(Kind5Motion, FlightCameraTarget) {
+    guest_fixture f(&game_module);
+    actor(f);
+    arithmetic(f, 0x30000);
+    f.put32(CAMERA_X, 0x00700000);
+    f.put16(A + 182, 0xFFFF);
+    f.put16(A + 84, 1);
+    f.put32(A + 120, 0x7F000000);
+    f.put32(A + 124, 0x00700000);
+    f.put32(A + 128, 0xFFFE0000);
+    f.put32(A + 132, 0x00600000);
+    f.put32(A + 152, 0x2000);
+    f.run(FLIGHT);
+    ASSERT_EQ(f.calls.size(), 7u);
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(0u));
+    EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(0xFFFE0000u));
+    EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(0u));
+    EXPECT_EQ(gt_hex(f.calls[4].r[4]), gt_hex(0x50000u)) << "the first length, made absolute";
+    EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFFE000u)) << "level counts as above";
+}
+
 TEST(Kind5Motion, FlightLandingAndTrail) {
     struct {
         const char *name;

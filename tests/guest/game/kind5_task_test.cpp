@@ -237,6 +237,7 @@ TEST(Kind5Task, ApproachDecision) {
         f.put32(C + 12, P);
         f.put8(A + 86, r.a_action);
         f.put8(P + 86, r.p_action);
+        f.put8(A + 272, 0x55);
         f.put32(A + 124, 0x01000000);
         f.put32(P + 124, 0x01000000 + (uint32_t)r.dx);
         f.put32(A + 132, r.a_z);
