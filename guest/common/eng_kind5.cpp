@@ -41,7 +41,6 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[1] = rd32(c->r[14] + 156);
     if ((int32_t)c->r[1] < 0) {
         wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFF00000u);
-        c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0608AA90));
     }
@@ -77,7 +76,6 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + 160, 192);
     bool steer = true;
     if ((int32_t)rds16(c->r[14] + 182) >= 0) {
-        c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0608ABC2u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
@@ -131,7 +129,6 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_060115A6, img(m, 0x0608AC8Eu));
         c->r[4] = c->r[0];
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608AC96u));
-        c->r[11] = rd32(bss(m, eng::CAMERA + 388));
         c->r[12] = 0u - quarter(c->r[0]);
         c->r[13] = 0x600000u;
     }
@@ -246,7 +243,6 @@ void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + 250, c->r[2]);
     c->r[2] = rd8(c->r[14] + 86);
     if (c->r[2] >= 96 && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 && (rd16(c->r[14] + 420) & 0x04u)) {
-        c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x0608B2F4u));
     }
     c->r[0] = rd8(c->r[14] + 275);

@@ -88,7 +88,8 @@ TEST(Kind5Control, MotionDispatcher) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
         actor(f);
-        for (uint32_t a : {MODE26, MODE27, SHARED, BIT0, BIT1, BIT2, BIT3}) f.stub(a);
+        for (uint32_t a : {MODE26, MODE27, SHARED}) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xBAD; });
+        for (uint32_t a : {BIT0, BIT1, BIT2, BIT3}) f.stub(a);
         if (!r.live_checks) f.stub(CHECKS);
         f.put8(A + 263, r.mode);
         f.put8(A + 274, r.rerun);
@@ -96,6 +97,7 @@ TEST(Kind5Control, MotionDispatcher) {
         f.put8(A + 273, 0x1F);
         f.run(MOTION);
         EXPECT_EQ(targets(f), r.want);
+        for (auto &k : f.calls) EXPECT_EQ(k.r[4], A) << gt_hex(k.addr);
         EXPECT_EQ(f.get8(A + 274), r.rerun == 1 ? 0u : r.rerun);
         EXPECT_EQ(f.c.r[0], r.r0);
         f.expect_ram_only({{A + 274, A + 275}});

@@ -188,10 +188,10 @@ TEST(Kind5Motion, FlightHoming) {
         f.put16(A + 182, (uint16_t)r.counter);
         f.put32(A + 120, 0x7F000000);
         f.put16(A + 84, 1);
-        // The actor at (0x100000, 0x200000, 0x300000), the opponent 0x10000, 0x20000 and 0x30000 away.
-        f.put32(A + 124, 0x100000);
+        // The actor at (0x120000, 0x200000, 0x340000): above the opponent's X and depth, below its height.
+        f.put32(A + 124, 0x120000);
         f.put32(A + 128, 0x200000);
-        f.put32(A + 132, 0x300000);
+        f.put32(A + 132, 0x340000);
         f.put32(O + 124, 0x110000);
         f.put32(O + 128, 0x220000);
         f.put32(O + 132, 0x330000);
@@ -208,17 +208,20 @@ TEST(Kind5Motion, FlightHoming) {
             EXPECT_EQ(f.get8(A + 187), 1u);
             continue;
         }
-        // Before the move: |dx| = 0x10000, L = 0x10000 + 0x20000 + 0x100, s = L + 0x30000 + 0x100 = 0x60200.
-        ASSERT_GE(f.calls.size(), 8u);
-        EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(0xFFFF0000u)) << "X of the actor minus the opponent's";
-        EXPECT_EQ(gt_hex(f.calls[4].r[5]), gt_hex(0x20000u));
-        EXPECT_EQ(gt_hex(f.calls[6].r[5]), gt_hex(0x30000u));
-        // Height target: 0x220000 - (s / 4 + (-3) / 2) = 0x220000 - 0x1807F; the actor at 0x200000 lies
-        // below it and accelerates down; X (0x100000 - 1) and depth lie below theirs too.
-        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(0x00000FFFu));
+        // Before the move: L = 0x10000 + 0x20000 + 0x100, s = L + 0x10000 + 0x100 = 0x40200.
+        ASSERT_EQ(f.calls.size(), 8u);
+        const uint32_t args[][2] = {{0, 0},       {0x10000, 0}, {0xFFFE0000, 0},       {0x10000, 0},
+                                    {0x10000, 0x20000}, {0x30100, 0}, {0x30100, 0x10000}, {0x40200, 0}};
+        for (int k = 1; k < 8; ++k) {
+            EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(args[k][0])) << "call " << k;
+            if (f.calls[k].addr == LENGTH) { EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k; }
+        }
+        // Height target: 0x220000 - (s / 4 + (-3) / 2) = 0x220000 - 0x1007F; the actor at 0x200000 lies
+        // below it and accelerates down; X (0x120000 - 1) and depth lie above the opponent's.
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(0xFFFFEFFFu));
         EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0x1000u));
-        EXPECT_EQ(gt_hex(f.get32(A + 144)), gt_hex(0x1000u));
-        EXPECT_EQ(f.get8(A + 187), 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + 144)), gt_hex(0xFFFFF000u));
+        EXPECT_EQ(f.get8(A + 187), 1u);
     }
 }
 
@@ -241,26 +244,30 @@ TEST(Kind5Motion, FlightHomingHeightExact) {
 }
 
 // The camera phase: the distance from the camera's X, height 0 and depth 96.0; level with the target
-// height -(s / 4): with the length stub adding 0x30000 per call, s = 0x20000 + 0x60000.
+// height -(s / 4): with the length stub adding 0x10000 per call, s = 0x10000 + 0x20000 + 0x30000 + 0x20000.
 TEST(Kind5Motion, FlightCameraTarget) {
     guest_fixture f(&game_module);
     actor(f);
-    arithmetic(f, 0x30000);
+    arithmetic(f, 0x10000);
     f.put32(CAMERA_X, 0x00700000);
     f.put16(A + 182, 0xFFFF);
     f.put16(A + 84, 1);
     f.put32(A + 120, 0x7F000000);
-    f.put32(A + 124, 0x00700000);
+    f.put32(A + 124, 0x00710000);
     f.put32(A + 128, 0xFFFE0000);
-    f.put32(A + 132, 0x00600000);
-    f.put32(A + 152, 0x2000);
+    f.put32(A + 132, 0x00630000);
+    for (uint32_t k = 0; k < 3; ++k) f.put32(A + 148 + 4 * k, 0x1000);
     f.run(FLIGHT);
     ASSERT_EQ(f.calls.size(), 7u);
-    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(0u));
-    EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(0xFFFE0000u));
-    EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(0u));
-    EXPECT_EQ(gt_hex(f.calls[4].r[4]), gt_hex(0x50000u)) << "the first length, made absolute";
-    EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFFE000u)) << "level counts as above";
+    const uint32_t args[][2] = {{0x10000, 0}, {0xFFFE0000, 0}, {0x30000, 0}, {0x10000, 0x20000},
+                                {0x40000, 0}, {0x40000, 0x30000}, {0x80000, 0}};
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(args[k][0])) << "call " << k;
+        if (f.calls[k].addr == LENGTH) { EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k; }
+    }
+    EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(0xFFFFF000u)) << "beyond the camera's X";
+    EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFFF000u)) << "level counts as above";
+    EXPECT_EQ(gt_hex(f.get32(A + 144)), gt_hex(0xFFFFF000u)) << "beyond 96.0";
 }
 
 TEST(Kind5Motion, FlightLandingAndTrail) {
@@ -293,6 +300,8 @@ TEST(Kind5Motion, FlightLandingAndTrail) {
         f.put16(A + 164, 0xFFFD);
         f.put16(A + 174, 0x0100);
         f.put8(A + 187, 0);
+        f.put32(A + 124, 0x00123456);
+        f.put32(A + 132, 0x00654321);
         f.run(FLIGHT);
         bool landed = !f.calls.empty() && f.calls.back().addr == LANDING;
         EXPECT_EQ(landed, r.lands);
@@ -300,6 +309,7 @@ TEST(Kind5Motion, FlightLandingAndTrail) {
         EXPECT_EQ(trailed, r.trail);
         if (r.lands) {
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+            EXPECT_EQ(f.calls.back().r[4], A);
             EXPECT_EQ(f.get16(A + 160), 0x0321u);
             EXPECT_EQ(f.get32(A + 132), 0x600000u);
             EXPECT_EQ((int16_t)f.get16(A + 182), r.counter < 0 ? r.counter : -1) << "no count on the landing frame";
@@ -315,7 +325,9 @@ TEST(Kind5Motion, FlightLandingAndTrail) {
             EXPECT_EQ(f.get16(REQUEST + 50), 0x1840u);
             EXPECT_EQ(f.get8(REQUEST + 55), 1u) << "the facing after the zero speed";
             EXPECT_EQ(f.get16(REQUEST + 46), 0x00FFu);
+            EXPECT_EQ(f.get32(REQUEST + 4), 0x00123456u);
             EXPECT_EQ(f.get32(REQUEST + 8), r.height);
+            EXPECT_EQ(f.get32(REQUEST + 12), 0x00654321u);
             for (uint32_t k = 16; k <= 36; k += 4) EXPECT_EQ(f.get32(REQUEST + k), 0x66666666u) << "+" << k;
         }
     }

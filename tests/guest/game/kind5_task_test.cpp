@@ -58,9 +58,10 @@ TEST(Kind5Task, FrontStates) {
         std::vector<uint32_t> want;
         uint16_t state_after, pad_after;
         bool tail;  // the last call is a tail jump
+        bool drops_partner = false;  // the approach clears the partner
     } rows[] = {
         {"0: waits for the actor", 0, false, 0, 0, 3, 1, 0, 0, {}, 0, 0, false},
-        {"0: stands the actor", 0, false, 0, 1, 3, 1, 0, 0, {RESET}, 16, 0, false},
+        {"0: stands the actor", 0, false, 7, 1, 3, 1, 0, 0, {RESET}, 16, 0, false},
         {"0 suppressed: the pads stay", 0, true, 0, 1, 3, 1, 0, 0, {}, 0, U, false},
         {"16: a new target, the common input, the decision", 16, false, 0, 1, 3, 1, P, O,
          {RANDOM_OPPONENT, COMMON, NEAREST, FIGHT}, 16, 0, true},
@@ -68,6 +69,7 @@ TEST(Kind5Task, FrontStates) {
         {"16: counting down, no target, no opponent", 16, false, 5, 1, 3, 1, 0, 0, {NEAREST}, 16, 0, false},
         {"16 suppressed: the pads stay", 16, true, 0, 1, 3, 1, 0, O, {}, 16, U, false},
         {"17: the approach, then the partner decision", 17, false, 0, 1, 3, 1, 0, 0, {APPROACH, PARTNER}, 17, 0, true},
+        {"17: no partner left after the approach", 17, false, 0, 1, 3, 1, 0, 0, {APPROACH}, 17, 0, false, true},
         {"17 suppressed: switches to 18", 17, true, 0, 1, 3, 1, 0, 0, {}, 18, U, false},
         {"18 clear: switches to 17", 18, false, 0, 1, 3, 1, 0, 0, {}, 17, U, false},
         {"18: only the approach", 18, true, 0, 1, 3, 1, 0, 0, {APPROACH}, 18, 0, true},
@@ -90,8 +92,13 @@ TEST(Kind5Task, FrontStates) {
         f.put16(P + 2, r.partner_state);
         f.put8(A + 86, 0x77);
         f.put32(A + 136, 0x12345678);
+        f.put32(A + 140, 0x12345678);
         f.put32(C + 16, 0xDDDD);
-        for (uint32_t a : {RESET, COMMON, FIGHT, APPROACH, PARTNER, FREE}) f.stub(a);
+        for (uint32_t a : {RESET, COMMON, FIGHT, PARTNER, FREE}) f.stub(a);
+        f.stub(APPROACH, [&r](sh2_ctx &c) {
+            c.r[4] = 0xBAD;
+            if (r.drops_partner) sh2_bus_wr32(C + 20, 0);
+        });
         f.stub_ret(RANDOM_OPPONENT, r.random_opponent);
         f.stub_ret(NEAREST, r.nearest);
         f.random_script({0x1234567});
@@ -189,6 +196,7 @@ TEST(Kind5Task, FightingDecision) {
         if (r.randoms.size() == 1) f.random_script({r.randoms[0]});
         if (r.randoms.size() == 2) f.random_script({r.randoms[0], r.randoms[1]});
         f.run(FIGHT);
+        EXPECT_EQ(f.calls[0].r[4], A) << "the roll of the actor";
         EXPECT_EQ(f.draws(), (int)r.randoms.size());
         EXPECT_EQ(f.get16(A + 418), r.held);
         EXPECT_EQ(f.get16(A + 420), r.pressed);
@@ -242,11 +250,22 @@ TEST(Kind5Task, ApproachDecision) {
         f.put32(P + 124, 0x01000000 + (uint32_t)r.dx);
         f.put32(A + 132, r.a_z);
         f.put32(P + 132, r.p_z);
+        f.put32(A + 128, 0x10000);
+        f.put32(P + 128, 0x30000);
         abs_service(f);
-        f.stub(RESET);
-        f.stub(CLEAR);
+        f.stub(RESET, [](sh2_ctx &c) { c.r[4] = 0xBAD; });
+        f.stub(CLEAR, [](sh2_ctx &c) { c.r[4] = 0xBAD; });
         if (r.randoms.size() == 1) f.random_script({r.randoms[0]});
         f.run(APPROACH);
+        std::vector<uint32_t> abs_args;
+        for (auto &k : f.calls) {
+            if (k.addr == ABS) abs_args.push_back(k.r[4]);
+            if (k.addr == RESET || k.addr == CLEAR) { EXPECT_EQ(k.r[4], A); }
+        }
+        ASSERT_GE(abs_args.size(), 3u);
+        EXPECT_EQ(gt_hex(abs_args[0]), gt_hex(0u - (uint32_t)r.dx));
+        EXPECT_EQ(gt_hex(abs_args[1]), gt_hex(0xFFFE0000u));
+        EXPECT_EQ(gt_hex(abs_args[2]), gt_hex(r.a_z - r.p_z));
         EXPECT_EQ(f.draws(), (int)r.randoms.size());
         EXPECT_EQ(f.get16(A + 418), r.held);
         EXPECT_EQ(f.get16(A + 420), U);
@@ -312,6 +331,10 @@ TEST(Kind5Task, PartnerDecision) {
         f.stub(FIGHT);
         f.run(PARTNER);
         EXPECT_EQ(targets(f), r.want);
+        ASSERT_GE(f.calls.size(), 3u);
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(0u - (uint32_t)r.dx));
+        EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(0u - (uint32_t)r.dh));
+        EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(0u - (uint32_t)r.dz));
         EXPECT_EQ(f.get16(A + 418), r.copies ? 0x0080u : U);
         EXPECT_EQ(f.get16(A + 420), r.copies ? 0x0004u : U);
         EXPECT_EQ(f.get16(A + 422), r.copies ? 0x1000u : U);
