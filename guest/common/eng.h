@@ -639,6 +639,84 @@ constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
 constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
 constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
 constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
+// The fifth kind's motion routines, control routines and control task; the sixth kind's setters.
+constexpr uint32_t F_0608AA90 = 0x0608AA90u;  // fifth kind: action 217, mode 27, sound effect 119 (a push chain)
+constexpr uint32_t F_0608AAD6 = 0x0608AAD6u;  // fifth kind: motion mode 26, the hover; pushes R14, falls into 0608AAD8
+constexpr uint32_t F_0608AAD8 = 0x0608AAD8u;
+constexpr uint32_t F_0608ABA6 = 0x0608ABA6u;  // fifth kind: motion mode 27, the homing flight
+constexpr uint32_t F_0608AE48 = 0x0608AE48u;  // fifth kind: command recognisers
+constexpr uint32_t F_0608AE62 = 0x0608AE62u;  // fifth kind: check of bit 0, the first kind's movement code
+constexpr uint32_t F_0608AFDE = 0x0608AFDEu;  // fifth kind: check of bit 1
+constexpr uint32_t F_0608B158 = 0x0608B158u;  // fifth kind: check of bit 3
+constexpr uint32_t F_0608B1CA = 0x0608B1CAu;  // fifth kind: check of bit 2
+constexpr uint32_t F_0608B1F2 = 0x0608B1F2u;  // fifth kind: check of bit 4, starts nothing
+constexpr uint32_t F_0608B1F6 = 0x0608B1F6u;  // fifth kind: check dispatcher
+constexpr uint32_t F_0608B268 = 0x0608B268u;  // fifth kind: motion dispatcher, its body at 0608B26E
+constexpr uint32_t F_0608B26E = 0x0608B26Eu;
+constexpr uint32_t F_0608B2AE = 0x0608B2AEu;  // fifth kind: per-frame point pairs and reactions
+constexpr uint32_t F_0608B344 = 0x0608B344u;  // fifth kind: control task front, a push chain to 0608B352
+constexpr uint32_t F_0608B348 = 0x0608B348u;
+constexpr uint32_t F_0608B34C = 0x0608B34Cu;
+constexpr uint32_t F_0608B34E = 0x0608B34Eu;
+constexpr uint32_t F_0608B350 = 0x0608B350u;
+constexpr uint32_t F_0608B352 = 0x0608B352u;
+constexpr uint32_t F_0608B52C = 0x0608B52Cu;  // fifth kind: fighting decision, a push chain to 0608B53A
+constexpr uint32_t F_0608B52E = 0x0608B52Eu;
+constexpr uint32_t F_0608B530 = 0x0608B530u;
+constexpr uint32_t F_0608B532 = 0x0608B532u;
+constexpr uint32_t F_0608B534 = 0x0608B534u;
+constexpr uint32_t F_0608B536 = 0x0608B536u;
+constexpr uint32_t F_0608B538 = 0x0608B538u;
+constexpr uint32_t F_0608B53A = 0x0608B53Au;
+constexpr uint32_t F_0608B7F4 = 0x0608B7F4u;  // fifth kind: approach to the partner, a push chain to 0608B800
+constexpr uint32_t F_0608B7F6 = 0x0608B7F6u;
+constexpr uint32_t F_0608B7F8 = 0x0608B7F8u;
+constexpr uint32_t F_0608B7FA = 0x0608B7FAu;
+constexpr uint32_t F_0608B7FC = 0x0608B7FCu;
+constexpr uint32_t F_0608B7FE = 0x0608B7FEu;
+constexpr uint32_t F_0608B800 = 0x0608B800u;
+constexpr uint32_t F_0608B93E = 0x0608B93Eu;  // fifth kind: partner decision, a push chain to 0608B94A
+constexpr uint32_t F_0608B940 = 0x0608B940u;
+constexpr uint32_t F_0608B942 = 0x0608B942u;
+constexpr uint32_t F_0608B944 = 0x0608B944u;
+constexpr uint32_t F_0608B948 = 0x0608B948u;
+constexpr uint32_t F_0608B94A = 0x0608B94Au;
+constexpr uint32_t KIND5_COMMANDS_8 = 0x060D7892u;  // the fifth kind's command table of slot 8
+constexpr sh2_saves SAVES_0608AA90{14, SH2_PR};       // also 0608AAD6 (push chains)
+constexpr sh2_saves SAVES_0608ABA6{14, 13, 12, 11, SH2_PR};  // and the three distances as stack longwords
+constexpr sh2_saves SAVES_0608AE48{SH2_PR, 4};
+constexpr sh2_saves SAVES_0608AFDE{14, 13, 12, 11, 10, 9, SH2_PR};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_0608B344{14, 13, 12, 11, 10, SH2_PR};     // a push chain
+constexpr sh2_saves SAVES_0608B52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_0608B7F4{14, 13, 12, 11, 10, 9, SH2_PR};     // a push chain
+constexpr sh2_saves SAVES_0608B93E{14, 13, 12, 11, SH2_PR};            // a push chain, R0 = 124 first
+constexpr uint32_t KIND6_PARAMS = 0x060D8820u;  // actor_params of the sixth kind
+constexpr uint32_t F_0608B9DC = 0x0608B9DCu;  // sixth kind: its parameter block
+constexpr uint32_t F_0608B9EA = 0x0608B9EAu;  // sixth kind: action 23, mode 19
+constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;  // sixth kind: action 24, mode 21
+constexpr uint32_t F_0608BA56 = 0x0608BA56u;  // sixth kind: action 184, mode 2, on the floor
+constexpr uint32_t F_0608BA8A = 0x0608BA8Au;  // sixth kind: action 54, mode 26
+constexpr uint32_t F_0608BAB2 = 0x0608BAB2u;  // sixth kind: action 160, mode 27, carried speed
+constexpr uint32_t F_0608BB28 = 0x0608BB28u;  // sixth kind: action 161, mode 28, facing
+constexpr uint32_t F_0608BB6A = 0x0608BB6Au;  // sixth kind: action 171, mode 25, carried speed, facing
+constexpr uint32_t F_0608BBAE = 0x0608BBAEu;  // sixth kind: action 169, mode 25, carried speed, facing
+constexpr uint32_t F_0608BBF2 = 0x0608BBF2u;  // sixth kind: action 176, mode 29, speeds kept
+constexpr uint32_t F_0608BC14 = 0x0608BC14u;  // sixth kind: action 178, mode 30, speeds kept
+constexpr uint32_t F_0608BC36 = 0x0608BC36u;  // sixth kind: action 216, mode 27
+constexpr uint32_t F_0608BCB0 = 0x0608BCB0u;  // sixth kind: action 217, mode 27
+constexpr uint32_t F_0608BCEE = 0x0608BCEEu;  // sixth kind: action 218, mode 31
+constexpr uint32_t F_0608BD1A = 0x0608BD1Au;  // sixth kind: action 219, mode 32
+constexpr uint32_t F_0608BD4C = 0x0608BD4Cu;  // sixth kind: action 220, mode 33
+constexpr uint32_t F_0608BD7E = 0x0608BD7Eu;  // sixth kind: action 222, mode 5
+constexpr uint32_t F_0608BDC2 = 0x0608BDC2u;  // sixth kind: action 223, mode 5
+constexpr uint32_t F_0608BE3C = 0x0608BE3Cu;  // sixth kind: action 224, mode 34
+constexpr uint32_t F_0608BE74 = 0x0608BE74u;  // sixth kind: action 225, mode 35
+constexpr uint32_t F_0608BEAC = 0x0608BEACu;  // sixth kind: action 226, mode 36, sound effect 136
+constexpr uint32_t F_0608BEEA = 0x0608BEEAu;  // sixth kind: action 226, mode 36, faster, sound effect 136
+constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
+constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
+constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
+constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
 
 // The spell-casting kind's command recognisers.
 constexpr uint32_t F_06091070 = 0x06091070u;  // the kind's recognisers of actor R4 (push chain: R14)
@@ -749,10 +827,6 @@ constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F
 constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
 constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
 // The sixth kind's motion routines of modes 26 to 34.
-constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
-constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
-constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
-constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
 constexpr uint32_t F_0608C03A = 0x0608C03Au;  // sixth kind: mode 26, the countdown into a paid move
 constexpr uint32_t F_0608C0B8 = 0x0608C0B8u;  // mode 27, the jump with the landing dust
 constexpr uint32_t F_0608C1A0 = 0x0608C1A0u;  // mode 28, the leap with the landing dust
@@ -837,27 +911,6 @@ constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
 constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
 constexpr sh2_saves SAVES_0608CE0C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
 // The sixth kind's control routines: command recognisers, checks, dispatchers and reaction step.
-constexpr uint32_t F_0608B9EA = 0x0608B9EAu;  // sixth kind: action 23, mode 19
-constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;  // sixth kind: action 24, mode 21
-constexpr uint32_t F_0608BA56 = 0x0608BA56u;  // sixth kind: action 184, mode 2, on the floor
-constexpr uint32_t F_0608BA8A = 0x0608BA8Au;  // sixth kind: action 54, mode 26
-constexpr uint32_t F_0608BAB2 = 0x0608BAB2u;  // sixth kind: action 160, mode 27
-constexpr uint32_t F_0608BB28 = 0x0608BB28u;  // sixth kind: action 161, mode 28
-constexpr uint32_t F_0608BB6A = 0x0608BB6Au;  // sixth kind: action 171, mode 25
-constexpr uint32_t F_0608BBAE = 0x0608BBAEu;  // sixth kind: action 169, mode 25
-constexpr uint32_t F_0608BBF2 = 0x0608BBF2u;  // sixth kind: action 176, mode 29
-constexpr uint32_t F_0608BC14 = 0x0608BC14u;  // sixth kind: action 178, mode 30
-constexpr uint32_t F_0608BC36 = 0x0608BC36u;  // sixth kind: action 216, mode 27
-constexpr uint32_t F_0608BCB0 = 0x0608BCB0u;  // sixth kind: action 217, mode 27
-constexpr uint32_t F_0608BCEE = 0x0608BCEEu;  // sixth kind: action 218, mode 31
-constexpr uint32_t F_0608BD1A = 0x0608BD1Au;  // sixth kind: action 219, mode 32
-constexpr uint32_t F_0608BD4C = 0x0608BD4Cu;  // sixth kind: action 220, mode 33
-constexpr uint32_t F_0608BD7E = 0x0608BD7Eu;  // sixth kind: action 222, mode 5
-constexpr uint32_t F_0608BDC2 = 0x0608BDC2u;  // sixth kind: action 223, mode 5
-constexpr uint32_t F_0608BE3C = 0x0608BE3Cu;  // sixth kind: action 224, mode 34
-constexpr uint32_t F_0608BE74 = 0x0608BE74u;  // sixth kind: action 225, mode 35
-constexpr uint32_t F_0608BEAC = 0x0608BEACu;  // sixth kind: action 226, mode 36
-constexpr uint32_t F_0608BEEA = 0x0608BEEAu;  // sixth kind: action 226, mode 36, faster
 constexpr uint32_t F_0608CB0C = 0x0608CB0Cu;  // sixth kind: mode 37, the volley
 constexpr uint32_t F_0608D710 = 0x0608D710u;  // sixth kind: command recognisers, a push chain to 0608D714
 constexpr uint32_t F_0608D712 = 0x0608D712u;  // R14 pushed: pushes R13

@@ -231,6 +231,11 @@ const bit1_kind B1_0608D91C{eng::F_0608D91C, eng::FLASH_1, eng::F_0608B9EA, eng:
                             eng::F_0606C068, eng::F_0608BAB2, eng::F_0606C09A, eng::F_0608BB28,
                             eng::F_0606C150, eng::F_0606C0CC, eng::F_0608BB6A, eng::F_0608BBAE,
                             {8, 0xFFC8, 0, 32, 8, 8, 40, 0, 0}, &eng::SAVES_06089B52, 0xFFFFA800u};
+// The fifth kind has no flash; every press by direction starts the same two shared moves.
+const bit1_kind B1_0608AFDE{eng::F_0608AFDE, 0, eng::F_0608A9BE, eng::F_0608A9F0,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
+                            {0, 0xFFF8, 0, 8, 8, 8, 32, 0, 0}, &eng::SAVES_0608AFDE};
 
 }  // namespace
 
@@ -293,7 +298,7 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     c->r[13] = 0;
     c->r[11] = 1;
     wr16(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
-    if ((rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
+    if (k.flash && (rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
         return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
     bit1_rest(c, m, k);
 }
@@ -304,6 +309,7 @@ void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608415A); }
 void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06089B52); }
 void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608D91C); }
+void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608AFDE); }
 
 namespace {
 const struct {
@@ -576,6 +582,8 @@ const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8, e
                             eng::F_0606C1B4};
 const bit3_kind B3_0608DB80{eng::F_0608DB80, eng::F_0606BFD0, eng::F_0608BC14, eng::F_0606C1D6, eng::F_0608BC14,
                             eng::F_0608BBF2, {0x3E, 0x50, 0x62, 0x74}};
+// The fifth kind has no guard here (guard 0).
+const bit3_kind B3_0608B158{eng::F_0608B158, 0, eng::F_0606C1F8, eng::F_0606C1B4, eng::F_0606C1F8, eng::F_0606C1B4};
 
 void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     const sh2_saves &S = eng::SAVES_060862CA;
@@ -583,7 +591,7 @@ void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     c->r[15] -= 4;
     wr16(c->r[15], rd16(c->r[4] + 418));
     uint32_t target = 0, ret = 0;
-    if (rd16(c->r[15]) & 0x02u) {
+    if (k.guard && (rd16(c->r[15]) & 0x02u)) {
         target = k.guard, ret = k.entry + 0x16;
     } else {
         c->r[2] = rd16(c->r[4] + 420);
@@ -633,6 +641,7 @@ void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B
 void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060843B0); }
 void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
 void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608DB80); }
+void eng_0608B158(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608B158); }
 void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
 void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608A178); }
@@ -653,6 +662,8 @@ const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A
                                eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
 const dispatch_kind D_0608E008{eng::F_0608E008, 0, eng::F_0608D766, eng::F_0608DC06, eng::F_0608DEE4,
                                eng::F_0608D91C, eng::F_0608DB80, {0x1A, 0x26, 0x38, 0x4A, 0x5C}};
+const dispatch_kind D_0608B1F6{eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA,
+                               eng::F_0608B1F2, eng::F_0608AFDE, eng::F_0608B158};
 
 // Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
 // each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
@@ -709,6 +720,7 @@ void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, 
 void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06084858, entry); }
 void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608A214, entry); }
 void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608E008, entry); }
+void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608B1F6, entry); }
 
 namespace {
 const struct {

@@ -24,6 +24,7 @@ namespace {
 #include "contract_kind7_setup.inc"
 #include "contract_models_setup.inc"
 #include "contract_kind2_modes_setup.inc"
+#include "contract_kind5_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -41,6 +42,7 @@ const sh2_contract game_rows[] = {
 #include "contract_kind7.inc"
 #include "contract_models.inc"
 #include "contract_kind2_modes.inc"
+#include "contract_kind5.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
