@@ -700,4 +700,9 @@ constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26.
 constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
 constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
 constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
+
+// The spell-casting kind's motion routines, checks, control and summoned objects; the arithmetic leaves.
+constexpr uint32_t F_060D1F88 = 0x060D1F88u;  // R0 = R4 << (R5 & 31)
+constexpr uint32_t F_060D2110 = 0x060D2110u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_060D211A = 0x060D211Au;  // R0 = bits 63..32 of R4 x R5
 }  // namespace eng
