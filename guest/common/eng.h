@@ -705,4 +705,20 @@ constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (
 constexpr uint32_t F_060D1F88 = 0x060D1F88u;  // R0 = R4 << (R5 & 31)
 constexpr uint32_t F_060D2110 = 0x060D2110u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
 constexpr uint32_t F_060D211A = 0x060D211Au;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t F_0608E92A = 0x0608E92Au;  // the spell-casting kind's action 23 of actor R4
+constexpr uint32_t F_0608E95C = 0x0608E95Cu;  // its action 24
+constexpr uint32_t F_0608E9F2 = 0x0608E9F2u;  // its action 160
+constexpr uint32_t F_0608EA28 = 0x0608EA28u;  // its action 161
+constexpr uint32_t F_0608EA90 = 0x0608EA90u;  // its action 176
+constexpr uint32_t F_0608EACC = 0x0608EACCu;  // its action 177
+constexpr uint32_t F_0608EAEE = 0x0608EAEEu;  // its action 216
+constexpr uint32_t F_0608EB34 = 0x0608EB34u;  // its action 217
+constexpr uint32_t F_0608EBDC = 0x0608EBDCu;  // its aura, action 219 (a refused spend changes nothing)
+constexpr uint32_t F_0608EC28 = 0x0608EC28u;  // its rise, action 224
+constexpr uint32_t F_0608EC58 = 0x0608EC58u;  // its rise, action 225
+constexpr uint32_t F_0608EC88 = 0x0608EC88u;  // its projectile fan, action 222 (spends 32)
+constexpr uint32_t F_0608ECDC = 0x0608ECDCu;  // its heal or summon cast, action 221
+constexpr uint32_t F_0608ED72 = 0x0608ED72u;  // its stream, action 223 (spends 64)
+constexpr uint32_t F_0608EDE4 = 0x0608EDE4u;  // its sky summon, action 221 (spends 64)
+constexpr uint32_t SPELL_FLASH_2 = 0x060D7F6Cu;  // animation data of the kind's bit-2 flash
 }  // namespace eng

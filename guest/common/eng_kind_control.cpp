@@ -368,6 +368,7 @@ struct bit2_kind {
     bit2_group groups[3];
     uint32_t flash;
     uint32_t lift;  // the flash's vertical speed per unit of the owner's height +168
+    uint8_t frame = 16;  // bytes of stack locals: one longword per completed byte read in advance
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C}, eng::SAVES_06086350,
                         294, 334, eng::F_0608226C, 0, {346, 350, 330, 322},
@@ -404,21 +405,22 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         c->r[14] = c->r[4];
         c->r[0] = k.r0;
     }
-    c->r[15] -= 16;
+    const uint32_t L = k.frame;
+    c->r[15] -= L;
     const uint32_t base = img(m, k.entries[0]);
     bool slot1 = k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294);
-    if (slot1) return start(c, S, 16, img(m, eng::F_0606D656), base + 0x1E, 294);
-    if (k.slot11 && done(c, k.slot11)) return start(c, S, 16, img(m, k.slot11_setter), base + 0x34, k.slot11);
+    if (slot1) return start(c, S, L, img(m, eng::F_0606D656), base + 0x1E, 294);
+    if (k.slot11 && done(c, k.slot11)) return start(c, S, L, img(m, k.slot11_setter), base + 0x34, k.slot11);
     if (k.follow_on && rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) &&
         (rd16(c->r[14] + 418) & 0xF0u) == 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.follow_on), base + 0x5C);
         c->r[0] = 314;
         wr8(c->r[14] + c->r[0], 0);
-        return finish(c, S, 16, c->r[0]);
+        return finish(c, S, L, c->r[0]);
     }
     c->r[12] = rd16(c->r[14] + 422);
-    for (int i = 0; i < 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
+    for (uint32_t i = 0; i < L / 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
     for (const bit2_group &g : k.groups) {
         if (!(c->r[12] & g.bit)) continue;
         for (const slot_move &mv : g.moves) {
@@ -426,11 +428,11 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
             bool complete = mv.local >= 0 ? rd32(c->r[15] + 4u * mv.local) == 1 : done(c, mv.slot);
             if (!complete) continue;
             if (mv.facing >= 0) wr8(c->r[14] + 187, mv.facing);
-            return start(c, S, 16, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
+            return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
         }
-        if (g.bit == 0x1000) return flash(c, m, S, 16, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
+        if (g.bit == 0x1000) return flash(c, m, S, L, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
     }
-    finish(c, S, 16, 0);
+    finish(c, S, L, 0);
 }
 
 }  // namespace
@@ -715,3 +717,34 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
 void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06086722, entry); }
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
 void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }
+
+namespace {
+
+// The spell-casting kind's checks: bit 1 (the flash on 0x4000, the dashes of slots 2 and 3, the back
+// step of slot 4, the presses by direction with its own hit box), bit 3, bit 2 (slot 1, slot 11, then
+// the third word's groups, slots 10 and 8 read in advance; the flash with the kind's second data) and
+// bit 4 (slot 10 with 0x01 or 0x04).
+const bit1_kind B1_06091270{eng::F_06091270, eng::FLASH_1, eng::F_0608E92A, eng::F_0608E95C,
+                            eng::F_0606C068, eng::F_0608E9F2, eng::F_0606C068, eng::F_0608EA28,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0CC,
+                            {8, 0xFFC8, 0, 32, 8, 0xFFC8, 32, 0, 0xFFC8}};
+const bit3_kind B3_060914CA{eng::F_060914CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0608EACC, eng::F_0606C1F8,
+                            eng::F_0608EA90};
+const bit4_kind B4_060917F4{eng::F_060917F4, eng::F_0608EC28, eng::F_0608EC58, 0, 0, 330, &eng::SAVES_06085492};
+const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0}, eng::SAVES_06086350,
+                           294, 334, eng::F_0608EBDC, 0, {330, 322, 0, 0},
+                           {{0x0001, {{330, 0, -1, eng::F_0608EC28}, {322, 1, -1, eng::F_0608EAEE}}},
+                            {0x0004,
+                             {{330, 0, -1, eng::F_0608EC58}, {346, -1, 0, eng::F_0608EB7A}, {350, -1, 1, eng::F_0608EB7A},
+                              {322, 1, -1, eng::F_0608EB34}}},
+                            {0x1000,
+                             {{330, 0, -1, eng::F_0608ECDC}, {354, -1, 0, eng::F_0608EDE4}, {358, -1, 1, eng::F_0608EDE4},
+                              {346, -1, 0, eng::F_0608EC88}, {350, -1, 1, eng::F_0608EC88}, {322, 1, -1, eng::F_0608ED72}}}},
+                           eng::SPELL_FLASH_2, 0xFFFFC000u, 8};
+
+}  // namespace
+
+void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06091270); }
+void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060914CA); }
+void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, SPELL_BIT2, entry); }
+void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_060917F4); }
