@@ -721,4 +721,23 @@ constexpr uint32_t F_0608ECDC = 0x0608ECDCu;  // its heal or summon cast, action
 constexpr uint32_t F_0608ED72 = 0x0608ED72u;  // its stream, action 223 (spends 64)
 constexpr uint32_t F_0608EDE4 = 0x0608EDE4u;  // its sky summon, action 221 (spends 64)
 constexpr uint32_t SPELL_FLASH_2 = 0x060D7F6Cu;  // animation data of the kind's bit-2 flash
+constexpr uint32_t F_0608F9FC = 0x0608F9FCu;  // the aura: R0 = 88 set, pushes R14
+constexpr uint32_t F_0608F9FE = 0x0608F9FEu;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608FA00 = 0x0608FA00u;  // R14, R13 pushed: pushes R12, R13 = R4
+constexpr uint32_t F_0608FA04 = 0x0608FA04u;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0608FA06 = 0x0608FA06u;  // R14 to R11 pushed: pushes R10
+constexpr uint32_t F_0608FA08 = 0x0608FA08u;  // R14 to R10 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06078DFE = 0x06078DFEu;  // handler of the aura object (212 bytes)
+constexpr uint32_t F_06090B22 = 0x06090B22u;  // mode 40: R3 = 0, R0 = 268 and R14 pushed: pushes R13
+constexpr uint32_t F_06090B24 = 0x06090B24u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090CF6 = 0x06090CF6u;  // mode 41: R14 pushed: pushes R13
+constexpr uint32_t F_06090CF8 = 0x06090CF8u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090ECE = 0x06090ECEu;  // mode 42: R1 = 256, R2 = 88 and R14 pushed: pushes R13
+constexpr uint32_t F_06090ED0 = 0x06090ED0u;  // R14, R13 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_0609254A = 0x0609254Au;  // handler of the summoned sky objects (320 bytes)
+constexpr sh2_saves SAVES_0608F9FA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // a push chain; also 0608FC8C; 8 bytes of locals
+constexpr sh2_saves SAVES_0608FF1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 06090214 and 060906AC; and locals
+constexpr sh2_saves SAVES_06090950{14, 13, 12, SH2_PR, SH2_MACL};  // also 06090472; and the strength longword
+constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};  // push chains; also 06090CF4
+constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the strength longword
 }  // namespace eng
