@@ -740,4 +740,12 @@ constexpr sh2_saves SAVES_0608FF1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_06090950{14, 13, 12, SH2_PR, SH2_MACL};  // also 06090472; and the strength longword
 constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};  // push chains; also 06090CF4
 constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the strength longword
+constexpr uint32_t F_0609217C = 0x0609217Cu;  // sky object R4: mode 1, the falling object that bounces once
+constexpr uint32_t F_060922E4 = 0x060922E4u;  // sky object R4: mode 2, the standing object that releases another
+constexpr uint32_t F_06092412 = 0x06092412u;  // sky object R4: mode 3, the heavy object that shakes the screen
+constexpr uint32_t F_0607E3FE = 0x0607E3FEu;  // handler of the object a standing sky object releases
+constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and box data of the sky objects
+constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
+constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
 }  // namespace eng
