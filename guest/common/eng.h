@@ -748,4 +748,11 @@ constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and
 constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
 constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
+constexpr uint32_t F_06091AB6 = 0x06091AB6u;  // the kind's control task R4: pushes R14
+constexpr uint32_t F_06091AB8 = 0x06091AB8u;  // R14 pushed: pushes R13, R14 = R4
+constexpr uint32_t F_06091ABC = 0x06091ABCu;  // R14, R13 pushed: pushes R12, R4 = 48
+constexpr uint32_t F_06091AC0 = 0x06091AC0u;  // R14 to R12 pushed: pushes PR, the body
+constexpr uint32_t F_06091BC8 = 0x06091BC8u;  // the kind's attack decisions of control task R4
+constexpr sh2_saves SAVES_06091AB6{14, 13, 12, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_06091BC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the direction as a stack word
 }  // namespace eng
