@@ -150,7 +150,6 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             const uint32_t o = c->r[14], set = bss(m, eng::SKY_SPRITES);
             wr16(o + 18, c->r[11]);
             wr32(o + 56, rd32(set));
-            wr16(o + 24, c->r[13]);
             wr32(o + 76, rd32(set + 4));
             wr32(o + 100, rd32(set + 8));
             wr32(o + 208, img(m, eng::OBJECT_PARAMS));

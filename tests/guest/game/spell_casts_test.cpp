@@ -554,6 +554,7 @@ TEST(SpellCasts, GroupHeal) {
     // Tick 0 is even: the sparkle follows the heal.
     x.f.random_script({0x1FFFFFF, 0x12345678, 0xFFFFFFFF});
     x.f.put32(CAMERA_X, 0x00800000);
+    x.f.fill(REQ, REQ + 56, 0xAB);
     x.f.run(GROUP);
     n = 0;
     for (auto &r : rows) {
@@ -571,6 +572,7 @@ TEST(SpellCasts, GroupHeal) {
     EXPECT_EQ(gt_hex(x.f.get32(REQ + 8)), gt_hex(0u - (0x12345678u & 0x1FFFFFFu)));
     EXPECT_EQ(gt_hex(x.f.get32(REQ + 12)), gt_hex(0xFFFFFFu - 0x200000u));
     EXPECT_EQ(x.f.get32(REQ + 32), 0x1000u);
+    for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(x.f.get32(REQ + o), 0u) << o;
     EXPECT_EQ(x.f.get16(REQ + 42), 0x200u);
     EXPECT_EQ(x.f.get16(REQ + 46), 40u);
     EXPECT_EQ(x.f.calls.back().addr, SOUND);
@@ -687,6 +689,7 @@ TEST(SpellCasts, SkyOne) {
         EXPECT_EQ(x.f.get32(T1 + 128), 0xFE000000u);
         EXPECT_EQ(x.f.get32(T1 + 132), 0x00300000u);
         EXPECT_EQ(x.f.get32(T1 + 152), 0x4000u);
+        for (uint32_t o : {136u, 140u, 144u, 148u, 156u}) EXPECT_EQ(x.f.get32(T1 + o), 0u) << o;
         EXPECT_EQ(x.f.get16(T1 + 164), r.want_scale);
         EXPECT_EQ(x.f.get32(T1 + 8), A);
     }

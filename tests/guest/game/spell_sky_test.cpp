@@ -171,6 +171,8 @@ TEST(SpellSky, FrameDisplacement) {
         EXPECT_EQ(s.f.get8(O + 96), r.want_dx);
         EXPECT_EQ(s.f.get16(O + 80), r.facing ? 0xFFFBu : 5u);
         EXPECT_EQ(s.f.get16(O + 36), ((r.facing ^ 2u) << 4));
+        EXPECT_EQ(s.f.get16(O + 166), 0x100u);
+        EXPECT_EQ(s.f.get16(O + 168), 0x80u);
     }
 }
 
@@ -195,6 +197,12 @@ TEST(SpellSky, ScreenTestWidened) {
         s.sy = r.y;
         s.f.run(HANDLER);
         EXPECT_EQ(s.order().back() == DRAW, r.drawn);
+        for (auto &k : s.f.calls)
+            if (k.addr == PLACE) {
+                EXPECT_EQ(k.r[4], O + 16);
+                EXPECT_EQ(k.r[5], O + 120);
+                EXPECT_EQ(k.r[6], O + 76);
+            }
         if (r.drawn) {
             EXPECT_EQ(s.f.calls.back().r[4], O + 16);
             EXPECT_EQ(s.f.calls.back().pr, SH2_SENTINEL_PR);
@@ -330,6 +338,11 @@ TEST(SpellSky, Mode2Release) {
             continue;
         }
         EXPECT_EQ(gt_hex(s.f.calls[1].r[7]), gt_hex(RELEASED));
+        const uint32_t offs[] = {0, 76, 100, 120, 196};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(s.f.calls[2 + i].addr, CLEARS[i]);
+            EXPECT_EQ(s.f.calls[2 + i].r[4], N + offs[i]);
+        }
         EXPECT_EQ(s.f.calls[0].r[4], 320u);
         EXPECT_EQ(s.f.get16(N + 160), 0x1850u);
         EXPECT_EQ(s.f.get32(N + 124), 0x00A00000u);
