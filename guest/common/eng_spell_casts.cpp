@@ -59,6 +59,15 @@ void end_cast(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t local
     GJUMP(c, (int32_t)rds16(a + 246) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8));
 }
 
+// The stats of actor R13 copied into the new object R14 as the routine's last act, its frame popped.
+void stats_last(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t locals) {
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    c->r[15] += locals;
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_0607052C));
+}
+
 // (2F - 1) x the signed halfword at +off of actor a, the product in MACL.
 uint32_t mirrored(sh2_ctx *c, uint32_t a, uint32_t off) {
     c->macl = (2u * rd8(a + 187) - 1u) * (uint32_t)rds16(a + off);
@@ -444,11 +453,7 @@ void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(o + 261, rd8(a + 261));
         wr32(o + 8, a);
     }
-    c->r[4] = c->r[13];
-    c->r[5] = c->r[14];
-    c->r[15] += 4;
-    pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    stats_last(c, m, S, 4);
 }
 
 // 06090214: the self heal. On the first tick of frame 2: the cast flash, six sparks from its point
@@ -526,11 +531,7 @@ void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(o + 259, rd8(a + 259));
         wr8(o + 261, 0xFB);
     }
-    c->r[4] = c->r[13];
-    c->r[5] = c->r[14];
-    c->r[15] += 4;
-    pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    stats_last(c, m, S, 4);
 }
 
 // 060906AC: the group heal. On the first tick of frame 2 the cast flash, then every actor of the table
@@ -714,9 +715,5 @@ void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(o + 261, rd8(a + 261));
         wr32(o + 8, a);
     }
-    c->r[4] = c->r[13];
-    c->r[5] = c->r[14];
-    c->r[15] += 4;
-    pop_saves(c, S);
-    GJUMP(c, img(m, eng::F_0607052C));
+    stats_last(c, m, S, 4);
 }

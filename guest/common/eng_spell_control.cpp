@@ -172,9 +172,8 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                     if (DX < 0x500000u) PRESS(0, 4);
                     DRAW_HITS(15, img(m, 0x06091CE4u));
                     if (hit) COMMAND(BY_FACING(346), 4, done);
-                    PRESS(DIR, 4);
                 }
-                if (DX <= 0x7FFFFFu) PRESS(DIR, 4);
+                if (DX <= 0x7FFFFFu) PRESS(DIR, 4);  // also after a missed draw below 96 pixels
                 if (DX < 0x1800000u && GAUGE > 16) {
                     DRAW_HITS(15, img(m, 0x06091D20u));
                     if (hit) COMMAND(BY_FACING(346), 0x1000, done);

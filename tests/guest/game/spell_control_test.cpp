@@ -53,6 +53,7 @@ TEST(SpellControl, Handler) {
         {"48 frees", 48, 1, 3, 0, 0, 0, 0, {FREE}, 49, 0, true},
         {"49 frees", 49, 1, 3, 0, 0, 0, 0, {FREE}, 49, 0, true},
         {"17 does nothing", 17, 1, 3, 0, 0, 0, 0, {}, 17, 0, true},
+        {"50, the actor gone: above the limit, nothing", 50, 2, 3, 0, 0, 0, 0, {}, 50, 0, true},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -114,6 +115,7 @@ struct situation {
     bool turn;
     uint8_t mode = 0, action = 0;
     int16_t hp = 10, max_gauge = 256;
+    bool level = false;  // the opponent's floor at the actor's (else 16 pixels lower)
 };
 
 void decide(const situation &s) {
@@ -127,9 +129,10 @@ void decide(const situation &s) {
     f.put32(A + 124, 0x02000000);
     f.put32(N + 124, 0x02000000u + (uint32_t)s.dx);
     f.put32(A + 120, 0x00100000);
-    f.put32(N + 120, 0x00200000);
+    const uint32_t n_floor = s.level ? 0x00100000u : 0x00200000u;
+    f.put32(N + 120, n_floor);
     f.put32(A + 128, 0x00100000u - (uint32_t)s.a_up);
-    f.put32(N + 128, 0x00200000u - (uint32_t)s.n_up);
+    f.put32(N + 128, n_floor - (uint32_t)s.n_up);
     f.put32(A + 132, 0x00400000);
     f.put32(N + 132, 0x00400000u + (uint32_t)s.dz);
     f.put16(A + 246, (uint16_t)s.gauge);
@@ -233,6 +236,8 @@ TEST(SpellControl, BothStand) {
         {"coin clear, near, one in 64: slot 11", 0x200000, 0, 0, 0, 0, 0, {0, 0x40}, -1, -1, 0, 334, true},
         {"coin clear, near: press 0x20, 0x01", 0x200000, 0, 0, 0, 0, 0, {0, 0x20}, 0x20, 1, -1, 0, true},
         {"coin clear, 88 pixels: press 0x20, 0x04", 0x580000, 0, 0, 0, 0, 0, {0, 1}, 0x20, 4, -1, 0, true},
+        {"level floors: the same", 0x580000, 0, 0, 0, 0, 0, {0, 1}, 0x20, 4, -1, 0, true, 0, 0, 10, 256, true},
+        {"level floors, coin set, 88 pixels, missed", -0x580000, 0, 0, 0, 0, 0, {1, 1}, 0x40, 4, -1, 0, true, 0, 0, 10, 256, true},
         {"coin clear, 96 pixels: nothing", 0x600000, 0, 0, 0, 0, 0, {0}, -1, -1, -1, 0, false},
     };
     for (auto &s : rows) decide(s);
