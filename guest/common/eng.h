@@ -936,4 +936,43 @@ constexpr uint32_t KIND6_COMMANDS_17 = 0x060D7AC6u;
 constexpr uint32_t KIND6_FLASH_2 = 0x060D7F08u;      // animation data of the sixth kind's bit-2 flash
 constexpr uint32_t KIND6_MOTIONS = 0x0608E0A8u;      // s16 x 15: branch offsets of modes 26 to 40 from 0608E0A4
 constexpr uint32_t KIND6_MOTION_BASE = 0x0608E0A4u;
+
+// The spell-casting kind's motion routines, checks, control and summoned objects; the arithmetic leaves.
+constexpr uint32_t F_060D1F88 = 0x060D1F88u;  // R0 = R4 << (R5 & 31)
+constexpr uint32_t F_060D2110 = 0x060D2110u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_060D211A = 0x060D211Au;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t SPELL_FLASH_2 = 0x060D7F6Cu;  // animation data of the kind's bit-2 flash
+constexpr uint32_t F_0608F9FC = 0x0608F9FCu;  // the aura: R0 = 88 set, pushes R14
+constexpr uint32_t F_0608F9FE = 0x0608F9FEu;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608FA00 = 0x0608FA00u;  // R14, R13 pushed: pushes R12, R13 = R4
+constexpr uint32_t F_0608FA04 = 0x0608FA04u;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0608FA06 = 0x0608FA06u;  // R14 to R11 pushed: pushes R10
+constexpr uint32_t F_0608FA08 = 0x0608FA08u;  // R14 to R10 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06078DFE = 0x06078DFEu;  // handler of the aura object (212 bytes)
+constexpr uint32_t F_06090B22 = 0x06090B22u;  // mode 40: R3 = 0, R0 = 268 and R14 pushed: pushes R13
+constexpr uint32_t F_06090B24 = 0x06090B24u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090CF6 = 0x06090CF6u;  // mode 41: R14 pushed: pushes R13
+constexpr uint32_t F_06090CF8 = 0x06090CF8u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090ECE = 0x06090ECEu;  // mode 42: R1 = 256, R2 = 88 and R14 pushed: pushes R13
+constexpr uint32_t F_06090ED0 = 0x06090ED0u;  // R14, R13 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_0609254A = 0x0609254Au;  // handler of the summoned sky objects (320 bytes)
+constexpr sh2_saves SAVES_0608F9FA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // a push chain; also 0608FC8C; 8 bytes of locals
+constexpr sh2_saves SAVES_0608FF1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 06090214 and 060906AC; and locals
+constexpr sh2_saves SAVES_06090950{14, 13, 12, SH2_PR, SH2_MACL};  // also 06090472; and the strength longword
+constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};  // push chains; also 06090CF4
+constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the strength longword
+constexpr uint32_t F_0609217C = 0x0609217Cu;  // sky object R4: mode 1, the falling object that bounces once
+constexpr uint32_t F_060922E4 = 0x060922E4u;  // sky object R4: mode 2, the standing object that releases another
+constexpr uint32_t F_06092412 = 0x06092412u;  // sky object R4: mode 3, the heavy object that shakes the screen
+constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and box data of the sky objects
+constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
+constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
+constexpr uint32_t F_06091AB6 = 0x06091AB6u;  // the kind's control task R4: pushes R14
+constexpr uint32_t F_06091AB8 = 0x06091AB8u;  // R14 pushed: pushes R13, R14 = R4
+constexpr uint32_t F_06091ABC = 0x06091ABCu;  // R14, R13 pushed: pushes R12, R4 = 48
+constexpr uint32_t F_06091AC0 = 0x06091AC0u;  // R14 to R12 pushed: pushes PR, the body
+constexpr uint32_t F_06091BC8 = 0x06091BC8u;  // the kind's attack decisions of control task R4
+constexpr sh2_saves SAVES_06091AB6{14, 13, 12, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_06091BC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the direction as a stack word
 }  // namespace eng

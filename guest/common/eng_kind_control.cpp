@@ -797,3 +797,34 @@ void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, 
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
 void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }
 void eng_0608E1B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608E1B8, entry); }
+
+namespace {
+
+// The spell-casting kind's checks: bit 1 (the flash on 0x4000, the dashes of slots 2 and 3, the back
+// step of slot 4, the presses by direction with its own hit box), bit 3, bit 2 (slot 1, slot 11, then
+// the third word's groups, slots 10 and 8 read in advance; the flash with the kind's second data) and
+// bit 4 (slot 10 with 0x01 or 0x04).
+const bit1_kind B1_06091270{eng::F_06091270, eng::FLASH_1, eng::F_0608E92A, eng::F_0608E95C,
+                            eng::F_0606C068, eng::F_0608E9F2, eng::F_0606C068, eng::F_0608EA28,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0CC,
+                            {8, 0xFFC8, 0, 32, 8, 0xFFC8, 32, 0, 0xFFC8}};
+const bit3_kind B3_060914CA{eng::F_060914CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0608EACC, eng::F_0606C1F8,
+                            eng::F_0608EA90};
+const bit4_kind B4_060917F4{eng::F_060917F4, eng::F_0608EC28, eng::F_0608EC58, 0, 0, 330, &eng::SAVES_06085492};
+const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0}, eng::SAVES_06086350,
+                           294, 334, eng::F_0608EBDC, 0, {330, 322, 0, 0},
+                           {{0x0001, {{330, 0, -1, eng::F_0608EC28}, {322, 1, -1, eng::F_0608EAEE}}},
+                            {0x0004,
+                             {{330, 0, -1, eng::F_0608EC58}, {346, -1, 0, eng::F_0608EB7A}, {350, -1, 1, eng::F_0608EB7A},
+                              {322, 1, -1, eng::F_0608EB34}}},
+                            {0x1000,
+                             {{330, 0, -1, eng::F_0608ECDC}, {354, -1, 0, eng::F_0608EDE4}, {358, -1, 1, eng::F_0608EDE4},
+                              {346, -1, 0, eng::F_0608EC88}, {350, -1, 1, eng::F_0608EC88}, {322, 1, -1, eng::F_0608ED72}}}},
+                           eng::SPELL_FLASH_2, 0xFFFFC000u, {}, true, 8};
+
+}  // namespace
+
+void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06091270); }
+void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060914CA); }
+void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, SPELL_BIT2, entry); }
+void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_060917F4); }

@@ -25,6 +25,7 @@ namespace {
 #include "contract_models_setup.inc"
 #include "contract_kind2_modes_setup.inc"
 #include "contract_kind5_setup.inc"
+#include "contract_spell_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -43,6 +44,7 @@ const sh2_contract game_rows[] = {
 #include "contract_models.inc"
 #include "contract_kind2_modes.inc"
 #include "contract_kind5.inc"
+#include "contract_spell.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
