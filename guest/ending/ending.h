@@ -158,6 +158,8 @@ constexpr sh2_saves SAVES_06060FA4{14, 13, 8, SH2_PR};  // and 060616BC
 constexpr sh2_saves SAVES_060617BA{14, SH2_PR};
 constexpr sh2_saves SAVES_060610B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // every scene routine and script
 constexpr sh2_saves SAVES_06062300{14, SH2_PR};  // every picture task
+constexpr sh2_saves SAVES_06061C5E{14};  // the frame of the routine before it: R14 is left to pop
+constexpr sh2_saves SAVES_06063572{14};  // the rising picture's frame after PR came back
 
 // The frame loop that the epilogue and every variant run with their own state word, result word and
 // script step (entered with the routine's frame pushed; it pops that frame when it returns). `base` is

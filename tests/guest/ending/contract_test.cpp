@@ -67,6 +67,48 @@ void in_rise(guest_fixture &f) {
     f.c.r[1] = 0x00400000u;
 }
 
+void in_loop(guest_fixture &f) {
+    reset_pressed(f);
+    f.c.r[13] = 0;
+    f.c.r[0] = 1;
+}
+// A script step inside its states: the result word under the saves, its registers.
+void in_script(guest_fixture &f, uint32_t flag, uint32_t timer, uint32_t state) {
+    callees(f);
+    f.c.r[15] -= 4;
+    f.put16(f.c.r[15], 0);
+    f.c.r[11] = flag;
+    f.c.r[13] = timer;
+    f.c.r[14] = state;
+}
+void in_v0(guest_fixture &f) { in_script(f, ending::V0_SCROLL_ON, ending::V0_TIMER, ending::V0_STATE); }
+void in_v1(guest_fixture &f) {
+    in_script(f, 0, ending::V1_TIMER, ending::V1_STATE);
+    f.c.r[8] = ending::V1_SCROLL_ON;
+    f.c.r[0] = 9;
+}
+void in_v23(guest_fixture &f) {
+    in_script(f, ending::V23_SLIDE_ON, ending::V23_TIMER, ending::V23_STATE);
+    f.c.r[10] = ending::F_060604B4;
+    f.c.r[1] = ending::V23_SLIDE_TASK;
+    f.c.r[0] = 8;
+    f.put32(ending::V23_SLIDE_TASK, TASK);
+    f.put8(TASK + 8, 1);
+}
+void in_v56(guest_fixture &f) {
+    in_script(f, ending::V56_MOVE_ON, ending::V56_TIMER, ending::V56_STATE);
+    f.c.r[4] = 2;
+}
+void shadow_in_r5(guest_fixture &f) { f.c.r[5] = k0::ZFX2_SHADOW; }
+void in_picture(guest_fixture &f) {
+    f.c.r[14] = GT_SCRATCH;
+    f.c.r[3] = ending::V1_SCROLL_ON;
+}
+void draw_in_r3(guest_fixture &f) {
+    f.c.r[3] = k0::F_06010E68;
+    f.c.r[4] = GT_SCRATCH + 20;
+}
+
 const sh2_contract rows[] = {
 #include "contract_rows.inc"
 };
