@@ -3,6 +3,7 @@
 // alternate caption, and the frames between the script's waits and its next steps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,8 +36,12 @@ struct scene_run {
     std::vector<pending> done_at;
     std::map<uint32_t, int> arrive;  // handler -> frames to its done byte
     int caption_until = 0;
+    std::function<void()> watch = [] {};
 
-    void log(const std::string &s) { events.push_back({frame, s}); }
+    void log(const std::string &s) {
+        watch();
+        events.push_back({frame, s});
+    }
     uint32_t block(int done_after) {
         const uint32_t b = next_block;
         next_block += 0x400;
@@ -76,6 +81,10 @@ struct scene_run {
             log("cdda " + std::to_string(c.r[4]) + "/" + std::to_string(c.r[5]) + " at " + std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600626A, [this](sh2_ctx &) { log("display on"); });
+        f.stub(k0::F_06006314, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], f.get32(k0::BACK_TABLE_PTR));
+            log("back " + gt_hex(c.r[5]));
+        });
         f.stub(k0::F_06006276, [this](sh2_ctx &) { log("display off"); });
         f.put32(k0::GLYPH_TABLE, 0x06050000u);
     }
@@ -87,6 +96,7 @@ struct scene_run {
                 log("end");
                 return;
             }
+            watch();
             for (const pending &p : done_at)
                 if (p.at == frame) f.put8(p.block + 8, 1);
         }
@@ -225,6 +235,51 @@ TEST(EndingScenes, Timing) {
         ASSERT_GT(from, 0);
         ASSERT_GT(to, 0);
         EXPECT_EQ(to - from, tc.frames);
+    }
+}
+
+// The epilogue's script: its pages, fades and music in order, by difficulty, and the holds.
+TEST(EndingEpilogue, Script) {
+    const std::vector<std::string> full = {
+        task(ending::F_060617BA), "cdda 11/0",   "page 06066A58", "fade in 4",     "display on",    "fade out 4",
+        "page 06066A98",          "fade in 4",   "fade out 4",    "page 06066B20", "fade in 4",     "fade out 4",
+        "page 06066BAA",          "fade in 4",   "fade out 4",    "page 00000000", task(ending::F_060616BC),
+        "fade in 16",             "fade out 16", "page 06069E1C", "fade in 4",     "fade out 4",    "page 06069E8A",
+        "fade in 4",              "final fade 2", "page 06069F08", "back 00007C00", "fade in 4",    "display on",    "final fade 4",
+        "display off",            "end"};
+    const std::vector<std::string> hard = {task(ending::F_060617BA), "page 06069F08", "back 00007C00", "fade in 4",
+                                           "display on", "final fade 4", "display off", "end"};
+    struct epi_case {
+        const char *name;
+        uint8_t difficulty;
+        std::vector<std::string> sequence;
+    } cases[] = {{"difficulty 0: every page", 0, full}, {"difficulty 2: the final page only", 2, hard}};
+    for (const epi_case &ec : cases) {
+        SCOPED_TRACE(ec.name);
+        scene_run s;
+        s.arrive = {{ending::F_060616BC, 300}};
+        s.f.put8(k0::DIFFICULTY, ec.difficulty);
+        s.f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
+        // The page task is the first block; a new string there is logged before the next event.
+        uint32_t shown = 0;
+        s.watch = [&] {
+            const uint32_t p = s.f.get32(BLOCKS + 8);
+            if (s.next_block != BLOCKS && p != shown) {
+                shown = p;
+                s.events.push_back({s.frame, "page " + gt_hex(p)});
+            }
+        };
+        s.run(ending::F_060611BC);
+        EXPECT_EQ(s.sequence(), ec.sequence);
+        if (ec.difficulty == 0) {
+            // Held 384 from the frame the fade-in is seen done: the fade-out 385 frames later.
+            EXPECT_EQ(s.at("fade out 4") - s.at("fade in 4"), 64 + 1 + 385);
+            EXPECT_EQ(s.at("fade out 4", 1) - s.at("fade in 4", 1), 64 + 1 + 321);
+            EXPECT_EQ(s.at("fade out 16") - s.at("fade in 16"), 300 + 1);
+            EXPECT_EQ(s.at("back 00007C00") - s.at("final fade 2"), 128 + 1 + 129);
+        } else {
+            EXPECT_EQ(s.at("back 00007C00") - s.at("page 06069F08"), 130);
+        }
     }
 }
 
