@@ -7,6 +7,7 @@
 #include "guest/ending/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "quick_run.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(EndingFade, Runs) {
         int done_at = 0;
         for (int frame = 1; frame <= fc.frames + 3; ++frame) {
             f.c.r[4] = TASK;
-            f.run(fc.in ? ending::F_0606017C : ending::F_06060294);
+            quick_run(f, fc.in ? ending::F_0606017C : ending::F_06060294, frame == 1);
             if (!done_at && f.get8(TASK + 8)) done_at = frame;
         }
         EXPECT_EQ(done_at, fc.frames);

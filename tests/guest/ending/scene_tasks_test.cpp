@@ -7,6 +7,7 @@
 #include "guest/ending/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "quick_run.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(EndingSceneTasks, Runs) {
         uint32_t first = 0;
         for (int n = 1; n <= tc.frames; ++n) {
             f.c.r[4] = TASK;
-            f.run(tc.entry);
+            quick_run(f, tc.entry, n == 1);
             const uint32_t out = tc.word ? f.get16(tc.out) : f.get32(tc.out);
             if (n == 1) first = out;
             if (!done_at && f.get8(TASK + 8)) done_at = n;

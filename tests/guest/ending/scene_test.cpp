@@ -11,6 +11,7 @@
 #include "guest/ending/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "quick_run.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ struct scene_run {
     // Runs the script until it returns 1 (or a frame limit); the frame that returns 1 is logged "end".
     void run(uint32_t script, int limit = 20000) {
         for (frame = 1; frame <= limit; ++frame) {
-            f.run(script);
+            quick_run(f, script, frame == 1);
             if ((f.c.r[0] & 0xFFFF) == 1) {
                 log("end");
                 return;
