@@ -143,6 +143,17 @@ SH2_ENTRY void ending_06063472(sh2_ctx *c) {
 
 namespace {
 
+// The kind-3 record fields every scene picture sets on its first run.
+void picture_record(uint32_t r, uint32_t mode, uint32_t pattern, uint32_t w28) {
+    wr16(r + 32, rd16(r + 32) | 0x20u);
+    wr16(r + 34, 256);
+    wr16(r + 26, mode);
+    wr16(r + 24, 0);
+    wr32(r + 36, pattern);
+    wr16(r + 28, w28);
+    wr16(r + 12, 0);
+}
+
 // ---- Sprite pictures: R14 = the block, the draw record at +20. The first run sets the record up and
 // does not move; the draw is the last call (a tail jump).
 struct picture {
@@ -157,16 +168,6 @@ struct picture {
     uint32_t draw_at;          // +12 or +14 of the record: where the position goes
 };
 
-void set_record(uint32_t r, const picture &k) {
-    wr16(r + 32, rd16(r + 32) | 0x20u);
-    wr16(r + 34, 256);
-    wr16(r + 26, k.mode);
-    wr16(r + 24, 0);
-    wr32(r + 36, k.pattern);
-    wr16(r + 28, k.w28);
-    wr16(r + k.fixed_at, k.fixed);
-}
-
 enum picture_from { PIC_TOP, PIC_RECORD, PIC_DRAW };
 
 void picture_task(sh2_ctx *c, const picture &k, uint32_t base, picture_from from) {
@@ -179,7 +180,8 @@ void picture_task(sh2_ctx *c, const picture &k, uint32_t base, picture_from from
         c->r[4] = c->r[14] + REC;
         GCALL(c, k0::F_06005CB2, base + 0x16u);
     record:
-        set_record(c->r[14] + REC, k);
+        picture_record(c->r[14] + REC, k.mode, k.pattern, k.w28);
+        wr16(c->r[14] + REC + k.fixed_at, k.fixed);
         if (k.delay) wr16(c->r[14] + DELAY, k.delay);
         wr16(c->r[14] + 2, 1);
     } else if (rd16(c->r[14] + 2) == 1 && rd16(k.flag) != 0) {
@@ -237,16 +239,6 @@ struct pair {
 };
 constexpr uint32_t REC_A = 20, REC_B = 80;
 
-void pair_record(uint32_t r, uint32_t mode, uint32_t pattern, uint32_t w28) {
-    wr16(r + 32, rd16(r + 32) | 0x20u);
-    wr16(r + 34, 256);
-    wr16(r + 26, mode);
-    wr16(r + 24, 0);
-    wr32(r + 36, pattern);
-    wr16(r + 28, w28);
-    wr16(r + 12, 0);
-}
-
 enum pair_from { PAIR_TOP, PAIR_RECORD_A, PAIR_RECORD_B, PAIR_MOVE, PAIR_LOWER };
 
 void pair_task(sh2_ctx *c, const pair &k, uint32_t base, pair_from from) {
@@ -266,9 +258,9 @@ void pair_task(sh2_ctx *c, const pair &k, uint32_t base, pair_from from) {
         c->r[4] = c->r[14] + REC_B;
         GCALL(c, k0::F_06005CB2, base + 0x22u);
     record_a:
-        pair_record(c->r[14] + REC_A, k.a_mode, k.a_pattern, k.w28);
+        picture_record(c->r[14] + REC_A, k.a_mode, k.a_pattern, k.w28);
     record_b:
-        pair_record(c->r[14] + REC_B, k.b_mode, k.b_pattern, k.w28);
+        picture_record(c->r[14] + REC_B, k.b_mode, k.b_pattern, k.w28);
         wr16(c->r[14] + 2, 1);
         goto draw;
     }

@@ -85,13 +85,77 @@ void open_script(sh2_ctx *c, uint32_t r8, uint32_t r9, uint32_t r10, uint32_t fl
     c->r[14] = state;
 }
 
+// The end that every script shares, from the state `first` (the staff roll's start) on: 1024 frames
+// after the roll starts the palette fade-out, 256 frames after both the fade-out and the roll are done
+// the fade of picture and CD-DA, the display off and the step's result 1. The state word selects the
+// step as in the rest of the script; a state past the end does nothing.
+struct scene_tail {
+    uint32_t base, first, flag, roll, palette, fade_out;
+    bool result_in_r10;  // variant 4 keeps the step's result in R10, the others in the stack word
+};
+
+void roll_tail(sh2_ctx *c, const scene_tail &k) {
+    const uint32_t BASE = k.base;
+    switch (rd16(c->r[14]) - k.first) {
+    case 0:
+        START_TASK(ROLL_SIZE, ending::F_06060FA4, k.roll, k.first, 0);
+        wr16(c->r[13], 1024);
+        ADVANCE();
+        [[fallthrough]];
+    case 1: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
+    case 2:
+        CALL1(ending::F_06060152, 1, k.first + 2, 0);
+        wr32(k.palette, c->r[0]);
+        wr16(k.flag, 0);
+        ADVANCE();
+        [[fallthrough]];
+    case 3: WAIT(k.palette); ADVANCE(); [[fallthrough]];
+    case 4: wr16(k.flag, 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
+    case 5: WAIT(k.roll); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
+    case 6: FINAL_FADE(k.fade_out, k.first + 6); wr16(k.flag, 0); ADVANCE(); [[fallthrough]];
+    case 7:
+        WAIT(k.fade_out);
+        GCALL(c, k0::F_06006276, at(BASE, k.first + 7, 1));
+        ADVANCE();
+        [[fallthrough]];
+    case 8:
+        if (k.result_in_r10) c->r[10] = 1;
+        else wr16(c->r[15], 1);
+        break;
+    default: break;
+    }
+out:
+    if (k.result_in_r10) {
+        c->r[0] = c->r[10];
+    } else {
+        c->r[0] = rds16(c->r[15]);
+        c->r[15] += LOCALS;
+    }
+    pop_saves(c, ending::SAVES_060610B4);
+    RTS(c);
+}
+
+const scene_tail V0_TAIL = {0x060619B0u, 9, ending::V0_SCROLL_ON, ending::V0_ROLL_TASK, ending::V0_PALETTE_FADE,
+                             ending::V0_FADE_OUT, false};
+const scene_tail V1_TAIL = {0x06061EF8u, 7, ending::V1_SCROLL_ON, ending::V1_ROLL_TASK, ending::V1_PALETTE_FADE,
+                             ending::V1_FADE_OUT, false};
+const scene_tail V23_TAIL = {0x06062680u, 11, ending::V23_SLIDE_ON, ending::V23_ROLL_TASK, ending::V23_PALETTE_FADE,
+                              ending::V23_FADE_OUT, false};
+const scene_tail V4_TAIL = {0x06062C14u, 9, ending::V4_SLIDE_ON, ending::V4_ROLL_TASK, ending::V4_PALETTE_FADE,
+                             ending::V4_FADE_OUT, true};
+const scene_tail V56_TAIL = {0x06063124u, 9, ending::V56_MOVE_ON, ending::V56_ROLL_TASK, ending::V56_PALETTE_FADE,
+                              ending::V56_FADE_OUT, false};
+
 // ---- Variant 0: the two layers rise (layer 1 twice as fast); R8 = the allocator, R9 = 640, R10 = the
 // record count. 06061B94 is state 9 on.
 enum v0_from { V0_TOP, V0_AT_9 };
 
 void variant0(sh2_ctx *c, v0_from from) {
     constexpr uint32_t BASE = 0x060619B0u;
-    if (from == V0_AT_9) goto s9;
+    if (from == V0_AT_9) {
+        roll_tail(c, V0_TAIL);
+        return;
+    }
     open_script(c, k0::F_06009478, 640, k0::F_060094F4, ending::V0_SCROLL_ON, ending::V0_TIMER, ending::V0_STATE);
     switch (rd16(c->r[14])) {
     case 0:
@@ -124,30 +188,9 @@ void variant0(sh2_ctx *c, v0_from from) {
         goto out;
     case 7: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
     case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 9:
-    s9:
-        START_TASK(ROLL_SIZE, ending::F_06060FA4, ending::V0_ROLL_TASK, 9, 0);
-        wr16(c->r[13], 1024);
-        ADVANCE();
-        [[fallthrough]];
-    case 10: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 11:
-        CALL1(ending::F_06060152, 1, 11, 0);
-        wr32(ending::V0_PALETTE_FADE, c->r[0]);
-        wr16(c->r[11], 0);
-        ADVANCE();
-        [[fallthrough]];
-    case 12: WAIT(ending::V0_PALETTE_FADE); ADVANCE(); [[fallthrough]];
-    case 13: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 14: WAIT(ending::V0_ROLL_TASK); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 15: FINAL_FADE(ending::V0_FADE_OUT, 15); wr16(c->r[11], 0); ADVANCE(); [[fallthrough]];
-    case 16:
-        WAIT(ending::V0_FADE_OUT);
-        GCALL(c, k0::F_06006276, at(BASE, 16, 1));
-        ADVANCE();
-        [[fallthrough]];
-    case 17: wr16(c->r[15], 1); break;
-    default: break;
+    default:
+        roll_tail(c, V0_TAIL);
+        return;
     }
 out:
     c->r[0] = rds16(c->r[15]);
@@ -163,13 +206,10 @@ enum v1_from { V1_TOP, V1_AT_8, V1_AT_10 };
 
 void variant1(sh2_ctx *c, v1_from from) {
     constexpr uint32_t BASE = 0x06061EF8u;
-    if (from == V1_AT_8) {
+    if (from != V1_TOP) {
         wr16(c->r[14], c->r[0]);
-        goto s8;
-    }
-    if (from == V1_AT_10) {
-        wr16(c->r[14], c->r[0]);
-        goto s10;
+        roll_tail(c, V1_TAIL);
+        return;
     }
     open_script(c, ending::V1_SCROLL_ON, 640, k0::F_060094F4, k0::F_06009478, ending::V1_TIMER, ending::V1_STATE);
     switch (rd16(c->r[14])) {
@@ -201,37 +241,9 @@ void variant1(sh2_ctx *c, v1_from from) {
         goto out;
     case 5: wr16(c->r[8], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
     case 6: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 7:
-        START_TASK(ROLL_SIZE, ending::F_06060FA4, ending::V1_ROLL_TASK, 7, 0);
-        wr16(c->r[13], 1024);
-        ADVANCE();
-        [[fallthrough]];
-    case 8:
-    s8:
-        COUNT_DOWN();
-        ADVANCE();
-        [[fallthrough]];
-    case 9:
-        CALL1(ending::F_06060152, 1, 9, 0);
-        wr32(ending::V1_PALETTE_FADE, c->r[0]);
-        wr16(c->r[8], 0);
-        ADVANCE();
-        [[fallthrough]];
-    case 10:
-    s10:
-        WAIT(ending::V1_PALETTE_FADE);
-        ADVANCE();
-        [[fallthrough]];
-    case 11: wr16(c->r[8], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 12: WAIT(ending::V1_ROLL_TASK); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 13: FINAL_FADE(ending::V1_FADE_OUT, 13); wr16(c->r[8], 0); ADVANCE(); [[fallthrough]];
-    case 14:
-        WAIT(ending::V1_FADE_OUT);
-        GCALL(c, k0::F_06006276, at(BASE, 14, 1));
-        ADVANCE();
-        [[fallthrough]];
-    case 15: wr16(c->r[15], 1); break;
-    default: break;
+    default:
+        roll_tail(c, V1_TAIL);
+        return;
     }
 out:
     c->r[0] = rds16(c->r[15]);
@@ -302,29 +314,9 @@ void variant23(sh2_ctx *c, v23_from from) {
         COUNT_DOWN();
         ADVANCE();
         [[fallthrough]];
-    case 11:
-        START_TASK(ROLL_SIZE, ending::F_06060FA4, ending::V23_ROLL_TASK, 11, 0);
-        wr16(c->r[13], 1024);
-        ADVANCE();
-        [[fallthrough]];
-    case 12: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 13:
-        CALL1(ending::F_06060152, 1, 13, 0);
-        wr32(ending::V23_PALETTE_FADE, c->r[0]);
-        wr16(c->r[11], 0);
-        ADVANCE();
-        [[fallthrough]];
-    case 14: WAIT(ending::V23_PALETTE_FADE); ADVANCE(); [[fallthrough]];
-    case 15: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 16: WAIT(ending::V23_ROLL_TASK); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 17: FINAL_FADE(ending::V23_FADE_OUT, 17); wr16(c->r[11], 0); ADVANCE(); [[fallthrough]];
-    case 18:
-        WAIT(ending::V23_FADE_OUT);
-        GCALL(c, k0::F_06006276, at(BASE, 18, 1));
-        ADVANCE();
-        [[fallthrough]];
-    case 19: wr16(c->r[15], 1); break;
-    default: break;
+    default:
+        roll_tail(c, V23_TAIL);
+        return;
     }
 out:
     c->r[0] = rds16(c->r[15]);
@@ -378,29 +370,9 @@ void variant56(sh2_ctx *c, v56_from from) {
         goto out;
     case 7: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
     case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 9:
-        START_TASK(ROLL_SIZE, ending::F_06060FA4, ending::V56_ROLL_TASK, 9, 0);
-        wr16(c->r[13], 1024);
-        ADVANCE();
-        [[fallthrough]];
-    case 10: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 11:
-        CALL1(ending::F_06060152, 1, 11, 0);
-        wr32(ending::V56_PALETTE_FADE, c->r[0]);
-        wr16(c->r[11], 0);
-        ADVANCE();
-        [[fallthrough]];
-    case 12: WAIT(ending::V56_PALETTE_FADE); ADVANCE(); [[fallthrough]];
-    case 13: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 14: WAIT(ending::V56_ROLL_TASK); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 15: FINAL_FADE(ending::V56_FADE_OUT, 15); wr16(c->r[11], 0); ADVANCE(); [[fallthrough]];
-    case 16:
-        WAIT(ending::V56_FADE_OUT);
-        GCALL(c, k0::F_06006276, at(BASE, 16, 1));
-        ADVANCE();
-        [[fallthrough]];
-    case 17: wr16(c->r[15], 1); break;
-    default: break;
+    default:
+        roll_tail(c, V56_TAIL);
+        return;
     }
 out:
     c->r[0] = rds16(c->r[15]);
@@ -464,30 +436,9 @@ void variant4(sh2_ctx *c) {
         goto out;
     case 7: wr16(c->r[13], c->r[8]); ADVANCE(); [[fallthrough]];
     case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 9:
-        START_TASK(ROLL_SIZE, ending::F_06060FA4, ending::V4_ROLL_TASK, 9, 0);
-        wr16(c->r[13], 1024);
-        ADVANCE();
-        [[fallthrough]];
-    case 10: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 11:
-        CALL1(ending::F_06060152, 1, 11, 0);
-        wr32(ending::V4_PALETTE_FADE, c->r[0]);
-        wr16(c->r[11], 0);
-        ADVANCE();
-        [[fallthrough]];
-    case 12: WAIT(ending::V4_PALETTE_FADE); ADVANCE(); [[fallthrough]];
-    case 13: wr16(c->r[11], 0); wr16(c->r[13], c->r[8]); ADVANCE(); [[fallthrough]];
-    case 14: WAIT(ending::V4_ROLL_TASK); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 15: FINAL_FADE(ending::V4_FADE_OUT, 15); wr16(c->r[11], 0); ADVANCE(); [[fallthrough]];
-    case 16:
-        WAIT(ending::V4_FADE_OUT);
-        GCALL(c, k0::F_06006276, at(BASE, 16, 1));
-        wr16(c->r[14], 17);
-        c->r[10] = c->r[9];
-        break;
-    case 17: c->r[10] = c->r[9]; break;
-    default: break;
+    default:
+        roll_tail(c, V4_TAIL);
+        return;
     }
 out:
     c->r[0] = c->r[10];

@@ -12,6 +12,11 @@ constexpr uint32_t B_UP = 0x0010u, B_DOWN = 0x0020u, B_LEFT = 0x0040u, B_RIGHT =
 constexpr uint32_t Y = 12, TEXT = 16;  // s32 y (16.16), the clipped text record
 constexpr uint32_t START_Y = 0x00E00000u, RISE = 0x0000C000u;
 
+// UP and DOWN move the text by 8 px (down and up), LEFT and RIGHT by 2.
+const struct {
+    uint32_t button, delta;
+} KEYS[4] = {{B_UP, 0x00080000u}, {B_DOWN, 0xFFF80000u}, {B_LEFT, 0x00020000u}, {B_RIGHT, 0xFFFE0000u}};
+
 enum rise_from { RISE_TOP, RISE_STORE };
 
 // R14 = the task, R13 = the string, R8 = the record's text word; R1 = the new y at the store.
@@ -34,27 +39,16 @@ void rising(sh2_ctx *c, uint32_t text, uint32_t word, uint32_t base, rise_from f
     if (rd16(c->r[14] + 2) > 1) goto draw;
     c->r[1] = rd32(c->r[14] + Y) - RISE;
     if (rd8(k0::FREE_SELECT) != 0) {
-        c->r[4] = PAD_ALL;
-        GCALL(c, k0::F_06007F2C, base + 0x48u);
-        if (c->r[0] & B_UP) {
-            c->r[1] = rd32(c->r[14] + Y) + 0x00080000u;
-            goto store;
+        // The held buttons of all players, read anew for each key; the first match wins. R8 = the key.
+        for (c->r[8] = 0; c->r[8] < 4; ++c->r[8]) {
+            c->r[4] = PAD_ALL;
+            GCALL(c, k0::F_06007F2C, base + 0x48u + 0x16u * c->r[8]);
+            if (c->r[0] & KEYS[c->r[8]].button) {
+                c->r[1] = rd32(c->r[14] + Y) + KEYS[c->r[8]].delta;
+                goto store;
+            }
         }
-        c->r[4] = PAD_ALL;
-        GCALL(c, k0::F_06007F2C, base + 0x5Eu);
-        if (c->r[0] & B_DOWN) {
-            c->r[1] = rd32(c->r[14] + Y) - 0x00080000u;
-            goto store;
-        }
-        c->r[4] = PAD_ALL;
-        GCALL(c, k0::F_06007F2C, base + 0x74u);
-        if (c->r[0] & B_LEFT) {
-            c->r[1] = rd32(c->r[14] + Y) + 0x00020000u;
-            goto store;
-        }
-        c->r[4] = PAD_ALL;
-        GCALL(c, k0::F_06007F2C, base + 0x8Au);
-        c->r[1] = rd32(c->r[14] + Y) - ((c->r[0] & B_RIGHT) ? 0x00020000u : RISE);
+        c->r[1] = rd32(c->r[14] + Y) - RISE;
     }
 store:
     wr32(c->r[14] + Y, c->r[1]);
