@@ -41,8 +41,6 @@ SH2_ENTRY void ending_06060004(sh2_ctx *c) {
         wr8(c->r[14] + 6, c->r[13]);
         GCALL(c, ending::F_06062F98, 0x0606007Au);
         break;
-    default:
-        break;
     }
     c->r[12] = c->r[0];
     // All seven slots count as set when none of them is 0; the test stops at the first 0.

@@ -17,9 +17,10 @@ struct window_run {
     guest_fixture f{&ending_module};
     int frame = 0;
     std::function<uint32_t(int)> pressed = [](int) { return 0u; };
+    uint32_t held1 = 0;  // held on pad 1
     std::vector<uint32_t> loads;  // slot << 16 | glyph
     window_run() {
-        f.stub_ret(k0::F_06007F2C, 0);
+        f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 1 ? held1 : 0; });
         f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0 ? pressed(frame) : 0; });
         f.stub(k0::F_06010690, [this](sh2_ctx &c) {
             loads.push_back(((f.get32(c.r[4] + 36) - 0x18000) / 64) << 16 | f.get16(c.r[4] + 8));
@@ -110,6 +111,63 @@ TEST(EndingDialogue, Queue) {
     for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(w.f.get16(ending::DIALOGUE_QUEUE + 2 * k), 0u);
     EXPECT_EQ(w.f.get16(REC + 2), 20u);
     EXPECT_EQ((int16_t)w.f.get16(REC + 132), -1);
+}
+
+// A message with a portrait: its place, pattern table and colour load; the typing speed by the delay,
+// by B or C held (one code a frame) and by R held (the whole page at once), on either pad; the
+// portrait's animation over its row.
+TEST(EndingDialogue, PortraitAndSpeed) {
+    struct speed_case {
+        const char *name;
+        uint32_t held1;
+        std::vector<int> codes_at;  // frames in which +148 grows
+        int page_end_at;
+    } cases[] = {
+        {"delay 2: a code every third frame", 0, {1, 4, 7}, 10},
+        {"B held on pad 1: a code a frame", 0x0001, {1, 2, 3}, 4},
+        {"R held: the page at once", 0x8000, {1}, 1},
+    };
+    for (const speed_case &sc : cases) {
+        SCOPED_TRACE(sc.name);
+        window_run w;
+        w.message(ending::DIALOGUE_TABLE, 1, {1, 3, 2, 3, 4, 0, 1});
+        w.f.put16(ending::PORTRAIT_X + 2, 200);
+        w.f.put16(ending::PORTRAIT_CODES + 14 * 3 + 2, 2);
+        w.f.put16(ending::PORTRAIT_CODES + 14 * 3 + 4, 5);
+        w.f.put32(ending::PORTRAIT_PATTERNS + 16 * 2, 0x06051234u);
+        for (uint32_t k = 0; k < 3; ++k) w.f.put16(ending::PORTRAIT_FRAMES + 2 * k, 10 + k);
+        w.f.put8(REC + 139, 2);
+        w.f.put16(ending::DIALOGUE_QUEUE, 0x8001);
+        w.held1 = sc.held1;
+        std::vector<uint32_t> colour_loads;
+        w.f.stub(ending::F_06060000, [&](sh2_ctx &c) {
+            if (c.r[5] == 0x420) colour_loads.push_back(c.r[4]);
+        });
+        std::vector<int> codes_at, frames;
+        int page_end_at = 0;
+        uint32_t revealed = 0;
+        for (int n = 0; n < 12; ++n) {
+            w.run(1);
+            if (w.f.get16(REC + 148) != revealed) {
+                revealed = w.f.get16(REC + 148);
+                codes_at.push_back(w.frame);
+            }
+            if (!page_end_at && w.f.get16(REC + 2) == 2) page_end_at = w.frame;
+            frames.push_back((int)w.f.get16(REC + 8 + 8));
+        }
+        EXPECT_EQ(codes_at, sc.codes_at);
+        EXPECT_EQ(page_end_at, sc.page_end_at);
+        EXPECT_EQ(w.f.get16(REC + 8 + 12), 200u);
+        EXPECT_EQ(w.f.get16(REC + 8 + 14), 96u);
+        EXPECT_EQ(w.f.get16(REC + 134), 256u);
+        EXPECT_EQ(w.f.get16(REC + 132), 3u);
+        EXPECT_EQ(w.f.get32(REC + 8 + 40), 0x06051234u);
+        EXPECT_EQ(w.f.get16(REC + 8 + 6) & 1, 1u);
+        EXPECT_EQ(colour_loads, (std::vector<uint32_t>{k0::COLOURS_BASE + 2 * (1024 + 5)}));
+        if (sc.held1 == 0) {
+            EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 9), (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10}));
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST(EndingFade, Runs) {
         SCOPED_TRACE(fc.name);
         guest_fixture f(&ending_module);
         std::vector<int16_t> levels;
+        int b_calls = 0;
         f.stub(k0::F_0600D692, [&](sh2_ctx &c) {
             const uint32_t d = c.r[4];
             EXPECT_EQ(f.get16(d), f.get16(d + 2));
@@ -71,6 +72,7 @@ TEST(EndingFade, Runs) {
                 EXPECT_EQ(f.get32(d + 8), k0::COLOURS_BASE);
                 EXPECT_EQ(f.get32(d + 12), k0::COLOURS);
                 EXPECT_EQ(f.get16(d), f.get16(TASK + 16));
+                ++b_calls;
             }
         });
         f.put16(TASK + 12, fc.step);
@@ -82,6 +84,7 @@ TEST(EndingFade, Runs) {
         }
         EXPECT_EQ(done_at, fc.frames);
         ASSERT_EQ((int)levels.size(), fc.frames);
+        EXPECT_EQ(b_calls, fc.frames);
         for (size_t k = 0; k < fc.first.size(); ++k) EXPECT_EQ(levels[k], fc.first[k]) << "frame " << k + 1;
         EXPECT_EQ(levels[fc.frames - 2], fc.before_last);
         EXPECT_EQ(levels.back(), fc.in ? 0 : -256);

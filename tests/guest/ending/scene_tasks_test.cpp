@@ -91,6 +91,8 @@ TEST(EndingSceneTasks, StillWithoutTheFlag) {
         bool word;
         uint32_t value;
     } cases[] = {{ending::F_06061C60, SHADOW + 0x74, false, 0x01000000u},
+                 {ending::F_060633FC, SHADOW + 0x84, false, 0},
+                 {ending::F_06063472, SHADOW + 0x74, false, 0},
                  {ending::F_0606217C, SHADOW + 0x84, false, 0x00C00000u},
                  {ending::F_060629D4, TASK + 20 + 12, true, 352},
                  {ending::F_06062EEC, TASK + 20 + 12, true, 0xFEC0},
@@ -100,6 +102,7 @@ TEST(EndingSceneTasks, StillWithoutTheFlag) {
     for (const still_case &sc : cases) {
         SCOPED_TRACE(gt_hex(sc.entry));
         guest_fixture f(&ending_module);
+        f.fill(SHADOW + 0x70, SHADOW + 0x88, 0x77);
         f.stub(k0::F_06005CB2);
         f.stub(k0::F_06010E68);
         for (int n = 0; n < 5; ++n) {
@@ -107,6 +110,10 @@ TEST(EndingSceneTasks, StillWithoutTheFlag) {
             f.run(sc.entry);
         }
         EXPECT_EQ(sc.word ? f.get16(sc.out) : f.get32(sc.out), sc.value);
+        // The layer tasks clear their layer's horizontal scroll on the first run.
+        if (!sc.word) {
+            EXPECT_EQ(f.get32(sc.out - 4), 0u);
+        }
     }
 }
 
@@ -129,7 +136,8 @@ TEST(EndingSceneTasks, Records) {
         guest_fixture f(&ending_module);
         f.fill(TASK, TASK + 140, 0x11);
         f.put16(TASK + 2, 0);
-        f.stub(k0::F_06005CB2);
+        std::vector<uint32_t> set_up;
+        f.stub(k0::F_06005CB2, [&](sh2_ctx &c) { set_up.push_back(c.r[4]); });
         std::vector<uint32_t> drawn;
         f.stub(k0::F_06010E68, [&](sh2_ctx &c) { drawn.push_back(c.r[4]); });
         f.c.r[4] = TASK;
@@ -143,6 +151,12 @@ TEST(EndingSceneTasks, Records) {
         EXPECT_EQ(f.get16(rc.rec + 12), rc.x);
         const bool pair = rc.entry == ending::F_06062300 || rc.entry == ending::F_060623D0;
         const std::vector<uint32_t> want = pair ? std::vector<uint32_t>{TASK + 80, TASK + 20} : std::vector<uint32_t>{TASK + 20};
+        EXPECT_EQ(drawn, want);
+        const std::vector<uint32_t> inits = pair ? std::vector<uint32_t>{TASK + 20, TASK + 80} : want;
+        EXPECT_EQ(set_up, inits);
+        drawn.clear();
+        f.c.r[4] = TASK;
+        f.run(rc.entry);
         EXPECT_EQ(drawn, want);
         if (pair) {
             EXPECT_EQ((int16_t)f.get16(TASK + 20 + 14) - (int16_t)f.get16(TASK + 80 + 14),

@@ -19,8 +19,11 @@ struct rise_run {
     int n = 0;
     std::vector<int16_t> drawn_y;
     rise_run(uint32_t height) {
-        f.stub(k0::F_0600A24C);
-        f.stub_ret(k0::F_0600A1D4, height);
+        f.stub(k0::F_0600A24C, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], TASK + 16); });
+        f.stub(k0::F_0600A1D4, [height](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], c.r[13]);
+            c.r[0] = height;
+        });
         f.stub(k0::F_06007F2C, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 12u);
             c.r[0] = held(n);
@@ -95,6 +98,8 @@ TEST(EndingText, Page) {
         drawn.push_back(f.get32(TASK + 24) | (f.get16(TASK + 28) ? 0x80000000u : 0));
         f.put16(TASK + 28, 0);  // the kernel clears the reload flag as it loads
     });
+    f.fill(TASK, TASK + 32, 0x55);
+    f.put16(TASK + 2, 0);
     auto frame = [&](uint32_t page) {
         f.put32(TASK + 8, page);
         f.c.r[4] = TASK;
@@ -109,6 +114,7 @@ TEST(EndingText, Page) {
     frame(0);
     frame(0x06066A58u);
     frame(0x06066A98u);
+    EXPECT_EQ(f.get16(TASK + 18), 0u);
     EXPECT_EQ(drawn, (std::vector<uint32_t>{0x86066A58u, 0x06066A58u, 0x06066A58u, 0x86066A98u}));
     f.put16(TASK + 2, 2);
     frame(0x06066A58u);

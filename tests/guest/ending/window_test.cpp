@@ -113,13 +113,16 @@ struct caption_run {
 TEST(EndingWindow, Caption) {
     caption_run r({40, 100, 0x0301, 5, 0xFFFF, 0, 6, 0xFF00, 0x0102, 7, 0xFF00, 0x0500, 0xFF00});
     r.f.put16(ending::CAPTION_REQUEST, 0x8003);
-    std::vector<int> state_at(400), revealed_at(400);
+    r.f.put8(REC + 138, 9);
+    r.f.put8(REC + 141, 1);
+    std::vector<int> state_at(400), revealed_at(400), fade_at(400);
     std::vector<uint16_t> blend;
     int over = 0;
     for (int n = 1; n < 400 && !over; ++n) {
         r.frame();
         state_at[n] = r.f.get16(REC + 2);
         revealed_at[n] = r.f.get16(REC + 148);
+        fade_at[n] = r.f.get8(REC + 141);
         if (state_at[n] == 19 || (state_at[n - 1] == 19)) blend.push_back((uint16_t)r.f.get16(ending::ZFX2_BLEND));
         if (r.f.get16(ending::CAPTION_REQUEST) == 0) over = n;
     }
@@ -129,6 +132,9 @@ TEST(EndingWindow, Caption) {
     // Page 1: 1 + 4 x 2 + 1 + 2 + 32 = 44 frames; page 2: 1 + 2 + 1 + 256 + 32 = 292.
     EXPECT_EQ(over, 336);
     EXPECT_EQ(state_at[1], 17);
+    EXPECT_EQ(fade_at[1], 0);
+    EXPECT_EQ(fade_at[44], 1);
+    EXPECT_EQ(fade_at[45], 0);
     EXPECT_EQ(revealed_at[2], 1);
     EXPECT_EQ(revealed_at[8], 4);
     EXPECT_EQ(state_at[10], 18);
