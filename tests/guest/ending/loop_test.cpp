@@ -122,6 +122,7 @@ TEST(EndingLoop, EpilogueSetUp) {
     EXPECT_EQ(f.calls[1].r[4], 3u);
     EXPECT_EQ(f.calls[3].r[4], k0::TEXT_FONT);
     EXPECT_EQ(f.calls[4].r[5], 0x8000u);
+    EXPECT_EQ(f.calls[4].r[6], 0u);
     EXPECT_EQ(f.calls[9].r[4], k0::COLOURS);
 }
 

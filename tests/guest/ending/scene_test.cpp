@@ -38,6 +38,7 @@ struct scene_run {
     std::map<uint32_t, int> arrive;  // handler -> frames to its done byte
     int caption_until = 0;
     std::function<void()> watch = [] {};
+    std::vector<uint32_t> sizes;  // the byte sizes of the tasks started
 
     void log(const std::string &s) {
         watch();
@@ -50,7 +51,10 @@ struct scene_run {
         return b;
     }
     scene_run() {
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
+        f.stub(k0::F_060094F4, [this](sh2_ctx &c) {
+            sizes.push_back(c.r[4]);
+            c.r[0] = (c.r[4] + 127) / 128;
+        });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             log("task " + gt_hex(c.r[7]));
             auto a = arrive.find(c.r[7]);
@@ -272,6 +276,8 @@ TEST(EndingEpilogue, Script) {
         };
         s.run(ending::F_060611BC);
         EXPECT_EQ(s.sequence(), ec.sequence);
+        const std::vector<uint32_t> sizes = ec.difficulty == 0 ? std::vector<uint32_t>{32, 1056} : std::vector<uint32_t>{32};
+        EXPECT_EQ(s.sizes, sizes);
         if (ec.difficulty == 0) {
             // Held 384 from the frame the fade-in is seen done: the fade-out 385 frames later.
             EXPECT_EQ(s.at("fade out 4") - s.at("fade in 4"), 64 + 1 + 385);

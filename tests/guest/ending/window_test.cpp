@@ -52,6 +52,20 @@ TEST(EndingWindow, Requests) {
     for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(h.get16(ending::DIALOGUE_QUEUE + 2 * k), k ? 0u : 0x8002u);
 }
 
+TEST(EndingWindow, Tables) {
+    for (uint32_t entry : {0x060603A2u, ending::F_060603A8, ending::F_060603AE}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&ending_module);
+        f.c.r[4] = 0x06071234u;
+        f.run(entry);
+        const uint32_t var = entry == 0x060603A2u ? ending::MENU_TABLE
+                             : entry == ending::F_060603A8 ? ending::CAPTION_TABLE
+                                                           : ending::GLYPH_TABLE;
+        EXPECT_EQ(f.get32(var), 0x06071234u);
+        f.expect_ram_only({{var, var + 4}});
+    }
+}
+
 TEST(EndingWindow, SetUp) {
     guest_fixture f(&ending_module);
     f.fill(REC, REC + 476, 0x33);
@@ -75,10 +89,16 @@ TEST(EndingWindow, SetUp) {
     EXPECT_EQ(f.calls[0].r[4], REC + 8);
     EXPECT_EQ(f.calls[1].r[4], REC + 68);
     EXPECT_EQ(f.get16(REC + 132), 0xFFFFu);
+    EXPECT_EQ(f.get16(REC + 148), 0u);
+    EXPECT_EQ(f.get16(REC + 156), 0u);
+    EXPECT_EQ(f.get8(REC + 136), 0u);
+    EXPECT_EQ(f.get8(REC + 138), 0u);
     EXPECT_EQ(f.get8(REC + 139), 4u);
-    EXPECT_EQ(f.get16(REC + 8 + 24), 10u);
-    EXPECT_EQ(f.get16(REC + 68 + 26), 0x0110u);
-    EXPECT_EQ(f.get16(REC + 68 + 32), 128u);
+    struct field {
+        uint32_t at, value;
+    } fields[] = {{8 + 2, 1},    {8 + 24, 10},   {8 + 28, 0x01FF}, {68 + 24, 5},   {68 + 28, 0x01FF}, {68 + 32, 128},
+                  {68 + 18, 256}, {68 + 16, 256}, {68 + 20, 0},     {68 + 6, 0},    {68 + 26, 0x0110}};
+    for (const field &fd : fields) EXPECT_EQ(f.get16(REC + fd.at), fd.value) << "record +" << fd.at;
 }
 
 // A caption of two pages: (5, -1, 0, 6) with delay 1 and hold 2, then (7) with hold 0 (256 frames).
@@ -203,6 +223,55 @@ TEST(EndingWindow, CaptionDrawing) {
         f.c.r[4] = REC;
         f.run(ending::F_06060EF2);
         EXPECT_EQ(draws, dc.draws);
+    }
+}
+
+// The dialogue page: characters from x 32, y 112, 8 apart, -1 back to x 32 one line lower, each code
+// its own glyph slot; in state 2 the end-of-page marker at x 156 one line lower, its cell by bit 0x20
+// of the frame counter; then the portrait when there is one, at scale 256 - the step.
+TEST(EndingWindow, DialoguePage) {
+    struct page_case {
+        const char *name;
+        uint16_t state;
+        uint32_t frame_count;
+        int16_t portrait;
+        std::vector<uint32_t> draws;  // x << 16 | y, glyph address
+        int portraits;
+    } cases[] = {
+        {"typing", 1, 0, -1, {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0}, 0},
+        {"the page's end, first cell", 2, 0x1F, 2,
+         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144, 0x18100}, 1},
+        {"the page's end, second cell", 2, 0x20, 0,
+         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144, 0x18140}, 1},
+    };
+    for (const page_case &pc : cases) {
+        SCOPED_TRACE(pc.name);
+        guest_fixture f(&ending_module);
+        const uint16_t codes[] = {4, 0, 0xFFFF, 7};
+        for (uint32_t k = 0; k < 4; ++k) f.put16(REC + 156 + 2 * k, codes[k]);
+        f.put16(REC + 148, 4);
+        f.put16(REC + 2, pc.state);
+        f.put16(REC + 132, (uint16_t)pc.portrait);
+        f.put16(REC + 134, 0x40);
+        f.put32(ending::FRAME_COUNT, pc.frame_count);
+        std::vector<uint32_t> draws;
+        f.stub(k0::F_06010E68, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], REC + 68);
+            draws.push_back(f.get16(c.r[4] + 12) << 16 | f.get16(c.r[4] + 14));
+            draws.push_back(f.get32(c.r[4] + 36));
+        });
+        int portraits = 0;
+        f.stub(k0::F_0600F0A8, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], REC + 8);
+            EXPECT_EQ(f.get16(c.r[4] + 16), 0xC0u);
+            EXPECT_EQ(f.get16(c.r[4] + 18), 0xC0u);
+            ++portraits;
+        });
+        f.stub(ending::F_06060000);
+        f.c.r[4] = REC;
+        f.run(ending::F_06060CC0);
+        EXPECT_EQ(draws, pc.draws);
+        EXPECT_EQ(portraits, pc.portraits);
     }
 }
 
