@@ -164,6 +164,7 @@ struct front_road {
     std::vector<uint32_t> logo_colours;   // at TITLE.BIN's load: colours 0, 15, 16, 255
     std::vector<uint32_t> saved_devices;  // the save write's device
     std::vector<std::string> sounds;      // the sound requests: module and sound number
+    std::vector<std::string> fades;       // the fades: module, in or out, step
     bool game_entered = false;
     uint32_t game_type = 0xFFFFFFFFu, game_mode = 0xFFFFFFFFu;
     uint32_t next_fade = FADES;
@@ -248,7 +249,9 @@ struct front_road {
         });
         // Fades that finish at once, drawing and text as plain returns.
         for (uint32_t a : {k0::F_06009AE2, k0::F_06009B70})
-            f.stub(a, [this](sh2_ctx &c) {
+            f.stub(a, [this, a](sh2_ctx &c) {
+                fades.push_back(modules.back().name + (a == k0::F_06009AE2 ? " in " : " out ") +
+                                std::to_string(c.r[4]));
                 f.put8(next_fade + 8, 1);
                 c.r[0] = next_fade;
                 next_fade += 32;
@@ -401,6 +404,9 @@ TEST(ModeRoad, SaveCheckLogosTitleAndCharacterUpToTheGame) {
     // The sounds: the title's START and confirm, the selection's move and confirm.
     EXPECT_EQ(t.sounds,
               (std::vector<std::string>{"TITLE.BIN 1", "TITLE.BIN 1", "START.BIN 0", "START.BIN 1"}));
+    // The fades: the title's quick fade-in (entry kind 1) and its fade after a choice, the selection's.
+    EXPECT_EQ(t.fades, (std::vector<std::string>{"TITLE.BIN in 16", "TITLE.BIN out 16", "START.BIN in 16",
+                                                 "START.BIN out 16"}));
     // The title: the first item confirmed on pad 0; its picture over the logos' in VRAM.
     EXPECT_EQ(t.f.get8(title::CONFIRM_PAD), 0u);
     EXPECT_EQ(t.f.get16(k0::TITLE_CURSOR), 0u);
