@@ -188,10 +188,10 @@ TEST(Kind5Motion, FlightHoming) {
         f.put16(A + 182, (uint16_t)r.counter);
         f.put32(A + 120, 0x7F000000);
         f.put16(A + 84, 1);
-        // The actor at (0x120000, 0x200000, 0x340000): above the opponent's X and depth, below its height.
+        // The actor at (0x120000, 0x200000, 0x350000): above the opponent's X and depth, below its height.
         f.put32(A + 124, 0x120000);
         f.put32(A + 128, 0x200000);
-        f.put32(A + 132, 0x340000);
+        f.put32(A + 132, 0x350000);
         f.put32(O + 124, 0x110000);
         f.put32(O + 128, 0x220000);
         f.put32(O + 132, 0x330000);
@@ -208,15 +208,15 @@ TEST(Kind5Motion, FlightHoming) {
             EXPECT_EQ(f.get8(A + 187), 1u);
             continue;
         }
-        // Before the move: L = 0x10000 + 0x20000 + 0x100, s = L + 0x10000 + 0x100 = 0x40200.
+        // Before the move: L = 0x10000 + 0x20000 + 0x100, s = L + 0x20000 + 0x100 = 0x50200.
         ASSERT_EQ(f.calls.size(), 8u);
-        const uint32_t args[][2] = {{0, 0},       {0x10000, 0}, {0xFFFE0000, 0},       {0x10000, 0},
-                                    {0x10000, 0x20000}, {0x30100, 0}, {0x30100, 0x10000}, {0x40200, 0}};
+        const uint32_t args[][2] = {{0, 0},       {0x10000, 0}, {0xFFFE0000, 0},       {0x20000, 0},
+                                    {0x10000, 0x20000}, {0x30100, 0}, {0x30100, 0x20000}, {0x50200, 0}};
         for (int k = 1; k < 8; ++k) {
             EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(args[k][0])) << "call " << k;
             if (f.calls[k].addr == LENGTH) { EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k; }
         }
-        // Height target: 0x220000 - (s / 4 + (-3) / 2) = 0x220000 - 0x1007F; the actor at 0x200000 lies
+        // Height target: 0x220000 - (s / 4 + (-3) / 2) = 0x220000 - 0x1407F; the actor at 0x200000 lies
         // below it and accelerates down; X (0x120000 - 1) and depth lie above the opponent's.
         EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(0xFFFFEFFFu));
         EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0x1000u));
