@@ -23,11 +23,11 @@ struct whole_run {
     std::vector<task> tasks;
     uint32_t next = TABLE;
     int frames = 0, off_at = 0;
-    whole_run() {
+    explicit whole_run(bool epilogue_stubbed = true) {
         for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06009124, k0::F_06009908, k0::F_06006314, k0::F_06009976,
                            k0::F_0600A048, k0::F_060071D4, k0::F_0600413A, k0::F_06008714, k0::F_060087F4,
                            k0::F_0600626A, k0::F_06005CB2, k0::F_06010E68, k0::F_0600D692, k0::F_0600A24C,
-                           k0::F_0600A274, k0::F_06007F68, k0::F_06005C04, k0::F_06010690, k0::F_06007F2C})
+                           k0::F_0600A274, k0::F_06007F68, k0::F_06005C04, k0::F_06010690, k0::F_06007F2C, k0::F_0600A076})
             f.stub(a);
         // Every caption of the scenes' tables: one page of one code, delay 0, hold 1 (36 frames).
         static const uint16_t caption[] = {16, 16, 0, 5, 0xFF00, 1, 0xFF00};
@@ -58,7 +58,7 @@ struct whole_run {
                 c = saved;
             }
         });
-        f.stub_ret(ending::F_060610B4, 0x1234);
+        if (epilogue_stubbed) f.stub_ret(ending::F_060610B4, 0x1234);
     }
     uint32_t alloc(uint32_t records, uint32_t handler, int kernel_runs) {
         const uint32_t b = next;
@@ -107,6 +107,36 @@ TEST(EndingWholeRun, Variants) {
         EXPECT_EQ(w.frames, rc.frames);
         EXPECT_EQ(w.off_at, w.frames);
         EXPECT_EQ(w.f.get8(ending::SEEN + rc.variant), 1u);
+    }
+}
+
+// The epilogue after an ending number that plays no variant: its pages, closing text and holds over
+// the kernel's fades (65 runs for step 4, 17 for 16, 129 for 2); the closing text of one line is done
+// on its 21st run.
+TEST(EndingWholeRun, Epilogue) {
+    struct epi_case {
+        const char *name;
+        uint8_t difficulty;
+        int frames;
+    } cases[] = {
+        // Four pages (the first held 386 frames after its fade-in, the others 322), the closing text
+        // from 1869 (done on 1889, seen on 1890), two pages, the music's fade, 130 dark frames, the
+        // final page: the last fade seen done on 4029.
+        {"difficulty 0", 0, 1 + 4029},
+        // The final page from state 43: the hold from frame 2, the page's fade-in on 131, its hold, the
+        // last fade seen done on 646.
+        {"difficulty 2", 2, 1 + 646},
+    };
+    for (const epi_case &ec : cases) {
+        SCOPED_TRACE(ec.name);
+        whole_run w(false);
+        w.f.put8(k0::ENDING, 7);
+        w.f.put8(k0::DIFFICULTY, ec.difficulty);
+        w.f.run(0x06060004u);
+        EXPECT_EQ(w.f.c.r[0], 0u);
+        EXPECT_EQ(w.frames, ec.frames);
+        EXPECT_EQ(w.off_at, w.frames);
+        EXPECT_EQ(w.f.get8(ending::DONE_FLAG), 1u);
     }
 }
 
