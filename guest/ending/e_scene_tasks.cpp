@@ -231,7 +231,7 @@ SH2_ENTRY void ending_06063572(sh2_ctx *c) {
 
 namespace {
 
-// ---- The descending picture pairs of variant 1 : record B (+80) the upper piece, record A (+20)
+// ---- The descending picture pairs of variant 1: record B (+80) the upper half, record A (+20)
 // drawn below it; both move down to 256.0 while the scene's motion flag is set.
 struct pair {
     uint32_t start, step, gap;

@@ -146,6 +146,14 @@ const scene_tail V4_TAIL = {0x06062C14u, 9, ending::V4_SLIDE_ON, ending::V4_ROLL
 const scene_tail V56_TAIL = {0x06063124u, 9, ending::V56_MOVE_ON, ending::V56_ROLL_TASK, ending::V56_PALETTE_FADE,
                               ending::V56_FADE_OUT, false};
 
+// The step's result from its stack word into R0, the frame popped, back to the caller.
+void close_script(sh2_ctx *c) {
+    c->r[0] = rds16(c->r[15]);
+    c->r[15] += LOCALS;
+    pop_saves(c, ending::SAVES_060610B4);
+    sh2_return(c);
+}
+
 // ---- Variant 0: the two layers rise (layer 1 twice as fast); R8 = the allocator, R9 = 640, R10 = the
 // record count. 06061B94 is state 9 on.
 enum v0_from { V0_TOP, V0_AT_9 };
@@ -193,10 +201,7 @@ void variant0(sh2_ctx *c, v0_from from) {
         return;
     }
 out:
-    c->r[0] = rds16(c->r[15]);
-    c->r[15] += LOCALS;
-    pop_saves(c, ending::SAVES_060610B4);
-    RTS(c);
+    close_script(c);
 }
 
 // ---- Variant 1: the layers rise, the pictures descend; R8 = the motion flag, R9 = 640, R10 = the
@@ -246,10 +251,7 @@ void variant1(sh2_ctx *c, v1_from from) {
         return;
     }
 out:
-    c->r[0] = rds16(c->r[15]);
-    c->r[15] += LOCALS;
-    pop_saves(c, ending::SAVES_060610B4);
-    RTS(c);
+    close_script(c);
 }
 
 // ---- Variants 2 and 3: captions, the endless background scroll, the sliding picture; R8 = the
@@ -319,10 +321,7 @@ void variant23(sh2_ctx *c, v23_from from) {
         return;
     }
 out:
-    c->r[0] = rds16(c->r[15]);
-    c->r[15] += LOCALS;
-    pop_saves(c, ending::SAVES_060610B4);
-    RTS(c);
+    close_script(c);
 }
 
 // ---- Variant 5 and 6: caption 1, then the two layers and the rising picture; R8 = the allocator,
@@ -375,10 +374,7 @@ void variant56(sh2_ctx *c, v56_from from) {
         return;
     }
 out:
-    c->r[0] = rds16(c->r[15]);
-    c->r[15] += LOCALS;
-    pop_saves(c, ending::SAVES_060610B4);
-    RTS(c);
+    close_script(c);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct window_run {
     void run(int frames) {
         for (int k = 0; k < frames; ++k) {
             ++frame;
+            for (int r = 0; r < 8; ++r) f.c.r[r] = GT_CANARY + r;  // nothing carries over from the last frame
             f.c.r[4] = REC;
             f.run(ending::F_06060528);
         }
@@ -168,6 +169,30 @@ TEST(EndingDialogue, PortraitAndSpeed) {
             EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 9), (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10}));
         }
     }
+}
+
+// A message of two pages with a line break: -1 takes a reveal step, a negative code after the page's
+// end goes on with the next page, whose codes start again from slot 0.
+TEST(EndingDialogue, Pages) {
+    window_run w;
+    w.message(ending::DIALOGUE_TABLE, 1, {0, 57, 5, 0xFFFF, 6, 0, 0xFFFF, 7, 0, 0});
+    w.f.put16(ending::DIALOGUE_QUEUE, 0x8001);
+    w.pressed = [](int n) { return n == 6 || n == 9 ? 0x02u : 0u; };
+    std::vector<int> states;
+    for (int n = 0; n < 10; ++n) {
+        w.run(1);
+        states.push_back((int)w.f.get16(REC + 2));
+        if (n == 3) {
+            EXPECT_EQ(w.f.get16(REC + 148), 3u);
+            EXPECT_EQ(w.f.get16(REC + 156 + 2), 0xFFFFu);
+            EXPECT_EQ(w.f.get16(REC + 156 + 4), 5u);
+        }
+    }
+    // Codes at frames 1 to 3, the page's end at 4, C at 6: the next page, its code at 7, its end at 8,
+    // C at 9: the message is over.
+    EXPECT_EQ(states, (std::vector<int>{1, 1, 1, 2, 2, 1, 1, 2, 20, 20}));
+    EXPECT_EQ(w.loads, (std::vector<uint32_t>{0x00004, 0x20005, 0x3000E, 0x4000F, 0x00006, 0x1000E, 0x2000F}));
+    EXPECT_EQ(w.f.get16(ending::DIALOGUE_QUEUE), 0u);
 }
 
 }  // namespace

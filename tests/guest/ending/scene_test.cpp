@@ -290,6 +290,26 @@ TEST(EndingEpilogue, Script) {
     }
 }
 
+// State 0 of each script stops the scene's motion; the scripts with a message window set it up there.
+TEST(EndingScenes, StateZero) {
+    struct zero_case {
+        uint32_t script, flag;
+        bool window;
+    } cases[] = {{ending::F_060619B0, ending::V0_SCROLL_ON, true},  {ending::F_06061EF8, ending::V1_SCROLL_ON, false},
+                 {ending::F_06062680, ending::V23_SLIDE_ON, true},  {ending::F_06062C14, ending::V4_SLIDE_ON, false},
+                 {ending::F_06063124, ending::V56_MOVE_ON, true}};
+    for (const zero_case &zc : cases) {
+        SCOPED_TRACE(gt_hex(zc.script));
+        scene_run s;
+        s.f.put16(zc.flag, 1);
+        s.frame = 1;
+        s.f.run(zc.script);
+        EXPECT_EQ(s.f.c.r[0], 0u);
+        EXPECT_EQ(s.f.get16(zc.flag), 0u);
+        EXPECT_EQ(s.events.empty(), !zc.window);
+    }
+}
+
 // A state past the script's last does nothing.
 TEST(EndingScenes, StatesPastTheEnd) {
     struct past_case {
