@@ -157,7 +157,6 @@ void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608EE7Eu));
     c->r[0] = rds16(c->r[14] + 180);
     if (c->r[0] >= 4) {

@@ -153,6 +153,7 @@ TEST(Kind6ControlTask, Decision) {
         {"across, 128 points: no far rule", {.dx = 0x900000, .dz = 0x100001, .points = 128}, {}, {0, 0, 0, 0, false}},
         {"across, 16 points: neither rule", {.dx = 0x100000, .dz = 0x100001, .points = 16}, {}, {0, 0, 0, 0, false}},
         {"across at 0x1000000: nothing", {.dx = 0x1000000, .dz = 0x100001}, {}, {0, 0, 0, 0, false}},
+        {"across, the far rule missed: nothing", {.dx = 0x900000, .dz = 0x100001}, {MISS}, {0, 0, 0, 0, false}},
         // On the floor: the jump over and the even ladder.
         {"jump over", {.dx = 0x900000}, {HIT}, {0x90, 0, 0, 0, false}},
         {"jump over, the opponent behind", {.dx = -0x900000}, {HIT}, {0x50, 0, 0, 0, false}},
@@ -185,6 +186,9 @@ TEST(Kind6ControlTask, Decision) {
         {"air: slot 9 and 0x04", {.dx = 0x300000, .dy = 0x900000, .opp_floor = false}, {}, {0, 0, 4, 326, true}},
         {"air: slot 9 and 0x01", {.dx = 0x500000, .dy = 0x700000, .opp_floor = false}, {}, {0, 0, 1, 326, true}},
         {"air at exactly dy 0x800000: nothing", {.dx = 0x500000, .dy = 0x800000, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
+        {"air, 0x300000: 0x04", {.dx = 0x300000, .dy = 0x700000, .opp_floor = false}, {}, {0, 4, 0, 0, true}},
+        {"air, high above, 0x300000: slot 9 and 0x04", {.dx = 0x300000, .dy = -0x900000, .opp_floor = false}, {}, {0, 0, 4, 326, true}},
+        {"air, 0x700000: the height ladder, nothing", {.dx = 0x700000, .dy = -0x700000, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
         // The actor in the air above the opponent.
         {"above: slot 9 by chance", {.dx = 0x300000, .dy = 0x400000, .actor_floor = false}, {HIT}, {0, 0, 1, 326, true}},
         {"above: 0x20 and 0x01", {.dx = 0x300000, .dy = 0x400000, .actor_floor = false}, {MISS}, {0x20, 1, 0, 0, true}},
