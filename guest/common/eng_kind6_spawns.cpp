@@ -5,6 +5,31 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+// A 320-byte run with the handler (mapped) into R<REG>, 0 when no run is free; an allocated run has its
+// five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
+// resets from RESETS_AT on, 8 apart.
+#define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                           \
+    c->r[4] = 320;                                                     \
+    GCALL(c, k0::F_060094F4, AT);                                      \
+    c->r[6] = c->r[0];                                                 \
+    c->r[4] = 176;                                                     \
+    c->r[5] = 528;                                                     \
+    c->r[7] = HANDLER;                                                 \
+    GCALL(c, k0::F_06009478, (AT) + 12);                               \
+    c->r[REG] = c->r[0];                                               \
+    if (c->r[REG] != 0) {                                              \
+        c->r[4] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                  \
+        c->r[4] = c->r[REG] + 76;                                      \
+        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);            \
+        c->r[4] = c->r[REG] + 100;                                     \
+        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);           \
+        c->r[4] = c->r[REG] + 120;                                     \
+        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);           \
+        c->r[4] = c->r[REG] + 196;                                     \
+        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);           \
+    }
+
 namespace {
 
 const uint32_t SUMMON_CHAIN[9] = {eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630,
@@ -71,25 +96,8 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, c->r[8], img(m, 0x0608C6F6u));
     }
     if (first_frame(c->r[14], 1)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C710u));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C71Cu));
-        c->r[12] = c->r[0];
+        NEW_RUN(12, img(m, eng::F_0607DCD2), img(m, 0x0608C710u), img(m, 0x0608C728u));
         if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C728u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C730u));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C738u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C740u));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C748u));
             const uint32_t a = c->r[14], T = c->r[12];
             wr32(T + 8, a);
             wr16(T + 84, 76);
@@ -117,25 +125,8 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (first_frame(c->r[14], 8)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C82Au));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607E3FE);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C836u));
-        c->r[12] = c->r[0];
+        NEW_RUN(12, img(m, eng::F_0607E3FE), img(m, 0x0608C82Au), img(m, 0x0608C842u));
         if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C842u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C84Au));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C852u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C85Au));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C862u));
             const uint32_t a = c->r[14], T = c->r[12];
             wr16(T + 160, 0x1850);
             wr32(T + 124, rd32(a + 124));
@@ -287,25 +278,8 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEC4u));
     c->macl = c->r[6] * c->r[0];
     wr32(c->r[15] + 4, rd32(c->r[14] + 132) - c->macl);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x0608CEDCu));
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
-    GCALL(c, k0::F_06009478, img(m, 0x0608CEE8u));
-    c->r[13] = c->r[0];
+    NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
     if (c->r[13] != 0) {
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608CEF4u));
-        c->r[4] = c->r[13] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608CEFCu));
-        c->r[4] = c->r[13] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608CF04u));
-        c->r[4] = c->r[13] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608CF0Cu));
-        c->r[4] = c->r[13] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608CF14u));
         wr16(c->r[13] + 160, 0x1850);
         wr32(c->r[13] + 124, rd32(c->r[15] + 0));
         wr32(c->r[13] + 128, rd32(c->r[14] + 128));
@@ -353,25 +327,8 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 256;
     c->r[11] = 0;
     if (first_frame(c->r[14], 3)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608D064u));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, k0::F_06009478, img(m, 0x0608D070u));
-        c->r[13] = c->r[0];
+        NEW_RUN(13, img(m, eng::F_0607DCD2), img(m, 0x0608D064u), img(m, 0x0608D07Cu));
         if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D07Cu));
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D084u));
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D08Cu));
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D094u));
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D09Cu));
             const uint32_t a = c->r[14], T = c->r[13];
             wr32(T + 8, a);
             wr16(T + 84, 48);
@@ -554,25 +511,8 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009772, img(m, 0x0608D514u));
     wr16(c->r[15] + 0, c->r[0]);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x0608D51Eu));
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
-    GCALL(c, k0::F_06009478, img(m, 0x0608D52Au));
-    c->r[13] = c->r[0];
+    NEW_RUN(13, img(m, eng::F_0607C6E2), img(m, 0x0608D51Eu), img(m, 0x0608D57Eu));
     if (c->r[13] != 0) {
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D57Eu));
-        c->r[4] = c->r[13] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D586u));
-        c->r[4] = c->r[13] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D58Eu));
-        c->r[4] = c->r[13] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D596u));
-        c->r[4] = c->r[13] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D59Eu));
         {
             const uint32_t a = c->r[14], T = c->r[13];
             const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
@@ -627,3 +567,4 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
+#undef NEW_RUN
