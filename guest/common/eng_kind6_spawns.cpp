@@ -30,6 +30,24 @@
         GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);           \
     }
 
+// The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the
+// actor's +196; the return points as for NEW_RUN and of the stat copy at STATS_AT.
+#define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                 \
+    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);              \
+    if (c->r[REG] != 0) {                                              \
+        wr32(c->r[REG] + 8, c->r[14]);                                 \
+        wr16(c->r[REG] + 84, TIMER);                                   \
+        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                     \
+        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                     \
+        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                   \
+        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                     \
+        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                   \
+        wr32(c->r[14] + 196, c->r[REG]);                               \
+        c->r[4] = c->r[14];                                            \
+        c->r[5] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                   \
+    }
+
 namespace {
 
 const uint32_t SUMMON_CHAIN[9] = {eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630,
@@ -96,21 +114,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, c->r[8], img(m, 0x0608C6F6u));
     }
     if (first_frame(c->r[14], 1)) {
-        NEW_RUN(12, img(m, eng::F_0607DCD2), img(m, 0x0608C710u), img(m, 0x0608C728u));
-        if (c->r[12] != 0) {
-            const uint32_t a = c->r[14], T = c->r[12];
-            wr32(T + 8, a);
-            wr16(T + 84, 76);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
-            wr16(T + 164, rd16(a + 164));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174));
-            wr32(a + 196, T);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[12];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608C77Au));
-        }
+        COMPANION(12, 76, img(m, 0x0608C710u), img(m, 0x0608C728u), img(m, 0x0608C77Au));
     }
     if (rd8(c->r[14] + 87) == 7) {
         const uint32_t a = c->r[14];
@@ -327,21 +331,7 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 256;
     c->r[11] = 0;
     if (first_frame(c->r[14], 3)) {
-        NEW_RUN(13, img(m, eng::F_0607DCD2), img(m, 0x0608D064u), img(m, 0x0608D07Cu));
-        if (c->r[13] != 0) {
-            const uint32_t a = c->r[14], T = c->r[13];
-            wr32(T + 8, a);
-            wr16(T + 84, 48);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
-            wr16(T + 164, rd16(a + 164));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174));
-            wr32(a + 196, T);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D0CEu));
-        }
+        COMPANION(13, 48, img(m, 0x0608D064u), img(m, 0x0608D07Cu), img(m, 0x0608D0CEu));
     }
     if (first_frame(c->r[14], 4)) {
         wr16(c->r[14] + 180, 0);
@@ -567,4 +557,5 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
+#undef COMPANION
 #undef NEW_RUN
