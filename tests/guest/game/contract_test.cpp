@@ -20,7 +20,7 @@ namespace {
 #include "contract_kinds_setup.inc"
 #include "contract_kind_setup.inc"
 #include "contract_gameend_setup.inc"
-#include "contract_kind7_setup.inc"
+#include "contract_kinds67_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -34,7 +34,7 @@ const sh2_contract game_rows[] = {
 #include "contract_kinds.inc"
 #include "contract_kind.inc"
 #include "contract_gameend.inc"
-#include "contract_kind7.inc"
+#include "contract_kinds67.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

@@ -231,6 +231,8 @@ TEST(Kind6Spawns, Mode35Tasks) {
         EXPECT_EQ(g.f.get16(TASK + 174), 41u);
         EXPECT_EQ(g.f.get16(TASK + 164), 0x200u);
         EXPECT_EQ(g.f.get16(TASK + 180), 8u);
+        EXPECT_EQ(g.f.get8(TASK + 259), 7u);
+        EXPECT_EQ(g.f.get8(TASK + 261), 9u);
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
         EXPECT_EQ(g.sounds(), std::vector<uint32_t>{32});
     }
@@ -473,6 +475,7 @@ TEST(Kind6Spawns, Mode38Spiral) {
         EXPECT_EQ(g.f.get8(TASK + 187), r.facing);
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
         EXPECT_EQ(g.sounds(), std::vector<uint32_t>{32});
+        EXPECT_EQ(g.count(STATS), 1);
     }
     {
         SCOPED_TRACE("a full table: the counter still advances, no sound");
@@ -504,6 +507,8 @@ TEST(Kind6Spawns, Mode39Ring) {
         g.f.put16(A + 180, 77);
         g.f.put32(0x06097894, 0x00100000);
         g.f.put32(0x06097898, 0x04000000);
+        g.f.put16(A + 164, 0x0120);
+        g.f.fill(g.f.c.r[15] - 64, g.f.c.r[15], 0x77);  // the pass counter starts from 0, not from the stack
         g.f.run(0x0608BF3C);
         g.expect_runs();
         std::vector<uint32_t> sines;
@@ -524,6 +529,7 @@ TEST(Kind6Spawns, Mode39Ring) {
         EXPECT_EQ(gt_hex(g.f.get32(P + 140)), gt_hex((uint32_t)(-C * 16)));
         for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(g.f.get32(P + off), 0x8000u) << off; }
         EXPECT_EQ(g.f.get16(P + 182), 0x100u);
+        EXPECT_EQ(g.f.get16(P + 164), 0x120u);
         EXPECT_EQ(g.f.get16(P + 174), 41u);
         EXPECT_EQ(g.f.get16(P + 160), 0x1850u);
         EXPECT_EQ(g.f.get32(P + 132), 0x00030000u);

@@ -506,6 +506,7 @@ TEST(Kind6ControlTask, Decision) {
         {"above, far: slot 2 and 0x01", {.dx = 0x900000, .dy = 0x900000, .actor_floor = false}, {HIT}, {0, 0, 1, 298, false}},
         {"above, far, facing 1: slot 3", {.dx = 0x900000, .dy = 0x900000, .actor_floor = false, .facing = 1}, {HIT}, {0, 0, 1, 302, false}},
         {"above, far, nearer: slot 2 and 0x04", {.dx = 0x900000, .dy = 0x500000, .actor_floor = false}, {HIT}, {0, 0, 4, 298, false}},
+        {"above, far, nearer, no chance: nothing", {.dx = 0x900000, .dy = 0x500000, .actor_floor = false}, {MISS}, {0, 0, 0, 0, false}},
         {"above, far, dy 0x400000: nothing", {.dx = 0x900000, .dy = 0x400000, .actor_floor = false}, {}, {0, 0, 0, 0, false}},
         // Both in the air, the actor below.
         {"below: 0x01", {.dx = 0x300000, .dy = (uint32_t)-0x400000, .actor_floor = false, .opp_floor = false}, {}, {0, 1, 0, 0, true}},
