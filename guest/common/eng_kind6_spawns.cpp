@@ -5,6 +5,49 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+// A 320-byte run with the handler (mapped) into R<REG>, 0 when no run is free; an allocated run has its
+// five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
+// resets from RESETS_AT on, 8 apart.
+#define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                           \
+    c->r[4] = 320;                                                     \
+    GCALL(c, k0::F_060094F4, AT);                                      \
+    c->r[6] = c->r[0];                                                 \
+    c->r[4] = 176;                                                     \
+    c->r[5] = 528;                                                     \
+    c->r[7] = HANDLER;                                                 \
+    GCALL(c, k0::F_06009478, (AT) + 12);                               \
+    c->r[REG] = c->r[0];                                               \
+    if (c->r[REG] != 0) {                                              \
+        c->r[4] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                  \
+        c->r[4] = c->r[REG] + 76;                                      \
+        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);            \
+        c->r[4] = c->r[REG] + 100;                                     \
+        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);           \
+        c->r[4] = c->r[REG] + 120;                                     \
+        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);           \
+        c->r[4] = c->r[REG] + 196;                                     \
+        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);           \
+    }
+
+// The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the
+// actor's +196; the return points as for NEW_RUN and of the stat copy at STATS_AT.
+#define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                 \
+    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);              \
+    if (c->r[REG] != 0) {                                              \
+        wr32(c->r[REG] + 8, c->r[14]);                                 \
+        wr16(c->r[REG] + 84, TIMER);                                   \
+        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                     \
+        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                     \
+        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                   \
+        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                     \
+        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                   \
+        wr32(c->r[14] + 196, c->r[REG]);                               \
+        c->r[4] = c->r[14];                                            \
+        c->r[5] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                   \
+    }
+
 namespace {
 
 const uint32_t SUMMON_CHAIN[9] = {eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630,
@@ -71,38 +114,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, c->r[8], img(m, 0x0608C6F6u));
     }
     if (first_frame(c->r[14], 1)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C710u));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C71Cu));
-        c->r[12] = c->r[0];
-        if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C728u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C730u));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C738u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C740u));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C748u));
-            const uint32_t a = c->r[14], T = c->r[12];
-            wr32(T + 8, a);
-            wr16(T + 84, 76);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
-            wr16(T + 164, rd16(a + 164));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174));
-            wr32(a + 196, T);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[12];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608C77Au));
-        }
+        COMPANION(12, 76, img(m, 0x0608C710u), img(m, 0x0608C728u), img(m, 0x0608C77Au));
     }
     if (rd8(c->r[14] + 87) == 7) {
         const uint32_t a = c->r[14];
@@ -117,25 +129,8 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (first_frame(c->r[14], 8)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C82Au));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607E3FE);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C836u));
-        c->r[12] = c->r[0];
+        NEW_RUN(12, img(m, eng::F_0607E3FE), img(m, 0x0608C82Au), img(m, 0x0608C842u));
         if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C842u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C84Au));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C852u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C85Au));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C862u));
             const uint32_t a = c->r[14], T = c->r[12];
             wr16(T + 160, 0x1850);
             wr32(T + 124, rd32(a + 124));
@@ -287,25 +282,8 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEC4u));
     c->macl = c->r[6] * c->r[0];
     wr32(c->r[15] + 4, rd32(c->r[14] + 132) - c->macl);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x0608CEDCu));
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607E3FE);
-    GCALL(c, k0::F_06009478, img(m, 0x0608CEE8u));
-    c->r[13] = c->r[0];
+    NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
     if (c->r[13] != 0) {
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608CEF4u));
-        c->r[4] = c->r[13] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608CEFCu));
-        c->r[4] = c->r[13] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608CF04u));
-        c->r[4] = c->r[13] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608CF0Cu));
-        c->r[4] = c->r[13] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608CF14u));
         wr16(c->r[13] + 160, 0x1850);
         wr32(c->r[13] + 124, rd32(c->r[15] + 0));
         wr32(c->r[13] + 128, rd32(c->r[14] + 128));
@@ -353,38 +331,7 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 256;
     c->r[11] = 0;
     if (first_frame(c->r[14], 3)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608D064u));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, k0::F_06009478, img(m, 0x0608D070u));
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D07Cu));
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D084u));
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D08Cu));
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D094u));
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D09Cu));
-            const uint32_t a = c->r[14], T = c->r[13];
-            wr32(T + 8, a);
-            wr16(T + 84, 48);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
-            wr16(T + 164, rd16(a + 164));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174));
-            wr32(a + 196, T);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D0CEu));
-        }
+        COMPANION(13, 48, img(m, 0x0608D064u), img(m, 0x0608D07Cu), img(m, 0x0608D0CEu));
     }
     if (first_frame(c->r[14], 4)) {
         wr16(c->r[14] + 180, 0);
@@ -554,25 +501,8 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009772, img(m, 0x0608D514u));
     wr16(c->r[15] + 0, c->r[0]);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, img(m, 0x0608D51Eu));
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = img(m, eng::F_0607C6E2);
-    GCALL(c, k0::F_06009478, img(m, 0x0608D52Au));
-    c->r[13] = c->r[0];
+    NEW_RUN(13, img(m, eng::F_0607C6E2), img(m, 0x0608D51Eu), img(m, 0x0608D57Eu));
     if (c->r[13] != 0) {
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D57Eu));
-        c->r[4] = c->r[13] + 76;
-        GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D586u));
-        c->r[4] = c->r[13] + 100;
-        GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D58Eu));
-        c->r[4] = c->r[13] + 120;
-        GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D596u));
-        c->r[4] = c->r[13] + 196;
-        GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D59Eu));
         {
             const uint32_t a = c->r[14], T = c->r[13];
             const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
@@ -627,3 +557,5 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
+#undef COMPANION
+#undef NEW_RUN

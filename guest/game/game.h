@@ -383,8 +383,7 @@ constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of it
 constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
 constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
-// The sixth kind's own volley of mode 37.
-constexpr sh2_saves SAVES_0608BA14{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+// The sixth kind's own routines.
 constexpr uint32_t F_0608D234 = 0x0608D234u;  // sixth kind: the decision of its control task
 
 

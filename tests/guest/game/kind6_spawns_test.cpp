@@ -49,15 +49,17 @@ struct rig {
         f.put8(A + 259, 7);
         f.put8(A + 261, 9);
         f.c.r[4] = A;
+        // The services leave R4 to R7 as garbage, as a callee may.
         for (uint32_t a : {FLASH_A, FLASH_B, IMAGE})
             f.stub(a, [this, a](sh2_ctx &c) {
                 uint32_t R = c.r[4];
                 spawns.push_back({a, f.get32(R + 4), f.get32(R + 8), f.get32(R + 12), (uint16_t)f.get16(R + 42),
                                   (uint16_t)f.get16(R + 46), (uint16_t)f.get16(R + 50), (uint8_t)f.get8(R + 52),
                                   (uint8_t)f.get8(R + 55)});
+                clobber(c);
             });
-        for (uint32_t a : {STAND, TIMED, RESET, CLEAR, STATS, SOUND, LINES}) f.stub(a);
-        for (uint32_t a : RESETS) f.stub(a);
+        for (uint32_t a : {STAND, TIMED, RESET, CLEAR, STATS, SOUND, LINES}) f.stub(a, clobber);
+        for (uint32_t a : RESETS) f.stub(a, clobber);
         f.stub_ret(RECORDS, 3);
         f.stub(ALLOC, [this](sh2_ctx &c) {
             handlers.push_back(c.r[7]);
@@ -66,8 +68,40 @@ struct rig {
         });
         f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
         f.stub(DIV, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(SIN, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(1000 + (c.r[4] & 1023)); });
-        f.stub(COS, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(-3000 + (int)(c.r[4] & 1023)); });
+        f.stub(SIN, [](sh2_ctx &c) {
+            c.r[0] = (uint32_t)(int32_t)(int16_t)(1000 + (c.r[4] & 1023));
+            c.r[4] = 0x0BAD0004;
+        });
+        f.stub(COS, [](sh2_ctx &c) {
+            c.r[0] = (uint32_t)(int32_t)(int16_t)(-3000 + (int)(c.r[4] & 1023));
+            c.r[4] = 0x0BAD0004;
+        });
+    }
+    static void clobber(sh2_ctx &c) {
+        for (int r = 4; r <= 7; ++r) c.r[r] = 0x0BAD0000u + (uint32_t)r;
+    }
+    // Every run asked for takes 320 bytes among records 176 to 527, and every run handed out gets the
+    // five resets of its blocks, in order, before anything else is called.
+    void expect_runs() const {
+        static const uint32_t blocks[5] = {0, 76, 100, 120, 196};
+        uint32_t task = TASK - 0x180;
+        int reset = 5;
+        for (auto &k : f.calls) {
+            if (reset < 5) {
+                EXPECT_EQ(k.addr, RESETS[reset]) << "reset " << reset;
+                EXPECT_EQ(k.r[4], task + blocks[reset]) << "reset " << reset;
+                ++reset;
+                continue;
+            }
+            if (k.addr == RECORDS) { EXPECT_EQ(k.r[4], 320u); }
+            if (k.addr == ALLOC) {
+                EXPECT_EQ(k.r[4], 176u);
+                EXPECT_EQ(k.r[5], 528u);
+                EXPECT_EQ(k.r[6], 3u) << "the record count";
+                if (!full) task += 0x180, reset = 0;
+            }
+        }
+        EXPECT_EQ(reset, 5) << "the resets of the last run";
     }
     std::vector<uint32_t> sounds() const {
         std::vector<uint32_t> v;
@@ -106,6 +140,7 @@ TEST(Kind6Spawns, Mode35Steps) {
         g.f.put8(A + 87, r.step);
         g.f.put16(A + 84, (uint16_t)r.timer);
         g.f.run(0x0608B532);
+        g.expect_runs();
         EXPECT_EQ((int)g.spawns.size(), r.flashes);
         EXPECT_EQ(g.handlers, r.handlers);
         EXPECT_EQ(g.sounds(), r.sounds);
@@ -172,6 +207,7 @@ TEST(Kind6Spawns, Mode35Tasks) {
         EXPECT_EQ(g.f.get8(TASK + 259), 7u);
         EXPECT_EQ(g.f.get8(TASK + 261), 9u);
         EXPECT_EQ(g.f.get32(TASK + 124), 0u) << "the companion takes its place from its owner";
+        g.expect_runs();
         ASSERT_EQ(g.count(STATS), 1);
         g.f.expect_ram_only({{A + 196, A + 200}, {TASK, TASK + 320}});
     }
@@ -195,6 +231,8 @@ TEST(Kind6Spawns, Mode35Tasks) {
         EXPECT_EQ(g.f.get16(TASK + 174), 41u);
         EXPECT_EQ(g.f.get16(TASK + 164), 0x200u);
         EXPECT_EQ(g.f.get16(TASK + 180), 8u);
+        EXPECT_EQ(g.f.get8(TASK + 259), 7u);
+        EXPECT_EQ(g.f.get8(TASK + 261), 9u);
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
         EXPECT_EQ(g.sounds(), std::vector<uint32_t>{32});
     }
@@ -301,8 +339,15 @@ TEST(Kind6Spawns, Mode37Volley) {
         g.f.put16(A + 166, 0x0200);
         g.f.put16(A + 168, 0x0080);
         g.f.put16(A + 164, 0x0110);
+        g.f.put32(REQ + 16, 0x55555555);
+        g.f.put32(REQ + 36, 0x55555555);
         std::vector<uint32_t> sines, cosines;
         g.f.run(0x0608BA14);
+        g.expect_runs();
+        EXPECT_EQ(g.f.get32(REQ + 16), 0u);
+        EXPECT_EQ(g.f.get32(REQ + 36), 0u);
+        EXPECT_EQ(g.f.get8(REQ + 54), 0u);
+        EXPECT_EQ(g.count(STATS), (int)r.angles.size());
         for (auto &k : g.f.calls) {
             if (k.addr == SIN) sines.push_back(k.r[4]);
             if (k.addr == COS) cosines.push_back(k.r[4]);
@@ -327,6 +372,11 @@ TEST(Kind6Spawns, Mode37Volley) {
         EXPECT_EQ(g.f.get16(P + 164), 0x110u);
         EXPECT_EQ(g.f.get16(P + 174), 41u);
         EXPECT_EQ(g.f.get16(P + 182), 0x80u);
+        EXPECT_EQ(g.f.get32(P + 132), 0x00030000u);
+        EXPECT_EQ(g.f.get32(P + 144), 0u);
+        EXPECT_EQ(g.f.get8(P + 187), r.facing);
+        EXPECT_EQ(g.f.get8(P + 259), 7u);
+        EXPECT_EQ(g.f.get8(P + 261), 9u);
         EXPECT_EQ(gt_hex(g.f.get32(P + 8)), gt_hex(A));
         EXPECT_EQ(g.spawns.back().addr, FLASH_A);
         EXPECT_EQ(gt_hex(g.spawns.back().x), gt_hex(g.f.get32(P + 124)));
@@ -407,6 +457,7 @@ TEST(Kind6Spawns, Mode38Spiral) {
         g.f.put16(A + 168, 0x0080);
         g.f.put16(A + 164, 0x0110);
         g.f.run(0x0608BD14);
+        g.expect_runs();
         EXPECT_EQ((int16_t)g.f.get16(A + 180), r.next);
         ASSERT_EQ(g.handlers, r.spawns ? std::vector<uint32_t>{LANDING_OBJECT} : std::vector<uint32_t>{});
         if (!r.spawns) continue;
@@ -418,10 +469,13 @@ TEST(Kind6Spawns, Mode38Spiral) {
         EXPECT_EQ(g.f.get16(TASK + 160), 0x1850u);
         EXPECT_EQ(g.f.get16(TASK + 164), (uint32_t)((k * 0x110) / 256));
         EXPECT_EQ(g.f.get16(TASK + 180), 24u);
+        EXPECT_EQ(g.f.get8(TASK + 259), 7u);
+        EXPECT_EQ(g.f.get8(TASK + 261), 9u);
         EXPECT_EQ(g.f.get16(TASK + 174), 41u);
         EXPECT_EQ(g.f.get8(TASK + 187), r.facing);
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 8)), gt_hex(A));
         EXPECT_EQ(g.sounds(), std::vector<uint32_t>{32});
+        EXPECT_EQ(g.count(STATS), 1);
     }
     {
         SCOPED_TRACE("a full table: the counter still advances, no sound");
@@ -453,7 +507,10 @@ TEST(Kind6Spawns, Mode39Ring) {
         g.f.put16(A + 180, 77);
         g.f.put32(0x06097894, 0x00100000);
         g.f.put32(0x06097898, 0x04000000);
+        g.f.put16(A + 164, 0x0120);
+        g.f.fill(g.f.c.r[15] - 64, g.f.c.r[15], 0x77);  // the pass counter starts from 0, not from the stack
         g.f.run(0x0608BF3C);
+        g.expect_runs();
         std::vector<uint32_t> sines;
         for (auto &k : g.f.calls)
             if (k.addr == SIN) sines.push_back(k.r[4]);
@@ -472,7 +529,14 @@ TEST(Kind6Spawns, Mode39Ring) {
         EXPECT_EQ(gt_hex(g.f.get32(P + 140)), gt_hex((uint32_t)(-C * 16)));
         for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(g.f.get32(P + off), 0x8000u) << off; }
         EXPECT_EQ(g.f.get16(P + 182), 0x100u);
+        EXPECT_EQ(g.f.get16(P + 164), 0x120u);
         EXPECT_EQ(g.f.get16(P + 174), 41u);
+        EXPECT_EQ(g.f.get16(P + 160), 0x1850u);
+        EXPECT_EQ(g.f.get32(P + 132), 0x00030000u);
+        EXPECT_EQ(g.f.get32(P + 144), 0u);
+        EXPECT_EQ(g.f.get8(P + 259), 7u);
+        EXPECT_EQ(g.f.get8(P + 261), 9u);
+        EXPECT_EQ(gt_hex(g.f.get32(P + 8)), gt_hex(A));
     }
 }
 
@@ -561,6 +625,7 @@ TEST(Kind6Spawns, Mode40LinesAndStream) {
             colours.push_back((uint16_t)g.f.get16(LINE + 24));
         });
         g.f.run(0x0608C2EC);
+        g.expect_runs();
         int32_t d = 2 * r.facing - 1;
         if (r.step != 3) {
             EXPECT_TRUE(g.f.calls.empty());
@@ -593,6 +658,10 @@ TEST(Kind6Spawns, Mode40LinesAndStream) {
         EXPECT_EQ(g.f.get16(TASK + 164), (uint32_t)((k * 0x110) / 256));
         EXPECT_EQ(g.f.get16(TASK + 174), 40u);
         EXPECT_EQ(g.f.get32(TASK + 8), 0u) << "the owner is not written";
+        EXPECT_EQ(g.f.get32(TASK + 132), 0x00030000u);
+        EXPECT_EQ(g.f.get8(TASK + 187), r.facing);
+        EXPECT_EQ(g.f.get8(TASK + 259), 7u);
+        EXPECT_EQ(g.f.get8(TASK + 261), 9u);
         EXPECT_EQ(g.count(STATS), 1);
     }
 }

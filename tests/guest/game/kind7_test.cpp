@@ -492,6 +492,7 @@ TEST(Kind7, LeapSparks) {
         std::vector<std::pair<uint32_t, uint32_t>> seen;
         f.stub(FLASH, [&](sh2_ctx &c) { seen.push_back({f.get32(c.r[4] + 4), f.get32(c.r[4] + 8)}); });
         f.random_script({0x25, 0x3F, 0x00, 0x10});  // jitters 5 - 16, 31 - 16, -16, 0
+        f.fill(f.c.r[15] - 64, f.c.r[15], 0x77);  // the pass counter starts from 0, not from the stack
         f.run(0x0608E5B8);
         bool even = r.timer % 2 == 0;
         EXPECT_EQ(f.draws(), even ? 4 : 0);
