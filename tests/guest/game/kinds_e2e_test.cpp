@@ -5,7 +5,8 @@
 // command completed in frame 2 with 0x1000 in the changed word starts the paid projectile fan, whose
 // first frame of step 2 fires two large objects, each with its flash, and whose animation end sets the
 // actor standing. The fourth kind's control task starts its actor, then each frame chooses a target,
-// steps the common input, makes its decision and runs the guard reaction, which answers the fan. The
+// steps the common input, makes its decision and runs the guard reaction, which answers the fan; the
+// second actor's checks read those pad words a frame later and start its kind's forward strike. The
 // records, the spawned objects, the pad words and the random draws are checked after every frame.
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ void m_0krnl_06011554(sh2_ctx *);
 void m_0krnl_060162A0(sh2_ctx *);
 void m_0krnl_060162B4(sh2_ctx *);
 void m_0krnl_060162D0(sh2_ctx *);
+void m_0krnl_0600FC9C(sh2_ctx *);
+void m_0krnl_0600F0A8(sh2_ctx *);
 
 namespace {
 
@@ -46,9 +49,10 @@ constexpr uint32_t ROUTINE3 = 0x060A1000, ROUTINE4 = 0x060A1100;  // the actors'
 constexpr uint32_t ANIM = 0x060B0000, BOXT = 0x060B0400, EANIM = 0x060B0800, LANIM = 0x060B0C00;
 constexpr uint32_t R = game::SPAWN_REQUEST;
 constexpr uint32_t STALE_OWNER = 0x060C7000;  // left in the request by an earlier user
+constexpr uint32_t BOX_REQUEST = 0x0609793C;  // the checks' box request
 constexpr uint32_t F_0608403C = 0x0608403C, F_06085E10 = 0x06085E10, F_06084D88 = 0x06084D88,
                    F_0608552C = 0x0608552C, F_06085592 = 0x06085592, F_06089322 = 0x06089322,
-                   F_0606CEA6 = 0x0606CEA6;
+                   F_0606CEA6 = 0x0606CEA6, F_0608911C = 0x0608911C;
 // The objects of the fan: the first projectile and its flash, the second projectile and its flash.
 constexpr uint32_t SLOTS[4] = {0xB0, 0xB3, 0xB5, 0xB8};
 
@@ -83,17 +87,17 @@ struct frame_want {
     int draws;                        // random draws so far
 };
 
-// The first projectile's spawned fields and its flash, checked in the actor's routine right after
-// the motion dispatcher fired the fan.
+// A projectile's record, its place and its speeds as the motion dispatcher left them in the frame of
+// the fan (read in the actor's routine, before the object's own handler first runs).
 struct shot_want {
     uint32_t slot, x, y, vx, vy;
 };
 
 TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     guest_fixture f(&game_module);
-    // The kernel's own routines: the task runner, the allocator, the record set-ups, sine and cosine and
-    // the run-time arithmetic; the random sequence scripted; the pad copy from the script; the drawers
-    // and the sound request logged.
+    // The kernel's own routines: the task runner, the allocator, the record set-ups, sine and cosine,
+    // the vector length, the fixed-point and run-time arithmetic and the drawers; the random sequence
+    // scripted; the pad copy from the script; the sound request logged.
     f.stub(k0::F_0600D730, [](sh2_ctx &c) { m_0krnl_0600D730(&c); });
     f.stub(k0::F_06009478, [](sh2_ctx &c) { m_0krnl_06009478(&c); });
     f.stub(k0::F_060094F4, [](sh2_ctx &c) { m_0krnl_060094F4(&c); });
@@ -111,7 +115,8 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     f.stub(k0::F_060162A0, [](sh2_ctx &c) { m_0krnl_060162A0(&c); });
     f.stub(k0::F_060162B4, [](sh2_ctx &c) { m_0krnl_060162B4(&c); });
     f.stub(k0::F_060162D0, [](sh2_ctx &c) { m_0krnl_060162D0(&c); });
-    constexpr uint32_t MISS = 0x401, HIT = 0x800;  // success rolls of a zero threshold: 1025 % 1024 fails, 2048 % 1024 passes
+    // Success rolls of the second actor's zero threshold: 1025 % 1024 fails, 2048 % 1024 passes.
+    constexpr uint32_t MISS = 0x401, HIT = 0x800;
     f.random_script({
         6,                                 // frame 2: the spread of the fan's experience (6 % stat 6 = 0)
         7, 0x802, 0x11, 0x11, MISS, MISS,  //   the target (one candidate), countdown 2, the input step, two rolls
@@ -123,7 +128,8 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
         0x11, 0x11, MISS, MISS,            // frame 8
         0x11, 0x11, MISS, MISS,            // frame 9
     });
-    for (uint32_t drawer : {k0::F_0600FC9C, k0::F_0600F0A8}) f.stub(drawer);
+    f.stub(k0::F_0600FC9C, [](sh2_ctx &c) { m_0krnl_0600FC9C(&c); });
+    f.stub(k0::F_0600F0A8, [](sh2_ctx &c) { m_0krnl_0600F0A8(&c); });
     std::vector<int> sounds;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back((int)c.r[4]); });
     const pad script[9] = {{0x80, 0, 0x80}, {0, 0x1000, 0x1080}, {}, {}, {}, {}, {}, {}, {}};
@@ -138,7 +144,15 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
         f.put16(to + 4, p.pressed);
         f.put16(to + 6, p.changed);
     });
-    f.stub(ROUTINE4, [&](sh2_ctx &c) { EXPECT_EQ(c.r[4], A4); });
+    // The second actor's routine: only its kind's checks, which read what the control task left.
+    f.stub(ROUTINE4, [&](sh2_ctx &c) {
+        const sh2_ctx keep = c;
+        EXPECT_EQ(c.r[4], A4);
+        sh2_run_guest(&c, F_0608911C);
+        for (int k = 8; k < 16; ++k) c.r[k] = keep.r[k];
+        c.pr = keep.pr;
+        c.next = keep.pr;
+    });
 
     // The first actor's routine: input, recognisers, animation, checks, motion.
     bool fired = false;
@@ -223,8 +237,8 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     put_bytes(f, A3 + 266, {1, 2, 8, 4, 5, 6});
     f.put8(A3 + 263, 1);
     f.put8(A3 + 273, 0x04);
-    // The second actor, three units to the right on the same line, facing the first; its task runs
-    // a stage routine outside this test.
+    // The second actor, 48 units to the right on the same line, facing the first, with only the
+    // check of bit 1 on.
     f.put16(A4, 4);
     f.put16(A4 + 2, 1);
     f.put32(A4 + 4, ROUTINE4);
@@ -236,6 +250,7 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     f.put16(A4 + 242, 100);
     f.put16(A4 + 246, 100);
     f.put8(A4 + 262, 1);
+    f.put8(A4 + 273, 0x02);
     f.put16(A4 + 418, 0x1111);
     f.put16(A4 + 420, 0x2222);
     f.put16(A4 + 422, 0x3333);
@@ -283,12 +298,12 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
         {1, 16, 1, 1, 0, 3, 0, 100, "0/0 0/0 0/0 0/0", -1, 16, 16, 2, 0, 0, 0, 0, 0, 0},
         {2, 226, 33, 0, 0xFFFF, 0, 0, 68, "0/0 0/0 0/0 0/0", -1, 16, 16, 2, 0x40, 0, 0, 2, 0, 7},
         {3, 226, 33, 0, 0, 0, 0, 68, "0/0 0/0 0/0 0/0", -1, 16, 16, 2, 0x40, 0x04, 0, 1, 8, 13},
-        {4, 226, 33, 1, 0, 0, 0, 68, "0/0 0/0 0/0 0/0", -1, 16, 16, 2, 0x02, 0, 0, 0, 7, 17},
-        {5, 226, 33, 2, 0, 0, 0, 68, "3/1 2/1 3/1 2/1", 29, 16, 16, 2, 0x02, 0, 0, 16, 6, 23},
-        {6, 226, 33, 2, 1, 0, 0, 68, "3/1 2/1 3/1 2/1", -1, 16, 16, 2, 0x02, 0, 0, 15, 5, 27},
-        {7, 16, 1, 0, 0xFFFF, 0, 0, 68, "3/1 2/2 3/1 2/2", -1, 16, 16, 2, 0x02, 0, 0, 14, 4, 31},
-        {8, 16, 1, 0, 0, 0, 0, 68, "3/1 2/3 3/1 2/3", -1, 16, 16, 2, 0x02, 0, 0, 13, 3, 35},
-        {9, 16, 1, 1, 0, 0, 0, 68, "3/1 0/3 3/1 0/3", -1, 16, 16, 2, 0x02, 0, 0, 12, 2, 39},
+        {4, 226, 33, 1, 0, 0, 0, 68, "0/0 0/0 0/0 0/0", -1, 16, 161, 30, 0x02, 0, 0, 0, 7, 17},
+        {5, 226, 33, 2, 0, 0, 0, 68, "3/1 2/1 3/1 2/1", 29, 16, 161, 30, 0x02, 0, 0, 16, 6, 23},
+        {6, 226, 33, 2, 1, 0, 0, 68, "3/1 2/1 3/1 2/1", -1, 16, 161, 30, 0x02, 0, 0, 15, 5, 27},
+        {7, 16, 1, 0, 0xFFFF, 0, 0, 68, "3/1 2/2 3/1 2/2", -1, 16, 161, 30, 0x02, 0, 0, 14, 4, 31},
+        {8, 16, 1, 0, 0, 0, 0, 68, "3/1 2/3 3/1 2/3", -1, 16, 161, 30, 0x02, 0, 0, 13, 3, 35},
+        {9, 16, 1, 1, 0, 0, 0, 68, "3/1 0/3 3/1 0/3", -1, 16, 161, 30, 0x02, 0, 0, 12, 2, 39},
     };
     for (const frame_want &w : want) {
         SCOPED_TRACE("frame " + std::to_string(w.frame));
@@ -333,6 +348,14 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
         EXPECT_EQ(gt_hex(shots[k].vy), gt_hex(fan[k].vy));
     }
     EXPECT_EQ(f.get8(A3 + 187), 0u) << "the slot-14 command faces 0";
+    EXPECT_EQ(gt_hex(f.get32(A3 + 124)), gt_hex(0x00640000u)) << "the fan does not move the actor";
+    EXPECT_EQ(f.get32(A3 + 232), 48u) << "the fan's experience: 32 x (16 x 8 + 256) / 256";
+    EXPECT_EQ(f.get8(A3 + 265), 10u);
+    // The second actor's move of frame 4 (the decision's held 0x40 and pressed 0x04 of frame 3): its
+    // facing from the held direction and its box request.
+    EXPECT_EQ(f.get8(A4 + 187), 1u);
+    EXPECT_EQ(f.get_bytes(BOX_REQUEST + 4, 20),
+              (std::vector<uint8_t>{184, 26, 0, 8, 0xFF, 0xF8, 0, 0, 0, 32, 0, 4, 0, 8, 0, 32, 0, 0, 0, 0}));
     EXPECT_EQ(gt_hex(f.get32(A3 + 208)), gt_hex(0x06093FCCu));
     EXPECT_EQ(gt_hex(f.get32(A4 + 208)), gt_hex(0x0609380Cu));
 }
