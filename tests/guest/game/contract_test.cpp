@@ -20,6 +20,7 @@ namespace {
 #include "contract_kinds_setup.inc"
 #include "contract_kind_setup.inc"
 #include "contract_gameend_setup.inc"
+#include "contract_displays_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -33,6 +34,7 @@ const sh2_contract game_rows[] = {
 #include "contract_kinds.inc"
 #include "contract_kind.inc"
 #include "contract_gameend.inc"
+#include "contract_displays.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
