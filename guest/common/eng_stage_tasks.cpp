@@ -37,8 +37,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         case 2:
             wr16(t + 2, 3);
             goto out;
-        case 3:
-            c->r[4] = t;
+        case 3:  // R4 still holds the task
             c->r[15] += 8;
             pop_saves(c, eng::SAVES_06077064);
             GJUMP(c, k0::F_060093FA);

@@ -31,8 +31,12 @@ struct shadow {
             int n = 0;
             for (const call_rec &r : f.calls) n += r.addr == game::F_06091C34;
             c.r[0] = (uint32_t)(int32_t)(n == 1 ? sx : sy);
+            c.r[4] = c.r[5] = 0xDEAD0000u;  // callees may change the argument registers
         });
-        f.stub(game::F_06091BE8, [](sh2_ctx &c) { c.r[0] = c.r[4] + 1; });
+        f.stub(game::F_06091BE8, [](sh2_ctx &c) {
+            c.r[0] = c.r[4] + 1;
+            c.r[4] = c.r[5] = 0xDEAD0000u;
+        });
         for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA}) f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
     }
     void run() {
@@ -89,12 +93,12 @@ TEST(FloorShadow, ScalesByHeightAboveTheFloor) {
         uint16_t w, h;
         bool drawn;
     } rows[] = {
-        {"on the floor: own width, quarter height", 0, 0x100, 0x40, true},
-        {"100 above", -100, 206, 51, true},
-        {"100 below", 100, 206, 51, true},
+        {"on the floor: own width, quarter height", 0, 0x100, 0x80, true},
+        {"100 above", -100, 206, 103, true},
+        {"100 below", 100, 206, 103, true},
         {"510 above: factor 1", -510, 1, 0, true},
         {"511 above: factor 1", -511, 1, 0, true},
-        {"512 above: nothing", -512, 0x100, 0x100, false},
+        {"512 above: nothing", -512, 0x100, 0x200, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -103,7 +107,7 @@ TEST(FloorShadow, ScalesByHeightAboveTheFloor) {
         s.f.put16(O, 2);
         s.f.put16(O + 2, 1);
         s.f.put16(O + 166, 0x100);
-        s.f.put16(O + 168, 0x100);
+        s.f.put16(O + 168, 0x200);
         s.f.put32(O + 120, 0x400000);
         s.f.put32(O + 128, 0x400000 + (uint32_t)(r.height * 65536));
         s.run();
