@@ -140,8 +140,7 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 1:
         if (rd8(eng::PAUSE) != 0) goto out;
         break;
-    case 2:
-        c->r[4] = c->r[14];
+    case 2:  // R4 still holds the task
         c->r[15] += 20;
         pop_saves(c, eng::SAVES_06076E2C);
         GJUMP(c, k0::F_060093FA);

@@ -243,6 +243,7 @@ struct placement {
             const uint32_t e = TABLE + 16 * i;
             const uint32_t from[] = {6, 8, 0, 2, 4, 10, 14, 12};
             for (int k = 0; k < 8; ++k) EXPECT_EQ(f.get16(P + 20 + 2 * k), f.get16(e + from[k])) << "field " << k;
+            c.r[4] = c.r[5] = 0xDEAD0000u;
         });
     }
     void camera(int16_t l, int16_t r) {
@@ -269,8 +270,8 @@ TEST(PlacementTask, Scans) {
         {"a still camera creates nothing", 400, 320, 4, 7, 400, 320, {}, 4, 7},
         {"right edge back: cursor back, nothing created", 400, 644, 4, 9, 400, 320, {}, 4, 7},
         {"left edge on: cursor on, nothing created", -44, 320, 1, 7, 400, 320, {}, 4, 7},
-        {"right side stops at the end entry", 0, 0, 1, 1, 0, 30000, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 9},
-        {"left side stops at the start entry", 0, 320, 3, 7, -30000, 320, {3, 2, 1}, 0, 7},
+        {"right side stops at the end entry", 0, 0, 1, 1, 0, 32600, {1, 2, 3, 4, 5, 6, 7, 8}, 1, 9},
+        {"left side stops at the start entry", 0, 320, 3, 7, -32768, 320, {3, 2, 1}, 0, 7},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
