@@ -33,13 +33,12 @@ struct place_rets {
 
 // The popup's place: screen X/Y through the perspective at the depth, and the priority +44 from the
 // base +174 (a depth term added while the base is below 256 in size). The frame holds the depth at
-// `fr` (a longword) and `fr + 4` (a halfword) and the relative height at `fr + 8`; then `next` runs.
+// `fr + 4` (a halfword) and the relative height at `fr + 8`; then `next` runs.
 void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
            void (*next)(sh2_ctx *, const sh2_reloc *)) {
     {
         const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
         const uint32_t d = sx16(shar(rd32(cam + 396) + rd32(a + 132), 16));
-        wr32(c->r[15] + fr, d);
         wr16(c->r[15] + fr + 4, d);
         wr32(c->r[15] + fr + 8, rd32(a + 128) - rd32(cam + 392));
         c->r[4] = rd32(a + 124) - rd32(cam + 388);
@@ -168,8 +167,7 @@ void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2:
         wr16(c->r[14] + 2, 3);
         break;
-    case 3:
-        c->r[4] = c->r[14];
+    case 3:  // R4 still holds the popup
         GCALL(c, k0::F_060093FA, img(m, 0x060787C0u));
         break;
     default:
@@ -236,8 +234,7 @@ void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     case 2:
         wr16(c->r[14] + 2, 3);
         break;
-    case 3:
-        c->r[4] = c->r[14];
+    case 3:  // R4 still holds the popup
         level_pop(c);
         GJUMP(c, k0::F_060093FA);
     default:

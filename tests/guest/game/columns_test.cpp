@@ -35,8 +35,13 @@ struct column {
         f.stub(game::F_0606F9C2, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], game::EFFECT_REQUEST);
             ++arcs;
+            c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;  // callees may change the argument registers
         });
-        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+            c.r[4] = 0xDEAD0000u;
+        });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 0xB0u);
             EXPECT_EQ(c.r[5], 0x210u);
@@ -144,6 +149,72 @@ TEST(TimedColumn, HoldStopsTheScriptNotTheDrawing) {
     k.run();
     EXPECT_EQ(k.f.get16(C + 84), 101u);
     EXPECT_EQ(k.arcs, 1);
+}
+
+TEST(ColumnEffects, SetUp) {
+    struct row {
+        uint32_t entry;
+        uint16_t pattern, height, width;
+    } rows[] = {{game::F_0607794C, 0, 0, 0}, {game::F_06077D06, 70, 0x2000, 32}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        column k(r.entry, 0);
+        k.f.fill(C + 16, C + 124, 0xEE);
+        k.f.fill(C + 170, C + 174, 0xEE);
+        k.f.fill(C + 188, C + 190, 0xEE);
+        k.f.put16(C + 164, 0x100);
+        k.f.put16(C + 160, 0x1850);
+        k.f.put16(C + 180, 100);
+        k.f.put32(game::EFFECT_SET_1, 0x06222220);
+        k.f.put32(game::EFFECT_SET_1 + 4, 0x06222224);
+        k.run();
+        ASSERT_FALSE(k.f.calls.empty());
+        EXPECT_EQ(gt_hex(k.f.calls[0].addr), gt_hex(k0::F_06005C82));
+        EXPECT_EQ(k.f.calls[0].r[4], C + 16);
+        EXPECT_EQ(k.f.get16(C + 2), 1u);
+        EXPECT_EQ(gt_hex(k.f.get32(C + 56)), gt_hex(0x06222220));
+        EXPECT_EQ(gt_hex(k.f.get32(C + 52)), gt_hex(0x68000));
+        EXPECT_EQ(gt_hex(k.f.get32(C + 76)), gt_hex(0x06222224));
+        EXPECT_EQ(k.f.get16(C + 24), r.pattern);
+        EXPECT_EQ(k.f.get16(C + 50), 0x1850u);
+        EXPECT_EQ(k.f.get16(C + 84), 1u) << "the set-up call runs the frame";
+        for (uint32_t o : {87u, 88u, 89u, 92u, 188u, 189u}) EXPECT_EQ(k.f.get8(C + o), 0u) << o;
+        EXPECT_EQ(k.f.get16(C + 170), r.width);
+        EXPECT_EQ(k.f.get16(C + 172), r.height);
+        EXPECT_EQ(k.f.get32(C + 120), 0u);
+        EXPECT_EQ(k.draws, 1);
+    }
+}
+
+TEST(ColumnEffects, HoldAndScales) {
+    for (uint32_t entry : {game::F_0607794C, game::F_06077D06}) {
+        SCOPED_TRACE(gt_hex(entry));
+        {
+            SCOPED_TRACE("set-up waits for the hold");
+            column k(entry, 0);
+            k.f.put8(game::OBJECT_HOLD, 1);
+            k.run();
+            EXPECT_TRUE(k.f.calls.empty());
+            k.f.expect_ram_only({});
+        }
+        {
+            SCOPED_TRACE("held: scales and drawing only");
+            column k(entry, 1);
+            k.f.put8(game::OBJECT_HOLD, 1);
+            k.f.put16(C + 84, 130);
+            k.f.put16(C + 164, 0x180);
+            k.f.put16(C + 170, 0x100);
+            k.f.put16(C + 172, 0xFE00);  // -2.0
+            k.f.put16(C + 180, 20);
+            k.run();
+            EXPECT_EQ(k.f.get16(C + 166), 0x180u);
+            EXPECT_EQ(gt_hex(k.f.get16(C + 168)), gt_hex(0xFD00u));
+            EXPECT_EQ(k.f.get16(C + 84), 130u);
+            EXPECT_EQ(k.f.get16(C + 170), 0x100u);
+            EXPECT_EQ(k.f.get16(C + 180), 20u);
+            EXPECT_EQ(k.draws, 1);
+        }
+    }
 }
 
 TEST(ColumnEffects, LaunchedObject) {
@@ -302,6 +373,17 @@ TEST(ColumnEffects, PushChainEntries) {
         EXPECT_EQ(k.f.get16(C + 84), 1u);
         EXPECT_EQ(k.f.c.r[15], top + 4 * pre) << "pops the whole frame";
         EXPECT_EQ(k.f.c.r[14], 0x1111000Eu);
+    }
+    {
+        SCOPED_TRACE("freed from inside the chain: R4 from R14");
+        column k(game::F_06077956, 3);
+        for (uint32_t r : {14u, 13u, 12u, 11u}) k.f.push_arg(0x11110000u + r);
+        k.f.c.r[14] = C;
+        k.f.c.r[4] = 0;
+        k.f.run_raw(game::F_06077956);
+        ASSERT_EQ(k.f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(k.f.calls[0].addr), gt_hex(k0::F_060093FA));
+        EXPECT_EQ(k.f.calls[0].r[4], C);
     }
 }
 

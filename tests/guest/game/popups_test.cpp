@@ -30,18 +30,25 @@ struct popup {
         f.put32(O + 200, N);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
+            c.r[1] = 0xDEAD0000u;  // the run-time routines may change their inputs
+        });
         f.stub(game::F_06091C34, [this](sh2_ctx &c) {
             int n = 0;
             for (const call_rec &r : f.calls) n += r.addr == game::F_06091C34;
             c.r[0] = n == 1 ? (uint32_t)(int32_t)px : n == 2 ? (uint32_t)(int32_t)py : 7u;
+            c.r[4] = c.r[5] = 0xDEAD0000u;
         });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], N + 16);
             drawn.push_back({(int)f.get16(N + 24), (int)(int16_t)f.get16(N + 28)});
             order.push_back(k0::F_0600FC9C);
         });
-        f.stub(k0::F_06005C82, [this](sh2_ctx &) { order.push_back(k0::F_06005C82); });
+        f.stub(k0::F_06005C82, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], N + 16);
+            order.push_back(k0::F_06005C82);
+        });
         f.stub(k0::F_060093FA, [this](sh2_ctx &) { order.push_back(k0::F_060093FA); });
     }
     void run() {
@@ -89,7 +96,7 @@ TEST(NumberPopup, SetUpRiseAndPriority) {
     popup p(game::F_060773EE, 0);
     p.f.put32(game::EFFECT_SET_0, 0x06111110);
     p.f.put32(game::EFFECT_SET_0 + 4, 0x06111114);
-    p.f.fill(N + 16, N + 120, 0xEE);
+    p.f.fill(N + 16, N + 124, 0xEE);
     p.f.put16(N + 160, 0x1234);
     p.f.put8(N + 187, 1);
     p.f.put32(N + 124, 0x100000);
@@ -99,9 +106,24 @@ TEST(NumberPopup, SetUpRiseAndPriority) {
     p.f.put32(N + 152, 0x8000);
     p.f.put16(N + 174, 0xFF01);  // -255: the depth term is added
     p.f.put32(game::CAMERA + 396, 0x00640000);
+    p.f.put32(game::CAMERA + 388, 0x00010000);
+    p.f.put32(game::CAMERA + 392, 0x00020000);
+    p.f.put32(N + 128, 0x00500000);
     p.f.put32(N + 132, 0x00020000);
+    p.f.put32(N + 144, 0x00010000);
+    p.f.put32(N + 156, 0x00010000);
     p.run();
     EXPECT_EQ(p.order.front(), k0::F_06005C82);
+    EXPECT_EQ(p.f.get16(N + 2), 1u);
+    EXPECT_EQ(gt_hex(p.f.get32(N + 128)), gt_hex(0x00500000u - 0x8000u));
+    EXPECT_EQ(gt_hex(p.f.get32(N + 132)), gt_hex(0x00040000u));
+    std::vector<const call_rec *> proj;
+    for (const call_rec &r : p.f.calls)
+        if (r.addr == game::F_06091C34) proj.push_back(&r);
+    ASSERT_EQ(proj.size(), 3u);
+    EXPECT_EQ(gt_hex(proj[0]->r[4]), gt_hex(0x100000u - 0x30000u - 0x10000u));
+    EXPECT_EQ(gt_hex(proj[1]->r[4]), gt_hex(0x00500000u - 0x8000u - 0x20000u));
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(proj[k]->r[5], 104u) << "depth";
     EXPECT_EQ(gt_hex(p.f.get32(N + 56)), gt_hex(0x06111110));
     EXPECT_EQ(gt_hex(p.f.get32(N + 52)), gt_hex(0x48000));
     EXPECT_EQ(gt_hex(p.f.get32(N + 76)), gt_hex(0x06111114));
@@ -119,7 +141,7 @@ TEST(NumberPopup, SetUpRiseAndPriority) {
     for (const call_rec &r : p.f.calls)
         if (r.addr == game::F_06091C34 && r.r[4] == 0x2000000) prio = &r;
     ASSERT_NE(prio, nullptr);
-    EXPECT_EQ(prio->r[5], 102u + 400u);
+    EXPECT_EQ(prio->r[5], 104u + 400u);
     EXPECT_EQ((int16_t)p.f.get16(N + 44), -255 + 7);
     for (uint16_t base : {256, 0xFF00}) {
         SCOPED_TRACE(base);
@@ -127,6 +149,14 @@ TEST(NumberPopup, SetUpRiseAndPriority) {
         q.f.put16(N + 174, base);
         q.run();
         EXPECT_EQ(q.f.get16(N + 44), base) << "no depth term from 256 in size";
+    }
+    {
+        SCOPED_TRACE("facing 0 moves X forward");
+        popup q(game::F_060773EE);
+        q.f.put32(N + 124, 0x100000);
+        q.f.put32(N + 136, 0x20000);
+        q.run();
+        EXPECT_EQ(gt_hex(q.f.get32(N + 124)), gt_hex(0x120000u));
     }
 }
 
@@ -186,6 +216,7 @@ TEST(Popups, Lifecycle) {
         p.run();
         EXPECT_EQ(p.f.get16(N + 2), 2u);
         EXPECT_TRUE(p.f.calls.empty());
+        p.f.expect_ram_only({{N + 2, N + 4}});
     }
 }
 
@@ -208,7 +239,19 @@ TEST(LevelUpPopup, SetUpBySetAndOneSprite) {
         p.f.put32(game::EFFECT_SET_1 + 4, 0x06222224);
         p.f.put8(N + 186, r.kind);
         p.f.put8(N + 91, 48);
+        p.f.put8(N + 187, 2);
+        p.f.put16(N + 160, 0x4321);
+        p.f.put16(N + 164, 0x180);
+        p.f.fill(N + 120, N + 124, 0xEE);
         p.run();
+        EXPECT_EQ(p.order.front(), k0::F_06005C82);
+        EXPECT_EQ(p.f.get16(N + 2), 1u);
+        EXPECT_EQ(p.f.get16(N + 18), 1u);
+        EXPECT_EQ(p.f.get32(N + 120), 0u);
+        EXPECT_EQ(p.f.get16(N + 36), 0x20u);
+        EXPECT_EQ(p.f.get16(N + 50), 0x4321u);
+        EXPECT_EQ(p.f.get16(N + 32), 0x180u);
+        EXPECT_EQ(p.f.get16(N + 34), 0x180u);
         EXPECT_EQ(gt_hex(p.f.get32(N + 56)), gt_hex(r.table));
         EXPECT_EQ(gt_hex(p.f.get32(N + 52)), gt_hex(r.base));
         EXPECT_EQ(gt_hex(p.f.get32(N + 76)), gt_hex(r.anim));

@@ -25,7 +25,7 @@ struct window {
     int16_t sx = 100, sy = 100;
     std::vector<uint32_t> sounds;
     std::vector<sprite> drawn;
-    int pulses = 0;
+    int pulses = 0, placements = 0, placed_at_draw = 0;
     explicit window(uint32_t table = OWN, uint32_t mode = 1, uint16_t state = 1) {
         f.put16(W, 2);
         f.put16(W + 2, state);
@@ -66,6 +66,8 @@ struct window {
             EXPECT_EQ(c.r[6], W + 76);
             f.put16(W + 28, (uint16_t)sx);
             f.put16(W + 30, (uint16_t)sy);
+            ++placements;
+            c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;  // callees may change the argument registers
         });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], W + 16);
@@ -73,6 +75,9 @@ struct window {
             EXPECT_EQ(f.get16(W + 34), f.get16(W + 168));
             drawn.push_back({f.get16(W + 24), f.get16(W + 50), f.get32(W + 52), f.get32(W + 56),
                              (int16_t)f.get16(W + 30)});
+            EXPECT_GT(placements, placed_at_draw) << "each sprite placed anew";
+            placed_at_draw = placements;
+            c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;
         });
         f.stub(k0::F_06005C82);
         f.stub(k0::F_060093FA);
@@ -81,7 +86,7 @@ struct window {
     void run() {
         sounds.clear();
         drawn.clear();
-        pulses = 0;
+        pulses = placements = placed_at_draw = 0;
         f.calls.clear();
         f.c.r[4] = W;
         f.run(game::F_06076F0C);
