@@ -63,12 +63,23 @@ void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
     next(c, m);
 }
 
+// The pattern set (pattern table, base, animation table) of a popup.
+void use_set(uint32_t a, uint32_t set, uint32_t base) {
+    wr32(a + 56, rd32(set));
+    wr32(a + 52, base);
+    wr32(a + 76, rd32(set + 4));
+}
+
 // The set-up fields both popups share after the pattern set: draw job 1, floor 0, flip bits from the
-// facing, the draw word and the fixed drawn scale.
+// facing, the draw word and the fixed drawn scale; then the popup runs.
 void common_setup(uint32_t a) {
     wr16(a + 18, 1);
     wr32(a + 120, 0);
     wr16(a + 36, (rd8(a + 187) << 4) & 0xFF0u);
+    wr16(a + 50, rd16(a + 160));
+    wr16(a + 34, rd16(a + 164));
+    wr16(a + 32, rd16(a + 164));
+    wr16(a + 2, 1);
 }
 
 void number_pop(sh2_ctx *c) {
@@ -142,15 +153,8 @@ void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(eng::PAUSE) != 0) break;
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x06078534u));
-        const uint32_t a = c->r[14], set = bss(m, eng::SPRITES_A);
-        wr32(a + 56, rd32(set));
-        wr32(a + 52, 0x48000);
-        wr32(a + 76, rd32(set + 4));
-        common_setup(a);
-        wr16(a + 50, rd16(a + 160));
-        wr16(a + 34, rd16(a + 164));
-        wr16(a + 32, rd16(a + 164));
-        wr16(a + 2, 1);
+        use_set(c->r[14], bss(m, eng::SPRITES_A), 0x48000);
+        common_setup(c->r[14]);
     }
         [[fallthrough]];
     case 1: {
@@ -212,18 +216,10 @@ void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x0607882Eu));
         const uint32_t a = c->r[14], kind = rd8(a + 186);
-        if (kind == 0 || kind == 1) {
-            const uint32_t set = bss(m, kind == 0 ? eng::SPRITES_A : eng::SPRITES_B);
-            wr32(a + 56, rd32(set));
-            wr32(a + 52, kind == 0 ? 0x48000u : 0x68000u);
-            wr32(a + 76, rd32(set + 4));
-        }
-        common_setup(a);
+        if (kind == 0) use_set(a, bss(m, eng::SPRITES_A), 0x48000);
+        if (kind == 1) use_set(a, bss(m, eng::SPRITES_B), 0x68000);
         wr16(a + 24, rd8(a + 91));
-        wr16(a + 50, rd16(a + 160));
-        wr16(a + 34, rd16(a + 164));
-        wr16(a + 32, rd16(a + 164));
-        wr16(a + 2, 1);
+        common_setup(a);
     }
         [[fallthrough]];
     case 1:

@@ -19,6 +19,75 @@ void pop_frame(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_06078004);
 }
 
+// Icon and marker: placed again, lifted by 24 pixels at the height scale, at the window's scales;
+// then `next` fills in the sprite.
+void lifted(sh2_ctx *c, const sh2_reloc *m, uint32_t place_ret, uint32_t lift_ret,
+            void (*next)(sh2_ctx *, const sh2_reloc *)) {
+    c->r[4] = c->r[14] + 16;
+    c->r[5] = c->r[14] + 120;
+    c->r[6] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606E3B4), place_ret);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 168) * 24);
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, lift_ret);
+    const uint32_t a = c->r[14];
+    wr16(a + 30, rd16(a + 30) - c->r[0]);
+    wr16(a + 32, rd16(a + 166));
+    wr16(a + 34, rd16(a + 168));
+    next(c, m);
+}
+
+// The gauge marker (pattern 20 of the first built-in set), drawn by a tail call when on the screen.
+void marker(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[14];
+    wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+    wr32(a + 52, 0x48000);
+    wr16(a + 24, 20);
+    wr16(a + 50, 0x40);
+    if (on_screen(a)) {
+        c->r[4] = a + 16;
+        pop_frame(c);
+        GJUMP(c, k0::F_0600FC9C);
+    }
+    pop_frame(c);
+    RTS(c);
+}
+
+// The icon of the current entry E (kept in the frame's first word); then, on the character's own
+// tables only, the marker while the gauge does not exceed the entry's threshold.
+void icon(sh2_ctx *c, const sh2_reloc *m) {
+    {
+        const uint32_t a = c->r[14];
+        const uint32_t e = c->r[10] + rds16(c->r[15] + 4) * 4;
+        wr32(c->r[15], e);
+        wr32(a + 56, rd32(bss(m, eng::SPRITE_SETS) + 16 * rd32(e)));
+        wr32(a + 52, rd32(e + 4));
+        wr16(a + 24, rd16(e + 10));
+        wr16(a + 50, rd32(e + 12));
+    }
+    if (on_screen(c->r[14])) {
+        c->r[4] = c->r[14] + 16;
+        GCALL(c, k0::F_0600FC9C, img(m, 0x060783B2u));
+    }
+    if (c->r[10] == img(m, eng::SHARED_MENU)) goto out;
+    c->r[4] = rd32(rd32(c->r[15]) + 16);
+    c->r[5] = rds16(c->r[13] + 246);
+    if ((c->r[4] & 0xFFFF0000u) == 0x10000u) {
+        c->r[1] = rds16(c->r[13] + 248);
+        c->r[0] = c->r[4] & 0xFFFFu;
+        GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
+        if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) goto out;
+    } else if ((int32_t)c->r[5] > (int32_t)sx16(c->r[4] >> 1)) {
+        goto out;
+    }
+    lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
+    return;
+out:
+    pop_frame(c);
+    RTS(c);
+}
+
 }  // namespace
 
 // 06078004 (canonical): selection window R4 of the owner +8 over the entry table +12 (20-byte entries).
@@ -155,66 +224,8 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_0600FC9C, img(m, 0x060782F4u));
     }
-    // The icon of the current entry.
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x06078302u));
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 168) * 24);
-    c->r[1] = c->macl;
-    c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x06078316u));
-    {
-        const uint32_t a = c->r[14];
-        wr16(a + 30, rd16(a + 30) - c->r[0]);
-        wr16(a + 32, rd16(a + 166));
-        wr16(a + 34, rd16(a + 168));
-        const uint32_t e = c->r[10] + rds16(c->r[15] + 4) * 4;
-        wr32(c->r[15], e);
-        wr32(a + 56, rd32(bss(m, eng::SPRITE_SETS) + 16 * rd32(e)));
-        wr32(a + 52, rd32(e + 4));
-        wr16(a + 24, rd16(e + 10));
-        wr16(a + 50, rd32(e + 12));
-    }
-    if (on_screen(c->r[14])) {
-        c->r[4] = c->r[14] + 16;
-        GCALL(c, k0::F_0600FC9C, img(m, 0x060783B2u));
-    }
-    // The gauge marker, only on the character's own tables.
-    if (c->r[10] == img(m, eng::SHARED_MENU)) goto out;
-    c->r[4] = rd32(rd32(c->r[15]) + 16);
-    c->r[5] = rds16(c->r[13] + 246);
-    if ((c->r[4] & 0xFFFF0000u) == 0x10000u) {
-        c->r[1] = rds16(c->r[13] + 248);
-        c->r[0] = c->r[4] & 0xFFFFu;
-        GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
-        if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) goto out;
-    } else if ((int32_t)c->r[5] > (int32_t)sx16(c->r[4] >> 1)) {
-        goto out;
-    }
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x06078402u));
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 168) * 24);
-    c->r[1] = c->macl;
-    c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x06078416u));
-    {
-        const uint32_t a = c->r[14];
-        wr16(a + 30, rd16(a + 30) - c->r[0]);
-        wr16(a + 32, rd16(a + 166));
-        wr16(a + 34, rd16(a + 168));
-        wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
-        wr32(a + 52, 0x48000);
-        wr16(a + 24, 20);
-        wr16(a + 50, 0x40);
-    }
-    if (on_screen(c->r[14])) {
-        c->r[4] = c->r[14] + 16;
-        pop_frame(c);
-        GJUMP(c, k0::F_0600FC9C);
-    }
+    lifted(c, m, img(m, 0x06078302u), img(m, 0x06078316u), icon);
+    return;
 out:
     pop_frame(c);
     RTS(c);
