@@ -131,8 +131,7 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         case 2:
             wr16(a + 2, 3);
             goto out;
-        case 3:
-            c->r[4] = a;
+        case 3:  // R4 still holds the window
             pop_frame(c);
             GJUMP(c, k0::F_060093FA);
         default:

@@ -294,7 +294,7 @@ TEST(SelectionWindow, ScreenTest) {
         sh2_wide_x = 53;
         w.sx = r.x;
         w.sy = r.y;
-        w.f.put16(O + 246, 100);
+        w.f.put16(O + 246, 0);  // the marker's path too
         w.run();
         EXPECT_EQ(!w.drawn.empty() && w.drawn[0].pattern == 9, r.drawn);
     }
