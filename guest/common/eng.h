@@ -975,4 +975,24 @@ constexpr uint32_t F_06091AC0 = 0x06091AC0u;  // R14 to R12 pushed: pushes PR, t
 constexpr uint32_t F_06091BC8 = 0x06091BC8u;  // the kind's attack decisions of control task R4
 constexpr sh2_saves SAVES_06091AB6{14, 13, 12, SH2_PR};  // a push chain
 constexpr sh2_saves SAVES_06091BC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the direction as a stack word
+// Stage tasks and display objects: floor shadows, object placement, selection window, popups, columns.
+constexpr uint32_t F_06077064 = 0x06077064u;  // handler of a floor shadow task
+constexpr uint32_t F_06076E2C = 0x06076E2Cu;  // handler of the object placement task
+constexpr uint32_t F_06076970 = 0x06076970u;  // placed object for placement task R4, entry index R5
+constexpr uint32_t F_06078A44 = 0x06078A44u;  // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06078A48 = 0x06078A48u;  // R14 pushed: pushes R13
+constexpr uint32_t F_06078A4A = 0x06078A4Au;  // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06078A4C = 0x06078A4Cu;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06078A4E = 0x06078A4Eu;  // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t SPRITE_SETS = 0x060DF9C0u;  // 16-byte pattern-set records: pattern table, animation table
+constexpr uint32_t SHARED_MENU = 0x060D7D14u;  // the entry table of the shared selection list
+constexpr uint32_t COLOUR_GATE = 0x06028C38u;  // kernel: u8, non-zero lets the shadow set the colour offset
+constexpr uint32_t COLOUR_OFFSET_A = 0x25F80114u;  // zfx2 colour offset A: red, green, blue halfwords
+constexpr sh2_saves SAVES_06077064{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06076E2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06078004{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060784E6{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060787F0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06078A44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the timed column's push chain
+constexpr sh2_saves SAVES_06078DFE{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace eng

@@ -404,4 +404,17 @@ constexpr uint32_t BG_LINE_TABLE = 0x06094700u;  // 224 lines of {X scroll, Y sc
 constexpr uint32_t BG_LINE_VRAM = 0x25E7B000u;   // where the line table goes each frame
 constexpr uint32_t BG_SHADOW = 0x06028878u;      // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
 constexpr sh2_saves SAVES_06091774{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// Stage tasks and display objects: the handlers of the selection window, the level-up popup and the
+// two column effects (the timed column's push chain), and the window's scale pulse.
+constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // handler of the selection window
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // handler of the level-up popup
+constexpr uint32_t F_0607794C = 0x0607794Cu;  // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06077950 = 0x06077950u;  // the timed column, R14 pushed: pushes R13
+constexpr uint32_t F_06077952 = 0x06077952u;  // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06077954 = 0x06077954u;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06077956 = 0x06077956u;  // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06077D06 = 0x06077D06u;  // handler of the countdown column
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;  // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t SHARED_MENU = 0x06093180u;  // the entry table of the shared selection list
 }  // namespace game

@@ -26,6 +26,7 @@ namespace {
 #include "contract_kind5_setup.inc"
 #include "contract_spell_setup.inc"
 #include "contract_kinds67_setup.inc"
+#include "contract_displays_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -45,6 +46,7 @@ const sh2_contract game_rows[] = {
 #include "contract_kind5.inc"
 #include "contract_spell.inc"
 #include "contract_kinds67.inc"
+#include "contract_displays.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {
