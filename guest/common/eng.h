@@ -497,7 +497,7 @@ constexpr uint32_t F_0608668A = 0x0608668Au;    // third kind: motion dispatcher
 constexpr uint32_t F_06086722 = 0x06086722u;    // third kind: reaction step, a push chain to 06086728
 constexpr uint32_t F_06086724 = 0x06086724u;
 constexpr uint32_t F_06086728 = 0x06086728u;
-constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the kinds' animation object
+constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the selection window
 constexpr uint32_t FLASH_1 = 0x060D7D14u;       // animation data of the bit-1 flash of the second and third kinds
 constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of the third kind's bit-2 flash
 constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;  // and of the second kind's
@@ -602,7 +602,7 @@ constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, th
 constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
 constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
-constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the fourth kind's held-charge object
+constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the model object (the fourth kind's held charge is one)
 // The fourth kind's dispatchers and the checks they run.
 constexpr uint32_t F_0608999A = 0x0608999Au;  // fourth kind: standing checks of bit 0, the second kind's code
 constexpr uint32_t F_06089B52 = 0x06089B52u;  // fourth kind: check of bit 1

@@ -189,7 +189,7 @@ constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at dept
 constexpr uint32_t F_06091D06 = 0x06091D06u;  // R0 = R4 / R5 (signed, on the divider)
 constexpr uint32_t F_06091D1C = 0x06091D1Cu;  // R0 = (R4 << 16) / R5 (16.16, on the divider)
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
-constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
+constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of the floor shadow task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
