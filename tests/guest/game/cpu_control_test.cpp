@@ -282,6 +282,8 @@ TEST(CpuControlTask, DecisionOnTheFloor) {
                 EXPECT_EQ(k.r[5], O);
             }
         EXPECT_EQ(faces, r.faces ? 1 : 0);
+        for (auto &k : f.calls)
+            if (k.addr == ROLL) { EXPECT_EQ(k.r[4], A) << "the roll is the actor's"; }
     }
 }
 
