@@ -108,8 +108,8 @@ TEST(Kind2Beam, Charging) {
         f.put8(REQ + 55, 0x99);
         std::vector<uint32_t> seen;
         f.stub(SPARK, [&](sh2_ctx &) {
-            seen = {f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 12), f.get32(REQ + 32), f.get8(REQ + 54),
-                    f.get8(REQ + 55), f.get32(REQ + 0)};
+            seen = {f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12), f.get32(REQ + 32),
+                    f.get32(REQ + 36), f.get8(REQ + 54),  f.get8(REQ + 55),   f.get16(REQ + 46), f.get32(REQ + 0)};
         });
         f.run(MODE32);
         expect_arguments(f);
@@ -127,7 +127,7 @@ TEST(Kind2Beam, Charging) {
             // hand 0x3800 x scale up.
             const uint32_t hand = 0x00400000u - 0x380000u;
             std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000, hand + 0x900000 - 0x600000,
-                                       0x00030000u + 0x300 - 0x600000, hand, 19, 0, A};
+                                       0x00030000u + 0x300 - 0x600000, hand, 0x00030000u, 19, 0, 40, A};
             EXPECT_EQ(seen, want);
         }
     }
@@ -197,6 +197,8 @@ TEST(Kind2Beam, FiringTick) {
         EXPECT_EQ(f.get16(RUN + 180), 0x100u);
         EXPECT_EQ(f.get16(RUN + 176), 0x100u);
         EXPECT_EQ(f.get32(RUN + 8), A);
+        EXPECT_EQ(f.get8(RUN + 259), 7u);
+        EXPECT_EQ(f.get8(RUN + 261), 2u);
         EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(0x01000000u + 0x280000u)) << "moved with the muzzle";
         EXPECT_EQ(f.get32(RUN + 132), 0x00030000u);
         EXPECT_EQ(f.get32(A + 148), 0x100000u);
