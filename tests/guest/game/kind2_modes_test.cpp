@@ -194,6 +194,8 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         EXPECT_EQ(f.get16(RUN + 164), (uint16_t)r.object_scale);
         EXPECT_EQ(f.get16(RUN + 176), 0x3C0u);
         EXPECT_EQ(f.get16(RUN + 182), 0x40u);
+        EXPECT_EQ(f.get8(RUN + 259), 7u);
+        EXPECT_EQ(f.get8(RUN + 261), 2u);
         EXPECT_EQ(f.get32(RUN + 8), A);
         for (auto &k : f.calls)
             if (k.addr == SOUND) { EXPECT_EQ(k.r[4], 34u); }
@@ -244,6 +246,7 @@ TEST(Kind2Moves, Mode28Leap) {
         uint32_t x, vx_after, vy_after, gravity, height_after;
         uint8_t frame_after;
         std::vector<uint32_t> calls;
+        uint8_t end = 0;
     } rows[] = {
         {"frame 1 does not move", 1, 0, 0, 0x50000, -0x50000, 0, 0x01000000, 0x50000, (uint32_t)-0x50000, 0x4000, 0, 1, {}},
         {"rising: slowed, moved", 2, 0, 0, 0x50000, -0x50000, 0, 0x0104C000, 0x4C000, (uint32_t)-0x4C000, 0x4000,
@@ -257,6 +260,8 @@ TEST(Kind2Moves, Mode28Leap) {
         {"landing on a held frame", 3, 0, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x13000, 0x3000, 0, 4,
          {DUST_PAIR}},
         {"landed already", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {}},
+        {"landed, the end stands", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {STAND},
+         1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -273,6 +278,7 @@ TEST(Kind2Moves, Mode28Leap) {
         f.put32(A + 152, 0x4000);
         f.put16(A + 84, 5);
         f.put8(REQ + 55, 0x99);
+        f.put8(A + 88, r.end);
         f.run(MODE28);
         expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
@@ -283,7 +289,7 @@ TEST(Kind2Moves, Mode28Leap) {
         EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(r.gravity));
         EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(r.height_after));
         EXPECT_EQ(f.get8(A + 87), r.frame_after);
-        if (!r.calls.empty()) {
+        if (!r.calls.empty() && r.calls[0] == DUST_PAIR) {
             EXPECT_EQ(f.get8(A + 282), 1u);
             EXPECT_EQ(f.get16(A + 84), 0u);
             EXPECT_EQ(f.calls[0].r[4], REQ);
