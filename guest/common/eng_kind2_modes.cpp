@@ -166,8 +166,7 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = img(m, eng::F_0606D6E8);
     if (rd8(c->r[14] + 87) == 1 || rd8(c->r[14] + 92) == 0xFF) {
         if (rd32(c->r[14] + 148) == 0 && (rd8(c->r[14] + 284) & 7u)) {
-            c->r[4] = c->r[14];
-            GCALL(c, c->r[13], img(m, 0x06082A50u));
+            GCALL(c, c->r[13], img(m, 0x06082A50u));  // R4 is still the actor
             wr8(c->r[14] + 86, 221);
             wr8(c->r[14] + 263, 5);
             wr8(c->r[14] + 272, 0);

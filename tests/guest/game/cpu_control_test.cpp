@@ -63,6 +63,7 @@ TEST(CpuControlTask, HandlerByState) {
         uint16_t state_after;
         std::vector<uint32_t> calls;
         bool pads_cleared;
+        uint32_t player = P;
     } rows[] = {
         {"an ended actor ends the task even while suppressed", 17, 2, 3, 1, 0, 0, 100, 49, {FREE}, false},
         {"a freed actor ends it too", 16, 1, 0, 0, 0, 0, 100, 49, {FREE}, false},
@@ -75,7 +76,9 @@ TEST(CpuControlTask, HandlerByState) {
         {"state 4 stands up into 18", 4, 1, 3, 0, 0, 0, 100, 18, {RESET, CLEAR}, true},
         {"state 5 stands up into 19", 5, 1, 3, 0, 0, 0, 100, 19, {RESET, CLEAR}, true},
         {"state 3 waits while the actor is in the air", 3, 1, 3, 0, 0, -1, 100, 3, {}, true},
+        {"state 3 waits for the actor to come into play", 3, 0, 3, 0, 0, 0, 100, 3, {}, true},
         {"state 16 follows the nearest player", 16, 1, 3, 0, 0, 0, 100, 16, {NEAREST_PLAYER, INPUT2}, true},
+        {"state 16 without a player: nothing", 16, 1, 3, 0, 0, 0, 100, 16, {NEAREST_PLAYER}, true, 0},
         {"state 17 follows the player and attacks", 17, 1, 3, 0, 0, 0, 100, 17,
          {NEAREST_PLAYER, INPUT3, NEAREST, DECIDE}, true},
         {"state 18 follows and attacks the opponent", 18, 1, 3, 0, 0, 0, 50, 18, {NEAREST, INPUT1, NEAREST, DECIDE},
@@ -96,10 +99,15 @@ TEST(CpuControlTask, HandlerByState) {
         f.put8(MODE, r.mode);
         f.put32(A + 128, (uint32_t)r.height);
         f.put16(A + 242, (uint16_t)r.life);
+        f.put32(A + 136, 0x1234);
+        f.put32(A + 140, 0x5678);
+        f.put16(T + 24, 5);
+        f.stub_ret(NEAREST_PLAYER, r.player);
         f.run(HANDLER);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(f.get16(T + 2), r.state_after);
         EXPECT_EQ(f.get16(A + 418), r.pads_cleared ? 0u : 0x1111u);
+        EXPECT_EQ(f.get16(A + 420), r.pads_cleared ? 0u : 0x2222u);
         EXPECT_EQ(f.get16(A + 422), r.pads_cleared ? 0u : 0x3333u);
         for (auto &k : f.calls) {
             if (k.addr == FREE || k.addr == INPUT1 || k.addr == INPUT2 || k.addr == INPUT3 || k.addr == DECIDE) {
@@ -113,6 +121,8 @@ TEST(CpuControlTask, HandlerByState) {
         if (r.calls.size() == 2 && r.calls[0] == RESET) {
             EXPECT_EQ(f.get8(A + 86), r.state == 5 ? 11u : 66u);
             EXPECT_EQ(f.get8(A + 263), 2u);
+            EXPECT_EQ(f.get32(A + 136), 0u);
+            EXPECT_EQ(f.get32(A + 140), 0u);
             EXPECT_EQ(f.get16(T + 24), 0u);
         }
     }
@@ -272,6 +282,8 @@ TEST(CpuControlTask, DecisionOnTheFloor) {
                 EXPECT_EQ(k.r[5], O);
             }
         EXPECT_EQ(faces, r.faces ? 1 : 0);
+        for (auto &k : f.calls)
+            if (k.addr == ROLL) { EXPECT_EQ(k.r[4], A) << "the roll is the actor's"; }
     }
 }
 

@@ -28,7 +28,8 @@ void actor(guest_fixture &f, int free_runs = 1) {
     f.put16(A + 174, 40);
     f.put8(A + 259, 7);
     f.put8(A + 261, 2);
-    for (uint32_t a : {STAND, RESET, DUST_PAIR, CLOUD, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu,
+    f.stub(CLOUD, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000; });  // a spawner keeps no argument register
+    for (uint32_t a : {STAND, RESET, DUST_PAIR, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu,
                        0x0606CDB8u})
         f.stub(a);
     f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
@@ -55,10 +56,15 @@ void expect_creation(const guest_fixture &f, uint32_t run) {
     }
     EXPECT_EQ(seen, want);
 }
-// Every tail into the standing action hands it the actor.
+// The standing action and the action reset get the actor; the stat copy the actor and the record.
 void expect_stand_on_actor(const guest_fixture &f) {
-    for (auto &k : f.calls)
-        if (k.addr == STAND) { EXPECT_EQ(k.r[4], A); }
+    for (auto &k : f.calls) {
+        if (k.addr == STAND || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
+        if (k.addr == STATS) {
+            EXPECT_EQ(k.r[4], A);
+            EXPECT_EQ(k.r[5], RUN);
+        }
+    }
 }
 
 int count(const guest_fixture &f, uint32_t a) {
@@ -111,6 +117,8 @@ TEST(Kind2Throws, Mode26CreatesAtFrame17) {
             EXPECT_EQ(f.get8(RUN + 263), 6u);
             EXPECT_EQ(f.get16(RUN + 160), 0x1840u);
             EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(front));
+            EXPECT_EQ(f.get32(RUN + 128), 0x00400000u);
+            EXPECT_EQ(f.get8(RUN + 187), r.facing);
             EXPECT_EQ(f.get32(RUN + 136), 0u);
             EXPECT_EQ(f.get16(RUN + 164), (uint16_t)r.object_scale);
             EXPECT_EQ(f.get8(RUN + 259), 7u);
@@ -129,6 +137,7 @@ TEST(Kind2Throws, Mode26CreatesAtFrame17) {
             EXPECT_EQ(f.get8(REQ + 52), 66u);
             EXPECT_EQ(f.get8(REQ + 54), 0u);
             EXPECT_EQ(f.get8(REQ + 55), r.facing);
+            EXPECT_EQ(f.get16(REQ + 46), 40u);
             EXPECT_EQ(f.get32(REQ + 28), 0x12345678u) << "what the mode does not write is kept";
             for (auto &k : f.calls)
                 if (k.addr == CLOUD) { EXPECT_EQ(k.r[4], REQ); }
@@ -146,16 +155,21 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         int16_t object_scale;
         uint32_t x, height;
         bool stands;
+        uint8_t frame = 2;
+        uint16_t timer = 0;
     } rows[] = {
         {"facing 0, scale 1.0", 0, 0, 0x100, 0x20000, 1, 0x180, 0x01400000, 0x00400000 - 0x380000, false},
         {"facing 1, scale -3", 1, 0, -3, 0, 1, -4, 0x0100C000, 0x0040A800, false},
         {"no free run", 0, 1, 0x100, 0x20000, 0, 0, 0, 0, true},
+        {"another frame: nothing", 0, 0, 0x100, 0, 1, 0, 0, 0, false, 3},
+        {"not the first tick: nothing", 0, 0, 0x100, 0, 1, 0, 0, 0, false, 2, 1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
         actor(f, r.free_runs);
-        f.put8(A + 87, 2);
+        f.put8(A + 87, r.frame);
+        f.put16(A + 84, r.timer);
         f.put8(A + 88, r.end);
         f.put8(A + 187, r.facing);
         f.put16(A + 164, (uint16_t)r.scale);
@@ -164,8 +178,10 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         f.run(MODE30);
         expect_stand_on_actor(f);
         EXPECT_EQ(count(f, STAND), r.stands ? 1 : 0);
-        EXPECT_EQ(count(f, SOUND), r.free_runs);
-        if (!r.free_runs) continue;
+        const bool creates = r.frame == 2 && r.timer == 0 && r.free_runs;
+        EXPECT_EQ(count(f, SOUND), creates ? 1 : 0);
+        EXPECT_EQ(count(f, STATS), creates ? 1 : 0);
+        if (!creates) continue;
         expect_creation(f, RUN);
         EXPECT_EQ(f.get8(RUN + 186), 1u);
         EXPECT_EQ(f.get8(RUN + 86), 10u);
@@ -178,6 +194,8 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         EXPECT_EQ(f.get16(RUN + 164), (uint16_t)r.object_scale);
         EXPECT_EQ(f.get16(RUN + 176), 0x3C0u);
         EXPECT_EQ(f.get16(RUN + 182), 0x40u);
+        EXPECT_EQ(f.get8(RUN + 259), 7u);
+        EXPECT_EQ(f.get8(RUN + 261), 2u);
         EXPECT_EQ(f.get32(RUN + 8), A);
         for (auto &k : f.calls)
             if (k.addr == SOUND) { EXPECT_EQ(k.r[4], 34u); }
@@ -228,6 +246,7 @@ TEST(Kind2Moves, Mode28Leap) {
         uint32_t x, vx_after, vy_after, gravity, height_after;
         uint8_t frame_after;
         std::vector<uint32_t> calls;
+        uint8_t end = 0;
     } rows[] = {
         {"frame 1 does not move", 1, 0, 0, 0x50000, -0x50000, 0, 0x01000000, 0x50000, (uint32_t)-0x50000, 0x4000, 0, 1, {}},
         {"rising: slowed, moved", 2, 0, 0, 0x50000, -0x50000, 0, 0x0104C000, 0x4C000, (uint32_t)-0x4C000, 0x4000,
@@ -241,6 +260,8 @@ TEST(Kind2Moves, Mode28Leap) {
         {"landing on a held frame", 3, 0, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x13000, 0x3000, 0, 4,
          {DUST_PAIR}},
         {"landed already", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {}},
+        {"landed, the end stands", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {STAND},
+         1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -256,6 +277,8 @@ TEST(Kind2Moves, Mode28Leap) {
         f.put32(A + 148, (uint32_t)-0x4000);
         f.put32(A + 152, 0x4000);
         f.put16(A + 84, 5);
+        f.put8(REQ + 55, 0x99);
+        f.put8(A + 88, r.end);
         f.run(MODE28);
         expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
@@ -266,13 +289,14 @@ TEST(Kind2Moves, Mode28Leap) {
         EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(r.gravity));
         EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(r.height_after));
         EXPECT_EQ(f.get8(A + 87), r.frame_after);
-        if (!r.calls.empty()) {
+        if (!r.calls.empty() && r.calls[0] == DUST_PAIR) {
             EXPECT_EQ(f.get8(A + 282), 1u);
             EXPECT_EQ(f.get16(A + 84), 0u);
             EXPECT_EQ(f.calls[0].r[4], REQ);
             EXPECT_EQ(f.get32(REQ + 4), 0x01000000u);
             EXPECT_EQ(f.get16(REQ + 42), 0x100u);
             EXPECT_EQ(f.get16(REQ + 46), 40u);
+            EXPECT_EQ(f.get8(REQ + 55), 0u);
         }
     }
 }
@@ -310,6 +334,8 @@ TEST(Kind2Moves, Mode29Dive) {
         f.put8(A + 284, r.contact);
         f.put8(A + 88, r.end);
         f.put8(A + 278, 9);
+        f.put8(A + 272, 1);
+        f.put32(REQ + 8, 0x99);
         f.put32(A + 120, 0);
         f.put32(A + 128, (uint32_t)r.height);
         f.put32(A + 136, 0x30000);
@@ -326,6 +352,7 @@ TEST(Kind2Moves, Mode29Dive) {
         if (r.action == 221) {
             EXPECT_EQ(f.get8(A + 263), 5u);
             EXPECT_EQ(f.get8(A + 278), 0u);
+            EXPECT_EQ(f.get8(A + 272), 0u);
             EXPECT_EQ(f.get32(A + 136), 0x28000u);
             EXPECT_EQ(f.get32(A + 152), 0x4000u);
         }
@@ -337,6 +364,9 @@ TEST(Kind2Moves, Mode29Dive) {
         if (r.calls.size() == 2 && r.calls[0] == DUST_PAIR) {
             EXPECT_EQ(f.get32(A + 128), 0u);
             EXPECT_EQ(f.get8(A + 87), 2u);
+            EXPECT_EQ(f.get32(REQ + 4), 0x01030000u) << "the dust at the landing point";
+            EXPECT_EQ(f.get32(REQ + 8), 0u);
+            EXPECT_EQ(f.calls[0].r[4], REQ);
         }
     }
 }

@@ -63,6 +63,16 @@ int count(const guest_fixture &f, uint32_t a) {
     for (auto &k : f.calls) n += k.addr == a;
     return n;
 }
+// The callees get what they work on: the setters and the stat copy the actor, the spawners the request,
+// the record count 320 bytes.
+void expect_arguments(const guest_fixture &f) {
+    for (auto &k : f.calls) {
+        if (k.addr == STAND || k.addr == EXHAUSTED || k.addr == STATS) { EXPECT_EQ(k.r[4], A) << gt_hex(k.addr); }
+        if (k.addr == SPARK || k.addr == GLOW) { EXPECT_EQ(k.r[4], REQ) << gt_hex(k.addr); }
+        if (k.addr == 0x060094F4) { EXPECT_EQ(k.r[4], 320u); }
+    }
+}
+
 std::vector<uint32_t> args(const guest_fixture &f, uint32_t a, int reg) {
     std::vector<uint32_t> v;
     for (auto &k : f.calls)
@@ -98,10 +108,11 @@ TEST(Kind2Beam, Charging) {
         f.put8(REQ + 55, 0x99);
         std::vector<uint32_t> seen;
         f.stub(SPARK, [&](sh2_ctx &) {
-            seen = {f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 12), f.get32(REQ + 32), f.get8(REQ + 54),
-                    f.get8(REQ + 55), f.get32(REQ + 0)};
+            seen = {f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12), f.get32(REQ + 32),
+                    f.get32(REQ + 36), f.get8(REQ + 54),  f.get8(REQ + 55),   f.get16(REQ + 46), f.get32(REQ + 0)};
         });
         f.run(MODE32);
+        expect_arguments(f);
         EXPECT_EQ(count(f, SOUND), r.sounds);
         EXPECT_EQ(count(f, SPARK), r.sparks);
         EXPECT_EQ(f.draws(), 3 * r.sparks);
@@ -116,7 +127,7 @@ TEST(Kind2Beam, Charging) {
             // hand 0x3800 x scale up.
             const uint32_t hand = 0x00400000u - 0x380000u;
             std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000, hand + 0x900000 - 0x600000,
-                                       0x00030000u + 0x300 - 0x600000, hand, 19, 0, A};
+                                       0x00030000u + 0x300 - 0x600000, hand, 0x00030000u, 19, 0, 40, A};
             EXPECT_EQ(seen, want);
         }
     }
@@ -186,6 +197,8 @@ TEST(Kind2Beam, FiringTick) {
         EXPECT_EQ(f.get16(RUN + 180), 0x100u);
         EXPECT_EQ(f.get16(RUN + 176), 0x100u);
         EXPECT_EQ(f.get32(RUN + 8), A);
+        EXPECT_EQ(f.get8(RUN + 259), 7u);
+        EXPECT_EQ(f.get8(RUN + 261), 2u);
         EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(0x01000000u + 0x280000u)) << "moved with the muzzle";
         EXPECT_EQ(f.get32(RUN + 132), 0x00030000u);
         EXPECT_EQ(f.get32(A + 148), 0x100000u);
@@ -276,6 +289,7 @@ TEST(Kind2Beam, CountDownAndEnd) {
         f.put32(A + 12, RUN);
         f.put16(RUN + 180, 0x100);
         f.run(MODE32);
+        expect_arguments(f);
         EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(r.charge_after));
         EXPECT_EQ((int16_t)f.get16(A + 180), r.countdown_after);
         EXPECT_EQ(f.get8(A + 87), r.frame_after);
@@ -339,7 +353,14 @@ TEST(Kind2Fans, ShotFields) {
         f.put8(A + 187, r.facing);
         f.put8(A + 88, 1);
         f.put8(REQ + 52, 0x99);
+        f.fill(RUN2, RUN2 + 320, 0x77);
+        f.fill(REQ, REQ + 56, 0x77);
         f.run(r.mode);
+        expect_arguments(f);
+        EXPECT_EQ(args(f, STATS, 5), std::vector<uint32_t>{RUN2});
+        EXPECT_EQ(f.get32(RUN2 + 144), 0u);
+        EXPECT_EQ(f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(f.get8(REQ + 55), 1u);
         const uint32_t a = r.mode == MODE33 ? 1024 - 280 : 1024 - 288;
         const int32_t s = sine_of(a), c = cosine_of(a);
         EXPECT_EQ(count(f, SOUND), 1);
@@ -391,7 +412,10 @@ TEST(Kind2Summons, Mode35Beams) {
         f.put32(A + 196, 0x12345678);
         f.put8(A + 187, r.frame == 5 ? 1 : 0);
         f.fill(RUN, RUN + 320, 0x77);
+        f.fill(RUN2, RUN2 + 320, 0x77);
         f.run(MODE35);
+        expect_arguments(f);
+        for (uint32_t v : args(f, SOUND, 4)) EXPECT_EQ(v, 32u);
         EXPECT_EQ(args(f, ALLOC, 7), r.handlers);
         EXPECT_EQ(count(f, SOUND), r.sounds);
         EXPECT_EQ(f.get32(A + 196), r.link);
@@ -407,6 +431,7 @@ TEST(Kind2Summons, Mode35Beams) {
             EXPECT_EQ(f.get16(RUN2 + 84), 0x38u);
             EXPECT_EQ(f.get32(RUN2 + 8), A);
             EXPECT_EQ(f.get16(RUN2 + 174), 40u);
+            EXPECT_EQ(f.get16(RUN2 + 164), 0x100u);
             std::vector<uint32_t> copies = args(f, STATS, 5);
             EXPECT_EQ(copies.back(), RUN2) << "the aura gets the actor's stats";
         }
@@ -417,6 +442,7 @@ TEST(Kind2Summons, Mode35Beams) {
             EXPECT_EQ(gt_hex(f.get32(RUN + 128)), gt_hex(0x00400000u - 0x880000u));
             EXPECT_EQ(f.get16(RUN + 180), 0x20u);
             EXPECT_EQ(f.get16(RUN + 176), 0x100u);
+            EXPECT_EQ(f.get16(RUN + 174), 41u);
             EXPECT_EQ(args(f, STATS, 5), std::vector<uint32_t>{RUN});
         }
         if (r.end) { EXPECT_EQ(count(f, STAND), 1); }
@@ -461,6 +487,7 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         f.put16(A + 246, (uint16_t)r.points);
         f.fill(RUN, RUN + 320, 0x77);
         f.run(MODE36);
+        expect_arguments(f);
         EXPECT_EQ(count(f, STAND), r.end && r.points >= 0 ? 1 : 0);
         EXPECT_EQ(count(f, EXHAUSTED), r.end && r.points < 0 ? 1 : 0);
         EXPECT_EQ(count(f, SOUND), r.sounds);
