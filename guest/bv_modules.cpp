@@ -1,6 +1,7 @@
 #include "guest/bv_modules.h"
 
 #include "guest/demo/module.h"
+#include "guest/ending/module.h"
 #include "guest/exp/module.h"
 #include "guest/game/module.h"
 #include "guest/kesp_chk/module.h"
@@ -30,6 +31,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &mova_module,
     &vnl_module,
     &test_module,
+    &ending_module,
     nullptr,
 };
 
@@ -49,5 +51,6 @@ const sh2_binding *const bv_module_bindings[] = {
     mova_bindings,
     vnl_bindings,
     test_bindings,
+    ending_bindings,
     nullptr,
 };

@@ -237,6 +237,10 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
     return r;
 }
 
+// The start address of an interpretation whose own slot is not handed over to at its first dispatch
+// (1: none); set by sh2_interpret_code, taken by the interpreter's entry.
+thread_local uint32_t code_start = 1;
+
 }  // namespace
 
 // The loop is threaded (GNU labels as values): every handler ends by jumping to the next entry's
@@ -259,6 +263,8 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     constexpr int kFrames = 64;
 
     uint32_t *const R = c->r;
+    uint32_t no_hand_over = code_start;  // the first dispatch at this address ignores its slot
+    code_start = 1;
     // The T bit lives in a context of its own that only the T-forms of sh2_ops.h see (the compiler
     // keeps it in a register); c->t is written back wherever other code may look at it.
     sh2_ctx tb{};
@@ -311,7 +317,8 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
             run *r_ = &run_cache[(pc >> 1) & (kRunLines - 1)];          \
             if (__builtin_expect(r_->pc != pc || r_->checked != check_epoch, 0)) { \
                 if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other; \
-                if (sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)]) {       \
+                sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)];              \
+                if (f_ && pc != no_hand_over) {                         \
                     SYNC_T();                                           \
                     f_(c);                                              \
                     goto native_done;                                   \
@@ -323,6 +330,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
+            no_hand_over = 1;                                           \
         }                                                               \
         SH2_COUNT_STEP();                                               \
         goto *e->h;                                                     \
@@ -842,3 +850,12 @@ op_MOV_I: R[RN] = sx8(OP); SH2_END;
 #undef RM
 #undef RN
 }
+
+#ifndef SH2_INTERP_COUNTED
+// Interprets the guest code at pc even when pc's own slot holds native code: for a native function
+// that stands for code no translation is written for, and runs it from guest memory.
+void sh2_interpret_code(sh2_ctx *c, uint32_t pc) {
+    code_start = pc;
+    sh2_interpret(c, pc);
+}
+#endif

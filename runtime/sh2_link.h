@@ -31,6 +31,10 @@ static inline void sh2_call(sh2_ctx *c, uint32_t a) {
     else sh2_call_slow(c, a);
 }
 
+// Interprets the guest routine at pc (high work RAM) from guest memory, also when pc's own slot holds
+// native code (the caller itself): it returns as the routine does, NEXT = where it went on.
+void sh2_interpret_code(sh2_ctx *c, uint32_t pc);
+
 // Continues an interrupted guest routine at pc: the native entry when pc has one, else the interpreter.
 void sh2_resume(sh2_ctx *c, uint32_t pc);
 

@@ -497,7 +497,7 @@ constexpr uint32_t F_0608668A = 0x0608668Au;    // third kind: motion dispatcher
 constexpr uint32_t F_06086722 = 0x06086722u;    // third kind: reaction step, a push chain to 06086728
 constexpr uint32_t F_06086724 = 0x06086724u;
 constexpr uint32_t F_06086728 = 0x06086728u;
-constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the kinds' animation object
+constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the selection window
 constexpr uint32_t FLASH_1 = 0x060D7D14u;       // animation data of the bit-1 flash of the second and third kinds
 constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of the third kind's bit-2 flash
 constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;  // and of the second kind's
@@ -602,7 +602,7 @@ constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, th
 constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
 constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
-constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the fourth kind's held-charge object
+constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the model object (the fourth kind's held charge is one)
 // The fourth kind's dispatchers and the checks they run.
 constexpr uint32_t F_0608999A = 0x0608999Au;  // fourth kind: standing checks of bit 0, the second kind's code
 constexpr uint32_t F_06089B52 = 0x06089B52u;  // fourth kind: check of bit 1
@@ -639,6 +639,84 @@ constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
 constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
 constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
 constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
+// The fifth kind's motion routines, control routines and control task; the sixth kind's setters.
+constexpr uint32_t F_0608AA90 = 0x0608AA90u;  // fifth kind: action 217, mode 27, sound effect 119 (a push chain)
+constexpr uint32_t F_0608AAD6 = 0x0608AAD6u;  // fifth kind: motion mode 26, the hover; pushes R14, falls into 0608AAD8
+constexpr uint32_t F_0608AAD8 = 0x0608AAD8u;
+constexpr uint32_t F_0608ABA6 = 0x0608ABA6u;  // fifth kind: motion mode 27, the homing flight
+constexpr uint32_t F_0608AE48 = 0x0608AE48u;  // fifth kind: command recognisers
+constexpr uint32_t F_0608AE62 = 0x0608AE62u;  // fifth kind: check of bit 0, the first kind's movement code
+constexpr uint32_t F_0608AFDE = 0x0608AFDEu;  // fifth kind: check of bit 1
+constexpr uint32_t F_0608B158 = 0x0608B158u;  // fifth kind: check of bit 3
+constexpr uint32_t F_0608B1CA = 0x0608B1CAu;  // fifth kind: check of bit 2
+constexpr uint32_t F_0608B1F2 = 0x0608B1F2u;  // fifth kind: check of bit 4, starts nothing
+constexpr uint32_t F_0608B1F6 = 0x0608B1F6u;  // fifth kind: check dispatcher
+constexpr uint32_t F_0608B268 = 0x0608B268u;  // fifth kind: motion dispatcher, its body at 0608B26E
+constexpr uint32_t F_0608B26E = 0x0608B26Eu;
+constexpr uint32_t F_0608B2AE = 0x0608B2AEu;  // fifth kind: per-frame point pairs and reactions
+constexpr uint32_t F_0608B344 = 0x0608B344u;  // fifth kind: control task front, a push chain to 0608B352
+constexpr uint32_t F_0608B348 = 0x0608B348u;
+constexpr uint32_t F_0608B34C = 0x0608B34Cu;
+constexpr uint32_t F_0608B34E = 0x0608B34Eu;
+constexpr uint32_t F_0608B350 = 0x0608B350u;
+constexpr uint32_t F_0608B352 = 0x0608B352u;
+constexpr uint32_t F_0608B52C = 0x0608B52Cu;  // fifth kind: fighting decision, a push chain to 0608B53A
+constexpr uint32_t F_0608B52E = 0x0608B52Eu;
+constexpr uint32_t F_0608B530 = 0x0608B530u;
+constexpr uint32_t F_0608B532 = 0x0608B532u;
+constexpr uint32_t F_0608B534 = 0x0608B534u;
+constexpr uint32_t F_0608B536 = 0x0608B536u;
+constexpr uint32_t F_0608B538 = 0x0608B538u;
+constexpr uint32_t F_0608B53A = 0x0608B53Au;
+constexpr uint32_t F_0608B7F4 = 0x0608B7F4u;  // fifth kind: approach to the partner, a push chain to 0608B800
+constexpr uint32_t F_0608B7F6 = 0x0608B7F6u;
+constexpr uint32_t F_0608B7F8 = 0x0608B7F8u;
+constexpr uint32_t F_0608B7FA = 0x0608B7FAu;
+constexpr uint32_t F_0608B7FC = 0x0608B7FCu;
+constexpr uint32_t F_0608B7FE = 0x0608B7FEu;
+constexpr uint32_t F_0608B800 = 0x0608B800u;
+constexpr uint32_t F_0608B93E = 0x0608B93Eu;  // fifth kind: partner decision, a push chain to 0608B94A
+constexpr uint32_t F_0608B940 = 0x0608B940u;
+constexpr uint32_t F_0608B942 = 0x0608B942u;
+constexpr uint32_t F_0608B944 = 0x0608B944u;
+constexpr uint32_t F_0608B948 = 0x0608B948u;
+constexpr uint32_t F_0608B94A = 0x0608B94Au;
+constexpr uint32_t KIND5_COMMANDS_8 = 0x060D7892u;  // the fifth kind's command table of slot 8
+constexpr sh2_saves SAVES_0608AA90{14, SH2_PR};       // also 0608AAD6 (push chains)
+constexpr sh2_saves SAVES_0608ABA6{14, 13, 12, 11, SH2_PR};  // and the three distances as stack longwords
+constexpr sh2_saves SAVES_0608AE48{SH2_PR, 4};
+constexpr sh2_saves SAVES_0608AFDE{14, 13, 12, 11, 10, 9, SH2_PR};  // and the held directions as a stack word
+constexpr sh2_saves SAVES_0608B344{14, 13, 12, 11, 10, SH2_PR};     // a push chain
+constexpr sh2_saves SAVES_0608B52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_0608B7F4{14, 13, 12, 11, 10, 9, SH2_PR};     // a push chain
+constexpr sh2_saves SAVES_0608B93E{14, 13, 12, 11, SH2_PR};            // a push chain, R0 = 124 first
+constexpr uint32_t KIND6_PARAMS = 0x060D8820u;  // actor_params of the sixth kind
+constexpr uint32_t F_0608B9DC = 0x0608B9DCu;  // sixth kind: its parameter block
+constexpr uint32_t F_0608B9EA = 0x0608B9EAu;  // sixth kind: action 23, mode 19
+constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;  // sixth kind: action 24, mode 21
+constexpr uint32_t F_0608BA56 = 0x0608BA56u;  // sixth kind: action 184, mode 2, on the floor
+constexpr uint32_t F_0608BA8A = 0x0608BA8Au;  // sixth kind: action 54, mode 26
+constexpr uint32_t F_0608BAB2 = 0x0608BAB2u;  // sixth kind: action 160, mode 27, carried speed
+constexpr uint32_t F_0608BB28 = 0x0608BB28u;  // sixth kind: action 161, mode 28, facing
+constexpr uint32_t F_0608BB6A = 0x0608BB6Au;  // sixth kind: action 171, mode 25, carried speed, facing
+constexpr uint32_t F_0608BBAE = 0x0608BBAEu;  // sixth kind: action 169, mode 25, carried speed, facing
+constexpr uint32_t F_0608BBF2 = 0x0608BBF2u;  // sixth kind: action 176, mode 29, speeds kept
+constexpr uint32_t F_0608BC14 = 0x0608BC14u;  // sixth kind: action 178, mode 30, speeds kept
+constexpr uint32_t F_0608BC36 = 0x0608BC36u;  // sixth kind: action 216, mode 27
+constexpr uint32_t F_0608BCB0 = 0x0608BCB0u;  // sixth kind: action 217, mode 27
+constexpr uint32_t F_0608BCEE = 0x0608BCEEu;  // sixth kind: action 218, mode 31
+constexpr uint32_t F_0608BD1A = 0x0608BD1Au;  // sixth kind: action 219, mode 32
+constexpr uint32_t F_0608BD4C = 0x0608BD4Cu;  // sixth kind: action 220, mode 33
+constexpr uint32_t F_0608BD7E = 0x0608BD7Eu;  // sixth kind: action 222, mode 5
+constexpr uint32_t F_0608BDC2 = 0x0608BDC2u;  // sixth kind: action 223, mode 5
+constexpr uint32_t F_0608BE3C = 0x0608BE3Cu;  // sixth kind: action 224, mode 34
+constexpr uint32_t F_0608BE74 = 0x0608BE74u;  // sixth kind: action 225, mode 35
+constexpr uint32_t F_0608BEAC = 0x0608BEACu;  // sixth kind: action 226, mode 36, sound effect 136
+constexpr uint32_t F_0608BEEA = 0x0608BEEAu;  // sixth kind: action 226, mode 36, faster, sound effect 136
+constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
+constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
+constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
+constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
 
 // The spell-casting kind's command recognisers.
 constexpr uint32_t F_06091070 = 0x06091070u;  // the kind's recognisers of actor R4 (push chain: R14)
@@ -749,10 +827,6 @@ constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F
 constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
 constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
 // The sixth kind's motion routines of modes 26 to 34.
-constexpr uint32_t F_0608BF2A = 0x0608BF2Au;  // sixth kind: action 228, mode 37, 32 points
-constexpr uint32_t F_0608BF8C = 0x0608BF8Cu;  // sixth kind: action 229, mode 38, 128 points
-constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39, 192 points
-constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
 constexpr uint32_t F_0608C03A = 0x0608C03Au;  // sixth kind: mode 26, the countdown into a paid move
 constexpr uint32_t F_0608C0B8 = 0x0608C0B8u;  // mode 27, the jump with the landing dust
 constexpr uint32_t F_0608C1A0 = 0x0608C1A0u;  // mode 28, the leap with the landing dust
@@ -799,4 +873,126 @@ constexpr uint32_t F_0607CD30 = 0x0607CD30u;  // handler of the travelling hit b
 constexpr uint32_t F_0607CFBE = 0x0607CFBEu;  // handler of the delayed beam spawner
 constexpr sh2_saves SAVES_0607CD30{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0607CFBE{14, 13, SH2_PR};
+// Kind B's motion routines of modes 26 to 36, and the computer-control task of a kind-A actor.
+constexpr uint32_t F_060826E0 = 0x060826E0u;  // kind B mode 26: the push chain after its R0 = 88 entry
+constexpr uint32_t F_060826E2 = 0x060826E2u;
+constexpr uint32_t F_060826E4 = 0x060826E4u;
+constexpr uint32_t F_060826E8 = 0x060826E8u;  // its body
+constexpr uint32_t F_060839C2 = 0x060839C2u;  // kind B mode 35: the push chain after its R14 = R4 entry
+constexpr uint32_t F_060839C4 = 0x060839C4u;
+constexpr uint32_t F_060839C6 = 0x060839C6u;
+constexpr uint32_t F_060839C8 = 0x060839C8u;
+constexpr uint32_t F_060839CA = 0x060839CAu;
+constexpr uint32_t F_060839CC = 0x060839CCu;
+constexpr uint32_t F_060839CE = 0x060839CEu;  // its body
+constexpr uint32_t F_06081954 = 0x06081954u;  // control task handler: a push chain to its body at 06081964
+constexpr uint32_t F_06081958 = 0x06081958u;
+constexpr uint32_t F_0608195C = 0x0608195Cu;
+constexpr uint32_t F_0608195E = 0x0608195Eu;
+constexpr uint32_t F_06081960 = 0x06081960u;
+constexpr uint32_t F_06081962 = 0x06081962u;
+constexpr uint32_t F_06081964 = 0x06081964u;
+constexpr uint32_t F_06081CCC = 0x06081CCCu;  // the control task's attack decision
+constexpr sh2_saves SAVES_06081954{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06081CCC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_060826DE{14, 13, 12, SH2_PR, SH2_MACL};   // a push chain
+constexpr sh2_saves SAVES_060828DC{14, SH2_PR};
+constexpr sh2_saves SAVES_06082A28{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06082BC0{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06082DB2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 33 to 35 (a push chain)
+constexpr sh2_saves SAVES_06083CBA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+// The sixth kind's motion routines of modes 38 to 40.
+constexpr uint32_t F_0608CE0C = 0x0608CE0Cu;  // sixth kind: mode 38, the spiral of landing objects
+constexpr uint32_t F_0608D034 = 0x0608D034u;  // mode 39, the companion, the ring of projectiles and the jump
+constexpr uint32_t F_0608D3E4 = 0x0608D3E4u;  // mode 40, the lines and the swinging stream: a push chain to 0608D3F0
+constexpr uint32_t F_0608D3EA = 0x0608D3EAu;  // R14 pushed, R14 = R4, R0 = 268: pushes R13
+constexpr uint32_t F_0608D3EC = 0x0608D3ECu;  // and R12
+constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
+constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
+constexpr sh2_saves SAVES_0608CE0C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
+// The sixth kind's control routines: command recognisers, checks, dispatchers and reaction step.
+constexpr uint32_t F_0608CB0C = 0x0608CB0Cu;  // sixth kind: mode 37, the volley
+constexpr uint32_t F_0608D710 = 0x0608D710u;  // sixth kind: command recognisers, a push chain to 0608D714
+constexpr uint32_t F_0608D712 = 0x0608D712u;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608D714 = 0x0608D714u;  // R14, R13 pushed: pushes PR
+constexpr uint32_t F_0608D766 = 0x0608D766u;  // sixth kind: check of bit 0 (the standing checks' code)
+constexpr uint32_t F_0608D91C = 0x0608D91Cu;  // sixth kind: check of bit 1
+constexpr uint32_t F_0608DB80 = 0x0608DB80u;  // sixth kind: check of bit 3
+constexpr uint32_t F_0608DC06 = 0x0608DC06u;  // sixth kind: check of bit 2
+constexpr uint32_t F_0608DEE4 = 0x0608DEE4u;  // sixth kind: check of bit 4
+constexpr uint32_t F_0608E008 = 0x0608E008u;  // sixth kind: check dispatcher
+constexpr uint32_t F_0608E084 = 0x0608E084u;  // sixth kind: motion dispatcher: pushes R14, R14 = R4, R0 = 263
+constexpr uint32_t F_0608E08A = 0x0608E08Au;  // R14 pushed: pushes PR
+constexpr uint32_t F_0608E1B8 = 0x0608E1B8u;  // sixth kind: reaction step: pushes R14, R0 = 86
+constexpr uint32_t F_0608E1BC = 0x0608E1BCu;  // R14 pushed, R0 = 86: pushes PR
+constexpr uint32_t KIND6_COMMANDS_8 = 0x060D7880u;   // the sixth kind's command tables, slots 8 to 17
+constexpr uint32_t KIND6_COMMANDS_9 = 0x060D77E4u;
+constexpr uint32_t KIND6_COMMANDS_12 = 0x060D7A2Au;
+constexpr uint32_t KIND6_COMMANDS_13 = 0x060D7A42u;
+constexpr uint32_t KIND6_COMMANDS_14 = 0x060D776Cu;
+constexpr uint32_t KIND6_COMMANDS_15 = 0x060D779Cu;
+constexpr uint32_t KIND6_COMMANDS_16 = 0x060D7AAEu;
+constexpr uint32_t KIND6_COMMANDS_17 = 0x060D7AC6u;
+constexpr uint32_t KIND6_FLASH_2 = 0x060D7F08u;      // animation data of the sixth kind's bit-2 flash
+constexpr uint32_t KIND6_MOTIONS = 0x0608E0A8u;      // s16 x 15: branch offsets of modes 26 to 40 from 0608E0A4
+constexpr uint32_t KIND6_MOTION_BASE = 0x0608E0A4u;
+
+// The spell-casting kind's motion routines, checks, control and summoned objects; the arithmetic leaves.
+constexpr uint32_t F_060D1F88 = 0x060D1F88u;  // R0 = R4 << (R5 & 31)
+constexpr uint32_t F_060D2110 = 0x060D2110u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_060D211A = 0x060D211Au;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t SPELL_FLASH_2 = 0x060D7F6Cu;  // animation data of the kind's bit-2 flash
+constexpr uint32_t F_0608F9FC = 0x0608F9FCu;  // the aura: R0 = 88 set, pushes R14
+constexpr uint32_t F_0608F9FE = 0x0608F9FEu;  // R14 pushed: pushes R13
+constexpr uint32_t F_0608FA00 = 0x0608FA00u;  // R14, R13 pushed: pushes R12, R13 = R4
+constexpr uint32_t F_0608FA04 = 0x0608FA04u;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0608FA06 = 0x0608FA06u;  // R14 to R11 pushed: pushes R10
+constexpr uint32_t F_0608FA08 = 0x0608FA08u;  // R14 to R10 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06078DFE = 0x06078DFEu;  // handler of the aura object (212 bytes)
+constexpr uint32_t F_06090B22 = 0x06090B22u;  // mode 40: R3 = 0, R0 = 268 and R14 pushed: pushes R13
+constexpr uint32_t F_06090B24 = 0x06090B24u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090CF6 = 0x06090CF6u;  // mode 41: R14 pushed: pushes R13
+constexpr uint32_t F_06090CF8 = 0x06090CF8u;  // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090ECE = 0x06090ECEu;  // mode 42: R1 = 256, R2 = 88 and R14 pushed: pushes R13
+constexpr uint32_t F_06090ED0 = 0x06090ED0u;  // R14, R13 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_0609254A = 0x0609254Au;  // handler of the summoned sky objects (320 bytes)
+constexpr sh2_saves SAVES_0608F9FA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // a push chain; also 0608FC8C; 8 bytes of locals
+constexpr sh2_saves SAVES_0608FF1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 06090214 and 060906AC; and locals
+constexpr sh2_saves SAVES_06090950{14, 13, 12, SH2_PR, SH2_MACL};  // also 06090472; and the strength longword
+constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};  // push chains; also 06090CF4
+constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the strength longword
+constexpr uint32_t F_0609217C = 0x0609217Cu;  // sky object R4: mode 1, the falling object that bounces once
+constexpr uint32_t F_060922E4 = 0x060922E4u;  // sky object R4: mode 2, the standing object that releases another
+constexpr uint32_t F_06092412 = 0x06092412u;  // sky object R4: mode 3, the heavy object that shakes the screen
+constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and box data of the sky objects
+constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
+constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
+constexpr uint32_t F_06091AB6 = 0x06091AB6u;  // the kind's control task R4: pushes R14
+constexpr uint32_t F_06091AB8 = 0x06091AB8u;  // R14 pushed: pushes R13, R14 = R4
+constexpr uint32_t F_06091ABC = 0x06091ABCu;  // R14, R13 pushed: pushes R12, R4 = 48
+constexpr uint32_t F_06091AC0 = 0x06091AC0u;  // R14 to R12 pushed: pushes PR, the body
+constexpr uint32_t F_06091BC8 = 0x06091BC8u;  // the kind's attack decisions of control task R4
+constexpr sh2_saves SAVES_06091AB6{14, 13, 12, SH2_PR};  // a push chain
+constexpr sh2_saves SAVES_06091BC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the direction as a stack word
+// Stage tasks and display objects: floor shadows, object placement, selection window, popups, columns.
+constexpr uint32_t F_06077064 = 0x06077064u;  // handler of a floor shadow task
+constexpr uint32_t F_06076E2C = 0x06076E2Cu;  // handler of the object placement task
+constexpr uint32_t F_06076970 = 0x06076970u;  // placed object for placement task R4, entry index R5
+constexpr uint32_t F_06078A44 = 0x06078A44u;  // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06078A48 = 0x06078A48u;  // R14 pushed: pushes R13
+constexpr uint32_t F_06078A4A = 0x06078A4Au;  // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06078A4C = 0x06078A4Cu;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06078A4E = 0x06078A4Eu;  // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t SPRITE_SETS = 0x060DF9C0u;  // 16-byte pattern-set records: pattern table, animation table
+constexpr uint32_t SHARED_MENU = 0x060D7D14u;  // the entry table of the shared selection list
+constexpr uint32_t COLOUR_GATE = 0x06028C38u;  // kernel: u8, non-zero lets the shadow set the colour offset
+constexpr uint32_t COLOUR_OFFSET_A = 0x25F80114u;  // zfx2 colour offset A: red, green, blue halfwords
+constexpr sh2_saves SAVES_06077064{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06076E2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06078004{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060784E6{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060787F0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06078A44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the timed column's push chain
+constexpr sh2_saves SAVES_06078DFE{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace eng

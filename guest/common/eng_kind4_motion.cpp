@@ -1,5 +1,5 @@
 // Motion routines of the fourth character kind, modes 26 to 31, run once per frame with actor R4: the
-// countdown into a paid move, the braking slide, the paired flashes of modes 28 and 29, the burst of
+// countdown into a paid move (shared with the sixth kind's mode 26 and the spell-casting kind's 45), the braking slide, the paired flashes of modes 28 and 29, the burst of
 // mode 30 and the shot of mode 31. An X "in front by c" is X - (2F - 1) x scale x c for the facing F.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -18,15 +18,22 @@ void clear_speeds(uint32_t R) {
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(R + off, 0);
 }
 
-// The paid moves mode 26 goes on into, by the selector +180.
-const uint32_t PAID[6] = {eng::F_060872CC, eng::F_06087338, eng::F_060873F2,
-                          eng::F_06087378, eng::F_060873B8, eng::F_0608728C};
+// The countdown of a kind: the paid moves it goes on into, by the selector +180, and the return point of
+// its standing setter.
+struct countdown_kind {
+    uint32_t paid[6];
+    uint32_t count;
+    uint32_t ret;
+};
+const countdown_kind C_0608742C{{eng::F_060872CC, eng::F_06087338, eng::F_060873F2, eng::F_06087378, eng::F_060873B8,
+                                 eng::F_0608728C},
+                                6, 0x06087446u};
+const countdown_kind C_0608C03A{{eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6}, 4, 0x0608C054u};
+const countdown_kind C_0608EE64{{eng::F_0608EC88, eng::F_0608ED72, eng::F_0608ECDC, eng::F_0608EDE4}, 4, 0x0608EE7Eu};
 
-}  // namespace
-
-// 0608742C: mode 26: the countdown +156; at its end the actor stands and goes on into the paid move
-// that +180 selects (0 to 5), which starts only when the points suffice.
-void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// The countdown +156; at its end the actor stands and goes on into the paid move that +180 selects,
+// which starts only when the points suffice; another selector leaves it standing.
+void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -36,17 +43,24 @@ void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x06087446u));
+    GCALL(c, img(m, eng::F_0606BAF8), img(m, k.ret));
     c->r[0] = rds16(c->r[14] + 180);
-    if (c->r[0] >= 6) {
+    if (c->r[0] >= k.count) {
         pop_saves(c, S);
         RTS(c);
     }
     c->r[4] = c->r[14];
     pop_saves(c, S);
-    GJUMP(c, img(m, PAID[c->r[0]]));
+    GJUMP(c, img(m, k.paid[c->r[0]]));
 }
+
+}  // namespace
+
+// 0608742C, 0608C03A and 0608EE64: the countdowns of motion mode 26 of the fourth and sixth kinds and of
+// the spell-casting kind's mode 45, each into its kind's paid moves (six, four and four).
+void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608742C); }
+void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608C03A); }
+void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608EE64); }
 
 // 060874C8: mode 27: the slide; in step 4 the speed loses an eighth per frame and every fourth frame
 // (the signed timer's remainder) leaves a trail object.

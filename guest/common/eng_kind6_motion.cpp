@@ -1,5 +1,5 @@
-// Motion routines of the sixth character kind, modes 26 to 34, run once per frame with actor R4: the
-// countdown into a paid move, the jump and the leap that land once with the landing dust, the two air
+// Motion routines of the sixth character kind, modes 27 to 34 (mode 26's countdown is the kinds' shared
+// one), run once per frame with actor R4: the jump and the leap that land once with the landing dust, the two air
 // moves that react to a contact, the particles in place and on the move, the run that speeds up in step
 // 7 and the descent at constant speed. Steps are compared as signed bytes from below and unsigned from
 // above, so a step of 0x80 or more lies in no range.
@@ -47,34 +47,7 @@ void recheck(uint32_t a) {
     wr8(a + 273, 7);
 }
 
-// The paid moves the countdown goes on into, by the selector +180.
-const uint32_t PAID[4] = {eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6};
-
 }  // namespace
-
-// 0608C03A: mode 26: the countdown +156; at its end the actor stands and goes on into the paid move that
-// +180 selects (0 to 3), which starts only when the points suffice.
-void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[0] = 156;
-    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - 1u);
-    if ((int32_t)rd32(c->r[14] + c->r[0]) > 0) {
-        pop_saves(c, S);
-        RTS(c);
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C054u));
-    c->r[0] = rds16(c->r[14] + 180);
-    if (c->r[0] >= 4) {
-        pop_saves(c, S);
-        RTS(c);
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, img(m, PAID[c->r[0]]));
-}
 
 // 0608C0B8: mode 27: X moves in steps 1 and 2; from step 3 on, until the landing, a rising actor loses
 // its forward speed and acceleration and a falling one gets the gravity 0x3000. The landing (on a held

@@ -5,6 +5,49 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+// A 320-byte run with the handler (mapped) into R<REG>, 0 when no run is free; an allocated run has its
+// five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
+// resets from RESETS_AT on, 8 apart.
+#define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                           \
+    c->r[4] = 320;                                                     \
+    GCALL(c, k0::F_060094F4, AT);                                      \
+    c->r[6] = c->r[0];                                                 \
+    c->r[4] = 176;                                                     \
+    c->r[5] = 528;                                                     \
+    c->r[7] = HANDLER;                                                 \
+    GCALL(c, k0::F_06009478, (AT) + 12);                               \
+    c->r[REG] = c->r[0];                                               \
+    if (c->r[REG] != 0) {                                              \
+        c->r[4] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                  \
+        c->r[4] = c->r[REG] + 76;                                      \
+        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);            \
+        c->r[4] = c->r[REG] + 100;                                     \
+        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);           \
+        c->r[4] = c->r[REG] + 120;                                     \
+        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);           \
+        c->r[4] = c->r[REG] + 196;                                     \
+        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);           \
+    }
+
+// The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the
+// actor's +196; the return points as for NEW_RUN and of the stat copy at STATS_AT.
+#define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                 \
+    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);              \
+    if (c->r[REG] != 0) {                                              \
+        wr32(c->r[REG] + 8, c->r[14]);                                 \
+        wr16(c->r[REG] + 84, TIMER);                                   \
+        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                     \
+        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                     \
+        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                   \
+        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                     \
+        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                   \
+        wr32(c->r[14] + 196, c->r[REG]);                               \
+        c->r[4] = c->r[14];                                            \
+        c->r[5] = c->r[REG];                                           \
+        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                   \
+    }
+
 namespace {
 
 const uint32_t SUMMON_CHAIN[9] = {eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630,
@@ -71,38 +114,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, c->r[8], img(m, 0x0608C6F6u));
     }
     if (first_frame(c->r[14], 1)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C710u));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607DCD2);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C71Cu));
-        c->r[12] = c->r[0];
-        if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C728u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C730u));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C738u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C740u));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C748u));
-            const uint32_t a = c->r[14], T = c->r[12];
-            wr32(T + 8, a);
-            wr16(T + 84, 76);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
-            wr16(T + 164, rd16(a + 164));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174));
-            wr32(a + 196, T);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[12];
-            GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608C77Au));
-        }
+        COMPANION(12, 76, img(m, 0x0608C710u), img(m, 0x0608C728u), img(m, 0x0608C77Au));
     }
     if (rd8(c->r[14] + 87) == 7) {
         const uint32_t a = c->r[14];
@@ -117,25 +129,8 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (first_frame(c->r[14], 8)) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, img(m, 0x0608C82Au));
-        c->r[6] = c->r[0];
-        c->r[4] = 176;
-        c->r[5] = 528;
-        c->r[7] = img(m, eng::F_0607E3FE);
-        GCALL(c, k0::F_06009478, img(m, 0x0608C836u));
-        c->r[12] = c->r[0];
+        NEW_RUN(12, img(m, eng::F_0607E3FE), img(m, 0x0608C82Au), img(m, 0x0608C842u));
         if (c->r[12] != 0) {
-            c->r[4] = c->r[12];
-            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608C842u));
-            c->r[4] = c->r[12] + 76;
-            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608C84Au));
-            c->r[4] = c->r[12] + 100;
-            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608C852u));
-            c->r[4] = c->r[12] + 120;
-            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608C85Au));
-            c->r[4] = c->r[12] + 196;
-            GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608C862u));
             const uint32_t a = c->r[14], T = c->r[12];
             wr16(T + 160, 0x1850);
             wr32(T + 124, rd32(a + 124));
@@ -238,3 +233,329 @@ void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S);
     RTS(c);
 }
+
+namespace {
+
+// The end of the three paid moves: the animation end stands, or takes the timed action 9 when the
+// points have gone negative (R4 = the actor, the frame popped).
+bool move_ended(uint32_t a) { return rds8(a + 88) == 1; }
+uint32_t end_target(uint32_t a) { return (int32_t)rds16(a + 246) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8; }
+
+}  // namespace
+
+// 0608CE0C: mode 38: in step 3, on every fourth frame of its first 64 (the signed remainder), one landing
+// object on a widening spiral in the X/depth plane: angle +180 (mirrored for facing 1), radius
+// ((+180 >> 2) x k) / 256 + 128 with k = 256 + 16 x stat +268, scale (k x scale) / 256, sound 32;
+// +180 advances by 128 whether or not a run was free. R11 = k, R12 = 256, R13 = the object, R14 = the
+// actor; the stack longwords +0 (first the sine) and +4 hold the object's X and depth.
+void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_0608CE0C;
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    c->r[12] = 256;
+    c->r[11] = (rd8(c->r[14] + 268) << 4) + 0x100u;
+    if (rd8(c->r[14] + 87) != 3 || (int32_t)rds16(c->r[14] + 84) >= 64) goto end;
+    c->r[1] = rds16(c->r[14] + 84);
+    c->r[0] = 4;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0608CE52u));
+    if (c->r[0] != 0) goto end;
+    c->r[13] = rd16(c->r[14] + 180) & 0x3FFu;
+    if (rd8(c->r[14] + 187) != 0) c->r[13] = 0x400u - c->r[13];
+    c->r[4] = c->r[13];
+    GCALL(c, k0::F_06009764, img(m, 0x0608CE76u));
+    wr16(c->r[15] + 0, c->r[0]);
+    c->r[4] = c->r[13];
+    GCALL(c, k0::F_06009772, img(m, 0x0608CE7Eu));
+    c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine
+    c->r[1] = shar(rds16(c->r[14] + 180), 2) * c->r[11];
+    c->r[0] = c->r[12];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608CE94u));
+    c->r[6] = (uint32_t)(int32_t)(int16_t)(c->r[0] + 0x80u);  // the radius
+    c->r[1] = rds16(c->r[14] + 166) * rds16(c->r[15] + 0);
+    c->r[0] = c->r[12];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEACu));
+    c->macl = c->r[6] * c->r[0];
+    wr32(c->r[15] + 0, rd32(c->r[14] + 124) + c->macl);
+    c->r[1] = c->r[13] * rds16(c->r[14] + 168);
+    c->r[0] = c->r[12];
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEC4u));
+    c->macl = c->r[6] * c->r[0];
+    wr32(c->r[15] + 4, rd32(c->r[14] + 132) - c->macl);
+    NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
+    if (c->r[13] != 0) {
+        wr16(c->r[13] + 160, 0x1850);
+        wr32(c->r[13] + 124, rd32(c->r[15] + 0));
+        wr32(c->r[13] + 128, rd32(c->r[14] + 128));
+        wr32(c->r[13] + 132, rd32(c->r[15] + 4));
+        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+        wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
+        c->r[1] = c->r[11] * rds16(c->r[14] + 164);
+        c->r[0] = c->r[12];
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0608CF48u));
+        wr16(c->r[13] + 164, c->r[0]);
+        wr16(c->r[13] + 180, 24);
+        wr16(c->r[13] + 176, 0);
+        wr8(c->r[13] + 259, rd8(c->r[14] + 259));
+        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        wr32(c->r[13] + 8, c->r[14]);
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[13];
+        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608CFC4u));
+        c->r[4] = 32;
+        GCALL(c, k0::F_060082B4, img(m, 0x0608CFCAu));
+    }
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 0x80u);
+end:
+    c->r[4] = c->r[14];
+    c->r[15] += 8;
+    if (move_ended(c->r[14])) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, end_target(c->r[4])));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0608D034: mode 39. First frame of step 3: the linked companion (handler 0607CBDA, timer 48) held in
+// +196. First frame of step 4: the ring of n + 1 projectiles (n = stat +268 / 4 + 4, 12 above 35) from
+// angle 256 - 32n in steps of 64 (mirrored for facing 1), each counted in +180 when its run was free,
+// with sound 29; then the jump of 384.0 along the facing, kept 16.0 inside the screen edge. In step 4,
+// while +180 holds no projectile, the step advances by itself. R8 = the cosine, R9 = the sine, R10 =
+// the angle, R11 = 0, R12 = 256, R13 = the object, R14 = the actor; stack word +0 the pass, +4 the count.
+void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_0608C62A;
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    c->r[12] = 256;
+    c->r[11] = 0;
+    if (first_frame(c->r[14], 3)) {
+        COMPANION(13, 48, img(m, 0x0608D064u), img(m, 0x0608D07Cu), img(m, 0x0608D0CEu));
+    }
+    if (first_frame(c->r[14], 4)) {
+        wr16(c->r[14] + 180, 0);
+        c->r[3] = rd8(c->r[14] + 268);
+        c->r[3] = c->r[3] > 35 ? 12u : (c->r[3] >> 2) + 4u;
+        wr32(c->r[15] + 4, c->r[3] + 1u);
+        c->r[10] = 256u - 32u * c->r[3];
+        wr16(c->r[15] + 0, 0);
+        while ((int32_t)rds16(c->r[15] + 0) < (int32_t)rd32(c->r[15] + 4)) {
+            c->r[4] = rd8(c->r[14] + 187) == 0 ? c->r[10] : 0x400u - c->r[10];
+            GCALL(c, k0::F_06009764, img(m, 0x0608D148u));
+            c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[0];
+            c->r[4] = rd8(c->r[14] + 187) == 0 ? c->r[10] : 0x400u - c->r[10];
+            GCALL(c, k0::F_06009772, img(m, 0x0608D150u));
+            c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
+            c->r[4] = 320;
+            GCALL(c, k0::F_060094F4, img(m, 0x0608D158u));
+            c->r[6] = c->r[0];
+            c->r[4] = 176;
+            c->r[5] = 528;
+            c->r[7] = img(m, eng::F_0607C6E2);
+            GCALL(c, k0::F_06009478, img(m, 0x0608D164u));
+            c->r[13] = c->r[0];
+            if (c->r[13] != 0) {
+                wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1u);
+                c->r[4] = c->r[13];
+                GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D1C4u));
+                c->r[4] = c->r[13] + 76;
+                GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D1CCu));
+                c->r[4] = c->r[13] + 100;
+                GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D1D4u));
+                c->r[4] = c->r[13] + 120;
+                GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D1DCu));
+                c->r[4] = c->r[13] + 196;
+                GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D1E4u));
+                wr8(c->r[13] + 186, 1);
+                wr8(c->r[13] + 86, 4);
+                wr8(c->r[13] + 263, 45);
+                wr16(c->r[13] + 160, 0x1850);
+                c->r[1] = rds16(c->r[14] + 166) * c->r[9];
+                c->r[0] = c->r[12];
+                GCALL(c, k0::F_0601B6A0, img(m, 0x0608D212u));
+                wr32(c->r[13] + 124, rd32(c->r[14] + 124) - c->r[0] * 64u);
+                c->r[1] = c->r[8] * rds16(c->r[14] + 168);
+                c->r[0] = c->r[12];
+                GCALL(c, k0::F_0601B6A0, img(m, 0x0608D244u));
+                c->macl = rds16(c->r[14] + 168) * 0x3000u;
+                wr32(c->r[13] + 128, rd32(c->r[14] + 128) - c->macl - c->r[0] * 64u);
+                wr32(c->r[13] + 132, rd32(c->r[14] + 132));
+                wr32(c->r[13] + 136, 0u - (c->r[9] << 4));
+                wr32(c->r[13] + 140, 0u - (c->r[8] << 4));
+                wr32(c->r[13] + 144, c->r[11]);
+                wr32(c->r[13] + 156, 0x8000);
+                wr32(c->r[13] + 152, 0x8000);
+                wr32(c->r[13] + 148, 0x8000);
+                wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+                wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
+                wr16(c->r[13] + 164, rd16(c->r[14] + 164));
+                wr16(c->r[13] + 182, 0x0100);
+                wr8(c->r[13] + 259, rd8(c->r[14] + 259));
+                wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+                wr32(c->r[13] + 8, c->r[14]);
+                c->r[4] = c->r[14];
+                c->r[5] = c->r[13];
+                GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D2AEu));
+                c->r[4] = 29;
+                GCALL(c, k0::F_060082B4, img(m, 0x0608D2B4u));
+            }
+            wr16(c->r[15] + 0, rd16(c->r[15] + 0) + 1u);
+            c->r[10] += 64;
+        }
+        {
+            const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
+            if (rd8(a + 187) == 0) {
+                c->r[2] = rd32(a + 124) + 0x01800000u;
+                c->r[3] = rd32(cam + 412) - 0x100000u;
+                if ((int32_t)c->r[2] >= (int32_t)c->r[3]) c->r[2] = c->r[3];
+            } else {
+                c->r[2] = rd32(a + 124) - 0x01800000u;
+                c->r[3] = rd32(cam + 408) + 0x100000u;
+                if ((int32_t)c->r[2] <= (int32_t)c->r[3]) c->r[2] = c->r[3];
+            }
+            wr32(a + 124, c->r[2]);
+        }
+    }
+    if (rd8(c->r[14] + 87) == 4 && (int32_t)rds16(c->r[14] + 180) <= 0) {
+        wr8(c->r[14] + 87, 5);
+        wr16(c->r[14] + 84, 0);
+    }
+    c->r[4] = c->r[14];
+    c->r[15] += 8;
+    if (move_ended(c->r[14])) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, end_target(c->r[4])));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+const uint32_t STREAM_CHAIN[5] = {eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D3EC, eng::F_0608D3EE,
+                                  eng::F_0608D3F0};
+
+}  // namespace
+
+// 0608D3E4 (a push chain to the body 0608D3F0, which finds R0 = 268): mode 40. Every frame of step 3
+// three jagged lines (colours 0x1852, 0x1854, 0x1856) from 48.0 in front to 16.0 behind at 72.0 up;
+// sound 29 on the step's first frame; on every fourth frame (the signed remainder) one projectile
+// 44.0 in front and 66.0 up along the angle 256 + sine(+180) / 128 (mirrored for facing 1), at the
+// speed and scale factor p = 160 + 16 x stat +268; +180 advances by 32 whether or not a run was free.
+// R11 = p, R12 = the line routine and then 256, R13 = the line request and then the object, R14 = the
+// actor; the stack words +0 the cosine, +4 the sine.
+void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_0608CE0C;
+    int at = 0;
+    while (STREAM_CHAIN[at] != entry) ++at;
+    push_saves(c, S, at);
+    if (at == 0) {
+        c->r[14] = c->r[4];
+        c->r[0] = 268;
+    }
+    c->r[15] -= 8;
+    c->r[11] = (rd8(c->r[14] + c->r[0]) << 4) + 0xA0u;
+    if (rd8(c->r[14] + 87) != 3) goto end;
+    c->r[13] = bss(m, eng::LINE_REQUEST);
+    c->r[12] = img(m, eng::F_06070ABA);
+    {
+        const uint32_t a = c->r[14], L = c->r[13];
+        const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
+        c->macl = d * rds16(a + 166);
+        c->r[2] = c->macl;
+        wr32(L + 0, rd32(a + 124) - c->r[2] * 0x3000u);
+        c->macl = rds16(a + 168) * 0x4800u;
+        wr32(L + 4, rd32(a + 128) - c->macl);
+        wr32(L + 8, rd32(a + 132));
+        wr32(L + 12, rd32(a + 124) + c->r[2] * 0x1000u);
+        wr32(L + 16, rd32(a + 128) - c->macl);
+        wr32(L + 20, rd32(a + 132));
+        wr16(L + 26, 6);
+        wr16(L + 24, 0x1852);
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[12], img(m, 0x0608D4A2u));
+    wr16(c->r[13] + 24, 0x1854);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[12], img(m, 0x0608D4AAu));
+    wr16(c->r[13] + 24, 0x1856);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[12], img(m, 0x0608D4B2u));
+    if (rd16(c->r[14] + 84) == 0) {
+        c->r[4] = 29;
+        GCALL(c, k0::F_060082B4, img(m, 0x0608D4C0u));
+    }
+    c->r[1] = rds16(c->r[14] + 84);
+    c->r[0] = 4;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0608D4CAu));
+    if (c->r[0] != 0) goto end;
+    c->r[12] = 256;
+    c->r[4] = rd16(c->r[14] + 180) & 0x3FFu;
+    GCALL(c, k0::F_06009764, img(m, 0x0608D4E0u));
+    c->r[13] = (uint32_t)((int32_t)(int16_t)c->r[0] / 128) + 256u;
+    if (rd8(c->r[14] + 187) != 0) c->r[13] = 0x400u - c->r[13];
+    c->r[4] = c->r[13];
+    GCALL(c, k0::F_06009764, img(m, 0x0608D50Cu));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = c->r[13];
+    GCALL(c, k0::F_06009772, img(m, 0x0608D514u));
+    wr16(c->r[15] + 0, c->r[0]);
+    NEW_RUN(13, img(m, eng::F_0607C6E2), img(m, 0x0608D51Eu), img(m, 0x0608D57Eu));
+    if (c->r[13] != 0) {
+        {
+            const uint32_t a = c->r[14], T = c->r[13];
+            const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
+            wr8(T + 186, 1);
+            wr8(T + 86, 4);
+            wr16(T + 182, 0x20);
+            wr8(T + 263, 2);
+            wr16(T + 160, 0x1850);
+            c->macl = rds16(a + 166) * d;
+            wr32(T + 124, rd32(a + 124) - c->macl * 0x2C00u);
+            c->macl = rds16(a + 168) * 0x4200u;
+            wr32(T + 128, rd32(a + 128) - c->macl);
+            wr32(T + 132, rd32(a + 132));
+        }
+        c->r[1] = (c->r[11] << 4) * rds16(c->r[15] + 4);
+        c->r[0] = c->r[12];
+        if (rd8(c->r[14] + 187) != 0) {
+            c->r[1] = 0u - c->r[1];
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0608D614u));
+        } else {
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0608D620u));
+        }
+        wr32(c->r[13] + 136, c->r[0]);
+        c->r[1] = 0u - (c->r[11] << 4) * rds16(c->r[15] + 0);
+        c->r[0] = c->r[12];
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0608D638u));
+        wr32(c->r[13] + 140, c->r[0]);
+        wr32(c->r[13] + 144, 0);
+        wr32(c->r[13] + 156, 0);
+        wr32(c->r[13] + 152, 0);
+        wr32(c->r[13] + 148, 0);
+        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+        wr16(c->r[13] + 174, rd16(c->r[14] + 174));
+        c->r[1] = c->r[11] * rds16(c->r[14] + 164);
+        c->r[0] = c->r[12];
+        GCALL(c, k0::F_0601B6A0, img(m, 0x0608D66Au));
+        wr16(c->r[13] + 164, c->r[0]);
+        wr8(c->r[13] + 259, rd8(c->r[14] + 259));
+        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[13];
+        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D684u));
+    }
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 0x20u);
+end:
+    c->r[4] = c->r[14];
+    c->r[15] += 8;
+    if (move_ended(c->r[14])) {
+        pop_saves(c, S);
+        GJUMP(c, img(m, end_target(c->r[4])));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+#undef COMPANION
+#undef NEW_RUN

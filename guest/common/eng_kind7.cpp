@@ -1,7 +1,7 @@
 // The spell-casting kind: its three setters that pay in their own way (action 219 from the health, the
-// two action-221 setters with a rolled motion mode) and its first motion routines: the countdown into a
-// paid move, the fan of five shots, the shots on a press or in a stream, on the ground or in the air,
-// and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1) x a x K for the
+// two action-221 setters with a rolled motion mode) and its first motion routines (its countdown into
+// a paid move is the kinds' shared one): the fan of five shots, the shots on a press or in a stream, on
+// the ground or in the air, and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1) x a x K for the
 // facing F and the horizontal size factor a (+166).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -34,9 +34,6 @@ void store(sh2_ctx *c, uint32_t off, uint32_t width, uint32_t v) {
     else
         wr32(c->r[14] + c->r[0], c->r[2]);
 }
-
-// The paid moves the countdown goes on into, by the selector +180.
-const uint32_t PAID[4] = {eng::F_0608EC88, eng::F_0608ED72, eng::F_0608ECDC, eng::F_0608EDE4};
 
 }  // namespace
 
@@ -143,30 +140,6 @@ void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[14] + c->r[0], c->r[2]);
     pop_saves(c, S);
     RTS(c);
-}
-
-// 0608EE64: the countdown +156; at its end the actor stands and goes on into the paid move that +180
-// selects (0 to 3), which starts only when the points suffice.
-void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_06085492;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[0] = 156;
-    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - 1u);
-    if ((int32_t)rd32(c->r[14] + c->r[0]) > 0) {
-        pop_saves(c, S);
-        RTS(c);
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608EE7Eu));
-    c->r[0] = rds16(c->r[14] + 180);
-    if (c->r[0] >= 4) {
-        pop_saves(c, S);
-        RTS(c);
-    }
-    c->r[4] = c->r[14];
-    pop_saves(c, S);
-    GJUMP(c, img(m, PAID[c->r[0]]));
 }
 
 // 0608EEF0: the fan: on every even timer value of steps 1 and 2 one shot from 40.0 in front at the

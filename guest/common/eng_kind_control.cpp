@@ -106,6 +106,7 @@ struct recogniser_kind {
     struct {
         uint32_t slot, table;
     } own[10];
+    uint8_t first_ret = 0x0E, own_ret = 0x1A, own_step = 10;  // return points from the entry
 };
 const recogniser_kind G_06085E80{eng::F_06085E80, eng::F_06085E82, eng::F_06085E84, 6,
                                  {{8, eng::KIND3_COMMANDS_8}, {10, eng::KIND3_COMMANDS_10}, {11, eng::KIND3_COMMANDS_11},
@@ -116,16 +117,22 @@ const recogniser_kind G_06089934{eng::F_06089934, 0, 0, 10,
                                   {16, eng::KIND4_COMMANDS_16}, {17, eng::KIND4_COMMANDS_17}, {18, eng::KIND4_COMMANDS_18},
                                   {19, eng::KIND4_COMMANDS_19}}};
 
+const recogniser_kind G_0608D710{eng::F_0608D710, eng::F_0608D712, eng::F_0608D714, 8,
+                                 {{8, eng::KIND6_COMMANDS_8}, {9, eng::KIND6_COMMANDS_9}, {12, eng::KIND6_COMMANDS_12},
+                                  {13, eng::KIND6_COMMANDS_13}, {14, eng::KIND6_COMMANDS_14}, {15, eng::KIND6_COMMANDS_15},
+                                  {16, eng::KIND6_COMMANDS_16}, {17, eng::KIND6_COMMANDS_17}},
+                                 0x0C, 0x16, 8};
+
 void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
     int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
     push_saves(c, eng::SAVES_06085E80, pushed);
     c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + 0x0E));
+    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + k.first_ret));
     for (c->r[13] = 0; c->r[13] < k.count; ++c->r[13]) {
         c->r[4] = c->r[14];
         c->r[5] = img(m, k.own[c->r[13]].table);
         c->r[6] = k.own[c->r[13]].slot;
-        GCALL(c, img(m, eng::F_06069058), img(m, k.entry + 0x1A + 10 * c->r[13]));
+        GCALL(c, img(m, eng::F_06069058), img(m, k.entry + k.own_ret + k.own_step * c->r[13]));
     }
     pop_saves(c, eng::SAVES_06085E80);
     RTS(c);
@@ -136,6 +143,7 @@ void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_
 // 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
 void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06085E80, entry); }
 void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06089934, entry); }
+void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_0608D710, entry); }
 
 // 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
 // guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
@@ -219,6 +227,15 @@ const bit1_kind B1_06089B52{eng::F_06089B52, eng::FLASH_1, eng::F_06086F16, eng:
                             eng::F_0606C068, eng::F_06087004, eng::F_06086FD2, eng::F_06087064,
                             eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_06087096,
                             {8, 0xFFF8, 0, 32, 4, 8, 32, 0, 0}, &eng::SAVES_06089B52, 0xFFFFC800u};
+const bit1_kind B1_0608D91C{eng::F_0608D91C, eng::FLASH_1, eng::F_0608B9EA, eng::F_0608BA1C,
+                            eng::F_0606C068, eng::F_0608BAB2, eng::F_0606C09A, eng::F_0608BB28,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0608BB6A, eng::F_0608BBAE,
+                            {8, 0xFFC8, 0, 32, 8, 8, 40, 0, 0}, &eng::SAVES_06089B52, 0xFFFFA800u};
+// The fifth kind has no flash; every press by direction starts the same two shared moves.
+const bit1_kind B1_0608AFDE{eng::F_0608AFDE, 0, eng::F_0608A9BE, eng::F_0608A9F0,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
+                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
+                            {0, 0xFFF8, 0, 8, 8, 8, 32, 0, 0}, &eng::SAVES_0608AFDE};
 
 }  // namespace
 
@@ -281,7 +298,7 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     c->r[13] = 0;
     c->r[11] = 1;
     wr16(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
-    if ((rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
+    if (k.flash && (rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
         return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
     bit1_rest(c, m, k);
 }
@@ -291,6 +308,8 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
 void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06086074); }
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608415A); }
 void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06089B52); }
+void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608D91C); }
+void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608AFDE); }
 
 namespace {
 const struct {
@@ -368,6 +387,9 @@ struct bit2_kind {
     bit2_group groups[3];
     uint32_t flash;
     uint32_t lift;  // the flash's vertical speed per unit of the owner's height +168
+    slot_move pre[3] = {};  // commands tested right after slot 1's (the sixth kind's slots 14 and 15)
+    bool slot1 = true;      // slot 1's command first
+    uint8_t locals_size = 16;
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C}, eng::SAVES_06086350,
                         294, 334, eng::F_0608226C, 0, {346, 350, 330, 322},
@@ -394,6 +416,28 @@ const bit2_kind K4_BIT2{{eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng:
                            {346, 1, 0, eng::F_060872CC}, {350, 2, 1, eng::F_060872CC}, {330, 0, -1, eng::F_06087338},
                            {334, 3, -1, eng::F_06087378}}}},
                         eng::KIND4_FLASH_2, 0xFFFFC800u};
+const bit2_kind K6_BIT2{{eng::F_0608DC06, 0, 0, 0}, eng::SAVES_06089E5E,
+                        0, 0, 0, 0, {322, 326, 338, 342},
+                        {{0x0001,
+                          {{322, 0, -1, eng::F_0608BD7E}, {326, 1, -1, eng::F_0608BC36}, {338, 2, 0, eng::F_0608BCEE},
+                           {342, 3, 1, eng::F_0608BCEE}}},
+                         {0x0004,
+                          {{322, 0, -1, eng::F_0608BDC2}, {326, 1, -1, eng::F_0608BCB0}, {338, 2, 0, eng::F_0608BD1A},
+                           {342, 3, 1, eng::F_0608BD1A}}},
+                         {0x1000,
+                          {{354, -1, 0, eng::F_0608C000}, {358, -1, 1, eng::F_0608C000}, {338, 2, 0, eng::F_0608BF2A},
+                           {342, 3, 1, eng::F_0608BF2A}, {322, 0, -1, eng::F_0608BF8C}, {326, 1, -1, eng::F_0608BFC6}}}},
+                        eng::KIND6_FLASH_2, 0xFFFFA800u,
+                        {{346, -1, 0, eng::F_0608BD4C}, {350, -1, 1, eng::F_0608BD4C}}};
+// The sixth kind's check of bit 4 has the same shape without slot 1's command and the flash: the third
+// pad word's 0x01 and 0x04 with slots 9, 2 and 3.
+const bit2_kind K6_BIT4{{eng::F_0608DEE4, 0, 0, 0}, eng::SAVES_06086350,
+                        0, 0, 0, 0, {326, 298, 302, 0},
+                        {{0x0001,
+                          {{326, 0, -1, eng::F_0608BE3C}, {298, 1, 0, eng::F_0608BEAC}, {302, 2, 1, eng::F_0608BEAC}}},
+                         {0x0004,
+                          {{326, 0, -1, eng::F_0608BE74}, {298, 1, 0, eng::F_0608BEEA}, {302, 2, 1, eng::F_0608BEEA}}}},
+                        0, 0, {}, false, 12};
 
 void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
     const sh2_saves &S = k.saves;
@@ -404,21 +448,28 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         c->r[14] = c->r[4];
         c->r[0] = k.r0;
     }
-    c->r[15] -= 16;
+    const uint32_t L = k.locals_size;
+    c->r[15] -= L;
     const uint32_t base = img(m, k.entries[0]);
-    bool slot1 = k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294);
-    if (slot1) return start(c, S, 16, img(m, eng::F_0606D656), base + 0x1E, 294);
-    if (k.slot11 && done(c, k.slot11)) return start(c, S, 16, img(m, k.slot11_setter), base + 0x34, k.slot11);
+    bool slot1 = k.slot1 && (k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294));
+    if (slot1) return start(c, S, L, img(m, eng::F_0606D656), base + 0x1E, 294);
+    for (const slot_move &mv : k.pre) {
+        if (mv.slot == 0) break;
+        if (!done(c, mv.slot)) continue;
+        wr8(c->r[14] + 187, mv.facing);
+        return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
+    }
+    if (k.slot11 && done(c, k.slot11)) return start(c, S, L, img(m, k.slot11_setter), base + 0x34, k.slot11);
     if (k.follow_on && rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) &&
         (rd16(c->r[14] + 418) & 0xF0u) == 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.follow_on), base + 0x5C);
         c->r[0] = 314;
         wr8(c->r[14] + c->r[0], 0);
-        return finish(c, S, 16, c->r[0]);
+        return finish(c, S, L, c->r[0]);
     }
     c->r[12] = rd16(c->r[14] + 422);
-    for (int i = 0; i < 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
+    for (uint32_t i = 0; i < L / 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
     for (const bit2_group &g : k.groups) {
         if (!(c->r[12] & g.bit)) continue;
         for (const slot_move &mv : g.moves) {
@@ -426,11 +477,11 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
             bool complete = mv.local >= 0 ? rd32(c->r[15] + 4u * mv.local) == 1 : done(c, mv.slot);
             if (!complete) continue;
             if (mv.facing >= 0) wr8(c->r[14] + 187, mv.facing);
-            return start(c, S, 16, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
+            return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
         }
-        if (g.bit == 0x1000) return flash(c, m, S, 16, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
+        if (g.bit == 0x1000) return flash(c, m, S, L, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
     }
-    finish(c, S, 16, 0);
+    finish(c, S, L, 0);
 }
 
 }  // namespace
@@ -439,6 +490,9 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
 // kinds' checks of bit 2.
 void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K2_BIT2, entry); }
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K4_BIT2, entry); }
+// 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
+void eng_0608DC06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K6_BIT2, entry); }
+void eng_0608DEE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K6_BIT4, entry); }
 
 namespace {
 
@@ -449,12 +503,14 @@ namespace {
 struct motion_block {
     int16_t offset;
     uint32_t routine;
+    uint8_t gap = 6;  // from the block to its call's return point
 };
 struct motion_kind {
     uint32_t entry, body;  // body: R14 pushed
     uint32_t table, base, checks;
     uint32_t count;
     motion_block blocks[16];
+    uint16_t common_ret = 0x16, rerun_ret = 0xBC;  // return points of the shared step and the re-run
 };
 const motion_kind M_060848C2{eng::F_060848C2, eng::F_060848C4, eng::KIND2_MOTIONS, eng::KIND2_MOTION_BASE,
                              eng::F_06084858, 13,
@@ -469,25 +525,33 @@ const motion_kind M_0608A27E{eng::F_0608A27E, eng::F_0608A280, eng::KIND4_MOTION
                               {114, eng::F_06087A4C}, {124, eng::F_06087BB2}, {134, eng::F_06087C7E}, {144, eng::F_060882A4},
                               {154, eng::F_06088598}, {164, eng::F_06088F4E}, {174, eng::F_060893EC}, {182, eng::F_060896BE}}};
 
+const motion_kind M_0608E084{eng::F_0608E084, eng::F_0608E08A, eng::KIND6_MOTIONS, eng::KIND6_MOTION_BASE,
+                             eng::F_0608E008, 15,
+                             {{34, eng::F_0608C03A}, {44, eng::F_0608C0B8}, {54, eng::F_0608C1A0}, {64, eng::F_0608C298},
+                              {74, eng::F_0608C344}, {84, eng::F_0608C3C8}, {94, eng::F_0608C436}, {104, eng::F_0608C4FC},
+                              {114, eng::F_0608C544}, {124, eng::F_0608C62A}, {134, eng::F_0608CA02}, {144, eng::F_0608CB0C},
+                              {154, eng::F_0608CE0C}, {164, eng::F_0608D034}, {174, eng::F_0608D3E4, 4}},
+                             0xDC, 0xE8};
+
 void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S, entry == k.body ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + 263) - 26u;
     if (c->r[0] >= k.count) {
-        GCALL(c, img(m, eng::F_0606A534), img(m, k.entry + 0x16));
+        GCALL(c, img(m, eng::F_0606A534), img(m, k.entry + k.common_ret));
     } else {
         c->r[1] = rds16(img(m, k.table) + 2 * c->r[0]);
         c->r[2] = 0;
         while (c->r[2] < k.count && k.blocks[c->r[2]].offset != (int16_t)c->r[1]) ++c->r[2];
         if (c->r[2] == k.count) GJUMP(c, img(m, k.base) + c->r[1]);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + 6);
+        GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + k.blocks[c->r[2]].gap);
     }
     c->r[0] = rds8(c->r[14] + 274);
     if (c->r[0] == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.checks), img(m, k.entry + 0xBC));
+        GCALL(c, img(m, k.checks), img(m, k.entry + k.rerun_ret));
         c->r[0] = 274;
         wr8(c->r[14] + c->r[0], 0);
     }
@@ -499,6 +563,7 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
 // 060848C2 and 0608A27E (each with its body entry): the second and fourth kinds' motion dispatchers.
 void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_060848C2, entry); }
 void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608A27E, entry); }
+void eng_0608E084(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608E084, entry); }
 
 namespace {
 
@@ -506,6 +571,7 @@ namespace {
 // 0x20 (low) or without it (standing).
 struct bit3_kind {
     uint32_t entry, guard, low1, low4, stand1, stand4;
+    uint8_t rets[4] = {0x2E, 0x3E, 0x52, 0x62};  // return points of low1, low4, stand1, stand4
 };
 const bit3_kind B3_060862CA{eng::F_060862CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8,
                             eng::F_0606C1B4};
@@ -514,6 +580,10 @@ const bit3_kind B3_060843B0{eng::F_060843B0, eng::F_0606BFD0, eng::F_0606C21A, e
 // The fourth kind's presses start the same moves with or without the held 0x20.
 const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8, eng::F_0606C1B4, eng::F_060870C8,
                             eng::F_0606C1B4};
+const bit3_kind B3_0608DB80{eng::F_0608DB80, eng::F_0606BFD0, eng::F_0608BC14, eng::F_0606C1D6, eng::F_0608BC14,
+                            eng::F_0608BBF2, {0x3E, 0x50, 0x62, 0x74}};
+// The fifth kind has no guard here (guard 0).
+const bit3_kind B3_0608B158{eng::F_0608B158, 0, eng::F_0606C1F8, eng::F_0606C1B4, eng::F_0606C1F8, eng::F_0606C1B4};
 
 void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     const sh2_saves &S = eng::SAVES_060862CA;
@@ -521,15 +591,15 @@ void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     c->r[15] -= 4;
     wr16(c->r[15], rd16(c->r[4] + 418));
     uint32_t target = 0, ret = 0;
-    if (rd16(c->r[15]) & 0x02u) {
+    if (k.guard && (rd16(c->r[15]) & 0x02u)) {
         target = k.guard, ret = k.entry + 0x16;
     } else {
         c->r[2] = rd16(c->r[4] + 420);
         bool low = (rd16(c->r[15]) & 0x20u) != 0;
         if (c->r[2] & 0x01u)
-            target = low ? k.low1 : k.stand1, ret = k.entry + (low ? 0x2E : 0x52);
+            target = low ? k.low1 : k.stand1, ret = k.entry + k.rets[low ? 0 : 2];
         else if (c->r[2] & 0x04u)
-            target = low ? k.low4 : k.stand4, ret = k.entry + (low ? 0x3E : 0x62);
+            target = low ? k.low4 : k.stand4, ret = k.entry + k.rets[low ? 1 : 3];
     }
     if (target == 0) return finish(c, S, 4, 0);
     GCALL(c, img(m, target), img(m, ret));
@@ -570,6 +640,8 @@ void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
 void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060862CA); }
 void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060843B0); }
 void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
+void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608DB80); }
+void eng_0608B158(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608B158); }
 void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
 void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608A178); }
@@ -580,6 +652,7 @@ namespace {
 // R14 = R4 and R0 = 275 set), 0 for a kind that has no such entry.
 struct dispatch_kind {
     uint32_t entry, body, bit0, bit2, bit4, bit1, bit3;
+    uint8_t rets[5] = {0x1C, 0x2C, 0x40, 0x54, 0x68};  // return points of the checks, in calling order
 };
 const dispatch_kind D_06086624{eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086350, eng::F_0608656C,
                                eng::F_06086074, eng::F_060862CA};
@@ -587,6 +660,10 @@ const dispatch_kind D_06084858{eng::F_06084858, eng::F_0608485E, eng::F_06083F9A
                                eng::F_06084788, eng::F_0608415A, eng::F_060843B0};
 const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
                                eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
+const dispatch_kind D_0608E008{eng::F_0608E008, 0, eng::F_0608D766, eng::F_0608DC06, eng::F_0608DEE4,
+                               eng::F_0608D91C, eng::F_0608DB80, {0x1A, 0x26, 0x38, 0x4A, 0x5C}};
+const dispatch_kind D_0608B1F6{eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA,
+                               eng::F_0608B1F2, eng::F_0608AFDE, eng::F_0608B158};
 
 // Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
 // each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
@@ -604,33 +681,33 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
     c->r[0] = rds8(c->r[14] + 273);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit0), img(m, k.entry + 0x1C));
+        GCALL(c, img(m, k.bit0), img(m, k.entry + k.rets[0]));
     }
     c->r[0] = rds8(c->r[14] + 273);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit2), img(m, k.entry + 0x2C));
+        GCALL(c, img(m, k.bit2), img(m, k.entry + k.rets[1]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
     c->r[0] = rds8(c->r[14] + 273);
     if (c->r[0] & 0x10u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit4), img(m, k.entry + 0x40));
+        GCALL(c, img(m, k.bit4), img(m, k.entry + k.rets[2]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
     c->r[0] = rds8(c->r[14] + 273);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit1), img(m, k.entry + 0x54));
+        GCALL(c, img(m, k.bit1), img(m, k.entry + k.rets[3]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
     c->r[0] = rds8(c->r[14] + 273);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit3), img(m, k.entry + 0x68));
+        GCALL(c, img(m, k.bit3), img(m, k.entry + k.rets[4]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     }
     finish(c, S, 0, c->r[0]);
@@ -642,6 +719,8 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
 void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06086624, entry); }
 void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06084858, entry); }
 void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608A214, entry); }
+void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608E008, entry); }
+void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608B1F6, entry); }
 
 namespace {
 const struct {
@@ -684,11 +763,13 @@ namespace {
 struct reaction_kind {
     uint32_t entry, mid1, mid2, on54, on184, on220;
     bool bound_in_chain;  // R3 = 96 is set on the way (the body takes it from R3)
+    uint8_t ret = 0x2A;   // return point of the recovery's setter
 };
 const reaction_kind R_06086722{eng::F_06086722, eng::F_06086724, eng::F_06086728, eng::F_06085216, eng::F_060851AE,
                                eng::F_06085304, true};
 const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false};
 const reaction_kind R_0608A3B8{eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
+const reaction_kind R_0608E1B8{eng::F_0608E1B8, 0, eng::F_0608E1BC, eng::F_0608BA8A, eng::F_0608BA56, 0, false, 0x30};
 
 void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
@@ -699,7 +780,7 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
     c->r[2] = rd8(c->r[14] + c->r[0]);
     if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 && (rd16(c->r[14] + 420) & 0x04u)) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + 0x2A));
+        GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + k.ret));
     }
     c->r[0] = rd8(c->r[14] + 275);
     uint32_t target = c->r[0] == 54                 ? k.on54
@@ -715,3 +796,35 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
 void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06086722, entry); }
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
 void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }
+void eng_0608E1B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608E1B8, entry); }
+
+namespace {
+
+// The spell-casting kind's checks: bit 1 (the flash on 0x4000, the dashes of slots 2 and 3, the back
+// step of slot 4, the presses by direction with its own hit box), bit 3, bit 2 (slot 1, slot 11, then
+// the third word's groups, slots 10 and 8 read in advance; the flash with the kind's second data) and
+// bit 4 (slot 10 with 0x01 or 0x04).
+const bit1_kind B1_06091270{eng::F_06091270, eng::FLASH_1, eng::F_0608E92A, eng::F_0608E95C,
+                            eng::F_0606C068, eng::F_0608E9F2, eng::F_0606C068, eng::F_0608EA28,
+                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0CC,
+                            {8, 0xFFC8, 0, 32, 8, 0xFFC8, 32, 0, 0xFFC8}};
+const bit3_kind B3_060914CA{eng::F_060914CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0608EACC, eng::F_0606C1F8,
+                            eng::F_0608EA90};
+const bit4_kind B4_060917F4{eng::F_060917F4, eng::F_0608EC28, eng::F_0608EC58, 0, 0, 330, &eng::SAVES_06085492};
+const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0}, eng::SAVES_06086350,
+                           294, 334, eng::F_0608EBDC, 0, {330, 322, 0, 0},
+                           {{0x0001, {{330, 0, -1, eng::F_0608EC28}, {322, 1, -1, eng::F_0608EAEE}}},
+                            {0x0004,
+                             {{330, 0, -1, eng::F_0608EC58}, {346, -1, 0, eng::F_0608EB7A}, {350, -1, 1, eng::F_0608EB7A},
+                              {322, 1, -1, eng::F_0608EB34}}},
+                            {0x1000,
+                             {{330, 0, -1, eng::F_0608ECDC}, {354, -1, 0, eng::F_0608EDE4}, {358, -1, 1, eng::F_0608EDE4},
+                              {346, -1, 0, eng::F_0608EC88}, {350, -1, 1, eng::F_0608EC88}, {322, 1, -1, eng::F_0608ED72}}}},
+                           eng::SPELL_FLASH_2, 0xFFFFC000u, {}, true, 8};
+
+}  // namespace
+
+void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06091270); }
+void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060914CA); }
+void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, SPELL_BIT2, entry); }
+void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_060917F4); }

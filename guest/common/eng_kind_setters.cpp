@@ -38,11 +38,12 @@ struct kind_setter {
     bool keep;      // the speeds stay untouched
     uint8_t action, mode, posture;
     bool floor;     // height +128 = floor +120 before the posture byte
-    field w[4];     // written after the posture byte, in order
-    uint32_t early = 0;  // the value of +156 written before the posture byte (0: none)
+    field w[6];     // written after the posture byte, in order
+    uint32_t early = 0;  // the value of +early_off written before the posture byte (0: none)
     bool facing = false;  // ends in the facing from the held pad (a tail jump)
     uint16_t sound = 0;   // ends in the request of this sound effect (a tail jump)
-    uint8_t spend_gap = 10;  // bytes from the spend's call to the return and on to the reset's return
+    uint16_t early_off = 156;  // where the early value goes
+    uint8_t spend_gap = 10;  // bytes from the entry to the spend's return, and from there to the reset's
 };
 
 constexpr uint32_t L = 0x10000u;  // one unit in 16.16
@@ -120,8 +121,48 @@ const kind_setter K_0608EB34{eng::F_0608EB34, F_CARRY, 0, false, 217, 30, 0, fal
 const kind_setter K_0608EB7A{eng::F_0608EB7A, F_NONE, 0, false, 218, 2, 0, false, {{212, 4, 0}}};
 const kind_setter K_0608EC28{eng::F_0608EC28, F_NONE, 0, false, 224, 33, 0, false, {{212, 4, 0}, {180, 2, 0}}};
 const kind_setter K_0608EC58{eng::F_0608EC58, F_NONE, 0, false, 225, 33, 0, false, {{212, 4, 0}, {180, 2, 0}}};
-const kind_setter K_0608EC88{eng::F_0608EC88, F_SPEND, 32, false, 222, 35, 0, false, {}, 0, false, 0, 12};
-const kind_setter K_0608ED72{eng::F_0608ED72, F_SPEND, 64, false, 223, 39, 0, false, {{212, 4, 0}}, 0, false, 129, 12};
+const kind_setter K_0608EC88{eng::F_0608EC88, F_SPEND, 32, false, 222, 35, 0, false, {}, 0, false, 0, 156, 12};
+const kind_setter K_0608ED72{eng::F_0608ED72, F_SPEND, 64, false, 223, 39, 0, false, {{212, 4, 0}}, 0, false, 129, 156, 12};
+
+// The sixth kind.
+const kind_setter K_0608B9EA{eng::F_0608B9EA, F_NONE, 0, false, 23, 19, 0, false, {{136, 4, 6 * L}, {212, 4, 0}}};
+const kind_setter K_0608BA1C{eng::F_0608BA1C, F_NONE, 0, false, 24, 21, 0, false,
+                             {{136, 4, 0xFFFC0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x3000}}};
+const kind_setter K_0608BA56{eng::F_0608BA56, F_NONE, 0, false, 184, 2, 0, true, {{212, 4, 0}}};
+const kind_setter K_0608BA8A{eng::F_0608BA8A, F_NONE, 0, false, 54, 26, 0, false, {}};
+const kind_setter K_0608BAB2{eng::F_0608BAB2, F_CARRY, 0, false, 160, 27, 0, false,
+                             {{136, 4, 0}, {140, 4, 0xFFFB0000u}, {148, 4, 0}, {152, 4, 0x4000}}};
+const kind_setter K_0608BB28{eng::F_0608BB28, F_NONE, 0, false, 161, 28, 0, false,
+                             {{136, 4, 8 * L}, {140, 4, 0xFFFE0000u}, {152, 4, 0x1400}, {212, 4, 0}}, 0, true};
+const kind_setter K_0608BB6A{eng::F_0608BB6A, F_CARRY, 0, false, 171, 25, 1, false,
+                             {{180, 2, 4}, {136, 4, 6 * L}, {148, 4, 0xFFFFD000u}}, 0, true};
+const kind_setter K_0608BBAE{eng::F_0608BBAE, F_CARRY, 0, false, 169, 25, 1, false,
+                             {{180, 2, 0}, {136, 4, 8 * L}, {148, 4, 0xFFFFD000u}}, 0, true};
+const kind_setter K_0608BBF2{eng::F_0608BBF2, F_NONE, 0, true, 176, 29, 0, false, {}};
+const kind_setter K_0608BC14{eng::F_0608BC14, F_NONE, 0, true, 178, 30, 0, false, {}};
+const kind_setter K_0608BC36{eng::F_0608BC36, F_NONE, 0, false, 216, 27, 0, false,
+                             {{136, 4, 4 * L}, {140, 4, 0xFFFB0000u}, {152, 4, 0x4000}, {212, 4, 0}}};
+const kind_setter K_0608BCB0{eng::F_0608BCB0, F_NONE, 0, false, 217, 27, 0, false,
+                             {{136, 4, 4 * L}, {140, 4, 0xFFF80000u}, {152, 4, 0x3800}, {212, 4, 0}}};
+const kind_setter K_0608BCEE{eng::F_0608BCEE, F_NONE, 0, false, 218, 31, 0, false, {{212, 4, 0}}};
+const kind_setter K_0608BD1A{eng::F_0608BD1A, F_NONE, 0, false, 219, 32, 0, false, {{136, 4, 6 * L}, {212, 4, 0}}};
+const kind_setter K_0608BD4C{eng::F_0608BD4C, F_NONE, 0, false, 220, 33, 0, false, {{212, 4, 0}}, 6 * L, false, 0, 136};
+const kind_setter K_0608BD7E{eng::F_0608BD7E, F_NONE, 0, false, 222, 5, 0, false,
+                             {{278, 1, 3}, {136, 4, 6 * L}, {140, 4, 0xFFFB0000u}, {152, 4, 0x3000}, {212, 4, 0}}};
+const kind_setter K_0608BDC2{eng::F_0608BDC2, F_NONE, 0, false, 223, 5, 0, false,
+                             {{278, 1, 3}, {136, 4, 4 * L}, {140, 4, 0xFFF60000u}, {152, 4, 0x4000}, {212, 4, 0}}};
+const kind_setter K_0608BE3C{eng::F_0608BE3C, F_NONE, 0, false, 224, 34, 0, false,
+                             {{136, 4, 4 * L}, {140, 4, 6 * L}, {212, 4, 0}}};
+const kind_setter K_0608BE74{eng::F_0608BE74, F_NONE, 0, false, 225, 35, 0, false,
+                             {{136, 4, 2 * L}, {140, 4, 10 * L}, {212, 4, 0}}};
+const kind_setter K_0608BEAC{eng::F_0608BEAC, F_NONE, 0, false, 226, 36, 0, false,
+                             {{136, 4, 6 * L}, {140, 4, 6 * L}, {180, 2, 0}, {212, 4, 0}}, 0, false, 136};
+const kind_setter K_0608BEEA{eng::F_0608BEEA, F_NONE, 0, false, 226, 36, 0, false,
+                             {{136, 4, 10 * L}, {140, 4, 4 * L}, {180, 2, 0}, {212, 4, 0}}, 0, false, 136};
+const kind_setter K_0608BF2A{eng::F_0608BF2A, F_SPEND, 32, false, 228, 37, 0, false, {}, 0, false, 0, 156, 12};
+const kind_setter K_0608BF8C{eng::F_0608BF8C, F_SPEND, 128, false, 229, 38, 0, false, {{180, 2, 0}}, 0, false, 0, 156, 12};
+const kind_setter K_0608BFC6{eng::F_0608BFC6, F_SPEND, 192, false, 230, 39, 0, false, {{180, 2, 0}}, 0, false, 0, 156, 12};
+const kind_setter K_0608C000{eng::F_0608C000, F_SPEND, 64, false, 231, 40, 0, false, {{180, 2, 0}}, 0, false, 0, 156, 12};
 
 void put(sh2_ctx *c, uint32_t width, uint32_t value) {
     c->r[2] = width == 0 ? rd32(rd32(c->r[14] + 208) + value) : value;
@@ -135,7 +176,7 @@ void put(sh2_ctx *c, uint32_t width, uint32_t value) {
 
 // The setter of row s on actor R4; the calls come back one call site after another.
 void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
-    uint32_t ret = s.entry + 10;
+    uint32_t ret = s.entry + (s.pre == F_SPEND ? s.spend_gap : 10u);
     const sh2_saves &S = s.pre == F_DROP ? eng::SAVES_060871FC : eng::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -148,7 +189,6 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         ret += 6;
     } else if (s.pre == F_SPEND) {
         c->r[5] = s.cost;
-        ret += s.spend_gap - 10u;
         GCALL(c, img(m, eng::F_0606E520), img(m, ret));
         ret += s.spend_gap;
         c->r[0] &= 0xFFu;
@@ -173,7 +213,7 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
         wr32(c->r[14] + 128, c->r[3]);
     }
     if (s.early) {
-        c->r[0] = 156;
+        c->r[0] = s.early_off;
         put(c, 4, s.early);
     }
     c->r[0] = 272;
@@ -260,3 +300,29 @@ void eng_0608EC28(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, 
 void eng_0608EC58(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EC58); }
 void eng_0608EC88(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608EC88); }
 void eng_0608ED72(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608ED72); }
+void eng_0608B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { param_block(c, m, eng::KIND6_PARAMS); }
+void eng_0608B9EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608B9EA); }
+void eng_0608BA1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BA1C); }
+void eng_0608BA56(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BA56); }
+void eng_0608BA8A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BA8A); }
+void eng_0608BAB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BAB2); }
+void eng_0608BB28(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BB28); }
+void eng_0608BB6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BB6A); }
+void eng_0608BBAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BBAE); }
+void eng_0608BBF2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BBF2); }
+void eng_0608BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BC14); }
+void eng_0608BC36(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BC36); }
+void eng_0608BCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BCB0); }
+void eng_0608BCEE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BCEE); }
+void eng_0608BD1A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BD1A); }
+void eng_0608BD4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BD4C); }
+void eng_0608BD7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BD7E); }
+void eng_0608BDC2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BDC2); }
+void eng_0608BE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BE3C); }
+void eng_0608BE74(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BE74); }
+void eng_0608BEAC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BEAC); }
+void eng_0608BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BEEA); }
+void eng_0608BF2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BF2A); }
+void eng_0608BF8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BF8C); }
+void eng_0608BFC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608BFC6); }
+void eng_0608C000(sh2_ctx *c, const sh2_reloc *m, uint32_t) { kind_action(c, m, K_0608C000); }

@@ -27,3 +27,12 @@ SH2_BIND(game_0608B540, eng_0608C62A, &game_reloc, eng::F_0608C638)
 SH2_BIND(game_0608B542, eng_0608C62A, &game_reloc, eng::F_0608C63A)
 SH2_BIND(game_0608B544, eng_0608C62A, &game_reloc, eng::F_0608C63C)
 SH2_BIND(game_0608B90A, eng_0608CA02, &game_reloc, eng::F_0608CA02)
+
+// Modes 38, 39 and 40 (a push chain into its body).
+SH2_BIND(game_0608BD14, eng_0608CE0C, &game_reloc, eng::F_0608CE0C)
+SH2_BIND(game_0608BF3C, eng_0608D034, &game_reloc, eng::F_0608D034)
+SH2_BIND(game_0608C2EC, eng_0608D3E4, &game_reloc, eng::F_0608D3E4)
+SH2_BIND(game_0608C2F2, eng_0608D3E4, &game_reloc, eng::F_0608D3EA)
+SH2_BIND(game_0608C2F4, eng_0608D3E4, &game_reloc, eng::F_0608D3EC)
+SH2_BIND(game_0608C2F6, eng_0608D3E4, &game_reloc, eng::F_0608D3EE)
+SH2_BIND(game_0608C2F8, eng_0608D3E4, &game_reloc, eng::F_0608D3F0)

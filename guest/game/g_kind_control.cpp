@@ -22,6 +22,7 @@ struct front_kind {
     int zero_reg;          // the register that holds 0 (R12 where the kind saves it)
     uint32_t decision;
     uint32_t ret;          // base of the return points
+    bool signed_states = false;  // the two task states compared as signed halfwords
 };
 const front_kind FRONT_0608569C{{0x0608569Cu, 0x060856A0u, 0x060856A4u, 0x060856A6u}, game::SAVES_0608569C, 0, 1, 4,
                                 true, 12, game::F_060857DC, 0x060856A6u};
@@ -29,6 +30,8 @@ const front_kind FRONT_06089322{{0x06089322u, 0x06089324u, 0x06089328u, 0x060893
                                 true, 12, game::F_06089434, 0x0608932Cu};
 const front_kind FRONT_06083938{{0x06083938u, 0x0608393Cu, 0x06083940u, 0}, game::SAVES_06083938, 1, 0, 5,
                                 false, 2, game::F_06083A2C, 0x06083940u};
+const front_kind FRONT_0608D122{{0x0608D122u, 0x0608D124u, 0x0608D128u, 0x0608D12Cu}, game::SAVES_0608569C, 1, 2, 4,
+                                true, 12, game::F_0608D234, 0x0608D12Cu, true};
 
 // The front routine on control record R14 (R13 = its actor, the zero register 0): the end test (the actor's task
 // state 2 or more, or its run freed), the pad words cleared unless control is suppressed, then by the
@@ -44,7 +47,10 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
     c->r[13] = rd32(c->r[14] + 8);
     const int Z = k.zero_reg;
     c->r[Z] = 0;
-    if (rd16(c->r[14] + 2) < c->r[k.limit_reg] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13] + 0) == 0)) {
+    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + 2) < (int32_t)c->r[k.limit_reg]
+                                       : rd16(c->r[14] + 2) < c->r[k.limit_reg];
+    const bool gone = k.signed_states ? (int32_t)rds16(c->r[13] + 2) >= 2 : rd16(c->r[13] + 2) >= 2;
+    if (below && (gone || rd16(c->r[13] + 0) == 0)) {
         wr16(c->r[14] + 2, 48);
     } else {
         if (rd8(SUPPRESS) != 0) {
@@ -123,6 +129,12 @@ SH2_ENTRY void game_06089328(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089328u)
 SH2_ENTRY void game_0608932C(sh2_ctx *c) { front(c, FRONT_06089322, 0x0608932Cu); }
 SH2_ENTRY void game_0608393C(sh2_ctx *c) { front(c, FRONT_06083938, 0x0608393Cu); }
 SH2_ENTRY void game_06083940(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083940u); }
+// 0608D122 (a push chain to 0608D12C, R14 = R4 and then R4 = 48 set on the way): the sixth kind's,
+// which stands the actor too and compares the task states as signed halfwords.
+SH2_ENTRY void game_0608D122(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D122u); }
+SH2_ENTRY void game_0608D124(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D124u); }
+SH2_ENTRY void game_0608D128(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D128u); }
+SH2_ENTRY void game_0608D12C(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D12Cu); }
 
 namespace {
 
@@ -491,3 +503,169 @@ SH2_ENTRY void game_06089434(sh2_ctx *c) {
     end4(c);
 }
 #undef R16
+
+namespace {
+
+// The completed byte marked with the third pad word, then the turn toward the opponent.
+void mark_face(sh2_ctx *c, uint32_t slot_byte, uint32_t third, uint32_t ret) {
+    wr8(slot_byte, c->r[13]);
+    wr16(c->r[14] + 422, third);
+    face(c, ret);
+}
+
+}  // namespace
+
+// One random value in R0.
+#define DRAW(ret) GCALL(c, k0::F_06012336, ret)
+
+// 0608D234: control R4; R14 = the actor, R11 its nearest opponent, R12 |dx|, R9 |dh|, R10 |dz|, R13 = 1,
+// R8 = 0x800000; the stack words +0 T (0x80 toward a larger X, else 0x40) and +4 T | 0x20. After a
+// success roll: across depth planes the 0x1000 commands of slots 12/13 and 8; on the floor the ladder
+// by distance split by one parity draw; against an opponent in the air the ladder by height; from
+// above and from the air the presses that reach the opponent.
+SH2_ENTRY void game_0608D234(sh2_ctx *c) {
+    push_saves(c, game::SAVES_060857DC);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + 8);
+    c->r[11] = rd32(c->r[4] + 16);
+    c->r[13] = 1;
+    c->r[8] = 0x800000;
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606EF58, 0x0608D248u);
+    if ((c->r[0] & 0xFFu) == 0) return end(c);
+    c->r[4] = X(c->r[14]) - X(c->r[11]);
+    GCALL(c, k0::F_0601BBBC, 0x0608D256u);
+    c->r[12] = c->r[0];
+    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[11] + 128);
+    GCALL(c, k0::F_0601BBBC, 0x0608D262u);
+    c->r[9] = c->r[0];
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[11] + 132);
+    GCALL(c, k0::F_0601BBBC, 0x0608D26Eu);
+    c->r[10] = c->r[0];
+    if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
+#define DX ((int32_t)c->r[12])
+#define DY ((int32_t)c->r[9])
+#define G ((int32_t)rds16(c->r[14] + 246))
+    if ((int32_t)c->r[10] > 0x100000) {
+        if (DX < (int32_t)c->r[8] && G > 16) {
+            DRAW(0x0608D290u);
+            c->r[4] = c->r[0] & 0xFu;
+            GCALL(c, k0::F_0601BBBC, 0x0608D298u);
+            if (c->r[0] == 0) return mark(c, paired(c, 338), 0x1000);
+        }
+        if (DX >= 0x1000000 || G <= 128) return end(c);
+        DRAW(0x0608D2C4u);
+        c->r[4] = c->r[0] & 0xFu;
+        GCALL(c, k0::F_0601BBBC, 0x0608D2CCu);
+        if (c->r[0] != 0) return end(c);
+        return mark_face(c, c->r[14] + 322, 0x1000, 0x0608D2E4u);
+    }
+    {
+        const bool toward_larger = (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]);
+        wr32(c->r[15] + 0, toward_larger ? 0x80u : 0x40u);
+        wr32(c->r[15] + 4, toward_larger ? 0xA0u : 0x60u);
+    }
+    if (!on_floor(c->r[14]) || !on_floor(c->r[11])) goto group_g;
+    if (DX > (int32_t)c->r[8] && DX < 0xA00000) {
+        DRAW(0x0608D32Au);
+        if ((c->r[0] & 0xFu) == 0) {
+            wr16(c->r[14] + 418, (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]) ? 0x90u : 0x50u);
+            return end(c);
+        }
+    }
+    DRAW(0x0608D352u);
+    if ((c->r[0] & 1u) == 0) goto group_n;
+    if (DX >= 0x1000000) goto group_g;
+    DRAW(0x0608D364u);
+    if ((c->r[0] & 0x1Fu) == 0) return mark(c, paired(c, 338), 4);
+    if (DX < 0x300000) return press(c, rd32(c->r[15] + 0), 4, 0x0608D392u);
+    if (DX < 0x400000) return press(c, 0, 1, 0x0608D3A2u);
+    if (DX < 0x500000) {
+        DRAW(0x0608D3AEu);
+        if ((c->r[0] & 1u) == 0) return mark_face(c, c->r[14] + 326, 1, 0x0608D3C2u);
+        return press(c, 0, 4, 0x0608D3D2u);
+    }
+    if (DX >= 0xC00000) goto group_g;
+    DRAW(0x0608D3E2u);
+    if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 354), 0x1000);
+    if (DX < (int32_t)c->r[8]) return press(c, rd32(c->r[15] + 0), 1, 0x0608D40Eu);
+    DRAW(0x0608D41Au);
+    if ((c->r[0] & 7u) == 0) return press(c, rd32(c->r[15] + 0), 4, 0x0608D42Eu);
+    goto group_g;
+
+group_n:  // both on the floor, an even draw
+    if (DX < 0x300000) return press(c, 0x20, 1, 0x0608D446u);
+    if (DX < 0x400000) return press(c, 0x20, 4, 0x0608D456u);
+    if (DX < 0xC00000) {
+        DRAW(0x0608D462u);
+        if ((c->r[0] & 0xFu) == 0) return mark_face(c, c->r[14] + 326, 0x1000, 0x0608D476u);
+        if (DX < (int32_t)c->r[8]) return press(c, rd32(c->r[15] + 4), 1, 0x0608D48Au);
+        DRAW(0x0608D496u);
+        if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 346), 0);
+        DRAW(0x0608D4B6u);
+        if ((c->r[0] & 7u) == 0) return press(c, rd32(c->r[15] + 4), 4, 0x0608D4CAu);
+    }
+    if (DX >= 0x1800000) goto group_g;
+    DRAW(0x0608D4DAu);
+    if ((c->r[0] & 0xFu) != 0) goto group_g;
+    wr8(c->r[14] + 322, c->r[13]);
+    DRAW(0x0608D4F0u);
+    wr16(c->r[14] + 422, (c->r[0] & 1u) ? 1u : 4u);
+    return face(c, 0x0608D50Au);
+
+group_g:
+    if (!on_floor(c->r[14]) || !above_floor(c->r[11])) goto group_h;
+    // The actor on its floor, the opponent in the air.
+    if (DX < 0x200000) {
+        if (DY < 0x600000) return mark(c, paired(c, 338), 1);
+        if (DY < (int32_t)c->r[8]) return press(c, 0, 4, 0x0608D53Au);
+    } else if (DX < 0x400000) {
+        if (DY < (int32_t)c->r[8]) return press(c, 0, 4, 0x0608D54Eu);
+    } else {
+        if (DX >= 0x600000) goto group_h;
+        if (DY < (int32_t)c->r[8]) return mark_face(c, c->r[14] + 326, 1, 0x0608D56Au);
+    }
+    if (DY > (int32_t)c->r[8]) return mark_face(c, c->r[14] + 326, 4, 0x0608D57Eu);
+    goto group_h;
+
+group_h:
+    if ((int32_t)H(c->r[14]) >= (int32_t)H(c->r[11])) goto group_l;
+    if (DX < (int32_t)c->r[8]) {
+        if (DY < (int32_t)c->r[8]) {
+            DRAW(0x0608D5A2u);
+            if ((c->r[0] & 7u) == 0) return mark_face(c, c->r[14] + 326, 1, 0x0608D5B6u);
+        }
+        if (DX < 0x400000) {
+            if (DY < 0x500000) return press(c, 0x20, 1, 0x0608D5CEu);
+            if (DY < 0x600000) return press(c, 0x20, 4, 0x0608D5DEu);
+            if (DY > (int32_t)c->r[8]) return mark_face(c, c->r[14] + 326, 4, 0x0608D5F2u);
+            goto group_l;
+        }
+        if (DX >= 0x600000 || DY >= 0x600000) goto group_l;
+        return press(c, 0x20, 4, 0x0608D606u);
+    }
+    if (DX == (int32_t)c->r[8]) goto group_l;
+    if (DX < 0xC00000 && DY > (int32_t)c->r[8] && DY < 0xC00000) {
+        DRAW(0x0608D626u);
+        if ((c->r[0] & 0xFu) == 0) return mark(c, paired(c, 298), 1);
+    }
+    if (DX >= 0xC00000 || DY <= 0x400000 || DY >= (int32_t)c->r[8]) goto group_l;
+    DRAW(0x0608D656u);
+    if ((c->r[0] & 0xFu) != 0) goto group_l;
+    return mark(c, paired(c, 298), 4);
+
+group_l:  // both in the air, the actor below the opponent
+    if (!above_floor(c->r[14]) || !above_floor(c->r[11]) || (int32_t)H(c->r[14]) <= (int32_t)H(c->r[11]))
+        return end(c);
+    if (DX < 0x400000) {
+        if (DY < 0x500000) return press(c, 0, 1, 0x0608D6A6u);
+        if (DY >= 0x600000) return end(c);
+        return press(c, 0, 4, 0x0608D6B6u);
+    }
+    if (DX >= 0x600000 || DY >= 0x600000) return end(c);
+    return press(c, 0, 4, 0x0608D6CAu);
+#undef DX
+#undef DY
+#undef G
+}
+#undef DRAW

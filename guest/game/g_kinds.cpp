@@ -1,6 +1,6 @@
 // GAME.BIN's character kinds: the fourth kind's parameter block and setters, the third kind's parameter block, action setters, motion routines and
 // control routines and the second kind's control routines (shared bodies in guest/common, run under
-// GAME.BIN's map), and the third kind's projectile fan of motion mode 33.
+// GAME.BIN's map), and the projectile fans of the third kind's mode 33 and the sixth kind's mode 37.
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -138,51 +138,73 @@ SH2_BIND(game_060898F8, eng_0608A9F0, &game_reloc, eng::F_0608A9F0)
 SH2_BIND(game_06089932, eng_0608AA2A, &game_reloc, eng::F_0608AA2A)
 SH2_BIND(game_06089966, eng_0608AA5E, &game_reloc, eng::F_0608AA5E)
 
-// 06084A8C: mode 33, the paid projectile fan of action 226. On the first frame of step 2 it fires
-// n + 1 projectiles (n = stat +268 / 8, at most 6) from angle 256 - 32n in steps of 64: the sine is
-// taken of the angle itself, the cosine of the angle mirrored by the facing (1024 - angle for facing
-// 1). Each projectile is a 320-byte object (handler 0607B5EA) with the actor's stats, sound effect 29
-// and a spawn flash; a full task table skips that projectile only. At the animation end the actor
-// stands, or takes the timed action 9 when its points have gone negative.
-// Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R9 holds the angle, R12 the
-// actor, R13 the projectile, R14 the spawn request.
-SH2_ENTRY void game_06084A8C(sh2_ctx *c) {
+namespace {
+
+// The projectile fans of the third kind's mode 33 and the sixth kind's mode 37: on the first frame of
+// `step` n + 1 projectiles (n = stat +268 >> shift, at most 6) from angle 256 - 32n in steps of 64, each
+// a 320-byte object (handler 0607B5EA) placed `front` ahead and `up` above plus 64 x its angle's
+// offset, with the actor's stats, sound effect 29 and a spawn flash; a full task table skips that
+// projectile only. The cosine is taken of the angle mirrored by the facing (1024 - angle for facing
+// 1), the sine of the angle itself or (`mirror_sine`) mirrored too; the accelerations are `accel`, or
+// 0x4000 + 512 x stat where it is 0. At the animation end the actor stands, or takes the timed action
+// 9 when its points have gone negative.
+// Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R9 holds the angle, R11 the
+// cosine, R12 the actor, R13 the projectile, R14 the spawn request.
+struct fan_kind {
+    uint8_t step, shift;
+    bool mirror_sine;
+    uint32_t front, up, accel;
+    uint32_t ret[14];  // return points: sine, cosine, records, allocation, five resets, two divisions,
+                       // stats, sound, flash
+};
+const fan_kind FAN_06084A8C{2, 3, false, 0x4800, 0x3800, 0,
+                            {0x06084AD4u, 0x06084AE6u, 0x06084AF0u, 0x06084AFEu, 0x06084B0Au, 0x06084B12u,
+                             0x06084B1Au, 0x06084B22u, 0x06084B2Au, 0x06084B62u, 0x06084B84u, 0x06084C2Eu,
+                             0x06084C36u, 0x06084C8Au}};
+const fan_kind FAN_0608BA14{3, 2, true, 0x2C00, 0x4200, 0x5000,
+                            {0x0608BAA2u, 0x0608BAAAu, 0x0608BAB2u, 0x0608BABEu, 0x0608BACEu, 0x0608BAD6u,
+                             0x0608BADEu, 0x0608BAE6u, 0x0608BAEEu, 0x0608BB30u, 0x0608BB64u, 0x0608BC26u,
+                             0x0608BC2Cu, 0x0608BC80u}};
+
+uint32_t mirrored(sh2_ctx *c, uint32_t angle) { return rd8(c->r[12] + 187) == 0 ? angle : 0x400u - angle; }
+
+void fan(sh2_ctx *c, const fan_kind &k) {
     push_saves(c, game::SAVES_06084A8C);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
     c->r[14] = game::SPAWN_REQUEST;
-    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto done;
-    c->r[3] = rd8(c->r[12] + 268);
-    c->r[2] = (int32_t)c->r[3] >= 56 ? 6u : c->r[3] >> 3;
+    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != k.step) goto done;
+    c->r[3] = rd8(c->r[12] + 268) >> k.shift;
+    c->r[2] = c->r[3] > 6 ? 6u : c->r[3];
     wr32(c->r[15] + 8, c->r[2] + 1);
     c->r[9] = 256u - 32u * c->r[2];
     wr32(c->r[15] + 4, 0);
 pass:
-    c->r[4] = c->r[9];
-    GCALL(c, k0::F_06009764, 0x06084AD4u);
+    c->r[4] = k.mirror_sine ? mirrored(c, c->r[9]) : c->r[9];
+    GCALL(c, k0::F_06009764, k.ret[0]);
     wr32(c->r[15] + 0, c->r[0]);
-    c->r[4] = rd8(c->r[12] + 187) == 0 ? c->r[9] : 0x400u - c->r[9];
-    GCALL(c, k0::F_06009772, 0x06084AE6u);
+    c->r[4] = mirrored(c, c->r[9]);
+    GCALL(c, k0::F_06009772, k.ret[1]);
     c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine
     c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x06084AF0u);
+    GCALL(c, k0::F_060094F4, k.ret[2]);
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = game::F_0607B5EA;
-    GCALL(c, k0::F_06009478, 0x06084AFEu);
+    GCALL(c, k0::F_06009478, k.ret[3]);
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto next;
     c->r[4] = c->r[13];
-    GCALL(c, game::F_0606CCFC, 0x06084B0Au);
+    GCALL(c, game::F_0606CCFC, k.ret[4]);
     c->r[4] = c->r[13] + 76;
-    GCALL(c, game::F_0606CD04, 0x06084B12u);
+    GCALL(c, game::F_0606CD04, k.ret[5]);
     c->r[4] = c->r[13] + 100;
-    GCALL(c, game::F_0606CD3A, 0x06084B1Au);
+    GCALL(c, game::F_0606CD3A, k.ret[6]);
     c->r[4] = c->r[13] + 120;
-    GCALL(c, game::F_0606CD5C, 0x06084B22u);
+    GCALL(c, game::F_0606CD5C, k.ret[7]);
     c->r[4] = c->r[13] + 196;
-    GCALL(c, game::F_0606CDB8, 0x06084B2Au);
+    GCALL(c, game::F_0606CDB8, k.ret[8]);
     wr8(c->r[13] + 186, 1);
     wr8(c->r[13] + 86, 7);
     wr8(c->r[13] + 263, 5);
@@ -192,19 +214,19 @@ pass:
     c->r[8] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);  // the sine
     c->r[1] = c->r[8] * rds16(c->r[12] + 166);
     c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, 0x06084B62u);
-    wr32(c->r[13] + 124, rd32(c->r[12] + 124) - c->r[10] * 0x4800u + c->r[0] * 64u);
+    GCALL(c, k0::F_0601B6A0, k.ret[9]);
+    wr32(c->r[13] + 124, rd32(c->r[12] + 124) - c->r[10] * k.front + c->r[0] * 64u);
     c->r[1] = rds16(c->r[12] + 168) * c->r[11];
     c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, 0x06084B84u);
-    c->macl = rds16(c->r[12] + 168) * 0x3800u;
+    GCALL(c, k0::F_0601B6A0, k.ret[10]);
+    c->macl = rds16(c->r[12] + 168) * k.up;
     wr32(c->r[13] + 128, rd32(c->r[12] + 128) - c->macl - c->r[0] * 64u);
     wr32(c->r[13] + 132, rd32(c->r[12] + 132));
     c->r[8] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);
     wr32(c->r[13] + 136, c->r[8] << 4);
     wr32(c->r[13] + 140, 0u - (c->r[11] << 4));
     wr32(c->r[13] + 144, 0);
-    c->r[3] = (rd8(c->r[12] + 268) << 9) + 0x4000u;
+    c->r[3] = k.accel ? k.accel : (rd8(c->r[12] + 268) << 9) + 0x4000u;
     wr32(c->r[13] + 156, c->r[3]);
     wr32(c->r[13] + 152, c->r[3]);
     wr32(c->r[13] + 148, c->r[3]);
@@ -217,13 +239,13 @@ pass:
     wr32(c->r[13] + 8, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[13];
-    GCALL(c, game::F_0606F434, 0x06084C2Eu);
+    GCALL(c, game::F_0606F434, k.ret[11]);
     c->r[4] = 29;
-    GCALL(c, k0::F_060082B4, 0x06084C36u);
+    GCALL(c, k0::F_060082B4, k.ret[12]);
     wr32(c->r[14] + 4, rd32(c->r[13] + 124));
     wr32(c->r[14] + 8, rd32(c->r[13] + 128));
     wr32(c->r[14] + 12, rd32(c->r[13] + 132));
-    for (uint32_t k = 16; k <= 36; k += 4) wr32(c->r[14] + k, 0);
+    for (uint32_t off = 16; off <= 36; off += 4) wr32(c->r[14] + off, 0);
     wr16(c->r[14] + 42, rd16(c->r[13] + 164));
     wr8(c->r[14] + 52, 16);
     wr8(c->r[14] + 54, 0);
@@ -231,7 +253,7 @@ pass:
     wr8(c->r[14] + 55, rd8(c->r[13] + 187));
     wr16(c->r[14] + 46, rd16(c->r[13] + 174));
     c->r[4] = c->r[14];
-    GCALL(c, game::F_06077FFC, 0x06084C8Au);
+    GCALL(c, game::F_06077FFC, k.ret[13]);
 next:
     wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
     c->r[9] += 64;
@@ -248,6 +270,14 @@ done:
     pop_saves(c, game::SAVES_06084A8C);
     RTS(c);
 }
+
+}  // namespace
+
+// 06084A8C: the third kind's mode 33, the paid fan of action 226 (step 2, n = stat / 8, the sine of the
+// plain angle); 0608BA14: the sixth kind's mode 37, the volley of action 228 (step 3, n = stat / 4, both
+// of the mirrored angle, fixed accelerations 0x5000).
+SH2_ENTRY void game_06084A8C(sh2_ctx *c) { fan(c, FAN_06084A8C); }
+SH2_ENTRY void game_0608BA14(sh2_ctx *c) { fan(c, FAN_0608BA14); }
 
 // 060885C6: mode 41: the radial burst of action 222. T = the stat byte +268 read signed x 8 + 176 (R11;
 // a stat of 128 or more makes it negative and turns the bursts inward). In step 2: on its first frame

@@ -189,7 +189,7 @@ constexpr uint32_t F_06091BE8 = 0x06091BE8u;  // perspective scale of R4 at dept
 constexpr uint32_t F_06091D06 = 0x06091D06u;  // R0 = R4 / R5 (signed, on the divider)
 constexpr uint32_t F_06091D1C = 0x06091D1Cu;  // R0 = (R4 << 16) / R5 (16.16, on the divider)
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
-constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of a colour-offset task
+constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of the floor shadow task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
@@ -383,6 +383,8 @@ constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of it
 constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
 constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
+// The sixth kind's own routines.
+constexpr uint32_t F_0608D234 = 0x0608D234u;  // sixth kind: the decision of its control task
 
 
 // The background layer job on the slave CPU: its queueing and the cell writer of the map streaming.
@@ -402,4 +404,17 @@ constexpr uint32_t BG_LINE_TABLE = 0x06094700u;  // 224 lines of {X scroll, Y sc
 constexpr uint32_t BG_LINE_VRAM = 0x25E7B000u;   // where the line table goes each frame
 constexpr uint32_t BG_SHADOW = 0x06028878u;      // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
 constexpr sh2_saves SAVES_06091774{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// Stage tasks and display objects: the handlers of the selection window, the level-up popup and the
+// two column effects (the timed column's push chain), and the window's scale pulse.
+constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // handler of the selection window
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // handler of the level-up popup
+constexpr uint32_t F_0607794C = 0x0607794Cu;  // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06077950 = 0x06077950u;  // the timed column, R14 pushed: pushes R13
+constexpr uint32_t F_06077952 = 0x06077952u;  // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06077954 = 0x06077954u;  // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06077956 = 0x06077956u;  // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06077D06 = 0x06077D06u;  // handler of the countdown column
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;  // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t SHARED_MENU = 0x06093180u;  // the entry table of the shared selection list
 }  // namespace game

@@ -1015,6 +1015,11 @@ constexpr uint32_t F_06009772 = 0x06009772u;  // kernel: R0 = cosine of angle R4
 constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player holds all buttons R4
 constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
 constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
+// ---- Ending module: kernel services its scenes call ----
+constexpr uint32_t F_06009B1C = 0x06009B1Cu;  // start a fade-out of the colour offset, arguments as the fade-in
+constexpr uint32_t F_06009BAA = 0x06009BAAu;  // CD-DA level fade-in of step R4; R0 = its task
+constexpr uint32_t F_060087F4 = 0x060087F4u;  // CD-DA track R4 from R6 sectors in, mode R5, muted
+constexpr uint32_t F_06009976 = 0x06009976u;  // run-length decode from R5 to R4
 // ---- vrn reads and the request server; the CD access layer (start-up, server, requests,
 // partitions, filters and drive ownership, file streams) ----
 constexpr uint32_t F_0601276C = 0x0601276Cu;  // vrn: seek

@@ -327,3 +327,7 @@ SH2_ENTRY void title_06060404(sh2_ctx *c) { states(c, AT_0404); }  // state 11's
 SH2_ENTRY void title_06060406(sh2_ctx *c) { states(c, AT_0406); }  // state 12: the menu
 SH2_ENTRY void title_06060566(sh2_ctx *c) { states(c, AT_0566); }  // state 13: the closing fade
 SH2_ENTRY void title_0606058A(sh2_ctx *c) { states(c, AT_058A); }  // state 14: its end
+
+// 06060E5C lies inside the title picture's pattern bytes, which the module never executes: its
+// function runs those bytes as code from the loaded module, as a jump there would.
+SH2_ENTRY void title_06060E5C(sh2_ctx *c) { sh2_interpret_code(c, 0x06060E5Cu); }

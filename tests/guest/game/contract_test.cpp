@@ -21,8 +21,12 @@ namespace {
 #include "contract_kind_setup.inc"
 #include "contract_gameend_setup.inc"
 #include "contract_beams_setup.inc"
-#include "contract_kind7_setup.inc"
 #include "contract_models_setup.inc"
+#include "contract_kind2_modes_setup.inc"
+#include "contract_kind5_setup.inc"
+#include "contract_spell_setup.inc"
+#include "contract_kinds67_setup.inc"
+#include "contract_displays_setup.inc"
 
 const sh2_contract game_rows[] = {
 #include "contract_rows.inc"
@@ -37,8 +41,12 @@ const sh2_contract game_rows[] = {
 #include "contract_kind.inc"
 #include "contract_gameend.inc"
 #include "contract_beams.inc"
-#include "contract_kind7.inc"
 #include "contract_models.inc"
+#include "contract_kind2_modes.inc"
+#include "contract_kind5.inc"
+#include "contract_spell.inc"
+#include "contract_kinds67.inc"
+#include "contract_displays.inc"
 };
 
 TEST(GameContract, EveryTableEntry) {

@@ -128,8 +128,7 @@ TEST(Kind7, EverySetter) {
         guest_fixture f(&game_module);
         busy(f);
         services(f);
-        f.stub_ret(SPEND, 0);
-        f.stub_ret(HEALTH, 0);
+        for (uint32_t a : {SPEND, HEALTH}) f.stub(a, [](sh2_ctx &c) { c.r[0] = 0, c.r[4] = 0x0BAD0004; });
         f.random_script({0});
         f.run(s.entry);
         ASSERT_EQ(targets(f), s.calls);
@@ -347,6 +346,8 @@ TEST(Kind7, ShotModes) {
             f.put16(A + 168, 0x0080);
             f.put16(A + 164, 0x0110);
             f.put16(TASK + 164, 0);
+            f.fill(REQ + 16, REQ + 40, 0x55);
+            f.put8(REQ + 55, 0x55);
             f.random_script({0x12345});
             f.run(k.entry);
             int32_t d = 2 * facing - 1;
@@ -362,6 +363,7 @@ TEST(Kind7, ShotModes) {
             EXPECT_EQ(cs[1].r[4], 176u);
             EXPECT_EQ(cs[1].r[5], 528u);
             EXPECT_EQ(cs[1].r[7], SHOT_HANDLER);
+            EXPECT_EQ(cs[1].r[6], 3u) << "the record count";
             const uint32_t blocks[5] = {0, 76, 100, 120, 196};
             for (int i = 0; i < 5; ++i) { EXPECT_EQ(cs[2 + i].r[4], TASK + blocks[i]); }
             EXPECT_EQ(f.get8(TASK + 186), 0u);
@@ -389,6 +391,8 @@ TEST(Kind7, ShotModes) {
                 EXPECT_EQ(f.get8(REQ + 52), 16u);
                 EXPECT_EQ(f.get16(REQ + 50), (uint32_t)(k.colour | 0x1800));
                 EXPECT_EQ(f.get16(REQ + 46), 41u);
+                EXPECT_EQ(f.get8(REQ + 55), facing);
+                for (uint32_t off = 16; off <= 36; off += 4) { EXPECT_EQ(f.get32(REQ + off), 0u) << off; }
             }
         }
     }
@@ -488,6 +492,7 @@ TEST(Kind7, LeapSparks) {
         std::vector<std::pair<uint32_t, uint32_t>> seen;
         f.stub(FLASH, [&](sh2_ctx &c) { seen.push_back({f.get32(c.r[4] + 4), f.get32(c.r[4] + 8)}); });
         f.random_script({0x25, 0x3F, 0x00, 0x10});  // jitters 5 - 16, 31 - 16, -16, 0
+        f.fill(f.c.r[15] - 64, f.c.r[15], 0x77);  // the pass counter starts from 0, not from the stack
         f.run(0x0608E5B8);
         bool even = r.timer % 2 == 0;
         EXPECT_EQ(f.draws(), even ? 4 : 0);
@@ -504,6 +509,8 @@ TEST(Kind7, LeapSparks) {
             EXPECT_EQ(gt_hex(seen[i].second), gt_hex((uint32_t)(0x00400000 - oy * 0x180 * 256))) << i;
         }
         EXPECT_EQ(f.get32(REQ + 20), 0x10000u);
+        EXPECT_EQ(f.get8(REQ + 52), 22u);
+        EXPECT_EQ(f.get8(REQ + 54), 1u);
         EXPECT_EQ(f.get16(REQ + 42), 0x180u);
         EXPECT_EQ(f.get16(REQ + 46), 41u);
         int sounds = 0;

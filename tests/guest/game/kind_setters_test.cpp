@@ -82,6 +82,37 @@ const member KIND5[] = {
          {{182, 64}, {140, 0xFFFA0000}, {156, 0x8000}, {152, 0x8000}, {148, 0x8000}}, ANY, 119},
 };
 
+const member KIND6[] = {
+        {0x0608A8F2, {RESET, CLEAR_SPEEDS}, 23, 19, false, {{136, 0x60000}, {212, 0}}, 212},
+        {0x0608A924, {RESET, CLEAR_SPEEDS}, 24, 21, false, {{136, 0xFFFC0000}, {140, 0xFFFD0000}, {152, 0x3000}}, 152},
+        {0x0608A95E, {RESET, CLEAR_SPEEDS}, 184, 2, true, {{212, 0}}, 212},
+        {0x0608A992, {RESET, CLEAR_SPEEDS}, 54, 26, false, {}, 272},
+        {0x0608A9BA, {CARRY, RESET, CLEAR_SPEEDS}, 160, 27, false, {{136, 0}, {140, 0xFFFB0000}, {148, 0}, {152, 0x4000}}, 152},
+        {0x0608AA30, {RESET, CLEAR_SPEEDS, FACING}, 161, 28, false,
+         {{136, 0x80000}, {140, 0xFFFE0000}, {152, 0x1400}, {212, 0}}, ANY},
+        {0x0608AA72, {CARRY, RESET, CLEAR_SPEEDS, FACING}, 171, 25, false, {{180, 4}, {136, 0x60000}, {148, 0xFFFFD000}}, ANY, 0, 1},
+        {0x0608AAB6, {CARRY, RESET, CLEAR_SPEEDS, FACING}, 169, 25, false, {{180, 0}, {136, 0x80000}, {148, 0xFFFFD000}}, ANY, 0, 1},
+        {0x0608AAFA, {RESET}, 176, 29, false, {}, 272},
+        {0x0608AB1C, {RESET}, 178, 30, false, {}, 272},
+        {0x0608AB3E, {RESET, CLEAR_SPEEDS}, 216, 27, false, {{136, 0x40000}, {140, 0xFFFB0000}, {152, 0x4000}, {212, 0}}, 212},
+        {0x0608ABB8, {RESET, CLEAR_SPEEDS}, 217, 27, false, {{136, 0x40000}, {140, 0xFFF80000}, {152, 0x3800}, {212, 0}}, 212},
+        {0x0608ABF6, {RESET, CLEAR_SPEEDS}, 218, 31, false, {{212, 0}}, 212},
+        {0x0608AC22, {RESET, CLEAR_SPEEDS}, 219, 32, false, {{136, 0x60000}, {212, 0}}, 212},
+        {0x0608AC54, {RESET, CLEAR_SPEEDS}, 220, 33, false, {{136, 0x60000}, {212, 0}}, 212},
+        {0x0608AC86, {RESET, CLEAR_SPEEDS}, 222, 5, false,
+         {{278, 3}, {136, 0x60000}, {140, 0xFFFB0000}, {152, 0x3000}, {212, 0}}, 212},
+        {0x0608ACCA, {RESET, CLEAR_SPEEDS}, 223, 5, false,
+         {{278, 3}, {136, 0x40000}, {140, 0xFFF60000}, {152, 0x4000}, {212, 0}}, 212},
+        {0x0608AD44, {RESET, CLEAR_SPEEDS}, 224, 34, false, {{136, 0x40000}, {140, 0x60000}, {212, 0}}, 212},
+        {0x0608AD7C, {RESET, CLEAR_SPEEDS}, 225, 35, false, {{136, 0x20000}, {140, 0xA0000}, {212, 0}}, 212},
+        {0x0608ADB4, {RESET, CLEAR_SPEEDS, SOUND}, 226, 36, false, {{136, 0x60000}, {140, 0x60000}, {180, 0}, {212, 0}}, ANY, 136},
+        {0x0608ADF2, {RESET, CLEAR_SPEEDS, SOUND}, 226, 36, false, {{136, 0xA0000}, {140, 0x40000}, {180, 0}, {212, 0}}, ANY, 136},
+        {0x0608AE32, {SPEND, RESET, CLEAR_SPEEDS}, 228, 37, false, {}, 272, 32},
+        {0x0608AE94, {SPEND, RESET, CLEAR_SPEEDS}, 229, 38, false, {{180, 0}}, 180, 128},
+        {0x0608AECE, {SPEND, RESET, CLEAR_SPEEDS}, 230, 39, false, {{180, 0}}, 180, 192},
+        {0x0608AF08, {SPEND, RESET, CLEAR_SPEEDS}, 231, 40, false, {{180, 0}}, 180, 64},
+};
+
 // An actor in the middle of another move; the height lies above the floor.
 void busy_actor(guest_fixture &f) {
     f.fill(A, A + 440, 0x77);
@@ -97,7 +128,7 @@ void record_services(guest_fixture &f) {
 }
 
 TEST(KindSetters, ParameterBlockOnlyPointerAndScale) {
-    const std::pair<uint32_t, uint32_t> kinds[] = {{0x0608403C, 0x06093FCC}, {0x06085E10, 0x0609380C}, {0x060898B8, 0x0609384C}};
+    const std::pair<uint32_t, uint32_t> kinds[] = {{0x0608403C, 0x06093FCC}, {0x06085E10, 0x0609380C}, {0x060898B8, 0x0609384C}, {0x0608A8E4, 0x06093C8C}};
     for (auto &k : kinds) {
         SCOPED_TRACE(gt_hex(k.first));
         guest_fixture f(&game_module);
@@ -115,6 +146,7 @@ std::vector<member> all_members() {
     std::vector<member> v(std::begin(KIND3), std::end(KIND3));
     v.insert(v.end(), std::begin(KIND4), std::end(KIND4));
     v.insert(v.end(), std::begin(KIND5), std::end(KIND5));
+    v.insert(v.end(), std::begin(KIND6), std::end(KIND6));
     return v;
 }
 
@@ -140,8 +172,9 @@ TEST(KindSetters, EveryMember) {
         std::vector<ram_range> allowed{{A + 86, A + 87}, {A + 263, A + 264}, {A + 272, A + 273}};
         if (m.floor) allowed.push_back({A + 128, A + 132});
         for (const write &w : m.writes) {
-            uint32_t width = w.off == 180 || w.off == 182 ? 2 : 4;
-            EXPECT_EQ(gt_hex(width == 2 ? f.get16(A + w.off) : f.get32(A + w.off)), gt_hex(w.value)) << "+" << w.off;
+            uint32_t width = w.off == 278 ? 1 : w.off == 180 || w.off == 182 ? 2 : 4;
+            uint32_t got = width == 1 ? f.get8(A + w.off) : width == 2 ? f.get16(A + w.off) : f.get32(A + w.off);
+            EXPECT_EQ(gt_hex(got), gt_hex(w.value)) << "+" << w.off;
             allowed.push_back({A + w.off, A + w.off + width});
         }
         if (m.r0 != ANY) { EXPECT_EQ(f.c.r[0], m.r0); }
@@ -205,6 +238,38 @@ TEST(KindSetters, CarriedSpeedTakenBeforeTheClear) {
     f.run(0x06084198);
     EXPECT_EQ(gt_hex(f.get32(A + 212)), gt_hex(0xFFFD0000u));
     EXPECT_EQ(f.get32(A + 136), 0u);
+}
+
+// The sixth kind's paid setters with the live spend: refused while +246 is not above half the cost
+// (nothing changes, R0 = 1), otherwise the points may go negative.
+TEST(KindSetters, SixthKindSpendWithTheLiveService) {
+    struct {
+        uint32_t entry;
+        int16_t points, after;
+        bool paid;
+    } rows[] = {
+            {0x0608AECE, 100, -92, true},  {0x0608AECE, 96, 96, false}, {0x0608AE32, 17, -15, true},
+            {0x0608AE32, 16, 16, false},   {0x0608AF08, -1, -1, false}, {0x0608AE94, 65, -63, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry) + " points " + std::to_string(r.points));
+        guest_fixture f(&game_module);
+        busy_actor(f);
+        f.put16(A + 246, (uint16_t)r.points);
+        f.stub(0x0606D4E8);
+        f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.random_script({0});
+        f.run(r.entry);
+        EXPECT_EQ((int16_t)f.get16(A + 246), r.after);
+        if (r.paid) {
+            EXPECT_NE(f.get8(A + 86), 0x77u);
+            EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        } else {
+            EXPECT_EQ(f.c.r[0], 1u);
+            f.expect_ram_only(std::vector<ram_range>{});
+        }
+    }
 }
 
 }  // namespace

@@ -34,8 +34,11 @@
 #include "machine/hle_save.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_module.h"
+#include "road_util.h"
 
 namespace {
+
+using namespace road_util;
 
 constexpr uint32_t DATA = 0x800;  // the movie header's length: the chunks follow
 constexpr uint32_t FADES = 0x060C1000u;
@@ -50,17 +53,6 @@ struct chunk {
 };
 const std::vector<chunk> chunks = {{0x800, 0xFFFFFFFFu}, {0x400, 0}, {0x800, 0xFFFFFFFFu},
                                    {0x400, 1},           {0x400, 2}, {0x400, 3}};
-
-void be32(std::vector<uint8_t> &b, uint32_t at, uint32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + (uint32_t)k] = (uint8_t)(v >> (24 - 8 * k));
-}
-void be16(std::vector<uint8_t> &b, uint32_t at, uint32_t v) {
-    b[at] = (uint8_t)(v >> 8);
-    b[at + 1] = (uint8_t)v;
-}
-void text(std::vector<uint8_t> &b, uint32_t at, const char *s) {
-    memcpy(&b[at], s, strlen(s) + 1);
-}
 
 // The movie file: header (magic, raw video, 320 x 224, 16-bit mono PCM at 22050 Hz, stamps in
 // frames), chunk table, chunks (chunk i filled with 0xA0 + i).
@@ -113,19 +105,6 @@ std::vector<uint8_t> option_image() {
     text(b, opt::LEAVE_LABEL - opt::IMAGE, "EXIT");
     return b;
 }
-
-// The kernel's module names at their places in its name area.
-struct name_at {
-    const char *name;
-    uint32_t at;
-};
-const name_at names[] = {
-    {"KESP_CHK.BIN", 0x0601C094}, {"MOVA.BIN", 0x0601C0A4},  {"VNL.BIN", 0x0601C0AE},
-    {"DEMO.BIN", 0x0601C0B6},     {"TITLE.BIN", 0x0601C0C0}, {"OPTION.BIN", 0x0601C0CA},
-    {"VSTART.BIN", 0x0601C0D8},   {"VS.BIN", 0x0601C0E4},    {"TEST.BIN", 0x0601C0EC},
-    {"ENDING.BIN", 0x0601C0F8},   {"TVS.BIN", 0x0601C104},   {"START.BIN", 0x0601C10C},
-    {"GAME.BIN", 0x0601C116},     {"EXP.BIN", 0x0601C11F},   {"OVER.BIN", 0x0601C127},
-};
 
 struct road;
 road *g_road = nullptr;

@@ -236,3 +236,22 @@ TEST(TitleFlow, TheTasks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry inside the picture runs whatever bytes lie there, interpreted from memory, and returns as
+// that code does; its own slot (the native entry itself) is not handed over to.
+TEST(TitleFlow, TheEntryInsideThePictureRunsItsBytes) {
+    guest_fixture f(&title_module);
+    const std::vector<uint8_t> code = {0xE0, 0x05,   // mov #5,r0
+                                       0x71, 0x03,   // add #3,r1
+                                       0x00, 0x0B,   // rts
+                                       0x00, 0x09};  // nop
+    f.put_bytes(0x06060E5C, code);
+    f.c.r[1] = 10;
+    f.run(0x06060E5C);
+    EXPECT_EQ(f.c.r[0], 5u);
+    EXPECT_EQ(f.c.r[1], 13u);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// The selection window: a small window above a character that grows open, pulses while the owner's
+// pad moves through an entry table, shows the current entry's icon (and, for the character's own
+// tables, a marker while the gauge is too low for the entry), hands the choice and a reaction number
+// to the owner and shrinks closed.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The window's screen test: the right edge is widened, the left edge and the vertical bounds are not.
+bool on_screen(uint32_t a) {
+    const int32_t x = (int16_t)rd16(a + 28), y = (int16_t)rd16(a + 30);
+    return x > -64 && x < 384 + sh2_wide_x && y > -64 && y < 480;
+}
+
+void pop_frame(sh2_ctx *c) {
+    c->r[15] += 8;
+    pop_saves(c, eng::SAVES_06078004);
+}
+
+// Icon and marker: placed again, lifted by 24 pixels at the height scale, at the window's scales;
+// then `next` fills in the sprite.
+void lifted(sh2_ctx *c, const sh2_reloc *m, uint32_t place_ret, uint32_t lift_ret,
+            void (*next)(sh2_ctx *, const sh2_reloc *)) {
+    c->r[4] = c->r[14] + 16;
+    c->r[5] = c->r[14] + 120;
+    c->r[6] = c->r[14] + 76;
+    GCALL(c, img(m, eng::F_0606E3B4), place_ret);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 168) * 24);
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, lift_ret);
+    const uint32_t a = c->r[14];
+    wr16(a + 30, rd16(a + 30) - c->r[0]);
+    wr16(a + 32, rd16(a + 166));
+    wr16(a + 34, rd16(a + 168));
+    next(c, m);
+}
+
+// The gauge marker (pattern 20 of the first built-in set), drawn by a tail call when on the screen.
+void marker(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[14];
+    wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+    wr32(a + 52, 0x48000);
+    wr16(a + 24, 20);
+    wr16(a + 50, 0x40);
+    if (on_screen(a)) {
+        c->r[4] = a + 16;
+        pop_frame(c);
+        GJUMP(c, k0::F_0600FC9C);
+    }
+    pop_frame(c);
+    RTS(c);
+}
+
+// The icon of the current entry E (kept in the frame's first word); then, on the character's own
+// tables only, the marker while the gauge does not exceed the entry's threshold.
+void icon(sh2_ctx *c, const sh2_reloc *m) {
+    {
+        const uint32_t a = c->r[14];
+        const uint32_t e = c->r[10] + rds16(c->r[15] + 4) * 4;
+        wr32(c->r[15], e);
+        wr32(a + 56, rd32(bss(m, eng::SPRITE_SETS) + 16 * rd32(e)));
+        wr32(a + 52, rd32(e + 4));
+        wr16(a + 24, rd16(e + 10));
+        wr16(a + 50, rd32(e + 12));
+    }
+    if (on_screen(c->r[14])) {
+        c->r[4] = c->r[14] + 16;
+        GCALL(c, k0::F_0600FC9C, img(m, 0x060783B2u));
+    }
+    if (c->r[10] == img(m, eng::SHARED_MENU)) goto out;
+    c->r[4] = rd32(rd32(c->r[15]) + 16);
+    c->r[5] = rds16(c->r[13] + 246);
+    if ((c->r[4] & 0xFFFF0000u) == 0x10000u) {
+        c->r[1] = rds16(c->r[13] + 248);
+        c->r[0] = c->r[4] & 0xFFFFu;
+        GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
+        if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) goto out;
+    } else if ((int32_t)c->r[5] > (int32_t)sx16(c->r[4] >> 1)) {
+        goto out;
+    }
+    lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
+    return;
+out:
+    pop_frame(c);
+    RTS(c);
+}
+
+}  // namespace
+
+// 06078004 (canonical): selection window R4 of the owner +8 over the entry table +12 (20-byte entries).
+// R14 = the window, R13 = the owner, R11 = 2, R10 = the table; the frame holds the current entry's
+// address (+0) and the cursor times 5 (+4).
+void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06078004);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + 8);
+    c->r[11] = 2;
+    {
+        const uint32_t a = c->r[14], o = c->r[13];
+        if (rd16(a + 2) <= 1 && (rd16(o + 2) >= 2 || rd16(o + 0) == 0)) wr16(a + 2, 2);
+        if (rd8(o + 86) >= 96 && rd8(o + 86) <= 159) wr32(a + 156, 2);
+        switch (rd16(a + 2)) {
+        case 0:
+            if (rd8(eng::PAUSE) != 0) goto out;
+            c->r[4] = a + 16;
+            GCALL(c, k0::F_06005C82, img(m, 0x06078084u));
+            {
+                const uint32_t w = c->r[14];
+                wr16(w + 18, 1);
+                wr16(w + 36, 0);
+                wr16(w + 38, 0);
+                wr8(w + 95, 0);
+                wr16(w + 80, 0);
+                wr16(w + 82, 0);
+                wr8(w + 188, 0);
+                wr8(w + 189, 0);
+                wr16(w + 170, 0);
+                wr16(w + 172, 0);
+                wr32(w + 120, 0);
+                wr16(w + 180, 0);
+                wr32(w + 156, 0);
+                wr16(w + 2, 1);
+            }
+            goto out;
+        case 1:
+            break;
+        case 2:
+            wr16(a + 2, 3);
+            goto out;
+        case 3:  // R4 still holds the window
+            pop_frame(c);
+            GJUMP(c, k0::F_060093FA);
+        default:
+            goto out;
+        }
+    }
+    c->r[10] = rd32(c->r[14] + 12);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)rds16(c->r[14] + 170));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060780E0u));
+    wr16(c->r[14] + 166, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)rds16(c->r[14] + 172));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x060780F8u));
+    wr16(c->r[14] + 168, c->r[0]);
+    if (rd32(c->r[14] + 156) == 0) {
+        wr16(c->r[14] + 170, rd16(c->r[14] + 170) + 16);
+        wr16(c->r[14] + 172, rd16(c->r[14] + 170));
+        if ((int16_t)rd16(c->r[14] + 170) >= 256) wr32(c->r[14] + 156, 1);
+    }
+    if (rd32(c->r[14] + 156) == 1) {
+        c->r[4] = c->r[14] + 120;
+        c->r[5] = 16;
+        c->r[6] = 32;
+        GCALL(c, img(m, eng::F_060700D2), img(m, 0x06078136u));
+    }
+    if (rd32(c->r[14] + 156) == 2) {
+        wr16(c->r[14] + 170, rd16(c->r[14] + 170) - 16);
+        wr16(c->r[14] + 172, rd16(c->r[14] + 170));
+        if ((int16_t)rd16(c->r[14] + 170) <= 0) {
+            wr16(c->r[14] + 2, 2);
+            goto out;
+        }
+    }
+    if (rd32(c->r[14] + 156) < 2) {
+        if (rd16(c->r[13] + 420) & 0xA0u) {
+            if (rd32(c->r[10] + 20 * (rds16(c->r[14] + 180) + 1)) != 0) {
+                c->r[4] = 256;
+                GCALL(c, k0::F_060082B4, img(m, 0x0607819Eu));
+                wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+            }
+        }
+        if ((rd16(c->r[13] + 420) & 0x50u) && (int16_t)rd16(c->r[14] + 180) > 0) {
+            c->r[4] = 256;
+            GCALL(c, k0::F_060082B4, img(m, 0x060781BCu));
+            wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
+        }
+        if (rd16(c->r[13] + 420) & 0x7005u) {
+            const bool shared = c->r[10] == img(m, eng::SHARED_MENU);
+            c->r[4] = 257;
+            GCALL(c, k0::F_060082B4, shared ? img(m, 0x060781E0u) : img(m, 0x06078226u));
+            wr16(c->r[13] + 180, rd16(c->r[14] + 180));
+            wr8(c->r[13] + 275, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
+            wr32(c->r[14] + 156, 2);
+        }
+        if (rd16(c->r[13] + 420) & 0x0002u) {
+            wr8(c->r[13] + 275, 255);
+            wr32(c->r[14] + 156, 2);
+        }
+        if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + 156) < 2) {
+            wr8(c->r[13] + 275, 255);
+            wr32(c->r[14] + 156, 2);
+        }
+    }
+    // The window body.
+    {
+        const uint32_t a = c->r[14], o = c->r[13];
+        wr32(a + 124, rd32(o + 124) + rd32(a + 136));
+        wr32(a + 128, rd32(o + 128) + rd32(a + 140));
+        wr32(a + 132, rd32(o + 132) + rd32(a + 144));
+        wr16(c->r[15] + 4, rd16(a + 180) * 5);
+        c->r[4] = a + 16;
+        c->r[5] = a + 120;
+        c->r[6] = a + 76;
+    }
+    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060782A8u));
+    {
+        const uint32_t a = c->r[14];
+        wr16(a + 32, rd16(a + 166));
+        wr16(a + 34, rd16(a + 168));
+        wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+        wr32(a + 52, 0x48000);
+        wr16(a + 24, 9);
+        wr16(a + 50, 0x90);
+    }
+    if (on_screen(c->r[14])) {
+        c->r[4] = c->r[14] + 16;
+        GCALL(c, k0::F_0600FC9C, img(m, 0x060782F4u));
+    }
+    lifted(c, m, img(m, 0x06078302u), img(m, 0x06078316u), icon);
+    return;
+out:
+    pop_frame(c);
+    RTS(c);
+}

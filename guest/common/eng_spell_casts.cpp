@@ -1,0 +1,719 @@
+// Motion routines of the spell-casting kind's casts, run once per frame with actor R4: the aura, the
+// rise and the steered fall after it, the projectile fan and stream, the self heal, the summon and the
+// group heal, and the three sky summons. Most act on animation frame 2 (+87) and its first tick (+84 =
+// 0) and end with the animation (+88 = 1): exhausted when the gauge +246 went below 0, else standing.
+// An X "in front by c" is X - (2F - 1) x scale x c for the facing F. Effects go through the shared
+// spawn request record; projectiles, summoned and sky objects are 320-byte tasks in records 176 to 527.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Timer +84 of actor R13 (signed) modulo d into R0.
+#define TIMER_MOD(d, ret)                          \
+    c->r[1] = (uint32_t)rds16(c->r[13] + 84);      \
+    c->r[0] = (d);                                 \
+    GCALL(c, k0::F_0601B7A4, (ret))
+
+// R0 = a kernel random number.
+#define RANDOM(ret) GCALL(c, k0::F_06012336, (ret))
+
+// A 320-byte (or `size`) task in records 176 to 527 with `handler` into R14, its blocks set up (the
+// state block too, `full`) when one was obtained; `none` runs when the table is full.
+#define TASK_INTO_R14(size, handler, ret, full, none)                 \
+    c->r[4] = (size);                                                 \
+    GCALL(c, k0::F_060094F4, (ret));                                  \
+    c->r[6] = c->r[0];                                                \
+    c->r[4] = 176;                                                    \
+    c->r[5] = 528;                                                    \
+    c->r[7] = (handler);                                              \
+    GCALL(c, k0::F_06009478, (ret) + 12);                             \
+    c->r[14] = c->r[0];                                               \
+    if (c->r[14] == 0) { none; }                                      \
+    c->r[4] = c->r[14];                                               \
+    GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20);                    \
+    c->r[4] = c->r[14] + 76;                                          \
+    GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28);                    \
+    c->r[4] = c->r[14] + 100;                                         \
+    GCALL(c, img(m, eng::F_0606DE32), (ret) + 36);                    \
+    c->r[4] = c->r[14] + 120;                                         \
+    GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                    \
+    if (full) {                                                       \
+        c->r[4] = c->r[14] + 196;                                     \
+        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                \
+    }
+
+// Frame popped (`locals` bytes of stack first) and return.
+void leave(sh2_ctx *c, const sh2_saves &S, uint32_t locals) {
+    c->r[15] += locals;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The end of a cast's action with actor `a`: exhausted when the gauge is below 0, else standing.
+void end_cast(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t locals, uint32_t a) {
+    c->r[4] = a;
+    c->r[15] += locals;
+    pop_saves(c, S);
+    GJUMP(c, (int32_t)rds16(a + 246) < 0 ? img(m, eng::F_0606D5E4) : img(m, eng::F_0606BAF8));
+}
+
+// The stats of actor R13 copied into the new object R14 as the routine's last act, its frame popped.
+void stats_last(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t locals) {
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    c->r[15] += locals;
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_0607052C));
+}
+
+// (2F - 1) x the signed halfword at +off of actor a, the product in MACL.
+uint32_t mirrored(sh2_ctx *c, uint32_t a, uint32_t off) {
+    c->macl = (2u * rd8(a + 187) - 1u) * (uint32_t)rds16(a + off);
+    return c->macl;
+}
+
+// Speeds and accelerations +16 to +36 of request R.
+void still(uint32_t R) {
+    for (uint32_t o = 16; o <= 36; o += 4) wr32(R + o, 0);
+}
+
+// The cast flash of actor a: 14 pixels in front and 98 up at scale 1.0, priority one below the actor.
+void cast_flash(sh2_ctx *c, uint32_t R, uint32_t a) {
+    const uint32_t k = (uint32_t)rds16(a + 164);
+    wr32(R + 4, rd32(a + 124) - mirrored(c, a, 164) * 0xE00u);
+    c->macl = k * 0x6200u;
+    wr32(R + 8, rd32(a + 128) - c->macl);
+    wr32(R + 12, rd32(a + 132));
+    still(R);
+    wr16(R + 42, k);
+    wr8(R + 52, 17);
+    wr8(R + 54, 0);
+    wr16(R + 50, 0x18A0);
+    wr8(R + 55, rd8(a + 187));
+    wr16(R + 46, rd16(a + 174) - 1u);
+}
+
+// The position of object o from actor a.
+void place_at(uint32_t o, uint32_t a) {
+    wr32(o + 124, rd32(a + 124));
+    wr32(o + 128, rd32(a + 128));
+    wr32(o + 132, rd32(a + 132));
+}
+
+const sh2_saves &S_AURA = eng::SAVES_0608F9FA;
+// The aura's push chain, in order (compared unmapped).
+const uint32_t AURA_ENTRIES[] = {eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00,
+                                 eng::F_0608FA04, eng::F_0608FA06, eng::F_0608FA08};
+
+}  // namespace
+
+// 0608F9FA (R0 = 88), 0608F9FC (pushes R14), 0608F9FE (R13), 0608FA00 (R12, then R13 = R4), 0608FA04
+// (R11), 0608FA06 (R10), 0608FA08 (PR and MACL, then the body): the aura. R13 = the actor, R14 = the
+// request, R10 = the aura's sprite 0x1850, R11 = 0; sine and cosine in two stack longwords. Frame 2
+// sprinkles a rising spark on even ticks at a random point of a disc; frame 4 sounds every fourth tick,
+// sets the contact word every second, makes the aura object on the first and a burst every twentieth,
+// the burst being the routine's last act. The animation's end stands the actor.
+void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = S_AURA;
+    int at = 0;
+    while (AURA_ENTRIES[at] != entry) ++at;
+    if (at == 0) c->r[0] = 88;
+    push_saves(c, S, at <= 1 ? 0 : at - 1);
+    if (at <= 3) c->r[13] = c->r[4];
+    c->r[15] -= 8;
+    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[10] = 0x1850;
+    c->r[11] = 0;
+    if (rds8(c->r[13] + c->r[0]) == 1) {
+        c->r[4] = c->r[13];
+        c->r[15] += 8;
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[13] + 87) == 2) {
+        TIMER_MOD(2, img(m, 0x0608FA2Cu));
+        if (c->r[0] == 0) {
+            RANDOM(img(m, 0x0608FA34u));
+            c->r[12] = c->r[0] & 0x3FFu;
+            c->r[4] = c->r[12];
+            GCALL(c, k0::F_06009764, img(m, 0x0608FA3Eu));
+            wr16(c->r[15], c->r[0]);
+            c->r[4] = c->r[12];
+            GCALL(c, k0::F_06009772, img(m, 0x0608FA48u));
+            wr16(c->r[15] + 4, c->r[0]);
+            RANDOM(img(m, 0x0608FA50u));
+            c->r[4] = c->r[0] & 0x3Fu;
+            GCALL(c, k0::F_0601BBBC, img(m, 0x0608FA5Au));
+            c->r[1] = 0x4000;
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0608FA62u));
+            c->r[12] = (uint32_t)(int32_t)(int16_t)c->r[0];  // q
+            wr16(c->r[14] + 42, 0x0100);
+            c->r[1] = (uint32_t)rds16(c->r[15]);
+            c->r[0] = c->r[12];
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0608FA74u));
+            c->macl = (uint32_t)rds16(c->r[13] + 164) * c->r[0];
+            wr32(c->r[14] + 4, rd32(c->r[13] + 124) + (c->macl << 8));
+            wr32(c->r[14] + 8, rd32(c->r[13] + 128));
+            c->r[1] = (uint32_t)rds16(c->r[15] + 4);
+            c->r[0] = c->r[12];
+            GCALL(c, k0::F_0601B6A0, img(m, 0x0608FA92u));
+            c->macl = (uint32_t)rds16(c->r[13] + 164) * c->r[0];
+            wr32(c->r[14] + 12, rd32(c->r[13] + 132) - (c->macl << 8));
+            const uint32_t R = c->r[14];
+            for (uint32_t o = 16; o <= 28; o += 4) wr32(R + o, c->r[11]);
+            wr32(R + 32, 0xFFFFF000u);
+            wr32(R + 36, c->r[11]);
+            wr16(R + 40, 64);
+            wr8(R + 52, 75);
+            wr8(R + 54, 2);
+            wr16(R + 50, c->r[10]);
+            wr8(R + 55, rd8(c->r[13] + 187));
+            wr16(R + 46, c->r[11]);
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FAD4u));
+        }
+    }
+    if (rd8(c->r[13] + 87) != 4) return leave(c, S, 8);
+    TIMER_MOD(4, img(m, 0x0608FAE6u));
+    if (c->r[0] == 0) {
+        c->r[4] = 33;
+        GCALL(c, k0::F_060082B4, img(m, 0x0608FAEEu));
+    }
+    TIMER_MOD(2, img(m, 0x0608FAFAu));
+    if (c->r[0] == 0) wr32(c->r[13] + 228, 0xFFFFFFFFu);
+    if (rd16(c->r[13] + 84) == 0) {
+        c->r[4] = 212;
+        GCALL(c, k0::F_060094F4, img(m, 0x0608FB10u));
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = img(m, eng::F_06078DFE);
+        GCALL(c, k0::F_06009478, img(m, 0x0608FB1Cu));
+        c->r[12] = c->r[0];
+        if (c->r[12] != 0) {
+            c->r[4] = c->r[12];
+            GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608FB28u));
+            c->r[4] = c->r[12] + 76;
+            GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608FB30u));
+            c->r[4] = c->r[12] + 100;
+            GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608FB38u));
+            c->r[4] = c->r[12] + 120;
+            GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608FB40u));
+            const uint32_t o = c->r[12], a = c->r[13];
+            place_at(o, a);
+            wr16(o + 160, c->r[10]);
+            wr16(o + 164, 4u * (uint32_t)rds16(a + 164));
+            wr8(o + 187, c->r[11]);
+            wr16(o + 174, rd16(a + 174) - 1u);
+            wr16(o + 180, 64);
+        }
+    }
+    TIMER_MOD(20, img(m, 0x0608FB7Eu));
+    if (c->r[0] != 0) return leave(c, S, 8);
+    {
+        const uint32_t R = c->r[14], a = c->r[13];
+        wr32(R + 4, rd32(a + 124));
+        wr32(R + 8, rd32(a + 128));
+        wr32(R + 12, rd32(a + 132));
+        still(R);
+        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr8(R + 52, 65);
+        wr8(R + 54, 0);
+        wr16(R + 50, c->r[10]);
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174));
+    }
+    c->r[4] = c->r[14];
+    c->r[15] += 8;
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_060790F4));
+}
+
+// 0608FC8C: the rise. At the animation's end the actor is launched into the steered fall (action 220,
+// mode 34: 2.0 forwards, 4.0 upwards, gravity 0x2000); until then it climbs 6 pixels a frame and on
+// even ticks leaves a spark on a spiral of radius +166 that turns an eighth per spark (mirrored for
+// facing 1), with sound effect 40. R14 = the actor, R13 = the request, R12 = 0, R10 and R11 = s and c.
+void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_AURA;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    if (rds8(c->r[14] + 88) == 1) {
+        wr32(c->r[14] + 212, c->r[12]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608FCA8u));
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608FCB0u));
+        const uint32_t a = c->r[14];
+        wr8(a + 86, 220);
+        wr8(a + 263, 34);
+        wr8(a + 272, c->r[12]);
+        wr16(a + 180, c->r[12]);
+        wr32(a + 136, 0x20000u);
+        wr32(a + 140, 0xFFFC0000u);
+        wr32(a + 152, 0x2000u);
+        return leave(c, S, 0);
+    }
+    wr32(c->r[14] + 128, rd32(c->r[14] + 128) - 0x60000u);
+    c->r[1] = (uint32_t)rds16(c->r[14] + 84);
+    c->r[0] = 2;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0608FCE6u));
+    if (c->r[0] != 0) return leave(c, S, 0);
+    c->r[4] = (uint32_t)rds16(c->r[14] + 180);
+    if (rd8(c->r[14] + 187) != 0) c->r[4] = 1024u - c->r[4];
+    c->r[11] = c->r[4];
+    GCALL(c, k0::F_06009764, img(m, 0x0608FCFEu));
+    c->r[10] = (uint32_t)(int32_t)(int16_t)c->r[0];  // s
+    c->r[4] = c->r[11];
+    GCALL(c, k0::F_06009772, img(m, 0x0608FD08u));
+    c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // c
+    c->macl = (uint32_t)rds16(c->r[14] + 166) * c->r[10];
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD1Au));
+    wr32(c->r[13] + 4, rd32(c->r[14] + 124) + (c->r[0] << 4));
+    wr32(c->r[13] + 8, rd32(c->r[14] + 128) - ((uint32_t)rds16(c->r[14] + 164) << 14));
+    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[11];
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD3Au));
+    wr32(c->r[13] + 12, rd32(c->r[14] + 132) - (c->r[0] << 4));
+    c->r[4] = c->r[10] << 3;
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0608FD48u));
+    {
+        const uint32_t R = c->r[13], a = c->r[14];
+        wr32(R + 16, c->r[0]);
+        wr32(R + 20, c->r[12]);
+        wr32(R + 24, 0u - (c->r[11] << 3));
+        for (uint32_t o = 28; o <= 36; o += 4) wr32(R + o, c->r[12]);
+        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr8(R + 52, 22);
+        wr8(R + 54, 1);
+        wr16(R + 50, 0x1890);
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174) + 1u);
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FD86u));
+    c->r[4] = 40;
+    GCALL(c, k0::F_060082B4, img(m, 0x0608FD8Eu));
+    wr16(c->r[14] + 180, (rd16(c->r[14] + 180) + 128u) & 0x3FFu);
+    leave(c, S, 0);
+}
+
+// 0608FE4C (a leaf): the steered fall. The held direction against the facing brakes by 0.5 down to
+// -4.0, the one along it speeds up by 0.5 up to 4.0 (both when both are held); X moves along the
+// facing, gravity acts, and reaching the floor lands the actor.
+void eng_0608FE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const uint32_t a = c->r[4];
+    c->r[2] = rd16(a + 418);
+    c->r[3] = rd8(a + 187);
+    if ((((c->r[2] & 0x40u) && c->r[3] == 0) || ((c->r[2] & 0x80u) && c->r[3] == 1)) &&
+        (int32_t)rd32(a + 136) > -0x40000)
+        wr32(a + 136, rd32(a + 136) - 0x8000u);
+    if ((((c->r[2] & 0x80u) && c->r[3] == 0) || ((c->r[2] & 0x40u) && c->r[3] == 1)) &&
+        (int32_t)rd32(a + 136) < 0x40000)
+        wr32(a + 136, rd32(a + 136) + 0x8000u);
+    c->r[1] = rd32(a + 136);
+    wr32(a + 124, c->r[3] == 0 ? rd32(a + 124) + c->r[1] : rd32(a + 124) - c->r[1]);
+    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));
+    RTS(c);
+}
+
+namespace {
+const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
+}  // namespace
+
+// 0608FF1C: the projectile fan. On the first tick of frame 2, n + 1 projectiles (n = stat +268 >> 3,
+// at most 6) at angles 256 - 32n + 64i, mirrored for facing 1, each from its launch point on the
+// ellipse of radii +166 and +168, with its speeds and homing steps from the stat, its stats from the
+// caster, sound effect 29 and a flash; a full table skips that one. R12 = the caster, R14 = the
+// projectile, R13 = the request, R9 = the angle, R8 = s; the stack holds the counter word, c and the
+// count.
+void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_FAN;
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[12] = c->r[4];
+    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto end;
+    c->r[2] = rd8(c->r[12] + 268);
+    c->r[4] = c->r[2] > 55 ? 6 : c->r[2] >> 3;
+    wr32(c->r[15] + 8, c->r[4] + 1);
+    c->r[9] = 256u - 32u * c->r[4];
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    for (wr16(c->r[15], 0); rd16(c->r[15]) < rd32(c->r[15] + 8); wr16(c->r[15], rd16(c->r[15]) + 1u),
+                                                                  c->r[9] += 64) {
+        c->r[10] = rd8(c->r[12] + 187) != 0 ? 1024u - c->r[9] : c->r[9];
+        c->r[4] = c->r[10];
+        GCALL(c, k0::F_06009764, img(m, 0x0608FF9Au));
+        c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
+        c->r[4] = c->r[10];
+        GCALL(c, k0::F_06009772, img(m, 0x0608FFA4u));
+        wr32(c->r[15] + 4, (uint32_t)(int32_t)(int16_t)c->r[0]);
+        TASK_INTO_R14(320, img(m, eng::F_0607C6E2), img(m, 0x0608FFB0u), true, continue);
+        wr8(c->r[14] + 186, 1);
+        wr8(c->r[14] + 86, 7);
+        wr8(c->r[14] + 263, 5);
+        wr16(c->r[14] + 160, 0x40);
+        c->macl = (uint32_t)rds16(c->r[12] + 166) * c->r[8];
+        c->r[1] = c->macl;
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06090002u));
+        wr32(c->r[14] + 124, rd32(c->r[12] + 124) - (mirrored(c, c->r[12], 166) << 14) + (c->r[0] << 6));
+        c->macl = (uint32_t)rds16(c->r[12] + 168) * rd32(c->r[15] + 4);
+        c->r[1] = c->macl;
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, 0x06090024u));
+        c->macl = (uint32_t)rds16(c->r[12] + 168) * 0x3400u;
+        wr32(c->r[14] + 128, rd32(c->r[12] + 128) - c->macl - (c->r[0] << 6));
+        {
+            const uint32_t o = c->r[14], a = c->r[12];
+            wr32(o + 132, rd32(a + 132));
+            wr32(o + 136, c->r[8] << 4);
+            wr32(o + 140, 0u - (rd32(c->r[15] + 4) << 4));
+            wr32(o + 144, 0);
+            c->r[3] = 0x4000u + 512u * rd8(a + 268);
+            wr32(o + 148, c->r[3]);
+            wr32(o + 152, c->r[3]);
+            wr32(o + 156, c->r[3]);
+            wr8(o + 187, rd8(a + 187));
+            wr16(o + 174, rd16(a + 174) + 1u);
+            wr16(o + 164, rd16(a + 164));
+            wr16(o + 182, 128);
+            wr8(o + 241, rd8(a + 241));
+            wr8(o + 243, rd8(a + 243));
+            wr32(o + 8, a);
+        }
+        c->r[4] = c->r[12];
+        c->r[5] = c->r[14];
+        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060900A0u));
+        c->r[4] = 29;
+        GCALL(c, k0::F_060082B4, img(m, 0x060900A8u));
+        {
+            const uint32_t R = c->r[13], o = c->r[14];
+            wr32(R + 4, rd32(o + 124));
+            wr32(R + 8, rd32(o + 128));
+            wr32(R + 12, rd32(o + 132));
+            still(R);
+            wr16(R + 42, rd16(o + 164));
+            wr8(R + 52, 16);
+            wr8(R + 54, 0);
+            wr16(R + 50, rd16(o + 160) | 0x1800u);
+            wr8(R + 55, rd8(c->r[12] + 187));
+            wr16(R + 46, rd16(c->r[12] + 174));
+        }
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_060790F4), img(m, 0x060900E6u));
+    }
+end:
+    if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 12, c->r[12]);
+    leave(c, S, 12);
+}
+
+namespace {
+const sh2_saves &S_STREAM = eng::SAVES_06090950;
+}  // namespace
+
+// 06090950: the stream. L = 256 + 24 x stat +268 (a stack longword). The slot-1 command cuts frame 2
+// short (frame 3, tick 0); every even tick of frame 2 emits a projectile at the caster, its scale the
+// caster's x L / 128, its stats copied last by a tail jump. R13 = the caster, R14 = the projectile.
+void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_STREAM;
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+    c->r[15] -= 4;
+    wr32(c->r[15], 256u + 24u * rd8(c->r[13] + 268));
+    if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
+    if (rd8(c->r[13] + 87) == 2 && rds8(c->r[13] + 294) == 1) {
+        wr8(c->r[13] + 294, 0);
+        wr8(c->r[13] + 87, 3);
+        wr16(c->r[13] + 84, 0);
+    }
+    TIMER_MOD(2, img(m, 0x060909D0u));
+    if (c->r[0] != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
+    TASK_INTO_R14(320, img(m, eng::F_0607C6E2), img(m, 0x060909E4u), true, return leave(c, S, 4));
+    {
+        const uint32_t o = c->r[14], a = c->r[13];
+        wr8(o + 186, 1);
+        wr8(o + 86, 20);
+        wr8(o + 263, 0);
+        wr16(o + 160, 0x1870);
+        place_at(o, a);
+        for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
+        wr8(o + 187, rd8(a + 187));
+        wr16(o + 174, rd16(a + 174) - 1u);
+        c->macl = 2u * (uint32_t)rds16(a + 164) * rd32(c->r[15]);
+        wr16(o + 164, (uint32_t)((int32_t)c->macl / 256));
+        wr8(o + 259, rd8(a + 259));
+        wr8(o + 261, rd8(a + 261));
+        wr32(o + 8, a);
+    }
+    stats_last(c, m, S, 4);
+}
+
+// 06090214: the self heal. On the first tick of frame 2: the cast flash, six sparks from its point
+// with random speeds by the scale, sound effect 40, and the points raised by +244 x stat +268 / 128,
+// not beyond +244. R13 = the caster, R14 = the request; a stack word counts the sparks.
+void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_FAN;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[13] = c->r[4];
+    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
+    if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
+    cast_flash(c, c->r[14], c->r[13]);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060902B6u));
+    wr8(c->r[14] + 52, 22);
+    wr8(c->r[14] + 54, 1);
+    wr16(c->r[14] + 46, rd16(c->r[13] + 174) + 1u);
+    for (wr16(c->r[15], 0); rd16(c->r[15]) < 6; wr16(c->r[15], rd16(c->r[15]) + 1u)) {
+        RANDOM(img(m, 0x060902D2u));
+        c->r[1] = c->r[0];
+        c->r[0] = 384;
+        GCALL(c, k0::F_0601B86C, img(m, 0x060902DCu));
+        c->macl = (c->r[0] - 192u) * (uint32_t)rds16(c->r[13] + 164);
+        wr32(c->r[14] + 16, c->macl);
+        RANDOM(img(m, 0x060902ECu));
+        c->macl = (c->r[0] & 0xFFu) * (uint32_t)rds16(c->r[13] + 164);
+        wr32(c->r[14] + 20, 0u - c->macl);
+        wr32(c->r[14] + 32, (uint32_t)rds16(c->r[13] + 164) << 4);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090306u));
+    }
+    c->r[4] = 40;
+    GCALL(c, k0::F_060082B4, img(m, 0x06090430u));
+    {
+        const uint32_t a = c->r[13];
+        c->macl = (uint32_t)rds16(a + 244) * rd8(a + 268);
+        wr16(a + 242, rd16(a + 242) + (uint32_t)((int32_t)c->macl / 128));
+        if ((int32_t)rds16(a + 244) < (int32_t)rds16(a + 242)) wr16(a + 242, rd16(a + 244));
+    }
+    leave(c, S, 4);
+}
+
+// 06090472: the summon. On the first tick of frame 2: the cast flash, then a 320-byte companion at the
+// caster (mode 53, +156 = L / 32 with L = 256 + 24 x stat +268 in a stack longword), its stats copied
+// last by a tail jump; a full table spawns nothing more. R13 = the caster, R14 = the object, R12 = the
+// request.
+void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_STREAM;
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+    c->r[15] -= 4;
+    wr32(c->r[15], 256u + 24u * rd8(c->r[13] + 268));
+    c->r[12] = bss(m, eng::SPAWN_REQUEST);
+    if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
+    if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
+    cast_flash(c, c->r[12], c->r[13]);
+    c->r[4] = c->r[12];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609051Au));
+    TASK_INTO_R14(320, img(m, eng::F_0607D16C), img(m, 0x06090520u), true, return leave(c, S, 4));
+    {
+        const uint32_t o = c->r[14], a = c->r[13];
+        wr16(o + 182, 321);
+        wr16(o + 180, 64);
+        wr8(o + 186, 0);
+        wr8(o + 263, 53);
+        wr8(o + 108, 2);
+        wr16(o + 160, 0x18A0);
+        place_at(o, a);
+        for (uint32_t off = 136; off <= 152; off += 4) wr32(o + off, 0);
+        wr32(o + 156, (uint32_t)((int32_t)rd32(c->r[15]) >> 5));
+        wr8(o + 187, rd8(a + 187));
+        wr16(o + 164, rd16(a + 164));
+        wr8(o + 259, rd8(a + 259));
+        wr8(o + 261, 0xFB);
+    }
+    stats_last(c, m, S, 4);
+}
+
+// 060906AC: the group heal. On the first tick of frame 2 the cast flash, then every actor of the table
+// that takes part (side byte +262 not 255, and not down with negative points in actions 96 to 159),
+// the caster too, gains +244 x stat +268 / 64 as its response to class 11 turns it, held within 0 and
+// +244. On every even tick of frame 2 a sparkle falls somewhere around the camera, then sound effect 40
+// as the last act. R12 = the caster, R14 = the request, R11 = 0, R13 = the entry, R10 = the target.
+void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = S_FAN;
+    push_saves(c, S);
+    c->r[12] = c->r[4];
+    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+    c->r[11] = 0;
+    if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 0, c->r[12]);
+    if (rd16(c->r[12] + 84) == 0 && rd8(c->r[12] + 87) == 2) {
+        cast_flash(c, c->r[14], c->r[12]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090750u));
+        for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
+            c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
+            if (c->r[10] == 0 || rd8(c->r[10] + 262) == 255) continue;
+            c->r[2] = rd8(c->r[10] + 86);
+            if ((int32_t)rds16(c->r[10] + 242) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
+            c->macl = (uint32_t)rds16(c->r[10] + 244) * rd8(c->r[12] + 268);
+            c->r[4] = 11;
+            c->r[5] = c->r[10];
+            c->r[6] = (uint32_t)((int32_t)c->macl / 64);
+            GCALL(c, img(m, eng::F_06071098), img(m, 0x06090848u));
+            const uint32_t t = c->r[10];
+            wr16(t + 242, rd16(t + 242) + c->r[0]);
+            if ((int32_t)rds16(t + 244) < (int32_t)rds16(t + 242)) wr16(t + 242, rd16(t + 244));
+            if ((int32_t)rds16(t + 242) < 0) wr16(t + 242, c->r[11]);
+        }
+    }
+    c->r[1] = (uint32_t)rds16(c->r[12] + 84);
+    c->r[0] = 2;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609089Au));
+    if (c->r[0] != 0 || rd8(c->r[12] + 87) != 2) return leave(c, S, 0);
+    RANDOM(img(m, 0x060908A8u));
+    c->r[4] = c->r[0] & 0x1FFFFFFu;
+    GCALL(c, k0::F_0601BBBC, img(m, 0x060908B2u));
+    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    RANDOM(img(m, 0x060908C0u));
+    c->r[4] = c->r[0] & 0x1FFFFFFu;
+    GCALL(c, k0::F_0601BBBC, img(m, 0x060908CAu));
+    wr32(c->r[14] + 8, 0u - c->r[0]);
+    RANDOM(img(m, 0x060908D6u));
+    c->r[4] = c->r[0] & 0xFFFFFFu;
+    GCALL(c, k0::F_0601BBBC, img(m, 0x060908E0u));
+    {
+        const uint32_t R = c->r[14], a = c->r[12];
+        wr32(R + 12, c->r[0] - 0x200000u);
+        for (uint32_t o = 16; o <= 28; o += 4) wr32(R + o, c->r[11]);
+        wr32(R + 32, 0x1000);
+        wr32(R + 36, c->r[11]);
+        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr8(R + 52, 22);
+        wr8(R + 54, 1);
+        wr16(R + 50, 0x18A0);
+        wr8(R + 55, rd8(a + 187));
+        wr16(R + 46, rd16(a + 174));
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090938u));
+    c->r[4] = 40;
+    pop_saves(c, S);
+    GJUMP(c, k0::F_060082B4);
+}
+
+namespace {
+
+const sh2_saves &S_SKY = eng::SAVES_06090B1C;
+const sh2_saves &S_SKY_ONE = eng::SAVES_06090EC8;
+
+// Modes 40 and 41: the shower of sky objects around the camera on the lanes 0, 96 and 192 pixels deep,
+// one attempt per even tick of frame 2 while +180 is below the limit (stat +268 >> shift, plus base).
+struct sky_mode {
+    uint32_t entries[3];  // the first sets R3 = 0 and R0 = 268 (mode 40), then R14, R13 and PR pushed
+    bool sets_regs;
+    uint8_t shift, base;
+    uint8_t action, mode;
+    bool from_above;  // height -512 pixels and a falling acceleration 0x4000; else the caster's height
+    uint32_t ret;
+};
+const sky_mode SKY_40{{eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24}, true, 1, 4, 253, 1, true, 0x06090B24u};
+const sky_mode SKY_41{{eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8}, false, 2, 3, 254, 2, false, 0x06090CF8u};
+
+// R13 = the caster, R14 = the limit, then the object.
+void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entry) {
+    const sh2_saves &S = S_SKY;
+    int at = 0;
+    while (k.entries[at] != entry) ++at;
+    if (at == 0 && k.sets_regs) {
+        c->r[3] = 0;
+        c->r[0] = 268;
+    }
+    push_saves(c, S, at);
+    c->r[13] = c->r[4];
+    c->r[14] = ((k.sets_regs ? rd8(c->r[13] + c->r[0]) : rd8(c->r[13] + 268)) >> k.shift) + k.base;
+    if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 0, c->r[13]);
+    TIMER_MOD(2, img(m, k.ret + 0x1A));
+    if (c->r[0] != 0 || rd8(c->r[13] + 87) != 2 || (int32_t)rds16(c->r[13] + 180) >= (int32_t)c->r[14])
+        return leave(c, S, 0);
+    TASK_INTO_R14(320, img(m, eng::F_0609254A), img(m, k.ret + 0x30), true, goto counted);
+    wr8(c->r[14] + 86, k.action);
+    wr8(c->r[14] + 263, k.mode);
+    wr16(c->r[14] + 160, rd16(c->r[13] + 162) + 32u);
+    RANDOM(img(m, k.ret + 0x8A));
+    c->r[4] = c->r[0] & 0x1FFFFFFu;
+    GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x94));
+    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 128, k.from_above ? 0xFE000000u : rd32(c->r[13] + 128));
+    RANDOM(img(m, k.ret + 0xAA));
+    c->r[1] = c->r[0];
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B86C, img(m, k.ret + 0xB2));
+    c->r[4] = c->r[0];
+    GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0xB8));
+    {
+        const uint32_t o = c->r[14], a = c->r[13];
+        wr32(o + 132, c->r[0] == 1 ? 0x600000u : c->r[0] == 2 ? 0xC00000u : 0);
+        for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
+        if (k.from_above) wr32(o + 152, 0x4000);
+        wr8(o + 187, rd8(a + 187));
+        wr16(o + 174, rd16(a + 174));
+        wr16(o + 164, rd16(a + 164));
+        wr8(o + 259, rd8(a + 259));
+        wr8(o + 261, rd8(a + 261));
+        wr32(o + 8, a);
+    }
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x11C));
+counted:
+    wr16(c->r[13] + 180, rd16(c->r[13] + 180) + 1u);
+    leave(c, S, 0);
+}
+
+}  // namespace
+
+// 06090B1C (R3 = 0, R0 = 268, pushes R14), 06090B22 (R13), 06090B24 (PR, then the body): mode 40, the
+// rain of sky objects from 512 pixels above, up to stat +268 / 2 + 4 of them.
+void eng_06090B1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { sky_shower(c, m, SKY_40, entry); }
+// 06090CF4 (pushes R14), 06090CF6 (R13), 06090CF8 (PR, then the body): mode 41, the scatter of sky
+// objects at the caster's height, up to stat +268 / 4 + 3 of them.
+void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { sky_shower(c, m, SKY_41, entry); }
+
+// 06090EC8 (R1 = 256, R2 = 88, pushes R14), 06090ECE (R13), 06090ED0 (PR and MACL, then the body): mode
+// 42, one large sky object 64 pixels (scaled) in front of the caster, falling from 512 pixels above,
+// on the first tick of frame 2; its scale is the caster's x L / 256 with L = R2 x stat +268 + R1 (a
+// stack longword), its stats copied last by a tail jump.
+void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = S_SKY_ONE;
+    int at = entry == eng::F_06090ED0 ? 2 : entry == eng::F_06090ECE ? 1 : 0;
+    if (at == 0) {
+        c->r[1] = 256;
+        c->r[2] = 88;
+    }
+    push_saves(c, S, at);
+    c->r[13] = c->r[4];
+    c->r[15] -= 4;
+    wr32(c->r[15], c->r[2] * rd8(c->r[13] + 268) + c->r[1]);
+    if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
+    if (rd16(c->r[13] + 84) != 0 || rd8(c->r[13] + 87) != 2) return leave(c, S, 4);
+    TASK_INTO_R14(320, img(m, eng::F_0609254A), img(m, 0x06090EFEu), true, return leave(c, S, 4));
+    {
+        const uint32_t o = c->r[14], a = c->r[13];
+        wr8(o + 86, 255);
+        wr8(o + 263, 3);
+        wr16(o + 160, rd16(a + 162) + 32u);
+        wr32(o + 124, rd32(a + 124) - (mirrored(c, a, 164) << 14));
+        wr32(o + 128, 0xFE000000u);
+        wr32(o + 132, rd32(a + 132));
+        for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
+        wr32(o + 152, 0x4000);
+        wr8(o + 187, rd8(a + 187));
+        wr16(o + 174, rd16(a + 174));
+        c->macl = (uint32_t)rds16(a + 164) * rd32(c->r[15]);
+        wr16(o + 164, (uint32_t)((int32_t)c->macl / 256));
+        wr8(o + 259, rd8(a + 259));
+        wr8(o + 261, rd8(a + 261));
+        wr32(o + 8, a);
+    }
+    stats_last(c, m, S, 4);
+}

@@ -1,0 +1,255 @@
+// The control task of a computer-played actor of the spell-casting kind: a work block whose handler
+// writes simulated pad words into its actor (+8) each frame, so that the kind's own input checks start
+// its moves. The handler clears the pad words (unless control is held), walks the actor toward a
+// random target that it picks anew when its timer +24 runs out, runs the kind's attack decisions when
+// an opponent is nearest (+16) and leaves the last word to the common guard reaction. When the actor
+// ends or its record is freed the task goes to state 48 and frees itself.
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_06091AB6;
+const uint32_t FRONT_ENTRIES[] = {eng::F_06091AB6, eng::F_06091AB8, eng::F_06091ABC, eng::F_06091AC0};
+
+}  // namespace
+
+// 06091AB6 (pushes R14), 06091AB8 (R13; R14 = R4), 06091ABC (R12; R4 = 48), 06091AC0 (PR, then the
+// body): the handler of control task R14, with the state limit 48 in R4. R13 = the actor, R12 = 0.
+// The end test comes first, then the hold byte and the pad words, then the state: 0 waits for the
+// actor and stands it, 16 steers, decides and guards, 48 and 49 free the task.
+void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    int at = 0;
+    while (FRONT_ENTRIES[at] != entry) ++at;
+    push_saves(c, S, at);
+    if (at <= 1) c->r[14] = c->r[4];
+    if (at <= 2) c->r[4] = 48;
+    c->r[13] = rd32(c->r[14] + 8);
+    c->r[12] = 0;
+    if (rd16(c->r[14] + 2) < c->r[4] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13]) == 0))
+        wr16(c->r[14] + 2, 48);
+    if (rd8(eng::IDLE_BLOCK) != 0) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    wr16(c->r[13] + 418, c->r[12]);
+    wr16(c->r[13] + 420, c->r[12]);
+    wr16(c->r[13] + 422, c->r[12]);
+    switch (rd16(c->r[14] + 2)) {
+    case 0:
+        if (rd16(c->r[13] + 2) == 0) break;
+        wr16(c->r[14] + 24, c->r[12]);
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06091B1Eu));
+        wr8(c->r[13] + 86, 16);
+        wr8(c->r[13] + 263, 2);
+        wr32(c->r[13] + 136, c->r[12]);
+        wr32(c->r[13] + 140, c->r[12]);
+        wr16(c->r[14] + 2, 16);
+        break;
+    case 16:
+        if ((int32_t)rds16(c->r[14] + 24) < 1) {
+            c->r[4] = c->r[13];
+            GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06091B4Au));
+            wr32(c->r[14] + 12, c->r[0]);
+            GCALL(c, k0::F_06012336, img(m, 0x06091B52u));
+            wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
+        } else {
+            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
+        }
+        if (rd32(c->r[14] + 12) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606D806), img(m, 0x06091B6Eu));
+        }
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06091B76u));
+        wr32(c->r[14] + 16, c->r[0]);
+        if (c->r[0] == 0) break;
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06091BC8), img(m, 0x06091B84u));
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606DCF0));
+    case 48:
+        wr16(c->r[14] + 2, 49);
+        [[fallthrough]];
+    case 49:
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+    default:
+        break;
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+const sh2_saves &D = eng::SAVES_06091BC8;
+
+}  // namespace
+
+// One draw of the kernel's random numbers; `hit` when its low bits under `mask` are 0.
+#define DRAW_HITS(mask, ret)                   \
+    GCALL(c, k0::F_06012336, (ret));            \
+    hit = (c->r[0] & (mask)) == 0
+// A press: held h, newly pressed p, then the turn.
+#define PRESS(h, p)                 \
+    do {                            \
+        wr16(c->r[14] + 418, (h));  \
+        wr16(c->r[14] + 420, (p));  \
+        goto turn;                  \
+    } while (0)
+// A command entered: slot byte at +off set, the third word v; with or without the turn.
+#define COMMAND(off, v, then)         \
+    do {                              \
+        wr8(c->r[14] + (off), c->r[9]); \
+        wr16(c->r[14] + 422, (v));    \
+        goto then;                    \
+    } while (0)
+// The second slot of a pair when the actor faces 1.
+#define BY_FACING(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
+
+// 06091BC8 (canonical): the attack decisions of control task R4 against the nearest opponent. R14 =
+// the actor, R13 = the opponent, R12 = |dx|, R11 = |dy|, R10 = |dz|, R9 = 1; the stack word holds the
+// direction toward the opponent. After the decision chance: the press of action 52, the casts' slot 8
+// while in modes 36 to 38, then in the same depth lane the ladders of both standing, the actor standing
+// under a flying opponent, the actor above and both flying below the opponent (a ladder whose tests all
+// fail passes on to the next), in another lane the far commands. Each outcome ends the decisions.
+void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bool hit = false;
+    push_saves(c, D);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + 8);
+    c->r[13] = rd32(c->r[4] + 16);
+    c->r[9] = 1;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_06070050), img(m, 0x06091BDCu));
+    if ((c->r[0] & 0xFFu) == 0) goto done;
+    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[13] + 124);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x06091BEAu));
+    c->r[12] = c->r[0];
+    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[13] + 128);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x06091BF6u));
+    c->r[11] = c->r[0];
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[13] + 132);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x06091C02u));
+    c->r[10] = c->r[0];
+    wr16(c->r[15], (int32_t)rd32(c->r[14] + 124) < (int32_t)rd32(c->r[13] + 124) ? 0x80u : 0x40u);
+    if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
+    c->r[2] = rd8(c->r[14] + 263);
+    if (c->r[2] >= 36 && c->r[2] <= 38) COMMAND(322, 0x1000, turn);
+    {
+#define DX c->r[12]
+#define DY c->r[11]
+#define DIR rd16(c->r[15])
+#define GAUGE ((int32_t)rds16(c->r[14] + 246))
+#define A_STANDS (rd32(c->r[14] + 128) == rd32(c->r[14] + 120))
+#define N_STANDS (rd32(c->r[13] + 128) == rd32(c->r[13] + 120))
+#define A_FLIES ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120))
+#define N_FLIES ((int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
+        if (c->r[10] > 0x100000u) goto other_lane;
+        if (A_STANDS && N_STANDS) {
+            if (DX > 0x800000u && DX <= 0x9FFFFFu) {
+                DRAW_HITS(15, img(m, 0x06091C5Au));
+                if (hit) {
+                    wr16(c->r[14] + 418, DIR | 0x10u);
+                    goto done;
+                }
+            }
+            DRAW_HITS(1, img(m, 0x06091C74u));
+            if (!hit) {  // the coin is set
+                if (DX < 0x600000u) {
+                    if (GAUGE > 64) {
+                        DRAW_HITS(15, img(m, 0x06091C92u));
+                        if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+                    }
+                    if (DX < 0x300000u) PRESS(DIR, 4);
+                    if (DX < 0x400000u) PRESS(0, 1);
+                    if (DX < 0x500000u) PRESS(0, 4);
+                    DRAW_HITS(15, img(m, 0x06091CE4u));
+                    if (hit) COMMAND(BY_FACING(346), 4, done);
+                }
+                if (DX <= 0x7FFFFFu) PRESS(DIR, 4);  // also after a missed draw below 96 pixels
+                if (DX < 0x1800000u && GAUGE > 16) {
+                    DRAW_HITS(15, img(m, 0x06091D20u));
+                    if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+                }
+            } else if (DX <= 0x5FFFFFu) {
+                DRAW_HITS(63, img(m, 0x06091D3Eu));
+                if (hit) COMMAND(334, 0, turn);
+                if (DX < 0x500000u) PRESS(0x20, 1);
+                PRESS(0x20, 4);
+            }
+        }
+        if (A_STANDS && N_FLIES) {
+            if (DX < 0x600000u && DY < 0x800000u && GAUGE > 32) {
+                DRAW_HITS(15, img(m, 0x06091D80u));
+                if (hit) COMMAND(322, 0x1000, turn);
+            }
+            if (DX < 0x400000u) {
+                if (DY > 0xC00000u) COMMAND(330, 4, turn);
+                if (DY > 0x800000u) COMMAND(330, 1, turn);
+                if (DY > 0x5FFFFFu && DY < 0x800000u) COMMAND(322, 4, turn);
+                if (DY <= 0x5FFFFFu) COMMAND(322, 1, turn);
+            } else if (DX < 0x800000u && DY < 0x800000u) {
+                COMMAND(322, 4, turn);
+            }
+        }
+        if ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[13] + 128)) {
+            if (DX < 0x300000u) {
+                if (DY < 0x500000u) PRESS(0x20, 1);
+                if (DY < 0x600000u) PRESS(0x20, 4);
+            } else if (DX <= 0x5FFFFFu && DY < 0x600000u) {
+                PRESS(0x20, 4);
+            }
+        }
+        if (A_FLIES && N_FLIES && (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[14] + 128)) {
+            if (DX < 0x400000u) {
+                if (DY > 0xC00000u) COMMAND(330, 4, turn);
+                if (DY > 0x800000u) COMMAND(330, 1, turn);
+                if (DX < 0x300000u && DY < 0x500000u) PRESS(0, 1);
+                if (DY <= 0x5FFFFFu) PRESS(0, 4);
+            } else if (DX <= 0x5FFFFFu && DY <= 0x5FFFFFu) {
+                PRESS(0, 4);
+            }
+        }
+        goto done;
+    other_lane:
+        if (DX < 0x800000u && GAUGE > 16) {
+            DRAW_HITS(15, img(m, 0x06091E3Au));
+            if (hit) COMMAND(BY_FACING(346), 0x1000, done);
+        }
+        if (DX < 0x800000u && GAUGE > 32) {
+            DRAW_HITS(15, img(m, 0x06091E5Au));
+            if (hit) COMMAND(322, 0x1000, turn);
+        }
+        if (DX < 0x1000000u && GAUGE > 32) {
+            DRAW_HITS(15, img(m, 0x06091E7Au));
+            if (hit) COMMAND(BY_FACING(354), 0x1000, done);
+        }
+        if (DX > 0x1000000u && GAUGE > (int32_t)rds16(c->r[14] + 248) / 32 &&
+            (int32_t)rds16(c->r[14] + 242) < (int32_t)rds16(c->r[14] + 244))
+            COMMAND(330, 0x1000, turn);
+        goto done;
+#undef DX
+#undef DY
+#undef DIR
+#undef GAUGE
+#undef A_STANDS
+#undef N_STANDS
+#undef A_FLIES
+#undef N_FLIES
+    }
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x06091EC6u));
+done:
+    c->r[15] += 4;
+    pop_saves(c, D);
+    RTS(c);
+}
