@@ -30,6 +30,9 @@ struct draw {
     uint16_t frame, flip, word, angle, yscale;
 };
 
+// Callees of the unit may change the argument registers.
+inline void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+
 struct rig {
     guest_fixture f{&game_module};
     std::vector<box> boxes;
@@ -54,25 +57,47 @@ struct rig {
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_060115A6, [this](sh2_ctx &c) { c.r[0] = length; });
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
-        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = alloc; });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            clobber(c);
+            c.r[0] = 3;
+        });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0xB0u);
+            EXPECT_EQ(c.r[5], 0x210u);
+            EXPECT_EQ(c.r[6], 3u) << "the record count of 320 bytes";
+            clobber(c);
+            c.r[0] = alloc;
+        });
         for (uint32_t a : {k0::F_06005C04, k0::F_06005C82, k0::F_060082B4, k0::F_060093FA, k0::F_0600F0A8,
                            CLEARS[0], CLEARS[1], CLEARS[2], CLEARS[3], CLEARS[4]})
-            f.stub(a);
+            f.stub(a, clobber);
         for (uint32_t a : {SPARK, PIECE, BURST})
-            f.stub(a, [this](sh2_ctx &) { requests.push_back(f.get_bytes(REQUEST, 56)); });
+            f.stub(a, [this](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], REQUEST);
+                requests.push_back(f.get_bytes(REQUEST, 56));
+                clobber(c);
+            });
         for (uint32_t a : {BOXES_1, BOXES_2})
             f.stub(a, [this, a](sh2_ctx &c) {
                 box b{a, c.r[4], c.r[5], {}, (int32_t)f.get32(R + 124), (int32_t)f.get32(R + 128)};
                 for (int i = 0; i < 6; ++i) b.v[i] = (int16_t)f.get16(BOX_DESC + 6 + 2 * i);
                 boxes.push_back(b);
+                clobber(c);
             });
-        f.stub(PLACE);
+        f.stub(PLACE, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], R + 16);
+            EXPECT_EQ(c.r[5], R + 120);
+            EXPECT_EQ(c.r[6], R + 76);
+            clobber(c);
+        });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
-            const uint32_t o = c.r[4] - 16;
+            EXPECT_EQ(c.r[4], R + 16);
+            const uint32_t o = R;
             draws.push_back({(int32_t)f.get32(o + 124), (int32_t)f.get32(o + 128), (uint16_t)f.get16(o + 24),
                              (uint16_t)f.get16(o + 36), (uint16_t)f.get16(o + 50), (uint16_t)f.get16(o + 38),
                              (uint16_t)f.get16(o + 168)});
+            clobber(c);
         });
     }
     int count(uint32_t a) const {

@@ -21,7 +21,7 @@ void running_beam(rig &g) {
     g.f.put32(R + 8, OWNER);
     g.f.put16(R + 176, 512);
     g.f.put16(R + 164, 0x100);
-    g.f.put16(R + 170, 256);
+    g.f.put16(R + 170, 200);  // the plateau sets 256
     g.f.put16(R + 172, 256);
     g.f.put16(R + 84, 20);
     g.f.put16(R + 180, 40);
@@ -59,12 +59,23 @@ TEST(Beam, SetUpMakesTheGlow) {
     g.f.put32(SET_87 + 4, 0x06100100);
     g.f.fill(R + 80, R + 93, 0xEE);
     g.f.put16(R + 18, 0xEEEE);
+    g.f.put16(R + 24, 0xEEEE);
+    g.f.fill(R + 188, R + 190, 0xEE);
+    g.f.put32(R + 120, 0xEEEEEEEE);
+    g.f.put8(R + 284, 0xEE);
     g.run(BEAM);
+    ASSERT_GE(g.f.calls.size(), 1u);
+    EXPECT_EQ(g.f.calls[0].addr, k0::F_06005C82);
+    EXPECT_EQ(g.f.calls[0].r[4], R + 16);
     EXPECT_EQ(g.f.get16(R + 18), 1u);
     EXPECT_EQ(g.f.get16(R + 80), 0u);
     EXPECT_EQ(g.f.get16(R + 82), 0u);
-    EXPECT_EQ(g.f.get8(R + 86), 2u);
+    EXPECT_EQ(g.f.get_bytes(R + 86, 3), (std::vector<uint8_t>{2, 0, 0}));
     EXPECT_EQ(g.f.get8(R + 92), 8u);
+    EXPECT_EQ(g.f.get_bytes(R + 188, 2), (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(g.f.get32(R + 120), 0u);
+    EXPECT_EQ(g.f.get8(R + 284), 0u);
+    EXPECT_EQ(g.f.get16(R + 24), 70u) << "the sprite's frame";
     EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
     EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
     EXPECT_EQ(g.f.get32(R + 208), PARAMS);
@@ -104,6 +115,11 @@ TEST(Beam, EnvelopeAndTimers) {
         ++frames;
         widths.push_back((int16_t)g.f.get16(R + 170));
         sounds += g.count(k0::F_060082B4);
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr == k0::F_060082B4) {
+                EXPECT_EQ(c.r[4], 33u);
+            }
+        }
         armed += g.f.get32(R + 228) != 0;
     }
     ASSERT_EQ(frames, 65) << "lifetime + 1 frames";
@@ -129,6 +145,7 @@ TEST(Beam, PulsedScales) {
         g.f.put8(game::OBJECT_HOLD, 1);
         g.f.put16(R + 180, (uint16_t)r.life);
         g.f.put16(R + 164, (uint16_t)r.scale);
+        g.f.put16(R + 170, (uint16_t)r.base);
         g.f.put32(R + 124, 0x7FFFFFFF);
         g.run(BEAM);
         EXPECT_EQ((int16_t)g.f.get16(R + 166), r.sx);
@@ -137,13 +154,13 @@ TEST(Beam, PulsedScales) {
 }
 
 TEST(Beam, WalkToTheFloor) {
-    for (uint16_t age : {1, 2}) {
+    for (uint16_t age : {21, 22}) {
         SCOPED_TRACE(testing::Message() << "age before the frame " << age);
         rig g;
         running_beam(g);
         g.f.put16(R + 84, age);
         no_sparks(g);
-        g.length = 0x1000000;
+        g.length = 0x2000000;
         g.f.fill(BOX_DESC + 4, BOX_DESC + 18, 0xEE);
         g.run(BEAM);
         EXPECT_EQ(g.f.get8(BOX_DESC + 4), 0u);
@@ -183,6 +200,7 @@ TEST(Beam, WalkToTheFloor) {
             EXPECT_EQ(q[54], 1);
             EXPECT_EQ((uint16_t)w(q, 50), 0x1840);
             EXPECT_EQ(w(q, 46), 5);
+            EXPECT_EQ(q[55], 0) << "the beam's facing";
         }
         bool length_args = false;
         for (const call_rec &c : g.f.calls)
@@ -191,7 +209,11 @@ TEST(Beam, WalkToTheFloor) {
         ASSERT_EQ(g.draws.size(), 1u);
         EXPECT_EQ(g.draws[0].h, 20 << 16) << "the sprite one step out";
         EXPECT_EQ(g.draws[0].frame, 70u);
-        EXPECT_EQ(g.draws[0].yscale, (uint16_t)((0x10000 * 0x100 / (0x100 << 12)) << 8));
+        EXPECT_EQ(g.draws[0].yscale, (uint16_t)((0x20000 * 0x100 / (0x100 << 12)) << 8));
+        EXPECT_EQ(g.draws[0].word, 96u);
+        EXPECT_EQ(g.draws[0].flip, 0u);
+        EXPECT_EQ(g.f.get16(R + 170), 256u) << "the plateau";
+        EXPECT_EQ(g.f.get16(R + 172), 256u);
         EXPECT_EQ(g.f.get32(R + 128), 0u) << "the origin restored";
     }
 }
@@ -224,6 +246,8 @@ TEST(Beam, BoxValuesByType) {
         EXPECT_EQ(g.f.get16(R + 106), r.w106);
         EXPECT_EQ(g.f.get8(R + 112), 1u);
         EXPECT_EQ(g.f.get8(R + 111), 0u);
+        EXPECT_EQ(g.f.get8(R + 115), 0u);
+        EXPECT_EQ(g.f.get8(R + 113), r.b109 == 0xEE ? 0xEEu : 16u);
     }
 }
 
@@ -233,6 +257,7 @@ TEST(Beam, WindowAndSparks) {
         rig g;
         running_beam(g);
         g.f.put16(R + 176, 256);
+        g.f.put16(R + 170, 256);
         g.f.put32(R + 124, 0x1800000 - (19 << 16));
         g.f.put32(R + 128, 0x30000);
         g.run(BEAM);
@@ -252,15 +277,20 @@ TEST(Beam, WindowAndSparks) {
         g.f.put16(R + 164, 0x80);
         g.f.put8(R + 187, 1);
         g.f.put32(R + 120, 0);  // the first step is past the floor
-        g.f.random_script({0x10, 0x25, 0x0E, 0x01});
+        g.f.random_script({0x12345610, 0x12345625, 0x1234560E, 0x12345602});
         g.run(BEAM);
         ASSERT_EQ(g.requests.size(), 1u);
         const std::vector<uint8_t> &q = g.requests[0];
         EXPECT_EQ(l(q, 4), 0x50000 + ((0x80 * (5 - 16)) << 8));
         EXPECT_EQ(l(q, 8), (10 << 16) + ((0x80 * (14 - 16)) << 8)) << "at the first step";
+        EXPECT_EQ(l(q, 12), 0x60000);
         EXPECT_EQ(w(q, 42), 0x80);
-        EXPECT_EQ(q[52], 9);
+        EXPECT_EQ(q[52], 4) << "an even draw";
+        EXPECT_EQ(q[54], 0);
+        EXPECT_EQ((uint16_t)w(q, 50), 96);
         EXPECT_EQ(q[55], 1);
+        ASSERT_EQ(g.draws.size(), 1u);
+        EXPECT_EQ(g.draws[0].flip, 16u);
         EXPECT_EQ(w(q, 46), 5);
         EXPECT_EQ(l(q, 16), (int32_t)0xCCCCCCCC) << "no velocity written";
     }
@@ -359,11 +389,30 @@ TEST(BeamGlow, SetUpAndEnd) {
     g.run(GLOW);
     EXPECT_TRUE(g.f.calls.empty());
     g.f.put8(game::OBJECT_HOLD, 0);
+    g.f.put32(SET_87, 0x06100000);
+    g.f.put32(SET_87 + 4, 0x06100100);
+    g.f.fill(R + 80, R + 93, 0xEE);
+    g.f.put16(R + 18, 0xEEEE);
+    g.f.put32(R + 120, 0xEEEEEEEE);
+    g.f.put8(R + 284, 0xEE);
+    g.f.put16(R + 36, 0xEEEE);
     g.run(GLOW);
+    EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
+    EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
+    EXPECT_EQ(g.f.get32(R + 52), 0x68000u);
+    EXPECT_EQ(g.f.get16(R + 18), 1u);
+    EXPECT_EQ(g.f.get16(R + 84), 0xFFFFu);
+    EXPECT_EQ(g.f.get_bytes(R + 86, 3), (std::vector<uint8_t>{2, 0, 0}));
+    EXPECT_EQ(g.f.get8(R + 92), 8u);
+    EXPECT_EQ(g.f.get32(R + 120), 0u);
+    EXPECT_EQ(g.f.get8(R + 284), 0u);
+    ASSERT_EQ(g.draws.size(), 2u);
+    EXPECT_EQ(g.draws[0].flip, 0u);
     ASSERT_EQ(g.count(k0::F_06005C82), 1);
     EXPECT_EQ(g.f.calls[0].r[4], R + 16);
     EXPECT_EQ(g.f.get16(R + 2), 1u);
     EXPECT_EQ(g.draws.size(), 2u) << "drawn in its set-up frame";
+    EXPECT_EQ(g.f.get16(R + 24), 71u);
     EXPECT_EQ(g.f.get16(R + 170), 128u) << "the beam's envelope over its own 256";
 
     g.f.put16(OWNER + 2, 2);

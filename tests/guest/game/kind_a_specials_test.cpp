@@ -18,6 +18,8 @@ constexpr uint32_t REQUEST = 0x060978D0, CAM = 0x060976FC, PIECE = 0x060787A4, C
                    LARGE = 0x0607B5EA, FLAGS = 0x0601DD80, ZFX2 = 0x06028918;
 constexpr uint32_t CLEARS[5] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
 
+void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+
 struct actor {
     guest_fixture f{&game_module};
     std::vector<std::vector<uint8_t>> requests;
@@ -26,14 +28,32 @@ struct actor {
         f.fill(A, A + 320, 0);
         f.fill(OBJ, OBJ + 320, 0xEE);
         f.fill(REQUEST, REQUEST + 56, 0xCC);
+        // Callees may change the argument registers.
         for (uint32_t a : {PIECE, COPY, PLAIN})
-            f.stub(a, [this](sh2_ctx &) { requests.push_back(f.get_bytes(REQUEST, 56)); });
+            f.stub(a, [this](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], REQUEST);
+                requests.push_back(f.get_bytes(REQUEST, 56));
+                clobber(c);
+            });
         for (uint32_t a : {STAND, STATS_COPY, STILL, PUBLISH, RAMP, k0::F_060082B4, CLEARS[0], CLEARS[1], CLEARS[2],
                            CLEARS[3], CLEARS[4]})
-            f.stub(a);
-        f.stub(RESET, [this](sh2_ctx &) { f.put8(A + 282, 0); });  // the action reset clears the stage
-        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
-        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = alloc; });
+            f.stub(a, clobber);
+        f.stub(RESET, [this](sh2_ctx &c) {
+            f.put8(A + 282, 0);  // the action reset clears the stage
+            clobber(c);
+        });
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            clobber(c);
+            c.r[0] = 3;
+        });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0xB0u);
+            EXPECT_EQ(c.r[5], 0x210u);
+            EXPECT_EQ(c.r[6], 3u);
+            clobber(c);
+            c.r[0] = alloc;
+        });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
             c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
         });
@@ -139,7 +159,9 @@ TEST(PaidSpecial, OnlyOnTheirTicks) {
         const std::vector<uint8_t> &q = a.requests[0];
         if (r.spawner == COPY) {
             EXPECT_EQ(l(q, 4), 0x1000000);
+            EXPECT_EQ(l(q, 8), 0x2000000);
             EXPECT_EQ(l(q, 12), 0x3000000);
+            EXPECT_EQ(q[54], 0);
             EXPECT_EQ(l(q, 16), 0);
             EXPECT_EQ(l(q, 36), 0);
             EXPECT_EQ(w(q, 42), 0x400);
@@ -248,9 +270,11 @@ TEST(FullGauge, Charge) {
         EXPECT_EQ(s[52], 17);
         EXPECT_EQ(s[54], 19);
         EXPECT_EQ(s[55], 1);
+        EXPECT_EQ((uint16_t)w(s, 50), 0x1840);
         EXPECT_EQ(w(s, 46), 6);
         EXPECT_EQ((uint32_t)l(s, 0), A);
         EXPECT_EQ(l(g, 8), centre);
+        EXPECT_EQ(l(g, 12), 0x3000000);
         EXPECT_EQ(w(g, 42), 0) << "the glow starts at size 0";
         EXPECT_EQ(g[52], 11);
         EXPECT_EQ(g[54], 0);
@@ -289,8 +313,10 @@ TEST(FullGauge, Charge) {
     a.f.put16(A + 180, 143);
     a.f.put8(A + 86, 220);
     a.run(MODE_29);
-    EXPECT_EQ(a.count(RESET), 1);
-    EXPECT_EQ(a.count(STILL), 1);
+    ASSERT_EQ(a.count(RESET), 1);
+    ASSERT_EQ(a.count(STILL), 1);
+    EXPECT_EQ(a.call(RESET)->r[4], A);
+    EXPECT_EQ(a.call(STILL)->r[4], A);
     EXPECT_EQ(a.f.get8(A + 86), 221u);
     EXPECT_EQ(a.f.get16(A + 180), 0u);
     EXPECT_EQ(a.f.get8(A + 282), 1u) << "the stage after the reset, plus one";
@@ -364,6 +390,14 @@ TEST(FullGauge, Release) {
     EXPECT_EQ(a.f.get32(OBJ + 128), 0x2000000u);
     EXPECT_EQ(a.f.get32(OBJ + 132), 0x3000000u);
     EXPECT_EQ(a.f.get8(OBJ + 187), 1u);
+    EXPECT_EQ(a.f.get16(OBJ + 160), 0x1840u);
+    EXPECT_EQ(a.f.get8(OBJ + 259), 0x59u);
+    EXPECT_EQ(a.f.get8(OBJ + 261), 0x61u);
+    const uint32_t at[5] = {0, 76, 100, 120, 196};
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(a.call(CLEARS[i]), nullptr);
+        EXPECT_EQ(a.call(CLEARS[i])->r[4], OBJ + at[i]);
+    }
     EXPECT_EQ(a.f.get16(OBJ + 164), 0x220u) << "the scale plus the growth's low half";
     EXPECT_EQ(a.f.get16(OBJ + 174), 5u);
     EXPECT_EQ(a.f.get32(OBJ + 8), A);

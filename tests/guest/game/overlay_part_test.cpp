@@ -155,7 +155,7 @@ void running(part &p) {
     p.f.put8(P + 96, 2);
     p.f.put8(P + 97, 0xFD);
     p.f.put8(P + 108, 0x21);
-    p.f.put8(P + 93, 1);
+    p.f.put8(P + 93, 2);
     p.f.put16(P + 160, 0x0C55);
 }
 
@@ -203,8 +203,9 @@ TEST(OverlayPart, RunningOnItsOwner) {
         EXPECT_EQ(p.f.get8(P + 88), r.want_end);
         EXPECT_EQ(p.f.get32(O + 228), r.armed ? 0xFFFFFFFFu : 0u);
         EXPECT_EQ((int16_t)p.f.get16(P + 80), r.paused ? 5 : -5) << "mirrored for the owner's facing";
+        EXPECT_EQ((int8_t)p.f.get8(P + 96), r.paused ? 2 : -2);
         EXPECT_EQ((int8_t)p.f.get8(P + 97), r.paused ? -3 : 3);
-        EXPECT_EQ(p.f.get16(P + 36), 0u) << "owner facing 1 XOR the frame's flip 1";
+        EXPECT_EQ(p.f.get16(P + 36), 0x30u) << "owner facing 1 XOR the frame's flip bits 2";
         EXPECT_EQ(p.f.get16(P + 24), 0x21u);
         EXPECT_EQ(p.f.get16(P + 50), 0x0C55u);
         EXPECT_TRUE(p.drawn());

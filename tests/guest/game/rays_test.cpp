@@ -41,6 +41,7 @@ TEST(Ray, LifeCycle) {
     g.f.put8(0x0601DD73, 1);
     g.f.fill(R + 80, R + 93, 0xEE);
     g.f.fill(R + 170, R + 174, 0xEE);
+    g.f.put16(R + 24, 0xEEEE);
     g.f.fill(R + 188, R + 190, 0xEE);
     g.f.put32(R + 120, 0xEEEEEEEE);
     g.f.put8(R + 284, 0xEE);
@@ -49,6 +50,9 @@ TEST(Ray, LifeCycle) {
     for (uint32_t o : {86u, 87u, 88u, 92u, 188u, 189u, 284u}) EXPECT_EQ(g.f.get8(R + o), o == 86 ? 2u : o == 92 ? 8u : 0u) << "+" << o;
     EXPECT_EQ(g.f.get16(R + 172), 0x100u);
     EXPECT_EQ(g.f.get32(R + 120), 0u);
+    EXPECT_EQ(g.f.calls[0].addr, k0::F_06005C82);
+    EXPECT_EQ(g.f.calls[0].r[4], R + 16);
+    EXPECT_EQ(g.draws[0].frame, 10u) << "cycle 0";
     EXPECT_EQ(g.f.get32(R + 56), 0x06100000u);
     EXPECT_EQ(g.f.get32(R + 76), 0x06100100u);
     EXPECT_EQ(g.f.get32(R + 52), 0x68000u);
@@ -66,6 +70,7 @@ TEST(Ray, LifeCycle) {
     g.run(RAY);
     EXPECT_EQ(g.f.get16(R + 2), 3u);
     EXPECT_TRUE(g.f.calls.empty());
+
     g.run(RAY);
     ASSERT_EQ(g.f.calls.size(), 1u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_060093FA);
@@ -96,8 +101,11 @@ TEST(Ray, SegmentsAndBoxes) {
         rig g;
         running_ray(g, r.angle, r.facing);
         g.f.fill(R + 104, R + 116, 0xEE);
+        g.f.fill(BOX_DESC, BOX_DESC + 20, 0xEE);
         g.run(RAY);
         ASSERT_EQ(g.draws.size(), 2u);
+        EXPECT_EQ(g.count(PLACE), 2);
+        EXPECT_EQ(g.f.get8(BOX_DESC + 4), 0u);
         ASSERT_EQ(g.boxes.size(), 2u * r.per_segment);
         for (const box &b : g.boxes) {
             EXPECT_EQ(b.list, BOXES_1);
@@ -171,6 +179,7 @@ TEST(Ray, CycleSparksAndHold) {
         EXPECT_EQ(l(a, 12), 0x50000);
         EXPECT_EQ(w(a, 42), -7) << "the scale and a half, truncated";
         EXPECT_EQ(a[52], 3);
+        EXPECT_EQ(a[54], 0);
         EXPECT_EQ(a[55], 1);
         EXPECT_EQ(w(a, 46), 7);
         EXPECT_EQ((uint16_t)w(a, 50), 0x1234);
@@ -189,9 +198,32 @@ TEST(Ray, CycleSparksAndHold) {
         EXPECT_EQ((uint16_t)w(b, 50), 0x1234 & 1023);
         EXPECT_EQ(b[52], 6);
         EXPECT_EQ(b[54], 1);
+        EXPECT_EQ(w(b, 46), 7);
         EXPECT_EQ(b[55], 0) << "the fifth random value's low bit";
         EXPECT_EQ(g.f.draws(), 5);
         EXPECT_EQ(g.f.get16(R + 180), 19u);
+        EXPECT_EQ(g.f.get16(R + 2), 1u);
+    }
+    {
+        SCOPED_TRACE("a lifetime left: running after the set-up");
+        rig g;
+        g.f.put16(R + 180, 3);
+        g.f.put32(R + 128, (uint32_t)-0x10000);
+        g.run(RAY);
+        EXPECT_EQ(g.f.get16(R + 2), 1u);
+        EXPECT_EQ(g.f.get16(R + 180), 2u);
+    }
+    {
+        SCOPED_TRACE("the lifetime running out on a spark frame");
+        rig g;
+        running_ray(g, 0, 0);
+        g.f.put16(R + 84, 3);
+        g.f.put32(R + 120, 0x200000);
+        g.f.put16(R + 180, 0);
+        g.f.random_script({0, 0, 0, 0, 0});
+        g.run(RAY);
+        EXPECT_EQ(g.requests.size(), 2u);
+        EXPECT_EQ(g.f.get16(R + 2), 2u);
     }
     {
         SCOPED_TRACE("the foot above the floor: armed, no sparks");
@@ -202,6 +234,28 @@ TEST(Ray, CycleSparksAndHold) {
         EXPECT_EQ(g.f.get32(R + 228), 0xFFFFFFFFu);
         EXPECT_TRUE(g.requests.empty());
         EXPECT_EQ(g.f.get16(R + 180), 19u);
+        EXPECT_EQ(g.f.get16(R + 2), 1u);
+    }
+    {
+        SCOPED_TRACE("a lifetime left: running after the set-up");
+        rig g;
+        g.f.put16(R + 180, 3);
+        g.f.put32(R + 128, (uint32_t)-0x10000);
+        g.run(RAY);
+        EXPECT_EQ(g.f.get16(R + 2), 1u);
+        EXPECT_EQ(g.f.get16(R + 180), 2u);
+    }
+    {
+        SCOPED_TRACE("the lifetime running out on a spark frame");
+        rig g;
+        running_ray(g, 0, 0);
+        g.f.put16(R + 84, 3);
+        g.f.put32(R + 120, 0x200000);
+        g.f.put16(R + 180, 0);
+        g.f.random_script({0, 0, 0, 0, 0});
+        g.run(RAY);
+        EXPECT_EQ(g.requests.size(), 2u);
+        EXPECT_EQ(g.f.get16(R + 2), 2u);
     }
     {
         SCOPED_TRACE("held: no cycle, no countdown, still boxed and drawn");
@@ -225,6 +279,9 @@ void carrier_record(rig &g) {
     g.f.put32(R + 132, 0x300000);
     g.f.put32(R + 136, 0x10000);
     g.f.put32(R + 148, 0x8000);
+    g.f.put32(R + 140, 0x2000);
+    g.f.put32(R + 144, 0x3000);
+    g.f.put8(R + 187, 0);
     g.f.put16(R + 160, 0x0123);
     g.f.put16(R + 164, 0x0180);
     g.f.put16(R + 174, 5);
@@ -239,6 +296,7 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
     carrier_record(g);
     g.f.fill(R + 284, R + 320, 0xEE);
     g.f.put16(R + 84, 0xEEEE);
+    g.f.put32(R + 120, 0x5000000);  // far below: 0 after the set-up
     int n = 0;
     g.f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n == 1 ? 0 : NEW + 0x200 * n; ++n; });
     g.run(WHEEL);
@@ -258,10 +316,19 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
         EXPECT_EQ(c.r[7], RAY);
     }
     EXPECT_EQ(g.count(CLEARS[4]), 2);
+    const uint32_t at[5] = {0, 76, 100, 120, 196};
+    for (int i = 0; i < 5; ++i) {
+        bool seen = false;
+        for (const call_rec &c : g.f.calls) seen |= c.addr == CLEARS[i] && c.r[4] == NEW + 0x400 + at[i];
+        EXPECT_TRUE(seen) << "clear " << i << " of the third ray";
+    }
+    EXPECT_EQ(g.f.get32(R + 120), 0u);
     const uint32_t x = 0x100000 + 0x18000;  // moved once by the accelerated speed
     for (uint32_t ray : {NEW, NEW + 0x400}) {
         EXPECT_EQ(g.f.get16(ray + 160), 0x1850u);
         EXPECT_EQ(g.f.get32(ray + 124), x) << "made at 0 and moved to the wheel in the same call";
+        EXPECT_EQ(g.f.get32(ray + 128), 0x200000u + 0x2000u);
+        EXPECT_EQ(g.f.get32(ray + 132), 0x300000u + 0x3000u);
         EXPECT_EQ(g.f.get16(ray + 174), 6u);
         EXPECT_EQ(g.f.get16(ray + 164), 0x180u);
         EXPECT_EQ(g.f.get16(ray + 180), 40u);
@@ -287,7 +354,11 @@ TEST(RayCarrier, CarrierFollowsItsRay) {
     g.f.put8(R + 187, 1);
     g.f.put32(R + 136, 0x40000);
     g.f.put32(R + 148, 0);
+    g.f.put32(R + 140, 0);
+    g.f.put32(R + 144, 0);
     g.run(CARRIER);
+    EXPECT_EQ(g.f.get32(NEW + 128), 0x200000u) << "made at the carrier";
+    EXPECT_EQ(g.f.get8(NEW + 187), 1u);
     EXPECT_EQ(g.count(k0::F_06009478), 1);
     EXPECT_EQ(g.f.get32(R + 288), NEW);
     EXPECT_EQ(g.f.get16(NEW + 160), 0x0123u);
@@ -331,6 +402,8 @@ TEST(RayCarrier, EndTests) {
         rig g;
         carrier_record(g);
         g.f.put32(R + 148, 0);
+        g.f.put32(R + 140, 0);
+        g.f.put32(R + 144, 0);
         g.f.put32(R + 288, NEW);
         g.f.put16(NEW + 0, 3);
         g.f.put16(NEW + 2, 1);
