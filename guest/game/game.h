@@ -377,7 +377,7 @@ constexpr sh2_saves SAVES_0608569C{14, 13, 12, SH2_PR};  // a push chain to 0608
 constexpr sh2_saves SAVES_060857DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 060857EA; two stack longwords
 constexpr uint32_t F_06083A2C = 0x06083A2Cu;  // second kind: the decision of its control task, a push chain
 constexpr sh2_saves SAVES_06083938{14, 13, SH2_PR};
-constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of the fourth kind's radial burst objects
+constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of a beam carrier (one upright beam)
 constexpr sh2_saves SAVES_060885C6{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of its control task
 constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
