@@ -47,7 +47,8 @@ inline uint32_t udiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *quotien
 // DIV0S (1 for operands of different signs), which the routines add back with ADDC; the remainder
 // register is the low word of X - d * S, X the sign-extended adjusted dividend and S the digit sum
 // (each quotient bit k stands for +2^k, each 0 for -2^k, the first digit taken from DIV0S's T
-// inverted). Returns the remainder register; *bits = the 32 quotient bits, *first = DIV0S's T.
+// inverted). Returns the remainder register; *bits = the 32 quotient bits (T after the last step is
+// their bit 0, which both routines replace at once), *first = DIV0S's T.
 inline uint32_t sdiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *bits, uint32_t *first) {
     const bool neg = (int32_t)n < 0;
     const uint32_t t0 = (uint32_t)neg ^ (d >> 31);
@@ -61,7 +62,6 @@ inline uint32_t sdiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *bits, u
     const __int128 r = x - (__int128)(int32_t)d * digits;
     *bits = b;
     *first = t0;
-    c->t = b & 1;
     c->q = r < 0;
     c->m = d >> 31;
     return (uint32_t)r;
@@ -159,7 +159,6 @@ SH2_ENTRY void m_0krnl_0601B86C(sh2_ctx *c) {
         RTS(c);
     }
     push(c, c->r[3]);
-    c->r[3] = 0;
     push(c, c->r[4]);
     c->r[4] = c->r[0];
     uint32_t q;

@@ -166,6 +166,10 @@ protected:
         f.c.t = tqm & 1;
         f.c.q = tqm >> 1 & 1;
         f.c.m = tqm >> 2 & 1;
+        // Scratch registers the routines clear or overwrite hold other values on entry.
+        f.c.r[2] = 0x80000001u ^ dividend;
+        f.c.r[3] = ~divisor;
+        f.c.r[4] = 0xFFFF0000u | tqm;
         sh2_ctx regs = f.c;
         f.run(entry);
         sh2_ctx native = f.c;
