@@ -266,12 +266,13 @@ TEST(ObjectsFrames, HeldFramesKeepDrawingWithoutAnimationOrMotion) {
 }
 
 // The task table from record 0xB0 to 0xBF, walked by runs: each run's first record as "slot len/state";
-// a freed record (length 0) that has a state word left is listed too and counts as one record.
+// a freed record (length 0) whose state word still reads 3 (the freeing state) is listed too and counts
+// as one record; other freed records hold the last data of their runs and are skipped.
 std::string table_of(guest_fixture &f) {
     std::string s;
     for (uint32_t slot = 0xB0; slot < 0xC0;) {
         const uint32_t len = f.get16(rec(slot)), state = f.get16(rec(slot) + 2);
-        if (len != 0 || state != 0) {
+        if (len != 0 || state == 3) {
             char b[24];
             std::snprintf(b, sizeof b, "%s%X %u/%u", s.empty() ? "" : " ", slot, len, state);
             s += b;
@@ -308,6 +309,11 @@ TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
     f.put8(A + 265, 2);
     f.put16(A + 166, 0x100);
     f.put16(A + 168, 0x100);
+    f.put8(A + 259, 5);
+    f.put8(A + 261, 2);
+    f.put8(A + 266, 7);
+    f.put8(A + 271, 9);
+    f.put32(R + 8, 0x00300000);  // a height left in the request by its last user
     f.put16(ANIM + 2 * 219, 0x280);
     for (uint32_t k = 0; k < 15; ++k) {
         const bool two = k == 1 || k == 14;
@@ -379,6 +385,12 @@ TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
             EXPECT_EQ(f.get32(c + 8), 0u) << "a child has no owner";
             EXPECT_EQ(f.get8(c + 86), 71u);
             EXPECT_EQ(f.get8(c + 263), 6u);
+            for (uint32_t o : {e, c}) {
+                EXPECT_EQ(f.get8(o + 259), 5u);
+                EXPECT_EQ(f.get8(o + 261), 2u);
+                EXPECT_EQ(f.get8(o + 266), 7u) << "the stat bytes are passed on";
+                EXPECT_EQ(f.get8(o + 271), 9u);
+            }
         }
     }
 }
