@@ -6,6 +6,8 @@
 // handlers; the shot bursts on the floor into three pieces, one of which takes the record the burst
 // has just freed and so first runs in the next frame. The task table, the draw requests, the random
 // draws and the sounds are checked after every frame; a second run holds the objects for two frames.
+// A third run starts the paid special instead: its mode gathers sparks, releases the burst and launches
+// the moving emitter, whose first children appear, stretch and end under the large objects' handler.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,6 +40,7 @@ constexpr uint32_t ANIM = 0x060B0000, BOXT = 0x060B0400, EANIM = 0x060B0800;
 constexpr uint32_t R = game::SPAWN_REQUEST;
 constexpr uint32_t STALE_OWNER = 0x060C7000;  // left in the request by an earlier user
 constexpr uint32_t F_0607EEA4 = 0x0607EEA4, F_06080720 = 0x06080720, F_0608077A = 0x0608077A;
+constexpr uint32_t F_0607BA42 = 0x0607BA42;  // the moving emitter's handler
 // The records the objects take: the burst, then the first piece; the shot; the other two pieces.
 constexpr uint32_t SLOTS[4] = {0xB0, 0xB2, 0xB5, 0xB7};
 
@@ -260,6 +263,136 @@ TEST(ObjectsFrames, HeldFramesKeepDrawingWithoutAnimationOrMotion) {
     }
     rig r;
     r.run(want, {5, 6});
+}
+
+// The task table from record 0xB0 to 0xBF, walked by runs: each run's first record as "slot len/state";
+// a freed record (length 0) whose state word still reads 3 (the freeing state) is listed too and counts
+// as one record; other freed records hold the last data of their runs and are skipped.
+std::string table_of(guest_fixture &f) {
+    std::string s;
+    for (uint32_t slot = 0xB0; slot < 0xC0;) {
+        const uint32_t len = f.get16(rec(slot)), state = f.get16(rec(slot) + 2);
+        if (len != 0 || state == 3) {
+            char b[24];
+            std::snprintf(b, sizeof b, "%s%X %u/%u", s.empty() ? "" : " ", slot, len, state);
+            s += b;
+        }
+        slot += len != 0 ? len : 1;
+    }
+    return s;
+}
+
+struct paid_want {
+    int frame;
+    uint8_t action, mode, anim_frame;
+    uint16_t timer;
+    const char *tasks;
+    std::vector<std::string> draws;
+    int random;
+    std::vector<int> sounds;
+};
+
+// The paid special, slow variant: the slot-12 command with button 0x01, 40 points to spend at level 2
+// (the experience the spending gives raises no level; its spread takes one random draw). Animation 219:
+// frame 0 of one tick, frame 1 of two (the burst, then a spark), frames 2 to 13 of one tick, frame 14
+// (the last) of two (the emitter, then a spark). The sparks take the first built-in set's animation 66;
+// the emitter's children animation 71 of that set: box record 1 for two ticks, then box record 2 for
+// one tick as the last frame. The emitter appears 72 pixels ahead, moves 4 pixels a frame and drops a
+// child at once and every sixth frame; each child stretches until its animation ends.
+TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
+    rig r;
+    guest_fixture &f = r.f;
+    f.put8(A + 322, 0);
+    f.put8(A + 338, 1);
+    f.put16(A + 246, 40);
+    f.put16(A + 248, 64);
+    f.put8(A + 265, 2);
+    f.put16(A + 166, 0x100);
+    f.put16(A + 168, 0x100);
+    f.put8(A + 259, 5);
+    f.put8(A + 261, 2);
+    f.put8(A + 266, 7);
+    f.put8(A + 271, 9);
+    f.put32(R + 8, 0x00300000);  // a height left in the request by its last user
+    f.put16(ANIM + 2 * 219, 0x280);
+    for (uint32_t k = 0; k < 15; ++k) {
+        const bool two = k == 1 || k == 14;
+        put_bytes(f, ANIM + 0x280 + 12 * k,
+                  {uint8_t(k == 14 ? 0x80 : 0x00), 0, 0, uint8_t(two ? 2 : 1), 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+    f.put32(game::EFFECT_SET_0 + 8, BOXT);
+    f.put16(EANIM + 142, 0x240);
+    put_bytes(f, EANIM + 0x240, {0x00, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    // The experience spread, then the sparks' directions (each modulo 512, less 256, times the doubled
+    // scale): (+1, -1) and (0, -2) pixels a frame.
+    f.random_script({0x1234, 0x180, 0x80, 0x100, 0x200});
+
+    // The special starts in frame 1; the burst appears in frame 3 and the first spark (64 to the left,
+    // 48 up) in frame 4, both freed in frame 7. The emitter comes with its first child in frame 17 (the
+    // child a quarter smaller, at 156.0), the second spark (120 to the right) in frame 18; the actor
+    // stands from frame 19, the child ends in frame 20 and its record is taken by the next in frame 23.
+    const char *const CHILD = "k0 B3 p11 (316,112) sC0,C0 z20 f0 w1840";
+    std::vector<paid_want> want = {
+        {1, 219, 28, 0, 0xFFFF, "", {}, 1, {}},
+        {2, 219, 28, 0, 0, "", {}, 1, {}},
+        {3, 219, 28, 1, 0, "B0 2/1", {"k0 B0 p5 (236,112) s200,200 z20 f10 w0080"}, 1, {}},
+        {4, 219, 28, 1, 1, "B0 2/1 B2 2/1",
+         {"k0 B0 p6 (240,112) s200,200 z20 f10 w0080", "k0 B2 p7 (177,63) s200,200 z20 f10 w1840"}, 3, {}},
+        {5, 219, 28, 2, 0, "B0 2/2 B2 2/2", {}, 3, {}},
+        {6, 219, 28, 3, 0, "B0 2/3 B2 2/3", {}, 3, {}},
+    };
+    for (int k = 4; k <= 13; ++k) want.push_back({k + 3, 219, 28, uint8_t(k), 0, "B0 0/3 B2 0/3", {}, 3, {}});
+    const std::vector<paid_want> rest = {
+        {17, 219, 28, 14, 0, "B0 3/1 B3 3/1", {CHILD}, 3, {23}},
+        {18, 219, 28, 14, 1, "B0 3/1 B3 3/1 B6 2/1",
+         {"k0 B3 p11 (316,112) s120,C6 z20 f0 w1840", "k0 B6 p7 (360,110) s200,200 z20 f10 w1840"}, 5, {}},
+        {19, 16, 1, 0, 0xFFFF, "B0 3/1 B3 3/1 B6 2/2", {"k0 B3 p12 (316,112) s120,CC z20 f0 w1840"}, 5, {}},
+        {20, 16, 1, 0, 0, "B0 3/1 B3 3/2 B6 2/3", {}, 5, {}},
+        {21, 16, 1, 1, 0, "B0 3/1 B3 3/3 B6 0/3", {}, 5, {}},
+        {22, 16, 1, 2, 0, "B0 3/1 B3 0/3 B6 0/3", {}, 5, {}},
+        {23, 16, 1, 2, 1, "B0 3/1 B3 3/1 B6 0/3", {"k0 B3 p11 (340,112) sC0,C0 z20 f0 w1840"}, 5, {23}},
+        {24, 16, 1, 0, 0, "B0 3/1 B3 3/1 B6 0/3", {"k0 B3 p11 (340,112) s120,C6 z20 f0 w1840"}, 5, {}},
+    };
+    want.insert(want.end(), rest.begin(), rest.end());
+    for (const paid_want &w : want) {
+        SCOPED_TRACE("frame " + std::to_string(w.frame));
+        r.draws.clear();
+        r.sounds.clear();
+        f.run(k0::F_0600D730);
+        EXPECT_EQ(f.get8(A + 86), w.action);
+        EXPECT_EQ(f.get8(A + 263), w.mode);
+        EXPECT_EQ(f.get8(A + 87), w.anim_frame);
+        EXPECT_EQ(f.get16(A + 84), w.timer);
+        EXPECT_EQ(table_of(f), w.tasks);
+        EXPECT_EQ(r.draws, w.draws);
+        EXPECT_EQ(f.draws(), w.random);
+        EXPECT_EQ(r.sounds, w.sounds);
+        if (w.frame == 1) {
+            EXPECT_EQ(f.get16(A + 246), 8u) << "the special spent 32 points";
+            EXPECT_EQ(f.get8(A + 338), 0u) << "the check consumed the command";
+            EXPECT_EQ(f.get32(A + 148), 0u) << "the slow variant";
+        }
+        if (w.frame == 3) {
+            EXPECT_EQ(gt_hex(f.get32(rec(0xB0) + 8)), gt_hex(STALE_OWNER)) << "the burst's owner is the stale one";
+        }
+        if (w.frame == 17) {
+            const uint32_t e = rec(0xB0), c = rec(0xB3);
+            EXPECT_EQ(gt_hex(f.get32(e + 4)), gt_hex(F_0607BA42));
+            EXPECT_EQ(gt_hex(f.get32(e + 124)), gt_hex(0x009C0000u)) << "72 ahead, then one step of 4";
+            EXPECT_EQ(f.get16(e + 182), 255u);
+            EXPECT_EQ(f.get8(e + 92), 6u);
+            EXPECT_EQ(f.get16(e + 84), 1u);
+            EXPECT_EQ(f.get32(c + 8), 0u) << "a child has no owner";
+            EXPECT_EQ(f.get8(c + 86), 71u);
+            EXPECT_EQ(f.get8(c + 263), 6u);
+            for (uint32_t o : {e, c}) {
+                EXPECT_EQ(f.get8(o + 259), 5u);
+                EXPECT_EQ(f.get8(o + 261), 2u);
+                EXPECT_EQ(f.get8(o + 266), 7u) << "the stat bytes are passed on";
+                EXPECT_EQ(f.get8(o + 271), 9u);
+            }
+        }
+    }
 }
 
 }  // namespace
