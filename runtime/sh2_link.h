@@ -35,6 +35,11 @@ static inline void sh2_call(sh2_ctx *c, uint32_t a) {
 // native code (the caller itself): it returns as the routine does, NEXT = where it went on.
 void sh2_interpret_code(sh2_ctx *c, uint32_t pc);
 
+// A frame of saves pushed or popped one word at a time through the bus (a stack outside the high bank,
+// or a list naming R15): the out-of-line side of push_saves / pop_saves.
+void sh2_push_frame_slow(sh2_ctx *c, const sh2_saves *s, int from);
+void sh2_pop_frame_slow(sh2_ctx *c, const sh2_saves *s);
+
 // Continues an interrupted guest routine at pc: the native entry when pc has one, else the interpreter.
 void sh2_resume(sh2_ctx *c, uint32_t pc);
 

@@ -16,8 +16,8 @@ extern uint64_t sh2_unmapped_reads;
 extern uint64_t sh2_unmapped_writes;
 
 // Bit 29 (the cache-through mirror) is ignored by both bank tests.
-static inline bool sh2_is_hi(uint32_t a) { return (a & 0xDFF00000u) == 0x06000000u; }
-static inline bool sh2_is_lo(uint32_t a) { return (a & 0xDFF00000u) == 0x00200000u; }
+static inline constexpr bool sh2_is_hi(uint32_t a) { return (a & 0xDFF00000u) == 0x06000000u; }
+static inline constexpr bool sh2_is_lo(uint32_t a) { return (a & 0xDFF00000u) == 0x00200000u; }
 
 static inline uint32_t sh2_be16(const uint8_t *p) {
     uint16_t v;
@@ -45,6 +45,9 @@ static inline uint32_t sh2_hi_rd32(uint32_t a) { return sh2_be32(sh2_wramh + (a 
 static inline void sh2_hi_wr8(uint32_t a, uint32_t v) { sh2_wramh[a & 0xFFFFFu] = (uint8_t)v; }
 static inline void sh2_hi_wr16(uint32_t a, uint32_t v) { sh2_put_be16(sh2_wramh + (a & 0xFFFFEu), v); }
 static inline void sh2_hi_wr32(uint32_t a, uint32_t v) { sh2_put_be32(sh2_wramh + (a & 0xFFFFCu), v); }
+// The host bytes of a high-bank address, for code that knows the address lies there (a fixed record
+// picked by a bounded index) and works on the record in place. Guest byte order.
+static inline uint8_t *sh2_hi_ptr(uint32_t a) { return sh2_wramh + (a & 0xFFFFFu); }
 
 // Everything outside the high bank: the low bank in place, else the bus callback.
 uint32_t sh2_bus_rd_other(uint32_t a, int size);

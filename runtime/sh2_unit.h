@@ -64,16 +64,45 @@ __attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, 
     if (code < 16) return &c->r[code];
     return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
 }
-// Unrolled at every use, so each push and pop is the same code as one written out by hand.
-__attribute__((always_inline)) static inline void push_saves(sh2_ctx *c, const sh2_saves &s, int from = 0) {
+// Unrolled at every use. A frame that lies in the high bank (every guest stack does) is written or
+// read in place in one go, R15 moved once, with the same memory and registers as the pushes and pops
+// one at a time; any other frame, or a list naming R15, takes them one at a time.
+__attribute__((always_inline)) static inline bool sh2_saves_r15(const sh2_saves &s, int from) {
+    bool r15 = false;
 #pragma GCC unroll 15
     for (int k = 0; k < 15; ++k)
-        if (k >= from && k < s.n) push(c, *sh2_save_reg(c, s.code[k]));
+        if (k >= from && k < s.n && s.code[k] == 15) r15 = true;
+    return r15;
+}
+__attribute__((always_inline)) static inline void push_saves(sh2_ctx *c, const sh2_saves &s, int from = 0) {
+    const int n = s.n - from;
+    const uint32_t sp = c->r[15];
+    if (n > 0 && !sh2_saves_r15(s, from) && sh2_is_hi(sp - 4) && sh2_is_hi(sp - 4 * (uint32_t)n)) {
+        uint32_t v[15] = {};
+#pragma GCC unroll 15
+        for (int k = 0; k < 15; ++k)
+            if (k >= from && k < s.n) v[k] = *sh2_save_reg(c, s.code[k]);
+        uint8_t *first = sh2_wramh + ((sp - 4) & 0xFFFFCu);
+#pragma GCC unroll 15
+        for (int k = 0; k < 15; ++k)
+            if (k >= from && k < s.n) sh2_put_be32(first - 4 * (k - from), v[k]);
+        c->r[15] = sp - 4 * (uint32_t)n;
+        return;
+    }
+    sh2_push_frame_slow(c, &s, from);
 }
 __attribute__((always_inline)) static inline void pop_saves(sh2_ctx *c, const sh2_saves &s) {
+    const int n = s.n;
+    const uint32_t sp = c->r[15];
+    if (n > 0 && !sh2_saves_r15(s, 0) && sh2_is_hi(sp) && sh2_is_hi(sp + 4 * (uint32_t)(n - 1))) {
+        const uint8_t *last = sh2_wramh + (sp & 0xFFFFCu);
 #pragma GCC unroll 15
-    for (int k = 14; k >= 0; --k)
-        if (k < s.n) *sh2_save_reg(c, s.code[k]) = pop(c);
+        for (int k = 14; k >= 0; --k)
+            if (k < s.n) *sh2_save_reg(c, s.code[k]) = sh2_be32(last + 4 * (n - 1 - k));
+        c->r[15] = sp + 4 * (uint32_t)n;
+        return;
+    }
+    sh2_pop_frame_slow(c, &s);
 }
 
 // After a call that was to return to ret: true when it did; otherwise the routine continues in

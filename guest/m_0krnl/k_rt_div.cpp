@@ -55,11 +55,13 @@ inline uint32_t sdiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *bits, u
     const uint32_t q = (int32_t)n == INT32_MIN && (int32_t)d == -1 ? 0x80000000u
                                                                     : (uint32_t)((int32_t)n / (int32_t)d);
     const uint32_t b = q - t0;
-    const __int128 u = (__int128)(t0 ^ 1) << 31 | (b >> 1);
-    const __int128 digits = 2 * u - ((((__int128)1) << 32) - 1);
+    // The final remainder is smaller than the divisor, so 64-bit arithmetic that wraps gives its
+    // exact value.
+    const uint64_t u = (uint64_t)(t0 ^ 1) << 31 | (b >> 1);
+    const uint64_t digits = 2 * u - 0xFFFFFFFFu;
     const uint32_t adjusted = n - (uint32_t)neg;
-    const __int128 x = neg ? (__int128)adjusted - ((__int128)1 << 32) : (__int128)adjusted;
-    const __int128 r = x - (__int128)(int32_t)d * digits;
+    const uint64_t x = neg ? (uint64_t)adjusted - (1ull << 32) : (uint64_t)adjusted;
+    const int64_t r = (int64_t)(x - (uint64_t)(int64_t)(int32_t)d * digits);
     *bits = b;
     *first = t0;
     c->q = r < 0;
@@ -78,7 +80,7 @@ SH2_ENTRY void m_0krnl_0601B6A0(sh2_ctx *c) {
         divide_by_zero(c, true);
         RTS(c);
     }
-    push(c, c->r[3]);
+    push_saves(c, k0::SAVES_0601B6A0, 1);
     c->r[2] = 0;
     // R3:R1 = the dividend in one's complement form, divided by R0.
     uint32_t bits, first;
@@ -158,8 +160,7 @@ SH2_ENTRY void m_0krnl_0601B86C(sh2_ctx *c) {
         divide_by_zero(c, true);
         RTS(c);
     }
-    push(c, c->r[3]);
-    push(c, c->r[4]);
+    push_saves(c, k0::SAVES_0601B86C);
     c->r[4] = c->r[0];
     uint32_t q;
     c->r[3] = udiv_steps(c, c->r[1], c->r[4], &q);

@@ -7,15 +7,39 @@
 
 namespace {
 
+// A slot number comes from a byte (-128 to 127), so every record it picks lies inside the high bank:
+// the routines below work on the records in place.
+static_assert(sh2_is_hi(vst::WORK_RECORDS - 128 * vst::RECORD_SIZE) &&
+              sh2_is_hi(vst::WORK_RECORDS + 128 * vst::RECORD_SIZE - 1));
+static_assert(sh2_is_hi(vst::COMMITTED_RECORDS - 128 * vst::RECORD_SIZE) &&
+              sh2_is_hi(vst::COMMITTED_RECORDS + 128 * vst::RECORD_SIZE - 1));
+
 uint32_t work(uint32_t s) { return vst::WORK_RECORDS + vst::RECORD_SIZE * s; }
+uint8_t *record(uint32_t base, uint32_t s) { return sh2_hi_ptr(base + vst::RECORD_SIZE * s); }
 bool empty_slot(uint32_t s) { return rds8(k0::MATCH_ID + s) == 0xFFFFFFFFu; }
 uint32_t kind(uint32_t s) { return rds8(vst::SLOT_SELECTION + vst::SEL_ROW * s + vst::SEL_KIND); }
 
+// The record at a register's address: in place when it lies whole in the high bank (a slot's record
+// always does), through the bus otherwise.
+uint8_t *whole(uint32_t at) {
+    return sh2_is_hi(at) && (at & 0xFFFFFu) <= 0x100000u - vst::RECORD_SIZE ? sh2_hi_ptr(at) : nullptr;
+}
+struct rec {
+    uint8_t *p;
+    uint32_t a;
+    explicit rec(uint32_t at) : p(whole(at)), a(at) {}
+    uint32_t get(uint32_t k) const { return p ? p[k] : rd8(a + k); }
+    void put(uint32_t k, uint32_t v) const {
+        if (p) p[k] = (uint8_t)v;
+        else wr8(a + k, v);
+    }
+};
+
 // No attribute above 32: the excess comes off the bonus and stays among the remaining points.
-void cap(uint32_t w) {
+void cap(const rec &w) {
     for (uint32_t i = 0; i < 6; ++i) {
-        uint32_t t = (rd8(w + vst::REC_EXTRA + i) + rd8(w + vst::REC_BASE + i) + rd8(w + vst::REC_BONUS + i)) & 0xFFu;
-        if (t > vst::ATTR_CAP) wr8(w + vst::REC_BONUS + i, rd8(w + vst::REC_BONUS + i) + vst::ATTR_CAP - t);
+        uint32_t t = (w.get(vst::REC_EXTRA + i) + w.get(vst::REC_BASE + i) + w.get(vst::REC_BONUS + i)) & 0xFFu;
+        if (t > vst::ATTR_CAP) w.put(vst::REC_BONUS + i, w.get(vst::REC_BONUS + i) + vst::ATTR_CAP - t);
     }
 }
 
@@ -24,15 +48,16 @@ void cap(uint32_t w) {
 // 06064480: R4 = a slot (s8); its working record reset: experience and the kept words 0, the level
 // from the committed record, the base values from the character's parameter block, no bonus or extra.
 SH2_ENTRY void vstart_06064480(sh2_ctx *c) {
-    c->r[4] = sx8(c->r[4]);
-    c->r[5] = work(c->r[4]);
-    wr32(c->r[5], 0);
-    for (uint32_t k = 4; k <= 10; k += 2) wr16(c->r[5] + k, 0);
-    wr8(c->r[5] + vst::REC_LEVEL, rd8(vst::COMMITTED_RECORDS + vst::RECORD_SIZE * c->r[4] + vst::REC_LEVEL));
-    for (uint32_t i = 0; i < 6; ++i) wr8(c->r[5] + vst::REC_EXTRA + i, 0);
-    c->r[6] = rd32(vst::CHAR_PARAMS + 4 * rds8(k0::MATCH_ID + c->r[4]));
-    for (uint32_t i = 0; i < 6; ++i) wr8(c->r[5] + vst::REC_BASE + i, rd32(c->r[6] + 36 + 4 * i));
-    for (uint32_t i = 0; i < 6; ++i) wr8(c->r[5] + vst::REC_BONUS + i, 0);
+    const uint32_t s = c->r[4] = sx8(c->r[4]);
+    c->r[5] = work(s);
+    uint8_t *w = record(vst::WORK_RECORDS, s);
+    sh2_put_be32(w, 0);
+    for (uint32_t k = 4; k <= 10; k += 2) sh2_put_be16(w + k, 0);
+    w[vst::REC_LEVEL] = record(vst::COMMITTED_RECORDS, s)[vst::REC_LEVEL];
+    for (uint32_t i = 0; i < 6; ++i) w[vst::REC_EXTRA + i] = 0;
+    const uint32_t params = c->r[6] = rd32(vst::CHAR_PARAMS + 4 * rds8(k0::MATCH_ID + s));
+    for (uint32_t i = 0; i < 6; ++i) w[vst::REC_BASE + i] = (uint8_t)rd32(params + 36 + 4 * i);
+    for (uint32_t i = 0; i < 6; ++i) w[vst::REC_BONUS + i] = 0;
     RTS(c);
 }
 
@@ -54,9 +79,13 @@ SH2_ENTRY void vstart_060642D2(sh2_ctx *c) {
     c->r[1] = rd8(c->r[13] + vst::REC_LEVEL);
     c->r[0] = 6;
     GCALL(c, k0::F_0601B6A0, 0x060642F4u);
-    for (uint32_t i = 0; i < 5; ++i) wr8(c->r[13] + vst::REC_BONUS + i, c->r[0]);
-    wr8(c->r[13] + vst::REC_BONUS + 5, rd8(c->r[13] + vst::REC_LEVEL) - 5 * c->r[0]);
-    cap(c->r[13]);
+    {
+        const rec w(c->r[13]);
+        const uint32_t share = c->r[0];
+        for (uint32_t i = 0; i < 5; ++i) w.put(vst::REC_BONUS + i, share);
+        w.put(vst::REC_BONUS + 5, w.get(vst::REC_LEVEL) - 5 * share);
+        cap(w);
+    }
 out:
     pop_saves(c, vst::SAVES_060642D2);
     RTS(c);
@@ -89,7 +118,7 @@ attribute:
     c->r[10] += 1;
     if ((int32_t)c->r[10] < 5) goto attribute;
     wr8(c->r[13] + vst::REC_BONUS + 5, c->r[11]);
-    cap(c->r[13]);
+    cap(rec(c->r[13]));
 out:
     pop_saves(c, vst::SAVES_06064330);
     RTS(c);
@@ -133,8 +162,13 @@ slot:
     } else if (c->r[12] == 1) {
         GCALL(c, vst::F_06064330, 0x060646B0u);
     }
-    for (uint32_t k = 0; k < vst::RECORD_SIZE; k += 4)
-        wr32(vst::COMMITTED_RECORDS + vst::RECORD_SIZE * c->r[14] + k, rd32(work(c->r[14]) + k));
+    {
+        const uint32_t to = vst::COMMITTED_RECORDS + vst::RECORD_SIZE * c->r[14], from = work(c->r[14]);
+        uint8_t *dst = whole(to), *src = whole(from);
+        if (dst && src && (to & 3) == 0 && (from & 3) == 0) memmove(dst, src, vst::RECORD_SIZE);
+        else
+            for (uint32_t k = 0; k < vst::RECORD_SIZE; k += 4) wr32(to + k, rd32(from + k));
+    }
 next:
     c->r[14] += 1;
     if ((int32_t)sx16(c->r[14]) < 6) goto slot;
