@@ -79,6 +79,8 @@ TEST(VstartDistrib, EvenAndRandom) {
         {"random 0", vst::F_06064330, 0, 0, {7, 8, 9, 10, 11}, {0, 0, 0, 0, 0, 0}},
         // m = 5: 7 % 5 = 2, 9 % 5 = 4, 5 % 5 = 0, 14 % 5 = 4, 3 % 5 = 3 but only 3 left
         {"random 13", vst::F_06064330, 13, 0, {7, 9, 5, 14, 3}, {2, 4, 0, 4, 3, 0}},
+        // 4 % 5 = 4 with 3 left gives 3; then none is left for the fifth or the sixth
+        {"random 13, the points run out", vst::F_06064330, 13, 0, {7, 9, 4, 14, 3}, {2, 4, 4, 3, 0, 0}},
         {"random 13, the sixth takes the rest", vst::F_06064330, 13, 0, {5, 6, 5, 6, 5}, {0, 1, 0, 1, 0, 11}},
     };
     for (const spread_case &sc : cases) {
