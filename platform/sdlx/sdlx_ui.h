@@ -26,8 +26,14 @@ bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 void sdlx_ui_DestroyTexture(void* texture);
 // A texture drawn over the whole target without blending, after the clear and before ImGui's draw
-// data, by every present and read-back (null: none). The caller keeps owning it.
+// data, by every present and read-back (null: none). The caller keeps owning it. Over a backdrop,
+// ImGui's leading draw lists that stay the same from frame to frame are kept drawn in one picture
+// that later frames copy instead of drawing those lists again (the same pixels).
 void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture);
+// How many of ImGui's draw lists the last present or read-back took from the kept picture.
+int sdlx_ui_KeptLists(sdlx_ui* ui);
+// Forgets the kept picture: the next frame draws every list anew.
+void sdlx_ui_DropKept(sdlx_ui* ui);
 // Starts the ImGui glue for this window and renderer (the ImGui context must exist).
 bool sdlx_ui_InitImGui(sdlx_ui* ui);
 void sdlx_ui_ShutdownImGui(sdlx_ui* ui);
