@@ -42,6 +42,7 @@ struct sdlx_ui {
     int kept_used = 0;            // lists the last frame took from the kept picture
     int kept_w = 0, kept_h = 0;
     uint32_t kept_key = 0;        // the clear colour the picture was drawn over
+    bool kept_failed = false;     // the renderer refused the picture
     ImVec2 kept_pos, kept_size, kept_scale;
     uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
@@ -170,9 +171,10 @@ void draw_lists(ImDrawData* dd, int from, int to) {
     ImGui_ImplSDLRenderer_RenderDrawData(&part);
 }
 
-// Clears the current target, draws the backdrop and ImGui's draw data. With a backdrop, the lists
-// that were the same in this frame and the two before are taken from the kept picture (drawn once,
-// when they had stayed the same for a frame): the same pixels, without drawing them again.
+// Clears the current target, draws the backdrop and ImGui's draw data. With a backdrop, the leading
+// lists this frame shares with the two before it are drawn once into the kept picture, and while
+// they stay the same each frame copies that picture and draws only the lists after them: the same
+// pixels, without drawing the same lists again.
 void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, int h) {
     ImDrawData* dd = ImGui::GetDrawData();
     int n = dd ? dd->CmdListsCount : 0;
@@ -182,10 +184,15 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
         dd->DisplaySize.x != ui->kept_size.x || dd->DisplaySize.y != ui->kept_size.y ||
         dd->FramebufferScale.x != ui->kept_scale.x || dd->FramebufferScale.y != ui->kept_scale.y) {
         drop_kept(ui);
+        ui->kept_failed = false;
         ui->kept_key = key;
         ui->kept_w = w;
         ui->kept_h = h;
-        if (dd) ui->kept_pos = dd->DisplayPos, ui->kept_size = dd->DisplaySize, ui->kept_scale = dd->FramebufferScale;
+        if (dd) {
+            ui->kept_pos = dd->DisplayPos;
+            ui->kept_size = dd->DisplaySize;
+            ui->kept_scale = dd->FramebufferScale;
+        }
     }
     int same = 0;
     if (ui->backdrop && dd) {
@@ -199,7 +206,7 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
     int steady = same < ui->last_same ? same : ui->last_same;
     ui->last_same = same;
     if (ui->kept_count > same) ui->kept_count = 0;
-    if (steady > ui->kept_count) {
+    if (steady > ui->kept_count && !ui->kept_failed && w > 0 && h > 0) {
         if (ui->kept) {
             int kw = 0, kh = 0;
             SDL_QueryTexture(ui->kept, nullptr, nullptr, &kw, &kh);
@@ -211,6 +218,7 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
         if (!ui->kept) {
             ui->kept = SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             ui->kept_count = 0;
+            ui->kept_failed = !ui->kept;  // a renderer without target textures: every frame drawn anew
             if (ui->kept) {
                 SDL_SetTextureBlendMode(ui->kept, SDL_BLENDMODE_NONE);
                 SDL_SetTextureScaleMode(ui->kept, SDL_ScaleModeNearest);  // copied at its own size
@@ -227,6 +235,7 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
             ui->kept_count = steady;
         } else {
             ui->kept_count = 0;
+            ui->kept_failed = true;
         }
         SDL_SetRenderTarget(ui->renderer, target);
     }

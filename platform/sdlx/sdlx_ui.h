@@ -22,7 +22,8 @@ float sdlx_ui_DisplayScale(void);
 sdlx_ui* sdlx_ui_Create(const char* title, int w, int h, uint32_t flags, const char** stage, std::string* err);
 // RGBA32 pixels, rows w * 4 bytes apart. False when SDL refused them.
 bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
-// A texture of RGBA32 pixels with linear filtering, usable as an ImTextureID; null on failure.
+// A texture of RGBA32 pixels with linear filtering, usable as an ImTextureID; null on failure. Its
+// pixels never change afterwards (frames drawn before may be kept as they are).
 void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 void sdlx_ui_DestroyTexture(void* texture);
 // A texture drawn over the whole target without blending, after the clear and before ImGui's draw
