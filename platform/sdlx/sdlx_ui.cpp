@@ -3,12 +3,27 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <vector>
+
 #include "imgui.h"
 #include "backends/imgui_impl_sdl.h"
 #include "backends/imgui_impl_sdlrenderer.h"
 
 // The mouse id of synthetic pointer events.
 constexpr uint32_t kSyntheticMouse = 0x7E57u;
+
+// One draw list of an earlier frame, as far as it decides the pixels.
+struct kept_cmd {
+    ImVec4 clip;
+    ImTextureID texture;
+    unsigned vtx_offset, idx_offset, elem_count;
+};
+struct kept_list {
+    std::vector<ImDrawVert> vtx;
+    std::vector<ImDrawIdx> idx;
+    std::vector<kept_cmd> cmd;
+};
 
 struct sdlx_ui {
     SDL_Window* window = nullptr;
@@ -18,6 +33,17 @@ struct sdlx_ui {
     bool synthetic = false;    // synthetic input came: the real pointer no longer moves it
     float motion_x = 0, motion_y = 0;
     SDL_Texture* backdrop = nullptr;
+    // Over a backdrop, the leading draw lists that stayed the same are kept drawn in one picture of
+    // the target's size: a frame copies it (as it would copy the backdrop) and draws only the rest.
+    std::vector<kept_list> last;  // the draw lists of the previous frame
+    int last_same = 0;            // how many leading lists the previous frame shared with its own previous
+    SDL_Texture* kept = nullptr;  // the backdrop and the first kept_count lists, drawn
+    int kept_count = 0;           // 0: nothing kept
+    int kept_used = 0;            // lists the last frame took from the kept picture
+    int kept_w = 0, kept_h = 0;
+    uint32_t kept_key = 0;        // the clear colour the picture was drawn over
+    bool kept_failed = false;     // the renderer refused the picture
+    ImVec2 kept_pos, kept_size, kept_scale;
     uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
 };
@@ -69,7 +95,20 @@ bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
     return true;
 }
 
+namespace {
+
+// Forgets the kept picture and the previous frame's lists: the next frame draws everything anew.
+void drop_kept(sdlx_ui* ui) {
+    ui->kept_count = 0;
+    ui->last.clear();
+    ui->last_same = 0;
+}
+
+}  // namespace
+
 void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
+    // A new texture may take the address of one destroyed since: no list drawn before stands for it.
+    drop_kept(ui);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom((void*)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(ui->renderer, s);
@@ -82,6 +121,7 @@ void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
 }
 
 void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture) {
+    drop_kept(ui);
     ui->backdrop = (SDL_Texture*)texture;
     if (ui->backdrop) {
         SDL_SetTextureBlendMode(ui->backdrop, SDL_BLENDMODE_NONE);
@@ -93,6 +133,121 @@ namespace {
 
 void draw_backdrop(sdlx_ui* ui) {
     if (ui->backdrop) SDL_RenderCopy(ui->renderer, ui->backdrop, nullptr, nullptr);
+}
+
+bool same_list(const kept_list& k, const ImDrawList* l) {
+    if (k.vtx.size() != (size_t)l->VtxBuffer.Size || k.idx.size() != (size_t)l->IdxBuffer.Size ||
+        k.cmd.size() != (size_t)l->CmdBuffer.Size)
+        return false;
+    for (int i = 0; i < l->CmdBuffer.Size; i++) {
+        const ImDrawCmd& c = l->CmdBuffer[i];
+        const kept_cmd& o = k.cmd[(size_t)i];
+        // A callback draws what it likes: its list is never the same as before.
+        if (c.UserCallback || c.ClipRect.x != o.clip.x || c.ClipRect.y != o.clip.y || c.ClipRect.z != o.clip.z ||
+            c.ClipRect.w != o.clip.w || c.TextureId != o.texture || c.VtxOffset != o.vtx_offset ||
+            c.IdxOffset != o.idx_offset || c.ElemCount != o.elem_count)
+            return false;
+    }
+    return std::memcmp(k.vtx.data(), l->VtxBuffer.Data, k.vtx.size() * sizeof(ImDrawVert)) == 0 &&
+           std::memcmp(k.idx.data(), l->IdxBuffer.Data, k.idx.size() * sizeof(ImDrawIdx)) == 0;
+}
+
+void keep_list(kept_list* k, const ImDrawList* l) {
+    k->vtx.assign(l->VtxBuffer.Data, l->VtxBuffer.Data + l->VtxBuffer.Size);
+    k->idx.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
+    k->cmd.resize((size_t)l->CmdBuffer.Size);
+    for (int i = 0; i < l->CmdBuffer.Size; i++) {
+        const ImDrawCmd& c = l->CmdBuffer[i];
+        k->cmd[(size_t)i] = kept_cmd{c.ClipRect, c.TextureId, c.VtxOffset, c.IdxOffset, c.ElemCount};
+    }
+}
+
+// ImGui's draw data for the lists [from, to) only.
+void draw_lists(ImDrawData* dd, int from, int to) {
+    if (from >= to) return;
+    ImDrawData part = *dd;
+    part.CmdLists = dd->CmdLists + from;
+    part.CmdListsCount = to - from;
+    ImGui_ImplSDLRenderer_RenderDrawData(&part);
+}
+
+// Clears the current target, draws the backdrop and ImGui's draw data. With a backdrop, the leading
+// lists this frame shares with the two before it are drawn once into the kept picture, and while
+// they stay the same each frame copies that picture and draws only the lists after them: the same
+// pixels, without drawing the same lists again.
+void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, int h) {
+    ImDrawData* dd = ImGui::GetDrawData();
+    int n = dd ? dd->CmdListsCount : 0;
+    uint32_t key = (uint32_t)r << 24 | (uint32_t)g << 16 | (uint32_t)b << 8 | a;
+    if (!ui->backdrop || !dd || key != ui->kept_key || w != ui->kept_w || h != ui->kept_h ||
+        dd->DisplayPos.x != ui->kept_pos.x || dd->DisplayPos.y != ui->kept_pos.y ||
+        dd->DisplaySize.x != ui->kept_size.x || dd->DisplaySize.y != ui->kept_size.y ||
+        dd->FramebufferScale.x != ui->kept_scale.x || dd->FramebufferScale.y != ui->kept_scale.y) {
+        drop_kept(ui);
+        ui->kept_failed = false;
+        ui->kept_key = key;
+        ui->kept_w = w;
+        ui->kept_h = h;
+        if (dd) {
+            ui->kept_pos = dd->DisplayPos;
+            ui->kept_size = dd->DisplaySize;
+            ui->kept_scale = dd->FramebufferScale;
+        }
+    }
+    int same = 0;
+    if (ui->backdrop && dd) {
+        while (same < n && same < (int)ui->last.size() && same_list(ui->last[(size_t)same], dd->CmdLists[same]))
+            same++;
+        ui->last.resize((size_t)n);
+        for (int i = same; i < n; i++) keep_list(&ui->last[(size_t)i], dd->CmdLists[i]);
+    }
+    // Lists that change every other frame are not worth a picture: only those the previous frame
+    // shared as well are kept.
+    int steady = same < ui->last_same ? same : ui->last_same;
+    ui->last_same = same;
+    if (ui->kept_count > same) ui->kept_count = 0;
+    if (steady > ui->kept_count && !ui->kept_failed && w > 0 && h > 0) {
+        if (ui->kept) {
+            int kw = 0, kh = 0;
+            SDL_QueryTexture(ui->kept, nullptr, nullptr, &kw, &kh);
+            if (kw != w || kh != h) {
+                SDL_DestroyTexture(ui->kept);
+                ui->kept = nullptr;
+            }
+        }
+        if (!ui->kept) {
+            ui->kept = SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            ui->kept_count = 0;
+            ui->kept_failed = !ui->kept;  // a renderer without target textures: every frame drawn anew
+            if (ui->kept) {
+                SDL_SetTextureBlendMode(ui->kept, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(ui->kept, SDL_ScaleModeNearest);  // copied at its own size
+            }
+        }
+        SDL_Texture* target = SDL_GetRenderTarget(ui->renderer);
+        if (ui->kept && SDL_SetRenderTarget(ui->renderer, ui->kept) == 0) {
+            if (ui->kept_count == 0) {
+                SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
+                SDL_RenderClear(ui->renderer);
+                draw_backdrop(ui);
+            }
+            draw_lists(dd, ui->kept_count, steady);
+            ui->kept_count = steady;
+        } else {
+            ui->kept_count = 0;
+            ui->kept_failed = true;
+        }
+        SDL_SetRenderTarget(ui->renderer, target);
+    }
+    ui->kept_used = ui->kept_count;
+    SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
+    SDL_RenderClear(ui->renderer);
+    if (ui->kept_count > 0) {
+        SDL_RenderCopy(ui->renderer, ui->kept, nullptr, nullptr);
+    } else {
+        draw_backdrop(ui);
+    }
+    if (dd) draw_lists(dd, ui->kept_count, n);
 }
 
 }  // namespace
@@ -108,6 +263,7 @@ bool sdlx_ui_InitImGui(sdlx_ui* ui) {
         return false;
     }
     ui->imgui = true;
+    drop_kept(ui);
     return true;
 }
 
@@ -116,11 +272,13 @@ void sdlx_ui_ShutdownImGui(sdlx_ui* ui) {
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ui->imgui = false;
+    drop_kept(ui);
 }
 
 void sdlx_ui_Destroy(sdlx_ui* ui) {
     if (!ui) return;
     sdlx_ui_ShutdownImGui(ui);
+    if (ui->kept) SDL_DestroyTexture(ui->kept);
     SDL_DestroyRenderer(ui->renderer);
     SDL_DestroyWindow(ui->window);
     delete ui;
@@ -182,12 +340,14 @@ void sdlx_ui_NewFrame(sdlx_ui* ui) {
 }
 
 void sdlx_ui_Present(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
-    SDL_RenderClear(ui->renderer);
-    draw_backdrop(ui);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(ui->renderer, &w, &h);
+    draw_frame(ui, r, g, b, a, w, h);
     SDL_RenderPresent(ui->renderer);
 }
+
+int sdlx_ui_KeptLists(sdlx_ui* ui) { return ui->kept_used; }
+void sdlx_ui_DropKept(sdlx_ui* ui) { drop_kept(ui); }
 
 bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, std::string* pixels,
                             int* w, int* h) {
@@ -198,10 +358,7 @@ bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_
     if (!target) return false;
     bool ok = SDL_SetRenderTarget(ui->renderer, target) == 0;
     if (ok) {
-        SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
-        SDL_RenderClear(ui->renderer);
-        draw_backdrop(ui);
-        ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+        draw_frame(ui, r, g, b, a, ww, wh);
         pixels->assign((size_t)ww * wh * 4, '\0');
         ok = SDL_RenderReadPixels(ui->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->data(), ww * 4) == 0;
         SDL_SetRenderTarget(ui->renderer, nullptr);

@@ -22,12 +22,19 @@ float sdlx_ui_DisplayScale(void);
 sdlx_ui* sdlx_ui_Create(const char* title, int w, int h, uint32_t flags, const char** stage, std::string* err);
 // RGBA32 pixels, rows w * 4 bytes apart. False when SDL refused them.
 bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
-// A texture of RGBA32 pixels with linear filtering, usable as an ImTextureID; null on failure.
+// A texture of RGBA32 pixels with linear filtering, usable as an ImTextureID; null on failure. Its
+// pixels never change afterwards (frames drawn before may be kept as they are).
 void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h);
 void sdlx_ui_DestroyTexture(void* texture);
 // A texture drawn over the whole target without blending, after the clear and before ImGui's draw
-// data, by every present and read-back (null: none). The caller keeps owning it.
+// data, by every present and read-back (null: none). The caller keeps owning it. Over a backdrop,
+// ImGui's leading draw lists that stay the same from frame to frame are kept drawn in one picture
+// that later frames copy instead of drawing those lists again (the same pixels).
 void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture);
+// How many of ImGui's draw lists the last present or read-back took from the kept picture.
+int sdlx_ui_KeptLists(sdlx_ui* ui);
+// Forgets the kept picture: the next frame draws every list anew.
+void sdlx_ui_DropKept(sdlx_ui* ui);
 // Starts the ImGui glue for this window and renderer (the ImGui context must exist).
 bool sdlx_ui_InitImGui(sdlx_ui* ui);
 void sdlx_ui_ShutdownImGui(sdlx_ui* ui);

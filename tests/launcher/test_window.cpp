@@ -420,4 +420,65 @@ TEST(LauncherWindow, WelcomePicture) {
     EXPECT_EQ(pic.count(U + 2, 0, pic.w, (int)next->min.y - 6, 242, 107, 31, 8), 0);
 }
 
+// A frame whose draw lists stayed the same copies them from the kept picture, all of them on a still
+// frame and those under the popup while the pointer changes the popup: the same pixels as the frame
+// drawn anew, to the byte.
+TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
+    lc::temp_home h;
+    g_opt = Options();
+    g_opt.carpeta = make_install(h, "inst");
+    lc::put(g_opt.carpeta + "/datos/bv.cue", "");
+    bv_net_set_base("https://127.0.0.1:9/bv/");
+    struct pair {
+        picture kept, anew;
+        int kept_lists = -1, anew_lists = -1;
+    };
+    auto read_both = [](sdlx_ui* ui, pair* p) {
+        bool ok = sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &p->kept.px, &p->kept.w, &p->kept.h);
+        p->kept_lists = sdlx_ui_KeptLists(ui);
+        sdlx_ui_DropKept(ui);
+        ok = ok && sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &p->anew.px, &p->anew.w, &p->anew.h);
+        p->anew_lists = sdlx_ui_KeptLists(ui);
+        return ok;
+    };
+    pair still, hover;
+    int lists = 0;
+    ui_script s;
+    s.add("view", [](sdlx_ui*) {
+        A->uninstall_open = true;
+        return find_button("Cancel") != nullptr;
+    });
+    // Until the popup's fade has ended and every list stayed the same for a frame.
+    s.add("settle", [n = 0](sdlx_ui* ui) mutable {
+        return sdlx_ui_KeptLists(ui) == ImGui::GetDrawData()->CmdListsCount || ++n >= 60;
+    });
+    s.add("still", [&](sdlx_ui* ui) {
+        lists = ImGui::GetDrawData()->CmdListsCount;
+        return read_both(ui, &still);
+    });
+    s.add("keep again", [n = 0](sdlx_ui*) mutable { return ++n >= 4; });
+    s.add("move", [](sdlx_ui* ui) {
+        const UiButton* b = find_button("Cancel");
+        return b && sdlx_ui_PushMotion(ui, (int)(b->min.x + b->max.x) / 2, (int)(b->min.y + b->max.y) / 2);
+    });
+    s.add("hover", [&, n = 0](sdlx_ui* ui) mutable {
+        // The frame that shows the move draws the popup anew over the kept lists under it.
+        int kept = sdlx_ui_KeptLists(ui);
+        if (kept > 0 && kept < lists) return read_both(ui, &hover);
+        return ++n >= 30;
+    });
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_EQ(s.stuck, "");
+    ASSERT_GE(lists, 3);  // side, main and the popup
+    EXPECT_EQ(still.kept_lists, lists);
+    EXPECT_EQ(still.anew_lists, 0);
+    ASSERT_EQ(still.kept.w, 1100);
+    EXPECT_TRUE(still.kept.px == still.anew.px);
+    EXPECT_GT(hover.kept_lists, 0);
+    EXPECT_LT(hover.kept_lists, lists);
+    EXPECT_EQ(hover.anew_lists, 0);
+    EXPECT_TRUE(hover.kept.px == hover.anew.px);
+    EXPECT_FALSE(hover.kept.px == still.kept.px);  // the hovered Cancel shows
+}
+
 }  // namespace
