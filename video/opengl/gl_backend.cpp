@@ -99,6 +99,15 @@ struct gl_state {
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
+    // The ranked layer and compose programs made for one frame state (and, compose, one scale), the
+    // least recently used one made again when the cache is full.
+    struct variant {
+        gfx_compose_key key;
+        int scale;  // 0: the layer program
+        GLuint prog;
+        unsigned used;
+    } variants[16];
+    unsigned variant_clock;
     gfx_msg_queue msgs;  // GL debug output, written through gfx_log by debug_messages
 };
 gl_state g;
@@ -188,6 +197,38 @@ GLuint storage(size_t size) {
     return b;
 }
 
+void release_variants() {
+    for (auto &v : g.variants) {
+        if (v.prog) gl.DeleteProgram(v.prog);
+        v = {};
+    }
+}
+
+// The ranked layer (scale 0) or compose program made for frame state k; 0 when it does not build.
+GLuint ranked_variant(const gfx_compose_key *k, int scale) {
+    gl_state::variant *slot = &g.variants[0];
+    for (auto &v : g.variants) {
+        if (v.prog && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+            v.used = ++g.variant_clock;
+            return v.prog;
+        }
+        if (v.used < slot->used) slot = &v;
+    }
+    // (program() gives the last define its value of 1.)
+    char defs[320];
+    int n = snprintf(defs, sizeof defs,
+                     "K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
+                     "#define K_L3 %uu\n",
+                     k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
+    if (scale) snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n#define RANKED_LAYERS", scale);
+    else snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n#define RANKED_LAYERS");
+    GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "ranked compose" : "ranked layer", defs);
+    if (!p) return 0;
+    if (slot->prog) gl.DeleteProgram(slot->prog);
+    *slot = {*k, scale, p, ++g.variant_clock};
+    return p;
+}
+
 void release_targets() {
     if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
     if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
@@ -260,10 +301,6 @@ int gl_init(sdlx_window *w, int) {
     g.u_compose_pre = gl.GetUniformLocation(g.prog_compose, "u_pre");
     g.u_layers_pre = gl.GetUniformLocation(g.prog_layers, "u_pre");
     g.u_ranked_scale = gl.GetUniformLocation(g.prog_compose_ranked, "u_scale");
-    gl.UseProgram(g.prog_layers);
-    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers, "u_scale"), 1);
-    gl.UseProgram(g.prog_layers_ranked);
-    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers_ranked, "u_scale"), 1);
     gl.GenVertexArrays(1, &g.vao);
     gl.BindVertexArray(g.vao);
     g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
@@ -306,6 +343,7 @@ void gl_shutdown(void) {
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
         if (g.prog_compose_ranked) gl.DeleteProgram(g.prog_compose_ranked);
         if (g.prog_layers_ranked) gl.DeleteProgram(g.prog_layers_ranked);
+        release_variants();
     }
     free(g.quads);
     free(g.quad_first);
@@ -433,22 +471,31 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
     int pre = gfx_layer_prepass(p, g.view.scale, 0);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
+    GLuint layers = ranked ? g.prog_layers_ranked : g.prog_layers;
+    GLuint compose = ranked ? g.prog_compose_ranked : g.prog_compose;
+    bool made = false;  // programs made for this frame's state
+    if (ranked) {
+        gfx_compose_key key;
+        gfx_compose_key_of(p, &key);
+        GLuint l = key.frame ? ranked_variant(&key, 0) : 0, c = l ? ranked_variant(&key, g.view.scale) : 0;
+        if (l && c) layers = l, compose = c, made = true;
+    }
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
         gl.Viewport(0, 0, g.view.width, g.view.height);
-        gl.UseProgram(ranked ? g.prog_layers_ranked : g.prog_layers);
+        gl.UseProgram(layers);
         if (!ranked) gl.Uniform1i(g.u_layers_pre, pre);
         gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
     gl.Viewport(0, 0, g.tw, g.th);
-    gl.UseProgram(ranked ? g.prog_compose_ranked : g.prog_compose);
+    gl.UseProgram(compose);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
     gl.ActiveTexture(GL_TEXTURE1);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_layers);
     if (ranked) {
-        gl.Uniform1i(g.u_ranked_scale, g.view.scale);
+        if (!made) gl.Uniform1i(g.u_ranked_scale, g.view.scale);
     } else {
         gl.Uniform1i(g.u_compose_scale, g.view.scale);
         gl.Uniform1i(g.u_compose_pre, pre);

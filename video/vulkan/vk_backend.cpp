@@ -184,8 +184,17 @@ struct vk_state {
     VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
-    VkShaderModule mod_quad_console_frag;
+    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag;
     int compose_scale;
+    // The ranked layer and compose pipelines made for one frame state (and, compose, one scale), the
+    // least recently used one made again when the cache is full.
+    struct variant {
+        gfx_compose_key key;
+        int scale;  // 0: the layer pipeline
+        VkPipeline pipe;
+        unsigned used;
+    } variants[16];
+    unsigned variant_clock;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -779,7 +788,8 @@ bool make_passes() {
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
     g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
-    VkShaderModule done[2] = {lf, rlf};
+    g.mod_layers_ranked_frag = rlf;
+    VkShaderModule done[1] = {lf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers || !g.pipe_compose_ranked ||
@@ -1165,6 +1175,9 @@ void vk_shutdown_impl(void) {
         if (g.mod_compose_frag) vkDestroyShaderModule(g.dev, g.mod_compose_frag, nullptr);
         if (g.mod_compose_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_compose_ranked_frag, nullptr);
         if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
+        if (g.mod_layers_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_layers_ranked_frag, nullptr);
+        for (auto &v : g.variants)
+            if (v.pipe) vkDestroyPipeline(g.dev, v.pipe, nullptr);
         for (VkRenderPass r : rps)
             if (r) vkDestroyRenderPass(g.dev, r, nullptr);
         if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
@@ -1401,6 +1414,30 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
     vkCmdEndRenderPass(g.cmd);
 }
 
+// The ranked layer (scale 0) or compose pipeline made for frame state k, its state and scale as
+// specialisation constants; null when it cannot be made. Called while recording, after the previous
+// frame's fence, so a pipeline put out of the cache is no longer in use.
+VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
+    vk_state::variant *slot = &g.variants[0];
+    for (auto &v : g.variants) {
+        if (v.pipe && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+            v.used = ++g.variant_clock;
+            return v.pipe;
+        }
+        if (v.used < slot->used) slot = &v;
+    }
+    uint32_t data[7] = {(uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
+    VkSpecializationMapEntry entries[7];
+    for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
+    VkSpecializationInfo spec = {7, entries, sizeof data, data};
+    VkPipeline p = scale ? pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec)
+                         : pipeline(g.mod_compose_vert, g.mod_layers_ranked_frag, g.pl_compose, g.rp_layers, false, &spec);
+    if (!p) return VK_NULL_HANDLE;
+    if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
+    *slot = {*k, scale, p, ++g.variant_clock};
+    return p;
+}
+
 void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
@@ -1413,11 +1450,17 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     }
     int pre = gfx_layer_prepass(p, g.view.scale, hd);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
-    if (pre)
-        screen_pass(g.rp_layers, g.fb_layers, ranked ? g.pipe_layers_ranked : g.pipe_layers, g.view.width, g.view.height,
-                    1, pre);
-    screen_pass(g.rp_compose, g.fb_composite, ranked ? g.pipe_compose_ranked : g.pipe_compose, g.tw, g.th,
-                g.view.scale, pre);
+    VkPipeline layers = ranked ? g.pipe_layers_ranked : g.pipe_layers;
+    VkPipeline compose = ranked ? g.pipe_compose_ranked : g.pipe_compose;
+    if (ranked) {
+        gfx_compose_key key;
+        gfx_compose_key_of(p, &key);
+        VkPipeline l = key.frame ? ranked_variant(&key, 0) : VK_NULL_HANDLE;
+        VkPipeline c = l ? ranked_variant(&key, g.view.scale) : VK_NULL_HANDLE;
+        if (l && c) layers = l, compose = c;
+    }
+    if (pre) screen_pass(g.rp_layers, g.fb_layers, layers, g.view.width, g.view.height, 1, pre);
+    screen_pass(g.rp_compose, g.fb_composite, compose, g.tw, g.th, g.view.scale, pre);
     g.composed = 1;
 }
 
