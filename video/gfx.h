@@ -235,6 +235,9 @@ struct gfx_compose_key {
     uint32_t frame, win, layer[4];
 };
 void gfx_compose_key_of(const gfx_zfx2_params *p, gfx_compose_key *k);
+// 1 (the default): the backends draw ranked frames with programs made for their state (at scale 1
+// in one pass); 0: with the programs that read the state per pixel, which give the same pixels.
+extern int gfx_compose_specialised;
 // The console picture's shape: 4:3 at its own width, widened columns widening it by the same ratio
 // (0 when the view has no width yet).
 double gfx_view_aspect(const gfx_view *v);

@@ -56,10 +56,12 @@ int gfx_layer_prepass(const gfx_zfx2_params *p, int scale, int excluded) {
     return pre & GFX_CONSOLE_COMPOSE ? pre : 0;
 }
 
+int gfx_compose_specialised = 1;
+
 void gfx_compose_key_of(const gfx_zfx2_params *p, gfx_compose_key *k) {
     memset(k, 0, sizeof *k);
     const uint32_t *w = p->prm;
-    if (w[3] > 3) return;
+    if (!gfx_compose_specialised || w[3] > 3) return;
     uint32_t f = 1 | w[3] << 1 | (w[18] != 0) << 3;
     f |= ((w[7] >> 5) & 1) << 4 | ((w[7] >> 6) & 1) << 5 | ((w[7] >> 8) & 1) << 6 | ((w[7] >> 9) & 1) << 7;
     f |= ((w[8] >> 5) & 1) << 8 | ((w[8] >> 6) & 1) << 9 | (w[51] & 0x3F) << 10 | ((w[48] >> 5) & 1) << 16;

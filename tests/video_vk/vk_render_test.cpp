@@ -269,6 +269,35 @@ TEST_F(VkRender, EverySceneAtScale4MatchesItsGoldenPicture) {
     gfx_backend_gl.debug_messages();
 }
 
+// The ranked frames drawn by programs made for the frame's state (at scale 1 in one pass) against the
+// programs that read the state per pixel: every scene and the busy frame, on both renderers, exactly.
+// The frames follow each other, so a program kept for one state and used for another shows here too.
+TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
+    for (int i = 0; i <= vt::scene_count; i++) {
+        for (int vk = 0; vk < 2; vk++)
+            for (int scale : {1, 3}) {
+                const char *name = i < vt::scene_count ? vt::scenes[i].name : "busy";
+                SCOPED_TRACE(std::string(name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
+                vt::snap s;
+                vt::base(s);
+                if (i < vt::scene_count) vt::scenes[i].make(s);
+                else vt::busy(s);
+                pixels general, made, spr;
+                gfx_compose_specialised = 0;
+                render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, general, spr);
+                free(spr.px);
+                spr.px = nullptr;
+                gfx_compose_specialised = 1;
+                render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, made, spr);
+                ASSERT_NE(general.px, nullptr);
+                ASSERT_NE(made.px, nullptr);
+                EXPECT_EQ(compare_exact(made, general, "composite"), 0);
+            }
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+    }
+    gfx_backend_gl.debug_messages();
+}
+
 // A frame whose layer 0 shows one colour everywhere.
 void flat_scene(vt::snap &s, uint32_t c555) {
     vt::base(s);

@@ -419,7 +419,7 @@ bool layer_from_pass(int k, uint t, out Cand c) {
     c.prio = (t >> 24) & 7u;
     c.cc = ((t >> 27) & 1u) != 0u;
     c.ratio = P(base + 25);
-    c.off = P(base + 26) != 0u;
+    c.off = K() ? ((KL(k) >> 15) & 1u) != 0u : P(base + 26) != 0u;
     c.sel = P(base + 27);
     c.src = k;
     return true;
@@ -431,13 +431,11 @@ bool layer_from_pass(int k, uint t, out Cand c) {
 // the sprite pixel of each output pixel. That compose pass is a program of its own (RANKED_LAYERS):
 // a software rasteriser runs every path of a shader for every pixel, taken or not, so the layer walk
 // must not be in it.
-#ifdef LAYER_PASS
-// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits;
-// with RANKED_LAYERS the layers ranked (see above).
-void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy);
-    Cand c;
 #ifdef RANKED_LAYERS
+// The ranked layers of console pixel at (see above). At scale 1 the compose pass computes them itself
+// (ONE_PASS) instead of reading them from the layer pass: one pass at console resolution, not two.
+uvec4 ranked_layers(ivec2 at) {
+    Cand c;
     {
         int cx = at.x - int(P(36)), cy = at.y;
         Cand top, second;
@@ -453,10 +451,20 @@ void main() {
         if (layer_pixel(3, at.x, at.y, c) && !window_area(layer_window(3), cx, cy, false))
             rank(c, top, have_top, second, have_second);
         uvec3 rgb = shade(have_top, top, have_second, second, false, cx, cy, false);
-        o_layers = uvec4(pack_cand(have_top, top), pack_cand(have_second, second),
-                         window_area(sprite_window_ctl(), cx, cy, false) ? 1u : 0u, rgb.r | rgb.g << 8 | rgb.b << 16);
+        return uvec4(pack_cand(have_top, top), pack_cand(have_second, second),
+                     window_area(sprite_window_ctl(), cx, cy, false) ? 1u : 0u, rgb.r | rgb.g << 8 | rgb.b << 16);
     }
+}
+#endif
+#ifdef LAYER_PASS
+// Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits;
+// with RANKED_LAYERS the layers ranked (see above).
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+#ifdef RANKED_LAYERS
+    o_layers = ranked_layers(at);
 #else
+    Cand c;
     uvec4 o = uvec4(0u);
     for (int k = 0; k < 4; k++)
         if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c))
@@ -477,7 +485,11 @@ void main() {
     bool have_top = false, have_second = false;
     int cx = at.x / u_scale - int(P(36)), cy = at.y / u_scale;
 #ifdef RANKED_LAYERS
+#ifdef ONE_PASS
+    uvec4 cp = ranked_layers(at);
+#else
     uvec4 cp = texelFetch(u_layers, at / u_scale, 0);
+#endif
     int sk = sprite_pixel(at, spr);
     if (sk == SPR_NONE || (cp.z & 1u) != 0u) {
         o_colour = vec4(vec3(rgb888(cp.w)) / 255.0, 1.0);

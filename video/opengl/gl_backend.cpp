@@ -205,6 +205,7 @@ void release_variants() {
 }
 
 // The ranked layer (scale 0) or compose program made for frame state k; 0 when it does not build.
+// The compose program of scale 1 needs no layer program.
 GLuint ranked_variant(const gfx_compose_key *k, int scale) {
     gl_state::variant *slot = &g.variants[0];
     for (auto &v : g.variants) {
@@ -220,7 +221,9 @@ GLuint ranked_variant(const gfx_compose_key *k, int scale) {
                      "K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
                      "#define K_L3 %uu\n",
                      k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
-    if (scale) snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n#define RANKED_LAYERS", scale);
+    // At scale 1 the compose program ranks the layers itself (ONE_PASS): no layer pass.
+    if (scale) snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s#define RANKED_LAYERS", scale,
+                        scale == 1 ? "#define ONE_PASS 1\n" : "");
     else snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n#define RANKED_LAYERS");
     GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "ranked compose" : "ranked layer", defs);
     if (!p) return 0;
@@ -477,8 +480,11 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     if (ranked) {
         gfx_compose_key key;
         gfx_compose_key_of(p, &key);
-        GLuint l = key.frame ? ranked_variant(&key, 0) : 0, c = l ? ranked_variant(&key, g.view.scale) : 0;
+        bool one = g.view.scale == 1;
+        GLuint l = !key.frame ? 0 : one ? layers : ranked_variant(&key, 0);
+        GLuint c = l ? ranked_variant(&key, g.view.scale) : 0;
         if (l && c) layers = l, compose = c, made = true;
+        if (made && one) pre = 0;
     }
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);

@@ -10,6 +10,7 @@
 
 #include "compose_frag.h"
 #include "compose_ranked_frag.h"
+#include "compose_one_frag.h"
 #include "layers_ranked_frag.h"
 #include "layers_frag.h"
 #include "present_frag.h"
@@ -184,7 +185,7 @@ struct vk_state {
     VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
-    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag;
+    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag;
     int compose_scale;
     // The ranked layer and compose pipelines made for one frame state (and, compose, one scale), the
     // least recently used one made again when the cache is full.
@@ -789,6 +790,8 @@ bool make_passes() {
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
     g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
     g.mod_layers_ranked_frag = rlf;
+    g.mod_compose_one_frag = shader(vk_spv_compose_one_frag, sizeof vk_spv_compose_one_frag);
+    ok = ok && g.mod_compose_one_frag;
     VkShaderModule done[1] = {lf};
     for (VkShaderModule m : done)
         if (m) vkDestroyShaderModule(g.dev, m, nullptr);
@@ -1176,6 +1179,7 @@ void vk_shutdown_impl(void) {
         if (g.mod_compose_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_compose_ranked_frag, nullptr);
         if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
         if (g.mod_layers_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_layers_ranked_frag, nullptr);
+        if (g.mod_compose_one_frag) vkDestroyShaderModule(g.dev, g.mod_compose_one_frag, nullptr);
         for (auto &v : g.variants)
             if (v.pipe) vkDestroyPipeline(g.dev, v.pipe, nullptr);
         for (VkRenderPass r : rps)
@@ -1415,8 +1419,9 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
 }
 
 // The ranked layer (scale 0) or compose pipeline made for frame state k, its state and scale as
-// specialisation constants; null when it cannot be made. Called while recording, after the previous
-// frame's fence, so a pipeline put out of the cache is no longer in use.
+// specialisation constants; null when it cannot be made. The compose pipeline of scale 1 ranks the
+// layers itself (ONE_PASS) and needs no layer pass. Called while recording, after the previous frame's
+// fence, so a pipeline put out of the cache is no longer in use.
 VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
     vk_state::variant *slot = &g.variants[0];
     for (auto &v : g.variants) {
@@ -1430,8 +1435,8 @@ VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
     VkSpecializationMapEntry entries[7];
     for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
     VkSpecializationInfo spec = {7, entries, sizeof data, data};
-    VkPipeline p = scale ? pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec)
-                         : pipeline(g.mod_compose_vert, g.mod_layers_ranked_frag, g.pl_compose, g.rp_layers, false, &spec);
+    VkShaderModule fs = scale == 1 ? g.mod_compose_one_frag : scale ? g.mod_compose_ranked_frag : g.mod_layers_ranked_frag;
+    VkPipeline p = pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
     if (!p) return VK_NULL_HANDLE;
     if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
     *slot = {*k, scale, p, ++g.variant_clock};
@@ -1455,9 +1460,11 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (ranked) {
         gfx_compose_key key;
         gfx_compose_key_of(p, &key);
-        VkPipeline l = key.frame ? ranked_variant(&key, 0) : VK_NULL_HANDLE;
+        bool one = g.view.scale == 1;
+        VkPipeline l = !key.frame ? VK_NULL_HANDLE : one ? layers : ranked_variant(&key, 0);
         VkPipeline c = l ? ranked_variant(&key, g.view.scale) : VK_NULL_HANDLE;
         if (l && c) layers = l, compose = c;
+        if (l && c && one) pre = 0;
     }
     if (pre) screen_pass(g.rp_layers, g.fb_layers, layers, g.view.width, g.view.height, 1, pre);
     screen_pass(g.rp_compose, g.fb_composite, compose, g.tw, g.th, g.view.scale, pre);
