@@ -187,6 +187,7 @@ struct vk_state {
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
     VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag;
     int compose_scale;
+    int sprites_hd_drawn;  // the sprite layer holds HD art (some quad of its last build had an HD slot)
     // The ranked layer and compose pipelines made for one frame state (and, compose, one scale), the
     // least recently used one made again when the cache is full.
     struct variant {
@@ -1290,6 +1291,7 @@ int make_targets(const gfx_view *v) {
     g.tw = w, g.th = h;
     g.view = *v;
     // A new sprite target starts empty; the composite starts black until the first compose.
+    g.sprites_hd_drawn = 0;
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
@@ -1370,10 +1372,12 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     rb.clearValueCount = 2;
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    g.sprites_hd_drawn = 0;
     if (n > 0) {
         const gfx_quad *quads = (const gfx_quad *)g.quads.map;
         bool hd = false;
         for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
+        g.sprites_hd_drawn = hd;
         vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
@@ -1460,6 +1464,7 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (ranked) {
         gfx_compose_key key;
         gfx_compose_key_of(p, &key);
+        if (key.frame && !g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
         bool one = g.view.scale == 1;
         VkPipeline l = !key.frame ? VK_NULL_HANDLE : one ? layers : ranked_variant(&key, 0);
         VkPipeline c = l ? ranked_variant(&key, g.view.scale) : VK_NULL_HANDLE;
