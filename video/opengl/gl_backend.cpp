@@ -108,6 +108,7 @@ struct gl_state {
         unsigned used;
     } variants[16];
     unsigned variant_clock;
+    int variants_failed;  // one did not build: the general programs from then on
     gfx_msg_queue msgs;  // GL debug output, written through gfx_log by debug_messages
 };
 gl_state g;
@@ -226,7 +227,10 @@ GLuint ranked_variant(const gfx_compose_key *k, int scale) {
                         scale == 1 ? "#define ONE_PASS 1\n" : "");
     else snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n#define RANKED_LAYERS");
     GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "ranked compose" : "ranked layer", defs);
-    if (!p) return 0;
+    if (!p) {
+        g.variants_failed = 1;
+        return 0;
+    }
     if (slot->prog) gl.DeleteProgram(slot->prog);
     *slot = {*k, scale, p, ++g.variant_clock};
     return p;
@@ -481,7 +485,7 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
         gfx_compose_key key;
         gfx_compose_key_of(p, &key);
         bool one = g.view.scale == 1;
-        GLuint l = !key.frame ? 0 : one ? layers : ranked_variant(&key, 0);
+        GLuint l = !key.frame || g.variants_failed ? 0 : one ? layers : ranked_variant(&key, 0);
         GLuint c = l ? ranked_variant(&key, g.view.scale) : 0;
         if (l && c) layers = l, compose = c, made = true;
         if (made && one) pre = 0;

@@ -197,6 +197,7 @@ struct vk_state {
         unsigned used;
     } variants[16];
     unsigned variant_clock;
+    int variants_failed;  // one could not be made: the general pipelines from then on
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -1441,7 +1442,11 @@ VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
     VkSpecializationInfo spec = {7, entries, sizeof data, data};
     VkShaderModule fs = scale == 1 ? g.mod_compose_one_frag : scale ? g.mod_compose_ranked_frag : g.mod_layers_ranked_frag;
     VkPipeline p = pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
-    if (!p) return VK_NULL_HANDLE;
+    if (!p) {
+        gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
+        g.variants_failed = 1;
+        return VK_NULL_HANDLE;
+    }
     if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
     *slot = {*k, scale, p, ++g.variant_clock};
     return p;
@@ -1464,9 +1469,9 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (ranked) {
         gfx_compose_key key;
         gfx_compose_key_of(p, &key);
+        bool one = g.view.scale == 1, made = key.frame && !g.variants_failed;
+        VkPipeline l = !made ? VK_NULL_HANDLE : one ? layers : ranked_variant(&key, 0);
         if (key.frame && !g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
-        bool one = g.view.scale == 1;
-        VkPipeline l = !key.frame ? VK_NULL_HANDLE : one ? layers : ranked_variant(&key, 0);
         VkPipeline c = l ? ranked_variant(&key, g.view.scale) : VK_NULL_HANDLE;
         if (l && c) layers = l, compose = c;
         if (l && c && one) pre = 0;
