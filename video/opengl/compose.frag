@@ -63,6 +63,8 @@ uint cc_window_ctl() { return K() ? (k_win >> 8) & 0xFFu : P(46) >> 8; }
 bool line_window_on(int w) { return K() ? kf(uint(17 + w), 1u) != 0u : (P(43 + w) >> 31) != 0u; }
 // Whether any candidate of the frame can have colour calculation or a colour offset.
 bool cc_possible() { return !K() || kf(27u, 1u) != 0u; }
+// The layers the layer pass gives the general compose (bit L: layer L).
+uint pre_mask() { return K() ? (k_win >> 16) & 15u : uint(u_pre); }
 bool offset_possible() { return !K() || kf(28u, 1u) != 0u; }
 
 uvec3 rgb555(uint c) { return uvec3(c & 31u, (c >> 5) & 31u, (c >> 10) & 31u) << 3; }
@@ -458,21 +460,30 @@ uvec4 ranked_layers(ivec2 at) {
 #endif
 #ifdef LAYER_PASS
 // Layer pass: the four layer pixels of one console pixel, bit 31 = present, RGB in the low 24 bits;
-// with RANKED_LAYERS the layers ranked (see above).
+// with RANKED_LAYERS the layers ranked (see above). pre_layer is layer L's pixel when the layer pass
+// gives it (written out per layer, so that a program made for the frame keeps only those layers).
+uint pre_layer(int l, ivec2 at) {
+    Cand c;
+    if (((pre_mask() >> l) & 1u) == 0u || !layer_pixel(l, at.x, at.y, c)) return 0u;
+    return 0x80000000u | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
+}
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
 #ifdef RANKED_LAYERS
     o_layers = ranked_layers(at);
 #else
-    Cand c;
-    uvec4 o = uvec4(0u);
-    for (int k = 0; k < 4; k++)
-        if (((u_pre >> k) & 1) != 0 && layer_pixel(k, at.x, at.y, c))
-            o[k] = 0x80000000u | (c.cc ? 0x08000000u : 0u) | c.prio << 24 | c.rgb.r | c.rgb.g << 8 | c.rgb.b << 16;
-    o_layers = o;
+    o_layers = uvec4(pre_layer(0, at), pre_layer(1, at), pre_layer(2, at), pre_layer(3, at));
 #endif
 }
 #else
+// Layer k as a candidate of the general compose: from the layer pass or computed here, unless its
+// windows hide it (written out per layer in main, so that a program made for the frame keeps only the
+// shown layers and the path each takes).
+bool general_layer(int k, ivec2 at, uvec4 pre, int cx, int cy, bool sprite_win, out Cand c) {
+    bool got = ((pre_mask() >> k) & 1u) != 0u ? layer_from_pass(k, pre[k], c) : layer_pixel(k, at.x, at.y, c);
+    if (got && window_area(layer_window(k), cx, cy, sprite_win)) got = false;
+    return got;
+}
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     if (P(2) == 0u) {
@@ -514,23 +525,17 @@ void main() {
     o_colour = vec4(vec3(outc) / 255.0, 1.0);
     return;
 #else
-    uvec4 pre = u_pre != 0 ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
+    uvec4 pre = pre_mask() != 0u ? texelFetch(u_layers, at / u_scale, 0) : uvec4(0u);
     int sk = sprite_pixel(at, spr);
     bool sprite_win = sk == SPR_WINDOW;
     // The sprites' window hides shown sprites and shadows alike.
     if ((sk == SPR_SHOWN || sk == SPR_SHADOW) && window_area(sprite_window_ctl(), cx, cy, sprite_win)) sk = SPR_NONE;
     // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
-    for (int k = -1; k < 4; k++) {
-        bool got;
-        if (k < 0) {
-            got = sk == SPR_SHOWN;
-            c = spr;
-        } else {
-            got = ((u_pre >> k) & 1) != 0 ? layer_from_pass(k, pre[k], c) : layer_pixel(k, at.x, at.y, c);
-            if (got && window_area(layer_window(k), cx, cy, sprite_win)) got = false;
-        }
-        if (got) rank(c, top, have_top, second, have_second);
-    }
+    if (sk == SPR_SHOWN) rank(spr, top, have_top, second, have_second);
+    if (general_layer(0, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(1, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(2, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(3, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
     // A shadow at least as high as what shows there halves it, when that layer takes shadows.
     bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
     uvec3 outc = shade(have_top, top, have_second, second, shadowed, cx, cy, sprite_win);

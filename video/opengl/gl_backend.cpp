@@ -99,16 +99,19 @@ struct gl_state {
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
-    // The ranked layer and compose programs made for one frame state (and, compose, one scale), the
-    // least recently used one made again when the cache is full.
+    // The layer and compose programs, ranked or general, made for one frame state (and, compose, one
+    // scale), the least recently used one made again when the cache is full. A state is made for only
+    // when a frame repeats the one before (last_key), so passing states cost no program each.
     struct variant {
         gfx_compose_key key;
+        int ranked;
         int scale;  // 0: the layer program
         GLuint prog;
         unsigned used;
-    } variants[16];
+    } variants[64];
     unsigned variant_clock;
     int variants_failed;  // one did not build: the general programs from then on
+    gfx_compose_key last_key;
     gfx_msg_queue msgs;  // GL debug output, written through gfx_log by debug_messages
 };
 gl_state g;
@@ -163,7 +166,7 @@ GLuint compile(GLenum type, const char *src, const char *name) {
 }
 
 GLuint program(const char *vs, const char *fs, const char *name, const char *define = nullptr) {
-    // A define goes right after the fragment source's #version line.
+    // The defines (preprocessor lines) go right after the fragment source's #version line.
     char *with = nullptr;
     if (define) {
         const char *nl = strchr(fs, '\n');
@@ -171,7 +174,7 @@ GLuint program(const char *vs, const char *fs, const char *name, const char *def
         size_t n = strlen(fs) + strlen(define) + 16;
         with = (char *)malloc(n);
         if (!with) return 0;
-        snprintf(with, n, "%.*s#define %s 1\n%s", (int)head, fs, define, fs + head);
+        snprintf(with, n, "%.*s%s%s", (int)head, fs, define, fs + head);
         fs = with;
     }
     GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fs, name);
@@ -205,34 +208,36 @@ void release_variants() {
     }
 }
 
-// The ranked layer (scale 0) or compose program made for frame state k; 0 when it does not build.
-// The compose program of scale 1 needs no layer program.
-GLuint ranked_variant(const gfx_compose_key *k, int scale) {
+// The layer (scale 0) or compose program, ranked or general, made for frame state k (when make is
+// set and it is not kept yet); 0 when it does not build. The ranked compose program of scale 1 needs
+// no layer program.
+GLuint variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
     gl_state::variant *slot = &g.variants[0];
     for (auto &v : g.variants) {
-        if (v.prog && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+        if (v.prog && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
             v.used = ++g.variant_clock;
             return v.prog;
         }
         if (v.used < slot->used) slot = &v;
     }
-    // (program() gives the last define its value of 1.)
+    if (!make) return 0;
     char defs[320];
     int n = snprintf(defs, sizeof defs,
-                     "K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
+                     "#define K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
                      "#define K_L3 %uu\n",
                      k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
-    // At scale 1 the compose program ranks the layers itself (ONE_PASS): no layer pass.
-    if (scale) snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s#define RANKED_LAYERS", scale,
-                        scale == 1 ? "#define ONE_PASS 1\n" : "");
-    else snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n#define RANKED_LAYERS");
-    GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "ranked compose" : "ranked layer", defs);
+    // At scale 1 the ranked compose program ranks the layers itself (ONE_PASS): no layer pass.
+    if (scale) n += snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s", scale,
+                             ranked && scale == 1 ? "#define ONE_PASS 1\n" : "");
+    else n += snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n");
+    if (ranked) snprintf(defs + n, sizeof defs - (size_t)n, "#define RANKED_LAYERS 1\n");
+    GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "compose" : "layer", defs);
     if (!p) {
         g.variants_failed = 1;
         return 0;
     }
     if (slot->prog) gl.DeleteProgram(slot->prog);
-    *slot = {*k, scale, p, ++g.variant_clock};
+    *slot = {*k, ranked, scale, p, ++g.variant_clock};
     return p;
 }
 
@@ -291,11 +296,11 @@ int gl_init(sdlx_window *w, int) {
     gl.DebugMessageCallback(on_debug, nullptr);
     g.prog_quad = program(gl_src_quad_vert, gl_src_quad_frag, "sprite");
     g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
-    g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "LAYER_PASS");
+    g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "#define LAYER_PASS 1\n");
     g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
-    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "RANKED_LAYERS");
+    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "#define RANKED_LAYERS 1\n");
     g.prog_layers_ranked =
-        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "RANKED_LAYERS 1\n#define LAYER_PASS");
+        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "#define RANKED_LAYERS 1\n#define LAYER_PASS 1\n");
     if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present || !g.prog_compose_ranked ||
         !g.prog_layers_ranked) {
         gl_shutdown();
@@ -481,12 +486,14 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     GLuint layers = ranked ? g.prog_layers_ranked : g.prog_layers;
     GLuint compose = ranked ? g.prog_compose_ranked : g.prog_compose;
     bool made = false;  // programs made for this frame's state
-    if (ranked) {
-        gfx_compose_key key;
-        gfx_compose_key_of(p, &key);
-        bool one = g.view.scale == 1;
-        GLuint l = !key.frame || g.variants_failed ? 0 : one ? layers : ranked_variant(&key, 0);
-        GLuint c = l ? ranked_variant(&key, g.view.scale) : 0;
+    gfx_compose_key key;
+    gfx_compose_key_of(p, &key);
+    if (key.frame && !g.variants_failed) {
+        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
+        bool one = ranked && g.view.scale == 1, make = memcmp(&key, &g.last_key, sizeof key) == 0;
+        g.last_key = key;
+        GLuint l = one || !pre ? layers : variant(&key, ranked, 0, make);
+        GLuint c = l ? variant(&key, ranked, g.view.scale, make) : 0;
         if (l && c) layers = l, compose = c, made = true;
         if (made && one) pre = 0;
     }
@@ -494,7 +501,7 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
         gl.Viewport(0, 0, g.view.width, g.view.height);
         gl.UseProgram(layers);
-        if (!ranked) gl.Uniform1i(g.u_layers_pre, pre);
+        if (!ranked && !made) gl.Uniform1i(g.u_layers_pre, pre);
         gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
@@ -504,8 +511,10 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
     gl.ActiveTexture(GL_TEXTURE1);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_layers);
-    if (ranked) {
-        if (!made) gl.Uniform1i(g.u_ranked_scale, g.view.scale);
+    if (made) {
+        // The scale and the layer pass's layers are constants of the programs.
+    } else if (ranked) {
+        gl.Uniform1i(g.u_ranked_scale, g.view.scale);
     } else {
         gl.Uniform1i(g.u_compose_scale, g.view.scale);
         gl.Uniform1i(g.u_compose_pre, pre);

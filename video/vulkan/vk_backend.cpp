@@ -185,19 +185,22 @@ struct vk_state {
     VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
-    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag;
+    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag, mod_layers_frag;
     int compose_scale;
     int sprites_hd_drawn;  // the sprite layer holds HD art (some quad of its last build had an HD slot)
-    // The ranked layer and compose pipelines made for one frame state (and, compose, one scale), the
-    // least recently used one made again when the cache is full.
+    // The layer and compose pipelines, ranked or general, made for one frame state (and, compose, one
+    // scale), the least recently used one made again when the cache is full. A state is made for only
+    // when a frame repeats the one before (last_key), so passing states cost no pipeline each.
     struct variant {
         gfx_compose_key key;
+        int ranked;
         int scale;  // 0: the layer pipeline
         VkPipeline pipe;
         unsigned used;
-    } variants[16];
+    } variants[64];
     unsigned variant_clock;
     int variants_failed;  // one could not be made: the general pipelines from then on
+    gfx_compose_key last_key;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -791,12 +794,9 @@ bool make_passes() {
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
     g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
-    g.mod_layers_ranked_frag = rlf;
+    g.mod_layers_ranked_frag = rlf, g.mod_layers_frag = lf;
     g.mod_compose_one_frag = shader(vk_spv_compose_one_frag, sizeof vk_spv_compose_one_frag);
     ok = ok && g.mod_compose_one_frag;
-    VkShaderModule done[1] = {lf};
-    for (VkShaderModule m : done)
-        if (m) vkDestroyShaderModule(g.dev, m, nullptr);
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers || !g.pipe_compose_ranked ||
         !g.pipe_layers_ranked || !g.pipe_sprites_console) {
         if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
@@ -1182,6 +1182,7 @@ void vk_shutdown_impl(void) {
         if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
         if (g.mod_layers_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_layers_ranked_frag, nullptr);
         if (g.mod_compose_one_frag) vkDestroyShaderModule(g.dev, g.mod_compose_one_frag, nullptr);
+        if (g.mod_layers_frag) vkDestroyShaderModule(g.dev, g.mod_layers_frag, nullptr);
         for (auto &v : g.variants)
             if (v.pipe) vkDestroyPipeline(g.dev, v.pipe, nullptr);
         for (VkRenderPass r : rps)
@@ -1423,24 +1424,28 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
     vkCmdEndRenderPass(g.cmd);
 }
 
-// The ranked layer (scale 0) or compose pipeline made for frame state k, its state and scale as
-// specialisation constants; null when it cannot be made. The compose pipeline of scale 1 ranks the
-// layers itself (ONE_PASS) and needs no layer pass. Called while recording, after the previous frame's
-// fence, so a pipeline put out of the cache is no longer in use.
-VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
+// The layer (scale 0) or compose pipeline, ranked or general, made for frame state k (when make is set
+// and it is not kept yet), its state and scale as specialisation constants; null when it cannot be made. The ranked compose pipeline of
+// scale 1 ranks the layers itself (ONE_PASS) and needs no layer pass. Called while recording, after
+// the previous frame's fence, so a pipeline put out of the cache is no longer in use.
+VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
     vk_state::variant *slot = &g.variants[0];
     for (auto &v : g.variants) {
-        if (v.pipe && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+        if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
             v.used = ++g.variant_clock;
             return v.pipe;
         }
         if (v.used < slot->used) slot = &v;
     }
+    if (!make) return VK_NULL_HANDLE;
     uint32_t data[7] = {(uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
     VkSpecializationMapEntry entries[7];
     for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
     VkSpecializationInfo spec = {7, entries, sizeof data, data};
-    VkShaderModule fs = scale == 1 ? g.mod_compose_one_frag : scale ? g.mod_compose_ranked_frag : g.mod_layers_ranked_frag;
+    VkShaderModule fs = !scale           ? (ranked ? g.mod_layers_ranked_frag : g.mod_layers_frag)
+                        : !ranked        ? g.mod_compose_frag
+                        : scale == 1     ? g.mod_compose_one_frag
+                                         : g.mod_compose_ranked_frag;
     VkPipeline p = pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
     if (!p) {
         gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
@@ -1448,7 +1453,7 @@ VkPipeline ranked_variant(const gfx_compose_key *k, int scale) {
         return VK_NULL_HANDLE;
     }
     if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
-    *slot = {*k, scale, p, ++g.variant_clock};
+    *slot = {*k, ranked, scale, p, ++g.variant_clock};
     return p;
 }
 
@@ -1466,13 +1471,18 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
     VkPipeline layers = ranked ? g.pipe_layers_ranked : g.pipe_layers;
     VkPipeline compose = ranked ? g.pipe_compose_ranked : g.pipe_compose;
-    if (ranked) {
-        gfx_compose_key key;
-        gfx_compose_key_of(p, &key);
-        bool one = g.view.scale == 1, made = key.frame && !g.variants_failed;
-        VkPipeline l = !made ? VK_NULL_HANDLE : one ? layers : ranked_variant(&key, 0);
-        if (key.frame && !g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
-        VkPipeline c = l ? ranked_variant(&key, g.view.scale) : VK_NULL_HANDLE;
+    gfx_compose_key key;
+    gfx_compose_key_of(p, &key);
+    if (key.frame && !g.variants_failed) {
+        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
+        bool one = ranked && g.view.scale == 1;
+        if (!g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
+        bool make = memcmp(&key, &g.last_key, sizeof key) == 0;
+        g.last_key = key;
+        gfx_compose_key lk = key;
+        lk.frame &= ~(1u << 30);  // the layer pass has no sprites
+        VkPipeline l = one || !pre ? layers : variant(&lk, ranked, 0, make);
+        VkPipeline c = l ? variant(&key, ranked, g.view.scale, make) : VK_NULL_HANDLE;
         if (l && c) layers = l, compose = c;
         if (l && c && one) pre = 0;
     }
