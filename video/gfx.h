@@ -227,6 +227,17 @@ int gfx_console_compose(const gfx_zfx2_params *p, int pre);
 // above scale 1 the whole-pixel layers, ranked when gfx_console_compose allows; at scale 1 every
 // shown layer when they can be ranked there, else nothing (the compose pass reads them itself).
 int gfx_layer_prepass(const gfx_zfx2_params *p, int scale, int excluded);
+// The frame state the ranked layer and compose programs are made for (their k_* constants): what
+// the frame's parameters choose among the shaders' paths (layer forms, windows in use, colour
+// calculation, offsets, sprite type), none of the values (scroll, colours, ratios). frame bit 0 is set
+// when the parameters fit it; 0 everywhere is the program that reads them all per pixel.
+struct gfx_compose_key {
+    uint32_t frame, win, layer[4];
+};
+void gfx_compose_key_of(const gfx_zfx2_params *p, gfx_compose_key *k);
+// 1 (the default): the backends draw ranked frames with programs made for their state (at scale 1
+// in one pass); 0: with the programs that read the state per pixel, which give the same pixels.
+extern int gfx_compose_specialised;
 // The console picture's shape: 4:3 at its own width, widened columns widening it by the same ratio
 // (0 when the view has no width yet).
 double gfx_view_aspect(const gfx_view *v);

@@ -56,6 +56,38 @@ int gfx_layer_prepass(const gfx_zfx2_params *p, int scale, int excluded) {
     return pre & GFX_CONSOLE_COMPOSE ? pre : 0;
 }
 
+int gfx_compose_specialised = 1;
+
+void gfx_compose_key_of(const gfx_zfx2_params *p, gfx_compose_key *k) {
+    memset(k, 0, sizeof *k);
+    const uint32_t *w = p->prm;
+    if (!gfx_compose_specialised || w[3] > 3) return;
+    uint32_t f = 1 | w[3] << 1 | (w[18] != 0) << 3;
+    f |= ((w[7] >> 5) & 1) << 4 | ((w[7] >> 6) & 1) << 5 | ((w[7] >> 8) & 1) << 6 | ((w[7] >> 9) & 1) << 7;
+    f |= ((w[8] >> 5) & 1) << 8 | ((w[8] >> 6) & 1) << 9 | (w[51] & 0x3F) << 10 | ((w[48] >> 5) & 1) << 16;
+    f |= (w[43] >> 31) << 17 | (w[44] >> 31) << 18 | (w[4] & 15) << 19 | (w[5] != 0) << 23 | (w[6] & 3) << 24;
+    f |= (uint32_t)(w[47] != 0) << 26;
+    bool cc = (w[7] >> 6) & 1, off = (w[8] >> 6) & 1;
+    for (int l = 0; l < 4; l++) {
+        const uint32_t *b = w + GFX_LAYER_BASE + 64 * l;
+        // Values outside what the decode gives have no constant form.
+        if (b[3] > 4 || b[2] < 1 || b[2] > 2 || b[4] < 1 || b[4] > 2 || b[58] > 3 || b[59] > 3 || b[56] > 0xFF) {
+            memset(k, 0, sizeof *k);
+            return;
+        }
+        if (!b[0] || !b[19]) continue;  // not shown: nothing else of the layer is read
+        uint32_t c = 1 | (b[1] != 0) << 1 | b[3] << 2 | (b[4] == 2) << 5 | (b[2] == 2) << 6 | ((b[5] >> 14) & 1) << 7;
+        if (l < 2) c |= (uint32_t)((b[22] & 0xE) != 0) << 8 | (b[57] & 1) << 9;
+        c |= b[58] << 10 | b[59] << 12 | (b[24] != 0) << 14 | (b[26] != 0) << 15 | b[56] << 16;
+        cc = cc || b[24];
+        off = off || b[26];
+        k->layer[l] = c;
+    }
+    f |= (uint32_t)cc << 27 | (uint32_t)off << 28;
+    k->frame = f;
+    k->win = w[46] & 0xFFFF;
+}
+
 double gfx_view_aspect(const gfx_view *v) {
     if (v->console_width <= 0) return 0.0;
     return 4.0 / 3.0 * (double)v->width / (double)v->console_width;

@@ -269,6 +269,45 @@ TEST_F(VkRender, EverySceneAtScale4MatchesItsGoldenPicture) {
     gfx_backend_gl.debug_messages();
 }
 
+// Frames drawn by programs made for the frame's state (ranked ones at scale 1 in one pass) against the
+// programs that read the state per pixel: every scene and the busy frame (also with the sprite window
+// and with half-pixel scroll, which take the general compose), on both renderers, exactly. A state is
+// made for when a frame repeats it, so the second frame is compared. The frames follow each other, so
+// a program kept for one state and used for another shows here too.
+TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
+    for (int i = 0; i < vt::scene_count + 3; i++) {
+        for (int vk = 0; vk < 2; vk++)
+            for (int scale : {1, 3}) {
+                const char *extra[3] = {"busy", "busy with the sprite window", "busy with half-pixel scroll"};
+                const char *name = i < vt::scene_count ? vt::scenes[i].name : extra[i - vt::scene_count];
+                SCOPED_TRACE(std::string(name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
+                vt::snap s;
+                vt::base(s);
+                if (i < vt::scene_count) vt::scenes[i].make(s);
+                else vt::busy(s);
+                if (i == vt::scene_count + 1) s.reg(0xE0, 0x0030);  // the sprite window on
+                if (i == vt::scene_count + 2) s.reg(0x72, 0x8000);   // layer 0 half a pixel on
+                pixels general, made, spr;
+                gfx_compose_specialised = 0;
+                render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, general, spr);
+                free(spr.px);
+                spr.px = nullptr;
+                gfx_compose_specialised = 1;
+                for (int twice = 0; twice < 2; twice++) {
+                    free(made.px);
+                    free(spr.px);
+                    made.px = spr.px = nullptr;
+                    render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, made, spr);
+                }
+                ASSERT_NE(general.px, nullptr);
+                ASSERT_NE(made.px, nullptr);
+                EXPECT_EQ(compare_exact(made, general, "composite"), 0);
+            }
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+    }
+    gfx_backend_gl.debug_messages();
+}
+
 // A frame whose layer 0 shows one colour everywhere.
 void flat_scene(vt::snap &s, uint32_t c555) {
     vt::base(s);

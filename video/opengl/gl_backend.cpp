@@ -99,6 +99,19 @@ struct gl_state {
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
+    // The layer and compose programs, ranked or general, made for one frame state (and, compose, one
+    // scale), the least recently used one made again when the cache is full. A state is made for only
+    // when a frame repeats the one before (last_key), so passing states cost no program each.
+    struct variant {
+        gfx_compose_key key;
+        int ranked;
+        int scale;  // 0: the layer program
+        GLuint prog;
+        unsigned used;
+    } variants[64];
+    unsigned variant_clock;
+    int variants_failed;  // one did not build: the general programs from then on
+    gfx_compose_key last_key;
     gfx_msg_queue msgs;  // GL debug output, written through gfx_log by debug_messages
 };
 gl_state g;
@@ -153,7 +166,7 @@ GLuint compile(GLenum type, const char *src, const char *name) {
 }
 
 GLuint program(const char *vs, const char *fs, const char *name, const char *define = nullptr) {
-    // A define goes right after the fragment source's #version line.
+    // The defines (preprocessor lines) go right after the fragment source's #version line.
     char *with = nullptr;
     if (define) {
         const char *nl = strchr(fs, '\n');
@@ -161,7 +174,7 @@ GLuint program(const char *vs, const char *fs, const char *name, const char *def
         size_t n = strlen(fs) + strlen(define) + 16;
         with = (char *)malloc(n);
         if (!with) return 0;
-        snprintf(with, n, "%.*s#define %s 1\n%s", (int)head, fs, define, fs + head);
+        snprintf(with, n, "%.*s%s%s", (int)head, fs, define, fs + head);
         fs = with;
     }
     GLuint v = compile(GL_VERTEX_SHADER, vs, name), f = compile(GL_FRAGMENT_SHADER, fs, name);
@@ -186,6 +199,46 @@ GLuint storage(size_t size) {
     gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, b);
     gl.BufferData(GL_SHADER_STORAGE_BUFFER, (GLsizeiptr)size, nullptr, GL_DYNAMIC_DRAW);
     return b;
+}
+
+void release_variants() {
+    for (auto &v : g.variants) {
+        if (v.prog) gl.DeleteProgram(v.prog);
+        v = {};
+    }
+}
+
+// The layer (scale 0) or compose program, ranked or general, made for frame state k (when make is
+// set and it is not kept yet); 0 when it does not build. The ranked compose program of scale 1 needs
+// no layer program.
+GLuint variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
+    gl_state::variant *slot = &g.variants[0];
+    for (auto &v : g.variants) {
+        if (v.prog && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+            v.used = ++g.variant_clock;
+            return v.prog;
+        }
+        if (v.used < slot->used) slot = &v;
+    }
+    if (!make) return 0;
+    char defs[320];
+    int n = snprintf(defs, sizeof defs,
+                     "#define K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
+                     "#define K_L3 %uu\n",
+                     k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
+    // At scale 1 the ranked compose program ranks the layers itself (ONE_PASS): no layer pass.
+    if (scale) n += snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s", scale,
+                             ranked && scale == 1 ? "#define ONE_PASS 1\n" : "");
+    else n += snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n");
+    if (ranked) snprintf(defs + n, sizeof defs - (size_t)n, "#define RANKED_LAYERS 1\n");
+    GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "compose" : "layer", defs);
+    if (!p) {
+        g.variants_failed = 1;
+        return 0;
+    }
+    if (slot->prog) gl.DeleteProgram(slot->prog);
+    *slot = {*k, ranked, scale, p, ++g.variant_clock};
+    return p;
 }
 
 void release_targets() {
@@ -243,11 +296,11 @@ int gl_init(sdlx_window *w, int) {
     gl.DebugMessageCallback(on_debug, nullptr);
     g.prog_quad = program(gl_src_quad_vert, gl_src_quad_frag, "sprite");
     g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
-    g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "LAYER_PASS");
+    g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "#define LAYER_PASS 1\n");
     g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
-    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "RANKED_LAYERS");
+    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "#define RANKED_LAYERS 1\n");
     g.prog_layers_ranked =
-        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "RANKED_LAYERS 1\n#define LAYER_PASS");
+        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "#define RANKED_LAYERS 1\n#define LAYER_PASS 1\n");
     if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present || !g.prog_compose_ranked ||
         !g.prog_layers_ranked) {
         gl_shutdown();
@@ -260,10 +313,6 @@ int gl_init(sdlx_window *w, int) {
     g.u_compose_pre = gl.GetUniformLocation(g.prog_compose, "u_pre");
     g.u_layers_pre = gl.GetUniformLocation(g.prog_layers, "u_pre");
     g.u_ranked_scale = gl.GetUniformLocation(g.prog_compose_ranked, "u_scale");
-    gl.UseProgram(g.prog_layers);
-    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers, "u_scale"), 1);
-    gl.UseProgram(g.prog_layers_ranked);
-    gl.Uniform1i(gl.GetUniformLocation(g.prog_layers_ranked, "u_scale"), 1);
     gl.GenVertexArrays(1, &g.vao);
     gl.BindVertexArray(g.vao);
     g.buf_vram1 = storage(GFX_ZFX1_VRAM_SIZE);
@@ -306,6 +355,7 @@ void gl_shutdown(void) {
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
         if (g.prog_compose_ranked) gl.DeleteProgram(g.prog_compose_ranked);
         if (g.prog_layers_ranked) gl.DeleteProgram(g.prog_layers_ranked);
+        release_variants();
     }
     free(g.quads);
     free(g.quad_first);
@@ -433,21 +483,37 @@ void gl_compose_pass(const gfx_zfx2_params *p) {
     gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, g.buf_params);
     int pre = gfx_layer_prepass(p, g.view.scale, 0);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
+    GLuint layers = ranked ? g.prog_layers_ranked : g.prog_layers;
+    GLuint compose = ranked ? g.prog_compose_ranked : g.prog_compose;
+    bool made = false;  // programs made for this frame's state
+    gfx_compose_key key;
+    gfx_compose_key_of(p, &key);
+    if (key.frame && !g.variants_failed) {
+        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
+        bool one = ranked && g.view.scale == 1, make = memcmp(&key, &g.last_key, sizeof key) == 0;
+        g.last_key = key;
+        GLuint l = one || !pre ? layers : variant(&key, ranked, 0, make);
+        GLuint c = l ? variant(&key, ranked, g.view.scale, make) : 0;
+        if (l && c) layers = l, compose = c, made = true;
+        if (made && one) pre = 0;
+    }
     if (pre) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_layers);
         gl.Viewport(0, 0, g.view.width, g.view.height);
-        gl.UseProgram(ranked ? g.prog_layers_ranked : g.prog_layers);
-        if (!ranked) gl.Uniform1i(g.u_layers_pre, pre);
+        gl.UseProgram(layers);
+        if (!ranked && !made) gl.Uniform1i(g.u_layers_pre, pre);
         gl.DrawArrays(GL_TRIANGLES, 0, 3);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_composite);
     gl.Viewport(0, 0, g.tw, g.th);
-    gl.UseProgram(ranked ? g.prog_compose_ranked : g.prog_compose);
+    gl.UseProgram(compose);
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
     gl.ActiveTexture(GL_TEXTURE1);
     gl.BindTexture(GL_TEXTURE_2D, g.tex_layers);
-    if (ranked) {
+    if (made) {
+        // The scale and the layer pass's layers are constants of the programs.
+    } else if (ranked) {
         gl.Uniform1i(g.u_ranked_scale, g.view.scale);
     } else {
         gl.Uniform1i(g.u_compose_scale, g.view.scale);

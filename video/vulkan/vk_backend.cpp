@@ -10,6 +10,7 @@
 
 #include "compose_frag.h"
 #include "compose_ranked_frag.h"
+#include "compose_one_frag.h"
 #include "layers_ranked_frag.h"
 #include "layers_frag.h"
 #include "present_frag.h"
@@ -184,8 +185,22 @@ struct vk_state {
     VkPipeline pipe_compose_ranked, pipe_layers_ranked, pipe_sprites_console;
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
-    VkShaderModule mod_quad_console_frag;
+    VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag, mod_layers_frag;
     int compose_scale;
+    int sprites_hd_drawn;  // the sprite layer holds HD art (some quad of its last build had an HD slot)
+    // The layer and compose pipelines, ranked or general, made for one frame state (and, compose, one
+    // scale), the least recently used one made again when the cache is full. A state is made for only
+    // when a frame repeats the one before (last_key), so passing states cost no pipeline each.
+    struct variant {
+        gfx_compose_key key;
+        int ranked;
+        int scale;  // 0: the layer pipeline
+        VkPipeline pipe;
+        unsigned used;
+    } variants[64];
+    unsigned variant_clock;
+    int variants_failed;  // one could not be made: the general pipelines from then on
+    gfx_compose_key last_key;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -779,9 +794,9 @@ bool make_passes() {
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
     g.mod_quad_vert = qv, g.mod_quad_frag = qf, g.mod_quad_console_frag = qcf;
-    VkShaderModule done[2] = {lf, rlf};
-    for (VkShaderModule m : done)
-        if (m) vkDestroyShaderModule(g.dev, m, nullptr);
+    g.mod_layers_ranked_frag = rlf, g.mod_layers_frag = lf;
+    g.mod_compose_one_frag = shader(vk_spv_compose_one_frag, sizeof vk_spv_compose_one_frag);
+    ok = ok && g.mod_compose_one_frag;
     if (!ok || !g.pipe_sprites || !g.pipe_compose || !g.pipe_layers || !g.pipe_compose_ranked ||
         !g.pipe_layers_ranked || !g.pipe_sprites_console) {
         if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
@@ -1165,6 +1180,11 @@ void vk_shutdown_impl(void) {
         if (g.mod_compose_frag) vkDestroyShaderModule(g.dev, g.mod_compose_frag, nullptr);
         if (g.mod_compose_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_compose_ranked_frag, nullptr);
         if (g.mod_quad_console_frag) vkDestroyShaderModule(g.dev, g.mod_quad_console_frag, nullptr);
+        if (g.mod_layers_ranked_frag) vkDestroyShaderModule(g.dev, g.mod_layers_ranked_frag, nullptr);
+        if (g.mod_compose_one_frag) vkDestroyShaderModule(g.dev, g.mod_compose_one_frag, nullptr);
+        if (g.mod_layers_frag) vkDestroyShaderModule(g.dev, g.mod_layers_frag, nullptr);
+        for (auto &v : g.variants)
+            if (v.pipe) vkDestroyPipeline(g.dev, v.pipe, nullptr);
         for (VkRenderPass r : rps)
             if (r) vkDestroyRenderPass(g.dev, r, nullptr);
         if (g.dpool) vkDestroyDescriptorPool(g.dev, g.dpool, nullptr);
@@ -1273,6 +1293,7 @@ int make_targets(const gfx_view *v) {
     g.tw = w, g.th = h;
     g.view = *v;
     // A new sprite target starts empty; the composite starts black until the first compose.
+    g.sprites_hd_drawn = 0;
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
@@ -1353,10 +1374,12 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     rb.clearValueCount = 2;
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
+    g.sprites_hd_drawn = 0;
     if (n > 0) {
         const gfx_quad *quads = (const gfx_quad *)g.quads.map;
         bool hd = false;
         for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
+        g.sprites_hd_drawn = hd;
         vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
@@ -1401,6 +1424,39 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
     vkCmdEndRenderPass(g.cmd);
 }
 
+// The layer (scale 0) or compose pipeline, ranked or general, made for frame state k (when make is set
+// and it is not kept yet), its state and scale as specialisation constants; null when it cannot be made. The ranked compose pipeline of
+// scale 1 ranks the layers itself (ONE_PASS) and needs no layer pass. Called while recording, after
+// the previous frame's fence, so a pipeline put out of the cache is no longer in use.
+VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
+    vk_state::variant *slot = &g.variants[0];
+    for (auto &v : g.variants) {
+        if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+            v.used = ++g.variant_clock;
+            return v.pipe;
+        }
+        if (v.used < slot->used) slot = &v;
+    }
+    if (!make) return VK_NULL_HANDLE;
+    uint32_t data[7] = {(uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
+    VkSpecializationMapEntry entries[7];
+    for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
+    VkSpecializationInfo spec = {7, entries, sizeof data, data};
+    VkShaderModule fs = !scale           ? (ranked ? g.mod_layers_ranked_frag : g.mod_layers_frag)
+                        : !ranked        ? g.mod_compose_frag
+                        : scale == 1     ? g.mod_compose_one_frag
+                                         : g.mod_compose_ranked_frag;
+    VkPipeline p = pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
+    if (!p) {
+        gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
+        g.variants_failed = 1;
+        return VK_NULL_HANDLE;
+    }
+    if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
+    *slot = {*k, ranked, scale, p, ++g.variant_clock};
+    return p;
+}
+
 void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
@@ -1413,11 +1469,25 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     }
     int pre = gfx_layer_prepass(p, g.view.scale, hd);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
-    if (pre)
-        screen_pass(g.rp_layers, g.fb_layers, ranked ? g.pipe_layers_ranked : g.pipe_layers, g.view.width, g.view.height,
-                    1, pre);
-    screen_pass(g.rp_compose, g.fb_composite, ranked ? g.pipe_compose_ranked : g.pipe_compose, g.tw, g.th,
-                g.view.scale, pre);
+    VkPipeline layers = ranked ? g.pipe_layers_ranked : g.pipe_layers;
+    VkPipeline compose = ranked ? g.pipe_compose_ranked : g.pipe_compose;
+    gfx_compose_key key;
+    gfx_compose_key_of(p, &key);
+    if (key.frame && !g.variants_failed) {
+        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
+        bool one = ranked && g.view.scale == 1;
+        if (!g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
+        bool make = memcmp(&key, &g.last_key, sizeof key) == 0;
+        g.last_key = key;
+        gfx_compose_key lk = key;
+        lk.frame &= ~(1u << 30);  // the layer pass has no sprites
+        VkPipeline l = one || !pre ? layers : variant(&lk, ranked, 0, make);
+        VkPipeline c = l ? variant(&key, ranked, g.view.scale, make) : VK_NULL_HANDLE;
+        if (l && c) layers = l, compose = c;
+        if (l && c && one) pre = 0;
+    }
+    if (pre) screen_pass(g.rp_layers, g.fb_layers, layers, g.view.width, g.view.height, 1, pre);
+    screen_pass(g.rp_compose, g.fb_composite, compose, g.tw, g.th, g.view.scale, pre);
     g.composed = 1;
 }
 

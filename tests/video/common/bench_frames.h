@@ -20,7 +20,8 @@ inline bool bench_video(const char *who) {
 }
 
 // The busy frame at the benchmark's internal scale (its argument) on the running backend: a first
-// frame for the targets and the first upload, then one frame an iteration, its sprite list walked
+// frame for the targets and the first upload, a second for the frame state's programs, then one frame
+// an iteration, its sprite list walked
 // again (rebuild) or kept. present shows each frame too; finish waits for the GPU.
 inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void)) {
     snap s;
@@ -32,6 +33,10 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
     if (present) gfx_present();
     finish();
     s->zfx1_drew = rebuild ? 1 : 0;
+    // A second frame repeats the state, which makes the programs for it (outside the timing).
+    gfx_render(s.s);
+    if (present) gfx_present();
+    finish();
     for (auto _ : st) {
         gfx_render(s.s);
         if (present) gfx_present();
