@@ -1001,6 +1001,47 @@ TEST_F(Interp, StoreIntoTheRunningCodeIsSeen) {
     }
 }
 
+uint32_t patch_on_read(uint32_t a, int) {
+    if (a == 0x21000000) sh2_hi_wr16(A + 2, ins("cmp/eq r3,r0"));  // rewrites the next instruction
+    return 0x1234;
+}
+
+TEST_F(Interp, AdjacentPairsSeeWhatTheirFirstInstructionChanged) {
+    // Common neighbours run as one step: the second must still be the code in RAM when the first
+    // rewrote it, and must still run when the first left work RAM.
+    struct {
+        const char *name;
+        std::vector<uint16_t> code;
+        uint32_t r1;
+        uint32_t want_r0, want_r1, want_t;
+    } cases[] = {
+        {"a push over the next instruction", {NOP, ins("mov.l r2,@-r1"), ins("mov r3,r0"), NOP, RTS, NOP}, A + 8,
+         0x55, A + 4, 0},
+        {"two pops from the low bank", {ins("mov.l @r1+,r0"), ins("mov.l @r1+,r3"), ins("add r3,r0"), RTS, NOP},
+         0x00200010, 0x30, 0x00200018, 0},
+        {"a device read whose callback rewrites the compare", {ins("mov.w @r1,r0"), ins("cmp/gt r3,r0"), RTS, NOP},
+         0x21000000, 0x1234, 0x21000000, 1},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (int round = 0; round < 2; ++round) {  // decoded afresh, then from the cache
+            SetUp();
+            for (size_t i = 0; i < k.code.size(); ++i) sh2_hi_wr16(A + 2 * (uint32_t)i, k.code[i]);
+            sh2_put_be32(sh2_wraml + 0x10, 0x10);
+            sh2_put_be32(sh2_wraml + 0x14, 0x20);
+            bus.rd = patch_on_read;
+            c.r[1] = k.r1;
+            c.r[2] = (uint32_t)mov_i(0x55, 0) << 16 | NOP;
+            c.r[3] = k.want_r0 == 0x1234 ? 0x1234 : 0x7FFFFFFF;
+            run();
+            bus.rd = nullptr;
+            EXPECT_EQ(c.r[0], k.want_r0);
+            EXPECT_EQ(c.r[1], k.want_r1);
+            EXPECT_EQ(c.t, k.want_t);
+        }
+    }
+}
+
 int g_patch_calls;
 void patch_on_write(uint32_t a, uint32_t, int) {
     if (a == 0x21000000) sh2_hi_wr16(A + 4, mov_i(++g_patch_calls, 0));  // host code rewriting guest code
