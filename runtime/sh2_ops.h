@@ -168,15 +168,12 @@ static inline void sh2_div1(sh2_ctx *c, int n, int m) {
     uint32_t rn = c->r[n];
     uint32_t top = rn >> 31;
     rn = rn << 1 | (c->t & 1);
-    uint32_t before = rn;
-    uint32_t out;  // borrow of the subtraction or carry of the addition
-    if (old_q == c->m) {
-        rn -= divisor;
-        out = rn > before;
-    } else {
-        rn += divisor;
-        out = rn < before;
-    }
+    const uint32_t before = rn;
+    // Without a branch (the choice follows the quotient bits, which no predictor guesses): sub is 1
+    // for the subtraction, and out the borrow of the subtraction or the carry of the addition.
+    const uint32_t sub = old_q == c->m;
+    rn = before + ((divisor ^ (0u - sub)) + sub);
+    const uint32_t out = (sub & (uint32_t)(before < divisor)) | ((sub ^ 1u) & (uint32_t)(rn < before));
     c->q = (c->m ^ top ^ out) & 1;
     c->t = c->q == c->m;
     c->r[n] = rn;
