@@ -83,11 +83,15 @@ constexpr int kRunWords = 32;           // longest run, in guest words
 constexpr int kRunEntries = 2 * kRunWords + 1;  // a word takes up to three entries (bt/s, bf/s)
 constexpr int kRunLines = 4096;         // cache lines (power of two)
 constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
+constexpr int kRunLiterals = 8;         // folded PC-relative loads per run
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
 struct run_entry {
     const void *h;  // the handler
-    uint32_t pc;
+    union {
+        uint32_t pc;
+        uint32_t value;  // a folded PC-relative load: the value loaded (it needs no address)
+    };
     uint16_t op;   // the code; for fused divide steps: how many, and the ROTCL register
     uint8_t n, m;  // the code's register fields, decoded once
 };
@@ -103,6 +107,13 @@ struct run {
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
     uint64_t last_mask;  // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
+    // The constants that folded PC-relative loads took from RAM, checked with the code.
+    uint8_t literals;
+    struct {
+        uint32_t off;  // in the bank
+        uint32_t raw;  // the bytes as RAM holds them
+        uint32_t size;
+    } literal[kRunLiterals];
     // The entries and an end entry: its handler ends the run, its pc is where it goes on. A bt/s or
     // bf/s inside the run is followed by its slot as a delay slot and an entry that finishes the jump;
     // not taken, the run goes on past both, at the slot word as ordinary code.
@@ -134,6 +145,11 @@ SH2_INLINE bool run_valid(run &r, uint32_t pc) {
     uint64_t diff = 0;
     for (int i = 0; i + 1 < r.chunks; ++i) diff |= ram64(off + 8 * i) ^ r.code[i];
     diff |= (ram64(off + 8 * (r.chunks - 1)) ^ r.code[r.chunks - 1]) & r.last_mask;
+    for (int i = 0; i < r.literals; ++i) {
+        uint32_t v = 0;
+        memcpy(&v, sh2_wramh + r.literal[i].off, r.literal[i].size);
+        diff |= v ^ r.literal[i].raw;
+    }
     if (diff != 0 || r.slot_gen != sh2_slot_gen) return false;
     r.checked = check_epoch;
     return true;
@@ -168,15 +184,27 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 #define SH2_PAIRS(X) \
     X(ADDC, ADDC) X(MOV_I, ADDC) X(CLRT, MOV_I) X(ADDC, STS_MACH) X(SUBC, MOV) X(SUBC, SUBC) \
     X(SUBC, CLRT) X(STS_MACL, ADD) X(STS_MACH, STS_MACL) X(CLRT, SUBC) X(CLRT, ADDC) X(MOV_I, STS_MACL) \
-    X(MOV, ADD) X(SHLL2, ADD) X(ADD, ADD) X(ADD, MOVL_PC) X(ADD, MOV) X(SUB, MOV) X(MUL_L, MOV) \
+    X(MOV, ADD) X(SHLL2, ADD) X(ADD, ADD) X(ADD, MOVL_VALUE) X(ADD, MOV) X(SUB, MOV) X(MUL_L, MOV) \
     X(MOV, SHLL2) X(CMP_PZ, BT) X(ADD, MUL_L) X(MOV, JSR) X(STS_MACL, ADD_I) X(DT, ADD_I) \
     X(CMP_EQ_I, BTS_IN) X(MUL_L, STS_MACL) X(ADD_I, BTS_IN) X(MOV, RTS) X(CMP_HS, BT) X(MOV_I, CMP_HI) \
     X(ADD_I, MOV) X(ADD_I, MOVW_L) X(CMP_GT, BTS_IN) X(ADD_I, ADD_I) X(DT, ADD) X(ADD, EXTUB) \
     X(EXTUB, BFS_IN) X(MOV, MOV_I) X(MOV, MOVL_M) X(CMP_EQ, BFS_IN) X(MOV, CMP_EQ_I) X(MOV_I, MOV) \
-    X(STS_MACL, MOV)
+    X(STS_MACL, MOV) X(MOVL_VALUE, CLRT) X(MOVL_VALUE, STS_MACL)
 #define SH2_PAIRS_MEM(X) \
     X(MOVW_L, CMP_GT) X(MOVL_P, MOVL_P) X(MOVL_M, MOV) X(MOVL_M, MOVL_M) X(MOVL_P, RTS) \
-    X(LDSL_PR, MOVL_P) X(MOVL_PC, CLRT) X(MOVL_PC, STS_MACL) X(MOVB_P, DT) X(MOVW_P, DT)
+    X(LDSL_PR, MOVL_P) X(MOVB_P, DT) X(MOVW_P, DT)
+struct pair_label;
+
+// The handler addresses build_run writes into entries (labels of the interpreter's loop).
+struct run_labels {
+    const void *const *labels;       // by kind
+    const void *const *slot_labels;  // by kind, in a delay slot
+    const void *fused, *end, *jump_end, *bts_in, *bfs_in;
+    const void *movl_value, *movw_value;  // folded PC-relative loads
+    const pair_label *pairs;
+    int pair_count;
+};
+
 struct pair_label {
     const void *a, *b;  // the two single handlers
     const void *h;      // the pair's handler
@@ -188,12 +216,10 @@ bool is_delayed(sh2_kind k) {
 }
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
-SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label, const void *end_label, const void *jump_end_label,
-                        const void *bts_in_label, const void *bfs_in_label, const pair_label *pairs,
-                        int pair_count) {
+SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
+    r.literals = 0;
     // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
     int max_words = kRunWords;
     if (off + 2 * max_words + 8 > 0x100000u) max_words = (int)((0x100000u - 8 - off) / 2);
@@ -231,26 +257,43 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         bool with_rotcl = false;
         int k = slot ? 0 : divide_run(w, i, words - (ends_in_slot ? 1 : 0), &with_rotcl);
         if (k) {
-            e = make_entry(fused_label, with_rotcl ? w[i + 1] : w[i], e.pc);
+            e = make_entry(l.fused, with_rotcl ? w[i + 1] : w[i], e.pc);
             e.op = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
             i += with_rotcl ? 2 * k - 1 : k - 1;
             continue;
         }
         const sh2_kind kind = sh2_decode(w[i]);
-        e.h = (slot ? slot_labels : labels)[kind];
+        e.h = (slot ? l.slot_labels : l.labels)[kind];
+        if ((kind == SH2_MOVL_PC || kind == SH2_MOVW_PC) && !slot && r.literals < kRunLiterals) {
+            // The constant is read now and checked with the code at every entry.
+            const uint32_t size = kind == SH2_MOVL_PC ? 4 : 2;
+            const uint32_t at = kind == SH2_MOVL_PC ? ((e.pc + 4) & ~3u) + (w[i] & 0xFFu) * 4
+                                                    : e.pc + 4 + (w[i] & 0xFFu) * 2;
+            const uint32_t at_off = at & 0xFFFFFu;
+            if (sh2_is_hi(at) && at_off + size <= 0x100000u) {
+                auto &lit = r.literal[r.literals++];
+                lit.off = at_off;
+                lit.size = size;
+                lit.raw = 0;
+                memcpy(&lit.raw, sh2_wramh + at_off, size);
+                code_pages[at_off >> 12] = 1;
+                e.h = kind == SH2_MOVL_PC ? l.movl_value : l.movw_value;
+                e.value = kind == SH2_MOVL_PC ? sh2_hi_rd32(at) : sx16(sh2_hi_rd16(at));
+            }
+        }
         slot_entry[n - 1] = slot;
         if ((kind == SH2_BTS || kind == SH2_BFS) && i + 1 < words) {
-            e.h = kind == SH2_BTS ? bts_in_label : bfs_in_label;
+            e.h = kind == SH2_BTS ? l.bts_in : l.bfs_in;
             slot_entry[n] = true;
-            r.e[n++] = make_entry(slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
-            r.e[n++] = make_entry(jump_end_label, 0, pc + 2 * (uint32_t)(i + 2));
+            r.e[n++] = make_entry(l.slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
+            r.e[n++] = make_entry(l.jump_end, 0, pc + 2 * (uint32_t)(i + 2));
         }
     }
     for (int i = 0; i + 1 < n; ++i) {  // pairs, left to right: a pair's second is no first
         if (slot_entry[i]) continue;
-        for (int p = 0; p < pair_count; ++p) {
-            if (r.e[i].h == pairs[p].a && r.e[i + 1].h == pairs[p].b) {
-                r.e[i].h = pairs[p].h;
+        for (int p = 0; p < l.pair_count; ++p) {
+            if (r.e[i].h == l.pairs[p].a && r.e[i + 1].h == l.pairs[p].b) {
+                r.e[i].h = l.pairs[p].h;
                 ++i;
                 break;
             }
@@ -261,7 +304,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.e[n] = make_entry(jumps ? jump_end_label : end_label, 0, pc + 2 * (uint32_t)words);
+    r.e[n] = make_entry(jumps ? l.jump_end : l.end, 0, pc + 2 * (uint32_t)words);
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -294,7 +337,9 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
 #define SH2_PAIR_LABEL(a, b) {&&op_##a, &&op_##b, &&op_P_##a##_##b},
     static const pair_label kPairs[] = {SH2_PAIRS(SH2_PAIR_LABEL) SH2_PAIRS_MEM(SH2_PAIR_LABEL)};
-    constexpr int kPairCount = (int)(sizeof kPairs / sizeof kPairs[0]);
+    static const run_labels kRunLabels = {kLabels,        kSlotLabels,  &&op_DIV_STEPS, &&run_end,
+                                          &&jump_end,     &&op_BTS_IN,  &&op_BFS_IN,    &&op_MOVL_VALUE,
+                                          &&op_MOVW_VALUE, kPairs,      (int)(sizeof kPairs / sizeof kPairs[0])};
 #undef SH2_PAIR_LABEL
 #undef SH2_SLOT_LABEL
 #undef SH2_LABEL
@@ -364,8 +409,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                 }                                                       \
                 if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
                 if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end, \
-                                     &&op_BTS_IN, &&op_BFS_IN, kPairs, kPairCount); \
+                    r_ = &build_run(pc, kRunLabels);                 \
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
@@ -483,6 +527,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define B_MOV_I() (R[RN] = sx8(OP))
 #define B_MOVW_L() (R[RN] = sx16(RD16(R[RM])))
 #define B_MOVL_L() (R[RN] = RD32(R[RM]))
+#define B_MOVL_VALUE() (R[RN] = e->value)
 #define B_MOVL_PC() (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
 #define B_LDSL_PR() do { c->pr = RD32(R[RN]); R[RN] += 4; } while (0)
 #define B_MOVL_M() do { uint32_t v_m = R[RM], a_m = R[RN] - 4; WR32(a_m, v_m); R[RN] = a_m; } while (0)
@@ -915,6 +960,8 @@ op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (OP & 0xFF)); SH2_END; }
 op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
 op_MOVL_PC: B_MOVL_PC(); SH2_END;
 op_MOV_I: B_MOV_I(); SH2_END;
+op_MOVL_VALUE: B_MOVL_VALUE(); SH2_END;
+op_MOVW_VALUE: B_MOVL_VALUE(); SH2_END;  // sign-extended when folded
 
 #define SH2_PAIR(a, b)                                                  \
     op_P_##a##_##b : B_##a();                                           \

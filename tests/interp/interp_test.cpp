@@ -971,6 +971,41 @@ TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
     }
 }
 
+uint32_t constant_on_read(uint32_t a, int size) { return a == 0x06100000 && size == 4 ? 0xC0FFEE : 0; }
+
+TEST_F(Interp, PcRelativeConstantsAreReadAsRamHoldsThem) {
+    // mov.l @(24,pc),r0 reads A + 28; the loop adds it to r3 and stores r5 over it.
+    const uint32_t lit = A + 28;
+    put(A, {movl_pc(6, 0), ins("add r0,r3"), ins("mov.l r5,@r6"), ins("dt r7"), bf(A + 8, A), RTS, NOP});
+    sh2_hi_wr32(lit, 0x100);
+    c.r[5] = 0x20;
+    c.r[6] = 0x06080000;  // the first time, elsewhere
+    c.r[7] = 1;
+    run();
+    EXPECT_EQ(c.r[3], 0x100u);
+    sh2_hi_wr32(lit, 0x300);  // a plain copy into RAM between runs, as a disc load or DMA does
+    c.r[3] = 0;
+    c.r[7] = 1;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[3], 0x300u);
+    c.r[3] = 0;
+    c.r[6] = lit;  // now the loop's own store rewrites it: 0x300, then 0x20
+    c.r[7] = 2;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[3], 0x320u);
+
+    // A constant past the end of the bank is read through the bus.
+    SetUp();
+    const uint32_t at = 0x060FFC00;
+    put(at, {movl_pc(0xFF, 1), RTS, NOP});
+    bus.rd = constant_on_read;
+    run(at);
+    bus.rd = nullptr;
+    EXPECT_EQ(c.r[1], 0xC0FFEEu);
+}
+
 TEST_F(Interp, CodeAtTheEndOfTheBankRuns) {
     for (uint32_t at : {0x060FFFB8u, 0x060FFFC0u, 0x060FFFC2u, 0x060FFFF8u}) {
         SCOPED_TRACE(at);
