@@ -178,21 +178,27 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 }
 
 // Pairs of adjacent instructions run by one handler: the first one's body, then the second one's
-// handler reached by a direct jump (one indirect jump less). Counted in the benchmark programs as the
-// commonest neighbours. The first of an SH2_PAIRS pair works on registers only; the first of an
-// SH2_PAIRS_MEM pair may leave the run, and then the second runs from a fresh lookup.
-#define SH2_PAIRS(X) \
-    X(ADDC, ADDC) X(MOV_I, ADDC) X(CLRT, MOV_I) X(ADDC, STS_MACH) X(SUBC, MOV) X(SUBC, SUBC) \
-    X(SUBC, CLRT) X(STS_MACL, ADD) X(STS_MACH, STS_MACL) X(CLRT, SUBC) X(CLRT, ADDC) X(MOV_I, STS_MACL) \
-    X(MOV, ADD) X(SHLL2, ADD) X(ADD, ADD) X(ADD, MOVL_VALUE) X(ADD, MOV) X(SUB, MOV) X(MUL_L, MOV) \
-    X(MOV, SHLL2) X(CMP_PZ, BT) X(ADD, MUL_L) X(MOV, JSR) X(STS_MACL, ADD_I) X(DT, ADD_I) \
-    X(CMP_EQ_I, BTS_IN) X(MUL_L, STS_MACL) X(ADD_I, BTS_IN) X(MOV, RTS) X(CMP_HS, BT) X(MOV_I, CMP_HI) \
-    X(ADD_I, MOV) X(ADD_I, MOVW_L) X(CMP_GT, BTS_IN) X(ADD_I, ADD_I) X(DT, ADD) X(ADD, EXTUB) \
-    X(EXTUB, BFS_IN) X(MOV, MOV_I) X(MOV, MOVL_M) X(CMP_EQ, BFS_IN) X(MOV, CMP_EQ_I) X(MOV_I, MOV) \
-    X(STS_MACL, MOV) X(MOVL_VALUE, CLRT) X(MOVL_VALUE, STS_MACL)
-#define SH2_PAIRS_MEM(X) \
-    X(MOVW_L, CMP_GT) X(MOVL_P, MOVL_P) X(MOVL_M, MOV) X(MOVL_M, MOVL_M) X(MOVL_P, RTS) \
-    X(LDSL_PR, MOVL_P) X(MOVB_P, DT) X(MOVW_P, DT)
+// handler reached by a direct jump (one indirect jump less). Every first below pairs with every
+// second; both are the commonest forms in the benchmark programs. A first has a body of its own
+// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
+// (then the second runs from a fresh lookup).
+#define SH2_PAIR_FIRSTS(X) \
+    X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) X(STS_MACH) X(ADD_I) \
+    X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) \
+    X(SHLR2) X(SHLR16) X(SHLR) X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) \
+    X(MOVW_VALUE)
+#define SH2_PAIR_FIRSTS_LEAVING(X) \
+    X(MOVW_L) X(MOVL_P) X(MOVL_M)
+#define SH2_PAIR_SECONDS(X, a) \
+    X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
+    X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
+    X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
+    X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) \
+    X(a, MOVW_VALUE) X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) \
+    X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) \
+    X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) \
+    X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+
 struct pair_label;
 
 // The handler addresses build_run writes into entries (labels of the interpreter's loop).
@@ -201,8 +207,8 @@ struct run_labels {
     const void *const *slot_labels;  // by kind, in a delay slot
     const void *fused, *end, *jump_end, *bts_in, *bfs_in;
     const void *movl_value, *movw_value;  // folded PC-relative loads
-    const pair_label *pairs;
-    int pair_count;
+    const pair_label *pairs;  // grouped by first: every first has one row per second, in one order
+    int pair_count, pair_seconds;
 };
 
 struct pair_label {
@@ -291,8 +297,10 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
     }
     for (int i = 0; i + 1 < n; ++i) {  // pairs, left to right: a pair's second is no first
         if (slot_entry[i]) continue;
-        for (int p = 0; p < l.pair_count; ++p) {
-            if (r.e[i].h == l.pairs[p].a && r.e[i + 1].h == l.pairs[p].b) {
+        int p = 0;  // the first's rows
+        while (p < l.pair_count && l.pairs[p].a != r.e[i].h) p += l.pair_seconds;
+        for (const int end = p + l.pair_seconds; p < end && p < l.pair_count; ++p) {
+            if (r.e[i + 1].h == l.pairs[p].b) {
                 r.e[i].h = l.pairs[p].h;
                 ++i;
                 break;
@@ -336,10 +344,18 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     static const void *const kLabels[SH2_KIND_COUNT] = {&&op_ILLEGAL, SH2_ISA(SH2_LABEL)};
     static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
 #define SH2_PAIR_LABEL(a, b) {&&op_##a, &&op_##b, &&op_P_##a##_##b},
-    static const pair_label kPairs[] = {SH2_PAIRS(SH2_PAIR_LABEL) SH2_PAIRS_MEM(SH2_PAIR_LABEL)};
-    static const run_labels kRunLabels = {kLabels,        kSlotLabels,  &&op_DIV_STEPS, &&run_end,
-                                          &&jump_end,     &&op_BTS_IN,  &&op_BFS_IN,    &&op_MOVL_VALUE,
-                                          &&op_MOVW_VALUE, kPairs,      (int)(sizeof kPairs / sizeof kPairs[0])};
+#define SH2_PAIR_LABELS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR_LABEL, a)
+#define SH2_COUNT_SECOND(a, b) +1
+    static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF) SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
+    static const run_labels kRunLabels = {kLabels,         kSlotLabels,
+                                          &&op_DIV_STEPS,  &&run_end,
+                                          &&jump_end,      &&op_BTS_IN,
+                                          &&op_BFS_IN,     &&op_MOVL_VALUE,
+                                          &&op_MOVW_VALUE, kPairs,
+                                          (int)(sizeof kPairs / sizeof kPairs[0]),
+                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a)};
+#undef SH2_COUNT_SECOND
+#undef SH2_PAIR_LABELS_OF
 #undef SH2_PAIR_LABEL
 #undef SH2_SLOT_LABEL
 #undef SH2_LABEL
@@ -533,6 +549,10 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define B_MOVL_M() do { uint32_t v_m = R[RM], a_m = R[RN] - 4; WR32(a_m, v_m); R[RN] = a_m; } while (0)
 #define B_MOVB_P() do { uint32_t v_p = sx8(RD8(R[RM])); R[RM] += 1; R[RN] = v_p; } while (0)
 #define B_MOVW_P() do { uint32_t v_p = sx16(RD16(R[RM])); R[RM] += 2; R[RN] = v_p; } while (0)
+#define B_SHLR16() (R[RN] = sh2_shlr_n(R[RN], 16))
+#define B_SHAR() (R[RN] = sh2_shar(&tb, R[RN]))
+#define B_SHLL() (R[RN] = sh2_shll(&tb, R[RN]))
+#define B_MOVW_VALUE() (R[RN] = e->value)  // sign-extended when folded
 #define B_MOVL_P() do { uint32_t v_p = RD32(R[RM]); R[RM] += 4; R[RN] = v_p; } while (0)
 
 
@@ -874,10 +894,10 @@ op_MAC_W:
     sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
 op_SHLL:
 op_SHAL:
-    R[RN] = sh2_shll(&tb, R[RN]);
+    B_SHLL();
     SH2_END;
 op_SHLR: B_SHLR(); SH2_END;
-op_SHAR: R[RN] = sh2_shar(&tb, R[RN]); SH2_END;
+op_SHAR: B_SHAR(); SH2_END;
 op_ROTL: R[RN] = sh2_rotl(&tb, R[RN]); SH2_END;
 op_ROTR: R[RN] = sh2_rotr(&tb, R[RN]); SH2_END;
 op_ROTCL: B_ROTCL(); SH2_END;
@@ -887,7 +907,7 @@ op_SHLR2: B_SHLR2(); SH2_END;
 op_SHLL8: B_SHLL8(); SH2_END;
 op_SHLR8: B_SHLR8(); SH2_END;
 op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
-op_SHLR16: R[RN] = sh2_shlr_n(R[RN], 16); SH2_END;
+op_SHLR16: B_SHLR16(); SH2_END;
 op_DT: B_DT(); SH2_END;
 op_CMP_PZ: B_CMP_PZ(); SH2_END;
 op_CMP_PL: B_CMP_PL(); SH2_END;
@@ -961,7 +981,7 @@ op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
 op_MOVL_PC: B_MOVL_PC(); SH2_END;
 op_MOV_I: B_MOV_I(); SH2_END;
 op_MOVL_VALUE: B_MOVL_VALUE(); SH2_END;
-op_MOVW_VALUE: B_MOVL_VALUE(); SH2_END;  // sign-extended when folded
+op_MOVW_VALUE: B_MOVW_VALUE(); SH2_END;
 
 #define SH2_PAIR(a, b)                                                  \
     op_P_##a##_##b : B_##a();                                           \
@@ -974,8 +994,12 @@ op_MOVW_VALUE: B_MOVL_VALUE(); SH2_END;  // sign-extended when folded
     ++e;                                                                \
     SH2_COUNT_STEP();                                                   \
     goto op_##b;
-    SH2_PAIRS(SH2_PAIR)
-    SH2_PAIRS_MEM(SH2_PAIR_MEM)
+#define SH2_PAIRS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR, a)
+#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
+    SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_PAIRS_OF_LEAVING)
+#undef SH2_PAIRS_OF_LEAVING
+#undef SH2_PAIRS_OF
 #undef SH2_PAIR_MEM
 #undef SH2_PAIR
 
