@@ -199,7 +199,10 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
     X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) \
     X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
 
-struct pair_label;
+struct pair_label {
+    const void *a, *b;  // the two single handlers
+    const void *h;      // the pair's handler
+};
 
 // The handler addresses build_run writes into entries (labels of the interpreter's loop).
 struct run_labels {
@@ -209,11 +212,6 @@ struct run_labels {
     const void *movl_value, *movw_value;  // folded PC-relative loads
     const pair_label *pairs;  // grouped by first: every first has one row per second, in one order
     int pair_count, pair_seconds;
-};
-
-struct pair_label {
-    const void *a, *b;  // the two single handlers
-    const void *h;      // the pair's handler
 };
 
 bool is_delayed(sh2_kind k) {
