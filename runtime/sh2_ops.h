@@ -168,12 +168,13 @@ static inline void sh2_div1(sh2_ctx *c, int n, int m) {
     uint32_t rn = c->r[n];
     uint32_t top = rn >> 31;
     rn = rn << 1 | (c->t & 1);
-    const uint32_t before = rn;
-    // Without a branch (the choice follows the quotient bits, which no predictor guesses): sub is 1
-    // for the subtraction, and out the borrow of the subtraction or the carry of the addition.
-    const uint32_t sub = old_q == c->m;
-    rn = before + ((divisor ^ (0u - sub)) + sub);
-    const uint32_t out = (sub & (uint32_t)(before < divisor)) | ((sub ^ 1u) & (uint32_t)(rn < before));
+    // Both results computed at 64 bits (bit 32: the borrow or the carry), then one chosen without a
+    // branch: the choice follows the quotient bits, which no predictor guesses, and only the choice
+    // waits for Q, so repeated steps overlap.
+    const uint64_t diff = (uint64_t)rn - divisor, sum = (uint64_t)rn + divisor;
+    const uint64_t pick = old_q == c->m ? diff : sum;
+    rn = (uint32_t)pick;
+    const uint32_t out = (uint32_t)(pick >> 32) & 1;
     c->q = (c->m ^ top ^ out) & 1;
     c->t = c->q == c->m;
     c->r[n] = rn;
