@@ -83,11 +83,15 @@ constexpr int kRunWords = 32;           // longest run, in guest words
 constexpr int kRunEntries = 2 * kRunWords + 1;  // a word takes up to three entries (bt/s, bf/s)
 constexpr int kRunLines = 4096;         // cache lines (power of two)
 constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
+constexpr int kRunLiterals = 8;         // folded PC-relative loads per run
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
 struct run_entry {
     const void *h;  // the handler
-    uint32_t pc;
+    union {
+        uint32_t pc;
+        uint32_t value;  // a folded PC-relative load: the value loaded (it needs no address)
+    };
     uint16_t op;   // the code; for fused divide steps: how many, and the ROTCL register
     uint8_t n, m;  // the code's register fields, decoded once
 };
@@ -103,6 +107,13 @@ struct run {
     uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
     uint64_t last_mask;  // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
+    // The constants that folded PC-relative loads took from RAM, checked with the code.
+    uint8_t literals;
+    struct {
+        uint32_t off;  // in the bank
+        uint32_t raw;  // the bytes as RAM holds them
+        uint32_t size;
+    } literal[kRunLiterals];
     // The entries and an end entry: its handler ends the run, its pc is where it goes on. A bt/s or
     // bf/s inside the run is followed by its slot as a delay slot and an entry that finishes the jump;
     // not taken, the run goes on past both, at the slot word as ordinary code.
@@ -134,6 +145,11 @@ SH2_INLINE bool run_valid(run &r, uint32_t pc) {
     uint64_t diff = 0;
     for (int i = 0; i + 1 < r.chunks; ++i) diff |= ram64(off + 8 * i) ^ r.code[i];
     diff |= (ram64(off + 8 * (r.chunks - 1)) ^ r.code[r.chunks - 1]) & r.last_mask;
+    for (int i = 0; i < r.literals; ++i) {
+        uint32_t v = 0;
+        memcpy(&v, sh2_wramh + r.literal[i].off, r.literal[i].size);
+        diff |= v ^ r.literal[i].raw;
+    }
     if (diff != 0 || r.slot_gen != sh2_slot_gen) return false;
     r.checked = check_epoch;
     return true;
@@ -161,17 +177,53 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
     return 0;
 }
 
+// Pairs of adjacent instructions run by one handler: the first one's body, then the second one's
+// handler reached by a direct jump (one indirect jump less). Every first below pairs with every
+// second; both are the commonest forms in the benchmark programs. A first has a body of its own
+// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
+// (then the second runs from a fresh lookup).
+#define SH2_PAIR_FIRSTS(X) \
+    X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) X(STS_MACH) X(ADD_I) \
+    X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) \
+    X(SHLR2) X(SHLR16) X(SHLR) X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) \
+    X(MOVW_VALUE)
+#define SH2_PAIR_FIRSTS_LEAVING(X) \
+    X(MOVW_L) X(MOVL_P) X(MOVL_M)
+#define SH2_PAIR_SECONDS(X, a) \
+    X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
+    X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
+    X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
+    X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) \
+    X(a, MOVW_VALUE) X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) \
+    X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) \
+    X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) \
+    X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+
+struct pair_label {
+    const void *a, *b;  // the two single handlers
+    const void *h;      // the pair's handler
+};
+
+// The handler addresses build_run writes into entries (labels of the interpreter's loop).
+struct run_labels {
+    const void *const *labels;       // by kind
+    const void *const *slot_labels;  // by kind, in a delay slot
+    const void *fused, *end, *jump_end, *bts_in, *bfs_in;
+    const void *movl_value, *movw_value;  // folded PC-relative loads
+    const pair_label *pairs;  // grouped by first: every first has one row per second, in one order
+    int pair_count, pair_seconds;
+};
+
 bool is_delayed(sh2_kind k) {
     return k == SH2_BRA || k == SH2_BSR || k == SH2_BRAF || k == SH2_BSRF || k == SH2_JMP || k == SH2_JSR ||
            k == SH2_RTS || k == SH2_RTE || k == SH2_BTS || k == SH2_BFS;
 }
 
 // Decodes the run at pc (high bank, pc's own slot empty) into its cache line.
-SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *const *slot_labels,
-                        const void *fused_label, const void *end_label, const void *jump_end_label,
-                        const void *bts_in_label, const void *bfs_in_label) {
+SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
     run &r = run_cache[(pc >> 1) & (kRunLines - 1)];
     const uint32_t off = pc & 0xFFFFEu;
+    r.literals = 0;
     // Chunk reads stay inside the bank (runs start no later than kLastRunStart).
     int max_words = kRunWords;
     if (off + 2 * max_words + 8 > 0x100000u) max_words = (int)((0x100000u - 8 - off) / 2);
@@ -196,6 +248,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         }
     }
     int n = 0;
+    bool slot_entry[kRunEntries] = {};  // delay-slot entries: never the first of a pair
     for (int i = 0; i < words; ++i) {
         if (n + 3 > kRunEntries - 1) {  // no room for the word's entries and the end entry: end here
             words = i;
@@ -208,17 +261,48 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         bool with_rotcl = false;
         int k = slot ? 0 : divide_run(w, i, words - (ends_in_slot ? 1 : 0), &with_rotcl);
         if (k) {
-            e = make_entry(fused_label, with_rotcl ? w[i + 1] : w[i], e.pc);
+            e = make_entry(l.fused, with_rotcl ? w[i + 1] : w[i], e.pc);
             e.op = (uint16_t)(k | (with_rotcl ? kFusedRotcl | (w[i] >> 8 & 15) << 8 : 0));
             i += with_rotcl ? 2 * k - 1 : k - 1;
             continue;
         }
         const sh2_kind kind = sh2_decode(w[i]);
-        e.h = (slot ? slot_labels : labels)[kind];
+        e.h = (slot ? l.slot_labels : l.labels)[kind];
+        if ((kind == SH2_MOVL_PC || kind == SH2_MOVW_PC) && !slot && r.literals < kRunLiterals) {
+            // The constant is read now and checked with the code at every entry.
+            const uint32_t size = kind == SH2_MOVL_PC ? 4 : 2;
+            const uint32_t at = kind == SH2_MOVL_PC ? ((e.pc + 4) & ~3u) + (w[i] & 0xFFu) * 4
+                                                    : e.pc + 4 + (w[i] & 0xFFu) * 2;
+            const uint32_t at_off = at & 0xFFFFFu;
+            if (sh2_is_hi(at) && at_off + size <= 0x100000u) {
+                auto &lit = r.literal[r.literals++];
+                lit.off = at_off;
+                lit.size = size;
+                lit.raw = 0;
+                memcpy(&lit.raw, sh2_wramh + at_off, size);
+                code_pages[at_off >> 12] = 1;
+                e.h = kind == SH2_MOVL_PC ? l.movl_value : l.movw_value;
+                e.value = kind == SH2_MOVL_PC ? sh2_hi_rd32(at) : sx16(sh2_hi_rd16(at));
+            }
+        }
+        slot_entry[n - 1] = slot;
         if ((kind == SH2_BTS || kind == SH2_BFS) && i + 1 < words) {
-            e.h = kind == SH2_BTS ? bts_in_label : bfs_in_label;
-            r.e[n++] = make_entry(slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
-            r.e[n++] = make_entry(jump_end_label, 0, pc + 2 * (uint32_t)(i + 2));
+            e.h = kind == SH2_BTS ? l.bts_in : l.bfs_in;
+            slot_entry[n] = true;
+            r.e[n++] = make_entry(l.slot_labels[sh2_decode(w[i + 1])], w[i + 1], pc + 2 * (uint32_t)(i + 1));
+            r.e[n++] = make_entry(l.jump_end, 0, pc + 2 * (uint32_t)(i + 2));
+        }
+    }
+    for (int i = 0; i + 1 < n; ++i) {  // pairs, left to right: a pair's second is no first
+        if (slot_entry[i]) continue;
+        int p = 0;  // the first's rows
+        while (p < l.pair_count && l.pairs[p].a != r.e[i].h) p += l.pair_seconds;
+        for (const int end = p + l.pair_seconds; p < end && p < l.pair_count; ++p) {
+            if (r.e[i + 1].h == l.pairs[p].b) {
+                r.e[i].h = l.pairs[p].h;
+                ++i;
+                break;
+            }
         }
     }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
@@ -226,7 +310,7 @@ SH2_COLD run &build_run(uint32_t pc, const void *const *labels, const void *cons
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
         memcpy((uint8_t *)r.code + 2 * i, be, 2);
     }
-    r.e[n] = make_entry(jumps ? jump_end_label : end_label, 0, pc + 2 * (uint32_t)words);
+    r.e[n] = make_entry(jumps ? l.jump_end : l.end, 0, pc + 2 * (uint32_t)words);
     r.slot_gen = sh2_slot_gen;
     r.checked = check_epoch;
     for (uint32_t a = off; a < off + 2u * (uint32_t)words; a += 2) code_pages[a >> 12] = 1;
@@ -257,6 +341,20 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_SLOT_LABEL(k, pat, mn, ops, slot) (sh2_forms[SH2_##k].slot_ok ? &&op_##k : &&op_SLOT_ILLEGAL),
     static const void *const kLabels[SH2_KIND_COUNT] = {&&op_ILLEGAL, SH2_ISA(SH2_LABEL)};
     static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
+#define SH2_PAIR_LABEL(a, b) {&&op_##a, &&op_##b, &&op_P_##a##_##b},
+#define SH2_PAIR_LABELS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR_LABEL, a)
+#define SH2_COUNT_SECOND(a, b) +1
+    static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF) SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
+    static const run_labels kRunLabels = {kLabels,         kSlotLabels,
+                                          &&op_DIV_STEPS,  &&run_end,
+                                          &&jump_end,      &&op_BTS_IN,
+                                          &&op_BFS_IN,     &&op_MOVL_VALUE,
+                                          &&op_MOVW_VALUE, kPairs,
+                                          (int)(sizeof kPairs / sizeof kPairs[0]),
+                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a)};
+#undef SH2_COUNT_SECOND
+#undef SH2_PAIR_LABELS_OF
+#undef SH2_PAIR_LABEL
 #undef SH2_SLOT_LABEL
 #undef SH2_LABEL
     enum pending_kind { P_JUMP, P_CALL, P_RTS, P_RTE };
@@ -325,8 +423,7 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                 }                                                       \
                 if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
                 if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kLabels, kSlotLabels, &&op_DIV_STEPS, &&run_end, &&jump_end, \
-                                     &&op_BTS_IN, &&op_BFS_IN);                  \
+                    r_ = &build_run(pc, kRunLabels);                 \
             }                                                           \
             loop_e = e = r_->e;                                         \
             loop_pc = pc;                                               \
@@ -404,6 +501,58 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define WR8(a, v) SH2_WR(a, v, 1, sh2_hi_wr8, 0xFFu)
 #define WR16(a, v) SH2_WR(a, v, 2, sh2_hi_wr16, 0xFFFFu)
 #define WR32(a, v) SH2_WR(a, v, 4, sh2_hi_wr32, 0xFFFFFFFFu)
+
+// Handler bodies shared by the single handlers and the pairs below.
+#define B_CLRT() (T = 0)
+#define B_MOVT() (R[RN] = T)
+#define B_STS_MACH() (R[RN] = c->mach)
+#define B_STS_MACL() (R[RN] = c->macl)
+#define B_MUL_L() (sh2_mul_l(c, R[RN], R[RM]))
+#define B_TST() (T = (R[RN] & R[RM]) == 0)
+#define B_AND() (R[RN] &= R[RM])
+#define B_XOR() (R[RN] ^= R[RM])
+#define B_OR() (R[RN] |= R[RM])
+#define B_CMP_EQ() (T = R[RN] == R[RM])
+#define B_CMP_HS() (T = R[RN] >= R[RM])
+#define B_CMP_GE() (T = (int32_t)R[RN] >= (int32_t)R[RM])
+#define B_CMP_HI() (T = R[RN] > R[RM])
+#define B_CMP_GT() (T = (int32_t)R[RN] > (int32_t)R[RM])
+#define B_SUB() (R[RN] -= R[RM])
+#define B_SUBC() (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
+#define B_ADD() (R[RN] += R[RM])
+#define B_ADDC() (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
+#define B_SHLR() (R[RN] = sh2_shlr(&tb, R[RN]))
+#define B_ROTCL() (R[RN] = sh2_rotcl(&tb, R[RN]))
+#define B_SHLL2() (R[RN] = sh2_shll_n(R[RN], 2))
+#define B_SHLR2() (R[RN] = sh2_shlr_n(R[RN], 2))
+#define B_SHLL8() (R[RN] = sh2_shll_n(R[RN], 8))
+#define B_SHLR8() (R[RN] = sh2_shlr_n(R[RN], 8))
+#define B_DT() (T = --R[RN] == 0)
+#define B_CMP_PZ() (T = (int32_t)R[RN] >= 0)
+#define B_CMP_PL() (T = (int32_t)R[RN] > 0)
+#define B_MOV() (R[RN] = R[RM])
+#define B_EXTUB() (R[RN] = sh2_extu_b(R[RM]))
+#define B_EXTUW() (R[RN] = sh2_extu_w(R[RM]))
+#define B_EXTSB() (R[RN] = sh2_exts_b(R[RM]))
+#define B_EXTSW() (R[RN] = sh2_exts_w(R[RM]))
+#define B_ADD_I() (R[RN] += sx8(OP))
+#define B_CMP_EQ_I() (T = R[0] == sx8(OP))
+#define B_AND_I() (R[0] &= OP & 0xFF)
+#define B_MOV_I() (R[RN] = sx8(OP))
+#define B_MOVW_L() (R[RN] = sx16(RD16(R[RM])))
+#define B_MOVL_L() (R[RN] = RD32(R[RM]))
+#define B_MOVL_VALUE() (R[RN] = e->value)
+#define B_MOVL_PC() (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
+#define B_LDSL_PR() do { c->pr = RD32(R[RN]); R[RN] += 4; } while (0)
+#define B_MOVL_M() do { uint32_t v_m = R[RM], a_m = R[RN] - 4; WR32(a_m, v_m); R[RN] = a_m; } while (0)
+#define B_MOVB_P() do { uint32_t v_p = sx8(RD8(R[RM])); R[RM] += 1; R[RN] = v_p; } while (0)
+#define B_MOVW_P() do { uint32_t v_p = sx16(RD16(R[RM])); R[RM] += 2; R[RN] = v_p; } while (0)
+#define B_SHLR16() (R[RN] = sh2_shlr_n(R[RN], 16))
+#define B_SHAR() (R[RN] = sh2_shar(&tb, R[RN]))
+#define B_SHLL() (R[RN] = sh2_shll(&tb, R[RN]))
+#define B_MOVW_VALUE() (R[RN] = e->value)  // sign-extended when folded
+#define B_MOVL_P() do { uint32_t v_p = RD32(R[RM]); R[RM] += 4; R[RN] = v_p; } while (0)
+
 
     SH2_DISPATCH();
 
@@ -663,15 +812,15 @@ op_STC_VBR: R[RN] = c->vbr; SH2_END;
 op_MOVB_S0: WR8(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVW_S0: WR16(R[0] + R[RN], R[RM]); SH2_END;
 op_MOVL_S0: WR32(R[0] + R[RN], R[RM]); SH2_END;
-op_MUL_L: sh2_mul_l(c, R[RN], R[RM]); SH2_END;
-op_CLRT: T = 0; SH2_END;
+op_MUL_L: B_MUL_L(); SH2_END;
+op_CLRT: B_CLRT(); SH2_END;
 op_SETT: T = 1; SH2_END;
 op_CLRMAC: sh2_clrmac(c); SH2_END;
 op_NOP: SH2_END;
 op_DIV0U: sh2_div0u(c); LOAD_T(); SH2_END;
-op_MOVT: R[RN] = T; SH2_END;
-op_STS_MACH: R[RN] = c->mach; SH2_END;
-op_STS_MACL: R[RN] = c->macl; SH2_END;
+op_MOVT: B_MOVT(); SH2_END;
+op_STS_MACH: B_STS_MACH(); SH2_END;
+op_STS_MACL: B_STS_MACL(); SH2_END;
 op_STS_PR: R[RN] = c->pr; SH2_END;
 op_SLEEP: sleep_ignored(e->pc); SH2_END;
 op_MOVB_L0: R[RN] = sx8(RD8(R[0] + R[RM])); SH2_END;
@@ -696,35 +845,35 @@ op_MOVL_S: WR32(R[RN], R[RM]); SH2_END;
 // @-Rn stores the original Rm when n == m.
 op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; WR8(a, v); R[RN] = a; SH2_END; }
 op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; WR16(a, v); R[RN] = a; SH2_END; }
-op_MOVL_M: { uint32_t v = R[RM], a = R[RN] - 4; WR32(a, v); R[RN] = a; SH2_END; }
+op_MOVL_M: B_MOVL_M(); SH2_END;
 op_DIV0S: sh2_div0s(c, R[RM], R[RN]); LOAD_T(); SH2_END;
-op_TST: T = (R[RN] & R[RM]) == 0; SH2_END;
-op_AND: R[RN] &= R[RM]; SH2_END;
-op_XOR: R[RN] ^= R[RM]; SH2_END;
-op_OR: R[RN] |= R[RM]; SH2_END;
+op_TST: B_TST(); SH2_END;
+op_AND: B_AND(); SH2_END;
+op_XOR: B_XOR(); SH2_END;
+op_OR: B_OR(); SH2_END;
 op_CMP_STR: T = sh2_cmp_str(R[RN], R[RM]); SH2_END;
 op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
 op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
 op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;
 
-op_CMP_EQ: T = R[RN] == R[RM]; SH2_END;
-op_CMP_HS: T = R[RN] >= R[RM]; SH2_END;
-op_CMP_GE: T = (int32_t)R[RN] >= (int32_t)R[RM]; SH2_END;
+op_CMP_EQ: B_CMP_EQ(); SH2_END;
+op_CMP_HS: B_CMP_HS(); SH2_END;
+op_CMP_GE: B_CMP_GE(); SH2_END;
 op_DIV1: SYNC_T(); sh2_div1(c, (int)RN, (int)RM); LOAD_T(); SH2_END;
 op_DMULU: sh2_dmulu_l(c, R[RN], R[RM]); SH2_END;
-op_CMP_HI: T = R[RN] > R[RM]; SH2_END;
-op_CMP_GT: T = (int32_t)R[RN] > (int32_t)R[RM]; SH2_END;
-op_SUB: R[RN] -= R[RM]; SH2_END;
-op_SUBC: R[RN] = sh2_subc(&tb, R[RN], R[RM]); SH2_END;
+op_CMP_HI: B_CMP_HI(); SH2_END;
+op_CMP_GT: B_CMP_GT(); SH2_END;
+op_SUB: B_SUB(); SH2_END;
+op_SUBC: B_SUBC(); SH2_END;
 op_SUBV: {
     uint32_t a = R[RN], b = R[RM], r = a - b;
     T = ((a ^ b) & (a ^ r)) >> 31;
     R[RN] = r;
     SH2_END;
 }
-op_ADD: R[RN] += R[RM]; SH2_END;
+op_ADD: B_ADD(); SH2_END;
 op_DMULS: sh2_dmuls_l(c, R[RN], R[RM]); SH2_END;
-op_ADDC: R[RN] = sh2_addc(&tb, R[RN], R[RM]); SH2_END;
+op_ADDC: B_ADDC(); SH2_END;
 op_ADDV: {
     uint32_t a = R[RN], b = R[RM], r = a + b;
     T = ((a ^ r) & (b ^ r)) >> 31;
@@ -743,23 +892,23 @@ op_MAC_W:
     sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
 op_SHLL:
 op_SHAL:
-    R[RN] = sh2_shll(&tb, R[RN]);
+    B_SHLL();
     SH2_END;
-op_SHLR: R[RN] = sh2_shlr(&tb, R[RN]); SH2_END;
-op_SHAR: R[RN] = sh2_shar(&tb, R[RN]); SH2_END;
+op_SHLR: B_SHLR(); SH2_END;
+op_SHAR: B_SHAR(); SH2_END;
 op_ROTL: R[RN] = sh2_rotl(&tb, R[RN]); SH2_END;
 op_ROTR: R[RN] = sh2_rotr(&tb, R[RN]); SH2_END;
-op_ROTCL: R[RN] = sh2_rotcl(&tb, R[RN]); SH2_END;
+op_ROTCL: B_ROTCL(); SH2_END;
 op_ROTCR: R[RN] = sh2_rotcr(&tb, R[RN]); SH2_END;
-op_SHLL2: R[RN] = sh2_shll_n(R[RN], 2); SH2_END;
-op_SHLR2: R[RN] = sh2_shlr_n(R[RN], 2); SH2_END;
-op_SHLL8: R[RN] = sh2_shll_n(R[RN], 8); SH2_END;
-op_SHLR8: R[RN] = sh2_shlr_n(R[RN], 8); SH2_END;
+op_SHLL2: B_SHLL2(); SH2_END;
+op_SHLR2: B_SHLR2(); SH2_END;
+op_SHLL8: B_SHLL8(); SH2_END;
+op_SHLR8: B_SHLR8(); SH2_END;
 op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
-op_SHLR16: R[RN] = sh2_shlr_n(R[RN], 16); SH2_END;
-op_DT: T = --R[RN] == 0; SH2_END;
-op_CMP_PZ: T = (int32_t)R[RN] >= 0; SH2_END;
-op_CMP_PL: T = (int32_t)R[RN] > 0; SH2_END;
+op_SHLR16: B_SHLR16(); SH2_END;
+op_DT: B_DT(); SH2_END;
+op_CMP_PZ: B_CMP_PZ(); SH2_END;
+op_CMP_PL: B_CMP_PL(); SH2_END;
 op_STSL_MACH: R[RN] -= 4; WR32(R[RN], c->mach); SH2_END;
 op_STSL_MACL: R[RN] -= 4; WR32(R[RN], c->macl); SH2_END;
 op_STSL_PR: R[RN] -= 4; WR32(R[RN], c->pr); SH2_END;
@@ -768,7 +917,7 @@ op_STCL_GBR: R[RN] -= 4; WR32(R[RN], c->gbr); SH2_END;
 op_STCL_VBR: R[RN] -= 4; WR32(R[RN], c->vbr); SH2_END;
 op_LDSL_MACH: c->mach = RD32(R[RN]); R[RN] += 4; SH2_END;
 op_LDSL_MACL: c->macl = RD32(R[RN]); R[RN] += 4; SH2_END;
-op_LDSL_PR: c->pr = RD32(R[RN]); R[RN] += 4; SH2_END;
+op_LDSL_PR: B_LDSL_PR(); SH2_END;
 op_LDCL_SR: sh2_set_sr(c, RD32(R[RN]) & 0x3F3u); T = c->t; R[RN] += 4; SH2_END;
 op_LDCL_GBR: c->gbr = RD32(R[RN]); R[RN] += 4; SH2_END;
 op_LDCL_VBR: c->vbr = RD32(R[RN]); R[RN] += 4; SH2_END;
@@ -786,30 +935,30 @@ op_TAS: {  // a plain read-modify-write
 }
 
 op_MOVB_L: R[RN] = sx8(RD8(R[RM])); SH2_END;
-op_MOVW_L: R[RN] = sx16(RD16(R[RM])); SH2_END;
-op_MOVL_L: R[RN] = RD32(R[RM]); SH2_END;
-op_MOV: R[RN] = R[RM]; SH2_END;
+op_MOVW_L: B_MOVW_L(); SH2_END;
+op_MOVL_L: B_MOVL_L(); SH2_END;
+op_MOV: B_MOV(); SH2_END;
 // @Rm+ with n == m: the loaded value wins over the increment.
-op_MOVB_P: { uint32_t v = sx8(RD8(R[RM])); R[RM] += 1; R[RN] = v; SH2_END; }
-op_MOVW_P: { uint32_t v = sx16(RD16(R[RM])); R[RM] += 2; R[RN] = v; SH2_END; }
-op_MOVL_P: { uint32_t v = RD32(R[RM]); R[RM] += 4; R[RN] = v; SH2_END; }
+op_MOVB_P: B_MOVB_P(); SH2_END;
+op_MOVW_P: B_MOVW_P(); SH2_END;
+op_MOVL_P: B_MOVL_P(); SH2_END;
 op_NOT: R[RN] = ~R[RM]; SH2_END;
 op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
 op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
 op_NEGC: R[RN] = sh2_negc(&tb, R[RM]); SH2_END;
 op_NEG: R[RN] = 0 - R[RM]; SH2_END;
-op_EXTUB: R[RN] = sh2_extu_b(R[RM]); SH2_END;
-op_EXTUW: R[RN] = sh2_extu_w(R[RM]); SH2_END;
-op_EXTSB: R[RN] = sh2_exts_b(R[RM]); SH2_END;
-op_EXTSW: R[RN] = sh2_exts_w(R[RM]); SH2_END;
+op_EXTUB: B_EXTUB(); SH2_END;
+op_EXTUW: B_EXTUW(); SH2_END;
+op_EXTSB: B_EXTSB(); SH2_END;
+op_EXTSW: B_EXTSW(); SH2_END;
 
-op_ADD_I: R[RN] += sx8(OP); SH2_END;
+op_ADD_I: B_ADD_I(); SH2_END;
 
 op_MOVB_S4R0: WR8(R[RM] + (OP & 15), R[0]); SH2_END;
 op_MOVW_S4R0: WR16(R[RM] + (OP & 15) * 2, R[0]); SH2_END;
 op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (OP & 15))); SH2_END;
 op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)); SH2_END;
-op_CMP_EQ_I: T = R[0] == sx8(OP); SH2_END;
+op_CMP_EQ_I: B_CMP_EQ_I(); SH2_END;
 
 op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (OP & 0xFF) * 2)); SH2_END;
 op_MOVB_SG: WR8(c->gbr + (OP & 0xFF), R[0]); SH2_END;
@@ -820,15 +969,37 @@ op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (OP & 0xFF) * 2)); SH2_END;
 op_MOVL_LG: R[0] = RD32(c->gbr + (OP & 0xFF) * 4); SH2_END;
 op_MOVA: R[0] = (PCREL & ~3u) + (OP & 0xFF) * 4; SH2_END;
 op_TST_I: T = (R[0] & (OP & 0xFF)) == 0; SH2_END;
-op_AND_I: R[0] &= OP & 0xFF; SH2_END;
+op_AND_I: B_AND_I(); SH2_END;
 op_XOR_I: R[0] ^= OP & 0xFF; SH2_END;
 op_OR_I: R[0] |= OP & 0xFF; SH2_END;
 op_TSTB: T = (RD8(c->gbr + R[0]) & OP & 0xFF) == 0; SH2_END;
 op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (OP & 0xFF)); SH2_END; }
 op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (OP & 0xFF)); SH2_END; }
 op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
-op_MOVL_PC: R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4); SH2_END;
-op_MOV_I: R[RN] = sx8(OP); SH2_END;
+op_MOVL_PC: B_MOVL_PC(); SH2_END;
+op_MOV_I: B_MOV_I(); SH2_END;
+op_MOVL_VALUE: B_MOVL_VALUE(); SH2_END;
+op_MOVW_VALUE: B_MOVW_VALUE(); SH2_END;
+
+#define SH2_PAIR(a, b)                                                  \
+    op_P_##a##_##b : B_##a();                                           \
+    ++e;                                                                \
+    SH2_COUNT_STEP();                                                   \
+    goto op_##b;
+#define SH2_PAIR_MEM(a, b)                                              \
+    op_P_##a##_##b : B_##a();                                           \
+    if (__builtin_expect(e == leaving, 0)) SH2_END;                     \
+    ++e;                                                                \
+    SH2_COUNT_STEP();                                                   \
+    goto op_##b;
+#define SH2_PAIRS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR, a)
+#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
+    SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_PAIRS_OF_LEAVING)
+#undef SH2_PAIRS_OF_LEAVING
+#undef SH2_PAIRS_OF
+#undef SH2_PAIR_MEM
+#undef SH2_PAIR
 
 #undef WR32
 #undef WR16

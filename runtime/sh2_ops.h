@@ -168,15 +168,13 @@ static inline void sh2_div1(sh2_ctx *c, int n, int m) {
     uint32_t rn = c->r[n];
     uint32_t top = rn >> 31;
     rn = rn << 1 | (c->t & 1);
-    uint32_t before = rn;
-    uint32_t out;  // borrow of the subtraction or carry of the addition
-    if (old_q == c->m) {
-        rn -= divisor;
-        out = rn > before;
-    } else {
-        rn += divisor;
-        out = rn < before;
-    }
+    // Both results computed at 64 bits (bit 32: the borrow or the carry), then one chosen without a
+    // branch: the choice follows the quotient bits, which no predictor guesses, and only the choice
+    // waits for Q, so repeated steps overlap.
+    const uint64_t diff = (uint64_t)rn - divisor, sum = (uint64_t)rn + divisor;
+    const uint64_t pick = old_q == c->m ? diff : sum;
+    rn = (uint32_t)pick;
+    const uint32_t out = (uint32_t)(pick >> 32) & 1;
     c->q = (c->m ^ top ^ out) & 1;
     c->t = c->q == c->m;
     c->r[n] = rn;

@@ -971,6 +971,41 @@ TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
     }
 }
 
+uint32_t constant_on_read(uint32_t a, int size) { return a == 0x06100000 && size == 4 ? 0xC0FFEE : 0; }
+
+TEST_F(Interp, PcRelativeConstantsAreReadAsRamHoldsThem) {
+    // mov.l @(24,pc),r0 reads A + 28; the loop adds it to r3 and stores r5 over it.
+    const uint32_t lit = A + 28;
+    put(A, {movl_pc(6, 0), ins("add r0,r3"), ins("mov.l r5,@r6"), ins("dt r7"), bf(A + 8, A), RTS, NOP});
+    sh2_hi_wr32(lit, 0x100);
+    c.r[5] = 0x20;
+    c.r[6] = 0x06080000;  // the first time, elsewhere
+    c.r[7] = 1;
+    run();
+    EXPECT_EQ(c.r[3], 0x100u);
+    sh2_hi_wr32(lit, 0x300);  // a plain copy into RAM between runs, as a disc load or DMA does
+    c.r[3] = 0;
+    c.r[7] = 1;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[3], 0x300u);
+    c.r[3] = 0;
+    c.r[6] = lit;  // now the loop's own store rewrites it: 0x300, then 0x20
+    c.r[7] = 2;
+    c.pr = SH2_SENTINEL_PR;
+    run();
+    EXPECT_EQ(c.r[3], 0x320u);
+
+    // A constant past the end of the bank is read through the bus.
+    SetUp();
+    const uint32_t at = 0x060FFC00;
+    put(at, {movl_pc(0xFF, 1), RTS, NOP});
+    bus.rd = constant_on_read;
+    run(at);
+    bus.rd = nullptr;
+    EXPECT_EQ(c.r[1], 0xC0FFEEu);
+}
+
 TEST_F(Interp, CodeAtTheEndOfTheBankRuns) {
     for (uint32_t at : {0x060FFFB8u, 0x060FFFC0u, 0x060FFFC2u, 0x060FFFF8u}) {
         SCOPED_TRACE(at);
@@ -998,6 +1033,47 @@ TEST_F(Interp, StoreIntoTheRunningCodeIsSeen) {
         c.pr = SH2_SENTINEL_PR;
         run();
         EXPECT_EQ(c.r[0], 0x66u);
+    }
+}
+
+uint32_t patch_on_read(uint32_t a, int) {
+    if (a == 0x21000000) sh2_hi_wr16(A + 2, ins("cmp/eq r3,r0"));  // rewrites the next instruction
+    return 0x1234;
+}
+
+TEST_F(Interp, AdjacentPairsSeeWhatTheirFirstInstructionChanged) {
+    // Common neighbours run as one step: the second must still be the code in RAM when the first
+    // rewrote it, and must still run when the first left work RAM.
+    struct {
+        const char *name;
+        std::vector<uint16_t> code;
+        uint32_t r1;
+        uint32_t want_r0, want_r1, want_t;
+    } cases[] = {
+        {"a push over the next instruction", {NOP, ins("mov.l r2,@-r1"), ins("mov r3,r0"), NOP, RTS, NOP}, A + 8,
+         0x55, A + 4, 0},
+        {"two pops from the low bank", {ins("mov.l @r1+,r0"), ins("mov.l @r1+,r3"), ins("add r3,r0"), RTS, NOP},
+         0x00200010, 0x30, 0x00200018, 0},
+        {"a device read whose callback rewrites the compare", {ins("mov.w @r1,r0"), ins("cmp/gt r3,r0"), RTS, NOP},
+         0x21000000, 0x1234, 0x21000000, 1},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (int round = 0; round < 2; ++round) {  // decoded afresh, then from the cache
+            SetUp();
+            for (size_t i = 0; i < k.code.size(); ++i) sh2_hi_wr16(A + 2 * (uint32_t)i, k.code[i]);
+            sh2_put_be32(sh2_wraml + 0x10, 0x10);
+            sh2_put_be32(sh2_wraml + 0x14, 0x20);
+            bus.rd = patch_on_read;
+            c.r[1] = k.r1;
+            c.r[2] = (uint32_t)mov_i(0x55, 0) << 16 | NOP;
+            c.r[3] = k.want_r0 == 0x1234 ? 0x1234 : 0x7FFFFFFF;
+            run();
+            bus.rd = nullptr;
+            EXPECT_EQ(c.r[0], k.want_r0);
+            EXPECT_EQ(c.r[1], k.want_r1);
+            EXPECT_EQ(c.t, k.want_t);
+        }
     }
 }
 
