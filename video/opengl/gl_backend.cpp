@@ -96,6 +96,12 @@ struct gl_state {
     int quad_cap;
     gfx_quad *quads;
     int *quad_first;
+    gfx_quad_run *runs;
+    // The sprite programs by variant key (GFX_QV_*), compiled when a frame first needs one; a key whose
+    // program failed draws with the general program prog_quad.
+    GLuint prog_var[GFX_QV_HD];
+    GLint u_var[GFX_QV_HD][3];  // u_first, u_size, u_scale
+    uint8_t var_failed[GFX_QV_HD];
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
@@ -276,7 +282,8 @@ int gl_init(sdlx_window *w, int) {
     g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
     g.quads = (gfx_quad *)calloc((size_t)g.quad_cap, sizeof(gfx_quad));
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
-    if (!g.quads || !g.quad_first) {
+    g.runs = (gfx_quad_run *)calloc((size_t)g.quad_cap, sizeof(gfx_quad_run));
+    if (!g.quads || !g.quad_first || !g.runs) {
         gfx_log("OpenGL: out of memory for the sprite quads");
         gl_shutdown();
         return -1;
@@ -301,6 +308,8 @@ void gl_shutdown(void) {
         gl.DeleteBuffers(5, bufs);
         if (g.vao) gl.DeleteVertexArrays(1, &g.vao);
         if (g.prog_quad) gl.DeleteProgram(g.prog_quad);
+        for (GLuint v : g.prog_var)
+            if (v) gl.DeleteProgram(v);
         if (g.prog_compose) gl.DeleteProgram(g.prog_compose);
         if (g.prog_layers) gl.DeleteProgram(g.prog_layers);
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
@@ -309,6 +318,7 @@ void gl_shutdown(void) {
     }
     free(g.quads);
     free(g.quad_first);
+    free(g.runs);
     if (gfx_backend_vsync == gl_vsync) gfx_backend_vsync = nullptr;
     sdlx_GL_DestroyContext(g.ctx);
     memset(&g, 0, sizeof g);
@@ -387,14 +397,30 @@ void gl_upload(const gfx_snapshot *s, int with_zfx1) {
     memcpy(g.cram, s->zfx2_cram, sizeof g.cram);
 }
 
-void draw_quads(int first, int count, bool reads_below) {
-    if (count <= 0) return;
-    if (reads_below) {
-        // The draw reads the pixels the earlier draws wrote.
-        if (gl.TextureBarrier) gl.TextureBarrier();
+// The program of a variant key, compiled on first use; the general program when that fails.
+GLuint quad_program(uint32_t key, const GLint **u) {
+    key &= GFX_QV_HD - 1;  // this backend has no HD sprite path
+    if (key != GFX_QV_GENERAL && !g.prog_var[key] && !g.var_failed[key]) {
+        char define[64];
+        snprintf(define, sizeof define, "SPR_KEY %u\n#define SPR_VARIANT", (unsigned)key);
+        GLuint p = program(gl_src_quad_vert, gl_src_quad_frag, "sprite variant", define);
+        if (p) {
+            g.prog_var[key] = p;
+            g.u_var[key][0] = gl.GetUniformLocation(p, "u_first");
+            g.u_var[key][1] = gl.GetUniformLocation(p, "u_size");
+            g.u_var[key][2] = gl.GetUniformLocation(p, "u_scale");
+        } else {
+            g.var_failed[key] = 1;
+        }
     }
-    gl.Uniform1i(g.u_quad_first, first);
-    gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    static GLint general[3];
+    if (key == GFX_QV_GENERAL || !g.prog_var[key]) {
+        general[0] = g.u_quad_first, general[1] = g.u_quad_size, general[2] = g.u_quad_scale;
+        *u = general;
+        return g.prog_quad;
+    }
+    *u = g.u_var[key];
+    return g.prog_var[key];
 }
 
 void gl_sprite_pass(const gfx_sprite_list *list) {
@@ -407,16 +433,31 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
     if (n > 0) {
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_quads);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, (GLsizeiptr)(sizeof(gfx_quad) * (size_t)n), g.quads);
-        gl.UseProgram(g.prog_quad);
         gl.BindVertexArray(g.vao);
         gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, g.buf_vram1);
         gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, g.buf_quads);
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
-        gl.Uniform2f(g.u_quad_size, (float)list->width, (float)list->height);
-        gl.Uniform1f(g.u_quad_scale, (float)g.view.scale);
-        for (int b = 0; b < list->batch_count; b++)
-            draw_quads(g.quad_first[b], g.quad_first[b + 1] - g.quad_first[b], list->batch[b].reads_below != 0);
+        GLuint used = 0;
+        for (int b = 0; b < list->batch_count; b++) {
+            int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
+            if (count <= 0) continue;
+            // The draw reads the pixels the earlier draws wrote.
+            if (list->batch[b].reads_below != 0 && gl.TextureBarrier) gl.TextureBarrier();
+            int runs = gfx_quad_runs(g.quads, first, count, 0, g.runs);
+            for (int r = 0; r < runs; r++) {
+                const GLint *u = nullptr;
+                GLuint p = quad_program(g.runs[r].key, &u);
+                if (p != used) {
+                    gl.UseProgram(p);
+                    gl.Uniform2f(u[1], (float)list->width, (float)list->height);
+                    gl.Uniform1f(u[2], (float)g.view.scale);
+                    used = p;
+                }
+                gl.Uniform1i(u[0], g.runs[r].first);
+                gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count);
+            }
+        }
         gl.BindTexture(GL_TEXTURE_2D, 0);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -32,6 +32,7 @@ namespace {
     X(vkDestroyInstance)                          \
     X(vkEnumeratePhysicalDevices)                 \
     X(vkGetPhysicalDeviceProperties)              \
+    X(vkGetPhysicalDeviceFeatures)                \
     X(vkGetPhysicalDeviceQueueFamilyProperties)   \
     X(vkGetPhysicalDeviceMemoryProperties)        \
     X(vkGetPhysicalDeviceSurfaceSupportKHR)       \
@@ -185,6 +186,13 @@ struct vk_state {
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
     VkShaderModule mod_quad_console_frag;
+    // The console sprite pipelines by variant key (GFX_QV_*), made when a frame first needs one at this
+    // scale: [0] before the frame's first HD draw (the HD colours stay clear, so they are not written),
+    // [1] after it. A key whose pipeline failed draws with pipe_sprites_console (the general key).
+    VkPipeline pipe_var[2][GFX_QV_HD];
+    uint8_t var_failed[2][GFX_QV_HD];
+    bool independent_blend;  // the device has it (enabled)
+    gfx_quad_run *runs;
     int compose_scale;
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
@@ -403,6 +411,12 @@ bool make_device() {
     ci.pQueueCreateInfos = &q;
     ci.enabledExtensionCount = 1;
     ci.ppEnabledExtensionNames = ext;
+    // Independent blend lets a console sprite pipeline leave the HD colours unwritten.
+    VkPhysicalDeviceFeatures have = {}, want = {};
+    vkGetPhysicalDeviceFeatures(g.phys, &have);
+    want.independentBlend = have.independentBlend;
+    g.independent_blend = have.independentBlend != 0;
+    ci.pEnabledFeatures = &want;
     VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
     VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
@@ -664,7 +678,7 @@ VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkS
 }
 
 VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
-                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1) {
+                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1, bool second_written = true) {
     VkPipelineShaderStageCreateInfo st[2] = {};
     st[0].sType = st[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -696,6 +710,7 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
                                                     VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
     VkPipelineColorBlendStateCreateInfo cb = {};
     cb.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
+    if (!second_written) att[1].colorWriteMask = 0;
     cb.attachmentCount = outputs;
     cb.pAttachments = att;
     VkDynamicState dyn[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
@@ -721,6 +736,16 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     return p;
 }
 
+// Destroys the variant sprite pipelines (a scale change or the end).
+void drop_variants() {
+    for (auto &set : g.pipe_var)
+        for (VkPipeline &p : set) {
+            if (p) vkDestroyPipeline(g.dev, p, nullptr);
+            p = VK_NULL_HANDLE;
+        }
+    memset(g.var_failed, 0, sizeof g.var_failed);
+}
+
 bool make_passes() {
     g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true,
                                VK_FORMAT_R8G8B8A8_UNORM);
@@ -735,7 +760,7 @@ bool make_passes() {
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
     const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
     // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
-    VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, F, nullptr},
+    VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, V | F, nullptr},
                                           {3, SBUF, 1, V | F, nullptr},
                                           {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr},
                                           {6, SAMP, 1, F, nullptr},
@@ -1096,7 +1121,8 @@ int vk_init(sdlx_window *w, int) {
          make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) && make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
          make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB);
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
-    if (!ok || !g.quad_first) {
+    g.runs = (gfx_quad_run *)calloc(4 * GFX_MAX_SPRITES, sizeof(gfx_quad_run));
+    if (!ok || !g.quad_first || !g.runs) {
         gfx_log("Vulkan: the video memories could not be made");
         vk_shutdown_impl();
         return -1;
@@ -1152,6 +1178,7 @@ void vk_shutdown_impl(void) {
                                g.pipe_layers_ranked,  g.pipe_sprites_console};
         for (VkPipeline p : pipes)
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
+        drop_variants();
         VkPipelineLayout pls[3] = {g.pl_sprites, g.pl_compose, g.pl_present};
         for (VkPipelineLayout p : pls)
             if (p) vkDestroyPipelineLayout(g.dev, p, nullptr);
@@ -1183,6 +1210,7 @@ void vk_shutdown_impl(void) {
         vkDestroyInstance(g.inst, nullptr);
     }
     free(g.quad_first);
+    free(g.runs);
     if (gfx_backend_vsync == vk_set_vsync) gfx_backend_vsync = nullptr;
     if (g.loader) sdlx_Vulkan_UnloadLibrary();
     vkGetInstanceProcAddr = nullptr;
@@ -1268,6 +1296,7 @@ int make_targets(const gfx_view *v) {
         g.pipe_sprites_console = qc;
         g.pipe_compose = p;
         g.pipe_sprites = q;
+        drop_variants();  // made again at the new scale when a frame needs them
         g.compose_scale = v->scale;
     }
     g.tw = w, g.th = h;
@@ -1341,6 +1370,30 @@ struct quad_push {
     float size[2];
 };
 
+// The pipeline of a variant key: the HD pipeline for HD draws, else the console pipeline of the key,
+// made on first use at this scale (the general console pipeline when that fails). Before the frame's
+// first HD draw (hd_drawn 0) the HD colours are all clear and a console draw leaves them alone.
+VkPipeline sprite_pipeline(uint32_t key, int hd_drawn) {
+    if (key & GFX_QV_HD) return g.pipe_sprites;
+    if (!g.independent_blend) hd_drawn = 1;
+    if (key == GFX_QV_GENERAL && hd_drawn) return g.pipe_sprites_console;
+    VkPipeline &p = g.pipe_var[hd_drawn][key];
+    if (!p && !g.var_failed[hd_drawn][key]) {
+        struct {
+            float scale;
+            uint32_t key;
+        } data = {(float)g.view.scale, key};
+        VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
+        VkSpecializationInfo spec = {2, entries, sizeof data, &data};
+        p = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2, hd_drawn != 0);
+        if (!p) {
+            g.var_failed[hd_drawn][key] = 1;
+            gfx_log("Vulkan: the sprite pipeline of variant 0x%x could not be made", (unsigned)key);
+        }
+    }
+    return p ? p : g.pipe_sprites_console;
+}
+
 void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
@@ -1355,13 +1408,12 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     if (n > 0) {
         const gfx_quad *quads = (const gfx_quad *)g.quads.map;
-        bool hd = false;
-        for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
-        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
         bool drawn = false;
+        int hd_drawn = 0;
+        VkPipeline bound = VK_NULL_HANDLE;
         for (int b = 0; b < list->batch_count; b++) {
             int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
             if (count <= 0) continue;
@@ -1375,10 +1427,19 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                                      VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
                                      nullptr, 0, nullptr);
             }
-            pc.first = first;
-            vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
-                               sizeof pc, &pc);
-            vkCmdDraw(g.cmd, 4, (uint32_t)count, 0, 0);
+            int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
+            for (int r = 0; r < runs; r++) {
+                VkPipeline p = sprite_pipeline(g.runs[r].key, hd_drawn);
+                if (g.runs[r].key & GFX_QV_HD) hd_drawn = 1;
+                if (p != bound) {
+                    vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
+                    bound = p;
+                }
+                pc.first = g.runs[r].first;
+                vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
+                                   sizeof pc, &pc);
+                vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, 0);
+            }
             drawn = true;
         }
     }
