@@ -44,19 +44,17 @@ vec2 inv_bilinear(vec2 p, vec2 a, vec2 b, vec2 c, vec2 d) {
     float k2 = cross2(g, f);
     float k1 = cross2(e, f) + cross2(h, g);
     float k0 = cross2(h, e);
-    float v;
-    if (abs(k2) < 1e-4 * max(1.0, abs(k1))) {
-        if (abs(k1) < 1e-9) return vec2(-1.0);
-        v = -k0 / k1;
-    } else {
-        float w = k1 * k1 - 4.0 * k0 * k2;
-        if (w < 0.0) return vec2(-1.0);
-        w = sqrt(w);
-        v = (-k1 - w) / (2.0 * k2);
-        if (v < 0.0 || v > 1.0) v = (-k1 + w) / (2.0 * k2);
-    }
+    bool lin = abs(k2) < 1e-4 * max(1.0, abs(k1));
+    float w = k1 * k1 - 4.0 * k0 * k2;
+    if (lin ? abs(k1) < 1e-9 : w < 0.0) return vec2(-1.0);
+    w = sqrt(w);
+    // Every path is run for every pixel: the divisions take their operands by selection, so that the
+    // linear root and the quadratic's first share one, and u's two forms the other.
+    float v = (lin ? -k0 : -k1 - w) / (lin ? k1 : 2.0 * k2);
+    if (!lin && (v < 0.0 || v > 1.0)) v = (-k1 + w) / (2.0 * k2);
     vec2 den = e + g * v;
-    float u = abs(den.x) > abs(den.y) ? (h.x - f.x * v) / den.x : (h.y - f.y * v) / den.y;
+    bool by_x = abs(den.x) > abs(den.y);
+    float u = (by_x ? h.x - f.x * v : h.y - f.y * v) / (by_x ? den.x : den.y);
     return vec2(u, v);
 }
 
