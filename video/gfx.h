@@ -198,6 +198,11 @@ uint32_t gfx_quad_key(const gfx_quad *q, int hd);
 // Returns the run count.
 int gfx_quad_runs(const gfx_quad *q, int first, int count, int hd, gfx_quad_run *out);
 extern int gfx_quad_variants;  // 1 (default): variant pipelines; 0: the general pipeline only
+// Front to back: each quad's pad word gets its draw position (the depth the backends give it: a later
+// draw is nearer), and the quads of every batch that does not read the pixel below are put in reverse
+// order. Drawn so with a "less" depth test, a pixel is shaded by the draws in front of it only until
+// one of them covers it, and keeps the last covering draw's value as drawn in order would.
+void gfx_quads_front_to_back(const gfx_sprite_list *list, gfx_quad *q, int n, const int *quad_first);
 
 // ---- The backend table ----------------------------------------------------------------------------
 

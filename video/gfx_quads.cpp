@@ -152,3 +152,15 @@ int gfx_quad_runs(const gfx_quad *q, int first, int count, int hd, gfx_quad_run 
     }
     return n;
 }
+
+void gfx_quads_front_to_back(const gfx_sprite_list *list, gfx_quad *q, int n, const int *quad_first) {
+    for (int i = 0; i < n; i++) q[i].pad = (uint32_t)i;
+    for (int b = 0; b < list->batch_count; b++) {
+        if (list->batch[b].reads_below) continue;
+        for (int i = quad_first[b], j = quad_first[b + 1] - 1; i < j; i++, j--) {
+            gfx_quad t = q[i];
+            q[i] = q[j];
+            q[j] = t;
+        }
+    }
+}

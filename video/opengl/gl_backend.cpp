@@ -40,6 +40,13 @@ namespace {
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                            \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                  \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                              \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                          \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                    \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                          \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                                    \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                            \
+    X(PFNGLCLEARBUFFERFVPROC, ClearBufferfv)                                                                \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                        \
     X(PFNGLCREATESHADERPROC, CreateShader)                                                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                  \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                \
@@ -90,6 +97,7 @@ struct gl_state {
     GLint u_ranked_scale;
     GLuint tex_sprites, tex_composite, tex_layers;
     GLuint fbo_sprites, fbo_composite, fbo_layers;
+    GLuint rb_depth;  // the sprite pass's depth (draws front to back, docs/video.md 4)
     GLuint tex_ref, fbo_ref;  // the benchmarks' reference pass: a target of the composite's size
     int tw, th;  // target size in pixels
     gfx_view view;
@@ -196,6 +204,8 @@ GLuint storage(size_t size) {
 
 void release_targets() {
     if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
+    if (g.rb_depth) gl.DeleteRenderbuffers(1, &g.rb_depth);
+    g.rb_depth = 0;
     if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
     if (g.fbo_layers) gl.DeleteFramebuffers(1, &g.fbo_layers);
     if (g.fbo_ref) gl.DeleteFramebuffers(1, &g.fbo_ref);
@@ -356,6 +366,10 @@ int gl_set_targets(const gfx_view *v) {
     g.tex_sprites = target(GL_R32UI, w, h, GL_NEAREST);
     g.tex_composite = target(GL_RGBA8, w, h, GL_LINEAR);
     g.fbo_sprites = framebuffer(g.tex_sprites);
+    gl.GenRenderbuffers(1, &g.rb_depth);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, g.rb_depth);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, w, h);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.rb_depth);
     bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     g.fbo_composite = framebuffer(g.tex_composite);
     ok = ok && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -426,11 +440,16 @@ GLuint quad_program(uint32_t key, const GLint **u) {
 void gl_sprite_pass(const gfx_sprite_list *list) {
     if (!g.fbo_sprites) return;
     int n = gfx_quads_build(list, g.quads, g.quad_first);
+    gfx_quads_front_to_back(list, g.quads, n, g.quad_first);
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
     gl.Viewport(0, 0, g.tw, g.th);
     const GLuint zero[4] = {0, 0, 0, 0};
+    const GLfloat far = 1.0f;
     gl.ClearBufferuiv(GL_COLOR, 0, zero);
+    gl.ClearBufferfv(GL_DEPTH, 0, &far);
     if (n > 0) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthFunc(GL_LESS);
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_quads);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, (GLsizeiptr)(sizeof(gfx_quad) * (size_t)n), g.quads);
         gl.BindVertexArray(g.vao);
@@ -458,6 +477,7 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
                 gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count);
             }
         }
+        gl.Disable(GL_DEPTH_TEST);
         gl.BindTexture(GL_TEXTURE_2D, 0);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -54,5 +54,6 @@ void main() {
         return;
     }
     vec2 corner = vec2((gl_VertexID & 1) != 0 ? mx.x : mn.x, (gl_VertexID & 2) != 0 ? mx.y : mn.y);
-    gl_Position = vec4(corner / u_size * 2.0 - 1.0, 0.0, 1.0);
+    // Depth from the draw position (pad word): a later draw is nearer (docs/video.md 4).
+    gl_Position = vec4(corner / u_size * 2.0 - 1.0, 1.0 - 2.0 * float(d.p2 + 1u) / 65536.0, 1.0);
 }
