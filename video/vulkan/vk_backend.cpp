@@ -207,6 +207,7 @@ struct vk_state {
     // Targets.
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
     image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
+    image sprites_depth;               // the sprite pass's depth (D32: draws front to back, docs/video.md 4)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
     // The benchmarks' reference pass: a target of the composite's size and the present shader on it.
     image ref;
@@ -439,7 +440,9 @@ VkImageView make_view(VkImage img, VkFormat fmt, uint32_t layers) {
     return made(vkCreateImageView,
                 VkImageViewCreateInfo{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO, nullptr, 0, img,
                                       layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D, fmt, {},
-                                      {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers}});
+                                      {fmt == VK_FORMAT_D32_SFLOAT ? (VkImageAspectFlags)VK_IMAGE_ASPECT_DEPTH_BIT
+                                                                   : (VkImageAspectFlags)VK_IMAGE_ASPECT_COLOR_BIT,
+                                       0, 1, 0, layers}});
 }
 
 // A frame buffer of render pass rp with the one attachment view.
@@ -630,14 +633,21 @@ VkShaderModule shader(const uint32_t *code, size_t bytes) {
 
 // A render pass of one colour attachment of format fmt, and a second of format second unless that is
 // VK_FORMAT_UNDEFINED (the sprite pass's HD colours).
+// With depth (the sprite pass), a cleared D32 attachment follows the colour ones.
 VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read,
-                         VkFormat second = VK_FORMAT_UNDEFINED) {
-    const VkAttachmentDescription a[2] = {
+                         VkFormat second = VK_FORMAT_UNDEFINED, bool depth = false) {
+    VkAttachmentDescription a[3] = {
         {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
          VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
         {0, second, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
-         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout}};
+         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
+        {}};
     uint32_t natt = second != VK_FORMAT_UNDEFINED ? 2 : 1;
+    const VkAttachmentReference dref = {natt, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
+    if (depth)
+        a[natt] = {0, VK_FORMAT_D32_SFLOAT, VK_SAMPLE_COUNT_1_BIT, VK_ATTACHMENT_LOAD_OP_CLEAR,
+                   VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE,
+                   VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
     VkAttachmentReference ref[2] = {{0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
                                     {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL}};
     VkSubpassDescription sp = {};
@@ -648,14 +658,21 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
         sp.inputAttachmentCount = 1;
         sp.pInputAttachments = ref;
     }
+    if (depth) sp.pDepthStencilAttachment = &dref;
     const VkPipelineStageFlags COLOUR_OUT = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
                                FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
     const VkAccessFlags READS = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT,
                         WRITES = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
     // (from, to, stages, accesses, flags)
+    const VkPipelineStageFlags TESTS =
+        depth ? VK_PIPELINE_STAGE_EARLY_FRAGMENT_TESTS_BIT | VK_PIPELINE_STAGE_LATE_FRAGMENT_TESTS_BIT : 0;
+    const VkAccessFlags DEPTH = depth ? VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_READ_BIT |
+                                            VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_WRITE_BIT : 0;
     const VkSubpassDependency dep[3] = {
-        // Earlier reads of the image (the compose or present pass of the last frame) before writing it.
-        {VK_SUBPASS_EXTERNAL, 0, FRAGMENT | COLOUR_OUT | TRANSFER, COLOUR_OUT, READS, WRITES, 0},
+        // Earlier reads of the image (the compose or present pass of the last frame) before writing it;
+        // the last frame's depth tests before this one's.
+        {VK_SUBPASS_EXTERNAL, 0, FRAGMENT | COLOUR_OUT | TRANSFER | TESTS, COLOUR_OUT | TESTS, READS | DEPTH,
+         WRITES | DEPTH, 0},
         // The written image is then sampled by the next pass or copied.
         {0, VK_SUBPASS_EXTERNAL, COLOUR_OUT, FRAGMENT | TRANSFER, WRITES, READS, 0},
         // A draw that reads the pixels the earlier draws of the pass wrote (self_read only).
@@ -663,7 +680,8 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
     };
     uint32_t ndep = self_read ? 3 : 2;
     return made(vkCreateRenderPass,
-                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt, a, 1, &sp, ndep, dep});
+                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt + (depth ? 1u : 0u), a,
+                                       1, &sp, ndep, dep});
 }
 
 VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
@@ -713,6 +731,11 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     if (!second_written) att[1].colorWriteMask = 0;
     cb.attachmentCount = outputs;
     cb.pAttachments = att;
+    // The sprite pass draws front to back: a "less" test on the draw position's depth (docs/video.md 4).
+    VkPipelineDepthStencilStateCreateInfo dss = {};
+    dss.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
+    dss.depthTestEnable = dss.depthWriteEnable = VK_TRUE;
+    dss.depthCompareOp = VK_COMPARE_OP_LESS;
     VkDynamicState dyn[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
     VkPipelineDynamicStateCreateInfo ds = {};
     ds.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
@@ -728,6 +751,7 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     ci.pRasterizationState = &rs;
     ci.pMultisampleState = &ms;
     ci.pColorBlendState = &cb;
+    if (rp == g.rp_sprites) ci.pDepthStencilState = &dss;
     ci.pDynamicState = &ds;
     ci.layout = layout;
     ci.renderPass = rp;
@@ -748,7 +772,7 @@ void drop_variants() {
 
 bool make_passes() {
     g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true,
-                               VK_FORMAT_R8G8B8A8_UNORM);
+                               VK_FORMAT_R8G8B8A8_UNORM, true);
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
@@ -1024,6 +1048,7 @@ void release_targets() {
     free_image(&g.ref);
     free_image(&g.sprites);
     free_image(&g.sprites_hd);
+    free_image(&g.sprites_depth);
     free_image(&g.composite);
     free_image(&g.layers);
     free_buffer(&g.readback);
@@ -1252,13 +1277,14 @@ int make_targets(const gfx_view *v) {
                                 VK_IMAGE_USAGE_TRANSFER_SRC_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
     bool ok = make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
               make_image(&g.sprites_hd, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
+              make_image(&g.sprites_depth, VK_FORMAT_D32_SFLOAT, w, h, 1, VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
               make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
               make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
               make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
-        VkImageView both[2] = {g.sprites.view, g.sprites_hd.view};
+        VkImageView both[3] = {g.sprites.view, g.sprites_hd.view, g.sprites_depth.view};
         g.fb_sprites = made(vkCreateFramebuffer, VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr,
-                                                                         0, g.rp_sprites, 2, both, (uint32_t)w,
+                                                                         0, g.rp_sprites, 3, both, (uint32_t)w,
                                                                          (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
         g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
@@ -1397,13 +1423,15 @@ VkPipeline sprite_pipeline(uint32_t key, int hd_drawn) {
 void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
-    VkClearValue clear[2] = {};
+    gfx_quads_front_to_back(list, (gfx_quad *)g.quads.map, n, g.quad_first);
+    VkClearValue clear[3] = {};
+    clear[2].depthStencil = {1.0f, 0};
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
     rb.renderPass = g.rp_sprites;
     rb.framebuffer = g.fb_sprites;
     rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
-    rb.clearValueCount = 2;
+    rb.clearValueCount = 3;
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     if (n > 0) {
@@ -1427,10 +1455,13 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                                      VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
                                      nullptr, 0, nullptr);
             }
+            // A batch is drawn front to back: a pixel's last covering draw is its only writer, so a
+            // console run may leave the HD colours alone unless an earlier batch drew HD art.
             int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
+            bool hd_here = false;
             for (int r = 0; r < runs; r++) {
                 VkPipeline p = sprite_pipeline(g.runs[r].key, hd_drawn);
-                if (g.runs[r].key & GFX_QV_HD) hd_drawn = 1;
+                if (g.runs[r].key & GFX_QV_HD) hd_here = true;
                 if (p != bound) {
                     vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
                     bound = p;
@@ -1441,6 +1472,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                 vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, 0);
             }
             drawn = true;
+            if (hd_here) hd_drawn = 1;
         }
     }
     vkCmdEndRenderPass(g.cmd);
