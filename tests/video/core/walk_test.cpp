@@ -288,6 +288,27 @@ TEST(VideoQuads, VariantKeyKeepsThePathsTheQuadTakes) {
     gfx_quad_variants = 1;
 }
 
+TEST(VideoQuads, FrontToBackReversesTheBatchesThatDoNotReadBelow) {
+    // Records 0-2 plain (record 1 a polyline: four quads), 3 a shadow, 4-5 plain.
+    gfx_sprite_record r[6] = {};
+    r[1].w[8] = GFX_KIND_POLYLINE << 4;
+    r[3].w[9] = 1;
+    gfx_batch b[6];
+    gfx_sprite_list list = {r, 6, b, gfx_make_batches(r, 6, b), 320, 224};
+    ASSERT_EQ(list.batch_count, 3);
+    gfx_quad q[24];
+    int first[4];
+    int n = gfx_quads_build(&list, q, first);
+    ASSERT_EQ(n, 9);
+    gfx_quads_front_to_back(&list, q, n, first);
+    // Draw positions (pad) in the order the quads are drawn; the record index rides in flags.
+    const uint32_t pos[9] = {5, 4, 3, 2, 1, 0, 6, 8, 7}, rec[9] = {2, 1, 1, 1, 1, 0, 3, 5, 4};
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(q[i].pad, pos[i]) << i;
+        EXPECT_EQ(q[i].flags >> 16, rec[i]) << i;
+    }
+}
+
 TEST(VideoQuads, RunsKeepDrawOrderAndMergeShortRuns) {
     const gfx_quad tilt = leaning();
     const float *lean = tilt.corner;
