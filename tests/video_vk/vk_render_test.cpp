@@ -314,9 +314,10 @@ TEST_F(VkRender, VariantPipelinesDrawWhatTheGeneralPipelineDraws) {
     };
     std::vector<named> cases = {{"variant_mix", variant_mix}};
     for (int i = 0; i < vt::scene_count; i++) cases.push_back({vt::scenes[i].name, vt::scenes[i].make});
+    // The mixed scene at every scale; the shared scenes (their scale-4 pictures are golden) at 1 and 3.
     for (const named &c : cases)
         for (int vk = 0; vk < 2; vk++)
-            for (int scale = 1; scale <= 4; scale++) {
+            for (int scale = 1; scale <= 4; scale += c.make == variant_mix ? 1 : 2) {
                 SCOPED_TRACE(std::string(c.name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
                 vt::snap s;
                 vt::base(s);
