@@ -168,6 +168,42 @@ static_assert(sizeof(gfx_quad) == 80, "gfx_quad is 20 words");
 // Returns the quad count.
 int gfx_quads_build(const gfx_sprite_list *list, gfx_quad *out, int *quad_first);
 
+// The sprite pipeline variants (docs/video.md 4): a software rasteriser runs every path of a shader
+// for every pixel, so the backends draw each run of quads with a pipeline that keeps only the paths its
+// quads can take. A key is the colour mode (0-5, GFX_QV_UNTEXTURED, GFX_QV_ANY_DRAW) | the paths kept.
+enum : uint32_t {
+    GFX_QV_CM = 7,          // colour mode 0-5 of a textured draw, or:
+    GFX_QV_UNTEXTURED = 6,  //   polygons, polylines, lines
+    GFX_QV_ANY_DRAW = 7,    //   any draw
+    GFX_QV_AFFINE = 8,      // the quad is a parallelogram (V0 - V1 + V2 - V3 is exactly 0)
+    GFX_QV_GOURAUD = 16,
+    GFX_QV_BELOW = 32,      // shadow, half transparency: reads the pixel below
+    GFX_QV_HALF = 64,       // half luminance
+    GFX_QV_MESH = 128,
+    GFX_QV_USER_CLIP = 256,
+    GFX_QV_HD = 512,        // an HD draw (the Vulkan backend's HD pipeline)
+    GFX_QV_GENERAL = 0x1F7, // every path
+    GFX_QV_KEYS = 1024,
+};
+// A run of quads drawn with one pipeline.
+struct gfx_quad_run {
+    int first, count;
+    uint32_t key;
+};
+// The key of one quad (GFX_QV_HD only when hd is set and the quad is an HD draw).
+uint32_t gfx_quad_key(const gfx_quad *q, int hd);
+// Splits quads [first, first + count) into runs in draw order (out holds count entries): each run of
+// one key, short runs merged into one of the union key so that a frame of mixed draws does not become
+// a draw call a quad. With gfx_quad_variants 0 every run is GFX_QV_GENERAL (HD draws keep their bit).
+// Returns the run count.
+int gfx_quad_runs(const gfx_quad *q, int first, int count, int hd, gfx_quad_run *out);
+extern int gfx_quad_variants;  // 1 (default): variant pipelines; 0: the general pipeline only
+// Front to back: each quad's pad word gets its draw position (the depth the backends give it: a later
+// draw is nearer), and the quads of every batch that does not read the pixel below are put in reverse
+// order. Drawn so with a "less" depth test, a pixel is shaded by the draws in front of it only until
+// one of them covers it, and keeps the last covering draw's value as drawn in order would.
+void gfx_quads_front_to_back(const gfx_sprite_list *list, gfx_quad *q, int n, const int *quad_first);
+
 // ---- The backend table ----------------------------------------------------------------------------
 
 struct gfx_view {

@@ -101,3 +101,66 @@ int gfx_quads_build(const gfx_sprite_list *list, gfx_quad *out, int *quad_first)
     }
     return n;
 }
+
+// ---- Pipeline variants ------------------------------------------------------------------------------
+
+int gfx_quad_variants = 1;
+
+namespace {
+
+// A run shorter than this is merged with the runs beside it (one draw of the union key): a draw call
+// costs a software rasteriser about as much as the paths of a few dozen small quads.
+constexpr int MIN_RUN = 32;
+
+uint32_t key_union(uint32_t a, uint32_t b) {
+    uint32_t cm = (a & GFX_QV_CM) == (b & GFX_QV_CM) ? a & GFX_QV_CM : GFX_QV_ANY_DRAW;
+    return cm | ((a | b) & ~(GFX_QV_CM | GFX_QV_AFFINE)) | (a & b & GFX_QV_AFFINE);
+}
+
+}  // namespace
+
+uint32_t gfx_quad_key(const gfx_quad *q, int hd) {
+    uint32_t mode = q->mode & 0xFFFF, calc = mode & 7, kind = (q->flags >> 8) & 0xFF;
+    uint32_t key = kind != 0 ? GFX_QV_UNTEXTURED : ((mode >> 3) & 7) < 5 ? (mode >> 3) & 7 : 5;
+    // The shader's own arithmetic (a - b + c - d, left to right), so that the test is exact.
+    const float *c = q->corner;
+    float gx = c[0] - c[2] + c[4] - c[6], gy = c[1] - c[3] + c[5] - c[7];
+    if (gx == 0.0f && gy == 0.0f) key |= GFX_QV_AFFINE;
+    if (calc >= 4) key |= GFX_QV_GOURAUD;
+    if (calc == 1 || calc == 3 || calc == 7) key |= GFX_QV_BELOW;
+    if (calc == 2 || calc == 6) key |= GFX_QV_HALF;
+    if (mode & 0x100) key |= GFX_QV_MESH;
+    if (mode & 0x400) key |= GFX_QV_USER_CLIP;
+    if (hd && q->hd[0] != 0 && kind == 0) key |= GFX_QV_HD;
+    if (!gfx_quad_variants) key = GFX_QV_GENERAL | (key & GFX_QV_HD);
+    return key;
+}
+
+int gfx_quad_runs(const gfx_quad *q, int first, int count, int hd, gfx_quad_run *out) {
+    int n = 0;
+    for (int i = first; i < first + count;) {
+        uint32_t key = gfx_quad_key(&q[i], hd);
+        int j = i + 1;
+        while (j < first + count && gfx_quad_key(&q[j], hd) == key) j++;
+        if (n > 0 && (out[n - 1].count < MIN_RUN || j - i < MIN_RUN)) {
+            out[n - 1].count += j - i;
+            out[n - 1].key = key_union(out[n - 1].key, key);
+        } else {
+            out[n++] = {i, j - i, key};
+        }
+        i = j;
+    }
+    return n;
+}
+
+void gfx_quads_front_to_back(const gfx_sprite_list *list, gfx_quad *q, int n, const int *quad_first) {
+    for (int i = 0; i < n; i++) q[i].pad = (uint32_t)i;
+    for (int b = 0; b < list->batch_count; b++) {
+        if (list->batch[b].reads_below) continue;
+        for (int i = quad_first[b], j = quad_first[b + 1] - 1; i < j; i++, j--) {
+            gfx_quad t = q[i];
+            q[i] = q[j];
+            q[j] = t;
+        }
+    }
+}

@@ -308,6 +308,75 @@ TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
     gfx_backend_gl.debug_messages();
 }
 
+// ---- Sprite pipeline variants ----
+// Every path of the sprite shader in runs long enough for pipelines of their own and in short runs
+// that merge: gouraud over direct-colour texels on distorted quads, meshed half-luminance polygons,
+// every bank mode on rotated quads with and without a user clip, lines and polylines, over the busy
+// frame's layers.
+void variant_mix(vt::snap &s) {
+    vt::busy(s);
+    uint8_t *v = s->zfx1_vram;
+    for (uint32_t i = 0; i < 64; i++) vt::put16(v, 0x30000 + 2 * i, (uint16_t)(i % 7 ? 0x8000 | (i * 0x0421) : 0));
+    for (uint32_t k = 0; k < 4; k++) vt::put16(v, 0x31000 + 2 * k, (uint16_t)(0x8000 | (8 + 4 * k) | (20 - k) << 5 | 16 << 10));
+    uint32_t at = 0;
+    vt::cmd uclip;
+    uclip.ctrl = 8;
+    uclip.xa = 40, uclip.ya = 30, uclip.xc = 250, uclip.yc = 180;
+    vt::write_cmd(s.s, at, uclip), at += 32;
+    for (int n = 0; n < 150; n++) {
+        vt::cmd c;
+        int x = (n * 41) % 300, y = (n * 29) % 200, d = n % 3;
+        c.xa = (int16_t)(x + d), c.ya = (int16_t)y, c.xb = (int16_t)(x + 20), c.yb = (int16_t)(y + 2 * d);
+        c.xc = (int16_t)(x + 18 - d), c.yc = (int16_t)(y + 22), c.xd = (int16_t)x, c.yd = (int16_t)(y + 19);
+        if (n < 40) {
+            c.ctrl = 2, c.mode = 0x00AC, c.srca = 0x30000 / 8, c.size = 1 << 8 | 8;
+            c.grda = 0x31000 / 8;
+        } else if (n < 80) {
+            c.ctrl = 4, c.mode = 0x01C2, c.colour = (uint16_t)(0x8000 | (n * 0x0843));
+        } else if (n < 140) {
+            uint16_t cm = (uint16_t)((n / 6) % 5);
+            c.ctrl = (uint16_t)(2 | (n % 4) << 4), c.mode = (uint16_t)(0x0080 | cm << 3 | (n % 12 < 6 ? 0x0400 : 0));
+            c.colour = (uint16_t)(0x0100 * (uint16_t)(n % 7) + (cm == 1 ? 0x10000 / 8 : 0x40));
+            c.srca = (uint16_t)((0x20000 + (uint32_t)(n % 64) * 128) / 8), c.size = 2 << 8 | 16;
+        } else {
+            c.ctrl = (uint16_t)(n % 2 ? 5 : 6), c.mode = 0x00C6, c.colour = 0xFC1F, c.grda = 0x31000 / 8;
+        }
+        vt::write_cmd(s.s, at, c), at += 32;
+    }
+    vt::write_cmd(s.s, at, vt::end_cmd());
+}
+
+TEST_F(VkRender, VariantPipelinesDrawWhatTheGeneralPipelineDraws) {
+    struct named {
+        const char *name;
+        void (*make)(vt::snap &);
+    };
+    std::vector<named> cases = {{"variant_mix", variant_mix}};
+    for (int i = 0; i < vt::scene_count; i++) cases.push_back({vt::scenes[i].name, vt::scenes[i].make});
+    // The mixed scene at every scale; the shared scenes (their scale-4 pictures are golden) at 1 and 3.
+    for (const named &c : cases)
+        for (int vk = 0; vk < 2; vk++)
+            for (int scale = 1; scale <= 4; scale += c.make == variant_mix ? 1 : 2) {
+                SCOPED_TRACE(std::string(c.name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
+                vt::snap s;
+                vt::base(s);
+                c.make(s);
+                pixels comp[2], spr[2];
+                for (int on = 0; on < 2; on++) {
+                    gfx_quad_variants = on;
+                    render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, comp[on], spr[on]);
+                }
+                gfx_quad_variants = 1;
+                ASSERT_NE(comp[0].px, nullptr);
+                ASSERT_NE(comp[1].px, nullptr);
+                ASSERT_NE(spr[1].px, nullptr);
+                EXPECT_EQ(compare_exact(comp[1], comp[0], "composite"), 0);
+                EXPECT_EQ(compare_exact(spr[1], spr[0], "sprites"), 0);
+            }
+    EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+    gfx_backend_gl.debug_messages();
+}
+
 // A frame whose layer 0 shows one colour everywhere.
 void flat_scene(vt::snap &s, uint32_t c555) {
     vt::base(s);

@@ -40,6 +40,13 @@ namespace {
     X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                            \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                  \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                              \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                          \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                    \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                          \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                                    \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                            \
+    X(PFNGLCLEARBUFFERFVPROC, ClearBufferfv)                                                                \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                        \
     X(PFNGLCREATESHADERPROC, CreateShader)                                                                  \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                  \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                \
@@ -90,12 +97,19 @@ struct gl_state {
     GLint u_ranked_scale;
     GLuint tex_sprites, tex_composite, tex_layers;
     GLuint fbo_sprites, fbo_composite, fbo_layers;
+    GLuint rb_depth;  // the sprite pass's depth (draws front to back, docs/video.md 4)
     GLuint tex_ref, fbo_ref;  // the benchmarks' reference pass: a target of the composite's size
     int tw, th;  // target size in pixels
     gfx_view view;
     int quad_cap;
     gfx_quad *quads;
     int *quad_first;
+    gfx_quad_run *runs;
+    // The sprite programs by variant key (GFX_QV_*), compiled when a frame first needs one; a key whose
+    // program failed draws with the general program prog_quad.
+    GLuint prog_var[GFX_QV_HD];
+    GLint u_var[GFX_QV_HD][3];  // u_first, u_size, u_scale
+    uint8_t var_failed[GFX_QV_HD];
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
     int composed;
@@ -243,6 +257,8 @@ GLuint variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
 
 void release_targets() {
     if (g.fbo_sprites) gl.DeleteFramebuffers(1, &g.fbo_sprites);
+    if (g.rb_depth) gl.DeleteRenderbuffers(1, &g.rb_depth);
+    g.rb_depth = 0;
     if (g.fbo_composite) gl.DeleteFramebuffers(1, &g.fbo_composite);
     if (g.fbo_layers) gl.DeleteFramebuffers(1, &g.fbo_layers);
     if (g.fbo_ref) gl.DeleteFramebuffers(1, &g.fbo_ref);
@@ -325,7 +341,8 @@ int gl_init(sdlx_window *w, int) {
     g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
     g.quads = (gfx_quad *)calloc((size_t)g.quad_cap, sizeof(gfx_quad));
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
-    if (!g.quads || !g.quad_first) {
+    g.runs = (gfx_quad_run *)calloc((size_t)g.quad_cap, sizeof(gfx_quad_run));
+    if (!g.quads || !g.quad_first || !g.runs) {
         gfx_log("OpenGL: out of memory for the sprite quads");
         gl_shutdown();
         return -1;
@@ -350,6 +367,8 @@ void gl_shutdown(void) {
         gl.DeleteBuffers(5, bufs);
         if (g.vao) gl.DeleteVertexArrays(1, &g.vao);
         if (g.prog_quad) gl.DeleteProgram(g.prog_quad);
+        for (GLuint v : g.prog_var)
+            if (v) gl.DeleteProgram(v);
         if (g.prog_compose) gl.DeleteProgram(g.prog_compose);
         if (g.prog_layers) gl.DeleteProgram(g.prog_layers);
         if (g.prog_present) gl.DeleteProgram(g.prog_present);
@@ -359,6 +378,7 @@ void gl_shutdown(void) {
     }
     free(g.quads);
     free(g.quad_first);
+    free(g.runs);
     if (gfx_backend_vsync == gl_vsync) gfx_backend_vsync = nullptr;
     sdlx_GL_DestroyContext(g.ctx);
     memset(&g, 0, sizeof g);
@@ -396,6 +416,10 @@ int gl_set_targets(const gfx_view *v) {
     g.tex_sprites = target(GL_R32UI, w, h, GL_NEAREST);
     g.tex_composite = target(GL_RGBA8, w, h, GL_LINEAR);
     g.fbo_sprites = framebuffer(g.tex_sprites);
+    gl.GenRenderbuffers(1, &g.rb_depth);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, g.rb_depth);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, w, h);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g.rb_depth);
     bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     g.fbo_composite = framebuffer(g.tex_composite);
     ok = ok && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -437,36 +461,73 @@ void gl_upload(const gfx_snapshot *s, int with_zfx1) {
     memcpy(g.cram, s->zfx2_cram, sizeof g.cram);
 }
 
-void draw_quads(int first, int count, bool reads_below) {
-    if (count <= 0) return;
-    if (reads_below) {
-        // The draw reads the pixels the earlier draws wrote.
-        if (gl.TextureBarrier) gl.TextureBarrier();
+// The program of a variant key, compiled on first use; the general program when that fails.
+GLuint quad_program(uint32_t key, const GLint **u) {
+    key &= GFX_QV_HD - 1;  // this backend has no HD sprite path
+    if (key != GFX_QV_GENERAL && !g.prog_var[key] && !g.var_failed[key]) {
+        char define[64];
+        snprintf(define, sizeof define, "SPR_KEY %u\n#define SPR_VARIANT", (unsigned)key);
+        GLuint p = program(gl_src_quad_vert, gl_src_quad_frag, "sprite variant", define);
+        if (p) {
+            g.prog_var[key] = p;
+            g.u_var[key][0] = gl.GetUniformLocation(p, "u_first");
+            g.u_var[key][1] = gl.GetUniformLocation(p, "u_size");
+            g.u_var[key][2] = gl.GetUniformLocation(p, "u_scale");
+        } else {
+            g.var_failed[key] = 1;
+        }
     }
-    gl.Uniform1i(g.u_quad_first, first);
-    gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, count);
+    static GLint general[3];
+    if (key == GFX_QV_GENERAL || !g.prog_var[key]) {
+        general[0] = g.u_quad_first, general[1] = g.u_quad_size, general[2] = g.u_quad_scale;
+        *u = general;
+        return g.prog_quad;
+    }
+    *u = g.u_var[key];
+    return g.prog_var[key];
 }
 
 void gl_sprite_pass(const gfx_sprite_list *list) {
     if (!g.fbo_sprites) return;
     int n = gfx_quads_build(list, g.quads, g.quad_first);
+    gfx_quads_front_to_back(list, g.quads, n, g.quad_first);
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
     gl.Viewport(0, 0, g.tw, g.th);
     const GLuint zero[4] = {0, 0, 0, 0};
+    const GLfloat far = 1.0f;
     gl.ClearBufferuiv(GL_COLOR, 0, zero);
+    gl.ClearBufferfv(GL_DEPTH, 0, &far);
     if (n > 0) {
+        gl.Enable(GL_DEPTH_TEST);
+        gl.DepthFunc(GL_LESS);
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_quads);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, (GLsizeiptr)(sizeof(gfx_quad) * (size_t)n), g.quads);
-        gl.UseProgram(g.prog_quad);
         gl.BindVertexArray(g.vao);
         gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, g.buf_vram1);
         gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, g.buf_quads);
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
-        gl.Uniform2f(g.u_quad_size, (float)list->width, (float)list->height);
-        gl.Uniform1f(g.u_quad_scale, (float)g.view.scale);
-        for (int b = 0; b < list->batch_count; b++)
-            draw_quads(g.quad_first[b], g.quad_first[b + 1] - g.quad_first[b], list->batch[b].reads_below != 0);
+        GLuint used = 0;
+        for (int b = 0; b < list->batch_count; b++) {
+            int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
+            if (count <= 0) continue;
+            // The draw reads the pixels the earlier draws wrote.
+            if (list->batch[b].reads_below != 0 && gl.TextureBarrier) gl.TextureBarrier();
+            int runs = gfx_quad_runs(g.quads, first, count, 0, g.runs);
+            for (int r = 0; r < runs; r++) {
+                const GLint *u = nullptr;
+                GLuint p = quad_program(g.runs[r].key, &u);
+                if (p != used) {
+                    gl.UseProgram(p);
+                    gl.Uniform2f(u[1], (float)list->width, (float)list->height);
+                    gl.Uniform1f(u[2], (float)g.view.scale);
+                    used = p;
+                }
+                gl.Uniform1i(u[0], g.runs[r].first);
+                gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count);
+            }
+        }
+        gl.Disable(GL_DEPTH_TEST);
         gl.BindTexture(GL_TEXTURE_2D, 0);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);

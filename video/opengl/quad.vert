@@ -8,14 +8,22 @@ struct Quad {
     uint gouraud, p0, p1, p2;
 };
 layout(std430, binding = 3) readonly buffer Quads { Quad q[]; };
+layout(std430, binding = 0) readonly buffer Vram1 { uint v1[]; };
 uniform int u_first;
 uniform vec2 u_size;  // frame size in console pixels
 // The quad's words go to the fragment stage as flat values, so that a fragment reads no buffer for them.
 flat out vec4 v_ab, v_cd;
 flat out uvec4 v_tex;   // address, size, mode | colour << 16, flags
 flat out uvec4 v_clip;  // system clip, user clip (packed corners)
-flat out uint v_gouraud;
+flat out uvec4 v_gc;    // the gouraud table's four words (vertices A-D)
+flat out uvec4 v_lut0, v_lut1;  // colour mode 1: the lookup table's eight VRAM words
 
+// A big-endian halfword at an even offset, in one word read.
+uint b16(uint o) {
+    uint w = v1[(o >> 2) & 0x1FFFFu];
+    uint h = (o & 2u) != 0u ? w >> 16 : w & 0xFFFFu;
+    return (h >> 8) | (h & 0xFFu) << 8;
+}
 ivec2 lo16(uint v) { return ivec2(int(v << 16) >> 16, int(v) >> 16); }
 
 void main() {
@@ -25,7 +33,15 @@ void main() {
     v_cd = vec4(d.c[4], d.c[5], d.c[6], d.c[7]);
     v_tex = uvec4(d.tex_addr, d.tex_size, d.mode, d.flags);
     v_clip = uvec4(d.sclip0, d.sclip1, d.uclip0, d.uclip1);
-    v_gouraud = d.gouraud;
+    // The per-draw VRAM words are read here, four times a quad, rather than once a pixel.
+    v_gc = uvec4(b16(d.gouraud), b16(d.gouraud + 2u), b16(d.gouraud + 4u), b16(d.gouraud + 6u));
+    uint lut = (d.mode >> 16) * 2u;
+    v_lut0 = v_lut1 = uvec4(0u);
+    if (((d.mode >> 3) & 7u) == 1u) {
+        v_lut0 = uvec4(v1[lut & 0x1FFFFu], v1[(lut + 1u) & 0x1FFFFu], v1[(lut + 2u) & 0x1FFFFu], v1[(lut + 3u) & 0x1FFFFu]);
+        v_lut1 = uvec4(v1[(lut + 4u) & 0x1FFFFu], v1[(lut + 5u) & 0x1FFFFu], v1[(lut + 6u) & 0x1FFFFu],
+                       v1[(lut + 7u) & 0x1FFFFu]);
+    }
     vec2 a = vec2(d.c[0], d.c[1]), b = vec2(d.c[2], d.c[3]), c = vec2(d.c[4], d.c[5]), e = vec2(d.c[6], d.c[7]);
     vec2 mn = min(min(a, b), min(c, e));
     vec2 mx = max(max(a, b), max(c, e));
@@ -38,5 +54,6 @@ void main() {
         return;
     }
     vec2 corner = vec2((gl_VertexID & 1) != 0 ? mx.x : mn.x, (gl_VertexID & 2) != 0 ? mx.y : mn.y);
-    gl_Position = vec4(corner / u_size * 2.0 - 1.0, 0.0, 1.0);
+    // Depth from the draw position (pad word): a later draw is nearer (docs/video.md 4).
+    gl_Position = vec4(corner / u_size * 2.0 - 1.0, 1.0 - 2.0 * float(d.p2 + 1u) / 65536.0, 1.0);
 }

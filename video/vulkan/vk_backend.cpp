@@ -33,6 +33,7 @@ namespace {
     X(vkDestroyInstance)                          \
     X(vkEnumeratePhysicalDevices)                 \
     X(vkGetPhysicalDeviceProperties)              \
+    X(vkGetPhysicalDeviceFeatures)                \
     X(vkGetPhysicalDeviceQueueFamilyProperties)   \
     X(vkGetPhysicalDeviceMemoryProperties)        \
     X(vkGetPhysicalDeviceSurfaceSupportKHR)       \
@@ -186,6 +187,13 @@ struct vk_state {
     // The sprite and compose pipelines are made per scale.
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
     VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag, mod_layers_frag;
+    // The console sprite pipelines by variant key (GFX_QV_*), made when a frame first needs one at this
+    // scale: [0] before the frame's first HD draw (the HD colours stay clear, so they are not written),
+    // [1] after it. A key whose pipeline failed draws with pipe_sprites_console (the general key).
+    VkPipeline pipe_var[2][GFX_QV_HD];
+    uint8_t var_failed[2][GFX_QV_HD];
+    bool independent_blend;  // the device has it (enabled)
+    gfx_quad_run *runs;
     int compose_scale;
     int sprites_hd_drawn;  // the sprite layer holds HD art (some quad of its last build had an HD slot)
     // The layer and compose pipelines, ranked or general, made for one frame state (and, compose, one
@@ -214,6 +222,7 @@ struct vk_state {
     // Targets.
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
     image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
+    image sprites_depth;               // the sprite pass's depth (D32: draws front to back, docs/video.md 4)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
     // The benchmarks' reference pass: a target of the composite's size and the present shader on it.
     image ref;
@@ -418,6 +427,12 @@ bool make_device() {
     ci.pQueueCreateInfos = &q;
     ci.enabledExtensionCount = 1;
     ci.ppEnabledExtensionNames = ext;
+    // Independent blend lets a console sprite pipeline leave the HD colours unwritten.
+    VkPhysicalDeviceFeatures have = {}, want = {};
+    vkGetPhysicalDeviceFeatures(g.phys, &have);
+    want.independentBlend = have.independentBlend;
+    g.independent_blend = have.independentBlend != 0;
+    ci.pEnabledFeatures = &want;
     VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
     VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
@@ -440,7 +455,9 @@ VkImageView make_view(VkImage img, VkFormat fmt, uint32_t layers) {
     return made(vkCreateImageView,
                 VkImageViewCreateInfo{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO, nullptr, 0, img,
                                       layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D, fmt, {},
-                                      {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers}});
+                                      {fmt == VK_FORMAT_D32_SFLOAT ? (VkImageAspectFlags)VK_IMAGE_ASPECT_DEPTH_BIT
+                                                                   : (VkImageAspectFlags)VK_IMAGE_ASPECT_COLOR_BIT,
+                                       0, 1, 0, layers}});
 }
 
 // A frame buffer of render pass rp with the one attachment view.
@@ -631,14 +648,21 @@ VkShaderModule shader(const uint32_t *code, size_t bytes) {
 
 // A render pass of one colour attachment of format fmt, and a second of format second unless that is
 // VK_FORMAT_UNDEFINED (the sprite pass's HD colours).
+// With depth (the sprite pass), a cleared D32 attachment follows the colour ones.
 VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read,
-                         VkFormat second = VK_FORMAT_UNDEFINED) {
-    const VkAttachmentDescription a[2] = {
+                         VkFormat second = VK_FORMAT_UNDEFINED, bool depth = false) {
+    VkAttachmentDescription a[3] = {
         {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
          VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
         {0, second, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
-         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout}};
+         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
+        {}};
     uint32_t natt = second != VK_FORMAT_UNDEFINED ? 2 : 1;
+    const VkAttachmentReference dref = {natt, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
+    if (depth)
+        a[natt] = {0, VK_FORMAT_D32_SFLOAT, VK_SAMPLE_COUNT_1_BIT, VK_ATTACHMENT_LOAD_OP_CLEAR,
+                   VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE,
+                   VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
     VkAttachmentReference ref[2] = {{0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
                                     {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL}};
     VkSubpassDescription sp = {};
@@ -649,14 +673,21 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
         sp.inputAttachmentCount = 1;
         sp.pInputAttachments = ref;
     }
+    if (depth) sp.pDepthStencilAttachment = &dref;
     const VkPipelineStageFlags COLOUR_OUT = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
                                FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
     const VkAccessFlags READS = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT,
                         WRITES = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
     // (from, to, stages, accesses, flags)
+    const VkPipelineStageFlags TESTS =
+        depth ? VK_PIPELINE_STAGE_EARLY_FRAGMENT_TESTS_BIT | VK_PIPELINE_STAGE_LATE_FRAGMENT_TESTS_BIT : 0;
+    const VkAccessFlags DEPTH = depth ? VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_READ_BIT |
+                                            VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_WRITE_BIT : 0;
     const VkSubpassDependency dep[3] = {
-        // Earlier reads of the image (the compose or present pass of the last frame) before writing it.
-        {VK_SUBPASS_EXTERNAL, 0, FRAGMENT | COLOUR_OUT | TRANSFER, COLOUR_OUT, READS, WRITES, 0},
+        // Earlier reads of the image (the compose or present pass of the last frame) before writing it;
+        // the last frame's depth tests before this one's.
+        {VK_SUBPASS_EXTERNAL, 0, FRAGMENT | COLOUR_OUT | TRANSFER | TESTS, COLOUR_OUT | TESTS, READS | DEPTH,
+         WRITES | DEPTH, 0},
         // The written image is then sampled by the next pass or copied.
         {0, VK_SUBPASS_EXTERNAL, COLOUR_OUT, FRAGMENT | TRANSFER, WRITES, READS, 0},
         // A draw that reads the pixels the earlier draws of the pass wrote (self_read only).
@@ -664,7 +695,8 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
     };
     uint32_t ndep = self_read ? 3 : 2;
     return made(vkCreateRenderPass,
-                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt, a, 1, &sp, ndep, dep});
+                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt + (depth ? 1u : 0u), a,
+                                       1, &sp, ndep, dep});
 }
 
 VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
@@ -679,7 +711,7 @@ VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkS
 }
 
 VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
-                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1) {
+                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1, bool second_written = true) {
     VkPipelineShaderStageCreateInfo st[2] = {};
     st[0].sType = st[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -711,8 +743,14 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
                                                     VK_COLOR_COMPONENT_B_BIT | VK_COLOR_COMPONENT_A_BIT;
     VkPipelineColorBlendStateCreateInfo cb = {};
     cb.sType = VK_STRUCTURE_TYPE_PIPELINE_COLOR_BLEND_STATE_CREATE_INFO;
+    if (!second_written) att[1].colorWriteMask = 0;
     cb.attachmentCount = outputs;
     cb.pAttachments = att;
+    // The sprite pass draws front to back: a "less" test on the draw position's depth (docs/video.md 4).
+    VkPipelineDepthStencilStateCreateInfo dss = {};
+    dss.sType = VK_STRUCTURE_TYPE_PIPELINE_DEPTH_STENCIL_STATE_CREATE_INFO;
+    dss.depthTestEnable = dss.depthWriteEnable = VK_TRUE;
+    dss.depthCompareOp = VK_COMPARE_OP_LESS;
     VkDynamicState dyn[2] = {VK_DYNAMIC_STATE_VIEWPORT, VK_DYNAMIC_STATE_SCISSOR};
     VkPipelineDynamicStateCreateInfo ds = {};
     ds.sType = VK_STRUCTURE_TYPE_PIPELINE_DYNAMIC_STATE_CREATE_INFO;
@@ -728,6 +766,7 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     ci.pRasterizationState = &rs;
     ci.pMultisampleState = &ms;
     ci.pColorBlendState = &cb;
+    if (rp == g.rp_sprites) ci.pDepthStencilState = &dss;
     ci.pDynamicState = &ds;
     ci.layout = layout;
     ci.renderPass = rp;
@@ -736,9 +775,19 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     return p;
 }
 
+// Destroys the variant sprite pipelines (a scale change or the end).
+void drop_variants() {
+    for (auto &set : g.pipe_var)
+        for (VkPipeline &p : set) {
+            if (p) vkDestroyPipeline(g.dev, p, nullptr);
+            p = VK_NULL_HANDLE;
+        }
+    memset(g.var_failed, 0, sizeof g.var_failed);
+}
+
 bool make_passes() {
     g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true,
-                               VK_FORMAT_R8G8B8A8_UNORM);
+                               VK_FORMAT_R8G8B8A8_UNORM, true);
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
@@ -750,7 +799,7 @@ bool make_passes() {
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
     const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
     // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
-    VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, F, nullptr},
+    VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, V | F, nullptr},
                                           {3, SBUF, 1, V | F, nullptr},
                                           {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr},
                                           {6, SAMP, 1, F, nullptr},
@@ -1014,6 +1063,7 @@ void release_targets() {
     free_image(&g.ref);
     free_image(&g.sprites);
     free_image(&g.sprites_hd);
+    free_image(&g.sprites_depth);
     free_image(&g.composite);
     free_image(&g.layers);
     free_buffer(&g.readback);
@@ -1111,7 +1161,8 @@ int vk_init(sdlx_window *w, int) {
          make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) && make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
          make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB);
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
-    if (!ok || !g.quad_first) {
+    g.runs = (gfx_quad_run *)calloc(4 * GFX_MAX_SPRITES, sizeof(gfx_quad_run));
+    if (!ok || !g.quad_first || !g.runs) {
         gfx_log("Vulkan: the video memories could not be made");
         vk_shutdown_impl();
         return -1;
@@ -1167,6 +1218,7 @@ void vk_shutdown_impl(void) {
                                g.pipe_layers_ranked,  g.pipe_sprites_console};
         for (VkPipeline p : pipes)
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
+        drop_variants();
         VkPipelineLayout pls[3] = {g.pl_sprites, g.pl_compose, g.pl_present};
         for (VkPipelineLayout p : pls)
             if (p) vkDestroyPipelineLayout(g.dev, p, nullptr);
@@ -1203,6 +1255,7 @@ void vk_shutdown_impl(void) {
         vkDestroyInstance(g.inst, nullptr);
     }
     free(g.quad_first);
+    free(g.runs);
     if (gfx_backend_vsync == vk_set_vsync) gfx_backend_vsync = nullptr;
     if (g.loader) sdlx_Vulkan_UnloadLibrary();
     vkGetInstanceProcAddr = nullptr;
@@ -1244,13 +1297,14 @@ int make_targets(const gfx_view *v) {
                                 VK_IMAGE_USAGE_TRANSFER_SRC_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
     bool ok = make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
               make_image(&g.sprites_hd, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
+              make_image(&g.sprites_depth, VK_FORMAT_D32_SFLOAT, w, h, 1, VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
               make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
               make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
               make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
-        VkImageView both[2] = {g.sprites.view, g.sprites_hd.view};
+        VkImageView both[3] = {g.sprites.view, g.sprites_hd.view, g.sprites_depth.view};
         g.fb_sprites = made(vkCreateFramebuffer, VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr,
-                                                                         0, g.rp_sprites, 2, both, (uint32_t)w,
+                                                                         0, g.rp_sprites, 3, both, (uint32_t)w,
                                                                          (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
         g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
@@ -1288,6 +1342,7 @@ int make_targets(const gfx_view *v) {
         g.pipe_sprites_console = qc;
         g.pipe_compose = p;
         g.pipe_sprites = q;
+        drop_variants();  // made again at the new scale when a frame needs them
         g.compose_scale = v->scale;
     }
     g.tw = w, g.th = h;
@@ -1362,29 +1417,57 @@ struct quad_push {
     float size[2];
 };
 
+// The pipeline of a variant key: the HD pipeline for HD draws, else the console pipeline of the key,
+// made on first use at this scale (the general console pipeline when that fails). Before the frame's
+// first HD draw (hd_drawn 0) the HD colours are all clear and a console draw leaves them alone.
+VkPipeline sprite_pipeline(uint32_t key, int hd_drawn) {
+    if (key & GFX_QV_HD) return g.pipe_sprites;
+    if (!g.independent_blend) hd_drawn = 1;
+    if (key == GFX_QV_GENERAL && hd_drawn) return g.pipe_sprites_console;
+    VkPipeline &p = g.pipe_var[hd_drawn][key];
+    if (!p && !g.var_failed[hd_drawn][key]) {
+        struct {
+            float scale;
+            uint32_t key;
+        } data = {(float)g.view.scale, key};
+        VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
+        VkSpecializationInfo spec = {2, entries, sizeof data, &data};
+        p = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2, hd_drawn != 0);
+        if (!p) {
+            g.var_failed[hd_drawn][key] = 1;
+            gfx_log("Vulkan: the sprite pipeline of variant 0x%x could not be made", (unsigned)key);
+        }
+    }
+    return p ? p : g.pipe_sprites_console;
+}
+
 void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
-    VkClearValue clear[2] = {};
+    gfx_quads_front_to_back(list, (gfx_quad *)g.quads.map, n, g.quad_first);
+    VkClearValue clear[3] = {};
+    clear[2].depthStencil = {1.0f, 0};
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
     rb.renderPass = g.rp_sprites;
     rb.framebuffer = g.fb_sprites;
     rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
-    rb.clearValueCount = 2;
+    rb.clearValueCount = 3;
     rb.pClearValues = clear;
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     g.sprites_hd_drawn = 0;
     if (n > 0) {
         const gfx_quad *quads = (const gfx_quad *)g.quads.map;
+        // The compose pass reads the HD sprite colours only when some quad of the layer has HD art.
         bool hd = false;
         for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
         g.sprites_hd_drawn = hd;
-        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, hd ? g.pipe_sprites : g.pipe_sprites_console);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
         bool drawn = false;
+        int hd_drawn = 0;
+        VkPipeline bound = VK_NULL_HANDLE;
         for (int b = 0; b < list->batch_count; b++) {
             int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
             if (count <= 0) continue;
@@ -1398,11 +1481,24 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                                      VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
                                      nullptr, 0, nullptr);
             }
-            pc.first = first;
-            vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
-                               sizeof pc, &pc);
-            vkCmdDraw(g.cmd, 4, (uint32_t)count, 0, 0);
+            // A batch is drawn front to back: a pixel's last covering draw is its only writer, so a
+            // console run may leave the HD colours alone unless an earlier batch drew HD art.
+            int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
+            bool hd_here = false;
+            for (int r = 0; r < runs; r++) {
+                VkPipeline p = sprite_pipeline(g.runs[r].key, hd_drawn);
+                if (g.runs[r].key & GFX_QV_HD) hd_here = true;
+                if (p != bound) {
+                    vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
+                    bound = p;
+                }
+                pc.first = g.runs[r].first;
+                vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
+                                   sizeof pc, &pc);
+                vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, 0);
+            }
             drawn = true;
+            if (hd_here) hd_drawn = 1;
         }
     }
     vkCmdEndRenderPass(g.cmd);

@@ -174,6 +174,43 @@ TEST_F(HdDraw, ASpriteShowsItsReplacementInPlace) {
     EXPECT_EQ(at(SX + 15, SY + 15), rgb555(kInkColour));
 }
 
+// Console art over HD art and under it: the sprite pass draws each batch front to back, so the draw
+// that comes last at a pixel shows there, HD colour or console colour, also when a batch that reads
+// the pixel below (a shadow elsewhere) lies between them.
+TEST_F(HdDraw, ConsoleArtOverAndUnderASprite) {
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());
+    put(dir / "tp" / "sprites" / "m" / name, quadrants(32, 32));
+    start();
+    vt::cmd hd;
+    hd.mode = 0x0080, hd.colour = 0x0010, hd.srca = (uint16_t)(kTex / 8), hd.size = 2 << 8 | 16;
+    hd.xa = SX, hd.ya = SY;
+    vt::cmd half = vt::polygon(SX + 8, SY, SX + 15, SY + 15, kInk);  // the sprite's right half, console ink
+    half.mode = 0x00C0;
+    vt::cmd shadow = vt::polygon(200, 150, 210, 160, 0x8000);
+    shadow.mode = 0x00C1;
+    struct row {
+        const char *name;
+        std::vector<vt::cmd> list;
+        bool right_console;
+    } rows[] = {{"console over HD", {hd, half}, true},
+                {"console over HD, a shadow between", {hd, shadow, half}, true},
+                {"HD over console", {half, hd}, false}};
+    for (int scale : {1, 3})
+        for (const row &c : rows) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            gfx_set_scale(scale);
+            uint32_t off = 0;
+            for (const vt::cmd &k : c.list) vt::write_cmd(s.s, off, k), off += 32;
+            vt::write_cmd(s.s, off, vt::end_cmd());
+            frame();
+            EXPECT_EQ(at(SX + 2, SY + 2, scale), Q[0]);
+            EXPECT_EQ(at(SX + 2, SY + 13, scale), Q[2]);
+            EXPECT_EQ(at(SX + 13, SY + 2, scale), c.right_console ? rgb555(kInkColour) : Q[1]);
+            EXPECT_EQ(at(SX + 13, SY + 13, scale), c.right_console ? rgb555(kInkColour) : Q[3]);
+        }
+}
+
 TEST_F(HdDraw, BvTexOffShowsTheConsoleColour) {
     char name[64];
     snprintf(name, sizeof name, "%016llx_16x16_m0.png", (unsigned long long)sprite_key());

@@ -221,3 +221,139 @@ TEST(VideoQuads, GrowByHalfAPixelAndSplitPolylines) {
     EXPECT_EQ(first[0], 0);
     EXPECT_EQ(first[1], 5);
 }
+
+// A quad of draw mode mode, kind (GFX_KIND_*), with corners c (default an axis-aligned rectangle).
+gfx_quad quad(uint32_t mode, uint32_t kind = GFX_KIND_TEXTURED, const float *c = nullptr, uint32_t hd = 0) {
+    static const float rect[8] = {84, 18, 101, 18, 101, 51, 84, 51};
+    gfx_quad q = {};
+    memcpy(q.corner, c ? c : rect, sizeof q.corner);
+    q.mode = mode;
+    q.flags = kind << 8;
+    q.hd[0] = hd;
+    return q;
+}
+
+// A rotated square (the busy scene's first sprite): its grown corners are a parallelogram only up to
+// rounding, so it takes the general geometry.
+gfx_quad leaning() {
+    gfx_sprite_record r = {};
+    const float v[8] = {-6, -8, 6, -4, 2, 8, -10, 4};
+    memcpy(r.w, v, sizeof v);
+    r.w[12] = r.w[13] = 16;
+    gfx_batch b = {0, 1, 0};
+    gfx_sprite_list list = {&r, 1, &b, 1, 320, 224};
+    gfx_quad q[4];
+    EXPECT_EQ(gfx_quads_build(&list, q, nullptr), 1);
+    return q[0];
+}
+
+TEST(VideoQuads, VariantKeyKeepsThePathsTheQuadTakes) {
+    const gfx_quad tilt = leaning();
+    const float *lean = tilt.corner;
+    const float distorted[8] = {84, 18, 101, 20, 99, 51, 84, 51};
+    struct {
+        gfx_quad q;
+        int hd;
+        uint32_t key;
+    } cases[] = {
+        {quad(0x0088), 0, 1 | GFX_QV_AFFINE},                   // lookup table, rectangle
+        {quad(0x0028), 0, 5 | GFX_QV_AFFINE},                   // RGB
+        {quad(0x0038), 0, 5 | GFX_QV_AFFINE},                   // modes 6 and 7 read as 5
+        {quad(0x0000, GFX_KIND_POLYGON), 0, GFX_QV_UNTEXTURED | GFX_QV_AFFINE},
+        {quad(0x0000, GFX_KIND_LINE), 0, GFX_QV_UNTEXTURED | GFX_QV_AFFINE},
+        {quad(0x0000, GFX_KIND_TEXTURED, distorted), 0, 0},
+        {quad(0x0000, GFX_KIND_TEXTURED, lean), 0, 0},
+        {quad(0x0004), 0, GFX_QV_AFFINE | GFX_QV_GOURAUD},
+        {quad(0x0005), 0, GFX_QV_AFFINE | GFX_QV_GOURAUD},
+        {quad(0x0006), 0, GFX_QV_AFFINE | GFX_QV_GOURAUD | GFX_QV_HALF},
+        {quad(0x0007), 0, GFX_QV_AFFINE | GFX_QV_GOURAUD | GFX_QV_BELOW},
+        {quad(0x0001), 0, GFX_QV_AFFINE | GFX_QV_BELOW},
+        {quad(0x0003), 0, GFX_QV_AFFINE | GFX_QV_BELOW},
+        {quad(0x0002), 0, GFX_QV_AFFINE | GFX_QV_HALF},
+        {quad(0x0100), 0, GFX_QV_AFFINE | GFX_QV_MESH},
+        {quad(0x0600), 0, GFX_QV_AFFINE | GFX_QV_USER_CLIP},
+        // The HD bit: an HD textured draw on a backend that asks for it; never for untextured draws.
+        {quad(0x0088, GFX_KIND_TEXTURED, nullptr, 3), 1, 1 | GFX_QV_AFFINE | GFX_QV_HD},
+        {quad(0x0088, GFX_KIND_TEXTURED, nullptr, 3), 0, 1 | GFX_QV_AFFINE},
+        {quad(0x0000, GFX_KIND_POLYGON, nullptr, 3), 1, GFX_QV_UNTEXTURED | GFX_QV_AFFINE},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode 0x" << std::hex << c.q.mode << " kind " << (c.q.flags >> 8));
+        EXPECT_EQ(gfx_quad_key(&c.q, c.hd), c.key);
+    }
+    // Switched off, every quad takes the general paths; an HD draw keeps its pipeline.
+    gfx_quad_variants = 0;
+    EXPECT_EQ(gfx_quad_key(&cases[0].q, 0), (uint32_t)GFX_QV_GENERAL);
+    EXPECT_EQ(gfx_quad_key(&cases[16].q, 1), (uint32_t)(GFX_QV_GENERAL | GFX_QV_HD));
+    gfx_quad_variants = 1;
+}
+
+TEST(VideoQuads, FrontToBackReversesTheBatchesThatDoNotReadBelow) {
+    // Records 0-2 plain (record 1 a polyline: four quads), 3 a shadow, 4-5 plain.
+    gfx_sprite_record r[6] = {};
+    r[1].w[8] = GFX_KIND_POLYLINE << 4;
+    r[3].w[9] = 1;
+    gfx_batch b[6];
+    gfx_sprite_list list = {r, 6, b, gfx_make_batches(r, 6, b), 320, 224};
+    ASSERT_EQ(list.batch_count, 3);
+    gfx_quad q[24];
+    int first[4];
+    int n = gfx_quads_build(&list, q, first);
+    ASSERT_EQ(n, 9);
+    gfx_quads_front_to_back(&list, q, n, first);
+    // Draw positions (pad) in the order the quads are drawn; the record index rides in flags.
+    const uint32_t pos[9] = {5, 4, 3, 2, 1, 0, 6, 8, 7}, rec[9] = {2, 1, 1, 1, 1, 0, 3, 5, 4};
+    for (int i = 0; i < n; i++) {
+        EXPECT_EQ(q[i].pad, pos[i]) << i;
+        EXPECT_EQ(q[i].flags >> 16, rec[i]) << i;
+    }
+}
+
+TEST(VideoQuads, RunsKeepDrawOrderAndMergeShortRuns) {
+    const gfx_quad tilt = leaning();
+    const float *lean = tilt.corner;
+    std::vector<gfx_quad> q;
+    // 40 rectangles, then 40 of rectangles and leaning quads mixed (four to one), then 40 polygons
+    // with gouraud, then one shadow. A short run joins the run before it with the union key: the
+    // mixed quads join the rectangles, the shadow quad the polygons.
+    for (int i = 0; i < 40; i++) q.push_back(quad(0x0088));
+    for (int i = 0; i < 40; i++) q.push_back(quad(0x0088, GFX_KIND_TEXTURED, i % 5 ? nullptr : lean));
+    for (int i = 0; i < 40; i++) q.push_back(quad(0x0004, GFX_KIND_POLYGON));
+    q.push_back(quad(0x0001));
+    std::vector<gfx_quad_run> r(q.size());
+    int n = gfx_quad_runs(q.data(), 0, (int)q.size(), 0, r.data());
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(r[0].first, 0);
+    EXPECT_EQ(r[0].count, 80);
+    EXPECT_EQ(r[0].key, 1u);
+    EXPECT_EQ(r[1].first, 80);
+    EXPECT_EQ(r[1].count, 41);
+    EXPECT_EQ(r[1].key, GFX_QV_ANY_DRAW | GFX_QV_AFFINE | GFX_QV_GOURAUD | GFX_QV_BELOW);
+    // Every quad is drawn once, in order, with a key that keeps its own paths.
+    for (int i = 0, k = 0; k < n; k++) {
+        EXPECT_EQ(r[k].first, i);
+        for (int j = r[k].first; j < r[k].first + r[k].count; j++, i++) {
+            uint32_t own = gfx_quad_key(&q[(size_t)j], 0), key = r[k].key;
+            EXPECT_TRUE((key & GFX_QV_CM) == GFX_QV_ANY_DRAW || (key & GFX_QV_CM) == (own & GFX_QV_CM)) << j;
+            EXPECT_EQ(own & ~key & ~(uint32_t)(GFX_QV_CM | GFX_QV_AFFINE), 0u) << j;
+            EXPECT_TRUE(!(key & GFX_QV_AFFINE) || (own & GFX_QV_AFFINE)) << j;
+        }
+        if (k == n - 1) {
+            EXPECT_EQ(i, (int)q.size());
+        }
+    }
+    // Runs of 32 and more on both sides stay apart.
+    std::vector<gfx_quad> two(q.begin() + 8, q.begin() + 40);
+    two.insert(two.end(), q.begin() + 80, q.begin() + 120);
+    n = gfx_quad_runs(two.data(), 0, (int)two.size(), 0, r.data());
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(r[0].count, 32);
+    EXPECT_EQ(r[0].key, 1u | GFX_QV_AFFINE);
+    EXPECT_EQ(r[1].key, GFX_QV_UNTEXTURED | GFX_QV_AFFINE | GFX_QV_GOURAUD);
+    // Alternating short runs become one draw; a sub-range starts at its first quad.
+    n = gfx_quad_runs(q.data(), 70, 20, 0, r.data());
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(r[0].first, 70);
+    EXPECT_EQ(r[0].count, 20);
+    EXPECT_EQ(r[0].key, GFX_QV_ANY_DRAW | GFX_QV_GOURAUD);
+}
