@@ -466,7 +466,7 @@ GLuint quad_program(uint32_t key, const GLint **u) {
     key &= GFX_QV_HD - 1;  // this backend has no HD sprite path
     if (key != GFX_QV_GENERAL && !g.prog_var[key] && !g.var_failed[key]) {
         char define[64];
-        snprintf(define, sizeof define, "SPR_KEY %u\n#define SPR_VARIANT", (unsigned)key);
+        snprintf(define, sizeof define, "#define SPR_KEY %u\n#define SPR_VARIANT 1\n", (unsigned)key);
         GLuint p = program(gl_src_quad_vert, gl_src_quad_frag, "sprite variant", define);
         if (p) {
             g.prog_var[key] = p;
