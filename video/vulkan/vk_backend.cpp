@@ -276,6 +276,7 @@ struct build_job {
     gfx_compose_key key;
     int ranked, scale, state;
     VkPipeline pipe;
+    unsigned asked;  // when it was asked for: the newest is made first
 };
 struct builder {
     pthread_mutex_t mx;
@@ -283,9 +284,10 @@ struct builder {
     pthread_cond_t done;  // a job finished
     pthread_t thread;
     int running, quit;
+    unsigned clock;
     build_job jobs[8];
 };
-builder g_build = {PTHREAD_MUTEX_INITIALIZER, PTHREAD_COND_INITIALIZER, PTHREAD_COND_INITIALIZER, {}, 0, 0, {}};
+builder g_build = {PTHREAD_MUTEX_INITIALIZER, PTHREAD_COND_INITIALIZER, PTHREAD_COND_INITIALIZER, {}, 0, 0, 0, {}};
 void start_builder();
 void stop_builder();
 void take_builds();
@@ -1573,11 +1575,9 @@ void *build_thread(void *) {
     pthread_mutex_lock(&b.mx);
     while (!b.quit) {
         build_job *job = nullptr;
+        // The newest first: after a quick run of scenes the one on screen is the one asked last.
         for (auto &j : b.jobs)
-            if (j.state == BUILD_QUEUED) {
-                job = &j;
-                break;
-            }
+            if (j.state == BUILD_QUEUED && (!job || j.asked > job->asked)) job = &j;
         if (!job) {
             pthread_cond_wait(&b.cv, &b.mx);
             continue;
@@ -1650,7 +1650,7 @@ void ask_build(const gfx_compose_key *k, int ranked, int scale) {
         }
     }
     if (!asked && slot) {
-        *slot = {*k, ranked, scale, BUILD_QUEUED, VK_NULL_HANDLE};
+        *slot = {*k, ranked, scale, BUILD_QUEUED, VK_NULL_HANDLE, ++b.clock};
         pthread_cond_signal(&b.cv);
     }
     pthread_mutex_unlock(&b.mx);
