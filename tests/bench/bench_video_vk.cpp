@@ -32,7 +32,17 @@ void run(benchmark::State &st, bool vk, bool rebuild) {
         return;
     }
     gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
-    vt::bench_busy_frames(st, rebuild, true, vk ? vk_finish : gl_finish);
+    vt::bench_busy_frames(st, rebuild, true, vk ? vk_finish : gl_finish, vk ? vk_wait_builds : nullptr);
+}
+
+void state_change(benchmark::State &st, bool vk) {
+    start();
+    if (!(vk ? g_vk_ok : g_gl_ok)) {
+        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
+        return;
+    }
+    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    vt::bench_state_change(st, true, vk ? vk_finish : gl_finish, vk ? vk_forget_state_pipelines : gl_forget_state_programs);
 }
 
 void reference(benchmark::State &st, bool vk) {
@@ -49,6 +59,8 @@ void BM_video_vk_frame(benchmark::State &st) { run(st, true, true); }
 void BM_video_gl_frame(benchmark::State &st) { run(st, false, true); }
 void BM_video_vk_frame_no_rebuild(benchmark::State &st) { run(st, true, false); }
 void BM_video_gl_frame_no_rebuild(benchmark::State &st) { run(st, false, false); }
+void BM_video_vk_state_change(benchmark::State &st) { state_change(st, true); }
+void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
 void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
 void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
 // Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
@@ -56,6 +68,9 @@ BENCHMARK(BM_video_vk_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->U
 BENCHMARK(BM_video_gl_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_vk_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The worst frame of a scene change (manual time), a few iterations a scale.
+BENCHMARK(BM_video_vk_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_video_gl_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_video_vk_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

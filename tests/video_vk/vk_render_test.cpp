@@ -272,8 +272,9 @@ TEST_F(VkRender, EverySceneAtScale4MatchesItsGoldenPicture) {
 // Frames drawn by programs made for the frame's state (ranked ones at scale 1 in one pass) against the
 // programs that read the state per pixel: every scene and the busy frame (also with the sprite window
 // and with half-pixel scroll, which take the general compose), on both renderers, exactly. A state is
-// made for when a frame repeats it, so the second frame is compared. The frames follow each other, so
-// a program kept for one state and used for another shows here too.
+// made for when a frame repeats it (on Vulkan made off the frame, ready from a later frame), so the
+// frame after the second, once the builds are done, is compared. The frames follow each other, so a
+// program kept for one state and used for another shows here too.
 TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
     for (int i = 0; i < vt::scene_count + 3; i++) {
         for (int vk = 0; vk < 2; vk++)
@@ -293,7 +294,8 @@ TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
                 free(spr.px);
                 spr.px = nullptr;
                 gfx_compose_specialised = 1;
-                for (int twice = 0; twice < 2; twice++) {
+                for (int n = 0; n < 3; n++) {
+                    if (n == 2 && vk) vk_wait_builds();
                     free(made.px);
                     free(spr.px);
                     made.px = spr.px = nullptr;
@@ -306,6 +308,46 @@ TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
         EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
     }
     gfx_backend_gl.debug_messages();
+}
+
+// A state change does not wait for the pipelines made for the new state: the frame that asks for them
+// draws with the general pipelines, and the first frame after they are made draws with them, with the
+// same pixels. Scale 2 with the sprite window on (the general compose over layer pixels) and the busy
+// frame (ranked), after another state, with nothing made yet.
+TEST_F(VkRender, AStateChangeDrawsWithTheGeneralPipelinesUntilItsOwnAreMade) {
+    for (int window = 0; window < 2; window++) {
+        SCOPED_TRACE(window ? "sprite window" : "ranked");
+        vk_forget_state_pipelines();
+        vt::snap a, b;
+        vt::base(a);
+        vt::scenes[0].make(a);
+        vt::base(b);
+        vt::busy(b);
+        if (window) b.reg(0xE0, 0x0030);
+        pixels first, asked, made, spr;
+        for (int n = 0; n < 2; n++) {
+            render(&gfx_backend_vulkan, a.s, 2, first, spr);
+            free(first.px), free(spr.px);
+            first.px = spr.px = nullptr;
+        }
+        vk_info before, after;
+        vk_get_info(&before);
+        render(&gfx_backend_vulkan, b.s, 2, first, spr);
+        free(spr.px), spr.px = nullptr;
+        render(&gfx_backend_vulkan, b.s, 2, asked, spr);  // asks for the state's pipelines
+        free(spr.px), spr.px = nullptr;
+        vk_get_info(&after);
+        EXPECT_EQ(after.state_frames, before.state_frames) << "a frame drew with a pipeline it did not have";
+        vk_wait_builds();
+        render(&gfx_backend_vulkan, b.s, 2, made, spr);
+        vk_get_info(&after);
+        EXPECT_EQ(after.state_frames, before.state_frames + 1) << "the made pipelines were not taken";
+        ASSERT_NE(first.px, nullptr);
+        ASSERT_NE(asked.px, nullptr);
+        ASSERT_NE(made.px, nullptr);
+        EXPECT_EQ(compare_exact(asked, first, "composite"), 0);
+        EXPECT_EQ(compare_exact(made, first, "composite"), 0);
+    }
 }
 
 // ---- Sprite pipeline variants ----

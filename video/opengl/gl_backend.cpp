@@ -657,6 +657,13 @@ void gl_finish(void) {
     if (g.ctx) gl.Finish();
 }
 
+void gl_forget_state_programs(void) {
+    if (!g.ctx) return;
+    gl.Finish();
+    release_variants();
+    g.last_key = {};
+}
+
 int gl_reference_pass(void) {
     if (!g.ctx || !g.composed) return -1;
     if (!g.fbo_ref) {

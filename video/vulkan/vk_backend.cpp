@@ -5,6 +5,7 @@
 #define VK_NO_PROTOTYPES
 #include <vulkan/vulkan.h>
 
+#include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -209,6 +210,7 @@ struct vk_state {
     unsigned variant_clock;
     int variants_failed;  // one could not be made: the general pipelines from then on
     gfx_compose_key last_key;
+    int state_frames;     // compose passes drawn with pipelines made for their state (tests)
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -265,9 +267,38 @@ struct vk_state {
 vk_state g;
 int g_vsync_wanted = 1;
 
+// The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
+// asks for one (state, ranked, scale) and draws with the general pipelines; a later begin_frame,
+// after the previous frame's fence, puts what the worker has made into the cache. A pipeline being
+// made is not in the cache, so the cache never lets go of one still being built.
+enum { BUILD_FREE, BUILD_QUEUED, BUILD_BUSY, BUILD_MADE, BUILD_FAILED };
+struct build_job {
+    gfx_compose_key key;
+    int ranked, scale, state;
+    VkPipeline pipe;
+    unsigned asked;  // when it was asked for: the newest is made first
+};
+struct builder {
+    pthread_mutex_t mx;
+    pthread_cond_t cv;    // a job queued, or quit
+    pthread_cond_t done;  // a job finished
+    pthread_t thread;
+    int running, quit;
+    unsigned clock;
+    build_job jobs[8];
+};
+builder g_build = {PTHREAD_MUTEX_INITIALIZER, PTHREAD_COND_INITIALIZER, PTHREAD_COND_INITIALIZER, {}, 0, 0, 0, {}};
+void start_builder();
+void stop_builder();
+void take_builds();
+// The validation layer may report from the worker thread too.
+pthread_mutex_t g_msgs_mx = PTHREAD_MUTEX_INITIALIZER;
+
 VKAPI_ATTR VkBool32 VKAPI_CALL on_debug(VkDebugUtilsMessageSeverityFlagBitsEXT, VkDebugUtilsMessageTypeFlagsEXT,
                                         const VkDebugUtilsMessengerCallbackDataEXT *data, void *) {
+    pthread_mutex_lock(&g_msgs_mx);
     gfx_msgs_add(&g.msgs, data ? data->pMessage : nullptr);
+    pthread_mutex_unlock(&g_msgs_mx);
     return VK_FALSE;
 }
 
@@ -1184,6 +1215,7 @@ int vk_init(sdlx_window *w, int) {
         vk_shutdown_impl();
         return -1;
     }
+    start_builder();
     return 0;
 }
 
@@ -1198,6 +1230,7 @@ void free_hd() {
 }
 
 void vk_shutdown_impl(void) {
+    stop_builder();
     if (g.dev) {
         vkDeviceWaitIdle(g.dev);
         release_targets();
@@ -1378,6 +1411,7 @@ int vk_begin_frame(void) {
     if (w <= 0 || h <= 0 || g.lost) return 1;
     wait_frame();
     if (g.lost) return 1;
+    take_builds();  // no frame is in flight: the cache may let a pipeline go
     present_pending();
     if (g.movie_free && !g.movie_show) {
         vkDeviceWaitIdle(g.dev);
@@ -1520,20 +1554,11 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
     vkCmdEndRenderPass(g.cmd);
 }
 
-// The layer (scale 0) or compose pipeline, ranked or general, made for frame state k (when make is set
-// and it is not kept yet), its state and scale as specialisation constants; null when it cannot be made. The ranked compose pipeline of
-// scale 1 ranks the layers itself (ONE_PASS) and needs no layer pass. Called while recording, after
-// the previous frame's fence, so a pipeline put out of the cache is no longer in use.
-VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
-    vk_state::variant *slot = &g.variants[0];
-    for (auto &v : g.variants) {
-        if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
-            v.used = ++g.variant_clock;
-            return v.pipe;
-        }
-        if (v.used < slot->used) slot = &v;
-    }
-    if (!make) return VK_NULL_HANDLE;
+// The layer (scale 0) or compose pipeline, ranked or general, for frame state k, its state and scale
+// as specialisation constants; null when it cannot be made. The ranked compose pipeline of scale 1
+// ranks the layers itself (ONE_PASS) and needs no layer pass. It reads only what init made, so the
+// worker thread calls it.
+VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
     uint32_t data[7] = {(uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
     VkSpecializationMapEntry entries[7];
     for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
@@ -1542,15 +1567,130 @@ VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) 
                         : !ranked        ? g.mod_compose_frag
                         : scale == 1     ? g.mod_compose_one_frag
                                          : g.mod_compose_ranked_frag;
-    VkPipeline p = pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
-    if (!p) {
-        gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
-        g.variants_failed = 1;
-        return VK_NULL_HANDLE;
+    return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
+}
+
+void *build_thread(void *) {
+    builder &b = g_build;
+    pthread_mutex_lock(&b.mx);
+    while (!b.quit) {
+        build_job *job = nullptr;
+        // The newest first: after a quick run of scenes the one on screen is the one asked last.
+        for (auto &j : b.jobs)
+            if (j.state == BUILD_QUEUED && (!job || j.asked > job->asked)) job = &j;
+        if (!job) {
+            pthread_cond_wait(&b.cv, &b.mx);
+            continue;
+        }
+        job->state = BUILD_BUSY;
+        gfx_compose_key key = job->key;
+        int ranked = job->ranked, scale = job->scale;
+        pthread_mutex_unlock(&b.mx);
+        VkPipeline p = make_variant(&key, ranked, scale);
+        pthread_mutex_lock(&b.mx);
+        job->pipe = p;
+        job->state = p ? BUILD_MADE : BUILD_FAILED;
+        pthread_cond_broadcast(&b.done);
     }
+    pthread_mutex_unlock(&b.mx);
+    return nullptr;
+}
+
+// Puts a made pipeline into the cache in place of the least recently used one. Only between frames
+// or while recording after the previous frame's fence, so the one let go is no longer in use.
+void keep_variant(const gfx_compose_key *k, int ranked, int scale, VkPipeline p) {
+    vk_state::variant *slot = &g.variants[0];
+    for (auto &v : g.variants)
+        if (v.used < slot->used) slot = &v;
     if (slot->pipe) vkDestroyPipeline(g.dev, slot->pipe, nullptr);
     *slot = {*k, ranked, scale, p, ++g.variant_clock};
-    return p;
+}
+
+void variants_fail() {
+    if (!g.variants_failed) gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
+    g.variants_failed = 1;
+}
+
+// At begin_frame, after the previous frame's fence: what the worker has made goes into the cache.
+void take_builds() {
+    builder &b = g_build;
+    pthread_mutex_lock(&b.mx);
+    for (auto &j : b.jobs) {
+        if (j.state == BUILD_MADE) {
+            if (g.variants_failed) vkDestroyPipeline(g.dev, j.pipe, nullptr);
+            else keep_variant(&j.key, j.ranked, j.scale, j.pipe);
+        } else if (j.state == BUILD_FAILED) {
+            variants_fail();
+        } else {
+            continue;
+        }
+        j = {};
+    }
+    pthread_mutex_unlock(&b.mx);
+}
+
+// Asks the worker for a pipeline, unless it is asked for already or every slot is taken (a later
+// frame of the state asks again). Without a worker the pipeline is made here and kept.
+void ask_build(const gfx_compose_key *k, int ranked, int scale) {
+    builder &b = g_build;
+    if (!b.running) {
+        VkPipeline p = make_variant(k, ranked, scale);
+        if (p) keep_variant(k, ranked, scale, p);
+        else variants_fail();
+        return;
+    }
+    pthread_mutex_lock(&b.mx);
+    build_job *slot = nullptr;
+    bool asked = false;
+    for (auto &j : b.jobs) {
+        if (j.state == BUILD_FREE) {
+            if (!slot) slot = &j;
+        } else if (j.ranked == ranked && j.scale == scale && memcmp(&j.key, k, sizeof *k) == 0) {
+            asked = true;
+        }
+    }
+    if (!asked && slot) {
+        *slot = {*k, ranked, scale, BUILD_QUEUED, VK_NULL_HANDLE, ++b.clock};
+        pthread_cond_signal(&b.cv);
+    }
+    pthread_mutex_unlock(&b.mx);
+}
+
+void start_builder() {
+    builder &b = g_build;
+    b.quit = 0;
+    for (auto &j : b.jobs) j = {};
+    b.running = pthread_create(&b.thread, nullptr, build_thread, nullptr) == 0;
+}
+
+// Joins the worker (after the pipeline it is making) and destroys what it made that was not taken.
+void stop_builder() {
+    builder &b = g_build;
+    if (b.running) {
+        pthread_mutex_lock(&b.mx);
+        b.quit = 1;
+        pthread_cond_signal(&b.cv);
+        pthread_mutex_unlock(&b.mx);
+        pthread_join(b.thread, nullptr);
+        b.running = 0;
+    }
+    for (auto &j : b.jobs) {
+        if (j.state == BUILD_MADE && g.dev) vkDestroyPipeline(g.dev, j.pipe, nullptr);
+        j = {};
+    }
+}
+
+// The cached pipeline for frame state k; when there is none and make is set, asks for it to be made
+// (a frame after it is ready draws with it). Null until then.
+VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
+    for (auto &v : g.variants) {
+        if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
+            v.used = ++g.variant_clock;
+            return v.pipe;
+        }
+    }
+    if (make) ask_build(k, ranked, scale);
+    return VK_NULL_HANDLE;
 }
 
 void vk_compose_pass(const gfx_zfx2_params *p) {
@@ -1577,10 +1717,13 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
         g.last_key = key;
         gfx_compose_key lk = key;
         lk.frame &= ~(1u << 30);  // the layer pass has no sprites
+        // Both are asked for in the same frame.
         VkPipeline l = one || !pre ? layers : variant(&lk, ranked, 0, make);
-        VkPipeline c = l ? variant(&key, ranked, g.view.scale, make) : VK_NULL_HANDLE;
-        if (l && c) layers = l, compose = c;
-        if (l && c && one) pre = 0;
+        VkPipeline c = variant(&key, ranked, g.view.scale, make);
+        if (l && c && !g.variants_failed) {
+            layers = l, compose = c, g.state_frames++;
+            if (one) pre = 0;
+        }
     }
     if (pre) screen_pass(g.rp_layers, g.fb_layers, layers, g.view.width, g.view.height, 1, pre);
     screen_pass(g.rp_compose, g.fb_composite, compose, g.tw, g.th, g.view.scale, pre);
@@ -1710,7 +1853,12 @@ uint8_t *vk_read_sprites(int *w, int *h) {
     return px;
 }
 
-int vk_debug_messages(void) { return gfx_msgs_flush(&g.msgs, "Vulkan", "validation"); }
+int vk_debug_messages(void) {
+    pthread_mutex_lock(&g_msgs_mx);
+    int n = gfx_msgs_flush(&g.msgs, "Vulkan", "validation");
+    pthread_mutex_unlock(&g_msgs_mx);
+    return n;
+}
 
 // ---- HD atlas ----
 
@@ -1986,8 +2134,33 @@ void vk_finish(void) {
     }
 }
 
+void vk_wait_builds(void) {
+    builder &b = g_build;
+    pthread_mutex_lock(&b.mx);
+    for (;;) {
+        bool pending = false;
+        for (auto &j : b.jobs) pending = pending || j.state == BUILD_QUEUED || j.state == BUILD_BUSY;
+        if (!pending || !b.running) break;
+        pthread_cond_wait(&b.done, &b.mx);
+    }
+    pthread_mutex_unlock(&b.mx);
+}
+
+void vk_forget_state_pipelines(void) {
+    if (!g.dev || g.recording) return;
+    vk_wait_builds();
+    vk_finish();
+    take_builds();
+    for (auto &v : g.variants) {
+        if (v.pipe) vkDestroyPipeline(g.dev, v.pipe, nullptr);
+        v = {};
+    }
+    g.last_key = {};
+}
+
 void vk_get_info(vk_info *o) {
     memset(o, 0, sizeof *o);
+    o->state_frames = g.state_frames;
     o->swap_w = g.swap ? (int)g.swap_extent.width : 0;
     o->swap_h = g.swap ? (int)g.swap_extent.height : 0;
     o->swap_count = g.swaps_made;

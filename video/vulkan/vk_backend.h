@@ -45,8 +45,13 @@ struct vk_info {
     uint32_t movie_uploads;  // movie pictures copied to the GPU
     int movie_shown;         // the present pass shows the movie picture
     int movie_held;          // the backend holds a movie image
+    int state_frames;        // compose passes drawn with pipelines made for their frame state
 };
 void vk_get_info(vk_info *out);
+// Tests and benchmarks: waits until the worker has made every pipeline asked for (the next frame
+// takes them); and drops every pipeline made for a frame state, as if none had been made yet.
+void vk_wait_builds(void);
+void vk_forget_state_pipelines(void);
 // RGBA8 rows of part of an atlas layer, of the HD stage layers' RGBA image (layer -1) or of the index
 // image as 16-bit values (layer -2); malloc'd, null when there is none.
 uint8_t *vk_read_hd(int layer, int x, int y, int w, int h);

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 
+#include <chrono>
+
 #include "platform/sdlx/sdlx.h"
 #include "video/common/scenes.h"
 
@@ -20,10 +22,12 @@ inline bool bench_video(const char *who) {
 }
 
 // The busy frame at the benchmark's internal scale (its argument) on the running backend: a first
-// frame for the targets and the first upload, a second for the frame state's programs, then one frame
-// an iteration, its sprite list walked
-// again (rebuild) or kept. present shows each frame too; finish waits for the GPU.
-inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void)) {
+// frame for the targets and the first upload, a second for the frame state's programs (wait_builds,
+// when given, waits until a backend that makes them off the frame has them), then one frame an
+// iteration, its sprite list walked again (rebuild) or kept. present shows each frame too; finish
+// waits for the GPU.
+inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void),
+                              void (*wait_builds)(void) = nullptr) {
     snap s;
     base(s);
     busy(s);
@@ -37,12 +41,49 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
     gfx_render(s.s);
     if (present) gfx_present();
     finish();
+    if (wait_builds) wait_builds();
     for (auto _ : st) {
         gfx_render(s.s);
         if (present) gfx_present();
         finish();
     }
     st.counters["sprites"] = (double)gfx_last_sprites()->count;
+}
+
+// A scene change at the benchmark's internal scale (its argument): with no program made for a frame
+// state yet (forget), three frames of the busy frame with the sprite window on, then ten of the busy
+// frame (another state); each frame rendered, shown and waited for. The iteration's time is the worst
+// of the ten frames (manual time), the hitch a player sees when the scene changes.
+inline void bench_state_change(benchmark::State &st, bool present, void (*finish)(void), void (*forget)(void)) {
+    snap a, b;
+    base(a);
+    busy(a);
+    a.reg(0xE0, 0x0030);  // the sprite window on
+    base(b);
+    busy(b);
+    a->zfx1_drew = b->zfx1_drew = 1;
+    gfx_set_scale((int)st.range(0));
+    double sum = 0;
+    for (auto _ : st) {
+        forget();
+        for (int n = 0; n < 3; n++) {
+            gfx_render(a.s);
+            if (present) gfx_present();
+            finish();
+        }
+        double worst = 0;
+        for (int n = 0; n < 10; n++) {
+            auto t0 = std::chrono::steady_clock::now();
+            gfx_render(b.s);
+            if (present) gfx_present();
+            finish();
+            double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            worst = t > worst ? t : worst;
+            sum += t;
+        }
+        st.SetIterationTime(worst);
+    }
+    st.counters["mean_ms"] = 1000.0 * sum / (10.0 * (double)st.iterations());
 }
 
 // The reference pass at the busy frame's target size (the benchmark's argument is the internal
