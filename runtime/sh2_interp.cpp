@@ -147,7 +147,9 @@ SH2_INLINE bool run_valid(run &r, uint32_t pc) {
     diff |= (ram64(off + 8 * (r.chunks - 1)) ^ r.code[r.chunks - 1]) & r.last_mask;
     for (int i = 0; i < r.literals; ++i) {
         uint32_t v = 0;
-        memcpy(&v, sh2_wramh + r.literal[i].off, r.literal[i].size);
+        // Constant sizes, so the compare stays two loads instead of a library call.
+        if (r.literal[i].size == 4) memcpy(&v, sh2_wramh + r.literal[i].off, 4);
+        else memcpy(&v, sh2_wramh + r.literal[i].off, 2);
         diff |= v ^ r.literal[i].raw;
     }
     if (diff != 0 || r.slot_gen != sh2_slot_gen) return false;
