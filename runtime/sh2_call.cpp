@@ -122,14 +122,9 @@ bool sh2_call_slow_prepare(sh2_ctx *c, uint32_t target) {
     return true;
 }
 
-static uint32_t *frame_reg(sh2_ctx *c, uint8_t code) {
-    if (code < 16) return &c->r[code];
-    return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
-}
-
 void sh2_push_frame_slow(sh2_ctx *c, const sh2_saves *s, int from) {
     for (int k = from; k < s->n; ++k) {
-        const uint32_t v = *frame_reg(c, s->code[k]);
+        const uint32_t v = *sh2_save_reg(c, s->code[k]);
         c->r[15] -= 4;
         sh2_bus_wr32(c->r[15], v);
     }
@@ -139,7 +134,7 @@ void sh2_pop_frame_slow(sh2_ctx *c, const sh2_saves *s) {
     for (int k = s->n - 1; k >= 0; --k) {
         const uint32_t v = sh2_bus_rd32(c->r[15]);
         c->r[15] += 4;
-        *frame_reg(c, s->code[k]) = v;
+        *sh2_save_reg(c, s->code[k]) = v;
     }
 }
 

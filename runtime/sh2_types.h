@@ -47,6 +47,11 @@ struct sh2_saves {
         static_assert(sizeof...(codes) <= 15, "at most 15 saves");
     }
 };
+// The register a save code names.
+__attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, uint8_t code) {
+    if (code < 16) return &c->r[code];
+    return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
+}
 
 // A module's address map for bodies written once against canonical addresses: ranges {lo, hi, delta},
 // the image (code, case tables, constant tables) and the variables after it apart.

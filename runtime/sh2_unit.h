@@ -60,10 +60,6 @@ static inline uint32_t pop(sh2_ctx *c) {
 
 // A routine's frame from its saves list (sh2_saves): pushed in order, popped in reverse. A step of a
 // push chain whose callers pushed the first `from` saves themselves pushes the rest.
-__attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, uint8_t code) {
-    if (code < 16) return &c->r[code];
-    return code == SH2_PR ? &c->pr : code == SH2_MACL ? &c->macl : &c->mach;
-}
 // Unrolled at every use. A frame that lies in the high bank (every guest stack does) is written or
 // read in place in one go, R15 moved once, with the same memory and registers as the pushes and pops
 // one at a time; any other frame, or a list naming R15, takes them one at a time.
