@@ -7,10 +7,10 @@
 
 namespace {
 
-uint32_t id_of_cell(uint32_t g) { return rds16(vst::ID_LIST + 2 * g); }
-uint32_t available(uint32_t id) { return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + id) != 0; }
-uint32_t file_name(uint32_t id) { return rd32(vst::ID_FILE_NAMES + 4 * id); }
-uint32_t row_at(uint32_t r) { return vst::SLOT_SELECTION + vst::SEL_ROW * r; }
+inline uint32_t id_of_cell(uint32_t g) { return rds16(vst::ID_LIST + 2 * g); }
+inline uint32_t available(uint32_t id) { return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + id) != 0; }
+inline uint32_t file_name(uint32_t id) { return rd32(vst::ID_FILE_NAMES + 4 * id); }
+inline uint32_t row_at(uint32_t r) { return vst::SLOT_SELECTION + vst::SEL_ROW * r; }
 
 // The cell after an id's own cell in list order, 45 becoming 0.
 uint32_t cell_after(uint32_t id) {

@@ -1,6 +1,9 @@
 // The versus start module's selection rules and point distribution, native against the same steps
 // interpreted from assembled SH-2 code: the selection check with its file total over six rows in use,
-// and the even and the random distribution of six slots. The kernel's services run native in both.
+// and the even and the random distribution of six slots. The interpreted rows run the kernel's
+// division, remainder and random generator native, as a module interpreted beside the translated
+// kernel would; the `all_interpreted` rows interpret them too, from their own assembled references,
+// as the console runs every step (the file size service stays a host stand-in throughout).
 #include <benchmark/benchmark.h>
 #include <string.h>
 
@@ -64,11 +67,25 @@ void fill_data() {
     }
 }
 
-// Native: both tables installed; interpreted: the kernel's table and the reference image. R0 = the
-// image's entry address (0 on failure).
-uint32_t prepare(benchmark::State &state, bool native, int entry, uint32_t native_entry, bool host = false) {
+// Loads a reference image at its link address; false (the benchmark skipped) when it is missing.
+bool load_image(benchmark::State &state, const char *path, uint32_t at, std::vector<uint8_t> *out = nullptr) {
+    std::vector<uint8_t> image = file_bytes(path);
+    if (image.size() < 16) {
+        state.SkipWithError("reference image missing: SH-2 cross tools needed (scripts/setup.sh)");
+        return false;
+    }
+    memcpy(sh2_wramh + (at & 0xFFFFF), image.data(), image.size());
+    if (out) *out = image;
+    return true;
+}
+
+// Native: both tables installed; interpreted: the kernel's table and the reference image;
+// all_interpreted: the reference images of the module, the compiler run-time and the random
+// generator, no table. R0 = the image's entry address (0 on failure).
+uint32_t prepare(benchmark::State &state, bool native, int entry, uint32_t native_entry, bool host = false,
+                 bool all_interpreted = false) {
     sh2_test_reset();
-    sh2_test_install(&m_0krnl_module);
+    if (!all_interpreted) sh2_test_install(&m_0krnl_module);
     sh2_override(k0::F_060090D2, file_size);
     if (host) {
         sh2_override(k0::F_0601B6A0, host_div);
@@ -80,12 +97,10 @@ uint32_t prepare(benchmark::State &state, bool native, int entry, uint32_t nativ
         sh2_test_install(&vstart_module);
         return native_entry;
     }
-    std::vector<uint8_t> image = file_bytes(VSTART_REF_BIN);
-    if (image.size() < 16) {
-        state.SkipWithError("reference image missing: SH-2 cross tools needed (scripts/setup.sh)");
+    std::vector<uint8_t> image;
+    if (!load_image(state, VSTART_REF_BIN, kRefBase, &image)) return 0;
+    if (all_interpreted && (!load_image(state, RT_REF_BIN, k0::F_0601B6A0) || !load_image(state, RAND_REF_BIN, 0x06012330u)))
         return 0;
-    }
-    memcpy(sh2_wramh + (kRefBase & 0xFFFFF), image.data(), image.size());
     uint32_t table = kRefBase + image.size() - 16;
     return sh2_bus_rd32(table + 4 * entry);
 }
@@ -105,9 +120,10 @@ void BM_SelectionCheck(benchmark::State &state, bool native) {
 }
 
 // The six slots' distribution; the seed is set again for every pass, so each pass draws the same.
-// `host`: the kernel's division, remainder and random generator replaced by host stand-ins.
-void BM_Distribution(benchmark::State &state, bool native, bool random, bool host = false) {
-    uint32_t at = prepare(state, native, random ? 3 : 2, random ? vst::F_06064330 : vst::F_060642D2, host);
+// `host`: the kernel's division, remainder and random generator replaced by host stand-ins; `all`:
+// interpreted from their references with the module's steps.
+void BM_Distribution(benchmark::State &state, bool native, bool random, bool host = false, bool all = false) {
+    uint32_t at = prepare(state, native, random ? 3 : 2, random ? vst::F_06064330 : vst::F_060642D2, host, all);
     if (!at) return;
     sh2_ctx c{};
     for (auto _ : state) {
@@ -132,6 +148,8 @@ BENCHMARK_CAPTURE(BM_Distribution, even_native, true, false);
 BENCHMARK_CAPTURE(BM_Distribution, even_interpreted, false, false);
 BENCHMARK_CAPTURE(BM_Distribution, random_native, true, true);
 BENCHMARK_CAPTURE(BM_Distribution, random_interpreted, false, true);
+BENCHMARK_CAPTURE(BM_Distribution, even_all_interpreted, false, false, false, true);
+BENCHMARK_CAPTURE(BM_Distribution, random_all_interpreted, false, true, false, true);
 BENCHMARK_CAPTURE(BM_Distribution, even_native_host_services, true, false, true);
 BENCHMARK_CAPTURE(BM_Distribution, even_interpreted_host_services, false, false, true);
 BENCHMARK_CAPTURE(BM_Distribution, random_native_host_services, true, true, true);

@@ -282,4 +282,31 @@ TEST(Random, SequenceFromSeeds) {
     }
 }
 
+// The hand-assembled generator (the benchmarks interpret it) leaves what the translated one leaves.
+TEST(Random, TheReferenceMatchesTheTranslatedGenerator) {
+    std::vector<uint8_t> image = file_bytes(RAND_REF_BIN);
+    ASSERT_FALSE(image.empty()) << "the SH-2 reference image is missing (" << RAND_REF_BIN
+                                << "): install the cross tools with scripts/setup.sh";
+    for (uint32_t seed : {0u, 0xFFFFFFFFu, 0x12345678u}) {
+        guest_fixture f(&m_0krnl_module);
+        f.c.r[4] = seed;
+        const sh2_ctx regs = f.c;
+        f.run(0x06012330);
+        f.c.pr = regs.pr;
+        f.run(0x06012336);
+        const sh2_ctx native = f.c;
+        f.put_bytes(0x06012330, image);
+        *sh2_slot(0x06012330) = nullptr;
+        *sh2_slot(0x06012336) = nullptr;
+        f.c = regs;
+        run_interpreted(f.c, 0x06012330);
+        f.c.pr = regs.pr;
+        run_interpreted(f.c, 0x06012336);
+        ASSERT_EQ(f.c.next, SH2_SENTINEL_PR) << gt_hex(seed);
+        for (int r = 0; r < 16; ++r) EXPECT_EQ(gt_hex(native.r[r]), gt_hex(f.c.r[r])) << gt_hex(seed) << " R" << r;
+        EXPECT_EQ(native.t, f.c.t);
+        EXPECT_EQ(gt_hex(f.get32(k0::RAND_SEED)), gt_hex(native.r[0]));
+    }
+}
+
 }  // namespace
