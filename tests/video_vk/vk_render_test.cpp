@@ -796,14 +796,17 @@ void read_surface(sdlx_window *w, pixels &out) {
 }
 
 // The busy frame at scale 2 in a 500 x 300 window, then after a resize to 640 x 360 (the picture fitted
-// between black bars, filtered): the window framebuffer shows what the swap chain shows (BV_VK_SWAPCHAIN).
+// between black bars, filtered): the window framebuffer, its memory written by the frame itself or
+// copied into it, shows what the swap chain shows (BV_VK_SWAPCHAIN).
 TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
     setenv("BV_VK_VALIDATION", "1", 1);
     const int sizes[2][2] = {{500, 300}, {640, 360}};
-    pixels shown[2][2];  // [window framebuffer][size]
-    for (int fb = 0; fb < 2; fb++) {
-        SCOPED_TRACE(fb ? "window framebuffer" : "swap chain");
+    pixels shown[3][2];  // [swap chain, window framebuffer shared, copied][size]
+    for (int mode = 0; mode < 3; mode++) {
+        const int fb = mode > 0;
+        SCOPED_TRACE(mode == 0 ? "swap chain" : mode == 1 ? "window framebuffer, shared" : "window framebuffer, copied");
         if (!fb) setenv("BV_VK_SWAPCHAIN", "1", 1);
+        vk_test_no_host_import = mode == 2;
         sdlx_window *w = sdlx_CreateWindow("vk", sizes[0][0], sizes[0][1], SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
         ASSERT_NE(w, nullptr) << sdlx_GetError();
         gfx_hd_hooks_neutral();
@@ -825,32 +828,35 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
                 EXPECT_EQ(i.window_w, sizes[k][0]);
                 EXPECT_EQ(i.window_h, sizes[k][1]);
                 EXPECT_EQ(i.window_made, k + 1) << "a new window image for the new size";
+                EXPECT_EQ(i.window_shared, mode == 1);
                 gfx_present();
-                read_surface(w, shown[1][k]);
+                read_surface(w, shown[mode][k]);
             } else {
                 shown[0][k].px = vk_read_window(&shown[0][k].w, &shown[0][k].h);
                 for (int p = 0; p < shown[0][k].w * shown[0][k].h; p++) shown[0][k].px[4 * p + 3] = 255;
                 gfx_present();
             }
-            ASSERT_NE(shown[fb][k].px, nullptr);
-            EXPECT_EQ(shown[fb][k].w, sizes[k][0]);
+            ASSERT_NE(shown[mode][k].px, nullptr);
+            EXPECT_EQ(shown[mode][k].w, sizes[k][0]);
         }
+        vk_test_no_host_import = 0;
         EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
         gfx_shutdown();
         sdlx_DestroyWindow(w);
     }
-    for (int k = 0; k < 2; k++) {
-        SCOPED_TRACE(sizes[k][0]);
-        EXPECT_EQ(compare(shown[1][k], shown[0][k], "window framebuffer against swap chain"), 0);
-        // A bar beside the picture and something of the scene inside it.
-        expect_rgb(shown[1][k].at(10, sizes[k][1] / 2), 0, 0, 0);
-        int lit = 0;
-        for (int x = 0; x < sizes[k][0]; x++) {
-            const uint8_t *c = shown[1][k].at(x, sizes[k][1] / 2);
-            lit += (c[0] | c[1] | c[2]) != 0;
+    for (int mode = 1; mode < 3; mode++)
+        for (int k = 0; k < 2; k++) {
+            SCOPED_TRACE(std::to_string(mode) + " at " + std::to_string(sizes[k][0]));
+            EXPECT_EQ(compare(shown[mode][k], shown[0][k], "window framebuffer against swap chain"), 0);
+            // A bar beside the picture and something of the scene inside it.
+            expect_rgb(shown[mode][k].at(10, sizes[k][1] / 2), 0, 0, 0);
+            int lit = 0;
+            for (int x = 0; x < sizes[k][0]; x++) {
+                const uint8_t *c = shown[mode][k].at(x, sizes[k][1] / 2);
+                lit += (c[0] | c[1] | c[2]) != 0;
+            }
+            EXPECT_GT(lit, sizes[k][0] / 4);
         }
-        EXPECT_GT(lit, sizes[k][0] / 4);
-    }
 }
 
 // A window framebuffer that cannot be had, at the start or at a later frame: one line, and the swap chain

@@ -41,6 +41,8 @@ namespace {
     X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)  \
     X(vkGetPhysicalDeviceSurfaceFormatsKHR)       \
     X(vkGetPhysicalDeviceSurfacePresentModesKHR)  \
+    X(vkEnumerateDeviceExtensionProperties)       \
+    X(vkGetPhysicalDeviceProperties2)             \
     X(vkDestroySurfaceKHR)                        \
     X(vkCreateDevice)                             \
     X(vkGetDeviceProcAddr)
@@ -120,6 +122,7 @@ VK_DEVICE_FUNCS(X)
 PFN_vkGetInstanceProcAddr vkGetInstanceProcAddr;
 PFN_vkCreateDebugUtilsMessengerEXT vkCreateDebugUtilsMessengerEXT;
 PFN_vkDestroyDebugUtilsMessengerEXT vkDestroyDebugUtilsMessengerEXT;
+PFN_vkGetMemoryHostPointerPropertiesEXT vkGetMemoryHostPointerPropertiesEXT;
 
 constexpr uint32_t ATLAS_SIZE = 2048;
 constexpr VkDeviceSize STAGING_SIZE = 16u << 20;
@@ -188,6 +191,11 @@ struct vk_state {
     VkFramebuffer fb_window;
     VkPipeline pipe_window;
     int win_drawn;          // this frame's present pass drew into win_img
+    // win_buf is the window framebuffer's own memory, imported (VK_EXT_external_memory_host on a CPU
+    // device), when win_host is set: the frame's copy then writes the window's rows itself.
+    void *win_host;
+    int win_pitch;          // bytes between win_buf's rows
+    VkDeviceSize host_align;  // the import's alignment; 0: no import
     int win_made;           // window images made since init
 
     // Passes.
@@ -280,7 +288,7 @@ struct vk_state {
 vk_state g;
 int g_vsync_wanted = 1;
 }  // namespace
-int vk_test_no_window_surface;
+int vk_test_no_window_surface, vk_test_no_host_import;
 namespace {
 
 // The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
@@ -467,12 +475,23 @@ bool make_device() {
     q.queueFamilyIndex = g.family;
     q.queueCount = 1;
     q.pQueuePriorities = &prio;
-    const char *ext[] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME};
+    const char *ext[2] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME};
+    // A CPU device may write into the window framebuffer's memory (section Window framebuffer).
+    bool host_import = false;
+    if (props.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU) {
+        uint32_t ne = 0;
+        vkEnumerateDeviceExtensionProperties(g.phys, nullptr, &ne, nullptr);
+        VkExtensionProperties *have_ext = (VkExtensionProperties *)calloc(ne ? ne : 1, sizeof *have_ext);
+        if (have_ext && vkEnumerateDeviceExtensionProperties(g.phys, nullptr, &ne, have_ext) >= 0)
+            for (uint32_t i = 0; i < ne; i++)
+                host_import = host_import || !strcmp(have_ext[i].extensionName, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME);
+        free(have_ext);
+    }
     VkDeviceCreateInfo ci = {};
     ci.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
     ci.queueCreateInfoCount = 1;
     ci.pQueueCreateInfos = &q;
-    ci.enabledExtensionCount = 1;
+    ci.enabledExtensionCount = host_import ? 2 : 1;
     ci.ppEnabledExtensionNames = ext;
     // Independent blend lets a console sprite pipeline leave the HD colours unwritten.
     VkPhysicalDeviceFeatures have = {}, want = {};
@@ -483,6 +502,17 @@ bool make_device() {
     VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
     VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
+    if (host_import) {
+        vkGetMemoryHostPointerPropertiesEXT =
+            (PFN_vkGetMemoryHostPointerPropertiesEXT)vkGetDeviceProcAddr(g.dev, "vkGetMemoryHostPointerPropertiesEXT");
+        VkPhysicalDeviceExternalMemoryHostPropertiesEXT hp = {};
+        hp.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_EXTERNAL_MEMORY_HOST_PROPERTIES_EXT;
+        VkPhysicalDeviceProperties2 p2 = {};
+        p2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+        p2.pNext = &hp;
+        vkGetPhysicalDeviceProperties2(g.phys, &p2);
+        if (vkGetMemoryHostPointerPropertiesEXT) g.host_align = hp.minImportedHostPointerAlignment;
+    }
     vkGetDeviceQueue(g.dev, g.family, 0, &g.queue);
     gfx_log("Vulkan: %s", props.deviceName);
     return true;
@@ -1090,7 +1120,43 @@ void release_window_image() {
     if (g.fb_window) vkDestroyFramebuffer(g.dev, g.fb_window, nullptr);
     g.fb_window = VK_NULL_HANDLE;
     free_image(&g.win_img);
-    free_buffer(&g.win_buf);
+    free_buffer(&g.win_buf);  // an imported buffer leaves the memory to SDL
+    g.win_host = nullptr;
+}
+
+// win_buf as the framebuffer's own memory (rows s.pitch apart); false when the device cannot import it
+// (alignment, memory type), and the caller copies through a buffer of its own.
+bool import_window_buffer(const sdlx_surface &s) {
+    VkDeviceSize a = g.host_align;
+    if (!a || vk_test_no_host_import || (uintptr_t)s.pixels % a || s.pitch % 4) return false;
+    // The framebuffer's memory is whole pages (shared memory), so the rounded size stays inside it.
+    VkDeviceSize size = ((VkDeviceSize)s.pitch * (VkDeviceSize)s.h + a - 1) / a * a;
+    const VkExternalMemoryHandleTypeFlagBits HOST = VK_EXTERNAL_MEMORY_HANDLE_TYPE_HOST_ALLOCATION_BIT_EXT;
+    VkMemoryHostPointerPropertiesEXT hp = {};
+    hp.sType = VK_STRUCTURE_TYPE_MEMORY_HOST_POINTER_PROPERTIES_EXT;
+    if (vkGetMemoryHostPointerPropertiesEXT(g.dev, HOST, s.pixels, &hp) != VK_SUCCESS) return false;
+    buffer b = {};
+    const VkExternalMemoryBufferCreateInfo eci = {VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_BUFFER_CREATE_INFO, nullptr,
+                                                  (VkExternalMemoryHandleTypeFlags)HOST};
+    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, &eci, 0, size, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                                   VK_SHARING_MODE_EXCLUSIVE, 0, nullptr};
+    if (vkCreateBuffer(g.dev, &ci, nullptr, &b.buf) != VK_SUCCESS) return false;
+    VkMemoryRequirements req;
+    vkGetBufferMemoryRequirements(g.dev, b.buf, &req);
+    int t = memory_type(req.memoryTypeBits & hp.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT |
+                                                                   VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+    const VkImportMemoryHostPointerInfoEXT imp = {VK_STRUCTURE_TYPE_IMPORT_MEMORY_HOST_POINTER_INFO_EXT, nullptr, HOST,
+                                                  s.pixels};
+    const VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO, &imp, size, (uint32_t)t};
+    if (t < 0 || req.size > size || vkAllocateMemory(g.dev, &ai, nullptr, &b.mem) != VK_SUCCESS ||
+        vkBindBufferMemory(g.dev, b.buf, b.mem, 0) != VK_SUCCESS) {
+        free_buffer(&b);
+        return false;
+    }
+    b.map = s.pixels, b.size = size;
+    g.win_buf = b;
+    g.win_host = s.pixels, g.win_pitch = s.pitch;
+    return true;
 }
 
 // The window framebuffer path off for good, with one line naming why; the swap chain shows the frames.
@@ -1152,23 +1218,34 @@ void window_fb_start(const VkPhysicalDeviceProperties &props) {
 bool window_image() {
     sdlx_surface s;
     if (!window_surface(&s)) return false;
-    if (g.win_img.img && g.win_img.w == s.w && g.win_img.h == s.h) return true;
-    release_window_image();
-    bool ok = make_image(&g.win_img, g.win_format, s.w, s.h, 1,
-                         VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT) &&
-              make_buffer(&g.win_buf, (VkDeviceSize)s.w * (VkDeviceSize)s.h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
-    if (ok) g.fb_window = make_framebuffer(g.rp_window, g.win_img.view, (uint32_t)s.w, (uint32_t)s.h);
-    if (!ok || !g.fb_window) {
+    if (!g.win_img.img || g.win_img.w != s.w || g.win_img.h != s.h) {
+        release_window_image();
+        bool ok = make_image(&g.win_img, g.win_format, s.w, s.h, 1,
+                             VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT);
+        if (ok) g.fb_window = make_framebuffer(g.rp_window, g.win_img.view, (uint32_t)s.w, (uint32_t)s.h);
+        if (!ok || !g.fb_window) {
+            window_fb_fail("the window image could not be made");
+            return false;
+        }
+        g.win_made++;
+    }
+    if (g.win_buf.buf && (g.win_host ? g.win_host == s.pixels && g.win_pitch == s.pitch : true)) return true;
+    // A new framebuffer (or none imported yet): its memory imported again, else a buffer of our own.
+    free_buffer(&g.win_buf);
+    g.win_host = nullptr;
+    if (import_window_buffer(s)) return true;
+    g.win_pitch = 4 * s.w;
+    if (!make_buffer(&g.win_buf, (VkDeviceSize)s.w * (VkDeviceSize)s.h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) {
         window_fb_fail("the window image could not be made");
         return false;
     }
-    g.win_made++;
     return true;
 }
 
 // After the present pass into the window image: its rows into win_buf, for the host.
 void window_copy() {
     VkBufferImageCopy region = {};
+    region.bufferRowLength = (uint32_t)(g.win_pitch / 4);
     region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     region.imageExtent = {(uint32_t)g.win_img.w, (uint32_t)g.win_img.h, 1};
     vkCmdCopyImageToBuffer(g.cmd, g.win_img.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, g.win_buf.buf, 1, &region);
@@ -1188,6 +1265,12 @@ void window_show() {
     sdlx_surface s;
     if (!window_surface(&s)) return;
     if (s.w != g.win_img.w || s.h != g.win_img.h) return;
+    if (g.win_host) {
+        // The frame wrote the framebuffer's rows itself, unless SDL has made a new one since.
+        if (g.win_host != s.pixels || g.win_pitch != s.pitch) return;
+        if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+        return;
+    }
     const uint8_t *src = (const uint8_t *)g.win_buf.map;
     uint8_t *dst = (uint8_t *)s.pixels;
     size_t row = (size_t)s.w * 4;
@@ -2321,6 +2404,7 @@ void vk_get_info(vk_info *o) {
     o->window_fb = g.win_fb;
     o->window_w = g.win_img.w, o->window_h = g.win_img.h;
     o->window_made = g.win_made;
+    o->window_shared = g.win_host != nullptr;
     o->validation = g.validation;
     o->atlas_layers = g.atlas.img ? g.atlas.layers : 0;
     o->hd_uploaded = g.hd_uploaded;
@@ -2352,10 +2436,11 @@ uint8_t *vk_read_window(int *w, int *h) {
     if (!g.dev || g.recording || !g.pending_present) return nullptr;
     if (g.win_drawn) {
         wait_frame();
-        size_t n = (size_t)g.win_img.w * (size_t)g.win_img.h;
+        size_t n = (size_t)g.win_img.w * (size_t)g.win_img.h, row = 4 * (size_t)g.win_img.w;
         uint8_t *out = (uint8_t *)malloc(n * 4);
         if (!out) return nullptr;
-        memcpy(out, g.win_buf.map, n * 4);
+        for (int y = 0; y < g.win_img.h; y++)
+            memcpy(out + (size_t)y * row, (const uint8_t *)g.win_buf.map + (size_t)y * (size_t)g.win_pitch, row);
         if (g.win_format == VK_FORMAT_B8G8R8A8_UNORM)
             for (size_t i = 0; i < n; i++) {
                 uint8_t t = out[4 * i];

@@ -39,6 +39,7 @@ struct vk_info {
     int window_fb;           // frames shown through the window framebuffer: 1 on, 0 off, -1 fell back
     int window_w, window_h;  // the window image's size (0 = none)
     int window_made;         // window images made since init
+    int window_shared;       // the frame's copy writes the window framebuffer's own memory
     int validation;          // the validation layer is on
     int atlas_layers;        // 0 = no HD atlas
     uint32_t hd_uploaded;    // upload records copied into the atlas
@@ -63,5 +64,6 @@ const uint32_t *vk_hd_words(int which);
 // The picture the last present pass drew for the window (the swap-chain image or the window image),
 // as RGBA8 rows, before it is shown.
 uint8_t *vk_read_window(int *w, int *h);
-// Test hook: while non-zero the window framebuffer cannot be had, as if SDL refused it.
-extern int vk_test_no_window_surface;
+// Test hooks: while non-zero the window framebuffer cannot be had, as if SDL refused it; and its
+// memory is not imported (the frame is copied through a buffer of the backend's own).
+extern int vk_test_no_window_surface, vk_test_no_host_import;
