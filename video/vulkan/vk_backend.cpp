@@ -181,8 +181,9 @@ struct vk_state {
     int pending_present;    // submitted but not yet shown
 
     // The window framebuffer (a CPU device under X11): the present pass draws into win_img, copied into
-    // win_buf in the same command buffer, and present copies its rows into the window's surface. The
-    // swap chain stays made beside it (vk_info, and the fall-back). win_fb: 1 on, 0 off, -1 failed.
+    // win_buf in the same command buffer, and present shows the window's surface (copying win_buf's
+    // rows into it unless win_buf is its memory). The swap chain stays made beside it (vk_info, and the
+    // fall-back). win_fb: 1 on, 0 off, -1 failed for good.
     int win_fb;
     VkFormat win_format;    // the surface's byte order
     image win_img;
@@ -476,7 +477,7 @@ bool make_device() {
     q.queueCount = 1;
     q.pQueuePriorities = &prio;
     const char *ext[2] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME};
-    // A CPU device may write into the window framebuffer's memory (section Window framebuffer).
+    // A CPU device may write into the window framebuffer's memory (import_window_buffer).
     bool host_import = false;
     if (props.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU) {
         uint32_t ne = 0;
@@ -1257,8 +1258,9 @@ void window_copy() {
     g.win_drawn = 1;
 }
 
-// Shows the frame drawn into the window image: waits for it, then its rows into the window's surface.
-// A surface of another size (the window changed since the frame began) keeps its last picture.
+// Shows the frame drawn into the window image: waits for it, copies its rows into the window's surface
+// (when the frame did not write them there itself) and updates the window. A surface made again since
+// the frame began (the window changed) keeps its last picture.
 void window_show() {
     wait_frame();
     if (g.lost) return;
