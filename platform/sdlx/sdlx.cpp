@@ -930,7 +930,9 @@ bool sdlx_GetWindowSurface(sdlx_window *w, sdlx_surface *out) {
     out->pixels = s->pixels;
     return true;
 }
-bool sdlx_UpdateWindowSurface(sdlx_window *w) { return w && SDL_UpdateWindowSurface((SDL_Window *)w) == 0; }
+bool sdlx_UpdateWindowSurface(sdlx_window *w) {
+    return w && SDL_UpdateWindowSurface((SDL_Window *)w) == 0;
+}
 
 bool sdlx_Vulkan_LoadLibrary(const char *path) { return SDL_Vulkan_LoadLibrary(path) == 0; }
 void sdlx_Vulkan_UnloadLibrary(void) { SDL_Vulkan_UnloadLibrary(); }

@@ -292,9 +292,9 @@ float sdlx_GetAudioStreamGain(sdlx_audio_stream *s);
 // ---- Pictures -------------------------------------------------------------------------------------
 
 enum sdlx_pixel_format : uint32_t {
-    SDLX_PIXELFORMAT_RGBA32 = 1,  // bytes R, G, B, A in memory
-    SDLX_PIXELFORMAT_BGRA32 = 2,  // bytes B, G, R, A in memory
-    SDLX_PIXELFORMAT_RGB24 = 3,   // bytes R, G, B
+    SDLX_PIXELFORMAT_RGBA32 = 1,    // bytes R, G, B, A in memory
+    SDLX_PIXELFORMAT_BGRA32 = 2,    // bytes B, G, R, A in memory
+    SDLX_PIXELFORMAT_RGB24 = 3,     // bytes R, G, B
     SDLX_PIXELFORMAT_XRGB8888 = 4,  // 32-bit words 0x00RRGGBB: bytes B, G, R, X in memory
     SDLX_PIXELFORMAT_XBGR8888 = 5,  // 32-bit words 0x00BBGGRR: bytes R, G, B, X in memory
 };

@@ -804,10 +804,13 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
     pixels shown[3][2];  // [swap chain, window framebuffer shared, copied][size]
     for (int mode = 0; mode < 3; mode++) {
         const int fb = mode > 0;
-        SCOPED_TRACE(mode == 0 ? "swap chain" : mode == 1 ? "window framebuffer, shared" : "window framebuffer, copied");
+        SCOPED_TRACE(mode == 0   ? "swap chain"
+                     : mode == 1 ? "window framebuffer, shared"
+                                 : "window framebuffer, copied");
         if (!fb) setenv("BV_VK_SWAPCHAIN", "1", 1);
         vk_test_no_host_import = mode == 2;
-        sdlx_window *w = sdlx_CreateWindow("vk", sizes[0][0], sizes[0][1], SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        sdlx_window *w =
+            sdlx_CreateWindow("vk", sizes[0][0], sizes[0][1], SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
         ASSERT_NE(w, nullptr) << sdlx_GetError();
         gfx_hd_hooks_neutral();
         ASSERT_EQ(gfx_start_vulkan(w, 2), 0);
@@ -887,7 +890,8 @@ TEST(VkWindowFramebuffer, FallsBackToTheSwapChainForGood) {
             gfx_present();
         }
         std::string err = testing::internal::GetCapturedStderr();
-        const std::string line = "gfx: Vulkan: presenting through the swap chain: the window has no framebuffer";
+        const std::string line =
+            "gfx: Vulkan: presenting through the swap chain: the window has no framebuffer";
         size_t at = err.find(line);
         EXPECT_NE(at, std::string::npos) << err;
         EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "one line only: " << err;
