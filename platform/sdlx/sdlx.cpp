@@ -914,6 +914,26 @@ bool sdlx_GL_SwapWindow(sdlx_window *w) {
 
 // ---- Vulkan ---------------------------------------------------------------------------------------
 
+bool sdlx_GetWindowSurface(sdlx_window *w, sdlx_surface *out) {
+    if (!w || !out) return false;
+    SDL_Surface *s = SDL_GetWindowSurface((SDL_Window *)w);
+    if (!s || !s->format || !s->pixels) return false;
+    switch (s->format->format) {
+    case SDL_PIXELFORMAT_RGB888: out->format = SDLX_PIXELFORMAT_XRGB8888; break;
+    case SDL_PIXELFORMAT_BGR888: out->format = SDLX_PIXELFORMAT_XBGR8888; break;
+    case SDL_PIXELFORMAT_RGBA32: out->format = SDLX_PIXELFORMAT_RGBA32; break;
+    case SDL_PIXELFORMAT_BGRA32: out->format = SDLX_PIXELFORMAT_BGRA32; break;
+    case SDL_PIXELFORMAT_RGB24: out->format = SDLX_PIXELFORMAT_RGB24; break;
+    default: out->format = (sdlx_pixel_format)0; break;
+    }
+    out->w = s->w, out->h = s->h, out->pitch = s->pitch;
+    out->pixels = s->pixels;
+    return true;
+}
+bool sdlx_UpdateWindowSurface(sdlx_window *w) {
+    return w && SDL_UpdateWindowSurface((SDL_Window *)w) == 0;
+}
+
 bool sdlx_Vulkan_LoadLibrary(const char *path) { return SDL_Vulkan_LoadLibrary(path) == 0; }
 void sdlx_Vulkan_UnloadLibrary(void) { SDL_Vulkan_UnloadLibrary(); }
 sdlx_function_pointer sdlx_Vulkan_GetVkGetInstanceProcAddr(void) {

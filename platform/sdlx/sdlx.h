@@ -292,14 +292,34 @@ float sdlx_GetAudioStreamGain(sdlx_audio_stream *s);
 // ---- Pictures -------------------------------------------------------------------------------------
 
 enum sdlx_pixel_format : uint32_t {
-    SDLX_PIXELFORMAT_RGBA32 = 1,  // bytes R, G, B, A in memory
-    SDLX_PIXELFORMAT_BGRA32 = 2,  // bytes B, G, R, A in memory
-    SDLX_PIXELFORMAT_RGB24 = 3,   // bytes R, G, B
+    SDLX_PIXELFORMAT_RGBA32 = 1,    // bytes R, G, B, A in memory
+    SDLX_PIXELFORMAT_BGRA32 = 2,    // bytes B, G, R, A in memory
+    SDLX_PIXELFORMAT_RGB24 = 3,     // bytes R, G, B
+    SDLX_PIXELFORMAT_XRGB8888 = 4,  // 32-bit words 0x00RRGGBB: bytes B, G, R, X in memory
+    SDLX_PIXELFORMAT_XBGR8888 = 5,  // 32-bit words 0x00BBGGRR: bytes R, G, B, X in memory
 };
 // Writes w x h pixels (rows pitch bytes apart, top row first) as a BMP file.
 bool sdlx_SaveBMP(const char *path, const void *pixels, int w, int h, int pitch, sdlx_pixel_format fmt);
 // Reads a BMP file as RGBA32 (top row first, pitch w * 4); free with sdlx_free. Null on failure.
 uint8_t *sdlx_LoadBMP(const char *path, int *w, int *h);
+
+// ---- Window framebuffer ---------------------------------------------------------------------------
+
+// Set before the first sdlx_GetWindowSurface: "0" keeps the window framebuffer in system memory (on
+// X11 written to the window through shared memory) instead of a texture of SDL's 2D renderer.
+constexpr const char *SDLX_HINT_FRAMEBUFFER_ACCELERATION = "SDL_FRAMEBUFFER_ACCELERATION";
+// The fields of SDL's window surface: format (0 when it has no SDLX_ name), size, bytes between rows
+// and the pixels, top row first.
+struct sdlx_surface {
+    sdlx_pixel_format format;
+    int w, h, pitch;
+    void *pixels;
+};
+// The window's framebuffer, made on first use and again after the window's size changed (the old
+// one is then gone: get it again each frame). Owned by the window. False on failure.
+bool sdlx_GetWindowSurface(sdlx_window *w, sdlx_surface *out);
+// Shows what was written into the window's framebuffer. False on failure.
+bool sdlx_UpdateWindowSurface(sdlx_window *w);
 
 // ---- OpenGL ---------------------------------------------------------------------------------------
 

@@ -778,6 +778,129 @@ TEST_F(VkRender, MovieFollowsASizeChangeAndDropsAnUnshowablePicture) {
     }
 }
 
+// ---- The window framebuffer (a CPU device under X11) ----
+
+// What the window's framebuffer holds, as RGBA8 rows (alpha 255).
+void read_surface(sdlx_window *w, pixels &out) {
+    sdlx_surface s;
+    ASSERT_TRUE(sdlx_GetWindowSurface(w, &s)) << sdlx_GetError();
+    ASSERT_EQ(s.format, SDLX_PIXELFORMAT_XRGB8888) << "bytes B, G, R, X";
+    out.w = s.w, out.h = s.h;
+    out.px = (uint8_t *)malloc((size_t)s.w * (size_t)s.h * 4);
+    for (int y = 0; y < s.h; y++)
+        for (int x = 0; x < s.w; x++) {
+            const uint8_t *p = (const uint8_t *)s.pixels + (size_t)y * (size_t)s.pitch + 4 * (size_t)x;
+            uint8_t *q = out.px + 4 * ((size_t)y * (size_t)s.w + (size_t)x);
+            q[0] = p[2], q[1] = p[1], q[2] = p[0], q[3] = 255;
+        }
+}
+
+// The busy frame at scale 2 in a 500 x 300 window, then after a resize to 640 x 360 (the picture fitted
+// between black bars, filtered): the window framebuffer, its memory written by the frame itself or
+// copied into it, shows what the swap chain shows (BV_VK_SWAPCHAIN).
+TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
+    setenv("BV_VK_VALIDATION", "1", 1);
+    const int sizes[2][2] = {{500, 300}, {640, 360}};
+    pixels shown[3][2];  // [swap chain, window framebuffer shared, copied][size]
+    for (int mode = 0; mode < 3; mode++) {
+        const int fb = mode > 0;
+        SCOPED_TRACE(mode == 0   ? "swap chain"
+                     : mode == 1 ? "window framebuffer, shared"
+                                 : "window framebuffer, copied");
+        if (!fb) setenv("BV_VK_SWAPCHAIN", "1", 1);
+        vk_test_no_host_import = mode == 2;
+        sdlx_window *w =
+            sdlx_CreateWindow("vk", sizes[0][0], sizes[0][1], SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(w, nullptr) << sdlx_GetError();
+        gfx_hd_hooks_neutral();
+        ASSERT_EQ(gfx_start_vulkan(w, 2), 0);
+        unsetenv("BV_VK_SWAPCHAIN");
+        vt::snap s;
+        vt::base(s);
+        vt::busy(s);
+        s->zfx1_drew = 1;
+        for (int k = 0; k < 2; k++) {
+            if (k) {
+                ASSERT_TRUE(sdlx_SetWindowSize(w, sizes[k][0], sizes[k][1]));
+            }
+            gfx_render(s.s);
+            vk_info i;
+            vk_get_info(&i);
+            EXPECT_EQ(i.window_fb, fb);
+            if (fb) {
+                EXPECT_EQ(i.window_w, sizes[k][0]);
+                EXPECT_EQ(i.window_h, sizes[k][1]);
+                EXPECT_EQ(i.window_made, k + 1) << "a new window image for the new size";
+                EXPECT_EQ(i.window_shared, mode == 1);
+                gfx_present();
+                read_surface(w, shown[mode][k]);
+            } else {
+                shown[0][k].px = vk_read_window(&shown[0][k].w, &shown[0][k].h);
+                for (int p = 0; p < shown[0][k].w * shown[0][k].h; p++) shown[0][k].px[4 * p + 3] = 255;
+                gfx_present();
+            }
+            ASSERT_NE(shown[mode][k].px, nullptr);
+            EXPECT_EQ(shown[mode][k].w, sizes[k][0]);
+        }
+        vk_test_no_host_import = 0;
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+        gfx_shutdown();
+        sdlx_DestroyWindow(w);
+    }
+    for (int mode = 1; mode < 3; mode++)
+        for (int k = 0; k < 2; k++) {
+            SCOPED_TRACE(std::to_string(mode) + " at " + std::to_string(sizes[k][0]));
+            EXPECT_EQ(compare(shown[mode][k], shown[0][k], "window framebuffer against swap chain"), 0);
+            // A bar beside the picture and something of the scene inside it.
+            expect_rgb(shown[mode][k].at(10, sizes[k][1] / 2), 0, 0, 0);
+            int lit = 0;
+            for (int x = 0; x < sizes[k][0]; x++) {
+                const uint8_t *c = shown[mode][k].at(x, sizes[k][1] / 2);
+                lit += (c[0] | c[1] | c[2]) != 0;
+            }
+            EXPECT_GT(lit, sizes[k][0] / 4);
+        }
+}
+
+// A window framebuffer that cannot be had, at the start or at a later frame: one line, and the swap chain
+// shows every frame from then on, even once the framebuffer could be had again.
+TEST(VkWindowFramebuffer, FallsBackToTheSwapChainForGood) {
+    setenv("BV_VK_VALIDATION", "1", 1);
+    for (int at_start = 0; at_start < 2; at_start++) {
+        SCOPED_TRACE(at_start ? "at the start" : "at the second frame");
+        sdlx_window *w = sdlx_CreateWindow("vk", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(w, nullptr) << sdlx_GetError();
+        gfx_hd_hooks_neutral();
+        vk_test_no_window_surface = at_start;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(gfx_start_vulkan(w, 1), 0);
+        vt::snap s;
+        flat_scene(s, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
+        for (int n = 0; n < 4; n++) {
+            if (n == 1) vk_test_no_window_surface = 1;
+            if (n == 2) vk_test_no_window_surface = 0;
+            gfx_render(s.s);
+            vk_info i;
+            vk_get_info(&i);
+            EXPECT_EQ(i.window_fb, n == 0 && !at_start ? 1 : -1) << "frame " << n;
+            pixels win;
+            win.px = vk_read_window(&win.w, &win.h);
+            ASSERT_NE(win.px, nullptr);
+            expect_rgb(win.at(160, 120), 80, 160, 240);
+            gfx_present();
+        }
+        std::string err = testing::internal::GetCapturedStderr();
+        const std::string line =
+            "gfx: Vulkan: presenting through the swap chain: the window has no framebuffer";
+        size_t at = err.find(line);
+        EXPECT_NE(at, std::string::npos) << err;
+        EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "one line only: " << err;
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+        gfx_shutdown();
+        sdlx_DestroyWindow(w);
+    }
+}
+
 // ---- Start and fall-back ----
 
 TEST(VkStart, AFailedVulkanStartFallsBackToOpenGlOnANewWindow) {

@@ -41,6 +41,8 @@ namespace {
     X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)  \
     X(vkGetPhysicalDeviceSurfaceFormatsKHR)       \
     X(vkGetPhysicalDeviceSurfacePresentModesKHR)  \
+    X(vkEnumerateDeviceExtensionProperties)       \
+    X(vkGetPhysicalDeviceProperties2)             \
     X(vkDestroySurfaceKHR)                        \
     X(vkCreateDevice)                             \
     X(vkGetDeviceProcAddr)
@@ -120,6 +122,7 @@ VK_DEVICE_FUNCS(X)
 PFN_vkGetInstanceProcAddr vkGetInstanceProcAddr;
 PFN_vkCreateDebugUtilsMessengerEXT vkCreateDebugUtilsMessengerEXT;
 PFN_vkDestroyDebugUtilsMessengerEXT vkDestroyDebugUtilsMessengerEXT;
+PFN_vkGetMemoryHostPointerPropertiesEXT vkGetMemoryHostPointerPropertiesEXT;
 
 constexpr uint32_t ATLAS_SIZE = 2048;
 constexpr VkDeviceSize STAGING_SIZE = 16u << 20;
@@ -176,6 +179,25 @@ struct vk_state {
     int acquired;           // an image was acquired this frame
     uint32_t image_index;
     int pending_present;    // submitted but not yet shown
+
+    // The window framebuffer (a CPU device under X11): the present pass draws into win_img, copied into
+    // win_buf in the same command buffer, and present shows the window's surface (copying win_buf's
+    // rows into it unless win_buf is its memory). The swap chain stays made beside it (vk_info, and the
+    // fall-back). win_fb: 1 on, 0 off, -1 failed for good.
+    int win_fb;
+    VkFormat win_format;    // the surface's byte order
+    image win_img;
+    buffer win_buf;
+    VkRenderPass rp_window;
+    VkFramebuffer fb_window;
+    VkPipeline pipe_window;
+    int win_drawn;          // this frame's present pass drew into win_img
+    // win_buf is the window framebuffer's own memory, imported (VK_EXT_external_memory_host on a CPU
+    // device), when win_host is set: the frame's copy then writes the window's rows itself.
+    void *win_host;
+    int win_pitch;          // bytes between win_buf's rows
+    VkDeviceSize host_align;  // the import's alignment; 0: no import
+    int win_made;           // window images made since init
 
     // Passes.
     VkRenderPass rp_sprites, rp_compose, rp_layers, rp_present;
@@ -266,6 +288,9 @@ struct vk_state {
 };
 vk_state g;
 int g_vsync_wanted = 1;
+}  // namespace
+int vk_test_no_window_surface, vk_test_no_host_import;
+namespace {
 
 // The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
 // asks for one (state, ranked, scale) and draws with the general pipelines; a later begin_frame,
@@ -451,12 +476,23 @@ bool make_device() {
     q.queueFamilyIndex = g.family;
     q.queueCount = 1;
     q.pQueuePriorities = &prio;
-    const char *ext[] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME};
+    const char *ext[2] = {VK_KHR_SWAPCHAIN_EXTENSION_NAME, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME};
+    // A CPU device may write into the window framebuffer's memory (import_window_buffer).
+    bool host_import = false;
+    if (props.deviceType == VK_PHYSICAL_DEVICE_TYPE_CPU) {
+        uint32_t ne = 0;
+        vkEnumerateDeviceExtensionProperties(g.phys, nullptr, &ne, nullptr);
+        VkExtensionProperties *have_ext = (VkExtensionProperties *)calloc(ne ? ne : 1, sizeof *have_ext);
+        if (have_ext && vkEnumerateDeviceExtensionProperties(g.phys, nullptr, &ne, have_ext) >= 0)
+            for (uint32_t i = 0; i < ne; i++)
+                host_import = host_import || !strcmp(have_ext[i].extensionName, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME);
+        free(have_ext);
+    }
     VkDeviceCreateInfo ci = {};
     ci.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
     ci.queueCreateInfoCount = 1;
     ci.pQueueCreateInfos = &q;
-    ci.enabledExtensionCount = 1;
+    ci.enabledExtensionCount = host_import ? 2 : 1;
     ci.ppEnabledExtensionNames = ext;
     // Independent blend lets a console sprite pipeline leave the HD colours unwritten.
     VkPhysicalDeviceFeatures have = {}, want = {};
@@ -467,6 +503,17 @@ bool make_device() {
     VkResult r = vkCreateDevice(g.phys, &ci, nullptr, &g.dev);
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
     VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
+    if (host_import) {
+        vkGetMemoryHostPointerPropertiesEXT =
+            (PFN_vkGetMemoryHostPointerPropertiesEXT)vkGetDeviceProcAddr(g.dev, "vkGetMemoryHostPointerPropertiesEXT");
+        VkPhysicalDeviceExternalMemoryHostPropertiesEXT hp = {};
+        hp.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_EXTERNAL_MEMORY_HOST_PROPERTIES_EXT;
+        VkPhysicalDeviceProperties2 p2 = {};
+        p2.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_PROPERTIES_2;
+        p2.pNext = &hp;
+        vkGetPhysicalDeviceProperties2(g.phys, &p2);
+        if (vkGetMemoryHostPointerPropertiesEXT) g.host_align = hp.minImportedHostPointerAlignment;
+    }
     vkGetDeviceQueue(g.dev, g.family, 0, &g.queue);
     gfx_log("Vulkan: %s", props.deviceName);
     return true;
@@ -1068,11 +1115,183 @@ int make_swapchain() {
     return 1;
 }
 
+// ---- Window framebuffer ----
+
+void release_window_image() {
+    if (g.fb_window) vkDestroyFramebuffer(g.dev, g.fb_window, nullptr);
+    g.fb_window = VK_NULL_HANDLE;
+    free_image(&g.win_img);
+    free_buffer(&g.win_buf);  // an imported buffer leaves the memory to SDL
+    g.win_host = nullptr;
+}
+
+// win_buf as the framebuffer's own memory (rows s.pitch apart); false when the device cannot import it
+// (alignment, memory type), and the caller copies through a buffer of its own.
+bool import_window_buffer(const sdlx_surface &s) {
+    VkDeviceSize a = g.host_align;
+    if (!a || vk_test_no_host_import || (uintptr_t)s.pixels % a || s.pitch % 4) return false;
+    // The framebuffer's memory is whole pages (shared memory), so the rounded size stays inside it.
+    VkDeviceSize size = ((VkDeviceSize)s.pitch * (VkDeviceSize)s.h + a - 1) / a * a;
+    const VkExternalMemoryHandleTypeFlagBits HOST = VK_EXTERNAL_MEMORY_HANDLE_TYPE_HOST_ALLOCATION_BIT_EXT;
+    VkMemoryHostPointerPropertiesEXT hp = {};
+    hp.sType = VK_STRUCTURE_TYPE_MEMORY_HOST_POINTER_PROPERTIES_EXT;
+    if (vkGetMemoryHostPointerPropertiesEXT(g.dev, HOST, s.pixels, &hp) != VK_SUCCESS) return false;
+    buffer b = {};
+    const VkExternalMemoryBufferCreateInfo eci = {VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_BUFFER_CREATE_INFO, nullptr,
+                                                  (VkExternalMemoryHandleTypeFlags)HOST};
+    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, &eci, 0, size, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                                   VK_SHARING_MODE_EXCLUSIVE, 0, nullptr};
+    if (vkCreateBuffer(g.dev, &ci, nullptr, &b.buf) != VK_SUCCESS) return false;
+    VkMemoryRequirements req;
+    vkGetBufferMemoryRequirements(g.dev, b.buf, &req);
+    int t = memory_type(req.memoryTypeBits & hp.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT |
+                                                                   VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+    const VkImportMemoryHostPointerInfoEXT imp = {VK_STRUCTURE_TYPE_IMPORT_MEMORY_HOST_POINTER_INFO_EXT, nullptr, HOST,
+                                                  s.pixels};
+    const VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO, &imp, size, (uint32_t)t};
+    if (t < 0 || req.size > size || vkAllocateMemory(g.dev, &ai, nullptr, &b.mem) != VK_SUCCESS ||
+        vkBindBufferMemory(g.dev, b.buf, b.mem, 0) != VK_SUCCESS) {
+        free_buffer(&b);
+        return false;
+    }
+    b.map = s.pixels, b.size = size;
+    g.win_buf = b;
+    g.win_host = s.pixels, g.win_pitch = s.pitch;
+    return true;
+}
+
+// The window framebuffer path off for good, with one line naming why; the swap chain shows the frames.
+void window_fb_fail(const char *why) {
+    gfx_log("Vulkan: presenting through the swap chain: %s", why);
+    g.win_fb = -1;
+    g.win_drawn = 0;
+    release_window_image();
+}
+
+// The window's surface, its size and byte order checked; false (the path off) when it cannot be had.
+bool window_surface(sdlx_surface *s) {
+    if (vk_test_no_window_surface || !sdlx_GetWindowSurface(g.win, s)) {
+        window_fb_fail("the window has no framebuffer");
+        return false;
+    }
+    VkFormat f = s->format == SDLX_PIXELFORMAT_XRGB8888 || s->format == SDLX_PIXELFORMAT_BGRA32 ? VK_FORMAT_B8G8R8A8_UNORM
+                 : s->format == SDLX_PIXELFORMAT_XBGR8888 || s->format == SDLX_PIXELFORMAT_RGBA32
+                     ? VK_FORMAT_R8G8B8A8_UNORM
+                     : VK_FORMAT_UNDEFINED;
+    if (f == VK_FORMAT_UNDEFINED || (g.win_format && f != g.win_format) || s->w <= 0 || s->h <= 0 ||
+        s->pitch < 4 * s->w) {
+        window_fb_fail("the window framebuffer is not 32-bit RGB");
+        return false;
+    }
+    g.win_format = f;
+    return true;
+}
+
+// On a CPU device under X11 the swap chain's images reach the window through the X socket, one
+// after the other; SDL's window framebuffer shares its memory with the X server instead. Tried once
+// at init; BV_VK_SWAPCHAIN keeps the swap chain.
+void window_fb_start(const VkPhysicalDeviceProperties &props) {
+    const char *driver = sdlx_GetCurrentVideoDriver();
+    if (props.deviceType != VK_PHYSICAL_DEVICE_TYPE_CPU || !driver || strcmp(driver, "x11") != 0 ||
+        env_on("BV_VK_SWAPCHAIN"))
+        return;
+    if (!sdlx_SetHint(SDLX_HINT_FRAMEBUFFER_ACCELERATION, "0")) {
+        window_fb_fail("the framebuffer hint was refused");
+        return;
+    }
+    sdlx_surface s;
+    if (!window_surface(&s)) return;
+    g.rp_window = render_pass(g.win_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, false);
+    VkShaderModule sv = shader(vk_spv_screen_vert, sizeof vk_spv_screen_vert);
+    VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
+    if (g.rp_window && sv && pf) g.pipe_window = pipeline(sv, pf, g.pl_present, g.rp_window, false);
+    if (sv) vkDestroyShaderModule(g.dev, sv, nullptr);
+    if (pf) vkDestroyShaderModule(g.dev, pf, nullptr);
+    if (!g.pipe_window) {
+        window_fb_fail("the window pipeline could not be made");
+        return;
+    }
+    g.win_fb = 1;
+    gfx_log("Vulkan: a CPU device: frames are shown through the window framebuffer (no vsync)");
+}
+
+// The window image for the surface's size, made again when that changes. False after the fall-back.
+bool window_image() {
+    sdlx_surface s;
+    if (!window_surface(&s)) return false;
+    if (!g.win_img.img || g.win_img.w != s.w || g.win_img.h != s.h) {
+        release_window_image();
+        bool ok = make_image(&g.win_img, g.win_format, s.w, s.h, 1,
+                             VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT);
+        if (ok) g.fb_window = make_framebuffer(g.rp_window, g.win_img.view, (uint32_t)s.w, (uint32_t)s.h);
+        if (!ok || !g.fb_window) {
+            window_fb_fail("the window image could not be made");
+            return false;
+        }
+        g.win_made++;
+    }
+    if (g.win_buf.buf && (g.win_host ? g.win_host == s.pixels && g.win_pitch == s.pitch : true)) return true;
+    // A new framebuffer (or none imported yet): its memory imported again, else a buffer of our own.
+    free_buffer(&g.win_buf);
+    g.win_host = nullptr;
+    if (import_window_buffer(s)) return true;
+    g.win_pitch = 4 * s.w;
+    if (!make_buffer(&g.win_buf, (VkDeviceSize)s.w * (VkDeviceSize)s.h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) {
+        window_fb_fail("the window image could not be made");
+        return false;
+    }
+    return true;
+}
+
+// After the present pass into the window image: its rows into win_buf, for the host.
+void window_copy() {
+    VkBufferImageCopy region = {};
+    region.bufferRowLength = (uint32_t)(g.win_pitch / 4);
+    region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
+    region.imageExtent = {(uint32_t)g.win_img.w, (uint32_t)g.win_img.h, 1};
+    vkCmdCopyImageToBuffer(g.cmd, g.win_img.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, g.win_buf.buf, 1, &region);
+    const VkBufferMemoryBarrier b = {VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER, nullptr, VK_ACCESS_TRANSFER_WRITE_BIT,
+                                     VK_ACCESS_HOST_READ_BIT, VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED,
+                                     g.win_buf.buf, 0, VK_WHOLE_SIZE};
+    vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_HOST_BIT, 0, 0, nullptr, 1, &b, 0,
+                         nullptr);
+    g.win_drawn = 1;
+}
+
+// Shows the frame drawn into the window image: waits for it, copies its rows into the window's surface
+// (when the frame did not write them there itself) and updates the window. A surface made again since
+// the frame began (the window changed) keeps its last picture.
+void window_show() {
+    wait_frame();
+    if (g.lost) return;
+    sdlx_surface s;
+    if (!window_surface(&s)) return;
+    if (s.w != g.win_img.w || s.h != g.win_img.h) return;
+    if (g.win_host) {
+        // The frame wrote the framebuffer's rows itself, unless SDL has made a new one since.
+        if (g.win_host != s.pixels || g.win_pitch != s.pitch) return;
+        if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+        return;
+    }
+    const uint8_t *src = (const uint8_t *)g.win_buf.map;
+    uint8_t *dst = (uint8_t *)s.pixels;
+    size_t row = (size_t)s.w * 4;
+    if ((size_t)s.pitch == row) memcpy(dst, src, row * (size_t)s.h);
+    else
+        for (int y = 0; y < s.h; y++) memcpy(dst + (size_t)y * (size_t)s.pitch, src + (size_t)y * row, row);
+    if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+}
+
 // ---- Frame ----
 
 void present_pending() {
     if (!g.pending_present) return;
     g.pending_present = 0;
+    if (g.win_drawn) {
+        g.win_drawn = 0;
+        window_show();
+        return;
+    }
     VkPresentInfoKHR pi = {};
     pi.sType = VK_STRUCTURE_TYPE_PRESENT_INFO_KHR;
     pi.waitSemaphoreCount = 1;
@@ -1216,6 +1435,9 @@ int vk_init(sdlx_window *w, int) {
         return -1;
     }
     start_builder();
+    VkPhysicalDeviceProperties props;
+    vkGetPhysicalDeviceProperties(g.phys, &props);
+    window_fb_start(props);
     return 0;
 }
 
@@ -1235,6 +1457,9 @@ void vk_shutdown_impl(void) {
         vkDeviceWaitIdle(g.dev);
         release_targets();
         release_swapchain(false);
+        release_window_image();
+        if (g.pipe_window) vkDestroyPipeline(g.dev, g.pipe_window, nullptr);
+        if (g.rp_window) vkDestroyRenderPass(g.dev, g.rp_window, nullptr);
         free_hd();
         free_image(&g.bg_rgba);
         free_image(&g.bg_index);
@@ -1424,9 +1649,11 @@ int vk_begin_frame(void) {
         int r = make_swapchain();
         if (r <= 0 && !g.swap) return 1;
     }
+    if (g.win_fb > 0) window_image();
     begin_once(g.cmd);
     g.recording = 1;
     g.acquired = 0;
+    g.win_drawn = 0;
     return 0;
 }
 
@@ -1736,26 +1963,36 @@ void vk_drawable_size(int *w, int *h) {
 }
 
 void vk_present_pass(int, int) {
-    if (!g.recording || !g.swap) return;
-    VkResult r = vkAcquireNextImageKHR(g.dev, g.swap, 1000000000ull, g.sem_acquire, VK_NULL_HANDLE, &g.image_index);
-    if (r == VK_ERROR_OUT_OF_DATE_KHR) {
-        // The window changed under us: the next frame makes a new swap chain.
-        g.swap_dirty = 1;
-        return;
+    if (!g.recording) return;
+    // The target: the window image on the window framebuffer path, else the acquired swap-chain image.
+    bool window = g.win_fb > 0 && g.fb_window;
+    VkRenderPass rp = g.rp_window;
+    VkFramebuffer fb = g.fb_window;
+    VkPipeline pipe = g.pipe_window;
+    int dw = g.win_img.w, dh = g.win_img.h;
+    if (!window) {
+        if (!g.swap) return;
+        VkResult r = vkAcquireNextImageKHR(g.dev, g.swap, 1000000000ull, g.sem_acquire, VK_NULL_HANDLE, &g.image_index);
+        if (r == VK_ERROR_OUT_OF_DATE_KHR) {
+            // The window changed under us: the next frame makes a new swap chain.
+            g.swap_dirty = 1;
+            return;
+        }
+        if (r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
+        else if (r != VK_SUCCESS) {
+            check_lost(r);
+            return;
+        }
+        g.acquired = 1;
+        rp = g.rp_present, fb = g.swap_fb[g.image_index], pipe = g.pipe_present;
+        dw = (int)g.swap_extent.width, dh = (int)g.swap_extent.height;
     }
-    if (r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
-    else if (r != VK_SUCCESS) {
-        check_lost(r);
-        return;
-    }
-    g.acquired = 1;
-    int dw = (int)g.swap_extent.width, dh = (int)g.swap_extent.height;
     VkClearValue black = {};
     black.color.float32[3] = 1.0f;
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
-    rb.renderPass = g.rp_present;
-    rb.framebuffer = g.swap_fb[g.image_index];
+    rb.renderPass = rp;
+    rb.framebuffer = fb;
     rb.renderArea = {{0, 0}, {(uint32_t)dw, (uint32_t)dh}};
     rb.clearValueCount = 1;
     rb.pClearValues = &black;
@@ -1771,12 +2008,13 @@ void vk_present_pass(int, int) {
         set = g.ds_present;
     }
     if (set && w > 0 && h > 0) {
-        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_present);
+        vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, pipe);
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_present, 0, 1, &set, 0, nullptr);
         set_viewport(g.cmd, x, y, w, h);
         vkCmdDraw(g.cmd, 3, 1, 0, 0);
     }
     vkCmdEndRenderPass(g.cmd);
+    if (window) window_copy();
 }
 
 void vk_end_frame(void) {
@@ -1803,7 +2041,7 @@ void vk_end_frame(void) {
         return;
     }
     g.in_flight = 1;
-    g.pending_present = g.acquired;
+    g.pending_present = g.acquired || g.win_drawn;
 }
 
 void vk_present(void) { present_pending(); }
@@ -2165,6 +2403,10 @@ void vk_get_info(vk_info *o) {
     o->swap_h = g.swap ? (int)g.swap_extent.height : 0;
     o->swap_count = g.swaps_made;
     o->present_mode = (int)g.present_mode;
+    o->window_fb = g.win_fb;
+    o->window_w = g.win_img.w, o->window_h = g.win_img.h;
+    o->window_made = g.win_made;
+    o->window_shared = g.win_host != nullptr;
     o->validation = g.validation;
     o->atlas_layers = g.atlas.img ? g.atlas.layers : 0;
     o->hd_uploaded = g.hd_uploaded;
@@ -2194,6 +2436,22 @@ const uint32_t *vk_hd_words(int which) {
 
 uint8_t *vk_read_window(int *w, int *h) {
     if (!g.dev || g.recording || !g.pending_present) return nullptr;
+    if (g.win_drawn) {
+        wait_frame();
+        size_t n = (size_t)g.win_img.w * (size_t)g.win_img.h, row = 4 * (size_t)g.win_img.w;
+        uint8_t *out = (uint8_t *)malloc(n * 4);
+        if (!out) return nullptr;
+        for (int y = 0; y < g.win_img.h; y++)
+            memcpy(out + (size_t)y * row, (const uint8_t *)g.win_buf.map + (size_t)y * (size_t)g.win_pitch, row);
+        if (g.win_format == VK_FORMAT_B8G8R8A8_UNORM)
+            for (size_t i = 0; i < n; i++) {
+                uint8_t t = out[4 * i];
+                out[4 * i] = out[4 * i + 2];
+                out[4 * i + 2] = t;
+            }
+        *w = g.win_img.w, *h = g.win_img.h;
+        return out;
+    }
     int sw = (int)g.swap_extent.width, sh = (int)g.swap_extent.height;
     VkDeviceSize bytes = (VkDeviceSize)sw * (VkDeviceSize)sh * 4;
     buffer tmp;

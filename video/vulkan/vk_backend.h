@@ -36,6 +36,10 @@ struct vk_info {
     int swap_w, swap_h;      // swap chain size (0 = none)
     int swap_count;          // swap chains made since init
     int present_mode;        // VkPresentModeKHR in use
+    int window_fb;           // frames shown through the window framebuffer: 1 on, 0 off, -1 fell back
+    int window_w, window_h;  // the window image's size (0 = none)
+    int window_made;         // window images made since init
+    int window_shared;       // the frame's copy writes the window framebuffer's own memory
     int validation;          // the validation layer is on
     int atlas_layers;        // 0 = no HD atlas
     uint32_t hd_uploaded;    // upload records copied into the atlas
@@ -57,5 +61,9 @@ void vk_forget_state_pipelines(void);
 uint8_t *vk_read_hd(int layer, int x, int y, int w, int h);
 // The storage words mirrored by hd_frame: 0 atlas entries, 1 palette, 2 tile map. Null when none.
 const uint32_t *vk_hd_words(int which);
-// The swap chain image drawn by the last present pass, as RGBA8 rows (before it is shown).
+// The picture the last present pass drew for the window (the swap-chain image or the window image),
+// as RGBA8 rows, before it is shown.
 uint8_t *vk_read_window(int *w, int *h);
+// Test hooks: while non-zero the window framebuffer cannot be had, as if SDL refused it; and its
+// memory is not imported (the frame is copied through a buffer of the backend's own).
+extern int vk_test_no_window_surface, vk_test_no_host_import;
