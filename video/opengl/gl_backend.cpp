@@ -20,6 +20,7 @@ namespace {
     X(PFNGLENABLEPROC, Enable)                                                                              \
     X(PFNGLDISABLEPROC, Disable)                                                                            \
     X(PFNGLVIEWPORTPROC, Viewport)                                                                          \
+    X(PFNGLSCISSORPROC, Scissor)                                                                            \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                                                      \
     X(PFNGLCLEARPROC, Clear)                                                                                \
     X(PFNGLCLEARBUFFERUIVPROC, ClearBufferuiv)                                                              \
@@ -681,6 +682,35 @@ int gl_reference_pass(void) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Finish();
     return 0;
+}
+
+uint8_t *gl_read_window(int *w, int *h) {
+    if (!g.ctx) return nullptr;
+    int dw = 0, dh = 0;
+    sdlx_GetWindowSizeInPixels(g.win, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return nullptr;
+    size_t row = 4 * (size_t)dw;
+    uint8_t *px = (uint8_t *)malloc(row * (size_t)dh);
+    uint8_t *line = (uint8_t *)malloc(row);
+    if (!px || !line) {
+        free(px);
+        free(line);
+        return nullptr;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.ReadBuffer(GL_BACK);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    // The window's rows come bottom first.
+    for (int y = 0; y < dh / 2; y++) {
+        uint8_t *a = px + row * (size_t)y, *b = px + row * (size_t)(dh - 1 - y);
+        memcpy(line, a, row);
+        memcpy(a, b, row);
+        memcpy(b, line, row);
+    }
+    free(line);
+    *w = dw, *h = dh;
+    return px;
 }
 
 int gfx_start_gl(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_gl, w, scale); }
