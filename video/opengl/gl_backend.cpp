@@ -596,11 +596,13 @@ void gl_drawable_size(int *w, int *h) {
 
 void gl_present_pass(int dw, int dh) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.Viewport(0, 0, dw, dh);
     gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
     double aspect = gfx_view_aspect(&g.view);
-    if (!g.composed || dw <= 0 || dh <= 0 || aspect <= 0) return;
+    if (!g.composed || dw <= 0 || dh <= 0 || aspect <= 0) {
+        gl.Viewport(0, 0, dw, dh);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     int x, y, w, h;
     gfx_fit(aspect, dw, dh, &x, &y, &w, &h);
     gl.Viewport(x, y, w, h);
@@ -610,6 +612,18 @@ void gl_present_pass(int dw, int dh) {
     gl.BindTexture(GL_TEXTURE_2D, g.tex_composite);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     gl.BindTexture(GL_TEXTURE_2D, 0);
+    // Only the bars are cleared, after the picture: on llvmpipe a clear of the window before the draw
+    // is rasterised as a pass of its own (the draw's read of the composite flushes it), which cost as
+    // much as the picture itself; after the draw the clears join the picture's pass.
+    const int bars[4][4] = {{0, 0, x, dh}, {x + w, 0, dw - x - w, dh}, {x, 0, w, y}, {x, y + h, w, dh - y - h}};
+    bool scissor = false;
+    for (const auto &b : bars) {
+        if (b[2] <= 0 || b[3] <= 0) continue;
+        if (!scissor) gl.Enable(GL_SCISSOR_TEST), scissor = true;
+        gl.Scissor(b[0], b[1], b[2], b[3]);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    if (scissor) gl.Disable(GL_SCISSOR_TEST);
 }
 
 void gl_end_frame(void) {}
