@@ -613,8 +613,7 @@ void gl_present_pass(int dw, int dh) {
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     // Only the bars are cleared, after the picture: on llvmpipe a clear of the window before the draw
-    // is rasterised as a pass of its own (the draw's read of the composite flushes it), which cost as
-    // much as the picture itself; after the draw the clears join the picture's pass.
+    // costs as much as a pass of its own, whatever its size; after the draw it costs nothing measurable.
     const int bars[4][4] = {{0, 0, x, dh}, {x + w, 0, dw - x - w, dh}, {x, 0, w, y}, {x, y + h, w, dh - y - h}};
     bool scissor = false;
     for (const auto &b : bars) {
