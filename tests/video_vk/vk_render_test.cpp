@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdlx/sdlx.h"
+#include "video/opengl/gl_backend.h"
 #include "video/vulkan/vk_backend.h"
 #include "video/common/scenes.h"
 
@@ -267,6 +268,63 @@ TEST_F(VkRender, EverySceneAtScale4MatchesItsGoldenPicture) {
         EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
     }
     gfx_backend_gl.debug_messages();
+}
+
+// The window as the present pass leaves it, on both renderers, against one PNG per case and renderer
+// ("present_<case>_<gl|vk>.png", written as the scene goldens are): the picture's fit, the black bars
+// and the filter that scales the composite to the window, magnified and minified, so a change to the
+// present pass that moves any pixel of the window shows here.
+TEST_F(VkRender, PresentedWindowMatchesItsGoldenPicture) {
+    struct present_case {
+        const char *name;
+        int scene, scale, w, h;  // scene: index into vt::scenes
+    };
+    int lines = 0, wide = 0;
+    for (int i = 0; i < vt::scene_count; i++) {
+        if (!strcmp(vt::scenes[i].name, "sprites_lines_over_layers")) lines = i;
+        if (!strcmp(vt::scenes[i].name, "widened_columns")) wide = i;
+    }
+    const present_case cases[] = {
+        {"pillarbox_s1", lines, 1, 420, 240},  // bars left and right; 224 lines stretched to 240
+        {"letterbox_s3", lines, 3, 300, 300},  // bars above and below; 960 columns shrunk to 300
+        {"widened_s2", wide, 2, 320, 240},     // the widened picture's own shape
+    };
+    bool write = getenv("BV_GOLDEN_WRITE") != nullptr;
+    for (const present_case &pc : cases) {
+        for (int vk = 0; vk < 2; vk++) {
+            std::string file = std::string(BV_GOLDEN_DIR) + "/present_" + pc.name + (vk ? "_vk" : "_gl") + ".png";
+            SCOPED_TRACE(file);
+            sdlx_window *win = vk ? g_vk_win : g_gl_win;
+            ASSERT_TRUE(sdlx_SetWindowSize(win, pc.w, pc.h));
+            vt::snap s;
+            vt::base(s);
+            vt::scenes[pc.scene].make(s);
+            pixels comp, spr, got, gold;
+            // Two frames: the first after the resize makes the drawable (or the swap chain) anew.
+            for (int n = 0; n < 2; n++) {
+                render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, pc.scale, comp, spr);
+                if (n == 0) {
+                    gfx_present();
+                    free(comp.px), free(spr.px);
+                    comp.px = spr.px = nullptr;
+                }
+            }
+            got.px = vk ? vk_read_window(&got.w, &got.h) : gl_read_window(&got.w, &got.h);
+            gfx_present();
+            ASSERT_NE(got.px, nullptr);
+            ASSERT_EQ(got.w, pc.w);
+            ASSERT_EQ(got.h, pc.h);
+            if (write) {
+                EXPECT_TRUE(write_png(file, got));
+                continue;
+            }
+            ASSERT_TRUE(read_png(file, gold)) << "no golden picture";
+            EXPECT_EQ(compare_exact(got, gold, "window"), 0);
+        }
+    }
+    ASSERT_TRUE(sdlx_SetWindowSize(g_gl_win, 320, 240));
+    ASSERT_TRUE(sdlx_SetWindowSize(g_vk_win, 320, 240));
+    EXPECT_EQ(gfx_backend_gl.debug_messages(), 0);
 }
 
 // Frames drawn by programs made for the frame's state (ranked ones at scale 1 in one pass) against the

@@ -20,6 +20,7 @@ namespace {
     X(PFNGLENABLEPROC, Enable)                                                                              \
     X(PFNGLDISABLEPROC, Disable)                                                                            \
     X(PFNGLVIEWPORTPROC, Viewport)                                                                          \
+    X(PFNGLSCISSORPROC, Scissor)                                                                            \
     X(PFNGLCLEARCOLORPROC, ClearColor)                                                                      \
     X(PFNGLCLEARPROC, Clear)                                                                                \
     X(PFNGLCLEARBUFFERUIVPROC, ClearBufferuiv)                                                              \
@@ -595,11 +596,13 @@ void gl_drawable_size(int *w, int *h) {
 
 void gl_present_pass(int dw, int dh) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.Viewport(0, 0, dw, dh);
     gl.ClearColor(0, 0, 0, 1);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
     double aspect = gfx_view_aspect(&g.view);
-    if (!g.composed || dw <= 0 || dh <= 0 || aspect <= 0) return;
+    if (!g.composed || dw <= 0 || dh <= 0 || aspect <= 0) {
+        gl.Viewport(0, 0, dw, dh);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     int x, y, w, h;
     gfx_fit(aspect, dw, dh, &x, &y, &w, &h);
     gl.Viewport(x, y, w, h);
@@ -609,6 +612,17 @@ void gl_present_pass(int dw, int dh) {
     gl.BindTexture(GL_TEXTURE_2D, g.tex_composite);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
     gl.BindTexture(GL_TEXTURE_2D, 0);
+    // Only the bars are cleared, after the picture: on llvmpipe a clear of the window before the draw
+    // costs as much as a pass of its own, whatever its size; after the draw it costs nothing measurable.
+    const int bars[4][4] = {{0, 0, x, dh}, {x + w, 0, dw - x - w, dh}, {x, 0, w, y}, {x, y + h, w, dh - y - h}};
+    bool scissor = false;
+    for (const auto &b : bars) {
+        if (b[2] <= 0 || b[3] <= 0) continue;
+        if (!scissor) gl.Enable(GL_SCISSOR_TEST), scissor = true;
+        gl.Scissor(b[0], b[1], b[2], b[3]);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    if (scissor) gl.Disable(GL_SCISSOR_TEST);
 }
 
 void gl_end_frame(void) {}
@@ -681,6 +695,35 @@ int gl_reference_pass(void) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Finish();
     return 0;
+}
+
+uint8_t *gl_read_window(int *w, int *h) {
+    if (!g.ctx) return nullptr;
+    int dw = 0, dh = 0;
+    sdlx_GetWindowSizeInPixels(g.win, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return nullptr;
+    size_t row = 4 * (size_t)dw;
+    uint8_t *px = (uint8_t *)malloc(row * (size_t)dh);
+    uint8_t *line = (uint8_t *)malloc(row);
+    if (!px || !line) {
+        free(px);
+        free(line);
+        return nullptr;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.ReadBuffer(GL_BACK);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, dw, dh, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    // The window's rows come bottom first.
+    for (int y = 0; y < dh / 2; y++) {
+        uint8_t *a = px + row * (size_t)y, *b = px + row * (size_t)(dh - 1 - y);
+        memcpy(line, a, row);
+        memcpy(a, b, row);
+        memcpy(b, line, row);
+    }
+    free(line);
+    *w = dw, *h = dh;
+    return px;
 }
 
 int gfx_start_gl(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_gl, w, scale); }
