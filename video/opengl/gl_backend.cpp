@@ -107,6 +107,7 @@ struct gl_state {
     gfx_view view;
     int quad_cap;
     gfx_quad *quads;
+    const uint8_t *vram1_frame;  // zfx1 VRAM of the frame's upload (the rebuilt frame's snapshot)
     int *quad_first;
     gfx_quad_run *runs;
     // The sprite programs by variant key (GFX_QV_*), compiled when a frame first needs one; a key whose
@@ -342,11 +343,11 @@ int gl_init(sdlx_window *w, int) {
     gl.BufferData(GL_UNIFORM_BUFFER, sizeof(gfx_zfx2_params), nullptr, GL_DYNAMIC_DRAW);
     g.quad_cap = 4 * GFX_MAX_SPRITES;
     g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
-    // The sprite pass reads each quad as five per-instance attributes of four words (quad.vert).
+    // The sprite pass reads each quad as seven per-instance attributes of four words (quad.vert).
     gl.GenVertexArrays(1, &g.vao_quads);
     gl.BindVertexArray(g.vao_quads);
     gl.BindBuffer(GL_ARRAY_BUFFER, g.buf_quads);
-    for (GLuint a = 0; a < 5; a++) {
+    for (GLuint a = 0; a < 7; a++) {
         const void *at = (const void *)(uintptr_t)(16 * a);
         if (a < 2) gl.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(gfx_quad), at);
         else gl.VertexAttribIPointer(a, 4, GL_UNSIGNED_INT, sizeof(gfx_quad), at);
@@ -468,6 +469,7 @@ int gl_begin_frame(void) {
 
 void gl_upload(const gfx_snapshot *s, int with_zfx1) {
     if (with_zfx1) {
+        g.vram1_frame = s->zfx1_vram;
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_vram1);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GFX_ZFX1_VRAM_SIZE, s->zfx1_vram);
     }
@@ -507,6 +509,7 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
     if (!g.fbo_sprites) return;
     int n = gfx_quads_build(list, g.quads, g.quad_first);
     gfx_quads_front_to_back(list, g.quads, n, g.quad_first);
+    gfx_quads_lookup_tables(g.quads, n, g.vram1_frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
     gl.Viewport(0, 0, g.tw, g.th);
     const GLuint zero[4] = {0, 0, 0, 0};

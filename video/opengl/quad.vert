@@ -1,14 +1,16 @@
 #version 430 core
 // Sprite pass: one instance per quad; the rectangle drawn is the quad's bounds cut to the system clip
 // and the frame. The fragment stage decides which pixels the quad really covers.
-// The quad's twenty words (gfx_quad) as per-instance attributes: the vertex stage fetches them as
-// whole vectors rather than a word at a time from a buffer (on a software rasteriser that fetch is a
-// quarter of the sprite pass's vertex and set-up work).
+// The quad's 28 words (gfx_quad, the lookup table's VRAM words filled in by the host) are per-instance
+// attributes: fetched as whole vectors, where word reads from buffers cost a software rasteriser's
+// vertex stage, which runs on one thread, a quarter of the pass's serial work and more.
 layout(location = 0) in vec4 a_ab;   // corners A, B
 layout(location = 1) in vec4 a_cd;   // corners C, D
 layout(location = 2) in uvec4 a_tex;   // address, size, mode | colour << 16, flags
 layout(location = 3) in uvec4 a_clip;  // system clip, user clip (packed corners)
 layout(location = 4) in uvec4 a_more;  // gouraud table address, HD words 28 and 29, draw position
+layout(location = 5) in uvec4 a_lut0;  // colour mode 1: the lookup table's eight VRAM words
+layout(location = 6) in uvec4 a_lut1;
 layout(std430, binding = 0) readonly buffer Vram1 { uint v1[]; };
 uniform vec2 u_size;  // frame size in console pixels
 // The quad's words go to the fragment stage as flat values, so that a fragment reads no buffer for them.
@@ -31,15 +33,10 @@ void main() {
     v_cd = a_cd;
     v_tex = a_tex;
     v_clip = a_clip;
-    // The per-draw VRAM words are read here, four times a quad, rather than once a pixel.
+    // The gouraud words are read here, four times a quad, rather than once a pixel.
     v_gc = uvec4(b16(a_more.x), b16(a_more.x + 2u), b16(a_more.x + 4u), b16(a_more.x + 6u));
-    uint lut = (a_tex.z >> 16) * 2u;
-    v_lut0 = v_lut1 = uvec4(0u);
-    if (((a_tex.z >> 3) & 7u) == 1u) {
-        v_lut0 = uvec4(v1[lut & 0x1FFFFu], v1[(lut + 1u) & 0x1FFFFu], v1[(lut + 2u) & 0x1FFFFu], v1[(lut + 3u) & 0x1FFFFu]);
-        v_lut1 = uvec4(v1[(lut + 4u) & 0x1FFFFu], v1[(lut + 5u) & 0x1FFFFu], v1[(lut + 6u) & 0x1FFFFu],
-                       v1[(lut + 7u) & 0x1FFFFu]);
-    }
+    v_lut0 = a_lut0;
+    v_lut1 = a_lut1;
     vec2 a = a_ab.xy, b = a_ab.zw, c = a_cd.xy, e = a_cd.zw;
     vec2 mn = min(min(a, b), min(c, e));
     vec2 mx = max(max(a, b), max(c, e));

@@ -755,15 +755,15 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     st[1].pSpecializationInfo = frag_spec;
     VkPipelineVertexInputStateCreateInfo vi = {};
     vi.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
-    // The sprite pass reads each quad as five per-instance attributes of four words (quad.vert).
+    // The sprite pass reads each quad as seven per-instance attributes of four words (quad.vert).
     VkVertexInputBindingDescription quad_binding = {0, sizeof(gfx_quad), VK_VERTEX_INPUT_RATE_INSTANCE};
-    VkVertexInputAttributeDescription quad_attrs[5];
-    for (uint32_t a = 0; a < 5; a++)
+    VkVertexInputAttributeDescription quad_attrs[7];
+    for (uint32_t a = 0; a < 7; a++)
         quad_attrs[a] = {a, 0, a < 2 ? VK_FORMAT_R32G32B32A32_SFLOAT : VK_FORMAT_R32G32B32A32_UINT, 16 * a};
     if (rp == g.rp_sprites) {
         vi.vertexBindingDescriptionCount = 1;
         vi.pVertexBindingDescriptions = &quad_binding;
-        vi.vertexAttributeDescriptionCount = 5;
+        vi.vertexAttributeDescriptionCount = 7;
         vi.pVertexAttributeDescriptions = quad_attrs;
     }
     VkPipelineInputAssemblyStateCreateInfo ia = {};
@@ -1491,6 +1491,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
     gfx_quads_front_to_back(list, (gfx_quad *)g.quads.map, n, g.quad_first);
+    gfx_quads_lookup_tables((gfx_quad *)g.quads.map, n, (const uint8_t *)g.vram1.map);
     VkClearValue clear[3] = {};
     clear[2].depthStencil = {1.0f, 0};
     VkRenderPassBeginInfo rb = {};
