@@ -149,7 +149,7 @@ void gfx_zfx2_decode(const gfx_snapshot *s, gfx_zfx2_params *p);
 // Effective widened columns of a snapshot (0 when the scene is not widened).
 int gfx_wide_columns(const gfx_snapshot *s);
 
-// One quad of the sprite pass as every backend draws it (20 words, std430 layout).
+// One quad of the sprite pass as every backend draws it (28 words, std430 layout).
 struct gfx_quad {
     float corner[8];      // the quad's area corners in console pixels (V0..V3, already grown by half a pixel)
     uint32_t tex_addr;    // texture byte address
@@ -160,13 +160,17 @@ struct gfx_quad {
     uint32_t usr_clip[2];
     uint32_t gouraud;     // gouraud table byte address
     uint32_t hd[2];       // the record's HD words 28 and 29 (atlas slot + 1, quad margin); 0 = console art
-    uint32_t pad;
+    uint32_t pad;         // the draw position (gfx_quads_front_to_back)
+    uint32_t lut[8];      // colour mode 1: the lookup table's eight zfx1 VRAM words (gfx_quads_lookup_tables)
 };
-static_assert(sizeof(gfx_quad) == 80, "gfx_quad is 20 words");
+static_assert(sizeof(gfx_quad) == 112, "gfx_quad is 28 words");
 // Builds the quads of a record list (a polyline gives four). out holds 4 * count entries; batch
 // boundaries move with them: quad_first[b] is batch b's first quad (batch_count + 1 entries).
 // Returns the quad count.
 int gfx_quads_build(const gfx_sprite_list *list, gfx_quad *out, int *quad_first);
+// Fills lut of every colour-mode-1 quad from zfx1 VRAM (the words at the colour word * 8, as 32-bit
+// words in host order the way the shaders read VRAM), and clears it for the others.
+void gfx_quads_lookup_tables(gfx_quad *q, int n, const uint8_t *zfx1_vram);
 
 // The sprite pipeline variants (docs/video.md 4): a software rasteriser runs every path of a shader
 // for every pixel, so the backends draw each run of quads with a pipeline that keeps only the paths its

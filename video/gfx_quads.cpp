@@ -102,6 +102,19 @@ int gfx_quads_build(const gfx_sprite_list *list, gfx_quad *out, int *quad_first)
     return n;
 }
 
+// The lookup table's words go with the quad, so that the vertex stage fetches them with its other
+// attributes instead of reading VRAM eight times a vertex (the sprite pass's serial part).
+void gfx_quads_lookup_tables(gfx_quad *q, int n, const uint8_t *zfx1_vram) {
+    for (int i = 0; i < n; i++) {
+        if (((q[i].mode >> 3) & 7) != 1 || !zfx1_vram) {
+            memset(q[i].lut, 0, sizeof q[i].lut);
+            continue;
+        }
+        uint32_t word = (q[i].mode >> 16) * 2;
+        for (uint32_t k = 0; k < 8; k++) memcpy(&q[i].lut[k], zfx1_vram + 4 * ((word + k) & 0x1FFFF), 4);
+    }
+}
+
 // ---- Pipeline variants ------------------------------------------------------------------------------
 
 int gfx_quad_variants = 1;

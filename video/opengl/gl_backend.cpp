@@ -69,7 +69,11 @@ namespace {
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                      \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                            \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                      \
-    X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced)                                                    \
+    X(PFNGLDRAWARRAYSINSTANCEDBASEINSTANCEPROC, DrawArraysInstancedBaseInstance)                            \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                    \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)                                                  \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                    \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                            \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                                                      \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                    \
     X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                      \
@@ -89,12 +93,12 @@ gl_api gl;
 struct gl_state {
     sdlx_window *win;
     sdlx_gl_context ctx;
-    GLuint vao;
+    GLuint vao, vao_quads;
     GLuint buf_vram1, buf_vram2, buf_cram, buf_quads, buf_params;
     GLuint prog_quad, prog_compose, prog_layers, prog_present;
     // The compose and layer programs for ranked layers (GFX_CONSOLE_COMPOSE).
     GLuint prog_compose_ranked, prog_layers_ranked;
-    GLint u_quad_first, u_quad_size, u_quad_scale, u_compose_scale, u_compose_pre, u_layers_pre;
+    GLint u_quad_size, u_quad_scale, u_compose_scale, u_compose_pre, u_layers_pre;
     GLint u_ranked_scale;
     GLuint tex_sprites, tex_composite, tex_layers;
     GLuint fbo_sprites, fbo_composite, fbo_layers;
@@ -104,12 +108,13 @@ struct gl_state {
     gfx_view view;
     int quad_cap;
     gfx_quad *quads;
+    const uint8_t *vram1_frame;  // zfx1 VRAM of the frame's upload (the rebuilt frame's snapshot)
     int *quad_first;
     gfx_quad_run *runs;
     // The sprite programs by variant key (GFX_QV_*), compiled when a frame first needs one; a key whose
     // program failed draws with the general program prog_quad.
     GLuint prog_var[GFX_QV_HD];
-    GLint u_var[GFX_QV_HD][3];  // u_first, u_size, u_scale
+    GLint u_var[GFX_QV_HD][2];  // u_size, u_scale
     uint8_t var_failed[GFX_QV_HD];
     uint8_t cram[GFX_ZFX2_CRAM_SIZE];  // for the sprite read-back
     uint32_t sprite_cram_offset;
@@ -323,7 +328,6 @@ int gl_init(sdlx_window *w, int) {
         gl_shutdown();
         return -1;
     }
-    g.u_quad_first = gl.GetUniformLocation(g.prog_quad, "u_first");
     g.u_quad_size = gl.GetUniformLocation(g.prog_quad, "u_size");
     g.u_quad_scale = gl.GetUniformLocation(g.prog_quad, "u_scale");
     g.u_compose_scale = gl.GetUniformLocation(g.prog_compose, "u_scale");
@@ -340,6 +344,19 @@ int gl_init(sdlx_window *w, int) {
     gl.BufferData(GL_UNIFORM_BUFFER, sizeof(gfx_zfx2_params), nullptr, GL_DYNAMIC_DRAW);
     g.quad_cap = 4 * GFX_MAX_SPRITES;
     g.buf_quads = storage(sizeof(gfx_quad) * (size_t)g.quad_cap);
+    // The sprite pass reads each quad as seven per-instance attributes of four words (quad.vert).
+    gl.GenVertexArrays(1, &g.vao_quads);
+    gl.BindVertexArray(g.vao_quads);
+    gl.BindBuffer(GL_ARRAY_BUFFER, g.buf_quads);
+    for (GLuint a = 0; a < 7; a++) {
+        const void *at = (const void *)(uintptr_t)(16 * a);
+        if (a < 2) gl.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(gfx_quad), at);
+        else gl.VertexAttribIPointer(a, 4, GL_UNSIGNED_INT, sizeof(gfx_quad), at);
+        gl.VertexAttribDivisor(a, 1);
+        gl.EnableVertexAttribArray(a);
+    }
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    gl.BindVertexArray(g.vao);
     g.quads = (gfx_quad *)calloc((size_t)g.quad_cap, sizeof(gfx_quad));
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
     g.runs = (gfx_quad_run *)calloc((size_t)g.quad_cap, sizeof(gfx_quad_run));
@@ -367,6 +384,7 @@ void gl_shutdown(void) {
         GLuint bufs[5] = {g.buf_vram1, g.buf_vram2, g.buf_cram, g.buf_quads, g.buf_params};
         gl.DeleteBuffers(5, bufs);
         if (g.vao) gl.DeleteVertexArrays(1, &g.vao);
+        if (g.vao_quads) gl.DeleteVertexArrays(1, &g.vao_quads);
         if (g.prog_quad) gl.DeleteProgram(g.prog_quad);
         for (GLuint v : g.prog_var)
             if (v) gl.DeleteProgram(v);
@@ -452,6 +470,7 @@ int gl_begin_frame(void) {
 
 void gl_upload(const gfx_snapshot *s, int with_zfx1) {
     if (with_zfx1) {
+        g.vram1_frame = s->zfx1_vram;
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_vram1);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, GFX_ZFX1_VRAM_SIZE, s->zfx1_vram);
     }
@@ -471,16 +490,15 @@ GLuint quad_program(uint32_t key, const GLint **u) {
         GLuint p = program(gl_src_quad_vert, gl_src_quad_frag, "sprite variant", define);
         if (p) {
             g.prog_var[key] = p;
-            g.u_var[key][0] = gl.GetUniformLocation(p, "u_first");
-            g.u_var[key][1] = gl.GetUniformLocation(p, "u_size");
-            g.u_var[key][2] = gl.GetUniformLocation(p, "u_scale");
+            g.u_var[key][0] = gl.GetUniformLocation(p, "u_size");
+            g.u_var[key][1] = gl.GetUniformLocation(p, "u_scale");
         } else {
             g.var_failed[key] = 1;
         }
     }
-    static GLint general[3];
+    static GLint general[2];
     if (key == GFX_QV_GENERAL || !g.prog_var[key]) {
-        general[0] = g.u_quad_first, general[1] = g.u_quad_size, general[2] = g.u_quad_scale;
+        general[0] = g.u_quad_size, general[1] = g.u_quad_scale;
         *u = general;
         return g.prog_quad;
     }
@@ -492,6 +510,7 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
     if (!g.fbo_sprites) return;
     int n = gfx_quads_build(list, g.quads, g.quad_first);
     gfx_quads_front_to_back(list, g.quads, n, g.quad_first);
+    gfx_quads_lookup_tables(g.quads, n, g.vram1_frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, g.fbo_sprites);
     gl.Viewport(0, 0, g.tw, g.th);
     const GLuint zero[4] = {0, 0, 0, 0};
@@ -503,9 +522,8 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
         gl.DepthFunc(GL_LESS);
         gl.BindBuffer(GL_SHADER_STORAGE_BUFFER, g.buf_quads);
         gl.BufferSubData(GL_SHADER_STORAGE_BUFFER, 0, (GLsizeiptr)(sizeof(gfx_quad) * (size_t)n), g.quads);
-        gl.BindVertexArray(g.vao);
+        gl.BindVertexArray(g.vao_quads);
         gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 0, g.buf_vram1);
-        gl.BindBufferBase(GL_SHADER_STORAGE_BUFFER, 3, g.buf_quads);
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, g.tex_sprites);
         GLuint used = 0;
@@ -520,16 +538,16 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
                 GLuint p = quad_program(g.runs[r].key, &u);
                 if (p != used) {
                     gl.UseProgram(p);
-                    gl.Uniform2f(u[1], (float)list->width, (float)list->height);
-                    gl.Uniform1f(u[2], (float)g.view.scale);
+                    gl.Uniform2f(u[0], (float)list->width, (float)list->height);
+                    gl.Uniform1f(u[1], (float)g.view.scale);
                     used = p;
                 }
-                gl.Uniform1i(u[0], g.runs[r].first);
-                gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count);
+                gl.DrawArraysInstancedBaseInstance(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count, (GLuint)g.runs[r].first);
             }
         }
         gl.Disable(GL_DEPTH_TEST);
         gl.BindTexture(GL_TEXTURE_2D, 0);
+        gl.BindVertexArray(g.vao);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }

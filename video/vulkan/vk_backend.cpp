@@ -109,6 +109,7 @@ namespace {
     X(vkCmdSetViewport)                 \
     X(vkCmdSetScissor)                  \
     X(vkCmdDraw)                        \
+    X(vkCmdBindVertexBuffers)           \
     X(vkCmdPipelineBarrier)             \
     X(vkCmdCopyBufferToImage)           \
     X(vkCmdCopyImageToBuffer)           \
@@ -801,6 +802,17 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     st[1].pSpecializationInfo = frag_spec;
     VkPipelineVertexInputStateCreateInfo vi = {};
     vi.sType = VK_STRUCTURE_TYPE_PIPELINE_VERTEX_INPUT_STATE_CREATE_INFO;
+    // The sprite pass reads each quad as seven per-instance attributes of four words (quad.vert).
+    VkVertexInputBindingDescription quad_binding = {0, sizeof(gfx_quad), VK_VERTEX_INPUT_RATE_INSTANCE};
+    VkVertexInputAttributeDescription quad_attrs[7];
+    for (uint32_t a = 0; a < 7; a++)
+        quad_attrs[a] = {a, 0, a < 2 ? VK_FORMAT_R32G32B32A32_SFLOAT : VK_FORMAT_R32G32B32A32_UINT, 16 * a};
+    if (rp == g.rp_sprites) {
+        vi.vertexBindingDescriptionCount = 1;
+        vi.pVertexBindingDescriptions = &quad_binding;
+        vi.vertexAttributeDescriptionCount = 7;
+        vi.pVertexAttributeDescriptions = quad_attrs;
+    }
     VkPipelineInputAssemblyStateCreateInfo ia = {};
     ia.sType = VK_STRUCTURE_TYPE_PIPELINE_INPUT_ASSEMBLY_STATE_CREATE_INFO;
     ia.topology = strip ? VK_PRIMITIVE_TOPOLOGY_TRIANGLE_STRIP : VK_PRIMITIVE_TOPOLOGY_TRIANGLE_LIST;
@@ -1409,7 +1421,7 @@ int vk_init(sdlx_window *w, int) {
     const VkBufferUsageFlags SB = VK_BUFFER_USAGE_STORAGE_BUFFER_BIT;
     ok = make_buffer(&g.vram1, GFX_ZFX1_VRAM_SIZE, SB) && make_buffer(&g.vram2, GFX_ZFX2_VRAM_SIZE, SB) &&
          make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) && make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
-         make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB);
+         make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT);
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
     g.runs = (gfx_quad_run *)calloc(4 * GFX_MAX_SPRITES, sizeof(gfx_quad_run));
     if (!ok || !g.quad_first || !g.runs) {
@@ -1673,7 +1685,7 @@ void set_viewport(VkCommandBuffer c, int x, int y, int w, int h) {
 }
 
 struct quad_push {
-    int32_t first;
+    int32_t first;  // unused: a draw's first quad is its first instance
     float scale;
     float size[2];
 };
@@ -1706,6 +1718,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     if (!g.recording || !g.fb_sprites) return;
     int n = gfx_quads_build(list, (gfx_quad *)g.quads.map, g.quad_first);
     gfx_quads_front_to_back(list, (gfx_quad *)g.quads.map, n, g.quad_first);
+    gfx_quads_lookup_tables((gfx_quad *)g.quads.map, n, (const uint8_t *)g.vram1.map);
     VkClearValue clear[3] = {};
     clear[2].depthStencil = {1.0f, 0};
     VkRenderPassBeginInfo rb = {};
@@ -1725,7 +1738,10 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
         g.sprites_hd_drawn = hd;
         vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
+        VkDeviceSize at = 0;
+        vkCmdBindVertexBuffers(g.cmd, 0, 1, &g.quads.buf, &at);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
+        vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof pc, &pc);
         bool drawn = false;
         int hd_drawn = 0;
         VkPipeline bound = VK_NULL_HANDLE;
@@ -1753,10 +1769,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                     vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
                     bound = p;
                 }
-                pc.first = g.runs[r].first;
-                vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
-                                   sizeof pc, &pc);
-                vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, 0);
+                vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, (uint32_t)g.runs[r].first);
             }
             drawn = true;
             if (hd_here) hd_drawn = 1;
