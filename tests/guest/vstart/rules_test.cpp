@@ -120,6 +120,8 @@ TEST(VstartRules, FileTotal) {
     k.f.run(vst::F_06061810);
     EXPECT_EQ(k.f.c.r[0], 0x37000u);
     EXPECT_EQ(k.asked, (std::vector<uint32_t>{id_at(3), id_at(7)}));
+    // the local word under the eight saves keeps the id of the last row that passed the choice test
+    EXPECT_EQ(k.f.get32(GT_STACK_TOP - 4 * 8 - 4), id_at(7));
     // a file the size service cannot find adds its answer
     rules_rig m;
     m.f.put8(vst::ALL_IDS_OPTION, 1);
