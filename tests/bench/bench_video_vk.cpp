@@ -87,8 +87,7 @@ void game_loop(benchmark::State &st, bool vk) {
         gfx_render(s.s);
         gfx_present();
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(work_ms);
-        while (std::chrono::steady_clock::now() < until) {
-        }
+        while (std::chrono::steady_clock::now() < until) {}
     }
     finish();
     st.counters["fps"] = benchmark::Counter((double)st.iterations(), benchmark::Counter::kIsRate);
@@ -101,9 +100,9 @@ void BM_video_gl_frame_no_rebuild(benchmark::State &st) { run(st, false, false);
 void BM_video_vk_state_change(benchmark::State &st) { state_change(st, true); }
 void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
 void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
+void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
 void BM_video_vk_game_loop(benchmark::State &st) { game_loop(st, true); }
 void BM_video_gl_game_loop(benchmark::State &st) { game_loop(st, false); }
-void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
 // Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
 BENCHMARK(BM_video_vk_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -923,7 +923,7 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
 
 // On the window framebuffer path present leaves the frame in flight and to be shown, so the caller's
 // next frame overlaps the device's drawing; the next frame's start shows it before drawing into the
-// window image again, and vk_finish shows the last one. The framebuffer's memory written by the frame
+// window image again, and vk_finish or shutdown shows the last one. The framebuffer's memory written by the frame
 // itself, or copied into it (then it holds only what was shown).
 TEST(VkWindowFramebuffer, PresentLeavesTheFrameToTheNextFrameOrFinish) {
     setenv("BV_VK_VALIDATION", "1", 1);
@@ -962,9 +962,16 @@ TEST(VkWindowFramebuffer, PresentLeavesTheFrameToTheNextFrameOrFinish) {
             const int *c = rgb[step - 1];
             expect_rgb(surf.at(160, 120), c[0], c[1], c[2]);
         }
+        // The frame left pending at shutdown is shown too.
+        gfx_render(a.s);
+        gfx_present();
         vk_test_no_host_import = 0;
         EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
         gfx_shutdown();
+        pixels last;
+        read_surface(w, last);
+        ASSERT_NE(last.px, nullptr);
+        expect_rgb(last.at(160, 120), 80, 160, 240);
         sdlx_DestroyWindow(w);
     }
 }

@@ -1284,7 +1284,8 @@ void window_show() {
         // The frame wrote the framebuffer's rows itself, unless SDL has made a new one since.
         if (g.win_host != s.pixels || g.win_pitch != s.pitch) return;
         if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
-        else g.win_shown++;
+        else
+            g.win_shown++;
         return;
     }
     const uint8_t *src = (const uint8_t *)g.win_buf.map;
@@ -1294,7 +1295,8 @@ void window_show() {
     else
         for (int y = 0; y < s.h; y++) memcpy(dst + (size_t)y * (size_t)s.pitch, src + (size_t)y * row, row);
     if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
-    else g.win_shown++;
+    else
+        g.win_shown++;
 }
 
 // ---- Frame ----
