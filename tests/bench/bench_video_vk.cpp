@@ -2,7 +2,12 @@
 // frame: 1,000 sprites over four cell layers, at internal scales 1 to 4. Each iteration renders one
 // frame (sprite layer rebuilt, or not), shows it and waits for the GPU to finish; the reference pass
 // (one full-screen pass reading one texture into a target of the same size) is each device's fill
-// rate at that size. Run under Xvfb; --benchmark_repetitions=5 alternates the two backends.
+// rate at that size. The game loop stands for a game frame: the frame rendered and shown, then
+// 4 ms of host CPU work (the guest's frame) before the next, nothing waited for, so a backend that
+// draws while the CPU works costs about max(work, render) a frame. Run under Xvfb;
+// --benchmark_repetitions=5 alternates the two backends.
+#include <chrono>
+
 #include "video/common/bench_frames.h"
 #include "video/opengl/gl_backend.h"
 #include "video/vulkan/vk_backend.h"
@@ -55,6 +60,39 @@ void reference(benchmark::State &st, bool vk) {
     vt::bench_reference(st, vk ? vk_reference_pass : gl_reference_pass, vk ? vk_finish : gl_finish);
 }
 
+// The busy frame (sprite layer rebuilt, as a game frame that drew sprites) at the internal scale
+// (the argument), then a busy-wait of work_ms; frames a second as a counter. finish only drains the
+// last frame, outside the timing.
+void game_loop(benchmark::State &st, bool vk) {
+    const double work_ms = 4.0;
+    start();
+    if (!(vk ? g_vk_ok : g_gl_ok)) {
+        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
+        return;
+    }
+    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    void (*finish)(void) = vk ? vk_finish : gl_finish;
+    vt::snap s;
+    vt::base(s);
+    vt::busy(s);
+    s->zfx1_drew = 1;
+    gfx_set_scale((int)st.range(0));
+    for (int n = 0; n < 2; n++) {  // the targets, then the frame state's programs
+        gfx_render(s.s);
+        gfx_present();
+        finish();
+    }
+    if (vk) vk_wait_builds();
+    for (auto _ : st) {
+        gfx_render(s.s);
+        gfx_present();
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(work_ms);
+        while (std::chrono::steady_clock::now() < until) {}
+    }
+    finish();
+    st.counters["fps"] = benchmark::Counter((double)st.iterations(), benchmark::Counter::kIsRate);
+}
+
 void BM_video_vk_frame(benchmark::State &st) { run(st, true, true); }
 void BM_video_gl_frame(benchmark::State &st) { run(st, false, true); }
 void BM_video_vk_frame_no_rebuild(benchmark::State &st) { run(st, true, false); }
@@ -63,6 +101,8 @@ void BM_video_vk_state_change(benchmark::State &st) { state_change(st, true); }
 void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
 void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
 void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
+void BM_video_vk_game_loop(benchmark::State &st) { game_loop(st, true); }
+void BM_video_gl_game_loop(benchmark::State &st) { game_loop(st, false); }
 // Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
 BENCHMARK(BM_video_vk_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -73,5 +113,7 @@ BENCHMARK(BM_video_vk_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisec
 BENCHMARK(BM_video_gl_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_video_vk_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_vk_game_loop)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_gl_game_loop)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -891,6 +891,7 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
                 EXPECT_EQ(i.window_made, k + 1) << "a new window image for the new size";
                 EXPECT_EQ(i.window_shared, mode == 1);
                 gfx_present();
+                vk_finish();  // present leaves the frame to the next frame or vk_finish to show
                 read_surface(w, shown[mode][k]);
             } else {
                 shown[0][k].px = vk_read_window(&shown[0][k].w, &shown[0][k].h);
@@ -918,6 +919,61 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
             }
             EXPECT_GT(lit, sizes[k][0] / 4);
         }
+}
+
+// On the window framebuffer path present leaves the frame in flight and to be shown, so the caller's
+// next frame overlaps the device's drawing; the next frame's start shows it before drawing into the
+// window image again, and vk_finish or shutdown shows the last one. The framebuffer's memory written by the frame
+// itself, or copied into it (then it holds only what was shown).
+TEST(VkWindowFramebuffer, PresentLeavesTheFrameToTheNextFrameOrFinish) {
+    setenv("BV_VK_VALIDATION", "1", 1);
+    for (int copied = 0; copied < 2; copied++) {
+        SCOPED_TRACE(copied ? "copied" : "shared");
+        vk_test_no_host_import = copied;
+        sdlx_window *w = sdlx_CreateWindow("vk", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(w, nullptr) << sdlx_GetError();
+        gfx_hd_hooks_neutral();
+        ASSERT_EQ(gfx_start_vulkan(w, 2), 0);
+        vt::snap a, b;
+        flat_scene(a, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
+        flat_scene(b, 31 << 5);                  // 0, 248, 0
+        const int rgb[2][3] = {{80, 160, 240}, {0, 248, 0}};
+        vk_info i;
+        vk_get_info(&i);
+        ASSERT_EQ(i.window_fb, 1);
+        const int shown0 = i.window_shown;
+        // step 0: a drawn and presented; 1: b drawn (its start shows a) and presented; 2: vk_finish.
+        for (int step = 0; step < 3; step++) {
+            SCOPED_TRACE(step);
+            if (step < 2) {
+                gfx_render(step == 0 ? a.s : b.s);
+                gfx_present();
+            } else {
+                vk_finish();
+            }
+            vk_get_info(&i);
+            ASSERT_EQ(i.window_shared, !copied);
+            EXPECT_EQ(i.window_shown - shown0, step) << "frames shown";
+            EXPECT_EQ(i.frame_in_flight, step < 2) << "present waited for the frame";
+            if (step == 0 || (step == 1 && !copied)) continue;  // the frame may still be writing
+            pixels surf;
+            read_surface(w, surf);
+            ASSERT_NE(surf.px, nullptr);
+            const int *c = rgb[step - 1];
+            expect_rgb(surf.at(160, 120), c[0], c[1], c[2]);
+        }
+        // The frame left pending at shutdown is shown too.
+        gfx_render(a.s);
+        gfx_present();
+        vk_test_no_host_import = 0;
+        EXPECT_EQ(gfx_backend_vulkan.debug_messages(), 0);
+        gfx_shutdown();
+        pixels last;
+        read_surface(w, last);
+        ASSERT_NE(last.px, nullptr);
+        expect_rgb(last.at(160, 120), 80, 160, 240);
+        sdlx_DestroyWindow(w);
+    }
 }
 
 // A window framebuffer that cannot be had, at the start or at a later frame: one line, and the swap chain

@@ -199,6 +199,7 @@ struct vk_state {
     int win_pitch;          // bytes between win_buf's rows
     VkDeviceSize host_align;  // the import's alignment; 0: no import
     int win_made;           // window images made since init
+    int win_shown;          // frames shown through the window framebuffer since init
 
     // Passes.
     VkRenderPass rp_sprites, rp_compose, rp_layers, rp_present;
@@ -1283,6 +1284,8 @@ void window_show() {
         // The frame wrote the framebuffer's rows itself, unless SDL has made a new one since.
         if (g.win_host != s.pixels || g.win_pitch != s.pitch) return;
         if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+        else
+            g.win_shown++;
         return;
     }
     const uint8_t *src = (const uint8_t *)g.win_buf.map;
@@ -1292,6 +1295,8 @@ void window_show() {
     else
         for (int y = 0; y < s.h; y++) memcpy(dst + (size_t)y * (size_t)s.pitch, src + (size_t)y * row, row);
     if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+    else
+        g.win_shown++;
 }
 
 // ---- Frame ----
@@ -2057,7 +2062,14 @@ void vk_end_frame(void) {
     g.pending_present = g.acquired || g.win_drawn;
 }
 
-void vk_present(void) { present_pending(); }
+// A frame drawn into the window image stays pending: showing it means waiting for its fence, so it is
+// shown by the next begin_frame (which waits for that fence anyway, before the window image and the
+// framebuffer's memory are written again), vk_finish or shutdown, and the caller's next frame runs
+// while the device draws this one. The swap chain's present does not wait, so it goes now.
+void vk_present(void) {
+    if (g.pending_present && g.win_drawn) return;
+    present_pending();
+}
 
 // Copies a sampled colour image (or part of one) into the read-back memory. The image must be in the
 // shader-read layout and returns to it.
@@ -2382,6 +2394,8 @@ void vk_finish(void) {
     if (g.dev) {
         wait_frame();
         vkDeviceWaitIdle(g.dev);
+        // The window shows the last frame drawn into the window image (vk_present leaves it pending).
+        if (!g.recording && g.pending_present && g.win_drawn) present_pending();
     }
 }
 
@@ -2420,6 +2434,8 @@ void vk_get_info(vk_info *o) {
     o->window_w = g.win_img.w, o->window_h = g.win_img.h;
     o->window_made = g.win_made;
     o->window_shared = g.win_host != nullptr;
+    o->window_shown = g.win_shown;
+    o->frame_in_flight = g.in_flight;
     o->validation = g.validation;
     o->atlas_layers = g.atlas.img ? g.atlas.layers : 0;
     o->hd_uploaded = g.hd_uploaded;

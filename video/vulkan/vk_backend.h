@@ -24,7 +24,8 @@ int gfx_start_vulkan(sdlx_window *w, int scale);
 // again at the next frame. The backend puts it into gfx_backend_vsync while it runs.
 void vk_set_vsync(int on);
 
-// Waits until the GPU has finished every command issued so far.
+// Waits until the GPU has finished every command issued so far; on the window framebuffer path it
+// then shows the frame that present left pending.
 void vk_finish(void);
 // Benchmarks: the device's fill rate at the composite's size. One full-screen pass that samples the
 // composite and writes a target of the same size, submitted and waited for; -1 when there is no
@@ -40,6 +41,8 @@ struct vk_info {
     int window_w, window_h;  // the window image's size (0 = none)
     int window_made;         // window images made since init
     int window_shared;       // the frame's copy writes the window framebuffer's own memory
+    int window_shown;        // frames shown through the window framebuffer since init
+    int frame_in_flight;     // a submitted frame's fence has not been waited for yet
     int validation;          // the validation layer is on
     int atlas_layers;        // 0 = no HD atlas
     uint32_t hd_uploaded;    // upload records copied into the atlas
@@ -62,7 +65,7 @@ uint8_t *vk_read_hd(int layer, int x, int y, int w, int h);
 // The storage words mirrored by hd_frame: 0 atlas entries, 1 palette, 2 tile map. Null when none.
 const uint32_t *vk_hd_words(int which);
 // The picture the last present pass drew for the window (the swap-chain image or the window image),
-// as RGBA8 rows, before it is shown.
+// as RGBA8 rows, before it is shown (on the window framebuffer path present leaves it to be shown).
 uint8_t *vk_read_window(int *w, int *h);
 // Test hooks: while non-zero the window framebuffer cannot be had, as if SDL refused it; and its
 // memory is not imported (the frame is copied through a buffer of the backend's own).
