@@ -213,10 +213,9 @@ struct vk_state {
     VkShaderModule mod_quad_vert, mod_quad_frag, mod_compose_vert, mod_compose_frag, mod_compose_ranked_frag;
     VkShaderModule mod_quad_console_frag, mod_layers_ranked_frag, mod_compose_one_frag, mod_layers_frag;
     // The console sprite pipelines by variant key (GFX_QV_*), made when a frame first needs one at this
-    // scale: [0] before the frame's first HD draw (the HD colours stay clear, so they are not written),
-    // [1] after it. A key whose pipeline failed draws with pipe_sprites_console (the general key).
-    VkPipeline pipe_var[2][GFX_QV_HD];
-    uint8_t var_failed[2][GFX_QV_HD];
+    // scale. A key whose pipeline failed draws with pipe_sprites_console (the general key).
+    VkPipeline pipe_var[GFX_QV_HD];
+    uint8_t var_failed[GFX_QV_HD];
     bool independent_blend;  // the device has it (enabled)
     gfx_quad_run *runs;
     int compose_scale;
@@ -727,14 +726,16 @@ VkShaderModule shader(const uint32_t *code, size_t bytes) {
 }
 
 // A render pass of one colour attachment of format fmt, and a second of format second unless that is
-// VK_FORMAT_UNDEFINED (the sprite pass's HD colours).
+// VK_FORMAT_UNDEFINED (the sprite pass's HD colours, never cleared: a pixel takes its HD colour only
+// where this frame's HD draw wrote it, frame-buffer bit 17).
 // With depth (the sprite pass), a cleared D32 attachment follows the colour ones.
 VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout final_layout, bool self_read,
                          VkFormat second = VK_FORMAT_UNDEFINED, bool depth = false) {
     VkAttachmentDescription a[3] = {
         {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
          VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
-        {0, second, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+        {0, second, VK_SAMPLE_COUNT_1_BIT, VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_STORE,
+         VK_ATTACHMENT_LOAD_OP_DONT_CARE,
          VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
         {}};
     uint32_t natt = second != VK_FORMAT_UNDEFINED ? 2 : 1;
@@ -868,11 +869,10 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
 
 // Destroys the variant sprite pipelines (a scale change or the end).
 void drop_variants() {
-    for (auto &set : g.pipe_var)
-        for (VkPipeline &p : set) {
-            if (p) vkDestroyPipeline(g.dev, p, nullptr);
-            p = VK_NULL_HANDLE;
-        }
+    for (VkPipeline &p : g.pipe_var) {
+        if (p) vkDestroyPipeline(g.dev, p, nullptr);
+        p = VK_NULL_HANDLE;
+    }
     memset(g.var_failed, 0, sizeof g.var_failed);
 }
 
@@ -924,7 +924,7 @@ bool make_passes() {
               g.pl_present;
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
-        g.pipe_sprites_console = pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
+        g.pipe_sprites_console = pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2, !g.independent_blend);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
@@ -1599,7 +1599,8 @@ int make_targets(const gfx_view *v) {
         VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
         VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
         VkPipeline r = pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec);
-        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
+        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2,
+                                 !g.independent_blend);
         if (!p || !q || !r || !qc) {
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
             if (q) vkDestroyPipeline(g.dev, q, nullptr);
@@ -1696,23 +1697,24 @@ struct quad_push {
 };
 
 // The pipeline of a variant key: the HD pipeline for HD draws, else the console pipeline of the key,
-// made on first use at this scale (the general console pipeline when that fails). Before the frame's
-// first HD draw (hd_drawn 0) the HD colours are all clear and a console draw leaves them alone.
-VkPipeline sprite_pipeline(uint32_t key, int hd_drawn) {
+// made on first use at this scale (the general console pipeline when that fails). A console draw
+// leaves the HD colours alone (where the device allows a write mask of their own): its frame-buffer
+// word has bit 17 clear, so the compose pass does not read them there.
+VkPipeline sprite_pipeline(uint32_t key) {
     if (key & GFX_QV_HD) return g.pipe_sprites;
-    if (!g.independent_blend) hd_drawn = 1;
-    if (key == GFX_QV_GENERAL && hd_drawn) return g.pipe_sprites_console;
-    VkPipeline &p = g.pipe_var[hd_drawn][key];
-    if (!p && !g.var_failed[hd_drawn][key]) {
+    if (key == GFX_QV_GENERAL) return g.pipe_sprites_console;
+    VkPipeline &p = g.pipe_var[key];
+    if (!p && !g.var_failed[key]) {
         struct {
             float scale;
             uint32_t key;
         } data = {(float)g.view.scale, key};
         VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
         VkSpecializationInfo spec = {2, entries, sizeof data, &data};
-        p = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2, hd_drawn != 0);
+        p = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2,
+                     !g.independent_blend);
         if (!p) {
-            g.var_failed[hd_drawn][key] = 1;
+            g.var_failed[key] = 1;
             gfx_log("Vulkan: the sprite pipeline of variant 0x%x could not be made", (unsigned)key);
         }
     }
@@ -1748,7 +1750,6 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
         vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof pc, &pc);
         bool drawn = false;
-        int hd_drawn = 0;
         VkPipeline bound = VK_NULL_HANDLE;
         for (int b = 0; b < list->batch_count; b++) {
             int first = g.quad_first[b], count = g.quad_first[b + 1] - first;
@@ -1763,13 +1764,9 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                                      VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
                                      nullptr, 0, nullptr);
             }
-            // A batch is drawn front to back: a pixel's last covering draw is its only writer, so a
-            // console run may leave the HD colours alone unless an earlier batch drew HD art.
             int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
-            bool hd_here = false;
             for (int r = 0; r < runs; r++) {
-                VkPipeline p = sprite_pipeline(g.runs[r].key, hd_drawn);
-                if (g.runs[r].key & GFX_QV_HD) hd_here = true;
+                VkPipeline p = sprite_pipeline(g.runs[r].key);
                 if (p != bound) {
                     vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
                     bound = p;
@@ -1777,7 +1774,6 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                 vkCmdDraw(g.cmd, 4, (uint32_t)g.runs[r].count, 0, (uint32_t)g.runs[r].first);
             }
             drawn = true;
-            if (hd_here) hd_drawn = 1;
         }
     }
     vkCmdEndRenderPass(g.cmd);
