@@ -2,7 +2,8 @@
 // frame: 1,000 sprites over four cell layers, at internal scales 1 to 4. Each iteration renders one
 // frame (sprite layer rebuilt, or not), shows it and waits for the GPU to finish; the reference pass
 // (one full-screen pass reading one texture into a target of the same size) is each device's fill
-// rate at that size. The game loop stands for a game frame: the frame rendered and shown, then
+// rate at that size, and the present row the present pass alone (the picture shown in the 640 x 480
+// window, nothing composed): a frame is at least a compose pass and that. The game loop stands for a game frame: the frame rendered and shown, then
 // 4 ms of host CPU work (the guest's frame) before the next, nothing waited for, so a backend that
 // draws while the CPU works costs about max(work, render) a frame. Run under Xvfb;
 // --benchmark_repetitions=5 alternates the two backends.
@@ -101,6 +102,18 @@ void BM_video_vk_state_change(benchmark::State &st) { state_change(st, true); }
 void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
 void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
 void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
+void present_only(benchmark::State &st, bool vk) {
+    start();
+    if (!(vk ? g_vk_ok : g_gl_ok)) {
+        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
+        return;
+    }
+    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    vt::bench_present_only(st, vk ? &gfx_backend_vulkan : &gfx_backend_gl, vk ? vk_finish : gl_finish);
+}
+
+void BM_video_vk_present(benchmark::State &st) { present_only(st, true); }
+void BM_video_gl_present(benchmark::State &st) { present_only(st, false); }
 void BM_video_vk_game_loop(benchmark::State &st) { game_loop(st, true); }
 void BM_video_gl_game_loop(benchmark::State &st) { game_loop(st, false); }
 // Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
@@ -113,6 +126,8 @@ BENCHMARK(BM_video_vk_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisec
 BENCHMARK(BM_video_gl_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_video_vk_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_vk_present)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_video_gl_present)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_vk_game_loop)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_game_loop)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

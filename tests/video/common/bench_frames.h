@@ -104,4 +104,31 @@ inline void bench_reference(benchmark::State &st, int (*pass)(void), void (*fini
     for (auto _ : st) pass();
 }
 
+// A frame that only shows the picture (the benchmark's argument is the internal scale): one busy frame
+// for the targets and the composite, then an iteration runs the backend's present pass into the window
+// alone (its begin and end, the present pass, the present), waited for: what every frame pays to show
+// its picture, apart from composing it.
+inline void bench_present_only(benchmark::State &st, const gfx_backend *b, void (*finish)(void)) {
+    snap s;
+    base(s);
+    busy(s);
+    s->zfx1_drew = 1;
+    gfx_set_scale((int)st.range(0));
+    gfx_render(s.s);
+    gfx_present();
+    finish();
+    for (auto _ : st) {
+        if (b->begin_frame && b->begin_frame() != 0) {
+            st.SkipWithError("no frame to draw into");
+            return;
+        }
+        int dw = 0, dh = 0;
+        b->drawable_size(&dw, &dh);
+        b->present_pass(dw, dh);
+        if (b->end_frame) b->end_frame();
+        b->present();
+        finish();
+    }
+}
+
 }  // namespace vt
