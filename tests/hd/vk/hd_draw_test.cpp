@@ -116,14 +116,36 @@ struct HdDraw : ::testing::Test {
     }
     std::vector<uint8_t> px;
     int W = 0, H = 0;
+    std::vector<uint8_t> read() {
+        int w = 0, h = 0;
+        uint8_t *p = gfx_read_composite(&w, &h);
+        std::vector<uint8_t> v;
+        if (p) v.assign(p, p + (size_t)w * h * 4);
+        free(p);
+        W = w, H = h;
+        return v;
+    }
+    // Every HD frame is drawn twice: with the programs that read the frame state per pixel and the
+    // general sprite pipelines, then with the programs made for its state and the sprite variants (the
+    // third frame of that state, once the builds are done), which must give the same pixels; px keeps
+    // the second picture.
     void frame() {
         s->zfx1_drew = 1;
+        gfx_compose_specialised = 0;
+        gfx_quad_variants = 0;
         gfx_render(s.s);
         vk_finish();
-        uint8_t *p = gfx_read_composite(&W, &H);
-        ASSERT_NE(p, nullptr);
-        px.assign(p, p + (size_t)W * H * 4);
-        free(p);
+        std::vector<uint8_t> general = read();
+        gfx_compose_specialised = 1;
+        gfx_quad_variants = 1;
+        for (int n = 0; n < 3; n++) {
+            if (n == 2) vk_wait_builds();
+            gfx_render(s.s);
+            vk_finish();
+        }
+        px = read();
+        ASSERT_FALSE(px.empty());
+        EXPECT_TRUE(px == general) << "the programs made for the frame state change the HD picture";
     }
     // The composite's colour at console pixel (x, y) (the centre of its scaled square).
     uint32_t at(int x, int y, int scale = 1) {
