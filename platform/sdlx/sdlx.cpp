@@ -35,6 +35,7 @@ void sdlx_QuitSubSystem(uint32_t flags) { SDL_QuitSubSystem(sdlx_init_flags(flag
 void sdlx_Quit(void) { SDL_Quit(); }
 const char *sdlx_GetError(void) { return SDL_GetError(); }
 bool sdlx_SetHint(const char *name, const char *value) { return SDL_SetHint(name, value) == SDL_TRUE; }
+const char *sdlx_GetHint(const char *name) { return SDL_GetHint(name); }
 const char *sdlx_GetCurrentVideoDriver(void) { return SDL_GetCurrentVideoDriver(); }
 const char *sdlx_GetCurrentAudioDriver(void) { return SDL_GetCurrentAudioDriver(); }
 

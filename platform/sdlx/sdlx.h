@@ -22,6 +22,8 @@ void sdlx_QuitSubSystem(uint32_t flags);
 void sdlx_Quit(void);
 const char *sdlx_GetError(void);
 bool sdlx_SetHint(const char *name, const char *value);
+// The hint's value in effect (an environment variable of its name wins over SetHint), or null.
+const char *sdlx_GetHint(const char *name);
 // Name of the video or audio driver in use, or null.
 const char *sdlx_GetCurrentVideoDriver(void);
 const char *sdlx_GetCurrentAudioDriver(void);

@@ -1015,6 +1015,43 @@ TEST(VkWindowFramebuffer, FallsBackToTheSwapChainForGood) {
     }
 }
 
+// An SDL_FRAMEBUFFER_ACCELERATION variable wins over the backend's hint: one that already keeps the
+// window framebuffer in software leaves the path on, any other sends the frames through the swap
+// chain from the start, with its line.
+TEST(VkWindowFramebuffer, TheFramebufferVariableDecidesThePath) {
+    struct row {
+        const char *value;
+        int window_fb;
+    } rows[] = {{"0", 1}, {"software", 1}, {"False", 1}, {"1", -1}, {"opengl", -1}};
+    for (const row &c : rows) {
+        SCOPED_TRACE(c.value);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", c.value, 1);
+        sdlx_window *w = sdlx_CreateWindow("vk", 320, 240, SDLX_WINDOW_VULKAN | SDLX_WINDOW_HIDDEN);
+        ASSERT_NE(w, nullptr) << sdlx_GetError();
+        gfx_hd_hooks_neutral();
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(gfx_start_vulkan(w, 1), 0);
+        vt::snap s;
+        flat_scene(s, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
+        gfx_render(s.s);
+        vk_info i;
+        vk_get_info(&i);
+        EXPECT_EQ(i.window_fb, c.window_fb);
+        pixels win;
+        win.px = vk_read_window(&win.w, &win.h);
+        ASSERT_NE(win.px, nullptr);
+        expect_rgb(win.at(160, 120), 80, 160, 240);
+        gfx_present();
+        std::string err = testing::internal::GetCapturedStderr();
+        bool refused = err.find("gfx: Vulkan: presenting through the swap chain: the framebuffer hint was refused") !=
+                       std::string::npos;
+        EXPECT_EQ(refused, c.window_fb < 0) << err;
+        gfx_shutdown();
+        sdlx_DestroyWindow(w);
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+}
+
 // ---- Start and fall-back ----
 
 TEST(VkStart, AFailedVulkanStartFallsBackToOpenGlOnANewWindow) {

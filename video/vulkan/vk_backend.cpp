@@ -8,6 +8,7 @@
 #include <pthread.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 
 #include "compose_frag.h"
 #include "compose_ranked_frag.h"
@@ -1200,6 +1201,13 @@ bool window_surface(sdlx_surface *s) {
     return true;
 }
 
+// Whether the framebuffer hint in effect keeps SDL's window framebuffer in software ("0", "false" or
+// "software", as SDL reads it).
+bool framebuffer_hint_software() {
+    const char *h = sdlx_GetHint(SDLX_HINT_FRAMEBUFFER_ACCELERATION);
+    return h && (h[0] == '0' || strcasecmp(h, "false") == 0 || strcasecmp(h, "software") == 0);
+}
+
 // On a CPU device under X11 the swap chain's images reach the window through the X socket, one
 // after the other; SDL's window framebuffer shares its memory with the X server instead. Tried once
 // at init; BV_VK_SWAPCHAIN keeps the swap chain.
@@ -1208,7 +1216,9 @@ void window_fb_start(const VkPhysicalDeviceProperties &props) {
     if (props.deviceType != VK_PHYSICAL_DEVICE_TYPE_CPU || !driver || strcmp(driver, "x11") != 0 ||
         env_on("BV_VK_SWAPCHAIN"))
         return;
-    if (!sdlx_SetHint(SDLX_HINT_FRAMEBUFFER_ACCELERATION, "0")) {
+    // An environment variable of the hint's name wins over it; one that already asks for the software
+    // framebuffer is what this path needs.
+    if (!sdlx_SetHint(SDLX_HINT_FRAMEBUFFER_ACCELERATION, "0") && !framebuffer_hint_software()) {
         window_fb_fail("the framebuffer hint was refused");
         return;
     }
