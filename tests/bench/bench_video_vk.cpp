@@ -31,33 +31,30 @@ bool start() {
     return true;
 }
 
-void run(benchmark::State &st, bool vk, bool rebuild) {
+// Starts the renderers once and makes the row's the running one; false (the row skipped) when it did
+// not start.
+bool use(benchmark::State &st, bool vk) {
     start();
     if (!(vk ? g_vk_ok : g_gl_ok)) {
         st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
-        return;
+        return false;
     }
     gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    return true;
+}
+
+void run(benchmark::State &st, bool vk, bool rebuild) {
+    if (!use(st, vk)) return;
     vt::bench_busy_frames(st, rebuild, true, vk ? vk_finish : gl_finish, vk ? vk_wait_builds : nullptr);
 }
 
 void state_change(benchmark::State &st, bool vk) {
-    start();
-    if (!(vk ? g_vk_ok : g_gl_ok)) {
-        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
-        return;
-    }
-    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    if (!use(st, vk)) return;
     vt::bench_state_change(st, true, vk ? vk_finish : gl_finish, vk ? vk_forget_state_pipelines : gl_forget_state_programs);
 }
 
 void reference(benchmark::State &st, bool vk) {
-    start();
-    if (!(vk ? g_vk_ok : g_gl_ok)) {
-        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
-        return;
-    }
-    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    if (!use(st, vk)) return;
     vt::bench_reference(st, vk ? vk_reference_pass : gl_reference_pass, vk ? vk_finish : gl_finish);
 }
 
@@ -66,23 +63,13 @@ void reference(benchmark::State &st, bool vk) {
 // last frame, outside the timing.
 void game_loop(benchmark::State &st, bool vk) {
     const double work_ms = 4.0;
-    start();
-    if (!(vk ? g_vk_ok : g_gl_ok)) {
-        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
-        return;
-    }
-    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    if (!use(st, vk)) return;
     void (*finish)(void) = vk ? vk_finish : gl_finish;
     vt::snap s;
-    vt::base(s);
-    vt::busy(s);
-    s->zfx1_drew = 1;
-    gfx_set_scale((int)st.range(0));
-    for (int n = 0; n < 2; n++) {  // the targets, then the frame state's programs
-        gfx_render(s.s);
-        gfx_present();
-        finish();
-    }
+    vt::bench_one_busy_frame(st, s, finish);  // the targets, then (a second frame) the frame state's programs
+    gfx_render(s.s);
+    gfx_present();
+    finish();
     if (vk) vk_wait_builds();
     for (auto _ : st) {
         gfx_render(s.s);
@@ -103,12 +90,7 @@ void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
 void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
 void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
 void present_only(benchmark::State &st, bool vk) {
-    start();
-    if (!(vk ? g_vk_ok : g_gl_ok)) {
-        st.SkipWithError(vk ? "the Vulkan renderer did not start" : "the OpenGL renderer did not start");
-        return;
-    }
-    gfx_set_backend(vk ? &gfx_backend_vulkan : &gfx_backend_gl, 0);
+    if (!use(st, vk)) return;
     vt::bench_present_only(st, vk ? &gfx_backend_vulkan : &gfx_backend_gl, vk ? vk_finish : gl_finish);
 }
 

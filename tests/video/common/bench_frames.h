@@ -89,14 +89,21 @@ inline void bench_state_change(benchmark::State &st, bool present, void (*finish
 // The reference pass at the busy frame's target size (the benchmark's argument is the internal
 // scale): one busy frame for the targets and the composite, then one reference pass an iteration
 // (pass: one full-screen pass reading one texture and writing the target, waited for).
-inline void bench_reference(benchmark::State &st, int (*pass)(void), void (*finish)(void)) {
-    snap s;
+// One busy frame at the benchmark's internal scale (its argument), shown and waited for: the targets
+// and a composite for the passes that follow.
+inline void bench_one_busy_frame(benchmark::State &st, snap &s, void (*finish)(void)) {
     base(s);
     busy(s);
     s->zfx1_drew = 1;
     gfx_set_scale((int)st.range(0));
     gfx_render(s.s);
+    gfx_present();
     finish();
+}
+
+inline void bench_reference(benchmark::State &st, int (*pass)(void), void (*finish)(void)) {
+    snap s;
+    bench_one_busy_frame(st, s, finish);
     if (pass() != 0) {
         st.SkipWithError("no reference pass");
         return;
@@ -110,13 +117,7 @@ inline void bench_reference(benchmark::State &st, int (*pass)(void), void (*fini
 // its picture, apart from composing it.
 inline void bench_present_only(benchmark::State &st, const gfx_backend *b, void (*finish)(void)) {
     snap s;
-    base(s);
-    busy(s);
-    s->zfx1_drew = 1;
-    gfx_set_scale((int)st.range(0));
-    gfx_render(s.s);
-    gfx_present();
-    finish();
+    bench_one_busy_frame(st, s, finish);
     for (auto _ : st) {
         if (b->begin_frame && b->begin_frame() != 0) {
             st.SkipWithError("no frame to draw into");
