@@ -976,6 +976,20 @@ TEST(VkWindowFramebuffer, PresentLeavesTheFrameToTheNextFrameOrFinish) {
     }
 }
 
+// Renders the flat scene of (80, 160, 240), checks the window path's state (vk_info.window_fb) and the
+// window's picture, and presents it.
+void flat_frame_in_the_window(const vt::snap &s, int window_fb) {
+    gfx_render(s.s);
+    vk_info i;
+    vk_get_info(&i);
+    EXPECT_EQ(i.window_fb, window_fb);
+    pixels win;
+    win.px = vk_read_window(&win.w, &win.h);
+    ASSERT_NE(win.px, nullptr);
+    expect_rgb(win.at(160, 120), 80, 160, 240);
+    gfx_present();
+}
+
 // A window framebuffer that cannot be had, at the start or at a later frame: one line, and the swap chain
 // shows every frame from then on, even once the framebuffer could be had again.
 TEST(VkWindowFramebuffer, FallsBackToTheSwapChainForGood) {
@@ -993,15 +1007,8 @@ TEST(VkWindowFramebuffer, FallsBackToTheSwapChainForGood) {
         for (int n = 0; n < 4; n++) {
             if (n == 1) vk_test_no_window_surface = 1;
             if (n == 2) vk_test_no_window_surface = 0;
-            gfx_render(s.s);
-            vk_info i;
-            vk_get_info(&i);
-            EXPECT_EQ(i.window_fb, n == 0 && !at_start ? 1 : -1) << "frame " << n;
-            pixels win;
-            win.px = vk_read_window(&win.w, &win.h);
-            ASSERT_NE(win.px, nullptr);
-            expect_rgb(win.at(160, 120), 80, 160, 240);
-            gfx_present();
+            SCOPED_TRACE("frame " + std::to_string(n));
+            flat_frame_in_the_window(s, n == 0 && !at_start ? 1 : -1);
         }
         std::string err = testing::internal::GetCapturedStderr();
         const std::string line =
@@ -1033,15 +1040,7 @@ TEST(VkWindowFramebuffer, TheFramebufferVariableDecidesThePath) {
         ASSERT_EQ(gfx_start_vulkan(w, 1), 0);
         vt::snap s;
         flat_scene(s, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
-        gfx_render(s.s);
-        vk_info i;
-        vk_get_info(&i);
-        EXPECT_EQ(i.window_fb, c.window_fb);
-        pixels win;
-        win.px = vk_read_window(&win.w, &win.h);
-        ASSERT_NE(win.px, nullptr);
-        expect_rgb(win.at(160, 120), 80, 160, 240);
-        gfx_present();
+        flat_frame_in_the_window(s, c.window_fb);
         std::string err = testing::internal::GetCapturedStderr();
         bool refused = err.find("gfx: Vulkan: presenting through the swap chain: the framebuffer hint was refused") !=
                        std::string::npos;
