@@ -16,11 +16,11 @@ struct bv_module_fact {
 // The one table of what only the supported disc fixes. A null digest means "not known yet": the
 // check then rests on the sector count, product code and version, and prints the digest it computed.
 struct bv_disc_facts {
-    const char *product;             // in the data track's first sector
+    const char *product;  // in the data track's first sector
     const char *version;
-    uint32_t data_sectors;           // track 1, INDEX 01 to its end
-    const char *data_sha256;         // lower-case hex of the 2048-byte sectors, or null
-    const bv_module_fact *modules;   // ends with a null name; "0KRNL.BIN" is the kernel
+    uint32_t data_sectors;          // track 1, INDEX 01 to its end
+    const char *data_sha256;        // lower-case hex of the 2048-byte sectors, or null
+    const bv_module_fact *modules;  // ends with a null name; "0KRNL.BIN" is the kernel
     // FNV-1a 32 of the first 512 bytes of the game's dialogue font bank as loaded (the bank the
     // translations compose accented letters from); 0 while unknown, and then no bank is recognised.
     uint32_t font_bank_fnv32;

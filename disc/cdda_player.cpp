@@ -21,18 +21,20 @@ struct player_state {
     const disc_track *track;  // the track being played
     cdfile_track file;
     int file_open;
-    uint8_t bad[MAX_TRACK];   // tracks whose music file failed: the disc plays them
+    uint8_t bad[MAX_TRACK];  // tracks whose music file failed: the disc plays them
     uint8_t read_failed;
     // Disc sectors read ahead: [cache_fad, cache_fad + cache_n) of cache_track.
     const disc_track *cache_track;
     uint32_t cache_fad, cache_n;
     uint8_t cache[CACHE_SECTORS * 2352];
-    float g[4];               // gains at the end of the last render: LL, LR, RL, RR
-    int sounding;             // the last render came from a source (else a start needs no ramp)
+    float g[4];    // gains at the end of the last render: LL, LR, RL, RR
+    int sounding;  // the last render came from a source (else a start needs no ramp)
 };
 player_state P;
 
-uint32_t track_end(const disc_track *t) { return t->fad_index1 + t->length; }
+uint32_t track_end(const disc_track *t) {
+    return t->fad_index1 + t->length;
+}
 
 void close_file(void) {
     if (P.file_open) cdfile_track_close(&P.file);
@@ -180,7 +182,8 @@ int render_source(float *out, int frames) {
             done += got;
             // At the loop end the file goes back at once, so the position reads the loop start.
             // A file that ends before its loop end loops from where it ends.
-            bool wrap = cdfile_track_frame(&P.file) >= (uint64_t)P.file.src.loop_end || (got == 0 && done < frames);
+            bool wrap =
+                cdfile_track_frame(&P.file) >= (uint64_t)P.file.src.loop_end || (got == 0 && done < frames);
             if (looping && wrap && cdfile_track_seek(&P.file, (uint64_t)P.file.src.loop_start) != 0) {
                 file_failed();
                 continue;
@@ -248,8 +251,12 @@ void cdda_player_reset(void) {
     P.cursor = (uint64_t)bv_cdda.fad * CDDA_SAMPLES_PER_SECTOR;
 }
 
-int cdda_player_source(void) { return P.src; }
-uint64_t cdda_player_cursor(void) { return P.cursor; }
+int cdda_player_source(void) {
+    return P.src;
+}
+uint64_t cdda_player_cursor(void) {
+    return P.cursor;
+}
 
 int cdda_player_render(float *out, int frames) {
     memset(out, 0, sizeof(float) * 2 * (size_t)frames);

@@ -12,9 +12,9 @@ namespace {
 struct flac_dec {
     FLAC__StreamDecoder *d;
     cdfile_src *src;
-    float *pend;          // decoded frames not yet handed out, stereo
+    float *pend;  // decoded frames not yet handed out, stereo
     int pend_cap, pend_n, pend_pos;
-    int errors;           // lost sync, bad header or CRC mismatch since the last check
+    int errors;  // lost sync, bad header or CRC mismatch since the last check
 };
 
 FLAC__StreamDecoderWriteStatus on_write(const FLAC__StreamDecoder *, const FLAC__Frame *frame,
@@ -88,7 +88,8 @@ int cdfile_flac_open(cdfile_src *s, char *err, size_t err_size) {
     }
     FLAC__stream_decoder_set_md5_checking(f->d, false);
     FLAC__stream_decoder_set_metadata_respond(f->d, FLAC__METADATA_TYPE_VORBIS_COMMENT);
-    FLAC__StreamDecoderInitStatus st = FLAC__stream_decoder_init_file(f->d, s->path, on_write, on_meta, on_error, f);
+    FLAC__StreamDecoderInitStatus st =
+        FLAC__stream_decoder_init_file(f->d, s->path, on_write, on_meta, on_error, f);
     if (st != FLAC__STREAM_DECODER_INIT_STATUS_OK) {
         snprintf(err, err_size, "%s", FLAC__StreamDecoderInitStatusString[st]);
         free_dec(f);

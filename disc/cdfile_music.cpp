@@ -27,7 +27,9 @@ const kind_ops KINDS[3] = {
     {"ogg", cdfile_vorbis_open, cdfile_vorbis_read, cdfile_vorbis_seek, cdfile_vorbis_close},
     {"wav", cdfile_wav_open, cdfile_wav_read, cdfile_wav_seek, cdfile_wav_close},
 };
-const kind_ops &ops(const cdfile_src *s) { return KINDS[s->kind - 1]; }
+const kind_ops &ops(const cdfile_src *s) {
+    return KINDS[s->kind - 1];
+}
 
 int64_t parse_count(const char *v, size_t n) {
     size_t i = 0;
@@ -82,7 +84,9 @@ void cdfile_set_folder(const char *dir) {
     bool sep = dir[n - 1] == '/' || dir[n - 1] == '\\';
     snprintf(g_folder, sizeof g_folder, "%s%s", dir, sep ? "" : "/");
 }
-const char *cdfile_folder(void) { return g_folder; }
+const char *cdfile_folder(void) {
+    return g_folder;
+}
 
 int cdfile_find(int track, char *path, size_t path_size) {
     for (int k = 0; k < 3; ++k) {
@@ -102,9 +106,12 @@ void cdfile_tag_comment(cdfile_src *s, const char *text, size_t len) {
     const char *v = eq + 1;
     size_t vlen = len - klen - 1;
     int64_t *slot = nullptr;
-    if (klen == 9 && !strncasecmp(text, "LOOPSTART", 9)) slot = &s->tag_start;
-    else if (klen == 10 && !strncasecmp(text, "LOOPLENGTH", 10)) slot = &s->tag_length;
-    else if (klen == 7 && !strncasecmp(text, "LOOPEND", 7)) slot = &s->tag_end;
+    if (klen == 9 && !strncasecmp(text, "LOOPSTART", 9))
+        slot = &s->tag_start;
+    else if (klen == 10 && !strncasecmp(text, "LOOPLENGTH", 10))
+        slot = &s->tag_length;
+    else if (klen == 7 && !strncasecmp(text, "LOOPEND", 7))
+        slot = &s->tag_end;
     if (slot) *slot = parse_count(v, vlen);
 }
 
@@ -112,13 +119,17 @@ void cdfile_tag_finish(cdfile_src *s) {
     s->loop_start = s->loop_end = -1;
     if (s->tag_start < 0) return;
     int64_t end;
-    if (s->tag_length >= 0) end = s->tag_start + s->tag_length;
-    else if (s->tag_end >= 0) end = s->tag_end;
-    else end = s->length ? (int64_t)s->length : INT64_MAX;
+    if (s->tag_length >= 0)
+        end = s->tag_start + s->tag_length;
+    else if (s->tag_end >= 0)
+        end = s->tag_end;
+    else
+        end = s->length ? (int64_t)s->length : INT64_MAX;
     if (s->length && end > (int64_t)s->length) end = (int64_t)s->length;
     if (s->length && s->tag_start >= (int64_t)s->length) end = s->tag_start;
     if (s->tag_start >= end) {
-        fprintf(stderr, "[disc] music: the loop tags of \"%s\" give no loop; the whole file repeats\n", s->path);
+        fprintf(stderr, "[disc] music: the loop tags of \"%s\" give no loop; the whole file repeats\n",
+                s->path);
         return;
     }
     s->loop_start = s->tag_start;
@@ -143,7 +154,8 @@ int cdfile_track_open(cdfile_track *t, const char *path, int track) {
     t->buf = (float *)malloc(sizeof(float) * 2 * WINDOW_FRAMES);
     if (!t->buf) {
         ops(s).close(s);
-        fprintf(stderr, "[disc] music: \"%s\" cannot be played (out of memory); the disc track plays\n", path);
+        fprintf(stderr, "[disc] music: \"%s\" cannot be played (out of memory); the disc track plays\n",
+                path);
         s->kind = CDFILE_NONE;
         return -1;
     }

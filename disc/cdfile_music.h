@@ -14,13 +14,13 @@ enum cdfile_kind : int { CDFILE_NONE = 0, CDFILE_FLAC = 1, CDFILE_OGG = 2, CDFIL
 // comes out on both sides, only the first two channels of a wider one are kept).
 struct cdfile_src {
     int kind;
-    uint32_t rate;        // frames per second of the file
-    int channels;         // as stored
-    uint64_t length;      // frames, 0 when the file does not say
-    int64_t loop_start;   // frames; -1 without loop tags
-    int64_t loop_end;     // first frame after the loop (exclusive); -1 without loop tags
+    uint32_t rate;                           // frames per second of the file
+    int channels;                            // as stored
+    uint64_t length;                         // frames, 0 when the file does not say
+    int64_t loop_start;                      // frames; -1 without loop tags
+    int64_t loop_end;                        // first frame after the loop (exclusive); -1 without loop tags
     int64_t tag_start, tag_length, tag_end;  // raw tags as read, -1 when absent
-    void *dec;            // the decoder's own state
+    void *dec;                               // the decoder's own state
     char path[CDFILE_PATH_MAX];
 };
 
@@ -55,13 +55,13 @@ int cdfile_find(int track, char *path, size_t path_size);
 struct cdfile_track {
     cdfile_src src;
     int track;
-    float *buf;           // decoded frames [first, first + n), stereo
+    float *buf;  // decoded frames [first, first + n), stereo
     int cap, n;
     uint64_t first;
-    int eof;              // the decoder has nothing more
-    int failed;           // a decoding error happened
-    uint64_t pos;         // file position in frames, 32.32 fixed point
-    uint64_t step;        // file frames per output frame, 32.32
+    int eof;        // the decoder has nothing more
+    int failed;     // a decoding error happened
+    uint64_t pos;   // file position in frames, 32.32 fixed point
+    uint64_t step;  // file frames per output frame, 32.32
 };
 
 // Opens the file at path for track n. 0, or -1 with one "[disc] music: ..." line (nothing stays open).
@@ -74,7 +74,9 @@ int cdfile_track_seek(cdfile_track *t, uint64_t frame);
 // decoding error (what came before it in out is valid up to the returned count of the previous call).
 int cdfile_track_render(cdfile_track *t, float *out, int frames, uint64_t end);
 // The file position in frames (whole frames).
-inline uint64_t cdfile_track_frame(const cdfile_track *t) { return t->pos >> 32; }
+inline uint64_t cdfile_track_frame(const cdfile_track *t) {
+    return t->pos >> 32;
+}
 // Output frames (44,100 Hz) that correspond to file frames, and back.
 uint64_t cdfile_to_out(const cdfile_track *t, uint64_t file_frames);
 uint64_t cdfile_to_file(const cdfile_track *t, uint64_t out_frames);

@@ -57,7 +57,8 @@ bool ogg_pages_ok(const char *path, char *err, size_t err_size) {
             ok = false;
             break;
         }
-        uint32_t want = (uint32_t)h[22] | (uint32_t)h[23] << 8 | (uint32_t)h[24] << 16 | (uint32_t)h[25] << 24;
+        uint32_t want =
+            (uint32_t)h[22] | (uint32_t)h[23] << 8 | (uint32_t)h[24] << 16 | (uint32_t)h[25] << 24;
         h[22] = h[23] = h[24] = h[25] = 0;
         uint32_t crc = crc_add(crc_add(0, h, 27 + (size_t)nseg), body, len);
         if (crc != want) {
@@ -75,9 +76,15 @@ bool ogg_pages_ok(const char *path, char *err, size_t err_size) {
     return true;
 }
 
-size_t read_cb(void *ptr, size_t size, size_t n, void *fp) { return fread(ptr, size, n, (FILE *)fp); }
-int seek_cb(void *fp, ogg_int64_t off, int whence) { return fseeko((FILE *)fp, (off_t)off, whence); }
-long tell_cb(void *fp) { return (long)ftello((FILE *)fp); }
+size_t read_cb(void *ptr, size_t size, size_t n, void *fp) {
+    return fread(ptr, size, n, (FILE *)fp);
+}
+int seek_cb(void *fp, ogg_int64_t off, int whence) {
+    return fseeko((FILE *)fp, (off_t)off, whence);
+}
+long tell_cb(void *fp) {
+    return (long)ftello((FILE *)fp);
+}
 
 struct vorbis_dec {
     OggVorbis_File vf;

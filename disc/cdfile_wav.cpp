@@ -10,10 +10,10 @@ namespace {
 
 struct wav_dec {
     FILE *fp;
-    uint64_t data;        // byte offset of the first frame
-    uint64_t frames;      // frames in the data chunk
-    uint64_t at;          // next frame to read
-    int bits, align, fmt; // fmt 1 integer PCM, 3 float
+    uint64_t data;         // byte offset of the first frame
+    uint64_t frames;       // frames in the data chunk
+    uint64_t at;           // next frame to read
+    int bits, align, fmt;  // fmt 1 integer PCM, 3 float
     uint8_t raw[4096];
 };
 
@@ -21,15 +21,20 @@ struct wav_dec {
 // chunks is refused after this many rather than walked chunk by chunk in the audio frame.
 constexpr int MAX_CHUNKS = 256;
 
-uint32_t le16(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
-uint32_t le32(const uint8_t *p) { return le16(p) | le16(p + 2) << 16; }
+uint32_t le16(const uint8_t *p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8;
+}
+uint32_t le32(const uint8_t *p) {
+    return le16(p) | le16(p + 2) << 16;
+}
 
 float sample_at(const wav_dec *w, const uint8_t *p) {
     switch (w->bits) {
     case 8: return ((float)p[0] - 128.0f) / 128.0f;
     case 16: return (float)(int16_t)le16(p) / 32768.0f;
-    case 24: return (float)((int32_t)(((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16) << 8) >> 8) /
-                    8388608.0f;
+    case 24:
+        return (float)((int32_t)(((uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16) << 8) >> 8) /
+               8388608.0f;
     default:
         if (w->fmt == 3) {
             uint32_t u = le32(p);
@@ -101,11 +106,15 @@ int cdfile_wav_open(cdfile_src *s, char *err, size_t err_size) {
         pos = body + len + (len & 1);
     }
     const char *why = nullptr;
-    if (!have_fmt || !have_data) why = "no fmt or data chunk";
-    else if (!((fmt == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) || (fmt == 3 && bits == 32)))
+    if (!have_fmt || !have_data)
+        why = "no fmt or data chunk";
+    else if (!((fmt == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) ||
+               (fmt == 3 && bits == 32)))
         why = "sample format not supported";
-    else if (channels < 1 || channels > 32 || rate == 0 || align != channels * bits / 8) why = "bad fmt chunk";
-    else if (data + data_size > size) why = "the data chunk is cut short";
+    else if (channels < 1 || channels > 32 || rate == 0 || align != channels * bits / 8)
+        why = "bad fmt chunk";
+    else if (data + data_size > size)
+        why = "the data chunk is cut short";
     if (why) {
         fclose(fp);
         snprintf(err, err_size, "%s", why);

@@ -13,15 +13,15 @@ constexpr uint32_t DISC_FAD_BASE = 150;
 constexpr int DISC_PATH_MAX = 1024;
 
 struct disc_track {
-    int number;               // 1..99
-    int audio;                // 1 AUDIO, 0 MODE1 data
-    int file;                 // index into disc_image::paths
-    uint64_t offset;          // byte offset in that file of the sector at INDEX 01
-    int sector_size;          // 2048 or 2352 bytes per sector in the file
-    uint32_t fad_index0;      // INDEX 00 (or the start of a PREGAP); equals fad_index1 when neither
-    uint32_t fad_index1;      // INDEX 01
-    uint32_t length;          // sectors from INDEX 01 to the next track's INDEX 00 (or the file's end)
-    uint32_t file_fad;        // first FAD of this track held in the file (PREGAP sectors are not)
+    int number;           // 1..99
+    int audio;            // 1 AUDIO, 0 MODE1 data
+    int file;             // index into disc_image::paths
+    uint64_t offset;      // byte offset in that file of the sector at INDEX 01
+    int sector_size;      // 2048 or 2352 bytes per sector in the file
+    uint32_t fad_index0;  // INDEX 00 (or the start of a PREGAP); equals fad_index1 when neither
+    uint32_t fad_index1;  // INDEX 01
+    uint32_t length;      // sectors from INDEX 01 to the next track's INDEX 00 (or the file's end)
+    uint32_t file_fad;    // first FAD of this track held in the file (PREGAP sectors are not)
 };
 
 struct disc_file {
@@ -34,13 +34,13 @@ struct disc_file {
 struct disc_image {
     int ntracks;
     disc_track tracks[DISC_MAX_TRACKS];
-    int nfiles;                               // BIN files
+    int nfiles;  // BIN files
     char paths[DISC_MAX_FILES][DISC_PATH_MAX];
     FILE *fp[DISC_MAX_FILES];
-    uint32_t end_fad;                         // first FAD after the last track
-    int nentries;                             // root-directory entries (without "." and "..")
-    disc_file *entries;                       // heap, nentries long
-    int root_read;                            // 1 once the root directory has been read
+    uint32_t end_fad;    // first FAD after the last track
+    int nentries;        // root-directory entries (without "." and "..")
+    disc_file *entries;  // heap, nentries long
+    int root_read;       // 1 once the root directory has been read
 };
 
 // Parses the sheet and opens every file it names. 0 on success; -1 with one "[disc] ..." line on

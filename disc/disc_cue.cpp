@@ -171,7 +171,8 @@ int parse_line(cue_parse &cp, const char *p, const char *end) {
         int32_t f = n >= 2 ? parse_msf(tok[1], tl[1]) : -1;
         if (f < 0) return fail(cp, "bad PREGAP");
         cue_track_raw &t = cp.tracks[cp.ntracks - 1];
-        if (t.index0 >= 0 || t.index1 >= 0) return fail(cp, "PREGAP must come before the track's INDEX lines");
+        if (t.index0 >= 0 || t.index1 >= 0)
+            return fail(cp, "PREGAP must come before the track's INDEX lines");
         t.pregap = (uint32_t)f;
         return 0;
     }
@@ -293,11 +294,12 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
             int odd = 0;
             img->fp[f] = open_regular(img->paths[f], &odd);
             if (odd) {
-                fprintf(stderr, "[disc] %s: \"%s\" named by the sheet is not a regular file; refused\n", cue_path,
-                        img->paths[f]);
+                fprintf(stderr, "[disc] %s: \"%s\" named by the sheet is not a regular file; refused\n",
+                        cue_path, img->paths[f]);
                 rc = -1;
             } else if (!img->fp[f] || file_size(img->fp[f], &sizes[f]) != 0) {
-                fprintf(stderr, "[disc] %s: cannot open \"%s\" named by the sheet\n", cue_path, img->paths[f]);
+                fprintf(stderr, "[disc] %s: cannot open \"%s\" named by the sheet\n", cue_path,
+                        img->paths[f]);
                 rc = -1;
             }
         } else {
@@ -319,8 +321,8 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
                 start_byte = start_frame * (uint64_t)r.sector_size;
             } else {
                 if (start_frame <= (uint64_t)cp->tracks[j - 1].index1) {
-                    fprintf(stderr, "[disc] %s: track %02d starts before track %02d ends\n", cue_path, r.number,
-                            cp->tracks[j - 1].number);
+                    fprintf(stderr, "[disc] %s: track %02d starts before track %02d ends\n", cue_path,
+                            r.number, cp->tracks[j - 1].number);
                     rc = -1;
                     break;
                 }
@@ -346,8 +348,8 @@ int disc_parse_cue(disc_image *img, const char *text, size_t len, const char *cu
                 len = sizes[f] > t.offset ? (sizes[f] - t.offset) / (uint64_t)r.sector_size : 0;
             }
             if (t.offset >= sizes[f] || len == 0) {
-                fprintf(stderr, "[disc] %s: track %02d lies past the end of \"%s\" (truncated file?)\n", cue_path,
-                        r.number, cp->names[f]);
+                fprintf(stderr, "[disc] %s: track %02d lies past the end of \"%s\" (truncated file?)\n",
+                        cue_path, r.number, cp->names[f]);
                 rc = -1;
                 break;
             }
@@ -422,11 +424,13 @@ int read_at(FILE *fp, uint64_t off, void *dst, size_t n) {
 }
 }  // namespace
 
-int disc_read_data(const disc_image *img, const disc_track *t, uint32_t sector, uint32_t count, uint8_t *out) {
+int disc_read_data(const disc_image *img, const disc_track *t, uint32_t sector, uint32_t count,
+                   uint8_t *out) {
     if (!t || t->audio || t->file < 0 || t->file >= img->nfiles || !img->fp[t->file]) return -1;
     if (sector > t->length || count > t->length - sector) return -1;
     FILE *fp = img->fp[t->file];
-    if (t->sector_size == 2048) return read_at(fp, t->offset + (uint64_t)sector * 2048, out, (size_t)count * 2048);
+    if (t->sector_size == 2048)
+        return read_at(fp, t->offset + (uint64_t)sector * 2048, out, (size_t)count * 2048);
     constexpr uint32_t CHUNK = 64;
     static thread_local uint8_t raw[CHUNK * 2352];
     while (count) {

@@ -13,24 +13,22 @@ namespace {
 
 // 0KRNL.BIN and the 77 overlay modules, by file name.
 const bv_module_fact k_modules[] = {
-    {"0KRNL.BIN", 0},
-    {"KESP_CHK.BIN", 0}, {"MOVA.BIN", 0},   {"VNL.BIN", 0},    {"TITLE.BIN", 0},  {"START.BIN", 0},
-    {"TEST.BIN", 0},     {"OVER.BIN", 0},   {"EXP.BIN", 0},    {"ENDING.BIN", 0}, {"OPTION.BIN", 0},
-    {"DEMO.BIN", 0},     {"GAME.BIN", 0},   {"VS.BIN", 0},     {"TVS.BIN", 0},    {"VSTART.BIN", 0},
-    {"ST011.BIN", 0},    {"ST012.BIN", 0},  {"ST013.BIN", 0},  {"ST021.BIN", 0},  {"ST031.BIN", 0},
-    {"ST03VS.BIN", 0},   {"ST032.BIN", 0},  {"ST041.BIN", 0},  {"ST042.BIN", 0},  {"ST043.BIN", 0},
-    {"ST051.BIN", 0},    {"ST05VS.BIN", 0}, {"ST052.BIN", 0},  {"ST061.BIN", 0},  {"ST062.BIN", 0},
-    {"ST071.BIN", 0},    {"ST072.BIN", 0},  {"ST081.BIN", 0},  {"ST082.BIN", 0},  {"ST091.BIN", 0},
-    {"ST092.BIN", 0},    {"ST093.BIN", 0},  {"ST101.BIN", 0},  {"ST102.BIN", 0},  {"ST103.BIN", 0},
-    {"ST111.BIN", 0},    {"ST112.BIN", 0},  {"ST121.BIN", 0},  {"ST122.BIN", 0},  {"ST12VS.BIN", 0},
-    {"ST131.BIN", 0},    {"ST141.BIN", 0},  {"ST151.BIN", 0},  {"ST152.BIN", 0},  {"ST153.BIN", 0},
-    {"ST161.BIN", 0},    {"ST162.BIN", 0},  {"ST171.BIN", 0},  {"ST181.BIN", 0},  {"ST182.BIN", 0},
-    {"ST183.BIN", 0},    {"ST193.BIN", 0},  {"ST201.BIN", 0},  {"ST211.BIN", 0},  {"ST212.BIN", 0},
-    {"ST221.BIN", 0},    {"ST222.BIN", 0},  {"ST231.BIN", 0},  {"ST232.BIN", 0},  {"ST241.BIN", 0},
-    {"ST242.BIN", 0},    {"ST251.BIN", 0},  {"ST252.BIN", 0},  {"ST261.BIN", 0},  {"ST262.BIN", 0},
-    {"ST271.BIN", 0},    {"ST272.BIN", 0},  {"ST281.BIN", 0},  {"ST282.BIN", 0},  {"ST291.BIN", 0},
-    {"ST292.BIN", 0},    {"ST301.BIN", 0},
-    {nullptr, 0},
+    {"0KRNL.BIN", 0},  {"KESP_CHK.BIN", 0}, {"MOVA.BIN", 0},   {"VNL.BIN", 0},   {"TITLE.BIN", 0},
+    {"START.BIN", 0},  {"TEST.BIN", 0},     {"OVER.BIN", 0},   {"EXP.BIN", 0},   {"ENDING.BIN", 0},
+    {"OPTION.BIN", 0}, {"DEMO.BIN", 0},     {"GAME.BIN", 0},   {"VS.BIN", 0},    {"TVS.BIN", 0},
+    {"VSTART.BIN", 0}, {"ST011.BIN", 0},    {"ST012.BIN", 0},  {"ST013.BIN", 0}, {"ST021.BIN", 0},
+    {"ST031.BIN", 0},  {"ST03VS.BIN", 0},   {"ST032.BIN", 0},  {"ST041.BIN", 0}, {"ST042.BIN", 0},
+    {"ST043.BIN", 0},  {"ST051.BIN", 0},    {"ST05VS.BIN", 0}, {"ST052.BIN", 0}, {"ST061.BIN", 0},
+    {"ST062.BIN", 0},  {"ST071.BIN", 0},    {"ST072.BIN", 0},  {"ST081.BIN", 0}, {"ST082.BIN", 0},
+    {"ST091.BIN", 0},  {"ST092.BIN", 0},    {"ST093.BIN", 0},  {"ST101.BIN", 0}, {"ST102.BIN", 0},
+    {"ST103.BIN", 0},  {"ST111.BIN", 0},    {"ST112.BIN", 0},  {"ST121.BIN", 0}, {"ST122.BIN", 0},
+    {"ST12VS.BIN", 0}, {"ST131.BIN", 0},    {"ST141.BIN", 0},  {"ST151.BIN", 0}, {"ST152.BIN", 0},
+    {"ST153.BIN", 0},  {"ST161.BIN", 0},    {"ST162.BIN", 0},  {"ST171.BIN", 0}, {"ST181.BIN", 0},
+    {"ST182.BIN", 0},  {"ST183.BIN", 0},    {"ST193.BIN", 0},  {"ST201.BIN", 0}, {"ST211.BIN", 0},
+    {"ST212.BIN", 0},  {"ST221.BIN", 0},    {"ST222.BIN", 0},  {"ST231.BIN", 0}, {"ST232.BIN", 0},
+    {"ST241.BIN", 0},  {"ST242.BIN", 0},    {"ST251.BIN", 0},  {"ST252.BIN", 0}, {"ST261.BIN", 0},
+    {"ST262.BIN", 0},  {"ST271.BIN", 0},    {"ST272.BIN", 0},  {"ST281.BIN", 0}, {"ST282.BIN", 0},
+    {"ST291.BIN", 0},  {"ST292.BIN", 0},    {"ST301.BIN", 0},  {nullptr, 0},
 };
 static_assert(sizeof k_modules / sizeof k_modules[0] == 79, "the kernel, 77 overlays and the end row");
 
@@ -44,11 +42,15 @@ const bv_disc_facts bv_disc_supported = {
     32934,       // data track sectors
     nullptr,     // data track SHA-256: not known yet
     k_modules,
-    0,           // dialogue font bank hash: not known yet
+    0,  // dialogue font bank hash: not known yet
 };
 
-const bv_disc_facts *bv_disc_facts_active(void) { return g_active; }
-void bv_disc_facts_use(const bv_disc_facts *facts) { g_active = facts ? facts : &bv_disc_supported; }
+const bv_disc_facts *bv_disc_facts_active(void) {
+    return g_active;
+}
+void bv_disc_facts_use(const bv_disc_facts *facts) {
+    g_active = facts ? facts : &bv_disc_supported;
+}
 
 int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     const disc_track *t = disc_track_get(img, 1);
@@ -77,7 +79,8 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     return 0;
 }
 
-int bv_disc_module_hash(disc_image *img, const bv_disc_facts *f, const char *name, uint64_t *hash, int *from_disc) {
+int bv_disc_module_hash(disc_image *img, const bv_disc_facts *f, const char *name, uint64_t *hash,
+                        int *from_disc) {
     if (from_disc) *from_disc = 0;
     const bv_module_fact *m = f->modules;
     while (m && m->name && strcmp(m->name, name) != 0) m++;

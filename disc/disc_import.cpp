@@ -18,7 +18,9 @@ namespace {
 
 constexpr uint32_t CHUNK = 512;  // sectors between two progress reports
 
-fs::path u8p(const std::string &s) { return fs::path(std::u8string(s.begin(), s.end())); }
+fs::path u8p(const std::string &s) {
+    return fs::path(std::u8string(s.begin(), s.end()));
+}
 
 int ends_with_cue(const char *p) {
     size_t n = strlen(p);
@@ -50,7 +52,9 @@ struct import_run {
 };
 
 // Reports one chunk; returns -1 when an earlier report asked to stop.
-int before_chunk(import_run &r) { return r.stop ? -1 : 0; }
+int before_chunk(import_run &r) {
+    return r.stop ? -1 : 0;
+}
 void after_chunk(import_run &r, uint32_t sectors) {
     r.done += (int32_t)sectors;
     if (r.progress && r.progress(r.user, r.done, r.total) != 0) r.stop = 1;
@@ -102,7 +106,8 @@ int fill_track(void *user, int fd) {
             return 0;
         }
         uint32_t k = count - s < CHUNK ? count - s : CHUNK;
-        int rd = t->audio ? disc_read_audio(r.img, t, first + s, k, r.buf) : disc_read_data(r.img, t, s, k, r.buf);
+        int rd =
+            t->audio ? disc_read_audio(r.img, t, first + s, k, r.buf) : disc_read_data(r.img, t, s, k, r.buf);
         if (rd != 0) {
             fprintf(stderr, "[disc] cannot read track %02d of the image\n", t->number);
             f.rc = t->audio ? BV_DISC_ERR_OPEN : BV_DISC_ERR_NOT_SUPPORTED;
@@ -140,13 +145,15 @@ int32_t write_sheet(const disc_image *img, const fs::path &dir) {
         char a[9], b[9];
         if (t.audio) {
             msf(t.fad_index1 - t.fad_index0, b);
-            snprintf(line, sizeof line, "FILE \"track%02d.bin\" BINARY\n  TRACK %02d AUDIO\n", t.number, t.number);
+            snprintf(line, sizeof line, "FILE \"track%02d.bin\" BINARY\n  TRACK %02d AUDIO\n", t.number,
+                     t.number);
             text += line;
             if (t.fad_index1 > t.fad_index0) text += "    INDEX 00 00:00:00\n";
             snprintf(line, sizeof line, "    INDEX 01 %s\n", b);
             text += line;
         } else {
-            snprintf(line, sizeof line, "FILE \"track%02d.iso\" BINARY\n  TRACK %02d MODE1/2048\n", t.number, t.number);
+            snprintf(line, sizeof line, "FILE \"track%02d.iso\" BINARY\n  TRACK %02d MODE1/2048\n", t.number,
+                     t.number);
             text += line;
             // The data file starts at INDEX 01; a pregap before it stays a gap so the addresses hold.
             if (t.fad_index1 > t.fad_index0) {
@@ -238,7 +245,8 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
                 rc = BV_DISC_ERR_NOT_SUPPORTED;
             }
         } else if (!sector0_has_ids(img, t1, facts)) {
-            fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", facts->product, facts->version);
+            fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", facts->product,
+                    facts->version);
             rc = BV_DISC_ERR_NOT_SUPPORTED;
         } else {
             fprintf(stderr, "[disc] data track SHA-256 %s (no expected digest known yet)\n", hex);
@@ -271,7 +279,8 @@ int32_t import_body(disc_image *img, const fs::path &tmp, const fs::path &dest, 
 int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_progress_fn progress, void *user,
                           int32_t *audio_tracks, const bv_disc_facts *facts) {
     if (audio_tracks) *audio_tracks = 0;
-    if (!dest || !*dest) return image_path && ends_with_cue(image_path) ? BV_DISC_ERR_WRITE : BV_DISC_ERR_NOT_CUE;
+    if (!dest || !*dest)
+        return image_path && ends_with_cue(image_path) ? BV_DISC_ERR_WRITE : BV_DISC_ERR_NOT_CUE;
     std::string d(dest);
     while (d.size() > 1 && (d.back() == '/' || d.back() == '\\')) d.pop_back();
     fs::path destp = u8p(d), tmp = u8p(d + "_importando");
@@ -319,7 +328,8 @@ const char *bv_disc_import_message(int32_t code, int es) {
     case BV_DISC_ERR_NOT_CUE: return es ? "Elige el fichero .cue." : "Choose the .cue file.";
     case BV_DISC_ERR_STOPPED: return es ? "Cancelado." : "Cancelled.";
     case BV_DISC_ERR_NOT_SUPPORTED:
-        return es ? "Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no coincide."
+        return es ? "Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no "
+                    "coincide."
                   : "That image is not Brimvale (USA) or it is damaged: its data track does not match.";
     case BV_DISC_ERR_OPEN: return es ? "No se puede leer esa imagen." : "Cannot read that image.";
     default:

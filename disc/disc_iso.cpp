@@ -8,7 +8,9 @@ namespace {
 
 constexpr uint32_t ROOT_MAX_SECTORS = 256;  // 2048 entries at the least; far above any game disc
 
-uint32_t le32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
+uint32_t le32(const uint8_t *p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
+}
 
 // Reads sectors of the data track from either an image or an in-memory ISO.
 struct iso_src {
@@ -41,8 +43,10 @@ int parse_root(disc_image *img, const iso_src &s, const char *where) {
     const uint8_t *root = pvd + 156;
     uint32_t extent = le32(root + 2), size = le32(root + 10);
     uint32_t nsec = (size + 2047) / 2048;
-    if (root[0] < 34 || nsec == 0 || nsec > ROOT_MAX_SECTORS || extent >= s.sectors || nsec > s.sectors - extent) {
-        fprintf(stderr, "[disc] %s: the root directory record is broken (sector %u, %u bytes)\n", where, extent, size);
+    if (root[0] < 34 || nsec == 0 || nsec > ROOT_MAX_SECTORS || extent >= s.sectors ||
+        nsec > s.sectors - extent) {
+        fprintf(stderr, "[disc] %s: the root directory record is broken (sector %u, %u bytes)\n", where,
+                extent, size);
         return -1;
     }
     uint8_t *dir = (uint8_t *)malloc((size_t)nsec * 2048);
@@ -63,7 +67,8 @@ int parse_root(disc_image *img, const iso_src &s, const char *where) {
             uint32_t len = r[0];
             if (len == 0) break;  // the rest of this sector is padding
             if (len < 34 || off + len > 2048 || 33u + r[32] > len) {
-                fprintf(stderr, "[disc] %s: root directory record at sector %u offset %u runs past its sector\n",
+                fprintf(stderr,
+                        "[disc] %s: root directory record at sector %u offset %u runs past its sector\n",
                         where, extent + sec, off);
                 rc = -1;
                 break;

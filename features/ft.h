@@ -73,9 +73,9 @@ struct text_lang {
     int32_t n_tables;
     int32_t has_choices;
 };
-extern text_lang ft_langs[FT_SLOTS];  // slots 1..5 used
-constexpr int FT_JSON_DEPTH = 64;     // nesting deeper than this is a JSON error
-constexpr int FT_MAX_MESSAGES = 1024; // message numbers above this do not size a table
+extern text_lang ft_langs[FT_SLOTS];   // slots 1..5 used
+constexpr int FT_JSON_DEPTH = 64;      // nesting deeper than this is a JSON error
+constexpr int FT_MAX_MESSAGES = 1024;  // message numbers above this do not size a table
 
 int load_lang(int slot, const char *path);
 // Reads a language file's text into the slot's record (the reader without the file load).
@@ -149,7 +149,8 @@ void k_height16(sh2_ctx *c);
 void k_str8(sh2_ctx *c);
 void k_len8(sh2_ctx *c);
 
-// --- Glyphs and titles --------------------------------------------------------------------------------------
+// --- Glyphs and titles
+// --------------------------------------------------------------------------------------
 
 // The FNV-1a 32 of the first 512 bytes of the game's dialogue font bank: a fact of the supported
 // disc, kept with the disc facts; tests set their own.
@@ -162,7 +163,8 @@ void k_stit(sh2_ctx *c);
 void stit_line(sh2_ctx *c, int slot, int line, const char *text, int n);
 constexpr uint32_t FT_GLYPH_DECODER = 0x0600ABCCu;
 
-// --- PC options page ------------------------------------------------------------------------------------------
+// --- PC options page
+// ------------------------------------------------------------------------------------------
 
 extern uint8_t port_mode;
 void option_main(sh2_ctx *c);
@@ -170,7 +172,8 @@ void port_row(sh2_ctx *c, int n);
 void update_text(int row, char *buf);
 extern const char *const msgs[16][5];
 
-// --- Widescreen camera -----------------------------------------------------------------------------------------
+// --- Widescreen camera
+// -----------------------------------------------------------------------------------------
 
 void widen(uint32_t record);
 void game_camera(sh2_ctx *c);
@@ -178,7 +181,8 @@ void vs_camera(sh2_ctx *c);
 void tvs_camera(sh2_ctx *c);
 void ft_wide_reset(void);  // reads BV_WIDE_NOCAM again at the next call (tests)
 
-// --- Intro movie --------------------------------------------------------------------------------------------------
+// --- Intro movie
+// --------------------------------------------------------------------------------------------------
 
 // dav1d's thread count for a machine with that many logical cores.
 int ft_movie_threads(int cores);
@@ -199,5 +203,5 @@ void ft_movie_info_get(ft_movie_info *out);
 bool ft_movie_wait_ring(int count, int ms);
 // One picture converted to RGBA8 (BT.709, limited range): planes, strides, bits per component and layout
 // (0 monochrome, 1 4:2:0, 2 4:2:2, 3 4:4:4).
-void ft_yuv_to_rgba(const void *y, const void *u, const void *v, ptrdiff_t ystride, ptrdiff_t cstride, int w, int h,
-                    int bpc, int layout, uint8_t *out);
+void ft_yuv_to_rgba(const void *y, const void *u, const void *v, ptrdiff_t ystride, ptrdiff_t cstride, int w,
+                    int h, int bpc, int layout, uint8_t *out);

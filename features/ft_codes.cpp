@@ -10,10 +10,11 @@ const uint8_t slot_pool[24] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0
 // The composed letters of each language, in slot-code order (the glyph Part holds how each is drawn).
 static const uint32_t cps_es[] = {0xE1, 0xE9, 0xED, 0xF3, 0xFA, 0xFC, 0xF1, 0xC1,
                                   0xC9, 0xCD, 0xD3, 0xDA, 0xDC, 0xD1, 0xBF, 0xA1};
-static const uint32_t cps_fr[] = {0xE0, 0xE2, 0xE7, 0xE8, 0xE9, 0xEA, 0xEE, 0xEF, 0xF4, 0xF9, 0xFB,
+static const uint32_t cps_fr[] = {0xE0, 0xE2, 0xE7, 0xE8, 0xE9, 0xEA, 0xEE, 0xEF, 0xF4, 0xF9,  0xFB,
                                   0xC0, 0xC2, 0xC7, 0xC8, 0xC9, 0xCA, 0xCE, 0xD4, 0xDB, 0x153, 0x152};
 static const uint32_t cps_de[] = {0xE4, 0xF6, 0xFC, 0xDF, 0xC4, 0xD6, 0xDC};
-static const uint32_t cps_it[] = {0xE0, 0xE8, 0xE9, 0xEC, 0xF2, 0xF9, 0xF3, 0xC0, 0xC8, 0xC9, 0xCC, 0xD2, 0xD9};
+static const uint32_t cps_it[] = {0xE0, 0xE8, 0xE9, 0xEC, 0xF2, 0xF9, 0xF3,
+                                  0xC0, 0xC8, 0xC9, 0xCC, 0xD2, 0xD9};
 
 int ft_slot_letters(int slot, const uint32_t **cps) {
     switch (slot) {
@@ -95,7 +96,8 @@ static bool read_code(const char *code, ft_token *t) {
     if (sscanf(code, "END %d%c", &a, &extra) == 1) return t->type = TK_END, t->value = a, true;
     if (code[0] == 'G' && sscanf(code + 1, "%x%c", &x, &extra) == 1)
         return t->type = TK_GLYPH, t->value = (int32_t)(x & 0x7F), true;
-    if (strlen(code) == 4 && sscanf(code, "%4x%c", &x, &extra) == 1) return t->type = TK_RAW, t->value = (int32_t)x, true;
+    if (strlen(code) == 4 && sscanf(code, "%4x%c", &x, &extra) == 1)
+        return t->type = TK_RAW, t->value = (int32_t)x, true;
     return false;
 }
 
@@ -103,8 +105,10 @@ int tokenize(const char *text, ft_token *tokens, const char *key) {
     int n = 0;
     bool cut = false;
     auto add = [&](uint8_t type, int32_t value) {
-        if (n < FT_MAX_TOKENS) tokens[n++] = {type, value};
-        else cut = true;
+        if (n < FT_MAX_TOKENS)
+            tokens[n++] = {type, value};
+        else
+            cut = true;
     };
     const uint8_t *p = (const uint8_t *)text;
     while (*p) {
@@ -132,8 +136,10 @@ int tokenize(const char *text, ft_token *tokens, const char *key) {
                 memcpy(code, p + 1, take);
                 code[take] = 0;
                 ft_token t;
-                if (read_code(code, &t)) add(t.type, t.value);
-                else fprintf(stderr, "[text] %s: unknown code {%s}\n", key, code);
+                if (read_code(code, &t))
+                    add(t.type, t.value);
+                else
+                    fprintf(stderr, "[text] %s: unknown code {%s}\n", key, code);
                 p = (const uint8_t *)close + 1;
                 continue;
             }
@@ -145,10 +151,14 @@ int tokenize(const char *text, ft_token *tokens, const char *key) {
             cp = ch & (more == 1 ? 0x1Fu : more == 2 ? 0x0Fu : 0x07u);
             for (int i = 0; i < more && *p >= 0x80 && *p <= 0xBF; ++i) cp = cp << 6 | (*p++ & 0x3Fu);
         }
-        if (cp == '\t' || cp == ' ' || cp == 0xA0) add(TK_SPACE, 0);
-        else if (cp == 0xAB || cp == 0xBB || cp == 0x201C || cp == 0x201D) add(TK_CHAR, '"');
-        else if (cp == 0x2018 || cp == 0x2019) add(TK_CHAR, '\'');
-        else if (cp == 0x2013 || cp == 0x2014) add(TK_CHAR, '-');
+        if (cp == '\t' || cp == ' ' || cp == 0xA0)
+            add(TK_SPACE, 0);
+        else if (cp == 0xAB || cp == 0xBB || cp == 0x201C || cp == 0x201D)
+            add(TK_CHAR, '"');
+        else if (cp == 0x2018 || cp == 0x2019)
+            add(TK_CHAR, '\'');
+        else if (cp == 0x2013 || cp == 0x2014)
+            add(TK_CHAR, '-');
         else if (cp == 0x2026) {
             for (int i = 0; i < 3; ++i) add(TK_CHAR, '.');
         } else

@@ -6,11 +6,17 @@
 #include "features/ft.h"
 #include "runtime/sh2.h"
 
-static uint32_t hd_glyph_none(uint32_t, int32_t, int32_t) { return 0; }
-static uint32_t hd_text_none(uint32_t, const int32_t *, uint32_t, uint32_t, uint32_t) { return 0; }
+static uint32_t hd_glyph_none(uint32_t, int32_t, int32_t) {
+    return 0;
+}
+static uint32_t hd_text_none(uint32_t, const int32_t *, uint32_t, uint32_t, uint32_t) {
+    return 0;
+}
 ft_hd_ops ft_hd = {hd_glyph_none, hd_text_none};
 
-static void upd_status_none(int, ft_upd_status *out) { memset(out, 0, sizeof *out); }
+static void upd_status_none(int, ft_upd_status *out) {
+    memset(out, 0, sizeof *out);
+}
 static void upd_none(int) {}
 ft_upd_ops ft_upd = {upd_status_none, upd_none, upd_none, upd_none};
 
@@ -49,8 +55,10 @@ static sh2_fn table_fn(const sh2_func_entry *t, uint32_t addr) {
         int mid = (lo + hi) / 2;
         uint32_t a = t[mid].addr & ~0x20000001u;
         if (a == want) return t[mid].fn;
-        if (a < want) lo = mid + 1;
-        else hi = mid - 1;
+        if (a < want)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
     }
     return nullptr;
 }

@@ -21,13 +21,16 @@ const pt CIRC[] = {{2, 1}, {3, 0}, {4, 1}};
 const pt DIAER[] = {{1, 1}, {4, 1}};
 const pt TILDE[] = {{1, 0}, {2, 0}, {4, 0}, {0, 1}, {3, 1}};
 const pt CEDIL[] = {{2, 12}, {3, 13}, {1, 14}, {2, 14}};
-const pt OE_L[] = {{1, 3}, {2, 3}, {4, 3}, {5, 3}, {0, 4}, {3, 4}, {6, 4}, {0, 5}, {3, 5}, {6, 5}, {0, 6}, {3, 6}, {4, 6},
-                   {5, 6}, {6, 6}, {0, 7}, {3, 7}, {0, 8}, {3, 8}, {0, 9}, {3, 9}, {6, 9}, {1, 10}, {2, 10}, {4, 10}, {5, 10}};
-const pt OE_U[] = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {0, 1}, {3, 1}, {0, 2}, {3, 2}, {0, 3},
-                   {3, 3}, {0, 4}, {3, 4}, {0, 5}, {3, 5}, {4, 5}, {5, 5}, {0, 6}, {3, 6}, {0, 7}, {3, 7},
-                   {0, 8}, {3, 8}, {0, 9}, {3, 9}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}};
-const pt SZ[] = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {4, 1}, {0, 2}, {4, 2}, {0, 3}, {3, 3}, {0, 4}, {2, 4}, {0, 5},
-                 {3, 5}, {0, 6}, {4, 6}, {0, 7}, {4, 7}, {0, 8}, {4, 8}, {0, 9}, {3, 9}, {0, 10}, {2, 10}};
+const pt OE_L[] = {{1, 3}, {2, 3}, {4, 3}, {5, 3}, {0, 4},  {3, 4},  {6, 4},  {0, 5}, {3, 5},
+                   {6, 5}, {0, 6}, {3, 6}, {4, 6}, {5, 6},  {6, 6},  {0, 7},  {3, 7}, {0, 8},
+                   {3, 8}, {0, 9}, {3, 9}, {6, 9}, {1, 10}, {2, 10}, {4, 10}, {5, 10}};
+const pt OE_U[] = {{1, 0}, {2, 0}, {3, 0},  {4, 0},  {5, 0},  {6, 0},  {0, 1},  {3, 1},
+                   {0, 2}, {3, 2}, {0, 3},  {3, 3},  {0, 4},  {3, 4},  {0, 5},  {3, 5},
+                   {4, 5}, {5, 5}, {0, 6},  {3, 6},  {0, 7},  {3, 7},  {0, 8},  {3, 8},
+                   {0, 9}, {3, 9}, {1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 10}, {6, 10}};
+const pt SZ[] = {{1, 0}, {2, 0}, {3, 0}, {0, 1}, {4, 1}, {0, 2},  {4, 2}, {0, 3},
+                 {3, 3}, {0, 4}, {2, 4}, {0, 5}, {3, 5}, {0, 6},  {4, 6}, {0, 7},
+                 {4, 7}, {0, 8}, {4, 8}, {0, 9}, {3, 9}, {0, 10}, {2, 10}};
 
 struct letter {
     uint32_t cp;
@@ -37,21 +40,25 @@ struct letter {
 };
 #define M(a) a, (int)(sizeof a / sizeof a[0])
 #define NONE nullptr, 0
-const letter g_es[] = {{0xE1, 'a', 0, M(ACUTE)}, {0xE9, 'e', 0, M(ACUTE)}, {0xED, 'i', 0, M(ACUTE)}, {0xF3, 'o', 0, M(ACUTE)},
-                       {0xFA, 'u', 0, M(ACUTE)}, {0xFC, 'u', 0, M(DIAER)}, {0xF1, 'n', 0, M(TILDE)}, {0xC1, 'A', 1, M(ACUTE)},
-                       {0xC9, 'E', 1, M(ACUTE)}, {0xCD, 'I', 1, M(ACUTE)}, {0xD3, 'O', 1, M(ACUTE)}, {0xDA, 'U', 1, M(ACUTE)},
-                       {0xDC, 'U', 1, M(DIAER)}, {0xD1, 'N', 1, M(TILDE)}, {0xBF, '?', 2, NONE},     {0xA1, '!', 2, NONE}};
-const letter g_fr[] = {{0xE0, 'a', 0, M(GRAVE)}, {0xE2, 'a', 0, M(CIRC)},  {0xE7, 'c', 3, M(CEDIL)}, {0xE8, 'e', 0, M(GRAVE)},
-                       {0xE9, 'e', 0, M(ACUTE)}, {0xEA, 'e', 0, M(CIRC)},  {0xEE, 'i', 0, M(CIRC)},  {0xEF, 'i', 0, M(DIAER)},
-                       {0xF4, 'o', 0, M(CIRC)},  {0xF9, 'u', 0, M(GRAVE)}, {0xFB, 'u', 0, M(CIRC)},  {0xC0, 'A', 1, M(GRAVE)},
-                       {0xC2, 'A', 1, M(CIRC)},  {0xC7, 'C', 3, M(CEDIL)}, {0xC8, 'E', 1, M(GRAVE)}, {0xC9, 'E', 1, M(ACUTE)},
-                       {0xCA, 'E', 1, M(CIRC)},  {0xCE, 'I', 1, M(CIRC)},  {0xD4, 'O', 1, M(CIRC)},  {0xDB, 'U', 1, M(CIRC)},
-                       {0x153, 0, 4, M(OE_L)},   {0x152, 0, 4, M(OE_U)}};
-const letter g_de[] = {{0xE4, 'a', 0, M(DIAER)}, {0xF6, 'o', 0, M(DIAER)}, {0xFC, 'u', 0, M(DIAER)}, {0xDF, 0, 4, M(SZ)},
-                       {0xC4, 'A', 1, M(DIAER)}, {0xD6, 'O', 1, M(DIAER)}, {0xDC, 'U', 1, M(DIAER)}};
-const letter g_it[] = {{0xE0, 'a', 0, M(GRAVE)}, {0xE8, 'e', 0, M(GRAVE)}, {0xE9, 'e', 0, M(ACUTE)}, {0xEC, 'i', 0, M(GRAVE)},
-                       {0xF2, 'o', 0, M(GRAVE)}, {0xF9, 'u', 0, M(GRAVE)}, {0xF3, 'o', 0, M(ACUTE)}, {0xC0, 'A', 1, M(GRAVE)},
-                       {0xC8, 'E', 1, M(GRAVE)}, {0xC9, 'E', 1, M(ACUTE)}, {0xCC, 'I', 1, M(GRAVE)}, {0xD2, 'O', 1, M(GRAVE)},
+const letter g_es[] = {
+    {0xE1, 'a', 0, M(ACUTE)}, {0xE9, 'e', 0, M(ACUTE)}, {0xED, 'i', 0, M(ACUTE)}, {0xF3, 'o', 0, M(ACUTE)},
+    {0xFA, 'u', 0, M(ACUTE)}, {0xFC, 'u', 0, M(DIAER)}, {0xF1, 'n', 0, M(TILDE)}, {0xC1, 'A', 1, M(ACUTE)},
+    {0xC9, 'E', 1, M(ACUTE)}, {0xCD, 'I', 1, M(ACUTE)}, {0xD3, 'O', 1, M(ACUTE)}, {0xDA, 'U', 1, M(ACUTE)},
+    {0xDC, 'U', 1, M(DIAER)}, {0xD1, 'N', 1, M(TILDE)}, {0xBF, '?', 2, NONE},     {0xA1, '!', 2, NONE}};
+const letter g_fr[] = {
+    {0xE0, 'a', 0, M(GRAVE)}, {0xE2, 'a', 0, M(CIRC)},  {0xE7, 'c', 3, M(CEDIL)}, {0xE8, 'e', 0, M(GRAVE)},
+    {0xE9, 'e', 0, M(ACUTE)}, {0xEA, 'e', 0, M(CIRC)},  {0xEE, 'i', 0, M(CIRC)},  {0xEF, 'i', 0, M(DIAER)},
+    {0xF4, 'o', 0, M(CIRC)},  {0xF9, 'u', 0, M(GRAVE)}, {0xFB, 'u', 0, M(CIRC)},  {0xC0, 'A', 1, M(GRAVE)},
+    {0xC2, 'A', 1, M(CIRC)},  {0xC7, 'C', 3, M(CEDIL)}, {0xC8, 'E', 1, M(GRAVE)}, {0xC9, 'E', 1, M(ACUTE)},
+    {0xCA, 'E', 1, M(CIRC)},  {0xCE, 'I', 1, M(CIRC)},  {0xD4, 'O', 1, M(CIRC)},  {0xDB, 'U', 1, M(CIRC)},
+    {0x153, 0, 4, M(OE_L)},   {0x152, 0, 4, M(OE_U)}};
+const letter g_de[] = {{0xE4, 'a', 0, M(DIAER)}, {0xF6, 'o', 0, M(DIAER)}, {0xFC, 'u', 0, M(DIAER)},
+                       {0xDF, 0, 4, M(SZ)},      {0xC4, 'A', 1, M(DIAER)}, {0xD6, 'O', 1, M(DIAER)},
+                       {0xDC, 'U', 1, M(DIAER)}};
+const letter g_it[] = {{0xE0, 'a', 0, M(GRAVE)}, {0xE8, 'e', 0, M(GRAVE)}, {0xE9, 'e', 0, M(ACUTE)},
+                       {0xEC, 'i', 0, M(GRAVE)}, {0xF2, 'o', 0, M(GRAVE)}, {0xF9, 'u', 0, M(GRAVE)},
+                       {0xF3, 'o', 0, M(ACUTE)}, {0xC0, 'A', 1, M(GRAVE)}, {0xC8, 'E', 1, M(GRAVE)},
+                       {0xC9, 'E', 1, M(ACUTE)}, {0xCC, 'I', 1, M(GRAVE)}, {0xD2, 'O', 1, M(GRAVE)},
                        {0xD9, 'U', 1, M(GRAVE)}};
 #undef M
 #undef NONE
@@ -355,7 +362,8 @@ void stit_line(sh2_ctx *c, int L, int line, const char *text, int n) {
                     int col = x0 + 8 * j + x;
                     if (!g[y][x] || col > 223) continue;
                     uint8_t &byte = px[112 * y + col / 2];
-                    byte = (col & 1) ? (uint8_t)((byte & 0xF0) | g[y][x]) : (uint8_t)((byte & 0x0F) | g[y][x] << 4);
+                    byte = (col & 1) ? (uint8_t)((byte & 0xF0) | g[y][x])
+                                     : (uint8_t)((byte & 0x0F) | g[y][x] << 4);
                 }
         }
     }

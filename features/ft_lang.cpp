@@ -65,9 +65,9 @@ void hle_text_install(void) {
         {"TVS.BIN", 0x060657E0u, init_tvs},    {nullptr, 0, nullptr}};
     sh2_override_module_table(mods);
     static const sh2_override_entry kern[] = {
-        {0x0600A076u, k_str16},   {0x0600A274u, k_str16_clip}, {0x0600A19Au, k_len16}, {0x0600A1AAu, k_width16},
-        {0x0600A1D4u, k_height16}, {0x0600A422u, k_str8},      {0x0600A49Cu, k_len8},  {0x06005AA0u, k_stit},
-        {0, nullptr}};
+        {0x0600A076u, k_str16},   {0x0600A274u, k_str16_clip}, {0x0600A19Au, k_len16},
+        {0x0600A1AAu, k_width16}, {0x0600A1D4u, k_height16},   {0x0600A422u, k_str8},
+        {0x0600A49Cu, k_len8},    {0x06005AA0u, k_stit},       {0, nullptr}};
     sh2_override_table(kern);
 
     const char *tc = getenv("BV_TEXT_TEST_CHOICE");

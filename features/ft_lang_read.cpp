@@ -35,7 +35,9 @@ void ws(reader &r) {
         ++r.pos;
     }
 }
-int peek(reader &r) { return r.pos < r.len ? (unsigned char)r.buf[r.pos] : 0; }
+int peek(reader &r) {
+    return r.pos < r.len ? (unsigned char)r.buf[r.pos] : 0;
+}
 
 // Growing byte buffer for one string.
 struct sbuf {
@@ -64,7 +66,8 @@ struct sbuf {
 };
 
 void put_utf8(sbuf &b, uint32_t cp) {
-    if (cp < 0x80) b.put((char)cp);
+    if (cp < 0x80)
+        b.put((char)cp);
     else if (cp < 0x800) {
         b.put((char)(0xC0 | cp >> 6));
         b.put((char)(0x80 | (cp & 0x3F)));
@@ -85,7 +88,10 @@ bool hex4(reader &r, uint32_t *out) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) {
         char ch = r.buf[r.pos + i];
-        int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        int d = ch >= '0' && ch <= '9'   ? ch - '0'
+                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                         : -1;
         if (d < 0) return false;
         v = v << 4 | (uint32_t)d;
     }
@@ -131,7 +137,8 @@ char *read_string(reader &r, bool keep = true) {
                 b.put('u');  // not a valid escape: the letter stands for itself
                 break;
             }
-            if (cp >= 0xD800 && cp <= 0xDBFF && r.pos + 6 <= r.len && r.buf[r.pos] == '\\' && r.buf[r.pos + 1] == 'u') {
+            if (cp >= 0xD800 && cp <= 0xDBFF && r.pos + 6 <= r.len && r.buf[r.pos] == '\\' &&
+                r.buf[r.pos + 1] == 'u') {
                 reader t = r;
                 t.pos += 2;
                 uint32_t lo = 0;
@@ -198,7 +205,8 @@ void skip_value(reader &r, int depth) {
     }
     while (r.pos < r.len) {
         char c = r.buf[r.pos];
-        if (c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0) break;
+        if (c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0)
+            break;
         ++r.pos;
     }
 }
@@ -277,8 +285,8 @@ void store_entry(text_lang &L, char *key, char *text, const char *src, const cha
     if (num > FT_MAX_MESSAGES) {
         if (!g_big_number_reported) {
             g_big_number_reported = true;
-            fprintf(stderr, "[text] %s: %s: message numbers above %d are not used to size a table\n", path, key,
-                    FT_MAX_MESSAGES);
+            fprintf(stderr, "[text] %s: %s: message numbers above %d are not used to size a table\n", path,
+                    key, FT_MAX_MESSAGES);
         }
         num = 0;
     }
@@ -315,7 +323,8 @@ void read_entry(reader &r, text_lang &L, char *key, const char *path) {
     ++r.pos;
     char *text = nullptr, *src = nullptr;
     ws(r);
-    if (peek(r) == '}') ++r.pos;
+    if (peek(r) == '}')
+        ++r.pos;
     else
         for (;;) {
             char *name = read_string(r);
@@ -372,7 +381,8 @@ void build_index(text_lang &L) {
     for (int32_t i = 0; i < size; ++i) L.index[i] = -1;
     for (int32_t i = 0; i < L.count; ++i) {
         uint32_t h = ft_fnv32(L.entries[i].key, strlen(L.entries[i].key)) & (uint32_t)(size - 1);
-        while (L.index[h] >= 0 && strcmp(L.entries[L.index[h]].key, L.entries[i].key)) h = (h + 1) & (uint32_t)(size - 1);
+        while (L.index[h] >= 0 && strcmp(L.entries[L.index[h]].key, L.entries[i].key))
+            h = (h + 1) & (uint32_t)(size - 1);
         L.index[h] = i;
     }
 }
@@ -395,13 +405,16 @@ text_entry *ft_lookup(int slot, const char *key) {
 int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
     text_lang &L = ft_langs[slot];
     reader r = {text, len, 0, false};
-    if (len >= 3 && (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF) r.pos = 3;
+    if (len >= 3 && (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF)
+        r.pos = 3;
     ws(r);
-    if (peek(r) != '{') r.failed = true;
+    if (peek(r) != '{')
+        r.failed = true;
     else {
         ++r.pos;
         ws(r);
-        if (peek(r) == '}') ++r.pos;
+        if (peek(r) == '}')
+            ++r.pos;
         else
             for (;;) {
                 char *key = member_key(r);
@@ -414,11 +427,13 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
                 } else if (!strcmp(key, "entries")) {
                     free(key);
                     ws(r);
-                    if (peek(r) != '{') r.failed = true;
+                    if (peek(r) != '{')
+                        r.failed = true;
                     else {
                         ++r.pos;
                         ws(r);
-                        if (peek(r) == '}') ++r.pos;
+                        if (peek(r) == '}')
+                            ++r.pos;
                         else
                             for (;;) {
                                 char *k = member_key(r);
@@ -448,7 +463,8 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
             }
     }
     if (r.failed)
-        fprintf(stderr, "[text] %s: JSON error near byte %ld; entries read so far are kept\n", path, (long)r.pos);
+        fprintf(stderr, "[text] %s: JSON error near byte %ld; entries read so far are kept\n", path,
+                (long)r.pos);
     if (L.count == 0) {
         fprintf(stderr, "[text] %s: no entries\n", path);
         return 0;
@@ -456,8 +472,8 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
     free(L.index);
     build_index(L);
     ft_lang_ok[slot] = 1;
-    fprintf(stderr, "[text] %s (%s): %d entries, %d message tables%s\n", path, ft_lang_code[slot], L.count, L.n_tables,
-            L.has_choices ? ", choices" : "");
+    fprintf(stderr, "[text] %s (%s): %d entries, %d message tables%s\n", path, ft_lang_code[slot], L.count,
+            L.n_tables, L.has_choices ? ", choices" : "");
     return 1;
 }
 
@@ -476,4 +492,3 @@ void ft_lang_reset(void) {
     ft_selftest = 0;
     ft_test_choice = 0;
 }
-

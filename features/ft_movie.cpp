@@ -48,7 +48,7 @@ struct movie_state {
     int head, count;
     int stop, eof;
     std::atomic<int> wanted;
-    std::atomic<int> decoder_done;  // the decoder thread has ended (tests wait on it)
+    std::atomic<int> decoder_done;   // the decoder thread has ended (tests wait on it)
     std::atomic<uint64_t> pos_seen;  // the read position as the decoder last left it (tests)
     uint8_t *shown;
     int shown_frame;
@@ -60,9 +60,9 @@ struct movie_state {
 movie_state mv;
 bool g_trace_read;
 
-#define TRACE(...)                                    \
-    do {                                              \
-        if (mv.trace) fprintf(stderr, __VA_ARGS__);   \
+#define TRACE(...)                                                                                           \
+    do {                                                                                                     \
+        if (mv.trace) fprintf(stderr, __VA_ARGS__);                                                          \
     } while (0)
 
 double now_ms(void) {
@@ -71,14 +71,20 @@ double now_ms(void) {
     return (double)t.tv_sec * 1000.0 + (double)t.tv_nsec / 1e6;
 }
 
-uint32_t le32(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24; }
-uint32_t le16(const uint8_t *p) { return (uint32_t)p[0] | (uint32_t)p[1] << 8; }
+uint32_t le32(const uint8_t *p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
+}
+uint32_t le16(const uint8_t *p) {
+    return (uint32_t)p[0] | (uint32_t)p[1] << 8;
+}
 
-inline uint8_t clamp8(int32_t v) { return (uint8_t)(v < 0 ? 0 : v > 255 ? 255 : v); }
+inline uint8_t clamp8(int32_t v) {
+    return (uint8_t)(v < 0 ? 0 : v > 255 ? 255 : v);
+}
 
 template <typename T>
-void convert(const T *y, const T *u, const T *v, ptrdiff_t ys, ptrdiff_t cs, int w, int h, bool deep, int layout,
-             uint8_t *out) {
+void convert(const T *y, const T *u, const T *v, ptrdiff_t ys, ptrdiff_t cs, int w, int h, bool deep,
+             int layout, uint8_t *out) {
     const int32_t ky = deep ? 19077 : 76308;
     const int32_t cm = deep ? 1 : 4;
     const int sx = (layout == DAV1D_PIXEL_LAYOUT_I420 || layout == DAV1D_PIXEL_LAYOUT_I422) ? 1 : 0;
@@ -169,8 +175,8 @@ void *decode_thread(void *) {
         }
         if (!got) break;
         if (pic.p.w == mv.width && pic.p.h == mv.height && n >= mv.wanted.load(std::memory_order_acquire))
-            ft_yuv_to_rgba(pic.data[0], pic.data[1], pic.data[2], pic.stride[0], pic.stride[1], pic.p.w, pic.p.h, pic.p.bpc,
-                           pic.p.layout, dst);
+            ft_yuv_to_rgba(pic.data[0], pic.data[1], pic.data[2], pic.stride[0], pic.stride[1], pic.p.w,
+                           pic.p.h, pic.p.bpc, pic.p.layout, dst);
         dav1d_picture_unref(&pic);
         pthread_mutex_lock(&mv.mutex);
         mv.slot[s].frame = n;
@@ -217,11 +223,16 @@ void fail_open(const char *path) {
 void open_movie(void) {
     char path[1100];
     const char *v;
-    if ((v = getenv("BV_MOVIE")) && *v) snprintf(path, sizeof path, "%s", v);
-    else if ((v = getenv("BV_TEX_PACK")) && *v) snprintf(path, sizeof path, "%s/video/open.ivf", v);
-    else if ((v = getenv("BV_TEX_DIR")) && *v) snprintf(path, sizeof path, "%s/video/open.ivf", v);
-    else if (bvpack_present()) snprintf(path, sizeof path, "%stexpack/video/open.ivf", BV_VFS_PREFIX);
-    else snprintf(path, sizeof path, "%stexpack/video/open.ivf", bv_path_data_dir());
+    if ((v = getenv("BV_MOVIE")) && *v)
+        snprintf(path, sizeof path, "%s", v);
+    else if ((v = getenv("BV_TEX_PACK")) && *v)
+        snprintf(path, sizeof path, "%s/video/open.ivf", v);
+    else if ((v = getenv("BV_TEX_DIR")) && *v)
+        snprintf(path, sizeof path, "%s/video/open.ivf", v);
+    else if (bvpack_present())
+        snprintf(path, sizeof path, "%stexpack/video/open.ivf", BV_VFS_PREFIX);
+    else
+        snprintf(path, sizeof path, "%stexpack/video/open.ivf", bv_path_data_dir());
     double t0 = now_ms();
     uint64_t size = 0;
     uint8_t *file = (uint8_t *)bv_vfs_load(path, &size);
@@ -239,7 +250,8 @@ void open_movie(void) {
     mv.height = (int)le16(file + 14);
     if (!mv.width || !mv.height) return fail_open(path);
     if (mv.width > MAX_SIDE || mv.height > MAX_SIDE) {
-        fprintf(stderr, "[movie] %s: %dx%d is larger than %dx%d\n", path, mv.width, mv.height, MAX_SIDE, MAX_SIDE);
+        fprintf(stderr, "[movie] %s: %dx%d is larger than %dx%d\n", path, mv.width, mv.height, MAX_SIDE,
+                MAX_SIDE);
         return fail_open(path);
     }
     long cores = sysconf(_SC_NPROCESSORS_ONLN);
@@ -269,7 +281,8 @@ void open_movie(void) {
     pthread_setname_np(mv.thread, "bv_movie");
     mv.thread_running = 1;
     mv.open = 1;
-    TRACE("[movie] %s: %dx%d AV1, %d threads, read in %.0f ms\n", path, mv.width, mv.height, threads, now_ms() - t0);
+    TRACE("[movie] %s: %dx%d AV1, %d threads, read in %.0f ms\n", path, mv.width, mv.height, threads,
+          now_ms() - t0);
 }
 
 bool demo_active(void) {
@@ -285,10 +298,13 @@ int ft_movie_threads(int cores) {
     return 8;
 }
 
-void ft_yuv_to_rgba(const void *y, const void *u, const void *v, ptrdiff_t ys, ptrdiff_t cs, int w, int h, int bpc,
-                    int layout, uint8_t *out) {
-    if (bpc <= 8) convert((const uint8_t *)y, (const uint8_t *)u, (const uint8_t *)v, ys, cs, w, h, false, layout, out);
-    else convert((const uint16_t *)y, (const uint16_t *)u, (const uint16_t *)v, ys, cs, w, h, true, layout, out);
+void ft_yuv_to_rgba(const void *y, const void *u, const void *v, ptrdiff_t ys, ptrdiff_t cs, int w, int h,
+                    int bpc, int layout, uint8_t *out) {
+    if (bpc <= 8)
+        convert((const uint8_t *)y, (const uint8_t *)u, (const uint8_t *)v, ys, cs, w, h, false, layout, out);
+    else
+        convert((const uint16_t *)y, (const uint16_t *)u, (const uint16_t *)v, ys, cs, w, h, true, layout,
+                out);
 }
 
 void movie_close(void) {
@@ -357,8 +373,10 @@ void hle_movie_frame(int allowed) {
         if (secs >= 0) {
             ++mv.shown_count;
             if (have && target - mv.shown_frame > 0) ++mv.late;
-            if (have && target - mv.shown_frame < 7) ft_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
-            else ft_movie_show(nullptr, 0, 0, 0);
+            if (have && target - mv.shown_frame < 7)
+                ft_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
+            else
+                ft_movie_show(nullptr, 0, 0, 0);
         } else if (mv.sound_started && have)
             ft_movie_show(mv.shown, mv.width, mv.height, (uint32_t)mv.taken);
         else

@@ -27,7 +27,9 @@ struct unit_list {
 ft_token g_tokens[FT_MAX_TOKENS];
 unit_list g_units, g_wrapped;
 
-unit mk(uint32_t w, uint8_t cls) { return unit{{(uint16_t)w, 0, 0}, 1, cls}; }
+unit mk(uint32_t w, uint8_t cls) {
+    return unit{{(uint16_t)w, 0, 0}, 1, cls};
+}
 
 // Re-wrapping to W columns: the result in g_wrapped; the number of re-wrapped lines.
 int rewrap(const unit_list &in, int W) {
@@ -72,8 +74,10 @@ int rewrap(const unit_list &in, int W) {
 struct out_buf {
     ft_encoded *e;
     void put(uint32_t w) {
-        if (e->n < FT_OUT_WORDS) e->w[e->n++] = (uint16_t)w;
-        else e->overflow = true;
+        if (e->n < FT_OUT_WORDS)
+            e->w[e->n++] = (uint16_t)w;
+        else
+            e->overflow = true;
     }
 };
 
@@ -181,7 +185,8 @@ void ft_encode_dialogue(const char *key, const char *text, uint32_t m, int slot,
     o.put(0x0000);
     o.put(0x0000);
     if (e->rewrapped || e->pages_added)
-        fprintf(stderr, "[text] %s: %d line(s) re-wrapped, %d page(s) added\n", key, e->rewrapped, e->pages_added);
+        fprintf(stderr, "[text] %s: %d line(s) re-wrapped, %d page(s) added\n", key, e->rewrapped,
+                e->pages_added);
 }
 
 void ft_encode_ending(const char *key, const char *text, uint32_t m, int slot, ft_encoded *e) {

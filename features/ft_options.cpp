@@ -27,15 +27,22 @@ const char *const msgs[16][5] = {
     {"ERROR", "ERROR", "ERREUR", "FEHLER", "ERRORE"},
     {"NO CONNECTION", "SIN CONEXION", "HORS LIGNE", "OFFLINE", "NON IN LINEA"},
     {"NOT AVAILABLE", "NO DISPONIBLE", "INDISPONIBLE", "NICHT VERFUGBAR", "NON DISPONIBILE"},
-    {"UPDATE THE GAME", "ACTUALIZA EL JUEGO", "METTRE A JOUR LE JEU", "SPIEL AKTUALISIEREN", "AGGIORNA IL GIOCO"},
+    {"UPDATE THE GAME", "ACTUALIZA EL JUEGO", "METTRE A JOUR LE JEU", "SPIEL AKTUALISIEREN",
+     "AGGIORNA IL GIOCO"},
 };
 
 static const char GAME_VERSION[] = "0.1.0";
 
-static uint32_t sx8(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(uint8_t)v; }
-static uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(uint16_t)v; }
+static uint32_t sx8(uint32_t v) {
+    return (uint32_t)(int32_t)(int8_t)(uint8_t)v;
+}
+static uint32_t sx16(uint32_t v) {
+    return (uint32_t)(int32_t)(int16_t)(uint16_t)v;
+}
 
-static int msg_col(void) { return bv_port.language >= 0 && bv_port.language <= 4 ? bv_port.language : 0; }
+static int msg_col(void) {
+    return bv_port.language >= 0 && bv_port.language <= 4 ? bv_port.language : 0;
+}
 
 void update_text(int row, char *buf) {
     ft_upd_status s;
@@ -52,15 +59,20 @@ void update_text(int row, char *buf) {
     case 1: snprintf(buf, n, "%s  %s", N, msgs[4][c]); break;
     case 2: snprintf(buf, n, "%s  %s", N, msgs[5][c]); break;
     case 3:
-        if (row == 0) snprintf(buf, n, "%s  %s V%s", N, msgs[6][c], GAME_VERSION);
-        else snprintf(buf, n, "%s  %s", N, msgs[6][c]);
+        if (row == 0)
+            snprintf(buf, n, "%s  %s V%s", N, msgs[6][c], GAME_VERSION);
+        else
+            snprintf(buf, n, "%s  %s", N, msgs[6][c]);
         break;
     case 4:
-        if (row == 1 && !bv_hd_available()) snprintf(buf, n, "%s: %s", N, msgs[7][c]);
-        else snprintf(buf, n, "%s: %s V%s", N, msgs[8][c], s.version);
+        if (row == 1 && !bv_hd_available())
+            snprintf(buf, n, "%s: %s", N, msgs[7][c]);
+        else
+            snprintf(buf, n, "%s: %s V%s", N, msgs[8][c], s.version);
         break;
     case 5:
-        if (s.total < 104857600ull) snprintf(buf, n, "%s  %s %u%%", N, msgs[9][c], p);
+        if (s.total < 104857600ull)
+            snprintf(buf, n, "%s  %s %u%%", N, msgs[9][c], p);
         else
             snprintf(buf, n, "%s %u%%  %llu/%llu MB", N, p, (unsigned long long)(s.done >> 20),
                      (unsigned long long)(s.total >> 20));
@@ -73,8 +85,10 @@ void update_text(int row, char *buf) {
     }
     for (char *q = buf; *q; ++q) {
         unsigned char ch = (unsigned char)*q;
-        if (ch >= 'a' && ch <= 'z') *q = (char)(ch - 32);
-        else if (ch < 0x20 || ch > 0x5F) *q = ' ';
+        if (ch >= 'a' && ch <= 'z')
+            *q = (char)(ch - 32);
+        else if (ch < 0x20 || ch > 0x5F)
+            *q = ' ';
     }
     if (strlen(buf) > 36) buf[36] = 0;
 }
@@ -86,9 +100,13 @@ static void put_text16(uint32_t at, const char *s, int max) {
     sh2_bus_wr16(at + 2u * (uint32_t)i, 0xFFFF);
 }
 
-static const char *page_title(void) { return bv_port.language == 1 ? "Ajustes PC" : "PC Options"; }
+static const char *page_title(void) {
+    return bv_port.language == 1 ? "Ajustes PC" : "PC Options";
+}
 
-static void call(sh2_ctx *c, uint32_t addr) { hle_guest_call(c, addr); }
+static void call(sh2_ctx *c, uint32_t addr) {
+    hle_guest_call(c, addr);
+}
 
 // The PC page: the options sub-screen with the page's rows. Returns the sub-screen's R0.
 static uint32_t pc_page(sh2_ctx *c, uint8_t all_entries) {
@@ -140,15 +158,20 @@ void option_main(sh2_ctx *c) {
             break;
         }
         uint32_t sub;
-        if (r == 1) call(c, 0x060606B0u), sub = c->r[0];
-        else if (r == 2) call(c, 0x06061754u), sub = c->r[0];
+        if (r == 1)
+            call(c, 0x060606B0u), sub = c->r[0];
+        else if (r == 2)
+            call(c, 0x06061754u), sub = c->r[0];
         else if (r == 3) {
             c->r[4] = sx8(sh2_bus_rd8(0x0606F684u));
             call(c, 0x06062EB4u);
             sub = c->r[0];
-        } else if (r == 4) call(c, 0x060644B8u), sub = c->r[0];
-        else if (r == 5) sub = pc_page(c, all_entries);
-        else continue;
+        } else if (r == 4)
+            call(c, 0x060644B8u), sub = c->r[0];
+        else if (r == 5)
+            sub = pc_page(c, all_entries);
+        else
+            continue;
         if ((sub & 0xFFFF) == 0xFFFF) {
             result = 0xFFFFFFFFu;
             break;
@@ -200,8 +223,10 @@ static void change_row(int n, int d) {
         ft_upd_status s;
         memset(&s, 0, sizeof s);
         ft_upd.status(n - 7, &s);
-        if (s.state == 1 || s.state == 3 || s.state == 7 || s.state == 8) ft_upd.check(n - 7);
-        else if (s.state == 4) ft_upd.start(n - 7);
+        if (s.state == 1 || s.state == 3 || s.state == 7 || s.state == 8)
+            ft_upd.check(n - 7);
+        else if (s.state == 4)
+            ft_upd.start(n - 7);
         break;
     }
     default: break;
@@ -216,8 +241,10 @@ static void row_text(int n, char *buf) {
     case 0: {
         int32_t w = 0, h = 0;
         bv_res_size(bv_port.resolution, &w, &h);
-        if (w == 0) snprintf(buf, sz, "%s %s", es ? "RESOLUCION" : "RESOLUTION", "ORIGINAL KELDAR");
-        else snprintf(buf, sz, "%s %dX%d", es ? "RESOLUCION" : "RESOLUTION", (int)w, (int)h);
+        if (w == 0)
+            snprintf(buf, sz, "%s %s", es ? "RESOLUCION" : "RESOLUTION", "ORIGINAL KELDAR");
+        else
+            snprintf(buf, sz, "%s %dX%d", es ? "RESOLUCION" : "RESOLUTION", (int)w, (int)h);
         break;
     }
     case 1: {
@@ -225,16 +252,22 @@ static void row_text(int n, char *buf) {
         snprintf(buf, sz, "%s %s", es ? "PANORAMICO" : "WIDESCREEN", v);
         break;
     }
-    case 2: snprintf(buf, sz, "%s %s", es ? "IDIOMA" : "LANGUAGE", hle_text_lang_name(bv_port.language)); break;
+    case 2:
+        snprintf(buf, sz, "%s %s", es ? "IDIOMA" : "LANGUAGE", hle_text_lang_name(bv_port.language));
+        break;
     case 3:
         snprintf(buf, sz, "%s %s", es ? "TEXTURAS HD" : "HD TEXTURES",
                  bv_hd_available() ? on_off(bv_port.hd_textures) : msgs[0][c]);
         break;
     case 4:
         snprintf(buf, sz, "%s %s", es ? "PERSONAJES HD" : "HD CHARACTERS",
-                 !bv_hd_available() ? msgs[0][c] : !bv_hd_chars_available() ? msgs[1][c] : on_off(bv_port.hd_characters));
+                 !bv_hd_available()         ? msgs[0][c]
+                 : !bv_hd_chars_available() ? msgs[1][c]
+                                            : on_off(bv_port.hd_characters));
         break;
-    case 5: snprintf(buf, sz, "%s %s", es ? "PANTALLA COMPLETA" : "FULL SCREEN", on_off(bv_port.fullscreen)); break;
+    case 5:
+        snprintf(buf, sz, "%s %s", es ? "PANTALLA COMPLETA" : "FULL SCREEN", on_off(bv_port.fullscreen));
+        break;
     case 6: snprintf(buf, sz, "%s %s", es ? "SINCRONIA VERTICAL" : "VSYNC", on_off(bv_port.vsync)); break;
     case 7:
     case 8: update_text(n - 7, buf); break;
@@ -242,8 +275,8 @@ static void row_text(int n, char *buf) {
     }
 }
 
-static void draw_text8(sh2_ctx *c, uint32_t rec, uint32_t text, const char *s, uint32_t x_of_len(uint32_t, uint32_t),
-                       uint32_t x) {
+static void draw_text8(sh2_ctx *c, uint32_t rec, uint32_t text, const char *s,
+                       uint32_t x_of_len(uint32_t, uint32_t), uint32_t x) {
     size_t len = strlen(s);
     for (size_t i = 0; i <= len; ++i) sh2_bus_wr8(text + (uint32_t)i, (uint8_t)s[i]);
     c->r[4] = text;
@@ -253,8 +286,12 @@ static void draw_text8(sh2_ctx *c, uint32_t rec, uint32_t text, const char *s, u
     c->r[4] = rec;
     call(c, 0x0600A422u);
 }
-static uint32_t centred(uint32_t x, uint32_t len) { return x - 4 * len; }
-static uint32_t right_aligned(uint32_t, uint32_t len) { return 304 - 8 * len; }
+static uint32_t centred(uint32_t x, uint32_t len) {
+    return x - 4 * len;
+}
+static uint32_t right_aligned(uint32_t, uint32_t len) {
+    return 304 - 8 * len;
+}
 
 void port_row(sh2_ctx *c, int n) {
     uint32_t t = c->r[4], pr = c->pr, saved[8];
@@ -307,18 +344,21 @@ void port_row(sh2_ctx *c, int n) {
 namespace {
 constexpr uint32_t ROW_ADDR[10] = {0x06060DA4u, 0x06061236u, 0x06061328u, 0x06060E8Eu, 0x06060F6Cu,
                                    0x06061048u, 0x06061124u, 0x06061400u, 0x060614DCu, 0x060615B8u};
-template <int N>
-void row(sh2_ctx *c) {
-    if (port_mode == 1) port_row(c, N);
-    else ft_run_orig(c, ROW_ADDR[N]);
+template <int N> void row(sh2_ctx *c) {
+    if (port_mode == 1)
+        port_row(c, N);
+    else
+        ft_run_orig(c, ROW_ADDR[N]);
 }
 }  // namespace
 
 void hle_options_install(void) {
     static const sh2_module_override t[] = {
-        {"OPTION.BIN", 0x06060000u, option_main}, {"OPTION.BIN", ROW_ADDR[0], row<0>}, {"OPTION.BIN", ROW_ADDR[1], row<1>},
-        {"OPTION.BIN", ROW_ADDR[2], row<2>},      {"OPTION.BIN", ROW_ADDR[3], row<3>}, {"OPTION.BIN", ROW_ADDR[4], row<4>},
-        {"OPTION.BIN", ROW_ADDR[5], row<5>},      {"OPTION.BIN", ROW_ADDR[6], row<6>}, {"OPTION.BIN", ROW_ADDR[7], row<7>},
-        {"OPTION.BIN", ROW_ADDR[8], row<8>},      {"OPTION.BIN", ROW_ADDR[9], row<9>}, {nullptr, 0, nullptr}};
+        {"OPTION.BIN", 0x06060000u, option_main}, {"OPTION.BIN", ROW_ADDR[0], row<0>},
+        {"OPTION.BIN", ROW_ADDR[1], row<1>},      {"OPTION.BIN", ROW_ADDR[2], row<2>},
+        {"OPTION.BIN", ROW_ADDR[3], row<3>},      {"OPTION.BIN", ROW_ADDR[4], row<4>},
+        {"OPTION.BIN", ROW_ADDR[5], row<5>},      {"OPTION.BIN", ROW_ADDR[6], row<6>},
+        {"OPTION.BIN", ROW_ADDR[7], row<7>},      {"OPTION.BIN", ROW_ADDR[8], row<8>},
+        {"OPTION.BIN", ROW_ADDR[9], row<9>},      {nullptr, 0, nullptr}};
     sh2_override_module_table(t);
 }

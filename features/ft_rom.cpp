@@ -15,7 +15,8 @@ uint32_t ft_rom_top = 16;
 int ft_loaded;
 
 const char *const ft_lang_code[FT_SLOTS] = {"en", "es", "fr", "de", "it", "ja"};
-static const char *const lang_names[FT_SLOTS] = {"ENGLISH", "ESPA\\OL", "FRANCAIS", "DEUTSCH", "ITALIANO", "JAPANESE"};
+static const char *const lang_names[FT_SLOTS] = {"ENGLISH", "ESPA\\OL", "FRANCAIS",
+                                                 "DEUTSCH", "ITALIANO", "JAPANESE"};
 
 int ft_active_slot(void) {
     int l = bv_port.language;
@@ -42,15 +43,21 @@ void hle_text_rom_wr(uint32_t addr, uint32_t value, int size) {
     }
 }
 
-void hle_text_rom_attach(void) { hle_text_rom = {hle_text_rom_rd, hle_text_rom_wr}; }
+void hle_text_rom_attach(void) {
+    hle_text_rom = {hle_text_rom_rd, hle_text_rom_wr};
+}
 
 int hle_text_lang_available(int index) {
     if (index == 0) return 1;
     if (index < 0 || index > 5) return 0;
     return ft_lang_ok[index] ? 1 : 0;
 }
-const char *hle_text_lang_name(int index) { return index >= 0 && index < FT_SLOTS ? lang_names[index] : "?"; }
-int hle_text_lang_count(void) { return FT_SLOTS; }
+const char *hle_text_lang_name(int index) {
+    return index >= 0 && index < FT_SLOTS ? lang_names[index] : "?";
+}
+int hle_text_lang_count(void) {
+    return FT_SLOTS;
+}
 
 void ft_rom_create(void) {
     for (int s = 0; s < FT_SLOTS; ++s)
@@ -95,7 +102,9 @@ uint32_t ft_rom_get32(int slot, uint32_t off) {
     return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
 }
 
-void ft_rom_full(void) { fprintf(stderr, "[text] text ROM full\n"); }
+void ft_rom_full(void) {
+    fprintf(stderr, "[text] text ROM full\n");
+}
 
 uint32_t rom_words(const uint16_t *words, int count) {
     uint32_t off = ft_rom_reserve(2u * (uint32_t)count);

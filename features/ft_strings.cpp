@@ -28,13 +28,16 @@ text_entry *string_entry(int slot, uint32_t addr, char *key, size_t ksize) {
 void warn(text_entry *e, const char *key, uint32_t h) {
     if (e->warned) return;
     e->warned = 1;
-    fprintf(stderr, "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n", key,
-            h, e->src);
+    fprintf(stderr,
+            "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n",
+            key, h, e->src);
 }
 
 }  // namespace
 
-void ft_strings_reset(void) { memset(g_objs, 0, sizeof g_objs); }
+void ft_strings_reset(void) {
+    memset(g_objs, 0, sizeof g_objs);
+}
 
 uint32_t map_s(uint32_t p) {
     int L = ft_active_slot();
@@ -76,8 +79,9 @@ uint32_t map_s(uint32_t p) {
             if (w >= 1 && w <= 0x7FFF) ++disc_glyphs;
         }
         if (disc_glyphs < glyphs)
-            fprintf(stderr, "[text] %s: %d glyphs, the original has %d (each takes a VRAM slot: check the screen)\n", key,
-                    glyphs, disc_glyphs);
+            fprintf(stderr,
+                    "[text] %s: %d glyphs, the original has %d (each takes a VRAM slot: check the screen)\n",
+                    key, glyphs, disc_glyphs);
         selftest_cmp(key, s, g_words, n, j);
         uint32_t a = rom_words(g_words, n + 1);
         e->cache16 = a ? a : 1;
@@ -112,14 +116,17 @@ uint32_t map_a(uint32_t p) {
         int nt = tokenize(e->text, g_tok, key), n = 0;
         for (int k = 0; k < nt && n < 1023; ++k) {
             const ft_token &t = g_tok[k];
-            if (t.type == TK_CHAR) n += ft_map8((uint32_t)t.value, g_bytes + n, 1023 - n);
-            else if (t.type == TK_SPACE || t.type == TK_NEWLINE) g_bytes[n++] = ' ';
+            if (t.type == TK_CHAR)
+                n += ft_map8((uint32_t)t.value, g_bytes + n, 1023 - n);
+            else if (t.type == TK_SPACE || t.type == TK_NEWLINE)
+                g_bytes[n++] = ' ';
         }
         g_bytes[n] = 0;
         if (ft_selftest) {
             bool same = (uint32_t)n == j;
             for (uint32_t k = 0; same && k < j; ++k) same = (uint8_t)g_bytes[k] == sh2_bus_rd8(s + k);
-            if (same) ++st_same;
+            if (same)
+                ++st_same;
             else {
                 ++st_diff;
                 fprintf(stderr, "[text] selftest %s: differs\n", key);
@@ -174,8 +181,12 @@ static void draw16(sh2_ctx *c, uint32_t routine, bool clip) {
     ft_run_orig(c, routine);
     sh2_bus_wr32(rec + 12, s);
 }
-void k_str16(sh2_ctx *c) { draw16(c, 0x0600A076u, false); }
-void k_str16_clip(sh2_ctx *c) { draw16(c, 0x0600A274u, true); }
+void k_str16(sh2_ctx *c) {
+    draw16(c, 0x0600A076u, false);
+}
+void k_str16_clip(sh2_ctx *c) {
+    draw16(c, 0x0600A274u, true);
+}
 
 void k_len16(sh2_ctx *c) {
     c->r[4] = map_s(c->r[4]);

@@ -27,16 +27,20 @@ void selftest_cmp(const char *key, uint32_t disc, const uint16_t *words, int cou
     if (first < 0) first = n;
     ++st_diff;
     if (st_diff <= 40)
-        fprintf(stderr, "[text] selftest %s: differs at word %d (%d vs %u words)\n", key, first, count, disc_count);
+        fprintf(stderr, "[text] selftest %s: differs at word %d (%d vs %u words)\n", key, first, count,
+                disc_count);
 }
 
-void ft_selftest_report(void) { fprintf(stderr, "[text] selftest: %d identical, %d different\n", (int)st_same, (int)st_diff); }
+void ft_selftest_report(void) {
+    fprintf(stderr, "[text] selftest: %d identical, %d different\n", (int)st_same, (int)st_diff);
+}
 
 static void warn_src(text_entry *e, const char *key, uint32_t h) {
     if (e->warned) return;
     e->warned = 1;
-    fprintf(stderr, "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n", key,
-            h, e->src);
+    fprintf(stderr,
+            "[text] %s: the original here is not the expected one (hash %08X, file says %08X); left as is\n",
+            key, h, e->src);
 }
 
 static int find_stat(int slot, const char *name) {
@@ -62,7 +66,8 @@ uint32_t rom_table(uint32_t table, int kind) {
         }
     if (B < 0) return 0;
     for (int i = 0; i < ft_n_tcache; ++i)
-        if (!strcmp(ft_tcache[i].name, tkey) && ft_tcache[i].disc == table && ft_tcache[i].rom) return ft_tcache[i].rom;
+        if (!strcmp(ft_tcache[i].name, tkey) && ft_tcache[i].disc == table && ft_tcache[i].rom)
+            return ft_tcache[i].rom;
 
     uint32_t lo = m->addr & ~0x20000000u, hi = lo + m->size;
     int count = 0;
@@ -84,8 +89,10 @@ uint32_t rom_table(uint32_t table, int kind) {
         uint32_t p = sh2_bus_rd32(table + 4u * (uint32_t)k);
         ft_rom_put32(-1, off + 4u * (uint32_t)k, p);
         char mkey[96];
-        if (ending) snprintf(mkey, sizeof mkey, "%s:%d", tkey, k - 1);
-        else snprintf(mkey, sizeof mkey, "%s:%03d", tkey, k);
+        if (ending)
+            snprintf(mkey, sizeof mkey, "%s:%d", tkey, k - 1);
+        else
+            snprintf(mkey, sizeof mkey, "%s:%03d", tkey, k);
         for (int j = 1; j < FT_SLOTS; ++j) {
             if (!ft_lang_ok[j] || !ft_langs[j].count) continue;
             text_entry *e = ft_lookup(j, mkey);
@@ -102,11 +109,13 @@ uint32_t rom_table(uint32_t table, int kind) {
                 left = true;
                 continue;
             }
-            if (ending) ft_encode_ending(mkey, e->text, p, j, &g_enc);
-            else ft_encode_dialogue(mkey, e->text, p, j, &g_enc);
+            if (ending)
+                ft_encode_ending(mkey, e->text, p, j, &g_enc);
+            else
+                ft_encode_dialogue(mkey, e->text, p, j, &g_enc);
             if (g_enc.overflow) {
-                fprintf(stderr, "[text] %s: the translation needs more than %d words; left in English\n", mkey,
-                        FT_OUT_WORDS);
+                fprintf(stderr, "[text] %s: the translation needs more than %d words; left in English\n",
+                        mkey, FT_OUT_WORDS);
                 left = true;
                 continue;
             }
@@ -132,8 +141,10 @@ uint32_t rom_table(uint32_t table, int kind) {
             size_t l = strlen(list);
             snprintf(list + l, sizeof list - l, " %s %d", ft_lang_code[j], translated[j]);
         }
-    fprintf(stderr, "[text] %s: %d messages, translated:%s%s\n", tkey, N, list, left ? " (some left in English)" : "");
-    if (ft_selftest) fprintf(stderr, "[text] selftest so far: %d identical, %d different\n", (int)st_same, (int)st_diff);
+    fprintf(stderr, "[text] %s: %d messages, translated:%s%s\n", tkey, N, list,
+            left ? " (some left in English)" : "");
+    if (ft_selftest)
+        fprintf(stderr, "[text] selftest so far: %d identical, %d different\n", (int)st_same, (int)st_diff);
     return FT_ROM_BASE | off;
 }
 
@@ -142,10 +153,18 @@ static void set_table(sh2_ctx *c, uint32_t var, int kind) {
     sh2_bus_wr32(var, t ? t : c->r[4]);
     c->next = c->pr;
 }
-void d_set_game(sh2_ctx *c) { set_table(c, 0x06095BF0u, 'D'); }
-void d_set_vs(sh2_ctx *c) { set_table(c, 0x060E024Cu, 'D'); }
-void d_set_tvs(sh2_ctx *c) { set_table(c, 0x060E0644u, 'D'); }
-void n_set_ending(sh2_ctx *c) { set_table(c, 0x0606B0C0u, 'N'); }
+void d_set_game(sh2_ctx *c) {
+    set_table(c, 0x06095BF0u, 'D');
+}
+void d_set_vs(sh2_ctx *c) {
+    set_table(c, 0x060E024Cu, 'D');
+}
+void d_set_tvs(sh2_ctx *c) {
+    set_table(c, 0x060E0644u, 'D');
+}
+void n_set_ending(sh2_ctx *c) {
+    set_table(c, 0x0606B0C0u, 'N');
+}
 
 // --- Choice menus -------------------------------------------------------------------------------------
 
@@ -221,7 +240,8 @@ void choice_fix(uint32_t v) {
                 bool use_disc = true;
                 if (e) {
                     uint32_t h = ft_fnv32_guest(ia, 2u * (uint32_t)il);
-                    if (e->has_src && h != e->src) warn_src(e, key, h);
+                    if (e->has_src && h != e->src)
+                        warn_src(e, key, h);
                     else {
                         static ft_token toks[FT_MAX_TOKENS];
                         static uint16_t words[512];
@@ -229,7 +249,9 @@ void choice_fix(uint32_t v) {
                         for (int t = 0; t < nt && nw < 512; ++t) {
                             const ft_token &k = toks[t];
                             switch (k.type) {
-                            case TK_CHAR: words[nw++] = (uint16_t)(moji_glyph_l(J, (uint32_t)k.value) + 1), ++cols; break;
+                            case TK_CHAR:
+                                words[nw++] = (uint16_t)(moji_glyph_l(J, (uint32_t)k.value) + 1), ++cols;
+                                break;
                             case TK_SPACE:
                             case TK_NEWLINE: words[nw++] = 1, ++cols; break;
                             case TK_ES: words[nw++] = (uint16_t)k.value; break;
@@ -238,7 +260,9 @@ void choice_fix(uint32_t v) {
                             }
                         }
                         if (cols > 32)
-                            fprintf(stderr, "[text] %s: choice is %d columns wide (the originals use <= 32)\n", key, cols);
+                            fprintf(stderr,
+                                    "[text] %s: choice is %d columns wide (the originals use <= 32)\n", key,
+                                    cols);
                         selftest_cmp(key, ia, words, nw, (uint32_t)il);
                         for (int w = 0; w < nw; ++w) put(words[w]);
                         use_disc = false;
@@ -253,11 +277,13 @@ void choice_fix(uint32_t v) {
             if (mn > 158) {
                 // The game's menu buffer holds 158 words: a longer menu would overrun it, so this
                 // language keeps the disc's menu.
-                fprintf(stderr, "[text] CHOICE:%02d: %d words, more than the %d the menu has room for\n", j, mn, 158);
+                fprintf(stderr, "[text] CHOICE:%02d: %d words, more than the %d the menu has room for\n", j,
+                        mn, 158);
                 continue;
             }
             g_menu[mn++] = 0xFFFF;
-            for (int i = 0; i < n_all && values; ++i) g_menu[mn++] = (uint16_t)sh2_bus_rd16(values + 2u * (uint32_t)i);
+            for (int i = 0; i < n_all && values; ++i)
+                g_menu[mn++] = (uint16_t)sh2_bus_rd16(values + 2u * (uint32_t)i);
             uint32_t addr = rom_words(g_menu, mn);
             if (addr) {
                 ft_rom_put32(J, off + 4u * (uint32_t)j, addr);
@@ -281,9 +307,15 @@ static void init_and_fix(sh2_ctx *c, uint32_t routine, uint32_t var) {
     choice_fix(var);
     c->next = pr;
 }
-void init_game(sh2_ctx *c) { init_and_fix(c, 0x06064AE4u, 0x06095BECu); }
-void init_vs(sh2_ctx *c) { init_and_fix(c, 0x06065408u, 0x060E0248u); }
-void init_tvs(sh2_ctx *c) { init_and_fix(c, 0x060657E0u, 0x060E0640u); }
+void init_game(sh2_ctx *c) {
+    init_and_fix(c, 0x06064AE4u, 0x06095BECu);
+}
+void init_vs(sh2_ctx *c) {
+    init_and_fix(c, 0x06065408u, 0x060E0248u);
+}
+void init_tvs(sh2_ctx *c) {
+    init_and_fix(c, 0x060657E0u, 0x060E0640u);
+}
 
 static int g_msg_calls;
 void test_msg(sh2_ctx *c) {

@@ -49,9 +49,15 @@ static void camera(sh2_ctx *c, uint32_t routine, uint32_t rec) {
     ft_run_orig(c, routine);
     widen(rec);
 }
-void game_camera(sh2_ctx *c) { camera(c, 0x06068F20u, 0x060976FCu); }
-void vs_camera(sh2_ctx *c) { camera(c, 0x06068D1Cu, 0x060E1D58u); }
-void tvs_camera(sh2_ctx *c) { camera(c, 0x060690F4u, 0x060E2150u); }
+void game_camera(sh2_ctx *c) {
+    camera(c, 0x06068F20u, 0x060976FCu);
+}
+void vs_camera(sh2_ctx *c) {
+    camera(c, 0x06068D1Cu, 0x060E1D58u);
+}
+void tvs_camera(sh2_ctx *c) {
+    camera(c, 0x060690F4u, 0x060E2150u);
+}
 
 void hle_wide_install(void) {
     static const sh2_module_override t[] = {{"GAME.BIN", 0x06068F20u, game_camera},

@@ -19,38 +19,14 @@ const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
 
 // The mode modules and stage overlays join this list as they are translated (one line each).
 const sh2_module *const bv_overlay_modules[] = {
-    &game_module,
-    &over_module,
-    &option_module,
-    &demo_module,
-    &vstart_module,
-    &kesp_chk_module,
-    &exp_module,
-    &title_module,
-    &start_module,
-    &mova_module,
-    &vnl_module,
-    &test_module,
-    &ending_module,
-    nullptr,
+    &game_module,  &over_module,  &option_module, &demo_module, &vstart_module, &kesp_chk_module, &exp_module,
+    &title_module, &start_module, &mova_module,   &vnl_module,  &test_module,   &ending_module,   nullptr,
 };
 
 // Every module's list of bindings, resident and overlay alike: the kernel's, then one per overlay in the
 // order above.
 const sh2_binding *const bv_module_bindings[] = {
-    m_0krnl_bindings,
-    game_bindings,
-    over_bindings,
-    option_bindings,
-    demo_bindings,
-    vstart_bindings,
-    kesp_chk_bindings,
-    exp_bindings,
-    title_bindings,
-    start_bindings,
-    mova_bindings,
-    vnl_bindings,
-    test_bindings,
-    ending_bindings,
-    nullptr,
+    m_0krnl_bindings, game_bindings,     over_bindings, option_bindings, demo_bindings,
+    vstart_bindings,  kesp_chk_bindings, exp_bindings,  title_bindings,  start_bindings,
+    mova_bindings,    vnl_bindings,      test_bindings, ending_bindings, nullptr,
 };

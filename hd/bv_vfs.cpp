@@ -12,25 +12,25 @@
 
 namespace {
 
-constexpr size_t kPathMax = 1024;   // normalised pack paths, with the NUL
-constexpr size_t kChildMax = 511;   // longest child name a listing reports
+constexpr size_t kPathMax = 1024;  // normalised pack paths, with the NUL
+constexpr size_t kChildMax = 511;  // longest child name a listing reports
 
 // One decompression context per thread, kept from load to load instead of made for each one.
 struct dctx_holder {
-    ZSTD_DCtx* ctx = ZSTD_createDCtx();
+    ZSTD_DCtx *ctx = ZSTD_createDCtx();
     ~dctx_holder() { ZSTD_freeDCtx(ctx); }
 };
 thread_local dctx_holder thread_dctx;
 
-bool is_pack_path(const char* path) {
+bool is_pack_path(const char *path) {
     return path && bvpack_present() && bvpack_strncasecmp(path, BV_VFS_PREFIX, 4) == 0;
 }
 
 // The part after "bvp:" in its clean form: backslashes read as "/", no leading, doubled or trailing
 // separators, at most 1,023 characters. Returns its length.
-size_t normalise(const char* in, char out[kPathMax]) {
+size_t normalise(const char *in, char out[kPathMax]) {
     size_t n = 0;
-    for (const char* p = in; *p && n < kPathMax - 1; ++p) {
+    for (const char *p = in; *p && n < kPathMax - 1; ++p) {
         char c = *p == '\\' ? '/' : *p;
         if (c == '/' && (n == 0 || out[n - 1] == '/')) continue;
         out[n++] = c;
@@ -40,24 +40,24 @@ size_t normalise(const char* in, char out[kPathMax]) {
     return n;
 }
 
-char* pack_load(const char* path, uint64_t* size) {
+char *pack_load(const char *path, uint64_t *size) {
     char key[kPathMax];
     normalise(path + 4, key);
     uint32_t count;
-    const bvpack_entry* entries = bvpack_entries(&count);
+    const bvpack_entry *entries = bvpack_entries(&count);
     uint32_t i = bvpack_lower_bound(key);
     if (i >= count || bvpack_strcasecmp(entries[i].name, key) != 0) return nullptr;
-    const bvpack_entry* e = &entries[i];
+    const bvpack_entry *e = &entries[i];
     bool packed = e->compression == 1;
 
     // A compressed file is read first (its stored bytes lie inside the pack) and its frame must
     // declare the content size the index gives, if it declares one: only then is the content's
     // memory taken, so a damaged index cannot make every load take hundreds of megabytes.
-    char* stored = nullptr;
-    char* result = nullptr;
+    char *stored = nullptr;
+    char *result = nullptr;
     bool ok = true;
     if (packed) {
-        stored = static_cast<char*>(std::malloc(e->stored_size > 0 ? e->stored_size : 1));
+        stored = static_cast<char *>(std::malloc(e->stored_size > 0 ? e->stored_size : 1));
         ok = stored != nullptr && bvpack_read_at(e->data_offset, stored, e->stored_size) == 0;
         if (ok) {
             unsigned long long declared = ZSTD_getFrameContentSize(stored, e->stored_size);
@@ -69,12 +69,12 @@ char* pack_load(const char* path, uint64_t* size) {
     // is allocated for it.
     if (!packed && e->stored_size != e->content_size) ok = false;
     if (ok) {
-        result = static_cast<char*>(std::malloc(static_cast<size_t>(e->content_size) + 1));
+        result = static_cast<char *>(std::malloc(static_cast<size_t>(e->content_size) + 1));
         ok = result != nullptr;
     }
     if (ok && !packed) ok = bvpack_read_at(e->data_offset, result, e->stored_size) == 0;
     if (ok && packed) {
-        ZSTD_DCtx* dctx = thread_dctx.ctx;
+        ZSTD_DCtx *dctx = thread_dctx.ctx;
         size_t r = dctx ? ZSTD_decompressDCtx(dctx, result, e->content_size, stored, e->stored_size)
                         : ZSTD_decompress(result, e->content_size, stored, e->stored_size);
         ok = !ZSTD_isError(r) && r == e->content_size;
@@ -90,7 +90,7 @@ char* pack_load(const char* path, uint64_t* size) {
     return result;
 }
 
-int pack_is_dir(const char* path) {
+int pack_is_dir(const char *path) {
     char key[kPathMax + 1];
     size_t n = normalise(path + 4, key);
     if (n == 0) return 1;
@@ -98,26 +98,26 @@ int pack_is_dir(const char* path) {
     key[n] = '/';
     key[n + 1] = 0;
     uint32_t count;
-    const bvpack_entry* entries = bvpack_entries(&count);
+    const bvpack_entry *entries = bvpack_entries(&count);
     uint32_t i = bvpack_lower_bound(key);
     return i < count && bvpack_strncasecmp(entries[i].name, key, n + 1) == 0 ? 1 : 0;
 }
 
-bool pack_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
+bool pack_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
     char d[kPathMax];
     size_t n = normalise(dir + 4, d);
     std::string prefix = n > 0 ? std::string(d, n) + "/" : std::string();
     std::string dirname = std::string(BV_VFS_PREFIX) + prefix;
     uint32_t count;
-    const bvpack_entry* entries = bvpack_entries(&count);
+    const bvpack_entry *entries = bvpack_entries(&count);
     char last[kChildMax + 1] = "";
     bool have_last = false;
     char child[kChildMax + 1];
     for (uint32_t i = bvpack_lower_bound(prefix.c_str()); i < count; ++i) {
-        const char* name = entries[i].name;
+        const char *name = entries[i].name;
         if (bvpack_strncasecmp(name, prefix.c_str(), prefix.size()) != 0) break;
-        const char* rest = name + prefix.size();
-        const char* end = std::strchr(rest, '/');
+        const char *rest = name + prefix.size();
+        const char *end = std::strchr(rest, '/');
         size_t len = end ? static_cast<size_t>(end - rest) : std::strlen(rest);
         if (len == 0 || len > kChildMax) continue;
         std::memcpy(child, rest, len);
@@ -135,17 +135,17 @@ bool pack_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
 
 }  // namespace
 
-char* bv_vfs_load(const char* path, uint64_t* size) {
+char *bv_vfs_load(const char *path, uint64_t *size) {
     if (!is_pack_path(path)) return bv_fs_load(path, size);
     return pack_load(path, size);
 }
 
-int bv_vfs_is_dir(const char* path) {
+int bv_vfs_is_dir(const char *path) {
     if (!is_pack_path(path)) return bv_fs_is_dir(path);
     return pack_is_dir(path);
 }
 
-bool bv_vfs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
+bool bv_vfs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
     if (!is_pack_path(dir)) return bv_fs_enumerate(dir, cb, user);
     if (!cb) return false;
     return pack_enumerate(dir, cb, user);

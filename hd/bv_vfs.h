@@ -10,13 +10,13 @@
 
 // Loads a whole file into a new buffer followed by one NUL byte, or null. size (may be null) receives
 // the size without the NUL; it is left untouched when the file is missing. Release with free().
-char* bv_vfs_load(const char* path, uint64_t* size);
+char *bv_vfs_load(const char *path, uint64_t *size);
 
 // 1 when the path names a directory, else 0.
-int bv_vfs_is_dir(const char* path);
+int bv_vfs_is_dir(const char *path);
 
 // Lists the immediate children of a directory: the callback gets (user data, the directory name
 // ending in "/" - "bvp:" alone for the pack's root -, the child's name) and answers BV_FS_ENUM_*.
 // Pack children come in the pack's sorted order, files and folders mixed, each once; a missing pack
 // folder lists as empty. False when the listing failed or a callback answered BV_FS_ENUM_FAILURE.
-bool bv_vfs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user);
+bool bv_vfs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user);

@@ -42,24 +42,24 @@ int map_get(const gfx_tex_map *m, uint64_t key, int32_t *value);
 enum : int32_t { TEX_IDLE = 0, TEX_QUEUED = 1, TEX_READY = 2, TEX_FAILED = 3 };
 
 struct gfx_tex_entry {
-    uint64_t key;          // registered key (bank mix applied for a banked file)
-    uint64_t base_key;     // the key without the bank mix
-    char *path;            // file entries: the image's full path (owned, never freed)
-    uint8_t cls;           // 0 sprite, 1 glyph-shaped sprite or rasterised glyph, 2 tile, 4 bitmap
-    uint8_t no_fit;        // 1 = can never be placed (too big)
-    int32_t state;         // TEX_*: read and written only through std::atomic_ref (acquire/release)
-    uint8_t counted;       // counted in the loads statistic
-    int32_t width, height; // of the loaded RGBA image
-    uint8_t *pixels;       // RGBA8, width * height * 4 bytes (owned, kept after upload)
-    int32_t slot;          // atlas entry, -1 = not resident
-    int32_t slot_gen;      // atlas generation of slot
-    int32_t glyph_code;    // glyph entries: character code (0 = not a glyph entry)
-    uint8_t glyph_size;    // 8 or 16
-    uint8_t font;          // font slot (glyph and text-line entries)
-    uint8_t redrawn;       // belongs to the redrawn-art model
-    uint32_t *text_words;  // text-line entries: header word and codes (count + 1 words), else null
-    uint8_t widen_by;      // redrawn art: quad margin in texels, 0..9
-    uint8_t proportional;  // glyph entries drawn with proportional spacing
+    uint64_t key;           // registered key (bank mix applied for a banked file)
+    uint64_t base_key;      // the key without the bank mix
+    char *path;             // file entries: the image's full path (owned, never freed)
+    uint8_t cls;            // 0 sprite, 1 glyph-shaped sprite or rasterised glyph, 2 tile, 4 bitmap
+    uint8_t no_fit;         // 1 = can never be placed (too big)
+    int32_t state;          // TEX_*: read and written only through std::atomic_ref (acquire/release)
+    uint8_t counted;        // counted in the loads statistic
+    int32_t width, height;  // of the loaded RGBA image
+    uint8_t *pixels;        // RGBA8, width * height * 4 bytes (owned, kept after upload)
+    int32_t slot;           // atlas entry, -1 = not resident
+    int32_t slot_gen;       // atlas generation of slot
+    int32_t glyph_code;     // glyph entries: character code (0 = not a glyph entry)
+    uint8_t glyph_size;     // 8 or 16
+    uint8_t font;           // font slot (glyph and text-line entries)
+    uint8_t redrawn;        // belongs to the redrawn-art model
+    uint32_t *text_words;   // text-line entries: header word and codes (count + 1 words), else null
+    uint8_t widen_by;       // redrawn art: quad margin in texels, 0..9
+    uint8_t proportional;   // glyph entries drawn with proportional spacing
 };
 
 // The entry table is a list of fixed-size blocks, so entries never move while loader threads hold them.
@@ -77,8 +77,14 @@ int32_t add_glyph_entry(int32_t model, gfx_tex_key key, int32_t code, int32_t si
 
 // ---- Models ---------------------------------------------------------------------------------------
 
-enum : int32_t { TEX_KIND_SPRITES = 0, TEX_KIND_TILES = 1, TEX_KIND_PORTRAITS = 2, TEX_KIND_GLYPHS = 3,
-                 TEX_KIND_REDRAWN = -1, TEX_KIND_MENU_FONT = -2 };
+enum : int32_t {
+    TEX_KIND_SPRITES = 0,
+    TEX_KIND_TILES = 1,
+    TEX_KIND_PORTRAITS = 2,
+    TEX_KIND_GLYPHS = 3,
+    TEX_KIND_REDRAWN = -1,
+    TEX_KIND_MENU_FONT = -2
+};
 constexpr int TEX_MAX_MODELS = 64;
 
 struct gfx_tex_model {
@@ -191,9 +197,9 @@ struct gfx_tex_state {
     // Tile tables (the tile pass's).
     uint32_t *tile_map, *tile_prev;  // tile_prev receives the new frame's map
     int32_t tiles_dirty, tile_changed;
-    uint32_t bm_pair[4][2];          // per layer: bitmap slot + 1, width | height << 16 (this frame)
-    uint32_t seen[TEX_TILE_SEEN];    // per layer in turn: character numbers already looked at
-    uint8_t *bm_window;              // the bitmap window being keyed (grows)
+    uint32_t bm_pair[4][2];        // per layer: bitmap slot + 1, width | height << 16 (this frame)
+    uint32_t seen[TEX_TILE_SEEN];  // per layer in turn: character numbers already looked at
+    uint8_t *bm_window;            // the bitmap window being keyed (grows)
     size_t bm_window_size;
     gfx_tex_tile_pal tile_pal[128];  // dump only
     // The sprite pass: the proportional glyph draws of this pass and the one text-line trace.
@@ -219,7 +225,9 @@ struct gfx_tex_state {
 };
 extern gfx_tex_state tx;
 
-static inline gfx_tex_entry *tex_entry(int32_t idx) { return &tx.blocks[idx / TEX_BLOCK][idx % TEX_BLOCK]; }
+static inline gfx_tex_entry *tex_entry(int32_t idx) {
+    return &tx.blocks[idx / TEX_BLOCK][idx % TEX_BLOCK];
+}
 
 // ---- The scan and the model choice --------------------------------------------------------------------
 
@@ -235,7 +243,7 @@ void gfx_hd_set_menu_font(const char *name);
 int add_entry(const char *dir, const char *name, int32_t model);
 // What a replacement file name says (parse_name fills it; 0 when the name is not taken).
 struct tex_name_info {
-    uint64_t key;   // the 16 digits
+    uint64_t key;  // the 16 digits
     uint8_t cls;
     int32_t bank;   // -1 = none
     uint8_t widen;  // 0..9 ("_g" digit)
@@ -261,8 +269,10 @@ uint8_t *glyph_rgba(const uint8_t *coverage, int w, int h, int shadow);
 // ---- Dump and meta.jsonl ------------------------------------------------------------------------------
 
 void dump_start(const char *folder);
-int dump_wanted(gfx_tex_key key, const uint32_t *palette, int count, int identity, int *cache, uint32_t *previous);
-int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, const uint32_t *palette, int count);
+int dump_wanted(gfx_tex_key key, const uint32_t *palette, int count, int identity, int *cache,
+                uint32_t *previous);
+int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, const uint32_t *palette,
+                      int count);
 void dump_meta_line(gfx_tex_key key, int type, int w, int h, int mode, uint32_t bank, uint32_t vram,
                     const char *file, const uint32_t *palette, int count);
 void read_meta(const char *path, int reference);
@@ -302,8 +312,8 @@ int prop_cmp(const void *a, const void *b);
 // Sets the listed proportional glyph draws with the font's advances (records changed in place).
 void layout_text(const gfx_snapshot *s, gfx_sprite_record *rec);
 // The colours of indices 0 .. count - 1 of a zfx1 draw of colour mode 0..4 and colour word colr.
-void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mode, uint32_t colr, uint32_t *out,
-                    int count);
+void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mode, uint32_t colr,
+                    uint32_t *out, int count);
 void gfx_tex_tiles(const gfx_snapshot *s, gfx_zfx2_params *p);
 // Saves w x h RGBA8 pixels as a PNG file (the dump's context pictures and bitmaps); 0 on success.
 int tex_save_rgba(const char *path, const uint8_t *rgba, int w, int h);

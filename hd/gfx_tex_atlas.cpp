@@ -185,7 +185,8 @@ int32_t resident(int32_t idx) {
     }
     int32_t a = tx.atlas_count++;
     uint32_t *w = &tx.atlas[4 * a];
-    w[0] = (uint32_t)layer | n << 8 | (e->glyph_code != 0 || e->text_words ? 0x100000u : 0) | (e->redrawn ? 0x200000u : 0);
+    w[0] = (uint32_t)layer | n << 8 | (e->glyph_code != 0 || e->text_words ? 0x100000u : 0) |
+           (e->redrawn ? 0x200000u : 0);
     w[1] = (uint32_t)x | (uint32_t)y << 16;
     w[2] = (uint32_t)e->width | (uint32_t)e->height << 16;
     w[3] = tx.pal_fill;
@@ -257,8 +258,10 @@ void gfx_tex_end(gfx_hd_frame *out) {
     memset(out, 0, sizeof *out);
     int stage = gfx_tex_layers.count ? gfx_tex_layers.count() : 0;
     if (tx.entry_count > 0 || stage > 0) {
-        if (tx.palette && gfx_tex_layers.take_palettes && gfx_tex_layers.take_palettes(tx.palette + TEX_STAGE_PALETTES)) {
-            if (tx.pal_lo > (int32_t)TEX_STAGE_PALETTES || tx.pal_lo == tx.pal_hi) tx.pal_lo = (int32_t)TEX_STAGE_PALETTES;
+        if (tx.palette && gfx_tex_layers.take_palettes &&
+            gfx_tex_layers.take_palettes(tx.palette + TEX_STAGE_PALETTES)) {
+            if (tx.pal_lo > (int32_t)TEX_STAGE_PALETTES || tx.pal_lo == tx.pal_hi)
+                tx.pal_lo = (int32_t)TEX_STAGE_PALETTES;
             tx.pal_hi = (int32_t)TEX_PALETTE_WORDS;
         }
         out->upload_count = tx.upload_count;
@@ -279,7 +282,8 @@ void gfx_tex_end(gfx_hd_frame *out) {
     if (!tx.stats_on) return;
     tx.st_cpu_ns += now_ns() - tx.frame_t0;
     if (++tx.st_frames >= TEX_STATS_PERIOD) {
-        gfx_log("HD textures: %.3f ms/frame CPU, %d loads, %d uploads, %.1f HD sprites + %.1f HD tiles per frame, %d slots, "
+        gfx_log("HD textures: %.3f ms/frame CPU, %d loads, %d uploads, %.1f HD sprites + %.1f HD tiles per "
+                "frame, %d slots, "
                 "%u dumped",
                 (double)tx.st_cpu_ns / 1000000.0 / TEX_STATS_PERIOD, tx.loads, tx.st_uploads,
                 (double)tx.st_sprites / 300.0, (double)tx.st_tiles / 300.0, tx.atlas_count, tx.dump_map.used);

@@ -65,7 +65,8 @@ static bool chunk(FILE *f, const char *type, const uint8_t *data, uint32_t len) 
     if (len) c = crc32(data, len, c);
     uint8_t tail[4];
     put32(tail, c ^ 0xFFFFFFFFu);
-    return fwrite(head, 1, 8, f) == 8 && (!len || fwrite(data, 1, len, f) == len) && fwrite(tail, 1, 4, f) == 4;
+    return fwrite(head, 1, 8, f) == 8 && (!len || fwrite(data, 1, len, f) == len) &&
+           fwrite(tail, 1, 4, f) == 4;
 }
 
 int palette_distinct(const uint32_t *palette, int count) {
@@ -99,7 +100,8 @@ void dump_start(const char *folder) {
             tx.dump_on ? "" : ": cannot write");
 }
 
-int dump_wanted(gfx_tex_key key, const uint32_t *palette, int count, int identity, int *cache, uint32_t *previous) {
+int dump_wanted(gfx_tex_key key, const uint32_t *palette, int count, int identity, int *cache,
+                uint32_t *previous) {
     int32_t v = 0;
     map_get(&tx.dump_map, key, &v);
     uint32_t c = (uint32_t)v;
@@ -120,7 +122,8 @@ int dump_wanted(gfx_tex_key key, const uint32_t *palette, int count, int identit
     return write;
 }
 
-int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, const uint32_t *palette, int count) {
+int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, const uint32_t *palette,
+                      int count) {
     // A palette PNG holds 1 to 256 colours; anything else would be a file no viewer opens.
     if (w <= 0 || h <= 0 || count < 1 || count > 256) return -1;
     size_t raw_len = (size_t)h * ((size_t)w + 1);
@@ -155,22 +158,26 @@ int write_png_indexed(const char *path, const uint8_t *pixels, int w, int h, con
         plte[3 * i + 2] = (uint8_t)(palette[i] >> 16);
     }
     static const uint8_t trns[1] = {0};
-    bool ok = fwrite(sig, 1, 8, f) == 8 && chunk(f, "IHDR", ihdr, 13) && chunk(f, "PLTE", plte, (uint32_t)(3 * count)) &&
-              chunk(f, "tRNS", trns, 1) && chunk(f, "IDAT", z, (uint32_t)zlen) && chunk(f, "IEND", nullptr, 0);
+    bool ok = fwrite(sig, 1, 8, f) == 8 && chunk(f, "IHDR", ihdr, 13) &&
+              chunk(f, "PLTE", plte, (uint32_t)(3 * count)) && chunk(f, "tRNS", trns, 1) &&
+              chunk(f, "IDAT", z, (uint32_t)zlen) && chunk(f, "IEND", nullptr, 0);
     free(z);
     if (fclose(f) != 0) ok = false;
     return ok ? 0 : -1;
 }
 
-void dump_meta_line(gfx_tex_key key, int type, int w, int h, int mode, uint32_t bank, uint32_t vram, const char *file,
-                    const uint32_t *palette, int count) {
+void dump_meta_line(gfx_tex_key key, int type, int w, int h, int mode, uint32_t bank, uint32_t vram,
+                    const char *file, const uint32_t *palette, int count) {
     if (!tx.meta || type < 0 || type > 4) return;
-    fprintf(tx.meta, "{\"key\":\"%016llx\",\"type\":\"%s\",\"w\":%d,\"h\":%d,\"%s\":%d,\"bank\":\"%03x\",\"vram\":\"%05x\","
-                     "\"frame\":%u,\"file\":\"%s\",\"pal\":\"",
-            (unsigned long long)key, tex_type_name[type], w, h, type == 2 ? "chcn" : "mode", mode, bank, vram, tx.frame,
-            file);
+    fprintf(tx.meta,
+            "{\"key\":\"%016llx\",\"type\":\"%s\",\"w\":%d,\"h\":%d,\"%s\":%d,\"bank\":\"%03x\",\"vram\":\"%"
+            "05x\","
+            "\"frame\":%u,\"file\":\"%s\",\"pal\":\"",
+            (unsigned long long)key, tex_type_name[type], w, h, type == 2 ? "chcn" : "mode", mode, bank, vram,
+            tx.frame, file);
     for (int i = 0; i < count; i++)
-        fprintf(tx.meta, "%02x%02x%02x", palette[i] & 0xFF, (palette[i] >> 8) & 0xFF, (palette[i] >> 16) & 0xFF);
+        fprintf(tx.meta, "%02x%02x%02x", palette[i] & 0xFF, (palette[i] >> 8) & 0xFF,
+                (palette[i] >> 16) & 0xFF);
     fputs("\"}\n", tx.meta);
     fflush(tx.meta);
 }
@@ -194,7 +201,8 @@ void read_meta_text(const char *text, size_t size, int reference) {
         const char *k = find_in(line, len, "\"key\":\"");
         if (!k) continue;
         uint64_t key = 0;
-        for (const char *p = k + 7; p < line + len && isxdigit((unsigned char)*p); p++) key = key << 4 | (uint64_t)hexv(*p);
+        for (const char *p = k + 7; p < line + len && isxdigit((unsigned char)*p); p++)
+            key = key << 4 | (uint64_t)hexv(*p);
         int n = 0;
         const char *pl = find_in(line, len, "\"pal\":\"");
         if (pl) {
@@ -204,7 +212,8 @@ void read_meta_text(const char *text, size_t size, int reference) {
             n = (int)(plen / 6 > 256 ? 256 : plen / 6);
             for (int i = 0; i < n; i++) {
                 const char *c = s + 6 * i;
-                uint32_t r = (uint32_t)(hexv(c[0]) << 4 | hexv(c[1])), g = (uint32_t)(hexv(c[2]) << 4 | hexv(c[3])),
+                uint32_t r = (uint32_t)(hexv(c[0]) << 4 | hexv(c[1])),
+                         g = (uint32_t)(hexv(c[2]) << 4 | hexv(c[3])),
                          b = (uint32_t)(hexv(c[4]) << 4 | hexv(c[5]));
                 pal[i] = r | g << 8 | b << 16;
             }

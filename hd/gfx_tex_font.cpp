@@ -16,14 +16,17 @@ struct font_find {
 int font_cb(void *user, const char *dir, const char *name) {
     font_find *f = (font_find *)user;
     size_t n = strlen(name);
-    if (n < 5 || (bvpack_strcasecmp(name + n - 4, ".ttf") != 0 && bvpack_strcasecmp(name + n - 4, ".otf") != 0))
+    if (n < 5 ||
+        (bvpack_strcasecmp(name + n - 4, ".ttf") != 0 && bvpack_strcasecmp(name + n - 4, ".otf") != 0))
         return BV_FS_ENUM_CONTINUE;
     if (!bv_fs_join(f->path, sizeof f->path, dir, name)) return BV_FS_ENUM_CONTINUE;
     f->found = 1;
     return BV_FS_ENUM_SUCCESS;
 }
 
-uint32_t be32(const uint8_t *p) { return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3]; }
+uint32_t be32(const uint8_t *p) {
+    return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3];
+}
 
 // The rasteriser trusts the font's table directory; a font whose tables do not lie inside the file
 // is refused before it sees it.
@@ -62,7 +65,8 @@ int load_font(const char *folder, int32_t model) {
     slot->data = data;
     int x0, y0, x1, y1;
     // A font without an "H", or whose "H" does not rise above the baseline, counts as 700 units high.
-    slot->cap_height = stbtt_GetCodepointBox(&slot->info, 72, &x0, &y0, &x1, &y1) && y1 > 0 ? (float)y1 : 700.0f;
+    slot->cap_height =
+        stbtt_GetCodepointBox(&slot->info, 72, &x0, &y0, &x1, &y1) && y1 > 0 ? (float)y1 : 700.0f;
     int32_t s = tx.font_count++;
     if (model >= 0 && model < tx.model_count) {
         tx.models[model].font = s;
@@ -132,7 +136,8 @@ uint32_t gfx_hd_text_tag(uint32_t tag, const int32_t *codes, uint32_t count, uin
     for (int i = 0; i < 4 && s < 0; i++)
         if (tx.text[i].header == 0) s = i;
     if (s < 0) s = 0;
-    if (getenv("BV_TEXT_TRACE")) gfx_log("text tag %05X: %d chars from x %d, width %d", tag, (int)count, (int)x, (int)width);
+    if (getenv("BV_TEXT_TRACE"))
+        gfx_log("text tag %05X: %d chars from x %d, width %d", tag, (int)count, (int)x, (int)width);
     tx.text[s].tag = (int32_t)tag;
     tx.text[s].header = (int32_t)(count | x << 8 | width << 16);
     for (uint32_t i = 0; i < count; i++) tx.text[s].codes[i] = codes[i];

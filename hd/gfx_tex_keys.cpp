@@ -19,7 +19,9 @@ inline uint64_t le64(const uint8_t *p, size_t n) {
     return v;
 }
 
-inline uint32_t start_slot(uint64_t k, uint32_t capacity) { return (uint32_t)((k >> 32) ^ k) & (capacity - 1); }
+inline uint32_t start_slot(uint64_t k, uint32_t capacity) {
+    return (uint32_t)((k >> 32) ^ k) & (capacity - 1);
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ gfx_tex_key gfx_tex_hash(const void *data, uint64_t len, uint64_t seed) {
     return fold(s ^ t0 ^ 0x8EBC6AF09C88C6E3ull, len ^ t1 ^ 0x589965CC75374CC3ull);
 }
 
-uint64_t gfx_tex_bank_mix(uint32_t bank) { return fold((uint64_t)bank + 0x51ED27, 0x9E3779B97F4A7C15ull) | 1; }
+uint64_t gfx_tex_bank_mix(uint32_t bank) {
+    return fold((uint64_t)bank + 0x51ED27, 0x9E3779B97F4A7C15ull) | 1;
+}
 
 gfx_tex_key gfx_tex_glyph_key(uint32_t code, uint32_t size, int proportional) {
     uint64_t sz = (uint64_t)size + (proportional ? 0x80 : 0);

@@ -70,7 +70,9 @@ int hexv(char c) {
 }
 
 // A layer name becomes part of file paths: one that could leave the layers folder is not taken.
-bool safe_name(const char *n) { return n[0] && !strchr(n, '/') && !strchr(n, '\\') && !strstr(n, ".."); }
+bool safe_name(const char *n) {
+    return n[0] && !strchr(n, '/') && !strchr(n, '\\') && !strstr(n, "..");
+}
 
 void read_lines(const char *text, size_t size) {
     size_t at = 0;
@@ -85,8 +87,8 @@ void read_lines(const char *text, size_t size) {
         if (line[0] == '#') continue;
         bg_line L;
         memset(&L, 0, sizeof L);
-        if (sscanf(line, "%23s %15s %d %d %d %d %d %1599s", L.name, L.stage, &L.layer, &L.plane, &L.width, &L.height,
-                   &L.extra, pal) != 8 ||
+        if (sscanf(line, "%23s %15s %d %d %d %d %d %1599s", L.name, L.stage, &L.layer, &L.plane, &L.width,
+                   &L.height, &L.extra, pal) != 8 ||
             L.width <= 0 || L.height <= 0 || !safe_name(L.name))
             continue;
         for (int i = 0; i < 256 && pal[6 * i]; i++) {
@@ -125,9 +127,13 @@ int read_list(const char *root) {
     return 1;
 }
 
-int count(void) { return bg.line_count; }
+int count(void) {
+    return bg.line_count;
+}
 
-int32_t job_state(void) { return bg.job_state.load(std::memory_order_acquire); }
+int32_t job_state(void) {
+    return bg.job_state.load(std::memory_order_acquire);
+}
 
 void release_job(void) {
     free(bg.job_rgba);
@@ -156,14 +162,18 @@ uint8_t *decode(const char *path, int *w, int *h, int sixteen) {
     int n = 0;
     void *px = nullptr;
     if (size <= 0x7FFFFFFF) {
-        if (sixteen) px = stbi_load_16_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 1);
-        else px = stbi_load_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 4);
+        if (sixteen)
+            px = stbi_load_16_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 1);
+        else
+            px = stbi_load_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 4);
     }
     free(bytes);
     return (uint8_t *)px;
 }
 
-uint64_t now_ns(void) { return sdlx_GetTicksNS(); }
+uint64_t now_ns(void) {
+    return sdlx_GetTicksNS();
+}
 
 void bg_load_job(void) {
     uint64_t t0 = now_ns();
@@ -211,10 +221,12 @@ void bg_load_job(void) {
             for (int k = 0; k < n; k++) {
                 const bg_layer *b = &bg.job_set[k];
                 for (int y = 0; y < b->hd_h; y++)
-                    memcpy(R + ((size_t)(b->ry + y) * max_w) * 4, rgba[k] + (size_t)y * b->hd_w * 4, (size_t)b->hd_w * 4);
+                    memcpy(R + ((size_t)(b->ry + y) * max_w) * 4, rgba[k] + (size_t)y * b->hd_w * 4,
+                           (size_t)b->hd_w * 4);
                 int iw = bg.lines[b->line].width, ih = bg.lines[b->line].height;
                 for (int y = 0; y < ih; y++)
-                    memcpy(I + (size_t)(b->iy + y) * max_iw, (uint16_t *)index[k] + (size_t)y * iw, (size_t)iw * 2);
+                    memcpy(I + (size_t)(b->iy + y) * max_iw, (uint16_t *)index[k] + (size_t)y * iw,
+                           (size_t)iw * 2);
             }
             bg.job_rgba = R;
             bg.job_index = I;
@@ -227,7 +239,8 @@ void bg_load_job(void) {
             free(I);
         }
     } else if (n > 0) {
-        gfx_log("HD layers %s (%s): %d x %d is too big for one image", bg.job_stage, bg.job_model, max_w, (int)total_h);
+        gfx_log("HD layers %s (%s): %d x %d is too big for one image", bg.job_stage, bg.job_model, max_w,
+                (int)total_h);
     }
     for (int k = 0; k < n; k++) {
         stbi_image_free(rgba[k]);
@@ -277,7 +290,8 @@ int gfx_tex_bg_prepare(const gfx_snapshot *s, int allowed, gfx_hd_layers *out) {
             if (same && !strcmp(bg.stage, stage) && bg.job_rgba) {
                 memcpy(bg.set, bg.job_set, sizeof bg.set);
                 bg.set_count = bg.job_count;
-                *out = {bg.job_rgba_w, bg.job_rgba_h, bg.job_rgba, bg.job_index_w, bg.job_index_h, bg.job_index};
+                *out = {bg.job_rgba_w,  bg.job_rgba_h,  bg.job_rgba,
+                        bg.job_index_w, bg.job_index_h, bg.job_index};
                 bg.clear_pending = 0;
                 return 1;
             }
@@ -325,12 +339,13 @@ void gfx_tex_bg_done(int taken) {
         bg.active = 1;
         bg.handed = 1;
         bg.pal_dirty = 1;
-        gfx_log("HD layers %s (%s): %d layer(s), %d x %d RGBA8 (%d MB) + %d x %d index, decoded in %.0f ms", bg.stage,
-                bg.model, bg.set_count, bg.job_rgba_w, bg.job_rgba_h,
+        gfx_log("HD layers %s (%s): %d layer(s), %d x %d RGBA8 (%d MB) + %d x %d index, decoded in %.0f ms",
+                bg.stage, bg.model, bg.set_count, bg.job_rgba_w, bg.job_rgba_h,
                 (int)(((int64_t)bg.job_rgba_w * bg.job_rgba_h) >> 18), bg.job_index_w, bg.job_index_h,
                 (double)bg.job_ns / 1e6);
     } else {
-        gfx_log("HD layers %s (%s): the backend could not take them; drawn per character", bg.stage, bg.model);
+        gfx_log("HD layers %s (%s): the backend could not take them; drawn per character", bg.stage,
+                bg.model);
         bg.handed = 0;
         bg.failed = 1;
     }
@@ -358,7 +373,8 @@ void gfx_tex_bg_params(const gfx_snapshot *s, gfx_zfx2_params *p) {
             int k = -1;
             for (int a = 0; a < bg.set_count; a++) {
                 const bg_line *N = &bg.lines[bg.set[a].line];
-                if (N->layer == pt->layer && N->plane == pl && N->width == pt->width * 16 && N->height == pt->height * 16)
+                if (N->layer == pt->layer && N->plane == pl && N->width == pt->width * 16 &&
+                    N->height == pt->height * 16)
                     k = a;
             }
             if (k < 0) continue;

@@ -17,7 +17,9 @@ namespace {
 // The rasteriser's own answer for a glyph bitmap is taken only within these bounds.
 constexpr int kMaxBitmap = 4096;
 
-void publish(gfx_tex_entry *e, int32_t state) { std::atomic_ref<int32_t>(e->state).store(state, std::memory_order_release); }
+void publish(gfx_tex_entry *e, int32_t state) {
+    std::atomic_ref<int32_t>(e->state).store(state, std::memory_order_release);
+}
 
 // Copies a w x h coverage bitmap into the canvas at (x, y), keeping the larger value.
 void blend(uint8_t *canvas, int W, int H, const uint8_t *bmp, int w, int h, int x, int y) {
@@ -34,7 +36,9 @@ void blend(uint8_t *canvas, int W, int H, const uint8_t *bmp, int w, int h, int 
     }
 }
 
-bool scale_ok(float s) { return isfinite(s) && s > 0 && s < 64; }
+bool scale_ok(float s) {
+    return isfinite(s) && s > 0 && s < 64;
+}
 
 void load_file(gfx_tex_entry *e) {
     uint64_t size = 0;
@@ -49,7 +53,8 @@ void load_file(gfx_tex_entry *e) {
     }
     std::atomic_ref<uint32_t>(tx.decodes).fetch_add(1, std::memory_order_relaxed);
     int w = 0, h = 0, n = 0;
-    uint8_t *px = size <= INT_MAX ? stbi_load_from_memory((const stbi_uc *)bytes, (int)size, &w, &h, &n, 4) : nullptr;
+    uint8_t *px =
+        size <= INT_MAX ? stbi_load_from_memory((const stbi_uc *)bytes, (int)size, &w, &h, &n, 4) : nullptr;
     free(bytes);
     if (!px) {
         gfx_log("HD texture %s: not a PNG", e->path);
@@ -104,7 +109,8 @@ uint8_t *glyph_rgba(const uint8_t *cov, int W, int H, int shadow) {
         return nullptr;
     }
     if (W > 5 && H > 5)
-        for (int y = 0; y + 5 < H; y++) memcpy(S + (size_t)(y + 5) * W + 5, cov + (size_t)y * W, (size_t)(W - 5));
+        for (int y = 0; y + 5 < H; y++)
+            memcpy(S + (size_t)(y + 5) * W + 5, cov + (size_t)y * W, (size_t)(W - 5));
     for (int pass = 0; pass < 2; pass++) {
         for (int y = 0; y < H; y++) {
             const uint8_t *row = S + (size_t)y * W;

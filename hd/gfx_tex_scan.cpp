@@ -19,7 +19,9 @@ const char *const cat_dir[4] = {"sprites", "tiles", "portraits", "glyphs"};
 // never end).
 constexpr int kMaxDepth = 24;
 
-int ieq(const char *a, const char *b) { return bvpack_strcasecmp(a, b) == 0; }
+int ieq(const char *a, const char *b) {
+    return bvpack_strcasecmp(a, b) == 0;
+}
 
 bool ends_with_ci(const char *s, const char *suffix) {
     size_t n = strlen(s), m = strlen(suffix);
@@ -62,7 +64,9 @@ int cat_cb(void *user, const char *dir, const char *name) {
     return 0;
 }
 
-int cmp_name(const void *a, const void *b) { return bvpack_strcasecmp((const char *)a, (const char *)b); }
+int cmp_name(const void *a, const void *b) {
+    return bvpack_strcasecmp((const char *)a, (const char *)b);
+}
 
 void list_category(const char *path, cat_list *l) {
     memset(l, 0, sizeof *l);
@@ -115,12 +119,20 @@ int bm_model_cb(void *, const char *dir, const char *name) {
     return 0;
 }
 
-int is_hex(int c) { return isxdigit((unsigned char)c); }
-int hex_val(int c) { return c <= '9' ? c - '0' : (tolower(c) - 'a' + 10); }
+int is_hex(int c) {
+    return isxdigit((unsigned char)c);
+}
+int hex_val(int c) {
+    return c <= '9' ? c - '0' : (tolower(c) - 'a' + 10);
+}
 
-const char *model_name(int m) { return m >= 0 && m < tx.model_count ? tx.models[m].name : "original"; }
+const char *model_name(int m) {
+    return m >= 0 && m < tx.model_count ? tx.models[m].name : "original";
+}
 
-void log_choice(uint32_t k) { gfx_log("HD %s: %s", cat_dir[k], model_name(tx.chosen_model[k])); }
+void log_choice(uint32_t k) {
+    gfx_log("HD %s: %s", cat_dir[k], model_name(tx.chosen_model[k]));
+}
 
 }  // namespace
 
@@ -169,7 +181,8 @@ int parse_name(const char *name, int redrawn, tex_name_info *out) {
     const char *b = strstr(rest, "_b");
     if (b && is_hex(b[2])) {
         uint32_t bank = 0;
-        for (const char *p = b + 2; is_hex(*p) && bank < 0x10000000; p++) bank = bank << 4 | (uint32_t)hex_val(*p);
+        for (const char *p = b + 2; is_hex(*p) && bank < 0x10000000; p++)
+            bank = bank << 4 | (uint32_t)hex_val(*p);
         out->bank = (int32_t)bank;
     }
     if (redrawn) {
@@ -250,9 +263,12 @@ uint32_t gfx_tex_init(void) {
     if (v && v[0]) dump_start(v);
     // 6. The root.
     const char *pack = getenv("BV_TEX_PACK"), *dir = getenv("BV_TEX_DIR");
-    if (pack && pack[0]) copy_name(tx.root, sizeof tx.root, pack);
-    else if (dir && dir[0]) copy_name(tx.root, sizeof tx.root, dir);
-    else if (bvpack_present()) snprintf(tx.root, sizeof tx.root, "%stexpack", BV_VFS_PREFIX);
+    if (pack && pack[0])
+        copy_name(tx.root, sizeof tx.root, pack);
+    else if (dir && dir[0])
+        copy_name(tx.root, sizeof tx.root, dir);
+    else if (bvpack_present())
+        snprintf(tx.root, sizeof tx.root, "%stexpack", BV_VFS_PREFIX);
     else {
         const char *base = sdlx_GetBasePath();
         snprintf(tx.root, sizeof tx.root, "%stexpack", base ? base : "");
@@ -273,7 +289,8 @@ uint32_t gfx_tex_init(void) {
         if (k == TEX_KIND_GLYPHS) {
             char codes[1024];
             uint64_t size = 0;
-            char *text = bv_fs_join(codes, sizeof codes, path, "codes.txt") ? bv_vfs_load(codes, &size) : nullptr;
+            char *text =
+                bv_fs_join(codes, sizeof codes, path, "codes.txt") ? bv_vfs_load(codes, &size) : nullptr;
             if (text) read_codes(text, (size_t)size);
             free(text);
         }
@@ -288,7 +305,8 @@ uint32_t gfx_tex_init(void) {
             if (gfx_tex_layers.read_list && gfx_tex_layers.read_list(tx.root) &&
                 bv_fs_join(path, sizeof path, tx.root, "layers"))
                 bv_vfs_enumerate(path, bg_model_cb, nullptr);
-            if (bv_fs_join(path, sizeof path, tx.root, "bitmaps")) bv_vfs_enumerate(path, bm_model_cb, nullptr);
+            if (bv_fs_join(path, sizeof path, tx.root, "bitmaps"))
+                bv_vfs_enumerate(path, bm_model_cb, nullptr);
         }
         for (int i = 0; i < tx.model_count; i++)
             if (tx.models[i].kind == k && (tx.models[i].map.used > 0 || tx.models[i].layers)) {
@@ -303,7 +321,8 @@ uint32_t gfx_tex_init(void) {
             char folder[1024];
             if (!bv_fs_join(folder, sizeof folder, path, l.names[i])) continue;
             int32_t m = new_model(TEX_KIND_MENU_FONT, l.names[i]);
-            if (load_font(folder, m) && (tx.menu_font < 0 || ieq(l.names[i], tx.menu_font_name))) tx.menu_font = m;
+            if (load_font(folder, m) && (tx.menu_font < 0 || ieq(l.names[i], tx.menu_font_name)))
+                tx.menu_font = m;
         }
         if (ieq(tx.menu_font_name, "original")) tx.menu_font = -1;
         if (l.count)

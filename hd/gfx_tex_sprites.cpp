@@ -14,7 +14,9 @@ float getf(const gfx_sprite_record *r, int w) {
     memcpy(&f, &r->w[w], 4);
     return f;
 }
-void setf(gfx_sprite_record *r, int w, float f) { memcpy(&r->w[w], &f, 4); }
+void setf(gfx_sprite_record *r, int w, float f) {
+    memcpy(&r->w[w], &f, 4);
+}
 
 float clamp_big(float v) {
     if (v > 1e9f) return 1e9f;
@@ -39,7 +41,8 @@ int32_t glyph_entry(const gfx_sprite_record *r, gfx_tex_key key, uint32_t bank) 
     int32_t ent = -1, tag = 0;
     if (map_get(&tx.glyph_tags, r->w[11], &tag) && tag != 0) {
         int32_t height = (int32_t)((uint32_t)tag >> 24), code = tag & 0xFFFFFF;
-        int32_t model = height == 8 && tx.menu_font >= 0 && tx.chosen_model[3] >= 0 ? tx.menu_font : tx.chosen_model[3];
+        int32_t model =
+            height == 8 && tx.menu_font >= 0 && tx.chosen_model[3] >= 0 ? tx.menu_font : tx.chosen_model[3];
         if (model >= 0 && model < tx.model_count && tx.models[model].font >= 0) {
             int prop = !(tx.text_mono || (r->w[8] & 3));
             gfx_tex_key gk = gfx_tex_glyph_key((uint32_t)code, (uint32_t)height, prop);
@@ -109,8 +112,8 @@ int32_t ordinary_entry(gfx_tex_key key, uint32_t bank) {
     return ent;
 }
 
-void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count, int i,
-                 gfx_tex_key key, int glyph_shaped);
+void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count,
+                 int i, gfx_tex_key key, int glyph_shaped);
 
 }  // namespace
 
@@ -148,7 +151,9 @@ struct lay_rec {
     float y, h, font, x, k;
 };
 
-int same_row(const lay_rec &a, const lay_rec &b) { return a.y == b.y && a.h == b.h && a.font == b.font; }
+int same_row(const lay_rec &a, const lay_rec &b) {
+    return a.y == b.y && a.h == b.h && a.font == b.font;
+}
 
 // Advance of a character in font units (0 for a font that is not loaded).
 float advance(int font, int32_t code) {
@@ -277,12 +282,14 @@ namespace {
 const int sprite_npal[6] = {16, 16, 64, 128, 256, 0};
 const int DC_BI[16] = {11, 11, 11, 11, 10, 11, 10, 9, 7, 6, 6, 6, 8, 8, 8, 8};
 
-uint32_t rgb555(uint32_t c) { return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19; }
+uint32_t rgb555(uint32_t c) {
+    return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19;
+}
 
 }  // namespace
 
-void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mode, uint32_t colr, uint32_t *out,
-                    int count) {
+void sprite_palette(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t mode, uint32_t colr,
+                    uint32_t *out, int count) {
     uint32_t cram_mode = p ? p->prm[3] : 0, type = p ? p->prm[4] & 15 : 0, direct = p ? p->prm[5] : 0,
              offset = p ? p->prm[9] : 0;
     for (int i = 0; i < count; i++) {
@@ -320,10 +327,10 @@ struct rect_info {
 
 rect_info rect_of(const gfx_sprite_record *r) {
     rect_info ri = {};
-    float x0 = getf(r, 0), y0 = getf(r, 1), x1 = getf(r, 2), y1 = getf(r, 3), x2 = getf(r, 4), y2 = getf(r, 5),
-          x3 = getf(r, 6), y3 = getf(r, 7);
-    ri.ok = fabsf(y0 - y1) < 0.001f && fabsf(y2 - y3) < 0.001f && fabsf(x0 - x3) < 0.001f && fabsf(x1 - x2) < 0.001f &&
-            fabsf(x1 - x0) > 0.5f && fabsf(y3 - y0) > 0.5f;
+    float x0 = getf(r, 0), y0 = getf(r, 1), x1 = getf(r, 2), y1 = getf(r, 3), x2 = getf(r, 4),
+          y2 = getf(r, 5), x3 = getf(r, 6), y3 = getf(r, 7);
+    ri.ok = fabsf(y0 - y1) < 0.001f && fabsf(y2 - y3) < 0.001f && fabsf(x0 - x3) < 0.001f &&
+            fabsf(x1 - x2) < 0.001f && fabsf(x1 - x0) > 0.5f && fabsf(y3 - y0) > 0.5f;
     ri.x0 = x0, ri.y0 = y0, ri.x1 = x1, ri.y3 = y3;
     ri.sx = r->w[12] ? (x1 - x0) / (float)r->w[12] : 0;
     ri.sy = r->w[13] ? (y3 - y0) / (float)r->w[13] : 0;
@@ -342,8 +349,8 @@ uint32_t texel(const gfx_snapshot *s, const gfx_sprite_record *r, uint32_t tx_, 
     return m == 2 ? b & 0x3F : m == 3 ? b & 0x7F : b;
 }
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 }  // namespace
 
@@ -361,8 +368,8 @@ int tex_save_rgba(const char *path, const uint8_t *rgba, int w, int h) {
 
 namespace {
 
-void sprite_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count, int i,
-                    const char *name) {
+void sprite_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count,
+                    int i, const char *name) {
     const gfx_sprite_record *d = &rec[i];
     rect_info me = rect_of(d);
     if (!me.ok) return;
@@ -379,7 +386,8 @@ void sprite_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_s
         if (!ri.ok) continue;
         float rx = ri.sx / me.sx, ry = ri.sy / me.sy;
         if (!(fabsf(rx) >= 0.8f && fabsf(rx) <= 1.25f && fabsf(ry) >= 0.8f && fabsf(ry) <= 1.25f)) continue;
-        float bx0 = fminf(ri.x0, ri.x1), bx1 = fmaxf(ri.x0, ri.x1), by0 = fminf(ri.y0, ri.y3), by1 = fmaxf(ri.y0, ri.y3);
+        float bx0 = fminf(ri.x0, ri.x1), bx1 = fmaxf(ri.x0, ri.x1), by0 = fminf(ri.y0, ri.y3),
+              by1 = fmaxf(ri.y0, ri.y3);
         if (!(bx0 < ax1 && bx1 > ax0 && by0 < ay1 && by1 > ay0)) continue;
         cand[nc++] = k;
     }
@@ -433,8 +441,8 @@ void sprite_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_s
     free(canvas);
 }
 
-void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count, int i,
-                 gfx_tex_key key, int glyph_shaped) {
+void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_sprite_record *rec, int count,
+                 int i, gfx_tex_key key, int glyph_shaped) {
     const gfx_sprite_record *d = &rec[i];
     uint32_t m = (d->w[9] >> 3) & 7, w = d->w[12], h = d->w[13], addr = d->w[11], colr = d->w[10];
     int cls = 0;
@@ -442,8 +450,8 @@ void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_spri
         cls = 1;
     } else if (m == 0 && w >= 32 && !(d->w[8] & 3)) {
         rect_info ri = rect_of(d);
-        if (ri.ok && fabsf((ri.x1 - ri.x0) - (float)w) < 0.001f && fabsf((ri.y3 - ri.y0) - (float)h) < 0.001f &&
-            ri.y3 <= 112.0f) {
+        if (ri.ok && fabsf((ri.x1 - ri.x0) - (float)w) < 0.001f &&
+            fabsf((ri.y3 - ri.y0) - (float)h) < 0.001f && ri.y3 <= 112.0f) {
             cls = 3;
             for (int k = 0; k < count && cls == 3; k++)
                 if (k != i && rec[k].w[8] >> 4 == GFX_KIND_TEXTURED && rec[k].w[11] == addr) cls = 0;
@@ -460,8 +468,8 @@ void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_spri
     if (cls == 3 && prev == 0) {
         static const char *const subs[2] = {"", "ctx/"};
         for (const char *sub : subs) {
-            snprintf(path, sizeof path, "%s/%ssprites/%016llx_%ux%u_m%u.png", tx.dump_dir, sub, (unsigned long long)key,
-                     w, h, m);
+            snprintf(path, sizeof path, "%s/%ssprites/%016llx_%ux%u_m%u.png", tx.dump_dir, sub,
+                     (unsigned long long)key, w, h, m);
             remove(path);
         }
         moved = 1;
@@ -474,7 +482,8 @@ void sprite_dump(const gfx_snapshot *s, const gfx_zfx2_params *p, const gfx_spri
     for (uint32_t y = 0; y < h; y++)
         for (uint32_t x = 0; x < w; x++) px[(size_t)y * w + x] = (uint8_t)texel(s, d, x, y);
     char name[128];
-    snprintf(name, sizeof name, "%s/%016llx_%ux%u_m%u.png", tex_type_dir[cls], (unsigned long long)key, w, h, m);
+    snprintf(name, sizeof name, "%s/%016llx_%ux%u_m%u.png", tex_type_dir[cls], (unsigned long long)key, w, h,
+             m);
     snprintf(path, sizeof path, "%s/%s", tx.dump_dir, name);
     int ok = write_png_indexed(path, px, (int)w, (int)h, pal, npal) == 0;
     free(px);

@@ -31,7 +31,8 @@ pattern read_name(const uint8_t *v, uint32_t a, const uint32_t *l) {
     uint32_t w = first, S = l[5];
     pt.palette = cc == 0 ? (((S >> 1) & 0x70) | (w >> 12)) : ((w >> 8) & 0x70);
     if (!(S & 0x4000)) {
-        pt.n = c == 1 ? (w & 0x3FF) | ((S << 10) & 0x7C00) : (((w & 0x3FF) * 4 + (S & 3)) | ((S << 10) & 0x7000));
+        pt.n = c == 1 ? (w & 0x3FF) | ((S << 10) & 0x7C00)
+                      : (((w & 0x3FF) * 4 + (S & 3)) | ((S << 10) & 0x7000));
         pt.flips = (w >> 10) & 3;
     } else {
         pt.n = c == 1 ? (w & 0xFFF) | ((S << 10) & 0x7000) : (w & 0xFFF) * 4 + (S & 3);
@@ -40,7 +41,9 @@ pattern read_name(const uint8_t *v, uint32_t a, const uint32_t *l) {
     return pt;
 }
 
-uint32_t rgb555(uint32_t c) { return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19; }
+uint32_t rgb555(uint32_t c) {
+    return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19;
+}
 
 // Colour-RAM colour idx as 0x00BBGGRR.
 uint32_t cram_colour(const gfx_snapshot *s, const gfx_zfx2_params *p, uint32_t idx) {
@@ -75,7 +78,8 @@ void tile_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const uint32_
         for (int dx = -1; dx <= 1; dx++) {
             int r = er + dy, col = ec + dx;
             if (r < 0 || col < 0 || r >= (int)side || col >= (int)side) continue;
-            pattern pt = read_name(s->zfx2_vram, page_addr + ((uint32_t)r * side + (uint32_t)col) * 2 * pns, l);
+            pattern pt =
+                read_name(s->zfx2_vram, page_addr + ((uint32_t)r * side + (uint32_t)col) * 2 * pns, l);
             uint32_t n = pt.n & 0x3FFF;
             for (uint32_t y = 0; y < S; y++)
                 for (uint32_t x = 0; x < S; x++) {
@@ -87,7 +91,8 @@ void tile_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const uint32_
                     if (centre.flips & 1) X = W - 1 - X;
                     if (centre.flips & 2) Y = W - 1 - Y;
                     uint8_t *q = canvas + 4 * ((size_t)Y * W + X);
-                    q[0] = (uint8_t)col32, q[1] = (uint8_t)(col32 >> 8), q[2] = (uint8_t)(col32 >> 16), q[3] = 255;
+                    q[0] = (uint8_t)col32, q[1] = (uint8_t)(col32 >> 8), q[2] = (uint8_t)(col32 >> 16),
+                    q[3] = 255;
                 }
         }
     char path[1400];
@@ -96,8 +101,8 @@ void tile_context(const gfx_snapshot *s, const gfx_zfx2_params *p, const uint32_
     free(canvas);
 }
 
-void dump_tile(const gfx_snapshot *s, const gfx_zfx2_params *p, const uint32_t *l, gfx_tex_key key, uint32_t n,
-               const pattern &pt, uint32_t page_addr, uint32_t entry) {
+void dump_tile(const gfx_snapshot *s, const gfx_zfx2_params *p, const uint32_t *l, gfx_tex_key key,
+               uint32_t n, const pattern &pt, uint32_t page_addr, uint32_t entry) {
     uint32_t c = l[2] == 2 ? 2 : 1, cc = l[3], base = pt.palette * 16 + l[18];
     gfx_tex_tile_pal *pr = &tx.tile_pal[(base >> 4) & 0x7F];
     if (pr->frame != tx.frame + 1 || pr->base != base) {
@@ -185,7 +190,8 @@ void char_layer(const gfx_snapshot *s, const gfx_zfx2_params *p, int L, const ui
     }
     memset(tx.seen, 0, sizeof tx.seen);
     int32_t tm = tx.chosen_model[1];
-    const gfx_tex_map *tmap = tx.hd_now && map && tm >= 0 && tm < tx.model_count ? &tx.models[tm].map : nullptr;
+    const gfx_tex_map *tmap =
+        tx.hd_now && map && tm >= 0 && tm < tx.model_count ? &tx.models[tm].map : nullptr;
     for (int k = 0; k < np; k++)
         for (uint32_t pg = 0; pg < pages; pg++) {
             uint32_t page_addr = planes[k] + pg * epp * 2 * pns;
@@ -227,8 +233,10 @@ void gfx_tex_tiles(const gfx_snapshot *s, gfx_zfx2_params *p) {
     for (int L = 0; L < 4; L++) {
         const uint32_t *l = &p->prm[GFX_LAYER_BASE + 64 * L];
         if (!l[0] || !l[19]) continue;
-        if (l[1]) bitmap_layer(s, p, L, l);
-        else char_layer(s, p, L, l, map);
+        if (l[1])
+            bitmap_layer(s, p, L, l);
+        else
+            char_layer(s, p, L, l, map);
     }
     if (!map) return;
     if (!tx.tiles_dirty && !memcmp(map, tx.tile_map, TEX_TILE_WORDS * sizeof(uint32_t))) return;

@@ -8,7 +8,9 @@
 sdlx_window *bv_window;
 int keldar_view;
 
-int bv_hd_available(void) { return bv_host_ops.pack_present() ? 1 : 0; }
+int bv_hd_available(void) {
+    return bv_host_ops.pack_present() ? 1 : 0;
+}
 int bv_hd_chars_available(void) {
     return bv_host_ops.pack_present() && bv_host_ops.pack_has_dir("texpack/sprites") == 1 ? 1 : 0;
 }

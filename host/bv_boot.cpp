@@ -44,4 +44,6 @@ int bv_boot(void) {
     return 0;
 }
 
-void bv_boot_run(void) { sh2_run_guest(&g_master, BV_BOOT_ENTRY); }
+void bv_boot_run(void) {
+    sh2_run_guest(&g_master, BV_BOOT_ENTRY);
+}

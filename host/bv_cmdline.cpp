@@ -4,7 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-void bv_usage(FILE *f) { fprintf(f, "usage: brimvale [--disc <image.cue>] [--scale <1-10>]\n"); }
+void bv_usage(FILE *f) {
+    fprintf(f, "usage: brimvale [--disc <image.cue>] [--scale <1-10>]\n");
+}
 
 int bv_parse_options(int argc, char **argv, bv_options *o, FILE *out, FILE *err) {
     o->disc = nullptr;

@@ -18,7 +18,9 @@ bv_frame_state bv_frame;
 
 constexpr uint32_t BV_MODE_MODULE_ADDR = 0x06060000u;  // where the mode manager loads mode modules
 
-static void bv_default_exit(int code) { bv_shell_exit(code); }
+static void bv_default_exit(int code) {
+    bv_shell_exit(code);
+}
 
 void bv_frame_init(void) {
     uint64_t limit = 0;
@@ -140,7 +142,8 @@ void bv_platform_frame(void) {
     bv_watchdog_tick();
     ++bv_frame.frame;
     if (bv_frame.frame_limit && bv_frame.frame >= bv_frame.frame_limit) {
-        fprintf(stderr, "[hle] frame limit of %llu frames reached\n", (unsigned long long)bv_frame.frame_limit);
+        fprintf(stderr, "[hle] frame limit of %llu frames reached\n",
+                (unsigned long long)bv_frame.frame_limit);
         bv_frame.exit_program(0);
     }
 }

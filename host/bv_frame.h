@@ -22,7 +22,7 @@ struct bv_frame_state {
     // Ends the program (quit, frame limit); replaceable by tests. The default saves the settings, shuts
     // audio, video and SDL down and exits with code.
     void (*exit_program)(int code);
-    const char *shot_dir;  // "capturas"
+    const char *shot_dir;            // "capturas"
     const sh2_module *scene_module;  // module whose scene-wide mode was last reported
     int scene_reported;
 };

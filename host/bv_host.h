@@ -18,10 +18,11 @@ enum bv_backend : int { BV_BACKEND_VULKAN = 0, BV_BACKEND_GL = 1, BV_BACKEND_COU
 struct bv_host_ops_table {
     // Disc: imports a CUE image into dest (a folder); progress gets done/total sectors.
     // 0 on success, else the import's negative code.
-    int (*disc_import)(const char *cue, const char *dest, int (*progress)(void *, uint64_t, uint64_t), void *user);
+    int (*disc_import)(const char *cue, const char *dest, int (*progress)(void *, uint64_t, uint64_t),
+                       void *user);
     // HD pack.
     int (*apply_pending_pack)(const char *data_dir);  // 1 when a new pack was moved into place
-    int (*pack_mount)(const char *path);               // 0 on success
+    int (*pack_mount)(const char *path);              // 0 on success
     int (*pack_present)(void);
     int (*pack_has_dir)(const char *dir);
     // Renderer. backend_available: whether this build has the backend (no window is made
@@ -51,9 +52,9 @@ struct bv_host_ops_table {
     // Machine model: opens and checks the disc, installs the hooks, opens audio.
     // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
     int (*hle_init)(const char *disc_path, int imported);
-    void (*hle_shutdown)(void);  // audio closed, disc closed
+    void (*hle_shutdown)(void);      // audio closed, disc closed
     void (*modules_register)(void);  // resident kernel at once, overlays registered
-    void (*hle_wide_install)(void);   // after the modules and before the boot
+    void (*hle_wide_install)(void);  // after the modules and before the boot
     // The boot's disc reads: the system area (16 sectors of 2048 bytes) and a file of the data track's
     // root by name. Each returns the bytes read, or -1.
     int (*disc_read_system_area)(uint8_t *out, size_t size);

@@ -142,8 +142,10 @@ int bv_input_event(const sdlx_event *e) {
         if (s < 0 || b < 0 || b >= SDLX_GAMEPAD_BUTTON_COUNT) return 0;
         bool down = e->type == SDLX_EVENT_GAMEPAD_BUTTON_DOWN;
         bool was = (bv_slots[s].buttons >> b) & 1u;
-        if (down) bv_slots[s].buttons |= 1u << b;
-        else bv_slots[s].buttons &= ~(1u << b);
+        if (down)
+            bv_slots[s].buttons |= 1u << b;
+        else
+            bv_slots[s].buttons &= ~(1u << b);
         return b == SDLX_GAMEPAD_BUTTON_BACK && down && !was;
     }
     case SDLX_EVENT_GAMEPAD_AXIS_MOTION: {

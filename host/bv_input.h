@@ -6,12 +6,22 @@
 
 // Pad word bits.
 enum : uint16_t {
-    BV_PAD_RIGHT = 1u << 15, BV_PAD_LEFT = 1u << 14, BV_PAD_DOWN = 1u << 13, BV_PAD_UP = 1u << 12,
-    BV_PAD_START = 1u << 11, BV_PAD_A = 1u << 10, BV_PAD_C = 1u << 9, BV_PAD_B = 1u << 8,
-    BV_PAD_R = 1u << 7, BV_PAD_X = 1u << 6, BV_PAD_Y = 1u << 5, BV_PAD_Z = 1u << 4, BV_PAD_L = 1u << 3,
+    BV_PAD_RIGHT = 1u << 15,
+    BV_PAD_LEFT = 1u << 14,
+    BV_PAD_DOWN = 1u << 13,
+    BV_PAD_UP = 1u << 12,
+    BV_PAD_START = 1u << 11,
+    BV_PAD_A = 1u << 10,
+    BV_PAD_C = 1u << 9,
+    BV_PAD_B = 1u << 8,
+    BV_PAD_R = 1u << 7,
+    BV_PAD_X = 1u << 6,
+    BV_PAD_Y = 1u << 5,
+    BV_PAD_Z = 1u << 4,
+    BV_PAD_L = 1u << 3,
 };
-constexpr int16_t BV_PAD_STICK_DEAD = 16384;   // stick travel that counts as a direction
-constexpr int16_t BV_PAD_TRIGGER_ON = 16384;   // trigger travel that counts as a press
+constexpr int16_t BV_PAD_STICK_DEAD = 16384;  // stick travel that counts as a direction
+constexpr int16_t BV_PAD_TRIGGER_ON = 16384;  // trigger travel that counts as a press
 
 // The pad bit of a keyboard key for player 0, or 0.
 uint16_t bv_pad_key_bit(uint32_t scancode);

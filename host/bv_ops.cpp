@@ -3,15 +3,33 @@
 
 #include <stdlib.h>
 
-static int ops_disc_import(const char *, const char *, int (*)(void *, uint64_t, uint64_t), void *) { return -1; }
-static int ops_apply_pending_pack(const char *) { return 0; }
-static int ops_pack_mount(const char *) { return -1; }
-static int ops_pack_present(void) { return 0; }
-static int ops_pack_has_dir(const char *) { return 0; }
-static int ops_backend_available(bv_backend) { return 1; }
-static int ops_backend_start(sdlx_window *, bv_backend) { return 0; }
-static int ops_gfx_init(sdlx_window *, int) { return 0; }
-static int ops_gfx_set_hd(int, int) { return 0; }
+static int ops_disc_import(const char *, const char *, int (*)(void *, uint64_t, uint64_t), void *) {
+    return -1;
+}
+static int ops_apply_pending_pack(const char *) {
+    return 0;
+}
+static int ops_pack_mount(const char *) {
+    return -1;
+}
+static int ops_pack_present(void) {
+    return 0;
+}
+static int ops_pack_has_dir(const char *) {
+    return 0;
+}
+static int ops_backend_available(bv_backend) {
+    return 1;
+}
+static int ops_backend_start(sdlx_window *, bv_backend) {
+    return 0;
+}
+static int ops_gfx_init(sdlx_window *, int) {
+    return 0;
+}
+static int ops_gfx_set_hd(int, int) {
+    return 0;
+}
 static void ops_gfx_set_scale(int) {}
 static void ops_gfx_set_vsync(int) {}
 static void ops_gfx_snapshot(uint32_t, int32_t, int32_t) {}
@@ -22,12 +40,20 @@ static uint8_t *ops_gfx_read_composite(int *w, int *h) {
 }
 static void ops_gfx_hd_set_art(int) {}
 static void ops_gfx_hd_set_model(int, const char *) {}
-static const char *ops_gfx_hd_model_name(int, int) { return nullptr; }
+static const char *ops_gfx_hd_model_name(int, int) {
+    return nullptr;
+}
 static void ops_gfx_hd_set_menu_font(const char *) {}
 static void ops_hle_movie_frame(int) {}
-static int ops_hle_init(const char *, int) { return 0; }
-static int ops_disc_read_system_area(uint8_t *, size_t) { return -1; }
-static int ops_disc_read_file(const char *, uint8_t *, size_t) { return -1; }
+static int ops_hle_init(const char *, int) {
+    return 0;
+}
+static int ops_disc_read_system_area(uint8_t *, size_t) {
+    return -1;
+}
+static int ops_disc_read_file(const char *, uint8_t *, size_t) {
+    return -1;
+}
 
 bv_host_ops_table bv_host_ops;
 

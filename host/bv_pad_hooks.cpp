@@ -12,7 +12,9 @@ static bool bv_rtc_local(struct tm *out) {
 bool (*bv_rtc_now)(struct tm *out) = bv_rtc_local;
 uint32_t bv_pad_collect_calls;
 
-static uint8_t bv_bcd(int v) { return (uint8_t)((v / 10 % 10) << 4 | v % 10); }
+static uint8_t bv_bcd(int v) {
+    return (uint8_t)((v / 10 % 10) << 4 | v % 10);
+}
 
 void write_rtc(uint32_t a) {
     struct tm t;

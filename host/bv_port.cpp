@@ -45,7 +45,9 @@ static const bv_port_name_field bv_port_names[] = {
 static int32_t *bv_port_int(bv_port_settings *s, const bv_port_int_field &f) {
     return (int32_t *)((char *)s + f.offset);
 }
-static char *bv_port_name(bv_port_settings *s, const bv_port_name_field &f) { return (char *)s + f.offset; }
+static char *bv_port_name(bv_port_settings *s, const bv_port_name_field &f) {
+    return (char *)s + f.offset;
+}
 
 int32_t bv_port_language_from_locale(const char *loc) {
     if (!loc || !loc[0] || !loc[1]) return 0;
@@ -110,10 +112,14 @@ static bool bv_utf8_valid(const unsigned char *p, size_t n) {
         }
         size_t k;
         unsigned min;
-        if ((c & 0xE0) == 0xC0) k = 1, min = 0x80, c &= 0x1F;
-        else if ((c & 0xF0) == 0xE0) k = 2, min = 0x800, c &= 0x0F;
-        else if ((c & 0xF8) == 0xF0) k = 3, min = 0x10000, c &= 0x07;
-        else return false;
+        if ((c & 0xE0) == 0xC0)
+            k = 1, min = 0x80, c &= 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            k = 2, min = 0x800, c &= 0x0F;
+        else if ((c & 0xF8) == 0xF0)
+            k = 3, min = 0x10000, c &= 0x07;
+        else
+            return false;
         if (i + k >= n) return false;
         for (size_t j = 1; j <= k; ++j) {
             if (i + j >= n || (p[i + j] & 0xC0) != 0x80) return false;
@@ -156,7 +162,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
     }
     const char *p = text, *end = text + len;
     // A byte-order mark is allowed at the very start.
-    if (len >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB && (unsigned char)p[2] == 0xBF) p += 3;
+    if (len >= 3 && (unsigned char)p[0] == 0xEF && (unsigned char)p[1] == 0xBB && (unsigned char)p[2] == 0xBF)
+        p += 3;
     int line = 0;
     while (p < end) {
         const char *nl = (const char *)memchr(p, '\n', (size_t)(end - p));
@@ -181,7 +188,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             known = true;
             int32_t v;
             if (!bv_parse_i32(vb, ve, &v)) {
-                fprintf(stderr, "[hle] %s:%d: %s is not a number; kept %d\n", source, line, f.key, *bv_port_int(s, f));
+                fprintf(stderr, "[hle] %s:%d: %s is not a number; kept %d\n", source, line, f.key,
+                        *bv_port_int(s, f));
                 break;
             }
             if (v < f.lo) v = f.lo;
@@ -198,8 +206,8 @@ bool bv_port_parse(const char *text, size_t len, bv_port_settings *s, const char
             for (const char *q = vb; q < ve; ++q)
                 if ((unsigned char)*q < 0x20 || *q == 0x7F) ctl = true;
             if (vn >= BV_PORT_NAME_MAX || ctl) {
-                fprintf(stderr, "[hle] %s:%d: %s is too long or holds control characters; ignored\n", source, line,
-                        f.key);
+                fprintf(stderr, "[hle] %s:%d: %s is too long or holds control characters; ignored\n", source,
+                        line, f.key);
                 break;
             }
             memcpy(bv_port_name(s, f), vb, vn);
@@ -234,15 +242,20 @@ void bv_port_set_saves_dir(const char *dir) {
     snprintf(bv_port_saves, sizeof bv_port_saves, "%s", dir && *dir ? dir : "saves");
     snprintf(bv_port_file, sizeof bv_port_file, "%s/port.cfg", bv_port_saves);
 }
-const char *bv_port_saves_dir(void) { return bv_port_saves; }
-const char *bv_port_path(void) { return bv_port_file; }
+const char *bv_port_saves_dir(void) {
+    return bv_port_saves;
+}
+const char *bv_port_path(void) {
+    return bv_port_file;
+}
 
 int bv_port_load(void) {
     bv_port_defaults(&bv_port);
     if (!bv_fs_exists(bv_port_file)) return 1;
     uint64_t len = 0;
-    char *text = bv_fs_is_file(bv_port_file) && bv_fs_size(bv_port_file) <= (1 << 20) ? bv_fs_load(bv_port_file, &len)
-                                                                                       : nullptr;
+    char *text = bv_fs_is_file(bv_port_file) && bv_fs_size(bv_port_file) <= (1 << 20)
+                     ? bv_fs_load(bv_port_file, &len)
+                     : nullptr;
     if (!text) {
         fprintf(stderr, "[hle] cannot read %s; using the default settings\n", bv_port_file);
         return -1;
@@ -266,7 +279,9 @@ int bv_port_save(void) {
     return 0;
 }
 
-void bv_port_changed(void) { bv_port_mark = true; }
+void bv_port_changed(void) {
+    bv_port_mark = true;
+}
 bool bv_port_take_changed(void) {
     bool m = bv_port_mark;
     bv_port_mark = false;
@@ -278,22 +293,28 @@ void bv_port_set_scale_override(int32_t scale) {
     if (scale > 10) scale = 10;
     bv_port_override = scale;
 }
-int32_t bv_port_scale_override(void) { return bv_port_override; }
+int32_t bv_port_scale_override(void) {
+    return bv_port_override;
+}
 int32_t bv_port_scale(void) {
     if (bv_port_override > 0) return bv_port_override;
     int32_t s = bv_port.scale;
     return s < 1 ? 1 : s > 10 ? 10 : s;
 }
 
-static int bv_res_clamp(int i) { return i < 0 ? 0 : i > 7 ? 7 : i; }
-int bv_res_count(void) { return 8; }
+static int bv_res_clamp(int i) {
+    return i < 0 ? 0 : i > 7 ? 7 : i;
+}
+int bv_res_count(void) {
+    return 8;
+}
 int32_t bv_res_scale(int index) {
     static const int32_t scales[8] = {1, 3, 4, 4, 5, 5, 7, 10};
     return scales[bv_res_clamp(index)];
 }
 void bv_res_size(int index, int32_t *width, int32_t *height) {
-    static const int32_t sizes[8][2] = {{0, 0},       {640, 480},   {1280, 720},  {1280, 800},
-                                        {1600, 900},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    static const int32_t sizes[8][2] = {{0, 0},      {640, 480},   {1280, 720},  {1280, 800},
+                                        {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
     int i = bv_res_clamp(index);
     if (width) *width = sizes[i][0];
     if (height) *height = sizes[i][1];

@@ -28,7 +28,9 @@ static const char bv_need_disc[] =
     "with its BIN tracks.\n\nStart it with --disc <path to the .cue sheet>, or import the disc with "
     "BVLauncher.";
 
-bool bv_dialogs_allowed(void) { return !sh2_switch_on("BV_NODIALOGS"); }
+bool bv_dialogs_allowed(void) {
+    return !sh2_switch_on("BV_NODIALOGS");
+}
 
 void bv_show_error(const char *line, const char *box) {
     if (line) fprintf(stderr, "%s\n", line);
@@ -61,10 +63,13 @@ int (*bv_ask_disc)(char *out, size_t size) = bv_ask_disc_dialog;
 static int bv_datos_set_aside(const char *datos_dir) {
     if (!bv_fs_is_dir(datos_dir)) return 0;
     bool empty = true;
-    bv_fs_enumerate(datos_dir, [](void *user, const char *, const char *) {
-        *(bool *)user = false;
-        return (int)BV_FS_ENUM_SUCCESS;
-    }, &empty);
+    bv_fs_enumerate(
+        datos_dir,
+        [](void *user, const char *, const char *) {
+            *(bool *)user = false;
+            return (int)BV_FS_ENUM_SUCCESS;
+        },
+        &empty);
     if (empty) return 0;
     char aside[2100];
     size_t n = strlen(datos_dir);
@@ -76,8 +81,8 @@ static int bv_datos_set_aside(const char *datos_dir) {
     }
     char line[4400];
     snprintf(line, sizeof line,
-             "[disc] %s holds files but no bv.cue, and %s is taken: move or delete %s, then start again", datos_dir,
-             aside, datos_dir);
+             "[disc] %s holds files but no bv.cue, and %s is taken: move or delete %s, then start again",
+             datos_dir, aside, datos_dir);
     char box[4400];
     snprintf(box, sizeof box,
              "The folder %s holds files but no imported disc, and %s already exists. Move or delete %s, then "
@@ -92,9 +97,10 @@ int bv_first_start_import(const char *datos_dir) {
     char cue[2048];
     int r = bv_ask_disc(cue, sizeof cue);
     if (r < 0) {
-        bv_show_error("[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
-                "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",
-                bv_need_disc);
+        bv_show_error(
+            "[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
+            "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",
+            bv_need_disc);
         return 1;
     }
     if (r == 0) {
@@ -107,7 +113,7 @@ int bv_first_start_import(const char *datos_dir) {
         char line[2300];
         snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
         bv_show_error(line, "The disc image could not be imported. Check that it is the US release "
-                      "(QT-40712 V1.002) and that there is room on the drive.");
+                            "(QT-40712 V1.002) and that there is room on the drive.");
         return 1;
     }
     return 0;
@@ -143,7 +149,7 @@ static int bv_start_video(void) {
         sdlx_DestroyWindow(win);
     }
     bv_show_error("[hle] no renderer could start (Vulkan or OpenGL 4.3 is needed)",
-            "No renderer could start: the game needs Vulkan or OpenGL 4.3.");
+                  "No renderer could start: the game needs Vulkan or OpenGL 4.3.");
     return -1;
 }
 
@@ -160,7 +166,9 @@ void bv_mount_pack(void) {
         // A path cut to the buffer could name another file: a path that does not fit is refused.
         size_t n = strlen(env);
         if (n >= sizeof path) {
-            fprintf(stderr, "[bvpack] BV_PACK is %zu bytes long, more than the %zu a path may have here; no pack is mounted\n",
+            fprintf(stderr,
+                    "[bvpack] BV_PACK is %zu bytes long, more than the %zu a path may have here; no pack is "
+                    "mounted\n",
                     n, sizeof path - 1);
             return;
         }

@@ -23,8 +23,12 @@ int bv_watchdog_parse(const char *text) {
     return v > 86400 ? 86400 : (int)v;
 }
 
-void bv_watchdog_tick(void) { bv_wd_frames.fetch_add(1, std::memory_order_relaxed); }
-uint64_t bv_watchdog_frames(void) { return bv_wd_frames.load(std::memory_order_relaxed); }
+void bv_watchdog_tick(void) {
+    bv_wd_frames.fetch_add(1, std::memory_order_relaxed);
+}
+uint64_t bv_watchdog_frames(void) {
+    return bv_wd_frames.load(std::memory_order_relaxed);
+}
 
 int bv_watchdog_start(int seconds) {
     if (seconds <= 0 || bv_wd_pid.exchange(getpid()) == getpid()) return -1;
@@ -33,8 +37,7 @@ int bv_watchdog_start(int seconds) {
         int still = 0;
         for (;;) {
             struct timespec ts = {1, 0};
-            while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
-            }
+            while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
             uint64_t now = bv_wd_frames.load();
             if (now != last) {
                 last = now;

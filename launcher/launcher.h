@@ -9,10 +9,10 @@
 // Reads the environment (BV_UPDATE_BASE, BV_LAUNCHER_SALIR_TRAS) and then the arguments into opt;
 // mode receives the last mode word ("--aplicar", "--desinstalar", "--desinstalar-ahora") or stays
 // empty. Never fails: unknown arguments are skipped.
-void ParseOptions(int argc, char** argv, Options* opt, std::string* mode);
+void ParseOptions(int argc, char **argv, Options *opt, std::string *mode);
 // The language flag for the options: "es" exactly selects Spanish, any other value English, and an
 // empty one the system's interface language.
-uint8_t ChooseSpanish(const Options& opt);
+uint8_t ChooseSpanish(const Options &opt);
 bool SystemIsSpanish(void);
 // The uninstall confirmation: 0 cancelled or helper started, 1 no display or the helper failed,
 // 2 not an installation, 3 the game is running.
@@ -22,6 +22,6 @@ int RunUnattended(void);
 // Runs one step of the unattended mode on its own thread with the task reset, printing
 // "[auto] <name>: <phase> <percent> %" at every new tenth and "[auto] <name>: ERROR <text>" when it
 // fails; the step's result.
-bool RunTask(const char* name, const std::function<bool(BvTask*)>& step, BvTask* task);
+bool RunTask(const char *name, const std::function<bool(BvTask *)> &step, BvTask *task);
 // The whole program: returns the exit code of the mode that ran.
-int LauncherMain(int argc, char** argv);
+int LauncherMain(int argc, char **argv);

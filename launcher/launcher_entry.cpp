@@ -13,23 +13,25 @@
 #include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
 
-bool SystemIsSpanish(void) { return bv_os_ui_spanish(); }
+bool SystemIsSpanish(void) {
+    return bv_os_ui_spanish();
+}
 
-uint8_t ChooseSpanish(const Options& opt) {
+uint8_t ChooseSpanish(const Options &opt) {
     if (!opt.idioma.empty()) return opt.idioma == "es" ? 1 : 0;
     return SystemIsSpanish() ? 1 : 0;
 }
 
-void ParseOptions(int argc, char** argv, Options* opt, std::string* mode) {
+void ParseOptions(int argc, char **argv, Options *opt, std::string *mode) {
     opt->base_url = BV_UPDATE_DEFAULT_BASE;
-    const char* base = std::getenv("BV_UPDATE_BASE");
+    const char *base = std::getenv("BV_UPDATE_BASE");
     if (base && *base) opt->base_url = base;
-    if (const char* s = std::getenv("BV_LAUNCHER_SALIR_TRAS")) opt->salir_tras = std::atoi(s);
+    if (const char *s = std::getenv("BV_LAUNCHER_SALIR_TRAS")) opt->salir_tras = std::atoi(s);
     mode->clear();
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         bool has_value = i + 1 < argc;
-        const char* value = has_value ? argv[i + 1] : nullptr;
+        const char *value = has_value ? argv[i + 1] : nullptr;
         if (a == "--deck") {
             opt->deck = true;
         } else if (a == "--auto") {
@@ -83,10 +85,11 @@ int RunUninstallConfirmation(void) {
         sdlx_messagebox_data box = {};
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
         box.title = BV_BOX_TITLE;
-        box.message = L("¿Desinstalar BRIMVALE HD Remaster? Se borran el programa, los datos del disco importados y "
-                        "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
-                        "Uninstall BRIMVALE HD Remaster? The program, the imported disc data and the HD pack are "
-                        "deleted. Your saves are kept unless you choose to delete them.");
+        box.message =
+            L("¿Desinstalar BRIMVALE HD Remaster? Se borran el programa, los datos del disco importados y "
+              "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
+              "Uninstall BRIMVALE HD Remaster? The program, the imported disc data and the HD pack are "
+              "deleted. Your saves are kept unless you choose to delete them.");
         box.numbuttons = 3;
         box.buttons = buttons;
         answer = 0;
@@ -94,9 +97,9 @@ int RunUninstallConfirmation(void) {
         if (answer != 1 && answer != 2) return 0;
     }
     if (IsGameRunning(folder)) {
-        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE,
-                                  L("Cierra el juego antes de desinstalar.", "Close the game before uninstalling."),
-                                  nullptr);
+        sdlx_ShowSimpleMessageBox(
+            SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE,
+            L("Cierra el juego antes de desinstalar.", "Close the game before uninstalling."), nullptr);
         return 3;
     }
     std::string err;
@@ -112,16 +115,16 @@ namespace {
 // Test builds record every start of the launcher (its working folder, then its arguments, separated
 // by tabs, one line per start) in the file BV_TEST_START_LOG names, so tests see restarts made by
 // programs they did not start themselves.
-void record_start(int argc, char** argv) {
+void record_start(int argc, char **argv) {
 #ifdef BV_TEST_BUILD
-    const char* path = std::getenv("BV_TEST_START_LOG");
+    const char *path = std::getenv("BV_TEST_START_LOG");
     if (!path || !*path) return;
     std::string line;
     char cwd[4096];
     line += getcwd(cwd, sizeof cwd) ? cwd : "?";
     for (int i = 1; i < argc; i++) line += std::string("\t") + argv[i];
     line += "\n";
-    if (FILE* f = std::fopen(path, "a")) {
+    if (FILE *f = std::fopen(path, "a")) {
         std::fputs(line.c_str(), f);
         std::fclose(f);
     }
@@ -133,7 +136,7 @@ void record_start(int argc, char** argv) {
 
 }  // namespace
 
-int LauncherMain(int argc, char** argv) {
+int LauncherMain(int argc, char **argv) {
     record_start(argc, argv);
     std::string mode;
     ParseOptions(argc, argv, &g_opt, &mode);

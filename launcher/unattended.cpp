@@ -22,18 +22,18 @@
 namespace {
 
 struct StepRun {
-    const std::function<bool(BvTask*)>* step;
-    BvTask* task;
+    const std::function<bool(BvTask *)> *step;
+    BvTask *task;
     std::atomic<int> result{0};
 };
 
-int step_thread(void* user) {
-    StepRun* r = static_cast<StepRun*>(user);
+int step_thread(void *user) {
+    StepRun *r = static_cast<StepRun *>(user);
     r->result.store((*r->step)(r->task) ? 1 : 0);
     return 0;
 }
 
-int update_mode(BvTask* task) {
+int update_mode(BvTask *task) {
     // A game run from a packaged image is never updated in place.
     if (std::getenv("APPIMAGE")) {
         std::fprintf(stderr, "[auto] APPIMAGE: el juego no se actualiza en su sitio\n");
@@ -53,20 +53,23 @@ int update_mode(BvTask* task) {
     }
     std::fprintf(stderr, "[auto] instalada %s, servidor %s\n", inst.game.c_str(), m.version);
     if (!bv_version_newer(m.version, inst.game.c_str())) return 0;
-    bool ok = RunTask("actualizacion", [&](BvTask* t) { return StartGameUpdate(m, folder, t); }, task);
+    bool ok = RunTask(
+        "actualizacion", [&](BvTask *t) { return StartGameUpdate(m, folder, t); }, task);
     std::fprintf(stderr, "[auto] %s\n", ok ? "actualizador lanzado" : "fallo");
     return ok ? 0 : 41;
 }
 
-int install_mode(BvTask* task) {
+int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     std::fprintf(stderr, "[auto] carpeta: %s\n", folder.c_str());
-    if (!RunTask("programa", [&](BvTask* t) { return CopyProgramFiles(folder, t); }, task)) return 10;
+    if (!RunTask(
+            "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
+        return 10;
     if (!g_opt.disco.empty() && !HasDiscData(folder)) {
         int32_t tracks = 0, code = 0;
         bool ok = RunTask(
             "disco",
-            [&](BvTask* t) {
+            [&](BvTask *t) {
                 code = ImportDisc(g_opt.disco, folder, t, &tracks);
                 if (code != 0) bv_task_fail(t, "import");
                 return code == 0;
@@ -79,7 +82,8 @@ int install_mode(BvTask* task) {
         std::fprintf(stderr, "[auto] disco: %d pistas de audio\n", tracks);
     }
     if (!g_opt.pack_local.empty() &&
-        !RunTask("pack local", [&](BvTask* t) { return InstallPackFromFile(g_opt.pack_local, folder, t); }, task))
+        !RunTask(
+            "pack local", [&](BvTask *t) { return InstallPackFromFile(g_opt.pack_local, folder, t); }, task))
         return 30;
     if (g_opt.pack_servidor) {
         static BvPackManifest m;
@@ -89,7 +93,9 @@ int install_mode(BvTask* task) {
             std::fprintf(stderr, "[auto] pack.json: %s\n", err);
             return 40;
         }
-        if (!RunTask("pack", [&](BvTask* t) { return InstallPackFromServer(m, folder, t); }, task)) return 41;
+        if (!RunTask(
+                "pack", [&](BvTask *t) { return InstallPackFromServer(m, folder, t); }, task))
+            return 41;
     }
     std::string err;
     if (!CreateShortcuts(folder, true, true, &err) || !RegisterUninstall(folder, BV_GAME_VERSION, &err)) {
@@ -101,24 +107,25 @@ int install_mode(BvTask* task) {
 
 }  // namespace
 
-bool RunTask(const char* name, const std::function<bool(BvTask*)>& step, BvTask* task) {
+bool RunTask(const char *name, const std::function<bool(BvTask *)> &step, BvTask *task) {
     bv_task_reset(task);
     StepRun run;
     run.step = &step;
     run.task = task;
-    sdlx_thread* th = sdlx_CreateThread(step_thread, "bv_auto_paso", &run);
+    sdlx_thread *th = sdlx_CreateThread(step_thread, "bv_auto_paso", &run);
     if (!th) {
         bv_task_fail(task, L("no se pudo iniciar el paso", "could not start the step"));
-        std::fprintf(stderr, "[auto] %s: ERROR %s\n", name, L("no se pudo iniciar el paso", "could not start the step"));
+        std::fprintf(stderr, "[auto] %s: ERROR %s\n", name,
+                     L("no se pudo iniciar el paso", "could not start the step"));
         return false;
     }
     int previous = -100;
     BvTaskInfo info;
     for (;;) {
         bv_task_get(task, &info);
-        int pct = info.total != 0
-                      ? static_cast<int>(static_cast<uint64_t>(info.done) * 100u / static_cast<uint64_t>(info.total))
-                      : 0;
+        int pct = info.total != 0 ? static_cast<int>(static_cast<uint64_t>(info.done) * 100u /
+                                                     static_cast<uint64_t>(info.total))
+                                  : 0;
         if (pct / 10 != previous / 10) {
             std::fprintf(stderr, "[auto] %s: %s %d %%\n", name, info.phase, pct);
             previous = pct;

@@ -19,7 +19,9 @@ uint32_t hle_orix_handler(uint32_t vector) {
     return hle_orix_handlers[vector - 0x40];
 }
 
-void bios_default(sh2_ctx *c) { sh2_return(c); }
+void bios_default(sh2_ctx *c) {
+    sh2_return(c);
+}
 
 void bios_set_orix_int(sh2_ctx *c) {
     uint32_t v = c->r[4], h = c->r[5];
@@ -71,8 +73,10 @@ void bios_set_mask(sh2_ctx *c) {
 void bios_file_path(sh2_ctx *c) {
     if (file_path_reports < kReportLimit) {
         ++file_path_reports;
-        fprintf(stderr, "[hle] BIOS: file-access vector 0x3C4..0x3DC called (pr=%08X); 0x06000248 should keep VRN away\n",
-                c->pr);
+        fprintf(
+            stderr,
+            "[hle] BIOS: file-access vector 0x3C4..0x3DC called (pr=%08X); 0x06000248 should keep VRN away\n",
+            c->pr);
     }
     c->r[0] = 0;
     sh2_return(c);
@@ -81,7 +85,8 @@ void bios_file_path(sh2_ctx *c) {
 void bios_to_bios(sh2_ctx *c) {
     if (to_bios_reports < kReportLimit) {
         ++to_bios_reports;
-        fprintf(stderr, "[hle] BIOS: the game asked to return to the system menu (from pr=%08X); ignored\n", c->pr);
+        fprintf(stderr, "[hle] BIOS: the game asked to return to the system menu (from pr=%08X); ignored\n",
+                c->pr);
     }
     sh2_return(c);
 }
@@ -91,9 +96,11 @@ struct stub_row {
     sh2_fn fn;
 };
 static const stub_row kStubs[] = {
-    {HLE_BIOS_DEFAULT, bios_default},     {HLE_BIOS_SET_ORIX, bios_set_orix_int}, {HLE_BIOS_GET_ORIX, bios_get_orix_int},
-    {HLE_BIOS_SET_SH2, bios_set_sh2_int}, {HLE_BIOS_GET_SH2, bios_get_sh2_int},   {HLE_BIOS_CHG_MASK, bios_chg_mask},
-    {HLE_BIOS_SET_MASK, bios_set_mask},   {HLE_BIOS_FILE_PATH, bios_file_path},   {HLE_BIOS_TO_BIOS, bios_to_bios},
+    {HLE_BIOS_DEFAULT, bios_default},       {HLE_BIOS_SET_ORIX, bios_set_orix_int},
+    {HLE_BIOS_GET_ORIX, bios_get_orix_int}, {HLE_BIOS_SET_SH2, bios_set_sh2_int},
+    {HLE_BIOS_GET_SH2, bios_get_sh2_int},   {HLE_BIOS_CHG_MASK, bios_chg_mask},
+    {HLE_BIOS_SET_MASK, bios_set_mask},     {HLE_BIOS_FILE_PATH, bios_file_path},
+    {HLE_BIOS_TO_BIOS, bios_to_bios},
 };
 
 void hle_bios_install_overrides(void) {
@@ -104,14 +111,16 @@ void hle_bios_install_overrides(void) {
 void hle_bios_write_guest(void) {
     // Stub code: rts; nop at every word, so a stub without an override still returns.
     for (uint32_t a = HLE_BIOS_STUB_FIRST; a < HLE_BIOS_STUB_END; a += 4) sh2_hi_wr32(a, 0x000B0009u);
-    for (uint32_t a = HLE_BIOS_TABLE_FIRST; a <= HLE_BIOS_TABLE_LAST; a += 4) sh2_hi_wr32(a, HLE_BIOS_DEFAULT);
+    for (uint32_t a = HLE_BIOS_TABLE_FIRST; a <= HLE_BIOS_TABLE_LAST; a += 4)
+        sh2_hi_wr32(a, HLE_BIOS_DEFAULT);
     sh2_hi_wr32(HLE_BIOS_W_SET_ORIX, HLE_BIOS_SET_ORIX);
     sh2_hi_wr32(HLE_BIOS_W_GET_ORIX, HLE_BIOS_GET_ORIX);
     sh2_hi_wr32(HLE_BIOS_W_SET_SH2, HLE_BIOS_SET_SH2);
     sh2_hi_wr32(HLE_BIOS_W_GET_SH2, HLE_BIOS_GET_SH2);
     sh2_hi_wr32(HLE_BIOS_W_SET_MASK, HLE_BIOS_SET_MASK);
     sh2_hi_wr32(HLE_BIOS_W_CHG_MASK, HLE_BIOS_CHG_MASK);
-    for (uint32_t a = HLE_BIOS_W_FILE_FIRST; a <= HLE_BIOS_W_FILE_LAST; a += 4) sh2_hi_wr32(a, HLE_BIOS_FILE_PATH);
+    for (uint32_t a = HLE_BIOS_W_FILE_FIRST; a <= HLE_BIOS_W_FILE_LAST; a += 4)
+        sh2_hi_wr32(a, HLE_BIOS_FILE_PATH);
     sh2_hi_wr32(HLE_BIOS_W_FILE_SERVICES, 0);
     sh2_hi_wr32(HLE_BIOS_W_TO_BIOS, HLE_BIOS_TO_BIOS);
     sh2_hi_wr32(HLE_BIOS_W_KESP_INIT, HLE_BIOS_KESP_INIT);

@@ -13,7 +13,7 @@ constexpr uint32_t HLE_BIOS_TABLE_LAST = 0x060003FCu;
 constexpr uint32_t HLE_BIOS_STUB_FIRST = 0x06000800u;  // stubs live in 0x06000800..0x060008FF
 constexpr uint32_t HLE_BIOS_STUB_END = 0x06000900u;
 
-constexpr uint32_t HLE_BIOS_DEFAULT = 0x06000800u;     // default stub, also "no orix handler"
+constexpr uint32_t HLE_BIOS_DEFAULT = 0x06000800u;  // default stub, also "no orix handler"
 constexpr uint32_t HLE_BIOS_SET_ORIX = 0x0600080Cu;
 constexpr uint32_t HLE_BIOS_GET_ORIX = 0x06000810u;
 constexpr uint32_t HLE_BIOS_SET_SH2 = 0x06000814u;
@@ -22,9 +22,11 @@ constexpr uint32_t HLE_BIOS_CHG_MASK = 0x06000820u;
 constexpr uint32_t HLE_BIOS_SET_MASK = 0x06000824u;
 constexpr uint32_t HLE_BIOS_FILE_PATH = 0x0600082Cu;
 constexpr uint32_t HLE_BIOS_TO_BIOS = 0x06000830u;
-constexpr uint32_t HLE_BIOS_KESP_INIT = 0x06000834u;   // override installed by the save library
+constexpr uint32_t HLE_BIOS_KESP_INIT = 0x06000834u;      // override installed by the save library
 constexpr uint32_t HLE_BIOS_KESP_SERVICE0 = 0x06000840u;  // 12 save services at + 4 * k
-static inline uint32_t hle_bios_kesp_service(int k) { return HLE_BIOS_KESP_SERVICE0 + 4u * (uint32_t)k; }
+static inline uint32_t hle_bios_kesp_service(int k) {
+    return HLE_BIOS_KESP_SERVICE0 + 4u * (uint32_t)k;
+}
 
 // The table words the game reads.
 constexpr uint32_t HLE_BIOS_W_FILE_SERVICES = 0x06000248u;  // 0: no BIOS file services
@@ -33,13 +35,13 @@ constexpr uint32_t HLE_BIOS_W_SET_ORIX = 0x06000300u;
 constexpr uint32_t HLE_BIOS_W_GET_ORIX = 0x06000304u;
 constexpr uint32_t HLE_BIOS_W_SET_SH2 = k0::BIOS_SET_SH2_INT;  // the word the kernel calls through
 constexpr uint32_t HLE_BIOS_W_GET_SH2 = 0x06000314u;
-constexpr uint32_t HLE_BIOS_W_CLOCK_MODE = 0x06000324u;     // data, must be 0
+constexpr uint32_t HLE_BIOS_W_CLOCK_MODE = 0x06000324u;  // data, must be 0
 constexpr uint32_t HLE_BIOS_W_SET_MASK = 0x06000340u;
 constexpr uint32_t HLE_BIOS_W_CHG_MASK = 0x06000344u;
-constexpr uint32_t HLE_BIOS_W_MASK = 0x06000348u;           // mirror of the orix mask
-constexpr uint32_t HLE_BIOS_W_KESP_TABLE = 0x06000354u;     // written by kesp_init
+constexpr uint32_t HLE_BIOS_W_MASK = 0x06000348u;        // mirror of the orix mask
+constexpr uint32_t HLE_BIOS_W_KESP_TABLE = 0x06000354u;  // written by kesp_init
 constexpr uint32_t HLE_BIOS_W_KESP_INIT = 0x06000358u;
-constexpr uint32_t HLE_BIOS_W_FILE_FIRST = 0x060003C4u;     // ..0x060003DC: bios_file_path
+constexpr uint32_t HLE_BIOS_W_FILE_FIRST = 0x060003C4u;  // ..0x060003DC: bios_file_path
 constexpr uint32_t HLE_BIOS_W_FILE_LAST = 0x060003DCu;
 
 // Orix vectors the frame hook runs.

@@ -80,7 +80,9 @@ static const mem_area kAreas[] = {
     {HLE_ZFX2_REGS_BASE, HLE_ZFX2_REGS_SIZE, bv_zfx2_regs},
 };
 
-static inline uint32_t fold(uint32_t addr) { return addr < 0x40000000u ? addr & HLE_ADDR_FOLD : addr; }
+static inline uint32_t fold(uint32_t addr) {
+    return addr < 0x40000000u ? addr & HLE_ADDR_FOLD : addr;
+}
 
 uint8_t *hle_mem_ptr(uint32_t addr, uint32_t len) {
     uint32_t a = fold(addr);
@@ -91,7 +93,9 @@ uint8_t *hle_mem_ptr(uint32_t addr, uint32_t len) {
     return nullptr;
 }
 
-static inline bool in(uint32_t a, uint32_t base, uint32_t size) { return a >= base && a - base < size; }
+static inline bool in(uint32_t a, uint32_t base, uint32_t size) {
+    return a >= base && a - base < size;
+}
 
 // --- the map -----------------------------------------------------------------------------------------
 
@@ -102,13 +106,19 @@ static uint32_t rd_low(uint32_t addr, uint32_t a, int size) {
     if (in(a, HLE_TAMO_BASE, 0x80)) return tamo_rd(a - HLE_TAMO_BASE, size);
     if ((a & 0x07000000u) == HLE_TEXT_ROM_BASE) return hle_text_rom.rd ? hle_text_rom.rd(a, size) : 0;
     if (in(a, HLE_CD_REGS_BASE, 0x40)) return cd_regs_rd(a - HLE_CD_REGS_BASE, size);
-    if (in(a, HLE_SOUND_RAM_BASE, HLE_SOUND_RAM_SIZE)) return mem_rd(bv_sound_ram + (a - HLE_SOUND_RAM_BASE), size);
-    if (in(a, HLE_YLDE_REGS_BASE, HLE_YLDE_REGS_SIZE)) return mem_rd(ylde_regs + (a - HLE_YLDE_REGS_BASE), size);
-    if (in(a, HLE_ZFX1_VRAM_BASE, HLE_ZFX1_VRAM_SIZE)) return mem_rd(bv_zfx1_vram + (a - HLE_ZFX1_VRAM_BASE), size);
+    if (in(a, HLE_SOUND_RAM_BASE, HLE_SOUND_RAM_SIZE))
+        return mem_rd(bv_sound_ram + (a - HLE_SOUND_RAM_BASE), size);
+    if (in(a, HLE_YLDE_REGS_BASE, HLE_YLDE_REGS_SIZE))
+        return mem_rd(ylde_regs + (a - HLE_YLDE_REGS_BASE), size);
+    if (in(a, HLE_ZFX1_VRAM_BASE, HLE_ZFX1_VRAM_SIZE))
+        return mem_rd(bv_zfx1_vram + (a - HLE_ZFX1_VRAM_BASE), size);
     if (in(a, HLE_ZFX1_FB_BASE, HLE_ZFX1_FB_SIZE)) return mem_rd(bv_zfx1_fb + (a - HLE_ZFX1_FB_BASE), size);
-    if (in(a, HLE_ZFX1_REGS_BASE, HLE_ZFX1_REGS_SIZE)) return mem_rd(bv_zfx1_regs + (a - HLE_ZFX1_REGS_BASE), size);
-    if (in(a, HLE_ZFX2_VRAM_BASE, HLE_ZFX2_VRAM_SIZE)) return mem_rd(bv_zfx2_vram + (a - HLE_ZFX2_VRAM_BASE), size);
-    if (in(a, HLE_ZFX2_CRAM_BASE, HLE_ZFX2_CRAM_SIZE)) return mem_rd(bv_zfx2_cram + (a - HLE_ZFX2_CRAM_BASE), size);
+    if (in(a, HLE_ZFX1_REGS_BASE, HLE_ZFX1_REGS_SIZE))
+        return mem_rd(bv_zfx1_regs + (a - HLE_ZFX1_REGS_BASE), size);
+    if (in(a, HLE_ZFX2_VRAM_BASE, HLE_ZFX2_VRAM_SIZE))
+        return mem_rd(bv_zfx2_vram + (a - HLE_ZFX2_VRAM_BASE), size);
+    if (in(a, HLE_ZFX2_CRAM_BASE, HLE_ZFX2_CRAM_SIZE))
+        return mem_rd(bv_zfx2_cram + (a - HLE_ZFX2_CRAM_BASE), size);
     if (in(a, HLE_ZFX2_REGS_BASE, HLE_ZFX2_REGS_SIZE)) {
         uint32_t off = a - HLE_ZFX2_REGS_BASE;
         if (off == 4 && size == 2) return 0;  // status: no PAL, no field flags
@@ -120,11 +130,14 @@ static uint32_t rd_low(uint32_t addr, uint32_t a, int size) {
 }
 
 uint32_t bus_rd(uint32_t addr, int size) {
-    if (size == 2) addr &= ~1u;
-    else if (size == 4) addr &= ~3u;
+    if (size == 2)
+        addr &= ~1u;
+    else if (size == 4)
+        addr &= ~3u;
     if (addr < 0x40000000u) return rd_low(addr, addr & HLE_ADDR_FOLD, size);
     if (addr < 0x80000000u) return 0;  // purge area and cache address array: nothing modelled
-    if (in(addr, HLE_CACHE_RAM_BASE, HLE_CACHE_RAM_SIZE)) return mem_rd(hle_cache_ram + (addr - HLE_CACHE_RAM_BASE), size);
+    if (in(addr, HLE_CACHE_RAM_BASE, HLE_CACHE_RAM_SIZE))
+        return mem_rd(hle_cache_ram + (addr - HLE_CACHE_RAM_BASE), size);
     if (addr >= HLE_ONCHIP_BASE) return onchip_rd(addr, size);
     hle_bus_note_read(addr, size);
     return 0;
@@ -150,7 +163,8 @@ static void wr_low(uint32_t addr, uint32_t a, uint32_t v, int size) {
         if (size != 1) hle_snd_capture(off, size);
         return;
     }
-    if (in(a, HLE_YLDE_REGS_BASE, HLE_YLDE_REGS_SIZE)) return mem_wr(ylde_regs + (a - HLE_YLDE_REGS_BASE), v, size);
+    if (in(a, HLE_YLDE_REGS_BASE, HLE_YLDE_REGS_SIZE))
+        return mem_wr(ylde_regs + (a - HLE_YLDE_REGS_BASE), v, size);
     if (in(a, HLE_ZFX1_VRAM_BASE, HLE_ZFX1_VRAM_SIZE)) {
         hle_zfx1_drew = 1;
         return mem_wr(bv_zfx1_vram + (a - HLE_ZFX1_VRAM_BASE), v, size);
@@ -163,17 +177,23 @@ static void wr_low(uint32_t addr, uint32_t a, uint32_t v, int size) {
         hle_zfx1_drew = 1;
         return mem_wr(bv_zfx1_regs + (a - HLE_ZFX1_REGS_BASE), v, size);
     }
-    if (in(a, HLE_ZFX2_VRAM_BASE, HLE_ZFX2_VRAM_SIZE)) return mem_wr(bv_zfx2_vram + (a - HLE_ZFX2_VRAM_BASE), v, size);
-    if (in(a, HLE_ZFX2_CRAM_BASE, HLE_ZFX2_CRAM_SIZE)) return mem_wr(bv_zfx2_cram + (a - HLE_ZFX2_CRAM_BASE), v, size);
-    if (in(a, HLE_ZFX2_REGS_BASE, HLE_ZFX2_REGS_SIZE)) return mem_wr(bv_zfx2_regs + (a - HLE_ZFX2_REGS_BASE), v, size);
+    if (in(a, HLE_ZFX2_VRAM_BASE, HLE_ZFX2_VRAM_SIZE))
+        return mem_wr(bv_zfx2_vram + (a - HLE_ZFX2_VRAM_BASE), v, size);
+    if (in(a, HLE_ZFX2_CRAM_BASE, HLE_ZFX2_CRAM_SIZE))
+        return mem_wr(bv_zfx2_cram + (a - HLE_ZFX2_CRAM_BASE), v, size);
+    if (in(a, HLE_ZFX2_REGS_BASE, HLE_ZFX2_REGS_SIZE))
+        return mem_wr(bv_zfx2_regs + (a - HLE_ZFX2_REGS_BASE), v, size);
     if (in(a, HLE_ORIX_BASE, 0x100)) return orix_wr(a - HLE_ORIX_BASE, v, size);
     hle_bus_note_write(addr, v, size);
 }
 
 void bus_wr(uint32_t addr, uint32_t value, int size) {
-    if (size == 1) value &= 0xFFu;
-    else if (size == 2) addr &= ~1u, value &= 0xFFFFu;
-    else addr &= ~3u;
+    if (size == 1)
+        value &= 0xFFu;
+    else if (size == 2)
+        addr &= ~1u, value &= 0xFFFFu;
+    else
+        addr &= ~3u;
     if (addr < 0x40000000u) return wr_low(addr, addr & HLE_ADDR_FOLD, value, size);
     if (addr < 0x80000000u) return;  // cache purge: accepted, no cache is modelled
     if (in(addr, HLE_CACHE_RAM_BASE, HLE_CACHE_RAM_SIZE))
@@ -182,21 +202,28 @@ void bus_wr(uint32_t addr, uint32_t value, int size) {
     hle_bus_note_write(addr, value, size);
 }
 
-void hle_bus_install(void) { bus = {bus_rd, bus_wr}; }
+void hle_bus_install(void) {
+    bus = {bus_rd, bus_wr};
+}
 
 // --- side-effect-free access -----------------------------------------------------------------------
 
 uint32_t hle_raw_rd(uint32_t addr, int size) {
-    if (size == 2) addr &= ~1u;
-    else if (size == 4) addr &= ~3u;
+    if (size == 2)
+        addr &= ~1u;
+    else if (size == 4)
+        addr &= ~3u;
     if (uint8_t *p = hle_mem_ptr(addr, (uint32_t)size)) return mem_rd(p, size);
     return bus_rd(addr, size);
 }
 
 void hle_raw_wr(uint32_t addr, uint32_t value, int size) {
-    if (size == 1) value &= 0xFFu;
-    else if (size == 2) addr &= ~1u, value &= 0xFFFFu;
-    else addr &= ~3u;
+    if (size == 1)
+        value &= 0xFFu;
+    else if (size == 2)
+        addr &= ~1u, value &= 0xFFFFu;
+    else
+        addr &= ~3u;
     if (uint8_t *p = hle_mem_ptr(addr, (uint32_t)size)) {
         uint32_t a = fold(addr);
         if (a >= HLE_ZFX1_VRAM_BASE && a < HLE_ZFX1_REGS_BASE + HLE_ZFX1_REGS_SIZE) hle_zfx1_drew = 1;

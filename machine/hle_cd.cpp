@@ -69,9 +69,12 @@ int end_pos(uint32_t rec, uint32_t *fad) {
     if (kind == 2) {
         uint32_t n = hle_raw_rd(rec + 4, 1), i = hle_raw_rd(rec + 5, 1);
         const disc_track *t = hle_disc_ready ? disc_track_get(&hle_disc, (int)n) : nullptr;
-        if (!t) *fad = hle_disc.end_fad;
-        else if (i > 1) *fad = t->fad_index1 + t->length;
-        else *fad = i == 0 ? t->fad_index0 : t->fad_index1;
+        if (!t)
+            *fad = hle_disc.end_fad;
+        else if (i > 1)
+            *fad = t->fad_index1 + t->length;
+        else
+            *fad = i == 0 ? t->fad_index0 : t->fad_index1;
         return 1;
     }
     return 0;
@@ -79,7 +82,9 @@ int end_pos(uint32_t rec, uint32_t *fad) {
 
 }  // namespace
 
-void hle_cd_reset(void) { memset(&bv_cdda, 0, sizeof bv_cdda); }
+void hle_cd_reset(void) {
+    memset(&bv_cdda, 0, sizeof bv_cdda);
+}
 
 void k_cdda_level(sh2_ctx *c) {
     uint8_t cap_l = (uint8_t)hle_raw_rd(HLE_CDDA_CAP_L, 1), cap_r = (uint8_t)hle_raw_rd(HLE_CDDA_CAP_R, 1);

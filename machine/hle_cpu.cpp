@@ -19,7 +19,9 @@ static int unknown_reports;
 static const int kReportLimit = 16;
 
 // PR saved, the sentinel as return address, resumed until the host is reached, PR restored.
-void hle_guest_call(sh2_ctx *c, uint32_t addr) { sh2_run_guest(c, addr); }
+void hle_guest_call(sh2_ctx *c, uint32_t addr) {
+    sh2_run_guest(c, addr);
+}
 
 // One routine on the slave context, run until it returns.
 static void slave_run(uint32_t routine, uint32_t r4, uint32_t r5, uint32_t r6) {
@@ -37,7 +39,9 @@ static void slave_run(uint32_t routine, uint32_t r4, uint32_t r5, uint32_t r6) {
 }
 
 // The pointers may mix the 0x06.. and 0x26.. views of the same memory: compare without bit 29.
-static inline uint32_t view(uint32_t a) { return a & ~0x20000000u; }
+static inline uint32_t view(uint32_t a) {
+    return a & ~0x20000000u;
+}
 
 uint32_t hle_slave_drain(void) {
     uint32_t run = 0;

@@ -15,8 +15,8 @@ extern sh2_ctx g_slave;
 
 // The slave entry (SH-2 vector 0x94), learnt from bios_set_sh2_int.
 extern uint32_t hle_slave_entry;
-constexpr uint32_t HLE_SLAVE_DEMO = 0x06065A24u;          // the intro player's own entry
-constexpr uint32_t HLE_SLAVE_DEMO_JOB = 0x06066168u;      // u32: routine to run, cleared after it
+constexpr uint32_t HLE_SLAVE_DEMO = 0x06065A24u;      // the intro player's own entry
+constexpr uint32_t HLE_SLAVE_DEMO_JOB = 0x06066168u;  // u32: routine to run, cleared after it
 
 // The kernel's job queue (k0::SLAVE_WP, k0::SLAVE_RP, based at k0::SLAVE_QUEUE as the kernel's own
 // start writes it; drained by the kernel's entry k0::F_0600A594): 16-byte entries {routine, R4, R5, R6}.

@@ -64,9 +64,7 @@ uint32_t cd_regs_rd(uint32_t off, int size) {
     case 0x0A: return 0x07C1;  // interrupt flags and mask: every "done" bit the kernel waits for
     case 0x0C: return cd_regs[off / 2];
     case 0x18: return 0;
-    default:
-        hle_bus_note_read(addr, size);
-        return cd_regs[off / 2];
+    default: hle_bus_note_read(addr, size); return cd_regs[off / 2];
     }
 }
 
@@ -101,7 +99,9 @@ static inline void reg_wr(uint8_t *file, uint32_t off, uint32_t v, int size) {
     }
 }
 
-uint32_t orix_rd(uint32_t off, int size) { return reg_rd(orix_regs, off, size); }
+uint32_t orix_rd(uint32_t off, int size) {
+    return reg_rd(orix_regs, off, size);
+}
 
 void orix_wr(uint32_t off, uint32_t value, int size) {
     reg_wr(orix_regs, off, value, size);
@@ -109,8 +109,10 @@ void orix_wr(uint32_t off, uint32_t value, int size) {
     if ((value & (ORIX_EN_ENABLE | ORIX_EN_START)) != (ORIX_EN_ENABLE | ORIX_EN_START)) return;
     int level = (int)(off >> 5);
     uint32_t mode = sh2_be32(orix_regs + 0x20 * level + 0x14);
-    if ((mode & 7) == 7) orix_dma_start(level);
-    else hle_bus_note_write(0x20000000u + HLE_ORIX_BASE + off, value, size);
+    if ((mode & 7) == 7)
+        orix_dma_start(level);
+    else
+        hle_bus_note_write(0x20000000u + HLE_ORIX_BASE + off, value, size);
     // The start bit reads clear afterwards; no DMA-end interrupt is raised.
     sh2_put_be32(orix_regs + off, value & ~ORIX_EN_START);
 }
@@ -143,7 +145,8 @@ int hle_orix_indirect(uint32_t table) {
         hle_copy_guest(dst, src & 0x7FFFFFFFu, count);
         if (src & 0x80000000u) return (int)n + 1;
     }
-    fprintf(stderr, "[hle] orix: indirect table at %08X has no end mark; cut after %u entries\n", table, kLimit);
+    fprintf(stderr, "[hle] orix: indirect table at %08X has no end mark; cut after %u entries\n", table,
+            kLimit);
     return (int)kLimit;
 }
 
@@ -152,8 +155,12 @@ int hle_orix_indirect(uint32_t table) {
 static const uint32_t kFrtHigh = 0x012, kFrtLow = 0x013, kFrtControl = 0x016, kCacheControl = 0x092;
 static const uint32_t kDivBase = 0x100, kDmacBase = 0x180, kDmaor = 0x1B0;
 
-static inline uint32_t div_rd(uint32_t reg) { return sh2_be32(onchip_regs + kDivBase + reg); }
-static inline void div_wr(uint32_t reg, uint32_t v) { sh2_put_be32(onchip_regs + kDivBase + reg, v); }
+static inline uint32_t div_rd(uint32_t reg) {
+    return sh2_be32(onchip_regs + kDivBase + reg);
+}
+static inline void div_wr(uint32_t reg, uint32_t v) {
+    sh2_put_be32(onchip_regs + kDivBase + reg, v);
+}
 
 static void div_result(bool overflow, bool negative, int32_t q, int32_t r) {
     if (overflow) {
@@ -246,7 +253,8 @@ void onchip_wr(uint32_t addr, uint32_t value, int size) {
     if (off >= 0x120 && off < 0x140) off -= 0x20;
     if (off >= kDivBase && off < kDivBase + 0x20) {
         reg_wr(onchip_regs, off, value, size);
-        if (size == 4 && off == kDivBase + 0x04) hle_div32();
+        if (size == 4 && off == kDivBase + 0x04)
+            hle_div32();
         else if (size == 4 && off == kDivBase + 0x14) {
             hle_div64();
         }
@@ -262,7 +270,8 @@ void onchip_wr(uint32_t addr, uint32_t value, int size) {
             value = (value & ~flags) | (old & value & flags);
         }
         reg_wr(onchip_regs, off, value, size);
-        if (chcr) dmac_try(reg == kDmacBase + 0x0C ? 0 : 1);
+        if (chcr)
+            dmac_try(reg == kDmacBase + 0x0C ? 0 : 1);
         else if (reg == kDmaor) {
             dmac_try(0);
             dmac_try(1);

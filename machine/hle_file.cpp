@@ -22,7 +22,9 @@ namespace {
 
 constexpr uint32_t FILE_MAX = 64u << 20;  // far above any guest memory; a larger entry is broken
 
-const disc_file *entry(int i) { return (i >= 0 && i < hle_disc.nentries) ? &hle_disc.entries[i] : nullptr; }
+const disc_file *entry(int i) {
+    return (i >= 0 && i < hle_disc.nentries) ? &hle_disc.entries[i] : nullptr;
+}
 
 // Reads len bytes of an entry from off into a fresh buffer (null on failure).
 uint8_t *read_entry(const disc_file *f, uint32_t off, uint32_t len) {
@@ -137,7 +139,8 @@ int hle_file_check_kernel(void) {
     free(buf);
     // Unknown in the table: the disc's own file stands (the disc itself passed its check).
     if (bv_disc_module_hash(&hle_disc, f, "0KRNL.BIN", &want, &from_disc) != 0 || from_disc) {
-        fprintf(stderr, "[hle] 0KRNL.BIN hash %016llX (no expected hash known yet)\n", (unsigned long long)have);
+        fprintf(stderr, "[hle] 0KRNL.BIN hash %016llX (no expected hash known yet)\n",
+                (unsigned long long)have);
         return 0;
     }
     if (have != want) {

@@ -26,8 +26,8 @@ constexpr int HLE_VRN_SLOTS = 24;
 constexpr uint32_t HLE_VRN_HANDLE_BASE = k0::VRN_HANDLES;  // handle = base + 64 * slot
 struct hle_vrn_slot {
     int in_use;
-    int entry;          // root-directory index
-    uint32_t sector;    // first sector
+    int entry;        // root-directory index
+    uint32_t sector;  // first sector
     uint32_t size;
     uint32_t position;  // bytes, advanced in whole sectors
     uint32_t last_read;
@@ -43,7 +43,7 @@ extern uint32_t hle_map_loads;
 
 // The kernel's vrn services that only report success (one native stub for all).
 constexpr uint32_t HLE_K_VRN_OK[7] = {k0::F_06012C86, k0::F_06012E02, k0::F_06012E7A, k0::F_06012F44,
-                                       k0::F_06012FA2, k0::F_06012FFE, k0::F_06013CBC};
+                                      k0::F_06012FA2, k0::F_06012FFE, k0::F_06013CBC};
 
 void k_loadfile(sh2_ctx *c);
 void k_filesize(sh2_ctx *c);

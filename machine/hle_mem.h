@@ -30,10 +30,10 @@ alignas(16) extern uint8_t hle_cache_ram[HLE_CACHE_RAM_SIZE];
 // 0x25C00010 is the same byte as 0x05C00010). The zfx1 frame buffer and register addresses are the
 // console's usual ones; the first run with a disc confirms them from the unexpected-access lines.
 constexpr uint32_t HLE_ADDR_FOLD = 0x07FFFFFFu;
-constexpr uint32_t HLE_TAMO_BASE = 0x00100000u;     // 0x80 bytes, odd addresses
-constexpr uint32_t HLE_SLAVE_FTI = 0x01000000u;     // any write starts the slave CPU
+constexpr uint32_t HLE_TAMO_BASE = 0x00100000u;      // 0x80 bytes, odd addresses
+constexpr uint32_t HLE_SLAVE_FTI = 0x01000000u;      // any write starts the slave CPU
 constexpr uint32_t HLE_TEXT_ROM_BASE = 0x02000000u;  // 16 MiB window, served by hle_text_rom
-constexpr uint32_t HLE_CD_REGS_BASE = 0x05890000u;  // 0x40 bytes
+constexpr uint32_t HLE_CD_REGS_BASE = 0x05890000u;   // 0x40 bytes
 constexpr uint32_t HLE_SOUND_RAM_BASE = 0x05A00000u;
 constexpr uint32_t HLE_YLDE_REGS_BASE = 0x05B00000u;
 constexpr uint32_t HLE_ZFX1_VRAM_BASE = 0x05C00000u;
@@ -42,9 +42,9 @@ constexpr uint32_t HLE_ZFX1_REGS_BASE = 0x05D00000u;
 constexpr uint32_t HLE_ZFX2_VRAM_BASE = 0x05E00000u;
 constexpr uint32_t HLE_ZFX2_CRAM_BASE = 0x05F00000u;
 constexpr uint32_t HLE_ZFX2_REGS_BASE = 0x05F80000u;
-constexpr uint32_t HLE_ORIX_BASE = 0x05FE0000u;     // 0x100 bytes
+constexpr uint32_t HLE_ORIX_BASE = 0x05FE0000u;  // 0x100 bytes
 constexpr uint32_t HLE_CACHE_RAM_BASE = 0xC0000000u;
-constexpr uint32_t HLE_ONCHIP_BASE = 0xFFFFFE00u;   // 0x200 bytes of on-chip registers
+constexpr uint32_t HLE_ONCHIP_BASE = 0xFFFFFE00u;  // 0x200 bytes of on-chip registers
 
 // The memory map installed as the runtime's `bus`. Sizes are 1, 2 or 4; addresses are aligned down;
 // a write's value is already cut to its size. Everything not mapped reads 0 and ignores writes, and
@@ -57,10 +57,10 @@ void hle_bus_install(void);
 // (bits, address, value), the first HLE_BUS_REPORT_LIMIT of each kind.
 constexpr int HLE_BUS_REPORT_LIMIT = 64;
 struct hle_bus_stats {
-    uint64_t reads;        // unexpected reads
-    uint64_t writes;       // unexpected writes
-    uint32_t last_addr;    // address of the latest unexpected access
-    int reported_reads;    // lines printed so far
+    uint64_t reads;      // unexpected reads
+    uint64_t writes;     // unexpected writes
+    uint32_t last_addr;  // address of the latest unexpected access
+    int reported_reads;  // lines printed so far
     int reported_writes;
 };
 extern hle_bus_stats hle_bus_unexpected;

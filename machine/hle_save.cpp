@@ -32,16 +32,20 @@ constexpr uint32_t TOTAL_SIZE = 0x8000, TOTAL_BLOCKS = 512, BLOCK_SIZE = 64, USA
 constexpr char MAGIC[4] = {'B', 'V', 'S', 'V'};
 constexpr size_t HEADER = 16;  // magic, u32 payload length, u64 FNV-1a 64 of the payload
 
-uint32_t blocks_of(uint32_t size) { return (size + 30 + 57) / 58; }
+uint32_t blocks_of(uint32_t size) {
+    return (size + 30 + 57) / 58;
+}
 
 void put_le32(uint8_t *p, uint32_t v) {
     for (int i = 0; i < 4; i++) p[i] = (uint8_t)(v >> (8 * i));
 }
-uint32_t get_le32(const uint8_t *p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
+uint32_t get_le32(const uint8_t *p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24;
+}
 
 struct save_rec {
-    std::string file;               // host base name
-    uint8_t dir[KESP_DIR_SIZE];     // the guest's record
+    std::string file;            // host base name
+    uint8_t dir[KESP_DIR_SIZE];  // the guest's record
     std::vector<uint8_t> data;
 };
 
@@ -192,7 +196,9 @@ bool remove_save_files(const std::string &file) {
     return gone;
 }
 
-uint8_t bcd(int v) { return (uint8_t)((v / 10) << 4 | (v % 10)); }
+uint8_t bcd(int v) {
+    return (uint8_t)((v / 10) << 4 | (v % 10));
+}
 
 }  // namespace
 
@@ -209,7 +215,8 @@ void hle_save_file_name(const char *guest, char out[16]) {
 
 void kesp_init(sh2_ctx *c) {
     uint32_t table = c->r[5], cfg = c->r[6];
-    for (int k = 0; k < KESP_SVC_COUNT; k++) hle_raw_wr(table + 4u * (uint32_t)k, hle_bios_kesp_service(k), 4);
+    for (int k = 0; k < KESP_SVC_COUNT; k++)
+        hle_raw_wr(table + 4u * (uint32_t)k, hle_bios_kesp_service(k), 4);
     sh2_bus_wr32(HLE_BIOS_W_KESP_TABLE, table);
     if (cfg) {
         // Device 0: unit 1 with one partition; devices 1 and 2 absent.
@@ -218,7 +225,9 @@ void kesp_init(sh2_ctx *c) {
     }
     std::error_code ec;
     fs::create_directories(hle_save_dir, ec);
-    if (ec) fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir, ec.message().c_str());
+    if (ec)
+        fprintf(stderr, "[hle] save: cannot create the saves folder %s: %s\n", hle_save_dir,
+                ec.message().c_str());
     sh2_return(c);
 }
 
@@ -259,8 +268,8 @@ void kesp_stat(sh2_ctx *c) {
     if (free_size < 0) free_size = 0;
     int64_t fit = (free_size - (int64_t)(int32_t)c->r[5]) / 64;
     if (fit < 0) fit = 0;
-    const uint32_t rec[6] = {TOTAL_SIZE, TOTAL_BLOCKS, BLOCK_SIZE, (uint32_t)free_size, (uint32_t)free_blocks,
-                             (uint32_t)fit};
+    const uint32_t rec[6] = {TOTAL_SIZE,          TOTAL_BLOCKS,          BLOCK_SIZE,
+                             (uint32_t)free_size, (uint32_t)free_blocks, (uint32_t)fit};
     for (int i = 0; i < 6; i++) hle_raw_wr(c->r[6] + 4u * (uint32_t)i, rec[i], 4);
     c->r[0] = KESP_OK;
     sh2_return(c);
@@ -299,12 +308,14 @@ void kesp_write(sh2_ctx *c) {
     fs::create_directories(hle_save_dir, ec);
     // The data file is the save; the directory file follows it.
     if (!write_atomic(save_path(file, ".bin"), framed(payload.data(), payload.size()))) {
-        fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n", save_path(file, ".bin").c_str());
+        fprintf(stderr, "[hle] save: cannot write %s; the previous save is kept\n",
+                save_path(file, ".bin").c_str());
         c->r[0] = KESP_NO_DEVICE;
         return sh2_return(c);
     }
     if (!write_atomic(save_path(file, ".dir"), framed(dir, KESP_DIR_SIZE)))
-        fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n", save_path(file, ".dir").c_str());
+        fprintf(stderr, "[hle] save: cannot write %s; the save itself is written\n",
+                save_path(file, ".dir").c_str());
     c->r[0] = KESP_OK;
     sh2_return(c);
 }
@@ -360,8 +371,12 @@ void kesp_get_date(sh2_ctx *c) {
     struct tm tmv;
     if (now != (time_t)-1 && localtime_r(&now, &tmv)) {
         int year = tmv.tm_year + 1900;
-        const uint8_t rec[7] = {bcd(tmv.tm_sec % 60), bcd(tmv.tm_min), bcd(tmv.tm_hour), bcd(tmv.tm_mday),
-                                (uint8_t)(tmv.tm_wday << 4 | (tmv.tm_mon + 1)), bcd(year % 100),
+        const uint8_t rec[7] = {bcd(tmv.tm_sec % 60),
+                                bcd(tmv.tm_min),
+                                bcd(tmv.tm_hour),
+                                bcd(tmv.tm_mday),
+                                (uint8_t)(tmv.tm_wday << 4 | (tmv.tm_mon + 1)),
+                                bcd(year % 100),
                                 bcd(year / 100 % 100)};
         hle_write_guest(c->r[5], rec, 7);
     }
@@ -380,9 +395,9 @@ void kesp_reserved(sh2_ctx *c) {
 }
 
 void hle_save_install(void) {
-    static const sh2_fn services[KESP_SVC_COUNT] = {kesp_reserved, kesp_partition, kesp_format, kesp_stat,
-                                                    kesp_write,    kesp_read,      kesp_delete, kesp_dir,
-                                                    kesp_verify,   kesp_get_date,  kesp_set_date, kesp_reserved};
+    static const sh2_fn services[KESP_SVC_COUNT] = {
+        kesp_reserved, kesp_partition, kesp_format, kesp_stat,     kesp_write,    kesp_read,
+        kesp_delete,   kesp_dir,       kesp_verify, kesp_get_date, kesp_set_date, kesp_reserved};
     sh2_override(HLE_BIOS_KESP_INIT, kesp_init);
     for (int k = 0; k < KESP_SVC_COUNT; k++) sh2_override(hle_bios_kesp_service(k), services[k]);
 }

@@ -30,7 +30,9 @@ static void ring_push(const snd_command *cmd) {
     ++r.captured;
 }
 
-static inline uint32_t snd_be32(uint32_t off) { return sh2_be32(bv_sound_ram + off); }
+static inline uint32_t snd_be32(uint32_t off) {
+    return sh2_be32(bv_sound_ram + off);
+}
 
 // A header offset usable as a 256-byte map or a 0x1000-byte data block, else the fallback.
 static uint32_t header_offset(uint32_t off, uint32_t span, uint32_t fallback) {

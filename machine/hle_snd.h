@@ -32,10 +32,10 @@ void hle_snd_command(const snd_command *cmd);
 void hle_snd_capture(uint32_t off, int size);
 
 // Sound RAM header offsets.
-constexpr uint32_t SND_HDR_TABLE = 0x400;    // u32 offset of the driver's table block
-constexpr uint32_t SND_HDR_CMD_AREA = 0x404; // u32 offset of the command area
-constexpr uint32_t SND_HDR_MAP = 0x408;      // u32 offset of the area map in use
-constexpr uint32_t SND_HDR_FLAGS = 0x423;    // bit 1: the last area map change failed
-constexpr uint32_t SND_HDR_TEST = 0x418;     // u16 hardware-test answer
+constexpr uint32_t SND_HDR_TABLE = 0x400;     // u32 offset of the driver's table block
+constexpr uint32_t SND_HDR_CMD_AREA = 0x404;  // u32 offset of the command area
+constexpr uint32_t SND_HDR_MAP = 0x408;       // u32 offset of the area map in use
+constexpr uint32_t SND_HDR_FLAGS = 0x423;     // bit 1: the last area map change failed
+constexpr uint32_t SND_HDR_TEST = 0x418;      // u16 hardware-test answer
 
 void hle_snd_reset(void);

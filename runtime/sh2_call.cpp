@@ -85,7 +85,8 @@ void sh2_profile_report(void) {
                 sorted[i].count);
         print_code_line("[sh2]", sorted[i].target);  // as guest RAM holds it now, at exit
     }
-    if (miss_dropped) fprintf(stderr, "[sh2] profile: %llu entries past the table\n", (unsigned long long)miss_dropped);
+    if (miss_dropped)
+        fprintf(stderr, "[sh2] profile: %llu entries past the table\n", (unsigned long long)miss_dropped);
 }
 
 void sh2_call_reset(void) {

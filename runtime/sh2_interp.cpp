@@ -18,21 +18,21 @@
 // instructions it executes and runs interpreted callees in itself, so a run can be measured in guest
 // instructions.
 #ifdef SH2_INTERP_COUNTED
-#define SH2_INTERP_ENTRY sh2_interpret_counted
-#define SH2_COUNT_STEP() (++sh2_interp_steps)
+#define SH2_INTERP_ENTRY   sh2_interpret_counted
+#define SH2_COUNT_STEP()   (++sh2_interp_steps)
 #define SH2_COUNT_STEPS(k) (sh2_interp_steps += (k))
 #define SH2_UNCOUNT_STEP() (--sh2_interp_steps)
 uint64_t sh2_interp_steps;
 void sh2_interpret_counted(sh2_ctx *c, uint32_t pc);
 #else
-#define SH2_INTERP_ENTRY sh2_interpret
-#define SH2_COUNT_STEP() ((void)0)
+#define SH2_INTERP_ENTRY   sh2_interpret
+#define SH2_COUNT_STEP()   ((void)0)
 #define SH2_COUNT_STEPS(k) ((void)0)
 #define SH2_UNCOUNT_STEP() ((void)0)
 #endif
 
 #define SH2_INLINE inline __attribute__((always_inline))
-#define SH2_COLD __attribute__((cold, noinline))
+#define SH2_COLD   __attribute__((cold, noinline))
 
 namespace {
 
@@ -52,18 +52,26 @@ SH2_COLD void sleep_ignored(uint32_t pc) {
     fprintf(stderr, "[sh2] sleep at %08X ignored\n", pc);
 }
 
-SH2_INLINE uint32_t fetch(uint32_t pc) { return sh2_is_hi(pc) ? sh2_hi_rd16(pc) : sh2_bus_rd16(pc); }
+SH2_INLINE uint32_t fetch(uint32_t pc) {
+    return sh2_is_hi(pc) ? sh2_hi_rd16(pc) : sh2_bus_rd16(pc);
+}
 
-SH2_INLINE uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
-SH2_INLINE uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
-SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 20); }
+SH2_INLINE uint32_t sx8(uint32_t v) {
+    return sh2_exts_b(v);
+}
+SH2_INLINE uint32_t sx16(uint32_t v) {
+    return sh2_exts_w(v);
+}
+SH2_INLINE uint32_t sx12(uint32_t v) {
+    return (uint32_t)((int32_t)(v << 20) >> 20);
+}
 
 // A call whose target has no native code: true when the callee is to be interpreted (in this loop),
 // false when it has run natively and left NEXT.
 #define SH2_CALLEE_ENTER(c, a) sh2_call_slow_prepare((c), (a))
-#define SH2_NESTED_CALL(c, a)                                                   \
-    do {                                                                        \
-        if (sh2_call_slow_prepare((c), (a))) SH2_INTERP_ENTRY((c), (a));        \
+#define SH2_NESTED_CALL(c, a)                                                                                \
+    do {                                                                                                     \
+        if (sh2_call_slow_prepare((c), (a))) SH2_INTERP_ENTRY((c), (a));                                     \
     } while (0)
 
 // Decoding comes from the instruction table (runtime/sh2_isa.h): sh2_decoder gives every code's kind.
@@ -75,15 +83,15 @@ SH2_INLINE uint32_t sx12(uint32_t v) { return (uint32_t)((int32_t)(v << 20) >> 2
 // address whose slot holds native code. Runs live in a direct-mapped cache and are checked at every
 // entry against guest RAM (the code words, compared 8 bytes at a time) and the slot tables' write
 // count, so a disc load, a DMA transfer, a store by guest or native code, or a slot written since,
-// all show there without any hook on the memory write paths. While a run executes, a store into its own code or an access
-// that leaves work RAM (a bus callback may run other guest code, which may reuse the cache line)
+// all show there without any hook on the memory write paths. While a run executes, a store into its own code
+// or an access that leaves work RAM (a bus callback may run other guest code, which may reuse the cache line)
 // ends it after that instruction.
 
-constexpr int kRunWords = 32;           // longest run, in guest words
+constexpr int kRunWords = 32;                   // longest run, in guest words
 constexpr int kRunEntries = 2 * kRunWords + 1;  // a word takes up to three entries (bt/s, bf/s)
-constexpr int kRunLines = 4096;         // cache lines (power of two)
-constexpr uint32_t kLastRunStart = 0xFFFC0;  // code in the bank's last 64 bytes runs one word at a time
-constexpr int kRunLiterals = 8;         // folded PC-relative loads per run
+constexpr int kRunLines = 4096;                 // cache lines (power of two)
+constexpr uint32_t kLastRunStart = 0xFFFC0;     // code in the bank's last 64 bytes runs one word at a time
+constexpr int kRunLiterals = 8;                 // folded PC-relative loads per run
 constexpr uint16_t kFusedRotcl = 0x8000;  // in aux: the fused steps are ROTCL Rq; DIV1 (else DIV1 alone)
 
 struct run_entry {
@@ -101,11 +109,11 @@ SH2_INLINE run_entry make_entry(const void *h, uint32_t op, uint32_t pc) {
     return {h, pc, (uint16_t)op, (uint8_t)((op >> 8) & 15), (uint8_t)((op >> 4) & 15)};
 }
 struct run {
-    uint32_t pc;      // guest address of the first word (the mirror bit kept); 0: empty line
-    uint16_t chunks;  // 8-byte chunks compared against RAM
-    uint32_t slot_gen;  // sh2_slot_gen when it was decoded: no slot inside it was filled then
-    uint64_t checked;   // the check epoch in which it was last found to match RAM and the slots
-    uint64_t last_mask;  // bytes of the last chunk that belong to the run
+    uint32_t pc;                   // guest address of the first word (the mirror bit kept); 0: empty line
+    uint16_t chunks;               // 8-byte chunks compared against RAM
+    uint32_t slot_gen;             // sh2_slot_gen when it was decoded: no slot inside it was filled then
+    uint64_t checked;              // the check epoch in which it was last found to match RAM and the slots
+    uint64_t last_mask;            // bytes of the last chunk that belong to the run
     uint64_t code[kRunWords / 4];  // the code words as guest RAM holds them
     // The constants that folded PC-relative loads took from RAM, checked with the code.
     uint8_t literals;
@@ -148,8 +156,10 @@ SH2_INLINE bool run_valid(run &r, uint32_t pc) {
     for (int i = 0; i < r.literals; ++i) {
         uint32_t v = 0;
         // Constant sizes, so the compare stays two loads instead of a library call.
-        if (r.literal[i].size == 4) memcpy(&v, sh2_wramh + r.literal[i].off, 4);
-        else memcpy(&v, sh2_wramh + r.literal[i].off, 2);
+        if (r.literal[i].size == 4)
+            memcpy(&v, sh2_wramh + r.literal[i].off, 4);
+        else
+            memcpy(&v, sh2_wramh + r.literal[i].off, 2);
         diff |= v ^ r.literal[i].raw;
     }
     if (diff != 0 || r.slot_gen != sh2_slot_gen) return false;
@@ -184,22 +194,23 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 // second; both are the commonest forms in the benchmark programs. A first has a body of its own
 // (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
 // (then the second runs from a fresh lookup).
-#define SH2_PAIR_FIRSTS(X) \
-    X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) X(STS_MACH) X(ADD_I) \
-    X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) \
-    X(SHLR2) X(SHLR16) X(SHLR) X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) \
-    X(MOVW_VALUE)
-#define SH2_PAIR_FIRSTS_LEAVING(X) \
-    X(MOVW_L) X(MOVL_P) X(MOVL_M)
-#define SH2_PAIR_SECONDS(X, a) \
-    X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
-    X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
-    X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
-    X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) \
-    X(a, MOVW_VALUE) X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) \
-    X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) \
-    X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) \
-    X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+#define SH2_PAIR_FIRSTS(X)                                                                                   \
+    X(MOV)                                                                                                   \
+    X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) X(STS_MACH) X(ADD_I) X(CMP_EQ_I) X(AND_I)  \
+        X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) X(SHLR2) X(SHLR16)     \
+            X(SHLR) X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) X(MOVW_VALUE)
+#define SH2_PAIR_FIRSTS_LEAVING(X) X(MOVW_L) X(MOVL_P) X(MOVL_M)
+#define SH2_PAIR_SECONDS(X, a)                                                                               \
+    X(a, MOV)                                                                                                \
+    X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) X(a, STS_MACH)        \
+        X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) X(a, CMP_HS)   \
+            X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) X(a, XOR)       \
+                X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE)                 \
+                    X(a, MOVW_VALUE) X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) \
+                        X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L)  \
+                            X(a, MOVB_L0) X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) \
+                                X(a, MOVB_P) X(a, MOVW_P) X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF)          \
+                                    X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
 
 struct pair_label {
     const void *a, *b;  // the two single handlers
@@ -238,7 +249,8 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
         const uint32_t op = sh2_hi_rd16(pc + 2 * words);
         w[words++] = (uint16_t)op;
         const sh2_kind k = sh2_decode(op);
-        if (k == SH2_BT || k == SH2_BF || k == SH2_BTS || k == SH2_BFS) continue;  // not taken, the run goes on
+        if (k == SH2_BT || k == SH2_BF || k == SH2_BTS || k == SH2_BFS)
+            continue;                                     // not taken, the run goes on
         if (k == SH2_ILLEGAL || !sh2_forms[k].slot_ok) {  // other control flow (or a fault) ends the run
             if (is_delayed(k) && words < max_words) {
                 w[words] = (uint16_t)sh2_hi_rd16(pc + 2 * words);
@@ -273,8 +285,8 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
         if ((kind == SH2_MOVL_PC || kind == SH2_MOVW_PC) && !slot && r.literals < kRunLiterals) {
             // The constant is read now and checked with the code at every entry.
             const uint32_t size = kind == SH2_MOVL_PC ? 4 : 2;
-            const uint32_t at = kind == SH2_MOVL_PC ? ((e.pc + 4) & ~3u) + (w[i] & 0xFFu) * 4
-                                                    : e.pc + 4 + (w[i] & 0xFFu) * 2;
+            const uint32_t at =
+                kind == SH2_MOVL_PC ? ((e.pc + 4) & ~3u) + (w[i] & 0xFFu) * 4 : e.pc + 4 + (w[i] & 0xFFu) * 2;
             const uint32_t at_off = at & 0xFFFFFu;
             if (sh2_is_hi(at) && at_off + size <= 0x100000u) {
                 auto &lit = r.literal[r.literals++];
@@ -339,19 +351,25 @@ thread_local uint32_t code_start = 1;
 // the caller at NEXT, as a nested run would have.
 void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 // One handler per table row; in a delay slot the forms the table marks slot-illegal go to the fault.
-#define SH2_LABEL(k, pat, mn, ops, slot) &&op_##k,
+#define SH2_LABEL(k, pat, mn, ops, slot)      &&op_##k,
 #define SH2_SLOT_LABEL(k, pat, mn, ops, slot) (sh2_forms[SH2_##k].slot_ok ? &&op_##k : &&op_SLOT_ILLEGAL),
     static const void *const kLabels[SH2_KIND_COUNT] = {&&op_ILLEGAL, SH2_ISA(SH2_LABEL)};
     static const void *const kSlotLabels[SH2_KIND_COUNT] = {&&op_SLOT_ILLEGAL, SH2_ISA(SH2_SLOT_LABEL)};
-#define SH2_PAIR_LABEL(a, b) {&&op_##a, &&op_##b, &&op_P_##a##_##b},
-#define SH2_PAIR_LABELS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR_LABEL, a)
+#define SH2_PAIR_LABEL(a, b)   {&&op_##a, &&op_##b, &&op_P_##a##_##b},
+#define SH2_PAIR_LABELS_OF(a)  SH2_PAIR_SECONDS(SH2_PAIR_LABEL, a)
 #define SH2_COUNT_SECOND(a, b) +1
-    static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF) SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
-    static const run_labels kRunLabels = {kLabels,         kSlotLabels,
-                                          &&op_DIV_STEPS,  &&run_end,
-                                          &&jump_end,      &&op_BTS_IN,
-                                          &&op_BFS_IN,     &&op_MOVL_VALUE,
-                                          &&op_MOVW_VALUE, kPairs,
+    static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF)
+                                            SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
+    static const run_labels kRunLabels = {kLabels,
+                                          kSlotLabels,
+                                          &&op_DIV_STEPS,
+                                          &&run_end,
+                                          &&jump_end,
+                                          &&op_BTS_IN,
+                                          &&op_BFS_IN,
+                                          &&op_MOVL_VALUE,
+                                          &&op_MOVW_VALUE,
+                                          kPairs,
                                           (int)(sizeof kPairs / sizeof kPairs[0]),
                                           0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a)};
 #undef SH2_COUNT_SECOND
@@ -376,19 +394,19 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
     bool in_slot = false;
     int depth = 0;  // traps taken in this routine; an rte at depth 0 ends it
     int frames = 0;
-    int caller_depth[kFrames];  // the trap depths of the interpreted callers
-    ++check_epoch;  // memory may have changed since the interpreter last ran
+    int caller_depth[kFrames];     // the trap depths of the interpreted callers
+    ++check_epoch;                 // memory may have changed since the interpreter last ran
     const run_entry *e = nullptr;  // the entry running; every run ends with an end entry
-    run_entry single[2];  // a run of one, for code outside the high bank and for a slot out of its run
+    run_entry single[2];   // a run of one, for code outside the high bank and for a slot out of its run
     run_entry leaving[2];  // the instruction running and an end entry, for a run left early
     // The run last entered by lookup, while nothing can have changed it: a jump back to its start
     // (a loop) enters it again without the lookup. 1 (no code address) when there is none.
     uint32_t loop_pc = 1;
     const run_entry *loop_e = nullptr;
 
-#define RN (e->n)
-#define RM (e->m)
-#define OP ((uint32_t)e->op)
+#define RN       (e->n)
+#define RM       (e->m)
+#define OP       ((uint32_t)e->op)
 #define SYNC_T() (c->t = T)
 #define LOAD_T() (T = c->t)
 // Back from code that may have changed anything (native code, a bus callback): T from the context,
@@ -399,162 +417,187 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 // After this instruction the run ends and the next one is looked up afresh: the instruction goes on
 // from a copy of its entry, followed by an end entry, and nothing of the run is read again (a bus
 // callback may have reused its cache line).
-#define SH2_LEAVE_RUN()                                                 \
-    do {                                                                \
-        leaving[0] = *e;                                                \
-        leaving[1] = make_entry(&&run_end, 0, e->pc + 2);                      \
-        e = leaving;                                                    \
-        loop_pc = 1;                                                    \
+#define SH2_LEAVE_RUN()                                                                                      \
+    do {                                                                                                     \
+        leaving[0] = *e;                                                                                     \
+        leaving[1] = make_entry(&&run_end, 0, e->pc + 2);                                                    \
+        e = leaving;                                                                                         \
+        loop_pc = 1;                                                                                         \
     } while (0)
 // Outside a delay slot the slot table comes first: native code at pc finishes the routine and leaves
 // NEXT. Then the run at pc, from the cache or decoded now. A run already found valid in this check
 // epoch needs neither look: its own slot was empty then, and slots change only in native code.
-#define SH2_DISPATCH()                                                  \
-    do {                                                                \
-        if (pc == loop_pc) {                                            \
-            e = loop_e;                                                 \
-        } else {                                                        \
-            run *r_ = &run_cache[(pc >> 1) & (kRunLines - 1)];          \
-            if (__builtin_expect(r_->pc != pc || r_->checked != check_epoch, 0)) { \
-                if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other; \
-                sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)];              \
-                if (f_ && pc != no_hand_over) {                         \
-                    SYNC_T();                                           \
-                    f_(c);                                              \
-                    goto native_done;                                   \
-                }                                                       \
-                if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single; \
-                if (!run_valid(*r_, pc))                                \
-                    r_ = &build_run(pc, kRunLabels);                 \
-            }                                                           \
-            loop_e = e = r_->e;                                         \
-            loop_pc = pc;                                               \
-            no_hand_over = 1;                                           \
-        }                                                               \
-        SH2_COUNT_STEP();                                               \
-        goto *e->h;                                                     \
+#define SH2_DISPATCH()                                                                                       \
+    do {                                                                                                     \
+        if (pc == loop_pc) {                                                                                 \
+            e = loop_e;                                                                                      \
+        } else {                                                                                             \
+            run *r_ = &run_cache[(pc >> 1) & (kRunLines - 1)];                                               \
+            if (__builtin_expect(r_->pc != pc || r_->checked != check_epoch, 0)) {                           \
+                if (__builtin_expect(!sh2_is_hi(pc), 0)) goto fetch_other;                                   \
+                sh2_fn f_ = sh2_ftab_h[sh2_slot_index(pc)];                                                  \
+                if (f_ && pc != no_hand_over) {                                                              \
+                    SYNC_T();                                                                                \
+                    f_(c);                                                                                   \
+                    goto native_done;                                                                        \
+                }                                                                                            \
+                if (__builtin_expect((pc & 0xFFFFEu) > kLastRunStart, 0)) goto fetch_single;                 \
+                if (!run_valid(*r_, pc)) r_ = &build_run(pc, kRunLabels);                                    \
+            }                                                                                                \
+            loop_e = e = r_->e;                                                                              \
+            loop_pc = pc;                                                                                    \
+            no_hand_over = 1;                                                                                \
+        }                                                                                                    \
+        SH2_COUNT_STEP();                                                                                    \
+        goto * e->h;                                                                                         \
     } while (0)
-#define SH2_END                                                         \
-    do {                                                                \
-        ++e;                                                            \
-        SH2_COUNT_STEP();                                               \
-        goto *e->h;                                                     \
+#define SH2_END                                                                                              \
+    do {                                                                                                     \
+        ++e;                                                                                                 \
+        SH2_COUNT_STEP();                                                                                    \
+        goto * e->h;                                                                                         \
     } while (0)
 // A delayed branch: the target is already computed from the registers as they were at the branch.
-#define SH2_DELAYED(kind)                                               \
-    do {                                                                \
-        pending = (kind);                                               \
-        goto enter_slot;                                                \
+#define SH2_DELAYED(kind)                                                                                    \
+    do {                                                                                                     \
+        pending = (kind);                                                                                    \
+        goto enter_slot;                                                                                     \
     } while (0)
 // Memory operands. Work RAM is served in place; anything else may run a bus callback, after which
 // the run is not used further. A store into the running code ends the run after it.
-#define RD8(a)                                                          \
-    ({                                                                  \
-        uint32_t a_ = (a), v_;                                          \
-        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd8(a_);    \
-        else {                                                          \
-            SH2_LEAVE_RUN();                                            \
-            SYNC_T();                                                   \
-            v_ = sh2_bus_rd_other(a_, 1);                               \
-            SH2_BACK();                                                 \
-        }                                                               \
-        v_;                                                             \
+#define RD8(a)                                                                                               \
+    ({                                                                                                       \
+        uint32_t a_ = (a), v_;                                                                               \
+        if (__builtin_expect(sh2_is_hi(a_), 1))                                                              \
+            v_ = sh2_hi_rd8(a_);                                                                             \
+        else {                                                                                               \
+            SH2_LEAVE_RUN();                                                                                 \
+            SYNC_T();                                                                                        \
+            v_ = sh2_bus_rd_other(a_, 1);                                                                    \
+            SH2_BACK();                                                                                      \
+        }                                                                                                    \
+        v_;                                                                                                  \
     })
-#define RD16(a)                                                         \
-    ({                                                                  \
-        uint32_t a_ = (a), v_;                                          \
-        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd16(a_);   \
-        else {                                                          \
-            SH2_LEAVE_RUN();                                            \
-            SYNC_T();                                                   \
-            v_ = sh2_bus_rd_other(a_ & ~1u, 2);                         \
-            SH2_BACK();                                                 \
-        }                                                               \
-        v_;                                                             \
+#define RD16(a)                                                                                              \
+    ({                                                                                                       \
+        uint32_t a_ = (a), v_;                                                                               \
+        if (__builtin_expect(sh2_is_hi(a_), 1))                                                              \
+            v_ = sh2_hi_rd16(a_);                                                                            \
+        else {                                                                                               \
+            SH2_LEAVE_RUN();                                                                                 \
+            SYNC_T();                                                                                        \
+            v_ = sh2_bus_rd_other(a_ & ~1u, 2);                                                              \
+            SH2_BACK();                                                                                      \
+        }                                                                                                    \
+        v_;                                                                                                  \
     })
-#define RD32(a)                                                         \
-    ({                                                                  \
-        uint32_t a_ = (a), v_;                                          \
-        if (__builtin_expect(sh2_is_hi(a_), 1)) v_ = sh2_hi_rd32(a_);   \
-        else {                                                          \
-            SH2_LEAVE_RUN();                                            \
-            SYNC_T();                                                   \
-            v_ = sh2_bus_rd_other(a_ & ~3u, 4);                         \
-            SH2_BACK();                                                 \
-        }                                                               \
-        v_;                                                             \
+#define RD32(a)                                                                                              \
+    ({                                                                                                       \
+        uint32_t a_ = (a), v_;                                                                               \
+        if (__builtin_expect(sh2_is_hi(a_), 1))                                                              \
+            v_ = sh2_hi_rd32(a_);                                                                            \
+        else {                                                                                               \
+            SH2_LEAVE_RUN();                                                                                 \
+            SYNC_T();                                                                                        \
+            v_ = sh2_bus_rd_other(a_ & ~3u, 4);                                                              \
+            SH2_BACK();                                                                                      \
+        }                                                                                                    \
+        v_;                                                                                                  \
     })
-#define SH2_WR(a, v, size, hi_wr, mask)                                                 \
-    do {                                                                                \
-        uint32_t a_ = (a), v_ = (v);                                                    \
-        if (__builtin_expect(sh2_is_hi(a_), 1)) {                                       \
-            if (__builtin_expect(code_pages[(a_ >> 12) & 0xFFu], 0)) {                  \
-                ++check_epoch;                                                          \
-                SH2_LEAVE_RUN();                                                        \
-            }                                                                           \
-            hi_wr(a_, v_);                                                              \
-        } else {                                                                        \
-            SH2_LEAVE_RUN();                                                            \
-            SYNC_T();                                                                   \
-            sh2_bus_wr_other(a_ & ~(uint32_t)(size - 1), v_ & (mask), size);            \
-            SH2_BACK();                                                                 \
-        }                                                                               \
+#define SH2_WR(a, v, size, hi_wr, mask)                                                                      \
+    do {                                                                                                     \
+        uint32_t a_ = (a), v_ = (v);                                                                         \
+        if (__builtin_expect(sh2_is_hi(a_), 1)) {                                                            \
+            if (__builtin_expect(code_pages[(a_ >> 12) & 0xFFu], 0)) {                                       \
+                ++check_epoch;                                                                               \
+                SH2_LEAVE_RUN();                                                                             \
+            }                                                                                                \
+            hi_wr(a_, v_);                                                                                   \
+        } else {                                                                                             \
+            SH2_LEAVE_RUN();                                                                                 \
+            SYNC_T();                                                                                        \
+            sh2_bus_wr_other(a_ & ~(uint32_t)(size - 1), v_ & (mask), size);                                 \
+            SH2_BACK();                                                                                      \
+        }                                                                                                    \
     } while (0)
-#define WR8(a, v) SH2_WR(a, v, 1, sh2_hi_wr8, 0xFFu)
+#define WR8(a, v)  SH2_WR(a, v, 1, sh2_hi_wr8, 0xFFu)
 #define WR16(a, v) SH2_WR(a, v, 2, sh2_hi_wr16, 0xFFFFu)
 #define WR32(a, v) SH2_WR(a, v, 4, sh2_hi_wr32, 0xFFFFFFFFu)
 
 // Handler bodies shared by the single handlers and the pairs below.
-#define B_CLRT() (T = 0)
-#define B_MOVT() (R[RN] = T)
-#define B_STS_MACH() (R[RN] = c->mach)
-#define B_STS_MACL() (R[RN] = c->macl)
-#define B_MUL_L() (sh2_mul_l(c, R[RN], R[RM]))
-#define B_TST() (T = (R[RN] & R[RM]) == 0)
-#define B_AND() (R[RN] &= R[RM])
-#define B_XOR() (R[RN] ^= R[RM])
-#define B_OR() (R[RN] |= R[RM])
-#define B_CMP_EQ() (T = R[RN] == R[RM])
-#define B_CMP_HS() (T = R[RN] >= R[RM])
-#define B_CMP_GE() (T = (int32_t)R[RN] >= (int32_t)R[RM])
-#define B_CMP_HI() (T = R[RN] > R[RM])
-#define B_CMP_GT() (T = (int32_t)R[RN] > (int32_t)R[RM])
-#define B_SUB() (R[RN] -= R[RM])
-#define B_SUBC() (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
-#define B_ADD() (R[RN] += R[RM])
-#define B_ADDC() (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
-#define B_SHLR() (R[RN] = sh2_shlr(&tb, R[RN]))
-#define B_ROTCL() (R[RN] = sh2_rotcl(&tb, R[RN]))
-#define B_SHLL2() (R[RN] = sh2_shll_n(R[RN], 2))
-#define B_SHLR2() (R[RN] = sh2_shlr_n(R[RN], 2))
-#define B_SHLL8() (R[RN] = sh2_shll_n(R[RN], 8))
-#define B_SHLR8() (R[RN] = sh2_shlr_n(R[RN], 8))
-#define B_DT() (T = --R[RN] == 0)
-#define B_CMP_PZ() (T = (int32_t)R[RN] >= 0)
-#define B_CMP_PL() (T = (int32_t)R[RN] > 0)
-#define B_MOV() (R[RN] = R[RM])
-#define B_EXTUB() (R[RN] = sh2_extu_b(R[RM]))
-#define B_EXTUW() (R[RN] = sh2_extu_w(R[RM]))
-#define B_EXTSB() (R[RN] = sh2_exts_b(R[RM]))
-#define B_EXTSW() (R[RN] = sh2_exts_w(R[RM]))
-#define B_ADD_I() (R[RN] += sx8(OP))
-#define B_CMP_EQ_I() (T = R[0] == sx8(OP))
-#define B_AND_I() (R[0] &= OP & 0xFF)
-#define B_MOV_I() (R[RN] = sx8(OP))
-#define B_MOVW_L() (R[RN] = sx16(RD16(R[RM])))
-#define B_MOVL_L() (R[RN] = RD32(R[RM]))
+#define B_CLRT()       (T = 0)
+#define B_MOVT()       (R[RN] = T)
+#define B_STS_MACH()   (R[RN] = c->mach)
+#define B_STS_MACL()   (R[RN] = c->macl)
+#define B_MUL_L()      (sh2_mul_l(c, R[RN], R[RM]))
+#define B_TST()        (T = (R[RN] & R[RM]) == 0)
+#define B_AND()        (R[RN] &= R[RM])
+#define B_XOR()        (R[RN] ^= R[RM])
+#define B_OR()         (R[RN] |= R[RM])
+#define B_CMP_EQ()     (T = R[RN] == R[RM])
+#define B_CMP_HS()     (T = R[RN] >= R[RM])
+#define B_CMP_GE()     (T = (int32_t)R[RN] >= (int32_t)R[RM])
+#define B_CMP_HI()     (T = R[RN] > R[RM])
+#define B_CMP_GT()     (T = (int32_t)R[RN] > (int32_t)R[RM])
+#define B_SUB()        (R[RN] -= R[RM])
+#define B_SUBC()       (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
+#define B_ADD()        (R[RN] += R[RM])
+#define B_ADDC()       (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
+#define B_SHLR()       (R[RN] = sh2_shlr(&tb, R[RN]))
+#define B_ROTCL()      (R[RN] = sh2_rotcl(&tb, R[RN]))
+#define B_SHLL2()      (R[RN] = sh2_shll_n(R[RN], 2))
+#define B_SHLR2()      (R[RN] = sh2_shlr_n(R[RN], 2))
+#define B_SHLL8()      (R[RN] = sh2_shll_n(R[RN], 8))
+#define B_SHLR8()      (R[RN] = sh2_shlr_n(R[RN], 8))
+#define B_DT()         (T = --R[RN] == 0)
+#define B_CMP_PZ()     (T = (int32_t)R[RN] >= 0)
+#define B_CMP_PL()     (T = (int32_t)R[RN] > 0)
+#define B_MOV()        (R[RN] = R[RM])
+#define B_EXTUB()      (R[RN] = sh2_extu_b(R[RM]))
+#define B_EXTUW()      (R[RN] = sh2_extu_w(R[RM]))
+#define B_EXTSB()      (R[RN] = sh2_exts_b(R[RM]))
+#define B_EXTSW()      (R[RN] = sh2_exts_w(R[RM]))
+#define B_ADD_I()      (R[RN] += sx8(OP))
+#define B_CMP_EQ_I()   (T = R[0] == sx8(OP))
+#define B_AND_I()      (R[0] &= OP & 0xFF)
+#define B_MOV_I()      (R[RN] = sx8(OP))
+#define B_MOVW_L()     (R[RN] = sx16(RD16(R[RM])))
+#define B_MOVL_L()     (R[RN] = RD32(R[RM]))
 #define B_MOVL_VALUE() (R[RN] = e->value)
-#define B_MOVL_PC() (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
-#define B_LDSL_PR() do { c->pr = RD32(R[RN]); R[RN] += 4; } while (0)
-#define B_MOVL_M() do { uint32_t v_m = R[RM], a_m = R[RN] - 4; WR32(a_m, v_m); R[RN] = a_m; } while (0)
-#define B_MOVB_P() do { uint32_t v_p = sx8(RD8(R[RM])); R[RM] += 1; R[RN] = v_p; } while (0)
-#define B_MOVW_P() do { uint32_t v_p = sx16(RD16(R[RM])); R[RM] += 2; R[RN] = v_p; } while (0)
-#define B_SHLR16() (R[RN] = sh2_shlr_n(R[RN], 16))
-#define B_SHAR() (R[RN] = sh2_shar(&tb, R[RN]))
-#define B_SHLL() (R[RN] = sh2_shll(&tb, R[RN]))
+#define B_MOVL_PC()    (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
+#define B_LDSL_PR()                                                                                          \
+    do {                                                                                                     \
+        c->pr = RD32(R[RN]);                                                                                 \
+        R[RN] += 4;                                                                                          \
+    } while (0)
+#define B_MOVL_M()                                                                                           \
+    do {                                                                                                     \
+        uint32_t v_m = R[RM], a_m = R[RN] - 4;                                                               \
+        WR32(a_m, v_m);                                                                                      \
+        R[RN] = a_m;                                                                                         \
+    } while (0)
+#define B_MOVB_P()                                                                                           \
+    do {                                                                                                     \
+        uint32_t v_p = sx8(RD8(R[RM]));                                                                      \
+        R[RM] += 1;                                                                                          \
+        R[RN] = v_p;                                                                                         \
+    } while (0)
+#define B_MOVW_P()                                                                                           \
+    do {                                                                                                     \
+        uint32_t v_p = sx16(RD16(R[RM]));                                                                    \
+        R[RM] += 2;                                                                                          \
+        R[RN] = v_p;                                                                                         \
+    } while (0)
+#define B_SHLR16()     (R[RN] = sh2_shlr_n(R[RN], 16))
+#define B_SHAR()       (R[RN] = sh2_shar(&tb, R[RN]))
+#define B_SHLL()       (R[RN] = sh2_shll(&tb, R[RN]))
 #define B_MOVW_VALUE() (R[RN] = e->value)  // sign-extended when folded
-#define B_MOVL_P() do { uint32_t v_p = RD32(R[RM]); R[RM] += 4; R[RN] = v_p; } while (0)
-
+#define B_MOVL_P()                                                                                           \
+    do {                                                                                                     \
+        uint32_t v_p = RD32(R[RM]);                                                                          \
+        R[RM] += 4;                                                                                          \
+        R[RN] = v_p;                                                                                         \
+    } while (0)
 
     SH2_DISPATCH();
 
@@ -580,7 +623,7 @@ fetch_single:
     single[1] = make_entry(&&run_end, 0, pc + 2);
     e = single;
     SH2_COUNT_STEP();
-    goto *e->h;
+    goto * e->h;
 
 enter_slot:
     // The slot runs as an ordinary instruction at pc + 2, without a hand-over, except that
@@ -599,7 +642,7 @@ enter_slot:
     }
     in_slot = true;
     SH2_COUNT_STEP();
-    goto *e->h;
+    goto * e->h;
 
 jump_end:
     // After a jump's slot inside its run (the run's end entry, or the entry after a bt/s or bf/s
@@ -682,7 +725,7 @@ op_ILLEGAL:
 op_SLOT_ILLEGAL:
     slot_illegal(c, OP, e->pc);
 
-op_DIV_STEPS: {  // aux & 0xFF repetitions of ROTCL Rq; DIV1 Rm,Rn (or of DIV1 alone), in locals
+op_DIV_STEPS : {  // aux & 0xFF repetitions of ROTCL Rq; DIV1 Rm,Rn (or of DIV1 alone), in locals
     const uint32_t k = OP & 0xFFu, q = (OP >> 8) & 15u;
     const bool with_rotcl = OP & kFusedRotcl;
     sh2_ctx l{};  // the three registers and the flags; the steps are the same as the single handlers'
@@ -741,7 +784,7 @@ op_RTS:  // the target is PR before the slot
     pc = e->pc;
     target = c->pr;
     SH2_DELAYED(P_RTS);
-op_RTE: {  // PC and SR come off the stack before the slot runs
+op_RTE : {  // PC and SR come off the stack before the slot runs
     pc = e->pc;
     target = RD32(R[15]);
     uint32_t sr = RD32(R[15] + 4);
@@ -768,7 +811,7 @@ op_BTS_IN:  // with its slot in the run, as the next entry, and then the entry t
     ++e;
     in_slot = true;
     SH2_COUNT_STEP();
-    goto *e->h;
+    goto * e->h;
 op_BFS_IN:
     if (T) {
         e += 2;
@@ -779,7 +822,7 @@ op_BFS_IN:
     ++e;
     in_slot = true;
     SH2_COUNT_STEP();
-    goto *e->h;
+    goto * e->h;
 op_BTS:  // not taken: the next instruction runs as an ordinary one
     pc = e->pc;
     if (!T) {
@@ -808,26 +851,67 @@ op_TRAPA:  // SR, then the return address, on the stack; the vector through VBR
     SH2_DISPATCH();
 
 // --- Everything else ---
-op_STC_SR: SYNC_T(); R[RN] = sh2_get_sr(c); SH2_END;
-op_STC_GBR: R[RN] = c->gbr; SH2_END;
-op_STC_VBR: R[RN] = c->vbr; SH2_END;
-op_MOVB_S0: WR8(R[0] + R[RN], R[RM]); SH2_END;
-op_MOVW_S0: WR16(R[0] + R[RN], R[RM]); SH2_END;
-op_MOVL_S0: WR32(R[0] + R[RN], R[RM]); SH2_END;
-op_MUL_L: B_MUL_L(); SH2_END;
-op_CLRT: B_CLRT(); SH2_END;
-op_SETT: T = 1; SH2_END;
-op_CLRMAC: sh2_clrmac(c); SH2_END;
-op_NOP: SH2_END;
-op_DIV0U: sh2_div0u(c); LOAD_T(); SH2_END;
-op_MOVT: B_MOVT(); SH2_END;
-op_STS_MACH: B_STS_MACH(); SH2_END;
-op_STS_MACL: B_STS_MACL(); SH2_END;
-op_STS_PR: R[RN] = c->pr; SH2_END;
-op_SLEEP: sleep_ignored(e->pc); SH2_END;
-op_MOVB_L0: R[RN] = sx8(RD8(R[0] + R[RM])); SH2_END;
-op_MOVW_L0: R[RN] = sx16(RD16(R[0] + R[RM])); SH2_END;
-op_MOVL_L0: R[RN] = RD32(R[0] + R[RM]); SH2_END;
+op_STC_SR:
+    SYNC_T();
+    R[RN] = sh2_get_sr(c);
+    SH2_END;
+op_STC_GBR:
+    R[RN] = c->gbr;
+    SH2_END;
+op_STC_VBR:
+    R[RN] = c->vbr;
+    SH2_END;
+op_MOVB_S0:
+    WR8(R[0] + R[RN], R[RM]);
+    SH2_END;
+op_MOVW_S0:
+    WR16(R[0] + R[RN], R[RM]);
+    SH2_END;
+op_MOVL_S0:
+    WR32(R[0] + R[RN], R[RM]);
+    SH2_END;
+op_MUL_L:
+    B_MUL_L();
+    SH2_END;
+op_CLRT:
+    B_CLRT();
+    SH2_END;
+op_SETT:
+    T = 1;
+    SH2_END;
+op_CLRMAC:
+    sh2_clrmac(c);
+    SH2_END;
+op_NOP:
+    SH2_END;
+op_DIV0U:
+    sh2_div0u(c);
+    LOAD_T();
+    SH2_END;
+op_MOVT:
+    B_MOVT();
+    SH2_END;
+op_STS_MACH:
+    B_STS_MACH();
+    SH2_END;
+op_STS_MACL:
+    B_STS_MACL();
+    SH2_END;
+op_STS_PR:
+    R[RN] = c->pr;
+    SH2_END;
+op_SLEEP:
+    sleep_ignored(e->pc);
+    SH2_END;
+op_MOVB_L0:
+    R[RN] = sx8(RD8(R[0] + R[RM]));
+    SH2_END;
+op_MOVW_L0:
+    R[RN] = sx16(RD16(R[0] + R[RM]));
+    SH2_END;
+op_MOVL_L0:
+    R[RN] = RD32(R[0] + R[RM]);
+    SH2_END;
 op_MAC_L:
     if (!sh2_is_hi(R[RN]) || !sh2_is_hi(R[RM])) {
         SH2_LEAVE_RUN();
@@ -836,47 +920,115 @@ op_MAC_L:
         SH2_BACK();
         SH2_END;
     }
-    sh2_mac_l(c, (int)RN, (int)RM); SH2_END;
+    sh2_mac_l(c, (int)RN, (int)RM);
+    SH2_END;
 
-op_MOVL_S4: WR32(R[RN] + (OP & 15) * 4, R[RM]); SH2_END;
-op_MOVL_L4: R[RN] = RD32(R[RM] + (OP & 15) * 4); SH2_END;
+op_MOVL_S4:
+    WR32(R[RN] + (OP & 15) * 4, R[RM]);
+    SH2_END;
+op_MOVL_L4:
+    R[RN] = RD32(R[RM] + (OP & 15) * 4);
+    SH2_END;
 
-op_MOVB_S: WR8(R[RN], R[RM]); SH2_END;
-op_MOVW_S: WR16(R[RN], R[RM]); SH2_END;
-op_MOVL_S: WR32(R[RN], R[RM]); SH2_END;
+op_MOVB_S:
+    WR8(R[RN], R[RM]);
+    SH2_END;
+op_MOVW_S:
+    WR16(R[RN], R[RM]);
+    SH2_END;
+op_MOVL_S:
+    WR32(R[RN], R[RM]);
+    SH2_END;
 // @-Rn stores the original Rm when n == m.
-op_MOVB_M: { uint32_t v = R[RM], a = R[RN] - 1; WR8(a, v); R[RN] = a; SH2_END; }
-op_MOVW_M: { uint32_t v = R[RM], a = R[RN] - 2; WR16(a, v); R[RN] = a; SH2_END; }
-op_MOVL_M: B_MOVL_M(); SH2_END;
-op_DIV0S: sh2_div0s(c, R[RM], R[RN]); LOAD_T(); SH2_END;
-op_TST: B_TST(); SH2_END;
-op_AND: B_AND(); SH2_END;
-op_XOR: B_XOR(); SH2_END;
-op_OR: B_OR(); SH2_END;
-op_CMP_STR: T = sh2_cmp_str(R[RN], R[RM]); SH2_END;
-op_XTRCT: R[RN] = R[RM] << 16 | R[RN] >> 16; SH2_END;
-op_MULU_W: sh2_mulu_w(c, R[RN], R[RM]); SH2_END;
-op_MULS_W: sh2_muls_w(c, R[RN], R[RM]); SH2_END;
+op_MOVB_M : {
+    uint32_t v = R[RM], a = R[RN] - 1;
+    WR8(a, v);
+    R[RN] = a;
+    SH2_END;
+}
+op_MOVW_M : {
+    uint32_t v = R[RM], a = R[RN] - 2;
+    WR16(a, v);
+    R[RN] = a;
+    SH2_END;
+}
+op_MOVL_M:
+    B_MOVL_M();
+    SH2_END;
+op_DIV0S:
+    sh2_div0s(c, R[RM], R[RN]);
+    LOAD_T();
+    SH2_END;
+op_TST:
+    B_TST();
+    SH2_END;
+op_AND:
+    B_AND();
+    SH2_END;
+op_XOR:
+    B_XOR();
+    SH2_END;
+op_OR:
+    B_OR();
+    SH2_END;
+op_CMP_STR:
+    T = sh2_cmp_str(R[RN], R[RM]);
+    SH2_END;
+op_XTRCT:
+    R[RN] = R[RM] << 16 | R[RN] >> 16;
+    SH2_END;
+op_MULU_W:
+    sh2_mulu_w(c, R[RN], R[RM]);
+    SH2_END;
+op_MULS_W:
+    sh2_muls_w(c, R[RN], R[RM]);
+    SH2_END;
 
-op_CMP_EQ: B_CMP_EQ(); SH2_END;
-op_CMP_HS: B_CMP_HS(); SH2_END;
-op_CMP_GE: B_CMP_GE(); SH2_END;
-op_DIV1: SYNC_T(); sh2_div1(c, (int)RN, (int)RM); LOAD_T(); SH2_END;
-op_DMULU: sh2_dmulu_l(c, R[RN], R[RM]); SH2_END;
-op_CMP_HI: B_CMP_HI(); SH2_END;
-op_CMP_GT: B_CMP_GT(); SH2_END;
-op_SUB: B_SUB(); SH2_END;
-op_SUBC: B_SUBC(); SH2_END;
-op_SUBV: {
+op_CMP_EQ:
+    B_CMP_EQ();
+    SH2_END;
+op_CMP_HS:
+    B_CMP_HS();
+    SH2_END;
+op_CMP_GE:
+    B_CMP_GE();
+    SH2_END;
+op_DIV1:
+    SYNC_T();
+    sh2_div1(c, (int)RN, (int)RM);
+    LOAD_T();
+    SH2_END;
+op_DMULU:
+    sh2_dmulu_l(c, R[RN], R[RM]);
+    SH2_END;
+op_CMP_HI:
+    B_CMP_HI();
+    SH2_END;
+op_CMP_GT:
+    B_CMP_GT();
+    SH2_END;
+op_SUB:
+    B_SUB();
+    SH2_END;
+op_SUBC:
+    B_SUBC();
+    SH2_END;
+op_SUBV : {
     uint32_t a = R[RN], b = R[RM], r = a - b;
     T = ((a ^ b) & (a ^ r)) >> 31;
     R[RN] = r;
     SH2_END;
 }
-op_ADD: B_ADD(); SH2_END;
-op_DMULS: sh2_dmuls_l(c, R[RN], R[RM]); SH2_END;
-op_ADDC: B_ADDC(); SH2_END;
-op_ADDV: {
+op_ADD:
+    B_ADD();
+    SH2_END;
+op_DMULS:
+    sh2_dmuls_l(c, R[RN], R[RM]);
+    SH2_END;
+op_ADDC:
+    B_ADDC();
+    SH2_END;
+op_ADDV : {
     uint32_t a = R[RN], b = R[RM], r = a + b;
     T = ((a ^ r) & (b ^ r)) >> 31;
     R[RN] = r;
@@ -891,110 +1043,283 @@ op_MAC_W:
         SH2_BACK();
         SH2_END;
     }
-    sh2_mac_w(c, (int)RN, (int)RM); SH2_END;
+    sh2_mac_w(c, (int)RN, (int)RM);
+    SH2_END;
 op_SHLL:
 op_SHAL:
     B_SHLL();
     SH2_END;
-op_SHLR: B_SHLR(); SH2_END;
-op_SHAR: B_SHAR(); SH2_END;
-op_ROTL: R[RN] = sh2_rotl(&tb, R[RN]); SH2_END;
-op_ROTR: R[RN] = sh2_rotr(&tb, R[RN]); SH2_END;
-op_ROTCL: B_ROTCL(); SH2_END;
-op_ROTCR: R[RN] = sh2_rotcr(&tb, R[RN]); SH2_END;
-op_SHLL2: B_SHLL2(); SH2_END;
-op_SHLR2: B_SHLR2(); SH2_END;
-op_SHLL8: B_SHLL8(); SH2_END;
-op_SHLR8: B_SHLR8(); SH2_END;
-op_SHLL16: R[RN] = sh2_shll_n(R[RN], 16); SH2_END;
-op_SHLR16: B_SHLR16(); SH2_END;
-op_DT: B_DT(); SH2_END;
-op_CMP_PZ: B_CMP_PZ(); SH2_END;
-op_CMP_PL: B_CMP_PL(); SH2_END;
-op_STSL_MACH: R[RN] -= 4; WR32(R[RN], c->mach); SH2_END;
-op_STSL_MACL: R[RN] -= 4; WR32(R[RN], c->macl); SH2_END;
-op_STSL_PR: R[RN] -= 4; WR32(R[RN], c->pr); SH2_END;
-op_STCL_SR: SYNC_T(); R[RN] -= 4; WR32(R[RN], sh2_get_sr(c)); SH2_END;
-op_STCL_GBR: R[RN] -= 4; WR32(R[RN], c->gbr); SH2_END;
-op_STCL_VBR: R[RN] -= 4; WR32(R[RN], c->vbr); SH2_END;
-op_LDSL_MACH: c->mach = RD32(R[RN]); R[RN] += 4; SH2_END;
-op_LDSL_MACL: c->macl = RD32(R[RN]); R[RN] += 4; SH2_END;
-op_LDSL_PR: B_LDSL_PR(); SH2_END;
-op_LDCL_SR: sh2_set_sr(c, RD32(R[RN]) & 0x3F3u); T = c->t; R[RN] += 4; SH2_END;
-op_LDCL_GBR: c->gbr = RD32(R[RN]); R[RN] += 4; SH2_END;
-op_LDCL_VBR: c->vbr = RD32(R[RN]); R[RN] += 4; SH2_END;
-op_LDS_MACH: c->mach = R[RN]; SH2_END;
-op_LDS_MACL: c->macl = R[RN]; SH2_END;
-op_LDS_PR: c->pr = R[RN]; SH2_END;
-op_LDC_SR: sh2_set_sr(c, R[RN] & 0x3F3u); T = c->t; SH2_END;
-op_LDC_GBR: c->gbr = R[RN]; SH2_END;
-op_LDC_VBR: c->vbr = R[RN]; SH2_END;
-op_TAS: {  // a plain read-modify-write
+op_SHLR:
+    B_SHLR();
+    SH2_END;
+op_SHAR:
+    B_SHAR();
+    SH2_END;
+op_ROTL:
+    R[RN] = sh2_rotl(&tb, R[RN]);
+    SH2_END;
+op_ROTR:
+    R[RN] = sh2_rotr(&tb, R[RN]);
+    SH2_END;
+op_ROTCL:
+    B_ROTCL();
+    SH2_END;
+op_ROTCR:
+    R[RN] = sh2_rotcr(&tb, R[RN]);
+    SH2_END;
+op_SHLL2:
+    B_SHLL2();
+    SH2_END;
+op_SHLR2:
+    B_SHLR2();
+    SH2_END;
+op_SHLL8:
+    B_SHLL8();
+    SH2_END;
+op_SHLR8:
+    B_SHLR8();
+    SH2_END;
+op_SHLL16:
+    R[RN] = sh2_shll_n(R[RN], 16);
+    SH2_END;
+op_SHLR16:
+    B_SHLR16();
+    SH2_END;
+op_DT:
+    B_DT();
+    SH2_END;
+op_CMP_PZ:
+    B_CMP_PZ();
+    SH2_END;
+op_CMP_PL:
+    B_CMP_PL();
+    SH2_END;
+op_STSL_MACH:
+    R[RN] -= 4;
+    WR32(R[RN], c->mach);
+    SH2_END;
+op_STSL_MACL:
+    R[RN] -= 4;
+    WR32(R[RN], c->macl);
+    SH2_END;
+op_STSL_PR:
+    R[RN] -= 4;
+    WR32(R[RN], c->pr);
+    SH2_END;
+op_STCL_SR:
+    SYNC_T();
+    R[RN] -= 4;
+    WR32(R[RN], sh2_get_sr(c));
+    SH2_END;
+op_STCL_GBR:
+    R[RN] -= 4;
+    WR32(R[RN], c->gbr);
+    SH2_END;
+op_STCL_VBR:
+    R[RN] -= 4;
+    WR32(R[RN], c->vbr);
+    SH2_END;
+op_LDSL_MACH:
+    c->mach = RD32(R[RN]);
+    R[RN] += 4;
+    SH2_END;
+op_LDSL_MACL:
+    c->macl = RD32(R[RN]);
+    R[RN] += 4;
+    SH2_END;
+op_LDSL_PR:
+    B_LDSL_PR();
+    SH2_END;
+op_LDCL_SR:
+    sh2_set_sr(c, RD32(R[RN]) & 0x3F3u);
+    T = c->t;
+    R[RN] += 4;
+    SH2_END;
+op_LDCL_GBR:
+    c->gbr = RD32(R[RN]);
+    R[RN] += 4;
+    SH2_END;
+op_LDCL_VBR:
+    c->vbr = RD32(R[RN]);
+    R[RN] += 4;
+    SH2_END;
+op_LDS_MACH:
+    c->mach = R[RN];
+    SH2_END;
+op_LDS_MACL:
+    c->macl = R[RN];
+    SH2_END;
+op_LDS_PR:
+    c->pr = R[RN];
+    SH2_END;
+op_LDC_SR:
+    sh2_set_sr(c, R[RN] & 0x3F3u);
+    T = c->t;
+    SH2_END;
+op_LDC_GBR:
+    c->gbr = R[RN];
+    SH2_END;
+op_LDC_VBR:
+    c->vbr = R[RN];
+    SH2_END;
+op_TAS : {  // a plain read-modify-write
     uint32_t a = R[RN], v = RD8(a);
     T = v == 0;
     WR8(a, v | 0x80);
     SH2_END;
 }
 
-op_MOVB_L: R[RN] = sx8(RD8(R[RM])); SH2_END;
-op_MOVW_L: B_MOVW_L(); SH2_END;
-op_MOVL_L: B_MOVL_L(); SH2_END;
-op_MOV: B_MOV(); SH2_END;
+op_MOVB_L:
+    R[RN] = sx8(RD8(R[RM]));
+    SH2_END;
+op_MOVW_L:
+    B_MOVW_L();
+    SH2_END;
+op_MOVL_L:
+    B_MOVL_L();
+    SH2_END;
+op_MOV:
+    B_MOV();
+    SH2_END;
 // @Rm+ with n == m: the loaded value wins over the increment.
-op_MOVB_P: B_MOVB_P(); SH2_END;
-op_MOVW_P: B_MOVW_P(); SH2_END;
-op_MOVL_P: B_MOVL_P(); SH2_END;
-op_NOT: R[RN] = ~R[RM]; SH2_END;
-op_SWAPB: { uint32_t v = R[RM]; R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu); SH2_END; }
-op_SWAPW: R[RN] = R[RM] << 16 | R[RM] >> 16; SH2_END;
-op_NEGC: R[RN] = sh2_negc(&tb, R[RM]); SH2_END;
-op_NEG: R[RN] = 0 - R[RM]; SH2_END;
-op_EXTUB: B_EXTUB(); SH2_END;
-op_EXTUW: B_EXTUW(); SH2_END;
-op_EXTSB: B_EXTSB(); SH2_END;
-op_EXTSW: B_EXTSW(); SH2_END;
+op_MOVB_P:
+    B_MOVB_P();
+    SH2_END;
+op_MOVW_P:
+    B_MOVW_P();
+    SH2_END;
+op_MOVL_P:
+    B_MOVL_P();
+    SH2_END;
+op_NOT:
+    R[RN] = ~R[RM];
+    SH2_END;
+op_SWAPB : {
+    uint32_t v = R[RM];
+    R[RN] = (v & 0xFFFF0000u) | (v & 0xFFu) << 8 | (v >> 8 & 0xFFu);
+    SH2_END;
+}
+op_SWAPW:
+    R[RN] = R[RM] << 16 | R[RM] >> 16;
+    SH2_END;
+op_NEGC:
+    R[RN] = sh2_negc(&tb, R[RM]);
+    SH2_END;
+op_NEG:
+    R[RN] = 0 - R[RM];
+    SH2_END;
+op_EXTUB:
+    B_EXTUB();
+    SH2_END;
+op_EXTUW:
+    B_EXTUW();
+    SH2_END;
+op_EXTSB:
+    B_EXTSB();
+    SH2_END;
+op_EXTSW:
+    B_EXTSW();
+    SH2_END;
 
-op_ADD_I: B_ADD_I(); SH2_END;
+op_ADD_I:
+    B_ADD_I();
+    SH2_END;
 
-op_MOVB_S4R0: WR8(R[RM] + (OP & 15), R[0]); SH2_END;
-op_MOVW_S4R0: WR16(R[RM] + (OP & 15) * 2, R[0]); SH2_END;
-op_MOVB_L4R0: R[0] = sx8(RD8(R[RM] + (OP & 15))); SH2_END;
-op_MOVW_L4R0: R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)); SH2_END;
-op_CMP_EQ_I: B_CMP_EQ_I(); SH2_END;
+op_MOVB_S4R0:
+    WR8(R[RM] + (OP & 15), R[0]);
+    SH2_END;
+op_MOVW_S4R0:
+    WR16(R[RM] + (OP & 15) * 2, R[0]);
+    SH2_END;
+op_MOVB_L4R0:
+    R[0] = sx8(RD8(R[RM] + (OP & 15)));
+    SH2_END;
+op_MOVW_L4R0:
+    R[0] = sx16(RD16(R[RM] + (OP & 15) * 2));
+    SH2_END;
+op_CMP_EQ_I:
+    B_CMP_EQ_I();
+    SH2_END;
 
-op_MOVW_PC: R[RN] = sx16(RD16(PCREL + (OP & 0xFF) * 2)); SH2_END;
-op_MOVB_SG: WR8(c->gbr + (OP & 0xFF), R[0]); SH2_END;
-op_MOVW_SG: WR16(c->gbr + (OP & 0xFF) * 2, R[0]); SH2_END;
-op_MOVL_SG: WR32(c->gbr + (OP & 0xFF) * 4, R[0]); SH2_END;
-op_MOVB_LG: R[0] = sx8(RD8(c->gbr + (OP & 0xFF))); SH2_END;
-op_MOVW_LG: R[0] = sx16(RD16(c->gbr + (OP & 0xFF) * 2)); SH2_END;
-op_MOVL_LG: R[0] = RD32(c->gbr + (OP & 0xFF) * 4); SH2_END;
-op_MOVA: R[0] = (PCREL & ~3u) + (OP & 0xFF) * 4; SH2_END;
-op_TST_I: T = (R[0] & (OP & 0xFF)) == 0; SH2_END;
-op_AND_I: B_AND_I(); SH2_END;
-op_XOR_I: R[0] ^= OP & 0xFF; SH2_END;
-op_OR_I: R[0] |= OP & 0xFF; SH2_END;
-op_TSTB: T = (RD8(c->gbr + R[0]) & OP & 0xFF) == 0; SH2_END;
-op_ANDB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) & (OP & 0xFF)); SH2_END; }
-op_XORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) ^ (OP & 0xFF)); SH2_END; }
-op_ORB: { uint32_t a = c->gbr + R[0]; WR8(a, RD8(a) | (OP & 0xFF)); SH2_END; }
-op_MOVL_PC: B_MOVL_PC(); SH2_END;
-op_MOV_I: B_MOV_I(); SH2_END;
-op_MOVL_VALUE: B_MOVL_VALUE(); SH2_END;
-op_MOVW_VALUE: B_MOVW_VALUE(); SH2_END;
+op_MOVW_PC:
+    R[RN] = sx16(RD16(PCREL + (OP & 0xFF) * 2));
+    SH2_END;
+op_MOVB_SG:
+    WR8(c->gbr + (OP & 0xFF), R[0]);
+    SH2_END;
+op_MOVW_SG:
+    WR16(c->gbr + (OP & 0xFF) * 2, R[0]);
+    SH2_END;
+op_MOVL_SG:
+    WR32(c->gbr + (OP & 0xFF) * 4, R[0]);
+    SH2_END;
+op_MOVB_LG:
+    R[0] = sx8(RD8(c->gbr + (OP & 0xFF)));
+    SH2_END;
+op_MOVW_LG:
+    R[0] = sx16(RD16(c->gbr + (OP & 0xFF) * 2));
+    SH2_END;
+op_MOVL_LG:
+    R[0] = RD32(c->gbr + (OP & 0xFF) * 4);
+    SH2_END;
+op_MOVA:
+    R[0] = (PCREL & ~3u) + (OP & 0xFF) * 4;
+    SH2_END;
+op_TST_I:
+    T = (R[0] & (OP & 0xFF)) == 0;
+    SH2_END;
+op_AND_I:
+    B_AND_I();
+    SH2_END;
+op_XOR_I:
+    R[0] ^= OP & 0xFF;
+    SH2_END;
+op_OR_I:
+    R[0] |= OP & 0xFF;
+    SH2_END;
+op_TSTB:
+    T = (RD8(c->gbr + R[0]) & OP & 0xFF) == 0;
+    SH2_END;
+op_ANDB : {
+    uint32_t a = c->gbr + R[0];
+    WR8(a, RD8(a) & (OP & 0xFF));
+    SH2_END;
+}
+op_XORB : {
+    uint32_t a = c->gbr + R[0];
+    WR8(a, RD8(a) ^ (OP & 0xFF));
+    SH2_END;
+}
+op_ORB : {
+    uint32_t a = c->gbr + R[0];
+    WR8(a, RD8(a) | (OP & 0xFF));
+    SH2_END;
+}
+op_MOVL_PC:
+    B_MOVL_PC();
+    SH2_END;
+op_MOV_I:
+    B_MOV_I();
+    SH2_END;
+op_MOVL_VALUE:
+    B_MOVL_VALUE();
+    SH2_END;
+op_MOVW_VALUE:
+    B_MOVW_VALUE();
+    SH2_END;
 
-#define SH2_PAIR(a, b)                                                  \
-    op_P_##a##_##b : B_##a();                                           \
-    ++e;                                                                \
-    SH2_COUNT_STEP();                                                   \
+#define SH2_PAIR(a, b)                                                                                       \
+    op_P_##a##_##b : B_##a();                                                                                \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
     goto op_##b;
-#define SH2_PAIR_MEM(a, b)                                              \
-    op_P_##a##_##b : B_##a();                                           \
-    if (__builtin_expect(e == leaving, 0)) SH2_END;                     \
-    ++e;                                                                \
-    SH2_COUNT_STEP();                                                   \
+#define SH2_PAIR_MEM(a, b)                                                                                   \
+    op_P_##a##_##b : B_##a();                                                                                \
+    if (__builtin_expect(e == leaving, 0)) SH2_END;                                                          \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
     goto op_##b;
-#define SH2_PAIRS_OF(a) SH2_PAIR_SECONDS(SH2_PAIR, a)
+#define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS(SH2_PAIR, a)
 #define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
     SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
     SH2_PAIR_FIRSTS_LEAVING(SH2_PAIRS_OF_LEAVING)

@@ -10,7 +10,9 @@
 extern sh2_fn const *const sh2_slots_h;
 extern sh2_fn const *const sh2_slots_l;
 
-static inline uint32_t sh2_slot_index(uint32_t a) { return (a & 0xFFFFEu) >> 1; }
+static inline uint32_t sh2_slot_index(uint32_t a) {
+    return (a & 0xFFFFEu) >> 1;
+}
 
 // The native function in the slot of a guest address, or null (empty slot, or outside both banks).
 static inline sh2_fn sh2_slot_fn(uint32_t a) {
@@ -27,8 +29,10 @@ void sh2_call_slow(sh2_ctx *c, uint32_t target);
 // checks NEXT.
 static inline void sh2_call(sh2_ctx *c, uint32_t a) {
     sh2_fn f = sh2_slot_fn(a);
-    if (f) f(c);
-    else sh2_call_slow(c, a);
+    if (f)
+        f(c);
+    else
+        sh2_call_slow(c, a);
 }
 
 // Interprets the guest routine at pc (high work RAM) from guest memory, also when pc's own slot holds

@@ -32,7 +32,9 @@ static int reg_count;
 // Each module gets one lazy try before the first load: stamps start at 0, the epoch at 1.
 static uint32_t load_epoch = 1;
 
-static inline uint32_t plain_addr(uint32_t a) { return a & ~0x20000000u; }
+static inline uint32_t plain_addr(uint32_t a) {
+    return a & ~0x20000000u;
+}
 
 // "No lazy candidate covers this 4 KiB page", for the pages of both banks: the candidate generation in
 // which a miss found none. The generation moves on whenever a module may have become a candidate (a
@@ -47,14 +49,18 @@ static int page_of(uint32_t plain) {
     return -1;
 }
 
-static bool overlaps(const module_state &s, uint32_t start, uint32_t end) { return s.start < end && start < s.end; }
+static bool overlaps(const module_state &s, uint32_t start, uint32_t end) {
+    return s.start < end && start < s.end;
+}
 
 // The module's bytes in guest RAM, when its whole range lies inside one bank.
 static const uint8_t *module_bytes(const module_state &s) {
     uint64_t size = (uint64_t)s.end - s.start;
     if (s.end < s.start) return nullptr;
-    if (sh2_is_hi(s.start) && (s.start & 0xFFFFFu) + size <= 0x100000u) return sh2_wramh + (s.start & 0xFFFFFu);
-    if (sh2_is_lo(s.start) && (s.start & 0xFFFFFu) + size <= 0x100000u) return sh2_wraml + (s.start & 0xFFFFFu);
+    if (sh2_is_hi(s.start) && (s.start & 0xFFFFFu) + size <= 0x100000u)
+        return sh2_wramh + (s.start & 0xFFFFFu);
+    if (sh2_is_lo(s.start) && (s.start & 0xFFFFFu) + size <= 0x100000u)
+        return sh2_wraml + (s.start & 0xFFFFFu);
     return nullptr;
 }
 
@@ -221,13 +227,16 @@ void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
         bool holds = s.start <= start && end <= s.end;
         bool inside = start <= s.start && s.end <= end;
         if (!holds && !inside) continue;
-        if (hash_matches(s)) activate(s);
+        if (hash_matches(s))
+            activate(s);
         else if (sh2_trace_overlay && same_file_name(s.m->name, name))
             fprintf(stderr, "[sh2 overlay] %s: hash mismatch\n", s.m->name);
     }
 }
 
-static bool lazy_candidate(const module_state &s) { return !s.active && s.tried_epoch != load_epoch; }
+static bool lazy_candidate(const module_state &s) {
+    return !s.active && s.tried_epoch != load_epoch;
+}
 
 bool sh2_overlay_lazy(uint32_t target) {
     uint32_t t = plain_addr(target);

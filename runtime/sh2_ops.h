@@ -11,17 +11,27 @@
 #include "runtime/sh2_types.h"
 
 // --- Sign and zero extension (EXTS.B, EXTS.W, EXTU.B, EXTU.W; the sign-extending loads) -------------
-static inline uint32_t sh2_exts_b(uint32_t v) { return (uint32_t)(int32_t)(int8_t)(uint8_t)v; }
-static inline uint32_t sh2_exts_w(uint32_t v) { return (uint32_t)(int32_t)(int16_t)(uint16_t)v; }
-static inline uint32_t sh2_extu_b(uint32_t v) { return v & 0xFFu; }
-static inline uint32_t sh2_extu_w(uint32_t v) { return v & 0xFFFFu; }
+static inline uint32_t sh2_exts_b(uint32_t v) {
+    return (uint32_t)(int32_t)(int8_t)(uint8_t)v;
+}
+static inline uint32_t sh2_exts_w(uint32_t v) {
+    return (uint32_t)(int32_t)(int16_t)(uint16_t)v;
+}
+static inline uint32_t sh2_extu_b(uint32_t v) {
+    return v & 0xFFu;
+}
+static inline uint32_t sh2_extu_w(uint32_t v) {
+    return v & 0xFFFFu;
+}
 
 // --- Shifts and rotates by one, T = the bit shifted or rotated out ----------------------------------
 static inline uint32_t sh2_shll(sh2_ctx *c, uint32_t v) {
     c->t = v >> 31;
     return v << 1;
 }
-static inline uint32_t sh2_shal(sh2_ctx *c, uint32_t v) { return sh2_shll(c, v); }
+static inline uint32_t sh2_shal(sh2_ctx *c, uint32_t v) {
+    return sh2_shll(c, v);
+}
 static inline uint32_t sh2_shlr(sh2_ctx *c, uint32_t v) {
     c->t = v & 1;
     return v >> 1;
@@ -52,10 +62,16 @@ static inline uint32_t sh2_rotcr(sh2_ctx *c, uint32_t v) {
     return v;
 }
 // SHLL2/8/16 and SHLR2/8/16 (T unchanged); n is 2, 8 or 16 there, any 0..31 here.
-static inline uint32_t sh2_shll_n(uint32_t v, unsigned n) { return v << (n & 31); }
-static inline uint32_t sh2_shlr_n(uint32_t v, unsigned n) { return v >> (n & 31); }
+static inline uint32_t sh2_shll_n(uint32_t v, unsigned n) {
+    return v << (n & 31);
+}
+static inline uint32_t sh2_shlr_n(uint32_t v, unsigned n) {
+    return v >> (n & 31);
+}
 // n SHARs in a row, T of the last one not kept.
-static inline uint32_t sh2_shar_n(uint32_t v, unsigned n) { return (uint32_t)((int32_t)v >> (n & 31)); }
+static inline uint32_t sh2_shar_n(uint32_t v, unsigned n) {
+    return (uint32_t)((int32_t)v >> (n & 31));
+}
 
 // --- Add and subtract with carry/borrow through T ----------------------------------------------------
 // ADDC Rm,Rn: Rn + Rm + T, T = carry out.
@@ -78,24 +94,34 @@ static inline uint32_t sh2_negc(sh2_ctx *c, uint32_t m) {
 }
 
 // --- Multiplies --------------------------------------------------------------------------------------
-static inline uint64_t sh2_mac64(const sh2_ctx *c) { return (uint64_t)c->mach << 32 | c->macl; }
+static inline uint64_t sh2_mac64(const sh2_ctx *c) {
+    return (uint64_t)c->mach << 32 | c->macl;
+}
 static inline void sh2_set_mac64(sh2_ctx *c, uint64_t v) {
     c->mach = (uint32_t)(v >> 32);
     c->macl = (uint32_t)v;
 }
-static inline void sh2_clrmac(sh2_ctx *c) { c->mach = c->macl = 0; }
+static inline void sh2_clrmac(sh2_ctx *c) {
+    c->mach = c->macl = 0;
+}
 // MULS.W / MULU.W: MACL = the signed / unsigned product of the low halves; MACH unchanged.
 static inline void sh2_muls_w(sh2_ctx *c, uint32_t a, uint32_t b) {
     c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
 }
-static inline void sh2_mulu_w(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = (a & 0xFFFFu) * (b & 0xFFFFu); }
+static inline void sh2_mulu_w(sh2_ctx *c, uint32_t a, uint32_t b) {
+    c->macl = (a & 0xFFFFu) * (b & 0xFFFFu);
+}
 // MUL.L: MACL = the low 32 bits of the product.
-static inline void sh2_mul_l(sh2_ctx *c, uint32_t a, uint32_t b) { c->macl = a * b; }
+static inline void sh2_mul_l(sh2_ctx *c, uint32_t a, uint32_t b) {
+    c->macl = a * b;
+}
 // DMULS.L / DMULU.L: MACH:MACL = the signed / unsigned 64-bit product.
 static inline void sh2_dmuls_l(sh2_ctx *c, uint32_t a, uint32_t b) {
     sh2_set_mac64(c, (uint64_t)((int64_t)(int32_t)a * (int64_t)(int32_t)b));
 }
-static inline void sh2_dmulu_l(sh2_ctx *c, uint32_t a, uint32_t b) { sh2_set_mac64(c, (uint64_t)a * b); }
+static inline void sh2_dmulu_l(sh2_ctx *c, uint32_t a, uint32_t b) {
+    sh2_set_mac64(c, (uint64_t)a * b);
+}
 
 // --- Multiply and accumulate -------------------------------------------------------------------------
 // The accumulate of MAC.L: with S = 0 the 64-bit sum wraps; with S = 1 MACH:MACL is a signed 48-bit
@@ -159,7 +185,9 @@ static inline void sh2_div0s(sh2_ctx *c, uint32_t rm, uint32_t rn) {
     c->t = c->q ^ c->m;
 }
 // DIV0U: Q = M = T = 0.
-static inline void sh2_div0u(sh2_ctx *c) { c->q = c->m = c->t = 0; }
+static inline void sh2_div0u(sh2_ctx *c) {
+    c->q = c->m = c->t = 0;
+}
 // One DIV1 Rm,Rn step: Rn = (Rn << 1 | T) minus Rm when the old Q equals M, else plus Rm; the new
 // Q = M xor the old bit 31 of Rn xor the borrow or carry; T = (new Q == M). n may equal m.
 static inline void sh2_div1(sh2_ctx *c, int n, int m) {

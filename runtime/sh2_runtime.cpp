@@ -34,8 +34,8 @@ void sh2_dump(const sh2_ctx *c) {
     for (int i = 0; i < 16; i += 4)
         fprintf(stderr, "[sh2] r%d %08X r%d %08X r%d %08X r%d %08X\n", i, c->r[i], i + 1, c->r[i + 1], i + 2,
                 c->r[i + 2], i + 3, c->r[i + 3]);
-    fprintf(stderr, "[sh2] sr %03X gbr %08X vbr %08X mach %08X macl %08X pr %08X next %08X\n", sh2_get_sr(c), c->gbr,
-            c->vbr, c->mach, c->macl, c->pr, c->next);
+    fprintf(stderr, "[sh2] sr %03X gbr %08X vbr %08X mach %08X macl %08X pr %08X next %08X\n", sh2_get_sr(c),
+            c->gbr, c->vbr, c->mach, c->macl, c->pr, c->next);
 }
 
 static void print_line(const char *fmt, va_list ap) {

@@ -21,7 +21,9 @@ typedef void (*sh2_fn)(sh2_ctx *);
 // PR value meaning "return to the host". Any address at or above 0xFFFF0000 ends interpretation.
 constexpr uint32_t SH2_SENTINEL_PR = 0xFFFFFFF0u;
 constexpr uint32_t SH2_HOST_BASE = 0xFFFF0000u;
-static inline bool sh2_at_host(uint32_t a) { return a >= SH2_HOST_BASE; }
+static inline bool sh2_at_host(uint32_t a) {
+    return a >= SH2_HOST_BASE;
+}
 
 // Function-table row of a translated module; tables ascend by address and end with an all-zero row.
 struct sh2_func_entry {
@@ -32,7 +34,9 @@ struct sh2_func_entry {
 static_assert(sizeof(sh2_func_entry) == 16, "function-table rows are 16 bytes");
 
 // rts of a native routine (an override, a translated leaf): NEXT = PR.
-static inline void sh2_return(sh2_ctx *c) { c->next = c->pr; }
+static inline void sh2_return(sh2_ctx *c) {
+    c->next = c->pr;
+}
 
 // The registers a routine saves, in push order (the first at the highest address): R0-R15 by number,
 // and PR, MACL, MACH by these codes. One constant per routine drives its pushes and pops and is the
@@ -70,9 +74,9 @@ typedef void (*sh2_body)(sh2_ctx *, const sh2_reloc *, uint32_t entry);
 // One row of a module's list of bindings (generated with its function table from the SH2_BIND and
 // SH2_ABSENT markers); the list ends with an all-zero row.
 struct sh2_binding {
-    uint32_t addr;          // the module's entry; 0: the map deliberately has no such entry (SH2_ABSENT)
-    uint32_t entry;         // the body's canonical entry address
-    const char *name;       // the module's function, or the reason for an absent entry
+    uint32_t addr;     // the module's entry; 0: the map deliberately has no such entry (SH2_ABSENT)
+    uint32_t entry;    // the body's canonical entry address
+    const char *name;  // the module's function, or the reason for an absent entry
     sh2_body body;
     const char *body_name;
     const sh2_reloc *map;

@@ -21,31 +21,59 @@ static inline uint32_t sh2_reloc_map(const sh2_reloc::range *r, int n, uint32_t 
         if (a >= r[i].lo && a < r[i].hi) return a + (uint32_t)r[i].delta;
     return a;  // kernel and other fixed addresses pass unchanged
 }
-static inline uint32_t img(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->img, m->n_img, a); }
-static inline uint32_t bss(const sh2_reloc *m, uint32_t a) { return sh2_reloc_map(m->bss, m->n_bss, a); }
+static inline uint32_t img(const sh2_reloc *m, uint32_t a) {
+    return sh2_reloc_map(m->img, m->n_img, a);
+}
+static inline uint32_t bss(const sh2_reloc *m, uint32_t a) {
+    return sh2_reloc_map(m->bss, m->n_bss, a);
+}
 // SH2_BIND(name, body, map, entry): the module's entry `name` (module_XXXXXXXX) runs the shared body
 // under the module's map (&a_reloc) from the body's canonical entry address (a named constant, F_XXXXXXXX).
-#define SH2_BIND(name, body, map, entry)                      \
-    void body(sh2_ctx *, const sh2_reloc *, uint32_t);        \
-    void name(sh2_ctx *c) { body(c, (map), (entry)); }
+#define SH2_BIND(name, body, map, entry)                                                                     \
+    void body(sh2_ctx *, const sh2_reloc *, uint32_t);                                                       \
+    void name(sh2_ctx *c) {                                                                                  \
+        body(c, (map), (entry));                                                                             \
+    }
 // SH2_ABSENT(body, map, entry, "why"): the map deliberately binds no entry for the body's canonical entry.
 #define SH2_ABSENT(body, map, entry, why)
 
 // Guest loads (zero-extended) and stores (truncated), high bank inline, everything else through the bus.
-static inline uint32_t rd8(uint32_t a) { return sh2_bus_rd8(a); }
-static inline uint32_t rd16(uint32_t a) { return sh2_bus_rd16(a); }
-static inline uint32_t rd32(uint32_t a) { return sh2_bus_rd32(a); }
-static inline void wr8(uint32_t a, uint32_t v) { sh2_bus_wr8(a, v); }
-static inline void wr16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
-static inline void wr32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+static inline uint32_t rd8(uint32_t a) {
+    return sh2_bus_rd8(a);
+}
+static inline uint32_t rd16(uint32_t a) {
+    return sh2_bus_rd16(a);
+}
+static inline uint32_t rd32(uint32_t a) {
+    return sh2_bus_rd32(a);
+}
+static inline void wr8(uint32_t a, uint32_t v) {
+    sh2_bus_wr8(a, v);
+}
+static inline void wr16(uint32_t a, uint32_t v) {
+    sh2_bus_wr16(a, v);
+}
+static inline void wr32(uint32_t a, uint32_t v) {
+    sh2_bus_wr32(a, v);
+}
 
-static inline uint32_t sx8(uint32_t v) { return sh2_exts_b(v); }
-static inline uint32_t sx16(uint32_t v) { return sh2_exts_w(v); }
+static inline uint32_t sx8(uint32_t v) {
+    return sh2_exts_b(v);
+}
+static inline uint32_t sx16(uint32_t v) {
+    return sh2_exts_w(v);
+}
 // mov.b / mov.w loads sign-extend.
-static inline uint32_t rds8(uint32_t a) { return sx8(rd8(a)); }
-static inline uint32_t rds16(uint32_t a) { return sx16(rd16(a)); }
+static inline uint32_t rds8(uint32_t a) {
+    return sx8(rd8(a));
+}
+static inline uint32_t rds16(uint32_t a) {
+    return sx16(rd16(a));
+}
 // Arithmetic right shift of a guest word.
-static inline uint32_t shar(uint32_t v, unsigned n) { return sh2_shar_n(v, n); }
+static inline uint32_t shar(uint32_t v, unsigned n) {
+    return sh2_shar_n(v, n);
+}
 
 // The guest stack grows down in steps of 4.
 static inline void push(sh2_ctx *c, uint32_t v) {
@@ -112,31 +140,31 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
 // Every transfer below enters the target through sh2_call (its slot, else sh2_call_slow).
 // GCALL(c, a, ret): a guest call returning to ret (PR = ret). It RETURNS FROM THE ENCLOSING C FUNCTION
 // unless the callee came back to ret (then sh2_resume has already continued the routine from NEXT).
-#define GCALL(c, a, ret)                      \
-    do {                                      \
-        (c)->pr = (ret);                      \
-        sh2_call((c), (a));                   \
-        if (!sh2_back((c), (ret))) return;    \
+#define GCALL(c, a, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->pr = (ret);                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        if (!sh2_back((c), (ret))) return;                                                                   \
     } while (0)
 // GJUMP(c, a): a tail jump: PR stays, the enclosing C function ends.
-#define GJUMP(c, a)          \
-    do {                     \
-        sh2_call((c), (a));  \
-        return;              \
+#define GJUMP(c, a)                                                                                          \
+    do {                                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        return;                                                                                              \
     } while (0)
 // GHANDLER(c, a, head): one step of a native loop that calls handlers (PR = the loop head, set by the
 // routine): calls a, and returns from the enclosing C function unless NEXT came back to head. A
 // handler that ended elsewhere (an end code that popped the frame) leaves NEXT for the caller's GCALL.
-#define GHANDLER(c, a, head)                  \
-    do {                                      \
-        sh2_call((c), (a));                   \
-        if ((c)->next != (head)) return;      \
+#define GHANDLER(c, a, head)                                                                                 \
+    do {                                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        if ((c)->next != (head)) return;                                                                     \
     } while (0)
 // rts: NEXT = PR, the enclosing C function ends.
-#define RTS(c)              \
-    do {                    \
-        sh2_return(c);      \
-        return;             \
+#define RTS(c)                                                                                               \
+    do {                                                                                                     \
+        sh2_return(c);                                                                                       \
+        return;                                                                                              \
     } while (0)
 
 // The SH-2 arithmetic (multiplies, MAC, DIV0S/DIV0U/DIV1, ADDC/SUBC/NEGC, shifts and rotates, sign

@@ -116,7 +116,9 @@ void bv_audio_close(void) {
     reset_streams();
 }
 
-bv_audio_output bv_audio_output_kind(void) { return g_out; }
+bv_audio_output bv_audio_output_kind(void) {
+    return g_out;
+}
 
 bool bv_audio_put(int stream, const float *frames, int n) {
     if (stream < 0 || stream >= BV_AUDIO_STREAMS || n < 0) return false;
@@ -133,7 +135,8 @@ bool bv_audio_put(int stream, const float *frames, int n) {
         n = BV_AUDIO_QUEUE_MAX;
     }
     lock();
-    uint32_t over = s.count + (uint32_t)n > (uint32_t)BV_AUDIO_QUEUE_MAX ? s.count + (uint32_t)n - BV_AUDIO_QUEUE_MAX : 0;
+    uint32_t over =
+        s.count + (uint32_t)n > (uint32_t)BV_AUDIO_QUEUE_MAX ? s.count + (uint32_t)n - BV_AUDIO_QUEUE_MAX : 0;
     if (over) {
         // The device fell behind (or is not draining): keep the latency bounded.
         s.head = (s.head + over) & (BV_AUDIO_RING - 1);
@@ -241,4 +244,6 @@ void bv_audio_mix(int16_t *out, int frames) {
     }
 }
 
-float bv_audio_limiter_gain(void) { return 1.0f / g_env; }
+float bv_audio_limiter_gain(void) {
+    return 1.0f / g_env;
+}

@@ -7,16 +7,16 @@
 
 constexpr int BV_AUDIO_STREAMS = 16;
 constexpr int BV_AUDIO_RATE = 44100;
-constexpr int BV_AUDIO_FRAME = 735;           // frames per video frame at 60 Hz
-constexpr int BV_AUDIO_QUEUE_MAX = 4096;      // frames a stream keeps; older ones give way
-constexpr int BV_AUDIO_PRIME = 2048;          // frames a stream collects before the device plays it
+constexpr int BV_AUDIO_FRAME = 735;       // frames per video frame at 60 Hz
+constexpr int BV_AUDIO_QUEUE_MAX = 4096;  // frames a stream keeps; older ones give way
+constexpr int BV_AUDIO_PRIME = 2048;      // frames a stream collects before the device plays it
 
 // Stream roles.
 enum : int {
-    BV_STREAM_DRIVER = 0,  // the sound driver's sequences
-    BV_STREAM_CDDA = 1,    // the CD-DA player
-    BV_STREAM_PCM0 = 2,    // PCM streams 0..7 on 2..9
-    BV_STREAM_SPARE0 = 10, // 10..15 unused
+    BV_STREAM_DRIVER = 0,   // the sound driver's sequences
+    BV_STREAM_CDDA = 1,     // the CD-DA player
+    BV_STREAM_PCM0 = 2,     // PCM streams 0..7 on 2..9
+    BV_STREAM_SPARE0 = 10,  // 10..15 unused
 };
 
 constexpr int BV_AUDIO_RING = 8192;  // power of two, above BV_AUDIO_QUEUE_MAX

@@ -13,7 +13,9 @@ snd_driver_state snd_driver;
 
 namespace {
 
-snd_seq_slot *slot(uint8_t n) { return n < SND_SEQ_SLOTS ? &snd_driver.seq[n] : nullptr; }
+snd_seq_slot *slot(uint8_t n) {
+    return n < SND_SEQ_SLOTS ? &snd_driver.seq[n] : nullptr;
+}
 
 // A pan code (bit 4 = left, bits 0..3 the magnitude) back to a signed pan.
 int8_t pan_of_code(uint8_t code) {
@@ -33,7 +35,9 @@ void unknown(uint8_t code) {
     fprintf(stderr, "[hle] sound: command %02X ignored\n", code);
 }
 
-void write_u8(uint32_t off, uint8_t v) { bv_sound_ram[off] = v; }
+void write_u8(uint32_t off, uint8_t v) {
+    bv_sound_ram[off] = v;
+}
 
 }  // namespace
 
@@ -80,7 +84,7 @@ void snd_driver_command(const snd_command *c) {
         if ((s = slot(b[2]))) s->tempo = (int16_t)(b[4] << 8 | b[5]);
         break;
     case 0x08: snd_driver.area_map = b[2]; break;  // the map itself was copied inside the write
-    case 0x09:                                      // direct MIDI message
+    case 0x09:                                     // direct MIDI message
         memcpy(snd_driver.midi, b + 2, 4);
         snd_driver.midi_count++;
         break;

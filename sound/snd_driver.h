@@ -11,7 +11,7 @@ constexpr int SND_SEQ_SLOTS = 8;
 enum : uint8_t { SND_SEQ_STOPPED = 0, SND_SEQ_PLAYING = 1, SND_SEQ_PAUSED = 2 };
 
 struct snd_seq_slot {
-    uint8_t state;          // SND_SEQ_*
+    uint8_t state;  // SND_SEQ_*
     uint8_t bank, song, priority;
     uint8_t volume;         // 0..127 now
     uint8_t volume_target;  // where a fade goes
@@ -23,19 +23,19 @@ struct snd_seq_slot {
 constexpr int SND_OUTPUTS = 16;
 struct snd_driver_state {
     snd_seq_slot seq[SND_SEQ_SLOTS];
-    uint8_t master_volume;      // 0..15
-    uint8_t effect;             // effect number (0x83)
-    uint8_t dsp_stopped;        // 0x0C since the last effect change or reset
-    uint8_t mixer_bank, mixer;  // 0x87
+    uint8_t master_volume;                                 // 0..15
+    uint8_t effect;                                        // effect number (0x83)
+    uint8_t dsp_stopped;                                   // 0x0C since the last effect change or reset
+    uint8_t mixer_bank, mixer;                             // 0x87
     uint8_t out_level[SND_OUTPUTS], out_pan[SND_OUTPUTS];  // 0x88: level 0..7, pan code
-    uint8_t analysis;           // 0x0A on, 0x0B off
-    uint8_t area_map;           // the last 0x08
-    uint8_t hw_test;            // the last 0x89 check number
-    uint8_t midi[4];            // bytes 2..5 of the last direct MIDI message (0x09)
+    uint8_t analysis;                                      // 0x0A on, 0x0B off
+    uint8_t area_map;                                      // the last 0x08
+    uint8_t hw_test;                                       // the last 0x89 check number
+    uint8_t midi[4];  // bytes 2..5 of the last direct MIDI message (0x09)
     uint32_t midi_count;
-    uint32_t resets;            // 0x0D received
-    uint64_t commands;          // commands handled
-    uint8_t unknown_said[32];   // one bit per code already reported as unknown
+    uint32_t resets;           // 0x0D received
+    uint64_t commands;         // commands handled
+    uint8_t unknown_said[32];  // one bit per code already reported as unknown
 };
 extern snd_driver_state snd_driver;
 

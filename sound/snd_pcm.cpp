@@ -107,7 +107,9 @@ void snd_pcm_stop_all(void) {
     for (snd_pcm_stream &s : snd_pcm) s.running = 0;
 }
 
-void snd_pcm_reset(void) { memset(snd_pcm, 0, sizeof snd_pcm); }
+void snd_pcm_reset(void) {
+    memset(snd_pcm, 0, sizeof snd_pcm);
+}
 
 bool snd_pcm_render(int n, float *out, int frames) {
     snd_pcm_stream &s = snd_pcm[n];

@@ -9,19 +9,19 @@ constexpr int SND_PCM_STREAMS = 8;
 
 struct snd_pcm_stream {
     uint8_t running;
-    uint8_t stereo;     // flag bit 7: a second ring follows the first
-    uint8_t bits8;      // flag bit 4: signed 8-bit samples, else 16-bit big-endian
-    uint8_t level;      // 0..7
-    uint8_t pan;        // pan code: bit 4 the side (set = left), bits 0..3 the attenuation
-    uint8_t pack_a;     // the two packed bytes of the start (10, 11) or of the change (6, 7), kept
+    uint8_t stereo;  // flag bit 7: a second ring follows the first
+    uint8_t bits8;   // flag bit 4: signed 8-bit samples, else 16-bit big-endian
+    uint8_t level;   // 0..7
+    uint8_t pan;     // pan code: bit 4 the side (set = left), bits 0..3 the attenuation
+    uint8_t pack_a;  // the two packed bytes of the start (10, 11) or of the change (6, 7), kept
     uint8_t pack_b;
-    uint16_t pitch;     // bits 11..14 octave (signed), bits 0..9 frequency fraction
-    uint32_t ring;      // sound-RAM byte offset of the first ring
-    uint32_t length;    // samples per ring
-    uint64_t pos;       // play position within the ring, samples in 32.32 fixed point
-    uint64_t step;      // samples per output frame, 32.32
-    uint64_t frames;    // output frames rendered since the start
-    float g[4];         // gains at the end of the last render: left->L, left->R, right->L, right->R
+    uint16_t pitch;   // bits 11..14 octave (signed), bits 0..9 frequency fraction
+    uint32_t ring;    // sound-RAM byte offset of the first ring
+    uint32_t length;  // samples per ring
+    uint64_t pos;     // play position within the ring, samples in 32.32 fixed point
+    uint64_t step;    // samples per output frame, 32.32
+    uint64_t frames;  // output frames rendered since the start
+    float g[4];       // gains at the end of the last render: left->L, left->R, right->L, right->R
 };
 extern snd_pcm_stream snd_pcm[SND_PCM_STREAMS];
 

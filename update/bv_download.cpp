@@ -24,7 +24,7 @@ int bv_dl_pause_step_ms = 100;
 
 namespace {
 struct dl_job {
-    const bv_download_part* parts;
+    const bv_download_part *parts;
     int count;
     char sha256[65];  // lower case
     std::string part_path;
@@ -36,12 +36,12 @@ struct dl_job {
     bool error = false;
     bool range_ignored = false;
     char error_text[512] = {0};
-    BvTask* task;
+    BvTask *task;
     int fd = -1;
 };
 
 struct sink_ctx {
-    dl_job* job;
+    dl_job *job;
     uint64_t out_offset;
     uint64_t expected;
     uint64_t written;
@@ -49,8 +49,7 @@ struct sink_ctx {
 };
 }  // namespace
 
-int bv_dl_blocks(const bv_download_part* parts, int count, dl_block* out, int max)
-{
+int bv_dl_blocks(const bv_download_part *parts, int count, dl_block *out, int max) {
     int n = 0;
     uint64_t base = 0;
     for (int i = 0; i < count; i++) {
@@ -69,23 +68,20 @@ int bv_dl_blocks(const bv_download_part* parts, int count, dl_block* out, int ma
     return n;
 }
 
-static int block_sink(void* vctx, const void* data, size_t len)
-{
-    sink_ctx* s = (sink_ctx*)vctx;
-    if (bv_task_cancelled(s->job->task))
-        return 0;
+static int block_sink(void *vctx, const void *data, size_t len) {
+    sink_ctx *s = (sink_ctx *)vctx;
+    if (bv_task_cancelled(s->job->task)) return 0;
     if (s->written + len > s->expected) {
         s->write_failed = true;
         return 0;
     }
     // A positioned write: workers share the file without moving a common offset.
-    const char* p = (const char*)data;
+    const char *p = (const char *)data;
     size_t left = len;
     off_t at = (off_t)(s->out_offset + s->written);
     while (left) {
         ssize_t w = pwrite(s->job->fd, p, left, at);
-        if (w < 0 && errno == EINTR)
-            continue;
+        if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
             s->write_failed = true;
             return 0;
@@ -100,65 +96,55 @@ static int block_sink(void* vctx, const void* data, size_t len)
 }
 
 // The map goes through the shared atomic save, so a crash never leaves a half-written map.
-static bool save_map(dl_job* job)
-{
+static bool save_map(dl_job *job) {
     std::string text = std::string(job->sha256, 64) + "\n" + job->states + "\n";
     return bv_fs_save(job->map_path.c_str(), text.data(), text.size()) == 1;
 }
 
-static void set_job_error(dl_job* job, const char* msg)
-{
+static void set_job_error(dl_job *job, const char *msg) {
     std::lock_guard<std::mutex> lock(job->map_mutex);
     snprintf(job->error_text, sizeof job->error_text, "%s", msg);
 }
 
 // Pauses n seconds in short steps; false when cancelled meanwhile.
-static bool pause_seconds(BvTask* task, int seconds)
-{
+static bool pause_seconds(BvTask *task, int seconds) {
     int steps = seconds * 10;
     for (int i = 0; i < steps; i++) {
-        if (bv_task_cancelled(task))
-            return false;
+        if (bv_task_cancelled(task)) return false;
         usleep((useconds_t)bv_dl_pause_step_ms * 1000u);
     }
     return !bv_task_cancelled(task);
 }
 
-static int pause_for(int k)
-{
+static int pause_for(int k) {
     int s = 2 << k;
     return s < 60 ? s : 60;
 }
 
-static void* dl_worker(void* arg)
-{
-    dl_job* job = (dl_job*)arg;
-    BvTask* task = job->task;
+static void *dl_worker(void *arg) {
+    dl_job *job = (dl_job *)arg;
+    BvTask *task = job->task;
     for (;;) {
         size_t bi;
         {
             std::lock_guard<std::mutex> lock(job->map_mutex);
-            if (job->error || job->range_ignored || bv_task_cancelled(task))
-                return nullptr;
-            while (job->cursor < job->blocks.size() && job->states[job->cursor] == '1')
-                job->cursor++;
-            if (job->cursor >= job->blocks.size())
-                return nullptr;
+            if (job->error || job->range_ignored || bv_task_cancelled(task)) return nullptr;
+            while (job->cursor < job->blocks.size() && job->states[job->cursor] == '1') job->cursor++;
+            if (job->cursor >= job->blocks.size()) return nullptr;
             bi = job->cursor++;
         }
-        const dl_block& b = job->blocks[bi];
-        const bv_download_part& part = job->parts[b.part];
+        const dl_block &b = job->blocks[bi];
+        const bv_download_part &part = job->parts[b.part];
         bool whole = b.offset == 0 && (int64_t)b.length == part.size;
         bool done = false;
         for (int k = 0; k < BV_DL_TRIES; k++) {
-            if (bv_task_cancelled(task))
-                break;
+            if (bv_task_cancelled(task)) break;
             sink_ctx s{job, b.out_offset, b.length, 0, false};
             int status = 0;
             int64_t total = 0;
             char msg[512] = {0};
-            int r = bv_http_get_cancellable(part.url, b.offset, b.offset + b.length - 1, block_sink, &s, &status,
-                                            &total, msg, sizeof msg, task);
+            int r = bv_http_get_cancellable(part.url, b.offset, b.offset + b.length - 1, block_sink, &s,
+                                            &status, &total, msg, sizeof msg, task);
             if (status == 200 && !whole) {
                 // The server sends whole files for ranges: fetched part by part after the workers.
                 bv_task_add(task, -(int64_t)s.written);
@@ -177,19 +163,14 @@ static void* dl_worker(void* arg)
                 break;
             }
             bv_task_add(task, -(int64_t)s.written);
-            if (bv_task_cancelled(task))
-                break;
-            if (msg[0])
-                set_job_error(job, msg);
-            if (status == 410 || status == 404 || status < 0 || s.write_failed)
-                break;
-            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k)))
-                break;
+            if (bv_task_cancelled(task)) break;
+            if (msg[0]) set_job_error(job, msg);
+            if (status == 410 || status == 404 || status < 0 || s.write_failed) break;
+            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k))) break;
         }
         std::lock_guard<std::mutex> lock(job->map_mutex);
         if (!done) {
-            if (!bv_task_cancelled(task))
-                job->error = true;
+            if (!bv_task_cancelled(task)) job->error = true;
             return nullptr;
         }
         job->states[bi] = '1';
@@ -197,30 +178,26 @@ static void* dl_worker(void* arg)
     }
 }
 
-static void make_parent_dirs(const char* dest)
-{
+static void make_parent_dirs(const char *dest) {
     std::string d(dest);
     size_t a = d.rfind('/'), b = d.rfind('\\');
     size_t cut = a == std::string::npos ? b : (b == std::string::npos ? a : (a > b ? a : b));
-    if (cut == std::string::npos || cut == 0)
-        return;
+    if (cut == std::string::npos || cut == 0) return;
     d.resize(cut);
     bv_fs_mkdirs(d.c_str());
 }
 
 // A link planted at the map's name is not read (the download then starts over and the atomic save
 // replaces the link itself).
-static bool read_whole(const std::string& path, std::string* out)
-{
+static bool read_whole(const std::string &path, std::string *out) {
     int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         return false;
     }
-    FILE* f = fdopen(fd, "rb");
+    FILE *f = fdopen(fd, "rb");
     if (!f) {
         close(fd);
         return false;
@@ -229,46 +206,40 @@ static bool read_whole(const std::string& path, std::string* out)
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
         out->append(buf, n);
-        if (out->size() > (64u << 20))
-            break;
+        if (out->size() > (64u << 20)) break;
     }
     fclose(f);
     return true;
 }
 
-static bool whole_part_fallback(dl_job* job, int64_t total)
-{
-    BvTask* task = job->task;
+static bool whole_part_fallback(dl_job *job, int64_t total) {
+    BvTask *task = job->task;
     bv_task_set(task, 0, total);
     uint64_t out_offset = 0;
     for (int i = 0; i < job->count; i++) {
-        const bv_download_part& part = job->parts[i];
+        const bv_download_part &part = job->parts[i];
         bool got = false;
         for (int k = 0; k < BV_DL_TRIES && !got; k++) {
             sink_ctx s{job, out_offset, (uint64_t)part.size, 0, false};
             int status = 0;
             int64_t t = 0;
             char msg[512] = {0};
-            int r = bv_http_get_cancellable(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg, task);
+            int r =
+                bv_http_get_cancellable(part.url, 0, 0, block_sink, &s, &status, &t, msg, sizeof msg, task);
             if (r == 1 && !s.write_failed && s.written == (uint64_t)part.size && status == 200) {
                 got = true;
                 break;
             }
             bv_task_add(task, -(int64_t)s.written);
-            if (msg[0])
-                set_job_error(job, msg);
-            if (bv_task_cancelled(task) || status < 0 || status == 404 || s.write_failed)
-                return false;
-            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k)))
-                return false;
+            if (msg[0]) set_job_error(job, msg);
+            if (bv_task_cancelled(task) || status < 0 || status == 404 || s.write_failed) return false;
+            if (k + 1 < BV_DL_TRIES && !pause_seconds(task, pause_for(k))) return false;
         }
-        if (!got)
-            return false;
+        if (!got) return false;
         out_offset += (uint64_t)part.size;
     }
     std::lock_guard<std::mutex> lock(job->map_mutex);
-    for (char& c : job->states)
-        c = '1';
+    for (char &c : job->states) c = '1';
     return true;
 }
 
@@ -278,8 +249,8 @@ namespace {
 struct whole_hash {
     int fd;
     uint64_t total;
-    BvTask* task;
-    std::atomic<int>* stop;
+    BvTask *task;
+    std::atomic<int> *stop;
     bool fail;
     uint8_t digest[32];
 };
@@ -287,14 +258,11 @@ struct whole_hash {
 
 static const size_t kVerifyChunk = 4u << 20;
 
-static bool read_at(int fd, unsigned char* buf, size_t n, uint64_t at)
-{
+static bool read_at(int fd, unsigned char *buf, size_t n, uint64_t at) {
     while (n) {
         ssize_t r = pread(fd, buf, n, (off_t)at);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return false;
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
         buf += r;
         n -= (size_t)r;
         at += (uint64_t)r;
@@ -302,10 +270,9 @@ static bool read_at(int fd, unsigned char* buf, size_t n, uint64_t at)
     return true;
 }
 
-static void* whole_hash_thread(void* arg)
-{
-    whole_hash* h = (whole_hash*)arg;
-    unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
+static void *whole_hash_thread(void *arg) {
+    whole_hash *h = (whole_hash *)arg;
+    unsigned char *buf = (unsigned char *)malloc(kVerifyChunk);
     bv_sha_ctx ctx;
     bv_sha_init(&ctx);
     h->fail = !buf;
@@ -322,25 +289,22 @@ static void* whole_hash_thread(void* arg)
         bv_sha_update(&ctx, buf, want);
         at += want;
     }
-    if (!bv_sha_final(&ctx, h->digest))
-        h->fail = true;
+    if (!bv_sha_final(&ctx, h->digest)) h->fail = true;
     free(buf);
     return nullptr;
 }
 
 // Reads the .part from its start, part by part, comparing each part's digest; the first part
 // that differs ends the reading. The whole-file digest goes to whole_hex.
-static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_part, char whole_hex[65])
-{
-    BvTask* task = job->task;
+static void verify_file(dl_job *job, int64_t total, bool *read_fail, int *bad_part, char whole_hex[65]) {
+    BvTask *task = job->task;
     whole_hex[0] = 0;
     int fd = open(job->part_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    unsigned char* buf = (unsigned char*)malloc(kVerifyChunk);
+    unsigned char *buf = (unsigned char *)malloc(kVerifyChunk);
     if (fd < 0 || !buf) {
         *read_fail = true;
         free(buf);
-        if (fd >= 0)
-            close(fd);
+        if (fd >= 0) close(fd);
         return;
     }
     std::atomic<int> stop{0};
@@ -352,8 +316,7 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
     // Without the thread the whole-file digest is made in the same pass.
     const bool whole_inline = !single && !threaded;
     bv_sha_ctx whole_ctx;
-    if (whole_inline)
-        bv_sha_init(&whole_ctx);
+    if (whole_inline) bv_sha_init(&whole_ctx);
     uint64_t at = 0;
     for (int i = 0; i < job->count && !*read_fail; i++) {
         bv_sha_ctx pctx;
@@ -366,8 +329,7 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
                 break;
             }
             bv_sha_update(&pctx, buf, want);
-            if (whole_inline)
-                bv_sha_update(&whole_ctx, buf, want);
+            if (whole_inline) bv_sha_update(&whole_ctx, buf, want);
             bv_task_add(task, (int64_t)want);
             left -= want;
             at += want;
@@ -379,20 +341,16 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
         uint8_t d[32];
         char hex[65];
         const bool made = bv_sha_final(&pctx, d) == 1;
-        if (!made)
-            *read_fail = true;
-        if (*read_fail)
-            break;
+        if (!made) *read_fail = true;
+        if (*read_fail) break;
         bv_sha256_hex(d, hex);
-        if (single)
-            memcpy(whole_hex, hex, sizeof hex);
+        if (single) memcpy(whole_hex, hex, sizeof hex);
         if (strcasecmp(hex, job->parts[i].sha256) != 0) {
             *bad_part = i;
             break;
         }
     }
-    if (*read_fail || *bad_part >= 0)
-        stop.store(1);
+    if (*read_fail || *bad_part >= 0) stop.store(1);
     if (threaded) {
         pthread_join(tid, nullptr);
         if (!*read_fail && *bad_part < 0) {
@@ -404,17 +362,15 @@ static void verify_file(dl_job* job, int64_t total, bool* read_fail, int* bad_pa
     } else if (whole_inline) {
         uint8_t d[32];
         const bool ok = bv_sha_final(&whole_ctx, d) == 1;
-        if (!ok && !*read_fail && *bad_part < 0)
-            *read_fail = true;
+        if (!ok && !*read_fail && *bad_part < 0) *read_fail = true;
         bv_sha256_hex(d, whole_hex);
     }
     free(buf);
     close(fd);
 }
 
-int bv_download(const bv_download_part* parts, int count, int64_t total, const char* sha256, const char* dest,
-                BvTask* task, int threads)
-{
+int bv_download(const bv_download_part *parts, int count, int64_t total, const char *sha256, const char *dest,
+                BvTask *task, int threads) {
     dl_job job;
     job.parts = parts;
     job.count = count;
@@ -432,14 +388,12 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
         else
             block_count += ((uint64_t)parts[i].size + BV_DL_BLOCK - 1) / BV_DL_BLOCK;
     }
-    if (block_count > (uint64_t)INT32_MAX)
-        sizes_ok = false;
+    if (block_count > (uint64_t)INT32_MAX) sizes_ok = false;
     if (!parts || count <= 0 || !sizes_ok || total < 0 || sum != total || !sha256 || strlen(sha256) != 64) {
         bv_task_fail(task, bv_msg("manifiesto incoherente", "inconsistent manifest"));
         return 0;
     }
-    for (int i = 0; i < 64; i++)
-        job.sha256[i] = (char)tolower((unsigned char)sha256[i]);
+    for (int i = 0; i < 64; i++) job.sha256[i] = (char)tolower((unsigned char)sha256[i]);
     job.sha256[64] = 0;
 
     int n = bv_dl_blocks(parts, count, nullptr, 0);
@@ -459,14 +413,13 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     struct stat st;
     // The map must be exactly the one this block table writes: a map cut for another part layout
     // (more or fewer blocks) would mark other byte ranges as written.
-    if (read_whole(job.map_path, &map) && map.size() == (size_t)n + 66 && strncasecmp(map.c_str(), job.sha256, 64) == 0 &&
-        map[64] == '\n' && map[65 + (size_t)n] == '\n' && lstat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
+    if (read_whole(job.map_path, &map) && map.size() == (size_t)n + 66 &&
+        strncasecmp(map.c_str(), job.sha256, 64) == 0 && map[64] == '\n' && map[65 + (size_t)n] == '\n' &&
+        lstat(job.part_path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == total) {
         resume = true;
         for (int i = 0; i < n; i++)
-            if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1')
-                resume = false;
-        if (resume)
-            job.states = map.substr(65, (size_t)n);
+            if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1') resume = false;
+        if (resume) job.states = map.substr(65, (size_t)n);
     }
     if (!resume) {
         job.states.assign((size_t)n, '0');
@@ -479,8 +432,7 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
             char zero = 0;
             ok = pwrite(fd, &zero, 1, (off_t)(total - 1)) == 1;
         }
-        if (fd >= 0 && close(fd) != 0)
-            ok = false;
+        if (fd >= 0 && close(fd) != 0) ok = false;
         if (!ok) {
             unlink(job.part_path.c_str());
             bv_task_fail(task, bv_msg("no se puede escribir el fichero (¿espacio libre?)",
@@ -493,8 +445,7 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
         std::lock_guard<std::mutex> lock(job.map_mutex);
         save_map(&job);
         for (int i = 0; i < n; i++)
-            if (job.states[(size_t)i] == '1')
-                kept += (int64_t)job.blocks[(size_t)i].length;
+            if (job.states[(size_t)i] == '1') kept += (int64_t)job.blocks[(size_t)i].length;
     }
     bv_task_set(task, kept, total);
     bv_task_phase(task, bv_msg("Descargando", "Downloading"));
@@ -518,17 +469,13 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
                 started++;
             }
         }
-        for (int i = 0; i < started; i++)
-            pthread_join(ids[i], nullptr);
+        for (int i = 0; i < started; i++) pthread_join(ids[i], nullptr);
         if (job.range_ignored && !job.error && !bv_task_cancelled(task)) {
-            if (!whole_part_fallback(&job, total))
-                job.error = true;
+            if (!whole_part_fallback(&job, total)) job.error = true;
         }
         // The blocks reach the disk before the file can be moved into place.
-        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0)
-            job.error = true;
-        if (close(job.fd) != 0)
-            job.error = true;
+        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0) job.error = true;
+        if (close(job.fd) != 0) job.error = true;
         job.fd = -1;
     }
 
@@ -537,8 +484,9 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
         return 0;
     }
     if (job.error || job.states.find('0') != std::string::npos) {
-        bv_task_fail(task, job.error_text[0] ? job.error_text
-                                             : bv_msg("la descarga no se completó", "the download did not complete"));
+        bv_task_fail(task, job.error_text[0]
+                               ? job.error_text
+                               : bv_msg("la descarga no se completó", "the download did not complete"));
         return 0;
     }
 
@@ -549,19 +497,19 @@ int bv_download(const bv_download_part* parts, int count, int64_t total, const c
     int bad_part = -1;
     char whole_hex[65];
     verify_file(&job, total, &read_fail, &bad_part, whole_hex);
-    const char* mismatch = bv_msg("los datos descargados no coinciden (SHA-256); vuelve a intentarlo",
+    const char *mismatch = bv_msg("los datos descargados no coinciden (SHA-256); vuelve a intentarlo",
                                   "the downloaded data does not match (SHA-256); try again");
     if (read_fail) {
-        bv_task_fail(task, bv_task_cancelled(task) ? bv_msg("cancelado", "cancelled")
-                                                   : bv_msg("no se pudo leer la descarga", "cannot read the download"));
+        bv_task_fail(task, bv_task_cancelled(task)
+                               ? bv_msg("cancelado", "cancelled")
+                               : bv_msg("no se pudo leer la descarga", "cannot read the download"));
         return 0;
     }
     if (bad_part >= 0) {
         // Only the damaged part is fetched again by the next call.
         std::lock_guard<std::mutex> lock(job.map_mutex);
         for (size_t i = 0; i < job.blocks.size(); i++)
-            if (job.blocks[i].part == bad_part)
-                job.states[i] = '0';
+            if (job.blocks[i].part == bad_part) job.states[i] = '0';
         save_map(&job);
         bv_task_fail(task, mismatch);
         return 0;

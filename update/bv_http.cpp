@@ -22,24 +22,21 @@ static const long bv_http_text_timeout_ms = BV_HTTP_TEXT_TIMEOUT_MS;
 
 static std::once_flag g_curl_once;
 
-void bv_http_global_init(void)
-{
+void bv_http_global_init(void) {
     // libcurl wants its global set-up once, before any thread uses it.
     std::call_once(g_curl_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-static void set_msg(char* err, size_t size, const char* text, const char* detail)
-{
-    if (!err || size == 0)
-        return;
+static void set_msg(char *err, size_t size, const char *text, const char *detail) {
+    if (!err || size == 0) return;
     snprintf(err, size, "%s%s", text, detail ? detail : "");
 }
 
 namespace {
 struct get_state {
     bv_sink_fn sink;
-    void* ctx;
-    long code;            // status of the current response, from its status line
+    void *ctx;
+    long code;  // status of the current response, from its status line
     bool sink_stopped;
     bool status_refused;  // body of an answer we do not pass on
     bool body_seen;
@@ -47,16 +44,15 @@ struct get_state {
     bool have_length;
     uint64_t content_length;
     std::string location;
-    const BvTask* task;   // cancel source, or null
+    const BvTask *task;  // cancel source, or null
     bool cancelled;
 };
 }  // namespace
 
 // libcurl calls this about once a second even while nothing arrives, and more often while data
 // moves: a cancel ends the transfer there.
-static int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    get_state* st = (get_state*)user;
+static int progress_cb(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    get_state *st = (get_state *)user;
     if (st->task && bv_task_cancelled(st->task)) {
         st->cancelled = true;
         return 1;
@@ -64,13 +60,11 @@ static int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_
     return 0;
 }
 
-static size_t header_cb(char* data, size_t size, size_t n, void* user)
-{
-    get_state* st = (get_state*)user;
+static size_t header_cb(char *data, size_t size, size_t n, void *user) {
+    get_state *st = (get_state *)user;
     size_t len = size * n;
     std::string line(data, len);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.compare(0, 5, "HTTP/") == 0) {
         // A new response starts: forget the headers of an earlier one (1xx).
         size_t sp = line.find(' ');
@@ -82,14 +76,11 @@ static size_t header_cb(char* data, size_t size, size_t n, void* user)
         return len;
     }
     size_t colon = line.find(':');
-    if (colon == std::string::npos)
-        return len;
+    if (colon == std::string::npos) return len;
     std::string name = line.substr(0, colon);
-    for (char& c : name)
-        c = (char)tolower((unsigned char)c);
+    for (char &c : name) c = (char)tolower((unsigned char)c);
     size_t v = colon + 1;
-    while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
-        v++;
+    while (v < line.size() && (line[v] == ' ' || line[v] == '\t')) v++;
     std::string value = line.substr(v);
     if (name == "content-range") {
         snprintf(st->content_range, sizeof st->content_range, "%s", value.c_str());
@@ -102,9 +93,8 @@ static size_t header_cb(char* data, size_t size, size_t n, void* user)
     return len;
 }
 
-static size_t write_cb(char* data, size_t size, size_t n, void* user)
-{
-    get_state* st = (get_state*)user;
+static size_t write_cb(char *data, size_t size, size_t n, void *user) {
+    get_state *st = (get_state *)user;
     size_t len = size * n;
     if (st->code != 200 && st->code != 206) {
         // Redirect bodies and error pages never reach the sink.
@@ -112,8 +102,7 @@ static size_t write_cb(char* data, size_t size, size_t n, void* user)
         return 0;
     }
     st->body_seen = true;
-    if (len == 0)
-        return 0;
+    if (len == 0) return 0;
     if (!st->sink(st->ctx, data, len)) {
         st->sink_stopped = true;
         return 0;
@@ -121,28 +110,23 @@ static size_t write_cb(char* data, size_t size, size_t n, void* user)
     return len;
 }
 
-static bool loopback_name(const char* host)
-{
+static bool loopback_name(const char *host) {
     return strcmp(host, "127.0.0.1") == 0 || strcmp(host, "localhost") == 0;
 }
 
-static std::string lower(const char* s)
-{
+static std::string lower(const char *s) {
     std::string r(s ? s : "");
-    for (char& c : r)
-        c = (char)tolower((unsigned char)c);
+    for (char &c : r) c = (char)tolower((unsigned char)c);
     return r;
 }
 
 // Parses the URL once with the transport's own parser and makes sure it names the host our rule
 // saw; the transfer then uses that very parse.
-static CURLU* parse_checked(const char* url, const char* host, int secure)
-{
-    CURLU* u = curl_url();
-    if (!u)
-        return nullptr;
-    char* chost = nullptr;
-    char* cscheme = nullptr;
+static CURLU *parse_checked(const char *url, const char *host, int secure) {
+    CURLU *u = curl_url();
+    if (!u) return nullptr;
+    char *chost = nullptr;
+    char *cscheme = nullptr;
     bool ok = curl_url_set(u, CURLUPART_URL, url, 0) == CURLUE_OK &&
               curl_url_get(u, CURLUPART_HOST, &chost, 0) == CURLUE_OK &&
               curl_url_get(u, CURLUPART_SCHEME, &cscheme, 0) == CURLUE_OK && lower(chost) == lower(host) &&
@@ -156,20 +140,16 @@ static CURLU* parse_checked(const char* url, const char* host, int secure)
     return u;
 }
 
-static bool is_redirect(long code)
-{
+static bool is_redirect(long code) {
     return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
 }
 
-static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
-                    int64_t* total, char* err, size_t err_size, const BvTask* task, long timeout_ms)
-{
+static int http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink, void *ctx, int *status,
+                    int64_t *total, char *err, size_t err_size, const BvTask *task, long timeout_ms) {
     int dummy_status;
     int64_t dummy_total;
-    if (!status)
-        status = &dummy_status;
-    if (!total)
-        total = &dummy_total;
+    if (!status) status = &dummy_status;
+    if (!total) total = &dummy_total;
     *status = 0;
     *total = 0;
     bv_http_global_init();
@@ -191,14 +171,14 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
         *status = -1;
         return 0;
     }
-    CURLU* u = parse_checked(url, host, secure);
+    CURLU *u = parse_checked(url, host, secure);
     if (!u) {
         set_msg(err, err_size, bv_msg("URL no válida", "invalid URL"), nullptr);
         *status = -1;
         return 0;
     }
 
-    CURL* h = curl_easy_init();
+    CURL *h = curl_easy_init();
     if (!h) {
         curl_url_cleanup(u);
         set_msg(err, err_size, bv_msg("no se puede conectar", "cannot connect"), nullptr);
@@ -222,8 +202,7 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, BV_HTTP_LOW_SPEED_BYTES);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, bv_http_low_speed_seconds);
-    if (timeout_ms > 0)
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
+    if (timeout_ms > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeout_ms);
     if (task) {
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, progress_cb);
@@ -236,12 +215,10 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &st);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, write_cb);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &st);
-    if (range[0])
-        curl_easy_setopt(h, CURLOPT_RANGE, range);
+    if (range[0]) curl_easy_setopt(h, CURLOPT_RANGE, range);
 #ifdef BV_TEST_BUILD
     // Test builds may trust a test certificate authority instead of the system's.
-    if (const char* ca = getenv("BV_TEST_CA_FILE"); ca && *ca)
-        curl_easy_setopt(h, CURLOPT_CAINFO, ca);
+    if (const char *ca = getenv("BV_TEST_CA_FILE"); ca && *ca) curl_easy_setopt(h, CURLOPT_CAINFO, ca);
 #endif
 
     int result = 0;
@@ -255,8 +232,7 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
         code = st.code;
         if (st.cancelled) {
             set_msg(err, err_size, bv_msg("cancelado", "cancelled"), nullptr);
-            if (code != 0)
-                *status = (int)code;
+            if (code != 0) *status = (int)code;
             break;
         }
         if (code == 0 && rc != CURLE_OK) {
@@ -267,9 +243,9 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
         }
         if (is_redirect(code) && hop < BV_MAX_REDIRECTS) {
             // The target, resolved against the current address when it is relative.
-            char* next = nullptr;
+            char *next = nullptr;
             if (!st.location.empty()) {
-                CURLU* rel = curl_url_dup(u);
+                CURLU *rel = curl_url_dup(u);
                 if (rel && curl_url_set(rel, CURLUPART_URL, st.location.c_str(), 0) == CURLUE_OK)
                     curl_url_get(rel, CURLUPART_URL, &next, 0);
                 curl_url_cleanup(rel);
@@ -281,14 +257,14 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
                 curl_free(next);
                 char nhost[256];
                 int nsecure = 0;
-                CURLU* nu = nullptr;
-                bool ok = bv_url_host(target.c_str(), nhost, sizeof nhost, &nsecure) && bv_host_allowed(nhost) &&
-                          (nsecure || (!secure && loopback_name(nhost)));
-                if (ok)
-                    nu = parse_checked(target.c_str(), nhost, nsecure);
+                CURLU *nu = nullptr;
+                bool ok = bv_url_host(target.c_str(), nhost, sizeof nhost, &nsecure) &&
+                          bv_host_allowed(nhost) && (nsecure || (!secure && loopback_name(nhost)));
+                if (ok) nu = parse_checked(target.c_str(), nhost, nsecure);
                 if (!nu) {
                     set_msg(err, err_size,
-                            bv_msg("redirección a un servidor no permitido: ", "redirect to a server not allowed: "),
+                            bv_msg("redirección a un servidor no permitido: ",
+                                   "redirect to a server not allowed: "),
                             nhost);
                     *status = -1;
                     break;
@@ -302,9 +278,8 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
         }
         *status = (int)code;
         if (code == 206) {
-            const char* slash = strchr(st.content_range, '/');
-            if (slash)
-                *total = (int64_t)strtoull(slash + 1, nullptr, 10);
+            const char *slash = strchr(st.content_range, '/');
+            if (slash) *total = (int64_t)strtoull(slash + 1, nullptr, 10);
         } else if (code == 200) {
             *total = st.have_length ? (int64_t)st.content_length : 0;
         }
@@ -327,21 +302,19 @@ static int http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink
     return result;
 }
 
-int bv_http_get(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx, int* status,
-                int64_t* total, char* err, size_t err_size)
-{
+int bv_http_get(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink, void *ctx, int *status,
+                int64_t *total, char *err, size_t err_size) {
     return http_get(url, from, to, sink, ctx, status, total, err, err_size, nullptr, 0);
 }
 
-int bv_http_get_cancellable(const char* url, uint64_t from, uint64_t to, bv_sink_fn sink, void* ctx,
-                            int* status, int64_t* total, char* err, size_t err_size, const BvTask* task)
-{
+int bv_http_get_cancellable(const char *url, uint64_t from, uint64_t to, bv_sink_fn sink, void *ctx,
+                            int *status, int64_t *total, char *err, size_t err_size, const BvTask *task) {
     return http_get(url, from, to, sink, ctx, status, total, err, err_size, task, 0);
 }
 
 namespace {
 struct text_body {
-    char* buf;
+    char *buf;
     size_t used;
     size_t cap;
     bool too_large;
@@ -349,16 +322,15 @@ struct text_body {
 };
 }  // namespace
 
-static int text_sink(void* ctx, const void* data, size_t len)
-{
-    text_body* t = (text_body*)ctx;
+static int text_sink(void *ctx, const void *data, size_t len) {
+    text_body *t = (text_body *)ctx;
     if (t->used + len > BV_TEXT_LIMIT) {
         t->too_large = true;
         return 0;
     }
     if (t->used + len + 1 > t->cap) {
         size_t cap = (t->used + len) * 2 + 2;
-        char* nb = (char*)realloc(t->buf, cap);
+        char *nb = (char *)realloc(t->buf, cap);
         if (!nb) {
             t->failed = true;
             return 0;
@@ -372,12 +344,12 @@ static int text_sink(void* ctx, const void* data, size_t len)
     return 1;
 }
 
-char* bv_http_get_text(const char* url, int64_t* size_out, char* err, size_t err_size)
-{
+char *bv_http_get_text(const char *url, int64_t *size_out, char *err, size_t err_size) {
     text_body t{};
     int status = 0;
     int64_t total = 0;
-    int r = http_get(url, 0, 0, text_sink, &t, &status, &total, err, err_size, nullptr, bv_http_text_timeout_ms);
+    int r =
+        http_get(url, 0, 0, text_sink, &t, &status, &total, err, err_size, nullptr, bv_http_text_timeout_ms);
     if (t.too_large) {
         set_msg(err, err_size, bv_msg("respuesta demasiado grande", "response too large"), nullptr);
         free(t.buf);
@@ -391,19 +363,17 @@ char* bv_http_get_text(const char* url, int64_t* size_out, char* err, size_t err
     }
     if (r == 1 && status == 200) {
         if (!t.buf) {
-            t.buf = (char*)malloc(1);
+            t.buf = (char *)malloc(1);
             if (!t.buf) {
                 set_msg(err, err_size, "memory", nullptr);
                 return nullptr;
             }
             t.buf[0] = 0;
         }
-        if (size_out)
-            *size_out = (int64_t)t.used;
+        if (size_out) *size_out = (int64_t)t.used;
         return t.buf;
     }
-    if (r == 1 && status != 200 && err && err_size && err[0] == 0)
-        snprintf(err, err_size, "HTTP %d", status);
+    if (r == 1 && status != 200 && err && err_size && err[0] == 0) snprintf(err, err_size, "HTTP %d", status);
     free(t.buf);
     return nullptr;
 }

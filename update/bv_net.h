@@ -5,16 +5,16 @@
 
 // Values of this build.
 #define BV_UPDATE_DEFAULT_BASE "https://updates.brimvalehd.net/bv/"
-#define BV_UPDATE_DOMAIN "brimvalehd.net"
-#define BV_CODE_HOST "github.com"
-#define BV_RAW_DOMAIN "githubusercontent.com"
+#define BV_UPDATE_DOMAIN       "brimvalehd.net"
+#define BV_CODE_HOST           "github.com"
+#define BV_RAW_DOMAIN          "githubusercontent.com"
 
 extern char g_base[1024];
 extern int bv_net_es;  // nonzero: messages in Spanish
 
 void bv_net_init(int spanish);
-void bv_net_set_base(const char* url);
-const char* bv_net_base(void);
+void bv_net_set_base(const char *url);
+const char *bv_net_base(void);
 // BV_UPDATE_BASE, when set and not empty, replaces the base address (both programs call this at
 // start; the launcher's --base-url comes after it).
 void bv_net_base_from_env(void);
@@ -22,20 +22,22 @@ int bv_net_have_key(void);
 int bv_net_test_key(void);
 
 // Picks the Spanish or the English text of a message pair by bv_net_es.
-inline const char* bv_msg(const char* es, const char* en) { return bv_net_es ? es : en; }
+inline const char *bv_msg(const char *es, const char *en) {
+    return bv_net_es ? es : en;
+}
 
-int bv_host_allowed(const char* host);
-int bv_url_host(const char* url, char* host, size_t size, int* secure);
-int bv_version_newer(const char* a, const char* b);
+int bv_host_allowed(const char *host);
+int bv_url_host(const char *url, char *host, size_t size, int *secure);
+int bv_version_newer(const char *a, const char *b);
 // A version of the form a.b.c, each of 1 to 5 decimal digits and nothing else.
-int bv_version_valid(const char* v);
+int bv_version_valid(const char *v);
 
-int bv_json_string(const char* json, const char* key, char* out, size_t size);
-uint64_t bv_json_number(const char* json, const char* key);
-char* without_value(const char* json, const char* key);
+int bv_json_string(const char *json, const char *key, char *out, size_t size);
+uint64_t bv_json_number(const char *json, const char *key);
+char *without_value(const char *json, const char *key);
 // Decodes a JSON string literal that starts after its opening quote; returns the position after it.
-const char* parse_string(const char* p, char* out, size_t size);
+const char *parse_string(const char *p, char *out, size_t size);
 
 // Strict check that text is exactly one well-formed JSON object (nesting at most 64 deep) whose
 // top-level keys are all different. Manifests must pass it before the readers above see them.
-int bv_json_check_object(const char* text, size_t len);
+int bv_json_check_object(const char *text, size_t len);

@@ -10,10 +10,10 @@
 namespace {
 constexpr size_t kPathMax = 4096;
 // Recorded when version.json is missing or names no game version.
-constexpr const char* kDefaultGame = "0.1.0";
+constexpr const char *kDefaultGame = "0.1.0";
 }  // namespace
 
-int bv_install_pack(const BvPackManifest* m, const char* data_dir, int pack_mounted, BvTask* task) {
+int bv_install_pack(const BvPackManifest *m, const char *data_dir, int pack_mounted, BvTask *task) {
     char dest[kPathMax];
     if (!bv_fs_join(dest, sizeof dest, data_dir, pack_mounted ? "packs/hd_nuevo.bvp" : "packs/hd.bvp")) {
         bv_task_fail(task, bv_msg("ruta demasiado larga", "path too long"));

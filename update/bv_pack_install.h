@@ -7,4 +7,4 @@
 
 // 1 when the pack file is in place (packs/hd_nuevo.bvp when pack_mounted, else packs/hd.bvp, and then
 // version.json records the manifest's version); 0 with the task failed. The caller resets the task.
-int bv_install_pack(const BvPackManifest* m, const char* data_dir, int pack_mounted, BvTask* task);
+int bv_install_pack(const BvPackManifest *m, const char *data_dir, int pack_mounted, BvTask *task);

@@ -9,10 +9,10 @@
 namespace {
 constexpr size_t kPathMax = 4096;
 // Recorded when version.json is missing or names no game version.
-constexpr const char* kDefaultGame = "0.1.0";
+constexpr const char *kDefaultGame = "0.1.0";
 }  // namespace
 
-int bv_apply_pending_pack(const char* folder) {
+int bv_apply_pending_pack(const char *folder) {
     char pending[kPathMax], dest[kPathMax];
     if (!bv_fs_join(pending, sizeof pending, folder, "packs/hd_nuevo.bvp") ||
         !bv_fs_join(dest, sizeof dest, folder, "packs/hd.bvp"))

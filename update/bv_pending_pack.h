@@ -5,4 +5,4 @@
 // 1 when a pending pack was moved over "packs/hd.bvp" (version.json then records its content
 // version); 0 when there was none, when it was not a pack (it is deleted), or when the move failed (it
 // stays for the next start).
-int bv_apply_pending_pack(const char* folder);
+int bv_apply_pending_pack(const char *folder);

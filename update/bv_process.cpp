@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
@@ -20,15 +20,15 @@ void cloexec_from_3(void) {
     syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC);
 }
 
-std::vector<char*> argv_of(const char* program, const char* const* args) {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program));
-    for (const char* const* a = args; a && *a; ++a) argv.push_back(const_cast<char*>(*a));
+std::vector<char *> argv_of(const char *program, const char *const *args) {
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>(program));
+    for (const char *const *a = args; a && *a; ++a) argv.push_back(const_cast<char *>(*a));
     argv.push_back(nullptr);
     return argv;
 }
 
-int wait_child(pid_t pid, int* code) {
+int wait_child(pid_t pid, int *code) {
     int st = 0;
     for (;;) {
         pid_t r = waitpid(pid, &st, 0);
@@ -40,7 +40,7 @@ int wait_child(pid_t pid, int* code) {
     return 1;
 }
 
-int spawn_waited(const char* program, char* const* argv, const char* cwd, int* code, int hidden) {
+int spawn_waited(const char *program, char *const *argv, const char *cwd, int *code, int hidden) {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
@@ -48,7 +48,8 @@ int spawn_waited(const char* program, char* const* argv, const char* cwd, int* c
     if (hidden) {
         // Opened after the change of folder, so a relative log lands in the program's working folder.
         if (cwd)
-            posix_spawn_file_actions_addopen(&fa, 1, "update.log", O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, 0644);
+            posix_spawn_file_actions_addopen(&fa, 1, "update.log", O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW,
+                                             0644);
         else
             posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_adddup2(&fa, 1, 2);
@@ -68,7 +69,7 @@ int spawn_waited(const char* program, char* const* argv, const char* cwd, int* c
 
 // Double fork: the middle process ends at once and is reaped here; the program, its child, is
 // adopted by init in a session of its own. A close-on-exec pipe tells whether the exec happened.
-int spawn_detached(const char* program, char* const* argv, const char* cwd, int hidden) {
+int spawn_detached(const char *program, char *const *argv, const char *cwd, int hidden) {
     int pfd[2];
     if (pipe2(pfd, O_CLOEXEC) != 0) return 0;
     pid_t mid = fork();
@@ -104,8 +105,7 @@ int spawn_detached(const char* program, char* const* argv, const char* cwd, int 
     }
     close(pfd[1]);
     int st = 0;
-    while (waitpid(mid, &st, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(mid, &st, 0) < 0 && errno == EINTR) {}
     int err = 0;
     ssize_t n;
     do {
@@ -119,19 +119,22 @@ int spawn_detached(const char* program, char* const* argv, const char* cwd, int 
 
 }  // namespace
 
-int spawn_win(const char* program, const char* const* args, const char* cwd, int wait, int* code, int hidden) {
+int spawn_win(const char *program, const char *const *args, const char *cwd, int wait, int *code,
+              int hidden) {
     if (!program || !*program) return 0;
-    std::vector<char*> argv = argv_of(program, args);
+    std::vector<char *> argv = argv_of(program, args);
     if (wait) return spawn_waited(program, argv.data(), cwd, code, hidden);
     return spawn_detached(program, argv.data(), cwd, hidden);
 }
 
-int bv_run_wait(const char* program, const char* const* args, const char* cwd, int* code) {
+int bv_run_wait(const char *program, const char *const *args, const char *cwd, int *code) {
     return spawn_win(program, args, cwd, 1, code, 1);
 }
 
-int bv_spawn(const char* program, const char* const* args, const char* cwd) {
+int bv_spawn(const char *program, const char *const *args, const char *cwd) {
     return spawn_win(program, args, cwd, 0, nullptr, 0);
 }
 
-uint32_t bv_current_pid(void) { return static_cast<uint32_t>(getpid()); }
+uint32_t bv_current_pid(void) {
+    return static_cast<uint32_t>(getpid());
+}

@@ -11,10 +11,10 @@
 // child, so nothing is left to reap. hidden: its standard output and error are appended to
 // "update.log" in the working folder (the null device without one). 1 when the program was started
 // (its file was executed); 0 with *code untouched otherwise.
-int spawn_win(const char* program, const char* const* args, const char* cwd, int wait, int* code, int hidden);
+int spawn_win(const char *program, const char *const *args, const char *cwd, int wait, int *code, int hidden);
 
 // Starts, waits and hides the output.
-int bv_run_wait(const char* program, const char* const* args, const char* cwd, int* code);
+int bv_run_wait(const char *program, const char *const *args, const char *cwd, int *code);
 // Starts detached with the caller's output.
-int bv_spawn(const char* program, const char* const* args, const char* cwd);
+int bv_spawn(const char *program, const char *const *args, const char *cwd);
 uint32_t bv_current_pid(void);

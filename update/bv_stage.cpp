@@ -26,31 +26,31 @@
 
 namespace {
 
-constexpr const char* kGame = "brimvale";
-constexpr const char* kLauncher = "BVLauncher";
+constexpr const char *kGame = "brimvale";
+constexpr const char *kLauncher = "BVLauncher";
 constexpr int kMaxExtra = 14;
 constexpr int kMaxCheckDepth = 64;
 
-std::string join(const std::string& a, const char* b) {
+std::string join(const std::string &a, const char *b) {
     if (a.empty() || a.back() == '/') return a + b;
     return a + "/" + b;
 }
 
-void set_err(char* err, size_t size, const char* text) {
+void set_err(char *err, size_t size, const char *text) {
     if (!err || size == 0) return;
     std::strncpy(err, text, size - 1);
     err[size - 1] = 0;
 }
 
-const char* msg_unpack(void) {
+const char *msg_unpack(void) {
     return bv_msg("no se pudo descomprimir la actualización", "could not unpack the update");
 }
 
 // Sorted names of a folder's children; false when it cannot be read.
-bool list_dir(const std::string& dir, std::vector<std::string>* names) {
-    DIR* d = opendir(dir.c_str());
+bool list_dir(const std::string &dir, std::vector<std::string> *names) {
+    DIR *d = opendir(dir.c_str());
     if (!d) return false;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names->emplace_back(e->d_name);
     }
@@ -59,11 +59,11 @@ bool list_dir(const std::string& dir, std::vector<std::string>* names) {
     return true;
 }
 
-bool check_tree(const std::string& dir, const std::string& top, int depth) {
+bool check_tree(const std::string &dir, const std::string &top, int depth) {
     if (depth > kMaxCheckDepth) return false;
     std::vector<std::string> names;
     if (!list_dir(dir, &names)) return false;
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string p = join(dir, n.c_str());
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) return false;
@@ -76,17 +76,18 @@ bool check_tree(const std::string& dir, const std::string& top, int depth) {
         char real[PATH_MAX];
         if (!realpath(p.c_str(), real)) return false;
         std::string r(real);
-        if (r.size() <= top.size() || r.compare(0, top.size(), top) != 0 || r[top.size()] != '/') return false;
+        if (r.size() <= top.size() || r.compare(0, top.size(), top) != 0 || r[top.size()] != '/')
+            return false;
         if (S_ISDIR(st.st_mode) && !check_tree(p, top, depth + 1)) return false;
     }
     return true;
 }
 
 // Depth counter as the search has it: a subfolder is entered while the counter is at most 3.
-bool find_cb(const std::string& dir, int depth, std::string* found) {
+bool find_cb(const std::string &dir, int depth, std::string *found) {
     std::vector<std::string> names;
     if (!list_dir(dir, &names)) return false;
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string p = join(dir, n.c_str());
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
@@ -100,7 +101,7 @@ bool find_cb(const std::string& dir, int depth, std::string* found) {
 }
 
 // Copies the regular files of from/lib into to/lib (the bundled libraries); failures are ignored.
-void copy_lib(const std::string& from, const std::string& to) {
+void copy_lib(const std::string &from, const std::string &to) {
     std::string src = join(from, "lib");
     struct stat st;
     if (lstat(src.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
@@ -108,7 +109,7 @@ void copy_lib(const std::string& from, const std::string& to) {
     if (!list_dir(src, &names)) return;
     std::string dst = join(to, "lib");
     bv_fs_mkdirs(dst.c_str());
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string p = join(src, n.c_str());
         if (lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
         bv_fs_copy(p.c_str(), join(dst, n.c_str()).c_str());
@@ -117,13 +118,13 @@ void copy_lib(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-int bv_staging_check(const char* staging) {
+int bv_staging_check(const char *staging) {
     char real[PATH_MAX];
     if (!staging || !realpath(staging, real)) return 0;
     return check_tree(real, real, 0) ? 1 : 0;
 }
 
-int bv_find_game_root(const char* root, char* out, size_t size) {
+int bv_find_game_root(const char *root, char *out, size_t size) {
     if (out && size) out[0] = 0;
     std::string found;
     if (!root || !find_cb(root, 0, &found)) return 0;
@@ -133,15 +134,15 @@ int bv_find_game_root(const char* root, char* out, size_t size) {
     return 1;
 }
 
-int bv_unpack_package(const char* update_dir) {
+int bv_unpack_package(const char *update_dir) {
     std::string update = update_dir;
     std::string package = join(update, "package.tar.gz");
     std::string staging = join(update, "staging");
     bv_fs_remove_tree(staging.c_str());
     if (!bv_fs_mkdirs(staging.c_str())) return 0;
     // Paths relative to the update folder, which is the tar program's working folder.
-    const char* args[] = {"-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions",
-                          nullptr};
+    const char *args[] = {
+        "-xzf", "package.tar.gz", "-C", "staging", "--no-same-owner", "--no-same-permissions", nullptr};
     int code = -1;
     // The member list is read beside the tar program (the same stream, on another core), so that a
     // package whose names tar would quietly rewrite (absolute ones) is refused too.
@@ -156,7 +157,7 @@ int bv_unpack_package(const char* update_dir) {
     return 1;
 }
 
-int bv_stage_game_update(const BvGameManifest* m, const char* data_dir, BvTask* task, char* new_root,
+int bv_stage_game_update(const BvGameManifest *m, const char *data_dir, BvTask *task, char *new_root,
                          size_t root_size) {
     if (new_root && root_size) new_root[0] = 0;
     std::string update = join(data_dir, "update");
@@ -192,8 +193,8 @@ int bv_stage_game_update(const BvGameManifest* m, const char* data_dir, BvTask* 
     return 1;
 }
 
-int bv_launch_apply_helper(const char* data_dir, const char* new_root, const char* version, uint32_t pid,
-                           const char* const* extra, char* err, size_t err_size) {
+int bv_launch_apply_helper(const char *data_dir, const char *new_root, const char *version, uint32_t pid,
+                           const char *const *extra, char *err, size_t err_size) {
     if (err && err_size) err[0] = 0;
     std::string aplicar = join(join(data_dir, "update"), "aplicar");
     bv_fs_remove_tree(aplicar.c_str());
@@ -203,13 +204,14 @@ int bv_launch_apply_helper(const char* data_dir, const char* new_root, const cha
     if (lstat(join(source_dir, kLauncher).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) source_dir = data_dir;
     std::string helper = join(aplicar, kLauncher);
     if (!bv_fs_copy(join(source_dir, kLauncher).c_str(), helper.c_str())) {
-        set_err(err, err_size, bv_msg("no se pudo preparar el actualizador", "could not prepare the updater"));
+        set_err(err, err_size,
+                bv_msg("no se pudo preparar el actualizador", "could not prepare the updater"));
         return 0;
     }
     copy_lib(source_dir, aplicar);
     std::string pid_text = std::to_string(static_cast<unsigned long>(pid));
-    std::vector<const char*> args = {"--aplicar", "--pid",   pid_text.c_str(), "--origen", new_root,
-                                     "--carpeta", data_dir,  "--version",      version};
+    std::vector<const char *> args = {"--aplicar", "--pid",  pid_text.c_str(), "--origen", new_root,
+                                      "--carpeta", data_dir, "--version",      version};
     for (int i = 0; extra && extra[i] && i < kMaxExtra; i++) args.push_back(extra[i]);
     args.push_back(nullptr);
     if (!bv_spawn(helper.c_str(), args.data(), aplicar.c_str())) {
@@ -219,8 +221,8 @@ int bv_launch_apply_helper(const char* data_dir, const char* new_root, const cha
     return 1;
 }
 
-void bv_cleanup_update_leftovers(const char* data_dir) {
+void bv_cleanup_update_leftovers(const char *data_dir) {
     std::string update = join(data_dir, "update");
-    for (const char* d : {"staging", "backup", "aplicar"}) bv_fs_remove_tree(join(update, d).c_str());
-    for (const char* f : {"package.zip", "package.tar.gz"}) bv_fs_remove(join(update, f).c_str());
+    for (const char *d : {"staging", "backup", "aplicar"}) bv_fs_remove_tree(join(update, d).c_str());
+    for (const char *f : {"package.zip", "package.tar.gz"}) bv_fs_remove(join(update, f).c_str());
 }

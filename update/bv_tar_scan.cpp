@@ -13,10 +13,10 @@ constexpr size_t kBlock = 512;
 // Long names and extended headers larger than this are not names any package of ours carries.
 constexpr uint64_t kMaxMeta = 1u << 20;
 
-bool read_exact(gzFile f, void* buf, size_t n) {
+bool read_exact(gzFile f, void *buf, size_t n) {
     size_t got = 0;
     while (got < n) {
-        int r = gzread(f, static_cast<char*>(buf) + got, static_cast<unsigned>(n - got));
+        int r = gzread(f, static_cast<char *>(buf) + got, static_cast<unsigned>(n - got));
         if (r <= 0) return false;
         got += static_cast<size_t>(r);
     }
@@ -34,7 +34,7 @@ bool skip(gzFile f, uint64_t n) {
 }
 
 // Octal, or big-endian base 256 when the first byte has its top bit set.
-bool field_number(const unsigned char* p, size_t n, uint64_t* out) {
+bool field_number(const unsigned char *p, size_t n, uint64_t *out) {
     uint64_t v = 0;
     if (p[0] & 0x80) {
         for (size_t i = 1; i < n; i++) {
@@ -55,13 +55,13 @@ bool field_number(const unsigned char* p, size_t n, uint64_t* out) {
     return true;
 }
 
-std::string field_text(const unsigned char* p, size_t n) {
+std::string field_text(const unsigned char *p, size_t n) {
     size_t len = 0;
     while (len < n && p[len]) len++;
-    return std::string(reinterpret_cast<const char*>(p), len);
+    return std::string(reinterpret_cast<const char *>(p), len);
 }
 
-bool name_safe(const std::string& name) {
+bool name_safe(const std::string &name) {
     if (name.empty() || name[0] == '/') return false;
     size_t start = 0;
     while (start <= name.size()) {
@@ -75,7 +75,7 @@ bool name_safe(const std::string& name) {
 }
 
 // The "path" record of an extended header ("LEN key=value\n" records); found says whether there was one.
-bool pax_path(const std::string& data, std::string* path, bool* found, bool* has_link) {
+bool pax_path(const std::string &data, std::string *path, bool *found, bool *has_link) {
     size_t p = 0;
     while (p < data.size()) {
         size_t sp = data.find(' ', p);
@@ -104,7 +104,7 @@ bool pax_path(const std::string& data, std::string* path, bool* found, bool* has
 
 }  // namespace
 
-int bv_tar_members_safe(const char* package) {
+int bv_tar_members_safe(const char *package) {
     gzFile f = gzopen(package, "rb");
     if (!f) return 0;
     gzbuffer(f, 1u << 17);
@@ -146,7 +146,7 @@ int bv_tar_members_safe(const char* package) {
             }
             std::string text(data.data(), static_cast<size_t>(size));
             if (type == 'L') {
-                next_name = field_text(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+                next_name = field_text(reinterpret_cast<const unsigned char *>(text.data()), text.size());
             } else if (type == 'x' || type == 'g') {
                 std::string path;
                 bool found = false, has_link = false;

@@ -6,4 +6,4 @@
 // 1 when every member of the package has a relative name without a ".." component and is a regular
 // file or a folder (long-name and extended headers are read for the names they carry); 0 when a member
 // breaks that or the package cannot be read as a gzip-compressed tar.
-int bv_tar_members_safe(const char* package);
+int bv_tar_members_safe(const char *package);

@@ -14,7 +14,7 @@ enum {
 };
 
 struct BvTask {
-    std::mutex* mutex;          // guards every field below except cancel
+    std::mutex *mutex;  // guards every field below except cancel
     std::atomic<int32_t> cancel;
     int32_t state;
     int64_t done;
@@ -39,18 +39,18 @@ struct BvTaskInfo {
 extern uint64_t (*bv_task_ticks)(void);
 uint64_t bv_ticks_ms(void);
 
-void bv_task_init(BvTask* task);
-void bv_task_free(BvTask* task);
-void bv_task_reset(BvTask* task);
-void bv_task_add(BvTask* task, int64_t n);
-void bv_task_set(BvTask* task, int64_t done, int64_t total);
-void bv_task_phase(BvTask* task, const char* text);
-void bv_task_fail(BvTask* task, const char* message);
-void bv_task_finish(BvTask* task);
-void bv_task_cancel(BvTask* task);
-int bv_task_cancelled(const BvTask* task);
-void bv_task_get(BvTask* task, BvTaskInfo* out);
+void bv_task_init(BvTask *task);
+void bv_task_free(BvTask *task);
+void bv_task_reset(BvTask *task);
+void bv_task_add(BvTask *task, int64_t n);
+void bv_task_set(BvTask *task, int64_t done, int64_t total);
+void bv_task_phase(BvTask *task, const char *text);
+void bv_task_fail(BvTask *task, const char *message);
+void bv_task_finish(BvTask *task);
+void bv_task_cancel(BvTask *task);
+int bv_task_cancelled(const BvTask *task);
+void bv_task_get(BvTask *task, BvTaskInfo *out);
 // Lets a worker with several sub-steps put the task back to running.
-void bv_task_set_running(BvTask* task);
+void bv_task_set_running(BvTask *task);
 // Speed refresh as bv_task_add does it; the caller holds the mutex.
-void bv_task_refresh_locked(BvTask* task);
+void bv_task_refresh_locked(BvTask *task);

@@ -21,9 +21,9 @@ constexpr size_t kLineMax = 128;
 
 // The game text goes into a JSON string: quotes, backslashes and control bytes are escaped, so a
 // version text (digits and dots) is written unchanged and nothing else can break the line.
-std::string json_escaped(const char* s) {
+std::string json_escaped(const char *s) {
     std::string out;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(s); *p; ++p) {
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(s); *p; ++p) {
         if (*p == '"' || *p == '\\') {
             out += '\\';
             out += static_cast<char>(*p);
@@ -39,7 +39,7 @@ std::string json_escaped(const char* s) {
 }
 
 // The decimal number at p; -1 when it does not fit a signed int.
-int read_count(const char* p) {
+int read_count(const char *p) {
     long long v = 0;
     for (; *p >= '0' && *p <= '9'; ++p) {
         v = v * 10 + (*p - '0');
@@ -50,18 +50,18 @@ int read_count(const char* p) {
 
 }  // namespace
 
-int bv_version_json_read(const char* folder, char* game, size_t game_size, int* pack) {
+int bv_version_json_read(const char *folder, char *game, size_t game_size, int *pack) {
     char path[kPathMax];
     if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
-    char* text = bv_fs_load(path, nullptr);
+    char *text = bv_fs_load(path, nullptr);
     if (!text) return 0;
     int found = (game && game_size > 0) ? bv_json_string(text, "game", game, game_size) : 0;
     if (pack) {
         *pack = -1;
-        const char* key = std::strstr(text, "\"pack\"");
-        const char* colon = key ? std::strchr(key + 6, ':') : nullptr;
+        const char *key = std::strstr(text, "\"pack\"");
+        const char *colon = key ? std::strchr(key + 6, ':') : nullptr;
         if (colon) {
-            const char* p = colon + 1;
+            const char *p = colon + 1;
             while (*p == ' ' || *p == '\t') ++p;
             if (*p >= '0' && *p <= '9') *pack = read_count(p);
         }
@@ -70,7 +70,7 @@ int bv_version_json_read(const char* folder, char* game, size_t game_size, int* 
     return found;
 }
 
-int bv_version_json_write(const char* folder, const char* game, int pack) {
+int bv_version_json_write(const char *folder, const char *game, int pack) {
     if (!game) return 0;
     char path[kPathMax];
     if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
@@ -85,7 +85,7 @@ int bv_version_json_write(const char* folder, const char* game, int pack) {
     return bv_fs_save(path, line, static_cast<size_t>(n));
 }
 
-int bv_bvp_header(const char* path, int* version) {
+int bv_bvp_header(const char *path, int *version) {
     if (!path) return 0;
     int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return 0;

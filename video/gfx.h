@@ -16,22 +16,22 @@ constexpr uint32_t GFX_ZFX2_REGS_SIZE = 288;
 
 // One part of a background plane record (20 bytes).
 struct bg_plane_part {
-    uint32_t present;   // non-zero = the part exists
-    int16_t width;      // in 16-pixel units
-    int16_t height;     // in 16-pixel units
-    int32_t value;      // 16.16 fixed point
+    uint32_t present;  // non-zero = the part exists
+    int16_t width;     // in 16-pixel units
+    int16_t height;    // in 16-pixel units
+    int32_t value;     // 16.16 fixed point
     int16_t unused[2];
-    int16_t layer;      // zfx2 layer 1 to 4
-    int16_t last;       // 0 in part A; in part B the height value of part A
+    int16_t layer;  // zfx2 layer 1 to 4
+    int16_t last;   // 0 in part A; in part B the height value of part A
 };
 static_assert(sizeof(bg_plane_part) == 20, "bg_plane_part is 20 bytes");
 
 // The background record of the frame: filled by the GAME module's side; valid stays 0 until then.
 struct bg_snapshot {
     uint32_t valid;
-    char stage[16];          // name of the last map file loaded at 0x060F0000
+    char stage[16];             // name of the last map file loaded at 0x060F0000
     bg_plane_part plane[2][2];  // plane p, part A (0) and B (1)
-    uint32_t plane_addr[2];  // guest addresses of the two plane records
+    uint32_t plane_addr[2];     // guest addresses of the two plane records
 };
 static_assert(sizeof(bg_snapshot) == 108, "bg_snapshot is 108 bytes");
 static_assert(offsetof(bg_snapshot, stage) == 4 && offsetof(bg_snapshot, plane) == 20 &&
@@ -151,17 +151,17 @@ int gfx_wide_columns(const gfx_snapshot *s);
 
 // One quad of the sprite pass as every backend draws it (28 words, std430 layout).
 struct gfx_quad {
-    float corner[8];      // the quad's area corners in console pixels (V0..V3, already grown by half a pixel)
-    uint32_t tex_addr;    // texture byte address
-    uint32_t tex_size;    // width | height << 16
-    uint32_t mode;        // draw mode | colour word << 16
-    uint32_t flags;       // bits 1-0 flip, bits 15-8 kind, bits 31-16 source record index
-    uint32_t sys_clip[2]; // x0 | y0 << 16, x1 | y1 << 16 (inclusive, signed 16-bit)
+    float corner[8];    // the quad's area corners in console pixels (V0..V3, already grown by half a pixel)
+    uint32_t tex_addr;  // texture byte address
+    uint32_t tex_size;  // width | height << 16
+    uint32_t mode;      // draw mode | colour word << 16
+    uint32_t flags;     // bits 1-0 flip, bits 15-8 kind, bits 31-16 source record index
+    uint32_t sys_clip[2];  // x0 | y0 << 16, x1 | y1 << 16 (inclusive, signed 16-bit)
     uint32_t usr_clip[2];
-    uint32_t gouraud;     // gouraud table byte address
-    uint32_t hd[2];       // the record's HD words 28 and 29 (atlas slot + 1, quad margin); 0 = console art
-    uint32_t pad;         // the draw position (gfx_quads_front_to_back)
-    uint32_t lut[8];      // colour mode 1: the lookup table's eight zfx1 VRAM words (gfx_quads_lookup_tables)
+    uint32_t gouraud;  // gouraud table byte address
+    uint32_t hd[2];    // the record's HD words 28 and 29 (atlas slot + 1, quad margin); 0 = console art
+    uint32_t pad;      // the draw position (gfx_quads_front_to_back)
+    uint32_t lut[8];   // colour mode 1: the lookup table's eight zfx1 VRAM words (gfx_quads_lookup_tables)
 };
 static_assert(sizeof(gfx_quad) == 112, "gfx_quad is 28 words");
 // Builds the quads of a record list (a polyline gives four). out holds 4 * count entries; batch
@@ -181,12 +181,12 @@ enum : uint32_t {
     GFX_QV_ANY_DRAW = 7,    //   any draw
     GFX_QV_AFFINE = 8,      // the quad is a parallelogram (V0 - V1 + V2 - V3 is exactly 0)
     GFX_QV_GOURAUD = 16,
-    GFX_QV_BELOW = 32,      // shadow, half transparency: reads the pixel below
-    GFX_QV_HALF = 64,       // half luminance
+    GFX_QV_BELOW = 32,  // shadow, half transparency: reads the pixel below
+    GFX_QV_HALF = 64,   // half luminance
     GFX_QV_MESH = 128,
     GFX_QV_USER_CLIP = 256,
-    GFX_QV_HD = 512,        // an HD draw (the Vulkan backend's HD pipeline)
-    GFX_QV_GENERAL = 0x1F7, // every path
+    GFX_QV_HD = 512,         // an HD draw (the Vulkan backend's HD pipeline)
+    GFX_QV_GENERAL = 0x1F7,  // every path
     GFX_QV_KEYS = 1024,
 };
 // A run of quads drawn with one pipeline.
@@ -253,7 +253,8 @@ extern const gfx_backend gfx_backend_gl;
 // Decodes n sprite-buffer words (bit 16 drawn, bits 15-0 the colour word) into RGBA8 as docs/video.md
 // 4 shows them: RGB words as they are, bank values through colour RAM at the sprite offset, empty as
 // transparent black. out may be raw itself: each word becomes its own four bytes.
-void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset, uint8_t *out);
+void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset,
+                           uint8_t *out);
 // Layers whose pixel is the same over each console pixel at any scale (whole-pixel scroll, unit
 // increments, no line table): above scale 1 a backend draws them once per console pixel first.
 int gfx_whole_pixel_layers(const gfx_zfx2_params *p);
@@ -360,7 +361,9 @@ void gfx_render_reset(void);
 void gfx_floor_fit(const gfx_snapshot *s, gfx_zfx2_params *p);
 
 // Big-endian reads of the console memories.
-static inline uint32_t gfx_be16(const uint8_t *p, uint32_t off) { return (uint32_t)p[off] << 8 | p[off + 1]; }
+static inline uint32_t gfx_be16(const uint8_t *p, uint32_t off) {
+    return (uint32_t)p[off] << 8 | p[off + 1];
+}
 static inline uint32_t gfx_be32(const uint8_t *p, uint32_t off) {
     return (uint32_t)p[off] << 24 | (uint32_t)p[off + 1] << 16 | (uint32_t)p[off + 2] << 8 | p[off + 3];
 }

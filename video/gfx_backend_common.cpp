@@ -4,7 +4,8 @@
 
 #include "video/gfx.h"
 
-void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset, uint8_t *out) {
+void gfx_sprite_words_rgba(const uint32_t *raw, size_t n, const uint8_t *cram, uint32_t cram_offset,
+                           uint8_t *out) {
     for (size_t i = 0; i < n; i++) {
         uint32_t v = raw[i];  // read before its four bytes are written (out may be raw itself)
         uint8_t *o = out + 4 * i;
@@ -71,12 +72,14 @@ void gfx_compose_key_of(const gfx_zfx2_params *p, gfx_compose_key *k) {
     for (int l = 0; l < 4; l++) {
         const uint32_t *b = w + GFX_LAYER_BASE + 64 * l;
         // Values outside what the decode gives have no constant form.
-        if (b[3] > 4 || b[2] < 1 || b[2] > 2 || b[4] < 1 || b[4] > 2 || b[58] > 3 || b[59] > 3 || b[56] > 0xFF) {
+        if (b[3] > 4 || b[2] < 1 || b[2] > 2 || b[4] < 1 || b[4] > 2 || b[58] > 3 || b[59] > 3 ||
+            b[56] > 0xFF) {
             memset(k, 0, sizeof *k);
             return;
         }
         if (!b[0] || !b[19]) continue;  // not shown: nothing else of the layer is read
-        uint32_t c = 1 | (b[1] != 0) << 1 | b[3] << 2 | (b[4] == 2) << 5 | (b[2] == 2) << 6 | ((b[5] >> 14) & 1) << 7;
+        uint32_t c =
+            1 | (b[1] != 0) << 1 | b[3] << 2 | (b[4] == 2) << 5 | (b[2] == 2) << 6 | ((b[5] >> 14) & 1) << 7;
         if (l < 2) c |= (uint32_t)((b[22] & 0xE) != 0) << 8 | (b[57] & 1) << 9;
         c |= b[58] << 10 | b[59] << 12 | (b[24] != 0) << 14 | (b[26] != 0) << 15 | b[56] << 16;
         cc = cc || b[24];

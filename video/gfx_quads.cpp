@@ -25,7 +25,9 @@ vec2 dir(vec2 a, vec2 b, vec2 fallback) {
     return {dx / m, dy / m};
 }
 
-uint32_t pack16(int32_t a, int32_t b) { return ((uint32_t)a & 0xFFFF) | ((uint32_t)b & 0xFFFF) << 16; }
+uint32_t pack16(int32_t a, int32_t b) {
+    return ((uint32_t)a & 0xFFFF) | ((uint32_t)b & 0xFFFF) << 16;
+}
 
 void common(const gfx_sprite_record &r, int index, gfx_quad *q) {
     memset(q, 0, sizeof *q);
@@ -51,11 +53,19 @@ void segment(const gfx_sprite_record &r, int index, vec2 p, vec2 e, gfx_quad *q)
     p.x += 0.5f, p.y += 0.5f, e.x += 0.5f, e.y += 0.5f;
     vec2 c[4];
     if (fabsf(e.x - p.x) >= fabsf(e.y - p.y)) {
-        if (e.x < p.x) { vec2 t = p; p = e; e = t; }
+        if (e.x < p.x) {
+            vec2 t = p;
+            p = e;
+            e = t;
+        }
         c[0] = {p.x - 0.5f, p.y - 0.5f}, c[1] = {e.x + 0.5f, e.y - 0.5f};
         c[2] = {e.x + 0.5f, e.y + 0.5f}, c[3] = {p.x - 0.5f, p.y + 0.5f};
     } else {
-        if (e.y < p.y) { vec2 t = p; p = e; e = t; }
+        if (e.y < p.y) {
+            vec2 t = p;
+            p = e;
+            e = t;
+        }
         c[0] = {p.x - 0.5f, p.y - 0.5f}, c[1] = {p.x + 0.5f, p.y - 0.5f};
         c[2] = {e.x + 0.5f, e.y + 0.5f}, c[3] = {e.x - 0.5f, e.y + 0.5f};
     }

@@ -9,27 +9,41 @@
 // ---- HD hooks: neutral until the HD art code puts its own in ----
 
 namespace {
-uint32_t n_tex_init(void) { return 0; }
-int n_tex_backend_lost(void) { return 0; }
-uint32_t n_tex_layers_wanted(void) { return 0; }
-int n_tex_set(int textures, int) { return textures != 0; }
-int n_tex_bg_prepare(const gfx_snapshot *, int, gfx_hd_layers *) { return 0; }
+uint32_t n_tex_init(void) {
+    return 0;
+}
+int n_tex_backend_lost(void) {
+    return 0;
+}
+uint32_t n_tex_layers_wanted(void) {
+    return 0;
+}
+int n_tex_set(int textures, int) {
+    return textures != 0;
+}
+int n_tex_bg_prepare(const gfx_snapshot *, int, gfx_hd_layers *) {
+    return 0;
+}
 void n_tex_bg_done(int) {}
-int n_tex_begin(int) { return 0; }
+int n_tex_begin(int) {
+    return 0;
+}
 void n_tex_sprites(const gfx_snapshot *, gfx_sprite_record *, int, const gfx_zfx2_params *) {}
 void n_tex_tiles(const gfx_snapshot *, gfx_zfx2_params *) {}
 void n_tex_bg_params(const gfx_snapshot *, gfx_zfx2_params *) {}
-void n_tex_end(gfx_hd_frame *out) { memset(out, 0, sizeof *out); }
+void n_tex_end(gfx_hd_frame *out) {
+    memset(out, 0, sizeof *out);
+}
 }  // namespace
 
-gfx_hd_hooks_table gfx_hd_hooks = {n_tex_init,       n_tex_backend_lost, n_tex_layers_wanted, n_tex_set,
-                                   n_tex_bg_prepare, n_tex_bg_done,      n_tex_begin,         n_tex_sprites,
-                                   n_tex_tiles,      n_tex_bg_params,    n_tex_end};
+gfx_hd_hooks_table gfx_hd_hooks = {
+    n_tex_init,  n_tex_backend_lost, n_tex_layers_wanted, n_tex_set,       n_tex_bg_prepare, n_tex_bg_done,
+    n_tex_begin, n_tex_sprites,      n_tex_tiles,         n_tex_bg_params, n_tex_end};
 
 void gfx_hd_hooks_neutral(void) {
-    gfx_hd_hooks = {n_tex_init,       n_tex_backend_lost, n_tex_layers_wanted, n_tex_set,
-                    n_tex_bg_prepare, n_tex_bg_done,      n_tex_begin,         n_tex_sprites,
-                    n_tex_tiles,      n_tex_bg_params,    n_tex_end};
+    gfx_hd_hooks = {n_tex_init,    n_tex_backend_lost, n_tex_layers_wanted, n_tex_set,   n_tex_bg_prepare,
+                    n_tex_bg_done, n_tex_begin,        n_tex_sprites,       n_tex_tiles, n_tex_bg_params,
+                    n_tex_end};
 }
 
 // ---- State ----
@@ -68,8 +82,12 @@ void gfx_set_backend(const gfx_backend *b, int hd_capable) {
     gfx_render_reset();
 }
 
-const gfx_backend *gfx_current_backend(void) { return g_backend; }
-int gfx_hd_capable(void) { return g_hd_capable; }
+const gfx_backend *gfx_current_backend(void) {
+    return g_backend;
+}
+int gfx_hd_capable(void) {
+    return g_hd_capable;
+}
 
 void gfx_render_reset(void) {
     g_first = 1;
@@ -106,14 +124,18 @@ int gfx_init(sdlx_window *, int scale) {
     return 0;
 }
 
-int gfx_set_hd(int textures, int text) { return gfx_hd_hooks.tex_set(textures, text); }
+int gfx_set_hd(int textures, int text) {
+    return gfx_hd_hooks.tex_set(textures, text);
+}
 
 void gfx_set_scale(int scale) {
     if (scale < 1) scale = 1;
     if (scale > 16) scale = 16;
     g_scale = scale;
 }
-int gfx_scale(void) { return g_scale; }
+int gfx_scale(void) {
+    return g_scale;
+}
 
 void (*gfx_backend_vsync)(int on);
 static int g_vsync = 1;
@@ -121,10 +143,16 @@ void gfx_set_vsync(int on) {
     g_vsync = on != 0;
     if (gfx_backend_vsync) gfx_backend_vsync(g_vsync);
 }
-int gfx_vsync_wanted(void) { return g_vsync; }
+int gfx_vsync_wanted(void) {
+    return g_vsync;
+}
 
-const gfx_sprite_list *gfx_last_sprites(void) { return &g_list; }
-const gfx_zfx2_params *gfx_last_params(void) { return &g_params; }
+const gfx_sprite_list *gfx_last_sprites(void) {
+    return &g_list;
+}
+const gfx_zfx2_params *gfx_last_params(void) {
+    return &g_params;
+}
 
 void gfx_render(const gfx_snapshot *s) {
     const gfx_backend *b = g_backend;
@@ -204,7 +232,9 @@ void gfx_render(const gfx_snapshot *s) {
     if (b->end_frame) b->end_frame();
 }
 
-void gfx_render_frame(void) { gfx_render(&g_video); }
+void gfx_render_frame(void) {
+    gfx_render(&g_video);
+}
 
 void gfx_present(void) {
     if (g_backend && g_backend->present) g_backend->present();
@@ -225,7 +255,9 @@ void gfx_shutdown(void) {
     gfx_render_reset();
 }
 
-int gfx_movie_supported(void) { return g_backend && g_backend->movie ? 1 : 0; }
+int gfx_movie_supported(void) {
+    return g_backend && g_backend->movie ? 1 : 0;
+}
 
 void gfx_movie_show(const uint8_t *rgba, int w, int h, uint32_t id) {
     if (!rgba || w <= 0 || h <= 0) {

@@ -6,9 +6,9 @@
 namespace {
 
 struct walk_state {
-    int32_t lx, ly;                  // local coordinates
-    int32_t sx0, sy0, sx1, sy1;      // system clip, sprite-frame coordinates
-    int32_t ux0, uy0, ux1, uy1;      // user clip, sprite-frame coordinates
+    int32_t lx, ly;              // local coordinates
+    int32_t sx0, sy0, sx1, sy1;  // system clip, sprite-frame coordinates
+    int32_t ux0, uy0, ux1, uy1;  // user clip, sprite-frame coordinates
     int32_t wide;
 };
 
@@ -18,9 +18,13 @@ float clampf(float v) {
     return v;
 }
 
-int16_t s16(const uint8_t *v, uint32_t off) { return (int16_t)gfx_be16(v, off); }
+int16_t s16(const uint8_t *v, uint32_t off) {
+    return (int16_t)gfx_be16(v, off);
+}
 
-void put_f(gfx_sprite_record *r, int word, float f) { memcpy(&r->w[word], &f, 4); }
+void put_f(gfx_sprite_record *r, int word, float f) {
+    memcpy(&r->w[word], &f, 4);
+}
 
 void finish(gfx_sprite_record *r, const walk_state &st, const float *vx, const float *vy) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -80,7 +84,11 @@ int draw_command(const uint8_t *v, uint32_t a, uint32_t ctrl, const walk_state &
         vx[2] = (float)x1, vy[2] = (float)y1, vx[3] = (float)x0, vy[3] = (float)y1;
         break;
     }
-    case 2: case 3: case 4: case 5: case 7:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
         vx[0] = (float)xa, vy[0] = (float)ya, vx[1] = (float)xb, vy[1] = (float)yb;
         vx[2] = (float)xc, vy[2] = (float)yc, vx[3] = (float)xd, vy[3] = (float)yd;
         if (cmd == 4) kind = GFX_KIND_POLYGON;
@@ -92,8 +100,7 @@ int draw_command(const uint8_t *v, uint32_t a, uint32_t ctrl, const walk_state &
         vy[1] = vy[2] = vy[3] = (float)yb;
         kind = GFX_KIND_LINE;
         break;
-    default:
-        return 0;
+    default: return 0;
     }
     memset(r, 0, sizeof *r);
     r->w[8] = (kind == GFX_KIND_TEXTURED ? (ctrl >> 4) & 3 : 0) | kind << 4;
@@ -155,7 +162,10 @@ int gfx_zfx1_walk(const gfx_snapshot *s, gfx_sprite_record *out, int max) {
         switch (jump & 3) {
         case 0: a += 32; break;
         case 1: a = link; break;
-        case 2: ret = a + 32; a = link; break;
+        case 2:
+            ret = a + 32;
+            a = link;
+            break;
         case 3:
             if (ret >= 0) {
                 a = (uint32_t)ret;

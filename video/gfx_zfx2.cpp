@@ -3,10 +3,14 @@
 
 namespace {
 
-uint32_t reg(const gfx_snapshot *s, uint32_t off) { return gfx_be16(s->zfx2_regs, off); }
+uint32_t reg(const gfx_snapshot *s, uint32_t off) {
+    return gfx_be16(s->zfx2_regs, off);
+}
 
 // 9-bit signed colour offset.
-uint32_t offset9(uint32_t v) { return (uint32_t)((int32_t)(v << 23) >> 23); }
+uint32_t offset9(uint32_t v) {
+    return (uint32_t)((int32_t)(v << 23) >> 23);
+}
 
 uint32_t rgb555_to_rgb8(uint32_t c) {
     uint32_t r = c & 31, g = (c >> 5) & 31, b = (c >> 10) & 31;

@@ -104,34 +104,34 @@ constexpr sh2_saves SAVES_0606A534{14, SH2_PR};  // the bodies of modes 2, 5, 8 
 constexpr sh2_saves SAVES_0606A97C{14, SH2_PR};  // also the routines of modes 6, 7, 19 and 21
 
 // Actor engine: action setters, carried speed and the small actor leaves.
-constexpr uint32_t F_0606BBA4 = 0x0606BBA4u;  // action setter: action 17, mode 2
-constexpr uint32_t F_0606BBEC = 0x0606BBECu;  // action setter: action 19, mode 2
-constexpr uint32_t F_0606BB54 = 0x0606BB54u;  // action setter: action 20, mode 2
-constexpr uint32_t F_0606BB7C = 0x0606BB7Cu;  // action setter: action 21, mode 2
-constexpr uint32_t F_0606BC14 = 0x0606BC14u;  // action setter: action 22, mode 1
-constexpr uint32_t F_0606BC46 = 0x0606BC46u;  // action setter: action 25, mode 4
-constexpr uint32_t F_0606BFD0 = 0x0606BFD0u;  // action setter: action 60, mode 5
-constexpr uint32_t F_0606C004 = 0x0606C004u;  // action setter: action 160, mode 2
-constexpr uint32_t F_0606C036 = 0x0606C036u;  // action setter: action 161, mode 2
-constexpr uint32_t F_0606C068 = 0x0606C068u;  // action setter: action 162, mode 2
-constexpr uint32_t F_0606C09A = 0x0606C09Au;  // action setter: action 163, mode 2
-constexpr uint32_t F_0606C0CC = 0x0606C0CCu;  // action setter: action 168, mode 2
-constexpr uint32_t F_0606C0FE = 0x0606C0FEu;  // action setter: action 169, mode 2
-constexpr uint32_t F_0606C150 = 0x0606C150u;  // action setter: action 170, mode 2
-constexpr uint32_t F_0606C182 = 0x0606C182u;  // action setter: action 171, mode 2
-constexpr uint32_t F_0606C1B4 = 0x0606C1B4u;  // action setter: action 176, mode 5
-constexpr uint32_t F_0606C1D6 = 0x0606C1D6u;  // action setter: action 177, mode 5
-constexpr uint32_t F_0606C1F8 = 0x0606C1F8u;  // action setter: action 178, mode 5
-constexpr uint32_t F_0606C21A = 0x0606C21Au;  // action setter: action 179, mode 5
-constexpr uint32_t F_0606C23C = 0x0606C23Cu;  // action setter: action 192, mode 2
-constexpr uint32_t F_0606D5E4 = 0x0606D5E4u;  // action setter: action 9, mode 23, timer from the gauge
-constexpr uint32_t F_0606D620 = 0x0606D620u;  // action setter: action 5, mode 24, timer from points C
-constexpr uint32_t F_0606D656 = 0x0606D656u;  // action setter: action 46, mode 2
-constexpr uint32_t F_0606D67A = 0x0606D67Au;  // action setter: action 52, mode 1
-constexpr uint32_t F_0606D6E8 = 0x0606D6E8u;  // action reset of actor R4
-constexpr uint32_t F_0606D70A = 0x0606D70Au;  // speeds and accelerations of actor R4 cleared
-constexpr uint32_t F_0606D726 = 0x0606D726u;  // carried speed captured from the forward speed
-constexpr uint32_t F_0606E06C = 0x0606E06Cu;  // carried speeds applied and run down
+constexpr uint32_t F_0606BBA4 = 0x0606BBA4u;     // action setter: action 17, mode 2
+constexpr uint32_t F_0606BBEC = 0x0606BBECu;     // action setter: action 19, mode 2
+constexpr uint32_t F_0606BB54 = 0x0606BB54u;     // action setter: action 20, mode 2
+constexpr uint32_t F_0606BB7C = 0x0606BB7Cu;     // action setter: action 21, mode 2
+constexpr uint32_t F_0606BC14 = 0x0606BC14u;     // action setter: action 22, mode 1
+constexpr uint32_t F_0606BC46 = 0x0606BC46u;     // action setter: action 25, mode 4
+constexpr uint32_t F_0606BFD0 = 0x0606BFD0u;     // action setter: action 60, mode 5
+constexpr uint32_t F_0606C004 = 0x0606C004u;     // action setter: action 160, mode 2
+constexpr uint32_t F_0606C036 = 0x0606C036u;     // action setter: action 161, mode 2
+constexpr uint32_t F_0606C068 = 0x0606C068u;     // action setter: action 162, mode 2
+constexpr uint32_t F_0606C09A = 0x0606C09Au;     // action setter: action 163, mode 2
+constexpr uint32_t F_0606C0CC = 0x0606C0CCu;     // action setter: action 168, mode 2
+constexpr uint32_t F_0606C0FE = 0x0606C0FEu;     // action setter: action 169, mode 2
+constexpr uint32_t F_0606C150 = 0x0606C150u;     // action setter: action 170, mode 2
+constexpr uint32_t F_0606C182 = 0x0606C182u;     // action setter: action 171, mode 2
+constexpr uint32_t F_0606C1B4 = 0x0606C1B4u;     // action setter: action 176, mode 5
+constexpr uint32_t F_0606C1D6 = 0x0606C1D6u;     // action setter: action 177, mode 5
+constexpr uint32_t F_0606C1F8 = 0x0606C1F8u;     // action setter: action 178, mode 5
+constexpr uint32_t F_0606C21A = 0x0606C21Au;     // action setter: action 179, mode 5
+constexpr uint32_t F_0606C23C = 0x0606C23Cu;     // action setter: action 192, mode 2
+constexpr uint32_t F_0606D5E4 = 0x0606D5E4u;     // action setter: action 9, mode 23, timer from the gauge
+constexpr uint32_t F_0606D620 = 0x0606D620u;     // action setter: action 5, mode 24, timer from points C
+constexpr uint32_t F_0606D656 = 0x0606D656u;     // action setter: action 46, mode 2
+constexpr uint32_t F_0606D67A = 0x0606D67Au;     // action setter: action 52, mode 1
+constexpr uint32_t F_0606D6E8 = 0x0606D6E8u;     // action reset of actor R4
+constexpr uint32_t F_0606D70A = 0x0606D70Au;     // speeds and accelerations of actor R4 cleared
+constexpr uint32_t F_0606D726 = 0x0606D726u;     // carried speed captured from the forward speed
+constexpr uint32_t F_0606E06C = 0x0606E06Cu;     // carried speeds applied and run down
 constexpr sh2_saves SAVES_0606BAF8{14, SH2_PR};  // every action setter, and the carried-speed capture
 constexpr sh2_saves SAVES_0606E06C{SH2_PR};
 constexpr uint32_t F_0606DF66 = 0x0606DF66u;  // the five standard command recognisers of actor R4
@@ -144,8 +144,8 @@ constexpr uint32_t COMMANDS_3 = 0x060D7754u;
 constexpr uint32_t COMMANDS_4 = 0x060D78DAu;
 constexpr uint32_t COMMANDS_6 = 0x060D7916u;
 constexpr sh2_saves SAVES_0606DF66{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};  // and the pad copy's stack argument around the call
-constexpr uint32_t F_0606E7D6 = 0x0606E7D6u;  // frame load of animation block R4
+constexpr sh2_saves SAVES_0606DF9E{14, SH2_PR};          // and the pad copy's stack argument around the call
+constexpr uint32_t F_0606E7D6 = 0x0606E7D6u;             // frame load of animation block R4
 constexpr sh2_saves SAVES_0606E7D6{14, 13, 12, SH2_PR};  // and the table address as a stack word
 // The five collision box lists: count bytes one after another, then the entry arrays.
 constexpr uint32_t BOX_COUNTS = 0x060E0254u;
@@ -153,7 +153,7 @@ constexpr uint32_t BOXES_1 = 0x060E025Cu;  // 20-byte entries
 constexpr uint32_t BOXES_2 = 0x060E0784u;
 constexpr uint32_t BOXES_3 = 0x060E0CACu;
 constexpr uint32_t BOXES_4 = 0x060E11D4u;
-constexpr uint32_t BOXES_5 = 0x060E16FCu;  // 24-byte entries
+constexpr uint32_t BOXES_5 = 0x060E16FCu;     // 24-byte entries
 constexpr uint32_t F_0606E87A = 0x0606E87Au;  // the boxes of an owner's current animation frame
 constexpr uint32_t F_0606F1D8 = 0x0606F1D8u;  // one box into list 5
 constexpr uint32_t F_0606F430 = 0x0606F430u;  // one box into list 2
@@ -162,9 +162,9 @@ constexpr uint32_t F_0606F7B0 = 0x0606F7B0u;  // one box into list 3
 constexpr uint32_t F_0606F970 = 0x0606F970u;  // one box into list 4
 constexpr sh2_saves SAVES_0606E87A{14, 13, 12, 11, 10, 9, 8, SH2_MACL};
 constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
-constexpr uint32_t F_0606C5AC = 0x0606C5ACu;  // knock-back accelerations from the weight
-constexpr uint32_t F_0606C85E = 0x0606C85Eu;  // reaction: action 105 keeping the flight
-constexpr sh2_saves SAVES_0606C264{14, SH2_PR};  // every hit reaction
+constexpr uint32_t F_0606C5AC = 0x0606C5ACu;                      // knock-back accelerations from the weight
+constexpr uint32_t F_0606C85E = 0x0606C85Eu;                      // reaction: action 105 keeping the flight
+constexpr sh2_saves SAVES_0606C264{14, SH2_PR};                   // every hit reaction
 constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
 constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
 constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4
@@ -172,16 +172,16 @@ constexpr uint32_t F_06070164 = 0x06070164u;  // start a screen shake in shake r
 constexpr uint32_t F_0601B754 = 0x0601B754u;  // kernel: R0 = R1 / R0, signed 16-bit
 constexpr sh2_saves SAVES_06070050{14, SH2_PR};
 constexpr sh2_saves SAVES_060700D2{14, 13, 12, SH2_PR};  // also 06070164
-constexpr uint32_t SHAKE = 0x060E1F0Cu;        // shake_record of the screen shake
-constexpr sh2_saves SAVES_0606BC82{14, SH2_PR};  // also 0606BCCE
+constexpr uint32_t SHAKE = 0x060E1F0Cu;                  // shake_record of the screen shake
+constexpr sh2_saves SAVES_0606BC82{14, SH2_PR};          // also 0606BCCE
 constexpr sh2_saves SAVES_0606BDB8{14, 13, SH2_PR};
-constexpr uint32_t F_0606D084 = 0x0606D084u;  // bounce of a knocked-back actor
-constexpr uint32_t F_0606D170 = 0x0606D170u;  // heavy landing (action 101)
-constexpr uint32_t F_0606D256 = 0x0606D256u;  // action 107, mode 16
-constexpr uint32_t F_0606D27A = 0x0606D27Au;  // heavy landing of a downed actor (action 114)
-constexpr uint32_t F_06070F98 = 0x06070F98u;  // speeds of a jump to a landing point
+constexpr uint32_t F_0606D084 = 0x0606D084u;           // bounce of a knocked-back actor
+constexpr uint32_t F_0606D170 = 0x0606D170u;           // heavy landing (action 101)
+constexpr uint32_t F_0606D256 = 0x0606D256u;           // action 107, mode 16
+constexpr uint32_t F_0606D27A = 0x0606D27Au;           // heavy landing of a downed actor (action 114)
+constexpr uint32_t F_06070F98 = 0x06070F98u;           // speeds of a jump to a landing point
 constexpr sh2_saves SAVES_06070F98{SH2_PR, SH2_MACL};  // and the frame count as a stack word
-constexpr uint32_t F_0606D354 = 0x0606D354u;  // depth-plane change of actor R4
+constexpr uint32_t F_0606D354 = 0x0606D354u;           // depth-plane change of actor R4
 constexpr sh2_saves SAVES_0606D354{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0606B9D4{SH2_PR};
 constexpr sh2_saves SAVES_0606BA46{14, SH2_PR};
@@ -205,7 +205,8 @@ constexpr uint32_t F_0606FDF6 = 0x0606FDF6u;
 constexpr uint32_t F_0606FDF8 = 0x0606FDF8u;
 constexpr uint32_t F_0606FDFA = 0x0606FDFAu;
 constexpr uint32_t F_0606FE9C = 0x0606FE9Cu;  // random actor of R4's own side
-constexpr uint32_t F_0606FF52 = 0x0606FF52u;  // random player character other than R4: a push chain to 0606FF64
+constexpr uint32_t F_0606FF52 =
+    0x0606FF52u;  // random player character other than R4: a push chain to 0606FF64
 constexpr uint32_t F_0606FF56 = 0x0606FF56u;
 constexpr uint32_t F_0606FF58 = 0x0606FF58u;
 constexpr uint32_t F_0606FF5C = 0x0606FF5Cu;
@@ -215,12 +216,14 @@ constexpr uint32_t F_0606FF64 = 0x0606FF64u;
 constexpr sh2_saves SAVES_0606FDEA{14, 13, 12, 11, 10, SH2_PR};  // a push chain; also 0606FF52
 constexpr sh2_saves SAVES_0606FE9C{14, 13, 12, SH2_PR};
 constexpr uint32_t F_06070FDA = 0x06070FDAu;  // damage R6 scaled by the response of target R5 to class R4
-constexpr uint32_t F_06070FE0 = 0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
+constexpr uint32_t F_06070FE0 =
+    0x06070FE0u;  // its body: R0 = the word's offset, R3 = the limit, R7 = default
 constexpr uint32_t F_06071098 = 0x06071098u;  // healing R6 scaled by the response of target R5 to class R4
-constexpr sh2_saves SAVES_06070FE0{14};        // also 06071098
+constexpr sh2_saves SAVES_06070FE0{14};       // also 06071098
 // Actor engine: computer control, points and levels, attributes and status records, line effects.
 constexpr uint32_t F_0606D78A = 0x0606D78Au;  // R0 = the actors of R4's side on its depth line
-constexpr uint32_t F_0606D806 = 0x0606D806u;  // computer control toward the target: R0 = 124, a push chain to 0606D816
+constexpr uint32_t F_0606D806 =
+    0x0606D806u;  // computer control toward the target: R0 = 124, a push chain to 0606D816
 constexpr uint32_t F_0606D808 = 0x0606D808u;
 constexpr uint32_t F_0606D80A = 0x0606D80Au;
 constexpr uint32_t F_0606D80C = 0x0606D80Cu;
@@ -233,7 +236,8 @@ constexpr uint32_t F_0606D9AC = 0x0606D9ACu;  // computer control toward the tar
 constexpr uint32_t F_0606DB60 = 0x0606DB60u;  // computer control toward the point in front of the target
 constexpr uint32_t F_0606DCF0 = 0x0606DCF0u;  // guard reaction of a computer-controlled actor
 constexpr sh2_saves SAVES_0606D78A{14, 13, 12};
-constexpr sh2_saves SAVES_0606D806{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; also 0606D9AC, 0606DB60
+constexpr sh2_saves SAVES_0606D806{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain; also 0606D9AC, 0606DB60
 constexpr sh2_saves SAVES_0606DCF0{14, 13, 12, SH2_PR};
 constexpr uint32_t F_0606E520 = 0x0606E520u;  // spend R5 gauge points of actor R4 for experience
 constexpr uint32_t F_0606E5E0 = 0x0606E5E0u;  // experience R5 for actor R4, levels and maxima
@@ -258,7 +262,8 @@ constexpr uint32_t F_06070852 = 0x06070852u;
 constexpr uint32_t F_06070ABA = 0x06070ABAu;  // wandering arc of line request R4 toward its target
 constexpr uint32_t F_0600A9C0 = 0x0600A9C0u;  // kernel: queue a line command for the slave CPU
 constexpr sh2_saves SAVES_06070E98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06070ABA; and the point block
-constexpr sh2_saves SAVES_06070840{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain; and a 68-byte frame
+constexpr sh2_saves SAVES_06070840{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // a push chain; and a 68-byte frame
 
 // Placed scenery: the placed-object frames, the debris pieces and their spawner, the breakable kinds.
 constexpr uint32_t F_06075E48 = 0x06075E48u;  // frame of a placed object (the task handler)
@@ -292,45 +297,46 @@ constexpr uint32_t F_06075114 = 0x06075114u;  // 202
 constexpr uint32_t F_06075724 = 0x06075724u;  // 210
 constexpr uint32_t KIND_TABLE = 0x06075FF8u;  // s16 x 23: kind routine offsets from KIND_BASE, kinds 4..26
 constexpr uint32_t KIND_BASE = 0x06075FF2u;
-constexpr uint32_t MODELS = 0x060DC304u;      // quad models: u32 point list, u32 face list
-constexpr uint32_t PATTERN_INFO = 0x060DFF40u;  // u32 pattern table, u32 sprite characters in VRAM
+constexpr uint32_t MODELS = 0x060DC304u;           // quad models: u32 point list, u32 face list
+constexpr uint32_t PATTERN_INFO = 0x060DFF40u;     // u32 pattern table, u32 sprite characters in VRAM
 constexpr uint32_t BOX_DESCRIPTION = 0x060E1F84u;  // box_description of the one-box routines
 constexpr sh2_saves SAVES_06075E48{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060761E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 424 bytes of locals
 constexpr sh2_saves SAVES_060767C6{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060766B8{SH2_PR};
 constexpr sh2_saves SAVES_0607116C{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06071244{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
+constexpr sh2_saves SAVES_06071244{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
 constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
 // The hit-reaction motion modes 9 to 16 and the hurt voice.
-constexpr uint32_t F_0606B038 = 0x0606B038u;  // hurt voice of actor R4 by its type byte
+constexpr uint32_t F_0606B038 = 0x0606B038u;     // hurt voice of actor R4 by its type byte
 constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
 // Large objects: the 320-byte object's handler and the steps it dispatches by +263.
-constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;  // handler of a large object
-constexpr uint32_t F_0607C83A = 0x0607C83Au;  // its display tail, entered while the pause byte is set
-constexpr uint32_t F_0606E766 = 0x0606E766u;  // frame advance of animation block R4
-constexpr uint32_t F_06079B08 = 0x06079B08u;  // large-object steps by +263: 0
-constexpr uint32_t F_06079B46 = 0x06079B46u;  // 1
-constexpr uint32_t F_06079BEA = 0x06079BEAu;  // 2
-constexpr uint32_t F_06079CAE = 0x06079CAEu;  // 3
-constexpr uint32_t F_06079CEA = 0x06079CEAu;  // 4
-constexpr uint32_t F_06079F3C = 0x06079F3Cu;  // 5
-constexpr uint32_t F_0607A2BA = 0x0607A2BAu;  // 6
-constexpr uint32_t F_0607A34C = 0x0607A34Cu;  // 7
-constexpr uint32_t F_0607A5DC = 0x0607A5DCu;  // 8
-constexpr uint32_t F_0607AB18 = 0x0607AB18u;  // 10
-constexpr uint32_t F_0607ACBC = 0x0607ACBCu;  // 19
-constexpr uint32_t F_0607AEF8 = 0x0607AEF8u;  // 20
-constexpr uint32_t F_0607B1F2 = 0x0607B1F2u;  // 22
-constexpr uint32_t F_0607B384 = 0x0607B384u;  // 35
-constexpr uint32_t F_0607B546 = 0x0607B546u;  // 43
-constexpr uint32_t F_0607B976 = 0x0607B976u;  // 44
-constexpr uint32_t F_0607BC12 = 0x0607BC12u;  // 45
-constexpr uint32_t F_0607C0A4 = 0x0607C0A4u;  // 51
-constexpr uint32_t F_0607C19E = 0x0607C19Eu;  // 52
-constexpr uint32_t F_0607C67A = 0x0607C67Au;  // 59
-constexpr uint32_t SPRITES_A = 0x060DFF20u;   // resident sprite set A: pattern, animation, box tables
-constexpr uint32_t SPRITES_B = 0x060DFF30u;   // resident sprite set B
+constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;     // handler of a large object
+constexpr uint32_t F_0607C83A = 0x0607C83Au;     // its display tail, entered while the pause byte is set
+constexpr uint32_t F_0606E766 = 0x0606E766u;     // frame advance of animation block R4
+constexpr uint32_t F_06079B08 = 0x06079B08u;     // large-object steps by +263: 0
+constexpr uint32_t F_06079B46 = 0x06079B46u;     // 1
+constexpr uint32_t F_06079BEA = 0x06079BEAu;     // 2
+constexpr uint32_t F_06079CAE = 0x06079CAEu;     // 3
+constexpr uint32_t F_06079CEA = 0x06079CEAu;     // 4
+constexpr uint32_t F_06079F3C = 0x06079F3Cu;     // 5
+constexpr uint32_t F_0607A2BA = 0x0607A2BAu;     // 6
+constexpr uint32_t F_0607A34C = 0x0607A34Cu;     // 7
+constexpr uint32_t F_0607A5DC = 0x0607A5DCu;     // 8
+constexpr uint32_t F_0607AB18 = 0x0607AB18u;     // 10
+constexpr uint32_t F_0607ACBC = 0x0607ACBCu;     // 19
+constexpr uint32_t F_0607AEF8 = 0x0607AEF8u;     // 20
+constexpr uint32_t F_0607B1F2 = 0x0607B1F2u;     // 22
+constexpr uint32_t F_0607B384 = 0x0607B384u;     // 35
+constexpr uint32_t F_0607B546 = 0x0607B546u;     // 43
+constexpr uint32_t F_0607B976 = 0x0607B976u;     // 44
+constexpr uint32_t F_0607BC12 = 0x0607BC12u;     // 45
+constexpr uint32_t F_0607C0A4 = 0x0607C0A4u;     // 51
+constexpr uint32_t F_0607C19E = 0x0607C19Eu;     // 52
+constexpr uint32_t F_0607C67A = 0x0607C67Au;     // 59
+constexpr uint32_t SPRITES_A = 0x060DFF20u;      // resident sprite set A: pattern, animation, box tables
+constexpr uint32_t SPRITES_B = 0x060DFF30u;      // resident sprite set B
 constexpr uint32_t OBJECT_PARAMS = 0x060D8E20u;  // the parameter record every large object points to
 constexpr sh2_saves SAVES_0607C6E2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0607CB3A = 0x0607CB3Au;  // handler of an invisible emitter of large objects
@@ -349,7 +355,7 @@ constexpr uint32_t F_0607989C = 0x0607989Cu;  // spawner: a piece in a random di
 constexpr uint32_t F_060799FC = 0x060799FCu;  // spawner: a number popup placed by depth
 constexpr sh2_saves SAVES_060790F4{14, 13, SH2_PR};  // the copying spawners, the still piece and the pair
 constexpr sh2_saves SAVES_060794E4{14, 13, 12, SH2_PR, SH2_MACL};  // also 0607989C
-constexpr sh2_saves SAVES_060799FC{14, 13, SH2_PR};  // and the popup's shift as a stack word
+constexpr sh2_saves SAVES_060799FC{14, 13, SH2_PR};                // and the popup's shift as a stack word
 // Character kind A: per-frame routine, command recognisers, checks and motion step.
 constexpr uint32_t F_060812E0 = 0x060812E0u;  // kind A: command-recogniser update
 constexpr uint32_t F_06081302 = 0x06081302u;  // its third recogniser call, a continuation entry
@@ -382,62 +388,62 @@ constexpr uint32_t COMMANDS_12 = 0x060D7A2Au;
 constexpr uint32_t COMMANDS_13 = 0x060D7A42u;
 constexpr uint32_t COMMANDS_14 = 0x060D7B1Au;
 constexpr uint32_t COMMANDS_15 = 0x060D7B38u;
-constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;  // s8 kernel mode byte: 0 keeps the first value pair full
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;      // s8 kernel mode byte: 0 keeps the first value pair full
 constexpr sh2_saves SAVES_06081900{14, SH2_PR};  // a push chain: 06081906 pushes PR
 constexpr sh2_saves SAVES_060812E0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0608132E{14};
 constexpr sh2_saves SAVES_060814BE{14, 13, 12, SH2_PR};  // and the direction bits as a stack word
 constexpr sh2_saves SAVES_06081624{SH2_PR};              // and the held word as a stack word
 constexpr sh2_saves SAVES_06081696{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06081818{14, SH2_PR};           // also 06081872 and 0608059C
+constexpr sh2_saves SAVES_06081818{14, SH2_PR};  // also 06081872 and 0608059C
 constexpr sh2_saves SAVES_060801DC{14, 13, 12, 11, SH2_PR, SH2_MACL};
 // Character kind B: set-up, action setters and motion mode 38.
-constexpr uint32_t F_06082098 = 0x06082098u;  // kind B set-up: its parameter record and the scale
-constexpr uint32_t F_0607FF9C = 0x0607FF9Cu;  // kind A set-up
+constexpr uint32_t F_06082098 = 0x06082098u;     // kind B set-up: its parameter record and the scale
+constexpr uint32_t F_0607FF9C = 0x0607FF9Cu;     // kind A set-up
 constexpr uint32_t KIND_A_PARAMS = 0x060D80A0u;  // kind A's parameter record (image data)
 constexpr uint32_t KIND_B_PARAMS = 0x060D8060u;  // kind B's parameter record (image data)
-constexpr uint32_t F_060820A6 = 0x060820A6u;  // kind B action setters, by action: 23
-constexpr uint32_t F_060820D8 = 0x060820D8u;  // 24
-constexpr uint32_t F_06082112 = 0x06082112u;  // 161
-constexpr uint32_t F_0608215A = 0x0608215Au;  // 169
-constexpr uint32_t F_06082192 = 0x06082192u;  // 184
-constexpr uint32_t F_06082208 = 0x06082208u;  // 216
-constexpr uint32_t F_0608223A = 0x0608223Au;  // 217
-constexpr uint32_t F_0608226C = 0x0608226Cu;  // 218
-constexpr uint32_t F_0608229A = 0x0608229Au;  // 226
-constexpr uint32_t F_060822E0 = 0x060822E0u;  // 227
-constexpr uint32_t F_0608235C = 0x0608235Cu;  // 220
-constexpr uint32_t F_06082394 = 0x06082394u;  // 222
-constexpr uint32_t F_060823D8 = 0x060823D8u;  // 224, speeds kept
-constexpr uint32_t F_060823FA = 0x060823FAu;  // 225, speeds kept
-constexpr uint32_t F_0608241C = 0x0608241Cu;  // 234, slow
-constexpr uint32_t F_06082452 = 0x06082452u;  // 234, fast: three entries, 06082456 and 06082458
+constexpr uint32_t F_060820A6 = 0x060820A6u;     // kind B action setters, by action: 23
+constexpr uint32_t F_060820D8 = 0x060820D8u;     // 24
+constexpr uint32_t F_06082112 = 0x06082112u;     // 161
+constexpr uint32_t F_0608215A = 0x0608215Au;     // 169
+constexpr uint32_t F_06082192 = 0x06082192u;     // 184
+constexpr uint32_t F_06082208 = 0x06082208u;     // 216
+constexpr uint32_t F_0608223A = 0x0608223Au;     // 217
+constexpr uint32_t F_0608226C = 0x0608226Cu;     // 218
+constexpr uint32_t F_0608229A = 0x0608229Au;     // 226
+constexpr uint32_t F_060822E0 = 0x060822E0u;     // 227
+constexpr uint32_t F_0608235C = 0x0608235Cu;     // 220
+constexpr uint32_t F_06082394 = 0x06082394u;     // 222
+constexpr uint32_t F_060823D8 = 0x060823D8u;     // 224, speeds kept
+constexpr uint32_t F_060823FA = 0x060823FAu;     // 225, speeds kept
+constexpr uint32_t F_0608241C = 0x0608241Cu;     // 234, slow
+constexpr uint32_t F_06082452 = 0x06082452u;     // 234, fast: three entries, 06082456 and 06082458
 constexpr uint32_t F_06082456 = 0x06082456u;
 constexpr uint32_t F_06082458 = 0x06082458u;
-constexpr uint32_t F_060824B0 = 0x060824B0u;  // 237
-constexpr uint32_t F_060824F2 = 0x060824F2u;  // 232, paid 256
-constexpr uint32_t F_06082532 = 0x06082532u;  // 228 in mode 33, paid 96
-constexpr uint32_t F_0608256C = 0x0608256Cu;  // 228 in mode 34, paid 32
-constexpr uint32_t F_060825A6 = 0x060825A6u;  // 229, paid 64
-constexpr uint32_t F_0608260C = 0x0608260Cu;  // 230, paid 192
-constexpr uint32_t F_06082646 = 0x06082646u;  // 54
-constexpr uint32_t F_06082672 = 0x06082672u;  // kind B motion mode 38: wait, then a special again
-constexpr uint32_t F_06083F1C = 0x06083F1Cu;  // kind B command-recogniser update (also SAVES_060812E0)
+constexpr uint32_t F_060824B0 = 0x060824B0u;     // 237
+constexpr uint32_t F_060824F2 = 0x060824F2u;     // 232, paid 256
+constexpr uint32_t F_06082532 = 0x06082532u;     // 228 in mode 33, paid 96
+constexpr uint32_t F_0608256C = 0x0608256Cu;     // 228 in mode 34, paid 32
+constexpr uint32_t F_060825A6 = 0x060825A6u;     // 229, paid 64
+constexpr uint32_t F_0608260C = 0x0608260Cu;     // 230, paid 192
+constexpr uint32_t F_06082646 = 0x06082646u;     // 54
+constexpr uint32_t F_06082672 = 0x06082672u;     // kind B motion mode 38: wait, then a special again
+constexpr uint32_t F_06083F1C = 0x06083F1Cu;     // kind B command-recogniser update (also SAVES_060812E0)
 constexpr sh2_saves SAVES_060820A6{14, SH2_PR};  // every kind-B setter (06082452: a push chain) and mode 38
 // Effect object steps that divide, spawn or follow.
 constexpr uint32_t F_0607736A = 0x0607736Au;  // effect step: timed flight that shrinks
 constexpr uint32_t F_06077468 = 0x06077468u;  // effect step: riding on the parent, a follow-up effect
 constexpr uint32_t F_06077506 = 0x06077506u;  // effect step: falling piece that breaks in two
 constexpr uint32_t F_06077AE6 = 0x06077AE6u;  // effect step: a piece that bounces once
-constexpr sh2_saves SAVES_0607736A{SH2_PR};  // also 06077AE6
+constexpr sh2_saves SAVES_0607736A{SH2_PR};   // also 06077AE6
 constexpr sh2_saves SAVES_06077468{14, SH2_PR};
 constexpr sh2_saves SAVES_06077506{14, 13, 12, 11, SH2_PR};
 // Effect object steps that steer: the homing arc and flight, the streak and the orbit.
-constexpr uint32_t F_06077668 = 0x06077668u;  // effect step: homing arc to the animation end
-constexpr uint32_t F_060777F2 = 0x060777F2u;  // effect step: homing flight with a lifetime
-constexpr uint32_t F_0607799E = 0x0607799Eu;  // effect step: streak turned along its velocity
-constexpr uint32_t F_06077BC8 = 0x06077BC8u;  // effect step: one orbit around the parent actor
-constexpr uint32_t F_06009784 = 0x06009784u;  // kernel: R0 = direction angle of (R4, R5)
+constexpr uint32_t F_06077668 = 0x06077668u;         // effect step: homing arc to the animation end
+constexpr uint32_t F_060777F2 = 0x060777F2u;         // effect step: homing flight with a lifetime
+constexpr uint32_t F_0607799E = 0x0607799Eu;         // effect step: streak turned along its velocity
+constexpr uint32_t F_06077BC8 = 0x06077BC8u;         // effect step: one orbit around the parent actor
+constexpr uint32_t F_06009784 = 0x06009784u;         // kernel: R0 = direction angle of (R4, R5)
 constexpr sh2_saves SAVES_06077668{14, 13, SH2_PR};  // and 12 bytes of locals
 constexpr sh2_saves SAVES_060777F2{14, 13, 12, 11, 10, 9, SH2_PR};  // and 12 bytes of locals
 constexpr sh2_saves SAVES_0607799E{14, SH2_PR};
@@ -446,7 +452,7 @@ constexpr sh2_saves SAVES_06077BC8{14, 13, SH2_PR, SH2_MACL};  // and a 4-byte l
 constexpr sh2_saves SAVES_06079BEA{SH2_PR};
 constexpr sh2_saves SAVES_06079CEA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06079F3C{14, 13, 12, SH2_PR};  // and 12 bytes of locals
-constexpr sh2_saves SAVES_0607AB18{14, 13, SH2_PR};  // steps 10, 19, 22 (and a local word) and 35
+constexpr sh2_saves SAVES_0607AB18{14, 13, SH2_PR};      // steps 10, 19, 22 (and a local word) and 35
 constexpr sh2_saves SAVES_0607A34C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_0607A2BA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0607AEF8{14, SH2_PR};
@@ -454,61 +460,61 @@ constexpr sh2_saves SAVES_0607C0A4{14, SH2_PR};  // step 51; step 52 is SAVES_06
 constexpr sh2_saves SAVES_0607BC12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
 // Character kinds: parameter blocks, action setters and motion routines of the kinds after the first
 // two (their parameter blocks lie in the image data).
-constexpr uint32_t KIND3_PARAMS = 0x060D8B60u;  // actor_params of the third kind
-constexpr uint32_t BOX_REQUEST = 0x060E1F98u;   // box_request of the one-box routine
-constexpr uint32_t F_0607D932 = 0x0607D932u;    // handler of the third kind's dive companion
-constexpr uint32_t F_06085134 = 0x06085134u;    // third kind: its parameter block
-constexpr uint32_t F_06085142 = 0x06085142u;    // third kind: action 23, mode 19
-constexpr uint32_t F_06085174 = 0x06085174u;    // third kind: action 24, mode 21
-constexpr uint32_t F_060851AE = 0x060851AEu;    // third kind: action 184, mode 40
-constexpr uint32_t F_060851E2 = 0x060851E2u;    // third kind: action 185, mode 2
-constexpr uint32_t F_06085216 = 0x06085216u;    // third kind: action 54, mode 39
-constexpr uint32_t F_0608523E = 0x0608523Eu;    // third kind: action 164, mode 2
-constexpr uint32_t F_06085290 = 0x06085290u;    // third kind: action 216, mode 26
-constexpr uint32_t F_060852CA = 0x060852CAu;    // third kind: action 217, mode 26
-constexpr uint32_t F_06085304 = 0x06085304u;    // third kind: action 220, mode 2
-constexpr uint32_t F_06085332 = 0x06085332u;    // third kind: action 218, mode 27
-constexpr uint32_t F_06085364 = 0x06085364u;    // third kind: action 219, mode 27
-constexpr uint32_t F_06085396 = 0x06085396u;    // third kind: action 222, mode 29
-constexpr uint32_t F_06085404 = 0x06085404u;    // third kind: action 223, mode 30
-constexpr uint32_t F_0608543A = 0x0608543Au;    // third kind: action 225, mode 5, speeds kept
-constexpr uint32_t F_0608545C = 0x0608545Cu;    // third kind: action 226, mode 33, paid with points
-constexpr uint32_t F_06085528 = 0x06085528u;    // third kind: motion mode 26, the jump and landing
-constexpr uint32_t F_06085612 = 0x06085612u;    // third kind: motion mode 27, the dash with a box
-constexpr uint32_t F_06085764 = 0x06085764u;    // third kind: motion mode 29, the dive
-constexpr uint32_t F_06085840 = 0x06085840u;    // third kind: motion mode 30, the dive with a companion
-constexpr uint32_t F_06085492 = 0x06085492u;    // third kind: motion mode 39, the countdown
-constexpr uint32_t F_060854DC = 0x060854DCu;    // third kind: motion mode 40, the floor wait
-constexpr sh2_saves SAVES_06085142{14, SH2_PR};  // every action setter of the kinds
+constexpr uint32_t KIND3_PARAMS = 0x060D8B60u;       // actor_params of the third kind
+constexpr uint32_t BOX_REQUEST = 0x060E1F98u;        // box_request of the one-box routine
+constexpr uint32_t F_0607D932 = 0x0607D932u;         // handler of the third kind's dive companion
+constexpr uint32_t F_06085134 = 0x06085134u;         // third kind: its parameter block
+constexpr uint32_t F_06085142 = 0x06085142u;         // third kind: action 23, mode 19
+constexpr uint32_t F_06085174 = 0x06085174u;         // third kind: action 24, mode 21
+constexpr uint32_t F_060851AE = 0x060851AEu;         // third kind: action 184, mode 40
+constexpr uint32_t F_060851E2 = 0x060851E2u;         // third kind: action 185, mode 2
+constexpr uint32_t F_06085216 = 0x06085216u;         // third kind: action 54, mode 39
+constexpr uint32_t F_0608523E = 0x0608523Eu;         // third kind: action 164, mode 2
+constexpr uint32_t F_06085290 = 0x06085290u;         // third kind: action 216, mode 26
+constexpr uint32_t F_060852CA = 0x060852CAu;         // third kind: action 217, mode 26
+constexpr uint32_t F_06085304 = 0x06085304u;         // third kind: action 220, mode 2
+constexpr uint32_t F_06085332 = 0x06085332u;         // third kind: action 218, mode 27
+constexpr uint32_t F_06085364 = 0x06085364u;         // third kind: action 219, mode 27
+constexpr uint32_t F_06085396 = 0x06085396u;         // third kind: action 222, mode 29
+constexpr uint32_t F_06085404 = 0x06085404u;         // third kind: action 223, mode 30
+constexpr uint32_t F_0608543A = 0x0608543Au;         // third kind: action 225, mode 5, speeds kept
+constexpr uint32_t F_0608545C = 0x0608545Cu;         // third kind: action 226, mode 33, paid with points
+constexpr uint32_t F_06085528 = 0x06085528u;         // third kind: motion mode 26, the jump and landing
+constexpr uint32_t F_06085612 = 0x06085612u;         // third kind: motion mode 27, the dash with a box
+constexpr uint32_t F_06085764 = 0x06085764u;         // third kind: motion mode 29, the dive
+constexpr uint32_t F_06085840 = 0x06085840u;         // third kind: motion mode 30, the dive with a companion
+constexpr uint32_t F_06085492 = 0x06085492u;         // third kind: motion mode 39, the countdown
+constexpr uint32_t F_060854DC = 0x060854DCu;         // third kind: motion mode 40, the floor wait
+constexpr sh2_saves SAVES_06085142{14, SH2_PR};      // every action setter of the kinds
 constexpr sh2_saves SAVES_06085612{14, 13, SH2_PR};  // also 06085764
 constexpr sh2_saves SAVES_06085840{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06085492{14, SH2_PR};
-constexpr uint32_t F_06085B84 = 0x06085B84u;    // third kind: motion mode 33, the projectile fan
-constexpr uint32_t F_06085E80 = 0x06085E80u;    // third kind: command recognisers, a push chain to 06085E84
+constexpr uint32_t F_06085B84 = 0x06085B84u;  // third kind: motion mode 33, the projectile fan
+constexpr uint32_t F_06085E80 = 0x06085E80u;  // third kind: command recognisers, a push chain to 06085E84
 constexpr uint32_t F_06085E82 = 0x06085E82u;
 constexpr uint32_t F_06085E84 = 0x06085E84u;
-constexpr uint32_t F_06085EC6 = 0x06085EC6u;    // standing checks of bit 0 (also the sixth kind's)
-constexpr uint32_t F_06086074 = 0x06086074u;    // third kind: check of bit 1
-constexpr uint32_t F_06086350 = 0x06086350u;    // third kind: check of bit 2
-constexpr uint32_t F_060862CA = 0x060862CAu;    // third kind: check of bit 3
-constexpr uint32_t F_0608656C = 0x0608656Cu;    // third kind: check of bit 4
-constexpr uint32_t F_06086624 = 0x06086624u;    // third kind: check dispatcher
-constexpr uint32_t F_0608668A = 0x0608668Au;    // third kind: motion dispatcher
-constexpr uint32_t F_06086722 = 0x06086722u;    // third kind: reaction step, a push chain to 06086728
+constexpr uint32_t F_06085EC6 = 0x06085EC6u;  // standing checks of bit 0 (also the sixth kind's)
+constexpr uint32_t F_06086074 = 0x06086074u;  // third kind: check of bit 1
+constexpr uint32_t F_06086350 = 0x06086350u;  // third kind: check of bit 2
+constexpr uint32_t F_060862CA = 0x060862CAu;  // third kind: check of bit 3
+constexpr uint32_t F_0608656C = 0x0608656Cu;  // third kind: check of bit 4
+constexpr uint32_t F_06086624 = 0x06086624u;  // third kind: check dispatcher
+constexpr uint32_t F_0608668A = 0x0608668Au;  // third kind: motion dispatcher
+constexpr uint32_t F_06086722 = 0x06086722u;  // third kind: reaction step, a push chain to 06086728
 constexpr uint32_t F_06086724 = 0x06086724u;
 constexpr uint32_t F_06086728 = 0x06086728u;
-constexpr uint32_t F_06078004 = 0x06078004u;    // handler of the selection window
-constexpr uint32_t FLASH_1 = 0x060D7D14u;       // animation data of the bit-1 flash of the second and third kinds
-constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;  // and of the third kind's bit-2 flash
-constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;  // and of the second kind's
-constexpr uint32_t KIND3_COMMANDS_8 = 0x060D77E4u;   // the third kind's command tables, slots 8 to 15
+constexpr uint32_t F_06078004 = 0x06078004u;  // handler of the selection window
+constexpr uint32_t FLASH_1 = 0x060D7D14u;  // animation data of the bit-1 flash of the second and third kinds
+constexpr uint32_t KIND3_FLASH_2 = 0x060D7FD0u;     // and of the third kind's bit-2 flash
+constexpr uint32_t KIND2_FLASH_2 = 0x060D7D8Cu;     // and of the second kind's
+constexpr uint32_t KIND3_COMMANDS_8 = 0x060D77E4u;  // the third kind's command tables, slots 8 to 15
 constexpr uint32_t KIND3_COMMANDS_10 = 0x060D7880u;
 constexpr uint32_t KIND3_COMMANDS_11 = 0x060D7892u;
 constexpr uint32_t KIND3_COMMANDS_12 = 0x060D792Eu;
 constexpr uint32_t KIND3_COMMANDS_14 = 0x060D7A2Au;
 constexpr uint32_t KIND3_COMMANDS_15 = 0x060D7A42u;
-constexpr uint32_t SUBTASKS = 0x0601DEC8u;       // kernel: u32 per actor slot, the sub-task
-constexpr uint32_t MODE_BYTE = 0x0601DD6Cu;      // kernel: u8 mode byte, the checks spawn only at 0
+constexpr uint32_t SUBTASKS = 0x0601DEC8u;           // kernel: u32 per actor slot, the sub-task
+constexpr uint32_t MODE_BYTE = 0x0601DD6Cu;          // kernel: u8 mode byte, the checks spawn only at 0
 constexpr sh2_saves SAVES_06085E80{14, 13, SH2_PR};  // a push chain
 constexpr sh2_saves SAVES_06085EC6{14};
 constexpr sh2_saves SAVES_06086074{14, 13, 12, 11, SH2_PR};  // and the held directions as a stack word
@@ -517,7 +523,8 @@ constexpr sh2_saves SAVES_060862CA{SH2_PR};                  // and the held wor
 constexpr sh2_saves SAVES_0608656C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06086624{14, SH2_PR};  // also 0608668A and the push chain 06086722
 // The second kind's control routines and the setters and motion routines they start.
-constexpr uint32_t F_06083F9A = 0x06083F9Au;  // second kind: standing checks of bit 0 (also the fourth kind's)
+constexpr uint32_t F_06083F9A =
+    0x06083F9Au;  // second kind: standing checks of bit 0 (also the fourth kind's)
 constexpr uint32_t F_0608415A = 0x0608415Au;  // second kind: check of bit 1
 constexpr uint32_t F_06084462 = 0x06084462u;  // second kind: check of bit 2, a push chain to 0608446C
 constexpr uint32_t F_06084464 = 0x06084464u;
@@ -529,7 +536,7 @@ constexpr uint32_t F_06084858 = 0x06084858u;  // second kind: check dispatcher, 
 constexpr uint32_t F_0608485E = 0x0608485Eu;
 constexpr uint32_t F_060848C2 = 0x060848C2u;  // second kind: motion dispatcher, its body at 060848C4
 constexpr uint32_t F_060848C4 = 0x060848C4u;
-constexpr uint32_t F_06084990 = 0x06084990u;  // second kind: reaction step
+constexpr uint32_t F_06084990 = 0x06084990u;     // second kind: reaction step
 constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
 constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
 constexpr uint32_t F_060826DE = 0x060826DEu;
@@ -544,29 +551,29 @@ constexpr uint32_t F_060836BC = 0x060836BCu;
 constexpr uint32_t F_060839BC = 0x060839BCu;
 constexpr uint32_t F_06083CBA = 0x06083CBAu;
 // The fourth kind's parameter block and action setters.
-constexpr uint32_t KIND4_PARAMS = 0x060D83A0u;  // actor_params of the fourth kind
-constexpr uint32_t F_06086F08 = 0x06086F08u;  // fourth kind: its parameter block
-constexpr uint32_t F_06086F16 = 0x06086F16u;  // fourth kind: action 23, mode 19
-constexpr uint32_t F_06086F48 = 0x06086F48u;  // fourth kind: action 24, mode 27
-constexpr uint32_t F_06086F76 = 0x06086F76u;  // fourth kind: action 54, mode 26
-constexpr uint32_t F_06086F9E = 0x06086F9Eu;  // fourth kind: action 184, mode 2
-constexpr uint32_t F_06086FD2 = 0x06086FD2u;  // fourth kind: action 163, mode 28
-constexpr uint32_t F_06087004 = 0x06087004u;  // fourth kind: action 160, mode 29
-constexpr uint32_t F_06087064 = 0x06087064u;  // fourth kind: action 161, mode 30
-constexpr uint32_t F_06087096 = 0x06087096u;  // fourth kind: action 169, mode 31
-constexpr uint32_t F_060870C8 = 0x060870C8u;  // fourth kind: action 178, mode 32, speeds kept
-constexpr uint32_t F_060870EA = 0x060870EAu;  // fourth kind: action 164, mode 2
-constexpr uint32_t F_06087112 = 0x06087112u;  // fourth kind: action 216, mode 33
-constexpr uint32_t F_06087158 = 0x06087158u;  // fourth kind: action 217, mode 33
-constexpr uint32_t F_060871D4 = 0x060871D4u;  // fourth kind: action 218, mode 2
-constexpr uint32_t F_060871FC = 0x060871FCu;  // fourth kind: action 227, mode 34
-constexpr uint32_t F_06087244 = 0x06087244u;  // fourth kind: action 227, mode 34, the second start
-constexpr uint32_t F_0608728C = 0x0608728Cu;  // fourth kind: action 220, mode 36, paid
-constexpr uint32_t F_060872CC = 0x060872CCu;  // fourth kind: action 219, mode 37, paid
-constexpr uint32_t F_06087338 = 0x06087338u;  // fourth kind: action 221, mode 38, paid
-constexpr uint32_t F_06087378 = 0x06087378u;  // fourth kind: action 221, mode 39, paid
-constexpr uint32_t F_060873B8 = 0x060873B8u;  // fourth kind: action 222, mode 40, paid
-constexpr uint32_t F_060873F2 = 0x060873F2u;  // fourth kind: action 222, mode 41, paid
+constexpr uint32_t KIND4_PARAMS = 0x060D83A0u;       // actor_params of the fourth kind
+constexpr uint32_t F_06086F08 = 0x06086F08u;         // fourth kind: its parameter block
+constexpr uint32_t F_06086F16 = 0x06086F16u;         // fourth kind: action 23, mode 19
+constexpr uint32_t F_06086F48 = 0x06086F48u;         // fourth kind: action 24, mode 27
+constexpr uint32_t F_06086F76 = 0x06086F76u;         // fourth kind: action 54, mode 26
+constexpr uint32_t F_06086F9E = 0x06086F9Eu;         // fourth kind: action 184, mode 2
+constexpr uint32_t F_06086FD2 = 0x06086FD2u;         // fourth kind: action 163, mode 28
+constexpr uint32_t F_06087004 = 0x06087004u;         // fourth kind: action 160, mode 29
+constexpr uint32_t F_06087064 = 0x06087064u;         // fourth kind: action 161, mode 30
+constexpr uint32_t F_06087096 = 0x06087096u;         // fourth kind: action 169, mode 31
+constexpr uint32_t F_060870C8 = 0x060870C8u;         // fourth kind: action 178, mode 32, speeds kept
+constexpr uint32_t F_060870EA = 0x060870EAu;         // fourth kind: action 164, mode 2
+constexpr uint32_t F_06087112 = 0x06087112u;         // fourth kind: action 216, mode 33
+constexpr uint32_t F_06087158 = 0x06087158u;         // fourth kind: action 217, mode 33
+constexpr uint32_t F_060871D4 = 0x060871D4u;         // fourth kind: action 218, mode 2
+constexpr uint32_t F_060871FC = 0x060871FCu;         // fourth kind: action 227, mode 34
+constexpr uint32_t F_06087244 = 0x06087244u;         // fourth kind: action 227, mode 34, the second start
+constexpr uint32_t F_0608728C = 0x0608728Cu;         // fourth kind: action 220, mode 36, paid
+constexpr uint32_t F_060872CC = 0x060872CCu;         // fourth kind: action 219, mode 37, paid
+constexpr uint32_t F_06087338 = 0x06087338u;         // fourth kind: action 221, mode 38, paid
+constexpr uint32_t F_06087378 = 0x06087378u;         // fourth kind: action 221, mode 39, paid
+constexpr uint32_t F_060873B8 = 0x060873B8u;         // fourth kind: action 222, mode 40, paid
+constexpr uint32_t F_060873F2 = 0x060873F2u;         // fourth kind: action 222, mode 41, paid
 constexpr sh2_saves SAVES_060871FC{14, 13, SH2_PR};  // the setters that drop the carried speed first
 // The fourth kind's motion routines of modes 26 to 31.
 constexpr uint32_t F_0608742C = 0x0608742Cu;  // fourth kind: motion mode 26, the countdown into a paid move
@@ -586,23 +593,26 @@ constexpr uint32_t F_060877D2 = 0x060877D2u;  // fourth kind: motion mode 31, a 
 constexpr uint32_t F_060877D4 = 0x060877D4u;
 constexpr uint32_t F_060877D8 = 0x060877D8u;
 constexpr sh2_saves SAVES_06087562{14, 13, SH2_PR, SH2_MACL};  // also 0608764E
-constexpr sh2_saves SAVES_0608773E{14, SH2_PR, SH2_MACL};  // also 060877D2
-constexpr uint32_t F_060878AE = 0x060878AEu;  // fourth kind: motion mode 32, the arc kept
+constexpr sh2_saves SAVES_0608773E{14, SH2_PR, SH2_MACL};      // also 060877D2
+constexpr uint32_t F_060878AE = 0x060878AEu;                   // fourth kind: motion mode 32, the arc kept
 constexpr uint32_t F_06087944 = 0x06087944u;  // fourth kind: motion mode 33, the leap and landing
 constexpr uint32_t F_06087A4C = 0x06087A4Cu;  // fourth kind: motion mode 34, the steered jump
 constexpr uint32_t F_06087BB2 = 0x06087BB2u;  // fourth kind: motion mode 35, the dive strike
 constexpr sh2_saves SAVES_06087A4C{14, 13, 12, SH2_PR};
 constexpr uint32_t F_060882A4 = 0x060882A4u;  // fourth kind: motion mode 37, the projectile fan
 constexpr sh2_saves SAVES_060882A4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
-constexpr uint32_t F_06087C7E = 0x06087C7Eu;  // fourth kind: motion mode 36, the charged beam
-constexpr uint32_t F_0607F138 = 0x0607F138u;  // handler of the fourth kind's beam head
+constexpr uint32_t F_06087C7E = 0x06087C7Eu;    // fourth kind: motion mode 36, the charged beam
+constexpr uint32_t F_0607F138 = 0x0607F138u;    // handler of the fourth kind's beam head
 constexpr uint32_t LINE_REQUEST = 0x060E1F64u;  // line_request of the jagged lines
-constexpr sh2_saves SAVES_06087C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and the charge rate as a stack word
+constexpr sh2_saves SAVES_06087C7E{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // and the charge rate as a stack word
 constexpr uint32_t F_060893EC = 0x060893ECu;  // fourth kind: motion mode 40, the spiral burst
-constexpr sh2_saves SAVES_060893EC{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
+constexpr sh2_saves SAVES_060893EC{14, 13, 12,     11,
+                                   10, 9,  SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
 constexpr uint32_t F_06088598 = 0x06088598u;  // fourth kind: motion mode 38, the charged ring
 constexpr uint32_t F_06088F4E = 0x06088F4Eu;  // fourth kind: motion mode 39, the held charge
-constexpr uint32_t F_0607D16C = 0x0607D16Cu;  // handler of the model object (the fourth kind's held charge is one)
+constexpr uint32_t F_0607D16C =
+    0x0607D16Cu;  // handler of the model object (the fourth kind's held charge is one)
 // The fourth kind's dispatchers and the checks they run.
 constexpr uint32_t F_0608999A = 0x0608999Au;  // fourth kind: standing checks of bit 0, the second kind's code
 constexpr uint32_t F_06089B52 = 0x06089B52u;  // fourth kind: check of bit 1
@@ -613,7 +623,7 @@ constexpr uint32_t F_0608A214 = 0x0608A214u;  // fourth kind: check dispatcher, 
 constexpr uint32_t F_0608A21A = 0x0608A21Au;
 constexpr uint32_t F_0608A27E = 0x0608A27Eu;  // fourth kind: motion dispatcher, its body at 0608A280
 constexpr uint32_t F_0608A280 = 0x0608A280u;
-constexpr uint32_t F_060896BE = 0x060896BEu;  // fourth kind: motion mode 41, the radial burst
+constexpr uint32_t F_060896BE = 0x060896BEu;     // fourth kind: motion mode 41, the radial burst
 constexpr uint32_t KIND4_MOTIONS = 0x0608A2A0u;  // s16 x 16: branch offsets of modes 26 to 41 from 0608A29E
 constexpr uint32_t KIND4_MOTION_BASE = 0x0608A29Eu;
 constexpr uint32_t F_06089934 = 0x06089934u;  // fourth kind: command recognisers
@@ -630,18 +640,21 @@ constexpr uint32_t F_06089E60 = 0x06089E60u;  // the fourth kind's check of bit 
 constexpr uint32_t F_06089E66 = 0x06089E66u;
 constexpr uint32_t F_06089E68 = 0x06089E68u;
 constexpr uint32_t KIND4_FLASH_2 = 0x060D7E7Cu;  // animation data of the fourth kind's bit-2 flash
-constexpr sh2_saves SAVES_06089B52{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the held directions as a stack word
-constexpr sh2_saves SAVES_06089E5E{14, 13, 12, SH2_PR, SH2_MACL};      // a push chain; and four stack longwords
+constexpr sh2_saves SAVES_06089B52{14, 13,     12,
+                                   11, SH2_PR, SH2_MACL};          // and the held directions as a stack word
+constexpr sh2_saves SAVES_06089E5E{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain; and four stack longwords
 // The fifth kind's parameter block and action setters.
 constexpr uint32_t KIND5_PARAMS = 0x060D83E0u;  // actor_params of the fifth kind
-constexpr uint32_t F_0608A9B0 = 0x0608A9B0u;  // fifth kind: its parameter block
-constexpr uint32_t F_0608A9BE = 0x0608A9BEu;  // fifth kind: action 23, mode 19
-constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;  // fifth kind: action 24, mode 21
-constexpr uint32_t F_0608AA2A = 0x0608AA2Au;  // fifth kind: action 184, mode 2
-constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;  // fifth kind: action 216, mode 26, sound effect 117
+constexpr uint32_t F_0608A9B0 = 0x0608A9B0u;    // fifth kind: its parameter block
+constexpr uint32_t F_0608A9BE = 0x0608A9BEu;    // fifth kind: action 23, mode 19
+constexpr uint32_t F_0608A9F0 = 0x0608A9F0u;    // fifth kind: action 24, mode 21
+constexpr uint32_t F_0608AA2A = 0x0608AA2Au;    // fifth kind: action 184, mode 2
+constexpr uint32_t F_0608AA5E = 0x0608AA5Eu;    // fifth kind: action 216, mode 26, sound effect 117
 // The fifth kind's motion routines, control routines and control task; the sixth kind's setters.
-constexpr uint32_t F_0608AA90 = 0x0608AA90u;  // fifth kind: action 217, mode 27, sound effect 119 (a push chain)
-constexpr uint32_t F_0608AAD6 = 0x0608AAD6u;  // fifth kind: motion mode 26, the hover; pushes R14, falls into 0608AAD8
+constexpr uint32_t F_0608AA90 =
+    0x0608AA90u;  // fifth kind: action 217, mode 27, sound effect 119 (a push chain)
+constexpr uint32_t F_0608AAD6 =
+    0x0608AAD6u;  // fifth kind: motion mode 26, the hover; pushes R14, falls into 0608AAD8
 constexpr uint32_t F_0608AAD8 = 0x0608AAD8u;
 constexpr uint32_t F_0608ABA6 = 0x0608ABA6u;  // fifth kind: motion mode 27, the homing flight
 constexpr uint32_t F_0608AE48 = 0x0608AE48u;  // fifth kind: command recognisers
@@ -681,8 +694,8 @@ constexpr uint32_t F_0608B942 = 0x0608B942u;
 constexpr uint32_t F_0608B944 = 0x0608B944u;
 constexpr uint32_t F_0608B948 = 0x0608B948u;
 constexpr uint32_t F_0608B94A = 0x0608B94Au;
-constexpr uint32_t KIND5_COMMANDS_8 = 0x060D7892u;  // the fifth kind's command table of slot 8
-constexpr sh2_saves SAVES_0608AA90{14, SH2_PR};       // also 0608AAD6 (push chains)
+constexpr uint32_t KIND5_COMMANDS_8 = 0x060D7892u;           // the fifth kind's command table of slot 8
+constexpr sh2_saves SAVES_0608AA90{14, SH2_PR};              // also 0608AAD6 (push chains)
 constexpr sh2_saves SAVES_0608ABA6{14, 13, 12, 11, SH2_PR};  // and the three distances as stack longwords
 constexpr sh2_saves SAVES_0608AE48{SH2_PR, 4};
 constexpr sh2_saves SAVES_0608AFDE{14, 13, 12, 11, 10, 9, SH2_PR};  // and the held directions as a stack word
@@ -690,10 +703,10 @@ constexpr sh2_saves SAVES_0608B344{14, 13, 12, 11, 10, SH2_PR};     // a push ch
 constexpr sh2_saves SAVES_0608B52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain
 constexpr sh2_saves SAVES_0608B7F4{14, 13, 12, 11, 10, 9, SH2_PR};     // a push chain
 constexpr sh2_saves SAVES_0608B93E{14, 13, 12, 11, SH2_PR};            // a push chain, R0 = 124 first
-constexpr uint32_t KIND6_PARAMS = 0x060D8820u;  // actor_params of the sixth kind
-constexpr uint32_t F_0608B9DC = 0x0608B9DCu;  // sixth kind: its parameter block
-constexpr uint32_t F_0608B9EA = 0x0608B9EAu;  // sixth kind: action 23, mode 19
-constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;  // sixth kind: action 24, mode 21
+constexpr uint32_t KIND6_PARAMS = 0x060D8820u;                         // actor_params of the sixth kind
+constexpr uint32_t F_0608B9DC = 0x0608B9DCu;                           // sixth kind: its parameter block
+constexpr uint32_t F_0608B9EA = 0x0608B9EAu;                           // sixth kind: action 23, mode 19
+constexpr uint32_t F_0608BA1C = 0x0608BA1Cu;                           // sixth kind: action 24, mode 21
 constexpr uint32_t F_0608BA56 = 0x0608BA56u;  // sixth kind: action 184, mode 2, on the floor
 constexpr uint32_t F_0608BA8A = 0x0608BA8Au;  // sixth kind: action 54, mode 26
 constexpr uint32_t F_0608BAB2 = 0x0608BAB2u;  // sixth kind: action 160, mode 27, carried speed
@@ -719,10 +732,10 @@ constexpr uint32_t F_0608BFC6 = 0x0608BFC6u;  // sixth kind: action 230, mode 39
 constexpr uint32_t F_0608C000 = 0x0608C000u;  // sixth kind: action 231, mode 40, 64 points
 
 // The spell-casting kind's command recognisers.
-constexpr uint32_t F_06091070 = 0x06091070u;  // the kind's recognisers of actor R4 (push chain: R14)
-constexpr uint32_t F_06091072 = 0x06091072u;  // R14 pushed: pushes R13
-constexpr uint32_t F_06091074 = 0x06091074u;  // R14, R13 pushed: pushes PR
-constexpr uint32_t SPELL_COMMANDS_8 = 0x060D77E4u;   // the kind's command tables, slots 8 to 17
+constexpr uint32_t F_06091070 = 0x06091070u;        // the kind's recognisers of actor R4 (push chain: R14)
+constexpr uint32_t F_06091072 = 0x06091072u;        // R14 pushed: pushes R13
+constexpr uint32_t F_06091074 = 0x06091074u;        // R14, R13 pushed: pushes PR
+constexpr uint32_t SPELL_COMMANDS_8 = 0x060D77E4u;  // the kind's command tables, slots 8 to 17
 constexpr uint32_t SPELL_COMMANDS_10 = 0x060D7880u;
 constexpr uint32_t SPELL_COMMANDS_11 = 0x060D7892u;
 constexpr uint32_t SPELL_COMMANDS_14 = 0x060D7A2Au;
@@ -734,66 +747,68 @@ constexpr sh2_saves SAVES_06091070{14, 13, SH2_PR};
 // The perspective routines and the divider forms.
 constexpr uint32_t PERSPECTIVE_TABLE = 0x060D2254u;  // s16 factor of depth d at +2d, d = -128..767
 constexpr uint32_t PERSPECTIVE_FOCAL = 0x060DED4Cu;  // s16 focal length F
-constexpr uint32_t F_060D2040 = 0x060D2040u;  // the depth of size R4 seen at size R5, 16.16
-constexpr uint32_t F_060D2092 = 0x060D2092u;  // perspective scale of R4 at depth R5, same units
-constexpr uint32_t F_060D20D0 = 0x060D20D0u;  // perspective scale of the integer R4 at depth R5, 16.16
-constexpr uint32_t F_060D20F8 = 0x060D20F8u;  // the same by division only
-constexpr uint32_t F_060D2126 = 0x060D2126u;  // R0 = R4 / R5 on the divider
-constexpr uint32_t F_060D2130 = 0x060D2130u;  // R0 = (R6 : R4) / R5 on the divider
-constexpr uint32_t F_060D213C = 0x060D213Cu;  // R0 = (R4 x 65536) / R5
-constexpr sh2_saves SAVES_060D2008{SH2_PR};  // the division paths of the perspective routines
+constexpr uint32_t F_060D2040 = 0x060D2040u;         // the depth of size R4 seen at size R5, 16.16
+constexpr uint32_t F_060D2092 = 0x060D2092u;         // perspective scale of R4 at depth R5, same units
+constexpr uint32_t F_060D20D0 = 0x060D20D0u;         // perspective scale of the integer R4 at depth R5, 16.16
+constexpr uint32_t F_060D20F8 = 0x060D20F8u;         // the same by division only
+constexpr uint32_t F_060D2126 = 0x060D2126u;         // R0 = R4 / R5 on the divider
+constexpr uint32_t F_060D2130 = 0x060D2130u;         // R0 = (R6 : R4) / R5 on the divider
+constexpr uint32_t F_060D213C = 0x060D213Cu;         // R0 = (R4 x 65536) / R5
+constexpr sh2_saves SAVES_060D2008{SH2_PR};          // the division paths of the perspective routines
 
 // The spell-casting kind's per-frame framework: check dispatcher, motion dispatcher, reaction step.
 constexpr uint32_t F_06091852 = 0x06091852u;  // the kind's check dispatcher of actor R4
 constexpr uint32_t F_0609190A = 0x0609190Au;  // the kind's motion dispatcher: pushes R14, falls into 0609190C
 constexpr uint32_t F_0609190C = 0x0609190Cu;  // R14 pushed: pushes PR
-constexpr uint32_t F_06091A54 = 0x06091A54u;  // the kind's reaction step: pushes R14, R0 = 86, falls into 06091A58
-constexpr uint32_t F_06091A58 = 0x06091A58u;  // R14 pushed, R0 = 86: pushes PR
-constexpr uint32_t F_060910BE = 0x060910BEu;  // the kind's check of bit 0 (the standing checks' code)
-constexpr uint32_t F_06091550 = 0x06091550u;  // the kind's check of bit 2
-constexpr uint32_t F_060917F4 = 0x060917F4u;  // the kind's check of bit 4
-constexpr uint32_t F_06091270 = 0x06091270u;  // the kind's check of bit 1
-constexpr uint32_t F_060914CA = 0x060914CAu;  // the kind's check of bit 3
-constexpr uint32_t F_0608EB7A = 0x0608EB7Au;  // the kind's action 218, the idle turn
-constexpr uint32_t F_0608E9CA = 0x0608E9CAu;  // the kind's answer to reaction 54
-constexpr uint32_t F_0608E996 = 0x0608E996u;  // the kind's answer to reaction 184
-constexpr uint32_t F_0608EEF0 = 0x0608EEF0u;  // the kind's motion routine of stub 42
-constexpr uint32_t F_0608F094 = 0x0608F094u;  // the kind's stub 52
-constexpr uint32_t F_0608F26E = 0x0608F26Eu;  // the kind's stub 62
-constexpr uint32_t F_0608F468 = 0x0608F468u;  // the kind's stub 72
-constexpr uint32_t F_0608F6B0 = 0x0608F6B0u;  // the kind's stub 82
-constexpr uint32_t F_0608F9FA = 0x0608F9FAu;  // the kind's stub 92, the aura
-constexpr uint32_t F_0608FC8C = 0x0608FC8Cu;  // the kind's stub 102, the rise
-constexpr uint32_t F_0608FE4C = 0x0608FE4Cu;  // the kind's stub 112, the steered fall
-constexpr uint32_t F_0608FF1C = 0x0608FF1Cu;  // the kind's stub 122, the projectile fan
-constexpr uint32_t F_06090214 = 0x06090214u;  // the kind's stub 132, healing
-constexpr uint32_t F_06090472 = 0x06090472u;  // the kind's stub 142, healing
-constexpr uint32_t F_060906AC = 0x060906ACu;  // the kind's stub 152, the summoning
-constexpr uint32_t F_06090950 = 0x06090950u;  // the kind's stub 162, the stream
-constexpr uint32_t F_06090B1C = 0x06090B1Cu;  // the kind's stub 172, sky summon
-constexpr uint32_t F_06090CF4 = 0x06090CF4u;  // the kind's stub 180, sky summon
-constexpr uint32_t F_06090EC8 = 0x06090EC8u;  // the kind's stub 188, sky summon
-constexpr uint32_t F_0608EE64 = 0x0608EE64u;  // the kind's stub 196
+constexpr uint32_t F_06091A54 =
+    0x06091A54u;  // the kind's reaction step: pushes R14, R0 = 86, falls into 06091A58
+constexpr uint32_t F_06091A58 = 0x06091A58u;          // R14 pushed, R0 = 86: pushes PR
+constexpr uint32_t F_060910BE = 0x060910BEu;          // the kind's check of bit 0 (the standing checks' code)
+constexpr uint32_t F_06091550 = 0x06091550u;          // the kind's check of bit 2
+constexpr uint32_t F_060917F4 = 0x060917F4u;          // the kind's check of bit 4
+constexpr uint32_t F_06091270 = 0x06091270u;          // the kind's check of bit 1
+constexpr uint32_t F_060914CA = 0x060914CAu;          // the kind's check of bit 3
+constexpr uint32_t F_0608EB7A = 0x0608EB7Au;          // the kind's action 218, the idle turn
+constexpr uint32_t F_0608E9CA = 0x0608E9CAu;          // the kind's answer to reaction 54
+constexpr uint32_t F_0608E996 = 0x0608E996u;          // the kind's answer to reaction 184
+constexpr uint32_t F_0608EEF0 = 0x0608EEF0u;          // the kind's motion routine of stub 42
+constexpr uint32_t F_0608F094 = 0x0608F094u;          // the kind's stub 52
+constexpr uint32_t F_0608F26E = 0x0608F26Eu;          // the kind's stub 62
+constexpr uint32_t F_0608F468 = 0x0608F468u;          // the kind's stub 72
+constexpr uint32_t F_0608F6B0 = 0x0608F6B0u;          // the kind's stub 82
+constexpr uint32_t F_0608F9FA = 0x0608F9FAu;          // the kind's stub 92, the aura
+constexpr uint32_t F_0608FC8C = 0x0608FC8Cu;          // the kind's stub 102, the rise
+constexpr uint32_t F_0608FE4C = 0x0608FE4Cu;          // the kind's stub 112, the steered fall
+constexpr uint32_t F_0608FF1C = 0x0608FF1Cu;          // the kind's stub 122, the projectile fan
+constexpr uint32_t F_06090214 = 0x06090214u;          // the kind's stub 132, healing
+constexpr uint32_t F_06090472 = 0x06090472u;          // the kind's stub 142, healing
+constexpr uint32_t F_060906AC = 0x060906ACu;          // the kind's stub 152, the summoning
+constexpr uint32_t F_06090950 = 0x06090950u;          // the kind's stub 162, the stream
+constexpr uint32_t F_06090B1C = 0x06090B1Cu;          // the kind's stub 172, sky summon
+constexpr uint32_t F_06090CF4 = 0x06090CF4u;          // the kind's stub 180, sky summon
+constexpr uint32_t F_06090EC8 = 0x06090EC8u;          // the kind's stub 188, sky summon
+constexpr uint32_t F_0608EE64 = 0x0608EE64u;          // the kind's stub 196
 constexpr uint32_t SPELL_MOTION_TABLE = 0x0609192Cu;  // s16 per motion mode 26..45: stub offset from the base
 constexpr uint32_t SPELL_MOTION_BASE = 0x0609192Au;   // the branch base of the motion table
 constexpr uint32_t IDLE_BLOCK = 0x0601DD73u;          // kernel: u8, the idle turn only while 0
-constexpr sh2_saves SAVES_06091852{14, SH2_PR};  // also 0609190A and 06091A54 (push chains)
+constexpr sh2_saves SAVES_06091852{14, SH2_PR};       // also 0609190A and 06091A54 (push chains)
 // Rays, beams and their carriers, the beam glow, the overlay part and kind A's two specials.
-constexpr uint32_t F_0607E3FE = 0x0607E3FEu;  // handler of a rotating ray (two segments)
-constexpr uint32_t F_0607ECE6 = 0x0607ECE6u;  // handler of a ray carrier (one upright ray)
-constexpr uint32_t F_0607EA50 = 0x0607EA50u;  // handler of a ray wheel (three turning rays)
-constexpr uint32_t F_0607EF80 = 0x0607EF80u;  // handler of a beam's glow
-constexpr uint32_t F_0607FB76 = 0x0607FB76u;  // handler of an overlay part riding on its owner
-constexpr uint32_t F_0607F9FE = 0x0607F9FEu;  // the owner's stat bonus cleared, then its stats rebuilt
-constexpr uint32_t F_0607FABC = 0x0607FABCu;  // the owner's stat bonus given, then its stats rebuilt
-constexpr uint32_t F_060701E0 = 0x060701E0u;  // stats of a player's actor R4 from its character record
-constexpr uint32_t F_06064084 = 0x06064084u;  // publish the colour offset R4, R5, R6 and its targets
-constexpr uint32_t F_060640BA = 0x060640BAu;  // start the colour-offset ramp over R5 frames
-constexpr uint32_t PART_SETS = 0x060DF9C0u;      // 16-byte records: pattern, animation, box tables by kind
-constexpr uint32_t PART_CASES = 0x0607FC7Cu;     // s16 by part kind 1..78: set-up case offset from the base
-constexpr uint32_t PART_CASE_BASE = 0x0607FC6Eu; // the branch base of the set-up cases
-constexpr uint32_t FLAGS_DD80 = 0x0601DD80u;     // kernel: u32 flag longword (bit 0: the full-gauge glow)
-constexpr sh2_saves SAVES_0607E3FE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607F138; locals below
+constexpr uint32_t F_0607E3FE = 0x0607E3FEu;      // handler of a rotating ray (two segments)
+constexpr uint32_t F_0607ECE6 = 0x0607ECE6u;      // handler of a ray carrier (one upright ray)
+constexpr uint32_t F_0607EA50 = 0x0607EA50u;      // handler of a ray wheel (three turning rays)
+constexpr uint32_t F_0607EF80 = 0x0607EF80u;      // handler of a beam's glow
+constexpr uint32_t F_0607FB76 = 0x0607FB76u;      // handler of an overlay part riding on its owner
+constexpr uint32_t F_0607F9FE = 0x0607F9FEu;      // the owner's stat bonus cleared, then its stats rebuilt
+constexpr uint32_t F_0607FABC = 0x0607FABCu;      // the owner's stat bonus given, then its stats rebuilt
+constexpr uint32_t F_060701E0 = 0x060701E0u;      // stats of a player's actor R4 from its character record
+constexpr uint32_t F_06064084 = 0x06064084u;      // publish the colour offset R4, R5, R6 and its targets
+constexpr uint32_t F_060640BA = 0x060640BAu;      // start the colour-offset ramp over R5 frames
+constexpr uint32_t PART_SETS = 0x060DF9C0u;       // 16-byte records: pattern, animation, box tables by kind
+constexpr uint32_t PART_CASES = 0x0607FC7Cu;      // s16 by part kind 1..78: set-up case offset from the base
+constexpr uint32_t PART_CASE_BASE = 0x0607FC6Eu;  // the branch base of the set-up cases
+constexpr uint32_t FLAGS_DD80 = 0x0601DD80u;      // kernel: u32 flag longword (bit 0: the full-gauge glow)
+constexpr sh2_saves SAVES_0607E3FE{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // also 0607F138; locals below
 constexpr sh2_saves SAVES_0607ECE6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0607EA50{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0607EF80{14, 13, 12, 11, SH2_PR, SH2_MACL};
@@ -824,7 +839,7 @@ constexpr uint32_t F_0608F274 = 0x0608F274u;    // R14 pushed: pushes R13
 constexpr uint32_t F_0608F276 = 0x0608F276u;    // R14, R13 pushed: the body
 constexpr sh2_saves SAVES_0608EEF0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0608F094{14, 13, 12, SH2_PR, SH2_MACL};  // also 0608F468
-constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the drift as a stack word
+constexpr sh2_saves SAVES_0608F26E{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the drift as a stack word
 constexpr sh2_saves SAVES_0608F6B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two stack words
 // The sixth kind's motion routines of modes 26 to 34.
 constexpr uint32_t F_0608C03A = 0x0608C03Au;  // sixth kind: mode 26, the countdown into a paid move
@@ -840,7 +855,8 @@ constexpr uint32_t F_0608C4FC = 0x0608C4FCu;  // mode 33, the run that speeds up
 constexpr uint32_t F_0608C544 = 0x0608C544u;  // mode 34, the descent with the landing dust
 // The sixth kind's motion routines of modes 35 and 36.
 constexpr uint32_t F_0607DCD2 = 0x0607DCD2u;  // handler of a companion linked to its owner's +196
-constexpr uint32_t F_0608C62A = 0x0608C62Au;  // sixth kind: mode 35, the summon: R0 = 88, a push chain to 0608C63C
+constexpr uint32_t F_0608C62A =
+    0x0608C62Au;  // sixth kind: mode 35, the summon: R0 = 88, a push chain to 0608C63C
 constexpr uint32_t F_0608C62C = 0x0608C62Cu;  // pushes R14, R14 = R4
 constexpr uint32_t F_0608C630 = 0x0608C630u;  // R14 pushed: pushes R13
 constexpr uint32_t F_0608C632 = 0x0608C632u;  // and R12
@@ -852,12 +868,14 @@ constexpr uint32_t F_0608C63C = 0x0608C63Cu;  // the body: pushes PR and MACL
 constexpr uint32_t F_0608CA02 = 0x0608CA02u;  // mode 36, the flight with an after-image every second frame
 constexpr sh2_saves SAVES_0608C62A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // a push chain
 // Model objects, the ground shockwave and the healing area.
-constexpr uint32_t MODEL_TABLE = 0x060DC334u;  // quad models of the model object: u32 vertex list, u32 face list
+constexpr uint32_t MODEL_TABLE =
+    0x060DC334u;  // quad models of the model object: u32 vertex list, u32 face list
 constexpr uint32_t F_0607AF96 = 0x0607AF96u;  // model object step 21: the ground shockwave
 constexpr uint32_t F_0607BFCC = 0x0607BFCCu;  // model object step 27
 constexpr uint32_t F_0607C030 = 0x0607C030u;  // model object step 28
 constexpr uint32_t F_0607C3DC = 0x0607C3DCu;  // model object step 53: the healing area
-constexpr sh2_saves SAVES_0607D16C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96, 0607C3DC, 0607A5DC, 0607B546, 0607B976
+constexpr sh2_saves SAVES_0607D16C{
+    14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 0607AF96, 0607C3DC, 0607A5DC, 0607B546, 0607B976
 // Status effect tasks on an actor.
 constexpr uint32_t F_0607E060 = 0x0607E060u;  // status task of kind 10: while the owner is in mode 12
 constexpr sh2_saves SAVES_0607D932{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // also 0607DCD2 and 0607E060
@@ -895,21 +913,24 @@ constexpr uint32_t F_06081964 = 0x06081964u;
 constexpr uint32_t F_06081CCC = 0x06081CCCu;  // the control task's attack decision
 constexpr sh2_saves SAVES_06081954{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06081CCC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 12 bytes of locals
-constexpr sh2_saves SAVES_060826DE{14, 13, 12, SH2_PR, SH2_MACL};   // a push chain
+constexpr sh2_saves SAVES_060826DE{14, 13, 12, SH2_PR, SH2_MACL};      // a push chain
 constexpr sh2_saves SAVES_060828DC{14, SH2_PR};
 constexpr sh2_saves SAVES_06082A28{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06082BC0{14, 13, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_06082DB2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 33 to 35 (a push chain)
+constexpr sh2_saves SAVES_06082DB2{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};          // also 33 to 35 (a push chain)
 constexpr sh2_saves SAVES_06083CBA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
 // The sixth kind's motion routines of modes 38 to 40.
 constexpr uint32_t F_0608CE0C = 0x0608CE0Cu;  // sixth kind: mode 38, the spiral of landing objects
 constexpr uint32_t F_0608D034 = 0x0608D034u;  // mode 39, the companion, the ring of projectiles and the jump
-constexpr uint32_t F_0608D3E4 = 0x0608D3E4u;  // mode 40, the lines and the swinging stream: a push chain to 0608D3F0
+constexpr uint32_t F_0608D3E4 =
+    0x0608D3E4u;  // mode 40, the lines and the swinging stream: a push chain to 0608D3F0
 constexpr uint32_t F_0608D3EA = 0x0608D3EAu;  // R14 pushed, R14 = R4, R0 = 268: pushes R13
 constexpr uint32_t F_0608D3EC = 0x0608D3ECu;  // and R12
 constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
 constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
-constexpr sh2_saves SAVES_0608CE0C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
+constexpr sh2_saves SAVES_0608CE0C{14, 13,     12,
+                                   11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
 // The sixth kind's control routines: command recognisers, checks, dispatchers and reaction step.
 constexpr uint32_t F_0608CB0C = 0x0608CB0Cu;  // sixth kind: mode 37, the volley
 constexpr uint32_t F_0608D710 = 0x0608D710u;  // sixth kind: command recognisers, a push chain to 0608D714
@@ -925,7 +946,7 @@ constexpr uint32_t F_0608E084 = 0x0608E084u;  // sixth kind: motion dispatcher: 
 constexpr uint32_t F_0608E08A = 0x0608E08Au;  // R14 pushed: pushes PR
 constexpr uint32_t F_0608E1B8 = 0x0608E1B8u;  // sixth kind: reaction step: pushes R14, R0 = 86
 constexpr uint32_t F_0608E1BC = 0x0608E1BCu;  // R14 pushed, R0 = 86: pushes PR
-constexpr uint32_t KIND6_COMMANDS_8 = 0x060D7880u;   // the sixth kind's command tables, slots 8 to 17
+constexpr uint32_t KIND6_COMMANDS_8 = 0x060D7880u;  // the sixth kind's command tables, slots 8 to 17
 constexpr uint32_t KIND6_COMMANDS_9 = 0x060D77E4u;
 constexpr uint32_t KIND6_COMMANDS_12 = 0x060D7A2Au;
 constexpr uint32_t KIND6_COMMANDS_13 = 0x060D7A42u;
@@ -933,57 +954,61 @@ constexpr uint32_t KIND6_COMMANDS_14 = 0x060D776Cu;
 constexpr uint32_t KIND6_COMMANDS_15 = 0x060D779Cu;
 constexpr uint32_t KIND6_COMMANDS_16 = 0x060D7AAEu;
 constexpr uint32_t KIND6_COMMANDS_17 = 0x060D7AC6u;
-constexpr uint32_t KIND6_FLASH_2 = 0x060D7F08u;      // animation data of the sixth kind's bit-2 flash
-constexpr uint32_t KIND6_MOTIONS = 0x0608E0A8u;      // s16 x 15: branch offsets of modes 26 to 40 from 0608E0A4
+constexpr uint32_t KIND6_FLASH_2 = 0x060D7F08u;  // animation data of the sixth kind's bit-2 flash
+constexpr uint32_t KIND6_MOTIONS = 0x0608E0A8u;  // s16 x 15: branch offsets of modes 26 to 40 from 0608E0A4
 constexpr uint32_t KIND6_MOTION_BASE = 0x0608E0A4u;
 
 // The spell-casting kind's motion routines, checks, control and summoned objects; the arithmetic leaves.
-constexpr uint32_t F_060D1F88 = 0x060D1F88u;  // R0 = R4 << (R5 & 31)
-constexpr uint32_t F_060D2110 = 0x060D2110u;  // R0 = bits 47..16 of R4 x R5 (16.16 product)
-constexpr uint32_t F_060D211A = 0x060D211Au;  // R0 = bits 63..32 of R4 x R5
+constexpr uint32_t F_060D1F88 = 0x060D1F88u;     // R0 = R4 << (R5 & 31)
+constexpr uint32_t F_060D2110 = 0x060D2110u;     // R0 = bits 47..16 of R4 x R5 (16.16 product)
+constexpr uint32_t F_060D211A = 0x060D211Au;     // R0 = bits 63..32 of R4 x R5
 constexpr uint32_t SPELL_FLASH_2 = 0x060D7F6Cu;  // animation data of the kind's bit-2 flash
-constexpr uint32_t F_0608F9FC = 0x0608F9FCu;  // the aura: R0 = 88 set, pushes R14
-constexpr uint32_t F_0608F9FE = 0x0608F9FEu;  // R14 pushed: pushes R13
-constexpr uint32_t F_0608FA00 = 0x0608FA00u;  // R14, R13 pushed: pushes R12, R13 = R4
-constexpr uint32_t F_0608FA04 = 0x0608FA04u;  // R14 to R12 pushed: pushes R11
-constexpr uint32_t F_0608FA06 = 0x0608FA06u;  // R14 to R11 pushed: pushes R10
-constexpr uint32_t F_0608FA08 = 0x0608FA08u;  // R14 to R10 pushed: pushes PR and MACL, the body
-constexpr uint32_t F_06078DFE = 0x06078DFEu;  // handler of the aura object (212 bytes)
-constexpr uint32_t F_06090B22 = 0x06090B22u;  // mode 40: R3 = 0, R0 = 268 and R14 pushed: pushes R13
-constexpr uint32_t F_06090B24 = 0x06090B24u;  // R14, R13 pushed: pushes PR, the body
-constexpr uint32_t F_06090CF6 = 0x06090CF6u;  // mode 41: R14 pushed: pushes R13
-constexpr uint32_t F_06090CF8 = 0x06090CF8u;  // R14, R13 pushed: pushes PR, the body
-constexpr uint32_t F_06090ECE = 0x06090ECEu;  // mode 42: R1 = 256, R2 = 88 and R14 pushed: pushes R13
-constexpr uint32_t F_06090ED0 = 0x06090ED0u;  // R14, R13 pushed: pushes PR and MACL, the body
-constexpr uint32_t F_0609254A = 0x0609254Au;  // handler of the summoned sky objects (320 bytes)
-constexpr sh2_saves SAVES_0608F9FA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // a push chain; also 0608FC8C; 8 bytes of locals
-constexpr sh2_saves SAVES_0608FF1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 06090214 and 060906AC; and locals
+constexpr uint32_t F_0608F9FC = 0x0608F9FCu;     // the aura: R0 = 88 set, pushes R14
+constexpr uint32_t F_0608F9FE = 0x0608F9FEu;     // R14 pushed: pushes R13
+constexpr uint32_t F_0608FA00 = 0x0608FA00u;     // R14, R13 pushed: pushes R12, R13 = R4
+constexpr uint32_t F_0608FA04 = 0x0608FA04u;     // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0608FA06 = 0x0608FA06u;     // R14 to R11 pushed: pushes R10
+constexpr uint32_t F_0608FA08 = 0x0608FA08u;     // R14 to R10 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06078DFE = 0x06078DFEu;     // handler of the aura object (212 bytes)
+constexpr uint32_t F_06090B22 = 0x06090B22u;     // mode 40: R3 = 0, R0 = 268 and R14 pushed: pushes R13
+constexpr uint32_t F_06090B24 = 0x06090B24u;     // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090CF6 = 0x06090CF6u;     // mode 41: R14 pushed: pushes R13
+constexpr uint32_t F_06090CF8 = 0x06090CF8u;     // R14, R13 pushed: pushes PR, the body
+constexpr uint32_t F_06090ECE = 0x06090ECEu;     // mode 42: R1 = 256, R2 = 88 and R14 pushed: pushes R13
+constexpr uint32_t F_06090ED0 = 0x06090ED0u;     // R14, R13 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_0609254A = 0x0609254Au;     // handler of the summoned sky objects (320 bytes)
+constexpr sh2_saves SAVES_0608F9FA{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};  // a push chain; also 0608FC8C; 8 bytes of locals
+constexpr sh2_saves SAVES_0608FF1C{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};      // also 06090214 and 060906AC; and locals
 constexpr sh2_saves SAVES_06090950{14, 13, 12, SH2_PR, SH2_MACL};  // also 06090472; and the strength longword
-constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};  // push chains; also 06090CF4
-constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};  // a push chain; and the strength longword
+constexpr sh2_saves SAVES_06090B1C{14, 13, SH2_PR};                // push chains; also 06090CF4
+constexpr sh2_saves SAVES_06090EC8{14, 13, SH2_PR, SH2_MACL};      // a push chain; and the strength longword
 constexpr uint32_t F_0609217C = 0x0609217Cu;  // sky object R4: mode 1, the falling object that bounces once
-constexpr uint32_t F_060922E4 = 0x060922E4u;  // sky object R4: mode 2, the standing object that releases another
-constexpr uint32_t F_06092412 = 0x06092412u;  // sky object R4: mode 3, the heavy object that shakes the screen
+constexpr uint32_t F_060922E4 =
+    0x060922E4u;  // sky object R4: mode 2, the standing object that releases another
+constexpr uint32_t F_06092412 =
+    0x06092412u;  // sky object R4: mode 3, the heavy object that shakes the screen
 constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and box data of the sky objects
 constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
 constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
-constexpr uint32_t F_06091AB6 = 0x06091AB6u;  // the kind's control task R4: pushes R14
-constexpr uint32_t F_06091AB8 = 0x06091AB8u;  // R14 pushed: pushes R13, R14 = R4
-constexpr uint32_t F_06091ABC = 0x06091ABCu;  // R14, R13 pushed: pushes R12, R4 = 48
-constexpr uint32_t F_06091AC0 = 0x06091AC0u;  // R14 to R12 pushed: pushes PR, the body
-constexpr uint32_t F_06091BC8 = 0x06091BC8u;  // the kind's attack decisions of control task R4
+constexpr uint32_t F_06091AB6 = 0x06091AB6u;             // the kind's control task R4: pushes R14
+constexpr uint32_t F_06091AB8 = 0x06091AB8u;             // R14 pushed: pushes R13, R14 = R4
+constexpr uint32_t F_06091ABC = 0x06091ABCu;             // R14, R13 pushed: pushes R12, R4 = 48
+constexpr uint32_t F_06091AC0 = 0x06091AC0u;             // R14 to R12 pushed: pushes PR, the body
+constexpr uint32_t F_06091BC8 = 0x06091BC8u;             // the kind's attack decisions of control task R4
 constexpr sh2_saves SAVES_06091AB6{14, 13, 12, SH2_PR};  // a push chain
 constexpr sh2_saves SAVES_06091BC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the direction as a stack word
 // Stage tasks and display objects: floor shadows, object placement, selection window, popups, columns.
-constexpr uint32_t F_06077064 = 0x06077064u;  // handler of a floor shadow task
-constexpr uint32_t F_06076E2C = 0x06076E2Cu;  // handler of the object placement task
-constexpr uint32_t F_06076970 = 0x06076970u;  // placed object for placement task R4, entry index R5
-constexpr uint32_t F_06078A44 = 0x06078A44u;  // handler of the timed column: pushes R14, R14 = R4
-constexpr uint32_t F_06078A48 = 0x06078A48u;  // R14 pushed: pushes R13
-constexpr uint32_t F_06078A4A = 0x06078A4Au;  // R14, R13 pushed: pushes R12
-constexpr uint32_t F_06078A4C = 0x06078A4Cu;  // R14 to R12 pushed: pushes R11
-constexpr uint32_t F_06078A4E = 0x06078A4Eu;  // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06077064 = 0x06077064u;   // handler of a floor shadow task
+constexpr uint32_t F_06076E2C = 0x06076E2Cu;   // handler of the object placement task
+constexpr uint32_t F_06076970 = 0x06076970u;   // placed object for placement task R4, entry index R5
+constexpr uint32_t F_06078A44 = 0x06078A44u;   // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06078A48 = 0x06078A48u;   // R14 pushed: pushes R13
+constexpr uint32_t F_06078A4A = 0x06078A4Au;   // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06078A4C = 0x06078A4Cu;   // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06078A4E = 0x06078A4Eu;   // R14 to R11 pushed: pushes PR and MACL, the body
 constexpr uint32_t SPRITE_SETS = 0x060DF9C0u;  // 16-byte pattern-set records: pattern table, animation table
 constexpr uint32_t SHARED_MENU = 0x060D7D14u;  // the entry table of the shared selection list
 constexpr uint32_t COLOUR_GATE = 0x06028C38u;  // kernel: u8, non-zero lets the shadow set the colour offset

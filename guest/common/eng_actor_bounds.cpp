@@ -9,7 +9,9 @@ namespace {
 constexpr uint32_t MARGIN = 0x100000u, AHEAD = 0x500000u, POINTS = 32;
 
 // The touch bits cleared, then bit (0: right, 1: left) set.
-void touched(uint32_t a, uint32_t bit) { wr8(a + 279, (rd8(a + 279) & 0xFCu) | bit); }
+void touched(uint32_t a, uint32_t bit) {
+    wr8(a + 279, (rd8(a + 279) & 0xFCu) | bit);
+}
 
 // One camera point at the next free index; dropped when the lists are full.
 void camera_point(uint32_t cam, uint32_t x, uint32_t a) {
@@ -21,7 +23,9 @@ void camera_point(uint32_t cam, uint32_t x, uint32_t a) {
     wr8(cam, n + 1);
 }
 
-bool inside(uint32_t x, uint32_t lo, uint32_t hi) { return (int32_t)lo < (int32_t)x && (int32_t)x < (int32_t)hi; }
+bool inside(uint32_t x, uint32_t lo, uint32_t hi) {
+    return (int32_t)lo < (int32_t)x && (int32_t)x < (int32_t)hi;
+}
 
 }  // namespace
 

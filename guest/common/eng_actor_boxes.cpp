@@ -126,7 +126,9 @@ const box_list LIST_4{eng::BOX_COUNTS + 3, eng::BOXES_4, 20, 0x0606F98Cu};
 const box_list LIST_5{eng::BOX_COUNTS + 4, eng::BOXES_5, 24, 0x0606F1F4u};
 
 // The entry the count byte R6 selects in the array R7, of the list's size.
-uint32_t slot(sh2_ctx *c, uint32_t size) { return c->r[7] + size * rd8(c->r[6]); }
+uint32_t slot(sh2_ctx *c, uint32_t size) {
+    return c->r[7] + size * rd8(c->r[6]);
+}
 
 // One box of the description R5 for owner R4 into list L. Divisions go through the kernel (R1 / R0,
 // toward zero) with R13 = 0x10000 and R14 = 0x100; R8 holds the partial centre across them.
@@ -152,8 +154,10 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
     c->r[0] = c->r[14];
     GCALL(c, k0::F_0601B6A0, img(m, ret));
     ret += 8;
-    if (rd8(c->r[4] + 187) == 0) c->r[8] += c->r[0];
-    else c->r[8] -= c->r[0];
+    if (rd8(c->r[4] + 187) == 0)
+        c->r[8] += c->r[0];
+    else
+        c->r[8] -= c->r[0];
     wr16(slot(c, L.size) + 6, c->r[8]);
     // Centre height and depth, never mirrored.
     for (uint32_t k = 0; k < 2; ++k) {
@@ -193,8 +197,18 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
 
 }  // namespace
 
-void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_1); }
-void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_2); }
-void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_3); }
-void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_4); }
-void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { append_box(c, m, LIST_5); }
+void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    append_box(c, m, LIST_1);
+}
+void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    append_box(c, m, LIST_2);
+}
+void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    append_box(c, m, LIST_3);
+}
+void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    append_box(c, m, LIST_4);
+}
+void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    append_box(c, m, LIST_5);
+}

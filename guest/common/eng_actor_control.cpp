@@ -12,15 +12,17 @@ constexpr uint32_t LINE_BACK = 0xC00000u;  // the depth of the last depth line
 
 struct variant {
     uint32_t entry;
-    bool in_front;       // aim at the point 0x600000 in front of the target, no random line switch
-    uint32_t approach;   // the X distance from which the actor walks
-    uint32_t far;        // beyond this X distance the command of slot 2 or 3 is marked as entered
+    bool in_front;      // aim at the point 0x600000 in front of the target, no random line switch
+    uint32_t approach;  // the X distance from which the actor walks
+    uint32_t far;       // beyond this X distance the command of slot 2 or 3 is marked as entered
 };
 const variant V_0606D806{eng::F_0606D806, false, 0x300000u, 0x1800000u};
 const variant V_0606D9AC{eng::F_0606D9AC, false, 0x300000u, 0xC00000u};
 const variant V_0606DB60{eng::F_0606DB60, true, 0x100000u, 0xC00000u};
 
-bool presses_in(uint32_t action) { return (action >= 100 && action <= 104) || action == 111 || action == 113; }
+bool presses_in(uint32_t action) {
+    return (action >= 100 && action <= 104) || action == 111 || action == 113;
+}
 
 // One control step, its frame pushed from save `from` on. R14 = the record, R13 = the actor A, R12 = the
 // target B, R9 = A's X, R8 = the X aimed at, R11 = |dX|, R10 = |ddepth|; the variant with the random line
@@ -91,7 +93,8 @@ line_switch:
 line_step:
     c->r[2] = rd32(c->r[12] + 132);
     c->r[3] = rd32(c->r[13] + 132);
-    if ((int32_t)c->r[3] > (int32_t)c->r[2] && (int32_t)c->r[2] >= 0 && (int32_t)c->r[2] <= (int32_t)LINE_BACK)
+    if ((int32_t)c->r[3] > (int32_t)c->r[2] && (int32_t)c->r[2] >= 0 &&
+        (int32_t)c->r[2] <= (int32_t)LINE_BACK)
         wr16(c->r[13] + 418, 0x8000);
     else
         wr16(c->r[13] + 418, 0x0800);
@@ -108,18 +111,30 @@ done:
 // (PR pushed); an entry into the chain reads the X at the R0 it is given.
 void eng_0606D806(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0606D806) c->r[0] = 124;
-    else if (entry == eng::F_0606D80A) from = 1;
-    else if (entry == eng::F_0606D80C) from = 2;
-    else if (entry == eng::F_0606D80E) from = 3;
-    else if (entry == eng::F_0606D810) from = 4;
-    else if (entry == eng::F_0606D812) from = 5;
-    else if (entry == eng::F_0606D814) from = 6;
-    else if (entry == eng::F_0606D816) from = 7;
+    if (entry == eng::F_0606D806)
+        c->r[0] = 124;
+    else if (entry == eng::F_0606D80A)
+        from = 1;
+    else if (entry == eng::F_0606D80C)
+        from = 2;
+    else if (entry == eng::F_0606D80E)
+        from = 3;
+    else if (entry == eng::F_0606D810)
+        from = 4;
+    else if (entry == eng::F_0606D812)
+        from = 5;
+    else if (entry == eng::F_0606D814)
+        from = 6;
+    else if (entry == eng::F_0606D816)
+        from = 7;
     control(c, m, V_0606D806, from, c->r[0]);
 }
-void eng_0606D9AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { control(c, m, V_0606D9AC, 0, 124); }
-void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) { control(c, m, V_0606DB60, 0, 124); }
+void eng_0606D9AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    control(c, m, V_0606D9AC, 0, 124);
+}
+void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    control(c, m, V_0606DB60, 0, 124);
+}
 
 // 0606DCF0 (canonical): guard reaction. While the timer +26 runs, it counts down and the guard button is
 // held (+418 = 2, +420 = +422 = 0); then, when the success roll passes, a draw not divisible by 3, the

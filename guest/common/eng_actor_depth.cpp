@@ -9,7 +9,9 @@ namespace {
 constexpr uint32_t PLANE = 0x600000u, TOP = 0xC00000u;
 constexpr uint16_t LOWER = 0x8000u, HIGHER = 0x0800u;
 
-bool on_plane(uint32_t d) { return d == 0 || d == PLANE || d == TOP; }
+bool on_plane(uint32_t d) {
+    return d == 0 || d == PLANE || d == TOP;
+}
 
 // A rule that applies: the action, the target depth and the current X as the target X (R13).
 void target(sh2_ctx *c, uint8_t action, uint32_t depth) {
@@ -31,8 +33,10 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606D354);
         RTS(c);
     }
-    if ((c->r[3] & 0x2000u) && (c->r[3] & 0x0020u)) c->r[3] |= LOWER;
-    else c->r[3] |= HIGHER;
+    if ((c->r[3] & 0x2000u) && (c->r[3] & 0x0020u))
+        c->r[3] |= LOWER;
+    else
+        c->r[3] |= HIGHER;
     wr16(c->r[14] + 418, c->r[3]);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606D37Eu));
@@ -51,8 +55,10 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[0] = PLANE;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0606D3F0u));
         c->r[0] *= PLANE;
-        if ((int32_t)rd32(c->r[14] + 132) > (int32_t)TOP) target(c, 51, c->r[0] - PLANE);
-        else target(c, 50, c->r[0] + PLANE);
+        if ((int32_t)rd32(c->r[14] + 132) > (int32_t)TOP)
+            target(c, 51, c->r[0] - PLANE);
+        else
+            target(c, 50, c->r[0] + PLANE);
     }
     if (rd32(c->r[14] + 132) == TOP && (rd16(c->r[14] + 418) & LOWER)) target(c, 51, PLANE);
     if (rd32(c->r[14] + 132) == PLANE && (rd16(c->r[14] + 418) & LOWER)) target(c, 51, 0);
@@ -62,8 +68,10 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[0] = PLANE;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0606D45Au));
         c->r[0] *= PLANE;
-        if ((int32_t)rd32(c->r[14] + 132) < 0) target(c, 50, c->r[0] + PLANE);
-        else target(c, 51, c->r[0] - PLANE);
+        if ((int32_t)rd32(c->r[14] + 132) < 0)
+            target(c, 50, c->r[0] + PLANE);
+        else
+            target(c, 51, c->r[0] - PLANE);
     }
     if (rd16(c->r[14] + 418) & 0x0040u) {
         wr8(c->r[14] + 187, 1);

@@ -16,51 +16,54 @@ constexpr uint32_t RET_BOLT = eng::F_06070840 + 0xC0;
 constexpr uint32_t RET_ARC = eng::F_06070ABA + 0x18E;
 
 // The depth in pixels of a point whose depth is the longword at a: (Z + camera depth) >> 16.
-uint32_t depth_of(const sh2_reloc *m, uint32_t a) { return shar(rd32(a) + rd32(bss(m, eng::CAMERA) + 396), 16); }
+uint32_t depth_of(const sh2_reloc *m, uint32_t a) {
+    return shar(rd32(a) + rd32(bss(m, eng::CAMERA) + 396), 16);
+}
 
 // Out of the region the bolt and the arc may reach: 256 pixels beyond the screen edges in X, the height
 // outside -0x3000000..0, the depth outside -0x1000000..0x4000000 (16.16, signed).
 bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
     const uint32_t cam = bss(m, eng::CAMERA);
-    return (int32_t)x < (int32_t)(rd32(cam + 408) - 0x1000000u) || (int32_t)x > (int32_t)(rd32(cam + 412) + 0x1000000u) ||
-           (int32_t)y < -0x3000000 || (int32_t)y > 0 || (int32_t)z > 0x4000000 || (int32_t)z < -0x1000000;
+    return (int32_t)x < (int32_t)(rd32(cam + 408) - 0x1000000u) ||
+           (int32_t)x > (int32_t)(rd32(cam + 412) + 0x1000000u) || (int32_t)y < -0x3000000 ||
+           (int32_t)y > 0 || (int32_t)z > 0x4000000 || (int32_t)z < -0x1000000;
 }
 
 }  // namespace
 
 // One screen coordinate of the point whose longword is at `at`, its depth at `z_at`: centre + the
 // perspective of (value - the camera's at cam_off), stored as a halfword at `to`.
-#define PROJECT(c, m, at, z_at, cam_off, centre, to, ret)                                  \
-    do {                                                                                   \
-        (c)->r[4] = rd32(at) - rd32(bss((m), eng::CAMERA) + (cam_off));                    \
-        (c)->r[5] = depth_of((m), (z_at));                                                 \
-        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                           \
-        (ret) += 8;                                                                        \
-        wr16((to), (c)->r[0] + (centre));                                                  \
+#define PROJECT(c, m, at, z_at, cam_off, centre, to, ret)                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = rd32(at) - rd32(bss((m), eng::CAMERA) + (cam_off));                                      \
+        (c)->r[5] = depth_of((m), (z_at));                                                                   \
+        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                                              \
+        (ret) += 8;                                                                                          \
+        wr16((to), (c)->r[0] + (centre));                                                                    \
     } while (0)
 
 // A segment from the point at `a` to the point at `b` (three longwords each, addresses computed anew
 // after each call) through the point block at `blk`: its four coordinates, the priority from the first
 // point's depth + 400, then the line command (R4 = priority, R5 = the draw mode, R6 = the colour, R7 =
 // the block, a zero stack word pushed for the call).
-#define SEGMENT(c, m, a, b, blk, mode, ret)                                                \
-    do {                                                                                   \
-        PROJECT(c, m, (a), (a) + 8, 388, 160, (blk), ret);                                 \
-        PROJECT(c, m, (a) + 4, (a) + 8, 392, 112, (blk) + 2, ret);                         \
-        PROJECT(c, m, (b), (b) + 8, 388, 160, (blk) + 4, ret);                             \
-        PROJECT(c, m, (b) + 4, (b) + 8, 392, 112, (blk) + 6, ret);                         \
-        (c)->r[4] = 0x02000000u;                                                           \
-        (c)->r[5] = depth_of((m), (a) + 8) + 400;                                          \
-        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                           \
-        (ret) += 8;                                                                        \
-        (c)->r[4] = (c)->r[0];                                                             \
-        (c)->r[5] = (mode);                                                                \
-        (c)->r[6] = rds16((c)->r[14] + 24);                                                \
-        (c)->r[7] = (blk);                                                                 \
-        push((c), 0);                                                                      \
-        GCALL((c), eng::F_0600A9C0, img((m), (ret)));                                      \
-        (ret) += 8;                                                                        \
-        (c)->r[15] += 4;                                                                   \
+#define SEGMENT(c, m, a, b, blk, mode, ret)                                                                  \
+    do {                                                                                                     \
+        PROJECT(c, m, (a), (a) + 8, 388, 160, (blk), ret);                                                   \
+        PROJECT(c, m, (a) + 4, (a) + 8, 392, 112, (blk) + 2, ret);                                           \
+        PROJECT(c, m, (b), (b) + 8, 388, 160, (blk) + 4, ret);                                               \
+        PROJECT(c, m, (b) + 4, (b) + 8, 392, 112, (blk) + 6, ret);                                           \
+        (c)->r[4] = 0x02000000u;                                                                             \
+        (c)->r[5] = depth_of((m), (a) + 8) + 400;                                                            \
+        GCALL((c), img((m), eng::F_060D2054), img((m), (ret)));                                              \
+        (ret) += 8;                                                                                          \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        (c)->r[5] = (mode);                                                                                  \
+        (c)->r[6] = rds16((c)->r[14] + 24);                                                                  \
+        (c)->r[7] = (blk);                                                                                   \
+        push((c), 0);                                                                                        \
+        GCALL((c), eng::F_0600A9C0, img((m), (ret)));                                                        \
+        (ret) += 8;                                                                                          \
+        (c)->r[15] += 4;                                                                                     \
     } while (0)
 
 // 06070E98 (canonical): one line from the request's first point to its second, in its colour; nothing
@@ -90,13 +93,20 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06070840) {
         c->r[0] = 32;
         c->r[3] = DRAW_MODE;
-    } else if (entry == eng::F_06070846) from = 1;
-    else if (entry == eng::F_06070848) from = 2;
-    else if (entry == eng::F_0607084A) from = 3;
-    else if (entry == eng::F_0607084C) from = 4;
-    else if (entry == eng::F_0607084E) from = 5;
-    else if (entry == eng::F_06070850) from = 6;
-    else if (entry == eng::F_06070852) from = 7;
+    } else if (entry == eng::F_06070846)
+        from = 1;
+    else if (entry == eng::F_06070848)
+        from = 2;
+    else if (entry == eng::F_0607084A)
+        from = 3;
+    else if (entry == eng::F_0607084C)
+        from = 4;
+    else if (entry == eng::F_0607084E)
+        from = 5;
+    else if (entry == eng::F_06070850)
+        from = 6;
+    else if (entry == eng::F_06070852)
+        from = 7;
     push_saves(c, eng::SAVES_06070840, from);
     c->r[15] -= 68;
     wr16(c->r[15] + c->r[0], c->r[3]);
@@ -175,7 +185,8 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 0xC0000;
     GCALL(c, k0::F_0601B86C, img(m, 0x06070AF8u));
     c->r[10] = c->r[0] - 0x60000u;
-    c->r[9] = ((int32_t)c->r[12] > 0 ? 1u : 0u) | ((int32_t)c->r[11] > 0 ? 2u : 0u) | ((int32_t)c->r[10] > 0 ? 4u : 0u);
+    c->r[9] = ((int32_t)c->r[12] > 0 ? 1u : 0u) | ((int32_t)c->r[11] > 0 ? 2u : 0u) |
+              ((int32_t)c->r[10] > 0 ? 4u : 0u);
     for (uint32_t k = 0; k < 12; k += 4) {
         wr32(c->r[15] + k, rd32(c->r[14] + k));
         wr32(c->r[15] + 12 + k, rd32(c->r[14] + k));

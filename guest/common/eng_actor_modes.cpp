@@ -23,8 +23,10 @@ void timed_countdown(uint32_t a) {
 void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     wr32(a + 132, rd32(a + 132) + rd32(a + 144));
-    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + 187) == 0)
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
     wr32(a + 140, rd32(a + 140) + rd32(a + 152));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) RTS(c);
@@ -90,8 +92,10 @@ void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606BA46);
         RTS(c);
     }
-    if (rd8(c->r[14] + 187) == 0) wr32(c->r[14] + 124, rd32(c->r[14] + 124) + rd32(c->r[14] + 136));
-    else wr32(c->r[14] + 124, rd32(c->r[14] + 124) - rd32(c->r[14] + 136));
+    if (rd8(c->r[14] + 187) == 0)
+        wr32(c->r[14] + 124, rd32(c->r[14] + 124) + rd32(c->r[14] + 136));
+    else
+        wr32(c->r[14] + 124, rd32(c->r[14] + 124) - rd32(c->r[14] + 136));
     wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
     wr32(c->r[14] + 136, rd32(c->r[14] + 136) + rd32(c->r[14] + 148));
     c->r[4] = rd32(c->r[14] + 136) & 0xFFFF0000u;

@@ -47,8 +47,10 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r) {
     if (r.dir != P_NONE) {
         c->r[3] = (rd8(c->r[14] + 276) >> 1) << 16;
         c->r[2] = 0xA000;
-        if (r.dir == P_BACK) c->r[3] = 0u - c->r[3];
-        else c->r[2] = 0u - c->r[2];
+        if (r.dir == P_BACK)
+            c->r[3] = 0u - c->r[3];
+        else
+            c->r[2] = 0u - c->r[2];
         wr32(c->r[14] + 136, c->r[3]);
         wr32(c->r[14] + 148, c->r[2]);
     }
@@ -58,17 +60,39 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r) {
 
 }  // namespace
 
-void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C264); }
-void eng_0606C38E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C38E); }
-void eng_0606C346(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C346); }
-void eng_0606C2D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C2D4); }
-void eng_0606C418(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C418); }
-void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C462); }
-void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C31A); }
-void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C3D4); }
-void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C4AA); }
-void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C4F8); }
-void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { light_reaction(c, m, L_0606C55C); }
+void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C264);
+}
+void eng_0606C38E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C38E);
+}
+void eng_0606C346(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C346);
+}
+void eng_0606C2D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C2D4);
+}
+void eng_0606C418(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C418);
+}
+void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C462);
+}
+void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C31A);
+}
+void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C3D4);
+}
+void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C4AA);
+}
+void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C4F8);
+}
+void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    light_reaction(c, m, L_0606C55C);
+}
 
 // 0606C5AC (canonical): the knock-back accelerations of actor R4 from the weight w of its parameter
 // block: +148 = 0x300000 / (w + 128), +152 = 0x480000 / (w + 128) (kernel divide, toward zero).
@@ -104,13 +128,13 @@ enum knock_flags : uint16_t {
     K_HALVE152 = 2048,  // +152 halved after the launch
 };
 enum launch : uint8_t {
-    S_NONE,   // not written
-    S_FIXED,  // the value
-    S_UP,     // -K(d, acceleration)
-    S_DOWN,   // +K(d, acceleration)
+    S_NONE,       // not written
+    S_FIXED,      // the value
+    S_UP,         // -K(d, acceleration)
+    S_DOWN,       // +K(d, acceleration)
     S_BY_FACING,  // X: -K backward, +K forward
-    S_POW2,   // X: (+148 / 64) x 128 x strength, signed by the direction
-    S_8G,     // height: -(8 x +152)
+    S_POW2,       // X: (+148 / 64) x 128 x strength, signed by the direction
+    S_8G,         // height: -(8 x +152)
 };
 struct knock {
     uint32_t entry;
@@ -124,40 +148,100 @@ struct knock {
     uint32_t vy;
     uint32_t set152;  // 0: not written
 };
-const knock K_0606C6AC{eng::F_0606C6AC, 100, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
-const knock K_0606C794{eng::F_0606C794, 100, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
-const knock K_0606C87E{eng::F_0606C87E, 99, 9, K_TIMER | K_CARRY0, S_FIXED, 0, 0xFFFE0000u, S_FIXED, 0, 0xFFFC0000u, 0x6000};
-const knock K_0606C8E0{eng::F_0606C8E0, 99, 9, K_TIMER | K_CARRY0, S_FIXED, 0, 0x00020000u, S_FIXED, 0, 0xFFFC0000u, 0x6000};
-const knock K_0606C91E{eng::F_0606C91E, 111, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 3, 0, S_UP, 3, 0, 0};
-const knock K_0606CA00{eng::F_0606CA00, 111, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD, S_BY_FACING, 3, 0, S_UP, 3, 0, 0};
-const knock K_0606CDC0{eng::F_0606CDC0, 102, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152, S_POW2, 2, 0, S_8G, 0, 0, 0};
-const knock K_0606CE58{eng::F_0606CE58, 113, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152 | K_FORWARD, S_POW2, 2, 0, S_8G, 0, 0, 0};
-const knock K_0606CF02{eng::F_0606CF02, 103, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_UP, 3, 0, 0};
-const knock K_0606CF88{eng::F_0606CF88, 104, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_DOWN, 3, 0, 0};
-const knock K_0606CAE8{eng::F_0606CAE8, 111, 10, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 4, 0, S_UP, 4, 0, 0};
-const knock K_0606CB84{eng::F_0606CB84, 111, 10, K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD, S_BY_FACING, 4, 0, S_UP, 4, 0, 0};
-const knock K_0606CC3C{eng::F_0606CC3C, 111, 11, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
-const knock K_0606CCD8{eng::F_0606CCD8, 111, 11, K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
+const knock K_0606C6AC{
+    eng::F_0606C6AC, 100, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
+const knock K_0606C794{eng::F_0606C794,
+                       100,
+                       9,
+                       K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD,
+                       S_BY_FACING,
+                       6,
+                       0,
+                       S_UP,
+                       6,
+                       0,
+                       0};
+const knock K_0606C87E{eng::F_0606C87E, 99,      9, K_TIMER | K_CARRY0, S_FIXED, 0,
+                       0xFFFE0000u,     S_FIXED, 0, 0xFFFC0000u,        0x6000};
+const knock K_0606C8E0{eng::F_0606C8E0, 99,      9, K_TIMER | K_CARRY0, S_FIXED, 0,
+                       0x00020000u,     S_FIXED, 0, 0xFFFC0000u,        0x6000};
+const knock K_0606C91E{
+    eng::F_0606C91E, 111, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 3, 0, S_UP, 3, 0, 0};
+const knock K_0606CA00{eng::F_0606CA00,
+                       111,
+                       9,
+                       K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD,
+                       S_BY_FACING,
+                       3,
+                       0,
+                       S_UP,
+                       3,
+                       0,
+                       0};
+const knock K_0606CDC0{
+    eng::F_0606CDC0, 102, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152, S_POW2, 2, 0, S_8G, 0, 0, 0};
+const knock K_0606CE58{eng::F_0606CE58,
+                       113,
+                       9,
+                       K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152 | K_FORWARD,
+                       S_POW2,
+                       2,
+                       0,
+                       S_8G,
+                       0,
+                       0,
+                       0};
+const knock K_0606CF02{
+    eng::F_0606CF02, 103, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_UP, 3, 0, 0};
+const knock K_0606CF88{
+    eng::F_0606CF88, 104, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_DOWN, 3, 0, 0};
+const knock K_0606CAE8{
+    eng::F_0606CAE8, 111, 10, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 4, 0, S_UP, 4, 0, 0};
+const knock K_0606CB84{eng::F_0606CB84,
+                       111,
+                       10,
+                       K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD,
+                       S_BY_FACING,
+                       4,
+                       0,
+                       S_UP,
+                       4,
+                       0,
+                       0};
+const knock K_0606CC3C{
+    eng::F_0606CC3C, 111, 11, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
+const knock K_0606CCD8{eng::F_0606CCD8,
+                       111,
+                       11,
+                       K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD,
+                       S_BY_FACING,
+                       6,
+                       0,
+                       S_UP,
+                       6,
+                       0,
+                       0};
 const knock K_0606CD7A{eng::F_0606CD7A, 115, 12, K_CAPTURE, S_NONE, 0, 0, S_NONE, 0, 0, 0x3800};
 const knock K_0606D020{eng::F_0606D020, 115, 2, K_POINTS | K_CARRY0, S_NONE, 0, 0, S_NONE, 0, 0, 0};
 const knock K_0606D052{eng::F_0606D052, 116, 13, K_POINTS | K_CARRY0, S_NONE, 0, 0, S_NONE, 0, 0, 0};
-const knock K_0606C5DE{eng::F_0606C5DE, 117, 9, K_TIMER | K_CARRY0 | K_CONTACT | K_WEIGHT, S_BY_FACING, 3, 0, S_UP, 6, 0, 0};
+const knock K_0606C5DE{
+    eng::F_0606C5DE, 117, 9, K_TIMER | K_CARRY0 | K_CONTACT | K_WEIGHT, S_BY_FACING, 3, 0, S_UP, 6, 0, 0};
 const knock K_0606C85E{eng::F_0606C85E, 105, 9, K_RESET_ONLY, S_NONE, 0, 0, S_NONE, 0, 0, 0};
 
 // R0 = K(d, a) = ((strength x 65536 / d) / 256) x (a / 64), the first two divisions by the kernel, the
 // last toward zero, the product's low 32 bits; a = the longword at actor R14 + a_at (read after the calls).
-#define KNOCK_PRODUCT(c, m, d, a_at, ret)                                         \
-    do {                                                                          \
-        (c)->r[1] = rd8((c)->r[14] + 276) << 16;                                  \
-        (c)->r[0] = (d);                                                          \
-        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                              \
-        (ret) += 6;                                                               \
-        (c)->r[1] = (c)->r[0];                                                    \
-        (c)->r[0] = 256;                                                          \
-        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                              \
-        (ret) += 6;                                                               \
-        (c)->r[3] = (uint32_t)((int32_t)rd32((c)->r[14] + (a_at)) / 64);          \
-        (c)->r[0] *= (c)->r[3];                                                   \
+#define KNOCK_PRODUCT(c, m, d, a_at, ret)                                                                    \
+    do {                                                                                                     \
+        (c)->r[1] = rd8((c)->r[14] + 276) << 16;                                                             \
+        (c)->r[0] = (d);                                                                                     \
+        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                                                         \
+        (ret) += 6;                                                                                          \
+        (c)->r[1] = (c)->r[0];                                                                               \
+        (c)->r[0] = 256;                                                                                     \
+        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                                                         \
+        (ret) += 6;                                                                                          \
+        (c)->r[3] = (uint32_t)((int32_t)rd32((c)->r[14] + (a_at)) / 64);                                     \
+        (c)->r[0] *= (c)->r[3];                                                                              \
     } while (0)
 
 // The knock-back reaction of row k on actor R4.
@@ -192,9 +276,7 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     }
     // The launch: X first, then the height.
     switch (k.x) {
-    case S_FIXED:
-        wr32(c->r[14] + 136, k.vx);
-        break;
+    case S_FIXED: wr32(c->r[14] + 136, k.vx); break;
     case S_BY_FACING:
         KNOCK_PRODUCT(c, m, k.dx, 148, ret);
         if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
@@ -205,24 +287,18 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
         if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
         wr32(c->r[14] + 136, c->r[0]);
         break;
-    default:
-        break;
+    default: break;
     }
     switch (k.y) {
-    case S_FIXED:
-        wr32(c->r[14] + 140, k.vy);
-        break;
+    case S_FIXED: wr32(c->r[14] + 140, k.vy); break;
     case S_UP:
     case S_DOWN:
         KNOCK_PRODUCT(c, m, k.dy, 152, ret);
         if (k.y == S_UP) c->r[0] = 0u - c->r[0];
         wr32(c->r[14] + 140, c->r[0]);
         break;
-    case S_8G:
-        wr32(c->r[14] + 140, 0u - 8u * rd32(c->r[14] + 152));
-        break;
-    default:
-        break;
+    case S_8G: wr32(c->r[14] + 140, 0u - 8u * rd32(c->r[14] + 152)); break;
+    default: break;
     }
     if (k.flags & K_FORWARD) wr32(c->r[14] + 148, 0u - rd32(c->r[14] + 148));
     if (k.flags & K_HALVE152) wr32(c->r[14] + 152, (uint32_t)((int32_t)rd32(c->r[14] + 152) / 2));
@@ -250,22 +326,60 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
 
 }  // namespace
 
-void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C6AC); }
-void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C794); }
-void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C87E); }
-void eng_0606C8E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C8E0); }
-void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C91E); }
-void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CA00); }
-void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CDC0); }
-void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CE58); }
-void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CF02); }
-void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CF88); }
-void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CAE8); }
-void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CB84); }
-void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CC3C); }
-void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CCD8); }
-void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606CD7A); }
-void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606D020); }
-void eng_0606D052(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606D052); }
-void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C5DE); }
-void eng_0606C85E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { knock_back(c, m, K_0606C85E); }
+void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C6AC);
+}
+void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C794);
+}
+void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C87E);
+}
+void eng_0606C8E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C8E0);
+}
+void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C91E);
+}
+void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CA00);
+}
+void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CDC0);
+}
+void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CE58);
+}
+void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CF02);
+}
+void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CF88);
+}
+void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CAE8);
+}
+void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CB84);
+}
+void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CC3C);
+}
+void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CCD8);
+}
+void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606CD7A);
+}
+void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606D020);
+}
+void eng_0606D052(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606D052);
+}
+void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C5DE);
+}
+void eng_0606C85E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    knock_back(c, m, K_0606C85E);
+}

@@ -14,7 +14,9 @@ void response_code(sh2_ctx *c) {
     if (c->r[4] >= 8 && c->r[4] <= 12) c->r[14] = (c->r[1] >> (2 * (c->r[4] - 7))) & 3u;
 }
 
-uint32_t half(uint32_t v) { return (uint32_t)((int32_t)(int16_t)(uint16_t)v / 2); }
+uint32_t half(uint32_t v) {
+    return (uint32_t)((int32_t)(int16_t)(uint16_t)v / 2);
+}
 
 }  // namespace
 

@@ -65,9 +65,15 @@ void nearest(sh2_ctx *c, const sh2_reloc *m, const search &s) {
 
 }  // namespace
 
-void eng_0606FB20(sh2_ctx *c, const sh2_reloc *m, uint32_t) { nearest(c, m, S_0606FB20); }
-void eng_0606FC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { nearest(c, m, S_0606FC0C); }
-void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { nearest(c, m, S_0606FCF4); }
+void eng_0606FB20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    nearest(c, m, S_0606FB20);
+}
+void eng_0606FC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    nearest(c, m, S_0606FC0C);
+}
+void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    nearest(c, m, S_0606FCF4);
+}
 
 // 0606FFF6 (canonical): actor R4 turns toward target R5: held +418 = 0x80 (newly pressed +420 = 0) when
 // the target lies at larger X and the actor faces smaller X (facing 1); 0x40 when it lies at smaller X
@@ -99,8 +105,8 @@ const search R_0606FE9C{eng::F_0606FE9C, SAME_SIDE, 32};
 const search R_0606FF64{eng::F_0606FF64, PLAYER, 3};
 
 // A random eligible candidate of searcher R4, its frame already pushed: the candidates in slot order in
-// a stack array of one word per slot, the count in R14, the slot in R13, the candidate in R12; no draw when there is none
-// (R0 = 0), else candidate (random number mod count), the remainder unsigned by the kernel.
+// a stack array of one word per slot, the count in R14, the slot in R13, the candidate in R12; no draw when
+// there is none (R0 = 0), else candidate (random number mod count), the remainder unsigned by the kernel.
 void random_pick(sh2_ctx *c, const sh2_reloc *m, const search &s, const sh2_saves &saves) {
     c->r[15] -= 4 * s.slots;
     c->r[14] = 0;
@@ -141,12 +147,18 @@ void random_chain(sh2_ctx *c, const sh2_reloc *m, const search &s, int from, int
 // 0606FDF8 each push one register more, the first two also copying R5 (R14, R13); 0606FDFA the body.
 void eng_0606FDEA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0606FDEA) c->r[5] = 0;
-    else if (entry == eng::F_0606FDF0) from = 1;
-    else if (entry == eng::F_0606FDF4) from = 2;
-    else if (entry == eng::F_0606FDF6) from = 3;
-    else if (entry == eng::F_0606FDF8) from = 4;
-    else if (entry == eng::F_0606FDFA) from = 5;
+    if (entry == eng::F_0606FDEA)
+        c->r[5] = 0;
+    else if (entry == eng::F_0606FDF0)
+        from = 1;
+    else if (entry == eng::F_0606FDF4)
+        from = 2;
+    else if (entry == eng::F_0606FDF6)
+        from = 3;
+    else if (entry == eng::F_0606FDF8)
+        from = 4;
+    else if (entry == eng::F_0606FDFA)
+        from = 5;
     random_chain(c, m, R_0606FDFA, from, 0);
 }
 
@@ -164,10 +176,15 @@ void eng_0606FF52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606FF52) {
         c->r[5] = 0;
         c->r[6] = eng::PARTY;
-    } else if (entry == eng::F_0606FF58) from = 1;
-    else if (entry == eng::F_0606FF5C) from = 2;
-    else if (entry == eng::F_0606FF60) from = 3;
-    else if (entry == eng::F_0606FF62) from = 4;
-    else if (entry == eng::F_0606FF64) from = 5;
+    } else if (entry == eng::F_0606FF58)
+        from = 1;
+    else if (entry == eng::F_0606FF5C)
+        from = 2;
+    else if (entry == eng::F_0606FF60)
+        from = 3;
+    else if (entry == eng::F_0606FF62)
+        from = 4;
+    else if (entry == eng::F_0606FF64)
+        from = 5;
     random_chain(c, m, R_0606FF64, from, 1);
 }

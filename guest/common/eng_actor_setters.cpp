@@ -114,8 +114,7 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
         c->r[1] = rd32(c->r[14] + 208);
         wr32(c->r[14] + 152, rd32(c->r[1] + 20));
         break;
-    default:
-        break;
+    default: break;
     }
     if (s.form == CARRY) {
         c->r[4] = c->r[14];
@@ -168,41 +167,109 @@ void timed_action_setter(sh2_ctx *c, const sh2_reloc *m, const timed_setter &s) 
 
 }  // namespace
 
-void eng_0606BAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BAF8); }
-void eng_0606BBA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BBA4); }
-void eng_0606BB2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB2E); }
-void eng_0606BBEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BBEC); }
-void eng_0606BB54(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB54); }
-void eng_0606BB7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BB7C); }
-void eng_0606BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BC14); }
-void eng_0606BC46(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BC46); }
-void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BE84); }
-void eng_0606BEBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BEBC); }
-void eng_0606BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BEEA); }
-void eng_0606BF18(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF18); }
-void eng_0606BF46(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF46); }
-void eng_0606BF74(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BF74); }
-void eng_0606BFA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BFA2); }
-void eng_0606BFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606BFD0); }
-void eng_0606C004(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C004); }
-void eng_0606C036(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C036); }
-void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C068); }
-void eng_0606C09A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C09A); }
-void eng_0606C0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C0CC); }
-void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C0FE); }
-void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C150); }
-void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C182); }
-void eng_0606C1B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1B4); }
-void eng_0606C1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1D6); }
-void eng_0606C1F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C1F8); }
-void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C21A); }
-void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606C23C); }
+void eng_0606BAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BAF8);
+}
+void eng_0606BBA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BBA4);
+}
+void eng_0606BB2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BB2E);
+}
+void eng_0606BBEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BBEC);
+}
+void eng_0606BB54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BB54);
+}
+void eng_0606BB7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BB7C);
+}
+void eng_0606BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BC14);
+}
+void eng_0606BC46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BC46);
+}
+void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BE84);
+}
+void eng_0606BEBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BEBC);
+}
+void eng_0606BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BEEA);
+}
+void eng_0606BF18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BF18);
+}
+void eng_0606BF46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BF46);
+}
+void eng_0606BF74(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BF74);
+}
+void eng_0606BFA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BFA2);
+}
+void eng_0606BFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606BFD0);
+}
+void eng_0606C004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C004);
+}
+void eng_0606C036(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C036);
+}
+void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C068);
+}
+void eng_0606C09A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C09A);
+}
+void eng_0606C0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C0CC);
+}
+void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C0FE);
+}
+void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C150);
+}
+void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C182);
+}
+void eng_0606C1B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C1B4);
+}
+void eng_0606C1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C1D6);
+}
+void eng_0606C1F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C1F8);
+}
+void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C21A);
+}
+void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606C23C);
+}
 
-void eng_0606D5E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { timed_action_setter(c, m, T_0606D5E4); }
-void eng_0606D620(sh2_ctx *c, const sh2_reloc *m, uint32_t) { timed_action_setter(c, m, T_0606D620); }
-void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D656); }
-void eng_0606D67A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D67A); }
-void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { action_setter(c, m, S_0606D6C4); }
+void eng_0606D5E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    timed_action_setter(c, m, T_0606D5E4);
+}
+void eng_0606D620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    timed_action_setter(c, m, T_0606D620);
+}
+void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606D656);
+}
+void eng_0606D67A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606D67A);
+}
+void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    action_setter(c, m, S_0606D6C4);
+}
 
 // 0606D726 (canonical): the carried speed +212 of actor R4 is captured from the forward speed +136
 // (negated when the actor faces toward smaller X) unless it still carries a whole unit or more, or the

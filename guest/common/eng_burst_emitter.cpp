@@ -33,18 +33,14 @@ void burst_emitter(sh2_ctx *c, const sh2_reloc *m, int from) {
         wr32(c->r[14] + 140, 0xFFF00000u);
         wr16(c->r[14] + 2, 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        return leave(c);
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); return leave(c);
     case 3:
         c->r[4] = c->r[14];
         c->r[15] += LOCALS;
         pop_saves(c, eng::SAVES_0607D61C);
         GJUMP(c, k0::F_060093FA);
-    default:
-        return leave(c);
+    default: return leave(c);
     }
     if (rd8(eng::PAUSE) != 0) return leave(c);
     if ((int16_t)rd16(c->r[14] + 84) > 64) {
@@ -163,9 +159,13 @@ count:
 // push one save more (0607D626 the last two), entered with R14 = the emitter.
 void eng_0607D61C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
-    if (entry == eng::F_0607D620) from = 1;
-    else if (entry == eng::F_0607D622) from = 2;
-    else if (entry == eng::F_0607D624) from = 3;
-    else if (entry == eng::F_0607D626) from = 4;
+    if (entry == eng::F_0607D620)
+        from = 1;
+    else if (entry == eng::F_0607D622)
+        from = 2;
+    else if (entry == eng::F_0607D624)
+        from = 3;
+    else if (entry == eng::F_0607D626)
+        from = 4;
     burst_emitter(c, m, from);
 }

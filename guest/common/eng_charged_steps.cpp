@@ -10,11 +10,11 @@ namespace {
 
 // A guest call inside a helper that its caller goes on after: false when the callee did not come
 // back (the routine then continues in the interpreter and the caller must return at once).
-#define BCALL(c, a, ret)                          \
-    do {                                          \
-        (c)->pr = (ret);                          \
-        sh2_call((c), (a));                       \
-        if (!sh2_back((c), (ret))) return false;  \
+#define BCALL(c, a, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->pr = (ret);                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        if (!sh2_back((c), (ret))) return false;                                                             \
     } while (0)
 
 constexpr uint32_t FOCUS_POINTS = 32;  // the camera's focus lists: a full list takes no more
@@ -27,22 +27,27 @@ struct spark_pcs {
 struct arc_pcs {
     uint32_t random, abs, sine, cosine, cosine2, div[3], random2, urem, abs2, line;
     uint32_t counter_at, sin_at, cos_at, a512_at;  // the routine's stack slots
-    uint32_t mask, base;                            // the angle: (random AND mask) + base
-    bool scaled_modulus;                            // +26 = scale / 64, else `modulus`
+    uint32_t mask, base;                           // the angle: (random AND mask) + base
+    bool scaled_modulus;                           // +26 = scale / 64, else `modulus`
     uint16_t modulus;
 };
 
-const spark_pcs SPARK_8{0x0607A6C8u, 0x0607A6CEu, 0x0607A6D6u, 0x0607A6DEu, 0x0607A6F4u, 0x0607A712u, 0x0607A75Eu};
-const arc_pcs ARCS_8{0x0607A76Au, 0x0607A770u, 0x0607A778u, 0x0607A780u, 0x0607A796u,
-                     {0x0607A7A2u, 0x0607A7CAu, 0x0607A800u}, 0x0607A81Cu, 0x0607A824u, 0x0607A860u, 0x0607A872u,
-                     4, 12, 16, 8, 0x3FF, 0, false, 6};
-const spark_pcs SPARK_43{0x0607B6F0u, 0x0607B6F6u, 0x0607B6FEu, 0x0607B706u, 0x0607B71Au, 0x0607B738u, 0x0607B786u};
-const arc_pcs ARCS_43{0x0607B790u, 0x0607B796u, 0x0607B79Eu, 0x0607B7A6u, 0x0607B7BCu,
-                      {0x0607B7C8u, 0x0607B7F0u, 0x0607B826u}, 0x0607B842u, 0x0607B84Au, 0x0607B84Eu, 0x0607B860u,
-                      4, 16, 12, 8, 0x3FF, 0, false, 4};
-const arc_pcs ARCS_44{0x0607BA08u, 0x0607BA10u, 0x0607BA18u, 0x0607BA1Eu, 0x0607BA32u,
-                      {0x0607BA3Eu, 0x0607BA66u, 0x0607BA9Cu}, 0x0607BAD4u, 0x0607BADCu, 0x0607BAE2u, 0x0607BAF4u,
-                      0, 4, 8, 12, 0x1FF, 768, true, 0};
+const spark_pcs SPARK_8{0x0607A6C8u, 0x0607A6CEu, 0x0607A6D6u, 0x0607A6DEu,
+                        0x0607A6F4u, 0x0607A712u, 0x0607A75Eu};
+const arc_pcs ARCS_8{
+    0x0607A76Au, 0x0607A770u, 0x0607A778u, 0x0607A780u, 0x0607A796u, {0x0607A7A2u, 0x0607A7CAu, 0x0607A800u},
+    0x0607A81Cu, 0x0607A824u, 0x0607A860u, 0x0607A872u, 4,           12,
+    16,          8,           0x3FF,       0,           false,       6};
+const spark_pcs SPARK_43{0x0607B6F0u, 0x0607B6F6u, 0x0607B6FEu, 0x0607B706u,
+                         0x0607B71Au, 0x0607B738u, 0x0607B786u};
+const arc_pcs ARCS_43{
+    0x0607B790u, 0x0607B796u, 0x0607B79Eu, 0x0607B7A6u, 0x0607B7BCu, {0x0607B7C8u, 0x0607B7F0u, 0x0607B826u},
+    0x0607B842u, 0x0607B84Au, 0x0607B84Eu, 0x0607B860u, 4,           16,
+    12,          8,           0x3FF,       0,           false,       4};
+const arc_pcs ARCS_44{
+    0x0607BA08u, 0x0607BA10u, 0x0607BA18u, 0x0607BA1Eu, 0x0607BA32u, {0x0607BA3Eu, 0x0607BA66u, 0x0607BA9Cu},
+    0x0607BAD4u, 0x0607BADCu, 0x0607BAE2u, 0x0607BAF4u, 0,           4,
+    8,           12,          0x1FF,       768,         true,        0};
 const uint32_t PIECES_43[6] = {0x0607B698u, 0x0607B69Eu, 0x0607B6A4u, 0x0607B6AAu, 0x0607B6B0u, 0x0607B6B6u};
 
 // Lifetime and fade: false when the object ended (state 2) or a call did not come back.
@@ -66,13 +71,17 @@ bool lifetime(sh2_ctx *c, uint32_t shrink_pc, bool *ended) {
 // Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
 void free_motion(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     wr32(a + 132, rd32(a + 132) + rd32(a + 144));
 }
 
-bool below_floor(uint32_t a) { return (int32_t)rd32(a + 128) > (int32_t)rd32(a + 120); }
+bool below_floor(uint32_t a) {
+    return (int32_t)rd32(a + 128) > (int32_t)rd32(a + 120);
+}
 
 // The ring spark: a random angle, the spark on the circle of the scale's radius in the screen plane
 // (angle 0 straight up). The sine at stack +0, the cosine in R13.
@@ -167,7 +176,8 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
 // the focus lists.
 void focus(const sh2_reloc *m, uint32_t a) {
     const uint32_t cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408), right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
+                  right = (int32_t)rd32(cam + 412);
     if (rd8(eng::EVENT_MODE) != 0 || !(left < x && x < right)) return;
     const uint32_t n = rd8(cam);
     if (n >= FOCUS_POINTS) return;

@@ -15,12 +15,30 @@ struct column_kind {
     uint32_t pattern, height, scale_shift, obj_reg;
     uint32_t setup, div1, div2, count, alloc, clear[5], place;
 };
-const column_kind TIMED{eng::SAVES_06078A44, 0, 0, 1, 13,
-                        0x06078A88u, 0x06078AE8u, 0x06078B00u, 0x06078C34u, 0x06078C40u,
-                        {0x06078C4Cu, 0x06078C54u, 0x06078C5Cu, 0x06078C64u, 0x06078C6Cu}, 0x06078DA4u};
-const column_kind COUNTDOWN{eng::SAVES_06078DFE, 70, 0x2000, 0, 12,
-                            0x06078E54u, 0x06078EB6u, 0x06078ECEu, 0x06078F74u, 0x06078F80u,
-                            {0x06078F8Cu, 0x06078F94u, 0x06078F9Cu, 0x06078FA4u, 0x06078FACu}, 0x0607905Cu};
+const column_kind TIMED{eng::SAVES_06078A44,
+                        0,
+                        0,
+                        1,
+                        13,
+                        0x06078A88u,
+                        0x06078AE8u,
+                        0x06078B00u,
+                        0x06078C34u,
+                        0x06078C40u,
+                        {0x06078C4Cu, 0x06078C54u, 0x06078C5Cu, 0x06078C64u, 0x06078C6Cu},
+                        0x06078DA4u};
+const column_kind COUNTDOWN{eng::SAVES_06078DFE,
+                            70,
+                            0x2000,
+                            0,
+                            12,
+                            0x06078E54u,
+                            0x06078EB6u,
+                            0x06078ECEu,
+                            0x06078F74u,
+                            0x06078F80u,
+                            {0x06078F8Cu, 0x06078F94u, 0x06078F9Cu, 0x06078FA4u, 0x06078FACu},
+                            0x0607905Cu};
 
 // The display step: nothing once the record ends; flip bits, placement, the screen test (the lower
 // bound -64 - w serves X and Y) and the draw as a tail call.
@@ -105,22 +123,26 @@ void setup_fields(uint32_t a, const column_kind &k, uint32_t set) {
 }
 
 // The effective scales from the base scales +170/+172 and the overall scale +164.
-#define COLUMN_SCALES(c, m, k)                                                                   \
-    do {                                                                                         \
-        (c)->macl = (uint32_t)((int32_t)rds16((c)->r[14] + 170) * (int32_t)rds16((c)->r[14] + 164)); \
-        (c)->r[1] = (c)->macl;                                                                   \
-        (c)->r[0] = 256;                                                                         \
-        GCALL((c), k0::F_0601B6A0, img((m), (k).div1));                                          \
-        wr16((c)->r[14] + 166, (c)->r[0]);                                                       \
-        (c)->macl = (uint32_t)((int32_t)rds16((c)->r[14] + 172) * (int32_t)rds16((c)->r[14] + 164)); \
-        (c)->r[1] = (c)->macl;                                                                   \
-        (c)->r[0] = 256;                                                                         \
-        GCALL((c), k0::F_0601B6A0, img((m), (k).div2));                                          \
-        wr16((c)->r[14] + 168, (c)->r[0]);                                                       \
+#define COLUMN_SCALES(c, m, k)                                                                               \
+    do {                                                                                                     \
+        (c)->macl = (uint32_t)((int32_t)rds16((c)->r[14] + 170) * (int32_t)rds16((c)->r[14] + 164));         \
+        (c)->r[1] = (c)->macl;                                                                               \
+        (c)->r[0] = 256;                                                                                     \
+        GCALL((c), k0::F_0601B6A0, img((m), (k).div1));                                                      \
+        wr16((c)->r[14] + 166, (c)->r[0]);                                                                   \
+        (c)->macl = (uint32_t)((int32_t)rds16((c)->r[14] + 172) * (int32_t)rds16((c)->r[14] + 164));         \
+        (c)->r[1] = (c)->macl;                                                                               \
+        (c)->r[0] = 256;                                                                                     \
+        GCALL((c), k0::F_0601B6A0, img((m), (k).div2));                                                      \
+        wr16((c)->r[14] + 168, (c)->r[0]);                                                                   \
     } while (0)
 
-int32_t timer(const sh2_ctx *c) { return (int16_t)rd16(c->r[14] + 84); }
-void add16(uint32_t a, uint32_t v) { wr16(a, rd16(a) + v); }
+int32_t timer(const sh2_ctx *c) {
+    return (int16_t)rd16(c->r[14] + 84);
+}
+void add16(uint32_t a, uint32_t v) {
+    wr16(a, rd16(a) + v);
+}
 
 // The timed column's script after the launch point: the squeeze, the column's opening and closing,
 // the end at frame 408 and the frame count.
@@ -249,18 +271,13 @@ void column(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
         setup_fields(c->r[14], k, bss(m, eng::SPRITES_B));
         frame(c, m);
         return;
-    case 1:
-        frame(c, m);
-        return;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        break;
+    case 1: frame(c, m); return;
+    case 2: wr16(c->r[14] + 2, 3); break;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, k.saves);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, k.saves);
     RTS(c);
@@ -272,8 +289,11 @@ void column(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
 // takes the record into R14; 06078A48, 06078A4A and 06078A4C push R13, R12 and R11; 06078A4E pushes PR
 // and MACL and holds the body.
 void eng_06078A44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    int pushed = entry == eng::F_06078A48 ? 1 : entry == eng::F_06078A4A ? 2 : entry == eng::F_06078A4C ? 3
-               : entry == eng::F_06078A4E ? 4 : 0;
+    int pushed = entry == eng::F_06078A48   ? 1
+                 : entry == eng::F_06078A4A ? 2
+                 : entry == eng::F_06078A4C ? 3
+                 : entry == eng::F_06078A4E ? 4
+                                            : 0;
     if (pushed == 0) {
         push(c, c->r[14]);
         c->r[14] = c->r[4];

@@ -21,7 +21,8 @@ void leave(sh2_ctx *c) {
 void stand_up(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[13] + 2) == 0) return leave(c);
     wr16(c->r[14] + 24, c->r[12]);
-    if (rd8(c->r[13] + 86) != 16 || (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120)) return leave(c);
+    if (rd8(c->r[13] + 86) != 16 || (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
+        return leave(c);
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06081A26u));
     c->r[4] = c->r[13];
@@ -75,8 +76,7 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 2:
     case 3:
     case 4:
-    case 5:
-        return stand_up(c, m);
+    case 5: return stand_up(c, m);
     case 16:
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FCF4), img(m, 0x06081A7Cu));
@@ -158,15 +158,12 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             if ((int32_t)c->r[0] > 0x1000000) wr8(c->r[13] + 302, 1);
         }
         return leave(c);
-    case 48:
-        wr16(c->r[14] + 2, 49);
-        [[fallthrough]];
+    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default:
-        return leave(c);
+    default: return leave(c);
     }
 }
 
@@ -193,12 +190,24 @@ void press(sh2_ctx *c, uint32_t held, uint32_t button, uint32_t ret) {
     face(c, ret);
 }
 // The slot byte at +off, or the next slot's when the actor faces 1.
-uint32_t by_facing(sh2_ctx *c, uint32_t off) { return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0); }
-bool on_floor(uint32_t a) { return rd32(a + 128) == rd32(a + 120); }
-bool above_floor(uint32_t a) { return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120); }
-int32_t dx(sh2_ctx *c) { return (int32_t)c->r[12]; }
-int32_t dh(sh2_ctx *c) { return (int32_t)c->r[8]; }
-uint32_t state(sh2_ctx *c) { return rd16(rd32(c->r[15] + 0) + 2); }
+uint32_t by_facing(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0);
+}
+bool on_floor(uint32_t a) {
+    return rd32(a + 128) == rd32(a + 120);
+}
+bool above_floor(uint32_t a) {
+    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+}
+int32_t dx(sh2_ctx *c) {
+    return (int32_t)c->r[12];
+}
+int32_t dh(sh2_ctx *c) {
+    return (int32_t)c->r[8];
+}
+uint32_t state(sh2_ctx *c) {
+    return rd16(rd32(c->r[15] + 0) + 2);
+}
 
 }  // namespace
 
@@ -227,7 +236,8 @@ void eng_06081CCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601BBBC, img(m, 0x06081D0Cu));
     c->r[9] = c->r[0];
     c->r[11] = 1;
-    if ((int32_t)rds16(c->r[14] + 246) > (int32_t)rds16(c->r[14] + 248) / 2 && dx(c) > 0x800000 && state(c) == 19) {
+    if ((int32_t)rds16(c->r[14] + 246) > (int32_t)rds16(c->r[14] + 248) / 2 && dx(c) > 0x800000 &&
+        state(c) == 19) {
         GCALL(c, k0::F_06012336, img(m, 0x06081D36u));
         if ((c->r[0] & 3u) == 0) {
             wr8(by_facing(c, 346), c->r[11]);

@@ -29,17 +29,13 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(a + 2, 1);
         break;
     }
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CD30);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     c->macl = (uint32_t)(rds16(c->r[14] + 170) * rds16(c->r[14] + 164));
     c->r[1] = c->macl;
@@ -66,8 +62,10 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t a = c->r[14];
         for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-        if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-        else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        if (rd8(a + 187) != 0)
+            wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        else
+            wr32(a + 124, rd32(a + 124) + rd32(a + 136));
         wr32(a + 128, rd32(a + 128) + rd32(a + 140));
         wr32(a + 132, rd32(a + 132) + rd32(a + 144));
         wr8(a + 109, 20);
@@ -142,17 +140,13 @@ void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(a + 2, 1);
         break;
     }
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CFBE);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     if (rd8(eng::PAUSE) != 0) goto out;
     if (rd16(c->r[14] + 180) == 1) {
@@ -194,7 +188,8 @@ void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607D0E8u));
         }
     }
-    if ((int16_t)rd16(c->r[14] + 180) <= 1 && rd32(c->r[14] + 12) != 0 && rd16(rd32(c->r[14] + 12) + 2) >= 2) {
+    if ((int16_t)rd16(c->r[14] + 180) <= 1 && rd32(c->r[14] + 12) != 0 &&
+        rd16(rd32(c->r[14] + 12) + 2) >= 2) {
         wr16(c->r[14] + 2, 2);
         goto out;
     }

@@ -9,20 +9,35 @@
 namespace {
 
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + 187) == 0)
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
 }
-void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
-bool above_floor(uint32_t a) { return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120); }
-void side_back(uint32_t a) { wr8(a + 261, rd8(a + 262)); }
-bool can_recover(uint32_t a) { return (int32_t)rds16(a + 242) >= 0 && (int32_t)rds16(a + 250) >= 0; }
+void step_height(uint32_t a) {
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+}
+bool above_floor(uint32_t a) {
+    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+}
+void side_back(uint32_t a) {
+    wr8(a + 261, rd8(a + 262));
+}
+bool can_recover(uint32_t a) {
+    return (int32_t)rds16(a + 242) >= 0 && (int32_t)rds16(a + 250) >= 0;
+}
 void rerun(uint32_t a) {
     wr8(a + 274, 1);
     wr8(a + 273, 7);
 }
 bool knock_back_action(uint32_t action) {
     switch (action) {
-    case 100: case 102: case 103: case 104: case 111: case 113: return true;
+    case 100:
+    case 102:
+    case 103:
+    case 104:
+    case 111:
+    case 113: return true;
     default: return false;
     }
 }
@@ -151,8 +166,12 @@ void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606B3E6 and 0606B4CE (canonical): motion modes 10 and 11, recovery after more than 6 or 8 presses.
-void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { counted_flight(c, m, 6, img(m, 0x0606B3F4u)); }
-void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { counted_flight(c, m, 8, img(m, 0x0606B4DCu)); }
+void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    counted_flight(c, m, 6, img(m, 0x0606B3F4u));
+}
+void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    counted_flight(c, m, 8, img(m, 0x0606B4DCu));
+}
 
 // 0606B5C6 (canonical): motion mode 12, stunned: presses shorten the timer +180 and jitter the actor;
 // the pop-up when it runs out.

@@ -19,10 +19,10 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 
 // The end of the animation: standing, or the exhausted action with negative points (R4 = the actor,
 // the frame already popped).
-#define END_OF_SPECIAL(c)                                                          \
-    do {                                                                           \
-        if ((int32_t)rds16((c)->r[4] + 246) < 0) GJUMP((c), img(m, eng::F_0606D5E4)); \
-        GJUMP((c), img(m, eng::F_0606BAF8));                                      \
+#define END_OF_SPECIAL(c)                                                                                    \
+    do {                                                                                                     \
+        if ((int32_t)rds16((c)->r[4] + 246) < 0) GJUMP((c), img(m, eng::F_0606D5E4));                        \
+        GJUMP((c), img(m, eng::F_0606BAF8));                                                                 \
     } while (0)
 
 // 06082DB2: mode 32, the charged beam of action 232 (the stack word holds the charge step
@@ -205,7 +205,8 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[1] = rd32(c->r[14] + 124);
             if (rd8(eng::EVENT_MODE) == 0 && (int32_t)rd32(c->r[12] + 408) < (int32_t)c->r[1] &&
                 (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + 412)) {
-                c->r[2] = rd8(c->r[14] + 187) != 0 ? c->r[1] - rd32(c->r[14] + 148) : c->r[1] + rd32(c->r[14] + 148);
+                c->r[2] = rd8(c->r[14] + 187) != 0 ? c->r[1] - rd32(c->r[14] + 148)
+                                                   : c->r[1] + rd32(c->r[14] + 148);
                 c->r[3] = rd32(c->r[12] + 412) - 0x100000u;
                 if ((int32_t)c->r[2] >= (int32_t)c->r[3]) c->r[2] = c->r[3];
                 c->r[3] = rd32(c->r[12] + 408) + 0x100000u;
@@ -220,7 +221,8 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 }
             }
         }
-        if ((int32_t)rds16(c->r[14] + 180) < 8) wr32(c->r[14] + 156, rd32(c->r[14] + 156) - rd32(c->r[14] + 152));
+        if ((int32_t)rds16(c->r[14] + 180) < 8)
+            wr32(c->r[14] + 156, rd32(c->r[14] + 156) - rd32(c->r[14] + 152));
         wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1u);
         if ((int32_t)rds16(c->r[14] + 180) < 0) {
             wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1u);
@@ -352,8 +354,12 @@ end:
 // direction, with sound effect 29 and a flash at its start; a shot that finds no free run is left out
 // with its flash. Mode 33's shots shrink (step 19) with the absolute horizontal speed; mode 34's home
 // (step 5) with the signed one and the accelerations (stat << 9) + 0x4000.
-void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { fan(c, m, FAN_060833B8); }
-void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { fan(c, m, FAN_060836BC); }
+void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    fan(c, m, FAN_060833B8);
+}
+void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    fan(c, m, FAN_060836BC);
+}
 
 namespace {
 
@@ -392,7 +398,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         END_OF_SPECIAL(c);
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 3) {
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE), img(m, 0x06083A04u));
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE),
+                          img(m, 0x06083A04u));
         if (c->r[13] != 0) {
             wr16(c->r[13] + 160, 0x1850);
             wr32(c->r[13] + 124, rd32(c->r[14] + 124) - (facing_times(c, c->r[14], 166) << 11));
@@ -413,7 +420,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[4] = 32;
             GCALL(c, k0::F_060082B4, img(m, 0x06083AAAu));
         }
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607DCD2), img(m, 0x06083AB0u));
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607DCD2),
+                          img(m, 0x06083AB0u));
         if (c->r[13] != 0) {
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 0x38);
@@ -429,7 +437,8 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
     }
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 5) {
-        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE), img(m, 0x06083B2Cu));
+        ENG_CREATE_RECORD(13, c->r[9], c->r[10], c->r[8], c->r[12], c->r[11], img(m, eng::F_0607E3FE),
+                          img(m, 0x06083B2Cu));
         if (c->r[13] != 0) {
             wr16(c->r[13] + 160, 0x1850);
             wr32(c->r[13] + 124, rd32(c->r[14] + 124) - facing_times(c, c->r[14], 166) * 0x2800u);

@@ -15,7 +15,9 @@ void move_x(uint32_t a, uint32_t v) {
     wr32(a + 124, rd8(a + 187) == 0 ? x + v : x - v);
 }
 
-bool landed(uint32_t a) { return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120); }
+bool landed(uint32_t a) {
+    return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120);
+}
 
 // The landing: height onto the floor, the next animation step from its first frame.
 void land(sh2_ctx *c, uint32_t a) {
@@ -88,7 +90,8 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[13] = rd8(c->r[14] + 87);
     c->r[2] = rd8(c->r[14] + 86);
-    bool window = (int32_t)c->r[13] > 2 && ((c->r[2] == 218 && c->r[13] <= 8) || (c->r[2] == 219 && c->r[13] <= 20));
+    bool window =
+        (int32_t)c->r[13] > 2 && ((c->r[2] == 218 && c->r[13] <= 8) || (c->r[2] == 219 && c->r[13] <= 20));
     if (window) {
         move_x(c->r[14], rd32(c->r[14] + 136));
         uint32_t B = bss(m, eng::BOX_REQUEST);

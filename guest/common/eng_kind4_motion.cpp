@@ -1,6 +1,7 @@
 // Motion routines of the fourth character kind, modes 26 to 31, run once per frame with actor R4: the
-// countdown into a paid move (shared with the sixth kind's mode 26 and the spell-casting kind's 45), the braking slide, the paired flashes of modes 28 and 29, the burst of
-// mode 30 and the shot of mode 31. An X "in front by c" is X - (2F - 1) x scale x c for the facing F.
+// countdown into a paid move (shared with the sixth kind's mode 26 and the spell-casting kind's 45), the
+// braking slide, the paired flashes of modes 28 and 29, the burst of mode 30 and the shot of mode 31. An X
+// "in front by c" is X - (2F - 1) x scale x c for the facing F.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -25,11 +26,14 @@ struct countdown_kind {
     uint32_t count;
     uint32_t ret;
 };
-const countdown_kind C_0608742C{{eng::F_060872CC, eng::F_06087338, eng::F_060873F2, eng::F_06087378, eng::F_060873B8,
-                                 eng::F_0608728C},
-                                6, 0x06087446u};
-const countdown_kind C_0608C03A{{eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6}, 4, 0x0608C054u};
-const countdown_kind C_0608EE64{{eng::F_0608EC88, eng::F_0608ED72, eng::F_0608ECDC, eng::F_0608EDE4}, 4, 0x0608EE7Eu};
+const countdown_kind C_0608742C{
+    {eng::F_060872CC, eng::F_06087338, eng::F_060873F2, eng::F_06087378, eng::F_060873B8, eng::F_0608728C},
+    6,
+    0x06087446u};
+const countdown_kind C_0608C03A{
+    {eng::F_0608BF2A, eng::F_0608C000, eng::F_0608BF8C, eng::F_0608BFC6}, 4, 0x0608C054u};
+const countdown_kind C_0608EE64{
+    {eng::F_0608EC88, eng::F_0608ED72, eng::F_0608ECDC, eng::F_0608EDE4}, 4, 0x0608EE7Eu};
 
 // The countdown +156; at its end the actor stands and goes on into the paid move that +180 selects,
 // which starts only when the points suffice; another selector leaves it standing.
@@ -58,9 +62,15 @@ void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
 
 // 0608742C, 0608C03A and 0608EE64: the countdowns of motion mode 26 of the fourth and sixth kinds and of
 // the spell-casting kind's mode 45, each into its kind's paid moves (six, four and four).
-void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608742C); }
-void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608C03A); }
-void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) { countdown(c, m, C_0608EE64); }
+void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    countdown(c, m, C_0608742C);
+}
+void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    countdown(c, m, C_0608C03A);
+}
+void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    countdown(c, m, C_0608EE64);
+}
 
 // 060874C8: mode 27: the slide; in step 4 the speed loses an eighth per frame and every fourth frame
 // (the signed timer's remainder) leaves a trail object.
@@ -106,13 +116,14 @@ struct pair_mode {
     uint32_t entries[4];  // R0 = 88 set, then R14, R13 and PR pushed on the way
     uint8_t step;
     uint32_t front;
-    bool half_scale;  // mode 28: the scale halved, the height offset scale x 0x2C00; mode 29: (scale x 9) << 10
+    bool half_scale;  // mode 28: the scale halved, the height offset scale x 0x2C00; mode 29: (scale x 9) <<
+                      // 10
     uint32_t ret;
 };
-const pair_mode P_06087562{{eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568}, 2, 0x3800, true,
-                           0x06087568u};
-const pair_mode P_0608764E{{eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654}, 3, 0x4000, false,
-                           0x06087654u};
+const pair_mode P_06087562{
+    {eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568}, 2, 0x3800, true, 0x06087568u};
+const pair_mode P_0608764E{
+    {eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654}, 3, 0x4000, false, 0x06087654u};
 
 void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06087562;
@@ -156,8 +167,12 @@ void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t ent
 }  // namespace
 
 // 06087562 and 0608764E (push chains, R0 = 88 set at the first entry): modes 28 and 29.
-void eng_06087562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { flash_pair(c, m, P_06087562, entry); }
-void eng_0608764E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { flash_pair(c, m, P_0608764E, entry); }
+void eng_06087562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    flash_pair(c, m, P_06087562, entry);
+}
+void eng_0608764E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    flash_pair(c, m, P_0608764E, entry);
+}
 
 // 0608773E (a push chain to 06087742): mode 30: on the first frame of step 5 four particles with random
 // speeds 76.0 in front (R14 holds the spawn routine across the four calls).
@@ -687,7 +702,8 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (rd16(a + 180) == 8) wr16(run + 180, 8);
             wr32(a + 148, rd32(a + 148) + 0x100000u);
             const uint32_t cam = bss(m, eng::CAMERA);
-            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408), right = (int32_t)rd32(cam + 412);
+            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
+                          right = (int32_t)rd32(cam + 412);
             if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
                 int32_t tip = rd8(a + 187) == 1 ? x - (int32_t)rd32(a + 148) : x + (int32_t)rd32(a + 148);
                 if (tip > right - 0x100000) tip = right - 0x100000;
@@ -1115,5 +1131,9 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
 // negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
 // the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
 // 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
-void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t) { charge(c, m, C_06088598); }
-void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { charge(c, m, C_06088F4E); }
+void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    charge(c, m, C_06088598);
+}
+void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    charge(c, m, C_06088F4E);
+}

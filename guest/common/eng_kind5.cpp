@@ -15,9 +15,15 @@ void finish(sh2_ctx *c, const sh2_saves &saves, uint32_t locals, uint32_t r0) {
     RTS(c);
 }
 
-uint32_t half(uint32_t v) { return (uint32_t)((int32_t)v / 2); }     // signed, towards 0
-uint32_t quarter(uint32_t v) { return (uint32_t)((int32_t)v / 4); }  // signed, towards 0
-bool below(uint32_t a, uint32_t b) { return (int32_t)a < (int32_t)b; }
+uint32_t half(uint32_t v) {
+    return (uint32_t)((int32_t)v / 2);
+}  // signed, towards 0
+uint32_t quarter(uint32_t v) {
+    return (uint32_t)((int32_t)v / 4);
+}  // signed, towards 0
+bool below(uint32_t a, uint32_t b) {
+    return (int32_t)a < (int32_t)b;
+}
 
 // The fields of the shared spawn request that the hover's effect and the flight's trail fill.
 void spawn_fields(sh2_ctx *c, uint32_t R, uint32_t scale, uint8_t action, uint32_t depth_order) {
@@ -132,7 +138,8 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[12] = 0u - quarter(c->r[0]);
         c->r[13] = 0x600000u;
     }
-    for (uint32_t axis = 0; axis < 3; ++axis) wr32(c->r[14] + 124 + 4 * axis, rd32(c->r[14] + 124 + 4 * axis) + rd32(c->r[14] + 136 + 4 * axis));
+    for (uint32_t axis = 0; axis < 3; ++axis)
+        wr32(c->r[14] + 124 + 4 * axis, rd32(c->r[14] + 124 + 4 * axis) + rd32(c->r[14] + 136 + 4 * axis));
     if (steer) {
         for (uint32_t axis = 0; axis < 3; ++axis) {
             const uint32_t target = axis == 0 ? c->r[11] : axis == 1 ? c->r[12] : c->r[13];
@@ -145,7 +152,8 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     wr8(c->r[14] + 187, (int32_t)rd32(c->r[14] + 136) > 0 ? 0 : 1);
-    if (below(rd32(c->r[14] + 120) + 0xFFF80000u, rd32(c->r[14] + 128)) && (int32_t)rds16(c->r[14] + 182) < 0) {
+    if (below(rd32(c->r[14] + 120) + 0xFFF80000u, rd32(c->r[14] + 128)) &&
+        (int32_t)rds16(c->r[14] + 182) < 0) {
         wr16(c->r[14] + 160, rd16(c->r[14] + 162));
         wr32(c->r[14] + 132, 0x600000u);
         c->r[4] = c->r[14];
@@ -242,7 +250,8 @@ void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[14] + 252, c->r[2]);
     wr16(c->r[14] + 250, c->r[2]);
     c->r[2] = rd8(c->r[14] + 86);
-    if (c->r[2] >= 96 && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 && (rd16(c->r[14] + 420) & 0x04u)) {
+    if (c->r[2] >= 96 && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 &&
+        (rd16(c->r[14] + 420) & 0x04u)) {
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x0608B2F4u));
     }
     c->r[0] = rd8(c->r[14] + 275);
@@ -254,12 +263,24 @@ void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 namespace {
 
-uint32_t X(uint32_t a) { return rd32(a + 124); }
-uint32_t H(uint32_t a) { return rd32(a + 128); }
-uint32_t Z(uint32_t a) { return rd32(a + 132); }
-bool on_floor(uint32_t a) { return rd32(a + 128) == rd32(a + 120); }
-bool above_floor(uint32_t a) { return below(rd32(a + 128), rd32(a + 120)); }
-bool task_ended(uint32_t a) { return rd16(a + 2) >= 2 || rd16(a + 0) == 0; }
+uint32_t X(uint32_t a) {
+    return rd32(a + 124);
+}
+uint32_t H(uint32_t a) {
+    return rd32(a + 128);
+}
+uint32_t Z(uint32_t a) {
+    return rd32(a + 132);
+}
+bool on_floor(uint32_t a) {
+    return rd32(a + 128) == rd32(a + 120);
+}
+bool above_floor(uint32_t a) {
+    return below(rd32(a + 128), rd32(a + 120));
+}
+bool task_ended(uint32_t a) {
+    return rd16(a + 2) >= 2 || rd16(a + 0) == 0;
+}
 void clear_pads(uint32_t a) {
     wr16(a + 418, 0);
     wr16(a + 420, 0);
@@ -272,8 +293,8 @@ int chain_index(const uint32_t *entries, uint32_t entry) {
     return i;
 }
 
-const uint32_t FRONT[] = {eng::F_0608B344, eng::F_0608B348, eng::F_0608B34C, eng::F_0608B34E, eng::F_0608B350,
-                          eng::F_0608B352};
+const uint32_t FRONT[] = {eng::F_0608B344, eng::F_0608B348, eng::F_0608B34C,
+                          eng::F_0608B34E, eng::F_0608B350, eng::F_0608B352};
 
 }  // namespace
 
@@ -361,15 +382,12 @@ void eng_0608B344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0608B7F4));
-    case 48:
-        wr16(c->r[14] + 2, 49);
-        [[fallthrough]];
+    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, S);
     RTS(c);
@@ -428,9 +446,11 @@ void eng_0608B52C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_06012336, img(m, 0x0608B5BEu));
         const bool odd = (c->r[0] & 1u) != 0;
         if (below(c->r[12], 0x200000u)) return odd ? press(c, m, 0, 0x01) : press(c, m, 0x20, 0x01);
-        if (below(c->r[12], 0x300000u)) return odd ? press(c, m, 0, 0x04) : press(c, m, c->r[8] | 0x20u, 0x01);
+        if (below(c->r[12], 0x300000u))
+            return odd ? press(c, m, 0, 0x04) : press(c, m, c->r[8] | 0x20u, 0x01);
         if (below(c->r[12], 0x400000u)) return odd ? press(c, m, c->r[8], 0x01) : press(c, m, 0x20, 0x04);
-        if (below(c->r[12], 0x500000u)) return odd ? press(c, m, c->r[8], 0x04) : press(c, m, c->r[8] | 0x20u, 0x04);
+        if (below(c->r[12], 0x500000u))
+            return odd ? press(c, m, c->r[8], 0x04) : press(c, m, c->r[8] | 0x20u, 0x04);
     }
     if (on_floor(c->r[14]) && above_floor(c->r[11])) {
         if (below(c->r[12], 0x200000u)) {
@@ -519,8 +539,8 @@ depth:
 }
 
 namespace {
-const uint32_t PARTNER[] = {eng::F_0608B93E, eng::F_0608B940, eng::F_0608B942, eng::F_0608B944, eng::F_0608B948,
-                            eng::F_0608B94A};
+const uint32_t PARTNER[] = {eng::F_0608B93E, eng::F_0608B940, eng::F_0608B942,
+                            eng::F_0608B944, eng::F_0608B948, eng::F_0608B94A};
 }  // namespace
 
 // 0608B93E (R0 = 124, then a push chain to 0608B94A that sets R12 = R4 on the way): the partner

@@ -1,6 +1,6 @@
 // Motion routines of the sixth character kind, modes 27 to 34 (mode 26's countdown is the kinds' shared
-// one), run once per frame with actor R4: the jump and the leap that land once with the landing dust, the two air
-// moves that react to a contact, the particles in place and on the move, the run that speeds up in step
+// one), run once per frame with actor R4: the jump and the leap that land once with the landing dust, the two
+// air moves that react to a contact, the particles in place and on the move, the run that speeds up in step
 // 7 and the descent at constant speed. Steps are compared as signed bytes from below and unsigned from
 // above, so a step of 0x80 or more lies in no range.
 #include "guest/common/eng.h"
@@ -21,7 +21,9 @@ void fall(uint32_t a) {
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
 }
 
-bool on_floor(uint32_t a) { return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120); }
+bool on_floor(uint32_t a) {
+    return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120);
+}
 
 // Onto the floor: the next animation step begins.
 void land(uint32_t a) {
@@ -141,8 +143,12 @@ void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
 
 }  // namespace
 
-void eng_0608C298(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { air_move(c, m, false, entry); }
-void eng_0608C344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { air_move(c, m, true, entry); }
+void eng_0608C298(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    air_move(c, m, false, entry);
+}
+void eng_0608C344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    air_move(c, m, true, entry);
+}
 
 // 0608C3C8: mode 31: a particle on every frame the step timer is 0; the animation end stands and runs
 // the checks again.

@@ -8,44 +8,44 @@
 // A 320-byte run with the handler (mapped) into R<REG>, 0 when no run is free; an allocated run has its
 // five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
 // resets from RESETS_AT on, 8 apart.
-#define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                           \
-    c->r[4] = 320;                                                     \
-    GCALL(c, k0::F_060094F4, AT);                                      \
-    c->r[6] = c->r[0];                                                 \
-    c->r[4] = 176;                                                     \
-    c->r[5] = 528;                                                     \
-    c->r[7] = HANDLER;                                                 \
-    GCALL(c, k0::F_06009478, (AT) + 12);                               \
-    c->r[REG] = c->r[0];                                               \
-    if (c->r[REG] != 0) {                                              \
-        c->r[4] = c->r[REG];                                           \
-        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                  \
-        c->r[4] = c->r[REG] + 76;                                      \
-        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);            \
-        c->r[4] = c->r[REG] + 100;                                     \
-        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);           \
-        c->r[4] = c->r[REG] + 120;                                     \
-        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);           \
-        c->r[4] = c->r[REG] + 196;                                     \
-        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);           \
+#define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                                                                 \
+    c->r[4] = 320;                                                                                           \
+    GCALL(c, k0::F_060094F4, AT);                                                                            \
+    c->r[6] = c->r[0];                                                                                       \
+    c->r[4] = 176;                                                                                           \
+    c->r[5] = 528;                                                                                           \
+    c->r[7] = HANDLER;                                                                                       \
+    GCALL(c, k0::F_06009478, (AT) + 12);                                                                     \
+    c->r[REG] = c->r[0];                                                                                     \
+    if (c->r[REG] != 0) {                                                                                    \
+        c->r[4] = c->r[REG];                                                                                 \
+        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                                                        \
+        c->r[4] = c->r[REG] + 76;                                                                            \
+        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);                                                  \
+        c->r[4] = c->r[REG] + 100;                                                                           \
+        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);                                                 \
+        c->r[4] = c->r[REG] + 120;                                                                           \
+        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);                                                 \
+        c->r[4] = c->r[REG] + 196;                                                                           \
+        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);                                                 \
     }
 
 // The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the
 // actor's +196; the return points as for NEW_RUN and of the stat copy at STATS_AT.
-#define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                 \
-    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);              \
-    if (c->r[REG] != 0) {                                              \
-        wr32(c->r[REG] + 8, c->r[14]);                                 \
-        wr16(c->r[REG] + 84, TIMER);                                   \
-        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                     \
-        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                     \
-        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                   \
-        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                     \
-        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                   \
-        wr32(c->r[14] + 196, c->r[REG]);                               \
-        c->r[4] = c->r[14];                                            \
-        c->r[5] = c->r[REG];                                           \
-        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                   \
+#define COMPANION(REG, TIMER, AT, RESETS_AT, STATS_AT)                                                       \
+    NEW_RUN(REG, img(m, eng::F_0607DCD2), AT, RESETS_AT);                                                    \
+    if (c->r[REG] != 0) {                                                                                    \
+        wr32(c->r[REG] + 8, c->r[14]);                                                                       \
+        wr16(c->r[REG] + 84, TIMER);                                                                         \
+        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                                                           \
+        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                                                           \
+        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                                                         \
+        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                                                           \
+        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                                                         \
+        wr32(c->r[14] + 196, c->r[REG]);                                                                     \
+        c->r[4] = c->r[14];                                                                                  \
+        c->r[5] = c->r[REG];                                                                                 \
+        GCALL(c, img(m, eng::F_0607052C), STATS_AT);                                                         \
     }
 
 namespace {
@@ -82,7 +82,9 @@ void second_flash(sh2_ctx *c) {
     c->r[4] = c->r[13];
 }
 
-bool first_frame(uint32_t a, uint8_t step) { return rd8(a + 87) == step && rd16(a + 84) == 0; }
+bool first_frame(uint32_t a, uint8_t step) {
+    return rd8(a + 87) == step && rd16(a + 84) == 0;
+}
 
 }  // namespace
 
@@ -238,8 +240,12 @@ namespace {
 
 // The end of the three paid moves: the animation end stands, or takes the timed action 9 when the
 // points have gone negative (R4 = the actor, the frame popped).
-bool move_ended(uint32_t a) { return rds8(a + 88) == 1; }
-uint32_t end_target(uint32_t a) { return (int32_t)rds16(a + 246) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8; }
+bool move_ended(uint32_t a) {
+    return rds8(a + 88) == 1;
+}
+uint32_t end_target(uint32_t a) {
+    return (int32_t)rds16(a + 246) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8;
+}
 
 }  // namespace
 

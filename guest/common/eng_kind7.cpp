@@ -1,8 +1,8 @@
 // The spell-casting kind: its three setters that pay in their own way (action 219 from the health, the
 // two action-221 setters with a rolled motion mode) and its first motion routines (its countdown into
 // a paid move is the kinds' shared one): the fan of five shots, the shots on a press or in a stream, on
-// the ground or in the air, and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1) x a x K for the
-// facing F and the horizontal size factor a (+166).
+// the ground or in the air, and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1)
+// x a x K for the facing F and the horizontal size factor a (+166).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -210,15 +210,15 @@ namespace {
 
 // The shot modes 27, 28 and 29: one design, a row each.
 struct shot_mode {
-    bool air;          // the air step first and the air end last (else the end flag)
-    uint8_t step;      // the animation step that shoots
-    bool stream;       // on every even timer value with a random drift (else on a newly pressed 0x04)
-    uint8_t mode;      // the shot's motion mode
-    uint16_t colour;   // its +160
+    bool air;               // the air step first and the air end last (else the end flag)
+    uint8_t step;           // the animation step that shoots
+    bool stream;            // on every even timer value with a random drift (else on a newly pressed 0x04)
+    uint8_t mode;           // the shot's motion mode
+    uint16_t colour;        // its +160
     uint32_t front, up;     // its place: front x a, up x b
     uint32_t speed, accel;  // its +136 and its +148, +152, +156
-    bool flash;        // the flash at the shot's place after the sound
-    uint32_t ret;      // the routine's canonical entry (the base of its return points)
+    bool flash;             // the flash at the shot's place after the sound
+    uint32_t ret;           // the routine's canonical entry (the base of its return points)
 };
 const shot_mode S_0608F094{false, 3, false, 52, 0x0090, 0x4000, 0x3400, 0, 0x4000, true, 0x0608F094u};
 const shot_mode S_0608F26E{true, 2, true, 51, 0x1890, 0x1400, 0x3400, 0x20000, 0, false, 0x0608F26Eu};
@@ -345,12 +345,18 @@ end:
 
 // 0608F094: on a newly pressed 0x04 in step 3 a homing shot 64.0 in front and its flash; the animation
 // end stands.
-void eng_0608F094(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { shot(c, m, S_0608F094, entry); }
+void eng_0608F094(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    shot(c, m, S_0608F094, entry);
+}
 // 0608F26E (a push chain to 0608F276): in the air, a straight shot with a random drift on every even
 // timer value of step 2; an air jump on a newly pressed 0x10 while jumps are left, else the landing.
-void eng_0608F26E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { shot(c, m, S_0608F26E, entry); }
+void eng_0608F26E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    shot(c, m, S_0608F26E, entry);
+}
 // 0608F468: in the air, a homing shot 30.0 in front on a newly pressed 0x04 in step 3, and its flash.
-void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { shot(c, m, S_0608F468, entry); }
+void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    shot(c, m, S_0608F468, entry);
+}
 
 // 0608F6B0: the leap. On every even timer value two sparks at jittered points by the pattern byte +91
 // (201 to 204), each with sound effect 40; after step 2 the hop until the landing on a held frame
@@ -393,11 +399,11 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[10] = c->r[0] - 16u;
             uint32_t ox, oy;
             switch (rd8(c->r[14] + 91)) {
-                case 201: ox = c->r[9] - 24u, oy = c->r[10] + 32u; break;
-                case 202: ox = c->r[9] + 8u, oy = c->r[10] + 38u; break;
-                case 203: ox = c->r[9] + 30u, oy = c->r[10] + 58u; break;
-                case 204: ox = c->r[9] + 20u, oy = c->r[10] + 82u; break;
-                default: goto next;
+            case 201: ox = c->r[9] - 24u, oy = c->r[10] + 32u; break;
+            case 202: ox = c->r[9] + 8u, oy = c->r[10] + 38u; break;
+            case 203: ox = c->r[9] + 30u, oy = c->r[10] + 58u; break;
+            case 204: ox = c->r[9] + 20u, oy = c->r[10] + 82u; break;
+            default: goto next;
             }
             {
                 const uint32_t a = c->r[14], R = c->r[13];

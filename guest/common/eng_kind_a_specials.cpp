@@ -10,8 +10,12 @@
 
 namespace {
 
-uint32_t mul16(uint32_t a, uint32_t b) { return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b)); }
-uint32_t div256(uint32_t v) { return shar((int32_t)v < 0 ? v + 255 : v, 8); }
+uint32_t mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b));
+}
+uint32_t div256(uint32_t v) {
+    return shar((int32_t)v < 0 ? v + 255 : v, 8);
+}
 
 // The spark path of mode 28 by frame: the X step (times the side 2 x facing - 1 and the X scale),
 // the rise (times the Y scale) and the depth step (times the scale), all 16.16 per 8.8 unit.
@@ -19,13 +23,14 @@ struct path_point {
     int32_t x, rise, z;
 };
 const path_point PATH[15] = {
-    {0, 0x3000, -0x2000},      {0x4000, 0x3000, 0},      {0x3000, 0x3000, 0x1000}, {0x1800, 0x3000, 0x1800},
-    {0, 0x3000, 0x2000},       {-0x3000, 0x3000, 0x1000}, {-0x4000, 0x3000, 0},    {-0x2000, 0x3000, -0x1000},
-    {0, 0x3000, -0x2000},      {0x3000, 0x5000, 0},      {0x1800, 0x5800, 0},      {0, 0x6000, 0},
-    {-0x5000, 0x4000, 0},      {-0x7000, 0x2000, 0},     {-0x7800, 0, 0},
+    {0, 0x3000, -0x2000}, {0x4000, 0x3000, 0},       {0x3000, 0x3000, 0x1000}, {0x1800, 0x3000, 0x1800},
+    {0, 0x3000, 0x2000},  {-0x3000, 0x3000, 0x1000}, {-0x4000, 0x3000, 0},     {-0x2000, 0x3000, -0x1000},
+    {0, 0x3000, -0x2000}, {0x3000, 0x5000, 0},       {0x1800, 0x5800, 0},      {0, 0x6000, 0},
+    {-0x5000, 0x4000, 0}, {-0x7000, 0x2000, 0},      {-0x7800, 0, 0},
 };
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                            eng::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 const uint32_t EMITTER_CLEAR_RETS[5] = {0x06080B00u, 0x06080B08u, 0x06080B10u, 0x06080B18u, 0x06080B20u};
 const uint32_t IMAGE_CLEAR_RETS[5] = {0x06080FB4u, 0x06080FBCu, 0x06080FC4u, 0x06080FCCu, 0x06080FD4u};
@@ -138,14 +143,14 @@ void gauge_out(sh2_ctx *c) {
 }
 
 // One offset of an incoming spark: |random % 0xC00000| - 0x600000, through R9, R10 and R8.
-#define GAUGE_OFFSET(c, r_rand, r_mod, r_abs)        \
-    do {                                             \
-        GCALL(c, c->r[9], r_rand);                   \
-        c->r[1] = c->r[0];                           \
-        c->r[0] = c->r[10];                          \
-        GCALL(c, k0::F_0601B86C, r_mod);             \
-        c->r[4] = c->r[0];                           \
-        GCALL(c, c->r[8], r_abs);                    \
+#define GAUGE_OFFSET(c, r_rand, r_mod, r_abs)                                                                \
+    do {                                                                                                     \
+        GCALL(c, c->r[9], r_rand);                                                                           \
+        c->r[1] = c->r[0];                                                                                   \
+        c->r[0] = c->r[10];                                                                                  \
+        GCALL(c, k0::F_0601B86C, r_mod);                                                                     \
+        c->r[4] = c->r[0];                                                                                   \
+        GCALL(c, c->r[8], r_abs);                                                                            \
     } while (0)
 
 // Stage 0, the charge: sound 46 first, an incoming spark on even counters, the glow every frame.
@@ -199,8 +204,10 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, img(m, eng::F_060791C2), img(m, 0x06080EEEu));
     {
         const uint32_t a = c->r[14];
-        if ((int16_t)rd16(a + 180) >= 128) wr32(a + 156, rd32(a + 156) - 32);
-        else wr32(a + 156, rd32(a + 156) + 4);
+        if ((int16_t)rd16(a + 180) >= 128)
+            wr32(a + 156, rd32(a + 156) - 32);
+        else
+            wr32(a + 156, rd32(a + 156) + 4);
         wr16(a + 180, rd16(a + 180) + 1);
         if ((int16_t)rd16(a + 180) < 144) {
             gauge_out(c);
@@ -219,16 +226,16 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The colour-offset ramp of the release and the recovery: the zfx2 copy, the targets, the ramp.
-#define GAUGE_RAMP(c, m, zfx, target, frames, r_publish, r_ramp)   \
-    do {                                                           \
-        wr16(k0::ZFX2_OFFSET_ENABLE, zfx);                         \
-        c->r[4] = c->r[5] = c->r[6] = (target);                    \
-        GCALL(c, img(m, eng::F_06064084), r_publish);              \
-        c->r[4] = 0;                                               \
-        c->r[5] = (frames);                                        \
-        c->r[6] = k0::COLOUR_OFFSET_A;                             \
-        c->r[7] = k0::COLOUR_OFFSET_TARGET;                        \
-        GCALL(c, img(m, eng::F_060640BA), r_ramp);                 \
+#define GAUGE_RAMP(c, m, zfx, target, frames, r_publish, r_ramp)                                             \
+    do {                                                                                                     \
+        wr16(k0::ZFX2_OFFSET_ENABLE, zfx);                                                                   \
+        c->r[4] = c->r[5] = c->r[6] = (target);                                                              \
+        GCALL(c, img(m, eng::F_06064084), r_publish);                                                        \
+        c->r[4] = 0;                                                                                         \
+        c->r[5] = (frames);                                                                                  \
+        c->r[6] = k0::COLOUR_OFFSET_A;                                                                       \
+        c->r[7] = k0::COLOUR_OFFSET_TARGET;                                                                  \
+        GCALL(c, img(m, eng::F_060640BA), r_ramp);                                                           \
     } while (0)
 
 // Stage 1, the release: the glow flag at 40, the ramp and sound 38 at 0, an after-image every frame
@@ -273,7 +280,8 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608105Eu));
     }
     const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408), right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
+                  right = (int32_t)rd32(cam + 412);
     if (left < x && x < right) {
         // With no after-image this frame the offset comes from the empty slot's address.
         const int32_t d = (int32_t)(rds16(c->r[13] + 164) << 13);
@@ -324,16 +332,9 @@ void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
     c->r[11] = 0x1840;
     c->r[12] = 0;
     switch (rd8(c->r[14] + 282)) {
-    case 0:
-        gauge_charge(c, m);
-        return;
-    case 1:
-        gauge_release(c, m, zfx);
-        return;
-    case 2:
-        gauge_recovery(c, m, zfx);
-        return;
-    default:
-        gauge_out(c);
+    case 0: gauge_charge(c, m); return;
+    case 1: gauge_release(c, m, zfx); return;
+    case 2: gauge_recovery(c, m, zfx); return;
+    default: gauge_out(c);
     }
 }

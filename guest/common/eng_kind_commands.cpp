@@ -11,8 +11,9 @@ struct command_slot {
     uint32_t ret;  // canonical return address of its call
 };
 const command_slot KIND_SLOTS[] = {
-    {eng::SPELL_COMMANDS_8, 8, 0x06091086u},   {eng::SPELL_COMMANDS_10, 10, 0x0609108Eu}, {eng::SPELL_COMMANDS_11, 11, 0x06091096u},
-    {eng::SPELL_COMMANDS_14, 14, 0x0609109Eu}, {eng::SPELL_COMMANDS_15, 15, 0x060910A6u}, {eng::SPELL_COMMANDS_16, 16, 0x060910AEu},
+    {eng::SPELL_COMMANDS_8, 8, 0x06091086u},   {eng::SPELL_COMMANDS_10, 10, 0x0609108Eu},
+    {eng::SPELL_COMMANDS_11, 11, 0x06091096u}, {eng::SPELL_COMMANDS_14, 14, 0x0609109Eu},
+    {eng::SPELL_COMMANDS_15, 15, 0x060910A6u}, {eng::SPELL_COMMANDS_16, 16, 0x060910AEu},
     {eng::SPELL_COMMANDS_17, 17, 0x060910B6u},
 };
 

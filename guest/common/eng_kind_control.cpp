@@ -1,9 +1,10 @@
 // Control routines of the character kinds, each on actor R4: the command recognisers, the five command
 // checks selected by the check-flag byte +273, the check dispatcher, the motion dispatcher and the
 // reaction step. The kinds share the frame of each routine and differ in their setters, slots and
-// values: one routine with a row per kind where the shapes agree. A check that starts a move calls the move's setter, clears the completed byte of
-// the command it used and returns R0 = 1; the standing checks of bit 0 end in a tail jump instead.
-// Pad words: +418 held, +420 newly pressed, +422 the third word; D = the held directions (+418 & 0xF0).
+// values: one routine with a row per kind where the shapes agree. A check that starts a move calls the move's
+// setter, clears the completed byte of the command it used and returns R0 = 1; the standing checks of bit 0
+// end in a tail jump instead. Pad words: +418 held, +420 newly pressed, +422 the third word; D = the held
+// directions (+418 & 0xF0).
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -25,8 +26,10 @@ void tail(sh2_ctx *c, const sh2_saves &saves, uint32_t target) {
     GJUMP(c, target);
 }
 
-// The setter of a move on actor R14 (mapped addresses), then the completed byte at +slot (0: none) cleared, R0 = 1.
-void start(sh2_ctx *c, const sh2_saves &saves, uint32_t locals, uint32_t setter, uint32_t ret, uint32_t slot = 0) {
+// The setter of a move on actor R14 (mapped addresses), then the completed byte at +slot (0: none) cleared,
+// R0 = 1.
+void start(sh2_ctx *c, const sh2_saves &saves, uint32_t locals, uint32_t setter, uint32_t ret,
+           uint32_t slot = 0) {
     c->r[4] = c->r[14];
     GCALL(c, setter, ret);
     if (slot) {
@@ -40,9 +43,10 @@ struct bit1_kind;
 void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k);
 
 // The animation object of the checks: a 212-byte run (handler 06078004) owned by actor R14, with the
-// animation data `block` (mapped, as is the return point `ret`); then action 52 and R0 = 1. When no run is free, `failed` goes on (or R0 = 0).
-void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t locals, uint32_t block, uint32_t ret,
-           const bit1_kind *failed, uint32_t lift = 0xFFFFC000u) {
+// animation data `block` (mapped, as is the return point `ret`); then action 52 and R0 = 1. When no run is
+// free, `failed` goes on (or R0 = 0).
+void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t locals, uint32_t block,
+           uint32_t ret, const bit1_kind *failed, uint32_t lift = 0xFFFFC000u) {
     c->r[4] = 212;
     GCALL(c, k0::F_060094F4, ret);
     c->r[6] = c->r[0];
@@ -81,7 +85,9 @@ void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t loca
     finish(c, saves, locals, 1);
 }
 
-bool done(sh2_ctx *c, uint32_t slot) { return rds8(c->r[14] + slot) == 1; }
+bool done(sh2_ctx *c, uint32_t slot) {
+    return rds8(c->r[14] + slot) == 1;
+}
 
 }  // namespace
 
@@ -89,9 +95,9 @@ namespace {
 const struct {
     uint32_t slot, table, ret;
 } kind3_slot[] = {
-        {8, eng::KIND3_COMMANDS_8, 0x06085E9Au},   {10, eng::KIND3_COMMANDS_10, 0x06085EA4u},
-        {11, eng::KIND3_COMMANDS_11, 0x06085EAEu}, {12, eng::KIND3_COMMANDS_12, 0x06085EB8u},
-        {14, eng::KIND3_COMMANDS_14, 0x06085EC2u}, {15, eng::KIND3_COMMANDS_15, 0x06085ECCu},
+    {8, eng::KIND3_COMMANDS_8, 0x06085E9Au},   {10, eng::KIND3_COMMANDS_10, 0x06085EA4u},
+    {11, eng::KIND3_COMMANDS_11, 0x06085EAEu}, {12, eng::KIND3_COMMANDS_12, 0x06085EB8u},
+    {14, eng::KIND3_COMMANDS_14, 0x06085EC2u}, {15, eng::KIND3_COMMANDS_15, 0x06085ECCu},
 };
 }  // namespace
 
@@ -108,20 +114,46 @@ struct recogniser_kind {
     } own[10];
     uint8_t first_ret = 0x0E, own_ret = 0x1A, own_step = 10;  // return points from the entry
 };
-const recogniser_kind G_06085E80{eng::F_06085E80, eng::F_06085E82, eng::F_06085E84, 6,
-                                 {{8, eng::KIND3_COMMANDS_8}, {10, eng::KIND3_COMMANDS_10}, {11, eng::KIND3_COMMANDS_11},
-                                  {12, eng::KIND3_COMMANDS_12}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15}}};
-const recogniser_kind G_06089934{eng::F_06089934, 0, 0, 10,
-                                 {{8, eng::KIND4_COMMANDS_8}, {9, eng::KIND4_COMMANDS_9}, {10, eng::KIND3_COMMANDS_10},
-                                  {11, eng::KIND3_COMMANDS_8}, {14, eng::KIND3_COMMANDS_14}, {15, eng::KIND3_COMMANDS_15},
-                                  {16, eng::KIND4_COMMANDS_16}, {17, eng::KIND4_COMMANDS_17}, {18, eng::KIND4_COMMANDS_18},
+const recogniser_kind G_06085E80{eng::F_06085E80,
+                                 eng::F_06085E82,
+                                 eng::F_06085E84,
+                                 6,
+                                 {{8, eng::KIND3_COMMANDS_8},
+                                  {10, eng::KIND3_COMMANDS_10},
+                                  {11, eng::KIND3_COMMANDS_11},
+                                  {12, eng::KIND3_COMMANDS_12},
+                                  {14, eng::KIND3_COMMANDS_14},
+                                  {15, eng::KIND3_COMMANDS_15}}};
+const recogniser_kind G_06089934{eng::F_06089934,
+                                 0,
+                                 0,
+                                 10,
+                                 {{8, eng::KIND4_COMMANDS_8},
+                                  {9, eng::KIND4_COMMANDS_9},
+                                  {10, eng::KIND3_COMMANDS_10},
+                                  {11, eng::KIND3_COMMANDS_8},
+                                  {14, eng::KIND3_COMMANDS_14},
+                                  {15, eng::KIND3_COMMANDS_15},
+                                  {16, eng::KIND4_COMMANDS_16},
+                                  {17, eng::KIND4_COMMANDS_17},
+                                  {18, eng::KIND4_COMMANDS_18},
                                   {19, eng::KIND4_COMMANDS_19}}};
 
-const recogniser_kind G_0608D710{eng::F_0608D710, eng::F_0608D712, eng::F_0608D714, 8,
-                                 {{8, eng::KIND6_COMMANDS_8}, {9, eng::KIND6_COMMANDS_9}, {12, eng::KIND6_COMMANDS_12},
-                                  {13, eng::KIND6_COMMANDS_13}, {14, eng::KIND6_COMMANDS_14}, {15, eng::KIND6_COMMANDS_15},
-                                  {16, eng::KIND6_COMMANDS_16}, {17, eng::KIND6_COMMANDS_17}},
-                                 0x0C, 0x16, 8};
+const recogniser_kind G_0608D710{eng::F_0608D710,
+                                 eng::F_0608D712,
+                                 eng::F_0608D714,
+                                 8,
+                                 {{8, eng::KIND6_COMMANDS_8},
+                                  {9, eng::KIND6_COMMANDS_9},
+                                  {12, eng::KIND6_COMMANDS_12},
+                                  {13, eng::KIND6_COMMANDS_13},
+                                  {14, eng::KIND6_COMMANDS_14},
+                                  {15, eng::KIND6_COMMANDS_15},
+                                  {16, eng::KIND6_COMMANDS_16},
+                                  {17, eng::KIND6_COMMANDS_17}},
+                                 0x0C,
+                                 0x16,
+                                 8};
 
 void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
     int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
@@ -141,9 +173,15 @@ void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_
 }  // namespace
 
 // 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
-void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06085E80, entry); }
-void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_06089934, entry); }
-void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { recognise(c, m, G_0608D710, entry); }
+void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    recognise(c, m, G_06085E80, entry);
+}
+void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    recognise(c, m, G_06089934, entry);
+}
+void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    recognise(c, m, G_0608D710, entry);
+}
 
 // 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
 // guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
@@ -215,27 +253,77 @@ struct bit1_kind {
     const sh2_saves *saves = &eng::SAVES_06086074;
     uint32_t lift = 0xFFFFC000u;  // the flash's vertical speed per unit of the owner's height +168
 };
-const bit1_kind B1_06086074{eng::F_06086074, eng::FLASH_1, eng::F_06085142, eng::F_06085174,
-                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_0606C036,
-                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0FE,
+const bit1_kind B1_06086074{eng::F_06086074,
+                            eng::FLASH_1,
+                            eng::F_06085142,
+                            eng::F_06085174,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            eng::F_0606C09A,
+                            eng::F_0606C036,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
+                            eng::F_0606C150,
+                            eng::F_0606C0FE,
                             {8, 0xFFC8, 0, 36, 8, 8, 48, 0, 0}};
-const bit1_kind B1_0608415A{eng::F_0608415A, eng::FLASH_1, eng::F_060820A6, eng::F_060820D8,
-                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C09A, eng::F_06082112,
-                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0608215A,
+const bit1_kind B1_0608415A{eng::F_0608415A,
+                            eng::FLASH_1,
+                            eng::F_060820A6,
+                            eng::F_060820D8,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            eng::F_0606C09A,
+                            eng::F_06082112,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
+                            eng::F_0606C150,
+                            eng::F_0608215A,
                             {8, 0xFFC4, 0, 32, 4, 8, 32, 0, 0}};
-const bit1_kind B1_06089B52{eng::F_06089B52, eng::FLASH_1, eng::F_06086F16, eng::F_06086F48,
-                            eng::F_0606C068, eng::F_06087004, eng::F_06086FD2, eng::F_06087064,
-                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_06087096,
-                            {8, 0xFFF8, 0, 32, 4, 8, 32, 0, 0}, &eng::SAVES_06089B52, 0xFFFFC800u};
-const bit1_kind B1_0608D91C{eng::F_0608D91C, eng::FLASH_1, eng::F_0608B9EA, eng::F_0608BA1C,
-                            eng::F_0606C068, eng::F_0608BAB2, eng::F_0606C09A, eng::F_0608BB28,
-                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0608BB6A, eng::F_0608BBAE,
-                            {8, 0xFFC8, 0, 32, 8, 8, 40, 0, 0}, &eng::SAVES_06089B52, 0xFFFFA800u};
+const bit1_kind B1_06089B52{eng::F_06089B52,
+                            eng::FLASH_1,
+                            eng::F_06086F16,
+                            eng::F_06086F48,
+                            eng::F_0606C068,
+                            eng::F_06087004,
+                            eng::F_06086FD2,
+                            eng::F_06087064,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
+                            eng::F_0606C150,
+                            eng::F_06087096,
+                            {8, 0xFFF8, 0, 32, 4, 8, 32, 0, 0},
+                            &eng::SAVES_06089B52,
+                            0xFFFFC800u};
+const bit1_kind B1_0608D91C{eng::F_0608D91C,
+                            eng::FLASH_1,
+                            eng::F_0608B9EA,
+                            eng::F_0608BA1C,
+                            eng::F_0606C068,
+                            eng::F_0608BAB2,
+                            eng::F_0606C09A,
+                            eng::F_0608BB28,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
+                            eng::F_0608BB6A,
+                            eng::F_0608BBAE,
+                            {8, 0xFFC8, 0, 32, 8, 8, 40, 0, 0},
+                            &eng::SAVES_06089B52,
+                            0xFFFFA800u};
 // The fifth kind has no flash; every press by direction starts the same two shared moves.
-const bit1_kind B1_0608AFDE{eng::F_0608AFDE, 0, eng::F_0608A9BE, eng::F_0608A9F0,
-                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
-                            eng::F_0606C068, eng::F_0606C004, eng::F_0606C068, eng::F_0606C004,
-                            {0, 0xFFF8, 0, 8, 8, 8, 32, 0, 0}, &eng::SAVES_0608AFDE};
+const bit1_kind B1_0608AFDE{eng::F_0608AFDE,
+                            0,
+                            eng::F_0608A9BE,
+                            eng::F_0608A9F0,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            eng::F_0606C068,
+                            eng::F_0606C004,
+                            {0, 0xFFF8, 0, 8, 8, 8, 32, 0, 0},
+                            &eng::SAVES_0608AFDE};
 
 }  // namespace
 
@@ -305,20 +393,30 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
 
 }  // namespace
 
-void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06086074); }
-void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608415A); }
-void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06089B52); }
-void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608D91C); }
-void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_0608AFDE); }
+void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_06086074);
+}
+void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_0608415A);
+}
+void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_06089B52);
+}
+void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_0608D91C);
+}
+void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_0608AFDE);
+}
 
 namespace {
 const struct {
     uint16_t bit;
     uint32_t dash, slot8, ret;
 } kind3_bit2[] = {
-        {0x0001, eng::F_06085332, eng::F_06085290, 0x060863D0u},
-        {0x0004, eng::F_06085364, eng::F_060852CA, 0x06086420u},
-        {0x1000, eng::F_0608545C, 0, 0x06086470u},
+    {0x0001, eng::F_06085332, eng::F_06085290, 0x060863D0u},
+    {0x0004, eng::F_06085364, eng::F_060852CA, 0x06086420u},
+    {0x1000, eng::F_0608545C, 0, 0x06086470u},
 };
 }  // namespace
 
@@ -377,67 +475,120 @@ struct bit2_group {
     slot_move moves[10];
 };
 struct bit2_kind {
-    uint32_t entries[4];   // R14 pushed, then R13 (with R14 = R4 and R0 set), R12, and the body
+    uint32_t entries[4];  // R14 pushed, then R13 (with R14 = R4 and R0 set), R12, and the body
     const sh2_saves &saves;
-    uint32_t r0;           // set on the way: 294 (the second kind's slot 1) or 418 (the fourth's held word)
-    uint16_t slot11;       // the second kind's slot 11 step (its setter below), 0: none
+    uint32_t r0;      // set on the way: 294 (the second kind's slot 1) or 418 (the fourth's held word)
+    uint16_t slot11;  // the second kind's slot 11 step (its setter below), 0: none
     uint32_t slot11_setter;
-    uint32_t follow_on;    // the fourth kind's action 164 after 162, 0: none
+    uint32_t follow_on;  // the fourth kind's action 164 after 162, 0: none
     uint16_t locals[4];
     bit2_group groups[3];
     uint32_t flash;
-    uint32_t lift;  // the flash's vertical speed per unit of the owner's height +168
+    uint32_t lift;          // the flash's vertical speed per unit of the owner's height +168
     slot_move pre[3] = {};  // commands tested right after slot 1's (the sixth kind's slots 14 and 15)
     bool slot1 = true;      // slot 1's command first
     uint8_t locals_size = 16;
 };
-const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C}, eng::SAVES_06086350,
-                        294, 334, eng::F_0608226C, 0, {346, 350, 330, 322},
+const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C},
+                        eng::SAVES_06086350,
+                        294,
+                        334,
+                        eng::F_0608226C,
+                        0,
+                        {346, 350, 330, 322},
                         {{0x0001,
-                          {{346, 0, 0, eng::F_0608241C}, {350, 1, 1, eng::F_0608241C}, {330, 2, -1, eng::F_06082208},
+                          {{346, 0, 0, eng::F_0608241C},
+                           {350, 1, 1, eng::F_0608241C},
+                           {330, 2, -1, eng::F_06082208},
                            {322, 3, -1, eng::F_0608229A}}},
                          {0x0004,
-                          {{370, -1, 0, eng::F_060824B0}, {374, -1, 1, eng::F_060824B0}, {346, 0, 0, eng::F_06082452},
-                           {350, 1, 1, eng::F_06082452}, {330, 2, -1, eng::F_0608223A}, {322, 3, -1, eng::F_060822E0}}},
+                          {{370, -1, 0, eng::F_060824B0},
+                           {374, -1, 1, eng::F_060824B0},
+                           {346, 0, 0, eng::F_06082452},
+                           {350, 1, 1, eng::F_06082452},
+                           {330, 2, -1, eng::F_0608223A},
+                           {322, 3, -1, eng::F_060822E0}}},
                          {0x1000,
-                          {{362, -1, 0, eng::F_0608260C}, {366, -1, 1, eng::F_0608260C}, {354, -1, 0, eng::F_060824F2},
-                           {358, -1, 1, eng::F_060824F2}, {346, 0, 0, eng::F_0608256C}, {350, 1, 1, eng::F_0608256C},
-                           {330, 2, -1, eng::F_060825A6}, {322, 3, -1, eng::F_06082532}}}},
-                        eng::KIND2_FLASH_2, 0xFFFFC000u};
-const bit2_kind K4_BIT2{{eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68}, eng::SAVES_06089E5E,
-                        418, 0, 0, eng::F_060870EA, {330, 346, 350, 334},
+                          {{362, -1, 0, eng::F_0608260C},
+                           {366, -1, 1, eng::F_0608260C},
+                           {354, -1, 0, eng::F_060824F2},
+                           {358, -1, 1, eng::F_060824F2},
+                           {346, 0, 0, eng::F_0608256C},
+                           {350, 1, 1, eng::F_0608256C},
+                           {330, 2, -1, eng::F_060825A6},
+                           {322, 3, -1, eng::F_06082532}}}},
+                        eng::KIND2_FLASH_2,
+                        0xFFFFC000u};
+const bit2_kind K4_BIT2{{eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68},
+                        eng::SAVES_06089E5E,
+                        418,
+                        0,
+                        0,
+                        eng::F_060870EA,
+                        {330, 346, 350, 334},
                         {{0x0001,
-                          {{330, 0, -1, eng::F_060871FC}, {346, 1, 0, eng::F_060871D4}, {350, 2, 1, eng::F_060871D4},
+                          {{330, 0, -1, eng::F_060871FC},
+                           {346, 1, 0, eng::F_060871D4},
+                           {350, 2, 1, eng::F_060871D4},
                            {334, 3, -1, eng::F_06087112}}},
                          {0x0004, {{330, 0, -1, eng::F_06087244}, {334, 3, -1, eng::F_06087158}}},
                          {0x1000,
-                          {{362, -1, 0, eng::F_060873B8}, {366, -1, 1, eng::F_060873B8}, {354, -1, 0, eng::F_0608728C},
-                           {358, -1, 1, eng::F_0608728C}, {322, -1, 0, eng::F_060873F2}, {326, -1, 1, eng::F_060873F2},
-                           {346, 1, 0, eng::F_060872CC}, {350, 2, 1, eng::F_060872CC}, {330, 0, -1, eng::F_06087338},
+                          {{362, -1, 0, eng::F_060873B8},
+                           {366, -1, 1, eng::F_060873B8},
+                           {354, -1, 0, eng::F_0608728C},
+                           {358, -1, 1, eng::F_0608728C},
+                           {322, -1, 0, eng::F_060873F2},
+                           {326, -1, 1, eng::F_060873F2},
+                           {346, 1, 0, eng::F_060872CC},
+                           {350, 2, 1, eng::F_060872CC},
+                           {330, 0, -1, eng::F_06087338},
                            {334, 3, -1, eng::F_06087378}}}},
-                        eng::KIND4_FLASH_2, 0xFFFFC800u};
-const bit2_kind K6_BIT2{{eng::F_0608DC06, 0, 0, 0}, eng::SAVES_06089E5E,
-                        0, 0, 0, 0, {322, 326, 338, 342},
+                        eng::KIND4_FLASH_2,
+                        0xFFFFC800u};
+const bit2_kind K6_BIT2{{eng::F_0608DC06, 0, 0, 0},
+                        eng::SAVES_06089E5E,
+                        0,
+                        0,
+                        0,
+                        0,
+                        {322, 326, 338, 342},
                         {{0x0001,
-                          {{322, 0, -1, eng::F_0608BD7E}, {326, 1, -1, eng::F_0608BC36}, {338, 2, 0, eng::F_0608BCEE},
+                          {{322, 0, -1, eng::F_0608BD7E},
+                           {326, 1, -1, eng::F_0608BC36},
+                           {338, 2, 0, eng::F_0608BCEE},
                            {342, 3, 1, eng::F_0608BCEE}}},
                          {0x0004,
-                          {{322, 0, -1, eng::F_0608BDC2}, {326, 1, -1, eng::F_0608BCB0}, {338, 2, 0, eng::F_0608BD1A},
+                          {{322, 0, -1, eng::F_0608BDC2},
+                           {326, 1, -1, eng::F_0608BCB0},
+                           {338, 2, 0, eng::F_0608BD1A},
                            {342, 3, 1, eng::F_0608BD1A}}},
                          {0x1000,
-                          {{354, -1, 0, eng::F_0608C000}, {358, -1, 1, eng::F_0608C000}, {338, 2, 0, eng::F_0608BF2A},
-                           {342, 3, 1, eng::F_0608BF2A}, {322, 0, -1, eng::F_0608BF8C}, {326, 1, -1, eng::F_0608BFC6}}}},
-                        eng::KIND6_FLASH_2, 0xFFFFA800u,
+                          {{354, -1, 0, eng::F_0608C000},
+                           {358, -1, 1, eng::F_0608C000},
+                           {338, 2, 0, eng::F_0608BF2A},
+                           {342, 3, 1, eng::F_0608BF2A},
+                           {322, 0, -1, eng::F_0608BF8C},
+                           {326, 1, -1, eng::F_0608BFC6}}}},
+                        eng::KIND6_FLASH_2,
+                        0xFFFFA800u,
                         {{346, -1, 0, eng::F_0608BD4C}, {350, -1, 1, eng::F_0608BD4C}}};
 // The sixth kind's check of bit 4 has the same shape without slot 1's command and the flash: the third
 // pad word's 0x01 and 0x04 with slots 9, 2 and 3.
-const bit2_kind K6_BIT4{{eng::F_0608DEE4, 0, 0, 0}, eng::SAVES_06086350,
-                        0, 0, 0, 0, {326, 298, 302, 0},
-                        {{0x0001,
-                          {{326, 0, -1, eng::F_0608BE3C}, {298, 1, 0, eng::F_0608BEAC}, {302, 2, 1, eng::F_0608BEAC}}},
-                         {0x0004,
-                          {{326, 0, -1, eng::F_0608BE74}, {298, 1, 0, eng::F_0608BEEA}, {302, 2, 1, eng::F_0608BEEA}}}},
-                        0, 0, {}, false, 12};
+const bit2_kind K6_BIT4{
+    {eng::F_0608DEE4, 0, 0, 0},
+    eng::SAVES_06086350,
+    0,
+    0,
+    0,
+    0,
+    {326, 298, 302, 0},
+    {{0x0001, {{326, 0, -1, eng::F_0608BE3C}, {298, 1, 0, eng::F_0608BEAC}, {302, 2, 1, eng::F_0608BEAC}}},
+     {0x0004, {{326, 0, -1, eng::F_0608BE74}, {298, 1, 0, eng::F_0608BEEA}, {302, 2, 1, eng::F_0608BEEA}}}},
+    0,
+    0,
+    {},
+    false,
+    12};
 
 void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
     const sh2_saves &S = k.saves;
@@ -488,11 +639,19 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
 
 // 06084462 and 06089E5E (push chains; R14 = R4 and R0 set at the second entry): the second and fourth
 // kinds' checks of bit 2.
-void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K2_BIT2, entry); }
-void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K4_BIT2, entry); }
+void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit2_groups(c, m, K2_BIT2, entry);
+}
+void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit2_groups(c, m, K4_BIT2, entry);
+}
 // 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
-void eng_0608DC06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K6_BIT2, entry); }
-void eng_0608DEE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, K6_BIT4, entry); }
+void eng_0608DC06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit2_groups(c, m, K6_BIT2, entry);
+}
+void eng_0608DEE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit2_groups(c, m, K6_BIT4, entry);
+}
 
 namespace {
 
@@ -512,26 +671,71 @@ struct motion_kind {
     motion_block blocks[16];
     uint16_t common_ret = 0x16, rerun_ret = 0xBC;  // return points of the shared step and the re-run
 };
-const motion_kind M_060848C2{eng::F_060848C2, eng::F_060848C4, eng::KIND2_MOTIONS, eng::KIND2_MOTION_BASE,
-                             eng::F_06084858, 13,
-                             {{28, eng::F_060826DE}, {38, eng::F_060828DC}, {48, eng::F_06082928}, {58, eng::F_06082A28},
-                              {68, eng::F_06082BC0}, {78, eng::F_06082D30}, {88, eng::F_06082DB2}, {98, eng::F_060833B8},
-                              {108, eng::F_060836BC}, {118, eng::F_060839BC}, {126, eng::F_06083CBA}, {134, eng::F_06082672},
+const motion_kind M_060848C2{eng::F_060848C2,
+                             eng::F_060848C4,
+                             eng::KIND2_MOTIONS,
+                             eng::KIND2_MOTION_BASE,
+                             eng::F_06084858,
+                             13,
+                             {{28, eng::F_060826DE},
+                              {38, eng::F_060828DC},
+                              {48, eng::F_06082928},
+                              {58, eng::F_06082A28},
+                              {68, eng::F_06082BC0},
+                              {78, eng::F_06082D30},
+                              {88, eng::F_06082DB2},
+                              {98, eng::F_060833B8},
+                              {108, eng::F_060836BC},
+                              {118, eng::F_060839BC},
+                              {126, eng::F_06083CBA},
+                              {134, eng::F_06082672},
                               {144, eng::F_0606A534}}};
-const motion_kind M_0608A27E{eng::F_0608A27E, eng::F_0608A280, eng::KIND4_MOTIONS, eng::KIND4_MOTION_BASE,
-                             eng::F_0608A214, 16,
-                             {{34, eng::F_0608742C}, {44, eng::F_060874C8}, {54, eng::F_06087562}, {64, eng::F_0608764E},
-                              {74, eng::F_0608773E}, {84, eng::F_060877D2}, {94, eng::F_060878AE}, {104, eng::F_06087944},
-                              {114, eng::F_06087A4C}, {124, eng::F_06087BB2}, {134, eng::F_06087C7E}, {144, eng::F_060882A4},
-                              {154, eng::F_06088598}, {164, eng::F_06088F4E}, {174, eng::F_060893EC}, {182, eng::F_060896BE}}};
+const motion_kind M_0608A27E{eng::F_0608A27E,
+                             eng::F_0608A280,
+                             eng::KIND4_MOTIONS,
+                             eng::KIND4_MOTION_BASE,
+                             eng::F_0608A214,
+                             16,
+                             {{34, eng::F_0608742C},
+                              {44, eng::F_060874C8},
+                              {54, eng::F_06087562},
+                              {64, eng::F_0608764E},
+                              {74, eng::F_0608773E},
+                              {84, eng::F_060877D2},
+                              {94, eng::F_060878AE},
+                              {104, eng::F_06087944},
+                              {114, eng::F_06087A4C},
+                              {124, eng::F_06087BB2},
+                              {134, eng::F_06087C7E},
+                              {144, eng::F_060882A4},
+                              {154, eng::F_06088598},
+                              {164, eng::F_06088F4E},
+                              {174, eng::F_060893EC},
+                              {182, eng::F_060896BE}}};
 
-const motion_kind M_0608E084{eng::F_0608E084, eng::F_0608E08A, eng::KIND6_MOTIONS, eng::KIND6_MOTION_BASE,
-                             eng::F_0608E008, 15,
-                             {{34, eng::F_0608C03A}, {44, eng::F_0608C0B8}, {54, eng::F_0608C1A0}, {64, eng::F_0608C298},
-                              {74, eng::F_0608C344}, {84, eng::F_0608C3C8}, {94, eng::F_0608C436}, {104, eng::F_0608C4FC},
-                              {114, eng::F_0608C544}, {124, eng::F_0608C62A}, {134, eng::F_0608CA02}, {144, eng::F_0608CB0C},
-                              {154, eng::F_0608CE0C}, {164, eng::F_0608D034}, {174, eng::F_0608D3E4, 4}},
-                             0xDC, 0xE8};
+const motion_kind M_0608E084{eng::F_0608E084,
+                             eng::F_0608E08A,
+                             eng::KIND6_MOTIONS,
+                             eng::KIND6_MOTION_BASE,
+                             eng::F_0608E008,
+                             15,
+                             {{34, eng::F_0608C03A},
+                              {44, eng::F_0608C0B8},
+                              {54, eng::F_0608C1A0},
+                              {64, eng::F_0608C298},
+                              {74, eng::F_0608C344},
+                              {84, eng::F_0608C3C8},
+                              {94, eng::F_0608C436},
+                              {104, eng::F_0608C4FC},
+                              {114, eng::F_0608C544},
+                              {124, eng::F_0608C62A},
+                              {134, eng::F_0608CA02},
+                              {144, eng::F_0608CB0C},
+                              {154, eng::F_0608CE0C},
+                              {164, eng::F_0608D034},
+                              {174, eng::F_0608D3E4, 4}},
+                             0xDC,
+                             0xE8};
 
 void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
@@ -561,9 +765,15 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
 }  // namespace
 
 // 060848C2 and 0608A27E (each with its body entry): the second and fourth kinds' motion dispatchers.
-void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_060848C2, entry); }
-void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608A27E, entry); }
-void eng_0608E084(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { motion(c, m, M_0608E084, entry); }
+void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    motion(c, m, M_060848C2, entry);
+}
+void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    motion(c, m, M_0608A27E, entry);
+}
+void eng_0608E084(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    motion(c, m, M_0608E084, entry);
+}
 
 namespace {
 
@@ -573,17 +783,18 @@ struct bit3_kind {
     uint32_t entry, guard, low1, low4, stand1, stand4;
     uint8_t rets[4] = {0x2E, 0x3E, 0x52, 0x62};  // return points of low1, low4, stand1, stand4
 };
-const bit3_kind B3_060862CA{eng::F_060862CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0606C1D6, eng::F_0606C1F8,
-                            eng::F_0606C1B4};
-const bit3_kind B3_060843B0{eng::F_060843B0, eng::F_0606BFD0, eng::F_0606C21A, eng::F_0606C1D6, eng::F_0606C1F8,
-                            eng::F_0606C1B4};
+const bit3_kind B3_060862CA{eng::F_060862CA, eng::F_0606BFD0, eng::F_0606C1F8,
+                            eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4};
+const bit3_kind B3_060843B0{eng::F_060843B0, eng::F_0606BFD0, eng::F_0606C21A,
+                            eng::F_0606C1D6, eng::F_0606C1F8, eng::F_0606C1B4};
 // The fourth kind's presses start the same moves with or without the held 0x20.
-const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8, eng::F_0606C1B4, eng::F_060870C8,
-                            eng::F_0606C1B4};
-const bit3_kind B3_0608DB80{eng::F_0608DB80, eng::F_0606BFD0, eng::F_0608BC14, eng::F_0606C1D6, eng::F_0608BC14,
-                            eng::F_0608BBF2, {0x3E, 0x50, 0x62, 0x74}};
+const bit3_kind B3_06089DAE{eng::F_06089DAE, eng::F_0606BFD0, eng::F_060870C8,
+                            eng::F_0606C1B4, eng::F_060870C8, eng::F_0606C1B4};
+const bit3_kind B3_0608DB80{eng::F_0608DB80, eng::F_0606BFD0, eng::F_0608BC14,         eng::F_0606C1D6,
+                            eng::F_0608BC14, eng::F_0608BBF2, {0x3E, 0x50, 0x62, 0x74}};
 // The fifth kind has no guard here (guard 0).
-const bit3_kind B3_0608B158{eng::F_0608B158, 0, eng::F_0606C1F8, eng::F_0606C1B4, eng::F_0606C1F8, eng::F_0606C1B4};
+const bit3_kind B3_0608B158{eng::F_0608B158, 0, eng::F_0606C1F8, eng::F_0606C1B4, eng::F_0606C1F8,
+                            eng::F_0606C1B4};
 
 void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     const sh2_saves &S = eng::SAVES_060862CA;
@@ -614,8 +825,10 @@ struct bit4_kind {
     const sh2_saves *saves = &eng::SAVES_0608656C;
 };
 const bit4_kind B4_0608656C{eng::F_0608656C, eng::F_06085396, eng::F_06085404, eng::F_060823FA, 0};
-const bit4_kind B4_06084788{eng::F_06084788, eng::F_0608235C, eng::F_06082394, eng::F_060823FA, eng::F_060823D8};
-const bit4_kind B4_0608A178{eng::F_0608A178, eng::F_060871FC, eng::F_06087244, 0, 0, 330, &eng::SAVES_06085492};
+const bit4_kind B4_06084788{eng::F_06084788, eng::F_0608235C, eng::F_06082394, eng::F_060823FA,
+                            eng::F_060823D8};
+const bit4_kind B4_0608A178{eng::F_0608A178,     eng::F_060871FC, eng::F_06087244, 0, 0, 330,
+                            &eng::SAVES_06085492};
 
 void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
     const sh2_saves &S = *k.saves;
@@ -637,14 +850,30 @@ void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
 }  // namespace
 
 // 060862CA and 060843B0: the checks of bit 3; 0608656C and 06084788: the checks of bit 4.
-void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060862CA); }
-void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060843B0); }
-void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_06089DAE); }
-void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608DB80); }
-void eng_0608B158(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_0608B158); }
-void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608656C); }
-void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_06084788); }
-void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_0608A178); }
+void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_060862CA);
+}
+void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_060843B0);
+}
+void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_06089DAE);
+}
+void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_0608DB80);
+}
+void eng_0608B158(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_0608B158);
+}
+void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit4_check(c, m, B4_0608656C);
+}
+void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit4_check(c, m, B4_06084788);
+}
+void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit4_check(c, m, B4_0608A178);
+}
 
 namespace {
 
@@ -654,16 +883,18 @@ struct dispatch_kind {
     uint32_t entry, body, bit0, bit2, bit4, bit1, bit3;
     uint8_t rets[5] = {0x1C, 0x2C, 0x40, 0x54, 0x68};  // return points of the checks, in calling order
 };
-const dispatch_kind D_06086624{eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086350, eng::F_0608656C,
-                               eng::F_06086074, eng::F_060862CA};
+const dispatch_kind D_06086624{
+    eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086350, eng::F_0608656C, eng::F_06086074, eng::F_060862CA};
 const dispatch_kind D_06084858{eng::F_06084858, eng::F_0608485E, eng::F_06083F9A, eng::F_06084462,
                                eng::F_06084788, eng::F_0608415A, eng::F_060843B0};
 const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
                                eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
-const dispatch_kind D_0608E008{eng::F_0608E008, 0, eng::F_0608D766, eng::F_0608DC06, eng::F_0608DEE4,
-                               eng::F_0608D91C, eng::F_0608DB80, {0x1A, 0x26, 0x38, 0x4A, 0x5C}};
-const dispatch_kind D_0608B1F6{eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA,
-                               eng::F_0608B1F2, eng::F_0608AFDE, eng::F_0608B158};
+const dispatch_kind D_0608E008{eng::F_0608E008, 0,
+                               eng::F_0608D766, eng::F_0608DC06,
+                               eng::F_0608DEE4, eng::F_0608D91C,
+                               eng::F_0608DB80, {0x1A, 0x26, 0x38, 0x4A, 0x5C}};
+const dispatch_kind D_0608B1F6{
+    eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA, eng::F_0608B1F2, eng::F_0608AFDE, eng::F_0608B158};
 
 // Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
 // each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
@@ -716,20 +947,31 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
 }  // namespace
 
 // 06086624 and 06084858 (with its body entry 0608485E): the check dispatchers.
-void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06086624, entry); }
-void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_06084858, entry); }
-void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608A214, entry); }
-void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608E008, entry); }
-void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { dispatch(c, m, D_0608B1F6, entry); }
+void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    dispatch(c, m, D_06086624, entry);
+}
+void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    dispatch(c, m, D_06084858, entry);
+}
+void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    dispatch(c, m, D_0608A214, entry);
+}
+void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    dispatch(c, m, D_0608E008, entry);
+}
+void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    dispatch(c, m, D_0608B1F6, entry);
+}
 
 namespace {
 const struct {
     uint8_t mode;
     uint32_t routine, ret;
 } kind3_mode[] = {
-        {26, eng::F_06085528, 0x060866A6u}, {27, eng::F_06085612, 0x060866B0u}, {29, eng::F_06085764, 0x060866BAu},
-        {30, eng::F_06085840, 0x060866C4u}, {33, eng::F_06085B84, 0x060866CEu}, {39, eng::F_06085492, 0x060866D8u},
-        {40, eng::F_060854DC, 0x060866E2u}, {0, eng::F_0606A534, 0x060866ECu},
+    {26, eng::F_06085528, 0x060866A6u}, {27, eng::F_06085612, 0x060866B0u},
+    {29, eng::F_06085764, 0x060866BAu}, {30, eng::F_06085840, 0x060866C4u},
+    {33, eng::F_06085B84, 0x060866CEu}, {39, eng::F_06085492, 0x060866D8u},
+    {40, eng::F_060854DC, 0x060866E2u}, {0, eng::F_0606A534, 0x060866ECu},
 };
 }  // namespace
 
@@ -765,11 +1007,18 @@ struct reaction_kind {
     bool bound_in_chain;  // R3 = 96 is set on the way (the body takes it from R3)
     uint8_t ret = 0x2A;   // return point of the recovery's setter
 };
-const reaction_kind R_06086722{eng::F_06086722, eng::F_06086724, eng::F_06086728, eng::F_06085216, eng::F_060851AE,
-                               eng::F_06085304, true};
+const reaction_kind R_06086722{eng::F_06086722,
+                               eng::F_06086724,
+                               eng::F_06086728,
+                               eng::F_06085216,
+                               eng::F_060851AE,
+                               eng::F_06085304,
+                               true};
 const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false};
-const reaction_kind R_0608A3B8{eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
-const reaction_kind R_0608E1B8{eng::F_0608E1B8, 0, eng::F_0608E1BC, eng::F_0608BA8A, eng::F_0608BA56, 0, false, 0x30};
+const reaction_kind R_0608A3B8{
+    eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
+const reaction_kind R_0608E1B8{eng::F_0608E1B8, 0, eng::F_0608E1BC, eng::F_0608BA8A,
+                               eng::F_0608BA56, 0, false,           0x30};
 
 void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
@@ -778,25 +1027,34 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
     push_saves(c, S, k.mid2 != 0 && entry == k.mid2 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[2] = rd8(c->r[14] + c->r[0]);
-    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 && (rd16(c->r[14] + 420) & 0x04u)) {
+    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 &&
+        (rd16(c->r[14] + 420) & 0x04u)) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + k.ret));
     }
     c->r[0] = rd8(c->r[14] + 275);
-    uint32_t target = c->r[0] == 54                 ? k.on54
-                      : c->r[0] == 184              ? k.on184
+    uint32_t target = c->r[0] == 54               ? k.on54
+                      : c->r[0] == 184            ? k.on184
                       : c->r[0] == 220 && k.on220 ? k.on220
-                                                    : 0;
+                                                  : 0;
     tail(c, S, target ? img(m, target) : img(m, eng::F_0606A638));
 }
 
 }  // namespace
 
 // 06086722 (a push chain to 06086728) and 06084990: the reaction steps.
-void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06086722, entry); }
-void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_06084990, entry); }
-void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608A3B8, entry); }
-void eng_0608E1B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { reaction(c, m, R_0608E1B8, entry); }
+void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    reaction(c, m, R_06086722, entry);
+}
+void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    reaction(c, m, R_06084990, entry);
+}
+void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    reaction(c, m, R_0608A3B8, entry);
+}
+void eng_0608E1B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    reaction(c, m, R_0608E1B8, entry);
+}
 
 namespace {
 
@@ -804,27 +1062,60 @@ namespace {
 // step of slot 4, the presses by direction with its own hit box), bit 3, bit 2 (slot 1, slot 11, then
 // the third word's groups, slots 10 and 8 read in advance; the flash with the kind's second data) and
 // bit 4 (slot 10 with 0x01 or 0x04).
-const bit1_kind B1_06091270{eng::F_06091270, eng::FLASH_1, eng::F_0608E92A, eng::F_0608E95C,
-                            eng::F_0606C068, eng::F_0608E9F2, eng::F_0606C068, eng::F_0608EA28,
-                            eng::F_0606C150, eng::F_0606C0CC, eng::F_0606C150, eng::F_0606C0CC,
+const bit1_kind B1_06091270{eng::F_06091270,
+                            eng::FLASH_1,
+                            eng::F_0608E92A,
+                            eng::F_0608E95C,
+                            eng::F_0606C068,
+                            eng::F_0608E9F2,
+                            eng::F_0606C068,
+                            eng::F_0608EA28,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
+                            eng::F_0606C150,
+                            eng::F_0606C0CC,
                             {8, 0xFFC8, 0, 32, 8, 0xFFC8, 32, 0, 0xFFC8}};
-const bit3_kind B3_060914CA{eng::F_060914CA, eng::F_0606BFD0, eng::F_0606C1F8, eng::F_0608EACC, eng::F_0606C1F8,
-                            eng::F_0608EA90};
-const bit4_kind B4_060917F4{eng::F_060917F4, eng::F_0608EC28, eng::F_0608EC58, 0, 0, 330, &eng::SAVES_06085492};
-const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0}, eng::SAVES_06086350,
-                           294, 334, eng::F_0608EBDC, 0, {330, 322, 0, 0},
+const bit3_kind B3_060914CA{eng::F_060914CA, eng::F_0606BFD0, eng::F_0606C1F8,
+                            eng::F_0608EACC, eng::F_0606C1F8, eng::F_0608EA90};
+const bit4_kind B4_060917F4{eng::F_060917F4,     eng::F_0608EC28, eng::F_0608EC58, 0, 0, 330,
+                            &eng::SAVES_06085492};
+const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0},
+                           eng::SAVES_06086350,
+                           294,
+                           334,
+                           eng::F_0608EBDC,
+                           0,
+                           {330, 322, 0, 0},
                            {{0x0001, {{330, 0, -1, eng::F_0608EC28}, {322, 1, -1, eng::F_0608EAEE}}},
                             {0x0004,
-                             {{330, 0, -1, eng::F_0608EC58}, {346, -1, 0, eng::F_0608EB7A}, {350, -1, 1, eng::F_0608EB7A},
+                             {{330, 0, -1, eng::F_0608EC58},
+                              {346, -1, 0, eng::F_0608EB7A},
+                              {350, -1, 1, eng::F_0608EB7A},
                               {322, 1, -1, eng::F_0608EB34}}},
                             {0x1000,
-                             {{330, 0, -1, eng::F_0608ECDC}, {354, -1, 0, eng::F_0608EDE4}, {358, -1, 1, eng::F_0608EDE4},
-                              {346, -1, 0, eng::F_0608EC88}, {350, -1, 1, eng::F_0608EC88}, {322, 1, -1, eng::F_0608ED72}}}},
-                           eng::SPELL_FLASH_2, 0xFFFFC000u, {}, true, 8};
+                             {{330, 0, -1, eng::F_0608ECDC},
+                              {354, -1, 0, eng::F_0608EDE4},
+                              {358, -1, 1, eng::F_0608EDE4},
+                              {346, -1, 0, eng::F_0608EC88},
+                              {350, -1, 1, eng::F_0608EC88},
+                              {322, 1, -1, eng::F_0608ED72}}}},
+                           eng::SPELL_FLASH_2,
+                           0xFFFFC000u,
+                           {},
+                           true,
+                           8};
 
 }  // namespace
 
-void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit1_check(c, m, B1_06091270); }
-void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit3_check(c, m, B3_060914CA); }
-void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { bit2_groups(c, m, SPELL_BIT2, entry); }
-void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { bit4_check(c, m, B4_060917F4); }
+void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit1_check(c, m, B1_06091270);
+}
+void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit3_check(c, m, B3_060914CA);
+}
+void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit2_groups(c, m, SPELL_BIT2, entry);
+}
+void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    bit4_check(c, m, B4_060917F4);
+}

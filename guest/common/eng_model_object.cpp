@@ -65,8 +65,8 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
         if (rd16(v) == 0x7FFF) break;
         const uint32_t k = (uint32_t)rds16(c->r[14] + 164) << 8;
         const uint32_t x = rd32(c->r[14] + 124) - rd32(c->r[8] + 388) + (rds16(v) + rds8(c->r[14] + 188)) * k;
-        wr32(c->r[15] + W_REL_Y, rd32(c->r[14] + 128) - (rd32(c->r[8] + 392) + rd32(c->r[15] + W_SHAKE)) +
-                                     rds16(v + 2) * k);
+        wr32(c->r[15] + W_REL_Y,
+             rd32(c->r[14] + 128) - (rd32(c->r[8] + 392) + rd32(c->r[15] + W_SHAKE)) + rds16(v + 2) * k);
         c->macl = rds16(v + 4) * k;
         wr16(b + 4, (uint32_t)((int32_t)(rd32(c->r[8] + 396) + rd32(c->r[14] + 132) + c->macl) >> 16));
         c->r[4] = x;
@@ -145,17 +145,13 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + 2, 1);
         break;
     }
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        return release(c);
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); return release(c);
     case 3:
         c->r[4] = c->r[14];
         GCALL(c, k0::F_060093FA, img(m, 0x0607D5F2u));
         return release(c);
-    default:
-        return release(c);
+    default: return release(c);
     }
     c->r[11] = 256;
     c->r[12] = 0;
@@ -331,7 +327,8 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[9] = c->r[10] = k0::STORY_ACTORS + 4 * c->r[8];
             c->r[14] = rd32(c->r[10]);
             if (c->r[14] == 0 || rd8(c->r[14] + 262) == 255) continue;
-            if ((int16_t)rd16(c->r[14] + 242) < 0 && rd8(c->r[14] + 86) >= 96 && rd8(c->r[14] + 86) <= 159) continue;
+            if ((int16_t)rd16(c->r[14] + 242) < 0 && rd8(c->r[14] + 86) >= 96 && rd8(c->r[14] + 86) <= 159)
+                continue;
             c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
             GCALL(c, c->r[11], img(m, 0x0607C4DEu));
             if ((int32_t)c->r[0] >= (int32_t)rd32(c->r[15])) continue;

@@ -8,10 +8,14 @@
 namespace {
 
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + 187) == 0)
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
 }
-void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
+void step_height(uint32_t a) {
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+}
 void rerun(uint32_t a) {
     wr8(a + 274, 1);
     wr8(a + 273, 7);

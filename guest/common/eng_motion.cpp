@@ -9,10 +9,14 @@ namespace {
 
 // X along the facing: +136 added when +187 is 0, subtracted otherwise.
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + 187) == 0)
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
 }
-void step_height(uint32_t a) { wr32(a + 128, rd32(a + 128) + rd32(a + 140)); }
+void step_height(uint32_t a) {
+    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+}
 // The re-run request of the actor's check routine.
 void rerun(uint32_t a) {
     wr8(a + 274, 1);
@@ -27,15 +31,32 @@ struct mode_case {
     bool via_r3;  // the case code loads the routine's address into R3 first
 };
 const mode_case MODES[26] = {
-    {0x38, 0, false},                 {0x3C, 0, false},                 {0x40, 0, false},
-    {0x44, eng::F_0606A97C, false},   {0x48, 0, false},                 {0x4C, 0, false},
-    {0x50, eng::F_0606AD8A, false},   {0x54, eng::F_0606AE92, false},   {0x58, 0, false},
-    {0x5C, eng::F_0606B114, false},   {0x60, eng::F_0606B3E6, false},   {0x64, eng::F_0606B4CE, true},
-    {0x6A, eng::F_0606B5C6, true},    {0x70, eng::F_0606B69A, true},    {0x76, eng::F_0606B6E2, true},
-    {0x7C, eng::F_0606B794, true},    {0x82, eng::F_0606B7F6, true},    {0x88, eng::F_0606B868, true},
-    {0x8E, eng::F_0606B8BC, true},    {0x94, eng::F_0606A9E4, false},   {0x98, 0, false},
-    {0x9C, eng::F_0606AB62, false},   {0xA0, eng::F_0606B92A, true},    {0xA6, eng::F_0606B99C, true},
-    {0xAC, eng::F_0606B9D4, true},    {0xB2, eng::F_0606BA46, true},
+    {0x38, 0, false},
+    {0x3C, 0, false},
+    {0x40, 0, false},
+    {0x44, eng::F_0606A97C, false},
+    {0x48, 0, false},
+    {0x4C, 0, false},
+    {0x50, eng::F_0606AD8A, false},
+    {0x54, eng::F_0606AE92, false},
+    {0x58, 0, false},
+    {0x5C, eng::F_0606B114, false},
+    {0x60, eng::F_0606B3E6, false},
+    {0x64, eng::F_0606B4CE, true},
+    {0x6A, eng::F_0606B5C6, true},
+    {0x70, eng::F_0606B69A, true},
+    {0x76, eng::F_0606B6E2, true},
+    {0x7C, eng::F_0606B794, true},
+    {0x82, eng::F_0606B7F6, true},
+    {0x88, eng::F_0606B868, true},
+    {0x8E, eng::F_0606B8BC, true},
+    {0x94, eng::F_0606A9E4, false},
+    {0x98, 0, false},
+    {0x9C, eng::F_0606AB62, false},
+    {0xA0, eng::F_0606B92A, true},
+    {0xA6, eng::F_0606B99C, true},
+    {0xAC, eng::F_0606B9D4, true},
+    {0xB2, eng::F_0606BA46, true},
 };
 
 }  // namespace

@@ -13,8 +13,12 @@ namespace {
 
 constexpr uint32_t BEAM_LOCALS = 28;  // origin X, origin height, sine, cosine, step, distance, spark X
 
-uint32_t div256(uint32_t v) { return shar((int32_t)v < 0 ? v + 255 : v, 8); }
-uint32_t mul16(uint32_t a, uint32_t b) { return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b)); }
+uint32_t div256(uint32_t v) {
+    return shar((int32_t)v < 0 ? v + 255 : v, 8);
+}
+uint32_t mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b));
+}
 
 void beam_out(sh2_ctx *c) {
     c->r[15] += BEAM_LOCALS;
@@ -29,7 +33,7 @@ struct beam_type {
     uint16_t w104, w106;
 };
 const beam_type TYPES[] = {
-    {64, 1, 20, 8, 0, 8, 4},  {112, 1, 20, 8, 0, 8, 4},  {80, 24, 24, 10, 0, 4, 2}, {96, 22, 22, 9, 0, 4, 4},
+    {64, 1, 20, 8, 0, 8, 4},   {112, 1, 20, 8, 0, 8, 4},  {80, 24, 24, 10, 0, 4, 2}, {96, 22, 22, 9, 0, 4, 4},
     {128, 1, 12, 12, 2, 6, 4}, {144, 1, 12, 11, 2, 6, 4}, {160, 1, 12, 1, 1, 6, 4},
 };
 
@@ -109,7 +113,8 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
             wr32(o + 128, rd32(c->r[15] + 4) - div256(mul16(rd32(c->r[15] + 12), rd16(o + 168))) * d);
             const uint32_t cam = bss(m, eng::CAMERA);
             const int32_t x = (int32_t)rd32(o + 124);
-            if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u)) break;
+            if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u))
+                break;
         }
         GCALL(c, k0::F_06012336, img(m, 0x0607F4B4u));
         c->r[4] = c->r[0] & 15;
@@ -241,7 +246,8 @@ void sprite_setup(const sh2_reloc *m, uint32_t o, uint32_t base_scale) {
     wr8(o + 284, 0);
 }
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                            eng::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 const uint32_t CLEAR_RETS[5] = {0x0607F22Eu, 0x0607F236u, 0x0607F23Eu, 0x0607F246u, 0x0607F24Eu};
 
@@ -287,19 +293,14 @@ void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
         beam_run(c, m);
         return;
-    case 1:
-        beam_run(c, m);
-        return;
-    case 2:
-        wr16(o + 2, 3);
-        break;
+    case 1: beam_run(c, m); return;
+    case 2: wr16(o + 2, 3); break;
     case 3:
         c->r[15] += BEAM_LOCALS;
         pop_saves(c, eng::SAVES_0607E3FE);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     beam_out(c);
 }
@@ -358,15 +359,12 @@ void eng_0607EF80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0607EF80);
         GJUMP(c, k0::F_0600FC9C);
     }
-    case 2:
-        wr16(o + 2, 3);
-        break;
+    case 2: wr16(o + 2, 3); break;
     case 3:
         pop_saves(c, eng::SAVES_0607EF80);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, eng::SAVES_0607EF80);
     RTS(c);

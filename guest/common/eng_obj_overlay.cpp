@@ -111,9 +111,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
             wr16(p + 160, rd16(p + 160) | 0x1800u);
             wr16(p + 162, rd16(p + 160));
             break;
-        case 190:
-            wr8(p + 196, 1);
-            break;
+        case 190: wr8(p + 196, 1); break;
         case 310:
             c->r[4] = p;
             GCALL(c, img(m, eng::F_0607F9FE), img(m, 0x0607FDAAu));
@@ -122,10 +120,27 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = p;
             GCALL(c, img(m, eng::F_0607FABC), img(m, 0x0607FDB2u));
             break;
-        case 170: case 174: case 178: case 182: case 186: case 198: case 202: case 206: case 210: case 214:
-        case 218: case 222: case 226: case 230: case 234: case 256: case 276: case 280: case 284: case 306:
-        case 322:
-            break;
+        case 170:
+        case 174:
+        case 178:
+        case 182:
+        case 186:
+        case 198:
+        case 202:
+        case 206:
+        case 210:
+        case 214:
+        case 218:
+        case 222:
+        case 226:
+        case 230:
+        case 234:
+        case 256:
+        case 276:
+        case 280:
+        case 284:
+        case 306:
+        case 322: break;
         default:
             // A case without a translated step: the guest code there ends the set-up itself.
             GJUMP(c, img(m, eng::PART_CASE_BASE) + v);
@@ -155,12 +170,8 @@ void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(eng::PAUSE) != 0) break;
         part_setup(c, m);
         return;
-    case 1:
-        part_run(c, m);
-        return;
-    case 2:
-        wr16(p + 2, 3);
-        [[fallthrough]];
+    case 1: part_run(c, m); return;
+    case 2: wr16(p + 2, 3); [[fallthrough]];
     case 3:
         wr16(p + 24, 0);
         c->r[4] = p + 16;
@@ -168,8 +179,7 @@ void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607FB76);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     part_out(c);
 }

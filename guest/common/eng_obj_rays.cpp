@@ -12,8 +12,12 @@ namespace {
 constexpr uint32_t RAY_LOCALS = 24;  // foot X, foot height, sine, cosine, segment, cosine / 512
 
 // v / 256 truncated toward zero.
-uint32_t div256(uint32_t v) { return shar((int32_t)v < 0 ? v + 255 : v, 8); }
-uint32_t mul16(uint32_t a, uint32_t b) { return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b)); }
+uint32_t div256(uint32_t v) {
+    return shar((int32_t)v < 0 ? v + 255 : v, 8);
+}
+uint32_t mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)sx16(a) * (int32_t)sx16(b));
+}
 
 void ray_out(sh2_ctx *c) {
     c->r[15] += RAY_LOCALS;
@@ -233,19 +237,14 @@ void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + 2, 1);
         ray_run(c, m);
         return;
-    case 1:
-        ray_run(c, m);
-        return;
-    case 2:
-        wr16(o + 2, 3);
-        break;
+    case 1: ray_run(c, m); return;
+    case 2: wr16(o + 2, 3); break;
     case 3:
         c->r[15] += RAY_LOCALS;
         pop_saves(c, eng::SAVES_0607E3FE);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     ray_out(c);
 }
@@ -255,16 +254,23 @@ namespace {
 // What differs between the two carriers.
 struct carrier_kind {
     const sh2_saves &saves;
-    uint32_t rays;                      // 1 or 3
-    bool wheel;                         // angles 341 x slot, draw word 0x1850, made at 0, 0, 0
-    uint32_t rets[7];                   // the allocation and the five clears
+    uint32_t rays;     // 1 or 3
+    bool wheel;        // angles 341 x slot, draw word 0x1850, made at 0, 0, 0
+    uint32_t rets[7];  // the allocation and the five clears
 };
-const carrier_kind CARRIER{eng::SAVES_0607ECE6, 1, false,
-                           {0x0607ED90u, 0x0607ED9Cu, 0x0607EDA8u, 0x0607EDB0u, 0x0607EDB8u, 0x0607EDC0u, 0x0607EDC8u}};
-const carrier_kind WHEEL{eng::SAVES_0607EA50, 3, true,
-                         {0x0607EAF0u, 0x0607EAFCu, 0x0607EB08u, 0x0607EB10u, 0x0607EB18u, 0x0607EB20u, 0x0607EB28u}};
+const carrier_kind CARRIER{
+    eng::SAVES_0607ECE6,
+    1,
+    false,
+    {0x0607ED90u, 0x0607ED9Cu, 0x0607EDA8u, 0x0607EDB0u, 0x0607EDB8u, 0x0607EDC0u, 0x0607EDC8u}};
+const carrier_kind WHEEL{
+    eng::SAVES_0607EA50,
+    3,
+    true,
+    {0x0607EAF0u, 0x0607EAFCu, 0x0607EB08u, 0x0607EB10u, 0x0607EB18u, 0x0607EB20u, 0x0607EB28u}};
 
-const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0};
+const uint32_t CLEARS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                            eng::F_0606DEB0};
 const uint32_t CLEAR_AT[5] = {0, 76, 100, 120, 196};
 
 void carrier_out(sh2_ctx *c, const carrier_kind &k) {
@@ -280,8 +286,10 @@ void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         return;
     }
     for (uint32_t f = 136; f <= 144; f += 4) wr32(o + f, rd32(o + f) + rd32(o + f + 12));
-    if (rd8(o + 187) == 0) wr32(o + 124, rd32(o + 124) + rd32(o + 136));
-    else wr32(o + 124, rd32(o + 124) - rd32(o + 136));
+    if (rd8(o + 187) == 0)
+        wr32(o + 124, rd32(o + 124) + rd32(o + 136));
+    else
+        wr32(o + 124, rd32(o + 124) - rd32(o + 136));
     wr32(o + 128, rd32(o + 128) + rd32(o + 140));
     wr32(o + 132, rd32(o + 132) + rd32(o + 144));
     wr16(o + 180, rd16(o + 180) - 1);
@@ -360,18 +368,13 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         wr16(c->r[14] + 2, 1);
         carrier_fly(c, m, k);
         return;
-    case 1:
-        carrier_fly(c, m, k);
-        return;
-    case 2:
-        wr16(o + 2, 3);
-        break;
+    case 1: carrier_fly(c, m, k); return;
+    case 2: wr16(o + 2, 3); break;
     case 3:
         pop_saves(c, k.saves);
         c->r[4] = o;
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     carrier_out(c, k);
 }
@@ -380,8 +383,12 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
 
 // 0607ECE6 (canonical): one frame of the ray carrier R4: one upright ray made at its position, moved
 // with it every flying frame; the carrier ends when the ray has ended or on the wheel's end tests.
-void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) { carrier(c, m, CARRIER); }
+void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    carrier(c, m, CARRIER);
+}
 
 // 0607EA50 (canonical): one frame of the ray wheel R4: three rays at 0, 341 and 682 made at 0, 0, 0,
 // turned by 16 and moved to the wheel every flying frame; a slot whose allocation failed stays 0.
-void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t) { carrier(c, m, WHEEL); }
+void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    carrier(c, m, WHEEL);
+}

@@ -6,8 +6,10 @@ namespace {
 
 // X along the facing: the velocity +136 is added when +187 is 0, subtracted otherwise.
 void along_facing(uint32_t a) {
-    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
 }
 void height_depth(uint32_t a) {
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
@@ -15,8 +17,10 @@ void height_depth(uint32_t a) {
 }
 // The countdown +180: the record ends once it has gone negative, else it counts down.
 void countdown(uint32_t a) {
-    if ((int16_t)rd16(a + 180) < 0) wr16(a + 2, 2);
-    else wr16(a + 180, rd16(a + 180) - 1);
+    if ((int16_t)rd16(a + 180) < 0)
+        wr16(a + 2, 2);
+    else
+        wr16(a + 180, rd16(a + 180) - 1);
 }
 
 }  // namespace
@@ -94,9 +98,13 @@ void model_step(sh2_ctx *c, bool priority) {
 }  // namespace
 
 // 0607BFCC: model object step 27: counts its lifetime down, grows and moves.
-void vs_0607BFCC(sh2_ctx *c) { model_step(c, true); }
+void vs_0607BFCC(sh2_ctx *c) {
+    model_step(c, true);
+}
 // 0607C408: model object step 28, the same without the priority.
-void tvs_0607C408(sh2_ctx *c) { model_step(c, false); }
+void tvs_0607C408(sh2_ctx *c) {
+    model_step(c, false);
+}
 
 // 0607C67A: large-object step 59: no boxes, a fixed frame (the low byte of +156) whose clock never
 // starts a new frame, constant velocity and the countdown +180.

@@ -9,8 +9,10 @@ namespace {
 
 // X along the facing: the velocity +136 is subtracted while +187 is non-zero; then height and depth.
 void move_mirrored(uint32_t a) {
-    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     wr32(a + 132, rd32(a + 132) + rd32(a + 144));
 }
@@ -317,7 +319,8 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 8);
     const int32_t angle = (int16_t)rd16(c->r[14] + 180);
-    if (angle > 1023 || (int16_t)rd16(c->r[13] + 250) >= 0 || rd16(c->r[13] + 2) >= 2 || rd16(c->r[13] + 0) == 0) {
+    if (angle > 1023 || (int16_t)rd16(c->r[13] + 250) >= 0 || rd16(c->r[13] + 2) >= 2 ||
+        rd16(c->r[13] + 0) == 0) {
         wr16(c->r[14] + 2, 2);
         c->r[15] += 4;
         pop_saves(c, eng::SAVES_06077BC8);

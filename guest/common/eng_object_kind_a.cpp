@@ -13,8 +13,9 @@ struct recogniser {
     uint32_t table, slot, ret;
 };
 const recogniser RECOGNISERS[] = {
-    {eng::COMMANDS_8, 8, 0x060812F6u},   {eng::COMMANDS_10, 10, 0x060812FEu}, {eng::COMMANDS_11, 11, 0x06081306u},
-    {eng::COMMANDS_12, 12, 0x0608130Eu}, {eng::COMMANDS_13, 13, 0x06081316u}, {eng::COMMANDS_14, 14, 0x0608131Eu},
+    {eng::COMMANDS_8, 8, 0x060812F6u},   {eng::COMMANDS_10, 10, 0x060812FEu},
+    {eng::COMMANDS_11, 11, 0x06081306u}, {eng::COMMANDS_12, 12, 0x0608130Eu},
+    {eng::COMMANDS_13, 13, 0x06081316u}, {eng::COMMANDS_14, 14, 0x0608131Eu},
     {eng::COMMANDS_15, 15, 0x06081326u},
 };
 
@@ -173,14 +174,20 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     } else {
         const uint32_t dir = rd32(c->r[15]), pressed = rd16(c->r[14] + 420);
         int row = -1;
-        if (dir == 0) row = 0;
-        else if (dir == 0x80u || dir == 0x40u) row = 1;
-        else if (dir == 0x20u) row = 2;
-        else if (dir & 0x20u) row = 3;
+        if (dir == 0)
+            row = 0;
+        else if (dir == 0x80u || dir == 0x40u)
+            row = 1;
+        else if (dir == 0x20u)
+            row = 2;
+        else if (dir & 0x20u)
+            row = 3;
         setter = 0;
         if (row >= 0) {
-            if (pressed & 0x01u) setter = img(m, ATTACKS[row].with_1);
-            else if (pressed & 0x04u) setter = img(m, ATTACKS[row].with_4);
+            if (pressed & 0x01u)
+                setter = img(m, ATTACKS[row].with_1);
+            else if (pressed & 0x04u)
+                setter = img(m, ATTACKS[row].with_4);
         }
         if (setter) {
             c->r[4] = c->r[14];
@@ -204,8 +211,10 @@ void eng_06081624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[15], rd16(c->r[4] + 418));
     const uint32_t pressed = rd16(c->r[4] + 420);
     uint32_t setter = 0;
-    if (pressed & 0x01u) setter = img(m, eng::F_0606C1F8);
-    else if (pressed & 0x04u) setter = (rd32(c->r[15]) & 0x20u) ? img(m, eng::F_0606C1D6) : img(m, eng::F_0606C1B4);
+    if (pressed & 0x01u)
+        setter = img(m, eng::F_0606C1F8);
+    else if (pressed & 0x04u)
+        setter = (rd32(c->r[15]) & 0x20u) ? img(m, eng::F_0606C1D6) : img(m, eng::F_0606C1B4);
     if (setter) {
         GCALL(c, setter, img(m, 0x06081680u));
         c->r[0] = 1;
@@ -323,9 +332,9 @@ struct shatter_piece {
     uint8_t animation;
 };
 const shatter_piece PIECES[13] = {
-    {0x800, 0x4800, 243},   {0x1400, 0x4200, 244}, {-0x1000, 0x4200, 245}, {0, 0x3C00, 246},
-    {0x1600, 0x3000, 247},  {-0x1400, 0x3000, 248}, {0x1400, 0x2000, 249}, {-0x1400, 0x1C00, 250},
-    {0x400, 0x2000, 251},   {0x2000, 0x1000, 252}, {-0xA00, 0x1000, 253}, {0x1400, 0x400, 255},
+    {0x800, 0x4800, 243},  {0x1400, 0x4200, 244},  {-0x1000, 0x4200, 245}, {0, 0x3C00, 246},
+    {0x1600, 0x3000, 247}, {-0x1400, 0x3000, 248}, {0x1400, 0x2000, 249},  {-0x1400, 0x1C00, 250},
+    {0x400, 0x2000, 251},  {0x2000, 0x1000, 252},  {-0xA00, 0x1000, 253},  {0x1400, 0x400, 255},
     {-0x1C00, 0x400, 254},
 };
 const uint32_t SHATTER_RET = 0x06080228u;  // return point of the first piece's spawn; 0x1E per piece
@@ -408,10 +417,14 @@ void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // floor the landing follows as a tail call.
 void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if ((int32_t)rd32(a + 136) > 1) wr32(a + 136, rd32(a + 136) + rd32(a + 148));
-    else wr32(a + 136, 1);
-    if ((int8_t)rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if ((int32_t)rd32(a + 136) > 1)
+        wr32(a + 136, rd32(a + 136) + rd32(a + 148));
+    else
+        wr32(a + 136, 1);
+    if ((int8_t)rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
     wr32(a + 140, rd32(a + 140) + rd32(a + 152));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));

@@ -9,7 +9,14 @@
 
 namespace {
 
-enum : uint8_t { W_NONE, W_LONG, W_HALF, W_BYTE, W_FLOOR, W_HEIGHT };  // a constant, or +128 = +120, +152 = +128
+enum : uint8_t {
+    W_NONE,
+    W_LONG,
+    W_HALF,
+    W_BYTE,
+    W_FLOOR,
+    W_HEIGHT
+};  // a constant, or +128 = +120, +152 = +128
 
 // One field write of a setter, after the action fields (or, `early`, between +263 and +272).
 struct field_write {
@@ -19,56 +26,140 @@ struct field_write {
 };
 
 struct setter_row {
-    uint32_t entry;     // canonical entry
-    uint16_t cost;      // points spent first (0: not a paid special; COST_MAX: the maximum +248)
-    bool zero_first;    // +212 = 0 before any call
-    bool carry;         // the forward speed carried into +212
-    bool clear;         // the velocities and accelerations cleared
+    uint32_t entry;   // canonical entry
+    uint16_t cost;    // points spent first (0: not a paid special; COST_MAX: the maximum +248)
+    bool zero_first;  // +212 = 0 before any call
+    bool carry;       // the forward speed carried into +212
+    bool clear;       // the velocities and accelerations cleared
     uint8_t action, mode, crouch;
     field_write early;  // written before +272
     field_write writes[5];
-    bool facing;        // ends with a tail call of the facing routine
+    bool facing;  // ends with a tail call of the facing routine
 };
 
 constexpr uint16_t COST_MAX = 0xFFFF;
 constexpr field_write NONE{W_NONE, 0, 0};
-constexpr field_write L(uint16_t off, uint32_t v) { return {W_LONG, off, v}; }
+constexpr field_write L(uint16_t off, uint32_t v) {
+    return {W_LONG, off, v};
+}
 
 const setter_row SETTERS[] = {
     // kind A
     {eng::F_0607FFAA, 0, false, false, true, 23, 19, 0, NONE, {L(136, 0x40000), L(212, 0)}, false},
-    {eng::F_0607FFDC, 0, false, false, true, 24, 21, 0, NONE,
-     {L(136, 0xFFFD0000u), L(140, 0xFFFD0000u), L(152, 0x3000)}, false},
+    {eng::F_0607FFDC,
+     0,
+     false,
+     false,
+     true,
+     24,
+     21,
+     0,
+     NONE,
+     {L(136, 0xFFFD0000u), L(140, 0xFFFD0000u), L(152, 0x3000)},
+     false},
     {eng::F_06080014, 0, false, true, true, 216, 26, 0, NONE, {L(136, 0), L(140, 0)}, false},
     {eng::F_0608004A, 0, false, true, true, 217, 26, 0, NONE, {L(136, 0), L(140, 0)}, false},
-    {eng::F_06080080, 0, false, false, true, 218, 27, 0, NONE,
-     {L(136, 0x60000), L(140, 0xFFFA0000u), L(148, 0xFFFFE000u), L(152, 0x3000)}, false},
+    {eng::F_06080080,
+     0,
+     false,
+     false,
+     true,
+     218,
+     27,
+     0,
+     NONE,
+     {L(136, 0x60000), L(140, 0xFFFA0000u), L(148, 0xFFFFE000u), L(152, 0x3000)},
+     false},
     {eng::F_060800F4, 32, false, true, true, 219, 28, 0, NONE, {L(136, 0), L(140, 0), L(148, 0)}, false},
     {eng::F_0608013C, 32, false, true, true, 219, 28, 0, NONE, {L(136, 0), L(140, 0), L(148, 1)}, false},
     {eng::F_06080186, COST_MAX, false, false, true, 220, 29, 0, NONE, {{W_HALF, 180, 0}}, false},
     // kind B
     {eng::F_060820A6, 0, false, false, true, 23, 19, 0, NONE, {L(136, 0x50000), L(212, 0)}, false},
-    {eng::F_060820D8, 0, false, false, true, 24, 21, 0, NONE,
-     {L(136, 0xFFFC0000u), L(140, 0xFFFD0000u), L(152, 0x4000)}, false},
-    {eng::F_06082112, 0, false, true, true, 161, 21, 0, NONE,
-     {L(136, 0x28000), L(140, 0xFFFE0000u), L(152, 0x1400), {W_BYTE, 278, 0}}, true},
+    {eng::F_060820D8,
+     0,
+     false,
+     false,
+     true,
+     24,
+     21,
+     0,
+     NONE,
+     {L(136, 0xFFFC0000u), L(140, 0xFFFD0000u), L(152, 0x4000)},
+     false},
+    {eng::F_06082112,
+     0,
+     false,
+     true,
+     true,
+     161,
+     21,
+     0,
+     NONE,
+     {L(136, 0x28000), L(140, 0xFFFE0000u), L(152, 0x1400), {W_BYTE, 278, 0}},
+     true},
     {eng::F_0608215A, 0, false, true, true, 169, 20, 1, NONE, {L(136, 0x40000)}, true},
     {eng::F_06082192, 0, false, false, true, 184, 2, 0, {W_FLOOR, 128, 0}, {L(212, 0)}, false},
     {eng::F_06082208, 0, false, true, true, 216, 2, 0, NONE, {}, true},
     {eng::F_0608223A, 0, false, true, true, 217, 26, 0, NONE, {}, true},
     {eng::F_0608226C, 0, false, true, true, 218, 27, 0, NONE, {}, false},
-    {eng::F_0608229A, 0, false, true, true, 226, 28, 0, NONE,
-     {L(136, 0x50000), L(140, 0xFFFB0000u), L(148, 0xFFFFC000u), L(152, 0x4000)}, false},
-    {eng::F_060822E0, 0, false, true, true, 227, 28, 0, NONE,
-     {L(136, 0x80000), L(140, 0xFFF80000u), L(148, 0xFFFFC000u), L(152, 0x3800)}, false},
-    {eng::F_0608235C, 0, false, false, true, 220, 29, 0, NONE, {L(136, 0x30000), L(140, 0x60000), L(212, 0)}, false},
-    {eng::F_06082394, 0, false, false, true, 222, 29, 0, NONE,
-     {L(136, 0x60000), L(140, 0x60000), L(148, 1), {W_HEIGHT, 152, 0}, L(212, 0)}, false},
+    {eng::F_0608229A,
+     0,
+     false,
+     true,
+     true,
+     226,
+     28,
+     0,
+     NONE,
+     {L(136, 0x50000), L(140, 0xFFFB0000u), L(148, 0xFFFFC000u), L(152, 0x4000)},
+     false},
+    {eng::F_060822E0,
+     0,
+     false,
+     true,
+     true,
+     227,
+     28,
+     0,
+     NONE,
+     {L(136, 0x80000), L(140, 0xFFF80000u), L(148, 0xFFFFC000u), L(152, 0x3800)},
+     false},
+    {eng::F_0608235C,
+     0,
+     false,
+     false,
+     true,
+     220,
+     29,
+     0,
+     NONE,
+     {L(136, 0x30000), L(140, 0x60000), L(212, 0)},
+     false},
+    {eng::F_06082394,
+     0,
+     false,
+     false,
+     true,
+     222,
+     29,
+     0,
+     NONE,
+     {L(136, 0x60000), L(140, 0x60000), L(148, 1), {W_HEIGHT, 152, 0}, L(212, 0)},
+     false},
     {eng::F_060823D8, 0, false, false, false, 224, 5, 0, NONE, {}, false},
     {eng::F_060823FA, 0, false, false, false, 225, 5, 0, NONE, {}, false},
     {eng::F_0608241C, 0, true, false, true, 234, 30, 0, NONE, {L(136, 0x28000)}, false},
     {eng::F_06082452, 0, true, false, true, 234, 30, 0, NONE, {L(136, 0x48000)}, false},
-    {eng::F_060824B0, 0, true, false, true, 237, 31, 0, NONE, {L(136, 0x10000), L(140, 0xFFFA0000u), L(152, 0x4000)},
+    {eng::F_060824B0,
+     0,
+     true,
+     false,
+     true,
+     237,
+     31,
+     0,
+     NONE,
+     {L(136, 0x10000), L(140, 0xFFFA0000u), L(152, 0x4000)},
      false},
     {eng::F_060824F2, 256, false, false, true, 232, 32, 0, L(156, 0x800000), {L(212, 0)}, false},
     {eng::F_06082532, 96, false, false, true, 228, 33, 0, NONE, {L(212, 0)}, false},
@@ -146,7 +237,9 @@ void eng_0607FF9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // Kind A's action setters (canonical), one per entry of the table above.
-void eng_0607FFAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { setter(c, m, row_of(entry), 0); }
+void eng_0607FFAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    setter(c, m, row_of(entry), 0);
+}
 
 // 06082098 (canonical): kind B's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
 void eng_06082098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -15,12 +15,15 @@ struct large_step {
     uint32_t routine, ret;
 };
 const large_step STEPS[] = {
-    {0, eng::F_06079B08, 0x0607C8E2u},  {1, eng::F_06079B46, 0x0607C8ECu},  {2, eng::F_06079BEA, 0x0607C8F6u},
-    {3, eng::F_06079CAE, 0x0607C900u},  {4, eng::F_06079CEA, 0x0607C90Au},  {5, eng::F_06079F3C, 0x0607C914u},
-    {6, eng::F_0607A2BA, 0x0607C91Eu},  {7, eng::F_0607A34C, 0x0607C928u},  {8, eng::F_0607A5DC, 0x0607C932u},
-    {10, eng::F_0607AB18, 0x0607C93Cu}, {19, eng::F_0607ACBC, 0x0607C946u}, {20, eng::F_0607AEF8, 0x0607C950u},
-    {22, eng::F_0607B1F2, 0x0607C95Au}, {35, eng::F_0607B384, 0x0607C964u}, {43, eng::F_0607B546, 0x0607C96Eu},
-    {44, eng::F_0607B976, 0x0607C976u}, {45, eng::F_0607BC12, 0x0607C97Eu}, {51, eng::F_0607C0A4, 0x0607C986u},
+    {0, eng::F_06079B08, 0x0607C8E2u},  {1, eng::F_06079B46, 0x0607C8ECu},
+    {2, eng::F_06079BEA, 0x0607C8F6u},  {3, eng::F_06079CAE, 0x0607C900u},
+    {4, eng::F_06079CEA, 0x0607C90Au},  {5, eng::F_06079F3C, 0x0607C914u},
+    {6, eng::F_0607A2BA, 0x0607C91Eu},  {7, eng::F_0607A34C, 0x0607C928u},
+    {8, eng::F_0607A5DC, 0x0607C932u},  {10, eng::F_0607AB18, 0x0607C93Cu},
+    {19, eng::F_0607ACBC, 0x0607C946u}, {20, eng::F_0607AEF8, 0x0607C950u},
+    {22, eng::F_0607B1F2, 0x0607C95Au}, {35, eng::F_0607B384, 0x0607C964u},
+    {43, eng::F_0607B546, 0x0607C96Eu}, {44, eng::F_0607B976, 0x0607C976u},
+    {45, eng::F_0607BC12, 0x0607C97Eu}, {51, eng::F_0607C0A4, 0x0607C986u},
     {52, eng::F_0607C19E, 0x0607C98Eu}, {59, eng::F_0607C67A, 0x0607C9D4u},
 };
 
@@ -151,12 +154,8 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         frame(c, m);
         return;
-    case 1:
-        frame(c, m);
-        return;
-    case 2:
-        wr16(a + 2, 3);
-        break;
+    case 1: frame(c, m); return;
+    case 2: wr16(a + 2, 3); break;
     case 3:
         if (rd8(a + 186) == 3) {
             wr16(a + 24, 0);
@@ -166,8 +165,7 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607C6E2);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, eng::SAVES_0607C6E2);
     RTS(c);
@@ -191,17 +189,13 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + 84, 0);
         wr16(c->r[14] + 2, 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        goto done;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); goto done;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CB3A);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto done;
+    default: goto done;
     }
     if (rd8(eng::PAUSE) != 0) goto done;
     wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
@@ -218,8 +212,10 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t a = c->r[14];
         for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-        if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-        else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        if (rd8(a + 187) != 0)
+            wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        else
+            wr32(a + 124, rd32(a + 124) + rd32(a + 136));
         wr32(a + 128, rd32(a + 128) + rd32(a + 140));
         wr32(a + 132, rd32(a + 132) + rd32(a + 144));
     }

@@ -11,8 +11,10 @@ namespace {
 // Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
 void free_motion(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     wr32(a + 132, rd32(a + 132) + rd32(a + 144));
 }
@@ -21,7 +23,8 @@ void free_motion(uint32_t a) {
 // pixels above its floor, or at the end of its animation.
 void area_test(const sh2_reloc *m, uint32_t a) {
     const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)), right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
     if (x < (int32_t)((uint32_t)left - 0x800000u) || x > (int32_t)((uint32_t)right + 0x800000u) ||
         (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || rd8(a + 88) != 0)
         wr16(a + 2, 2);
@@ -45,18 +48,29 @@ struct burst_pcs {
     bool four;           // the pieces at four times the scale instead of one and a half
     bool silent;         // a hit only ends the shot: no sound, no pieces
 };
-const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u}, true, true, AFTER_TRAIL, 0, false, false};
-const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u}, true, true, AFTER_TRAIL, 0, false, false};
-const burst_pcs BURST_0607AB18{0x0607ABC8u, 0x0607ABE0u, {0x0607AC6Au, 0x0607AC70u, 0x0607AC76u}, true, true,
-                               AFTER_ANIMATION_END, 0, false, false};
-const burst_pcs BURST_0607ACBC{0x0607ADD6u, 0x0607ADEEu, {0x0607AE50u, 0x0607AE56u, 0x0607AE5Cu}, true, false, AFTER_PUFF,
-                               0x0607AE6Cu, false, false};
-const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u}, false, false, AFTER_NONE, 0, false, false};
-const burst_pcs BURST_0607A34C{0x0607A54Eu, 0x0607A566u, {0x0607A5BCu, 0x0607A5C2u, 0x0607A5C8u}, true, false, AFTER_NONE, 0,
-                               true, false};
+const burst_pcs BURST_06079CEA{0x06079DDCu, 0x06079DF4u, {0x06079E7Cu, 0x06079E82u, 0x06079E88u},
+                               true,        true,        AFTER_TRAIL,
+                               0,           false,       false};
+const burst_pcs BURST_06079F3C{0x0607A158u, 0x0607A170u, {0x0607A1F6u, 0x0607A1FCu, 0x0607A202u},
+                               true,        true,        AFTER_TRAIL,
+                               0,           false,       false};
+const burst_pcs BURST_0607AB18{0x0607ABC8u, 0x0607ABE0u, {0x0607AC6Au, 0x0607AC70u, 0x0607AC76u},
+                               true,        true,        AFTER_ANIMATION_END,
+                               0,           false,       false};
+const burst_pcs BURST_0607ACBC{0x0607ADD6u, 0x0607ADEEu, {0x0607AE50u, 0x0607AE56u, 0x0607AE5Cu},
+                               true,        false,       AFTER_PUFF,
+                               0x0607AE6Cu, false,       false};
+const burst_pcs BURST_0607B1F2{0x0607B2F2u, 0x0607B30Au, {0x0607B36Au, 0x0607B370u, 0x0607B376u},
+                               false,       false,       AFTER_NONE,
+                               0,           false,       false};
+const burst_pcs BURST_0607A34C{0x0607A54Eu, 0x0607A566u, {0x0607A5BCu, 0x0607A5C2u, 0x0607A5C8u},
+                               true,        false,       AFTER_NONE,
+                               0,           true,        false};
 const burst_pcs BURST_0607C0A4{0x0607C182u, 0, {0, 0, 0}, true, false, AFTER_NONE, 0, false, true};
 const burst_pcs BURST_0607C19E{0x0607C3BAu, 0, {0, 0, 0}, true, false, AFTER_NONE, 0, false, true};
-const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au}, true, false, AFTER_NONE, 0, false, false};
+const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B534u, 0x0607B53Au},
+                               true,        false,       AFTER_NONE,
+                               0,           false,       false};
 
 // The end of the shots after their motion: the burst (sound 23, three debris pieces in random
 // directions, the end) below the floor (where it counts) or on contact; else what `p.after` says:
@@ -64,7 +78,8 @@ const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B53
 // step 10 ends silently with its animation, step 19 leaves a puff every 8 ticks (tail calls).
 // R14 = the object, R13 = the request; the step's frame (`saves` and `frame` bytes of locals) is
 // released on every way out.
-void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves, uint32_t frame) {
+void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves,
+                    uint32_t frame) {
     bool burst = (p.floor && (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120)) ||
                  (rd8(c->r[14] + 284) & 6u);
     if (!burst && (rd8(c->r[14] + 284) & 1u)) {
@@ -217,9 +232,13 @@ namespace {
 struct homing_pcs {
     uint32_t shrink, nearest, abs[5], length[2];
 };
-const homing_pcs HOMING_06079F3C{0x06079F86u, 0x06079F94u, {0x06079FA8u, 0x06079FB4u, 0x06079FC0u, 0x06079FD0u, 0x06079FE0u},
+const homing_pcs HOMING_06079F3C{0x06079F86u,
+                                 0x06079F94u,
+                                 {0x06079FA8u, 0x06079FB4u, 0x06079FC0u, 0x06079FD0u, 0x06079FE0u},
                                  {0x06079FCCu, 0x06079FDCu}};
-const homing_pcs HOMING_0607C19E{0x0607C1F2u, 0x0607C200u, {0x0607C214u, 0x0607C220u, 0x0607C22Cu, 0x0607C23Cu, 0x0607C24Cu},
+const homing_pcs HOMING_0607C19E{0x0607C1F2u,
+                                 0x0607C200u,
+                                 {0x0607C214u, 0x0607C220u, 0x0607C22Cu, 0x0607C23Cu, 0x0607C24Cu},
                                  {0x0607C238u, 0x0607C248u}};
 
 // The homing shot (steps 5 and 52, which differ in their return points and in what a hit does).
@@ -302,7 +321,9 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
 // by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
 // spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
 // the frame holds |dy| (later the plane distance), |dz| and |dx|.
-void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { homing_shot(c, m, HOMING_06079F3C, BURST_06079F3C); }
+void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    homing_shot(c, m, HOMING_06079F3C, BURST_06079F3C);
+}
 
 // 0607AB18 (canonical): step 10, the falling shot: free motion, the burst (six times as large for a
 // type-1 shot in animation 11), else the silent end with its animation. R14 = the object.
@@ -324,7 +345,8 @@ void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(a + 170, rd16(a + 170) - 2);
     wr16(a + 172, rd16(a + 172) - 2);
     const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)), right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
     if (x < (int32_t)((uint32_t)left - 0x1000000u) || x > (int32_t)((uint32_t)right + 0x1000000u) ||
         (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || (int16_t)rd16(a + 170) < 64) {
         wr16(a + 2, 2);
@@ -546,7 +568,9 @@ void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0607C19E (canonical): step 52, the homing shot of step 5 whose hits only end it.
-void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) { homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E); }
+void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E);
+}
 
 namespace {
 
@@ -638,7 +662,8 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     for (uint32_t i = 0; i < 3; ++i) {
         GCALL(c, c->r[8], img(m, CATCH_PCS[i][0]));
-        wr32(c->r[13] + 16, (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11])));
+        wr32(c->r[13] + 16,
+             (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11])));
         GCALL(c, c->r[8], img(m, CATCH_PCS[i][1]));
         c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11]));
         wr32(c->r[13] + 20, c->macl);

@@ -14,37 +14,37 @@ struct piece_pcs {
 };
 
 // Allocation of one piece; on failure R0 = 0 and the spawner returns.
-#define SPAWN_ALLOC(c, m, saves, size, handler, pcs)          \
-    do {                                                       \
-        (c)->r[4] = (size);                                    \
-        GCALL((c), k0::F_060094F4, img((m), (pcs).count));     \
-        (c)->r[6] = (c)->r[0];                                 \
-        (c)->r[4] = 176;                                       \
-        (c)->r[5] = 528;                                       \
-        (c)->r[7] = (handler);                       \
-        GCALL((c), k0::F_06009478, img((m), (pcs).alloc));     \
-        (c)->r[13] = (c)->r[0];                                \
-        if ((c)->r[13] == 0) {                                 \
-            pop_saves((c), (saves));                           \
-            RTS(c);                                            \
-        }                                                      \
+#define SPAWN_ALLOC(c, m, saves, size, handler, pcs)                                                         \
+    do {                                                                                                     \
+        (c)->r[4] = (size);                                                                                  \
+        GCALL((c), k0::F_060094F4, img((m), (pcs).count));                                                   \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = 176;                                                                                     \
+        (c)->r[5] = 528;                                                                                     \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, img((m), (pcs).alloc));                                                   \
+        (c)->r[13] = (c)->r[0];                                                                              \
+        if ((c)->r[13] == 0) {                                                                               \
+            pop_saves((c), (saves));                                                                         \
+            RTS(c);                                                                                          \
+        }                                                                                                    \
     } while (0)
 
 // The block resets of the new object R13 (the state block only for the 320-byte object).
-#define SPAWN_RESET(c, m, pcs, large)                                                   \
-    do {                                                                                \
-        (c)->r[4] = (c)->r[13];                                                         \
-        GCALL((c), img((m), eng::F_0606DDF4), img((m), (pcs).clear[0]));                \
-        (c)->r[4] = (c)->r[13] + 76;                                                    \
-        GCALL((c), img((m), eng::F_0606DDFC), img((m), (pcs).clear[1]));                \
-        (c)->r[4] = (c)->r[13] + 100;                                                   \
-        GCALL((c), img((m), eng::F_0606DE32), img((m), (pcs).clear[2]));                \
-        (c)->r[4] = (c)->r[13] + 120;                                                   \
-        GCALL((c), img((m), eng::F_0606DE54), img((m), (pcs).clear[3]));                \
-        if (large) {                                                                    \
-            (c)->r[4] = (c)->r[13] + 196;                                               \
-            GCALL((c), img((m), eng::F_0606DEB0), img((m), (pcs).clear[4]));            \
-        }                                                                               \
+#define SPAWN_RESET(c, m, pcs, large)                                                                        \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        GCALL((c), img((m), eng::F_0606DDF4), img((m), (pcs).clear[0]));                                     \
+        (c)->r[4] = (c)->r[13] + 76;                                                                         \
+        GCALL((c), img((m), eng::F_0606DDFC), img((m), (pcs).clear[1]));                                     \
+        (c)->r[4] = (c)->r[13] + 100;                                                                        \
+        GCALL((c), img((m), eng::F_0606DE32), img((m), (pcs).clear[2]));                                     \
+        (c)->r[4] = (c)->r[13] + 120;                                                                        \
+        GCALL((c), img((m), eng::F_0606DE54), img((m), (pcs).clear[3]));                                     \
+        if (large) {                                                                                         \
+            (c)->r[4] = (c)->r[13] + 196;                                                                    \
+            GCALL((c), img((m), eng::F_0606DEB0), img((m), (pcs).clear[4]));                                 \
+        }                                                                                                    \
     } while (0)
 
 void position(uint32_t o, uint32_t r) {
@@ -77,18 +77,26 @@ void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs 
     RTS(c);
 }
 
-const piece_pcs PCS_060790F4{0x06079104u, 0x06079110u, {0x06079120u, 0x06079128u, 0x06079130u, 0x06079138u, 0}};
-const piece_pcs PCS_060791C2{0x060791D2u, 0x060791DEu, {0x06079226u, 0x0607922Eu, 0x06079236u, 0x0607923Eu, 0}};
-const piece_pcs PCS_060792C8{0x060792D8u, 0x060792E4u, {0x06079322u, 0x0607932Au, 0x06079332u, 0x0607933Au, 0}};
-const piece_pcs PCS_060793C4{0x060793D4u,
-                             0x060793E0u,
-                             {0x0607941Eu, 0x06079426u, 0x0607942Eu, 0x06079436u, 0x0607943Eu}};
-const piece_pcs PCS_060794E4{0x06079500u, 0x0607950Cu, {0x06079518u, 0x06079520u, 0x06079528u, 0x06079530u, 0}};
-const piece_pcs PCS_06079660{0x06079670u, 0x0607967Cu, {0x06079688u, 0x06079690u, 0x06079698u, 0x060796A0u, 0}};
-const piece_pcs PCS_06079724_L{0x06079736u, 0x06079742u, {0x06079752u, 0x0607975Au, 0x06079762u, 0x0607976Au, 0}};
-const piece_pcs PCS_06079724_R{0x060797D0u, 0x060797DCu, {0x060797E8u, 0x060797F0u, 0x060797F8u, 0x06079800u, 0}};
-const piece_pcs PCS_0607989C{0x060798B4u, 0x060798C0u, {0x060798CCu, 0x060798D4u, 0x060798DCu, 0x060798E4u, 0}};
-const piece_pcs PCS_060799FC{0x06079A2Au, 0x06079A36u, {0x06079A42u, 0x06079A4Au, 0x06079A52u, 0x06079A5Au, 0}};
+const piece_pcs PCS_060790F4{
+    0x06079104u, 0x06079110u, {0x06079120u, 0x06079128u, 0x06079130u, 0x06079138u, 0}};
+const piece_pcs PCS_060791C2{
+    0x060791D2u, 0x060791DEu, {0x06079226u, 0x0607922Eu, 0x06079236u, 0x0607923Eu, 0}};
+const piece_pcs PCS_060792C8{
+    0x060792D8u, 0x060792E4u, {0x06079322u, 0x0607932Au, 0x06079332u, 0x0607933Au, 0}};
+const piece_pcs PCS_060793C4{
+    0x060793D4u, 0x060793E0u, {0x0607941Eu, 0x06079426u, 0x0607942Eu, 0x06079436u, 0x0607943Eu}};
+const piece_pcs PCS_060794E4{
+    0x06079500u, 0x0607950Cu, {0x06079518u, 0x06079520u, 0x06079528u, 0x06079530u, 0}};
+const piece_pcs PCS_06079660{
+    0x06079670u, 0x0607967Cu, {0x06079688u, 0x06079690u, 0x06079698u, 0x060796A0u, 0}};
+const piece_pcs PCS_06079724_L{
+    0x06079736u, 0x06079742u, {0x06079752u, 0x0607975Au, 0x06079762u, 0x0607976Au, 0}};
+const piece_pcs PCS_06079724_R{
+    0x060797D0u, 0x060797DCu, {0x060797E8u, 0x060797F0u, 0x060797F8u, 0x06079800u, 0}};
+const piece_pcs PCS_0607989C{
+    0x060798B4u, 0x060798C0u, {0x060798CCu, 0x060798D4u, 0x060798DCu, 0x060798E4u, 0}};
+const piece_pcs PCS_060799FC{
+    0x06079A2Au, 0x06079A36u, {0x06079A42u, 0x06079A4Au, 0x06079A52u, 0x06079A5Au, 0}};
 
 // Return points of the scatter's three draws: random, absolute value, division.
 const uint32_t SCATTER_PCS[3][3] = {
@@ -118,9 +126,15 @@ void pair_fields(uint32_t o, uint32_t r, bool left) {
 
 // 060790F4, 060791C2, 060792C8 (canonical): the plain copy into an effect object of sprite source 0, 1
 // or 3; R0 = the object.
-void eng_060790F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 0, PCS_060790F4); }
-void eng_060791C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 1, PCS_060791C2); }
-void eng_060792C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { plain_copy(c, m, 3, PCS_060792C8); }
+void eng_060790F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    plain_copy(c, m, 0, PCS_060790F4);
+}
+void eng_060791C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    plain_copy(c, m, 1, PCS_060791C2);
+}
+void eng_060792C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    plain_copy(c, m, 3, PCS_060792C8);
+}
 
 // 060793C4 (canonical): the copy into a large object (sprite source 3; the step selector from +54,
 // +156 = the byte +53 zero-extended; the lifetime +182 stays 0); R0 = the object.

@@ -10,9 +10,15 @@ namespace {
 
 constexpr uint32_t DVSR = 0xFFFFFF00u, DVDNT = 0xFFFFFF04u, DVDNTH = 0xFFFFFF10u, DVDNTL = 0xFFFFFF14u;
 
-bool in_table(uint32_t d) { return (int32_t)d >= -128 && (int32_t)d <= 767; }
-uint32_t factor(const sh2_reloc *m, uint32_t d) { return (uint32_t)rds16(img(m, eng::PERSPECTIVE_TABLE) + 2 * d); }
-uint32_t focal(const sh2_reloc *m) { return (uint32_t)rds16(bss(m, eng::PERSPECTIVE_FOCAL)); }
+bool in_table(uint32_t d) {
+    return (int32_t)d >= -128 && (int32_t)d <= 767;
+}
+uint32_t factor(const sh2_reloc *m, uint32_t d) {
+    return (uint32_t)rds16(img(m, eng::PERSPECTIVE_TABLE) + 2 * d);
+}
+uint32_t focal(const sh2_reloc *m) {
+    return (uint32_t)rds16(bss(m, eng::PERSPECTIVE_FOCAL));
+}
 
 }  // namespace
 
@@ -130,7 +136,9 @@ void eng_060D20D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060D20F8 (canonical): always the division of 060D20D0.
-void eng_060D20F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { divide_1616(c, m); }
+void eng_060D20F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    divide_1616(c, m);
+}
 
 // 060D2040 (canonical): the inverse: the depth, F v / k - F in 16.16, of a size v (R4) that is k (R5)
 // on screen.

@@ -17,8 +17,10 @@ bool on_screen(uint32_t a) {
 // negative ends the popup before it is counted down.
 void rise(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0) wr32(a + 124, rd32(a + 124) - rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + 187) != 0)
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     wr32(a + 132, rd32(a + 132) + rd32(a + 144));
     if ((int16_t)rd16(a + 180) < 0) wr16(a + 2, 2);
@@ -168,14 +170,11 @@ void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         place(c, m, 0, NUMBER_PLACE, number_glyphs);
         return;
     }
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        break;
+    case 2: wr16(c->r[14] + 2, 3); break;
     case 3:  // R4 still holds the popup
         GCALL(c, k0::F_060093FA, img(m, 0x060787C0u));
         break;
-    default:
-        break;
+    default: break;
     }
     number_pop(c);
     RTS(c);
@@ -227,14 +226,11 @@ void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd16(c->r[14] + 2) == 2) break;
         place(c, m, 0, LEVEL_PLACE, level_draw);
         return;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        break;
+    case 2: wr16(c->r[14] + 2, 3); break;
     case 3:  // R4 still holds the popup
         level_pop(c);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     level_pop(c);
     RTS(c);

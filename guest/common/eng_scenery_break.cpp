@@ -38,66 +38,230 @@ struct breakable {
     uint8_t charge;  // lowered from +254 of the hitter at +204
     uint8_t sound;   // 0: none
     ending end;
-    uint8_t new_kind;    // CHANGE: the broken form's kind
-    bool nudge;          // CHANGE: X += 16 raw units and the points back to +244
+    uint8_t new_kind;  // CHANGE: the broken form's kind
+    bool nudge;        // CHANGE: X += 16 raw units and the points back to +244
     uint8_t groups;
     group g[7];
 };
 
-constexpr offset_rule F(int16_t v, int16_t step = 0) { return {FIXED, 0, v, step}; }
-constexpr offset_rule A(uint8_t mask, int16_t add) { return {AND, mask, add, 0}; }
-constexpr offset_rule M(uint8_t n, int16_t add) { return {MOD, n, add, 0}; }
+constexpr offset_rule F(int16_t v, int16_t step = 0) {
+    return {FIXED, 0, v, step};
+}
+constexpr offset_rule A(uint8_t mask, int16_t add) {
+    return {AND, mask, add, 0};
+}
+constexpr offset_rule M(uint8_t n, int16_t add) {
+    return {MOD, n, add, 0};
+}
 constexpr group fixed(int16_t dx, int16_t dy, int8_t k, bool flip) {
     return {1, F(dx), F(dy), F(0), STEP, k, flip};
 }
 
-const breakable B_06071244{eng::F_06071244, false, true, {0, -32, 0, 16, 32, 16}, 0, 67, REMOVE, 0, false, 3,
-                           {fixed(0, 0, 1, false), fixed(0, 24, 2, false),
-                            {6, A(31, -16), A(31, 48), A(31, -16), STEP, 3, true}}};
-const breakable B_060716C0{eng::F_060716C0, false, false, {0, -16, 0, 16, 16, 16}, 4, 0, REMOVE, 0, false, 2,
+const breakable B_06071244{
+    eng::F_06071244,
+    false,
+    true,
+    {0, -32, 0, 16, 32, 16},
+    0,
+    67,
+    REMOVE,
+    0,
+    false,
+    3,
+    {fixed(0, 0, 1, false), fixed(0, 24, 2, false), {6, A(31, -16), A(31, 48), A(31, -16), STEP, 3, true}}};
+const breakable B_060716C0{eng::F_060716C0,
+                           false,
+                           false,
+                           {0, -16, 0, 16, 16, 16},
+                           4,
+                           0,
+                           REMOVE,
+                           0,
+                           false,
+                           2,
                            {fixed(0, 48, 1, false), {8, A(31, -16), A(31, 0), A(31, -16), STEP, 2, false}}};
-const breakable B_06071A24{eng::F_06071A24, false, false, {0, -16, 0, 16, 16, 16}, 0, 67, REMOVE, 0, false, 2,
+const breakable B_06071A24{eng::F_06071A24,
+                           false,
+                           false,
+                           {0, -16, 0, 16, 16, 16},
+                           0,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           2,
                            {fixed(0, 48, 1, false), {6, A(15, -8), A(15, 0), A(15, -8), STEP, 2, true}}};
-const breakable B_06071E4C{eng::F_06071E4C, false, false, {0, -60, 0, 4, 60, 40}, 0, 67, REMOVE, 0, false, 1,
+const breakable B_06071E4C{eng::F_06071E4C,
+                           false,
+                           false,
+                           {0, -60, 0, 4, 60, 40},
+                           0,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           1,
                            {{8, A(63, -32), M(80, 0), A(63, -32), TEN, 0, true}}};
-const breakable B_060721F0{eng::F_060721F0, false, false, {0, -16, 0, 16, 16, 16}, 0, 0, REMOVE, 0, false, 1,
-                           {fixed(0, 0, 1, false)}};
-const breakable B_060722AC{eng::F_060722AC, false, false, {0, -24, 0, 40, 24, 8}, 0, 67, REMOVE, 0, false, 2,
-                           {{6, M(80, -40), M(40, 0), A(15, -8), TEN, 0, true},
-                            {4, F(-32, 21), F(0), F(0), STEP, 1, true}}};
-const breakable B_06072930{eng::F_06072930, true, true, {0, -24, 0, 56, 24, 16}, 0, 67, REMOVE, 0, false, 3,
-                           {fixed(32, 0, 1, false), fixed(-32, 0, 2, false),
+const breakable B_060721F0{
+    eng::F_060721F0,        false, false, {0, -16, 0, 16, 16, 16}, 0, 0, REMOVE, 0, false, 1,
+    {fixed(0, 0, 1, false)}};
+const breakable B_060722AC{
+    eng::F_060722AC,
+    false,
+    false,
+    {0, -24, 0, 40, 24, 8},
+    0,
+    67,
+    REMOVE,
+    0,
+    false,
+    2,
+    {{6, M(80, -40), M(40, 0), A(15, -8), TEN, 0, true}, {4, F(-32, 21), F(0), F(0), STEP, 1, true}}};
+const breakable B_06072930{eng::F_06072930,
+                           true,
+                           true,
+                           {0, -24, 0, 56, 24, 16},
+                           0,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           3,
+                           {fixed(32, 0, 1, false),
+                            fixed(-32, 0, 2, false),
                             {6, M(112, -56), M(48, 0), A(31, -16), CYCLE4, 4, true}}};
-const breakable B_06072E9C{eng::F_06072E9C, true, true, {0, -24, 0, 24, 24, 16}, 0, 67, REMOVE, 0, false, 1,
+const breakable B_06072E9C{eng::F_06072E9C,
+                           true,
+                           true,
+                           {0, -24, 0, 24, 24, 16},
+                           0,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           1,
                            {{8, M(48, -24), M(48, 0), A(31, -16), CYCLE4, 1, true}}};
-const breakable B_060732E4{eng::F_060732E4, false, true, {0, -16, 0, 16, 16, 16}, 4, 67, REMOVE, 0, false, 2,
+const breakable B_060732E4{eng::F_060732E4,
+                           false,
+                           true,
+                           {0, -16, 0, 16, 16, 16},
+                           4,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           2,
                            {{4, A(31, -16), A(31, 0), A(31, -16), STEP, 1, false},
                             {4, A(31, -16), A(31, 32), A(31, -16), STEP, 2, true}}};
-const breakable B_06073920{eng::F_06073920, true, true, {8, -48, 0, 16, 48, 16}, 64, 67, CHANGE, 16, true, 1,
+const breakable B_06073920{eng::F_06073920,
+                           true,
+                           true,
+                           {8, -48, 0, 16, 48, 16},
+                           64,
+                           67,
+                           CHANGE,
+                           16,
+                           true,
+                           1,
                            {{6, A(31, -8), A(31, 64), A(31, -16), STEP, 4, true}}};
-const breakable B_06073E30{eng::F_06073E30, true, true, {8, -32, 0, 16, 32, 16}, 64, 67, REMOVE, 0, false, 1,
+const breakable B_06073E30{eng::F_06073E30,
+                           true,
+                           true,
+                           {8, -32, 0, 16, 32, 16},
+                           64,
+                           67,
+                           REMOVE,
+                           0,
+                           false,
+                           1,
                            {{16, A(31, -8), A(63, 0), A(31, -16), STEP, 1, true}}};
-const breakable B_06074204{eng::F_06074204, false, false, {0, -16, 0, 32, 16, 32}, 1, 68, REMOVE, 0, false, 2,
+const breakable B_06074204{eng::F_06074204,
+                           false,
+                           false,
+                           {0, -16, 0, 32, 16, 32},
+                           1,
+                           68,
+                           REMOVE,
+                           0,
+                           false,
+                           2,
                            {fixed(0, 0, 1, true), {6, A(63, -32), A(31, 0), A(63, -32), HALF, 2, true}}};
-const breakable B_0607473C{eng::F_0607473C, false, false, {0, -8, 0, 24, 8, 16}, 8, 68, REMOVE, 0, false, 3,
+const breakable B_0607473C{eng::F_0607473C,
+                           false,
+                           false,
+                           {0, -8, 0, 24, 8, 16},
+                           8,
+                           68,
+                           REMOVE,
+                           0,
+                           false,
+                           3,
                            {fixed(-8, 0, 13, true), fixed(8, 0, 13, true), fixed(8, 0, 14, true)}};
-const breakable B_0607492C{eng::F_0607492C, false, false, {0, -16, 0, 16, 16, 16}, 8, 68, REMOVE, 0, false, 4,
-                           {fixed(8, 8, 9, true), fixed(-8, 0, 10, true), fixed(-16, 8, 11, true),
-                            fixed(16, 0, 11, true)}};
-const breakable B_06074B90{eng::F_06074B90, false, false, {0, -8, 0, 32, 8, 16}, 8, 68, REMOVE, 0, false, 7,
-                           {fixed(16, 0, 8, true), fixed(0, 0, 9, true), fixed(0, 0, 10, true), fixed(16, 0, 10, true),
-                            fixed(-16, 0, 11, true), fixed(-8, 0, 11, true), fixed(-8, 0, 12, true)}};
-const breakable B_06074ED8{eng::F_06074ED8, false, false, {0, -8, 0, 24, 8, 16}, 8, 68, REMOVE, 0, false, 4,
-                           {fixed(16, 0, 7, true), fixed(0, 0, 8, true), fixed(-16, 0, 9, true),
-                            fixed(16, 0, 9, true)}};
-const breakable B_06075114{eng::F_06075114, false, false, {0, -16, 0, 16, 16, 16}, 4, 0, REMOVE, 0, false, 2,
+const breakable B_0607492C{
+    eng::F_0607492C,
+    false,
+    false,
+    {0, -16, 0, 16, 16, 16},
+    8,
+    68,
+    REMOVE,
+    0,
+    false,
+    4,
+    {fixed(8, 8, 9, true), fixed(-8, 0, 10, true), fixed(-16, 8, 11, true), fixed(16, 0, 11, true)}};
+const breakable B_06074B90{eng::F_06074B90,
+                           false,
+                           false,
+                           {0, -8, 0, 32, 8, 16},
+                           8,
+                           68,
+                           REMOVE,
+                           0,
+                           false,
+                           7,
+                           {fixed(16, 0, 8, true), fixed(0, 0, 9, true), fixed(0, 0, 10, true),
+                            fixed(16, 0, 10, true), fixed(-16, 0, 11, true), fixed(-8, 0, 11, true),
+                            fixed(-8, 0, 12, true)}};
+const breakable B_06074ED8{
+    eng::F_06074ED8,
+    false,
+    false,
+    {0, -8, 0, 24, 8, 16},
+    8,
+    68,
+    REMOVE,
+    0,
+    false,
+    4,
+    {fixed(16, 0, 7, true), fixed(0, 0, 8, true), fixed(-16, 0, 9, true), fixed(16, 0, 9, true)}};
+const breakable B_06075114{eng::F_06075114,
+                           false,
+                           false,
+                           {0, -16, 0, 16, 16, 16},
+                           4,
+                           0,
+                           REMOVE,
+                           0,
+                           false,
+                           2,
                            {{4, A(31, -16), A(31, 0), A(31, -16), STEP, 1, false},
                             {4, A(31, -16), A(31, 0), A(31, -16), STEP, 2, false}}};
-const breakable B_06075724{eng::F_06075724, false, false, {0, -16, 0, 40, 16, 16}, 0, 67, CHANGE, 1, false, 2,
+const breakable B_06075724{eng::F_06075724,
+                           false,
+                           false,
+                           {0, -16, 0, 40, 16, 16},
+                           0,
+                           67,
+                           CHANGE,
+                           1,
+                           false,
+                           2,
                            {{4, M(80, -40), A(31, 0), A(31, -16), STEP, 1, true},
                             {4, M(80, -40), A(31, 0), A(31, -16), STEP, 2, true}}};
 
-bool drawn(const offset_rule &r) { return r.form != FIXED; }
+bool drawn(const offset_rule &r) {
+    return r.form != FIXED;
+}
 
 // The generic kind routine. R14 = the object, R13 = the spawn description, R12 = the piece number in
 // its group, R11 = the group number, R10 = the box request; the drawn X and height offsets wait in two
@@ -187,7 +351,8 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
                     c->r[1] = c->r[12];
                     c->r[0] = 4;
                     GCALL(c, k0::F_0601B7A4, img(m, E + 0xB0));
-                    wr8(c->r[13] + 52, (uint32_t)rds8(c->r[14] + 108) + (uint32_t)(int32_t)b.g[c->r[11]].k + c->r[0]);
+                    wr8(c->r[13] + 52,
+                        (uint32_t)rds8(c->r[14] + 108) + (uint32_t)(int32_t)b.g[c->r[11]].k + c->r[0]);
                     break;
                 }
             }
@@ -229,21 +394,57 @@ out:
 
 }  // namespace
 
-void eng_06071244(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06071244); }
-void eng_060716C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_060716C0); }
-void eng_06071A24(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06071A24); }
-void eng_06071E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06071E4C); }
-void eng_060721F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_060721F0); }
-void eng_060722AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_060722AC); }
-void eng_06072930(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06072930); }
-void eng_06072E9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06072E9C); }
-void eng_060732E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_060732E4); }
-void eng_06073920(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06073920); }
-void eng_06073E30(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06073E30); }
-void eng_06074204(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06074204); }
-void eng_0607473C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_0607473C); }
-void eng_0607492C(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_0607492C); }
-void eng_06074B90(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06074B90); }
-void eng_06074ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06074ED8); }
-void eng_06075114(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06075114); }
-void eng_06075724(sh2_ctx *c, const sh2_reloc *m, uint32_t) { breakable_kind(c, m, B_06075724); }
+void eng_06071244(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06071244);
+}
+void eng_060716C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_060716C0);
+}
+void eng_06071A24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06071A24);
+}
+void eng_06071E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06071E4C);
+}
+void eng_060721F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_060721F0);
+}
+void eng_060722AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_060722AC);
+}
+void eng_06072930(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06072930);
+}
+void eng_06072E9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06072E9C);
+}
+void eng_060732E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_060732E4);
+}
+void eng_06073920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06073920);
+}
+void eng_06073E30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06073E30);
+}
+void eng_06074204(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06074204);
+}
+void eng_0607473C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_0607473C);
+}
+void eng_0607492C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_0607492C);
+}
+void eng_06074B90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06074B90);
+}
+void eng_06074ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06074ED8);
+}
+void eng_06075114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06075114);
+}
+void eng_06075724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    breakable_kind(c, m, B_06075724);
+}

@@ -114,17 +114,13 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         object_setup(c->r[14]);
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_06075E48);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     // Running.
     wr8(c->r[14] + 261, rd8(c->r[14] + 262));
@@ -203,17 +199,13 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         object_setup(c->r[14]);
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         GCALL(c, k0::F_060093FA, img(m, 0x06076584u));
         goto out;
-    default:
-        goto out;
+    default: goto out;
     }
     wr8(c->r[14] + 261, rd8(c->r[14] + 262));
     c->r[12] = rd32(c->r[14] + 8);
@@ -351,8 +343,10 @@ void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(f + 24, (n & 1) ? 0u : rd8(f + 108));
     }
     wr32(f + 140, rd32(f + 140) + rd32(f + 152));
-    if (rd8(f + 187) == 0) wr32(f + 124, rd32(f + 124) + rd32(f + 136));
-    else wr32(f + 124, rd32(f + 124) - rd32(f + 136));
+    if (rd8(f + 187) == 0)
+        wr32(f + 124, rd32(f + 124) + rd32(f + 136));
+    else
+        wr32(f + 124, rd32(f + 124) - rd32(f + 136));
     wr32(f + 128, rd32(f + 128) + rd32(f + 140));
     wr32(f + 132, rd32(f + 132) + rd32(f + 144));
     const bool below = (int32_t)rd32(f + 128) > (int32_t)rd32(f + 120);
@@ -392,17 +386,13 @@ void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         draw_setup(m, c->r[14], rd8(c->r[14] + 108));
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_060767C6);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 170));
     c->r[1] = c->macl;

@@ -126,16 +126,12 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr16(w + 2, 1);
             }
             goto out;
-        case 1:
-            break;
-        case 2:
-            wr16(a + 2, 3);
-            goto out;
+        case 1: break;
+        case 2: wr16(a + 2, 3); goto out;
         case 3:  // R4 still holds the window
             pop_frame(c);
             GJUMP(c, k0::F_060093FA);
-        default:
-            goto out;
+        default: goto out;
         }
     }
     c->r[10] = rd32(c->r[14] + 12);

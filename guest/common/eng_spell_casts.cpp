@@ -11,9 +11,9 @@
 namespace {
 
 // Timer +84 of actor R13 (signed) modulo d into R0.
-#define TIMER_MOD(d, ret)                          \
-    c->r[1] = (uint32_t)rds16(c->r[13] + 84);      \
-    c->r[0] = (d);                                 \
+#define TIMER_MOD(d, ret)                                                                                    \
+    c->r[1] = (uint32_t)rds16(c->r[13] + 84);                                                                \
+    c->r[0] = (d);                                                                                           \
     GCALL(c, k0::F_0601B7A4, (ret))
 
 // R0 = a kernel random number.
@@ -21,27 +21,29 @@ namespace {
 
 // A 320-byte (or `size`) task in records 176 to 527 with `handler` into R14, its blocks set up (the
 // state block too, `full`) when one was obtained; `none` runs when the table is full.
-#define TASK_INTO_R14(size, handler, ret, full, none)                 \
-    c->r[4] = (size);                                                 \
-    GCALL(c, k0::F_060094F4, (ret));                                  \
-    c->r[6] = c->r[0];                                                \
-    c->r[4] = 176;                                                    \
-    c->r[5] = 528;                                                    \
-    c->r[7] = (handler);                                              \
-    GCALL(c, k0::F_06009478, (ret) + 12);                             \
-    c->r[14] = c->r[0];                                               \
-    if (c->r[14] == 0) { none; }                                      \
-    c->r[4] = c->r[14];                                               \
-    GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20);                    \
-    c->r[4] = c->r[14] + 76;                                          \
-    GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28);                    \
-    c->r[4] = c->r[14] + 100;                                         \
-    GCALL(c, img(m, eng::F_0606DE32), (ret) + 36);                    \
-    c->r[4] = c->r[14] + 120;                                         \
-    GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                    \
-    if (full) {                                                       \
-        c->r[4] = c->r[14] + 196;                                     \
-        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                \
+#define TASK_INTO_R14(size, handler, ret, full, none)                                                        \
+    c->r[4] = (size);                                                                                        \
+    GCALL(c, k0::F_060094F4, (ret));                                                                         \
+    c->r[6] = c->r[0];                                                                                       \
+    c->r[4] = 176;                                                                                           \
+    c->r[5] = 528;                                                                                           \
+    c->r[7] = (handler);                                                                                     \
+    GCALL(c, k0::F_06009478, (ret) + 12);                                                                    \
+    c->r[14] = c->r[0];                                                                                      \
+    if (c->r[14] == 0) {                                                                                     \
+        none;                                                                                                \
+    }                                                                                                        \
+    c->r[4] = c->r[14];                                                                                      \
+    GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20);                                                           \
+    c->r[4] = c->r[14] + 76;                                                                                 \
+    GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28);                                                           \
+    c->r[4] = c->r[14] + 100;                                                                                \
+    GCALL(c, img(m, eng::F_0606DE32), (ret) + 36);                                                           \
+    c->r[4] = c->r[14] + 120;                                                                                \
+    GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                                                           \
+    if (full) {                                                                                              \
+        c->r[4] = c->r[14] + 196;                                                                            \
+        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                                                       \
     }
 
 // Frame popped (`locals` bytes of stack first) and return.
@@ -346,8 +348,8 @@ void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[15] + 8, c->r[4] + 1);
     c->r[9] = 256u - 32u * c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    for (wr16(c->r[15], 0); rd16(c->r[15]) < rd32(c->r[15] + 8); wr16(c->r[15], rd16(c->r[15]) + 1u),
-                                                                  c->r[9] += 64) {
+    for (wr16(c->r[15], 0); rd16(c->r[15]) < rd32(c->r[15] + 8);
+         wr16(c->r[15], rd16(c->r[15]) + 1u), c->r[9] += 64) {
         c->r[10] = rd8(c->r[12] + 187) != 0 ? 1024u - c->r[9] : c->r[9];
         c->r[4] = c->r[10];
         GCALL(c, k0::F_06009764, img(m, 0x0608FF9Au));
@@ -616,8 +618,10 @@ struct sky_mode {
     bool from_above;  // height -512 pixels and a falling acceleration 0x4000; else the caster's height
     uint32_t ret;
 };
-const sky_mode SKY_40{{eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24}, true, 1, 4, 253, 1, true, 0x06090B24u};
-const sky_mode SKY_41{{eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8}, false, 2, 3, 254, 2, false, 0x06090CF8u};
+const sky_mode SKY_40{
+    {eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24}, true, 1, 4, 253, 1, true, 0x06090B24u};
+const sky_mode SKY_41{
+    {eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8}, false, 2, 3, 254, 2, false, 0x06090CF8u};
 
 // R13 = the caster, R14 = the limit, then the object.
 void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entry) {
@@ -674,10 +678,14 @@ counted:
 
 // 06090B1C (R3 = 0, R0 = 268, pushes R14), 06090B22 (R13), 06090B24 (PR, then the body): mode 40, the
 // rain of sky objects from 512 pixels above, up to stat +268 / 2 + 4 of them.
-void eng_06090B1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { sky_shower(c, m, SKY_40, entry); }
+void eng_06090B1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    sky_shower(c, m, SKY_40, entry);
+}
 // 06090CF4 (pushes R14), 06090CF6 (R13), 06090CF8 (PR, then the body): mode 41, the scatter of sky
 // objects at the caster's height, up to stat +268 / 4 + 3 of them.
-void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { sky_shower(c, m, SKY_41, entry); }
+void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    sky_shower(c, m, SKY_41, entry);
+}
 
 // 06090EC8 (R1 = 256, R2 = 88, pushes R14), 06090ECE (R13), 06090ED0 (PR and MACL, then the body): mode
 // 42, one large sky object 64 pixels (scaled) in front of the caster, falling from 512 pixels above,

@@ -72,15 +72,12 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606DCF0));
-    case 48:
-        wr16(c->r[14] + 2, 49);
-        [[fallthrough]];
+    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, S);
     RTS(c);
@@ -93,22 +90,22 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 }  // namespace
 
 // One draw of the kernel's random numbers; `hit` when its low bits under `mask` are 0.
-#define DRAW_HITS(mask, ret)                   \
-    GCALL(c, k0::F_06012336, (ret));            \
+#define DRAW_HITS(mask, ret)                                                                                 \
+    GCALL(c, k0::F_06012336, (ret));                                                                         \
     hit = (c->r[0] & (mask)) == 0
 // A press: held h, newly pressed p, then the turn.
-#define PRESS(h, p)                 \
-    do {                            \
-        wr16(c->r[14] + 418, (h));  \
-        wr16(c->r[14] + 420, (p));  \
-        goto turn;                  \
+#define PRESS(h, p)                                                                                          \
+    do {                                                                                                     \
+        wr16(c->r[14] + 418, (h));                                                                           \
+        wr16(c->r[14] + 420, (p));                                                                           \
+        goto turn;                                                                                           \
     } while (0)
 // A command entered: slot byte at +off set, the third word v; with or without the turn.
-#define COMMAND(off, v, then)         \
-    do {                              \
-        wr8(c->r[14] + (off), c->r[9]); \
-        wr16(c->r[14] + 422, (v));    \
-        goto then;                    \
+#define COMMAND(off, v, then)                                                                                \
+    do {                                                                                                     \
+        wr8(c->r[14] + (off), c->r[9]);                                                                      \
+        wr16(c->r[14] + 422, (v));                                                                           \
+        goto then;                                                                                           \
     } while (0)
 // The second slot of a pair when the actor faces 1.
 #define BY_FACING(off) ((off) + (rd8(c->r[14] + 187) != 0 ? 4u : 0u))
@@ -143,14 +140,14 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd8(c->r[14] + 263);
     if (c->r[2] >= 36 && c->r[2] <= 38) COMMAND(322, 0x1000, turn);
     {
-#define DX c->r[12]
-#define DY c->r[11]
-#define DIR rd16(c->r[15])
-#define GAUGE ((int32_t)rds16(c->r[14] + 246))
+#define DX       c->r[12]
+#define DY       c->r[11]
+#define DIR      rd16(c->r[15])
+#define GAUGE    ((int32_t)rds16(c->r[14] + 246))
 #define A_STANDS (rd32(c->r[14] + 128) == rd32(c->r[14] + 120))
 #define N_STANDS (rd32(c->r[13] + 128) == rd32(c->r[13] + 120))
-#define A_FLIES ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120))
-#define N_FLIES ((int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
+#define A_FLIES  ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120))
+#define N_FLIES  ((int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
         if (c->r[10] > 0x100000u) goto other_lane;
         if (A_STANDS && N_STANDS) {
             if (DX > 0x800000u && DX <= 0x9FFFFFu) {

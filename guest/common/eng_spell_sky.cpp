@@ -167,12 +167,8 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         run(c, m);
         return;
-    case 1:
-        run(c, m);
-        return;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        break;
+    case 1: run(c, m); return;
+    case 2: wr16(c->r[14] + 2, 3); break;
     case 3:
         wr16(c->r[14] + 24, c->r[13]);
         c->r[4] = c->r[14] + 16;
@@ -180,8 +176,7 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, S);
     RTS(c);

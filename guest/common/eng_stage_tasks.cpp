@@ -32,17 +32,13 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         case 0:
             if (rd8(eng::PAUSE) == 0) wr16(t + 2, 1);
             goto out;
-        case 1:
-            break;
-        case 2:
-            wr16(t + 2, 3);
-            goto out;
+        case 1: break;
+        case 2: wr16(t + 2, 3); goto out;
         case 3:  // R4 still holds the task
             c->r[15] += 8;
             pop_saves(c, eng::SAVES_06077064);
             GJUMP(c, k0::F_060093FA);
-        default:
-            goto out;
+        default: goto out;
         }
     }
     wr8(eng::COLOUR_GATE, 0);
@@ -144,8 +140,7 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[15] += 20;
         pop_saves(c, eng::SAVES_06076E2C);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     {
         const uint32_t cam = bss(m, eng::CAMERA);

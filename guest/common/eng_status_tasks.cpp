@@ -26,28 +26,104 @@ struct status_kind {
     uint32_t pc_scale_div, pc_scale_rnd, pc_xr, pc_xrem, pc_xdiv, pc_xabs, pc_yr, pc_yrem, pc_yabs;
 };
 
-const status_kind KIND8{8,           20,          29,          true,        16,          192,
-                        3,           12,          1,           1,           3,           0x1840,
-                        0x0607D9CAu, 0x0607D9FEu, 0x0607DA16u, {0x0607DADEu, 0x0607DAF6u, 0x0607DB0Au},
-                        0x0607DB18u, 0x0607DB24u, 0x0607DB3Eu, 0x0607DB4Au, {0x0607DB5Au, 0x0607DB62u, 0x0607DB6Au, 0x0607DB72u},
-                        0,           0,           0x0607DB9Cu, 0x0607DBACu, 0x0607DBB4u, 0x0607DBBCu,
-                        0x0607DC16u, 0x0607DC2Eu, 0x0607DC34u};
-const status_kind KIND9{9,           22,          38,          true,        32,          208,
-                        1,           6,           1,           5,           3,           0x1850,
-                        0x0607DD52u, 0x0607DD86u, 0x0607DD9Eu, {0x0607DE64u, 0x0607DE7Cu, 0x0607DE90u},
-                        0x0607DE9Eu, 0x0607DEAAu, 0x0607DEC4u, 0x0607DED0u, {0x0607DEE0u, 0x0607DEE8u, 0x0607DEF0u, 0x0607DEF8u},
-                        0,           0,           0x0607DF1Au, 0x0607DF2Au, 0x0607DF32u, 0x0607DF3Au,
-                        0x0607DF42u, 0x0607DFAEu, 0x0607DFB4u};
-const status_kind KIND10{10,          24,          31,          false,       0,           224,
-                         8,           8,           0,           70,          11,          80,
-                         0x0607E0EAu, 0x0607E126u, 0x0607E13Eu, {0x0607E1C8u, 0x0607E1E0u, 0x0607E1F4u},
-                         0x0607E202u, 0x0607E20Eu, 0x0607E264u, 0x0607E270u, {0x0607E27Cu, 0x0607E284u, 0x0607E28Cu, 0x0607E294u},
-                         0x0607E2B8u, 0x0607E2BCu, 0x0607E2CAu, 0x0607E2D8u, 0,           0x0607E2DEu,
-                         0x0607E2E4u, 0x0607E2FEu, 0x0607E304u};
+const status_kind KIND8{8,
+                        20,
+                        29,
+                        true,
+                        16,
+                        192,
+                        3,
+                        12,
+                        1,
+                        1,
+                        3,
+                        0x1840,
+                        0x0607D9CAu,
+                        0x0607D9FEu,
+                        0x0607DA16u,
+                        {0x0607DADEu, 0x0607DAF6u, 0x0607DB0Au},
+                        0x0607DB18u,
+                        0x0607DB24u,
+                        0x0607DB3Eu,
+                        0x0607DB4Au,
+                        {0x0607DB5Au, 0x0607DB62u, 0x0607DB6Au, 0x0607DB72u},
+                        0,
+                        0,
+                        0x0607DB9Cu,
+                        0x0607DBACu,
+                        0x0607DBB4u,
+                        0x0607DBBCu,
+                        0x0607DC16u,
+                        0x0607DC2Eu,
+                        0x0607DC34u};
+const status_kind KIND9{9,
+                        22,
+                        38,
+                        true,
+                        32,
+                        208,
+                        1,
+                        6,
+                        1,
+                        5,
+                        3,
+                        0x1850,
+                        0x0607DD52u,
+                        0x0607DD86u,
+                        0x0607DD9Eu,
+                        {0x0607DE64u, 0x0607DE7Cu, 0x0607DE90u},
+                        0x0607DE9Eu,
+                        0x0607DEAAu,
+                        0x0607DEC4u,
+                        0x0607DED0u,
+                        {0x0607DEE0u, 0x0607DEE8u, 0x0607DEF0u, 0x0607DEF8u},
+                        0,
+                        0,
+                        0x0607DF1Au,
+                        0x0607DF2Au,
+                        0x0607DF32u,
+                        0x0607DF3Au,
+                        0x0607DF42u,
+                        0x0607DFAEu,
+                        0x0607DFB4u};
+const status_kind KIND10{10,
+                         24,
+                         31,
+                         false,
+                         0,
+                         224,
+                         8,
+                         8,
+                         0,
+                         70,
+                         11,
+                         80,
+                         0x0607E0EAu,
+                         0x0607E126u,
+                         0x0607E13Eu,
+                         {0x0607E1C8u, 0x0607E1E0u, 0x0607E1F4u},
+                         0x0607E202u,
+                         0x0607E20Eu,
+                         0x0607E264u,
+                         0x0607E270u,
+                         {0x0607E27Cu, 0x0607E284u, 0x0607E28Cu, 0x0607E294u},
+                         0x0607E2B8u,
+                         0x0607E2BCu,
+                         0x0607E2CAu,
+                         0x0607E2D8u,
+                         0,
+                         0x0607E2DEu,
+                         0x0607E2E4u,
+                         0x0607E2FEu,
+                         0x0607E304u};
 
 // The owner's body size from its parameter block: width and height, 16.16.
-int32_t body_w(uint32_t owner) { return (int32_t)rd32(rd32(owner + 208) + 24); }
-int32_t body_h(uint32_t owner) { return (int32_t)rd32(rd32(owner + 208) + 28); }
+int32_t body_w(uint32_t owner) {
+    return (int32_t)rd32(rd32(owner + 208) + 24);
+}
+int32_t body_h(uint32_t owner) {
+    return (int32_t)rd32(rd32(owner + 208) + 28);
+}
 
 // The normal end: the owner's own draw word and side back, the link cleared, the task ending.
 void restore_owner(uint32_t task, uint32_t owner) {
@@ -76,11 +152,8 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         GCALL(c, k0::F_060082B4, img(m, p.pc_sound));
         wr16(c->r[14] + 2, 1);
         break;
-    case 1:
-        break;
-    case 2:
-        wr16(c->r[14] + 2, 3);
-        goto out;
+    case 1: break;
+    case 2: wr16(c->r[14] + 2, 3); goto out;
     case 3:
         if (!p.timed) {
             wr16(c->r[14] + 2, 4);
@@ -94,8 +167,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607D932);
         GJUMP(c, k0::F_060093FA);
-    default:
-        goto out;
+    default: goto out;
     }
     c->r[13] = rd32(c->r[14] + 8);
     if (rd32(c->r[13] + 196) != c->r[14] || rd16(c->r[13] + 2) >= 2 || rd16(c->r[13]) == 0) {
@@ -117,8 +189,10 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         goto end_test;
     }
     wr8(c->r[13] + 261, rd8(c->r[14] + 261));
-    if (!p.timed || (int16_t)rd16(c->r[14] + 84) > p.threshold) wr16(c->r[13] + 160, p.draw);
-    else wr16(c->r[13] + 160, rd16(c->r[13] + 162));
+    if (!p.timed || (int16_t)rd16(c->r[14] + 84) > p.threshold)
+        wr16(c->r[13] + 160, p.draw);
+    else
+        wr16(c->r[13] + 160, rd16(c->r[13] + 162));
     wr32(c->r[14] + 124, rd32(c->r[13] + 124));
     wr32(c->r[14] + 128, rd32(c->r[13] + 128));
     wr32(c->r[14] + 132, rd32(c->r[13] + 132));
@@ -221,9 +295,12 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     {
         const uint32_t e = c->r[12];
         const int32_t h = body_h(c->r[13]);
-        if (p.kind == 8) wr32(e + 140, 0u - c->r[0]);
-        else if (p.kind == 9) wr32(e + 140, 0u - (c->r[0] + (uint32_t)(h / 4)));
-        else wr32(e + 140, c->r[0] + (uint32_t)((int32_t)(0u - (uint32_t)h) / 2) - (uint32_t)(h / 4));
+        if (p.kind == 8)
+            wr32(e + 140, 0u - c->r[0]);
+        else if (p.kind == 9)
+            wr32(e + 140, 0u - (c->r[0] + (uint32_t)(h / 4)));
+        else
+            wr32(e + 140, c->r[0] + (uint32_t)((int32_t)(0u - (uint32_t)h) / 2) - (uint32_t)(h / 4));
         wr32(e + 144, c->r[10]);
         wr32(e + 156, c->r[10]);
         wr32(e + 152, c->r[10]);

@@ -92,8 +92,10 @@ void vs_060620D0(sh2_ctx *c) {
 // removal request.
 void vs_0606B868(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (rd8(a + 187) == 0) wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    else wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + 187) == 0)
+        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    else
+        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
     if (rd8(a + 88) != 0) wr16(a + 2, 2);
     RTS(c);

@@ -9,17 +9,19 @@ namespace {
 
 constexpr uint32_t PAD_ALL = 12, B_START = 0x0008u;
 
-int32_t level(const logo_consts *k) { return (int16_t)rd16(k->level); }
+int32_t level(const logo_consts *k) {
+    return (int16_t)rd16(k->level);
+}
 
 }  // namespace
 
 // The colour offset calls: R4 = 99 (enable), R5 = 0, R6 = the offset.
-#define LOGO_OFFSET(c, v, ret)          \
-    do {                                \
-        (c)->r[4] = 99;                 \
-        (c)->r[5] = 0;                  \
-        (c)->r[6] = (uint32_t)(v);      \
-        GCALL((c), k0::F_060071E4, ret); \
+#define LOGO_OFFSET(c, v, ret)                                                                               \
+    do {                                                                                                     \
+        (c)->r[4] = 99;                                                                                      \
+        (c)->r[5] = 0;                                                                                       \
+        (c)->r[6] = (uint32_t)(v);                                                                           \
+        GCALL((c), k0::F_060071E4, ret);                                                                     \
     } while (0)
 
 void logo_main(sh2_ctx *c, const logo_consts *k) {
@@ -99,8 +101,7 @@ void logo_main(sh2_ctx *c, const logo_consts *k) {
                 wr32(k->state, 7);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         GCALL(c, k0::F_0600D730, 0x06060150u);
         c->r[4] = k0::COLOURS;

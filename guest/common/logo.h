@@ -6,15 +6,15 @@
 #include "runtime/sh2_types.h"
 
 struct logo_consts {
-    uint32_t handler;              // the module's logo task handler
-    uint32_t state, level;         // u32 logo state, s16 brightness / hold counter
-    uint32_t back_colour;          // the back screen's colour
+    uint32_t handler;       // the module's logo task handler
+    uint32_t state, level;  // u32 logo state, s16 brightness / hold counter
+    uint32_t back_colour;   // the back screen's colour
     uint32_t pattern, pattern_longwords;
     uint32_t colours, colour_count;
-    uint32_t descriptor;           // the sprite's descriptor (object +40)
-    uint16_t object_word2;         // object +2
-    bool set_bit20;                // object +32 |= 0x20
-    bool hold_ends_only_fast;      // START ends the hold at once only with the fast title flag
+    uint32_t descriptor;       // the sprite's descriptor (object +40)
+    uint16_t object_word2;     // object +2
+    bool set_bit20;            // object +32 |= 0x20
+    bool hold_ends_only_fast;  // START ends the hold at once only with the fast title flag
 };
 
 // The frame of the main routine: 06060000 pushes R14 and R13, 06060004 the rest.

@@ -11,13 +11,27 @@
 namespace {
 
 constexpr uint32_t LOCALS = 24;
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
-void count(sh2_ctx *c, uint32_t off) { set_cw(c, off, cw(c, off) + 1); }
-uint32_t K(sh2_ctx *c, uint32_t off) { return rd32(c->r[15] + off); }
-bool stereo(sh2_ctx *c) { return rd8(c->r[11] + 37) == 2; }
-uint32_t ring_a(sh2_ctx *c) { return rd32(c->r[12] + 36); }
-uint32_t ring_b(sh2_ctx *c) { return ring_a(c) + (cw(c, 128) & ~1u); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
+void count(sh2_ctx *c, uint32_t off) {
+    set_cw(c, off, cw(c, off) + 1);
+}
+uint32_t K(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[15] + off);
+}
+bool stereo(sh2_ctx *c) {
+    return rd8(c->r[11] + 37) == 2;
+}
+uint32_t ring_a(sh2_ctx *c) {
+    return rd32(c->r[12] + 36);
+}
+uint32_t ring_b(sh2_ctx *c) {
+    return ring_a(c) + (cw(c, 128) & ~1u);
+}
 
 void entry(sh2_ctx *c, uint32_t i, uint32_t to, uint32_t from, uint32_t words) {
     const uint32_t e = c->r[14] + 212 + 12 * i;
@@ -26,37 +40,37 @@ void entry(sh2_ctx *c, uint32_t i, uint32_t to, uint32_t from, uint32_t words) {
     wr32(e + 8, words);
 }
 
-#define QUERY(c, ret)                          \
-    do {                                       \
-        (c)->r[4] = (c)->r[13];                \
-        (c)->r[5] = (c)->r[15] + 4;            \
-        (c)->r[6] = (c)->r[15] + 8;            \
-        (c)->r[7] = (c)->r[15];                \
-        push((c), (c)->r[15] + 16);            \
-        GCALL((c), demo::F_060643A4, (ret));   \
-        (c)->r[15] += 4;                       \
+#define QUERY(c, ret)                                                                                        \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        (c)->r[5] = (c)->r[15] + 4;                                                                          \
+        (c)->r[6] = (c)->r[15] + 8;                                                                          \
+        (c)->r[7] = (c)->r[15];                                                                              \
+        push((c), (c)->r[15] + 16);                                                                          \
+        GCALL((c), demo::F_060643A4, (ret));                                                                 \
+        (c)->r[15] += 4;                                                                                     \
     } while (0)
 
 // One PCM copy of `bytes` from `from` to `to`; the locals move 8 bytes up while the words are pushed.
-#define COPY(c, to, from, bytes, ret)          \
-    do {                                       \
-        (c)->r[7] = (to);                      \
-        (c)->r[0] = (from);                    \
-        (c)->r[1] = (bytes);                   \
-        push((c), (c)->r[1]);                  \
-        push((c), (c)->r[0]);                  \
-        (c)->r[4] = (c)->r[14];                \
-        (c)->r[5] = (c)->r[12] + 4;            \
-        (c)->r[6] = (c)->r[11];                \
-        GCALL((c), demo::F_060642A8, (ret));   \
-        (c)->r[15] += 8;                       \
+#define COPY(c, to, from, bytes, ret)                                                                        \
+    do {                                                                                                     \
+        (c)->r[7] = (to);                                                                                    \
+        (c)->r[0] = (from);                                                                                  \
+        (c)->r[1] = (bytes);                                                                                 \
+        push((c), (c)->r[1]);                                                                                \
+        push((c), (c)->r[0]);                                                                                \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        (c)->r[5] = (c)->r[12] + 4;                                                                          \
+        (c)->r[6] = (c)->r[11];                                                                              \
+        GCALL((c), demo::F_060642A8, (ret));                                                                 \
+        (c)->r[15] += 8;                                                                                     \
     } while (0)
 
-#define COMMIT(c, bytes, ret)                  \
-    do {                                       \
-        (c)->r[4] = (c)->r[13];                \
-        (c)->r[5] = (bytes);                   \
-        GCALL((c), demo::F_06064448, (ret));   \
+#define COMMIT(c, bytes, ret)                                                                                \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        (c)->r[5] = (bytes);                                                                                 \
+        GCALL((c), demo::F_06064448, (ret));                                                                 \
     } while (0)
 
 enum { AT_START, AT_BODY, AT_STEREO_WRAP, AT_CPU };
@@ -193,12 +207,12 @@ out:
     RTS(c);
 }
 
-#define FILL(c, at, words, ret)                \
-    do {                                       \
-        (c)->r[4] = (at);                      \
-        (c)->r[5] = 0;                         \
-        (c)->r[6] = (words);                   \
-        GCALL((c), demo::F_06064590, (ret));   \
+#define FILL(c, at, words, ret)                                                                              \
+    do {                                                                                                     \
+        (c)->r[4] = (at);                                                                                    \
+        (c)->r[5] = 0;                                                                                       \
+        (c)->r[6] = (words);                                                                                 \
+        GCALL((c), demo::F_06064590, (ret));                                                                 \
     } while (0)
 
 // Silence tail: R11 = the bytes still to fill; locals write A (+0), room (+4), write B (+8), free (+12).
@@ -240,8 +254,18 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_060628C6(sh2_ctx *c) { audio_stage(c, AT_START); }
-SH2_ENTRY void demo_06062970(sh2_ctx *c) { audio_stage(c, AT_BODY); }
-SH2_ENTRY void demo_06062AE8(sh2_ctx *c) { audio_stage(c, AT_STEREO_WRAP); }
-SH2_ENTRY void demo_06062BC4(sh2_ctx *c) { audio_stage(c, AT_CPU); }
-SH2_ENTRY void demo_06062CFE(sh2_ctx *c) { silence_tail(c); }
+SH2_ENTRY void demo_060628C6(sh2_ctx *c) {
+    audio_stage(c, AT_START);
+}
+SH2_ENTRY void demo_06062970(sh2_ctx *c) {
+    audio_stage(c, AT_BODY);
+}
+SH2_ENTRY void demo_06062AE8(sh2_ctx *c) {
+    audio_stage(c, AT_STEREO_WRAP);
+}
+SH2_ENTRY void demo_06062BC4(sh2_ctx *c) {
+    audio_stage(c, AT_CPU);
+}
+SH2_ENTRY void demo_06062CFE(sh2_ctx *c) {
+    silence_tail(c);
+}

@@ -130,19 +130,51 @@ fail:
 }  // namespace
 
 // Literal-pool words of the calls before them, taken as code: they run into the level call.
-SH2_ENTRY void demo_06060CF0(sh2_ctx *c) { GJUMP(c, demo::F_06060D04); }
-SH2_ENTRY void demo_06060CFE(sh2_ctx *c) { GJUMP(c, demo::F_06060D04); }
-SH2_ENTRY void demo_06060D04(sh2_ctx *c) { pcm_level(c); }
-SH2_ENTRY void demo_06060D3C(sh2_ctx *c) { forward(c, demo::F_060624D8); }
-SH2_ENTRY void demo_06060D54(sh2_ctx *c) { forward(c, demo::F_060624F4); }
-SH2_ENTRY void demo_06060E3A(sh2_ctx *c) { destination(c, false); }
-SH2_ENTRY void demo_06060E5C(sh2_ctx *c) { destination(c, true); }
-SH2_ENTRY void demo_06060E78(sh2_ctx *c) { checked(c, 1, 428, 0); }
-SH2_ENTRY void demo_06061030(sh2_ctx *c) { GJUMP(c, demo::F_06061670); }
-SH2_ENTRY void demo_06061036(sh2_ctx *c) { GJUMP(c, demo::F_06061676); }
-SH2_ENTRY void demo_06061042(sh2_ctx *c) { write_area(c); }
-SH2_ENTRY void demo_06061084(sh2_ctx *c) { checked(c, 0, 0, demo::F_06061B34); }
-SH2_ENTRY void demo_060610AA(sh2_ctx *c) { blocking_read(c, RD_START); }
-SH2_ENTRY void demo_060610AC(sh2_ctx *c) { blocking_read(c, RD_PR); }
-SH2_ENTRY void demo_060610C4(sh2_ctx *c) { blocking_read(c, RD_COUNT); }
-SH2_ENTRY void demo_060610D8(sh2_ctx *c) { blocking_read(c, RD_CALL); }
+SH2_ENTRY void demo_06060CF0(sh2_ctx *c) {
+    GJUMP(c, demo::F_06060D04);
+}
+SH2_ENTRY void demo_06060CFE(sh2_ctx *c) {
+    GJUMP(c, demo::F_06060D04);
+}
+SH2_ENTRY void demo_06060D04(sh2_ctx *c) {
+    pcm_level(c);
+}
+SH2_ENTRY void demo_06060D3C(sh2_ctx *c) {
+    forward(c, demo::F_060624D8);
+}
+SH2_ENTRY void demo_06060D54(sh2_ctx *c) {
+    forward(c, demo::F_060624F4);
+}
+SH2_ENTRY void demo_06060E3A(sh2_ctx *c) {
+    destination(c, false);
+}
+SH2_ENTRY void demo_06060E5C(sh2_ctx *c) {
+    destination(c, true);
+}
+SH2_ENTRY void demo_06060E78(sh2_ctx *c) {
+    checked(c, 1, 428, 0);
+}
+SH2_ENTRY void demo_06061030(sh2_ctx *c) {
+    GJUMP(c, demo::F_06061670);
+}
+SH2_ENTRY void demo_06061036(sh2_ctx *c) {
+    GJUMP(c, demo::F_06061676);
+}
+SH2_ENTRY void demo_06061042(sh2_ctx *c) {
+    write_area(c);
+}
+SH2_ENTRY void demo_06061084(sh2_ctx *c) {
+    checked(c, 0, 0, demo::F_06061B34);
+}
+SH2_ENTRY void demo_060610AA(sh2_ctx *c) {
+    blocking_read(c, RD_START);
+}
+SH2_ENTRY void demo_060610AC(sh2_ctx *c) {
+    blocking_read(c, RD_PR);
+}
+SH2_ENTRY void demo_060610C4(sh2_ctx *c) {
+    blocking_read(c, RD_COUNT);
+}
+SH2_ENTRY void demo_060610D8(sh2_ctx *c) {
+    blocking_read(c, RD_CALL);
+}

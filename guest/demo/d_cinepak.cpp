@@ -10,11 +10,17 @@ namespace {
 using namespace demo;
 
 // The clamped 8-bit value of v (-256..511) and the clamped 5-bit value of v / 8 (v in -256..509).
-uint32_t clamp8(uint32_t v) { return rd32(CLAMP8_ZERO + 4 * v); }
-uint32_t clamp5(uint32_t v) { return rd32(CLAMP5_ZERO + (shar(v, 1) & ~3u)); }
+uint32_t clamp8(uint32_t v) {
+    return rd32(CLAMP8_ZERO + 4 * v);
+}
+uint32_t clamp5(uint32_t v) {
+    return rd32(CLAMP5_ZERO + (shar(v, 1) & ~3u));
+}
 
 // A chunk header as two 16-bit words (chunks start at even addresses): the id, then a 24-bit size.
-uint32_t chunk_size(uint32_t a) { return (rd16(a) & 0xFFu) << 16 | rd16(a + 2); }
+uint32_t chunk_size(uint32_t a) {
+    return (rd16(a) & 0xFFu) << 16 | rd16(a + 2);
+}
 
 // One codebook entry at in (Y0..Y3, U, V) into four 32-bit pixels at out: V and U first.
 void entry32(uint32_t in, uint32_t out) {
@@ -71,7 +77,9 @@ void load_codebook(sh2_ctx *c, uint32_t slot, void (*entry)(uint32_t, uint32_t),
     wr32(c->r[6], out);
 }
 
-uint32_t distance(uint32_t a, uint32_t b) { return (int32_t)(a - b) < 0 ? b - a : a - b; }
+uint32_t distance(uint32_t a, uint32_t b) {
+    return (int32_t)(a - b) < 0 ? b - a : a - b;
+}
 
 // The frame set-up's scan of one frame; R14 = the frame, R13 = the output, R12 = the stride, R11 =
 // the stack arguments. R0 = 0, or 1026 when a strip is missing, the strip count is outside 1..3 (the

@@ -10,11 +10,17 @@ namespace {
 
 using namespace demo;
 
-uint32_t record(uint32_t handle) { return rd32(handle); }
-uint32_t field(uint32_t s, uint32_t off) { return rd32(s + off); }
+uint32_t record(uint32_t handle) {
+    return rd32(handle);
+}
+uint32_t field(uint32_t s, uint32_t off) {
+    return rd32(s + off);
+}
 
 // The play-position byte of PCM stream n in the sound driver's command area.
-uint32_t position_byte(uint32_t n) { return rd8(PCM_POSITIONS + rd32(SOUND_COMMAND_AREA) + 2 * n); }
+uint32_t position_byte(uint32_t n) {
+    return rd8(PCM_POSITIONS + rd32(SOUND_COMMAND_AREA) + 2 * n);
+}
 
 // The field rate x 64 of the TV status word.
 uint32_t field_rate(uint32_t status) {
@@ -175,7 +181,9 @@ void mask_on(sh2_ctx *c, uint32_t a) {
     wr32(a, sh2_get_sr(c) & 0xF0u);
     c->i = 15;
 }
-void mask_back(sh2_ctx *c, uint32_t a) { c->i = (rd32(a) >> 4) & 15; }
+void mask_back(sh2_ctx *c, uint32_t a) {
+    c->i = (rd32(a) >> 4) & 15;
+}
 
 // Coarse time since the block stamp: R3 = the record + 56, PR and two words on the stack (the mask
 // and R3 across the timer read).
@@ -221,7 +229,9 @@ SH2_ENTRY void demo_060635D6(sh2_ctx *c) {
     c->r[3] = record(c->r[4]) + 56;
     since_stamp(c);
 }
-SH2_ENTRY void demo_060635E0(sh2_ctx *c) { since_stamp(c); }
+SH2_ENTRY void demo_060635E0(sh2_ctx *c) {
+    since_stamp(c);
+}
 
 // Played-sample position of the movie R4: -1 without a clock, else 4096 per block played plus the
 // samples the timer has run since the last block (modes 2 to 5), a multiple of 4. R14 = the record,
@@ -314,8 +324,16 @@ out:
 }
 
 // Elapsed film time: R4 = the handle, R5 = the time's word, R6 = the raw count's.
-SH2_ENTRY void demo_060636E8(sh2_ctx *c) { elapsed(c, AT_START); }
-SH2_ENTRY void demo_06063760(sh2_ctx *c) { elapsed(c, AT_3829); }
-SH2_ENTRY void demo_06063796(sh2_ctx *c) { elapsed(c, AT_50HZ); }
+SH2_ENTRY void demo_060636E8(sh2_ctx *c) {
+    elapsed(c, AT_START);
+}
+SH2_ENTRY void demo_06063760(sh2_ctx *c) {
+    elapsed(c, AT_3829);
+}
+SH2_ENTRY void demo_06063796(sh2_ctx *c) {
+    elapsed(c, AT_50HZ);
+}
 // Absolute sound position in film time: the same arguments.
-SH2_ENTRY void demo_06063C82(sh2_ctx *c) { absolute(c); }
+SH2_ENTRY void demo_06063C82(sh2_ctx *c) {
+    absolute(c);
+}

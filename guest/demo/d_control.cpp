@@ -8,7 +8,9 @@
 
 namespace {
 
-uint32_t control_of(uint32_t handle) { return rd32(handle) + demo::CONTROL; }
+uint32_t control_of(uint32_t handle) {
+    return rd32(handle) + demo::CONTROL;
+}
 
 // A null handle fails with 0x504 (the report's return is the call's), otherwise the target
 // continues with the arguments as given.
@@ -35,19 +37,25 @@ void for_players(sh2_ctx *c, int what, const sh2_saves &saves) {
     push_saves(c, saves);
     c->r[13] = c->r[4];
     if (c->r[13] != 0) {
-        if (what == EACH_SERVE) GCALL(c, rd32(rd32(c->r[4]) + 420), 0x06060BA6u);
-        else GCALL(c, demo::F_0606287C, 0x06060FEAu);
+        if (what == EACH_SERVE)
+            GCALL(c, rd32(rd32(c->r[4]) + 420), 0x06060BA6u);
+        else
+            GCALL(c, demo::F_0606287C, 0x06060FEAu);
         goto out;
     }
     c->r[14] = 0;
 slot:
     c->r[4] = c->r[14];
-    if (what == EACH_SERVE) GCALL(c, demo::F_06062794, 0x06060BBAu);
-    else GCALL(c, demo::F_06062794, 0x06060FFEu);
+    if (what == EACH_SERVE)
+        GCALL(c, demo::F_06062794, 0x06060BBAu);
+    else
+        GCALL(c, demo::F_06062794, 0x06060FFEu);
     if (c->r[0] == 0) goto next;
     c->r[4] = c->r[0];
-    if (what == EACH_SERVE) GCALL(c, rd32(rd32(c->r[4]) + 420), 0x06060BC8u);
-    else GCALL(c, demo::F_0606287C, 0x0606100Cu);
+    if (what == EACH_SERVE)
+        GCALL(c, rd32(rd32(c->r[4]) + 420), 0x06060BC8u);
+    else
+        GCALL(c, demo::F_0606287C, 0x0606100Cu);
 next:
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 32) goto slot;
@@ -175,8 +183,10 @@ void time_scale(sh2_ctx *c, int pushed) {
         goto out;
     }
     c->r[0] = rd32(rd32(c->r[14]) + demo::HEADER_PTR);
-    if (rd32(c->r[0] + 24) != 0) c->r[0] = rd32(c->r[0] + 56);
-    else c->r[0] = rd32(c->r[13] + 140);
+    if (rd32(c->r[0] + 24) != 0)
+        c->r[0] = rd32(c->r[0] + 56);
+    else
+        c->r[0] = rd32(c->r[13] + 140);
 out:
     pop_saves(c, demo::SAVES_06060EB0);
     RTS(c);
@@ -192,8 +202,10 @@ void query(sh2_ctx *c, int what, const sh2_saves &saves, uint32_t fail, uint32_t
         c->r[0] = fail;
         goto out;
     }
-    if (what == Q_STATE) c->r[0] = rd32(control_of(c->r[4]) + 4);
-    else c->r[0] = rd32(control_of(c->r[4]) + 24) != 0 ? 1 : 0;
+    if (what == Q_STATE)
+        c->r[0] = rd32(control_of(c->r[4]) + 4);
+    else
+        c->r[0] = rd32(control_of(c->r[4]) + 24) != 0 ? 1 : 0;
 out:
     pop_saves(c, saves);
     RTS(c);
@@ -241,37 +253,99 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_06060A40(sh2_ctx *c) { library_start(c); }
-SH2_ENTRY void demo_06060A54(sh2_ctx *c) { GJUMP(c, demo::F_060617C0); }
-SH2_ENTRY void demo_06060B96(sh2_ctx *c) { for_players(c, EACH_SERVE, demo::SAVES_06060B96); }
-SH2_ENTRY void demo_06060BEA(sh2_ctx *c) { GJUMP(c, demo::F_06061802); }
-SH2_ENTRY void demo_06060C0C(sh2_ctx *c) {
-    if (c->r[4] == 0) forward(c, 0);
-    else forward(c, rd32(rd32(c->r[4]) + 416));
+SH2_ENTRY void demo_06060A40(sh2_ctx *c) {
+    library_start(c);
 }
-SH2_ENTRY void demo_06060C28(sh2_ctx *c) { forward(c, demo::F_06061E2C); }
-SH2_ENTRY void demo_06060C3A(sh2_ctx *c) { pause_resume(c, false); }
-SH2_ENTRY void demo_06060C4E(sh2_ctx *c) { pause_resume(c, true); }
-SH2_ENTRY void demo_06060C6C(sh2_ctx *c) { time_query(c, TQ_START); }
-SH2_ENTRY void demo_06060C70(sh2_ctx *c) { time_query(c, TQ_PR); }
-SH2_ENTRY void demo_06060C8A(sh2_ctx *c) { time_query(c, TQ_CLOCK); }
-SH2_ENTRY void demo_06060CB4(sh2_ctx *c) { time_query(c, TQ_PICTURES); }
-SH2_ENTRY void demo_06060CBE(sh2_ctx *c) { time_query(c, TQ_SOUND); }
-SH2_ENTRY void demo_06060CE6(sh2_ctx *c) { time_query(c, TQ_END); }
-SH2_ENTRY void demo_06060D82(sh2_ctx *c) { switch_next(c, 0, SW_BODY); }
-SH2_ENTRY void demo_06060D84(sh2_ctx *c) { switch_next(c, 1, SW_BODY); }
-SH2_ENTRY void demo_06060D86(sh2_ctx *c) { switch_next(c, 2, SW_BODY); }
-SH2_ENTRY void demo_06060D88(sh2_ctx *c) { switch_next(c, 3, SW_BODY); }
-SH2_ENTRY void demo_06060D8C(sh2_ctx *c) { switch_next(c, 4, SW_BODY); }
-SH2_ENTRY void demo_06060D8E(sh2_ctx *c) { switch_next(c, 5, SW_BODY); }
-SH2_ENTRY void demo_06060DA8(sh2_ctx *c) { switch_next(c, 6, SW_SLOT); }
-SH2_ENTRY void demo_06060DFE(sh2_ctx *c) { switch_next(c, 6, SW_ERROR); }
-SH2_ENTRY void demo_06060EB0(sh2_ctx *c) { time_scale(c, 0); }
-SH2_ENTRY void demo_06060EB4(sh2_ctx *c) { time_scale(c, 1); }
-SH2_ENTRY void demo_06060EB6(sh2_ctx *c) { time_scale(c, 2); }
-SH2_ENTRY void demo_06060EFA(sh2_ctx *c) { query(c, Q_STATE, demo::SAVES_06060EFA, 0xFFFFFFFFu, 0x06060F0Cu); }
-SH2_ENTRY void demo_06060F30(sh2_ctx *c) { header_query(c, false); }
-SH2_ENTRY void demo_06060F44(sh2_ctx *c) { header_query(c, true); }
-SH2_ENTRY void demo_06060F50(sh2_ctx *c) { picture_due(c); }
-SH2_ENTRY void demo_06060FB0(sh2_ctx *c) { query(c, Q_KEY, demo::SAVES_06060FB0, 0, 0x06060FC2u); }
-SH2_ENTRY void demo_06060FDE(sh2_ctx *c) { for_players(c, EACH_TAKEN, demo::SAVES_06060FDE); }
+SH2_ENTRY void demo_06060A54(sh2_ctx *c) {
+    GJUMP(c, demo::F_060617C0);
+}
+SH2_ENTRY void demo_06060B96(sh2_ctx *c) {
+    for_players(c, EACH_SERVE, demo::SAVES_06060B96);
+}
+SH2_ENTRY void demo_06060BEA(sh2_ctx *c) {
+    GJUMP(c, demo::F_06061802);
+}
+SH2_ENTRY void demo_06060C0C(sh2_ctx *c) {
+    if (c->r[4] == 0)
+        forward(c, 0);
+    else
+        forward(c, rd32(rd32(c->r[4]) + 416));
+}
+SH2_ENTRY void demo_06060C28(sh2_ctx *c) {
+    forward(c, demo::F_06061E2C);
+}
+SH2_ENTRY void demo_06060C3A(sh2_ctx *c) {
+    pause_resume(c, false);
+}
+SH2_ENTRY void demo_06060C4E(sh2_ctx *c) {
+    pause_resume(c, true);
+}
+SH2_ENTRY void demo_06060C6C(sh2_ctx *c) {
+    time_query(c, TQ_START);
+}
+SH2_ENTRY void demo_06060C70(sh2_ctx *c) {
+    time_query(c, TQ_PR);
+}
+SH2_ENTRY void demo_06060C8A(sh2_ctx *c) {
+    time_query(c, TQ_CLOCK);
+}
+SH2_ENTRY void demo_06060CB4(sh2_ctx *c) {
+    time_query(c, TQ_PICTURES);
+}
+SH2_ENTRY void demo_06060CBE(sh2_ctx *c) {
+    time_query(c, TQ_SOUND);
+}
+SH2_ENTRY void demo_06060CE6(sh2_ctx *c) {
+    time_query(c, TQ_END);
+}
+SH2_ENTRY void demo_06060D82(sh2_ctx *c) {
+    switch_next(c, 0, SW_BODY);
+}
+SH2_ENTRY void demo_06060D84(sh2_ctx *c) {
+    switch_next(c, 1, SW_BODY);
+}
+SH2_ENTRY void demo_06060D86(sh2_ctx *c) {
+    switch_next(c, 2, SW_BODY);
+}
+SH2_ENTRY void demo_06060D88(sh2_ctx *c) {
+    switch_next(c, 3, SW_BODY);
+}
+SH2_ENTRY void demo_06060D8C(sh2_ctx *c) {
+    switch_next(c, 4, SW_BODY);
+}
+SH2_ENTRY void demo_06060D8E(sh2_ctx *c) {
+    switch_next(c, 5, SW_BODY);
+}
+SH2_ENTRY void demo_06060DA8(sh2_ctx *c) {
+    switch_next(c, 6, SW_SLOT);
+}
+SH2_ENTRY void demo_06060DFE(sh2_ctx *c) {
+    switch_next(c, 6, SW_ERROR);
+}
+SH2_ENTRY void demo_06060EB0(sh2_ctx *c) {
+    time_scale(c, 0);
+}
+SH2_ENTRY void demo_06060EB4(sh2_ctx *c) {
+    time_scale(c, 1);
+}
+SH2_ENTRY void demo_06060EB6(sh2_ctx *c) {
+    time_scale(c, 2);
+}
+SH2_ENTRY void demo_06060EFA(sh2_ctx *c) {
+    query(c, Q_STATE, demo::SAVES_06060EFA, 0xFFFFFFFFu, 0x06060F0Cu);
+}
+SH2_ENTRY void demo_06060F30(sh2_ctx *c) {
+    header_query(c, false);
+}
+SH2_ENTRY void demo_06060F44(sh2_ctx *c) {
+    header_query(c, true);
+}
+SH2_ENTRY void demo_06060F50(sh2_ctx *c) {
+    picture_due(c);
+}
+SH2_ENTRY void demo_06060FB0(sh2_ctx *c) {
+    query(c, Q_KEY, demo::SAVES_06060FB0, 0, 0x06060FC2u);
+}
+SH2_ENTRY void demo_06060FDE(sh2_ctx *c) {
+    for_players(c, EACH_TAKEN, demo::SAVES_06060FDE);
+}

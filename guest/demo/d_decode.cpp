@@ -8,63 +8,65 @@
 
 namespace {
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[13] + off); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[13] + off);
+}
 
 // The ring address of the file offset in R2 into R8.
-#define RING_ADDR(c, ret1, ret2)                                   \
-    do {                                                           \
-        (c)->r[1] = (c)->r[2] - cw((c), 108);                      \
-        if ((c)->r[2] < cw((c), 112)) {                            \
-            (c)->r[8] = (c)->r[1] + cw((c), 100);                  \
-        } else if ((int32_t)(c)->r[1] >= 0) {                      \
-            (c)->r[0] = cw((c), 112);                              \
-            GCALL((c), k0::F_0601B86C, (ret1));                    \
-            (c)->r[8] = cw((c), 100) + (c)->r[0];                  \
-        } else {                                                   \
-            (c)->r[1] = cw((c), 108) - (c)->r[2];                  \
-            (c)->r[0] = cw((c), 112);                              \
-            GCALL((c), k0::F_0601B86C, (ret2));                    \
-            (c)->r[8] = cw((c), 100) - (c)->r[0];                  \
-        }                                                          \
+#define RING_ADDR(c, ret1, ret2)                                                                             \
+    do {                                                                                                     \
+        (c)->r[1] = (c)->r[2] - cw((c), 108);                                                                \
+        if ((c)->r[2] < cw((c), 112)) {                                                                      \
+            (c)->r[8] = (c)->r[1] + cw((c), 100);                                                            \
+        } else if ((int32_t)(c)->r[1] >= 0) {                                                                \
+            (c)->r[0] = cw((c), 112);                                                                        \
+            GCALL((c), k0::F_0601B86C, (ret1));                                                              \
+            (c)->r[8] = cw((c), 100) + (c)->r[0];                                                            \
+        } else {                                                                                             \
+            (c)->r[1] = cw((c), 108) - (c)->r[2];                                                            \
+            (c)->r[0] = cw((c), 112);                                                                        \
+            GCALL((c), k0::F_0601B86C, (ret2));                                                              \
+            (c)->r[8] = cw((c), 100) - (c)->r[0];                                                            \
+        }                                                                                                    \
     } while (0)
 
 // One video chunk at R8 of `size` bytes into the picture; a decoder error is reported.
-#define DECODE(c, handle, size, report, ret_raw, ret_join, ret_dec, ret_err) \
-    do {                                                               \
-        if (rd32((c)->r[11] + 24) == demo::RAW_VIDEO) {                \
-            (c)->r[15] -= 20;                                          \
-            wr32((c)->r[15], cw((c), 52));                             \
-            wr32((c)->r[15] + 4, rd32((c)->r[11] + 28));               \
-            wr32((c)->r[15] + 8, rd32((c)->r[11] + 32));               \
-            wr32((c)->r[15] + 12, cw((c), 100));                       \
-            wr32((c)->r[15] + 16, cw((c), 104));                       \
-            (c)->r[4] = (c)->r[8];                                     \
-            (c)->r[5] = rd32((c)->r[12] + 16);                         \
-            (c)->r[6] = rd32((c)->r[12] + 20);                         \
-            (c)->r[7] = rds8((c)->r[11] + 36);                         \
-            GCALL((c), demo::F_06065674, (ret_raw));                   \
-        } else {                                                       \
-            (c)->r[4] = (handle);                                      \
-            (c)->r[5] = (c)->r[8];                                     \
-            (c)->r[6] = (size);                                        \
-            GCALL((c), demo::F_06061BC8, (ret_join));                  \
-            (c)->r[15] -= 20;                                          \
-            wr32((c)->r[15], cw((c), 52));                             \
-            wr32((c)->r[15] + 4, (c)->r[12] + 436);                    \
-            wr32((c)->r[15] + 8, 0);                                   \
-            wr32((c)->r[15] + 12, rd32((c)->r[11] + 44));              \
-            wr32((c)->r[15] + 16, cw((c), 68));                        \
-            (c)->r[4] = (c)->r[8];                                     \
-            (c)->r[5] = rd32((c)->r[12] + 16);                         \
-            (c)->r[6] = rd32((c)->r[12] + 20);                         \
-            (c)->r[7] = rds8((c)->r[11] + 36);                         \
-            GCALL((c), demo::F_060652DA, (ret_dec));                   \
-        }                                                              \
-        (c)->r[15] += 20;                                              \
-        if ((c)->r[0] != 0) {                                          \
-            (c)->r[4] = (c)->r[0];                                     \
-            GCALL((c), (report), (ret_err));                           \
-        }                                                              \
+#define DECODE(c, handle, size, report, ret_raw, ret_join, ret_dec, ret_err)                                 \
+    do {                                                                                                     \
+        if (rd32((c)->r[11] + 24) == demo::RAW_VIDEO) {                                                      \
+            (c)->r[15] -= 20;                                                                                \
+            wr32((c)->r[15], cw((c), 52));                                                                   \
+            wr32((c)->r[15] + 4, rd32((c)->r[11] + 28));                                                     \
+            wr32((c)->r[15] + 8, rd32((c)->r[11] + 32));                                                     \
+            wr32((c)->r[15] + 12, cw((c), 100));                                                             \
+            wr32((c)->r[15] + 16, cw((c), 104));                                                             \
+            (c)->r[4] = (c)->r[8];                                                                           \
+            (c)->r[5] = rd32((c)->r[12] + 16);                                                               \
+            (c)->r[6] = rd32((c)->r[12] + 20);                                                               \
+            (c)->r[7] = rds8((c)->r[11] + 36);                                                               \
+            GCALL((c), demo::F_06065674, (ret_raw));                                                         \
+        } else {                                                                                             \
+            (c)->r[4] = (handle);                                                                            \
+            (c)->r[5] = (c)->r[8];                                                                           \
+            (c)->r[6] = (size);                                                                              \
+            GCALL((c), demo::F_06061BC8, (ret_join));                                                        \
+            (c)->r[15] -= 20;                                                                                \
+            wr32((c)->r[15], cw((c), 52));                                                                   \
+            wr32((c)->r[15] + 4, (c)->r[12] + 436);                                                          \
+            wr32((c)->r[15] + 8, 0);                                                                         \
+            wr32((c)->r[15] + 12, rd32((c)->r[11] + 44));                                                    \
+            wr32((c)->r[15] + 16, cw((c), 68));                                                              \
+            (c)->r[4] = (c)->r[8];                                                                           \
+            (c)->r[5] = rd32((c)->r[12] + 16);                                                               \
+            (c)->r[6] = rd32((c)->r[12] + 20);                                                               \
+            (c)->r[7] = rds8((c)->r[11] + 36);                                                               \
+            GCALL((c), demo::F_060652DA, (ret_dec));                                                         \
+        }                                                                                                    \
+        (c)->r[15] += 20;                                                                                    \
+        if ((c)->r[0] != 0) {                                                                                \
+            (c)->r[4] = (c)->r[0];                                                                           \
+            GCALL((c), (report), (ret_err));                                                                 \
+        }                                                                                                    \
     } while (0)
 
 // Chunk n alone: R14 = the handle, R10 = the error report, R9 = the chunk's entry; locals [R15] the
@@ -113,7 +115,9 @@ out:
 // The seek: R14 = the entry i, R9 = the error report, R10 = 0x80000000 (the stamp's flag bit);
 // locals [R15] the entry's byte offset, +4 S, +8 n, +12 the handle, +16 the chunk size, +20 the key.
 constexpr uint32_t SEEK_LOCALS = 24;
-uint32_t L(sh2_ctx *c, uint32_t off) { return rd32(c->r[15] + off); }
+uint32_t L(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[15] + off);
+}
 
 void seek(sh2_ctx *c, int pushed) {
     push_saves(c, demo::SAVES_060613F4, pushed);
@@ -174,12 +178,30 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_06061250(sh2_ctx *c) { decode_one(c); }
-SH2_ENTRY void demo_060613F4(sh2_ctx *c) { seek(c, 0); }
-SH2_ENTRY void demo_060613F6(sh2_ctx *c) { seek(c, 1); }
-SH2_ENTRY void demo_060613F8(sh2_ctx *c) { seek(c, 2); }
-SH2_ENTRY void demo_060613FA(sh2_ctx *c) { seek(c, 3); }
-SH2_ENTRY void demo_060613FC(sh2_ctx *c) { seek(c, 4); }
-SH2_ENTRY void demo_060613FE(sh2_ctx *c) { seek(c, 5); }
-SH2_ENTRY void demo_06061400(sh2_ctx *c) { seek(c, 6); }
-SH2_ENTRY void demo_06061402(sh2_ctx *c) { seek(c, 7); }
+SH2_ENTRY void demo_06061250(sh2_ctx *c) {
+    decode_one(c);
+}
+SH2_ENTRY void demo_060613F4(sh2_ctx *c) {
+    seek(c, 0);
+}
+SH2_ENTRY void demo_060613F6(sh2_ctx *c) {
+    seek(c, 1);
+}
+SH2_ENTRY void demo_060613F8(sh2_ctx *c) {
+    seek(c, 2);
+}
+SH2_ENTRY void demo_060613FA(sh2_ctx *c) {
+    seek(c, 3);
+}
+SH2_ENTRY void demo_060613FC(sh2_ctx *c) {
+    seek(c, 4);
+}
+SH2_ENTRY void demo_060613FE(sh2_ctx *c) {
+    seek(c, 5);
+}
+SH2_ENTRY void demo_06061400(sh2_ctx *c) {
+    seek(c, 6);
+}
+SH2_ENTRY void demo_06061402(sh2_ctx *c) {
+    seek(c, 7);
+}

@@ -6,8 +6,12 @@
 
 namespace {
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
 
 enum { AT_START, AT_BODY, AT_WORST };
 
@@ -66,8 +70,16 @@ void display_done(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void demo_060627E8(sh2_ctx *c) { display_step(c, AT_START); }
-SH2_ENTRY void demo_060627F0(sh2_ctx *c) { display_step(c, AT_BODY); }
-SH2_ENTRY void demo_06062810(sh2_ctx *c) { display_step(c, AT_WORST); }
+SH2_ENTRY void demo_060627E8(sh2_ctx *c) {
+    display_step(c, AT_START);
+}
+SH2_ENTRY void demo_060627F0(sh2_ctx *c) {
+    display_step(c, AT_BODY);
+}
+SH2_ENTRY void demo_06062810(sh2_ctx *c) {
+    display_step(c, AT_WORST);
+}
 SH2_SAME(0x0606285C, demo_0606285C)
-SH2_ENTRY void demo_0606287C(sh2_ctx *c) { display_done(c); }
+SH2_ENTRY void demo_0606287C(sh2_ctx *c) {
+    display_done(c);
+}

@@ -9,11 +9,21 @@
 
 namespace {
 
-uint32_t player(sh2_ctx *c) { return rd32(c->r[15]); }
-uint32_t sfield(sh2_ctx *c, uint32_t off) { return rd32(player(c) + off); }
-uint32_t cfield(sh2_ctx *c, uint32_t off) { return rd32(player(c) + demo::CONTROL + off); }
-void set_c(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(player(c) + demo::CONTROL + off, v); }
-uint32_t hdr(sh2_ctx *c) { return sfield(c, demo::HEADER_PTR); }
+uint32_t player(sh2_ctx *c) {
+    return rd32(c->r[15]);
+}
+uint32_t sfield(sh2_ctx *c, uint32_t off) {
+    return rd32(player(c) + off);
+}
+uint32_t cfield(sh2_ctx *c, uint32_t off) {
+    return rd32(player(c) + demo::CONTROL + off);
+}
+void set_c(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(player(c) + demo::CONTROL + off, v);
+}
+uint32_t hdr(sh2_ctx *c) {
+    return sfield(c, demo::HEADER_PTR);
+}
 
 void header_parse(sh2_ctx *c, bool chained) {
     if (!chained) {
@@ -105,5 +115,9 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_060620EE(sh2_ctx *c) { header_parse(c, false); }
-SH2_ENTRY void demo_060620F6(sh2_ctx *c) { header_parse(c, true); }
+SH2_ENTRY void demo_060620EE(sh2_ctx *c) {
+    header_parse(c, false);
+}
+SH2_ENTRY void demo_060620F6(sh2_ctx *c) {
+    header_parse(c, true);
+}

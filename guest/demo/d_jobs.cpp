@@ -13,40 +13,39 @@ using namespace demo;
 // many reads instead of hanging.
 constexpr uint32_t kWaitReads = 1u << 20;
 
-uint32_t job(uint32_t s) { return JOB_LIST + JOB_SIZE * s; }
+uint32_t job(uint32_t s) {
+    return JOB_LIST + JOB_SIZE * s;
+}
 
 // A slot runner's step: when the slot at R14 + off is pending, call its routine with the argument
 // words after it in R4.. (n of them), then clear it. Returns from the enclosing function unless the
 // routine came back.
-#define RUN_SLOT(c, off, n, ret)                                              \
-    do {                                                                      \
-        if (rd32((c)->r[14] + (off)) != 0) {                                  \
-            for (uint32_t k_ = 0; k_ < (n); ++k_)                             \
-                (c)->r[4 + k_] = rd32((c)->r[14] + (off) + 8 + 4 * k_);       \
-            GCALL((c), rd32((c)->r[14] + (off) + 4), (ret));                  \
-            wr32((c)->r[14] + (off), 0);                                      \
-        }                                                                     \
+#define RUN_SLOT(c, off, n, ret)                                                                             \
+    do {                                                                                                     \
+        if (rd32((c)->r[14] + (off)) != 0) {                                                                 \
+            for (uint32_t k_ = 0; k_ < (n); ++k_) (c)->r[4 + k_] = rd32((c)->r[14] + (off) + 8 + 4 * k_);    \
+            GCALL((c), rd32((c)->r[14] + (off) + 4), (ret));                                                 \
+            wr32((c)->r[14] + (off), 0);                                                                     \
+        }                                                                                                    \
     } while (0)
 
 // A runner over the record at R4 (R14 through its calls).
-#define RUNNER_OPEN(c)                        \
-    push_saves((c), SAVES_06064F4E);          \
+#define RUNNER_OPEN(c)                                                                                       \
+    push_saves((c), SAVES_06064F4E);                                                                         \
     (c)->r[14] = (c)->r[4]
-#define RUNNER_CLOSE(c)                       \
-    pop_saves((c), SAVES_06064F4E);           \
+#define RUNNER_CLOSE(c)                                                                                      \
+    pop_saves((c), SAVES_06064F4E);                                                                          \
     RTS(c)
 
 // Waits until the slave's busy word reads 0 through its cache-through image.
 void wait_slave() {
-    for (uint32_t k = 0; k < kWaitReads && rd32(SLAVE_BUSY | 0x20000000u) != 0; ++k) {
-    }
+    for (uint32_t k = 0; k < kWaitReads && rd32(SLAVE_BUSY | 0x20000000u) != 0; ++k) {}
 }
 
 // A tamo handshake: until status bit 0 is 0 (bounded as above).
 void wait_tamo() {
     const uint32_t status = rd32(TAMO_STATUS_PTR);
-    for (uint32_t k = 0; k < kWaitReads && (rd8(status) & 1) != 0; ++k) {
-    }
+    for (uint32_t k = 0; k < kWaitReads && (rd8(status) & 1) != 0; ++k) {}
 }
 
 // Posts the frame job f to the slave and triggers its input capture: the machine runs the job inside

@@ -90,7 +90,9 @@ void vblank_step(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void demo_06061600(sh2_ctx *c) { error_report(c); }
+SH2_ENTRY void demo_06061600(sh2_ctx *c) {
+    error_report(c);
+}
 
 // R0 = movie_last_error.
 SH2_ENTRY void demo_06061670(sh2_ctx *c) {
@@ -115,6 +117,12 @@ SH2_ENTRY void demo_06061680(sh2_ctx *c) {
     RTS(c);
 }
 
-SH2_ENTRY void demo_060616DA(sh2_ctx *c) { library_start(c); }
-SH2_ENTRY void demo_060617C0(sh2_ctx *c) { library_end(c); }
-SH2_ENTRY void demo_06061802(sh2_ctx *c) { vblank_step(c); }
+SH2_ENTRY void demo_060616DA(sh2_ctx *c) {
+    library_start(c);
+}
+SH2_ENTRY void demo_060617C0(sh2_ctx *c) {
+    library_end(c);
+}
+SH2_ENTRY void demo_06061802(sh2_ctx *c) {
+    vblank_step(c);
+}

@@ -9,9 +9,15 @@
 
 namespace {
 
-uint32_t fr(sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
-uint32_t state() { return rd32(demo::STATE); }
-void set_state(uint32_t s) { wr32(demo::STATE, s); }
+uint32_t fr(sh2_ctx *c, uint32_t off) {
+    return c->r[15] + off;
+}
+uint32_t state() {
+    return rd32(demo::STATE);
+}
+void set_state(uint32_t s) {
+    wr32(demo::STATE, s);
+}
 
 void colour_offset(sh2_ctx *c, uint32_t level) {
     c->r[4] = 0x63;
@@ -210,10 +216,24 @@ leave:
 
 }  // namespace
 
-SH2_ENTRY void demo_06060000(sh2_ctx *c) { intro_main(c, AT_ENTRY); }
-SH2_ENTRY void demo_06060004(sh2_ctx *c) { intro_main(c, AT_CHAIN); }
-SH2_ENTRY void demo_06060194(sh2_ctx *c) { intro_main(c, AT_S0); }
-SH2_ENTRY void demo_060601C0(sh2_ctx *c) { intro_main(c, AT_S2); }
-SH2_ENTRY void demo_060601EE(sh2_ctx *c) { intro_main(c, AT_S3); }
-SH2_ENTRY void demo_06060202(sh2_ctx *c) { intro_main(c, AT_S4); }
-SH2_ENTRY void demo_06060252(sh2_ctx *c) { intro_main(c, AT_S5); }
+SH2_ENTRY void demo_06060000(sh2_ctx *c) {
+    intro_main(c, AT_ENTRY);
+}
+SH2_ENTRY void demo_06060004(sh2_ctx *c) {
+    intro_main(c, AT_CHAIN);
+}
+SH2_ENTRY void demo_06060194(sh2_ctx *c) {
+    intro_main(c, AT_S0);
+}
+SH2_ENTRY void demo_060601C0(sh2_ctx *c) {
+    intro_main(c, AT_S2);
+}
+SH2_ENTRY void demo_060601EE(sh2_ctx *c) {
+    intro_main(c, AT_S3);
+}
+SH2_ENTRY void demo_06060202(sh2_ctx *c) {
+    intro_main(c, AT_S4);
+}
+SH2_ENTRY void demo_06060252(sh2_ctx *c) {
+    intro_main(c, AT_S5);
+}

@@ -13,8 +13,10 @@ void fill(sh2_ctx *c, uint32_t size) {
     if ((int32_t)c->r[6] <= 0) return;
     while (c->r[6] > 0) {
         c->r[6] -= 1;
-        if (size == 2) wr16(c->r[4] + 2 * c->r[6], c->r[5]);
-        else wr32(c->r[4] + 4 * c->r[6], c->r[5]);
+        if (size == 2)
+            wr16(c->r[4] + 2 * c->r[6], c->r[5]);
+        else
+            wr32(c->r[4] + 4 * c->r[6], c->r[5]);
     }
     c->r[6] = 0xFFFFFFFFu;
 }
@@ -26,14 +28,18 @@ void move(sh2_ctx *c, uint32_t size) {
     if (c->r[4] < c->r[5]) {
         for (int32_t k = 0; k < n; ++k) {
             const uint32_t off = size * (uint32_t)k;
-            if (size == 1) wr8(c->r[4] + off, rd8(c->r[5] + off));
-            else wr32(c->r[4] + off, rd32(c->r[5] + off));
+            if (size == 1)
+                wr8(c->r[4] + off, rd8(c->r[5] + off));
+            else
+                wr32(c->r[4] + off, rd32(c->r[5] + off));
         }
     } else {
         for (int32_t k = n; k-- > 0;) {
             const uint32_t off = size * (uint32_t)k;
-            if (size == 1) wr8(c->r[4] + off, rd8(c->r[5] + off));
-            else wr32(c->r[4] + off, rd32(c->r[5] + off));
+            if (size == 1)
+                wr8(c->r[4] + off, rd8(c->r[5] + off));
+            else
+                wr32(c->r[4] + off, rd32(c->r[5] + off));
         }
     }
 }
@@ -63,16 +69,18 @@ void rotate(sh2_ctx *c, uint32_t size, uint32_t mover, uint32_t ret) {
     RTS(c);
 }
 
-bool tracing() { return rd32(TRACE_ON) != 0; }
+bool tracing() {
+    return rd32(TRACE_ON) != 0;
+}
 
 // The wrap at the buffer's end: back to its start, one more wrap, the marker string appended. Ends
 // the enclosing routine unless the append came back.
-#define TRACE_WRAPPED(c, ret)                                \
-    do {                                                     \
-        wr32(TRACE_WRITE, rd32(TRACE_START) + 16);           \
-        wr32(TRACE_WRAPS, rd32(TRACE_WRAPS) + 1);            \
-        (c)->r[4] = TRACE_MARKER;                            \
-        GCALL((c), F_0606452A, (ret));                       \
+#define TRACE_WRAPPED(c, ret)                                                                                \
+    do {                                                                                                     \
+        wr32(TRACE_WRITE, rd32(TRACE_START) + 16);                                                           \
+        wr32(TRACE_WRAPS, rd32(TRACE_WRAPS) + 1);                                                            \
+        (c)->r[4] = TRACE_MARKER;                                                                            \
+        GCALL((c), F_0606452A, (ret));                                                                       \
     } while (0)
 
 }  // namespace
@@ -106,8 +114,12 @@ SH2_ENTRY void demo_0606460A(sh2_ctx *c) {
     move(c, 4);
     RTS(c);
 }
-SH2_ENTRY void demo_06064642(sh2_ctx *c) { rotate(c, 1, F_060645D6, 0x06064656u); }
-SH2_ENTRY void demo_06064678(sh2_ctx *c) { rotate(c, 4, F_0606460A, 0x0606468Cu); }
+SH2_ENTRY void demo_06064642(sh2_ctx *c) {
+    rotate(c, 1, F_060645D6, 0x06064656u);
+}
+SH2_ENTRY void demo_06064678(sh2_ctx *c) {
+    rotate(c, 4, F_0606460A, 0x0606468Cu);
+}
 
 // Rotation by any byte count (the stack argument) through the scratch R4 of R5 bytes: buffer R6 of
 // R7 bytes. Steps of at most the scratch's usable longwords, a byte rotation for a step that is not

@@ -41,7 +41,8 @@ header:
 first:
     wr32(c->r[15], rd32(c->r[6] + 20) + rd32(c->r[7] + 64 + 4));
 second:
-    if (rd32(c->r[7] + 60) >= 2 && rd32(c->r[7] + 64 + 8) == 0xFFFFFFFFu && rd32(c->r[7] + 80 + 8) != 0xFFFFFFFFu)
+    if (rd32(c->r[7] + 60) >= 2 && rd32(c->r[7] + 64 + 8) == 0xFFFFFFFFu &&
+        rd32(c->r[7] + 80 + 8) != 0xFFFFFFFFu)
         wr32(c->r[15], rd32(c->r[15]) + rd32(c->r[7] + 80 + 4));
     if (rd32(c->r[6] + 84) < rd32(c->r[15])) goto loading;
     c->r[1] = c->r[7] + 64 + 16 * (rd32(c->r[7] + 60) - 1);
@@ -70,7 +71,9 @@ void stop_for_next(sh2_ctx *c) {
 
 // Compatibility of a (R13 = Sa) and b (R14 = Sb); the fragments are its successive comparisons.
 enum { CP_START, CP_RING, CP_FORMAT, CP_RATE, CP_RESULT };
-uint32_t hdr(uint32_t S) { return rd32(S + demo::HEADER_PTR); }
+uint32_t hdr(uint32_t S) {
+    return rd32(S + demo::HEADER_PTR);
+}
 void compatible(sh2_ctx *c, int at) {
     switch (at) {
     case CP_RING: goto ring;
@@ -149,12 +152,24 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_0606253A(sh2_ctx *c) { compatible(c, CP_START); }
-SH2_ENTRY void demo_06062568(sh2_ctx *c) { compatible(c, CP_RING); }
-SH2_ENTRY void demo_06062588(sh2_ctx *c) { compatible(c, CP_FORMAT); }
-SH2_ENTRY void demo_060625A4(sh2_ctx *c) { compatible(c, CP_RATE); }
-SH2_ENTRY void demo_060625CC(sh2_ctx *c) { compatible(c, CP_RESULT); }
-SH2_ENTRY void demo_060625E4(sh2_ctx *c) { hand_over(c); }
+SH2_ENTRY void demo_0606253A(sh2_ctx *c) {
+    compatible(c, CP_START);
+}
+SH2_ENTRY void demo_06062568(sh2_ctx *c) {
+    compatible(c, CP_RING);
+}
+SH2_ENTRY void demo_06062588(sh2_ctx *c) {
+    compatible(c, CP_FORMAT);
+}
+SH2_ENTRY void demo_060625A4(sh2_ctx *c) {
+    compatible(c, CP_RATE);
+}
+SH2_ENTRY void demo_060625CC(sh2_ctx *c) {
+    compatible(c, CP_RESULT);
+}
+SH2_ENTRY void demo_060625E4(sh2_ctx *c) {
+    hand_over(c);
+}
 SH2_ENTRY void demo_06062682(sh2_ctx *c) {
     wr32(demo::NEXT_HANDLE, c->r[4]);
     RTS(c);
@@ -163,11 +178,27 @@ SH2_ENTRY void demo_06062688(sh2_ctx *c) {
     c->r[0] = rd32(demo::NEXT_HANDLE);
     RTS(c);
 }
-SH2_ENTRY void demo_06062698(sh2_ctx *c) { readiness(c, RD_QUEUE); }
-SH2_ENTRY void demo_060626A8(sh2_ctx *c) { readiness(c, RD_SOME); }
-SH2_ENTRY void demo_060626C8(sh2_ctx *c) { readiness(c, RD_RING); }
-SH2_ENTRY void demo_060626DC(sh2_ctx *c) { readiness(c, RD_HEADER); }
-SH2_ENTRY void demo_060626EC(sh2_ctx *c) { readiness(c, RD_FIRST); }
-SH2_ENTRY void demo_060626F0(sh2_ctx *c) { readiness(c, RD_SECOND); }
-SH2_ENTRY void demo_06062770(sh2_ctx *c) { readiness(c, RD_READY); }
-SH2_ENTRY void demo_06062776(sh2_ctx *c) { stop_for_next(c); }
+SH2_ENTRY void demo_06062698(sh2_ctx *c) {
+    readiness(c, RD_QUEUE);
+}
+SH2_ENTRY void demo_060626A8(sh2_ctx *c) {
+    readiness(c, RD_SOME);
+}
+SH2_ENTRY void demo_060626C8(sh2_ctx *c) {
+    readiness(c, RD_RING);
+}
+SH2_ENTRY void demo_060626DC(sh2_ctx *c) {
+    readiness(c, RD_HEADER);
+}
+SH2_ENTRY void demo_060626EC(sh2_ctx *c) {
+    readiness(c, RD_FIRST);
+}
+SH2_ENTRY void demo_060626F0(sh2_ctx *c) {
+    readiness(c, RD_SECOND);
+}
+SH2_ENTRY void demo_06062770(sh2_ctx *c) {
+    readiness(c, RD_READY);
+}
+SH2_ENTRY void demo_06062776(sh2_ctx *c) {
+    stop_for_next(c);
+}

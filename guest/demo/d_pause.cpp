@@ -8,8 +8,12 @@
 
 namespace {
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[13] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[13] + off, v); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[13] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[13] + off, v);
+}
 
 void stop(sh2_ctx *c) {
     push_saves(c, demo::SAVES_06061E2C);
@@ -84,8 +88,10 @@ void resume(sh2_ctx *c) {
     c->i = 15;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14]) + demo::CONTROL;
-    if (rd16(demo::TV_STATUS) & 1) c->r[0] = rd32(demo::CLOCK_MODE) != 0 ? 1735 : 1628;
-    else c->r[0] = rd32(demo::CLOCK_MODE) != 0 ? 1747 : 1640;
+    if (rd16(demo::TV_STATUS) & 1)
+        c->r[0] = rd32(demo::CLOCK_MODE) != 0 ? 1735 : 1628;
+    else
+        c->r[0] = rd32(demo::CLOCK_MODE) != 0 ? 1747 : 1640;
     set_cw(c, 168, (c->r[0] + 1) >> 1);
     c->r[4] = c->r[14];
     GCALL(c, demo::F_06064014, 0x06061FDAu);
@@ -130,9 +136,21 @@ not_done:
 
 }  // namespace
 
-SH2_ENTRY void demo_06061E2C(sh2_ctx *c) { stop(c); }
-SH2_ENTRY void demo_06061E52(sh2_ctx *c) { pause(c, false); }
-SH2_ENTRY void demo_06061EA6(sh2_ctx *c) { pause(c, true); }
-SH2_ENTRY void demo_06061F6E(sh2_ctx *c) { resume(c); }
-SH2_ENTRY void demo_0606204C(sh2_ctx *c) { control(c, false); }
-SH2_ENTRY void demo_060620D0(sh2_ctx *c) { control(c, true); }
+SH2_ENTRY void demo_06061E2C(sh2_ctx *c) {
+    stop(c);
+}
+SH2_ENTRY void demo_06061E52(sh2_ctx *c) {
+    pause(c, false);
+}
+SH2_ENTRY void demo_06061EA6(sh2_ctx *c) {
+    pause(c, true);
+}
+SH2_ENTRY void demo_06061F6E(sh2_ctx *c) {
+    resume(c);
+}
+SH2_ENTRY void demo_0606204C(sh2_ctx *c) {
+    control(c, false);
+}
+SH2_ENTRY void demo_060620D0(sh2_ctx *c) {
+    control(c, true);
+}

@@ -14,7 +14,9 @@ using namespace demo;
 // command that finds no slot after them is dropped.
 constexpr uint32_t kPostTries = 1u << 16;
 
-uint32_t field(uint32_t s, uint32_t off) { return rd32(s + off); }
+uint32_t field(uint32_t s, uint32_t off) {
+    return rd32(s + off);
+}
 
 // The stack words of the command routines' frames, from R15.
 constexpr uint32_t CHANNEL = 0;  // the 10-byte channel block
@@ -36,36 +38,36 @@ void channel_block(sh2_ctx *c) {
 // The pitch word into the channel block: 44100 / (rate + 1) picks the octave from the module's
 // table, then fns = ((rate - (44100 >> octave)) << 10) / (44100 >> octave). Ends the enclosing routine
 // unless every call came back; `ret` is the first call's return point (the others follow it).
-#define PITCH(c, ret)                                                            \
-    do {                                                                         \
-        (c)->r[1] = 44100;                                                       \
-        (c)->r[0] = field((c)->r[14], 196) + 1;                                  \
-        GCALL((c), k0::F_0601BBE0, (ret));                                       \
-        wr32((c)->r[15] + OCTAVE, rds8(PCM_OCTAVES + (c)->r[0]));                \
-        (c)->r[0] = 44100;                                                       \
-        (c)->r[1] = rd32((c)->r[15] + OCTAVE);                                   \
-        GCALL((c), k0::F_0601BA04, (ret) + 14);                                  \
-        (c)->r[1] = (field((c)->r[14], 196) - (c)->r[0]) << 10;                  \
-        GCALL((c), k0::F_0601BBE0, (ret) + 26);                                  \
-        wr16((c)->r[15] + CHANNEL + 4,                                           \
-             ((0 - rd32((c)->r[15] + OCTAVE)) << 11 & 0x7FFFu) | ((c)->r[0] & 0x3FFu)); \
+#define PITCH(c, ret)                                                                                        \
+    do {                                                                                                     \
+        (c)->r[1] = 44100;                                                                                   \
+        (c)->r[0] = field((c)->r[14], 196) + 1;                                                              \
+        GCALL((c), k0::F_0601BBE0, (ret));                                                                   \
+        wr32((c)->r[15] + OCTAVE, rds8(PCM_OCTAVES + (c)->r[0]));                                            \
+        (c)->r[0] = 44100;                                                                                   \
+        (c)->r[1] = rd32((c)->r[15] + OCTAVE);                                                               \
+        GCALL((c), k0::F_0601BA04, (ret) + 14);                                                              \
+        (c)->r[1] = (field((c)->r[14], 196) - (c)->r[0]) << 10;                                              \
+        GCALL((c), k0::F_0601BBE0, (ret) + 26);                                                              \
+        wr16((c)->r[15] + CHANNEL + 4,                                                                       \
+             ((0 - rd32((c)->r[15] + OCTAVE)) << 11 & 0x7FFFu) | ((c)->r[0] & 0x3FFu));                      \
     } while (0)
 
 // The posting loop: the mask saved, then masked tries of the service until one finds a slot (R0 = 0),
 // the mask restored between tries. Leaves interrupts masked after a posted command.
-#define POST(c, service, ret, ...)                                               \
-    do {                                                                         \
-        wr32((c)->r[15] + MASK, (c)->i);                                         \
-        wr32((c)->r[15] + TRIES, 0);                                             \
-        for (;;) {                                                               \
-            (c)->i = 15;                                                         \
-            __VA_ARGS__;                                                         \
-            GCALL((c), (service), (ret));                                        \
-            if ((c)->r[0] != 1) break;                                           \
-            (c)->i = rd32((c)->r[15] + MASK) & 15;                               \
-            wr32((c)->r[15] + TRIES, rd32((c)->r[15] + TRIES) + 1);              \
-            if (rd32((c)->r[15] + TRIES) >= kPostTries) break;                   \
-        }                                                                        \
+#define POST(c, service, ret, ...)                                                                           \
+    do {                                                                                                     \
+        wr32((c)->r[15] + MASK, (c)->i);                                                                     \
+        wr32((c)->r[15] + TRIES, 0);                                                                         \
+        for (;;) {                                                                                           \
+            (c)->i = 15;                                                                                     \
+            __VA_ARGS__;                                                                                     \
+            GCALL((c), (service), (ret));                                                                    \
+            if ((c)->r[0] != 1) break;                                                                       \
+            (c)->i = rd32((c)->r[15] + MASK) & 15;                                                           \
+            wr32((c)->r[15] + TRIES, rd32((c)->r[15] + TRIES) + 1);                                          \
+            if (rd32((c)->r[15] + TRIES) >= kPostTries) break;                                               \
+        }                                                                                                    \
     } while (0)
 
 }  // namespace
@@ -140,8 +142,10 @@ SH2_ENTRY void demo_060642A8(sh2_ctx *c) {
     for (uint32_t k = c->r[13]; k-- > 0;) wr32(c->r[7] + 4 * k, rd32(c->r[14] + 4 * k));
     if (c->r[7] == rd32(c->r[5] + 32) || c->r[7] == rd32(c->r[4] + 132)) {
         const uint32_t size = rd32(c->r[4] + 128);
-        if (rd8(c->r[6] + 38) == 16) wr16(c->r[7] + size - 2, rd16(c->r[7]));
-        else wr8(c->r[7] + size - 1, rd8(c->r[7]));
+        if (rd8(c->r[6] + 38) == 16)
+            wr16(c->r[7] + size - 2, rd16(c->r[7]));
+        else
+            wr8(c->r[7] + size - 1, rd8(c->r[7]));
     }
     c->r[0] = 0;
     pop_saves(c, SAVES_060642A8);

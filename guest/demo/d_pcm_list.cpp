@@ -7,8 +7,12 @@
 
 namespace {
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
 
 void list_step(sh2_ctx *c) {
     push_saves(c, demo::SAVES_06061CD4);
@@ -28,8 +32,10 @@ void list_step(sh2_ctx *c) {
         const uint32_t k = rds8(c->r[14] + 208 + 3);
         const uint32_t d = rd32(c->r[14] + 212 + 12 * k);
         if (d == rd32(rd32(c->r[15] + 4) + 32) || d == cw(c, 132)) {
-            if (rd8(rd32(c->r[15]) + 38) == 16) wr16(d + cw(c, 128) - 2, rd16(d));
-            else wr8(d + cw(c, 128) - 1, rd8(d));
+            if (rd8(rd32(c->r[15]) + 38) == 16)
+                wr16(d + cw(c, 128) - 2, rd16(d));
+            else
+                wr8(d + cw(c, 128) - 1, rd8(d));
         }
     }
     if (cw(c, 208) != 0) {
@@ -72,5 +78,9 @@ void list_wait(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void demo_06061CD4(sh2_ctx *c) { list_step(c); }
-SH2_ENTRY void demo_06061DF0(sh2_ctx *c) { list_wait(c); }
+SH2_ENTRY void demo_06061CD4(sh2_ctx *c) {
+    list_step(c);
+}
+SH2_ENTRY void demo_06061DF0(sh2_ctx *c) {
+    list_wait(c);
+}

@@ -7,7 +7,9 @@
 
 namespace {
 
-uint32_t slot_bits(uint32_t i) { return rd32(demo::SLOT_BITS + 4 * i); }
+uint32_t slot_bits(uint32_t i) {
+    return rd32(demo::SLOT_BITS + 4 * i);
+}
 
 // Creation: R4 = S, R5 = its size, R6 = the creation record. R14 = S, R13 = the record, R12 = the
 // slot; R11 = C.
@@ -137,15 +139,27 @@ void start_op(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void demo_06061186(sh2_ctx *c) { forward(c, demo::F_060624D0); }
-SH2_ENTRY void demo_06061204(sh2_ctx *c) {
-    if (c->r[4] == 0) forward(c, 0);
-    else forward(c, rd32(rd32(c->r[4]) + demo::SOURCE_MODE_OP));
+SH2_ENTRY void demo_06061186(sh2_ctx *c) {
+    forward(c, demo::F_060624D0);
 }
-SH2_ENTRY void demo_06061234(sh2_ctx *c) { forward(c, demo::F_06062532); }
-SH2_ENTRY void demo_060616AC(sh2_ctx *c) { transfer_mode(c); }
-SH2_ENTRY void demo_06061878(sh2_ctx *c) { create(c); }
-SH2_ENTRY void demo_06061A3A(sh2_ctx *c) { destroy(c); }
+SH2_ENTRY void demo_06061204(sh2_ctx *c) {
+    if (c->r[4] == 0)
+        forward(c, 0);
+    else
+        forward(c, rd32(rd32(c->r[4]) + demo::SOURCE_MODE_OP));
+}
+SH2_ENTRY void demo_06061234(sh2_ctx *c) {
+    forward(c, demo::F_06062532);
+}
+SH2_ENTRY void demo_060616AC(sh2_ctx *c) {
+    transfer_mode(c);
+}
+SH2_ENTRY void demo_06061878(sh2_ctx *c) {
+    create(c);
+}
+SH2_ENTRY void demo_06061A3A(sh2_ctx *c) {
+    destroy(c);
+}
 
 // R0 = S+4, the address of the parameter area (the creation record's copy).
 SH2_ENTRY void demo_06061CB4(sh2_ctx *c) {
@@ -168,4 +182,6 @@ SH2_ENTRY void demo_06061CC6(sh2_ctx *c) {
     c->r[0] = rd32(c->r[4] + c->r[0]);
     start_op(c);
 }
-SH2_ENTRY void demo_06061CC8(sh2_ctx *c) { start_op(c); }
+SH2_ENTRY void demo_06061CC8(sh2_ctx *c) {
+    start_op(c);
+}

@@ -40,7 +40,9 @@ SH2_ENTRY void demo_06065674(sh2_ctx *c) {
         }
         const uint32_t out_size = (k == FROM24_TO8 || k == FROM8) ? 1 : (k == FROM24_TO32 ? 4 : 2);
         const uint32_t row_bytes = (depth == 24 ? 3 : depth == 15 ? 2 : 1) * width;
-        c->r[13] = out_size == 1 ? c->r[6] - width : out_size == 2 ? (c->r[6] - 2 * width) & ~1u : (c->r[6] - 4 * width) & ~3u;
+        c->r[13] = out_size == 1   ? c->r[6] - width
+                   : out_size == 2 ? (c->r[6] - 2 * width) & ~1u
+                                   : (c->r[6] - 4 * width) & ~3u;
         c->r[8] = c->r[4];
         c->r[9] = c->r[5];
         c->r[10] = rd32(args + 12);
@@ -69,7 +71,9 @@ SH2_ENTRY void demo_06065674(sh2_ctx *c) {
                 }
                 switch (k) {
                 case FROM24_TO8: wr8(c->r[9], (2 * s1 + s2) >> 2); break;
-                case FROM24_TO15: wr16(c->r[9], 0x8000u | (s2 >> 3) << 10 | (s1 >> 3) << 5 | (s0 >> 3)); break;
+                case FROM24_TO15:
+                    wr16(c->r[9], 0x8000u | (s2 >> 3) << 10 | (s1 >> 3) << 5 | (s0 >> 3));
+                    break;
                 case FROM24_TO32: wr32(c->r[9], 0x80000000u | s2 << 16 | s1 << 8 | s0); break;
                 case FROM15: wr16(c->r[9], v | 0x8000u); break;
                 case FROM8: wr8(c->r[9], v); break;

@@ -7,8 +7,12 @@
 
 namespace {
 
-uint32_t ctl(uint32_t h) { return rd32(h) + demo::CONTROL; }
-uint32_t cf(uint32_t C, uint32_t off) { return rd32(C + off); }
+uint32_t ctl(uint32_t h) {
+    return rd32(h) + demo::CONTROL;
+}
+uint32_t cf(uint32_t C, uint32_t off) {
+    return rd32(C + off);
+}
 
 // The write address wraps past the ring end only once the header was parsed (state 3 and up).
 void wrap_write(uint32_t C) {
@@ -17,16 +21,16 @@ void wrap_write(uint32_t C) {
 
 // Four trace words: the tag, n' << 16 | frame count, the handle, the fill level. R14 = the handle,
 // R13 = n', R12 = C.
-#define TRACE4(c, tag, r1, r2, r3, r4)                                                  \
-    do {                                                                                \
-        (c)->r[4] = (tag);                                                              \
-        GCALL((c), demo::F_06064568, (r1));                                             \
-        (c)->r[4] = ((c)->r[13] << 16) | (rd32(demo::FRAME_COUNT) & 0xFFFFu);           \
-        GCALL((c), demo::F_06064568, (r2));                                             \
-        (c)->r[4] = (c)->r[14];                                                         \
-        GCALL((c), demo::F_06064568, (r3));                                             \
-        (c)->r[4] = cf((c)->r[12], 84) - cf((c)->r[12], 88);                            \
-        GCALL((c), demo::F_06064568, (r4));                                             \
+#define TRACE4(c, tag, r1, r2, r3, r4)                                                                       \
+    do {                                                                                                     \
+        (c)->r[4] = (tag);                                                                                   \
+        GCALL((c), demo::F_06064568, (r1));                                                                  \
+        (c)->r[4] = ((c)->r[13] << 16) | (rd32(demo::FRAME_COUNT) & 0xFFFFu);                                \
+        GCALL((c), demo::F_06064568, (r2));                                                                  \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), demo::F_06064568, (r3));                                                                  \
+        (c)->r[4] = cf((c)->r[12], 84) - cf((c)->r[12], 88);                                                 \
+        GCALL((c), demo::F_06064568, (r4));                                                                  \
     } while (0)
 
 enum { AT_START, AT_WRAP, AT_TRACE };
@@ -121,9 +125,15 @@ SH2_ENTRY void demo_06061AC0(sh2_ctx *c) {
     wr32(c->r[5], cf(C, 92));
     RTS(c);
 }
-SH2_ENTRY void demo_06061B34(sh2_ctx *c) { commit(c, AT_START); }
-SH2_ENTRY void demo_06061B58(sh2_ctx *c) { commit(c, AT_WRAP); }
-SH2_ENTRY void demo_06061B94(sh2_ctx *c) { commit(c, AT_TRACE); }
+SH2_ENTRY void demo_06061B34(sh2_ctx *c) {
+    commit(c, AT_START);
+}
+SH2_ENTRY void demo_06061B58(sh2_ctx *c) {
+    commit(c, AT_WRAP);
+}
+SH2_ENTRY void demo_06061B94(sh2_ctx *c) {
+    commit(c, AT_TRACE);
+}
 
 // Make contiguous: R5 = a chunk's ring address, R6 = its size; a tail past the ring end is copied
 // from the ring base into the spill area.
@@ -135,8 +145,12 @@ SH2_ENTRY void demo_06061BC8(sh2_ctx *c) {
     c->r[5] = cf(C, 100);
     GJUMP(c, demo::F_060645BC);
 }
-SH2_ENTRY void demo_06061C10(sh2_ctx *c) { release(c, false); }
-SH2_ENTRY void demo_06061C5E(sh2_ctx *c) { release(c, true); }
+SH2_ENTRY void demo_06061C10(sh2_ctx *c) {
+    release(c, false);
+}
+SH2_ENTRY void demo_06061C5E(sh2_ctx *c) {
+    release(c, true);
+}
 
 // Release now, or add to the bytes released when the running transfer list ends.
 SH2_ENTRY void demo_06061C82(sh2_ctx *c) {
@@ -146,8 +160,18 @@ SH2_ENTRY void demo_06061C82(sh2_ctx *c) {
     RTS(c);
 }
 
-SH2_ENTRY void demo_06061106(sh2_ctx *c) { header_preread(c, 0); }
-SH2_ENTRY void demo_06061108(sh2_ctx *c) { header_preread(c, 1); }
-SH2_ENTRY void demo_0606110C(sh2_ctx *c) { header_preread(c, 2); }
-SH2_ENTRY void demo_0606110E(sh2_ctx *c) { header_preread(c, 3); }
-SH2_ENTRY void demo_06061110(sh2_ctx *c) { header_preread(c, 4); }
+SH2_ENTRY void demo_06061106(sh2_ctx *c) {
+    header_preread(c, 0);
+}
+SH2_ENTRY void demo_06061108(sh2_ctx *c) {
+    header_preread(c, 1);
+}
+SH2_ENTRY void demo_0606110C(sh2_ctx *c) {
+    header_preread(c, 2);
+}
+SH2_ENTRY void demo_0606110E(sh2_ctx *c) {
+    header_preread(c, 3);
+}
+SH2_ENTRY void demo_06061110(sh2_ctx *c) {
+    header_preread(c, 4);
+}

@@ -11,16 +11,22 @@ namespace {
 
 constexpr uint32_t LOCALS = 12;
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
-uint32_t chunk_stamp(sh2_ctx *c, uint32_t i) { return rd32(c->r[11] + 64 + 16 * i + 8); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
+uint32_t chunk_stamp(sh2_ctx *c, uint32_t i) {
+    return rd32(c->r[11] + 64 + 16 * i + 8);
+}
 
-#define CLOCK(c, fn, ret)               \
-    do {                                \
-        (c)->r[4] = (c)->r[13];         \
-        (c)->r[5] = (c)->r[15];         \
-        (c)->r[6] = (c)->r[15] + 4;     \
-        GCALL((c), (fn), (ret));        \
+#define CLOCK(c, fn, ret)                                                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        (c)->r[5] = (c)->r[15];                                                                              \
+        (c)->r[6] = (c)->r[15] + 4;                                                                          \
+        GCALL((c), (fn), (ret));                                                                             \
     } while (0)
 
 void serve(sh2_ctx *c, bool at_state) {
@@ -120,7 +126,8 @@ state_test:
         }
         if (cw(c, 4) == 3) {
             c->r[0] = 1;
-            if (rd32(c->r[11] + 60) >= 2 && chunk_stamp(c, 0) == 0xFFFFFFFFu && chunk_stamp(c, 1) != 0xFFFFFFFFu)
+            if (rd32(c->r[11] + 60) >= 2 && chunk_stamp(c, 0) == 0xFFFFFFFFu &&
+                chunk_stamp(c, 1) != 0xFFFFFFFFu)
                 c->r[0] = 2;
             if (cw(c, 12) >= c->r[0]) {
                 c->r[4] = c->r[13];
@@ -179,5 +186,9 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_06063210(sh2_ctx *c) { serve(c, false); }
-SH2_ENTRY void demo_0606327A(sh2_ctx *c) { serve(c, true); }
+SH2_ENTRY void demo_06063210(sh2_ctx *c) {
+    serve(c, false);
+}
+SH2_ENTRY void demo_0606327A(sh2_ctx *c) {
+    serve(c, true);
+}

@@ -26,17 +26,33 @@ SH2_ENTRY void demo_0606249C(sh2_ctx *c) {
     wr32(rd32(c->r[4]) + 116, c->r[5] == 1 ? 1 : 0);
     RTS(c);
 }
-SH2_ENTRY void demo_060624D0(sh2_ctx *c) { set_field(c, 108); }
-SH2_ENTRY void demo_060624D8(sh2_ctx *c) { set_pcm(c, 44); }
-SH2_ENTRY void demo_060624F4(sh2_ctx *c) { set_pcm(c, 48); }
-SH2_ENTRY void demo_06062514(sh2_ctx *c) { set_field(c, 124); }
-SH2_ENTRY void demo_0606251E(sh2_ctx *c) { set_field(c, 132); }
-SH2_ENTRY void demo_06062528(sh2_ctx *c) { set_field(c, 120); }
-SH2_ENTRY void demo_06062532(sh2_ctx *c) { set_field(c, 12); }
+SH2_ENTRY void demo_060624D0(sh2_ctx *c) {
+    set_field(c, 108);
+}
+SH2_ENTRY void demo_060624D8(sh2_ctx *c) {
+    set_pcm(c, 44);
+}
+SH2_ENTRY void demo_060624F4(sh2_ctx *c) {
+    set_pcm(c, 48);
+}
+SH2_ENTRY void demo_06062514(sh2_ctx *c) {
+    set_field(c, 124);
+}
+SH2_ENTRY void demo_0606251E(sh2_ctx *c) {
+    set_field(c, 132);
+}
+SH2_ENTRY void demo_06062528(sh2_ctx *c) {
+    set_field(c, 120);
+}
+SH2_ENTRY void demo_06062532(sh2_ctx *c) {
+    set_field(c, 12);
+}
 
 // R4 = a slot index: R0 = its handle when the slot is in use, else 0.
 SH2_ENTRY void demo_06062794(sh2_ctx *c) {
-    c->r[0] = (rd32(demo::SLOT_MASK) & rd32(demo::SLOT_BITS + 4 * c->r[4])) != 0 ? demo::SLOT_TABLE + 4 * c->r[4] : 0;
+    c->r[0] = (rd32(demo::SLOT_MASK) & rd32(demo::SLOT_BITS + 4 * c->r[4])) != 0
+                  ? demo::SLOT_TABLE + 4 * c->r[4]
+                  : 0;
     RTS(c);
 }
 // R4 = a handle: R0 = 1 when its slot is in use (060627D0), else 0 (060627D6, shared code).

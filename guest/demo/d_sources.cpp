@@ -7,9 +7,15 @@
 
 namespace {
 
-uint32_t S(sh2_ctx *c) { return rd32(c->r[14]); }
-uint32_t sf(sh2_ctx *c, uint32_t off) { return rd32(S(c) + off); }
-void set_sf(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(S(c) + off, v); }
+uint32_t S(sh2_ctx *c) {
+    return rd32(c->r[14]);
+}
+uint32_t sf(sh2_ctx *c, uint32_t off) {
+    return rd32(S(c) + off);
+}
+void set_sf(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(S(c) + off, v);
+}
 
 bool params_ok(uint32_t p) {
     if (p == 0) return false;
@@ -20,16 +26,16 @@ bool params_ok(uint32_t p) {
 
 // The creation record's builder call: R5..R7 and three stack words from the parameter block R14.
 // Leaves R0 = the handle or 0.
-#define BUILD_AND_CREATE(c, ret)                       \
-    do {                                               \
-        (c)->r[5] = rd32((c)->r[14]);                  \
-        (c)->r[6] = rd32((c)->r[14] + 4);              \
-        (c)->r[7] = rd32((c)->r[14] + 8);              \
-        push((c), rd32((c)->r[14] + 20));              \
-        push((c), rd32((c)->r[14] + 16));              \
-        push((c), rd32((c)->r[14] + 12));              \
-        GCALL((c), demo::F_060606DE, (ret));           \
-        (c)->r[15] += 12;                              \
+#define BUILD_AND_CREATE(c, ret)                                                                             \
+    do {                                                                                                     \
+        (c)->r[5] = rd32((c)->r[14]);                                                                        \
+        (c)->r[6] = rd32((c)->r[14] + 4);                                                                    \
+        (c)->r[7] = rd32((c)->r[14] + 8);                                                                    \
+        push((c), rd32((c)->r[14] + 20));                                                                    \
+        push((c), rd32((c)->r[14] + 16));                                                                    \
+        push((c), rd32((c)->r[14] + 12));                                                                    \
+        GCALL((c), demo::F_060606DE, (ret));                                                                 \
+        (c)->r[15] += 12;                                                                                    \
     } while (0)
 
 // File creation: R4 = the parameter block, R5 = the file handle. R14 = the block, then the handle;
@@ -90,7 +96,8 @@ void build_record(sh2_ctx *c, bool at_back) {
     c->r[15] -= 48;
     {
         const uint32_t args = c->r[15] + 52;
-        const uint32_t rec[12] = {c->r[7], rd32(args), 0, 0, 0, 1, 0, 0, rd32(args + 4), rd32(args + 8), 0, 7};
+        const uint32_t rec[12] = {c->r[7],        rd32(args),     0, 0, 0, 1, 0, 0,
+                                  rd32(args + 4), rd32(args + 8), 0, 7};
         for (uint32_t k = 0; k < 12; ++k) wr32(c->r[15] + 4 * k, rec[k]);
     }
     c->r[4] = c->r[5];
@@ -159,13 +166,13 @@ void read_ahead(sh2_ctx *c) {
 }
 
 // The write area's three results at R15, R15 + 4, R15 + 8.
-#define WRITE_AREA(c, ret)                 \
-    do {                                   \
-        (c)->r[4] = (c)->r[14];            \
-        (c)->r[5] = (c)->r[15];            \
-        (c)->r[6] = (c)->r[15] + 4;        \
-        (c)->r[7] = (c)->r[15] + 8;        \
-        GCALL((c), demo::F_06061AC0, ret); \
+#define WRITE_AREA(c, ret)                                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        (c)->r[5] = (c)->r[15];                                                                              \
+        (c)->r[6] = (c)->r[15] + 4;                                                                          \
+        (c)->r[7] = (c)->r[15] + 8;                                                                          \
+        GCALL((c), demo::F_06061AC0, ret);                                                                   \
     } while (0)
 
 // One transfer step. R13 = the bytes asked, then the service step's result; locals: the write
@@ -179,7 +186,8 @@ void transfer_step(sh2_ctx *c) {
         WRITE_AREA(c, 0x06060806u);
         if ((int32_t)rd32(c->r[15] + 4) < 2048) goto in_flight;
         c->r[1] = rd32(c->r[15] + 4);
-        if ((int32_t)c->r[1] >= (int32_t)(sf(c, demo::SRC_UNIT) * 2048)) c->r[1] = sf(c, demo::SRC_UNIT) * 2048;
+        if ((int32_t)c->r[1] >= (int32_t)(sf(c, demo::SRC_UNIT) * 2048))
+            c->r[1] = sf(c, demo::SRC_UNIT) * 2048;
         c->r[0] = 2048;
         GCALL(c, k0::F_0601B6A0, 0x06060830u);
         c->r[5] = c->r[0];
@@ -299,11 +307,21 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void demo_0606054C(sh2_ctx *c) { file_create(c, false); }
-SH2_ENTRY void demo_06060606(sh2_ctx *c) { file_create(c, true); }
-SH2_ENTRY void demo_06060678(sh2_ctx *c) { destroy(c, demo::TAG_VRN, false); }
-SH2_ENTRY void demo_060606DE(sh2_ctx *c) { build_record(c, false); }
-SH2_ENTRY void demo_060606F4(sh2_ctx *c) { build_record(c, true); }
+SH2_ENTRY void demo_0606054C(sh2_ctx *c) {
+    file_create(c, false);
+}
+SH2_ENTRY void demo_06060606(sh2_ctx *c) {
+    file_create(c, true);
+}
+SH2_ENTRY void demo_06060678(sh2_ctx *c) {
+    destroy(c, demo::TAG_VRN, false);
+}
+SH2_ENTRY void demo_060606DE(sh2_ctx *c) {
+    build_record(c, false);
+}
+SH2_ENTRY void demo_060606F4(sh2_ctx *c) {
+    build_record(c, true);
+}
 // Set read unit: S+380 = R5, then the vrn setting (a tail call).
 SH2_ENTRY void demo_06060738(sh2_ctx *c) {
     wr32(rd32(c->r[4]) + demo::SRC_UNIT, c->r[5]);
@@ -311,16 +329,40 @@ SH2_ENTRY void demo_06060738(sh2_ctx *c) {
     c->r[4] = rd32(rd32(c->r[4]) + demo::SRC_FILE);
     GJUMP(c, k0::F_06012FFE);
 }
-SH2_ENTRY void demo_0606075C(sh2_ctx *c) { read_ahead(c); }
-SH2_ENTRY void demo_06060796(sh2_ctx *c) { GJUMP(c, demo::F_06061CC8); }
-SH2_ENTRY void demo_060607B4(sh2_ctx *c) { file_serve(c); }
-SH2_ENTRY void demo_060607DE(sh2_ctx *c) { transfer_step(c); }
-SH2_ENTRY void demo_06060936(sh2_ctx *c) { blocking_read(c); }
-SH2_ENTRY void demo_060609DE(sh2_ctx *c) { transfer_mode(c, false); }
-SH2_ENTRY void demo_060609EE(sh2_ctx *c) { transfer_mode(c, true); }
-SH2_ENTRY void demo_06060A5A(sh2_ctx *c) { memory_create(c, 0); }
+SH2_ENTRY void demo_0606075C(sh2_ctx *c) {
+    read_ahead(c);
+}
+SH2_ENTRY void demo_06060796(sh2_ctx *c) {
+    GJUMP(c, demo::F_06061CC8);
+}
+SH2_ENTRY void demo_060607B4(sh2_ctx *c) {
+    file_serve(c);
+}
+SH2_ENTRY void demo_060607DE(sh2_ctx *c) {
+    transfer_step(c);
+}
+SH2_ENTRY void demo_06060936(sh2_ctx *c) {
+    blocking_read(c);
+}
+SH2_ENTRY void demo_060609DE(sh2_ctx *c) {
+    transfer_mode(c, false);
+}
+SH2_ENTRY void demo_060609EE(sh2_ctx *c) {
+    transfer_mode(c, true);
+}
+SH2_ENTRY void demo_06060A5A(sh2_ctx *c) {
+    memory_create(c, 0);
+}
 SH2_SAME(0x06060A58, demo_06060A5A)
-SH2_ENTRY void demo_06060A5C(sh2_ctx *c) { memory_create(c, 1); }
-SH2_ENTRY void demo_06060B1C(sh2_ctx *c) { memory_create(c, -1); }
-SH2_ENTRY void demo_06060B3C(sh2_ctx *c) { destroy(c, demo::TAG_MEM, false); }
-SH2_ENTRY void demo_06060B7A(sh2_ctx *c) { destroy(c, demo::TAG_MEM, true); }
+SH2_ENTRY void demo_06060A5C(sh2_ctx *c) {
+    memory_create(c, 1);
+}
+SH2_ENTRY void demo_06060B1C(sh2_ctx *c) {
+    memory_create(c, -1);
+}
+SH2_ENTRY void demo_06060B3C(sh2_ctx *c) {
+    destroy(c, demo::TAG_MEM, false);
+}
+SH2_ENTRY void demo_06060B7A(sh2_ctx *c) {
+    destroy(c, demo::TAG_MEM, true);
+}

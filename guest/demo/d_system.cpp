@@ -112,9 +112,21 @@ void picture_task(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void demo_06060354(sh2_ctx *c) { picture_task(c); }
-SH2_ENTRY void demo_060603F4(sh2_ctx *c) { error_function(c); }
-SH2_ENTRY void demo_0606040C(sh2_ctx *c) { library_only(c); }
-SH2_ENTRY void demo_0606041E(sh2_ctx *c) { system_setup(c); }
-SH2_ENTRY void demo_0606046E(sh2_ctx *c) { install_handlers(c); }
-SH2_ENTRY void demo_06060498(sh2_ctx *c) { vblank_in(c); }
+SH2_ENTRY void demo_06060354(sh2_ctx *c) {
+    picture_task(c);
+}
+SH2_ENTRY void demo_060603F4(sh2_ctx *c) {
+    error_function(c);
+}
+SH2_ENTRY void demo_0606040C(sh2_ctx *c) {
+    library_only(c);
+}
+SH2_ENTRY void demo_0606041E(sh2_ctx *c) {
+    system_setup(c);
+}
+SH2_ENTRY void demo_0606046E(sh2_ctx *c) {
+    install_handlers(c);
+}
+SH2_ENTRY void demo_06060498(sh2_ctx *c) {
+    vblank_in(c);
+}

@@ -7,8 +7,12 @@
 
 namespace {
 
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
 
 // The timer read: R4 = the high part's address, R5 = the last count's, R6 = SR before. It hands the
 // shared masked tail R3 = SR during the read, R2 = the mask's complement, R0 = the saved mask and
@@ -74,10 +78,18 @@ epilogue:
 
 }  // namespace
 
-SH2_ENTRY void demo_06062390(sh2_ctx *c) { playback_start(c, AT_START); }
-SH2_ENTRY void demo_06062428(sh2_ctx *c) { playback_start(c, AT_NTSC); }
-SH2_ENTRY void demo_06062452(sh2_ctx *c) { playback_start(c, AT_CONSTANT); }
-SH2_ENTRY void demo_06062480(sh2_ctx *c) { playback_start(c, AT_EPILOGUE); }
+SH2_ENTRY void demo_06062390(sh2_ctx *c) {
+    playback_start(c, AT_START);
+}
+SH2_ENTRY void demo_06062428(sh2_ctx *c) {
+    playback_start(c, AT_NTSC);
+}
+SH2_ENTRY void demo_06062452(sh2_ctx *c) {
+    playback_start(c, AT_CONSTANT);
+}
+SH2_ENTRY void demo_06062480(sh2_ctx *c) {
+    playback_start(c, AT_EPILOGUE);
+}
 
 // Timer set-up: clock select 128, the other control bits kept; the counts cleared.
 SH2_ENTRY void demo_06063504(sh2_ctx *c) {
@@ -92,4 +104,6 @@ SH2_ENTRY void demo_06063520(sh2_ctx *c) {
     c->r[6] = sh2_get_sr(c);
     timer_body(c);
 }
-SH2_ENTRY void demo_0606352A(sh2_ctx *c) { timer_body(c); }
+SH2_ENTRY void demo_0606352A(sh2_ctx *c) {
+    timer_body(c);
+}

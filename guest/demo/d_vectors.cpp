@@ -97,8 +97,10 @@ void intra(sh2_ctx *c, uint32_t px) {
     const uint32_t step = row_step(c, px);
     for (int32_t y = 0; y < rows; ++y) {
         for (int32_t x = 0; x < blocks; ++x) {
-            if (with_flags && w.flag()) w.block_a();
-            else w.block_b();
+            if (with_flags && w.flag())
+                w.block_a();
+            else
+                w.block_b();
             w.next_block();
         }
         for (uint32_t &p : w.row) p += step;
@@ -112,8 +114,10 @@ void inter(sh2_ctx *c, uint32_t px) {
     for (int32_t y = 0; y < rows; ++y) {
         for (int32_t x = 0; x < blocks; ++x) {
             if (w.flag()) {
-                if (w.flag()) w.block_a();
-                else w.block_b();
+                if (w.flag())
+                    w.block_a();
+                else
+                    w.block_b();
             }
             w.next_block();
         }

@@ -10,33 +10,41 @@
 namespace {
 
 constexpr uint32_t LOCALS = 20;
-uint32_t cw(sh2_ctx *c, uint32_t off) { return rd32(c->r[14] + off); }
-void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[14] + off, v); }
-void count(sh2_ctx *c, uint32_t off) { set_cw(c, off, cw(c, off) + 1); }
-uint32_t K(sh2_ctx *c, uint32_t off) { return rd32(c->r[15] + off); }
+uint32_t cw(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[14] + off);
+}
+void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[14] + off, v);
+}
+void count(sh2_ctx *c, uint32_t off) {
+    set_cw(c, off, cw(c, off) + 1);
+}
+uint32_t K(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[15] + off);
+}
 
 // The chunk at C+12: R8 = its entry, its fields into R9, R10 and the locals, and its ring position
 // (R1 = the difference to the ring's file offset when the remainder path 06062F68 runs).
-#define LOCATE(c, ret1, ret2)                                                      \
-    do {                                                                           \
-        (c)->r[8] = (c)->r[11] + 64 + 16 * cw((c), 12);                            \
-        (c)->r[10] = rd32((c)->r[8] + 4);                                          \
-        (c)->r[9] = rd32((c)->r[8] + 8) & 0x7FFFFFFFu;                             \
-        wr32((c)->r[15] + 16, (rd32((c)->r[8] + 8) >> 31) ^ 1u);                   \
-        wr32((c)->r[15] + 8, rd32((c)->r[8] + 12));                                \
-        (c)->r[1] = cw((c), 20) + rd32((c)->r[8]) - cw((c), 108);                  \
-        if (cw((c), 20) + rd32((c)->r[8]) < cw((c), 112)) {                        \
-            wr32((c)->r[15] + 4, cw((c), 100) + (c)->r[1]);                        \
-        } else if ((int32_t)(c)->r[1] >= 0) {                                      \
-            (c)->r[0] = cw((c), 112);                                              \
-            GCALL((c), k0::F_0601B86C, (ret1));                                    \
-            wr32((c)->r[15] + 4, cw((c), 100) + (c)->r[0]);                        \
-        } else {                                                                   \
-            (c)->r[1] = 0u - (c)->r[1];                                            \
-            (c)->r[0] = cw((c), 112);                                              \
-            GCALL((c), k0::F_0601B86C, (ret2));                                    \
-            wr32((c)->r[15] + 4, cw((c), 100) - (c)->r[0]);                        \
-        }                                                                          \
+#define LOCATE(c, ret1, ret2)                                                                                \
+    do {                                                                                                     \
+        (c)->r[8] = (c)->r[11] + 64 + 16 * cw((c), 12);                                                      \
+        (c)->r[10] = rd32((c)->r[8] + 4);                                                                    \
+        (c)->r[9] = rd32((c)->r[8] + 8) & 0x7FFFFFFFu;                                                       \
+        wr32((c)->r[15] + 16, (rd32((c)->r[8] + 8) >> 31) ^ 1u);                                             \
+        wr32((c)->r[15] + 8, rd32((c)->r[8] + 12));                                                          \
+        (c)->r[1] = cw((c), 20) + rd32((c)->r[8]) - cw((c), 108);                                            \
+        if (cw((c), 20) + rd32((c)->r[8]) < cw((c), 112)) {                                                  \
+            wr32((c)->r[15] + 4, cw((c), 100) + (c)->r[1]);                                                  \
+        } else if ((int32_t)(c)->r[1] >= 0) {                                                                \
+            (c)->r[0] = cw((c), 112);                                                                        \
+            GCALL((c), k0::F_0601B86C, (ret1));                                                              \
+            wr32((c)->r[15] + 4, cw((c), 100) + (c)->r[0]);                                                  \
+        } else {                                                                                             \
+            (c)->r[1] = 0u - (c)->r[1];                                                                      \
+            (c)->r[0] = cw((c), 112);                                                                        \
+            GCALL((c), k0::F_0601B86C, (ret2));                                                              \
+            wr32((c)->r[15] + 4, cw((c), 100) - (c)->r[0]);                                                  \
+        }                                                                                                    \
     } while (0)
 
 void video_stage(sh2_ctx *c, bool at_remainder) {
@@ -176,5 +184,9 @@ SH2_ENTRY void demo_06062E48(sh2_ctx *c) {
     c->r[0] = 1;
     RTS(c);
 }
-SH2_ENTRY void demo_06062ECE(sh2_ctx *c) { video_stage(c, false); }
-SH2_ENTRY void demo_06062F68(sh2_ctx *c) { video_stage(c, true); }
+SH2_ENTRY void demo_06062ECE(sh2_ctx *c) {
+    video_stage(c, false);
+}
+SH2_ENTRY void demo_06062F68(sh2_ctx *c) {
+    video_stage(c, true);
+}

@@ -13,7 +13,9 @@ constexpr uint32_t PAGE5 = 0x06069E1Cu, PAGE6 = 0x06069E8Au, FINAL_PAGE = 0x0606
 constexpr uint32_t LOCALS = 4;  // the step's result, a 16-bit word at +0
 
 // Return points of the script's calls: the case of state s lies near 060611F8 + 16 s.
-constexpr uint32_t at(uint32_t state, uint32_t k) { return 0x06061280u + 16 * state + 2 * k; }
+constexpr uint32_t at(uint32_t state, uint32_t k) {
+    return 0x06061280u + 16 * state + 2 * k;
+}
 
 }  // namespace
 
@@ -31,32 +33,33 @@ SH2_ENTRY void ending_060610B4(sh2_ctx *c) {
     c->r[6] = 0;
     GCALL(c, k0::F_06006314, 0x060610E6u);
     GCALL(c, k0::F_060043DC, 0x060610EAu);
-    static const ending::scene_loop loop = {ending::EPI_STATE, ending::EPI_RESULT, ending::F_060611BC, 0x060610EEu};
+    static const ending::scene_loop loop = {ending::EPI_STATE, ending::EPI_RESULT, ending::F_060611BC,
+                                            0x060610EEu};
     ending_frame_loop(c, loop, ending::LOOP_START);
 }
 
 // The script's building blocks. R8 = the fade-out start, R9 = the fade-in start, R10 = the page task's
 // variable, R11 = the fade-out's, R12 = the fade-in's, R13 = the timer, R14 = the state word.
 #define ADVANCE() wr16(c->r[14], rd16(c->r[14]) + 1)
-#define FADE(fn, step, var, ret) \
-    c->r[4] = (step);            \
-    c->r[5] = COLOUR_ENABLE;     \
-    c->r[6] = 0;                 \
-    GCALL(c, (fn), (ret));       \
+#define FADE(fn, step, var, ret)                                                                             \
+    c->r[4] = (step);                                                                                        \
+    c->r[5] = COLOUR_ENABLE;                                                                                 \
+    c->r[6] = 0;                                                                                             \
+    GCALL(c, (fn), (ret));                                                                                   \
     wr32((var), c->r[0])
-#define FADE_IN(step, s) FADE(c->r[9], step, c->r[12], at(s, 0))
-#define FADE_OUT(step, s) FADE(c->r[8], step, c->r[11], at(s, 0))
+#define FADE_IN(step, s)   FADE(c->r[9], step, c->r[12], at(s, 0))
+#define FADE_OUT(step, s)  FADE(c->r[8], step, c->r[11], at(s, 0))
 #define MUSIC_OUT(step, s) FADE(k0::F_06009B70, step, c->r[11], at(s, 0))
-#define PAGE(p) wr32(rd32(c->r[10]) + 8, (p))
-#define WAIT(var) \
+#define PAGE(p)            wr32(rd32(c->r[10]) + 8, (p))
+#define WAIT(var)                                                                                            \
     if (rd8(rd32(var) + 8) == 0) goto out
 #define HOLD(n) wr16(c->r[13], (n))
 // The timer: stored decremented; the state advances once the value read was negative.
-#define TIMER()                                                   \
-    do {                                                          \
-        const uint32_t t = rds16(c->r[13]);                       \
-        wr16(c->r[13], t - 1);                                    \
-        if ((int32_t)t >= 0) goto out;                            \
+#define TIMER()                                                                                              \
+    do {                                                                                                     \
+        const uint32_t t = rds16(c->r[13]);                                                                  \
+        wr16(c->r[13], t - 1);                                                                               \
+        if ((int32_t)t >= 0) goto out;                                                                       \
     } while (0)
 
 // 060611BC: one frame of the script; R0 = 1 in the frame in which it finishes.
@@ -98,29 +101,101 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         GCALL(c, k0::F_0600626A, at(1, 2));
         ADVANCE();
         [[fallthrough]];
-    case 2: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 3: HOLD(384); ADVANCE(); [[fallthrough]];
-    case 4: TIMER(); ADVANCE(); [[fallthrough]];
-    case 5: FADE_OUT(4, 5); ADVANCE(); [[fallthrough]];
-    case 6: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 7: PAGE(PAGE2); FADE_IN(4, 7); ADVANCE(); [[fallthrough]];
-    case 8: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 9: HOLD(320); ADVANCE(); [[fallthrough]];
-    case 10: TIMER(); ADVANCE(); [[fallthrough]];
-    case 11: FADE_OUT(4, 11); ADVANCE(); [[fallthrough]];
-    case 12: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 13: PAGE(PAGE3); FADE_IN(4, 13); ADVANCE(); [[fallthrough]];
-    case 14: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 15: HOLD(320); ADVANCE(); [[fallthrough]];
-    case 16: TIMER(); ADVANCE(); [[fallthrough]];
-    case 17: FADE_OUT(4, 17); ADVANCE(); [[fallthrough]];
-    case 18: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 19: PAGE(PAGE4); FADE_IN(4, 19); ADVANCE(); [[fallthrough]];
-    case 20: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 21: HOLD(320); ADVANCE(); [[fallthrough]];
-    case 22: TIMER(); ADVANCE(); [[fallthrough]];
-    case 23: FADE_OUT(4, 23); ADVANCE(); [[fallthrough]];
-    case 24: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
+    case 2:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 3:
+        HOLD(384);
+        ADVANCE();
+        [[fallthrough]];
+    case 4:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 5:
+        FADE_OUT(4, 5);
+        ADVANCE();
+        [[fallthrough]];
+    case 6:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 7:
+        PAGE(PAGE2);
+        FADE_IN(4, 7);
+        ADVANCE();
+        [[fallthrough]];
+    case 8:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 9:
+        HOLD(320);
+        ADVANCE();
+        [[fallthrough]];
+    case 10:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 11:
+        FADE_OUT(4, 11);
+        ADVANCE();
+        [[fallthrough]];
+    case 12:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 13:
+        PAGE(PAGE3);
+        FADE_IN(4, 13);
+        ADVANCE();
+        [[fallthrough]];
+    case 14:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 15:
+        HOLD(320);
+        ADVANCE();
+        [[fallthrough]];
+    case 16:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 17:
+        FADE_OUT(4, 17);
+        ADVANCE();
+        [[fallthrough]];
+    case 18:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 19:
+        PAGE(PAGE4);
+        FADE_IN(4, 19);
+        ADVANCE();
+        [[fallthrough]];
+    case 20:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 21:
+        HOLD(320);
+        ADVANCE();
+        [[fallthrough]];
+    case 22:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 23:
+        FADE_OUT(4, 23);
+        ADVANCE();
+        [[fallthrough]];
+    case 24:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
     case 25:
         PAGE(0);
         c->r[4] = 1056;
@@ -135,25 +210,81 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         FADE_IN(16, 25);
         ADVANCE();
         [[fallthrough]];
-    case 26: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
+    case 26:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
     case 27: ADVANCE(); [[fallthrough]];
-    case 28: WAIT(ending::EPI_SCROLL_TASK); ADVANCE(); [[fallthrough]];
-    case 29: FADE_OUT(16, 29); ADVANCE(); [[fallthrough]];
-    case 30: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 31: PAGE(PAGE5); FADE_IN(4, 31); ADVANCE(); [[fallthrough]];
-    case 32: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 33: HOLD(384); ADVANCE(); [[fallthrough]];
-    case 34: TIMER(); ADVANCE(); [[fallthrough]];
-    case 35: FADE_OUT(4, 35); ADVANCE(); [[fallthrough]];
-    case 36: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 37: PAGE(PAGE6); FADE_IN(4, 37); ADVANCE(); [[fallthrough]];
-    case 38: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 39: HOLD(768); ADVANCE(); [[fallthrough]];
-    case 40: TIMER(); ADVANCE(); [[fallthrough]];
-    case 41: MUSIC_OUT(2, 41); ADVANCE(); [[fallthrough]];
-    case 42: WAIT(c->r[11]); ADVANCE(); [[fallthrough]];
-    case 43: HOLD(128); ADVANCE(); [[fallthrough]];
-    case 44: TIMER(); ADVANCE(); [[fallthrough]];
+    case 28:
+        WAIT(ending::EPI_SCROLL_TASK);
+        ADVANCE();
+        [[fallthrough]];
+    case 29:
+        FADE_OUT(16, 29);
+        ADVANCE();
+        [[fallthrough]];
+    case 30:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 31:
+        PAGE(PAGE5);
+        FADE_IN(4, 31);
+        ADVANCE();
+        [[fallthrough]];
+    case 32:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 33:
+        HOLD(384);
+        ADVANCE();
+        [[fallthrough]];
+    case 34:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 35:
+        FADE_OUT(4, 35);
+        ADVANCE();
+        [[fallthrough]];
+    case 36:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 37:
+        PAGE(PAGE6);
+        FADE_IN(4, 37);
+        ADVANCE();
+        [[fallthrough]];
+    case 38:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 39:
+        HOLD(768);
+        ADVANCE();
+        [[fallthrough]];
+    case 40:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 41:
+        MUSIC_OUT(2, 41);
+        ADVANCE();
+        [[fallthrough]];
+    case 42:
+        WAIT(c->r[11]);
+        ADVANCE();
+        [[fallthrough]];
+    case 43:
+        HOLD(128);
+        ADVANCE();
+        [[fallthrough]];
+    case 44:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
     case 45:
         PAGE(FINAL_PAGE);
         c->r[4] = rd32(k0::BACK_TABLE_PTR);
@@ -164,18 +295,29 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         GCALL(c, k0::F_0600626A, at(45, 2));
         ADVANCE();
         [[fallthrough]];
-    case 46: WAIT(c->r[12]); ADVANCE(); [[fallthrough]];
-    case 47: HOLD(384); ADVANCE(); [[fallthrough]];
-    case 48: TIMER(); ADVANCE(); [[fallthrough]];
-    case 49: MUSIC_OUT(4, 49); ADVANCE(); [[fallthrough]];
+    case 46:
+        WAIT(c->r[12]);
+        ADVANCE();
+        [[fallthrough]];
+    case 47:
+        HOLD(384);
+        ADVANCE();
+        [[fallthrough]];
+    case 48:
+        TIMER();
+        ADVANCE();
+        [[fallthrough]];
+    case 49:
+        MUSIC_OUT(4, 49);
+        ADVANCE();
+        [[fallthrough]];
     case 50:
         WAIT(c->r[11]);
         GCALL(c, k0::F_06006276, at(50, 1));
         wr16(c->r[15], 1);
         ADVANCE();
         break;
-    default:
-        break;
+    default: break;
     }
 out:
     c->r[0] = rds16(c->r[15]);

@@ -50,7 +50,8 @@ void fade_task(sh2_ctx *c, bool in, uint32_t base) {
     switch (rd16(c->r[14] + 2)) {
     case 0:
         set_desc(c->r[14] + DESC_A, 256, ending::COLOURS_REF_HI, ending::COLOURS_SHOWN_HI);
-        for (uint32_t k = 0; k < 256; ++k) wr16(ending::COLOURS_REF_HI + 2 * k, rd16(ending::COLOURS_SHOWN_HI + 2 * k));
+        for (uint32_t k = 0; k < 256; ++k)
+            wr16(ending::COLOURS_REF_HI + 2 * k, rd16(ending::COLOURS_SHOWN_HI + 2 * k));
         set_desc(c->r[14] + DESC_B, 512, k0::COLOURS_BASE, k0::COLOURS);
         for (uint32_t k = 0; k < 512; ++k) wr16(k0::COLOURS_BASE + 2 * k, rd16(k0::COLOURS + 2 * k));
         wr16(c->r[14] + LEVEL, in ? 0xFF00u : 0);
@@ -73,8 +74,7 @@ void fade_task(sh2_ctx *c, bool in, uint32_t base) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, ending::SAVES_0606017C);
     RTS(c);
@@ -82,7 +82,15 @@ void fade_task(sh2_ctx *c, bool in, uint32_t base) {
 
 }  // namespace
 
-SH2_ENTRY void ending_06060128(sh2_ctx *c) { start_fade(c, ending::F_0606017C, 0x06060132u, 0x06060144u); }
-SH2_ENTRY void ending_06060152(sh2_ctx *c) { start_fade(c, ending::F_06060294, 0x0606015Cu, 0x0606016Eu); }
-SH2_ENTRY void ending_0606017C(sh2_ctx *c) { fade_task(c, true, 0x0606017Cu); }
-SH2_ENTRY void ending_06060294(sh2_ctx *c) { fade_task(c, false, 0x06060294u); }
+SH2_ENTRY void ending_06060128(sh2_ctx *c) {
+    start_fade(c, ending::F_0606017C, 0x06060132u, 0x06060144u);
+}
+SH2_ENTRY void ending_06060152(sh2_ctx *c) {
+    start_fade(c, ending::F_06060294, 0x0606015Cu, 0x0606016Eu);
+}
+SH2_ENTRY void ending_0606017C(sh2_ctx *c) {
+    fade_task(c, true, 0x0606017Cu);
+}
+SH2_ENTRY void ending_06060294(sh2_ctx *c) {
+    fade_task(c, false, 0x06060294u);
+}

@@ -6,7 +6,9 @@
 #include "runtime/sh2_unit.h"
 
 // 06060000: the module is entered at 06060004 directly; its first entry only returns.
-SH2_ENTRY void ending_06060000(sh2_ctx *c) { RTS(c); }
+SH2_ENTRY void ending_06060000(sh2_ctx *c) {
+    RTS(c);
+}
 
 // 06060004: R14 = the slot flags, R13 = 1, R12 = the variant's result while the flags are set.
 SH2_ENTRY void ending_06060004(sh2_ctx *c) {

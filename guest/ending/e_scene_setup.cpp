@@ -94,8 +94,9 @@ const scene_setup VARIANT1 = {0,
                               3,
                               {k0::COLOURS, k0::COLOURS + 512, k0::COLOURS + 2560},
                               7,
-                              {ending::LAYER0_VRAM, ending::LAYER1_VRAM, ZFX1_VRAM + 0x08000, ZFX1_VRAM + 0x20000,
-                               ZFX1_VRAM + 0x30000, ZFX1_VRAM + 0x40000, ZFX1_VRAM + 0x50000},
+                              {ending::LAYER0_VRAM, ending::LAYER1_VRAM, ZFX1_VRAM + 0x08000,
+                               ZFX1_VRAM + 0x20000, ZFX1_VRAM + 0x30000, ZFX1_VRAM + 0x40000,
+                               ZFX1_VRAM + 0x50000},
                               0x06061D3Cu,
                               {ending::V1_STATE, ending::V1_RESULT, ending::F_06061EF8, 0x06061E4Eu}};
 const scene_setup VARIANT23 = {ending::V23_ALTERNATE,
@@ -128,18 +129,40 @@ const scene_setup VARIANT56 = {ending::V56_ALTERNATE,
 
 }  // namespace
 
-SH2_ENTRY void ending_06061840(sh2_ctx *c) { setup(c, VARIANT0, FROM_TOP, 0); }
-SH2_ENTRY void ending_06061D3C(sh2_ctx *c) { setup(c, VARIANT1, FROM_TOP, 0); }
+SH2_ENTRY void ending_06061840(sh2_ctx *c) {
+    setup(c, VARIANT0, FROM_TOP, 0);
+}
+SH2_ENTRY void ending_06061D3C(sh2_ctx *c) {
+    setup(c, VARIANT1, FROM_TOP, 0);
+}
 // 06061EA6: variant 1's loop from the test of the script step's result (R0) on.
-SH2_ENTRY void ending_06061EA6(sh2_ctx *c) { ending_frame_loop(c, VARIANT1.loop, ending::LOOP_RESULT); }
-SH2_ENTRY void ending_060624EC(sh2_ctx *c) { setup(c, VARIANT23, FROM_TOP, 0); }
+SH2_ENTRY void ending_06061EA6(sh2_ctx *c) {
+    ending_frame_loop(c, VARIANT1.loop, ending::LOOP_RESULT);
+}
+SH2_ENTRY void ending_060624EC(sh2_ctx *c) {
+    setup(c, VARIANT23, FROM_TOP, 0);
+}
 // 06062568: variants 2 and 3 before the second picture decode.
-SH2_ENTRY void ending_06062568(sh2_ctx *c) { setup(c, VARIANT23, FROM_PICTURES, 1); }
+SH2_ENTRY void ending_06062568(sh2_ctx *c) {
+    setup(c, VARIANT23, FROM_PICTURES, 1);
+}
 // 06062588: the loop's start; 0606261A: the START test.
-SH2_ENTRY void ending_06062588(sh2_ctx *c) { ending_frame_loop(c, VARIANT23.loop, ending::LOOP_START); }
-SH2_ENTRY void ending_0606261A(sh2_ctx *c) { ending_frame_loop(c, VARIANT23.loop, ending::LOOP_START_TEST); }
-SH2_ENTRY void ending_06062A84(sh2_ctx *c) { setup(c, VARIANT4, FROM_TOP, 0); }
+SH2_ENTRY void ending_06062588(sh2_ctx *c) {
+    ending_frame_loop(c, VARIANT23.loop, ending::LOOP_START);
+}
+SH2_ENTRY void ending_0606261A(sh2_ctx *c) {
+    ending_frame_loop(c, VARIANT23.loop, ending::LOOP_START_TEST);
+}
+SH2_ENTRY void ending_06062A84(sh2_ctx *c) {
+    setup(c, VARIANT4, FROM_TOP, 0);
+}
 // 06062AE8: variant 4 after the second colour copy; 06062BC4: its loop from the result test on.
-SH2_ENTRY void ending_06062AE8(sh2_ctx *c) { setup(c, VARIANT4, FROM_BACK_SCREEN, 2); }
-SH2_ENTRY void ending_06062BC4(sh2_ctx *c) { ending_frame_loop(c, VARIANT4.loop, ending::LOOP_RESULT); }
-SH2_ENTRY void ending_06062F98(sh2_ctx *c) { setup(c, VARIANT56, FROM_TOP, 0); }
+SH2_ENTRY void ending_06062AE8(sh2_ctx *c) {
+    setup(c, VARIANT4, FROM_BACK_SCREEN, 2);
+}
+SH2_ENTRY void ending_06062BC4(sh2_ctx *c) {
+    ending_frame_loop(c, VARIANT4.loop, ending::LOOP_RESULT);
+}
+SH2_ENTRY void ending_06062F98(sh2_ctx *c) {
+    setup(c, VARIANT56, FROM_TOP, 0);
+}

@@ -48,7 +48,9 @@ const layer_up V1_LAYER1 = {ending::V1_SCROLL_ON, 0x00C00000u, 0x2000, H1, V1, f
 }  // namespace
 
 // 06061C60: variant 0's layer 0; 06061C5E pops R14 first; 06061CC6 is its finishing tail (R4 = task).
-SH2_ENTRY void ending_06061C60(sh2_ctx *c) { up_task(c, V0_LAYER0); }
+SH2_ENTRY void ending_06061C60(sh2_ctx *c) {
+    up_task(c, V0_LAYER0);
+}
 SH2_ENTRY void ending_06061C5E(sh2_ctx *c) {
     c->r[14] = pop(c);
     up_task(c, V0_LAYER0);
@@ -58,9 +60,15 @@ SH2_ENTRY void ending_06061CC6(sh2_ctx *c) {
     wr32(k0::ZFX2_SHADOW + V0, rd32(c->r[4] + POS));
     RTS(c);
 }
-SH2_ENTRY void ending_06061CD8(sh2_ctx *c) { up_task(c, V0_LAYER1); }
-SH2_ENTRY void ending_060621FA(sh2_ctx *c) { up_task(c, V1_LAYER0); }
-SH2_ENTRY void ending_0606217C(sh2_ctx *c) { up_task(c, V1_LAYER1); }
+SH2_ENTRY void ending_06061CD8(sh2_ctx *c) {
+    up_task(c, V0_LAYER1);
+}
+SH2_ENTRY void ending_060621FA(sh2_ctx *c) {
+    up_task(c, V1_LAYER0);
+}
+SH2_ENTRY void ending_0606217C(sh2_ctx *c) {
+    up_task(c, V1_LAYER1);
+}
 
 namespace {
 
@@ -93,7 +101,9 @@ SH2_ENTRY void ending_0606295C(sh2_ctx *c) {
     c->r[5] = k0::ZFX2_SHADOW;
     endless(c, c->r[5], true, false);
 }
-SH2_ENTRY void ending_06062970(sh2_ctx *c) { endless(c, c->r[5], true, true); }
+SH2_ENTRY void ending_06062970(sh2_ctx *c) {
+    endless(c, c->r[5], true, true);
+}
 // 06062E72: variant 4 (the value rises).
 SH2_ENTRY void ending_06062E72(sh2_ctx *c) {
     c->r[6] = k0::ZFX2_SHADOW;
@@ -160,8 +170,8 @@ struct picture {
     uint32_t flag;
     uint32_t pos_at;  // +12 (x, sliding) or +16 (y)
     uint32_t start;
-    int32_t step;     // added each moving frame
-    int32_t end;      // 0: no end
+    int32_t step;  // added each moving frame
+    int32_t end;   // 0: no end
     uint32_t mode, pattern, w28;
     uint32_t fixed_at, fixed;  // the coordinate that stays (+12 x or +14 y of the record)
     uint32_t delay;            // frames before the first move, 0 = none
@@ -208,21 +218,47 @@ draw:
     GJUMP(c, k0::F_06010E68);
 }
 
-const picture V1_PICTURE = {ending::V1_SCROLL_ON, POS, 0, 0x3000, 0x01000000, 0x28E0, 0x00008000u, 16, 12, 0, 0, 14};
-const picture V23_SLIDE = {ending::V23_SLIDE_ON, 12, 0x01600000u, -0x4000, 0x00600000, 0x24C0, 0x00060000u, 256, 14, 64, 0, 12};
-const picture V4_SLIDE = {ending::V4_SLIDE_ON, 12, 0xFEC00000u, 0x4000, (int32_t)0xFFB00000u, 0x24C0, 0x00060000u, 256, 14, 32, 0, 12};
-const picture V56_RISING = {ending::V56_MOVE_ON, POS, 0x00E00000u, -0x4000, 0, 0x1CC0, 0x00060000u, 16, 12, 96, 1152, 14};
+const picture V1_PICTURE = {ending::V1_SCROLL_ON, POS, 0,  0x3000, 0x01000000, 0x28E0,
+                            0x00008000u,          16,  12, 0,      0,          14};
+const picture V23_SLIDE = {ending::V23_SLIDE_ON, 12,  0x01600000u, -0x4000, 0x00600000, 0x24C0,
+                           0x00060000u,          256, 14,          64,      0,          12};
+const picture V4_SLIDE = {ending::V4_SLIDE_ON,
+                          12,
+                          0xFEC00000u,
+                          0x4000,
+                          (int32_t)0xFFB00000u,
+                          0x24C0,
+                          0x00060000u,
+                          256,
+                          14,
+                          32,
+                          0,
+                          12};
+const picture V56_RISING = {ending::V56_MOVE_ON, POS, 0x00E00000u, -0x4000, 0,    0x1CC0,
+                            0x00060000u,         16,  12,          96,      1152, 14};
 
 }  // namespace
 
-SH2_ENTRY void ending_0606224A(sh2_ctx *c) { picture_task(c, V1_PICTURE, 0x0606224Au, PIC_TOP); }
-SH2_ENTRY void ending_060629D4(sh2_ctx *c) { picture_task(c, V23_SLIDE, 0x060629D4u, PIC_TOP); }
-SH2_ENTRY void ending_06062EEC(sh2_ctx *c) { picture_task(c, V4_SLIDE, 0x06062EECu, PIC_TOP); }
+SH2_ENTRY void ending_0606224A(sh2_ctx *c) {
+    picture_task(c, V1_PICTURE, 0x0606224Au, PIC_TOP);
+}
+SH2_ENTRY void ending_060629D4(sh2_ctx *c) {
+    picture_task(c, V23_SLIDE, 0x060629D4u, PIC_TOP);
+}
+SH2_ENTRY void ending_06062EEC(sh2_ctx *c) {
+    picture_task(c, V4_SLIDE, 0x06062EECu, PIC_TOP);
+}
 // 06062F68: the position into the record and the draw.
-SH2_ENTRY void ending_06062F68(sh2_ctx *c) { picture_task(c, V4_SLIDE, 0x06062EECu, PIC_DRAW); }
-SH2_ENTRY void ending_060634C2(sh2_ctx *c) { picture_task(c, V56_RISING, 0x060634C2u, PIC_TOP); }
+SH2_ENTRY void ending_06062F68(sh2_ctx *c) {
+    picture_task(c, V4_SLIDE, 0x06062EECu, PIC_DRAW);
+}
+SH2_ENTRY void ending_060634C2(sh2_ctx *c) {
+    picture_task(c, V56_RISING, 0x060634C2u, PIC_TOP);
+}
 // 06063504: the rest of the first run's set-up, after the record's kind-3 defaults.
-SH2_ENTRY void ending_06063504(sh2_ctx *c) { picture_task(c, V56_RISING, 0x060634C2u, PIC_RECORD); }
+SH2_ENTRY void ending_06063504(sh2_ctx *c) {
+    picture_task(c, V56_RISING, 0x060634C2u, PIC_RECORD);
+}
 // 06063572: pops R14 and goes on in the draw service held in R3 (R4 = the record).
 SH2_ENTRY void ending_06063572(sh2_ctx *c) {
     c->r[14] = pop(c);
@@ -291,9 +327,21 @@ const pair PAIR_B = {0xFFA00000u, 0x5000, 192, 0x2880, 0x00040000u, 0x28C0, 0x00
 
 }  // namespace
 
-SH2_ENTRY void ending_06062300(sh2_ctx *c) { pair_task(c, PAIR_A, 0x06062300u, PAIR_TOP); }
-SH2_ENTRY void ending_060623D0(sh2_ctx *c) { pair_task(c, PAIR_B, 0x060623D0u, PAIR_TOP); }
-SH2_ENTRY void ending_06062428(sh2_ctx *c) { pair_task(c, PAIR_B, 0x060623D0u, PAIR_RECORD_A); }
-SH2_ENTRY void ending_06062452(sh2_ctx *c) { pair_task(c, PAIR_B, 0x060623D0u, PAIR_RECORD_B); }
-SH2_ENTRY void ending_06062480(sh2_ctx *c) { pair_task(c, PAIR_B, 0x060623D0u, PAIR_MOVE); }
-SH2_ENTRY void ending_060624B0(sh2_ctx *c) { pair_task(c, PAIR_B, 0x060623D0u, PAIR_LOWER); }
+SH2_ENTRY void ending_06062300(sh2_ctx *c) {
+    pair_task(c, PAIR_A, 0x06062300u, PAIR_TOP);
+}
+SH2_ENTRY void ending_060623D0(sh2_ctx *c) {
+    pair_task(c, PAIR_B, 0x060623D0u, PAIR_TOP);
+}
+SH2_ENTRY void ending_06062428(sh2_ctx *c) {
+    pair_task(c, PAIR_B, 0x060623D0u, PAIR_RECORD_A);
+}
+SH2_ENTRY void ending_06062452(sh2_ctx *c) {
+    pair_task(c, PAIR_B, 0x060623D0u, PAIR_RECORD_B);
+}
+SH2_ENTRY void ending_06062480(sh2_ctx *c) {
+    pair_task(c, PAIR_B, 0x060623D0u, PAIR_MOVE);
+}
+SH2_ENTRY void ending_060624B0(sh2_ctx *c) {
+    pair_task(c, PAIR_B, 0x060623D0u, PAIR_LOWER);
+}

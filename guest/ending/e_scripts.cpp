@@ -18,61 +18,64 @@ constexpr uint32_t LOCALS = 4;
 constexpr uint32_t WINDOW_SIZE = 476, LAYER_SIZE = 20, PICTURE_SIZE = 80, PAIR_SIZE = 140, ROLL_SIZE = 1056;
 
 // Return points: the case of state s near base + 24 s.
-constexpr uint32_t at(uint32_t base, uint32_t state, uint32_t k) { return base + 0x50u + 24 * state + 2 * k; }
+constexpr uint32_t at(uint32_t base, uint32_t state, uint32_t k) {
+    return base + 0x50u + 24 * state + 2 * k;
+}
 
 }  // namespace
 
 #define ADVANCE() wr16(c->r[14], rd16(c->r[14]) + 1)
-#define ALLOC(bytes, handler, s, k)                      \
-    c->r[4] = (bytes);                                   \
-    GCALL(c, k0::F_060094F4, at(BASE, s, k));            \
-    c->r[6] = c->r[0];                                   \
-    c->r[4] = 0;                                         \
-    c->r[5] = 640;                                       \
-    c->r[7] = (handler);                                 \
+#define ALLOC(bytes, handler, s, k)                                                                          \
+    c->r[4] = (bytes);                                                                                       \
+    GCALL(c, k0::F_060094F4, at(BASE, s, k));                                                                \
+    c->r[6] = c->r[0];                                                                                       \
+    c->r[4] = 0;                                                                                             \
+    c->r[5] = 640;                                                                                           \
+    c->r[7] = (handler);                                                                                     \
     GCALL(c, k0::F_06009478, at(BASE, s, (k) + 1))
 // A scene task: its block into var, its done byte cleared.
-#define START_TASK(bytes, handler, var, s, k) \
-    ALLOC(bytes, handler, s, k);              \
-    wr32((var), c->r[0]);                     \
+#define START_TASK(bytes, handler, var, s, k)                                                                \
+    ALLOC(bytes, handler, s, k);                                                                             \
+    wr32((var), c->r[0]);                                                                                    \
     wr8(c->r[0] + 8, 0)
-#define COUNT_DOWN()                          \
-    do {                                      \
-        const uint32_t t = rds16(c->r[13]);   \
-        wr16(c->r[13], t - 1);                \
-        if ((int32_t)t > 0) goto out;         \
+#define COUNT_DOWN()                                                                                         \
+    do {                                                                                                     \
+        const uint32_t t = rds16(c->r[13]);                                                                  \
+        wr16(c->r[13], t - 1);                                                                               \
+        if ((int32_t)t > 0) goto out;                                                                        \
     } while (0)
-#define WAIT(var) \
+#define WAIT(var)                                                                                            \
     if (rd8(rd32(var) + 8) == 0) goto out
-#define CALL1(fn, arg, s, k) \
-    c->r[4] = (arg);         \
+#define CALL1(fn, arg, s, k)                                                                                 \
+    c->r[4] = (arg);                                                                                         \
     GCALL(c, (fn), at(BASE, s, k))
 // The message window with the scene's caption table.
-#define WINDOW(captions, s)                                 \
-    ALLOC(WINDOW_SIZE, ending::F_06060528, s, 0);           \
-    c->r[4] = c->r[0];                                      \
-    GCALL(c, ending::F_060603B4, at(BASE, s, 2));           \
-    CALL1(ending::F_060603AE, rd32(k0::GLYPH_TABLE), s, 3); \
+#define WINDOW(captions, s)                                                                                  \
+    ALLOC(WINDOW_SIZE, ending::F_06060528, s, 0);                                                            \
+    c->r[4] = c->r[0];                                                                                       \
+    GCALL(c, ending::F_060603B4, at(BASE, s, 2));                                                            \
+    CALL1(ending::F_060603AE, rd32(k0::GLYPH_TABLE), s, 3);                                                  \
     CALL1(ending::F_060603A8, (captions), s, 4)
-#define MUSIC_AT_6080(s)                         \
-    c->r[4] = 14;                                \
-    c->r[5] = 15;                                \
-    c->r[6] = 6080;                              \
-    GCALL(c, k0::F_060087F4, at(BASE, s, 5));    \
+#define MUSIC_AT_6080(s)                                                                                     \
+    c->r[4] = 14;                                                                                            \
+    c->r[5] = 15;                                                                                            \
+    c->r[6] = 6080;                                                                                          \
+    GCALL(c, k0::F_060087F4, at(BASE, s, 5));                                                                \
     CALL1(k0::F_06009BAA, 2, s, 6)
-#define FINAL_FADE(var, s)                      \
-    c->r[4] = 2;                                \
-    c->r[5] = COLOUR_ENABLE;                    \
-    c->r[6] = 0;                                \
-    GCALL(c, k0::F_06009B70, at(BASE, s, 0));   \
+#define FINAL_FADE(var, s)                                                                                   \
+    c->r[4] = 2;                                                                                             \
+    c->r[5] = COLOUR_ENABLE;                                                                                 \
+    c->r[6] = 0;                                                                                             \
+    GCALL(c, k0::F_06009B70, at(BASE, s, 0));                                                                \
     wr32((var), c->r[0])
-#define WAIT_CAPTION(s)                          \
-    GCALL(c, ending::F_06060514, at(BASE, s, 0)); \
+#define WAIT_CAPTION(s)                                                                                      \
+    GCALL(c, ending::F_06060514, at(BASE, s, 0));                                                            \
     if (c->r[0] != 0) goto out
 
 namespace {
 
-void open_script(sh2_ctx *c, uint32_t r8, uint32_t r9, uint32_t r10, uint32_t flag, uint32_t timer, uint32_t state) {
+void open_script(sh2_ctx *c, uint32_t r8, uint32_t r9, uint32_t r10, uint32_t flag, uint32_t timer,
+                 uint32_t state) {
     push_saves(c, ending::SAVES_060610B4);
     c->r[15] -= LOCALS;
     wr16(c->r[15], 0);
@@ -102,25 +105,45 @@ void roll_tail(sh2_ctx *c, const scene_tail &k) {
         wr16(c->r[13], 1024);
         ADVANCE();
         [[fallthrough]];
-    case 1: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
+    case 1:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
     case 2:
         CALL1(ending::F_06060152, 1, k.first + 2, 0);
         wr32(k.palette, c->r[0]);
         wr16(k.flag, 0);
         ADVANCE();
         [[fallthrough]];
-    case 3: WAIT(k.palette); ADVANCE(); [[fallthrough]];
-    case 4: wr16(k.flag, 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 5: WAIT(k.roll); COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 6: FINAL_FADE(k.fade_out, k.first + 6); wr16(k.flag, 0); ADVANCE(); [[fallthrough]];
+    case 3:
+        WAIT(k.palette);
+        ADVANCE();
+        [[fallthrough]];
+    case 4:
+        wr16(k.flag, 0);
+        wr16(c->r[13], 256);
+        ADVANCE();
+        [[fallthrough]];
+    case 5:
+        WAIT(k.roll);
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    case 6:
+        FINAL_FADE(k.fade_out, k.first + 6);
+        wr16(k.flag, 0);
+        ADVANCE();
+        [[fallthrough]];
     case 7:
         WAIT(k.fade_out);
         GCALL(c, k0::F_06006276, at(BASE, k.first + 7, 1));
         ADVANCE();
         [[fallthrough]];
     case 8:
-        if (k.result_in_r10) c->r[10] = 1;
-        else wr16(c->r[15], 1);
+        if (k.result_in_r10)
+            c->r[10] = 1;
+        else
+            wr16(c->r[15], 1);
         break;
     default: break;
     }
@@ -135,16 +158,21 @@ out:
     RTS(c);
 }
 
-const scene_tail V0_TAIL = {0x060619B0u, 9, ending::V0_SCROLL_ON, ending::V0_ROLL_TASK, ending::V0_PALETTE_FADE,
-                             ending::V0_FADE_OUT, false};
-const scene_tail V1_TAIL = {0x06061EF8u, 7, ending::V1_SCROLL_ON, ending::V1_ROLL_TASK, ending::V1_PALETTE_FADE,
-                             ending::V1_FADE_OUT, false};
-const scene_tail V23_TAIL = {0x06062680u, 11, ending::V23_SLIDE_ON, ending::V23_ROLL_TASK, ending::V23_PALETTE_FADE,
-                              ending::V23_FADE_OUT, false};
-const scene_tail V4_TAIL = {0x06062C14u, 9, ending::V4_SLIDE_ON, ending::V4_ROLL_TASK, ending::V4_PALETTE_FADE,
-                             ending::V4_FADE_OUT, true};
-const scene_tail V56_TAIL = {0x06063124u, 9, ending::V56_MOVE_ON, ending::V56_ROLL_TASK, ending::V56_PALETTE_FADE,
-                              ending::V56_FADE_OUT, false};
+const scene_tail V0_TAIL = {
+    0x060619B0u,         9,    ending::V0_SCROLL_ON, ending::V0_ROLL_TASK, ending::V0_PALETTE_FADE,
+    ending::V0_FADE_OUT, false};
+const scene_tail V1_TAIL = {
+    0x06061EF8u,         7,    ending::V1_SCROLL_ON, ending::V1_ROLL_TASK, ending::V1_PALETTE_FADE,
+    ending::V1_FADE_OUT, false};
+const scene_tail V23_TAIL = {
+    0x06062680u,          11,   ending::V23_SLIDE_ON, ending::V23_ROLL_TASK, ending::V23_PALETTE_FADE,
+    ending::V23_FADE_OUT, false};
+const scene_tail V4_TAIL = {
+    0x06062C14u,         9,   ending::V4_SLIDE_ON, ending::V4_ROLL_TASK, ending::V4_PALETTE_FADE,
+    ending::V4_FADE_OUT, true};
+const scene_tail V56_TAIL = {
+    0x06063124u,          9,    ending::V56_MOVE_ON, ending::V56_ROLL_TASK, ending::V56_PALETTE_FADE,
+    ending::V56_FADE_OUT, false};
 
 // The step's result from its stack word into R0, the frame popped, back to the caller.
 void close_script(sh2_ctx *c) {
@@ -164,7 +192,8 @@ void variant0(sh2_ctx *c, v0_from from) {
         roll_tail(c, V0_TAIL);
         return;
     }
-    open_script(c, k0::F_06009478, 640, k0::F_060094F4, ending::V0_SCROLL_ON, ending::V0_TIMER, ending::V0_STATE);
+    open_script(c, k0::F_06009478, 640, k0::F_060094F4, ending::V0_SCROLL_ON, ending::V0_TIMER,
+                ending::V0_STATE);
     switch (rd16(c->r[14])) {
     case 0:
         WINDOW(ending::V0_CAPTIONS, 0);
@@ -178,7 +207,10 @@ void variant0(sh2_ctx *c, v0_from from) {
         wr16(c->r[13], 256);
         ADVANCE();
         [[fallthrough]];
-    case 2: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
+    case 2:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
     case 3:
         CALL1(ending::F_06060128, 1, 3, 0);
         wr16(k0::LAYER_ENABLE, 3);
@@ -187,18 +219,32 @@ void variant0(sh2_ctx *c, v0_from from) {
         wr16(c->r[13], 32);
         ADVANCE();
         [[fallthrough]];
-    case 4: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 5: wr16(c->r[11], 1); ADVANCE(); [[fallthrough]];
+    case 4:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    case 5:
+        wr16(c->r[11], 1);
+        ADVANCE();
+        [[fallthrough]];
     case 6:
-        if (rd8(rd32(ending::V0_LAYER0_TASK) + 8) == 0 && rd8(rd32(ending::V0_LAYER1_TASK) + 8) == 0) goto out;
-        if (rd8(k0::DIFFICULTY) == 2) ADVANCE();
-        else wr16(c->r[14], 15);
+        if (rd8(rd32(ending::V0_LAYER0_TASK) + 8) == 0 && rd8(rd32(ending::V0_LAYER1_TASK) + 8) == 0)
+            goto out;
+        if (rd8(k0::DIFFICULTY) == 2)
+            ADVANCE();
+        else
+            wr16(c->r[14], 15);
         goto out;
-    case 7: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    default:
-        roll_tail(c, V0_TAIL);
-        return;
+    case 7:
+        wr16(c->r[11], 0);
+        wr16(c->r[13], 256);
+        ADVANCE();
+        [[fallthrough]];
+    case 8:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    default: roll_tail(c, V0_TAIL); return;
     }
 out:
     close_script(c);
@@ -216,7 +262,8 @@ void variant1(sh2_ctx *c, v1_from from) {
         roll_tail(c, V1_TAIL);
         return;
     }
-    open_script(c, ending::V1_SCROLL_ON, 640, k0::F_060094F4, k0::F_06009478, ending::V1_TIMER, ending::V1_STATE);
+    open_script(c, ending::V1_SCROLL_ON, 640, k0::F_060094F4, k0::F_06009478, ending::V1_TIMER,
+                ending::V1_STATE);
     switch (rd16(c->r[14])) {
     case 0:
         wr16(c->r[8], 0);
@@ -237,18 +284,31 @@ void variant1(sh2_ctx *c, v1_from from) {
         wr16(c->r[13], 32);
         ADVANCE();
         [[fallthrough]];
-    case 2: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 3: wr16(c->r[8], 1); ADVANCE(); [[fallthrough]];
+    case 2:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    case 3:
+        wr16(c->r[8], 1);
+        ADVANCE();
+        [[fallthrough]];
     case 4:
         if (rd8(rd32(ending::V1_LAYER1_TASK) + 8) == 0) goto out;
-        if (rd8(k0::DIFFICULTY) == 2) ADVANCE();
-        else wr16(c->r[14], 13);
+        if (rd8(k0::DIFFICULTY) == 2)
+            ADVANCE();
+        else
+            wr16(c->r[14], 13);
         goto out;
-    case 5: wr16(c->r[8], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 6: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    default:
-        roll_tail(c, V1_TAIL);
-        return;
+    case 5:
+        wr16(c->r[8], 0);
+        wr16(c->r[13], 256);
+        ADVANCE();
+        [[fallthrough]];
+    case 6:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    default: roll_tail(c, V1_TAIL); return;
     }
 out:
     close_script(c);
@@ -269,7 +329,8 @@ void variant23(sh2_ctx *c, v23_from from) {
     case V23_AT_10: wr16(c->r[14], c->r[0]); goto s10;
     default: break;
     }
-    open_script(c, k0::F_06009478, 640, ending::F_060604B4, ending::V23_SLIDE_ON, ending::V23_TIMER, ending::V23_STATE);
+    open_script(c, k0::F_06009478, 640, ending::F_060604B4, ending::V23_SLIDE_ON, ending::V23_TIMER,
+                ending::V23_STATE);
     switch (rd16(c->r[14])) {
     case 0:
         WINDOW(ending::V23_CAPTIONS, 0);
@@ -284,7 +345,10 @@ void variant23(sh2_ctx *c, v23_from from) {
         GCALL(c, k0::F_0600626A, at(BASE, 1, 2));
         ADVANCE();
         [[fallthrough]];
-    case 2: WAIT_CAPTION(2); ADVANCE(); [[fallthrough]];
+    case 2:
+        WAIT_CAPTION(2);
+        ADVANCE();
+        [[fallthrough]];
     case 3:
         CALL1(ending::F_06060128, 1, 3, 0);
         wr32(ending::V23_FADE_IN, c->r[0]);
@@ -293,9 +357,18 @@ void variant23(sh2_ctx *c, v23_from from) {
         START_TASK(PICTURE_SIZE, ending::F_060629D4, ending::V23_SLIDE_TASK, 3, 3);
         ADVANCE();
         [[fallthrough]];
-    case 4: WAIT(ending::V23_FADE_IN); ADVANCE(); [[fallthrough]];
-    case 5: CALL1(c->r[10], 2, 5, 0); ADVANCE(); [[fallthrough]];
-    case 6: WAIT_CAPTION(6); ADVANCE(); [[fallthrough]];
+    case 4:
+        WAIT(ending::V23_FADE_IN);
+        ADVANCE();
+        [[fallthrough]];
+    case 5:
+        CALL1(c->r[10], 2, 5, 0);
+        ADVANCE();
+        [[fallthrough]];
+    case 6:
+        WAIT_CAPTION(6);
+        ADVANCE();
+        [[fallthrough]];
     case 7:
     s7:
         CALL1(c->r[10], rd8(ending::V23_ALTERNATE) != 0 ? 4 : 3, 7, 0);
@@ -310,15 +383,16 @@ void variant23(sh2_ctx *c, v23_from from) {
     s8_branch:
         wr16(c->r[14], rd8(k0::DIFFICULTY) == 2 ? 9 : 17);
         goto out;
-    case 9: wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
+    case 9:
+        wr16(c->r[13], 256);
+        ADVANCE();
+        [[fallthrough]];
     case 10:
     s10:
         COUNT_DOWN();
         ADVANCE();
         [[fallthrough]];
-    default:
-        roll_tail(c, V23_TAIL);
-        return;
+    default: roll_tail(c, V23_TAIL); return;
     }
 out:
     close_script(c);
@@ -331,7 +405,8 @@ enum v56_from { V56_TOP, V56_AT_5 };
 void variant56(sh2_ctx *c, v56_from from) {
     constexpr uint32_t BASE = 0x06063124u;
     if (from == V56_AT_5) goto s5_post;
-    open_script(c, k0::F_06009478, 640, k0::F_060094F4, ending::V56_MOVE_ON, ending::V56_TIMER, ending::V56_STATE);
+    open_script(c, k0::F_06009478, 640, k0::F_060094F4, ending::V56_MOVE_ON, ending::V56_TIMER,
+                ending::V56_STATE);
     switch (rd16(c->r[14])) {
     case 0:
         WINDOW(ending::V56_CAPTIONS, 0);
@@ -344,7 +419,10 @@ void variant56(sh2_ctx *c, v56_from from) {
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
         ADVANCE();
         [[fallthrough]];
-    case 2: WAIT_CAPTION(2); ADVANCE(); [[fallthrough]];
+    case 2:
+        WAIT_CAPTION(2);
+        ADVANCE();
+        [[fallthrough]];
     case 3:
         CALL1(ending::F_06060128, 1, 3, 0);
         wr32(ending::V56_FADE_IN, c->r[0]);
@@ -355,7 +433,10 @@ void variant56(sh2_ctx *c, v56_from from) {
         wr16(c->r[13], 32);
         ADVANCE();
         [[fallthrough]];
-    case 4: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
+    case 4:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
     case 5:
         c->r[4] = rd8(ending::V56_ALTERNATE) != 0 ? 3 : 2;
     s5_post:
@@ -367,11 +448,16 @@ void variant56(sh2_ctx *c, v56_from from) {
         if (rd8(rd32(ending::V56_LAYER1_TASK) + 8) == 0) goto out;
         wr16(c->r[14], rd8(k0::DIFFICULTY) == 2 ? 7 : 15);
         goto out;
-    case 7: wr16(c->r[11], 0); wr16(c->r[13], 256); ADVANCE(); [[fallthrough]];
-    case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    default:
-        roll_tail(c, V56_TAIL);
-        return;
+    case 7:
+        wr16(c->r[11], 0);
+        wr16(c->r[13], 256);
+        ADVANCE();
+        [[fallthrough]];
+    case 8:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    default: roll_tail(c, V56_TAIL); return;
     }
 out:
     close_script(c);
@@ -379,18 +465,42 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void ending_060619B0(sh2_ctx *c) { variant0(c, V0_TOP); }
-SH2_ENTRY void ending_06061B94(sh2_ctx *c) { variant0(c, V0_AT_9); }
-SH2_ENTRY void ending_06061EF8(sh2_ctx *c) { variant1(c, V1_TOP); }
-SH2_ENTRY void ending_060620D0(sh2_ctx *c) { variant1(c, V1_AT_8); }
-SH2_ENTRY void ending_060620F6(sh2_ctx *c) { variant1(c, V1_AT_10); }
-SH2_ENTRY void ending_06062680(sh2_ctx *c) { variant23(c, V23_TOP); }
-SH2_ENTRY void ending_060627D0(sh2_ctx *c) { variant23(c, V23_AT_7); }
-SH2_ENTRY void ending_060627F0(sh2_ctx *c) { variant23(c, V23_AT_8); }
-SH2_ENTRY void ending_06062810(sh2_ctx *c) { variant23(c, V23_AT_8_BRANCH); }
-SH2_ENTRY void ending_06062876(sh2_ctx *c) { variant23(c, V23_AT_10); }
-SH2_ENTRY void ending_06063124(sh2_ctx *c) { variant56(c, V56_TOP); }
-SH2_ENTRY void ending_0606327A(sh2_ctx *c) { variant56(c, V56_AT_5); }
+SH2_ENTRY void ending_060619B0(sh2_ctx *c) {
+    variant0(c, V0_TOP);
+}
+SH2_ENTRY void ending_06061B94(sh2_ctx *c) {
+    variant0(c, V0_AT_9);
+}
+SH2_ENTRY void ending_06061EF8(sh2_ctx *c) {
+    variant1(c, V1_TOP);
+}
+SH2_ENTRY void ending_060620D0(sh2_ctx *c) {
+    variant1(c, V1_AT_8);
+}
+SH2_ENTRY void ending_060620F6(sh2_ctx *c) {
+    variant1(c, V1_AT_10);
+}
+SH2_ENTRY void ending_06062680(sh2_ctx *c) {
+    variant23(c, V23_TOP);
+}
+SH2_ENTRY void ending_060627D0(sh2_ctx *c) {
+    variant23(c, V23_AT_7);
+}
+SH2_ENTRY void ending_060627F0(sh2_ctx *c) {
+    variant23(c, V23_AT_8);
+}
+SH2_ENTRY void ending_06062810(sh2_ctx *c) {
+    variant23(c, V23_AT_8_BRANCH);
+}
+SH2_ENTRY void ending_06062876(sh2_ctx *c) {
+    variant23(c, V23_AT_10);
+}
+SH2_ENTRY void ending_06063124(sh2_ctx *c) {
+    variant56(c, V56_TOP);
+}
+SH2_ENTRY void ending_0606327A(sh2_ctx *c) {
+    variant56(c, V56_AT_5);
+}
 
 namespace {
 
@@ -421,20 +531,36 @@ void variant4(sh2_ctx *c) {
         START_TASK(PICTURE_SIZE, ending::F_06062EEC, ending::V4_SLIDE_TASK, 1, 11);
         ADVANCE();
         [[fallthrough]];
-    case 2: WAIT(ending::V4_FADE_IN); ADVANCE(); [[fallthrough]];
-    case 3: wr16(c->r[13], c->r[8]); ADVANCE(); [[fallthrough]];
-    case 4: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    case 5: wr16(c->r[11], c->r[9]); ADVANCE(); [[fallthrough]];
+    case 2:
+        WAIT(ending::V4_FADE_IN);
+        ADVANCE();
+        [[fallthrough]];
+    case 3:
+        wr16(c->r[13], c->r[8]);
+        ADVANCE();
+        [[fallthrough]];
+    case 4:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    case 5:
+        wr16(c->r[11], c->r[9]);
+        ADVANCE();
+        [[fallthrough]];
     case 6:
         if (rd8(rd32(ending::V4_SLIDE_TASK) + 8) == 0) goto out;
         WAIT_CAPTION(6);
         wr16(c->r[14], rd8(k0::DIFFICULTY) == 2 ? 7 : 15);
         goto out;
-    case 7: wr16(c->r[13], c->r[8]); ADVANCE(); [[fallthrough]];
-    case 8: COUNT_DOWN(); ADVANCE(); [[fallthrough]];
-    default:
-        roll_tail(c, V4_TAIL);
-        return;
+    case 7:
+        wr16(c->r[13], c->r[8]);
+        ADVANCE();
+        [[fallthrough]];
+    case 8:
+        COUNT_DOWN();
+        ADVANCE();
+        [[fallthrough]];
+    default: roll_tail(c, V4_TAIL); return;
     }
 out:
     c->r[0] = c->r[10];
@@ -444,4 +570,6 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void ending_06062C14(sh2_ctx *c) { variant4(c); }
+SH2_ENTRY void ending_06062C14(sh2_ctx *c) {
+    variant4(c);
+}

@@ -69,7 +69,9 @@ draw:
 
 // 06060FA4: the staff roll. 060616BC: the closing text; 06061778 stores the new y (R1) of a key move or
 // the plain rise and joins the end test.
-SH2_ENTRY void ending_06060FA4(sh2_ctx *c) { rising(c, ending::ROLL_TEXT, 0x00010000u, 0x06060FA4u, RISE_TOP); }
+SH2_ENTRY void ending_06060FA4(sh2_ctx *c) {
+    rising(c, ending::ROLL_TEXT, 0x00010000u, 0x06060FA4u, RISE_TOP);
+}
 SH2_ENTRY void ending_060616BC(sh2_ctx *c) {
     rising(c, ending::CLOSING_TEXT, 0x00020000u, 0x060616BCu, RISE_TOP);
 }

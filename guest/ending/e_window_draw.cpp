@@ -150,12 +150,24 @@ lines:
 
 }  // namespace
 
-SH2_ENTRY void ending_06060CC0(sh2_ctx *c) { page(c, PAGE_TOP); }
-SH2_ENTRY void ending_06060CFE(sh2_ctx *c) { page(c, PAGE_CODES); }     // the code loop
-SH2_ENTRY void ending_06060DA8(sh2_ctx *c) { page(c, PAGE_PORTRAIT); }  // the portrait
-SH2_ENTRY void ending_06060DE0(sh2_ctx *c) { menu(c, MENU_TOP); }
-SH2_ENTRY void ending_06060DFE(sh2_ctx *c) { menu(c, MENU_LINES); }  // the template and the lines
-SH2_ENTRY void ending_06060EA2(sh2_ctx *c) { menu(c, MENU_NEXT); }   // the next line
+SH2_ENTRY void ending_06060CC0(sh2_ctx *c) {
+    page(c, PAGE_TOP);
+}
+SH2_ENTRY void ending_06060CFE(sh2_ctx *c) {
+    page(c, PAGE_CODES);
+}  // the code loop
+SH2_ENTRY void ending_06060DA8(sh2_ctx *c) {
+    page(c, PAGE_PORTRAIT);
+}  // the portrait
+SH2_ENTRY void ending_06060DE0(sh2_ctx *c) {
+    menu(c, MENU_TOP);
+}
+SH2_ENTRY void ending_06060DFE(sh2_ctx *c) {
+    menu(c, MENU_LINES);
+}  // the template and the lines
+SH2_ENTRY void ending_06060EA2(sh2_ctx *c) {
+    menu(c, MENU_NEXT);
+}  // the next line
 
 // 06060EF2: the caption's revealed codes, from the record's start x and y: -1 starts a new line, 0 is a
 // blank, every other code is the next loaded glyph. R14 = the record, R13 = the index, R12 = the draw

@@ -36,7 +36,9 @@ uint32_t take(uint32_t rec) {
 void clear_queue() {
     for (uint32_t k = 0; k < 5; ++k) wr16(ending::DIALOGUE_QUEUE + 2 * k, 0);
 }
-void set_buffer(uint32_t rec, uint32_t pos, uint32_t code) { wr16(rec + BUFFER + 2 * pos, code); }
+void set_buffer(uint32_t rec, uint32_t pos, uint32_t code) {
+    wr16(rec + BUFFER + 2 * pos, code);
+}
 
 enum from_point { AT_TOP, AT_06F4, AT_0844, AT_09EE, AT_0A58, AT_0A78, AT_0B1C, AT_0B7A };
 
@@ -141,8 +143,10 @@ s0:  // a dialogue message's start: speaker, portrait, then typing in the same f
     wr16(c->r[14] + STATE, 1);
 s1:  // typing: one code per character delay; R held skips the delay until the page's end
     c->r[12] = 5;
-    if (rd8(c->r[14] + ADVANCE) != 0) c->r[12] = 7;
-    else if (rd32(c->r[15] + PRESSED_C) != 0) wr8(c->r[14] + ADVANCE, 1);
+    if (rd8(c->r[14] + ADVANCE) != 0)
+        c->r[12] = 7;
+    else if (rd32(c->r[15] + PRESSED_C) != 0)
+        wr8(c->r[14] + ADVANCE, 1);
     if (rd32(c->r[15] + HELD) & c->r[12]) wr8(c->r[14] + DELAY_COUNT, 0);
     if (rd8(c->r[14] + DELAY_COUNT) != 0) {
         wr8(c->r[14] + DELAY_COUNT, rd8(c->r[14] + DELAY_COUNT) - 1);
@@ -203,7 +207,8 @@ s2:  // the page's end: C goes on with the next page or ends the message
         wr16(c->r[14] + STATE, 1);
     } else {
         if (rd16(ending::DIALOGUE_QUEUE + 2) != 0) {
-            for (uint32_t k = 0; k < 4; ++k) wr16(ending::DIALOGUE_QUEUE + 2 * k, rd16(ending::DIALOGUE_QUEUE + 2 * k + 2));
+            for (uint32_t k = 0; k < 4; ++k)
+                wr16(ending::DIALOGUE_QUEUE + 2 * k, rd16(ending::DIALOGUE_QUEUE + 2 * k + 2));
             wr16(ending::DIALOGUE_QUEUE + 8, 0);
         } else {
             wr16(ending::DIALOGUE_QUEUE, 0);
@@ -337,11 +342,27 @@ draw:
 
 }  // namespace
 
-SH2_ENTRY void ending_06060528(sh2_ctx *c) { window(c, AT_TOP); }
-SH2_ENTRY void ending_060606F4(sh2_ctx *c) { window(c, AT_06F4); }  // state 0
-SH2_ENTRY void ending_06060844(sh2_ctx *c) { window(c, AT_0844); }  // a control code in R0
-SH2_ENTRY void ending_060609EE(sh2_ctx *c) { window(c, AT_09EE); }  // state 8
-SH2_ENTRY void ending_06060A58(sh2_ctx *c) { window(c, AT_0A58); }  // state 8's last line
-SH2_ENTRY void ending_06060A78(sh2_ctx *c) { window(c, AT_0A78); }  // state 9
-SH2_ENTRY void ending_06060B1C(sh2_ctx *c) { window(c, AT_0B1C); }  // state 16
-SH2_ENTRY void ending_06060B7A(sh2_ctx *c) { window(c, AT_0B7A); }  // state 17's countdown
+SH2_ENTRY void ending_06060528(sh2_ctx *c) {
+    window(c, AT_TOP);
+}
+SH2_ENTRY void ending_060606F4(sh2_ctx *c) {
+    window(c, AT_06F4);
+}  // state 0
+SH2_ENTRY void ending_06060844(sh2_ctx *c) {
+    window(c, AT_0844);
+}  // a control code in R0
+SH2_ENTRY void ending_060609EE(sh2_ctx *c) {
+    window(c, AT_09EE);
+}  // state 8
+SH2_ENTRY void ending_06060A58(sh2_ctx *c) {
+    window(c, AT_0A58);
+}  // state 8's last line
+SH2_ENTRY void ending_06060A78(sh2_ctx *c) {
+    window(c, AT_0A78);
+}  // state 9
+SH2_ENTRY void ending_06060B1C(sh2_ctx *c) {
+    window(c, AT_0B1C);
+}  // state 16
+SH2_ENTRY void ending_06060B7A(sh2_ctx *c) {
+    window(c, AT_0B7A);
+}  // state 17's countdown

@@ -12,31 +12,31 @@ constexpr uint32_t IMAGE = 0x06060000u;
 constexpr uint32_t IMAGE_END = 0x0606B1E4u;  // 45,540 bytes
 
 // Kernel RAM the module entry writes: the slot flags of the reached endings and the save-block flags.
-constexpr uint32_t SEEN = 0x0601D81Bu;       // 7 x u8: slot n = ending n reached
-constexpr uint32_t ALL_FLAG = 0x0601D7D2u;   // u8: every slot set on a run at difficulty 1 or 2
-constexpr uint32_t HARD_FLAG = 0x0601D7D3u;  // u8: an ending reached at difficulty 1 or 2
-constexpr uint32_t DONE_FLAG = 0x0601D7CEu;  // u8: the module has run once
-constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;  // u32: the kernel's frame counter
-constexpr uint32_t MENU_CHOICE = 0x0601DD6Fu;  // u8: the result byte of a confirmed menu line
-constexpr uint32_t ZFX2_BLEND = 0x06028908u;   // u16: work-RAM copy of zfx2 register 0x100
-constexpr uint32_t MESSAGE_DATA = 0x060F8000u;  // the message block the game modules load
+constexpr uint32_t SEEN = 0x0601D81Bu;              // 7 x u8: slot n = ending n reached
+constexpr uint32_t ALL_FLAG = 0x0601D7D2u;          // u8: every slot set on a run at difficulty 1 or 2
+constexpr uint32_t HARD_FLAG = 0x0601D7D3u;         // u8: an ending reached at difficulty 1 or 2
+constexpr uint32_t DONE_FLAG = 0x0601D7CEu;         // u8: the module has run once
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;       // u32: the kernel's frame counter
+constexpr uint32_t MENU_CHOICE = 0x0601DD6Fu;       // u8: the result byte of a confirmed menu line
+constexpr uint32_t ZFX2_BLEND = 0x06028908u;        // u16: work-RAM copy of zfx2 register 0x100
+constexpr uint32_t MESSAGE_DATA = 0x060F8000u;      // the message block the game modules load
 constexpr uint32_t COLOURS_SHOWN_HI = 0x0602963Cu;  // entries 1280.. of the shown colour table
 constexpr uint32_t COLOURS_REF_HI = 0x0602A63Cu;    // entries 1280.. of the reference colour table
 constexpr uint32_t PICTURE_FILE = 0x00200000u;      // low work RAM: where the scenes load their file
 constexpr uint32_t LAYER0_VRAM = 0x25E00000u, LAYER1_VRAM = 0x25E40000u;
 
 // Message window variables.
-constexpr uint32_t CAPTION_REQUEST = 0x0606B0B0u;  // u16: bit 15 new; low bits the caption number
-constexpr uint32_t MENU_MASK = 0x0606B0B2u;        // u16: hidden-line mask of the posted menu
-constexpr uint32_t MENU_REQUEST = 0x0606B0B4u;     // u16: bit 15 new; low bits the menu number
-constexpr uint32_t DIALOGUE_QUEUE = 0x0606B0B6u;   // 5 x u16: message numbers, bit 15 not started
-constexpr uint32_t CAPTION_TABLE = 0x0606B0C0u;    // u32
-constexpr uint32_t MENU_TABLE = 0x0606B0C4u;       // u32
-constexpr uint32_t DIALOGUE_TABLE = 0x0606B0C8u;   // u32 (the file's value)
-constexpr uint32_t GLYPH_TABLE = 0x0606B0CCu;      // u32: the glyph pattern table of the text
-constexpr uint32_t PORTRAIT_X = 0x0606B1B4u;       // 3 x s16: portrait x per speaker
-constexpr uint32_t PORTRAIT_FRAMES = 0x0606B1BAu;  // s16 rows of three: frame by row and phase
-constexpr uint32_t PORTRAIT_CODES = 0x0606B0ACu;   // 7 halfwords per portrait code
+constexpr uint32_t CAPTION_REQUEST = 0x0606B0B0u;    // u16: bit 15 new; low bits the caption number
+constexpr uint32_t MENU_MASK = 0x0606B0B2u;          // u16: hidden-line mask of the posted menu
+constexpr uint32_t MENU_REQUEST = 0x0606B0B4u;       // u16: bit 15 new; low bits the menu number
+constexpr uint32_t DIALOGUE_QUEUE = 0x0606B0B6u;     // 5 x u16: message numbers, bit 15 not started
+constexpr uint32_t CAPTION_TABLE = 0x0606B0C0u;      // u32
+constexpr uint32_t MENU_TABLE = 0x0606B0C4u;         // u32
+constexpr uint32_t DIALOGUE_TABLE = 0x0606B0C8u;     // u32 (the file's value)
+constexpr uint32_t GLYPH_TABLE = 0x0606B0CCu;        // u32: the glyph pattern table of the text
+constexpr uint32_t PORTRAIT_X = 0x0606B1B4u;         // 3 x s16: portrait x per speaker
+constexpr uint32_t PORTRAIT_FRAMES = 0x0606B1BAu;    // s16 rows of three: frame by row and phase
+constexpr uint32_t PORTRAIT_CODES = 0x0606B0ACu;     // 7 halfwords per portrait code
 constexpr uint32_t PORTRAIT_PATTERNS = 0x0606B09Cu;  // 16-byte rows: u32 +0 the pattern table
 
 // Epilogue variables and texts.
@@ -78,7 +78,8 @@ constexpr uint32_t V4_FADE_OUT = 0x0606B178u, V4_FADE_IN = 0x0606B17Cu;
 constexpr uint32_t V4_PALETTE_FADE = 0x0606B180u, V4_ROLL_TASK = 0x0606B184u;
 constexpr uint32_t V4_FILE_NAME = 0x0606A198u;
 // Variants 5 and 6.
-constexpr uint32_t V56_LAYER0_TASK = 0x0606B188u, V56_LAYER1_TASK = 0x0606B18Cu, V56_RISING_TASK = 0x0606B190u;
+constexpr uint32_t V56_LAYER0_TASK = 0x0606B188u, V56_LAYER1_TASK = 0x0606B18Cu,
+                   V56_RISING_TASK = 0x0606B190u;
 constexpr uint32_t V56_STATE = 0x0606B194u, V56_RESULT = 0x0606B196u, V56_TIMER = 0x0606B198u;
 constexpr uint32_t V56_MOVE_ON = 0x0606B19Au, V56_ALTERNATE = 0x0606B19Cu;
 constexpr uint32_t V56_FADE_OUT = 0x0606B1A4u, V56_FADE_IN = 0x0606B1A8u;
@@ -86,7 +87,8 @@ constexpr uint32_t V56_PALETTE_FADE = 0x0606B1ACu, V56_ROLL_TASK = 0x0606B1B0u;
 constexpr uint32_t V56_FILE_NAME = 0x0606A1A4u, V56_CAPTIONS = 0x0606B08Cu;
 
 // The variants, the epilogue and the palette fades.
-constexpr uint32_t F_06060000 = 0x06060000u;  // the module's first entry (a plain return): the portrait colours' load
+constexpr uint32_t F_06060000 =
+    0x06060000u;  // the module's first entry (a plain return): the portrait colours' load
 constexpr uint32_t F_06061840 = 0x06061840u;  // variant 0
 constexpr uint32_t F_06061D3C = 0x06061D3Cu;  // variant 1
 constexpr uint32_t F_060624EC = 0x060624ECu;  // variants 2 and 3 (R4 = 0 or 1)
@@ -145,19 +147,19 @@ constexpr uint32_t F_060634C2 = 0x060634C2u;  // variants 5 and 6: rising-pictur
 
 // Saves lists, in push order.
 constexpr sh2_saves SAVES_06060004{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06060128{SH2_PR, 4};  // and 06060152: R4 comes back as the step
+constexpr sh2_saves SAVES_06060128{SH2_PR, 4};   // and 06060152: R4 comes back as the step
 constexpr sh2_saves SAVES_0606017C{14, SH2_PR};  // and 06060294
 constexpr sh2_saves SAVES_060603B4{14, SH2_PR};
 constexpr sh2_saves SAVES_06060528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three words of locals
-constexpr sh2_saves SAVES_06060C5C{};                    // continues in the kernel's glyph routine
+constexpr sh2_saves SAVES_06060C5C{};  // continues in the kernel's glyph routine
 constexpr sh2_saves SAVES_06060C84{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06060CC0{14, 13, 12, 11, SH2_PR};  // the dialogue page
+constexpr sh2_saves SAVES_06060CC0{14, 13, 12, 11, SH2_PR};            // the dialogue page
 constexpr sh2_saves SAVES_06060DE0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the menu
 constexpr sh2_saves SAVES_06060EF2{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06060FA4{14, 13, 8, SH2_PR};  // and 060616BC
 constexpr sh2_saves SAVES_060617BA{14, SH2_PR};
 constexpr sh2_saves SAVES_060610B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // every scene routine and script
-constexpr sh2_saves SAVES_06062300{14, SH2_PR};  // every picture task
+constexpr sh2_saves SAVES_06062300{14, SH2_PR};                        // every picture task
 constexpr sh2_saves SAVES_06061C5E{14};  // the frame of the routine before it: R14 is left to pop
 constexpr sh2_saves SAVES_06063572{14};  // the rising picture's frame after PR came back
 

@@ -4,4 +4,5 @@
 
 #include "funcs.inc"
 
-const sh2_module ending_module = {"ENDING.BIN", ending::IMAGE, ending::IMAGE_END - ending::IMAGE, 0, ending_funcs};
+const sh2_module ending_module = {"ENDING.BIN", ending::IMAGE, ending::IMAGE_END - ending::IMAGE, 0,
+                                  ending_funcs};

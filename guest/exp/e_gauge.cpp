@@ -84,5 +84,9 @@ void cap(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void exp_0606129E(sh2_ctx *c) { gauge(c); }
-SH2_ENTRY void exp_06061424(sh2_ctx *c) { cap(c); }
+SH2_ENTRY void exp_0606129E(sh2_ctx *c) {
+    gauge(c);
+}
+SH2_ENTRY void exp_06061424(sh2_ctx *c) {
+    cap(c);
+}

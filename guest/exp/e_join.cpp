@@ -53,15 +53,15 @@ leave:
     RTS(c);
 }
 
-#define NEW_TASK(c, bytes, handler, ret1, ret2) \
-    do {                                        \
-        (c)->r[4] = (bytes);                    \
-        GCALL((c), k0::F_060094F4, (ret1));     \
-        (c)->r[4] = 0;                          \
-        (c)->r[5] = 640;                        \
-        (c)->r[6] = (c)->r[0];                  \
-        (c)->r[7] = (handler);                  \
-        GCALL((c), k0::F_06009478, (ret2));     \
+#define NEW_TASK(c, bytes, handler, ret1, ret2)                                                              \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (ret2));                                                                  \
     } while (0)
 
 // The fresh character record of slot p + 1 from the chosen character's parameter block and half the
@@ -204,8 +204,16 @@ void load_portraits(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void exp_060614F0(sh2_ctx *c) { join_screen(c); }
-SH2_ENTRY void exp_060615F8(sh2_ctx *c) { join_states(c, AT_START); }
+SH2_ENTRY void exp_060614F0(sh2_ctx *c) {
+    join_screen(c);
+}
+SH2_ENTRY void exp_060615F8(sh2_ctx *c) {
+    join_states(c, AT_START);
+}
 // 06061778: the delay slot of state 1's display-on call: R0 = the fade-in task, R2 = where it is kept.
-SH2_ENTRY void exp_06061778(sh2_ctx *c) { join_states(c, AT_FADE_IN_KEPT); }
-SH2_ENTRY void exp_06061F64(sh2_ctx *c) { load_portraits(c); }
+SH2_ENTRY void exp_06061778(sh2_ctx *c) {
+    join_states(c, AT_FADE_IN_KEPT);
+}
+SH2_ENTRY void exp_06061F64(sh2_ctx *c) {
+    load_portraits(c);
+}

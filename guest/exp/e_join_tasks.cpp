@@ -63,15 +63,19 @@ out:
 enum { C_START, C_CHOICE_TAIL, C_STATE3_TAIL, C_NORMALISE, C_STEP };
 constexpr int SEARCH_BOUND = 5;  // positions tried before a search settles where it is
 
-uint32_t other_task(sh2_ctx *c) { return rd32(xp::CURSOR_TASKS + 4 * (rds16(c->r[14] + 8) ^ 1u)); }
+uint32_t other_task(sh2_ctx *c) {
+    return rd32(xp::CURSOR_TASKS + 4 * (rds16(c->r[14] + 8) ^ 1u));
+}
 
 bool unavailable(uint32_t pos) {
     return rds8(k0::FREE_SELECT) == 0 && rds8(k0::AVAILABLE + rds16(xp::POSITION_CHARS + 2 * pos)) == 0;
 }
 
 void wrap_position(sh2_ctx *c) {
-    if ((int32_t)rds16(c->r[14] + 12) < 0) wr16(c->r[14] + 12, 4);
-    else if ((int32_t)rds16(c->r[14] + 12) >= 5) wr16(c->r[14] + 12, 0);
+    if ((int32_t)rds16(c->r[14] + 12) < 0)
+        wr16(c->r[14] + 12, 4);
+    else if ((int32_t)rds16(c->r[14] + 12) >= 5)
+        wr16(c->r[14] + 12, 0);
 }
 
 bool on_other(sh2_ctx *c) {
@@ -305,18 +309,36 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void exp_06061990(sh2_ctx *c) { title_task(c); }
-SH2_ENTRY void exp_06061A56(sh2_ctx *c) { cursor_task(c, C_START); }
+SH2_ENTRY void exp_06061990(sh2_ctx *c) {
+    title_task(c);
+}
+SH2_ENTRY void exp_06061A56(sh2_ctx *c) {
+    cursor_task(c, C_START);
+}
 // 06061B2C: T set = choice state R5 (2); pops and returns.
-SH2_ENTRY void exp_06061B2C(sh2_ctx *c) { cursor_task(c, C_CHOICE_TAIL); }
+SH2_ENTRY void exp_06061B2C(sh2_ctx *c) {
+    cursor_task(c, C_CHOICE_TAIL);
+}
 // 06061B58: task state 3; pops and returns.
-SH2_ENTRY void exp_06061B58(sh2_ctx *c) { cursor_task(c, C_STATE3_TAIL); }
+SH2_ENTRY void exp_06061B58(sh2_ctx *c) {
+    cursor_task(c, C_STATE3_TAIL);
+}
 // 06061B94: T = 1 when the other pad's choice state is 0.
-SH2_ENTRY void exp_06061B94(sh2_ctx *c) { cursor_task(c, C_NORMALISE); }
+SH2_ENTRY void exp_06061B94(sh2_ctx *c) {
+    cursor_task(c, C_NORMALISE);
+}
 // 06061C5E: T = 1 when the position's character is unavailable, R4 = the step.
-SH2_ENTRY void exp_06061C5E(sh2_ctx *c) { cursor_task(c, C_STEP); }
-SH2_ENTRY void exp_06061CA6(sh2_ctx *c) { panel_task(c, P_START); }
+SH2_ENTRY void exp_06061C5E(sh2_ctx *c) {
+    cursor_task(c, C_STEP);
+}
+SH2_ENTRY void exp_06061CA6(sh2_ctx *c) {
+    panel_task(c, P_START);
+}
 // 06061CC6: after the set-up test, R0 = the task state.
-SH2_ENTRY void exp_06061CC6(sh2_ctx *c) { panel_task(c, P_AFTER_TEST); }
+SH2_ENTRY void exp_06061CC6(sh2_ctx *c) {
+    panel_task(c, P_AFTER_TEST);
+}
 // 06061EA6: R4 = R14 = the record; draws text record B and the portrait, pops and returns.
-SH2_ENTRY void exp_06061EA6(sh2_ctx *c) { panel_task(c, P_TAIL); }
+SH2_ENTRY void exp_06061EA6(sh2_ctx *c) {
+    panel_task(c, P_TAIL);
+}

@@ -80,5 +80,9 @@ leave:
 
 // 06060000: the story module's entry stub (pushes R14, R14 = 0, continues at 06060004), shared.
 SH2_SAME(0x06060000, game_06060000)
-SH2_ENTRY void exp_06060004(sh2_ctx *c) { exp_main(c); }
-SH2_ENTRY void exp_06060040(sh2_ctx *c) { exp_screen(c); }
+SH2_ENTRY void exp_06060004(sh2_ctx *c) {
+    exp_main(c);
+}
+SH2_ENTRY void exp_06060040(sh2_ctx *c) {
+    exp_screen(c);
+}

@@ -32,8 +32,10 @@ void rect(sh2_ctx *c, uint32_t at, uint32_t x0, uint32_t y0, uint32_t x1, uint32
 void panels_task(sh2_ctx *c) {
     push_saves(c, xp::SAVES_06060918);
     c->r[15] -= 8;
-    if (rd16(c->r[4] + 2) == 0) wr16(c->r[4] + 2, 1);
-    else if (rd16(c->r[4] + 2) != 1) goto out;
+    if (rd16(c->r[4] + 2) == 0)
+        wr16(c->r[4] + 2, 1);
+    else if (rd16(c->r[4] + 2) != 1)
+        goto out;
     rect(c, c->r[15], 12, 6, 308, 78);
     c->r[5] = 0;
     c->r[6] = 2;
@@ -94,8 +96,10 @@ after_save:
         wr16(c->r[14] + 20, 256);
         wr16(c->r[14] + 22, 0);
         wr32(c->r[14] + 24, rd32(c->r[14] + 12));
-        if (name) wr32(c->r[14] + 28, rd32(xp::NAMES + 4 * rds8(k0::STORY_PARTY + rds16(xp::SLOT))));
-        else wr32(c->r[14] + 28, rd32(xp::SLOT_LABELS + 4 * (rds16(xp::SLOT) - 1)));
+        if (name)
+            wr32(c->r[14] + 28, rd32(xp::NAMES + 4 * rds8(k0::STORY_PARTY + rds16(xp::SLOT))));
+        else
+            wr32(c->r[14] + 28, rd32(xp::SLOT_LABELS + 4 * (rds16(xp::SLOT) - 1)));
         wr16(c->r[14] + 32, 1);
         wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
     } else if (rd16(c->r[14] + 2) != 1) {
@@ -277,8 +281,10 @@ void confirm_task(sh2_ctx *c) {
     if (rds16(xp::PAGE_PHASE) != 2) goto out;
     {
         uint32_t x = rds16(c->r[14] + 8), y = rds16(c->r[14] + 10);
-        if (rd16(xp::CHOICE) == 0) rect(c, c->r[15], x + 138, y, x + 174, y + 16);
-        else rect(c, c->r[15], x + 182, y, x + 218, y + 16);
+        if (rd16(xp::CHOICE) == 0)
+            rect(c, c->r[15], x + 138, y, x + 174, y + 16);
+        else
+            rect(c, c->r[15], x + 182, y, x + 218, y + 16);
     }
     c->r[5] = 64;
     c->r[6] = 19;
@@ -302,7 +308,9 @@ out:
 constexpr uint32_t ROW_LOCALS = 20;
 constexpr uint32_t L_VALUE = 0, L_RECT = 4, L_PAD = 12;
 
-uint32_t row_sum(uint32_t rec) { return rd8(rd32(rec + 16)) + rd8(rd32(rec + 20)) + rd8(rd32(rec + 24)); }
+uint32_t row_sum(uint32_t rec) {
+    return rd8(rd32(rec + 16)) + rd8(rd32(rec + 20)) + rd8(rd32(rec + 24));
+}
 
 void row_task(sh2_ctx *c) {
     push_saves(c, xp::SAVES_06060FD6);
@@ -397,29 +405,73 @@ gauge:
 
 }  // namespace
 
-SH2_ENTRY void exp_06060918(sh2_ctx *c) { panels_task(c); }
-SH2_ENTRY void exp_060609A8(sh2_ctx *c) { portrait_task(c, false); }
+SH2_ENTRY void exp_06060918(sh2_ctx *c) {
+    panels_task(c);
+}
+SH2_ENTRY void exp_060609A8(sh2_ctx *c) {
+    portrait_task(c, false);
+}
 // 060609EE: R0 = the new phase, R13 = the record, the frame pushed.
-SH2_ENTRY void exp_060609EE(sh2_ctx *c) { portrait_task(c, true); }
-SH2_ENTRY void exp_06060A06(sh2_ctx *c) { label_task(c, false, AT_START); }
-SH2_ENTRY void exp_06060A56(sh2_ctx *c) { label_task(c, true, AT_START); }
-SH2_ENTRY void exp_06060A58(sh2_ctx *c) { label_task(c, true, AT_AFTER_SAVE); }
-SH2_ENTRY void exp_06060A78(sh2_ctx *c) { label_task(c, true, AT_AFTER_POS); }
-SH2_ENTRY void exp_06060AD0(sh2_ctx *c) { number_task(c, LEVEL, N_START); }
-SH2_ENTRY void exp_06060B1C(sh2_ctx *c) { number_task(c, LEVEL, N_NUMBER_Y); }
-SH2_ENTRY void exp_06060B70(sh2_ctx *c) { number_task(c, EXPERIENCE, N_START); }
+SH2_ENTRY void exp_060609EE(sh2_ctx *c) {
+    portrait_task(c, true);
+}
+SH2_ENTRY void exp_06060A06(sh2_ctx *c) {
+    label_task(c, false, AT_START);
+}
+SH2_ENTRY void exp_06060A56(sh2_ctx *c) {
+    label_task(c, true, AT_START);
+}
+SH2_ENTRY void exp_06060A58(sh2_ctx *c) {
+    label_task(c, true, AT_AFTER_SAVE);
+}
+SH2_ENTRY void exp_06060A78(sh2_ctx *c) {
+    label_task(c, true, AT_AFTER_POS);
+}
+SH2_ENTRY void exp_06060AD0(sh2_ctx *c) {
+    number_task(c, LEVEL, N_START);
+}
+SH2_ENTRY void exp_06060B1C(sh2_ctx *c) {
+    number_task(c, LEVEL, N_NUMBER_Y);
+}
+SH2_ENTRY void exp_06060B70(sh2_ctx *c) {
+    number_task(c, EXPERIENCE, N_START);
+}
 // 06060B7A: R0 = the phase, R14 = the record.
-SH2_ENTRY void exp_06060B7A(sh2_ctx *c) { number_task(c, EXPERIENCE, N_PHASE_TEST); }
-SH2_ENTRY void exp_06060C28(sh2_ctx *c) { number_task(c, VALUE6, N_START); }
-SH2_ENTRY void exp_06060CC8(sh2_ctx *c) { number_task(c, VALUE10, N_START); }
-SH2_ENTRY void exp_06060CFE(sh2_ctx *c) { number_task(c, VALUE10, N_LABEL_CODES); }
-SH2_ENTRY void exp_06060D80(sh2_ctx *c) { points_count(c, false); }
-SH2_ENTRY void exp_06060DA8(sh2_ctx *c) { points_count(c, true); }
-SH2_ENTRY void exp_06060DC6(sh2_ctx *c) { points_task(c, P_START); }
-SH2_ENTRY void exp_06060DFE(sh2_ctx *c) { points_task(c, P_LABEL_CODES); }
+SH2_ENTRY void exp_06060B7A(sh2_ctx *c) {
+    number_task(c, EXPERIENCE, N_PHASE_TEST);
+}
+SH2_ENTRY void exp_06060C28(sh2_ctx *c) {
+    number_task(c, VALUE6, N_START);
+}
+SH2_ENTRY void exp_06060CC8(sh2_ctx *c) {
+    number_task(c, VALUE10, N_START);
+}
+SH2_ENTRY void exp_06060CFE(sh2_ctx *c) {
+    number_task(c, VALUE10, N_LABEL_CODES);
+}
+SH2_ENTRY void exp_06060D80(sh2_ctx *c) {
+    points_count(c, false);
+}
+SH2_ENTRY void exp_06060DA8(sh2_ctx *c) {
+    points_count(c, true);
+}
+SH2_ENTRY void exp_06060DC6(sh2_ctx *c) {
+    points_task(c, P_START);
+}
+SH2_ENTRY void exp_06060DFE(sh2_ctx *c) {
+    points_task(c, P_LABEL_CODES);
+}
 // 06060E5C: R0 = the count.
-SH2_ENTRY void exp_06060E5C(sh2_ctx *c) { points_task(c, P_DIGITS); }
+SH2_ENTRY void exp_06060E5C(sh2_ctx *c) {
+    points_task(c, P_DIGITS);
+}
 // 06060EA2: R4 = the record, R13 = the text draw.
-SH2_ENTRY void exp_06060EA2(sh2_ctx *c) { points_task(c, P_LAST_DRAW); }
-SH2_ENTRY void exp_06060EAE(sh2_ctx *c) { confirm_task(c); }
-SH2_ENTRY void exp_06060FD6(sh2_ctx *c) { row_task(c); }
+SH2_ENTRY void exp_06060EA2(sh2_ctx *c) {
+    points_task(c, P_LAST_DRAW);
+}
+SH2_ENTRY void exp_06060EAE(sh2_ctx *c) {
+    confirm_task(c);
+}
+SH2_ENTRY void exp_06060FD6(sh2_ctx *c) {
+    row_task(c);
+}

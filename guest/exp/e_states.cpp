@@ -10,16 +10,16 @@ namespace {
 
 // The page's task allocations: R0 = records for `bytes`, then a run in the whole table; the record
 // goes to `var`. R12 keeps the slot's character number across them.
-#define NEW_TASK(c, bytes, handler, var, ret1, ret2) \
-    do {                                             \
-        (c)->r[4] = (bytes);                         \
-        GCALL((c), k0::F_060094F4, (ret1));          \
-        (c)->r[4] = 0;                               \
-        (c)->r[5] = 640;                             \
-        (c)->r[6] = (c)->r[0];                       \
-        (c)->r[7] = (handler);                       \
-        GCALL((c), k0::F_06009478, (ret2));          \
-        wr32((var), (c)->r[0]);                      \
+#define NEW_TASK(c, bytes, handler, var, ret1, ret2)                                                         \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (ret2));                                                                  \
+        wr32((var), (c)->r[0]);                                                                              \
     } while (0)
 
 void text_task_at(uint32_t var, uint32_t x, uint32_t y, uint32_t glyphs) {
@@ -30,12 +30,12 @@ void text_task_at(uint32_t var, uint32_t x, uint32_t y, uint32_t glyphs) {
 }
 
 // Copies the page pad's raw pad record into the state machine's copy.
-#define PAD_COPY(c, ret)                              \
-    do {                                              \
-        (c)->r[4] = rds8(xp::SLOT + 1) - 1;           \
-        push((c), xp::PAD);                           \
-        GCALL((c), k0::F_06007EAC, (ret));            \
-        (c)->r[15] += 4;                              \
+#define PAD_COPY(c, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->r[4] = rds8(xp::SLOT + 1) - 1;                                                                  \
+        push((c), xp::PAD);                                                                                  \
+        GCALL((c), k0::F_06007EAC, (ret));                                                                   \
+        (c)->r[15] += 4;                                                                                     \
     } while (0)
 
 enum { AT_START, AT_MENU_END };
@@ -194,8 +194,10 @@ menu_end:
         c->r[4] = 0;
         GCALL(c, k0::F_060084E4, 0x06060738u);
     }
-    if ((int32_t)rds16(xp::CURSOR) < 0) wr16(xp::CURSOR, 5);
-    else if ((int32_t)rds16(xp::CURSOR) > 5) wr16(xp::CURSOR, 0);
+    if ((int32_t)rds16(xp::CURSOR) < 0)
+        wr16(xp::CURSOR, 5);
+    else if ((int32_t)rds16(xp::CURSOR) > 5)
+        wr16(xp::CURSOR, 0);
     goto leave;
 s6:
     wr16(xp::CHOICE, 0);
@@ -282,7 +284,13 @@ next:
 
 }  // namespace
 
-SH2_ENTRY void exp_0606016C(sh2_ctx *c) { exp_states(c, AT_START); }
+SH2_ENTRY void exp_0606016C(sh2_ctx *c) {
+    exp_states(c, AT_START);
+}
 // 060606F4: the menu state after the join test, T = 1 when no pad joined; it pops the frame.
-SH2_ENTRY void exp_060606F4(sh2_ctx *c) { exp_states(c, AT_MENU_END); }
-SH2_ENTRY void exp_060608BC(sh2_ctx *c) { join_test(c); }
+SH2_ENTRY void exp_060606F4(sh2_ctx *c) {
+    exp_states(c, AT_MENU_END);
+}
+SH2_ENTRY void exp_060608BC(sh2_ctx *c) {
+    join_test(c);
+}

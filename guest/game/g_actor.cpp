@@ -8,7 +8,9 @@
 namespace {
 
 // The record index just past the run at task record p.
-uint32_t past_run(uint32_t p) { return (p - k0::TASKS) / k0::TASK_SIZE + rd16(p); }
+uint32_t past_run(uint32_t p) {
+    return (p - k0::TASKS) / k0::TASK_SIZE + rd16(p);
+}
 
 constexpr uint32_t ACTOR_FIRST = 32, ACTOR_END = 176;
 // The point counters (-1: not set), and the bytes the spawn clears, in the order written.
@@ -17,27 +19,27 @@ const uint16_t CLEARED[] = {116, 286, 285, 275, 280, 279, 260, 187};
 
 // One part of actor R14 from request R13: type byte at request +type_at, colour at +colour_at, the
 // record's address into actor +link. R12 = the record index where the search starts.
-#define SPAWN_PART(c, type_at, colour_at, link, ret1, ret2, ret3)                \
-    do {                                                                         \
-        if (rd8((c)->r[13] + (type_at)) == 0) break;                             \
-        (c)->r[4] = 200;                                                         \
-        GCALL((c), k0::F_060094F4, (ret1));                                      \
-        (c)->r[6] = (c)->r[0];                                                   \
-        (c)->r[4] = (c)->r[12];                                                  \
-        (c)->r[5] = ACTOR_END;                                                   \
-        (c)->r[7] = game::F_0607EA7E;                                            \
-        GCALL((c), k0::F_06009478, (ret2));                                      \
-        if ((c)->r[0] == 0) break;                                               \
-        (c)->r[12] = past_run((c)->r[0]);                                        \
-        wr32((c)->r[14] + (link), (c)->r[0]);                                    \
-        wr32((c)->r[0] + 8, (c)->r[14]);                                         \
-        wr8((c)->r[0] + 186, rd8((c)->r[13] + (type_at)));                       \
-        wr16((c)->r[0] + 160, rd16((c)->r[13] + (colour_at)));                   \
-        wr16((c)->r[0] + 162, rd16((c)->r[13] + (colour_at)));                   \
-        wr32((c)->r[0] + 120, 0);                                                \
-        if (rd8((c)->r[13] + 1) & 0x80u) break;                                  \
-        (c)->r[4] = (c)->r[0];                                                   \
-        GCALL((c), game::F_06061B58, (ret3));                                    \
+#define SPAWN_PART(c, type_at, colour_at, link, ret1, ret2, ret3)                                            \
+    do {                                                                                                     \
+        if (rd8((c)->r[13] + (type_at)) == 0) break;                                                         \
+        (c)->r[4] = 200;                                                                                     \
+        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = (c)->r[12];                                                                              \
+        (c)->r[5] = ACTOR_END;                                                                               \
+        (c)->r[7] = game::F_0607EA7E;                                                                        \
+        GCALL((c), k0::F_06009478, (ret2));                                                                  \
+        if ((c)->r[0] == 0) break;                                                                           \
+        (c)->r[12] = past_run((c)->r[0]);                                                                    \
+        wr32((c)->r[14] + (link), (c)->r[0]);                                                                \
+        wr32((c)->r[0] + 8, (c)->r[14]);                                                                     \
+        wr8((c)->r[0] + 186, rd8((c)->r[13] + (type_at)));                                                   \
+        wr16((c)->r[0] + 160, rd16((c)->r[13] + (colour_at)));                                               \
+        wr16((c)->r[0] + 162, rd16((c)->r[13] + (colour_at)));                                               \
+        wr32((c)->r[0] + 120, 0);                                                                            \
+        if (rd8((c)->r[13] + 1) & 0x80u) break;                                                              \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), game::F_06061B58, (ret3));                                                                \
     } while (0)
 
 }  // namespace

@@ -69,7 +69,8 @@ SH2_ENTRY void game_06091A54(sh2_ctx *c) {
     }
     // Rightward: n = column + W - right end.
     c->r[12] = (uint32_t)(int32_t)rds16(c->r[14] + 4);
-    c->r[11] = (uint32_t)((((int32_t)rd32(c->r[14] + 12) >> 16) >> 4) + (sh2_wide_x != 0 ? 28 : 20)) - c->r[12];
+    c->r[11] =
+        (uint32_t)((((int32_t)rd32(c->r[14] + 12) >> 16) >> 4) + (sh2_wide_x != 0 ? 28 : 20)) - c->r[12];
     if ((int32_t)c->r[11] > 0) {
         c->r[10] = 0;
         do {
@@ -113,7 +114,9 @@ SH2_ENTRY void game_06091A54(sh2_ctx *c) {
 }
 
 namespace {
-int32_t pv(uint32_t o) { return rds16(game::PROJ + o); }  // the projection halfword at +o
+int32_t pv(uint32_t o) {
+    return rds16(game::PROJ + o);
+}  // the projection halfword at +o
 }  // namespace
 
 // 06091774: the job. The register pass (the zoom step and scrolls of one layer's registers), the upper
@@ -219,8 +222,8 @@ SH2_ENTRY void game_06091774(sh2_ctx *c) {
     c->r[4] = (uint32_t)pv(4);
     c->r[5] = c->r[10] - (uint32_t)pv(6);
     GCALL(c, game::F_06091BE8, 0x060918C2u);
-    c->r[1] = (c->r[0] + 112u) * 12u;         // the offset of line h + 112
-    c->r[2] = c->r[8] - game::BG_LINE_TABLE;  // the first line step 2 did not write
+    c->r[1] = (c->r[0] + 112u) * 12u;                               // the offset of line h + 112
+    c->r[2] = c->r[8] - game::BG_LINE_TABLE;                        // the first line step 2 did not write
     c->r[14] = c->r[2] < c->r[1] ? c->r[2] / 12u : c->r[0] + 112u;  // l
     for (; (int32_t)c->r[14] < 224; ++c->r[14]) {
         c->r[4] = (uint32_t)pv(4);

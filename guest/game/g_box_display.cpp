@@ -25,7 +25,9 @@ const rect WIRE[4] = {
 };
 constexpr uint32_t POINTS = 16;  // the corner array on the stack
 
-uint32_t cam_depth() { return rds16(game::CAMERA + 396); }
+uint32_t cam_depth() {
+    return rds16(game::CAMERA + 396);
+}
 // A box field: centre (+6, +8, +10) and half size (+12, +14, +16), whole pixels.
 uint32_t box_coord(uint32_t e, int axis, int8_t sign) {
     const uint32_t centre = rd16(e + 6 + 2 * axis), half = rd16(e + 12 + 2 * axis);
@@ -72,6 +74,10 @@ void boxes(sh2_ctx *c, const rect *rects, uint32_t n_rects, uint32_t ret) {
 }  // namespace
 
 // 0606860C: the boxes of list R4 (count: the low byte of R5) as flat rectangles in colour R6.
-SH2_ENTRY void game_0606860C(sh2_ctx *c) { boxes(c, FLAT, 1, 0x06068650u); }
+SH2_ENTRY void game_0606860C(sh2_ctx *c) {
+    boxes(c, FLAT, 1, 0x06068650u);
+}
 // 06068834: the same boxes as wire boxes.
-SH2_ENTRY void game_06068834(sh2_ctx *c) { boxes(c, WIRE, 4, 0x06068878u); }
+SH2_ENTRY void game_06068834(sh2_ctx *c) {
+    boxes(c, WIRE, 4, 0x06068878u);
+}

@@ -53,7 +53,8 @@ SH2_ENTRY void game_06062CBC(sh2_ctx *c) {
         GCALL(c, game::F_06063504, 0x06062CE6u);
         wr8(c->r[14] + 86, (c->r[0] & 1u) ? 13 : 14);
     }
-    wr32(c->r[14] + 132, rd16(c->r[14] + 180) == (rd8(k0::STORY_FRAMES + 3) & 1u) ? 0xFFC00000u : 0x012B0000u);
+    wr32(c->r[14] + 132,
+         rd16(c->r[14] + 180) == (rd8(k0::STORY_FRAMES + 3) & 1u) ? 0xFFC00000u : 0x012B0000u);
     if ((int32_t)rds16(c->r[14] + 164) < 512 && (rd32(k0::STORY_FRAMES) & 3u) == 0)
         wr16(c->r[14] + 164, rd16(c->r[14] + 164) + 1);
     pop_saves(c, game::SAVES_06062CBC);

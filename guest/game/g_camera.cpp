@@ -12,11 +12,18 @@ namespace {
 constexpr uint32_t COUNT = 0, XS = 4, ZS = 132, CAM_X = 388, CAM_Y = 392, CAM_Z = 396, LIMIT_L = 400,
                    LIMIT_R = 404, EDGE_L = 408, EDGE_R = 412, ZOOM_MIN = 416, ZOOM_MAX = 418;
 // Stack words of the framing.
-constexpr uint32_t T_X = 0, T_Y = 4, T_Z = 8, ZOOM_X = 12, S_X = 16, S_Y = 20, S_Z = 24, HALF = 28, LOCALS = 32;
+constexpr uint32_t T_X = 0, T_Y = 4, T_Z = 8, ZOOM_X = 12, S_X = 16, S_Y = 20, S_Z = 24, HALF = 28,
+                   LOCALS = 32;
 
-int32_t clamp(int32_t v, int32_t lim) { return v > lim ? lim : v < -lim ? -lim : v; }
-uint32_t local(sh2_ctx *c, uint32_t off) { return rd32(c->r[15] + off); }
-void set_local(sh2_ctx *c, uint32_t off, uint32_t v) { wr32(c->r[15] + off, v); }
+int32_t clamp(int32_t v, int32_t lim) {
+    return v > lim ? lim : v < -lim ? -lim : v;
+}
+uint32_t local(sh2_ctx *c, uint32_t off) {
+    return rd32(c->r[15] + off);
+}
+void set_local(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[15] + off, v);
+}
 
 // Snaps a value within [0, 1.0) of its target onto it, else moves it by the step.
 void approach(uint32_t field, uint32_t target, uint32_t step) {
@@ -25,27 +32,27 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
 }
 
 // R0 = R1 / R0 on the kernel's divider routine, in the middle of a body.
-#define DIVIDE(c, num, den, ret)                 \
-    do {                                         \
-        (c)->r[1] = (num);                       \
-        (c)->r[0] = (den);                       \
-        GCALL((c), k0::F_0601B6A0, (ret));       \
+#define DIVIDE(c, num, den, ret)                                                                             \
+    do {                                                                                                     \
+        (c)->r[1] = (num);                                                                                   \
+        (c)->r[0] = (den);                                                                                   \
+        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
     } while (0)
-#define ABSOLUTE(c, v, ret)                      \
-    do {                                         \
-        (c)->r[4] = (v);                         \
-        GCALL((c), k0::F_0601BBBC, (ret));       \
+#define ABSOLUTE(c, v, ret)                                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = (v);                                                                                     \
+        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
     } while (0)
 // The half width of the view at the camera's depth: the scale of 1.0 there, its inverse, times 160.
-#define HALF_WIDTH(c, r1, r2, r3, r4)                                            \
-    do {                                                                         \
-        DIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                    \
-        (c)->r[4] = 0x100;                                                       \
-        (c)->r[5] = (c)->r[0];                                                   \
-        GCALL((c), game::F_06091BE8, (r2));                                      \
-        DIVIDE((c), 0x10000, (c)->r[0], (r3));                                   \
-        DIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                               \
-        set_local((c), HALF, (c)->r[0] << 16);                                   \
+#define HALF_WIDTH(c, r1, r2, r3, r4)                                                                        \
+    do {                                                                                                     \
+        DIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                                                \
+        (c)->r[4] = 0x100;                                                                                   \
+        (c)->r[5] = (c)->r[0];                                                                               \
+        GCALL((c), game::F_06091BE8, (r2));                                                                  \
+        DIVIDE((c), 0x10000, (c)->r[0], (r3));                                                               \
+        DIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                                                           \
+        set_local((c), HALF, (c)->r[0] << 16);                                                               \
     } while (0)
 
 }  // namespace
@@ -84,7 +91,8 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
     ABSOLUTE(c, c->r[10] - c->r[9], 0x06068FAAu);
     {
         int32_t zoom_z = (int32_t)((c->r[0] - 0x00400000u) << 1);
-        int32_t lo = (int32_t)(rds16(c->r[13] + ZOOM_MIN) << 16), hi = (int32_t)(rds16(c->r[13] + ZOOM_MAX) << 16);
+        int32_t lo = (int32_t)(rds16(c->r[13] + ZOOM_MIN) << 16),
+                hi = (int32_t)(rds16(c->r[13] + ZOOM_MAX) << 16);
         int32_t zoom_x = (int32_t)local(c, ZOOM_X);
         if (zoom_x < lo) zoom_x = lo;
         if (zoom_x > hi) zoom_x = hi;

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr uint32_t HANDLES = 176, ADDRESSES = 208;  // streaming record: s32 handles, s32 addresses
-constexpr uint32_t FLAG_SECOND_KIND = 0x00030001u;   // group 1 holds kind 7 instead of kind 2
+constexpr uint32_t HANDLES = 176, ADDRESSES = 208;     // streaming record: s32 handles, s32 addresses
+constexpr uint32_t FLAG_SECOND_KIND = 0x00030001u;     // group 1 holds kind 7 instead of kind 2
 constexpr uint32_t FLAG_SECOND_PALETTE = 0x00030002u;  // kind 7's palette is the next 16 colours
-constexpr uint32_t ONE_VARIANT = 6;                  // resource 6 has one variant
+constexpr uint32_t ONE_VARIANT = 6;                    // resource 6 has one variant
 
 // The palette and colour-number steps of each group, in order; a group ends at END.
 enum step_op : uint8_t { END, PAL, PAL_590, NUM, NUM_7 };
@@ -21,20 +21,28 @@ struct step {
     uint16_t a, b, c, d;  // PAL: directory entry, first colour; NUM: kind and its three colour numbers
 };
 const step STEPS[] = {
-    {PAL, 2, 0x560, 0, 0},  {PAL, 3, 0x570, 0, 0},  {NUM, 1, 0x160, 0x170, 0},     {END, 0, 0, 0, 0},
-    {PAL_590, 0, 0, 0, 0},  {NUM_7, 7, 0x180, 0x190, 0}, {PAL, 6, 0x580, 0, 0},    {NUM, 2, 0x180, 0x190, 0},
-    {END, 0, 0, 0, 0},      {PAL, 4, 0x5A0, 0, 0},  {PAL, 5, 0x5B0, 0, 0},         {NUM, 3, 0x1A0, 0x1B0, 0},
-    {PAL, 34, 0x5C0, 0, 0}, {NUM, 6, 0x1C0, 0, 0},  {END, 0, 0, 0, 0},             {PAL, 9, 0x5D0, 0, 0},
-    {PAL, 10, 0x5E0, 0, 0}, {NUM, 4, 0x1D0, 0x1E0, 0}, {END, 0, 0, 0, 0},          {PAL, 11, 0x5F0, 0, 0},
-    {PAL, 12, 0x600, 0, 0}, {PAL, 13, 0x610, 0, 0}, {NUM, 5, 0x1F0, 0x200, 0x210}, {END, 0, 0, 0, 0},
+    {PAL, 2, 0x560, 0, 0},  {PAL, 3, 0x570, 0, 0},         {NUM, 1, 0x160, 0x170, 0},
+    {END, 0, 0, 0, 0},      {PAL_590, 0, 0, 0, 0},         {NUM_7, 7, 0x180, 0x190, 0},
+    {PAL, 6, 0x580, 0, 0},  {NUM, 2, 0x180, 0x190, 0},     {END, 0, 0, 0, 0},
+    {PAL, 4, 0x5A0, 0, 0},  {PAL, 5, 0x5B0, 0, 0},         {NUM, 3, 0x1A0, 0x1B0, 0},
+    {PAL, 34, 0x5C0, 0, 0}, {NUM, 6, 0x1C0, 0, 0},         {END, 0, 0, 0, 0},
+    {PAL, 9, 0x5D0, 0, 0},  {PAL, 10, 0x5E0, 0, 0},        {NUM, 4, 0x1D0, 0x1E0, 0},
+    {END, 0, 0, 0, 0},      {PAL, 11, 0x5F0, 0, 0},        {PAL, 12, 0x600, 0, 0},
+    {PAL, 13, 0x610, 0, 0}, {NUM, 5, 0x1F0, 0x200, 0x210}, {END, 0, 0, 0, 0},
 };
 const uint8_t GROUP_STEPS[5] = {0, 4, 9, 15, 19};
 // The resources of each group's files (group 1's first is 2, or 7 with the flag), and their count.
 const uint8_t GROUP_FILES[5][2] = {{1, 0}, {2, 0}, {3, ONE_VARIANT}, {4, 0}, {5, 0}};
-uint32_t file_count(uint32_t g) { return g == 2 ? 2 : 1; }
+uint32_t file_count(uint32_t g) {
+    return g == 2 ? 2 : 1;
+}
 
-uint32_t palette_of(uint32_t entry) { return rd32(game::RES_DIR + 16 * entry + 12); }
-uint32_t group_bits(uint32_t sel, uint32_t g) { return (sel >> (4 * g)) & 0xFu; }
+uint32_t palette_of(uint32_t entry) {
+    return rd32(game::RES_DIR + 16 * entry + 12);
+}
+uint32_t group_bits(uint32_t sel, uint32_t g) {
+    return (sel >> (4 * g)) & 0xFu;
+}
 
 enum which_routine { LOAD, STREAM, REGISTER };
 // Per routine: the selection's register, and the base of the return points of its calls.
@@ -86,8 +94,11 @@ void chars(sh2_ctx *c, int which) {
                     c->r[6] = c->r[0] != 0 ? 7 : 2;
                 }
                 if (which == STREAM) {
-                    if (c->r[6] == ONE_VARIANT) c->r[4] = rd32(game::KIND_NAMES + 4 * ONE_VARIANT);
-                    else c->r[4] = rd32(game::VARIANT_NAMES + 4 * (2 * c->r[6] + (group_bits(c->r[12], c->r[8]) & 1u)));
+                    if (c->r[6] == ONE_VARIANT)
+                        c->r[4] = rd32(game::KIND_NAMES + 4 * ONE_VARIANT);
+                    else
+                        c->r[4] = rd32(game::VARIANT_NAMES +
+                                       4 * (2 * c->r[6] + (group_bits(c->r[12], c->r[8]) & 1u)));
                     GCALL(c, k0::F_0600920C, rt.ret + 0x20u);
                     wr32(c->r[14] + HANDLES + 4 * c->r[13], c->r[0]);
                     c->r[4] = c->r[0];
@@ -227,33 +238,83 @@ void register_chain(sh2_ctx *c, int from) {
 
 // 06062D58: the immediate loader: R4 = the load address, R5 = the selection word; R0 = the address
 // after the last file loaded.
-SH2_ENTRY void game_06062D58(sh2_ctx *c) { loader_chain(c, 0); }
-SH2_ENTRY void game_06062D5C(sh2_ctx *c) { loader_chain(c, 1); }
-SH2_ENTRY void game_06062D60(sh2_ctx *c) { loader_chain(c, 2); }
-SH2_ENTRY void game_06062D62(sh2_ctx *c) { loader_chain(c, 3); }
-SH2_ENTRY void game_06062D64(sh2_ctx *c) { loader_chain(c, 4); }
-SH2_ENTRY void game_06062D66(sh2_ctx *c) { loader_chain(c, 5); }
-SH2_ENTRY void game_06062D68(sh2_ctx *c) { loader_chain(c, 6); }
-SH2_ENTRY void game_06062D70(sh2_ctx *c) { loader_chain(c, 7); }
+SH2_ENTRY void game_06062D58(sh2_ctx *c) {
+    loader_chain(c, 0);
+}
+SH2_ENTRY void game_06062D5C(sh2_ctx *c) {
+    loader_chain(c, 1);
+}
+SH2_ENTRY void game_06062D60(sh2_ctx *c) {
+    loader_chain(c, 2);
+}
+SH2_ENTRY void game_06062D62(sh2_ctx *c) {
+    loader_chain(c, 3);
+}
+SH2_ENTRY void game_06062D64(sh2_ctx *c) {
+    loader_chain(c, 4);
+}
+SH2_ENTRY void game_06062D66(sh2_ctx *c) {
+    loader_chain(c, 5);
+}
+SH2_ENTRY void game_06062D68(sh2_ctx *c) {
+    loader_chain(c, 6);
+}
+SH2_ENTRY void game_06062D70(sh2_ctx *c) {
+    loader_chain(c, 7);
+}
 
 // 06062F68: the streaming start: R4 = the streaming record, R5 = the load address, R6 = the selection
 // word; opens each file and starts its whole read behind the previous one. R0 = the files started.
-SH2_ENTRY void game_06062F68(sh2_ctx *c) { stream_chain(c, 0); }
-SH2_ENTRY void game_06062F70(sh2_ctx *c) { stream_chain(c, 1); }
-SH2_ENTRY void game_06062F74(sh2_ctx *c) { stream_chain(c, 2); }
-SH2_ENTRY void game_06062F78(sh2_ctx *c) { stream_chain(c, 3); }
-SH2_ENTRY void game_06062F7C(sh2_ctx *c) { stream_chain(c, 4); }
-SH2_ENTRY void game_06062F7E(sh2_ctx *c) { stream_chain(c, 5); }
-SH2_ENTRY void game_06062F80(sh2_ctx *c) { stream_chain(c, 6); }
-SH2_ENTRY void game_06062F82(sh2_ctx *c) { stream_chain(c, 7); }
+SH2_ENTRY void game_06062F68(sh2_ctx *c) {
+    stream_chain(c, 0);
+}
+SH2_ENTRY void game_06062F70(sh2_ctx *c) {
+    stream_chain(c, 1);
+}
+SH2_ENTRY void game_06062F74(sh2_ctx *c) {
+    stream_chain(c, 2);
+}
+SH2_ENTRY void game_06062F78(sh2_ctx *c) {
+    stream_chain(c, 3);
+}
+SH2_ENTRY void game_06062F7C(sh2_ctx *c) {
+    stream_chain(c, 4);
+}
+SH2_ENTRY void game_06062F7E(sh2_ctx *c) {
+    stream_chain(c, 5);
+}
+SH2_ENTRY void game_06062F80(sh2_ctx *c) {
+    stream_chain(c, 6);
+}
+SH2_ENTRY void game_06062F82(sh2_ctx *c) {
+    stream_chain(c, 7);
+}
 
 // 0606327A: the registration of the streamed files: R4 = the streaming record, R5 = the selection.
-SH2_ENTRY void game_0606327A(sh2_ctx *c) { register_chain(c, 0); }
-SH2_ENTRY void game_0606327C(sh2_ctx *c) { register_chain(c, 1); }
-SH2_ENTRY void game_0606327E(sh2_ctx *c) { register_chain(c, 2); }
-SH2_ENTRY void game_06063280(sh2_ctx *c) { register_chain(c, 3); }
-SH2_ENTRY void game_06063282(sh2_ctx *c) { register_chain(c, 4); }
-SH2_ENTRY void game_06063284(sh2_ctx *c) { register_chain(c, 5); }
-SH2_ENTRY void game_06063290(sh2_ctx *c) { register_chain(c, 6); }
-SH2_ENTRY void game_06063292(sh2_ctx *c) { register_chain(c, 7); }
-SH2_ENTRY void game_06063294(sh2_ctx *c) { register_chain(c, 8); }
+SH2_ENTRY void game_0606327A(sh2_ctx *c) {
+    register_chain(c, 0);
+}
+SH2_ENTRY void game_0606327C(sh2_ctx *c) {
+    register_chain(c, 1);
+}
+SH2_ENTRY void game_0606327E(sh2_ctx *c) {
+    register_chain(c, 2);
+}
+SH2_ENTRY void game_06063280(sh2_ctx *c) {
+    register_chain(c, 3);
+}
+SH2_ENTRY void game_06063282(sh2_ctx *c) {
+    register_chain(c, 4);
+}
+SH2_ENTRY void game_06063284(sh2_ctx *c) {
+    register_chain(c, 5);
+}
+SH2_ENTRY void game_06063290(sh2_ctx *c) {
+    register_chain(c, 6);
+}
+SH2_ENTRY void game_06063292(sh2_ctx *c) {
+    register_chain(c, 7);
+}
+SH2_ENTRY void game_06063294(sh2_ctx *c) {
+    register_chain(c, 8);
+}

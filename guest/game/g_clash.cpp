@@ -6,7 +6,9 @@
 
 namespace {
 
-uint32_t kind_of(uint32_t actor) { return rd32(rd32(actor + 208)); }
+uint32_t kind_of(uint32_t actor) {
+    return rd32(rd32(actor + 208));
+}
 const uint8_t GUARD_ACTIONS[] = {40, 41, 42, 43, 44, 45, 60, 108, 109, 110, 117};
 bool guarding(uint32_t actor) {
     for (uint8_t g : GUARD_ACTIONS)
@@ -24,26 +26,26 @@ void contact_boxes(uint32_t first, uint32_t second) {
 bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
     return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
 }
-#define AXIS(c, centre, halfsz, ret, label)                                          \
-    do {                                                                             \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
-        GCALL((c), k0::F_0601BBBC, (ret));                                           \
-        if (axis_misses((c), (halfsz))) goto label;                                  \
+#define AXIS(c, centre, halfsz, ret, label)                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
+        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
+        if (axis_misses((c), (halfsz))) goto label;                                                          \
     } while (0)
 // May actor `from` still touch actor `to`: bit (to +259) of from +228, by the kernel's shift.
-#define MAY_TOUCH(c, from, to, ret, label)                                           \
-    do {                                                                             \
-        (c)->r[0] = rd32((from) + 228);                                              \
-        (c)->r[1] = rd8((to) + 259);                                                 \
-        GCALL((c), k0::F_0601BA04, (ret));                                           \
-        if (((c)->r[0] & 1u) == 0) goto label;                                       \
+#define MAY_TOUCH(c, from, to, ret, label)                                                                   \
+    do {                                                                                                     \
+        (c)->r[0] = rd32((from) + 228);                                                                      \
+        (c)->r[1] = rd8((to) + 259);                                                                         \
+        GCALL((c), k0::F_0601BA04, (ret));                                                                   \
+        if (((c)->r[0] & 1u) == 0) goto label;                                                               \
     } while (0)
-#define UNTOUCH(c, from, to, ret)                                                    \
-    do {                                                                             \
-        (c)->r[0] = 1;                                                               \
-        (c)->r[1] = rd8((to) + 259);                                                 \
-        GCALL((c), k0::F_0601B944, (ret));                                           \
-        wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                          \
+#define UNTOUCH(c, from, to, ret)                                                                            \
+    do {                                                                                                     \
+        (c)->r[0] = 1;                                                                                       \
+        (c)->r[1] = rd8((to) + 259);                                                                         \
+        GCALL((c), k0::F_0601B944, (ret));                                                                   \
+        wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                                                  \
     } while (0)
 
 void end_frame_and_checks(uint32_t x) {

@@ -18,24 +18,24 @@ void empty_lists() {
 }
 
 // One drawing of the four lists: body, hurt, clash, attack.
-#define DRAW_LISTS(c, fn, r1, r2, r3, r4)                                           \
-    do {                                                                            \
-        (c)->r[4] = game::BODY_BOXES;                                               \
-        (c)->r[5] = rd8(game::BODY_COUNT);                                          \
-        (c)->r[6] = 152;                                                            \
-        GCALL((c), (fn), (r1));                                                     \
-        (c)->r[4] = game::HURT_BOXES;                                               \
-        (c)->r[5] = rd8(game::HURT_COUNT);                                          \
-        (c)->r[6] = 88;                                                             \
-        GCALL((c), (fn), (r2));                                                     \
-        (c)->r[4] = game::CLASH_BOXES;                                              \
-        (c)->r[5] = rd8(game::CLASH_COUNT);                                         \
-        (c)->r[6] = 120;                                                            \
-        GCALL((c), (fn), (r3));                                                     \
-        (c)->r[4] = game::ATTACK_BOXES;                                             \
-        (c)->r[5] = rd8(game::ATTACK_COUNT);                                        \
-        (c)->r[6] = 72;                                                             \
-        GCALL((c), (fn), (r4));                                                     \
+#define DRAW_LISTS(c, fn, r1, r2, r3, r4)                                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = game::BODY_BOXES;                                                                        \
+        (c)->r[5] = rd8(game::BODY_COUNT);                                                                   \
+        (c)->r[6] = 152;                                                                                     \
+        GCALL((c), (fn), (r1));                                                                              \
+        (c)->r[4] = game::HURT_BOXES;                                                                        \
+        (c)->r[5] = rd8(game::HURT_COUNT);                                                                   \
+        (c)->r[6] = 88;                                                                                      \
+        GCALL((c), (fn), (r2));                                                                              \
+        (c)->r[4] = game::CLASH_BOXES;                                                                       \
+        (c)->r[5] = rd8(game::CLASH_COUNT);                                                                  \
+        (c)->r[6] = 120;                                                                                     \
+        GCALL((c), (fn), (r3));                                                                              \
+        (c)->r[4] = game::ATTACK_BOXES;                                                                      \
+        (c)->r[5] = rd8(game::ATTACK_COUNT);                                                                 \
+        (c)->r[6] = 72;                                                                                      \
+        GCALL((c), (fn), (r4));                                                                              \
     } while (0)
 
 }  // namespace
@@ -55,7 +55,8 @@ SH2_ENTRY void game_060661FC(sh2_ctx *c) {
     push_saves(c, game::SAVES_060661FC);
     c->r[14] = c->r[4];
     c->r[15] -= PAD_BUFFERS;
-    if (rd8(game::BOX_DISPLAY) == 1) DRAW_LISTS(c, game::F_0606860C, 0x06066244u, 0x06066254u, 0x06066264u, 0x06066274u);
+    if (rd8(game::BOX_DISPLAY) == 1)
+        DRAW_LISTS(c, game::F_0606860C, 0x06066244u, 0x06066254u, 0x06066264u, 0x06066274u);
     else if (rd8(game::BOX_DISPLAY) == 2)
         DRAW_LISTS(c, game::F_06068834, 0x06066298u, 0x060662A8u, 0x060662B8u, 0x060662C8u);
     if (rd8(k0::STORY_PAUSE) != 0 && rd8(k0::DEBUG_SWITCH) != 0) {

@@ -8,13 +8,15 @@
 namespace {
 
 // The continue_pause_task record.
-constexpr uint32_t BLEND = 12;      // colour-blend block: s16 weight, s16 count, u32 A, u32 B, u32 destination
-constexpr uint32_t OVERLAY = 28;    // kernel object record, kind 0
-constexpr uint32_t SHOWN = 8;       // u32: the overlay is shown
-constexpr uint32_t PLAYER = 88;     // per player 4 bytes: u8 continue state, s16 counter
+constexpr uint32_t BLEND = 12;    // colour-blend block: s16 weight, s16 count, u32 A, u32 B, u32 destination
+constexpr uint32_t OVERLAY = 28;  // kernel object record, kind 0
+constexpr uint32_t SHOWN = 8;     // u32: the overlay is shown
+constexpr uint32_t PLAYER = 88;   // per player 4 bytes: u8 continue state, s16 counter
 constexpr uint32_t WHITE_FROM = 0x0602B47Cu;  // third colour table entries 0x420..0x42F
 
-uint32_t player_rec(uint32_t task, uint32_t i) { return task + PLAYER + 4 * (i - 1); }
+uint32_t player_rec(uint32_t task, uint32_t i) {
+    return task + PLAYER + 4 * (i - 1);
+}
 // Some player's continue menu is open with selection k (k < 0: any selection).
 bool menu_at(uint32_t task, int k) {
     for (uint32_t i = 1; i <= 2; ++i) {
@@ -24,9 +26,13 @@ bool menu_at(uint32_t task, int k) {
     return false;
 }
 // The pulse angle: one period every 32 frames.
-uint32_t pulse_angle() { return (rd16(game::FRAME_COUNT + 2) * 32u) & 0x3FFu; }
+uint32_t pulse_angle() {
+    return (rd16(game::FRAME_COUNT + 2) * 32u) & 0x3FFu;
+}
 // Signed division by 2048, truncated toward zero.
-uint32_t div2048(uint32_t v) { return (uint32_t)((int32_t)v / 2048); }
+uint32_t div2048(uint32_t v) {
+    return (uint32_t)((int32_t)v / 2048);
+}
 void place(uint32_t rec, uint32_t frame, uint32_t x, uint32_t y, uint32_t scale) {
     wr16(rec + 8, frame);
     wr16(rec + 12, x);
@@ -38,11 +44,11 @@ void place(uint32_t rec, uint32_t frame, uint32_t x, uint32_t y, uint32_t scale)
 }  // namespace
 
 // One draw of the overlay record R9 with the fields placed.
-#define DRAW(c, frame, x, y, scale, ret)             \
-    do {                                             \
-        place((c)->r[9], (frame), (x), (y), (scale)); \
-        (c)->r[4] = (c)->r[9];                       \
-        GCALL((c), k0::F_0600FC9C, (ret));           \
+#define DRAW(c, frame, x, y, scale, ret)                                                                     \
+    do {                                                                                                     \
+        place((c)->r[9], (frame), (x), (y), (scale));                                                        \
+        (c)->r[4] = (c)->r[9];                                                                               \
+        GCALL((c), k0::F_0600FC9C, (ret));                                                                   \
     } while (0)
 
 // 060656D4: one frame of the continue and pause task R4. R14 = the task, R13 = the player, R12 = its
@@ -87,7 +93,8 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
             break;
         case 1:
             if (rd8(k0::STORY_PAUSE) & 3u) break;
-            if ((int32_t)rds16(c->r[11] + 242) >= 0 || rd8(c->r[11] + 86) < 96 || rd8(c->r[11] + 86) > 159) break;
+            if ((int32_t)rds16(c->r[11] + 242) >= 0 || rd8(c->r[11] + 86) < 96 || rd8(c->r[11] + 86) > 159)
+                break;
             wr16(c->r[10] + 2, rd16(c->r[10] + 2) - 1);
             if (rd16(c->r[10] + 2) != 0) break;
             if ((int32_t)rds8(k0::CONTINUES_LEFT) <= 0) {
@@ -160,8 +167,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
                 wr8(k0::STORY_PARTY + c->r[13], 0xFFu);
                 wr8(c->r[10], 5);
                 break;
-            default:
-                break;
+            default: break;
             }
             break;
         case 4:
@@ -178,8 +184,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
                 wr8(c->r[10], 0);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         // The pause: a start press while no menu is open, outside event scenes and the first 64 frames
         // of a running display effect.

@@ -19,23 +19,20 @@ struct display_command {
 constexpr uint32_t DE34 = k0::COLOUR_OFFSET_A, DE3A = k0::COLOUR_OFFSET_TARGET, DE40 = k0::COLOUR_OFFSET_BASE;
 // Commands 2..8.
 const display_command COMMANDS[7] = {
-    {0x23, NONE, 60, DE34, DE3A, true, 60, DE34, DE3A},
-    {0x63, BLACK, 50, DE34, DE3A, true, 0, DE40, DE40},
-    {0x63, BLACK, 50, DE34, DE3A, false, 0, 0, 0},
-    {0x63, BASE, 0, DE3A, DE3A, true, 0, DE40, DE40},
-    {0x23, DIM, 0, DE3A, DE3A, true, 0, DE3A, DE3A},
-    {0x63, BASE, 30, DE34, DE3A, true, 0, DE40, DE40},
+    {0x23, NONE, 60, DE34, DE3A, true, 60, DE34, DE3A}, {0x63, BLACK, 50, DE34, DE3A, true, 0, DE40, DE40},
+    {0x63, BLACK, 50, DE34, DE3A, false, 0, 0, 0},      {0x63, BASE, 0, DE3A, DE3A, true, 0, DE40, DE40},
+    {0x23, DIM, 0, DE3A, DE3A, true, 0, DE3A, DE3A},    {0x63, BASE, 30, DE34, DE3A, true, 0, DE40, DE40},
     {0x23, DIM, 30, DE34, DE3A, true, 30, DE34, DE3A},
 };
 
 // The three message probes, stopping at the first non-zero one: R0 non-zero when something is shown.
-#define PROBES(c, r1, r2, r3)                                       \
-    do {                                                            \
-        GCALL((c), game::F_06064C34, (r1));                         \
-        if (((c)->r[0] & 0xFFFFu) != 0) break;                      \
-        GCALL((c), game::F_06064C3E, (r2));                         \
-        if (((c)->r[0] & 0xFFFFu) != 0) break;                      \
-        GCALL((c), game::F_06064C44, (r3));                         \
+#define PROBES(c, r1, r2, r3)                                                                                \
+    do {                                                                                                     \
+        GCALL((c), game::F_06064C34, (r1));                                                                  \
+        if (((c)->r[0] & 0xFFFFu) != 0) break;                                                               \
+        GCALL((c), game::F_06064C3E, (r2));                                                                  \
+        if (((c)->r[0] & 0xFFFFu) != 0) break;                                                               \
+        GCALL((c), game::F_06064C44, (r3));                                                                  \
     } while (0)
 
 const display_command *command_of(uint32_t record) {
@@ -104,8 +101,9 @@ SH2_ENTRY void game_060638D4(sh2_ctx *c) {
             wr16(r + 12, rd16(r + 12) - 1);
             for (uint32_t k = 0; k < 3; ++k)
                 wr32(r + 28 + 4 * k, rd16(r + 12) != 0 ? rd32(r + 28 + 4 * k) + rd32(r + 40 + 4 * k)
-                                                        : rd16(r + 20 + 2 * k) << 16);
-            for (uint32_t k = 0; k < 3; ++k) wr16(k0::ZFX2_SHADOW + 0x114 + 2 * k, rd32(r + 28 + 4 * k) >> 16);
+                                                       : rd16(r + 20 + 2 * k) << 16);
+            for (uint32_t k = 0; k < 3; ++k)
+                wr16(k0::ZFX2_SHADOW + 0x114 + 2 * k, rd32(r + 28 + 4 * k) >> 16);
         }
     }
     pop_saves(c, game::SAVES_060638D4);

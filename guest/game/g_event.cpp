@@ -43,13 +43,27 @@ void event_reset(sh2_ctx *c, int from) {
 
 }  // namespace
 
-SH2_ENTRY void game_060621BC(sh2_ctx *c) { event_reset(c, 0); }
-SH2_ENTRY void game_060621C0(sh2_ctx *c) { event_reset(c, 1); }
-SH2_ENTRY void game_060621C4(sh2_ctx *c) { event_reset(c, 2); }
-SH2_ENTRY void game_060621C8(sh2_ctx *c) { event_reset(c, 3); }
-SH2_ENTRY void game_060621CC(sh2_ctx *c) { event_reset(c, 4); }
-SH2_ENTRY void game_060621D0(sh2_ctx *c) { event_reset(c, 5); }
-SH2_ENTRY void game_060621D2(sh2_ctx *c) { event_reset(c, 6); }
+SH2_ENTRY void game_060621BC(sh2_ctx *c) {
+    event_reset(c, 0);
+}
+SH2_ENTRY void game_060621C0(sh2_ctx *c) {
+    event_reset(c, 1);
+}
+SH2_ENTRY void game_060621C4(sh2_ctx *c) {
+    event_reset(c, 2);
+}
+SH2_ENTRY void game_060621C8(sh2_ctx *c) {
+    event_reset(c, 3);
+}
+SH2_ENTRY void game_060621CC(sh2_ctx *c) {
+    event_reset(c, 4);
+}
+SH2_ENTRY void game_060621D0(sh2_ctx *c) {
+    event_reset(c, 5);
+}
+SH2_ENTRY void game_060621D2(sh2_ctx *c) {
+    event_reset(c, 6);
+}
 
 // 06062238: one frame of the stage event task R4: the event-mode step, the fixed-actor slots in the
 // first frame, then the stage's frame hook. R14 = the record, R13 = the character code.

@@ -7,7 +7,9 @@
 
 namespace {
 
-uint32_t dir(uint32_t k) { return game::RES_DIR + 16 * k; }
+uint32_t dir(uint32_t k) {
+    return game::RES_DIR + 16 * k;
+}
 
 // The numbered resource loads: name table entry `index`, to R4, registered by the kind's slots.
 void load_kind(sh2_ctx *c, uint32_t name, uint32_t kind) {
@@ -97,7 +99,11 @@ SH2_ENTRY void game_06060CFE(sh2_ctx *c) {
 }
 
 // 06060DA8: loads variant R5 (0 or 1) of actor kind R6's resource to R4 and registers it; R0 = the end.
-SH2_ENTRY void game_06060DA8(sh2_ctx *c) { load_kind(c, game::VARIANT_NAMES + 4 * (c->r[5] + 2 * c->r[6]), c->r[6]); }
+SH2_ENTRY void game_06060DA8(sh2_ctx *c) {
+    load_kind(c, game::VARIANT_NAMES + 4 * (c->r[5] + 2 * c->r[6]), c->r[6]);
+}
 
 // 06060DFE: loads actor kind R5's resource to R4 and registers it; R0 = R4 + the bytes read.
-SH2_ENTRY void game_06060DFE(sh2_ctx *c) { load_kind(c, game::KIND_NAMES + 4 * c->r[5], c->r[5]); }
+SH2_ENTRY void game_06060DFE(sh2_ctx *c) {
+    load_kind(c, game::KIND_NAMES + 4 * c->r[5], c->r[5]);
+}

@@ -35,11 +35,17 @@ void flag(sh2_ctx *c, flag_op op) {
 }  // namespace
 
 // 06062428: R0 = the flag word of key R4 AND its bit (non-zero when set).
-SH2_ENTRY void game_06062428(sh2_ctx *c) { flag(c, TEST); }
+SH2_ENTRY void game_06062428(sh2_ctx *c) {
+    flag(c, TEST);
+}
 // 06062452: sets the bit of key R4; R0 = the mask, R2 = the new word.
-SH2_ENTRY void game_06062452(sh2_ctx *c) { flag(c, SET); }
+SH2_ENTRY void game_06062452(sh2_ctx *c) {
+    flag(c, SET);
+}
 // 06062480: clears the bit of key R4; R0 = NOT the mask, R2 = the new word.
-SH2_ENTRY void game_06062480(sh2_ctx *c) { flag(c, CLEAR); }
+SH2_ENTRY void game_06062480(sh2_ctx *c) {
+    flag(c, CLEAR);
+}
 
 // 06063504: R0 = a random value, or (with R4 non-zero) its signed remainder by R4.
 SH2_ENTRY void game_06063504(sh2_ctx *c) {

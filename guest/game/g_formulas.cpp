@@ -7,29 +7,35 @@
 
 namespace {
 
-uint32_t s16(uint32_t v) { return sx16(v); }
+uint32_t s16(uint32_t v) {
+    return sx16(v);
+}
 // x / 256 rounded toward zero.
-uint32_t div256(uint32_t x) { return shar((int32_t)x < 0 ? x + 255 : x, 8); }
-bool second_stats(uint32_t a) { return rd32(rd32(a + 208)) == 85; }
+uint32_t div256(uint32_t x) {
+    return shar((int32_t)x < 0 ? x + 255 : x, 8);
+}
+bool second_stats(uint32_t a) {
+    return rd32(rd32(a + 208)) == 85;
+}
 
 enum formula { DAMAGE, EXPERIENCE, STUN, KNOCK_BACK };
 
 // R14 = the attacker, R13 = the target, R12 = the roll factor, R11 = the first roll.
-#define DIVIDE(c, num, den, ret)                 \
-    do {                                         \
-        (c)->r[1] = (num);                       \
-        (c)->r[0] = (den);                       \
-        GCALL((c), k0::F_0601B6A0, (ret));       \
+#define DIVIDE(c, num, den, ret)                                                                             \
+    do {                                                                                                     \
+        (c)->r[1] = (num);                                                                                   \
+        (c)->r[0] = (den);                                                                                   \
+        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
     } while (0)
 // One roll: |random % bound|.
-#define ROLL(c, bound, r1, r2, r3)                          \
-    do {                                                    \
-        GCALL((c), k0::F_06012336, (r1));                   \
-        (c)->r[1] = (c)->r[0];                              \
-        (c)->r[0] = (bound);                                \
-        GCALL((c), k0::F_0601B86C, (r2));                   \
-        (c)->r[4] = (c)->r[0];                              \
-        GCALL((c), k0::F_0601BBBC, (r3));                   \
+#define ROLL(c, bound, r1, r2, r3)                                                                           \
+    do {                                                                                                     \
+        GCALL((c), k0::F_06012336, (r1));                                                                    \
+        (c)->r[1] = (c)->r[0];                                                                               \
+        (c)->r[0] = (bound);                                                                                 \
+        GCALL((c), k0::F_0601B86C, (r2));                                                                    \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), k0::F_0601BBBC, (r3));                                                                    \
     } while (0)
 
 void hit_formula(sh2_ctx *c, formula which) {
@@ -48,8 +54,10 @@ void hit_formula(sh2_ctx *c, formula which) {
     switch (which) {
     case DAMAGE:
     case KNOCK_BACK:
-        if (second_stats(c->r[14])) a = rd8(c->r[14] + 268), b = rd8(c->r[13] + 269);
-        else a = rd8(c->r[14] + 266), b = rd8(c->r[13] + 267);
+        if (second_stats(c->r[14]))
+            a = rd8(c->r[14] + 268), b = rd8(c->r[13] + 269);
+        else
+            a = rd8(c->r[14] + 266), b = rd8(c->r[13] + 267);
         break;
     case EXPERIENCE: a = rd8(c->r[13] + 265), b = rd8(c->r[14] + 265); break;
     case STUN: a = rd8(c->r[14] + 266), b = rd8(c->r[13] + 269); break;
@@ -78,10 +86,18 @@ void hit_formula(sh2_ctx *c, formula which) {
 }  // namespace
 
 // 06067CFC: R0 = the damage of the hit, adjusted by the target's affinity for the attack class.
-SH2_ENTRY void game_06067CFC(sh2_ctx *c) { hit_formula(c, DAMAGE); }
+SH2_ENTRY void game_06067CFC(sh2_ctx *c) {
+    hit_formula(c, DAMAGE);
+}
 // 06067E0C: R0 = the experience the attacker earns for the hit.
-SH2_ENTRY void game_06067E0C(sh2_ctx *c) { hit_formula(c, EXPERIENCE); }
+SH2_ENTRY void game_06067E0C(sh2_ctx *c) {
+    hit_formula(c, EXPERIENCE);
+}
 // 06067ED8: R0 = the stun damage of the hit.
-SH2_ENTRY void game_06067ED8(sh2_ctx *c) { hit_formula(c, STUN); }
+SH2_ENTRY void game_06067ED8(sh2_ctx *c) {
+    hit_formula(c, STUN);
+}
 // 06067F90: R0 = the knock-back strength of a contact: a low byte above 32 gives 32.
-SH2_ENTRY void game_06067F90(sh2_ctx *c) { hit_formula(c, KNOCK_BACK); }
+SH2_ENTRY void game_06067F90(sh2_ctx *c) {
+    hit_formula(c, KNOCK_BACK);
+}

@@ -6,15 +6,17 @@
 
 namespace {
 
-bool reeling_or_down(uint32_t actor) { return rd8(actor + 86) >= 96 && rd8(actor + 86) <= 159; }
+bool reeling_or_down(uint32_t actor) {
+    return rd8(actor + 86) >= 96 && rd8(actor + 86) <= 159;
+}
 bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
     return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
 }
-#define AXIS(c, centre, halfsz, ret)                                                 \
-    do {                                                                             \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
-        GCALL((c), k0::F_0601BBBC, (ret));                                           \
-        if (axis_misses((c), (halfsz))) goto next_hurt;                              \
+#define AXIS(c, centre, halfsz, ret)                                                                         \
+    do {                                                                                                     \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
+        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
+        if (axis_misses((c), (halfsz))) goto next_hurt;                                                      \
     } while (0)
 
 }  // namespace
@@ -57,8 +59,10 @@ SH2_ENTRY void game_06067A24(sh2_ctx *c) {
             wr8(c->r[11] + 275, rd8(c->r[14] + 5));
             wr8(c->r[11] + 187, 1 - rds8(c->r[12] + 187));
             {
-                const uint32_t hold_x = rds16(game::CONTACT + 24) << 16, hold_y = rds16(game::CONTACT + 26) << 16;
-                wr32(c->r[11] + 124, rd8(c->r[12] + 187) ? rd32(c->r[12] + 124) - hold_x : rd32(c->r[12] + 124) + hold_x);
+                const uint32_t hold_x = rds16(game::CONTACT + 24) << 16, hold_y = rds16(game::CONTACT + 26)
+                                                                                  << 16;
+                wr32(c->r[11] + 124,
+                     rd8(c->r[12] + 187) ? rd32(c->r[12] + 124) - hold_x : rd32(c->r[12] + 124) + hold_x);
                 wr32(c->r[11] + 128, rd32(c->r[12] + 128) + hold_y);
             }
         next_hurt:;

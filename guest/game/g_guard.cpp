@@ -8,7 +8,9 @@
 
 namespace {
 
-uint32_t kind_of(uint32_t actor) { return rd32(rd32(actor + 208)); }
+uint32_t kind_of(uint32_t actor) {
+    return rd32(rd32(actor + 208));
+}
 bool in_set(uint32_t v, const uint8_t *set, int n) {
     for (int i = 0; i < n; ++i)
         if (set[i] == v) return true;
@@ -18,7 +20,8 @@ const uint8_t GUARD_ACTIONS[] = {40, 41, 42, 43, 44, 45, 60, 108, 109, 110, 117}
 struct guard_reaction {
     uint8_t code, actions[3];
 };
-const guard_reaction REACTIONS[] = {{64, {42, 43, 109}}, {65, {40, 41, 108}}, {66, {44, 45, 110}}, {67, {60, 117, 117}}};
+const guard_reaction REACTIONS[] = {
+    {64, {42, 43, 109}}, {65, {40, 41, 108}}, {66, {44, 45, 110}}, {67, {60, 117, 117}}};
 
 // After the knock-back strength: its time and the limit push.
 void knock_back(uint32_t a, uint32_t b, uint32_t strength) {
@@ -29,33 +32,33 @@ void knock_back(uint32_t a, uint32_t b, uint32_t strength) {
 }
 
 // The guard steps on A = R12 and B = R11, with calls returning to the given points.
-#define GUARD_STEPS(c, r1, r2, r3, r4)                                                         \
-    do {                                                                                       \
-        if (rd8((c)->r[12] + 112) != 0) {                                                      \
-            (c)->r[4] = (c)->r[12];                                                            \
-            (c)->r[5] = (c)->r[11];                                                            \
-            GCALL((c), game::F_06067CFC, (r1));                                                \
-            (c)->r[1] = sx16((c)->r[0]);                                                       \
-            (c)->r[0] = 4;                                                                     \
-            GCALL((c), k0::F_0601B6A0, (r2));                                                  \
-            wr16((c)->r[11] + 242, rd16((c)->r[11] + 242) - (c)->r[0]);                        \
-            if ((int32_t)rds16((c)->r[11] + 242) < 0) wr16((c)->r[11] + 242, 0);               \
-        }                                                                                      \
-        wr8((c)->r[12] + 284, rd8((c)->r[12] + 284) | 2);                                      \
-        if (rd32((c)->r[12] + 228) == 0xFFFFFFFFu) {                                           \
-            wr16((c)->r[12] + 238, rd8((c)->r[12] + 111));                                     \
-            wr16((c)->r[12] + 240, rd8((c)->r[12] + 111));                                     \
-        }                                                                                      \
-        wr16((c)->r[11] + 238, rd16((c)->r[12] + 238));                                        \
-        (c)->r[0] = 1;                                                                         \
-        (c)->r[1] = rd8((c)->r[11] + 259);                                                     \
-        GCALL((c), k0::F_0601B944, (r3));                                                      \
-        wr32((c)->r[12] + 228, rd32((c)->r[12] + 228) ^ (c)->r[0]);                            \
-        wr8((c)->r[11] + 187, (int32_t)rd32((c)->r[12] + 124) < (int32_t)rd32((c)->r[11] + 124) ? 1 : 0); \
-        (c)->r[4] = (c)->r[12];                                                                \
-        (c)->r[5] = (c)->r[11];                                                                \
-        GCALL((c), game::F_06067F90, (r4));                                                    \
-        knock_back((c)->r[12], (c)->r[11], (c)->r[0]);                                         \
+#define GUARD_STEPS(c, r1, r2, r3, r4)                                                                       \
+    do {                                                                                                     \
+        if (rd8((c)->r[12] + 112) != 0) {                                                                    \
+            (c)->r[4] = (c)->r[12];                                                                          \
+            (c)->r[5] = (c)->r[11];                                                                          \
+            GCALL((c), game::F_06067CFC, (r1));                                                              \
+            (c)->r[1] = sx16((c)->r[0]);                                                                     \
+            (c)->r[0] = 4;                                                                                   \
+            GCALL((c), k0::F_0601B6A0, (r2));                                                                \
+            wr16((c)->r[11] + 242, rd16((c)->r[11] + 242) - (c)->r[0]);                                      \
+            if ((int32_t)rds16((c)->r[11] + 242) < 0) wr16((c)->r[11] + 242, 0);                             \
+        }                                                                                                    \
+        wr8((c)->r[12] + 284, rd8((c)->r[12] + 284) | 2);                                                    \
+        if (rd32((c)->r[12] + 228) == 0xFFFFFFFFu) {                                                         \
+            wr16((c)->r[12] + 238, rd8((c)->r[12] + 111));                                                   \
+            wr16((c)->r[12] + 240, rd8((c)->r[12] + 111));                                                   \
+        }                                                                                                    \
+        wr16((c)->r[11] + 238, rd16((c)->r[12] + 238));                                                      \
+        (c)->r[0] = 1;                                                                                       \
+        (c)->r[1] = rd8((c)->r[11] + 259);                                                                   \
+        GCALL((c), k0::F_0601B944, (r3));                                                                    \
+        wr32((c)->r[12] + 228, rd32((c)->r[12] + 228) ^ (c)->r[0]);                                          \
+        wr8((c)->r[11] + 187, (int32_t)rd32((c)->r[12] + 124) < (int32_t)rd32((c)->r[11] + 124) ? 1 : 0);    \
+        (c)->r[4] = (c)->r[12];                                                                              \
+        (c)->r[5] = (c)->r[11];                                                                              \
+        GCALL((c), game::F_06067F90, (r4));                                                                  \
+        knock_back((c)->r[12], (c)->r[11], (c)->r[0]);                                                       \
     } while (0)
 
 void contact_boxes(uint32_t first, uint32_t second) {
@@ -69,11 +72,11 @@ void contact_boxes(uint32_t first, uint32_t second) {
 bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
     return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
 }
-#define AXIS(c, centre, halfsz, ret)                                                 \
-    do {                                                                             \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
-        GCALL((c), k0::F_0601BBBC, (ret));                                           \
-        if (axis_misses((c), (halfsz))) goto next_clash;                             \
+#define AXIS(c, centre, halfsz, ret)                                                                         \
+    do {                                                                                                     \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
+        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
+        if (axis_misses((c), (halfsz))) goto next_clash;                                                     \
     } while (0)
 
 }  // namespace

@@ -8,26 +8,28 @@ namespace {
 
 constexpr uint32_t Q = game::SPAWN_REQUEST;
 
-int32_t half(uint32_t a, uint32_t b) { return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2; }
+int32_t half(uint32_t a, uint32_t b) {
+    return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2;
+}
 void look(uint32_t action, uint32_t graphic) {
     wr8(Q + 52, action);
     wr16(Q + 50, graphic);
 }
 
-#define SPAWN(c, ret)                         \
-    do {                                      \
-        (c)->r[4] = Q;                        \
-        GCALL((c), game::F_06077FFC, (ret));  \
+#define SPAWN(c, ret)                                                                                        \
+    do {                                                                                                     \
+        (c)->r[4] = Q;                                                                                       \
+        GCALL((c), game::F_06077FFC, (ret));                                                                 \
     } while (0)
-#define SOUND(c, n, ret)                      \
-    do {                                      \
-        (c)->r[4] = (n);                      \
-        GCALL((c), k0::F_060082B4, (ret));    \
+#define SOUND(c, n, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->r[4] = (n);                                                                                     \
+        GCALL((c), k0::F_060082B4, (ret));                                                                   \
     } while (0)
-#define CLEAR(c, fn, off, ret)                \
-    do {                                      \
-        (c)->r[4] = (c)->r[11] + (off);       \
-        GCALL((c), (fn), (ret));              \
+#define CLEAR(c, fn, off, ret)                                                                               \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[11] + (off);                                                                      \
+        GCALL((c), (fn), (ret));                                                                             \
     } while (0)
 
 }  // namespace
@@ -58,7 +60,12 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
             SPAWN(c, 0x0606837Eu);
             SOUND(c, (int32_t)rds16(c->r[14] + 104) > 40 ? 61 : 7 + c->r[10], 0x06068392u);
             break;
-        case 138: case 142: case 148: case 156: case 164: case 172: {
+        case 138:
+        case 142:
+        case 148:
+        case 156:
+        case 164:
+        case 172: {
             static const uint16_t OFFSETS[] = {138, 142, 148, 156, 164, 172};
             uint32_t action = 2;
             for (uint32_t i = 0; i < 6; ++i)

@@ -11,7 +11,9 @@ namespace {
 // Stack words: the collision task record, the victim's action at the time of the hit.
 constexpr uint32_t TASK = 4, ACTION = 0;
 
-uint32_t kind_of(uint32_t actor) { return rd32(rd32(actor + 208)); }
+uint32_t kind_of(uint32_t actor) {
+    return rd32(rd32(actor + 208));
+}
 bool in_set(uint32_t v, const uint8_t *set, int n) {
     for (int i = 0; i < n; ++i)
         if (set[i] == v) return true;
@@ -21,22 +23,28 @@ const uint8_t GUARDING[] = {40, 42, 44, 60, 108, 109, 110, 117};
 const uint8_t STUN_REFILL[] = {5, 115, 116};
 const uint8_t FORCED_AIR[] = {101, 112};
 const uint8_t REELING[] = {96, 97, 98, 99, 100, 102, 103, 104, 111, 113};
-bool in_air(uint32_t b) { return (int32_t)rd32(b + 128) < (int32_t)rd32(b + 120); }
+bool in_air(uint32_t b) {
+    return (int32_t)rd32(b + 128) < (int32_t)rd32(b + 120);
+}
 
 // The reaction code of the hit on victim B by attack A through hurt box `box`.
 uint32_t reaction_code(uint32_t a, uint32_t b, uint32_t box) {
     uint32_t code = rd8(a + 109), kind = rd8(box + 4), action = rd8(b + 86);
     if (rd8(a + 109) == 1) {
-        if (kind == 0) code = 2;
-        else if (kind == 1) code = 4;
+        if (kind == 0)
+            code = 2;
+        else if (kind == 1)
+            code = 4;
         if (rd8(b + 272) == 1) code = 6;
         if (in_air(b)) code = 8;
         if (in_set(action, FORCED_AIR, 2)) code = 8;
     }
     if (rd8(a + 109) == 26 && in_air(b)) code = 8;
     if (rd8(a + 109) == 32) {
-        if (kind == 0) code = 34;
-        else if (kind == 1) code = 36;
+        if (kind == 0)
+            code = 34;
+        else if (kind == 1)
+            code = 36;
         if (in_air(b)) code = 8;
         if (in_set(action, FORCED_AIR, 2)) code = 8;
     }
@@ -55,18 +63,20 @@ void contact_boxes(uint32_t first, uint32_t second) {
         wr16(game::CONTACT + 18 + 2 * i, rd16(second + 12 + 2 * i));
     }
 }
-int32_t mid(uint32_t a, uint32_t b) { return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2; }
+int32_t mid(uint32_t a, uint32_t b) {
+    return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2;
+}
 
 // Whether the two entries' boxes miss on one axis: |c1 - c2| (R0, the kernel's absolute value) not
 // below h1 + h2.
 bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
     return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
 }
-#define AXIS(c, centre, halfsz, ret)                                                 \
-    do {                                                                             \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));     \
-        GCALL((c), k0::F_0601BBBC, (ret));                                           \
-        if (axis_misses((c), (halfsz))) goto next_hurt;                              \
+#define AXIS(c, centre, halfsz, ret)                                                                         \
+    do {                                                                                                     \
+        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
+        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
+        if (axis_misses((c), (halfsz))) goto next_hurt;                                                      \
     } while (0)
 
 }  // namespace

@@ -13,28 +13,57 @@ constexpr uint32_t SUPPRESS = k0::STORY_EVENT;  // u8: while non-zero no control
 // R4 (the record) and the state limit 48 (in R4 or R5) are set, whether state 0 also stands the actor
 // (action 16, mode 2, no speed), and the kind's decision.
 struct front_kind {
-    uint32_t entries[4];   // 0 after the body
+    uint32_t entries[4];  // 0 after the body
     const sh2_saves &saves;
-    int record_set;        // R14 = R4 on the entries up to this index
-    int limit_set;         // R<limit_reg> = 48 on the entries up to this index
+    int record_set;  // R14 = R4 on the entries up to this index
+    int limit_set;   // R<limit_reg> = 48 on the entries up to this index
     int limit_reg;
     bool stands;
-    int zero_reg;          // the register that holds 0 (R12 where the kind saves it)
+    int zero_reg;  // the register that holds 0 (R12 where the kind saves it)
     uint32_t decision;
-    uint32_t ret;          // base of the return points
+    uint32_t ret;                // base of the return points
     bool signed_states = false;  // the two task states compared as signed halfwords
 };
-const front_kind FRONT_0608569C{{0x0608569Cu, 0x060856A0u, 0x060856A4u, 0x060856A6u}, game::SAVES_0608569C, 0, 1, 4,
-                                true, 12, game::F_060857DC, 0x060856A6u};
-const front_kind FRONT_06089322{{0x06089322u, 0x06089324u, 0x06089328u, 0x0608932Cu}, game::SAVES_0608569C, 1, 2, 4,
-                                true, 12, game::F_06089434, 0x0608932Cu};
-const front_kind FRONT_06083938{{0x06083938u, 0x0608393Cu, 0x06083940u, 0}, game::SAVES_06083938, 1, 0, 5,
-                                false, 2, game::F_06083A2C, 0x06083940u};
-const front_kind FRONT_0608D122{{0x0608D122u, 0x0608D124u, 0x0608D128u, 0x0608D12Cu}, game::SAVES_0608569C, 1, 2, 4,
-                                true, 12, game::F_0608D234, 0x0608D12Cu, true};
+const front_kind FRONT_0608569C{{0x0608569Cu, 0x060856A0u, 0x060856A4u, 0x060856A6u},
+                                game::SAVES_0608569C,
+                                0,
+                                1,
+                                4,
+                                true,
+                                12,
+                                game::F_060857DC,
+                                0x060856A6u};
+const front_kind FRONT_06089322{{0x06089322u, 0x06089324u, 0x06089328u, 0x0608932Cu},
+                                game::SAVES_0608569C,
+                                1,
+                                2,
+                                4,
+                                true,
+                                12,
+                                game::F_06089434,
+                                0x0608932Cu};
+const front_kind FRONT_06083938{{0x06083938u, 0x0608393Cu, 0x06083940u, 0},
+                                game::SAVES_06083938,
+                                1,
+                                0,
+                                5,
+                                false,
+                                2,
+                                game::F_06083A2C,
+                                0x06083940u};
+const front_kind FRONT_0608D122{{0x0608D122u, 0x0608D124u, 0x0608D128u, 0x0608D12Cu},
+                                game::SAVES_0608569C,
+                                1,
+                                2,
+                                4,
+                                true,
+                                12,
+                                game::F_0608D234,
+                                0x0608D12Cu,
+                                true};
 
-// The front routine on control record R14 (R13 = its actor, the zero register 0): the end test (the actor's task
-// state 2 or more, or its run freed), the pad words cleared unless control is suppressed, then by the
+// The front routine on control record R14 (R13 = its actor, the zero register 0): the end test (the actor's
+// task state 2 or more, or its run freed), the pad words cleared unless control is suppressed, then by the
 // state: 0 waits for the actor, 16 runs the common input, the decision and the guard reaction, 48 and
 // 49 free the task.
 void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
@@ -99,15 +128,12 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, game::F_0606CBF8);
-    case 48:
-        wr16(c->r[14] + 2, 49);
-        [[fallthrough]];
+    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, S);
     RTS(c);
@@ -118,35 +144,77 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
 // 0608569C (a push chain to 060856A6): the third kind's front routine, which stands the actor when it
 // comes into play; 06083938 (a push chain to 06083940): the second kind's; 06089322 (a push chain to
 // 0608932C, R14 = R4 and then R4 = 48 set on the way): the fourth kind's, which stands the actor too.
-SH2_ENTRY void game_0608569C(sh2_ctx *c) { front(c, FRONT_0608569C, 0x0608569Cu); }
-SH2_ENTRY void game_060856A0(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A0u); }
-SH2_ENTRY void game_060856A4(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A4u); }
-SH2_ENTRY void game_060856A6(sh2_ctx *c) { front(c, FRONT_0608569C, 0x060856A6u); }
-SH2_ENTRY void game_06083938(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083938u); }
-SH2_ENTRY void game_06089322(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089322u); }
-SH2_ENTRY void game_06089324(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089324u); }
-SH2_ENTRY void game_06089328(sh2_ctx *c) { front(c, FRONT_06089322, 0x06089328u); }
-SH2_ENTRY void game_0608932C(sh2_ctx *c) { front(c, FRONT_06089322, 0x0608932Cu); }
-SH2_ENTRY void game_0608393C(sh2_ctx *c) { front(c, FRONT_06083938, 0x0608393Cu); }
-SH2_ENTRY void game_06083940(sh2_ctx *c) { front(c, FRONT_06083938, 0x06083940u); }
+SH2_ENTRY void game_0608569C(sh2_ctx *c) {
+    front(c, FRONT_0608569C, 0x0608569Cu);
+}
+SH2_ENTRY void game_060856A0(sh2_ctx *c) {
+    front(c, FRONT_0608569C, 0x060856A0u);
+}
+SH2_ENTRY void game_060856A4(sh2_ctx *c) {
+    front(c, FRONT_0608569C, 0x060856A4u);
+}
+SH2_ENTRY void game_060856A6(sh2_ctx *c) {
+    front(c, FRONT_0608569C, 0x060856A6u);
+}
+SH2_ENTRY void game_06083938(sh2_ctx *c) {
+    front(c, FRONT_06083938, 0x06083938u);
+}
+SH2_ENTRY void game_06089322(sh2_ctx *c) {
+    front(c, FRONT_06089322, 0x06089322u);
+}
+SH2_ENTRY void game_06089324(sh2_ctx *c) {
+    front(c, FRONT_06089322, 0x06089324u);
+}
+SH2_ENTRY void game_06089328(sh2_ctx *c) {
+    front(c, FRONT_06089322, 0x06089328u);
+}
+SH2_ENTRY void game_0608932C(sh2_ctx *c) {
+    front(c, FRONT_06089322, 0x0608932Cu);
+}
+SH2_ENTRY void game_0608393C(sh2_ctx *c) {
+    front(c, FRONT_06083938, 0x0608393Cu);
+}
+SH2_ENTRY void game_06083940(sh2_ctx *c) {
+    front(c, FRONT_06083938, 0x06083940u);
+}
 // 0608D122 (a push chain to 0608D12C, R14 = R4 and then R4 = 48 set on the way): the sixth kind's,
 // which stands the actor too and compares the task states as signed halfwords.
-SH2_ENTRY void game_0608D122(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D122u); }
-SH2_ENTRY void game_0608D124(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D124u); }
-SH2_ENTRY void game_0608D128(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D128u); }
-SH2_ENTRY void game_0608D12C(sh2_ctx *c) { front(c, FRONT_0608D122, 0x0608D12Cu); }
+SH2_ENTRY void game_0608D122(sh2_ctx *c) {
+    front(c, FRONT_0608D122, 0x0608D122u);
+}
+SH2_ENTRY void game_0608D124(sh2_ctx *c) {
+    front(c, FRONT_0608D122, 0x0608D124u);
+}
+SH2_ENTRY void game_0608D128(sh2_ctx *c) {
+    front(c, FRONT_0608D122, 0x0608D128u);
+}
+SH2_ENTRY void game_0608D12C(sh2_ctx *c) {
+    front(c, FRONT_0608D122, 0x0608D12Cu);
+}
 
 namespace {
 
 // The decision's registers: R14 the actor, R11 its nearest opponent, R12 |dx|, R9 |dy|, R13 = 1,
 // R8 = 0x800000; the stack longwords hold T (the direction toward the opponent) and T | 0x20.
-uint32_t X(uint32_t a) { return rd32(a + 124); }
-uint32_t H(uint32_t a) { return rd32(a + 128); }
-bool on_floor(uint32_t a) { return rd32(a + 128) == rd32(a + 120); }
-bool above_floor(uint32_t a) { return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120); }
-int32_t points(sh2_ctx *c) { return (int32_t)rds16(c->r[14] + 246); }
+uint32_t X(uint32_t a) {
+    return rd32(a + 124);
+}
+uint32_t H(uint32_t a) {
+    return rd32(a + 128);
+}
+bool on_floor(uint32_t a) {
+    return rd32(a + 128) == rd32(a + 120);
+}
+bool above_floor(uint32_t a) {
+    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+}
+int32_t points(sh2_ctx *c) {
+    return (int32_t)rds16(c->r[14] + 246);
+}
 // Slot byte at +off, or the next slot's when the actor faces 1.
-uint32_t paired(sh2_ctx *c, uint32_t off) { return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0); }
+uint32_t paired(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0);
+}
 
 void end(sh2_ctx *c) {
     c->r[15] += 8;
@@ -174,10 +242,10 @@ void mark(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 }  // namespace
 
 // A chance: one random value through the kernel's absolute value; hit when its low four bits are 0.
-#define CHANCE(ret)                                   \
-    GCALL(c, k0::F_06012336, ret);                    \
-    c->r[4] = c->r[0];                                \
-    GCALL(c, k0::F_0601BBBC, ret + 6u);               \
+#define CHANCE(ret)                                                                                          \
+    GCALL(c, k0::F_06012336, ret);                                                                           \
+    c->r[4] = c->r[0];                                                                                       \
+    GCALL(c, k0::F_0601BBBC, ret + 6u);                                                                      \
     c->r[0] &= 15u
 
 // 060857DC (a push chain to 060857EA) and 06083A2C (a push chain to 06083A3A): the third and second
@@ -303,7 +371,8 @@ static void decide(sh2_ctx *c, const decision_kind &k, int pushed) {
                 return face(c, k.ret + 0x26Eu);
             }
         }
-        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[9] < 0x600000) return mark_slot8(c, k, 1, k.ret + 0x28E);
+        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[9] < 0x600000)
+            return mark_slot8(c, k, 1, k.ret + 0x28E);
         if ((int32_t)c->r[12] < (int32_t)c->r[8] && (int32_t)c->r[9] < (int32_t)c->r[8]) {
             wr8(c->r[14] + 330, c->r[13]);
             wr16(c->r[14] + 422, 4);
@@ -355,22 +424,54 @@ static void decide(sh2_ctx *c, const decision_kind &k, int pushed) {
 }
 #undef CHANCE
 
-SH2_ENTRY void game_060857DC(sh2_ctx *c) { decide(c, DECIDE_060857DC, 0); }
-SH2_ENTRY void game_060857DE(sh2_ctx *c) { decide(c, DECIDE_060857DC, 1); }
-SH2_ENTRY void game_060857E0(sh2_ctx *c) { decide(c, DECIDE_060857DC, 2); }
-SH2_ENTRY void game_060857E2(sh2_ctx *c) { decide(c, DECIDE_060857DC, 3); }
-SH2_ENTRY void game_060857E4(sh2_ctx *c) { decide(c, DECIDE_060857DC, 4); }
-SH2_ENTRY void game_060857E6(sh2_ctx *c) { decide(c, DECIDE_060857DC, 5); }
-SH2_ENTRY void game_060857E8(sh2_ctx *c) { decide(c, DECIDE_060857DC, 6); }
-SH2_ENTRY void game_060857EA(sh2_ctx *c) { decide(c, DECIDE_060857DC, 7); }
-SH2_ENTRY void game_06083A2C(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 0); }
-SH2_ENTRY void game_06083A2E(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 1); }
-SH2_ENTRY void game_06083A30(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 2); }
-SH2_ENTRY void game_06083A32(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 3); }
-SH2_ENTRY void game_06083A34(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 4); }
-SH2_ENTRY void game_06083A36(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 5); }
-SH2_ENTRY void game_06083A38(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 6); }
-SH2_ENTRY void game_06083A3A(sh2_ctx *c) { decide(c, DECIDE_06083A2C, 7); }
+SH2_ENTRY void game_060857DC(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 0);
+}
+SH2_ENTRY void game_060857DE(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 1);
+}
+SH2_ENTRY void game_060857E0(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 2);
+}
+SH2_ENTRY void game_060857E2(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 3);
+}
+SH2_ENTRY void game_060857E4(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 4);
+}
+SH2_ENTRY void game_060857E6(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 5);
+}
+SH2_ENTRY void game_060857E8(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 6);
+}
+SH2_ENTRY void game_060857EA(sh2_ctx *c) {
+    decide(c, DECIDE_060857DC, 7);
+}
+SH2_ENTRY void game_06083A2C(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 0);
+}
+SH2_ENTRY void game_06083A2E(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 1);
+}
+SH2_ENTRY void game_06083A30(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 2);
+}
+SH2_ENTRY void game_06083A32(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 3);
+}
+SH2_ENTRY void game_06083A34(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 4);
+}
+SH2_ENTRY void game_06083A36(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 5);
+}
+SH2_ENTRY void game_06083A38(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 6);
+}
+SH2_ENTRY void game_06083A3A(sh2_ctx *c) {
+    decide(c, DECIDE_06083A2C, 7);
+}
 
 namespace {
 
@@ -398,9 +499,9 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 }  // namespace
 
 // r16: a random value & 0xF through the kernel's absolute value, in R0.
-#define R16(ret)                       \
-    GCALL(c, k0::F_06012336, ret);     \
-    c->r[4] = c->r[0] & 15u;           \
+#define R16(ret)                                                                                             \
+    GCALL(c, k0::F_06012336, ret);                                                                           \
+    c->r[4] = c->r[0] & 15u;                                                                                 \
     GCALL(c, k0::F_0601BBBC, ret + 6u)
 
 // 06089434: the fourth kind's decision against the nearest opponent of control R4, after a success
@@ -475,7 +576,8 @@ SH2_ENTRY void game_06089434(sh2_ctx *c) {
             R16(0x060895F0u);
             if (c->r[0] == 0) return mark4(c, paired(c, 362), 0x1000);
         }
-        if ((int32_t)c->r[12] < 0x200000 && (int32_t)c->r[9] < 0x600000) return hold4(c, 0x20, 4, 0x06089614u);
+        if ((int32_t)c->r[12] < 0x200000 && (int32_t)c->r[9] < 0x600000)
+            return hold4(c, 0x20, 4, 0x06089614u);
         if ((int32_t)c->r[12] >= 0x200000 && (int32_t)c->r[12] < 0x600000 && (int32_t)c->r[9] < 0x600000) {
             wr8(c->r[14] + 334, 1);
             wr16(c->r[14] + 422, 1);
@@ -545,7 +647,7 @@ SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
 #define DX ((int32_t)c->r[12])
 #define DY ((int32_t)c->r[9])
-#define G ((int32_t)rds16(c->r[14] + 246))
+#define G  ((int32_t)rds16(c->r[14] + 246))
     if ((int32_t)c->r[10] > 0x100000) {
         if (DX < (int32_t)c->r[8] && G > 16) {
             DRAW(0x0608D290u);

@@ -1,6 +1,7 @@
-// GAME.BIN's character kinds: the fourth kind's parameter block and setters, the third kind's parameter block, action setters, motion routines and
-// control routines and the second kind's control routines (shared bodies in guest/common, run under
-// GAME.BIN's map), and the projectile fans of the third kind's mode 33 and the sixth kind's mode 37.
+// GAME.BIN's character kinds: the fourth kind's parameter block and setters, the third kind's parameter
+// block, action setters, motion routines and control routines and the second kind's control routines (shared
+// bodies in guest/common, run under GAME.BIN's map), and the projectile fans of the third kind's mode 33 and
+// the sixth kind's mode 37.
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -157,16 +158,28 @@ struct fan_kind {
     uint32_t ret[14];  // return points: sine, cosine, records, allocation, five resets, two divisions,
                        // stats, sound, flash
 };
-const fan_kind FAN_06084A8C{2, 3, false, 0x4800, 0x3800, 0,
+const fan_kind FAN_06084A8C{2,
+                            3,
+                            false,
+                            0x4800,
+                            0x3800,
+                            0,
                             {0x06084AD4u, 0x06084AE6u, 0x06084AF0u, 0x06084AFEu, 0x06084B0Au, 0x06084B12u,
                              0x06084B1Au, 0x06084B22u, 0x06084B2Au, 0x06084B62u, 0x06084B84u, 0x06084C2Eu,
                              0x06084C36u, 0x06084C8Au}};
-const fan_kind FAN_0608BA14{3, 2, true, 0x2C00, 0x4200, 0x5000,
+const fan_kind FAN_0608BA14{3,
+                            2,
+                            true,
+                            0x2C00,
+                            0x4200,
+                            0x5000,
                             {0x0608BAA2u, 0x0608BAAAu, 0x0608BAB2u, 0x0608BABEu, 0x0608BACEu, 0x0608BAD6u,
                              0x0608BADEu, 0x0608BAE6u, 0x0608BAEEu, 0x0608BB30u, 0x0608BB64u, 0x0608BC26u,
                              0x0608BC2Cu, 0x0608BC80u}};
 
-uint32_t mirrored(sh2_ctx *c, uint32_t angle) { return rd8(c->r[12] + 187) == 0 ? angle : 0x400u - angle; }
+uint32_t mirrored(sh2_ctx *c, uint32_t angle) {
+    return rd8(c->r[12] + 187) == 0 ? angle : 0x400u - angle;
+}
 
 void fan(sh2_ctx *c, const fan_kind &k) {
     push_saves(c, game::SAVES_06084A8C);
@@ -210,7 +223,7 @@ pass:
     wr8(c->r[13] + 263, 5);
     wr16(c->r[13] + 160, 64);
     c->r[10] = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[12] + 187) - 1u;
-    c->r[10] *= rds16(c->r[12] + 166);  // s(F) x width
+    c->r[10] *= rds16(c->r[12] + 166);                         // s(F) x width
     c->r[8] = (uint32_t)(int32_t)(int16_t)rd32(c->r[15] + 0);  // the sine
     c->r[1] = c->r[8] * rds16(c->r[12] + 166);
     c->r[0] = 256;
@@ -276,8 +289,12 @@ done:
 // 06084A8C: the third kind's mode 33, the paid fan of action 226 (step 2, n = stat / 8, the sine of the
 // plain angle); 0608BA14: the sixth kind's mode 37, the volley of action 228 (step 3, n = stat / 4, both
 // of the mirrored angle, fixed accelerations 0x5000).
-SH2_ENTRY void game_06084A8C(sh2_ctx *c) { fan(c, FAN_06084A8C); }
-SH2_ENTRY void game_0608BA14(sh2_ctx *c) { fan(c, FAN_0608BA14); }
+SH2_ENTRY void game_06084A8C(sh2_ctx *c) {
+    fan(c, FAN_06084A8C);
+}
+SH2_ENTRY void game_0608BA14(sh2_ctx *c) {
+    fan(c, FAN_0608BA14);
+}
 
 // 060885C6: mode 41: the radial burst of action 222. T = the stat byte +268 read signed x 8 + 176 (R11;
 // a stat of 128 or more makes it negative and turns the bursts inward). In step 2: on its first frame
@@ -423,5 +440,9 @@ static void flight_setter(sh2_ctx *c, int pushed) {
     pop_saves(c, game::SAVES_06089998);
     GJUMP(c, k0::F_060082B4);
 }
-SH2_ENTRY void game_06089998(sh2_ctx *c) { flight_setter(c, 0); }
-SH2_ENTRY void game_0608999A(sh2_ctx *c) { flight_setter(c, 1); }
+SH2_ENTRY void game_06089998(sh2_ctx *c) {
+    flight_setter(c, 0);
+}
+SH2_ENTRY void game_0608999A(sh2_ctx *c) {
+    flight_setter(c, 1);
+}

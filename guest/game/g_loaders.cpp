@@ -7,32 +7,36 @@
 namespace {
 
 constexpr uint32_t C = game::CONTAINER;
-uint32_t entry(uint32_t e) { return C + rd32(C + 4 * e); }
-uint32_t layer2_base(uint32_t dest) { return dest >= game::LAYER1_VRAM ? 768 : 256; }
+uint32_t entry(uint32_t e) {
+    return C + rd32(C + 4 * e);
+}
+uint32_t layer2_base(uint32_t dest) {
+    return dest >= game::LAYER1_VRAM ? 768 : 256;
+}
 
-#define PART(c, dest, image, length, ret)            \
-    do {                                             \
-        (c)->r[4] = (dest);                          \
-        (c)->r[5] = C;                               \
-        (c)->r[6] = (image);                         \
-        (c)->r[7] = (length);                        \
-        GCALL((c), game::F_06060A2C, (ret));         \
+#define PART(c, dest, image, length, ret)                                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = (dest);                                                                                  \
+        (c)->r[5] = C;                                                                                       \
+        (c)->r[6] = (image);                                                                                 \
+        (c)->r[7] = (length);                                                                                \
+        GCALL((c), game::F_06060A2C, (ret));                                                                 \
     } while (0)
-#define PALETTE(c, e, colour, ret)                   \
-    do {                                             \
-        (c)->r[4] = entry(e);                        \
-        (c)->r[5] = (colour);                        \
-        (c)->r[6] = 255;                             \
-        GCALL((c), game::F_06063B00, (ret));         \
+#define PALETTE(c, e, colour, ret)                                                                           \
+    do {                                                                                                     \
+        (c)->r[4] = entry(e);                                                                                \
+        (c)->r[5] = (colour);                                                                                \
+        (c)->r[6] = 255;                                                                                     \
+        GCALL((c), game::F_06063B00, (ret));                                                                 \
     } while (0)
 // The end of every container loader: the frame gone, the screen data file straight through the kernel.
-#define SCREEN_DATA(c, name_at, words)                       \
-    do {                                                     \
-        (c)->r[4] = rd32((c)->r[15] + (name_at));            \
-        (c)->r[5] = game::SCREEN_DATA;                       \
-        (c)->r[15] += 4 * (words);                           \
-        pop_saves((c), game::SAVES_06060A58);                \
-        GJUMP((c), k0::F_06009124);                          \
+#define SCREEN_DATA(c, name_at, words)                                                                       \
+    do {                                                                                                     \
+        (c)->r[4] = rd32((c)->r[15] + (name_at));                                                            \
+        (c)->r[5] = game::SCREEN_DATA;                                                                       \
+        (c)->r[15] += 4 * (words);                                                                           \
+        pop_saves((c), game::SAVES_06060A58);                                                                \
+        GJUMP((c), k0::F_06009124);                                                                          \
     } while (0)
 
 enum { THREE_LAYERS, PALETTES, TWO_PARTS };
@@ -53,7 +57,10 @@ void container(sh2_ctx *c, int layout, int from) {
     }
     c->r[13] = c->r[14] = C;
     c->r[5] = C;
-    GCALL(c, k0::F_06009124, layout == THREE_LAYERS ? 0x06060A78u : layout == PALETTES ? 0x06060B36u : 0x06060B98u);
+    GCALL(c, k0::F_06009124,
+          layout == THREE_LAYERS ? 0x06060A78u
+          : layout == PALETTES   ? 0x06060B36u
+                                 : 0x06060B98u);
     if (layout == PALETTES) {
         PALETTE(c, 0, 0, 0x06060B44u);
         PALETTE(c, 1, 512, 0x06060B50u);
@@ -86,26 +93,58 @@ parts:
 
 // 06060A58..06060A60: the three-layer container R4 (layer 2 to R6), then the screen data file R5; a
 // push chain (R14, R13, R12, R11, then PR in the body). R0 = the screen data file's bytes read.
-SH2_ENTRY void game_06060A58(sh2_ctx *c) { container(c, THREE_LAYERS, 0); }
-SH2_ENTRY void game_06060A5A(sh2_ctx *c) { container(c, THREE_LAYERS, 1); }
-SH2_ENTRY void game_06060A5C(sh2_ctx *c) { container(c, THREE_LAYERS, 2); }
-SH2_ENTRY void game_06060A5E(sh2_ctx *c) { container(c, THREE_LAYERS, 3); }
-SH2_ENTRY void game_06060A60(sh2_ctx *c) { container(c, THREE_LAYERS, 4); }
+SH2_ENTRY void game_06060A58(sh2_ctx *c) {
+    container(c, THREE_LAYERS, 0);
+}
+SH2_ENTRY void game_06060A5A(sh2_ctx *c) {
+    container(c, THREE_LAYERS, 1);
+}
+SH2_ENTRY void game_06060A5C(sh2_ctx *c) {
+    container(c, THREE_LAYERS, 2);
+}
+SH2_ENTRY void game_06060A5E(sh2_ctx *c) {
+    container(c, THREE_LAYERS, 3);
+}
+SH2_ENTRY void game_06060A60(sh2_ctx *c) {
+    container(c, THREE_LAYERS, 4);
+}
 // 06060A78: the three-layer body after its load (R13 = R14 = the container, the frame in place).
-SH2_ENTRY void game_06060A78(sh2_ctx *c) { container(c, THREE_LAYERS, AFTER_LOAD); }
+SH2_ENTRY void game_06060A78(sh2_ctx *c) {
+    container(c, THREE_LAYERS, AFTER_LOAD);
+}
 // 06060B1C..06060B24: the palette container R4 (R6 selects layer 2's colours), then the screen data.
-SH2_ENTRY void game_06060B1C(sh2_ctx *c) { container(c, PALETTES, 0); }
-SH2_ENTRY void game_06060B1E(sh2_ctx *c) { container(c, PALETTES, 1); }
-SH2_ENTRY void game_06060B20(sh2_ctx *c) { container(c, PALETTES, 2); }
-SH2_ENTRY void game_06060B22(sh2_ctx *c) { container(c, PALETTES, 3); }
-SH2_ENTRY void game_06060B24(sh2_ctx *c) { container(c, PALETTES, 4); }
+SH2_ENTRY void game_06060B1C(sh2_ctx *c) {
+    container(c, PALETTES, 0);
+}
+SH2_ENTRY void game_06060B1E(sh2_ctx *c) {
+    container(c, PALETTES, 1);
+}
+SH2_ENTRY void game_06060B20(sh2_ctx *c) {
+    container(c, PALETTES, 2);
+}
+SH2_ENTRY void game_06060B22(sh2_ctx *c) {
+    container(c, PALETTES, 3);
+}
+SH2_ENTRY void game_06060B24(sh2_ctx *c) {
+    container(c, PALETTES, 4);
+}
 // 06060B7A..06060B82: the two-part container R4 (parts B of layers 0 and 1 at R6 and R7 x 256 bytes
 // in, layer 2's parts at the caller's two stack words), then the screen data file R5.
-SH2_ENTRY void game_06060B7A(sh2_ctx *c) { container(c, TWO_PARTS, 0); }
-SH2_ENTRY void game_06060B7C(sh2_ctx *c) { container(c, TWO_PARTS, 1); }
-SH2_ENTRY void game_06060B7E(sh2_ctx *c) { container(c, TWO_PARTS, 2); }
-SH2_ENTRY void game_06060B80(sh2_ctx *c) { container(c, TWO_PARTS, 3); }
-SH2_ENTRY void game_06060B82(sh2_ctx *c) { container(c, TWO_PARTS, 4); }
+SH2_ENTRY void game_06060B7A(sh2_ctx *c) {
+    container(c, TWO_PARTS, 0);
+}
+SH2_ENTRY void game_06060B7C(sh2_ctx *c) {
+    container(c, TWO_PARTS, 1);
+}
+SH2_ENTRY void game_06060B7E(sh2_ctx *c) {
+    container(c, TWO_PARTS, 2);
+}
+SH2_ENTRY void game_06060B80(sh2_ctx *c) {
+    container(c, TWO_PARTS, 3);
+}
+SH2_ENTRY void game_06060B82(sh2_ctx *c) {
+    container(c, TWO_PARTS, 4);
+}
 
 // 060609EE / 060609F0: the sprite-character set: file R4 ending at zfx1 VRAM 0x25C48000, pattern table
 // R5, 256-colour palette R6 at colour entry 0x700.
@@ -130,8 +169,12 @@ static void charset(sh2_ctx *c, int from) {
     pop_saves(c, game::SAVES_060609EE);
     GJUMP(c, game::F_06063B00);
 }
-SH2_ENTRY void game_060609EE(sh2_ctx *c) { charset(c, 0); }
-SH2_ENTRY void game_060609F0(sh2_ctx *c) { charset(c, 1); }
+SH2_ENTRY void game_060609EE(sh2_ctx *c) {
+    charset(c, 0);
+}
+SH2_ENTRY void game_060609F0(sh2_ctx *c) {
+    charset(c, 1);
+}
 
 // 060609BC: the file system set up, then file R4 loaded to R5 when the disc has directory records.
 SH2_ENTRY void game_060609BC(sh2_ctx *c) {

@@ -12,17 +12,19 @@
 namespace {
 
 // Locals of the frame (offsets from R15).
-constexpr uint32_t RUN = 0;       // u32 run status; the next load address while the party loads
-constexpr uint32_t SLOT = 4;      // s16 party-loading slot counter, then scroll value A
-constexpr uint32_t HELD = 8;      // s16 held buttons of player 0; the CD-DA level in the countdown
-constexpr uint32_t PHASE = 12;    // u32 opening phase 0, 1, 2
-constexpr uint32_t SCR_C = 16;    // s16 scroll value C
-constexpr uint32_t SCR_B = 20;    // s16 scroll value B
-constexpr uint32_t CARD = 24;     // the opening card's kernel draw record (kind 3)
-constexpr uint32_t SET = 84;      // s16 x 3: sound sets combined, slot 1, slot 2
+constexpr uint32_t RUN = 0;     // u32 run status; the next load address while the party loads
+constexpr uint32_t SLOT = 4;    // s16 party-loading slot counter, then scroll value A
+constexpr uint32_t HELD = 8;    // s16 held buttons of player 0; the CD-DA level in the countdown
+constexpr uint32_t PHASE = 12;  // u32 opening phase 0, 1, 2
+constexpr uint32_t SCR_C = 16;  // s16 scroll value C
+constexpr uint32_t SCR_B = 20;  // s16 scroll value B
+constexpr uint32_t CARD = 24;   // the opening card's kernel draw record (kind 3)
+constexpr uint32_t SET = 84;    // s16 x 3: sound sets combined, slot 1, slot 2
 constexpr uint32_t LOCALS = 92;
 
-uint32_t fr(sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
+uint32_t fr(sh2_ctx *c, uint32_t off) {
+    return c->r[15] + off;
+}
 
 // Step of the pad word for a debug stage skip.
 uint32_t debug_step(uint32_t held) {
@@ -59,8 +61,10 @@ void debug_controls(sh2_ctx *c, uint32_t held, uint32_t pressed) {
         uint32_t step = debug_step(held);
         int32_t cur = (int32_t)rds8(k0::STORY_STAGE);
         int32_t next = (held & 0x0800u) ? cur - (int32_t)step : cur + (int32_t)step;
-        if (next < 0) next = 63;
-        else if (next > 63) next = 0;
+        if (next < 0)
+            next = 63;
+        else if (next > 63)
+            next = 0;
         wr8(c->r[11], (uint32_t)next);
     }
 }
@@ -102,14 +106,48 @@ bool stage_flow(sh2_ctx *c, uint32_t *target) {
     uint32_t off = 198;
     if (s < 64) off = rds16(game::FLOW_TABLE + 2 * s);
     switch (off) {
-    case 136: wr8(c->r[12], 2); c->r[13] = 3; break;
-    case 140: wr8(c->r[11], 0); wr8(k0::ENDING, 0); wr8(c->r[12], 1); c->r[13] = 3; break;
-    case 148: wr8(c->r[11], 0); wr8(k0::ENDING, 1); wr8(c->r[12], 1); c->r[13] = 3; break;
-    case 156: wr8(c->r[11], 0); wr8(k0::ENDING, rd8(k0::ENDING) + 2); wr8(c->r[12], 1); c->r[13] = 3; break;
-    case 168: wr8(c->r[11], 0); wr8(k0::ENDING, 4); wr8(c->r[12], 1); c->r[13] = 3; break;
-    case 178: wr8(c->r[11], 0); wr8(k0::ENDING, rd8(k0::ENDING) + 5); wr8(c->r[12], 1); c->r[13] = 3; break;
-    case 192: wr32(fr(c, PHASE), 2); c->r[13] = 0; break;
-    case 198: wr32(fr(c, PHASE), 2); c->r[13] = 1; break;
+    case 136:
+        wr8(c->r[12], 2);
+        c->r[13] = 3;
+        break;
+    case 140:
+        wr8(c->r[11], 0);
+        wr8(k0::ENDING, 0);
+        wr8(c->r[12], 1);
+        c->r[13] = 3;
+        break;
+    case 148:
+        wr8(c->r[11], 0);
+        wr8(k0::ENDING, 1);
+        wr8(c->r[12], 1);
+        c->r[13] = 3;
+        break;
+    case 156:
+        wr8(c->r[11], 0);
+        wr8(k0::ENDING, rd8(k0::ENDING) + 2);
+        wr8(c->r[12], 1);
+        c->r[13] = 3;
+        break;
+    case 168:
+        wr8(c->r[11], 0);
+        wr8(k0::ENDING, 4);
+        wr8(c->r[12], 1);
+        c->r[13] = 3;
+        break;
+    case 178:
+        wr8(c->r[11], 0);
+        wr8(k0::ENDING, rd8(k0::ENDING) + 5);
+        wr8(c->r[12], 1);
+        c->r[13] = 3;
+        break;
+    case 192:
+        wr32(fr(c, PHASE), 2);
+        c->r[13] = 0;
+        break;
+    case 198:
+        wr32(fr(c, PHASE), 2);
+        c->r[13] = 1;
+        break;
     default: *target = game::FLOW_BASE + off; return false;
     }
     wr8(k0::STORY_STAGE, rd8(c->r[11]));
@@ -138,10 +176,10 @@ void card_fields(sh2_ctx *c) {
 
 // The opening phase's zfx2 register words: priorities, window, colour offsets (A = -255 on all three).
 void opening_registers() {
-    static const uint16_t regs[][2] = {{0xF0, 0x0506}, {0xF2, 0x0400}, {0xF4, 0x0503}, {0xF6, 0},
-                                       {0xF8, 0x0204}, {0xFA, 0},      {0xEC, 0x0140}, {0x110, 0x0023},
+    static const uint16_t regs[][2] = {{0xF0, 0x0506}, {0xF2, 0x0400},  {0xF4, 0x0503},  {0xF6, 0},
+                                       {0xF8, 0x0204}, {0xFA, 0},       {0xEC, 0x0140},  {0x110, 0x0023},
                                        {0x112, 0},     {0x118, 0xFF01}, {0x116, 0xFF01}, {0x114, 0xFF01},
-                                       {0x11E, 0},     {0x11C, 0},     {0x11A, 0}};
+                                       {0x11E, 0},     {0x11C, 0},      {0x11A, 0}};
     for (auto &r : regs) wr16(k0::ZFX2_SHADOW + r[0], r[1]);
 }
 
@@ -151,25 +189,25 @@ void clear_colours(uint32_t table, uint32_t first) {
 }
 
 // One step of the party loading: resource R5 to the load address, which moves on to the end address.
-#define LOAD_RESOURCE(c, res, ret)                       \
-    do {                                                 \
-        (c)->r[4] = rd32(fr((c), RUN));                  \
-        (c)->r[5] = (res);                               \
-        GCALL((c), game::F_06060DFE, (ret));             \
-        wr32(fr((c), RUN), (c)->r[0]);                   \
+#define LOAD_RESOURCE(c, res, ret)                                                                           \
+    do {                                                                                                     \
+        (c)->r[4] = rd32(fr((c), RUN));                                                                      \
+        (c)->r[5] = (res);                                                                                   \
+        GCALL((c), game::F_06060DFE, (ret));                                                                 \
+        wr32(fr((c), RUN), (c)->r[0]);                                                                       \
     } while (0)
 
 // One drawing of the card: the stage-title picture, then its frame.
-#define DRAW_CARD(c, ret1, ret2)                         \
-    do {                                                 \
-        wr16(fr((c), CARD) + 14, 0x0060);                \
-        wr32(fr((c), CARD) + 36, 0x0001B800u);           \
-        (c)->r[4] = fr((c), CARD);                       \
-        GCALL((c), k0::F_06010E68, (ret1));              \
-        wr16(fr((c), CARD) + 14, 0x0080);                \
-        wr32(fr((c), CARD) + 36, 0x000001BFu);           \
-        (c)->r[4] = fr((c), CARD);                       \
-        GCALL((c), k0::F_06010E68, (ret2));              \
+#define DRAW_CARD(c, ret1, ret2)                                                                             \
+    do {                                                                                                     \
+        wr16(fr((c), CARD) + 14, 0x0060);                                                                    \
+        wr32(fr((c), CARD) + 36, 0x0001B800u);                                                               \
+        (c)->r[4] = fr((c), CARD);                                                                           \
+        GCALL((c), k0::F_06010E68, (ret1));                                                                  \
+        wr16(fr((c), CARD) + 14, 0x0080);                                                                    \
+        wr32(fr((c), CARD) + 36, 0x000001BFu);                                                               \
+        (c)->r[4] = fr((c), CARD);                                                                           \
+        GCALL((c), k0::F_06010E68, (ret2));                                                                  \
     } while (0)
 
 enum { AT_START, AT_TAIL };
@@ -437,7 +475,11 @@ frame_end:
 // experience module (guest/common/mode_entry.cpp).
 SH2_SAME(0x06060000, game_06060000)
 // 06060004: the routine after the stub, entered with the caller's R14 pushed and R14 = 0.
-SH2_ENTRY void game_06060004(sh2_ctx *c) { story_main(c, AT_START); }
+SH2_ENTRY void game_06060004(sh2_ctx *c) {
+    story_main(c, AT_START);
+}
 // 060606F4: the frame tail, entered with the routine's frame, R1 = the story frame counter's address
 // and R3 = its value; it goes on into the loop head.
-SH2_ENTRY void game_060606F4(sh2_ctx *c) { story_main(c, AT_TAIL); }
+SH2_ENTRY void game_060606F4(sh2_ctx *c) {
+    story_main(c, AT_TAIL);
+}

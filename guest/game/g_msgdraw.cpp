@@ -21,7 +21,9 @@ void upload_fields(uint32_t rec, uint32_t slot, uint32_t glyph) {
     wr16(rec + 8, glyph);
     wr32(rec + 36, SLOTS + 64 * slot);
 }
-void next_slot(uint32_t rec) { wr32(rec + 36, rd32(rec + 36) + 0x40); }
+void next_slot(uint32_t rec) {
+    wr32(rec + 36, rd32(rec + 36) + 0x40);
+}
 
 }  // namespace
 

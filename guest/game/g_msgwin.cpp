@@ -9,8 +9,8 @@
 namespace {
 
 // The message_window record.
-constexpr uint32_t PORTRAIT = 8;    // kernel object record: the speaker's portrait
-constexpr uint32_t CELL = 68;       // kernel object record: the text cell
+constexpr uint32_t PORTRAIT = 8;  // kernel object record: the speaker's portrait
+constexpr uint32_t CELL = 68;     // kernel object record: the text cell
 constexpr uint32_t EXPRESSION = 128, TALK_STEP = 129, TALK_COUNT = 130;
 constexpr uint32_t SPEAKER = 132, GROW = 134, CONFIRMED = 136, HOLD = 137;
 constexpr uint32_t DELAY = 138, SPEED = 139, LAST_OPTION = 140, CURSOR = 141;
@@ -28,7 +28,9 @@ void next_code(sh2_ctx *c, uint32_t w) {
     c->r[0] = sx16(text_word(w, i));
     wr16(w + READ, i + 1);
 }
-uint32_t cell_at(uint32_t w, uint32_t i) { return w + CELLS + 2 * i; }
+uint32_t cell_at(uint32_t w, uint32_t i) {
+    return w + CELLS + 2 * i;
+}
 void clear_queue() {
     for (uint32_t i = 0; i < 5; ++i) wr16(game::MESSAGE_QUEUE + 2 * i, 0);
 }
@@ -350,8 +352,7 @@ SH2_ENTRY void game_06064C58(sh2_ctx *c) {
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
 
     // Drawing.

@@ -18,4 +18,6 @@ SH2_BIND(game_0607E906, eng_0607F9FE, &game_reloc, eng::F_0607F9FE)
 // the routine writes 0x0063, so its body takes the value.
 SH2_BIND(game_0607F5BC, eng_060806B4, &game_reloc, eng::F_060806B4)
 void eng_full_gauge_special(sh2_ctx *, const sh2_reloc *, uint32_t);
-SH2_ENTRY void game_0607FCA8(sh2_ctx *c) { eng_full_gauge_special(c, &game_reloc, 0x6300); }
+SH2_ENTRY void game_0607FCA8(sh2_ctx *c) {
+    eng_full_gauge_special(c, &game_reloc, 0x6300);
+}

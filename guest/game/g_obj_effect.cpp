@@ -139,12 +139,8 @@ SH2_ENTRY void game_06076BB8(sh2_ctx *c) {
         frame(c);
         return;
     }
-    case 1:
-        frame(c);
-        return;
-    case 2:
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
-        break;
+    case 1: frame(c); return;
+    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); break;
     case 3:
         if (c->r[4] == 3) {
             wr16(c->r[14] + 24, 0);
@@ -154,8 +150,7 @@ SH2_ENTRY void game_06076BB8(sh2_ctx *c) {
         c->r[4] = c->r[14];
         pop_saves(c, game::SAVES_06076BB8);
         GJUMP(c, k0::F_060093FA);
-    default:
-        break;
+    default: break;
     }
     pop_saves(c, game::SAVES_06076BB8);
     RTS(c);

@@ -1,6 +1,6 @@
-// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 45, 51 and 52 (shared bodies in guest/common, run
-// under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail: only the handler
-// itself jumps there.
+// GAME.BIN's large object: its handler and steps 0 to 2, 4 to 7, 10, 19, 20, 22, 35, 45, 51 and 52 (shared
+// bodies in guest/common, run under GAME.BIN's map). GAME.BIN's handler is never entered at its display tail:
+// only the handler itself jumps there.
 #include "guest/common/eng.h"
 #include "guest/game/module.h"
 #include "runtime/sh2_unit.h"

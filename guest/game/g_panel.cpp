@@ -8,11 +8,14 @@
 
 namespace {
 
-constexpr uint32_t PICTURE = 8, FLAGS = 128, MODE = 130, SHOWN = 134, SCALE = 140, PX = 148, PY = 152, ACTOR = 168;
+constexpr uint32_t PICTURE = 8, FLAGS = 128, MODE = 130, SHOWN = 134, SCALE = 140, PX = 148, PY = 152,
+                   ACTOR = 168;
 constexpr uint32_t SMALL = 1, ONE_GAUGE = 2, EMBLEM = 4;
 constexpr uint32_t PRIORITY = 495;
 
-uint32_t ipart(uint32_t v) { return shar(v, 16); }
+uint32_t ipart(uint32_t v) {
+    return shar(v, 16);
+}
 // The actor whose sprite the miniature shows at step k: the actor, then its linked parts by its type.
 uint32_t miniature_of(uint32_t a, uint32_t k) {
     uint32_t type = rd8(a + 186);
@@ -23,10 +26,15 @@ uint32_t miniature_of(uint32_t a, uint32_t k) {
 }
 
 // Gauge locals (offsets from R15).
-constexpr uint32_t CORNERS = 0, X0 = 16, X1 = 20, Y0 = 24, Y1 = 28, TOP = 32, END = 36, WIDTH = 40, HEIGHT = 44;
+constexpr uint32_t CORNERS = 0, X0 = 16, X1 = 20, Y0 = 24, Y1 = 28, TOP = 32, END = 36, WIDTH = 40,
+                   HEIGHT = 44;
 constexpr uint32_t FRAME = 48;
-uint32_t sp(sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
-uint32_t corner(uint32_t x, uint32_t y) { return (x << 16) | (y & 0xFFFFu); }
+uint32_t sp(sh2_ctx *c, uint32_t off) {
+    return c->r[15] + off;
+}
+uint32_t corner(uint32_t x, uint32_t y) {
+    return (x << 16) | (y & 0xFFFFu);
+}
 void corners(sh2_ctx *c, uint32_t xa, uint32_t xb) {
     const uint32_t ya = c->r[10] + rd32(sp(c, Y0)), yb = c->r[10] + rd32(sp(c, Y1));
     xa += c->r[11];
@@ -40,22 +48,22 @@ void corners(sh2_ctx *c, uint32_t xa, uint32_t xb) {
 }  // namespace
 
 // hi(n, s) into R0 by the 64-bit product routine.
-#define SCALED(c, n16, ret)                     \
-    do {                                        \
-        (c)->r[4] = (n16);                      \
-        (c)->r[5] = rd32((c)->r[14] + SCALE);   \
-        GCALL((c), game::F_06091CFA, (ret));    \
+#define SCALED(c, n16, ret)                                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = (n16);                                                                                   \
+        (c)->r[5] = rd32((c)->r[14] + SCALE);                                                                \
+        GCALL((c), game::F_06091CFA, (ret));                                                                 \
     } while (0)
 // One polygon of the corners at the frame's start: R6 = colour; the gouraud word pushed around it.
-#define POLYGON(c, routine, colour, ret)   \
-    do {                                   \
-        (c)->r[4] = PRIORITY;              \
-        (c)->r[5] = 0xC0;                  \
-        (c)->r[6] = (colour);              \
-        (c)->r[7] = sp((c), CORNERS);      \
-        push((c), 0xFFFF);                 \
-        GCALL((c), (routine), (ret));      \
-        (c)->r[15] += 4;                   \
+#define POLYGON(c, routine, colour, ret)                                                                     \
+    do {                                                                                                     \
+        (c)->r[4] = PRIORITY;                                                                                \
+        (c)->r[5] = 0xC0;                                                                                    \
+        (c)->r[6] = (colour);                                                                                \
+        (c)->r[7] = sp((c), CORNERS);                                                                        \
+        push((c), 0xFFFF);                                                                                   \
+        GCALL((c), (routine), (ret));                                                                        \
+        (c)->r[15] += 4;                                                                                     \
     } while (0)
 
 // 06063E60: one frame of the status panel R4. R14 = the panel, R13 = its actor; for the miniature
@@ -178,8 +186,10 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         {
             const bool small = rd16(c->r[14] + FLAGS) & SMALL, one = rd16(c->r[14] + FLAGS) & ONE_GAUGE;
             int32_t top = 0;
-            if (c->r[12] == 0) top = small ? (one ? -6 : -9) : (one ? -8 : -11);
-            else top = small ? 1 : 2;
+            if (c->r[12] == 0)
+                top = small ? (one ? -6 : -9) : (one ? -8 : -11);
+            else
+                top = small ? 1 : 2;
             wr32(sp(c, TOP), (uint32_t)top);  // the gauge's top, whole units at full size
         }
         SCALED(c, rd32(sp(c, TOP)) << 16, 0x060642F0u);
@@ -227,8 +237,10 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         c->r[5] = rds16(c->r[14] + SHOWN + 2 * c->r[12]);
         c->r[6] = c->r[11] + rd32(sp(c, X1));
         c->r[7] = c->r[10] + rd32(sp(c, Y0));
-        if (rd16(c->r[14] + FLAGS) & SMALL) GCALL(c, game::F_060647BC, 0x06064420u);
-        else GCALL(c, game::F_060646FA, 0x0606442Au);
+        if (rd16(c->r[14] + FLAGS) & SMALL)
+            GCALL(c, game::F_060647BC, 0x06064420u);
+        else
+            GCALL(c, game::F_060646FA, 0x0606442Au);
         if (c->r[12] == 0 && rds16(c->r[14] + MODE) != 0) {
             SCALED(c, 0x00080000u, 0x0606443Eu);
             c->r[6] = c->r[10] + rd32(sp(c, Y0)) - c->r[0];

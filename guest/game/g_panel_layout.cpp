@@ -14,8 +14,12 @@ constexpr uint32_t FULL = 0x10000;
 const int16_t TABLE_X[9] = {96, 224, 56, 80, 160, 240, 80, 160, 240};
 const int16_t TABLE_Y[9] = {24, 24, 52, 32, 32, 32, 72, 72, 72};
 
-uint32_t place_x(int32_t k) { return rds16(game::PANEL_X + (uint32_t)(2 * k)); }
-uint32_t place_y(int32_t k) { return rds16(game::PANEL_Y + (uint32_t)(2 * k)); }
+uint32_t place_x(int32_t k) {
+    return rds16(game::PANEL_X + (uint32_t)(2 * k));
+}
+uint32_t place_y(int32_t k) {
+    return rds16(game::PANEL_Y + (uint32_t)(2 * k));
+}
 
 }  // namespace
 

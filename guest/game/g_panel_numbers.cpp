@@ -13,8 +13,12 @@ constexpr uint32_t LARGE_DIGITS = 0x1A800u, SMALL_DIGITS = 0x1A940u, MINUS = 0x1
 constexpr uint32_t FRAME = 40;  // value box locals: corners, scaled lengths, y
 constexpr uint32_t CORNERS = 0, S28 = 16, S1 = 20, S6 = 24, S22 = 28, S4 = 32, Y = 36;
 
-uint32_t corner(uint32_t x, uint32_t y) { return (x << 16) | (y & 0xFFFFu); }
-uint32_t sp(sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
+uint32_t corner(uint32_t x, uint32_t y) {
+    return (x << 16) | (y & 0xFFFFu);
+}
+uint32_t sp(sh2_ctx *c, uint32_t off) {
+    return c->r[15] + off;
+}
 
 // The gauge number: R14 = the text object, R13 = the value, R12 = the digits drawn, R11 = the step.
 void gauge_number(sh2_ctx *c, uint32_t step, uint32_t glyphs, uint32_t ret) {
@@ -50,8 +54,12 @@ void gauge_number(sh2_ctx *c, uint32_t step, uint32_t glyphs, uint32_t ret) {
 
 // 060646FA / 060647BC: panel R4's value R5 (0 or more) right-aligned at X R6, Y R7 + 2, in large
 // (8 pixels a digit) or small digits (4), at most six digits.
-SH2_ENTRY void game_060646FA(sh2_ctx *c) { gauge_number(c, 8, LARGE_DIGITS, 0x0606471Eu); }
-SH2_ENTRY void game_060647BC(sh2_ctx *c) { gauge_number(c, 4, SMALL_DIGITS, 0x060647E0u); }
+SH2_ENTRY void game_060646FA(sh2_ctx *c) {
+    gauge_number(c, 8, LARGE_DIGITS, 0x0606471Eu);
+}
+SH2_ENTRY void game_060647BC(sh2_ctx *c) {
+    gauge_number(c, 4, SMALL_DIGITS, 0x060647E0u);
+}
 
 // 06064868: panel R4's value box, right end R5, Y R6: the number part and the label part, the box
 // value +164 in small digits with its sign, then the label by the mode; the value shown next frame is

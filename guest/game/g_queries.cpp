@@ -65,15 +65,15 @@ void mark(sh2_ctx *c, int from) {
 }
 
 // Fixed actors: R14 = X, R13 = depth, R3 = the slot words; the earlier chain steps set them.
-#define SPAWN_FIXED(c, word, kind, ret)                                      \
-    do {                                                                     \
-        (c)->r[5] = rd32(game::FIXED_SLOTS + 4 * (word));                    \
-        if (rd32(k0::STORY_ACTORS + 4 * (c)->r[5]) == 0) {                   \
-            (c)->r[4] = (kind);                                              \
-            (c)->r[6] = (c)->r[14];                                          \
-            (c)->r[7] = (c)->r[13];                                          \
-            GCALL((c), game::F_060620F6, (ret));                             \
-        }                                                                    \
+#define SPAWN_FIXED(c, word, kind, ret)                                                                      \
+    do {                                                                                                     \
+        (c)->r[5] = rd32(game::FIXED_SLOTS + 4 * (word));                                                    \
+        if (rd32(k0::STORY_ACTORS + 4 * (c)->r[5]) == 0) {                                                   \
+            (c)->r[4] = (kind);                                                                              \
+            (c)->r[6] = (c)->r[14];                                                                          \
+            (c)->r[7] = (c)->r[13];                                                                          \
+            GCALL((c), game::F_060620F6, (ret));                                                             \
+        }                                                                                                    \
     } while (0)
 
 void fixed_actors(sh2_ctx *c, int from) {
@@ -114,14 +114,30 @@ void fixed_actors(sh2_ctx *c, int from) {
 
 // 060624B0..06062550: the busy scan, one entry per step: R0 = 3, 4, 5 (slots 3-5 busy), 6 (the kind-6
 // companion's owner ending, or slot 0 busy), 1, 2, -1 (no player character), else 0.
-SH2_ENTRY void game_060624B0(sh2_ctx *c) { busy_scan(c, 0); }
-SH2_ENTRY void game_060624C6(sh2_ctx *c) { busy_scan(c, 1); }
-SH2_ENTRY void game_060624DA(sh2_ctx *c) { busy_scan(c, 2); }
-SH2_ENTRY void game_060624EE(sh2_ctx *c) { busy_scan(c, 3); }
-SH2_ENTRY void game_06062512(sh2_ctx *c) { busy_scan(c, 4); }
-SH2_ENTRY void game_06062526(sh2_ctx *c) { busy_scan(c, 5); }
-SH2_ENTRY void game_0606253A(sh2_ctx *c) { busy_scan(c, 6); }
-SH2_ENTRY void game_06062550(sh2_ctx *c) { busy_scan(c, 7); }
+SH2_ENTRY void game_060624B0(sh2_ctx *c) {
+    busy_scan(c, 0);
+}
+SH2_ENTRY void game_060624C6(sh2_ctx *c) {
+    busy_scan(c, 1);
+}
+SH2_ENTRY void game_060624DA(sh2_ctx *c) {
+    busy_scan(c, 2);
+}
+SH2_ENTRY void game_060624EE(sh2_ctx *c) {
+    busy_scan(c, 3);
+}
+SH2_ENTRY void game_06062512(sh2_ctx *c) {
+    busy_scan(c, 4);
+}
+SH2_ENTRY void game_06062526(sh2_ctx *c) {
+    busy_scan(c, 5);
+}
+SH2_ENTRY void game_0606253A(sh2_ctx *c) {
+    busy_scan(c, 6);
+}
+SH2_ENTRY void game_06062550(sh2_ctx *c) {
+    busy_scan(c, 7);
+}
 
 // 06062568: the event-state test: -3 without a player character, else the event-mode or pause test.
 SH2_ENTRY void game_06062568(sh2_ctx *c) {
@@ -134,15 +150,33 @@ SH2_ENTRY void game_06062568(sh2_ctx *c) {
 
 // 060625CC..060625D8: marks the actors listed at event_record R4 +36 (ascending actor numbers, slot + 1,
 // 0-ended) for the camera framing; every occupied slot gets +116 = 0xFF and +261 = +262.
-SH2_ENTRY void game_060625CC(sh2_ctx *c) { mark(c, 0); }
-SH2_ENTRY void game_060625D4(sh2_ctx *c) { mark(c, 1); }
-SH2_ENTRY void game_060625D8(sh2_ctx *c) { mark(c, 2); }
+SH2_ENTRY void game_060625CC(sh2_ctx *c) {
+    mark(c, 0);
+}
+SH2_ENTRY void game_060625D4(sh2_ctx *c) {
+    mark(c, 1);
+}
+SH2_ENTRY void game_060625D8(sh2_ctx *c) {
+    mark(c, 2);
+}
 
 // 06062BC4..06062BD8: spawns the missing main characters at X R4, depth R5; after a new kind-3 actor,
 // its kind-6 companion (the result).
-SH2_ENTRY void game_06062BC4(sh2_ctx *c) { fixed_actors(c, 0); }
-SH2_ENTRY void game_06062BCC(sh2_ctx *c) { fixed_actors(c, 1); }
-SH2_ENTRY void game_06062BD0(sh2_ctx *c) { fixed_actors(c, 2); }
-SH2_ENTRY void game_06062BD4(sh2_ctx *c) { fixed_actors(c, 3); }
-SH2_ENTRY void game_06062BD6(sh2_ctx *c) { fixed_actors(c, 4); }
-SH2_ENTRY void game_06062BD8(sh2_ctx *c) { fixed_actors(c, 5); }
+SH2_ENTRY void game_06062BC4(sh2_ctx *c) {
+    fixed_actors(c, 0);
+}
+SH2_ENTRY void game_06062BCC(sh2_ctx *c) {
+    fixed_actors(c, 1);
+}
+SH2_ENTRY void game_06062BD0(sh2_ctx *c) {
+    fixed_actors(c, 2);
+}
+SH2_ENTRY void game_06062BD4(sh2_ctx *c) {
+    fixed_actors(c, 3);
+}
+SH2_ENTRY void game_06062BD6(sh2_ctx *c) {
+    fixed_actors(c, 4);
+}
+SH2_ENTRY void game_06062BD8(sh2_ctx *c) {
+    fixed_actors(c, 5);
+}

@@ -45,9 +45,9 @@ struct kind_values {
     bool pinned;
 };
 const kind_values VALUES[] = {
-    {134, 16, 132, false},  {456, 16, 132, false}, {170, 1, 132, false},   {244, 1, 132, false},
-    {206, 8, 132, false},   {280, 1, 152, false},  {318, 16, 26, false},   {356, 32, 6, true},
-    {406, 32, 6, true},     {498, 128, 1690, true}, {550, 16, 149, false}, {588, 32, 2473, false},
+    {134, 16, 132, false}, {456, 16, 132, false},  {170, 1, 132, false},  {244, 1, 132, false},
+    {206, 8, 132, false},  {280, 1, 152, false},   {318, 16, 26, false},  {356, 32, 6, true},
+    {406, 32, 6, true},    {498, 128, 1690, true}, {550, 16, 149, false}, {588, 32, 2473, false},
     {628, 4, 132, false},
 };
 
@@ -109,7 +109,8 @@ SH2_ENTRY void game_06075878(sh2_ctx *c) {
         case 0x7FFF: wr32(o + 132, rd16(game::DEPTH_FAR) << 16); break;
         case 0x7FFE: wr32(o + 132, rd16(game::DEPTH_NEAR) << 16); break;
         case 0x7FFD:
-            wr32(o + 132, (uint32_t)((int32_t)((rd16(game::DEPTH_FAR) << 16) + (rd16(game::DEPTH_NEAR) << 16)) / 2));
+            wr32(o + 132,
+                 (uint32_t)((int32_t)((rd16(game::DEPTH_FAR) << 16) + (rd16(game::DEPTH_NEAR) << 16)) / 2));
             break;
         default: break;
         }

@@ -40,7 +40,9 @@ SH2_ENTRY void game_06060E5C(sh2_ctx *c) {
     c->r[3] = game::F_06063BAC;
     screen_setup(c, 1, true);
 }
-SH2_ENTRY void game_06060E64(sh2_ctx *c) { screen_setup(c, 1, true); }
+SH2_ENTRY void game_06060E64(sh2_ctx *c) {
+    screen_setup(c, 1, true);
+}
 // 06060EA2: the first layer from one map descriptor, the second from two; falls into 06060EA6, which
 // saves R14 and runs the body 06060EA8 (R0 = the first parameter, R3 = the layer-register routine).
 SH2_ENTRY void game_06060EA2(sh2_ctx *c) {
@@ -48,5 +50,9 @@ SH2_ENTRY void game_06060EA2(sh2_ctx *c) {
     c->r[3] = game::F_06063BAC;
     screen_setup(c, 0, false);
 }
-SH2_ENTRY void game_06060EA6(sh2_ctx *c) { screen_setup(c, 0, false); }
-SH2_ENTRY void game_06060EA8(sh2_ctx *c) { screen_setup(c, 1, false); }
+SH2_ENTRY void game_06060EA6(sh2_ctx *c) {
+    screen_setup(c, 0, false);
+}
+SH2_ENTRY void game_06060EA8(sh2_ctx *c) {
+    screen_setup(c, 1, false);
+}

@@ -18,9 +18,10 @@ struct sheet_row {
     uint8_t attribute, digits;
 };
 const sheet_row ROWS[13] = {
-    {-16, 72, LEVEL, 0, 3},     {0, 96, POINTS, 0, 4},       {40, 96, POINTS_MAX, 0, 4}, {0, 104, GAUGE, 0, 4},
-    {40, 104, GAUGE_MAX, 0, 4}, {-16, 120, ATTRIBUTE, 0, 2}, {48, 120, ATTRIBUTE, 1, 2}, {-16, 128, ATTRIBUTE, 2, 2},
-    {48, 128, ATTRIBUTE, 3, 2}, {-16, 136, ATTRIBUTE, 4, 2}, {48, 136, ATTRIBUTE, 5, 2}, {32, 152, EXPERIENCE, 0, 6},
+    {-16, 72, LEVEL, 0, 3},      {0, 96, POINTS, 0, 4},       {40, 96, POINTS_MAX, 0, 4},
+    {0, 104, GAUGE, 0, 4},       {40, 104, GAUGE_MAX, 0, 4},  {-16, 120, ATTRIBUTE, 0, 2},
+    {48, 120, ATTRIBUTE, 1, 2},  {-16, 128, ATTRIBUTE, 2, 2}, {48, 128, ATTRIBUTE, 3, 2},
+    {-16, 136, ATTRIBUTE, 4, 2}, {48, 136, ATTRIBUTE, 5, 2},  {32, 152, EXPERIENCE, 0, 6},
     {32, 160, NEEDED, 0, 6},
 };
 

@@ -16,17 +16,30 @@ struct colour_step {
 const colour_step CHARACTER_COLOURS[6][7] = {
     {{PAL, 0x540, 0, 0, 0}, {PAL, 0x550, 1, 0, 0}, {KIND, 0, 320, 336, 0}, {END, 0, 0, 0, 0}},
     {{PAL, 0x560, 2, 0, 0}, {PAL, 0x570, 3, 0, 0}, {KIND, 1, 352, 368, 0}, {END, 0, 0, 0, 0}},
-    {{PAL, 0x580, 6, 0, 0}, {FLAG_TEST, 0, 0, 0, 0}, {PAL_VARIANT, 0x590, 0, 0, 0}, {KIND_VARIANT, 7, 384, 400, 0},
-     {KIND, 2, 384, 400, 0}, {END, 0, 0, 0, 0}},
-    {{PAL, 0x5A0, 4, 0, 0}, {PAL, 0x5B0, 5, 0, 0}, {KIND, 3, 416, 432, 0}, {PAL, 0x5C0, 34, 0, 0},
-     {KIND, 6, 448, 0, 0}, {END, 0, 0, 0, 0}},
+    {{PAL, 0x580, 6, 0, 0},
+     {FLAG_TEST, 0, 0, 0, 0},
+     {PAL_VARIANT, 0x590, 0, 0, 0},
+     {KIND_VARIANT, 7, 384, 400, 0},
+     {KIND, 2, 384, 400, 0},
+     {END, 0, 0, 0, 0}},
+    {{PAL, 0x5A0, 4, 0, 0},
+     {PAL, 0x5B0, 5, 0, 0},
+     {KIND, 3, 416, 432, 0},
+     {PAL, 0x5C0, 34, 0, 0},
+     {KIND, 6, 448, 0, 0},
+     {END, 0, 0, 0, 0}},
     {{PAL, 0x5D0, 9, 0, 0}, {PAL, 0x5E0, 10, 0, 0}, {KIND, 4, 464, 480, 0}, {END, 0, 0, 0, 0}},
-    {{PAL, 0x5F0, 11, 0, 0}, {PAL, 0x600, 12, 0, 0}, {PAL, 0x610, 13, 0, 0}, {KIND, 5, 496, 512, 528},
+    {{PAL, 0x5F0, 11, 0, 0},
+     {PAL, 0x600, 12, 0, 0},
+     {PAL, 0x610, 13, 0, 0},
+     {KIND, 5, 496, 512, 528},
      {END, 0, 0, 0, 0}},
 };
 
 // The fourth part (a palette) of resource directory entry k.
-uint32_t dir_palette(uint32_t k) { return rd32(game::RES_DIR + 16 * k + 12); }
+uint32_t dir_palette(uint32_t k) {
+    return rd32(game::RES_DIR + 16 * k + 12);
+}
 
 void reset_stage_state() {
     for (uint32_t i = 0; i < 3; ++i) {

@@ -6,10 +6,10 @@
 
 namespace {
 
-#define CLEAR(c, fn, off, ret)                \
-    do {                                      \
-        (c)->r[4] = (c)->r[12] + (off);       \
-        GCALL((c), (fn), (ret));              \
+#define CLEAR(c, fn, off, ret)                                                                               \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[12] + (off);                                                                      \
+        GCALL((c), (fn), (ret));                                                                             \
     } while (0)
 
 }  // namespace
@@ -18,10 +18,14 @@ namespace {
 // the target, R12 = the object.
 SH2_ENTRY void game_06068028(sh2_ctx *c) {
     uint32_t cls = rd8(c->r[4] + 114), handler = 0;
-    if (cls == 8) handler = game::F_0607C83A;
-    else if (cls == 9) handler = game::F_0607CBDA;
-    else if (cls == 10) handler = game::F_0607CF68;
-    else RTS(c);
+    if (cls == 8)
+        handler = game::F_0607C83A;
+    else if (cls == 9)
+        handler = game::F_0607CBDA;
+    else if (cls == 10)
+        handler = game::F_0607CF68;
+    else
+        RTS(c);
     push_saves(c, game::SAVES_06068028);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];

@@ -7,22 +7,22 @@
 namespace {
 
 // The run of the walk service: started unless the actor already runs; the facing only at the start.
-#define START_RUN(c, ret1, ret2)                                                     \
-    do {                                                                             \
-        if (rd8((c)->r[14] + 263) == 0 && rd8((c)->r[14] + 86) == 23) break;         \
-        (c)->r[4] = (c)->r[14];                                                      \
-        GCALL((c), game::F_0606C5F0, (ret1));                                        \
-        (c)->r[4] = (c)->r[14];                                                      \
-        GCALL((c), game::F_060627F0, (ret2));                                        \
-        wr8((c)->r[14] + 263, 0);                                                    \
-        wr8((c)->r[14] + 86, 23);                                                    \
-        wr32((c)->r[14] + 136, 0x40000);                                             \
-        wr8((c)->r[14] + 187, (int32_t)rd32((c)->r[14] + 124) > (int32_t)(c)->r[13] ? 1 : 0); \
+#define START_RUN(c, ret1, ret2)                                                                             \
+    do {                                                                                                     \
+        if (rd8((c)->r[14] + 263) == 0 && rd8((c)->r[14] + 86) == 23) break;                                 \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), game::F_0606C5F0, (ret1));                                                                \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), game::F_060627F0, (ret2));                                                                \
+        wr8((c)->r[14] + 263, 0);                                                                            \
+        wr8((c)->r[14] + 86, 23);                                                                            \
+        wr32((c)->r[14] + 136, 0x40000);                                                                     \
+        wr8((c)->r[14] + 187, (int32_t)rd32((c)->r[14] + 124) > (int32_t)(c)->r[13] ? 1 : 0);                \
     } while (0)
-#define DISTANCE(c, ret)                                                             \
-    do {                                                                             \
-        (c)->r[4] = rd32((c)->r[14] + 124) - (c)->r[13];                             \
-        GCALL((c), (c)->r[10], (ret));                                               \
+#define DISTANCE(c, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->r[4] = rd32((c)->r[14] + 124) - (c)->r[13];                                                     \
+        GCALL((c), (c)->r[10], (ret));                                                                       \
     } while (0)
 
 void walk(sh2_ctx *c, int from) {
@@ -44,8 +44,10 @@ void walk(sh2_ctx *c, int from) {
     if ((int32_t)c->r[0] >= 0x700000) c->r[11] = 3;
     DISTANCE(c, 0x060629CAu);
     if ((int32_t)c->r[0] >= 0x3000000) {
-        if ((int32_t)rd32(c->r[14] + 124) < (int32_t)c->r[13]) wr32(c->r[14] + 124, c->r[13] - 0x3000000u);
-        else wr32(c->r[14] + 124, c->r[13] + 0x3000000u);
+        if ((int32_t)rd32(c->r[14] + 124) < (int32_t)c->r[13])
+            wr32(c->r[14] + 124, c->r[13] - 0x3000000u);
+        else
+            wr32(c->r[14] + 124, c->r[13] + 0x3000000u);
     }
     if (rd32(c->r[14] + 132) == rd32(c->r[15])) {
         if (c->r[11] == 0) {
@@ -117,8 +119,10 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
     c->r[12] -= rd32(c->r[14] + 132);
     if (c->r[11] == 0) {
         c->r[11] = shar(c->r[13], 19);
-        if ((int32_t)c->r[11] <= 31) c->r[11] += 16 + (c->r[12] != 0 ? 16 : 0);
-        else if (c->r[11] >= 129) c->r[11] = 128;
+        if ((int32_t)c->r[11] <= 31)
+            c->r[11] += 16 + (c->r[12] != 0 ? 16 : 0);
+        else if (c->r[11] >= 129)
+            c->r[11] = 128;
     }
     c->r[4] = c->r[13];
     c->r[5] = c->r[11];
@@ -131,7 +135,8 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
     wr32(c->r[14] + 144, c->r[0]);
     wr32(c->r[14] + 148, 0);
     wr32(c->r[14] + 152, 0x2000);
-    if ((int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120)) wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+    if ((int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120))
+        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
     wr8(c->r[14] + 86, 28);
     if ((int32_t)c->r[0] > 0) wr8(c->r[14] + 86, 50);
     if ((int32_t)c->r[0] < 0) wr8(c->r[14] + 86, 51);
@@ -142,10 +147,24 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
 
 // 06062970..0606298A: walk or run actor R4 toward X R5 on depth R6; R0 = the distance class 0-3, or 0
 // when a jump to the other depth was started. A push chain: each entry saves one register.
-SH2_ENTRY void game_06062970(sh2_ctx *c) { walk(c, 0); }
-SH2_ENTRY void game_06062974(sh2_ctx *c) { walk(c, 1); }
-SH2_ENTRY void game_06062978(sh2_ctx *c) { walk(c, 2); }
-SH2_ENTRY void game_0606297C(sh2_ctx *c) { walk(c, 3); }
-SH2_ENTRY void game_06062980(sh2_ctx *c) { walk(c, 4); }
-SH2_ENTRY void game_06062984(sh2_ctx *c) { walk(c, 5); }
-SH2_ENTRY void game_0606298A(sh2_ctx *c) { walk(c, 6); }
+SH2_ENTRY void game_06062970(sh2_ctx *c) {
+    walk(c, 0);
+}
+SH2_ENTRY void game_06062974(sh2_ctx *c) {
+    walk(c, 1);
+}
+SH2_ENTRY void game_06062978(sh2_ctx *c) {
+    walk(c, 2);
+}
+SH2_ENTRY void game_0606297C(sh2_ctx *c) {
+    walk(c, 3);
+}
+SH2_ENTRY void game_06062980(sh2_ctx *c) {
+    walk(c, 4);
+}
+SH2_ENTRY void game_06062984(sh2_ctx *c) {
+    walk(c, 5);
+}
+SH2_ENTRY void game_0606298A(sh2_ctx *c) {
+    walk(c, 6);
+}

@@ -19,12 +19,12 @@ void start_ramp(sh2_ctx *c, uint32_t targets, uint32_t current, uint32_t steps) 
         RTS(c);
     }
     for (uint32_t k = 0; k < 3; ++k) wr32(c->r[14] + current + 4 * k, rd16(c->r[13] + 2 * k) << 16);
-#define STEP(k, ret)                                                                   \
-    do {                                                                               \
-        c->r[4] = rds16(c->r[12] + 2 * (k)) - rds16(c->r[13] + 2 * (k));               \
-        c->r[5] = c->r[11];                                                            \
-        GCALL(c, game::F_06091D1C, (ret));                                             \
-        wr32(c->r[14] + steps + 4 * (k), c->r[0]);                                     \
+#define STEP(k, ret)                                                                                         \
+    do {                                                                                                     \
+        c->r[4] = rds16(c->r[12] + 2 * (k)) - rds16(c->r[13] + 2 * (k));                                     \
+        c->r[5] = c->r[11];                                                                                  \
+        GCALL(c, game::F_06091D1C, (ret));                                                                   \
+        wr32(c->r[14] + steps + 4 * (k), c->r[0]);                                                           \
     } while (0)
     STEP(0, 0x06063622u);
     STEP(1, 0x06063636u);
@@ -66,7 +66,8 @@ SH2_ENTRY void game_060636B8(sh2_ctx *c) {
     wr32(b + 12, k0::COLOURS + 2 * rd16(r + 16));
     wr16(r, rd16(r) - 1);
     if (rd16(r) != 0) {
-        for (uint32_t k = 0; k < 3; ++k) wr32(r + PT_CURRENT + 4 * k, rd32(r + PT_CURRENT + 4 * k) + rd32(r + PT_STEPS + 4 * k));
+        for (uint32_t k = 0; k < 3; ++k)
+            wr32(r + PT_CURRENT + 4 * k, rd32(r + PT_CURRENT + 4 * k) + rd32(r + PT_STEPS + 4 * k));
     } else {
         for (uint32_t k = 0; k < 3; ++k) wr32(r + PT_CURRENT + 4 * k, rd16(r + PT_TARGETS + 2 * k) << 16);
         wr16(r + 0, 0);

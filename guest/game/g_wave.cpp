@@ -12,15 +12,15 @@ struct system_task {
     uint32_t handler;
 };
 const system_task SYSTEM_TASKS[9] = {
-    {24, 0, 0x20, game::F_060619EC},       // wave task
-    {240, 0, 0x20, game::F_06062238},      // stage event task
-    {96, 0, 0x20, game::F_060638D4},       // display-effect task
-    {8, 0, 0x20, game::F_06063D12},        // panel layout task
-    {8, 0x260, 0x280, game::F_060661FC},   // collision task
-    {8, 0x260, 0x280, game::F_06068F20},   // camera task
-    {96, 0x260, 0x280, game::F_060656D4},  // continue and pause task
-    {168, 0x260, 0x280, game::F_06075D34}, // placement task
-    {476, 0x260, 0x280, game::F_06064C58}, // message window
+    {24, 0, 0x20, game::F_060619EC},        // wave task
+    {240, 0, 0x20, game::F_06062238},       // stage event task
+    {96, 0, 0x20, game::F_060638D4},        // display-effect task
+    {8, 0, 0x20, game::F_06063D12},         // panel layout task
+    {8, 0x260, 0x280, game::F_060661FC},    // collision task
+    {8, 0x260, 0x280, game::F_06068F20},    // camera task
+    {96, 0x260, 0x280, game::F_060656D4},   // continue and pause task
+    {168, 0x260, 0x280, game::F_06075D34},  // placement task
+    {476, 0x260, 0x280, game::F_06064C58},  // message window
 };
 enum { WAVE, EVENT, DISPLAY_EFFECT, PANELS, COLLISION, CAMERA_TASK, CONTINUE, PLACEMENT, MESSAGES };
 
@@ -73,12 +73,24 @@ constexpr uint32_t X_LEFT = 0x80000000u, X_RIGHT = 0x80010000u, X_MARGIN = 0x00C
 // 06061778: the story-mode system tasks: R4 = the wave script, R5 = the placement table, R6 = the
 // message table. A push chain: each entry saves one register and falls into the next; 06061782 saves
 // PR and creates the tasks. Ends in the palette-tint ramp reset, which returns to the caller.
-SH2_ENTRY void game_06061778(sh2_ctx *c) { system_tasks(c, 0); }
-SH2_ENTRY void game_0606177A(sh2_ctx *c) { system_tasks(c, 1); }
-SH2_ENTRY void game_0606177C(sh2_ctx *c) { system_tasks(c, 2); }
-SH2_ENTRY void game_0606177E(sh2_ctx *c) { system_tasks(c, 3); }
-SH2_ENTRY void game_06061780(sh2_ctx *c) { system_tasks(c, 4); }
-SH2_ENTRY void game_06061782(sh2_ctx *c) { system_tasks(c, 5); }
+SH2_ENTRY void game_06061778(sh2_ctx *c) {
+    system_tasks(c, 0);
+}
+SH2_ENTRY void game_0606177A(sh2_ctx *c) {
+    system_tasks(c, 1);
+}
+SH2_ENTRY void game_0606177C(sh2_ctx *c) {
+    system_tasks(c, 2);
+}
+SH2_ENTRY void game_0606177E(sh2_ctx *c) {
+    system_tasks(c, 3);
+}
+SH2_ENTRY void game_06061780(sh2_ctx *c) {
+    system_tasks(c, 4);
+}
+SH2_ENTRY void game_06061782(sh2_ctx *c) {
+    system_tasks(c, 5);
+}
 
 // 060619EC: one frame of the wave task R4. R14 = the record, R13 = the end rule, R12 = the wave
 // counter; the script cursor is the stack word at R15, whose address the script spawn receives.

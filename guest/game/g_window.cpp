@@ -29,8 +29,10 @@ SH2_ENTRY void game_0606261A(sh2_ctx *c) {
         c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[11]);
         if (c->r[10] == 0 || rd8(c->r[10] + 260) == 0) continue;
         c->r[9] = rd32(c->r[10] + 124);
-        if ((int32_t)c->r[9] < (int32_t)c->r[13]) c->r[13] = c->r[9];
-        else if ((int32_t)c->r[9] > (int32_t)c->r[12]) c->r[12] = c->r[9];
+        if ((int32_t)c->r[9] < (int32_t)c->r[13])
+            c->r[13] = c->r[9];
+        else if ((int32_t)c->r[9] > (int32_t)c->r[12])
+            c->r[12] = c->r[9];
         c->r[1] = c->r[4] + 36;
         while (rd8(c->r[1]) != 0) ++c->r[1];
         wr8(c->r[1], c->r[11] + 1);

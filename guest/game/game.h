@@ -16,15 +16,15 @@ constexpr uint32_t VARS_END = 0x06098000u;   // the stage overlay is loaded here
 constexpr uint32_t STAGE = 0x06098000u;      // stage overlay: load address and entry
 
 // Module data (image) and variables.
-constexpr uint32_t FLOW_TABLE = 0x0606087Cu;      // 64 x s16: the branch offset of each stage
-constexpr uint32_t FLOW_BASE = 0x06060874u;       // the stage-flow branch is taken from here
-constexpr uint32_t SLAVE_PARAMS = 0x060946F8u;    // u16 x 3: the stage's parameters of the slave job
-constexpr uint32_t SCROLL_A = 0x060946F2u;        // s16 x 3: scroll values A, B, C of the slave job
+constexpr uint32_t FLOW_TABLE = 0x0606087Cu;    // 64 x s16: the branch offset of each stage
+constexpr uint32_t FLOW_BASE = 0x06060874u;     // the stage-flow branch is taken from here
+constexpr uint32_t SLAVE_PARAMS = 0x060946F8u;  // u16 x 3: the stage's parameters of the slave job
+constexpr uint32_t SCROLL_A = 0x060946F2u;      // s16 x 3: scroll values A, B, C of the slave job
 constexpr uint32_t SCROLL_B = 0x060946F4u;
 constexpr uint32_t SCROLL_C = 0x060946F6u;
 constexpr uint32_t DISPLAY_EFFECT_PTR = 0x06095B9Cu;  // u32: the display_effect_record
-constexpr uint32_t CAMERA = 0x060976FCu;          // camera_record
-constexpr uint32_t SHAKE = 0x060978B0u;           // shake_record; s32 +0 the shake offset
+constexpr uint32_t CAMERA = 0x060976FCu;              // camera_record
+constexpr uint32_t SHAKE = 0x060978B0u;               // shake_record; s32 +0 the shake offset
 constexpr uint32_t STARTUP_MESSAGES = 0x060F8000u;
 constexpr uint32_t SCREEN_DATA = 0x060F0000u;      // the stage's screen data file
 constexpr uint32_t CONTAINER = 0x00258000u;        // low work RAM: background containers load here
@@ -33,56 +33,59 @@ constexpr uint32_t CHARSET_VRAM = 0x060958E8u;     //   u32 zfx1 VRAM start of t
 constexpr uint32_t CHARSET_PALETTE = 0x060958F0u;  //   u32 palette
 constexpr uint32_t LAYER0_VRAM = 0x25E00000u;      // zfx2 VRAM of background layers 0 and 1
 constexpr uint32_t LAYER1_VRAM = 0x25E40000u;
-constexpr uint32_t DIR_86 = 0x060958C4u;          // directory entries 86 and 87, filled at start-up
+constexpr uint32_t DIR_86 = 0x060958C4u;  // directory entries 86 and 87, filled at start-up
 constexpr uint32_t DIR_87 = 0x060958D4u;
-constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;     // zfx1 VRAM: the start-up message data's patterns
-constexpr uint32_t SPRITES_VRAM = 0x25C48000u;    // zfx1 VRAM: common sprite patterns
-constexpr uint32_t CONTINUE_VRAM = 0x25C68000u;   // zfx1 VRAM: the continue overlay's patterns  // start-up message data; u32 +0 its palette
+constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;   // zfx1 VRAM: the start-up message data's patterns
+constexpr uint32_t SPRITES_VRAM = 0x25C48000u;  // zfx1 VRAM: common sprite patterns
+constexpr uint32_t CONTINUE_VRAM =
+    0x25C68000u;  // zfx1 VRAM: the continue overlay's patterns  // start-up message data; u32 +0 its palette
 constexpr uint32_t PARTY_RESOURCES = 0x060BB000u;   // the companion's resource load address
-constexpr uint32_t STARTUP_NAMES = 0x06092434u;   // the start-up files' names: messages, directory,
+constexpr uint32_t STARTUP_NAMES = 0x06092434u;     // the start-up files' names: messages, directory,
 constexpr uint32_t STARTUP_DIR_NAME = 0x0609243Cu;  //   common sprite patterns, continue overlay patterns
 constexpr uint32_t STARTUP_SPRITES_NAME = 0x06092444u;
 constexpr uint32_t STARTUP_CONTINUE_NAME = 0x0609244Du;
-constexpr uint32_t STAGE_NAMES = 0x0609294Cu;     // u32 x 64: the stage overlays' file names
-constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;   // u32 per 2 x kind + variant: two-variant resources
-constexpr uint32_t KIND_NAMES = 0x06092AC4u;      // u32 per kind: the kinds' resource files
-constexpr uint32_t PERSPECTIVE = 0x060946F0u;     // s16 perspective constant F
-constexpr uint32_t PLANE0 = 0x06095300u;          // plane_record x 2, 48 bytes each
+constexpr uint32_t STAGE_NAMES = 0x0609294Cu;    // u32 x 64: the stage overlays' file names
+constexpr uint32_t VARIANT_NAMES = 0x06092A4Cu;  // u32 per 2 x kind + variant: two-variant resources
+constexpr uint32_t KIND_NAMES = 0x06092AC4u;     // u32 per kind: the kinds' resource files
+constexpr uint32_t PERSPECTIVE = 0x060946F0u;    // s16 perspective constant F
+constexpr uint32_t PLANE0 = 0x06095300u;         // plane_record x 2, 48 bytes each
 constexpr uint32_t PLANE1 = 0x06095330u;
-constexpr uint32_t RES_DIR = 0x06095364u;         // resource directory: 16 bytes per entry
+constexpr uint32_t RES_DIR = 0x06095364u;              // resource directory: 16 bytes per entry
 constexpr uint32_t STAGE_ACTOR_ROUTINE = 0x06095B64u;  // u32: the stage's actor handler
 constexpr uint32_t STAGE_SUBTASK_TABLE = 0x06095B68u;  // u32: the stage's sub-task handlers
-constexpr uint32_t SPAWN = 0x06095B6Cu;           // actor spawn request, 24 bytes
-constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;  // u32: the stage's frame hook, 0 for none
-constexpr uint32_t CAPTION_REQUEST = 0x06095BD8u; // u16: caption number, bit 15 = new
-constexpr uint32_t CHOICE_HIDDEN = 0x06095BDAu;   // u16: options not offered
-constexpr uint32_t CHOICE_REQUEST = 0x06095BDCu;  // u16: choice list, bit 15 = new; 0 = answered
-constexpr uint32_t MESSAGE_QUEUE = 0x06095BDEu;   // message_queue: 5 x u16, entry 0 the head
-constexpr uint32_t CAPTION_TABLE = 0x06095BE8u;   // u32 each: caption, choice, message and glyph tables
+constexpr uint32_t SPAWN = 0x06095B6Cu;                // actor spawn request, 24 bytes
+constexpr uint32_t STAGE_FRAME_HOOK = 0x06095B84u;     // u32: the stage's frame hook, 0 for none
+constexpr uint32_t CAPTION_REQUEST = 0x06095BD8u;      // u16: caption number, bit 15 = new
+constexpr uint32_t CHOICE_HIDDEN = 0x06095BDAu;        // u16: options not offered
+constexpr uint32_t CHOICE_REQUEST = 0x06095BDCu;       // u16: choice list, bit 15 = new; 0 = answered
+constexpr uint32_t MESSAGE_QUEUE = 0x06095BDEu;        // message_queue: 5 x u16, entry 0 the head
+constexpr uint32_t CAPTION_TABLE = 0x06095BE8u;        // u32 each: caption, choice, message and glyph tables
 constexpr uint32_t CHOICE_TABLE = 0x06095BECu;
 constexpr uint32_t MESSAGE_TABLE = 0x06095BF0u;
 constexpr uint32_t GLYPH_TABLE = 0x06095BF4u;
-constexpr uint32_t FIXED_SLOTS = 0x06095B88u;     // u32 x 5: the actor slot of main characters 1..5
+constexpr uint32_t FIXED_SLOTS = 0x06095B88u;  // u32 x 5: the actor slot of main characters 1..5
 constexpr uint32_t DIM_LEVEL = 0x06095BA0u;
-constexpr uint32_t COLOUR_SHIFT = 0x06095BA4u;    // the colour-shift block of the slave's job       // s16: dimming level of the display effects
-constexpr uint32_t KINDS = 0x0609432Cu;           // actor-kind table: 14 bytes per kind
-constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;    // u8 x 4: box counts of the attack, clash, hurt and
-constexpr uint32_t CLASH_COUNT = 0x06095BF9u;     //   body lists
+constexpr uint32_t COLOUR_SHIFT = 0x06095BA4u;  // the colour-shift block of the slave's job       // s16:
+                                                // dimming level of the display effects
+constexpr uint32_t KINDS = 0x0609432Cu;         // actor-kind table: 14 bytes per kind
+constexpr uint32_t ATTACK_COUNT = 0x06095BF8u;  // u8 x 4: box counts of the attack, clash, hurt and
+constexpr uint32_t CLASH_COUNT = 0x06095BF9u;   //   body lists
 constexpr uint32_t HURT_COUNT = 0x06095BFAu;
 constexpr uint32_t BODY_COUNT = 0x06095BFBu;
-constexpr uint32_t GRAB_COUNT = 0x06095BFCu;      // u8: boxes in the grab list
-constexpr uint32_t ATTACK_BOXES = 0x06095C00u;    // 66 x 20 bytes each
+constexpr uint32_t GRAB_COUNT = 0x06095BFCu;    // u8: boxes in the grab list
+constexpr uint32_t ATTACK_BOXES = 0x06095C00u;  // 66 x 20 bytes each
 constexpr uint32_t CLASH_BOXES = 0x06096128u;
 constexpr uint32_t HURT_BOXES = 0x06096650u;
 constexpr uint32_t BODY_BOXES = 0x06096B78u;
-constexpr uint32_t GRAB_BOXES = 0x060970A0u;      // 66 x 24 bytes
-constexpr uint32_t BOX_DISPLAY = 0x060976D0u;     // u8: box display mode 0, 1, 2
-constexpr uint32_t CONTACT = 0x060976D2u;         // contact_record: the two boxes of the latest contact
-constexpr uint32_t PAIR_FIRST = 0x060976F0u;      // u32: the pair under test, outer and inner owner
+constexpr uint32_t GRAB_BOXES = 0x060970A0u;   // 66 x 24 bytes
+constexpr uint32_t BOX_DISPLAY = 0x060976D0u;  // u8: box display mode 0, 1, 2
+constexpr uint32_t CONTACT = 0x060976D2u;      // contact_record: the two boxes of the latest contact
+constexpr uint32_t PAIR_FIRST = 0x060976F0u;   // u32: the pair under test, outer and inner owner
 constexpr uint32_t PAIR_SECOND = 0x060976F4u;
-constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u; // u8: the hit-effect kind of the contact
+constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u;  // u8: the hit-effect kind of the contact
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;
-constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // request of the effect emitter   // spawn_request of the effect objects
+constexpr uint32_t EFFECT_REQUEST =
+    0x06097908u;  // request of the effect emitter   // spawn_request of the effect objects
 constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
 constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
@@ -174,7 +177,8 @@ constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the descrip
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
 constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
-constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // emit one effect from the request R4  // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 =
+    0x0606F9C2u;  // emit one effect from the request R4  // copy the six stat bytes of R4 to R5
 constexpr uint32_t F_0607C83A = 0x0607C83Au;  // behaviours of the status-effect objects of classes 8, 9, 10
 constexpr uint32_t F_0607CBDA = 0x0607CBDAu;
 constexpr uint32_t F_0607CF68 = 0x0607CF68u;
@@ -196,13 +200,13 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 is entered with R14 pushed
-constexpr sh2_saves SAVES_060609BC{SH2_PR};       // and two stack words
-constexpr sh2_saves SAVES_060609EE{14, SH2_PR};   // and three stack words
-constexpr sh2_saves SAVES_06060A58{14, 13, 12, 11, SH2_PR};  // push chains; also 06060B1C, 06060B7A
-constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_060609BC{SH2_PR};                            // and two stack words
+constexpr sh2_saves SAVES_060609EE{14, SH2_PR};                        // and three stack words
+constexpr sh2_saves SAVES_06060A58{14, 13, 12, 11, SH2_PR};            // push chains; also 06060B1C, 06060B7A
+constexpr sh2_saves SAVES_06060C58{14, 13, SH2_PR};                    // and one stack word
 constexpr sh2_saves SAVES_06060CDC{14, SH2_PR};
-constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};      // and two stack words (also 06060DFE)
-constexpr sh2_saves SAVES_06060E5C{14, SH2_PR};   // and four stack words (also 06060EA2)
+constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};  // and two stack words (also 06060DFE)
+constexpr sh2_saves SAVES_06060E5C{14, SH2_PR};  // and four stack words (also 06060EA2)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
 constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
@@ -219,11 +223,11 @@ constexpr sh2_saves SAVES_0606272A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06062AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06062CBC{14, SH2_PR};
 constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
-constexpr sh2_saves SAVES_06062428{8, SH2_PR};  // and a copy of R4 (also 06062452, 06062480)
+constexpr sh2_saves SAVES_06062428{8, SH2_PR};                   // and a copy of R4 (also 06062452, 06062480)
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
-constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};  // and the script cursor as a stack local
+constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};          // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90
@@ -239,33 +243,34 @@ constexpr sh2_saves SAVES_06066BDE{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067A24{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06068F20{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
+constexpr sh2_saves SAVES_06068F20{
+    14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
 
 // Actor engine: GAME.BIN's own addresses of its callees outside the engine's units.
 constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4
 constexpr uint32_t F_06091C34 = 0x06091C34u;  // perspective of the 16.16 distance R4 at depth R5, in pixels
 // Effect objects and large objects.
-constexpr uint32_t F_06076BB8 = 0x06076BB8u;  // handler of an effect object
-constexpr uint32_t F_060761FC = 0x060761FCu;  // effect step: accelerated motion to the animation end
-constexpr uint32_t F_06076272 = 0x06076272u;  // effect step: accelerated motion with lifetime and shrink
-constexpr uint32_t F_06076328 = 0x06076328u;  // effect step: attached to the parent
-constexpr uint32_t F_06076370 = 0x06076370u;  // effect step: attached, a follow-up effect at the end
-constexpr uint32_t F_0607640E = 0x0607640Eu;  // effect step: falling piece that breaks in two
-constexpr uint32_t F_0607651C = 0x0607651Cu;  // effect step: falling piece that ends on the floor
-constexpr uint32_t F_06076570 = 0x06076570u;  // effect step: homing arc
-constexpr uint32_t F_060766FA = 0x060766FAu;  // effect step: homing with lifetime
-constexpr uint32_t F_060768A6 = 0x060768A6u;  // effect step: streak along the velocity
-constexpr uint32_t F_0607698C = 0x0607698Cu;  // effect step: fixed frame with a countdown
-constexpr uint32_t F_060769EE = 0x060769EEu;  // effect step: bouncing piece
-constexpr uint32_t F_06076AD0 = 0x06076AD0u;  // effect step: orbit around the parent actor
-constexpr uint32_t F_06078BB6 = 0x06078BB6u;  // large-object step 3: riding on the owner
-constexpr uint32_t F_0607AED4 = 0x0607AED4u;  // model object step 27
-constexpr uint32_t F_0607AF38 = 0x0607AF38u;  // model object step 28
-constexpr uint32_t F_0607B582 = 0x0607B582u;  // large-object step 59: fixed frame with a countdown
-constexpr uint32_t F_06062CB8 = 0x06062CB8u;  // empty routine
-constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // advance the frame timer of anim_block R4
-constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of anim_block R4
-constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // screen placement of draw record R4
+constexpr uint32_t F_06076BB8 = 0x06076BB8u;    // handler of an effect object
+constexpr uint32_t F_060761FC = 0x060761FCu;    // effect step: accelerated motion to the animation end
+constexpr uint32_t F_06076272 = 0x06076272u;    // effect step: accelerated motion with lifetime and shrink
+constexpr uint32_t F_06076328 = 0x06076328u;    // effect step: attached to the parent
+constexpr uint32_t F_06076370 = 0x06076370u;    // effect step: attached, a follow-up effect at the end
+constexpr uint32_t F_0607640E = 0x0607640Eu;    // effect step: falling piece that breaks in two
+constexpr uint32_t F_0607651C = 0x0607651Cu;    // effect step: falling piece that ends on the floor
+constexpr uint32_t F_06076570 = 0x06076570u;    // effect step: homing arc
+constexpr uint32_t F_060766FA = 0x060766FAu;    // effect step: homing with lifetime
+constexpr uint32_t F_060768A6 = 0x060768A6u;    // effect step: streak along the velocity
+constexpr uint32_t F_0607698C = 0x0607698Cu;    // effect step: fixed frame with a countdown
+constexpr uint32_t F_060769EE = 0x060769EEu;    // effect step: bouncing piece
+constexpr uint32_t F_06076AD0 = 0x06076AD0u;    // effect step: orbit around the parent actor
+constexpr uint32_t F_06078BB6 = 0x06078BB6u;    // large-object step 3: riding on the owner
+constexpr uint32_t F_0607AED4 = 0x0607AED4u;    // model object step 27
+constexpr uint32_t F_0607AF38 = 0x0607AF38u;    // model object step 28
+constexpr uint32_t F_0607B582 = 0x0607B582u;    // large-object step 59: fixed frame with a countdown
+constexpr uint32_t F_06062CB8 = 0x06062CB8u;    // empty routine
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;    // advance the frame timer of anim_block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;    // load the current frame of anim_block R4
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;    // screen placement of draw record R4
 constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;   // u8 object-update hold (kernel)
 constexpr uint32_t EFFECT_SET_0 = 0x060958C4u;  // pattern set 86: u32 pattern table, u32 animation table
 constexpr uint32_t EFFECT_SET_1 = 0x060958D4u;  // pattern set 87
@@ -274,33 +279,33 @@ constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
 constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
 
 // Placed scenery: the placed-object spawner that the placement task calls.
-constexpr uint32_t F_06075878 = 0x06075878u;  // placed object for placement task R4, identifier R5
-constexpr uint32_t F_06074D50 = 0x06074D50u;  // frame of a placed object (its task handler)
-constexpr uint32_t F_060750E8 = 0x060750E8u;  // frame of a quad-model placed object
-constexpr uint32_t F_06091C72 = 0x06091C72u;  // R4 scaled by the perspective factor of depth R5
-constexpr uint32_t SPAWN_KINDS = 0x060758E4u;   // s16 x 27: how each kind spawns, from SPAWN_BASE
+constexpr uint32_t F_06075878 = 0x06075878u;   // placed object for placement task R4, identifier R5
+constexpr uint32_t F_06074D50 = 0x06074D50u;   // frame of a placed object (its task handler)
+constexpr uint32_t F_060750E8 = 0x060750E8u;   // frame of a quad-model placed object
+constexpr uint32_t F_06091C72 = 0x06091C72u;   // R4 scaled by the perspective factor of depth R5
+constexpr uint32_t SPAWN_KINDS = 0x060758E4u;  // s16 x 27: how each kind spawns, from SPAWN_BASE
 constexpr uint32_t SPAWN_BASE = 0x060758E2u;
-constexpr uint32_t KIND_VALUES = 0x06075AE4u;   // s16 x 24: the per-kind values of kinds 3..26
+constexpr uint32_t KIND_VALUES = 0x06075AE4u;  // s16 x 24: the per-kind values of kinds 3..26
 constexpr uint32_t KIND_VALUE_BASE = 0x06075A8Eu;
-constexpr uint32_t DEPTH_FAR = 0x06095308u;     // s16 depth of depth code 0x7FFF
-constexpr uint32_t DEPTH_NEAR = 0x06095338u;    // s16 depth of depth code 0x7FFE
-constexpr uint32_t OBJECT_PARAMS = 0x060942CCu; // actor_params block of every placed object
+constexpr uint32_t DEPTH_FAR = 0x06095308u;      // s16 depth of depth code 0x7FFF
+constexpr uint32_t DEPTH_NEAR = 0x06095338u;     // s16 depth of depth code 0x7FFE
+constexpr uint32_t OBJECT_PARAMS = 0x060942CCu;  // actor_params block of every placed object
 constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
 
 // Message window, its drawing, and the continue and pause task (and the entry stub's target).
-constexpr uint32_t F_06060004 = 0x06060004u;  // the story-mode routine after the entry stub
-constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;     // u32 kernel frame counter, +1 every frame
-constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets
-constexpr uint32_t PORTRAIT_X = 0x06094658u;      // s16 per position: the portrait's X
+constexpr uint32_t F_06060004 = 0x06060004u;         // the story-mode routine after the entry stub
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;        // u32 kernel frame counter, +1 every frame
+constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;   // u8 options row 4: the pause shows the status sheets
+constexpr uint32_t PORTRAIT_X = 0x06094658u;         // s16 per position: the portrait's X
 constexpr uint32_t EXPRESSION_FRAMES = 0x0609465Eu;  // s16 x 3 per expression: the talk frames
-constexpr uint32_t SPRITE_RATIO = 0x06028909u;    // u8: low byte of the zfx2 register 0x100 shadow
-constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;   // third colour table entries 0x430..0x43F
-constexpr uint32_t F_0606538C = 0x0606538Cu;  // upload glyph R5 into cell slot R4 of record R6
-constexpr uint32_t F_060653B4 = 0x060653B4u;  // upload the end mark into slots R4, R4 + 1 of record R5
-constexpr uint32_t F_060653F0 = 0x060653F0u;  // draw the message cells and the portrait of window R4
-constexpr uint32_t F_06065510 = 0x06065510u;  // draw the choice list of window R4
-constexpr uint32_t F_06065622 = 0x06065622u;  // draw the caption of window R4
-constexpr uint32_t F_06065F90 = 0x06065F90u;  // status sheet of player R4 at X R5
+constexpr uint32_t SPRITE_RATIO = 0x06028909u;       // u8: low byte of the zfx2 register 0x100 shadow
+constexpr uint32_t WHITE_COLOURS = 0x0602B49Cu;      // third colour table entries 0x430..0x43F
+constexpr uint32_t F_0606538C = 0x0606538Cu;         // upload glyph R5 into cell slot R4 of record R6
+constexpr uint32_t F_060653B4 = 0x060653B4u;         // upload the end mark into slots R4, R4 + 1 of record R5
+constexpr uint32_t F_060653F0 = 0x060653F0u;         // draw the message cells and the portrait of window R4
+constexpr uint32_t F_06065510 = 0x06065510u;         // draw the choice list of window R4
+constexpr uint32_t F_06065622 = 0x06065622u;         // draw the caption of window R4
+constexpr uint32_t F_06065F90 = 0x06065F90u;         // status sheet of player R4 at X R5
 constexpr sh2_saves SAVES_06064AE4{14, SH2_PR};
 constexpr sh2_saves SAVES_06064C58{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060653B4{14, 13, SH2_PR};
@@ -322,9 +327,9 @@ constexpr uint32_t F_06064868 = 0x06064868u;  // panel R4: the value box, right 
 constexpr uint32_t F_06064274 = 0x06064274u;  // panel R4: the gauges, their numbers and the value box
 constexpr uint32_t F_06063C48 = 0x06063C48u;  // panel R4: start a glide to X R5, Y R6, scale R7
 constexpr uint32_t F_06063C90 = 0x06063C90u;  // panel R4: one frame of its glide
-constexpr uint32_t PANEL_X = 0x06095BB4u;         // s16 x 9: panel places, X
-constexpr uint32_t PANEL_Y = 0x06095BC6u;         // s16 x 9: panel places, Y
-constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};  // also 060647BC
+constexpr uint32_t PANEL_X = 0x06095BB4u;     // s16 x 9: panel places, X
+constexpr uint32_t PANEL_Y = 0x06095BC6u;     // s16 x 9: panel places, Y
+constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};         // also 060647BC
 constexpr sh2_saves SAVES_06064868{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 40-byte frame
 constexpr sh2_saves SAVES_06063E60{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
@@ -334,34 +339,35 @@ constexpr sh2_saves SAVES_06063D12{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_0606616C = 0x0606616Cu;  // number R5 in R6 digits right to left through record R4
 constexpr sh2_saves SAVES_06065F90{14, 13, 12, 11, SH2_PR};  // and a 60-byte draw record
 constexpr sh2_saves SAVES_0606616C{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_0606860C{14, 13, 12, 11, 10, SH2_PR};  // and the 16-byte corner array (also 06068834)
+constexpr sh2_saves SAVES_0606860C{14, 13, 12,
+                                   11, 10, SH2_PR};  // and the 16-byte corner array (also 06068834)
 // Objects and character kinds A and B: the large object and its steps by +263.
-constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // handler of a large object
-constexpr uint32_t F_0606D782 = 0x0606D782u;  // boxes of the animation frame into the box lists
-constexpr uint32_t F_06078A10 = 0x06078A10u;  // large-object step 0: standing
-constexpr uint32_t F_06078A4E = 0x06078A4Eu;  // step 1: free flight
-constexpr uint32_t F_06078AF2 = 0x06078AF2u;  // step 2: free flight with a lifetime
-constexpr uint32_t F_06078BF2 = 0x06078BF2u;  // step 4: shot with a trail
-constexpr uint32_t F_06078E44 = 0x06078E44u;  // step 5: homing shot
-constexpr uint32_t F_060791C2 = 0x060791C2u;  // step 6: delayed appearance
-constexpr uint32_t F_06079254 = 0x06079254u;  // step 7: aimed shot
-constexpr uint32_t F_060794E4 = 0x060794E4u;  // step 8: bomb
-constexpr uint32_t F_06079A20 = 0x06079A20u;  // step 10: falling shot
-constexpr uint32_t F_06079BC4 = 0x06079BC4u;  // step 19: shrinking shot
-constexpr uint32_t F_06079E00 = 0x06079E00u;  // step 20: rider on its owner
-constexpr uint32_t F_0607A0FA = 0x0607A0FAu;  // step 22: shot without a floor test
-constexpr uint32_t F_0607A28C = 0x0607A28Cu;  // step 35: turning shot
-constexpr uint32_t F_0607A44E = 0x0607A44Eu;  // step 43: energy ball
-constexpr uint32_t F_0607A87E = 0x0607A87Eu;  // step 44: fountain of arcs
-constexpr uint32_t F_0607AB1A = 0x0607AB1Au;  // step 45: returning weapon
-constexpr uint32_t F_0607AFAC = 0x0607AFACu;  // step 51: plain shot
-constexpr uint32_t F_0607B0A6 = 0x0607B0A6u;  // step 52: homing shot
-constexpr uint32_t F_060780CA = 0x060780CAu;  // spawners: effect object of set 87, plain copy
-constexpr uint32_t F_060781D0 = 0x060781D0u;  // effect object of the owner's sprite, plain copy
-constexpr uint32_t F_060782CC = 0x060782CCu;  // large object of the owner's sprite
-constexpr uint32_t F_06078568 = 0x06078568u;  // a piece at rest
-constexpr uint32_t F_060787A4 = 0x060787A4u;  // a piece in a random direction
-constexpr uint32_t F_060773EE = 0x060773EEu;  // handler of a number popup
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;    // handler of a large object
+constexpr uint32_t F_0606D782 = 0x0606D782u;    // boxes of the animation frame into the box lists
+constexpr uint32_t F_06078A10 = 0x06078A10u;    // large-object step 0: standing
+constexpr uint32_t F_06078A4E = 0x06078A4Eu;    // step 1: free flight
+constexpr uint32_t F_06078AF2 = 0x06078AF2u;    // step 2: free flight with a lifetime
+constexpr uint32_t F_06078BF2 = 0x06078BF2u;    // step 4: shot with a trail
+constexpr uint32_t F_06078E44 = 0x06078E44u;    // step 5: homing shot
+constexpr uint32_t F_060791C2 = 0x060791C2u;    // step 6: delayed appearance
+constexpr uint32_t F_06079254 = 0x06079254u;    // step 7: aimed shot
+constexpr uint32_t F_060794E4 = 0x060794E4u;    // step 8: bomb
+constexpr uint32_t F_06079A20 = 0x06079A20u;    // step 10: falling shot
+constexpr uint32_t F_06079BC4 = 0x06079BC4u;    // step 19: shrinking shot
+constexpr uint32_t F_06079E00 = 0x06079E00u;    // step 20: rider on its owner
+constexpr uint32_t F_0607A0FA = 0x0607A0FAu;    // step 22: shot without a floor test
+constexpr uint32_t F_0607A28C = 0x0607A28Cu;    // step 35: turning shot
+constexpr uint32_t F_0607A44E = 0x0607A44Eu;    // step 43: energy ball
+constexpr uint32_t F_0607A87E = 0x0607A87Eu;    // step 44: fountain of arcs
+constexpr uint32_t F_0607AB1A = 0x0607AB1Au;    // step 45: returning weapon
+constexpr uint32_t F_0607AFAC = 0x0607AFACu;    // step 51: plain shot
+constexpr uint32_t F_0607B0A6 = 0x0607B0A6u;    // step 52: homing shot
+constexpr uint32_t F_060780CA = 0x060780CAu;    // spawners: effect object of set 87, plain copy
+constexpr uint32_t F_060781D0 = 0x060781D0u;    // effect object of the owner's sprite, plain copy
+constexpr uint32_t F_060782CC = 0x060782CCu;    // large object of the owner's sprite
+constexpr uint32_t F_06078568 = 0x06078568u;    // a piece at rest
+constexpr uint32_t F_060787A4 = 0x060787A4u;    // a piece in a random direction
+constexpr uint32_t F_060773EE = 0x060773EEu;    // handler of a number popup
 constexpr uint32_t LARGE_PARAMS = 0x0609428Cu;  // the parameter record of every large object
 // Character kinds: GAME.BIN's own addresses of the kinds' routines and callees.
 constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 23, timer from the points
@@ -374,47 +380,51 @@ constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4
 constexpr uint32_t F_060857DC = 0x060857DCu;  // third kind: the decision of its control task, a push chain
 constexpr sh2_saves SAVES_0608569C{14, 13, 12, SH2_PR};  // a push chain to 060856A6
-constexpr sh2_saves SAVES_060857DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 060857EA; two stack longwords
+constexpr sh2_saves SAVES_060857DC{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain to 060857EA; two stack longwords
 constexpr uint32_t F_06083A2C = 0x06083A2Cu;  // second kind: the decision of its control task, a push chain
 constexpr sh2_saves SAVES_06083938{14, 13, SH2_PR};
 constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of a beam carrier (one upright beam)
-constexpr sh2_saves SAVES_060885C6{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
-constexpr uint32_t F_06089434 = 0x06089434u;  // fourth kind: the decision of its control task
+constexpr sh2_saves SAVES_060885C6{14, 13,     12,
+                                   11, SH2_PR, SH2_MACL};  // and the sine and cosine as stack words
+constexpr uint32_t F_06089434 = 0x06089434u;               // fourth kind: the decision of its control task
 constexpr sh2_saves SAVES_06089434{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_0606C612 = 0x0606C612u;  // clear the speeds and accelerations of actor R4
-constexpr sh2_saves SAVES_06089998{14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
+constexpr sh2_saves SAVES_06089998{
+    14, SH2_PR};  // a push chain to 0608999A  // a push chain to 06083940; also 06083A2C's as 060857DC
 // The sixth kind's own routines.
 constexpr uint32_t F_0608D234 = 0x0608D234u;  // sixth kind: the decision of its control task
 
-
 // The background layer job on the slave CPU: its queueing and the cell writer of the map streaming.
-constexpr uint32_t F_06091774 = 0x06091774u;  // the background layer job (runs on the slave CPU)
+constexpr uint32_t F_06091774 = 0x06091774u;        // the background layer job (runs on the slave CPU)
 constexpr uint32_t BG_CURRENT_LAYER = 0x06095360u;  // u32: the layer record the cell writer uses
 constexpr uint32_t BG_LAYER_A = 0x06095300u;  // the two 48-byte layer records (two 20-byte strips at +8, +28)
 constexpr uint32_t BG_LAYER_B = 0x06095330u;
-constexpr uint32_t BG_SELECT = 0x06095305u;  // u8: bit 0 the register pass's layer, bit 1 the line table's (set: A)
-constexpr uint32_t F_06091A54 = 0x06091A54u;  // stream one strip R4 from row R5 (changes R8 to R14)
-constexpr uint32_t F_06091B38 = 0x06091B38u;  // write cell R6 at column R4, row R5
-constexpr sh2_saves SAVES_06091A04{SH2_PR};  // also 06091A54
-constexpr uint32_t F_06091A04 = 0x06091A04u;  // the streaming driver of the job
-constexpr uint32_t F_06091C20 = 0x06091C20u;  // the depth at which size R4 is seen at size R5
-constexpr uint32_t F_06009586 = 0x06009586u;  // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
-constexpr uint32_t PROJ = 0x060946F0u;        // s16 F, P2, P4, P6, P8, PA, PC at +0 to +12
+constexpr uint32_t BG_SELECT =
+    0x06095305u;  // u8: bit 0 the register pass's layer, bit 1 the line table's (set: A)
+constexpr uint32_t F_06091A54 = 0x06091A54u;     // stream one strip R4 from row R5 (changes R8 to R14)
+constexpr uint32_t F_06091B38 = 0x06091B38u;     // write cell R6 at column R4, row R5
+constexpr sh2_saves SAVES_06091A04{SH2_PR};      // also 06091A54
+constexpr uint32_t F_06091A04 = 0x06091A04u;     // the streaming driver of the job
+constexpr uint32_t F_06091C20 = 0x06091C20u;     // the depth at which size R4 is seen at size R5
+constexpr uint32_t F_06009586 = 0x06009586u;     // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
+constexpr uint32_t PROJ = 0x060946F0u;           // s16 F, P2, P4, P6, P8, PA, PC at +0 to +12
 constexpr uint32_t BG_LINE_TABLE = 0x06094700u;  // 224 lines of {X scroll, Y scroll, X zoom step}
 constexpr uint32_t BG_LINE_VRAM = 0x25E7B000u;   // where the line table goes each frame
-constexpr uint32_t BG_SHADOW = 0x06028878u;      // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
+constexpr uint32_t BG_SHADOW =
+    0x06028878u;  // zfx2 shadow: layer 0's X, Y scroll and zoom steps (+16: layer 1)
 constexpr sh2_saves SAVES_06091774{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 // Stage tasks and display objects: the handlers of the selection window, the level-up popup and the
 // two column effects (the timed column's push chain), and the window's scale pulse.
-constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // handler of the selection window
-constexpr uint32_t F_060776F8 = 0x060776F8u;  // handler of the level-up popup
-constexpr uint32_t F_0607794C = 0x0607794Cu;  // handler of the timed column: pushes R14, R14 = R4
-constexpr uint32_t F_06077950 = 0x06077950u;  // the timed column, R14 pushed: pushes R13
-constexpr uint32_t F_06077952 = 0x06077952u;  // R14, R13 pushed: pushes R12
-constexpr uint32_t F_06077954 = 0x06077954u;  // R14 to R12 pushed: pushes R11
-constexpr uint32_t F_06077956 = 0x06077956u;  // R14 to R11 pushed: pushes PR and MACL, the body
-constexpr uint32_t F_06077D06 = 0x06077D06u;  // handler of the countdown column
-constexpr uint32_t F_0606EFDA = 0x0606EFDAu;  // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t F_06076F0C = 0x06076F0Cu;   // handler of the selection window
+constexpr uint32_t F_060776F8 = 0x060776F8u;   // handler of the level-up popup
+constexpr uint32_t F_0607794C = 0x0607794Cu;   // handler of the timed column: pushes R14, R14 = R4
+constexpr uint32_t F_06077950 = 0x06077950u;   // the timed column, R14 pushed: pushes R13
+constexpr uint32_t F_06077952 = 0x06077952u;   // R14, R13 pushed: pushes R12
+constexpr uint32_t F_06077954 = 0x06077954u;   // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_06077956 = 0x06077956u;   // R14 to R11 pushed: pushes PR and MACL, the body
+constexpr uint32_t F_06077D06 = 0x06077D06u;   // handler of the countdown column
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;   // scale pulse of stretch block R4, amplitude R5, step R6
 constexpr uint32_t SHARED_MENU = 0x06093180u;  // the entry table of the shared selection list
 }  // namespace game

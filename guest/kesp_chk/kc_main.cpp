@@ -13,9 +13,9 @@
 namespace {
 
 // Locals of the frame (offsets from R15).
-constexpr uint32_t DIR = 8;       // the directory entry the directory service copies out (36 bytes)
-constexpr uint32_t STATUS = 44;   // two 24-byte status records, devices 0 and 1
-constexpr uint32_t CONFIG = 92;   // three 4-byte device entries: u16 unit id, u16 partitions
+constexpr uint32_t DIR = 8;      // the directory entry the directory service copies out (36 bytes)
+constexpr uint32_t STATUS = 44;  // two 24-byte status records, devices 0 and 1
+constexpr uint32_t CONFIG = 92;  // three 4-byte device entries: u16 unit id, u16 partitions
 constexpr uint32_t LOCALS = 104;
 constexpr uint32_t STATUS_SIZE = 24;
 constexpr uint32_t FREE_SIZE = 12;     // status record: free size in bytes
@@ -28,17 +28,17 @@ constexpr uint32_t TAMO_READS = 1u << 20;
 // command, wait until done. Uses R1 to R3 only.
 void reset_button(sh2_ctx *c, uint32_t code) {
     c->r[2] = k0::TAMO_SF;
-    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {
-    }
+    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {}
     c->r[1] = 1;
     wr8(c->r[2], c->r[1]);
     c->r[1] = code;
     wr8(k0::TAMO_COMREG, c->r[1]);
-    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {
-    }
+    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {}
 }
 
-uint32_t service(uint32_t off) { return rd32(rd32(k0::BIOS_KESP_TABLE) + off); }
+uint32_t service(uint32_t off) {
+    return rd32(rd32(k0::BIOS_KESP_TABLE) + off);
+}
 
 void check_main(sh2_ctx *c, bool stub) {
     if (stub) {
@@ -124,6 +124,10 @@ void check_main(sh2_ctx *c, bool stub) {
 }  // namespace
 
 // 06060000: the module entry: pushes R14, R14 = 1, and runs the check.
-SH2_ENTRY void kesp_chk_06060000(sh2_ctx *c) { check_main(c, true); }
+SH2_ENTRY void kesp_chk_06060000(sh2_ctx *c) {
+    check_main(c, true);
+}
 // 06060004: the check after the stub, entered with the caller's R14 pushed and R14 = 1.
-SH2_ENTRY void kesp_chk_06060004(sh2_ctx *c) { check_main(c, false); }
+SH2_ENTRY void kesp_chk_06060004(sh2_ctx *c) {
+    check_main(c, false);
+}

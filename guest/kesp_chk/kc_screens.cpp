@@ -9,11 +9,13 @@
 
 namespace {
 
-constexpr uint32_t PAD_ALL = 12;       // the pad record of all players combined
+constexpr uint32_t PAD_ALL = 12;  // the pad record of all players combined
 constexpr uint32_t PAD_START = 0x0008u;
 constexpr uint32_t FADE_STEP = 16, FADE_ENABLE = 99;
 
-uint32_t line(uint32_t n) { return kesp_chk::TEXT_LINES + kesp_chk::TEXT_LINE_SIZE * n; }
+uint32_t line(uint32_t n) {
+    return kesp_chk::TEXT_LINES + kesp_chk::TEXT_LINE_SIZE * n;
+}
 
 // One text record: position, the two words of these screens, the glyph word, the text, reload.
 void put_line(uint32_t n, uint32_t x, uint32_t y, uint32_t text) {
@@ -30,25 +32,25 @@ void put_line(uint32_t n, uint32_t x, uint32_t y, uint32_t text) {
 // The set-up of every screen: display and system with the pad-reading handlers, zfx2, the task
 // table, display off with the mode word, the font, the background picture and a black back screen.
 // The mode word is the one at the address 0600938C leaves in R4.
-#define SCREEN_SETUP(c, r1, r2, r3, r4, r5, r6, r7, r8) \
-    do {                                                \
-        GCALL((c), k0::F_06004270, (r1));               \
-        (c)->r[4] = 3;                                  \
-        GCALL((c), k0::F_060060E8, (r2));               \
-        wr16(k0::ZFX2_MODE_COPY, 1);                    \
-        GCALL((c), k0::F_0600938C, (r3));               \
-        GCALL((c), k0::F_060062C0, (r4));               \
-        (c)->r[4] = 0x060E4000u;                        \
-        GCALL((c), k0::F_0600A048, (r5));               \
-        (c)->r[4] = kesp_chk::PICTURE_NAME;             \
-        (c)->r[5] = 320;                                \
-        (c)->r[6] = 224;                                \
-        GCALL((c), k0::F_06007128, (r6));               \
-        (c)->r[4] = rd32(k0::BACK_TABLE_PTR);           \
-        (c)->r[5] = 0;                                  \
-        (c)->r[6] = 0;                                  \
-        GCALL((c), k0::F_06006314, (r7));               \
-        GCALL((c), k0::F_060043DC, (r8));               \
+#define SCREEN_SETUP(c, r1, r2, r3, r4, r5, r6, r7, r8)                                                      \
+    do {                                                                                                     \
+        GCALL((c), k0::F_06004270, (r1));                                                                    \
+        (c)->r[4] = 3;                                                                                       \
+        GCALL((c), k0::F_060060E8, (r2));                                                                    \
+        wr16(k0::ZFX2_MODE_COPY, 1);                                                                         \
+        GCALL((c), k0::F_0600938C, (r3));                                                                    \
+        GCALL((c), k0::F_060062C0, (r4));                                                                    \
+        (c)->r[4] = 0x060E4000u;                                                                             \
+        GCALL((c), k0::F_0600A048, (r5));                                                                    \
+        (c)->r[4] = kesp_chk::PICTURE_NAME;                                                                  \
+        (c)->r[5] = 320;                                                                                     \
+        (c)->r[6] = 224;                                                                                     \
+        GCALL((c), k0::F_06007128, (r6));                                                                    \
+        (c)->r[4] = rd32(k0::BACK_TABLE_PTR);                                                                \
+        (c)->r[5] = 0;                                                                                       \
+        (c)->r[6] = 0;                                                                                       \
+        GCALL((c), k0::F_06006314, (r7));                                                                    \
+        GCALL((c), k0::F_060043DC, (r8));                                                                    \
     } while (0)
 
 }  // namespace
@@ -82,9 +84,13 @@ void start_screen(sh2_ctx *c, uint32_t at, uint32_t per_frame, bool device) {
 }
 
 // 06060198: the device-not-formatted screen, R4 = the device. Ends with the plain display set-up.
-SH2_ENTRY void kesp_chk_06060198(sh2_ctx *c) { start_screen(c, 0x06060198u, kesp_chk::F_0606029C, true); }
+SH2_ENTRY void kesp_chk_06060198(sh2_ctx *c) {
+    start_screen(c, 0x06060198u, kesp_chk::F_0606029C, true);
+}
 // 06060B9C: the save-data-invalid screen. Ends with the plain display set-up.
-SH2_ENTRY void kesp_chk_06060B9C(sh2_ctx *c) { start_screen(c, 0x06060B9Cu, kesp_chk::F_06060CBA, false); }
+SH2_ENTRY void kesp_chk_06060B9C(sh2_ctx *c) {
+    start_screen(c, 0x06060B9Cu, kesp_chk::F_06060CBA, false);
+}
 
 namespace {
 
@@ -131,9 +137,7 @@ void start_frame(sh2_ctx *c, uint32_t at, bool invalid, uint32_t fade_in_ret, ui
         if (rd8(rd32(kesp_chk::FADE_IN_TASK) + 8) == 0) goto draw;
         wr16(c->r[14], 3);
         [[fallthrough]];
-    case 3:
-        wr16(c->r[14], 4);
-        [[fallthrough]];
+    case 3: wr16(c->r[14], 4); [[fallthrough]];
     case 4:
         c->r[4] = PAD_ALL;
         push(c, kesp_chk::PAD_RECORD);
@@ -156,8 +160,7 @@ void start_frame(sh2_ctx *c, uint32_t at, bool invalid, uint32_t fade_in_ret, ui
         c->r[13] = 1;
         wr16(c->r[14], 7);
         goto draw;
-    default:
-        goto draw;
+    default: goto draw;
     }
 draw:
     wr16(c->r[15] + 0, 12);
@@ -247,11 +250,17 @@ set_up_done:
 }  // namespace
 
 // 06060458: the device choice. R0 = the chosen device (0 the first answer, 1 the second), -1 on reset.
-SH2_ENTRY void kesp_chk_06060458(sh2_ctx *c) { choice_screen(c, 0x06060458u, kesp_chk::F_0606057E, false, false); }
+SH2_ENTRY void kesp_chk_06060458(sh2_ctx *c) {
+    choice_screen(c, 0x06060458u, kesp_chk::F_0606057E, false, false);
+}
 // 060607F0: not enough free space, R4 = the device. R0 = the answer (0 left, 1 right), -1 on reset;
 // 06060844 is its return from the set-up's frame end.
-SH2_ENTRY void kesp_chk_060607F0(sh2_ctx *c) { choice_screen(c, 0x060607F0u, kesp_chk::F_06060908, true, false); }
-SH2_ENTRY void kesp_chk_06060844(sh2_ctx *c) { choice_screen(c, 0x060607F0u, kesp_chk::F_06060908, true, true); }
+SH2_ENTRY void kesp_chk_060607F0(sh2_ctx *c) {
+    choice_screen(c, 0x060607F0u, kesp_chk::F_06060908, true, false);
+}
+SH2_ENTRY void kesp_chk_06060844(sh2_ctx *c) {
+    choice_screen(c, 0x060607F0u, kesp_chk::F_06060908, true, true);
+}
 
 namespace {
 
@@ -419,14 +428,30 @@ void choice_frame(sh2_ctx *c, bool space, int from) {
 }  // namespace
 
 // 0606057E: one frame of the device choice; 060606F4 its return from the confirming sound.
-SH2_ENTRY void kesp_chk_0606057E(sh2_ctx *c) { choice_frame(c, false, CH_TOP); }
-SH2_ENTRY void kesp_chk_060606F4(sh2_ctx *c) { choice_frame(c, false, CH_CONFIRM); }
+SH2_ENTRY void kesp_chk_0606057E(sh2_ctx *c) {
+    choice_frame(c, false, CH_TOP);
+}
+SH2_ENTRY void kesp_chk_060606F4(sh2_ctx *c) {
+    choice_frame(c, false, CH_CONFIRM);
+}
 // 06060908: one frame of the not-enough-space screen; 060609EE, 06060A58 and 06060A78 its returns from
 // the fade-in start, the confirming sound and the fade-out start; 06060B1C its drawing, 06060B7A the
 // drawing's last two lines.
-SH2_ENTRY void kesp_chk_06060908(sh2_ctx *c) { choice_frame(c, true, CH_TOP); }
-SH2_ENTRY void kesp_chk_060609EE(sh2_ctx *c) { choice_frame(c, true, CH_FADE_IN); }
-SH2_ENTRY void kesp_chk_06060A58(sh2_ctx *c) { choice_frame(c, true, CH_CONFIRM); }
-SH2_ENTRY void kesp_chk_06060A78(sh2_ctx *c) { choice_frame(c, true, CH_FADE_OUT); }
-SH2_ENTRY void kesp_chk_06060B1C(sh2_ctx *c) { choice_frame(c, true, CH_DRAW); }
-SH2_ENTRY void kesp_chk_06060B7A(sh2_ctx *c) { choice_frame(c, true, CH_LAST_LINES); }
+SH2_ENTRY void kesp_chk_06060908(sh2_ctx *c) {
+    choice_frame(c, true, CH_TOP);
+}
+SH2_ENTRY void kesp_chk_060609EE(sh2_ctx *c) {
+    choice_frame(c, true, CH_FADE_IN);
+}
+SH2_ENTRY void kesp_chk_06060A58(sh2_ctx *c) {
+    choice_frame(c, true, CH_CONFIRM);
+}
+SH2_ENTRY void kesp_chk_06060A78(sh2_ctx *c) {
+    choice_frame(c, true, CH_FADE_OUT);
+}
+SH2_ENTRY void kesp_chk_06060B1C(sh2_ctx *c) {
+    choice_frame(c, true, CH_DRAW);
+}
+SH2_ENTRY void kesp_chk_06060B7A(sh2_ctx *c) {
+    choice_frame(c, true, CH_LAST_LINES);
+}

@@ -6,7 +6,9 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t cdwork(void) { return rd32(k0::CDACC_WORK); }
+uint32_t cdwork(void) {
+    return rd32(k0::CDACC_WORK);
+}
 void leave(sh2_ctx *c, const sh2_saves &s, uint32_t frame = 0) {
     c->r[15] += frame;
     pop_saves(c, s);
@@ -39,9 +41,13 @@ void hand_out(sh2_ctx *c, uint32_t table, uint32_t none) {
 }  // namespace
 
 // 06016E4E: hands out the lowest free buffer partition: [R4] = its number; R0 = 0, or -4 ([R4] = -1).
-SH2_ENTRY void m_0krnl_06016E4E(sh2_ctx *c) { hand_out(c, 0, 0xFFFFFFFCu); }
+SH2_ENTRY void m_0krnl_06016E4E(sh2_ctx *c) {
+    hand_out(c, 0, 0xFFFFFFFCu);
+}
 // 06016DE6: hands out the lowest free filter: [R4] = its number; R0 = 0, or -3 ([R4] = -1).
-SH2_ENTRY void m_0krnl_06016DE6(sh2_ctx *c) { hand_out(c, 24, 0xFFFFFFFDu); }
+SH2_ENTRY void m_0krnl_06016DE6(sh2_ctx *c) {
+    hand_out(c, 24, 0xFFFFFFFDu);
+}
 
 // 06016E20: takes filter R4 back (no command). R0 = 0, -6 (outside 0-23), -7 (not handed out).
 SH2_ENTRY void m_0krnl_06016E20(sh2_ctx *c) {
@@ -181,10 +187,14 @@ void drive_move(sh2_ctx *c, bool play, uint32_t ret) {
 }  // namespace
 
 // 06017338: seeks to the position record R4 for owner number R5. R0 = 0, -9, -13, -14.
-SH2_ENTRY void m_0krnl_06017338(sh2_ctx *c) { drive_move(c, false, 0x0601734Eu); }
+SH2_ENTRY void m_0krnl_06017338(sh2_ctx *c) {
+    drive_move(c, false, 0x0601734Eu);
+}
 // 060170F2: plays the play record R4 for owner number R5 (flag 0x0010 cleared first). R0 = 0, -9,
 // -13, -14.
-SH2_ENTRY void m_0krnl_060170F2(sh2_ctx *c) { drive_move(c, true, 0x06017108u); }
+SH2_ENTRY void m_0krnl_060170F2(sh2_ctx *c) {
+    drive_move(c, true, 0x06017108u);
+}
 
 namespace {
 // The sector information (06017432 chain: PR pushed and the range test, the table test at
@@ -216,9 +226,15 @@ void sector_info(sh2_ctx *c, int pushed, info_step from) {
 
 // 06017432: command 0x54: the information of sector R5 of partition R4 into R6. R0 = 0, -6, -7,
 // -10.
-SH2_ENTRY void m_0krnl_06017432(sh2_ctx *c) { sector_info(c, 0, INFO_RANGE); }
-SH2_ENTRY void m_0krnl_06017444(sh2_ctx *c) { sector_info(c, 1, INFO_TABLE); }
-SH2_ENTRY void m_0krnl_06017454(sh2_ctx *c) { sector_info(c, 1, INFO_COMMAND); }
+SH2_ENTRY void m_0krnl_06017432(sh2_ctx *c) {
+    sector_info(c, 0, INFO_RANGE);
+}
+SH2_ENTRY void m_0krnl_06017444(sh2_ctx *c) {
+    sector_info(c, 1, INFO_TABLE);
+}
+SH2_ENTRY void m_0krnl_06017454(sh2_ctx *c) {
+    sector_info(c, 1, INFO_COMMAND);
+}
 
 namespace {
 // The filter read-back (06017050 chain: PR pushed, R4 and R6 kept in two stack words, command 0x45;
@@ -251,9 +267,15 @@ refused:
 
 // 06017050: the mode of filter R4 into [R5] (0x45) and its 6 conditions into R6 (0x43). R0 = 0, or
 // -10.
-SH2_ENTRY void m_0krnl_06017050(sh2_ctx *c) { filter_readback(c, RB_MODE); }
-SH2_ENTRY void m_0krnl_0601706C(sh2_ctx *c) { filter_readback(c, RB_CONDITIONS); }
-SH2_ENTRY void m_0krnl_06017082(sh2_ctx *c) { filter_readback(c, RB_DONE); }
+SH2_ENTRY void m_0krnl_06017050(sh2_ctx *c) {
+    filter_readback(c, RB_MODE);
+}
+SH2_ENTRY void m_0krnl_0601706C(sh2_ctx *c) {
+    filter_readback(c, RB_CONDITIONS);
+}
+SH2_ENTRY void m_0krnl_06017082(sh2_ctx *c) {
+    filter_readback(c, RB_DONE);
+}
 
 // 060175F8: the information of file number R4 into the record R5 from the block's file system (a
 // directory read on filter 23 when R4 lies outside the current scope; bit 0 of byte +11 marks the

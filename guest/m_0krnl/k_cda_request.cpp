@@ -8,17 +8,27 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t cdwork(void) { return rd32(k0::CDACC_WORK); }
-void count_one(uint32_t counter) { wr32(counter, rd32(counter) + 1); }
+uint32_t cdwork(void) {
+    return rd32(k0::CDACC_WORK);
+}
+void count_one(uint32_t counter) {
+    wr32(counter, rd32(counter) + 1);
+}
 void leave(sh2_ctx *c, const sh2_saves &s, uint32_t frame = 0) {
     c->r[15] += frame;
     pop_saves(c, s);
     RTS(c);
 }
-bool handed_out(uint32_t w, uint32_t table, uint32_t n) { return rd8(w + table + n) == 1; }
+bool handed_out(uint32_t w, uint32_t table, uint32_t n) {
+    return rd8(w + table + n) == 1;
+}
 // A filter argument of the connection queue: 255 (none), -2 (unchanged) or 0-23.
-bool filter_arg(uint32_t v) { return v == 255 || v == 0xFFFFFFFEu || v <= 23; }
-bool filter_given(uint32_t v) { return v != 255 && v != 0xFFFFFFFEu; }
+bool filter_arg(uint32_t v) {
+    return v == 255 || v == 0xFFFFFFFEu || v <= 23;
+}
+bool filter_given(uint32_t v) {
+    return v != 255 && v != 0xFFFFFFFEu;
+}
 
 constexpr uint32_t E_PENDING = 0xFFFFFFFFu;  // -1
 constexpr uint32_t E_REFUSED = 0xFFFFFFFBu;  // -5
@@ -515,10 +525,18 @@ void move_start(sh2_ctx *c, int pushed, move_step from) {
 
 // 060173A6: moves R7 sectors of partition R5 from position R6 through filter R4. R0 = 0, -7 (filter
 // or partition not handed out), -1 (kind 5 pending).
-SH2_ENTRY void m_0krnl_060173A6(sh2_ctx *c) { move_start(c, 0, MOVE_TABLES); }
-SH2_ENTRY void m_0krnl_060173A8(sh2_ctx *c) { move_start(c, 1, MOVE_TABLES); }
-SH2_ENTRY void m_0krnl_060173D0(sh2_ctx *c) { move_start(c, 2, MOVE_PENDING); }
-SH2_ENTRY void m_0krnl_060173E4(sh2_ctx *c) { move_start(c, 2, MOVE_FILL); }
+SH2_ENTRY void m_0krnl_060173A6(sh2_ctx *c) {
+    move_start(c, 0, MOVE_TABLES);
+}
+SH2_ENTRY void m_0krnl_060173A8(sh2_ctx *c) {
+    move_start(c, 1, MOVE_TABLES);
+}
+SH2_ENTRY void m_0krnl_060173D0(sh2_ctx *c) {
+    move_start(c, 2, MOVE_PENDING);
+}
+SH2_ENTRY void m_0krnl_060173E4(sh2_ctx *c) {
+    move_start(c, 2, MOVE_FILL);
+}
 
 // 06017E04: the filter's mode saved (0x45) and cleared (0x44, mode 0), the move (0x66), flag
 // 0x0100, the saved mode back (0x44, no refresh), flag 0x0040. R0 = the state.

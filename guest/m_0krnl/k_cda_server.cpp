@@ -6,17 +6,19 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t cdwork(void) { return rd32(k0::CDACC_WORK); }
+uint32_t cdwork(void) {
+    return rd32(k0::CDACC_WORK);
+}
 
 // State words of the request kinds 0-7 in the work area.
 constexpr uint32_t KIND_STATE[8] = {88, 772, 780, 808, 824, 840, 480, 864};
 
-constexpr uint32_t E_INIT = 0xFFFFFFFEu;    // -2
-constexpr uint32_t E_CMD = 0xFFFFFFF6u;     // -10
-constexpr uint32_t E_FLAG20 = 0xFFFFFFF3u;  // -13
-constexpr uint32_t E_STATE7 = 0xFFFFFFF2u;  // -14
-constexpr uint32_t E_SESSION = 0xFFFFFFF1u; // -15
-constexpr uint32_t E_STATEA = 0xFFFFFFF0u;  // -16
+constexpr uint32_t E_INIT = 0xFFFFFFFEu;     // -2
+constexpr uint32_t E_CMD = 0xFFFFFFF6u;      // -10
+constexpr uint32_t E_FLAG20 = 0xFFFFFFF3u;   // -13
+constexpr uint32_t E_STATE7 = 0xFFFFFFF2u;   // -14
+constexpr uint32_t E_SESSION = 0xFFFFFFF1u;  // -15
+constexpr uint32_t E_STATEA = 0xFFFFFFF0u;   // -16
 
 // The start-up's frame: the directory flag, a drive status record, a scratch word.
 constexpr uint32_t SU_FRAME = 20;

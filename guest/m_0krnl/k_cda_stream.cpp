@@ -13,7 +13,9 @@ void leave(sh2_ctx *c, const sh2_saves &s, uint32_t frame = 0) {
     pop_saves(c, s);
     RTS(c);
 }
-uint32_t xfer_record(void) { return rd32(k0::VRN_LIB) + 1080; }
+uint32_t xfer_record(void) {
+    return rd32(k0::VRN_LIB) + 1080;
+}
 }  // namespace
 
 // 06016652 (also 06019D10, 06019F54): R0 = 1.
@@ -119,8 +121,12 @@ void filter_change(sh2_ctx *c, int pushed) {
 
 // 0601681C: the stream R4's filter to mode R5 and the 6 conditions at R6, queued and waited for:
 // R0 = the queue's refusal, or the wait's result.
-SH2_ENTRY void m_0krnl_0601681C(sh2_ctx *c) { filter_change(c, 0); }
-SH2_ENTRY void m_0krnl_06016820(sh2_ctx *c) { filter_change(c, 1); }
+SH2_ENTRY void m_0krnl_0601681C(sh2_ctx *c) {
+    filter_change(c, 0);
+}
+SH2_ENTRY void m_0krnl_06016820(sh2_ctx *c) {
+    filter_change(c, 1);
+}
 SH2_ENTRY void m_0krnl_0601684A(sh2_ctx *c) {
     pop_saves(c, k0::SAVES_06016748);
     GJUMP(c, k0::F_060178C6);
@@ -162,8 +168,8 @@ void geometry_args(sh2_ctx *c) {
 }
 void size_correction(sh2_ctx *c) {
     uint32_t s = c->r[14] + 28;
-    if ((int32_t)(rd32(s + 32) + rd32(s + 36) + c->r[12]) >= (int32_t)rd32(c->r[15] + 24) && (int32_t)c->r[12] > 0 &&
-        rd32(c->r[15] + 28) != 0)
+    if ((int32_t)(rd32(s + 32) + rd32(s + 36) + c->r[12]) >= (int32_t)rd32(c->r[15] + 24) &&
+        (int32_t)c->r[12] > 0 && rd32(c->r[15] + 28) != 0)
         wr32(c->r[13], rd32(c->r[13]) - (rd32(c->r[15] + 20) - rd32(c->r[15] + 28)));
 }
 constexpr uint32_t GEO_FRAME = 36;  // four argument words, the count, three geometry words, a spare
@@ -382,9 +388,15 @@ SH2_ENTRY void m_0krnl_06016B02(sh2_ctx *c) {
     c->r[5] = c->r[4];
     connect(c, 0, CONNECT_START);
 }
-SH2_ENTRY void m_0krnl_06016B04(sh2_ctx *c) { connect(c, 0, CONNECT_START); }
-SH2_ENTRY void m_0krnl_06016B20(sh2_ctx *c) { connect(c, 1, CONNECT_REQUESTED); }
-SH2_ENTRY void m_0krnl_06016B34(sh2_ctx *c) { connect(c, 1, CONNECT_WAITED); }
+SH2_ENTRY void m_0krnl_06016B04(sh2_ctx *c) {
+    connect(c, 0, CONNECT_START);
+}
+SH2_ENTRY void m_0krnl_06016B20(sh2_ctx *c) {
+    connect(c, 1, CONNECT_REQUESTED);
+}
+SH2_ENTRY void m_0krnl_06016B34(sh2_ctx *c) {
+    connect(c, 1, CONNECT_WAITED);
+}
 
 // 06016B3E: takes the drive for the stream R4 (its owner number at +28): R0 = 1, or 0.
 SH2_ENTRY void m_0krnl_06016B3E(sh2_ctx *c) {

@@ -115,7 +115,9 @@ struct cdb_command {
 
 // The routine's frame: PR, then R7, R6, R5, R4 pushed (the arguments at R15 + 16 + 4 n), the
 // command record at R15 and the response record at R15 + 8.
-uint32_t arg(sh2_ctx *c, int n) { return rd32(c->r[15] + 16 + 4 * n); }
+uint32_t arg(sh2_ctx *c, int n) {
+    return rd32(c->r[15] + 16 + 4 * n);
+}
 
 void put_field(uint32_t rec, cdb_field kind, uint32_t off, uint32_t v) {
     if (kind == B8) wr8(rec + off, v);
@@ -203,7 +205,9 @@ void cdb_routine(sh2_ctx *c, const cdb_command &d, uint32_t entry) {
     leave(c);
 }
 
-constexpr cdb_field_def P(cdb_field k, int off, int a) { return {k, (uint8_t)off, (uint8_t)a}; }
+constexpr cdb_field_def P(cdb_field k, int off, int a) {
+    return {k, (uint8_t)off, (uint8_t)a};
+}
 
 const cdb_command C30{0x30, 0x40, K, {P(B8, 4, 0)}, {}, 0};
 const cdb_command C31{0x31, 0, D, {}, {P(B8, 4, 0)}, 0};
@@ -241,36 +245,102 @@ const cdb_command C75{0x75, 0x200, K, {}, {}, 5};
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_0601B29C(sh2_ctx *c) { cdb_routine(c, C30, 0x0601B29Cu); }
-SH2_ENTRY void m_0krnl_0601B2CE(sh2_ctx *c) { cdb_routine(c, C31, 0x0601B2CEu); }
-SH2_ENTRY void m_0krnl_0601B318(sh2_ctx *c) { cdb_routine(c, C32, 0x0601B318u); }
-SH2_ENTRY void m_0krnl_0601B35C(sh2_ctx *c) { cdb_routine(c, C40, 0x0601B35Cu); }
-SH2_ENTRY void m_0krnl_0601B3AC(sh2_ctx *c) { cdb_routine(c, C41, 0x0601B3ACu); }
-SH2_ENTRY void m_0krnl_0601B41C(sh2_ctx *c) { cdb_routine(c, C42, 0x0601B41Cu); }
-SH2_ENTRY void m_0krnl_0601B48C(sh2_ctx *c) { cdb_routine(c, C43, 0x0601B48Cu); }
-SH2_ENTRY void m_0krnl_0601B4FE(sh2_ctx *c) { cdb_routine(c, C44, 0x0601B4FEu); }
-SH2_ENTRY void m_0krnl_0601B54C(sh2_ctx *c) { cdb_routine(c, C45, 0x0601B54Cu); }
-SH2_ENTRY void m_0krnl_0601B59C(sh2_ctx *c) { cdb_routine(c, C46, 0x0601B59Cu); }
-SH2_ENTRY void m_0krnl_0601B5FC(sh2_ctx *c) { cdb_routine(c, C47, 0x0601B5FCu); }
-SH2_ENTRY void m_0krnl_0601B654(sh2_ctx *c) { cdb_routine(c, C48, 0x0601B654u); }
-SH2_ENTRY void m_0krnl_0601AB74(sh2_ctx *c) { cdb_routine(c, C50, 0x0601AB74u); }
-SH2_ENTRY void m_0krnl_0601ABD0(sh2_ctx *c) { cdb_routine(c, C51, 0x0601ABD0u); }
-SH2_ENTRY void m_0krnl_0601AC20(sh2_ctx *c) { cdb_routine(c, C52, 0x0601AC20u); }
-SH2_ENTRY void m_0krnl_0601AC6C(sh2_ctx *c) { cdb_routine(c, C53, 0x0601AC6Cu); }
-SH2_ENTRY void m_0krnl_0601ACF0(sh2_ctx *c) { cdb_routine(c, C54, 0x0601ACF0u); }
-SH2_ENTRY void m_0krnl_0601AD78(sh2_ctx *c) { cdb_routine(c, C55, 0x0601AD78u); }
-SH2_ENTRY void m_0krnl_0601ADCC(sh2_ctx *c) { cdb_routine(c, C56, 0x0601ADCCu); }
-SH2_ENTRY void m_0krnl_0601AE34(sh2_ctx *c) { cdb_routine(c, C60, 0x0601AE34u); }
-SH2_ENTRY void m_0krnl_0601AE74(sh2_ctx *c) { cdb_routine(c, C61, 0x0601AE74u); }
-SH2_ENTRY void m_0krnl_0601AECC(sh2_ctx *c) { cdb_routine(c, C62, 0x0601AECCu); }
-SH2_ENTRY void m_0krnl_0601AF18(sh2_ctx *c) { cdb_routine(c, C63, 0x0601AF18u); }
-SH2_ENTRY void m_0krnl_0601AF70(sh2_ctx *c) { cdb_routine(c, C64, 0x0601AF70u); }
-SH2_ENTRY void m_0krnl_0601AFB0(sh2_ctx *c) { cdb_routine(c, C65, 0x0601AFB0u); }
-SH2_ENTRY void m_0krnl_0601B014(sh2_ctx *c) { cdb_routine(c, C66, 0x0601B014u); }
-SH2_ENTRY void m_0krnl_0601B06C(sh2_ctx *c) { cdb_routine(c, C67, 0x0601B06Cu); }
-SH2_ENTRY void m_0krnl_0601B0B8(sh2_ctx *c) { cdb_routine(c, C70, 0x0601B0B8u); }
-SH2_ENTRY void m_0krnl_0601B0F4(sh2_ctx *c) { cdb_routine(c, C71, 0x0601B0F4u); }
-SH2_ENTRY void m_0krnl_0601B13C(sh2_ctx *c) { cdb_routine(c, C72, 0x0601B13Cu); }
-SH2_ENTRY void m_0krnl_0601B19E(sh2_ctx *c) { cdb_routine(c, C73, 0x0601B19Eu); }
-SH2_ENTRY void m_0krnl_0601B20C(sh2_ctx *c) { cdb_routine(c, C74, 0x0601B20Cu); }
-SH2_ENTRY void m_0krnl_0601B264(sh2_ctx *c) { cdb_routine(c, C75, 0x0601B264u); }
+SH2_ENTRY void m_0krnl_0601B29C(sh2_ctx *c) {
+    cdb_routine(c, C30, 0x0601B29Cu);
+}
+SH2_ENTRY void m_0krnl_0601B2CE(sh2_ctx *c) {
+    cdb_routine(c, C31, 0x0601B2CEu);
+}
+SH2_ENTRY void m_0krnl_0601B318(sh2_ctx *c) {
+    cdb_routine(c, C32, 0x0601B318u);
+}
+SH2_ENTRY void m_0krnl_0601B35C(sh2_ctx *c) {
+    cdb_routine(c, C40, 0x0601B35Cu);
+}
+SH2_ENTRY void m_0krnl_0601B3AC(sh2_ctx *c) {
+    cdb_routine(c, C41, 0x0601B3ACu);
+}
+SH2_ENTRY void m_0krnl_0601B41C(sh2_ctx *c) {
+    cdb_routine(c, C42, 0x0601B41Cu);
+}
+SH2_ENTRY void m_0krnl_0601B48C(sh2_ctx *c) {
+    cdb_routine(c, C43, 0x0601B48Cu);
+}
+SH2_ENTRY void m_0krnl_0601B4FE(sh2_ctx *c) {
+    cdb_routine(c, C44, 0x0601B4FEu);
+}
+SH2_ENTRY void m_0krnl_0601B54C(sh2_ctx *c) {
+    cdb_routine(c, C45, 0x0601B54Cu);
+}
+SH2_ENTRY void m_0krnl_0601B59C(sh2_ctx *c) {
+    cdb_routine(c, C46, 0x0601B59Cu);
+}
+SH2_ENTRY void m_0krnl_0601B5FC(sh2_ctx *c) {
+    cdb_routine(c, C47, 0x0601B5FCu);
+}
+SH2_ENTRY void m_0krnl_0601B654(sh2_ctx *c) {
+    cdb_routine(c, C48, 0x0601B654u);
+}
+SH2_ENTRY void m_0krnl_0601AB74(sh2_ctx *c) {
+    cdb_routine(c, C50, 0x0601AB74u);
+}
+SH2_ENTRY void m_0krnl_0601ABD0(sh2_ctx *c) {
+    cdb_routine(c, C51, 0x0601ABD0u);
+}
+SH2_ENTRY void m_0krnl_0601AC20(sh2_ctx *c) {
+    cdb_routine(c, C52, 0x0601AC20u);
+}
+SH2_ENTRY void m_0krnl_0601AC6C(sh2_ctx *c) {
+    cdb_routine(c, C53, 0x0601AC6Cu);
+}
+SH2_ENTRY void m_0krnl_0601ACF0(sh2_ctx *c) {
+    cdb_routine(c, C54, 0x0601ACF0u);
+}
+SH2_ENTRY void m_0krnl_0601AD78(sh2_ctx *c) {
+    cdb_routine(c, C55, 0x0601AD78u);
+}
+SH2_ENTRY void m_0krnl_0601ADCC(sh2_ctx *c) {
+    cdb_routine(c, C56, 0x0601ADCCu);
+}
+SH2_ENTRY void m_0krnl_0601AE34(sh2_ctx *c) {
+    cdb_routine(c, C60, 0x0601AE34u);
+}
+SH2_ENTRY void m_0krnl_0601AE74(sh2_ctx *c) {
+    cdb_routine(c, C61, 0x0601AE74u);
+}
+SH2_ENTRY void m_0krnl_0601AECC(sh2_ctx *c) {
+    cdb_routine(c, C62, 0x0601AECCu);
+}
+SH2_ENTRY void m_0krnl_0601AF18(sh2_ctx *c) {
+    cdb_routine(c, C63, 0x0601AF18u);
+}
+SH2_ENTRY void m_0krnl_0601AF70(sh2_ctx *c) {
+    cdb_routine(c, C64, 0x0601AF70u);
+}
+SH2_ENTRY void m_0krnl_0601AFB0(sh2_ctx *c) {
+    cdb_routine(c, C65, 0x0601AFB0u);
+}
+SH2_ENTRY void m_0krnl_0601B014(sh2_ctx *c) {
+    cdb_routine(c, C66, 0x0601B014u);
+}
+SH2_ENTRY void m_0krnl_0601B06C(sh2_ctx *c) {
+    cdb_routine(c, C67, 0x0601B06Cu);
+}
+SH2_ENTRY void m_0krnl_0601B0B8(sh2_ctx *c) {
+    cdb_routine(c, C70, 0x0601B0B8u);
+}
+SH2_ENTRY void m_0krnl_0601B0F4(sh2_ctx *c) {
+    cdb_routine(c, C71, 0x0601B0F4u);
+}
+SH2_ENTRY void m_0krnl_0601B13C(sh2_ctx *c) {
+    cdb_routine(c, C72, 0x0601B13Cu);
+}
+SH2_ENTRY void m_0krnl_0601B19E(sh2_ctx *c) {
+    cdb_routine(c, C73, 0x0601B19Eu);
+}
+SH2_ENTRY void m_0krnl_0601B20C(sh2_ctx *c) {
+    cdb_routine(c, C74, 0x0601B20Cu);
+}
+SH2_ENTRY void m_0krnl_0601B264(sh2_ctx *c) {
+    cdb_routine(c, C75, 0x0601B264u);
+}

@@ -5,7 +5,9 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t cdwork(void) { return rd32(k0::CDACC_WORK); }
+uint32_t cdwork(void) {
+    return rd32(k0::CDACC_WORK);
+}
 }  // namespace
 
 // 060182AC: R0 = 1 when any CD interrupt flag of the 16-bit mask R4 is set.
@@ -27,9 +29,9 @@ SH2_ENTRY void m_0krnl_060182DC(sh2_ctx *c) {
         wr8(c->r[1] + i, 0);
         wr8(c->r[1] + 24 + i, 0);
     }
-    static const uint32_t words[16][2] = {{48, 0}, {52, 0xFFFFFFFFu}, {56, 0xFFFFFFFFu}, {60, 0}, {76, 0}, {80, 0},
-                                          {84, 0}, {88, 0}, {772, 0}, {780, 0}, {808, 0}, {824, 0},
-                                          {840, 0}, {864, 0}, {476, 0}, {480, 0}};
+    static const uint32_t words[16][2] = {
+        {48, 0},  {52, 0xFFFFFFFFu}, {56, 0xFFFFFFFFu}, {60, 0},  {76, 0},  {80, 0},  {84, 0},  {88, 0},
+        {772, 0}, {780, 0},          {808, 0},          {824, 0}, {840, 0}, {864, 0}, {476, 0}, {480, 0}};
     for (auto &w : words) wr32(c->r[1] + w[0], w[1]);
     RTS(c);
 }
@@ -89,7 +91,8 @@ SH2_ENTRY void m_0krnl_06018112(sh2_ctx *c) {
     if ((int32_t)c->r[12] < (int32_t)c->r[1]) {
         c->r[2] = 0;
         for (uint32_t k = c->r[12]; (int32_t)k < (int32_t)c->r[1]; ++k, ++c->r[2])
-            for (uint32_t w = 0; w < 12; w += 4) wr32(c->r[13] + 12 * c->r[2] + w, rd32(c->r[13] + 12 * k + w));
+            for (uint32_t w = 0; w < 12; w += 4)
+                wr32(c->r[13] + 12 * c->r[2] + w, rd32(c->r[13] + 12 * k + w));
         wr32(c->r[14] + 476, c->r[2]);
     } else {
         wr32(c->r[14] + 476, 0);

@@ -10,13 +10,21 @@
 namespace {
 
 constexpr uint32_t FLAG_POLLS = 0x240000;
-uint32_t neg(int v) { return (uint32_t)v; }
-uint32_t soft(void) { return rd16(k0::CDB_HIRQ_SOFT); }
-void set_soft(uint32_t v) { wr16(k0::CDB_HIRQ_SOFT, v); }
+uint32_t neg(int v) {
+    return (uint32_t)v;
+}
+uint32_t soft(void) {
+    return rd16(k0::CDB_HIRQ_SOFT);
+}
+void set_soft(uint32_t v) {
+    wr16(k0::CDB_HIRQ_SOFT, v);
+}
 
 // The frame of the command routines: PR, then R7-R4 (the arguments at R15 + 16 + 4 n), the command
 // record at R15, the response record at R15 + 8.
-uint32_t arg(sh2_ctx *c, int n) { return rd32(c->r[15] + 16 + 4 * n); }
+uint32_t arg(sh2_ctx *c, int n) {
+    return rd32(c->r[15] + 16 + 4 * n);
+}
 void frame(sh2_ctx *c, int pushed) {
     push_saves(c, k0::SAVES_06013BC0, pushed);
     for (int r = 7; r >= 4; --r) push(c, c->r[r]);
@@ -107,23 +115,43 @@ void command(sh2_ctx *c, lib_cmd k, uint32_t entry, int pushed) {
 
 // 06013BC0: command 0x01; response bytes 2, 3, 5, 6, 7 to the 5-byte record at R4 (also after a
 // failure). PR pushed, then on at 06013BC4.
-SH2_ENTRY void m_0krnl_06013BC0(sh2_ctx *c) { command(c, C01, 0x06013BC0u, 0); }
-SH2_ENTRY void m_0krnl_06013BC4(sh2_ctx *c) { command(c, C01, 0x06013BC0u, 1); }
+SH2_ENTRY void m_0krnl_06013BC0(sh2_ctx *c) {
+    command(c, C01, 0x06013BC0u, 0);
+}
+SH2_ENTRY void m_0krnl_06013BC4(sh2_ctx *c) {
+    command(c, C01, 0x06013BC0u, 1);
+}
 // 06013C10: command 0x02; on success the halfwords it offers (response bytes 1-3) read to R4.
-SH2_ENTRY void m_0krnl_06013C10(sh2_ctx *c) { command(c, C02, 0x06013C10u, 0); }
+SH2_ENTRY void m_0krnl_06013C10(sh2_ctx *c) {
+    command(c, C02, 0x06013C10u, 0);
+}
 // 06013C68: command 0x03 with byte R4; response bytes 4-7 to the u32 at R5.
-SH2_ENTRY void m_0krnl_06013C68(sh2_ctx *c) { command(c, C03, 0x06013C68u, 0); }
+SH2_ENTRY void m_0krnl_06013C68(sh2_ctx *c) {
+    command(c, C03, 0x06013C68u, 0);
+}
 // 06013CBC: command 0x04 (R4 flags, R5 16-bit value, R6, R7); with (R4 & 0x81) = 1 after a delay,
 // needing flag 6, and the flags reset on success.
-SH2_ENTRY void m_0krnl_06013CBC(sh2_ctx *c) { command(c, C04, 0x06013CBCu, 0); }
-SH2_ENTRY void m_0krnl_06013D68(sh2_ctx *c) { command(c, C05, 0x06013D68u, 0); }
+SH2_ENTRY void m_0krnl_06013CBC(sh2_ctx *c) {
+    command(c, C04, 0x06013CBCu, 0);
+}
+SH2_ENTRY void m_0krnl_06013D68(sh2_ctx *c) {
+    command(c, C05, 0x06013D68u, 0);
+}
 // 06013DE8: command 0x06 (end of a data transfer): the count (response bytes 1-3) to the u32 at R4,
 // then the data-transfer flag cleared.
-SH2_ENTRY void m_0krnl_06013DE8(sh2_ctx *c) { command(c, C06, 0x06013DE8u, 0); }
+SH2_ENTRY void m_0krnl_06013DE8(sh2_ctx *c) {
+    command(c, C06, 0x06013DE8u, 0);
+}
 // 06013E48: play (R4 play record); 06013F06: seek (R4 position record); 06013F40: command 0x12.
-SH2_ENTRY void m_0krnl_06013E48(sh2_ctx *c) { command(c, C10, 0x06013E48u, 0); }
-SH2_ENTRY void m_0krnl_06013F06(sh2_ctx *c) { command(c, C11, 0x06013F06u, 0); }
-SH2_ENTRY void m_0krnl_06013F40(sh2_ctx *c) { command(c, C12, 0x06013F40u, 0); }
+SH2_ENTRY void m_0krnl_06013E48(sh2_ctx *c) {
+    command(c, C10, 0x06013E48u, 0);
+}
+SH2_ENTRY void m_0krnl_06013F06(sh2_ctx *c) {
+    command(c, C11, 0x06013F06u, 0);
+}
+SH2_ENTRY void m_0krnl_06013F40(sh2_ctx *c) {
+    command(c, C12, 0x06013F40u, 0);
+}
 
 // 06013ADA: the drive status record at R4 from a stable read of the periodic report; R0 = -8 when
 // its status byte is 0xFF or lacks bit 5.

@@ -27,10 +27,12 @@ SH2_ENTRY void m_0krnl_0600A7BC(sh2_ctx *c) {
         c->r[2] = rd32(k0::LINK_WP);  // L
         wr32(k0::LINK_WP, c->r[2] + 4);
         wr32(c->r[2], ((c->r[1] - k0::CMD_SHADOW) >> 2) & 0xFFFFu);  // next = 0, command reference
-        c->r[2] = (c->r[2] - k0::LINKS) & 0xFFFFu;                    // id
-        c->r[3] = k0::PRIO_TABLE + 4 * c->r[4];                       // E
-        if ((int32_t)rd32(c->r[3]) < 0) wr16(c->r[3], c->r[2]);        // empty list: new head
-        else wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[2]);             // old tail's next
+        c->r[2] = (c->r[2] - k0::LINKS) & 0xFFFFu;                   // id
+        c->r[3] = k0::PRIO_TABLE + 4 * c->r[4];                      // E
+        if ((int32_t)rd32(c->r[3]) < 0)
+            wr16(c->r[3], c->r[2]);  // empty list: new head
+        else
+            wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[2]);  // old tail's next
         wr16(c->r[3] + 2, c->r[2]);
         c->r[0] = c->r[1];
     }

@@ -46,8 +46,10 @@ SH2_ENTRY void m_0krnl_0600D692(sh2_ctx *c) {
 static void blend(sh2_ctx *c, int pushed) {
     push_saves(c, k0::SAVES_0600D600, pushed);
     c->r[8] = rds16(c->r[4] + 0);
-    if ((int32_t)c->r[8] < 0) c->r[8] = 0;
-    else if ((int32_t)c->r[8] > 256) c->r[8] = 256;
+    if ((int32_t)c->r[8] < 0)
+        c->r[8] = 0;
+    else if ((int32_t)c->r[8] > 256)
+        c->r[8] = 256;
     c->r[7] = rds16(c->r[4] + 2);
     c->r[12] = rd32(c->r[4] + 4);
     c->r[13] = rd32(c->r[4] + 8);
@@ -66,7 +68,8 @@ static void blend(sh2_ctx *c, int pushed) {
         c->r[5] = (c->macl >> 8) & c->r[10];
         sh2_muls_w(c, (c->r[2] & c->r[11]) - (c->r[1] & c->r[11]), c->r[8]);
         c->r[6] = (c->macl >> 8) & c->r[11];
-        c->r[0] = (c->r[1] & c->r[11]) + (c->r[1] & c->r[10]) + (c->r[1] & c->r[9]) + c->r[3] + c->r[5] + c->r[6];
+        c->r[0] =
+            (c->r[1] & c->r[11]) + (c->r[1] & c->r[10]) + (c->r[1] & c->r[9]) + c->r[3] + c->r[5] + c->r[6];
         wr16(c->r[14], c->r[0]);
         c->r[14] += 2;
         c->r[7] -= 1;
@@ -75,14 +78,30 @@ static void blend(sh2_ctx *c, int pushed) {
     pop_saves(c, k0::SAVES_0600D600);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_0600D600(sh2_ctx *c) { blend(c, 0); }
-SH2_ENTRY void m_0krnl_0600D602(sh2_ctx *c) { blend(c, 1); }
-SH2_ENTRY void m_0krnl_0600D604(sh2_ctx *c) { blend(c, 2); }
-SH2_ENTRY void m_0krnl_0600D606(sh2_ctx *c) { blend(c, 3); }
-SH2_ENTRY void m_0krnl_0600D608(sh2_ctx *c) { blend(c, 4); }
-SH2_ENTRY void m_0krnl_0600D60A(sh2_ctx *c) { blend(c, 5); }
-SH2_ENTRY void m_0krnl_0600D60C(sh2_ctx *c) { blend(c, 6); }
-SH2_ENTRY void m_0krnl_0600D60E(sh2_ctx *c) { blend(c, 7); }
+SH2_ENTRY void m_0krnl_0600D600(sh2_ctx *c) {
+    blend(c, 0);
+}
+SH2_ENTRY void m_0krnl_0600D602(sh2_ctx *c) {
+    blend(c, 1);
+}
+SH2_ENTRY void m_0krnl_0600D604(sh2_ctx *c) {
+    blend(c, 2);
+}
+SH2_ENTRY void m_0krnl_0600D606(sh2_ctx *c) {
+    blend(c, 3);
+}
+SH2_ENTRY void m_0krnl_0600D608(sh2_ctx *c) {
+    blend(c, 4);
+}
+SH2_ENTRY void m_0krnl_0600D60A(sh2_ctx *c) {
+    blend(c, 5);
+}
+SH2_ENTRY void m_0krnl_0600D60C(sh2_ctx *c) {
+    blend(c, 6);
+}
+SH2_ENTRY void m_0krnl_0600D60E(sh2_ctx *c) {
+    blend(c, 7);
+}
 
 // 0600D5DC: the 8192 bytes at 0x002C0000 to 0x060E0000, two byte moves a pass, ascending; R1 and R2
 // the pointers, R3 the passes left.

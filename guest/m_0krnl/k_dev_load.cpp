@@ -47,7 +47,8 @@ SH2_ENTRY void m_0krnl_0600A048(sh2_ctx *c) {
     wr32(k0::GLYPH_TABLE_PTR, c->r[14] + rd32(c->r[14]));
     c->r[1] = c->r[14] + rd32(c->r[14] + 4);
     wr32(k0::FONT_PALETTE_PTR, c->r[1]);
-    for (c->r[2] = 0; c->r[2] < 32; ++c->r[2]) wr16(k0::FONT_COLOURS + 2 * c->r[2], rd16(c->r[1] + 2 * c->r[2]));
+    for (c->r[2] = 0; c->r[2] < 32; ++c->r[2])
+        wr16(k0::FONT_COLOURS + 2 * c->r[2], rd16(c->r[1] + 2 * c->r[2]));
     pop_saves(c, k0::SAVES_0600A048);
     RTS(c);
 }

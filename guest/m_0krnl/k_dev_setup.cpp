@@ -40,8 +40,12 @@ static void display_setup(sh2_ctx *c, bool plain) {
     pop_saves(c, k0::SAVES_0600413A);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_0600413A(sh2_ctx *c) { display_setup(c, true); }
-SH2_ENTRY void m_0krnl_06004270(sh2_ctx *c) { display_setup(c, false); }
+SH2_ENTRY void m_0krnl_0600413A(sh2_ctx *c) {
+    display_setup(c, true);
+}
+SH2_ENTRY void m_0krnl_06004270(sh2_ctx *c) {
+    display_setup(c, false);
+}
 
 // 0600626A / 06006276: display on / off, bit 15 of the shadow of zfx2 register 0; R0 = the new word.
 SH2_ENTRY void m_0krnl_0600626A(sh2_ctx *c) {

@@ -14,8 +14,8 @@ SH2_ENTRY void m_0krnl_0600FC9C(sh2_ctx *c) {
     c->t = c->r[1] < c->r[5];
     if (c->t) RTS(c);
     c->r[0] = rds16(c->r[4] + 8) << 2;
-    c->r[2] = rd32(c->r[4] + 40);             // pattern table
-    c->r[3] = rd32(c->r[2] + c->r[0]);        // pattern entry
+    c->r[2] = rd32(c->r[4] + 40);       // pattern table
+    c->r[3] = rd32(c->r[2] + c->r[0]);  // pattern entry
     c->r[1] = c->r[3] >> 24;
     c->t = c->r[1] == 0;
     if (c->t) RTS(c);
@@ -52,8 +52,10 @@ static void k0_link(sh2_ctx *c, uint32_t cmd) {
     for (; c->r[1] != cmd; c->r[1] += 32) {
         wr32(c->r[2], ((c->r[1] - k0::CMD_SHADOW) >> 2) & 0xFFFFu);
         c->r[0] = (c->r[2] - k0::LINKS) & 0xFFFFu;
-        if ((int32_t)rd32(c->r[3]) < 0) wr16(c->r[3], c->r[0]);
-        else wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[0]);
+        if ((int32_t)rd32(c->r[3]) < 0)
+            wr16(c->r[3], c->r[0]);
+        else
+            wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[0]);
         wr16(c->r[3] + 2, c->r[0]);
         c->r[2] += 4;
     }
@@ -147,7 +149,9 @@ static void k0_job(sh2_ctx *c) {
 
 // 0600FDB8: the scaled-sprite job (slave CPU), R4 = packet: axis-aligned pieces, flipped through the
 // flip tables, scaled about the position.
-SH2_ENTRY void m_0krnl_0600FDB8(sh2_ctx *c) { k0_job(c); }
+SH2_ENTRY void m_0krnl_0600FDB8(sh2_ctx *c) {
+    k0_job(c);
+}
 
 // ---- the rotated sprite: 0600FFBC (entry), 0600FFF4 (set-up), 06010104 (piece loop head)
 //
@@ -272,8 +276,12 @@ SH2_ENTRY void m_0krnl_0600FFBC(sh2_ctx *c) {
     c->r[8] = rd32(c->r[4] + 20) >> 16;
     rotated_setup(c);
 }
-SH2_ENTRY void m_0krnl_0600FFF4(sh2_ctx *c) { rotated_setup(c); }
-SH2_ENTRY void m_0krnl_06010104(sh2_ctx *c) { rotated_loop(c); }
+SH2_ENTRY void m_0krnl_0600FFF4(sh2_ctx *c) {
+    rotated_setup(c);
+}
+SH2_ENTRY void m_0krnl_06010104(sh2_ctx *c) {
+    rotated_loop(c);
+}
 
 // ---- the distorted quads: 06010210 (rotated corners), 060103D8 (screen corners), 06010628 (loop)
 //
@@ -395,6 +403,12 @@ static void dq_job(sh2_ctx *c, bool screen) {
     dq_loop(c);
 }
 
-SH2_ENTRY void m_0krnl_06010210(sh2_ctx *c) { dq_job(c, false); }
-SH2_ENTRY void m_0krnl_060103D8(sh2_ctx *c) { dq_job(c, true); }
-SH2_ENTRY void m_0krnl_06010628(sh2_ctx *c) { dq_loop(c); }
+SH2_ENTRY void m_0krnl_06010210(sh2_ctx *c) {
+    dq_job(c, false);
+}
+SH2_ENTRY void m_0krnl_060103D8(sh2_ctx *c) {
+    dq_job(c, true);
+}
+SH2_ENTRY void m_0krnl_06010628(sh2_ctx *c) {
+    dq_loop(c);
+}

@@ -17,7 +17,8 @@ static void k1_queue(sh2_ctx *c, uint32_t load) {
         wr32(c->r[5] + 20, rd32(c->r[14] + 16));
         wr32(c->r[5] + 24, rd32(c->r[14] + 20));
         wr32(c->r[5] + 28, rd32(c->r[14] + 32));
-        for (c->r[0] = 0; c->r[0] < 16; c->r[0] += 4) wr32(c->r[5] + 48 + c->r[0], rd32(c->r[14] + 44 + c->r[0]));
+        for (c->r[0] = 0; c->r[0] < 16; c->r[0] += 4)
+            wr32(c->r[5] + 48 + c->r[0], rd32(c->r[14] + 44 + c->r[0]));
         c->r[0] = rd32(k0::K1_JOBS + (rds16(c->r[14] + 2) << 2));
         c->r[1] = rd32(k0::SLAVE_WP);
         wr32(c->r[1], c->r[0]);
@@ -65,12 +66,12 @@ SH2_ENTRY void m_0krnl_0600F0A8(sh2_ctx *c) {
     }
     uint32_t load = (rd16(c->r[14] + 6) & 1) != 0 || rds16(c->r[14] + 10) != rds16(c->r[14] + 8);
     if (load) wr16(c->r[14] + 10, rd16(c->r[14] + 8));
-    c->r[2] = rd32(c->r[14] + 40);                                // pattern table
-    c->r[3] = rd32(c->r[2] + (rds16(c->r[14] + 8) << 2));         // entry
+    c->r[2] = rd32(c->r[14] + 40);                         // pattern table
+    c->r[3] = rd32(c->r[2] + (rds16(c->r[14] + 8) << 2));  // entry
     c->r[9] = c->r[3] >> 24;
     wr16(c->r[5] + 4, (c->r[3] >> 18) & 0x3Cu);
-    c->r[2] += c->r[3] & 0xFFFFFu;                                // pattern data
-    c->r[0] = rd8(c->r[2]) << 8 | rd8(c->r[2] + 1);                // piece-list length
+    c->r[2] += c->r[3] & 0xFFFFFu;                   // pattern data
+    c->r[0] = rd8(c->r[2]) << 8 | rd8(c->r[2] + 1);  // piece-list length
     wr32(c->r[5] + 32, c->r[2] + 2);
     c->r[11] = c->r[2] + 2 + c->r[0];
     c->r[10] = rds16(c->r[14] + 30);
@@ -97,7 +98,8 @@ static void scaled_setup(sh2_ctx *c) {
     wr32(k0::K1_COEF + 8, mx);
     wr32(k0::K1_COEF + 12, my);
     uint32_t x = rds16(c->r[4] + 16), y = rds16(c->r[4] + 18);
-    for (uint32_t k = 0; k < 4; ++k) wr32(k0::K1_BASES + 4 * k, (k & 1 ? y : x) + rds16(k0::FLIP_OFFSETS + f8 + 2 * k));
+    for (uint32_t k = 0; k < 4; ++k)
+        wr32(k0::K1_BASES + 4 * k, (k & 1 ? y : x) + rds16(k0::FLIP_OFFSETS + f8 + 2 * k));
 }
 
 // Set-up of the rotated job: the matrix of the angle, scales and flip (upper halves of 64-bit
@@ -252,9 +254,12 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
     push_saves(c, k0::SAVES_0600F2D8);
     c->r[0] = (c->r[4] & 0x1FFFFFFFu) | k0::PURGE;
     for (uint32_t k = 0; k < 64; k += 16) wr32(c->r[0] + k, 0);
-    if (kind == K1_SCALED) scaled_setup(c);
-    else if (kind == K1_ROTATED) rotated_setup(c);
-    else quad_setup(c, kind == K1_QUAD_SCREEN);
+    if (kind == K1_SCALED)
+        scaled_setup(c);
+    else if (kind == K1_ROTATED)
+        rotated_setup(c);
+    else
+        quad_setup(c, kind == K1_QUAD_SCREEN);
     wr16(c->r[4] + 6, rd16(k0::CMODE_MULT + ((rd32(c->r[4] + 28) >> 18) & 0xEu)));
     c->r[0] = rds16(c->r[4] + 4);
     c->r[9] = rd32(k0::XPOS_TABLES + c->r[0]);
@@ -278,9 +283,12 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
             wr32(c->r[7] + 4, rd32(c->r[4] + 28));
             wr16(c->r[7] + 8, c->r[12] >> 3);
             c->r[12] += rd16(k0::PIECE_CHARS + bs) * rd16(c->r[4] + 6);
-            if (kind == K1_SCALED) scaled_vertices(c, c->r[7], x0, y0, w, h);
-            else if (kind == K1_ROTATED) rotated_vertices(c, c->r[7], x0, y0, w, h);
-            else quad_vertices(c, c->r[7], x0, y0, w, h);
+            if (kind == K1_SCALED)
+                scaled_vertices(c, c->r[7], x0, y0, w, h);
+            else if (kind == K1_ROTATED)
+                rotated_vertices(c, c->r[7], x0, y0, w, h);
+            else
+                quad_vertices(c, c->r[7], x0, y0, w, h);
             if (c->r[7] < rd32(k0::CMD_LIMIT)) c->r[7] += 32;
             c->r[13] = (c->r[13] - 1) & 0xFFu;
         } while (c->r[13] != 0);
@@ -304,8 +312,10 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
         for (; c->r[1] < c->r[7]; c->r[1] += 32) {
             wr32(c->r[2], ((c->r[1] - k0::CMD_SHADOW) >> 2) & 0xFFFFu);
             c->r[0] = (c->r[2] - k0::LINKS) & 0xFFFFu;
-            if ((int32_t)rd32(c->r[3]) < 0) wr16(c->r[3], c->r[0]);
-            else wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[0]);
+            if ((int32_t)rd32(c->r[3]) < 0)
+                wr16(c->r[3], c->r[0]);
+            else
+                wr16(k0::LINKS + rd16(c->r[3] + 2), c->r[0]);
             wr16(c->r[3] + 2, c->r[0]);
             c->r[2] += 4;
         }
@@ -325,10 +335,18 @@ static void k1_job(sh2_ctx *c, k1_kind kind) {
 }
 
 // 0600F2D8: the scaled job (slave CPU), R4 = packet: upright pieces, flipped and scaled.
-SH2_ENTRY void m_0krnl_0600F2D8(sh2_ctx *c) { k1_job(c, K1_SCALED); }
+SH2_ENTRY void m_0krnl_0600F2D8(sh2_ctx *c) {
+    k1_job(c, K1_SCALED);
+}
 // 0600F544: the rotated job: pieces mapped by the angle's matrix about the position.
-SH2_ENTRY void m_0krnl_0600F544(sh2_ctx *c) { k1_job(c, K1_ROTATED); }
+SH2_ENTRY void m_0krnl_0600F544(sh2_ctx *c) {
+    k1_job(c, K1_ROTATED);
+}
 // 0600F7DC: the rotated quad: the packet's corners rotated and scaled about the position.
-SH2_ENTRY void m_0krnl_0600F7DC(sh2_ctx *c) { k1_job(c, K1_QUAD_ROTATED); }
+SH2_ENTRY void m_0krnl_0600F7DC(sh2_ctx *c) {
+    k1_job(c, K1_QUAD_ROTATED);
+}
 // 0600F99C: the screen quad: the packet's corners as screen points, in the flip's corner order.
-SH2_ENTRY void m_0krnl_0600F99C(sh2_ctx *c) { k1_job(c, K1_QUAD_SCREEN); }
+SH2_ENTRY void m_0krnl_0600F99C(sh2_ctx *c) {
+    k1_job(c, K1_QUAD_SCREEN);
+}

@@ -21,8 +21,8 @@ SH2_ENTRY void m_0krnl_06010690(sh2_ctx *c) {
         if ((rd16(c->r[11] + 6) & 1) != 0 || rds16(c->r[11] + 10) != rds16(c->r[11] + 8)) c->r[7] = 1;
         if (c->r[7]) wr16(c->r[11] + 10, rd16(c->r[11] + 8));
         c->r[2] = rd32(c->r[11] + 40);
-        c->r[3] = rd32(c->r[2] + (rds16(c->r[11] + 8) << 2));  // entry
-        c->r[2] += c->r[3] & 0x000FFFFFu;                     // compressed pattern
+        c->r[3] = rd32(c->r[2] + (rds16(c->r[11] + 8) << 2));                   // entry
+        c->r[2] += c->r[3] & 0x000FFFFFu;                                       // compressed pattern
         c->r[5] = (((c->r[3] >> 22) & 3) << 4 | ((c->r[3] >> 28) & 0xF)) << 3;  // W8
         c->r[6] = (((c->r[3] >> 20) & 3) << 4 | ((c->r[3] >> 24) & 0xF)) << 3;  // H8
         wr16(c->r[14] + 12, c->r[5]);
@@ -46,7 +46,8 @@ SH2_ENTRY void m_0krnl_06010690(sh2_ctx *c) {
             wr32(c->r[14] + 28, rd32(c->r[11] + 32));
             for (c->r[0] = 0; c->r[0] < 16; c->r[0] += 4)
                 wr32(c->r[14] + 48 + c->r[0], rd32(c->r[11] + 44 + c->r[0]));
-            c->r[0] = (rd16(c->r[11] + 6) & 4) ? k0::F_06010858 : rd32(k0::K2_JOBS + (rds16(c->r[11] + 2) << 2));
+            c->r[0] =
+                (rd16(c->r[11] + 6) & 4) ? k0::F_06010858 : rd32(k0::K2_JOBS + (rds16(c->r[11] + 2) << 2));
             c->r[3] = rd32(k0::SLAVE_WP);
             wr32(c->r[3], c->r[0]);
             wr32(c->r[3] + 4, c->r[14]);
@@ -137,7 +138,8 @@ static void k2_job(sh2_ctx *c, k2_kind kind, const k23_scratch &z) {
         uint32_t my = c->macl;
         for (uint32_t k = 0; k < 4; ++k) wr32(z.matrix + 4 * k, k & 1 ? my : mx);
         for (uint32_t k = 0; k < 4; ++k) wr16(z.corners + 4 * k + 2, 0);
-        for (uint32_t k = 0; k < 4; ++k) wr32(z.pos + 4 * k, (k & 1 ? y : x) + rds16(k0::FLIP_OFFSETS + f8 + 2 * k));
+        for (uint32_t k = 0; k < 4; ++k)
+            wr32(z.pos + 4 * k, (k & 1 ? y : x) + rds16(k0::FLIP_OFFSETS + f8 + 2 * k));
     } else if (kind == K2_ROTATED) {
         k2_matrix(c, z);
         for (uint32_t k = 0; k < 8; ++k) wr16(z.corners + 4 * k + 2, 0);
@@ -187,8 +189,10 @@ static void k2_job(sh2_ctx *c, k2_kind kind, const k23_scratch &z) {
         wr32(c->r[9], ((c->r[8] - k0::CMD_SHADOW) >> 2) & 0xFFFFu);
         c->r[0] = (c->r[9] - k0::LINKS) & 0xFFFFu;
         c->r[10] = k0::PRIO_TABLE + 4 * rd16(c->r[4] + 2);
-        if ((int32_t)rd32(c->r[10]) < 0) wr16(c->r[10], c->r[0]);
-        else wr16(k0::LINKS + rd16(c->r[10] + 2), c->r[0]);
+        if ((int32_t)rd32(c->r[10]) < 0)
+            wr16(c->r[10], c->r[0]);
+        else
+            wr16(k0::LINKS + rd16(c->r[10] + 2), c->r[0]);
         wr16(c->r[10] + 2, c->r[0]);
         wr32(k0::CMD_WP, c->r[8] + 32);
     }
@@ -213,15 +217,25 @@ static void k2_job(sh2_ctx *c, k2_kind kind, const k23_scratch &z) {
 }
 
 // 06010858: upload only (no command).
-SH2_ENTRY void m_0krnl_06010858(sh2_ctx *c) { k2_job(c, K2_UPLOAD, K2_SCRATCH); }
+SH2_ENTRY void m_0krnl_06010858(sh2_ctx *c) {
+    k2_job(c, K2_UPLOAD, K2_SCRATCH);
+}
 // 060108D4: the upright rectangle, anchored, flipped and scaled.
-SH2_ENTRY void m_0krnl_060108D4(sh2_ctx *c) { k2_job(c, K2_SCALED, K2_SCRATCH); }
+SH2_ENTRY void m_0krnl_060108D4(sh2_ctx *c) {
+    k2_job(c, K2_SCALED, K2_SCRATCH);
+}
 // 06010A78: the anchored rectangle scaled and rotated by the angle. R13 is left changed.
-SH2_ENTRY void m_0krnl_06010A78(sh2_ctx *c) { k2_job(c, K2_ROTATED, K2_SCRATCH); }
+SH2_ENTRY void m_0krnl_06010A78(sh2_ctx *c) {
+    k2_job(c, K2_ROTATED, K2_SCRATCH);
+}
 // 06010C6C: the record's corners scaled and rotated, written back into the packet. R13 is left changed.
-SH2_ENTRY void m_0krnl_06010C6C(sh2_ctx *c) { k2_job(c, K2_CORNERS_ROTATED, K2_SCRATCH); }
+SH2_ENTRY void m_0krnl_06010C6C(sh2_ctx *c) {
+    k2_job(c, K2_CORNERS_ROTATED, K2_SCRATCH);
+}
 // 06010DF4: the record's corners as they are; the control word reaches zfx1 (OR 2).
-SH2_ENTRY void m_0krnl_06010DF4(sh2_ctx *c) { k2_job(c, K2_PLAIN, K2_SCRATCH); }
+SH2_ENTRY void m_0krnl_06010DF4(sh2_ctx *c) {
+    k2_job(c, K2_PLAIN, K2_SCRATCH);
+}
 
 // 06010E68: R4 = record: a pattern already in zfx1 VRAM at +36, its size word at +26. Pushes nothing;
 // R0..R3, R5, T (and MACL for the advance) change. Flag bit 1 of +6: after the kick, +36 advances by
@@ -264,10 +278,18 @@ SH2_ENTRY void m_0krnl_06010E68(sh2_ctx *c) {
 }
 
 // 060114E0: the packet's corners as they are; the control word reaches zfx1 (OR 2).
-SH2_ENTRY void m_0krnl_060114E0(sh2_ctx *c) { k2_job(c, K2_PLAIN, K3_SCRATCH); }
+SH2_ENTRY void m_0krnl_060114E0(sh2_ctx *c) {
+    k2_job(c, K2_PLAIN, K3_SCRATCH);
+}
 // 06010FB4: the upright rectangle, anchored, flipped and scaled.
-SH2_ENTRY void m_0krnl_06010FB4(sh2_ctx *c) { k2_job(c, K2_SCALED, K3_SCRATCH); }
+SH2_ENTRY void m_0krnl_06010FB4(sh2_ctx *c) {
+    k2_job(c, K2_SCALED, K3_SCRATCH);
+}
 // 06011164: the anchored rectangle scaled and rotated. R13 is left changed.
-SH2_ENTRY void m_0krnl_06011164(sh2_ctx *c) { k2_job(c, K2_ROTATED, K3_SCRATCH); }
+SH2_ENTRY void m_0krnl_06011164(sh2_ctx *c) {
+    k2_job(c, K2_ROTATED, K3_SCRATCH);
+}
 // 06011358: the packet's corners scaled and rotated, written back into the packet. R13 is left changed.
-SH2_ENTRY void m_0krnl_06011358(sh2_ctx *c) { k2_job(c, K2_CORNERS_ROTATED, K3_SCRATCH); }
+SH2_ENTRY void m_0krnl_06011358(sh2_ctx *c) {
+    k2_job(c, K2_CORNERS_ROTATED, K3_SCRATCH);
+}

@@ -100,10 +100,18 @@ static void nw_read(sh2_ctx *c, int pushed) {
     pop_saves(c, k0::SAVES_06009262);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06009262(sh2_ctx *c) { nw_read(c, 0); }
-SH2_ENTRY void m_0krnl_06009264(sh2_ctx *c) { nw_read(c, 1); }
-SH2_ENTRY void m_0krnl_0600926C(sh2_ctx *c) { nw_read(c, 5); }
-SH2_ENTRY void m_0krnl_0600926E(sh2_ctx *c) { nw_read(c, 6); }
+SH2_ENTRY void m_0krnl_06009262(sh2_ctx *c) {
+    nw_read(c, 0);
+}
+SH2_ENTRY void m_0krnl_06009264(sh2_ctx *c) {
+    nw_read(c, 1);
+}
+SH2_ENTRY void m_0krnl_0600926C(sh2_ctx *c) {
+    nw_read(c, 5);
+}
+SH2_ENTRY void m_0krnl_0600926E(sh2_ctx *c) {
+    nw_read(c, 6);
+}
 
 // 060092C2: R4 = handle, R5 = the status wanted; R0 = 1 when the read's status is R5 (for R5 = 1 or
 // 2 also when the bytes read reach the file's size), else 0.
@@ -132,4 +140,6 @@ SH2_ENTRY void m_0krnl_060092C2(sh2_ctx *c) {
 }
 
 // 06009362: R4 = handle; closes it (a tail jump to the library's close).
-SH2_ENTRY void m_0krnl_06009362(sh2_ctx *c) { GJUMP(c, k0::F_06012750); }
+SH2_ENTRY void m_0krnl_06009362(sh2_ctx *c) {
+    GJUMP(c, k0::F_06012750);
+}

@@ -137,17 +137,35 @@ void cache_clear(sh2_ctx *c, int pushed) {
 
 // 06016318: cache off, the four ways' address arrays cleared, the mode's low byte ORed in (two-way
 // bit), both fill-disable bits cleared, cache on; R0 = the last control byte written.
-SH2_ENTRY void m_0krnl_06016318(sh2_ctx *c) { cache_init(c, 0); }
-SH2_ENTRY void m_0krnl_0601631A(sh2_ctx *c) { cache_init(c, 1); }
-SH2_ENTRY void m_0krnl_0601631C(sh2_ctx *c) { cache_init(c, 2); }
-SH2_ENTRY void m_0krnl_0601631E(sh2_ctx *c) { cache_init(c, 3); }
-SH2_ENTRY void m_0krnl_06016320(sh2_ctx *c) { cache_init(c, 4); }
+SH2_ENTRY void m_0krnl_06016318(sh2_ctx *c) {
+    cache_init(c, 0);
+}
+SH2_ENTRY void m_0krnl_0601631A(sh2_ctx *c) {
+    cache_init(c, 1);
+}
+SH2_ENTRY void m_0krnl_0601631C(sh2_ctx *c) {
+    cache_init(c, 2);
+}
+SH2_ENTRY void m_0krnl_0601631E(sh2_ctx *c) {
+    cache_init(c, 3);
+}
+SH2_ENTRY void m_0krnl_06016320(sh2_ctx *c) {
+    cache_init(c, 4);
+}
 
 // 0601639C: cache off, the address arrays cleared, cache on (the other control bits kept).
-SH2_ENTRY void m_0krnl_0601639C(sh2_ctx *c) { cache_clear(c, 0); }
-SH2_ENTRY void m_0krnl_0601639E(sh2_ctx *c) { cache_clear(c, 1); }
-SH2_ENTRY void m_0krnl_060163A0(sh2_ctx *c) { cache_clear(c, 2); }
-SH2_ENTRY void m_0krnl_060163A2(sh2_ctx *c) { cache_clear(c, 3); }
+SH2_ENTRY void m_0krnl_0601639C(sh2_ctx *c) {
+    cache_clear(c, 0);
+}
+SH2_ENTRY void m_0krnl_0601639E(sh2_ctx *c) {
+    cache_clear(c, 1);
+}
+SH2_ENTRY void m_0krnl_060163A0(sh2_ctx *c) {
+    cache_clear(c, 2);
+}
+SH2_ENTRY void m_0krnl_060163A2(sh2_ctx *c) {
+    cache_clear(c, 3);
+}
 
 // 060163F8: purges the cache lines from the line of R4 on: a 0 written at every 16 bytes of the
 // associative-purge area from (R4 & 0x1FFFFFF0) | 0x40000000 up to that address + R5.

@@ -84,9 +84,15 @@ SH2_ENTRY void m_0krnl_0601A520(sh2_ctx *c) {
     RTS(c);
 }
 
-SH2_ENTRY void m_0krnl_0601A648(sh2_ctx *c) { end_handler(c, 0, 0x0601A66Cu); }
-SH2_ENTRY void m_0krnl_0601A6B8(sh2_ctx *c) { end_handler(c, 1, 0x0601A6DCu); }
-SH2_ENTRY void m_0krnl_0601A728(sh2_ctx *c) { end_handler(c, 2, 0x0601A74Cu); }
+SH2_ENTRY void m_0krnl_0601A648(sh2_ctx *c) {
+    end_handler(c, 0, 0x0601A66Cu);
+}
+SH2_ENTRY void m_0krnl_0601A6B8(sh2_ctx *c) {
+    end_handler(c, 1, 0x0601A6DCu);
+}
+SH2_ENTRY void m_0krnl_0601A728(sh2_ctx *c) {
+    end_handler(c, 2, 0x0601A74Cu);
+}
 
 // 0601A5F0: the u32 at R4 = level R5's busy byte, read at interrupt level 15.
 SH2_ENTRY void m_0krnl_0601A5F0(sh2_ctx *c) {

@@ -11,9 +11,15 @@
 
 namespace {
 
-uint32_t lib(uint32_t word) { return rd32(word); }
-uint32_t at(uint32_t array, uint32_t i) { return rd32(array + 4 * i); }
-void set(uint32_t array, uint32_t i, uint32_t v) { wr32(array + 4 * i, v); }
+uint32_t lib(uint32_t word) {
+    return rd32(word);
+}
+uint32_t at(uint32_t array, uint32_t i) {
+    return rd32(array + 4 * i);
+}
+void set(uint32_t array, uint32_t i, uint32_t v) {
+    wr32(array + 4 * i, v);
+}
 
 // ---- Fitting ---------------------------------------------------------------------------------
 
@@ -173,8 +179,10 @@ void find_segment(sh2_ctx *c, uint32_t n) {
     uint32_t lo = c->r[3], hi = n - 1;
     while (lo < hi) {
         uint32_t mid = (lo + hi) >> 1;
-        if ((int32_t)at(c->r[13], mid) < (int32_t)c->r[14]) lo = mid + 1;
-        else hi = mid;
+        if ((int32_t)at(c->r[13], mid) < (int32_t)c->r[14])
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     c->r[3] = lo;
     c->r[10] = lo > 0 ? lo - 1 : 0;
@@ -269,31 +277,69 @@ SH2_ENTRY void m_0krnl_06011698(sh2_ctx *c) {
 }
 
 // 06011A88: 2-D fit: R4 = t, R5 = X, R6 = Y, R7 = X's D; stack: Y's D, n.
-SH2_ENTRY void m_0krnl_06011A88(sh2_ctx *c) { fit_2d(c); }
+SH2_ENTRY void m_0krnl_06011A88(sh2_ctx *c) {
+    fit_2d(c);
+}
 
 // 06011B38: 3-D fit: R4 = t, R5 = X, R6 = Y, R7 = Z; stack: X's, Y's, Z's D, n. A push chain.
-SH2_ENTRY void m_0krnl_06011B38(sh2_ctx *c) { fit_3d(c, 0); }
-SH2_ENTRY void m_0krnl_06011B40(sh2_ctx *c) { fit_3d(c, 1); }
-SH2_ENTRY void m_0krnl_06011B44(sh2_ctx *c) { fit_3d(c, 2); }
-SH2_ENTRY void m_0krnl_06011B46(sh2_ctx *c) { fit_3d(c, 3); }
-SH2_ENTRY void m_0krnl_06011B48(sh2_ctx *c) { fit_3d(c, 4); }
-SH2_ENTRY void m_0krnl_06011B4A(sh2_ctx *c) { fit_3d(c, 5); }
-SH2_ENTRY void m_0krnl_06011B4C(sh2_ctx *c) { fit_3d(c, 6); }
-SH2_ENTRY void m_0krnl_06011B50(sh2_ctx *c) { fit_3d(c, 7); }
+SH2_ENTRY void m_0krnl_06011B38(sh2_ctx *c) {
+    fit_3d(c, 0);
+}
+SH2_ENTRY void m_0krnl_06011B40(sh2_ctx *c) {
+    fit_3d(c, 1);
+}
+SH2_ENTRY void m_0krnl_06011B44(sh2_ctx *c) {
+    fit_3d(c, 2);
+}
+SH2_ENTRY void m_0krnl_06011B46(sh2_ctx *c) {
+    fit_3d(c, 3);
+}
+SH2_ENTRY void m_0krnl_06011B48(sh2_ctx *c) {
+    fit_3d(c, 4);
+}
+SH2_ENTRY void m_0krnl_06011B4A(sh2_ctx *c) {
+    fit_3d(c, 5);
+}
+SH2_ENTRY void m_0krnl_06011B4C(sh2_ctx *c) {
+    fit_3d(c, 6);
+}
+SH2_ENTRY void m_0krnl_06011B50(sh2_ctx *c) {
+    fit_3d(c, 7);
+}
 
 // 06011872: R0 = S(s) of one coordinate. A push chain; its head sets the search start R3 = 0.
-SH2_ENTRY void m_0krnl_06011872(sh2_ctx *c) { value_entry(c, 0); }
-SH2_ENTRY void m_0krnl_06011874(sh2_ctx *c) { value_entry(c, 1); }
-SH2_ENTRY void m_0krnl_06011876(sh2_ctx *c) { value_entry(c, 2); }
-SH2_ENTRY void m_0krnl_06011878(sh2_ctx *c) { value_entry(c, 3); }
-SH2_ENTRY void m_0krnl_0601187A(sh2_ctx *c) { value_entry(c, 4); }
-SH2_ENTRY void m_0krnl_0601187C(sh2_ctx *c) { value_entry(c, 5); }
-SH2_ENTRY void m_0krnl_0601187E(sh2_ctx *c) { value_entry(c, 6); }
-SH2_ENTRY void m_0krnl_06011880(sh2_ctx *c) { value_entry(c, 7); }
-SH2_ENTRY void m_0krnl_06011882(sh2_ctx *c) { value_entry(c, 8); }
+SH2_ENTRY void m_0krnl_06011872(sh2_ctx *c) {
+    value_entry(c, 0);
+}
+SH2_ENTRY void m_0krnl_06011874(sh2_ctx *c) {
+    value_entry(c, 1);
+}
+SH2_ENTRY void m_0krnl_06011876(sh2_ctx *c) {
+    value_entry(c, 2);
+}
+SH2_ENTRY void m_0krnl_06011878(sh2_ctx *c) {
+    value_entry(c, 3);
+}
+SH2_ENTRY void m_0krnl_0601187A(sh2_ctx *c) {
+    value_entry(c, 4);
+}
+SH2_ENTRY void m_0krnl_0601187C(sh2_ctx *c) {
+    value_entry(c, 5);
+}
+SH2_ENTRY void m_0krnl_0601187E(sh2_ctx *c) {
+    value_entry(c, 6);
+}
+SH2_ENTRY void m_0krnl_06011880(sh2_ctx *c) {
+    value_entry(c, 7);
+}
+SH2_ENTRY void m_0krnl_06011882(sh2_ctx *c) {
+    value_entry(c, 8);
+}
 
 // 06011954: R0 = S(s); S'(s) stored at the address in the second stack word.
-SH2_ENTRY void m_0krnl_06011954(sh2_ctx *c) { value_derivative(c); }
+SH2_ENTRY void m_0krnl_06011954(sh2_ctx *c) {
+    value_derivative(c);
+}
 
 // ---- Points ----------------------------------------------------------------------------------
 
@@ -501,34 +547,90 @@ void point_tangent_3d(sh2_ctx *c, int from) {
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_06011C18(sh2_ctx *c) { point_2d(c, 0); }
-SH2_ENTRY void m_0krnl_06011C1C(sh2_ctx *c) { point_2d(c, 1); }
-SH2_ENTRY void m_0krnl_06011C20(sh2_ctx *c) { point_2d(c, 2); }
-SH2_ENTRY void m_0krnl_06011C24(sh2_ctx *c) { point_2d(c, 3); }
-SH2_ENTRY void m_0krnl_06011C28(sh2_ctx *c) { point_2d(c, 4); }
-SH2_ENTRY void m_0krnl_06011C58(sh2_ctx *c) { point_tangent_2d(c); }
-SH2_ENTRY void m_0krnl_06011CC8(sh2_ctx *c) { point_3d(c, 0); }
-SH2_ENTRY void m_0krnl_06011CCA(sh2_ctx *c) { point_3d(c, 1); }
-SH2_ENTRY void m_0krnl_06011CCC(sh2_ctx *c) { point_3d(c, 2); }
-SH2_ENTRY void m_0krnl_06011CCE(sh2_ctx *c) { point_3d(c, 3); }
-SH2_ENTRY void m_0krnl_06011CD0(sh2_ctx *c) { point_3d(c, 4); }
-SH2_ENTRY void m_0krnl_06011CD4(sh2_ctx *c) { point_3d(c, 5); }
-SH2_ENTRY void m_0krnl_06011CD8(sh2_ctx *c) { point_3d(c, 6); }
-SH2_ENTRY void m_0krnl_06011CDC(sh2_ctx *c) { point_3d(c, 7); }
-SH2_ENTRY void m_0krnl_06011CE8(sh2_ctx *c) { point_3d(c, 8); }
-SH2_ENTRY void m_0krnl_06011CF6(sh2_ctx *c) { point_3d(c, 9); }
-SH2_ENTRY void m_0krnl_06011D04(sh2_ctx *c) { point_3d(c, 10); }
-SH2_ENTRY void m_0krnl_06011D2C(sh2_ctx *c) { point_tangent_3d(c, 0); }
-SH2_ENTRY void m_0krnl_06011D2E(sh2_ctx *c) { point_tangent_3d(c, 1); }
-SH2_ENTRY void m_0krnl_06011D30(sh2_ctx *c) { point_tangent_3d(c, 2); }
-SH2_ENTRY void m_0krnl_06011D32(sh2_ctx *c) { point_tangent_3d(c, 3); }
-SH2_ENTRY void m_0krnl_06011D34(sh2_ctx *c) { point_tangent_3d(c, 4); }
-SH2_ENTRY void m_0krnl_06011D36(sh2_ctx *c) { point_tangent_3d(c, 5); }
-SH2_ENTRY void m_0krnl_06011D38(sh2_ctx *c) { point_tangent_3d(c, 6); }
-SH2_ENTRY void m_0krnl_06011D3A(sh2_ctx *c) { point_tangent_3d(c, 7); }
-SH2_ENTRY void m_0krnl_06011D5C(sh2_ctx *c) { point_tangent_3d(c, 8); }
-SH2_ENTRY void m_0krnl_06011D7E(sh2_ctx *c) { point_tangent_3d(c, 9); }
-SH2_ENTRY void m_0krnl_06011D9E(sh2_ctx *c) { point_tangent_3d(c, 10); }
+SH2_ENTRY void m_0krnl_06011C18(sh2_ctx *c) {
+    point_2d(c, 0);
+}
+SH2_ENTRY void m_0krnl_06011C1C(sh2_ctx *c) {
+    point_2d(c, 1);
+}
+SH2_ENTRY void m_0krnl_06011C20(sh2_ctx *c) {
+    point_2d(c, 2);
+}
+SH2_ENTRY void m_0krnl_06011C24(sh2_ctx *c) {
+    point_2d(c, 3);
+}
+SH2_ENTRY void m_0krnl_06011C28(sh2_ctx *c) {
+    point_2d(c, 4);
+}
+SH2_ENTRY void m_0krnl_06011C58(sh2_ctx *c) {
+    point_tangent_2d(c);
+}
+SH2_ENTRY void m_0krnl_06011CC8(sh2_ctx *c) {
+    point_3d(c, 0);
+}
+SH2_ENTRY void m_0krnl_06011CCA(sh2_ctx *c) {
+    point_3d(c, 1);
+}
+SH2_ENTRY void m_0krnl_06011CCC(sh2_ctx *c) {
+    point_3d(c, 2);
+}
+SH2_ENTRY void m_0krnl_06011CCE(sh2_ctx *c) {
+    point_3d(c, 3);
+}
+SH2_ENTRY void m_0krnl_06011CD0(sh2_ctx *c) {
+    point_3d(c, 4);
+}
+SH2_ENTRY void m_0krnl_06011CD4(sh2_ctx *c) {
+    point_3d(c, 5);
+}
+SH2_ENTRY void m_0krnl_06011CD8(sh2_ctx *c) {
+    point_3d(c, 6);
+}
+SH2_ENTRY void m_0krnl_06011CDC(sh2_ctx *c) {
+    point_3d(c, 7);
+}
+SH2_ENTRY void m_0krnl_06011CE8(sh2_ctx *c) {
+    point_3d(c, 8);
+}
+SH2_ENTRY void m_0krnl_06011CF6(sh2_ctx *c) {
+    point_3d(c, 9);
+}
+SH2_ENTRY void m_0krnl_06011D04(sh2_ctx *c) {
+    point_3d(c, 10);
+}
+SH2_ENTRY void m_0krnl_06011D2C(sh2_ctx *c) {
+    point_tangent_3d(c, 0);
+}
+SH2_ENTRY void m_0krnl_06011D2E(sh2_ctx *c) {
+    point_tangent_3d(c, 1);
+}
+SH2_ENTRY void m_0krnl_06011D30(sh2_ctx *c) {
+    point_tangent_3d(c, 2);
+}
+SH2_ENTRY void m_0krnl_06011D32(sh2_ctx *c) {
+    point_tangent_3d(c, 3);
+}
+SH2_ENTRY void m_0krnl_06011D34(sh2_ctx *c) {
+    point_tangent_3d(c, 4);
+}
+SH2_ENTRY void m_0krnl_06011D36(sh2_ctx *c) {
+    point_tangent_3d(c, 5);
+}
+SH2_ENTRY void m_0krnl_06011D38(sh2_ctx *c) {
+    point_tangent_3d(c, 6);
+}
+SH2_ENTRY void m_0krnl_06011D3A(sh2_ctx *c) {
+    point_tangent_3d(c, 7);
+}
+SH2_ENTRY void m_0krnl_06011D5C(sh2_ctx *c) {
+    point_tangent_3d(c, 8);
+}
+SH2_ENTRY void m_0krnl_06011D7E(sh2_ctx *c) {
+    point_tangent_3d(c, 9);
+}
+SH2_ENTRY void m_0krnl_06011D9E(sh2_ctx *c) {
+    point_tangent_3d(c, 10);
+}
 
 // ---- Checks and entry points -----------------------------------------------------------------
 
@@ -576,7 +678,9 @@ SH2_ENTRY void m_0krnl_06011E0E(sh2_ctx *c) {
 }
 
 // 06011E18: copies the workspace's words +4 ... +36 to the nine library words; R0 = 1.
-SH2_ENTRY void m_0krnl_06011E18(sh2_ctx *c) { copy_library_words(c); }
+SH2_ENTRY void m_0krnl_06011E18(sh2_ctx *c) {
+    copy_library_words(c);
+}
 
 // 06011E54: the address table of 06011E18 run as code: nine byte stores of R0 at R6 + R0, R3 - 24,
 // R4 + 60, then on into 06011E78.
@@ -785,47 +889,127 @@ void sampler_3d(sh2_ctx *c, bool tangents, int stage) {
 
 // 06011E78: m 2-D points through n control points; R4 = the workspace, R5 = the control points,
 // R6 = n, R7 = m, stack: the output points. R0 = m, or 0 when a check fails (nothing written).
-SH2_ENTRY void m_0krnl_06011E78(sh2_ctx *c) { sampler_2d(c, false, 0); }
-SH2_ENTRY void m_0krnl_06011E7C(sh2_ctx *c) { sampler_2d(c, false, 1); }
-SH2_ENTRY void m_0krnl_06011E80(sh2_ctx *c) { sampler_2d(c, false, 2); }
-SH2_ENTRY void m_0krnl_06011E84(sh2_ctx *c) { sampler_2d(c, false, 3); }
-SH2_ENTRY void m_0krnl_06011E86(sh2_ctx *c) { sampler_2d(c, false, 4); }
-SH2_ENTRY void m_0krnl_06011E88(sh2_ctx *c) { sampler_2d(c, false, 5); }
-SH2_ENTRY void m_0krnl_06011E8C(sh2_ctx *c) { sampler_2d(c, false, 6); }
-SH2_ENTRY void m_0krnl_06011E8E(sh2_ctx *c) { sampler_2d(c, false, 7); }
-SH2_ENTRY void m_0krnl_06011EF2(sh2_ctx *c) { sampler_2d(c, false, 8); }
-SH2_ENTRY void m_0krnl_06011F2C(sh2_ctx *c) { sampler_2d(c, false, 9); }
+SH2_ENTRY void m_0krnl_06011E78(sh2_ctx *c) {
+    sampler_2d(c, false, 0);
+}
+SH2_ENTRY void m_0krnl_06011E7C(sh2_ctx *c) {
+    sampler_2d(c, false, 1);
+}
+SH2_ENTRY void m_0krnl_06011E80(sh2_ctx *c) {
+    sampler_2d(c, false, 2);
+}
+SH2_ENTRY void m_0krnl_06011E84(sh2_ctx *c) {
+    sampler_2d(c, false, 3);
+}
+SH2_ENTRY void m_0krnl_06011E86(sh2_ctx *c) {
+    sampler_2d(c, false, 4);
+}
+SH2_ENTRY void m_0krnl_06011E88(sh2_ctx *c) {
+    sampler_2d(c, false, 5);
+}
+SH2_ENTRY void m_0krnl_06011E8C(sh2_ctx *c) {
+    sampler_2d(c, false, 6);
+}
+SH2_ENTRY void m_0krnl_06011E8E(sh2_ctx *c) {
+    sampler_2d(c, false, 7);
+}
+SH2_ENTRY void m_0krnl_06011EF2(sh2_ctx *c) {
+    sampler_2d(c, false, 8);
+}
+SH2_ENTRY void m_0krnl_06011F2C(sh2_ctx *c) {
+    sampler_2d(c, false, 9);
+}
 
 // 06011F80: the same with the unit tangents (second stack word: the output tangents).
-SH2_ENTRY void m_0krnl_06011F80(sh2_ctx *c) { sampler_2d(c, true, 0); }
-SH2_ENTRY void m_0krnl_06011F84(sh2_ctx *c) { sampler_2d(c, true, 1); }
-SH2_ENTRY void m_0krnl_06011F88(sh2_ctx *c) { sampler_2d(c, true, 2); }
-SH2_ENTRY void m_0krnl_06011F8C(sh2_ctx *c) { sampler_2d(c, true, 3); }
-SH2_ENTRY void m_0krnl_06011F8E(sh2_ctx *c) { sampler_2d(c, true, 4); }
-SH2_ENTRY void m_0krnl_06011F90(sh2_ctx *c) { sampler_2d(c, true, 5); }
-SH2_ENTRY void m_0krnl_06011F94(sh2_ctx *c) { sampler_2d(c, true, 6); }
-SH2_ENTRY void m_0krnl_06011F96(sh2_ctx *c) { sampler_2d(c, true, 7); }
-SH2_ENTRY void m_0krnl_06011FFA(sh2_ctx *c) { sampler_2d(c, true, 8); }
-SH2_ENTRY void m_0krnl_0601204C(sh2_ctx *c) { sampler_2d(c, true, 9); }
+SH2_ENTRY void m_0krnl_06011F80(sh2_ctx *c) {
+    sampler_2d(c, true, 0);
+}
+SH2_ENTRY void m_0krnl_06011F84(sh2_ctx *c) {
+    sampler_2d(c, true, 1);
+}
+SH2_ENTRY void m_0krnl_06011F88(sh2_ctx *c) {
+    sampler_2d(c, true, 2);
+}
+SH2_ENTRY void m_0krnl_06011F8C(sh2_ctx *c) {
+    sampler_2d(c, true, 3);
+}
+SH2_ENTRY void m_0krnl_06011F8E(sh2_ctx *c) {
+    sampler_2d(c, true, 4);
+}
+SH2_ENTRY void m_0krnl_06011F90(sh2_ctx *c) {
+    sampler_2d(c, true, 5);
+}
+SH2_ENTRY void m_0krnl_06011F94(sh2_ctx *c) {
+    sampler_2d(c, true, 6);
+}
+SH2_ENTRY void m_0krnl_06011F96(sh2_ctx *c) {
+    sampler_2d(c, true, 7);
+}
+SH2_ENTRY void m_0krnl_06011FFA(sh2_ctx *c) {
+    sampler_2d(c, true, 8);
+}
+SH2_ENTRY void m_0krnl_0601204C(sh2_ctx *c) {
+    sampler_2d(c, true, 9);
+}
 
 // 0601209C: m 3-D points; 060121D8: with the unit tangents.
-SH2_ENTRY void m_0krnl_0601209C(sh2_ctx *c) { sampler_3d(c, false, 0); }
-SH2_ENTRY void m_0krnl_060120A0(sh2_ctx *c) { sampler_3d(c, false, 1); }
-SH2_ENTRY void m_0krnl_060120A4(sh2_ctx *c) { sampler_3d(c, false, 2); }
-SH2_ENTRY void m_0krnl_060120A8(sh2_ctx *c) { sampler_3d(c, false, 3); }
-SH2_ENTRY void m_0krnl_060120AA(sh2_ctx *c) { sampler_3d(c, false, 4); }
-SH2_ENTRY void m_0krnl_060120AC(sh2_ctx *c) { sampler_3d(c, false, 5); }
-SH2_ENTRY void m_0krnl_060120AE(sh2_ctx *c) { sampler_3d(c, false, 6); }
-SH2_ENTRY void m_0krnl_060120B0(sh2_ctx *c) { sampler_3d(c, false, 7); }
-SH2_ENTRY void m_0krnl_0601211A(sh2_ctx *c) { sampler_3d(c, false, 8); }
-SH2_ENTRY void m_0krnl_06012164(sh2_ctx *c) { sampler_3d(c, false, 9); }
-SH2_ENTRY void m_0krnl_060121D8(sh2_ctx *c) { sampler_3d(c, true, 0); }
-SH2_ENTRY void m_0krnl_060121DC(sh2_ctx *c) { sampler_3d(c, true, 1); }
-SH2_ENTRY void m_0krnl_060121E0(sh2_ctx *c) { sampler_3d(c, true, 2); }
-SH2_ENTRY void m_0krnl_060121E4(sh2_ctx *c) { sampler_3d(c, true, 3); }
-SH2_ENTRY void m_0krnl_060121E6(sh2_ctx *c) { sampler_3d(c, true, 4); }
-SH2_ENTRY void m_0krnl_060121E8(sh2_ctx *c) { sampler_3d(c, true, 5); }
-SH2_ENTRY void m_0krnl_060121EA(sh2_ctx *c) { sampler_3d(c, true, 6); }
-SH2_ENTRY void m_0krnl_060121EC(sh2_ctx *c) { sampler_3d(c, true, 7); }
-SH2_ENTRY void m_0krnl_06012256(sh2_ctx *c) { sampler_3d(c, true, 8); }
-SH2_ENTRY void m_0krnl_060122BC(sh2_ctx *c) { sampler_3d(c, true, 9); }
+SH2_ENTRY void m_0krnl_0601209C(sh2_ctx *c) {
+    sampler_3d(c, false, 0);
+}
+SH2_ENTRY void m_0krnl_060120A0(sh2_ctx *c) {
+    sampler_3d(c, false, 1);
+}
+SH2_ENTRY void m_0krnl_060120A4(sh2_ctx *c) {
+    sampler_3d(c, false, 2);
+}
+SH2_ENTRY void m_0krnl_060120A8(sh2_ctx *c) {
+    sampler_3d(c, false, 3);
+}
+SH2_ENTRY void m_0krnl_060120AA(sh2_ctx *c) {
+    sampler_3d(c, false, 4);
+}
+SH2_ENTRY void m_0krnl_060120AC(sh2_ctx *c) {
+    sampler_3d(c, false, 5);
+}
+SH2_ENTRY void m_0krnl_060120AE(sh2_ctx *c) {
+    sampler_3d(c, false, 6);
+}
+SH2_ENTRY void m_0krnl_060120B0(sh2_ctx *c) {
+    sampler_3d(c, false, 7);
+}
+SH2_ENTRY void m_0krnl_0601211A(sh2_ctx *c) {
+    sampler_3d(c, false, 8);
+}
+SH2_ENTRY void m_0krnl_06012164(sh2_ctx *c) {
+    sampler_3d(c, false, 9);
+}
+SH2_ENTRY void m_0krnl_060121D8(sh2_ctx *c) {
+    sampler_3d(c, true, 0);
+}
+SH2_ENTRY void m_0krnl_060121DC(sh2_ctx *c) {
+    sampler_3d(c, true, 1);
+}
+SH2_ENTRY void m_0krnl_060121E0(sh2_ctx *c) {
+    sampler_3d(c, true, 2);
+}
+SH2_ENTRY void m_0krnl_060121E4(sh2_ctx *c) {
+    sampler_3d(c, true, 3);
+}
+SH2_ENTRY void m_0krnl_060121E6(sh2_ctx *c) {
+    sampler_3d(c, true, 4);
+}
+SH2_ENTRY void m_0krnl_060121E8(sh2_ctx *c) {
+    sampler_3d(c, true, 5);
+}
+SH2_ENTRY void m_0krnl_060121EA(sh2_ctx *c) {
+    sampler_3d(c, true, 6);
+}
+SH2_ENTRY void m_0krnl_060121EC(sh2_ctx *c) {
+    sampler_3d(c, true, 7);
+}
+SH2_ENTRY void m_0krnl_06012256(sh2_ctx *c) {
+    sampler_3d(c, true, 8);
+}
+SH2_ENTRY void m_0krnl_060122BC(sh2_ctx *c) {
+    sampler_3d(c, true, 9);
+}

@@ -224,8 +224,12 @@ SH2_ENTRY void m_0krnl_06015F78(sh2_ctx *c) {
 }
 
 // 06015FD4 / 06015FF2: byte 0 / 1 of the back entry (entries written) = R4.
-SH2_ENTRY void m_0krnl_06015FD4(sh2_ctx *c) { entry_byte(c, 0); }
-SH2_ENTRY void m_0krnl_06015FF2(sh2_ctx *c) { entry_byte(c, 1); }
+SH2_ENTRY void m_0krnl_06015FD4(sh2_ctx *c) {
+    entry_byte(c, 0);
+}
+SH2_ENTRY void m_0krnl_06015FF2(sh2_ctx *c) {
+    entry_byte(c, 1);
+}
 
 // 06015DAC: parse state = 1 when the entry table is full.
 SH2_ENTRY void m_0krnl_06015DAC(sh2_ctx *c) {

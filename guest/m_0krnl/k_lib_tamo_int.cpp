@@ -9,13 +9,25 @@ namespace {
 
 constexpr uint32_t END = k0::TAMO_SR;  // one past the last output register
 
-uint32_t ra(void) { return rd32(k0::PER_READ_ADDR); }
-void set_ra(uint32_t v) { wr32(k0::PER_READ_ADDR, v); }
-uint32_t flag(int k) { return rd8(k0::PER_ID_EXPECTED + k); }  // the six parser step flags
-void set_flag(int k, uint32_t v) { wr8(k0::PER_ID_EXPECTED + k, v); }
+uint32_t ra(void) {
+    return rd32(k0::PER_READ_ADDR);
+}
+void set_ra(uint32_t v) {
+    wr32(k0::PER_READ_ADDR, v);
+}
+uint32_t flag(int k) {
+    return rd8(k0::PER_ID_EXPECTED + k);
+}  // the six parser step flags
+void set_flag(int k, uint32_t v) {
+    wr8(k0::PER_ID_EXPECTED + k, v);
+}
 enum { F_ID, F_EXT_SIZE, F_SIZE_STORE, F_STAGING, F_DATA_READY, F_SKIP };
-uint32_t state(void) { return rd8(k0::PER_PARSE_STATE); }
-void add32(uint32_t a, uint32_t d) { wr32(a, rd32(a) + d); }
+uint32_t state(void) {
+    return rd8(k0::PER_PARSE_STATE);
+}
+void add32(uint32_t a, uint32_t d) {
+    wr32(a, rd32(a) + d);
+}
 
 }  // namespace
 
@@ -53,10 +65,10 @@ namespace {
 // One port step of the parser (the handler's frame: R14 = the read address word, R10 = the parse
 // state). Entry bytes, the table-full and batch-end checks go through their routines; a check that
 // changes the parse state stops the step's work (the port advance still runs).
-#define CHECK(c, fn, ret, stop_state)          \
-    do {                                       \
-        GCALL(c, fn, ret);                     \
-        if (state() == (stop_state)) goto advance; \
+#define CHECK(c, fn, ret, stop_state)                                                                        \
+    do {                                                                                                     \
+        GCALL(c, fn, ret);                                                                                   \
+        if (state() == (stop_state)) goto advance;                                                           \
     } while (0)
 
 void port_steps(sh2_ctx *c, bool parse) {
@@ -90,8 +102,10 @@ void port_steps(sh2_ctx *c, bool parse) {
                     add32(k0::PER_CONNECTORS, 0xFFFFFFFFu);
                 } else {
                     c->r[1] = c->r[3] & 0x0F;
-                    if (c->r[1]) wr8(k0::PER_SIZE, c->r[1]);
-                    else set_flag(F_EXT_SIZE, 1);
+                    if (c->r[1])
+                        wr8(k0::PER_SIZE, c->r[1]);
+                    else
+                        set_flag(F_EXT_SIZE, 1);
                     set_flag(F_SIZE_STORE, 1);
                 }
                 set_ra(ra() + 2);

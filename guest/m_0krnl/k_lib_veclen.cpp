@@ -67,8 +67,8 @@ void veclen_small(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_060115A6(sh2_ctx *c) {
     push_saves(c, k0::SAVES_060115A6);
     c->r[12] = k0::F_060162A0;
-    c->r[14] = (int32_t)c->r[4] < 0 ? 0 - c->r[4] : c->r[4];  // ax
-    c->r[13] = (int32_t)c->r[5] < 0 ? 0 - c->r[5] : c->r[5];  // ay
+    c->r[14] = (int32_t)c->r[4] < 0 ? 0 - c->r[4] : c->r[4];                 // ax
+    c->r[13] = (int32_t)c->r[5] < 0 ? 0 - c->r[5] : c->r[5];                 // ay
     c->r[11] = (int32_t)c->r[14] > (int32_t)c->r[13] ? c->r[14] : c->r[13];  // the larger
     c->t = (int32_t)c->r[14] > 0x10000;
     if (!c->t) c->t = (int32_t)c->r[13] > 0x10000;

@@ -59,7 +59,9 @@ SH2_ENTRY void m_0krnl_0600AC20(sh2_ctx *c) {
 
 // 0600AC54: the loop head every handler returns to; entered here when a handler came back through
 // the resume path.
-SH2_ENTRY void m_0krnl_0600AC54(sh2_ctx *c) { dispatch(c); }
+SH2_ENTRY void m_0krnl_0600AC54(sh2_ctx *c) {
+    dispatch(c);
+}
 
 // 0600AC10: end code of the stream table: pops the decoder frame and returns to the decoder's caller.
 SH2_ENTRY void m_0krnl_0600AC10(sh2_ctx *c) {

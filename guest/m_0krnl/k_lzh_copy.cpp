@@ -44,20 +44,48 @@ static void backref_nested(sh2_ctx *c, uint32_t callee, uint32_t ret) {
     GJUMP(c, c->r[9]);
 }
 
-SH2_ENTRY void m_0krnl_0600B4A4(sh2_ctx *c) { backref(c, 2); }
-SH2_ENTRY void m_0krnl_0600B4B6(sh2_ctx *c) { backref(c, 3); }
-SH2_ENTRY void m_0krnl_0600B4CC(sh2_ctx *c) { backref(c, 4); }
-SH2_ENTRY void m_0krnl_0600B4E6(sh2_ctx *c) { backref(c, 5); }
-SH2_ENTRY void m_0krnl_0600B504(sh2_ctx *c) { backref(c, 6); }
-SH2_ENTRY void m_0krnl_0600B526(sh2_ctx *c) { backref(c, 7); }
-SH2_ENTRY void m_0krnl_0600B54C(sh2_ctx *c) { backref(c, 8); }
-SH2_ENTRY void m_0krnl_0600B576(sh2_ctx *c) { backref(c, 9); }
-SH2_ENTRY void m_0krnl_0600B5A4(sh2_ctx *c) { backref(c, 10); }
-SH2_ENTRY void m_0krnl_0600B5D6(sh2_ctx *c) { backref(c, 11); }
-SH2_ENTRY void m_0krnl_0600B60C(sh2_ctx *c) { backref(c, 12); }
-SH2_ENTRY void m_0krnl_0600B646(sh2_ctx *c) { backref(c, 13); }
-SH2_ENTRY void m_0krnl_0600B684(sh2_ctx *c) { backref(c, 14); }
-SH2_ENTRY void m_0krnl_0600B6C6(sh2_ctx *c) { backref(c, 15); }
+SH2_ENTRY void m_0krnl_0600B4A4(sh2_ctx *c) {
+    backref(c, 2);
+}
+SH2_ENTRY void m_0krnl_0600B4B6(sh2_ctx *c) {
+    backref(c, 3);
+}
+SH2_ENTRY void m_0krnl_0600B4CC(sh2_ctx *c) {
+    backref(c, 4);
+}
+SH2_ENTRY void m_0krnl_0600B4E6(sh2_ctx *c) {
+    backref(c, 5);
+}
+SH2_ENTRY void m_0krnl_0600B504(sh2_ctx *c) {
+    backref(c, 6);
+}
+SH2_ENTRY void m_0krnl_0600B526(sh2_ctx *c) {
+    backref(c, 7);
+}
+SH2_ENTRY void m_0krnl_0600B54C(sh2_ctx *c) {
+    backref(c, 8);
+}
+SH2_ENTRY void m_0krnl_0600B576(sh2_ctx *c) {
+    backref(c, 9);
+}
+SH2_ENTRY void m_0krnl_0600B5A4(sh2_ctx *c) {
+    backref(c, 10);
+}
+SH2_ENTRY void m_0krnl_0600B5D6(sh2_ctx *c) {
+    backref(c, 11);
+}
+SH2_ENTRY void m_0krnl_0600B60C(sh2_ctx *c) {
+    backref(c, 12);
+}
+SH2_ENTRY void m_0krnl_0600B646(sh2_ctx *c) {
+    backref(c, 13);
+}
+SH2_ENTRY void m_0krnl_0600B684(sh2_ctx *c) {
+    backref(c, 14);
+}
+SH2_ENTRY void m_0krnl_0600B6C6(sh2_ctx *c) {
+    backref(c, 15);
+}
 
 // 0600B70C / 0600B712: one routine. The count-16 entry reads the distance byte and runs on into the
 // continuation (the address R9 holds), which copies 16 more bytes from the running R1 and reads no
@@ -67,23 +95,59 @@ static void backref16(sh2_ctx *c, bool distance) {
     copy_from_r1(c, 16);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_0600B70C(sh2_ctx *c) { backref16(c, true); }
-SH2_ENTRY void m_0krnl_0600B712(sh2_ctx *c) { backref16(c, false); }
+SH2_ENTRY void m_0krnl_0600B70C(sh2_ctx *c) {
+    backref16(c, true);
+}
+SH2_ENTRY void m_0krnl_0600B712(sh2_ctx *c) {
+    backref16(c, false);
+}
 
-SH2_ENTRY void m_0krnl_0600B756(sh2_ctx *c) { backref_then_r9(c, 17); }
-SH2_ENTRY void m_0krnl_0600B764(sh2_ctx *c) { backref_then_r9(c, 18); }
-SH2_ENTRY void m_0krnl_0600B776(sh2_ctx *c) { backref_then_r9(c, 19); }
-SH2_ENTRY void m_0krnl_0600B78C(sh2_ctx *c) { backref_then_r9(c, 20); }
-SH2_ENTRY void m_0krnl_0600B7A6(sh2_ctx *c) { backref_then_r9(c, 21); }
-SH2_ENTRY void m_0krnl_0600B7C4(sh2_ctx *c) { backref_then_r9(c, 22); }
-SH2_ENTRY void m_0krnl_0600B7E6(sh2_ctx *c) { backref_then_r9(c, 23); }
+SH2_ENTRY void m_0krnl_0600B756(sh2_ctx *c) {
+    backref_then_r9(c, 17);
+}
+SH2_ENTRY void m_0krnl_0600B764(sh2_ctx *c) {
+    backref_then_r9(c, 18);
+}
+SH2_ENTRY void m_0krnl_0600B776(sh2_ctx *c) {
+    backref_then_r9(c, 19);
+}
+SH2_ENTRY void m_0krnl_0600B78C(sh2_ctx *c) {
+    backref_then_r9(c, 20);
+}
+SH2_ENTRY void m_0krnl_0600B7A6(sh2_ctx *c) {
+    backref_then_r9(c, 21);
+}
+SH2_ENTRY void m_0krnl_0600B7C4(sh2_ctx *c) {
+    backref_then_r9(c, 22);
+}
+SH2_ENTRY void m_0krnl_0600B7E6(sh2_ctx *c) {
+    backref_then_r9(c, 23);
+}
 
-SH2_ENTRY void m_0krnl_0600B80C(sh2_ctx *c) { backref_nested(c, k0::F_0600B54C, 0x0600B812u); }
-SH2_ENTRY void m_0krnl_0600B816(sh2_ctx *c) { backref_nested(c, k0::F_0600B576, 0x0600B81Cu); }
-SH2_ENTRY void m_0krnl_0600B820(sh2_ctx *c) { backref_nested(c, k0::F_0600B5A4, 0x0600B826u); }
-SH2_ENTRY void m_0krnl_0600B82A(sh2_ctx *c) { backref_nested(c, k0::F_0600B5D6, 0x0600B830u); }
-SH2_ENTRY void m_0krnl_0600B834(sh2_ctx *c) { backref_nested(c, k0::F_0600B60C, 0x0600B83Au); }
-SH2_ENTRY void m_0krnl_0600B83E(sh2_ctx *c) { backref_nested(c, k0::F_0600B646, 0x0600B844u); }
-SH2_ENTRY void m_0krnl_0600B848(sh2_ctx *c) { backref_nested(c, k0::F_0600B684, 0x0600B84Eu); }
-SH2_ENTRY void m_0krnl_0600B852(sh2_ctx *c) { backref_nested(c, k0::F_0600B6C6, 0x0600B858u); }
-SH2_ENTRY void m_0krnl_0600B85C(sh2_ctx *c) { backref_nested(c, k0::F_0600B70C, 0x0600B862u); }
+SH2_ENTRY void m_0krnl_0600B80C(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B54C, 0x0600B812u);
+}
+SH2_ENTRY void m_0krnl_0600B816(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B576, 0x0600B81Cu);
+}
+SH2_ENTRY void m_0krnl_0600B820(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B5A4, 0x0600B826u);
+}
+SH2_ENTRY void m_0krnl_0600B82A(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B5D6, 0x0600B830u);
+}
+SH2_ENTRY void m_0krnl_0600B834(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B60C, 0x0600B83Au);
+}
+SH2_ENTRY void m_0krnl_0600B83E(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B646, 0x0600B844u);
+}
+SH2_ENTRY void m_0krnl_0600B848(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B684, 0x0600B84Eu);
+}
+SH2_ENTRY void m_0krnl_0600B852(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B6C6, 0x0600B858u);
+}
+SH2_ENTRY void m_0krnl_0600B85C(sh2_ctx *c) {
+    backref_nested(c, k0::F_0600B70C, 0x0600B862u);
+}

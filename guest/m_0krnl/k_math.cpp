@@ -54,10 +54,14 @@ SH2_ENTRY void m_0krnl_06009784(sh2_ctx *c) {
         int32_t t = (int32_t)rd16(k0::ATAN + 2 * c->r[0]);
         bool flat = c->r[12] != 0;  // |y| < |x|
         int32_t v;
-        if (x > 0 && y < 0) v = flat ? 0x4000 - t : t;
-        else if (x > 0) v = flat ? 0x4000 + t : 0x8000 - t;
-        else if (y > 0) v = flat ? 0xC000 - t : 0x8000 + t;
-        else v = flat ? 0xC000 + t : 0x10000 - t;
+        if (x > 0 && y < 0)
+            v = flat ? 0x4000 - t : t;
+        else if (x > 0)
+            v = flat ? 0x4000 + t : 0x8000 - t;
+        else if (y > 0)
+            v = flat ? 0xC000 - t : 0x8000 + t;
+        else
+            v = flat ? 0xC000 + t : 0x10000 - t;
         c->r[0] = shar((uint32_t)v, 6);
     }
 out:

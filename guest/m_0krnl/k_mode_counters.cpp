@@ -25,8 +25,12 @@ static void character_count(sh2_ctx *c, bool win) {
     wr16(c->r[2] + 2, rd16(c->r[2] + 2) + 1);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_060059CE(sh2_ctx *c) { character_count(c, true); }
-SH2_ENTRY void m_0krnl_060059EC(sh2_ctx *c) { character_count(c, false); }
+SH2_ENTRY void m_0krnl_060059CE(sh2_ctx *c) {
+    character_count(c, true);
+}
+SH2_ENTRY void m_0krnl_060059EC(sh2_ctx *c) {
+    character_count(c, false);
+}
 
 // 06005A02 / 06005A2E: R4 = player slot (signed byte); when its profile link {s16 enabled, s16 profile v}
 // is enabled, +1 to the wins and the matches (06005A2E: the matches only) of profile-stats record v.
@@ -40,5 +44,9 @@ static void profile_count(sh2_ctx *c, bool win) {
     }
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06005A02(sh2_ctx *c) { profile_count(c, true); }
-SH2_ENTRY void m_0krnl_06005A2E(sh2_ctx *c) { profile_count(c, false); }
+SH2_ENTRY void m_0krnl_06005A02(sh2_ctx *c) {
+    profile_count(c, true);
+}
+SH2_ENTRY void m_0krnl_06005A2E(sh2_ctx *c) {
+    profile_count(c, false);
+}

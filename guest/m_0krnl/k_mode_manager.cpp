@@ -7,8 +7,19 @@ namespace {
 
 // The cases in code order (the order of their module names in kernel data).
 enum : uint32_t {
-    CASE_MOVA, CASE_VNL, CASE_DEMO, CASE_TITLE, CASE_OPTION, CASE_ATTRACT, CASE_TEST,
-    CASE_VERSUS, CASE_START, CASE_GAME, CASE_EXP, CASE_OVER, CASE_ENDING,
+    CASE_MOVA,
+    CASE_VNL,
+    CASE_DEMO,
+    CASE_TITLE,
+    CASE_OPTION,
+    CASE_ATTRACT,
+    CASE_TEST,
+    CASE_VERSUS,
+    CASE_START,
+    CASE_GAME,
+    CASE_EXP,
+    CASE_OVER,
+    CASE_ENDING,
 };
 
 // The case that mode word n selects: the rank of its offset among the table's distinct offsets, which
@@ -37,7 +48,9 @@ uint32_t module_name(const char *name) {
     return 0;
 }
 
-void set_mode(uint32_t n) { wr16(k0::MODE_WORD, n); }
+void set_mode(uint32_t n) {
+    wr16(k0::MODE_WORD, n);
+}
 
 // Mode 3 (the title) with its argument.
 void to_title(uint32_t arg) {
@@ -49,16 +62,16 @@ void to_title(uint32_t arg) {
 
 // Loads the named module to 0x06060000 with the file load; enters an entry of the loaded module and
 // keeps the low 16 bits of its result, sign-extended.
-#define MODE_LOAD(c, name, ret)                   \
-    do {                                          \
-        (c)->r[4] = (name);                       \
-        (c)->r[5] = k0::MODE_MODULE;              \
-        GCALL((c), k0::F_06009124, (ret));        \
+#define MODE_LOAD(c, name, ret)                                                                              \
+    do {                                                                                                     \
+        (c)->r[4] = (name);                                                                                  \
+        (c)->r[5] = k0::MODE_MODULE;                                                                         \
+        GCALL((c), k0::F_06009124, (ret));                                                                   \
     } while (0)
-#define MODE_ENTER(c, entry, ret)                 \
-    do {                                          \
-        GCALL((c), (entry), (ret));               \
-        (c)->r[0] = sx16((c)->r[0]);              \
+#define MODE_ENTER(c, entry, ret)                                                                            \
+    do {                                                                                                     \
+        GCALL((c), (entry), (ret));                                                                          \
+        (c)->r[0] = sx16((c)->r[0]);                                                                         \
     } while (0)
 #define MODE_RESET(c, ret) GCALL((c), k0::F_06004A5A, (ret))
 
@@ -211,7 +224,8 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
             GCALL(c, k0::F_06005AA0, 0x060046DCu);
             if (rd8(k0::FREE_SELECT) != 0) {
                 for (uint32_t s = 0; s < 3; ++s)
-                    if (rd8(k0::MATCH_ID + s) != 0xFF) wr8(k0::CHAR_RECORDS + k0::CHAR_RECORD_SIZE * s + 14, 200);
+                    if (rd8(k0::MATCH_ID + s) != 0xFF)
+                        wr8(k0::CHAR_RECORDS + k0::CHAR_RECORD_SIZE * s + 14, 200);
                 set_mode(10);
             } else {
                 set_mode(9);
@@ -244,7 +258,8 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
             break;
         case CASE_OVER:
             MODE_LOAD(c, module_name("OVER.BIN"), 0x06004796u);
-            if (rd8(k0::CONTINUE_OFFER) != 0 && (int32_t)rds8(k0::CONTINUES_LEFT) <= 0) wr8(k0::CONTINUE_OFFER, 0);
+            if (rd8(k0::CONTINUE_OFFER) != 0 && (int32_t)rds8(k0::CONTINUES_LEFT) <= 0)
+                wr8(k0::CONTINUE_OFFER, 0);
             c->r[4] = rds8(k0::CONTINUE_OFFER);
             MODE_ENTER(c, k0::F_06060000, 0x060047B0u);
             if (c->r[0] == 1) {
@@ -301,4 +316,6 @@ SH2_ENTRY void m_0krnl_06004A94(sh2_ctx *c) {
 }
 
 // 0600440E: a plain return; no register and no memory change.
-SH2_ENTRY void m_0krnl_0600440E(sh2_ctx *c) { RTS(c); }
+SH2_ENTRY void m_0krnl_0600440E(sh2_ctx *c) {
+    RTS(c);
+}

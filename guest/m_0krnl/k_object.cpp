@@ -5,9 +5,11 @@
 
 // The 60 bytes a fresh object record holds, as u16 words from +0 (the two u32 at +36 and +40 are 0).
 static const uint16_t object_defaults[30] = {
-    1, 0, 1, 0, 0, 0xFFFF, 0, 0, 256, 256, 0, 0, 0, 0x0210, 0, 0xFFFF, 0x0080, 0,
-    0, 0, 0, 0,                                   // u32 +36 pattern offset, u32 +40 pattern table
-    0xFFC0, 0xFF80, 0x0040, 0xFF80, 0x0040, 0, 0xFFC0, 0,  // corners A-D: (-64,-128) (64,-128) (64,0) (-64,0)
+    1,      0,      1,      0,      0,      0xFFFF, 0,      0, 256, 256, 0, 0,
+    0,      0x0210, 0,      0xFFFF, 0x0080, 0,      0,      0, 0,   0,  // u32 +36 pattern offset, u32 +40
+                                                                        // pattern table
+    0xFFC0, 0xFF80, 0x0040, 0xFF80, 0x0040, 0,      0xFFC0, 0,  // corners A-D: (-64,-128) (64,-128) (64,0)
+                                                                // (-64,0)
 };
 
 // 06005C04: R4 = record; writes the defaults. No result; R4 unchanged.
@@ -24,9 +26,15 @@ static void object_of_kind(sh2_ctx *c, uint32_t kind, uint32_t ret) {
     pop_saves(c, k0::SAVES_06005C82);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06005C82(sh2_ctx *c) { object_of_kind(c, 0, 0x06005C88u); }
-SH2_ENTRY void m_0krnl_06005C9A(sh2_ctx *c) { object_of_kind(c, 2, 0x06005CA0u); }
-SH2_ENTRY void m_0krnl_06005CB2(sh2_ctx *c) { object_of_kind(c, 3, 0x06005CB8u); }
+SH2_ENTRY void m_0krnl_06005C82(sh2_ctx *c) {
+    object_of_kind(c, 0, 0x06005C88u);
+}
+SH2_ENTRY void m_0krnl_06005C9A(sh2_ctx *c) {
+    object_of_kind(c, 2, 0x06005CA0u);
+}
+SH2_ENTRY void m_0krnl_06005CB2(sh2_ctx *c) {
+    object_of_kind(c, 3, 0x06005CB8u);
+}
 
 // 06005CCA: tail-jumps by the u16 kind at +0 to the kind's draw routine, R4 and PR unchanged; any
 // other kind returns at once.

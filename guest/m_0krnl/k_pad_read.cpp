@@ -30,8 +30,12 @@ static void pad_copy(sh2_ctx *c, uint32_t table) {
     wr16(c->r[7] + 6, c->r[3]);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06007D22(sh2_ctx *c) { pad_copy(c, k0::PAD_MAPPED_TABLE); }
-SH2_ENTRY void m_0krnl_06007EAC(sh2_ctx *c) { pad_copy(c, k0::PAD_RAW_TABLE); }
+SH2_ENTRY void m_0krnl_06007D22(sh2_ctx *c) {
+    pad_copy(c, k0::PAD_MAPPED_TABLE);
+}
+SH2_ENTRY void m_0krnl_06007EAC(sh2_ctx *c) {
+    pad_copy(c, k0::PAD_RAW_TABLE);
+}
 
 // R4 = player (signed byte); R0 = its s16 word at +off of the table, or for 12 and above the OR of that
 // word over the players in use (sign-extended).
@@ -46,10 +50,18 @@ static void pad_word(sh2_ctx *c, uint32_t table, uint32_t off) {
     for (c->r[1] = 0; c->r[1] < c->r[2]; ++c->r[1]) c->r[0] |= rds16(table + 8 * c->r[1] + off);
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_06007DF8(sh2_ctx *c) { pad_word(c, k0::PAD_MAPPED_TABLE, 2); }
-SH2_ENTRY void m_0krnl_06007E34(sh2_ctx *c) { pad_word(c, k0::PAD_MAPPED_TABLE, 4); }
-SH2_ENTRY void m_0krnl_06007F2C(sh2_ctx *c) { pad_word(c, k0::PAD_RAW_TABLE, 2); }
-SH2_ENTRY void m_0krnl_06007F68(sh2_ctx *c) { pad_word(c, k0::PAD_RAW_TABLE, 4); }
+SH2_ENTRY void m_0krnl_06007DF8(sh2_ctx *c) {
+    pad_word(c, k0::PAD_MAPPED_TABLE, 2);
+}
+SH2_ENTRY void m_0krnl_06007E34(sh2_ctx *c) {
+    pad_word(c, k0::PAD_MAPPED_TABLE, 4);
+}
+SH2_ENTRY void m_0krnl_06007F2C(sh2_ctx *c) {
+    pad_word(c, k0::PAD_RAW_TABLE, 2);
+}
+SH2_ENTRY void m_0krnl_06007F68(sh2_ctx *c) {
+    pad_word(c, k0::PAD_RAW_TABLE, 4);
+}
 
 // 06007DBA: from the scan index up to the players in use, every connected raw record i makes the
 // index i + 1.
@@ -145,5 +157,9 @@ static void key_map_copy(sh2_ctx *c, bool load) {
     }
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_060081E0(sh2_ctx *c) { key_map_copy(c, true); }
-SH2_ENTRY void m_0krnl_06008246(sh2_ctx *c) { key_map_copy(c, false); }
+SH2_ENTRY void m_0krnl_060081E0(sh2_ctx *c) {
+    key_map_copy(c, true);
+}
+SH2_ENTRY void m_0krnl_06008246(sh2_ctx *c) {
+    key_map_copy(c, false);
+}

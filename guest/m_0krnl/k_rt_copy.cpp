@@ -10,7 +10,7 @@ namespace {
 // highest first, and falls into the next; the end pops R3.
 void copy_ladder(sh2_ctx *c, uint32_t entry) {
     for (uint32_t e = entry; e < k0::COPY_LADDER_END; e += 4) {
-        uint32_t off = 60 - (e - k0::COPY_LADDER) ;
+        uint32_t off = 60 - (e - k0::COPY_LADDER);
         c->r[0] = rd32(c->r[2] + off);
         wr32(c->r[1] + off, c->r[0]);
     }
@@ -99,24 +99,60 @@ SH2_ENTRY void m_0krnl_0601BC88(sh2_ctx *c) {
 }
 
 // 0601BC9E-0601BCDA: the copy-ladder entries; 0601BCDE: its end.
-static void ladder_at(sh2_ctx *c, uint32_t e) { copy_ladder(c, e); }
-SH2_ENTRY void m_0krnl_0601BC9E(sh2_ctx *c) { ladder_at(c, 0x0601BC9Eu); }
-SH2_ENTRY void m_0krnl_0601BCA2(sh2_ctx *c) { ladder_at(c, 0x0601BCA2u); }
-SH2_ENTRY void m_0krnl_0601BCA6(sh2_ctx *c) { ladder_at(c, 0x0601BCA6u); }
-SH2_ENTRY void m_0krnl_0601BCAA(sh2_ctx *c) { ladder_at(c, 0x0601BCAAu); }
-SH2_ENTRY void m_0krnl_0601BCAE(sh2_ctx *c) { ladder_at(c, 0x0601BCAEu); }
-SH2_ENTRY void m_0krnl_0601BCB2(sh2_ctx *c) { ladder_at(c, 0x0601BCB2u); }
-SH2_ENTRY void m_0krnl_0601BCB6(sh2_ctx *c) { ladder_at(c, 0x0601BCB6u); }
-SH2_ENTRY void m_0krnl_0601BCBA(sh2_ctx *c) { ladder_at(c, 0x0601BCBAu); }
-SH2_ENTRY void m_0krnl_0601BCBE(sh2_ctx *c) { ladder_at(c, 0x0601BCBEu); }
-SH2_ENTRY void m_0krnl_0601BCC2(sh2_ctx *c) { ladder_at(c, 0x0601BCC2u); }
-SH2_ENTRY void m_0krnl_0601BCC6(sh2_ctx *c) { ladder_at(c, 0x0601BCC6u); }
-SH2_ENTRY void m_0krnl_0601BCCA(sh2_ctx *c) { ladder_at(c, 0x0601BCCAu); }
-SH2_ENTRY void m_0krnl_0601BCCE(sh2_ctx *c) { ladder_at(c, 0x0601BCCEu); }
-SH2_ENTRY void m_0krnl_0601BCD2(sh2_ctx *c) { ladder_at(c, 0x0601BCD2u); }
-SH2_ENTRY void m_0krnl_0601BCD6(sh2_ctx *c) { ladder_at(c, 0x0601BCD6u); }
-SH2_ENTRY void m_0krnl_0601BCDA(sh2_ctx *c) { ladder_at(c, 0x0601BCDAu); }
-SH2_ENTRY void m_0krnl_0601BCDE(sh2_ctx *c) { ladder_at(c, 0x0601BCDEu); }
+static void ladder_at(sh2_ctx *c, uint32_t e) {
+    copy_ladder(c, e);
+}
+SH2_ENTRY void m_0krnl_0601BC9E(sh2_ctx *c) {
+    ladder_at(c, 0x0601BC9Eu);
+}
+SH2_ENTRY void m_0krnl_0601BCA2(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCA2u);
+}
+SH2_ENTRY void m_0krnl_0601BCA6(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCA6u);
+}
+SH2_ENTRY void m_0krnl_0601BCAA(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCAAu);
+}
+SH2_ENTRY void m_0krnl_0601BCAE(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCAEu);
+}
+SH2_ENTRY void m_0krnl_0601BCB2(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCB2u);
+}
+SH2_ENTRY void m_0krnl_0601BCB6(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCB6u);
+}
+SH2_ENTRY void m_0krnl_0601BCBA(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCBAu);
+}
+SH2_ENTRY void m_0krnl_0601BCBE(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCBEu);
+}
+SH2_ENTRY void m_0krnl_0601BCC2(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCC2u);
+}
+SH2_ENTRY void m_0krnl_0601BCC6(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCC6u);
+}
+SH2_ENTRY void m_0krnl_0601BCCA(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCCAu);
+}
+SH2_ENTRY void m_0krnl_0601BCCE(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCCEu);
+}
+SH2_ENTRY void m_0krnl_0601BCD2(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCD2u);
+}
+SH2_ENTRY void m_0krnl_0601BCD6(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCD6u);
+}
+SH2_ENTRY void m_0krnl_0601BCDA(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCDAu);
+}
+SH2_ENTRY void m_0krnl_0601BCDE(sh2_ctx *c) {
+    ladder_at(c, 0x0601BCDEu);
+}
 
 // 0601BD48: R0 bytes from R2 to R1 in ascending order, any alignment. R0 = the last byte copied
 // (sign-extended), R1 = destination + 4 x floor(count / 4), T = 1 for a count of 0, else 0.
@@ -182,4 +218,6 @@ SH2_ENTRY void m_0krnl_0601BFAC(sh2_ctx *c) {
 }
 
 // 0601BFB0: the longword-wise string copy, R3 and R4 already pushed (it pops them).
-SH2_ENTRY void m_0krnl_0601BFB0(sh2_ctx *c) { string_copy_words(c); }
+SH2_ENTRY void m_0krnl_0601BFB0(sh2_ctx *c) {
+    string_copy_words(c);
+}

@@ -52,8 +52,8 @@ inline uint32_t udiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *quotien
 inline uint32_t sdiv_steps(sh2_ctx *c, uint32_t n, uint32_t d, uint32_t *bits, uint32_t *first) {
     const bool neg = (int32_t)n < 0;
     const uint32_t t0 = (uint32_t)neg ^ (d >> 31);
-    const uint32_t q = (int32_t)n == INT32_MIN && (int32_t)d == -1 ? 0x80000000u
-                                                                    : (uint32_t)((int32_t)n / (int32_t)d);
+    const uint32_t q =
+        (int32_t)n == INT32_MIN && (int32_t)d == -1 ? 0x80000000u : (uint32_t)((int32_t)n / (int32_t)d);
     const uint32_t b = q - t0;
     // The final remainder is smaller than the divisor, so 64-bit arithmetic that wraps gives its
     // exact value.

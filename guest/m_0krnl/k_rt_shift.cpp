@@ -35,7 +35,9 @@ int arith_ladder_count(uint32_t entry) {
     return -1;
 }
 
-uint32_t bit(uint32_t v, int n) { return v >> n & 1; }
+uint32_t bit(uint32_t v, int n) {
+    return v >> n & 1;
+}
 
 // Left or logical: the single-bit shifts come first (T = the last bit out), then the shifts by 8 and
 // 16, which leave T. Counts 28 to 31 have blocks of their own: 28 leaves T, 29 to 31 set it as the
@@ -78,8 +80,10 @@ void ladder_jump(sh2_ctx *c, shift_kind kind) {
     int n = kind == SHAR ? arith_ladder_count(c->r[1])
                          : plain_ladder_count(c->r[1], kind == SHL ? k0::SHL_LADDER : k0::SHLR_LADDER);
     if (n < 0) GJUMP(c, c->r[1]);
-    if (kind == SHAR) arith_ladder(c, n);
-    else plain_ladder(c, kind, n);
+    if (kind == SHAR)
+        arith_ladder(c, n);
+    else
+        plain_ladder(c, kind, n);
     c->r[2] = pop(c);
     RTS(c);
 }
@@ -113,8 +117,10 @@ void select_and_jump(sh2_ctx *c, uint32_t table, uint32_t base, shift_kind kind)
 void ladder_entry(sh2_ctx *c, shift_kind kind, uint32_t entry) {
     int n = kind == SHAR ? arith_ladder_count(entry)
                          : plain_ladder_count(entry, kind == SHL ? k0::SHL_LADDER : k0::SHLR_LADDER);
-    if (kind == SHAR) arith_ladder(c, n);
-    else plain_ladder(c, kind, n);
+    if (kind == SHAR)
+        arith_ladder(c, n);
+    else
+        plain_ladder(c, kind, n);
     c->r[2] = pop(c);
     RTS(c);
 }
@@ -168,57 +174,131 @@ SH2_ENTRY void m_0krnl_0601BB1C(sh2_ctx *c) {
 }
 
 // 0601BB28: the logical shift's second half, R2 on the stack and 0 <= R1 <= 31.
-SH2_ENTRY void m_0krnl_0601BB28(sh2_ctx *c) { select_and_jump(c, k0::SHLR_TABLE, k0::SHLR_LADDER, SHLR); }
+SH2_ENTRY void m_0krnl_0601BB28(sh2_ctx *c) {
+    select_and_jump(c, k0::SHLR_TABLE, k0::SHLR_LADDER, SHLR);
+}
 
 // Ladder entries reached by branches (R2 on the stack).
-SH2_ENTRY void m_0krnl_0601B96E(sh2_ctx *c) { ladder_entry(c, SHL, 0x0601B96Eu); }
-SH2_ENTRY void m_0krnl_0601BA7C(sh2_ctx *c) { ladder_entry(c, SHAR, 0x0601BA7Cu); }
-SH2_ENTRY void m_0krnl_0601BA7E(sh2_ctx *c) { ladder_entry(c, SHAR, 0x0601BA7Eu); }
-SH2_ENTRY void m_0krnl_0601BA82(sh2_ctx *c) { ladder_entry(c, SHAR, 0x0601BA82u); }
-SH2_ENTRY void m_0krnl_0601BB46(sh2_ctx *c) { ladder_entry(c, SHLR, 0x0601BB46u); }
-SH2_ENTRY void m_0krnl_0601BB5C(sh2_ctx *c) { ladder_entry(c, SHLR, 0x0601BB5Cu); }
-SH2_ENTRY void m_0krnl_0601BB5E(sh2_ctx *c) { ladder_entry(c, SHLR, 0x0601BB5Eu); }
+SH2_ENTRY void m_0krnl_0601B96E(sh2_ctx *c) {
+    ladder_entry(c, SHL, 0x0601B96Eu);
+}
+SH2_ENTRY void m_0krnl_0601BA7C(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA7Cu);
+}
+SH2_ENTRY void m_0krnl_0601BA7E(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA7Eu);
+}
+SH2_ENTRY void m_0krnl_0601BA82(sh2_ctx *c) {
+    ladder_entry(c, SHAR, 0x0601BA82u);
+}
+SH2_ENTRY void m_0krnl_0601BB46(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB46u);
+}
+SH2_ENTRY void m_0krnl_0601BB5C(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB5Cu);
+}
+SH2_ENTRY void m_0krnl_0601BB5E(sh2_ctx *c) {
+    ladder_entry(c, SHLR, 0x0601BB5Eu);
+}
 
 // Constant-count shifts.
-SH2_ENTRY void m_0krnl_0601BDD4(sh2_ctx *c) { shift_const(c, SHL, 6, -1); }
-SH2_ENTRY void m_0krnl_0601BDDC(sh2_ctx *c) { shift_const(c, SHL, 7, 25); }
-SH2_ENTRY void m_0krnl_0601BDE6(sh2_ctx *c) { shift_const(c, SHL, 14, -1); }
-SH2_ENTRY void m_0krnl_0601BDF0(sh2_ctx *c) { shift_const(c, SHL, 15, 25); }
-SH2_ENTRY void m_0krnl_0601BDFC(sh2_ctx *c) { shift_const(c, SHL, 22, -1); }
-SH2_ENTRY void m_0krnl_0601BE06(sh2_ctx *c) { shift_const(c, SHL, 23, 25); }
-SH2_ENTRY void m_0krnl_0601BE12(sh2_ctx *c) { shift_const(c, SHL, 27, 29); }
-SH2_ENTRY void m_0krnl_0601BE1C(sh2_ctx *c) { shift_const(c, SHL, 28, -1); }
-SH2_ENTRY void m_0krnl_0601BE26(sh2_ctx *c) { shift_const(c, SHL, 29, 2); }
-SH2_ENTRY void m_0krnl_0601BE30(sh2_ctx *c) { shift_const(c, SHL, 30, 1); }
-SH2_ENTRY void m_0krnl_0601BE38(sh2_ctx *c) { shift_const(c, SHL, 31, 0); }
-SH2_ENTRY void m_0krnl_0601BE3E(sh2_ctx *c) { shift_const(c, SHLR, 6, -1); }
-SH2_ENTRY void m_0krnl_0601BE46(sh2_ctx *c) { shift_const(c, SHLR, 7, 6); }
-SH2_ENTRY void m_0krnl_0601BE50(sh2_ctx *c) { shift_const(c, SHLR, 14, -1); }
-SH2_ENTRY void m_0krnl_0601BE5A(sh2_ctx *c) { shift_const(c, SHLR, 15, 6); }
-SH2_ENTRY void m_0krnl_0601BE66(sh2_ctx *c) { shift_const(c, SHLR, 22, -1); }
-SH2_ENTRY void m_0krnl_0601BE70(sh2_ctx *c) { shift_const(c, SHLR, 23, 6); }
-SH2_ENTRY void m_0krnl_0601BE7C(sh2_ctx *c) { shift_const(c, SHLR, 28, -1); }
-SH2_ENTRY void m_0krnl_0601BE86(sh2_ctx *c) { shift_const(c, SHLR, 27, 2); }
-SH2_ENTRY void m_0krnl_0601BE90(sh2_ctx *c) { shift_const(c, SHLR, 29, 29); }
-SH2_ENTRY void m_0krnl_0601BE9A(sh2_ctx *c) { shift_const(c, SHLR, 30, 30); }
-SH2_ENTRY void m_0krnl_0601BEA2(sh2_ctx *c) { shift_const(c, SHLR, 31, 31); }
-SH2_ENTRY void m_0krnl_0601BEA8(sh2_ctx *c) { shift_const(c, SHAR, 23, 6); }
+SH2_ENTRY void m_0krnl_0601BDD4(sh2_ctx *c) {
+    shift_const(c, SHL, 6, -1);
+}
+SH2_ENTRY void m_0krnl_0601BDDC(sh2_ctx *c) {
+    shift_const(c, SHL, 7, 25);
+}
+SH2_ENTRY void m_0krnl_0601BDE6(sh2_ctx *c) {
+    shift_const(c, SHL, 14, -1);
+}
+SH2_ENTRY void m_0krnl_0601BDF0(sh2_ctx *c) {
+    shift_const(c, SHL, 15, 25);
+}
+SH2_ENTRY void m_0krnl_0601BDFC(sh2_ctx *c) {
+    shift_const(c, SHL, 22, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE06(sh2_ctx *c) {
+    shift_const(c, SHL, 23, 25);
+}
+SH2_ENTRY void m_0krnl_0601BE12(sh2_ctx *c) {
+    shift_const(c, SHL, 27, 29);
+}
+SH2_ENTRY void m_0krnl_0601BE1C(sh2_ctx *c) {
+    shift_const(c, SHL, 28, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE26(sh2_ctx *c) {
+    shift_const(c, SHL, 29, 2);
+}
+SH2_ENTRY void m_0krnl_0601BE30(sh2_ctx *c) {
+    shift_const(c, SHL, 30, 1);
+}
+SH2_ENTRY void m_0krnl_0601BE38(sh2_ctx *c) {
+    shift_const(c, SHL, 31, 0);
+}
+SH2_ENTRY void m_0krnl_0601BE3E(sh2_ctx *c) {
+    shift_const(c, SHLR, 6, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE46(sh2_ctx *c) {
+    shift_const(c, SHLR, 7, 6);
+}
+SH2_ENTRY void m_0krnl_0601BE50(sh2_ctx *c) {
+    shift_const(c, SHLR, 14, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE5A(sh2_ctx *c) {
+    shift_const(c, SHLR, 15, 6);
+}
+SH2_ENTRY void m_0krnl_0601BE66(sh2_ctx *c) {
+    shift_const(c, SHLR, 22, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE70(sh2_ctx *c) {
+    shift_const(c, SHLR, 23, 6);
+}
+SH2_ENTRY void m_0krnl_0601BE7C(sh2_ctx *c) {
+    shift_const(c, SHLR, 28, -1);
+}
+SH2_ENTRY void m_0krnl_0601BE86(sh2_ctx *c) {
+    shift_const(c, SHLR, 27, 2);
+}
+SH2_ENTRY void m_0krnl_0601BE90(sh2_ctx *c) {
+    shift_const(c, SHLR, 29, 29);
+}
+SH2_ENTRY void m_0krnl_0601BE9A(sh2_ctx *c) {
+    shift_const(c, SHLR, 30, 30);
+}
+SH2_ENTRY void m_0krnl_0601BEA2(sh2_ctx *c) {
+    shift_const(c, SHLR, 31, 31);
+}
+SH2_ENTRY void m_0krnl_0601BEA8(sh2_ctx *c) {
+    shift_const(c, SHAR, 23, 6);
+}
 // 0601BEBC: by 7, then the same as 0601BECA (T = bit 7 of the value shifted by 7).
-SH2_ENTRY void m_0krnl_0601BEBC(sh2_ctx *c) { shift_const(c, SHAR, 15, 14); }
-SH2_ENTRY void m_0krnl_0601BECA(sh2_ctx *c) { shift_const(c, SHAR, 8, 7); }
-SH2_ENTRY void m_0krnl_0601BEDC(sh2_ctx *c) { shift_const(c, SHAR, 28, 3); }
-SH2_ENTRY void m_0krnl_0601BEEC(sh2_ctx *c) { shift_const(c, SHAR, 29, 29); }
+SH2_ENTRY void m_0krnl_0601BEBC(sh2_ctx *c) {
+    shift_const(c, SHAR, 15, 14);
+}
+SH2_ENTRY void m_0krnl_0601BECA(sh2_ctx *c) {
+    shift_const(c, SHAR, 8, 7);
+}
+SH2_ENTRY void m_0krnl_0601BEDC(sh2_ctx *c) {
+    shift_const(c, SHAR, 28, 3);
+}
+SH2_ENTRY void m_0krnl_0601BEEC(sh2_ctx *c) {
+    shift_const(c, SHAR, 29, 29);
+}
 // 0601BEF8: the negative tail of 0601BEEC, R0 rotated left by one: R0 = (R0 >> 30) | 0xFFFFFFFC.
 SH2_ENTRY void m_0krnl_0601BEF8(sh2_ctx *c) {
     c->t = bit(c->r[0], 30);
     c->r[0] = c->r[0] >> 30 | 0xFFFFFFFCu;
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_0601BF02(sh2_ctx *c) { shift_const(c, SHAR, 30, 30); }
+SH2_ENTRY void m_0krnl_0601BF02(sh2_ctx *c) {
+    shift_const(c, SHAR, 30, 30);
+}
 // 0601BF0C: the negative tail of 0601BF02, R0 rotated left by one: R0 = (R0 >> 31) | 0xFFFFFFFE.
 SH2_ENTRY void m_0krnl_0601BF0C(sh2_ctx *c) {
     c->t = bit(c->r[0], 31);
     c->r[0] = c->r[0] >> 31 | 0xFFFFFFFEu;
     RTS(c);
 }
-SH2_ENTRY void m_0krnl_0601BF14(sh2_ctx *c) { shift_const(c, SHAR, 31, 31); }
+SH2_ENTRY void m_0krnl_0601BF14(sh2_ctx *c) {
+    shift_const(c, SHAR, 31, 31);
+}

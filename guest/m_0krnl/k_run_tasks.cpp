@@ -38,6 +38,10 @@ static void walk(sh2_ctx *c, bool resumed) {
 }
 
 // 0600D730: no arguments; pushes R8, R9, R10, R11, PR and walks the table from its first record.
-SH2_ENTRY void m_0krnl_0600D730(sh2_ctx *c) { walk(c, false); }
+SH2_ENTRY void m_0krnl_0600D730(sh2_ctx *c) {
+    walk(c, false);
+}
 // 0600D75C: the return point of every handler: the next step of the walk, then the pops and rts.
-SH2_ENTRY void m_0krnl_0600D75C(sh2_ctx *c) { walk(c, true); }
+SH2_ENTRY void m_0krnl_0600D75C(sh2_ctx *c) {
+    walk(c, true);
+}

@@ -13,14 +13,12 @@ constexpr uint32_t TAMO_READS = 1u << 20;
 // Uses R1 to R3 only (R0 keeps what the last load left).
 void tamo_command(sh2_ctx *c, uint32_t code) {
     c->r[2] = k0::TAMO_SF;
-    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {
-    }
+    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {}
     c->r[1] = 1;
     wr8(c->r[2], c->r[1]);
     c->r[1] = code;
     wr8(k0::TAMO_COMREG, c->r[1]);
-    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {
-    }
+    for (c->r[3] = 0; c->r[3] < TAMO_READS && (rd8(c->r[2]) & 1); ++c->r[3]) {}
 }
 
 // The sound work area from the driver header just loaded.
@@ -40,7 +38,9 @@ void fill_work_area(sh2_ctx *c) {
 }
 
 // Where start-up puts the area map data: the driver table block's word at +8, in sound RAM.
-uint32_t map_data_dest(void) { return k0::SND_RAM + rd32(rd32(k0::SND_TABLES) + 8); }
+uint32_t map_data_dest(void) {
+    return k0::SND_RAM + rd32(rd32(k0::SND_TABLES) + 8);
+}
 
 // Start-up from memory, R14 = the driver boot record (the push chain 060141BC-060141C4).
 void boot_from_memory(sh2_ctx *c, int pushed) {
@@ -132,11 +132,21 @@ SH2_ENTRY void m_0krnl_0601433C(sh2_ctx *c) {
 }
 
 // 060141BC: start-up from the driver boot record at R4 (image and area map data copied from memory).
-SH2_ENTRY void m_0krnl_060141BC(sh2_ctx *c) { boot_from_memory(c, 0); }
-SH2_ENTRY void m_0krnl_060141BE(sh2_ctx *c) { boot_from_memory(c, 1); }
-SH2_ENTRY void m_0krnl_060141C0(sh2_ctx *c) { boot_from_memory(c, 2); }
-SH2_ENTRY void m_0krnl_060141C2(sh2_ctx *c) { boot_from_memory(c, 3); }
-SH2_ENTRY void m_0krnl_060141C4(sh2_ctx *c) { boot_from_memory(c, 4); }
+SH2_ENTRY void m_0krnl_060141BC(sh2_ctx *c) {
+    boot_from_memory(c, 0);
+}
+SH2_ENTRY void m_0krnl_060141BE(sh2_ctx *c) {
+    boot_from_memory(c, 1);
+}
+SH2_ENTRY void m_0krnl_060141C0(sh2_ctx *c) {
+    boot_from_memory(c, 2);
+}
+SH2_ENTRY void m_0krnl_060141C2(sh2_ctx *c) {
+    boot_from_memory(c, 3);
+}
+SH2_ENTRY void m_0krnl_060141C4(sh2_ctx *c) {
+    boot_from_memory(c, 4);
+}
 
 // 060152F4: the area map entry of kind R6 and bank R7 (low 16 bits compared), up to the end marker:
 // [R4] = the area's sound RAM address, [R5] = the address of the entry's second word; nothing written
@@ -203,4 +213,6 @@ SH2_ENTRY void m_0krnl_060152DA(sh2_ctx *c) {
 }
 
 // 0601539C: the run-time's overlap-safe byte move, arguments unchanged.
-SH2_ENTRY void m_0krnl_0601539C(sh2_ctx *c) { GJUMP(c, k0::F_0601BF50); }
+SH2_ENTRY void m_0krnl_0601539C(sh2_ctx *c) {
+    GJUMP(c, k0::F_0601BF50);
+}

@@ -28,8 +28,12 @@ enum snd_params {
 // Waits for a receiver that never answers end after this many reads, as if it had answered.
 constexpr uint32_t ACK_READS = 1u << 20;
 
-uint32_t slot(void) { return rd32(k0::SND_SLOT_PTR); }
-void put(uint32_t off, uint32_t v) { wr8(slot() + off, v); }
+uint32_t slot(void) {
+    return rd32(k0::SND_SLOT_PTR);
+}
+void put(uint32_t off, uint32_t v) {
+    wr8(slot() + off, v);
+}
 
 void snd_leave(sh2_ctx *c, uint32_t r0) {
     c->i = c->r[14];
@@ -197,32 +201,78 @@ void hardware_test(sh2_ctx *c, int pushed) {
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_0601493A(sh2_ctx *c) { snd_command(c, 0x0601493Au, 0x01, P_B2_B5); }
-SH2_ENTRY void m_0krnl_060149DC(sh2_ctx *c) { snd_command(c, 0x060149DCu, 0x02, P_B2); }
-SH2_ENTRY void m_0krnl_06014A4A(sh2_ctx *c) { snd_command(c, 0x06014A4Au, 0x03, P_B2); }
-SH2_ENTRY void m_0krnl_06014AC0(sh2_ctx *c) { snd_command(c, 0x06014AC0u, 0x04, P_B2); }
-SH2_ENTRY void m_0krnl_06014B38(sh2_ctx *c) { snd_command(c, 0x06014B38u, 0x05, P_B2_B4); }
-SH2_ENTRY void m_0krnl_06014BCC(sh2_ctx *c) { snd_command(c, 0x06014BCCu, 0x07, P_TEMPO); }
-SH2_ENTRY void m_0krnl_06014D24(sh2_ctx *c) { snd_command(c, 0x06014D24u, 0x09, P_MIDI_SHORT); }
-SH2_ENTRY void m_0krnl_06015042(sh2_ctx *c) { snd_command(c, 0x06015042u, 0x0A, P_NONE); }
-SH2_ENTRY void m_0krnl_060150AA(sh2_ctx *c) { snd_command(c, 0x060150AAu, 0x0B, P_NONE); }
-SH2_ENTRY void m_0krnl_06014874(sh2_ctx *c) { snd_command(c, 0x06014874u, 0x0C, P_NONE); }
-SH2_ENTRY void m_0krnl_060148D2(sh2_ctx *c) { snd_command(c, 0x060148D2u, 0x0D, P_NONE); }
-SH2_ENTRY void m_0krnl_06015114(sh2_ctx *c) { snd_command(c, 0x06015114u, 0x80, P_CDDA_LEVEL); }
-SH2_ENTRY void m_0krnl_060151AC(sh2_ctx *c) { snd_command(c, 0x060151ACu, 0x81, P_CDDA_PAN); }
-SH2_ENTRY void m_0krnl_060145C6(sh2_ctx *c) { snd_command(c, 0x060145C6u, 0x82, P_B2); }
-SH2_ENTRY void m_0krnl_06014638(sh2_ctx *c) { snd_command(c, 0x06014638u, 0x83, P_B2); }
-SH2_ENTRY void m_0krnl_06014DB8(sh2_ctx *c) { snd_command(c, 0x06014DB8u, 0x85, P_PCM_START); }
-SH2_ENTRY void m_0krnl_06014EE8(sh2_ctx *c) { snd_command(c, 0x06014EE8u, 0x86, P_B2); }
-SH2_ENTRY void m_0krnl_060146B4(sh2_ctx *c) { snd_command(c, 0x060146B4u, 0x87, P_B2_B3); }
-SH2_ENTRY void m_0krnl_0601473C(sh2_ctx *c) { snd_command(c, 0x0601473Cu, 0x88, P_OUTPUT); }
-SH2_ENTRY void m_0krnl_06014F56(sh2_ctx *c) { snd_command(c, 0x06014F56u, 0x8A, P_PCM_CHANGE); }
+SH2_ENTRY void m_0krnl_0601493A(sh2_ctx *c) {
+    snd_command(c, 0x0601493Au, 0x01, P_B2_B5);
+}
+SH2_ENTRY void m_0krnl_060149DC(sh2_ctx *c) {
+    snd_command(c, 0x060149DCu, 0x02, P_B2);
+}
+SH2_ENTRY void m_0krnl_06014A4A(sh2_ctx *c) {
+    snd_command(c, 0x06014A4Au, 0x03, P_B2);
+}
+SH2_ENTRY void m_0krnl_06014AC0(sh2_ctx *c) {
+    snd_command(c, 0x06014AC0u, 0x04, P_B2);
+}
+SH2_ENTRY void m_0krnl_06014B38(sh2_ctx *c) {
+    snd_command(c, 0x06014B38u, 0x05, P_B2_B4);
+}
+SH2_ENTRY void m_0krnl_06014BCC(sh2_ctx *c) {
+    snd_command(c, 0x06014BCCu, 0x07, P_TEMPO);
+}
+SH2_ENTRY void m_0krnl_06014D24(sh2_ctx *c) {
+    snd_command(c, 0x06014D24u, 0x09, P_MIDI_SHORT);
+}
+SH2_ENTRY void m_0krnl_06015042(sh2_ctx *c) {
+    snd_command(c, 0x06015042u, 0x0A, P_NONE);
+}
+SH2_ENTRY void m_0krnl_060150AA(sh2_ctx *c) {
+    snd_command(c, 0x060150AAu, 0x0B, P_NONE);
+}
+SH2_ENTRY void m_0krnl_06014874(sh2_ctx *c) {
+    snd_command(c, 0x06014874u, 0x0C, P_NONE);
+}
+SH2_ENTRY void m_0krnl_060148D2(sh2_ctx *c) {
+    snd_command(c, 0x060148D2u, 0x0D, P_NONE);
+}
+SH2_ENTRY void m_0krnl_06015114(sh2_ctx *c) {
+    snd_command(c, 0x06015114u, 0x80, P_CDDA_LEVEL);
+}
+SH2_ENTRY void m_0krnl_060151AC(sh2_ctx *c) {
+    snd_command(c, 0x060151ACu, 0x81, P_CDDA_PAN);
+}
+SH2_ENTRY void m_0krnl_060145C6(sh2_ctx *c) {
+    snd_command(c, 0x060145C6u, 0x82, P_B2);
+}
+SH2_ENTRY void m_0krnl_06014638(sh2_ctx *c) {
+    snd_command(c, 0x06014638u, 0x83, P_B2);
+}
+SH2_ENTRY void m_0krnl_06014DB8(sh2_ctx *c) {
+    snd_command(c, 0x06014DB8u, 0x85, P_PCM_START);
+}
+SH2_ENTRY void m_0krnl_06014EE8(sh2_ctx *c) {
+    snd_command(c, 0x06014EE8u, 0x86, P_B2);
+}
+SH2_ENTRY void m_0krnl_060146B4(sh2_ctx *c) {
+    snd_command(c, 0x060146B4u, 0x87, P_B2_B3);
+}
+SH2_ENTRY void m_0krnl_0601473C(sh2_ctx *c) {
+    snd_command(c, 0x0601473Cu, 0x88, P_OUTPUT);
+}
+SH2_ENTRY void m_0krnl_06014F56(sh2_ctx *c) {
+    snd_command(c, 0x06014F56u, 0x8A, P_PCM_CHANGE);
+}
 
 // 06014C64: long-form direct MIDI message (R4-R7 and two stack arguments); a push chain with
 // 06014C66; 06014CB2 is its slot-writing tail (frame built, slot found).
-SH2_ENTRY void m_0krnl_06014C64(sh2_ctx *c) { midi_long(c, 0); }
-SH2_ENTRY void m_0krnl_06014C66(sh2_ctx *c) { midi_long(c, 1); }
-SH2_ENTRY void m_0krnl_06014CB2(sh2_ctx *c) { midi_long_tail(c); }
+SH2_ENTRY void m_0krnl_06014C64(sh2_ctx *c) {
+    midi_long(c, 0);
+}
+SH2_ENTRY void m_0krnl_06014C66(sh2_ctx *c) {
+    midi_long(c, 1);
+}
+SH2_ENTRY void m_0krnl_06014CB2(sh2_ctx *c) {
+    midi_long_tail(c);
+}
 
 // 0601450A: area map change R4, sent twice; returns 0 when both were taken, 1 when a slot search
 // failed (also after the first one was sent).
@@ -241,9 +291,15 @@ SH2_ENTRY void m_0krnl_0601450A(sh2_ctx *c) {
 
 // 060147E0: hardware test R5 (low byte); the answer halfword is copied to the u16 at R4 until it is
 // not 0. A push chain with 060147E2 and 060147E4.
-SH2_ENTRY void m_0krnl_060147E0(sh2_ctx *c) { hardware_test(c, 0); }
-SH2_ENTRY void m_0krnl_060147E2(sh2_ctx *c) { hardware_test(c, 1); }
-SH2_ENTRY void m_0krnl_060147E4(sh2_ctx *c) { hardware_test(c, 2); }
+SH2_ENTRY void m_0krnl_060147E0(sh2_ctx *c) {
+    hardware_test(c, 0);
+}
+SH2_ENTRY void m_0krnl_060147E2(sh2_ctx *c) {
+    hardware_test(c, 1);
+}
+SH2_ENTRY void m_0krnl_060147E4(sh2_ctx *c) {
+    hardware_test(c, 2);
+}
 
 // 060153A2: R0 = 1 with the slot pointer at the lowest free slot from the search start, 0 when none
 // of the seven is free. A free slot at the pointer restarts the search at the first slot.

@@ -13,9 +13,9 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
     c->r[14] = k0::TASKS;
     c->r[0] = 0;
     for (;;) {
-        c->r[4] = c->r[14] + c->r[9] * k0::TASK_SIZE;  // start of the run being examined
+        c->r[4] = c->r[14] + c->r[9] * k0::TASK_SIZE;                     // start of the run being examined
         if (c->r[9] >= c->r[10] || c->r[9] + c->r[11] > c->r[10]) break;  // nothing fits below R5
-        c->r[12] = 0;                                                   // free records seen
+        c->r[12] = 0;                                                     // free records seen
         while (c->r[12] < c->r[11]) {
             c->r[1] = c->r[9] + c->r[12];
             c->r[2] = rd16(c->r[14] + c->r[1] * k0::TASK_SIZE);

@@ -18,8 +18,10 @@ SH2_ENTRY void m_0krnl_0600A076(sh2_ctx *c) {
     c->r[12] = rds16(c->r[14] + 0);
     c->r[11] = rd16(c->r[14] + 16) != 0 ? k0::F_06010690 : k0::F_06010E68;
     c->r[4] = c->r[15];
-    if (c->r[11] == k0::F_06010690) GCALL(c, k0::F_06005C9A, 0x0600A09Au);
-    else GCALL(c, k0::F_06005CB2, 0x0600A0D6u);
+    if (c->r[11] == k0::F_06010690)
+        GCALL(c, k0::F_06005C9A, 0x0600A09Au);
+    else
+        GCALL(c, k0::F_06005CB2, 0x0600A0D6u);
     wr16(c->r[15] + 12, c->r[12]);
     wr16(c->r[15] + 14, rd16(c->r[14] + 2));
     wr16(c->r[15] + 26, 0x0110);
@@ -73,7 +75,9 @@ SH2_ENTRY void m_0krnl_0600A24C(sh2_ctx *c) {
 // The clipped routine's frame: the start x at R15 + 0, the glyph object at R15 + 4.
 constexpr uint32_t CLIP_X = 0, CLIP_OBJ = 4, CLIP_FRAME = 64;
 
-static inline uint32_t obj(sh2_ctx *c, uint32_t off) { return c->r[15] + CLIP_OBJ + off; }
+static inline uint32_t obj(sh2_ctx *c, uint32_t off) {
+    return c->r[15] + CLIP_OBJ + off;
+}
 
 static void clip_end(sh2_ctx *c) {
     c->r[15] += CLIP_FRAME;
@@ -171,11 +175,27 @@ static void clipped(sh2_ctx *c, int pushed) {
     }
     clip_main(c);
 }
-SH2_ENTRY void m_0krnl_0600A274(sh2_ctx *c) { clipped(c, 0); }
-SH2_ENTRY void m_0krnl_0600A278(sh2_ctx *c) { clipped(c, 1); }
-SH2_ENTRY void m_0krnl_0600A27A(sh2_ctx *c) { clipped(c, 2); }
-SH2_ENTRY void m_0krnl_0600A27C(sh2_ctx *c) { clipped(c, 3); }
-SH2_ENTRY void m_0krnl_0600A27E(sh2_ctx *c) { clipped(c, 4); }
-SH2_ENTRY void m_0krnl_0600A280(sh2_ctx *c) { clipped(c, 5); }
-SH2_ENTRY void m_0krnl_0600A282(sh2_ctx *c) { clipped(c, 6); }
-SH2_ENTRY void m_0krnl_0600A284(sh2_ctx *c) { clipped(c, 7); }
+SH2_ENTRY void m_0krnl_0600A274(sh2_ctx *c) {
+    clipped(c, 0);
+}
+SH2_ENTRY void m_0krnl_0600A278(sh2_ctx *c) {
+    clipped(c, 1);
+}
+SH2_ENTRY void m_0krnl_0600A27A(sh2_ctx *c) {
+    clipped(c, 2);
+}
+SH2_ENTRY void m_0krnl_0600A27C(sh2_ctx *c) {
+    clipped(c, 3);
+}
+SH2_ENTRY void m_0krnl_0600A27E(sh2_ctx *c) {
+    clipped(c, 4);
+}
+SH2_ENTRY void m_0krnl_0600A280(sh2_ctx *c) {
+    clipped(c, 5);
+}
+SH2_ENTRY void m_0krnl_0600A282(sh2_ctx *c) {
+    clipped(c, 6);
+}
+SH2_ENTRY void m_0krnl_0600A284(sh2_ctx *c) {
+    clipped(c, 7);
+}

@@ -42,8 +42,10 @@ SH2_ENTRY void m_0krnl_0600F200(sh2_ctx *c) {
         }
         c->t = (int32_t)c->r[6] < 0;
         if (c->t) break;
-        if ((int32_t)c->r[10] < 0) c->r[10] = c->r[6];
-        else wr16(c->r[7] + 2 * c->r[5], c->r[6]);
+        if ((int32_t)c->r[10] < 0)
+            c->r[10] = c->r[6];
+        else
+            wr16(c->r[7] + 2 * c->r[5], c->r[6]);
         c->r[0] = 0xFFFFFFFFu;
         wr16(c->r[7] + 2 * c->r[6], c->r[0]);
         c->r[5] = c->r[6];

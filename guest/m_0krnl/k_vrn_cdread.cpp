@@ -5,7 +5,9 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t work(void) { return rd32(k0::VRN_LIB); }
+uint32_t work(void) {
+    return rd32(k0::VRN_LIB);
+}
 }  // namespace
 
 // 06018922: R0 = the drive class (0-6); the CD interrupt flags to the u16 at R5 and the current FAD
@@ -129,14 +131,30 @@ void plan_entry(sh2_ctx *c, int pushed) {
 
 // 06018AB8: plans the next drive read of the file record R4: [R5] = the sectors, [R6] = the status
 // when none is needed. A push chain through 06018AD2.
-SH2_ENTRY void m_0krnl_06018AB8(sh2_ctx *c) { plan_entry(c, 0); }
-SH2_ENTRY void m_0krnl_06018ABC(sh2_ctx *c) { plan_entry(c, 1); }
-SH2_ENTRY void m_0krnl_06018AC0(sh2_ctx *c) { plan_entry(c, 2); }
-SH2_ENTRY void m_0krnl_06018AC4(sh2_ctx *c) { plan_entry(c, 3); }
-SH2_ENTRY void m_0krnl_06018AC8(sh2_ctx *c) { plan_entry(c, 4); }
-SH2_ENTRY void m_0krnl_06018ACC(sh2_ctx *c) { plan_entry(c, 5); }
-SH2_ENTRY void m_0krnl_06018AD0(sh2_ctx *c) { plan_entry(c, 6); }
-SH2_ENTRY void m_0krnl_06018AD2(sh2_ctx *c) { plan_entry(c, 7); }
+SH2_ENTRY void m_0krnl_06018AB8(sh2_ctx *c) {
+    plan_entry(c, 0);
+}
+SH2_ENTRY void m_0krnl_06018ABC(sh2_ctx *c) {
+    plan_entry(c, 1);
+}
+SH2_ENTRY void m_0krnl_06018AC0(sh2_ctx *c) {
+    plan_entry(c, 2);
+}
+SH2_ENTRY void m_0krnl_06018AC4(sh2_ctx *c) {
+    plan_entry(c, 3);
+}
+SH2_ENTRY void m_0krnl_06018AC8(sh2_ctx *c) {
+    plan_entry(c, 4);
+}
+SH2_ENTRY void m_0krnl_06018ACC(sh2_ctx *c) {
+    plan_entry(c, 5);
+}
+SH2_ENTRY void m_0krnl_06018AD0(sh2_ctx *c) {
+    plan_entry(c, 6);
+}
+SH2_ENTRY void m_0krnl_06018AD2(sh2_ctx *c) {
+    plan_entry(c, 7);
+}
 
 namespace {
 // The read step (R14 = the access part, R13 = the file record; a 32-byte frame: +0 status, +4 the
@@ -215,10 +233,18 @@ SH2_ENTRY void m_0krnl_0601860A(sh2_ctx *c) {
     c->r[5] = 0;
     step_body(c, 0);
 }
-SH2_ENTRY void m_0krnl_0601860C(sh2_ctx *c) { step_body(c, 0); }
-SH2_ENTRY void m_0krnl_06018610(sh2_ctx *c) { step_body(c, 2); }
-SH2_ENTRY void m_0krnl_06018614(sh2_ctx *c) { step_body(c, 3); }
-SH2_ENTRY void m_0krnl_06018618(sh2_ctx *c) { step_body(c, 4); }
+SH2_ENTRY void m_0krnl_0601860C(sh2_ctx *c) {
+    step_body(c, 0);
+}
+SH2_ENTRY void m_0krnl_06018610(sh2_ctx *c) {
+    step_body(c, 2);
+}
+SH2_ENTRY void m_0krnl_06018614(sh2_ctx *c) {
+    step_body(c, 3);
+}
+SH2_ENTRY void m_0krnl_06018618(sh2_ctx *c) {
+    step_body(c, 4);
+}
 
 // 0601873C: method 1 of disc files: with R5 != 0 the window cleared, the partition emptied and the
 // drive paused; then the drive released where this file holds it.
@@ -244,7 +270,8 @@ SH2_ENTRY void m_0krnl_0601873C(sh2_ctx *c) {
         c->r[4] = c->r[15] + 4;
         c->r[5] = 0;
         GCALL(c, k0::F_06018922, 0x06018780u);
-        if ((int32_t)rd32(c->r[15] + 4) >= (int32_t)rd32(work() + 176)) wr32(work() + 172, rd32(work() + 176));
+        if ((int32_t)rd32(c->r[15] + 4) >= (int32_t)rd32(work() + 176))
+            wr32(work() + 172, rd32(work() + 176));
     }
     c->r[15] += 8;
     pop_saves(c, k0::SAVES_0601873C);
@@ -318,7 +345,10 @@ SH2_ENTRY void m_0krnl_0601883C(sh2_ctx *c) {
     c->r[13] = c->r[0];
     c->r[4] = c->r[14] + 28;
     GCALL(c, k0::F_06016B82, 0x06018886u);
-    c->r[0] = c->r[13] == 0 ? 0 : c->r[13] == 0xFFFFFFF3u ? 0xFFFFFFE9u : c->r[13] == 0xFFFFFFF7u ? 0xFFFFFFECu : 0xFFFFFFFFu;
+    c->r[0] = c->r[13] == 0             ? 0
+              : c->r[13] == 0xFFFFFFF3u ? 0xFFFFFFE9u
+              : c->r[13] == 0xFFFFFFF7u ? 0xFFFFFFECu
+                                        : 0xFFFFFFFFu;
 out:
     c->r[15] += 8;
     pop_saves(c, k0::SAVES_0601883C);

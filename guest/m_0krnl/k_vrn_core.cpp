@@ -51,9 +51,15 @@ void dispatch_handle(sh2_ctx *c, uint32_t m, int r_table) {
 }  // namespace
 
 // 060165B4 / 060165EC / 06016634: methods 0, 1, 3 of the handle's access kind (tail calls).
-SH2_ENTRY void m_0krnl_060165B4(sh2_ctx *c) { dispatch_handle(c, 0, 0); }
-SH2_ENTRY void m_0krnl_060165EC(sh2_ctx *c) { dispatch_handle(c, 1, 0); }
-SH2_ENTRY void m_0krnl_06016634(sh2_ctx *c) { dispatch_handle(c, 3, 2); }
+SH2_ENTRY void m_0krnl_060165B4(sh2_ctx *c) {
+    dispatch_handle(c, 0, 0);
+}
+SH2_ENTRY void m_0krnl_060165EC(sh2_ctx *c) {
+    dispatch_handle(c, 1, 0);
+}
+SH2_ENTRY void m_0krnl_06016634(sh2_ctx *c) {
+    dispatch_handle(c, 3, 2);
+}
 
 // 060165D2: method 0 of the handle's kind with R5 = 0xFFFF, R6 = 0.
 SH2_ENTRY void m_0krnl_060165D2(sh2_ctx *c) {

@@ -8,7 +8,8 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-void entry_fields(uint32_t e, uint32_t w0, uint32_t size, uint32_t file_no, uint32_t attr, uint32_t unit, uint32_t gap) {
+void entry_fields(uint32_t e, uint32_t w0, uint32_t size, uint32_t file_no, uint32_t attr, uint32_t unit,
+                  uint32_t gap) {
     wr32(e, w0);
     wr32(e + 4, size);
     wr8(e + 10, file_no);
@@ -16,13 +17,15 @@ void entry_fields(uint32_t e, uint32_t w0, uint32_t size, uint32_t file_no, uint
     wr8(e + 8, unit);
     wr8(e + 9, gap);
 }
-bool bios_files_on(void) { return (rd32(rd32(k0::VRN_LIB) + 196) & 2) != 0; }
+bool bios_files_on(void) {
+    return (rd32(rd32(k0::VRN_LIB) + 196) & 2) != 0;
+}
 }  // namespace
 
 // 06019670: entry R4 from the parsed directory record R5.
 SH2_ENTRY void m_0krnl_06019670(sh2_ctx *c) {
-    entry_fields(c->r[4], rd32(c->r[5]), rd32(c->r[5] + 4), rd8(c->r[5] + 25), rd8(c->r[5] + 9), rd8(c->r[5] + 10),
-                 rd8(c->r[5] + 11));
+    entry_fields(c->r[4], rd32(c->r[5]), rd32(c->r[5] + 4), rd8(c->r[5] + 25), rd8(c->r[5] + 9),
+                 rd8(c->r[5] + 10), rd8(c->r[5] + 11));
     RTS(c);
 }
 
@@ -164,8 +167,8 @@ namespace {
 // address, +80 an entry address, +84 the directory handle.
 // R14 = the table, R13 = the capacity left, R12 = the entry pointer, R11 = the count, R10 = loop
 // index, R9 = the entries added in a merge step, R8 = entry size.
-constexpr uint32_t STREAM = 0, REC = 20, BIOSREC = 48, VALUE = 64, BCOUNT = 68, MCOUNT = 72, NAME = 76, ENTRY = 80,
-                   HANDLE = 84;
+constexpr uint32_t STREAM = 0, REC = 20, BIOSREC = 48, VALUE = 64, BCOUNT = 68, MCOUNT = 72, NAME = 76,
+                   ENTRY = 80, HANDLE = 84;
 
 void set_last(sh2_ctx *c) {
     if (c->r[11] != 0) {
@@ -266,7 +269,8 @@ SH2_ENTRY void m_0krnl_06018D54(sh2_ctx *c) {
         wr32(c->r[15] + BCOUNT, 0);
         c->r[4] = c->r[15] + BCOUNT;
         GCALL(c, rd32(k0::BIOS_FILE_COUNT), 0x06018E60u);
-        for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + BCOUNT) && c->r[13] != 0; ++c->r[10]) {
+        for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + BCOUNT) && c->r[13] != 0;
+             ++c->r[10]) {
             c->r[4] = c->r[14];
             c->r[5] = c->r[12];
             c->r[6] = c->r[10];
@@ -334,7 +338,8 @@ SH2_ENTRY void m_0krnl_06018F20(sh2_ctx *c) {
         c->r[4] = c->r[15] + BCOUNT;
         GCALL(c, rd32(k0::BIOS_FILE_COUNT), 0x06018F92u);
         c->r[9] = 0;
-        for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + BCOUNT) && c->r[9] < c->r[13]; ++c->r[10]) {
+        for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + BCOUNT) && c->r[9] < c->r[13];
+             ++c->r[10]) {
             c->r[4] = c->r[10];
             c->r[5] = c->r[15] + BIOSREC;
             GCALL(c, rd32(k0::BIOS_FILE_INFO), 0x06018FA6u);
@@ -366,7 +371,8 @@ SH2_ENTRY void m_0krnl_06018F20(sh2_ctx *c) {
     GCALL(c, k0::F_0601A950, 0x06018FF2u);
     wr32(c->r[15] + MCOUNT, c->r[0]);
     c->r[9] = 0;
-    for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + MCOUNT) && c->r[9] < c->r[13]; ++c->r[10]) {
+    for (c->r[10] = 0; (int32_t)c->r[10] < (int32_t)rd32(c->r[15] + MCOUNT) && c->r[9] < c->r[13];
+         ++c->r[10]) {
         c->r[4] = c->r[10];
         GCALL(c, k0::F_0601A978, 0x06019006u);
         wr32(c->r[15] + NAME, c->r[0]);  // the chain record's name

@@ -8,10 +8,14 @@
 // else 2048.
 SH2_ENTRY void m_0krnl_060189F4(sh2_ctx *c) {
     c->r[1] = c->r[4] & 0xFF;
-    if (c->r[1] & 0x40) c->r[0] = 2352;
-    else if ((c->r[1] & 0x18) == 0x18) c->r[0] = 0;
-    else if (c->r[1] & 0x10) c->r[0] = 2324;
-    else c->r[0] = 2048;
+    if (c->r[1] & 0x40)
+        c->r[0] = 2352;
+    else if ((c->r[1] & 0x18) == 0x18)
+        c->r[0] = 0;
+    else if (c->r[1] & 0x10)
+        c->r[0] = 2324;
+    else
+        c->r[0] = 2048;
     RTS(c);
 }
 

@@ -6,8 +6,12 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t work(void) { return rd32(k0::VRN_LIB); }
-uint32_t method(uint32_t handle, uint32_t m) { return rd32(work() + 4 + 16 * rd32(handle + 40) + 4 * m); }
+uint32_t work(void) {
+    return rd32(k0::VRN_LIB);
+}
+uint32_t method(uint32_t handle, uint32_t m) {
+    return rd32(work() + 4 + 16 * rd32(handle + 40) + 4 * m);
+}
 
 // Ends the routine with error(code): a tail call of the error routine (PR as the frame gave it).
 void leave_error(sh2_ctx *c, const sh2_saves &s, uint32_t code) {
@@ -91,7 +95,7 @@ SH2_ENTRY void m_0krnl_060126C0(sh2_ctx *c) {
         goto out;
     }
     c->r[12] = work();
-    c->r[5] = rd32(c->r[12] + 160) == 0 ? 0
+    c->r[5] = rd32(c->r[12] + 160) == 0   ? 0
               : rd32(c->r[12] + 152) != 0 ? rd32(c->r[12] + 160) + 24 * c->r[14]
                                           : rd32(c->r[12] + 160) + 12 * c->r[14];
     c->r[4] = c->r[13];
@@ -226,9 +230,19 @@ SH2_ENTRY void m_0krnl_06012948(sh2_ctx *c) {
 // 06013900: the file record R4's id, FAD, sector size, count, bytes used, byte +14 and attribute to
 // R5, R6, R7, [R15], [R15 + 4], [R15 + 8], [R15 + 12] (each when not 0).
 SH2_ENTRY void m_0krnl_06013900(sh2_ctx *c) {
-    const uint32_t v[7] = {rd32(c->r[4]), rd32(c->r[4] + 4), rd32(c->r[4] + 16), rd32(c->r[4] + 20),
-                           rd32(c->r[4] + 16) - rd32(c->r[4] + 24), rd8(c->r[4] + 14), rd8(c->r[4] + 15)};
-    const uint32_t d[7] = {c->r[5], c->r[6], c->r[7], rd32(c->r[15]), rd32(c->r[15] + 4), rd32(c->r[15] + 8),
+    const uint32_t v[7] = {rd32(c->r[4]),
+                           rd32(c->r[4] + 4),
+                           rd32(c->r[4] + 16),
+                           rd32(c->r[4] + 20),
+                           rd32(c->r[4] + 16) - rd32(c->r[4] + 24),
+                           rd8(c->r[4] + 14),
+                           rd8(c->r[4] + 15)};
+    const uint32_t d[7] = {c->r[5],
+                           c->r[6],
+                           c->r[7],
+                           rd32(c->r[15]),
+                           rd32(c->r[15] + 4),
+                           rd32(c->r[15] + 8),
                            rd32(c->r[15] + 12)};
     for (int k = 0; k < 7; ++k)
         if (d[k]) wr32(d[k], v[k]);
@@ -304,9 +318,15 @@ void eof_entry(sh2_ctx *c, int pushed) {
 }  // namespace
 
 // 06012852: R0 = 1 when the handle R4 is at or past its last sector, else 0; error(-11) for 0.
-SH2_ENTRY void m_0krnl_06012852(sh2_ctx *c) { eof_entry(c, 0); }
-SH2_ENTRY void m_0krnl_06012854(sh2_ctx *c) { eof_entry(c, 1); }
-SH2_ENTRY void m_0krnl_0601286A(sh2_ctx *c) { eof_body(c); }
+SH2_ENTRY void m_0krnl_06012852(sh2_ctx *c) {
+    eof_entry(c, 0);
+}
+SH2_ENTRY void m_0krnl_06012854(sh2_ctx *c) {
+    eof_entry(c, 1);
+}
+SH2_ENTRY void m_0krnl_0601286A(sh2_ctx *c) {
+    eof_body(c);
+}
 
 // 0601289A: R0 = the sectors that R5 bytes need in handle R4's sector size (0 for size 0).
 SH2_ENTRY void m_0krnl_0601289A(sh2_ctx *c) {
@@ -368,10 +388,18 @@ void set_value(sh2_ctx *c, setting s, uint32_t ret) {
 }
 }  // namespace
 
-SH2_ENTRY void m_0krnl_06012EEC(sh2_ctx *c) { set_value(c, READ_MODE, 0x06012F20u); }
-SH2_ENTRY void m_0krnl_06012FA2(sh2_ctx *c) { set_value(c, READ_LIMIT, 0x06012FD6u); }
-SH2_ENTRY void m_0krnl_06012F44(sh2_ctx *c) { set_value(c, XFER_SETTING, 0x06012F7Cu); }
-SH2_ENTRY void m_0krnl_06012FFE(sh2_ctx *c) { set_value(c, XFER_PIECE, 0x06013032u); }
+SH2_ENTRY void m_0krnl_06012EEC(sh2_ctx *c) {
+    set_value(c, READ_MODE, 0x06012F20u);
+}
+SH2_ENTRY void m_0krnl_06012FA2(sh2_ctx *c) {
+    set_value(c, READ_LIMIT, 0x06012FD6u);
+}
+SH2_ENTRY void m_0krnl_06012F44(sh2_ctx *c) {
+    set_value(c, XFER_SETTING, 0x06012F7Cu);
+}
+SH2_ENTRY void m_0krnl_06012FFE(sh2_ctx *c) {
+    set_value(c, XFER_PIECE, 0x06013032u);
+}
 
 // 060139A4: R0 = the read mode of handle R4 (no checks).
 SH2_ENTRY void m_0krnl_060139A4(sh2_ctx *c) {

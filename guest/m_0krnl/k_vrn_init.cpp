@@ -5,8 +5,12 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t work(void) { return rd32(k0::VRN_LIB); }
-bool table_current(void) { return rd32(work() + 160) != 0; }
+uint32_t work(void) {
+    return rd32(k0::VRN_LIB);
+}
+bool table_current(void) {
+    return rd32(work() + 160) != 0;
+}
 void leave_error(sh2_ctx *c, const sh2_saves &s, uint32_t code) {
     c->r[4] = code;
     pop_saves(c, s);
@@ -107,9 +111,12 @@ SH2_ENTRY void m_0krnl_06012610(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0601265E(sh2_ctx *c) {
     push_saves(c, k0::SAVES_060125BC);
     c->r[14] = c->r[4];
-    if (!table_current() || rd32(work() + 152) != 1) c->r[4] = 0xFFFFFFF8u;
-    else if ((int32_t)c->r[14] < 0 || (int32_t)c->r[14] >= (int32_t)rd32(work() + 164)) c->r[4] = 0xFFFFFFF7u;
-    else c->r[4] = 0;
+    if (!table_current() || rd32(work() + 152) != 1)
+        c->r[4] = 0xFFFFFFF8u;
+    else if ((int32_t)c->r[14] < 0 || (int32_t)c->r[14] >= (int32_t)rd32(work() + 164))
+        c->r[4] = 0xFFFFFFF7u;
+    else
+        c->r[4] = 0;
     c->r[13] = c->r[4] == 0 ? rd32(work() + 160) + 24 * c->r[14] + 12 : 0;
     GCALL(c, k0::F_0601339C, 0x06012692u);
     c->r[0] = c->r[13];

@@ -21,7 +21,9 @@ SH2_ENTRY void m_0krnl_060190FC(sh2_ctx *c) {
 namespace {
 
 // The failure result of a sector read r that was not 2048 bytes.
-uint32_t short_read(uint32_t r) { return (int32_t)r < 0 ? r : 0xFFFFFFFFu; }
+uint32_t short_read(uint32_t r) {
+    return (int32_t)r < 0 ? r : 0xFFFFFFFFu;
+}
 
 void copy_out(sh2_ctx *c) {
     c->r[0] = 0;
@@ -115,11 +117,21 @@ void read_field(sh2_ctx *c, field kind, uint32_t ret) {
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_060191F8(sh2_ctx *c) { read_field(c, F_BYTE, 0x06019204u); }
-SH2_ENTRY void m_0krnl_06019214(sh2_ctx *c) { read_field(c, F_BE16, 0x06019220u); }
-SH2_ENTRY void m_0krnl_06019230(sh2_ctx *c) { read_field(c, F_BOTH16, 0x0601923Cu); }
-SH2_ENTRY void m_0krnl_06019274(sh2_ctx *c) { read_field(c, F_BOTH32, 0x06019280u); }
-SH2_ENTRY void m_0krnl_060192B8(sh2_ctx *c) { read_field(c, F_BE32, 0x060192C4u); }
+SH2_ENTRY void m_0krnl_060191F8(sh2_ctx *c) {
+    read_field(c, F_BYTE, 0x06019204u);
+}
+SH2_ENTRY void m_0krnl_06019214(sh2_ctx *c) {
+    read_field(c, F_BE16, 0x06019220u);
+}
+SH2_ENTRY void m_0krnl_06019230(sh2_ctx *c) {
+    read_field(c, F_BOTH16, 0x0601923Cu);
+}
+SH2_ENTRY void m_0krnl_06019274(sh2_ctx *c) {
+    read_field(c, F_BOTH32, 0x06019280u);
+}
+SH2_ENTRY void m_0krnl_060192B8(sh2_ctx *c) {
+    read_field(c, F_BE32, 0x060192C4u);
+}
 
 // 060192D4: the next record's length (zero-extended); a zero byte moves the stream to the next
 // sector (the sector index counts it) while sectors are left. 0 at the end or on a failed read.
@@ -130,7 +142,8 @@ SH2_ENTRY void m_0krnl_060192D4(sh2_ctx *c) {
     c->r[13] = c->r[5];
     GCALL(c, k0::F_060191F8, 0x060192E2u);
     c->r[0] &= 0xFF;
-    if (rd32(c->r[13]) != 0) c->r[0] = 0;
+    if (rd32(c->r[13]) != 0)
+        c->r[0] = 0;
     else if (c->r[0] == 0) {
         wr32(c->r[14] + 12, rd32(c->r[14] + 12) + 1);
         if ((int32_t)rd32(c->r[14] + 12) < (int32_t)rd32(c->r[14] + 16)) {
@@ -164,18 +177,20 @@ namespace {
 // (R15 + 4), the name stage's last character (R15 + 8). R14 = the stream, R13 = the parsed record,
 // R12 = the bytes consumed, R11 = the identifier length, R10 = identifier bytes read, R9 = 8 then the
 // extension count, R8 = 12; the characters stored are counted in byte R15 + 9.
-#define READ(c, fn, ret)                              \
-    do {                                              \
-        (c)->r[4] = (c)->r[14];                       \
-        (c)->r[5] = (c)->r[15];                       \
-        GCALL(c, fn, ret);                            \
-        if (rd32((c)->r[15]) != 0) {                  \
-            (c)->r[0] = rd32((c)->r[15]);             \
-            goto out;                                 \
-        }                                             \
+#define READ(c, fn, ret)                                                                                     \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        (c)->r[5] = (c)->r[15];                                                                              \
+        GCALL(c, fn, ret);                                                                                   \
+        if (rd32((c)->r[15]) != 0) {                                                                         \
+            (c)->r[0] = rd32((c)->r[15]);                                                                    \
+            goto out;                                                                                        \
+        }                                                                                                    \
     } while (0)
 
-uint32_t stored(sh2_ctx *c) { return rd8(c->r[15] + 9); }
+uint32_t stored(sh2_ctx *c) {
+    return rd8(c->r[15] + 9);
+}
 void store_char(sh2_ctx *c, uint32_t ch) {
     wr8(c->r[13] + 12 + stored(c), ch);
     wr8(c->r[15] + 9, stored(c) + 1);

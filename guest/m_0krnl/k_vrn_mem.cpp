@@ -157,8 +157,12 @@ void count(sh2_ctx *c, bool kind1, uint32_t ret) {
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_0601A7F0(sh2_ctx *c) { count(c, true, 0x0601A840u); }
-SH2_ENTRY void m_0krnl_0601AA30(sh2_ctx *c) { count(c, false, 0x0601AA76u); }
+SH2_ENTRY void m_0krnl_0601A7F0(sh2_ctx *c) {
+    count(c, true, 0x0601A840u);
+}
+SH2_ENTRY void m_0krnl_0601AA30(sh2_ctx *c) {
+    count(c, false, 0x0601AA76u);
+}
 
 // 0601A85A: a memory-file transfer of R5 sectors from the file's position: R0 = the kind-1
 // descriptor, or 0 while it is busy.

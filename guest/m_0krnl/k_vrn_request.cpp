@@ -6,9 +6,13 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-uint32_t work(void) { return rd32(k0::VRN_LIB); }
+uint32_t work(void) {
+    return rd32(k0::VRN_LIB);
+}
 // Method m of the handle's access kind (handle +40) in the work area's method table.
-uint32_t method(uint32_t handle, uint32_t m) { return rd32(work() + 4 + 16 * rd32(handle + 40) + 4 * m); }
+uint32_t method(uint32_t handle, uint32_t m) {
+    return rd32(work() + 4 + 16 * rd32(handle + 40) + 4 * m);
+}
 
 // Ends the routine with error(code): the frame popped, then a tail call of the error routine.
 void leave_error(sh2_ctx *c, const sh2_saves &s, uint32_t code, uint32_t frame = 0) {
@@ -296,9 +300,15 @@ void stop(sh2_ctx *c, int pushed) {
 
 // 06012D32: stops handle R4's request (idle, off the active list, its resources released): R0 = the
 // sector position, or error(-11).
-SH2_ENTRY void m_0krnl_06012D32(sh2_ctx *c) { stop(c, 0); }
-SH2_ENTRY void m_0krnl_06012D34(sh2_ctx *c) { stop(c, 1); }
-SH2_ENTRY void m_0krnl_06012D38(sh2_ctx *c) { stop(c, 2); }
+SH2_ENTRY void m_0krnl_06012D32(sh2_ctx *c) {
+    stop(c, 0);
+}
+SH2_ENTRY void m_0krnl_06012D34(sh2_ctx *c) {
+    stop(c, 1);
+}
+SH2_ENTRY void m_0krnl_06012D38(sh2_ctx *c) {
+    stop(c, 2);
+}
 
 // 06012D70: handle R4's request kind to [R5] and the bytes it moved to [R6] (0 for a CD-DA file,
 // the CD side's sectors for a CD-only read); R0 = 0. Handle 0 records -11 and writes nothing.

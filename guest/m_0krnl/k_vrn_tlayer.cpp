@@ -8,14 +8,18 @@
 
 namespace {
 constexpr uint32_t TB = 108;  // the transfer block within a handle
-uint32_t dest_record(void) { return rd32(k0::VRN_LIB) + 1100; }
+uint32_t dest_record(void) {
+    return rd32(k0::VRN_LIB) + 1100;
+}
 // The row of the transfer-routine table: low work RAM and 0x02000000-0x058FFFFF always use row 3.
 uint32_t row_of(uint32_t tb) {
     uint32_t d = rd32(rd32(tb + 16)) & 0x0FFFFFFFu;
     if ((d >= 0x00200000u && d <= 0x002FFFFFu) || (d >= 0x02000000u && d <= 0x058FFFFFu)) return 3;
     return rd32(tb + 56) & 0xFF;
 }
-uint32_t row_word(uint32_t tb, uint32_t k) { return rd32(k0::XFER_ROUTINES + 12 * row_of(tb) + 4 * k); }
+uint32_t row_word(uint32_t tb, uint32_t k) {
+    return rd32(k0::XFER_ROUTINES + 12 * row_of(tb) + 4 * k);
+}
 }  // namespace
 
 // ---- Accessors (R4 = the transfer block) ----------------------------------------------------

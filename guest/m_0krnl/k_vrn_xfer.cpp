@@ -66,7 +66,9 @@ SH2_ENTRY void m_0krnl_06019D8C(sh2_ctx *c) {
 
 namespace {
 
-uint32_t mode_of(uint32_t step) { return (int32_t)step > 0 ? 1 : step == 0 ? 0 : 2; }
+uint32_t mode_of(uint32_t step) {
+    return (int32_t)step > 0 ? 1 : step == 0 ? 0 : 2;
+}
 
 // The on-chip starts: the start contract handed on to 06019DD0 with the channel first.
 void onchip_start(sh2_ctx *c, uint32_t channel, uint32_t ret) {
@@ -86,8 +88,12 @@ void onchip_start(sh2_ctx *c, uint32_t channel, uint32_t ret) {
 
 }  // namespace
 
-SH2_ENTRY void m_0krnl_06019EFC(sh2_ctx *c) { onchip_start(c, 0, 0x06019F16u); }
-SH2_ENTRY void m_0krnl_06019F2A(sh2_ctx *c) { onchip_start(c, 1, 0x06019F44u); }
+SH2_ENTRY void m_0krnl_06019EFC(sh2_ctx *c) {
+    onchip_start(c, 0, 0x06019F16u);
+}
+SH2_ENTRY void m_0krnl_06019F2A(sh2_ctx *c) {
+    onchip_start(c, 1, 0x06019F44u);
+}
 SH2_ENTRY void m_0krnl_06019F22(sh2_ctx *c) {
     c->r[4] = 0;
     GJUMP(c, k0::F_06019EB0);
@@ -119,7 +125,8 @@ SH2_ENTRY void m_0krnl_06019DD0(sh2_ctx *c) {
     c->r[4] = c->r[15];
     GCALL(c, k0::F_06016428, 0x06019DFAu);
     {
-        const uint32_t rec[9] = {c->r[11], c->r[13], c->r[9] >> 2, mode_of(c->r[12]), mode_of(c->r[10]), 0x800, 0x200, 0};
+        const uint32_t rec[9] = {c->r[11],          c->r[13], c->r[9] >> 2, mode_of(c->r[12]),
+                                 mode_of(c->r[10]), 0x800,    0x200,        0};
         for (uint32_t k = 0; k < 8; ++k) wr32(c->r[15] + 12 + 4 * k, rec[k]);
         wr32(c->r[15] + 12 + 36, 0x2FF);
     }
@@ -184,7 +191,8 @@ SH2_ENTRY void m_0krnl_0601A150(sh2_ctx *c) {
     if ((int32_t)c->r[4] <= 0) RTS(c);
     c->r[15] -= 4;
     wr32(c->r[15], rd32(c->r[6]));
-    for (c->r[7] = c->r[5]; c->r[7] < c->r[5] + c->r[4]; ++c->r[7]) wr8(c->r[7], rd8(c->r[15] + (c->r[7] - c->r[5])));
+    for (c->r[7] = c->r[5]; c->r[7] < c->r[5] + c->r[4]; ++c->r[7])
+        wr8(c->r[7], rd8(c->r[15] + (c->r[7] - c->r[5])));
     c->r[15] += 4;
     RTS(c);
 }

@@ -23,8 +23,12 @@ static void queue_transfer(sh2_ctx *c, uint32_t list_wp) {
     RTS(c);
 }
 // 06009570 / 06009586: R4 = destination, R5 = source, R6 = byte count; list A / list B.
-SH2_ENTRY void m_0krnl_06009570(sh2_ctx *c) { queue_transfer(c, k0::LIST_A_WP); }
-SH2_ENTRY void m_0krnl_06009586(sh2_ctx *c) { queue_transfer(c, k0::LIST_B_WP); }
+SH2_ENTRY void m_0krnl_06009570(sh2_ctx *c) {
+    queue_transfer(c, k0::LIST_A_WP);
+}
+SH2_ENTRY void m_0krnl_06009586(sh2_ctx *c) {
+    queue_transfer(c, k0::LIST_B_WP);
+}
 
 // 06009724 (display set-up) and 06009732 (each frame, the same code): decode buffer pointer to its
 // start, LZ batch list empty.

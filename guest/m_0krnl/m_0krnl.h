@@ -31,11 +31,11 @@ constexpr uint32_t CMD_SHADOW = 0x060213E4u;  // 768 x 32 bytes
 constexpr uint32_t CMD_SLOTS = 768;
 constexpr uint32_t PRIO_TABLE = 0x060273E4u;  // 512 x {u16 head, u16 tail}
 constexpr uint32_t PRIO_COUNT = 512;
-constexpr uint32_t LINKS = 0x06027BE4u;       // {u16 next, u16 command reference}
-constexpr uint32_t CMD_WP = 0x060287E4u;      // u32 command write pointer
-constexpr uint32_t CMD_LIMIT = 0x060287E8u;   // u32 address of the last slot
-constexpr uint32_t LINK_WP = 0x060287ECu;     // u32 link-entry write pointer
-constexpr uint32_t ZFX1_VRAM = 0x25C00000u;   // cache-through view of zfx1 VRAM
+constexpr uint32_t LINKS = 0x06027BE4u;      // {u16 next, u16 command reference}
+constexpr uint32_t CMD_WP = 0x060287E4u;     // u32 command write pointer
+constexpr uint32_t CMD_LIMIT = 0x060287E8u;  // u32 address of the last slot
+constexpr uint32_t LINK_WP = 0x060287ECu;    // u32 link-entry write pointer
+constexpr uint32_t ZFX1_VRAM = 0x25C00000u;  // cache-through view of zfx1 VRAM
 
 // Work-buffer pointers.
 constexpr uint32_t LIST_A_WP = 0x06046BB8u;
@@ -52,7 +52,7 @@ constexpr uint32_t PACKETS_END = 0x06054000u;
 constexpr uint32_t DECODE_BUF = 0x06054000u;
 
 // LZ batch list and decode buffer pointer.
-constexpr uint32_t LZ_BATCH = 0x06046BD8u;     // 256 x {u32 source, u32 destination}
+constexpr uint32_t LZ_BATCH = 0x06046BD8u;  // 256 x {u32 source, u32 destination}
 constexpr uint32_t LZ_BATCH_WP = 0x060473D8u;
 constexpr uint32_t DECODE_WP = 0x060473DCu;
 
@@ -69,26 +69,26 @@ constexpr uint32_t BIOS_SET_SH2_INT = 0x06000310u;  // u32: the BIOS service tha
 constexpr uint32_t VEC_SLAVE = 0x94u;               // the SH-2 vector of the slave's entry
 
 // Kernel data tables.
-constexpr uint32_t SINE = 0x0601C9F0u;    // s16, 1024 per turn
-constexpr uint32_t ATAN = 0x0601D3F0u;    // 256 x u16
+constexpr uint32_t SINE = 0x0601C9F0u;  // s16, 1024 per turn
+constexpr uint32_t ATAN = 0x0601D3F0u;  // 256 x u16
 
 // Work areas the machine model and the host serve natively.
-constexpr uint32_t PAD_MASKS = 0x0601C558u;            // 8 u16: the raw bits that can be remapped
-constexpr uint32_t PAD_TARGETS = 0x0601C568u;          // u16 per key_map value
-constexpr uint32_t PAD_KEY_MAP = 0x0601DB2Cu;          // 8 bytes per player
-constexpr uint32_t PAD_MAPPED_TABLE = 0x0602BE74u;     // 12 records of 8 bytes, after key_map
-constexpr uint32_t PAD_RAW_TABLE = 0x0602BED4u;        // 12 records of 8 bytes
-constexpr uint32_t PAD_PLAYERS_BYTE = 0x0602BF34u;     // players in use
+constexpr uint32_t PAD_MASKS = 0x0601C558u;              // 8 u16: the raw bits that can be remapped
+constexpr uint32_t PAD_TARGETS = 0x0601C568u;            // u16 per key_map value
+constexpr uint32_t PAD_KEY_MAP = 0x0601DB2Cu;            // 8 bytes per player
+constexpr uint32_t PAD_MAPPED_TABLE = 0x0602BE74u;       // 12 records of 8 bytes, after key_map
+constexpr uint32_t PAD_RAW_TABLE = 0x0602BED4u;          // 12 records of 8 bytes
+constexpr uint32_t PAD_PLAYERS_BYTE = 0x0602BF34u;       // players in use
 constexpr uint32_t PAD_COLLECT_COUNTDOWN = 0x0602BF35u;  // byte decremented by every collect
-constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;           // u8 CD-DA level caps
+constexpr uint32_t CDDA_CAP_L = 0x0602BF3Bu;             // u8 CD-DA level caps
 constexpr uint32_t CDDA_CAP_R = 0x0602BF3Cu;
-constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;          // vrn handle = base + 64 * slot
-constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;       // u32: the clock record the pad collect refreshes
-constexpr uint32_t PER_SETUP = 0x06047460u;            // peripheral set-up record (status bytes +0..+8)
-constexpr uint32_t RTC_READY = 0x060474A4u;            // u8
-constexpr uint32_t RTC_RECORD_A = 0x060474A5u;         // 7 packed-BCD bytes
-constexpr uint32_t RTC_RECORD_B = 0x060474ACu;         // 7 packed-BCD bytes
-constexpr uint32_t RTC_RECORD_A_PTR = 0x060474B4u;     // u32
+constexpr uint32_t VRN_HANDLES = 0x0602C54Cu;       // vrn handle = base + 64 * slot
+constexpr uint32_t RTC_RECORD_PTR = 0x0604745Cu;    // u32: the clock record the pad collect refreshes
+constexpr uint32_t PER_SETUP = 0x06047460u;         // peripheral set-up record (status bytes +0..+8)
+constexpr uint32_t RTC_READY = 0x060474A4u;         // u8
+constexpr uint32_t RTC_RECORD_A = 0x060474A5u;      // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_B = 0x060474ACu;      // 7 packed-BCD bytes
+constexpr uint32_t RTC_RECORD_A_PTR = 0x060474B4u;  // u32
 
 // Frame flags: bit 1 = the frame end has run.
 constexpr uint32_t FRAME_FLAGS = 0x0601D6B4u;  // u8
@@ -159,7 +159,7 @@ constexpr sh2_saves SAVES_0600ABCC{8, 9, 10, 11, 12, 13, SH2_PR};  // the LZ dec
 
 // ---- Start-up, mode manager and persistence; devices, pads, CD-DA, files and sound behind the hooks ----
 // Mode manager: the case table and the module names (kernel data).
-constexpr uint32_t MODE_CASES = 0x06004498u;     // 13 x u16 case offsets, the cases in code order
+constexpr uint32_t MODE_CASES = 0x06004498u;  // 13 x u16 case offsets, the cases in code order
 constexpr uint32_t MODE_CASE_COUNT = 13;
 constexpr uint32_t NAME_KESP_CHK = 0x0601C094u;  // "KESP_CHK.BIN", the first of the module names
 constexpr uint32_t NAME_VSTART = 0x0601C0D8u;    // "VSTART.BIN" of the versus start
@@ -180,21 +180,21 @@ constexpr uint32_t ENTRY_STATS = 0x0601D824u;         // 45 x {u16 wins, u16 mat
 constexpr uint32_t PROFILE_STATS = 0x0601D98Cu;       // 16 x {u16 wins, u16 matches, u32}
 constexpr uint32_t PROFILES = 0x0601DA0Cu;            // 16 x 18 bytes, key map at +10..+17
 constexpr uint32_t PROFILE_SIZE = 18;
-constexpr uint32_t CONTINUES_LEFT = 0x0601DBA4u;      // s8
-constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;        // 3 x 36 bytes, u8 +14 level
+constexpr uint32_t CONTINUES_LEFT = 0x0601DBA4u;  // s8
+constexpr uint32_t CHAR_RECORDS = 0x0601DC48u;    // 3 x 36 bytes, u8 +14 level
 constexpr uint32_t CHAR_RECORD_SIZE = 36;
-constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;           // u8
-constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;        // u8
-constexpr uint32_t MATCH_ID = 0x0601DD94u;            // 32 x s8 (slot_character: the first three)
-constexpr uint32_t MATCH_CPU = 0x0601DDB4u;           // 32 x s8
-constexpr uint32_t MATCH_LETTER = 0x0601DDD4u;        // 32 x u8
-constexpr uint32_t MATCH_PALETTE = 0x0601DDF4u;       // 32 x s16
+constexpr uint32_t GAME_TYPE = 0x0601DD6Cu;      // u8
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;   // u8
+constexpr uint32_t MATCH_ID = 0x0601DD94u;       // 32 x s8 (slot_character: the first three)
+constexpr uint32_t MATCH_CPU = 0x0601DDB4u;      // 32 x s8
+constexpr uint32_t MATCH_LETTER = 0x0601DDD4u;   // 32 x u8
+constexpr uint32_t MATCH_PALETTE = 0x0601DDF4u;  // 32 x s16
 constexpr uint32_t MATCH_SLOTS = 32;
-constexpr uint32_t MODE_WORD = 0x0601DFC8u;           // u16
-constexpr uint32_t TITLE_ARG = 0x0601DFCAu;           // u16, R4 of TITLE.BIN
-constexpr uint32_t CONTINUE_OFFER = 0x0601DFCCu;      // s8, R4 of OVER.BIN
-constexpr uint32_t ENTRY_INVERSE = 0x0601C1DCu;       // s16 per character: its entry-stats record
-constexpr uint32_t BIOS_TO_BIOS = 0x0600026Cu;        // u32: the BIOS return-to-system routine
+constexpr uint32_t MODE_WORD = 0x0601DFC8u;       // u16
+constexpr uint32_t TITLE_ARG = 0x0601DFCAu;       // u16, R4 of TITLE.BIN
+constexpr uint32_t CONTINUE_OFFER = 0x0601DFCCu;  // s8, R4 of OVER.BIN
+constexpr uint32_t ENTRY_INVERSE = 0x0601C1DCu;   // s16 per character: its entry-stats record
+constexpr uint32_t BIOS_TO_BIOS = 0x0600026Cu;    // u32: the BIOS return-to-system routine
 
 // Code addresses of the mode manager's calls.
 constexpr uint32_t F_06004A5A = 0x06004A5Au;  // mode manager: the path of result -1
@@ -221,56 +221,56 @@ constexpr uint32_t BIOS_SET_MASK = 0x06000340u;  // u32: the BIOS service: orix 
 constexpr uint32_t BIOS_CHG_MASK = 0x06000344u;  // u32: the BIOS service: mask = (mask & R4) | R5
 constexpr uint32_t ORIX_VBLANK_IN = 0x40u;
 constexpr uint32_t ORIX_VBLANK_OUT = 0x41u;
-constexpr uint32_t ZFX2_SHADOW = 0x06028808u;     // zfx2 register r at +r; u16 +0 bit 15 = display on
+constexpr uint32_t ZFX2_SHADOW = 0x06028808u;  // zfx2 register r at +r; u16 +0 bit 15 = display on
 constexpr uint32_t ZFX2_OFFSET_ENABLE = 0x06028918u;
 constexpr uint32_t ZFX2_OFFSET_SELECT = 0x0602891Au;
 constexpr uint32_t ZFX2_OFFSET_RGB = 0x0602891Cu;  // 3 x s16: red, green, blue
 constexpr uint32_t ZFX2_TVMD = 0x25F80000u;        // zfx2 register 0 on the chip
 constexpr uint32_t ZFX2_VRAM = 0x25E00000u;
 constexpr uint32_t ZFX2_CRAM = 0x25F00000u;
-constexpr uint32_t BITMAP_STAGING = 0x00240000u;   // low work RAM
-constexpr uint32_t TITLE_IMAGES = 0x00200000u;     // low work RAM
-constexpr uint32_t TITLE_INDEX = 0x0601C135u;      // u8 per stage: its title picture
+constexpr uint32_t BITMAP_STAGING = 0x00240000u;  // low work RAM
+constexpr uint32_t TITLE_IMAGES = 0x00200000u;    // low work RAM
+constexpr uint32_t TITLE_INDEX = 0x0601C135u;     // u8 per stage: its title picture
 constexpr uint32_t NAME_TITLE_IMAGES = 0x0601C178u;
-constexpr uint32_t TITLE_PICTURE = 0x25C1B800u;    // zfx1 VRAM
+constexpr uint32_t TITLE_PICTURE = 0x25C1B800u;  // zfx1 VRAM
 constexpr uint32_t TITLE_PICTURE_SIZE = 3584;
 constexpr uint32_t NAME_FONT = 0x0601D604u;
 constexpr uint32_t GLYPH_TABLE_PTR = 0x060473E8u;
 constexpr uint32_t FONT_PALETTE_PTR = 0x060473ECu;
-constexpr uint32_t FONT_COLOURS = 0x0602943Cu;     // 32 u16 in the base colour table
-constexpr uint32_t F_06004130 = 0x06004130u;  // orix mask 0xBFFF
-constexpr uint32_t F_060041A6 = 0x060041A6u;  // VBlank-IN handler, variant A (interpreted)
-constexpr uint32_t F_060041E4 = 0x060041E4u;  // VBlank-OUT handler, variant A (interpreted)
-constexpr uint32_t F_060042DA = 0x060042DAu;  // VBlank-IN handler, variant B (interpreted)
-constexpr uint32_t F_0600432E = 0x0600432Eu;  // VBlank-OUT handler, variant B (interpreted)
-constexpr uint32_t F_06005AF0 = 0x06005AF0u;  // slave CPU start
-constexpr uint32_t F_06005EFC = 0x06005EFCu;  // zfx1 set-up (interpreted)
-constexpr uint32_t F_060072B6 = 0x060072B6u;  // pad set-up (interpreted)
-constexpr uint32_t F_06009540 = 0x06009540u;  // work-buffer pointers reset
-constexpr uint32_t F_06009570 = 0x06009570u;  // transfer list A entry
-constexpr uint32_t F_06009724 = 0x06009724u;  // decode buffer and LZ batch list reset
-constexpr uint32_t F_06009908 = 0x06009908u;  // copy halfwords
+constexpr uint32_t FONT_COLOURS = 0x0602943Cu;  // 32 u16 in the base colour table
+constexpr uint32_t F_06004130 = 0x06004130u;    // orix mask 0xBFFF
+constexpr uint32_t F_060041A6 = 0x060041A6u;    // VBlank-IN handler, variant A (interpreted)
+constexpr uint32_t F_060041E4 = 0x060041E4u;    // VBlank-OUT handler, variant A (interpreted)
+constexpr uint32_t F_060042DA = 0x060042DAu;    // VBlank-IN handler, variant B (interpreted)
+constexpr uint32_t F_0600432E = 0x0600432Eu;    // VBlank-OUT handler, variant B (interpreted)
+constexpr uint32_t F_06005AF0 = 0x06005AF0u;    // slave CPU start
+constexpr uint32_t F_06005EFC = 0x06005EFCu;    // zfx1 set-up (interpreted)
+constexpr uint32_t F_060072B6 = 0x060072B6u;    // pad set-up (interpreted)
+constexpr uint32_t F_06009540 = 0x06009540u;    // work-buffer pointers reset
+constexpr uint32_t F_06009570 = 0x06009570u;    // transfer list A entry
+constexpr uint32_t F_06009724 = 0x06009724u;    // decode buffer and LZ batch list reset
+constexpr uint32_t F_06009908 = 0x06009908u;    // copy halfwords
 
 // Files.
-constexpr uint32_t DIR_INFO = 0x0602C440u;    // {u32 kind 1, u32 capacity 800, u32 name table}
-constexpr uint32_t VRN_WORK = 0x0602C44Cu;    // the vrn library's work area (24 handles)
-constexpr uint32_t VRN_NAMES = 0x0602E06Cu;   // its name table
+constexpr uint32_t DIR_INFO = 0x0602C440u;   // {u32 kind 1, u32 capacity 800, u32 name table}
+constexpr uint32_t VRN_WORK = 0x0602C44Cu;   // the vrn library's work area (24 handles)
+constexpr uint32_t VRN_NAMES = 0x0602E06Cu;  // its name table
 constexpr uint32_t VRN_HANDLES_MAX = 24;
-constexpr uint32_t FILE_WORD = 0x06047424u;   // u32 cleared by the file-system set-up
+constexpr uint32_t FILE_WORD = 0x06047424u;  // u32 cleared by the file-system set-up
 
 // Sound requests and CD-DA.
-constexpr uint32_t SND_TABLE_2 = 0x0601C980u;     // 4-byte entries {-, bank, song, priority}
-constexpr uint32_t SND_SLOT_2 = 0x0602BF3Au;      // u8 rotating sequence slot 0..4 of the second table
+constexpr uint32_t SND_TABLE_2 = 0x0601C980u;  // 4-byte entries {-, bank, song, priority}
+constexpr uint32_t SND_SLOT_2 = 0x0602BF3Au;   // u8 rotating sequence slot 0..4 of the second table
 constexpr uint32_t SND_SLOTS_2 = 5;
-constexpr uint32_t SND_FIRST_USE = 0x0602BF3Du;   // u8: 1 once the sound interface is set up
-constexpr uint32_t CD_POS_FAD = 1;                // position record kinds: frame address,
-constexpr uint32_t CD_POS_TRACK = 2;              //   track and index,
-constexpr uint32_t CD_POS_UNCHANGED = 3;          //   unchanged
-constexpr uint32_t CD_PAUSED = 1;                 // drive state of a finished seek
-constexpr uint32_t F_0600862A = 0x0600862Au;  // sound interface set-up on first use (interpreted)
-constexpr uint32_t F_0601493A = 0x0601493Au;  // sound driver: sequence start, R0 = 1 while busy
-constexpr uint32_t F_060151AC = 0x060151ACu;  // sound driver: CD-DA pan, R0 = 1 while busy
-constexpr uint32_t F_06015114 = 0x06015114u;  // sound driver: CD-DA level, R0 = 1 while busy
+constexpr uint32_t SND_FIRST_USE = 0x0602BF3Du;  // u8: 1 once the sound interface is set up
+constexpr uint32_t CD_POS_FAD = 1;               // position record kinds: frame address,
+constexpr uint32_t CD_POS_TRACK = 2;             //   track and index,
+constexpr uint32_t CD_POS_UNCHANGED = 3;         //   unchanged
+constexpr uint32_t CD_PAUSED = 1;                // drive state of a finished seek
+constexpr uint32_t F_0600862A = 0x0600862Au;     // sound interface set-up on first use (interpreted)
+constexpr uint32_t F_0601493A = 0x0601493Au;     // sound driver: sequence start, R0 = 1 while busy
+constexpr uint32_t F_060151AC = 0x060151ACu;     // sound driver: CD-DA pan, R0 = 1 while busy
+constexpr uint32_t F_06015114 = 0x06015114u;     // sound driver: CD-DA level, R0 = 1 while busy
 
 constexpr sh2_saves SAVES_0600443C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06004A5A{SH2_PR};
@@ -283,7 +283,8 @@ constexpr sh2_saves SAVES_060090A8{SH2_PR};
 constexpr sh2_saves SAVES_060090D2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06009124{14, SH2_PR};
 constexpr sh2_saves SAVES_0600920C{SH2_PR};
-constexpr sh2_saves SAVES_06009262{14, 13, 12, 11, 10, 9, SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
+constexpr sh2_saves SAVES_06009262{14, 13, 12,    11,
+                                   10, 9,  SH2_PR};  // pushed from 06009262, 06009264, 0600926C, 0600926E
 constexpr sh2_saves SAVES_060092C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060084E4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060087F4{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -294,7 +295,7 @@ constexpr sh2_saves SAVES_060089BA{SH2_PR};
 
 // ---- Resident kernel drawing, text, decompression and math: task runner, LZ handler families ----
 // Per-frame task runner.
-constexpr uint32_t F_0600D75C = 0x0600D75Cu;  // task runner: the point every handler returns to
+constexpr uint32_t F_0600D75C = 0x0600D75Cu;               // task runner: the point every handler returns to
 constexpr sh2_saves SAVES_0600D730{8, 9, 10, 11, SH2_PR};  // also the resume entry 0600D75C
 // LZ handlers that longer operations call (count L of the nested back-reference, literal and repeat
 // handlers); each nested handler saves PR around the call.
@@ -331,7 +332,7 @@ constexpr uint32_t F_0600C0E6 = 0x0600C0E6u;  // LZ: repeat of 192
 constexpr uint32_t F_0600C0F0 = 0x0600C0F0u;  // LZ: repeat of 208
 constexpr uint32_t F_0600C0FA = 0x0600C0FAu;  // LZ: repeat of 224
 constexpr uint32_t F_0600C104 = 0x0600C104u;  // LZ: repeat of 240
-constexpr sh2_saves SAVES_0600B80C{SH2_PR};  // every nested LZ handler (copies, literals, repeat chain)
+constexpr sh2_saves SAVES_0600B80C{SH2_PR};   // every nested LZ handler (copies, literals, repeat chain)
 
 // Object drawing: draw packets, the slave jobs' kernel tables (kernel data) and their scratch.
 constexpr uint32_t PURGE = 0x40000000u;          // cache purge area: 0x40000000 | address
@@ -344,17 +345,17 @@ constexpr uint32_t CMODE_MULT = 0x0600D888u;     // u16 per colour mode
 constexpr uint32_t CMODE_SIZE = 0x0600D898u;     // u16 per colour mode
 constexpr uint32_t BOX_ANCHOR_X = 0x0600D8A8u;   // u32 per layout mode (low s16 used)
 constexpr uint32_t BOX_ANCHOR_Y = 0x0600D8E8u;
-constexpr uint32_t ANCHOR_X = 0x0600D928u;       // u32 per anchor index (low s16 used)
+constexpr uint32_t ANCHOR_X = 0x0600D928u;  // u32 per anchor index (low s16 used)
 constexpr uint32_t ANCHOR_Y = 0x0600D968u;
-constexpr uint32_t XPOS_TABLES = 0x0600D9A8u;    // u32 table address per layout mode
+constexpr uint32_t XPOS_TABLES = 0x0600D9A8u;  // u32 table address per layout mode
 constexpr uint32_t YPOS_TABLES = 0x0600D9E8u;
-constexpr uint32_t PIECE_W = 0x0600E5A8u;        // s16, centred: 2 x size code (signed byte)
+constexpr uint32_t PIECE_W = 0x0600E5A8u;  // s16, centred: 2 x size code (signed byte)
 constexpr uint32_t PIECE_H = 0x0600E7A8u;
-constexpr uint32_t PIECE_SIZE = 0x0600E9A8u;     // u16 zfx1 size word
-constexpr uint32_t PIECE_CHARS = 0x0600EBA8u;    // u16 character size in multiplier units
-constexpr uint32_t RECIPROCALS = 0x0600ECA8u;    // u32 per n = 1..256
-constexpr uint32_t K0_JOBS = 0x0600FD40u;        // kind-0 job table: 4 x u32
-constexpr uint32_t K0_COEF = 0x0600FD50u;        // kind-0 job scratch: coefficients, points, translations
+constexpr uint32_t PIECE_SIZE = 0x0600E9A8u;   // u16 zfx1 size word
+constexpr uint32_t PIECE_CHARS = 0x0600EBA8u;  // u16 character size in multiplier units
+constexpr uint32_t RECIPROCALS = 0x0600ECA8u;  // u32 per n = 1..256
+constexpr uint32_t K0_JOBS = 0x0600FD40u;      // kind-0 job table: 4 x u32
+constexpr uint32_t K0_COEF = 0x0600FD50u;      // kind-0 job scratch: coefficients, points, translations
 constexpr uint32_t K0_POINTS = 0x0600FD68u;
 constexpr uint32_t K0_TRANS = 0x0600FD98u;
 constexpr sh2_saves SAVES_0600FDB8{8, 9, 10, 11, 12, 13, 14};  // the kind-0 job frame
@@ -373,8 +374,8 @@ constexpr sh2_saves SAVES_0600F0A8{9, 10, 11, 14, SH2_PR};
 constexpr sh2_saves SAVES_0600F2D8{8, 9, 10, 11, 12, 13, 14};  // the kind-1 job frame (all four jobs)
 
 // Kind-2 objects.
-constexpr uint32_t K2_JOBS = 0x060107E0u;     // kind-2 job table: 4 x u32
-constexpr uint32_t K2_MATRIX = 0x060107F0u;   // kind-2 job scratch: M[0..3], K[0..7], P[0..7]
+constexpr uint32_t K2_JOBS = 0x060107E0u;    // kind-2 job table: 4 x u32
+constexpr uint32_t K2_MATRIX = 0x060107F0u;  // kind-2 job scratch: M[0..3], K[0..7], P[0..7]
 constexpr uint32_t K2_CORNERS = 0x06010808u;
 constexpr uint32_t K2_POS = 0x06010838u;
 constexpr uint32_t F_06010858 = 0x06010858u;  // kind-2 upload-only job (flag bit 2)
@@ -382,7 +383,7 @@ constexpr sh2_saves SAVES_06010690{11, 14};
 constexpr sh2_saves SAVES_06010858{8, 9, 10, 11, 12};  // the kind-2 job frame (all five jobs)
 
 // Kind-3 objects (the kind-2 jobs' twins, their scratch at the same distances from the job table).
-constexpr uint32_t K3_JOBS = 0x06010F3Cu;     // kind-3 job table: 4 x u32
+constexpr uint32_t K3_JOBS = 0x06010F3Cu;  // kind-3 job table: 4 x u32
 constexpr uint32_t K3_MATRIX = 0x06010F4Cu;
 constexpr uint32_t K3_CORNERS = 0x06010F64u;
 constexpr uint32_t K3_POS = 0x06010F94u;
@@ -413,10 +414,10 @@ constexpr uint32_t COPY_LADDER_END = 0x0601BCDEu;
 constexpr uint32_t F_0601BD80 = 0x0601BD80u;  // run-time: string copy R1 to R0
 constexpr uint32_t F_0601BFB0 = 0x0601BFB0u;  // run-time: longword-wise string copy (R3, R4 pushed)
 // On-chip units: the divider, the cache.
-constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;           // divisor; +4 32-bit dividend, +0x10/+0x14 64-bit
-constexpr uint32_t CCR = 0xFFFFFE92u;                 // cache control, 8 bits
-constexpr uint32_t CACHE_PURGE = 0x40000000u;         // associative purge: + (address & 0x1FFFFFF0)
-constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u; // + line x 16 of the way selected in CCR
+constexpr uint32_t DIVU_DVSR = 0xFFFFFF00u;            // divisor; +4 32-bit dividend, +0x10/+0x14 64-bit
+constexpr uint32_t CCR = 0xFFFFFE92u;                  // cache control, 8 bits
+constexpr uint32_t CACHE_PURGE = 0x40000000u;          // associative purge: + (address & 0x1FFFFFF0)
+constexpr uint32_t CACHE_ADDRESS_ARRAY = 0x60000000u;  // + line x 16 of the way selected in CCR
 // Spline library: the nine library words (the workspace's +4 ... +36) and their address table.
 constexpr uint32_t SPL_INTERVALS = 0x060473F4u;
 constexpr uint32_t SPL_SLOPES = 0x060473F8u;
@@ -428,51 +429,51 @@ constexpr uint32_t SPL_DX = 0x0604740Cu;
 constexpr uint32_t SPL_DY = 0x06047410u;
 constexpr uint32_t SPL_DZ = 0x06047414u;
 constexpr uint32_t SPL_WORD_TABLE = 0x06011E54u;  // kernel data: the nine addresses above
-constexpr uint32_t F_060115A6 = 0x060115A6u;  // fixed-point vector length of (R4, R5)
-constexpr uint32_t F_06011698 = 0x06011698u;  // spline: solve one coordinate
-constexpr uint32_t F_06011872 = 0x06011872u;  // spline: value of one coordinate
-constexpr uint32_t F_06011954 = 0x06011954u;  // spline: value and derivative
-constexpr uint32_t F_06011A88 = 0x06011A88u;  // spline: 2-D fit
-constexpr uint32_t F_06011B38 = 0x06011B38u;  // spline: 3-D fit
-constexpr uint32_t F_06011C18 = 0x06011C18u;  // spline: 2-D point
-constexpr uint32_t F_06011C58 = 0x06011C58u;  // spline: 2-D point and tangent
-constexpr uint32_t F_06011CC8 = 0x06011CC8u;  // spline: 3-D point
-constexpr uint32_t F_06011D2C = 0x06011D2Cu;  // spline: 3-D point and tangent
-constexpr uint32_t F_06011DF8 = 0x06011DF8u;  // spline: count checks
-constexpr uint32_t F_06011E0E = 0x06011E0Eu;  // spline: capacity check and library words
-constexpr uint32_t F_06011E78 = 0x06011E78u;  // spline: 2-D sampler
-constexpr uint32_t F_060162C8 = 0x060162C8u;  // integer to fixed-point (R4 << 16)
-constexpr uint32_t F_06011554 = 0x06011554u;  // fixed-point square root of R4 (16.16)
-constexpr uint32_t F_060162A0 = 0x060162A0u;  // fixed-point multiply R4 x R5 (16.16)
-constexpr uint32_t F_060162D0 = 0x060162D0u;  // fixed-point to integer (R4 >> 16)
+constexpr uint32_t F_060115A6 = 0x060115A6u;      // fixed-point vector length of (R4, R5)
+constexpr uint32_t F_06011698 = 0x06011698u;      // spline: solve one coordinate
+constexpr uint32_t F_06011872 = 0x06011872u;      // spline: value of one coordinate
+constexpr uint32_t F_06011954 = 0x06011954u;      // spline: value and derivative
+constexpr uint32_t F_06011A88 = 0x06011A88u;      // spline: 2-D fit
+constexpr uint32_t F_06011B38 = 0x06011B38u;      // spline: 3-D fit
+constexpr uint32_t F_06011C18 = 0x06011C18u;      // spline: 2-D point
+constexpr uint32_t F_06011C58 = 0x06011C58u;      // spline: 2-D point and tangent
+constexpr uint32_t F_06011CC8 = 0x06011CC8u;      // spline: 3-D point
+constexpr uint32_t F_06011D2C = 0x06011D2Cu;      // spline: 3-D point and tangent
+constexpr uint32_t F_06011DF8 = 0x06011DF8u;      // spline: count checks
+constexpr uint32_t F_06011E0E = 0x06011E0Eu;      // spline: capacity check and library words
+constexpr uint32_t F_06011E78 = 0x06011E78u;      // spline: 2-D sampler
+constexpr uint32_t F_060162C8 = 0x060162C8u;      // integer to fixed-point (R4 << 16)
+constexpr uint32_t F_06011554 = 0x06011554u;      // fixed-point square root of R4 (16.16)
+constexpr uint32_t F_060162A0 = 0x060162A0u;      // fixed-point multiply R4 x R5 (16.16)
+constexpr uint32_t F_060162D0 = 0x060162D0u;      // fixed-point to integer (R4 >> 16)
 // Sound-driver interface: the driver header in sound RAM and the kernel's sound work area (u32
 // guest addresses filled at sound start-up).
 constexpr uint32_t SND_RAM = 0x25A00000u;
-constexpr uint32_t SND_HDR_TABLES = 0x25A00400u;    // u32 offset of the driver table block
-constexpr uint32_t SND_HDR_CMD = 0x25A00404u;       // u32 offset of the command area
-constexpr uint32_t SND_HDR_MAP = 0x25A00408u;       // u32 offset of the area map in use
-constexpr uint32_t SND_HDR_SYS_HI = 0x25A00412u;    // u16 high half of the system settings offset
-constexpr uint32_t SND_HDR_SYS_LO = 0x25A00414u;    // u16 low half
-constexpr uint32_t SND_TEST_ANSWER = 0x25A00418u;   // u16 hardware-test answer
-constexpr uint32_t SND_SYSTEM = 0x0604742Cu;        // system settings block
-constexpr uint32_t SND_TABLES = 0x06047434u;        // driver table block
-constexpr uint32_t SND_CMD_AREA = 0x06047438u;      // command area base
-constexpr uint32_t SND_MAP = 0x0604743Cu;           // area map
-constexpr uint32_t SND_SEQ_STATUS = 0x06047440u;    // base + 0x80
+constexpr uint32_t SND_HDR_TABLES = 0x25A00400u;      // u32 offset of the driver table block
+constexpr uint32_t SND_HDR_CMD = 0x25A00404u;         // u32 offset of the command area
+constexpr uint32_t SND_HDR_MAP = 0x25A00408u;         // u32 offset of the area map in use
+constexpr uint32_t SND_HDR_SYS_HI = 0x25A00412u;      // u16 high half of the system settings offset
+constexpr uint32_t SND_HDR_SYS_LO = 0x25A00414u;      // u16 low half
+constexpr uint32_t SND_TEST_ANSWER = 0x25A00418u;     // u16 hardware-test answer
+constexpr uint32_t SND_SYSTEM = 0x0604742Cu;          // system settings block
+constexpr uint32_t SND_TABLES = 0x06047434u;          // driver table block
+constexpr uint32_t SND_CMD_AREA = 0x06047438u;        // command area base
+constexpr uint32_t SND_MAP = 0x0604743Cu;             // area map
+constexpr uint32_t SND_SEQ_STATUS = 0x06047440u;      // base + 0x80
 constexpr uint32_t SND_ANALYSIS_BLOCK = 0x06047444u;  // base + 0x90
-constexpr uint32_t SND_ANALYSIS = 0x06047448u;      // base + 0x94
-constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;  // base + 0xA0
-constexpr uint32_t SND_COUNTERS = 0x06047450u;      // base + 0xB0
-constexpr uint32_t SND_SLOT_PTR = 0x06047454u;      // current command slot
-constexpr uint32_t TAMO_SF = 0x20100063u;          // tamo status flag (bit 0 busy)
-constexpr uint32_t TAMO_COMREG = 0x2010001Fu;      // tamo command register (6 sound CPU on, 7 off)
-constexpr uint32_t YLDE_SOUND_CTRL = 0x25B00400u;  // u16, 0x0200 at sound start-up
-constexpr uint32_t F_060152DA = 0x060152DAu;  // sound: clear R5 bytes from R4
-constexpr uint32_t F_060152F4 = 0x060152F4u;  // sound: area map lookup
-constexpr uint32_t F_0601539C = 0x0601539Cu;  // sound: byte move (the run-time's)
-constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;  // run-time: R0 >> 28 (logical)
-constexpr uint32_t F_0601BF50 = 0x0601BF50u;  // run-time: memory move R6 bytes R5 to R4
-constexpr uint32_t F_0601BF94 = 0x0601BF94u;  // run-time: memory fill R6 bytes at R4 with R5
+constexpr uint32_t SND_ANALYSIS = 0x06047448u;        // base + 0x94
+constexpr uint32_t SND_STATUS_PAIRS = 0x0604744Cu;    // base + 0xA0
+constexpr uint32_t SND_COUNTERS = 0x06047450u;        // base + 0xB0
+constexpr uint32_t SND_SLOT_PTR = 0x06047454u;        // current command slot
+constexpr uint32_t TAMO_SF = 0x20100063u;             // tamo status flag (bit 0 busy)
+constexpr uint32_t TAMO_COMREG = 0x2010001Fu;         // tamo command register (6 sound CPU on, 7 off)
+constexpr uint32_t YLDE_SOUND_CTRL = 0x25B00400u;     // u16, 0x0200 at sound start-up
+constexpr uint32_t F_060152DA = 0x060152DAu;          // sound: clear R5 bytes from R4
+constexpr uint32_t F_060152F4 = 0x060152F4u;          // sound: area map lookup
+constexpr uint32_t F_0601539C = 0x0601539Cu;          // sound: byte move (the run-time's)
+constexpr uint32_t F_0601BE7C = 0x0601BE7Cu;          // run-time: R0 >> 28 (logical)
+constexpr uint32_t F_0601BF50 = 0x0601BF50u;          // run-time: memory move R6 bytes R5 to R4
+constexpr uint32_t F_0601BF94 = 0x0601BF94u;          // run-time: memory fill R6 bytes at R4 with R5
 
 // Tamo peripheral library: registers and work area (the set-up record and the clock records are
 // named above).
@@ -485,16 +486,16 @@ constexpr uint32_t TAMO_IOSEL = 0x2010007Du;
 constexpr uint32_t TAMO_EXLE = 0x2010007Fu;
 constexpr uint32_t BIOS_SET_ORIX_INT = 0x06000300u;  // u32: the BIOS service that sets an orix handler
 constexpr uint32_t BIOS_CHANGE_MASK = 0x06000344u;   // u32: the BIOS service that changes the orix mask
-constexpr uint32_t PER_RESET_FLAG = 0x06047458u;      // u8
-constexpr uint32_t PER_STATUS_VALID = 0x0604746Cu;    // u8
-constexpr uint32_t PER_INCOMPLETE = 0x0604746Du;      // u8
-constexpr uint32_t PER_TIME_NEW = 0x0604746Eu;        // u8
-constexpr uint32_t PER_PARAMS = 0x0604746Fu;          // 3 x u8
-constexpr uint32_t PER_TOGGLE = 0x06047472u;          // u8
-constexpr uint32_t PER_MODE = 0x06047473u;            // u8
-constexpr uint32_t PER_INTERVAL = 0x06047474u;        // u8
-constexpr uint32_t PER_MAX = 0x06047476u;             // u16
-constexpr uint32_t PER_KEPT = 0x06047478u;            // u8
+constexpr uint32_t PER_RESET_FLAG = 0x06047458u;     // u8
+constexpr uint32_t PER_STATUS_VALID = 0x0604746Cu;   // u8
+constexpr uint32_t PER_INCOMPLETE = 0x0604746Du;     // u8
+constexpr uint32_t PER_TIME_NEW = 0x0604746Eu;       // u8
+constexpr uint32_t PER_PARAMS = 0x0604746Fu;         // 3 x u8
+constexpr uint32_t PER_TOGGLE = 0x06047472u;         // u8
+constexpr uint32_t PER_MODE = 0x06047473u;           // u8
+constexpr uint32_t PER_INTERVAL = 0x06047474u;       // u8
+constexpr uint32_t PER_MAX = 0x06047476u;            // u16
+constexpr uint32_t PER_KEPT = 0x06047478u;           // u8
 constexpr uint32_t PER_BUFFER = 0x0604747Cu;
 constexpr uint32_t PER_ENTRIES = 0x06047480u;
 constexpr uint32_t PER_INTERVAL_COUNT = 0x06047484u;
@@ -502,7 +503,7 @@ constexpr uint32_t PER_FRONT_TABLE = 0x06047488u;
 constexpr uint32_t PER_BACK_TABLE = 0x0604748Cu;
 constexpr uint32_t PER_TABLE_TMP = 0x06047490u;
 constexpr uint32_t PER_STAGING = 0x06047494u;
-constexpr uint32_t PER_PORTS_A = 0x060474B8u;         // 2 x {status nibble, connectors}
+constexpr uint32_t PER_PORTS_A = 0x060474B8u;  // 2 x {status nibble, connectors}
 constexpr uint32_t PER_PORTS_B = 0x060474BCu;
 constexpr uint32_t PER_FRONT_PORTS = 0x060474C0u;
 constexpr uint32_t PER_BACK_PORTS = 0x060474C4u;
@@ -511,240 +512,241 @@ constexpr uint32_t PER_RESET_COUNT = 0x060474CCu;
 constexpr uint32_t PER_READ_ADDR = 0x060474D0u;
 constexpr uint32_t PER_PORT = 0x060474D4u;
 constexpr uint32_t PER_PORTS_READ = 0x060474D8u;
-constexpr uint32_t PER_PARSE_STATE = 0x060474DCu;     // u8
+constexpr uint32_t PER_PARSE_STATE = 0x060474DCu;  // u8
 constexpr uint32_t PER_CONNECTORS = 0x060474E0u;
-constexpr uint32_t PER_ID_EXPECTED = 0x060474E8u;     // the six parser step flags
+constexpr uint32_t PER_ID_EXPECTED = 0x060474E8u;  // the six parser step flags
 constexpr uint32_t PER_EXT_SIZE_EXPECTED = 0x060474E9u;
-constexpr uint32_t PER_COPY_STRIDE = 0x06047498u;    // u8
+constexpr uint32_t PER_COPY_STRIDE = 0x06047498u;  // u8
 constexpr uint32_t PER_COPY_SOURCE = 0x0604749Cu;
 constexpr uint32_t PER_STAGE_CURSOR = 0x060474A0u;
-constexpr uint32_t PER_COPY_COUNT = 0x060474E4u;     // u8 data bytes to copy
-constexpr uint32_t PER_SIZE = 0x060474E5u;           // u8 data size of the current peripheral
-constexpr uint32_t PER_STAGE_NEXT = 0x060474E6u;     // u8
-constexpr uint32_t PER_SKIP = 0x060474E7u;           // u8
-constexpr uint32_t F_06015DAC = 0x06015DACu;  // tamo: table-full check
-constexpr uint32_t F_06015DC4 = 0x06015DC4u;  // tamo: batch-end check
-constexpr uint32_t F_06015DF8 = 0x06015DF8u;  // tamo: stage the rest of a batch
-constexpr uint32_t F_06015E30 = 0x06015E30u;  // tamo: copy data into the current entry
-constexpr uint32_t F_0601606A = 0x0601606Au;  // tamo: complete one port
-constexpr uint32_t F_06015EA8 = 0x06015EA8u;  // tamo: reset the collection cycle
-constexpr uint32_t F_06015F78 = 0x06015F78u;  // tamo: fill missing entries
-constexpr uint32_t F_06015FD4 = 0x06015FD4u;  // tamo: back entry byte 0
-constexpr uint32_t F_06015FF2 = 0x06015FF2u;  // tamo: back entry byte 1
-constexpr uint32_t F_060157B6 = 0x060157B6u;  // tamo: interrupt handler (orix vector 0x47)
-constexpr uint32_t F_06016020 = 0x06016020u;  // tamo: complete an unfinished cycle
+constexpr uint32_t PER_COPY_COUNT = 0x060474E4u;  // u8 data bytes to copy
+constexpr uint32_t PER_SIZE = 0x060474E5u;        // u8 data size of the current peripheral
+constexpr uint32_t PER_STAGE_NEXT = 0x060474E6u;  // u8
+constexpr uint32_t PER_SKIP = 0x060474E7u;        // u8
+constexpr uint32_t F_06015DAC = 0x06015DACu;      // tamo: table-full check
+constexpr uint32_t F_06015DC4 = 0x06015DC4u;      // tamo: batch-end check
+constexpr uint32_t F_06015DF8 = 0x06015DF8u;      // tamo: stage the rest of a batch
+constexpr uint32_t F_06015E30 = 0x06015E30u;      // tamo: copy data into the current entry
+constexpr uint32_t F_0601606A = 0x0601606Au;      // tamo: complete one port
+constexpr uint32_t F_06015EA8 = 0x06015EA8u;      // tamo: reset the collection cycle
+constexpr uint32_t F_06015F78 = 0x06015F78u;      // tamo: fill missing entries
+constexpr uint32_t F_06015FD4 = 0x06015FD4u;      // tamo: back entry byte 0
+constexpr uint32_t F_06015FF2 = 0x06015FF2u;      // tamo: back entry byte 1
+constexpr uint32_t F_060157B6 = 0x060157B6u;      // tamo: interrupt handler (orix vector 0x47)
+constexpr uint32_t F_06016020 = 0x06016020u;      // tamo: complete an unfinished cycle
 // Orix DMA levels: registers of level n at + 0x20 n; the kernel's saved handlers and busy bytes.
 constexpr uint32_t ODMA_BASE = 0x25FE0000u;
-constexpr uint32_t ODMA_SAVED_ORIX = 0x0604750Cu;  // 3 x u32
-constexpr uint32_t ODMA_SAVED_SH2 = 0x06047518u;   // 3 x u32
-constexpr uint32_t ODMA_BUSY = 0x06047524u;        // 3 x u8
+constexpr uint32_t ODMA_SAVED_ORIX = 0x0604750Cu;    // 3 x u32
+constexpr uint32_t ODMA_SAVED_SH2 = 0x06047518u;     // 3 x u32
+constexpr uint32_t ODMA_BUSY = 0x06047524u;          // 3 x u8
 constexpr uint32_t BIOS_GET_ORIX_INT = 0x06000304u;  // u32: the BIOS service that gets an orix handler
 constexpr uint32_t BIOS_GET_SH2_INT = 0x06000314u;   // u32: the BIOS service that gets an SH-2 vector
-constexpr uint32_t F_0601A648 = 0x0601A648u;  // orix DMA: end handler of level 0 (vector 0x4B)
-constexpr uint32_t F_0601A6B8 = 0x0601A6B8u;  // orix DMA: end handler of level 1 (vector 0x4A)
-constexpr uint32_t F_0601A728 = 0x0601A728u;  // orix DMA: end handler of level 2 (vector 0x49)
+constexpr uint32_t F_0601A648 = 0x0601A648u;         // orix DMA: end handler of level 0 (vector 0x4B)
+constexpr uint32_t F_0601A6B8 = 0x0601A6B8u;         // orix DMA: end handler of level 1 (vector 0x4A)
+constexpr uint32_t F_0601A728 = 0x0601A728u;         // orix DMA: end handler of level 2 (vector 0x49)
 // CD-block library and command layer.
-constexpr uint32_t CDB_HIRQ = 0x25890008u;      // interrupt flags
+constexpr uint32_t CDB_HIRQ = 0x25890008u;  // interrupt flags
 constexpr uint32_t CDB_HIRQ_MASK = 0x2589000Cu;
-constexpr uint32_t CDB_CR1 = 0x25890018u;       // CR1-CR4 at + 4 n
-constexpr uint32_t CDB_DATA = 0x25898000u;      // data register
-constexpr uint32_t CDB_HIRQ_SOFT = 0x06047428u; // u16 software copy of the interrupt flags
-constexpr uint32_t CDB_STATUS = 0x06047500u;    // the kept drive status record (12 bytes)
-constexpr uint32_t CDB_TEMPLATE = 0x0601D698u;  // kernel data: the 8-byte command template
+constexpr uint32_t CDB_CR1 = 0x25890018u;            // CR1-CR4 at + 4 n
+constexpr uint32_t CDB_DATA = 0x25898000u;           // data register
+constexpr uint32_t CDB_HIRQ_SOFT = 0x06047428u;      // u16 software copy of the interrupt flags
+constexpr uint32_t CDB_STATUS = 0x06047500u;         // the kept drive status record (12 bytes)
+constexpr uint32_t CDB_TEMPLATE = 0x0601D698u;       // kernel data: the 8-byte command template
 constexpr uint32_t CDB_POS_DEFAULT = 0x0601D628u;    // kernel data: 3 position bytes of kind 0
 constexpr uint32_t CDB_POS_UNCHANGED = 0x0601D62Bu;  // kernel data: 3 position bytes of kind 3
-constexpr uint32_t F_06013B32 = 0x06013B32u;  // CD block: stable report read
-constexpr uint32_t F_06013D88 = 0x06013D88u;  // CD block: transfer wait
-constexpr uint32_t F_06013DE8 = 0x06013DE8u;  // CD block: command 0x06 (end of a transfer)
-constexpr uint32_t F_06013E86 = 0x06013E86u;  // CD block: position encoding
-constexpr uint32_t F_06013F9C = 0x06013F9Cu;  // CD block: interrupt flags write
-constexpr uint32_t F_06013FB0 = 0x06013FB0u;  // CD block: interrupt flags reset
-constexpr uint32_t F_06014090 = 0x06014090u;  // CD block: issue routine
-constexpr uint32_t F_06014138 = 0x06014138u;  // CD block: flag wait
-constexpr uint32_t F_0601416A = 0x0601416Au;  // CD block: command registers write
-constexpr uint32_t F_06014198 = 0x06014198u;  // CD block: command registers read
-constexpr uint32_t F_0601BD48 = 0x0601BD48u;  // run-time: byte block copy R0 bytes R2 to R1
-constexpr uint32_t F_0601A3C0 = 0x0601A3C0u;  // CD block: command record from the template
-constexpr uint32_t F_0601A3D2 = 0x0601A3D2u;  // CD block: issue, response to the caller
-constexpr uint32_t F_0601A3D6 = 0x0601A3D6u;  // CD block: issue, the whole report kept
-constexpr uint32_t F_0601A3E8 = 0x0601A3E8u;  // CD block: issue core
-constexpr uint32_t F_0601A49C = 0x0601A49Cu;  // CD block: response to drive status record
-constexpr uint32_t F_0601ACB8 = 0x0601ACB8u;  // CD block: guarded issue of a result query
-constexpr uint32_t F_06013FC2 = 0x06013FC2u;  // CD block: bits into the interrupt-flag copy
-constexpr uint32_t F_06013FEC = 0x06013FECu;  // CD block: data read
-constexpr uint32_t F_06014052 = 0x06014052u;  // CD block: issue at interrupt level 15
-constexpr uint32_t F_0601BC88 = 0x0601BC88u;  // run-time: longword block copy R0 bytes R2 to R1
+constexpr uint32_t F_06013B32 = 0x06013B32u;         // CD block: stable report read
+constexpr uint32_t F_06013D88 = 0x06013D88u;         // CD block: transfer wait
+constexpr uint32_t F_06013DE8 = 0x06013DE8u;         // CD block: command 0x06 (end of a transfer)
+constexpr uint32_t F_06013E86 = 0x06013E86u;         // CD block: position encoding
+constexpr uint32_t F_06013F9C = 0x06013F9Cu;         // CD block: interrupt flags write
+constexpr uint32_t F_06013FB0 = 0x06013FB0u;         // CD block: interrupt flags reset
+constexpr uint32_t F_06014090 = 0x06014090u;         // CD block: issue routine
+constexpr uint32_t F_06014138 = 0x06014138u;         // CD block: flag wait
+constexpr uint32_t F_0601416A = 0x0601416Au;         // CD block: command registers write
+constexpr uint32_t F_06014198 = 0x06014198u;         // CD block: command registers read
+constexpr uint32_t F_0601BD48 = 0x0601BD48u;         // run-time: byte block copy R0 bytes R2 to R1
+constexpr uint32_t F_0601A3C0 = 0x0601A3C0u;         // CD block: command record from the template
+constexpr uint32_t F_0601A3D2 = 0x0601A3D2u;         // CD block: issue, response to the caller
+constexpr uint32_t F_0601A3D6 = 0x0601A3D6u;         // CD block: issue, the whole report kept
+constexpr uint32_t F_0601A3E8 = 0x0601A3E8u;         // CD block: issue core
+constexpr uint32_t F_0601A49C = 0x0601A49Cu;         // CD block: response to drive status record
+constexpr uint32_t F_0601ACB8 = 0x0601ACB8u;         // CD block: guarded issue of a result query
+constexpr uint32_t F_06013FC2 = 0x06013FC2u;         // CD block: bits into the interrupt-flag copy
+constexpr uint32_t F_06013FEC = 0x06013FECu;         // CD block: data read
+constexpr uint32_t F_06014052 = 0x06014052u;         // CD block: issue at interrupt level 15
+constexpr uint32_t F_0601BC88 = 0x0601BC88u;         // run-time: longword block copy R0 bytes R2 to R1
 // vrn file-system library.
 constexpr uint32_t VRN_LIB = 0x06047420u;             // u32: the library's work area
 constexpr uint32_t ACCESS_METHODS = 0x0601D630u;      // kernel data: 4 method addresses per access kind
 constexpr uint32_t BIOS_FILE_SERVICES = 0x06000248u;  // u32: bit 4 of its low byte = BIOS file services
 constexpr uint32_t BIOS_FILE_CHECK = 0x060003D4u;     // u32: the BIOS service that checks a BIOS file
-constexpr uint32_t MEMFILE_HEAD = 0x06047424u;   // u32: the memory-file chain's first record, 0 = none
-constexpr uint32_t MEMFILE_XFER = 0x06047528u;   // the memory files' transfer descriptor (5 words)
-constexpr uint32_t BIOSFILE_XFER = 0x0604753Cu;  // the BIOS files' transfer descriptor (5 words)
-constexpr uint32_t BIOS_FILE_READ = 0x060003CCu;     // u32: BIOS service: read a BIOS file's sector
-constexpr uint32_t BIOS_FILE_RELEASE = 0x060003D8u;  // u32: BIOS service: release a BIOS file
-constexpr uint32_t BIOS_FILE_SOURCE = 0x060003DCu;   // u32: BIOS service: where the data will be read from
-constexpr uint32_t F_060198F6 = 0x060198F6u;  // memory file: seek
-constexpr uint32_t F_0601994A = 0x0601994Au;  // memory file: position
-constexpr uint32_t F_0601A350 = 0x0601A350u;  // BIOS file: seek
-constexpr uint32_t F_0601A3A4 = 0x0601A3A4u;  // BIOS file: position
-constexpr uint32_t F_0601A8FE = 0x0601A8FEu;  // memory files: a record's data, size and value
-constexpr uint32_t F_0601A9CA = 0x0601A9CAu;  // memory files: record n of the chain
-constexpr uint32_t F_0601AB32 = 0x0601AB32u;  // BIOS file: the sectors of one transfer
+constexpr uint32_t MEMFILE_HEAD = 0x06047424u;        // u32: the memory-file chain's first record, 0 = none
+constexpr uint32_t MEMFILE_XFER = 0x06047528u;        // the memory files' transfer descriptor (5 words)
+constexpr uint32_t BIOSFILE_XFER = 0x0604753Cu;       // the BIOS files' transfer descriptor (5 words)
+constexpr uint32_t BIOS_FILE_READ = 0x060003CCu;      // u32: BIOS service: read a BIOS file's sector
+constexpr uint32_t BIOS_FILE_RELEASE = 0x060003D8u;   // u32: BIOS service: release a BIOS file
+constexpr uint32_t BIOS_FILE_SOURCE = 0x060003DCu;    // u32: BIOS service: where the data will be read from
+constexpr uint32_t F_060198F6 = 0x060198F6u;          // memory file: seek
+constexpr uint32_t F_0601994A = 0x0601994Au;          // memory file: position
+constexpr uint32_t F_0601A350 = 0x0601A350u;          // BIOS file: seek
+constexpr uint32_t F_0601A3A4 = 0x0601A3A4u;          // BIOS file: position
+constexpr uint32_t F_0601A8FE = 0x0601A8FEu;          // memory files: a record's data, size and value
+constexpr uint32_t F_0601A9CA = 0x0601A9CAu;          // memory files: record n of the chain
+constexpr uint32_t F_0601AB32 = 0x0601AB32u;          // BIOS file: the sectors of one transfer
 constexpr uint32_t ONCHIP_LEFT_COUNT = 0x060474F4u;   // bytes left after an on-chip transfer's longwords
 constexpr uint32_t ONCHIP_LEFT_SOURCE = 0x060474F8u;  // the source after the longwords
 constexpr uint32_t ONCHIP_LEFT_DEST = 0x060474FCu;    // the destination after the longwords
-constexpr uint32_t F_06019DD0 = 0x06019DD0u;  // transfer: on-chip DMA transfer
-constexpr uint32_t F_06019EB0 = 0x06019EB0u;  // transfer: on-chip wait and finish
-constexpr uint32_t F_0601A150 = 0x0601A150u;  // transfer: leftover bytes
-constexpr uint32_t F_0601A4C0 = 0x0601A4C0u;  // orix DMA: level registers from a record
-constexpr uint32_t F_0601A520 = 0x0601A520u;  // orix DMA: level start
-constexpr uint32_t F_0601A5F0 = 0x0601A5F0u;  // orix DMA: busy query
-constexpr uint32_t BIOS_FILE_COUNT = 0x060003C4u;  // u32: BIOS service: the number of BIOS files
-constexpr uint32_t BIOS_FILE_INFO = 0x060003C8u;   // u32: BIOS service: a BIOS file's size and name
-constexpr uint32_t F_06018D54 = 0x06018D54u;  // directory: build an id table
-constexpr uint32_t F_06018F20 = 0x06018F20u;  // directory: build a name table
-constexpr uint32_t F_060190FC = 0x060190FCu;  // ISO 9660: open the stream
-constexpr uint32_t F_06019354 = 0x06019354u;  // ISO 9660: parse the next record
-constexpr uint32_t F_06019670 = 0x06019670u;  // directory: entry from a disc record
-constexpr uint32_t F_0601968C = 0x0601968Cu;  // directory: memory-file entry
-constexpr uint32_t F_060196B2 = 0x060196B2u;  // directory: BIOS file entry
-constexpr uint32_t F_060196D0 = 0x060196D0u;  // directory: BIOS file by name
-constexpr uint32_t F_06019750 = 0x06019750u;  // directory: BIOS file listed?
-constexpr uint32_t F_06019772 = 0x06019772u;  // directory: name-table entry by name
-constexpr uint32_t F_060197BC = 0x060197BCu;  // directory: clear the chain's listed marks
-constexpr uint32_t F_0601A950 = 0x0601A950u;  // memory files: number of links
-constexpr uint32_t F_0601A978 = 0x0601A978u;  // memory files: a record's name
-constexpr uint32_t F_0601A994 = 0x0601A994u;  // memory files: set a record's listed mark
-constexpr uint32_t F_0601A9B0 = 0x0601A9B0u;  // memory files: a record's listed mark
-constexpr uint32_t F_0601C014 = 0x0601C014u;  // library: bounded string compare
-constexpr uint32_t F_0601C054 = 0x0601C054u;  // library: bounded string copy
-constexpr uint32_t F_0601665C = 0x0601665Cu;  // CD access: prepare a file's access part
-constexpr uint32_t F_06016760 = 0x06016760u;  // CD access: sectors waiting in a file's partition
-constexpr uint32_t F_060175F8 = 0x060175F8u;  // CD access: a file's information from the CD block
-constexpr uint32_t F_060189F4 = 0x060189F4u;  // file record: sector size of an attribute
-constexpr uint32_t F_0601A7A8 = 0x0601A7A8u;  // memory file: open
-constexpr uint32_t XFER_ROUTINES = 0x0601D668u;  // kernel data: 4 rows of {prepare, start, wait}
-constexpr uint32_t F_060165EC = 0x060165ECu;  // access method 1 of a handle's kind
-constexpr uint32_t F_0601660C = 0x0601660Cu;  // access method 2 of a file record's kind
-constexpr uint32_t F_06016634 = 0x06016634u;  // access method 3 of a handle's kind
-constexpr uint32_t F_0601998A = 0x0601998Au;  // transfer block: setting
-constexpr uint32_t F_06019996 = 0x06019996u;  // transfer block: unit size
-constexpr uint32_t F_06019B52 = 0x06019B52u;  // transfer layer: one engine pass
-constexpr uint32_t F_06019C50 = 0x06019C50u;  // transfer layer: state 0
-constexpr uint32_t F_06019CC8 = 0x06019CC8u;  // transfer layer: state 1
-constexpr uint32_t F_06019FA4 = 0x06019FA4u;  // transfer layer: state 2 (prepare)
-constexpr uint32_t F_06019FF6 = 0x06019FF6u;  // transfer layer: state 3 (start)
-constexpr uint32_t F_0601A0D8 = 0x0601A0D8u;  // transfer layer: state 4 (wait)
-constexpr uint32_t F_0601A198 = 0x0601A198u;  // transfer block: free destination space
-constexpr uint32_t F_0601A1AA = 0x0601A1AAu;  // transfer layer: reserve the destination record
-constexpr uint32_t F_0601A1D8 = 0x0601A1D8u;  // transfer layer: free the destination record
-constexpr uint32_t F_0601339C = 0x0601339Cu;  // vrn: record an error
-constexpr uint32_t F_060132C8 = 0x060132C8u;  // vrn: allocate a handle record
-constexpr uint32_t F_0601330C = 0x0601330Cu;  // vrn: free a handle record
-constexpr uint32_t F_06012814 = 0x06012814u;  // vrn: position
-constexpr uint32_t F_06013312 = 0x06013312u;  // vrn: release a handle's request resources
-constexpr uint32_t F_06013436 = 0x06013436u;  // vrn: remove a handle from the active list
-constexpr uint32_t F_06013490 = 0x06013490u;  // vrn: handle set-up
-constexpr uint32_t F_06013958 = 0x06013958u;  // vrn: release a handle
-constexpr uint32_t F_06016748 = 0x06016748u;  // CD access: release a disc file's access part
-constexpr uint32_t F_0601883C = 0x0601883Cu;  // CD read method: move the drive to a position
-constexpr uint32_t F_06018490 = 0x06018490u;  // file record: open a disc file
-constexpr uint32_t F_06019954 = 0x06019954u;  // transfer block: start
-constexpr uint32_t F_0601980A = 0x0601980Au;  // file record: open a memory file
-constexpr uint32_t F_060199B4 = 0x060199B4u;  // transfer block: piece limit
-constexpr uint32_t F_060199C6 = 0x060199C6u;  // transfer layer: stop
-constexpr uint32_t F_0601A236 = 0x0601A236u;  // BIOS file: open
-constexpr uint32_t F_0601A3AE = 0x0601A3AEu;  // BIOS file: release
-constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;  // run-time: R0 = R1 / R0 (unsigned)
-constexpr uint32_t VOLUME_SIGNATURE = 0x0601D620u;  // kernel data: the 6 bytes a volume descriptor starts with
-constexpr uint32_t F_0601860A = 0x0601860Au;  // disc file: read step (method table)
-constexpr uint32_t F_0601873C = 0x0601873Cu;  // disc file: release (method table)
-constexpr uint32_t F_06018822 = 0x06018822u;  // disc file: seek (method table)
-constexpr uint32_t F_06018816 = 0x06018816u;  // disc file: position (method table)
-constexpr uint32_t F_06019890 = 0x06019890u;  // memory file: read step (method table)
-constexpr uint32_t F_060198E4 = 0x060198E4u;  // memory file: release (method table)
-constexpr uint32_t F_0601A2D8 = 0x0601A2D8u;  // BIOS file: read step (method table)
-constexpr uint32_t F_0601A33E = 0x0601A33Eu;  // BIOS file: release (method table)
-constexpr uint32_t F_06013154 = 0x06013154u;  // vrn: the method table
-constexpr uint32_t F_060131C8 = 0x060131C8u;  // vrn: work-area start
-constexpr uint32_t F_0601324E = 0x0601324Eu;  // vrn: a table's file count
-constexpr uint32_t F_060125BC = 0x060125BCu;  // vrn: make a table current
-constexpr uint32_t F_06013534 = 0x06013534u;  // vrn: read the volume descriptor
-constexpr uint32_t F_0601360A = 0x0601360Au;  // vrn: the root directory entry
-constexpr uint32_t F_060136B0 = 0x060136B0u;  // vrn: read the root directory
-constexpr uint32_t F_060130DC = 0x060130DCu;  // vrn: copy a table entry
-constexpr uint32_t F_06016F04 = 0x06016F04u;  // CD access: the first data track's frame address
-constexpr uint32_t F_060183EC = 0x060183ECu;  // CD layer B: set-up
-constexpr uint32_t F_06018922 = 0x06018922u;  // CD read method: the drive class
-constexpr uint32_t F_06018C00 = 0x06018C00u;  // directory: load a table
-constexpr uint32_t F_06018C22 = 0x06018C22u;  // directory: name lookup
-constexpr uint32_t F_06018CD6 = 0x06018CD6u;  // CD layer B: the CD block's directory change
-constexpr uint32_t F_060197EC = 0x060197ECu;  // CD layer B: file-system start-up
-constexpr uint32_t F_0601A20C = 0x0601A20Cu;  // BIOS files: the services test
-constexpr uint32_t F_0601BF1C = 0x0601BF1Cu;  // library: memory compare
-constexpr uint32_t CDACC_WORK = 0x060474F0u;  // u32: the current CD access work area
-constexpr uint32_t F_06013ACC = 0x06013ACCu;  // vrn: the kept drive status for the CD layers
-constexpr uint32_t F_06013F88 = 0x06013F88u;  // CD block: interrupt flags mask write
-constexpr uint32_t F_06016B98 = 0x06016B98u;  // CD access: set-up
-constexpr uint32_t F_0601747C = 0x0601747Cu;  // CD access: start a directory request
-constexpr uint32_t F_060176F8 = 0x060176F8u;  // CD access: one server pass
-constexpr uint32_t F_060178BE = 0x060178BEu;  // CD access: server wait countdown
-constexpr uint32_t F_060178C6 = 0x060178C6u;  // CD access: run the server until idle
-constexpr uint32_t F_060182AC = 0x060182ACu;  // CD layer B: interrupt flag test
-constexpr uint32_t F_06018356 = 0x06018356u;  // CD layer B: status byte refresh
-constexpr uint32_t F_0601A798 = 0x0601A798u;  // memory files: clear the transfer descriptor
-constexpr uint32_t F_0601A8F8 = 0x0601A8F8u;  // memory files: the chain head
-constexpr uint32_t F_0601B59C = 0x0601B59Cu;  // CD block: command 0x46 (filter connection)
-constexpr uint32_t F_060172DC = 0x060172DCu;  // CD access: status read (drive status record, flags)
-constexpr uint32_t F_060176C6 = 0x060176C6u;  // CD access: free sectors in the CD buffer
-constexpr uint32_t F_06016870 = 0x06016870u;  // CD access: sectors handed over
-constexpr uint32_t F_060188D8 = 0x060188D8u;  // file record: interleave mapping
-constexpr uint32_t F_06016B76 = 0x06016B76u;  // CD access: does the file hold the drive
-constexpr uint32_t F_06016B82 = 0x06016B82u;  // CD access: release the drive
-constexpr uint32_t F_06016B3E = 0x06016B3Eu;  // CD access: take the drive
-constexpr uint32_t F_06016B02 = 0x06016B02u;  // CD access: connect the file's filter
-constexpr uint32_t F_060170F2 = 0x060170F2u;  // CD access: play
-constexpr uint32_t F_06016858 = 0x06016858u;  // CD access: delete the partition's sectors
-constexpr uint32_t F_06016AF0 = 0x06016AF0u;  // CD access: seek
-constexpr uint32_t F_0601688C = 0x0601688Cu;  // CD access: disc-file seek
-constexpr uint32_t F_060198A6 = 0x060198A6u;  // memory file: read step, second half
-constexpr uint32_t F_06018AB8 = 0x06018AB8u;  // CD read method: read planning
-constexpr uint32_t F_06018A32 = 0x06018A32u;  // CD read method: class to status
-constexpr uint32_t F_0601A2EE = 0x0601A2EEu;  // BIOS file: read step, continuation
-constexpr uint32_t F_0601AA08 = 0x0601AA08u;  // BIOS files: clear the transfer descriptor
-constexpr uint32_t F_0601AA18 = 0x0601AA18u;  // BIOS file: access part set-up
+constexpr uint32_t F_06019DD0 = 0x06019DD0u;          // transfer: on-chip DMA transfer
+constexpr uint32_t F_06019EB0 = 0x06019EB0u;          // transfer: on-chip wait and finish
+constexpr uint32_t F_0601A150 = 0x0601A150u;          // transfer: leftover bytes
+constexpr uint32_t F_0601A4C0 = 0x0601A4C0u;          // orix DMA: level registers from a record
+constexpr uint32_t F_0601A520 = 0x0601A520u;          // orix DMA: level start
+constexpr uint32_t F_0601A5F0 = 0x0601A5F0u;          // orix DMA: busy query
+constexpr uint32_t BIOS_FILE_COUNT = 0x060003C4u;     // u32: BIOS service: the number of BIOS files
+constexpr uint32_t BIOS_FILE_INFO = 0x060003C8u;      // u32: BIOS service: a BIOS file's size and name
+constexpr uint32_t F_06018D54 = 0x06018D54u;          // directory: build an id table
+constexpr uint32_t F_06018F20 = 0x06018F20u;          // directory: build a name table
+constexpr uint32_t F_060190FC = 0x060190FCu;          // ISO 9660: open the stream
+constexpr uint32_t F_06019354 = 0x06019354u;          // ISO 9660: parse the next record
+constexpr uint32_t F_06019670 = 0x06019670u;          // directory: entry from a disc record
+constexpr uint32_t F_0601968C = 0x0601968Cu;          // directory: memory-file entry
+constexpr uint32_t F_060196B2 = 0x060196B2u;          // directory: BIOS file entry
+constexpr uint32_t F_060196D0 = 0x060196D0u;          // directory: BIOS file by name
+constexpr uint32_t F_06019750 = 0x06019750u;          // directory: BIOS file listed?
+constexpr uint32_t F_06019772 = 0x06019772u;          // directory: name-table entry by name
+constexpr uint32_t F_060197BC = 0x060197BCu;          // directory: clear the chain's listed marks
+constexpr uint32_t F_0601A950 = 0x0601A950u;          // memory files: number of links
+constexpr uint32_t F_0601A978 = 0x0601A978u;          // memory files: a record's name
+constexpr uint32_t F_0601A994 = 0x0601A994u;          // memory files: set a record's listed mark
+constexpr uint32_t F_0601A9B0 = 0x0601A9B0u;          // memory files: a record's listed mark
+constexpr uint32_t F_0601C014 = 0x0601C014u;          // library: bounded string compare
+constexpr uint32_t F_0601C054 = 0x0601C054u;          // library: bounded string copy
+constexpr uint32_t F_0601665C = 0x0601665Cu;          // CD access: prepare a file's access part
+constexpr uint32_t F_06016760 = 0x06016760u;          // CD access: sectors waiting in a file's partition
+constexpr uint32_t F_060175F8 = 0x060175F8u;          // CD access: a file's information from the CD block
+constexpr uint32_t F_060189F4 = 0x060189F4u;          // file record: sector size of an attribute
+constexpr uint32_t F_0601A7A8 = 0x0601A7A8u;          // memory file: open
+constexpr uint32_t XFER_ROUTINES = 0x0601D668u;       // kernel data: 4 rows of {prepare, start, wait}
+constexpr uint32_t F_060165EC = 0x060165ECu;          // access method 1 of a handle's kind
+constexpr uint32_t F_0601660C = 0x0601660Cu;          // access method 2 of a file record's kind
+constexpr uint32_t F_06016634 = 0x06016634u;          // access method 3 of a handle's kind
+constexpr uint32_t F_0601998A = 0x0601998Au;          // transfer block: setting
+constexpr uint32_t F_06019996 = 0x06019996u;          // transfer block: unit size
+constexpr uint32_t F_06019B52 = 0x06019B52u;          // transfer layer: one engine pass
+constexpr uint32_t F_06019C50 = 0x06019C50u;          // transfer layer: state 0
+constexpr uint32_t F_06019CC8 = 0x06019CC8u;          // transfer layer: state 1
+constexpr uint32_t F_06019FA4 = 0x06019FA4u;          // transfer layer: state 2 (prepare)
+constexpr uint32_t F_06019FF6 = 0x06019FF6u;          // transfer layer: state 3 (start)
+constexpr uint32_t F_0601A0D8 = 0x0601A0D8u;          // transfer layer: state 4 (wait)
+constexpr uint32_t F_0601A198 = 0x0601A198u;          // transfer block: free destination space
+constexpr uint32_t F_0601A1AA = 0x0601A1AAu;          // transfer layer: reserve the destination record
+constexpr uint32_t F_0601A1D8 = 0x0601A1D8u;          // transfer layer: free the destination record
+constexpr uint32_t F_0601339C = 0x0601339Cu;          // vrn: record an error
+constexpr uint32_t F_060132C8 = 0x060132C8u;          // vrn: allocate a handle record
+constexpr uint32_t F_0601330C = 0x0601330Cu;          // vrn: free a handle record
+constexpr uint32_t F_06012814 = 0x06012814u;          // vrn: position
+constexpr uint32_t F_06013312 = 0x06013312u;          // vrn: release a handle's request resources
+constexpr uint32_t F_06013436 = 0x06013436u;          // vrn: remove a handle from the active list
+constexpr uint32_t F_06013490 = 0x06013490u;          // vrn: handle set-up
+constexpr uint32_t F_06013958 = 0x06013958u;          // vrn: release a handle
+constexpr uint32_t F_06016748 = 0x06016748u;          // CD access: release a disc file's access part
+constexpr uint32_t F_0601883C = 0x0601883Cu;          // CD read method: move the drive to a position
+constexpr uint32_t F_06018490 = 0x06018490u;          // file record: open a disc file
+constexpr uint32_t F_06019954 = 0x06019954u;          // transfer block: start
+constexpr uint32_t F_0601980A = 0x0601980Au;          // file record: open a memory file
+constexpr uint32_t F_060199B4 = 0x060199B4u;          // transfer block: piece limit
+constexpr uint32_t F_060199C6 = 0x060199C6u;          // transfer layer: stop
+constexpr uint32_t F_0601A236 = 0x0601A236u;          // BIOS file: open
+constexpr uint32_t F_0601A3AE = 0x0601A3AEu;          // BIOS file: release
+constexpr uint32_t F_0601BBE0 = 0x0601BBE0u;          // run-time: R0 = R1 / R0 (unsigned)
+constexpr uint32_t VOLUME_SIGNATURE =
+    0x0601D620u;                                   // kernel data: the 6 bytes a volume descriptor starts with
+constexpr uint32_t F_0601860A = 0x0601860Au;       // disc file: read step (method table)
+constexpr uint32_t F_0601873C = 0x0601873Cu;       // disc file: release (method table)
+constexpr uint32_t F_06018822 = 0x06018822u;       // disc file: seek (method table)
+constexpr uint32_t F_06018816 = 0x06018816u;       // disc file: position (method table)
+constexpr uint32_t F_06019890 = 0x06019890u;       // memory file: read step (method table)
+constexpr uint32_t F_060198E4 = 0x060198E4u;       // memory file: release (method table)
+constexpr uint32_t F_0601A2D8 = 0x0601A2D8u;       // BIOS file: read step (method table)
+constexpr uint32_t F_0601A33E = 0x0601A33Eu;       // BIOS file: release (method table)
+constexpr uint32_t F_06013154 = 0x06013154u;       // vrn: the method table
+constexpr uint32_t F_060131C8 = 0x060131C8u;       // vrn: work-area start
+constexpr uint32_t F_0601324E = 0x0601324Eu;       // vrn: a table's file count
+constexpr uint32_t F_060125BC = 0x060125BCu;       // vrn: make a table current
+constexpr uint32_t F_06013534 = 0x06013534u;       // vrn: read the volume descriptor
+constexpr uint32_t F_0601360A = 0x0601360Au;       // vrn: the root directory entry
+constexpr uint32_t F_060136B0 = 0x060136B0u;       // vrn: read the root directory
+constexpr uint32_t F_060130DC = 0x060130DCu;       // vrn: copy a table entry
+constexpr uint32_t F_06016F04 = 0x06016F04u;       // CD access: the first data track's frame address
+constexpr uint32_t F_060183EC = 0x060183ECu;       // CD layer B: set-up
+constexpr uint32_t F_06018922 = 0x06018922u;       // CD read method: the drive class
+constexpr uint32_t F_06018C00 = 0x06018C00u;       // directory: load a table
+constexpr uint32_t F_06018C22 = 0x06018C22u;       // directory: name lookup
+constexpr uint32_t F_06018CD6 = 0x06018CD6u;       // CD layer B: the CD block's directory change
+constexpr uint32_t F_060197EC = 0x060197ECu;       // CD layer B: file-system start-up
+constexpr uint32_t F_0601A20C = 0x0601A20Cu;       // BIOS files: the services test
+constexpr uint32_t F_0601BF1C = 0x0601BF1Cu;       // library: memory compare
+constexpr uint32_t CDACC_WORK = 0x060474F0u;       // u32: the current CD access work area
+constexpr uint32_t F_06013ACC = 0x06013ACCu;       // vrn: the kept drive status for the CD layers
+constexpr uint32_t F_06013F88 = 0x06013F88u;       // CD block: interrupt flags mask write
+constexpr uint32_t F_06016B98 = 0x06016B98u;       // CD access: set-up
+constexpr uint32_t F_0601747C = 0x0601747Cu;       // CD access: start a directory request
+constexpr uint32_t F_060176F8 = 0x060176F8u;       // CD access: one server pass
+constexpr uint32_t F_060178BE = 0x060178BEu;       // CD access: server wait countdown
+constexpr uint32_t F_060178C6 = 0x060178C6u;       // CD access: run the server until idle
+constexpr uint32_t F_060182AC = 0x060182ACu;       // CD layer B: interrupt flag test
+constexpr uint32_t F_06018356 = 0x06018356u;       // CD layer B: status byte refresh
+constexpr uint32_t F_0601A798 = 0x0601A798u;       // memory files: clear the transfer descriptor
+constexpr uint32_t F_0601A8F8 = 0x0601A8F8u;       // memory files: the chain head
+constexpr uint32_t F_0601B59C = 0x0601B59Cu;       // CD block: command 0x46 (filter connection)
+constexpr uint32_t F_060172DC = 0x060172DCu;       // CD access: status read (drive status record, flags)
+constexpr uint32_t F_060176C6 = 0x060176C6u;       // CD access: free sectors in the CD buffer
+constexpr uint32_t F_06016870 = 0x06016870u;       // CD access: sectors handed over
+constexpr uint32_t F_060188D8 = 0x060188D8u;       // file record: interleave mapping
+constexpr uint32_t F_06016B76 = 0x06016B76u;       // CD access: does the file hold the drive
+constexpr uint32_t F_06016B82 = 0x06016B82u;       // CD access: release the drive
+constexpr uint32_t F_06016B3E = 0x06016B3Eu;       // CD access: take the drive
+constexpr uint32_t F_06016B02 = 0x06016B02u;       // CD access: connect the file's filter
+constexpr uint32_t F_060170F2 = 0x060170F2u;       // CD access: play
+constexpr uint32_t F_06016858 = 0x06016858u;       // CD access: delete the partition's sectors
+constexpr uint32_t F_06016AF0 = 0x06016AF0u;       // CD access: seek
+constexpr uint32_t F_0601688C = 0x0601688Cu;       // CD access: disc-file seek
+constexpr uint32_t F_060198A6 = 0x060198A6u;       // memory file: read step, second half
+constexpr uint32_t F_06018AB8 = 0x06018AB8u;       // CD read method: read planning
+constexpr uint32_t F_06018A32 = 0x06018A32u;       // CD read method: class to status
+constexpr uint32_t F_0601A2EE = 0x0601A2EEu;       // BIOS file: read step, continuation
+constexpr uint32_t F_0601AA08 = 0x0601AA08u;       // BIOS files: clear the transfer descriptor
+constexpr uint32_t F_0601AA18 = 0x0601AA18u;       // BIOS file: access part set-up
 constexpr uint32_t ISO_NAME_SELF = 0x0601D660u;    // kernel data: the name of a directory's own record
 constexpr uint32_t ISO_NAME_PARENT = 0x0601D664u;  // kernel data: the name of the parent's record
-constexpr uint32_t F_0601911A = 0x0601911Au;  // ISO 9660: stream byte copy
-constexpr uint32_t F_060191F8 = 0x060191F8u;  // ISO 9660: byte reader
-constexpr uint32_t F_06019214 = 0x06019214u;  // ISO 9660: big-endian 16-bit reader
-constexpr uint32_t F_06019230 = 0x06019230u;  // ISO 9660: both-byte-order 16-bit reader
-constexpr uint32_t F_06019274 = 0x06019274u;  // ISO 9660: both-byte-order 32-bit reader
-constexpr uint32_t F_060192B8 = 0x060192B8u;  // ISO 9660: big-endian 32-bit reader
-constexpr uint32_t F_060192D4 = 0x060192D4u;  // ISO 9660: record length
+constexpr uint32_t F_0601911A = 0x0601911Au;       // ISO 9660: stream byte copy
+constexpr uint32_t F_060191F8 = 0x060191F8u;       // ISO 9660: byte reader
+constexpr uint32_t F_06019214 = 0x06019214u;       // ISO 9660: big-endian 16-bit reader
+constexpr uint32_t F_06019230 = 0x06019230u;       // ISO 9660: both-byte-order 16-bit reader
+constexpr uint32_t F_06019274 = 0x06019274u;       // ISO 9660: both-byte-order 32-bit reader
+constexpr uint32_t F_060192B8 = 0x060192B8u;       // ISO 9660: big-endian 32-bit reader
+constexpr uint32_t F_060192D4 = 0x060192D4u;       // ISO 9660: record length
 
 constexpr uint32_t F_06014CB2 = 0x06014CB2u;  // sound: slot-writing tail of the long-form MIDI message
 constexpr uint32_t F_0601536C = 0x0601536Cu;  // sound: pan code of R4
 constexpr uint32_t F_060153A2 = 0x060153A2u;  // sound: command slot finder
 // On-chip DMA controller: channel n at + 16 n (selection register at + n).
-constexpr uint32_t DMAC_SAR0 = 0xFFFFFF80u;   // source; +4 destination, +8 count
-constexpr uint32_t DMAC_CHCR0 = 0xFFFFFF8Cu;  // control word
-constexpr uint32_t DMAC_DRCR0 = 0xFFFFFE71u;  // request/response selection, 8 bits
-constexpr uint32_t DMAC_DMAOR = 0xFFFFFFB0u;  // operation register
+constexpr uint32_t DMAC_SAR0 = 0xFFFFFF80u;        // source; +4 destination, +8 count
+constexpr uint32_t DMAC_CHCR0 = 0xFFFFFF8Cu;       // control word
+constexpr uint32_t DMAC_DRCR0 = 0xFFFFFE71u;       // request/response selection, 8 bits
+constexpr uint32_t DMAC_DMAOR = 0xFFFFFFB0u;       // operation register
 constexpr uint32_t DMA_LAST_DEST = 0x06047418u;    // the kernel's last channel-0 copy: destination
 constexpr uint32_t DMA_LAST_LENGTH = 0x0604741Cu;  // and its length in bytes
-constexpr uint32_t F_060163F8 = 0x060163F8u;  // cache: purge the lines of R5 bytes from R4
-constexpr uint32_t F_06016428 = 0x06016428u;  // DMA: operation register from a record
-constexpr uint32_t F_06016470 = 0x06016470u;  // DMA: channel set-up from a record
-constexpr uint32_t F_06016564 = 0x06016564u;  // DMA: channel start
-constexpr uint32_t F_06016576 = 0x06016576u;  // DMA: channel stop
-constexpr uint32_t F_06016594 = 0x06016594u;  // DMA: error flags into a record
-constexpr uint32_t F_060165A6 = 0x060165A6u;  // DMA: transfer-end flag
-constexpr uint32_t F_0601BDE6 = 0x0601BDE6u;  // run-time: R0 << 14
+constexpr uint32_t F_060163F8 = 0x060163F8u;       // cache: purge the lines of R5 bytes from R4
+constexpr uint32_t F_06016428 = 0x06016428u;       // DMA: operation register from a record
+constexpr uint32_t F_06016470 = 0x06016470u;       // DMA: channel set-up from a record
+constexpr uint32_t F_06016564 = 0x06016564u;       // DMA: channel start
+constexpr uint32_t F_06016576 = 0x06016576u;       // DMA: channel stop
+constexpr uint32_t F_06016594 = 0x06016594u;       // DMA: error flags into a record
+constexpr uint32_t F_060165A6 = 0x060165A6u;       // DMA: transfer-end flag
+constexpr uint32_t F_0601BDE6 = 0x0601BDE6u;       // run-time: R0 << 14
 constexpr sh2_saves SAVES_0601B6A0{2, 3};
-constexpr sh2_saves SAVES_0601B754{2};     // also the tail 0601B792
+constexpr sh2_saves SAVES_0601B754{2};  // also the tail 0601B792
 constexpr sh2_saves SAVES_0601B7A4{2, 3, 4};
 constexpr sh2_saves SAVES_0601B86C{3, 4};
 constexpr sh2_saves SAVES_0601BBE0{2};
@@ -759,17 +761,18 @@ constexpr sh2_saves SAVES_0601B944{2};
 constexpr sh2_saves SAVES_06015428{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060155C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pointer words
 constexpr sh2_saves SAVES_06015F78{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06018922{14, 13, SH2_PR};  // also 06018A32; then 12 bytes
+constexpr sh2_saves SAVES_06018922{14, 13, SH2_PR};                    // also 06018A32; then 12 bytes
 constexpr sh2_saves SAVES_06018AB8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain through 06018AD2
-constexpr sh2_saves SAVES_0601860C{14, 13, 12, 11, SH2_PR};  // a push chain (06018610-06018618); then 32 bytes
+constexpr sh2_saves SAVES_0601860C{14, 13, 12, 11,
+                                   SH2_PR};      // a push chain (06018610-06018618); then 32 bytes
 constexpr sh2_saves SAVES_0601873C{14, SH2_PR};  // also 060187C4
 constexpr sh2_saves SAVES_0601883C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060182AC{SH2_PR};  // also 06018356, 060183EC, 060197EC
 constexpr sh2_saves SAVES_06018390{14, SH2_PR};
 constexpr sh2_saves SAVES_06018112{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the counter pointer
-constexpr sh2_saves SAVES_06018CD6{14, 13, SH2_PR};  // then two stack words
+constexpr sh2_saves SAVES_06018CD6{14, 13, SH2_PR};                    // then two stack words
 constexpr sh2_saves SAVES_060131C8{14, SH2_PR};
-constexpr sh2_saves SAVES_060125BC{14, 13, SH2_PR};  // also 06012610, 0601265E, 060130DC
+constexpr sh2_saves SAVES_060125BC{14, 13, SH2_PR};            // also 06012610, 0601265E, 060130DC
 constexpr sh2_saves SAVES_0601386A{14, 13, SH2_PR, SH2_MACL};  // then the 12-byte entry copy
 constexpr sh2_saves SAVES_06012518{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06013534{14, 13, 12, SH2_PR};  // then the 12-byte entry
@@ -778,7 +781,9 @@ constexpr sh2_saves SAVES_060136B0{14, 13, 12, SH2_PR};  // then the 12-byte ent
 constexpr sh2_saves SAVES_06012430{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06013490{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060126C0{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06013312{14, 13, SH2_PR};  // also 06013958, 06012750, 06012814, 060128E4, 06012948, 0601289A, the settings, 06013052
+constexpr sh2_saves SAVES_06013312{
+    14, 13,
+    SH2_PR};  // also 06013958, 06012750, 06012814, 060128E4, 06012948, 0601289A, the settings, 06013052
 constexpr sh2_saves SAVES_0601276C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06012852{14, SH2_PR};  // a push chain with 06012854; then two stack words
 constexpr sh2_saves SAVES_06019954{14, SH2_PR};
@@ -794,52 +799,58 @@ constexpr sh2_saves SAVES_0601855E{14, SH2_PR};
 constexpr sh2_saves SAVES_060188D8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06019772{14, 13, 12, 11, SH2_PR};  // also 06018C22
 constexpr sh2_saves SAVES_060197BC{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060196D0{14, 13, 12, 11, SH2_PR};  // then 20 bytes
+constexpr sh2_saves SAVES_060196D0{14, 13, 12, 11, SH2_PR};            // then 20 bytes
 constexpr sh2_saves SAVES_06018D54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06018F20; then 92 bytes
-constexpr sh2_saves SAVES_06019D14{13, 14, SH2_PR};  // then the 40-byte parameter record
-constexpr sh2_saves SAVES_06019D8C{SH2_PR};  // also 06019EB0
+constexpr sh2_saves SAVES_06019D14{13, 14, SH2_PR};                    // then the 40-byte parameter record
+constexpr sh2_saves SAVES_06019D8C{SH2_PR};                            // also 06019EB0
 constexpr sh2_saves SAVES_06019EFC{SH2_PR};  // also 06019F2A; then two argument words
 constexpr sh2_saves SAVES_06019DD0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 52 bytes
 constexpr sh2_saves SAVES_06019F58{13, 14};
 constexpr sh2_saves SAVES_0601A978{SH2_PR};  // also 0601A9B0, 0601A8FE
 constexpr sh2_saves SAVES_0601A994{14, SH2_PR};
-constexpr sh2_saves SAVES_0601A7A8{14, SH2_PR};  // then a stack word
+constexpr sh2_saves SAVES_0601A7A8{14, SH2_PR};          // then a stack word
 constexpr sh2_saves SAVES_0601A7F0{14, 13, 12, SH2_PR};  // also 0601AA30
-constexpr sh2_saves SAVES_0601AA8A{14, 13, SH2_PR};  // then the byte-count word
-constexpr sh2_saves SAVES_0601A8A6{14, 13, SH2_PR};  // also 0601AAF8
+constexpr sh2_saves SAVES_0601AA8A{14, 13, SH2_PR};      // then the byte-count word
+constexpr sh2_saves SAVES_0601A8A6{14, 13, SH2_PR};      // also 0601AAF8
 constexpr sh2_saves SAVES_0601911A{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060191F8{14, SH2_PR};  // every field reader; then an 8-byte local
 constexpr sh2_saves SAVES_060192D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06019354{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then three words
 constexpr sh2_saves SAVES_0601339C{14, SH2_PR};
 constexpr sh2_saves SAVES_0601A236{14, 13, 12, 11, SH2_PR, 6};
-constexpr sh2_saves SAVES_06013BC0{SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
+constexpr sh2_saves SAVES_06013BC0{
+    SH2_PR};  // the CD-block library's command routines; then R7-R4, two records
 constexpr sh2_saves SAVES_06013ADA{14, SH2_PR};
 constexpr sh2_saves SAVES_06013D88{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06013FEC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06014052{SH2_PR};  // then the interrupt level
 constexpr sh2_saves SAVES_06014090{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_0601A3D6{SH2_PR};  // then the 8-byte response record
+constexpr sh2_saves SAVES_0601A3D6{SH2_PR};          // then the 8-byte response record
 constexpr sh2_saves SAVES_0601A3E8{14, 13, SH2_PR};  // then a mask word and R7
-constexpr sh2_saves SAVES_0601A458{SH2_PR};  // then the interrupt level
+constexpr sh2_saves SAVES_0601A458{SH2_PR};          // then the interrupt level
 constexpr sh2_saves SAVES_0601ACB8{SH2_PR, 4, 5};
 constexpr sh2_saves SAVES_0601B29C{SH2_PR};  // every CD-block command routine; then R7-R4 and two records
 constexpr sh2_saves SAVES_0601A520{14, 13, 12, 8, SH2_PR};  // then the interrupt level
 constexpr sh2_saves SAVES_0601A648{SH2_PR};  // also 0601A6B8, 0601A728; then the interrupt level
 constexpr sh2_saves SAVES_060157B6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the interrupt level
 constexpr sh2_saves SAVES_06015E30{14, 13, 12, SH2_MACL};
-constexpr sh2_saves SAVES_06016020{SH2_PR};  // then the 24-byte completion record
+constexpr sh2_saves SAVES_06016020{SH2_PR};    // then the 24-byte completion record
 constexpr sh2_saves SAVES_06015FD4{SH2_MACL};  // also 06015FF2
 constexpr sh2_saves SAVES_06011698{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06011A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_06011B38{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011B50; then 20 bytes
-constexpr sh2_saves SAVES_06011872{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain from 06011874; also 06011954
-constexpr sh2_saves SAVES_06011C18{14, 13, 12, 11, SH2_PR};           // a push chain to 06011C28; then 4 bytes
+constexpr sh2_saves SAVES_06011B38{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain to 06011B50; then 20 bytes
+constexpr sh2_saves SAVES_06011872{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};      // a push chain from 06011874; also 06011954
+constexpr sh2_saves SAVES_06011C18{14, 13, 12, 11, SH2_PR};  // a push chain to 06011C28; then 4 bytes
 constexpr sh2_saves SAVES_06011C58{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes
-constexpr sh2_saves SAVES_06011CC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011CDC; then 4 bytes
-constexpr sh2_saves SAVES_06011D2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain to 06011D3A; then 8 bytes
+constexpr sh2_saves SAVES_06011CC8{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain to 06011CDC; then 4 bytes
+constexpr sh2_saves SAVES_06011D2C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain to 06011D3A; then 8 bytes
 constexpr sh2_saves SAVES_06011E78{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 06011F80; then 40 bytes
-constexpr sh2_saves SAVES_0601209C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 060121D8; then 56 bytes
+constexpr sh2_saves SAVES_0601209C{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // also 060121D8; then 56 bytes
 constexpr sh2_saves SAVES_06016470{SH2_PR};
 constexpr sh2_saves SAVES_06012350{14, SH2_PR};  // then a 64-byte frame
 constexpr sh2_saves SAVES_060123D8{SH2_PR};      // then the 8-byte status record
@@ -849,59 +860,60 @@ constexpr sh2_saves SAVES_060152F4{SH2_PR};
 constexpr sh2_saves SAVES_060144CC{14, 13, 12, 11, SH2_PR};  // also 06014494; then two words for the lookup
 constexpr sh2_saves SAVES_0601493A{14, 13, 12, SH2_PR};  // every sound command routine (the push chains too)
 constexpr sh2_saves SAVES_060115A6{14, 13, 12, 11, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_060162F4{3};     // then SR
+constexpr sh2_saves SAVES_060162F4{3};                  // then SR
 constexpr sh2_saves SAVES_06016318{13, 12, 11, 10, 9};  // a push chain: 0601631A-06016320 push the rest
-constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};     // a push chain: 0601639E-060163A2 push the rest     // every variable shift, its ladder entries and 0601BB28
+constexpr sh2_saves SAVES_0601639C{13, 12, 11, 10};  // a push chain: 0601639E-060163A2 push the rest     //
+                                                     // every variable shift, its ladder entries and 0601BB28
 // Story mode (GAME.BIN): the kernel routines and variables the story-mode module uses.
-constexpr uint32_t DEBUG_SWITCH = 0x0601D6C0u;    // u8: the debug controls are on
-constexpr uint32_t ENDING = 0x0601D6C2u;          // u8: the ending number the ending module reads
-constexpr uint32_t SAVED_CHARS = 0x0601DBC8u;     // 3 x 36 bytes: saved character records
-constexpr uint32_t CHARS = 0x0601DC48u;           // 3 x 36 bytes: character records of the party slots
+constexpr uint32_t DEBUG_SWITCH = 0x0601D6C0u;  // u8: the debug controls are on
+constexpr uint32_t ENDING = 0x0601D6C2u;        // u8: the ending number the ending module reads
+constexpr uint32_t SAVED_CHARS = 0x0601DBC8u;   // 3 x 36 bytes: saved character records
+constexpr uint32_t CHARS = 0x0601DC48u;         // 3 x 36 bytes: character records of the party slots
 constexpr uint32_t CHAR_SIZE = 36;
-constexpr uint32_t STORY_FRAMES = 0x0601DD68u;    // u32: frames since the stage entry
-constexpr uint32_t STORY_PANELS = 0x0601DD6Cu;    // u8: non-zero selects the panel grid layout
-constexpr uint32_t STORY_PAUSE = 0x0601DD6Du;     // u8: pause and continue-menu bits
-constexpr uint32_t STORY_STAGE = 0x0601DD6Eu;     // s8: current stage
-constexpr uint32_t STORY_NEXT = 0x0601DD6Fu;      // s8: next stage
-constexpr uint32_t STORY_END = 0x0601DD70u;       // s8: end request, end countdown and exit code
-constexpr uint32_t STORY_FIRST_ENEMY = 0x0601DD71u;  // u8: first enemy slot
-constexpr uint32_t STORY_WAVES = 0x0601DD72u;     // u8: wave counter
-constexpr uint32_t STORY_EVENT = 0x0601DD73u;     // u8: event-mode byte
-constexpr uint32_t STORY_FLAGS = 0x0601DD74u;     // u32 x 8: story flag words
-constexpr uint32_t STORY_PARTY = 0x0601DD94u;     // s8 x 3: companion, player 1, player 2
-constexpr uint32_t STORY_ACTORS = 0x0601DE48u;    // u32 x 32: actor table
-constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;  // u32 x 32: actor sub-task table
-constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;  // u32 x 32: panel table
-constexpr uint32_t OPT_HIT_COUNT = 0x0601D7CBu;    // u8: options row 5, show the consecutive hits
-constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;  // u8: options row 7, status panel layout
-constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;    // u8: options row 8, the panels' value box
-constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;  // s16 x 3: colour offset A as published
+constexpr uint32_t STORY_FRAMES = 0x0601DD68u;          // u32: frames since the stage entry
+constexpr uint32_t STORY_PANELS = 0x0601DD6Cu;          // u8: non-zero selects the panel grid layout
+constexpr uint32_t STORY_PAUSE = 0x0601DD6Du;           // u8: pause and continue-menu bits
+constexpr uint32_t STORY_STAGE = 0x0601DD6Eu;           // s8: current stage
+constexpr uint32_t STORY_NEXT = 0x0601DD6Fu;            // s8: next stage
+constexpr uint32_t STORY_END = 0x0601DD70u;             // s8: end request, end countdown and exit code
+constexpr uint32_t STORY_FIRST_ENEMY = 0x0601DD71u;     // u8: first enemy slot
+constexpr uint32_t STORY_WAVES = 0x0601DD72u;           // u8: wave counter
+constexpr uint32_t STORY_EVENT = 0x0601DD73u;           // u8: event-mode byte
+constexpr uint32_t STORY_FLAGS = 0x0601DD74u;           // u32 x 8: story flag words
+constexpr uint32_t STORY_PARTY = 0x0601DD94u;           // s8 x 3: companion, player 1, player 2
+constexpr uint32_t STORY_ACTORS = 0x0601DE48u;          // u32 x 32: actor table
+constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;        // u32 x 32: actor sub-task table
+constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;     // u32 x 32: panel table
+constexpr uint32_t OPT_HIT_COUNT = 0x0601D7CBu;         // u8: options row 5, show the consecutive hits
+constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;      // u8: options row 7, status panel layout
+constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;         // u8: options row 8, the panels' value box
+constexpr uint32_t COLOUR_OFFSET_A = 0x0601DE34u;       // s16 x 3: colour offset A as published
 constexpr uint32_t COLOUR_OFFSET_TARGET = 0x0601DE3Au;  // s16 x 3
 constexpr uint32_t COLOUR_OFFSET_BASE = 0x0601DE40u;    // s16 x 3
-constexpr uint32_t COLOURS = 0x06028C3Cu;         // 2048 x u16: current colour table
-constexpr uint32_t COLOURS_BASE = 0x06029C3Cu;    // 2048 x u16: base colour table
-constexpr uint32_t COLOURS_THIRD = 0x0602AC3Cu;   // 2048 x u16: third colour table
-constexpr uint32_t LOW_RAM = 0x00200000u;         // low work RAM: the party's load area
-constexpr uint32_t SOUND_BUFFER = 0x00258000u;    // low work RAM: sound-set load buffer
-constexpr uint32_t F_0600413A = 0x0600413Au;  // display and system set-up, variant A
-constexpr uint32_t F_06004270 = 0x06004270u;  // display and system set-up, variant B
-constexpr uint32_t F_060060E8 = 0x060060E8u;  // zfx2 set-up for mode R4
-constexpr uint32_t F_0600626A = 0x0600626Au;  // display on
-constexpr uint32_t F_06006276 = 0x06006276u;  // display off
-constexpr uint32_t F_060071D4 = 0x060071D4u;  // queue the colour table R4 for colour RAM
-constexpr uint32_t F_06005BE0 = 0x06005BE0u;  // VRAM slot pool for actor patterns
-constexpr uint32_t F_06005CB2 = 0x06005CB2u;  // object record defaults, kind 3
-constexpr uint32_t F_06007D22 = 0x06007D22u;  // copy player R4's pad record to the stack argument
-constexpr uint32_t F_06007F2C = 0x06007F2Cu;  // held buttons of player R4
-constexpr uint32_t F_06007F68 = 0x06007F68u;  // newly pressed buttons of player R4
-constexpr uint32_t F_06007FF4 = 0x06007FF4u;  // reset-combination test
-constexpr uint32_t F_060082B4 = 0x060082B4u;  // sound effect R4
-constexpr uint32_t F_06008604 = 0x06008604u;  // sound-system reset
-constexpr uint32_t F_06008CE4 = 0x06008CE4u;  // load sound set R5 through buffer R4
-constexpr uint32_t F_06008D80 = 0x06008D80u;  // load story sound set R5 as bank 1 through buffer R4
-constexpr uint32_t F_0600938C = 0x0600938Cu;  // empty the task table
-constexpr uint32_t F_060090A8 = 0x060090A8u;  // file-system set-up
-constexpr uint32_t F_060093FA = 0x060093FAu;  // free the run of task records R4
+constexpr uint32_t COLOURS = 0x06028C3Cu;               // 2048 x u16: current colour table
+constexpr uint32_t COLOURS_BASE = 0x06029C3Cu;          // 2048 x u16: base colour table
+constexpr uint32_t COLOURS_THIRD = 0x0602AC3Cu;         // 2048 x u16: third colour table
+constexpr uint32_t LOW_RAM = 0x00200000u;               // low work RAM: the party's load area
+constexpr uint32_t SOUND_BUFFER = 0x00258000u;          // low work RAM: sound-set load buffer
+constexpr uint32_t F_0600413A = 0x0600413Au;            // display and system set-up, variant A
+constexpr uint32_t F_06004270 = 0x06004270u;            // display and system set-up, variant B
+constexpr uint32_t F_060060E8 = 0x060060E8u;            // zfx2 set-up for mode R4
+constexpr uint32_t F_0600626A = 0x0600626Au;            // display on
+constexpr uint32_t F_06006276 = 0x06006276u;            // display off
+constexpr uint32_t F_060071D4 = 0x060071D4u;            // queue the colour table R4 for colour RAM
+constexpr uint32_t F_06005BE0 = 0x06005BE0u;            // VRAM slot pool for actor patterns
+constexpr uint32_t F_06005CB2 = 0x06005CB2u;            // object record defaults, kind 3
+constexpr uint32_t F_06007D22 = 0x06007D22u;            // copy player R4's pad record to the stack argument
+constexpr uint32_t F_06007F2C = 0x06007F2Cu;            // held buttons of player R4
+constexpr uint32_t F_06007F68 = 0x06007F68u;            // newly pressed buttons of player R4
+constexpr uint32_t F_06007FF4 = 0x06007FF4u;            // reset-combination test
+constexpr uint32_t F_060082B4 = 0x060082B4u;            // sound effect R4
+constexpr uint32_t F_06008604 = 0x06008604u;            // sound-system reset
+constexpr uint32_t F_06008CE4 = 0x06008CE4u;            // load sound set R5 through buffer R4
+constexpr uint32_t F_06008D80 = 0x06008D80u;            // load story sound set R5 as bank 1 through buffer R4
+constexpr uint32_t F_0600938C = 0x0600938Cu;            // empty the task table
+constexpr uint32_t F_060090A8 = 0x060090A8u;            // file-system set-up
+constexpr uint32_t F_060093FA = 0x060093FAu;            // free the run of task records R4
 constexpr uint32_t F_06009478 = 0x06009478u;  // allocate a run of R6 task records in [R4, R5), handler R7
 constexpr uint32_t F_060094F4 = 0x060094F4u;  // task records for R4 bytes
 constexpr uint32_t F_06009930 = 0x06009930u;  // fill R6 longwords at R4 with R5
@@ -918,8 +930,8 @@ constexpr uint32_t F_06012336 = 0x06012336u;  // random number: the seed advance
 constexpr uint32_t GLYPH_TABLE = 0x060473E8u;  // u32: the text font's glyph table (the font loader sets it)
 constexpr uint32_t ASCII_FONT = 0x060473F0u;   // u32: where the ASCII font was loaded (zfx1 VRAM)
 constexpr uint32_t ASCII_FONT_NAME = 0x0601D614u;  // the ASCII font file's name (kernel data)
-constexpr uint32_t F_06005C9A = 0x06005C9Au;  // object record of kind 2
-constexpr uint32_t F_060099FA = 0x060099FAu;  // number to digits
+constexpr uint32_t F_06005C9A = 0x06005C9Au;       // object record of kind 2
+constexpr uint32_t F_060099FA = 0x060099FAu;       // number to digits
 constexpr sh2_saves SAVES_0600A076{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0600A274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain: 0600A278..0600A284
 constexpr sh2_saves SAVES_0600A1EE{14, 13, SH2_PR};
@@ -933,37 +945,38 @@ constexpr sh2_saves SAVES_0600D600{8, 9, 10, 11, 12, 13, 14, SH2_PR};  // a push
 
 // Front-end screens of the options, intro, experience and continue modules: the kernel routines and
 // variables they use.
-constexpr uint32_t LAYER_ENABLE = 0x06028828u;     // u16: work-RAM copy of zfx2 register 0x020
-constexpr uint32_t BACK_TABLE_PTR = 0x06028A30u;   // u32: zfx2 VRAM address of the back-screen colour table
-constexpr uint32_t TEXT_FONT = 0x060E4000u;        // the screens' text-font load address
-constexpr uint32_t F_06005D4C = 0x06005D4Cu;  // boxed rectangle {x0, y0, x1, y1} at R4, priority R5, outline R6
-constexpr uint32_t F_06005E26 = 0x06005E26u;  // filled rectangle at R4, priority R5, colour R6
-constexpr uint32_t F_06005E98 = 0x06005E98u;  // filled rectangle at R4 in the fixed colour, priority R5
-constexpr uint32_t F_06006314 = 0x06006314u;  // back-screen colour: table R4, colour R5, per-line R6
-constexpr uint32_t F_06007128 = 0x06007128u;  // load the picture file R4 into zfx2 VRAM, R5 x R6
-constexpr uint32_t F_06007EAC = 0x06007EACu;  // copy player R4's pad record to the stack argument
-constexpr uint32_t F_060084E4 = 0x060084E4u;  // sound request R4 from the second sound table
-constexpr uint32_t F_06008A0C = 0x06008A0Cu;  // select sound mode R4
-constexpr uint32_t F_06009AE2 = 0x06009AE2u;  // start a fade-in: step R4, enable R5, select R6; R0 = task
-constexpr uint32_t F_06009B70 = 0x06009B70u;  // start a fade-out, arguments as the fade-in
-constexpr uint32_t F_0600A048 = 0x0600A048u;  // load the text font to R4
-constexpr uint32_t F_0600A076 = 0x0600A076u;  // draw the text record R4
-constexpr uint32_t F_0600A19A = 0x0600A19Au;  // R0 = codes of the first line of the string R4
-constexpr uint32_t F_0600A1EE = 0x0600A1EEu;  // number R4 as |R6| codes into R5
-constexpr uint32_t MENU_CURSOR = 0x0601D6CAu;      // s16: the options top menu's item, kept across entries
-constexpr uint32_t MAPPING_PLAYER = 0x0601D6C3u;   // s8: the player of the button-mapping screen
-constexpr uint32_t OPT_UNLOCK = 0x0601D7CEu;       // s8: nonzero unlocks options rows 7 and 8
-constexpr uint32_t ZFX1_FONT = 0x25C08000u;        // zfx1 VRAM: OPTION.BIN's ASCII font
-constexpr uint32_t F_06005DC6 = 0x06005DC6u;  // rectangle outline at R4, priority R5, colour R6
-constexpr uint32_t F_060080C4 = 0x060080C4u;  // key repeat R4: delay R5, interval R6, buttons R7
-constexpr uint32_t F_060080D8 = 0x060080D8u;  // one frame of the key repeat R4 on the pad record R5
-constexpr uint32_t F_0600A422 = 0x0600A422u;  // draw the ASCII text record R4
-constexpr uint32_t F_0600A49C = 0x0600A49Cu;  // R0 = length of the 8-bit string R4
-constexpr uint32_t F_060071E4 = 0x060071E4u;  // zfx2 colour offset: enable R4, select R5, offset R6
-constexpr uint32_t F_0600920C = 0x0600920Cu;  // open the file named R4 for streaming; R0 = handle
-constexpr uint32_t F_06009362 = 0x06009362u;  // close the streaming file R4
-constexpr uint32_t F_06012350 = 0x06012350u;  // on-chip DMA of R6 longwords from R5 to R4
-constexpr uint32_t F_060123D8 = 0x060123D8u;  // on-chip DMA poll: 0 done, 1 address error, 2 running
+constexpr uint32_t LAYER_ENABLE = 0x06028828u;    // u16: work-RAM copy of zfx2 register 0x020
+constexpr uint32_t BACK_TABLE_PTR = 0x06028A30u;  // u32: zfx2 VRAM address of the back-screen colour table
+constexpr uint32_t TEXT_FONT = 0x060E4000u;       // the screens' text-font load address
+constexpr uint32_t F_06005D4C =
+    0x06005D4Cu;  // boxed rectangle {x0, y0, x1, y1} at R4, priority R5, outline R6
+constexpr uint32_t F_06005E26 = 0x06005E26u;      // filled rectangle at R4, priority R5, colour R6
+constexpr uint32_t F_06005E98 = 0x06005E98u;      // filled rectangle at R4 in the fixed colour, priority R5
+constexpr uint32_t F_06006314 = 0x06006314u;      // back-screen colour: table R4, colour R5, per-line R6
+constexpr uint32_t F_06007128 = 0x06007128u;      // load the picture file R4 into zfx2 VRAM, R5 x R6
+constexpr uint32_t F_06007EAC = 0x06007EACu;      // copy player R4's pad record to the stack argument
+constexpr uint32_t F_060084E4 = 0x060084E4u;      // sound request R4 from the second sound table
+constexpr uint32_t F_06008A0C = 0x06008A0Cu;      // select sound mode R4
+constexpr uint32_t F_06009AE2 = 0x06009AE2u;      // start a fade-in: step R4, enable R5, select R6; R0 = task
+constexpr uint32_t F_06009B70 = 0x06009B70u;      // start a fade-out, arguments as the fade-in
+constexpr uint32_t F_0600A048 = 0x0600A048u;      // load the text font to R4
+constexpr uint32_t F_0600A076 = 0x0600A076u;      // draw the text record R4
+constexpr uint32_t F_0600A19A = 0x0600A19Au;      // R0 = codes of the first line of the string R4
+constexpr uint32_t F_0600A1EE = 0x0600A1EEu;      // number R4 as |R6| codes into R5
+constexpr uint32_t MENU_CURSOR = 0x0601D6CAu;     // s16: the options top menu's item, kept across entries
+constexpr uint32_t MAPPING_PLAYER = 0x0601D6C3u;  // s8: the player of the button-mapping screen
+constexpr uint32_t OPT_UNLOCK = 0x0601D7CEu;      // s8: nonzero unlocks options rows 7 and 8
+constexpr uint32_t ZFX1_FONT = 0x25C08000u;       // zfx1 VRAM: OPTION.BIN's ASCII font
+constexpr uint32_t F_06005DC6 = 0x06005DC6u;      // rectangle outline at R4, priority R5, colour R6
+constexpr uint32_t F_060080C4 = 0x060080C4u;      // key repeat R4: delay R5, interval R6, buttons R7
+constexpr uint32_t F_060080D8 = 0x060080D8u;      // one frame of the key repeat R4 on the pad record R5
+constexpr uint32_t F_0600A422 = 0x0600A422u;      // draw the ASCII text record R4
+constexpr uint32_t F_0600A49C = 0x0600A49Cu;      // R0 = length of the 8-bit string R4
+constexpr uint32_t F_060071E4 = 0x060071E4u;      // zfx2 colour offset: enable R4, select R5, offset R6
+constexpr uint32_t F_0600920C = 0x0600920Cu;      // open the file named R4 for streaming; R0 = handle
+constexpr uint32_t F_06009362 = 0x06009362u;      // close the streaming file R4
+constexpr uint32_t F_06012350 = 0x06012350u;      // on-chip DMA of R6 longwords from R5 to R4
+constexpr uint32_t F_060123D8 = 0x060123D8u;      // on-chip DMA poll: 0 done, 1 address error, 2 running
 // ---- Versus start module: kernel services its screens call ----
 constexpr uint32_t F_060081E0 = 0x060081E0u;  // load player R4's key map from the profile
 constexpr uint32_t F_06008246 = 0x06008246u;  // store player R4's key map into the profile
@@ -974,23 +987,24 @@ constexpr uint32_t F_060098F4 = 0x060098F4u;  // copy R6 longwords from R5 to R4
 constexpr uint32_t BIOS_KESP_INIT = 0x06000358u;   // u32: the save library's initialisation routine
 constexpr uint32_t BIOS_KESP_TABLE = 0x06000354u;  // u32: the save library's service table
 constexpr uint32_t KESP_STAT = 12;                 // service table: status (R4 device, R5 size, R6 record)
-constexpr uint32_t KESP_DIR = 28;                  // service table: directory (R4 device, R5 name, R6 n, R7 table)
-constexpr uint32_t KESP_WORK = 0x060D8000u;        // the save library's work area
-constexpr uint32_t KESP_SERVICES = 0x060D0000u;    // where the initialisation puts the service table
-constexpr uint32_t SAVE_DEVICE = 0x060473E4u;      // s8: the save device of the run, 0 or 1
-constexpr uint32_t SAVE_ENABLED = 0x060473E5u;     // u8: 1 = the save is read and written back
-constexpr uint32_t SAVE_FILE_NAME = 0x0601D5F0u;   // the save file's name (kernel data)
-constexpr uint32_t F_06009DCC = 0x06009DCCu;       // read the save into the save block: R0 = 0 read
-constexpr uint32_t F_06004B1C = 0x06004B1Cu;       // default values into the save block
-constexpr uint32_t F_06004E4C = 0x06004E4Cu;       // validate the save block: R0 = 0 valid, 1 invalid
-constexpr uint32_t ZFX2_MODE_COPY = 0x06028828u;   // u16: the kernel's copy of a zfx2 register
-constexpr uint32_t F_060062C0 = 0x060062C0u;       // display off, the word at R4 to the zfx2 mode register
+constexpr uint32_t KESP_DIR = 28;            // service table: directory (R4 device, R5 name, R6 n, R7 table)
+constexpr uint32_t KESP_WORK = 0x060D8000u;  // the save library's work area
+constexpr uint32_t KESP_SERVICES = 0x060D0000u;   // where the initialisation puts the service table
+constexpr uint32_t SAVE_DEVICE = 0x060473E4u;     // s8: the save device of the run, 0 or 1
+constexpr uint32_t SAVE_ENABLED = 0x060473E5u;    // u8: 1 = the save is read and written back
+constexpr uint32_t SAVE_FILE_NAME = 0x0601D5F0u;  // the save file's name (kernel data)
+constexpr uint32_t F_06009DCC = 0x06009DCCu;      // read the save into the save block: R0 = 0 read
+constexpr uint32_t F_06004B1C = 0x06004B1Cu;      // default values into the save block
+constexpr uint32_t F_06004E4C = 0x06004E4Cu;      // validate the save block: R0 = 0 valid, 1 invalid
+constexpr uint32_t ZFX2_MODE_COPY = 0x06028828u;  // u16: the kernel's copy of a zfx2 register
+constexpr uint32_t F_060062C0 = 0x060062C0u;      // display off, the word at R4 to the zfx2 mode register
 // Object records: the record initialiser of draw kind 0.
 constexpr uint32_t F_06005C82 = 0x06005C82u;  // object record defaults, draw kind 0
 
 // Kernel services the intro player calls.
 constexpr uint32_t F_0601BBCC = 0x0601BBCCu;  // string copy: R4 = to, R5 = from; R0 = R4
-constexpr uint32_t F_06014DB8 = 0x06014DB8u;  // sound command 0x85, PCM start: R4 = stream block, R5 = channel block
+constexpr uint32_t F_06014DB8 =
+    0x06014DB8u;  // sound command 0x85, PCM start: R4 = stream block, R5 = channel block
 constexpr uint32_t F_06014EE8 = 0x06014EE8u;  // sound command 0x86, PCM stop: R4 = stream
 constexpr uint32_t F_06014F56 = 0x06014F56u;  // sound command 0x8A, PCM change: R4 = channel block
 constexpr uint32_t F_0600A1D4 = 0x0600A1D4u;  // R0 = the height in pixels of the 16-bit text R4 (16 a line)
@@ -1006,7 +1020,7 @@ constexpr uint32_t AVAILABLE = 0x0601D7D2u;   // s8 per character number: 0 = ca
 // ---- Intro module: kernel services its vertical-blank handler and picture sprite call ----
 constexpr uint32_t F_06005F30 = 0x06005F30u;  // write the zfx1 register shadow to the chip
 // ---- Options module's sound test: kernel services and data its rows use ----
-constexpr uint32_t F_0600891C = 0x0600891Cu;  // CD-DA: seek to position R4 and play on, repeat R5
+constexpr uint32_t F_0600891C = 0x0600891Cu;       // CD-DA: seek to position R4 and play on, repeat R5
 constexpr uint32_t SOUND_SET_INDEX = 0x0601C182u;  // s16 per sound set: its name's and offered flag's index
 
 // Kernel services the story module calls.
@@ -1016,7 +1030,8 @@ constexpr uint32_t F_06008058 = 0x06008058u;  // kernel: R0 = 1 when some player
 constexpr uint32_t F_06009262 = 0x06009262u;  // kernel: start a no-wait read of file R4 to R5; R0 = its size
 constexpr uint32_t F_06005D28 = 0x06005D28u;  // kernel: release the pattern slots of draw record R4
 // ---- Ending module: kernel services its scenes call ----
-constexpr uint32_t F_06009B1C = 0x06009B1Cu;  // start a fade-out of the colour offset, arguments as the fade-in
+constexpr uint32_t F_06009B1C =
+    0x06009B1Cu;  // start a fade-out of the colour offset, arguments as the fade-in
 constexpr uint32_t F_06009BAA = 0x06009BAAu;  // CD-DA level fade-in of step R4; R0 = its task
 constexpr uint32_t F_060087F4 = 0x060087F4u;  // CD-DA track R4 from R6 sectors in, mode R5, muted
 constexpr uint32_t F_06009976 = 0x06009976u;  // run-length decode from R5 to R4
@@ -1097,9 +1112,10 @@ constexpr uint32_t F_0601B4FE = 0x0601B4FEu;  // CD block: command 0x44 (filter 
 constexpr uint32_t F_0601B54C = 0x0601B54Cu;  // CD block: command 0x45 (get filter mode)
 constexpr uint32_t F_0601B654 = 0x0601B654u;  // CD block: command 0x48 (reset selector)
 constexpr sh2_saves SAVES_060129B8{14, 13, 12, 11, 10, 9, SH2_PR};
-constexpr sh2_saves SAVES_06012A64{14, 13, 12, 11, 10, SH2_PR};  // also 06012B94; then the attribute and status words
+constexpr sh2_saves SAVES_06012A64{14, 13, 12,
+                                   11, 10, SH2_PR};  // also 06012B94; then the attribute and status words
 constexpr sh2_saves SAVES_06012C86{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060138CC{14, SH2_PR};  // also 06012D04, 06012DD8, 060139B4, 06013404, 06013436
+constexpr sh2_saves SAVES_060138CC{14, SH2_PR};      // also 06012D04, 06012DD8, 060139B4, 06013404, 06013436
 constexpr sh2_saves SAVES_06012D32{14, 13, SH2_PR};  // a push chain: 06012D34 pushes R13, 06012D38 PR
 constexpr sh2_saves SAVES_06012D70{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06012E02{14, 13, SH2_PR};  // also 06013720, 06013A02, 060137C6
@@ -1107,18 +1123,18 @@ constexpr sh2_saves SAVES_06012E7A{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06013A90{14, 13, SH2_PR};  // then the command and response records
 constexpr sh2_saves SAVES_06013ACC{SH2_PR};
 constexpr sh2_saves SAVES_06016B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then R5, a status record, a word
-constexpr sh2_saves SAVES_060176F8{14, 13, 12, 11, 10, 9, SH2_PR};  // then the counter, a status record
+constexpr sh2_saves SAVES_060176F8{14, 13, 12, 11, 10, 9, SH2_PR};     // then the counter, a status record
 constexpr sh2_saves SAVES_060178C6{14, SH2_PR};
-constexpr sh2_saves SAVES_060172DC{14, 13, SH2_PR};  // then the position record
-constexpr sh2_saves SAVES_06016FB4{14, SH2_PR};  // every request start; then the counter word
+constexpr sh2_saves SAVES_060172DC{14, 13, SH2_PR};              // then the position record
+constexpr sh2_saves SAVES_06016FB4{14, SH2_PR};                  // every request start; then the counter word
 constexpr sh2_saves SAVES_060178F8{14, 13, 12, 11, 10, SH2_PR};  // also 06017CDC
-constexpr sh2_saves SAVES_06017A90{14, 13, SH2_PR};  // the handlers of kinds 1, 2, 3, 5 and 7
+constexpr sh2_saves SAVES_06017A90{14, 13, SH2_PR};              // the handlers of kinds 1, 2, 3, 5 and 7
 constexpr sh2_saves SAVES_06017214{SH2_PR};
 constexpr sh2_saves SAVES_060173A6{14, SH2_PR};  // a push chain: 060173A8 pushes PR
 constexpr sh2_saves SAVES_06016E7C{14, SH2_PR};
-constexpr sh2_saves SAVES_06017338{14, SH2_PR};  // also 060170F2; then a status record
-constexpr sh2_saves SAVES_06017432{SH2_PR};      // also 060176C6, 06016F04
-constexpr sh2_saves SAVES_06017050{SH2_PR};      // then R4 and R6
+constexpr sh2_saves SAVES_06017338{14, SH2_PR};      // also 060170F2; then a status record
+constexpr sh2_saves SAVES_06017432{SH2_PR};          // also 060176C6, 06016F04
+constexpr sh2_saves SAVES_06017050{SH2_PR};          // then R4 and R6
 constexpr sh2_saves SAVES_060175F8{14, 13, SH2_PR};  // then the scope words
 constexpr sh2_saves SAVES_0601665C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06016748{14, SH2_PR};  // also 06016B3E and the 0601681C chain (06016820 pushes PR)

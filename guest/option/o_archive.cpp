@@ -9,10 +9,13 @@ namespace {
 
 using namespace opt;
 
-uint32_t at(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
+uint32_t at(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
 
 // The rectangle {x0, y0, x1, y1} in the frame at R15 and its call's arguments.
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15], x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);
@@ -24,15 +27,15 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
 
 // One task: its size to records, then the first free run with the handler. R0 = the task. Ends the
 // enclosing routine unless both calls came back.
-#define ALLOC_TASK(c, bytes, handler, ret)                   \
-    do {                                                     \
-        (c)->r[4] = (bytes);                                 \
-        GCALL((c), k0::F_060094F4, (ret));                   \
-        (c)->r[4] = 0;                                       \
-        (c)->r[5] = 640;                                     \
-        (c)->r[6] = (c)->r[0];                               \
-        (c)->r[7] = (handler);                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);              \
+#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), k0::F_060094F4, (ret));                                                                   \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
     } while (0)
 
 // The per-frame state machine; R14 = the state word, R13 = the local result.
@@ -120,8 +123,7 @@ void menu_step(sh2_ctx *c) {
             c->r[13] = 1;
             wr16(c->r[14], 7);
             goto done;
-        default:
-            goto done;
+        default: goto done;
         }
     }
 done:

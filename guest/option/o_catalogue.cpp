@@ -10,14 +10,17 @@ namespace {
 
 using namespace opt;
 
-uint32_t at(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
+uint32_t at(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
 
 bool available(uint32_t i) {
     if (rd8(k0::FREE_SELECT) != 0) return true;
     return rd8(AVAILABILITY + rds16(CATALOGUE_IDS + 2 * i)) != 0;
 }
 
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15], x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);
@@ -27,15 +30,15 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
     c->r[6] = colour;
 }
 
-#define ALLOC_TASK(c, bytes, handler, ret)                   \
-    do {                                                     \
-        (c)->r[4] = (bytes);                                 \
-        GCALL((c), k0::F_060094F4, (ret));                   \
-        (c)->r[4] = 0;                                       \
-        (c)->r[5] = 640;                                     \
-        (c)->r[6] = (c)->r[0];                               \
-        (c)->r[7] = (handler);                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);              \
+#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), k0::F_060094F4, (ret));                                                                   \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
     } while (0)
 
 enum { AT_START, AT_THIRD, AT_STATE0_END };
@@ -147,8 +150,7 @@ void step_body(sh2_ctx *c, int at_) {
             wr16(c->r[14], 7);
             c->r[8] = 1;
             goto done;
-        default:
-            goto done;
+        default: goto done;
         }
     }
 done:
@@ -169,9 +171,15 @@ SH2_ENTRY void option_06064BC0(sh2_ctx *c) {
     c->r[14] = CATALOGUE_STATE;
     step_body(c, AT_START);
 }
-SH2_ENTRY void option_06064BD6(sh2_ctx *c) { step_body(c, AT_START); }
-SH2_ENTRY void option_06064C34(sh2_ctx *c) { step_body(c, AT_THIRD); }
-SH2_ENTRY void option_06064C3E(sh2_ctx *c) { step_body(c, AT_STATE0_END); }
+SH2_ENTRY void option_06064BD6(sh2_ctx *c) {
+    step_body(c, AT_START);
+}
+SH2_ENTRY void option_06064C34(sh2_ctx *c) {
+    step_body(c, AT_THIRD);
+}
+SH2_ENTRY void option_06064C3E(sh2_ctx *c) {
+    step_body(c, AT_STATE0_END);
+}
 
 // The catalogue's frame: title bar, panel, grid and its lines, footer bar, title and footer.
 // R14 = the task, R13 = the line; the rectangle in 8 bytes of stack.
@@ -250,7 +258,8 @@ SH2_ENTRY void option_06065042(sh2_ctx *c) {
                 wr16(o + 12, 28 + 24 * (i % 8));
                 wr16(o + 14, 72 + 24 * (i / 8));
                 c->r[4] = k0::COLOURS + 0xA00 + 32 * i;
-                c->r[5] = available(i) ? rd32(CATALOGUE_BASE) + rd32(rd32(CATALOGUE_COLOURS) + 4 * i) : LOCKED_COLOURS;
+                c->r[5] = available(i) ? rd32(CATALOGUE_BASE) + rd32(rd32(CATALOGUE_COLOURS) + 4 * i)
+                                       : LOCKED_COLOURS;
                 c->r[6] = 16;
             }
             GCALL(c, k0::F_06009908, 0x06065122u);
@@ -289,12 +298,14 @@ SH2_ENTRY void option_06065208(sh2_ctx *c) {
     GCALL(c, k0::F_0601B7A4, 0x06065236u);
     c->r[13] = c->r[0];
     {
-        const uint32_t x0 = 16 + 24 * c->r[13], y0 = 48 + 24 * (uint32_t)((int32_t)rds16(CATALOGUE_CURSOR) / 8);
+        const uint32_t x0 = 16 + 24 * c->r[13],
+                       y0 = 48 + 24 * (uint32_t)((int32_t)rds16(CATALOGUE_CURSOR) / 8);
         rect(c, x0, y0, x0 + 25, y0 + 25, 272, 18);
     }
     GCALL(c, k0::F_06005DC6, 0x06065266u);
     {
-        const uint32_t x0 = 16 + 24 * c->r[13], y0 = 48 + 24 * (uint32_t)((int32_t)rds16(CATALOGUE_CURSOR) / 8);
+        const uint32_t x0 = 16 + 24 * c->r[13],
+                       y0 = 48 + 24 * (uint32_t)((int32_t)rds16(CATALOGUE_CURSOR) / 8);
         rect(c, x0, y0, x0 + 25, y0 + 25, 64, 2);
     }
     GCALL(c, k0::F_06005E26, 0x06065276u);

@@ -44,5 +44,9 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06060000(sh2_ctx *c) { option_main(c, 0); }
-SH2_ENTRY void option_06060004(sh2_ctx *c) { option_main(c, 2); }
+SH2_ENTRY void option_06060000(sh2_ctx *c) {
+    option_main(c, 0);
+}
+SH2_ENTRY void option_06060004(sh2_ctx *c) {
+    option_main(c, 2);
+}

@@ -15,7 +15,9 @@ void fade_args(sh2_ctx *c) {
     c->r[6] = 0;
 }
 
-uint32_t player() { return rds8(k0::MAPPING_PLAYER); }
+uint32_t player() {
+    return rds8(k0::MAPPING_PLAYER);
+}
 
 // Screen: R14 = the leave flag.
 void map_screen(sh2_ctx *c, bool after_clear) {
@@ -67,15 +69,15 @@ leave:
 }
 
 // Allocates one task of R4 bytes with the handler R7 from record 0; R0 = the record.
-#define ALLOC(c, bytes, handler, ret1, ret2)       \
-    do {                                           \
-        c->r[4] = (bytes);                         \
-        GCALL(c, k0::F_060094F4, ret1);            \
-        c->r[4] = 0;                               \
-        c->r[5] = 640;                             \
-        c->r[6] = c->r[0];                         \
-        c->r[7] = (handler);                       \
-        GCALL(c, k0::F_06009478, ret2);            \
+#define ALLOC(c, bytes, handler, ret1, ret2)                                                                 \
+    do {                                                                                                     \
+        c->r[4] = (bytes);                                                                                   \
+        GCALL(c, k0::F_060094F4, ret1);                                                                      \
+        c->r[4] = 0;                                                                                         \
+        c->r[5] = 640;                                                                                       \
+        c->r[6] = c->r[0];                                                                                   \
+        c->r[7] = (handler);                                                                                 \
+        GCALL(c, k0::F_06009478, ret2);                                                                      \
     } while (0)
 
 // Step: R12 = the result word, R14 = the row in the set-up, R13 = the pressed word in the input.
@@ -380,13 +382,33 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06061754(sh2_ctx *c) { map_screen(c, false); }
-SH2_ENTRY void option_06061778(sh2_ctx *c) { map_screen(c, true); }
-SH2_ENTRY void option_060617FE(sh2_ctx *c) { map_step(c); }
-SH2_ENTRY void option_06061AE0(sh2_ctx *c) { title_task(c, AT_TITLE); }
-SH2_ENTRY void option_06061B2C(sh2_ctx *c) { title_task(c, AT_SECOND); }
-SH2_ENTRY void option_06061B58(sh2_ctx *c) { title_task(c, AT_FOOTER); }
-SH2_ENTRY void option_06061B94(sh2_ctx *c) { title_task(c, AT_DRAW); }
-SH2_ENTRY void option_06061C0E(sh2_ctx *c) { row_task(c, false); }
-SH2_ENTRY void option_06061CC6(sh2_ctx *c) { row_task(c, true); }
-SH2_ENTRY void option_06061DF0(sh2_ctx *c) { leave_row_task(c); }
+SH2_ENTRY void option_06061754(sh2_ctx *c) {
+    map_screen(c, false);
+}
+SH2_ENTRY void option_06061778(sh2_ctx *c) {
+    map_screen(c, true);
+}
+SH2_ENTRY void option_060617FE(sh2_ctx *c) {
+    map_step(c);
+}
+SH2_ENTRY void option_06061AE0(sh2_ctx *c) {
+    title_task(c, AT_TITLE);
+}
+SH2_ENTRY void option_06061B2C(sh2_ctx *c) {
+    title_task(c, AT_SECOND);
+}
+SH2_ENTRY void option_06061B58(sh2_ctx *c) {
+    title_task(c, AT_FOOTER);
+}
+SH2_ENTRY void option_06061B94(sh2_ctx *c) {
+    title_task(c, AT_DRAW);
+}
+SH2_ENTRY void option_06061C0E(sh2_ctx *c) {
+    row_task(c, false);
+}
+SH2_ENTRY void option_06061CC6(sh2_ctx *c) {
+    row_task(c, true);
+}
+SH2_ENTRY void option_06061DF0(sh2_ctx *c) {
+    leave_row_task(c);
+}

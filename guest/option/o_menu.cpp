@@ -60,7 +60,9 @@ leave:
     RTS(c);
 }
 
-bool extras() { return rds8(k0::FREE_SELECT) != 0; }
+bool extras() {
+    return rds8(k0::FREE_SELECT) != 0;
+}
 
 // Step. Set-up: R12 = the item, R13 = the pattern area, R14 = y. Input: R13 = the pressed word,
 // R14 = the player searched for.
@@ -288,7 +290,15 @@ void item_task(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void option_060600F0(sh2_ctx *c) { menu_screen(c); }
-SH2_ENTRY void option_06060188(sh2_ctx *c) { menu_step(c); }
-SH2_ENTRY void option_060604B0(sh2_ctx *c) { title_task(c); }
-SH2_ENTRY void option_060605BA(sh2_ctx *c) { item_task(c); }
+SH2_ENTRY void option_060600F0(sh2_ctx *c) {
+    menu_screen(c);
+}
+SH2_ENTRY void option_06060188(sh2_ctx *c) {
+    menu_step(c);
+}
+SH2_ENTRY void option_060604B0(sh2_ctx *c) {
+    title_task(c);
+}
+SH2_ENTRY void option_060605BA(sh2_ctx *c) {
+    item_task(c);
+}

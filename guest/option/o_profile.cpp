@@ -11,15 +11,15 @@ using namespace opt;
 
 // One task: R4 = its size in bytes, the records it needs, then the allocation with the handler.
 // Ends the enclosing routine unless both calls came back; R0 = the task.
-#define ALLOC_TASK(c, bytes, handler, ret)                   \
-    do {                                                     \
-        (c)->r[4] = (bytes);                                 \
-        GCALL((c), k0::F_060094F4, (ret));                   \
-        (c)->r[4] = 0;                                       \
-        (c)->r[5] = 640;                                     \
-        (c)->r[6] = (c)->r[0];                               \
-        (c)->r[7] = (handler);                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);              \
+#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), k0::F_060094F4, (ret));                                                                   \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
     } while (0)
 
 // The set-up. R14 = the counter of the rows, then of the cells; R13 = the glyph base; the layout
@@ -138,8 +138,7 @@ void phase_body(sh2_ctx *c) {
             wr16(c->r[14], 7);
             c->r[0] = 1;
             goto out;
-        default:
-            goto zero;
+        default: goto zero;
         }
         c->r[0] = rds16(c->r[14]);
     }
@@ -162,7 +161,13 @@ SH2_ENTRY void option_06062F58(sh2_ctx *c) {
     c->r[0] = rds16(c->r[14]);
     phase_body(c);
 }
-SH2_ENTRY void option_06062F68(sh2_ctx *c) { phase_body(c); }
+SH2_ENTRY void option_06062F68(sh2_ctx *c) {
+    phase_body(c);
+}
 
-SH2_ENTRY void option_06063078(sh2_ctx *c) { setup_body(c, false); }
-SH2_ENTRY void option_0606327A(sh2_ctx *c) { setup_body(c, true); }
+SH2_ENTRY void option_06063078(sh2_ctx *c) {
+    setup_body(c, false);
+}
+SH2_ENTRY void option_0606327A(sh2_ctx *c) {
+    setup_body(c, true);
+}

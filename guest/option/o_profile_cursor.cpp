@@ -20,18 +20,31 @@ constexpr uint32_t PAD = 20, NEW = 24, REPEAT = 28;
 constexpr uint32_t B_RIGHT = 0x80, B_LEFT = 0x40, B_DOWN = 0x20, B_UP = 0x10, B_START = 0x08, B_A = 0x04,
                    B_C = 0x02, B_B = 0x01;
 
-uint32_t t(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
-uint32_t link() { return k0::PROFILE_LINKS + 4 * rds16(PROFILE_PLAYER); }
-uint32_t cell(sh2_ctx *c) { return 4 * rds16(t(c, ROW)) + rds16(t(c, COLUMN)); }
-uint32_t profile(uint32_t n) { return k0::PROFILES + 18 * n; }
-bool in_use(uint32_t n) { return rd16(profile(n)) != 0; }
-bool pressed(sh2_ctx *c, uint32_t bits) { return (rd16(t(c, NEW)) & bits) != 0; }
+uint32_t t(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
+uint32_t link() {
+    return k0::PROFILE_LINKS + 4 * rds16(PROFILE_PLAYER);
+}
+uint32_t cell(sh2_ctx *c) {
+    return 4 * rds16(t(c, ROW)) + rds16(t(c, COLUMN));
+}
+uint32_t profile(uint32_t n) {
+    return k0::PROFILES + 18 * n;
+}
+bool in_use(uint32_t n) {
+    return rd16(profile(n)) != 0;
+}
+bool pressed(sh2_ctx *c, uint32_t bits) {
+    return (rd16(t(c, NEW)) & bits) != 0;
+}
 
 // Another player (0..5) than the screen's linked to profile n.
 bool taken(uint32_t n) {
     for (uint32_t e = 0; e < 6; ++e) {
         const uint32_t l = k0::PROFILE_LINKS + 4 * e;
-        if (rd16(l) != 0 && (uint16_t)rd16(l + 2) == (uint16_t)n) return e != (uint32_t)(int32_t)rds16(PROFILE_PLAYER);
+        if (rd16(l) != 0 && (uint16_t)rd16(l + 2) == (uint16_t)n)
+            return e != (uint32_t)(int32_t)rds16(PROFILE_PLAYER);
     }
     return false;
 }
@@ -75,10 +88,10 @@ uint32_t code_step(uint32_t code, bool down) {
 }
 
 // A sound request (R4 = which), through R12. Ends the enclosing routine unless it came back.
-#define SOUND(c, which, ret)            \
-    do {                                \
-        (c)->r[4] = (which);            \
-        GCALL((c), (c)->r[12], (ret));  \
+#define SOUND(c, which, ret)                                                                                 \
+    do {                                                                                                     \
+        (c)->r[4] = (which);                                                                                 \
+        GCALL((c), (c)->r[12], (ret));                                                                       \
     } while (0)
 
 enum at { AT_START, AT_PHASE1_TAIL, AT_GRID, AT_GRID_RIGHT, AT_GRID_DOWN, AT_NAMING_REPEAT };
@@ -338,8 +351,7 @@ void cursor_body(sh2_ctx *c, at entry) {
             wr16(t(c, MODE), 5);
             wr16(t(c, PHASE), 10);
             goto out;
-        default:
-            goto out;
+        default: goto out;
         }
     }
 out:
@@ -349,12 +361,24 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_060633F6(sh2_ctx *c) { cursor_body(c, AT_START); }
-SH2_ENTRY void option_06063504(sh2_ctx *c) { cursor_body(c, AT_PHASE1_TAIL); }
-SH2_ENTRY void option_0606352A(sh2_ctx *c) { cursor_body(c, AT_GRID); }
-SH2_ENTRY void option_06063572(sh2_ctx *c) { cursor_body(c, AT_GRID_RIGHT); }
-SH2_ENTRY void option_060635E0(sh2_ctx *c) { cursor_body(c, AT_GRID_DOWN); }
-SH2_ENTRY void option_06063796(sh2_ctx *c) { cursor_body(c, AT_NAMING_REPEAT); }
+SH2_ENTRY void option_060633F6(sh2_ctx *c) {
+    cursor_body(c, AT_START);
+}
+SH2_ENTRY void option_06063504(sh2_ctx *c) {
+    cursor_body(c, AT_PHASE1_TAIL);
+}
+SH2_ENTRY void option_0606352A(sh2_ctx *c) {
+    cursor_body(c, AT_GRID);
+}
+SH2_ENTRY void option_06063572(sh2_ctx *c) {
+    cursor_body(c, AT_GRID_RIGHT);
+}
+SH2_ENTRY void option_060635E0(sh2_ctx *c) {
+    cursor_body(c, AT_GRID_DOWN);
+}
+SH2_ENTRY void option_06063796(sh2_ctx *c) {
+    cursor_body(c, AT_NAMING_REPEAT);
+}
 
 // R0 = 1 when a player other than the screen's is linked to profile R4 (the first linked player
 // with that profile decides).

@@ -11,11 +11,21 @@ namespace {
 
 using namespace opt;
 
-uint32_t at(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
-uint32_t cursor_task() { return rd32(PROFILE_CURSOR_TASK); }
-uint32_t cursor_mode() { return rds16(cursor_task() + 8); }
-uint32_t profile(uint32_t n) { return k0::PROFILES + 18 * n; }
-uint32_t player_link() { return k0::PROFILE_LINKS + 4 * rds16(PROFILE_PLAYER); }
+uint32_t at(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
+uint32_t cursor_task() {
+    return rd32(PROFILE_CURSOR_TASK);
+}
+uint32_t cursor_mode() {
+    return rds16(cursor_task() + 8);
+}
+uint32_t profile(uint32_t n) {
+    return k0::PROFILES + 18 * n;
+}
+uint32_t player_link() {
+    return k0::PROFILE_LINKS + 4 * rds16(PROFILE_PLAYER);
+}
 
 // A text record at off: x, y, priority 256, colour 0, glyphs, string, reload 1.
 void text(sh2_ctx *c, uint32_t off, uint32_t x, uint32_t y, uint32_t glyphs, uint32_t string) {
@@ -29,7 +39,8 @@ void text(sh2_ctx *c, uint32_t off, uint32_t x, uint32_t y, uint32_t glyphs, uin
 }
 
 // The rectangle {x0, y0, x1, y1} in the frame at R15, its call's arguments.
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15], x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);
@@ -40,16 +51,16 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
 }
 
 // Draws the text record at off. Ends the enclosing routine unless the draw came back.
-#define DRAW(c, off, ret)               \
-    do {                                \
-        (c)->r[4] = at((c), (off));     \
-        GCALL((c), k0::F_0600A076, (ret)); \
+#define DRAW(c, off, ret)                                                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = at((c), (off));                                                                          \
+        GCALL((c), k0::F_0600A076, (ret));                                                                   \
     } while (0)
 
 // The state test of every drawing task: true to fill the records first; a state other than 0 and 1
 // leaves (goto out).
-#define STATE_OR_OUT(c, fill)                          \
-    bool fill = rd16(at((c), 2)) == 0;                 \
+#define STATE_OR_OUT(c, fill)                                                                                \
+    bool fill = rd16(at((c), 2)) == 0;                                                                       \
     if (!fill && rd16(at((c), 2)) != 1) goto out
 
 // Frame task: R14 = the task; the rectangle and the label pointer in 12 bytes of stack, R13 and R12 on
@@ -96,8 +107,12 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06063A40(sh2_ctx *c) { frame_body(c, false); }
-SH2_ENTRY void option_06063B00(sh2_ctx *c) { frame_body(c, true); }
+SH2_ENTRY void option_06063A40(sh2_ctx *c) {
+    frame_body(c, false);
+}
+SH2_ENTRY void option_06063B00(sh2_ctx *c) {
+    frame_body(c, true);
+}
 
 // A player row: its label, and the name of the profile the player is linked to (or the empty text)
 // centred 64 pixels right of the row; the screen's player in colour 16. R14 = the task.
@@ -252,8 +267,10 @@ SH2_ENTRY void option_06064118(sh2_ctx *c) {
             wr16(at(c, 2), 1);
         }
         if (cursor_mode() != 4) goto out;
-        if (rds16(cursor_task() + 14) == 0) rect(c, x + 118, y, x + 170, y + 16, 128, 19);
-        else rect(c, x + 174, y, x + 226, y + 16, 128, 19);
+        if (rds16(cursor_task() + 14) == 0)
+            rect(c, x + 118, y, x + 170, y + 16, 128, 19);
+        else
+            rect(c, x + 174, y, x + 226, y + 16, 128, 19);
     }
     GCALL(c, k0::F_06005E26, 0x060641A6u);
     DRAW(c, 16, 0x060641B0u);

@@ -32,7 +32,9 @@ constexpr uint32_t SOUND_AREA = 0x0604742Cu;  // u32: the sound driver's host ar
 enum { AT_START, AT_CHAIN, AT_RIGHT, AT_TEXT12, AT_RUNNING };
 
 // Row 6's mirror: the output byte 0 when the shown value is nonzero, else 0x80.
-uint32_t output_byte() { return rd32(SOUND_AREA) + 3; }
+uint32_t output_byte() {
+    return rd32(SOUND_AREA) + 3;
+}
 
 void highlight(sh2_ctx *c) {
     uint32_t x = rds16(c->r[14] + 8), y = rds16(c->r[14] + 10);
@@ -148,17 +150,45 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06060DA4(sh2_ctx *c) { row_body(c, ROW0, AT_START); }
-SH2_ENTRY void option_06060DA8(sh2_ctx *c) { row_body(c, ROW0, AT_CHAIN); }
-SH2_ENTRY void option_06060DFE(sh2_ctx *c) { row_body(c, ROW0, AT_RIGHT); }
-SH2_ENTRY void option_06060E5C(sh2_ctx *c) { row_body(c, ROW0, AT_TEXT12); }
-SH2_ENTRY void option_06060E8E(sh2_ctx *c) { row_body(c, ROW3, AT_START); }
-SH2_ENTRY void option_06060EA2(sh2_ctx *c) { row_body(c, ROW3, AT_RUNNING); }
-SH2_ENTRY void option_06060F6C(sh2_ctx *c) { row_body(c, ROW4, AT_START); }
-SH2_ENTRY void option_06061048(sh2_ctx *c) { row_body(c, ROW5, AT_START); }
-SH2_ENTRY void option_06061124(sh2_ctx *c) { row_body(c, ROW6, AT_START); }
-SH2_ENTRY void option_06061236(sh2_ctx *c) { row_body(c, ROW1, AT_START); }
-SH2_ENTRY void option_06061328(sh2_ctx *c) { row_body(c, ROW2, AT_START); }
-SH2_ENTRY void option_06061400(sh2_ctx *c) { row_body(c, ROW7, AT_START); }
-SH2_ENTRY void option_060614DC(sh2_ctx *c) { row_body(c, ROW8, AT_START); }
-SH2_ENTRY void option_060615B8(sh2_ctx *c) { row_body(c, ROW9, AT_START); }
+SH2_ENTRY void option_06060DA4(sh2_ctx *c) {
+    row_body(c, ROW0, AT_START);
+}
+SH2_ENTRY void option_06060DA8(sh2_ctx *c) {
+    row_body(c, ROW0, AT_CHAIN);
+}
+SH2_ENTRY void option_06060DFE(sh2_ctx *c) {
+    row_body(c, ROW0, AT_RIGHT);
+}
+SH2_ENTRY void option_06060E5C(sh2_ctx *c) {
+    row_body(c, ROW0, AT_TEXT12);
+}
+SH2_ENTRY void option_06060E8E(sh2_ctx *c) {
+    row_body(c, ROW3, AT_START);
+}
+SH2_ENTRY void option_06060EA2(sh2_ctx *c) {
+    row_body(c, ROW3, AT_RUNNING);
+}
+SH2_ENTRY void option_06060F6C(sh2_ctx *c) {
+    row_body(c, ROW4, AT_START);
+}
+SH2_ENTRY void option_06061048(sh2_ctx *c) {
+    row_body(c, ROW5, AT_START);
+}
+SH2_ENTRY void option_06061124(sh2_ctx *c) {
+    row_body(c, ROW6, AT_START);
+}
+SH2_ENTRY void option_06061236(sh2_ctx *c) {
+    row_body(c, ROW1, AT_START);
+}
+SH2_ENTRY void option_06061328(sh2_ctx *c) {
+    row_body(c, ROW2, AT_START);
+}
+SH2_ENTRY void option_06061400(sh2_ctx *c) {
+    row_body(c, ROW7, AT_START);
+}
+SH2_ENTRY void option_060614DC(sh2_ctx *c) {
+    row_body(c, ROW8, AT_START);
+}
+SH2_ENTRY void option_060615B8(sh2_ctx *c) {
+    row_body(c, ROW9, AT_START);
+}

@@ -35,8 +35,12 @@ constexpr row_desc ROWS[10] = {
     {opt::F_060614DC, 28, 0x0606F6B8u, 152, 1}, {opt::F_060615B8, 28, 0x0606F6BCu, 164, 2},
 };
 
-uint32_t row_set() { return rds8(opt::ROW_SET); }
-uint32_t leave_y() { return row_set() == 0 ? 140 : row_set() == 1 ? 164 : 176; }
+uint32_t row_set() {
+    return rds8(opt::ROW_SET);
+}
+uint32_t leave_y() {
+    return row_set() == 0 ? 140 : row_set() == 1 ? 164 : 176;
+}
 
 // Screen: R14 = the leave flag.
 void options_screen(sh2_ctx *c, bool at_loop) {
@@ -321,14 +325,36 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_060606B0(sh2_ctx *c) { options_screen(c, false); }
-SH2_ENTRY void option_060606F4(sh2_ctx *c) { options_screen(c, true); }
-SH2_ENTRY void option_0606074E(sh2_ctx *c) { options_step(c, AT_STEP); }
-SH2_ENTRY void option_06060844(sh2_ctx *c) { options_step(c, AT_ALLOC); }
-SH2_ENTRY void option_060609EE(sh2_ctx *c) { options_step(c, AT_POSITIONS); }
-SH2_ENTRY void option_06060A58(sh2_ctx *c) { options_step(c, AT_LEAVE_Y); }
-SH2_ENTRY void option_06060A78(sh2_ctx *c) { options_step(c, AT_SETUP_END); }
-SH2_ENTRY void option_06060B7A(sh2_ctx *c) { options_step(c, AT_UP_SET0); }
-SH2_ENTRY void option_06060C48(sh2_ctx *c) { frame_task(c, false); }
-SH2_ENTRY void option_06060CFE(sh2_ctx *c) { frame_task(c, true); }
-SH2_ENTRY void option_06061698(sh2_ctx *c) { leave_task(c); }
+SH2_ENTRY void option_060606B0(sh2_ctx *c) {
+    options_screen(c, false);
+}
+SH2_ENTRY void option_060606F4(sh2_ctx *c) {
+    options_screen(c, true);
+}
+SH2_ENTRY void option_0606074E(sh2_ctx *c) {
+    options_step(c, AT_STEP);
+}
+SH2_ENTRY void option_06060844(sh2_ctx *c) {
+    options_step(c, AT_ALLOC);
+}
+SH2_ENTRY void option_060609EE(sh2_ctx *c) {
+    options_step(c, AT_POSITIONS);
+}
+SH2_ENTRY void option_06060A58(sh2_ctx *c) {
+    options_step(c, AT_LEAVE_Y);
+}
+SH2_ENTRY void option_06060A78(sh2_ctx *c) {
+    options_step(c, AT_SETUP_END);
+}
+SH2_ENTRY void option_06060B7A(sh2_ctx *c) {
+    options_step(c, AT_UP_SET0);
+}
+SH2_ENTRY void option_06060C48(sh2_ctx *c) {
+    frame_task(c, false);
+}
+SH2_ENTRY void option_06060CFE(sh2_ctx *c) {
+    frame_task(c, true);
+}
+SH2_ENTRY void option_06061698(sh2_ctx *c) {
+    leave_task(c);
+}

@@ -22,29 +22,32 @@ struct screen_frame {
     uint32_t ret;  // the routine's first return point; the others follow it
 };
 
-const screen_frame PROFILE_FRAME{PROFILE, F_06062F58, PROFILE_STATE, PROFILE_RESULT, SAVES_06062EB4, 0x06062EC8u};
-const screen_frame ARCHIVE_FRAME{ARCHIVE, F_060645D2, ARCHIVE_STATE, ARCHIVE_RESULT, SAVES_0606453A, 0x06064546u};
-const screen_frame CATALOGUE_FRAME{CATALOGUE, F_06064BC0, CATALOGUE_STATE, CATALOGUE_RESULT, SAVES_06064A7C, 0x06064A88u};
+const screen_frame PROFILE_FRAME{PROFILE,        F_06062F58,     PROFILE_STATE,
+                                 PROFILE_RESULT, SAVES_06062EB4, 0x06062EC8u};
+const screen_frame ARCHIVE_FRAME{ARCHIVE,        F_060645D2,     ARCHIVE_STATE,
+                                 ARCHIVE_RESULT, SAVES_0606453A, 0x06064546u};
+const screen_frame CATALOGUE_FRAME{CATALOGUE,        F_06064BC0,     CATALOGUE_STATE,
+                                   CATALOGUE_RESULT, SAVES_06064A7C, 0x06064A88u};
 
 // The catalogue file loaded whole to low work RAM, its three sections found from its first longwords,
 // its pattern data copied to zfx1 VRAM.
-#define LOAD_CATALOGUE(c, ret)                                                 \
-    do {                                                                       \
-        wr32(CATALOGUE_BASE, LOAD_BUFFER);                                     \
-        (c)->r[4] = CATALOGUE_FILE;                                            \
-        (c)->r[5] = LOAD_BUFFER;                                               \
-        GCALL((c), k0::F_06009124, (ret));                                     \
-        {                                                                      \
-            const uint32_t base_ = rd32(CATALOGUE_BASE);                       \
-            wr32(CATALOGUE_PATTERN_TABLE, base_ + rd32(base_));                \
-            wr32(CATALOGUE_PATTERNS, base_ + rd32(base_ + 4));                 \
-            wr32(CATALOGUE_COLOURS, base_ + rd32(base_ + 8));                  \
-            wr32(CATALOGUE_PATTERN_VRAM, PATTERN_VRAM);                        \
-        }                                                                      \
-        (c)->r[4] = PATTERN_VRAM;                                              \
-        (c)->r[5] = rd32(CATALOGUE_PATTERNS);                                  \
-        (c)->r[6] = 5792;                                                      \
-        GCALL((c), k0::F_060098F4, (ret) + 8);                                 \
+#define LOAD_CATALOGUE(c, ret)                                                                               \
+    do {                                                                                                     \
+        wr32(CATALOGUE_BASE, LOAD_BUFFER);                                                                   \
+        (c)->r[4] = CATALOGUE_FILE;                                                                          \
+        (c)->r[5] = LOAD_BUFFER;                                                                             \
+        GCALL((c), k0::F_06009124, (ret));                                                                   \
+        {                                                                                                    \
+            const uint32_t base_ = rd32(CATALOGUE_BASE);                                                     \
+            wr32(CATALOGUE_PATTERN_TABLE, base_ + rd32(base_));                                              \
+            wr32(CATALOGUE_PATTERNS, base_ + rd32(base_ + 4));                                               \
+            wr32(CATALOGUE_COLOURS, base_ + rd32(base_ + 8));                                                \
+            wr32(CATALOGUE_PATTERN_VRAM, PATTERN_VRAM);                                                      \
+        }                                                                                                    \
+        (c)->r[4] = PATTERN_VRAM;                                                                            \
+        (c)->r[5] = rd32(CATALOGUE_PATTERNS);                                                                \
+        (c)->r[6] = 5792;                                                                                    \
+        GCALL((c), k0::F_060098F4, (ret) + 8);                                                               \
     } while (0)
 
 void screen_body(sh2_ctx *c, const screen_frame &d) {
@@ -94,9 +97,15 @@ void screen_body(sh2_ctx *c, const screen_frame &d) {
 
 // The profile screen: R4's low byte, sign-extended, is the player; the player's key map is loaded
 // from the chosen profile before it returns.
-SH2_ENTRY void option_06062EB4(sh2_ctx *c) { screen_body(c, PROFILE_FRAME); }
+SH2_ENTRY void option_06062EB4(sh2_ctx *c) {
+    screen_body(c, PROFILE_FRAME);
+}
 // The archive menu screen: R0 = its result.
-SH2_ENTRY void option_0606453A(sh2_ctx *c) { screen_body(c, ARCHIVE_FRAME); }
+SH2_ENTRY void option_0606453A(sh2_ctx *c) {
+    screen_body(c, ARCHIVE_FRAME);
+}
 // The catalogue screen: the catalogue file and its pattern data first; R0 = 1 an entry was chosen,
 // 0 back, -1 after the button combination.
-SH2_ENTRY void option_06064A7C(sh2_ctx *c) { screen_body(c, CATALOGUE_FRAME); }
+SH2_ENTRY void option_06064A7C(sh2_ctx *c) {
+    screen_body(c, CATALOGUE_FRAME);
+}

@@ -62,8 +62,12 @@ struct task_desc {
     uint32_t handler, size, var;
 };
 constexpr task_desc TASKS[7] = {
-    {opt::F_0606228A, 44, 0},           {opt::F_060623A2, 100, 0x0606F73Cu}, {opt::F_06062598, 100, 0x0606F740u},
-    {opt::F_0606288C, 100, 0x0606F744u}, {opt::F_06062A82, 100, 0x0606F748u}, {opt::F_06062C4A, 100, 0x0606F74Cu},
+    {opt::F_0606228A, 44, 0},
+    {opt::F_060623A2, 100, 0x0606F73Cu},
+    {opt::F_06062598, 100, 0x0606F740u},
+    {opt::F_0606288C, 100, 0x0606F744u},
+    {opt::F_06062A82, 100, 0x0606F748u},
+    {opt::F_06062C4A, 100, 0x0606F74Cu},
     {opt::F_06062DFE, 100, 0x0606F750u},
 };
 // The rows' fields, in the order they are written: where the record is kept, y, glyph area.
@@ -71,7 +75,7 @@ struct row_place {
     uint32_t var, y, glyph;
 };
 constexpr row_place PLACES[6] = {
-    {0x0606F740u, 64, 0x10800}, {0x0606F73Cu, 80, 0x11000},  {0x0606F744u, 96, 0x11800},
+    {0x0606F740u, 64, 0x10800},  {0x0606F73Cu, 80, 0x11000},  {0x0606F744u, 96, 0x11800},
     {0x0606F74Cu, 112, 0x12000}, {0x0606F748u, 128, 0x12800}, {0x0606F750u, 152, 0x13000},
 };
 void place(uint32_t var, uint32_t y, uint32_t glyph) {
@@ -217,14 +221,36 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06061E9C(sh2_ctx *c) { sound_screen(c, 0); }
-SH2_ENTRY void option_06061E9E(sh2_ctx *c) { sound_screen(c, 1); }
-SH2_ENTRY void option_06061EA0(sh2_ctx *c) { sound_screen(c, 2); }
-SH2_ENTRY void option_06061EA2(sh2_ctx *c) { sound_screen(c, 3); }
-SH2_ENTRY void option_06061EA4(sh2_ctx *c) { sound_screen(c, 4); }
-SH2_ENTRY void option_06061EA6(sh2_ctx *c) { sound_screen(c, 5); }
-SH2_ENTRY void option_06061EA8(sh2_ctx *c) { sound_screen(c, 6); }
-SH2_ENTRY void option_06061EAA(sh2_ctx *c) { sound_screen(c, 7); }
-SH2_ENTRY void option_06061F48(sh2_ctx *c) { sound_step(c, AT_STEP); }
-SH2_ENTRY void option_060620D0(sh2_ctx *c) { sound_step(c, AT_ROW3_Y); }
-SH2_ENTRY void option_060620F6(sh2_ctx *c) { sound_step(c, AT_LAST_ROW); }
+SH2_ENTRY void option_06061E9C(sh2_ctx *c) {
+    sound_screen(c, 0);
+}
+SH2_ENTRY void option_06061E9E(sh2_ctx *c) {
+    sound_screen(c, 1);
+}
+SH2_ENTRY void option_06061EA0(sh2_ctx *c) {
+    sound_screen(c, 2);
+}
+SH2_ENTRY void option_06061EA2(sh2_ctx *c) {
+    sound_screen(c, 3);
+}
+SH2_ENTRY void option_06061EA4(sh2_ctx *c) {
+    sound_screen(c, 4);
+}
+SH2_ENTRY void option_06061EA6(sh2_ctx *c) {
+    sound_screen(c, 5);
+}
+SH2_ENTRY void option_06061EA8(sh2_ctx *c) {
+    sound_screen(c, 6);
+}
+SH2_ENTRY void option_06061EAA(sh2_ctx *c) {
+    sound_screen(c, 7);
+}
+SH2_ENTRY void option_06061F48(sh2_ctx *c) {
+    sound_step(c, AT_STEP);
+}
+SH2_ENTRY void option_060620D0(sh2_ctx *c) {
+    sound_step(c, AT_ROW3_Y);
+}
+SH2_ENTRY void option_060620F6(sh2_ctx *c) {
+    sound_step(c, AT_LAST_ROW);
+}

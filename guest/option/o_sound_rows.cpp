@@ -10,9 +10,15 @@
 
 namespace {
 
-uint32_t cx(sh2_ctx *c) { return rds16(c->r[14] + 10); }
-uint32_t cy(sh2_ctx *c) { return rds16(c->r[14] + 12); }
-uint32_t glyphs(sh2_ctx *c) { return rd32(c->r[14] + 16); }
+uint32_t cx(sh2_ctx *c) {
+    return rds16(c->r[14] + 10);
+}
+uint32_t cy(sh2_ctx *c) {
+    return rds16(c->r[14] + 12);
+}
+uint32_t glyphs(sh2_ctx *c) {
+    return rd32(c->r[14] + 16);
+}
 
 void rect(sh2_ctx *c, uint32_t at, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(at, x0);
@@ -458,20 +464,52 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_0606228A(sh2_ctx *c) { frame_task(c); }
-SH2_ENTRY void option_060623A2(sh2_ctx *c) { effect_row(c, FX_START); }
-SH2_ENTRY void option_06062428(sh2_ctx *c) { effect_row(c, FX_LABEL); }
-SH2_ENTRY void option_06062452(sh2_ctx *c) { effect_row(c, FX_REPEAT); }
-SH2_ENTRY void option_06062480(sh2_ctx *c) { effect_row(c, FX_PAD); }
-SH2_ENTRY void option_060624B0(sh2_ctx *c) { effect_row(c, FX_A); }
-SH2_ENTRY void option_06062588(sh2_ctx *c) { effect_row(c, FX_EPILOGUE); }
-SH2_ENTRY void option_06062598(sh2_ctx *c) { cdda_row(c, CD_START); }
-SH2_ENTRY void option_060625A4(sh2_ctx *c) { cdda_row(c, CD_PUSHED); }
-SH2_ENTRY void option_060625CC(sh2_ctx *c) { cdda_row(c, CD_SETUP); }
-SH2_ENTRY void option_0606261A(sh2_ctx *c) { cdda_row(c, CD_SETUP_C); }
-SH2_ENTRY void option_060626F0(sh2_ctx *c) { cdda_row(c, CD_PLAY); }
-SH2_ENTRY void option_060627D0(sh2_ctx *c) { cdda_row(c, CD_ELAPSED); }
-SH2_ENTRY void option_060627F0(sh2_ctx *c) { cdda_row(c, CD_SHOW); }
-SH2_ENTRY void option_06062810(sh2_ctx *c) { cdda_row(c, CD_BAR); }
+SH2_ENTRY void option_0606228A(sh2_ctx *c) {
+    frame_task(c);
+}
+SH2_ENTRY void option_060623A2(sh2_ctx *c) {
+    effect_row(c, FX_START);
+}
+SH2_ENTRY void option_06062428(sh2_ctx *c) {
+    effect_row(c, FX_LABEL);
+}
+SH2_ENTRY void option_06062452(sh2_ctx *c) {
+    effect_row(c, FX_REPEAT);
+}
+SH2_ENTRY void option_06062480(sh2_ctx *c) {
+    effect_row(c, FX_PAD);
+}
+SH2_ENTRY void option_060624B0(sh2_ctx *c) {
+    effect_row(c, FX_A);
+}
+SH2_ENTRY void option_06062588(sh2_ctx *c) {
+    effect_row(c, FX_EPILOGUE);
+}
+SH2_ENTRY void option_06062598(sh2_ctx *c) {
+    cdda_row(c, CD_START);
+}
+SH2_ENTRY void option_060625A4(sh2_ctx *c) {
+    cdda_row(c, CD_PUSHED);
+}
+SH2_ENTRY void option_060625CC(sh2_ctx *c) {
+    cdda_row(c, CD_SETUP);
+}
+SH2_ENTRY void option_0606261A(sh2_ctx *c) {
+    cdda_row(c, CD_SETUP_C);
+}
+SH2_ENTRY void option_060626F0(sh2_ctx *c) {
+    cdda_row(c, CD_PLAY);
+}
+SH2_ENTRY void option_060627D0(sh2_ctx *c) {
+    cdda_row(c, CD_ELAPSED);
+}
+SH2_ENTRY void option_060627F0(sh2_ctx *c) {
+    cdda_row(c, CD_SHOW);
+}
+SH2_ENTRY void option_06062810(sh2_ctx *c) {
+    cdda_row(c, CD_BAR);
+}
 SH2_SAME(0x0606285C, option_0606285C)
-SH2_ENTRY void option_0606288C(sh2_ctx *c) { set_row(c); }
+SH2_ENTRY void option_0606288C(sh2_ctx *c) {
+    set_row(c);
+}

@@ -24,7 +24,9 @@ const sound_row ROW4{4, 64, 4, 0x06065B4Au, 0x06062A82u, SAVES_06062A82};
 
 constexpr uint32_t LOCALS = 8;  // the highlight bar's rectangle
 
-uint32_t rec(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
+uint32_t rec(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
 
 // The catalogue entry's availability (the all-entries byte offers every one).
 bool available(uint32_t entry) {
@@ -83,9 +85,7 @@ void row_body(sh2_ctx *c, const sound_row &d, int at) {
     case AT_SETUP_SECOND: goto setup_second;
     case AT_STEPS: goto steps;
     case AT_BAR_END: goto bar_end;
-    case AT_LEFT_WRAP:
-        wr16(rec(c, 8), d.entries - 1);
-        goto highlight;
+    case AT_LEFT_WRAP: wr16(rec(c, 8), d.entries - 1); goto highlight;
     default: break;
     }
     push_saves(c, d.saves);
@@ -159,12 +159,24 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void option_06062970(sh2_ctx *c) { row_body(c, ROW2, AT_STEPS); }
-SH2_ENTRY void option_06062A82(sh2_ctx *c) { row_body(c, ROW4, AT_START); }
-SH2_ENTRY void option_06062AE8(sh2_ctx *c) { row_body(c, ROW4, AT_SETUP_SECOND); }
-SH2_ENTRY void option_06062BC4(sh2_ctx *c) { row_body(c, ROW4, AT_BAR_END); }
-SH2_ENTRY void option_06062C4A(sh2_ctx *c) { row_body(c, ROW3, AT_START); }
-SH2_ENTRY void option_06062D58(sh2_ctx *c) { row_body(c, ROW3, AT_LEFT_WRAP); }
+SH2_ENTRY void option_06062970(sh2_ctx *c) {
+    row_body(c, ROW2, AT_STEPS);
+}
+SH2_ENTRY void option_06062A82(sh2_ctx *c) {
+    row_body(c, ROW4, AT_START);
+}
+SH2_ENTRY void option_06062AE8(sh2_ctx *c) {
+    row_body(c, ROW4, AT_SETUP_SECOND);
+}
+SH2_ENTRY void option_06062BC4(sh2_ctx *c) {
+    row_body(c, ROW4, AT_BAR_END);
+}
+SH2_ENTRY void option_06062C4A(sh2_ctx *c) {
+    row_body(c, ROW3, AT_START);
+}
+SH2_ENTRY void option_06062D58(sh2_ctx *c) {
+    row_body(c, ROW3, AT_LEFT_WRAP);
+}
 
 // Row 5: a label that ends at the row's x; the highlight bar while selected; no input.
 SH2_ENTRY void option_06062DFE(sh2_ctx *c) {

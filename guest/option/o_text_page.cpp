@@ -11,21 +11,29 @@ using namespace opt;
 // The screen's stack words: the text and the result.
 constexpr uint32_t TEXT = 0, RESULT = 4;
 
-uint32_t state() { return rd16(TEXT_PAGE_STATE); }
-void set_state(uint32_t s) { wr16(TEXT_PAGE_STATE, s); }
-uint32_t level() { return rds16(TEXT_PAGE_LEVEL); }
+uint32_t state() {
+    return rd16(TEXT_PAGE_STATE);
+}
+void set_state(uint32_t s) {
+    wr16(TEXT_PAGE_STATE, s);
+}
+uint32_t level() {
+    return rds16(TEXT_PAGE_LEVEL);
+}
 
 // The colour offset R6 on the layers of enable word 99. Ends the enclosing routine unless it came
 // back.
-#define OFFSET(c, value, ret)                    \
-    do {                                         \
-        (c)->r[4] = 99;                          \
-        (c)->r[5] = 0;                           \
-        (c)->r[6] = (value);                     \
-        GCALL((c), k0::F_060071E4, (ret));       \
+#define OFFSET(c, value, ret)                                                                                \
+    do {                                                                                                     \
+        (c)->r[4] = 99;                                                                                      \
+        (c)->r[5] = 0;                                                                                       \
+        (c)->r[6] = (value);                                                                                 \
+        GCALL((c), k0::F_060071E4, (ret));                                                                   \
     } while (0)
 
-uint32_t at(sh2_ctx *c, uint32_t off) { return c->r[14] + off; }
+uint32_t at(sh2_ctx *c, uint32_t off) {
+    return c->r[14] + off;
+}
 
 }  // namespace
 
@@ -108,8 +116,7 @@ SH2_ENTRY void option_06065338(sh2_ctx *c) {
                 set_state(7);
             }
             break;
-        default:
-            break;
+        default: break;
         }
         GCALL(c, k0::F_0600D730, 0x06065476u);
         c->r[4] = k0::COLOURS;

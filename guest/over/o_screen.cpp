@@ -247,8 +247,10 @@ void prompt_task(sh2_ctx *c) {
         wr16(c->r[14] + 2, 1);
     }
     if (rd16(c->r[14] + 2) == 1 && rd16(over::MODE) == 1) {
-        if (rd16(over::CURSOR) == 0) rect(c, 108, 118, 148, 138);
-        else rect(c, 156, 118, 212, 138);
+        if (rd16(over::CURSOR) == 0)
+            rect(c, 108, 118, 148, 138);
+        else
+            rect(c, 156, 118, 212, 138);
         c->r[5] = 64;
         c->r[6] = 0x13;
         GCALL(c, k0::F_06005E26, 0x06060428u);
@@ -294,8 +296,18 @@ void game_over_task(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void over_06060000(sh2_ctx *c) { over_main(c, 0); }
-SH2_ENTRY void over_06060004(sh2_ctx *c) { over_main(c, 1); }
-SH2_ENTRY void over_06060120(sh2_ctx *c) { over_states(c); }
-SH2_ENTRY void over_0606034E(sh2_ctx *c) { prompt_task(c); }
-SH2_ENTRY void over_060604B8(sh2_ctx *c) { game_over_task(c); }
+SH2_ENTRY void over_06060000(sh2_ctx *c) {
+    over_main(c, 0);
+}
+SH2_ENTRY void over_06060004(sh2_ctx *c) {
+    over_main(c, 1);
+}
+SH2_ENTRY void over_06060120(sh2_ctx *c) {
+    over_states(c);
+}
+SH2_ENTRY void over_0606034E(sh2_ctx *c) {
+    prompt_task(c);
+}
+SH2_ENTRY void over_060604B8(sh2_ctx *c) {
+    game_over_task(c);
+}

@@ -16,17 +16,17 @@ constexpr uint32_t PROMPT_TEXT = 0x060605ACu;   // 16-bit codes: the continue pr
 constexpr uint32_t OVER_TEXT = 0x060605E4u;     // 16-bit codes: the game-over text
 
 // Module variables.
-constexpr uint32_t STATE = 0x060605F8u;      // s16 over_state, 0..12
-constexpr uint32_t RESULT = 0x060605FAu;     // s16 over_result: 1 continue, 0 game over, -1 combination
-constexpr uint32_t MODE = 0x060605FCu;       // s16 over_mode: 1 prompt, 2 game-over text
-constexpr uint32_t COUNTDOWN = 0x060605FEu;  // s16: frames left of the game-over text
-constexpr uint32_t CURSOR = 0x06060600u;     // s16 over_cursor: 0 left, 1 right
-constexpr uint32_t FADE_IN = 0x06060604u;    // u32: the current fade-in task
-constexpr uint32_t FADE_OUT = 0x06060608u;   // u32: the fade-out task
-constexpr uint32_t PAD = 0x0606060Cu;        // pad_record: the OR of all pads in use
+constexpr uint32_t STATE = 0x060605F8u;        // s16 over_state, 0..12
+constexpr uint32_t RESULT = 0x060605FAu;       // s16 over_result: 1 continue, 0 game over, -1 combination
+constexpr uint32_t MODE = 0x060605FCu;         // s16 over_mode: 1 prompt, 2 game-over text
+constexpr uint32_t COUNTDOWN = 0x060605FEu;    // s16: frames left of the game-over text
+constexpr uint32_t CURSOR = 0x06060600u;       // s16 over_cursor: 0 left, 1 right
+constexpr uint32_t FADE_IN = 0x06060604u;      // u32: the current fade-in task
+constexpr uint32_t FADE_OUT = 0x06060608u;     // u32: the fade-out task
+constexpr uint32_t PAD = 0x0606060Cu;          // pad_record: the OR of all pads in use
 constexpr uint32_t PAD_PRESSED = 0x06060610u;  // u16: its newly pressed word
-constexpr uint32_t OFFER = 0x0606061Eu;      // s8 over_offer: nonzero = the continue prompt is offered
-constexpr uint32_t SOUND_SET = 0x0606061Fu;  // s8 over_sound_set: 2 once sound mode 2 was selected
+constexpr uint32_t OFFER = 0x0606061Eu;        // s8 over_offer: nonzero = the continue prompt is offered
+constexpr uint32_t SOUND_SET = 0x0606061Fu;    // s8 over_sound_set: 2 once sound mode 2 was selected
 
 // Code.
 constexpr uint32_t F_06060120 = 0x06060120u;  // state machine; R0 = 1 when the screen is done

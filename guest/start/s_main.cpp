@@ -194,8 +194,7 @@ SH2_ENTRY void start_06060100(sh2_ctx *c) {
         wr16(c->r[15] + RESULT_WORD, 1);
         wr16(c->r[14], 8);
         break;
-    default:
-        break;
+    default: break;
     }
     c->r[0] = rds16(c->r[15] + RESULT_WORD);
     c->r[15] += LOCALS;

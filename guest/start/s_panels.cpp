@@ -19,7 +19,8 @@ void put_text(uint32_t r, uint32_t x, uint32_t y, uint32_t glyphs, uint32_t text
 }
 
 // The rectangle at R15 and the drawing call's registers.
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15] + 0, x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);
@@ -61,8 +62,12 @@ SH2_ENTRY void start_0606045C(sh2_ctx *c) {
 
 namespace {
 
-uint32_t px(const sh2_ctx *c) { return rd16(c->r[14] + 10); }
-uint32_t py(const sh2_ctx *c) { return rd16(c->r[14] + 12); }
+uint32_t px(const sh2_ctx *c) {
+    return rd16(c->r[14] + 10);
+}
+uint32_t py(const sh2_ctx *c) {
+    return rd16(c->r[14] + 12);
+}
 
 // A panel task: +8 the player, +10 x, +12 y, +14 the blink counter, +16 the glyph area word, +20 the
 // label, +40 the prompt or the name, +60 the portrait object. R14 = the record, R13 = the second
@@ -157,5 +162,9 @@ out:
 }  // namespace
 
 // 06060760: a panel task, R4 = its record; 06060844 the prompt of a player not joined.
-SH2_ENTRY void start_06060760(sh2_ctx *c) { panel(c, false); }
-SH2_ENTRY void start_06060844(sh2_ctx *c) { panel(c, true); }
+SH2_ENTRY void start_06060760(sh2_ctx *c) {
+    panel(c, false);
+}
+SH2_ENTRY void start_06060844(sh2_ctx *c) {
+    panel(c, true);
+}

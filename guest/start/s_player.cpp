@@ -14,8 +14,12 @@ constexpr uint32_t B_DIRECTIONS = 0x00F0u;
 // The cursor loops give up after this many moves when no position qualifies (they would not end).
 constexpr uint32_t MAX_MOVES = 10;
 
-int32_t cursor_of(uint32_t task) { return (int16_t)rd16(task + 12); }
-uint32_t pressed(uint32_t task) { return rd16(task + 18); }
+int32_t cursor_of(uint32_t task) {
+    return (int16_t)rd16(task + 12);
+}
+uint32_t pressed(uint32_t task) {
+    return rd16(task + 18);
+}
 
 // A character may be chosen with the free selection on, or when its availability byte is set.
 bool may_choose(int32_t pos) {
@@ -24,7 +28,9 @@ bool may_choose(int32_t pos) {
     return rd8(start::AVAILABLE + (uint32_t)id) != 0;
 }
 
-int32_t wrap(int32_t pos) { return pos < 0 ? 4 : pos >= 5 ? 0 : pos; }
+int32_t wrap(int32_t pos) {
+    return pos < 0 ? 4 : pos >= 5 ? 0 : pos;
+}
 
 // The other player's task holds this position: joined and its cursor on it.
 bool taken(uint32_t task, int32_t pos) {
@@ -143,8 +149,7 @@ void player(sh2_ctx *c, int from) {
             wr16(c->r[14] + 2, 3);
         }
         goto out;
-    default:
-        goto out;
+    default: goto out;
     }
 taken_check:
     // Past the other joined player's character, in the direction of the move.
@@ -158,5 +163,9 @@ out:
 }  // namespace
 
 // 06060522: the player task, R4 = its record; 060606F4 the taken check of its cursor step.
-SH2_ENTRY void start_06060522(sh2_ctx *c) { player(c, FROM_TOP); }
-SH2_ENTRY void start_060606F4(sh2_ctx *c) { player(c, FROM_TAKEN); }
+SH2_ENTRY void start_06060522(sh2_ctx *c) {
+    player(c, FROM_TOP);
+}
+SH2_ENTRY void start_060606F4(sh2_ctx *c) {
+    player(c, FROM_TAKEN);
+}

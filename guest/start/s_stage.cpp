@@ -74,9 +74,15 @@ last_store:
 }  // namespace
 
 // 06060A78: the stage selection. R0 = 0, or -1 after the reset combination.
-SH2_ENTRY void start_06060A78(sh2_ctx *c) { stage_main(c, MAIN_TOP); }
-SH2_ENTRY void start_06060B1C(sh2_ctx *c) { stage_main(c, MAIN_RESULTS); }
-SH2_ENTRY void start_06060B7A(sh2_ctx *c) { stage_main(c, MAIN_LAST_STORE); }
+SH2_ENTRY void start_06060A78(sh2_ctx *c) {
+    stage_main(c, MAIN_TOP);
+}
+SH2_ENTRY void start_06060B1C(sh2_ctx *c) {
+    stage_main(c, MAIN_RESULTS);
+}
+SH2_ENTRY void start_06060B7A(sh2_ctx *c) {
+    stage_main(c, MAIN_LAST_STORE);
+}
 
 namespace {
 
@@ -165,8 +171,7 @@ void stage_step(sh2_ctx *c, bool forward) {
         c->r[12] = 1;
         wr16(c->r[14], 7);
         goto out;
-    default:
-        goto out;
+    default: goto out;
     }
 forward_step:
     if (rd16(start::STAGE_PAD + 4) & B_FORWARD) {
@@ -184,8 +189,12 @@ out:
 }  // namespace
 
 // 06060B90: one frame of the stage selection; 06060CFE its forward step.
-SH2_ENTRY void start_06060B90(sh2_ctx *c) { stage_step(c, false); }
-SH2_ENTRY void start_06060CFE(sh2_ctx *c) { stage_step(c, true); }
+SH2_ENTRY void start_06060B90(sh2_ctx *c) {
+    stage_step(c, false);
+}
+SH2_ENTRY void start_06060CFE(sh2_ctx *c) {
+    stage_step(c, true);
+}
 
 namespace {
 
@@ -200,7 +209,8 @@ void put_text(uint32_t r, uint32_t x, uint32_t y, uint32_t glyphs, uint32_t text
     wr16(r + 16, 1);
 }
 
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15] + 0, x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);
@@ -250,7 +260,8 @@ void stage_number(sh2_ctx *c, int from) {
 body:
     c->r[15] -= 16;
     if (rd16(c->r[14] + 2) == 0) {
-        put_text(c->r[14] + 16, rd16(c->r[14] + 8) - 32, rd16(c->r[14] + 10), rd32(c->r[14] + 12), start::STAGE_LABEL);
+        put_text(c->r[14] + 16, rd16(c->r[14] + 8) - 32, rd16(c->r[14] + 10), rd32(c->r[14] + 12),
+                 start::STAGE_LABEL);
         wr16(c->r[14] + 36, rd16(c->r[14] + 8) + 32);
         wr16(c->r[14] + 38, rd16(c->r[14] + 10));
         wr16(c->r[14] + 40, 256);
@@ -283,8 +294,18 @@ out:
 
 }  // namespace
 
-SH2_ENTRY void start_06060DA8(sh2_ctx *c) { stage_caption(c, false); }
-SH2_ENTRY void start_06060DFE(sh2_ctx *c) { stage_caption(c, true); }
-SH2_ENTRY void start_06060E54(sh2_ctx *c) { stage_number(c, NUM_TOP); }
-SH2_ENTRY void start_06060E5C(sh2_ctx *c) { stage_number(c, NUM_BODY); }
-SH2_ENTRY void start_06060EA2(sh2_ctx *c) { stage_number(c, NUM_SET_UP_END); }
+SH2_ENTRY void start_06060DA8(sh2_ctx *c) {
+    stage_caption(c, false);
+}
+SH2_ENTRY void start_06060DFE(sh2_ctx *c) {
+    stage_caption(c, true);
+}
+SH2_ENTRY void start_06060E54(sh2_ctx *c) {
+    stage_number(c, NUM_TOP);
+}
+SH2_ENTRY void start_06060E5C(sh2_ctx *c) {
+    stage_number(c, NUM_BODY);
+}
+SH2_ENTRY void start_06060EA2(sh2_ctx *c) {
+    stage_number(c, NUM_SET_UP_END);
+}

@@ -23,14 +23,14 @@ constexpr uint32_t FADE_IN_TASK = 0x060626CCu;   // u32: the fade-in's block (+8
 constexpr uint32_t FADE_OUT_TASK = 0x060626D0u;  // u32: the fade-out's block (+8 done)
 
 // Module variables of the stage selection.
-constexpr uint32_t STAGE_NUMBER_TASK = 0x060626D8u;   // u32: the number task's record
-constexpr uint32_t STAGE_STATE = 0x060626DCu;         // u16: the selection's state, 0..7
-constexpr uint32_t STAGE_RESULT = 0x060626DEu;        // s16: 0, or -1 after the reset combination
-constexpr uint32_t STAGE_FADE_IN_TASK = 0x060626E4u;  // u32: the fade-in's block (+8 done)
-constexpr uint32_t STAGE_FADE_OUT_TASK = 0x060626E8u; // u32: the fade-out's block (+8 done)
-constexpr uint32_t STAGE_PAD = 0x060626ECu;           // 8 bytes: the pad record; u16 +4 newly pressed
-constexpr uint32_t STAGE_KEY_REPEAT = 0x060626F4u;    // 5 x s16: the kernel's key-repeat record
-constexpr uint32_t STAGE_VALUE = 0x060626FEu;         // s16: the value chosen, 0..29 (shown 1..30)
+constexpr uint32_t STAGE_NUMBER_TASK = 0x060626D8u;    // u32: the number task's record
+constexpr uint32_t STAGE_STATE = 0x060626DCu;          // u16: the selection's state, 0..7
+constexpr uint32_t STAGE_RESULT = 0x060626DEu;         // s16: 0, or -1 after the reset combination
+constexpr uint32_t STAGE_FADE_IN_TASK = 0x060626E4u;   // u32: the fade-in's block (+8 done)
+constexpr uint32_t STAGE_FADE_OUT_TASK = 0x060626E8u;  // u32: the fade-out's block (+8 done)
+constexpr uint32_t STAGE_PAD = 0x060626ECu;            // 8 bytes: the pad record; u16 +4 newly pressed
+constexpr uint32_t STAGE_KEY_REPEAT = 0x060626F4u;     // 5 x s16: the kernel's key-repeat record
+constexpr uint32_t STAGE_VALUE = 0x060626FEu;          // s16: the value chosen, 0..29 (shown 1..30)
 
 // Module data.
 constexpr uint32_t CHARACTER_IDS = 0x06060F28u;    // s16 x 5: the character at each cursor position
@@ -46,8 +46,8 @@ constexpr uint32_t STAGE_CAPTION = 0x06060FBCu;    // the stage selection's capt
 constexpr uint32_t STAGE_LABEL = 0x06060FD6u;      // the label before the number
 
 // Kernel RAM besides the kernel header's.
-constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;  // s8: the pad that confirmed the title screen
-constexpr uint32_t AVAILABLE = 0x0601D7D2u;    // u8 per character id: may be chosen (save block)
+constexpr uint32_t CONFIRM_PAD = 0x0601D6C1u;    // s8: the pad that confirmed the title screen
+constexpr uint32_t AVAILABLE = 0x0601D7D2u;      // u8 per character id: may be chosen (save block)
 constexpr uint32_t PORTRAIT_FILE = 0x00280000u;  // low work RAM: where the portrait file is loaded
 
 // Task handlers and routines of the module.

@@ -13,7 +13,9 @@ constexpr uint32_t PAD_ALL = 12;
 constexpr uint32_t B_START = 0x0008u, B_CHOOSE = 0x0006u, B_UP = 0x0010u, B_DOWN = 0x0020u;
 
 // The loads run with interrupts masked when the reset combination is off and the fast title is on.
-bool masked_loads() { return rd16(k0::RESET_COMBO) == 3 && (rd8(k0::FAST_TITLE) & 1) != 0; }
+bool masked_loads() {
+    return rd16(k0::RESET_COMBO) == 3 && (rd8(k0::FAST_TITLE) & 1) != 0;
+}
 
 }  // namespace
 
@@ -169,9 +171,7 @@ SH2_ENTRY void test_0606015C(sh2_ctx *c) {
         wr16(c->r[14], 7);
         c->r[0] = 1;
         break;
-    default:
-        c->r[0] = 0;
-        break;
+    default: c->r[0] = 0; break;
     }
     pop_saves(c, tst::SAVES_0606015C);
     RTS(c);
@@ -179,7 +179,8 @@ SH2_ENTRY void test_0606015C(sh2_ctx *c) {
 
 namespace {
 
-void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority, uint32_t colour) {
+void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t priority,
+          uint32_t colour) {
     wr16(c->r[15] + 0, x0);
     wr16(c->r[15] + 2, y0);
     wr16(c->r[15] + 4, x1);

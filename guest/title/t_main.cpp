@@ -19,7 +19,8 @@ SH2_ENTRY void title_06060004(sh2_ctx *c) {
     c->r[4] = 0x25C08000u;
     GCALL(c, k0::F_0600A3E0, 0x06060026u);
     // The text colours: normal, unavailable and under the cursor, 16 entries apart.
-    static const uint16_t SETS[3][3] = {{0x0000, 0x2000, 0x7FBD}, {0x0000, 0x1800, 0x41CE}, {0x0000, 0x1800, 0x11BF}};
+    static const uint16_t SETS[3][3] = {
+        {0x0000, 0x2000, 0x7FBD}, {0x0000, 0x1800, 0x41CE}, {0x0000, 0x1800, 0x11BF}};
     for (uint32_t s = 0; s < 3; ++s)
         for (uint32_t n = 0; n < 3; ++n) wr16(k0::COLOURS + 2 * (1024 + 16 * s + n), SETS[s][n]);
     c->r[4] = rd32(k0::BACK_TABLE_PTR);
@@ -60,25 +61,45 @@ constexpr uint32_t MENU_WAIT = 2560;
 
 // State entries, by the guest address of their code.
 enum from_t {
-    AT_TOP, AT_01B4, AT_0258, AT_028A, AT_02B4, AT_0308, AT_0320, AT_0352, AT_0368, AT_03EC, AT_0404,
-    AT_0406, AT_0566, AT_058A,
+    AT_TOP,
+    AT_01B4,
+    AT_0258,
+    AT_028A,
+    AT_02B4,
+    AT_0308,
+    AT_0320,
+    AT_0352,
+    AT_0368,
+    AT_03EC,
+    AT_0404,
+    AT_0406,
+    AT_0566,
+    AT_058A,
 };
 
-int32_t s16(uint32_t a) { return (int16_t)rd16(a); }
-bool fast() { return rd8(k0::FAST_TITLE) != 0; }
-bool no_continues() { return (int8_t)rd8(k0::CONTINUES_LEFT) <= 0; }
-void set_state(sh2_ctx *c, uint32_t s) { wr16(c->r[14], s); }
+int32_t s16(uint32_t a) {
+    return (int16_t)rd16(a);
+}
+bool fast() {
+    return rd8(k0::FAST_TITLE) != 0;
+}
+bool no_continues() {
+    return (int8_t)rd8(k0::CONTINUES_LEFT) <= 0;
+}
+void set_state(sh2_ctx *c, uint32_t s) {
+    wr16(c->r[14], s);
+}
 
 // One task of the screen: R4 = its size in bytes; the record goes to R0. Used by state 0 only.
-#define NEW_TASK(c, size, handler, r1, r2)        \
-    do {                                          \
-        (c)->r[4] = (size);                       \
-        GCALL((c), k0::F_060094F4, (r1));         \
-        (c)->r[6] = (c)->r[0];                    \
-        (c)->r[4] = 0;                            \
-        (c)->r[5] = 640;                          \
-        (c)->r[7] = (handler);                    \
-        GCALL((c), k0::F_06009478, (r2));         \
+#define NEW_TASK(c, size, handler, r1, r2)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (size);                                                                                  \
+        GCALL((c), k0::F_060094F4, (r1));                                                                    \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), k0::F_06009478, (r2));                                                                    \
     } while (0)
 
 // The state machine. The frame: the saves, 36 bytes of locals (the return word at +0); R8 = the pad
@@ -135,7 +156,8 @@ s0:  // the tasks: picture, prompt, bottom line, four menu items
     wr32(title::PICTURE_TASK, c->r[0]);
     NEW_TASK(c, 28, title::F_06060670, 0x060601D6u, 0x060601E4u);
     NEW_TASK(c, 24, title::F_06060730, 0x060601ECu, 0x060601FAu);
-    for (wr32(c->r[15] + ITEM, 0); rd32(c->r[15] + ITEM) < 4; wr32(c->r[15] + ITEM, rd32(c->r[15] + ITEM) + 1)) {
+    for (wr32(c->r[15] + ITEM, 0); rd32(c->r[15] + ITEM) < 4;
+         wr32(c->r[15] + ITEM, rd32(c->r[15] + ITEM) + 1)) {
         NEW_TASK(c, 32, title::F_06060792, 0x06060206u, 0x06060214u);
         const uint32_t n = rd32(c->r[15] + ITEM);
         wr16(c->r[0] + 8, n);
@@ -313,21 +335,51 @@ out:
 }  // namespace
 
 // 06060144: one frame of the screen; the entries below go on at a state's code inside it.
-SH2_ENTRY void title_06060144(sh2_ctx *c) { states(c, AT_TOP); }
-SH2_ENTRY void title_060601B4(sh2_ctx *c) { states(c, AT_01B4); }  // state 0: the tasks
-SH2_ENTRY void title_06060258(sh2_ctx *c) { states(c, AT_0258); }  // state 1: music and fade-in
-SH2_ENTRY void title_0606028A(sh2_ctx *c) { states(c, AT_028A); }  // state 2: the fade-in's end
-SH2_ENTRY void title_060602B4(sh2_ctx *c) { states(c, AT_02B4); }  // state 4: the wait
-SH2_ENTRY void title_06060308(sh2_ctx *c) { states(c, AT_0308); }  // state 5: the prompt's time
-SH2_ENTRY void title_06060320(sh2_ctx *c) { states(c, AT_0320); }  // state 6: the prompt
-SH2_ENTRY void title_06060352(sh2_ctx *c) { states(c, AT_0352); }  // state 7: START accepted
-SH2_ENTRY void title_06060368(sh2_ctx *c) { states(c, AT_0368); }  // state 8: the slide
-SH2_ENTRY void title_060603EC(sh2_ctx *c) { states(c, AT_03EC); }  // state 11: the menu's set-up
-SH2_ENTRY void title_06060404(sh2_ctx *c) { states(c, AT_0404); }  // state 11's store of state 12
-SH2_ENTRY void title_06060406(sh2_ctx *c) { states(c, AT_0406); }  // state 12: the menu
-SH2_ENTRY void title_06060566(sh2_ctx *c) { states(c, AT_0566); }  // state 13: the closing fade
-SH2_ENTRY void title_0606058A(sh2_ctx *c) { states(c, AT_058A); }  // state 14: its end
+SH2_ENTRY void title_06060144(sh2_ctx *c) {
+    states(c, AT_TOP);
+}
+SH2_ENTRY void title_060601B4(sh2_ctx *c) {
+    states(c, AT_01B4);
+}  // state 0: the tasks
+SH2_ENTRY void title_06060258(sh2_ctx *c) {
+    states(c, AT_0258);
+}  // state 1: music and fade-in
+SH2_ENTRY void title_0606028A(sh2_ctx *c) {
+    states(c, AT_028A);
+}  // state 2: the fade-in's end
+SH2_ENTRY void title_060602B4(sh2_ctx *c) {
+    states(c, AT_02B4);
+}  // state 4: the wait
+SH2_ENTRY void title_06060308(sh2_ctx *c) {
+    states(c, AT_0308);
+}  // state 5: the prompt's time
+SH2_ENTRY void title_06060320(sh2_ctx *c) {
+    states(c, AT_0320);
+}  // state 6: the prompt
+SH2_ENTRY void title_06060352(sh2_ctx *c) {
+    states(c, AT_0352);
+}  // state 7: START accepted
+SH2_ENTRY void title_06060368(sh2_ctx *c) {
+    states(c, AT_0368);
+}  // state 8: the slide
+SH2_ENTRY void title_060603EC(sh2_ctx *c) {
+    states(c, AT_03EC);
+}  // state 11: the menu's set-up
+SH2_ENTRY void title_06060404(sh2_ctx *c) {
+    states(c, AT_0404);
+}  // state 11's store of state 12
+SH2_ENTRY void title_06060406(sh2_ctx *c) {
+    states(c, AT_0406);
+}  // state 12: the menu
+SH2_ENTRY void title_06060566(sh2_ctx *c) {
+    states(c, AT_0566);
+}  // state 13: the closing fade
+SH2_ENTRY void title_0606058A(sh2_ctx *c) {
+    states(c, AT_058A);
+}  // state 14: its end
 
 // 06060E5C lies inside the title picture's pattern bytes, which the module never executes: its
 // function runs those bytes as code from the loaded module, as a jump there would.
-SH2_ENTRY void title_06060E5C(sh2_ctx *c) { sh2_interpret_code(c, 0x06060E5Cu); }
+SH2_ENTRY void title_06060E5C(sh2_ctx *c) {
+    sh2_interpret_code(c, 0x06060E5Cu);
+}

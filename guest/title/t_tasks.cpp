@@ -67,10 +67,18 @@ back:
 }  // namespace
 
 // 060605BA: the picture task; 06060606, 06060608 and 0606060C lie on its drawing path.
-SH2_ENTRY void title_060605BA(sh2_ctx *c) { picture(c, PIC_TOP); }
-SH2_ENTRY void title_06060606(sh2_ctx *c) { picture(c, PIC_DRAW); }
-SH2_ENTRY void title_06060608(sh2_ctx *c) { picture(c, PIC_DRAW_CALL); }
-SH2_ENTRY void title_0606060C(sh2_ctx *c) { picture(c, PIC_BACK); }
+SH2_ENTRY void title_060605BA(sh2_ctx *c) {
+    picture(c, PIC_TOP);
+}
+SH2_ENTRY void title_06060606(sh2_ctx *c) {
+    picture(c, PIC_DRAW);
+}
+SH2_ENTRY void title_06060608(sh2_ctx *c) {
+    picture(c, PIC_DRAW_CALL);
+}
+SH2_ENTRY void title_0606060C(sh2_ctx *c) {
+    picture(c, PIC_BACK);
+}
 
 // 06060670: the prompt task. Centred at y 12; from state 6 on, while START has not been pressed, it
 // blinks: drawn while bit 6 of its counter (before the count) is 0.
@@ -149,7 +157,8 @@ details:
     {
         const uint32_t x = rd16(c->r[14] + 10), y = rd16(c->r[14] + 12);
         put_text(c->r[15] + 0, x + 8, y + 8, c->r[13], title::CONTINUE_LABEL1);
-        put_text(c->r[15] + 12, x + 56, y + 8, c->r[13], rd32(title::STAGE_NAMES + 4 * rd8(title::CONTINUE_STAGE)));
+        put_text(c->r[15] + 12, x + 56, y + 8, c->r[13],
+                 rd32(title::STAGE_NAMES + 4 * rd8(title::CONTINUE_STAGE)));
         put_text(c->r[15] + 24, x + 8, y + 16, c->r[13], title::CONTINUE_LABEL2);
         put_text(c->r[15] + 36, x + 80, y + 16, c->r[13], c->r[15] + NUMBER);
     }
@@ -187,9 +196,15 @@ out:
 }  // namespace
 
 // 06060792: a menu item task; 06060806 its drawing, 06060844 the last item's details.
-SH2_ENTRY void title_06060792(sh2_ctx *c) { item(c, ITEM_TOP); }
-SH2_ENTRY void title_06060806(sh2_ctx *c) { item(c, ITEM_DRAW); }
-SH2_ENTRY void title_06060844(sh2_ctx *c) { item(c, ITEM_DETAILS); }
+SH2_ENTRY void title_06060792(sh2_ctx *c) {
+    item(c, ITEM_TOP);
+}
+SH2_ENTRY void title_06060806(sh2_ctx *c) {
+    item(c, ITEM_DRAW);
+}
+SH2_ENTRY void title_06060844(sh2_ctx *c) {
+    item(c, ITEM_DETAILS);
+}
 
 // 0606091E: a box around the menu, (184, 80) to (288, 152), while the menu is on; its first run only
 // advances the sub-state. No code of the screen installs it.

@@ -26,6 +26,10 @@ const logo_consts LOGO = {
 }  // namespace
 
 // 06060004: entered with R14 and R13 pushed. R0 = 0, 1 (START held during the hold) or -1 (reset).
-SH2_ENTRY void vnl_06060004(sh2_ctx *c) { logo_main(c, &LOGO); }
+SH2_ENTRY void vnl_06060004(sh2_ctx *c) {
+    logo_main(c, &LOGO);
+}
 // The logo task, R4 = its run.
-SH2_ENTRY void vnl_060601BC(sh2_ctx *c) { logo_task(c, &LOGO); }
+SH2_ENTRY void vnl_060601BC(sh2_ctx *c) {
+    logo_task(c, &LOGO);
+}

@@ -14,23 +14,27 @@ constexpr uint32_t CONFIRM = 0x000Eu, B = 0x0001u, UP = 0x0010u, DOWN = 0x0020u,
 enum flow_at { AT_START, AT_ROW_INDEXES, AT_GLYPHS, AT_LAST_GLYPHS, AT_END_OF_3 };
 
 // One task of `size` bytes with handler h: R0 = its record.
-#define FLOW_TASK(c, size, h, ret1, ret2) \
-    do {                                  \
-        (c)->r[4] = (size);               \
-        GCALL((c), (c)->r[13], (ret1));   \
-        (c)->r[6] = (c)->r[0];            \
-        (c)->r[4] = 0;                    \
-        (c)->r[5] = (c)->r[11];           \
-        (c)->r[7] = (h);                  \
-        GCALL((c), (c)->r[12], (ret2));   \
+#define FLOW_TASK(c, size, h, ret1, ret2)                                                                    \
+    do {                                                                                                     \
+        (c)->r[4] = (size);                                                                                  \
+        GCALL((c), (c)->r[13], (ret1));                                                                      \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = (c)->r[11];                                                                              \
+        (c)->r[7] = (h);                                                                                     \
+        GCALL((c), (c)->r[12], (ret2));                                                                      \
     } while (0)
 
-uint32_t task(uint32_t k) { return rd32(vst::ALLOC_TASKS + 4 * k); }
+uint32_t task(uint32_t k) {
+    return rd32(vst::ALLOC_TASKS + 4 * k);
+}
 void place(uint32_t k, uint32_t x, uint32_t y) {
     wr16(task(k) + 8, x);
     wr16(task(k) + 10, y);
 }
-void set_state(uint32_t s) { wr16(vst::ALLOC_STATE, s); }
+void set_state(uint32_t s) {
+    wr16(vst::ALLOC_STATE, s);
+}
 
 void flow(sh2_ctx *c, int at) {
     switch (at) {
@@ -96,11 +100,13 @@ glyphs:
     wr32(task(3) + 12, 0x11000);
     wr32(task(4) + 12, 0x11800);
     wr32(task(5) + 12, 0x12000);
-    for (c->r[1] = 0; c->r[1] < 3; ++c->r[1]) wr32(rd32(vst::ALLOC_ROW_TASKS + 4 * c->r[1]) + 28, 0x14000 + 0x800 * c->r[1]);
+    for (c->r[1] = 0; c->r[1] < 3; ++c->r[1])
+        wr32(rd32(vst::ALLOC_ROW_TASKS + 4 * c->r[1]) + 28, 0x14000 + 0x800 * c->r[1]);
     c->r[0] = 0x15800;
 last_glyphs:
     // R0 = row 3's glyph word
-    for (c->r[1] = 3; c->r[1] < 6; ++c->r[1], c->r[0] += 0x800) wr32(rd32(vst::ALLOC_ROW_TASKS + 4 * c->r[1]) + 28, c->r[0]);
+    for (c->r[1] = 3; c->r[1] < 6; ++c->r[1], c->r[0] += 0x800)
+        wr32(rd32(vst::ALLOC_ROW_TASKS + 4 * c->r[1]) + 28, c->r[0]);
     wr32(rd32(vst::ALLOC_DIALOG) + 12, 0x17000);
     place(0, 104, 18);
     place(1, 104, 34);
@@ -214,12 +220,22 @@ leave:
 }  // namespace
 
 // 0606339C: no arguments; R0 = 1 in the frame in which the screen has closed, else 0.
-SH2_ENTRY void vstart_0606339C(sh2_ctx *c) { flow(c, AT_START); }
+SH2_ENTRY void vstart_0606339C(sh2_ctx *c) {
+    flow(c, AT_START);
+}
 // 06063504: state 0 after row 0's index: R3 = row 1's record, R0 = 1.
-SH2_ENTRY void vstart_06063504(sh2_ctx *c) { flow(c, AT_ROW_INDEXES); }
+SH2_ENTRY void vstart_06063504(sh2_ctx *c) {
+    flow(c, AT_ROW_INDEXES);
+}
 // 0606352A: state 0's glyph words: R3 = the slot label's task, R1 = 0x10000.
-SH2_ENTRY void vstart_0606352A(sh2_ctx *c) { flow(c, AT_GLYPHS); }
+SH2_ENTRY void vstart_0606352A(sh2_ctx *c) {
+    flow(c, AT_GLYPHS);
+}
 // 060635E0: state 0's last glyph words from row 3's (R0 = 0x15800) and the positions, then states 1-3.
-SH2_ENTRY void vstart_060635E0(sh2_ctx *c) { flow(c, AT_LAST_GLYPHS); }
+SH2_ENTRY void vstart_060635E0(sh2_ctx *c) {
+    flow(c, AT_LAST_GLYPHS);
+}
 // 06063796: the end of state 3: state = R1 + 1, then state 4.
-SH2_ENTRY void vstart_06063796(sh2_ctx *c) { flow(c, AT_END_OF_3); }
+SH2_ENTRY void vstart_06063796(sh2_ctx *c) {
+    flow(c, AT_END_OF_3);
+}

@@ -7,11 +7,21 @@
 
 namespace {
 
-uint32_t slot() { return rds8(vst::ALLOC_SLOT); }
-uint32_t id() { return rds8(k0::MATCH_ID + slot()); }
-uint32_t X(uint32_t t) { return rds16(t + 8); }
-uint32_t Y(uint32_t t) { return rds16(t + 10); }
-uint32_t G(uint32_t t) { return rd32(t + 12); }
+uint32_t slot() {
+    return rds8(vst::ALLOC_SLOT);
+}
+uint32_t id() {
+    return rds8(k0::MATCH_ID + slot());
+}
+uint32_t X(uint32_t t) {
+    return rds16(t + 8);
+}
+uint32_t Y(uint32_t t) {
+    return rds16(t + 10);
+}
+uint32_t G(uint32_t t) {
+    return rd32(t + 12);
+}
 
 void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
     wr16(r, x);
@@ -140,9 +150,13 @@ out:
 
 // 06063A7E: the character's picture: its file loaded, the slot's 16 colours taken from it, drawn as
 // one object.
-SH2_ENTRY void vstart_06063A7E(sh2_ctx *c) { picture(c, false); }
+SH2_ENTRY void vstart_06063A7E(sh2_ctx *c) {
+    picture(c, false);
+}
 // 06063B00: the end of the set-up: R0 = the new state, R13 = the task record.
-SH2_ENTRY void vstart_06063B00(sh2_ctx *c) { picture(c, true); }
+SH2_ENTRY void vstart_06063B00(sh2_ctx *c) {
+    picture(c, true);
+}
 
 // 06063C4E: the character's name.
 SH2_ENTRY void vstart_06063C4E(sh2_ctx *c) {

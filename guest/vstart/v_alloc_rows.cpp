@@ -10,8 +10,12 @@ constexpr uint32_t LEFT = 0x0040u, RIGHT = 0x0080u;
 constexpr uint32_t ROW_LABEL_STRINGS[6] = {0x060696F2u, 0x060696FCu, 0x06069706u,
                                            0x06069710u, 0x0606971Au, 0x06069724u};
 
-uint32_t X(uint32_t t) { return rds16(t + 8); }
-uint32_t Y(uint32_t t) { return rds16(t + 10); }
+uint32_t X(uint32_t t) {
+    return rds16(t + 8);
+}
+uint32_t Y(uint32_t t) {
+    return rds16(t + 10);
+}
 
 void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
     wr16(r, x);
@@ -30,7 +34,9 @@ void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
 }
 
 // The attribute's value: base + bonus + extra, each unsigned.
-uint32_t value(uint32_t t) { return rd8(rd32(t + 16)) + rd8(rd32(t + 20)) + rd8(rd32(t + 24)); }
+uint32_t value(uint32_t t) {
+    return rd8(rd32(t + 16)) + rd8(rd32(t + 20)) + rd8(rd32(t + 24));
+}
 
 }  // namespace
 
@@ -174,8 +180,10 @@ SH2_ENTRY void vstart_0606392E(sh2_ctx *c) {
     wr16(c->r[14] + 2, 1);
 frame:
     if (rd16(vst::ALLOC_PHASE) != 2) goto out;
-    if (rd16(vst::ALLOC_CONFIRM_NO) == 0) rect(c->r[15], X(c->r[14]) + 26, Y(c->r[14]), X(c->r[14]) + 62, Y(c->r[14]) + 16);
-    else rect(c->r[15], X(c->r[14]) + 70, Y(c->r[14]), X(c->r[14]) + 106, Y(c->r[14]) + 16);
+    if (rd16(vst::ALLOC_CONFIRM_NO) == 0)
+        rect(c->r[15], X(c->r[14]) + 26, Y(c->r[14]), X(c->r[14]) + 62, Y(c->r[14]) + 16);
+    else
+        rect(c->r[15], X(c->r[14]) + 70, Y(c->r[14]), X(c->r[14]) + 106, Y(c->r[14]) + 16);
     c->r[4] = c->r[15];
     c->r[5] = 64;
     c->r[6] = 19;

@@ -63,6 +63,10 @@ after:
 }  // namespace
 
 // 06063268: R4 = a slot (its low byte); R0 = alloc_result: 0, or -1 after the exit combination.
-SH2_ENTRY void vstart_06063268(sh2_ctx *c) { alloc_screen(c, false); }
+SH2_ENTRY void vstart_06063268(sh2_ctx *c) {
+    alloc_screen(c, false);
+}
 // 0606327A: after the saves, R3 = &alloc_slot, R4 = the slot.
-SH2_ENTRY void vstart_0606327A(sh2_ctx *c) { alloc_screen(c, true); }
+SH2_ENTRY void vstart_0606327A(sh2_ctx *c) {
+    alloc_screen(c, true);
+}

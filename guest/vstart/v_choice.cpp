@@ -9,7 +9,9 @@ namespace {
 
 constexpr uint32_t CONFIRM = 0x000Eu, BACK = 0x0050u, FORWARD = 0x00A0u, DIRECTIONS = 0x00F0u;
 
-void advance() { wr16(vst::CHOICE_STATE, rd16(vst::CHOICE_STATE) + 1); }
+void advance() {
+    wr16(vst::CHOICE_STATE, rd16(vst::CHOICE_STATE) + 1);
+}
 
 // One step of the cursor by d (wrapping over the nine stages) until a stage that may be chosen, or one
 // step with every stage open. When no stage may be chosen the cursor stays after one round.

@@ -13,20 +13,36 @@
 namespace {
 
 enum control_at {
-    AT_START, AT_SWITCH, AT_S0, AT_S0_TESTED, AT_S2, AT_S4, AT_S7, AT_S8, AT_S8_B, AT_S8_NO, AT_S8_BACK,
-    AT_S9, AT_S10, AT_COMMIT,
+    AT_START,
+    AT_SWITCH,
+    AT_S0,
+    AT_S0_TESTED,
+    AT_S2,
+    AT_S4,
+    AT_S7,
+    AT_S8,
+    AT_S8_B,
+    AT_S8_NO,
+    AT_S8_BACK,
+    AT_S9,
+    AT_S10,
+    AT_COMMIT,
 };
 
 constexpr uint32_t BUTTONS_ANY = 0x000Fu;  // START, A, C, B
 constexpr uint32_t BUTTON_B = 0x0001u;
-constexpr uint32_t CONFIRM = 0x000Eu;      // START, A, C
+constexpr uint32_t CONFIRM = 0x000Eu;  // START, A, C
 constexpr uint32_t LEFT_RIGHT = 0x00C0u;
 constexpr uint32_t GRID_CELLS = 45;
 
-void advance(sh2_ctx *c) { wr16(c->r[10], rd16(c->r[10]) + 1); }
+void advance(sh2_ctx *c) {
+    wr16(c->r[10], rd16(c->r[10]) + 1);
+}
 
 // The row of a slot; the slot counter is the local at +8.
-uint32_t slot_row(sh2_ctx *c) { return vst::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8); }
+uint32_t slot_row(sh2_ctx *c) {
+    return vst::SLOT_SELECTION + vst::SEL_ROW * rd32(c->r[15] + 8);
+}
 
 // A grid cell the search may start from or step to: negative, or 45 and above other than the random
 // cell, become 0.
@@ -261,7 +277,8 @@ character:
     for (c->r[1] = 0; c->r[1] < 6; ++c->r[1]) {
         c->r[2] = vst::SLOT_SELECTION + vst::SEL_ROW * c->r[1];
         c->r[0] = 0;
-        if (rd16(c->r[2] + vst::SEL_MODE) == 2) c->r[0] = rds8(vst::ID_CPU_BYTE + rds8(k0::MATCH_ID + c->r[1]));
+        if (rd16(c->r[2] + vst::SEL_MODE) == 2)
+            c->r[0] = rds8(vst::ID_CPU_BYTE + rds8(k0::MATCH_ID + c->r[1]));
         wr8(k0::MATCH_CPU + c->r[1], c->r[0]);
     }
     wr16(c->r[15], 1);
@@ -276,24 +293,52 @@ leave:
 }  // namespace
 
 // 06060AE8: no arguments; R0 = 1 in the frame in which the match set-up is written, else 0.
-SH2_ENTRY void vstart_06060AE8(sh2_ctx *c) { control(c, AT_START); }
+SH2_ENTRY void vstart_06060AE8(sh2_ctx *c) {
+    control(c, AT_START);
+}
 // 06060B1C: the state switch, R0 = R1 = 2 x select_state (at most 24).
-SH2_ENTRY void vstart_06060B1C(sh2_ctx *c) { control(c, AT_SWITCH); }
+SH2_ENTRY void vstart_06060B1C(sh2_ctx *c) {
+    control(c, AT_SWITCH);
+}
 // 06060B4A: state 0, the check of the stored cells and the tasks.
-SH2_ENTRY void vstart_06060B4A(sh2_ctx *c) { control(c, AT_S0); }
+SH2_ENTRY void vstart_06060B4A(sh2_ctx *c) {
+    control(c, AT_S0);
+}
 // 06060B7A: state 0 after the choice test: R0 its result, R11 the cell tried, locals +4 the row's
 // address, +8 the row counter, +12 the cells refused so far.
-SH2_ENTRY void vstart_06060B7A(sh2_ctx *c) { control(c, AT_S0_TESTED); }
-SH2_ENTRY void vstart_06060BC0(sh2_ctx *c) { control(c, AT_S2); }
-SH2_ENTRY void vstart_06060BDE(sh2_ctx *c) { control(c, AT_S4); }
-SH2_ENTRY void vstart_06060CCC(sh2_ctx *c) { control(c, AT_S7); }
-SH2_ENTRY void vstart_06060CD6(sh2_ctx *c) { control(c, AT_S8); }
+SH2_ENTRY void vstart_06060B7A(sh2_ctx *c) {
+    control(c, AT_S0_TESTED);
+}
+SH2_ENTRY void vstart_06060BC0(sh2_ctx *c) {
+    control(c, AT_S2);
+}
+SH2_ENTRY void vstart_06060BDE(sh2_ctx *c) {
+    control(c, AT_S4);
+}
+SH2_ENTRY void vstart_06060CCC(sh2_ctx *c) {
+    control(c, AT_S7);
+}
+SH2_ENTRY void vstart_06060CD6(sh2_ctx *c) {
+    control(c, AT_S8);
+}
 // 06060CFE and 06060DA8: the return of the ready cursors after B and after the "no" answer, R4 = the
 // next cursor index; 06060DFE: select_state = 3 after it.
-SH2_ENTRY void vstart_06060CFE(sh2_ctx *c) { control(c, AT_S8_B); }
-SH2_ENTRY void vstart_06060DA8(sh2_ctx *c) { control(c, AT_S8_NO); }
-SH2_ENTRY void vstart_06060DFE(sh2_ctx *c) { control(c, AT_S8_BACK); }
-SH2_ENTRY void vstart_06060E5C(sh2_ctx *c) { control(c, AT_S9); }
-SH2_ENTRY void vstart_06060E70(sh2_ctx *c) { control(c, AT_S10); }
+SH2_ENTRY void vstart_06060CFE(sh2_ctx *c) {
+    control(c, AT_S8_B);
+}
+SH2_ENTRY void vstart_06060DA8(sh2_ctx *c) {
+    control(c, AT_S8_NO);
+}
+SH2_ENTRY void vstart_06060DFE(sh2_ctx *c) {
+    control(c, AT_S8_BACK);
+}
+SH2_ENTRY void vstart_06060E5C(sh2_ctx *c) {
+    control(c, AT_S9);
+}
+SH2_ENTRY void vstart_06060E70(sh2_ctx *c) {
+    control(c, AT_S10);
+}
 // 06060EA2: the match set-up from its first pass; the state then becomes 12 and R0 = 1.
-SH2_ENTRY void vstart_06060EA2(sh2_ctx *c) { control(c, AT_COMMIT); }
+SH2_ENTRY void vstart_06060EA2(sh2_ctx *c) {
+    control(c, AT_COMMIT);
+}

@@ -15,10 +15,18 @@ constexpr uint32_t DIRECTIONS = 0x00F0u;
 
 enum cursor_at { AT_START, AT_READY_TAIL, AT_RETURN };
 
-uint32_t field(sh2_ctx *c, uint32_t off) { return rds16(c->r[14] + off); }
-void set(sh2_ctx *c, uint32_t off, uint32_t v) { wr16(c->r[14] + off, v); }
-uint32_t pressed(sh2_ctx *c) { return rd16(c->r[14] + vst::CUR_PAD + 4); }
-void join_row(sh2_ctx *c) { wr16(vst::SLOT_SELECTION + vst::SEL_ROW * field(c, vst::CUR_PLAYER), 1); }
+uint32_t field(sh2_ctx *c, uint32_t off) {
+    return rds16(c->r[14] + off);
+}
+void set(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr16(c->r[14] + off, v);
+}
+uint32_t pressed(sh2_ctx *c) {
+    return rd16(c->r[14] + vst::CUR_PAD + 4);
+}
+void join_row(sh2_ctx *c) {
+    wr16(vst::SLOT_SELECTION + vst::SEL_ROW * field(c, vst::CUR_PLAYER), 1);
+}
 
 void cursor(sh2_ctx *c, int at) {
     if (at == AT_READY_TAIL) goto ready_tail;
@@ -198,11 +206,17 @@ done:
 }  // namespace
 
 // 060618D8: the cursor task's handler, R4 = its slot_cursor_record.
-SH2_ENTRY void vstart_060618D8(sh2_ctx *c) { cursor(c, AT_START); }
+SH2_ENTRY void vstart_060618D8(sh2_ctx *c) {
+    cursor(c, AT_START);
+}
 // 06061B2C: state 7's tail (registers above): state 8 and its step, then the common return.
-SH2_ENTRY void vstart_06061B2C(sh2_ctx *c) { cursor(c, AT_READY_TAIL); }
+SH2_ENTRY void vstart_06061B2C(sh2_ctx *c) {
+    cursor(c, AT_READY_TAIL);
+}
 // 06061B58: the common return of the handler.
-SH2_ENTRY void vstart_06061B58(sh2_ctx *c) { cursor(c, AT_RETURN); }
+SH2_ENTRY void vstart_06061B58(sh2_ctx *c) {
+    cursor(c, AT_RETURN);
+}
 
 // 06061B68: R4 = a player; R0 = 1 when no other cursor holds the row under that player's cursor: one
 // choosing or editing on it, or a ready one whose own row it is.
@@ -217,4 +231,6 @@ SH2_ENTRY void vstart_06061B68(sh2_ctx *c) {
     row_free(c);
 }
 // 06061B94: the loop body of the row test, R0 = 4 x j (registers above).
-SH2_ENTRY void vstart_06061B94(sh2_ctx *c) { row_free(c); }
+SH2_ENTRY void vstart_06061B94(sh2_ctx *c) {
+    row_free(c);
+}

@@ -14,10 +14,18 @@ static_assert(sh2_is_hi(vst::WORK_RECORDS - 128 * vst::RECORD_SIZE) &&
 static_assert(sh2_is_hi(vst::COMMITTED_RECORDS - 128 * vst::RECORD_SIZE) &&
               sh2_is_hi(vst::COMMITTED_RECORDS + 128 * vst::RECORD_SIZE - 1));
 
-uint32_t work(uint32_t s) { return vst::WORK_RECORDS + vst::RECORD_SIZE * s; }
-uint8_t *record(uint32_t base, uint32_t s) { return sh2_hi_ptr(base + vst::RECORD_SIZE * s); }
-bool empty_slot(uint32_t s) { return rds8(k0::MATCH_ID + s) == 0xFFFFFFFFu; }
-uint32_t kind(uint32_t s) { return rds8(vst::SLOT_SELECTION + vst::SEL_ROW * s + vst::SEL_KIND); }
+uint32_t work(uint32_t s) {
+    return vst::WORK_RECORDS + vst::RECORD_SIZE * s;
+}
+uint8_t *record(uint32_t base, uint32_t s) {
+    return sh2_hi_ptr(base + vst::RECORD_SIZE * s);
+}
+bool empty_slot(uint32_t s) {
+    return rds8(k0::MATCH_ID + s) == 0xFFFFFFFFu;
+}
+uint32_t kind(uint32_t s) {
+    return rds8(vst::SLOT_SELECTION + vst::SEL_ROW * s + vst::SEL_KIND);
+}
 
 // The record at a register's address: in place when it lies whole in the high bank (a slot's record
 // always does), through the bus otherwise.
@@ -30,15 +38,18 @@ struct rec {
     explicit rec(uint32_t at) : p(whole(at)), a(at) {}
     uint32_t get(uint32_t k) const { return p ? p[k] : rd8(a + k); }
     void put(uint32_t k, uint32_t v) const {
-        if (p) p[k] = (uint8_t)v;
-        else wr8(a + k, v);
+        if (p)
+            p[k] = (uint8_t)v;
+        else
+            wr8(a + k, v);
     }
 };
 
 // No attribute above 32: the excess comes off the bonus and stays among the remaining points.
 void cap(const rec &w) {
     for (uint32_t i = 0; i < 6; ++i) {
-        uint32_t t = (w.get(vst::REC_EXTRA + i) + w.get(vst::REC_BASE + i) + w.get(vst::REC_BONUS + i)) & 0xFFu;
+        uint32_t t =
+            (w.get(vst::REC_EXTRA + i) + w.get(vst::REC_BASE + i) + w.get(vst::REC_BONUS + i)) & 0xFFu;
         if (t > vst::ATTR_CAP) w.put(vst::REC_BONUS + i, w.get(vst::REC_BONUS + i) + vst::ATTR_CAP - t);
     }
 }
@@ -165,7 +176,8 @@ slot:
     {
         const uint32_t to = vst::COMMITTED_RECORDS + vst::RECORD_SIZE * c->r[14], from = work(c->r[14]);
         uint8_t *dst = whole(to), *src = whole(from);
-        if (dst && src && (to & 3) == 0 && (from & 3) == 0) memmove(dst, src, vst::RECORD_SIZE);
+        if (dst && src && (to & 3) == 0 && (from & 3) == 0)
+            memmove(dst, src, vst::RECORD_SIZE);
         else
             for (uint32_t k = 0; k < vst::RECORD_SIZE; k += 4) wr32(to + k, rd32(from + k));
     }

@@ -16,10 +16,18 @@ constexpr uint32_t Z = 0x1000u, Y = 0x2000u, X = 0x4000u, VARIANT_KEYS = 0x700Fu
 
 enum editor_at { AT_START, AT_MODE_RIGHT, AT_LEAVE_SILENT };
 
-uint32_t pressed(sh2_ctx *c) { return rd16(c->r[14] + vst::CUR_PAD + 4); }
-uint32_t row(sh2_ctx *c) { return c->r[12] + vst::SEL_ROW * rds16(c->r[14] + vst::CUR_ROW); }
-uint32_t work(sh2_ctx *c) { return rds16(c->r[14] + vst::CUR_WORK); }
-void set_work(sh2_ctx *c, uint32_t v) { wr16(c->r[14] + vst::CUR_WORK, v); }
+uint32_t pressed(sh2_ctx *c) {
+    return rd16(c->r[14] + vst::CUR_PAD + 4);
+}
+uint32_t row(sh2_ctx *c) {
+    return c->r[12] + vst::SEL_ROW * rds16(c->r[14] + vst::CUR_ROW);
+}
+uint32_t work(sh2_ctx *c) {
+    return rds16(c->r[14] + vst::CUR_WORK);
+}
+void set_work(sh2_ctx *c, uint32_t v) {
+    wr16(c->r[14] + vst::CUR_WORK, v);
+}
 
 // One step of the working value with the column's wrap: below 0 becomes top, above top becomes 0.
 void step_work(sh2_ctx *c, int32_t d, int32_t top) {
@@ -172,12 +180,18 @@ edit_grid:
     GCALL(c, vst::F_060620A0, 0x06061D1Au);
     if ((c->r[0] & 0xFFu) == 0) goto grid_move;
     c->r[0] = pressed(c);
-    if (c->r[0] & C) c->r[1] = 0;
-    else if (c->r[0] & B) c->r[1] = 1;
-    else if (c->r[0] & A) c->r[1] = 2;
-    else if (c->r[0] & Z) c->r[1] = 3;
-    else if (c->r[0] & Y) c->r[1] = 4;
-    else if (c->r[0] & X) c->r[1] = 5;
+    if (c->r[0] & C)
+        c->r[1] = 0;
+    else if (c->r[0] & B)
+        c->r[1] = 1;
+    else if (c->r[0] & A)
+        c->r[1] = 2;
+    else if (c->r[0] & Z)
+        c->r[1] = 3;
+    else if (c->r[0] & Y)
+        c->r[1] = 4;
+    else if (c->r[0] & X)
+        c->r[1] = 5;
     else {
         GCALL(c, k0::F_06012336, 0x06061D8Au);
         c->r[1] = c->r[0];
@@ -230,8 +244,14 @@ done:
 }  // namespace
 
 // 06061BD4: R4 = the cursor record; R0 = 1 when the player leaves the field this frame, else 0.
-SH2_ENTRY void vstart_06061BD4(sh2_ctx *c) { editor(c, AT_START); }
+SH2_ENTRY void vstart_06061BD4(sh2_ctx *c) {
+    editor(c, AT_START);
+}
 // 06061CC6: column 0 after its LEFT test: R0 = the newly pressed word, R8 = RIGHT (registers above).
-SH2_ENTRY void vstart_06061CC6(sh2_ctx *c) { editor(c, AT_MODE_RIGHT); }
+SH2_ENTRY void vstart_06061CC6(sh2_ctx *c) {
+    editor(c, AT_MODE_RIGHT);
+}
 // 06061EA6: the exit that leaves the field without a sound: R0 = 1.
-SH2_ENTRY void vstart_06061EA6(sh2_ctx *c) { editor(c, AT_LEAVE_SILENT); }
+SH2_ENTRY void vstart_06061EA6(sh2_ctx *c) {
+    editor(c, AT_LEAVE_SILENT);
+}

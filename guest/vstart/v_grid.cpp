@@ -11,15 +11,23 @@ constexpr uint32_t OBJ_FRAME = 8, OBJ_X = 12, OBJ_Y = 14, OBJ_PRIORITY = 28, OBJ
                    OBJ_PATTERNS = 40;
 constexpr uint32_t REFUSED_BANK = 976;
 
-uint32_t X(uint32_t row) { return rds16(row + vst::ROW_X); }
-uint32_t Y(uint32_t row) { return rds16(row + vst::ROW_Y); }
-uint32_t G(uint32_t row) { return rd32(row + vst::ROW_GLYPH); }
+uint32_t X(uint32_t row) {
+    return rds16(row + vst::ROW_X);
+}
+uint32_t Y(uint32_t row) {
+    return rds16(row + vst::ROW_Y);
+}
+uint32_t G(uint32_t row) {
+    return rd32(row + vst::ROW_GLYPH);
+}
 
 uint32_t name_of(uint32_t cell) {
     if (cell == vst::GRID_RANDOM) return vst::RANDOM_NAME;
     return rd32(vst::CHAR_NAMES + 4 * rds16(vst::ID_LIST + 2 * cell));
 }
-uint32_t frame_of(uint32_t cell) { return cell == vst::GRID_RANDOM ? 46 : cell + 1; }
+uint32_t frame_of(uint32_t cell) {
+    return cell == vst::GRID_RANDOM ? 46 : cell + 1;
+}
 
 void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(r, x0);
@@ -50,7 +58,8 @@ void character_normal(sh2_ctx *c, bool in_box) {
     c->r[15] -= 88;
     c->r[13] = c->r[15];
     c->r[14] = c->r[4];
-    c->r[12] = c->r[11] = rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_GRID);
+    c->r[12] = c->r[11] =
+        rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_GRID);
     text16(c->r[13] + 68, X(c->r[14]) + 80, Y(c->r[14]), G(c->r[14]) + 0x800, name_of(c->r[11]));
     if (rds16(c->r[14] + vst::ROW_COLUMN) != 1) goto name;
     c->r[4] = c->r[13];
@@ -74,8 +83,9 @@ name:
     // the icon's palette: the cell's colour block, the slot's variant
     c->r[1] = c->r[12] == vst::GRID_RANDOM ? 0 : c->r[12];
     c->r[4] = vst::ROW_PALETTES + 32 * rds16(c->r[14] + vst::ROW_SLOT);
-    c->r[5] = rd32(vst::SELECT_FILE) + rd32(rd32(vst::SELECT_FILE_PALETTES) + 4 * c->r[1]) +
-              32 * rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_VARIANT);
+    c->r[5] =
+        rd32(vst::SELECT_FILE) + rd32(rd32(vst::SELECT_FILE_PALETTES) + 4 * c->r[1]) +
+        32 * rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_VARIANT);
     c->r[6] = 16;
     GCALL(c, k0::F_06009908, 0x06062A2Au);
     c->r[4] = c->r[13] + 8;
@@ -196,15 +206,27 @@ last_of_group:
 }  // namespace
 
 // 060628E0: column 1 in its normal form, R4 = the row record.
-SH2_ENTRY void vstart_060628E0(sh2_ctx *c) { character_normal(c, false); }
+SH2_ENTRY void vstart_060628E0(sh2_ctx *c) {
+    character_normal(c, false);
+}
 // 06062970: R2 = the filled rectangle, R4 = the highlight box, R6 = 19 (registers above).
-SH2_ENTRY void vstart_06062970(sh2_ctx *c) { character_normal(c, true); }
+SH2_ENTRY void vstart_06062970(sh2_ctx *c) {
+    character_normal(c, true);
+}
 // 06062A90: column 1 in its editing form, the character grid; R4 = the row record.
-SH2_ENTRY void vstart_06062A90(sh2_ctx *c) { character_grid(c, AT_GRID); }
+SH2_ENTRY void vstart_06062A90(sh2_ctx *c) {
+    character_grid(c, AT_GRID);
+}
 // 06062AE8: the random cell when it may be chosen: its own name (R11 = the row record, R10 = the cell).
-SH2_ENTRY void vstart_06062AE8(sh2_ctx *c) { character_grid(c, AT_RANDOM_NAME); }
+SH2_ENTRY void vstart_06062AE8(sh2_ctx *c) {
+    character_grid(c, AT_RANDOM_NAME);
+}
 // 06062BC4: after the wide box: R4 = the cursor cell's x, R5 = Y - 4, R6 = 18, R13 = its rectangle with
 // x0 stored, R12 = R13 + 4, R9 = 256, R10 = the cell, R11 = the row record.
-SH2_ENTRY void vstart_06062BC4(sh2_ctx *c) { character_grid(c, AT_CURSOR_CELL); }
+SH2_ENTRY void vstart_06062BC4(sh2_ctx *c) {
+    character_grid(c, AT_CURSOR_CELL);
+}
 // 06062D58: the icon loop at the fourth cell of a group whose index is 45 or more (loop registers above).
-SH2_ENTRY void vstart_06062D58(sh2_ctx *c) { character_grid(c, AT_LAST_OF_GROUP); }
+SH2_ENTRY void vstart_06062D58(sh2_ctx *c) {
+    character_grid(c, AT_LAST_OF_GROUP);
+}

@@ -12,7 +12,9 @@ constexpr uint32_t EXIT_ENTRY = 8;
 
 enum keys_at { AT_START, AT_STATE2_TEST, AT_LATER_STATES };
 
-uint32_t player() { return rds8(vst::VS_ROW3_PLAYER); }
+uint32_t player() {
+    return rds8(vst::VS_ROW3_PLAYER);
+}
 
 void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(r, x0);
@@ -22,7 +24,9 @@ void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
 }
 
 // R14 = &keys_state, R12 = &keys_cursor; locals: +4 the result word.
-void advance(sh2_ctx *c) { wr16(c->r[14], rd16(c->r[14]) + 1); }
+void advance(sh2_ctx *c) {
+    wr16(c->r[14], rd16(c->r[14]) + 1);
+}
 
 void keys_frame(sh2_ctx *c, int at) {
     if (at == AT_STATE2_TEST) goto state2_test;
@@ -159,11 +163,17 @@ leave:
 }  // namespace
 
 // 06064C0E: R0 = 1 in the frame in which the screen has finished, else 0.
-SH2_ENTRY void vstart_06064C0E(sh2_ctx *c) { keys_frame(c, AT_START); }
+SH2_ENTRY void vstart_06064C0E(sh2_ctx *c) {
+    keys_frame(c, AT_START);
+}
 // 06064C34: the dispatch's state-2 test, R0 = the state (R12, R14 and the locals in place).
-SH2_ENTRY void vstart_06064C34(sh2_ctx *c) { keys_frame(c, AT_STATE2_TEST); }
+SH2_ENTRY void vstart_06064C34(sh2_ctx *c) {
+    keys_frame(c, AT_STATE2_TEST);
+}
 // 06064C3E: states 3 to 7, R0 = the state.
-SH2_ENTRY void vstart_06064C3E(sh2_ctx *c) { keys_frame(c, AT_LATER_STATES); }
+SH2_ENTRY void vstart_06064C3E(sh2_ctx *c) {
+    keys_frame(c, AT_LATER_STATES);
+}
 
 // 0606501E: a key map row, R4 = its record (+8 the byte, +10 centre x, +12 y, +16 glyph word, +20 the
 // pad, +28 the key repeat, +40 and +60 the label and value records). R14 = the record, R13 = the

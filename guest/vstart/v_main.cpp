@@ -10,7 +10,9 @@ SH2_SAME(0x06060000, vs_06060000)
 namespace {
 
 // A screen's result word, as the routine tests it: the low 16 bits, signed.
-bool exited(const sh2_ctx *c) { return (int16_t)c->r[0] == -1; }
+bool exited(const sh2_ctx *c) {
+    return (int16_t)c->r[0] == -1;
+}
 
 }  // namespace
 

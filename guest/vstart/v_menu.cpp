@@ -10,7 +10,9 @@ namespace {
 constexpr uint32_t CONFIRM = 0x000Eu;  // START, A, C
 constexpr uint32_t UP = 0x0010u, DOWN = 0x0020u, LEFT = 0x0040u, RIGHT = 0x0080u;
 
-void advance() { wr16(vst::MENU_STATE, rd16(vst::MENU_STATE) + 1); }
+void advance() {
+    wr16(vst::MENU_STATE, rd16(vst::MENU_STATE) + 1);
+}
 
 }  // namespace
 
@@ -250,8 +252,8 @@ void row_task(sh2_ctx *c, bool at_test) {
     if (rd16(c->r[14] + 2) == 0) {
         c->r[4] = rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2));
         GCALL(c, c->r[12], 0x060606E6u);
-        text16(c->r[14] + 20, rds16(c->r[14] + 10) - (c->r[0] << 2), rds16(c->r[14] + 12), rd32(c->r[14] + 16),
-               rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2)));
+        text16(c->r[14] + 20, rds16(c->r[14] + 10) - (c->r[0] << 2), rds16(c->r[14] + 12),
+               rd32(c->r[14] + 16), rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2)));
         wr16(c->r[14] + 2, 1);
     }
     c->t = rd16(c->r[14] + 2) == 1;
@@ -275,8 +277,8 @@ test:
         GCALL(c, c->r[12], 0x0606073Eu);
         c->r[0] = (c->r[0] + c->r[13]) << 2;  // 4 x (length + digits)
         wr16(c->r[14] + 20, rds16(c->r[14] + 10) + (c->r[13] << 3) - c->r[0]);
-        text16(c->r[14] + 40, rds16(c->r[14] + 10) - c->r[0], rds16(c->r[14] + 12), rd32(c->r[14] + 16) + 0x400,
-               c->r[15] + 8);
+        text16(c->r[14] + 40, rds16(c->r[14] + 10) - c->r[0], rds16(c->r[14] + 12),
+               rd32(c->r[14] + 16) + 0x400, c->r[15] + 8);
         c->r[4] = c->r[14] + 40;
         GCALL(c, k0::F_0600A076, 0x06060790u);
     }
@@ -292,7 +294,11 @@ out:
 
 // 060606D8: a menu row task: the highlight on the current row, the label, and on row 1 the number in
 // front of it, both centred together.
-SH2_ENTRY void vstart_060606D8(sh2_ctx *c) { row_task(c, false); }
+SH2_ENTRY void vstart_060606D8(sh2_ctx *c) {
+    row_task(c, false);
+}
 // 060606F4: the test of task state 1: R14 = the record, R12 = the length routine, T = state is 1,
 // the 16 bytes of locals in place.
-SH2_ENTRY void vstart_060606F4(sh2_ctx *c) { row_task(c, true); }
+SH2_ENTRY void vstart_060606F4(sh2_ctx *c) {
+    row_task(c, true);
+}

@@ -24,8 +24,12 @@ void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
 }
 
 // The task's state word: 0 sets up (then 1), 1 draws, any other value leaves. R0 = the state.
-uint32_t task_state(sh2_ctx *c) { return rd16(c->r[14] + 2); }
-void next_state(sh2_ctx *c) { wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); }
+uint32_t task_state(sh2_ctx *c) {
+    return rd16(c->r[14] + 2);
+}
+void next_state(sh2_ctx *c) {
+    wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
+}
 
 // ---- Message box: +8 the message number, +10 the centre x, +12 y, +16 the glyph word, +20 the text
 // record. Locals: +0 the rectangle. R13 = the message, R12 = the centre x.
@@ -154,8 +158,10 @@ SH2_ENTRY void vstart_060620D8(sh2_ctx *c) {
     push_saves(c, vst::SAVES_060620D8);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
-    if (task_state(c) == 0) next_state(c);
-    else if (task_state(c) != 1) goto out;
+    if (task_state(c) == 0)
+        next_state(c);
+    else if (task_state(c) != 1)
+        goto out;
     c->r[13] = rd32(vst::SELECT_SLOTS + 4 * rds16(c->r[14] + 8));
     c->r[0] = rds16(c->r[13] + vst::CUR_PHASE);
     if (c->r[0] != 1 && c->r[0] != 2) goto out;
@@ -182,9 +188,13 @@ out:
 }
 
 // 0606218A: the message box, R4 = its record; drawn while select_state is 6.
-SH2_ENTRY void vstart_0606218A(sh2_ctx *c) { message_box(c, false); }
+SH2_ENTRY void vstart_0606218A(sh2_ctx *c) {
+    message_box(c, false);
+}
 // 060621BC: the end of its set-up: R0 (0) becomes the message number, then the drawing step.
-SH2_ENTRY void vstart_060621BC(sh2_ctx *c) { message_box(c, true); }
+SH2_ENTRY void vstart_060621BC(sh2_ctx *c) {
+    message_box(c, true);
+}
 
 // 06062284: the confirmation prompt, R4 = its record (+8 centre x, +10 y, +12 glyph word base, text
 // records at +16, +36, +56); drawn while select_state is 8. R12 = the centre x, R13 = y.
@@ -202,8 +212,10 @@ SH2_ENTRY void vstart_06062284(sh2_ctx *c) {
     next_state(c);
 draw:
     if (rd16(vst::SELECT_STATE) != 8) goto out;
-    if (rd16(vst::SELECT_CONFIRM_NO) == 0) rect(c->r[15], c->r[12] + 26, c->r[13], c->r[12] + 62, c->r[13] + 16);
-    else rect(c->r[15], c->r[12] + 70, c->r[13], c->r[12] + 106, c->r[13] + 16);
+    if (rd16(vst::SELECT_CONFIRM_NO) == 0)
+        rect(c->r[15], c->r[12] + 26, c->r[13], c->r[12] + 62, c->r[13] + 16);
+    else
+        rect(c->r[15], c->r[12] + 70, c->r[13], c->r[12] + 106, c->r[13] + 16);
     c->r[4] = c->r[15];
     c->r[5] = 64;
     c->r[6] = 19;
@@ -225,14 +237,22 @@ out:
 }
 
 // 060623B2: the panel behind the rows, R4 = its record; drawn every frame.
-SH2_ENTRY void vstart_060623B2(sh2_ctx *c) { panel(c, AT_PANEL); }
+SH2_ENTRY void vstart_060623B2(sh2_ctx *c) {
+    panel(c, AT_PANEL);
+}
 // 06062428: its set-up from the second text record's fields: R2 = its glyph word, R3 = its text,
 // R4 = 256, R5 = 1, R6 = 0, R7 = 24, R14 = the record.
-SH2_ENTRY void vstart_06062428(sh2_ctx *c) { panel(c, AT_PANEL_THIRD); }
+SH2_ENTRY void vstart_06062428(sh2_ctx *c) {
+    panel(c, AT_PANEL_THIRD);
+}
 // 06062452: the set-up's end: R5 (1) into the record at +R0 (64), then the drawing.
-SH2_ENTRY void vstart_06062452(sh2_ctx *c) { panel(c, AT_PANEL_END); }
+SH2_ENTRY void vstart_06062452(sh2_ctx *c) {
+    panel(c, AT_PANEL_END);
+}
 // 06062480: after the boxed rectangle: R0 = 20, R3 = 308, R11 = R13 = the rectangle, R12 = R13 + 4.
-SH2_ENTRY void vstart_06062480(sh2_ctx *c) { panel(c, AT_PANEL_HEADER); }
+SH2_ENTRY void vstart_06062480(sh2_ctx *c) {
+    panel(c, AT_PANEL_HEADER);
+}
 
 // 060624B0: the module's shared return sequence: R12, R13 and R14 from the stack, then the return.
 SH2_ENTRY void vstart_060624B0(sh2_ctx *c) {

@@ -19,12 +19,19 @@ struct panel_def {
     uint32_t ret[R_N];
 };
 
-const panel_def choice_panel = {CHOICE, &vst::SAVES_06064A10, 172,
-                                {0x06064A22u, 0, 0x06064A58u, 0x06064A66u, 0x06064A82u, 0, 0x06064A8Cu, 0, 0}};
-const panel_def keys_panel = {KEYS, &vst::SAVES_06064EF0, 204,
-                              {0, 0x06064F04u, 0x06064F6Cu, 0x06064F7Au, 0x06064F94u, 0x06064FB0u, 0x06064FBAu,
-                               0x06064FC4u, 0x06064FCEu}};
-const panel_def tally_panel = {TALLY, &vst::SAVES_0606579C, 164,
+const panel_def choice_panel = {
+    CHOICE,
+    &vst::SAVES_06064A10,
+    172,
+    {0x06064A22u, 0, 0x06064A58u, 0x06064A66u, 0x06064A82u, 0, 0x06064A8Cu, 0, 0}};
+const panel_def keys_panel = {KEYS,
+                              &vst::SAVES_06064EF0,
+                              204,
+                              {0, 0x06064F04u, 0x06064F6Cu, 0x06064F7Au, 0x06064F94u, 0x06064FB0u,
+                               0x06064FBAu, 0x06064FC4u, 0x06064FCEu}};
+const panel_def tally_panel = {TALLY,
+                               &vst::SAVES_0606579C,
+                               164,
                                {0x060657AEu, 0x060657B8u, 0x06065800u, 0x0606580Eu, 0x0606582Au, 0x0606584Eu,
                                 0x06065834u, 0, 0x06065858u}};
 
@@ -129,9 +136,15 @@ out:
 }  // namespace
 
 // 06064A10: the stage choice panel: title centred on x 160.
-SH2_ENTRY void vstart_06064A10(sh2_ctx *c) { panel(c, choice_panel); }
+SH2_ENTRY void vstart_06064A10(sh2_ctx *c) {
+    panel(c, choice_panel);
+}
 // 06064EF0: the key assignment panel: title at x 80, the player's name at x 224, the bottom line
 // centred under the bottom bar.
-SH2_ENTRY void vstart_06064EF0(sh2_ctx *c) { panel(c, keys_panel); }
+SH2_ENTRY void vstart_06064EF0(sh2_ctx *c) {
+    panel(c, keys_panel);
+}
 // 0606579C: the tally menu panel: title and bottom line centred.
-SH2_ENTRY void vstart_0606579C(sh2_ctx *c) { panel(c, tally_panel); }
+SH2_ENTRY void vstart_0606579C(sh2_ctx *c) {
+    panel(c, tally_panel);
+}

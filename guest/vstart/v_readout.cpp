@@ -9,7 +9,9 @@ namespace {
 enum readout_at { AT_READOUT, AT_DIGIT2, AT_DIGIT3, AT_LAST, AT_AFTER_LABEL };
 
 // R5 = 10: digits from 10 up are letters.
-uint32_t hex_char(sh2_ctx *c, uint32_t d) { return d < c->r[5] ? 48 + d : 55 + d; }
+uint32_t hex_char(sh2_ctx *c, uint32_t d) {
+    return d < c->r[5] ? 48 + d : 55 + d;
+}
 
 // +12 the label's ascii_record, +28 the number's, +44 the number string. R14 = the record, R4 = the
 // total, R5 = 10, R6 = 15, R7 = the total shifted for the digit at hand.
@@ -70,10 +72,20 @@ after_label:
 }  // namespace
 
 // 060624B8: the readout's task handler, R4 = its record.
-SH2_ENTRY void vstart_060624B8(sh2_ctx *c) { readout(c, AT_READOUT); }
+SH2_ENTRY void vstart_060624B8(sh2_ctx *c) {
+    readout(c, AT_READOUT);
+}
 // 06062588, 060625A4, 060625CC: the digits from the third, the fourth and the fifth on.
-SH2_ENTRY void vstart_06062588(sh2_ctx *c) { readout(c, AT_DIGIT2); }
-SH2_ENTRY void vstart_060625A4(sh2_ctx *c) { readout(c, AT_DIGIT3); }
-SH2_ENTRY void vstart_060625CC(sh2_ctx *c) { readout(c, AT_LAST); }
+SH2_ENTRY void vstart_06062588(sh2_ctx *c) {
+    readout(c, AT_DIGIT2);
+}
+SH2_ENTRY void vstart_060625A4(sh2_ctx *c) {
+    readout(c, AT_DIGIT3);
+}
+SH2_ENTRY void vstart_060625CC(sh2_ctx *c) {
+    readout(c, AT_LAST);
+}
 // 0606261A: after the label: the number drawn through a jump, with the frame popped.
-SH2_ENTRY void vstart_0606261A(sh2_ctx *c) { readout(c, AT_AFTER_LABEL); }
+SH2_ENTRY void vstart_0606261A(sh2_ctx *c) {
+    readout(c, AT_AFTER_LABEL);
+}

@@ -10,11 +10,21 @@
 
 namespace {
 
-uint32_t X(sh2_ctx *c) { return rds16(c->r[14] + vst::ROW_X); }
-uint32_t Y(sh2_ctx *c) { return rds16(c->r[14] + vst::ROW_Y); }
-uint32_t G(sh2_ctx *c) { return rd32(c->r[14] + vst::ROW_GLYPH); }
-uint32_t slot(sh2_ctx *c) { return vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT); }
-uint32_t cursor_column(sh2_ctx *c) { return rds16(c->r[14] + vst::ROW_COLUMN); }
+uint32_t X(sh2_ctx *c) {
+    return rds16(c->r[14] + vst::ROW_X);
+}
+uint32_t Y(sh2_ctx *c) {
+    return rds16(c->r[14] + vst::ROW_Y);
+}
+uint32_t G(sh2_ctx *c) {
+    return rd32(c->r[14] + vst::ROW_GLYPH);
+}
+uint32_t slot(sh2_ctx *c) {
+    return vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT);
+}
+uint32_t cursor_column(sh2_ctx *c) {
+    return rds16(c->r[14] + vst::ROW_COLUMN);
+}
 
 void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(r, x0);
@@ -55,8 +65,10 @@ void row_task(sh2_ctx *c, int at) {
     push_saves(c, vst::SAVES_06062630);
     c->r[14] = c->r[4];
     c->r[0] = rd16(c->r[14] + 2);
-    if (c->r[0] == 0) wr16(c->r[14] + 2, 1);
-    else if (c->r[0] != 1) goto out;
+    if (c->r[0] == 0)
+        wr16(c->r[14] + 2, 1);
+    else if (c->r[0] != 1)
+        goto out;
     // the first cursor choosing or editing on the row's slot
     for (c->r[13] = 0; c->r[13] < 6; ++c->r[13]) {
         c->r[12] = rd32(vst::SELECT_SLOTS + 4 * c->r[13]);
@@ -207,19 +219,19 @@ void label_editing(sh2_ctx *c) {
 // The level's codes into the buffer at R15 + 8, ended by 0xFFFF: one code 63 for the random level,
 // else up to three digits left-aligned. R13 = the code count. Tail-called by the column routines,
 // which go on in `then`.
-#define LEVEL_CODES(c, ret)                                                   \
-    do {                                                                      \
-        if (rds16(slot(c) + vst::SEL_LEVEL) == 199) {                         \
-            wr16((c)->r[15] + 8, 63);                                         \
-            (c)->r[13] = 1;                                                   \
-        } else {                                                              \
-            (c)->r[4] = rds16(slot(c) + vst::SEL_LEVEL);                      \
-            (c)->r[5] = (c)->r[15] + 8;                                       \
-            (c)->r[6] = 0xFFFFFFFDu;                                          \
-            GCALL((c), k0::F_0600A1EE, (ret));                                \
-            (c)->r[13] = (c)->r[0];                                           \
-        }                                                                     \
-        wr16((c)->r[15] + 8 + ((c)->r[13] << 1), 0xFFFF);                     \
+#define LEVEL_CODES(c, ret)                                                                                  \
+    do {                                                                                                     \
+        if (rds16(slot(c) + vst::SEL_LEVEL) == 199) {                                                        \
+            wr16((c)->r[15] + 8, 63);                                                                        \
+            (c)->r[13] = 1;                                                                                  \
+        } else {                                                                                             \
+            (c)->r[4] = rds16(slot(c) + vst::SEL_LEVEL);                                                     \
+            (c)->r[5] = (c)->r[15] + 8;                                                                      \
+            (c)->r[6] = 0xFFFFFFFDu;                                                                         \
+            GCALL((c), k0::F_0600A1EE, (ret));                                                               \
+            (c)->r[13] = (c)->r[0];                                                                          \
+        }                                                                                                    \
+        wr16((c)->r[15] + 8 + ((c)->r[13] << 1), 0xFFFF);                                                    \
     } while (0)
 
 // Locals: +0 the rectangle, +8 the number's codes, +20 the text record.
@@ -255,17 +267,17 @@ void kind_level_normal(sh2_ctx *c) {
 }
 
 // The editing forms' box: filled, then outlined, from X + 176 to X + 240.
-#define EDIT_BOX(c, ret1, ret2)                                               \
-    do {                                                                      \
-        rect((c)->r[15], X(c) + 176, Y(c) - 4, X(c) + 240, Y(c) + 20);        \
-        (c)->r[4] = (c)->r[15];                                               \
-        (c)->r[5] = 64;                                                       \
-        (c)->r[6] = 19;                                                       \
-        GCALL((c), k0::F_06005E26, (ret1));                                   \
-        (c)->r[4] = (c)->r[15];                                               \
-        (c)->r[5] = 256;                                                      \
-        (c)->r[6] = 2;                                                        \
-        GCALL((c), k0::F_06005DC6, (ret2));                                   \
+#define EDIT_BOX(c, ret1, ret2)                                                                              \
+    do {                                                                                                     \
+        rect((c)->r[15], X(c) + 176, Y(c) - 4, X(c) + 240, Y(c) + 20);                                       \
+        (c)->r[4] = (c)->r[15];                                                                              \
+        (c)->r[5] = 64;                                                                                      \
+        (c)->r[6] = 19;                                                                                      \
+        GCALL((c), k0::F_06005E26, (ret1));                                                                  \
+        (c)->r[4] = (c)->r[15];                                                                              \
+        (c)->r[5] = 256;                                                                                     \
+        (c)->r[6] = 2;                                                                                       \
+        GCALL((c), k0::F_06005DC6, (ret2));                                                                  \
     } while (0)
 
 // Locals: +0 the rectangle, +8 the text record. R13 = the long label.
@@ -314,7 +326,9 @@ void letter_codes(sh2_ctx *c) {
     wr16(c->r[15] + 10, 0xFFFF);
 }
 
-void letter_box(sh2_ctx *c) { rect(c->r[15], X(c) + 240, Y(c) - 4, X(c) + 290, Y(c) + 20); }
+void letter_box(sh2_ctx *c) {
+    rect(c->r[15], X(c) + 240, Y(c) - 4, X(c) + 290, Y(c) + 20);
+}
 
 void letter_normal(sh2_ctx *c) {
     push_saves(c, vst::SAVES_060630B2);
@@ -367,26 +381,48 @@ void letter_editing(sh2_ctx *c) {
 }  // namespace
 
 // 06062630: a selection row's task handler, R4 = the row record.
-SH2_ENTRY void vstart_06062630(sh2_ctx *c) { row_task(c, AT_ROW); }
+SH2_ENTRY void vstart_06062630(sh2_ctx *c) {
+    row_task(c, AT_ROW);
+}
 // 060626F0: after column 0's editing form (R14 = the row record, the frame in place).
-SH2_ENTRY void vstart_060626F0(sh2_ctx *c) { row_task(c, AT_AFTER_EDIT0); }
+SH2_ENTRY void vstart_060626F0(sh2_ctx *c) {
+    row_task(c, AT_AFTER_EDIT0);
+}
 // 06062768: column 0 in its normal form, R4 = the row record.
-SH2_ENTRY void vstart_06062768(sh2_ctx *c) { label_normal(c, AT_LABEL); }
+SH2_ENTRY void vstart_06062768(sh2_ctx *c) {
+    label_normal(c, AT_LABEL);
+}
 // 060627D0: the text record built but for its reload flag, T = the cursor is on column 0.
-SH2_ENTRY void vstart_060627D0(sh2_ctx *c) { label_normal(c, AT_LABEL_BOX_TEST); }
+SH2_ENTRY void vstart_060627D0(sh2_ctx *c) {
+    label_normal(c, AT_LABEL_BOX_TEST);
+}
 // 060627F0: R4 = the box with x0, y0, x1 stored, R5 = R4 + 4, R3 = the filled rectangle, R6 = 19.
-SH2_ENTRY void vstart_060627F0(sh2_ctx *c) { label_normal(c, AT_LABEL_BOX); }
+SH2_ENTRY void vstart_060627F0(sh2_ctx *c) {
+    label_normal(c, AT_LABEL_BOX);
+}
 // 06062810: the last instruction of column 0's return (R14 from the stack); on its own it goes on into
 // the editing form that follows it.
 SH2_ENTRY void vstart_06062810(sh2_ctx *c) {
     c->r[14] = pop(c);
     label_editing(c);
 }
-SH2_ENTRY void vstart_06062812(sh2_ctx *c) { label_editing(c); }
-SH2_ENTRY void vstart_06062DC4(sh2_ctx *c) { kind_level_normal(c); }
-SH2_ENTRY void vstart_06062F28(sh2_ctx *c) { kind_editing(c, false); }
+SH2_ENTRY void vstart_06062812(sh2_ctx *c) {
+    label_editing(c);
+}
+SH2_ENTRY void vstart_06062DC4(sh2_ctx *c) {
+    kind_level_normal(c);
+}
+SH2_ENTRY void vstart_06062F28(sh2_ctx *c) {
+    kind_editing(c, false);
+}
 // 06062F68: after the length: R0 = X, R2 = 4 x the length, R3 = 208, R4 = the text record, R13 = the
 // long label.
-SH2_ENTRY void vstart_06062F68(sh2_ctx *c) { kind_editing(c, true); }
-SH2_ENTRY void vstart_06062FC0(sh2_ctx *c) { level_editing(c); }
-SH2_ENTRY void vstart_060630B2(sh2_ctx *c) { letter_normal(c); }
+SH2_ENTRY void vstart_06062F68(sh2_ctx *c) {
+    kind_editing(c, true);
+}
+SH2_ENTRY void vstart_06062FC0(sh2_ctx *c) {
+    level_editing(c);
+}
+SH2_ENTRY void vstart_060630B2(sh2_ctx *c) {
+    letter_normal(c);
+}

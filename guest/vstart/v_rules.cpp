@@ -7,10 +7,18 @@
 
 namespace {
 
-inline uint32_t id_of_cell(uint32_t g) { return rds16(vst::ID_LIST + 2 * g); }
-inline uint32_t available(uint32_t id) { return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + id) != 0; }
-inline uint32_t file_name(uint32_t id) { return rd32(vst::ID_FILE_NAMES + 4 * id); }
-inline uint32_t row_at(uint32_t r) { return vst::SLOT_SELECTION + vst::SEL_ROW * r; }
+inline uint32_t id_of_cell(uint32_t g) {
+    return rds16(vst::ID_LIST + 2 * g);
+}
+inline uint32_t available(uint32_t id) {
+    return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + id) != 0;
+}
+inline uint32_t file_name(uint32_t id) {
+    return rd32(vst::ID_FILE_NAMES + 4 * id);
+}
+inline uint32_t row_at(uint32_t r) {
+    return vst::SLOT_SELECTION + vst::SEL_ROW * r;
+}
 
 // The cell after an id's own cell in list order, 45 becoming 0.
 uint32_t cell_after(uint32_t id) {
@@ -28,12 +36,12 @@ void check_body(sh2_ctx *c) {
         goto done;
     }
     // R12 = the first row in use, R14 = its letter, R9 = mixed.
-    for (c->r[12] = 0; rd16(row_at(c->r[12]) + vst::SEL_MODE) == 0; ++c->r[12]) {
-    }
+    for (c->r[12] = 0; rd16(row_at(c->r[12]) + vst::SEL_MODE) == 0; ++c->r[12]) {}
     c->r[14] = rds16(row_at(c->r[12]) + vst::SEL_LETTER);
     c->r[9] = c->r[14] == 6;
     for (c->r[12] += 1; c->r[9] == 0 && c->r[12] < 6; ++c->r[12])
-        if (rd16(row_at(c->r[12]) + vst::SEL_MODE) != 0 && rds16(row_at(c->r[12]) + vst::SEL_LETTER) != c->r[14])
+        if (rd16(row_at(c->r[12]) + vst::SEL_MODE) != 0 &&
+            rds16(row_at(c->r[12]) + vst::SEL_LETTER) != c->r[14])
             c->r[9] = 1;
     if (c->r[9] == 0) {
         c->r[0] = 2;
@@ -80,7 +88,9 @@ SH2_ENTRY void vstart_06061708(sh2_ctx *c) {
     check_body(c);
 }
 // 06061778: the counting loop of the check (registers above).
-SH2_ENTRY void vstart_06061778(sh2_ctx *c) { check_body(c); }
+SH2_ENTRY void vstart_06061778(sh2_ctx *c) {
+    check_body(c);
+}
 
 // 06061810: R0 = the file sizes of the characters of the rows in use whose cell may be chosen and is
 // not the random one, each character once. R12 = the row, R13 = the total, R14 = the row's address.

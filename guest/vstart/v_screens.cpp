@@ -18,25 +18,55 @@ struct screen_loop_def {
     uint32_t ret[14];
 };
 
-enum { R_SETUP_B, R_ZFX2, R_CLEAR, R_BACK, R_FRAME0, R_KEYMAP, R_EXIT_TEST, R_OFF, R_PER_FRAME, R_TASKS,
-       R_COLOURS, R_FRAME, R_CLOSE, R_SETUP_A };
+enum {
+    R_SETUP_B,
+    R_ZFX2,
+    R_CLEAR,
+    R_BACK,
+    R_FRAME0,
+    R_KEYMAP,
+    R_EXIT_TEST,
+    R_OFF,
+    R_PER_FRAME,
+    R_TASKS,
+    R_COLOURS,
+    R_FRAME,
+    R_CLOSE,
+    R_SETUP_A
+};
 
-const screen_loop_def menu_loop = {
-    MENU, vst::MENU_STATE, vst::MENU_RESULT, vst::F_060601DA, &vst::SAVES_06060140,
-    {0x0606014Au, 0x06060154u, 0x0606015Eu, 0x0606016Cu, 0x06060172u, 0, 0x0606018Au, 0x06060192u,
-     0x0606019Au, 0x060601A2u, 0x060601AAu, 0x060601B2u, 0, 0x060601C8u}};
-const screen_loop_def choice_loop = {
-    CHOICE, vst::CHOICE_STATE, vst::CHOICE_RESULT, vst::F_060647DC, &vst::SAVES_06064738,
-    {0x06064742u, 0x0606474Cu, 0x06064756u, 0x06064764u, 0x0606476Au, 0, 0x06064782u, 0x0606478Au,
-     0x06064792u, 0x0606479Au, 0x060647A2u, 0x060647AAu, 0, 0x060647C0u}};
-const screen_loop_def keys_loop = {
-    KEYS, vst::KEYS_STATE, vst::KEYS_RESULT, vst::F_06064C0E, &vst::SAVES_06064B64,
-    {0x06064B6Eu, 0x06064B7Au, 0x06064B86u, 0x06064B94u, 0x06064B9Au, 0x06064BA6u, 0x06064BDCu, 0x06064BE4u,
-     0x06064BECu, 0x06064BF2u, 0x06064BF8u, 0x06064BB6u, 0x06064BFEu, 0x06064C04u}};
-const screen_loop_def tally_loop = {
-    TALLY, vst::TALLY_STATE, vst::TALLY_RESULT, vst::F_060653F0, &vst::SAVES_06065310,
-    {0x0606531Au, 0x06065324u, 0x0606532Eu, 0x0606533Cu, 0x06065342u, 0, 0x0606535Au, 0x06065362u,
-     0x0606536Au, 0x06065372u, 0x0606537Au, 0x06065382u, 0, 0x06065398u}};
+const screen_loop_def menu_loop = {MENU,
+                                   vst::MENU_STATE,
+                                   vst::MENU_RESULT,
+                                   vst::F_060601DA,
+                                   &vst::SAVES_06060140,
+                                   {0x0606014Au, 0x06060154u, 0x0606015Eu, 0x0606016Cu, 0x06060172u, 0,
+                                    0x0606018Au, 0x06060192u, 0x0606019Au, 0x060601A2u, 0x060601AAu,
+                                    0x060601B2u, 0, 0x060601C8u}};
+const screen_loop_def choice_loop = {CHOICE,
+                                     vst::CHOICE_STATE,
+                                     vst::CHOICE_RESULT,
+                                     vst::F_060647DC,
+                                     &vst::SAVES_06064738,
+                                     {0x06064742u, 0x0606474Cu, 0x06064756u, 0x06064764u, 0x0606476Au, 0,
+                                      0x06064782u, 0x0606478Au, 0x06064792u, 0x0606479Au, 0x060647A2u,
+                                      0x060647AAu, 0, 0x060647C0u}};
+const screen_loop_def keys_loop = {KEYS,
+                                   vst::KEYS_STATE,
+                                   vst::KEYS_RESULT,
+                                   vst::F_06064C0E,
+                                   &vst::SAVES_06064B64,
+                                   {0x06064B6Eu, 0x06064B7Au, 0x06064B86u, 0x06064B94u, 0x06064B9Au,
+                                    0x06064BA6u, 0x06064BDCu, 0x06064BE4u, 0x06064BECu, 0x06064BF2u,
+                                    0x06064BF8u, 0x06064BB6u, 0x06064BFEu, 0x06064C04u}};
+const screen_loop_def tally_loop = {TALLY,
+                                    vst::TALLY_STATE,
+                                    vst::TALLY_RESULT,
+                                    vst::F_060653F0,
+                                    &vst::SAVES_06065310,
+                                    {0x0606531Au, 0x06065324u, 0x0606532Eu, 0x0606533Cu, 0x06065342u, 0,
+                                     0x0606535Au, 0x06065362u, 0x0606536Au, 0x06065372u, 0x0606537Au,
+                                     0x06065382u, 0, 0x06065398u}};
 
 enum { AT_START, AT_CLEAR, AT_HEAD, AT_TAIL };
 
@@ -110,19 +140,33 @@ after:
 }  // namespace
 
 // 06060140: the versus start menu; the frame in which it finishes still runs its tasks and frame end.
-SH2_ENTRY void vstart_06060140(sh2_ctx *c) { screen_loop(c, menu_loop, AT_START); }
+SH2_ENTRY void vstart_06060140(sh2_ctx *c) {
+    screen_loop(c, menu_loop, AT_START);
+}
 // 06064738: the stage choice screen; stage_number = the low byte of the cursor, also after the exit.
-SH2_ENTRY void vstart_06064738(sh2_ctx *c) { screen_loop(c, choice_loop, AT_START); }
+SH2_ENTRY void vstart_06064738(sh2_ctx *c) {
+    screen_loop(c, choice_loop, AT_START);
+}
 // 06064B64: the key assignment screen; player vs_row3_player's key map is loaded after the set-up and
 // stored back at the end, also after the exit.
-SH2_ENTRY void vstart_06064B64(sh2_ctx *c) { screen_loop(c, keys_loop, AT_START); }
+SH2_ENTRY void vstart_06064B64(sh2_ctx *c) {
+    screen_loop(c, keys_loop, AT_START);
+}
 // 06064B84: the delay slot of the task-table clear: saves pushed, R3 = the zfx2 word 0x20, R13 = 1.
-SH2_ENTRY void vstart_06064B84(sh2_ctx *c) { screen_loop(c, keys_loop, AT_CLEAR); }
+SH2_ENTRY void vstart_06064B84(sh2_ctx *c) {
+    screen_loop(c, keys_loop, AT_CLEAR);
+}
 // 06064BAA: the loop head: R1 = 0, R2 = the state word, R10 = the frame end, R12 = the result word,
 // R13 = 1.
-SH2_ENTRY void vstart_06064BAA(sh2_ctx *c) { screen_loop(c, keys_loop, AT_HEAD); }
+SH2_ENTRY void vstart_06064BAA(sh2_ctx *c) {
+    screen_loop(c, keys_loop, AT_HEAD);
+}
 // 06064BD6: the loop tail: R8 = the exit test, R9 = the colour buffer, R10 = the frame end, R11 = -1,
 // R12 = the result word, R13 = 1, R14 = the done flag.
-SH2_ENTRY void vstart_06064BD6(sh2_ctx *c) { screen_loop(c, keys_loop, AT_TAIL); }
+SH2_ENTRY void vstart_06064BD6(sh2_ctx *c) {
+    screen_loop(c, keys_loop, AT_TAIL);
+}
 // 06065310: the tally menu.
-SH2_ENTRY void vstart_06065310(sh2_ctx *c) { screen_loop(c, tally_loop, AT_START); }
+SH2_ENTRY void vstart_06065310(sh2_ctx *c) {
+    screen_loop(c, tally_loop, AT_START);
+}

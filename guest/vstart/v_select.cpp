@@ -88,7 +88,11 @@ after:
 }  // namespace
 
 // 0606092C: the slot selection screen; R0 = select_result (0, or -1 after the exit combination).
-SH2_ENTRY void vstart_0606092C(sh2_ctx *c) { select_screen(c, false); }
+SH2_ENTRY void vstart_0606092C(sh2_ctx *c) {
+    select_screen(c, false);
+}
 // 060609EE: after the palette loop: R9 = the word copy, R10 = &select_file_palettes, R11 = 1,
 // R13 = &select_file.
-SH2_ENTRY void vstart_060609EE(sh2_ctx *c) { select_screen(c, true); }
+SH2_ENTRY void vstart_060609EE(sh2_ctx *c) {
+    select_screen(c, true);
+}

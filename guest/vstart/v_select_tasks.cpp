@@ -6,15 +6,15 @@
 
 // One task of `size` bytes with handler h: R0 = its record. R13 = the record count routine, R12 = the
 // allocation, R11 = 640.
-#define ALLOC_TASK(c, size, h, ret1, ret2) \
-    do {                                   \
-        (c)->r[4] = (size);                \
-        GCALL((c), (c)->r[13], (ret1));    \
-        (c)->r[6] = (c)->r[0];             \
-        (c)->r[4] = 0;                     \
-        (c)->r[5] = (c)->r[11];            \
-        (c)->r[7] = (h);                   \
-        GCALL((c), (c)->r[12], (ret2));    \
+#define ALLOC_TASK(c, size, h, ret1, ret2)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (size);                                                                                  \
+        GCALL((c), (c)->r[13], (ret1));                                                                      \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = (c)->r[11];                                                                              \
+        (c)->r[7] = (h);                                                                                     \
+        GCALL((c), (c)->r[12], (ret2));                                                                      \
     } while (0)
 
 // 06061450: no arguments, no result. Locals: +0 the player or row index, +4 its record slot's address.

@@ -12,19 +12,23 @@ constexpr uint32_t LEFT = 0x0040u, RIGHT = 0x0080u;
 constexpr uint32_t LEAVE_ITEM = 4;
 constexpr uint16_t ITEM_Y[5] = {64, 82, 100, 118, 144};
 
-void set_state(uint32_t s) { wr16(vst::TALLY_STATE, s); }
-void advance() { wr16(vst::TALLY_STATE, rd16(vst::TALLY_STATE) + 1); }
+void set_state(uint32_t s) {
+    wr16(vst::TALLY_STATE, s);
+}
+void advance() {
+    wr16(vst::TALLY_STATE, rd16(vst::TALLY_STATE) + 1);
+}
 
 // One task of `size` bytes with handler h: R0 = its record.
-#define TALLY_TASK(c, size, h, ret1, ret2)  \
-    do {                                    \
-        (c)->r[4] = (size);                 \
-        GCALL((c), k0::F_060094F4, (ret1)); \
-        (c)->r[6] = (c)->r[0];              \
-        (c)->r[4] = 0;                      \
-        (c)->r[5] = 640;                    \
-        (c)->r[7] = (h);                    \
-        GCALL((c), k0::F_06009478, (ret2)); \
+#define TALLY_TASK(c, size, h, ret1, ret2)                                                                   \
+    do {                                                                                                     \
+        (c)->r[4] = (size);                                                                                  \
+        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = 0;                                                                                       \
+        (c)->r[5] = 640;                                                                                     \
+        (c)->r[7] = (h);                                                                                     \
+        GCALL((c), k0::F_06009478, (ret2));                                                                  \
     } while (0)
 
 // Locals: +0 the result word (u16). R14 = the item index of state 0's loop.
@@ -231,7 +235,9 @@ out:
 }
 
 // 060653F0: the tally menu's per-frame routine; R0 = 1 in the frame in which it has finished.
-SH2_ENTRY void vstart_060653F0(sh2_ctx *c) { tally_frame(c); }
+SH2_ENTRY void vstart_060653F0(sh2_ctx *c) {
+    tally_frame(c);
+}
 
 // 0606588E: a tally menu item, R4 = its record (+8 the item, +10 centre x, +12 y, +16 glyph word,
 // +20 the text record); the bar under the selected item, the text loaded again every frame.

@@ -11,7 +11,7 @@
 namespace vst {
 // Module image and variables.
 constexpr uint32_t IMAGE = 0x06060000u;
-constexpr uint32_t VARS = 0x0607366Cu;      // the module's variables, inside the loaded file
+constexpr uint32_t VARS = 0x0607366Cu;       // the module's variables, inside the loaded file
 constexpr uint32_t IMAGE_END = 0x06073988u;  // 80,264 bytes
 
 // Module data (image).
@@ -43,10 +43,10 @@ constexpr uint32_t F_06068210 = 0x06068210u;  // the screen of menu row 5
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 06060004 pushes from R12 on
 // ---- Start screens: the screen loops, their shared states and their panel tasks ----
 // Kernel words of every screen loop.
-constexpr uint32_t ZFX2_WORD_20 = 0x06028828u;   // u16 zfx2 shadow register 0x20: 1 at each screen start
+constexpr uint32_t ZFX2_WORD_20 = 0x06028828u;       // u16 zfx2 shadow register 0x20: 1 at each screen start
 constexpr uint32_t BACK_COLOUR_TABLE = 0x06028A30u;  // u32: VRAM address of the back-screen colour table
-constexpr uint32_t VS_ROW3_PLAYER = 0x0601D6C3u;  // s8: the player of the key assignment screen
-constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;    // u8: the stage of the next match
+constexpr uint32_t VS_ROW3_PLAYER = 0x0601D6C3u;     // s8: the player of the key assignment screen
+constexpr uint32_t STAGE_NUMBER = 0x0601DD6Eu;       // u8: the stage of the next match
 
 // Screen variables: state word (u16), result word (s16) of each screen.
 constexpr uint32_t CHOICE_STATE = 0x0607378Cu;
@@ -91,12 +91,12 @@ constexpr uint32_t MENU_REPEAT_UD = 0x06073686u;  // key_repeat_record of UP and
 constexpr uint32_t MENU_REPEAT_LR = 0x06073690u;  // key_repeat_record of LEFT and RIGHT
 constexpr uint32_t MENU_TITLE = 0x060693DCu;      // the title (16-bit codes)
 constexpr uint32_t MENU_LABELS = 0x060694DCu;     // u32 x 7: the rows' labels (16-bit codes)
-constexpr uint32_t F_060601DA = 0x060601DAu;  // menu: per-frame routine
-constexpr uint32_t F_0606062C = 0x0606062Cu;  // menu: title task
-constexpr uint32_t F_060606D8 = 0x060606D8u;  // menu: row task
+constexpr uint32_t F_060601DA = 0x060601DAu;      // menu: per-frame routine
+constexpr uint32_t F_0606062C = 0x0606062Cu;      // menu: title task
+constexpr uint32_t F_060606D8 = 0x060606D8u;      // menu: row task
 constexpr sh2_saves SAVES_06060140{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060601DA{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_0606062C{14, SH2_PR};  // and 8 bytes for the rectangle
+constexpr sh2_saves SAVES_0606062C{14, SH2_PR};          // and 8 bytes for the rectangle
 constexpr sh2_saves SAVES_060606D8{14, 13, 12, SH2_PR};  // and 16 bytes: rectangle, number codes
 // ---- Slot selection screen: loading and frame loop ----
 constexpr uint32_t SELECT_NAME = 0x06069518u;       // the selection data file's name
@@ -107,15 +107,15 @@ constexpr uint32_t SELECT_PATTERN_LONGS = 5792;
 constexpr uint32_t SELECT_GRID_PALETTES = 0x0602963Cu;  // colour buffer entry 1280: 45 palettes
 constexpr uint32_t SELECT_EXTRA_PALETTE = 0x06029BDCu;  // colour buffer entry 2000
 constexpr uint32_t SELECT_LAST_PALETTE = 0x06029C1Cu;   // colour buffer entry 2032
-constexpr uint32_t SELECT_STATE = 0x060736F4u;     // u16
-constexpr uint32_t SELECT_RESULT = 0x060736F6u;    // s16
-constexpr uint32_t SELECT_FILE = 0x06073708u;      // u32: the file base
+constexpr uint32_t SELECT_STATE = 0x060736F4u;          // u16
+constexpr uint32_t SELECT_RESULT = 0x060736F6u;         // s16
+constexpr uint32_t SELECT_FILE = 0x06073708u;           // u32: the file base
 constexpr uint32_t SELECT_FILE_PART0 = 0x0607370Cu;
 constexpr uint32_t SELECT_FILE_PART1 = 0x06073710u;
-constexpr uint32_t SELECT_VRAM = 0x06073714u;      // u32: where the patterns went
+constexpr uint32_t SELECT_VRAM = 0x06073714u;           // u32: where the patterns went
 constexpr uint32_t SELECT_FILE_PALETTES = 0x06073718u;  // u32: the colour table index
-constexpr uint32_t F_060609EE = 0x060609EEu;  // selection screen after its palette loop
-constexpr uint32_t F_06060AE8 = 0x06060AE8u;  // selection screen: per-frame routine
+constexpr uint32_t F_060609EE = 0x060609EEu;            // selection screen after its palette loop
+constexpr uint32_t F_06060AE8 = 0x06060AE8u;            // selection screen: per-frame routine
 constexpr sh2_saves SAVES_0606092C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 // ---- Selection records and the selection screen's tasks ----
 constexpr uint32_t SLOT_SELECTION = 0x0601DB5Cu;  // slot_selection: 6 rows of 12 bytes (kernel RAM)
@@ -126,33 +126,33 @@ constexpr uint32_t SELECT_PANEL = 0x060736E4u;
 constexpr uint32_t SELECT_READOUT = 0x060736E8u;
 constexpr uint32_t SELECT_MESSAGE = 0x060736ECu;
 constexpr uint32_t SELECT_PROMPT = 0x060736F0u;
-constexpr uint32_t F_060618D8 = 0x060618D8u;  // slot cursor task
-constexpr uint32_t F_0606218A = 0x0606218Au;  // message box task
-constexpr uint32_t F_060620D8 = 0x060620D8u;  // cursor marker task
-constexpr uint32_t F_06062284 = 0x06062284u;  // confirmation prompt task
-constexpr uint32_t F_060623B2 = 0x060623B2u;  // selection panel task
-constexpr uint32_t F_060624B8 = 0x060624B8u;  // size readout task
-constexpr uint32_t F_06062630 = 0x06062630u;  // selection row task
+constexpr uint32_t F_060618D8 = 0x060618D8u;                           // slot cursor task
+constexpr uint32_t F_0606218A = 0x0606218Au;                           // message box task
+constexpr uint32_t F_060620D8 = 0x060620D8u;                           // cursor marker task
+constexpr uint32_t F_06062284 = 0x06062284u;                           // confirmation prompt task
+constexpr uint32_t F_060623B2 = 0x060623B2u;                           // selection panel task
+constexpr uint32_t F_060624B8 = 0x060624B8u;                           // size readout task
+constexpr uint32_t F_06062630 = 0x06062630u;                           // selection row task
 constexpr sh2_saves SAVES_06061450{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 // ---- Slot selection: per-frame control, the match set-up, the selection rules ----
 // Kernel tables of the characters (kernel RAM).
-constexpr uint32_t ID_LIST = 0x0601C182u;         // s16 x 45: the character id of each grid cell
-constexpr uint32_t ID_POSITION = 0x0601C1DCu;     // s16 per id: its grid cell (follows ID_LIST)
-constexpr uint32_t ID_AVAILABLE = 0x0601D7D2u;    // s8 per id: nonzero = the id may be picked
-constexpr uint32_t ALL_IDS_OPTION = 0x0601D6C0u;  // u8: nonzero makes every id available
+constexpr uint32_t ID_LIST = 0x0601C182u;            // s16 x 45: the character id of each grid cell
+constexpr uint32_t ID_POSITION = 0x0601C1DCu;        // s16 per id: its grid cell (follows ID_LIST)
+constexpr uint32_t ID_AVAILABLE = 0x0601D7D2u;       // s8 per id: nonzero = the id may be picked
+constexpr uint32_t ALL_IDS_OPTION = 0x0601D6C0u;     // u8: nonzero makes every id available
 constexpr uint32_t COMMITTED_RECORDS = 0x0601DC48u;  // character_record x 6, 36 bytes, u8 +14 level
 constexpr uint32_t RECORD_SIZE = 36;
-constexpr uint32_t GRID_RANDOM = 47;               // the random cell of the grid
-constexpr uint32_t FILE_BUDGET = 0x00100000u;      // the chosen characters' files together
+constexpr uint32_t GRID_RANDOM = 47;           // the random cell of the grid
+constexpr uint32_t FILE_BUDGET = 0x00100000u;  // the chosen characters' files together
 // Module data.
-constexpr uint32_t SELECT_SWITCH = 0x06060B30u;    // s16 x 13: state s goes to 0x06060B24 + offset
+constexpr uint32_t SELECT_SWITCH = 0x06060B30u;  // s16 x 13: state s goes to 0x06060B24 + offset
 constexpr uint32_t SELECT_SWITCH_BASE = 0x06060B24u;
-constexpr uint32_t ID_CPU_BYTE = 0x0607245Cu;      // s8 per id: the per-character byte of mode-2 slots
-constexpr uint32_t ID_FILE_NAMES = 0x06072664u;    // u32 per id: the name of the character's file
+constexpr uint32_t ID_CPU_BYTE = 0x0607245Cu;    // s8 per id: the per-character byte of mode-2 slots
+constexpr uint32_t ID_FILE_NAMES = 0x06072664u;  // u32 per id: the name of the character's file
 // Module variables of the selection screen.
-constexpr uint32_t SELECT_INPUT_ON = 0x060736FAu;  // u16: 1 while the cursors read the pads
-constexpr uint32_t SELECT_FADE_IN = 0x060736FCu;   // u32: fade_block
-constexpr uint32_t SELECT_FADE_OUT = 0x06073700u;  // u32: fade_block
+constexpr uint32_t SELECT_INPUT_ON = 0x060736FAu;    // u16: 1 while the cursors read the pads
+constexpr uint32_t SELECT_FADE_IN = 0x060736FCu;     // u32: fade_block
+constexpr uint32_t SELECT_FADE_OUT = 0x06073700u;    // u32: fade_block
 constexpr uint32_t SELECT_CONFIRM_NO = 0x06073704u;  // u16: 0 yes, 1 no
 // Slot cursor record fields.
 constexpr uint32_t CUR_STATE = 2, CUR_PLAYER = 8, CUR_EDIT_STEP = 10, CUR_PHASE = 12, CUR_EDIT_COLUMN = 14,
@@ -224,18 +224,18 @@ constexpr uint32_t F_06062F28 = 0x06062F28u;  // row column 2, editing
 constexpr uint32_t F_06062FC0 = 0x06062FC0u;  // row column 3, editing
 constexpr uint32_t F_060630B2 = 0x060630B2u;  // row column 4, normal
 constexpr sh2_saves SAVES_06062630{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_06062768{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
-constexpr sh2_saves SAVES_06062810{14};  // the word column 0's return pops last
-constexpr sh2_saves SAVES_06062812{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
-constexpr sh2_saves SAVES_06062DC4{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
-constexpr sh2_saves SAVES_06062F28{14, 13, SH2_PR};  // and 28 bytes: rectangle, text record
-constexpr sh2_saves SAVES_06062FC0{14, 13, SH2_PR};  // and 40 bytes: rectangle, number, text record
-constexpr sh2_saves SAVES_060630B2{14, 13, SH2_PR};  // and 32 bytes: rectangle, letter, text record
+constexpr sh2_saves SAVES_06062768{14, 13, SH2_PR};          // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062810{14};                      // the word column 0's return pops last
+constexpr sh2_saves SAVES_06062812{14, 13, SH2_PR};          // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062DC4{14, 13, SH2_PR};          // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_06062F28{14, 13, SH2_PR};          // and 28 bytes: rectangle, text record
+constexpr sh2_saves SAVES_06062FC0{14, 13, SH2_PR};          // and 40 bytes: rectangle, number, text record
+constexpr sh2_saves SAVES_060630B2{14, 13, SH2_PR};          // and 32 bytes: rectangle, letter, text record
 constexpr sh2_saves SAVES_060628E0{14, 13, 12, 11, SH2_PR};  // and 88 bytes: rectangle, object, text
 constexpr sh2_saves SAVES_06062A90{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 92 bytes
 // ---- Selection screen overlays: markers, message box, prompt, panel ----
-constexpr uint32_t PLAYER_TAGS = 0x06069538u;     // u32 x 6: the players' ASCII tags
-constexpr uint32_t MESSAGES = 0x060695E8u;        // u32 per message 1..3 (16-bit codes)
+constexpr uint32_t PLAYER_TAGS = 0x06069538u;  // u32 x 6: the players' ASCII tags
+constexpr uint32_t MESSAGES = 0x060695E8u;     // u32 per message 1..3 (16-bit codes)
 constexpr uint32_t PROMPT_QUESTION = 0x060695F4u;
 constexpr uint32_t PROMPT_YES = 0x06069610u;
 constexpr uint32_t PROMPT_NO = 0x06069618u;
@@ -243,14 +243,14 @@ constexpr uint32_t PANEL_TEXT0 = 0x0606961Eu;
 constexpr uint32_t PANEL_TEXT1 = 0x0606963Cu;
 constexpr uint32_t PANEL_TEXT2 = 0x06069632u;
 constexpr sh2_saves SAVES_060620D8{14, 13, SH2_PR};              // and 8 bytes: the rectangle
-constexpr sh2_saves SAVES_060624B0{14, 13, 12};  // the words the shared return sequence pops
+constexpr sh2_saves SAVES_060624B0{14, 13, 12};                  // the words the shared return sequence pops
 constexpr sh2_saves SAVES_0606218A{14, 13, 12, 11, 8, SH2_PR};   // and 16 bytes
 constexpr sh2_saves SAVES_06062284{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060623B2{14, 13, 12, 11, SH2_PR};      // and 8 bytes: the rectangle
 // ---- Attribute point distribution ----
-constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;     // character_record x 6: the working records
-constexpr uint32_t CHAR_PARAMS = 0x06072748u;      // u32 per id: the character's parameter block
-constexpr uint32_t ALLOC_RECORD = 0x0607375Cu;     // u32: the working record the allocation screen edits
+constexpr uint32_t WORK_RECORDS = 0x0601D6E4u;  // character_record x 6: the working records
+constexpr uint32_t CHAR_PARAMS = 0x06072748u;   // u32 per id: the character's parameter block
+constexpr uint32_t ALLOC_RECORD = 0x0607375Cu;  // u32: the working record the allocation screen edits
 constexpr uint32_t REC_LEVEL = 14, REC_BASE = 15, REC_BONUS = 21, REC_EXTRA = 27;
 constexpr uint32_t ATTR_CAP = 32;
 constexpr uint32_t F_06063268 = 0x06063268u;  // the attribute allocation screen of slot R4
@@ -264,14 +264,14 @@ constexpr sh2_saves SAVES_06064330{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06064600{14, SH2_PR};
 constexpr sh2_saves SAVES_06064668{14, 13, 12, SH2_PR};
 // ---- File-size readout; the attribute allocation screen's runner ----
-constexpr uint32_t READOUT_LABEL = 0x06069648u;   // the readout's ASCII label
-constexpr uint32_t ALLOC_STATE = 0x06073750u;     // u16
-constexpr uint32_t ALLOC_RESULT = 0x06073752u;    // s16
-constexpr uint32_t ALLOC_SLOT = 0x06073758u;      // s8
-constexpr uint32_t ALLOC_CURSOR = 0x06073762u;    // s16
-constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;   // colour buffer entry 1073: four bar colours
-constexpr uint32_t F_0606261A = 0x0606261Au;  // readout: after the label text
-constexpr uint32_t F_0606339C = 0x0606339Cu;  // attribute allocation screen: per-frame routine
+constexpr uint32_t READOUT_LABEL = 0x06069648u;  // the readout's ASCII label
+constexpr uint32_t ALLOC_STATE = 0x06073750u;    // u16
+constexpr uint32_t ALLOC_RESULT = 0x06073752u;   // s16
+constexpr uint32_t ALLOC_SLOT = 0x06073758u;     // s8
+constexpr uint32_t ALLOC_CURSOR = 0x06073762u;   // s16
+constexpr uint32_t ALLOC_COLOURS = 0x0602949Eu;  // colour buffer entry 1073: four bar colours
+constexpr uint32_t F_0606261A = 0x0606261Au;     // readout: after the label text
+constexpr uint32_t F_0606339C = 0x0606339Cu;     // attribute allocation screen: per-frame routine
 constexpr sh2_saves SAVES_060624B8{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06063268{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 // ---- Attribute allocation screen: flow ----
@@ -284,15 +284,15 @@ constexpr uint32_t ALLOC_FADE_OUT = 0x0607376Cu;    // u32: fade_block
 constexpr uint32_t ALLOC_CONFIRM_NO = 0x06073770u;  // u16: 0 accept, 1 back
 constexpr uint32_t ALLOC_PAD = 0x06073772u;         // pad_record of all players
 constexpr uint32_t ALLOC_REPEAT_UD = 0x0607377Au;   // key_repeat_record of UP and DOWN
-constexpr uint32_t F_0606389A = 0x0606389Au;  // allocation screen: panels task
-constexpr uint32_t F_0606392E = 0x0606392Eu;  // allocation screen: confirm dialog task
-constexpr uint32_t F_06063A7E = 0x06063A7Eu;  // allocation screen: picture task
-constexpr uint32_t F_06063B1C = 0x06063B1Cu;  // allocation screen: slot label task
-constexpr uint32_t F_06063BB4 = 0x06063BB4u;  // allocation screen: slot letter task
-constexpr uint32_t F_06063C4E = 0x06063C4Eu;  // allocation screen: character name task
-constexpr uint32_t F_06063CD0 = 0x06063CD0u;  // allocation screen: level task
-constexpr uint32_t F_06063DB6 = 0x06063DB6u;  // allocation screen: remaining points task
-constexpr uint32_t F_06063EB2 = 0x06063EB2u;  // allocation screen: attribute row task
+constexpr uint32_t F_0606389A = 0x0606389Au;        // allocation screen: panels task
+constexpr uint32_t F_0606392E = 0x0606392Eu;        // allocation screen: confirm dialog task
+constexpr uint32_t F_06063A7E = 0x06063A7Eu;        // allocation screen: picture task
+constexpr uint32_t F_06063B1C = 0x06063B1Cu;        // allocation screen: slot label task
+constexpr uint32_t F_06063BB4 = 0x06063BB4u;        // allocation screen: slot letter task
+constexpr uint32_t F_06063C4E = 0x06063C4Eu;        // allocation screen: character name task
+constexpr uint32_t F_06063CD0 = 0x06063CD0u;        // allocation screen: level task
+constexpr uint32_t F_06063DB6 = 0x06063DB6u;        // allocation screen: remaining points task
+constexpr uint32_t F_06063EB2 = 0x06063EB2u;        // allocation screen: attribute row task
 constexpr sh2_saves SAVES_0606339C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the result word
 // ---- Attribute allocation screen: information panel, attribute rows, confirm dialog ----
 constexpr uint32_t ALLOC_LETTER_TAIL = 0x060696C2u;  // 16-bit codes after the slot letter
@@ -302,23 +302,24 @@ constexpr uint32_t ALLOC_REMAIN_TAIL = 0x060696E4u;
 constexpr uint32_t ALLOC_QUESTION = 0x06069698u;
 constexpr uint32_t ALLOC_ACCEPT = 0x060696B4u;
 constexpr uint32_t ALLOC_BACK = 0x060696BCu;
-constexpr uint32_t PICTURE_FILE = 0x00280000u;       // low work RAM: the character's picture file
-constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;    // colour buffer entry 1056
-constexpr uint32_t F_06063B00 = 0x06063B00u;  // picture task: the state stored, the object drawn
-constexpr uint32_t F_06063D70 = 0x06063D70u;  // R0 = the remaining points of alloc_record
-constexpr uint32_t F_06064154 = 0x06064154u;  // an attribute row's 32-segment bar
-constexpr uint32_t F_0600AB18 = 0x0600AB18u;  // kernel: queue a polygon (R4 priority, R5 mode, R6 colour, R7 vertices)
-constexpr uint32_t F_0600AA64 = 0x0600AA64u;  // kernel: queue a polyline, arguments as the polygon
-constexpr sh2_saves SAVES_0606389A{14, SH2_PR};           // and 8 bytes: the rectangle
+constexpr uint32_t PICTURE_FILE = 0x00280000u;     // low work RAM: the character's picture file
+constexpr uint32_t PICTURE_PALETTE = 0x0602947Cu;  // colour buffer entry 1056
+constexpr uint32_t F_06063B00 = 0x06063B00u;       // picture task: the state stored, the object drawn
+constexpr uint32_t F_06063D70 = 0x06063D70u;       // R0 = the remaining points of alloc_record
+constexpr uint32_t F_06064154 = 0x06064154u;       // an attribute row's 32-segment bar
+constexpr uint32_t F_0600AB18 =
+    0x0600AB18u;  // kernel: queue a polygon (R4 priority, R5 mode, R6 colour, R7 vertices)
+constexpr uint32_t F_0600AA64 = 0x0600AA64u;     // kernel: queue a polyline, arguments as the polygon
+constexpr sh2_saves SAVES_0606389A{14, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06063A7E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06063B1C{14, SH2_PR};
 constexpr sh2_saves SAVES_06063BB4{14, SH2_PR};
 constexpr sh2_saves SAVES_06063C4E{14, SH2_PR};
 constexpr sh2_saves SAVES_06063CD0{14, SH2_PR};
 constexpr sh2_saves SAVES_06063DB6{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06063EB2{14, 13, 12, SH2_PR};  // and 8 bytes: the pad record
+constexpr sh2_saves SAVES_06063EB2{14, 13, 12, SH2_PR};                // and 8 bytes: the pad record
 constexpr sh2_saves SAVES_06064154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes: the vertices
-constexpr sh2_saves SAVES_0606392E{14, SH2_PR};           // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_0606392E{14, SH2_PR};                        // and 8 bytes: the rectangle
 // ---- Stage choice screen ----
 constexpr uint32_t CHOICE_NAME_TASK = 0x06073788u;  // u32: the name task's record
 constexpr uint32_t CHOICE_FADE_IN = 0x06073794u;    // u32: fade_block
@@ -333,17 +334,17 @@ constexpr uint32_t F_06064ABC = 0x06064ABCu;  // stage choice: name task
 constexpr sh2_saves SAVES_060647DC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06064ABC{14, SH2_PR};
 // ---- Key assignment screen ----
-constexpr uint32_t KEY_MAPS = 0x0601DB2Cu;         // u8 x 8 per player: the key map
-constexpr uint32_t KEYS_PANEL_TASK = 0x060737B0u;  // u32
-constexpr uint32_t KEYS_ROW_TASKS = 0x060737B4u;   // u32 x 8
-constexpr uint32_t KEYS_EXIT_TASK = 0x060737D4u;   // u32
-constexpr uint32_t KEYS_FADE_IN = 0x060737E0u;     // u32: fade_block
-constexpr uint32_t KEYS_FADE_OUT = 0x060737E4u;    // u32: fade_block
-constexpr uint32_t KEYS_PAD = 0x060737E8u;         // pad_record of the player
-constexpr uint32_t KEYS_REPEAT = 0x060737F0u;      // key_repeat_record of UP and DOWN
-constexpr uint32_t KEYS_CURSOR = 0x060737FAu;      // s16: rows 0-7, the exit entry 8
-constexpr uint32_t KEYS_LABELS = 0x06069924u;      // u32 x 8: the rows' labels
-constexpr uint32_t KEYS_VALUE_NAMES = 0x060699E8u; // u32 x 8: the names of the values 0-7
+constexpr uint32_t KEY_MAPS = 0x0601DB2Cu;          // u8 x 8 per player: the key map
+constexpr uint32_t KEYS_PANEL_TASK = 0x060737B0u;   // u32
+constexpr uint32_t KEYS_ROW_TASKS = 0x060737B4u;    // u32 x 8
+constexpr uint32_t KEYS_EXIT_TASK = 0x060737D4u;    // u32
+constexpr uint32_t KEYS_FADE_IN = 0x060737E0u;      // u32: fade_block
+constexpr uint32_t KEYS_FADE_OUT = 0x060737E4u;     // u32: fade_block
+constexpr uint32_t KEYS_PAD = 0x060737E8u;          // pad_record of the player
+constexpr uint32_t KEYS_REPEAT = 0x060737F0u;       // key_repeat_record of UP and DOWN
+constexpr uint32_t KEYS_CURSOR = 0x060737FAu;       // s16: rows 0-7, the exit entry 8
+constexpr uint32_t KEYS_LABELS = 0x06069924u;       // u32 x 8: the rows' labels
+constexpr uint32_t KEYS_VALUE_NAMES = 0x060699E8u;  // u32 x 8: the names of the values 0-7
 constexpr uint32_t KEYS_EXIT_TEXT = 0x06069A08u;
 constexpr uint32_t F_06064C34 = 0x06064C34u;  // key assignment: the state-2 test of the dispatch
 constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // key assignment: states 3 to 7
@@ -351,8 +352,8 @@ constexpr uint32_t F_06064EF0 = 0x06064EF0u;  // key assignment: panel task
 constexpr uint32_t F_0606501E = 0x0606501Eu;  // key assignment: row task
 constexpr uint32_t F_06065200 = 0x06065200u;  // key assignment: exit entry task
 constexpr sh2_saves SAVES_06064C0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: +4 the result
-constexpr sh2_saves SAVES_0606501E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
-constexpr sh2_saves SAVES_06065200{14, SH2_PR};      // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_0606501E{14, 13, SH2_PR};                    // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06065200{14, SH2_PR};                        // and 8 bytes: the rectangle
 // ---- Tally menu and its sequence ----
 constexpr uint32_t TALLY_PROMPT_TASK = 0x060737FCu;  // u32
 constexpr uint32_t TALLY_NOTE_TASK = 0x06073800u;    // u32

@@ -32,7 +32,8 @@ static int wire_progress_cb(void *user, int32_t done, int32_t total) {
     wire_progress *p = (wire_progress *)user;
     return p->fn(p->user, (uint64_t)(done < 0 ? 0 : done), (uint64_t)(total < 0 ? 0 : total));
 }
-static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *, uint64_t, uint64_t), void *user) {
+static int wire_disc_import(const char *cue, const char *dest, int (*fn)(void *, uint64_t, uint64_t),
+                            void *user) {
     wire_progress p = {fn, user};
     // The facts the start-up checks use: the supported disc's, unless a test put its own in place.
     return bv_disc_import_ex(cue, dest, wire_progress_cb, &p, nullptr, bv_disc_facts_active());
@@ -98,8 +99,11 @@ static void wire_modules_register(void) {
         if (!d.hash) {
             uint64_t h = 0;
             int from_disc = 0;
-            if (bv_disc_module_hash(&hle_disc, bv_disc_facts_active(), d.name, &h, &from_disc) == 0) d.hash = h;
-            else fprintf(stderr, "[sh2 overlay] %s: no hash known and none from the disc; never activated\n", d.name);
+            if (bv_disc_module_hash(&hle_disc, bv_disc_facts_active(), d.name, &h, &from_disc) == 0)
+                d.hash = h;
+            else
+                fprintf(stderr, "[sh2 overlay] %s: no hash known and none from the disc; never activated\n",
+                        d.name);
         }
         wire_modules[n] = d;
         wire_module_list[n] = &wire_modules[n];
@@ -127,15 +131,24 @@ static int wire_read_file(const char *name, uint8_t *out, size_t size) {
 }
 
 // The renderer: Vulkan first, OpenGL when it cannot start (the shell makes a new window for it).
-static int wire_backend_available(bv_backend b) { return b == BV_BACKEND_VULKAN || b == BV_BACKEND_GL; }
-static int wire_backend_start(sdlx_window *w, bv_backend b) {
-    return gfx_start_backend(b == BV_BACKEND_VULKAN ? &gfx_backend_vulkan : &gfx_backend_gl, w, bv_port_scale());
+static int wire_backend_available(bv_backend b) {
+    return b == BV_BACKEND_VULKAN || b == BV_BACKEND_GL;
 }
-static void wire_set_vsync(int on) { gfx_set_vsync(on); }
+static int wire_backend_start(sdlx_window *w, bv_backend b) {
+    return gfx_start_backend(b == BV_BACKEND_VULKAN ? &gfx_backend_vulkan : &gfx_backend_gl, w,
+                             bv_port_scale());
+}
+static void wire_set_vsync(int on) {
+    gfx_set_vsync(on);
+}
 
 // HD art choices: the kind's n-th model, or none past the last.
-static void wire_hd_set_art(int on) { gfx_hd_set_art(on); }
-static void wire_hd_set_model(int kind, const char *name) { gfx_hd_set_model((uint32_t)kind, name); }
+static void wire_hd_set_art(int on) {
+    gfx_hd_set_art(on);
+}
+static void wire_hd_set_model(int kind, const char *name) {
+    gfx_hd_set_model((uint32_t)kind, name);
+}
 static const char *wire_hd_model_name(int kind, int index) {
     return index >= 0 && index < gfx_hd_model_count(kind) ? gfx_hd_model_name(kind, index) : nullptr;
 }

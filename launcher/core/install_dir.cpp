@@ -16,7 +16,7 @@
 #include "update/bv_net.h"
 #include "update/bv_version.h"
 
-std::string PathJoin(const std::string& dir, const std::string& name) {
+std::string PathJoin(const std::string &dir, const std::string &name) {
     if (dir.empty() || dir.back() == '/') return dir + name;
     return dir + "/" + name;
 }
@@ -41,14 +41,14 @@ std::string ExeDir(void) {
 }
 
 std::string HomeDir(void) {
-    const char* home = std::getenv("HOME");
+    const char *home = std::getenv("HOME");
     if (home && home[0] == '/') return home;
-    struct passwd* pw = getpwuid(getuid());
+    struct passwd *pw = getpwuid(getuid());
     return pw && pw->pw_dir && pw->pw_dir[0] == '/' ? pw->pw_dir : "";
 }
 
 std::string XdgDataHome(void) {
-    const char* x = std::getenv("XDG_DATA_HOME");
+    const char *x = std::getenv("XDG_DATA_HOME");
     // The base directory rules ignore a relative value.
     if (x && x[0] == '/') return x;
     std::string home = HomeDir();
@@ -56,33 +56,41 @@ std::string XdgDataHome(void) {
     return home.empty() ? "" : PathJoin(home, ".local/share");
 }
 
-std::string DefaultInstallDir(void) { return PathJoin(XdgDataHome(), BV_INSTALL_NAME); }
+std::string DefaultInstallDir(void) {
+    return PathJoin(XdgDataHome(), BV_INSTALL_NAME);
+}
 
-bool IsRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string &path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool IsInstalledDir(const std::string& dir) {
+bool IsInstalledDir(const std::string &dir) {
     return IsRegularFile(PathJoin(dir, "version.json")) && IsRegularFile(PathJoin(dir, BV_GAME_EXE));
 }
 
-bool HasDiscData(const std::string& dir) { return IsRegularFile(PathJoin(dir, "datos/bv.cue")); }
+bool HasDiscData(const std::string &dir) {
+    return IsRegularFile(PathJoin(dir, "datos/bv.cue"));
+}
 
-std::string PackPath(const std::string& dir) { return PathJoin(dir, "packs/hd.bvp"); }
+std::string PackPath(const std::string &dir) {
+    return PathJoin(dir, "packs/hd.bvp");
+}
 
-bool HasPack(const std::string& dir) { return IsRegularFile(PackPath(dir)); }
+bool HasPack(const std::string &dir) {
+    return IsRegularFile(PackPath(dir));
+}
 
-std::string ResolveInstallDir(const std::string& path) {
+std::string ResolveInstallDir(const std::string &path) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0) return path;
     if (IsInstalledDir(path)) return path;
     if (S_ISREG(st.st_mode) && st.st_size == 0) return path;
     if (S_ISDIR(st.st_mode)) {
-        DIR* d = opendir(path.c_str());
+        DIR *d = opendir(path.c_str());
         if (d) {
             bool empty = true;
-            while (struct dirent* e = readdir(d)) {
+            while (struct dirent *e = readdir(d)) {
                 if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
                     empty = false;
                     break;
@@ -95,7 +103,7 @@ std::string ResolveInstallDir(const std::string& path) {
     return PathJoin(path, BV_INSTALL_NAME);
 }
 
-uint64_t FreeSpace(const std::string& path) {
+uint64_t FreeSpace(const std::string &path) {
     std::string cur = path;
     while (!cur.empty()) {
         struct stat st;
@@ -125,8 +133,8 @@ std::string FormatBytes(uint64_t count) {
     return buf;
 }
 
-bool ReadVersionJson(const std::string& dir, Installed* out) {
-    char* text = bv_fs_load(PathJoin(dir, "version.json").c_str(), nullptr);
+bool ReadVersionJson(const std::string &dir, Installed *out) {
+    char *text = bv_fs_load(PathJoin(dir, "version.json").c_str(), nullptr);
     if (!text) return false;
     char game[32];
     if (!bv_json_string(text, "game", game, sizeof game)) {
@@ -135,9 +143,9 @@ bool ReadVersionJson(const std::string& dir, Installed* out) {
     }
     out->game = game;
     out->pack = -1;
-    if (const char* key = std::strstr(text, "\"pack\"")) {
-        if (const char* colon = std::strchr(key + 6, ':')) {
-            const char* p = colon + 1;
+    if (const char *key = std::strstr(text, "\"pack\"")) {
+        if (const char *colon = std::strchr(key + 6, ':')) {
+            const char *p = colon + 1;
             while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
             if (*p >= '0' && *p <= '9') {
                 long long v = 0;
@@ -157,7 +165,7 @@ bool ReadVersionJson(const std::string& dir, Installed* out) {
     return true;
 }
 
-bool WriteVersionJson(const std::string& dir, const Installed& in) {
+bool WriteVersionJson(const std::string &dir, const Installed &in) {
     // The shared writer escapes the text and replaces the file through "version.json.new".
     return bv_version_json_write(dir.c_str(), in.game.c_str(), in.pack < 0 ? -1 : in.pack) == 1;
 }

@@ -5,12 +5,12 @@
 
 // The installed versions as version.json records them.
 struct Installed {
-    std::string game;  // empty when unknown
-    int32_t pack = -1; // -1: no pack
+    std::string game;   // empty when unknown
+    int32_t pack = -1;  // -1: no pack
 };
 
 // Names of the program files in the install folder.
-#define BV_GAME_EXE "brimvale"
+#define BV_GAME_EXE     "brimvale"
 #define BV_LAUNCHER_EXE "BVLauncher"
 #define BV_INSTALL_NAME "Brimvale HD Remaster"
 
@@ -18,17 +18,17 @@ std::string ExePath(void);  // the running program's full path, empty when it ca
 std::string ExeDir(void);   // its folder
 std::string DefaultInstallDir(void);
 // Folder + "/" + name (no separator added when the folder already ends in one or is empty).
-std::string PathJoin(const std::string& dir, const std::string& name);
-bool IsRegularFile(const std::string& path);  // follows links; an error counts as no
-bool IsInstalledDir(const std::string& dir);
-bool HasDiscData(const std::string& dir);
-std::string PackPath(const std::string& dir);
-bool HasPack(const std::string& dir);
-std::string ResolveInstallDir(const std::string& path);
-uint64_t FreeSpace(const std::string& path);
+std::string PathJoin(const std::string &dir, const std::string &name);
+bool IsRegularFile(const std::string &path);  // follows links; an error counts as no
+bool IsInstalledDir(const std::string &dir);
+bool HasDiscData(const std::string &dir);
+std::string PackPath(const std::string &dir);
+bool HasPack(const std::string &dir);
+std::string ResolveInstallDir(const std::string &path);
+uint64_t FreeSpace(const std::string &path);
 std::string FormatBytes(uint64_t count);
-bool ReadVersionJson(const std::string& dir, Installed* out);
-bool WriteVersionJson(const std::string& dir, const Installed& in);
+bool ReadVersionJson(const std::string &dir, Installed *out);
+bool WriteVersionJson(const std::string &dir, const Installed &in);
 // The per-user data folder: XDG_DATA_HOME when it is an absolute path, else HOME/.local/share; empty
 // when there is no absolute home folder either.
 std::string XdgDataHome(void);

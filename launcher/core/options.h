@@ -6,11 +6,11 @@
 
 struct Options {
     std::string base_url;
-    bool prueba = false;       // test mode: shortcuts, uninstall entry and boxes go to test places
-    int32_t salir_tras = 0;    // the window closes itself after this many seconds when above 0
-    std::string captura;       // capture mode: folder of the pictures
-    std::string idioma;        // "es" for Spanish; anything else English; empty: the system's
-    std::string carpeta;       // install folder to act on (UTF-8); empty: each mode's default
+    bool prueba = false;     // test mode: shortcuts, uninstall entry and boxes go to test places
+    int32_t salir_tras = 0;  // the window closes itself after this many seconds when above 0
+    std::string captura;     // capture mode: folder of the pictures
+    std::string idioma;      // "es" for Spanish; anything else English; empty: the system's
+    std::string carpeta;     // install folder to act on (UTF-8); empty: each mode's default
     bool asistente = false;
     bool deck = false;
     bool unattended = false;
@@ -25,7 +25,9 @@ extern Options g_opt;
 extern uint8_t g_es;  // 1: every launcher text in Spanish, 0: English
 
 // The launcher's text of a Spanish / English pair.
-inline const char* L(const char* es, const char* en) { return g_es ? es : en; }
+inline const char *L(const char *es, const char *en) {
+    return g_es ? es : en;
+}
 
 // The game version this launcher installs.
 #define BV_GAME_VERSION "0.1.0"

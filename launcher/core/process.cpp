@@ -20,8 +20,8 @@ namespace {
 
 constexpr int64_t kRawSector = 2352;
 
-bool read_small(const std::string& path, std::string* out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+bool read_small(const std::string &path, std::string *out) {
+    FILE *f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     char buf[256];
     size_t n = std::fread(buf, 1, sizeof buf, f);
@@ -31,7 +31,7 @@ bool read_small(const std::string& path, std::string* out) {
 }
 
 // Whether process pid is this install's game: 1 yes, 0 no.
-int process_is_game(const char* pid, const struct stat* game, bool have_game, const std::string& game_path) {
+int process_is_game(const char *pid, const struct stat *game, bool have_game, const std::string &game_path) {
     std::string base = std::string("/proc/") + pid;
     std::string comm;
     if (!read_small(base + "/comm", &comm)) return 0;
@@ -52,7 +52,7 @@ int process_is_game(const char* pid, const struct stat* game, bool have_game, co
     // A game started from this folder whose file has since been replaced or deleted still runs from
     // here: its link then names the old path followed by " (deleted)".
     std::string p(link);
-    const char* del = " (deleted)";
+    const char *del = " (deleted)";
     if (p.size() > std::strlen(del) && p.compare(p.size() - std::strlen(del), std::string::npos, del) == 0)
         p.resize(p.size() - std::strlen(del));
     return p == game_path ? 1 : 0;
@@ -60,16 +60,16 @@ int process_is_game(const char* pid, const struct stat* game, bool have_game, co
 
 }  // namespace
 
-bool IsGameRunning(const std::string& install_dir) {
+bool IsGameRunning(const std::string &install_dir) {
     std::string game_path = PathJoin(install_dir, BV_GAME_EXE);
     char real[4096];
     if (realpath(game_path.c_str(), real)) game_path = real;
     struct stat game;
     bool have_game = stat(game_path.c_str(), &game) == 0;
-    DIR* d = opendir("/proc");
+    DIR *d = opendir("/proc");
     if (!d) return false;
     bool running = false;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
         if (process_is_game(e->d_name, &game, have_game, game_path)) {
             running = true;
@@ -80,14 +80,15 @@ bool IsGameRunning(const std::string& install_dir) {
     return running;
 }
 
-bool LaunchDetached(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
-    std::vector<const char*> a;
-    for (const std::string& s : args) a.push_back(s.c_str());
+bool LaunchDetached(const std::string &program, const std::vector<std::string> &args,
+                    const std::string &cwd) {
+    std::vector<const char *> a;
+    for (const std::string &s : args) a.push_back(s.c_str());
     a.push_back(nullptr);
     return bv_spawn(program.c_str(), a.data(), cwd.empty() ? nullptr : cwd.c_str()) == 1;
 }
 
-bool LaunchGame(const std::string& install_dir, std::string* err) {
+bool LaunchGame(const std::string &install_dir, std::string *err) {
     std::string game = PathJoin(install_dir, BV_GAME_EXE);
     if (!IsRegularFile(game)) {
         if (err) *err = L("no se encuentra el juego", "the game is missing");
@@ -127,8 +128,8 @@ void WaitProcessExit(uint32_t pid, uint32_t timeout_ms) {
     }
 }
 
-std::string FolderUrl(const std::string& folder) {
-    static const char* hex = "0123456789ABCDEF";
+std::string FolderUrl(const std::string &folder) {
+    static const char *hex = "0123456789ABCDEF";
     std::string url = "file://";
     for (unsigned char c : folder) {
         bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -144,19 +145,25 @@ std::string FolderUrl(const std::string& folder) {
     return url;
 }
 
-void OpenFolder(const std::string& folder) { sdlx_OpenURL(FolderUrl(folder).c_str()); }
+void OpenFolder(const std::string &folder) {
+    sdlx_OpenURL(FolderUrl(folder).c_str());
+}
 
-int ImportProgress(void* task, int32_t done, int32_t total) {
-    BvTask* t = static_cast<BvTask*>(task);
+int ImportProgress(void *task, int32_t done, int32_t total) {
+    BvTask *t = static_cast<BvTask *>(task);
     bv_task_set(t, static_cast<int64_t>(done) * kRawSector, static_cast<int64_t>(total) * kRawSector);
     return bv_task_cancelled(t);
 }
 
-int32_t ImportDisc(const std::string& image, const std::string& install_dir, BvTask* task, int32_t* audio_tracks) {
+int32_t ImportDisc(const std::string &image, const std::string &install_dir, BvTask *task,
+                   int32_t *audio_tracks) {
     bv_task_phase(task, L("Comprobando y copiando el disco", "Checking and copying the disc"));
     std::string dest = PathJoin(install_dir, "datos");
     // Against the active disc facts: the supported disc's unless a test put its own in place.
-    return bv_disc_import_ex(image.c_str(), dest.c_str(), ImportProgress, task, audio_tracks, bv_disc_facts_active());
+    return bv_disc_import_ex(image.c_str(), dest.c_str(), ImportProgress, task, audio_tracks,
+                             bv_disc_facts_active());
 }
 
-int32_t DiscAudioTracks(const std::string& image) { return bv_disc_image_audio_tracks(image.c_str()); }
+int32_t DiscAudioTracks(const std::string &image) {
+    return bv_disc_image_audio_tracks(image.c_str());
+}

@@ -9,15 +9,16 @@
 
 // True when a running process is the game program of this install folder (one whose program file
 // cannot be checked counts as this install's game).
-bool IsGameRunning(const std::string& install_dir);
+bool IsGameRunning(const std::string &install_dir);
 // Starts the program with the arguments and working folder without waiting; true when it started.
-bool LaunchDetached(const std::string& program, const std::vector<std::string>& args, const std::string& cwd);
-bool LaunchGame(const std::string& install_dir, std::string* err);
+bool LaunchDetached(const std::string &program, const std::vector<std::string> &args, const std::string &cwd);
+bool LaunchGame(const std::string &install_dir, std::string *err);
 // Waits until the process ends or the time passes; returns at once for id 0 or a process that is gone.
 void WaitProcessExit(uint32_t pid, uint32_t timeout_ms);
 // "file://" followed by the folder with every byte outside the unreserved set and '/' percent-encoded.
-std::string FolderUrl(const std::string& folder);
-void OpenFolder(const std::string& folder);
-int32_t ImportDisc(const std::string& image, const std::string& install_dir, BvTask* task, int32_t* audio_tracks);
-int ImportProgress(void* task, int32_t done, int32_t total);
-int32_t DiscAudioTracks(const std::string& image);
+std::string FolderUrl(const std::string &folder);
+void OpenFolder(const std::string &folder);
+int32_t ImportDisc(const std::string &image, const std::string &install_dir, BvTask *task,
+                   int32_t *audio_tracks);
+int ImportProgress(void *task, int32_t done, int32_t total);
+int32_t DiscAudioTracks(const std::string &image);

@@ -20,24 +20,24 @@ namespace {
 // Deeper LICENSES trees than this are not walked further.
 constexpr int kMaxLicenseDepth = 32;
 
-std::string lower_ascii(const std::string& s) {
+std::string lower_ascii(const std::string &s) {
     std::string out = s;
-    for (char& c : out)
+    for (char &c : out)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
-bool top_level_match(const std::string& name) {
+bool top_level_match(const std::string &name) {
     std::string n = lower_ascii(name);
     return n == "bvlauncher" || n == "brimvale" || n == "icon.png" || n == "leeme.txt" || n == "readme.txt";
 }
 
-std::vector<std::string> sorted_children(const std::string& dir, bool* ok) {
+std::vector<std::string> sorted_children(const std::string &dir, bool *ok) {
     std::vector<std::string> names;
-    DIR* d = opendir(dir.c_str());
+    DIR *d = opendir(dir.c_str());
     *ok = d != nullptr;
     if (!d) return names;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
@@ -47,11 +47,11 @@ std::vector<std::string> sorted_children(const std::string& dir, bool* ok) {
 }
 
 // Regular files below a folder, entered without following links.
-void walk_regular(const std::string& dir, const std::string& rel, int depth,
-                  std::vector<std::pair<std::string, std::string>>* out) {
+void walk_regular(const std::string &dir, const std::string &rel, int depth,
+                  std::vector<std::pair<std::string, std::string>> *out) {
     if (depth > kMaxLicenseDepth) return;
     bool ok = false;
-    for (const std::string& n : sorted_children(dir, &ok)) {
+    for (const std::string &n : sorted_children(dir, &ok)) {
         std::string p = PathJoin(dir, n);
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
@@ -62,13 +62,13 @@ void walk_regular(const std::string& dir, const std::string& rel, int depth,
     }
 }
 
-bool same_folder(const std::string& a, const std::string& b) {
+bool same_folder(const std::string &a, const std::string &b) {
     struct stat sa, sb;
     if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-std::string parent_of(const std::string& path) {
+std::string parent_of(const std::string &path) {
     size_t cut = path.rfind('/');
     return cut == std::string::npos ? "" : path.substr(0, cut);
 }
@@ -76,7 +76,7 @@ std::string parent_of(const std::string& path) {
 // Copies one program file through "<to>.new" and a rename, keeping its permission bits. Unlike the
 // file layer's copy it does not flush each file to disk (as cp does not): a flush per file made an
 // install of a few thousand files several times slower, and an interrupted install is simply run again.
-bool copy_program_file(const std::string& from, const std::string& to) {
+bool copy_program_file(const std::string &from, const std::string &to) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st;
@@ -134,23 +134,23 @@ bool copy_program_file(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string& setup_dir) {
+std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir) {
     std::vector<std::pair<std::string, std::string>> list;
     bool ok = false;
     // Files beside the launcher count by what they are, also through a link (a link is copied as the
     // file it names); folders below are entered only when they are real folders.
-    for (const std::string& n : sorted_children(setup_dir, &ok)) {
+    for (const std::string &n : sorted_children(setup_dir, &ok)) {
         std::string p = PathJoin(setup_dir, n);
         if (top_level_match(n) && IsRegularFile(p)) list.emplace_back(p, n);
     }
-    for (const char* sub : {"lib", "LICENSES"}) {
+    for (const char *sub : {"lib", "LICENSES"}) {
         std::string d = PathJoin(setup_dir, sub);
         struct stat st;
         // A link in place of the folder is not followed (it could lead anywhere, up to the root).
         if (lstat(d.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
         if (std::strcmp(sub, "lib") == 0) {
             // The bundled libraries sit directly in lib/.
-            for (const std::string& n : sorted_children(d, &ok)) {
+            for (const std::string &n : sorted_children(d, &ok)) {
                 std::string p = PathJoin(d, n);
                 if (IsRegularFile(p)) list.emplace_back(p, std::string("lib/") + n);
             }
@@ -161,13 +161,13 @@ std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::stri
     return list;
 }
 
-std::vector<std::string> ReadInstalledList(const std::string& install_dir) {
+std::vector<std::string> ReadInstalledList(const std::string &install_dir) {
     std::vector<std::string> lines;
-    char* text = bv_fs_load(PathJoin(install_dir, "update/instalados.txt").c_str(), nullptr);
+    char *text = bv_fs_load(PathJoin(install_dir, "update/instalados.txt").c_str(), nullptr);
     if (!text) return lines;
-    const char* p = text;
+    const char *p = text;
     while (*p) {
-        const char* end = std::strchr(p, '\n');
+        const char *end = std::strchr(p, '\n');
         size_t n = end ? static_cast<size_t>(end - p) : std::strlen(p);
         std::string line(p, n);
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -179,25 +179,26 @@ std::vector<std::string> ReadInstalledList(const std::string& install_dir) {
     return lines;
 }
 
-bool MergeInstalledList(const std::string& install_dir, const std::vector<std::string>& names) {
+bool MergeInstalledList(const std::string &install_dir, const std::vector<std::string> &names) {
     std::set<std::string> all;
-    for (const std::string& s : ReadInstalledList(install_dir)) all.insert(s);
-    for (const std::string& s : names)
+    for (const std::string &s : ReadInstalledList(install_dir)) all.insert(s);
+    for (const std::string &s : names)
         if (!s.empty()) all.insert(s);
     std::string text;
-    for (const std::string& s : all) text += s + "\n";
+    for (const std::string &s : all) text += s + "\n";
     std::string dir = PathJoin(install_dir, "update");
     bv_fs_mkdirs(dir.c_str());
     return bv_fs_save(PathJoin(dir, "instalados.txt").c_str(), text.data(), text.size()) == 1;
 }
 
-bool CopyProgramFiles(const std::string& install_dir, BvTask* task) {
+bool CopyProgramFiles(const std::string &install_dir, BvTask *task) {
     return CopyProgramFilesFrom(ExeDir(), install_dir, task);
 }
 
-bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& install_dir, BvTask* task) {
+bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task) {
     if (!bv_fs_mkdirs(install_dir.c_str())) {
-        bv_task_fail(task, L("no se puede crear la carpeta de instalación", "cannot create the install folder"));
+        bv_task_fail(task,
+                     L("no se puede crear la carpeta de instalación", "cannot create the install folder"));
         return false;
     }
     if (!IsRegularFile(PathJoin(setup_dir, BV_GAME_EXE))) {
@@ -208,7 +209,7 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
     std::vector<std::pair<std::string, std::string>> list = ProgramCopyList(setup_dir);
     int64_t total = 0;
     std::vector<int64_t> sizes;
-    for (const auto& e : list) {
+    for (const auto &e : list) {
         int64_t s = bv_fs_size(e.first.c_str());
         sizes.push_back(s < 0 ? 0 : s);
         total += sizes.back();
@@ -219,7 +220,7 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
     std::vector<std::string> names;
     std::string made_parent;
     for (size_t i = 0; i < list.size(); i++) {
-        const std::string& name = list[i].second;
+        const std::string &name = list[i].second;
         names.push_back(name);
         if (!same) {
             std::string dest = PathJoin(install_dir, name);
@@ -236,7 +237,7 @@ bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& insta
         }
         bv_task_add(task, sizes[i]);
     }
-    for (const char* d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
+    for (const char *d : {"saves", "packs", "update"}) bv_fs_mkdirs(PathJoin(install_dir, d).c_str());
     MergeInstalledList(install_dir, names);
     Installed inst;
     ReadVersionJson(install_dir, &inst);

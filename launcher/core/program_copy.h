@@ -8,18 +8,18 @@
 #include "update/bv_task.h"
 
 // The copy from the launcher's own folder.
-bool CopyProgramFiles(const std::string& install_dir, BvTask* task);
+bool CopyProgramFiles(const std::string &install_dir, BvTask *task);
 // The same from a given setup folder.
-bool CopyProgramFilesFrom(const std::string& setup_dir, const std::string& install_dir, BvTask* task);
+bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task);
 
 // The pairs (source path, destination name relative to the install folder, '/' separated) that a
 // setup folder installs: BVLauncher, brimvale, icon.png, leeme.txt and readme.txt (names compared with
 // A-Z lower-cased) and the regular files of lib/ (a link to a regular file counts as that file), and
 // every regular file below LICENSES, where links are neither followed nor copied.
-std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string& setup_dir);
+std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir);
 
 // Adds names to update/instalados.txt of the install folder: the file ends up sorted by byte value,
 // without empty lines or duplicates. False when it could not be written.
-bool MergeInstalledList(const std::string& install_dir, const std::vector<std::string>& names);
+bool MergeInstalledList(const std::string &install_dir, const std::vector<std::string> &names);
 // The lines of update/instalados.txt (line ends "\n" or "\r\n"), empty ones left out.
-std::vector<std::string> ReadInstalledList(const std::string& install_dir);
+std::vector<std::string> ReadInstalledList(const std::string &install_dir);

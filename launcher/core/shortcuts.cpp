@@ -15,21 +15,23 @@
 
 namespace {
 
-constexpr const char* kPublisher = "Quorvik";
+constexpr const char *kPublisher = "Quorvik";
 constexpr int kMaxSizeDepth = 64;
 
-std::string test_links_dir(const std::string& install_dir) { return PathJoin(install_dir, "_accesos_prueba"); }
+std::string test_links_dir(const std::string &install_dir) {
+    return PathJoin(install_dir, "_accesos_prueba");
+}
 
 // XDG_DESKTOP_DIR of user-dirs.dirs: "$HOME/Name" or an absolute path, in double quotes.
 std::string desktop_from_user_dirs(void) {
-    const char* cfg = std::getenv("XDG_CONFIG_HOME");
+    const char *cfg = std::getenv("XDG_CONFIG_HOME");
     std::string base = (cfg && cfg[0] == '/') ? cfg : PathJoin(HomeDir(), ".config");
-    char* text = bv_fs_load(PathJoin(base, "user-dirs.dirs").c_str(), nullptr);
+    char *text = bv_fs_load(PathJoin(base, "user-dirs.dirs").c_str(), nullptr);
     if (!text) return "";
     std::string result;
-    const char* p = text;
+    const char *p = text;
     while (*p) {
-        const char* end = std::strchr(p, '\n');
+        const char *end = std::strchr(p, '\n');
         std::string line(p, end ? static_cast<size_t>(end - p) : std::strlen(p));
         size_t i = line.find_first_not_of(" \t");
         if (i != std::string::npos && line.compare(i, 16, "XDG_DESKTOP_DIR=") == 0) {
@@ -53,7 +55,7 @@ std::string desktop_from_user_dirs(void) {
     return result;
 }
 
-bool save_entry(const std::string& path, const std::string& text) {
+bool save_entry(const std::string &path, const std::string &text) {
     size_t cut = path.rfind('/');
     if (cut != std::string::npos && cut > 0) bv_fs_mkdirs(path.substr(0, cut).c_str());
     if (!bv_fs_save(path.c_str(), text.data(), text.size())) return false;
@@ -61,26 +63,28 @@ bool save_entry(const std::string& path, const std::string& text) {
     return chmod(path.c_str(), 0755) == 0;
 }
 
-void tree_bytes(const std::string& dir, int depth, uint64_t* sum) {
+void tree_bytes(const std::string &dir, int depth, uint64_t *sum) {
     if (depth > kMaxSizeDepth) return;
-    DIR* d = opendir(dir.c_str());
+    DIR *d = opendir(dir.c_str());
     if (!d) return;
     std::vector<std::string> names;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
     closedir(d);
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string p = PathJoin(dir, n);
         struct stat st;
         if (lstat(p.c_str(), &st) != 0) continue;
-        if (S_ISREG(st.st_mode)) *sum += static_cast<uint64_t>(st.st_size);
-        else if (S_ISDIR(st.st_mode)) tree_bytes(p, depth + 1, sum);
+        if (S_ISREG(st.st_mode))
+            *sum += static_cast<uint64_t>(st.st_size);
+        else if (S_ISDIR(st.st_mode))
+            tree_bytes(p, depth + 1, sum);
     }
 }
 
-std::string uninstall_entry_text(const std::string& install_dir, const std::string& version) {
+std::string uninstall_entry_text(const std::string &install_dir, const std::string &version) {
     std::string launcher = PathJoin(install_dir, BV_LAUNCHER_EXE);
     std::string exec = ExecArg(launcher) + " --desinstalar";
     if (g_opt.prueba) exec += " --prueba";
@@ -90,7 +94,8 @@ std::string uninstall_entry_text(const std::string& install_dir, const std::stri
     t += "Type=Application\n";
     t += "Version=1.0\n";
     t += "Name=" + name + "\n";
-    t += std::string("Comment=") + L("Desinstalar BRIMVALE HD Remaster", "Uninstall BRIMVALE HD Remaster") + "\n";
+    t += std::string("Comment=") + L("Desinstalar BRIMVALE HD Remaster", "Uninstall BRIMVALE HD Remaster") +
+         "\n";
     t += "Exec=" + EntryString(exec) + "\n";
     t += "Path=" + EntryString(install_dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(install_dir, "icon.png")) + "\n";
@@ -108,13 +113,13 @@ std::string uninstall_entry_text(const std::string& install_dir, const std::stri
 
 }  // namespace
 
-bool HasControl(const std::string& s) {
+bool HasControl(const std::string &s) {
     for (unsigned char c : s)
         if (c < 0x20 || c == 0x7F) return true;
     return false;
 }
 
-std::string ExecArg(const std::string& arg) {
+std::string ExecArg(const std::string &arg) {
     std::string out = "\"";
     for (char c : arg) {
         if (c == '"' || c == '`' || c == '$' || c == '\\') {
@@ -130,24 +135,27 @@ std::string ExecArg(const std::string& arg) {
     return out;
 }
 
-std::string EntryString(const std::string& value) {
+std::string EntryString(const std::string &value) {
     std::string out;
     for (size_t i = 0; i < value.size(); i++) {
         char c = value[i];
-        if (c == '\\') out += "\\\\";
-        else if (c == ' ' && i == 0) out += "\\s";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == ' ' && i == 0)
+            out += "\\s";
+        else
+            out += c;
     }
     return out;
 }
 
-uint64_t TreeBytes(const std::string& dir) {
+uint64_t TreeBytes(const std::string &dir) {
     uint64_t sum = 0;
     tree_bytes(dir, 0, &sum);
     return sum;
 }
 
-std::string DesktopDir(const std::string& install_dir) {
+std::string DesktopDir(const std::string &install_dir) {
     if (g_opt.prueba) return PathJoin(test_links_dir(install_dir), "Escritorio");
     std::string d = desktop_from_user_dirs();
     if (!d.empty()) return d;
@@ -155,7 +163,7 @@ std::string DesktopDir(const std::string& install_dir) {
     return home.empty() ? "" : PathJoin(home, "Desktop");
 }
 
-std::string StartMenuDir(const std::string& install_dir) {
+std::string StartMenuDir(const std::string &install_dir) {
     if (g_opt.prueba) return PathJoin(test_links_dir(install_dir), "Menu Inicio");
     std::string data = XdgDataHome();
     return data.empty() ? "" : PathJoin(data, "applications");
@@ -170,10 +178,12 @@ std::string UninstallEntryPath(void) {
 
 // A desktop entry in a folder the system cannot name fails instead of landing where the program runs.
 // (Test mode's folders lie inside the install folder, whatever form its path has.)
-static bool entry_dir_known(const std::string& dir) { return !dir.empty() && (dir[0] == '/' || g_opt.prueba); }
+static bool entry_dir_known(const std::string &dir) {
+    return !dir.empty() && (dir[0] == '/' || g_opt.prueba);
+}
 
-bool MakeLink(const std::string& link_file, const std::string& target, const std::string& cwd,
-              const std::string& description) {
+bool MakeLink(const std::string &link_file, const std::string &target, const std::string &cwd,
+              const std::string &description) {
     if (HasControl(target) || HasControl(cwd) || HasControl(description)) return false;
     std::string dir = cwd;
     std::string t = "[Desktop Entry]\n";
@@ -181,7 +191,8 @@ bool MakeLink(const std::string& link_file, const std::string& target, const std
     t += "Version=1.0\n";
     t += std::string("Name=") + BV_INSTALL_NAME + "\n";
     // The description is the entry's tooltip; one that only repeats the name is left out.
-    if (strcasecmp(description.c_str(), BV_INSTALL_NAME) != 0) t += "Comment=" + EntryString(description) + "\n";
+    if (strcasecmp(description.c_str(), BV_INSTALL_NAME) != 0)
+        t += "Comment=" + EntryString(description) + "\n";
     t += "Exec=" + EntryString(ExecArg(target)) + "\n";
     t += "Path=" + EntryString(dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(dir, "icon.png")) + "\n";
@@ -190,28 +201,30 @@ bool MakeLink(const std::string& link_file, const std::string& target, const std
     return save_entry(link_file, t);
 }
 
-bool CreateShortcuts(const std::string& install_dir, bool desktop, bool menu, std::string* err) {
+bool CreateShortcuts(const std::string &install_dir, bool desktop, bool menu, std::string *err) {
     std::string target = PathJoin(install_dir, BV_LAUNCHER_EXE);
     bool ok = true;
     // Both are attempted even when the first fails; an entry refuses a folder with a control character.
     std::string desk = DesktopDir(install_dir), start = StartMenuDir(install_dir);
     if (desktop)
-        ok = entry_dir_known(desk) && MakeLink(PathJoin(desk, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
+        ok = entry_dir_known(desk) &&
+             MakeLink(PathJoin(desk, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
     if (menu) {
-        bool m = entry_dir_known(start) && MakeLink(PathJoin(start, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
+        bool m = entry_dir_known(start) &&
+                 MakeLink(PathJoin(start, BV_LINK_NAME), target, install_dir, BV_BOX_TITLE);
         ok = ok && m;
     }
     if (!ok && err) *err = L("no se pudieron crear los accesos directos", "could not create the shortcuts");
     return ok;
 }
 
-void RemoveShortcuts(const std::string& install_dir) {
-    for (const std::string& d : {DesktopDir(install_dir), StartMenuDir(install_dir)})
+void RemoveShortcuts(const std::string &install_dir) {
+    for (const std::string &d : {DesktopDir(install_dir), StartMenuDir(install_dir)})
         if (entry_dir_known(d)) bv_fs_remove(PathJoin(d, BV_LINK_NAME).c_str());
     if (g_opt.prueba) bv_fs_remove_tree(test_links_dir(install_dir).c_str());
 }
 
-bool RegisterUninstall(const std::string& install_dir, const std::string& version, std::string* err) {
+bool RegisterUninstall(const std::string &install_dir, const std::string &version, std::string *err) {
     // Only a version of the form a.b.c and a folder without control characters reach the entry.
     std::string entry = UninstallEntryPath();
     if (!bv_version_valid(version.c_str()) || HasControl(install_dir) || entry.empty() ||
@@ -222,15 +235,15 @@ bool RegisterUninstall(const std::string& install_dir, const std::string& versio
     return true;
 }
 
-void UpdateUninstallVersion(const std::string& version) {
+void UpdateUninstallVersion(const std::string &version) {
     std::string path = UninstallEntryPath();
     if (path.empty() || !IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
-    char* text = bv_fs_load(path.c_str(), nullptr);
+    char *text = bv_fs_load(path.c_str(), nullptr);
     if (!text) return;
     std::string out;
-    const char* p = text;
+    const char *p = text;
     while (*p) {
-        const char* end = std::strchr(p, '\n');
+        const char *end = std::strchr(p, '\n');
         std::string line(p, end ? static_cast<size_t>(end - p) : std::strlen(p));
         if (line.rfind("X-BV-DisplayVersion=", 0) == 0) line = "X-BV-DisplayVersion=" + version;
         out += line + "\n";

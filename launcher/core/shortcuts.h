@@ -8,26 +8,26 @@
 
 #define BV_LINK_NAME "Brimvale HD Remaster.desktop"
 
-bool CreateShortcuts(const std::string& install_dir, bool desktop, bool menu, std::string* err);
-void RemoveShortcuts(const std::string& install_dir);
-bool RegisterUninstall(const std::string& install_dir, const std::string& version, std::string* err);
-void UpdateUninstallVersion(const std::string& version);
+bool CreateShortcuts(const std::string &install_dir, bool desktop, bool menu, std::string *err);
+void RemoveShortcuts(const std::string &install_dir);
+bool RegisterUninstall(const std::string &install_dir, const std::string &version, std::string *err);
+void UpdateUninstallVersion(const std::string &version);
 void UnregisterUninstall(void);
 
 // Writes one desktop entry that starts target in the working folder; mode 0755, replaced atomically.
-bool MakeLink(const std::string& link_file, const std::string& target, const std::string& cwd,
-              const std::string& description);
-std::string DesktopDir(const std::string& install_dir);
-std::string StartMenuDir(const std::string& install_dir);
+bool MakeLink(const std::string &link_file, const std::string &target, const std::string &cwd,
+              const std::string &description);
+std::string DesktopDir(const std::string &install_dir);
+std::string StartMenuDir(const std::string &install_dir);
 // The uninstall entry's file (the test one in test mode).
 std::string UninstallEntryPath(void);
 
 // Desktop Entry quoting: one argument of an Exec key (quoted, with '"', '`', '$' and '\' escaped and
 // '%' doubled) and any string value (backslash and leading blank escaped). The results still go
 // through EntryString when written.
-std::string ExecArg(const std::string& arg);
-std::string EntryString(const std::string& value);
+std::string ExecArg(const std::string &arg);
+std::string EntryString(const std::string &value);
 // True when the text holds a byte below 0x20 or 0x7F: such a path or version never reaches an entry.
-bool HasControl(const std::string& s);
+bool HasControl(const std::string &s);
 // The total size of the regular files below the folder (links not followed), in bytes.
-uint64_t TreeBytes(const std::string& dir);
+uint64_t TreeBytes(const std::string &dir);

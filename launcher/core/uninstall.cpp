@@ -22,27 +22,27 @@
 namespace {
 
 constexpr uint32_t kWaitMs = 30000;
-constexpr const char* kHelperPrefix = "BVUninstall_";
+constexpr const char *kHelperPrefix = "BVUninstall_";
 
-std::string base_name(const std::string& p) {
+std::string base_name(const std::string &p) {
     size_t cut = p.rfind('/');
     return cut == std::string::npos ? p : p.substr(cut + 1);
 }
 
-bool usable_temp_base(const char* v) {
+bool usable_temp_base(const char *v) {
     struct stat st;
     return v && v[0] == '/' && stat(v, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The helper's folder must be a private folder of this user: otherwise someone else could change the
 // program inside it before it runs.
-bool private_folder(const std::string& dir) {
+bool private_folder(const std::string &dir) {
     struct stat st;
     return lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
            (st.st_mode & 077) == 0;
 }
 
-void copy_lib(const std::string& from_dir, const std::string& to_dir) {
+void copy_lib(const std::string &from_dir, const std::string &to_dir) {
     std::string src = PathJoin(from_dir, "lib");
     struct stat st;
     if (lstat(src.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
@@ -53,11 +53,12 @@ void copy_lib(const std::string& from_dir, const std::string& to_dir) {
     } c{dst};
     bv_fs_enumerate(
         src.c_str(),
-        [](void* user, const char* dirname, const char* name) -> int {
-            auto* cx = static_cast<ctx*>(user);
+        [](void *user, const char *dirname, const char *name) -> int {
+            auto *cx = static_cast<ctx *>(user);
             std::string p = std::string(dirname) + name;
             struct stat s;
-            if (lstat(p.c_str(), &s) == 0 && S_ISREG(s.st_mode)) bv_fs_copy(p.c_str(), PathJoin(cx->dst, name).c_str());
+            if (lstat(p.c_str(), &s) == 0 && S_ISREG(s.st_mode))
+                bv_fs_copy(p.c_str(), PathJoin(cx->dst, name).c_str());
             return BV_FS_ENUM_CONTINUE;
         },
         &c);
@@ -66,8 +67,8 @@ void copy_lib(const std::string& from_dir, const std::string& to_dir) {
 }  // namespace
 
 std::string MakeHelperFolder(void) {
-    const char* base = nullptr;
-    for (const char* v : {std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")}) {
+    const char *base = nullptr;
+    for (const char *v : {std::getenv("XDG_RUNTIME_DIR"), std::getenv("TMPDIR")}) {
         if (usable_temp_base(v)) {
             base = v;
             break;
@@ -83,12 +84,12 @@ std::string MakeHelperFolder(void) {
     return dir;
 }
 
-bool InstalledLineUsable(const std::string& line) {
+bool InstalledLineUsable(const std::string &line) {
     if (line.empty() || line[0] == '/' || line[0] == '\\') return false;
     return line.find("..") == std::string::npos;
 }
 
-bool DeleteListedNoFollow(const std::string& install_dir, const std::string& rel) {
+bool DeleteListedNoFollow(const std::string &install_dir, const std::string &rel) {
     if (!InstalledLineUsable(rel)) return false;
     int dfd = open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return false;
@@ -110,7 +111,7 @@ bool DeleteListedNoFollow(const std::string& install_dir, const std::string& rel
         ok = dfd >= 0;
     }
     if (ok) {
-        const char* last = parts.back().c_str();
+        const char *last = parts.back().c_str();
         struct stat st;
         if (fstatat(dfd, last, &st, AT_SYMLINK_NOFOLLOW) != 0)
             ok = false;
@@ -125,7 +126,7 @@ bool DeleteListedNoFollow(const std::string& install_dir, const std::string& rel
     return ok;
 }
 
-bool StartUninstall(const std::string& install_dir, bool delete_saves, std::string* err) {
+bool StartUninstall(const std::string &install_dir, bool delete_saves, std::string *err) {
     std::string dir = MakeHelperFolder();
     std::string self = ExePath();
     std::string copy = dir.empty() ? "" : PathJoin(dir, base_name(self));
@@ -148,7 +149,7 @@ bool StartUninstall(const std::string& install_dir, bool delete_saves, std::stri
     return true;
 }
 
-int RunUninstallHelper(int argc, char** argv) {
+int RunUninstallHelper(int argc, char **argv) {
     uint32_t pid = 0;
     bool delete_saves = false;
     std::string folder;
@@ -167,15 +168,16 @@ int RunUninstallHelper(int argc, char** argv) {
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
 
     std::vector<std::string> listed;
-    for (const std::string& line : ReadInstalledList(folder))
+    for (const std::string &line : ReadInstalledList(folder))
         if (InstalledLineUsable(line)) listed.push_back(line);
 
     RemoveShortcuts(folder);
     UnregisterUninstall();
-    for (const std::string& rel : listed) DeleteListedNoFollow(folder, rel);
+    for (const std::string &rel : listed) DeleteListedNoFollow(folder, rel);
     bv_fs_remove(PathJoin(folder, "version.json").c_str());
     // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
-    for (const char* d : {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
+    for (const char *d :
+         {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
         bv_fs_remove_tree(PathJoin(folder, d).c_str());
     if (delete_saves) bv_fs_remove_tree(PathJoin(folder, "saves").c_str());
     rmdir(folder.c_str());
@@ -190,7 +192,8 @@ int RunUninstallHelper(int argc, char** argv) {
         report = L("Brimvale HD Remaster se ha desinstalado.", "Brimvale HD Remaster was uninstalled.");
     }
     // Without a display the box cannot show; the line on standard error then carries the report.
-    if (g_opt.prueba || !sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr))
+    if (g_opt.prueba ||
+        !sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr))
         std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
 
     // A running program may remove its own file here, so the helper's folder goes last, and only a

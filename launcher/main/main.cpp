@@ -1,3 +1,5 @@
 #include "launcher/launcher.h"
 
-int main(int argc, char** argv) { return LauncherMain(argc, argv); }
+int main(int argc, char **argv) {
+    return LauncherMain(argc, argv);
+}

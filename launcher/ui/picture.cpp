@@ -22,23 +22,25 @@
 
 #include "launcher/ui/ui.h"
 
-uint8_t* DecodePicture(const unsigned char* data, unsigned int size, int* w, int* h) {
+uint8_t *DecodePicture(const unsigned char *data, unsigned int size, int *w, int *h) {
     int n = 0;
     if (!data || size == 0) return nullptr;
     return stbi_load_from_memory(data, (int)size, w, h, &n, 4);
 }
 
-void FreePicture(uint8_t* pixels) { stbi_image_free(pixels); }
+void FreePicture(uint8_t *pixels) {
+    stbi_image_free(pixels);
+}
 
 namespace {
 
-void append_png(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), (size_t)size);
+void append_png(void *context, void *data, int size) {
+    static_cast<std::string *>(context)->append(static_cast<const char *>(data), (size_t)size);
 }
 
 }  // namespace
 
-bool EncodePng(const uint8_t* rgba, int w, int h, std::string* out) {
+bool EncodePng(const uint8_t *rgba, int w, int h, std::string *out) {
     out->clear();
     if (!rgba || w <= 0 || h <= 0) return false;
     return stbi_write_png_to_func(append_png, out, w, h, 4, rgba, w * 4) != 0 && !out->empty();

@@ -15,16 +15,30 @@
 struct sdlx_ui;
 
 // Job kinds.
-enum : int32_t { JOB_NONE = 0, JOB_COPY = 1, JOB_IMPORT = 2, JOB_PACK_SERVER = 3, JOB_PACK_FILE = 4, JOB_UPDATE = 5 };
+enum : int32_t {
+    JOB_NONE = 0,
+    JOB_COPY = 1,
+    JOB_IMPORT = 2,
+    JOB_PACK_SERVER = 3,
+    JOB_PACK_FILE = 4,
+    JOB_UPDATE = 5
+};
 // Manifest states.
 enum : int32_t { MF_NONE = 0, MF_ASKING = 1, MF_RECEIVED = 2, MF_FAILED = 3 };
 // Pages.
-enum : int32_t { PAGE_WELCOME = 0, PAGE_FOLDER = 1, PAGE_DISC = 2, PAGE_PACK = 3, PAGE_SHORTCUTS = 4,
-                 PAGE_FINISH = 5, PAGE_LAUNCHER = 6 };
+enum : int32_t {
+    PAGE_WELCOME = 0,
+    PAGE_FOLDER = 1,
+    PAGE_DISC = 2,
+    PAGE_PACK = 3,
+    PAGE_SHORTCUTS = 4,
+    PAGE_FINISH = 5,
+    PAGE_LAUNCHER = 6
+};
 
 struct App {
-    sdlx_ui* window = nullptr;  // the window with its renderer
-    void* art_texture = nullptr;
+    sdlx_ui *window = nullptr;  // the window with its renderer
+    void *art_texture = nullptr;
     int32_t art_w = 0, art_h = 0;
     int32_t page = 0;
     bool wizard = true;
@@ -70,16 +84,16 @@ struct App {
     // (guarded by manifest_mutex, written with game_state).
     bool game_no_build = false;
     // The painted background as one picture, with the size it was made for.
-    void* backdrop_texture = nullptr;
+    void *backdrop_texture = nullptr;
     int backdrop_w = 0, backdrop_h = 0;
     float backdrop_u = 0, backdrop_scale = 0;
 };
 
-extern App* A;
+extern App *A;
 extern float g_scale;
-extern ImFont* g_font_body;
-extern ImFont* g_font_title;
-extern ImFont* g_font_big;
+extern ImFont *g_font_body;
+extern ImFont *g_font_title;
+extern ImFont *g_font_big;
 
 extern const ImVec4 kText, kDim, kGold, kAccent, kBad, kOk;
 
@@ -92,28 +106,28 @@ extern const unsigned char bv_embed_font[];
 extern const unsigned int bv_embed_font_size;
 
 // PNG bytes to RGBA pixels (free with FreePicture); null when they do not decode.
-uint8_t* DecodePicture(const unsigned char* data, unsigned int size, int* w, int* h);
-void FreePicture(uint8_t* pixels);
+uint8_t *DecodePicture(const unsigned char *data, unsigned int size, int *w, int *h);
+void FreePicture(uint8_t *pixels);
 
 int RunUi(void);
 void OpenDialog(int kind);
 void DrawFrame(void);
-void Text(const ImVec4& colour, const char* fmt, ...) IM_FMTARGS(2);
-bool Button(const char* label, bool accent, bool enabled, float width);
-void Nav(const char* label, bool enabled, bool show_back, const std::function<void()>& next,
-         const std::function<void()>& back);
+void Text(const ImVec4 &colour, const char *fmt, ...) IM_FMTARGS(2);
+bool Button(const char *label, bool accent, bool enabled, float width);
+void Nav(const char *label, bool enabled, bool show_back, const std::function<void()> &next,
+         const std::function<void()> &back);
 void Progress(void);
 void CancelButton(void);
-void Title(const char* text);
+void Title(const char *text);
 // Stays on the line when a button of the label still fits on it, else starts a new line.
-void SameLineFor(const char* label);
+void SameLineFor(const char *label);
 void Gap(float h);
 void GoPage(int32_t page);
 bool JobRunning(void);  // a job is current and its task still runs
 // The progress bar's text and fill for a task snapshot.
-std::string ProgressText(const BvTaskInfo& info, float* fraction);
+std::string ProgressText(const BvTaskInfo &info, float *fraction);
 // The import job's failure text for a result of ImportDisc.
-const char* ImportResultText(int32_t result);
+const char *ImportResultText(int32_t result);
 
 void StartJob(int32_t kind, std::function<bool()> body);
 bool JobEnded(void);
@@ -127,7 +141,7 @@ void PageShortcuts(void);
 void PageFinish(void);
 void PageLauncher(void);
 // The disc page's choice of an image (from the dialog slot) and the return of the previous disc data.
-void DiscPicked(const std::string& path);
+void DiscPicked(const std::string &path);
 void RestorePreviousDisc(void);
 // The import job's body for the picked image.
 std::function<bool()> ImportBody(void);
@@ -136,7 +150,7 @@ void DrawNoMusicPopup(void);
 // The capture mode: thirteen prepared states, one PNG each.
 void CaptureAll(void);
 // RGBA rows (w * 4 bytes apart) as PNG bytes; false when they do not encode.
-bool EncodePng(const uint8_t* rgba, int w, int h, std::string* out);
+bool EncodePng(const uint8_t *rgba, int w, int h, std::string *out);
 
 // The window's own file picker (folders, or .cue files), drawn over the page; its result goes
 // through the dialog slot as the desktop's dialog does.
@@ -148,12 +162,12 @@ struct PickerEntry {
 // on a tie); with cue_only only files whose name ends in ".cue" in any case. Entries whose target
 // cannot be read (a dangling link, a loop of links) are left out; hidden names too. False when the
 // folder cannot be read.
-bool PickerList(const std::string& dir, bool cue_only, std::vector<PickerEntry>* out);
+bool PickerList(const std::string &dir, bool cue_only, std::vector<PickerEntry> *out);
 // The folder above (by name: a linked folder's parent is the folder the link is in); "/" stays.
-std::string PickerUp(const std::string& dir);
+std::string PickerUp(const std::string &dir);
 // Where the picker starts: the nearest existing folder of the path, else the home folder, else "/".
-std::string PickerStart(const std::string& path);
-void OpenPicker(int kind, const std::string& start);
+std::string PickerStart(const std::string &path);
+void OpenPicker(int kind, const std::string &start);
 bool PickerOpen(void);
 // A new window starts without the picker.
 void PickerReset(void);
@@ -161,7 +175,7 @@ void DrawPicker(void);
 // The desktop's own dialog on a thread of its own (the picker offers it).
 void OpenDesktopDialog(int kind);
 // True when the text holds a control character (bytes below 0x20 and 0x7F).
-bool HasControlChar(const char* text);
+bool HasControlChar(const char *text);
 
 // Test builds: every drawn button of the last frame, and a hook run after every frame.
 struct UiButton {
@@ -176,15 +190,14 @@ struct UiText {
     ImVec4 colour;
 };
 extern std::vector<UiText> g_ui_texts;
-extern std::function<void(sdlx_ui*)> g_ui_frame_hook;
+extern std::function<void(sdlx_ui *)> g_ui_frame_hook;
 // Test builds: stand-ins for what would leave the test process (a browser, the uninstall helper copy
 // of this program, the update hand-over); unset, the real operations run.
 struct UiHooks {
-    std::function<bool(const std::string& url)> open_url;
-    std::function<bool(const std::string& dir, bool delete_saves, std::string* err)> start_uninstall;
-    std::function<bool(const BvGameManifest& m, const std::string& dir, BvTask* task)> game_update;
+    std::function<bool(const std::string &url)> open_url;
+    std::function<bool(const std::string &dir, bool delete_saves, std::string *err)> start_uninstall;
+    std::function<bool(const BvGameManifest &m, const std::string &dir, BvTask *task)> game_update;
 };
 extern UiHooks g_ui_hooks;
 // The address of the project's releases page (offered when the game runs as an AppImage).
 #define BV_RELEASES_URL "https://brimvalehd.net/descargas/"
-

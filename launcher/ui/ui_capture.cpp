@@ -12,7 +12,7 @@
 namespace {
 
 struct Shot {
-    const char* stem;
+    const char *stem;
     void (*setup)(void);
 };
 
@@ -22,10 +22,12 @@ void set_speed(double speed) {
     A->task.sample_ms = bv_task_ticks() + 100000;
 }
 
-void copy_text(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text); }
+void copy_text(char *out, size_t size, const char *text) {
+    std::snprintf(out, size, "%s", text);
+}
 
 // Where the capture shows the picked image: a plain place in a home folder.
-const char* kShownImage = "/home/jugador/Juegos/Keldar/Brimvale (USA).cue";
+const char *kShownImage = "/home/jugador/Juegos/Keldar/Brimvale (USA).cue";
 
 const Shot kShots[] = {
     {"01_bienvenida", [] { GoPage(PAGE_WELCOME); }},
@@ -130,7 +132,7 @@ void frame(void) {
     ImGui::Render();
 }
 
-void shot(const std::string& folder, const Shot& s) {
+void shot(const std::string &folder, const Shot &s) {
     s.setup();
     sdlx_ui_events ev;
     sdlx_ui_PollEvents(A->window, &ev);
@@ -144,7 +146,7 @@ void shot(const std::string& folder, const Shot& s) {
     std::string pixels, png;
     int w = 0, h = 0;
     bool ok = sdlx_ui_RenderToPixels(A->window, 10, 5, 4, 255, &pixels, &w, &h) &&
-              EncodePng((const uint8_t*)pixels.data(), w, h, &png) &&
+              EncodePng((const uint8_t *)pixels.data(), w, h, &png) &&
               bv_fs_save(path.c_str(), png.data(), png.size()) == 1;
     std::fprintf(stderr, "[captura] %s %s\n", path.c_str(), ok ? "ok" : "FALLO");
     sdlx_ui_Present(A->window, 10, 5, 4, 255);

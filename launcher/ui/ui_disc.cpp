@@ -15,8 +15,12 @@ namespace {
 // The complete disc's audio tracks.
 const int32_t kFullTracks = 23;
 
-std::string datos(void) { return PathJoin(A->install_dir, "datos"); }
-std::string datos_anterior(void) { return PathJoin(A->install_dir, "datos_anterior"); }
+std::string datos(void) {
+    return PathJoin(A->install_dir, "datos");
+}
+std::string datos_anterior(void) {
+    return PathJoin(A->install_dir, "datos_anterior");
+}
 
 // The old data as datos_anterior (an older one goes first); links are removed as links.
 void keep_previous(void) {
@@ -24,14 +28,16 @@ void keep_previous(void) {
     std::rename(datos().c_str(), datos_anterior().c_str());
 }
 
-bool have_disc(void) { return HasDiscData(A->install_dir) || A->disc_imported; }
+bool have_disc(void) {
+    return HasDiscData(A->install_dir) || A->disc_imported;
+}
 
 }  // namespace
 
 std::function<bool()> ImportBody(void) {
-    App* app = A;
+    App *app = A;
     std::string image = A->disc_image, dir = A->install_dir;
-    BvTask* task = &A->task;
+    BvTask *task = &A->task;
     return [app, image, dir, task] {
         int32_t tracks = 0;
         int32_t r = ImportDisc(image, dir, task, &tracks);
@@ -51,20 +57,22 @@ void RestorePreviousDisc(void) {
     std::rename(datos_anterior().c_str(), datos().c_str());
 }
 
-void DiscPicked(const std::string& picked) {
+void DiscPicked(const std::string &picked) {
     A->error.clear();
     A->disc_message.clear();
     std::string path = picked;
     std::string ext = std::filesystem::path(path).extension().string();
-    for (char& c : ext)
+    for (char &c : ext)
         if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
     if (ext != ".cue") {
         std::string sheet = std::filesystem::path(path).replace_extension(".cue").string();
         if (!IsRegularFile(sheet)) {
-            A->error = L("Elige el fichero .cue de la imagen: la música del juego son pistas de audio del CD y solo el "
-                         ".cue las describe. Una .iso suelta no sirve.",
-                         "Choose the .cue file of the image: the game's music is CD audio tracks and only the .cue "
-                         "describes them. A plain .iso is not enough.");
+            A->error =
+                L("Elige el fichero .cue de la imagen: la música del juego son pistas de audio del CD y solo "
+                  "el "
+                  ".cue las describe. Una .iso suelta no sirve.",
+                  "Choose the .cue file of the image: the game's music is CD audio tracks and only the .cue "
+                  "describes them. A plain .iso is not enough.");
             RestorePreviousDisc();
             return;
         }
@@ -87,11 +95,15 @@ void DiscPicked(const std::string& picked) {
 void PageDisc(void) {
     Title(L("Tu disco de Brimvale", "Your Brimvale disc"));
     Text(kText, "%s",
-         L("El juego necesita los datos de tu propio disco de Brimvale (Mova Keldar, USA). Elige la imagen en formato "
-           ".cue + .bin (el .cue). Se comprueba que es el disco correcto y se copia una sola vez a la carpeta del "
+         L("El juego necesita los datos de tu propio disco de Brimvale (Mova Keldar, USA). Elige la imagen "
+           "en formato "
+           ".cue + .bin (el .cue). Se comprueba que es el disco correcto y se copia una sola vez a la "
+           "carpeta del "
            "juego (unos 550 MB); después no hace falta.",
-           "The game needs the data of your own Brimvale disc (Mova Keldar, USA). Choose the image in .cue + .bin "
-           "format (the .cue). It is checked and copied once into the game folder (about 550 MB); after that it is "
+           "The game needs the data of your own Brimvale disc (Mova Keldar, USA). Choose the image in .cue + "
+           ".bin "
+           "format (the .cue). It is checked and copied once into the game folder (about 550 MB); after that "
+           "it is "
            "not needed."));
     Gap(10);
     bool shown_running = false;
@@ -103,10 +115,11 @@ void PageDisc(void) {
             A->job = JOB_NONE;
             if (A->job_ok) {
                 A->disc_imported = true;
-                A->disc_message = A->imported_tracks < kFullTracks
-                                      ? L("Disco importado, pero sin todas las pistas de música.",
-                                          "Disc imported, but without all the music tracks.")
-                                      : L("Disco comprobado e importado correctamente.", "Disc checked and imported.");
+                A->disc_message =
+                    A->imported_tracks < kFullTracks
+                        ? L("Disco importado, pero sin todas las pistas de música.",
+                            "Disc imported, but without all the music tracks.")
+                        : L("Disco comprobado e importado correctamente.", "Disc checked and imported.");
                 A->focus_request = true;
                 bv_fs_remove_tree(datos_anterior().c_str());
             } else {
@@ -142,7 +155,8 @@ void PageDisc(void) {
                 ImGui::SetKeyboardFocusHere();
                 A->focus_request = false;
             }
-            if (Button(L("Elegir la imagen (.cue)...", "Choose the image (.cue)..."), true, true, 0)) OpenDialog(2);
+            if (Button(L("Elegir la imagen (.cue)...", "Choose the image (.cue)..."), true, true, 0))
+                OpenDialog(2);
         }
         if (!A->wizard) {
             ImGui::SameLine();
@@ -154,7 +168,8 @@ void PageDisc(void) {
     }
     if (A->wizard) {
         bool running = JobRunning();
-        Nav(L("Siguiente", "Next"), have_disc() && !running, !running,
+        Nav(
+            L("Siguiente", "Next"), have_disc() && !running, !running,
             [] {
                 bv_fs_remove_tree(datos_anterior().c_str());
                 FetchManifests(false);
@@ -167,10 +182,11 @@ void PageDisc(void) {
 void DrawNoMusicPopup(void) {
     float s = g_scale;
     if (A->nomusic_request) ImGui::OpenPopup("##nomusic");
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const ImGuiViewport *vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(640 * s, 0));
-    if (!ImGui::BeginPopupModal("##nomusic", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize))
+    if (!ImGui::BeginPopupModal("##nomusic", nullptr,
+                                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize))
         return;
     A->nomusic_request = false;
     if (A->close_nomusic) {
@@ -180,9 +196,11 @@ void DrawNoMusicPopup(void) {
     ImGui::PushTextWrapPos(0);
     Title(L("Faltan pistas de música", "Music tracks missing"));
     Text(kText,
-         L("Esta imagen solo trae %d de las %d pistas de audio del CD. La música del juego son esas pistas: sin ellas "
+         L("Esta imagen solo trae %d de las %d pistas de audio del CD. La música del juego son esas pistas: "
+           "sin ellas "
            "se jugará sin música. Lo normal es elegir el .cue de una imagen completa (.cue + varios .bin).",
-           "This image has only %d of the %d CD audio tracks. The game's music is those tracks: without them it plays "
+           "This image has only %d of the %d CD audio tracks. The game's music is those tracks: without them "
+           "it plays "
            "without music. Normally you choose the .cue of a complete image (.cue + several .bin)."),
          A->disc_tracks, kFullTracks);
     ImGui::PopTextWrapPos();
@@ -192,7 +210,7 @@ void DrawNoMusicPopup(void) {
         OpenDialog(2);
     }
     ImGui::SetItemDefaultFocus();
-    const char* go_on = L("Seguir sin música", "Continue without music");
+    const char *go_on = L("Seguir sin música", "Continue without music");
     SameLineFor(go_on);
     if (Button(go_on, false, true, 0)) {
         ImGui::CloseCurrentPopup();

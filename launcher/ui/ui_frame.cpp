@@ -16,14 +16,16 @@ const ImVec4 kAccentHovered(0.95f, 0.42f, 0.12f, 1);
 const ImVec4 kAccentActive(1.0f, 0.55f, 0.2f, 1);
 
 struct Step {
-    const char* es;
-    const char* en;
+    const char *es;
+    const char *en;
 };
-const Step kSteps[6] = {{"Bienvenida", "Welcome"}, {"Carpeta", "Folder"}, {"Disco", "Disc"},
-                        {"Pack HD", "HD pack"}, {"Accesos", "Shortcuts"}, {"Fin", "Finish"}};
+const Step kSteps[6] = {{"Bienvenida", "Welcome"}, {"Carpeta", "Folder"},    {"Disco", "Disc"},
+                        {"Pack HD", "HD pack"},    {"Accesos", "Shortcuts"}, {"Fin", "Finish"}};
 
 // One layer of the renderer's 8-bit blending: the colour over the pixel at alpha a / 255.
-inline float blend(float dst, float src, int a) { return std::floor(src * a / 255.0f + dst * (255 - a) / 255.0f + 0.5f); }
+inline float blend(float dst, float src, int a) {
+    return std::floor(src * a / 255.0f + dst * (255 - a) / 255.0f + 0.5f);
+}
 
 // The painted background as one picture of the display's size, made once per size: the four-colour
 // gradient, the glow of twelve faint circles around (0.17 W, 0.3 H) and, right of the side bar's
@@ -37,7 +39,7 @@ void draw_backdrop(float W, float H, float s, float U) {
         return;
     const float tl[3] = {44, 16, 10}, tr[3] = {26, 10, 8}, br[3] = {8, 4, 4}, bl[3] = {14, 6, 5};
     const float glow[3] = {230, 90, 20}, main_bg[3] = {18, 10, 9};  // 0.07, 0.04, 0.035 in 8 bits
-    const int main_a = 224;                                          // 0.88 in 8 bits
+    const int main_a = 224;                                         // 0.88 in 8 bits
     // Each layer's 8-bit result by its channel value: the glow after n circles, then the main area.
     static uint8_t glow_lut[3][13][256], main_lut[3][256];
     for (int k = 0; k < 3; k++)
@@ -53,7 +55,7 @@ void draw_backdrop(float W, float H, float s, float U) {
     const float cx = 0.17f * W, cy = 0.3f * H;
     for (int y = 0; y < h; y++) {
         float v = (y + 0.5f) / H, dy = y + 0.5f - cy;
-        uint8_t* p = &px[(size_t)y * w * 4];
+        uint8_t *p = &px[(size_t)y * w * 4];
         for (int x = 0; x < w; x++, p += 4) {
             float u = (x + 0.5f) / W, dx = x + 0.5f - cx, d2 = dx * dx + dy * dy;
             int n = 0;
@@ -70,7 +72,7 @@ void draw_backdrop(float W, float H, float s, float U) {
             p[3] = 255;
         }
     }
-    void* t = sdlx_ui_CreateTexture(A->window, px.data(), w, h);
+    void *t = sdlx_ui_CreateTexture(A->window, px.data(), w, h);
     sdlx_ui_SetBackdrop(A->window, t);
     sdlx_ui_DestroyTexture(A->backdrop_texture);
     A->backdrop_texture = t;
@@ -83,10 +85,10 @@ void draw_backdrop(float W, float H, float s, float U) {
 void draw_side(float U, float H, float s) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(U, H));
-    ImGuiWindowFlags f = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
-                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBackground |
-                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                         ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
+    ImGuiWindowFlags f =
+        ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar |
+        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
+        ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNavInputs | ImGuiWindowFlags_NoNavFocus;
     ImGui::Begin("##side", nullptr, f);
     if (A->art_texture && A->art_w > 0) {
         ImGui::SetCursorPos(ImVec2(24 * s, 24 * s));
@@ -98,14 +100,14 @@ void draw_side(float U, float H, float s) {
         ImGui::PushFont(g_font_title);
         for (int i = 0; i < 6; i++) {
             ImGui::SetCursorPosX(36 * s);
-            const char* mark = i == A->page ? ">" : i < A->page ? "+" : " ";
-            const ImVec4& col = i == A->page ? kAccent : i < A->page ? kText : kDim;
+            const char *mark = i == A->page ? ">" : i < A->page ? "+" : " ";
+            const ImVec4 &col = i == A->page ? kAccent : i < A->page ? kText : kDim;
             ImGui::TextColored(col, "%s  %s", mark, L(kSteps[i].es, kSteps[i].en));
         }
         ImGui::PopFont();
     }
     ImGui::SetCursorPos(ImVec2(24 * s, H - 40 * s));
-    const char* suffix = bv_net_test_key() ? L("  (clave de pruebas)", "  (test key)")
+    const char *suffix = bv_net_test_key()    ? L("  (clave de pruebas)", "  (test key)")
                          : !bv_net_have_key() ? L("  (sin clave)", "  (no key)")
                                               : "";
     ImGui::TextColored(kDim, "v%s%s", BV_GAME_VERSION, suffix);
@@ -115,7 +117,7 @@ void draw_side(float U, float H, float s) {
 }  // namespace
 
 void DrawFrame(void) {
-    ImGuiIO& io = ImGui::GetIO();
+    ImGuiIO &io = ImGui::GetIO();
     float W = io.DisplaySize.x, H = io.DisplaySize.y, s = g_scale;
     float U = 0.34f * W < 380 * s ? 0.34f * W : 380 * s;
     draw_backdrop(W, H, s, U);
@@ -125,8 +127,8 @@ void DrawFrame(void) {
     // The main area's background is in the backdrop.
     ImGui::Begin("##main", nullptr,
                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoBackground);
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoCollapse |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground);
     ImGui::SetCursorPos(ImVec2(28 * s, 28 * s));
     ImGui::BeginGroup();
     ImGui::PushTextWrapPos(ImGui::GetWindowWidth() - 28 * s);
@@ -146,7 +148,7 @@ void DrawFrame(void) {
     ImGui::End();
 }
 
-void Text(const ImVec4& colour, const char* fmt, ...) {
+void Text(const ImVec4 &colour, const char *fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
 #ifdef BV_TEST_BUILD
@@ -163,7 +165,7 @@ void Text(const ImVec4& colour, const char* fmt, ...) {
     va_end(ap);
 }
 
-bool Button(const char* label, bool accent, bool enabled, float width) {
+bool Button(const char *label, bool accent, bool enabled, float width) {
     if (!enabled) ImGui::BeginDisabled();
     if (accent) {
         ImGui::PushStyleColor(ImGuiCol_Button, kAccentButton);
@@ -181,7 +183,7 @@ bool Button(const char* label, bool accent, bool enabled, float width) {
     return pressed && enabled;
 }
 
-void SameLineFor(const char* label) {
+void SameLineFor(const char *label) {
     ImGui::PushFont(g_font_title);
     float w = ImGui::CalcTextSize(label, nullptr, true).x + 2 * ImGui::GetStyle().FramePadding.x;
     ImGui::PopFont();
@@ -189,14 +191,16 @@ void SameLineFor(const char* label) {
     if (ImGui::GetContentRegionAvail().x < w) ImGui::NewLine();
 }
 
-void Title(const char* text) {
+void Title(const char *text) {
     ImGui::PushFont(g_font_title);
     Text(kGold, "%s", text);
     ImGui::PopFont();
     Gap(6);
 }
 
-void Gap(float h) { ImGui::Dummy(ImVec2(0, h * g_scale)); }
+void Gap(float h) {
+    ImGui::Dummy(ImVec2(0, h * g_scale));
+}
 
 void GoPage(int32_t page) {
     A->page = page;
@@ -211,8 +215,8 @@ bool JobRunning(void) {
     return info.state == BV_TASK_RUNNING;
 }
 
-void Nav(const char* label, bool enabled, bool show_back, const std::function<void()>& next,
-         const std::function<void()>& back) {
+void Nav(const char *label, bool enabled, bool show_back, const std::function<void()> &next,
+         const std::function<void()> &back) {
     float s = g_scale;
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 46 * s - 26 * s);
     ImGui::Separator();
@@ -240,7 +244,7 @@ void Nav(const char* label, bool enabled, bool show_back, const std::function<vo
     }
 }
 
-std::string ProgressText(const BvTaskInfo& info, float* fraction) {
+std::string ProgressText(const BvTaskInfo &info, float *fraction) {
     char buf[200];
     if (info.total > 0) {
         float f = (float)info.done / (float)info.total;

@@ -5,7 +5,7 @@
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
 
-const char* ImportResultText(int32_t result) {
+const char *ImportResultText(int32_t result) {
     switch (result) {
     case -6: return L("Elige el fichero .cue.", "Choose the .cue file.");
     case -4: return L("Cancelado.", "Cancelled.");
@@ -14,7 +14,8 @@ const char* ImportResultText(int32_t result) {
                  "That image is not Brimvale (USA) or it is damaged: its data track does not match.");
     case -1: return L("No se puede leer esa imagen.", "Cannot read that image.");
     default:
-        return L("No se pudieron copiar los datos del disco (¿espacio libre?).", "Could not copy the disc data (free space?).");
+        return L("No se pudieron copiar los datos del disco (¿espacio libre?).",
+                 "Could not copy the disc data (free space?).");
     }
 }
 
@@ -24,7 +25,7 @@ void StartJob(int32_t kind, std::function<bool()> body) {
     A->job = kind;
     A->job_ok = false;
     A->job_message.clear();
-    BvTask* task = &A->task;
+    BvTask *task = &A->task;
     A->job_thread = std::thread([task, body = std::move(body)]() {
         bool ok = body();
         BvTaskInfo info;
@@ -53,12 +54,12 @@ bool JobEnded(void) {
 
 void FetchManifests(bool with_game) {
     if (A->capture) return;
-    App* app = A;
+    App *app = A;
     if (app->pack_state != MF_ASKING) {
         app->pack_state = MF_ASKING;
         if (app->pack_thread.joinable()) app->pack_thread.join();
         app->pack_thread = std::thread([app]() {
-            BvPackManifest* m = new BvPackManifest();
+            BvPackManifest *m = new BvPackManifest();
             char err[512] = {};
             int ok = bv_fetch_pack_manifest(m, err, sizeof err);
             std::fprintf(stderr, "[launcher] pack.json: %s %d %s\n", ok ? "ok" : "ERROR", m->version, err);
@@ -74,7 +75,7 @@ void FetchManifests(bool with_game) {
         app->game_state = MF_ASKING;
         if (app->game_thread.joinable()) app->game_thread.join();
         app->game_thread = std::thread([app]() {
-            BvGameManifest* m = new BvGameManifest();
+            BvGameManifest *m = new BvGameManifest();
             char err[512] = {};
             int ok = bv_fetch_game_manifest(m, err, sizeof err);
             std::fprintf(stderr, "[launcher] latest.json: %s %s %s\n", ok ? "ok" : "ERROR", m->version, err);

@@ -19,27 +19,28 @@ const ImVec4 kAccentButton(0.8f, 0.3f, 0.08f, 1);
 const ImVec4 kAccentHovered(0.95f, 0.42f, 0.12f, 1);
 const ImVec4 kAccentActive(1.0f, 0.55f, 0.2f, 1);
 
-bool open_url(const char* url) {
+bool open_url(const char *url) {
 #ifdef BV_TEST_BUILD
     if (g_ui_hooks.open_url) return g_ui_hooks.open_url(url);
 #endif
     return sdlx_OpenURL(url);
 }
 
-bool start_uninstall(const std::string& dir, bool saves, std::string* err) {
+bool start_uninstall(const std::string &dir, bool saves, std::string *err) {
 #ifdef BV_TEST_BUILD
     if (g_ui_hooks.start_uninstall) return g_ui_hooks.start_uninstall(dir, saves, err);
 #endif
     return StartUninstall(dir, saves, err);
 }
 
-void start_update_job(const BvGameManifest& copy) {
+void start_update_job(const BvGameManifest &copy) {
     std::string dir = A->install_dir;
-    BvTask* task = &A->task;
-    BvGameManifest* m = new BvGameManifest(copy);
+    BvTask *task = &A->task;
+    BvGameManifest *m = new BvGameManifest(copy);
     StartJob(JOB_UPDATE, [m, dir, task] {
 #ifdef BV_TEST_BUILD
-        bool ok = g_ui_hooks.game_update ? g_ui_hooks.game_update(*m, dir, task) : StartGameUpdate(*m, dir, task);
+        bool ok =
+            g_ui_hooks.game_update ? g_ui_hooks.game_update(*m, dir, task) : StartGameUpdate(*m, dir, task);
 #else
         bool ok = StartGameUpdate(*m, dir, task);
 #endif
@@ -61,8 +62,8 @@ void play(void) {
 }
 
 // The box's rows by the manifest copies of this frame.
-void updates_rows(int32_t P, int32_t G, bool no_build, const BvGameManifest& M, int32_t V, int64_t Z,
-                  const std::string& N) {
+void updates_rows(int32_t P, int32_t G, bool no_build, const BvGameManifest &M, int32_t V, int64_t Z,
+                  const std::string &N) {
     Text(kGold, "%s", L("Actualizaciones", "Updates"));
     if (G == MF_FAILED && no_build) {
         Text(kDim, "%s: %s", L("Juego", "Game"), bv_msg_no_build());
@@ -93,7 +94,8 @@ void updates_rows(int32_t P, int32_t G, bool no_build, const BvGameManifest& M, 
     } else if (P == MF_RECEIVED) {
         if (A->installed.pack < V) {
             if (!N.empty() && bv_version_newer(N.c_str(), A->installed.game.c_str())) {
-                Text(kDim, "%s %d %s %s.", L("Pack HD", "HD pack"), V, L("necesita el juego", "needs game"), N.c_str());
+                Text(kDim, "%s %d %s %s.", L("Pack HD", "HD pack"), V, L("necesita el juego", "needs game"),
+                     N.c_str());
             } else {
                 bool none = A->installed.pack < 0;
                 Text(kOk, "%s %d (%s)",
@@ -119,10 +121,11 @@ void updates_rows(int32_t P, int32_t G, bool no_build, const BvGameManifest& M, 
 void uninstall_view(void) {
     float s = g_scale;
     if (A->uninstall_open && !ImGui::IsPopupOpen("##uninstall")) ImGui::OpenPopup("##uninstall");
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const ImGuiViewport *vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::SetNextWindowSize(ImVec2(620 * s, 0));
-    if (!ImGui::BeginPopupModal("##uninstall", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize))
+    if (!ImGui::BeginPopupModal("##uninstall", nullptr,
+                                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize))
         return;
     ImGui::PushTextWrapPos(0);
     Title(L("Desinstalar", "Uninstall"));
@@ -130,7 +133,8 @@ void uninstall_view(void) {
          L("Se borrarán el programa, los datos del disco importados y el pack HD.",
            "The program, the imported disc data and the HD pack will be deleted."));
     ImGui::PopTextWrapPos();
-    ImGui::Checkbox(L("Borrar también mis partidas y ajustes", "Also delete my saves and settings"), &A->delete_saves);
+    ImGui::Checkbox(L("Borrar también mis partidas y ajustes", "Also delete my saves and settings"),
+                    &A->delete_saves);
     Gap(8);
     if (Button(L("Desinstalar", "Uninstall"), true, true, 0)) {
         if (IsGameRunning(A->install_dir)) {
@@ -162,11 +166,11 @@ void PageLauncher(void) {
     Text(kGold, "%s", "BRIMVALE HD Remaster");
     ImGui::PopFont();
     if (A->installed.pack >= 0)
-        Text(kDim, "%s %s   -   %s %d", L("Juego", "Game"), A->installed.game.c_str(), L("Pack HD", "HD pack"),
-             A->installed.pack);
+        Text(kDim, "%s %s   -   %s %d", L("Juego", "Game"), A->installed.game.c_str(),
+             L("Pack HD", "HD pack"), A->installed.pack);
     else
-        Text(kDim, "%s %s   -   %s %s", L("Juego", "Game"), A->installed.game.c_str(), L("Pack HD", "HD pack"),
-             L("no instalado", "not installed"));
+        Text(kDim, "%s %s   -   %s %s", L("Juego", "Game"), A->installed.game.c_str(),
+             L("Pack HD", "HD pack"), L("no instalado", "not installed"));
     Gap(10);
     if (A->job == JOB_UPDATE) {
         BvTaskInfo info;
@@ -199,7 +203,7 @@ void PageLauncher(void) {
     ImGui::PushStyleColor(ImGuiCol_Button, kAccentButton);
     ImGui::PushStyleColor(ImGuiCol_ButtonHovered, kAccentHovered);
     ImGui::PushStyleColor(ImGuiCol_ButtonActive, kAccentActive);
-    const char* big = disc ? L("JUGAR", "PLAY") : L("IMPORTAR DISCO", "IMPORT DISC");
+    const char *big = disc ? L("JUGAR", "PLAY") : L("IMPORTAR DISCO", "IMPORT DISC");
     bool pressed = ImGui::Button(big, ImVec2(-1, 92 * s));
 #ifdef BV_TEST_BUILD
     g_ui_buttons.push_back({big, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), true});
@@ -215,7 +219,7 @@ void PageLauncher(void) {
     Gap(12);
     int32_t P, G;
     bool no_build;
-    BvGameManifest* M = new BvGameManifest();
+    BvGameManifest *M = new BvGameManifest();
     int32_t V;
     int64_t Z;
     std::string N;
@@ -230,7 +234,7 @@ void PageLauncher(void) {
         N = A->pack_manifest.min_game;
     }
     // The box: a group over the full width whose background is drawn below it once its height is known.
-    ImDrawList* dl = ImGui::GetWindowDrawList();
+    ImDrawList *dl = ImGui::GetWindowDrawList();
     dl->ChannelsSplit(2);
     dl->ChannelsSetCurrent(1);
     ImVec2 top = ImGui::GetCursorScreenPos();
@@ -246,13 +250,15 @@ void PageLauncher(void) {
     dl->ChannelsSetCurrent(0);
     dl->AddRectFilled(top, ImVec2(right, bottom), ImGui::GetColorU32(ImVec4(0.16f, 0.09f, 0.07f, 0.85f)),
                       ImGui::GetStyle().ChildRounding);
-    dl->AddRect(top, ImVec2(right, bottom), ImGui::GetColorU32(ImGuiCol_Border), ImGui::GetStyle().ChildRounding);
+    dl->AddRect(top, ImVec2(right, bottom), ImGui::GetColorU32(ImGuiCol_Border),
+                ImGui::GetStyle().ChildRounding);
     dl->ChannelsMerge();
     ImGui::SetCursorScreenPos(ImVec2(top.x, bottom));
     ImGui::Dummy(ImVec2(0, 0));
     delete M;
     Gap(8);
-    if (Button(L("Buscar otra vez", "Check again"), false, G != MF_ASKING && P != MF_ASKING, 0)) FetchManifests(true);
+    if (Button(L("Buscar otra vez", "Check again"), false, G != MF_ASKING && P != MF_ASKING, 0))
+        FetchManifests(true);
     ImGui::SameLine();
     if (Button(L("Disco", "Disc"), false, true, 0)) GoPage(PAGE_DISC);
     ImGui::SameLine();

@@ -8,11 +8,11 @@ namespace {
 
 void start_pack_job(void) {
     A->error.clear();
-    App* app = A;
+    App *app = A;
     std::string dir = A->install_dir;
-    BvTask* task = &A->task;
+    BvTask *task = &A->task;
     StartJob(JOB_PACK_SERVER, [app, dir, task] {
-        BvPackManifest* m = new BvPackManifest();
+        BvPackManifest *m = new BvPackManifest();
         {
             std::lock_guard<std::mutex> lock(app->manifest_mutex);
             *m = app->pack_manifest;
@@ -30,9 +30,11 @@ void PagePack(void) {
     const bool wizard = A->wizard;
     Title(L("Pack HD", "HD pack"));
     Text(kText, "%s %s",
-         L("El pack HD trae los fondos, retratos, letras, arte redibujado e intro en alta resolución (los personajes "
+         L("El pack HD trae los fondos, retratos, letras, arte redibujado e intro en alta resolución (los "
+           "personajes "
            "llegarán en una versión posterior del mismo pack).",
-           "The HD pack brings high resolution backgrounds, portraits, fonts, redrawn art and intro (the characters "
+           "The HD pack brings high resolution backgrounds, portraits, fonts, redrawn art and intro (the "
+           "characters "
            "come in a later version of the same pack)."),
          L("Puedes instalarlo ahora o más tarde desde el launcher o desde el menú del juego.",
            "Install it now or later from the launcher or the game's menu."));
@@ -95,11 +97,14 @@ void PagePack(void) {
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
     if (wizard) {
         if (present) {
-            Nav(L("Siguiente", "Next"), true, !running, [] { GoPage(PAGE_SHORTCUTS); }, [] { GoPage(PAGE_DISC); });
+            Nav(
+                L("Siguiente", "Next"), true, !running, [] { GoPage(PAGE_SHORTCUTS); },
+                [] { GoPage(PAGE_DISC); });
         } else {
             bool later = A->pack_choice == 2;
-            Nav(later ? L("Siguiente", "Next") : L("Instalar el pack", "Install the pack"), can_install || later,
-                !running,
+            Nav(
+                later ? L("Siguiente", "Next") : L("Instalar el pack", "Install the pack"),
+                can_install || later, !running,
                 [] {
                     if (A->pack_choice == 2)
                         GoPage(PAGE_SHORTCUTS);

@@ -26,25 +26,25 @@ struct Picker {
 Picker g_picker;
 
 std::string lower(std::string s) {
-    for (char& c : s)
+    for (char &c : s)
         if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
     return s;
 }
 
-void enter(const std::string& dir) {
+void enter(const std::string &dir) {
     g_picker.dir = dir;
     g_picker.entries.clear();
     g_picker.readable = PickerList(dir, g_picker.kind == 2, &g_picker.entries);
     // A folder is chosen by entering it: files are not offered.
     if (g_picker.kind == 1)
         g_picker.entries.erase(std::remove_if(g_picker.entries.begin(), g_picker.entries.end(),
-                                              [](const PickerEntry& e) { return !e.dir; }),
+                                              [](const PickerEntry &e) { return !e.dir; }),
                                g_picker.entries.end());
     g_picker.focus = true;
 }
 
 // Hands the answer over exactly as the desktop's dialog does; an empty text is a cancel.
-void deliver(const std::string& result) {
+void deliver(const std::string &result) {
     {
         std::lock_guard<std::mutex> lock(A->dialog_mutex);
         A->dialog_result = result;
@@ -55,7 +55,7 @@ void deliver(const std::string& result) {
 }
 
 // A row of the list; test builds record it with the buttons.
-bool row(const std::string& label) {
+bool row(const std::string &label) {
     bool pressed = ImGui::Selectable(label.c_str(), false);
 #ifdef BV_TEST_BUILD
     g_ui_buttons.push_back({label, ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), true});
@@ -65,7 +65,7 @@ bool row(const std::string& label) {
 
 }  // namespace
 
-bool PickerList(const std::string& dir, bool cue_only, std::vector<PickerEntry>* out) {
+bool PickerList(const std::string &dir, bool cue_only, std::vector<PickerEntry> *out) {
     out->clear();
     std::error_code ec;
     fs::directory_iterator it(dir, ec);
@@ -86,7 +86,7 @@ bool PickerList(const std::string& dir, bool cue_only, std::vector<PickerEntry>*
         }
         out->push_back({name, is_dir});
     }
-    std::sort(out->begin(), out->end(), [](const PickerEntry& a, const PickerEntry& b) {
+    std::sort(out->begin(), out->end(), [](const PickerEntry &a, const PickerEntry &b) {
         if (a.dir != b.dir) return a.dir;
         std::string la = lower(a.name), lb = lower(b.name);
         return la != lb ? la < lb : a.name < b.name;
@@ -94,7 +94,7 @@ bool PickerList(const std::string& dir, bool cue_only, std::vector<PickerEntry>*
     return !ec;
 }
 
-std::string PickerUp(const std::string& dir) {
+std::string PickerUp(const std::string &dir) {
     std::string d = dir;
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     size_t cut = d.rfind('/');
@@ -103,7 +103,7 @@ std::string PickerUp(const std::string& dir) {
     return d.substr(0, cut);
 }
 
-std::string PickerStart(const std::string& path) {
+std::string PickerStart(const std::string &path) {
     std::string d = path;
     while (!d.empty() && d[0] == '/') {
         struct stat st;
@@ -115,26 +115,32 @@ std::string PickerStart(const std::string& path) {
     return home.empty() ? "/" : home;
 }
 
-void OpenPicker(int kind, const std::string& start) {
+void OpenPicker(int kind, const std::string &start) {
     g_picker.kind = kind;
     g_picker.open = true;
     g_picker.opening = true;
     enter(PickerStart(start));
 }
 
-bool PickerOpen(void) { return g_picker.open; }
+bool PickerOpen(void) {
+    return g_picker.open;
+}
 
-void PickerReset(void) { g_picker = Picker(); }
+void PickerReset(void) {
+    g_picker = Picker();
+}
 
 void DrawPicker(void) {
     if (!g_picker.open) return;
     float s = g_scale;
     if (g_picker.opening && !ImGui::IsPopupOpen("##picker")) ImGui::OpenPopup("##picker");
     g_picker.opening = false;
-    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    const ImGuiViewport *vp = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos(vp->GetCenter(), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::SetNextWindowSize(ImVec2(std::min(760 * s, vp->Size.x - 40 * s), std::min(560 * s, vp->Size.y - 40 * s)));
-    if (!ImGui::BeginPopupModal("##picker", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize)) {
+    ImGui::SetNextWindowSize(
+        ImVec2(std::min(760 * s, vp->Size.x - 40 * s), std::min(560 * s, vp->Size.y - 40 * s)));
+    if (!ImGui::BeginPopupModal("##picker", nullptr,
+                                ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize)) {
         g_picker.open = false;
         return;
     }
@@ -153,7 +159,7 @@ void DrawPicker(void) {
     }
     if (row(L("[..] carpeta superior", "[..] parent folder"))) go = PickerUp(g_picker.dir);
     if (!g_picker.readable) Text(kBad, "%s", L("No se puede leer esta carpeta.", "Cannot read this folder."));
-    for (const PickerEntry& e : g_picker.entries) {
+    for (const PickerEntry &e : g_picker.entries) {
         if (e.dir) {
             if (row(e.name + "/")) go = g_picker.dir == "/" ? "/" + e.name : g_picker.dir + "/" + e.name;
         } else if (row(e.name)) {
@@ -161,8 +167,10 @@ void DrawPicker(void) {
         }
     }
     ImGui::EndChild();
-    if (g_picker.kind == 2) Text(kDim, "%s", "Brimvale (USA) .cue");
-    else Gap(30 - ImGui::GetStyle().ItemSpacing.y / s);
+    if (g_picker.kind == 2)
+        Text(kDim, "%s", "Brimvale (USA) .cue");
+    else
+        Gap(30 - ImGui::GetStyle().ItemSpacing.y / s);
     if (g_picker.kind == 1 && Button(L("Elegir esta carpeta", "Choose this folder"), true, true, 0))
         pick = g_picker.dir;
     if (g_picker.kind == 1) ImGui::SameLine();

@@ -11,11 +11,11 @@
 #include "platform/sdlx/sdlx_ui.h"
 #include "update/bv_pending_pack.h"
 
-App* A = nullptr;
+App *A = nullptr;
 float g_scale = 1.0f;
-ImFont* g_font_body = nullptr;
-ImFont* g_font_title = nullptr;
-ImFont* g_font_big = nullptr;
+ImFont *g_font_body = nullptr;
+ImFont *g_font_title = nullptr;
+ImFont *g_font_big = nullptr;
 
 const ImVec4 kText(0.96f, 0.92f, 0.88f, 1);
 const ImVec4 kDim(0.7f, 0.61f, 0.56f, 1);
@@ -26,16 +26,16 @@ const ImVec4 kOk(0.55f, 0.85f, 0.45f, 1);
 
 std::vector<UiButton> g_ui_buttons;
 std::vector<UiText> g_ui_texts;
-std::function<void(sdlx_ui*)> g_ui_frame_hook;
+std::function<void(sdlx_ui *)> g_ui_frame_hook;
 
 namespace {
 
 // The desktop's dialog runs on a thread that may outlive the window: it hands its answer over only
 // while the window still exists.
 std::mutex g_dialog_life;
-App* g_dialog_app = nullptr;
+App *g_dialog_app = nullptr;
 
-void copy_dir_edit(const std::string& text) {
+void copy_dir_edit(const std::string &text) {
     size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
     std::memcpy(A->dir_edit, text.data(), n);
     A->dir_edit[n] = 0;
@@ -43,7 +43,7 @@ void copy_dir_edit(const std::string& text) {
 
 void apply_style(void) {
     ImGui::StyleColorsDark();
-    ImGuiStyle& s = ImGui::GetStyle();
+    ImGuiStyle &s = ImGui::GetStyle();
     s.WindowPadding = ImVec2(16, 16);
     s.WindowBorderSize = 0;
     s.ChildRounding = 8;
@@ -53,7 +53,7 @@ void apply_style(void) {
     s.FrameBorderSize = 1;
     s.ItemSpacing = ImVec2(12, 10);
     s.GrabRounding = 6;
-    ImVec4* c = s.Colors;
+    ImVec4 *c = s.Colors;
     c[ImGuiCol_Text] = kText;
     c[ImGuiCol_TextDisabled] = kDim;
     c[ImGuiCol_WindowBg] = ImVec4(0.07f, 0.04f, 0.035f, 1);
@@ -76,10 +76,10 @@ void apply_style(void) {
 const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
 
 void load_fonts(void) {
-    ImGuiIO& io = ImGui::GetIO();
+    ImGuiIO &io = ImGui::GetIO();
     ImFontConfig cfg;
     cfg.FontDataOwnedByAtlas = false;  // the embedded bytes are static
-    void* data = (void*)bv_embed_font;
+    void *data = (void *)bv_embed_font;
     int size = (int)bv_embed_font_size;
     g_font_body = io.Fonts->AddFontFromMemoryTTF(data, size, 21 * g_scale, &cfg, kGlyphs);
     g_font_title = io.Fonts->AddFontFromMemoryTTF(data, size, 30 * g_scale, &cfg, kGlyphs);
@@ -107,8 +107,10 @@ void take_dialog_result(void) {
         if (kind == 2) RestorePreviousDisc();
         return;
     }
-    if (kind == 1) copy_dir_edit(result);
-    else if (kind == 2) DiscPicked(result);
+    if (kind == 1)
+        copy_dir_edit(result);
+    else if (kind == 2)
+        DiscPicked(result);
     A->focus_request = true;
 }
 
@@ -158,10 +160,10 @@ void OpenDesktopDialog(int kind) {
     std::string start = A->dir_edit;
     std::thread([kind, start]() {
         char out[4096] = {};
-        int r = kind == 2 ? sdlx_ShowOpenFileDialog(L("Imagen del disco", "Disc image"), "Brimvale (USA) .cue",
-                                                    "*.cue", out, sizeof out)
-                          : sdlx_ShowOpenFolderDialog(L("Carpeta de instalación", "Install folder"), start.c_str(),
-                                                      out, sizeof out);
+        int r = kind == 2 ? sdlx_ShowOpenFileDialog(L("Imagen del disco", "Disc image"),
+                                                    "Brimvale (USA) .cue", "*.cue", out, sizeof out)
+                          : sdlx_ShowOpenFolderDialog(L("Carpeta de instalación", "Install folder"),
+                                                      start.c_str(), out, sizeof out);
         std::lock_guard<std::mutex> life(g_dialog_life);
         if (!g_dialog_app) return;
         std::lock_guard<std::mutex> lock(g_dialog_app->dialog_mutex);
@@ -173,14 +175,15 @@ void OpenDesktopDialog(int kind) {
 namespace {
 
 void main_loop(void) {
-    App& app = *A;
+    App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
     while (!app.quit) {
         sdlx_ui_events ev;
         sdlx_ui_PollEvents(app.window, &ev);
         if (ev.quit) app.quit = true;
         app.back_button = ev.back_button;
-        if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000) app.quit = true;
+        if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000)
+            app.quit = true;
         take_dialog_result();
         sdlx_ui_NewFrame(app.window);
         ImGui::NewFrame();
@@ -223,7 +226,7 @@ int RunUi(void) {
         app.wizard = true;
         copy_dir_edit(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     }
-    const char* deck_env = std::getenv("SteamDeck");
+    const char *deck_env = std::getenv("SteamDeck");
     bool deck = g_opt.deck || (deck_env && deck_env[0] == '1');
 
     int rc = 0;
@@ -241,8 +244,9 @@ int RunUi(void) {
             if (!deck && ask > 0.5f) g_scale = ask;
         }
         uint32_t flags = app.capture ? (uint32_t)SDLX_UI_HIDDEN : deck ? (uint32_t)SDLX_UI_FULLSCREEN : 0u;
-        const char* stage = "";
-        app.window = sdlx_ui_Create(BV_BOX_TITLE, (int)(base_w * g_scale), (int)(base_h * g_scale), flags, &stage, &err);
+        const char *stage = "";
+        app.window = sdlx_ui_Create(BV_BOX_TITLE, (int)(base_w * g_scale), (int)(base_h * g_scale), flags,
+                                    &stage, &err);
         if (!app.window) {
             std::fprintf(stderr, "%s: %s\n", stage, err.c_str());
             rc = 1;
@@ -250,18 +254,18 @@ int RunUi(void) {
     }
     if (rc == 0) {
         int w = 0, h = 0;
-        if (uint8_t* px = DecodePicture(bv_embed_icon, bv_embed_icon_size, &w, &h)) {
+        if (uint8_t *px = DecodePicture(bv_embed_icon, bv_embed_icon_size, &w, &h)) {
             sdlx_ui_SetIcon(app.window, px, w, h);
             FreePicture(px);
         }
         ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
+        ImGuiIO &io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
         apply_style();
         load_fonts();
         sdlx_ui_InitImGui(app.window);
-        if (uint8_t* px = DecodePicture(bv_embed_logo, bv_embed_logo_size, &w, &h)) {
+        if (uint8_t *px = DecodePicture(bv_embed_logo, bv_embed_logo_size, &w, &h)) {
             app.art_texture = sdlx_ui_CreateTexture(app.window, px, w, h);
             if (app.art_texture) app.art_w = w, app.art_h = h;
             FreePicture(px);

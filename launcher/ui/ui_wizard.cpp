@@ -11,7 +11,7 @@
 
 namespace {
 
-void set_dir_edit(const std::string& text) {
+void set_dir_edit(const std::string &text) {
     size_t n = text.size() < sizeof A->dir_edit - 1 ? text.size() : sizeof A->dir_edit - 1;
     std::memcpy(A->dir_edit, text.data(), n);
     A->dir_edit[n] = 0;
@@ -19,8 +19,8 @@ void set_dir_edit(const std::string& text) {
 
 }  // namespace
 
-bool HasControlChar(const char* text) {
-    for (const unsigned char* p = (const unsigned char*)text; *p; p++)
+bool HasControlChar(const char *text) {
+    for (const unsigned char *p = (const unsigned char *)text; *p; p++)
         if (*p < 0x20 || *p == 0x7F) return true;
     return false;
 }
@@ -28,9 +28,11 @@ bool HasControlChar(const char* text) {
 void PageWelcome(void) {
     Title(L("Bienvenido", "Welcome"));
     Text(kText, "%s",
-         L("Este asistente instala BRIMVALE HD Remaster: la recompilación nativa para PC del clásico de Vantrel para "
+         L("Este asistente instala BRIMVALE HD Remaster: la recompilación nativa para PC del clásico de "
+           "Vantrel para "
            "Mova Keldar, con resolución alta, pantalla panorámica, traducción y un pack HD opcional.",
-           "This wizard installs BRIMVALE HD Remaster: the native PC recompilation of Vantrel's Mova Keldar classic, "
+           "This wizard installs BRIMVALE HD Remaster: the native PC recompilation of Vantrel's Mova Keldar "
+           "classic, "
            "with high resolution, widescreen, translations and an optional HD pack."));
     Gap(10);
     Text(kGold, "%s", L("Necesitas:", "You need:"));
@@ -44,7 +46,8 @@ void PageWelcome(void) {
     Text(kDim, "%s",
          L("Ni el juego ni el pack contienen datos del disco: todo sale de tu copia.",
            "Neither the game nor the pack contain disc data: everything comes from your copy."));
-    Nav(L("Siguiente", "Next"), true, false, [] { GoPage(PAGE_FOLDER); }, [] {});
+    Nav(
+        L("Siguiente", "Next"), true, false, [] { GoPage(PAGE_FOLDER); }, [] {});
 }
 
 void PageFolder(void) {
@@ -52,7 +55,8 @@ void PageFolder(void) {
     Text(kText, "%s",
          L("El juego, sus datos del disco, el pack HD y tus partidas irán en esta carpeta. No hace falta ser "
            "administrador.",
-           "The game, its disc data, the HD pack and your saves go in this folder. No administrator rights needed."));
+           "The game, its disc data, the HD pack and your saves go in this folder. No administrator rights "
+           "needed."));
     Gap(10);
     bool running = JobRunning();
     ImGui::SetNextItemWidth(-1);
@@ -68,9 +72,10 @@ void PageFolder(void) {
     Text(kDim, "%s %s", L("Se instalará en:", "Install to:"), target.c_str());
     Text(kDim, "%s %s", L("Espacio libre:", "Free space:"), FormatBytes(FreeSpace(target)).c_str());
     if (IsInstalledDir(target))
-        Text(kGold, "%s",
-             L("Ya hay una instalación ahí: se actualizará el programa y se conservan datos, pack y partidas.",
-               "There is an install there: the program is updated; data, pack and saves are kept."));
+        Text(
+            kGold, "%s",
+            L("Ya hay una instalación ahí: se actualizará el programa y se conservan datos, pack y partidas.",
+              "There is an install there: the program is updated; data, pack and saves are kept."));
     if (A->job == JOB_COPY) {
         if (running) Progress();
         if (JobEnded()) {
@@ -86,7 +91,8 @@ void PageFolder(void) {
     }
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
     running = JobRunning();
-    Nav(L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
+    Nav(
+        L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
         [target] {
             A->error.clear();
             // A folder name with a control character would end up in desktop entries and logs as it
@@ -98,11 +104,11 @@ void PageFolder(void) {
             }
             A->install_dir = target;
             std::string dir = target;
-            BvTask* task = &A->task;
+            BvTask *task = &A->task;
             std::string setup = ExeDir();
 #ifdef BV_TEST_BUILD
             // Test builds install from the folder the tests name.
-            if (const char* s = std::getenv("BV_TEST_SETUP_DIR"); s && *s) setup = s;
+            if (const char *s = std::getenv("BV_TEST_SETUP_DIR"); s && *s) setup = s;
 #endif
             StartJob(JOB_COPY, [setup, dir, task] { return CopyProgramFilesFrom(setup, dir, task); });
         },
@@ -118,15 +124,18 @@ void PageShortcuts(void) {
          L("El desinstalador queda en el menú de aplicaciones y en el propio launcher.",
            "The uninstaller is in the applications menu and in the launcher itself."));
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
-    Nav(L("Terminar", "Finish"), true, true,
+    Nav(
+        L("Terminar", "Finish"), true, true,
         [] {
             std::string msg1, msg2;
             bool ok1 = CreateShortcuts(A->install_dir, A->shortcut_desktop, A->shortcut_menu, &msg1);
             std::string version = A->installed.game.empty() ? BV_GAME_VERSION : A->installed.game;
             bool ok2 = RegisterUninstall(A->install_dir, version, &msg2);
             GoPage(PAGE_FINISH);
-            if (!ok1) A->error = msg1;
-            else if (!ok2) A->error = msg2;
+            if (!ok1)
+                A->error = msg1;
+            else if (!ok2)
+                A->error = msg2;
         },
         [] { GoPage(PAGE_PACK); });
 }
@@ -145,10 +154,13 @@ void PageFinish(void) {
              L("Pack HD: no instalado (puedes instalarlo desde el launcher).",
                "HD pack: not installed (you can install it from the launcher)."));
     Text(kDim, "%s",
-         L("Las opciones de PC (resolución, panorámico, idioma, texturas HD...) están en el menú del juego: OPTION > PC.",
-           "PC options (resolution, widescreen, language, HD textures...) are in the game's menu: OPTION > PC."));
+         L("Las opciones de PC (resolución, panorámico, idioma, texturas HD...) están en el menú del juego: "
+           "OPTION > PC.",
+           "PC options (resolution, widescreen, language, HD textures...) are in the game's menu: OPTION > "
+           "PC."));
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
-    Nav(L("JUGAR", "PLAY"), true, false,
+    Nav(
+        L("JUGAR", "PLAY"), true, false,
         [] {
             std::string msg;
             if (LaunchGame(A->install_dir, &msg))

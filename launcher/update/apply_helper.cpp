@@ -28,7 +28,7 @@
 
 namespace {
 
-FILE* g_log = nullptr;
+FILE *g_log = nullptr;
 constexpr int kMaxDepth = 64;
 
 struct HelperArgs {
@@ -37,7 +37,7 @@ struct HelperArgs {
     bool esperar = false;
 };
 
-HelperArgs read_args(int argc, char** argv) {
+HelperArgs read_args(int argc, char **argv) {
     HelperArgs a;
     for (int i = 1; i < argc; i++) {
         std::string s = argv[i];
@@ -47,10 +47,14 @@ HelperArgs read_args(int argc, char** argv) {
         } else if (s == "--pid" || s == "--origen" || s == "--carpeta" || s == "--version") {
             if (!has) continue;
             std::string v = argv[++i];
-            if (s == "--pid") a.pid = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
-            else if (s == "--origen") a.origen = v;
-            else if (s == "--carpeta") a.carpeta = v;
-            else a.version = v;
+            if (s == "--pid")
+                a.pid = static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 10));
+            else if (s == "--origen")
+                a.origen = v;
+            else if (s == "--carpeta")
+                a.carpeta = v;
+            else
+                a.version = v;
         }
     }
     return a;
@@ -58,24 +62,26 @@ HelperArgs read_args(int argc, char** argv) {
 
 // The package's files, in sorted walk order. False, with the offending path in bad, when the new
 // root holds anything but folders and regular files (a link, a fifo, a device, a socket).
-bool collect(int dir, const std::string& prefix, int depth, std::vector<std::string>* files, std::string* bad) {
+bool collect(int dir, const std::string &prefix, int depth, std::vector<std::string> *files,
+             std::string *bad) {
     if (depth > kMaxDepth) {
         *bad = prefix;
         return false;
     }
     int dup = fcntl(dir, F_DUPFD_CLOEXEC, 0);
-    DIR* d = dup < 0 ? nullptr : fdopendir(dup);
+    DIR *d = dup < 0 ? nullptr : fdopendir(dup);
     if (!d) {
         if (dup >= 0) close(dup);
         *bad = prefix;
         return false;
     }
     std::vector<std::string> names;
-    while (struct dirent* e = readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    while (struct dirent *e = readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
     closedir(d);
     std::sort(names.begin(), names.end());
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string rel = prefix.empty() ? n : prefix + "/" + n;
         struct stat st;
         if (fstatat(dir, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -105,14 +111,16 @@ bool collect(int dir, const std::string& prefix, int depth, std::vector<std::str
     return true;
 }
 
-void pause_ms(uint32_t ms) { usleep(ms * 1000u); }
+void pause_ms(uint32_t ms) {
+    usleep(ms * 1000u);
+}
 
 // Test builds stop the helper dead at a chosen point (BV_TEST_APLICAR_PARAR: the number of files
 // replaced, "todo" once every file is in place, "ok" after the journal's end mark), to show what the
 // next start makes of an interrupted run.
-void test_stop(const char* point, size_t replaced) {
+void test_stop(const char *point, size_t replaced) {
 #ifdef BV_TEST_BUILD
-    const char* s = std::getenv("BV_TEST_APLICAR_PARAR");
+    const char *s = std::getenv("BV_TEST_APLICAR_PARAR");
     if (!s) return;
     bool hit = point ? std::strcmp(s, point) == 0
                      : (s[0] >= '0' && s[0] <= '9' && std::strtoul(s, nullptr, 10) == replaced);
@@ -124,7 +132,7 @@ void test_stop(const char* point, size_t replaced) {
 }
 
 // Step 5: 1 when the game has ended, 0 when the user gave up (or no box could be shown).
-bool wait_for_game(const std::string& folder) {
+bool wait_for_game(const std::string &folder) {
     int pauses = 0, limit = 120;
     while (IsGameRunning(folder)) {
         pause_ms(HelperPauseMs());
@@ -136,7 +144,8 @@ bool wait_for_game(const std::string& folder) {
         sdlx_messagebox_data box = {};
         box.flags = SDLX_MESSAGEBOX_WARNING;
         box.title = BV_BOX_TITLE;
-        box.message = L("Cierra Brimvale para terminar la actualización.", "Close Brimvale to finish the update.");
+        box.message =
+            L("Cierra Brimvale para terminar la actualización.", "Close Brimvale to finish the update.");
         box.numbuttons = 2;
         box.buttons = buttons;
         int answer = 0;
@@ -149,8 +158,8 @@ bool wait_for_game(const std::string& folder) {
 
 // Steps 9 and 11: every package file replaced with a backup and a journal line first, then the
 // records. False with the error text when a file could not be backed up or replaced.
-bool replace_all(int inst, int root, const std::vector<std::string>& files, const HelperArgs& a, int journal,
-                 std::string* error) {
+bool replace_all(int inst, int root, const std::vector<std::string> &files, const HelperArgs &a, int journal,
+                 std::string *error) {
     int backup = -1;
     {
         std::string leaf;
@@ -164,7 +173,7 @@ bool replace_all(int inst, int root, const std::vector<std::string>& files, cons
     // flushed once; then the files are replaced. A rollback of a line whose file was not replaced yet
     // changes nothing, so the journal may run ahead of the replacing.
     std::set<std::string> made, backup_dirs;
-    auto guard = [&](const std::string& rel) -> bool {
+    auto guard = [&](const std::string &rel) -> bool {
         int state = TargetState(inst, rel);
         if (state == 1) {
             if (!BackupFile(inst, backup, rel) || !JournalAdd(journal, "B " + rel, false)) {
@@ -193,7 +202,7 @@ bool replace_all(int inst, int root, const std::vector<std::string>& files, cons
         return true;
     };
     bool ok = true;
-    for (const std::string& rel : files)
+    for (const std::string &rel : files)
         if (!(ok = guard(rel))) break;
     // The records are in the journal too, so an interrupted run gets its old ones back.
     if (ok) ok = guard("version.json") && guard("update/instalados.txt");
@@ -231,18 +240,19 @@ bool replace_all(int inst, int root, const std::vector<std::string>& files, cons
 
 }  // namespace
 
-void LogOpenFor(const std::string& install_dir) {
+void LogOpenFor(const std::string &install_dir) {
     if (g_log) return;
     std::string update = PathJoin(install_dir, "update");
     bv_fs_mkdirs(update.c_str());
-    int fd = open(PathJoin(update, "update.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = open(PathJoin(update, "update.log").c_str(),
+                  O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
         g_log = fdopen(fd, "a");
         if (!g_log) close(fd);
     }
 }
 
-void Log(const std::string& text) {
+void Log(const std::string &text) {
     std::fprintf(stderr, "[aplicar] %s\n", text.c_str());
     if (g_log) {
         std::fputs(text.c_str(), g_log);
@@ -251,7 +261,7 @@ void Log(const std::string& text) {
     }
 }
 
-int RunApplyHelper(int argc, char** argv) {
+int RunApplyHelper(int argc, char **argv) {
     HelperArgs a = read_args(argc, argv);
     if (a.origen.empty() || a.carpeta.empty() || a.version.empty() || !IsInstalledDir(a.carpeta)) return 2;
     bv_fs_mkdirs(PathJoin(a.carpeta, "update").c_str());
@@ -318,9 +328,11 @@ int RunApplyHelper(int argc, char** argv) {
             RollbackJournal(inst);
         }
         if (!g_opt.prueba) {
-            std::string text = std::string(L("No se pudo instalar la actualización (", "The update could not be installed (")) +
-                               error +
-                               L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
+            std::string text =
+                std::string(
+                    L("No se pudo instalar la actualización (", "The update could not be installed (")) +
+                error +
+                L("). Se ha restaurado la versión anterior.", "). The previous version was restored.");
             sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_WARNING, BV_BOX_TITLE, text.c_str(), nullptr);
         }
     }

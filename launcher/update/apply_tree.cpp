@@ -22,17 +22,17 @@ namespace {
 constexpr int kTries = 20;
 
 std::string lower(std::string s) {
-    for (char& c : s)
+    for (char &c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
-bool ends_with(const std::string& s, const char* tail) {
+bool ends_with(const std::string &s, const char *tail) {
     size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-std::vector<std::string> split(const std::string& rel) {
+std::vector<std::string> split(const std::string &rel) {
     std::vector<std::string> parts;
     size_t p = 0;
     for (;;) {
@@ -70,7 +70,7 @@ bool copy_bytes(int in, int out) {
 }
 
 // One try of CopyWithRetry.
-bool copy_once(int from_dir, int to_dir, const std::string& rel, bool via_new) {
+bool copy_once(int from_dir, int to_dir, const std::string &rel, bool via_new) {
     std::string src_leaf, dst_leaf;
     int sp = OpenParentNoFollow(from_dir, rel, false, &src_leaf);
     if (sp < 0) return false;
@@ -111,17 +111,18 @@ bool copy_once(int from_dir, int to_dir, const std::string& rel, bool via_new) {
 }
 
 // Deletes dir/rel when it is a file or a link (never a folder), reached without following links.
-void delete_no_follow(int dir, const std::string& rel) {
+void delete_no_follow(int dir, const std::string &rel) {
     std::string leaf;
     int p = OpenParentNoFollow(dir, rel, false, &leaf);
     if (p < 0) return;
     struct stat st;
-    if (fstatat(p, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) unlinkat(p, leaf.c_str(), 0);
+    if (fstatat(p, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+        unlinkat(p, leaf.c_str(), 0);
     close(p);
 }
 
 // True when a/rel and b/rel are one file (reached without following links).
-bool same_inode(int a, int b, const std::string& rel) {
+bool same_inode(int a, int b, const std::string &rel) {
     struct stat sa, sb;
     std::string la, lb;
     int pa = OpenParentNoFollow(a, rel, false, &la);
@@ -137,25 +138,26 @@ bool same_inode(int a, int b, const std::string& rel) {
 
 }  // namespace
 
-bool Protected(const std::string& rel) {
-    static const char* const kDirs[] = {"saves", "datos", "datos_importando", "packs", "update", "_accesos_prueba"};
+bool Protected(const std::string &rel) {
+    static const char *const kDirs[] = {"saves", "datos",  "datos_importando",
+                                        "packs", "update", "_accesos_prueba"};
     size_t cut = rel.find('/');
     std::string first = lower(rel.substr(0, cut));
     if (cut != std::string::npos)
-        for (const char* d : kDirs)
+        for (const char *d : kDirs)
             if (first == d) return true;
     if (cut == std::string::npos && (first == "port.cfg" || first == "version.json")) return true;
     return ends_with(rel, ".map") || ends_with(rel, ".new") || ends_with(rel, ".part");
 }
 
-bool RelPathUsable(const std::string& rel) {
+bool RelPathUsable(const std::string &rel) {
     if (rel.empty() || rel[0] == '/') return false;
-    for (const std::string& c : split(rel))
+    for (const std::string &c : split(rel))
         if (c.empty() || c == "." || c == "..") return false;
     return true;
 }
 
-int OpenParentNoFollow(int dir_fd, const std::string& rel, bool create, std::string* leaf) {
+int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::string *leaf) {
     if (!RelPathUsable(rel)) {
         errno = EINVAL;
         return -1;
@@ -164,10 +166,11 @@ int OpenParentNoFollow(int dir_fd, const std::string& rel, bool create, std::str
     int fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0) return -1;
     for (size_t i = 0; i + 1 < parts.size(); i++) {
-        const char* c = parts[i].c_str();
+        const char *c = parts[i].c_str();
         int next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0 && errno == ENOENT && create) {
-            if (mkdirat(fd, c, 0755) == 0 || errno == EEXIST) next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (mkdirat(fd, c, 0755) == 0 || errno == EEXIST)
+                next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         }
         int e = errno;
         close(fd);
@@ -181,7 +184,7 @@ int OpenParentNoFollow(int dir_fd, const std::string& rel, bool create, std::str
     return fd;
 }
 
-int TargetState(int dir_fd, const std::string& rel) {
+int TargetState(int dir_fd, const std::string &rel) {
     std::string leaf;
     int p = OpenParentNoFollow(dir_fd, rel, false, &leaf);
     if (p < 0) return errno == ENOENT ? 0 : -1;
@@ -193,12 +196,12 @@ int TargetState(int dir_fd, const std::string& rel) {
 
 uint32_t HelperPauseMs(void) {
 #ifdef BV_TEST_BUILD
-    if (const char* s = std::getenv("BV_TEST_PAUSA_MS")) return static_cast<uint32_t>(std::atoi(s));
+    if (const char *s = std::getenv("BV_TEST_PAUSA_MS")) return static_cast<uint32_t>(std::atoi(s));
 #endif
     return 500;
 }
 
-bool CopyWithRetry(int from_dir, int to_dir, const std::string& rel, bool via_new) {
+bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new) {
     for (int i = 0; i < kTries; i++) {
         if (copy_once(from_dir, to_dir, rel, via_new)) return true;
         if (i + 1 < kTries) usleep(HelperPauseMs() * 1000u);
@@ -206,7 +209,7 @@ bool CopyWithRetry(int from_dir, int to_dir, const std::string& rel, bool via_ne
     return false;
 }
 
-bool BackupFile(int inst_fd, int backup_fd, const std::string& rel) {
+bool BackupFile(int inst_fd, int backup_fd, const std::string &rel) {
     std::string src_leaf, dst_leaf;
     int sp = OpenParentNoFollow(inst_fd, rel, false, &src_leaf);
     if (sp >= 0) {
@@ -226,7 +229,7 @@ bool BackupFile(int inst_fd, int backup_fd, const std::string& rel) {
     return CopyWithRetry(inst_fd, backup_fd, rel, false);
 }
 
-int OpenInstallDir(const std::string& install_dir) {
+int OpenInstallDir(const std::string &install_dir) {
     return open(install_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
@@ -244,9 +247,9 @@ int JournalCreate(int install_fd) {
     return fd;
 }
 
-bool JournalAdd(int fd, const std::string& line, bool sync) {
+bool JournalAdd(int fd, const std::string &line, bool sync) {
     std::string l = line + "\n";
-    const char* p = l.data();
+    const char *p = l.data();
     size_t left = l.size();
     while (left) {
         ssize_t w = write(fd, p, left);
@@ -258,9 +261,9 @@ bool JournalAdd(int fd, const std::string& line, bool sync) {
     return !sync || fdatasync(fd) == 0;
 }
 
-bool JournalSync(int fd, int backup_fd, const std::set<std::string>& backup_dirs) {
+bool JournalSync(int fd, int backup_fd, const std::set<std::string> &backup_dirs) {
     bool ok = fdatasync(fd) == 0;
-    for (const std::string& d : backup_dirs) {
+    for (const std::string &d : backup_dirs) {
         std::string leaf;
         int p = OpenParentNoFollow(backup_fd, d.empty() ? "x" : d + "/x", false, &leaf);
         if (p < 0) return false;
@@ -307,7 +310,7 @@ int RollbackJournal(int install_fd) {
     }
     bool all = true;
     std::vector<std::string> made;
-    for (const std::string& l : lines) {
+    for (const std::string &l : lines) {
         if (l.size() < 3 || l[1] != ' ') continue;
         std::string rel = l.substr(2);
         if (!RelPathUsable(rel)) continue;
@@ -335,7 +338,7 @@ int RollbackJournal(int install_fd) {
     return all ? 1 : -1;
 }
 
-int LockUpdateFolder(const std::string& install_dir) {
+int LockUpdateFolder(const std::string &install_dir) {
     int fd = open(PathJoin(install_dir, "update").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -346,7 +349,7 @@ int LockUpdateFolder(const std::string& install_dir) {
     return fd;
 }
 
-int RollbackInterruptedUpdate(const std::string& install_dir) {
+int RollbackInterruptedUpdate(const std::string &install_dir) {
     int fd = OpenInstallDir(install_dir);
     if (fd < 0) return 0;
     bool had = TargetState(fd, kJournal) == 1;

@@ -23,17 +23,18 @@ namespace {
 
 constexpr size_t kCopyBlock = 8388608;
 
-const char* msg_close_for_pack(void) {
+const char *msg_close_for_pack(void) {
     return L("cierra el juego antes de instalar el pack", "close the game before installing the pack");
 }
 
-bool same_file(const std::string& a, const std::string& b) {
+bool same_file(const std::string &a, const std::string &b) {
     struct stat sa, sb;
-    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 // Records the pack's content version in version.json, keeping the game version.
-void record_pack(const std::string& install_dir, int32_t version) {
+void record_pack(const std::string &install_dir, int32_t version) {
     Installed inst;
     ReadVersionJson(install_dir, &inst);
     inst.pack = version;
@@ -51,14 +52,14 @@ std::vector<std::string> PassThroughArgs(void) {
     return out;
 }
 
-bool BvpHeader(const std::string& path, int32_t* content_version) {
+bool BvpHeader(const std::string &path, int32_t *content_version) {
     int v = 0;
     if (bv_bvp_header(path.c_str(), &v) != 1) return false;
     if (content_version) *content_version = v;
     return true;
 }
 
-bool StartGameUpdate(const BvGameManifest& m, const std::string& install_dir, BvTask* task) {
+bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, BvTask *task) {
     if (IsGameRunning(install_dir)) {
         bv_task_fail(task, L("cierra el juego antes de actualizar", "close the game before updating"));
         return false;
@@ -66,18 +67,19 @@ bool StartGameUpdate(const BvGameManifest& m, const std::string& install_dir, Bv
     char root[1100];
     if (!bv_stage_game_update(&m, install_dir.c_str(), task, root, sizeof root)) return false;
     std::vector<std::string> extra = PassThroughArgs();
-    std::vector<const char*> ptrs;
-    for (const std::string& s : extra) ptrs.push_back(s.c_str());
+    std::vector<const char *> ptrs;
+    for (const std::string &s : extra) ptrs.push_back(s.c_str());
     ptrs.push_back(nullptr);
     char err[512];
-    if (!bv_launch_apply_helper(install_dir.c_str(), root, m.version, bv_current_pid(), ptrs.data(), err, sizeof err)) {
+    if (!bv_launch_apply_helper(install_dir.c_str(), root, m.version, bv_current_pid(), ptrs.data(), err,
+                                sizeof err)) {
         bv_task_fail(task, err);
         return false;
     }
     return true;
 }
 
-bool InstallPackFromServer(const BvPackManifest& m, const std::string& install_dir, BvTask* task) {
+bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task) {
     if (IsGameRunning(install_dir)) {
         bv_task_fail(task, msg_close_for_pack());
         return false;
@@ -85,7 +87,8 @@ bool InstallPackFromServer(const BvPackManifest& m, const std::string& install_d
     Installed inst;
     ReadVersionJson(install_dir, &inst);
     if (m.min_game[0] && !inst.game.empty() && bv_version_newer(m.min_game, inst.game.c_str())) {
-        std::string msg = std::string(L("este pack necesita el juego ", "this pack needs game version ")) + m.min_game +
+        std::string msg = std::string(L("este pack necesita el juego ", "this pack needs game version ")) +
+                          m.min_game +
                           L(" o posterior: actualiza el juego primero", " or newer: update the game first");
         bv_task_fail(task, msg.c_str());
         return false;
@@ -93,7 +96,7 @@ bool InstallPackFromServer(const BvPackManifest& m, const std::string& install_d
     return bv_install_pack(&m, install_dir.c_str(), 0, task) == 1;
 }
 
-bool InstallPackFromFile(const std::string& source, const std::string& install_dir, BvTask* task) {
+bool InstallPackFromFile(const std::string &source, const std::string &install_dir, BvTask *task) {
     int32_t version = 0;
     if (!BvpHeader(source, &version)) {
         bv_task_fail(task, L("ese fichero no es un pack HD (.bvp)", "that file is not an HD pack (.bvp)"));
@@ -169,11 +172,12 @@ bool InstallPackFromFile(const std::string& source, const std::string& install_d
     if (bv_task_cancelled(task))
         bv_task_fail(task, L("cancelado", "cancelled"));
     else
-        bv_task_fail(task, L("no se pudo copiar el pack (¿espacio libre?)", "could not copy the pack (free space?)"));
+        bv_task_fail(
+            task, L("no se pudo copiar el pack (¿espacio libre?)", "could not copy the pack (free space?)"));
     return false;
 }
 
-void CleanupUpdateLeftovers(const std::string& install_dir) {
+void CleanupUpdateLeftovers(const std::string &install_dir) {
     std::string aplicar = PathJoin(PathJoin(install_dir, "update"), "aplicar");
     // This program is the helper's copy: it must not delete itself.
     if (same_file(ExeDir(), aplicar)) return;

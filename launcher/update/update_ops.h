@@ -10,46 +10,46 @@
 #include "update/bv_task.h"
 
 // Stages the update and starts the helper (which waits up to a minute for this launcher to end).
-bool StartGameUpdate(const BvGameManifest& m, const std::string& install_dir, BvTask* task);
-bool InstallPackFromServer(const BvPackManifest& m, const std::string& install_dir, BvTask* task);
+bool StartGameUpdate(const BvGameManifest &m, const std::string &install_dir, BvTask *task);
+bool InstallPackFromServer(const BvPackManifest &m, const std::string &install_dir, BvTask *task);
 // Copies a local pack through "<packs/hd.bvp>.part" and a rename.
-bool InstallPackFromFile(const std::string& source, const std::string& install_dir, BvTask* task);
+bool InstallPackFromFile(const std::string &source, const std::string &install_dir, BvTask *task);
 // Rolls back an interrupted apply run first (its journal has no end mark), then removes the update
 // folder's leftovers. Does nothing when this program runs from the folder's update/aplicar, or while
 // an apply run holds its journal.
-void CleanupUpdateLeftovers(const std::string& install_dir);
+void CleanupUpdateLeftovers(const std::string &install_dir);
 // The launcher options a launcher started by this one must keep.
 std::vector<std::string> PassThroughArgs(void);
 // The pack header test on a path; the content version is stored only when true.
-bool BvpHeader(const std::string& path, int32_t* content_version);
+bool BvpHeader(const std::string &path, int32_t *content_version);
 
 // The apply-update helper ("--aplicar"): 0 installed, 1 failed and restored, 2 bad arguments or not an
 // installation, 3 cancelled while the game kept running.
-int RunApplyHelper(int argc, char** argv);
+int RunApplyHelper(int argc, char **argv);
 // One entry of update/update.log, also written to standard error as "[aplicar] <text>".
-void Log(const std::string& text);
+void Log(const std::string &text);
 
 // ---- The pieces of the helper, shared with the clean-up ----------------------------------------
 
 // True for a package path that must never be installed (the player's data, the update area, the
 // install record, download and replacement leftovers, the test shortcuts).
-bool Protected(const std::string& rel);
+bool Protected(const std::string &rel);
 // A relative path the helper may act on: not empty, no leading '/', no empty, "." or ".." component.
-bool RelPathUsable(const std::string& rel);
+bool RelPathUsable(const std::string &rel);
 // Copies from_dir/rel (a regular file) to to_dir/rel. Both are reached from their folder descriptors
 // through every folder of rel without following any link (missing destination folders are made).
 // via_new: written to "<rel>.new", given the source's permission bits, flushed to disk and renamed
 // over the target, so the target is always either the old or the whole new file; else written into
 // the target in place (backups only, flushed too). Up to 20 tries with a pause between them.
-bool CopyWithRetry(int from_dir, int to_dir, const std::string& rel, bool via_new);
+bool CopyWithRetry(int from_dir, int to_dir, const std::string &rel, bool via_new);
 // The pause between tries and between checks for the game, in milliseconds (500; test builds may
 // shorten it through BV_TEST_PAUSA_MS).
 uint32_t HelperPauseMs(void);
 // Undoes an apply run whose journal (update/backup/journal) has no end mark: backed-up files are put
 // back, new ones deleted, and the journal ended. 1 rolled back, 0 nothing to do (no journal or an
 // ended one), -1 the restore did not complete (the backup must stay). The caller holds the lock.
-int RollbackInterruptedUpdate(const std::string& install_dir);
+int RollbackInterruptedUpdate(const std::string &install_dir);
 // Takes the exclusive lock of the install folder's update folder (an advisory lock that ends with the
 // process, also when it is killed): the descriptor that holds it, -1 when there is no update folder
 // to lock, -2 when another process holds it.
-int LockUpdateFolder(const std::string& install_dir);
+int LockUpdateFolder(const std::string &install_dir);

@@ -18,8 +18,8 @@ namespace {
 // Deeper trees than this are not removed: each level holds one descriptor while it is walked.
 constexpr int kMaxTreeDepth = 256;
 
-bool write_all(int fd, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
+bool write_all(int fd, const void *data, size_t size) {
+    const char *p = static_cast<const char *>(data);
     while (size > 0) {
         ssize_t n = write(fd, p, size);
         if (n < 0) {
@@ -33,14 +33,14 @@ bool write_all(int fd, const void* data, size_t size) {
 }
 
 // The folder part of a path, for flushing a rename to disk ("." when there is none).
-std::string parent_of(const char* path) {
-    const char* slash = std::strrchr(path, '/');
+std::string parent_of(const char *path) {
+    const char *slash = std::strrchr(path, '/');
     if (!slash) return ".";
     if (slash == path) return "/";
     return std::string(path, static_cast<size_t>(slash - path));
 }
 
-void sync_parent(const char* path) {
+void sync_parent(const char *path) {
     int fd = open(parent_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd);
@@ -69,7 +69,7 @@ bool copy_fd(int in, int out, uint64_t size) {
     }
 }
 
-int remove_at(int dfd, const char* name, dev_t dev, int depth) {
+int remove_at(int dfd, const char *name, dev_t dev, int depth) {
     struct stat st;
     if (fstatat(dfd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 1 : 0;
     if (!S_ISDIR(st.st_mode)) return (unlinkat(dfd, name, 0) == 0 || errno == ENOENT) ? 1 : 0;
@@ -84,18 +84,18 @@ int remove_at(int dfd, const char* name, dev_t dev, int depth) {
         close(fd);
         return 0;
     }
-    DIR* d = fdopendir(fd);
+    DIR *d = fdopendir(fd);
     if (!d) {
         close(fd);
         return 0;
     }
     std::vector<std::string> names;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
     int ok = 1;
-    for (const std::string& child : names) {
+    for (const std::string &child : names) {
         if (!remove_at(dirfd(d), child.c_str(), dev, depth + 1)) ok = 0;
     }
     closedir(d);
@@ -105,7 +105,7 @@ int remove_at(int dfd, const char* name, dev_t dev, int depth) {
 
 }  // namespace
 
-char* bv_fs_load(const char* path, uint64_t* size) {
+char *bv_fs_load(const char *path, uint64_t *size) {
     if (!path) return nullptr;
     int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
@@ -118,7 +118,7 @@ char* bv_fs_load(const char* path, uint64_t* size) {
         }
         cap = static_cast<size_t>(st.st_size) + 1;
     }
-    char* buf = static_cast<char*>(std::malloc(cap));
+    char *buf = static_cast<char *>(std::malloc(cap));
     size_t len = 0;
     bool ok = buf != nullptr;
     while (ok) {
@@ -127,7 +127,7 @@ char* bv_fs_load(const char* path, uint64_t* size) {
                 ok = false;
                 break;
             }
-            char* grown = static_cast<char*>(std::realloc(buf, cap * 2));
+            char *grown = static_cast<char *>(std::realloc(buf, cap * 2));
             if (!grown) {
                 ok = false;
                 break;
@@ -151,33 +151,33 @@ char* bv_fs_load(const char* path, uint64_t* size) {
     return buf;
 }
 
-int bv_fs_is_dir(const char* path) {
+int bv_fs_is_dir(const char *path) {
     struct stat st;
     return path && stat(path, &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
 }
 
-int bv_fs_is_file(const char* path) {
+int bv_fs_is_file(const char *path) {
     struct stat st;
     return path && stat(path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
 }
 
-int bv_fs_exists(const char* path) {
+int bv_fs_exists(const char *path) {
     struct stat st;
     return path && lstat(path, &st) == 0 ? 1 : 0;
 }
 
-int64_t bv_fs_size(const char* path) {
+int64_t bv_fs_size(const char *path) {
     struct stat st;
     if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<int64_t>(st.st_size);
 }
 
-bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
+bool bv_fs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
     if (!dir || !cb) return false;
-    DIR* d = opendir(dir);
+    DIR *d = opendir(dir);
     if (!d) return false;
     std::vector<std::string> names;
-    while (struct dirent* e = readdir(d)) {
+    while (struct dirent *e = readdir(d)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
         names.emplace_back(e->d_name);
     }
@@ -186,7 +186,7 @@ bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
     std::sort(names.begin(), names.end());
     std::string dirname(dir);
     if (dirname.empty() || dirname.back() != '/') dirname += '/';
-    for (const std::string& name : names) {
+    for (const std::string &name : names) {
         int r = cb(user, dirname.c_str(), name.c_str());
         if (r == BV_FS_ENUM_SUCCESS) return true;
         if (r == BV_FS_ENUM_FAILURE) return false;
@@ -194,7 +194,7 @@ bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user) {
     return true;
 }
 
-int bv_fs_mkdirs(const char* path) {
+int bv_fs_mkdirs(const char *path) {
     if (!path || !*path) return 0;
     std::string p(path);
     for (size_t i = 1; i <= p.size(); ++i) {
@@ -206,12 +206,15 @@ int bv_fs_mkdirs(const char* path) {
     return bv_fs_is_dir(path);
 }
 
-int bv_fs_write_all(int fd, const void* data, size_t size) { return write_all(fd, data, size) ? 1 : 0; }
+int bv_fs_write_all(int fd, const void *data, size_t size) {
+    return write_all(fd, data, size) ? 1 : 0;
+}
 
-int bv_fs_write_atomic(const char* path, const char* tmp, unsigned mode, bv_fs_fill_fn fill, void* user) {
+int bv_fs_write_atomic(const char *path, const char *tmp, unsigned mode, bv_fs_fill_fn fill, void *user) {
     if (!path || !tmp || !fill || !*path || std::strcmp(path, tmp) == 0) return 0;
     if (unlink(tmp) != 0 && errno != ENOENT) return 0;
-    int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode & 07777));
+    int fd =
+        open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode & 07777));
     if (fd < 0) return 0;
     bool ok = fill(user, fd) == 1;
     if (ok && fsync(fd) != 0) ok = false;
@@ -228,12 +231,12 @@ int bv_fs_write_atomic(const char* path, const char* tmp, unsigned mode, bv_fs_f
 namespace {
 
 struct bytes_fill {
-    const void* data;
+    const void *data;
     size_t size;
 };
 
-int fill_bytes(void* user, int fd) {
-    const bytes_fill* b = static_cast<const bytes_fill*>(user);
+int fill_bytes(void *user, int fd) {
+    const bytes_fill *b = static_cast<const bytes_fill *>(user);
     return write_all(fd, b->data, b->size) ? 1 : 0;
 }
 
@@ -242,26 +245,26 @@ struct copy_fill {
     struct stat st;
 };
 
-int fill_copy(void* user, int fd) {
-    const copy_fill* c = static_cast<const copy_fill*>(user);
+int fill_copy(void *user, int fd) {
+    const copy_fill *c = static_cast<const copy_fill *>(user);
     if (!copy_fd(c->in, fd, static_cast<uint64_t>(c->st.st_size))) return 0;
     return fchmod(fd, c->st.st_mode & 0777) == 0 ? 1 : 0;
 }
 
 }  // namespace
 
-int bv_fs_save_via(const char* path, const char* tmp, const void* data, size_t size) {
+int bv_fs_save_via(const char *path, const char *tmp, const void *data, size_t size) {
     if (!path || (!data && size > 0)) return 0;
     bytes_fill b = {data, size};
     return bv_fs_write_atomic(path, tmp, 0644, fill_bytes, &b);
 }
 
-int bv_fs_save(const char* path, const void* data, size_t size) {
+int bv_fs_save(const char *path, const void *data, size_t size) {
     if (!path) return 0;
     return bv_fs_save_via(path, (std::string(path) + ".new").c_str(), data, size);
 }
 
-int bv_fs_copy(const char* from, const char* to) {
+int bv_fs_copy(const char *from, const char *to) {
     if (!from || !to) return 0;
     copy_fill c;
     c.in = open(from, O_RDONLY | O_CLOEXEC);
@@ -276,7 +279,7 @@ int bv_fs_copy(const char* from, const char* to) {
     return ok;
 }
 
-int bv_fs_move(const char* from, const char* to) {
+int bv_fs_move(const char *from, const char *to) {
     if (!from || !to) return 0;
     if (rename(from, to) == 0) {
         sync_parent(to);
@@ -287,7 +290,7 @@ int bv_fs_move(const char* from, const char* to) {
     return unlink(from) == 0 ? 1 : 0;
 }
 
-int bv_fs_remove(const char* path) {
+int bv_fs_remove(const char *path) {
     if (!path) return 0;
     if (unlink(path) == 0 || errno == ENOENT) return 1;
     if (errno == EISDIR || errno == EPERM) {
@@ -297,19 +300,19 @@ int bv_fs_remove(const char* path) {
     return 0;
 }
 
-int bv_fs_remove_tree(const char* path) {
+int bv_fs_remove_tree(const char *path) {
     if (!path || !*path) return 0;
     struct stat st;
     if (lstat(path, &st) != 0) return errno == ENOENT ? 1 : 0;
     return remove_at(AT_FDCWD, path, st.st_dev, 0);
 }
 
-int bv_fs_join(char* out, size_t size, const char* folder, const char* name) {
+int bv_fs_join(char *out, size_t size, const char *folder, const char *name) {
     if (!out || size == 0) return 0;
     out[0] = 0;
     if (!folder || !name) return 0;
     size_t n = std::strlen(folder);
-    const char* sep = (n > 0 && (folder[n - 1] == '/' || folder[n - 1] == '\\')) ? "" : "/";
+    const char *sep = (n > 0 && (folder[n - 1] == '/' || folder[n - 1] == '\\')) ? "" : "/";
     int w = std::snprintf(out, size, "%s%s%s", folder, sep, name);
     if (w < 0 || static_cast<size_t>(w) >= size) {
         out[0] = 0;

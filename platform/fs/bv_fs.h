@@ -15,63 +15,63 @@ enum {
 
 // Called once per child of a listed folder: (user data, the folder name ending in "/", the child's
 // name). Returns one of the BV_FS_ENUM_ values; anything else goes on.
-typedef int (*bv_fs_enum_cb)(void* user, const char* dirname, const char* name);
+typedef int (*bv_fs_enum_cb)(void *user, const char *dirname, const char *name);
 
 // Loads a whole file into a new buffer from malloc, followed by one NUL byte; size (may be null)
 // receives the size without the NUL. Null when the file cannot be read. Release with free().
-char* bv_fs_load(const char* path, uint64_t* size);
+char *bv_fs_load(const char *path, uint64_t *size);
 
 // 1 when the path names a directory (a link to one counts), else 0.
-int bv_fs_is_dir(const char* path);
+int bv_fs_is_dir(const char *path);
 // 1 when the path names a regular file (a link to one counts), else 0.
-int bv_fs_is_file(const char* path);
+int bv_fs_is_file(const char *path);
 // 1 when something (also a dangling link) exists at the path, else 0.
-int bv_fs_exists(const char* path);
+int bv_fs_exists(const char *path);
 // Size of the regular file at the path, or -1.
-int64_t bv_fs_size(const char* path);
+int64_t bv_fs_size(const char *path);
 
 // Lists the immediate children of a folder ("." and ".." left out) in byte order of their names.
 // True when the folder was read and no callback answered BV_FS_ENUM_FAILURE.
-bool bv_fs_enumerate(const char* dir, bv_fs_enum_cb cb, void* user);
+bool bv_fs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user);
 
 // Creates the folder and every missing parent (mode 0755). 1 when the folder exists afterwards.
-int bv_fs_mkdirs(const char* path);
+int bv_fs_mkdirs(const char *path);
 
 // Fills an open file; 1 when everything was written, else 0.
-typedef int (*bv_fs_fill_fn)(void* user, int fd);
+typedef int (*bv_fs_fill_fn)(void *user, int fd);
 
 // The one way the program replaces a file: whatever is at the temporary name tmp (a stale file, or a
 // link planted there) is removed, tmp is created afresh with O_CREAT|O_EXCL|O_NOFOLLOW (so nothing is
 // ever written through a link), filled, flushed to disk with fsync, renamed over path, and the folder
 // is flushed so that the rename lasts. A reader sees either the old or the new file whole. The file
 // gets mode (less the umask). On failure the old file is left as it was and tmp is removed.
-int bv_fs_write_atomic(const char* path, const char* tmp, unsigned mode, bv_fs_fill_fn fill, void* user);
+int bv_fs_write_atomic(const char *path, const char *tmp, unsigned mode, bv_fs_fill_fn fill, void *user);
 
 // Writes all the bytes to the descriptor (retrying short writes); 1 on success.
-int bv_fs_write_all(int fd, const void* data, size_t size);
+int bv_fs_write_all(int fd, const void *data, size_t size);
 
 // bv_fs_write_atomic of the bytes through the temporary name tmp, mode 0644.
-int bv_fs_save_via(const char* path, const char* tmp, const void* data, size_t size);
+int bv_fs_save_via(const char *path, const char *tmp, const void *data, size_t size);
 
 // bv_fs_save_via through "<path>.new".
-int bv_fs_save(const char* path, const void* data, size_t size);
+int bv_fs_save(const char *path, const void *data, size_t size);
 
 // Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.
-int bv_fs_copy(const char* from, const char* to);
+int bv_fs_copy(const char *from, const char *to);
 
 // Moves a file over the target, replacing it. Across file systems the file is copied through
 // "<to>.new" and the source removed.
-int bv_fs_move(const char* from, const char* to);
+int bv_fs_move(const char *from, const char *to);
 
 // Removes a file, a link (never what it points to) or an empty folder. 1 when nothing is left at the
 // path, also when nothing was there.
-int bv_fs_remove(const char* path);
+int bv_fs_remove(const char *path);
 
 // Removes a folder and everything under it without following links and without leaving its file
 // system: a link is removed as a link. A path that is a file or a link is removed alone. 1 when
 // nothing is left at the path.
-int bv_fs_remove_tree(const char* path);
+int bv_fs_remove_tree(const char *path);
 
 // Joins a folder text and a name: the folder, then "/" unless it already ends in "/" or "\", then
 // the name. 1 when the result fit into out (size bytes with the NUL), else 0 with out empty.
-int bv_fs_join(char* out, size_t size, const char* folder, const char* name);
+int bv_fs_join(char *out, size_t size, const char *folder, const char *name);

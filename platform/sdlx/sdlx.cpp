@@ -31,13 +31,27 @@ static Uint32 sdlx_init_flags(uint32_t f) {
 bool sdlx_Init(uint32_t flags) {
     return SDL_InitSubSystem(sdlx_init_flags(flags)) == 0;
 }
-void sdlx_QuitSubSystem(uint32_t flags) { SDL_QuitSubSystem(sdlx_init_flags(flags)); }
-void sdlx_Quit(void) { SDL_Quit(); }
-const char *sdlx_GetError(void) { return SDL_GetError(); }
-bool sdlx_SetHint(const char *name, const char *value) { return SDL_SetHint(name, value) == SDL_TRUE; }
-const char *sdlx_GetHint(const char *name) { return SDL_GetHint(name); }
-const char *sdlx_GetCurrentVideoDriver(void) { return SDL_GetCurrentVideoDriver(); }
-const char *sdlx_GetCurrentAudioDriver(void) { return SDL_GetCurrentAudioDriver(); }
+void sdlx_QuitSubSystem(uint32_t flags) {
+    SDL_QuitSubSystem(sdlx_init_flags(flags));
+}
+void sdlx_Quit(void) {
+    SDL_Quit();
+}
+const char *sdlx_GetError(void) {
+    return SDL_GetError();
+}
+bool sdlx_SetHint(const char *name, const char *value) {
+    return SDL_SetHint(name, value) == SDL_TRUE;
+}
+const char *sdlx_GetHint(const char *name) {
+    return SDL_GetHint(name);
+}
+const char *sdlx_GetCurrentVideoDriver(void) {
+    return SDL_GetCurrentVideoDriver();
+}
+const char *sdlx_GetCurrentAudioDriver(void) {
+    return SDL_GetCurrentAudioDriver();
+}
 
 void sdlx_Log(const char *fmt, ...) {
     va_list ap;
@@ -45,7 +59,9 @@ void sdlx_Log(const char *fmt, ...) {
     SDL_LogMessageV(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_INFO, fmt, ap);
     va_end(ap);
 }
-void sdlx_free(void *p) { SDL_free(p); }
+void sdlx_free(void *p) {
+    SDL_free(p);
+}
 
 // ---- Timing ---------------------------------------------------------------------------------------
 
@@ -56,17 +72,20 @@ static uint64_t sdlx_mono_ns(void) {
 }
 static const uint64_t sdlx_ticks_base = sdlx_mono_ns();
 
-uint64_t sdlx_GetTicksNS(void) { return sdlx_mono_ns() - sdlx_ticks_base; }
+uint64_t sdlx_GetTicksNS(void) {
+    return sdlx_mono_ns() - sdlx_ticks_base;
+}
 
-void sdlx_DelayNS(uint64_t ns) { sdlx_DelayUntilNS(sdlx_GetTicksNS() + ns); }
+void sdlx_DelayNS(uint64_t ns) {
+    sdlx_DelayUntilNS(sdlx_GetTicksNS() + ns);
+}
 
 void sdlx_DelayUntilNS(uint64_t t) {
     uint64_t abs_ns = t + sdlx_ticks_base;
     struct timespec ts;
     ts.tv_sec = (time_t)(abs_ns / SDLX_NS_PER_SECOND);
     ts.tv_nsec = (long)(abs_ns % SDLX_NS_PER_SECOND);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
 }
 
 // ---- Threads --------------------------------------------------------------------------------------
@@ -74,34 +93,62 @@ void sdlx_DelayUntilNS(uint64_t t) {
 sdlx_thread *sdlx_CreateThread(sdlx_thread_fn fn, const char *name, void *user) {
     return (sdlx_thread *)SDL_CreateThread(fn, name, user);
 }
-void sdlx_WaitThread(sdlx_thread *t, int *status) { SDL_WaitThread((SDL_Thread *)t, status); }
-void sdlx_DetachThread(sdlx_thread *t) { SDL_DetachThread((SDL_Thread *)t); }
-sdlx_mutex *sdlx_CreateMutex(void) { return (sdlx_mutex *)SDL_CreateMutex(); }
+void sdlx_WaitThread(sdlx_thread *t, int *status) {
+    SDL_WaitThread((SDL_Thread *)t, status);
+}
+void sdlx_DetachThread(sdlx_thread *t) {
+    SDL_DetachThread((SDL_Thread *)t);
+}
+sdlx_mutex *sdlx_CreateMutex(void) {
+    return (sdlx_mutex *)SDL_CreateMutex();
+}
 void sdlx_LockMutex(sdlx_mutex *m) {
     if (m) SDL_LockMutex((SDL_mutex *)m);
 }
 void sdlx_UnlockMutex(sdlx_mutex *m) {
     if (m) SDL_UnlockMutex((SDL_mutex *)m);
 }
-void sdlx_DestroyMutex(sdlx_mutex *m) { SDL_DestroyMutex((SDL_mutex *)m); }
-sdlx_condition *sdlx_CreateCondition(void) { return (sdlx_condition *)SDL_CreateCond(); }
-void sdlx_WaitCondition(sdlx_condition *c, sdlx_mutex *m) { SDL_CondWait((SDL_cond *)c, (SDL_mutex *)m); }
+void sdlx_DestroyMutex(sdlx_mutex *m) {
+    SDL_DestroyMutex((SDL_mutex *)m);
+}
+sdlx_condition *sdlx_CreateCondition(void) {
+    return (sdlx_condition *)SDL_CreateCond();
+}
+void sdlx_WaitCondition(sdlx_condition *c, sdlx_mutex *m) {
+    SDL_CondWait((SDL_cond *)c, (SDL_mutex *)m);
+}
 bool sdlx_WaitConditionTimeout(sdlx_condition *c, sdlx_mutex *m, int32_t timeout_ms) {
     if (timeout_ms < 0) return SDL_CondWait((SDL_cond *)c, (SDL_mutex *)m) == 0;
     return SDL_CondWaitTimeout((SDL_cond *)c, (SDL_mutex *)m, (Uint32)timeout_ms) == 0;
 }
-void sdlx_SignalCondition(sdlx_condition *c) { SDL_CondSignal((SDL_cond *)c); }
-void sdlx_BroadcastCondition(sdlx_condition *c) { SDL_CondBroadcast((SDL_cond *)c); }
-void sdlx_DestroyCondition(sdlx_condition *c) { SDL_DestroyCond((SDL_cond *)c); }
-sdlx_semaphore *sdlx_CreateSemaphore(uint32_t initial) { return (sdlx_semaphore *)SDL_CreateSemaphore(initial); }
-void sdlx_WaitSemaphore(sdlx_semaphore *s) { SDL_SemWait((SDL_sem *)s); }
+void sdlx_SignalCondition(sdlx_condition *c) {
+    SDL_CondSignal((SDL_cond *)c);
+}
+void sdlx_BroadcastCondition(sdlx_condition *c) {
+    SDL_CondBroadcast((SDL_cond *)c);
+}
+void sdlx_DestroyCondition(sdlx_condition *c) {
+    SDL_DestroyCond((SDL_cond *)c);
+}
+sdlx_semaphore *sdlx_CreateSemaphore(uint32_t initial) {
+    return (sdlx_semaphore *)SDL_CreateSemaphore(initial);
+}
+void sdlx_WaitSemaphore(sdlx_semaphore *s) {
+    SDL_SemWait((SDL_sem *)s);
+}
 bool sdlx_WaitSemaphoreTimeout(sdlx_semaphore *s, int32_t timeout_ms) {
     if (timeout_ms < 0) return SDL_SemWait((SDL_sem *)s) == 0;
     return SDL_SemWaitTimeout((SDL_sem *)s, (Uint32)timeout_ms) == 0;
 }
-void sdlx_SignalSemaphore(sdlx_semaphore *s) { SDL_SemPost((SDL_sem *)s); }
-void sdlx_DestroySemaphore(sdlx_semaphore *s) { SDL_DestroySemaphore((SDL_sem *)s); }
-int sdlx_GetNumLogicalCPUCores(void) { return SDL_GetCPUCount(); }
+void sdlx_SignalSemaphore(sdlx_semaphore *s) {
+    SDL_SemPost((SDL_sem *)s);
+}
+void sdlx_DestroySemaphore(sdlx_semaphore *s) {
+    SDL_DestroySemaphore((SDL_sem *)s);
+}
+int sdlx_GetNumLogicalCPUCores(void) {
+    return SDL_GetCPUCount();
+}
 
 // ---- Paths ----------------------------------------------------------------------------------------
 
@@ -124,7 +171,9 @@ const char *sdlx_GetBasePath(void) {
     return state == 1 ? base : nullptr;
 }
 
-char *sdlx_GetPrefPath(const char *org, const char *app) { return SDL_GetPrefPath(org, app); }
+char *sdlx_GetPrefPath(const char *org, const char *app) {
+    return SDL_GetPrefPath(org, app);
+}
 
 // ---- Windows --------------------------------------------------------------------------------------
 
@@ -173,9 +222,12 @@ bool sdlx_GetWindowSize(sdlx_window *w, int *width, int *height) {
 bool sdlx_GetWindowSizeInPixels(sdlx_window *w, int *width, int *height) {
     if (!w) return false;
     Uint32 f = SDL_GetWindowFlags((SDL_Window *)w);
-    if (f & SDL_WINDOW_VULKAN) SDL_Vulkan_GetDrawableSize((SDL_Window *)w, width, height);
-    else if (f & SDL_WINDOW_OPENGL) SDL_GL_GetDrawableSize((SDL_Window *)w, width, height);
-    else SDL_GetWindowSizeInPixels((SDL_Window *)w, width, height);
+    if (f & SDL_WINDOW_VULKAN)
+        SDL_Vulkan_GetDrawableSize((SDL_Window *)w, width, height);
+    else if (f & SDL_WINDOW_OPENGL)
+        SDL_GL_GetDrawableSize((SDL_Window *)w, width, height);
+    else
+        SDL_GetWindowSizeInPixels((SDL_Window *)w, width, height);
     return true;
 }
 bool sdlx_SetWindowTitle(sdlx_window *w, const char *title) {
@@ -234,8 +286,10 @@ bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid) {
     SDL_MessageBoxButtonData buttons[16];
     for (int i = 0; i < data->numbuttons; i++) {
         Uint32 f = 0;
-        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) f |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT) f |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT)
+            f |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (data->buttons[i].flags & SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT)
+            f |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
         buttons[i].flags = f;
         buttons[i].buttonid = data->buttons[i].buttonID;
         buttons[i].text = data->buttons[i].text;
@@ -257,7 +311,9 @@ bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid) {
     return true;
 }
 
-bool sdlx_OpenURL(const char *url) { return url && SDL_OpenURL(url) == 0; }
+bool sdlx_OpenURL(const char *url) {
+    return url && SDL_OpenURL(url) == 0;
+}
 
 // Runs argv[0] from PATH with no shell and reads its standard output into out. Returns the exit status,
 // or -1 when the program could not be started.
@@ -289,8 +345,7 @@ static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
     close(fds[0]);
     if (out_size) out[n] = 0;
     int st = 0;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(st)) return -1;
     return WEXITSTATUS(st);
 }
@@ -302,11 +357,13 @@ int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const ch
     if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) return -1;
     char t[512], filt[512], kfilt[512];
     snprintf(t, sizeof t, "--title=%s", title ? title : "");
-    snprintf(filt, sizeof filt, "--file-filter=%s | %s", filter_name ? filter_name : "", filter_pattern ? filter_pattern : "*");
-    snprintf(kfilt, sizeof kfilt, "%s|%s", filter_pattern ? filter_pattern : "*", filter_name ? filter_name : "");
+    snprintf(filt, sizeof filt, "--file-filter=%s | %s", filter_name ? filter_name : "",
+             filter_pattern ? filter_pattern : "*");
+    snprintf(kfilt, sizeof kfilt, "%s|%s", filter_pattern ? filter_pattern : "*",
+             filter_name ? filter_name : "");
     char *zen[] = {(char *)"zenity", (char *)"--file-selection", t, filt, nullptr};
-    char *kde[] = {(char *)"kdialog", (char *)"--getopenfilename", (char *)".", kfilt, (char *)"--title",
-                   (char *)(title ? title : ""), nullptr};
+    char *kde[] = {(char *)"kdialog", (char *)"--getopenfilename",  (char *)".", kfilt,
+                   (char *)"--title", (char *)(title ? title : ""), nullptr};
     char *const *tries[] = {zen, kde};
     for (char *const *argv : tries) {
         int st = sdlx_run_capture(argv, out, out_size);
@@ -327,8 +384,9 @@ int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, s
     snprintf(t, sizeof t, "--title=%s", title ? title : "");
     snprintf(from, sizeof from, "--filename=%s/", start && *start ? start : ".");
     char *zen[] = {(char *)"zenity", (char *)"--file-selection", (char *)"--directory", t, from, nullptr};
-    char *kde[] = {(char *)"kdialog", (char *)"--getexistingdirectory", (char *)(start && *start ? start : "."),
-                   (char *)"--title", (char *)(title ? title : ""), nullptr};
+    char *kde[] = {
+        (char *)"kdialog", (char *)"--getexistingdirectory", (char *)(start && *start ? start : "."),
+        (char *)"--title", (char *)(title ? title : ""),     nullptr};
     char *const *tries[] = {zen, kde};
     for (char *const *argv : tries) {
         int st = sdlx_run_capture(argv, out, out_size);
@@ -347,8 +405,12 @@ int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, s
 static Uint32 sdlx_pushed_type;
 
 // SDL2 numbers joysticks from 0 and uses -1 for none; SDL3 numbers them from 1 and uses 0 for none.
-static uint32_t sdlx_id(SDL_JoystickID id) { return id < 0 ? 0 : (uint32_t)id + 1; }
-static SDL_JoystickID sdlx_sdl_id(uint32_t id) { return id ? (SDL_JoystickID)(id - 1) : -1; }  // SDL user event that carries an sdlx_event queued by sdlx_PushEvent
+static uint32_t sdlx_id(SDL_JoystickID id) {
+    return id < 0 ? 0 : (uint32_t)id + 1;
+}
+static SDL_JoystickID sdlx_sdl_id(uint32_t id) {
+    return id ? (SDL_JoystickID)(id - 1) : -1;
+}  // SDL user event that carries an sdlx_event queued by sdlx_PushEvent
 
 bool sdlx_PollEvent(sdlx_event *e) {
     SDL_Event ev;
@@ -373,7 +435,8 @@ bool sdlx_PollEvent(sdlx_event *e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             e->type = SDLX_EVENT_WINDOW_PIXEL_SIZE_CHANGED;
             SDL_Window *w = SDL_GetWindowFromID(ev.window.windowID);
-            if (w) sdlx_GetWindowSizeInPixels((sdlx_window *)w, &e->window.w, &e->window.h);
+            if (w)
+                sdlx_GetWindowSizeInPixels((sdlx_window *)w, &e->window.w, &e->window.h);
             else {
                 e->window.w = ev.window.data1;
                 e->window.h = ev.window.data2;
@@ -404,7 +467,8 @@ bool sdlx_PollEvent(sdlx_event *e) {
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        e->type = ev.type == SDL_CONTROLLERBUTTONDOWN ? SDLX_EVENT_GAMEPAD_BUTTON_DOWN : SDLX_EVENT_GAMEPAD_BUTTON_UP;
+        e->type = ev.type == SDL_CONTROLLERBUTTONDOWN ? SDLX_EVENT_GAMEPAD_BUTTON_DOWN
+                                                      : SDLX_EVENT_GAMEPAD_BUTTON_UP;
         e->gamepad.which = sdlx_id(ev.cbutton.which);
         e->gamepad.button = ev.cbutton.button;
         e->gamepad.down = ev.cbutton.state == SDL_PRESSED;
@@ -477,7 +541,9 @@ void sdlx_CloseGamepad(sdlx_gamepad *g) {
 uint32_t sdlx_GetGamepadID(sdlx_gamepad *g) {
     return sdlx_id(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick((SDL_GameController *)g)));
 }
-const char *sdlx_GetGamepadName(sdlx_gamepad *g) { return SDL_GameControllerName((SDL_GameController *)g); }
+const char *sdlx_GetGamepadName(sdlx_gamepad *g) {
+    return SDL_GameControllerName((SDL_GameController *)g);
+}
 bool sdlx_GamepadConnected(sdlx_gamepad *g) {
     return g && SDL_GameControllerGetAttached((SDL_GameController *)g) == SDL_TRUE;
 }
@@ -743,7 +809,8 @@ bool sdlx_BindAudioStream(sdlx_audio_device_id dev, sdlx_audio_stream *s) {
     bool ok = true;
     SDL_LockMutex(s->lock);
     // The device decides the output format; data queued for another format is dropped.
-    if (!s->conv || s->dst.format != want.format || s->dst.channels != want.channels || s->dst.freq != want.freq) {
+    if (!s->conv || s->dst.format != want.format || s->dst.channels != want.channels ||
+        s->dst.freq != want.freq) {
         s->dst = want;
         ok = sdlx_stream_make(s);
     }
@@ -791,7 +858,9 @@ int sdlx_GetAudioStreamQueued(sdlx_audio_stream *s) {
     SDL_UnlockMutex(s->lock);
     return n;
 }
-int sdlx_GetAudioStreamAvailable(sdlx_audio_stream *s) { return sdlx_GetAudioStreamQueued(s); }
+int sdlx_GetAudioStreamAvailable(sdlx_audio_stream *s) {
+    return sdlx_GetAudioStreamQueued(s);
+}
 int sdlx_GetAudioStreamData(sdlx_audio_stream *s, void *buf, int len) {
     if (!s || !buf || len < 0) return -1;
     SDL_LockMutex(s->lock);
@@ -863,7 +932,8 @@ uint8_t *sdlx_LoadBMP(const char *path, int *w, int *h) {
     size_t row = (size_t)c->w * 4;
     uint8_t *out = (uint8_t *)SDL_malloc(row * (size_t)c->h);
     if (out) {
-        for (int y = 0; y < c->h; ++y) memcpy(out + row * (size_t)y, (uint8_t *)c->pixels + (size_t)c->pitch * y, row);
+        for (int y = 0; y < c->h; ++y)
+            memcpy(out + row * (size_t)y, (uint8_t *)c->pixels + (size_t)c->pitch * y, row);
         if (w) *w = c->w;
         if (h) *h = c->h;
     }
@@ -892,9 +962,15 @@ bool sdlx_GL_SetAttribute(sdlx_gl_attr attr, int value) {
     }
     return SDL_GL_SetAttribute(a, value) == 0;
 }
-void sdlx_GL_ResetAttributes(void) { SDL_GL_ResetAttributes(); }
-bool sdlx_GL_LoadLibrary(const char *path) { return SDL_GL_LoadLibrary(path) == 0; }
-sdlx_gl_context sdlx_GL_CreateContext(sdlx_window *w) { return SDL_GL_CreateContext((SDL_Window *)w); }
+void sdlx_GL_ResetAttributes(void) {
+    SDL_GL_ResetAttributes();
+}
+bool sdlx_GL_LoadLibrary(const char *path) {
+    return SDL_GL_LoadLibrary(path) == 0;
+}
+sdlx_gl_context sdlx_GL_CreateContext(sdlx_window *w) {
+    return SDL_GL_CreateContext((SDL_Window *)w);
+}
 bool sdlx_GL_MakeCurrent(sdlx_window *w, sdlx_gl_context ctx) {
     return SDL_GL_MakeCurrent((SDL_Window *)w, (SDL_GLContext)ctx) == 0;
 }
@@ -906,7 +982,9 @@ bool sdlx_GL_DestroyContext(sdlx_gl_context ctx) {
 sdlx_function_pointer sdlx_GL_GetProcAddress(const char *proc) {
     return (sdlx_function_pointer)SDL_GL_GetProcAddress(proc);
 }
-bool sdlx_GL_SetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval) == 0; }
+bool sdlx_GL_SetSwapInterval(int interval) {
+    return SDL_GL_SetSwapInterval(interval) == 0;
+}
 bool sdlx_GL_SwapWindow(sdlx_window *w) {
     if (!w) return false;
     SDL_GL_SwapWindow((SDL_Window *)w);
@@ -935,8 +1013,12 @@ bool sdlx_UpdateWindowSurface(sdlx_window *w) {
     return w && SDL_UpdateWindowSurface((SDL_Window *)w) == 0;
 }
 
-bool sdlx_Vulkan_LoadLibrary(const char *path) { return SDL_Vulkan_LoadLibrary(path) == 0; }
-void sdlx_Vulkan_UnloadLibrary(void) { SDL_Vulkan_UnloadLibrary(); }
+bool sdlx_Vulkan_LoadLibrary(const char *path) {
+    return SDL_Vulkan_LoadLibrary(path) == 0;
+}
+void sdlx_Vulkan_UnloadLibrary(void) {
+    SDL_Vulkan_UnloadLibrary();
+}
 sdlx_function_pointer sdlx_Vulkan_GetVkGetInstanceProcAddr(void) {
     return (sdlx_function_pointer)SDL_Vulkan_GetVkGetInstanceProcAddr();
 }

@@ -128,7 +128,7 @@ struct sdlx_messagebox_button {
     const char *text;
 };
 struct sdlx_messagebox_data {
-    uint32_t flags;  // SDLX_MESSAGEBOX_ kind
+    uint32_t flags;       // SDLX_MESSAGEBOX_ kind
     sdlx_window *window;  // may be null
     const char *title;
     const char *message;
@@ -142,8 +142,8 @@ bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid);
 bool sdlx_OpenURL(const char *url);
 // Asks for one file with the desktop's own dialog. Writes the chosen path (UTF-8) into out and returns 1;
 // 0 when the user cancelled; -1 when no dialog is available. filter_pattern is like "*.cue" (or null).
-int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const char *filter_pattern,
-                            char *out, size_t out_size);
+int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const char *filter_pattern, char *out,
+                            size_t out_size);
 // Asks for one folder with the desktop's own dialog, starting at start (or null). Same results.
 int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, size_t out_size);
 
@@ -151,30 +151,58 @@ int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, s
 
 // Keys are USB HID usage codes, the scancodes of both SDL2 and SDL3.
 enum : uint32_t {
-    SDLX_SCANCODE_A = 4, SDLX_SCANCODE_C = 6, SDLX_SCANCODE_D = 7, SDLX_SCANCODE_Q = 20,
-    SDLX_SCANCODE_S = 22, SDLX_SCANCODE_W = 26, SDLX_SCANCODE_X = 27, SDLX_SCANCODE_Z = 29,
-    SDLX_SCANCODE_RETURN = 40, SDLX_SCANCODE_ESCAPE = 41, SDLX_SCANCODE_BACKSPACE = 42,
-    SDLX_SCANCODE_TAB = 43, SDLX_SCANCODE_SPACE = 44,
-    SDLX_SCANCODE_F1 = 58, SDLX_SCANCODE_F9 = 66, SDLX_SCANCODE_F10 = 67, SDLX_SCANCODE_F11 = 68,
+    SDLX_SCANCODE_A = 4,
+    SDLX_SCANCODE_C = 6,
+    SDLX_SCANCODE_D = 7,
+    SDLX_SCANCODE_Q = 20,
+    SDLX_SCANCODE_S = 22,
+    SDLX_SCANCODE_W = 26,
+    SDLX_SCANCODE_X = 27,
+    SDLX_SCANCODE_Z = 29,
+    SDLX_SCANCODE_RETURN = 40,
+    SDLX_SCANCODE_ESCAPE = 41,
+    SDLX_SCANCODE_BACKSPACE = 42,
+    SDLX_SCANCODE_TAB = 43,
+    SDLX_SCANCODE_SPACE = 44,
+    SDLX_SCANCODE_F1 = 58,
+    SDLX_SCANCODE_F9 = 66,
+    SDLX_SCANCODE_F10 = 67,
+    SDLX_SCANCODE_F11 = 68,
     SDLX_SCANCODE_F12 = 69,
-    SDLX_SCANCODE_RIGHT = 79, SDLX_SCANCODE_LEFT = 80, SDLX_SCANCODE_DOWN = 81, SDLX_SCANCODE_UP = 82,
+    SDLX_SCANCODE_RIGHT = 79,
+    SDLX_SCANCODE_LEFT = 80,
+    SDLX_SCANCODE_DOWN = 81,
+    SDLX_SCANCODE_UP = 82,
     SDLX_SCANCODE_KP_ENTER = 88,
     SDLX_SCANCODE_COUNT = 512,
 };
 // Gamepad buttons and axes (the same numbers in SDL2 and SDL3).
 enum : int {
-    SDLX_GAMEPAD_BUTTON_SOUTH = 0, SDLX_GAMEPAD_BUTTON_EAST = 1, SDLX_GAMEPAD_BUTTON_WEST = 2,
-    SDLX_GAMEPAD_BUTTON_NORTH = 3, SDLX_GAMEPAD_BUTTON_BACK = 4, SDLX_GAMEPAD_BUTTON_GUIDE = 5,
-    SDLX_GAMEPAD_BUTTON_START = 6, SDLX_GAMEPAD_BUTTON_LEFT_STICK = 7,
-    SDLX_GAMEPAD_BUTTON_RIGHT_STICK = 8, SDLX_GAMEPAD_BUTTON_LEFT_SHOULDER = 9,
-    SDLX_GAMEPAD_BUTTON_RIGHT_SHOULDER = 10, SDLX_GAMEPAD_BUTTON_DPAD_UP = 11,
-    SDLX_GAMEPAD_BUTTON_DPAD_DOWN = 12, SDLX_GAMEPAD_BUTTON_DPAD_LEFT = 13,
-    SDLX_GAMEPAD_BUTTON_DPAD_RIGHT = 14, SDLX_GAMEPAD_BUTTON_COUNT = 15,
+    SDLX_GAMEPAD_BUTTON_SOUTH = 0,
+    SDLX_GAMEPAD_BUTTON_EAST = 1,
+    SDLX_GAMEPAD_BUTTON_WEST = 2,
+    SDLX_GAMEPAD_BUTTON_NORTH = 3,
+    SDLX_GAMEPAD_BUTTON_BACK = 4,
+    SDLX_GAMEPAD_BUTTON_GUIDE = 5,
+    SDLX_GAMEPAD_BUTTON_START = 6,
+    SDLX_GAMEPAD_BUTTON_LEFT_STICK = 7,
+    SDLX_GAMEPAD_BUTTON_RIGHT_STICK = 8,
+    SDLX_GAMEPAD_BUTTON_LEFT_SHOULDER = 9,
+    SDLX_GAMEPAD_BUTTON_RIGHT_SHOULDER = 10,
+    SDLX_GAMEPAD_BUTTON_DPAD_UP = 11,
+    SDLX_GAMEPAD_BUTTON_DPAD_DOWN = 12,
+    SDLX_GAMEPAD_BUTTON_DPAD_LEFT = 13,
+    SDLX_GAMEPAD_BUTTON_DPAD_RIGHT = 14,
+    SDLX_GAMEPAD_BUTTON_COUNT = 15,
 };
 enum : int {
-    SDLX_GAMEPAD_AXIS_LEFTX = 0, SDLX_GAMEPAD_AXIS_LEFTY = 1, SDLX_GAMEPAD_AXIS_RIGHTX = 2,
-    SDLX_GAMEPAD_AXIS_RIGHTY = 3, SDLX_GAMEPAD_AXIS_LEFT_TRIGGER = 4,
-    SDLX_GAMEPAD_AXIS_RIGHT_TRIGGER = 5, SDLX_GAMEPAD_AXIS_COUNT = 6,
+    SDLX_GAMEPAD_AXIS_LEFTX = 0,
+    SDLX_GAMEPAD_AXIS_LEFTY = 1,
+    SDLX_GAMEPAD_AXIS_RIGHTX = 2,
+    SDLX_GAMEPAD_AXIS_RIGHTY = 3,
+    SDLX_GAMEPAD_AXIS_LEFT_TRIGGER = 4,
+    SDLX_GAMEPAD_AXIS_RIGHT_TRIGGER = 5,
+    SDLX_GAMEPAD_AXIS_COUNT = 6,
 };
 
 enum sdlx_event_type : uint32_t {
@@ -327,10 +355,18 @@ bool sdlx_UpdateWindowSurface(sdlx_window *w);
 
 typedef void *sdlx_gl_context;
 enum sdlx_gl_attr : int {
-    SDLX_GL_RED_SIZE, SDLX_GL_GREEN_SIZE, SDLX_GL_BLUE_SIZE, SDLX_GL_ALPHA_SIZE,
-    SDLX_GL_DEPTH_SIZE, SDLX_GL_STENCIL_SIZE, SDLX_GL_DOUBLEBUFFER,
-    SDLX_GL_CONTEXT_MAJOR_VERSION, SDLX_GL_CONTEXT_MINOR_VERSION,
-    SDLX_GL_CONTEXT_FLAGS, SDLX_GL_CONTEXT_PROFILE_MASK, SDLX_GL_FRAMEBUFFER_SRGB_CAPABLE,
+    SDLX_GL_RED_SIZE,
+    SDLX_GL_GREEN_SIZE,
+    SDLX_GL_BLUE_SIZE,
+    SDLX_GL_ALPHA_SIZE,
+    SDLX_GL_DEPTH_SIZE,
+    SDLX_GL_STENCIL_SIZE,
+    SDLX_GL_DOUBLEBUFFER,
+    SDLX_GL_CONTEXT_MAJOR_VERSION,
+    SDLX_GL_CONTEXT_MINOR_VERSION,
+    SDLX_GL_CONTEXT_FLAGS,
+    SDLX_GL_CONTEXT_PROFILE_MASK,
+    SDLX_GL_FRAMEBUFFER_SRGB_CAPABLE,
 };
 enum : int {
     SDLX_GL_CONTEXT_PROFILE_CORE = 0x0001,

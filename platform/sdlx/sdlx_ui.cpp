@@ -26,29 +26,29 @@ struct kept_list {
 };
 
 struct sdlx_ui {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
     bool imgui = false;
     bool have_motion = false;  // a motion event set the pointer position below
     bool synthetic = false;    // synthetic input came: the real pointer no longer moves it
     float motion_x = 0, motion_y = 0;
-    SDL_Texture* backdrop = nullptr;
+    SDL_Texture *backdrop = nullptr;
     // Over a backdrop, the leading draw lists that stayed the same are kept drawn in one picture of
     // the target's size: a frame copies it (as it would copy the backdrop) and draws only the rest.
     std::vector<kept_list> last;  // the draw lists of the previous frame
     int last_same = 0;            // how many leading lists the previous frame shared with its own previous
-    SDL_Texture* kept = nullptr;  // the backdrop and the first kept_count lists, drawn
+    SDL_Texture *kept = nullptr;  // the backdrop and the first kept_count lists, drawn
     int kept_count = 0;           // 0: nothing kept
     int kept_used = 0;            // lists the last frame took from the kept picture
     int kept_w = 0, kept_h = 0;
-    uint32_t kept_key = 0;        // the clear colour the picture was drawn over
-    bool kept_failed = false;     // the renderer refused the picture
+    uint32_t kept_key = 0;     // the clear colour the picture was drawn over
+    bool kept_failed = false;  // the renderer refused the picture
     ImVec2 kept_pos, kept_size, kept_scale;
-    uint32_t held_key = 0;      // a synthetic key that goes up at the next poll
+    uint32_t held_key = 0;  // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
 };
 
-bool sdlx_ui_InitSDL(std::string* err) {
+bool sdlx_ui_InitSDL(std::string *err) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         *err = SDL_GetError();
@@ -63,17 +63,18 @@ float sdlx_ui_DisplayScale(void) {
     return dpi / 96.0f;
 }
 
-sdlx_ui* sdlx_ui_Create(const char* title, int w, int h, uint32_t flags, const char** stage, std::string* err) {
+sdlx_ui *sdlx_ui_Create(const char *title, int w, int h, uint32_t flags, const char **stage,
+                        std::string *err) {
     uint32_t wf = SDL_WINDOW_ALLOW_HIGHDPI;
     if (flags & SDLX_UI_HIDDEN) wf |= SDL_WINDOW_HIDDEN;
     if (flags & SDLX_UI_FULLSCREEN) wf |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, wf);
+    SDL_Window *win = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, wf);
     if (!win) {
         *stage = "SDL_CreateWindow";
         *err = SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer *ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!ren) {
         *stage = "SDL_CreateRenderer";
@@ -81,14 +82,15 @@ sdlx_ui* sdlx_ui_Create(const char* title, int w, int h, uint32_t flags, const c
         SDL_DestroyWindow(win);
         return nullptr;
     }
-    sdlx_ui* ui = new sdlx_ui;
+    sdlx_ui *ui = new sdlx_ui;
     ui->window = win;
     ui->renderer = ren;
     return ui;
 }
 
-bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom((void*)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+bool sdlx_ui_SetIcon(sdlx_ui *ui, const uint8_t *rgba, int w, int h) {
+    SDL_Surface *s =
+        SDL_CreateRGBSurfaceWithFormatFrom((void *)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     SDL_SetWindowIcon(ui->window, s);
     SDL_FreeSurface(s);
@@ -98,7 +100,7 @@ bool sdlx_ui_SetIcon(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
 namespace {
 
 // Forgets the kept picture and the previous frame's lists: the next frame draws everything anew.
-void drop_kept(sdlx_ui* ui) {
+void drop_kept(sdlx_ui *ui) {
     ui->kept_count = 0;
     ui->last.clear();
     ui->last_same = 0;
@@ -106,12 +108,13 @@ void drop_kept(sdlx_ui* ui) {
 
 }  // namespace
 
-void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
+void *sdlx_ui_CreateTexture(sdlx_ui *ui, const uint8_t *rgba, int w, int h) {
     // A new texture may take the address of one destroyed since: no list drawn before stands for it.
     drop_kept(ui);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom((void*)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface *s =
+        SDL_CreateRGBSurfaceWithFormatFrom((void *)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(ui->renderer, s);
+    SDL_Texture *t = SDL_CreateTextureFromSurface(ui->renderer, s);
     SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -120,9 +123,9 @@ void* sdlx_ui_CreateTexture(sdlx_ui* ui, const uint8_t* rgba, int w, int h) {
     return t;
 }
 
-void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture) {
+void sdlx_ui_SetBackdrop(sdlx_ui *ui, void *texture) {
     drop_kept(ui);
-    ui->backdrop = (SDL_Texture*)texture;
+    ui->backdrop = (SDL_Texture *)texture;
     if (ui->backdrop) {
         SDL_SetTextureBlendMode(ui->backdrop, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(ui->backdrop, SDL_ScaleModeNearest);  // drawn at its own size
@@ -131,39 +134,39 @@ void sdlx_ui_SetBackdrop(sdlx_ui* ui, void* texture) {
 
 namespace {
 
-void draw_backdrop(sdlx_ui* ui) {
+void draw_backdrop(sdlx_ui *ui) {
     if (ui->backdrop) SDL_RenderCopy(ui->renderer, ui->backdrop, nullptr, nullptr);
 }
 
-bool same_list(const kept_list& k, const ImDrawList* l) {
+bool same_list(const kept_list &k, const ImDrawList *l) {
     if (k.vtx.size() != (size_t)l->VtxBuffer.Size || k.idx.size() != (size_t)l->IdxBuffer.Size ||
         k.cmd.size() != (size_t)l->CmdBuffer.Size)
         return false;
     for (int i = 0; i < l->CmdBuffer.Size; i++) {
-        const ImDrawCmd& c = l->CmdBuffer[i];
-        const kept_cmd& o = k.cmd[(size_t)i];
+        const ImDrawCmd &c = l->CmdBuffer[i];
+        const kept_cmd &o = k.cmd[(size_t)i];
         // A callback draws what it likes: its list is never the same as before.
-        if (c.UserCallback || c.ClipRect.x != o.clip.x || c.ClipRect.y != o.clip.y || c.ClipRect.z != o.clip.z ||
-            c.ClipRect.w != o.clip.w || c.TextureId != o.texture || c.VtxOffset != o.vtx_offset ||
-            c.IdxOffset != o.idx_offset || c.ElemCount != o.elem_count)
+        if (c.UserCallback || c.ClipRect.x != o.clip.x || c.ClipRect.y != o.clip.y ||
+            c.ClipRect.z != o.clip.z || c.ClipRect.w != o.clip.w || c.TextureId != o.texture ||
+            c.VtxOffset != o.vtx_offset || c.IdxOffset != o.idx_offset || c.ElemCount != o.elem_count)
             return false;
     }
     return std::memcmp(k.vtx.data(), l->VtxBuffer.Data, k.vtx.size() * sizeof(ImDrawVert)) == 0 &&
            std::memcmp(k.idx.data(), l->IdxBuffer.Data, k.idx.size() * sizeof(ImDrawIdx)) == 0;
 }
 
-void keep_list(kept_list* k, const ImDrawList* l) {
+void keep_list(kept_list *k, const ImDrawList *l) {
     k->vtx.assign(l->VtxBuffer.Data, l->VtxBuffer.Data + l->VtxBuffer.Size);
     k->idx.assign(l->IdxBuffer.Data, l->IdxBuffer.Data + l->IdxBuffer.Size);
     k->cmd.resize((size_t)l->CmdBuffer.Size);
     for (int i = 0; i < l->CmdBuffer.Size; i++) {
-        const ImDrawCmd& c = l->CmdBuffer[i];
+        const ImDrawCmd &c = l->CmdBuffer[i];
         k->cmd[(size_t)i] = kept_cmd{c.ClipRect, c.TextureId, c.VtxOffset, c.IdxOffset, c.ElemCount};
     }
 }
 
 // ImGui's draw data for the lists [from, to) only.
-void draw_lists(ImDrawData* dd, int from, int to) {
+void draw_lists(ImDrawData *dd, int from, int to) {
     if (from >= to) return;
     ImDrawData part = *dd;
     part.CmdLists = dd->CmdLists + from;
@@ -175,8 +178,8 @@ void draw_lists(ImDrawData* dd, int from, int to) {
 // lists this frame shares with the two before it are drawn once into the kept picture, and while
 // they stay the same each frame copies that picture and draws only the lists after them: the same
 // pixels, without drawing the same lists again.
-void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, int h) {
-    ImDrawData* dd = ImGui::GetDrawData();
+void draw_frame(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, int h) {
+    ImDrawData *dd = ImGui::GetDrawData();
     int n = dd ? dd->CmdListsCount : 0;
     uint32_t key = (uint32_t)r << 24 | (uint32_t)g << 16 | (uint32_t)b << 8 | a;
     if (!ui->backdrop || !dd || key != ui->kept_key || w != ui->kept_w || h != ui->kept_h ||
@@ -196,7 +199,8 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
     }
     int same = 0;
     if (ui->backdrop && dd) {
-        while (same < n && same < (int)ui->last.size() && same_list(ui->last[(size_t)same], dd->CmdLists[same]))
+        while (same < n && same < (int)ui->last.size() &&
+               same_list(ui->last[(size_t)same], dd->CmdLists[same]))
             same++;
         ui->last.resize((size_t)n);
         for (int i = same; i < n; i++) keep_list(&ui->last[(size_t)i], dd->CmdLists[i]);
@@ -216,7 +220,8 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
             }
         }
         if (!ui->kept) {
-            ui->kept = SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            ui->kept =
+                SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
             ui->kept_count = 0;
             ui->kept_failed = !ui->kept;  // a renderer without target textures: every frame drawn anew
             if (ui->kept) {
@@ -224,7 +229,7 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
                 SDL_SetTextureScaleMode(ui->kept, SDL_ScaleModeNearest);  // copied at its own size
             }
         }
-        SDL_Texture* target = SDL_GetRenderTarget(ui->renderer);
+        SDL_Texture *target = SDL_GetRenderTarget(ui->renderer);
         if (ui->kept && SDL_SetRenderTarget(ui->renderer, ui->kept) == 0) {
             if (ui->kept_count == 0) {
                 SDL_SetRenderDrawColor(ui->renderer, r, g, b, a);
@@ -252,11 +257,11 @@ void draw_frame(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w, 
 
 }  // namespace
 
-void sdlx_ui_DestroyTexture(void* texture) {
-    if (texture) SDL_DestroyTexture((SDL_Texture*)texture);
+void sdlx_ui_DestroyTexture(void *texture) {
+    if (texture) SDL_DestroyTexture((SDL_Texture *)texture);
 }
 
-bool sdlx_ui_InitImGui(sdlx_ui* ui) {
+bool sdlx_ui_InitImGui(sdlx_ui *ui) {
     if (!ImGui_ImplSDL2_InitForSDLRenderer(ui->window)) return false;
     if (!ImGui_ImplSDLRenderer_Init(ui->renderer)) {
         ImGui_ImplSDL2_Shutdown();
@@ -267,7 +272,7 @@ bool sdlx_ui_InitImGui(sdlx_ui* ui) {
     return true;
 }
 
-void sdlx_ui_ShutdownImGui(sdlx_ui* ui) {
+void sdlx_ui_ShutdownImGui(sdlx_ui *ui) {
     if (!ui->imgui) return;
     ImGui_ImplSDLRenderer_Shutdown();
     ImGui_ImplSDL2_Shutdown();
@@ -275,7 +280,7 @@ void sdlx_ui_ShutdownImGui(sdlx_ui* ui) {
     drop_kept(ui);
 }
 
-void sdlx_ui_Destroy(sdlx_ui* ui) {
+void sdlx_ui_Destroy(sdlx_ui *ui) {
     if (!ui) return;
     sdlx_ui_ShutdownImGui(ui);
     if (ui->kept) SDL_DestroyTexture(ui->kept);
@@ -285,7 +290,7 @@ void sdlx_ui_Destroy(sdlx_ui* ui) {
     SDL_Quit();
 }
 
-void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
+void sdlx_ui_PollEvents(sdlx_ui *ui, sdlx_ui_events *out) {
     *out = sdlx_ui_events{};
     // A synthetic key pressed in an earlier frame goes up now, so ImGui sees the press for a frame.
     if (ui->held_key && ui->held_key_seen) {
@@ -314,8 +319,10 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
         case SDL_MOUSEMOTION:
             // Once a test drives the pointer, the X server's own pointer events (windows of other
             // tests appearing under it) must not move it away from the scripted place.
-            if (e.motion.which == kSyntheticMouse) ui->synthetic = true;
-            else if (ui->synthetic) break;
+            if (e.motion.which == kSyntheticMouse)
+                ui->synthetic = true;
+            else if (ui->synthetic)
+                break;
             ui->have_motion = true;
             ui->motion_x = (float)e.motion.x;
             ui->motion_y = (float)e.motion.y;
@@ -328,10 +335,14 @@ void sdlx_ui_PollEvents(sdlx_ui* ui, sdlx_ui_events* out) {
     }
 }
 
-bool sdlx_ui_Minimized(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) != 0; }
-bool sdlx_ui_Fullscreen(sdlx_ui* ui) { return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool sdlx_ui_Minimized(sdlx_ui *ui) {
+    return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+bool sdlx_ui_Fullscreen(sdlx_ui *ui) {
+    return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
-void sdlx_ui_NewFrame(sdlx_ui* ui) {
+void sdlx_ui_NewFrame(sdlx_ui *ui) {
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The pointer as the last motion event placed it: the same place the system reports for a real
@@ -339,22 +350,27 @@ void sdlx_ui_NewFrame(sdlx_ui* ui) {
     if (ui->have_motion) ImGui::GetIO().MousePos = ImVec2(ui->motion_x, ui->motion_y);
 }
 
-void sdlx_ui_Present(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+void sdlx_ui_Present(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(ui->renderer, &w, &h);
     draw_frame(ui, r, g, b, a, w, h);
     SDL_RenderPresent(ui->renderer);
 }
 
-int sdlx_ui_KeptLists(sdlx_ui* ui) { return ui->kept_used; }
-void sdlx_ui_DropKept(sdlx_ui* ui) { drop_kept(ui); }
+int sdlx_ui_KeptLists(sdlx_ui *ui) {
+    return ui->kept_used;
+}
+void sdlx_ui_DropKept(sdlx_ui *ui) {
+    drop_kept(ui);
+}
 
-bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, std::string* pixels,
-                            int* w, int* h) {
+bool sdlx_ui_RenderToPixels(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, std::string *pixels,
+                            int *w, int *h) {
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(ui->renderer, &ww, &wh);
     if (ww <= 0 || wh <= 0) return false;
-    SDL_Texture* target = SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, ww, wh);
+    SDL_Texture *target =
+        SDL_CreateTexture(ui->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, ww, wh);
     if (!target) return false;
     bool ok = SDL_SetRenderTarget(ui->renderer, target) == 0;
     if (ok) {
@@ -369,10 +385,14 @@ bool sdlx_ui_RenderToPixels(sdlx_ui* ui, uint8_t r, uint8_t g, uint8_t b, uint8_
     return ok;
 }
 
-void sdlx_ui_Sleep(uint32_t ms) { SDL_Delay(ms); }
-uint64_t sdlx_ui_Ticks(void) { return SDL_GetTicks64(); }
+void sdlx_ui_Sleep(uint32_t ms) {
+    SDL_Delay(ms);
+}
+uint64_t sdlx_ui_Ticks(void) {
+    return SDL_GetTicks64();
+}
 
-bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y) {
+bool sdlx_ui_PushClick(sdlx_ui *ui, int x, int y) {
     uint32_t id = SDL_GetWindowID(ui->window);
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
@@ -391,7 +411,7 @@ bool sdlx_ui_PushClick(sdlx_ui* ui, int x, int y) {
     return SDL_PushEvent(&m) >= 0 && SDL_PushEvent(&d) >= 0;
 }
 
-bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y) {
+bool sdlx_ui_PushMotion(sdlx_ui *ui, int x, int y) {
     SDL_Event m = {};
     m.type = SDL_MOUSEMOTION;
     m.motion.windowID = SDL_GetWindowID(ui->window);
@@ -401,7 +421,7 @@ bool sdlx_ui_PushMotion(sdlx_ui* ui, int x, int y) {
     return SDL_PushEvent(&m) >= 0;
 }
 
-bool sdlx_ui_PushKey(sdlx_ui* ui, uint32_t scancode) {
+bool sdlx_ui_PushKey(sdlx_ui *ui, uint32_t scancode) {
     SDL_Event k = {};
     k.type = SDL_KEYDOWN;
     k.key.windowID = SDL_GetWindowID(ui->window);
@@ -419,7 +439,7 @@ bool sdlx_ui_PushQuit(void) {
     return SDL_PushEvent(&q) >= 0;
 }
 
-bool sdlx_ui_PushClose(sdlx_ui* ui) {
+bool sdlx_ui_PushClose(sdlx_ui *ui) {
     SDL_Event c = {};
     c.type = SDL_WINDOWEVENT;
     c.window.event = SDL_WINDOWEVENT_CLOSE;

@@ -27,8 +27,9 @@ bool setup(void) {
     char tmpl[] = "/tmp/bvbench_audio_XXXXXX";
     if (!mkdtemp(tmpl)) return false;
     g_dir = tmpl;
-    std::string cmd = "mkdir -p '" + g_dir + "/music' && " + "sox -n -r 44100 -c 2 -b 16 -e signed -L -t raw '" +
-                      g_dir + "/t2.bin' synth 10 sine 441 2>/dev/null && " + "sox -n -r 44100 -c 2 -b 16 '" + g_dir +
+    std::string cmd = "mkdir -p '" + g_dir + "/music' && " +
+                      "sox -n -r 44100 -c 2 -b 16 -e signed -L -t raw '" + g_dir +
+                      "/t2.bin' synth 10 sine 441 2>/dev/null && " + "sox -n -r 44100 -c 2 -b 16 '" + g_dir +
                       "/music/track02.flac' synth 60 sine 300 sine 500 2>/dev/null";
     if (system(cmd.c_str()) != 0) return false;
     FILE *f = fopen((g_dir + "/data.iso").c_str(), "wb");
@@ -55,7 +56,8 @@ bool setup(void) {
     // Eight stereo 16-bit rings of 32,768 samples with noise in them, at eight pitches.
     sh2_put_be32(bv_sound_ram + SND_HDR_CMD_AREA, 0x1000);
     uint32_t x = 1;
-    for (uint32_t i = 0x8000; i < 0x80000; ++i) bv_sound_ram[i] = (uint8_t)((x = x * 1103515245u + 12345u) >> 24);
+    for (uint32_t i = 0x8000; i < 0x80000; ++i)
+        bv_sound_ram[i] = (uint8_t)((x = x * 1103515245u + 12345u) >> 24);
     static const uint16_t pitch[8] = {0x7800, 0x7000, 0x0000, 0x0200, 0x7A00, 0x7C55, 0x0123, 0x7FFF};
     for (int n = 0; n < 8; ++n) {
         uint32_t ring = 0x8000 + (uint32_t)n * 0xE000;

@@ -40,7 +40,7 @@ struct bench_data {
             zfiles.push_back({name, content, true});
             // Bytes that do not compress, as PNG files are: zstd keeps them in raw blocks.
             std::string noise(kSize, '\0');
-            for (char& c : noise) c = static_cast<char>(rng());
+            for (char &c : noise) c = static_cast<char>(rng());
             rfiles.push_back({name, noise, true});
             sfiles.push_back({name, content, false});
             std::string lp = dir + "/loose/f" + std::to_string(i) + ".bin";
@@ -58,16 +58,16 @@ struct bench_data {
     }
 };
 
-bench_data& data() {
+bench_data &data() {
     static bench_data d;
     return d;
 }
 
-void load_all(benchmark::State& state, const std::vector<std::string>& paths) {
+void load_all(benchmark::State &state, const std::vector<std::string> &paths) {
     for (auto _ : state) {
-        for (const std::string& p : paths) {
+        for (const std::string &p : paths) {
             uint64_t size = 0;
-            char* got = bv_vfs_load(p.c_str(), &size);
+            char *got = bv_vfs_load(p.c_str(), &size);
             benchmark::DoNotOptimize(got);
             std::free(got);
         }
@@ -75,22 +75,24 @@ void load_all(benchmark::State& state, const std::vector<std::string>& paths) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFiles * kSize);
 }
 
-void BM_pack_zstd(benchmark::State& state) {
+void BM_pack_zstd(benchmark::State &state) {
     bvpack_mount((data().dir + "/z.bvp").c_str());
     load_all(state, data().packed);
 }
 
-void BM_pack_stored(benchmark::State& state) {
+void BM_pack_stored(benchmark::State &state) {
     bvpack_mount((data().dir + "/s.bvp").c_str());
     load_all(state, data().packed);
 }
 
-void BM_pack_zstd_incompressible(benchmark::State& state) {
+void BM_pack_zstd_incompressible(benchmark::State &state) {
     bvpack_mount((data().dir + "/r.bvp").c_str());
     load_all(state, data().packed);
 }
 
-void BM_loose_files(benchmark::State& state) { load_all(state, data().loose); }
+void BM_loose_files(benchmark::State &state) {
+    load_all(state, data().loose);
+}
 
 BENCHMARK(BM_pack_zstd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_pack_zstd_incompressible)->Unit(benchmark::kMillisecond);

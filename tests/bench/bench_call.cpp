@@ -7,7 +7,9 @@
 namespace {
 
 // A callee that only returns: what remains is the protocol itself.
-__attribute__((noinline)) void empty_leaf(sh2_ctx *c) { RTS(c); }
+__attribute__((noinline)) void empty_leaf(sh2_ctx *c) {
+    RTS(c);
+}
 // A callee that does a little work on the context, which chains the calls through memory.
 __attribute__((noinline)) void leaf(sh2_ctx *c) {
     c->r[0] += c->r[4];

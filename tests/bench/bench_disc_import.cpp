@@ -70,8 +70,8 @@ void BM_DiscImportAgainstShaSumAndCopy(benchmark::State &state) {
         int32_t rc = bv_disc_import_ex(f.cue.c_str(), datos.c_str(), nullptr, nullptr, nullptr, &f.facts);
         import_s += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (rc != 0) state.SkipWithError("import failed");
-        base_s += seconds_of("sha256sum '" + f.dir + "/game.bin' >/dev/null && cp '" + f.dir + "/game.bin' '" + f.cue +
-                             "' '" + out + "/'");
+        base_s += seconds_of("sha256sum '" + f.dir + "/game.bin' >/dev/null && cp '" + f.dir +
+                             "/game.bin' '" + f.cue + "' '" + out + "/'");
         n++;
     }
     state.counters["import_ms"] = import_s * 1000 / n;

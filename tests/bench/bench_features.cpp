@@ -36,23 +36,28 @@ bool make_clip() {
             // Detail that moves: a noise field scrolling diagonally over moving stripes.
             for (int r = 0; r < H; ++r)
                 for (int x = 0; x < W; ++x)
-                    y[(size_t)r * W + (size_t)x] = (char)(((x + 7 * f) / 9 % 2 ? 60 : 170) +
-                                                          (noise[(size_t)((r + 3 * f) % H) * W + (size_t)((x + 5 * f) % W)] >> 3));
+                    y[(size_t)r * W + (size_t)x] =
+                        (char)(((x + 7 * f) / 9 % 2 ? 60 : 170) +
+                               (noise[(size_t)((r + 3 * f) % H) * W + (size_t)((x + 5 * f) % W)] >> 3));
             for (int i = 0; i < W * H / 4; ++i) c[(size_t)i] = (char)(128 + ((i / W + f) % 32) - 16);
             o << "FRAME\n" << y << c << c;
         }
     }
     std::string cmd = std::string("aomenc --ivf --limit=") + std::to_string(FRAMES) +
-                      " --cpu-used=9 --rt --end-usage=q --cq-level=30 --lag-in-frames=0 --threads=8 -q -o " + kClip + " " +
-                      y4m + " 2>/dev/null";
+                      " --cpu-used=9 --rt --end-usage=q --cq-level=30 --lag-in-frames=0 --threads=8 -q -o " +
+                      kClip + " " + y4m + " 2>/dev/null";
     int rc = system(cmd.c_str());
     unlink(y4m.c_str());
     return rc == 0;
 }
 
 double g_secs;
-double clock_fn() { return g_secs; }
-int supported() { return 1; }
+double clock_fn() {
+    return g_secs;
+}
+int supported() {
+    return 1;
+}
 void show(const uint8_t *, int, int, uint32_t) {}
 const sh2_module kDemo = {"DEMO.BIN", 0x06060000, 0x10000, 0, nullptr};
 
@@ -84,15 +89,18 @@ void BM_MovieDecoderThread(benchmark::State &state) {
             g_secs = (want + 0.5) / 24.0;
             hle_movie_frame(1);
             ft_movie_info_get(&i);
-            if (i.shown_frame >= want) ++want;
-            else if (!ft_movie_wait_ring(1, 5000)) break;
+            if (i.shown_frame >= want)
+                ++want;
+            else if (!ft_movie_wait_ring(1, 5000))
+                break;
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         frames += FRAMES;
     }
     movie_close();
     // The reference: the dav1d tool with the same thread count, output dropped.
-    std::string cmd = "dav1d -q --muxer null -o /dev/null --threads " + std::to_string(threads) + " -i " + kClip;
+    std::string cmd =
+        "dav1d -q --muxer null -o /dev/null --threads " + std::to_string(threads) + " -i " + kClip;
     auto t0 = std::chrono::steady_clock::now();
     int runs = 3;
     for (int k = 0; k < runs; ++k)

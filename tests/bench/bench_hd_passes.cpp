@@ -15,14 +15,16 @@
 #include "video/common/bench_frames.h"
 #include "video/vulkan/vk_backend.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void setf(gfx_sprite_record &r, int w, float f) { memcpy(&r.w[w], &f, 4); }
+void setf(gfx_sprite_record &r, int w, float f) {
+    memcpy(&r.w[w], &f, 4);
+}
 
 int32_t ready_entry(int model, uint64_t key, int side) {
     int32_t i = entry_append();
@@ -189,8 +191,12 @@ void frame(benchmark::State &st, bool hd) {
     st.counters["hd_sprites"] = (double)(tx.st_sprites - sprites) / frames;
     st.counters["hd_chars"] = (double)(tx.st_tiles - tiles) / frames;
 }
-void BM_HdFrameOn(benchmark::State &st) { frame(st, true); }
-void BM_HdFrameOff(benchmark::State &st) { frame(st, false); }
+void BM_HdFrameOn(benchmark::State &st) {
+    frame(st, true);
+}
+void BM_HdFrameOff(benchmark::State &st) {
+    frame(st, false);
+}
 BENCHMARK(BM_HdFrameOff)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HdFrameOn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,8 +14,8 @@
 
 #include "hd/gfx_tex.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace fs = std::filesystem;
 
@@ -78,7 +78,8 @@ void BM_DecodeOneThread(benchmark::State &state) {
         state.ResumeTiming();
         for (int32_t i = 0; i < tx.entry_count; i++) load_entry(tex_entry(i));
     }
-    state.counters["images/s"] = benchmark::Counter((double)kImages * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["images/s"] =
+        benchmark::Counter((double)kImages * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -90,10 +91,13 @@ void BM_DecodeFourLoaders(benchmark::State &state) {
         state.ResumeTiming();
         for (int32_t i = 0; i < tx.entry_count; i++) request_load(i);
         for (int32_t i = 0; i < tx.entry_count; i++)
-            while (std::atomic_ref<int32_t>(tex_entry(i)->state).load(std::memory_order_acquire) == TEX_QUEUED) usleep(50);
+            while (std::atomic_ref<int32_t>(tex_entry(i)->state).load(std::memory_order_acquire) ==
+                   TEX_QUEUED)
+                usleep(50);
     }
     state.counters["loaders"] = tx.loaders;
-    state.counters["images/s"] = benchmark::Counter((double)kImages * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["images/s"] =
+        benchmark::Counter((double)kImages * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeFourLoaders)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -76,7 +76,8 @@ void BM_VersusQemu(benchmark::State &state, const char *name) {
         return;
     }
     if (!g_qemu_per_loop.count(name)) {
-        double q1 = qemu_seconds(base + "1.qemu.elf"), qn = qemu_seconds(base + std::to_string(ql) + ".qemu.elf");
+        double q1 = qemu_seconds(base + "1.qemu.elf"),
+               qn = qemu_seconds(base + std::to_string(ql) + ".qemu.elf");
         if (q1 < 0 || qn < 0 || qn <= q1) {
             state.SkipWithError("qemu did not run the benchmark builds");
             return;
@@ -105,8 +106,8 @@ void BM_VersusQemu(benchmark::State &state, const char *name) {
     }
     // Per-iteration time, as the benchmark library measures it, is read back through a rate counter:
     // iterations / elapsed = the counter's rate.
-    state.counters["interp_MIPS"] =
-        benchmark::Counter(steps_per_loop * il * (double)state.iterations() / 1e6, benchmark::Counter::kIsRate);
+    state.counters["interp_MIPS"] = benchmark::Counter(steps_per_loop * il * (double)state.iterations() / 1e6,
+                                                       benchmark::Counter::kIsRate);
     state.counters["qemu_MIPS"] = steps_per_loop / qemu_per_loop / 1e6;
     state.counters["qemu_ms_per_loop"] = qemu_per_loop * 1e3;
     state.counters["guest_insns_per_loop"] = steps_per_loop;
@@ -124,7 +125,8 @@ public:
             prog = prog.substr(0, prog.find('/'));
             auto q = g_qemu_per_loop.find(prog);
             if (q == g_qemu_per_loop.end()) continue;
-            double interp_per_loop = r.real_accumulated_time / (double)r.iterations / SH2PROG_BENCH_INTERP_LOOPS;
+            double interp_per_loop =
+                r.real_accumulated_time / (double)r.iterations / SH2PROG_BENCH_INTERP_LOOPS;
             samples[prog].push_back(q->second / interp_per_loop);
         }
         ConsoleReporter::ReportRuns(runs);

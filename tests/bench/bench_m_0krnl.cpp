@@ -16,10 +16,16 @@ constexpr uint32_t kRefBase = 0x06009478u;
 constexpr uint32_t kLiteral = 0x0600B866u;
 constexpr uint32_t kSrc = 0x06060000u, kDst = 0x06080000u;
 
-std::vector<uint8_t> ref_image() { return file_bytes(KERNEL_REF_BIN); }
+std::vector<uint8_t> ref_image() {
+    return file_bytes(KERNEL_REF_BIN);
+}
 
-void put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
-void put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+void put16(uint32_t a, uint32_t v) {
+    sh2_bus_wr16(a, v);
+}
+void put32(uint32_t a, uint32_t v) {
+    sh2_bus_wr32(a, v);
+}
 
 // Runtime state for one benchmark: the kernel's table installed (native), the reference image loaded
 // (interpreted), or both (native routines, interpreted callees from the image).

@@ -25,8 +25,12 @@ void run(benchmark::State &st, bool rebuild) {
     vt::bench_busy_frames(st, rebuild, false, gl_finish);
 }
 
-void BM_video_gl_frame(benchmark::State &st) { run(st, true); }
-void BM_video_gl_frame_no_rebuild(benchmark::State &st) { run(st, false); }
+void BM_video_gl_frame(benchmark::State &st) {
+    run(st, true);
+}
+void BM_video_gl_frame_no_rebuild(benchmark::State &st) {
+    run(st, false);
+}
 void BM_video_gl_reference(benchmark::State &st) {
     if (!start()) {
         st.SkipWithError("the OpenGL renderer did not start");

@@ -3,9 +3,10 @@
 // frame (sprite layer rebuilt, or not), shows it and waits for the GPU to finish; the reference pass
 // (one full-screen pass reading one texture into a target of the same size) is each device's fill
 // rate at that size, and the present row the present pass alone (the picture shown in the 640 x 480
-// window, nothing composed): a frame is at least a compose pass and that. The game loop stands for a game frame: the frame rendered and shown, then
-// 4 ms of host CPU work (the guest's frame) before the next, nothing waited for, so a backend that
-// draws while the CPU works costs about max(work, render) a frame. Run under Xvfb;
+// window, nothing composed): a frame is at least a compose pass and that. The game loop stands for a game
+// frame: the frame rendered and shown, then 4 ms of host CPU work (the guest's frame) before the next,
+// nothing waited for, so a backend that draws while the CPU works costs about max(work, render) a frame. Run
+// under Xvfb;
 // --benchmark_repetitions=5 alternates the two backends.
 #include <chrono>
 
@@ -50,7 +51,8 @@ void run(benchmark::State &st, bool vk, bool rebuild) {
 
 void state_change(benchmark::State &st, bool vk) {
     if (!use(st, vk)) return;
-    vt::bench_state_change(st, true, vk ? vk_finish : gl_finish, vk ? vk_forget_state_pipelines : gl_forget_state_programs);
+    vt::bench_state_change(st, true, vk ? vk_finish : gl_finish,
+                           vk ? vk_forget_state_pipelines : gl_forget_state_programs);
 }
 
 void reference(benchmark::State &st, bool vk) {
@@ -81,31 +83,63 @@ void game_loop(benchmark::State &st, bool vk) {
     st.counters["fps"] = benchmark::Counter((double)st.iterations(), benchmark::Counter::kIsRate);
 }
 
-void BM_video_vk_frame(benchmark::State &st) { run(st, true, true); }
-void BM_video_gl_frame(benchmark::State &st) { run(st, false, true); }
-void BM_video_vk_frame_no_rebuild(benchmark::State &st) { run(st, true, false); }
-void BM_video_gl_frame_no_rebuild(benchmark::State &st) { run(st, false, false); }
-void BM_video_vk_state_change(benchmark::State &st) { state_change(st, true); }
-void BM_video_gl_state_change(benchmark::State &st) { state_change(st, false); }
-void BM_video_vk_reference(benchmark::State &st) { reference(st, true); }
-void BM_video_gl_reference(benchmark::State &st) { reference(st, false); }
+void BM_video_vk_frame(benchmark::State &st) {
+    run(st, true, true);
+}
+void BM_video_gl_frame(benchmark::State &st) {
+    run(st, false, true);
+}
+void BM_video_vk_frame_no_rebuild(benchmark::State &st) {
+    run(st, true, false);
+}
+void BM_video_gl_frame_no_rebuild(benchmark::State &st) {
+    run(st, false, false);
+}
+void BM_video_vk_state_change(benchmark::State &st) {
+    state_change(st, true);
+}
+void BM_video_gl_state_change(benchmark::State &st) {
+    state_change(st, false);
+}
+void BM_video_vk_reference(benchmark::State &st) {
+    reference(st, true);
+}
+void BM_video_gl_reference(benchmark::State &st) {
+    reference(st, false);
+}
 void present_only(benchmark::State &st, bool vk) {
     if (!use(st, vk)) return;
     vt::bench_present_only(st, vk ? &gfx_backend_vulkan : &gfx_backend_gl, vk ? vk_finish : gl_finish);
 }
 
-void BM_video_vk_present(benchmark::State &st) { present_only(st, true); }
-void BM_video_gl_present(benchmark::State &st) { present_only(st, false); }
-void BM_video_vk_game_loop(benchmark::State &st) { game_loop(st, true); }
-void BM_video_gl_game_loop(benchmark::State &st) { game_loop(st, false); }
+void BM_video_vk_present(benchmark::State &st) {
+    present_only(st, true);
+}
+void BM_video_gl_present(benchmark::State &st) {
+    present_only(st, false);
+}
+void BM_video_vk_game_loop(benchmark::State &st) {
+    game_loop(st, true);
+}
+void BM_video_gl_game_loop(benchmark::State &st) {
+    game_loop(st, false);
+}
 // Each row on Vulkan then on OpenGL, scale by scale, so the two backends alternate.
 BENCHMARK(BM_video_vk_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_frame)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_vk_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_frame_no_rebuild)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The worst frame of a scene change (manual time), a few iterations a scale.
-BENCHMARK(BM_video_vk_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_video_gl_state_change)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_video_vk_state_change)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_video_gl_state_change)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 BENCHMARK(BM_video_vk_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_gl_reference)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_video_vk_present)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -19,9 +19,15 @@ namespace {
 constexpr uint32_t kRefBase = 0x06068000u;
 constexpr uint32_t kNames = 0x06040000u, kParams = 0x06041000u;
 
-void put8(uint32_t a, uint32_t v) { sh2_bus_wr8(a, v); }
-void put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
-void put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+void put8(uint32_t a, uint32_t v) {
+    sh2_bus_wr8(a, v);
+}
+void put16(uint32_t a, uint32_t v) {
+    sh2_bus_wr16(a, v);
+}
+void put32(uint32_t a, uint32_t v) {
+    sh2_bus_wr32(a, v);
+}
 
 // The file size service: 0x10000 + the id, from the name's address.
 void file_size(sh2_ctx *c) {
@@ -99,7 +105,8 @@ uint32_t prepare(benchmark::State &state, bool native, int entry, uint32_t nativ
     }
     std::vector<uint8_t> image;
     if (!load_image(state, VSTART_REF_BIN, kRefBase, &image)) return 0;
-    if (all_interpreted && (!load_image(state, RT_REF_BIN, k0::F_0601B6A0) || !load_image(state, RAND_REF_BIN, 0x06012330u)))
+    if (all_interpreted &&
+        (!load_image(state, RT_REF_BIN, k0::F_0601B6A0) || !load_image(state, RAND_REF_BIN, 0x06012330u)))
         return 0;
     uint32_t table = kRefBase + image.size() - 16;
     return sh2_bus_rd32(table + 4 * entry);
@@ -123,7 +130,8 @@ void BM_SelectionCheck(benchmark::State &state, bool native) {
 // `host`: the kernel's division, remainder and random generator replaced by host stand-ins; `all`:
 // interpreted from their references with the module's steps.
 void BM_Distribution(benchmark::State &state, bool native, bool random, bool host = false, bool all = false) {
-    uint32_t at = prepare(state, native, random ? 3 : 2, random ? vst::F_06064330 : vst::F_060642D2, host, all);
+    uint32_t at =
+        prepare(state, native, random ? 3 : 2, random ? vst::F_06064330 : vst::F_060642D2, host, all);
     if (!at) return;
     sh2_ctx c{};
     for (auto _ : state) {

@@ -13,20 +13,20 @@
 struct temp_dir {
     std::string path;
     // prefix names the folder under /tmp, so a folder left by a crashed run shows which test made it.
-    explicit temp_dir(const char* prefix = "bv_test") {
+    explicit temp_dir(const char *prefix = "bv_test") {
         std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
         path = mkdtemp(tmpl.data());
     }
     ~temp_dir() { bv_fs_remove_tree(path.c_str()); }
-    temp_dir(const temp_dir&) = delete;
-    temp_dir& operator=(const temp_dir&) = delete;
-    std::string at(const std::string& name) const { return path + "/" + name; }
+    temp_dir(const temp_dir &) = delete;
+    temp_dir &operator=(const temp_dir &) = delete;
+    std::string at(const std::string &name) const { return path + "/" + name; }
 };
 
 // The file's bytes, or "<none>" when it cannot be read.
-inline std::string file_text(const std::string& path) {
+inline std::string file_text(const std::string &path) {
     uint64_t size = 0;
-    char* data = bv_fs_load(path.c_str(), &size);
+    char *data = bv_fs_load(path.c_str(), &size);
     if (!data) return "<none>";
     std::string s(data, size);
     std::free(data);

@@ -39,7 +39,8 @@ TEST(CueSheet, VariantsMapToTrackRecords) {
          {{0, 2048, 0, 150, 150, 100, 0}},
          250},
         {"one 2352 file, quoted name with spaces, CRLF, INDEX 00 and 01",
-         "REM made by a ripper\r\nFILE \"Game (USA).bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n"
+         "REM made by a ripper\r\nFILE \"Game (USA).bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 "
+         "00:00:00\r\n"
          "  TRACK 02 AUDIO\r\n    INDEX 00 00:10:00\r\n    INDEX 01 00:12:00\r\n"
          "  TRACK 03 AUDIO\r\n    INDEX 01 00:20:00\r\n",
          {2000 * 2352},
@@ -52,10 +53,13 @@ TEST(CueSheet, VariantsMapToTrackRecords) {
          "file \"t 02.bin\" binary\n  track 02 audio\n    pregap 00:02:00\n    index 01 00:00:00\n"
          "file t03.bin binary\n  track 03 audio\n    index 00 00:00:00\n    index 01 00:02:00\n",
          {300 * 2352, 400 * 2352, 500 * 2352},
-         {{0, 2352, 0, 150, 150, 300, 0}, {1, 2352, 1, 450, 600, 400, 0}, {1, 2352, 2, 1000, 1150, 350, 150ull * 2352}},
+         {{0, 2352, 0, 150, 150, 300, 0},
+          {1, 2352, 1, 450, 600, 400, 0},
+          {1, 2352, 2, 1000, 1150, 350, 150ull * 2352}},
          1500},
         {"2048 data file then audio files",
-         "FILE \"d.iso\" BINARY\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\nFILE \"a.bin\" BINARY\nTRACK 02 AUDIO\n"
+         "FILE \"d.iso\" BINARY\nTRACK 01 MODE1/2048\nINDEX 01 00:00:00\nFILE \"a.bin\" BINARY\nTRACK 02 "
+         "AUDIO\n"
          "INDEX 00 00:00:00\nINDEX 01 00:02:00\n",
          {1000 * 2048, 400 * 2352},
          {{0, 2048, 0, 150, 150, 1000, 0}, {1, 2352, 1, 1150, 1300, 250, 150ull * 2352}},
@@ -114,15 +118,18 @@ TEST(CueSheet, BadSheetsAreRefused) {
         {"no INDEX 01", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 00 00:00:00\n", 1 << 20},
         {"parent folder in name", "FILE \"../a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
         {"sub folder in name", "FILE \"sub/a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
-        {"drive path in name", "FILE \"C:\\rips\\a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
+        {"drive path in name", "FILE \"C:\\rips\\a.bin\" BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n",
+         1 << 20},
         {"unterminated quote", "FILE \"a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
         {"WAVE file", "FILE a.wav WAVE\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
         {"POSTGAP", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\nPOSTGAP 00:02:00\n", 1 << 20},
         {"seconds past 59", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:60:00\n", 1 << 20},
-        {"INDEX 00 after 01", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:02:00\nINDEX 00 00:00:00\n", 1 << 20},
+        {"INDEX 00 after 01", "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:02:00\nINDEX 00 00:00:00\n",
+         1 << 20},
         {"tracks out of order", "FILE a.bin BINARY\nTRACK 02 AUDIO\nINDEX 01 00:00:00\n", 1 << 20},
         {"track 2 inside track 1",
-         "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:10:00\nTRACK 02 AUDIO\nINDEX 01 00:05:00\n", 1 << 30},
+         "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:10:00\nTRACK 02 AUDIO\nINDEX 01 00:05:00\n",
+         1 << 30},
         {"truncated file: track 2 past its end", b, 1000 * 2352},
         {"truncated file: empty", b, 0},
     };
@@ -142,7 +149,8 @@ TEST(CueSheet, BadSheetsAreRefused) {
     disc_image img;
     const uint64_t size = 1 << 20;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(disc_parse_cue(&img, "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 51, deep.c_str(), 0, &size),
+    EXPECT_EQ(disc_parse_cue(&img, "FILE a.bin BINARY\nTRACK 01 AUDIO\nINDEX 01 00:00:00\n", 51, deep.c_str(),
+                             0, &size),
               -1);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("is too long"), std::string::npos) << err;
@@ -186,12 +194,18 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         SCOPED_TRACE(k.what);
         run("rm -rf '" + dir + "/c' && mkdir -p '" + dir + "/c'");
         std::string cue = dir + "/c/g.cue", bin = dir + "/c/t.bin";
-        if (!strcmp(k.sheet_kind, "fifo")) ASSERT_EQ(mkfifo(cue.c_str(), 0600), 0);
-        else if (!strcmp(k.sheet_kind, "dir")) ASSERT_EQ(mkdir(cue.c_str(), 0700), 0);
-        else write_text(cue, good_sheet);
-        if (!strcmp(k.bin_kind, "fifo")) ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0);
-        else if (!strcmp(k.bin_kind, "dir")) ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
-        else if (!strcmp(k.bin_kind, "dev")) ASSERT_EQ(symlink("/dev/zero", bin.c_str()), 0);
+        if (!strcmp(k.sheet_kind, "fifo"))
+            ASSERT_EQ(mkfifo(cue.c_str(), 0600), 0);
+        else if (!strcmp(k.sheet_kind, "dir"))
+            ASSERT_EQ(mkdir(cue.c_str(), 0700), 0);
+        else
+            write_text(cue, good_sheet);
+        if (!strcmp(k.bin_kind, "fifo"))
+            ASSERT_EQ(mkfifo(bin.c_str(), 0600), 0);
+        else if (!strcmp(k.bin_kind, "dir"))
+            ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+        else if (!strcmp(k.bin_kind, "dev"))
+            ASSERT_EQ(symlink("/dev/zero", bin.c_str()), 0);
         else if (!strcmp(k.bin_kind, "socket")) {
             int sfd = socket(AF_UNIX, SOCK_STREAM, 0);
             struct sockaddr_un sa = {};
@@ -200,8 +214,8 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
             memcpy(sa.sun_path, bin.c_str(), bin.size() + 1);
             ASSERT_EQ(bind(sfd, (struct sockaddr *)&sa, sizeof sa), 0);
             close(sfd);
-        }
-        else write_bytes(bin, std::vector<uint8_t>(2352 * 4));
+        } else
+            write_bytes(bin, std::vector<uint8_t>(2352 * 4));
         std::string log = dir + "/err.txt";
         pid_t pid = fork();
         if (pid == 0) {

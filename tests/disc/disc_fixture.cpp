@@ -64,7 +64,8 @@ std::vector<uint8_t> iso_build(const std::vector<iso_entry> &entries, const std:
     add(std::string(1, '\0'), ISO_ROOT_SECTOR, 0, 1);
     add(std::string(1, '\1'), ISO_ROOT_SECTOR, 0, 1);
     for (size_t i = 0; i < entries.size(); i++)
-        add(entries[i].name, where[i], entries[i].dir ? 2048 : (uint32_t)entries[i].data.size(), entries[i].dir);
+        add(entries[i].name, where[i], entries[i].dir ? 2048 : (uint32_t)entries[i].data.size(),
+            entries[i].dir);
     root_size = (uint32_t)((off + 2047) / 2048 * 2048);
     // Fix the size of "." and "..".
     put_both32(root.data() + 10, root_size);
@@ -129,7 +130,9 @@ void write_text(const std::string &path, const std::string &text) {
     write_bytes(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-std::vector<uint8_t> read_bytes(const std::string &path) { return file_bytes(path); }
+std::vector<uint8_t> read_bytes(const std::string &path) {
+    return file_bytes(path);
+}
 
 int file_exists(const std::string &path) {
     struct stat st;
@@ -150,8 +153,9 @@ std::vector<uint8_t> sox_tone(uint32_t sectors, int freq) {
     std::string dir = tmp_dir("sox");
     std::string out = dir + "/tone.raw";
     char cmd[512];
-    snprintf(cmd, sizeof cmd, "sox -n -r 44100 -c 2 -b 16 -e signed -L -t raw %s synth %us sine %d 2>/dev/null",
-             out.c_str(), sectors * 588, freq);
+    snprintf(cmd, sizeof cmd,
+             "sox -n -r 44100 -c 2 -b 16 -e signed -L -t raw %s synth %us sine %d 2>/dev/null", out.c_str(),
+             sectors * 588, freq);
     std::vector<uint8_t> data;
     if (run(cmd) == 0) data = read_bytes(out);
     remove(out.c_str());

@@ -52,7 +52,8 @@ struct small_disc {
         m(d + 200, i3);
         snprintf(text, sizeof text,
                  "FILE \"Game (USA).bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n    INDEX 01 00:00:00\r\n"
-                 "  TRACK 02 AUDIO\r\n    INDEX 00 %s\r\n    INDEX 01 %s\r\n  TRACK 03 AUDIO\r\n    INDEX 01 %s\r\n"
+                 "  TRACK 02 AUDIO\r\n    INDEX 00 %s\r\n    INDEX 01 %s\r\n  TRACK 03 AUDIO\r\n    INDEX 01 "
+                 "%s\r\n"
                  "FILE t4.bin BINARY\r\n  TRACK 04 AUDIO\r\n    PREGAP 00:01:00\r\n    INDEX 01 00:00:00\r\n",
                  i2a, i2b, i3);
         cue = dir + "/Game (USA).CUE";
@@ -109,7 +110,8 @@ TEST(DiscImport, FailureCodesLeaveTheDestinationAsItWas) {
         {"not a sheet", d.dir + "/data.iso", &d.facts, -6, ""},
         {"no sheet", d.dir + "/missing.cue", &d.facts, -1, "[disc] cannot open the sheet"},
         {"sheet naming a missing file", d.dir + "/nobin.cue", &d.facts, -1, "gone.bin"},
-        {"wrong sector count", d.cue, &wrong_size, -2, "[disc] track 1 is not a data track of exactly 41 sectors"},
+        {"wrong sector count", d.cue, &wrong_size, -2,
+         "[disc] track 1 is not a data track of exactly 41 sectors"},
         {"wrong digest", d.cue, &wrong_digest, -2, nullptr},
         {"unknown digest, wrong product", d.cue, &wrong_product, -2, "[disc] this is not the supported disc"},
     };
@@ -119,7 +121,8 @@ TEST(DiscImport, FailureCodesLeaveTheDestinationAsItWas) {
         run("mkdir -p '" + dest + "_importando' && echo x > '" + dest + "_importando/track01.iso'");
         int32_t count = 99;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(bv_disc_import_ex(k.image.c_str(), dest.c_str(), nullptr, nullptr, &count, k.facts), k.code);
+        EXPECT_EQ(bv_disc_import_ex(k.image.c_str(), dest.c_str(), nullptr, nullptr, &count, k.facts),
+                  k.code);
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(count, 0);
         if (k.line) {
@@ -174,7 +177,9 @@ TEST(DiscImport, WriteFailuresStopAndRenameFailures) {
     }
     // -4 also when the last report asks to stop.
     progress_log all;
-    EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), (d.dir + "/probe").c_str(), log_progress, &all, nullptr, &d.facts), 0);
+    EXPECT_EQ(
+        bv_disc_import_ex(d.cue.c_str(), (d.dir + "/probe").c_str(), log_progress, &all, nullptr, &d.facts),
+        0);
     progress_log last;
     last.stop_at = (int)all.calls.size() - 1;
     EXPECT_EQ(bv_disc_import_ex(d.cue.c_str(), dest.c_str(), log_progress, &last, nullptr, &d.facts), -4);
@@ -263,7 +268,9 @@ TEST(DiscImport, FullSizeTrackProgressCadence) {
     small_disc d("imp_full", 32934);
     progress_log log;
     testing::internal::CaptureStderr();
-    ASSERT_EQ(bv_disc_import_ex(d.cue.c_str(), (d.dir + "/datos").c_str(), log_progress, &log, nullptr, &d.facts), 0);
+    ASSERT_EQ(
+        bv_disc_import_ex(d.cue.c_str(), (d.dir + "/datos").c_str(), log_progress, &log, nullptr, &d.facts),
+        0);
     testing::internal::GetCapturedStderr();
     const int32_t total = 2 * 32934 + 200 + 300 + 175;
     ASSERT_FALSE(log.calls.empty());
@@ -281,7 +288,8 @@ TEST(DiscImport, MessagesInBothLanguages) {
     EXPECT_STREQ(bv_disc_import_message(-1, 0), "Cannot read that image.");
     EXPECT_STREQ(bv_disc_import_message(-2, 0),
                  "That image is not Brimvale (USA) or it is damaged: its data track does not match.");
-    EXPECT_STREQ(bv_disc_import_message(-3, 1), "No se pudieron copiar los datos del disco (¿espacio libre?).");
+    EXPECT_STREQ(bv_disc_import_message(-3, 1),
+                 "No se pudieron copiar los datos del disco (¿espacio libre?).");
     EXPECT_STREQ(bv_disc_import_message(-5, 0), "Could not copy the disc data (free space?).");
 }
 
@@ -304,12 +312,14 @@ TEST(DiscCheck, SupportedDiscRules) {
     } cases[] = {
         {"good, given by path", &d.facts, 0, 0, ""},
         {"good, imported", &d.facts, 1, 0, ""},
-        {"wrong product code", &wrong_product, 0, -1, "[disc] this is not the supported disc (QT-40713 V1.002)\n"},
+        {"wrong product code", &wrong_product, 0, -1,
+         "[disc] this is not the supported disc (QT-40713 V1.002)\n"},
         {"wrong sector count", &wrong_size, 1, -1, refused},
         {"wrong digest", &wrong_digest, 0, -1,
          "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused},
         {"imported images were hashed by the import", &wrong_digest, 1, 0, ""},
-        {"unknown digest", &unknown, 0, 0, "[disc] data track SHA-256 " + d.digest + " (no expected digest known yet)\n"},
+        {"unknown digest", &unknown, 0, 0,
+         "[disc] data track SHA-256 " + d.digest + " (no expected digest known yet)\n"},
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.what);
@@ -333,7 +343,7 @@ TEST(DiscCheck, SupportedDiscRules) {
     for (int i = 0; i < 3000; i++) want = (want ^ 7) * 0x100000001b3ull;
     EXPECT_EQ(h, want);
     EXPECT_EQ(from_disc, 1);
-    EXPECT_EQ(bv_disc_module_hash(&img, &fu, "GAME.BIN", &h, &from_disc), -1);  // not on this disc
+    EXPECT_EQ(bv_disc_module_hash(&img, &fu, "GAME.BIN", &h, &from_disc), -1);   // not on this disc
     EXPECT_EQ(bv_disc_module_hash(&img, &fu, "OTHER.BIN", &h, &from_disc), -1);  // not in the table
     disc_close(&img);
     // The program's own table: the supported disc, nothing known yet but its identity.

@@ -17,8 +17,8 @@ std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
 }
 
 TEST(IsoRoot, ListsEntriesWithoutDotAndDotDot) {
-    std::vector<uint8_t> iso = iso_build({{"GAME.BIN;1", pattern(3000, 1)}, {"README.", pattern(10, 2)}, {"SUB", {}, 1}},
-                                         "", 0);
+    std::vector<uint8_t> iso =
+        iso_build({{"GAME.BIN;1", pattern(3000, 1)}, {"README.", pattern(10, 2)}, {"SUB", {}, 1}}, "", 0);
     disc_image img = {};
     ASSERT_EQ(disc_parse_root(&img, iso.data(), iso.size()), 0);
     ASSERT_EQ(img.nentries, 3);
@@ -31,18 +31,32 @@ TEST(IsoRoot, ListsEntriesWithoutDotAndDotDot) {
 
 TEST(IsoRoot, NamesMatchByTheGuestRules) {
     std::vector<uint8_t> iso = iso_build(
-        {{"GAME.BIN;1", {1}}, {"ST011.BIN;1", {2}}, {"NOEXT.;1", {3}}, {std::string(70, 'L') + ";1", {4}}}, "", 0);
+        {{"GAME.BIN;1", {1}}, {"ST011.BIN;1", {2}}, {"NOEXT.;1", {3}}, {std::string(70, 'L') + ";1", {4}}},
+        "", 0);
     disc_image img = {};
     ASSERT_EQ(disc_parse_root(&img, iso.data(), iso.size()), 0);
     struct {
         std::string name;
         int want;
     } cases[] = {
-        {"GAME.BIN", 0},   {"game.bin", 0},       {"Game.Bin;1", 0},  {"GAME.BIN;2", 0}, {"GAME.BIN.", 0},
-        {"st011.bin", 1},  {"NOEXT", 2},          {"noext.", 2},      {"NOEXT.;1", 2},   {std::string(63, 'L'), 3},
+        {"GAME.BIN", 0},
+        {"game.bin", 0},
+        {"Game.Bin;1", 0},
+        {"GAME.BIN;2", 0},
+        {"GAME.BIN.", 0},
+        {"st011.bin", 1},
+        {"NOEXT", 2},
+        {"noext.", 2},
+        {"NOEXT.;1", 2},
+        {std::string(63, 'L'), 3},
         {std::string(64, 'L'), 3},  // characters past the 63rd are not used
-        {std::string(62, 'L'), -1}, {"GAME", -1}, {"GAME.BI", -1},   {"", -1},          {"../GAME.BIN", -1},
-        {"/GAME.BIN", -1},          {";1", -1},
+        {std::string(62, 'L'), -1},
+        {"GAME", -1},
+        {"GAME.BI", -1},
+        {"", -1},
+        {"../GAME.BIN", -1},
+        {"/GAME.BIN", -1},
+        {";1", -1},
     };
     for (auto &c : cases) EXPECT_EQ(disc_find(&img, c.name.c_str()), c.want) << c.name;
     free(img.entries);
@@ -104,8 +118,9 @@ TEST(IsoRoot, ReadsAnXorrisoTrack) {
     write_bytes(dir + "/root/FULL.BIN", full);
     write_bytes(dir + "/root/EMPTY.BIN", {});
     write_text(dir + "/sys.bin", "PRODUCT QT-00001 V9.999");
-    ASSERT_EQ(run("cd '" + dir + "' && xorriso -as mkisofs -quiet -V TEST -G sys.bin -o data.iso root 2>/dev/null"),
-              0);
+    ASSERT_EQ(
+        run("cd '" + dir + "' && xorriso -as mkisofs -quiet -V TEST -G sys.bin -o data.iso root 2>/dev/null"),
+        0);
     std::vector<uint8_t> iso = read_bytes(dir + "/data.iso");
     write_bytes(dir + "/data.bin", wrap_2352(iso));
     write_text(dir + "/d.cue", "FILE \"data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");

@@ -35,7 +35,9 @@ TEST(Tokens, CodeTable) {
         {"\\n", {{TK_CHAR, '\\'}, {TK_CHAR, 'n'}}, ""},
         {"\\\\", {{TK_CHAR, '\\'}}, ""},
         {"a\r\nb\tc", {{TK_CHAR, 'a'}, {TK_NEWLINE, 0}, {TK_CHAR, 'b'}, {TK_SPACE, 0}, {TK_CHAR, 'c'}}, ""},
-        {"\xC2\xA0\xC2\xAB\xE2\x80\x99\xE2\x80\x94", {{TK_SPACE, 0}, {TK_CHAR, '"'}, {TK_CHAR, '\''}, {TK_CHAR, '-'}}, ""},
+        {"\xC2\xA0\xC2\xAB\xE2\x80\x99\xE2\x80\x94",
+         {{TK_SPACE, 0}, {TK_CHAR, '"'}, {TK_CHAR, '\''}, {TK_CHAR, '-'}},
+         ""},
         {"\xC3\xA9", {{TK_CHAR, 0xE9}}, ""},
         {"\xC3x", {{TK_CHAR, 3}, {TK_CHAR, 'x'}}, ""},  // a missing continuation ends the sequence early
         {"\xF0\x9F\x98\x80", {{TK_CHAR, 0x1F600}}, ""},

@@ -41,7 +41,9 @@ ft_env::~ft_env() {
     hle_text_rom = {};
 }
 
-int ft_env::lang(int slot, const std::string &json) { return ft_lang_parse(slot, json.data(), json.size(), "test.json"); }
+int ft_env::lang(int slot, const std::string &json) {
+    return ft_lang_parse(slot, json.data(), json.size(), "test.json");
+}
 
 void ft_env::module(const char *name, uint32_t addr, uint32_t size, const sh2_func_entry *table) {
     static const sh2_func_entry empty[] = {{0, 0, nullptr}};

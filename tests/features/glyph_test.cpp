@@ -41,10 +41,12 @@ pic read_glyph_record(ft_env &f, uint32_t at) {
     return out;
 }
 
-const pic kO = {"........", "..####..", ".#....#.", ".#....#.", ".#....#.", ".#....#.", ".#....#.", ".#....#.",
-                ".#....#.", "..####..", "........", "........", "........", "........", "........", "........"};
-const pic kQ = {"........", "..###...", ".#...#..", ".....#..", "....#...", "...#....", "...#....", "........",
-                "...#....", "........", "........", "........", "........", "........", "........", "........"};
+const pic kO = {"........", "..####..", ".#....#.", ".#....#.", ".#....#.", ".#....#.",
+                ".#....#.", ".#....#.", ".#....#.", "..####..", "........", "........",
+                "........", "........", "........", "........"};
+const pic kQ = {"........", "..###...", ".#...#..", ".....#..", "....#...", "...#....",
+                "...#....", "........", "...#....", "........", "........", "........",
+                "........", "........", "........", "........"};
 
 // The decoder stand-in: R4 = destination, R5 = glyph data.
 void decoder(sh2_ctx &c) {
@@ -53,7 +55,8 @@ void decoder(sh2_ctx &c) {
         for (int i = 0; i < 16; ++i) sh2_bus_wr8(d++, sh2_bus_rd8(s + 1 + (uint32_t)i));
         s += 17;
     }
-    for (int r = 0; r < 8; ++r) c.r[r] = 0xDEAD0000u + (uint32_t)r;  // the decoder leaves its registers changed
+    for (int r = 0; r < 8; ++r)
+        c.r[r] = 0xDEAD0000u + (uint32_t)r;  // the decoder leaves its registers changed
 }
 
 // A bank: 128 entries with format bits 0x12300000, glyphs for 'O' and '?' and a blank one for the rest.
@@ -91,16 +94,22 @@ TEST(ComposedGlyphs, PixelGrids) {
     } rows[] = {
         // Rows 5 and 3 (the lowest scores, never neighbours) go; the letter moves to rows 2-10; the
         // circumflex lands one pixel right of its listed columns.
-        {"French O circumflex from O", 2, 18,
-         {"....#+..", "...#+#+.", "...++++.", "..####+.", ".#++++#+", ".#+...#+", ".#+...#+", ".#+...#+", ".#+...#+",
-          ".+####++", "..+++++.", "........", "........", "........", "........", "........"}},
+        {"French O circumflex from O",
+         2,
+         18,
+         {"....#+..", "...#+#+.", "...++++.", "..####+.", ".#++++#+", ".#+...#+", ".#+...#+", ".#+...#+",
+          ".#+...#+", ".+####++", "..+++++.", "........", "........", "........", "........", "........"}},
         // The question mark turned by 180 degrees inside its ink box, one row lower, fresh shadows.
-        {"Spanish inverted question from ?", 1, 14,
-         {"........", "........", "...#+...", "...++...", "...#+...", "...#+...", "..#++...", ".#++....", ".#+..#+.",
-          ".+###++.", "..++++..", "........", "........", "........", "........", "........"}},
-        {"German sharp s from its points", 3, 3,
-         {".###+...", "#+++#+..", "#+..#+..", "#+.#++..", "#+#++...", "#++#+...", "#+.+#+..", "#+..#+..", "#+..#+..",
-          "#+.#++..", "#+#++...", "++++....", "........", "........", "........", "........"}},
+        {"Spanish inverted question from ?",
+         1,
+         14,
+         {"........", "........", "...#+...", "...++...", "...#+...", "...#+...", "..#++...", ".#++....",
+          ".#+..#+.", ".+###++.", "..++++..", "........", "........", "........", "........", "........"}},
+        {"German sharp s from its points",
+         3,
+         3,
+         {".###+...", "#+++#+..", "#+..#+..", "#+.#++..", "#+#++...", "#++#+...", "#+.+#+..", "#+..#+..",
+          "#+..#+..", "#+.#++..", "#+#++...", "++++....", "........", "........", "........", "........"}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -184,11 +193,12 @@ TEST(ComposedGlyphs, GlyphHookTagsAndLendsTheBank) {
 void fake_asc_load(sh2_ctx *c) {
     // The 8x8 'N' (code 78): ink colour 3 from row 1 on.
     uint32_t n = c->r[4] + 32 * (78 - 32);
-    const char *rows[8] = {"........", "#.....#.", "##....#.", "#.#...#.", "#..#..#.", "#...#.#.", "#....##.", "........"};
+    const char *rows[8] = {"........", "#.....#.", "##....#.", "#.#...#.",
+                           "#..#..#.", "#...#.#.", "#....##.", "........"};
     for (int y = 0; y < 8; ++y)
         for (int b = 0; b < 4; ++b)
-            sh2_bus_wr8(n + 4u * (uint32_t)y + (uint32_t)b,
-                        (uint32_t)((rows[y][2 * b] == '#' ? 3 : 0) << 4 | (rows[y][2 * b + 1] == '#' ? 3 : 0)));
+            sh2_bus_wr8(n + 4u * (uint32_t)y + (uint32_t)b, (uint32_t)((rows[y][2 * b] == '#' ? 3 : 0) << 4 |
+                                                                       (rows[y][2 * b + 1] == '#' ? 3 : 0)));
     c->r[0] = 0x1234;
     c->next = c->pr;
 }
@@ -230,8 +240,8 @@ TEST(ComposedGlyphs, EightByEightNTildeAndTags) {
         }
         auto n = font8(f, dest + 32 * (92 - 32));
         if (loaded) {
-            EXPECT_EQ(n, (std::vector<std::string>{"..##..#.", ".#..##..", "#.....#.", "##....#.", "#..#..#.", "#...#.#.",
-                                                   "#....##.", "........"}));
+            EXPECT_EQ(n, (std::vector<std::string>{"..##..#.", ".#..##..", "#.....#.", "##....#.", "#..#..#.",
+                                                   "#...#.#.", "#....##.", "........"}));
             EXPECT_EQ(f.rd(dest + 32 * (92 - 32) + 1, 1), 0x33u) << "in the ink colour of the N";
         } else {
             EXPECT_EQ(n, std::vector<std::string>(8, "........")) << "the backslash keeps its disc shape";
@@ -272,7 +282,9 @@ struct stit_env : glyph_env {
     }
 };
 
-std::vector<int32_t> cps(const std::string &ascii) { return std::vector<int32_t>(ascii.begin(), ascii.end()); }
+std::vector<int32_t> cps(const std::string &ascii) {
+    return std::vector<int32_t>(ascii.begin(), ascii.end());
+}
 
 TEST(StageTitles, LinesTagsAndRedraw) {
     struct row {
@@ -318,7 +330,8 @@ TEST(StageTitles, ComposedLetterDrawnAndMissingEntriesRelease) {
     EXPECT_EQ(pixel(100 + 4, 0), 0) << "the plain O has nothing on row 0";
     EXPECT_EQ(pixel(100 + 2, 1), 2) << "the plain O from the disc bank";
     for (int x = 108; x < 116; ++x)
-        for (int y = 0; y < 16; ++y) EXPECT_EQ(pixel(x, y), 0) << "a space takes its 8 pixels but is not drawn";
+        for (int y = 0; y < 16; ++y)
+            EXPECT_EQ(pixel(x, y), 0) << "a space takes its 8 pixels but is not drawn";
     EXPECT_EQ(pixel(0, 5), 0) << "transparent where nothing is drawn";
 
     g_text_tags.clear();

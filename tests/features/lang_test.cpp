@@ -24,20 +24,21 @@ TEST(LangFile, ReaderTable) {
         const char *name;
         std::string json;
         int loaded;
-        const char *key, *want;      // an entry to look up ("<none>" = absent)
-        const char *message;         // a line the reader must print (or "")
+        const char *key, *want;  // an entry to look up ("<none>" = absent)
+        const char *message;     // a line the reader must print (or "")
     } rows[] = {
         {"byte-order mark", "\xEF\xBB\xBF{\"A:1\": \"x\"}", 1, "A:1", "x", ""},
         {"escape of U+00E9", R"({"A:1": "caf\u00e9"})", 1, "A:1", "caf\xC3\xA9", ""},
         {"surrogate pair", R"({"A:1": "\ud83d\ude00"})", 1, "A:1", "\xF0\x9F\x98\x80", ""},
         {"lone high surrogate", R"({"A:1": "\ud83dx"})", 1, "A:1", "\xED\xA0\xBDx", ""},
         {"simple escapes", R"({"A:1": "a\tb\"c\\d\/e"})", 1, "A:1", "a\tb\"c\\d/e", ""},
-        {"entries object and keys with a colon", R"({"language": "es", "entries": {"A:1": "x"}, "B:2": "y"})", 1, "B:2", "y",
-         "[text] language: es"},
-        {"object entry, later text wins", R"({"A:1": {"text": "one", "note": [1, {"a": 2}], "text": "two"}})", 1, "A:1",
-         "two", ""},
+        {"entries object and keys with a colon", R"({"language": "es", "entries": {"A:1": "x"}, "B:2": "y"})",
+         1, "B:2", "y", "[text] language: es"},
+        {"object entry, later text wins", R"({"A:1": {"text": "one", "note": [1, {"a": 2}], "text": "two"}})",
+         1, "A:1", "two", ""},
         {"empty text is not stored", R"({"A:1": "", "B:1": "b"})", 1, "A:1", "<none>", ""},
-        {"only an empty text: no entries", R"({"A:1": ""})", 0, "A:1", "<none>", "[text] test.json: no entries"},
+        {"only an empty text: no entries", R"({"A:1": ""})", 0, "A:1", "<none>",
+         "[text] test.json: no entries"},
         {"empty object", " { } ", 0, "A:1", "<none>", "[text] test.json: no entries"},
         {"key without colon skipped", R"({"n": 5, "A:1": "x"})", 1, "A:1", "x", ""},
         {"repeated key: the second text", R"({"A:1": "first", "A:1": "second"})", 1, "A:1", "second", ""},
@@ -67,7 +68,9 @@ TEST(LangFile, ReaderTable) {
 TEST(LangFile, EveryKeyOfALargeFileIsFound) {
     ft_env f;
     std::string json = "{";
-    for (int i = 0; i < 3000; ++i) json += std::string(i ? "," : "") + "\"GAME:06070000:" + std::to_string(i) + "\": \"t" + std::to_string(i) + "\"";
+    for (int i = 0; i < 3000; ++i)
+        json += std::string(i ? "," : "") + "\"GAME:06070000:" + std::to_string(i) + "\": \"t" +
+                std::to_string(i) + "\"";
     json += "}";
     err_capture e;
     ASSERT_EQ(f.lang(2, json), 1);
@@ -83,7 +86,8 @@ TEST(LangFile, EveryKeyOfALargeFileIsFound) {
 
 TEST(LangFile, DeepNestingIsAnErrorNotACrash) {
     ft_env f;
-    std::string deep = R"({"A:1": "x", "skip": )" + std::string(10000, '[') + std::string(10000, ']') + R"(, "B:1": "y"})";
+    std::string deep =
+        R"({"A:1": "x", "skip": )" + std::string(10000, '[') + std::string(10000, ']') + R"(, "B:1": "y"})";
     err_capture e;
     EXPECT_EQ(f.lang(1, deep), 1);
     std::string err = e.take();
@@ -108,14 +112,18 @@ TEST(LangFile, TableStatsChoicesAndSummary) {
     EXPECT_STREQ(L.tables[0].name, "GAME:0606A000");
     EXPECT_EQ(L.tables[0].max_index, 7);
     EXPECT_EQ(L.has_choices, 1);
-    EXPECT_NE(err.find("[text] test.json (de): 5 entries, 1 message tables, choices"), std::string::npos) << err;
+    EXPECT_NE(err.find("[text] test.json (de): 5 entries, 1 message tables, choices"), std::string::npos)
+        << err;
     EXPECT_EQ(text_of(3, "AVERYLONGMODULENAMEXX:1:2"), "d");
 }
 
 TEST(LangFile, HugeMessageNumbersDoNotSizeTables) {
     ft_env f;
     err_capture e;
-    ASSERT_EQ(f.lang(1, R"({"GAME:06070000:999999999999": "a", "GAME:06070000:2000": "b", "GAME:06070000:12": "c"})"), 1);
+    ASSERT_EQ(
+        f.lang(1,
+               R"({"GAME:06070000:999999999999": "a", "GAME:06070000:2000": "b", "GAME:06070000:12": "c"})"),
+        1);
     std::string err = e.take();
     EXPECT_EQ(ft_langs[1].tables[0].max_index, 12);
     EXPECT_EQ(count_of(err, "message numbers above 1024"), 1u) << err;
@@ -130,7 +138,8 @@ protected:
         root = mkdtemp(tmpl);
         // <saves>/../lang is root/s/lang; the working folder is root/a/b, so "lang" is root/a/b/lang and
         // "../../lang" is root/lang.
-        for (const char *d : {"/s", "/s/saves", "/s/lang", "/a", "/a/b", "/a/b/lang", "/lang"}) mkdir((root + d).c_str(), 0755);
+        for (const char *d : {"/s", "/s/saves", "/s/lang", "/a", "/a/b", "/a/b/lang", "/lang"})
+            mkdir((root + d).c_str(), 0755);
         snprintf(hle_save_dir, sizeof hle_save_dir, "%s/s/saves", root.c_str());
         ASSERT_EQ(chdir((root + "/a/b").c_str()), 0);
         unsetenv("BV_LANG_FILE");

@@ -13,7 +13,9 @@
 namespace {
 
 constexpr int W = 64, H = 48, FRAMES = 40;
-inline int luma_of(int frame) { return 16 + 5 * frame; }
+inline int luma_of(int frame) {
+    return 16 + 5 * frame;
+}
 inline int grey_of(int frame) {
     int v = (76308 * luma_of(frame) - 1188160) >> 16;
     return v < 0 ? 0 : v > 255 ? 255 : v;
@@ -25,7 +27,9 @@ inline std::string read_all(const std::string &p) {
     ss << in.rdbuf();
     return ss.str();
 }
-inline void write_all(const std::string &p, const std::string &s) { std::ofstream(p, std::ios::binary) << s; }
+inline void write_all(const std::string &p, const std::string &s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
 
 // The clip, made once per build folder (atomically, as several test processes may ask at once).
 inline const std::string &clip() {
@@ -36,7 +40,8 @@ inline const std::string &clip() {
     if (!bytes.empty()) return bytes;
     char dir[] = "/tmp/ft_y4m_XXXXXX";
     std::string d = mkdtemp(dir);
-    std::string y4m = "YUV4MPEG2 W" + std::to_string(W) + " H" + std::to_string(H) + " F24:1 Ip A1:1 C420jpeg\n";
+    std::string y4m =
+        "YUV4MPEG2 W" + std::to_string(W) + " H" + std::to_string(H) + " F24:1 Ip A1:1 C420jpeg\n";
     for (int i = 0; i < FRAMES; ++i) {
         y4m += "FRAME\n";
         y4m += std::string(W * H, (char)luma_of(i));

@@ -18,9 +18,13 @@
 namespace {
 
 double g_secs;
-double fake_clock() { return g_secs; }
+double fake_clock() {
+    return g_secs;
+}
 int g_supported;
-int supported() { return g_supported; }
+int supported() {
+    return g_supported;
+}
 const uint8_t *g_px;
 int g_w, g_h;
 uint32_t g_id;
@@ -105,13 +109,15 @@ TEST(Movie, ConversionTable) {
         SCOPED_TRACE(r.name);
         uint16_t y16[8], u16[8], v16[8];
         uint8_t y8[8], u8[8], v8[8];
-        for (int i = 0; i < 8; ++i) y16[i] = (uint16_t)r.y, u16[i] = (uint16_t)r.u, v16[i] = (uint16_t)r.v, y8[i] = (uint8_t)r.y,
-                                  u8[i] = (uint8_t)r.u, v8[i] = (uint8_t)r.v;
+        for (int i = 0; i < 8; ++i)
+            y16[i] = (uint16_t)r.y, u16[i] = (uint16_t)r.u, v16[i] = (uint16_t)r.v, y8[i] = (uint8_t)r.y,
+            u8[i] = (uint8_t)r.u, v8[i] = (uint8_t)r.v;
         uint8_t out[4 * 4 * 2];
         bool deep = r.bpc > 8;
-        ft_yuv_to_rgba(deep ? (void *)y16 : (void *)y8, r.layout ? (deep ? (void *)u16 : (void *)u8) : nullptr,
-                       r.layout ? (deep ? (void *)v16 : (void *)v8) : nullptr, deep ? 8 : 4, deep ? 8 : 4, 4, 2, r.bpc, r.layout,
-                       out);
+        ft_yuv_to_rgba(deep ? (void *)y16 : (void *)y8,
+                       r.layout ? (deep ? (void *)u16 : (void *)u8) : nullptr,
+                       r.layout ? (deep ? (void *)v16 : (void *)v8) : nullptr, deep ? 8 : 4, deep ? 8 : 4, 4,
+                       2, r.bpc, r.layout, out);
         EXPECT_NEAR(out[0], r.r, 1);
         EXPECT_NEAR(out[1], r.g, 1);
         EXPECT_NEAR(out[2], r.b, 1);
@@ -194,9 +200,9 @@ TEST(Movie, RealPcmClock) {
     ft_movie_clock = hle_audio_pcm_seconds;
     snd_pcm_reset();
     snd_command cmd{};
-    cmd.b[2] = 0;            // stream 0, 16-bit mono
+    cmd.b[2] = 0;  // stream 0, 16-bit mono
     cmd.b[3] = 7 << 5;
-    cmd.b[6] = 0x80;         // 0x8000 samples
+    cmd.b[6] = 0x80;  // 0x8000 samples
     snd_pcm_start(&cmd);
     static float buf[2 * (44100 / 24)];
     for (int i = 0; i < 24; ++i) {
@@ -224,7 +230,7 @@ TEST(Movie, FileTable) {
         const char *name;
         std::string file;
         int open, failed;
-        int first_frame;   // the frame shown at secs 0, -1 = none
+        int first_frame;  // the frame shown at secs 0, -1 = none
         const char *message;
     } rows[] = {
         {"32 bytes: opens, no frame", good.substr(0, 32), 1, 0, -1, ""},

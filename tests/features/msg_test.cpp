@@ -34,12 +34,14 @@ TEST(MessageExtent, DialogueAndEnding) {
     EXPECT_EQ(ft_extent_ending(M), 0u);
 }
 
-std::vector<uint16_t> enc(bool ending, const std::string &text, int slot, std::string *err = nullptr, int *rew = nullptr,
-                          int *pages = nullptr) {
+std::vector<uint16_t> enc(bool ending, const std::string &text, int slot, std::string *err = nullptr,
+                          int *rew = nullptr, int *pages = nullptr) {
     static ft_encoded e;
     err_capture cap;
-    if (ending) ft_encode_ending("K", text.c_str(), M, slot, &e);
-    else ft_encode_dialogue("K", text.c_str(), M, slot, &e);
+    if (ending)
+        ft_encode_ending("K", text.c_str(), M, slot, &e);
+    else
+        ft_encode_dialogue("K", text.c_str(), M, slot, &e);
     std::string msg = cap.take();
     if (err) *err = msg;
     if (rew) *rew = e.rewrapped;
@@ -67,9 +69,11 @@ TEST(DialogueEncoder, WrapAndPageTable) {
         {"break at the last space", std::string(19, 'C') + " " + std::string(17, 'D'),
          std::string(19, 'C') + "\n" + std::string(17, 'D'), 1, 0},
         {"space at the column limit becomes the break", a35 + " x", a35 + "\nx", 1, 0},
-        {"a line break forgets the last space", "ab cd\n" + std::string(36, 'X'), "ab cd\n" + std::string(35, 'X') + "\nX", 1, 0},
+        {"a line break forgets the last space", "ab cd\n" + std::string(36, 'X'),
+         "ab cd\n" + std::string(35, 'X') + "\nX", 1, 0},
         {"seven lines: a page after the sixth", "1\n2\n3\n4\n5\n6\n7", "1\n2\n3\n4\n5\n6|\n7", 0, 1},
-        {"five full lines cost 179: split after the fourth", a35 + "\n" + a35 + "\n" + a35 + "\n" + a35 + "\n" + a35,
+        {"five full lines cost 179: split after the fourth",
+         a35 + "\n" + a35 + "\n" + a35 + "\n" + a35 + "\n" + a35,
          a35 + "\n" + a35 + "\n" + a35 + "\n" + a35 + "|\n" + a35, 0, 1},
         {"page code", "a{P}b", "a|\nb", 0, 0},
         {"page code at the end adds an empty page", "a{P}", "a|\n", 0, 0},

@@ -16,14 +16,26 @@ namespace {
 // The update rows behind the seam, scripted per row.
 ft_upd_status g_upd[2];
 std::vector<std::string> g_upd_log;
-void upd_status(int row, ft_upd_status *out) { *out = row >= 0 && row < 2 ? g_upd[row] : ft_upd_status{}; }
-void upd_check(int row) { g_upd_log.push_back("check " + std::to_string(row)); }
-void upd_start(int row) { g_upd_log.push_back("start " + std::to_string(row)); }
-void upd_lang(int es) { g_upd_log.push_back("language es=" + std::to_string(es)); }
+void upd_status(int row, ft_upd_status *out) {
+    *out = row >= 0 && row < 2 ? g_upd[row] : ft_upd_status{};
+}
+void upd_check(int row) {
+    g_upd_log.push_back("check " + std::to_string(row));
+}
+void upd_start(int row) {
+    g_upd_log.push_back("start " + std::to_string(row));
+}
+void upd_lang(int es) {
+    g_upd_log.push_back("language es=" + std::to_string(es));
+}
 
 int g_pack, g_sprites;
-int pack_present() { return g_pack; }
-int pack_has_dir(const char *) { return g_sprites; }
+int pack_present() {
+    return g_pack;
+}
+int pack_has_dir(const char *) {
+    return g_sprites;
+}
 
 struct page_env : ft_env {
     page_env() {
@@ -60,10 +72,12 @@ TEST(UpdateRows, TextTable) {
         {"update with a pack", 0, 1, 4, 0, 0, 0, 1, "7", "", "HD PACK: UPDATE TO V7"},
         {"finished, restart", 0, 0, 6, 0, 0, 1, 0, "", "", "UPDATE GAME  READY: RESTART"},
         {"finished, installed", 0, 1, 6, 0, 0, 0, 0, "", "", "HD PACK  INSTALLED"},
-        {"error detail in capitals", 0, 0, 7, 0, 0, 0, 0, "", "bad {sig}\xC3\xA9", "UPDATE GAME  ERROR BAD  SIG   "},
+        {"error detail in capitals", 0, 0, 7, 0, 0, 0, 0, "", "bad {sig}\xC3\xA9",
+         "UPDATE GAME  ERROR BAD  SIG   "},
         {"lower-case version", 0, 0, 4, 0, 0, 0, 0, "0.2.0-rc", "", "UPDATE GAME: UPDATE TO V0.2.0-RC"},
         {"Japanese uses English", 5, 0, 8, 0, 0, 0, 0, "", "", "UPDATE GAME  NO CONNECTION"},
-        {"Spanish 36 characters stay whole", 1, 0, 9, 0, 0, 0, 0, "", "", "ACTUALIZAR JUEGO: ACTUALIZA EL JUEGO"},
+        {"Spanish 36 characters stay whole", 1, 0, 9, 0, 0, 0, 0, "", "",
+         "ACTUALIZAR JUEGO: ACTUALIZA EL JUEGO"},
         {"French newer game needed", 2, 0, 9, 0, 0, 0, 0, "", "", "MAJ DU JEU: METTRE A JOUR LE JEU"},
         {"German not available", 3, 1, 0, 0, 0, 0, 0, "", "", "HD-PAKET  NICHT VERFUGBAR"},
         {"Italian check", 4, 1, 1, 0, 0, 0, 0, "", "", "PACK HD  CERCA"},
@@ -163,10 +177,10 @@ TEST(PcPage, RowChangeTable) {
     } rows[] = {
         {"LEFT on resolution 0 wraps to 7", 0, LEFT, [] { bv_port.resolution = 0; }, "RESOLUTION 3840X2160",
          [] { return (int)bv_port.resolution; }, 7},
-        {"RIGHT on 7 gives the original size", 0, RIGHT, [] { bv_port.resolution = 7; }, "RESOLUTION ORIGINAL KELDAR",
-         [] { return (int)bv_port.resolution; }, 0},
-        {"Spanish resolution label", 0, 0, [] { bv_port.language = 1, bv_port.resolution = 2; }, "RESOLUCION 1280X720",
-         [] { return (int)bv_port.resolution; }, 2},
+        {"RIGHT on 7 gives the original size", 0, RIGHT, [] { bv_port.resolution = 7; },
+         "RESOLUTION ORIGINAL KELDAR", [] { return (int)bv_port.resolution; }, 0},
+        {"Spanish resolution label", 0, 0, [] { bv_port.language = 1, bv_port.resolution = 2; },
+         "RESOLUCION 1280X720", [] { return (int)bv_port.resolution; }, 2},
         {"widescreen RIGHT 0 to 1", 1, RIGHT, [] { bv_port.widescreen = 0; }, "WIDESCREEN 16:9",
          [] { return (int)bv_port.widescreen; }, 1},
         {"widescreen RIGHT 2 to 0", 1, RIGHT, [] { bv_port.widescreen = 2; }, "WIDESCREEN OFF",
@@ -179,15 +193,17 @@ TEST(PcPage, RowChangeTable) {
          [] { return (int)bv_port.language; }, 1},
         {"language RIGHT skips the missing ones", 2, RIGHT, [] { bv_port.language = 1; }, "LANGUAGE ENGLISH",
          [] { return (int)bv_port.language; }, 0},
-        {"no pack: textures do not change", 3, RIGHT, [] { bv_port.hd_textures = 1; }, "HD TEXTURES NO HD PACK",
-         [] { return (int)bv_port.hd_textures; }, 1},
-        {"with a pack: textures toggle", 3, RIGHT, [] { g_pack = 1, bv_port.hd_textures = 1; }, "HD TEXTURES OFF",
-         [] { return (int)bv_port.hd_textures; }, 0},
-        {"pack without sprites", 4, RIGHT, [] { g_pack = 1, bv_port.hd_characters = 0; }, "HD CHARACTERS COMING SOON",
-         [] { return (int)bv_port.hd_characters; }, 0},
-        {"sprites toggle, in Spanish", 4, RIGHT, [] { g_pack = g_sprites = 1, bv_port.language = 1, bv_port.hd_characters = 0; },
-         "PERSONAJES HD SI", [] { return (int)bv_port.hd_characters; }, 1},
-        {"full screen", 5, LEFT, [] { bv_port.fullscreen = 0; }, "FULL SCREEN ON", [] { return (int)bv_port.fullscreen; }, 1},
+        {"no pack: textures do not change", 3, RIGHT, [] { bv_port.hd_textures = 1; },
+         "HD TEXTURES NO HD PACK", [] { return (int)bv_port.hd_textures; }, 1},
+        {"with a pack: textures toggle", 3, RIGHT, [] { g_pack = 1, bv_port.hd_textures = 1; },
+         "HD TEXTURES OFF", [] { return (int)bv_port.hd_textures; }, 0},
+        {"pack without sprites", 4, RIGHT, [] { g_pack = 1, bv_port.hd_characters = 0; },
+         "HD CHARACTERS COMING SOON", [] { return (int)bv_port.hd_characters; }, 0},
+        {"sprites toggle, in Spanish", 4, RIGHT,
+         [] { g_pack = g_sprites = 1, bv_port.language = 1, bv_port.hd_characters = 0; }, "PERSONAJES HD SI",
+         [] { return (int)bv_port.hd_characters; }, 1},
+        {"full screen", 5, LEFT, [] { bv_port.fullscreen = 0; }, "FULL SCREEN ON",
+         [] { return (int)bv_port.fullscreen; }, 1},
         {"vsync", 6, RIGHT, [] { bv_port.vsync = 1; }, "VSYNC OFF", [] { return (int)bv_port.vsync; }, 0},
         {"row 9 is empty", 9, RIGHT, [] {}, "", [] { return 0; }, 0},
     };
@@ -200,7 +216,8 @@ TEST(PcPage, RowChangeTable) {
         EXPECT_EQ(f.frame(r.n, r.buttons, r.n), r.want_text);
         EXPECT_EQ(r.value(), r.want_value);
         EXPECT_EQ(g_sounds, r.buttons ? 1 : 0) << "the change sound plays even when nothing changes";
-        bool changed = r.buttons && r.n != 2 && r.n != 9 && std::string(r.name).find("do not change") == std::string::npos &&
+        bool changed = r.buttons && r.n != 2 && r.n != 9 &&
+                       std::string(r.name).find("do not change") == std::string::npos &&
                        std::string(r.name).find("without sprites") == std::string::npos;
         EXPECT_EQ(bv_port_take_changed(), changed) << "settings changed on the page are marked";
         ASSERT_EQ(g_bars.size(), 1u);
@@ -239,7 +256,8 @@ TEST(PcPage, UpdateRowsDriveTheClient) {
     struct row {
         int state;
         const char *want;
-    } rows[] = {{0, ""}, {1, "check 0"}, {2, ""}, {3, "check 0"}, {4, "start 0"}, {5, ""}, {6, ""}, {7, "check 0"}, {8, "check 0"}};
+    } rows[] = {{0, ""}, {1, "check 0"}, {2, ""},        {3, "check 0"}, {4, "start 0"},
+                {5, ""}, {6, ""},        {7, "check 0"}, {8, "check 0"}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.state);
         row_env f;
@@ -272,7 +290,8 @@ struct entry_env : row_env {
         stub(0x0600A3E0, [](sh2_ctx &c) { g_visits.push_back("ascii font " + gt_hex(c.r[4])); });
         stub(0x0600A048, [](sh2_ctx &c) { g_visits.push_back("text font " + gt_hex(c.r[4])); });
         stub(0x06007128, [](sh2_ctx &c) {
-            g_visits.push_back("background " + gt_hex(c.r[4]) + " " + std::to_string(c.r[5]) + "x" + std::to_string(c.r[6]));
+            g_visits.push_back("background " + gt_hex(c.r[4]) + " " + std::to_string(c.r[5]) + "x" +
+                               std::to_string(c.r[6]));
         });
         stub(0x060600F0, [](sh2_ctx &c) {
             g_visits.push_back("menu all=" + std::to_string(sh2_bus_rd8(0x0601D6C0)) +
@@ -280,7 +299,9 @@ struct entry_env : row_env {
             c.r[0] = g_menu_pos < g_menu_script.size() ? g_menu_script[g_menu_pos++] : 0;
         });
         stub(0x06061754, [](sh2_ctx &c) { g_visits.push_back("sub2"), c.r[0] = g_sub_result; });
-        stub(0x06062EB4, [](sh2_ctx &c) { g_visits.push_back("profile " + std::to_string((int32_t)c.r[4])), c.r[0] = g_sub_result; });
+        stub(0x06062EB4, [](sh2_ctx &c) {
+            g_visits.push_back("profile " + std::to_string((int32_t)c.r[4])), c.r[0] = g_sub_result;
+        });
         stub(0x060644B8, [](sh2_ctx &c) { g_visits.push_back("archive"), c.r[0] = g_sub_result; });
         // The options sub-screen: its title, its bytes and one frame of the row-2 override.
         stub(0x060606B0, [](sh2_ctx &c) {
@@ -288,7 +309,8 @@ struct entry_env : row_env {
             for (uint32_t a = 0x06065780; port_mode && sh2_bus_rd16(a) != 0xFFFF && title.size() < 11; a += 2)
                 title += (char)(sh2_bus_rd16(a) ? sh2_bus_rd16(a) : ' ');
             g_visits.push_back("options '" + title + "' mode=" + std::to_string(port_mode) +
-                               " 7ce=" + std::to_string(sh2_bus_rd8(0x0601D7CE)) + " all=" + std::to_string(sh2_bus_rd8(0x0601D6C0)));
+                               " 7ce=" + std::to_string(sh2_bus_rd8(0x0601D7CE)) +
+                               " all=" + std::to_string(sh2_bus_rd8(0x0601D6C0)));
             uint32_t r4 = c.r[4];
             c.r[4] = ROW;
             sh2_bus_wr16(0x0606F6D4, 5);
@@ -324,13 +346,28 @@ TEST(PcPage, ModuleEntryResults) {
     } rows[] = {
         {"leave at once", {0}, 0, 0, {"menu all=1 item4=1"}},
         {"button combination in the menu", {0xFFFFFFFF}, 0, 0xFFFFFFFF, {"menu all=1 item4=1"}},
-        {"game options then leave", {1, 0}, 0, 0, {"menu all=1 item4=1", "options '' mode=0 7ce=0 all=0", "menu all=1 item4=1"}},
+        {"game options then leave",
+         {1, 0},
+         0,
+         0,
+         {"menu all=1 item4=1", "options '' mode=0 7ce=0 all=0", "menu all=1 item4=1"}},
         {"sub-screen 2 ends with the combination", {2}, 0xFFFF, 0xFFFFFFFF, {"menu all=1 item4=1", "sub2"}},
-        {"profile screen of the signed player byte", {3, 0}, 0, 0, {"menu all=1 item4=1", "profile -2", "menu all=1 item4=1"}},
+        {"profile screen of the signed player byte",
+         {3, 0},
+         0,
+         0,
+         {"menu all=1 item4=1", "profile -2", "menu all=1 item4=1"}},
         {"archive", {4, 0}, 0, 0, {"menu all=1 item4=1", "archive", "menu all=1 item4=1"}},
         {"an unknown item is another pass", {9, 0}, 0, 0, {"menu all=1 item4=1", "menu all=1 item4=1"}},
-        {"the PC page", {5, 0}, 0, 0, {"menu all=1 item4=1", "options 'PC Options' mode=1 7ce=1 all=0", "menu all=1 item4=1"}},
-        {"the PC page ends with the combination", {5}, 0x1234FFFF, 0xFFFFFFFF,
+        {"the PC page",
+         {5, 0},
+         0,
+         0,
+         {"menu all=1 item4=1", "options 'PC Options' mode=1 7ce=1 all=0", "menu all=1 item4=1"}},
+        {"the PC page ends with the combination",
+         {5},
+         0x1234FFFF,
+         0xFFFFFFFF,
          {"menu all=1 item4=1", "options 'PC Options' mode=1 7ce=1 all=0"}},
     };
     for (const row &r : rows) {
@@ -344,7 +381,8 @@ TEST(PcPage, ModuleEntryResults) {
         hle_options_install();
         f.may_change = 0;
         f.run(0x06060000);
-        std::vector<std::string> want = {"ascii font 25C08000", "text font 060E4000", "background 06065678 320x224"};
+        std::vector<std::string> want = {"ascii font 25C08000", "text font 060E4000",
+                                         "background 06065678 320x224"};
         want.insert(want.end(), r.want.begin(), r.want.end());
         EXPECT_EQ(g_visits, want);
         EXPECT_EQ(f.c.r[0], r.want_r0);

@@ -17,7 +17,9 @@ void dialogue_table(ft_env &f, uint32_t table, int n) {
         f.words(m, {1, 2, (uint16_t)('A' + k - 1 + 1), 0, 0});
     }
 }
-uint32_t rom32(int slot, uint32_t a) { return ft_rom_get32(slot, a - FT_ROM_BASE); }
+uint32_t rom32(int slot, uint32_t a) {
+    return ft_rom_get32(slot, a - FT_ROM_BASE);
+}
 
 TEST(MessageTables, FortyTwoMessagesOverFortyPointers) {
     ft_env f;
@@ -118,8 +120,10 @@ TEST(MessageTables, SourceHashMismatchWarnedOncePerRun) {
     dialogue_table(f, TABLE, 2);
     uint32_t good = ft_fnv32_guest(MSGS + 0x40, 8);
     char json[256];
-    snprintf(json, sizeof json, R"({"GAME:06070000:001": {"text": "x", "src": "1234"}, "GAME:06070000:002": {"text": "y", "src": "%08x"}})",
-             good);
+    snprintf(
+        json, sizeof json,
+        R"({"GAME:06070000:001": {"text": "x", "src": "1234"}, "GAME:06070000:002": {"text": "y", "src": "%08x"}})",
+        good);
     ASSERT_EQ(f.lang(1, json), 1);
     f.rom();
     err_capture e;
@@ -138,7 +142,9 @@ TEST(MessageTables, SelfTestOnTheDiscsOwnTexts) {
     f.module("GAME.BIN", 0x06060000, 0x40000);
     dialogue_table(f, TABLE, 5);
     std::string json = "{";
-    for (int k = 1; k <= 5; ++k) json += std::string(k > 1 ? "," : "") + "\"GAME:06070000:00" + std::to_string(k) + "\": \"" + (char)('A' + k - 1) + "\"";
+    for (int k = 1; k <= 5; ++k)
+        json += std::string(k > 1 ? "," : "") + "\"GAME:06070000:00" + std::to_string(k) + "\": \"" +
+                (char)('A' + k - 1) + "\"";
     json += "}";
     ASSERT_EQ(f.lang(1, json), 1);
     f.rom();
@@ -158,7 +164,9 @@ TEST(MessageTables, SelfTestOnTheDiscsOwnTexts) {
     rom_table(TABLE, 'D');
     err = e2.take();
     EXPECT_EQ(st_diff, 1u);
-    EXPECT_NE(err.find("[text] selftest GAME:06070000:001: differs at word 3 (5 vs 4 words)"), std::string::npos) << err;
+    EXPECT_NE(err.find("[text] selftest GAME:06070000:001: differs at word 3 (5 vs 4 words)"),
+              std::string::npos)
+        << err;
 }
 
 TEST(MessageTables, OverlongTranslationLeftInEnglish) {
@@ -202,14 +210,19 @@ TEST(ChoiceMenus, MenuCountsItemsAndWidths) {
     f.put32(T + 12, 0x00200000);  // below the block: the list ends
     menu(f, CT + 0x100, {"YES", "NO", "MAYBE"});
     menu(f, CT + 0x200, {"A"});
-    ASSERT_EQ(f.lang(1, R"({"CHOICE:01.1": "SI", "CHOICE:01.3": "QUIZAS", "CHOICE:02.1": "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG"})"), 1);
+    ASSERT_EQ(
+        f.lang(
+            1,
+            R"({"CHOICE:01.1": "SI", "CHOICE:01.3": "QUIZAS", "CHOICE:02.1": "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFG"})"),
+        1);
     f.rom();
     f.put32(0x06095BEC, T);
     err_capture e;
     choice_fix(0x06095BEC);
     std::string err = e.take();
     EXPECT_NE(err.find("[text] CHOICE: 2 menus, 2 translations"), std::string::npos) << err;
-    EXPECT_NE(err.find("[text] CHOICE:02.1: choice is 33 columns wide (the originals use <= 32)"), std::string::npos);
+    EXPECT_NE(err.find("[text] CHOICE:02.1: choice is 33 columns wide (the originals use <= 32)"),
+              std::string::npos);
     uint32_t t = f.get32(0x06095BEC);
     ASSERT_EQ(t & 0xFF000000u, FT_ROM_BASE);
     EXPECT_EQ(rom32(0, t), 0x77u);
@@ -217,8 +230,8 @@ TEST(ChoiceMenus, MenuCountsItemsAndWidths) {
     uint32_t m = rom32(1, t + 4);
     bv_port.language = 1;
     auto L = [](char ch) { return (uint16_t)(ch + 1); };
-    EXPECT_EQ(f.words_at(m, 15), (std::vector<uint16_t>{L('S'), L('I'), 0, L('N'), L('O'), 0, L('Q'), L('U'), L('I'), L('Z'),
-                                                        L('A'), L('S'), 0, 0xFFFF, 0x100}));
+    EXPECT_EQ(f.words_at(m, 15), (std::vector<uint16_t>{L('S'), L('I'), 0, L('N'), L('O'), 0, L('Q'), L('U'),
+                                                        L('I'), L('Z'), L('A'), L('S'), 0, 0xFFFF, 0x100}));
     EXPECT_EQ(f.rd(m + 30, 2), 0x101u);
     // The next initialisation finds the table in the cache.
     f.put32(0x06095BEC, T);
@@ -260,13 +273,17 @@ TEST(ChoiceMenus, OverlongMenuKeepsTheDiscsMenu) {
     ft_env f;
     f.put32(CT + 4, CT + 0x100);
     menu(f, CT + 0x100, {"A", "B"});
-    ASSERT_EQ(f.lang(1, "{\"CHOICE:01.1\": \"" + std::string(100, 'x') + "\", \"CHOICE:01.2\": \"" + std::string(100, 'y') + "\"}"), 1);
+    ASSERT_EQ(f.lang(1, "{\"CHOICE:01.1\": \"" + std::string(100, 'x') + "\", \"CHOICE:01.2\": \"" +
+                            std::string(100, 'y') + "\"}"),
+              1);
     f.rom();
     f.put32(0x06095BEC, CT);
     err_capture e;
     choice_fix(0x06095BEC);
     std::string err = e.take();
-    EXPECT_NE(err.find("[text] CHOICE:01: 202 words, more than the 158 the menu has room for"), std::string::npos) << err;
+    EXPECT_NE(err.find("[text] CHOICE:01: 202 words, more than the 158 the menu has room for"),
+              std::string::npos)
+        << err;
     uint32_t t = f.get32(0x06095BEC);
     EXPECT_EQ(rom32(1, t + 4), CT + 0x100) << "the game's menu buffer holds 158 words";
 }
@@ -286,7 +303,8 @@ void fake_queue(sh2_ctx *c) {
 
 TEST(ChoiceMenus, InitOverrideAndTheTestMessage) {
     ft_env f;
-    static const sh2_func_entry game[] = {{0x06064AE4, 0, fake_init}, {0x06064B84, 0, fake_queue}, {0, 0, nullptr}};
+    static const sh2_func_entry game[] = {
+        {0x06064AE4, 0, fake_init}, {0x06064B84, 0, fake_queue}, {0, 0, nullptr}};
     f.module("GAME.BIN", 0x06060000, 0x40000, game);
     f.put32(CT + 4, CT + 0x100);
     menu(f, CT + 0x100, {"A"});
@@ -331,9 +349,10 @@ void fake_len(sh2_ctx *c) {
     c->r[0] = 77;
     c->next = c->pr;
 }
-const sh2_func_entry kKernel[] = {{0x0600A076, 0, fake_draw16}, {0x0600A19A, 0, fake_len},    {0x0600A1AA, 0, fake_len},
-                                  {0x0600A1D4, 0, fake_len},    {0x0600A274, 0, fake_draw16},
-                                  {0x0600A422, 0, fake_draw8},  {0x0600A49C, 0, fake_len}, {0, 0, nullptr}};
+const sh2_func_entry kKernel[] = {{0x0600A076, 0, fake_draw16}, {0x0600A19A, 0, fake_len},
+                                  {0x0600A1AA, 0, fake_len},    {0x0600A1D4, 0, fake_len},
+                                  {0x0600A274, 0, fake_draw16}, {0x0600A422, 0, fake_draw8},
+                                  {0x0600A49C, 0, fake_len},    {0, 0, nullptr}};
 
 struct strings_env : ft_env {
     strings_env(const char *json) {
@@ -353,7 +372,8 @@ struct strings_env : ft_env {
 };
 
 TEST(StringHooks, SixteenBitMappingTable) {
-    strings_env f(R"({"OPTION:06061000": "  Hola", "OPTION:06061100": "Xy", "OPTION:06061200": {"text": "Q", "src": "1"}})");
+    strings_env f(
+        R"({"OPTION:06061000": "  Hola", "OPTION:06061100": "Xy", "OPTION:06061200": {"text": "Q", "src": "1"}})");
     f.words(0x06061000, {0, 0, 'A', 'B', 0xFFFF});
     f.words(0x06061100, {0, 'C', 0xFFFF});
     f.words(0x06061200, {'D', 0xFFFF});
@@ -397,7 +417,8 @@ TEST(StringHooks, SixteenBitMappingTable) {
 }
 
 TEST(StringHooks, SelfTestOfStrings) {
-    strings_env f(R"({"OPTION:06061000": "AB", "OPTION:06061100": "AC", "OPTION:06062000": "OK", "OPTION:06062100": "NO"})");
+    strings_env f(
+        R"({"OPTION:06061000": "AB", "OPTION:06061100": "AC", "OPTION:06062000": "OK", "OPTION:06062100": "NO"})");
     f.words(0x06061000, {'A', 'B', 0xFFFF});
     f.words(0x06061100, {'A', 'B', 0xFFFF});
     f.put_bytes(0x06062000, {'O', 'K', 0});
@@ -411,7 +432,9 @@ TEST(StringHooks, SelfTestOfStrings) {
     std::string err = e.take();
     EXPECT_EQ(st_same, 2u);
     EXPECT_EQ(st_diff, 2u);
-    EXPECT_NE(err.find("[text] selftest OPTION:06061100: differs at word 1 (2 vs 2 words)"), std::string::npos) << err;
+    EXPECT_NE(err.find("[text] selftest OPTION:06061100: differs at word 1 (2 vs 2 words)"),
+              std::string::npos)
+        << err;
     EXPECT_NE(err.find("[text] selftest OPTION:06062100: differs"), std::string::npos) << err;
 }
 
@@ -464,7 +487,8 @@ TEST(StringHooks, RedrawAfterALanguageSwitch) {
 }
 
 TEST(StringHooks, EightBitStrings) {
-    strings_env f("{\"OPTION:06062000\": \"\xC2\xA1Stra\xC3\x9F" "e!\", \"OPTION:06062100\": \"  ok\"}");
+    strings_env f("{\"OPTION:06062000\": \"\xC2\xA1Stra\xC3\x9F"
+                  "e!\", \"OPTION:06062100\": \"  ok\"}");
     const char disc[] = "STREET";
     for (size_t i = 0; i <= strlen(disc); ++i) f.put8(0x06062000 + (uint32_t)i, (uint8_t)disc[i]);
     const char disc2[] = "  NO";
@@ -487,7 +511,8 @@ TEST(StringHooks, EightBitStrings) {
 }
 
 TEST(StringHooks, EightBitBuildsMismatchAndAFullRom) {
-    strings_env f(R"({"OPTION:06062000": "LONGER TEXT", "OPTION:06062100": "AB", "OPTION:06062200": {"text": "X", "src": "5"},
+    strings_env f(
+        R"({"OPTION:06062000": "LONGER TEXT", "OPTION:06062100": "AB", "OPTION:06062200": {"text": "X", "src": "5"},
                      "OPTION:06062300": "FULL"})");
     for (uint32_t a : {0x06062000u, 0x06062100u, 0x06062200u, 0x06062300u}) f.put_bytes(a, {'Q', 0});
     auto str = [&](uint32_t a) {

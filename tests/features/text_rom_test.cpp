@@ -40,8 +40,10 @@ TEST(TextRom, ReadWriteTable) {
         ft_env f;
         ASSERT_EQ(f.lang(1, kSpanish), 1);
         f.rom();
-        if (r.wr_size == 4) sh2_bus_wr32(r.wr_addr, r.wr_value);
-        else if (r.wr_size == 1) sh2_bus_wr8(r.wr_addr, r.wr_value);
+        if (r.wr_size == 4)
+            sh2_bus_wr32(r.wr_addr, r.wr_value);
+        else if (r.wr_size == 1)
+            sh2_bus_wr8(r.wr_addr, r.wr_value);
         for (int lang : {0, 1}) {
             bv_port.language = lang;
             EXPECT_EQ(f.rd(r.rd_addr, r.rd_size), r.want) << "language " << lang;

@@ -48,10 +48,14 @@ TEST(WideCamera, WideningTable) {
         {"53 columns", 53, -0x10000000, 0x10000000, 0x00400000, 0x01800000, 0x000B0000, 0x01B50000},
         {"32 columns", 32, -0x10000000, 0x10000000, 0x00400000, 0x01800000, 0x00200000, 0x01A00000},
         {"no extra columns", 0, -0x10000000, 0x10000000, 0x00400000, 0x01800000, 0x00400000, 0x01800000},
-        {"left clamps to the limit", 53, 0x00200000, 0x10000000, 0x00400000, 0x01800000, 0x00200000, 0x01B50000},
-        {"left already beyond the limit stays", 53, 0x00500000, 0x10000000, 0x00400000, 0x01800000, 0x00400000, 0x01B50000},
-        {"right clamps to the limit", 53, -0x10000000, 0x01A00000, 0x00400000, 0x01800000, 0x000B0000, 0x01A00000},
-        {"negative edges round toward zero", 53, -0x10000000, 0x10000000, -0x00A00001, 0x00A00000, -0x00D50000, 0x00D50000},
+        {"left clamps to the limit", 53, 0x00200000, 0x10000000, 0x00400000, 0x01800000, 0x00200000,
+         0x01B50000},
+        {"left already beyond the limit stays", 53, 0x00500000, 0x10000000, 0x00400000, 0x01800000,
+         0x00400000, 0x01B50000},
+        {"right clamps to the limit", 53, -0x10000000, 0x01A00000, 0x00400000, 0x01800000, 0x000B0000,
+         0x01A00000},
+        {"negative edges round toward zero", 53, -0x10000000, 0x10000000, -0x00A00001, 0x00A00000,
+         -0x00D50000, 0x00D50000},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

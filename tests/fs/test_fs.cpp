@@ -14,8 +14,8 @@
 
 namespace {
 
-bool put(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
+bool put(const std::string &path, const std::string &bytes) {
+    FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
@@ -68,12 +68,12 @@ TEST(FsSave, ALinkPlantedAsTheTemporaryFileIsNotWrittenThrough) {
 // The one atomic write with a temporary name of the caller's choosing: what the fill writes replaces
 // the target whole; a fill that fails leaves the old file and no temporary file; a link at the
 // temporary name is replaced, not written through; a temporary name equal to the target is refused.
-int fill_text(void* user, int fd) {
-    const std::string* t = static_cast<const std::string*>(user);
+int fill_text(void *user, int fd) {
+    const std::string *t = static_cast<const std::string *>(user);
     return bv_fs_write_all(fd, t->data(), t->size());
 }
-int fill_half_then_fail(void* user, int fd) {
-    const std::string* t = static_cast<const std::string*>(user);
+int fill_half_then_fail(void *user, int fd) {
+    const std::string *t = static_cast<const std::string *>(user);
     bv_fs_write_all(fd, t->data(), t->size() / 2);
     return 0;
 }
@@ -85,18 +85,18 @@ TEST(FsSave, WriteAtomicThroughTheCallersTemporaryName) {
     ASSERT_TRUE(put(f, "old save"));
     ASSERT_TRUE(put(canary, "untouched"));
     struct {
-        const char* what;
-        int (*fill)(void*, int);
+        const char *what;
+        int (*fill)(void *, int);
         bool link_at_tmp;
-        const char* tmp_name;  // null: tmp
+        const char *tmp_name;  // null: tmp
         int result;
-        const char* after;
+        const char *after;
     } cases[] = {
         {"fill fails", fill_half_then_fail, false, nullptr, 0, "old save"},
         {"temporary name is the target", fill_text, false, "SAVE.bin", 0, "old save"},
         {"link planted at the temporary name", fill_text, true, nullptr, 1, "the new save"},
     };
-    for (auto& c : cases) {
+    for (auto &c : cases) {
         SCOPED_TRACE(c.what);
         if (c.link_at_tmp) {
             ASSERT_EQ(symlink(canary.c_str(), tmp.c_str()), 0);
@@ -159,17 +159,17 @@ struct names {
     std::string dirname;
 };
 
-int collect(void* user, const char* dirname, const char* name) {
-    names* n = static_cast<names*>(user);
+int collect(void *user, const char *dirname, const char *name) {
+    names *n = static_cast<names *>(user);
     n->dirname = dirname;
     n->got.emplace_back(name);
     return n->got.size() == 3 && n->dirname.find("stop") != std::string::npos ? BV_FS_ENUM_FAILURE
-                                                                            : BV_FS_ENUM_CONTINUE;
+                                                                              : BV_FS_ENUM_CONTINUE;
 }
 
 TEST(FsListing, SortedByteOrderAndCallbackResults) {
     temp_dir d{"bvfs_test"};
-    for (const char* n : {"b.png", "a.png", "C.png", "_x", "a.PNG", "sub"}) ASSERT_TRUE(put(d.at(n), n));
+    for (const char *n : {"b.png", "a.png", "C.png", "_x", "a.PNG", "sub"}) ASSERT_TRUE(put(d.at(n), n));
     names all;
     ASSERT_TRUE(bv_fs_enumerate(d.path.c_str(), collect, &all));
     EXPECT_EQ(all.got, (std::vector<std::string>{"C.png", "_x", "a.PNG", "a.png", "b.png", "sub"}));
@@ -180,7 +180,7 @@ TEST(FsListing, SortedByteOrderAndCallbackResults) {
 
     std::string stop = d.at("stop");
     ASSERT_EQ(mkdir(stop.c_str(), 0755), 0);
-    for (const char* n : {"1", "2", "3", "4"}) ASSERT_TRUE(put(stop + "/" + n, n));
+    for (const char *n : {"1", "2", "3", "4"}) ASSERT_TRUE(put(stop + "/" + n, n));
     names stopped;
     EXPECT_FALSE(bv_fs_enumerate(stop.c_str(), collect, &stopped));
     EXPECT_EQ(stopped.got.size(), 3u);
@@ -252,15 +252,15 @@ TEST(FsRemove, SingleRemoval) {
 
 TEST(FsJoin, FolderAndName) {
     const struct {
-        const char* folder;
-        const char* want;
+        const char *folder;
+        const char *want;
     } cases[] = {
         {"/data", "/data/version.json"},
         {"/data/", "/data/version.json"},
         {"C:\\Games\\", "C:\\Games\\version.json"},
         {"", "/version.json"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         char out[64];
         EXPECT_EQ(bv_fs_join(out, sizeof out, c.folder, "version.json"), 1);
         EXPECT_STREQ(out, c.want);
@@ -274,7 +274,7 @@ TEST(FsLoad, AddsANulAndFailsOnMissingFiles) {
     temp_dir d{"bvfs_test"};
     ASSERT_TRUE(put(d.at("f"), std::string("a\0b", 3)));
     uint64_t size = 0;
-    char* data = bv_fs_load(d.at("f").c_str(), &size);
+    char *data = bv_fs_load(d.at("f").c_str(), &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(size, 3u);
     EXPECT_EQ(data[3], 0);

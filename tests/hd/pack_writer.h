@@ -36,11 +36,11 @@ struct tw_pack {
     std::string tail;   // bytes after the index
 };
 
-inline void tw_put(std::string& s, size_t at, uint64_t v, int bytes) {
+inline void tw_put(std::string &s, size_t at, uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-inline std::string tw_zstd(const std::string& content, int level = 3) {
+inline std::string tw_zstd(const std::string &content, int level = 3) {
     std::string out(ZSTD_compressBound(content.size()), '\0');
     size_t n = ZSTD_compress(out.data(), out.size(), content.data(), content.size(), level);
     if (ZSTD_isError(n)) return std::string();
@@ -48,10 +48,10 @@ inline std::string tw_zstd(const std::string& content, int level = 3) {
     return out;
 }
 
-inline tw_pack tw_build(const std::vector<tw_file>& files, uint32_t version = 1) {
+inline tw_pack tw_build(const std::vector<tw_file> &files, uint32_t version = 1) {
     tw_pack p;
     p.version = version;
-    for (const tw_file& f : files) {
+    for (const tw_file &f : files) {
         tw_entry e;
         std::string stored = f.compress ? tw_zstd(f.content) : f.content;
         e.data_offset = 96 + p.data.size();
@@ -70,7 +70,7 @@ inline tw_pack tw_build(const std::vector<tw_file>& files, uint32_t version = 1)
     return p;
 }
 
-inline std::string tw_bytes(const tw_pack& p) {
+inline std::string tw_bytes(const tw_pack &p) {
     std::string h(96, '\0');
     for (int i = 0; i < 4; ++i) h[i] = p.magic[i];
     tw_put(h, 4, p.format, 4);
@@ -80,7 +80,7 @@ inline std::string tw_bytes(const tw_pack& p) {
     tw_put(h, 76, p.file_count, 4);
     std::string index(32 * p.entries.size(), '\0');
     for (size_t i = 0; i < p.entries.size(); ++i) {
-        const tw_entry& e = p.entries[i];
+        const tw_entry &e = p.entries[i];
         size_t at = 32 * i;
         tw_put(index, at + 8, e.data_offset, 8);
         tw_put(index, at + 16, e.stored_size, 4);
@@ -92,11 +92,13 @@ inline std::string tw_bytes(const tw_pack& p) {
     return h + p.data + index + p.names + p.tail;
 }
 
-inline bool tw_write_file(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
+inline bool tw_write_file(const std::string &path, const std::string &bytes) {
+    FILE *f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
 
-inline bool tw_write(const std::string& path, const tw_pack& p) { return tw_write_file(path, tw_bytes(p)); }
+inline bool tw_write(const std::string &path, const tw_pack &p) {
+    return tw_write_file(path, tw_bytes(p));
+}

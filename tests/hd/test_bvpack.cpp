@@ -20,7 +20,7 @@
 namespace {
 
 // Mounts and returns the result with everything the mount printed.
-int mount_capturing(const std::string& path, std::string* log) {
+int mount_capturing(const std::string &path, std::string *log) {
     testing::internal::CaptureStderr();
     int r = bvpack_mount(path.c_str());
     *log = testing::internal::GetCapturedStderr();
@@ -32,7 +32,7 @@ std::vector<tw_file> small_files() {
 }
 
 // Writes a sparse pack whose index (all zero bytes, so no files) has the given size.
-bool write_sparse_pack(const std::string& path, uint64_t index_size) {
+bool write_sparse_pack(const std::string &path, uint64_t index_size) {
     tw_pack p = tw_build({});
     p.index_offset = 96;
     p.index_size = index_size;
@@ -41,10 +41,10 @@ bool write_sparse_pack(const std::string& path, uint64_t index_size) {
 }
 
 struct mount_case {
-    const char* label;
-    std::function<bool(const std::string& path)> make;
+    const char *label;
+    std::function<bool(const std::string &path)> make;
     int result;
-    const char* message;  // printed after "[bvpack] <path>: "; null: nothing at all
+    const char *message;  // printed after "[bvpack] <path>: "; null: nothing at all
 };
 
 class BvpackMount : public testing::Test {
@@ -54,8 +54,8 @@ protected:
 };
 
 TEST_F(BvpackMount, TableOfPacks) {
-    auto edit = [](std::function<void(tw_pack&)> change, std::vector<tw_file> files = small_files()) {
-        return [=](const std::string& path) {
+    auto edit = [](std::function<void(tw_pack &)> change, std::vector<tw_file> files = small_files()) {
+        return [=](const std::string &path) {
             tw_pack p = tw_build(files, 7);
             change(p);
             return tw_write(path, p);
@@ -63,63 +63,63 @@ TEST_F(BvpackMount, TableOfPacks) {
     };
     const uint64_t k64m = 64ull * 1024 * 1024;
     const std::vector<mount_case> cases = {
-        {"good pack", edit([](tw_pack&) {}), 0, "HD pack v7, 2 files"},
-        {"no sprites folder", edit([](tw_pack&) {}, {{"texpack/tiles/t.png", "x", true}}), 0,
+        {"good pack", edit([](tw_pack &) {}), 0, "HD pack v7, 2 files"},
+        {"no sprites folder", edit([](tw_pack &) {}, {{"texpack/tiles/t.png", "x", true}}), 0,
          "HD pack v7, 1 files (no sprites)"},
         {"a file named like the sprites folder is no folder",
-         edit([](tw_pack&) {}, {{"texpack/sprites", "x", false}}), 0, "HD pack v7, 1 files (no sprites)"},
-        {"count 0", edit([](tw_pack&) {}, {}), 0, "HD pack v7, 0 files (no sprites)"},
-        {"index of exactly 64 MiB", [&](const std::string& p) { return write_sparse_pack(p, k64m); }, 0,
+         edit([](tw_pack &) {}, {{"texpack/sprites", "x", false}}), 0, "HD pack v7, 1 files (no sprites)"},
+        {"count 0", edit([](tw_pack &) {}, {}), 0, "HD pack v7, 0 files (no sprites)"},
+        {"index of exactly 64 MiB", [&](const std::string &p) { return write_sparse_pack(p, k64m); }, 0,
          "HD pack v1, 0 files (no sprites)"},
-        {"index one byte over 64 MiB", [&](const std::string& p) { return write_sparse_pack(p, k64m + 1); },
+        {"index one byte over 64 MiB", [&](const std::string &p) { return write_sparse_pack(p, k64m + 1); },
          -1, "damaged header"},
-        {"bytes after the index are ignored", edit([](tw_pack& p) { p.tail = "xyz"; }), 0,
+        {"bytes after the index are ignored", edit([](tw_pack &p) { p.tail = "xyz"; }), 0,
          "HD pack v7, 2 files"},
-        {"index past the file end", edit([](tw_pack& p) { p.index_size += 1; }), -1, "damaged header"},
-        {"index offset wraps", edit([](tw_pack& p) { p.index_offset = ~0ull - 10; }), -1, "damaged header"},
-        {"32 x count wraps in 32 bits", edit([](tw_pack& p) { p.file_count = 0x08000000u; }), -1,
+        {"index past the file end", edit([](tw_pack &p) { p.index_size += 1; }), -1, "damaged header"},
+        {"index offset wraps", edit([](tw_pack &p) { p.index_offset = ~0ull - 10; }), -1, "damaged header"},
+        {"32 x count wraps in 32 bits", edit([](tw_pack &p) { p.file_count = 0x08000000u; }), -1,
          "damaged header"},
-        {"more entries than the index holds", edit([](tw_pack& p) { p.file_count = 3; }), -1,
+        {"more entries than the index holds", edit([](tw_pack &p) { p.file_count = 3; }), -1,
          "damaged header"},
-        {"name ends exactly at the table end",
-         edit([](tw_pack& p) {
+        {"name ends exactly at the table end", edit([](tw_pack &p) {
              p.entries[1].name_offset = static_cast<uint32_t>(p.names.size() - p.entries[1].name_length);
          }),
          0, "HD pack v7, 2 files"},
-        {"name one byte past the table end",
-         edit([](tw_pack& p) { p.entries[1].name_length += 1; }), -1, "damaged index"},
-        {"name offset far outside", edit([](tw_pack& p) { p.entries[0].name_offset = 0xFFFFFFF0u; }), -1,
+        {"name one byte past the table end", edit([](tw_pack &p) { p.entries[1].name_length += 1; }), -1,
+         "damaged index"},
+        {"name offset far outside", edit([](tw_pack &p) { p.entries[0].name_offset = 0xFFFFFFF0u; }), -1,
          "damaged index"},
         {"names sharing bytes beyond the names buffer",
          edit(
-             [](tw_pack& p) {
-                 for (tw_entry& e : p.entries) {
+             [](tw_pack &p) {
+                 for (tw_entry &e : p.entries) {
                      e.name_offset = 0;
                      e.name_length = static_cast<uint16_t>(p.names.size());
                  }
              },
              {{"aaaaaaaaaaaaaaaaaaaa", "1", false}, {"b", "2", false}, {"c", "3", false}}),
          -1, "damaged index"},
-        {"data ending exactly at the index", edit([](tw_pack&) {}, {{"z.bin", "0123456789", false}}), 0,
+        {"data ending exactly at the index", edit([](tw_pack &) {}, {{"z.bin", "0123456789", false}}), 0,
          "HD pack v7, 1 files (no sprites)"},
         {"data one byte into the index",
-         edit([](tw_pack& p) { p.entries[0].data_offset += 1; }, {{"z.bin", "0123456789", false}}), -1,
+         edit([](tw_pack &p) { p.entries[0].data_offset += 1; }, {{"z.bin", "0123456789", false}}), -1,
          "damaged index"},
         {"data offset that wraps 64 bits",
-         edit([](tw_pack& p) { p.entries[0].data_offset = ~0ull - 4; }, {{"z.bin", "0123456789", false}}), -1,
+         edit([](tw_pack &p) { p.entries[0].data_offset = ~0ull - 4; }, {{"z.bin", "0123456789", false}}), -1,
          "damaged index"},
-        {"content size over the file cap",
-         edit([](tw_pack& p) { p.entries[0].content_size = 0x10000001u; }), -1, "damaged index"},
-        {"bad magic", edit([](tw_pack& p) { p.magic[3] = 'X'; }), -1, "not a BVPK v1 pack"},
-        {"format version 2", edit([](tw_pack& p) { p.format = 2; }), -1, "not a BVPK v1 pack"},
-        {"header cut short", [](const std::string& p) { return tw_write_file(p, std::string("BVPK\1\0\0\0", 8)); },
-         -1, "not a BVPK v1 pack"},
-        {"empty file", [](const std::string& p) { return tw_write_file(p, ""); }, -1, "not a BVPK v1 pack"},
-        {"missing file", [](const std::string&) { return true; }, -1, nullptr},
-        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0755) == 0; }, -1, nullptr},
+        {"content size over the file cap", edit([](tw_pack &p) { p.entries[0].content_size = 0x10000001u; }),
+         -1, "damaged index"},
+        {"bad magic", edit([](tw_pack &p) { p.magic[3] = 'X'; }), -1, "not a BVPK v1 pack"},
+        {"format version 2", edit([](tw_pack &p) { p.format = 2; }), -1, "not a BVPK v1 pack"},
+        {"header cut short",
+         [](const std::string &p) { return tw_write_file(p, std::string("BVPK\1\0\0\0", 8)); }, -1,
+         "not a BVPK v1 pack"},
+        {"empty file", [](const std::string &p) { return tw_write_file(p, ""); }, -1, "not a BVPK v1 pack"},
+        {"missing file", [](const std::string &) { return true; }, -1, nullptr},
+        {"a folder", [](const std::string &p) { return mkdir(p.c_str(), 0755) == 0; }, -1, nullptr},
     };
     int n = 0;
-    for (const mount_case& c : cases) {
+    for (const mount_case &c : cases) {
         SCOPED_TRACE(c.label);
         std::string path = dir.at("pack" + std::to_string(n++) + ".bvp");
         ASSERT_TRUE(c.make(path));
@@ -145,7 +145,7 @@ TEST_F(BvpackMount, SecondMountReplacesTheFirstAndAFailedOneLeavesNothing) {
     ASSERT_EQ(mount_capturing(b, &log), 0);
     EXPECT_EQ(bvpack_version(), 4u);
     uint64_t size = 0;
-    char* two = bv_vfs_load("bvp:two.txt", &size);
+    char *two = bv_vfs_load("bvp:two.txt", &size);
     ASSERT_NE(two, nullptr);
     EXPECT_STREQ(two, "second");
     free(two);
@@ -163,7 +163,7 @@ TEST_F(BvpackMount, NamesDifferingOnlyInCaseBothStay) {
     std::string log;
     ASSERT_EQ(mount_capturing(p, &log), 0);
     EXPECT_EQ(log, "[bvpack] " + p + ": HD pack v1, 2 files (no sprites)\n");
-    char* got = bv_vfs_load("bvp:SAME.TXT", nullptr);
+    char *got = bv_vfs_load("bvp:SAME.TXT", nullptr);
     ASSERT_NE(got, nullptr);
     EXPECT_TRUE(std::string(got) == "upper" || std::string(got) == "lower");
     free(got);
@@ -204,9 +204,9 @@ protected:
 
 TEST_F(BvpackLoad, TableOfLoads) {
     struct load_case {
-        const char* path;
-        const char* content;  // null: the load fails
-        const char* message;  // null: silently
+        const char *path;
+        const char *content;  // null: the load fails
+        const char *message;  // null: silently
     };
     const std::string hero = std::string(5000, 'h') + "end";
     const load_case cases[] = {
@@ -228,11 +228,11 @@ TEST_F(BvpackLoad, TableOfLoads) {
         {"bvp:short.zst", nullptr, "[bvpack] short.zst: cannot read (damaged pack?)\n"},
         {"bvp:mismatch.bin", nullptr, "[bvpack] mismatch.bin: cannot read (damaged pack?)\n"},
     };
-    for (const load_case& c : cases) {
+    for (const load_case &c : cases) {
         SCOPED_TRACE(c.path);
         uint64_t size = 12345;
         testing::internal::CaptureStderr();
-        char* got = bv_vfs_load(c.path, &size);
+        char *got = bv_vfs_load(c.path, &size);
         std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(log, c.message ? c.message : "");
         if (!c.content) {
@@ -248,14 +248,14 @@ TEST_F(BvpackLoad, TableOfLoads) {
     }
     // The pack stays usable after a damaged file.
     EXPECT_EQ(bvpack_present(), 1);
-    char* again = bv_vfs_load("bvp:readme.txt", nullptr);
+    char *again = bv_vfs_load("bvp:readme.txt", nullptr);
     ASSERT_NE(again, nullptr);
     free(again);
 }
 
 TEST_F(BvpackLoad, DirectoryTests) {
     const struct {
-        const char* path;
+        const char *path;
         int dir;
     } cases[] = {
         {"bvp:", 1},
@@ -269,7 +269,7 @@ TEST_F(BvpackLoad, DirectoryTests) {
         {"bvp:missing", 0},
         {"bvp:texpack/sprites/model/a.png/", 0},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(bv_vfs_is_dir(c.path), c.dir);
     }
@@ -287,8 +287,8 @@ struct listing {
     int answer = BV_FS_ENUM_CONTINUE;
 };
 
-int collect(void* user, const char* dirname, const char* name) {
-    listing* l = static_cast<listing*>(user);
+int collect(void *user, const char *dirname, const char *name) {
+    listing *l = static_cast<listing *>(user);
     l->dirnames.emplace_back(dirname);
     l->names.emplace_back(name);
     return static_cast<int>(l->names.size()) - 1 == l->answer_at ? l->answer : BV_FS_ENUM_CONTINUE;
@@ -296,14 +296,18 @@ int collect(void* user, const char* dirname, const char* name) {
 
 TEST_F(BvpackLoad, Listings) {
     const struct {
-        const char* dir;
-        const char* dirname;
+        const char *dir;
+        const char *dirname;
         std::vector<std::string> names;
     } cases[] = {
-        {"bvp:", "bvp:",
-         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
-        {"BVP:\\", "bvp:",
-         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst", "texpack"}},
+        {"bvp:",
+         "bvp:",
+         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst",
+          "texpack"}},
+        {"BVP:\\",
+         "bvp:",
+         {"damaged.zst", "empty.txt", "empty.zst", "long", "mismatch.bin", "Readme.txt", "short.zst",
+          "texpack"}},
         {"bvp:texpack", "bvp:texpack/", {"sprites", "tiles"}},
         {"bvp:TEXPACK//Sprites/", "bvp:TEXPACK/Sprites/", {"Hero.png", "model"}},
         {"bvp:texpack/sprites/model", "bvp:texpack/sprites/model/", {"a.png", "b.png"}},
@@ -311,12 +315,12 @@ TEST_F(BvpackLoad, Listings) {
         {"bvp:missing", "", {}},
         {"bvp:texpack/sprites/Hero.png", "", {}},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.dir);
         listing l;
         EXPECT_TRUE(bv_vfs_enumerate(c.dir, collect, &l));
         EXPECT_EQ(l.names, c.names);
-        for (const std::string& d : l.dirnames) EXPECT_EQ(d, c.dirname);
+        for (const std::string &d : l.dirnames) EXPECT_EQ(d, c.dirname);
     }
     EXPECT_EQ(bv_vfs_is_dir("bvp:missing"), 0);
 
@@ -337,7 +341,7 @@ TEST_F(BvpackLoad, OtherPathsGoToTheFileSystem) {
     std::string loose = dir.at("loose.txt");
     ASSERT_TRUE(tw_write_file(loose, "loose bytes"));
     uint64_t size = 0;
-    char* got = bv_vfs_load(loose.c_str(), &size);
+    char *got = bv_vfs_load(loose.c_str(), &size);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(std::string(got, size), "loose bytes");
     free(got);
@@ -360,7 +364,7 @@ TEST(BvpackNoPack, PackPathsGoUnchangedToTheFileSystem) {
     ASSERT_EQ(chdir(dir.path.c_str()), 0);
     ASSERT_EQ(mkdir("bvp:texpack", 0755), 0);
     ASSERT_TRUE(tw_write_file("bvp:texpack/f.txt", "on disk"));
-    char* got = bv_vfs_load("bvp:texpack/f.txt", nullptr);
+    char *got = bv_vfs_load("bvp:texpack/f.txt", nullptr);
     int is_dir = bv_vfs_is_dir("bvp:texpack");
     int normalised_dir = bv_vfs_is_dir("bvp:\\texpack");
     listing l;
@@ -382,7 +386,7 @@ TEST(BvpackThreads, EightThreadsLoadByteEqual) {
     std::vector<tw_file> files;
     for (int i = 0; i < 24; ++i) {
         std::string content(1000 + rng() % 60000, '\0');
-        for (char& c : content) c = static_cast<char>(rng() % 7 == 0 ? rng() : 'a' + i % 26);
+        for (char &c : content) c = static_cast<char>(rng() % 7 == 0 ? rng() : 'a' + i % 26);
         files.push_back({"texpack/tiles/f" + std::to_string(i) + ".bin", content, i % 2 == 0});
     }
     std::string path = dir.at("hd.bvp");
@@ -395,15 +399,16 @@ TEST(BvpackThreads, EightThreadsLoadByteEqual) {
         threads.emplace_back([&, t] {
             std::mt19937 pick(t);
             for (int k = 0; k < 500; ++k) {
-                const tw_file& f = files[pick() % files.size()];
+                const tw_file &f = files[pick() % files.size()];
                 uint64_t size = 0;
-                char* got = bv_vfs_load(("bvp:" + f.name).c_str(), &size);
-                if (!got || size != f.content.size() || std::memcmp(got, f.content.data(), size) != 0) ++bad[t];
+                char *got = bv_vfs_load(("bvp:" + f.name).c_str(), &size);
+                if (!got || size != f.content.size() || std::memcmp(got, f.content.data(), size) != 0)
+                    ++bad[t];
                 free(got);
             }
         });
     }
-    for (std::thread& th : threads) th.join();
+    for (std::thread &th : threads) th.join();
     for (int t = 0; t < 8; ++t) EXPECT_EQ(bad[t], 0) << "thread " << t;
     bvpack_unmount();
 }

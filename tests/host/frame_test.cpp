@@ -16,13 +16,20 @@ TEST(PadMap, KeysAndButtonsTable) {
     struct {
         uint32_t key;
         uint16_t bit;
-    } keys[] = {{SDLX_SCANCODE_RIGHT, BV_PAD_RIGHT}, {SDLX_SCANCODE_LEFT, BV_PAD_LEFT},
-                {SDLX_SCANCODE_DOWN, BV_PAD_DOWN},   {SDLX_SCANCODE_UP, BV_PAD_UP},
-                {SDLX_SCANCODE_RETURN, BV_PAD_START}, {SDLX_SCANCODE_Z, BV_PAD_A},
-                {SDLX_SCANCODE_X, BV_PAD_B},         {SDLX_SCANCODE_C, BV_PAD_C},
-                {SDLX_SCANCODE_A, BV_PAD_X},         {SDLX_SCANCODE_S, BV_PAD_Y},
-                {SDLX_SCANCODE_D, BV_PAD_Z},         {SDLX_SCANCODE_Q, BV_PAD_L},
-                {SDLX_SCANCODE_W, BV_PAD_R},         {SDLX_SCANCODE_F9, 0},
+    } keys[] = {{SDLX_SCANCODE_RIGHT, BV_PAD_RIGHT},
+                {SDLX_SCANCODE_LEFT, BV_PAD_LEFT},
+                {SDLX_SCANCODE_DOWN, BV_PAD_DOWN},
+                {SDLX_SCANCODE_UP, BV_PAD_UP},
+                {SDLX_SCANCODE_RETURN, BV_PAD_START},
+                {SDLX_SCANCODE_Z, BV_PAD_A},
+                {SDLX_SCANCODE_X, BV_PAD_B},
+                {SDLX_SCANCODE_C, BV_PAD_C},
+                {SDLX_SCANCODE_A, BV_PAD_X},
+                {SDLX_SCANCODE_S, BV_PAD_Y},
+                {SDLX_SCANCODE_D, BV_PAD_Z},
+                {SDLX_SCANCODE_Q, BV_PAD_L},
+                {SDLX_SCANCODE_W, BV_PAD_R},
+                {SDLX_SCANCODE_F9, 0},
                 {SDLX_SCANCODE_SPACE, 0}};
     for (auto &k : keys) EXPECT_EQ(bv_pad_key_bit(k.key), k.bit) << k.key;
     // The bits are the pad word's: 15 RIGHT ... 3 L.
@@ -84,8 +91,12 @@ TEST(WideX, ValuesForEachSetting) {
 
 std::vector<std::pair<uint32_t, int32_t>> snaps;
 std::vector<int> movie_allowed;
-void rec_snapshot(uint32_t frame, int32_t wide, int32_t) { snaps.push_back({frame, wide}); }
-void rec_movie(int allowed) { movie_allowed.push_back(allowed); }
+void rec_snapshot(uint32_t frame, int32_t wide, int32_t) {
+    snaps.push_back({frame, wide});
+}
+void rec_movie(int allowed) {
+    movie_allowed.push_back(allowed);
+}
 
 // The snapshot of frame k holds the widening the guest saw while it ran frame k, also across a change
 // of the setting.
@@ -112,7 +123,9 @@ TEST_F(ShellTest, SnapshotHoldsTheWideningTheGuestSaw) {
 }
 
 std::vector<int> vsyncs;
-void rec_vsync(int on) { vsyncs.push_back(on); }
+void rec_vsync(int on) {
+    vsyncs.push_back(on);
+}
 
 // The changed mark: the next frame applies the settings and writes port.cfg; a frame without it does
 // neither.
@@ -155,10 +168,9 @@ TEST(SceneMode, ForEachModuleName) {
     struct {
         const char *name;
         int mode;
-    } cases[] = {{nullptr, 0},      {"DEMO.BIN", 0},  {"ENDING.BIN", 0}, {"KESP_CHK.BIN", 0},
-                 {"GAME.BIN", 1},   {"VS.BIN", 1},    {"TVS.BIN", 1},    {"MOVA.BIN", 2},
-                 {"VNL.BIN", 2},    {"TITLE.BIN", 2}, {"TEST.BIN", 2},   {"START.BIN", 2},
-                 {"demo.bin", 0},   {"OPTION.BIN", 2}};
+    } cases[] = {{nullptr, 0},    {"DEMO.BIN", 0},  {"ENDING.BIN", 0}, {"KESP_CHK.BIN", 0}, {"GAME.BIN", 1},
+                 {"VS.BIN", 1},   {"TVS.BIN", 1},   {"MOVA.BIN", 2},   {"VNL.BIN", 2},      {"TITLE.BIN", 2},
+                 {"TEST.BIN", 2}, {"START.BIN", 2}, {"demo.bin", 0},   {"OPTION.BIN", 2}};
     for (auto &c : cases) EXPECT_EQ(bv_scene_mode_for(c.name), c.mode) << (c.name ? c.name : "none");
 }
 
@@ -177,7 +189,8 @@ TEST_F(ShellTest, SceneModeFollowsTheActiveModuleWithALineOnAChange) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("[scene] no module: scene-wide mode 0"), std::string::npos) << err;
     EXPECT_NE(err.find("[scene] TITLE.BIN: scene-wide mode 2"), std::string::npos) << err;
-    EXPECT_EQ(err.find("TITLE.BIN", err.find("TITLE.BIN") + 1), std::string::npos) << "reported once: " << err;
+    EXPECT_EQ(err.find("TITLE.BIN", err.find("TITLE.BIN") + 1), std::string::npos)
+        << "reported once: " << err;
 }
 
 TEST(Pace, DeadlinesAreExactAndAStallResynchronises) {

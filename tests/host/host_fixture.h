@@ -22,12 +22,16 @@ inline uint64_t fake_now_ns;
 inline std::vector<uint64_t> fake_sleeps;
 inline uint64_t fake_work_ns = 1000000;  // what each frame's own work costs on the fake clock
 inline int exits;
-inline uint64_t fake_now() { return fake_now_ns; }
+inline uint64_t fake_now() {
+    return fake_now_ns;
+}
 inline void fake_sleep(uint64_t t) {
     fake_sleeps.push_back(t);
     if (t > fake_now_ns) fake_now_ns = t;
 }
-inline void fake_exit(int) { ++exits; }
+inline void fake_exit(int) {
+    ++exits;
+}
 
 // Assembles src (GNU as syntax, big-endian SH-2) in dir, linked at 0x06004000 where the kernel
 // runs, and writes the code to dir/bin (a path inside dir) and into *code. as_flags go to the
@@ -37,7 +41,8 @@ inline bool assemble_kernel_code(const std::string &src, const std::string &dir,
     std::ofstream(dir + "/k.s") << src;
     std::string cmd = "cd " + dir + " && sh-elf-as --big --isa=sh2 " + as_flags +
                       " -o k.o k.s && sh-elf-ld -EB -Ttext=0x06004000 -e _start -o k.elf k.o"
-                      " && sh-elf-objcopy -O binary -j .text k.elf " + bin;
+                      " && sh-elf-objcopy -O binary -j .text k.elf " +
+                      bin;
     if (std::system(cmd.c_str()) != 0) return false;
     std::ifstream f(dir + "/" + bin, std::ios::binary);
     code->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
@@ -71,8 +76,7 @@ struct ShellTest : ::testing::Test {
         unsetenv("BV_KELDAR");
         ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS)) << sdlx_GetError();
         sdlx_event e;
-        while (sdlx_PollEvent(&e)) {
-        }
+        while (sdlx_PollEvent(&e)) {}
         sh2_test_reset();
         bv_host_ops_neutral();
         bv_input_shutdown();

@@ -25,7 +25,7 @@ struct PortFile : ::testing::Test {
     fs::path dir;
     void SetUp() override {
         dir = fs::path(testing::TempDir()) / ("port_" + std::to_string(getpid()) + "_" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         bv_port_set_saves_dir((dir / "saves").c_str());
         bv_port_set_scale_override(0);
@@ -61,7 +61,7 @@ TEST(PortLanguage, SystemLocaleChoosesTheDefaultLanguage) {
         const char *loc;
         int lang;
     } cases[] = {{"es_ES.UTF-8", 1}, {"fr_CA", 2}, {"de", 3}, {"it_IT@euro", 4}, {"en_GB.UTF-8", 0},
-                 {"ja_JP.UTF-8", 0}, {"C", 0},       {"", 0},  {"esperanto", 0}, {"ES_MX", 1}};
+                 {"ja_JP.UTF-8", 0}, {"C", 0},     {"", 0},   {"esperanto", 0},  {"ES_MX", 1}};
     for (auto &c : cases) EXPECT_EQ(bv_port_language_from_locale(c.loc), c.lang) << c.loc;
     setenv("LC_ALL", "", 1);
     setenv("LC_MESSAGES", "de_DE.UTF-8", 1);
@@ -107,7 +107,9 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
               "future_setting=1\n"
               "=3\n"
               "hd_characters=-99999999999999999999\n"
-              "tex_sprites=" + std::string(80, 'x') + "\n"
+              "tex_sprites=" +
+              std::string(80, 'x') +
+              "\n"
               "tex_tiles=ok\n"
               "hd_text=0");  // no newline at the end
     testing::internal::CaptureStderr();
@@ -120,7 +122,7 @@ TEST_F(PortFile, ValuesAreClampedAndBadLinesIgnored) {
     EXPECT_EQ(bv_port.hd_textures, 1);
     EXPECT_EQ(bv_port.vsync, 1);  // not a number: the default stays
     EXPECT_EQ(bv_port.fullscreen, 1);
-    EXPECT_EQ(bv_port.hd_characters, 0);  // far below the range: the low end, not the high one
+    EXPECT_EQ(bv_port.hd_characters, 0);    // far below the range: the low end, not the high one
     EXPECT_STREQ(bv_port.tex_sprites, "");  // too long: ignored, not cut
     EXPECT_STREQ(bv_port.tex_tiles, "ok");
     EXPECT_EQ(bv_port.hd_text, 0);

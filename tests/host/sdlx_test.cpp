@@ -25,8 +25,7 @@ struct SdlxTest : ::testing::Test {
 
 TEST_F(SdlxTest, PushedEventsComeBackUnchangedAndInOrder) {
     sdlx_event e{};
-    while (sdlx_PollEvent(&e)) {
-    }
+    while (sdlx_PollEvent(&e)) {}
     sdlx_event k{};
     k.type = SDLX_EVENT_KEY_DOWN;
     k.key.scancode = SDLX_SCANCODE_F12;

@@ -30,7 +30,9 @@ int hle_imported = -1;
 std::vector<uint8_t> kernel_image = {0x00, 0x0B, 0x00, 0x09};  // rts; nop
 int fail_vulkan = 1;
 
-void rec_step(const char *s) { steps.push_back(s); }
+void rec_step(const char *s) {
+    steps.push_back(s);
+}
 int rec_backend(sdlx_window *w, bv_backend b) {
     steps.push_back(b == BV_BACKEND_VULKAN ? "backend vulkan" : "backend gl");
     uint64_t f = sdlx_GetWindowFlags(w);
@@ -65,9 +67,15 @@ int rec_hle_init(const char *disc, int imported) {
     sh2_override(0x060043DC, test_frame_end);
     return 0;
 }
-void rec_modules(void) { steps.push_back("modules op"); }
-void rec_wide(void) { steps.push_back("wide op"); }
-void rec_bios(void) { steps.push_back("bios op"); }
+void rec_modules(void) {
+    steps.push_back("modules op");
+}
+void rec_wide(void) {
+    steps.push_back("wide op");
+}
+void rec_bios(void) {
+    steps.push_back("bios op");
+}
 int rec_sys(uint8_t *out, size_t size) {
     steps.push_back("system area");
     memset(out, 0, size);
@@ -148,10 +156,11 @@ TEST_F(StartTest, StepsRunInTheStartUpOrderAndVulkanFallsBackToANewGlWindow) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rc, 0) << err;
     std::vector<std::string> want = {
-        "watchdog", "port.cfg", "scale", "sdl", "disc", "pack", "pack_mount",
-        "window vulkan", "backend vulkan", "window gl", "backend gl", "gfx_init", "gfx_init op 6",
-        "settings", "gfx_set_hd", "gamepads", "runtime", "hle_init", "hle_init op", "modules", "modules op",
-        "wide", "wide op", "boot", "bios op", "system area", "file 0KRNL.BIN", "run", "shutdown"};
+        "watchdog",      "port.cfg",      "scale",          "sdl",       "disc",       "pack",
+        "pack_mount",    "window vulkan", "backend vulkan", "window gl", "backend gl", "gfx_init",
+        "gfx_init op 6", "settings",      "gfx_set_hd",     "gamepads",  "runtime",    "hle_init",
+        "hle_init op",   "modules",       "modules op",     "wide",      "wide op",    "boot",
+        "bios op",       "system area",   "file 0KRNL.BIN", "run",       "shutdown"};
     EXPECT_EQ(steps, want);
     EXPECT_EQ(hle_disc, "given.cue");
     EXPECT_EQ(hle_imported, 0);
@@ -240,10 +249,14 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
     };
     for (auto &c : cases) {
         std::string what = c.env ? c.env : "(unset)";
-        if (c.env) setenv("BV_PACK", c.env, 1);
-        else unsetenv("BV_PACK");
-        if (c.beside_exists) std::ofstream(beside) << "pack";
-        else fs::remove(beside);
+        if (c.env)
+            setenv("BV_PACK", c.env, 1);
+        else
+            unsetenv("BV_PACK");
+        if (c.beside_exists)
+            std::ofstream(beside) << "pack";
+        else
+            fs::remove(beside);
         steps.clear();
         mounted.clear();
         pending_result = c.pending;
@@ -252,8 +265,10 @@ TEST_F(StartTest, PackMountFollowsBvPack) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(mounted, c.want) << what;
         EXPECT_EQ(!steps.empty(), c.asks_pending) << what;
-        EXPECT_EQ(err.find("[bvpack] new pack moved into place") != std::string::npos, c.pending == 1) << what << err;
-        EXPECT_EQ(err.find("[bvpack] BV_PACK is ") != std::string::npos, c.env == too_long.c_str()) << what << err;
+        EXPECT_EQ(err.find("[bvpack] new pack moved into place") != std::string::npos, c.pending == 1)
+            << what << err;
+        EXPECT_EQ(err.find("[bvpack] BV_PACK is ") != std::string::npos, c.env == too_long.c_str())
+            << what << err;
     }
 }
 
@@ -268,7 +283,8 @@ std::string child_output(int fd, pid_t pid, int *st) {
 }
 
 // A kernel assembled at 0x06004000 calls the frame end N times and returns to the BIOS.
-std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir, const std::string &as_flags = "") {
+std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir,
+                                     const std::string &as_flags = "") {
     std::vector<uint8_t> code;
     if (!assemble_kernel_code(src, dir.string(), "k.bin", &code, as_flags)) return {};
     return code;
@@ -306,7 +322,8 @@ _start: mov.l   fe, r0
         nop
         .align 2
 fe:     .long   0x060043DC
-)", dir);
+)",
+                                   dir);
     ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
     // The real exit ends the process: run it in a child and look at its status and lines.
     fflush(stdout);
@@ -412,7 +429,7 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
         const char *line;
     } cases[] = {
         {"files and no sheet", true, false, true, true, "holds files but no bv.cue; moved aside as "},
-        {"files, no sheet, datos_anterior taken", true, true, false, false, "and " },
+        {"files, no sheet, datos_anterior taken", true, true, false, false, "and "},
         {"empty folder", false, false, false, true, nullptr},
     };
     for (auto &c : cases) {
@@ -430,8 +447,10 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
         EXPECT_EQ(fs::exists(dir / "datos_anterior" / "track01.iso"), c.moved);
         EXPECT_EQ(fs::exists(dir / "datos" / "track01.iso"), c.files && !c.moved);
         if (c.line) {
-            EXPECT_NE(err.find(std::string("[disc] ") + (dir / "datos").string() + " holds files but no bv.cue"),
-                      std::string::npos) << err;
+            EXPECT_NE(
+                err.find(std::string("[disc] ") + (dir / "datos").string() + " holds files but no bv.cue"),
+                std::string::npos)
+                << err;
             EXPECT_NE(err.find(c.line), std::string::npos) << err;
         }
         EXPECT_EQ(err.find("room on the drive"), std::string::npos) << err;

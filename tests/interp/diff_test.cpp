@@ -64,8 +64,9 @@ std::string hex(const std::vector<uint32_t> &w) {
 }
 
 TEST(Differential, ToolsArePresent) {
-    ASSERT_STREQ(SH2PROG_MISSING_TOOLS, "") << "the SH-2 test programs were not built: install the cross tools "
-                                               "(scripts/setup.sh) and configure again";
+    ASSERT_STREQ(SH2PROG_MISSING_TOOLS, "")
+        << "the SH-2 test programs were not built: install the cross tools "
+           "(scripts/setup.sh) and configure again";
     ASSERT_STRNE(SH2PROG_QEMU_PATH, "") << "qemu-sh4eb-static is missing: run scripts/setup.sh";
     ASSERT_EQ(access(SH2PROG_QEMU_PATH, X_OK), 0) << SH2PROG_QEMU_PATH << " is not executable";
 }
@@ -79,13 +80,16 @@ TEST(Differential, ProgramsAgreeThreeWays) {
     for (const std::string &name : names) {
         SCOPED_TRACE(name);
         std::vector<uint32_t> host, qemu, interp;
-        ASSERT_TRUE(run_words("'" + dir + "/" + name + ".host'", host)) << "host build of " << name << " failed";
-        ASSERT_TRUE(run_words(std::string("'") + SH2PROG_QEMU_PATH + "' '" + dir + "/" + name + ".qemu.elf'", qemu))
+        ASSERT_TRUE(run_words("'" + dir + "/" + name + ".host'", host))
+            << "host build of " << name << " failed";
+        ASSERT_TRUE(
+            run_words(std::string("'") + SH2PROG_QEMU_PATH + "' '" + dir + "/" + name + ".qemu.elf'", qemu))
             << "qemu run of " << name << " failed";
         ASSERT_FALSE(host.empty());
         // Where the host and qemu disagree, the compiler (not the interpreter) is at fault.
         ASSERT_EQ(hex(host), hex(qemu)) << name << ": host and qemu disagree, the program is no reference";
-        ASSERT_TRUE(run_interpreted(dir + "/" + name + ".bin", interp)) << name << " did not return to the host";
+        ASSERT_TRUE(run_interpreted(dir + "/" + name + ".bin", interp))
+            << name << " did not return to the host";
         EXPECT_EQ(hex(interp), hex(host));
     }
     sh2_test_reset();

@@ -15,10 +15,10 @@ using namespace sh2asm;
 
 namespace {
 
-constexpr uint32_t A = 0x06001000;      // code under test
-constexpr uint32_t T = 0x06001100;      // branch target
-constexpr uint32_t W = 0x06001200;      // the wrong target (what a late read of the register gives)
-constexpr uint32_t DATA = 0x06010000;   // operands
+constexpr uint32_t A = 0x06001000;     // code under test
+constexpr uint32_t T = 0x06001100;     // branch target
+constexpr uint32_t W = 0x06001200;     // the wrong target (what a late read of the register gives)
+constexpr uint32_t DATA = 0x06010000;  // operands
 constexpr uint32_t STACK = 0x0600F000;
 
 class Interp : public ::testing::Test {
@@ -113,17 +113,18 @@ TEST_F(Interp, RegisterInstructions) {
 
 TEST_F(Interp, MultipliesAndTas) {
     put(A, {ins("muls.w r2,r1"), ins("sts macl,r10"), ins("mulu.w r2,r1"), ins("sts macl,r11"),
-            ins("mul.l r2,r1"), ins("sts macl,r12"), ins("dmuls.l r2,r1"), ins("sts mach,r13"), ins("sts macl,r14"), ins("dmulu.l r2,r1"),
-            ins("sts mach,r6"), ins("tas.b @r3"), ins("movt r8"), ins("tas.b @r3"), ins("movt r9"), RTS, NOP});
+            ins("mul.l r2,r1"), ins("sts macl,r12"), ins("dmuls.l r2,r1"), ins("sts mach,r13"),
+            ins("sts macl,r14"), ins("dmulu.l r2,r1"), ins("sts mach,r6"), ins("tas.b @r3"), ins("movt r8"),
+            ins("tas.b @r3"), ins("movt r9"), RTS, NOP});
     c.r[1] = 0xFFFF8000;  // -32768 as a word
     c.r[2] = 0x00010003;  // 3 as a word
     c.r[3] = DATA;
     sh2_hi_wr8(DATA, 0);
     run();
-    EXPECT_EQ(c.r[10], (uint32_t)(-32768 * 3));             // muls.w
-    EXPECT_EQ(c.r[11], 0x8000u * 3);                        // mulu.w
-    EXPECT_EQ(c.r[12], 0xFFFF8000u * 0x00010003u);          // mul.l
-    EXPECT_EQ(c.r[13], 0xFFFFFFFFu);                        // dmuls.l high: negative
+    EXPECT_EQ(c.r[10], (uint32_t)(-32768 * 3));     // muls.w
+    EXPECT_EQ(c.r[11], 0x8000u * 3);                // mulu.w
+    EXPECT_EQ(c.r[12], 0xFFFF8000u * 0x00010003u);  // mul.l
+    EXPECT_EQ(c.r[13], 0xFFFFFFFFu);                // dmuls.l high: negative
     EXPECT_EQ(c.r[14], (uint32_t)((int64_t)(int32_t)0xFFFF8000 * 0x00010003));
     EXPECT_EQ(c.r[6], (uint32_t)(((uint64_t)0xFFFF8000u * 0x00010003u) >> 32));  // dmulu.l high
     EXPECT_EQ(c.r[8], 1u) << "tas.b on a zero byte sets T";
@@ -133,8 +134,8 @@ TEST_F(Interp, MultipliesAndTas) {
 
 TEST_F(Interp, MemoryForms) {
     // n == m forms: @-Rn stores the original Rm, @Rm+ keeps the loaded value.
-    put(A, {ins("mov.l r1,@-r1"), ins("mov.l @r2+,r5"), ins("mov.l @r2+,r2"),
-            ins("mov.b @r3+,r6"), ins("mov.w @r3+,r7"), ins("mov.l @(r0,r4),r8"), RTS, NOP});
+    put(A, {ins("mov.l r1,@-r1"), ins("mov.l @r2+,r5"), ins("mov.l @r2+,r2"), ins("mov.b @r3+,r6"),
+            ins("mov.w @r3+,r7"), ins("mov.l @(r0,r4),r8"), RTS, NOP});
     c.r[1] = DATA + 0x100;
     c.r[2] = DATA + 0x200;
     c.r[3] = DATA + 0x300;
@@ -183,7 +184,8 @@ TEST_F(Interp, MacSaturationEdges) {
         {"w s0 plain", false, 0, 0, 0, 0x7FFF, 0x7FFF, 0, 0x3FFF0001},
         {"w s0 negative into 64 bits", false, 0, 0, 0, 0xFFFF, 0x0001, 0xFFFFFFFF, 0xFFFFFFFF},
         {"w s0 wraps past 2^64", false, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 0, 0},
-        {"w s1 clamps high, MACH kept", false, 1, 0x12345678, 0x7FFFFFF0, 0x7FFF, 0x7FFF, 0x12345678, 0x7FFFFFFF},
+        {"w s1 clamps high, MACH kept", false, 1, 0x12345678, 0x7FFFFFF0, 0x7FFF, 0x7FFF, 0x12345678,
+         0x7FFFFFFF},
         {"w s1 clamps low", false, 1, 0, 0x80000010, 0x8000, 0x7FFF, 0, 0x80000000},
         {"w s1 in range", false, 1, 0, 5, 0xFFFD, 4, 0, 0xFFFFFFF9},
         {"w s1 exactly the top", false, 1, 0, 0x7FFFFFFE, 1, 1, 0, 0x7FFFFFFF},
@@ -264,18 +266,20 @@ void put_sdiv16(uint32_t a) {
 }
 // Unsigned division and remainder: DIV0U and 32 x (ROTCL, DIV1) over a zero high word.
 void put_udiv32(uint32_t a) {
-    put_seq(a, {{mov_i(0, 2), DIV0U}, rept({ins("rotcl r1"), ins("div1 r0,r2")}, 32), {ins("rotcl r1"), mov(1, 0), RTS, NOP}});
+    put_seq(a, {{mov_i(0, 2), DIV0U},
+                rept({ins("rotcl r1"), ins("div1 r0,r2")}, 32),
+                {ins("rotcl r1"), mov(1, 0), RTS, NOP}});
 }
 // Signed 32-bit remainder: the same 32 steps on the one's complement dividend, then at most one
 // correction step (DIV0S for the sign, SHAR + DIV1 to add or subtract the divisor once).
 void put_srem32(uint32_t a) {
-    put_seq(a, {{mov_i(0, 2), mov(1, 4), ins("shll r4"), ins("movt r4"), mov(1, 3), ins("shll r3"), ins("subc r3,r3"),
-                 ins("sub r4,r1"), ins("div0s r0,r3")},
+    put_seq(a, {{mov_i(0, 2), mov(1, 4), ins("shll r4"), ins("movt r4"), mov(1, 3), ins("shll r3"),
+                 ins("subc r3,r3"), ins("sub r4,r1"), ins("div0s r0,r3")},
                 rept({ins("rotcl r1"), ins("div1 r0,r3")}, 32)});
     uint32_t x = a + 2 * (9 + 64);
     put(x, {ins("div0s r2,r3"), ins("movt r5"), ins("cmp/eq r4,r5"), bf(x + 6, x + 14), CLRT,
-            bra(x + 10, x + 20), NOP, ins("div0s r0,r3"), ins("shar r3"), ins("div1 r0,r3"),
-            ins("add r4,r3"), mov(3, 0), RTS, NOP});
+            bra(x + 10, x + 20), NOP, ins("div0s r0,r3"), ins("shar r3"), ins("div1 r0,r3"), ins("add r4,r3"),
+            mov(3, 0), RTS, NOP});
 }
 void put_urem32(uint32_t a) {
     // ...; bt 1f ; add r3,r0 ; rts ; nop ; 1: mov r3,r0 ; rts ; nop
@@ -413,19 +417,16 @@ TEST_F(Interp, SrPackAndUnpack) {
     struct {
         uint32_t in, packed, t, s, i, q, m;
     } cases[] = {
-        {0xFFFFFFFF, 0x3F3, 1, 1, 15, 1, 1},
-        {0x00000000, 0x000, 0, 0, 0, 0, 0},
-        {0x0000030C, 0x300, 0, 0, 0, 1, 1},
-        {0x000000F2, 0x0F2, 0, 1, 15, 0, 0},
-        {0xFFFFFC0C, 0x000, 0, 0, 0, 0, 0},
-        {0x00000151, 0x151, 1, 0, 5, 1, 0},
+        {0xFFFFFFFF, 0x3F3, 1, 1, 15, 1, 1}, {0x00000000, 0x000, 0, 0, 0, 0, 0},
+        {0x0000030C, 0x300, 0, 0, 0, 1, 1},  {0x000000F2, 0x0F2, 0, 1, 15, 0, 0},
+        {0xFFFFFC0C, 0x000, 0, 0, 0, 0, 0},  {0x00000151, 0x151, 1, 0, 5, 1, 0},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.in);
         SetUp();
         // ldc r1,sr ; stc sr,r2 ; stc.l sr,@-r15 ; ldc.l @r15+,sr after a store of r1 ; stc sr,r3
-        put(A, {ldc_sr(1), stc_sr(2), ins("stc.l sr,@-r15"), ins("mov.l @r15,r10"),
-                movl_st(1, 15), ins("ldc.l @r15+,sr"), stc_sr(3), RTS, NOP});
+        put(A, {ldc_sr(1), stc_sr(2), ins("stc.l sr,@-r15"), ins("mov.l @r15,r10"), movl_st(1, 15),
+                ins("ldc.l @r15+,sr"), stc_sr(3), RTS, NOP});
         c.r[1] = k.in;
         run();
         EXPECT_EQ(c.r[2], k.packed);
@@ -468,9 +469,10 @@ struct branch_case {
 TEST_F(Interp, DelayedBranchesReadTheirRegisterBeforeTheSlot) {
     const uint32_t at = A + 2;  // address of the branch
     const branch_case cases[] = {
-        {"bra", bra(at, T), mov_i(5, 6), false, [](sh2_ctx &) {}, [](const sh2_ctx &x) { EXPECT_EQ(x.r[6], 5u); }},
-        {"jmp @r4, slot changes r4", jmp(4), mov(5, 4), false,
-         [](sh2_ctx &x) { x.r[4] = T, x.r[5] = W; }, [](const sh2_ctx &x) { EXPECT_EQ(x.r[4], W); }},
+        {"bra", bra(at, T), mov_i(5, 6), false, [](sh2_ctx &) {},
+         [](const sh2_ctx &x) { EXPECT_EQ(x.r[6], 5u); }},
+        {"jmp @r4, slot changes r4", jmp(4), mov(5, 4), false, [](sh2_ctx &x) { x.r[4] = T, x.r[5] = W; },
+         [](const sh2_ctx &x) { EXPECT_EQ(x.r[4], W); }},
         {"braf r4, slot changes r4", braf(4), mov(5, 4), false,
          [at](sh2_ctx &x) { x.r[4] = T - (at + 4), x.r[5] = W - (at + 4); }, [](const sh2_ctx &) {}},
         {"bt/s, slot clears T", bts(at, T), CLRT, false, [](sh2_ctx &x) { x.t = 1; },
@@ -689,11 +691,8 @@ TEST_F(Interp, JumpsWithTheirSlotInTheRunGoOnAsOrdinaryCode) {
         uint32_t r2, t;
     };
     const jump_case cases[] = {
-        {"bra", bra(A, T), 0, 0},
-        {"braf", braf(2), T - (A + 4), 0},
-        {"jmp", jmp(2), T, 0},
-        {"bt/s", bts(A, T), 0, 1},
-        {"bf/s", bfs(A, T), 0, 0},
+        {"bra", bra(A, T), 0, 0},  {"braf", braf(2), T - (A + 4), 0}, {"jmp", jmp(2), T, 0},
+        {"bt/s", bts(A, T), 0, 1}, {"bf/s", bfs(A, T), 0, 0},
     };
     for (const jump_case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -953,7 +952,8 @@ TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
         const char *name;
         std::function<void(uint16_t)> write;
     } ways[] = {
-        {"a plain copy into RAM, as a disc load or DMA does", [](uint16_t w) {
+        {"a plain copy into RAM, as a disc load or DMA does",
+         [](uint16_t w) {
              uint8_t be[2] = {(uint8_t)(w >> 8), (uint8_t)w};
              memcpy(sh2_wramh + (A & 0xFFFFF), be, 2);
          }},
@@ -971,7 +971,9 @@ TEST_F(Interp, CodeChangedBetweenRunsIsSeen) {
     }
 }
 
-uint32_t constant_on_read(uint32_t a, int size) { return a == 0x06100000 && size == 4 ? 0xC0FFEE : 0; }
+uint32_t constant_on_read(uint32_t a, int size) {
+    return a == 0x06100000 && size == 4 ? 0xC0FFEE : 0;
+}
 
 TEST_F(Interp, PcRelativeConstantsAreReadAsRamHoldsThem) {
     // mov.l @(24,pc),r0 reads A + 28; the loop adds it to r3 and stores r5 over it.
@@ -1050,12 +1052,24 @@ TEST_F(Interp, AdjacentPairsSeeWhatTheirFirstInstructionChanged) {
         uint32_t r1;
         uint32_t want_r0, want_r1, want_t;
     } cases[] = {
-        {"a push over the next instruction", {NOP, ins("mov.l r2,@-r1"), ins("mov r3,r0"), NOP, RTS, NOP}, A + 8,
-         0x55, A + 4, 0},
-        {"two pops from the low bank", {ins("mov.l @r1+,r0"), ins("mov.l @r1+,r3"), ins("add r3,r0"), RTS, NOP},
-         0x00200010, 0x30, 0x00200018, 0},
-        {"a device read whose callback rewrites the compare", {ins("mov.w @r1,r0"), ins("cmp/gt r3,r0"), RTS, NOP},
-         0x21000000, 0x1234, 0x21000000, 1},
+        {"a push over the next instruction",
+         {NOP, ins("mov.l r2,@-r1"), ins("mov r3,r0"), NOP, RTS, NOP},
+         A + 8,
+         0x55,
+         A + 4,
+         0},
+        {"two pops from the low bank",
+         {ins("mov.l @r1+,r0"), ins("mov.l @r1+,r3"), ins("add r3,r0"), RTS, NOP},
+         0x00200010,
+         0x30,
+         0x00200018,
+         0},
+        {"a device read whose callback rewrites the compare",
+         {ins("mov.w @r1,r0"), ins("cmp/gt r3,r0"), RTS, NOP},
+         0x21000000,
+         0x1234,
+         0x21000000,
+         1},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
@@ -1084,7 +1098,8 @@ void patch_on_write(uint32_t a, uint32_t, int) {
 
 TEST_F(Interp, CodeChangedInsideABusCallbackIsSeen) {
     // Two rounds of a loop whose device write has the host rewrite the mov #n,r0 after it: 1, then 2.
-    put(A, {ins("mov.l r5,@r2"), NOP, mov_i(0x11, 0), ins("add r0,r3"), ins("dt r6"), bf(A + 10, A), RTS, NOP});
+    put(A,
+        {ins("mov.l r5,@r2"), NOP, mov_i(0x11, 0), ins("add r0,r3"), ins("dt r6"), bf(A + 10, A), RTS, NOP});
     bus.wr = patch_on_write;
     g_patch_calls = 0;
     c.r[2] = 0x21000000;
@@ -1147,8 +1162,9 @@ TEST_F(Interp, DivideStepsStopAtAFilledSlot) {
 // stack of callers, so the deepest calls also take the nested way.
 void put_recursive_sum(uint32_t f) {
     const uint32_t zero = f + 22;
-    put(f, {stsl_pr(15), ins("tst r4,r4"), bt(f + 4, zero), ins("mov.l r4,@-r15"), bsr(f + 8, f), add_i(-1, 4),
-            ins("mov.l @r15+,r4"), ins("add r4,r0"), ldsl_pr(15), RTS, NOP, mov_i(0, 0), ldsl_pr(15), RTS, NOP});
+    put(f,
+        {stsl_pr(15), ins("tst r4,r4"), bt(f + 4, zero), ins("mov.l r4,@-r15"), bsr(f + 8, f), add_i(-1, 4),
+         ins("mov.l @r15+,r4"), ins("add r4,r0"), ldsl_pr(15), RTS, NOP, mov_i(0, 0), ldsl_pr(15), RTS, NOP});
 }
 
 TEST_F(Interp, InterpretedCalleesDeepAndShallow) {

@@ -98,8 +98,8 @@ TEST(Isa, SlotIllegalFormsAreThoseThatChangeThePc) {
     std::set<std::string> slot_illegal;
     for (int k = 1; k < SH2_KIND_COUNT; ++k)
         if (!sh2_forms[k].slot_ok) slot_illegal.insert(sh2_forms[k].mnemonic);
-    EXPECT_EQ(slot_illegal, (std::set<std::string>{"bf", "bf/s", "bra", "braf", "bsr", "bsrf", "bt", "bt/s", "jmp",
-                                                   "jsr", "rte", "rts", "trapa"}));
+    EXPECT_EQ(slot_illegal, (std::set<std::string>{"bf", "bf/s", "bra", "braf", "bsr", "bsrf", "bt", "bt/s",
+                                                   "jmp", "jsr", "rte", "rts", "trapa"}));
     EXPECT_FALSE(sh2_forms[SH2_ILLEGAL].slot_ok);
 }
 
@@ -156,11 +156,12 @@ TEST(Isa, LegalSetAndTextAgreeWithObjdump) {
     std::string dir = temp_dir();
     ASSERT_FALSE(dir.empty());
     std::vector<uint8_t> words(131072);
-    for (uint32_t op = 0; op < 65536; ++op) words[2 * op] = (uint8_t)(op >> 8), words[2 * op + 1] = (uint8_t)op;
+    for (uint32_t op = 0; op < 65536; ++op)
+        words[2 * op] = (uint8_t)(op >> 8), words[2 * op + 1] = (uint8_t)op;
     ASSERT_TRUE(write_file(dir + "/all.bin", words.data(), words.size()));
     int status;
-    std::string out =
-        run_command(std::string("'") + SH2_OBJDUMP + "' -D -b binary -m sh2 -EB '" + dir + "/all.bin'", &status);
+    std::string out = run_command(
+        std::string("'") + SH2_OBJDUMP + "' -D -b binary -m sh2 -EB '" + dir + "/all.bin'", &status);
     ASSERT_EQ(status, 0);
     // Lines "   addr:\tbb bb \tmnemonic\toperands[\t! comment]".
     std::map<uint32_t, std::string> objdump;
@@ -196,7 +197,8 @@ TEST(Isa, LegalSetAndTextAgreeWithObjdump) {
         }
         if (ours != theirs) {
             ++mismatches;
-            ADD_FAILURE() << "word " << std::hex << op << ": ours \"" << ours << "\", objdump \"" << theirs << "\"";
+            ADD_FAILURE() << "word " << std::hex << op << ": ours \"" << ours << "\", objdump \"" << theirs
+                          << "\"";
         }
     }
     EXPECT_EQ(mismatches, 0);
@@ -241,9 +243,9 @@ TEST(Isa, EveryFormAssembledByGasDecodesBack) {
     ASSERT_FALSE(dir.empty());
     ASSERT_TRUE(write_file(dir + "/forms.s", src.data(), src.size()));
     int status;
-    std::string log = run_command(std::string("'") + SH2_AS + "' --big --isa=sh2 -o '" + dir + "/forms.o' '" + dir +
-                                      "/forms.s' 2>&1 && '" + SH2_OBJCOPY + "' -O binary -j .text '" + dir +
-                                      "/forms.o' '" + dir + "/forms.bin' 2>&1",
+    std::string log = run_command(std::string("'") + SH2_AS + "' --big --isa=sh2 -o '" + dir + "/forms.o' '" +
+                                      dir + "/forms.s' 2>&1 && '" + SH2_OBJCOPY + "' -O binary -j .text '" +
+                                      dir + "/forms.o' '" + dir + "/forms.bin' 2>&1",
                                   &status);
     ASSERT_EQ(status, 0) << log;
     FILE *f = fopen((dir + "/forms.bin").c_str(), "rb");
@@ -282,15 +284,14 @@ TEST(Isa, Sh2disListsAFlatImage) {
     int status;
     std::string out = run_command(std::string("'") + SH2DIS + "' '" + dir + "/img.bin' 0x06004000", &status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out,
-              "06004000  6D43  mov r4,r13\n"
-              "06004002  DF07  mov.l 0x06004020,r15\n"
-              "06004004  AFFD  bra 0x06004002\n"
-              "06004006  FFFF  .word 0xFFFF\n"
-              "06004008  12    .byte 0x12\n");
+    EXPECT_EQ(out, "06004000  6D43  mov r4,r13\n"
+                   "06004002  DF07  mov.l 0x06004020,r15\n"
+                   "06004004  AFFD  bra 0x06004002\n"
+                   "06004006  FFFF  .word 0xFFFF\n"
+                   "06004008  12    .byte 0x12\n");
     const std::string img = " '" + dir + "/img.bin'";
-    for (const std::string &args : {std::string(""), img, img + " 0x06004001", img + " zz", img + " 0x106004000",
-                                    " '" + dir + "/missing.bin' 0x06004000"}) {
+    for (const std::string &args : {std::string(""), img, img + " 0x06004001", img + " zz",
+                                    img + " 0x106004000", " '" + dir + "/missing.bin' 0x06004000"}) {
         SCOPED_TRACE(args);
         run_command(std::string("'") + SH2DIS + "'" + args + " 2>/dev/null", &status);
         EXPECT_NE(status, 0) << "refused";

@@ -14,39 +14,93 @@
 
 namespace sh2asm {
 
-constexpr uint16_t I(sh2_kind k, uint32_t n = 0, uint32_t m = 0, int32_t imm = 0) { return sh2_encode(k, n, m, imm); }
+constexpr uint16_t I(sh2_kind k, uint32_t n = 0, uint32_t m = 0, int32_t imm = 0) {
+    return sh2_encode(k, n, m, imm);
+}
 
 constexpr uint16_t NOP = I(SH2_NOP), RTS = I(SH2_RTS), RTE = I(SH2_RTE), SLEEP = I(SH2_SLEEP);
 constexpr uint16_t CLRT = I(SH2_CLRT), SETT = I(SH2_SETT), CLRMAC = I(SH2_CLRMAC), DIV0U = I(SH2_DIV0U);
 
-constexpr uint16_t mov_i(int imm, int n) { return I(SH2_MOV_I, n, 0, imm); }
-constexpr uint16_t add_i(int imm, int n) { return I(SH2_ADD_I, n, 0, imm); }
-constexpr uint16_t mov(int m, int n) { return I(SH2_MOV, n, m); }
-constexpr uint16_t movl_st(int m, int n) { return I(SH2_MOVL_S, n, m); }  // mov.l Rm,@Rn
-constexpr uint16_t movl_ld(int m, int n) { return I(SH2_MOVL_L, n, m); }  // mov.l @Rm,Rn
-constexpr uint16_t jmp(int m) { return I(SH2_JMP, 0, m); }
-constexpr uint16_t jsr(int m) { return I(SH2_JSR, 0, m); }
-constexpr uint16_t braf(int m) { return I(SH2_BRAF, 0, m); }
-constexpr uint16_t bsrf(int m) { return I(SH2_BSRF, 0, m); }
-constexpr uint16_t lds_pr(int m) { return I(SH2_LDS_PR, 0, m); }
-constexpr uint16_t sts_pr(int n) { return I(SH2_STS_PR, n); }
-constexpr uint16_t stsl_pr(int n) { return I(SH2_STSL_PR, n); }  // sts.l pr,@-Rn
-constexpr uint16_t ldsl_pr(int m) { return I(SH2_LDSL_PR, 0, m); }  // lds.l @Rm+,pr
-constexpr uint16_t ldc_sr(int m) { return I(SH2_LDC_SR, 0, m); }
-constexpr uint16_t stc_sr(int n) { return I(SH2_STC_SR, n); }
-constexpr uint16_t trapa(int imm) { return I(SH2_TRAPA, 0, 0, imm); }
-constexpr uint16_t mova(int d) { return I(SH2_MOVA, 0, 0, d); }
-constexpr uint16_t movl_pc(int d, int n) { return I(SH2_MOVL_PC, n, 0, d); }
-constexpr uint16_t movw_pc(int d, int n) { return I(SH2_MOVW_PC, n, 0, d); }
+constexpr uint16_t mov_i(int imm, int n) {
+    return I(SH2_MOV_I, n, 0, imm);
+}
+constexpr uint16_t add_i(int imm, int n) {
+    return I(SH2_ADD_I, n, 0, imm);
+}
+constexpr uint16_t mov(int m, int n) {
+    return I(SH2_MOV, n, m);
+}
+constexpr uint16_t movl_st(int m, int n) {
+    return I(SH2_MOVL_S, n, m);
+}  // mov.l Rm,@Rn
+constexpr uint16_t movl_ld(int m, int n) {
+    return I(SH2_MOVL_L, n, m);
+}  // mov.l @Rm,Rn
+constexpr uint16_t jmp(int m) {
+    return I(SH2_JMP, 0, m);
+}
+constexpr uint16_t jsr(int m) {
+    return I(SH2_JSR, 0, m);
+}
+constexpr uint16_t braf(int m) {
+    return I(SH2_BRAF, 0, m);
+}
+constexpr uint16_t bsrf(int m) {
+    return I(SH2_BSRF, 0, m);
+}
+constexpr uint16_t lds_pr(int m) {
+    return I(SH2_LDS_PR, 0, m);
+}
+constexpr uint16_t sts_pr(int n) {
+    return I(SH2_STS_PR, n);
+}
+constexpr uint16_t stsl_pr(int n) {
+    return I(SH2_STSL_PR, n);
+}  // sts.l pr,@-Rn
+constexpr uint16_t ldsl_pr(int m) {
+    return I(SH2_LDSL_PR, 0, m);
+}  // lds.l @Rm+,pr
+constexpr uint16_t ldc_sr(int m) {
+    return I(SH2_LDC_SR, 0, m);
+}
+constexpr uint16_t stc_sr(int n) {
+    return I(SH2_STC_SR, n);
+}
+constexpr uint16_t trapa(int imm) {
+    return I(SH2_TRAPA, 0, 0, imm);
+}
+constexpr uint16_t mova(int d) {
+    return I(SH2_MOVA, 0, 0, d);
+}
+constexpr uint16_t movl_pc(int d, int n) {
+    return I(SH2_MOVL_PC, n, 0, d);
+}
+constexpr uint16_t movw_pc(int d, int n) {
+    return I(SH2_MOVW_PC, n, 0, d);
+}
 
 // PC-relative branches from address `at` to address `to` (to = at + 4 + disp * 2).
-constexpr int disp(uint32_t at, uint32_t to) { return (int)(to - at - 4) / 2; }
-constexpr uint16_t bra(uint32_t at, uint32_t to) { return I(SH2_BRA, 0, 0, disp(at, to)); }
-constexpr uint16_t bsr(uint32_t at, uint32_t to) { return I(SH2_BSR, 0, 0, disp(at, to)); }
-constexpr uint16_t bt(uint32_t at, uint32_t to) { return I(SH2_BT, 0, 0, disp(at, to)); }
-constexpr uint16_t bf(uint32_t at, uint32_t to) { return I(SH2_BF, 0, 0, disp(at, to)); }
-constexpr uint16_t bts(uint32_t at, uint32_t to) { return I(SH2_BTS, 0, 0, disp(at, to)); }
-constexpr uint16_t bfs(uint32_t at, uint32_t to) { return I(SH2_BFS, 0, 0, disp(at, to)); }
+constexpr int disp(uint32_t at, uint32_t to) {
+    return (int)(to - at - 4) / 2;
+}
+constexpr uint16_t bra(uint32_t at, uint32_t to) {
+    return I(SH2_BRA, 0, 0, disp(at, to));
+}
+constexpr uint16_t bsr(uint32_t at, uint32_t to) {
+    return I(SH2_BSR, 0, 0, disp(at, to));
+}
+constexpr uint16_t bt(uint32_t at, uint32_t to) {
+    return I(SH2_BT, 0, 0, disp(at, to));
+}
+constexpr uint16_t bf(uint32_t at, uint32_t to) {
+    return I(SH2_BF, 0, 0, disp(at, to));
+}
+constexpr uint16_t bts(uint32_t at, uint32_t to) {
+    return I(SH2_BTS, 0, 0, disp(at, to));
+}
+constexpr uint16_t bfs(uint32_t at, uint32_t to) {
+    return I(SH2_BFS, 0, 0, disp(at, to));
+}
 
 namespace detail {
 // Reads a decimal or 0x hexadecimal number, perhaps negative; advances *s.

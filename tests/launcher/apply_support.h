@@ -17,15 +17,15 @@ namespace lc {
 
 // Every entry below dir (links not followed) as "kind mode bytes" by relative path; the update
 // folder is left out unless asked for.
-inline void tree_walk(const std::string& dir, const std::string& prefix, bool with_update,
-                      std::map<std::string, std::string>* out) {
-    DIR* d = opendir(dir.c_str());
+inline void tree_walk(const std::string &dir, const std::string &prefix, bool with_update,
+                      std::map<std::string, std::string> *out) {
+    DIR *d = opendir(dir.c_str());
     if (!d) return;
     std::vector<std::string> names;
-    while (struct dirent* e = readdir(d))
+    while (struct dirent *e = readdir(d))
         if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.emplace_back(e->d_name);
     closedir(d);
-    for (const std::string& n : names) {
+    for (const std::string &n : names) {
         std::string rel = prefix.empty() ? n : prefix + "/" + n;
         if (!with_update && rel == "update") continue;
         std::string p = dir + "/" + n;
@@ -43,19 +43,20 @@ inline void tree_walk(const std::string& dir, const std::string& prefix, bool wi
         } else {
             // Small files by their bytes, big ones (programs) by size and hash.
             std::string bytes = file_text(p);
-            if (bytes.size() > 64) bytes = std::to_string(bytes.size()) + "#" + std::to_string(std::hash<std::string>()(bytes));
+            if (bytes.size() > 64)
+                bytes = std::to_string(bytes.size()) + "#" + std::to_string(std::hash<std::string>()(bytes));
             (*out)[rel] = std::string("file ") + mode + " " + bytes;
         }
     }
 }
 
-inline std::map<std::string, std::string> tree(const std::string& dir, bool with_update = false) {
+inline std::map<std::string, std::string> tree(const std::string &dir, bool with_update = false) {
     std::map<std::string, std::string> out;
     tree_walk(dir, "", with_update, &out);
     return out;
 }
 
-inline std::vector<std::string> lines_of(const std::string& text) {
+inline std::vector<std::string> lines_of(const std::string &text) {
     std::vector<std::string> out;
     size_t p = 0;
     while (p < text.size()) {
@@ -67,6 +68,8 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     return out;
 }
 
-inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+inline bool contains(const std::string &text, const std::string &part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace lc

@@ -19,18 +19,18 @@
 #include "launcher/core/options.h"
 #include "platform/fs/bv_fs.h"
 
-extern char** environ;
+extern char **environ;
 
 namespace lc {
 
-inline bool put(const std::string& path, const std::string& data, mode_t mode = 0644) {
+inline bool put(const std::string &path, const std::string &data, mode_t mode = 0644) {
     size_t cut = path.rfind('/');
     if (cut != std::string::npos) bv_fs_mkdirs(path.substr(0, cut).c_str());
     bool ok = bv_fs_save(path.c_str(), data.data(), data.size()) == 1;
     return ok && chmod(path.c_str(), mode) == 0;
 }
 
-inline bool exists(const std::string& path) {
+inline bool exists(const std::string &path) {
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
 }
@@ -58,22 +58,25 @@ struct temp_home {
         g_opt = Options();
         g_es = 0;
     }
-    void set(const std::string& k, const std::string& v) {
-        const char* old = std::getenv(k.c_str());
-        if (old) saved.emplace_back(k, old);
-        else unset_after.push_back(k);
+    void set(const std::string &k, const std::string &v) {
+        const char *old = std::getenv(k.c_str());
+        if (old)
+            saved.emplace_back(k, old);
+        else
+            unset_after.push_back(k);
         setenv(k.c_str(), v.c_str(), 1);
     }
     ~temp_home() {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it) setenv(it->first.c_str(), it->second.c_str(), 1);
-        for (const std::string& k : unset_after) unsetenv(k.c_str());
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            setenv(it->first.c_str(), it->second.c_str(), 1);
+        for (const std::string &k : unset_after) unsetenv(k.c_str());
         g_opt = Options();
         g_es = 0;
     }
 };
 
 // The echo program's record: every "key=value" in order.
-inline std::vector<std::pair<std::string, std::string>> echo_record(const std::string& path) {
+inline std::vector<std::pair<std::string, std::string>> echo_record(const std::string &path) {
     std::vector<std::pair<std::string, std::string>> out;
     std::string s = file_text(path);
     if (s == "<none>") return out;
@@ -89,15 +92,15 @@ inline std::vector<std::pair<std::string, std::string>> echo_record(const std::s
     return out;
 }
 
-inline std::vector<std::string> echo_values(const std::string& path, const std::string& key) {
+inline std::vector<std::string> echo_values(const std::string &path, const std::string &key) {
     std::vector<std::string> v;
-    for (auto& kv : echo_record(path))
+    for (auto &kv : echo_record(path))
         if (kv.first == key) v.push_back(kv.second);
     return v;
 }
 
 // Waits up to ms for a file to appear.
-inline bool wait_for(const std::string& path, int ms) {
+inline bool wait_for(const std::string &path, int ms) {
     for (int i = 0; i < ms / 10; i++) {
         if (exists(path)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -112,29 +115,31 @@ struct run_result {
 
 // Runs argv with extra environment entries ("K=V"; "K=" with nothing after '=' removes K) and its
 // standard error in a file; waits for it.
-inline run_result run(const std::vector<std::string>& argv, const std::vector<std::string>& env_changes = {},
-                      const std::string& cwd = "", const std::string& errfile = "") {
+inline run_result run(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes = {},
+                      const std::string &cwd = "", const std::string &errfile = "") {
     run_result r;
     temp_dir t("bv_launcher_run");
     // A given file outlives the call, for the lines of programs that the started one leaves running.
     std::string errf = errfile.empty() ? t.at("stderr") : errfile;
     std::map<std::string, std::string> env;
-    for (char** e = environ; *e; ++e) {
+    for (char **e = environ; *e; ++e) {
         std::string s = *e;
         size_t eq = s.find('=');
         if (eq != std::string::npos) env[s.substr(0, eq)] = s.substr(eq + 1);
     }
-    for (const std::string& c : env_changes) {
+    for (const std::string &c : env_changes) {
         size_t eq = c.find('=');
-        if (eq + 1 == c.size()) env.erase(c.substr(0, eq));
-        else env[c.substr(0, eq)] = c.substr(eq + 1);
+        if (eq + 1 == c.size())
+            env.erase(c.substr(0, eq));
+        else
+            env[c.substr(0, eq)] = c.substr(eq + 1);
     }
     std::vector<std::string> envs;
-    for (auto& kv : env) envs.push_back(kv.first + "=" + kv.second);
-    std::vector<char*> a, e;
-    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    for (auto &kv : env) envs.push_back(kv.first + "=" + kv.second);
+    std::vector<char *> a, e;
+    for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
     a.push_back(nullptr);
-    for (auto& s : envs) e.push_back(const_cast<char*>(s.c_str()));
+    for (auto &s : envs) e.push_back(const_cast<char *>(s.c_str()));
     e.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);

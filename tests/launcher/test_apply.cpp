@@ -39,17 +39,19 @@ struct ApplyTest : ::testing::Test {
         lc::put(root + "/extra/a.txt", "new a", 0640);
         lc::put(root + "/extra/b.txt", "new b", 0644);
     }
-    std::vector<std::string> env(const std::vector<std::string>& more = {}) {
+    std::vector<std::string> env(const std::vector<std::string> &more = {}) {
         // No video driver: a launcher window started here (the next start, a restart after an
         // update) does its start-up clean-up and ends with 1 instead of staying open.
-        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=none_such", "LANG=C", "LANGUAGE=",
-                                      "BV_TEST_PAUSA_MS=5", "BV_TEST_START_LOG=" + starts};
+        std::vector<std::string> e = {
+            "DISPLAY=",  "WAYLAND_DISPLAY=",   "SDL_VIDEODRIVER=none_such",  "LANG=C",
+            "LANGUAGE=", "BV_TEST_PAUSA_MS=5", "BV_TEST_START_LOG=" + starts};
         e.insert(e.end(), more.begin(), more.end());
         return e;
     }
-    lc::run_result apply(const std::vector<std::string>& extra = {}, const std::vector<std::string>& more_env = {}) {
+    lc::run_result apply(const std::vector<std::string> &extra = {},
+                         const std::vector<std::string> &more_env = {}) {
         std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
-                                         "--version", "0.2.0", "--prueba"};
+                                         "--version",      "0.2.0",     "--prueba"};
         argv.insert(argv.end(), extra.begin(), extra.end());
         return lc::run(argv, env(more_env));
     }
@@ -59,7 +61,7 @@ struct ApplyTest : ::testing::Test {
         std::vector<std::string> out;
         for (int i = 0; i <= wait_ms / 10 && out.empty(); i++) {
             if (i) usleep(10000);
-            for (const std::string& l : lc::lines_of(file_text(starts)))
+            for (const std::string &l : lc::lines_of(file_text(starts)))
                 if (l.rfind(inst + "\t", 0) == 0 || l == inst) out.push_back(l);
         }
         return out;
@@ -106,20 +108,23 @@ TEST_F(ApplyTest, StaleTemporaryNamesAreNotFollowed) {
 
 TEST_F(ApplyTest, ProtectedNamesAreNotInstalled) {
     struct row {
-        const char* path;
+        const char *path;
         bool installed;
     };
     const std::vector<row> rows = {
-        {"saves/slot1.sav", false},   {"Saves/slot2.sav", false},    {"datos/bv.cue", false},
-        {"datos_importando/t.iso", false}, {"packs/hd.bvp", false},  {"update/instalados.txt", false},
-        {"port.cfg", false},          {"VERSION.JSON", false},       {"x.part", false},
-        {"lib/y.map", false},         {"z.new", false},              {"_accesos_prueba/a.desktop", false},
-        {"x/saves/a", true},          {"x/port.cfg", true},          {"x/version.json", true},
-        {"x/datos/b", true},          {"x.PART", true},
+        {"saves/slot1.sav", false}, {"Saves/slot2.sav", false},
+        {"datos/bv.cue", false},    {"datos_importando/t.iso", false},
+        {"packs/hd.bvp", false},    {"update/instalados.txt", false},
+        {"port.cfg", false},        {"VERSION.JSON", false},
+        {"x.part", false},          {"lib/y.map", false},
+        {"z.new", false},           {"_accesos_prueba/a.desktop", false},
+        {"x/saves/a", true},        {"x/port.cfg", true},
+        {"x/version.json", true},   {"x/datos/b", true},
+        {"x.PART", true},
     };
-    for (const row& r : rows) lc::put(root + "/" + r.path, std::string("pkg ") + r.path);
+    for (const row &r : rows) lc::put(root + "/" + r.path, std::string("pkg ") + r.path);
     ASSERT_EQ(apply().code, 0);
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.path);
         EXPECT_EQ(file_text(inst + "/" + r.path) == std::string("pkg ") + r.path, r.installed);
     }
@@ -129,7 +134,7 @@ TEST_F(ApplyTest, ProtectedNamesAreNotInstalled) {
 TEST_F(ApplyTest, BadArgumentsEndWithTwoAndNoLog) {
     lc::put(h.root.at("plain/version.json"), "{\"game\":\"0.1.0\"}");
     struct row {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
     };
     const std::vector<row> rows = {
@@ -140,7 +145,7 @@ TEST_F(ApplyTest, BadArgumentsEndWithTwoAndNoLog) {
         {"not an installation", {"--origen", root, "--carpeta", h.root.at("plain"), "--version", "0.2.0"}},
     };
     auto before = lc::tree(inst, true);
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar"};
         argv.insert(argv.end(), r.args.begin(), r.args.end());
@@ -153,33 +158,36 @@ TEST_F(ApplyTest, BadArgumentsEndWithTwoAndNoLog) {
 // Every failure puts every byte back, deletes the new files and still starts the launcher.
 TEST_F(ApplyTest, FailuresRestoreTheOldFiles) {
     struct row {
-        const char* name;
-        void (*make)(ApplyTest*);
-        const char* error;  // the text between "FALLO " and ": se restaura"
+        const char *name;
+        void (*make)(ApplyTest *);
+        const char *error;  // the text between "FALLO " and ": se restaura"
     };
     const std::vector<row> rows = {
         {"a folder where a new file goes",
-         [](ApplyTest* t) { bv_fs_mkdirs((t->inst + "/extra/b.txt/inner").c_str()); }, "backup extra/b.txt"},
+         [](ApplyTest *t) { bv_fs_mkdirs((t->inst + "/extra/b.txt/inner").c_str()); }, "backup extra/b.txt"},
         {"a folder where a replaced file goes",
-         [](ApplyTest* t) { lc::put(t->root + "/zz/file", "z"), bv_fs_mkdirs((t->inst + "/zz/file").c_str()); },
+         [](ApplyTest *t) {
+             lc::put(t->root + "/zz/file", "z"), bv_fs_mkdirs((t->inst + "/zz/file").c_str());
+         },
          "backup zz/file"},
-        {"a link in the new build", [](ApplyTest* t) { symlink("/etc/passwd", (t->root + "/lib/evil").c_str()); },
-         "lib/evil"},
-        {"a fifo in the new build", [](ApplyTest* t) { mkfifo((t->root + "/extra/p").c_str(), 0644); }, "extra/p"},
+        {"a link in the new build",
+         [](ApplyTest *t) { symlink("/etc/passwd", (t->root + "/lib/evil").c_str()); }, "lib/evil"},
+        {"a fifo in the new build", [](ApplyTest *t) { mkfifo((t->root + "/extra/p").c_str(), 0644); },
+         "extra/p"},
         {"an install folder that is a link",
-         [](ApplyTest* t) {
+         [](ApplyTest *t) {
              bv_fs_remove_tree((t->inst + "/lib").c_str());
              symlink(t->outside.c_str(), (t->inst + "/lib").c_str());
          },
          "lib/libx.so.1"},
         {"an empty package",
-         [](ApplyTest* t) {
+         [](ApplyTest *t) {
              bv_fs_remove_tree(t->root.c_str());
              lc::put(t->root + "/saves/only.sav", "s");
          },
          ""},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         SetUp();
         r.make(this);
@@ -190,7 +198,9 @@ TEST_F(ApplyTest, FailuresRestoreTheOldFiles) {
         EXPECT_EQ(res.code, 1) << res.err;
         EXPECT_EQ(lc::tree(inst), before);
         EXPECT_EQ(lc::tree(outside), outside_before) << "nothing written through a link";
-        EXPECT_TRUE(lc::contains(log(), std::string("FALLO ") + r.error + ": se restaura la version anterior")) << log();
+        EXPECT_TRUE(
+            lc::contains(log(), std::string("FALLO ") + r.error + ": se restaura la version anterior"))
+            << log();
         EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":3}\n");
         EXPECT_EQ(restarts().size(), 1u);
         bv_fs_remove_tree(inst.c_str());
@@ -206,8 +216,8 @@ TEST_F(ApplyTest, RunningProgramIsReplacedThroughTheRename) {
     lc::put(root + "/tool", "new tool", 0755);
     pid_t pid = 0;
     std::string sleep_env = "BV_ECHO_SLEEP_MS=20000";
-    char* argv[] = {const_cast<char*>("tool"), nullptr};
-    char* envp[] = {const_cast<char*>(sleep_env.c_str()), nullptr};
+    char *argv[] = {const_cast<char *>("tool"), nullptr};
+    char *envp[] = {const_cast<char *>(sleep_env.c_str()), nullptr};
     ASSERT_EQ(posix_spawn(&pid, (inst + "/tool").c_str(), nullptr, nullptr, argv, envp), 0);
     EXPECT_EQ(apply().code, 0);
     EXPECT_EQ(file_text(inst + "/tool"), "new tool");
@@ -219,8 +229,8 @@ TEST_F(ApplyTest, RunningProgramIsReplacedThroughTheRename) {
 TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     // A live starter: without --esperar the helper goes on after the (shortened) minute of 120 pauses.
     pid_t pid = 0;
-    const char* argv[] = {"/bin/sleep", "30", nullptr};
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    const char *argv[] = {"/bin/sleep", "30", nullptr};
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char **>(argv), environ), 0);
     auto t0 = clk::now();
     EXPECT_EQ(apply({"--pid", std::to_string(pid)}, {"BV_TEST_PAUSA_MS=4"}).code, 0);
     double s = std::chrono::duration<double>(clk::now() - t0).count();
@@ -243,8 +253,8 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
     SetUp();
     ASSERT_EQ(bv_fs_copy(BV_TEST_ECHO, (inst + "/brimvale").c_str()), 1);
     std::string sleep_env = "BV_ECHO_SLEEP_MS=20000";
-    char* gargv[] = {const_cast<char*>("brimvale"), nullptr};
-    char* genv[] = {const_cast<char*>(sleep_env.c_str()), nullptr};
+    char *gargv[] = {const_cast<char *>("brimvale"), nullptr};
+    char *genv[] = {const_cast<char *>(sleep_env.c_str()), nullptr};
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, (inst + "/brimvale").c_str(), nullptr, nullptr, gargv, genv), 0);
     usleep(50000);
@@ -263,15 +273,15 @@ TEST_F(ApplyTest, WaitsForTheStarterAndTheGame) {
 // helper run) puts the old build back byte for byte, unless the run had ended.
 TEST_F(ApplyTest, KilledRunsAreRolledBackByTheNextStart) {
     struct row {
-        const char* stop;
+        const char *stop;
         bool next_is_helper;
         bool new_build_stays;
     };
     const std::vector<row> rows = {
-        {"0", false, false}, {"1", false, false}, {"2", false, false}, {"todo", false, false}, {"ok", false, true},
-        {"0", true, false},  {"2", true, false},  {"todo", true, false},
+        {"0", false, false}, {"1", false, false}, {"2", false, false}, {"todo", false, false},
+        {"ok", false, true}, {"0", true, false},  {"2", true, false},  {"todo", true, false},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(std::string(r.stop) + (r.next_is_helper ? " / next helper" : " / next launcher"));
         SetUp();
         auto old_tree = lc::tree(inst);
@@ -325,7 +335,8 @@ TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
     r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
     EXPECT_EQ(file_text(inst + "/brimvale"), "older game");
     EXPECT_EQ(file_text(inst + "/readm"), "kept");
-    for (const char* gone : {"aplicar", "staging", "backup"}) EXPECT_FALSE(lc::exists(inst + "/update/" + gone)) << gone;
+    for (const char *gone : {"aplicar", "staging", "backup"})
+        EXPECT_FALSE(lc::exists(inst + "/update/" + gone)) << gone;
     EXPECT_TRUE(lc::exists(inst + "/update/package.tar.gz.part"));
 }
 

@@ -15,10 +15,10 @@ struct parsed {
 };
 
 parsed parse(std::vector<std::string> args) {
-    std::vector<char*> argv;
+    std::vector<char *> argv;
     static std::string prog = "BVLauncher";
     argv.push_back(prog.data());
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto &a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     parsed p;
     ParseOptions(static_cast<int>(argv.size() - 1), argv.data(), &p.opt, &p.mode);
@@ -28,16 +28,21 @@ parsed parse(std::vector<std::string> args) {
 struct env_guard {
     std::vector<std::pair<std::string, std::string>> saved;
     std::vector<std::string> unset_after;
-    void set(const char* k, const char* v) {
-        const char* old = std::getenv(k);
-        if (old) saved.emplace_back(k, old);
-        else unset_after.push_back(k);
-        if (v) setenv(k, v, 1);
-        else unsetenv(k);
+    void set(const char *k, const char *v) {
+        const char *old = std::getenv(k);
+        if (old)
+            saved.emplace_back(k, old);
+        else
+            unset_after.push_back(k);
+        if (v)
+            setenv(k, v, 1);
+        else
+            unsetenv(k);
     }
     ~env_guard() {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it) setenv(it->first.c_str(), it->second.c_str(), 1);
-        for (auto& k : unset_after) unsetenv(k.c_str());
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            setenv(it->first.c_str(), it->second.c_str(), 1);
+        for (auto &k : unset_after) unsetenv(k.c_str());
     }
 };
 
@@ -46,67 +51,98 @@ TEST(LauncherOptions, CommandLineTable) {
     env.set("BV_UPDATE_BASE", nullptr);
     env.set("BV_LAUNCHER_SALIR_TRAS", nullptr);
     struct row {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
-        std::function<void(const parsed&)> check;
+        std::function<void(const parsed &)> check;
     };
     const std::vector<row> rows = {
-        {"defaults", {}, [](const parsed& p) {
+        {"defaults",
+         {},
+         [](const parsed &p) {
              EXPECT_EQ(p.opt.base_url, BV_UPDATE_DEFAULT_BASE);
              EXPECT_EQ(p.opt.conexiones, 4);
              EXPECT_FALSE(p.opt.unattended);
              EXPECT_EQ(p.mode, "");
          }},
-        {"last mode word wins", {"--aplicar", "--desinstalar"}, [](const parsed& p) { EXPECT_EQ(p.mode, "--desinstalar"); }},
-        {"mode word with auto", {"--auto", "--desinstalar-ahora"}, [](const parsed& p) {
+        {"last mode word wins",
+         {"--aplicar", "--desinstalar"},
+         [](const parsed &p) { EXPECT_EQ(p.mode, "--desinstalar"); }},
+        {"mode word with auto",
+         {"--auto", "--desinstalar-ahora"},
+         [](const parsed &p) {
              EXPECT_EQ(p.mode, "--desinstalar-ahora");
              EXPECT_TRUE(p.opt.unattended);
          }},
-        {"auto-actualizar alone", {"--auto-actualizar"}, [](const parsed& p) {
+        {"auto-actualizar alone",
+         {"--auto-actualizar"},
+         [](const parsed &p) {
              EXPECT_TRUE(p.opt.unattended);
              EXPECT_TRUE(p.opt.auto_actualizar);
          }},
-        {"auto with auto-actualizar", {"--auto", "--auto-actualizar"}, [](const parsed& p) {
+        {"auto with auto-actualizar",
+         {"--auto", "--auto-actualizar"},
+         [](const parsed &p) {
              EXPECT_TRUE(p.opt.unattended);
              EXPECT_TRUE(p.opt.auto_actualizar);
          }},
-        {"carpeta last clears", {"--carpeta", "/x/y", "--carpeta"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, ""); }},
-        {"carpeta value", {"--carpeta", "/a b/c"}, [](const parsed& p) { EXPECT_EQ(p.opt.carpeta, "/a b/c"); }},
-        {"carpeta value is consumed", {"--carpeta", "--prueba", "--salir-tras", "--deck", "--conexiones", "--auto"},
-         [](const parsed& p) {
+        {"carpeta last clears",
+         {"--carpeta", "/x/y", "--carpeta"},
+         [](const parsed &p) { EXPECT_EQ(p.opt.carpeta, ""); }},
+        {"carpeta value",
+         {"--carpeta", "/a b/c"},
+         [](const parsed &p) { EXPECT_EQ(p.opt.carpeta, "/a b/c"); }},
+        {"carpeta value is consumed",
+         {"--carpeta", "--prueba", "--salir-tras", "--deck", "--conexiones", "--auto"},
+         [](const parsed &p) {
              EXPECT_EQ(p.opt.carpeta, "--prueba");
              EXPECT_FALSE(p.opt.prueba);
              EXPECT_FALSE(p.opt.deck);
              EXPECT_FALSE(p.opt.unattended);
          }},
-        {"idioma last keeps", {"--idioma", "es", "--idioma"}, [](const parsed& p) { EXPECT_EQ(p.opt.idioma, "es"); }},
-        {"salir-tras last stores 0", {"--salir-tras", "5", "--salir-tras"}, [](const parsed& p) { EXPECT_EQ(p.opt.salir_tras, 0); }},
-        {"conexiones last stores 0", {"--conexiones"}, [](const parsed& p) { EXPECT_EQ(p.opt.conexiones, 0); }},
-        {"value is consumed", {"--disco", "--prueba"}, [](const parsed& p) {
+        {"idioma last keeps",
+         {"--idioma", "es", "--idioma"},
+         [](const parsed &p) { EXPECT_EQ(p.opt.idioma, "es"); }},
+        {"salir-tras last stores 0",
+         {"--salir-tras", "5", "--salir-tras"},
+         [](const parsed &p) { EXPECT_EQ(p.opt.salir_tras, 0); }},
+        {"conexiones last stores 0",
+         {"--conexiones"},
+         [](const parsed &p) { EXPECT_EQ(p.opt.conexiones, 0); }},
+        {"value is consumed",
+         {"--disco", "--prueba"},
+         [](const parsed &p) {
              EXPECT_EQ(p.opt.disco, "--prueba");
              EXPECT_FALSE(p.opt.prueba);
          }},
-        {"exact comparison", {"--PRUEBA", "--deck=1", "--auto "}, [](const parsed& p) {
+        {"exact comparison",
+         {"--PRUEBA", "--deck=1", "--auto "},
+         [](const parsed &p) {
              EXPECT_FALSE(p.opt.prueba);
              EXPECT_FALSE(p.opt.deck);
              EXPECT_FALSE(p.opt.unattended);
          }},
-        {"helper arguments skipped", {"--pid", "--prueba", "--origen", "--borrar-partidas"}, [](const parsed& p) {
+        {"helper arguments skipped",
+         {"--pid", "--prueba", "--origen", "--borrar-partidas"},
+         [](const parsed &p) {
              EXPECT_TRUE(p.opt.prueba);  // --pid takes no value here
          }},
-        {"flags", {"--deck", "--asistente", "--pack-servidor", "--prueba"}, [](const parsed& p) {
+        {"flags",
+         {"--deck", "--asistente", "--pack-servidor", "--prueba"},
+         [](const parsed &p) {
              EXPECT_TRUE(p.opt.deck);
              EXPECT_TRUE(p.opt.asistente);
              EXPECT_TRUE(p.opt.pack_servidor);
              EXPECT_TRUE(p.opt.prueba);
          }},
-        {"values", {"--captura", "c", "--pack-local", "p.bvp", "--base-url", "https://127.0.0.1/bv/"}, [](const parsed& p) {
+        {"values",
+         {"--captura", "c", "--pack-local", "p.bvp", "--base-url", "https://127.0.0.1/bv/"},
+         [](const parsed &p) {
              EXPECT_EQ(p.opt.captura, "c");
              EXPECT_EQ(p.opt.pack_local, "p.bvp");
              EXPECT_EQ(p.opt.base_url, "https://127.0.0.1/bv/");
          }},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         r.check(parse(r.args));
     }
@@ -114,9 +150,9 @@ TEST(LauncherOptions, CommandLineTable) {
 
 TEST(LauncherOptions, EnvironmentComesBeforeTheCommandLine) {
     struct row {
-        const char* name;
-        const char* base;
-        const char* salir;
+        const char *name;
+        const char *base;
+        const char *salir;
         std::vector<std::string> args;
         std::string want_base;
         int want_salir;
@@ -127,10 +163,14 @@ TEST(LauncherOptions, EnvironmentComesBeforeTheCommandLine) {
         {"salir-tras not numeric", nullptr, "abc", {}, BV_UPDATE_DEFAULT_BASE, 0},
         {"empty base keeps built-in", "", nullptr, {}, BV_UPDATE_DEFAULT_BASE, 0},
         {"base from env", "https://127.0.0.1/e/", nullptr, {}, "https://127.0.0.1/e/", 0},
-        {"base-url overrides env", "https://127.0.0.1/e/", nullptr, {"--base-url", "https://localhost/c/"},
-         "https://localhost/c/", 0},
+        {"base-url overrides env",
+         "https://127.0.0.1/e/",
+         nullptr,
+         {"--base-url", "https://localhost/c/"},
+         "https://localhost/c/",
+         0},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         env_guard env;
         env.set("BV_UPDATE_BASE", r.base);
@@ -143,12 +183,12 @@ TEST(LauncherOptions, EnvironmentComesBeforeTheCommandLine) {
 
 TEST(LauncherLanguage, IdiomaAndTheSystemLanguage) {
     struct row {
-        const char* name;
-        const char* idioma;
-        const char* language;
-        const char* lc_all;
-        const char* lc_messages;
-        const char* lang;
+        const char *name;
+        const char *idioma;
+        const char *language;
+        const char *lc_all;
+        const char *lc_messages;
+        const char *lang;
         int want;
     };
     const std::vector<row> rows = {
@@ -169,7 +209,7 @@ TEST(LauncherLanguage, IdiomaAndTheSystemLanguage) {
         {"LC_MESSAGES beats LANG", "", nullptr, nullptr, "en_US", "es_ES", 0},
         {"estonian-like prefix", "", nullptr, nullptr, nullptr, "est", 0},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         env_guard env;
         env.set("LANGUAGE", r.language);
@@ -188,15 +228,22 @@ TEST(LauncherProgram, ModeExitCodes) {
     temp_dir half("bv_launcher_half");
     lc::put(half.at("version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
     struct row {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
         std::vector<std::string> env;
         int code;
         std::string err;
     };
     const std::vector<row> rows = {
-        {"window without a video driver", {}, {"LANG=C", "SDL_VIDEODRIVER=none_such"}, 1, "SDL_Init: none_such not available\n"},
-        {"unattended update, not installed", {"--auto-actualizar", "--carpeta", half.at("nope")}, {"LANG=C", "APPIMAGE="}, 2,
+        {"window without a video driver",
+         {},
+         {"LANG=C", "SDL_VIDEODRIVER=none_such"},
+         1,
+         "SDL_Init: none_such not available\n"},
+        {"unattended update, not installed",
+         {"--auto-actualizar", "--carpeta", half.at("nope")},
+         {"LANG=C", "APPIMAGE="},
+         2,
          "[auto] " + half.at("nope") + " no es una instalacion\n"},
         {"apply helper wins over unattended, no arguments", {"--auto", "--aplicar"}, {"LANG=C"}, 2, ""},
         {"confirmation, not installed", {"--desinstalar", "--carpeta", half.path}, {"DISPLAY="}, 2, ""},
@@ -204,7 +251,7 @@ TEST(LauncherProgram, ModeExitCodes) {
         {"helper, not installed", {"--desinstalar-ahora", "--carpeta", half.path, "--prueba"}, {}, 2, ""},
         {"helper, no folder", {"--desinstalar-ahora", "--prueba"}, {}, 2, ""},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::vector<std::string> argv = {l};
         argv.insert(argv.end(), r.args.begin(), r.args.end());

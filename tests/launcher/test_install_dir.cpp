@@ -10,9 +10,9 @@ namespace {
 TEST(InstallDir, FormatBytes) {
     struct row {
         uint64_t n;
-        const char* want;
+        const char *want;
     };
-    for (const row& r : std::vector<row>{{0, "0 KB"},
+    for (const row &r : std::vector<row>{{0, "0 KB"},
                                          {1023, "1 KB"},
                                          {1048575, "1024 KB"},
                                          {1048576, "1.0 MB"},
@@ -33,10 +33,10 @@ TEST(InstallDir, ResolveInstallDir) {
     lc::put(t.at("emptyfile"), "");
     lc::put(t.at("file"), "data");
     struct row {
-        const char* name;
+        const char *name;
         std::string in, want;
     };
-    for (const row& r : std::vector<row>{
+    for (const row &r : std::vector<row>{
              {"new", t.at("new/deeper"), t.at("new/deeper")},
              {"empty folder", t.at("empty"), t.at("empty")},
              {"folder with files", t.at("full"), t.at("full/Brimvale HD Remaster")},
@@ -87,7 +87,8 @@ TEST(InstallDir, DefaultInstallDirFollowsXdgDataHome) {
     lc::temp_home h;
     EXPECT_EQ(DefaultInstallDir(), h.data + "/Brimvale HD Remaster");
     h.set("XDG_DATA_HOME", "relative/share");
-    EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster") << "a relative value is ignored";
+    EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster")
+        << "a relative value is ignored";
     h.set("XDG_DATA_HOME", "");
     EXPECT_EQ(DefaultInstallDir(), h.home + "/.local/share/Brimvale HD Remaster");
 }
@@ -101,8 +102,8 @@ TEST(InstallDir, ExePathIsThisProgram) {
 TEST(InstallDir, ReadVersionJson) {
     temp_dir t("bv_launcher_vj");
     struct row {
-        const char* name;
-        const char* text;  // null: no file
+        const char *name;
+        const char *text;  // null: no file
         bool ok;
         std::string game;
         int pack;
@@ -115,11 +116,11 @@ TEST(InstallDir, ReadVersionJson) {
         {"no pack member", "{\"game\":\"1.0.0\"}", true, "1.0.0", -1},
         {"no game keeps the record", "{\"pack\":5}", false, "old", 7},
         {"no file keeps the record", nullptr, false, "old", 7},
-        {"long game cut to 31 bytes", "{\"game\":\"0123456789012345678901234567890123456789\",\"pack\":1}", true,
-         "0123456789012345678901234567890", 1},
+        {"long game cut to 31 bytes", "{\"game\":\"0123456789012345678901234567890123456789\",\"pack\":1}",
+         true, "0123456789012345678901234567890", 1},
         {"pack beyond int", "{\"game\":\"1.0.0\",\"pack\":99999999999}", true, "1.0.0", -1},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         bv_fs_remove(t.at("version.json").c_str());
         if (r.text) lc::put(t.at("version.json"), r.text);

@@ -17,17 +17,18 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 long ms_since(clock_type::time_point t) {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(clock_type::now() - t).count());
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock_type::now() - t).count());
 }
 
 struct env_set {
     std::vector<std::string> keys;
-    void set(const char* k, const std::string& v) {
+    void set(const char *k, const std::string &v) {
         setenv(k, v.c_str(), 1);
         keys.push_back(k);
     }
     ~env_set() {
-        for (auto& k : keys) unsetenv(k.c_str());
+        for (auto &k : keys) unsetenv(k.c_str());
     }
 };
 
@@ -50,7 +51,7 @@ TEST(Spawn, ArgumentsArriveUnchanged) {
     env_set env;
     env.set("BV_ECHO_OUT", t.at("rec"));
     struct row {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
     };
     const std::vector<row> rows = {
@@ -62,11 +63,11 @@ TEST(Spawn, ArgumentsArriveUnchanged) {
         {"shell characters", {"$HOME", "`id`", "a;b|c&d", "*", "%1", "--carpeta"}},
         {"none", {}},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         bv_fs_remove(t.at("rec").c_str());
-        std::vector<const char*> a;
-        for (auto& s : r.args) a.push_back(s.c_str());
+        std::vector<const char *> a;
+        for (auto &s : r.args) a.push_back(s.c_str());
         a.push_back(nullptr);
         int code = -5;
         ASSERT_EQ(bv_run_wait(BV_TEST_ECHO, a.data(), t.path.c_str(), &code), 1);
@@ -102,7 +103,7 @@ TEST(Spawn, ExitCodesAndMissingPrograms) {
 
 TEST(Spawn, HiddenOutputGoesToTheUpdateLog) {
     temp_dir t("bv_launcher_hidden");
-    const char* args[] = {"-c", "echo out; echo err >&2", nullptr};
+    const char *args[] = {"-c", "echo out; echo err >&2", nullptr};
     int code = -1;
     ASSERT_EQ(bv_run_wait("/bin/sh", args, t.path.c_str(), &code), 1);
     EXPECT_EQ(code, 0);
@@ -115,8 +116,8 @@ TEST(Spawn, HiddenOutputGoesToTheUpdateLog) {
 int zombie_children(void) {
     int n = 0;
     std::string me = std::to_string(getpid());
-    DIR* d = opendir("/proc");
-    while (struct dirent* e = readdir(d)) {
+    DIR *d = opendir("/proc");
+    while (struct dirent *e = readdir(d)) {
         if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
         std::ifstream f(std::string("/proc/") + e->d_name + "/status");
         std::string line, state, ppid;
@@ -147,7 +148,8 @@ TEST(Spawn, DetachedChildOutlivesItsStarterWithoutInheritedDescriptors) {
     std::vector<std::string> fds = lc::echo_values(t.at("rec"), "fd");
     EXPECT_EQ(fds, (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_NE(lc::echo_values(t.at("rec"), "ppid")[0], std::to_string(getpid())) << "not our child";
-    EXPECT_EQ(lc::echo_values(t.at("rec"), "sid"), lc::echo_values(t.at("rec"), "pid")) << "a session of its own";
+    EXPECT_EQ(lc::echo_values(t.at("rec"), "sid"), lc::echo_values(t.at("rec"), "pid"))
+        << "a session of its own";
     EXPECT_EQ(lc::echo_values(t.at("rec"), "cwd")[0], t.path);
     EXPECT_EQ(lc::echo_values(t.at("rec"), "arg")[1], "x y");
     EXPECT_EQ(zombie_children(), 0);
@@ -156,13 +158,13 @@ TEST(Spawn, DetachedChildOutlivesItsStarterWithoutInheritedDescriptors) {
 // A copy of the echo program named like the game, kept running by a long sleep.
 struct fake_game {
     pid_t pid = -1;
-    fake_game(const std::string& dir) {
+    fake_game(const std::string &dir) {
         std::string exe = dir + "/brimvale";
         bv_fs_mkdirs(dir.c_str());
         bv_fs_copy(BV_TEST_ECHO, exe.c_str());
         std::string sleep_env = "BV_ECHO_SLEEP_MS=60000";
-        char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-        char* envp[] = {sleep_env.data(), nullptr};
+        char *argv[] = {const_cast<char *>(exe.c_str()), nullptr};
+        char *envp[] = {sleep_env.data(), nullptr};
         posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp);
     }
     void stop() {
@@ -203,8 +205,8 @@ TEST(GameProcess, WaitProcessExit) {
     WaitProcessExit(0, 5000);
     EXPECT_LT(ms_since(start), 50) << "id 0";
     pid_t pid = 0;
-    const char* argv[] = {"/bin/sleep", "0.3", nullptr};
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    const char *argv[] = {"/bin/sleep", "0.3", nullptr};
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char **>(argv), environ), 0);
     start = clock_type::now();
     WaitProcessExit(static_cast<uint32_t>(pid), 5000);
     long took = ms_since(start);
@@ -214,8 +216,8 @@ TEST(GameProcess, WaitProcessExit) {
     start = clock_type::now();
     WaitProcessExit(static_cast<uint32_t>(pid), 5000);
     EXPECT_LT(ms_since(start), 50) << "a process that is gone";
-    const char* long_argv[] = {"/bin/sleep", "10", nullptr};
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char**>(long_argv), environ), 0);
+    const char *long_argv[] = {"/bin/sleep", "10", nullptr};
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sleep", nullptr, nullptr, const_cast<char **>(long_argv), environ), 0);
     start = clock_type::now();
     WaitProcessExit(static_cast<uint32_t>(pid), 150);
     took = ms_since(start);
@@ -242,10 +244,10 @@ TEST(GameProcess, LaunchGame) {
 
 TEST(GameProcess, FolderUrl) {
     struct row {
-        const char* in;
-        const char* want;
+        const char *in;
+        const char *want;
     };
-    for (const row& r : std::vector<row>{
+    for (const row &r : std::vector<row>{
              {"/home/ana/Brimvale HD Remaster", "file:///home/ana/Brimvale%20HD%20Remaster"},
              {"/a/100%/#?x", "file:///a/100%25/%23%3Fx"},
              {"/ñ", "file:///%C3%B1"},

@@ -35,10 +35,10 @@ struct CopyTest : ::testing::Test {
 
 TEST_F(CopyTest, CopiesTheProgramAndRecordsIt) {
     ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
-    std::vector<std::string> want = {"BVLauncher", "LEEME.txt",       "LICENSES/b.txt", "LICENSES/x/a.txt",
-                                     "brimvale",   "icon.png",        "lib/libfoo.so.1", "readme.txt"};
+    std::vector<std::string> want = {"BVLauncher", "LEEME.txt", "LICENSES/b.txt",  "LICENSES/x/a.txt",
+                                     "brimvale",   "icon.png",  "lib/libfoo.so.1", "readme.txt"};
     EXPECT_EQ(listed(), want);
-    for (const std::string& n : want) {
+    for (const std::string &n : want) {
         SCOPED_TRACE(n);
         EXPECT_EQ(file_text(inst + "/" + n), file_text(setup + "/" + n));
     }
@@ -47,14 +47,16 @@ TEST_F(CopyTest, CopiesTheProgramAndRecordsIt) {
     EXPECT_EQ(st.st_mode & 0777, 0755u) << "mode bits kept";
     ASSERT_EQ(stat((inst + "/lib/libfoo.so.1").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u);
-    for (const char* n : {"BVLauncher (1)", "notes.txt", "release.tar.gz", "other"}) {
+    for (const char *n : {"BVLauncher (1)", "notes.txt", "release.tar.gz", "other"}) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(lc::exists(inst + "/" + n));
     }
-    for (const char* d : {"saves", "packs", "update"}) EXPECT_TRUE(bv_fs_is_dir((inst + "/" + d).c_str())) << d;
+    for (const char *d : {"saves", "packs", "update"})
+        EXPECT_TRUE(bv_fs_is_dir((inst + "/" + d).c_str())) << d;
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
     EXPECT_EQ(file_text(inst + "/update/instalados.txt"),
-              "BVLauncher\nLEEME.txt\nLICENSES/b.txt\nLICENSES/x/a.txt\nbrimvale\nicon.png\nlib/libfoo.so.1\nreadme.txt\n");
+              "BVLauncher\nLEEME.txt\nLICENSES/b.txt\nLICENSES/x/a.txt\nbrimvale\nicon.png\nlib/"
+              "libfoo.so.1\nreadme.txt\n");
     BvTaskInfo info;
     bv_task_get(&task, &info);
     EXPECT_EQ(info.done, info.total);
@@ -77,7 +79,8 @@ TEST_F(CopyTest, ReinstallKeepsUserDataAndMergesTheList) {
     EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
     EXPECT_EQ(file_text(inst + "/datos/bv.cue"), "cue");
     EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), "BVPK pack");
-    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":6}\n") << "the pack version stays";
+    EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":6}\n")
+        << "the pack version stays";
     std::vector<std::string> l = listed();
     EXPECT_TRUE(std::is_sorted(l.begin(), l.end()));
     EXPECT_EQ(std::adjacent_find(l.begin(), l.end()), l.end()) << "no duplicates";
@@ -129,7 +132,7 @@ TEST_F(CopyTest, LinksAreNeitherFollowedNorCopied) {
     EXPECT_FALSE(lc::exists(inst + "/LICENSES/dir"));
     EXPECT_FALSE(lc::exists(inst + "/LICENSES/file"));
     std::vector<std::string> names = listed();
-    for (const std::string& n : names) EXPECT_EQ(n.find("canary"), std::string::npos) << n;
+    for (const std::string &n : names) EXPECT_EQ(n.find("canary"), std::string::npos) << n;
     EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/dir"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), "LICENSES/file"), 0);
     EXPECT_EQ(file_text(t.at("outside/canary.txt")), "canary");

@@ -11,7 +11,7 @@
 namespace {
 
 // The value of a key of an entry file (first occurrence), or "<none>".
-std::string entry_value(const std::string& file, const std::string& key) {
+std::string entry_value(const std::string &file, const std::string &key) {
     std::string text = file_text(file);
     size_t p = 0;
     while (p < text.size()) {
@@ -25,7 +25,7 @@ std::string entry_value(const std::string& file, const std::string& key) {
 }
 
 // The Desktop Entry reading of a string value: \s \n \t \r \\ escapes.
-std::string unescape_string(const std::string& v) {
+std::string unescape_string(const std::string &v) {
     std::string out;
     for (size_t i = 0; i < v.size(); i++) {
         if (v[i] == '\\' && i + 1 < v.size()) {
@@ -39,7 +39,7 @@ std::string unescape_string(const std::string& v) {
 }
 
 // The Desktop Entry reading of an Exec value into arguments (quoting and the %% field code).
-std::vector<std::string> exec_args(const std::string& value) {
+std::vector<std::string> exec_args(const std::string &value) {
     std::string v = unescape_string(value);
     std::vector<std::string> args;
     std::string cur;
@@ -47,9 +47,12 @@ std::vector<std::string> exec_args(const std::string& value) {
     for (size_t i = 0; i < v.size(); i++) {
         char c = v[i];
         if (quoted) {
-            if (c == '\\' && i + 1 < v.size() && std::strchr("\"`$\\", v[i + 1])) cur += v[++i];
-            else if (c == '"') quoted = false;
-            else cur += c;
+            if (c == '\\' && i + 1 < v.size() && std::strchr("\"`$\\", v[i + 1]))
+                cur += v[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                cur += c;
         } else if (c == ' ') {
             if (in_arg) args.push_back(cur);
             cur.clear();
@@ -62,7 +65,7 @@ std::vector<std::string> exec_args(const std::string& value) {
         }
     }
     if (in_arg) args.push_back(cur);
-    for (std::string& a : args) {
+    for (std::string &a : args) {
         std::string r;
         for (size_t i = 0; i < a.size(); i++) {
             if (a[i] == '%' && i + 1 < a.size() && a[i + 1] == '%') i++;
@@ -73,20 +76,21 @@ std::vector<std::string> exec_args(const std::string& value) {
     return args;
 }
 
-int validate(const std::string& file) {
+int validate(const std::string &file) {
     // Its findings go to standard output; both streams are taken.
     lc::run_result r = lc::run({"/bin/sh", "-c", "exec \"$0\" \"$1\" 1>&2", BV_TEST_DESKTOP_VALIDATE, file});
     EXPECT_EQ(r.err, "") << file;
     return r.code;
 }
 
-mode_t mode_of(const std::string& f) {
+mode_t mode_of(const std::string &f) {
     struct stat st;
     return stat(f.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
 }
 
 TEST(Shortcuts, PlacesInTestAndNormalMode) {
-    ASSERT_EQ(access(BV_TEST_DESKTOP_VALIDATE, X_OK), 0) << "desktop-file-validate is needed (scripts/setup.sh)";
+    ASSERT_EQ(access(BV_TEST_DESKTOP_VALIDATE, X_OK), 0)
+        << "desktop-file-validate is needed (scripts/setup.sh)";
     lc::temp_home h;
     std::string inst = h.root.at("games/Brimvale HD Remaster");
     bv_fs_mkdirs(inst.c_str());
@@ -95,7 +99,7 @@ TEST(Shortcuts, PlacesInTestAndNormalMode) {
     ASSERT_TRUE(CreateShortcuts(inst, true, true, &err));
     std::string desk = inst + "/_accesos_prueba/Escritorio/Brimvale HD Remaster.desktop";
     std::string menu = inst + "/_accesos_prueba/Menu Inicio/Brimvale HD Remaster.desktop";
-    for (const std::string& f : {desk, menu}) {
+    for (const std::string &f : {desk, menu}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(validate(f), 0);
         EXPECT_EQ(mode_of(f), 0755u);
@@ -111,7 +115,8 @@ TEST(Shortcuts, PlacesInTestAndNormalMode) {
     ASSERT_TRUE(CreateShortcuts(inst, true, false, &err));
     EXPECT_TRUE(lc::exists(h.home + "/Desktop/Brimvale HD Remaster.desktop"));
     EXPECT_FALSE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop")) << "desktop only";
-    lc::put(h.config + "/user-dirs.dirs", "# comment\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\nXDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n");
+    lc::put(h.config + "/user-dirs.dirs",
+            "# comment\nXDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\nXDG_DESKTOP_DIR=\"$HOME/Escritorio\"\n");
     ASSERT_TRUE(CreateShortcuts(inst, true, true, &err));
     EXPECT_TRUE(lc::exists(h.home + "/Escritorio/Brimvale HD Remaster.desktop"));
     EXPECT_TRUE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
@@ -125,7 +130,7 @@ TEST(Shortcuts, PlacesInTestAndNormalMode) {
 TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
     lc::temp_home h;
     g_opt.prueba = true;
-    for (const char* name : {"with blank", "100%", "say \"hi\"", "$HOME", "back`tick`", "back\\slash", "it's",
+    for (const char *name : {"with blank", "100%", "say \"hi\"", "$HOME", "back`tick`", "back\\slash", "it's",
                              " lead", "ñandú"}) {
         SCOPED_TRACE(name);
         std::string inst = h.root.at(std::string("games/") + name);
@@ -141,7 +146,7 @@ TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
             std::string file;
             std::vector<std::string> args;
         };
-        for (const want& w : {want{menu, {}}, want{UninstallEntryPath(), {"--desinstalar", "--prueba"}}}) {
+        for (const want &w : {want{menu, {}}, want{UninstallEntryPath(), {"--desinstalar", "--prueba"}}}) {
             std::vector<std::string> argv = exec_args(entry_value(w.file, "Exec"));
             std::string cwd = unescape_string(entry_value(w.file, "Path"));
             ASSERT_FALSE(argv.empty());
@@ -175,7 +180,7 @@ TEST(Shortcuts, ControlCharactersAndBadVersionsNeverReachAnEntry) {
     EXPECT_EQ(err, "could not register the uninstaller");
     std::string good = h.root.at("games/good");
     bv_fs_mkdirs(good.c_str());
-    for (const char* v : {"0.1.0\nExec=evil", "0.1", "1.2.3.4", "", "0.1.0 ", "123456.0.0"}) {
+    for (const char *v : {"0.1.0\nExec=evil", "0.1", "1.2.3.4", "", "0.1.0 ", "123456.0.0"}) {
         SCOPED_TRACE(v);
         err.clear();
         EXPECT_FALSE(RegisterUninstall(good, v, &err));
@@ -190,7 +195,8 @@ TEST(Shortcuts, RelativeHomeValuesAreNeverUsed) {
     h.set("XDG_DATA_HOME", "relative/share");
     h.set("XDG_CONFIG_HOME", "relative/config");
     // Either the user database's home folder or nothing: never a folder below the working folder.
-    for (const std::string& d : {HomeDir(), XdgDataHome(), DesktopDir("/x"), StartMenuDir("/x"), UninstallEntryPath()}) {
+    for (const std::string &d :
+         {HomeDir(), XdgDataHome(), DesktopDir("/x"), StartMenuDir("/x"), UninstallEntryPath()}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(d.empty() || d[0] == '/');
         EXPECT_EQ(d.find("relative"), std::string::npos);
@@ -216,7 +222,8 @@ TEST(Shortcuts, UninstallEntry) {
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.1.0");
     EXPECT_EQ(entry_value(e, "X-BV-Publisher"), "Quorvik");
     EXPECT_EQ(entry_value(e, "X-BV-EstimatedSizeKiB"), "1") << "1,500 bytes";
-    EXPECT_EQ(exec_args(entry_value(e, "Exec")), (std::vector<std::string>{inst + "/BVLauncher", "--desinstalar"}));
+    EXPECT_EQ(exec_args(entry_value(e, "Exec")),
+              (std::vector<std::string>{inst + "/BVLauncher", "--desinstalar"}));
     std::string before = file_text(e);
     UpdateUninstallVersion("0.3.1");
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.3.1");

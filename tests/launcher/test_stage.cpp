@@ -19,7 +19,7 @@
 namespace {
 
 struct StageTest : ::testing::Test {
-    test_world* w = nullptr;
+    test_world *w = nullptr;
     temp_dir t{"bv_launcher_stage"};
     std::string data, sub;
     BvTask task;
@@ -39,7 +39,7 @@ struct StageTest : ::testing::Test {
         bv_dl_pause_step_ms = 100;
     }
     // Publishes a package file and returns its manifest (query appended to the URL).
-    BvGameManifest publish(const std::string& local, const std::string& name, const std::string& query = "") {
+    BvGameManifest publish(const std::string &local, const std::string &name, const std::string &query = "") {
         std::string bytes = file_text(local);
         write_file(w->https1.root + sub + "/" + name, bytes);
         BvGameManifest m{};
@@ -50,7 +50,7 @@ struct StageTest : ::testing::Test {
         return m;
     }
     // tar czf of the folder src's children.
-    std::string tar_of(const std::string& src, const std::string& out) {
+    std::string tar_of(const std::string &src, const std::string &out) {
         EXPECT_EQ(run_program({BV_TEST_TAR, "czf", out, "-C", src, "."}), 0);
         return out;
     }
@@ -68,7 +68,7 @@ struct StageTest : ::testing::Test {
 
 TEST_F(StageTest, FindsTheNewBuild) {
     struct row {
-        const char* name;
+        const char *name;
         std::string game_dir;  // where brimvale lies in the package
         std::string query;
         bool ok;
@@ -80,7 +80,7 @@ TEST_F(StageTest, FindsTheNewBuild) {
         {"five levels down", "a/b/c/d/e", "", false},
         {"tar.gz before a query", "r", "?v=2&x=.zip", true},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         bv_task_reset(&task);
         std::string src = t.at(std::string("src_") + std::to_string(&r - &rows[0]));
@@ -150,9 +150,9 @@ with tarfile.open(out, "w:gz", format=tarfile.PAX_FORMAT if kind.startswith("pax
     elif kind == "pax-long-absolute": add_file(tf, outside + "/" + "n" * 120 + ".txt")
     elif kind == "gnu-long-dotdot": add_file(tf, "x" * 120 + "/../../../canary.txt")
 )PY");
-    for (const char* kind : {"dotdot", "dotdot-inner", "absolute", "link-then-file", "relative-link-then-file",
-                             "hardlink", "hardlink-relative", "fifo", "folder-link", "pax-long-absolute",
-                             "gnu-long-dotdot"}) {
+    for (const char *kind :
+         {"dotdot", "dotdot-inner", "absolute", "link-then-file", "relative-link-then-file", "hardlink",
+          "hardlink-relative", "fifo", "folder-link", "pax-long-absolute", "gnu-long-dotdot"}) {
         SCOPED_TRACE(kind);
         bv_task_reset(&task);
         std::string pkg = t.at(std::string(kind) + ".tar.gz");
@@ -167,8 +167,8 @@ with tarfile.open(out, "w:gz", format=tarfile.PAX_FORMAT if kind.startswith("pax
         std::vector<std::string> names;
         bv_fs_enumerate(
             outside.c_str(),
-            [](void* u, const char*, const char* n) {
-                static_cast<std::vector<std::string>*>(u)->push_back(n);
+            [](void *u, const char *, const char *n) {
+                static_cast<std::vector<std::string> *>(u)->push_back(n);
                 return 0;
             },
             &names);
@@ -211,10 +211,10 @@ end = b"" if kind in ("no-end", "truncated") else b"\0" * 1024
 open(out, "wb").write(gzip.compress(body + end))
 )PY");
     struct row {
-        const char* kind;
+        const char *kind;
         int safe;
     };
-    for (const row& r : std::vector<row>{{"good", 1},
+    for (const row &r : std::vector<row>{{"good", 1},
                                          {"base256-size", 1},
                                          {"spaces-in-size", 1},
                                          {"pax-path", 1},
@@ -274,9 +274,9 @@ TEST_F(StageTest, CleanupKeepsPartialDownloadsAndFollowsNoLink) {
     lc::put(u + "/package.tar.gz.part.map", "map");
     lc::put(u + "/instalados.txt", "brimvale\n");
     bv_cleanup_update_leftovers(data.c_str());
-    for (const char* gone : {"staging", "backup", "aplicar", "package.zip", "package.tar.gz"})
+    for (const char *gone : {"staging", "backup", "aplicar", "package.zip", "package.tar.gz"})
         EXPECT_FALSE(lc::exists(u + "/" + gone)) << gone;
-    for (const char* kept : {"package.tar.gz.part", "package.tar.gz.part.map", "instalados.txt"})
+    for (const char *kept : {"package.tar.gz.part", "package.tar.gz.part.map", "instalados.txt"})
         EXPECT_TRUE(lc::exists(u + "/" + kept)) << kept;
     EXPECT_EQ(file_text(t.at("outside/canary.txt")), "canary");
 }
@@ -293,16 +293,16 @@ TEST_F(StageTest, HandOverStartsTheHelperCopy) {
     lc::put(data + "/update/aplicar/stale", "old");
     std::vector<std::string> extra;
     for (int i = 0; i < 16; i++) extra.push_back("--x" + std::to_string(i));
-    std::vector<const char*> ex;
-    for (auto& e : extra) ex.push_back(e.c_str());
+    std::vector<const char *> ex;
+    for (auto &e : extra) ex.push_back(e.c_str());
     ex.push_back(nullptr);
     char err[256] = "junk";
     ASSERT_EQ(bv_launch_apply_helper(d.c_str(), root.c_str(), "0.2.0", 4242, ex.data(), err, sizeof err), 1);
     ASSERT_TRUE(lc::wait_for(out, 5000));
     unsetenv("BV_ECHO_OUT");
     std::string helper = data + "/update/aplicar/BVLauncher";
-    std::vector<std::string> want = {helper, "--aplicar", "--pid", "4242", "--origen", root, "--carpeta", d,
-                                     "--version", "0.2.0"};
+    std::vector<std::string> want = {helper, "--aplicar", "--pid", "4242",      "--origen",
+                                     root,   "--carpeta", d,       "--version", "0.2.0"};
     for (int i = 0; i < 14; i++) want.push_back(extra[static_cast<size_t>(i)]);
     EXPECT_EQ(lc::echo_values(out, "arg"), want);
     EXPECT_EQ(lc::echo_values(out, "cwd")[0], data + "/update/aplicar");
@@ -313,11 +313,13 @@ TEST_F(StageTest, HandOverStartsTheHelperCopy) {
     std::string marker = t.at("new_launcher_ran");
     // Written whole and then renamed, so that the wait below never sees a file the shell has only
     // just created.
-    lc::put(root + "/BVLauncher", "#!/bin/sh\necho \"$@\" > '" + marker + ".tmp' && mv '" + marker + ".tmp' '" + marker + "'\n",
+    lc::put(root + "/BVLauncher",
+            "#!/bin/sh\necho \"$@\" > '" + marker + ".tmp' && mv '" + marker + ".tmp' '" + marker + "'\n",
             0755);
     ASSERT_EQ(bv_launch_apply_helper(d.c_str(), root.c_str(), "0.2.0", 1, nullptr, err, sizeof err), 1);
     ASSERT_TRUE(lc::wait_for(marker, 5000));
-    EXPECT_EQ(file_text(marker), "--aplicar --pid 1 --origen " + root + " --carpeta " + d + " --version 0.2.0\n");
+    EXPECT_EQ(file_text(marker),
+              "--aplicar --pid 1 --origen " + root + " --carpeta " + d + " --version 0.2.0\n");
 
     bv_net_es = 0;
     bv_fs_remove((root + "/BVLauncher").c_str());

@@ -11,8 +11,8 @@
 
 namespace {
 
-std::string hex(const uint8_t* b, size_t n) {
-    static const char* d = "0123456789abcdef";
+std::string hex(const uint8_t *b, size_t n) {
+    static const char *d = "0123456789abcdef";
     std::string s;
     for (size_t i = 0; i < n; i++) s += d[b[i] >> 4], s += d[b[i] & 15];
     return s;
@@ -20,7 +20,7 @@ std::string hex(const uint8_t* b, size_t n) {
 
 struct AutoTest : ::testing::Test {
     lc::temp_home h;
-    test_world* w = nullptr;
+    test_world *w = nullptr;
     std::string setup, sub, base, starts;
     void SetUp() override {
         w = &world();
@@ -34,44 +34,52 @@ struct AutoTest : ::testing::Test {
         base = w->https1.url(sub + "/");
         starts = h.root.at("starts.txt");
     }
-    std::vector<std::string> env(const std::vector<std::string>& more = {}) {
+    std::vector<std::string> env(const std::vector<std::string> &more = {}) {
         // A launcher window restarted after an update finds no video driver and ends at once.
-        std::vector<std::string> e = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=none_such", "LANG=C",
-                                      "LANGUAGE=", "APPIMAGE=",
-                                      "BV_TEST_PAUSA_MS=3", "BV_TEST_START_LOG=" + starts,
+        std::vector<std::string> e = {"DISPLAY=",
+                                      "WAYLAND_DISPLAY=",
+                                      "SDL_VIDEODRIVER=none_such",
+                                      "LANG=C",
+                                      "LANGUAGE=",
+                                      "APPIMAGE=",
+                                      "BV_TEST_PAUSA_MS=3",
+                                      "BV_TEST_START_LOG=" + starts,
                                       "BV_TEST_UPDATE_KEY=" + hex(w->key_x, 32) + hex(w->key_y, 32)};
         e.insert(e.end(), more.begin(), more.end());
         return e;
     }
-    lc::run_result launcher(const std::vector<std::string>& args, const std::vector<std::string>& more = {}) {
+    lc::run_result launcher(const std::vector<std::string> &args, const std::vector<std::string> &more = {}) {
         std::vector<std::string> argv = {setup + "/BVLauncher"};
         argv.insert(argv.end(), args.begin(), args.end());
         return lc::run(argv, env(more));
     }
-    void publish(const std::string& name, const std::string& text) {
+    void publish(const std::string &name, const std::string &text) {
         write_file(w->https1.root + sub + "/" + name, text);
         write_file(w->https1.root + sub + "/" + name + ".sig", openssl_sign_hex(text));
     }
-    std::string serve(const std::string& name, const std::string& bytes) {
+    std::string serve(const std::string &name, const std::string &bytes) {
         write_file(w->https1.root + sub + "/" + name, bytes);
         return w->https1.url(sub + "/" + name);
     }
-    void latest(const std::string& version, const std::string& url, const std::string& bytes, bool linux = true) {
-        std::string e = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha256_hex(bytes) + "\",\"size\":" +
-                        std::to_string(bytes.size()) + "}";
+    void latest(const std::string &version, const std::string &url, const std::string &bytes,
+                bool linux = true) {
+        std::string e = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha256_hex(bytes) +
+                        "\",\"size\":" + std::to_string(bytes.size()) + "}";
         publish("latest.json", "{\"schema\":1,\"version\":\"" + version + "\",\"platforms\":{\"" +
                                    (linux ? "linux64" : "win64") + "\":" + e + "}}");
     }
-    void pack_json(int version, const std::string& bytes, const std::string& sha) {
+    void pack_json(int version, const std::string &bytes, const std::string &sha) {
         std::string url = serve("hd.bvp", bytes);
-        std::string part = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha + "\",\"size\":" + std::to_string(bytes.size()) + "}";
-        publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) + ",\"file\":\"hd.bvp\",\"sha256\":\"" +
-                                 sha + "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"\",\"parts\":[" +
-                                 part + "]}");
+        std::string part = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha +
+                           "\",\"size\":" + std::to_string(bytes.size()) + "}";
+        publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) +
+                                 ",\"file\":\"hd.bvp\",\"sha256\":\"" + sha +
+                                 "\",\"size\":" + std::to_string(bytes.size()) +
+                                 ",\"min_game\":\"\",\"parts\":[" + part + "]}");
     }
-    std::vector<std::string> auto_lines(const std::string& err) {
+    std::vector<std::string> auto_lines(const std::string &err) {
         std::vector<std::string> out;
-        for (const std::string& l : lc::lines_of(err))
+        for (const std::string &l : lc::lines_of(err))
             if (l.rfind("[auto]", 0) == 0) out.push_back(l);
         return out;
     }
@@ -89,19 +97,21 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
     EXPECT_EQ(file_text(dir + "/brimvale"), "game");
     EXPECT_EQ(file_text(dir + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
     EXPECT_TRUE(lc::exists(h.data + "/applications/Brimvale HD Remaster.desktop"));
-    EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster.desktop"), "X-BV-DisplayVersion=0.1.0"));
+    EXPECT_TRUE(lc::contains(file_text(h.data + "/applications/BrimvaleHDRemaster.desktop"),
+                             "X-BV-DisplayVersion=0.1.0"));
 }
 
 TEST_F(AutoTest, ExitCodes) {
     std::string good_pack = tw_bytes(tw_build({{"a", random_bytes(5000, 4), false}}, 3));
     lc::put(h.root.at("bad.bvp"), "not a pack");
     lc::put(h.root.at("sheet.txt"), "not a sheet");
-    lc::put(h.root.at("disc/bad.cue"), "FILE \"t.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+    lc::put(h.root.at("disc/bad.cue"),
+            "FILE \"t.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
     lc::put(h.root.at("disc/t.bin"), std::string(2352 * 40, '\0'));
     lc::put(h.root.at("plain/readme.txt"), "x");
     struct row {
-        const char* name;
-        std::function<void(AutoTest*)> prepare;
+        const char *name;
+        std::function<void(AutoTest *)> prepare;
         std::vector<std::string> args;
         int code;
         std::vector<std::string> lines;  // lines that must be among the "[auto]" lines
@@ -109,38 +119,85 @@ TEST_F(AutoTest, ExitCodes) {
     };
     std::string inst = h.root.at("i");
     const std::vector<row> rows = {
-        {"not an installation", nullptr, {"--auto-actualizar", "--carpeta", h.root.at("plain")}, 2,
-         {"[auto] " + h.root.at("plain") + " no es una instalacion"}, false},
-        {"no game beside the launcher", [](AutoTest* t) { unlink((t->setup + "/brimvale").c_str()); },
-         {"--auto", "--carpeta", inst}, 10, {"[auto] programa: ERROR brimvale is missing next to the setup (unpack the whole package)"},
+        {"not an installation",
+         nullptr,
+         {"--auto-actualizar", "--carpeta", h.root.at("plain")},
+         2,
+         {"[auto] " + h.root.at("plain") + " no es una instalacion"},
+         false},
+        {"no game beside the launcher",
+         [](AutoTest *t) { unlink((t->setup + "/brimvale").c_str()); },
+         {"--auto", "--carpeta", inst},
+         10,
+         {"[auto] programa: ERROR brimvale is missing next to the setup (unpack the whole package)"},
          true},
-        {"a disc that is not a sheet", nullptr, {"--auto", "--carpeta", inst, "--disco", h.root.at("sheet.txt")}, 20,
-         {"[auto] disco: ERROR import", "[auto] disco: codigo -6"}, true},
-        {"a sheet that cannot be opened", nullptr, {"--auto", "--carpeta", inst, "--disco", h.root.at("none.cue")}, 20,
-         {"[auto] disco: codigo -1"}, true},
-        {"another disc", nullptr, {"--auto", "--carpeta", inst, "--disco", h.root.at("disc/bad.cue")}, 20,
-         {"[auto] disco: codigo -2"}, true},
-        {"a local file that is no pack", nullptr, {"--auto", "--carpeta", inst, "--pack-local", h.root.at("bad.bvp")}, 30,
-         {"[auto] pack local: ERROR that file is not an HD pack (.bvp)"}, true},
-        {"no server for the pack", nullptr, {"--auto", "--carpeta", inst, "--pack-servidor", "--base-url", "https://127.0.0.1:9/bv/"},
-         40, {"[auto] pack.json: no connection to the server"}, true},
-        {"no server for the update", [inst](AutoTest*) { lc::put(inst + "/brimvale", "g", 0755), lc::put(inst + "/version.json", "{\"game\":\"0.1.0\"}"); },
-         {"--auto-actualizar", "--carpeta", inst, "--base-url", "https://127.0.0.1:9/bv/"}, 40,
-         {"[auto] latest.json: no connection to the server"}, false},
+        {"a disc that is not a sheet",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--disco", h.root.at("sheet.txt")},
+         20,
+         {"[auto] disco: ERROR import", "[auto] disco: codigo -6"},
+         true},
+        {"a sheet that cannot be opened",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--disco", h.root.at("none.cue")},
+         20,
+         {"[auto] disco: codigo -1"},
+         true},
+        {"another disc",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--disco", h.root.at("disc/bad.cue")},
+         20,
+         {"[auto] disco: codigo -2"},
+         true},
+        {"a local file that is no pack",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--pack-local", h.root.at("bad.bvp")},
+         30,
+         {"[auto] pack local: ERROR that file is not an HD pack (.bvp)"},
+         true},
+        {"no server for the pack",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--pack-servidor", "--base-url", "https://127.0.0.1:9/bv/"},
+         40,
+         {"[auto] pack.json: no connection to the server"},
+         true},
+        {"no server for the update",
+         [inst](AutoTest *) {
+             lc::put(inst + "/brimvale", "g", 0755), lc::put(inst + "/version.json", "{\"game\":\"0.1.0\"}");
+         },
+         {"--auto-actualizar", "--carpeta", inst, "--base-url", "https://127.0.0.1:9/bv/"},
+         40,
+         {"[auto] latest.json: no connection to the server"},
+         false},
         {"no build for this platform",
-         [inst](AutoTest* t) {
+         [inst](AutoTest *t) {
              lc::put(inst + "/brimvale", "g", 0755), lc::put(inst + "/version.json", "{\"game\":\"0.1.0\"}");
              t->latest("0.2.0", t->serve("p.tar.gz", "x"), "x", false);
          },
-         {"--auto-actualizar", "--carpeta", inst}, 40, {"[auto] latest.json: no build for this platform"}, false},
+         {"--auto-actualizar", "--carpeta", inst},
+         40,
+         {"[auto] latest.json: no build for this platform"},
+         false},
         {"a pack download that fails",
-         [good_pack](AutoTest* t) { t->pack_json(3, good_pack, std::string(64, 'a')); },
-         {"--auto", "--carpeta", inst, "--pack-servidor"}, 41, {}, true},
-        {"no place for the menu entry", [](AutoTest* t) { lc::put(t->h.data + "/applications", "a file"); },
-         {"--auto", "--carpeta", inst}, 50, {}, true},
-        {"a packaged image is not updated", nullptr, {"--auto-actualizar", "--carpeta", h.root.at("plain")}, 0, {}, false},
+         [good_pack](AutoTest *t) { t->pack_json(3, good_pack, std::string(64, 'a')); },
+         {"--auto", "--carpeta", inst, "--pack-servidor"},
+         41,
+         {},
+         true},
+        {"no place for the menu entry",
+         [](AutoTest *t) { lc::put(t->h.data + "/applications", "a file"); },
+         {"--auto", "--carpeta", inst},
+         50,
+         {},
+         true},
+        {"a packaged image is not updated",
+         nullptr,
+         {"--auto-actualizar", "--carpeta", h.root.at("plain")},
+         0,
+         {},
+         false},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         bv_fs_remove_tree(inst.c_str());
         if (r.prepare) r.prepare(this);
@@ -148,17 +205,18 @@ TEST_F(AutoTest, ExitCodes) {
         bool has_base = std::find(args.begin(), args.end(), "--base-url") != args.end();
         if (!has_base) args.insert(args.end(), {"--base-url", base});
         std::vector<std::string> more;
-        if (std::string(r.name) == "a packaged image is not updated") more.push_back("APPIMAGE=/tmp/x.AppImage");
+        if (std::string(r.name) == "a packaged image is not updated")
+            more.push_back("APPIMAGE=/tmp/x.AppImage");
         lc::run_result res = launcher(args, more);
         EXPECT_EQ(res.code, r.code) << res.err;
         std::vector<std::string> l = auto_lines(res.err);
-        for (const std::string& want : r.lines)
+        for (const std::string &want : r.lines)
             EXPECT_NE(std::find(l.begin(), l.end(), want), l.end()) << want << "\n" << res.err;
         if (r.closing) {
             ASSERT_FALSE(l.empty());
             EXPECT_EQ(l.back(), "[auto] fin: " + std::to_string(r.code));
         } else {
-            for (const std::string& x : l) EXPECT_EQ(x.rfind("[auto] fin", 0), std::string::npos) << x;
+            for (const std::string &x : l) EXPECT_EQ(x.rfind("[auto] fin", 0), std::string::npos) << x;
         }
         if (r.code == 0) {
             EXPECT_EQ(l.size(), 1u) << res.err;
@@ -204,7 +262,7 @@ TEST(AutoStep, ProgressLinesAtEachNewTenth) {
     testing::internal::CaptureStderr();
     bool ok = RunTask(
         "paso",
-        [](BvTask* t) {
+        [](BvTask *t) {
             for (int64_t v : {0, 5, 12, 100}) {
                 bv_task_phase(t, "Copiando");
                 bv_task_set(t, v, 100);
@@ -222,7 +280,7 @@ TEST(AutoStep, ProgressLinesAtEachNewTenth) {
     testing::internal::CaptureStderr();
     ok = RunTask(
         "malo",
-        [](BvTask* t) {
+        [](BvTask *t) {
             bv_task_fail(t, "roto");
             return false;
         },

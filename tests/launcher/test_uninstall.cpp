@@ -12,10 +12,10 @@
 
 namespace {
 
-std::vector<std::string> helper_folders(const std::string& dir) {
+std::vector<std::string> helper_folders(const std::string &dir) {
     std::vector<std::string> out;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (struct dirent* e = readdir(d))
+    if (DIR *d = opendir(dir.c_str())) {
+        while (struct dirent *e = readdir(d))
             if (std::string(e->d_name).rfind("BVUninstall_", 0) == 0) out.push_back(e->d_name);
         closedir(d);
     }
@@ -52,9 +52,11 @@ struct UninstallTest : ::testing::Test {
         ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
         g_opt.prueba = false;
     }
-    void list(const std::string& text) { lc::put(inst + "/update/instalados.txt", text); }
+    void list(const std::string &text) { lc::put(inst + "/update/instalados.txt", text); }
     // No display: every box "cannot show"; the dummy video driver still starts.
-    std::vector<std::string> env() { return {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy", "LANG=C", "LANGUAGE="}; }
+    std::vector<std::string> env() {
+        return {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=dummy", "LANG=C", "LANGUAGE="};
+    }
     // Waits for the helper's report line and its folder to go.
     std::string wait_helper() {
         for (int i = 0; i < 1000; i++) {
@@ -65,20 +67,24 @@ struct UninstallTest : ::testing::Test {
         return file_text(errf);
     }
     void expect_program_gone() {
-        for (const char* n : {"BVLauncher", "brimvale", "icon.png", "version.json", "datos", "datos_importando",
-                              "datos_anterior", "packs", "update", "LICENSES", "lib", "_accesos_prueba"})
+        for (const char *n :
+             {"BVLauncher", "brimvale", "icon.png", "version.json", "datos", "datos_importando",
+              "datos_anterior", "packs", "update", "LICENSES", "lib", "_accesos_prueba"})
             EXPECT_FALSE(lc::exists(inst + "/" + n)) << n;
         EXPECT_FALSE(lc::exists(h.data + "/applications/BrimvaleHDRemaster_PRUEBA.desktop"));
-        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster.desktop")) << "the real entry stays";
+        EXPECT_TRUE(lc::exists(h.data + "/applications/BrimvaleHDRemaster.desktop"))
+            << "the real entry stays";
         EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
     }
 };
 
 TEST_F(UninstallTest, ConfirmationInTestModeKeepsTheSaves) {
-    lc::run_result r = lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env(), "", errf);
+    lc::run_result r =
+        lc::run({inst + "/BVLauncher", "--desinstalar", "--prueba", "--carpeta", inst}, env(), "", errf);
     ASSERT_EQ(r.code, 0);
     std::string e = wait_helper();
-    EXPECT_EQ(e, "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst + "\n");
+    EXPECT_EQ(e,
+              "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst + "\n");
     expect_program_gone();
     EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
     EXPECT_TRUE(helper_folders(h.runtime).empty()) << "the helper removed its own folder";
@@ -86,7 +92,7 @@ TEST_F(UninstallTest, ConfirmationInTestModeKeepsTheSaves) {
 
 TEST_F(UninstallTest, HelperTable) {
     struct row {
-        const char* name;
+        const char *name;
         bool delete_saves;
         std::string extra_file;  // a file the user added
         bool folder_stays;
@@ -96,22 +102,24 @@ TEST_F(UninstallTest, HelperTable) {
         {"saves kept", false, "", true},
         {"a user file keeps the folder", true, "mine.txt", true},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         SetUp();
         if (!r.extra_file.empty()) lc::put(inst + "/" + r.extra_file, "mine");
         // Started by hand from the install folder: it uninstalls, with no folder of its own to remove.
-        std::vector<std::string> argv = {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0",
-                                         "--prueba"};
+        std::vector<std::string> argv = {
+            inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"};
         if (r.delete_saves) argv.push_back("--borrar-partidas");
         lc::run_result res = lc::run(argv, env());
         EXPECT_EQ(res.code, 0);
         expect_program_gone();
         EXPECT_EQ(lc::exists(inst), r.folder_stays);
         EXPECT_EQ(lc::exists(inst + "/saves"), !r.delete_saves);
-        std::string want = r.folder_stays
-                               ? "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst + "\n"
-                               : std::string("[desinstalar] Brimvale HD Remaster was uninstalled.\n");
+        std::string want =
+            r.folder_stays
+                ? "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst +
+                      "\n"
+                : std::string("[desinstalar] Brimvale HD Remaster was uninstalled.\n");
         EXPECT_EQ(res.err, want);
         if (!r.extra_file.empty()) {
             EXPECT_EQ(file_text(inst + "/" + r.extra_file), "mine");
@@ -127,10 +135,12 @@ TEST_F(UninstallTest, ListedNamesNeverReachOutside) {
     // LICENSES replaced by a link to a folder of the user's.
     bv_fs_remove_tree((inst + "/LICENSES").c_str());
     ASSERT_EQ(symlink(outside.c_str(), (inst + "/LICENSES").c_str()), 0);
-    list("../other.txt\n" + outside + "/canary.txt\nLICENSES/keep.txt\nLICENSES/canary.txt\nupdate/../../other.txt\n"
+    list("../other.txt\n" + outside +
+         "/canary.txt\nLICENSES/keep.txt\nLICENSES/canary.txt\nupdate/../../other.txt\n"
          "brimvale\r\nBVLauncher\nicon.png\n");
-    lc::run_result res =
-        lc::run({inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--borrar-partidas", "--prueba"}, env());
+    lc::run_result res = lc::run(
+        {inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--borrar-partidas", "--prueba"},
+        env());
     EXPECT_EQ(res.code, 0);
     EXPECT_EQ(file_text(outside + "/keep.txt"), "keep");
     EXPECT_EQ(file_text(outside + "/canary.txt"), "canary");
@@ -145,11 +155,11 @@ TEST_F(UninstallTest, DeleteListedNoFollow) {
     ASSERT_EQ(symlink(outside.c_str(), (inst + "/via").c_str()), 0);
     ASSERT_EQ(symlink((outside + "/canary.txt").c_str(), (inst + "/filelink").c_str()), 0);
     struct row {
-        const char* name;
+        const char *name;
         std::string rel;
         bool deleted;
     };
-    for (const row& r : std::vector<row>{{"file in a folder", "sub/f", true},
+    for (const row &r : std::vector<row>{{"file in a folder", "sub/f", true},
                                          {"empty folder", "emptydir", true},
                                          {"folder with content", "full", false},
                                          {"through a link", "via/canary.txt", false},
@@ -171,8 +181,8 @@ TEST_F(UninstallTest, ConfirmationRefusesWhileTheGameRuns) {
     std::string exe = inst + "/brimvale";
     bv_fs_copy(BV_TEST_ECHO, exe.c_str());
     std::string sleep_env = "BV_ECHO_SLEEP_MS=60000";
-    char* argv[] = {exe.data(), nullptr};
-    char* envp[] = {sleep_env.data(), nullptr};
+    char *argv[] = {exe.data(), nullptr};
+    char *envp[] = {sleep_env.data(), nullptr};
     ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp), 0);
     for (int i = 0; i < 100 && !IsInstalledDir(inst); i++) usleep(10000);
     usleep(50000);

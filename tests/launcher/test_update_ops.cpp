@@ -21,7 +21,7 @@ std::string whole_pack(size_t size, uint32_t version, uint32_t seed) {
 
 struct OpsTest : ::testing::Test {
     lc::temp_home h;
-    test_world* w = nullptr;
+    test_world *w = nullptr;
     std::string inst, sub;
     BvTask task;
     void SetUp() override {
@@ -44,7 +44,7 @@ struct OpsTest : ::testing::Test {
         return i;
     }
     // A pack manifest of one part served by the loopback server.
-    BvPackManifest pack_manifest(const std::string& bytes, int32_t version, const char* min_game) {
+    BvPackManifest pack_manifest(const std::string &bytes, int32_t version, const char *min_game) {
         BvPackManifest m{};
         m.version = version;
         m.size = static_cast<int64_t>(bytes.size());
@@ -61,8 +61,8 @@ struct OpsTest : ::testing::Test {
     pid_t run_game() {
         bv_fs_copy(BV_TEST_ECHO, (inst + "/brimvale").c_str());
         std::string env = "BV_ECHO_SLEEP_MS=20000";
-        char* argv[] = {const_cast<char*>("brimvale"), nullptr};
-        char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
+        char *argv[] = {const_cast<char *>("brimvale"), nullptr};
+        char *envp[] = {const_cast<char *>(env.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, (inst + "/brimvale").c_str(), nullptr, nullptr, argv, envp), 0);
         usleep(50000);
@@ -81,9 +81,9 @@ TEST_F(OpsTest, NothingIsInstalledWhileTheGameRuns) {
     pid_t game = run_game();
     w->https1.clear_log();
     struct row {
-        const char* name;
+        const char *name;
         std::function<bool()> op;
-        const char* error;
+        const char *error;
     };
     const std::vector<row> rows = {
         {"game update", [&] { return StartGameUpdate(gm, inst, &task); }, "close the game before updating"},
@@ -92,7 +92,7 @@ TEST_F(OpsTest, NothingIsInstalledWhileTheGameRuns) {
         {"pack from a file", [&] { return InstallPackFromFile(h.root.at("local.bvp"), inst, &task); },
          "close the game before installing the pack"},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         bv_task_reset(&task);
         EXPECT_FALSE(r.op());
@@ -133,7 +133,7 @@ TEST_F(OpsTest, LocalPackFiles) {
     std::string src = h.root.at("good.bvp");
     lc::put(src, good);
     struct row {
-        const char* name;
+        const char *name;
         std::string bytes;
     };
     std::string other_magic = good.substr(0, 4096);
@@ -143,7 +143,7 @@ TEST_F(OpsTest, LocalPackFiles) {
         {"another magic", other_magic},
         {"empty", ""},
     };
-    for (const row& r : bad) {
+    for (const row &r : bad) {
         SCOPED_TRACE(r.name);
         lc::put(h.root.at("bad.bvp"), r.bytes);
         bv_task_reset(&task);
@@ -185,7 +185,7 @@ TEST_F(OpsTest, LocalPackFiles) {
 
 TEST_F(OpsTest, PassThroughArgs) {
     struct row {
-        const char* name;
+        const char *name;
         std::string base;
         bool prueba;
         std::string idioma;
@@ -195,13 +195,22 @@ TEST_F(OpsTest, PassThroughArgs) {
     std::string def = BV_UPDATE_DEFAULT_BASE;
     const std::vector<row> rows = {
         {"default base", def, false, "", 0, {}},
-        {"base without its final slash", def.substr(0, def.size() - 1), false, "", 0, {"--base-url", def.substr(0, def.size() - 1)}},
-        {"everything", "https://127.0.0.1:1/x/", true, "es", 3,
+        {"base without its final slash",
+         def.substr(0, def.size() - 1),
+         false,
+         "",
+         0,
+         {"--base-url", def.substr(0, def.size() - 1)}},
+        {"everything",
+         "https://127.0.0.1:1/x/",
+         true,
+         "es",
+         3,
          {"--base-url", "https://127.0.0.1:1/x/", "--prueba", "--idioma", "es", "--salir-tras", "3"}},
         {"salir-tras 1", def, false, "en", 1, {"--idioma", "en", "--salir-tras", "1"}},
         {"salir-tras 0", def, false, "", 0, {}},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         g_opt.base_url = r.base;
         g_opt.prueba = r.prueba;
@@ -240,15 +249,16 @@ TEST_F(OpsTest, GameUpdateThroughTheHelperCopy) {
     EXPECT_EQ(info().state, BV_TASK_DONE);
     std::string restart;
     for (int i = 0; i < 1000 && restart.empty(); i++) {
-        for (const std::string& l : lc::lines_of(file_text(starts)))
+        for (const std::string &l : lc::lines_of(file_text(starts)))
             if (l.rfind(inst + "\t", 0) == 0) restart = l;
         if (restart.empty()) usleep(10000);
     }
     EXPECT_EQ(restart, inst + "\t--prueba\t--idioma\ten");
     std::vector<std::string> l = lc::lines_of(file_text(starts));
     ASSERT_GE(l.size(), 1u);
-    std::string helper = inst + "/update/aplicar\t--aplicar\t--pid\t" + std::to_string(getpid()) + "\t--origen\t" + inst +
-                         "/update/staging/release\t--carpeta\t" + inst + "\t--version\t0.2.0\t--prueba\t--idioma\ten";
+    std::string helper = inst + "/update/aplicar\t--aplicar\t--pid\t" + std::to_string(getpid()) +
+                         "\t--origen\t" + inst + "/update/staging/release\t--carpeta\t" + inst +
+                         "\t--version\t0.2.0\t--prueba\t--idioma\ten";
     EXPECT_EQ(l[0], helper);
     EXPECT_EQ(file_text(inst + "/brimvale"), "new game");
     EXPECT_EQ(file_text(inst + "/lib/libnew.so"), "lib");

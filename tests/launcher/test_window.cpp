@@ -26,7 +26,7 @@ namespace {
 
 TEST(LauncherWidgets, ProgressTexts) {
     struct row {
-        const char* name;
+        const char *name;
         int64_t done, total;
         double speed;
         std::string want;
@@ -42,10 +42,11 @@ TEST(LauncherWidgets, ProgressTexts) {
              "/s  -  0:30",
          0.0625f},
         {"ten minutes left", 0, 1200 * MiB, 2.0 * MiB,
-         "0 %  -  " + FormatBytes(0) + " / " + FormatBytes(1200 * MiB) + "  -  " + FormatBytes(2 * MiB) + "/s  -  10:00",
+         "0 %  -  " + FormatBytes(0) + " / " + FormatBytes(1200 * MiB) + "  -  " + FormatBytes(2 * MiB) +
+             "/s  -  10:00",
          0},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         BvTaskInfo info = {};
         info.done = r.done;
@@ -60,8 +61,8 @@ TEST(LauncherWidgets, ProgressTexts) {
 TEST(LauncherWidgets, ImportTextsAndFolderNames) {
     struct row {
         int32_t result;
-        const char* en;
-        const char* es;
+        const char *en;
+        const char *es;
     };
     const std::vector<row> rows = {
         {-6, "Choose the .cue file.", "Elige el fichero .cue."},
@@ -69,10 +70,12 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
         {-2, "That image is not Brimvale (USA) or it is damaged: its data track does not match.",
          "Esa imagen no es Brimvale (USA) o está dañada: la huella de su pista de datos no coincide."},
         {-1, "Cannot read that image.", "No se puede leer esa imagen."},
-        {-3, "Could not copy the disc data (free space?).", "No se pudieron copiar los datos del disco (¿espacio libre?)."},
-        {-7, "Could not copy the disc data (free space?).", "No se pudieron copiar los datos del disco (¿espacio libre?)."},
+        {-3, "Could not copy the disc data (free space?).",
+         "No se pudieron copiar los datos del disco (¿espacio libre?)."},
+        {-7, "Could not copy the disc data (free space?).",
+         "No se pudieron copiar los datos del disco (¿espacio libre?)."},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.result);
         g_es = 0;
         EXPECT_STREQ(ImportResultText(r.result), r.en);
@@ -81,19 +84,16 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
     }
     g_es = 0;
     struct name_row {
-        const char* name;
-        const char* text;
+        const char *name;
+        const char *text;
         bool bad;
     };
     const std::vector<name_row> names = {
-        {"plain", "/home/u/Juegos/Brimvale", false},
-        {"accents and spaces", "/home/u/Mis juegos/año", false},
-        {"newline", "/home/u/a\nb", true},
-        {"tab", "/home/u/a\tb", true},
-        {"escape", "/home/u/a\x1b[0m", true},
-        {"delete", "/home/u/a\x7f", true},
+        {"plain", "/home/u/Juegos/Brimvale", false}, {"accents and spaces", "/home/u/Mis juegos/año", false},
+        {"newline", "/home/u/a\nb", true},           {"tab", "/home/u/a\tb", true},
+        {"escape", "/home/u/a\x1b[0m", true},        {"delete", "/home/u/a\x7f", true},
     };
-    for (const name_row& n : names) {
+    for (const name_row &n : names) {
         SCOPED_TRACE(n.name);
         EXPECT_EQ(HasControlChar(n.text), n.bad);
     }
@@ -101,21 +101,29 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
 
 TEST(LauncherJobs, ResultsOfBodies) {
     struct row {
-        const char* name;
-        std::function<bool(BvTask*)> body;
+        const char *name;
+        std::function<bool(BvTask *)> body;
         bool cancel_first;
         bool ok;
         std::string message;
     };
     const std::vector<row> rows = {
-        {"success", [](BvTask*) { return true; }, false, true, ""},
-        {"failure without a text", [](BvTask*) { return false; }, false, false, "error"},
-        {"failure with its own text", [](BvTask* t) { bv_task_fail(t, "disk full"); return false; }, false, false,
-         "disk full"},
-        {"true after failing stays failed", [](BvTask* t) { bv_task_fail(t, "broken"); return true; }, false, false,
-         "broken"},
+        {"success", [](BvTask *) { return true; }, false, true, ""},
+        {"failure without a text", [](BvTask *) { return false; }, false, false, "error"},
+        {"failure with its own text",
+         [](BvTask *t) {
+             bv_task_fail(t, "disk full");
+             return false;
+         },
+         false, false, "disk full"},
+        {"true after failing stays failed",
+         [](BvTask *t) {
+             bv_task_fail(t, "broken");
+             return true;
+         },
+         false, false, "broken"},
         {"cancelled, whatever the body wrote",
-         [](BvTask* t) {
+         [](BvTask *t) {
              while (!bv_task_cancelled(t)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
              bv_task_fail(t, "stopped");
              return false;
@@ -126,10 +134,10 @@ TEST(LauncherJobs, ResultsOfBodies) {
     A = &app;
     bv_task_init(&app.task);
     g_es = 0;
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
-        BvTask* t = &app.task;
-        std::function<bool(BvTask*)> body = r.body;
+        BvTask *t = &app.task;
+        std::function<bool(BvTask *)> body = r.body;
         StartJob(JOB_IMPORT, [t, body] { return body(t); });
         EXPECT_EQ(app.job, JOB_IMPORT);
         if (r.cancel_first) bv_task_cancel(t);
@@ -152,7 +160,7 @@ TEST(LauncherWindow, OpeningPage) {
     std::string inst = make_install(h, "inst");
     lc::put(inst + "/packs/hd_nuevo.bvp", "not a pack yet");
     struct row {
-        const char* name;
+        const char *name;
         std::string carpeta;
         bool asistente;
         int page;
@@ -165,7 +173,7 @@ TEST(LauncherWindow, OpeningPage) {
         {"an installation: the launcher page", inst, false, PAGE_LAUNCHER, false, ""},
         {"--asistente on an installation", inst, true, PAGE_WELCOME, true, inst},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         g_opt = Options();
         g_opt.carpeta = r.carpeta;
@@ -175,7 +183,7 @@ TEST(LauncherWindow, OpeningPage) {
         bool wizard = false;
         std::string dir;
         ui_script s;
-        s.add("look", [&](sdlx_ui*) {
+        s.add("look", [&](sdlx_ui *) {
             page = A->page;
             wizard = A->wizard;
             dir = A->dir_edit;
@@ -215,11 +223,11 @@ TEST(LauncherWindow, InstallRoad) {
     ui_script s;
     s.click("Next");
     s.wait_page(PAGE_FOLDER);
-    s.add("empty field", [&](sdlx_ui*) {
+    s.add("empty field", [&](sdlx_ui *) {
         A->dir_edit[0] = 0;
         return true;
     });
-    s.add("Next greyed", [&](sdlx_ui*) {
+    s.add("Next greyed", [&](sdlx_ui *) {
         next_greyed_when_empty = find_button("Next") && !enabled("Next");
         std::strcpy(A->dir_edit, (target + "/a\nb").c_str());
         return true;
@@ -228,7 +236,7 @@ TEST(LauncherWindow, InstallRoad) {
     // As wait_page: a click that a busy machine let miss is made again.
     auto refused_frames = std::make_shared<int>(0);
     size_t refused_again = s.last_click, refused_self = s.steps.size();
-    s.add("newline refused", [&, refused_frames, refused_again, refused_self](sdlx_ui*) {
+    s.add("newline refused", [&, refused_frames, refused_again, refused_self](sdlx_ui *) {
         if (A->error.empty()) {
             if (++*refused_frames % 30 == 0) s.again(refused_again, refused_self);
             return false;
@@ -238,7 +246,7 @@ TEST(LauncherWindow, InstallRoad) {
         return true;
     });
     s.click("Next");
-    s.add("copy", [&](sdlx_ui*) {
+    s.add("copy", [&](sdlx_ui *) {
         if (A->job == JOB_COPY && JobRunning()) {
             running_frames++;
             // The frame drawn while the job already ran (not the one whose Next started it).
@@ -249,20 +257,20 @@ TEST(LauncherWindow, InstallRoad) {
         return A->page == PAGE_DISC;
     });
     bool disc_next_greyed = false;
-    s.add("disc data", [&](sdlx_ui*) {
+    s.add("disc data", [&](sdlx_ui *) {
         disc_next_greyed = find_button("Next") && !enabled("Next");
         lc::put(A->install_dir + "/datos/bv.cue", "");
         return true;
     });
     s.click("Next");
     s.wait_page(PAGE_PACK);
-    s.add("not now", [&](sdlx_ui*) {
+    s.add("not now", [&](sdlx_ui *) {
         A->pack_choice = 2;
         return true;
     });
     s.click("Next");
     s.wait_page(PAGE_SHORTCUTS);
-    s.add("boxes off", [&](sdlx_ui*) {
+    s.add("boxes off", [&](sdlx_ui *) {
         A->shortcut_desktop = false;
         A->shortcut_menu = false;
         return true;
@@ -271,7 +279,7 @@ TEST(LauncherWindow, InstallRoad) {
     s.wait_page(PAGE_FINISH);
     s.click("PLAY");
     std::string play_error;
-    s.add("PLAY ends the window", [&](sdlx_ui*) {
+    s.add("PLAY ends the window", [&](sdlx_ui *) {
         play_error = A->error;
         return false;
     });
@@ -299,18 +307,18 @@ TEST(LauncherWindow, BackAndEnding) {
     g_opt = Options();
     bv_net_set_base("https://127.0.0.1:9/bv/");
     struct row {
-        const char* name;
-        std::function<void(sdlx_ui*)> press;
+        const char *name;
+        std::function<void(sdlx_ui *)> press;
         bool with_job;
         int want_page;
     };
     const std::vector<row> rows = {
-        {"Escape goes back", [](sdlx_ui* ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
-        {"gamepad back goes back", [](sdlx_ui*) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
-        {"Escape ignored while a job runs", [](sdlx_ui* ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
-        {"gamepad ignored while a job runs", [](sdlx_ui*) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
+        {"Escape goes back", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, false, PAGE_WELCOME},
+        {"gamepad back goes back", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, false, PAGE_WELCOME},
+        {"Escape ignored while a job runs", [](sdlx_ui *ui) { sdlx_ui_PushKey(ui, 41); }, true, PAGE_FOLDER},
+        {"gamepad ignored while a job runs", [](sdlx_ui *) { sdlx_ui_PushGamepadBack(); }, true, PAGE_FOLDER},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::atomic<bool> body_ended{false};
         int frames_after = 0;
@@ -318,9 +326,9 @@ TEST(LauncherWindow, BackAndEnding) {
         ui_script s;
         s.click("Next");
         s.wait_page(PAGE_FOLDER);
-        s.add("job", [&](sdlx_ui*) {
+        s.add("job", [&](sdlx_ui *) {
             if (r.with_job) {
-                BvTask* t = &A->task;
+                BvTask *t = &A->task;
                 StartJob(JOB_COPY, [t, &body_ended] {
                     while (!bv_task_cancelled(t)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     body_ended = true;
@@ -329,12 +337,12 @@ TEST(LauncherWindow, BackAndEnding) {
             }
             return true;
         });
-        s.add("press", [&](sdlx_ui* ui) {
+        s.add("press", [&](sdlx_ui *ui) {
             r.press(ui);
             return true;
         });
-        s.add("settle", [&](sdlx_ui*) { return ++frames_after >= 4; });
-        s.add("close", [&](sdlx_ui* ui) {
+        s.add("settle", [&](sdlx_ui *) { return ++frames_after >= 4; });
+        s.add("close", [&](sdlx_ui *ui) {
             page = A->page;
             sdlx_ui_PushClose(ui);  // closing during the job cancels it and waits for it
             return false;
@@ -349,7 +357,8 @@ TEST(LauncherWindow, BackAndEnding) {
 TEST(LauncherWindow, EndsAfterItsTime) {
     lc::temp_home h;
     auto t0 = std::chrono::steady_clock::now();
-    lc::run_result r = lc::run({BV_TEST_LAUNCHER, "--salir-tras", "1", "--base-url", "https://127.0.0.1:9/bv/"});
+    lc::run_result r =
+        lc::run({BV_TEST_LAUNCHER, "--salir-tras", "1", "--base-url", "https://127.0.0.1:9/bv/"});
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_GE(secs, 1.0);
@@ -371,9 +380,9 @@ namespace {
 struct picture {
     std::string px;
     int w = 0, h = 0;
-    const uint8_t* at(int x, int y) const { return (const uint8_t*)px.data() + ((size_t)y * w + x) * 4; }
+    const uint8_t *at(int x, int y) const { return (const uint8_t *)px.data() + ((size_t)y * w + x) * 4; }
     bool near(int x, int y, int r, int g, int b, int tol) const {
-        const uint8_t* p = at(x, y);
+        const uint8_t *p = at(x, y);
         return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
     }
     int count(int x0, int y0, int x1, int y1, int r, int g, int b, int tol) const {
@@ -391,15 +400,15 @@ TEST(LauncherWindow, WelcomePicture) {
     picture pic;
     std::vector<UiButton> buttons;
     ui_script s;
-    s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
-    s.add("read back", [&](sdlx_ui* ui) {
+    s.add("settle", [n = 0](sdlx_ui *) mutable { return ++n >= 3; });
+    s.add("read back", [&](sdlx_ui *ui) {
         buttons = g_ui_buttons;
         return sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &pic.px, &pic.w, &pic.h);
     });
     EXPECT_EQ(s.run(), 0);
     ASSERT_EQ(pic.w, 1100);
     ASSERT_EQ(pic.h, 700);
-    if (const char* dump = std::getenv("BV_TEST_DUMP_PICTURE"))
+    if (const char *dump = std::getenv("BV_TEST_DUMP_PICTURE"))
         stbi_write_png(dump, pic.w, pic.h, 4, pic.px.data(), pic.w * 4);
     // The main area's translucent background over the darkest corner of the painted background.
     EXPECT_TRUE(pic.near(1096, 696, 17, 10, 8, 4));
@@ -408,15 +417,17 @@ TEST(LauncherWindow, WelcomePicture) {
     EXPECT_GT(pic.count(0, 0, U, pic.h, 237, 102, 28, 12), 40);
     // Next is the accent button at the bottom right, holding the keyboard focus: drawn in the accent
     // hover colour inside the gold navigation frame; nothing else of the main area is orange.
-    const UiButton* next = nullptr;
-    for (const UiButton& b : buttons)
+    const UiButton *next = nullptr;
+    for (const UiButton &b : buttons)
         if (b.label == "Next") next = &b;
     ASSERT_NE(next, nullptr);
     EXPECT_NEAR(next->max.x, 1100 - 28, 1);
     EXPECT_NEAR(next->max.x - next->min.x, 220, 1);
     EXPECT_NEAR(next->max.y - next->min.y, 46, 1);
     EXPECT_TRUE(pic.near((int)next->min.x + 8, (int)next->min.y + 8, 242, 107, 31, 6));
-    EXPECT_GT(pic.count((int)next->min.x - 5, (int)next->min.y - 5, (int)next->max.x + 5, (int)next->min.y, 255, 184, 77, 10), 100);
+    EXPECT_GT(pic.count((int)next->min.x - 5, (int)next->min.y - 5, (int)next->max.x + 5, (int)next->min.y,
+                        255, 184, 77, 10),
+              100);
     EXPECT_EQ(pic.count(U + 2, 0, pic.w, (int)next->min.y - 6, 242, 107, 31, 8), 0);
 }
 
@@ -433,7 +444,7 @@ TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
         picture kept, anew;
         int kept_lists = -1, anew_lists = -1;
     };
-    auto read_both = [](sdlx_ui* ui, pair* p) {
+    auto read_both = [](sdlx_ui *ui, pair *p) {
         bool ok = sdlx_ui_RenderToPixels(ui, 10, 5, 4, 255, &p->kept.px, &p->kept.w, &p->kept.h);
         p->kept_lists = sdlx_ui_KeptLists(ui);
         sdlx_ui_DropKept(ui);
@@ -444,24 +455,24 @@ TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
     pair still, hover;
     int lists = 0;
     ui_script s;
-    s.add("view", [](sdlx_ui*) {
+    s.add("view", [](sdlx_ui *) {
         A->uninstall_open = true;
         return find_button("Cancel") != nullptr;
     });
     // Until the popup's fade has ended and every list stayed the same for a frame.
-    s.add("settle", [n = 0](sdlx_ui* ui) mutable {
+    s.add("settle", [n = 0](sdlx_ui *ui) mutable {
         return sdlx_ui_KeptLists(ui) == ImGui::GetDrawData()->CmdListsCount || ++n >= 60;
     });
-    s.add("still", [&](sdlx_ui* ui) {
+    s.add("still", [&](sdlx_ui *ui) {
         lists = ImGui::GetDrawData()->CmdListsCount;
         return read_both(ui, &still);
     });
-    s.add("keep again", [n = 0](sdlx_ui*) mutable { return ++n >= 4; });
-    s.add("move", [](sdlx_ui* ui) {
-        const UiButton* b = find_button("Cancel");
+    s.add("keep again", [n = 0](sdlx_ui *) mutable { return ++n >= 4; });
+    s.add("move", [](sdlx_ui *ui) {
+        const UiButton *b = find_button("Cancel");
         return b && sdlx_ui_PushMotion(ui, (int)(b->min.x + b->max.x) / 2, (int)(b->min.y + b->max.y) / 2);
     });
-    s.add("hover", [&, n = 0](sdlx_ui* ui) mutable {
+    s.add("hover", [&, n = 0](sdlx_ui *ui) mutable {
         // The frame that shows the move draws the popup anew over the kept lists under it.
         int kept = sdlx_ui_KeptLists(ui);
         if (kept > 0 && kept < lists) return read_both(ui, &hover);

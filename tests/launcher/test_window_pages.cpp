@@ -27,14 +27,14 @@
 
 namespace {
 
-bool same_colour(const ImVec4& a, const ImVec4& b) {
+bool same_colour(const ImVec4 &a, const ImVec4 &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
 // The last drawn line that holds the part, or null.
-const UiText* find_text(const std::string& part) {
-    const UiText* found = nullptr;
-    for (const UiText& t : g_ui_texts)
+const UiText *find_text(const std::string &part) {
+    const UiText *found = nullptr;
+    for (const UiText &t : g_ui_texts)
         if (t.text.find(part) != std::string::npos) found = &t;
     return found;
 }
@@ -42,20 +42,20 @@ const UiText* find_text(const std::string& part) {
 // A step that waits until the condition holds; every 30 frames the click before it is made again,
 // for a click that a busy machine let miss.
 // missed, when given, tells whether the click did not take (only then is it made again).
-void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond,
+void wait_until(ui_script &s, const std::string &name, std::function<bool()> cond,
                 std::function<bool()> missed = nullptr) {
     auto frames = std::make_shared<int>(0);
     size_t back = s.last_click, self = s.steps.size();
-    ui_script* sp = &s;
-    s.add(name, [sp, cond, missed, frames, back, self](sdlx_ui*) {
+    ui_script *sp = &s;
+    s.add(name, [sp, cond, missed, frames, back, self](sdlx_ui *) {
         if (cond()) return true;
         if (++*frames % 30 == 0 && back != SIZE_MAX && (!missed || missed())) sp->again(back, self);
         return false;
     });
 }
 
-void step(ui_script& s, const std::string& name, std::function<void()> f) {
-    s.add(name, [f](sdlx_ui*) {
+void step(ui_script &s, const std::string &name, std::function<void()> f) {
+    s.add(name, [f](sdlx_ui *) {
         f();
         return true;
     });
@@ -78,20 +78,22 @@ TEST(LauncherPicker, Model) {
     ASSERT_EQ(symlink("A_dir", (d + "/to_dir").c_str()), 0);
     ASSERT_EQ(symlink(".", (d + "/self").c_str()), 0);
     struct row {
-        const char* name;
+        const char *name;
         bool cue_only;
         std::vector<std::string> want;  // "name/" for folders
     };
     const std::vector<row> rows = {
-        {"every entry, folders first", false, {"A_dir/", "b_dir/", "self/", "to_dir/", "x.bin", "Y.CUE", "z.cue"}},
+        {"every entry, folders first",
+         false,
+         {"A_dir/", "b_dir/", "self/", "to_dir/", "x.bin", "Y.CUE", "z.cue"}},
         {"the .cue filter in any case", true, {"A_dir/", "b_dir/", "self/", "to_dir/", "Y.CUE", "z.cue"}},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::vector<PickerEntry> got;
         ASSERT_TRUE(PickerList(d, r.cue_only, &got));
         std::vector<std::string> names;
-        for (const PickerEntry& e : got) names.push_back(e.name + (e.dir ? "/" : ""));
+        for (const PickerEntry &e : got) names.push_back(e.name + (e.dir ? "/" : ""));
         EXPECT_EQ(names, r.want);
     }
     // A link to the folder itself can be entered again and again: the path grows, going up undoes it.
@@ -106,12 +108,12 @@ TEST(LauncherPicker, Model) {
     };
     const std::vector<up_row> ups = {
         {"/a/b", "/a"}, {"/a/b/", "/a"}, {"/a", "/"}, {"/", "/"}, {d + "/self/self", d + "/self"}};
-    for (const up_row& u : ups) {
+    for (const up_row &u : ups) {
         SCOPED_TRACE(u.from);
         EXPECT_EQ(PickerUp(u.from), u.want);
     }
     struct start_row {
-        const char* name;
+        const char *name;
         std::string from, want;
     };
     const std::vector<start_row> starts = {
@@ -121,7 +123,7 @@ TEST(LauncherPicker, Model) {
         {"nothing: home", "", h.home},
         {"a relative text: home", "rel/x", h.home},
     };
-    for (const start_row& s : starts) {
+    for (const start_row &s : starts) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(PickerStart(s.from), s.want);
     }
@@ -155,10 +157,10 @@ TEST(LauncherPicker, FolderByMouseKeyboardAndCancel) {
     s.click("Browse...");
     std::string shown_after_key;
     wait_until(s, "picker again", [] { return PickerOpen() && find_button("Choose this folder"); });
-    s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+    s.add("settle", [n = 0](sdlx_ui *) mutable { return ++n >= 3; });
     step(s, "space", [&] { sdlx_ui_PushKey(A->window, 44); });
     wait_until(s, "up by the keyboard", [&] {
-        const UiText* t = find_text(PickerUp(base + "/only"));
+        const UiText *t = find_text(PickerUp(base + "/only"));
         if (t) shown_after_key = t->text;
         return shown_after_key == base;
     });
@@ -192,7 +194,8 @@ struct silent_server {
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t n = sizeof a;
-        if (bind(fd, (sockaddr*)&a, sizeof a) == 0 && listen(fd, 8) == 0 && getsockname(fd, (sockaddr*)&a, &n) == 0)
+        if (bind(fd, (sockaddr *)&a, sizeof a) == 0 && listen(fd, 8) == 0 &&
+            getsockname(fd, (sockaddr *)&a, &n) == 0)
             port = ntohs(a.sin_port);
     }
     void stop() {
@@ -204,7 +207,7 @@ struct silent_server {
 
 struct ServerPages : ::testing::Test {
     lc::temp_home h;
-    test_world* w = nullptr;
+    test_world *w = nullptr;
     std::string sub, inst;
     void SetUp() override {
         w = &world();
@@ -225,11 +228,11 @@ struct ServerPages : ::testing::Test {
         bv_net_es = 1;
         g_ui_hooks = UiHooks();
     }
-    void publish(const std::string& name, const std::string& text) {
+    void publish(const std::string &name, const std::string &text) {
         write_file(w->https1.root + sub + "/" + name, text);
         write_file(w->https1.root + sub + "/" + name + ".sig", openssl_sign_hex(text));
     }
-    void latest(const std::string& version, int64_t size, bool with_build = true) {
+    void latest(const std::string &version, int64_t size, bool with_build = true) {
         std::string entry = "{\"url\":\"" + w->https1.url(sub + "/pkg.tar.gz") + "\",\"sha256\":\"" +
                             std::string(64, 'a') + "\",\"size\":" + std::to_string(size) + "}";
         publish("latest.json", "{\"schema\":1,\"version\":\"" + version +
@@ -238,7 +241,7 @@ struct ServerPages : ::testing::Test {
     }
     // A real pack in parts of 1 MiB (with the query on the URLs of all but the first), served and
     // described.
-    void pack(int version, const std::string& min_game, const std::string& query = "") {
+    void pack(int version, const std::string &min_game, const std::string &query = "") {
         std::string bytes = tw_bytes(tw_build({{"a", random_bytes(4 << 20, 7), false}}, (uint32_t)version));
         write_file(w->https1.root + sub + "/hd.bvp", bytes);
         std::string parts;
@@ -248,64 +251,120 @@ struct ServerPages : ::testing::Test {
             std::string name = "hd.bvp." + std::to_string(i);
             write_file(w->https1.root + sub + "/" + name, p);
             if (!parts.empty()) parts += ",";
-            parts += "{\"url\":\"" + w->https1.url(sub + "/" + name) + (i > 0 ? query : "") + "\",\"sha256\":\"" +
-                     sha256_hex(p) + "\",\"size\":" + std::to_string(p.size()) + "}";
+            parts += "{\"url\":\"" + w->https1.url(sub + "/" + name) + (i > 0 ? query : "") +
+                     "\",\"sha256\":\"" + sha256_hex(p) + "\",\"size\":" + std::to_string(p.size()) + "}";
         }
         publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) +
                                  ",\"file\":\"hd.bvp\",\"sha256\":\"" + sha256_hex(bytes) +
-                                 "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"" + min_game +
-                                 "\",\"notes_en\":\"n\",\"parts\":[" + parts + "]}\n");
+                                 "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"" +
+                                 min_game + "\",\"notes_en\":\"n\",\"parts\":[" + parts + "]}\n");
     }
-    int requests(const std::string& part) {
+    int requests(const std::string &part) {
         int n = 0;
-        for (const std::string& l : w->https1.log_lines()) n += l.find(part) != std::string::npos;
+        for (const std::string &l : w->https1.log_lines()) n += l.find(part) != std::string::npos;
         return n;
     }
 };
 
 TEST_F(ServerPages, LauncherPageRows) {
     struct row {
-        const char* name;
-        std::function<void(ServerPages*)> serve;
-        const char* pack_json;  // version.json's pack value
+        const char *name;
+        std::function<void(ServerPages *)> serve;
+        const char *pack_json;  // version.json's pack value
         bool appimage;
-        std::vector<std::pair<std::string, const ImVec4*>> lines;  // a line and its colour
+        std::vector<std::pair<std::string, const ImVec4 *>> lines;  // a line and its colour
         std::vector<std::string> buttons, no_buttons;
     };
     const std::vector<row> rows = {
         {"a newer game",
-         [](ServerPages* t) {
+         [](ServerPages *t) {
              t->latest("0.1.1", 22020096);
              t->pack(1, "0.1.0");
          },
-         "1", false, {{"Game: new version 0.1.1 (21.0 MB)", &kOk}, {"Notes", &kDim}}, {"Update the game"},
+         "1",
+         false,
+         {{"Game: new version 0.1.1 (21.0 MB)", &kOk}, {"Notes", &kDim}},
+         {"Update the game"},
          {"Download the new version"}},
-        {"the same game", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(1, "0.1.0"); }, "1", false,
-         {{"Game: you have the latest version (0.1.0).", &kDim}, {"HD pack: up to date.", &kDim}}, {},
+        {"the same game",
+         [](ServerPages *t) {
+             t->latest("0.1.0", 1000);
+             t->pack(1, "0.1.0");
+         },
+         "1",
+         false,
+         {{"Game: you have the latest version (0.1.0).", &kDim}, {"HD pack: up to date.", &kDim}},
+         {},
          {"Update the game", "Install the HD pack", "Update the HD pack"}},
-        {"a newer game in an AppImage", [](ServerPages* t) { t->latest("0.1.1", 1000); t->pack(1, "0.1.0"); }, "1", true,
-         {{"Game: new version 0.1.1", &kOk}}, {"Download the new version"}, {"Update the game"}},
-        {"a pack for a newer game", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(2, "0.2.0"); }, "1", false,
-         {{"HD pack 2 needs game 0.2.0.", &kDim}}, {}, {"Update the HD pack", "Install the HD pack"}},
-        {"no pack and pack 1", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(1, "0.1.0"); }, "null", false,
-         {{"HD pack available: version 1 (", &kOk}}, {"Install the HD pack"}, {}},
-        {"pack 1 and pack 2", [](ServerPages* t) { t->latest("0.1.0", 1000); t->pack(2, ""); }, "1", false,
-         {{"New HD pack: version 2 (", &kOk}}, {"Update the HD pack"}, {}},
-        {"no build for this platform", [](ServerPages* t) { t->latest("0.1.1", 1000, false); t->pack(1, "0.1.0"); }, "1",
-         false, {{"Game: no build for this platform", &kDim}}, {}, {"Update the game", "Download the new version"}},
-        {"the pack manifest fails while the game's arrives", [](ServerPages* t) { t->latest("0.1.1", 1000); }, "1",
-         false, {{"HD pack: could not check (no connection)", &kDim}, {"Game: new version 0.1.1", &kOk}},
-         {"Update the game", "Check again"}, {}},
+        {"a newer game in an AppImage",
+         [](ServerPages *t) {
+             t->latest("0.1.1", 1000);
+             t->pack(1, "0.1.0");
+         },
+         "1",
+         true,
+         {{"Game: new version 0.1.1", &kOk}},
+         {"Download the new version"},
+         {"Update the game"}},
+        {"a pack for a newer game",
+         [](ServerPages *t) {
+             t->latest("0.1.0", 1000);
+             t->pack(2, "0.2.0");
+         },
+         "1",
+         false,
+         {{"HD pack 2 needs game 0.2.0.", &kDim}},
+         {},
+         {"Update the HD pack", "Install the HD pack"}},
+        {"no pack and pack 1",
+         [](ServerPages *t) {
+             t->latest("0.1.0", 1000);
+             t->pack(1, "0.1.0");
+         },
+         "null",
+         false,
+         {{"HD pack available: version 1 (", &kOk}},
+         {"Install the HD pack"},
+         {}},
+        {"pack 1 and pack 2",
+         [](ServerPages *t) {
+             t->latest("0.1.0", 1000);
+             t->pack(2, "");
+         },
+         "1",
+         false,
+         {{"New HD pack: version 2 (", &kOk}},
+         {"Update the HD pack"},
+         {}},
+        {"no build for this platform",
+         [](ServerPages *t) {
+             t->latest("0.1.1", 1000, false);
+             t->pack(1, "0.1.0");
+         },
+         "1",
+         false,
+         {{"Game: no build for this platform", &kDim}},
+         {},
+         {"Update the game", "Download the new version"}},
+        {"the pack manifest fails while the game's arrives",
+         [](ServerPages *t) { t->latest("0.1.1", 1000); },
+         "1",
+         false,
+         {{"HD pack: could not check (no connection)", &kDim}, {"Game: new version 0.1.1", &kOk}},
+         {"Update the game", "Check again"},
+         {}},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::remove((w->https1.root + sub + "/pack.json").c_str());
         r.serve(this);
         lc::put(inst + "/version.json", std::string("{\"game\":\"0.1.0\",\"pack\":") + r.pack_json + "}\n");
-        if (r.appimage) h.set("APPIMAGE", "/tmp/x.AppImage");
-        else unsetenv("APPIMAGE");
+        if (r.appimage)
+            h.set("APPIMAGE", "/tmp/x.AppImage");
+        else
+            unsetenv("APPIMAGE");
         std::string url;
-        g_ui_hooks.open_url = [&](const std::string& u) {
+        g_ui_hooks.open_url = [&](const std::string &u) {
             url = u;
             return true;
         };
@@ -313,7 +372,7 @@ TEST_F(ServerPages, LauncherPageRows) {
         std::vector<UiButton> buttons;
         ui_script s;
         auto settled = std::make_shared<int>(0);
-        s.add("fetched", [settled](sdlx_ui*) {
+        s.add("fetched", [settled](sdlx_ui *) {
             std::lock_guard<std::mutex> lock(A->manifest_mutex);
             bool done = A->pack_state > MF_ASKING && A->game_state > MF_ASKING;
             *settled = done ? *settled + 1 : 0;
@@ -329,19 +388,19 @@ TEST_F(ServerPages, LauncherPageRows) {
         }
         EXPECT_EQ(s.run(), 0);
         EXPECT_EQ(s.stuck, "");
-        for (const auto& [line, colour] : r.lines) {
+        for (const auto &[line, colour] : r.lines) {
             bool seen = false;
-            for (const UiText& t : texts)
+            for (const UiText &t : texts)
                 if (t.text.find(line) != std::string::npos) seen = same_colour(t.colour, *colour);
             EXPECT_TRUE(seen) << line;
         }
-        auto has = [&](const std::string& label) {
-            for (const UiButton& b : buttons)
+        auto has = [&](const std::string &label) {
+            for (const UiButton &b : buttons)
                 if (b.label == label) return true;
             return false;
         };
-        for (const std::string& b : r.buttons) EXPECT_TRUE(has(b)) << b;
-        for (const std::string& b : r.no_buttons) EXPECT_FALSE(has(b)) << b;
+        for (const std::string &b : r.buttons) EXPECT_TRUE(has(b)) << b;
+        for (const std::string &b : r.no_buttons) EXPECT_FALSE(has(b)) << b;
         if (r.appimage) {
             EXPECT_EQ(url, BV_RELEASES_URL);
         }
@@ -356,12 +415,12 @@ TEST_F(ServerPages, LauncherPageControls) {
     // A running game of this install.
     bv_fs_copy(BV_TEST_ECHO, (inst + "/" BV_GAME_EXE).c_str());
     std::string env = "BV_ECHO_SLEEP_MS=30000";
-    char* argv[] = {const_cast<char*>(BV_GAME_EXE), nullptr};
-    char* envp[] = {const_cast<char*>(env.c_str()), nullptr};
+    char *argv[] = {const_cast<char *>(BV_GAME_EXE), nullptr};
+    char *envp[] = {const_cast<char *>(env.c_str()), nullptr};
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, (inst + "/" BV_GAME_EXE).c_str(), nullptr, nullptr, argv, envp), 0);
     int uninstall_calls = 0;
-    g_ui_hooks.start_uninstall = [&](const std::string& dir, bool saves, std::string*) {
+    g_ui_hooks.start_uninstall = [&](const std::string &dir, bool saves, std::string *) {
         uninstall_calls++;
         return dir == inst && !saves;
     };
@@ -376,7 +435,7 @@ TEST_F(ServerPages, LauncherPageControls) {
     });
     // No disc data: IMPORT DISC leads to the disc page, whose Back returns.
     step(s, "missing", [&] {
-        const UiText* t = find_text("The disc data is missing");
+        const UiText *t = find_text("The disc data is missing");
         missing_line = t && same_colour(t->colour, kBad) ? t->text : "";
     });
     s.click("IMPORT DISC");
@@ -451,7 +510,7 @@ TEST_F(ServerPages, GameUpdateJob) {
     latest("0.1.1", 1000);
     pack(1, "0.1.0");
     struct row {
-        const char* name;
+        const char *name;
         bool ok;
         bool ends;
         std::string error;
@@ -460,10 +519,10 @@ TEST_F(ServerPages, GameUpdateJob) {
         {"handed to the helper: the window ends", true, true, ""},
         {"failed: its message", false, false, "staging failed"},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         std::string version;
-        g_ui_hooks.game_update = [&](const BvGameManifest& m, const std::string&, BvTask* task) {
+        g_ui_hooks.game_update = [&](const BvGameManifest &m, const std::string &, BvTask *task) {
             version = m.version;
             if (!r.ok) bv_task_fail(task, "staging failed");
             return r.ok;
@@ -491,7 +550,8 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
     silent_server silent;
     ASSERT_GT(silent.port, 0);
     std::string real_base = w->https1.url(sub);
-    bool asking_greyed = false, failed_retry = false, enabled_after = false, part_kept = false, progress_shown = false;
+    bool asking_greyed = false, failed_retry = false, enabled_after = false, part_kept = false,
+         progress_shown = false;
     std::string cancelled, installed_line;
     bool green = false, install_gone = false;
     ui_script s;
@@ -504,8 +564,8 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
         GoPage(PAGE_PACK);
     });
     auto frames = std::make_shared<int>(0);
-    s.add("asking", [&, frames](sdlx_ui*) {
-        const UiText* t = find_text("Asking the server...");
+    s.add("asking", [&, frames](sdlx_ui *) {
+        const UiText *t = find_text("Asking the server...");
         bool now = t && find_button("Install the pack") && !enabled("Install the pack");
         *frames = now ? *frames + 1 : 0;
         asking_greyed = *frames >= 5;
@@ -525,31 +585,41 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
         return enabled_after;
     });
     s.click("Install the pack");
-    wait_until(s, "first part in", [&] {
-        BvTaskInfo i;
-        bv_task_get(&A->task, &i);
-        if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < (1 << 20)) return false;
-        // A frame drawn while the download ran (not the one whose click started it).
-        progress_shown = find_text(i.phase[0] ? i.phase : "Working...") && find_text("If you stop the download") &&
-                         find_button("Cancel") && !find_button("Back");
-        if (!progress_shown) return false;
-        bv_task_cancel(&A->task);
-        return true;
-    }, [] { return A->job == JOB_NONE; });
-    wait_until(s, "cancelled", [&] {
-        cancelled = A->error;
-        part_kept = lc::exists(inst + "/packs/hd.bvp.part");
-        return A->job == JOB_NONE && !cancelled.empty() && enabled("Install the pack");
-    }, [] { return false; });
+    wait_until(
+        s, "first part in",
+        [&] {
+            BvTaskInfo i;
+            bv_task_get(&A->task, &i);
+            if (A->job != JOB_PACK_SERVER || i.state != BV_TASK_RUNNING || i.done < (1 << 20)) return false;
+            // A frame drawn while the download ran (not the one whose click started it).
+            progress_shown = find_text(i.phase[0] ? i.phase : "Working...") &&
+                             find_text("If you stop the download") && find_button("Cancel") &&
+                             !find_button("Back");
+            if (!progress_shown) return false;
+            bv_task_cancel(&A->task);
+            return true;
+        },
+        [] { return A->job == JOB_NONE; });
+    wait_until(
+        s, "cancelled",
+        [&] {
+            cancelled = A->error;
+            part_kept = lc::exists(inst + "/packs/hd.bvp.part");
+            return A->job == JOB_NONE && !cancelled.empty() && enabled("Install the pack");
+        },
+        [] { return false; });
     s.click("Install the pack");
-    wait_until(s, "installed", [&] {
-        const UiText* t = find_text("HD pack installed: version");
-        if (!t || A->job != JOB_NONE) return false;
-        installed_line = t->text;
-        green = same_colour(t->colour, kOk);
-        install_gone = !find_button("Install the pack") && find_button("Back");
-        return true;
-    }, [] { return A->job == JOB_NONE && !A->error.empty(); });
+    wait_until(
+        s, "installed",
+        [&] {
+            const UiText *t = find_text("HD pack installed: version");
+            if (!t || A->job != JOB_NONE) return false;
+            installed_line = t->text;
+            green = same_colour(t->colour, kOk);
+            install_gone = !find_button("Install the pack") && find_button("Back");
+            return true;
+        },
+        [] { return A->job == JOB_NONE && !A->error.empty(); });
     s.click("Back");
     s.wait_page(PAGE_LAUNCHER);
     bool up_to_date = false;
@@ -586,7 +656,7 @@ TEST(LauncherWindow, PackPageInTheWizard) {
     lc::temp_home h;
     bv_net_set_base("https://127.0.0.1:9/bv/");
     struct row {
-        const char* name;
+        const char *name;
         bool has_pack;
         bool not_now;
         std::string label;
@@ -597,10 +667,11 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         {"not now, without a server", false, true, "Next", ""},
         {"download chosen, without a server", false, false, "Install the pack", ""},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         g_opt = Options();
-        std::string inst = make_install(h, std::string("inst_") + (r.has_pack ? "p" : "n") + (r.not_now ? "l" : "d"));
+        std::string inst =
+            make_install(h, std::string("inst_") + (r.has_pack ? "p" : "n") + (r.not_now ? "l" : "d"));
         if (r.has_pack) {
             bv_fs_mkdirs((inst + "/packs").c_str());
             ASSERT_TRUE(tw_write(inst + "/packs/hd.bvp", tw_build({{"a", "x", false}}, 3)));
@@ -625,7 +696,7 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         });
         step(s, "look", [&] {
             label_enabled = enabled(r.label);
-            const UiText* t = find_text("HD pack installed");
+            const UiText *t = find_text("HD pack installed");
             green = t && same_colour(t->colour, kOk) ? t->text : "";
         });
         if (r.label == "Next") {
@@ -669,9 +740,9 @@ TEST(LauncherWindow, FinishWithoutTheGame) {
 
 TEST(LauncherWindow, SteamDeckSize) {
     struct row {
-        const char* name;
+        const char *name;
         bool option;
-        const char* env;
+        const char *env;
         bool fullscreen;
         float w, h;
         float side;  // the side bar: 380 on a screen wider than 1,118 px, else 34 % of the width
@@ -683,18 +754,20 @@ TEST(LauncherWindow, SteamDeckSize) {
         {"not by its variable set to 0", false, "0", false, 1100, 700, 374},
     };
 
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         lc::temp_home h;
         bv_net_set_base("https://127.0.0.1:9/bv/");
         g_opt.deck = r.option;
-        if (r.env) h.set("SteamDeck", r.env);
-        else unsetenv("SteamDeck");
+        if (r.env)
+            h.set("SteamDeck", r.env);
+        else
+            unsetenv("SteamDeck");
         bool fullscreen = !r.fullscreen;
         float scale = 0, side = 0;
         ImVec2 size;
         ui_script s;
-        s.add("settle", [n = 0](sdlx_ui*) mutable { return ++n >= 3; });
+        s.add("settle", [n = 0](sdlx_ui *) mutable { return ++n >= 3; });
         step(s, "look", [&] {
             fullscreen = sdlx_ui_Fullscreen(A->window);
             scale = g_scale;
@@ -722,9 +795,9 @@ namespace {
 struct picture {
     std::string px;
     int w = 0, h = 0;
-    const uint8_t* at(int x, int y) const { return (const uint8_t*)px.data() + ((size_t)y * w + x) * 4; }
+    const uint8_t *at(int x, int y) const { return (const uint8_t *)px.data() + ((size_t)y * w + x) * 4; }
     bool near(int x, int y, int r, int g, int b, int tol) const {
-        const uint8_t* p = at(x, y);
+        const uint8_t *p = at(x, y);
         return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
     }
     int count(int x0, int y0, int x1, int y1, int r, int g, int b, int tol) const {
@@ -750,12 +823,12 @@ struct picture {
     }
 };
 
-bool load_png(const std::string& path, picture* out) {
+bool load_png(const std::string &path, picture *out) {
     std::string bytes = file_text(path);
     int w = 0, h = 0;
-    uint8_t* px = DecodePicture((const unsigned char*)bytes.data(), (unsigned)bytes.size(), &w, &h);
+    uint8_t *px = DecodePicture((const unsigned char *)bytes.data(), (unsigned)bytes.size(), &w, &h);
     if (!px) return false;
-    out->px.assign((const char*)px, (size_t)w * h * 4);
+    out->px.assign((const char *)px, (size_t)w * h * 4);
     out->w = w;
     out->h = h;
     FreePicture(px);
@@ -763,7 +836,7 @@ bool load_png(const std::string& path, picture* out) {
 }
 
 // Share of pixels whose largest channel difference is above 48, and the mean difference.
-void compare(const picture& a, const picture& b, double* bad_share, double* mean) {
+void compare(const picture &a, const picture &b, double *bad_share, double *mean) {
     size_t bad = 0, sum = 0, n = (size_t)a.w * a.h;
     for (size_t i = 0; i < n; i++) {
         int worst = 0;
@@ -780,7 +853,7 @@ void compare(const picture& a, const picture& b, double* bad_share, double* mean
 
 // The progress bar's fill: the share of the bar's width in the accent colour on its middle row. The
 // bar spans the main area's content (x 408 to 1264 in a 1280 px window).
-double bar_fill(const picture& p) {
+double bar_fill(const picture &p) {
     for (int y = 120; y < 500; y++) {
         if (!p.near(420, y, 237, 102, 28, 12) || !p.near(420, y + 10, 237, 102, 28, 12)) continue;
         int row = y + 10;
@@ -789,16 +862,18 @@ double bar_fill(const picture& p) {
     return -1;
 }
 
-const char* const kStems[13] = {"01_bienvenida", "02_carpeta", "03_disco", "04_disco_copiando", "05_disco_sin_musica",
-                                "06_disco_hecho", "07_pack", "08_pack_descargando", "09_accesos", "10_fin",
-                                "11_launcher", "12_launcher_actualizacion", "13_desinstalar"};
+const char *const kStems[13] = {
+    "01_bienvenida",       "02_carpeta",     "03_disco",    "04_disco_copiando",
+    "05_disco_sin_musica", "06_disco_hecho", "07_pack",     "08_pack_descargando",
+    "09_accesos",          "10_fin",         "11_launcher", "12_launcher_actualizacion",
+    "13_desinstalar"};
 
 TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
     struct row {
-        const char* name;
+        const char *name;
         std::vector<std::string> args;
         std::vector<std::string> env;
-        const char* lang;
+        const char *lang;
     };
     const std::vector<row> rows = {
         {"--idioma es", {"--idioma", "es"}, {"LANG=C"}, "es"},
@@ -815,24 +890,25 @@ TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
     std::vector<std::thread> runs;
     for (size_t i = 0; i < rows.size(); i++) {
         runs.emplace_back([&, i] {
-            std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--captura", h.root.at("capture" + std::to_string(i))};
+            std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--captura",
+                                             h.root.at("capture" + std::to_string(i))};
             argv.insert(argv.end(), rows[i].args.begin(), rows[i].args.end());
             std::vector<std::string> env = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES="};
             env.insert(env.end(), rows[i].env.begin(), rows[i].env.end());
             results[i] = lc::run(argv, env);
         });
     }
-    for (std::thread& t : runs) t.join();
+    for (std::thread &t : runs) t.join();
     EXPECT_EQ(lc::tree(h.home), before);
     for (size_t i = 0; i < rows.size(); i++) {
-        const row& r = rows[i];
+        const row &r = rows[i];
         SCOPED_TRACE(r.name);
-        const lc::run_result& res = results[i];
+        const lc::run_result &res = results[i];
         std::string cap = h.root.at("capture" + std::to_string(i));
         ASSERT_EQ(res.code, 0) << res.err;
         std::map<std::string, std::string> want_files;
         std::map<std::string, picture> pics;
-        for (const char* stem : kStems) {
+        for (const char *stem : kStems) {
             std::string file = std::string(stem) + "_" + r.lang + ".png";
             SCOPED_TRACE(file);
             want_files[file] = "";
@@ -845,7 +921,7 @@ TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
             picture small = p.half();
             if (write_golden) {
                 std::string png;
-                ASSERT_TRUE(EncodePng((const uint8_t*)small.px.data(), small.w, small.h, &png));
+                ASSERT_TRUE(EncodePng((const uint8_t *)small.px.data(), small.w, small.h, &png));
                 ASSERT_TRUE(lc::put(golden, png));
             }
             picture g;
@@ -860,7 +936,7 @@ TEST(LauncherCapture, ThirteenPicturesPerLanguage) {
         }
         // Only the pictures are left: the throw-away installation went.
         std::map<std::string, std::string> files;
-        for (auto& [name, kind] : lc::tree(cap)) files[name] = "";
+        for (auto &[name, kind] : lc::tree(cap)) files[name] = "";
         EXPECT_EQ(files, want_files);
         // The bar's fill: 43.6 % of the import, 36.0 % of the download.
         EXPECT_NEAR(bar_fill(pics["04_disco_copiando"]), 0.436, 0.01);

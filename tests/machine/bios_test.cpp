@@ -27,9 +27,10 @@ TEST_F(Bios, TableAfterInstall) {
     struct Word {
         uint32_t addr, want;
     } named[] = {
-        {0x06000300, 0x0600080C}, {0x06000304, 0x06000810}, {0x06000310, 0x06000814}, {0x06000314, 0x06000818},
-        {0x06000340, 0x06000824}, {0x06000344, 0x06000820}, {0x06000248, 0},          {0x0600026C, 0x06000830},
-        {0x06000358, 0x06000834}, {0x06000324, 0},
+        {0x06000300, 0x0600080C}, {0x06000304, 0x06000810}, {0x06000310, 0x06000814},
+        {0x06000314, 0x06000818}, {0x06000340, 0x06000824}, {0x06000344, 0x06000820},
+        {0x06000248, 0},          {0x0600026C, 0x06000830}, {0x06000358, 0x06000834},
+        {0x06000324, 0},
     };
     for (uint32_t a = 0x06000200; a <= 0x060003FC; a += 4) {
         uint32_t want = 0x06000800;
@@ -38,9 +39,10 @@ TEST_F(Bios, TableAfterInstall) {
         if (a >= 0x060003C4 && a <= 0x060003DC) want = 0x0600082C;
         EXPECT_EQ(sh2_hi_rd32(a), want) << std::hex << a;
     }
-    for (uint32_t a = 0x06000800; a < 0x06000900; a += 4) EXPECT_EQ(sh2_hi_rd32(a), 0x000B0009u) << std::hex << a;
-    for (uint32_t a : {0x06000800u, 0x0600080Cu, 0x06000810u, 0x06000814u, 0x06000818u, 0x06000820u, 0x06000824u,
-                       0x0600082Cu, 0x06000830u})
+    for (uint32_t a = 0x06000800; a < 0x06000900; a += 4)
+        EXPECT_EQ(sh2_hi_rd32(a), 0x000B0009u) << std::hex << a;
+    for (uint32_t a : {0x06000800u, 0x0600080Cu, 0x06000810u, 0x06000814u, 0x06000818u, 0x06000820u,
+                       0x06000824u, 0x0600082Cu, 0x06000830u})
         EXPECT_NE(sh2_slot_fn(a), nullptr) << std::hex << a;
 }
 
@@ -101,9 +103,10 @@ TEST_F(Bios, FileVectorsAndReturnToSystemMenuOnlyReport) {
     g(&master);
     EXPECT_EQ(master.next, 0x06054321u);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err,
-              "[hle] BIOS: file-access vector 0x3C4..0x3DC called (pr=06012345); 0x06000248 should keep VRN away\n"
-              "[hle] BIOS: the game asked to return to the system menu (from pr=06054321); ignored\n");
+    EXPECT_EQ(
+        err,
+        "[hle] BIOS: file-access vector 0x3C4..0x3DC called (pr=06012345); 0x06000248 should keep VRN away\n"
+        "[hle] BIOS: the game asked to return to the system menu (from pr=06054321); ignored\n");
 }
 
 TEST_F(Bios, TraceLinesWithTheSwitch) {
@@ -139,7 +142,8 @@ TEST_F(Bios, TamoHandshakeLoopEnds) {
 sf:     .long 0x20100063
 cmd:    .long 0x2010001F
 bound:  .long 1000
-    )", 0x06010000));
+    )",
+                             0x06010000));
     for (uint32_t code : {0x1Au, 0x10u, 0x19u, 0x06u}) {
         master.r[4] = code;
         hle_guest_call(&master, 0x06010000);

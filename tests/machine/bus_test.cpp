@@ -14,8 +14,8 @@ struct Rw {
     uint32_t raddr;  // read back here
     int size;
     uint32_t value;
-    uint32_t want;       // read result
-    uint64_t unexpected; // unexpected accesses the pair adds
+    uint32_t want;        // read result
+    uint64_t unexpected;  // unexpected accesses the pair adds
 };
 
 TEST_F(MemoryMap, WriteThenReadTable) {
@@ -98,7 +98,9 @@ uint32_t rom_rd(uint32_t a, int size) {
     rom_log.push_back({false, a, 0, size});
     return 0xC0DE0000u | a >> 8;
 }
-void rom_wr(uint32_t a, uint32_t v, int size) { rom_log.push_back({true, a, v, size}); }
+void rom_wr(uint32_t a, uint32_t v, int size) {
+    rom_log.push_back({true, a, v, size});
+}
 
 TEST_F(MemoryMap, TextRomWindowReachesItsCallbacks) {
     EXPECT_EQ(sh2_bus_rd16(0x22000010), 0u) << "no translation loaded: reads 0";
@@ -154,7 +156,8 @@ TEST_F(MemoryMap, MemPtrCoversWholeAreasOnly) {
         {0x25B00000, 4, nullptr},  // registers, not memory
         {0x46000000, 4, nullptr},
     };
-    for (const Case &c : cases) EXPECT_EQ(hle_mem_ptr(c.addr, c.len), c.want) << std::hex << c.addr << " " << c.len;
+    for (const Case &c : cases)
+        EXPECT_EQ(hle_mem_ptr(c.addr, c.len), c.want) << std::hex << c.addr << " " << c.len;
 }
 
 TEST_F(MemoryMap, DirectWritesSkipTheSoundCapture) {

@@ -9,8 +9,8 @@ using Devices = Machine;
 
 struct DivCase {
     const char *what;
-    bool wide;       // 64/32 through 0xFFFFFF10:0xFFFFFF14, else 32/32 through 0xFFFFFF04
-    uint32_t base;   // 0xFFFFFF00 or its mirror 0xFFFFFF20
+    bool wide;      // 64/32 through 0xFFFFFF10:0xFFFFFF14, else 32/32 through 0xFFFFFF04
+    uint32_t base;  // 0xFFFFFF00 or its mirror 0xFFFFFF20
     int64_t dividend;
     int32_t divisor;
     uint32_t q, r;
@@ -21,7 +21,8 @@ TEST_F(Devices, DividerTable) {
     const uint32_t M = 0xFFFFFF00u, X = 0xFFFFFF20u;
     const DivCase cases[] = {
         {"32/32", false, M, 100, 7, 14, 2, false},
-        {"negative dividend: remainder takes its sign", false, M, -100, 7, (uint32_t)-14, (uint32_t)-2, false},
+        {"negative dividend: remainder takes its sign", false, M, -100, 7, (uint32_t)-14, (uint32_t)-2,
+         false},
         {"negative divisor", false, M, 100, -7, (uint32_t)-14, 2, false},
         {"through the mirror", false, X, 1000, 10, 100, 0, false},
         {"zero divisor, positive dividend", false, M, 7, 0, 0x7FFFFFFF, 0, true},
@@ -57,9 +58,12 @@ TEST_F(Devices, DividerTable) {
 }
 
 // Channel 0 registers.
-const uint32_t SAR0 = 0xFFFFFF80, DAR0 = 0xFFFFFF84, TCR0 = 0xFFFFFF88, CHCR0 = 0xFFFFFF8C, DMAOR = 0xFFFFFFB0;
+const uint32_t SAR0 = 0xFFFFFF80, DAR0 = 0xFFFFFF84, TCR0 = 0xFFFFFF88, CHCR0 = 0xFFFFFF8C,
+               DMAOR = 0xFFFFFFB0;
 const uint32_t CHCR1 = 0xFFFFFF9C;
-uint32_t chcr(uint32_t dmode, uint32_t smode, uint32_t unit) { return dmode << 14 | smode << 12 | unit << 10 | 0x200 | 1; }
+uint32_t chcr(uint32_t dmode, uint32_t smode, uint32_t unit) {
+    return dmode << 14 | smode << 12 | unit << 10 | 0x200 | 1;
+}
 
 TEST_F(Devices, OnChipDmaCopiesAtOnceAndWritesBack) {
     for (int i = 0; i < 64; ++i) sh2_wramh[0x10000 + i] = (uint8_t)(i + 1);
@@ -71,7 +75,8 @@ TEST_F(Devices, OnChipDmaCopiesAtOnceAndWritesBack) {
         {"32-bit units, both incrementing", chcr(1, 1, 2), 4, 0x06010000, 0x00200000, 0x06010010, 0x00200010},
         {"16-byte units", chcr(1, 1, 3), 2, 0x06010000, 0x00201000, 0x06010020, 0x00201020},
         {"bytes, fixed source", chcr(1, 0, 0), 3, 0x06010005, 0x00202000, 0x06010005, 0x00202003},
-        {"halfwords, decrementing destination", chcr(2, 1, 1), 2, 0x06010000, 0x00203010, 0x06010004, 0x0020300C},
+        {"halfwords, decrementing destination", chcr(2, 1, 1), 2, 0x06010000, 0x00203010, 0x06010004,
+         0x0020300C},
     };
     sh2_bus_wr32(DMAOR, 1);
     for (const Case &c : cases) {
@@ -141,7 +146,9 @@ TEST_F(Devices, OnChipDmaFromNowhereGoesOn) {
 }
 
 uint64_t fake_now;
-uint64_t fake_clock(void) { return fake_now; }
+uint64_t fake_clock(void) {
+    return fake_now;
+}
 
 TEST_F(Devices, TimerLatchWithInjectedClock) {
     hle_clock_ns = fake_clock;

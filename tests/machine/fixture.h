@@ -27,9 +27,12 @@ protected:
         return size == 1 ? sh2_bus_rd8(a) : size == 2 ? sh2_bus_rd16(a) : sh2_bus_rd32(a);
     }
     static void wr(uint32_t a, uint32_t v, int size) {
-        if (size == 1) sh2_bus_wr8(a, v);
-        else if (size == 2) sh2_bus_wr16(a, v);
-        else sh2_bus_wr32(a, v);
+        if (size == 1)
+            sh2_bus_wr8(a, v);
+        else if (size == 2)
+            sh2_bus_wr16(a, v);
+        else
+            sh2_bus_wr32(a, v);
     }
     sh2_ctx master;
 };

@@ -16,11 +16,11 @@ void clobber(sh2_ctx *c) {
     c->pr = 0xBAD000FFu;
 }
 
-#define LOGGER(name, text)         \
-    void name(sh2_ctx *c) {        \
-        events.push_back(text);    \
-        c->next = c->pr;           \
-        clobber(c);                \
+#define LOGGER(name, text)                                                                                   \
+    void name(sh2_ctx *c) {                                                                                  \
+        events.push_back(text);                                                                              \
+        c->next = c->pr;                                                                                     \
+        clobber(c);                                                                                          \
     }
 LOGGER(g1, "06006094")
 LOGGER(g2, "0600AC20")
@@ -35,8 +35,12 @@ void vb_in(sh2_ctx *c) {
     c->next = c->pr;
     clobber(c);
 }
-void audio_spy(void) { events.push_back("audio"); }
-void host_spy(void) { events.push_back("host"); }
+void audio_spy(void) {
+    events.push_back("audio");
+}
+void host_spy(void) {
+    events.push_back("host");
+}
 
 class Hooks : public Machine {
 protected:
@@ -65,8 +69,8 @@ TEST_F(Hooks, FrameEndOrderAndRegistersKept) {
     sh2_hi_wr8(k0::FRAME_FLAGS, 0x80);
     sh2_ctx before = master;
     k_frame_end(&master);
-    const std::vector<std::string> want = {"06006094", "0600AC20", "06005B74", "06005F76",
-                                           "vblank-in", "audio",   "host",     "vblank-out"};
+    const std::vector<std::string> want = {"06006094",  "0600AC20", "06005B74", "06005F76",
+                                           "vblank-in", "audio",    "host",     "vblank-out"};
     EXPECT_EQ(events, want);
     EXPECT_EQ(flags_seen_in_handler, 0x82) << "bit 1 set before the VBlank-in handler";
     EXPECT_EQ(mask_seen_in_handler, 15u);
@@ -120,7 +124,8 @@ TEST_F(Hooks, FrameEndCalledFromGuestCode) {
         nop
         .align 2
 fe:     .long 0x060043DC
-    )", 0x06010000));
+    )",
+                             0x06010000));
     master.r[15] = 0x06004000;
     hle_guest_call(&master, 0x06010000);
     EXPECT_EQ(master.r[0], 8u + 9 + 10 + 11 + 12 + 13 + 14);
@@ -130,7 +135,8 @@ fe:     .long 0x060043DC
 }
 
 TEST_F(Hooks, OverridesWinOverTheResidentTable) {
-    static const sh2_func_entry table[] = {{k0::F_060043DC, 0, g1}, {k0::F_060095D8, 0, g2}, {0x06004000, 0, g3}, {0, 0, nullptr}};
+    static const sh2_func_entry table[] = {
+        {k0::F_060043DC, 0, g1}, {k0::F_060095D8, 0, g2}, {0x06004000, 0, g3}, {0, 0, nullptr}};
     static const sh2_func_entry *const tables[] = {table, nullptr};
     sh2_install_tables(tables);
     EXPECT_EQ(sh2_slot_fn(k0::F_060043DC), (sh2_fn)k_frame_end);

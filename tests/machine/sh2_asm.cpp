@@ -34,7 +34,8 @@ std::vector<uint8_t> sh2_assemble(const std::string &src, uint32_t addr) {
     snprintf(org, sizeof org, "0x%08X", addr);
     std::string log;
     bool ok = run("sh-elf-as --big --isa=sh2 -o " + d + "/t.o " + d + "/t.s", &log) &&
-              run(std::string("sh-elf-ld -EB -Ttext=") + org + " -e _start -o " + d + "/t.elf " + d + "/t.o", &log) &&
+              run(std::string("sh-elf-ld -EB -Ttext=") + org + " -e _start -o " + d + "/t.elf " + d + "/t.o",
+                  &log) &&
               run("sh-elf-objcopy -O binary -j .text " + d + "/t.elf " + d + "/t.bin", &log);
     std::vector<uint8_t> out;
     if (ok) {

@@ -58,7 +58,8 @@ protected:
 logp:       .long 0x06030000
 rp:         .long 0x0601DFD4
 fti:        .long 0x21000000
-        )", JOB);
+        )",
+                            JOB);
     }
 };
 
@@ -82,7 +83,8 @@ TEST_F(Slave, GuestCallRunsARoutineThatCallsBack) {
         nop
         .align 2
 svc:    .long 0x06020000
-    )", 0x06010000));
+    )",
+                             0x06010000));
     master.pr = 0x0604ABCD;
     master.r[15] = 0x06004000;
     hle_guest_call(&master, 0x06010000);
@@ -141,7 +143,8 @@ TEST_F(Slave, MasterWriteRunsSlaveCodeInsideTheWrite) {
         .align 2
 fti:    .long 0x21000000
 logp:   .long 0x06030000
-    )", 0x06011000));
+    )",
+                             0x06011000));
     hle_guest_call(&master, 0x06011000);
     EXPECT_EQ(master.r[0], LOG + 4 + 16) << "the slave job ran before the master's next instruction";
     EXPECT_EQ(master.cpu, 0u);
@@ -279,7 +282,8 @@ TEST_F(Slave, DrainStopsAtItsCap) {
 TEST_F(Slave, JobWithNoCodeStopsWithTheRegisterDump) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     queue(0x06080000, 0x1234);  // zeroed RAM: no translated function and no instruction
-    EXPECT_DEATH(sh2_bus_wr16(0x21000000, 0), "illegal instruction 0000 at 06080000 \\(cpu1\\)(.|\n)*r4 00001234");
+    EXPECT_DEATH(sh2_bus_wr16(0x21000000, 0),
+                 "illegal instruction 0000 at 06080000 \\(cpu1\\)(.|\n)*r4 00001234");
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST_F(SoundCapture, AssembledWriterGivesOneEntryAndAnAcknowledgement) {
 code:   .word 0x0300
         .align 2
 slot:   .long 0x25A00720
-    )", 0x06010000));
+    )",
+                             0x06010000));
     hle_guest_call(&master, 0x06010000);
     EXPECT_EQ(master.r[0], 0u) << "the code halfword reads 0 right after the write";
     ASSERT_EQ(hle_snd_ring.count, 1u);
@@ -90,7 +91,8 @@ TEST_F(SoundCapture, NonCaptureTable) {
 }
 
 TEST_F(SoundCapture, FullRingDropsTheOldest) {
-    for (uint32_t i = 0; i < SND_CMD_RING_SIZE + 1; ++i) send(H + 16 * (i % 7), 0x01, (uint8_t)i, (uint8_t)(i >> 8));
+    for (uint32_t i = 0; i < SND_CMD_RING_SIZE + 1; ++i)
+        send(H + 16 * (i % 7), 0x01, (uint8_t)i, (uint8_t)(i >> 8));
     EXPECT_EQ(hle_snd_ring.count, SND_CMD_RING_SIZE);
     EXPECT_EQ(hle_snd_ring.dropped, 1u);
     snd_command c;
@@ -146,7 +148,8 @@ TEST_F(SoundCapture, AreaMapChange) {
         EXPECT_EQ(bv_sound_ram[SND_HDR_FLAGS] & 2, c.ok ? 0 : 2) << c.what;
         if (c.ok) {
             EXPECT_EQ(bv_sound_ram[c.in_use], c.first) << c.what;
-            EXPECT_EQ(bv_sound_ram[c.in_use + 0xFF], 0) << c.what << ": the rest of the map in use is cleared";
+            EXPECT_EQ(bv_sound_ram[c.in_use + 0xFF], 0)
+                << c.what << ": the rest of the map in use is cleared";
         } else {
             EXPECT_EQ(bv_sound_ram[c.in_use], 0xEE) << c.what << ": nothing copied";
         }
@@ -154,7 +157,8 @@ TEST_F(SoundCapture, AreaMapChange) {
         snd_command drop;
         hle_snd_pop(&drop);
         if (c.map_word) {
-            EXPECT_NE(err.find("[hle] sound: area map header 02000/30000 differs from 0x500/0xA000"), std::string::npos)
+            EXPECT_NE(err.find("[hle] sound: area map header 02000/30000 differs from 0x500/0xA000"),
+                      std::string::npos)
                 << err;
         }
     }
@@ -168,8 +172,8 @@ TEST_F(SoundCapture, KernelAreaLookupFindsTheCopiedMap) {
     sh2_put_be32(bv_sound_ram + 0x30000, 0x01012000);  // tone data, bank 1, at 0x12000
     sh2_put_be32(bv_sound_ram + 0x30008, 0x12034000);  // sequence data, bank 2, at 0x34000
     sh2_put_be32(bv_sound_ram + 0x30010, 0x80000000);  // end
-    sh2_hi_wr32(0x0604743C, 0x25A02000);                // the kernel's word: the map in use
-    sh2_put_be32(bv_sound_ram + 0x2100, 0x80000000);    // bounds the lookup should the copy go astray
+    sh2_hi_wr32(0x0604743C, 0x25A02000);               // the kernel's word: the map in use
+    sh2_put_be32(bv_sound_ram + 0x2100, 0x80000000);   // bounds the lookup should the copy go astray
     testing::internal::CaptureStderr();
     send(H, 0x08, 0);
     testing::internal::GetCapturedStderr();
@@ -217,7 +221,8 @@ TEST_F(SoundCapture, KernelAreaLookupFindsTheCopiedMap) {
 mapw:   .long 0x0604743C
 offmask: .long 0x000FFFFF
 sndbase: .long 0x25A00000
-    )", 0x06010000));
+    )",
+                             0x06010000));
     master.r[4] = 0x06020000;
     master.r[5] = 0x06020004;
     master.r[6] = 1;
@@ -256,7 +261,8 @@ code:   .word 0x8900
 answer: .long 0x25A00418
 slot:   .long 0x25A00700
 bound:  .long 1000
-    )", 0x06010000));
+    )",
+                             0x06010000));
     master.r[4] = 0x06020000;
     master.r[5] = 2;
     hle_guest_call(&master, 0x06010000);

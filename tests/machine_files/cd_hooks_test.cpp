@@ -17,8 +17,9 @@ stat_bytes get_stat() {
     for (int i = 0; i < 12; i++) hle_raw_wr(STAT + (uint32_t)i, 0xEE, 1);
     EXPECT_EQ(machine_disc::call(k_cdc_get_stat, STAT).r[0], 0u);
     EXPECT_EQ(hle_raw_rd(STAT + 1, 1), 0xEEu);  // +1..+3 untouched
-    return {(uint8_t)hle_raw_rd(STAT, 1),     (uint8_t)hle_raw_rd(STAT + 4, 1), (uint8_t)hle_raw_rd(STAT + 5, 1),
-            (uint8_t)hle_raw_rd(STAT + 6, 1), (uint8_t)hle_raw_rd(STAT + 7, 1), hle_raw_rd(STAT + 8, 4)};
+    return {(uint8_t)hle_raw_rd(STAT, 1),     (uint8_t)hle_raw_rd(STAT + 4, 1),
+            (uint8_t)hle_raw_rd(STAT + 5, 1), (uint8_t)hle_raw_rd(STAT + 6, 1),
+            (uint8_t)hle_raw_rd(STAT + 7, 1), hle_raw_rd(STAT + 8, 4)};
 }
 
 TEST_F(CdHooks, StatusAfterEachSeekKind) {

@@ -51,7 +51,7 @@ stat_rec: .long 0x06072040
 play_rec: .long 0x06072080
 want:     .long 650
 )",
-                              0x06004000u));
+                             0x06004000u));
     sh2_ctx c = {};
     c.r[15] = 0x06010000u;
     hle_guest_call(&c, 0x06004000u);

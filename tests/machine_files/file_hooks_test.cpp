@@ -7,7 +7,9 @@ constexpr uint32_t NAME = 0x06070000u;
 
 using FileHooks = machine_disc;
 
-void native_entry(sh2_ctx *c) { c->next = c->pr; }
+void native_entry(sh2_ctx *c) {
+    c->next = c->pr;
+}
 
 TEST_F(FileHooks, LoadfileCodesAndLines) {
     struct {
@@ -55,7 +57,8 @@ TEST_F(FileHooks, LoadIntoWorkRamActivatesTheMatchingModule) {
     static const sh2_func_entry tab_game[] = {{0x06060000u, 0, native_entry}, {0, 0, nullptr}};
     static const sh2_func_entry tab_after[] = {{0x06060BB8u, 0, native_entry}, {0, 0, nullptr}};
     static const sh2_func_entry tab_over[] = {{0x06060100u, 0, native_entry}, {0, 0, nullptr}};
-    static sh2_module m_game = {"GAME.BIN", 0x06060000u, 3000, sh2_fnv1a64(game.data(), game.size()), tab_game};
+    static sh2_module m_game = {"GAME.BIN", 0x06060000u, 3000, sh2_fnv1a64(game.data(), game.size()),
+                                tab_game};
     static sh2_module m_after = {"AFTER.BIN", 0x06060BB8u, 16, 0, tab_after};
     static sh2_module m_over = {"OVER.BIN", 0x06060100u, 16, 0, tab_over};
     static const sh2_module *list[] = {&m_game, &m_after, &m_over, nullptr};
@@ -140,7 +143,8 @@ TEST_F(FileHooks, VrnTable) {
     EXPECT_EQ(call(k_vrn_open, 2).r[0], 0u);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[hle] vrn: too many open files\n");
     // Garbage closes nothing; the cache-through view of a handle closes it; R0 is kept.
-    for (uint32_t junk : {0u, HLE_VRN_HANDLE_BASE + 1, HLE_VRN_HANDLE_BASE + 64 * 24, HLE_VRN_HANDLE_BASE - 64})
+    for (uint32_t junk :
+         {0u, HLE_VRN_HANDLE_BASE + 1, HLE_VRN_HANDLE_BASE + 64 * 24, HLE_VRN_HANDLE_BASE - 64})
         EXPECT_EQ(call(k_vrn_close, junk).r[0], 0xAAAAAAAAu);
     testing::internal::CaptureStderr();
     EXPECT_EQ(call(k_vrn_open, 2).r[0], 0u);  // still full
@@ -155,8 +159,12 @@ TEST_F(FileHooks, VrnLoadAndReads) {
     // load: whole file with a negative limit, from sector 1, a limit, past the end, bad id.
     struct {
         uint32_t sector, limit, r0, from;
-    } loads[] = {{0, 0xFFFFFFFFu, 5000, 0}, {1, 0xFFFFFFFFu, 2952, 2048}, {1, 100, 100, 2048},
-                 {2, 5000, 904, 4096},     {3, 10, 0, 0},                {0x00200000u, 10, 0, 0}};
+    } loads[] = {{0, 0xFFFFFFFFu, 5000, 0},
+                 {1, 0xFFFFFFFFu, 2952, 2048},
+                 {1, 100, 100, 2048},
+                 {2, 5000, 904, 4096},
+                 {3, 10, 0, 0},
+                 {0x00200000u, 10, 0, 0}};
     for (auto &l : loads) {
         memset(sh2_wramh + 0x80000, 0, 8192);
         EXPECT_EQ(call(k_vrn_load, 3, l.sector, DST, l.limit).r[0], l.r0) << l.sector << " " << l.limit;

@@ -33,9 +33,13 @@ struct machine_disc : testing::Test {
         hle_cd_reset();
         dir = tmp_dir("machine");
         std::vector<iso_entry> files = {
-            {"GAME.BIN;1", game},         {"ST011.MAP;1", stage},      {"Z0.BIN;1", {}},
-            {"Z1.BIN;1", test_pattern(1, 3)}, {"Z2048.BIN;1", test_pattern(2048, 4)},
-            {"Z2049.BIN;1", test_pattern(2049, 5)}, {"BAD.BIN;1", std::vector<uint8_t>(100, 1), 0, 100000},
+            {"GAME.BIN;1", game},
+            {"ST011.MAP;1", stage},
+            {"Z0.BIN;1", {}},
+            {"Z1.BIN;1", test_pattern(1, 3)},
+            {"Z2048.BIN;1", test_pattern(2048, 4)},
+            {"Z2049.BIN;1", test_pattern(2049, 5)},
+            {"BAD.BIN;1", std::vector<uint8_t>(100, 1), 0, 100000},
         };
         write_bytes(dir + "/data.bin", wrap_2352(iso_build(files, "SYS QT-40712 V1.002", 60)));
         write_bytes(dir + "/t2.bin", std::vector<uint8_t>(100 * 2352, 2));

@@ -65,7 +65,8 @@ TEST_F(OpenDisc, RefusedDiscs) {
     mods[0].hash = 0x0123456789ABCDEFull;
     ASSERT_EQ(open(1, &err), -1);
     char line[160];
-    snprintf(line, sizeof line, "[hle] 0KRNL.BIN does not match the translated kernel (%016llX, expected 0123456789ABCDEF)\n",
+    snprintf(line, sizeof line,
+             "[hle] 0KRNL.BIN does not match the translated kernel (%016llX, expected 0123456789ABCDEF)\n",
              (unsigned long long)sh2_fnv1a64(kernel.data(), kernel.size()));
     EXPECT_EQ(err, line);
     EXPECT_FALSE(hle_disc_ready);

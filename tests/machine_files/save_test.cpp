@@ -56,7 +56,8 @@ struct Saves : machine_disc {
 };
 
 TEST_F(Saves, InitWritesTheTableAndConfiguration) {
-    for (int k = 0; k < 12; k++) EXPECT_EQ(sh2_hi_rd32(TABLE + 4u * (uint32_t)k), hle_bios_kesp_service(k)) << k;
+    for (int k = 0; k < 12; k++)
+        EXPECT_EQ(sh2_hi_rd32(TABLE + 4u * (uint32_t)k), hle_bios_kesp_service(k)) << k;
     EXPECT_EQ(sh2_hi_rd32(HLE_BIOS_W_KESP_TABLE), TABLE);
     const uint16_t want[6] = {1, 1, 0, 0, 0, 0};
     for (int i = 0; i < 6; i++) EXPECT_EQ(hle_raw_rd(CFG + 2u * (uint32_t)i, 2), want[i]) << i;
@@ -68,7 +69,8 @@ TEST_F(Saves, StatusNumbers) {
     EXPECT_EQ(stat(1160), (std::vector<uint32_t>{0x8000, 512, 64, 29550, 510, (29550 - 1160) / 64}));
     // One save of 1160 bytes takes (1160 + 30) / 58 rounded up = 21 blocks.
     ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
-    EXPECT_EQ(stat(1160), (std::vector<uint32_t>{0x8000, 512, 64, 489 * 58 - 30, 489, (489 * 58 - 30 - 1160) / 64}));
+    EXPECT_EQ(stat(1160),
+              (std::vector<uint32_t>{0x8000, 512, 64, 489 * 58 - 30, 489, (489 * 58 - 30 - 1160) / 64}));
     // Asking for more than is free gives 0, never a negative count.
     EXPECT_EQ(stat(0x7FFFFFFF)[5], 0u);
     for (uint32_t dev : {1u, 2u}) {

@@ -21,10 +21,40 @@ constexpr uint32_t kMem = 0x06010000;  // MAC operands, 4 longwords (the qemu pr
 constexpr uint32_t kStack = 0x0600F000;
 
 enum op_id {
-    ADDC, SUBC, NEGC, MULS_W, MULU_W, MUL_L, DMULS_L, DMULU_L, CLRMAC, MAC_L, MAC_W,
-    DIV0S, DIV0U, DIV1, ROTCL, ROTCR, SHLL, SHAL, SHLR, SHAR, ROTL, ROTR,
-    SHLL2, SHLR2, SHLL8, SHLR8, SHLL16, SHLR16, EXTS_B, EXTS_W, EXTU_B, EXTU_W,
-    MOV, XOR,  // plain moves for the division sequences
+    ADDC,
+    SUBC,
+    NEGC,
+    MULS_W,
+    MULU_W,
+    MUL_L,
+    DMULS_L,
+    DMULU_L,
+    CLRMAC,
+    MAC_L,
+    MAC_W,
+    DIV0S,
+    DIV0U,
+    DIV1,
+    ROTCL,
+    ROTCR,
+    SHLL,
+    SHAL,
+    SHLR,
+    SHAR,
+    ROTL,
+    ROTR,
+    SHLL2,
+    SHLR2,
+    SHLL8,
+    SHLR8,
+    SHLL16,
+    SHLR16,
+    EXTS_B,
+    EXTS_W,
+    EXTU_B,
+    EXTU_W,
+    MOV,
+    XOR,  // plain moves for the division sequences
 };
 enum op_form { F_NM, F_N, F_NONE, F_MAC };
 
@@ -35,18 +65,23 @@ struct op_info {
     op_form form;
 };
 const op_info kOps[] = {
-    {ADDC, "addc", 0x300E, F_NM},     {SUBC, "subc", 0x300A, F_NM},     {NEGC, "negc", 0x600A, F_NM},
-    {MULS_W, "muls.w", 0x200F, F_NM}, {MULU_W, "mulu.w", 0x200E, F_NM}, {MUL_L, "mul.l", 0x0007, F_NM},
-    {DMULS_L, "dmuls.l", 0x300D, F_NM}, {DMULU_L, "dmulu.l", 0x3005, F_NM}, {CLRMAC, "clrmac", 0x0028, F_NONE},
-    {MAC_L, "mac.l", 0x000F, F_MAC},  {MAC_W, "mac.w", 0x400F, F_MAC},  {DIV0S, "div0s", 0x2007, F_NM},
-    {DIV0U, "div0u", 0x0019, F_NONE}, {DIV1, "div1", 0x3004, F_NM},     {ROTCL, "rotcl", 0x4024, F_N},
-    {ROTCR, "rotcr", 0x4025, F_N},    {SHLL, "shll", 0x4000, F_N},      {SHAL, "shal", 0x4020, F_N},
-    {SHLR, "shlr", 0x4001, F_N},      {SHAR, "shar", 0x4021, F_N},      {ROTL, "rotl", 0x4004, F_N},
-    {ROTR, "rotr", 0x4005, F_N},      {SHLL2, "shll2", 0x4008, F_N},    {SHLR2, "shlr2", 0x4009, F_N},
-    {SHLL8, "shll8", 0x4018, F_N},    {SHLR8, "shlr8", 0x4019, F_N},    {SHLL16, "shll16", 0x4028, F_N},
-    {SHLR16, "shlr16", 0x4029, F_N},  {EXTS_B, "exts.b", 0x600E, F_NM}, {EXTS_W, "exts.w", 0x600F, F_NM},
-    {EXTU_B, "extu.b", 0x600C, F_NM}, {EXTU_W, "extu.w", 0x600D, F_NM}, {MOV, "mov", 0x6003, F_NM},
-    {XOR, "xor", 0x200A, F_NM},
+    {ADDC, "addc", 0x300E, F_NM},       {SUBC, "subc", 0x300A, F_NM},
+    {NEGC, "negc", 0x600A, F_NM},       {MULS_W, "muls.w", 0x200F, F_NM},
+    {MULU_W, "mulu.w", 0x200E, F_NM},   {MUL_L, "mul.l", 0x0007, F_NM},
+    {DMULS_L, "dmuls.l", 0x300D, F_NM}, {DMULU_L, "dmulu.l", 0x3005, F_NM},
+    {CLRMAC, "clrmac", 0x0028, F_NONE}, {MAC_L, "mac.l", 0x000F, F_MAC},
+    {MAC_W, "mac.w", 0x400F, F_MAC},    {DIV0S, "div0s", 0x2007, F_NM},
+    {DIV0U, "div0u", 0x0019, F_NONE},   {DIV1, "div1", 0x3004, F_NM},
+    {ROTCL, "rotcl", 0x4024, F_N},      {ROTCR, "rotcr", 0x4025, F_N},
+    {SHLL, "shll", 0x4000, F_N},        {SHAL, "shal", 0x4020, F_N},
+    {SHLR, "shlr", 0x4001, F_N},        {SHAR, "shar", 0x4021, F_N},
+    {ROTL, "rotl", 0x4004, F_N},        {ROTR, "rotr", 0x4005, F_N},
+    {SHLL2, "shll2", 0x4008, F_N},      {SHLR2, "shlr2", 0x4009, F_N},
+    {SHLL8, "shll8", 0x4018, F_N},      {SHLR8, "shlr8", 0x4019, F_N},
+    {SHLL16, "shll16", 0x4028, F_N},    {SHLR16, "shlr16", 0x4029, F_N},
+    {EXTS_B, "exts.b", 0x600E, F_NM},   {EXTS_W, "exts.w", 0x600F, F_NM},
+    {EXTU_B, "extu.b", 0x600C, F_NM},   {EXTU_W, "extu.w", 0x600D, F_NM},
+    {MOV, "mov", 0x6003, F_NM},         {XOR, "xor", 0x200A, F_NM},
 };
 const op_info &info(op_id op) {
     for (const op_info &i : kOps)
@@ -243,10 +278,10 @@ std::vector<insn> udiv32() {
 }
 // Signed 16 / 16 (dividend r1, divisor r0; quotient in r1), the SH-2 manual's sequence.
 std::vector<insn> sdiv16() {
-    return cat({{{SHLL16, 0}, {EXTS_W, 1, 1}, {XOR, 2, 2}, {MOV, 3, 1}, {ROTCL, 3}, {SUBC, 1, 2},
-                 {DIV0S, 1, 0}},
-                repeat({{DIV1, 1, 0}}, 16),
-                {{EXTS_W, 1, 1}, {ROTCL, 1}, {ADDC, 1, 2}, {EXTS_W, 1, 1}}});
+    return cat(
+        {{{SHLL16, 0}, {EXTS_W, 1, 1}, {XOR, 2, 2}, {MOV, 3, 1}, {ROTCL, 3}, {SUBC, 1, 2}, {DIV0S, 1, 0}},
+         repeat({{DIV1, 1, 0}}, 16),
+         {{EXTS_W, 1, 1}, {ROTCL, 1}, {ADDC, 1, 2}, {EXTS_W, 1, 1}}});
 }
 
 state regs(uint32_t r2, uint32_t r3, uint32_t t = 0) {
@@ -300,20 +335,38 @@ const std::vector<row> &rows() {
         {"negc 0x80000000", {{NEGC}}, regs(9, N80), {{F_R2, N80}, {F_T, 1}}},
         {"negc -1 with borrow in", {{NEGC}}, regs(9, NEG1, 1), {{F_R2, 0}, {F_T, 1}}},
         {"negc rn = rm", {{NEGC, 2, 2}}, regs(5, 0, 1), {{F_R2, 0xFFFFFFFA}, {F_T, 1}}},
-        {"64-bit add through addc", {{ADDC, 2, 4}, {ADDC, 3, 5}}, [] {
+        {"64-bit add through addc",
+         {{ADDC, 2, 4}, {ADDC, 3, 5}},
+         [] {
              state s = regs(NEG1, 0x10);
              s.r[4] = 1;
              s.r[5] = 0x20;
              return s;
-         }(), {{F_R2, 0}, {F_R3, 0x31}, {F_T, 0}}},
-        {"64-bit negate through negc", {{NEGC, 2, 2}, {NEGC, 3, 3}}, regs(1, 0), {{F_R2, NEG1}, {F_R3, NEG1}}},
+         }(),
+         {{F_R2, 0}, {F_R3, 0x31}, {F_T, 0}}},
+        {"64-bit negate through negc",
+         {{NEGC, 2, 2}, {NEGC, 3, 3}},
+         regs(1, 0),
+         {{F_R2, NEG1}, {F_R3, NEG1}}},
 
         // Multiplies: only the low halves count for the .W forms; MACH stays for them.
-        {"muls.w -32768 * -32768", {{MULS_W}}, [] { state s = regs(0x12348000, 0xFFFF8000); s.mach = 0xA5A5A5A5; return s; }(),
+        {"muls.w -32768 * -32768",
+         {{MULS_W}},
+         [] {
+             state s = regs(0x12348000, 0xFFFF8000);
+             s.mach = 0xA5A5A5A5;
+             return s;
+         }(),
          {{F_MACL, 0x40000000}, {F_MACH, 0xA5A5A5A5}}},
         {"muls.w -1 * 1, high halves ignored", {{MULS_W}}, regs(0x7FFFFFFF, 0x80000001), {{F_MACL, NEG1}}},
         {"muls.w 32767 * -32768", {{MULS_W}}, regs(0x7FFF, 0x8000), {{F_MACL, 0xC0008000}}},
-        {"mulu.w 0xFFFF * 0xFFFF", {{MULU_W}}, [] { state s = regs(0xFFFFFFFF, 0x1234FFFF); s.mach = 7; return s; }(),
+        {"mulu.w 0xFFFF * 0xFFFF",
+         {{MULU_W}},
+         [] {
+             state s = regs(0xFFFFFFFF, 0x1234FFFF);
+             s.mach = 7;
+             return s;
+         }(),
          {{F_MACL, 0xFFFE0001}, {F_MACH, 7}}},
         {"mulu.w 0x8000 * 2", {{MULU_W}}, regs(0xFFFF8000, 2), {{F_MACL, 0x10000}}},
         {"mul.l wraps", {{MUL_L}}, regs(N80, 2), {{F_MACL, 0}}},
@@ -321,8 +374,17 @@ const std::vector<row> &rows() {
         {"dmuls.l -1 * -1", {{DMULS_L}}, regs(NEG1, NEG1), {{F_MACH, 0}, {F_MACL, 1}}},
         {"dmuls.l 0x80000000 squared", {{DMULS_L}}, regs(N80, N80), {{F_MACH, 0x40000000}, {F_MACL, 0}}},
         {"dmuls.l 0x80000000 * 1", {{DMULS_L}}, regs(N80, 1), {{F_MACH, NEG1}, {F_MACL, N80}}},
-        {"dmuls.l -1 * 0x7FFFFFFF", {{DMULS_L}}, regs(NEG1, 0x7FFFFFFF), {{F_MACH, NEG1}, {F_MACL, 0x80000001}}},
-        {"dmuls.l 0 * -1", {{DMULS_L}}, [] { state s = regs(0, NEG1); s.mach = s.macl = 9; return s; }(),
+        {"dmuls.l -1 * 0x7FFFFFFF",
+         {{DMULS_L}},
+         regs(NEG1, 0x7FFFFFFF),
+         {{F_MACH, NEG1}, {F_MACL, 0x80000001}}},
+        {"dmuls.l 0 * -1",
+         {{DMULS_L}},
+         [] {
+             state s = regs(0, NEG1);
+             s.mach = s.macl = 9;
+             return s;
+         }(),
          {{F_MACH, 0}, {F_MACL, 0}}},
         {"dmuls.l rn = rm", {{DMULS_L, 2, 2}}, regs(0xFFFFFFFE, 0), {{F_MACH, 0}, {F_MACL, 4}}},
         {"dmulu.l 0xFFFFFFFF squared", {{DMULU_L}}, regs(NEG1, NEG1), {{F_MACH, 0xFFFFFFFE}, {F_MACL, 1}}},
@@ -330,38 +392,100 @@ const std::vector<row> &rows() {
         {"clrmac", {{CLRMAC}}, mac(NEG1, NEG1), {{F_MACH, 0}, {F_MACL, 0}}},
 
         // MAC.L: Rn is read first; both pointers step by 4.
-        {"mac.l S=0 adds a negative product", {{MAC_L}}, mac(0, 10), {{F_MACH, NEG1}, {F_MACL, 0xFFFFFFFB}, {F_R2, kMem + 4}, {F_R3, kMem + 12}},
+        {"mac.l S=0 adds a negative product",
+         {{MAC_L}},
+         mac(0, 10),
+         {{F_MACH, NEG1}, {F_MACL, 0xFFFFFFFB}, {F_R2, kMem + 4}, {F_R3, kMem + 12}},
          {3, 0, 0xFFFFFFFB, 0}},
         {"mac.l S=0 wraps past 2^64", {{MAC_L}}, mac(NEG1, NEG1), {{F_MACH, 0}, {F_MACL, 0}}, {1, 0, 1, 0}},
-        {"mac.l S=0 0x80000000 squared", {{MAC_L}}, mac(0x7FFFFFFF, NEG1), {{F_MACH, 0xBFFFFFFF}, {F_MACL, NEG1}},
+        {"mac.l S=0 0x80000000 squared",
+         {{MAC_L}},
+         mac(0x7FFFFFFF, NEG1),
+         {{F_MACH, 0xBFFFFFFF}, {F_MACL, NEG1}},
          {N80, 0, N80, 0}},
-        {"mac.l S=0 beyond 48 bits", {{MAC_L}}, mac(0x00007FFF, 0xFFFFFFFF), {{F_MACH, 0x00008000}, {F_MACL, 0}},
+        {"mac.l S=0 beyond 48 bits",
+         {{MAC_L}},
+         mac(0x00007FFF, 0xFFFFFFFF),
+         {{F_MACH, 0x00008000}, {F_MACL, 0}},
          {1, 0, 1, 0}},
-        {"mac.l n = m reads Rn and Rn+4", {{MAC_L, 2, 2}}, mac(0, 0), {{F_MACL, 42}, {F_R2, kMem + 8}}, {7, 6, 0, 0}},
+        {"mac.l n = m reads Rn and Rn+4",
+         {{MAC_L, 2, 2}},
+         mac(0, 0),
+         {{F_MACL, 42}, {F_R2, kMem + 8}},
+         {7, 6, 0, 0}},
         {"mac.l S=1 in range", {{MAC_L}}, mac(0, 5, 1), {{F_MACH, 0}, {F_MACL, 17}}, {3, 0, 4, 0}},
-        {"mac.l S=1 clamps at 2^47 - 1", {{MAC_L}}, mac(0x00007FFF, 0xFFFFFFF0, 1), {{F_MACH, 0x00007FFF}, {F_MACL, NEG1}},
+        {"mac.l S=1 clamps at 2^47 - 1",
+         {{MAC_L}},
+         mac(0x00007FFF, 0xFFFFFFF0, 1),
+         {{F_MACH, 0x00007FFF}, {F_MACL, NEG1}},
          {0x10, 0, 2, 0}},
-        {"mac.l S=1 clamps at -2^47", {{MAC_L}}, mac(0xFFFF8000, 0x00000010, 1), {{F_MACH, 0xFFFF8000}, {F_MACL, 0}},
+        {"mac.l S=1 clamps at -2^47",
+         {{MAC_L}},
+         mac(0xFFFF8000, 0x00000010, 1),
+         {{F_MACH, 0xFFFF8000}, {F_MACL, 0}},
          {0xFFFFFFE0, 0, 1, 0}},
-        {"mac.l S=1 product alone overflows", {{MAC_L}}, mac(0, 0, 1), {{F_MACH, 0x00007FFF}, {F_MACL, NEG1}},
+        {"mac.l S=1 product alone overflows",
+         {{MAC_L}},
+         mac(0, 0, 1),
+         {{F_MACH, 0x00007FFF}, {F_MACL, NEG1}},
          {0x7FFFFFFF, 0, 0x7FFFFFFF, 0}},
-        {"mac.l S=1 negative product alone overflows", {{MAC_L}}, mac(0, 0, 1), {{F_MACH, 0xFFFF8000}, {F_MACL, 0}},
+        {"mac.l S=1 negative product alone overflows",
+         {{MAC_L}},
+         mac(0, 0, 1),
+         {{F_MACH, 0xFFFF8000}, {F_MACL, 0}},
          {N80, 0, 0x7FFFFFFF, 0}},
-        {"mac.l S=1 ignores MACH above bit 47", {{MAC_L}}, mac(0x12340000, 0, 1), {{F_MACH, 0}, {F_MACL, 1}}, {1, 0, 1, 0}},
-        {"mac.l S=1 negative accumulator", {{MAC_L}}, mac(0x0000FFFF, NEG1, 1), {{F_MACH, 0}, {F_MACL, 1}}, {2, 0, 1, 0}},
+        {"mac.l S=1 ignores MACH above bit 47",
+         {{MAC_L}},
+         mac(0x12340000, 0, 1),
+         {{F_MACH, 0}, {F_MACL, 1}},
+         {1, 0, 1, 0}},
+        {"mac.l S=1 negative accumulator",
+         {{MAC_L}},
+         mac(0x0000FFFF, NEG1, 1),
+         {{F_MACH, 0}, {F_MACL, 1}},
+         {2, 0, 1, 0}},
 
         // MAC.W: signed words, pointers step by 2; with S = 1 MACL saturates and MACH stays.
-        {"mac.w S=0 -32768 squared", {{MAC_W}}, mac(0, 0, 0, kMem, kMem + 2), {{F_MACL, 0x40000000}, {F_R2, kMem + 2}, {F_R3, kMem + 4}},
+        {"mac.w S=0 -32768 squared",
+         {{MAC_W}},
+         mac(0, 0, 0, kMem, kMem + 2),
+         {{F_MACL, 0x40000000}, {F_R2, kMem + 2}, {F_R3, kMem + 4}},
          {0x80008000}},
-        {"mac.w S=0 carries into MACH", {{MAC_W}}, mac(0, NEG1, 0, kMem, kMem + 2), {{F_MACH, 1}, {F_MACL, 0}}, {0x00010001}},
-        {"mac.w S=0 negative product", {{MAC_W}}, mac(0, 0, 0, kMem, kMem + 2), {{F_MACH, NEG1}, {F_MACL, NEG1}}, {0xFFFF0001}},
-        {"mac.w n = m reads Rn and Rn+2", {{MAC_W, 2, 2}}, mac(0, 1), {{F_MACL, 13}, {F_R2, kMem + 4}}, {0x00030004}},
-        {"mac.w S=1 in range", {{MAC_W}}, mac(0x5555, 5, 1, kMem, kMem + 2), {{F_MACH, 0x5555}, {F_MACL, 11}}, {0x00020003}},
-        {"mac.w S=1 clamps at 0x7FFFFFFF", {{MAC_W}}, mac(0xAAAA5555, 0x7FFFFFF0, 1, kMem, kMem + 2),
-         {{F_MACH, 0xAAAA5555}, {F_MACL, 0x7FFFFFFF}}, {0x00100010}},
-        {"mac.w S=1 clamps at 0x80000000", {{MAC_W}}, mac(0x1234, 0x80000010, 1, kMem, kMem + 2),
-         {{F_MACH, 0x1234}, {F_MACL, N80}}, {0xFFF00010}},
-        {"mac.w S=1 -1 + 1", {{MAC_W}}, mac(0, NEG1, 1, kMem, kMem + 2), {{F_MACH, 0}, {F_MACL, 0}}, {0x00010001}},
+        {"mac.w S=0 carries into MACH",
+         {{MAC_W}},
+         mac(0, NEG1, 0, kMem, kMem + 2),
+         {{F_MACH, 1}, {F_MACL, 0}},
+         {0x00010001}},
+        {"mac.w S=0 negative product",
+         {{MAC_W}},
+         mac(0, 0, 0, kMem, kMem + 2),
+         {{F_MACH, NEG1}, {F_MACL, NEG1}},
+         {0xFFFF0001}},
+        {"mac.w n = m reads Rn and Rn+2",
+         {{MAC_W, 2, 2}},
+         mac(0, 1),
+         {{F_MACL, 13}, {F_R2, kMem + 4}},
+         {0x00030004}},
+        {"mac.w S=1 in range",
+         {{MAC_W}},
+         mac(0x5555, 5, 1, kMem, kMem + 2),
+         {{F_MACH, 0x5555}, {F_MACL, 11}},
+         {0x00020003}},
+        {"mac.w S=1 clamps at 0x7FFFFFFF",
+         {{MAC_W}},
+         mac(0xAAAA5555, 0x7FFFFFF0, 1, kMem, kMem + 2),
+         {{F_MACH, 0xAAAA5555}, {F_MACL, 0x7FFFFFFF}},
+         {0x00100010}},
+        {"mac.w S=1 clamps at 0x80000000",
+         {{MAC_W}},
+         mac(0x1234, 0x80000010, 1, kMem, kMem + 2),
+         {{F_MACH, 0x1234}, {F_MACL, N80}},
+         {0xFFF00010}},
+        {"mac.w S=1 -1 + 1",
+         {{MAC_W}},
+         mac(0, NEG1, 1, kMem, kMem + 2),
+         {{F_MACH, 0}, {F_MACL, 0}},
+         {0x00010001}},
 
         // DIV0S / DIV0U.
         {"div0s + +", {{DIV0S}}, regs(5, 7, 1), {{F_Q, 0}, {F_M, 0}, {F_T, 0}}},
@@ -372,18 +496,39 @@ const std::vector<row> &rows() {
         {"div0u", {{DIV0U}}, divq(1, 2, 1, 1, 1), {{F_Q, 0}, {F_M, 0}, {F_T, 0}}},
 
         // DIV1 single steps over the four Q/M cases, carry and borrow.
-        {"div1 Q=M=0 subtracts, no borrow", {{DIV1}}, divq(0x10, 3, 0, 0, 0), {{F_R2, 0x1D}, {F_Q, 0}, {F_T, 1}}},
-        {"div1 Q=M=0 subtracts, borrow", {{DIV1}}, divq(1, 5, 0, 0, 0), {{F_R2, 0xFFFFFFFD}, {F_Q, 1}, {F_T, 0}}},
+        {"div1 Q=M=0 subtracts, no borrow",
+         {{DIV1}},
+         divq(0x10, 3, 0, 0, 0),
+         {{F_R2, 0x1D}, {F_Q, 0}, {F_T, 1}}},
+        {"div1 Q=M=0 subtracts, borrow",
+         {{DIV1}},
+         divq(1, 5, 0, 0, 0),
+         {{F_R2, 0xFFFFFFFD}, {F_Q, 1}, {F_T, 0}}},
         {"div1 Q=M=0 T shifts in", {{DIV1}}, divq(1, 1, 0, 0, 1), {{F_R2, 2}, {F_Q, 0}, {F_T, 1}}},
         {"div1 Q=1 M=0 adds with carry", {{DIV1}}, divq(NEG1, 1, 1, 0, 1), {{F_R2, 0}, {F_Q, 0}, {F_T, 1}}},
         {"div1 Q=1 M=0 adds, top bit set", {{DIV1}}, divq(N80, 1, 1, 0, 0), {{F_R2, 1}, {F_Q, 1}, {F_T, 0}}},
-        {"div1 Q=0 M=1 adds with carry", {{DIV1}}, divq(0x40000000, N80, 0, 1, 0), {{F_R2, 0}, {F_Q, 0}, {F_T, 0}}},
-        {"div1 Q=0 M=1 adds, no carry", {{DIV1}}, divq(1, N80, 0, 1, 0), {{F_R2, 0x80000002}, {F_Q, 1}, {F_T, 1}}},
+        {"div1 Q=0 M=1 adds with carry",
+         {{DIV1}},
+         divq(0x40000000, N80, 0, 1, 0),
+         {{F_R2, 0}, {F_Q, 0}, {F_T, 0}}},
+        {"div1 Q=0 M=1 adds, no carry",
+         {{DIV1}},
+         divq(1, N80, 0, 1, 0),
+         {{F_R2, 0x80000002}, {F_Q, 1}, {F_T, 1}}},
         {"div1 Q=0 M=1 adds -1", {{DIV1}}, divq(1, NEG1, 0, 1, 0), {{F_R2, 1}, {F_Q, 0}, {F_T, 0}}},
-        {"div1 Q=M=1 subtracts with borrow", {{DIV1}}, divq(N80, NEG1, 1, 1, 0), {{F_R2, 1}, {F_Q, 1}, {F_T, 1}}},
-        {"div1 Q=M=1 subtracts, no borrow", {{DIV1}}, divq(0x40000000, 1, 1, 1, 1), {{F_R2, N80}, {F_Q, 1}, {F_T, 1}}},
+        {"div1 Q=M=1 subtracts with borrow",
+         {{DIV1}},
+         divq(N80, NEG1, 1, 1, 0),
+         {{F_R2, 1}, {F_Q, 1}, {F_T, 1}}},
+        {"div1 Q=M=1 subtracts, no borrow",
+         {{DIV1}},
+         divq(0x40000000, 1, 1, 1, 1),
+         {{F_R2, N80}, {F_Q, 1}, {F_T, 1}}},
         {"div1 subtracts a zero divisor", {{DIV1}}, divq(0, 0, 1, 1, 1), {{F_R2, 1}, {F_Q, 1}, {F_T, 1}}},
-        {"div1 rn = rm", {{DIV1, 2, 2}}, divq(0x12345678, 0, 0, 0, 1), {{F_R2, 0x12345679}, {F_Q, 0}, {F_T, 1}}},
+        {"div1 rn = rm",
+         {{DIV1, 2, 2}},
+         divq(0x12345678, 0, 0, 0, 1),
+         {{F_R2, 0x12345679}, {F_Q, 0}, {F_T, 1}}},
 
         // Whole divisions, as the guest's division routines step them.
         {"sdiv32 7 / 2", sdiv32(), divide(7, 2, 2), {{F_R2, 3}}},
@@ -425,7 +570,10 @@ const std::vector<row> &rows() {
         {"rotcl -1, T=1", {{ROTCL}}, regs(NEG1, 0, 1), {{F_R2, NEG1}, {F_T, 1}}},
         {"rotcr 1, T=0", {{ROTCR}}, regs(1, 0), {{F_R2, 0}, {F_T, 1}}},
         {"rotcr 0x80000000, T=1", {{ROTCR}}, regs(N80, 0, 1), {{F_R2, 0xC0000000}, {F_T, 0}}},
-        {"rotcl 33 times is the identity", repeat({{ROTCL}}, 33), regs(0x9ABCDEF1, 0, 1), {{F_R2, 0x9ABCDEF1}, {F_T, 1}}},
+        {"rotcl 33 times is the identity",
+         repeat({{ROTCL}}, 33),
+         regs(0x9ABCDEF1, 0, 1),
+         {{F_R2, 0x9ABCDEF1}, {F_T, 1}}},
         {"shll2 keeps T", {{SHLL2}}, regs(0xC0000001, 0, 1), {{F_R2, 4}, {F_T, 1}}},
         {"shlr2 keeps T", {{SHLR2}}, regs(0xC0000003, 0), {{F_R2, 0x30000000}, {F_T, 0}}},
         {"shll8", {{SHLL8}}, regs(0x12345678, 0, 1), {{F_R2, 0x34567800}, {F_T, 1}}},
@@ -455,7 +603,7 @@ qemu_view qemu_models(const row &r) {
         if (i.op == MAC_L && i.n == i.m) return Q_NONE;  // reads both operands before either increment
         if (i.op == DIV1 && i.n == i.m) return Q_NONE;   // takes the divisor after Rn is shifted
         if (i.op == DIV1 && r.code.size() == 1 && r.in.r[i.m] == 0) return Q_NONE;  // "borrows" subtracting 0
-        if (i.op == ROTL || i.op == ROTR) v = Q_ALL_BUT_T;  // leaves T = 0
+        if (i.op == ROTL || i.op == ROTR) v = Q_ALL_BUT_T;                          // leaves T = 0
     }
     return v;
 }
@@ -467,7 +615,8 @@ TEST(Ops, HelpersAgreeWithTheInterpreter) {
         const sh2_ctx i = by_interpreter(r);
         EXPECT_EQ(dump(h), dump(i));
         for (const want &w : r.expect) EXPECT_EQ(get(h, w.f), w.v) << field_name(w.f);
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(sh2_bus_rd32(kMem + 4 * k), k < (int)r.mem.size() ? r.mem[k] : 0u);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(sh2_bus_rd32(kMem + 4 * k), k < (int)r.mem.size() ? r.mem[k] : 0u);
     }
     sh2_test_reset();
 }
@@ -476,8 +625,9 @@ TEST(Ops, HelpersAgreeWithTheInterpreter) {
 constexpr int kWordsPerRow = 16;
 
 std::string qemu_program(const std::vector<const row *> &list) {
-    std::string s = "        .text\n        .global _start\n_start:\n        mov.l .Lstart_results, r8\n"
-                    "        bra .Lbegin\n        nop\n        .align 2\n.Lstart_results: .long results\n.Lbegin:\n";
+    std::string s =
+        "        .text\n        .global _start\n_start:\n        mov.l .Lstart_results, r8\n"
+        "        bra .Lbegin\n        nop\n        .align 2\n.Lstart_results: .long results\n.Lbegin:\n";
     char b[160];
     int k = 0;
     for (const row *r : list) {
@@ -584,13 +734,14 @@ TEST(Ops, HelpersAgreeWithQemu) {
     fwrite(program.data(), 1, program.size(), f);
     fclose(f);
     std::string log;
-    ASSERT_TRUE(run_command(std::string("'") + OPS_AS + "' --big --isa=sh2 -o '" + obj + "' '" + src + "' 2>&1", &log))
+    ASSERT_TRUE(run_command(
+        std::string("'") + OPS_AS + "' --big --isa=sh2 -o '" + obj + "' '" + src + "' 2>&1", &log))
         << log;
     char data_at[16];
     snprintf(data_at, sizeof data_at, "0x%08X", kMem);
     ASSERT_TRUE(run_command(std::string("'") + OPS_LD + "' -EB -Ttext=0x06004000 -Tdata=" + data_at +
-                                " -z max-page-size=0x1000 --no-warn-rwx-segments -e _start -o '" + elf + "' '" + obj +
-                                "' 2>&1",
+                                " -z max-page-size=0x1000 --no-warn-rwx-segments -e _start -o '" + elf +
+                                "' '" + obj + "' 2>&1",
                             &log))
         << log;
     std::string out;
@@ -619,12 +770,13 @@ TEST(Ops, HelpersAgreeWithQemu) {
             m += mine;
         }
         const bool with_t = qemu_models(r) == Q_ALL;
-        snprintf(got, sizeof got, "T=%u MACH=%08X MACL=%08X Q==M:%s mem=%08X %08X %08X %08X", with_t ? word(w + 8) : 0, word(w + 9),
-                 word(w + 10), word(w + 11) == 0xFFFFFFFFu ? "yes" : "no", word(w + 12), word(w + 13), word(w + 14),
+        snprintf(got, sizeof got, "T=%u MACH=%08X MACL=%08X Q==M:%s mem=%08X %08X %08X %08X",
+                 with_t ? word(w + 8) : 0, word(w + 9), word(w + 10),
+                 word(w + 11) == 0xFFFFFFFFu ? "yes" : "no", word(w + 12), word(w + 13), word(w + 14),
                  word(w + 15));
-        snprintf(mine, sizeof mine, "T=%u MACH=%08X MACL=%08X Q==M:%s mem=%08X %08X %08X %08X", with_t ? h.t : 0, h.mach, h.macl,
-                 h.q == h.m ? "yes" : "no", sh2_bus_rd32(kMem), sh2_bus_rd32(kMem + 4), sh2_bus_rd32(kMem + 8),
-                 sh2_bus_rd32(kMem + 12));
+        snprintf(mine, sizeof mine, "T=%u MACH=%08X MACL=%08X Q==M:%s mem=%08X %08X %08X %08X",
+                 with_t ? h.t : 0, h.mach, h.macl, h.q == h.m ? "yes" : "no", sh2_bus_rd32(kMem),
+                 sh2_bus_rd32(kMem + 4), sh2_bus_rd32(kMem + 8), sh2_bus_rd32(kMem + 12));
         EXPECT_EQ(m + mine, g + got);
     }
     sh2_test_reset();
@@ -632,7 +784,8 @@ TEST(Ops, HelpersAgreeWithQemu) {
 
 // The multi-step helpers of translated code equal the instructions they stand for, run one by one.
 TEST(Ops, UnitShortFormsAgreeWithTheInterpreter) {
-    const uint32_t values[] = {0, 1, 0x7F, 0x80, 0x7FFF, 0x8000, 0x7FFFFFFF, N80, 0x80000001, NEG1, 0x9ABCDEF1};
+    const uint32_t values[] = {0,          1,   0x7F,       0x80, 0x7FFF,    0x8000,
+                               0x7FFFFFFF, N80, 0x80000001, NEG1, 0x9ABCDEF1};
     for (uint32_t v : values) {
         for (unsigned n = 1; n < 32; ++n) {
             SCOPED_TRACE(testing::Message() << std::hex << v << " shifted by " << std::dec << n);

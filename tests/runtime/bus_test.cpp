@@ -20,7 +20,9 @@ uint32_t spy_rd(uint32_t a, int size) {
     g_spy.push_back({false, a, 0, size});
     return 0xA5A5A5A5u >> (32 - size * 8);
 }
-void spy_wr(uint32_t a, uint32_t v, int size) { g_spy.push_back({true, a, v, size}); }
+void spy_wr(uint32_t a, uint32_t v, int size) {
+    g_spy.push_back({true, a, v, size});
+}
 
 class Bus : public ::testing::Test {
 protected:
@@ -41,18 +43,22 @@ TEST_F(Bus, BanksMirrorsAndAlignment) {
         int size;
         uint32_t want;
     } cases[] = {
-        {0x06001230, 1, 0x81},       {0x06001233, 1, 0x84},       {0x06001230, 2, 0x8182},
-        {0x06001231, 2, 0x8182},  // odd halfword rounds down
-        {0x06001232, 4, 0x81828384},  // unaligned longword rounds down
+        {0x06001230, 1, 0x81},       {0x06001233, 1, 0x84},
+        {0x06001230, 2, 0x8182},     {0x06001231, 2, 0x8182},      // odd halfword rounds down
+        {0x06001232, 4, 0x81828384},                               // unaligned longword rounds down
         {0x06001234, 4, 0x85868788}, {0x26001234, 4, 0x85868788},  // cache-through mirror
         {0x00204560, 4, 0x81828384}, {0x20204563, 2, 0x8384},      // low bank and its mirror
         {0x00204567, 1, 0x88},
     };
     for (const Case &c : cases) {
-        uint32_t got = c.size == 1 ? sh2_bus_rd8(c.addr) : c.size == 2 ? sh2_bus_rd16(c.addr) : sh2_bus_rd32(c.addr);
+        uint32_t got = c.size == 1   ? sh2_bus_rd8(c.addr)
+                       : c.size == 2 ? sh2_bus_rd16(c.addr)
+                                     : sh2_bus_rd32(c.addr);
         EXPECT_EQ(got, c.want) << std::hex << "addr " << c.addr << " size " << c.size;
         if (sh2_is_hi(c.addr)) {
-            uint32_t fast = c.size == 1 ? sh2_hi_rd8(c.addr) : c.size == 2 ? sh2_hi_rd16(c.addr) : sh2_hi_rd32(c.addr);
+            uint32_t fast = c.size == 1   ? sh2_hi_rd8(c.addr)
+                            : c.size == 2 ? sh2_hi_rd16(c.addr)
+                                          : sh2_hi_rd32(c.addr);
             EXPECT_EQ(fast, c.want) << "fast path differs at " << std::hex << c.addr;
         }
     }
@@ -83,8 +89,9 @@ TEST_F(Bus, SpyBusSeesAlignedAddressSizeAndCutValue) {
     sh2_bus_wr16(0x25C00003, 0x12345);
     sh2_bus_wr32(0x45C00006, 0xDEADBEEF);  // purge area goes to the bus unchanged but aligned
     ASSERT_EQ(g_spy.size(), 6u);
-    const BusAccess want[] = {{false, 0x25C00003, 0, 1}, {false, 0x25C00002, 0, 2}, {false, 0x25C00004, 0, 4},
-                              {true, 0x25C00001, 0xFF, 1},  {true, 0x25C00002, 0x2345, 2}, {true, 0x45C00004, 0xDEADBEEF, 4}};
+    const BusAccess want[] = {{false, 0x25C00003, 0, 1},     {false, 0x25C00002, 0, 2},
+                              {false, 0x25C00004, 0, 4},     {true, 0x25C00001, 0xFF, 1},
+                              {true, 0x25C00002, 0x2345, 2}, {true, 0x45C00004, 0xDEADBEEF, 4}};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(g_spy[i].write, want[i].write) << i;
         EXPECT_EQ(g_spy[i].addr, want[i].addr) << i;

@@ -95,7 +95,8 @@ TEST_F(Call, CalleeReturningElsewhereContinuesThroughResume) {
     EXPECT_EQ(c.r[1], 77u);
     EXPECT_EQ(c.next, SH2_SENTINEL_PR);
     EXPECT_EQ(c.r[15], 0x06080000u);
-    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06003000 (pr 06002306 r15 0607FFFC)\n"), std::string::npos) << err;
+    EXPECT_NE(err.find("[sh2 resume] cpu0 at 06003000 (pr 06002306 r15 0607FFFC)\n"), std::string::npos)
+        << err;
     EXPECT_NE(err.find("[sh2 resume] cpu0 at 06002306 (pr 06002306 r15 0607FFFC)\n"
                        "[sh2 resume]   06002306  4F26  lds.l @r15+,pr\n"),
               std::string::npos)
@@ -115,7 +116,8 @@ TEST_F(Call, ResumeTraceListsFirst64DistinctAddresses) {
     size_t lines = 0;
     for (size_t p = 0; (p = err.find("[sh2 resume] cpu", p)) != std::string::npos; ++p) ++lines;
     EXPECT_EQ(lines, 64u);
-    EXPECT_NE(err.find("[sh2 resume]   06004000  000B  rts\n"), std::string::npos) << "the instruction resumed at";
+    EXPECT_NE(err.find("[sh2 resume]   06004000  000B  rts\n"), std::string::npos)
+        << "the instruction resumed at";
 }
 
 TEST_F(Call, HostAddressesReturnAtOnce) {
@@ -190,7 +192,8 @@ void mod_b_entry(sh2_ctx *c) {
     RTS(c);
 }
 const sh2_func_entry table_a[] = {{0x06098000, 0, mod_a_entry}, {0, 0, nullptr}};
-const sh2_func_entry table_b[] = {{0x06098000, 0, mod_b_entry}, {0x060A0000, 0, mod_b_entry}, {0, 0, nullptr}};
+const sh2_func_entry table_b[] = {
+    {0x06098000, 0, mod_b_entry}, {0x060A0000, 0, mod_b_entry}, {0, 0, nullptr}};
 
 void late_entry(sh2_ctx *c) {
     c->r[0] = 0x1A;
@@ -199,8 +202,12 @@ void late_entry(sh2_ctx *c) {
 const sh2_func_entry table_late[] = {{0x06040000, 0, late_entry}, {0, 0, nullptr}};
 
 // Guest code for the two candidate images at 0x06098000: mov #n,r0 ; rts ; nop
-void write_image(uint8_t n) { put16(0x06098000, {(uint16_t)(0xE000 | n), 0x000B, 0x0009}); }
-uint64_t image_hash(uint32_t size) { return sh2_fnv1a64(sh2_wramh + 0x98000, size); }
+void write_image(uint8_t n) {
+    put16(0x06098000, {(uint16_t)(0xE000 | n), 0x000B, 0x0009});
+}
+uint64_t image_hash(uint32_t size) {
+    return sh2_fnv1a64(sh2_wramh + 0x98000, size);
+}
 
 struct Modules : Call {
     sh2_module a{"ST011.BIN", 0x06098000, 0x100, 0, table_a};
@@ -334,7 +341,8 @@ TEST_F(Modules, OverridesWinAndSurviveInstallsAndActivations) {
     sh2_overlay_loaded("ST011.BIN", 0x06098000, 0x100);
     ASSERT_TRUE(sh2_overlay_is_active(&a));
     EXPECT_EQ(call(0x06098000), 0x0Fu);
-    const sh2_func_entry resident[] = {{0x06098000, 0, mod_b_entry}, {0x06004000, 0, mod_b_entry}, {0, 0, nullptr}};
+    const sh2_func_entry resident[] = {
+        {0x06098000, 0, mod_b_entry}, {0x06004000, 0, mod_b_entry}, {0, 0, nullptr}};
     const sh2_func_entry *const tables[] = {resident, nullptr};
     sh2_install_tables(tables);
     EXPECT_EQ(call(0x06098000), 0x0Fu) << "a later table install does not beat the override";

@@ -22,7 +22,9 @@ uint32_t log_rd(uint32_t a, int) {
     g_log.push_back({false, a, 0});
     return a ^ 0x5A5A5A5Au;
 }
-void log_wr(uint32_t a, uint32_t v, int) { g_log.push_back({true, a, v}); }
+void log_wr(uint32_t a, uint32_t v, int) {
+    g_log.push_back({true, a, v});
+}
 
 struct State {
     sh2_ctx c;
@@ -47,8 +49,8 @@ void start(sh2_ctx *c, uint32_t sp) {
 }
 
 State finish(const sh2_ctx &c) {
-    State s{c, std::vector<uint8_t>(sh2_wramh, sh2_wramh + 0x100000), std::vector<uint8_t>(sh2_wraml, sh2_wraml + 0x100000),
-            g_log};
+    State s{c, std::vector<uint8_t>(sh2_wramh, sh2_wramh + 0x100000),
+            std::vector<uint8_t>(sh2_wraml, sh2_wraml + 0x100000), g_log};
     sh2_test_reset();
     return s;
 }

@@ -15,8 +15,10 @@ TEST(Switches, OnWhenSetAndNotZero) {
         bool on;
     } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}, {"00", true}};
     for (const Case &c : cases) {
-        if (c.value) setenv("SH2_TRACE_OVERLAY", c.value, 1);
-        else unsetenv("SH2_TRACE_OVERLAY");
+        if (c.value)
+            setenv("SH2_TRACE_OVERLAY", c.value, 1);
+        else
+            unsetenv("SH2_TRACE_OVERLAY");
         EXPECT_EQ(sh2_switch_on("SH2_TRACE_OVERLAY"), c.on) << (c.value ? c.value : "(unset)");
         ASSERT_EQ(sh2_init(), 0);
         EXPECT_EQ(sh2_trace_overlay != 0, c.on);
@@ -47,12 +49,11 @@ TEST(Profile, ReportsInterpretedTargetsByCountWithTheirModule) {
     testing::internal::CaptureStderr();
     sh2_profile_report();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err,
-              "[sh2] profile: 2 interpreted targets\n"
-              "[sh2] miss 06098000 ST011.BIN 3\n"
-              "[sh2]   06098000  000B  rts\n"
-              "[sh2] miss 06004000 - 1\n"
-              "[sh2]   06004000  000B  rts\n");
+    EXPECT_EQ(err, "[sh2] profile: 2 interpreted targets\n"
+                   "[sh2] miss 06098000 ST011.BIN 3\n"
+                   "[sh2]   06098000  000B  rts\n"
+                   "[sh2] miss 06004000 - 1\n"
+                   "[sh2]   06004000  000B  rts\n");
     sh2_profile = 0;
     sh2_test_reset();
 }

@@ -1,10 +1,18 @@
 /* Control flow: a dense switch (a jump table), calls through a table of function pointers,
    nested loops with break and continue, and a small state machine. */
 
-static unsigned f_add(unsigned a, unsigned b) { return a + b; }
-static unsigned f_sub(unsigned a, unsigned b) { return a - b; }
-static unsigned f_xor(unsigned a, unsigned b) { return a ^ b; }
-static unsigned f_mul(unsigned a, unsigned b) { return a * b + 1; }
+static unsigned f_add(unsigned a, unsigned b) {
+    return a + b;
+}
+static unsigned f_sub(unsigned a, unsigned b) {
+    return a - b;
+}
+static unsigned f_xor(unsigned a, unsigned b) {
+    return a ^ b;
+}
+static unsigned f_mul(unsigned a, unsigned b) {
+    return a * b + 1;
+}
 
 static unsigned (*const ops[4])(unsigned, unsigned) = {f_add, f_sub, f_xor, f_mul};
 

@@ -1,6 +1,8 @@
 /* Recursion: deep and wide call trees, mutual recursion, a recursive sort. */
 
-__attribute__((noinline)) static unsigned fib(unsigned n) { return n < 2 ? n : fib(n - 1) + fib(n - 2); }
+__attribute__((noinline)) static unsigned fib(unsigned n) {
+    return n < 2 ? n : fib(n - 1) + fib(n - 2);
+}
 
 __attribute__((noinline)) static unsigned ack(unsigned m, unsigned n) {
     if (m == 0) return n + 1;
@@ -17,8 +19,12 @@ __attribute__((noinline)) static void hanoi(int n, int from, int to, int via) {
 }
 
 static int is_odd(unsigned n);
-__attribute__((noinline)) static int is_even(unsigned n) { return n == 0 ? 1 : is_odd(n - 1); }
-__attribute__((noinline)) static int is_odd(unsigned n) { return n == 0 ? 0 : is_even(n - 1); }
+__attribute__((noinline)) static int is_even(unsigned n) {
+    return n == 0 ? 1 : is_odd(n - 1);
+}
+__attribute__((noinline)) static int is_odd(unsigned n) {
+    return n == 0 ? 0 : is_even(n - 1);
+}
 
 static int data[300];
 __attribute__((noinline)) static void quicksort(int *a, int lo, int hi) {

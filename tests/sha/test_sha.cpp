@@ -14,8 +14,7 @@ namespace {
 
 enum Path { kNi, kFallback };
 
-std::string hex(const uint8_t d[32])
-{
+std::string hex(const uint8_t d[32]) {
     static const char x[] = "0123456789abcdef";
     std::string s;
     for (int i = 0; i < 32; i++) {
@@ -25,8 +24,7 @@ std::string hex(const uint8_t d[32])
     return s;
 }
 
-std::vector<uint8_t> noise(size_t n, uint64_t seed)
-{
+std::vector<uint8_t> noise(size_t n, uint64_t seed) {
     std::vector<uint8_t> v(n);
     uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
     for (size_t i = 0; i < n; i++) {
@@ -38,23 +36,20 @@ std::vector<uint8_t> noise(size_t n, uint64_t seed)
     return v;
 }
 
-std::string reference(const uint8_t* p, size_t n)
-{
+std::string reference(const uint8_t *p, size_t n) {
     uint8_t d[32];
     EXPECT_EQ(mbedtls_sha256_ret(p, n, d, 0), 0);
     return hex(d);
 }
 
 // Digest of data fed in pieces of the given sizes (cycled), the last piece whatever is left.
-std::string pieces(const uint8_t* p, size_t n, const std::vector<size_t>& sizes)
-{
+std::string pieces(const uint8_t *p, size_t n, const std::vector<size_t> &sizes) {
     bv_sha_ctx c;
     bv_sha_init(&c);
     size_t at = 0;
     for (size_t i = 0; at < n; i++) {
         size_t k = sizes[i % sizes.size()];
-        if (k > n - at)
-            k = n - at;
+        if (k > n - at) k = n - at;
         bv_sha_update(&c, p + at, k);
         at += k;
     }
@@ -65,8 +60,7 @@ std::string pieces(const uint8_t* p, size_t n, const std::vector<size_t>& sizes)
 
 class ShaTest : public ::testing::TestWithParam<Path> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (GetParam() == kNi) {
             if (!bv_sha_accelerated())
                 GTEST_SKIP() << "this processor has no SHA instructions; only the mbedTLS path is tested";
@@ -79,11 +73,10 @@ protected:
     void TearDown() override { bv_sha_force_fallback(0); }
 };
 
-TEST_P(ShaTest, PublishedVectors)
-{
+TEST_P(ShaTest, PublishedVectors) {
     struct Case {
         std::string data;
-        const char* digest;
+        const char *digest;
     };
     const Case cases[] = {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
@@ -92,12 +85,12 @@ TEST_P(ShaTest, PublishedVectors)
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.data.size());
         uint8_t d[32];
         ASSERT_EQ(bv_sha_digest(c.data.data(), c.data.size(), d), 1);
         EXPECT_EQ(hex(d), c.digest);
-        const uint8_t* p = (const uint8_t*)c.data.data();
+        const uint8_t *p = (const uint8_t *)c.data.data();
         // Byte by byte, and in pieces that straddle block edges.
         EXPECT_EQ(pieces(p, c.data.size(), {1}), c.digest);
         EXPECT_EQ(pieces(p, c.data.size(), {63, 2, 64, 129}), c.digest);
@@ -106,15 +99,14 @@ TEST_P(ShaTest, PublishedVectors)
 
 // Every length around the padding edges (55/56/64 bytes and their multiples), each cut at the
 // split points of the table, against mbedTLS called directly.
-TEST_P(ShaTest, LengthsAndSplitsMatchMbedtls)
-{
+TEST_P(ShaTest, LengthsAndSplitsMatchMbedtls) {
     const std::vector<uint8_t> data = noise(201, 7);
     const std::vector<std::vector<size_t>> splits = {
         {1000}, {1}, {3}, {55}, {56}, {63}, {64}, {65}, {0, 7, 0, 120}, {127, 1},
     };
     for (size_t n = 0; n <= 200; n++) {
         const std::string want = reference(data.data(), n);
-        for (const auto& s : splits)
+        for (const auto &s : splits)
             ASSERT_EQ(pieces(data.data(), n, s), want) << "length " << n << " first piece " << s[0];
         // One cut anywhere.
         for (size_t cut = 0; cut <= n; cut++) {
@@ -130,8 +122,7 @@ TEST_P(ShaTest, LengthsAndSplitsMatchMbedtls)
 }
 
 // Long input at every alignment of the source pointer (the instruction path loads unaligned).
-TEST_P(ShaTest, LongUnalignedInput)
-{
+TEST_P(ShaTest, LongUnalignedInput) {
     const std::vector<uint8_t> data = noise((3 << 20) + 16, 11);
     for (size_t off = 0; off < 16; off += 5) {
         const size_t n = (3 << 20) - off * 3;
@@ -142,29 +133,26 @@ TEST_P(ShaTest, LongUnalignedInput)
 }
 
 // A finished context is wiped: finishing it again gives no digest.
-TEST_P(ShaTest, FinalWipesTheContext)
-{
+TEST_P(ShaTest, FinalWipesTheContext) {
     bv_sha_ctx c;
     bv_sha_init(&c);
     bv_sha_update(&c, "abc", 3);
     uint8_t d[32];
     ASSERT_EQ(bv_sha_final(&c, d), 1);
     EXPECT_EQ(bv_sha_final(&c, d), 0);
-    for (int i = 0; i < 32; i++)
-        EXPECT_EQ(d[i], 0);
+    for (int i = 0; i < 32; i++) EXPECT_EQ(d[i], 0);
     bv_sha_update(&c, "abc", 3);
     EXPECT_EQ(bv_sha_final(&c, d), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ShaTest, ::testing::Values(kNi, kFallback),
-                         [](const ::testing::TestParamInfo<Path>& i) {
+                         [](const ::testing::TestParamInfo<Path> &i) {
                              return std::string(i.param == kNi ? "ShaNi" : "Mbedtls");
                          });
 
 // A digest keeps the path it started on when the choice changes midway, and the forced fallback
 // gives the same digest as the instructions.
-TEST(ShaPaths, ChoiceIsFixedAtInit)
-{
+TEST(ShaPaths, ChoiceIsFixedAtInit) {
     const std::vector<uint8_t> data = noise(100000, 3);
     const std::string want = reference(data.data(), data.size());
     const bool fast = bv_sha_accelerated() == 1;

@@ -109,8 +109,10 @@ TEST_F(Driver, RingOrderWithinAFrame) {
         SCOPED_TRACE(k.what);
         hle_audio_reset();
         for (uint8_t code : k.codes) {
-            if (code == 0x85) send(code, {0x01, 7 << 5, 0x20, 0x00, 0x01, 0x00, 0, 0, 0, 0});
-            else send(code, {1});
+            if (code == 0x85)
+                send(code, {0x01, 7 << 5, 0x20, 0x00, 0x01, 0x00, 0, 0, 0, 0});
+            else
+                send(code, {1});
         }
         hle_audio_frame();
         EXPECT_EQ(snd_pcm[1].running, k.pcm_runs);

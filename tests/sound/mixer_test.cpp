@@ -9,7 +9,8 @@ namespace {
 
 std::vector<float> sine(int frames, double freq, float amp) {
     std::vector<float> v((size_t)frames * 2);
-    for (int i = 0; i < frames; ++i) v[2 * i] = v[2 * i + 1] = amp * (float)sin(2 * M_PI * freq * i / 44100.0);
+    for (int i = 0; i < frames; ++i)
+        v[2 * i] = v[2 * i + 1] = amp * (float)sin(2 * M_PI * freq * i / 44100.0);
     return v;
 }
 

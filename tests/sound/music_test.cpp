@@ -42,8 +42,8 @@ protected:
             write_text(dir + "/tags.txt", t);
             opt = "--comment-file '" + dir + "/tags.txt' ";
         }
-        std::string cmd = "sox -t raw -r " + std::to_string(rate) + " -e signed -b 16 -c " + std::to_string(channels) +
-                          " -L '" + raw + "' " + opt + "'" + out + "' 2>/dev/null";
+        std::string cmd = "sox -t raw -r " + std::to_string(rate) + " -e signed -b 16 -c " +
+                          std::to_string(channels) + " -L '" + raw + "' " + opt + "'" + out + "' 2>/dev/null";
         EXPECT_EQ(run(cmd), 0) << cmd;
         return out;
     }
@@ -56,7 +56,9 @@ protected:
         EXPECT_EQ(run(cmd), 0) << cmd;
         return out;
     }
-    static float at(const std::vector<int16_t> &v, size_t frame, int ch) { return v[2 * frame + ch] / 32768.0f; }
+    static float at(const std::vector<int16_t> &v, size_t frame, int ch) {
+        return v[2 * frame + ch] / 32768.0f;
+    }
 };
 
 TEST_F(Music, FlacThenOggThenWavThenTheDisc) {
@@ -67,7 +69,9 @@ TEST_F(Music, FlacThenOggThenWavThenTheDisc) {
         const char *remove_before;
         int freq;
         int source;
-    } cases[] = {{nullptr, 1323, CDDA_SRC_FILE}, {"flac", 882, CDDA_SRC_FILE}, {"ogg", 1000, CDDA_SRC_FILE},
+    } cases[] = {{nullptr, 1323, CDDA_SRC_FILE},
+                 {"flac", 882, CDDA_SRC_FILE},
+                 {"ogg", 1000, CDDA_SRC_FILE},
                  {"wav", 441, CDDA_SRC_DISC}};
     for (auto &k : cases) {
         SCOPED_TRACE(k.freq);
@@ -187,7 +191,7 @@ TEST_F(Music, ResampledToTheOutputRate) {
         int rate, channels;
         const char *encoding;
     } cases[] = {
-        {"wav", 22050, 1, "-b 16"}, {"ogg", 22050, 1, ""},   {"flac", 48000, 2, "-b 16"},
+        {"wav", 22050, 1, "-b 16"}, {"ogg", 22050, 1, ""},     {"flac", 48000, 2, "-b 16"},
         {"wav", 32000, 2, "-b 24"}, {"wav", 44100, 2, "-b 8"}, {"wav", 11025, 1, "-e floating-point -b 32"},
     };
     for (auto &k : cases) {
@@ -250,11 +254,14 @@ TEST_F(Music, BrokenFilesFallBackToTheDisc) {
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"not FLAC at all", "flac", garbage},
-        {"FLAC cut short", "flac", std::vector<uint8_t>(good_flac.begin(), good_flac.begin() + good_flac.size() * 4 / 10)},
+        {"FLAC cut short", "flac",
+         std::vector<uint8_t>(good_flac.begin(), good_flac.begin() + good_flac.size() * 4 / 10)},
         {"not Ogg at all", "ogg", garbage},
         {"Ogg with a damaged header", "ogg", bad_vendor},
-        {"Ogg cut short", "ogg", std::vector<uint8_t>(good_ogg.begin(), good_ogg.begin() + good_ogg.size() / 2)},
-        {"WAV cut short", "wav", std::vector<uint8_t>(good_wav.begin(), good_wav.begin() + good_wav.size() / 2)},
+        {"Ogg cut short", "ogg",
+         std::vector<uint8_t>(good_ogg.begin(), good_ogg.begin() + good_ogg.size() / 2)},
+        {"WAV cut short", "wav",
+         std::vector<uint8_t>(good_wav.begin(), good_wav.begin() + good_wav.size() / 2)},
         {"empty WAV", "wav", {}},
     };
     for (auto &k : cases) {
@@ -270,7 +277,8 @@ TEST_F(Music, BrokenFilesFallBackToTheDisc) {
         EXPECT_NE(err.find("[disc] music: \""), std::string::npos) << err;
         EXPECT_NE(err.find("the disc track plays"), std::string::npos) << err;
         EXPECT_EQ(cdda_player_source(), CDDA_SRC_DISC);
-        EXPECT_TRUE(std::vector<float>(out.begin(), out.begin() + 88200) == track_as_played(t2, 75 * 588, 44100))
+        EXPECT_TRUE(std::vector<float>(out.begin(), out.begin() + 88200) ==
+                    track_as_played(t2, 75 * 588, 44100))
             << "the disc's own samples";
         EXPECT_LT(goertzel(out, 0, 1323, 0, 22050), 0.02);
     }

@@ -19,14 +19,24 @@ protected:
         sh2_bus_wr16(SND + AREA, (uint32_t)code << 8);
     }
     // 0x85: stream | flags, level << 5 | pan code, ring offset / 16, length, pitch.
-    static void start(int n, uint8_t flags, uint32_t ring, uint16_t length, uint16_t pitch, uint8_t lp = 7 << 5) {
-        send(0x85, {{2, (uint8_t)(n | flags)}, {3, lp}, {4, (uint8_t)(ring >> 12)}, {5, (uint8_t)(ring >> 4)},
-                    {6, (uint8_t)(length >> 8)}, {7, (uint8_t)length}, {8, (uint8_t)(pitch >> 8)},
-                    {9, (uint8_t)pitch}, {10, 0}, {11, 0}, {13, 0}});
+    static void start(int n, uint8_t flags, uint32_t ring, uint16_t length, uint16_t pitch,
+                      uint8_t lp = 7 << 5) {
+        send(0x85, {{2, (uint8_t)(n | flags)},
+                    {3, lp},
+                    {4, (uint8_t)(ring >> 12)},
+                    {5, (uint8_t)(ring >> 4)},
+                    {6, (uint8_t)(length >> 8)},
+                    {7, (uint8_t)length},
+                    {8, (uint8_t)(pitch >> 8)},
+                    {9, (uint8_t)pitch},
+                    {10, 0},
+                    {11, 0},
+                    {13, 0}});
     }
     static void stop(int n) { send(0x86, {{2, (uint8_t)n}}); }
     static void change(int n, uint8_t lp, uint16_t pitch) {
-        send(0x8A, {{2, (uint8_t)n}, {3, lp}, {4, (uint8_t)(pitch >> 8)}, {5, (uint8_t)pitch}, {6, 0}, {7, 0}});
+        send(0x8A,
+             {{2, (uint8_t)n}, {3, lp}, {4, (uint8_t)(pitch >> 8)}, {5, (uint8_t)pitch}, {6, 0}, {7, 0}});
     }
 };
 
@@ -62,7 +72,9 @@ TEST_F(Pcm, RingsWrapInEachFormat) {
         const char *what;
         uint8_t flags;
         uint32_t len;
-    } cases[] = {{"mono 8-bit", 0x10, 1000}, {"mono 16-bit", 0x00, 611}, {"stereo 8-bit", 0x90, 700},
+    } cases[] = {{"mono 8-bit", 0x10, 1000},
+                 {"mono 16-bit", 0x00, 611},
+                 {"stereo 8-bit", 0x90, 700},
                  {"stereo 16-bit", 0x80, 1234}};
     for (auto &k : cases) {
         SCOPED_TRACE(k.what);
@@ -71,8 +83,10 @@ TEST_F(Pcm, RingsWrapInEachFormat) {
         const bool b8 = k.flags & 0x10, st = k.flags & 0x80;
         memset(bv_sound_ram + ring, 0x7F, 0x8000);  // past the rings: loud, never played
         auto put = [&](uint32_t r, uint32_t i, int v) {
-            if (b8) bv_sound_ram[ring + r * k.len + i] = (uint8_t)(int8_t)(v >> 8);
-            else sh2_put_be16(bv_sound_ram + ring + 2 * (r * k.len + i), (uint16_t)(int16_t)v);
+            if (b8)
+                bv_sound_ram[ring + r * k.len + i] = (uint8_t)(int8_t)(v >> 8);
+            else
+                sh2_put_be16(bv_sound_ram + ring + 2 * (r * k.len + i), (uint16_t)(int16_t)v);
         };
         auto want = [&](uint32_t r, uint32_t i) {
             int v = r == 0 ? (int)(i * 40) - 14000 : 9000 - (int)(i * 25);
@@ -123,12 +137,10 @@ TEST_F(Pcm, LevelAndPan) {
         uint8_t lp;
         float l, r;
     } cases[] = {
-        {7 << 5 | 0, 0.5f, 0.5f},
-        {0 << 5 | 0, 0.0f, 0.0f},
-        {5 << 5 | 0, 0.25f, 0.25f},
-        {7 << 5 | 15, 0.0f, 0.5f},   // +15: hard right
-        {7 << 5 | 31, 0.5f, 0.0f},   // -15: hard left
-        {7 << 5 | 2, 0.25f, 0.5f},   // +2: left 6 dB down
+        {7 << 5 | 0, 0.5f, 0.5f},   {0 << 5 | 0, 0.0f, 0.0f},
+        {5 << 5 | 0, 0.25f, 0.25f}, {7 << 5 | 15, 0.0f, 0.5f},  // +15: hard right
+        {7 << 5 | 31, 0.5f, 0.0f},                              // -15: hard left
+        {7 << 5 | 2, 0.25f, 0.5f},                              // +2: left 6 dB down
     };
     for (auto &k : cases) {
         SCOPED_TRACE(k.lp);

@@ -76,8 +76,10 @@ protected:
             for (int k = 0; k < BV_AUDIO_STREAMS; ++k) {
                 int n = bv_audio_take(k, buf.data(), BV_AUDIO_QUEUE_MAX);
                 if (k != s) continue;
-                if (n == 0) out.insert(out.end(), BV_AUDIO_FRAME * 2, 0.0f);
-                else out.insert(out.end(), buf.begin(), buf.begin() + 2 * n);
+                if (n == 0)
+                    out.insert(out.end(), BV_AUDIO_FRAME * 2, 0.0f);
+                else
+                    out.insert(out.end(), buf.begin(), buf.begin() + 2 * n);
             }
         }
         return out;

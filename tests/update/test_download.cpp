@@ -22,36 +22,33 @@ namespace {
 constexpr int64_t MiB = 1 << 20;
 
 struct DownloadTest : ::testing::Test {
-    test_world* w;
+    test_world *w;
     BvTask task;
-    std::string dir;   // destination folder of this test
-    std::string sub;   // server folder of this test
+    std::string dir;  // destination folder of this test
+    std::string sub;  // server folder of this test
     std::string dest;
     std::vector<std::string> contents;
     std::vector<bv_download_part> parts;
     std::string whole;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         w = &world();
         bv_net_es = 0;
         bv_dl_pause_step_ms = 1;
         bv_task_init(&task);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         sub = std::string("/d_") + info->name();
         mkdir((w->https1.root + sub).c_str(), 0755);
         dir = w->dir + "/out_" + info->name();
         dest = dir + "/packs/hd.bvp";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         bv_task_free(&task);
         bv_net_es = 1;
         bv_dl_pause_step_ms = 100;
     }
     // Publishes one part per size; query is appended to the URL of the part with that index.
-    void make_parts(const std::vector<int64_t>& sizes, int special = -1, const std::string& query = "")
-    {
+    void make_parts(const std::vector<int64_t> &sizes, int special = -1, const std::string &query = "") {
         parts.clear();
         contents.clear();
         whole.clear();
@@ -68,33 +65,28 @@ struct DownloadTest : ::testing::Test {
             whole += contents[i];
         }
     }
-    int run(int threads, const std::string& digest = "")
-    {
+    int run(int threads, const std::string &digest = "") {
         bv_task_reset(&task);
         std::string d = digest.empty() ? sha256_hex(whole) : digest;
-        return bv_download(parts.data(), (int)parts.size(), (int64_t)whole.size(), d.c_str(), dest.c_str(), &task,
-                           threads);
+        return bv_download(parts.data(), (int)parts.size(), (int64_t)whole.size(), d.c_str(), dest.c_str(),
+                           &task, threads);
     }
-    BvTaskInfo info()
-    {
+    BvTaskInfo info() {
         BvTaskInfo i;
         bv_task_get(&task, &i);
         return i;
     }
-    std::vector<std::string> log_for(const std::string& prefix)
-    {
+    std::vector<std::string> log_for(const std::string &prefix) {
         std::vector<std::string> out;
-        for (auto& l : w->https1.log_lines())
-            if (l.compare(0, 4 + prefix.size(), "GET " + prefix) == 0)
-                out.push_back(l.substr(4));
+        for (auto &l : w->https1.log_lines())
+            if (l.compare(0, 4 + prefix.size(), "GET " + prefix) == 0) out.push_back(l.substr(4));
         std::sort(out.begin(), out.end());
         return out;
     }
 };
 }  // namespace
 
-TEST(DownloadBlocks, PartsAreCutInto32MiBBlocks)
-{
+TEST(DownloadBlocks, PartsAreCutInto32MiBBlocks) {
     bv_download_part p[4] = {};
     p[0].size = 40 * MiB;
     p[1].size = 32 * MiB;
@@ -119,8 +111,7 @@ TEST(DownloadBlocks, PartsAreCutInto32MiBBlocks)
     }
 }
 
-TEST_F(DownloadTest, FourBlocksArriveAndTheVerifiedFileIsMovedIntoPlace)
-{
+TEST_F(DownloadTest, FourBlocksArriveAndTheVerifiedFileIsMovedIntoPlace) {
     make_parts({40 * MiB, 32 * MiB, 1});
     w->https1.clear_log();
     ASSERT_EQ(run(4), 1) << info().error;
@@ -132,17 +123,14 @@ TEST_F(DownloadTest, FourBlocksArriveAndTheVerifiedFileIsMovedIntoPlace)
     EXPECT_FALSE(file_exists(dest + ".part"));
     EXPECT_FALSE(file_exists(dest + ".part.map"));
     std::vector<std::string> want = {
-        sub + "/p0 bytes=0-33554431",
-        sub + "/p0 bytes=33554432-41943039",
-        sub + "/p1 bytes=0-33554431",
+        sub + "/p0 bytes=0-33554431", sub + "/p0 bytes=33554432-41943039", sub + "/p1 bytes=0-33554431",
         sub + "/p2 -",  // a one-byte part asks for the whole file
     };
     std::sort(want.begin(), want.end());
     EXPECT_EQ(log_for(sub), want);
 }
 
-TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
-{
+TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks) {
     // The first request for the second part is slow, so the kill lands in its block.
     make_parts({40 * MiB, 32 * MiB, 1}, 1, "?chunk_delay_ms=40&slow_first=1");
     std::string digest = sha256_hex(whole);
@@ -151,15 +139,15 @@ TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
     ASSERT_GE(child, 0);
     if (child == 0) {
         bv_task_reset(&task);
-        bv_download(parts.data(), (int)parts.size(), (int64_t)whole.size(), digest.c_str(), dest.c_str(), &task, 1);
+        bv_download(parts.data(), (int)parts.size(), (int64_t)whole.size(), digest.c_str(), dest.c_str(),
+                    &task, 1);
         _exit(0);
     }
     bool two = false;
     for (int i = 0; i < 3000 && !two; i++) {
         std::string map = read_file(dest + ".part.map");
         two = map.size() == 70 && map.compare(65, 2, "11") == 0;
-        if (!two)
-            usleep(5000);
+        if (!two) usleep(5000);
     }
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -192,8 +180,7 @@ TEST_F(DownloadTest, KilledDownloadResumesWithOnlyTheMissingBlocks)
     EXPECT_EQ(asked, want);
 }
 
-TEST_F(DownloadTest, StaleMapOrWrongSizeStartsOver)
-{
+TEST_F(DownloadTest, StaleMapOrWrongSizeStartsOver) {
     make_parts({100000, 50000});
     for (int variant = 0; variant < 3; variant++) {
         // A map of another digest, a .part of another size, or a map cut for another block
@@ -212,8 +199,7 @@ TEST_F(DownloadTest, StaleMapOrWrongSizeStartsOver)
     }
 }
 
-TEST_F(DownloadTest, ServerIgnoringRangesIsFetchedPartByPart)
-{
+TEST_F(DownloadTest, ServerIgnoringRangesIsFetchedPartByPart) {
     make_parts({40 * MiB, 1000}, 0, "?ignore_range=1");
     w->https1.clear_log();
     ASSERT_EQ(run(2), 1) << info().error;
@@ -225,8 +211,7 @@ TEST_F(DownloadTest, ServerIgnoringRangesIsFetchedPartByPart)
     EXPECT_LE(lines.size(), 3u);
 }
 
-TEST_F(DownloadTest, CorruptPartIsFetchedAgainAlone)
-{
+TEST_F(DownloadTest, CorruptPartIsFetchedAgainAlone) {
     make_parts({100000, 100000, 100000}, 1, "?corrupt_first=1");
     ASSERT_EQ(run(3), 0);
     EXPECT_EQ(info().state, BV_TASK_FAILED);
@@ -239,8 +224,7 @@ TEST_F(DownloadTest, CorruptPartIsFetchedAgainAlone)
     EXPECT_EQ(log_for(sub), std::vector<std::string>{sub + "/p1?corrupt_first=1 bytes=0-99999"});
 }
 
-TEST_F(DownloadTest, WholeFileMismatchDeletesBothFiles)
-{
+TEST_F(DownloadTest, WholeFileMismatchDeletesBothFiles) {
     make_parts({1000, 2000});
     bv_net_es = 1;
     ASSERT_EQ(run(2, std::string(64, 'b')), 0);
@@ -250,12 +234,10 @@ TEST_F(DownloadTest, WholeFileMismatchDeletesBothFiles)
     EXPECT_FALSE(file_exists(dest));
 }
 
-TEST_F(DownloadTest, NotFoundStopsEveryWorker)
-{
+TEST_F(DownloadTest, NotFoundStopsEveryWorker) {
     std::vector<int64_t> sizes(20, 65536);
     make_parts(sizes);
-    for (auto& p : parts)
-        strcat(p.url, "?delay_ms=100");
+    for (auto &p : parts) strcat(p.url, "?delay_ms=100");
     strcpy(strrchr(parts[5].url, '/'), "/missing?delay_ms=100");
     w->https1.clear_log();
     ASSERT_EQ(run(6), 0);
@@ -268,8 +250,7 @@ TEST_F(DownloadTest, NotFoundStopsEveryWorker)
     EXPECT_EQ(map[65 + 5], '0');
 }
 
-TEST_F(DownloadTest, RetriesAfterServerErrorsAndRefusesAnotherFile)
-{
+TEST_F(DownloadTest, RetriesAfterServerErrorsAndRefusesAnotherFile) {
     make_parts({5000}, 0, "?status=500&fail_first=2");
     w->https1.clear_log();
     ASSERT_EQ(run(1), 1) << info().error;
@@ -283,14 +264,12 @@ TEST_F(DownloadTest, RetriesAfterServerErrorsAndRefusesAnotherFile)
     EXPECT_EQ(log_for(sub + "/p0").size(), 1u);
 }
 
-TEST_F(DownloadTest, CancelDuringAPauseEndsQuickly)
-{
+TEST_F(DownloadTest, CancelDuringAPauseEndsQuickly) {
     bv_dl_pause_step_ms = 100;
     make_parts({5000}, 0, "?status=500");
     std::chrono::steady_clock::time_point cancelled_at;
     std::thread canceller([&] {
-        while (log_for(sub).empty())
-            usleep(5000);
+        while (log_for(sub).empty()) usleep(5000);
         usleep(300000);
         cancelled_at = std::chrono::steady_clock::now();
         bv_task_cancel(&task);
@@ -306,17 +285,15 @@ TEST_F(DownloadTest, CancelDuringAPauseEndsQuickly)
     EXPECT_TRUE(file_exists(dest + ".part.map")) << "a cancelled download can resume";
 }
 
-TEST_F(DownloadTest, NeverMoreThanSixTransfers)
-{
+TEST_F(DownloadTest, NeverMoreThanSixTransfers) {
     std::vector<int64_t> sizes(24, 65536);
     struct {
         int threads;
         int max;
     } cases[] = {{10, 6}, {0, 1}, {3, 3}};
-    for (auto& c : cases) {
+    for (auto &c : cases) {
         make_parts(sizes);
-        for (auto& p : parts)
-            strcat(p.url, "?delay_ms=60");
+        for (auto &p : parts) strcat(p.url, "?delay_ms=60");
         unlink(dest.c_str());
         w->https1.reset();
         ASSERT_EQ(run(c.threads), 1) << info().error;
@@ -327,8 +304,7 @@ TEST_F(DownloadTest, NeverMoreThanSixTransfers)
     }
 }
 
-TEST_F(DownloadTest, InconsistentRequestsAreRefused)
-{
+TEST_F(DownloadTest, InconsistentRequestsAreRefused) {
     make_parts({1000, 2000});
     std::string d = sha256_hex(whole);
     struct {
@@ -336,7 +312,7 @@ TEST_F(DownloadTest, InconsistentRequestsAreRefused)
         int64_t total;
         std::string digest;
     } cases[] = {{0, 0, d}, {2, 2999, d}, {2, 3000, d.substr(1)}, {2, 3000, d + "0"}};
-    for (auto& c : cases) {
+    for (auto &c : cases) {
         bv_task_reset(&task);
         EXPECT_EQ(bv_download(parts.data(), c.count, c.total, c.digest.c_str(), dest.c_str(), &task, 2), 0);
         EXPECT_STREQ(info().error, "inconsistent manifest");
@@ -359,13 +335,12 @@ TEST_F(DownloadTest, InconsistentRequestsAreRefused)
 // Links planted at the .part or .part.map names are never written through or read: the download
 // starts over with plain files of its own, the link targets keep their bytes, and the installed file
 // is a regular file. A FIFO or an empty folder at the .part name is removed the same way.
-TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
-{
+TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed) {
     make_parts({100000, 50000});
     struct {
-        const char* what;
-        const char* at;    // ".part" or ".part.map"
-        const char* kind;  // "link", "fifo" or "dir"
+        const char *what;
+        const char *at;    // ".part" or ".part.map"
+        const char *kind;  // "link", "fifo" or "dir"
         bool good_map;     // a map that would resume (all blocks done)
     } cases[] = {
         {"link at .part", ".part", "link", false},
@@ -374,13 +349,12 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
         {"FIFO at .part", ".part", "fifo", false},
         {"empty folder at .part", ".part", "dir", false},
     };
-    for (auto& k : cases) {
+    for (auto &k : cases) {
         SCOPED_TRACE(k.what);
         std::string victim = w->dir + "/victim_" + std::to_string(&k - cases);
         // The victim has the download's size, so a followed link would also pass the size test.
         std::string victim_bytes(whole.size(), 'v');
-        if (!strcmp(k.at, ".part.map"))
-            victim_bytes = sha256_hex(whole) + "\n11\n";
+        if (!strcmp(k.at, ".part.map")) victim_bytes = sha256_hex(whole) + "\n11\n";
         write_file(victim, victim_bytes);
         mkdir(dir.c_str(), 0755);
         mkdir((dir + "/packs").c_str(), 0755);
@@ -391,8 +365,7 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
             ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
         else
             ASSERT_EQ(mkdir(planted.c_str(), 0755), 0);
-        if (k.good_map)
-            write_file(dest + ".part.map", sha256_hex(whole) + "\n11\n");
+        if (k.good_map) write_file(dest + ".part.map", sha256_hex(whole) + "\n11\n");
         w->https1.clear_log();
         ASSERT_EQ(run(2), 1) << info().error;
         EXPECT_TRUE(read_file(victim) == victim_bytes) << "the link's target is untouched";
@@ -410,24 +383,22 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed)
 // A cancel ends a transfer within about a second wherever it stands: while the answer is held back
 // or while the body trickles in too slowly to reach the sink (the low-speed limit is lengthened so
 // that only the cancel can end them).
-TEST_F(DownloadTest, CancelEndsAnyTransferWithinASecond)
-{
+TEST_F(DownloadTest, CancelEndsAnyTransferWithinASecond) {
     bv_http_low_speed_seconds = 120;
     struct Case {
-        const char* what;
-        const char* query;
+        const char *what;
+        const char *query;
     } cases[] = {
         {"answer held back", "?delay_ms=20000"},
         {"body dripped a byte every 3 s", "?drip=1:3000"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         make_parts({5000}, 0, c.query);
         w->https1.clear_log();
         std::chrono::steady_clock::time_point cancelled_at;
         std::thread canceller([&] {
-            while (log_for(sub).empty())
-                usleep(5000);
+            while (log_for(sub).empty()) usleep(5000);
             usleep(500000);
             cancelled_at = std::chrono::steady_clock::now();
             bv_task_cancel(&task);

@@ -15,35 +15,30 @@ struct collect {
     size_t stop_after = 0;  // stop after this many chunks (0: never)
     size_t chunks = 0;
 };
-int collect_sink(void* ctx, const void* data, size_t len)
-{
-    collect* c = (collect*)ctx;
-    c->body.append((const char*)data, len);
+int collect_sink(void *ctx, const void *data, size_t len) {
+    collect *c = (collect *)ctx;
+    c->body.append((const char *)data, len);
     c->chunks++;
     return c->stop_after && c->chunks >= c->stop_after ? 0 : 1;
 }
 
 struct HttpTest : ::testing::Test {
-    test_world* w;
-    void SetUp() override
-    {
+    test_world *w;
+    void SetUp() override {
         w = &world();
         bv_net_es = 0;
         setenv("BV_TEST_CA_FILE", w->ca.c_str(), 1);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         bv_net_es = 1;
         setenv("BV_TEST_CA_FILE", w->ca.c_str(), 1);
     }
-    std::string put(const std::string& name, const std::string& data)
-    {
+    std::string put(const std::string &name, const std::string &data) {
         write_file(w->https1.root + "/" + name, data);
         return data;
     }
-    int get(const std::string& url, uint64_t from, uint64_t to, collect* c, int* status, int64_t* total,
-            std::string* msg)
-    {
+    int get(const std::string &url, uint64_t from, uint64_t to, collect *c, int *status, int64_t *total,
+            std::string *msg) {
         char err[512] = {0};
         int r = bv_http_get(url.c_str(), from, to, collect_sink, c, status, total, err, sizeof err);
         *msg = err;
@@ -52,13 +47,12 @@ struct HttpTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(HttpTest, WholeFileAndRangeFormsReachTheServer)
-{
+TEST_F(HttpTest, WholeFileAndRangeFormsReachTheServer) {
     std::string data = put("f.bin", random_bytes(300000, 1));
     w->https1.clear_log();
     struct Case {
         uint64_t from, to;
-        const char* range;  // as the server logs it
+        const char *range;  // as the server logs it
         int status;
         std::string body;
     } cases[] = {
@@ -66,7 +60,7 @@ TEST_F(HttpTest, WholeFileAndRangeFormsReachTheServer)
         {10, 19, "bytes=10-19", 206, data.substr(10, 10)},
         {299990, 0, "bytes=299990-", 206, data.substr(299990)},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         collect col;
         int status = 0;
         int64_t total = -5;
@@ -78,12 +72,10 @@ TEST_F(HttpTest, WholeFileAndRangeFormsReachTheServer)
     }
     auto lines = w->https1.log_lines();
     ASSERT_EQ(lines.size(), 3u);
-    for (size_t i = 0; i < 3; i++)
-        EXPECT_EQ(lines[i], std::string("GET /f.bin ") + cases[i].range);
+    for (size_t i = 0; i < 3; i++) EXPECT_EQ(lines[i], std::string("GET /f.bin ") + cases[i].range);
 }
 
-TEST_F(HttpTest, TotalIsZeroWithoutLengthAndPlainHttpToLoopbackWorks)
-{
+TEST_F(HttpTest, TotalIsZeroWithoutLengthAndPlainHttpToLoopbackWorks) {
     put("g.bin", "hello world");
     collect col;
     int status;
@@ -102,18 +94,18 @@ TEST_F(HttpTest, TotalIsZeroWithoutLengthAndPlainHttpToLoopbackWorks)
     EXPECT_EQ(c3.body, "hello world");
 }
 
-TEST_F(HttpTest, RefusedBeforeConnecting)
-{
+TEST_F(HttpTest, RefusedBeforeConnecting) {
     struct Case {
         std::string url;
-        const char* msg;
+        const char *msg;
     } cases[] = {
         {"HTTPS://127.0.0.1:1/x", "invalid URL"},
         {"https://user@127.0.0.1:1/x", "invalid URL"},
         {"https:///x", "invalid URL"},
         {w->https2.url("/x"), "server not allowed: 127.0.0.2"},
         {"https://githubusercontent.com/x", "server not allowed: githubusercontent.com"},
-        {"https://evil\\.raw.githubusercontent.com/x", "server not allowed: evil\\.raw.githubusercontent.com"},
+        {"https://evil\\.raw.githubusercontent.com/x",
+         "server not allowed: evil\\.raw.githubusercontent.com"},
         {"https://%67ithub.com/x", "server not allowed: %67ithub.com"},
         {"https://github.com./x", "server not allowed: github.com."},
         {"https://[::1]:1/x", "server not allowed: ["},
@@ -124,7 +116,7 @@ TEST_F(HttpTest, RefusedBeforeConnecting)
         {"https://127.0.0.1:1@" + w->https2.url("/x").substr(8), "invalid URL"},
     };
     w->https2.clear_log();
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         collect col;
         int status = 0;
         int64_t total = 7;
@@ -138,12 +130,11 @@ TEST_F(HttpTest, RefusedBeforeConnecting)
     EXPECT_TRUE(w->https2.log_lines().empty());
 }
 
-TEST_F(HttpTest, RedirectsAreCheckedHopByHop)
-{
+TEST_F(HttpTest, RedirectsAreCheckedHopByHop) {
     put("r.txt", "redirected body");
     w->https2.clear_log();
     w->http1.clear_log();
-    auto enc = [](const std::string& u) {
+    auto enc = [](const std::string &u) {
         std::string o;
         for (char c : u) {
             if (isalnum((unsigned char)c) || c == '/' || c == '.' || c == '-')
@@ -161,7 +152,8 @@ TEST_F(HttpTest, RedirectsAreCheckedHopByHop)
     int status;
     int64_t total;
     std::string msg;
-    EXPECT_EQ(get(w->https1.url("/r.txt?redirect=" + enc(w->https1.url("/r.txt"))), 0, 0, &ok, &status, &total, &msg),
+    EXPECT_EQ(get(w->https1.url("/r.txt?redirect=" + enc(w->https1.url("/r.txt"))), 0, 0, &ok, &status,
+                  &total, &msg),
               1)
         << msg;
     EXPECT_EQ(ok.body, "redirected body");
@@ -175,15 +167,19 @@ TEST_F(HttpTest, RedirectsAreCheckedHopByHop)
         {w->http1.url("/r.txt"), "redirect to a server not allowed: 127.0.0.1"},  // https -> http
         {"https://user@127.0.0.1/x", "redirect to a server not allowed: "},
         // Our split reads 127.0.0.1 here; the transport's parse names 127.0.0.2, so it is refused.
-        {"https://127.0.0.1:1@" + w->https2.url("/r.txt").substr(8), "redirect to a server not allowed: 127.0.0.1"},
-        {w->https2.url("/r.txt").substr(6), "redirect to a server not allowed: 127.0.0.2"},  // "//host:port/..."
+        {"https://127.0.0.1:1@" + w->https2.url("/r.txt").substr(8),
+         "redirect to a server not allowed: 127.0.0.1"},
+        {w->https2.url("/r.txt").substr(6),
+         "redirect to a server not allowed: 127.0.0.2"},  // "//host:port/..."
         {"HTTPS://" + w->https2.url("/r.txt").substr(8), "redirect to a server not allowed: 127.0.0.2"},
         // Two hops: allowed first, forbidden second.
-        {w->https1.url("/r.txt?redirect=" + enc(w->https2.url("/r.txt"))), "redirect to a server not allowed: 127.0.0.2"},
+        {w->https1.url("/r.txt?redirect=" + enc(w->https2.url("/r.txt"))),
+         "redirect to a server not allowed: 127.0.0.2"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         collect col;
-        EXPECT_EQ(get(w->https1.url("/r.txt?redirect=" + enc(c.target)), 0, 0, &col, &status, &total, &msg), 0);
+        EXPECT_EQ(get(w->https1.url("/r.txt?redirect=" + enc(c.target)), 0, 0, &col, &status, &total, &msg),
+                  0);
         EXPECT_EQ(status, -1) << c.target;
         EXPECT_EQ(msg, c.msg) << c.target;
         EXPECT_TRUE(col.body.empty()) << "no redirect body reaches the sink";
@@ -199,8 +195,7 @@ TEST_F(HttpTest, RedirectsAreCheckedHopByHop)
     EXPECT_EQ(w->https1.log_lines().size(), (size_t)BV_MAX_REDIRECTS + 1);
 }
 
-TEST_F(HttpTest, StatusesOtherThan200And206Fail)
-{
+TEST_F(HttpTest, StatusesOtherThan200And206Fail) {
     for (int code : {404, 410, 500, 403}) {
         for (int es : {0, 1}) {
             bv_net_es = es;
@@ -208,25 +203,28 @@ TEST_F(HttpTest, StatusesOtherThan200And206Fail)
             int status = 0;
             int64_t total;
             std::string msg;
-            EXPECT_EQ(get(w->https1.url("/x?status=" + std::to_string(code)), 0, 0, &col, &status, &total, &msg), 0);
+            EXPECT_EQ(
+                get(w->https1.url("/x?status=" + std::to_string(code)), 0, 0, &col, &status, &total, &msg),
+                0);
             EXPECT_EQ(status, code);
-            EXPECT_EQ(msg, std::string(es ? "el servidor respondió " : "the server answered ") + std::to_string(code));
+            EXPECT_EQ(msg, std::string(es ? "el servidor respondió " : "the server answered ") +
+                               std::to_string(code));
             EXPECT_TRUE(col.body.empty());
         }
     }
     // A missing or empty message buffer gets nothing.
     int status;
-    EXPECT_EQ(bv_http_get(w->https1.url("/x?status=404").c_str(), 0, 0, collect_sink, nullptr, &status, nullptr,
-                          nullptr, 0),
+    EXPECT_EQ(bv_http_get(w->https1.url("/x?status=404").c_str(), 0, 0, collect_sink, nullptr, &status,
+                          nullptr, nullptr, 0),
               0);
     char one[1] = {'z'};
-    EXPECT_EQ(bv_http_get(w->https1.url("/x?status=404").c_str(), 0, 0, collect_sink, nullptr, &status, nullptr, one, 0),
+    EXPECT_EQ(bv_http_get(w->https1.url("/x?status=404").c_str(), 0, 0, collect_sink, nullptr, &status,
+                          nullptr, one, 0),
               0);
     EXPECT_EQ(one[0], 'z');
 }
 
-TEST_F(HttpTest, UntrustedCertificateIsRefused)
-{
+TEST_F(HttpTest, UntrustedCertificateIsRefused) {
     put("t.txt", "x");
     setenv("BV_TEST_CA_FILE", w->other_ca.c_str(), 1);
     collect col;
@@ -244,8 +242,7 @@ TEST_F(HttpTest, UntrustedCertificateIsRefused)
     EXPECT_EQ(msg, "no connection to the server");
 }
 
-TEST_F(HttpTest, SinkThatStopsEndsTheTransferAsCompleted)
-{
+TEST_F(HttpTest, SinkThatStopsEndsTheTransferAsCompleted) {
     put("big.bin", random_bytes(4 << 20, 2));
     collect col;
     col.stop_after = 1;
@@ -257,14 +254,13 @@ TEST_F(HttpTest, SinkThatStopsEndsTheTransferAsCompleted)
     EXPECT_LT(col.body.size(), (size_t)(4 << 20));
 }
 
-TEST_F(HttpTest, TextLimitIsOneMebibyte)
-{
+TEST_F(HttpTest, TextLimitIsOneMebibyte) {
     put("exact.txt", std::string(BV_TEXT_LIMIT, 'a'));
     put("over.txt", std::string(BV_TEXT_LIMIT + 1, 'a'));
     put("empty.txt", "");
     char err[256] = {0};
     int64_t size = 0;
-    char* t = bv_http_get_text(w->https1.url("/exact.txt").c_str(), &size, err, sizeof err);
+    char *t = bv_http_get_text(w->https1.url("/exact.txt").c_str(), &size, err, sizeof err);
     ASSERT_NE(t, nullptr) << err;
     EXPECT_EQ(size, (int64_t)BV_TEXT_LIMIT);
     EXPECT_EQ(strlen(t), BV_TEXT_LIMIT);
@@ -285,19 +281,18 @@ TEST_F(HttpTest, TextLimitIsOneMebibyte)
 
 // A transfer that moves less than 1 KiB per second for the low-speed time ends, whether the body
 // trickles or the answer itself is held back (the limit is shortened to 2 s here; it is 15 s).
-TEST_F(HttpTest, SlowTransfersEndAtTheLowSpeedLimit)
-{
+TEST_F(HttpTest, SlowTransfersEndAtTheLowSpeedLimit) {
     put("slow.bin", random_bytes(4000, 5));
     bv_http_low_speed_seconds = 2;
     struct Case {
-        const char* what;
-        const char* query;
-        const char* msg;
+        const char *what;
+        const char *query;
+        const char *msg;
     } cases[] = {
         {"body dripped at 10 bytes a second", "?drip=10:1000", "connection lost"},
         {"answer held back for a minute", "?delay_ms=60000", "no connection to the server"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         collect col;
         int status = 0;
@@ -315,14 +310,14 @@ TEST_F(HttpTest, SlowTransfersEndAtTheLowSpeedLimit)
 
 // A text fetch ends after its total limit even while its body moves faster than the low-speed limit
 // (the limit is shortened to 1.5 s here; it is 30 s). A whole fetch is not affected.
-TEST_F(HttpTest, TextFetchEndsAtItsTotalLimit)
-{
+TEST_F(HttpTest, TextFetchEndsAtItsTotalLimit) {
     put("drip.json", std::string(40000, 'x'));
     bv_http_text_timeout_ms = 1500;
     char err[256] = {0};
     int64_t size = 0;
     auto t0 = std::chrono::steady_clock::now();
-    char* text = bv_http_get_text((w->https1.url("/drip.json") + "?drip=4096:500").c_str(), &size, err, sizeof err);
+    char *text =
+        bv_http_get_text((w->https1.url("/drip.json") + "?drip=4096:500").c_str(), &size, err, sizeof err);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_EQ(text, nullptr);
     free(text);

@@ -13,37 +13,32 @@ namespace {
 const std::string kDigest = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 
 struct ManifestTest : ::testing::Test {
-    test_world* w;
-    void SetUp() override
-    {
+    test_world *w;
+    void SetUp() override {
         w = &world();
         bv_net_es = 0;
         bv_net_use_test_key(w->key_x, w->key_y);
         mkdir((w->https1.root + "/m").c_str(), 0755);
         bv_net_set_base(w->https1.url("/m").c_str());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         bv_net_es = 1;
         bv_net_use_test_key(nullptr, nullptr);
         bv_net_set_base(BV_UPDATE_DEFAULT_BASE);
     }
     // Publishes a manifest and its signature (the signature text may be given instead).
-    void publish(const std::string& name, const std::string& text, const std::string* sig = nullptr)
-    {
+    void publish(const std::string &name, const std::string &text, const std::string *sig = nullptr) {
         write_file(w->https1.root + "/m/" + name, text);
         write_file(w->https1.root + "/m/" + name + ".sig", sig ? *sig : openssl_sign_hex(text));
     }
-    int game(const std::string& text, BvGameManifest* m, std::string* msg)
-    {
+    int game(const std::string &text, BvGameManifest *m, std::string *msg) {
         publish("latest.json", text);
         char err[512] = {0};
         int r = bv_fetch_game_manifest(m, err, sizeof err);
         *msg = err;
         return r;
     }
-    int pack(const std::string& text, BvPackManifest* m, std::string* msg)
-    {
+    int pack(const std::string &text, BvPackManifest *m, std::string *msg) {
         publish("pack.json", text);
         char err[512] = {0};
         int r = bv_fetch_pack_manifest(m, err, sizeof err);
@@ -52,36 +47,34 @@ struct ManifestTest : ::testing::Test {
     }
 };
 
-std::string latest(const std::string& version, const std::string& platforms, const std::string& extra = "")
-{
+std::string latest(const std::string &version, const std::string &platforms, const std::string &extra = "") {
     return "{\"schema\":1,\"version\":\"" + version + "\",\"notes_en\":\"English\",\"notes_es\":\"Espanol\"" +
            (platforms.empty() ? "" : ",\"platforms\":" + platforms) + extra + "}\n";
 }
-std::string entry(const std::string& url, const std::string& sha, const std::string& size)
-{
-    return "{\"url\":\"" + url + "\",\"sha256\":\"" + sha + "\"" + (size.empty() ? "" : ",\"size\":" + size) + "}";
+std::string entry(const std::string &url, const std::string &sha, const std::string &size) {
+    return "{\"url\":\"" + url + "\",\"sha256\":\"" + sha + "\"" + (size.empty() ? "" : ",\"size\":" + size) +
+           "}";
 }
 }  // namespace
 
-TEST_F(ManifestTest, SignatureChecks)
-{
-    const std::string good = latest("1.2.3", "{\"linux64\":" + entry("https://x.brimvalehd.net/p.tar.gz", kDigest, "10") + "}");
+TEST_F(ManifestTest, SignatureChecks) {
+    const std::string good =
+        latest("1.2.3", "{\"linux64\":" + entry("https://x.brimvalehd.net/p.tar.gz", kDigest, "10") + "}");
     std::string sig = openssl_sign_hex(good);
     ASSERT_EQ(sig.size(), 128u);
     std::string spread;
     for (size_t i = 0; i < sig.size(); i++) {
         spread += (char)toupper((unsigned char)sig[i]);
-        if (i % 20 == 19)
-            spread += (i % 40 == 39) ? "\r\n" : " \t";
+        if (i % 20 == 19) spread += (i % 40 == 39) ? "\r\n" : " \t";
     }
     std::string changed = good;
     changed[changed.find("English")] = 'e';
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;
         std::string sig;
         int ok;
-        const char* msg;
+        const char *msg;
     } cases[] = {
         {"valid", good, sig, 1, ""},
         {"digits over several lines, upper case", good, spread, 1, ""},
@@ -91,7 +84,7 @@ TEST_F(ManifestTest, SignatureChecks)
         {"not hex", good, "zz" + sig.substr(2), 0, "latest.json: invalid signature"},
         {"empty", good, "", 0, "latest.json: invalid signature"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         publish("latest.json", c.text, &c.sig);
         BvGameManifest m;
         char err[512] = {0};
@@ -115,8 +108,7 @@ TEST_F(ManifestTest, SignatureChecks)
     EXPECT_STREQ(err, "the server answered 404");
 }
 
-TEST_F(ManifestTest, TestKeyFromTheEnvironmentInATestBuild)
-{
+TEST_F(ManifestTest, TestKeyFromTheEnvironmentInATestBuild) {
     bv_net_use_test_key(nullptr, nullptr);
     std::string hex;
     char b[3];
@@ -137,13 +129,11 @@ TEST_F(ManifestTest, TestKeyFromTheEnvironmentInATestBuild)
     EXPECT_EQ(bv_verify_signature(data.data(), data.size(), openssl_sign_hex(data).c_str()), 0);
 }
 
-TEST_F(ManifestTest, EcdsaRejectsPointsOffTheCurveAndBadSignatures)
-{
+TEST_F(ManifestTest, EcdsaRejectsPointsOffTheCurveAndBadSignatures) {
     std::string data = "abc";
     std::string hex = openssl_sign_hex(data);
     uint8_t sig[64];
-    for (int i = 0; i < 64; i++)
-        sig[i] = (uint8_t)strtol(hex.substr(2 * i, 2).c_str(), nullptr, 16);
+    for (int i = 0; i < 64; i++) sig[i] = (uint8_t)strtol(hex.substr(2 * i, 2).c_str(), nullptr, 16);
     EXPECT_EQ(bv_ecdsa_p256_verify(w->key_x, w->key_y, data.data(), data.size(), sig), 1);
     uint8_t y[32];
     memcpy(y, w->key_y, 32);
@@ -157,23 +147,24 @@ TEST_F(ManifestTest, EcdsaRejectsPointsOffTheCurveAndBadSignatures)
     EXPECT_EQ(bv_net_have_key(), 1);
 }
 
-TEST_F(ManifestTest, FormatChecks)
-{
+TEST_F(ManifestTest, FormatChecks) {
     const std::string plat = "{\"linux64\":" + entry("https://x.brimvalehd.net/p", kDigest, "10") + "}";
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;
-        const char* msg;
+        const char *msg;
     } cases[] = {
         {"schema 2", "{\"schema\":2,\"version\":\"1.0.0\"}", "latest.json: unknown format"},
         {"no schema", "{\"version\":\"1.0.0\"}", "latest.json: unknown format"},
-        {"repeated top-level key", latest("1.0.0", plat, ",\"version\":\"9.9.9\""), "latest.json: unknown format"},
+        {"repeated top-level key", latest("1.0.0", plat, ",\"version\":\"9.9.9\""),
+         "latest.json: unknown format"},
         {"trailing garbage", latest("1.0.0", plat) + "x", "latest.json: unknown format"},
         {"not JSON", "\"schema\":1", "latest.json: unknown format"},
         // The readers stop at a NUL; signed bytes after it must not go unseen.
-        {"bytes after a NUL", latest("1.0.0", plat) + std::string(1, '\0') + "{}", "latest.json: unknown format"},
+        {"bytes after a NUL", latest("1.0.0", plat) + std::string(1, '\0') + "{}",
+         "latest.json: unknown format"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         BvGameManifest m;
         std::string msg;
         EXPECT_EQ(game(c.text, &m, &msg), 0) << c.what;
@@ -181,36 +172,44 @@ TEST_F(ManifestTest, FormatChecks)
     }
 }
 
-TEST_F(ManifestTest, GameManifestUsesOnlyTheLinuxEntry)
-{
+TEST_F(ManifestTest, GameManifestUsesOnlyTheLinuxEntry) {
     const std::string upper = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
     const std::string linux = entry("https://x.brimvalehd.net/linux.tar.gz", upper, "1234");
     const std::string win = entry("https://x.brimvalehd.net/win.zip", kDigest, "99");
-    const std::string top = ",\"url\":\"https://x.brimvalehd.net/top\",\"sha256\":\"" + kDigest + "\",\"size\":5";
+    const std::string top =
+        ",\"url\":\"https://x.brimvalehd.net/top\",\"sha256\":\"" + kDigest + "\",\"size\":5";
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;
         int ok;
-        const char* msg;
+        const char *msg;
     } cases[] = {
-        {"linux entry beside win64 and top level", latest("1.2.3", "{\"win64\":" + win + ",\"linux64\":" + linux + "}", top), 1, ""},
+        {"linux entry beside win64 and top level",
+         latest("1.2.3", "{\"win64\":" + win + ",\"linux64\":" + linux + "}", top), 1, ""},
         {"win64 only", latest("1.2.3", "{\"win64\":" + win + "}"), 0, "no build for this platform"},
         {"top level only", latest("1.2.3", "", top), 0, "no build for this platform"},
         {"empty platforms", latest("1.2.3", "{}", top), 0, "no build for this platform"},
         {"a string value \"platforms\" before the real member",
-         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"remark\":\"platforms\",\"x\":{\"linux64\":" + win +
-             "},\"platforms\":{\"linux64\":" + linux + "}}",
+         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"remark\":\"platforms\",\"x\":{"
+         "\"linux64\":" +
+             win + "},\"platforms\":{\"linux64\":" + linux + "}}",
          1, ""},
-        {"linux64 only nested deeper", latest("1.2.3", "{\"win64\":{\"linux64\":" + linux + "}}"), 0, "no build for this platform"},
+        {"linux64 only nested deeper", latest("1.2.3", "{\"win64\":{\"linux64\":" + linux + "}}"), 0,
+         "no build for this platform"},
         {"linux entry without size, top-level size present",
-         latest("1.2.3", "{\"linux64\":" + entry("https://x.brimvalehd.net/l", kDigest, "") + "}", top), 0, "incomplete latest.json"},
-        {"short digest", latest("1.2.3", "{\"linux64\":" + entry("https://x/l", kDigest.substr(1), "3") + "}"), 0, "incomplete latest.json"},
-        {"negative size", latest("1.2.3", "{\"linux64\":" + entry("https://x/l", kDigest, "-3") + "}"), 0, "incomplete latest.json"},
+         latest("1.2.3", "{\"linux64\":" + entry("https://x.brimvalehd.net/l", kDigest, "") + "}", top), 0,
+         "incomplete latest.json"},
+        {"short digest",
+         latest("1.2.3", "{\"linux64\":" + entry("https://x/l", kDigest.substr(1), "3") + "}"), 0,
+         "incomplete latest.json"},
+        {"negative size", latest("1.2.3", "{\"linux64\":" + entry("https://x/l", kDigest, "-3") + "}"), 0,
+         "incomplete latest.json"},
         {"version a.b", latest("1.2", "{\"linux64\":" + linux + "}"), 0, "incomplete latest.json"},
-        {"version with a line break", latest("1.2.3\\nExec=evil", "{\"linux64\":" + linux + "}"), 0, "incomplete latest.json"},
+        {"version with a line break", latest("1.2.3\\nExec=evil", "{\"linux64\":" + linux + "}"), 0,
+         "incomplete latest.json"},
         {"empty version", latest("", "{\"linux64\":" + linux + "}"), 0, "incomplete latest.json"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         BvGameManifest m;
         std::string msg;
         EXPECT_EQ(game(c.text, &m, &msg), c.ok) << c.what;
@@ -228,20 +227,22 @@ TEST_F(ManifestTest, GameManifestUsesOnlyTheLinuxEntry)
     EXPECT_EQ(bv_is_no_build("incomplete latest.json"), 0);
 }
 
-TEST_F(ManifestTest, NotesFollowTheLanguage)
-{
+TEST_F(ManifestTest, NotesFollowTheLanguage) {
     const std::string plat = "{\"linux64\":" + entry("https://x/l", kDigest, "3") + "}";
     struct Case {
         int es;
         std::string text;
-        const char* notes;
+        const char *notes;
     } cases[] = {
         {1, latest("1.0.0", plat), "Espanol"},
         {0, latest("1.0.0", plat), "English"},
-        {1, "{\"schema\":1,\"version\":\"1.0.0\",\"notes_en\":\"E\",\"notes_es\":\"\",\"platforms\":" + plat + "}", "E"},
+        {1,
+         "{\"schema\":1,\"version\":\"1.0.0\",\"notes_en\":\"E\",\"notes_es\":\"\",\"platforms\":" + plat +
+             "}",
+         "E"},
         {1, "{\"schema\":1,\"version\":\"1.0.0\",\"notes_en\":\"E\",\"platforms\":" + plat + "}", "E"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         bv_net_es = c.es;
         BvGameManifest m;
         std::string msg;
@@ -256,34 +257,30 @@ TEST_F(ManifestTest, NotesFollowTheLanguage)
 }
 
 namespace {
-std::string part(int i, int64_t size, const std::string& sha = kDigest)
-{
+std::string part(int i, int64_t size, const std::string &sha = kDigest) {
     return "{\"url\":\"https://raw.githubusercontent.com/p" + std::to_string(i) + "\",\"sha256\":\"" + sha +
            "\",\"size\":" + std::to_string(size) + "}";
 }
-std::string pack_json(int64_t size, const std::string& parts, int version = 3, const std::string& extra = "")
-{
-    return "{\"schema\":1,\"version\":" + std::to_string(version) + ",\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest +
-           "\",\"size\":" + std::to_string(size) + ",\"min_game\":\"0.1.0\",\"notes_en\":\"n\"" +
+std::string pack_json(int64_t size, const std::string &parts, int version = 3,
+                      const std::string &extra = "") {
+    return "{\"schema\":1,\"version\":" + std::to_string(version) + ",\"file\":\"hd.bvp\",\"sha256\":\"" +
+           kDigest + "\",\"size\":" + std::to_string(size) + ",\"min_game\":\"0.1.0\",\"notes_en\":\"n\"" +
            (parts.empty() ? "" : ",\"parts\":" + parts) + extra + "}";
 }
-std::string many(int n)
-{
+std::string many(int n) {
     std::string s = "[";
     for (int i = 0; i < n; i++) {
-        if (i)
-            s += ",";
+        if (i) s += ",";
         s += part(i, 1);
     }
     return s + "]";
 }
 }  // namespace
 
-TEST_F(ManifestTest, PackManifestChecks)
-{
+TEST_F(ManifestTest, PackManifestChecks) {
     const std::string upper = "ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789";
     struct Case {
-        const char* what;
+        const char *what;
         std::string text;
         int ok;
         int parts;
@@ -294,16 +291,17 @@ TEST_F(ManifestTest, PackManifestChecks)
         {"65 parts, 64 add up", pack_json(64, many(65)), 1, 64},
         {"65 parts, all counted", pack_json(65, many(65)), 0, 64},
         {"empty parts with urls", pack_json(5, "[]", 3, ",\"urls\":[\"https://github.com/x\"]"), 0, 0},
-        {"urls only", pack_json(5, "", 3, ",\"urls\":[\"https://github.com/x\",\"https://github.com/y\"]"), 1, 1},
+        {"urls only", pack_json(5, "", 3, ",\"urls\":[\"https://github.com/x\",\"https://github.com/y\"]"), 1,
+         1},
         {"negative part cancels out", pack_json(5, "[" + part(0, 10) + "," + part(1, -5) + "]"), 0, 2},
         {"part sizes wrap past 64 bits",
-         pack_json(10, "[" + part(0, 10) + "," + part(1, INT64_C(1) << 62) + "," + part(2, INT64_C(1) << 62) + "," +
-                           part(3, INT64_C(1) << 62) + "," + part(4, INT64_C(1) << 62) + "]"),
+         pack_json(10, "[" + part(0, 10) + "," + part(1, INT64_C(1) << 62) + "," + part(2, INT64_C(1) << 62) +
+                           "," + part(3, INT64_C(1) << 62) + "," + part(4, INT64_C(1) << 62) + "]"),
          0, 5},
         {"bad part digest", pack_json(1, "[" + part(0, 1, "xyz") + "]"), 0, 1},
         {"version 0", pack_json(1, "[" + part(0, 1) + "]", 0), 0, 1},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         BvPackManifest m;
         std::string msg;
         EXPECT_EQ(pack(c.text, &m, &msg), c.ok) << c.what << ": " << msg;
@@ -330,8 +328,7 @@ TEST_F(ManifestTest, PackManifestChecks)
     EXPECT_STREQ(m.parts[0].sha256, kDigest.c_str());
 }
 
-TEST_F(ManifestTest, Sha256Routines)
-{
+TEST_F(ManifestTest, Sha256Routines) {
     uint8_t d[32];
     char hex[65];
     bv_sha256("abc", 3, d);
@@ -347,8 +344,7 @@ TEST_F(ManifestTest, Sha256Routines)
     bv_sha256_hex(d, hex);
     EXPECT_STREQ(hex, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     bv_sha256_final(&c, d);
-    for (int i = 0; i < 32; i++)
-        EXPECT_EQ(d[i], 0);
+    for (int i = 0; i < 32; i++) EXPECT_EQ(d[i], 0);
     std::string data = random_bytes(9 << 20, 5);
     std::string path = w->dir + "/digest.bin";
     write_file(path, data);
@@ -369,56 +365,62 @@ TEST_F(ManifestTest, Sha256Routines)
 // Keys that are not real top-level members (inside a nested object or array, inside a string
 // value) or members of the wrong type or range never stand in for the real ones. Every text here
 // passes the strict pre-check and is correctly signed.
-TEST_F(ManifestTest, OnlyRealTopLevelMembersOfTheRightTypeCount)
-{
+TEST_F(ManifestTest, OnlyRealTopLevelMembersOfTheRightTypeCount) {
     const std::string linux = "{\"linux64\":" + entry("https://x.brimvalehd.net/l", kDigest, "1234") + "}";
     const std::string parts2 = "[" + part(0, 40) + "," + part(1, 1) + "]";
     const std::string head = "{\"schema\":1,";
-    const std::string tail = "\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest + "\",\"min_game\":\"0.1.0\",\"parts\":" + parts2 + "}";
+    const std::string tail =
+        "\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest + "\",\"min_game\":\"0.1.0\",\"parts\":" + parts2 + "}";
     struct Case {
-        const char* what;
+        const char *what;
         bool is_pack;
         std::string text;
         int ok;
-        const char* msg;
-        const char* game_version;  // expected for a game manifest that reads
+        const char *msg;
+        const char *game_version;  // expected for a game manifest that reads
         int pack_version;          // expected for a pack manifest that reads
         int64_t size;
     } cases[] = {
         {"nested stats object before the top-level members", true,
-         head + "\"stats\":{\"version\":9,\"size\":100},\"version\":3,\"size\":41,\"notes_en\":\"n\"," + tail, 1, "", "", 3, 41},
+         head + "\"stats\":{\"version\":9,\"size\":100},\"version\":3,\"size\":41,\"notes_en\":\"n\"," + tail,
+         1, "", "", 3, 41},
         {"changelog array of older versions first", false,
-         "{\"schema\":1,\"changelog\":[{\"version\":\"9.9.9\"}],\"version\":\"1.2.3\",\"notes_en\":\"English\",\"platforms\":" +
+         "{\"schema\":1,\"changelog\":[{\"version\":\"9.9.9\"}],\"version\":\"1.2.3\",\"notes_en\":"
+         "\"English\",\"platforms\":" +
              linux + "}",
          1, "", "1.2.3", 0, 1234},
         {"a notes text that reads \"size\"", true,
          head + "\"version\":3,\"notes_en\":\"size\",\"count\":77,\"size\":41," + tail, 1, "", "", 3, 41},
-        {"a version past 32 bits", true, head + "\"version\":4294967297,\"size\":41,\"notes_en\":\"n\"," + tail, 0,
-         "incomplete pack.json", "", 0, 0},
+        {"a version past 32 bits", true,
+         head + "\"version\":4294967297,\"size\":41,\"notes_en\":\"n\"," + tail, 0, "incomplete pack.json",
+         "", 0, 0},
         {"a negative version", true, head + "\"version\":-3,\"size\":41,\"notes_en\":\"n\"," + tail, 0,
          "incomplete pack.json", "", 0, 0},
-        {"a size given as a string", true, head + "\"version\":3,\"size\":\"41\",\"notes_en\":\"n\"," + tail, 0,
-         "incomplete pack.json", "", 0, 0},
+        {"a size given as a string", true, head + "\"version\":3,\"size\":\"41\",\"notes_en\":\"n\"," + tail,
+         0, "incomplete pack.json", "", 0, 0},
         {"a fractional size", true, head + "\"version\":3,\"size\":41.5,\"notes_en\":\"n\"," + tail, 0,
          "incomplete pack.json", "", 0, 0},
         {"a version given as a number", false,
-         "{\"schema\":1,\"version\":123,\"notes_en\":\"English\",\"platforms\":" + linux + "}", 0, "incomplete latest.json",
-         "", 0, 0},
+         "{\"schema\":1,\"version\":123,\"notes_en\":\"English\",\"platforms\":" + linux + "}", 0,
+         "incomplete latest.json", "", 0, 0},
         {"schema 1 only inside a nested object", false,
          "{\"meta\":{\"schema\":1},\"schema\":2,\"version\":\"1.2.3\",\"platforms\":" + linux + "}", 0,
          "latest.json: unknown format", "", 0, 0},
-        {"schema 1 as a string", false, "{\"schema\":\"1\",\"version\":\"1.2.3\",\"platforms\":" + linux + "}", 0,
+        {"schema 1 as a string", false,
+         "{\"schema\":\"1\",\"version\":\"1.2.3\",\"platforms\":" + linux + "}", 0,
          "latest.json: unknown format", "", 0, 0},
         {"platform entry with a nested object before its size", false,
-         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"platforms\":{\"linux64\":{\"url\":\"https://x.brimvalehd.net/l\","
-         "\"mirror\":{\"size\":5},\"sha256\":\"" + kDigest + "\",\"size\":1234}}}",
+         "{\"schema\":1,\"version\":\"1.2.3\",\"notes_en\":\"English\",\"platforms\":{\"linux64\":{\"url\":"
+         "\"https://x.brimvalehd.net/l\","
+         "\"mirror\":{\"size\":5},\"sha256\":\"" +
+             kDigest + "\",\"size\":1234}}}",
          1, "", "1.2.3", 0, 1234},
         {"a part given as a string among the part objects", true,
          head + "\"version\":3,\"size\":41,\"notes_en\":\"n\",\"file\":\"hd.bvp\",\"sha256\":\"" + kDigest +
              "\",\"parts\":[\"" + std::string("{") + "\"," + part(0, 40) + "," + part(1, 1) + "]}",
          1, "", "", 3, 41},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::string msg;
         if (c.is_pack) {
@@ -444,11 +446,11 @@ TEST_F(ManifestTest, OnlyRealTopLevelMembersOfTheRightTypeCount)
     }
     // Notes longer than the record are cut at a character boundary, never inside a character.
     std::string accents;
-    for (int i = 0; i < 3000; i++)
-        accents += "\xC3\xA9";
+    for (int i = 0; i < 3000; i++) accents += "\xC3\xA9";
     BvPackManifest m;
     std::string msg;
-    ASSERT_EQ(pack(head + "\"version\":3,\"size\":41,\"notes_en\":\"" + accents + "\"," + tail, &m, &msg), 1) << msg;
+    ASSERT_EQ(pack(head + "\"version\":3,\"size\":41,\"notes_en\":\"" + accents + "\"," + tail, &m, &msg), 1)
+        << msg;
     EXPECT_EQ(strlen(m.notes), 4094u) << "2,047 whole characters; the half of the next is dropped";
     EXPECT_EQ((unsigned char)m.notes[4093], 0xA9);
 }

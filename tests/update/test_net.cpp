@@ -6,8 +6,7 @@
 
 #include "update/bv_net.h"
 
-TEST(Net, BaseAddressGetsOneSlash)
-{
+TEST(Net, BaseAddressGetsOneSlash) {
     bv_net_set_base("https://updates.brimvalehd.net/bv");
     EXPECT_STREQ(bv_net_base(), "https://updates.brimvalehd.net/bv/");
     bv_net_set_base("http://127.0.0.1:8080/x/");
@@ -27,12 +26,11 @@ TEST(Net, BaseAddressGetsOneSlash)
     bv_net_set_base(BV_UPDATE_DEFAULT_BASE);
 }
 
-TEST(Net, UrlHostTable)
-{
+TEST(Net, UrlHostTable) {
     struct Case {
-        const char* url;
+        const char *url;
         int ok;
-        const char* host;
+        const char *host;
         int secure;
     } cases[] = {
         {"https://updates.brimvalehd.net/bv/latest.json", 1, "updates.brimvalehd.net", 1},
@@ -49,7 +47,7 @@ TEST(Net, UrlHostTable)
         {"https:///path", 0, "", 0},
         {"https://evil\\.github.com/", 1, "evil\\.github.com", 1},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         char host[256] = "junk";
         int secure = -1;
         EXPECT_EQ(bv_url_host(c.url, host, sizeof host, &secure), c.ok) << c.url;
@@ -65,10 +63,9 @@ TEST(Net, UrlHostTable)
     EXPECT_EQ(bv_url_host("https://github.com/", exact, sizeof exact, nullptr), 1);
 }
 
-TEST(Net, AllowedHostTable)
-{
+TEST(Net, AllowedHostTable) {
     struct Case {
-        const char* host;
+        const char *host;
         int allowed;
     } cases[] = {
         {"brimvalehd.net", 1},
@@ -100,8 +97,7 @@ TEST(Net, AllowedHostTable)
         {"raw.githubusercontent.com.", 0},
         {"", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(bv_host_allowed(c.host), c.allowed) << c.host;
+    for (const Case &c : cases) EXPECT_EQ(bv_host_allowed(c.host), c.allowed) << c.host;
     // 255 characters that end in the update domain, then more: judged as a whole, not cut.
     std::string first = std::string(255 - strlen(".brimvalehd.net"), 'a') + ".brimvalehd.net";
     ASSERT_EQ(first.size(), 255u);
@@ -109,27 +105,23 @@ TEST(Net, AllowedHostTable)
     EXPECT_EQ(bv_host_allowed((first + ".evil.example").c_str()), 0);
 }
 
-TEST(Net, VersionComparisonAndForm)
-{
+TEST(Net, VersionComparisonAndForm) {
     struct Case {
-        const char* a;
-        const char* b;
+        const char *a;
+        const char *b;
         int newer;
     } cases[] = {
-        {"0.2", "0.1.9", 1}, {"0.1.9", "0.2", 0}, {"1.0.0", "1.0.0", 0}, {"1.0.1", "1.0.0", 1},
-        {"2.0.0", "1.99.99", 1}, {"abc", "0.0.0", 0}, {"0.0.1", "abc", 1}, {"10.0.0", "9.0.0", 1},
+        {"0.2", "0.1.9", 1},     {"0.1.9", "0.2", 0}, {"1.0.0", "1.0.0", 0}, {"1.0.1", "1.0.0", 1},
+        {"2.0.0", "1.99.99", 1}, {"abc", "0.0.0", 0}, {"0.0.1", "abc", 1},   {"10.0.0", "9.0.0", 1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(bv_version_newer(c.a, c.b), c.newer) << c.a << " vs " << c.b;
-    for (const char* good : {"0.1.0", "12345.0.99", "1.2.3"})
-        EXPECT_EQ(bv_version_valid(good), 1) << good;
-    for (const char* bad : {"", "1.2", "1.2.3.4", "1.2.3\n", "1.2.3\nExec=x", "123456.0.0", "a.b.c", "1..3",
+    for (const Case &c : cases) EXPECT_EQ(bv_version_newer(c.a, c.b), c.newer) << c.a << " vs " << c.b;
+    for (const char *good : {"0.1.0", "12345.0.99", "1.2.3"}) EXPECT_EQ(bv_version_valid(good), 1) << good;
+    for (const char *bad : {"", "1.2", "1.2.3.4", "1.2.3\n", "1.2.3\nExec=x", "123456.0.0", "a.b.c", "1..3",
                             " 1.2.3", "1.2.-3", "1.2.3 "})
         EXPECT_EQ(bv_version_valid(bad), 0) << bad;
 }
 
-TEST(Net, JsonStringReader)
-{
+TEST(Net, JsonStringReader) {
     char out[64];
     // The first occurrence wins, even inside a nested object or another string.
     EXPECT_EQ(bv_json_string(R"({"a":{"k":"inner"},"k":"outer"})", "k", out, sizeof out), 1);
@@ -153,18 +145,16 @@ TEST(Net, JsonStringReader)
     EXPECT_STREQ(tiny, "a\xE2");
 }
 
-TEST(Net, JsonNumberReader)
-{
+TEST(Net, JsonNumberReader) {
     EXPECT_EQ(bv_json_number(R"({"size": 123456789012})", "size"), 123456789012ull);
     EXPECT_EQ(bv_json_number(R"({"size":"12"})", "size"), 0u);
     EXPECT_EQ(bv_json_number(R"({"x":1})", "size"), 0u);
     EXPECT_EQ((int32_t)bv_json_number(R"({"pack":-1})", "pack"), -1);
 }
 
-TEST(Net, WithoutValueBlanksNestedValue)
-{
-    const char* j = R"({"parts":[{"url":"a]b","size":1},{"x":"}"}],"size":7,"url":"top"})";
-    char* c = without_value(j, "parts");
+TEST(Net, WithoutValueBlanksNestedValue) {
+    const char *j = R"({"parts":[{"url":"a]b","size":1},{"x":"}"}],"size":7,"url":"top"})";
+    char *c = without_value(j, "parts");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(strlen(c), strlen(j));
     char out[32];
@@ -178,8 +168,7 @@ TEST(Net, WithoutValueBlanksNestedValue)
     free(c);
 }
 
-TEST(Net, StrictObjectCheck)
-{
+TEST(Net, StrictObjectCheck) {
     struct Case {
         std::string text;
         int ok;
@@ -201,6 +190,5 @@ TEST(Net, StrictObjectCheck)
         {"{\"a\":" + std::string(63, '[') + std::string(63, ']') + "}", 1},
         {"{\"a\":" + std::string(64, '[') + std::string(64, ']') + "}", 0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(bv_json_check_object(c.text.data(), c.text.size()), c.ok) << c.text;
+    for (const Case &c : cases) EXPECT_EQ(bv_json_check_object(c.text.data(), c.text.size()), c.ok) << c.text;
 }

@@ -8,31 +8,29 @@
 #include "update/bv_task.h"
 
 static uint64_t g_now;
-static uint64_t fake_clock(void) { return g_now; }
+static uint64_t fake_clock(void) {
+    return g_now;
+}
 
 struct TaskTest : ::testing::Test {
     BvTask t;
-    void SetUp() override
-    {
+    void SetUp() override {
         g_now = 100000;
         bv_task_ticks = fake_clock;
         bv_task_init(&t);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         bv_task_free(&t);
         bv_task_ticks = bv_ticks_ms;
     }
-    BvTaskInfo info()
-    {
+    BvTaskInfo info() {
         BvTaskInfo i;
         bv_task_get(&t, &i);
         return i;
     }
 };
 
-TEST_F(TaskTest, FreshTaskIsIdleAndEmpty)
-{
+TEST_F(TaskTest, FreshTaskIsIdleAndEmpty) {
     BvTaskInfo i = info();
     EXPECT_EQ(i.state, BV_TASK_IDLE);
     EXPECT_EQ(i.done, 0);
@@ -42,8 +40,7 @@ TEST_F(TaskTest, FreshTaskIsIdleAndEmpty)
     EXPECT_STREQ(i.error, "");
 }
 
-TEST_F(TaskTest, FirstFailureMessageStays)
-{
+TEST_F(TaskTest, FirstFailureMessageStays) {
     bv_task_reset(&t);
     bv_task_fail(&t, "first");
     bv_task_fail(&t, "second");
@@ -61,8 +58,7 @@ TEST_F(TaskTest, FirstFailureMessageStays)
     EXPECT_STREQ(info().error, "");
 }
 
-TEST_F(TaskTest, SpeedIsSampledAtMostOncePerSecondAndNeverNegative)
-{
+TEST_F(TaskTest, SpeedIsSampledAtMostOncePerSecondAndNeverNegative) {
     bv_task_reset(&t);
     bv_task_add(&t, 5000);
     g_now += 999;
@@ -83,8 +79,7 @@ TEST_F(TaskTest, SpeedIsSampledAtMostOncePerSecondAndNeverNegative)
     EXPECT_GT(s, 0);
 }
 
-TEST_F(TaskTest, PhaseIsCutAndSetRestartsSpeed)
-{
+TEST_F(TaskTest, PhaseIsCutAndSetRestartsSpeed) {
     std::string longp(200, 'p');
     bv_task_phase(&t, longp.c_str());
     EXPECT_EQ(strlen(info().phase), 159u);
@@ -103,15 +98,13 @@ TEST_F(TaskTest, PhaseIsCutAndSetRestartsSpeed)
     EXPECT_EQ(i.speed, 0.0);
 }
 
-TEST_F(TaskTest, ConcurrentWritersAndReadersSeeConsistentCounts)
-{
+TEST_F(TaskTest, ConcurrentWritersAndReadersSeeConsistentCounts) {
     bv_task_ticks = bv_ticks_ms;
     bv_task_reset(&t);
     std::vector<std::thread> ws;
     for (int k = 0; k < 6; k++)
         ws.emplace_back([this] {
-            for (int i = 0; i < 20000; i++)
-                bv_task_add(&t, 3);
+            for (int i = 0; i < 20000; i++) bv_task_add(&t, 3);
         });
     std::thread reader([this] {
         for (int i = 0; i < 2000; i++) {
@@ -120,8 +113,7 @@ TEST_F(TaskTest, ConcurrentWritersAndReadersSeeConsistentCounts)
             ASSERT_EQ(x.done % 3, 0);
         }
     });
-    for (auto& w : ws)
-        w.join();
+    for (auto &w : ws) w.join();
     reader.join();
     EXPECT_EQ(info().done, 6 * 20000 * 3);
 }

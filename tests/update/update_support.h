@@ -11,7 +11,7 @@ struct test_server {
     int pid = -1;
     std::string root;  // folder it serves
     std::string log;   // request log
-    std::string url(const std::string& path) const;
+    std::string url(const std::string &path) const;
     std::vector<std::string> log_lines() const;
     void clear_log() const;
     int max_conn() const;    // most connections open at once since the last reset
@@ -31,13 +31,13 @@ struct test_world {
 };
 
 // Starts everything once per test process; fails the test when a tool is missing.
-test_world& world();
-std::string make_temp_dir(const std::string& tag);
-int run_program(const std::vector<std::string>& argv);
-bool write_file(const std::string& path, const std::string& data);
-std::string read_file(const std::string& path);
-bool file_exists(const std::string& path);
+test_world &world();
+std::string make_temp_dir(const std::string &tag);
+int run_program(const std::vector<std::string> &argv);
+bool write_file(const std::string &path, const std::string &data);
+std::string read_file(const std::string &path);
+bool file_exists(const std::string &path);
 // Signs data with the test key through the openssl command line; returns r||s as 128 hex digits.
-std::string openssl_sign_hex(const std::string& data);
-std::string sha256_hex(const std::string& data);
+std::string openssl_sign_hex(const std::string &data);
+std::string sha256_hex(const std::string &data);
 std::string random_bytes(size_t n, uint32_t seed);

@@ -20,7 +20,7 @@
 namespace {
 
 struct RowsTest : ::testing::Test {
-    test_world* w = nullptr;
+    test_world *w = nullptr;
     temp_dir t{"bv_rows"};
     std::string data, sub;
     void SetUp() override {
@@ -35,30 +35,35 @@ struct RowsTest : ::testing::Test {
         unsetenv("BV_UPDATE_BASE");
     }
     // The rows read the base address once at their set-up; it is changed after it for each case.
-    void base(const std::string& url) { bv_net_set_base(url.c_str()); }
+    void base(const std::string &url) { bv_net_set_base(url.c_str()); }
     void use_server() { base(w->https1.url(sub + "/")); }
-    void publish(const std::string& name, const std::string& text, bool good_sig = true) {
+    void publish(const std::string &name, const std::string &text, bool good_sig = true) {
         write_file(w->https1.root + sub + "/" + name, text);
         std::string sig = openssl_sign_hex(text);
         if (!good_sig) sig[0] = sig[0] == '0' ? '1' : '0';
         write_file(w->https1.root + sub + "/" + name + ".sig", sig);
     }
-    std::string serve(const std::string& name, const std::string& bytes) {
+    std::string serve(const std::string &name, const std::string &bytes) {
         write_file(w->https1.root + sub + "/" + name, bytes);
         return w->https1.url(sub + "/" + name);
     }
-    void latest(const std::string& version, const std::string& url, const std::string& bytes, const char* platform = "linux64") {
-        std::string e = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha256_hex(bytes) + "\",\"size\":" +
-                        std::to_string(bytes.size()) + "}";
-        publish("latest.json", "{\"schema\":1,\"version\":\"" + version + "\",\"platforms\":{\"" + platform + "\":" + e + "}}");
+    void latest(const std::string &version, const std::string &url, const std::string &bytes,
+                const char *platform = "linux64") {
+        std::string e = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha256_hex(bytes) +
+                        "\",\"size\":" + std::to_string(bytes.size()) + "}";
+        publish("latest.json", "{\"schema\":1,\"version\":\"" + version + "\",\"platforms\":{\"" + platform +
+                                   "\":" + e + "}}");
     }
-    void pack_json(int version, const std::string& bytes, const std::string& min_game, const std::string& query = "") {
+    void pack_json(int version, const std::string &bytes, const std::string &min_game,
+                   const std::string &query = "") {
         std::string url = serve("hd.bvp", bytes) + query;
         std::string sha = sha256_hex(bytes);
-        std::string part = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha + "\",\"size\":" + std::to_string(bytes.size()) + "}";
-        publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) + ",\"file\":\"hd.bvp\",\"sha256\":\"" +
-                                 sha + "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"" + min_game +
-                                 "\",\"parts\":[" + part + "]}");
+        std::string part = "{\"url\":\"" + url + "\",\"sha256\":\"" + sha +
+                           "\",\"size\":" + std::to_string(bytes.size()) + "}";
+        publish("pack.json", "{\"schema\":1,\"version\":" + std::to_string(version) +
+                                 ",\"file\":\"hd.bvp\",\"sha256\":\"" + sha +
+                                 "\",\"size\":" + std::to_string(bytes.size()) + ",\"min_game\":\"" +
+                                 min_game + "\",\"parts\":[" + part + "]}");
     }
     struct bv_upd_status status(int row) {
         struct bv_upd_status s;
@@ -89,36 +94,44 @@ TEST_F(RowsTest, GameRowChecksAndHandsTheUpdateOver) {
     std::string bytes = read_file(t.at("p.tar.gz"));
     std::string url = serve("p.tar.gz", bytes);
     struct row {
-        const char* name;
-        std::function<void(RowsTest*)> prepare;
+        const char *name;
+        std::function<void(RowsTest *)> prepare;
         int32_t state;
-        const char* version;
-        const char* detail;
+        const char *version;
+        const char *detail;
     };
     const std::vector<row> rows = {
-        {"same version", [&](RowsTest* r) { r->use_server(), r->latest("0.1.0", url, bytes); }, BV_UPD_CURRENT, "0.1.0", ""},
-        {"no server", [](RowsTest* r) { r->base("https://127.0.0.1:9/bv/"); }, BV_UPD_OFFLINE, "0.1.0", "SIN CONEXION"},
-        {"bad signature", [&](RowsTest* r) { r->use_server(), r->publish("latest.json", "{\"schema\":1}", false); },
+        {"same version", [&](RowsTest *r) { r->use_server(), r->latest("0.1.0", url, bytes); },
+         BV_UPD_CURRENT, "0.1.0", ""},
+        {"no server", [](RowsTest *r) { r->base("https://127.0.0.1:9/bv/"); }, BV_UPD_OFFLINE, "0.1.0",
+         "SIN CONEXION"},
+        {"bad signature",
+         [&](RowsTest *r) { r->use_server(), r->publish("latest.json", "{\"schema\":1}", false); },
          BV_UPD_ERROR, "0.1.0", "FIRMA NO VALIDA"},
-        {"incomplete manifest", [](RowsTest* r) { r->publish("latest.json", "{\"schema\":1,\"version\":\"0.2.0\",\"platforms\":{\"linux64\":"
-                                                   "{\"url\":\"https://127.0.0.1/p.tar.gz\",\"size\":5}}}");
+        {"incomplete manifest",
+         [](RowsTest *r) {
+             r->publish("latest.json", "{\"schema\":1,\"version\":\"0.2.0\",\"platforms\":{\"linux64\":"
+                                       "{\"url\":\"https://127.0.0.1/p.tar.gz\",\"size\":5}}}");
          },
          BV_UPD_ERROR, "0.1.0", ""},
-        {"newer version", [&](RowsTest* r) { r->latest("0.2.0", url, bytes); }, BV_UPD_AVAILABLE, "0.2.0", ""},
+        {"newer version", [&](RowsTest *r) { r->latest("0.2.0", url, bytes); }, BV_UPD_AVAILABLE, "0.2.0",
+         ""},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         r.prepare(this);
         w->https1.clear_log();
         bv_upd_check(0);
         int32_t first = status(0).state;
-        EXPECT_TRUE(first == BV_UPD_CHECKING || first == r.state) << first << " (a refused connection can end at once)";
+        EXPECT_TRUE(first == BV_UPD_CHECKING || first == r.state)
+            << first << " (a refused connection can end at once)";
         // A row that is checking ignores selection: one check, one manifest fetch.
         bv_upd_check(0);
         bv_upd_start(0);
         struct bv_upd_status s = settle(0, BV_UPD_CHECKING);
         int fetches = 0;
-        for (const std::string& l : w->https1.log_lines()) fetches += l.find("latest.json.sig") != std::string::npos;
+        for (const std::string &l : w->https1.log_lines())
+            fetches += l.find("latest.json.sig") != std::string::npos;
         EXPECT_LE(fetches, 1);
         EXPECT_EQ(s.state, r.state);
         EXPECT_STREQ(s.version, r.version);
@@ -134,8 +147,9 @@ TEST_F(RowsTest, GameRowChecksAndHandsTheUpdateOver) {
     for (int i = 0; i < 300 && !file_exists(t.at("helper.rec")); i++) usleep(10000);
     std::string rec = read_file(t.at("helper.rec"));
     std::string d = bv_path_data_dir();
-    for (const std::string& want : {std::string("arg=--aplicar"), "arg=" + std::to_string(getpid()), std::string("arg=--esperar"),
-                                    "arg=" + d, "arg=" + d + "update/staging", std::string("arg=0.2.0")})
+    for (const std::string &want :
+         {std::string("arg=--aplicar"), "arg=" + std::to_string(getpid()), std::string("arg=--esperar"),
+          "arg=" + d, "arg=" + d + "update/staging", std::string("arg=0.2.0")})
         EXPECT_NE(rec.find(want + '\0'), std::string::npos) << want;
     // The installation record the helper needs.
     EXPECT_EQ(read_file(data + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":null}\n");
@@ -175,22 +189,26 @@ TEST_F(RowsTest, PackRow) {
     use_server();
     std::string pack = tw_bytes(tw_build({{"a", random_bytes(3u << 20, 5), false}}, 4));
     struct row {
-        const char* name;
-        const char* min_game;
-        std::function<void(RowsTest*)> prepare;
+        const char *name;
+        const char *min_game;
+        std::function<void(RowsTest *)> prepare;
         int32_t state;
     };
     const std::vector<row> rows = {
         {"needs a newer game", "0.2.0", nullptr, BV_UPD_NEEDS_GAME},
-        {"installed pack as new", "0.1.0", [](RowsTest* r) { write_file(r->data + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n"); },
+        {"installed pack as new", "0.1.0",
+         [](RowsTest *r) { write_file(r->data + "/version.json", "{\"game\":\"0.1.0\",\"pack\":4}\n"); },
          BV_UPD_CURRENT},
-        {"older pack in the header", "", [&](RowsTest* r) {
+        {"older pack in the header", "",
+         [&](RowsTest *r) {
              unlink((r->data + "/version.json").c_str());
              write_file(r->data + "/packs/hd.bvp", tw_bytes(tw_build({{"b", "x", false}}, 3)));
-         }, BV_UPD_AVAILABLE},
-        {"nothing installed", "", [](RowsTest* r) { bv_fs_remove_tree((r->data + "/packs").c_str()); }, BV_UPD_AVAILABLE},
+         },
+         BV_UPD_AVAILABLE},
+        {"nothing installed", "", [](RowsTest *r) { bv_fs_remove_tree((r->data + "/packs").c_str()); },
+         BV_UPD_AVAILABLE},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         if (r.prepare) r.prepare(this);
         pack_json(4, pack, r.min_game, "?chunk_delay_ms=100");
@@ -235,7 +253,8 @@ TEST_F(RowsTest, PackagedImage) {
     EXPECT_EQ(status(0).state, BV_UPD_UNAVAILABLE);
     bv_upd_check(1);
     EXPECT_EQ(settle(1, BV_UPD_CHECKING).state, BV_UPD_AVAILABLE);
-    for (const std::string& l : w->https1.log_lines()) EXPECT_EQ(l.find("latest.json"), std::string::npos) << l;
+    for (const std::string &l : w->https1.log_lines())
+        EXPECT_EQ(l.find("latest.json"), std::string::npos) << l;
     unsetenv("APPIMAGE");
 }
 

@@ -51,7 +51,9 @@ void use(const gfx_backend *b, int hd) {
 
 // The HD layer count the renderer asks the backend for.
 int g_layers_wanted;
-uint32_t layers_wanted(void) { return (uint32_t)g_layers_wanted; }
+uint32_t layers_wanted(void) {
+    return (uint32_t)g_layers_wanted;
+}
 
 struct VkRender : ::testing::Test {
     static void SetUpTestSuite() {
@@ -113,9 +115,10 @@ int compare(const pixels &a, const pixels &b, const char *what) {
             for (int c = 0; c < 4; c++)
                 if (abs((int)p[c] - (int)q[c]) > 1) {
                     if (bad < 4)
-                        ADD_FAILURE() << what << " at " << x << "," << y << ": vulkan " << (int)p[0] << "," << (int)p[1]
-                                      << "," << (int)p[2] << "," << (int)p[3] << " opengl " << (int)q[0] << ","
-                                      << (int)q[1] << "," << (int)q[2] << "," << (int)q[3];
+                        ADD_FAILURE()
+                            << what << " at " << x << "," << y << ": vulkan " << (int)p[0] << "," << (int)p[1]
+                            << "," << (int)p[2] << "," << (int)p[3] << " opengl " << (int)q[0] << ","
+                            << (int)q[1] << "," << (int)q[2] << "," << (int)q[3];
                     bad++;
                     break;
                 }
@@ -184,7 +187,9 @@ bool write_png(const std::string &path, const pixels &p) {
     bool ok = fwrite(o.data(), 1, o.size(), f) == o.size();
     return fclose(f) == 0 && ok;
 }
-uint32_t get_be32(const uint8_t *b) { return (uint32_t)b[0] << 24 | (uint32_t)b[1] << 16 | (uint32_t)b[2] << 8 | b[3]; }
+uint32_t get_be32(const uint8_t *b) {
+    return (uint32_t)b[0] << 24 | (uint32_t)b[1] << 16 | (uint32_t)b[2] << 8 | b[3];
+}
 // Reads a PNG this test wrote; false when the file is missing or not of that form.
 bool read_png(const std::string &path, pixels &p) {
     FILE *f = fopen(path.c_str(), "rb");
@@ -235,9 +240,9 @@ int compare_exact(const pixels &a, const pixels &b, const char *what) {
             if (memcmp(a.at(x, y), b.at(x, y), 4)) {
                 const uint8_t *p = a.at(x, y), *q = b.at(x, y);
                 if (bad < 4)
-                    ADD_FAILURE() << what << " at " << x << "," << y << ": " << (int)p[0] << "," << (int)p[1] << ","
-                                  << (int)p[2] << "," << (int)p[3] << " golden " << (int)q[0] << "," << (int)q[1]
-                                  << "," << (int)q[2] << "," << (int)q[3];
+                    ADD_FAILURE() << what << " at " << x << "," << y << ": " << (int)p[0] << "," << (int)p[1]
+                                  << "," << (int)p[2] << "," << (int)p[3] << " golden " << (int)q[0] << ","
+                                  << (int)q[1] << "," << (int)q[2] << "," << (int)q[3];
                 bad++;
             }
     return bad;
@@ -292,7 +297,8 @@ TEST_F(VkRender, PresentedWindowMatchesItsGoldenPicture) {
     bool write = getenv("BV_GOLDEN_WRITE") != nullptr;
     for (const present_case &pc : cases) {
         for (int vk = 0; vk < 2; vk++) {
-            std::string file = std::string(BV_GOLDEN_DIR) + "/present_" + pc.name + (vk ? "_vk" : "_gl") + ".png";
+            std::string file =
+                std::string(BV_GOLDEN_DIR) + "/present_" + pc.name + (vk ? "_vk" : "_gl") + ".png";
             SCOPED_TRACE(file);
             sdlx_window *win = vk ? g_vk_win : g_gl_win;
             ASSERT_TRUE(sdlx_SetWindowSize(win, pc.w, pc.h));
@@ -339,13 +345,16 @@ TEST_F(VkRender, ProgramsMadeForTheFrameStateGiveTheGeneralProgramsPixels) {
             for (int scale : {1, 3}) {
                 const char *extra[3] = {"busy", "busy with the sprite window", "busy with half-pixel scroll"};
                 const char *name = i < vt::scene_count ? vt::scenes[i].name : extra[i - vt::scene_count];
-                SCOPED_TRACE(std::string(name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
+                SCOPED_TRACE(std::string(name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " +
+                             std::to_string(scale));
                 vt::snap s;
                 vt::base(s);
-                if (i < vt::scene_count) vt::scenes[i].make(s);
-                else vt::busy(s);
+                if (i < vt::scene_count)
+                    vt::scenes[i].make(s);
+                else
+                    vt::busy(s);
                 if (i == vt::scene_count + 1) s.reg(0xE0, 0x0030);  // the sprite window on
-                if (i == vt::scene_count + 2) s.reg(0x72, 0x8000);   // layer 0 half a pixel on
+                if (i == vt::scene_count + 2) s.reg(0x72, 0x8000);  // layer 0 half a pixel on
                 pixels general, made, spr;
                 gfx_compose_specialised = 0;
                 render(vk ? &gfx_backend_vulkan : &gfx_backend_gl, s.s, scale, general, spr);
@@ -416,8 +425,10 @@ TEST_F(VkRender, AStateChangeDrawsWithTheGeneralPipelinesUntilItsOwnAreMade) {
 void variant_mix(vt::snap &s) {
     vt::busy(s);
     uint8_t *v = s->zfx1_vram;
-    for (uint32_t i = 0; i < 64; i++) vt::put16(v, 0x30000 + 2 * i, (uint16_t)(i % 7 ? 0x8000 | (i * 0x0421) : 0));
-    for (uint32_t k = 0; k < 4; k++) vt::put16(v, 0x31000 + 2 * k, (uint16_t)(0x8000 | (8 + 4 * k) | (20 - k) << 5 | 16 << 10));
+    for (uint32_t i = 0; i < 64; i++)
+        vt::put16(v, 0x30000 + 2 * i, (uint16_t)(i % 7 ? 0x8000 | (i * 0x0421) : 0));
+    for (uint32_t k = 0; k < 4; k++)
+        vt::put16(v, 0x31000 + 2 * k, (uint16_t)(0x8000 | (8 + 4 * k) | (20 - k) << 5 | 16 << 10));
     uint32_t at = 0;
     vt::cmd uclip;
     uclip.ctrl = 8;
@@ -435,7 +446,8 @@ void variant_mix(vt::snap &s) {
             c.ctrl = 4, c.mode = 0x01C2, c.colour = (uint16_t)(0x8000 | (n * 0x0843));
         } else if (n < 140) {
             uint16_t cm = (uint16_t)((n / 6) % 5);
-            c.ctrl = (uint16_t)(2 | (n % 4) << 4), c.mode = (uint16_t)(0x0080 | cm << 3 | (n % 12 < 6 ? 0x0400 : 0));
+            c.ctrl = (uint16_t)(2 | (n % 4) << 4),
+            c.mode = (uint16_t)(0x0080 | cm << 3 | (n % 12 < 6 ? 0x0400 : 0));
             c.colour = (uint16_t)(0x0100 * (uint16_t)(n % 7) + (cm == 1 ? 0x10000 / 8 : 0x40));
             c.srca = (uint16_t)((0x20000 + (uint32_t)(n % 64) * 128) / 8), c.size = 2 << 8 | 16;
         } else {
@@ -457,7 +469,8 @@ TEST_F(VkRender, VariantPipelinesDrawWhatTheGeneralPipelineDraws) {
     for (const named &c : cases)
         for (int vk = 0; vk < 2; vk++)
             for (int scale = 1; scale <= 4; scale += c.make == variant_mix ? 1 : 2) {
-                SCOPED_TRACE(std::string(c.name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " + std::to_string(scale));
+                SCOPED_TRACE(std::string(c.name) + (vk ? " (Vulkan)" : " (OpenGL)") + " at scale " +
+                             std::to_string(scale));
                 vt::snap s;
                 vt::base(s);
                 c.make(s);
@@ -546,7 +559,9 @@ TEST_F(VkRender, ResizeAndVsyncKeepThePicture) {
 // ---- HD atlas ----
 
 gfx_hd_frame g_record;
-void tex_end(gfx_hd_frame *out) { *out = g_record; }
+void tex_end(gfx_hd_frame *out) {
+    *out = g_record;
+}
 
 TEST_F(VkRender, HdSetupLogsItsLineAndZeroLayersClearTheCapability) {
     testing::internal::CaptureStderr();
@@ -574,9 +589,9 @@ TEST_F(VkRender, HdFrameCopiesAnUploadAndSkipsTheBadRecords) {
     vk_get_info(&i0);
     std::vector<uint8_t> small(64 * 64 * 4), big((size_t)2048 * 2048 * 4, 0x77), other(16 * 16 * 4, 0x55);
     for (size_t k = 0; k < small.size(); k++) small[k] = (uint8_t)(k * 13 + 7);
-    vk_hd_upload up[3] = {{1, 100, 200, 64, 64, small.data()},   // copied
-                          {2, 0, 0, 2048, 2048, big.data()},     // would pass 16 MiB after the first
-                          {4, 0, 0, 16, 16, other.data()}};      // layer 4 of a 4-layer atlas
+    vk_hd_upload up[3] = {{1, 100, 200, 64, 64, small.data()},  // copied
+                          {2, 0, 0, 2048, 2048, big.data()},    // would pass 16 MiB after the first
+                          {4, 0, 0, 16, 16, other.data()}};     // layer 4 of a 4-layer atlas
     std::vector<uint32_t> entries(16384 * 4), palette(524288), tiles(65536);
     for (size_t k = 0; k < entries.size(); k++) entries[k] = (uint32_t)k | 0x10000000;
     for (size_t k = 0; k < palette.size(); k++) palette[k] = (uint32_t)k * 3;
@@ -622,15 +637,15 @@ TEST_F(VkRender, HdFrameSkipsRecordsOutsideTheAtlas) {
     std::vector<uint8_t> px16(16 * 16 * 4, 0x5A), good(8 * 8 * 4);
     for (size_t k = 0; k < good.size(); k++) good[k] = (uint8_t)(k * 5 + 1);
     const vk_hd_upload bad[] = {
-        {1, -1, 0, 16, 16, px16.data()},           // left of the atlas
-        {1, 0, -8, 16, 16, px16.data()},           // above it
-        {1, 2040, 0, 16, 16, px16.data()},         // past its right edge
-        {1, 0, 2040, 16, 16, px16.data()},         // past its bottom edge
-        {1, 16, 0, 0x7FFFFFF8, 1, px16.data()},    // a width whose end does not fit in an int
-        {1, 0, 0, 16, 0, px16.data()},             // no pixels to copy
-        {1, 0, 0, 16, 16, nullptr},                // no pixel memory
-        {-1, 0, 0, 16, 16, px16.data()},           // a layer below the first
-        {2, 0, 0, 16, 16, px16.data()},            // the layer count itself
+        {1, -1, 0, 16, 16, px16.data()},         // left of the atlas
+        {1, 0, -8, 16, 16, px16.data()},         // above it
+        {1, 2040, 0, 16, 16, px16.data()},       // past its right edge
+        {1, 0, 2040, 16, 16, px16.data()},       // past its bottom edge
+        {1, 16, 0, 0x7FFFFFF8, 1, px16.data()},  // a width whose end does not fit in an int
+        {1, 0, 0, 16, 0, px16.data()},           // no pixels to copy
+        {1, 0, 0, 16, 16, nullptr},              // no pixel memory
+        {-1, 0, 0, 16, 16, px16.data()},         // a layer below the first
+        {2, 0, 0, 16, 16, px16.data()},          // the layer count itself
     };
     const int nbad = (int)(sizeof bad / sizeof bad[0]);
     std::vector<vk_hd_upload> up(bad, bad + nbad);
@@ -670,7 +685,9 @@ int bg_prepare(const gfx_snapshot *, int, gfx_hd_layers *out) {
     *out = g_bg;
     return g_bg_prepared;
 }
-void bg_done(int taken) { g_bg_taken = taken; }
+void bg_done(int taken) {
+    g_bg_taken = taken;
+}
 
 TEST_F(VkRender, HdBgTakesTheLayersAndDropsThemOnAnAllZeroRecord) {
     gfx_hd_hooks.tex_bg_prepare = bg_prepare;
@@ -748,13 +765,13 @@ TEST_F(VkRender, FailedTargetsCloseTheFrame) {
     gfx_present();
 }
 
-
 TEST_F(VkRender, MovieUploadsOnlyWhenTheFrameIdChanges) {
     EXPECT_EQ(gfx_movie_supported(), 1);
     vt::snap s;
     flat_scene(s, 31);
     std::vector<uint8_t> pic(32 * 18 * 4);
-    for (size_t k = 0; k < pic.size(); k += 4) pic[k] = 10, pic[k + 1] = 200, pic[k + 2] = 30, pic[k + 3] = 255;
+    for (size_t k = 0; k < pic.size(); k += 4)
+        pic[k] = 10, pic[k + 1] = 200, pic[k + 2] = 30, pic[k + 3] = 255;
     vk_info i0, i;
     vk_get_info(&i0);
     gfx_movie_show(pic.data(), 32, 18, 7);
@@ -923,8 +940,8 @@ TEST(VkWindowFramebuffer, ShowsTheSwapChainPictureAcrossAResize) {
 
 // On the window framebuffer path present leaves the frame in flight and to be shown, so the caller's
 // next frame overlaps the device's drawing; the next frame's start shows it before drawing into the
-// window image again, and vk_finish or shutdown shows the last one. The framebuffer's memory written by the frame
-// itself, or copied into it (then it holds only what was shown).
+// window image again, and vk_finish or shutdown shows the last one. The framebuffer's memory written by the
+// frame itself, or copied into it (then it holds only what was shown).
 TEST(VkWindowFramebuffer, PresentLeavesTheFrameToTheNextFrameOrFinish) {
     setenv("BV_VK_VALIDATION", "1", 1);
     for (int copied = 0; copied < 2; copied++) {
@@ -1042,8 +1059,9 @@ TEST(VkWindowFramebuffer, TheFramebufferVariableDecidesThePath) {
         flat_scene(s, 10 | 20 << 5 | 30 << 10);  // 80, 160, 240
         flat_frame_in_the_window(s, c.window_fb);
         std::string err = testing::internal::GetCapturedStderr();
-        bool refused = err.find("gfx: Vulkan: presenting through the swap chain: the framebuffer hint was refused") !=
-                       std::string::npos;
+        bool refused =
+            err.find("gfx: Vulkan: presenting through the swap chain: the framebuffer hint was refused") !=
+            std::string::npos;
         EXPECT_EQ(refused, c.window_fb < 0) << err;
         gfx_shutdown();
         sdlx_DestroyWindow(w);

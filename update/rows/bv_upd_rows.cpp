@@ -71,7 +71,8 @@ void set(bv_upd_row *r, int32_t state, const char *version, const char *detail) 
     if (version) copy_text(r->version, sizeof r->version, version);
     if (detail) {
         size_t n = 0;
-        for (const unsigned char *p = reinterpret_cast<const unsigned char *>(detail); *p && n + 1 < sizeof r->detail; ++p) {
+        for (const unsigned char *p = reinterpret_cast<const unsigned char *>(detail);
+             *p && n + 1 < sizeof r->detail; ++p) {
             if (*p >= 0x80) continue;
             r->detail[n++] = static_cast<char>(*p >= 'a' && *p <= 'z' ? *p - 'a' + 'A' : *p);
         }
@@ -100,7 +101,9 @@ void fail(bv_upd_row *r, const char *msg) {
         set(r, BV_UPD_ERROR, nullptr, "");
 }
 
-const char *data_dir(void) { return bv_path_data_dir(); }
+const char *data_dir(void) {
+    return bv_path_data_dir();
+}
 
 int check_game(void *) {
     bv_upd_row *r = &g_rows[0];
@@ -114,7 +117,8 @@ int check_game(void *) {
             fail(r, err);
         }
     } else {
-        set(r, bv_version_newer(r->game.version, kGameVersion) ? BV_UPD_AVAILABLE : BV_UPD_CURRENT, r->game.version, "");
+        set(r, bv_version_newer(r->game.version, kGameVersion) ? BV_UPD_AVAILABLE : BV_UPD_CURRENT,
+            r->game.version, "");
     }
     set_busy(r, 0);
     return 0;
@@ -137,7 +141,8 @@ int check_pack(void *) {
             if (installed < 0) {
                 char path[4096];
                 int v = 0;
-                if (bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp") && bv_bvp_header(path, &v)) installed = v;
+                if (bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp") && bv_bvp_header(path, &v))
+                    installed = v;
             }
             set(r, installed < r->pack.version ? BV_UPD_AVAILABLE : BV_UPD_CURRENT, version, "");
         }
@@ -166,12 +171,14 @@ int download_game(void *) {
             // The helper needs an installation record to work on.
             char path[4096];
             int v = -1;
-            if (!bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp") || !bv_bvp_header(path, &v)) v = -1;
+            if (!bv_fs_join(path, sizeof path, data_dir(), "packs/hd.bvp") || !bv_bvp_header(path, &v))
+                v = -1;
             bv_version_json_write(data_dir(), kGameVersion, v);
         }
         const char *extra[] = {"--esperar", nullptr};
         char err[512] = "";
-        if (bv_launch_apply_helper(data_dir(), root, r->game.version, bv_current_pid(), extra, err, sizeof err)) {
+        if (bv_launch_apply_helper(data_dir(), root, r->game.version, bv_current_pid(), extra, err,
+                                   sizeof err)) {
             sdlx_LockMutex(r->mutex);
             r->restart = 1;
             sdlx_UnlockMutex(r->mutex);
@@ -238,7 +245,9 @@ void bv_upd_check(int row) {
     sdlx_LockMutex(r->mutex);
     int32_t before = r->state;
     sdlx_UnlockMutex(r->mutex);
-    if (!claim(r, [](int32_t s) { return s != BV_UPD_DOWNLOADING && s != BV_UPD_DONE; }, BV_UPD_CHECKING)) return;
+    if (!claim(
+            r, [](int32_t s) { return s != BV_UPD_DOWNLOADING && s != BV_UPD_DONE; }, BV_UPD_CHECKING))
+        return;
     run_detached(r, row == 0 ? check_game : check_pack, "bv_upd_check", before);
 }
 
@@ -246,7 +255,9 @@ void bv_upd_start(int row) {
     if (row < 0 || row > 1) return;
     init_once();
     bv_upd_row *r = &g_rows[row];
-    if (!claim(r, [](int32_t s) { return s == BV_UPD_AVAILABLE; }, BV_UPD_DOWNLOADING)) return;
+    if (!claim(
+            r, [](int32_t s) { return s == BV_UPD_AVAILABLE; }, BV_UPD_DOWNLOADING))
+        return;
     run_detached(r, row == 0 ? download_game : download_pack, "bv_upd_get", BV_UPD_AVAILABLE);
 }
 

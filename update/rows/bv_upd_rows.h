@@ -11,12 +11,12 @@ enum {
     BV_UPD_IDLE = 1,         // available, no check made yet
     BV_UPD_CHECKING = 2,
     BV_UPD_CURRENT = 3,
-    BV_UPD_AVAILABLE = 4,    // a newer game build or a newer pack
+    BV_UPD_AVAILABLE = 4,  // a newer game build or a newer pack
     BV_UPD_DOWNLOADING = 5,
-    BV_UPD_DONE = 6,         // staged and handed to the apply-update helper, or the pack installed
-    BV_UPD_ERROR = 7,        // detail "SERVIDOR" / "SERVER", "FIRMA NO VALIDA" / "BAD SIGNATURE" or empty
-    BV_UPD_OFFLINE = 8,      // detail "SIN CONEXION" / "OFFLINE"
-    BV_UPD_NEEDS_GAME = 9,   // the pack needs a newer game (row 1)
+    BV_UPD_DONE = 6,        // staged and handed to the apply-update helper, or the pack installed
+    BV_UPD_ERROR = 7,       // detail "SERVIDOR" / "SERVER", "FIRMA NO VALIDA" / "BAD SIGNATURE" or empty
+    BV_UPD_OFFLINE = 8,     // detail "SIN CONEXION" / "OFFLINE"
+    BV_UPD_NEEDS_GAME = 9,  // the pack needs a newer game (row 1)
 };
 
 // The snapshot the options page reads. done and total are filled in state 5 only.

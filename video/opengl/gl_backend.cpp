@@ -13,73 +13,73 @@
 namespace {
 
 // The GL entry points the backend uses, loaded through the host layer.
-#define GL_FUNCS(X)                                                                                         \
-    X(PFNGLGETSTRINGPROC, GetString)                                                                        \
-    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                    \
-    X(PFNGLGETERRORPROC, GetError)                                                                          \
-    X(PFNGLENABLEPROC, Enable)                                                                              \
-    X(PFNGLDISABLEPROC, Disable)                                                                            \
-    X(PFNGLVIEWPORTPROC, Viewport)                                                                          \
-    X(PFNGLSCISSORPROC, Scissor)                                                                            \
-    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                      \
-    X(PFNGLCLEARPROC, Clear)                                                                                \
-    X(PFNGLCLEARBUFFERUIVPROC, ClearBufferuiv)                                                              \
-    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                      \
-    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                                                \
-    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                      \
-    X(PFNGLBINDBUFFERBASEPROC, BindBufferBase)                                                              \
-    X(PFNGLBUFFERDATAPROC, BufferData)                                                                      \
-    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                                \
-    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                    \
-    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                              \
-    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                    \
-    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                \
-    X(PFNGLTEXSTORAGE2DPROC, TexStorage2D)                                                                  \
-    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                \
-    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                            \
-    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                      \
-    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                            \
-    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                  \
-    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                              \
-    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                          \
-    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                    \
-    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                          \
-    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                                    \
-    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                            \
-    X(PFNGLCLEARBUFFERFVPROC, ClearBufferfv)                                                                \
-    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                        \
-    X(PFNGLCREATESHADERPROC, CreateShader)                                                                  \
-    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                  \
-    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                \
-    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                    \
-    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                                          \
-    X(PFNGLDELETESHADERPROC, DeleteShader)                                                                  \
-    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                \
-    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                  \
-    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                    \
-    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                  \
-    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                                        \
-    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                \
-    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                      \
-    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                      \
-    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                        \
-    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                        \
-    X(PFNGLUNIFORM2FPROC, Uniform2f)                                                                        \
-    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                            \
-    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                      \
-    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                            \
-    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                      \
-    X(PFNGLDRAWARRAYSINSTANCEDBASEINSTANCEPROC, DrawArraysInstancedBaseInstance)                            \
-    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                    \
-    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)                                                  \
-    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                    \
-    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                            \
-    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                      \
-    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                    \
-    X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                      \
-    X(PFNGLFINISHPROC, Finish)                                                                              \
-    X(PFNGLMEMORYBARRIERPROC, MemoryBarrier)                                                                \
-    X(PFNGLDEBUGMESSAGECALLBACKPROC, DebugMessageCallback)                                                  \
+#define GL_FUNCS(X)                                                                                          \
+    X(PFNGLGETSTRINGPROC, GetString)                                                                         \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                                                                     \
+    X(PFNGLGETERRORPROC, GetError)                                                                           \
+    X(PFNGLENABLEPROC, Enable)                                                                               \
+    X(PFNGLDISABLEPROC, Disable)                                                                             \
+    X(PFNGLVIEWPORTPROC, Viewport)                                                                           \
+    X(PFNGLSCISSORPROC, Scissor)                                                                             \
+    X(PFNGLCLEARCOLORPROC, ClearColor)                                                                       \
+    X(PFNGLCLEARPROC, Clear)                                                                                 \
+    X(PFNGLCLEARBUFFERUIVPROC, ClearBufferuiv)                                                               \
+    X(PFNGLGENBUFFERSPROC, GenBuffers)                                                                       \
+    X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                                                 \
+    X(PFNGLBINDBUFFERPROC, BindBuffer)                                                                       \
+    X(PFNGLBINDBUFFERBASEPROC, BindBufferBase)                                                               \
+    X(PFNGLBUFFERDATAPROC, BufferData)                                                                       \
+    X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                                                                 \
+    X(PFNGLGENTEXTURESPROC, GenTextures)                                                                     \
+    X(PFNGLDELETETEXTURESPROC, DeleteTextures)                                                               \
+    X(PFNGLBINDTEXTUREPROC, BindTexture)                                                                     \
+    X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                                                                 \
+    X(PFNGLTEXSTORAGE2DPROC, TexStorage2D)                                                                   \
+    X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                                                 \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                                                             \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                                                       \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                                                             \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)                                                   \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)                                               \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                                                           \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                                                     \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                                                           \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                                                     \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)                                             \
+    X(PFNGLCLEARBUFFERFVPROC, ClearBufferfv)                                                                 \
+    X(PFNGLDEPTHFUNCPROC, DepthFunc)                                                                         \
+    X(PFNGLCREATESHADERPROC, CreateShader)                                                                   \
+    X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                                   \
+    X(PFNGLCOMPILESHADERPROC, CompileShader)                                                                 \
+    X(PFNGLGETSHADERIVPROC, GetShaderiv)                                                                     \
+    X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                                                           \
+    X(PFNGLDELETESHADERPROC, DeleteShader)                                                                   \
+    X(PFNGLCREATEPROGRAMPROC, CreateProgram)                                                                 \
+    X(PFNGLATTACHSHADERPROC, AttachShader)                                                                   \
+    X(PFNGLLINKPROGRAMPROC, LinkProgram)                                                                     \
+    X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                                                                   \
+    X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                                                         \
+    X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                                                                 \
+    X(PFNGLUSEPROGRAMPROC, UseProgram)                                                                       \
+    X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                                                       \
+    X(PFNGLUNIFORM1IPROC, Uniform1i)                                                                         \
+    X(PFNGLUNIFORM1FPROC, Uniform1f)                                                                         \
+    X(PFNGLUNIFORM2FPROC, Uniform2f)                                                                         \
+    X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                                                             \
+    X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                                                       \
+    X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                                                             \
+    X(PFNGLDRAWARRAYSPROC, DrawArrays)                                                                       \
+    X(PFNGLDRAWARRAYSINSTANCEDBASEINSTANCEPROC, DrawArraysInstancedBaseInstance)                             \
+    X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                                                     \
+    X(PFNGLVERTEXATTRIBIPOINTERPROC, VertexAttribIPointer)                                                   \
+    X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                                                     \
+    X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)                                             \
+    X(PFNGLREADPIXELSPROC, ReadPixels)                                                                       \
+    X(PFNGLPIXELSTOREIPROC, PixelStorei)                                                                     \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                                                                       \
+    X(PFNGLFINISHPROC, Finish)                                                                               \
+    X(PFNGLMEMORYBARRIERPROC, MemoryBarrier)                                                                 \
+    X(PFNGLDEBUGMESSAGECALLBACKPROC, DebugMessageCallback)                                                   \
     X(PFNGLDEBUGMESSAGECONTROLPROC, DebugMessageControl)
 
 struct gl_api {
@@ -102,9 +102,9 @@ struct gl_state {
     GLint u_ranked_scale;
     GLuint tex_sprites, tex_composite, tex_layers;
     GLuint fbo_sprites, fbo_composite, fbo_layers;
-    GLuint rb_depth;  // the sprite pass's depth (draws front to back, docs/video.md 4)
+    GLuint rb_depth;          // the sprite pass's depth (draws front to back, docs/video.md 4)
     GLuint tex_ref, fbo_ref;  // the benchmarks' reference pass: a target of the composite's size
-    int tw, th;  // target size in pixels
+    int tw, th;               // target size in pixels
     gfx_view view;
     int quad_cap;
     gfx_quad *quads;
@@ -136,7 +136,8 @@ struct gl_state {
 };
 gl_state g;
 
-void APIENTRY on_debug(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar *message, const void *) {
+void APIENTRY on_debug(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar *message,
+                       const void *) {
     if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
     (void)type;
     gfx_msgs_add(&g.msgs, message);
@@ -144,16 +145,17 @@ void APIENTRY on_debug(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, co
 
 bool load_api() {
     bool ok = true;
-#define X(type, name)                                                                  \
-    gl.name = (type)sdlx_GL_GetProcAddress("gl" #name);                                \
-    if (!gl.name) {                                                                    \
-        gfx_log("OpenGL: the driver lacks %s", "gl" #name);                            \
-        ok = false;                                                                    \
+#define X(type, name)                                                                                        \
+    gl.name = (type)sdlx_GL_GetProcAddress("gl" #name);                                                      \
+    if (!gl.name) {                                                                                          \
+        gfx_log("OpenGL: the driver lacks %s", "gl" #name);                                                  \
+        ok = false;                                                                                          \
     }
     GL_FUNCS(X)
 #undef X
     gl.TextureBarrier = (PFNGLTEXTUREBARRIERPROC)sdlx_GL_GetProcAddress("glTextureBarrier");
-    if (!gl.TextureBarrier) gl.TextureBarrier = (PFNGLTEXTUREBARRIERPROC)sdlx_GL_GetProcAddress("glTextureBarrierNV");
+    if (!gl.TextureBarrier)
+        gl.TextureBarrier = (PFNGLTEXTUREBARRIERPROC)sdlx_GL_GetProcAddress("glTextureBarrierNV");
     return ok;
 }
 
@@ -172,9 +174,12 @@ bool built(GLuint obj, bool is_shader, const char *name) {
     if (ok) return true;
     for (char *p = log; *p; p++)
         if (*p == '\n') *p = ' ';
-    gfx_log("OpenGL: %s %s does not %s: %s", is_shader ? "shader" : "program", name, is_shader ? "compile" : "link", log);
-    if (is_shader) gl.DeleteShader(obj);
-    else gl.DeleteProgram(obj);
+    gfx_log("OpenGL: %s %s does not %s: %s", is_shader ? "shader" : "program", name,
+            is_shader ? "compile" : "link", log);
+    if (is_shader)
+        gl.DeleteShader(obj);
+    else
+        gl.DeleteProgram(obj);
     return false;
 }
 
@@ -242,14 +247,17 @@ GLuint variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
     }
     if (!make) return 0;
     char defs[320];
-    int n = snprintf(defs, sizeof defs,
-                     "#define K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
-                     "#define K_L3 %uu\n",
-                     k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
+    int n = snprintf(
+        defs, sizeof defs,
+        "#define K_FRAME %uu\n#define K_WIN %uu\n#define K_L0 %uu\n#define K_L1 %uu\n#define K_L2 %uu\n"
+        "#define K_L3 %uu\n",
+        k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]);
     // At scale 1 the ranked compose program ranks the layers itself (ONE_PASS): no layer pass.
-    if (scale) n += snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s", scale,
-                             ranked && scale == 1 ? "#define ONE_PASS 1\n" : "");
-    else n += snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n");
+    if (scale)
+        n += snprintf(defs + n, sizeof defs - (size_t)n, "#define K_SCALE %d\n%s", scale,
+                      ranked && scale == 1 ? "#define ONE_PASS 1\n" : "");
+    else
+        n += snprintf(defs + n, sizeof defs - (size_t)n, "#define LAYER_PASS 1\n");
     if (ranked) snprintf(defs + n, sizeof defs - (size_t)n, "#define RANKED_LAYERS 1\n");
     GLuint p = program(gl_src_screen_vert, gl_src_compose_frag, scale ? "compose" : "layer", defs);
     if (!p) {
@@ -320,9 +328,10 @@ int gl_init(sdlx_window *w, int) {
     g.prog_compose = program(gl_src_screen_vert, gl_src_compose_frag, "compose");
     g.prog_layers = program(gl_src_screen_vert, gl_src_compose_frag, "layer", "#define LAYER_PASS 1\n");
     g.prog_present = program(gl_src_screen_vert, gl_src_present_frag, "present");
-    g.prog_compose_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "#define RANKED_LAYERS 1\n");
-    g.prog_layers_ranked =
-        program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer", "#define RANKED_LAYERS 1\n#define LAYER_PASS 1\n");
+    g.prog_compose_ranked =
+        program(gl_src_screen_vert, gl_src_compose_frag, "ranked compose", "#define RANKED_LAYERS 1\n");
+    g.prog_layers_ranked = program(gl_src_screen_vert, gl_src_compose_frag, "ranked layer",
+                                   "#define RANKED_LAYERS 1\n#define LAYER_PASS 1\n");
     if (!g.prog_quad || !g.prog_compose || !g.prog_layers || !g.prog_present || !g.prog_compose_ranked ||
         !g.prog_layers_ranked) {
         gl_shutdown();
@@ -350,8 +359,10 @@ int gl_init(sdlx_window *w, int) {
     gl.BindBuffer(GL_ARRAY_BUFFER, g.buf_quads);
     for (GLuint a = 0; a < 7; a++) {
         const void *at = (const void *)(uintptr_t)(16 * a);
-        if (a < 2) gl.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(gfx_quad), at);
-        else gl.VertexAttribIPointer(a, 4, GL_UNSIGNED_INT, sizeof(gfx_quad), at);
+        if (a < 2)
+            gl.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(gfx_quad), at);
+        else
+            gl.VertexAttribIPointer(a, 4, GL_UNSIGNED_INT, sizeof(gfx_quad), at);
         gl.VertexAttribDivisor(a, 1);
         gl.EnableVertexAttribArray(a);
     }
@@ -542,7 +553,8 @@ void gl_sprite_pass(const gfx_sprite_list *list) {
                     gl.Uniform1f(u[1], (float)g.view.scale);
                     used = p;
                 }
-                gl.DrawArraysInstancedBaseInstance(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count, (GLuint)g.runs[r].first);
+                gl.DrawArraysInstancedBaseInstance(GL_TRIANGLE_STRIP, 0, 4, g.runs[r].count,
+                                                   (GLuint)g.runs[r].first);
             }
         }
         gl.Disable(GL_DEPTH_TEST);
@@ -632,7 +644,8 @@ void gl_present_pass(int dw, int dh) {
     gl.BindTexture(GL_TEXTURE_2D, 0);
     // Only the bars are cleared, after the picture: on llvmpipe a clear of the window before the draw
     // costs as much as a pass of its own, whatever its size; after the draw it costs nothing measurable.
-    const int bars[4][4] = {{0, 0, x, dh}, {x + w, 0, dw - x - w, dh}, {x, 0, w, y}, {x, y + h, w, dh - y - h}};
+    const int bars[4][4] = {
+        {0, 0, x, dh}, {x + w, 0, dw - x - w, dh}, {x, 0, w, y}, {x, y + h, w, dh - y - h}};
     bool scissor = false;
     for (const auto &b : bars) {
         if (b[2] <= 0 || b[3] <= 0) continue;
@@ -645,7 +658,9 @@ void gl_present_pass(int dw, int dh) {
 
 void gl_end_frame(void) {}
 
-void gl_present(void) { sdlx_GL_SwapWindow(g.win); }
+void gl_present(void) {
+    sdlx_GL_SwapWindow(g.win);
+}
 
 // A target's pixels (four bytes each), malloc'd; null when out of memory. The targets' row 0 is the
 // top line, so GL's bottom-first order is already top first.
@@ -670,19 +685,23 @@ uint8_t *gl_read_sprites(int *w, int *h) {
     if (!g.fbo_sprites) return nullptr;
     uint8_t *px = read_target(g.fbo_sprites, GL_RED_INTEGER, GL_UNSIGNED_INT, w, h);
     // Decoded in place: each word becomes its four bytes.
-    if (px) gfx_sprite_words_rgba((const uint32_t *)px, (size_t)g.tw * (size_t)g.th, g.cram, g.sprite_cram_offset, px);
+    if (px)
+        gfx_sprite_words_rgba((const uint32_t *)px, (size_t)g.tw * (size_t)g.th, g.cram, g.sprite_cram_offset,
+                              px);
     return px;
 }
 
-int gl_debug_messages(void) { return gfx_msgs_flush(&g.msgs, "OpenGL", "debug"); }
+int gl_debug_messages(void) {
+    return gfx_msgs_flush(&g.msgs, "OpenGL", "debug");
+}
 
 }  // namespace
 
 const gfx_backend gfx_backend_gl = {
-    "opengl",          gl_init,         gl_shutdown,   gl_set_targets,     gl_begin_frame,
-    gl_upload,         gl_sprite_pass,  gl_compose_pass, gl_drawable_size, gl_present_pass,
-    gl_end_frame,      gl_present,      gl_read_composite, gl_read_sprites, gl_debug_messages,
-    nullptr,           nullptr,         nullptr,       nullptr,            nullptr,
+    "opengl",     gl_init,        gl_shutdown,       gl_set_targets,   gl_begin_frame,
+    gl_upload,    gl_sprite_pass, gl_compose_pass,   gl_drawable_size, gl_present_pass,
+    gl_end_frame, gl_present,     gl_read_composite, gl_read_sprites,  gl_debug_messages,
+    nullptr,      nullptr,        nullptr,           nullptr,          nullptr,
 };
 
 void gl_finish(void) {
@@ -744,4 +763,6 @@ uint8_t *gl_read_window(int *w, int *h) {
     return px;
 }
 
-int gfx_start_gl(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_gl, w, scale); }
+int gfx_start_gl(sdlx_window *w, int scale) {
+    return gfx_start(&gfx_backend_gl, w, scale);
+}

@@ -26,94 +26,94 @@
 
 namespace {
 
-#define VK_GLOBAL_FUNCS(X)                  \
-    X(vkCreateInstance)                     \
-    X(vkEnumerateInstanceLayerProperties)   \
+#define VK_GLOBAL_FUNCS(X)                                                                                   \
+    X(vkCreateInstance)                                                                                      \
+    X(vkEnumerateInstanceLayerProperties)                                                                    \
     X(vkEnumerateInstanceExtensionProperties)
 
-#define VK_INSTANCE_FUNCS(X)                      \
-    X(vkDestroyInstance)                          \
-    X(vkEnumeratePhysicalDevices)                 \
-    X(vkGetPhysicalDeviceProperties)              \
-    X(vkGetPhysicalDeviceFeatures)                \
-    X(vkGetPhysicalDeviceQueueFamilyProperties)   \
-    X(vkGetPhysicalDeviceMemoryProperties)        \
-    X(vkGetPhysicalDeviceSurfaceSupportKHR)       \
-    X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)  \
-    X(vkGetPhysicalDeviceSurfaceFormatsKHR)       \
-    X(vkGetPhysicalDeviceSurfacePresentModesKHR)  \
-    X(vkEnumerateDeviceExtensionProperties)       \
-    X(vkGetPhysicalDeviceProperties2)             \
-    X(vkDestroySurfaceKHR)                        \
-    X(vkCreateDevice)                             \
+#define VK_INSTANCE_FUNCS(X)                                                                                 \
+    X(vkDestroyInstance)                                                                                     \
+    X(vkEnumeratePhysicalDevices)                                                                            \
+    X(vkGetPhysicalDeviceProperties)                                                                         \
+    X(vkGetPhysicalDeviceFeatures)                                                                           \
+    X(vkGetPhysicalDeviceQueueFamilyProperties)                                                              \
+    X(vkGetPhysicalDeviceMemoryProperties)                                                                   \
+    X(vkGetPhysicalDeviceSurfaceSupportKHR)                                                                  \
+    X(vkGetPhysicalDeviceSurfaceCapabilitiesKHR)                                                             \
+    X(vkGetPhysicalDeviceSurfaceFormatsKHR)                                                                  \
+    X(vkGetPhysicalDeviceSurfacePresentModesKHR)                                                             \
+    X(vkEnumerateDeviceExtensionProperties)                                                                  \
+    X(vkGetPhysicalDeviceProperties2)                                                                        \
+    X(vkDestroySurfaceKHR)                                                                                   \
+    X(vkCreateDevice)                                                                                        \
     X(vkGetDeviceProcAddr)
 
-#define VK_DEVICE_FUNCS(X)              \
-    X(vkDestroyDevice)                  \
-    X(vkGetDeviceQueue)                 \
-    X(vkDeviceWaitIdle)                 \
-    X(vkQueueSubmit)                    \
-    X(vkQueueWaitIdle)                  \
-    X(vkCreateSwapchainKHR)             \
-    X(vkDestroySwapchainKHR)            \
-    X(vkGetSwapchainImagesKHR)          \
-    X(vkAcquireNextImageKHR)            \
-    X(vkQueuePresentKHR)                \
-    X(vkCreateBuffer)                   \
-    X(vkDestroyBuffer)                  \
-    X(vkGetBufferMemoryRequirements)    \
-    X(vkBindBufferMemory)               \
-    X(vkCreateImage)                    \
-    X(vkDestroyImage)                   \
-    X(vkGetImageMemoryRequirements)     \
-    X(vkBindImageMemory)                \
-    X(vkCreateImageView)                \
-    X(vkDestroyImageView)               \
-    X(vkAllocateMemory)                 \
-    X(vkFreeMemory)                     \
-    X(vkMapMemory)                      \
-    X(vkCreateSampler)                  \
-    X(vkDestroySampler)                 \
-    X(vkCreateRenderPass)               \
-    X(vkDestroyRenderPass)              \
-    X(vkCreateFramebuffer)              \
-    X(vkDestroyFramebuffer)             \
-    X(vkCreateShaderModule)             \
-    X(vkDestroyShaderModule)            \
-    X(vkCreateDescriptorSetLayout)      \
-    X(vkDestroyDescriptorSetLayout)     \
-    X(vkCreateDescriptorPool)           \
-    X(vkDestroyDescriptorPool)          \
-    X(vkAllocateDescriptorSets)         \
-    X(vkUpdateDescriptorSets)           \
-    X(vkCreatePipelineLayout)           \
-    X(vkDestroyPipelineLayout)          \
-    X(vkCreateGraphicsPipelines)        \
-    X(vkDestroyPipeline)                \
-    X(vkCreateCommandPool)              \
-    X(vkDestroyCommandPool)             \
-    X(vkAllocateCommandBuffers)         \
-    X(vkBeginCommandBuffer)             \
-    X(vkEndCommandBuffer)               \
-    X(vkResetCommandBuffer)             \
-    X(vkCreateFence)                    \
-    X(vkDestroyFence)                   \
-    X(vkWaitForFences)                  \
-    X(vkResetFences)                    \
-    X(vkCreateSemaphore)                \
-    X(vkDestroySemaphore)               \
-    X(vkCmdBeginRenderPass)             \
-    X(vkCmdEndRenderPass)               \
-    X(vkCmdBindPipeline)                \
-    X(vkCmdBindDescriptorSets)          \
-    X(vkCmdPushConstants)               \
-    X(vkCmdSetViewport)                 \
-    X(vkCmdSetScissor)                  \
-    X(vkCmdDraw)                        \
-    X(vkCmdBindVertexBuffers)           \
-    X(vkCmdPipelineBarrier)             \
-    X(vkCmdCopyBufferToImage)           \
-    X(vkCmdCopyImageToBuffer)           \
+#define VK_DEVICE_FUNCS(X)                                                                                   \
+    X(vkDestroyDevice)                                                                                       \
+    X(vkGetDeviceQueue)                                                                                      \
+    X(vkDeviceWaitIdle)                                                                                      \
+    X(vkQueueSubmit)                                                                                         \
+    X(vkQueueWaitIdle)                                                                                       \
+    X(vkCreateSwapchainKHR)                                                                                  \
+    X(vkDestroySwapchainKHR)                                                                                 \
+    X(vkGetSwapchainImagesKHR)                                                                               \
+    X(vkAcquireNextImageKHR)                                                                                 \
+    X(vkQueuePresentKHR)                                                                                     \
+    X(vkCreateBuffer)                                                                                        \
+    X(vkDestroyBuffer)                                                                                       \
+    X(vkGetBufferMemoryRequirements)                                                                         \
+    X(vkBindBufferMemory)                                                                                    \
+    X(vkCreateImage)                                                                                         \
+    X(vkDestroyImage)                                                                                        \
+    X(vkGetImageMemoryRequirements)                                                                          \
+    X(vkBindImageMemory)                                                                                     \
+    X(vkCreateImageView)                                                                                     \
+    X(vkDestroyImageView)                                                                                    \
+    X(vkAllocateMemory)                                                                                      \
+    X(vkFreeMemory)                                                                                          \
+    X(vkMapMemory)                                                                                           \
+    X(vkCreateSampler)                                                                                       \
+    X(vkDestroySampler)                                                                                      \
+    X(vkCreateRenderPass)                                                                                    \
+    X(vkDestroyRenderPass)                                                                                   \
+    X(vkCreateFramebuffer)                                                                                   \
+    X(vkDestroyFramebuffer)                                                                                  \
+    X(vkCreateShaderModule)                                                                                  \
+    X(vkDestroyShaderModule)                                                                                 \
+    X(vkCreateDescriptorSetLayout)                                                                           \
+    X(vkDestroyDescriptorSetLayout)                                                                          \
+    X(vkCreateDescriptorPool)                                                                                \
+    X(vkDestroyDescriptorPool)                                                                               \
+    X(vkAllocateDescriptorSets)                                                                              \
+    X(vkUpdateDescriptorSets)                                                                                \
+    X(vkCreatePipelineLayout)                                                                                \
+    X(vkDestroyPipelineLayout)                                                                               \
+    X(vkCreateGraphicsPipelines)                                                                             \
+    X(vkDestroyPipeline)                                                                                     \
+    X(vkCreateCommandPool)                                                                                   \
+    X(vkDestroyCommandPool)                                                                                  \
+    X(vkAllocateCommandBuffers)                                                                              \
+    X(vkBeginCommandBuffer)                                                                                  \
+    X(vkEndCommandBuffer)                                                                                    \
+    X(vkResetCommandBuffer)                                                                                  \
+    X(vkCreateFence)                                                                                         \
+    X(vkDestroyFence)                                                                                        \
+    X(vkWaitForFences)                                                                                       \
+    X(vkResetFences)                                                                                         \
+    X(vkCreateSemaphore)                                                                                     \
+    X(vkDestroySemaphore)                                                                                    \
+    X(vkCmdBeginRenderPass)                                                                                  \
+    X(vkCmdEndRenderPass)                                                                                    \
+    X(vkCmdBindPipeline)                                                                                     \
+    X(vkCmdBindDescriptorSets)                                                                               \
+    X(vkCmdPushConstants)                                                                                    \
+    X(vkCmdSetViewport)                                                                                      \
+    X(vkCmdSetScissor)                                                                                       \
+    X(vkCmdDraw)                                                                                             \
+    X(vkCmdBindVertexBuffers)                                                                                \
+    X(vkCmdPipelineBarrier)                                                                                  \
+    X(vkCmdCopyBufferToImage)                                                                                \
+    X(vkCmdCopyImageToBuffer)                                                                                \
     X(vkCmdClearColorImage)
 
 #define X(name) PFN_##name name;
@@ -128,10 +128,10 @@ PFN_vkGetMemoryHostPointerPropertiesEXT vkGetMemoryHostPointerPropertiesEXT;
 
 constexpr uint32_t ATLAS_SIZE = 2048;
 constexpr VkDeviceSize STAGING_SIZE = 16u << 20;
-constexpr int HD_ENTRIES = 16384;      // four words each
-constexpr int HD_PALETTE = 524288;     // words
-constexpr int HD_TILE_MAP = 65536;     // words
-constexpr int HD_UPLOADS = 1024;       // records per frame
+constexpr int HD_ENTRIES = 16384;   // four words each
+constexpr int HD_PALETTE = 524288;  // words
+constexpr int HD_TILE_MAP = 65536;  // words
+constexpr int HD_UPLOADS = 1024;    // records per frame
 constexpr int MAX_SWAP = 8;
 
 struct buffer {
@@ -161,8 +161,8 @@ struct vk_state {
     VkQueue queue;
     VkCommandPool pool;
     VkCommandBuffer cmd, cmd_once;
-    VkFence fence;          // the frame in flight
-    int in_flight;          // the fence will be signalled by a submitted frame
+    VkFence fence;  // the frame in flight
+    int in_flight;  // the fence will be signalled by a submitted frame
     int recording;
     VkSemaphore sem_acquire;
     VkSemaphore sem_done[MAX_SWAP];
@@ -177,30 +177,30 @@ struct vk_state {
     VkFramebuffer swap_fb[MAX_SWAP];
     VkPresentModeKHR present_mode;
     int vsync, swap_dirty, swaps_made;
-    int made_w, made_h;     // the drawable size the swap chain was made for
-    int acquired;           // an image was acquired this frame
+    int made_w, made_h;  // the drawable size the swap chain was made for
+    int acquired;        // an image was acquired this frame
     uint32_t image_index;
-    int pending_present;    // submitted but not yet shown
+    int pending_present;  // submitted but not yet shown
 
     // The window framebuffer (a CPU device under X11): the present pass draws into win_img, copied into
     // win_buf in the same command buffer, and present shows the window's surface (copying win_buf's
     // rows into it unless win_buf is its memory). The swap chain stays made beside it (vk_info, and the
     // fall-back). win_fb: 1 on, 0 off, -1 failed for good.
     int win_fb;
-    VkFormat win_format;    // the surface's byte order
+    VkFormat win_format;  // the surface's byte order
     image win_img;
     buffer win_buf;
     VkRenderPass rp_window;
     VkFramebuffer fb_window;
     VkPipeline pipe_window;
-    int win_drawn;          // this frame's present pass drew into win_img
+    int win_drawn;  // this frame's present pass drew into win_img
     // win_buf is the window framebuffer's own memory, imported (VK_EXT_external_memory_host on a CPU
     // device), when win_host is set: the frame's copy then writes the window's rows itself.
     void *win_host;
-    int win_pitch;          // bytes between win_buf's rows
+    int win_pitch;            // bytes between win_buf's rows
     VkDeviceSize host_align;  // the import's alignment; 0: no import
-    int win_made;           // window images made since init
-    int win_shown;          // frames shown through the window framebuffer since init
+    int win_made;             // window images made since init
+    int win_shown;            // frames shown through the window framebuffer since init
 
     // Passes.
     VkRenderPass rp_sprites, rp_compose, rp_layers, rp_present;
@@ -234,7 +234,7 @@ struct vk_state {
     unsigned variant_clock;
     int variants_failed;  // one could not be made: the general pipelines from then on
     gfx_compose_key last_key;
-    int state_frames;     // compose passes drawn with pipelines made for their state (tests)
+    int state_frames;  // compose passes drawn with pipelines made for their state (tests)
     VkDescriptorPool dpool;
     VkDescriptorSet ds_sprites, ds_compose, ds_present, ds_movie;
     VkSampler nearest, linear;
@@ -314,14 +314,16 @@ struct builder {
     unsigned clock;
     build_job jobs[8];
 };
-builder g_build = {PTHREAD_MUTEX_INITIALIZER, PTHREAD_COND_INITIALIZER, PTHREAD_COND_INITIALIZER, {}, 0, 0, 0, {}};
+builder g_build = {
+    PTHREAD_MUTEX_INITIALIZER, PTHREAD_COND_INITIALIZER, PTHREAD_COND_INITIALIZER, {}, 0, 0, 0, {}};
 void start_builder();
 void stop_builder();
 void take_builds();
 // The validation layer may report from the worker thread too.
 pthread_mutex_t g_msgs_mx = PTHREAD_MUTEX_INITIALIZER;
 
-VKAPI_ATTR VkBool32 VKAPI_CALL on_debug(VkDebugUtilsMessageSeverityFlagBitsEXT, VkDebugUtilsMessageTypeFlagsEXT,
+VKAPI_ATTR VkBool32 VKAPI_CALL on_debug(VkDebugUtilsMessageSeverityFlagBitsEXT,
+                                        VkDebugUtilsMessageTypeFlagsEXT,
                                         const VkDebugUtilsMessengerCallbackDataEXT *data, void *) {
     pthread_mutex_lock(&g_msgs_mx);
     gfx_msgs_add(&g.msgs, data ? data->pMessage : nullptr);
@@ -346,9 +348,9 @@ PFN_vkVoidFunction entry(const char *name, bool device) {
     if (!f) gfx_log("Vulkan: the %s lacks %s", device ? "device" : g.inst ? "instance" : "loader", name);
     return f;
 }
-#define VK_LOAD(name) \
+#define VK_LOAD(name)                                                                                        \
     if (!(name = (PFN_##name)entry(#name, false))) return false;
-#define VK_LOAD_DEVICE(name) \
+#define VK_LOAD_DEVICE(name)                                                                                 \
     if (!(name = (PFN_##name)entry(#name, true))) return false;
 
 // ---- Instance and device ----
@@ -411,8 +413,10 @@ bool make_instance() {
     ci.ppEnabledLayerNames = layers;
     VkDebugUtilsMessengerCreateInfoEXT dci = {};
     dci.sType = VK_STRUCTURE_TYPE_DEBUG_UTILS_MESSENGER_CREATE_INFO_EXT;
-    dci.messageSeverity = VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
-    dci.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT |
+    dci.messageSeverity =
+        VK_DEBUG_UTILS_MESSAGE_SEVERITY_WARNING_BIT_EXT | VK_DEBUG_UTILS_MESSAGE_SEVERITY_ERROR_BIT_EXT;
+    dci.messageType = VK_DEBUG_UTILS_MESSAGE_TYPE_GENERAL_BIT_EXT |
+                      VK_DEBUG_UTILS_MESSAGE_TYPE_VALIDATION_BIT_EXT |
                       VK_DEBUG_UTILS_MESSAGE_TYPE_PERFORMANCE_BIT_EXT;
     dci.pfnUserCallback = on_debug;
     if (g.validation) ci.pNext = &dci;  // messages of instance creation too
@@ -420,11 +424,12 @@ bool make_instance() {
     if (r != VK_SUCCESS) return fail("vkCreateInstance", r);
     VK_INSTANCE_FUNCS(VK_LOAD)
     if (g.validation) {
-        vkCreateDebugUtilsMessengerEXT =
-            (PFN_vkCreateDebugUtilsMessengerEXT)vkGetInstanceProcAddr(g.inst, "vkCreateDebugUtilsMessengerEXT");
-        vkDestroyDebugUtilsMessengerEXT =
-            (PFN_vkDestroyDebugUtilsMessengerEXT)vkGetInstanceProcAddr(g.inst, "vkDestroyDebugUtilsMessengerEXT");
-        if (vkCreateDebugUtilsMessengerEXT) vkCreateDebugUtilsMessengerEXT(g.inst, &dci, nullptr, &g.messenger);
+        vkCreateDebugUtilsMessengerEXT = (PFN_vkCreateDebugUtilsMessengerEXT)vkGetInstanceProcAddr(
+            g.inst, "vkCreateDebugUtilsMessengerEXT");
+        vkDestroyDebugUtilsMessengerEXT = (PFN_vkDestroyDebugUtilsMessengerEXT)vkGetInstanceProcAddr(
+            g.inst, "vkDestroyDebugUtilsMessengerEXT");
+        if (vkCreateDebugUtilsMessengerEXT)
+            vkCreateDebugUtilsMessengerEXT(g.inst, &dci, nullptr, &g.messenger);
     }
     return true;
 }
@@ -454,9 +459,9 @@ bool make_device() {
             if (!(fam[f].queueFlags & VK_QUEUE_GRAPHICS_BIT) || !present) continue;
             VkPhysicalDeviceProperties p;
             vkGetPhysicalDeviceProperties(devs[d], &p);
-            int rank = p.deviceType == VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU ? 3
+            int rank = p.deviceType == VK_PHYSICAL_DEVICE_TYPE_DISCRETE_GPU     ? 3
                        : p.deviceType == VK_PHYSICAL_DEVICE_TYPE_INTEGRATED_GPU ? 2
-                                                                                 : 1;
+                                                                                : 1;
             if (rank > best_rank) best = (int)d, best_rank = rank, best_family = f;
             break;
         }
@@ -487,7 +492,8 @@ bool make_device() {
         VkExtensionProperties *have_ext = (VkExtensionProperties *)calloc(ne ? ne : 1, sizeof *have_ext);
         if (have_ext && vkEnumerateDeviceExtensionProperties(g.phys, nullptr, &ne, have_ext) >= 0)
             for (uint32_t i = 0; i < ne; i++)
-                host_import = host_import || !strcmp(have_ext[i].extensionName, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME);
+                host_import = host_import ||
+                              !strcmp(have_ext[i].extensionName, VK_EXT_EXTERNAL_MEMORY_HOST_EXTENSION_NAME);
         free(have_ext);
     }
     VkDeviceCreateInfo ci = {};
@@ -506,8 +512,8 @@ bool make_device() {
     if (r != VK_SUCCESS) return fail("vkCreateDevice", r);
     VK_DEVICE_FUNCS(VK_LOAD_DEVICE)
     if (host_import) {
-        vkGetMemoryHostPointerPropertiesEXT =
-            (PFN_vkGetMemoryHostPointerPropertiesEXT)vkGetDeviceProcAddr(g.dev, "vkGetMemoryHostPointerPropertiesEXT");
+        vkGetMemoryHostPointerPropertiesEXT = (PFN_vkGetMemoryHostPointerPropertiesEXT)vkGetDeviceProcAddr(
+            g.dev, "vkGetMemoryHostPointerPropertiesEXT");
         VkPhysicalDeviceExternalMemoryHostPropertiesEXT hp = {};
         hp.sType = VK_STRUCTURE_TYPE_PHYSICAL_DEVICE_EXTERNAL_MEMORY_HOST_PROPERTIES_EXT;
         VkPhysicalDeviceProperties2 p2 = {};
@@ -532,18 +538,24 @@ T made(VkResult (*create)(VkDevice, const Info *, const VkAllocationCallbacks *,
 
 // A 2D view (an array view for more than one layer) of the colour image img.
 VkImageView make_view(VkImage img, VkFormat fmt, uint32_t layers) {
-    return made(vkCreateImageView,
-                VkImageViewCreateInfo{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO, nullptr, 0, img,
-                                      layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D, fmt, {},
-                                      {fmt == VK_FORMAT_D32_SFLOAT ? (VkImageAspectFlags)VK_IMAGE_ASPECT_DEPTH_BIT
-                                                                   : (VkImageAspectFlags)VK_IMAGE_ASPECT_COLOR_BIT,
-                                       0, 1, 0, layers}});
+    return made(
+        vkCreateImageView,
+        VkImageViewCreateInfo{VK_STRUCTURE_TYPE_IMAGE_VIEW_CREATE_INFO,
+                              nullptr,
+                              0,
+                              img,
+                              layers > 1 ? VK_IMAGE_VIEW_TYPE_2D_ARRAY : VK_IMAGE_VIEW_TYPE_2D,
+                              fmt,
+                              {},
+                              {fmt == VK_FORMAT_D32_SFLOAT ? (VkImageAspectFlags)VK_IMAGE_ASPECT_DEPTH_BIT
+                                                           : (VkImageAspectFlags)VK_IMAGE_ASPECT_COLOR_BIT,
+                               0, 1, 0, layers}});
 }
 
 // A frame buffer of render pass rp with the one attachment view.
 VkFramebuffer make_framebuffer(VkRenderPass rp, VkImageView view, uint32_t w, uint32_t h) {
-    return made(vkCreateFramebuffer,
-                VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0, rp, 1, &view, w, h, 1});
+    return made(vkCreateFramebuffer, VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO,
+                                                             nullptr, 0, rp, 1, &view, w, h, 1});
 }
 
 int memory_type(uint32_t bits, VkMemoryPropertyFlags want) {
@@ -580,8 +592,8 @@ void free_buffer(buffer *b) {
 // A host-visible buffer, mapped and zeroed. On failure nothing of it is left behind.
 bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
     memset(b, 0, sizeof *b);
-    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, nullptr, 0, size, usage, VK_SHARING_MODE_EXCLUSIVE,
-                                   0, nullptr};
+    const VkBufferCreateInfo ci = {
+        VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, nullptr, 0, size, usage, VK_SHARING_MODE_EXCLUSIVE, 0, nullptr};
     VkResult r = vkCreateBuffer(g.dev, &ci, nullptr, &b->buf);
     if (r != VK_SUCCESS) {
         b->buf = VK_NULL_HANDLE;
@@ -589,8 +601,8 @@ bool make_buffer(buffer *b, VkDeviceSize size, VkBufferUsageFlags usage) {
     }
     VkMemoryRequirements req;
     vkGetBufferMemoryRequirements(g.dev, b->buf, &req);
-    if (!allocate(req, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, false, &b->mem,
-                  "a buffer")) {
+    if (!allocate(req, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT, false,
+                  &b->mem, "a buffer")) {
         b->mem = VK_NULL_HANDLE;
         free_buffer(b);
         return false;
@@ -657,9 +669,17 @@ void free_image(image *im) {
 }
 
 void barrier(VkCommandBuffer c, VkImage img, uint32_t layers, VkImageLayout from, VkImageLayout to,
-             VkAccessFlags src_access, VkAccessFlags dst_access, VkPipelineStageFlags src, VkPipelineStageFlags dst) {
-    const VkImageMemoryBarrier b = {VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER, nullptr, src_access, dst_access, from, to,
-                                    VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED, img,
+             VkAccessFlags src_access, VkAccessFlags dst_access, VkPipelineStageFlags src,
+             VkPipelineStageFlags dst) {
+    const VkImageMemoryBarrier b = {VK_STRUCTURE_TYPE_IMAGE_MEMORY_BARRIER,
+                                    nullptr,
+                                    src_access,
+                                    dst_access,
+                                    from,
+                                    to,
+                                    VK_QUEUE_FAMILY_IGNORED,
+                                    VK_QUEUE_FAMILY_IGNORED,
+                                    img,
                                     {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, layers}};
     vkCmdPipelineBarrier(c, src, dst, 0, 0, nullptr, 0, nullptr, 1, &b);
 }
@@ -674,9 +694,9 @@ void to_transfer_dst(VkCommandBuffer c, const image &im, bool was_undefined) {
             VK_PIPELINE_STAGE_TRANSFER_BIT);
 }
 void to_sampled(VkCommandBuffer c, const image &im) {
-    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-            VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-            VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+            VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_SHADER_READ_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
 }
 
 // Notes a lost device once; from then on frames are skipped and operations fail.
@@ -710,7 +730,8 @@ VkCommandBuffer once_begin() {
 }
 bool once_end() {
     vkEndCommandBuffer(g.cmd_once);
-    const VkSubmitInfo si = {VK_STRUCTURE_TYPE_SUBMIT_INFO, nullptr, 0, nullptr, nullptr, 1, &g.cmd_once, 0, nullptr};
+    const VkSubmitInfo si = {
+        VK_STRUCTURE_TYPE_SUBMIT_INFO, nullptr, 0, nullptr, nullptr, 1, &g.cmd_once, 0, nullptr};
     if (g.lost) return false;
     VkResult r = vkQueueSubmit(g.queue, 1, &si, VK_NULL_HANDLE);
     if (r == VK_SUCCESS) r = vkQueueWaitIdle(g.queue);
@@ -722,8 +743,8 @@ bool once_end() {
 // ---- Pipelines ----
 
 VkShaderModule shader(const uint32_t *code, size_t bytes) {
-    return made(vkCreateShaderModule,
-                VkShaderModuleCreateInfo{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO, nullptr, 0, bytes, code});
+    return made(vkCreateShaderModule, VkShaderModuleCreateInfo{VK_STRUCTURE_TYPE_SHADER_MODULE_CREATE_INFO,
+                                                               nullptr, 0, bytes, code});
 }
 
 // A render pass of one colour attachment of format fmt, and a second of format second unless that is
@@ -736,17 +757,24 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
         {0, fmt, VK_SAMPLE_COUNT_1_BIT, load, VK_ATTACHMENT_STORE_OP_STORE, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
          VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
         {0, second, VK_SAMPLE_COUNT_1_BIT, VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_STORE,
-         VK_ATTACHMENT_LOAD_OP_DONT_CARE,
-         VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED, final_layout},
+         VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_IMAGE_LAYOUT_UNDEFINED,
+         final_layout},
         {}};
     uint32_t natt = second != VK_FORMAT_UNDEFINED ? 2 : 1;
     const VkAttachmentReference dref = {natt, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
     if (depth)
-        a[natt] = {0, VK_FORMAT_D32_SFLOAT, VK_SAMPLE_COUNT_1_BIT, VK_ATTACHMENT_LOAD_OP_CLEAR,
-                   VK_ATTACHMENT_STORE_OP_DONT_CARE, VK_ATTACHMENT_LOAD_OP_DONT_CARE, VK_ATTACHMENT_STORE_OP_DONT_CARE,
-                   VK_IMAGE_LAYOUT_UNDEFINED, VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
-    VkAttachmentReference ref[2] = {{0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
-                                    {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL}};
+        a[natt] = {0,
+                   VK_FORMAT_D32_SFLOAT,
+                   VK_SAMPLE_COUNT_1_BIT,
+                   VK_ATTACHMENT_LOAD_OP_CLEAR,
+                   VK_ATTACHMENT_STORE_OP_DONT_CARE,
+                   VK_ATTACHMENT_LOAD_OP_DONT_CARE,
+                   VK_ATTACHMENT_STORE_OP_DONT_CARE,
+                   VK_IMAGE_LAYOUT_UNDEFINED,
+                   VK_IMAGE_LAYOUT_DEPTH_STENCIL_ATTACHMENT_OPTIMAL};
+    VkAttachmentReference ref[2] = {
+        {0, self_read ? VK_IMAGE_LAYOUT_GENERAL : VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL},
+        {1, VK_IMAGE_LAYOUT_COLOR_ATTACHMENT_OPTIMAL}};
     VkSubpassDescription sp = {};
     sp.pipelineBindPoint = VK_PIPELINE_BIND_POINT_GRAPHICS;
     sp.colorAttachmentCount = natt;
@@ -757,14 +785,16 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
     }
     if (depth) sp.pDepthStencilAttachment = &dref;
     const VkPipelineStageFlags COLOUR_OUT = VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
-                               FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
+                               FRAGMENT = VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT,
+                               TRANSFER = VK_PIPELINE_STAGE_TRANSFER_BIT;
     const VkAccessFlags READS = VK_ACCESS_SHADER_READ_BIT | VK_ACCESS_TRANSFER_READ_BIT,
                         WRITES = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
     // (from, to, stages, accesses, flags)
     const VkPipelineStageFlags TESTS =
         depth ? VK_PIPELINE_STAGE_EARLY_FRAGMENT_TESTS_BIT | VK_PIPELINE_STAGE_LATE_FRAGMENT_TESTS_BIT : 0;
-    const VkAccessFlags DEPTH = depth ? VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_READ_BIT |
-                                            VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_WRITE_BIT : 0;
+    const VkAccessFlags DEPTH =
+        depth ? VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_READ_BIT | VK_ACCESS_DEPTH_STENCIL_ATTACHMENT_WRITE_BIT
+              : 0;
     const VkSubpassDependency dep[3] = {
         // Earlier reads of the image (the compose or present pass of the last frame) before writing it;
         // the last frame's depth tests before this one's.
@@ -773,27 +803,31 @@ VkRenderPass render_pass(VkFormat fmt, VkAttachmentLoadOp load, VkImageLayout fi
         // The written image is then sampled by the next pass or copied.
         {0, VK_SUBPASS_EXTERNAL, COLOUR_OUT, FRAGMENT | TRANSFER, WRITES, READS, 0},
         // A draw that reads the pixels the earlier draws of the pass wrote (self_read only).
-        {0, 0, COLOUR_OUT, FRAGMENT, WRITES, VK_ACCESS_INPUT_ATTACHMENT_READ_BIT, VK_DEPENDENCY_BY_REGION_BIT},
+        {0, 0, COLOUR_OUT, FRAGMENT, WRITES, VK_ACCESS_INPUT_ATTACHMENT_READ_BIT,
+         VK_DEPENDENCY_BY_REGION_BIT},
     };
     uint32_t ndep = self_read ? 3 : 2;
     return made(vkCreateRenderPass,
-                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0, natt + (depth ? 1u : 0u), a,
-                                       1, &sp, ndep, dep});
+                VkRenderPassCreateInfo{VK_STRUCTURE_TYPE_RENDER_PASS_CREATE_INFO, nullptr, 0,
+                                       natt + (depth ? 1u : 0u), a, 1, &sp, ndep, dep});
 }
 
 VkDescriptorSetLayout set_layout(const VkDescriptorSetLayoutBinding *b, uint32_t n) {
     return made(vkCreateDescriptorSetLayout,
-                VkDescriptorSetLayoutCreateInfo{VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO, nullptr, 0, n, b});
+                VkDescriptorSetLayoutCreateInfo{VK_STRUCTURE_TYPE_DESCRIPTOR_SET_LAYOUT_CREATE_INFO, nullptr,
+                                                0, n, b});
 }
 
 VkPipelineLayout pipe_layout(VkDescriptorSetLayout dsl, uint32_t push_bytes, VkShaderStageFlags push_stages) {
     const VkPushConstantRange pr = {push_stages, 0, push_bytes};
-    return made(vkCreatePipelineLayout, VkPipelineLayoutCreateInfo{VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO, nullptr,
-                                                                   0, 1, &dsl, push_bytes ? 1u : 0u, &pr});
+    return made(vkCreatePipelineLayout,
+                VkPipelineLayoutCreateInfo{VK_STRUCTURE_TYPE_PIPELINE_LAYOUT_CREATE_INFO, nullptr, 0, 1, &dsl,
+                                           push_bytes ? 1u : 0u, &pr});
 }
 
-VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp, bool strip,
-                    const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1, bool second_written = true) {
+VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layout, VkRenderPass rp,
+                    bool strip, const VkSpecializationInfo *frag_spec = nullptr, uint32_t outputs = 1,
+                    bool second_written = true) {
     VkPipelineShaderStageCreateInfo st[2] = {};
     st[0].sType = st[1].sType = VK_STRUCTURE_TYPE_PIPELINE_SHADER_STAGE_CREATE_INFO;
     st[0].stage = VK_SHADER_STAGE_VERTEX_BIT;
@@ -864,7 +898,8 @@ VkPipeline pipeline(VkShaderModule vs, VkShaderModule fs, VkPipelineLayout layou
     ci.layout = layout;
     ci.renderPass = rp;
     VkPipeline p = VK_NULL_HANDLE;
-    if (vkCreateGraphicsPipelines(g.dev, VK_NULL_HANDLE, 1, &ci, nullptr, &p) != VK_SUCCESS) return VK_NULL_HANDLE;
+    if (vkCreateGraphicsPipelines(g.dev, VK_NULL_HANDLE, 1, &ci, nullptr, &p) != VK_SUCCESS)
+        return VK_NULL_HANDLE;
     return p;
 }
 
@@ -878,8 +913,9 @@ void drop_variants() {
 }
 
 bool make_passes() {
-    g.rp_sprites = render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, true,
-                               VK_FORMAT_R8G8B8A8_UNORM, true);
+    g.rp_sprites =
+        render_pass(VK_FORMAT_R32_UINT, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+                    true, VK_FORMAT_R8G8B8A8_UNORM, true);
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
@@ -889,7 +925,8 @@ bool make_passes() {
         return false;
     }
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
-    const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER, SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
+    const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
+                           SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
     // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
     VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, V | F, nullptr},
                                           {3, SBUF, 1, V | F, nullptr},
@@ -897,12 +934,17 @@ bool make_passes() {
                                           {6, SAMP, 1, F, nullptr},
                                           {7, SBUF, 1, F, nullptr},
                                           {8, SBUF, 1, F, nullptr}};
-    VkDescriptorSetLayoutBinding cb[12] = {{0, SAMP, 1, F, nullptr},  {1, SBUF, 1, F, nullptr},
-                                           {2, SBUF, 1, F, nullptr},  {3, SAMP, 1, F, nullptr},
+    VkDescriptorSetLayoutBinding cb[12] = {{0, SAMP, 1, F, nullptr},
+                                           {1, SBUF, 1, F, nullptr},
+                                           {2, SBUF, 1, F, nullptr},
+                                           {3, SAMP, 1, F, nullptr},
                                            {4, VK_DESCRIPTOR_TYPE_UNIFORM_BUFFER, 1, F, nullptr},
-                                           {5, SAMP, 1, F, nullptr},  {6, SAMP, 1, F, nullptr},
-                                           {7, SBUF, 1, F, nullptr},  {8, SBUF, 1, F, nullptr},
-                                           {9, SBUF, 1, F, nullptr},  {10, SAMP, 1, F, nullptr},
+                                           {5, SAMP, 1, F, nullptr},
+                                           {6, SAMP, 1, F, nullptr},
+                                           {7, SBUF, 1, F, nullptr},
+                                           {8, SBUF, 1, F, nullptr},
+                                           {9, SBUF, 1, F, nullptr},
+                                           {10, SAMP, 1, F, nullptr},
                                            {11, SAMP, 1, F, nullptr}};
     VkDescriptorSetLayoutBinding pb[1] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr}};
     g.dsl_sprites = set_layout(sb, 6);
@@ -925,7 +967,8 @@ bool make_passes() {
               g.pl_present;
     if (ok) {
         g.pipe_sprites = pipeline(qv, qf, g.pl_sprites, g.rp_sprites, true, nullptr, 2);
-        g.pipe_sprites_console = pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2, !g.independent_blend);
+        g.pipe_sprites_console =
+            pipeline(qv, qcf, g.pl_sprites, g.rp_sprites, true, nullptr, 2, !g.independent_blend);
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
@@ -945,7 +988,8 @@ bool make_passes() {
         gfx_log("Vulkan: the shaders or pipelines could not be made");
         return false;
     }
-    VkRenderPass rp = render_pass(g.swap_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, false);
+    VkRenderPass rp =
+        render_pass(g.swap_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, false);
     g.rp_present = rp;
     g.pipe_present = rp ? pipeline(sv, pf, g.pl_present, rp, false) : VK_NULL_HANDLE;
     vkDestroyShaderModule(g.dev, sv, nullptr);
@@ -987,8 +1031,8 @@ bool make_passes() {
 // Points one binding of set at an image (ii) or a buffer (bi).
 void write_desc(VkDescriptorSet set, uint32_t binding, VkDescriptorType type, const VkDescriptorImageInfo *ii,
                 const VkDescriptorBufferInfo *bi) {
-    const VkWriteDescriptorSet w = {VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET, nullptr, set, binding, 0, 1, type, ii, bi,
-                                    nullptr};
+    const VkWriteDescriptorSet w = {
+        VK_STRUCTURE_TYPE_WRITE_DESCRIPTOR_SET, nullptr, set, binding, 0, 1, type, ii, bi, nullptr};
     vkUpdateDescriptorSets(g.dev, 1, &w, 0, nullptr);
 }
 
@@ -1087,12 +1131,14 @@ int make_swapchain() {
     ci.imageExtent = ext;
     ci.imageArrayLayers = 1;
     ci.imageUsage = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT;
-    if (caps.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_SRC_BIT) ci.imageUsage |= VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
+    if (caps.supportedUsageFlags & VK_IMAGE_USAGE_TRANSFER_SRC_BIT)
+        ci.imageUsage |= VK_IMAGE_USAGE_TRANSFER_SRC_BIT;
     ci.imageSharingMode = VK_SHARING_MODE_EXCLUSIVE;
     ci.preTransform = caps.currentTransform;
     ci.compositeAlpha = (caps.supportedCompositeAlpha & VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR)
                             ? VK_COMPOSITE_ALPHA_OPAQUE_BIT_KHR
-                            : (VkCompositeAlphaFlagBitsKHR)(caps.supportedCompositeAlpha & (~caps.supportedCompositeAlpha + 1));
+                            : (VkCompositeAlphaFlagBitsKHR)(caps.supportedCompositeAlpha &
+                                                            (~caps.supportedCompositeAlpha + 1));
     ci.presentMode = g.present_mode;
     ci.clipped = VK_TRUE;
     ci.oldSwapchain = old;
@@ -1111,11 +1157,13 @@ int make_swapchain() {
     g.swap_count = n;
     for (uint32_t i = 0; i < n; i++) {
         g.swap_view[i] = make_view(g.swap_img[i], g.swap_format, 1);
-        if (g.swap_view[i]) g.swap_fb[i] = make_framebuffer(g.rp_present, g.swap_view[i], ext.width, ext.height);
+        if (g.swap_view[i])
+            g.swap_fb[i] = make_framebuffer(g.rp_present, g.swap_view[i], ext.width, ext.height);
         if (g.swap_fb[i] && !g.sem_done[i]) {
             VkSemaphoreCreateInfo sci = {};
             sci.sType = VK_STRUCTURE_TYPE_SEMAPHORE_CREATE_INFO;
-            if (vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]) != VK_SUCCESS) g.sem_done[i] = VK_NULL_HANDLE;
+            if (vkCreateSemaphore(g.dev, &sci, nullptr, &g.sem_done[i]) != VK_SUCCESS)
+                g.sem_done[i] = VK_NULL_HANDLE;
         }
         if (!g.swap_fb[i] || !g.sem_done[i]) {
             // A half-made swap chain is not drawn into: none at all until the next attempt.
@@ -1151,17 +1199,23 @@ bool import_window_buffer(const sdlx_surface &s) {
     hp.sType = VK_STRUCTURE_TYPE_MEMORY_HOST_POINTER_PROPERTIES_EXT;
     if (vkGetMemoryHostPointerPropertiesEXT(g.dev, HOST, s.pixels, &hp) != VK_SUCCESS) return false;
     buffer b = {};
-    const VkExternalMemoryBufferCreateInfo eci = {VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_BUFFER_CREATE_INFO, nullptr,
-                                                  (VkExternalMemoryHandleTypeFlags)HOST};
-    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO, &eci, 0, size, VK_BUFFER_USAGE_TRANSFER_DST_BIT,
-                                   VK_SHARING_MODE_EXCLUSIVE, 0, nullptr};
+    const VkExternalMemoryBufferCreateInfo eci = {VK_STRUCTURE_TYPE_EXTERNAL_MEMORY_BUFFER_CREATE_INFO,
+                                                  nullptr, (VkExternalMemoryHandleTypeFlags)HOST};
+    const VkBufferCreateInfo ci = {VK_STRUCTURE_TYPE_BUFFER_CREATE_INFO,
+                                   &eci,
+                                   0,
+                                   size,
+                                   VK_BUFFER_USAGE_TRANSFER_DST_BIT,
+                                   VK_SHARING_MODE_EXCLUSIVE,
+                                   0,
+                                   nullptr};
     if (vkCreateBuffer(g.dev, &ci, nullptr, &b.buf) != VK_SUCCESS) return false;
     VkMemoryRequirements req;
     vkGetBufferMemoryRequirements(g.dev, b.buf, &req);
-    int t = memory_type(req.memoryTypeBits & hp.memoryTypeBits, VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT |
-                                                                   VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
-    const VkImportMemoryHostPointerInfoEXT imp = {VK_STRUCTURE_TYPE_IMPORT_MEMORY_HOST_POINTER_INFO_EXT, nullptr, HOST,
-                                                  s.pixels};
+    int t = memory_type(req.memoryTypeBits & hp.memoryTypeBits,
+                        VK_MEMORY_PROPERTY_HOST_VISIBLE_BIT | VK_MEMORY_PROPERTY_HOST_COHERENT_BIT);
+    const VkImportMemoryHostPointerInfoEXT imp = {VK_STRUCTURE_TYPE_IMPORT_MEMORY_HOST_POINTER_INFO_EXT,
+                                                  nullptr, HOST, s.pixels};
     const VkMemoryAllocateInfo ai = {VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO, &imp, size, (uint32_t)t};
     if (t < 0 || req.size > size || vkAllocateMemory(g.dev, &ai, nullptr, &b.mem) != VK_SUCCESS ||
         vkBindBufferMemory(g.dev, b.buf, b.mem, 0) != VK_SUCCESS) {
@@ -1188,7 +1242,8 @@ bool window_surface(sdlx_surface *s) {
         window_fb_fail("the window has no framebuffer");
         return false;
     }
-    VkFormat f = s->format == SDLX_PIXELFORMAT_XRGB8888 || s->format == SDLX_PIXELFORMAT_BGRA32 ? VK_FORMAT_B8G8R8A8_UNORM
+    VkFormat f = s->format == SDLX_PIXELFORMAT_XRGB8888 || s->format == SDLX_PIXELFORMAT_BGRA32
+                     ? VK_FORMAT_B8G8R8A8_UNORM
                  : s->format == SDLX_PIXELFORMAT_XBGR8888 || s->format == SDLX_PIXELFORMAT_RGBA32
                      ? VK_FORMAT_R8G8B8A8_UNORM
                      : VK_FORMAT_UNDEFINED;
@@ -1224,7 +1279,8 @@ void window_fb_start(const VkPhysicalDeviceProperties &props) {
     }
     sdlx_surface s;
     if (!window_surface(&s)) return;
-    g.rp_window = render_pass(g.win_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, false);
+    g.rp_window =
+        render_pass(g.win_format, VK_ATTACHMENT_LOAD_OP_CLEAR, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, false);
     VkShaderModule sv = shader(vk_spv_screen_vert, sizeof vk_spv_screen_vert);
     VkShaderModule pf = shader(vk_spv_present_frag, sizeof vk_spv_present_frag);
     if (g.rp_window && sv && pf) g.pipe_window = pipeline(sv, pf, g.pl_present, g.rp_window, false);
@@ -1259,7 +1315,8 @@ bool window_image() {
     g.win_host = nullptr;
     if (import_window_buffer(s)) return true;
     g.win_pitch = 4 * s.w;
-    if (!make_buffer(&g.win_buf, (VkDeviceSize)s.w * (VkDeviceSize)s.h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) {
+    if (!make_buffer(&g.win_buf, (VkDeviceSize)s.w * (VkDeviceSize)s.h * 4,
+                     VK_BUFFER_USAGE_TRANSFER_DST_BIT)) {
         window_fb_fail("the window image could not be made");
         return false;
     }
@@ -1272,12 +1329,19 @@ void window_copy() {
     region.bufferRowLength = (uint32_t)(g.win_pitch / 4);
     region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     region.imageExtent = {(uint32_t)g.win_img.w, (uint32_t)g.win_img.h, 1};
-    vkCmdCopyImageToBuffer(g.cmd, g.win_img.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, g.win_buf.buf, 1, &region);
-    const VkBufferMemoryBarrier b = {VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER, nullptr, VK_ACCESS_TRANSFER_WRITE_BIT,
-                                     VK_ACCESS_HOST_READ_BIT, VK_QUEUE_FAMILY_IGNORED, VK_QUEUE_FAMILY_IGNORED,
-                                     g.win_buf.buf, 0, VK_WHOLE_SIZE};
-    vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_HOST_BIT, 0, 0, nullptr, 1, &b, 0,
-                         nullptr);
+    vkCmdCopyImageToBuffer(g.cmd, g.win_img.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, g.win_buf.buf, 1,
+                           &region);
+    const VkBufferMemoryBarrier b = {VK_STRUCTURE_TYPE_BUFFER_MEMORY_BARRIER,
+                                     nullptr,
+                                     VK_ACCESS_TRANSFER_WRITE_BIT,
+                                     VK_ACCESS_HOST_READ_BIT,
+                                     VK_QUEUE_FAMILY_IGNORED,
+                                     VK_QUEUE_FAMILY_IGNORED,
+                                     g.win_buf.buf,
+                                     0,
+                                     VK_WHOLE_SIZE};
+    vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_HOST_BIT, 0, 0, nullptr, 1,
+                         &b, 0, nullptr);
     g.win_drawn = 1;
 }
 
@@ -1293,7 +1357,8 @@ void window_show() {
     if (g.win_host) {
         // The frame wrote the framebuffer's rows itself, unless SDL has made a new one since.
         if (g.win_host != s.pixels || g.win_pitch != s.pitch) return;
-        if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+        if (!sdlx_UpdateWindowSurface(g.win))
+            window_fb_fail("the window framebuffer could not be shown");
         else
             g.win_shown++;
         return;
@@ -1301,10 +1366,12 @@ void window_show() {
     const uint8_t *src = (const uint8_t *)g.win_buf.map;
     uint8_t *dst = (uint8_t *)s.pixels;
     size_t row = (size_t)s.w * 4;
-    if ((size_t)s.pitch == row) memcpy(dst, src, row * (size_t)s.h);
+    if ((size_t)s.pitch == row)
+        memcpy(dst, src, row * (size_t)s.h);
     else
         for (int y = 0; y < s.h; y++) memcpy(dst + (size_t)y * (size_t)s.pitch, src + (size_t)y * row, row);
-    if (!sdlx_UpdateWindowSurface(g.win)) window_fb_fail("the window framebuffer could not be shown");
+    if (!sdlx_UpdateWindowSurface(g.win))
+        window_fb_fail("the window framebuffer could not be shown");
     else
         g.win_shown++;
 }
@@ -1434,9 +1501,11 @@ int vk_init(sdlx_window *w, int) {
         return -1;
     }
     const VkBufferUsageFlags SB = VK_BUFFER_USAGE_STORAGE_BUFFER_BIT;
-    ok = make_buffer(&g.vram1, GFX_ZFX1_VRAM_SIZE, SB) && make_buffer(&g.vram2, GFX_ZFX2_VRAM_SIZE, SB) &&
-         make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) && make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
-         make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT);
+    ok =
+        make_buffer(&g.vram1, GFX_ZFX1_VRAM_SIZE, SB) && make_buffer(&g.vram2, GFX_ZFX2_VRAM_SIZE, SB) &&
+        make_buffer(&g.cram, GFX_ZFX2_CRAM_SIZE, SB) &&
+        make_buffer(&g.params, sizeof(gfx_zfx2_params), VK_BUFFER_USAGE_UNIFORM_BUFFER_BIT) &&
+        make_buffer(&g.quads, sizeof(gfx_quad) * 4 * GFX_MAX_SPRITES, SB | VK_BUFFER_USAGE_VERTEX_BUFFER_BIT);
     g.quad_first = (int *)calloc(GFX_MAX_SPRITES + 1, sizeof(int));
     g.runs = (gfx_quad_run *)calloc(4 * GFX_MAX_SPRITES, sizeof(gfx_quad_run));
     if (!ok || !g.quad_first || !g.runs) {
@@ -1498,9 +1567,9 @@ void vk_shutdown_impl(void) {
         free_buffer(&g.dummy_words);
         buffer *bufs[5] = {&g.vram1, &g.vram2, &g.cram, &g.params, &g.quads};
         for (buffer *b : bufs) free_buffer(b);
-        VkPipeline pipes[8] = {g.pipe_sprites,        g.pipe_compose,       g.pipe_layers,
-                               g.pipe_present,        g.pipe_ref,           g.pipe_compose_ranked,
-                               g.pipe_layers_ranked,  g.pipe_sprites_console};
+        VkPipeline pipes[8] = {
+            g.pipe_sprites, g.pipe_compose,        g.pipe_layers,        g.pipe_present,
+            g.pipe_ref,     g.pipe_compose_ranked, g.pipe_layers_ranked, g.pipe_sprites_console};
         for (VkPipeline p : pipes)
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
         drop_variants();
@@ -1536,7 +1605,8 @@ void vk_shutdown_impl(void) {
     }
     if (g.inst) {
         if (g.surface) vkDestroySurfaceKHR(g.inst, g.surface, nullptr);
-        if (g.messenger && vkDestroyDebugUtilsMessengerEXT) vkDestroyDebugUtilsMessengerEXT(g.inst, g.messenger, nullptr);
+        if (g.messenger && vkDestroyDebugUtilsMessengerEXT)
+            vkDestroyDebugUtilsMessengerEXT(g.inst, g.messenger, nullptr);
         vkDestroyInstance(g.inst, nullptr);
     }
     free(g.quad_first);
@@ -1580,17 +1650,19 @@ int make_targets(const gfx_view *v) {
     }
     const VkImageUsageFlags U = VK_IMAGE_USAGE_COLOR_ATTACHMENT_BIT | VK_IMAGE_USAGE_SAMPLED_BIT |
                                 VK_IMAGE_USAGE_TRANSFER_SRC_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT;
-    bool ok = make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
-              make_image(&g.sprites_hd, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
-              make_image(&g.sprites_depth, VK_FORMAT_D32_SFLOAT, w, h, 1, VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
-              make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
-              make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
-              make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
+    bool ok =
+        make_image(&g.sprites, VK_FORMAT_R32_UINT, w, h, 1, U | VK_IMAGE_USAGE_INPUT_ATTACHMENT_BIT) &&
+        make_image(&g.sprites_hd, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
+        make_image(&g.sprites_depth, VK_FORMAT_D32_SFLOAT, w, h, 1,
+                   VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
+        make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
+        make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
+        make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
         VkImageView both[3] = {g.sprites.view, g.sprites_hd.view, g.sprites_depth.view};
-        g.fb_sprites = made(vkCreateFramebuffer, VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr,
-                                                                         0, g.rp_sprites, 3, both, (uint32_t)w,
-                                                                         (uint32_t)h, 1});
+        g.fb_sprites = made(vkCreateFramebuffer,
+                            VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0,
+                                                    g.rp_sprites, 3, both, (uint32_t)w, (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
         g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
         ok = g.fb_sprites && g.fb_composite && g.fb_layers;
@@ -1606,11 +1678,14 @@ int make_targets(const gfx_view *v) {
         float fscale = (float)v->scale;
         VkSpecializationMapEntry entry = {0, 0, 4};
         VkSpecializationInfo spec = {1, &entry, 4, &scale}, fspec = {1, &entry, 4, &fscale};
-        VkPipeline p = pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
-        VkPipeline q = pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
-        VkPipeline r = pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec);
-        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2,
-                                 !g.independent_blend);
+        VkPipeline p =
+            pipeline(g.mod_compose_vert, g.mod_compose_frag, g.pl_compose, g.rp_compose, false, &spec);
+        VkPipeline q =
+            pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &fspec, 2);
+        VkPipeline r =
+            pipeline(g.mod_compose_vert, g.mod_compose_ranked_frag, g.pl_compose, g.rp_compose, false, &spec);
+        VkPipeline qc = pipeline(g.mod_quad_vert, g.mod_quad_console_frag, g.pl_sprites, g.rp_sprites, true,
+                                 &fspec, 2, !g.independent_blend);
         if (!p || !q || !r || !qc) {
             if (p) vkDestroyPipeline(g.dev, p, nullptr);
             if (q) vkDestroyPipeline(g.dev, q, nullptr);
@@ -1645,8 +1720,8 @@ int make_targets(const gfx_view *v) {
         to_sampled(c, *im);
     }
     if (!once_end()) return -1;
-    write_image_desc(g.ds_sprites, 5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, g.sprites.view, VK_IMAGE_LAYOUT_GENERAL,
-                     VK_NULL_HANDLE);
+    write_image_desc(g.ds_sprites, 5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, g.sprites.view,
+                     VK_IMAGE_LAYOUT_GENERAL, VK_NULL_HANDLE);
     write_image_desc(g.ds_compose, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers.view,
@@ -1753,12 +1828,14 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
         bool hd = false;
         for (int i = 0; i < n && !hd; i++) hd = quads[i].hd[0] != 0;
         g.sprites_hd_drawn = hd;
-        vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0, nullptr);
+        vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_sprites, 0, 1, &g.ds_sprites, 0,
+                                nullptr);
         set_viewport(g.cmd, 0, 0, g.tw, g.th);
         VkDeviceSize at = 0;
         vkCmdBindVertexBuffers(g.cmd, 0, 1, &g.quads.buf, &at);
         quad_push pc = {0, (float)g.view.scale, {(float)list->width, (float)list->height}};
-        vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof pc, &pc);
+        vkCmdPushConstants(g.cmd, g.pl_sprites, VK_SHADER_STAGE_VERTEX_BIT | VK_SHADER_STAGE_FRAGMENT_BIT, 0,
+                           sizeof pc, &pc);
         bool drawn = false;
         VkPipeline bound = VK_NULL_HANDLE;
         for (int b = 0; b < list->batch_count; b++) {
@@ -1771,8 +1848,8 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
                 mb.srcAccessMask = VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT;
                 mb.dstAccessMask = VK_ACCESS_INPUT_ATTACHMENT_READ_BIT;
                 vkCmdPipelineBarrier(g.cmd, VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT,
-                                     VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1, &mb, 0,
-                                     nullptr, 0, nullptr);
+                                     VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT, VK_DEPENDENCY_BY_REGION_BIT, 1,
+                                     &mb, 0, nullptr, 0, nullptr);
             }
             int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
             for (int r = 0; r < runs; r++) {
@@ -1789,7 +1866,8 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
     vkCmdEndRenderPass(g.cmd);
 }
 
-void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int h, int32_t scale, int32_t pre) {
+void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int h, int32_t scale,
+                 int32_t pre) {
     VkRenderPassBeginInfo rb = {};
     rb.sType = VK_STRUCTURE_TYPE_RENDER_PASS_BEGIN_INFO;
     rb.renderPass = rp;
@@ -1797,7 +1875,8 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
     rb.renderArea = {{0, 0}, {(uint32_t)w, (uint32_t)h}};
     vkCmdBeginRenderPass(g.cmd, &rb, VK_SUBPASS_CONTENTS_INLINE);
     vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, pipe);
-    vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_compose, 0, 1, &g.ds_compose, 0, nullptr);
+    vkCmdBindDescriptorSets(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_compose, 0, 1, &g.ds_compose, 0,
+                            nullptr);
     set_viewport(g.cmd, 0, 0, w, h);
     int32_t pc[2] = {scale, pre};
     vkCmdPushConstants(g.cmd, g.pl_compose, VK_SHADER_STAGE_FRAGMENT_BIT, 0, sizeof pc, pc);
@@ -1810,14 +1889,15 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
 // ranks the layers itself (ONE_PASS) and needs no layer pass. It reads only what init made, so the
 // worker thread calls it.
 VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
-    uint32_t data[7] = {(uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
+    uint32_t data[7] = {
+        (uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
     VkSpecializationMapEntry entries[7];
     for (uint32_t i = 0; i < 7; i++) entries[i] = {i, 4 * i, 4};
     VkSpecializationInfo spec = {7, entries, sizeof data, data};
-    VkShaderModule fs = !scale           ? (ranked ? g.mod_layers_ranked_frag : g.mod_layers_frag)
-                        : !ranked        ? g.mod_compose_frag
-                        : scale == 1     ? g.mod_compose_one_frag
-                                         : g.mod_compose_ranked_frag;
+    VkShaderModule fs = !scale       ? (ranked ? g.mod_layers_ranked_frag : g.mod_layers_frag)
+                        : !ranked    ? g.mod_compose_frag
+                        : scale == 1 ? g.mod_compose_one_frag
+                                     : g.mod_compose_ranked_frag;
     return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
 }
 
@@ -1858,7 +1938,8 @@ void keep_variant(const gfx_compose_key *k, int ranked, int scale, VkPipeline p)
 }
 
 void variants_fail() {
-    if (!g.variants_failed) gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
+    if (!g.variants_failed)
+        gfx_log("Vulkan: a pipeline for the frame state could not be made; the general ones draw");
     g.variants_failed = 1;
 }
 
@@ -1868,8 +1949,10 @@ void take_builds() {
     pthread_mutex_lock(&b.mx);
     for (auto &j : b.jobs) {
         if (j.state == BUILD_MADE) {
-            if (g.variants_failed) vkDestroyPipeline(g.dev, j.pipe, nullptr);
-            else keep_variant(&j.key, j.ranked, j.scale, j.pipe);
+            if (g.variants_failed)
+                vkDestroyPipeline(g.dev, j.pipe, nullptr);
+            else
+                keep_variant(&j.key, j.ranked, j.scale, j.pipe);
         } else if (j.state == BUILD_FAILED) {
             variants_fail();
         } else {
@@ -1886,8 +1969,10 @@ void ask_build(const gfx_compose_key *k, int ranked, int scale) {
     builder &b = g_build;
     if (!b.running) {
         VkPipeline p = make_variant(k, ranked, scale);
-        if (p) keep_variant(k, ranked, scale, p);
-        else variants_fail();
+        if (p)
+            keep_variant(k, ranked, scale, p);
+        else
+            variants_fail();
         return;
     }
     pthread_mutex_lock(&b.mx);
@@ -1996,13 +2081,15 @@ void vk_present_pass(int, int) {
     int dw = g.win_img.w, dh = g.win_img.h;
     if (!window) {
         if (!g.swap) return;
-        VkResult r = vkAcquireNextImageKHR(g.dev, g.swap, 1000000000ull, g.sem_acquire, VK_NULL_HANDLE, &g.image_index);
+        VkResult r = vkAcquireNextImageKHR(g.dev, g.swap, 1000000000ull, g.sem_acquire, VK_NULL_HANDLE,
+                                           &g.image_index);
         if (r == VK_ERROR_OUT_OF_DATE_KHR) {
             // The window changed under us: the next frame makes a new swap chain.
             g.swap_dirty = 1;
             return;
         }
-        if (r == VK_SUBOPTIMAL_KHR) g.swap_dirty = 1;
+        if (r == VK_SUBOPTIMAL_KHR)
+            g.swap_dirty = 1;
         else if (r != VK_SUCCESS) {
             check_lost(r);
             return;
@@ -2084,17 +2171,19 @@ uint8_t *read_image(const image &im, int layer, int x, int y, int w, int h, int 
     buffer tmp;
     if (!make_buffer(&tmp, bytes, VK_BUFFER_USAGE_TRANSFER_DST_BIT)) return nullptr;
     VkCommandBuffer c = once_begin();
-    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
+            VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
             VK_ACCESS_COLOR_ATTACHMENT_WRITE_BIT | VK_ACCESS_TRANSFER_WRITE_BIT, VK_ACCESS_TRANSFER_READ_BIT,
-            VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT);
+            VK_PIPELINE_STAGE_COLOR_ATTACHMENT_OUTPUT_BIT | VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT);
     VkBufferImageCopy region = {};
     region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, (uint32_t)layer, 1};
     region.imageOffset = {x, y, 0};
     region.imageExtent = {(uint32_t)w, (uint32_t)h, 1};
     vkCmdCopyImageToBuffer(c, im.img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, tmp.buf, 1, &region);
-    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL,
-            VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_SHADER_READ_BIT, VK_PIPELINE_STAGE_TRANSFER_BIT,
-            VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
+    barrier(c, im.img, (uint32_t)im.layers, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL,
+            VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, VK_ACCESS_TRANSFER_READ_BIT, VK_ACCESS_SHADER_READ_BIT,
+            VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_FRAGMENT_SHADER_BIT);
     uint8_t *out = nullptr;
     if (once_end()) {
         out = (uint8_t *)malloc((size_t)bytes);
@@ -2143,7 +2232,8 @@ int vk_hd_setup(int layers) {
     }
     const VkBufferUsageFlags SB = VK_BUFFER_USAGE_STORAGE_BUFFER_BIT;
     bool ok = make_image(&g.atlas, VK_FORMAT_R8G8B8A8_UNORM, (int)ATLAS_SIZE, (int)ATLAS_SIZE, layers,
-                         VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT | VK_IMAGE_USAGE_TRANSFER_SRC_BIT) &&
+                         VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT |
+                             VK_IMAGE_USAGE_TRANSFER_SRC_BIT) &&
               make_buffer(&g.staging[0], STAGING_SIZE, VK_BUFFER_USAGE_TRANSFER_SRC_BIT) &&
               make_buffer(&g.staging[1], STAGING_SIZE, VK_BUFFER_USAGE_TRANSFER_SRC_BIT) &&
               make_buffer(&g.hd_entries, (VkDeviceSize)HD_ENTRIES * 16, SB) &&
@@ -2186,9 +2276,9 @@ void vk_hd_frame(const gfx_hd_frame *f) {
             VkDeviceSize bytes = (VkDeviceSize)(r.w > 0 ? r.w : 0) * (VkDeviceSize)(r.h > 0 ? r.h : 0) * 4;
             // A record that names no layer of the atlas, lies outside it or does not fit in the rest
             // of the staging memory is skipped; its image stays missing until the next atlas reset.
-            bool bad = r.layer < 0 || r.layer >= g.atlas.layers || bytes == 0 || !r.pixels || r.x < 0 || r.y < 0 ||
-                       (int64_t)r.x + r.w > (int64_t)ATLAS_SIZE || (int64_t)r.y + r.h > (int64_t)ATLAS_SIZE ||
-                       at + bytes > STAGING_SIZE;
+            bool bad = r.layer < 0 || r.layer >= g.atlas.layers || bytes == 0 || !r.pixels || r.x < 0 ||
+                       r.y < 0 || (int64_t)r.x + r.w > (int64_t)ATLAS_SIZE ||
+                       (int64_t)r.y + r.h > (int64_t)ATLAS_SIZE || at + bytes > STAGING_SIZE;
             if (bad) {
                 g.hd_skipped++;
                 continue;
@@ -2205,14 +2295,16 @@ void vk_hd_frame(const gfx_hd_frame *f) {
         }
         if (nr > 0) {
             to_transfer_dst(g.cmd, g.atlas, false);
-            vkCmdCopyBufferToImage(g.cmd, st.buf, g.atlas.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, (uint32_t)nr, regions);
+            vkCmdCopyBufferToImage(g.cmd, st.buf, g.atlas.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL,
+                                   (uint32_t)nr, regions);
             to_sampled(g.cmd, g.atlas);
         }
     }
     // The storage mirrors are read only by this frame's draws, which wait for begin_frame's fence.
     if (f->entries && f->ent_lo < f->ent_hi) {
         int lo = f->ent_lo < 0 ? 0 : f->ent_lo, hi = f->ent_hi > HD_ENTRIES ? HD_ENTRIES : f->ent_hi;
-        if (lo < hi) memcpy((uint32_t *)g.hd_entries.map + 4 * lo, f->entries + 4 * lo, (size_t)(hi - lo) * 16);
+        if (lo < hi)
+            memcpy((uint32_t *)g.hd_entries.map + 4 * lo, f->entries + 4 * lo, (size_t)(hi - lo) * 16);
     }
     if (f->palette && f->pal_lo < f->pal_hi) {
         int lo = f->pal_lo < 0 ? 0 : f->pal_lo, hi = f->pal_hi > HD_PALETTE ? HD_PALETTE : f->pal_hi;
@@ -2230,8 +2322,9 @@ void vk_hd_frame(const gfx_hd_frame *f) {
 bool upload_image(image *im, VkFormat fmt, int w, int h, const void *px, int texel_bytes) {
     if (!im->img || im->w != w || im->h != h) {
         free_image(im);
-        if (!make_image(im, fmt, w, h, 1, VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT |
-                                               VK_IMAGE_USAGE_TRANSFER_SRC_BIT)) {
+        if (!make_image(im, fmt, w, h, 1,
+                        VK_IMAGE_USAGE_SAMPLED_BIT | VK_IMAGE_USAGE_TRANSFER_DST_BIT |
+                            VK_IMAGE_USAGE_TRANSFER_SRC_BIT)) {
             free_image(im);
             return false;
         }
@@ -2269,8 +2362,8 @@ int vk_hd_bg(const gfx_hd_layers *l) {
         bind_hd();
         return 0;
     }
-    bool sizes_ok = l->rgba && l->index && l->rgba_w > 0 && l->rgba_h > 0 && l->index_w > 0 && l->index_h > 0 &&
-                    (uint32_t)l->rgba_w <= g.max_dim && (uint32_t)l->rgba_h <= g.max_dim &&
+    bool sizes_ok = l->rgba && l->index && l->rgba_w > 0 && l->rgba_h > 0 && l->index_w > 0 &&
+                    l->index_h > 0 && (uint32_t)l->rgba_w <= g.max_dim && (uint32_t)l->rgba_h <= g.max_dim &&
                     (uint32_t)l->index_w <= g.max_dim && (uint32_t)l->index_h <= g.max_dim;
     if (!sizes_ok) return -1;
     if (g.recording) return -1;  // only between frames
@@ -2327,7 +2420,8 @@ int vk_movie(const uint8_t *rgba, int w, int h, uint32_t id) {
     VkBufferImageCopy reg = {};
     reg.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     reg.imageExtent = {(uint32_t)w, (uint32_t)h, 1};
-    vkCmdCopyBufferToImage(c, g.movie_staging.buf, g.movie.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1, &reg);
+    vkCmdCopyBufferToImage(c, g.movie_staging.buf, g.movie.img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, 1,
+                           &reg);
     to_sampled(c, g.movie);
     if (c == g.cmd_once && !once_end()) return -1;
     g.movie_have = 1;
@@ -2355,15 +2449,19 @@ void vk_movie_release(void) {
 }  // namespace
 
 const gfx_backend gfx_backend_vulkan = {
-    "vulkan",          vk_init,          vk_shutdown,      vk_set_targets,    vk_begin_frame,
-    vk_upload,         vk_sprite_pass,   vk_compose_pass,  vk_drawable_size,  vk_present_pass,
-    vk_end_frame,      vk_present,       vk_read_composite, vk_read_sprites,  vk_debug_messages,
-    vk_hd_setup,       vk_hd_frame,      vk_hd_bg,         vk_movie,          vk_movie_release,
+    "vulkan",     vk_init,        vk_shutdown,       vk_set_targets,   vk_begin_frame,
+    vk_upload,    vk_sprite_pass, vk_compose_pass,   vk_drawable_size, vk_present_pass,
+    vk_end_frame, vk_present,     vk_read_composite, vk_read_sprites,  vk_debug_messages,
+    vk_hd_setup,  vk_hd_frame,    vk_hd_bg,          vk_movie,         vk_movie_release,
 };
 
-int gfx_start_vulkan(sdlx_window *w, int scale) { return gfx_start(&gfx_backend_vulkan, w, scale); }
+int gfx_start_vulkan(sdlx_window *w, int scale) {
+    return gfx_start(&gfx_backend_vulkan, w, scale);
+}
 
-void vk_set_vsync(int on) { g_vsync_wanted = on ? 1 : 0; }
+void vk_set_vsync(int on) {
+    g_vsync_wanted = on ? 1 : 0;
+}
 
 int vk_reference_pass(void) {
     if (!g.dev || g.lost || g.recording || !g.composed) return -1;
@@ -2389,7 +2487,8 @@ int vk_reference_pass(void) {
     rb.renderArea = {{0, 0}, {(uint32_t)g.tw, (uint32_t)g.th}};
     vkCmdBeginRenderPass(c, &rb, VK_SUBPASS_CONTENTS_INLINE);
     vkCmdBindPipeline(c, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pipe_ref);
-    vkCmdBindDescriptorSets(c, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_present, 0, 1, &g.ds_present, 0, nullptr);
+    vkCmdBindDescriptorSets(c, VK_PIPELINE_BIND_POINT_GRAPHICS, g.pl_present, 0, 1, &g.ds_present, 0,
+                            nullptr);
     set_viewport(c, 0, 0, g.tw, g.th);
     vkCmdDraw(c, 3, 1, 0, 0);
     vkCmdEndRenderPass(c);
@@ -2477,7 +2576,8 @@ uint8_t *vk_read_window(int *w, int *h) {
         uint8_t *out = (uint8_t *)malloc(n * 4);
         if (!out) return nullptr;
         for (int y = 0; y < g.win_img.h; y++)
-            memcpy(out + (size_t)y * row, (const uint8_t *)g.win_buf.map + (size_t)y * (size_t)g.win_pitch, row);
+            memcpy(out + (size_t)y * row, (const uint8_t *)g.win_buf.map + (size_t)y * (size_t)g.win_pitch,
+                   row);
         if (g.win_format == VK_FORMAT_B8G8R8A8_UNORM)
             for (size_t i = 0; i < n; i++) {
                 uint8_t t = out[4 * i];
@@ -2499,8 +2599,9 @@ uint8_t *vk_read_window(int *w, int *h) {
     region.imageSubresource = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 0, 1};
     region.imageExtent = {(uint32_t)sw, (uint32_t)sh, 1};
     vkCmdCopyImageToBuffer(c, img, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, tmp.buf, 1, &region);
-    barrier(c, img, 1, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR, VK_ACCESS_TRANSFER_READ_BIT,
-            0, VK_PIPELINE_STAGE_TRANSFER_BIT, VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
+    barrier(c, img, 1, VK_IMAGE_LAYOUT_TRANSFER_SRC_OPTIMAL, VK_IMAGE_LAYOUT_PRESENT_SRC_KHR,
+            VK_ACCESS_TRANSFER_READ_BIT, 0, VK_PIPELINE_STAGE_TRANSFER_BIT,
+            VK_PIPELINE_STAGE_BOTTOM_OF_PIPE_BIT);
     uint8_t *out = nullptr;
     if (once_end()) {
         out = (uint8_t *)malloc((size_t)bytes);

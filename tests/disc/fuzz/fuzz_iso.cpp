@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         disc_find(&img, "GAME.BIN");
         disc_find(&img, "a;1");
         char norm[DISC_NAME_MAX + 1];
-        for (int i = 0; i < img.nentries; i++) disc_name_norm(img.entries[i].name, strlen(img.entries[i].name), norm);
+        for (int i = 0; i < img.nentries; i++)
+            disc_name_norm(img.entries[i].name, strlen(img.entries[i].name), norm);
         free(img.entries);
     }
     return 0;

@@ -15,7 +15,9 @@
 namespace {
 
 double g_secs;
-double fake_clock() { return g_secs; }
+double fake_clock() {
+    return g_secs;
+}
 
 TEST(MovieVulkan, ShownFrameReadsBack) {
     setenv("BV_VK_VALIDATION", "1", 1);

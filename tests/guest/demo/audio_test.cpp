@@ -184,7 +184,8 @@ TEST(DemoAudio, SilenceTail) {
         t.room = 0x1000;
         t.f.c.r[4] = H;
         t.f.run(0x06062CFE);
-        EXPECT_EQ(t.fills, (std::vector<std::vector<uint32_t>>{{WA, 0, 0x800}, {PCM, 0, (5512 - 0x1000) / 2}}));
+        EXPECT_EQ(t.fills,
+                  (std::vector<std::vector<uint32_t>>{{WA, 0, 0x800}, {PCM, 0, (5512 - 0x1000) / 2}}));
     }
     {
         SCOPED_TRACE("no room yet: later");

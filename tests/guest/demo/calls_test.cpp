@@ -15,9 +15,15 @@ namespace {
 constexpr uint32_t PLAYERS = 0x060A0000u;  // player i's record at PLAYERS + 0x800 * i
 constexpr uint32_t HDR = 0x06068340u;
 
-uint32_t handle_of(int slot) { return demo::SLOT_TABLE + 4 * (uint32_t)slot; }
-uint32_t player_of(int slot) { return PLAYERS + 0x800u * (uint32_t)slot; }
-uint32_t control_of(int slot) { return player_of(slot) + 56; }
+uint32_t handle_of(int slot) {
+    return demo::SLOT_TABLE + 4 * (uint32_t)slot;
+}
+uint32_t player_of(int slot) {
+    return PLAYERS + 0x800u * (uint32_t)slot;
+}
+uint32_t control_of(int slot) {
+    return player_of(slot) + 56;
+}
 
 // The library with players in the given slots; error reports are recorded.
 struct library {
@@ -139,10 +145,21 @@ TEST(DemoCalls, NullHandles) {
         uint32_t addr, r0;  // r0 = 0xDEAD: not looked at
     };
     const row rows[] = {
-        {demo::F_06060C0C, 0xDEAD}, {demo::F_06060C28, 0xDEAD}, {0x06060C3A, 0},    {0x06060C6C, 0},
-        {0x06060EB0, 0},            {demo::F_06060EFA, 0xFFFFFFFFu}, {0x06060F30, 0}, {0x06060FB0, 0},
-        {demo::F_06060D04, 0xDEAD}, {demo::F_06060D3C, 0xDEAD}, {demo::F_06060D54, 0xDEAD},
-        {demo::F_06060E3A, 0xDEAD}, {0x06060E78, 0xDEAD}, {0x06061042, 0}, {0x06061084, 0xDEAD},
+        {demo::F_06060C0C, 0xDEAD},
+        {demo::F_06060C28, 0xDEAD},
+        {0x06060C3A, 0},
+        {0x06060C6C, 0},
+        {0x06060EB0, 0},
+        {demo::F_06060EFA, 0xFFFFFFFFu},
+        {0x06060F30, 0},
+        {0x06060FB0, 0},
+        {demo::F_06060D04, 0xDEAD},
+        {demo::F_06060D3C, 0xDEAD},
+        {demo::F_06060D54, 0xDEAD},
+        {demo::F_06060E3A, 0xDEAD},
+        {0x06060E78, 0xDEAD},
+        {0x06061042, 0},
+        {0x06061084, 0xDEAD},
         {0x060610AA, 0},
     };
     for (const row &r : rows) {
@@ -267,12 +284,9 @@ TEST(DemoCalls, BufferAndReadCalls) {
         const char *forwarded;  // the callee reached, or "" after a 0x503
     };
     const row rows[] = {
-        {"commit 0 bytes", 0x06061084, 0, "commit"},
-        {"commit -1", 0x06061084, 0xFFFFFFFFu, ""},
-        {"read unit 1", 0x06060E78, 1, "read unit"},
-        {"read unit 0", 0x06060E78, 0, ""},
-        {"read 1 byte", 0x060610AA, 1, "read"},
-        {"read 0 bytes", 0x060610AA, 0, ""},
+        {"commit 0 bytes", 0x06061084, 0, "commit"}, {"commit -1", 0x06061084, 0xFFFFFFFFu, ""},
+        {"read unit 1", 0x06060E78, 1, "read unit"}, {"read unit 0", 0x06060E78, 0, ""},
+        {"read 1 byte", 0x060610AA, 1, "read"},      {"read 0 bytes", 0x060610AA, 0, ""},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

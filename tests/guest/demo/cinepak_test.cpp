@@ -193,7 +193,8 @@ TEST(DemoCinepak, ColourKeys) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&demo_module);
         const uint32_t step = r.wide ? 4 : 2;
-        for (uint32_t k = 0; k < 3; ++k) r.wide ? f.put32(BOOK + 4 * k, r.pixel) : f.put16(BOOK + 2 * k, r.pixel);
+        for (uint32_t k = 0; k < 3; ++k)
+            r.wide ? f.put32(BOOK + 4 * k, r.pixel) : f.put16(BOOK + 2 * k, r.pixel);
         f.put32(END_WORD, BOOK + 2 * step);  // the third pixel lies past the end
         f.c.r[4] = r.key;
         f.c.r[5] = r.tolerance;
@@ -348,7 +349,8 @@ TEST(DemoFrameSetUp, OneStripsSlots) {
         uint32_t loader, keyer, vectors, flag_words, book;
     };
     const row rows[] = {
-        {"32-bit, keyed, intra with flags", 24, 0x80102030, 0x30, 0x0606473E, 0x060649B2, 0x06064B22, 1, 4096},
+        {"32-bit, keyed, intra with flags", 24, 0x80102030, 0x30, 0x0606473E, 0x060649B2, 0x06064B22, 1,
+         4096},
         {"32-bit, no key, intra without flags", 24, 0x00102030, 0x32, 0x0606473E, 0, 0x06064B22, 0, 4096},
         {"32-bit, inter", 24, 0, 0x31, 0x0606473E, 0, 0x06064CFE, 0, 4096},
         {"15-bit, keyed, intra", 16, 0x80000000, 0x30, 0x06065BD4, 0x06064A5A, 0x06065E68, 1, 2048},
@@ -456,7 +458,8 @@ constexpr uint32_t BOOK_B = 0x0607A000u;
 // B slot i colour q = 0xB000iiq0 (15-bit: the low 16 bits only).
 struct vectors : guest_fixture {
     uint32_t px, stride;
-    explicit vectors(uint32_t pixel_bytes, uint32_t stride_ = 64) : guest_fixture(&demo_module), px(pixel_bytes), stride(stride_) {
+    explicit vectors(uint32_t pixel_bytes, uint32_t stride_ = 64)
+        : guest_fixture(&demo_module), px(pixel_bytes), stride(stride_) {
         for (uint32_t i = 0; i < 256; ++i)
             for (uint32_t k = 0; k < 4; ++k) {
                 const uint32_t a = 0xA0000000u | i << 8 | k << 4, b = 0xB0000000u | i << 8 | k << 4;
@@ -484,9 +487,15 @@ struct vectors : guest_fixture {
         run(routine);
         return c.r[0];
     }
-    uint32_t pixel(uint32_t x, uint32_t y) const { return px == 4 ? get32(OUT + y * stride + 4 * x) : get16(OUT + y * stride + 2 * x); }
-    uint32_t a(uint32_t i, uint32_t k) const { return px == 4 ? 0xA0000000u | i << 8 | k << 4 : (i << 8 | k << 4); }
-    uint32_t b(uint32_t i, uint32_t q) const { return px == 4 ? 0xB0000000u | i << 8 | q << 4 : (i << 8 | q << 4); }
+    uint32_t pixel(uint32_t x, uint32_t y) const {
+        return px == 4 ? get32(OUT + y * stride + 4 * x) : get16(OUT + y * stride + 2 * x);
+    }
+    uint32_t a(uint32_t i, uint32_t k) const {
+        return px == 4 ? 0xA0000000u | i << 8 | k << 4 : (i << 8 | k << 4);
+    }
+    uint32_t b(uint32_t i, uint32_t q) const {
+        return px == 4 ? 0xB0000000u | i << 8 | q << 4 : (i << 8 | q << 4);
+    }
     // The 4 x 4 block at block x of the first block row, from codebook A slots s[0..3].
     void expect_a(uint32_t bx, const uint32_t s[4]) const {
         for (uint32_t q = 0; q < 4; ++q)
@@ -498,10 +507,12 @@ struct vectors : guest_fixture {
     void expect_b(uint32_t bx, uint32_t s) const {
         for (uint32_t y = 0; y < 4; ++y)
             for (uint32_t x = 0; x < 4; ++x)
-                EXPECT_EQ(pixel(4 * bx + x, y), b(s, (y >> 1) * 2 + (x >> 1))) << "block " << bx << " at " << x << "," << y;
+                EXPECT_EQ(pixel(4 * bx + x, y), b(s, (y >> 1) * 2 + (x >> 1)))
+                    << "block " << bx << " at " << x << "," << y;
     }
     void expect_untouched(uint32_t bx) const {
-        for (uint32_t y = 0; y < 4; ++y) EXPECT_EQ(pixel(4 * bx, y), px == 4 ? 0xEEEEEEEEu : 0xEEEEu) << "block " << bx;
+        for (uint32_t y = 0; y < 4; ++y)
+            EXPECT_EQ(pixel(4 * bx, y), px == 4 ? 0xEEEEEEEEu : 0xEEEEu) << "block " << bx;
     }
 };
 
@@ -602,7 +613,8 @@ TEST(DemoVectors, RowAdvanceAndSmallStrips) {
     // Strips too small for a block draw nothing.
     for (const vector_set &set : kSets)
         for (auto wh : {std::pair<uint32_t, uint32_t>{3, 8}, {8, 3}}) {
-            SCOPED_TRACE(std::string(set.name) + " " + std::to_string(wh.first) + "x" + std::to_string(wh.second));
+            SCOPED_TRACE(std::string(set.name) + " " + std::to_string(wh.first) + "x" +
+                         std::to_string(wh.second));
             vectors f(set.px);
             f.decode(set.intra, {1, 1, 1, 1}, wh.first, wh.second, 0);
             f.expect_ram_only({});
@@ -618,14 +630,13 @@ struct runners : guest_fixture {
     std::vector<std::string> log;
     runners() : guest_fixture(&demo_module) {
         auto rec = [this](const char *what) {
-            return [this, what](sh2_ctx &x) {
-                log.push_back(std::string(what) + " " + gt_hex(x.r[4]));
-            };
+            return [this, what](sh2_ctx &x) { log.push_back(std::string(what) + " " + gt_hex(x.r[4])); };
         };
         stub(0x06070100, rec("load"));
         stub(0x06070200, rec("key"));
         stub(0x06070300, [this](sh2_ctx &x) {
-            log.push_back("vectors " + gt_hex(x.r[4]) + " args " + gt_hex(get32(x.r[15])) + " " + gt_hex(get32(x.r[15] + 12)));
+            log.push_back("vectors " + gt_hex(x.r[4]) + " args " + gt_hex(get32(x.r[15])) + " " +
+                          gt_hex(get32(x.r[15] + 12)));
         });
         stub(demo::F_060645BC, [this](sh2_ctx &x) {
             log.push_back("copy " + gt_hex(x.r[4]) + " " + std::to_string(x.r[6]));
@@ -666,11 +677,13 @@ TEST(DemoRunners, OneCpuOrder) {
         std::vector<std::string> want;
     };
     const row rows[] = {
-        {1, {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "vectors 00000158 args 00001000 00002000"}},
+        {1,
+         {"load 00000100", "load 00000114", "key 00000128", "key 00000140",
+          "vectors 00000158 args 00001000 00002000"}},
         {2,
-         {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "copy 06090001 2048", "load 00000200",
-          "load 00000214", "key 00000228", "key 00000240", "vectors 00000158 args 00001000 00002000",
-          "vectors 00000258 args 00001001 00002001"}},
+         {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "copy 06090001 2048",
+          "load 00000200", "load 00000214", "key 00000228", "key 00000240",
+          "vectors 00000158 args 00001000 00002000", "vectors 00000258 args 00001001 00002001"}},
         {0, {}},
         {4, {}},
     };
@@ -683,7 +696,8 @@ TEST(DemoRunners, OneCpuOrder) {
         EXPECT_EQ(f.log, r.want);
         if (r.n == 2) {
             for (uint32_t s = 0; s < 2; ++s)
-                for (uint32_t off : {0u, 20u, 40u, 64u, 88u}) EXPECT_EQ(f.get32(demo::JOB_LIST + 128 * s + off), 0u);
+                for (uint32_t off : {0u, 20u, 40u, 64u, 88u})
+                    EXPECT_EQ(f.get32(demo::JOB_LIST + 128 * s + off), 0u);
             EXPECT_EQ(f.get32(demo::COPY_ENTRIES + 16), 0u);
             EXPECT_EQ(f.get32(demo::JOB_LIST + 256), 1u) << "strip 2 not run";
         }
@@ -702,7 +716,9 @@ TEST(DemoRunners, SlotsNotPendingAreNotCalled) {
 
 runners *g_runners;
 uint32_t g_posted;
-uint32_t trigger_rd(uint32_t, int) { return 0; }
+uint32_t trigger_rd(uint32_t, int) {
+    return 0;
+}
 void trigger_wr(uint32_t a, uint32_t v, int size) {
     if (a != demo::SLAVE_TRIGGER || size != 2) return;
     runners &f = *g_runners;
@@ -722,11 +738,18 @@ TEST(DemoRunners, TwoCpusPostTheSlaveJob) {
         std::vector<std::string> master;
     };
     const row rows[] = {
-        {1, 0, {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "vectors 00000158 args 00001000 00002000"}},
-        {2, 0x0606514C, {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "posted", "vectors 00000158 args 00001000 00002000"}},
-        {3, 0x060651CC,
-         {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "posted", "vectors 00000158 args 00001000 00002000",
-          "vectors 00000258 args 00001001 00002001"}},
+        {1,
+         0,
+         {"load 00000100", "load 00000114", "key 00000128", "key 00000140",
+          "vectors 00000158 args 00001000 00002000"}},
+        {2,
+         0x0606514C,
+         {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "posted",
+          "vectors 00000158 args 00001000 00002000"}},
+        {3,
+         0x060651CC,
+         {"load 00000100", "load 00000114", "key 00000128", "key 00000140", "posted",
+          "vectors 00000158 args 00001000 00002000", "vectors 00000258 args 00001001 00002001"}},
         {4, 0, {}},
     };
     for (const row &r : rows) {
@@ -756,7 +779,8 @@ TEST(DemoRunners, TheSlavesJobs) {
         SCOPED_TRACE("the wrapper: both purges, the posted frame job, not busy");
         runners f;
         std::vector<std::string> purges;
-        f.stub(k0::F_060163F8, [&](sh2_ctx &c) { purges.push_back(gt_hex(c.r[4]) + " " + std::to_string(c.r[5])); });
+        f.stub(k0::F_060163F8,
+               [&](sh2_ctx &c) { purges.push_back(gt_hex(c.r[4]) + " " + std::to_string(c.r[5])); });
         f.stub(0x06070400, [&](sh2_ctx &) { f.log.push_back("frame job"); });
         f.put32(demo::SLAVE_FRAME_JOB, 0x06070400);
         f.put32(demo::SLAVE_BUSY, 1);
@@ -770,17 +794,19 @@ TEST(DemoRunners, TheSlavesJobs) {
         runners f;
         for (uint32_t s = 0; s < 3; ++s) f.strip(s);
         f.run(0x0606514C);
-        EXPECT_EQ(f.log, (std::vector<std::string>{"copy 06090001 2048", "load 00000200", "load 00000214", "key 00000228",
-                                                   "key 00000240", "vectors 00000258 args 00001001 00002001"}));
+        EXPECT_EQ(f.log, (std::vector<std::string>{"copy 06090001 2048", "load 00000200", "load 00000214",
+                                                   "key 00000228", "key 00000240",
+                                                   "vectors 00000258 args 00001001 00002001"}));
     }
     {
         SCOPED_TRACE("three strips: both copies and codebooks, strip 2's picture");
         runners f;
         for (uint32_t s = 0; s < 3; ++s) f.strip(s);
         f.run(0x060651CC);
-        EXPECT_EQ(f.log, (std::vector<std::string>{"copy 06090001 2048", "load 00000200", "load 00000214", "key 00000228",
-                                                   "key 00000240", "copy 06090002 2048", "load 00000300", "load 00000314",
-                                                   "key 00000328", "key 00000340", "vectors 00000358 args 00001002 00002002"}));
+        EXPECT_EQ(f.log, (std::vector<std::string>{
+                             "copy 06090001 2048", "load 00000200", "load 00000214", "key 00000228",
+                             "key 00000240", "copy 06090002 2048", "load 00000300", "load 00000314",
+                             "key 00000328", "key 00000340", "vectors 00000358 args 00001002 00002002"}));
     }
 }
 
@@ -799,7 +825,8 @@ frame_builder three_strips() {
         const uint32_t book = fb.chunk(0x22, 6 * 8);
         const size_t at = book - FRAME + 4;
         for (uint32_t e = 0; e < 8; ++e)
-            for (uint32_t k = 0; k < 6; ++k) fb.b[at + 6 * e + k] = (uint8_t)(k < 4 ? 16 * (s + 1) + 8 * e + k : 0);
+            for (uint32_t k = 0; k < 6; ++k)
+                fb.b[at + 6 * e + k] = (uint8_t)(k < 4 ? 16 * (s + 1) + 8 * e + k : 0);
         const uint32_t vec = fb.chunk(0x32, 2);
         fb.b[vec - FRAME + 4] = (uint8_t)(3 * s);
         fb.b[vec - FRAME + 5] = (uint8_t)(3 * s + 1);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr uint32_t S = 0x06070000u;      // the movie record
-constexpr uint32_t FILM = 0x06070800u;   // its film information
+constexpr uint32_t S = 0x06070000u;     // the movie record
+constexpr uint32_t FILM = 0x06070800u;  // its film information
 constexpr uint32_t OUT_TIME = 0x06071000u, OUT_RAW = 0x06071004u;
 
 // Sound RAM and the TV status register as the tests give them; everything else reads 0.
@@ -43,7 +43,8 @@ struct clock_fixture : guest_fixture {
         put32(S + 368, FILM);
         auto op = [this](const char *name, uint32_t (*f)(uint32_t, uint32_t)) {
             return [this, name, f](sh2_ctx &c) {
-                divisions.push_back(std::string(name) + " " + std::to_string(c.r[1]) + "," + std::to_string(c.r[0]));
+                divisions.push_back(std::string(name) + " " + std::to_string(c.r[1]) + "," +
+                                    std::to_string(c.r[0]));
                 if (c.r[0] == 0) {
                     put32(k0::RT_ERROR, k0::RT_ERROR_ZERO_DIVIDE);
                     c.r[0] = 0;
@@ -52,8 +53,10 @@ struct clock_fixture : guest_fixture {
                 }
             };
         };
-        stub(k0::F_0601B6A0, op("sdiv", [](uint32_t a, uint32_t b) { return (uint32_t)((int32_t)a / (int32_t)b); }));
-        stub(k0::F_0601B7A4, op("srem", [](uint32_t a, uint32_t b) { return (uint32_t)((int32_t)a % (int32_t)b); }));
+        stub(k0::F_0601B6A0,
+             op("sdiv", [](uint32_t a, uint32_t b) { return (uint32_t)((int32_t)a / (int32_t)b); }));
+        stub(k0::F_0601B7A4,
+             op("srem", [](uint32_t a, uint32_t b) { return (uint32_t)((int32_t)a % (int32_t)b); }));
         stub(k0::F_0601BBE0, op("udiv", [](uint32_t a, uint32_t b) { return a / b; }));
         stub(k0::F_0601B86C, op("urem", [](uint32_t a, uint32_t b) { return a % b; }));
     }
@@ -105,10 +108,12 @@ TEST(DemoClock, PlayedSamplePosition) {
         EXPECT_EQ(f.c.i, 3u) << "the caller's interrupt mask";
         if (r.mode != -1 && r.mode != 0) {
             const uint32_t e = r.timed ? r.elapsed : 0, t = r.timer_rate, n = r.rate;
-            const std::vector<std::string> want = {
-                "sdiv " + std::to_string(e) + "," + std::to_string(t), "srem " + std::to_string(e) + "," + std::to_string(t),
-                "udiv " + std::to_string(n) + "," + std::to_string(t), "urem " + std::to_string(n) + "," + std::to_string(t),
-                "udiv " + std::to_string(t ? (e % t) * (n % t) : 0) + "," + std::to_string(t)};
+            const std::vector<std::string> want = {"sdiv " + std::to_string(e) + "," + std::to_string(t),
+                                                   "srem " + std::to_string(e) + "," + std::to_string(t),
+                                                   "udiv " + std::to_string(n) + "," + std::to_string(t),
+                                                   "urem " + std::to_string(n) + "," + std::to_string(t),
+                                                   "udiv " + std::to_string(t ? (e % t) * (n % t) : 0) + "," +
+                                                       std::to_string(t)};
             EXPECT_EQ(f.divisions, want);
         }
         EXPECT_EQ(f.get32(k0::RT_ERROR), r.timer_rate == 0 && r.mode > 0 ? k0::RT_ERROR_ZERO_DIVIDE : 0u);
@@ -136,7 +141,9 @@ TEST(DemoClock, StampAndTimeSinceIt) {
 }
 
 // The play-position byte of stream n (the command area at offset 0x100).
-void position_byte(uint32_t n, uint8_t v) { g_sound[0xA0 + 0x100 + 2 * n] = v; }
+void position_byte(uint32_t n, uint8_t v) {
+    g_sound[0xA0 + 0x100 + 2 * n] = v;
+}
 
 TEST(DemoClock, BlockNotifications) {
     struct row {
@@ -201,7 +208,8 @@ TEST(DemoClock, FilmTime) {
         {"mode 2", 0x060636E8, 2, false, 0, 22050, 22050, 0, 0, true},
         {"mode 0", 0x060636E8, 0, false, 0, 22050, 22050, 0xFFFFFFFFu, 0xFFFFFFFFu, true},
         {"mode 6", 0x060636E8, 6, false, 0, 22050, 22050, 0, 0, false},
-        {"mode 4 on the sample clock: base + played - origin", 0x060636E8, 4, false, 0, 22050, 22050, 1172, 43100, true},
+        {"mode 4 on the sample clock: base + played - origin", 0x060636E8, 4, false, 0, 22050, 22050, 1172,
+         43100, true},
         {"absolute, mode 2", 0x06063C82, 2, false, 0, 22050, 22050, 1200, 44100, true},
         {"absolute, frame clock", 0x06063C82, 1, true, 0, 22050, 22050, 0xFFFFFFFFu, 0xFFFFFFFFu, true},
     };

@@ -54,7 +54,9 @@ struct movie {
             c.r[0] = parse_r0;
         });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-        f.stub(demo::F_06061BC8, [this](sh2_ctx &c) { args.push_back({demo::F_06061BC8, c.r[4], c.r[5], c.r[6]}); });
+        f.stub(demo::F_06061BC8, [this](sh2_ctx &c) {
+            args.push_back({demo::F_06061BC8, c.r[4], c.r[5], c.r[6]});
+        });
         for (uint32_t dec : {demo::F_06065674, demo::F_060652DA})
             f.stub(dec, [this, dec](sh2_ctx &c) {
                 decoded.push_back(c.r[4]);
@@ -71,7 +73,9 @@ struct movie {
     }
 };
 
-uint32_t at(uint32_t i) { return RING + DATA + 0x400 * i; }
+uint32_t at(uint32_t i) {
+    return RING + DATA + 0x400 * i;
+}
 
 TEST(DemoDecode, OneChunkFailures) {
     struct row {
@@ -155,10 +159,23 @@ TEST(DemoDecode, Seek) {
     const row rows[] = {
         {"a key frame: only itself", {0, LATE | 1, 2}, 2, 0x8000, {2}, {}, 1, 1},
         {"the third video chunk after a key frame",
-         {LATE | 1, 2, AUDIO, LATE | 3, AUDIO, LATE | 4, LATE | 5}, 6, 0x8000, {1, 3, 5, 6}, {}, 0, 1},
+         {LATE | 1, 2, AUDIO, LATE | 3, AUDIO, LATE | 4, LATE | 5},
+         6,
+         0x8000,
+         {1, 3, 5, 6},
+         {},
+         0,
+         1},
         {"an audio chunk", {0, AUDIO}, 1, 0x8000, {}, {0xA02}, 0, 0},
         {"a chunk on the way only partly in", {0, LATE | 1, LATE | 2}, 2, DATA + 0x7FF, {0}, {0xA01}, 0, 0},
-        {"no key frame before: from the first chunk", {LATE | 0, AUDIO, LATE | 2}, 2, 0x8000, {0, 2}, {}, 0, 1},
+        {"no key frame before: from the first chunk",
+         {LATE | 0, AUDIO, LATE | 2},
+         2,
+         0x8000,
+         {0, 2},
+         {},
+         0,
+         1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -129,10 +129,18 @@ inline std::vector<uint8_t> vectors(rng &r, uint8_t kind, int w, int h, int slot
 
 // ---- The plain decoder ----------------------------------------------------------------------------
 
-inline uint32_t be16(const uint8_t *p) { return (uint32_t)p[0] << 8 | p[1]; }
-inline uint32_t be24(const uint8_t *p) { return (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2]; }
-inline uint32_t be32(const uint8_t *p) { return be24(p) << 8 | p[3]; }
-inline int clamp8(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+inline uint32_t be16(const uint8_t *p) {
+    return (uint32_t)p[0] << 8 | p[1];
+}
+inline uint32_t be24(const uint8_t *p) {
+    return (uint32_t)p[0] << 16 | (uint32_t)p[1] << 8 | p[2];
+}
+inline uint32_t be32(const uint8_t *p) {
+    return be24(p) << 8 | p[3];
+}
+inline int clamp8(int v) {
+    return v < 0 ? 0 : v > 255 ? 255 : v;
+}
 
 struct decoder {
     // The codebook store: area 0, then area 1, each codebook A (256 slots of four pixels) then B.
@@ -140,8 +148,8 @@ struct decoder {
     uint32_t end = 0;  // index into store just past the last slot a loader processed
 
     static uint32_t pixel(int y, int u, int v) {
-        return 0x80000000u | (uint32_t)clamp8(y + 2 * u) << 16 | (uint32_t)clamp8(y - ((2 * v + u) >> 1)) << 8 |
-               (uint32_t)clamp8(y + 2 * v);
+        return 0x80000000u | (uint32_t)clamp8(y + 2 * u) << 16 |
+               (uint32_t)clamp8(y - ((2 * v + u) >> 1)) << 8 | (uint32_t)clamp8(y + 2 * v);
     }
     void convert(const uint8_t *e, uint32_t slot) {
         const int u = (int8_t)e[4], v = (int8_t)e[5];
@@ -177,7 +185,8 @@ struct decoder {
         const int kb = key_word >> 16 & 255, kg = key_word >> 8 & 255, kr = key_word & 255;
         for (uint32_t i = from; i < end; ++i) {
             const uint32_t p = store[i];
-            const int d = abs(kb - (int)(p >> 16 & 255)) + abs(kg - (int)(p >> 8 & 255)) + abs(kr - (int)(p & 255));
+            const int d =
+                abs(kb - (int)(p >> 16 & 255)) + abs(kg - (int)(p >> 8 & 255)) + abs(kr - (int)(p & 255));
             if (d <= tolerance) store[i] = p & 0x7FFFFFFFu;
         }
     }

@@ -23,7 +23,7 @@ constexpr uint32_t W = 64, H = 48, STRIDE = 320;  // the picture is narrower tha
 
 struct frame_spec {
     const char *name;
-    uint8_t flags;  // 0: key frame (area 1 starts as a copy of area 0), 1: inter frame
+    uint8_t flags;                // 0: key frame (area 1 starts as a copy of area 0), 1: inter frame
     uint8_t book_a, book_b, vec;  // chunk ids, 0 = none
     uint32_t key;
     int32_t tolerance;

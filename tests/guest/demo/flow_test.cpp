@@ -58,11 +58,11 @@ struct intro {
     uint32_t pos = 0, last_read = 0;
     uint32_t vblank_in = 0;
     int frames = 0;
-    std::vector<int> picture_frames;       // frame ends before each picture copy
-    std::vector<uint32_t> due_times;       // the movie time of each picture copy
-    std::vector<uint32_t> copied;          // ring addresses handed to the picture copier
+    std::vector<int> picture_frames;          // frame ends before each picture copy
+    std::vector<uint32_t> due_times;          // the movie time of each picture copy
+    std::vector<uint32_t> copied;             // ring addresses handed to the picture copier
     std::vector<uint32_t> pcm_to, pcm_bytes;  // PCM copies into the rings
-    std::vector<int32_t> offsets;          // colour offsets
+    std::vector<int32_t> offsets;             // colour offsets
     int pcm_starts = 0, pcm_stops = 0;
     std::vector<std::vector<uint32_t>> dma;  // on-chip DMA transfers: to, from, longwords
 
@@ -80,12 +80,12 @@ struct intro {
             if (c.r[4] == 0x40) vblank_in = c.r[5];
         });
         f.stub(0x06000A10);
-        for (uint32_t a : {k0::F_06004130, k0::F_060072B6, k0::F_06005AF0, k0::F_06009540, k0::F_06009724,
-                           k0::F_06005EFC, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_0600626A,
-                           k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_06009362, k0::F_060086D4,
-                           k0::F_0600D730, k0::F_06005F30, k0::F_0600731A, k0::F_060095D8, k0::F_0601C054,
-                           demo::F_060644C8, demo::F_060646B4, demo::F_06064568, demo::F_06063E70,
-                           demo::F_06063EDE})
+        for (uint32_t a :
+             {k0::F_06004130,   k0::F_060072B6,   k0::F_06005AF0,   k0::F_06009540,   k0::F_06009724,
+              k0::F_06005EFC,   k0::F_060060E8,   k0::F_0600938C,   k0::F_06006314,   k0::F_0600626A,
+              k0::F_06006276,   k0::F_060071D4,   k0::F_0600413A,   k0::F_06009362,   k0::F_060086D4,
+              k0::F_0600D730,   k0::F_06005F30,   k0::F_0600731A,   k0::F_060095D8,   k0::F_0601C054,
+              demo::F_060644C8, demo::F_060646B4, demo::F_06064568, demo::F_06063E70, demo::F_06063EDE})
             f.stub(a);
         f.stub_ret(k0::F_06007FF4, 0);
         f.stub_ret(k0::F_06007F2C, 0);
@@ -150,7 +150,10 @@ struct intro {
             sh2_set_sr(&c, (sh2_get_sr(&c) & c.r[2]) | c.r[0]);
             c.r[0] = c.r[4];
         });
-        f.stub(demo::F_06063590, [this](sh2_ctx &c) { f.put32(C() + 164, f.get32(demo::FRAME_COUNT)); (void)c; });
+        f.stub(demo::F_06063590, [this](sh2_ctx &c) {
+            f.put32(C() + 164, f.get32(demo::FRAME_COUNT));
+            (void)c;
+        });
         f.stub(demo::F_060636E8, [this](sh2_ctx &c) {
             const uint32_t t = f.get32(C() + 4) == 4 || f.get32(C() + 4) == 5
                                    ? f.get32(demo::FRAME_COUNT) - f.get32(C() + 264)
@@ -202,10 +205,12 @@ TEST(DemoFlow, PlaysASyntheticMovie) {
     // playback; each later one is decoded once the one before was taken: one a frame, a frame
     // behind its time stamp on this clock.
     EXPECT_EQ(t.due_times, (std::vector<uint32_t>{1, 2, 3, 4}));
-    for (size_t k = 1; k < t.picture_frames.size(); ++k) EXPECT_EQ(t.picture_frames[k], t.picture_frames[k - 1] + 1);
+    for (size_t k = 1; k < t.picture_frames.size(); ++k)
+        EXPECT_EQ(t.picture_frames[k], t.picture_frames[k - 1] + 1);
     // Both PCM chunks reach the PCM ring by DMA, one after the other, and are counted as written.
-    const std::vector<std::vector<uint32_t>> pcm = {{demo::PCM_RING, demo::RING + DATA, 0x200},
-                                                    {demo::PCM_RING + 0x800, demo::RING + DATA + 0xC00, 0x200}};
+    const std::vector<std::vector<uint32_t>> pcm = {
+        {demo::PCM_RING, demo::RING + DATA, 0x200},
+        {demo::PCM_RING + 0x800, demo::RING + DATA + 0xC00, 0x200}};
     EXPECT_EQ(t.dma, pcm);
     EXPECT_EQ(t.f.get32(t.C() + 152), 0x800u);  // 16-bit samples
     EXPECT_EQ(t.pcm_starts, 1);

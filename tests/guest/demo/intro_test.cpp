@@ -16,25 +16,25 @@ constexpr uint32_t FILE_HANDLE = 0x00000777u;
 
 struct intro {
     guest_fixture f{&demo_module};
-    int frame = 0;               // frame ends so far (the set-up's one included)
-    std::set<int> due;           // frames in which a picture is due
-    int ends_at = 1000;          // from this frame on the play state is 5
-    int start_from = 1000;       // START held from this frame on
+    int frame = 0;          // frame ends so far (the set-up's one included)
+    std::set<int> due;      // frames in which a picture is due
+    int ends_at = 1000;     // from this frame on the play state is 5
+    int start_from = 1000;  // START held from this frame on
     int combo_at = 0;
     int heads = 0;
-    std::vector<int> copies;     // frames of the picture copies
+    std::vector<int> copies;       // frames of the picture copies
     std::vector<int32_t> offsets;  // colour offsets, in order
     std::vector<uint32_t> levels;  // CD-DA levels, in order
 
     intro() {
         const uint16_t offs[10] = {30, 54, 74, 120, 140, 220, 236, 368, 374, 398};
         for (uint32_t k = 0; k < 10; ++k) f.put16(demo::STATE_TABLE + 2 * k, offs[k]);
-        for (uint32_t a : {demo::F_0606041E, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060094F4,
-                           k0::F_06009478, demo::F_06061186, demo::F_06060E3A, demo::F_06061234,
-                           demo::F_06060D04, demo::F_06060D54, demo::F_06060D3C, demo::F_06060C0C,
-                           demo::F_06060B96, demo::F_06060FDE, k0::F_0600626A, demo::F_06060C28,
-                           k0::F_06006276, k0::F_0600D730, k0::F_060071D4, demo::F_06060678, k0::F_06009362,
-                           demo::F_06060A54, k0::F_0600413A})
+        for (uint32_t a :
+             {demo::F_0606041E, k0::F_060060E8,   k0::F_0600938C,   k0::F_06006314,   k0::F_060094F4,
+              k0::F_06009478,   demo::F_06061186, demo::F_06060E3A, demo::F_06061234, demo::F_06060D04,
+              demo::F_06060D54, demo::F_06060D3C, demo::F_06060C0C, demo::F_06060B96, demo::F_06060FDE,
+              k0::F_0600626A,   demo::F_06060C28, k0::F_06006276,   k0::F_0600D730,   k0::F_060071D4,
+              demo::F_06060678, k0::F_06009362,   demo::F_06060A54, k0::F_0600413A})
             f.stub(a);
         f.stub_ret(k0::F_0600920C, FILE_HANDLE);
         f.stub_ret(demo::F_0606054C, HANDLE);
@@ -68,8 +68,8 @@ TEST(DemoIntro, SetUpCreatesThePlayer) {
     intro t;
     t.combo_at = 1;
     EXPECT_EQ(t.go(), 0xFFFFFFFFu);
-    const uint32_t want[6] = {demo::WORK, demo::WORK_SIZE, demo::RING, demo::RING_SIZE, demo::PCM_RING,
-                              demo::PCM_RING_SIZE};
+    const uint32_t want[6] = {demo::WORK,      demo::WORK_SIZE, demo::RING,
+                              demo::RING_SIZE, demo::PCM_RING,  demo::PCM_RING_SIZE};
     bool created = false;
     for (auto &k : t.f.calls) {
         if (k.addr == k0::F_0600920C) {

@@ -113,7 +113,8 @@ TEST(DemoLibrary, StartAndEnd) {
     std::vector<uint32_t> destroyed;
     f.stub(demo::F_06061A3A, [&](sh2_ctx &c) { destroyed.push_back(c.r[4]); });
     f.run(0x060617C0);
-    EXPECT_EQ(destroyed, (std::vector<uint32_t>{demo::SLOT_TABLE, demo::SLOT_TABLE + 12, demo::SLOT_TABLE + 124}));
+    EXPECT_EQ(destroyed,
+              (std::vector<uint32_t>{demo::SLOT_TABLE, demo::SLOT_TABLE + 12, demo::SLOT_TABLE + 124}));
     EXPECT_EQ(f.get32(demo::SLOT_MASK), 0u);
     EXPECT_EQ(f.get32(demo::LIB_MAGIC), 0xFFFFFFFFu);
 }
@@ -305,7 +306,8 @@ TEST(DemoPlayers, AccessorsAndForwarders) {
         uint32_t entry, target;
     };
     f.put32(S + 432, 0x06066120);
-    for (fw w : {fw{0x06061186, demo::F_060624D0}, fw{0x06061234, demo::F_06062532}, fw{0x06061204, 0x06066120}}) {
+    for (fw w :
+         {fw{0x06061186, demo::F_060624D0}, fw{0x06061234, demo::F_06062532}, fw{0x06061204, 0x06066120}}) {
         SCOPED_TRACE(gt_hex(w.entry));
         f.calls.clear();
         f.stub(w.target, [](sh2_ctx &c) { EXPECT_EQ(c.r[5], 15u); });

@@ -144,8 +144,10 @@ TEST(DemoNext, Compatibility) {
         streams s;
         alike(s);
         if (r.changed.addr) {
-            if (r.changed.byte) s.f.put8(r.changed.addr, s.f.get8(r.changed.addr) + 1);
-            else s.f.put32(r.changed.addr, s.f.get32(r.changed.addr) + 1);
+            if (r.changed.byte)
+                s.f.put8(r.changed.addr, s.f.get8(r.changed.addr) + 1);
+            else
+                s.f.put32(r.changed.addr, s.f.get32(r.changed.addr) + 1);
         }
         EXPECT_EQ(s.go(demo::F_0606253A, HA, HB), r.r0);
         EXPECT_EQ(s.errors, r.errors);
@@ -196,7 +198,8 @@ TEST(DemoNext, HandOver) {
         }
         EXPECT_EQ(s.f.get32(SB + 44), 0x44u);
         EXPECT_EQ(s.f.get32(SB + 48), 0x48u);
-        for (uint32_t off : {136u, 144u, 152u, 160u, 164u, 168u, 272u}) EXPECT_EQ(s.f.get32(CB + off), 0x1000 + off) << off;
+        for (uint32_t off : {136u, 144u, 152u, 160u, 164u, 168u, 272u})
+            EXPECT_EQ(s.f.get32(CB + off), 0x1000 + off) << off;
         EXPECT_EQ(s.f.get32(CB + 156), 0x1000u + 152);
         EXPECT_EQ(s.f.get32(CB + 264), 4321u);
         EXPECT_EQ(s.f.get32(CB + 4), 4u);

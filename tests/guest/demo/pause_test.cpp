@@ -87,7 +87,7 @@ TEST(DemoPause, RotatesTheRings) {
         const char *name;
         uint8_t channels, bits;
         uint32_t write, written, played_before, position;  // C+136 offset in ring A, C+152, C+160, 06063624
-        uint32_t offset, write_after;                     // the rotation's offset, C+136's offset after
+        uint32_t offset, write_after;                      // the rotation's offset, C+136's offset after
     };
     const row rows[] = {
         // 100 unplayed 16-bit samples (200 bytes), the write address 64 bytes into ring A.

@@ -101,7 +101,8 @@ TEST(DemoPcm, StartModesAndSeed) {
         const char *name;
         uint8_t channels, bits, mode;
     };
-    const row rows[] = {{"stereo 16-bit", 2, 16, 0x80}, {"mono 8-bit", 1, 8, 0x10}, {"mono 16-bit", 1, 16, 0x00}};
+    const row rows[] = {
+        {"stereo 16-bit", 2, 16, 0x80}, {"mono 8-bit", 1, 8, 0x10}, {"mono 16-bit", 1, 16, 0x00}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         pcm_fixture f;
@@ -235,7 +236,8 @@ TEST(DemoPcmRing, FreeSpaceAndAdvance) {
         uint8_t bits;
         uint32_t write, bytes, queued_after, write_after;
     };
-    for (adv a : {adv{"16-bit", 16, RING, 0x101, 0x80, RING + 0x100}, adv{"8-bit onto the end", 8, RING + SIZE - 0x10, 0x10, 0x10, RING},
+    for (adv a : {adv{"16-bit", 16, RING, 0x101, 0x80, RING + 0x100},
+                  adv{"8-bit onto the end", 8, RING + SIZE - 0x10, 0x10, 0x10, RING},
                   adv{"past the end", 8, RING + SIZE - 0x10, 0x20, 0x20, RING + 0x10}}) {
         SCOPED_TRACE(a.name);
         guest_fixture f(&demo_module);
@@ -295,9 +297,11 @@ TEST(DemoMemory, FillsCopiesAndMoves) {
         const char *name;
         uint32_t routine, to, from, count, unit;
     };
-    for (row r : {row{"bytes down", 0x060645D6, BUF, BUF + 3, 10, 1}, row{"bytes up", 0x060645D6, BUF + 3, BUF, 10, 1},
-                  row{"longs down", 0x0606460A, BUF, BUF + 4, 5, 4}, row{"longs up", 0x0606460A, BUF + 4, BUF, 5, 4},
-                  row{"copy last first", 0x060645BC, BUF + 32, BUF, 5, 4}}) {
+    for (row r :
+         {row{"bytes down", 0x060645D6, BUF, BUF + 3, 10, 1},
+          row{"bytes up", 0x060645D6, BUF + 3, BUF, 10, 1}, row{"longs down", 0x0606460A, BUF, BUF + 4, 5, 4},
+          row{"longs up", 0x0606460A, BUF + 4, BUF, 5, 4},
+          row{"copy last first", 0x060645BC, BUF + 32, BUF, 5, 4}}) {
         SCOPED_TRACE(r.name);
         f.put_bytes(BUF, counting(64));
         const std::vector<uint8_t> src = f.get_bytes(r.from, r.count * r.unit);
@@ -333,9 +337,12 @@ TEST(DemoMemory, Rotations) {
         f.c.r[7] = r.length;
         f.push_arg(r.amount);
         f.run(0x06064310);
-        EXPECT_EQ(f.get_bytes(BUF, r.length), r.rotates ? rotated(counting(r.length), r.amount % r.length) : counting(r.length));
-        if (!r.rotates) f.expect_ram_only({});
-        else f.expect_ram_only({{BUF, BUF + r.length}, {SCRATCH, SCRATCH + r.size + 4}});
+        EXPECT_EQ(f.get_bytes(BUF, r.length),
+                  r.rotates ? rotated(counting(r.length), r.amount % r.length) : counting(r.length));
+        if (!r.rotates)
+            f.expect_ram_only({});
+        else
+            f.expect_ram_only({{BUF, BUF + r.length}, {SCRATCH, SCRATCH + r.size + 4}});
     }
     // A longword step leaves a length's last 1 to 3 bytes in place.
     guest_fixture f(&demo_module);
@@ -396,7 +403,7 @@ TEST(DemoTrace, AppendsWhenOn) {
     EXPECT_EQ(f.get32(TB + 24), 0xCAFEF00Du);
     EXPECT_EQ(f.get32(TB), TB + 24);
     // Two more values reach the end: the wrap starts again at +16 with the marker and the count.
-    for (uint32_t k = 0; k <= 2; ++k) f.put8(demo::TRACE_MARKER + k, k < 2 ? (uint8_t)"WR"[k] : 0);
+    for (uint32_t k = 0; k <= 2; ++k) f.put8(demo::TRACE_MARKER + k, k < 2 ? (uint8_t) "WR"[k] : 0);
     f.c.r[4] = 1;
     f.run(0x06064568);
     f.c.r[4] = 2;
@@ -469,7 +476,11 @@ TEST(DemoRaw, SuccessivePixelsAndTheFifteenBitWrap) {
         std::vector<uint32_t> want;  // 24 -> 32-bit pixels, 15 -> 16-bit
     };
     const row rows[] = {
-        {"24-bit, a straight row", 24, RING, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {0x80332211u, 0x80665544u}},
+        {"24-bit, a straight row",
+         24,
+         RING,
+         {0x11, 0x22, 0x33, 0x44, 0x55, 0x66},
+         {0x80332211u, 0x80665544u}},
         {"15-bit, a straight row", 15, RING, {0x12, 0x34, 0x56, 0x78}, {0x9234u, 0xD678u}},
         {"15-bit across the ring's end", 15, RING_END - 2, {0x12, 0x34}, {0x9234u, 0x8ABCu}},
     };
@@ -486,7 +497,9 @@ TEST(DemoRaw, SuccessivePixelsAndTheFifteenBitWrap) {
         for (uint32_t v : {RING_END, RING, 2u, 1u, 24u}) f.push_arg(v);
         f.run(0x06065674);
         for (size_t k = 0; k < r.want.size(); ++k)
-            EXPECT_EQ(r.depth == 24 ? f.get32(OUT + 4 * (uint32_t)k) : f.get16(OUT + 2 * (uint32_t)k), r.want[k]) << k;
+            EXPECT_EQ(r.depth == 24 ? f.get32(OUT + 4 * (uint32_t)k) : f.get16(OUT + 2 * (uint32_t)k),
+                      r.want[k])
+                << k;
     }
 }
 
@@ -559,9 +572,9 @@ TEST(DemoPcm, TheSoundSidesPositionBytesAdvanceTheClock) {
     f.put8(FILM + 37, 1);
     f.put8(FILM + 38, 16);
     f.put32(S + 180, 1);
-    f.put32(S + 32, 3);                // stream 3
+    f.put32(S + 32, 3);  // stream 3
     f.put32(S + 36, 0x25A60000u);
-    f.put32(S + 40, 0x4000);           // ring length in samples
+    f.put32(S + 40, 0x4000);  // ring length in samples
     f.put32(S + 196, 22050);
     f.put8(demo::PCM_OCTAVES + 1, 1);  // 22,050 Hz: octave -1, fns 0
     for (uint32_t n = 0; n < 8; ++n) f.put8(demo::PCM_CHANNEL_BITS + n, 1u << n);

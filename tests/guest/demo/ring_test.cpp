@@ -33,7 +33,8 @@ struct ring {
         });
     }
     // A ring of `size` bytes at the buffer start: loaded, released, write and read addresses.
-    void layout(uint32_t size, uint32_t loaded, uint32_t released, uint32_t write, uint32_t read, uint32_t state) {
+    void layout(uint32_t size, uint32_t loaded, uint32_t released, uint32_t write, uint32_t read,
+                uint32_t state) {
         f.put32(C + 4, state);
         f.put32(C + 84, loaded);
         f.put32(C + 88, released);
@@ -63,12 +64,13 @@ TEST(DemoRing, WriteArea) {
     const uint32_t N = 0x10000;
     const row rows[] = {
         {"empty ring", 0, 0, B, B, 3, B, N, (int32_t)N, B},
-        {"write ahead of read: up to the ring end", 0x3000, 0x1000, B + 0x3000, B + 0x1000, 3, B + 0x3000, N - 0x3000,
-         (int32_t)(N - 0x2000), B + 0x3000},
-        {"write behind read: all free space", N + 0x1000, 0x3000, B + 0x1000, B + 0x3000, 3, B + 0x1000, 0x2000, 0x2000,
-         B + 0x1000},
+        {"write ahead of read: up to the ring end", 0x3000, 0x1000, B + 0x3000, B + 0x1000, 3, B + 0x3000,
+         N - 0x3000, (int32_t)(N - 0x2000), B + 0x3000},
+        {"write behind read: all free space", N + 0x1000, 0x3000, B + 0x1000, B + 0x3000, 3, B + 0x1000,
+         0x2000, 0x2000, B + 0x1000},
         {"at the end in state 3: wraps", N, 0x2000, B + N, B + 0x2000, 3, B, 0x2000, 0x2000, B},
-        {"at the end in state 2: stays, nothing contiguous", N - 0x800, 0, B + N, B, 2, B + N, 0, 0x800, B + N},
+        {"at the end in state 2: stays, nothing contiguous", N - 0x800, 0, B + N, B, 2, B + N, 0, 0x800,
+         B + N},
         {"full", N, 0, B + 0x100, B + 0x100, 3, 0, 0, 0, B + 0x100},
     };
     for (const row &r : rows) {
@@ -174,7 +176,8 @@ struct movie {
     uint8_t bits = 16;
     std::vector<int32_t> chunks = {0x4000, -0x9000, 0x20000, -0x2000};
 };
-uint32_t parse(ring &t, const movie &m, uint32_t loaded, uint32_t size = 0x60000, uint32_t magic = 0x46494C4D) {
+uint32_t parse(ring &t, const movie &m, uint32_t loaded, uint32_t size = 0x60000,
+               uint32_t magic = 0x46494C4D) {
     t.f.put32(S + 4, B);
     t.f.put32(S + 8, size);
     t.f.put32(S + 24, 1);
@@ -255,10 +258,13 @@ TEST(DemoHeader, Layout) {
     movie eight = intro;
     eight.bits = 8;
     const row rows[] = {
-        {"the intro's buffer, largest audio chunk 0x9000", intro, 0x9000, 0x60000 - 0x9000 - 0x800, 3, 0x10000},
+        {"the intro's buffer, largest audio chunk 0x9000", intro, 0x9000, 0x60000 - 0x9000 - 0x800, 3,
+         0x10000},
         {"largest 0x9100 leaves 0x9800", big, 0x9800, 0x60000 - 0x9800 - 0x800, 1, 0x10000},
-        {"no sound: the last audio index is 0x7FFFFFFF", silent, 0x9000, 0x60000 - 0x9000 - 0x800, 0x7FFFFFFF, 0x10000},
-        {"compressed video counts its pictures too", compressed, 0x9800, 0x60000 - 0x9800 - 0x800, 1, 0x10000},
+        {"no sound: the last audio index is 0x7FFFFFFF", silent, 0x9000, 0x60000 - 0x9000 - 0x800, 0x7FFFFFFF,
+         0x10000},
+        {"compressed video counts its pictures too", compressed, 0x9800, 0x60000 - 0x9800 - 0x800, 1,
+         0x10000},
         {"8-bit sound", eight, 0x9000, 0x60000 - 0x9000 - 0x800, 3, 0x8000},
     };
     for (const row &r : rows) {

@@ -29,8 +29,8 @@ struct serve {
             f.put32(HDR + 64 + 16 * (uint32_t)k + 8, audio_chunks[k] ? 0xFFFFFFFFu : 100 * (uint32_t)k);
         f.put32(C + 4, state);
         f.put32(C + 72, 0x7FFFFFFF);
-        for (uint32_t a : {demo::F_06061CD4, demo::F_060620EE, demo::F_06061E52, demo::F_06061DF0, demo::F_060625E4,
-                           demo::F_06062CFE, demo::F_060627E8, demo::F_060641D8})
+        for (uint32_t a : {demo::F_06061CD4, demo::F_060620EE, demo::F_06061E52, demo::F_06061DF0,
+                           demo::F_060625E4, demo::F_06062CFE, demo::F_060627E8, demo::F_060641D8})
             f.stub(a, [this, a](sh2_ctx &c) {
                 seq.push_back(a);
                 c.r[0] = 0;

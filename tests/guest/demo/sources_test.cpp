@@ -55,9 +55,7 @@ struct src {
             f.put32(c.r[6], status_at < so_far.size() ? so_far[status_at] : 0);
             ++status_at;
         });
-        f.stub(k0::F_06012A64, [this](sh2_ctx &c) {
-            c.r[0] = blocking < 0 ? (uint32_t)blocking : c.r[7];
-        });
+        f.stub(k0::F_06012A64, [this](sh2_ctx &c) { c.r[0] = blocking < 0 ? (uint32_t)blocking : c.r[7]; });
     }
     void step() {
         f.c.r[4] = H;
@@ -82,7 +80,8 @@ TEST(DemoSources, FileCreation) {
     t.f.c.r[5] = FILE_H;
     t.f.run(0x0606054C);
     EXPECT_EQ(t.f.c.r[0], H);
-    EXPECT_EQ(record, (std::vector<uint32_t>{0x06068200, 0x06068300, 0, 0, 0, 1, 0, 0, 0x06068400, 0x06068500, 0, 7}));
+    EXPECT_EQ(record, (std::vector<uint32_t>{0x06068200, 0x06068300, 0, 0, 0, 1, 0, 0, 0x06068400, 0x06068500,
+                                             0, 7}));
     EXPECT_EQ(t.f.get32(S + 372), 0x56524E20u);
     EXPECT_EQ(t.f.get_bytes(S + 372, 4), (std::vector<uint8_t>{'V', 'R', 'N', ' '}));
     const uint32_t ops[5] = {0x06060796, 0x060607B4, 0x06060936, 0x06060738, 0x060609DE};
@@ -97,8 +96,8 @@ TEST(DemoSources, FileCreation) {
         const char *name;
         uint32_t params, file, zero_field;
     };
-    for (bad b : {bad{"null file", PARAMS, 0, 9}, bad{"null block", 0, FILE_H, 9}, bad{"zero ring size", PARAMS, FILE_H, 3},
-                  bad{"zero sound size", PARAMS, FILE_H, 5}}) {
+    for (bad b : {bad{"null file", PARAMS, 0, 9}, bad{"null block", 0, FILE_H, 9},
+                  bad{"zero ring size", PARAMS, FILE_H, 3}, bad{"zero sound size", PARAMS, FILE_H, 5}}) {
         SCOPED_TRACE(b.name);
         src u;
         for (uint32_t k = 0; k < 6; ++k) u.f.put32(PARAMS + 4 * k, k == b.zero_field ? 0 : 0x06068000 + k);

@@ -71,9 +71,16 @@ TEST(DemoSystem, VBlankIn) {
         std::vector<std::string> log;
     };
     const row rows[] = {
-        {"finished frame: flushed", 0x82, 0x03, 0x07C1,
+        {"finished frame: flushed",
+         0x82,
+         0x03,
+         0x07C1,
          {"zfx1 registers", "pads", "dma", "file step", "vblank step", "cd status"}},
-        {"unfinished frame: only the step and the disc test", 0x00, 0x81, 0x07C1, {"vblank step", "cd status"}},
+        {"unfinished frame: only the step and the disc test",
+         0x00,
+         0x81,
+         0x07C1,
+         {"vblank step", "cd status"}},
         {"disc changed: back to the system", 0x01, 0x81, 0x0020, {"vblank step", "cd status", "to bios"}},
     };
     for (const row &r : rows) {
@@ -109,7 +116,8 @@ TEST(DemoSystem, ErrorFunctionIgnoresTheCode) {
             m.f.c.r[4] = 0;
             m.f.c.r[5] = code;
             m.f.run(demo::F_060603F4);
-            EXPECT_EQ(m.log, status & 0x20 ? std::vector<std::string>{"to bios"} : std::vector<std::string>{});
+            EXPECT_EQ(m.log,
+                      status & 0x20 ? std::vector<std::string>{"to bios"} : std::vector<std::string>{});
         }
     }
 }

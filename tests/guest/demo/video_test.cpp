@@ -99,7 +99,8 @@ TEST(DemoVideo, CompressedDecodeAfterTheSpillCopy) {
     t.decoder_r0 = 0x7777;
     EXPECT_EQ(t.go(), 0u);
     ASSERT_EQ(t.decodes.size(), 1u);
-    EXPECT_EQ(t.decodes[0], (std::vector<uint32_t>{RING, 0x060C8340, 0x280, 0xFFFFFFFF, 15, S + 436, 0, 0x44, 21}));
+    EXPECT_EQ(t.decodes[0],
+              (std::vector<uint32_t>{RING, 0x060C8340, 0x280, 0xFFFFFFFF, 15, S + 436, 0, 0x44, 21}));
     EXPECT_EQ(t.spills, std::vector<uint32_t>{RING});
     EXPECT_EQ(t.errors, std::vector<uint32_t>{0x7777});
     EXPECT_EQ(t.f.get32(C + 32), 1u);  // shown all the same

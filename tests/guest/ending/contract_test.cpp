@@ -59,8 +59,12 @@ void in_record(guest_fixture &f) {
     f.c.r[13] = 0;
     f.c.r[12] = 0;
 }
-void glyph_record(guest_fixture &f) { f.c.r[6] = GT_SCRATCH; }
-void marker_record(guest_fixture &f) { f.c.r[5] = GT_SCRATCH; }
+void glyph_record(guest_fixture &f) {
+    f.c.r[6] = GT_SCRATCH;
+}
+void marker_record(guest_fixture &f) {
+    f.c.r[5] = GT_SCRATCH;
+}
 void in_rise(guest_fixture &f) {
     f.c.r[14] = GT_SCRATCH;
     f.c.r[13] = ending::CLOSING_TEXT;
@@ -81,7 +85,9 @@ void in_script(guest_fixture &f, uint32_t flag, uint32_t timer, uint32_t state) 
     f.c.r[13] = timer;
     f.c.r[14] = state;
 }
-void in_v0(guest_fixture &f) { in_script(f, ending::V0_SCROLL_ON, ending::V0_TIMER, ending::V0_STATE); }
+void in_v0(guest_fixture &f) {
+    in_script(f, ending::V0_SCROLL_ON, ending::V0_TIMER, ending::V0_STATE);
+}
 void in_v1(guest_fixture &f) {
     in_script(f, 0, ending::V1_TIMER, ending::V1_STATE);
     f.c.r[8] = ending::V1_SCROLL_ON;
@@ -99,7 +105,9 @@ void in_v56(guest_fixture &f) {
     in_script(f, ending::V56_MOVE_ON, ending::V56_TIMER, ending::V56_STATE);
     f.c.r[4] = 2;
 }
-void shadow_in_r5(guest_fixture &f) { f.c.r[5] = k0::ZFX2_SHADOW; }
+void shadow_in_r5(guest_fixture &f) {
+    f.c.r[5] = k0::ZFX2_SHADOW;
+}
 void in_picture(guest_fixture &f) {
     f.c.r[14] = GT_SCRATCH;
     f.c.r[3] = ending::V1_SCROLL_ON;

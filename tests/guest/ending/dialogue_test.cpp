@@ -17,7 +17,7 @@ struct window_run {
     guest_fixture f{&ending_module};
     int frame = 0;
     std::function<uint32_t(int)> pressed = [](int) { return 0u; };
-    uint32_t held1 = 0;  // held on pad 1
+    uint32_t held1 = 0;           // held on pad 1
     std::vector<uint32_t> loads;  // slot << 16 | glyph
     window_run() {
         f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 1 ? held1 : 0; });
@@ -57,13 +57,41 @@ TEST(EndingDialogue, Menu) {
         uint8_t choice;
         int chosen_at;
     } cases[] = {
-        {"a hidden second line is not skipped in the result", {5, 0, 6, 0, 7, 0, 0xFFFF, 0x11, 0x22, 0x33}, 0x2,
-         [](int n) { return n == 2 ? 0x20u : n >= 40 ? 0x02u : 0u; }, 1, {0x00004, 0x20006}, 0x22, 46},
-        {"a hidden first line shifts the result", {5, 0, 6, 0, 7, 0, 0xFFFF, 0x11, 0x22, 0x33}, 0x1,
-         [](int n) { return n >= 46 ? 0x02u : 0u; }, 1, {0x00005, 0x20006}, 0x22, 46},
-        {"UP from the first line wraps to the last", {5, 0, 6, 0, 0xFFFF, 0x11, 0x22}, 0,
-         [](int n) { return n == 3 ? 0x10u : n == 60 ? 0x02u : 0u; }, 1, {0x00004, 0x20005}, 0x22, 60},
-        {"an empty menu: the first result code", {0xFFFF, 0x44}, 0, [](int n) { return n == 50 ? 0x02u : 0u; }, -1, {}, 0x44,
+        {"a hidden second line is not skipped in the result",
+         {5, 0, 6, 0, 7, 0, 0xFFFF, 0x11, 0x22, 0x33},
+         0x2,
+         [](int n) { return n == 2    ? 0x20u
+                            : n >= 40 ? 0x02u
+                                      : 0u; },
+         1,
+         {0x00004, 0x20006},
+         0x22,
+         46},
+        {"a hidden first line shifts the result",
+         {5, 0, 6, 0, 7, 0, 0xFFFF, 0x11, 0x22, 0x33},
+         0x1,
+         [](int n) { return n >= 46 ? 0x02u : 0u; },
+         1,
+         {0x00005, 0x20006},
+         0x22,
+         46},
+        {"UP from the first line wraps to the last",
+         {5, 0, 6, 0, 0xFFFF, 0x11, 0x22},
+         0,
+         [](int n) { return n == 3    ? 0x10u
+                            : n == 60 ? 0x02u
+                                      : 0u; },
+         1,
+         {0x00004, 0x20005},
+         0x22,
+         60},
+        {"an empty menu: the first result code",
+         {0xFFFF, 0x44},
+         0,
+         [](int n) { return n == 50 ? 0x02u : 0u; },
+         -1,
+         {},
+         0x44,
          50},
     };
     for (const menu_case &mc : cases) {
@@ -166,7 +194,8 @@ TEST(EndingDialogue, PortraitAndSpeed) {
         EXPECT_EQ(w.f.get16(REC + 8 + 6) & 1, 1u);
         EXPECT_EQ(colour_loads, (std::vector<uint32_t>{k0::COLOURS_BASE + 2 * (1024 + 5)}));
         if (sc.held1 == 0) {
-            EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 9), (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10}));
+            EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 9),
+                      (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10}));
         }
     }
 }
@@ -191,7 +220,8 @@ TEST(EndingDialogue, Pages) {
     // Codes at frames 1 to 3, the page's end at 4, C at 6: the next page, its code at 7, its end at 8,
     // C at 9: the message is over.
     EXPECT_EQ(states, (std::vector<int>{1, 1, 1, 2, 2, 1, 1, 2, 20, 20}));
-    EXPECT_EQ(w.loads, (std::vector<uint32_t>{0x00004, 0x20005, 0x3000E, 0x4000F, 0x00006, 0x1000E, 0x2000F}));
+    EXPECT_EQ(w.loads,
+              (std::vector<uint32_t>{0x00004, 0x20005, 0x3000E, 0x4000F, 0x00006, 0x1000E, 0x2000F}));
     EXPECT_EQ(w.f.get16(ending::DIALOGUE_QUEUE), 0u);
 }
 

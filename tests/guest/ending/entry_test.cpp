@@ -23,14 +23,20 @@ TEST(EndingEntry, VariantsAndFlags) {
         {"variant 3 sets slots 2 and 3, R4 = 1", 3, 0, 0x00, 0, ending::F_060624EC, 1, 0x0C, 0, 0, true},
         {"variant 2 sets slots 2 and 3, R4 = 0", 2, 0, 0x00, 0, ending::F_060624EC, 0, 0x0C, 0, 0, true},
         {"variant 6 sets slots 5 and 6, R4 = 1", 6, 0, 0x01, 0, ending::F_06062F98, 1, 0x61, 0, 0, true},
-        {"variant 4 completes the slots at difficulty 0", 4, 0, 0x6F, 0, ending::F_06062A84, 0, 0x7F, 0, 0, true},
-        {"variant 4 completes the slots at difficulty 2", 4, 2, 0x6F, 0, ending::F_06062A84, 0, 0x7F, 1, 1, true},
-        {"variant 0 at difficulty 2, slots incomplete", 0, 2, 0x00, 0, ending::F_06061840, 0, 0x01, 0, 1, true},
-        {"variant 1 at difficulty 1 with a gap before the last slot", 1, 1, 0x5D, 0, ending::F_06061D3C, 0, 0x5F, 0, 1, true},
+        {"variant 4 completes the slots at difficulty 0", 4, 0, 0x6F, 0, ending::F_06062A84, 0, 0x7F, 0, 0,
+         true},
+        {"variant 4 completes the slots at difficulty 2", 4, 2, 0x6F, 0, ending::F_06062A84, 0, 0x7F, 1, 1,
+         true},
+        {"variant 0 at difficulty 2, slots incomplete", 0, 2, 0x00, 0, ending::F_06061840, 0, 0x01, 0, 1,
+         true},
+        {"variant 1 at difficulty 1 with a gap before the last slot", 1, 1, 0x5D, 0, ending::F_06061D3C, 0,
+         0x5F, 0, 1, true},
         {"variant 7 plays nothing", 7, 0, 0x00, 0, 0, 0, 0x00, 0, 0, true},
         {"variant 0xFF plays nothing", 0xFF, 2, 0x7F, 0, 0, 0, 0x7F, 1, 1, true},
-        {"0xFFFF from the variant skips the epilogue", 5, 2, 0x00, 0xFFFF, ending::F_06062F98, 0, 0x60, 0, 1, false},
-        {"0x1FFFF from the variant skips it too", 0, 0, 0x00, 0x1FFFF, ending::F_06061840, 0, 0x01, 0, 0, false},
+        {"0xFFFF from the variant skips the epilogue", 5, 2, 0x00, 0xFFFF, ending::F_06062F98, 0, 0x60, 0, 1,
+         false},
+        {"0x1FFFF from the variant skips it too", 0, 0, 0x00, 0x1FFFF, ending::F_06061840, 0, 0x01, 0, 0,
+         false},
         {"0xFFFE from the variant does not", 0, 0, 0x00, 0xFFFE, ending::F_06061840, 0, 0x01, 0, 0, true},
     };
     for (const entry_case &ec : cases) {
@@ -41,7 +47,8 @@ TEST(EndingEntry, VariantsAndFlags) {
         for (uint32_t a : {ending::ALL_FLAG, ending::HARD_FLAG, ending::DONE_FLAG}) f.put8(a, 0);
         f.put8(k0::ENDING, ec.variant);
         f.put8(k0::DIFFICULTY, ec.difficulty);
-        for (uint32_t a : {ending::F_06061840, ending::F_06061D3C, ending::F_060624EC, ending::F_06062A84, ending::F_06062F98})
+        for (uint32_t a : {ending::F_06061840, ending::F_06061D3C, ending::F_060624EC, ending::F_06062A84,
+                           ending::F_06062F98})
             f.stub_ret(a, ec.variant_r0);
         f.stub_ret(ending::F_060610B4, 0x1234);
         f.run(0x06060004u);
@@ -66,7 +73,8 @@ TEST(EndingEntry, VariantsAndFlags) {
         EXPECT_EQ(f.get8(ending::ALL_FLAG), ec.all);
         EXPECT_EQ(f.get8(ending::HARD_FLAG), ec.hard);
         EXPECT_EQ(f.get8(ending::DONE_FLAG), 1u);
-        f.expect_ram_only({{ending::SEEN, ending::SEEN + 7}, {ending::ALL_FLAG, ending::ALL_FLAG + 2},
+        f.expect_ram_only({{ending::SEEN, ending::SEEN + 7},
+                           {ending::ALL_FLAG, ending::ALL_FLAG + 2},
                            {ending::DONE_FLAG, ending::DONE_FLAG + 1}});
     }
 }

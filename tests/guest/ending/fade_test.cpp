@@ -107,7 +107,8 @@ TEST(EndingFade, ReferenceColours) {
         const bool copied = k < 512 || (k >= 1280 && k < 1536);
         EXPECT_EQ(f.get16(k0::COLOURS_BASE + 2 * k), copied ? 0x1000 + k : 0x0BADu) << "entry " << k;
     }
-    f.expect_ram_only({{k0::COLOURS_BASE, k0::COLOURS_BASE + 1024}, {0x0602A63Cu, 0x0602A83Cu}, {TASK, TASK + 48}});
+    f.expect_ram_only(
+        {{k0::COLOURS_BASE, k0::COLOURS_BASE + 1024}, {0x0602A63Cu, 0x0602A83Cu}, {TASK, TASK + 48}});
 }
 
 }  // namespace

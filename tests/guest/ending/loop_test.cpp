@@ -34,17 +34,61 @@ struct setup_case {
 TEST(EndingLoop, SetUps) {
     constexpr uint32_t C = k0::COLOURS, Z1 = 0x25C00000u;
     const setup_case cases[] = {
-        {"variant 0", ending::F_06061840, 0, 0, ending::V0_FILE_NAME, {C, C + 512}, {0x25E00000u, 0x25E40000u}, false,
-         ending::F_060619B0, ending::V0_STATE, ending::V0_RESULT},
-        {"variant 1", ending::F_06061D3C, 0, 0, ending::V1_FILE_NAME, {C, C + 512, C + 2560},
-         {0x25E00000u, 0x25E40000u, Z1 + 0x8000, Z1 + 0x20000, Z1 + 0x30000, Z1 + 0x40000, Z1 + 0x50000}, false,
-         ending::F_06061EF8, ending::V1_STATE, ending::V1_RESULT},
-        {"variant 3", ending::F_060624EC, 1, ending::V23_ALTERNATE, ending::V23_FILE_NAME, {C, C + 2560},
-         {0x25E00000u, Z1 + 0x60000}, true, ending::F_06062680, ending::V23_STATE, ending::V23_RESULT},
-        {"variant 4", ending::F_06062A84, 0, 0, ending::V4_FILE_NAME, {C, C + 2560}, {0x25E00000u, Z1 + 0x60000}, true,
-         ending::F_06062C14, ending::V4_STATE, ending::V4_RESULT},
-        {"variant 6", ending::F_06062F98, 1, ending::V56_ALTERNATE, ending::V56_FILE_NAME, {C, C + 512, C + 2560},
-         {0x25E00000u, 0x25E40000u, Z1 + 0x60000}, false, ending::F_06063124, ending::V56_STATE, ending::V56_RESULT},
+        {"variant 0",
+         ending::F_06061840,
+         0,
+         0,
+         ending::V0_FILE_NAME,
+         {C, C + 512},
+         {0x25E00000u, 0x25E40000u},
+         false,
+         ending::F_060619B0,
+         ending::V0_STATE,
+         ending::V0_RESULT},
+        {"variant 1",
+         ending::F_06061D3C,
+         0,
+         0,
+         ending::V1_FILE_NAME,
+         {C, C + 512, C + 2560},
+         {0x25E00000u, 0x25E40000u, Z1 + 0x8000, Z1 + 0x20000, Z1 + 0x30000, Z1 + 0x40000, Z1 + 0x50000},
+         false,
+         ending::F_06061EF8,
+         ending::V1_STATE,
+         ending::V1_RESULT},
+        {"variant 3",
+         ending::F_060624EC,
+         1,
+         ending::V23_ALTERNATE,
+         ending::V23_FILE_NAME,
+         {C, C + 2560},
+         {0x25E00000u, Z1 + 0x60000},
+         true,
+         ending::F_06062680,
+         ending::V23_STATE,
+         ending::V23_RESULT},
+        {"variant 4",
+         ending::F_06062A84,
+         0,
+         0,
+         ending::V4_FILE_NAME,
+         {C, C + 2560},
+         {0x25E00000u, Z1 + 0x60000},
+         true,
+         ending::F_06062C14,
+         ending::V4_STATE,
+         ending::V4_RESULT},
+        {"variant 6",
+         ending::F_06062F98,
+         1,
+         ending::V56_ALTERNATE,
+         ending::V56_FILE_NAME,
+         {C, C + 512, C + 2560},
+         {0x25E00000u, 0x25E40000u, Z1 + 0x60000},
+         false,
+         ending::F_06063124,
+         ending::V56_STATE,
+         ending::V56_RESULT},
     };
     for (const setup_case &sc : cases) {
         SCOPED_TRACE(sc.name);
@@ -53,8 +97,9 @@ TEST(EndingLoop, SetUps) {
         f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
         f.put16(sc.state, 9);
         f.put16(sc.result, 9);
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06009124, k0::F_06009908, k0::F_06006314,
-                           k0::F_06009976, k0::F_0600A048, k0::F_060043DC, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06009124, k0::F_06009908, k0::F_06006314,
+              k0::F_06009976, k0::F_0600A048, k0::F_060043DC, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
             f.stub(a);
         f.stub_ret(k0::F_06007FF4, 0);
         f.stub(sc.script, [&](sh2_ctx &c) {
@@ -72,8 +117,8 @@ TEST(EndingLoop, SetUps) {
         for (size_t k = 0; k < sc.colours.size(); ++k) want.push_back(k0::F_06009908);
         want.push_back(k0::F_06006314);
         for (size_t k = 0; k < sc.pictures.size(); ++k) want.push_back(k0::F_06009976);
-        for (uint32_t a : {k0::F_0600A048, k0::F_060043DC, k0::F_06007FF4, sc.script, k0::F_0600D730, k0::F_060071D4,
-                           k0::F_060043DC, k0::F_0600413A})
+        for (uint32_t a : {k0::F_0600A048, k0::F_060043DC, k0::F_06007FF4, sc.script, k0::F_0600D730,
+                           k0::F_060071D4, k0::F_060043DC, k0::F_0600413A})
             want.push_back(a);
         std::vector<uint32_t> calls;
         for (const call_rec &r : f.calls) calls.push_back(r.addr);
@@ -97,7 +142,8 @@ TEST(EndingLoop, SetUps) {
             EXPECT_EQ(d.r[5], FILE_BASE + 0x100 * (k + 1)) << "picture " << k;
         }
         EXPECT_EQ(c[5 + sc.colours.size() + sc.pictures.size()].r[4], k0::TEXT_FONT);
-        const bool regs = f.get16(k0::ZFX2_SHADOW + 0x28) == 0x1A1A && f.get16(k0::ZFX2_SHADOW + 0xF0) == 0x0506 &&
+        const bool regs = f.get16(k0::ZFX2_SHADOW + 0x28) == 0x1A1A &&
+                          f.get16(k0::ZFX2_SHADOW + 0xF0) == 0x0506 &&
                           f.get16(k0::ZFX2_SHADOW + 0xF8) == 0x0204;
         EXPECT_EQ(regs, sc.registers);
     }
@@ -106,8 +152,8 @@ TEST(EndingLoop, SetUps) {
 TEST(EndingLoop, EpilogueSetUp) {
     guest_fixture f(&ending_module);
     f.put32(k0::BACK_TABLE_PTR, 0x25E7FFFEu);
-    for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06006314, k0::F_060043DC,
-                       k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
+    for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06006314,
+                       k0::F_060043DC, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
         f.stub(a);
     f.stub_ret(k0::F_06007FF4, 0);
     f.stub_ret(ending::F_060611BC, 1);
@@ -116,9 +162,10 @@ TEST(EndingLoop, EpilogueSetUp) {
     EXPECT_EQ(f.c.r[0], 0u);
     std::vector<uint32_t> calls;
     for (const call_rec &r : f.calls) calls.push_back(r.addr);
-    EXPECT_EQ(calls, (std::vector<uint32_t>{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06006314,
-                                            k0::F_060043DC, k0::F_06007FF4, ending::F_060611BC, k0::F_0600D730,
-                                            k0::F_060071D4, k0::F_060043DC, k0::F_0600413A}));
+    EXPECT_EQ(calls,
+              (std::vector<uint32_t>{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048,
+                                     k0::F_06006314, k0::F_060043DC, k0::F_06007FF4, ending::F_060611BC,
+                                     k0::F_0600D730, k0::F_060071D4, k0::F_060043DC, k0::F_0600413A}));
     EXPECT_EQ(f.calls[1].r[4], 3u);
     EXPECT_EQ(f.calls[3].r[4], k0::TEXT_FONT);
     EXPECT_EQ(f.calls[4].r[5], 0x8000u);
@@ -147,8 +194,9 @@ TEST(EndingLoop, Ends) {
         for (const end_case &ec : cases) {
             SCOPED_TRACE(gt_hex(entry) + ": " + ec.name);
             guest_fixture f(&ending_module);
-            for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06006314, k0::F_06009124,
-                               k0::F_06009908, k0::F_06009976, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
+            for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06006314,
+                               k0::F_06009124, k0::F_06009908, k0::F_06009976, k0::F_0600D730, k0::F_060071D4,
+                               k0::F_0600413A})
                 f.stub(a);
             int frame = 1, ends = 0, offs = 0;
             bool looping = false;

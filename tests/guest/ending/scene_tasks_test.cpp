@@ -17,44 +17,44 @@ constexpr uint32_t SHADOW = 0x06028808u;
 struct task_case {
     const char *name;
     uint32_t entry, flag;
-    int frames;        // runs with the flag set
-    int done_at;       // the run that sets the done byte (0: never)
-    uint32_t out;      // where the position shows: a shadow register or a record field (u16)
-    bool word;         // out is the integer part (u16) rather than the 16.16 value
-    uint32_t first;    // out after the first run
-    uint32_t last;     // out after the last run
+    int frames;      // runs with the flag set
+    int done_at;     // the run that sets the done byte (0: never)
+    uint32_t out;    // where the position shows: a shadow register or a record field (u16)
+    bool word;       // out is the integer part (u16) rather than the 16.16 value
+    uint32_t first;  // out after the first run
+    uint32_t last;   // out after the last run
 };
 
 TEST(EndingSceneTasks, Runs) {
     const task_case cases[] = {
-        {"variant 0, layer 0: 256 lines in 4096 frames", ending::F_06061C60, ending::V0_SCROLL_ON, 4100, 4096, SHADOW + 0x74,
-         false, 0x00FFF000u, 0},
-        {"variant 0, layer 1: in 2048 frames", ending::F_06061CD8, ending::V0_SCROLL_ON, 2050, 2048, SHADOW + 0x84, false,
-         0x00FFE000u, 0},
-        {"variant 1, layer 0: in 683 frames", ending::F_060621FA, ending::V1_SCROLL_ON, 700, 683, SHADOW + 0x74, false,
-         0x00FFA000u, 0},
-        {"variant 1, layer 1: no move on the first run, then 1536", ending::F_0606217C, ending::V1_SCROLL_ON, 1540, 1537,
-         SHADOW + 0x84, false, 0x00C00000u, 0},
-        {"variant 1, the descending picture: 1366 moving frames to 256", ending::F_0606224A, ending::V1_SCROLL_ON, 1370, 1367,
-         TASK + 20 + 14, true, 0, 256},
-        {"variants 2 and 3, the slide: 352 to 96 in 1024", ending::F_060629D4, ending::V23_SLIDE_ON, 1030, 1025, TASK + 20 + 12,
-         true, 352, 96},
-        {"variant 4, the slide: -320 to -80 in 960", ending::F_06062EEC, ending::V4_SLIDE_ON, 970, 961, TASK + 20 + 12, true,
-         0xFEC0, 0xFFB0},
-        {"variants 5 and 6, layer 1: 0 to 224 on the 1792nd", ending::F_060633FC, ending::V56_MOVE_ON, 1800, 1792,
-         SHADOW + 0x84, false, 0x2000, 0x00E00000u},
-        {"variants 5 and 6, layer 0: 896 frames' delay, then 0.1875", ending::F_06063472, ending::V56_MOVE_ON, 1793, 0,
-         SHADOW + 0x74, false, 0, 897 * 0x3000u},
-        {"variants 5 and 6, the rising picture: 1152 frames' delay, 641 moves", ending::F_060634C2, ending::V56_MOVE_ON, 1794, 0,
-         TASK + 20 + 14, true, 224, 63},
-        {"variants 2 and 3, the background: 0.5 down, wrapping below 0", ending::F_0606295C, ending::V23_SLIDE_ON, 513, 0,
-         SHADOW + 0x70, false, 0x00FF8000u, 0x027F8000u},
-        {"variant 4, the background: 0.5 up, wrapping at 640", ending::F_06062E72, ending::V4_SLIDE_ON, 768, 0, SHADOW + 0x70,
-         false, 0x01008000u, 0},
-        {"variant 1, the first pair: 1280 moving frames", ending::F_06062300, ending::V1_SCROLL_ON, 1290, 1281, TASK + 80 + 14,
-         true, 0xFFC0, 256},
-        {"variant 1, the second pair: 1127, the last step clamped", ending::F_060623D0, ending::V1_SCROLL_ON, 1130, 1128,
-         TASK + 80 + 14, true, 0xFFA0, 256},
+        {"variant 0, layer 0: 256 lines in 4096 frames", ending::F_06061C60, ending::V0_SCROLL_ON, 4100, 4096,
+         SHADOW + 0x74, false, 0x00FFF000u, 0},
+        {"variant 0, layer 1: in 2048 frames", ending::F_06061CD8, ending::V0_SCROLL_ON, 2050, 2048,
+         SHADOW + 0x84, false, 0x00FFE000u, 0},
+        {"variant 1, layer 0: in 683 frames", ending::F_060621FA, ending::V1_SCROLL_ON, 700, 683,
+         SHADOW + 0x74, false, 0x00FFA000u, 0},
+        {"variant 1, layer 1: no move on the first run, then 1536", ending::F_0606217C, ending::V1_SCROLL_ON,
+         1540, 1537, SHADOW + 0x84, false, 0x00C00000u, 0},
+        {"variant 1, the descending picture: 1366 moving frames to 256", ending::F_0606224A,
+         ending::V1_SCROLL_ON, 1370, 1367, TASK + 20 + 14, true, 0, 256},
+        {"variants 2 and 3, the slide: 352 to 96 in 1024", ending::F_060629D4, ending::V23_SLIDE_ON, 1030,
+         1025, TASK + 20 + 12, true, 352, 96},
+        {"variant 4, the slide: -320 to -80 in 960", ending::F_06062EEC, ending::V4_SLIDE_ON, 970, 961,
+         TASK + 20 + 12, true, 0xFEC0, 0xFFB0},
+        {"variants 5 and 6, layer 1: 0 to 224 on the 1792nd", ending::F_060633FC, ending::V56_MOVE_ON, 1800,
+         1792, SHADOW + 0x84, false, 0x2000, 0x00E00000u},
+        {"variants 5 and 6, layer 0: 896 frames' delay, then 0.1875", ending::F_06063472, ending::V56_MOVE_ON,
+         1793, 0, SHADOW + 0x74, false, 0, 897 * 0x3000u},
+        {"variants 5 and 6, the rising picture: 1152 frames' delay, 641 moves", ending::F_060634C2,
+         ending::V56_MOVE_ON, 1794, 0, TASK + 20 + 14, true, 224, 63},
+        {"variants 2 and 3, the background: 0.5 down, wrapping below 0", ending::F_0606295C,
+         ending::V23_SLIDE_ON, 513, 0, SHADOW + 0x70, false, 0x00FF8000u, 0x027F8000u},
+        {"variant 4, the background: 0.5 up, wrapping at 640", ending::F_06062E72, ending::V4_SLIDE_ON, 768,
+         0, SHADOW + 0x70, false, 0x01008000u, 0},
+        {"variant 1, the first pair: 1280 moving frames", ending::F_06062300, ending::V1_SCROLL_ON, 1290,
+         1281, TASK + 80 + 14, true, 0xFFC0, 256},
+        {"variant 1, the second pair: 1127, the last step clamped", ending::F_060623D0, ending::V1_SCROLL_ON,
+         1130, 1128, TASK + 80 + 14, true, 0xFFA0, 256},
     };
     for (const task_case &tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -150,7 +150,8 @@ TEST(EndingSceneTasks, Records) {
         EXPECT_EQ(f.get16(rc.rec + 32), 0x1131u);
         EXPECT_EQ(f.get16(rc.rec + 12), rc.x);
         const bool pair = rc.entry == ending::F_06062300 || rc.entry == ending::F_060623D0;
-        const std::vector<uint32_t> want = pair ? std::vector<uint32_t>{TASK + 80, TASK + 20} : std::vector<uint32_t>{TASK + 20};
+        const std::vector<uint32_t> want =
+            pair ? std::vector<uint32_t>{TASK + 80, TASK + 20} : std::vector<uint32_t>{TASK + 20};
         EXPECT_EQ(drawn, want);
         const std::vector<uint32_t> inits = pair ? std::vector<uint32_t>{TASK + 20, TASK + 80} : want;
         EXPECT_EQ(set_up, inits);

@@ -63,8 +63,8 @@ struct scene_run {
         struct fade {
             uint32_t addr;
             const char *name;
-        } fades[] = {{k0::F_06009AE2, "fade in"},       {k0::F_06009B1C, "fade out"},
-                     {k0::F_06009B70, "final fade"},    {ending::F_06060128, "palette in"},
+        } fades[] = {{k0::F_06009AE2, "fade in"},         {k0::F_06009B1C, "fade out"},
+                     {k0::F_06009B70, "final fade"},      {ending::F_06060128, "palette in"},
                      {ending::F_06060152, "palette out"}, {k0::F_06009BAA, "music in"}};
         for (const fade &fd : fades) {
             const std::string name = fd.name;
@@ -81,9 +81,11 @@ struct scene_run {
         f.stub(ending::F_060603B4, [this](sh2_ctx &c) { c.r[0] = c.r[4]; });
         f.stub(ending::F_060603AE, [this](sh2_ctx &c) { EXPECT_EQ(c.r[4], f.get32(k0::GLYPH_TABLE)); });
         f.stub(ending::F_060603A8, [this](sh2_ctx &c) { log("captions " + gt_hex(c.r[4])); });
-        f.stub(k0::F_06008714, [this](sh2_ctx &c) { log("cdda " + std::to_string(c.r[4]) + "/" + std::to_string(c.r[5])); });
+        f.stub(k0::F_06008714,
+               [this](sh2_ctx &c) { log("cdda " + std::to_string(c.r[4]) + "/" + std::to_string(c.r[5])); });
         f.stub(k0::F_060087F4, [this](sh2_ctx &c) {
-            log("cdda " + std::to_string(c.r[4]) + "/" + std::to_string(c.r[5]) + " at " + std::to_string(c.r[6]));
+            log("cdda " + std::to_string(c.r[4]) + "/" + std::to_string(c.r[5]) + " at " +
+                std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600626A, [this](sh2_ctx &) { log("display on"); });
         f.stub(k0::F_06006314, [this](sh2_ctx &c) {
@@ -129,7 +131,9 @@ struct scene_case {
 
 const std::string ROLL = "task " + gt_hex(ending::F_06060FA4);
 const std::string WINDOW = "task " + gt_hex(ending::F_06060528);
-std::string task(uint32_t h) { return "task " + gt_hex(h); }
+std::string task(uint32_t h) {
+    return "task " + gt_hex(h);
+}
 
 TEST(EndingScenes, Sequences) {
     const std::vector<std::string> roll_tail = {ROLL, "palette out 1", "final fade 2", "display off", "end"};
@@ -141,8 +145,15 @@ TEST(EndingScenes, Sequences) {
         head.insert(head.end(), {"final fade 2", "display off", "end"});
         return head;
     };
-    const std::vector<std::string> v0 = {WINDOW, "captions 0606A508", "cdda 14/15 at 6080", "music in 2", "caption 1",
-                                         "display on", "palette in 1", task(ending::F_06061C60), task(ending::F_06061CD8)};
+    const std::vector<std::string> v0 = {WINDOW,
+                                         "captions 0606A508",
+                                         "cdda 14/15 at 6080",
+                                         "music in 2",
+                                         "caption 1",
+                                         "display on",
+                                         "palette in 1",
+                                         task(ending::F_06061C60),
+                                         task(ending::F_06061CD8)};
     const std::vector<std::string> v1 = {"cdda 22/15",
                                          "palette in 1",
                                          "display on",
@@ -152,16 +163,32 @@ TEST(EndingScenes, Sequences) {
                                          task(ending::F_06062300),
                                          task(ending::F_060623D0)};
     auto v23 = [](const char *caption) {
-        return std::vector<std::string>{WINDOW, "captions 0606AB28", "cdda 22/15", "caption 1", "display on",
-                                        "palette in 1", task(ending::F_0606295C), task(ending::F_060629D4), "caption 2",
+        return std::vector<std::string>{WINDOW,
+                                        "captions 0606AB28",
+                                        "cdda 22/15",
+                                        "caption 1",
+                                        "display on",
+                                        "palette in 1",
+                                        task(ending::F_0606295C),
+                                        task(ending::F_060629D4),
+                                        "caption 2",
                                         caption};
     };
-    const std::vector<std::string> v4 = {"cdda 14/15 at 6080", "music in 2", "palette in 1", "display on",
+    const std::vector<std::string> v4 = {"cdda 14/15 at 6080",     "music in 2",
+                                         "palette in 1",           "display on",
                                          task(ending::F_06062E72), task(ending::F_06062EEC)};
     auto v56 = [](const char *caption) {
-        return std::vector<std::string>{WINDOW,        "captions 0606B08C",      "cdda 14/15 at 6080",     "music in 2",
-                                        "caption 1",   "display on",             "palette in 1",           task(ending::F_06063472),
-                                        task(ending::F_060633FC), task(ending::F_060634C2), caption};
+        return std::vector<std::string>{WINDOW,
+                                        "captions 0606B08C",
+                                        "cdda 14/15 at 6080",
+                                        "music in 2",
+                                        "caption 1",
+                                        "display on",
+                                        "palette in 1",
+                                        task(ending::F_06063472),
+                                        task(ending::F_060633FC),
+                                        task(ending::F_060634C2),
+                                        caption};
     };
     const std::map<uint32_t, int> arrive = {{ending::F_06061CD8, 300}, {ending::F_06061C60, 600},
                                             {ending::F_0606217C, 300}, {ending::F_060629D4, 300},
@@ -172,12 +199,16 @@ TEST(EndingScenes, Sequences) {
         {"variant 0, difficulty 2", ending::F_060619B0, 0, 0, 2, arrive, with_roll(v0)},
         {"variant 1, difficulty 1", ending::F_06061EF8, 0, 0, 1, arrive, without_roll(v1)},
         {"variant 1, difficulty 2", ending::F_06061EF8, 0, 0, 2, arrive, with_roll(v1)},
-        {"variant 2, difficulty 0", ending::F_06062680, ending::V23_ALTERNATE, 0, 0, arrive, without_roll(v23("caption 3"))},
-        {"variant 3, difficulty 2", ending::F_06062680, ending::V23_ALTERNATE, 1, 2, arrive, with_roll(v23("caption 4"))},
+        {"variant 2, difficulty 0", ending::F_06062680, ending::V23_ALTERNATE, 0, 0, arrive,
+         without_roll(v23("caption 3"))},
+        {"variant 3, difficulty 2", ending::F_06062680, ending::V23_ALTERNATE, 1, 2, arrive,
+         with_roll(v23("caption 4"))},
         {"variant 4, difficulty 0", ending::F_06062C14, 0, 0, 0, arrive, without_roll(v4)},
         {"variant 4, difficulty 2", ending::F_06062C14, 0, 0, 2, arrive, with_roll(v4)},
-        {"variant 5, difficulty 0", ending::F_06063124, ending::V56_ALTERNATE, 0, 0, arrive, without_roll(v56("caption 2"))},
-        {"variant 6, difficulty 2", ending::F_06063124, ending::V56_ALTERNATE, 1, 2, arrive, with_roll(v56("caption 3"))},
+        {"variant 5, difficulty 0", ending::F_06063124, ending::V56_ALTERNATE, 0, 0, arrive,
+         without_roll(v56("caption 2"))},
+        {"variant 6, difficulty 2", ending::F_06063124, ending::V56_ALTERNATE, 1, 2, arrive,
+         with_roll(v56("caption 3"))},
     };
     for (const scene_case &sc : cases) {
         SCOPED_TRACE(sc.name);
@@ -205,34 +236,38 @@ TEST(EndingScenes, Timing) {
         int roll;  // frames to the roll's done byte
         int frames;
     } cases[] = {
-        {"variant 0: the layers 256 frames after caption 1", ending::F_060619B0, "caption 1", "palette in 1", 200, 256},
+        {"variant 0: the layers 256 frames after caption 1", ending::F_060619B0, "caption 1", "palette in 1",
+         200, 256},
         {"variant 0: the roll 256 frames after layer 1 is seen in place", ending::F_060619B0, "task 06061CD8",
          "task 06060FA4", 200, 300 + 2 + 256},
-        {"variant 0: the palette fade-out 1024 frames after the roll", ending::F_060619B0, "task 06060FA4", "palette out 1", 200,
-         1024},
-        {"variant 0: the final fade 256 frames after the palette fade-out", ending::F_060619B0, "task 06060FA4",
-         "final fade 2", 200, 1024 + 257 + 256},
-        {"variant 0: the final fade 256 frames after a late roll", ending::F_060619B0, "task 06060FA4", "final fade 2", 2000,
-         2000 + 1 + 256},
-        {"variant 1: the roll 256 frames after layer 1", ending::F_06061EF8, "task 0606217C", "task 06060FA4", 200,
-         300 + 2 + 256},
-        {"variant 1: the final fade after a late roll", ending::F_06061EF8, "task 06060FA4", "final fade 2", 2000, 2000 + 1 + 256},
-        {"variants 2 and 3: caption 2 once the fade-in is done", ending::F_06062680, "palette in 1", "caption 2", 200, 257},
-        {"variants 2 and 3: the final fade after a late roll", ending::F_06062680, "task 06060FA4", "final fade 2", 2000,
-         2000 + 1 + 256},
-        {"variant 4: the slide 256 frames after the fade-in is seen, the roll 256 after it", ending::F_06062C14,
-         "palette in 1", "task 06060FA4", 200, 257 + 256 + 1 + 256},
-        {"variant 4: the final fade after a late roll", ending::F_06062C14, "task 06060FA4", "final fade 2", 2000, 2000 + 1 + 256},
-        {"variants 5 and 6: caption 2 32 frames after the fade-in starts", ending::F_06063124, "palette in 1", "caption 2", 200,
-         32},
-        {"variants 5 and 6: the final fade after a late roll", ending::F_06063124, "task 06060FA4", "final fade 2", 2000,
-         2000 + 1 + 256},
+        {"variant 0: the palette fade-out 1024 frames after the roll", ending::F_060619B0, "task 06060FA4",
+         "palette out 1", 200, 1024},
+        {"variant 0: the final fade 256 frames after the palette fade-out", ending::F_060619B0,
+         "task 06060FA4", "final fade 2", 200, 1024 + 257 + 256},
+        {"variant 0: the final fade 256 frames after a late roll", ending::F_060619B0, "task 06060FA4",
+         "final fade 2", 2000, 2000 + 1 + 256},
+        {"variant 1: the roll 256 frames after layer 1", ending::F_06061EF8, "task 0606217C", "task 06060FA4",
+         200, 300 + 2 + 256},
+        {"variant 1: the final fade after a late roll", ending::F_06061EF8, "task 06060FA4", "final fade 2",
+         2000, 2000 + 1 + 256},
+        {"variants 2 and 3: caption 2 once the fade-in is done", ending::F_06062680, "palette in 1",
+         "caption 2", 200, 257},
+        {"variants 2 and 3: the final fade after a late roll", ending::F_06062680, "task 06060FA4",
+         "final fade 2", 2000, 2000 + 1 + 256},
+        {"variant 4: the slide 256 frames after the fade-in is seen, the roll 256 after it",
+         ending::F_06062C14, "palette in 1", "task 06060FA4", 200, 257 + 256 + 1 + 256},
+        {"variant 4: the final fade after a late roll", ending::F_06062C14, "task 06060FA4", "final fade 2",
+         2000, 2000 + 1 + 256},
+        {"variants 5 and 6: caption 2 32 frames after the fade-in starts", ending::F_06063124, "palette in 1",
+         "caption 2", 200, 32},
+        {"variants 5 and 6: the final fade after a late roll", ending::F_06063124, "task 06060FA4",
+         "final fade 2", 2000, 2000 + 1 + 256},
     };
     for (const timing_case &tc : cases) {
         SCOPED_TRACE(tc.name);
         scene_run s;
-        s.arrive = {{ending::F_06061CD8, 300}, {ending::F_06061C60, 600}, {ending::F_0606217C, 300},
-                    {ending::F_060629D4, 300}, {ending::F_06062EEC, 300}, {ending::F_060633FC, 300},
+        s.arrive = {{ending::F_06061CD8, 300},    {ending::F_06061C60, 600}, {ending::F_0606217C, 300},
+                    {ending::F_060629D4, 300},    {ending::F_06062EEC, 300}, {ending::F_060633FC, 300},
                     {ending::F_06060FA4, tc.roll}};
         s.f.put8(k0::DIFFICULTY, 2);
         s.run(tc.script);
@@ -245,15 +280,46 @@ TEST(EndingScenes, Timing) {
 
 // The epilogue's script: its pages, fades and music in order, by difficulty, and the holds.
 TEST(EndingEpilogue, Script) {
-    const std::vector<std::string> full = {
-        task(ending::F_060617BA), "cdda 11/0",   "page 06066A58", "fade in 4",     "display on",    "fade out 4",
-        "page 06066A98",          "fade in 4",   "fade out 4",    "page 06066B20", "fade in 4",     "fade out 4",
-        "page 06066BAA",          "fade in 4",   "fade out 4",    "page 00000000", task(ending::F_060616BC),
-        "fade in 16",             "fade out 16", "page 06069E1C", "fade in 4",     "fade out 4",    "page 06069E8A",
-        "fade in 4",              "final fade 2", "page 06069F08", "back 00007C00", "fade in 4",    "display on",    "final fade 4",
-        "display off",            "end"};
-    const std::vector<std::string> hard = {task(ending::F_060617BA), "page 06069F08", "back 00007C00", "fade in 4",
-                                           "display on", "final fade 4", "display off", "end"};
+    const std::vector<std::string> full = {task(ending::F_060617BA),
+                                           "cdda 11/0",
+                                           "page 06066A58",
+                                           "fade in 4",
+                                           "display on",
+                                           "fade out 4",
+                                           "page 06066A98",
+                                           "fade in 4",
+                                           "fade out 4",
+                                           "page 06066B20",
+                                           "fade in 4",
+                                           "fade out 4",
+                                           "page 06066BAA",
+                                           "fade in 4",
+                                           "fade out 4",
+                                           "page 00000000",
+                                           task(ending::F_060616BC),
+                                           "fade in 16",
+                                           "fade out 16",
+                                           "page 06069E1C",
+                                           "fade in 4",
+                                           "fade out 4",
+                                           "page 06069E8A",
+                                           "fade in 4",
+                                           "final fade 2",
+                                           "page 06069F08",
+                                           "back 00007C00",
+                                           "fade in 4",
+                                           "display on",
+                                           "final fade 4",
+                                           "display off",
+                                           "end"};
+    const std::vector<std::string> hard = {task(ending::F_060617BA),
+                                           "page 06069F08",
+                                           "back 00007C00",
+                                           "fade in 4",
+                                           "display on",
+                                           "final fade 4",
+                                           "display off",
+                                           "end"};
     struct epi_case {
         const char *name;
         uint8_t difficulty;
@@ -276,7 +342,8 @@ TEST(EndingEpilogue, Script) {
         };
         s.run(ending::F_060611BC);
         EXPECT_EQ(s.sequence(), ec.sequence);
-        const std::vector<uint32_t> sizes = ec.difficulty == 0 ? std::vector<uint32_t>{32, 1056} : std::vector<uint32_t>{32};
+        const std::vector<uint32_t> sizes =
+            ec.difficulty == 0 ? std::vector<uint32_t>{32, 1056} : std::vector<uint32_t>{32};
         EXPECT_EQ(s.sizes, sizes);
         if (ec.difficulty == 0) {
             // Held 384 from the frame the fade-in is seen done: the fade-out 385 frames later.
@@ -295,8 +362,10 @@ TEST(EndingScenes, StateZero) {
     struct zero_case {
         uint32_t script, flag;
         bool window;
-    } cases[] = {{ending::F_060619B0, ending::V0_SCROLL_ON, true},  {ending::F_06061EF8, ending::V1_SCROLL_ON, false},
-                 {ending::F_06062680, ending::V23_SLIDE_ON, true},  {ending::F_06062C14, ending::V4_SLIDE_ON, false},
+    } cases[] = {{ending::F_060619B0, ending::V0_SCROLL_ON, true},
+                 {ending::F_06061EF8, ending::V1_SCROLL_ON, false},
+                 {ending::F_06062680, ending::V23_SLIDE_ON, true},
+                 {ending::F_06062C14, ending::V4_SLIDE_ON, false},
                  {ending::F_06063124, ending::V56_MOVE_ON, true}};
     for (const zero_case &zc : cases) {
         SCOPED_TRACE(gt_hex(zc.script));
@@ -314,7 +383,7 @@ TEST(EndingScenes, StateZero) {
 TEST(EndingScenes, StatesPastTheEnd) {
     struct past_case {
         uint32_t script, state, value;
-    } cases[] = {{ending::F_060619B0, ending::V0_STATE, 18}, {ending::F_06061EF8, ending::V1_STATE, 16},
+    } cases[] = {{ending::F_060619B0, ending::V0_STATE, 18},  {ending::F_06061EF8, ending::V1_STATE, 16},
                  {ending::F_06062680, ending::V23_STATE, 20}, {ending::F_06062C14, ending::V4_STATE, 18},
                  {ending::F_06063124, ending::V56_STATE, 18}, {ending::F_060611BC, ending::EPI_STATE, 52}};
     for (const past_case &pc : cases) {

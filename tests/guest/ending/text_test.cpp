@@ -54,15 +54,17 @@ TEST(EndingText, Rising) {
         int done_at;
         uint32_t y;  // 16.16 when done
     } cases[] = {
-        {"one line rises 0.75 a run: done on the 21st at 208.25", ending::F_06060FA4, 0, 16, [](int) { return 0xFFFFu; }, 21,
-         0x00D04000u},
+        {"one line rises 0.75 a run: done on the 21st at 208.25", ending::F_06060FA4, 0, 16,
+         [](int) { return 0xFFFFu; }, 21, 0x00D04000u},
         {"the closing text likewise", ending::F_060616BC, 0, 16, [](int) { return 0u; }, 21, 0x00D04000u},
         {"three lines: 224 - 48", ending::F_06060FA4, 0, 48, [](int) { return 0u; }, 63, 0x00B0C000u},
-        {"DOWN with free select: 8 a run", ending::F_06060FA4, 1, 16, [](int) { return 0x0020u; }, 2, 0x00D00000u},
+        {"DOWN with free select: 8 a run", ending::F_06060FA4, 1, 16, [](int) { return 0x0020u; }, 2,
+         0x00D00000u},
         {"RIGHT: 2 a run", ending::F_06060FA4, 1, 16, [](int) { return 0x0080u; }, 8, 0x00D00000u},
         {"UP first wins over DOWN: the text goes back down", ending::F_06060FA4, 1, 16,
          [](int n) { return n <= 10 ? 0x0030u : 0u; }, 10 + 127, 0x01300000u - 127 * 0xC000u},
-        {"LEFT then nothing", ending::F_06060FA4, 1, 16, [](int n) { return n <= 4 ? 0x0040u : 0u; }, 4 + 31, 0},
+        {"LEFT then nothing", ending::F_06060FA4, 1, 16, [](int n) { return n <= 4 ? 0x0040u : 0u; }, 4 + 31,
+         0},
     };
     for (const rise_case &rc : cases) {
         SCOPED_TRACE(rc.name);
@@ -77,7 +79,8 @@ TEST(EndingText, Rising) {
         EXPECT_EQ(r.f.get16(TASK + 16), 16u);
         EXPECT_EQ(r.f.get16(TASK + 20), 256u);
         EXPECT_EQ(r.f.get32(TASK + 24), rc.entry == ending::F_06060FA4 ? 0x00010000u : 0x00020000u);
-        EXPECT_EQ(r.f.get32(TASK + 28), rc.entry == ending::F_06060FA4 ? ending::ROLL_TEXT : ending::CLOSING_TEXT);
+        EXPECT_EQ(r.f.get32(TASK + 28),
+                  rc.entry == ending::F_06060FA4 ? ending::ROLL_TEXT : ending::CLOSING_TEXT);
         EXPECT_EQ((int)r.drawn_y.size(), rc.done_at);
         EXPECT_EQ(r.drawn_y.back(), (int16_t)(r.f.get32(TASK + 12) >> 16));
         // Once done the keys move nothing and the text stays drawn.

@@ -24,10 +24,11 @@ struct whole_run {
     uint32_t next = TABLE;
     int frames = 0, off_at = 0;
     explicit whole_run(bool epilogue_stubbed = true) {
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06009124, k0::F_06009908, k0::F_06006314, k0::F_06009976,
-                           k0::F_0600A048, k0::F_060071D4, k0::F_0600413A, k0::F_06008714, k0::F_060087F4,
-                           k0::F_0600626A, k0::F_06005CB2, k0::F_06010E68, k0::F_0600D692, k0::F_0600A24C,
-                           k0::F_0600A274, k0::F_06007F68, k0::F_06005C04, k0::F_06010690, k0::F_06007F2C, k0::F_0600A076})
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_060060E8, k0::F_06009124, k0::F_06009908, k0::F_06006314, k0::F_06009976,
+              k0::F_0600A048, k0::F_060071D4, k0::F_0600413A, k0::F_06008714, k0::F_060087F4, k0::F_0600626A,
+              k0::F_06005CB2, k0::F_06010E68, k0::F_0600D692, k0::F_0600A24C, k0::F_0600A274, k0::F_06007F68,
+              k0::F_06005C04, k0::F_06010690, k0::F_06007F2C, k0::F_0600A076})
             f.stub(a);
         // Every caption of the scenes' tables: one page of one code, delay 0, hold 1 (36 frames).
         static const uint16_t caption[] = {16, 16, 0, 5, 0xFF00, 1, 0xFF00};

@@ -58,7 +58,7 @@ TEST(EndingWindow, Tables) {
         guest_fixture f(&ending_module);
         f.c.r[4] = 0x06071234u;
         f.run(entry);
-        const uint32_t var = entry == 0x060603A2u ? ending::MENU_TABLE
+        const uint32_t var = entry == 0x060603A2u          ? ending::MENU_TABLE
                              : entry == ending::F_060603A8 ? ending::CAPTION_TABLE
                                                            : ending::GLYPH_TABLE;
         EXPECT_EQ(f.get32(var), 0x06071234u);
@@ -83,7 +83,8 @@ TEST(EndingWindow, SetUp) {
     EXPECT_EQ(f.get32(ending::CAPTION_TABLE), 0x33333333u);
     EXPECT_EQ(f.get32(ending::DIALOGUE_TABLE), 0x44444444u);
     EXPECT_EQ(f.get16(ending::MENU_MASK), 0x4444u);
-    for (uint32_t a : {ending::CAPTION_REQUEST, ending::MENU_REQUEST, ending::DIALOGUE_QUEUE, ending::DIALOGUE_QUEUE + 8})
+    for (uint32_t a :
+         {ending::CAPTION_REQUEST, ending::MENU_REQUEST, ending::DIALOGUE_QUEUE, ending::DIALOGUE_QUEUE + 8})
         EXPECT_EQ(f.get16(a), 0u);
     ASSERT_EQ(f.calls.size(), 2u);
     EXPECT_EQ(f.calls[0].r[4], REC + 8);
@@ -96,8 +97,9 @@ TEST(EndingWindow, SetUp) {
     EXPECT_EQ(f.get8(REC + 139), 4u);
     struct field {
         uint32_t at, value;
-    } fields[] = {{8 + 2, 1},    {8 + 24, 10},   {8 + 28, 0x01FF}, {68 + 24, 5},   {68 + 28, 0x01FF}, {68 + 32, 128},
-                  {68 + 18, 256}, {68 + 16, 256}, {68 + 20, 0},     {68 + 6, 0},    {68 + 26, 0x0110}};
+    } fields[] = {{8 + 2, 1},        {8 + 24, 10},   {8 + 28, 0x01FF}, {68 + 24, 5},
+                  {68 + 28, 0x01FF}, {68 + 32, 128}, {68 + 18, 256},   {68 + 16, 256},
+                  {68 + 20, 0},      {68 + 6, 0},    {68 + 26, 0x0110}};
     for (const field &fd : fields) EXPECT_EQ(f.get16(REC + fd.at), fd.value) << "record +" << fd.at;
 }
 
@@ -143,7 +145,8 @@ TEST(EndingWindow, Caption) {
         state_at[n] = r.f.get16(REC + 2);
         revealed_at[n] = r.f.get16(REC + 148);
         fade_at[n] = r.f.get8(REC + 141);
-        if (state_at[n] == 19 || (state_at[n - 1] == 19)) blend.push_back((uint16_t)r.f.get16(ending::ZFX2_BLEND));
+        if (state_at[n] == 19 || (state_at[n - 1] == 19))
+            blend.push_back((uint16_t)r.f.get16(ending::ZFX2_BLEND));
         if (r.f.get16(ending::CAPTION_REQUEST) == 0) over = n;
     }
     EXPECT_EQ(r.f.get16(REC + 142), 40u);
@@ -200,7 +203,11 @@ TEST(EndingWindow, CaptionDrawing) {
         uint8_t fade;
         std::vector<uint32_t> draws;  // x << 16 | y, then the glyph address, per draw
     } cases[] = {
-        {"a blank and a new line", {5, 0xFFFF, 0, 6}, 4, 1, {48 << 16 | 100, 0x18000, 56 << 16 | 116, 0x18040}},
+        {"a blank and a new line",
+         {5, 0xFFFF, 0, 6},
+         4,
+         1,
+         {48 << 16 | 100, 0x18000, 56 << 16 | 116, 0x18040}},
         {"a first -1 starts one line lower", {0xFFFF, 5}, 2, 0, {48 << 16 | 116, 0x18000}},
         {"only the revealed codes", {5, 6, 7}, 2, 0, {48 << 16 | 100, 0x18000, 56 << 16 | 100, 0x18040}},
         {"nothing revealed", {5}, 0, 0, {}},
@@ -239,10 +246,20 @@ TEST(EndingWindow, DialoguePage) {
         int portraits;
     } cases[] = {
         {"typing", 1, 0, -1, {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0}, 0},
-        {"the page's end, first cell", 2, 0x1F, 2,
-         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144, 0x18100}, 1},
-        {"the page's end, second cell", 2, 0x20, 0,
-         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144, 0x18140}, 1},
+        {"the page's end, first cell",
+         2,
+         0x1F,
+         2,
+         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144,
+          0x18100},
+         1},
+        {"the page's end, second cell",
+         2,
+         0x20,
+         0,
+         {32 << 16 | 112, 0x18000, 40 << 16 | 112, 0x18040, 32 << 16 | 128, 0x180C0, 156 << 16 | 144,
+          0x18140},
+         1},
     };
     for (const page_case &pc : cases) {
         SCOPED_TRACE(pc.name);

@@ -58,7 +58,8 @@ TEST(ExpScreen, BothSlotsEmptyEndAfterFourCalls) {
     f.run(0x06060040);
     EXPECT_EQ(f.c.r[0], 0u);
     EXPECT_EQ(heads, 4);
-    EXPECT_EQ(args_of(f, k0::F_0600D730).size(), 3u) << "the tasks run in the frames that did not end the loop";
+    EXPECT_EQ(args_of(f, k0::F_0600D730).size(), 3u)
+        << "the tasks run in the frames that did not end the loop";
     for (uint32_t a : {k0::F_06009AE2, k0::F_06009B70, k0::F_060084E4, k0::F_06007128, k0::F_06009478})
         EXPECT_TRUE(args_of(f, a).empty()) << gt_hex(a);
     EXPECT_EQ(args_of(f, k0::F_0600938C).size(), 1u);
@@ -69,7 +70,9 @@ TEST(ExpScreen, BothSlotsEmptyEndAfterFourCalls) {
     EXPECT_EQ(args_of(f, k0::F_06005BE0, 5), std::vector<uint32_t>{0x00080000u});
     const uint16_t colours[4] = {0x83E0, 0x801F, 0xFC00, 0xC1CE};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(f.get16(k0::COLOURS + 2 * (1073 + k)), colours[k]) << k;
-    f.expect_ram_only({{0x06063814, 0x06063818}, {xp::SLOT, xp::SLOT + 2}, {k0::LAYER_ENABLE, k0::LAYER_ENABLE + 2},
+    f.expect_ram_only({{0x06063814, 0x06063818},
+                       {xp::SLOT, xp::SLOT + 2},
+                       {k0::LAYER_ENABLE, k0::LAYER_ENABLE + 2},
                        {k0::COLOURS + 2 * 1073, k0::COLOURS + 2 * 1077}});
 }
 

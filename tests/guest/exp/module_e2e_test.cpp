@@ -19,7 +19,9 @@ constexpr uint16_t A = 0x0004, START = 0x0008, RIGHT = 0x0080;
 constexpr uint32_t FADES = 0x060C1000u;  // fade records, 32 bytes each
 constexpr uint32_t BLOCK = 0x060C2000u;  // character 4's parameter block
 
-uint32_t rec(uint32_t i) { return k0::TASKS + k0::TASK_SIZE * i; }
+uint32_t rec(uint32_t i) {
+    return k0::TASKS + k0::TASK_SIZE * i;
+}
 
 TEST(ExpModule, PassJoinAndPassAgain) {
     guest_fixture f(&exp_module);
@@ -128,10 +130,10 @@ TEST(ExpModule, PassJoinAndPassAgain) {
     EXPECT_EQ(cursor_calls, 3);
     EXPECT_EQ(f.get16(xp::STATE), 11u);
     EXPECT_EQ(f.get16(xp::JOIN_STATE), 8u);
-    const std::vector<uint32_t> page_tasks = {
-        xp::F_06060918, xp::F_060609A8, xp::F_06060A06, xp::F_06060A56, xp::F_06060AD0, xp::F_06060B70,
-        xp::F_06060C28, xp::F_06060CC8, xp::F_06060DC6, xp::F_06060EAE, xp::F_06060FD6, xp::F_06060FD6,
-        xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6};
+    const std::vector<uint32_t> page_tasks = {xp::F_06060918, xp::F_060609A8, xp::F_06060A06, xp::F_06060A56,
+                                              xp::F_06060AD0, xp::F_06060B70, xp::F_06060C28, xp::F_06060CC8,
+                                              xp::F_06060DC6, xp::F_06060EAE, xp::F_06060FD6, xp::F_06060FD6,
+                                              xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6};
     EXPECT_EQ(handlers_run, page_tasks) << "the first task pass: the page's sixteen tasks in record order";
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint16_t LEFT = 0x0040, RIGHT = 0x0080;
 constexpr uint32_t REC = k0::CHARS + 36;  // slot 1's character record
-constexpr uint32_t ROW = GT_SCRATCH;       // the row task record
+constexpr uint32_t ROW = GT_SCRATCH;      // the row task record
 
 // Frames of one row task (row 2 of slot 1's page) with the page pad's newly pressed word scripted per
 // frame; the row's first frame is its set-up.
@@ -32,11 +32,33 @@ TEST(ExpRows, AssignAndTakeBack) {
         {"RIGHT at the value 31 assigns the last one", 9, 20, 0, 11, 0, 2, 1, {RIGHT, RIGHT}, 1, 1, 2},
         {"LEFT never below the page's start", 9, 4, 3, 2, 0, 2, 1, {LEFT, LEFT}, 3, 0, 2},
         {"RIGHT, then LEFT twice: back to the start only", 9, 4, 3, 2, 0, 2, 1, {RIGHT, LEFT, LEFT}, 3, 2, 3},
-        {"RIGHT and LEFT in one frame: assigned and taken back, two sounds", 9, 4, 3, 2, 0, 2, 1, {RIGHT | LEFT}, 3, 2, 1},
+        {"RIGHT and LEFT in one frame: assigned and taken back, two sounds",
+         9,
+         4,
+         3,
+         2,
+         0,
+         2,
+         1,
+         {RIGHT | LEFT},
+         3,
+         2,
+         1},
         {"not the cursor row: no input, no bar", 9, 4, 0, 2, 0, 1, 1, {RIGHT}, 0, 0, 0},
         {"page being built: no input, the bar shows", 9, 4, 0, 2, 0, 2, 0, {RIGHT}, 0, 0, 1},
         {"confirmation: no input, no bar", 9, 4, 0, 2, 0, 2, 2, {RIGHT}, 0, 0, 0},
-        {"points left is the low 16 bits, signed: a negative count takes nothing", 0, 4, 0, 2, 5, 2, 1, {RIGHT}, 0, 0, 1},
+        {"points left is the low 16 bits, signed: a negative count takes nothing",
+         0,
+         4,
+         0,
+         2,
+         5,
+         2,
+         1,
+         {RIGHT},
+         0,
+         0,
+         1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -138,7 +160,8 @@ TEST(ExpRows, SetUpAndValueText) {
         f.c.r[4] = ROW;
         f.run(0x06060FD6);
         EXPECT_TRUE(args_of(f, k0::F_0600A076).empty()) << "phase 2 draws no text";
-        EXPECT_FALSE(args_of(f, k0::F_0600AA64).empty() && args_of(f, k0::F_0600AB18).empty()) << "but the gauge";
+        EXPECT_FALSE(args_of(f, k0::F_0600AA64).empty() && args_of(f, k0::F_0600AB18).empty())
+            << "but the gauge";
     }
 }
 
@@ -173,7 +196,9 @@ TEST(ExpCap, SignedSumsAndTheCap) {
         f.run(0x06061424);
         EXPECT_EQ(f.get8(rec + 21 + 3), r.want);
         EXPECT_EQ((f.get8(rec + 15 + 3) + f.get8(rec + 21 + 3) + f.get8(rec + 27 + 3)) & 0xFF,
-                  ((r.base + r.assigned + r.further) & 0xFF) > 32 ? 32u : (unsigned)((r.base + r.assigned + r.further) & 0xFF));
+                  ((r.base + r.assigned + r.further) & 0xFF) > 32
+                      ? 32u
+                      : (unsigned)((r.base + r.assigned + r.further) & 0xFF));
         for (uint32_t i = 0; i < 6; ++i) {
             if (i != 3) {
                 EXPECT_EQ(f.get8(rec + 21 + i), 11u) << i;
@@ -194,7 +219,11 @@ TEST(ExpGauge, SegmentsAndOutlines) {
     const row rows[] = {
         {"10, 5 and 17 after the cap: 32 filled", 10, 5, 17, {{0x31, 10}, {0x33, 5}, {0x32, 17}}},
         {"all 0: 32 outlines", 0, 0, 0, {{0x34, 32}}},
-        {"a sum of 35: the filled run on past 32, no outline", 10, 5, 20, {{0x31, 10}, {0x33, 5}, {0x32, 20}}},
+        {"a sum of 35: the filled run on past 32, no outline",
+         10,
+         5,
+         20,
+         {{0x31, 10}, {0x33, 5}, {0x32, 20}}},
         {"some of each", 3, 0, 2, {{0x31, 3}, {0x32, 2}, {0x34, 27}}},
         {"bytes above 127 count unsigned", 200, 0, 0, {{0x31, 200}}},
     };
@@ -212,8 +241,10 @@ TEST(ExpGauge, SegmentsAndOutlines) {
             const uint32_t want[4] = {x << 16 | (y + 2), (x + 4) << 16 | (y + 2), (x + 4) << 16 | (y + 14),
                                       x << 16 | (y + 14)};
             for (int k = 0; k < 4; ++k) EXPECT_EQ(gt_hex(f.get32(c.r[7] + 4 * k)), gt_hex(want[k])) << k;
-            if (!runs.empty() && runs.back().first == c.r[6]) ++runs.back().second;
-            else runs.push_back({c.r[6], 1});
+            if (!runs.empty() && runs.back().first == c.r[6])
+                ++runs.back().second;
+            else
+                runs.push_back({c.r[6], 1});
         };
         f.stub(k0::F_0600AB18, [&](sh2_ctx &c) {
             EXPECT_NE(c.r[6], 0x34u);

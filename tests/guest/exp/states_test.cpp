@@ -27,9 +27,35 @@ TEST(ExpStates, MenuAndConfirmationInput) {
     const row rows[] = {
         {"UP on row 0 wraps to row 5", 5, 0, 0, UP, 0, 0, 3, 5, 5, 0, 0, {0}, 0xAA},
         {"DOWN on row 5 wraps to row 0", 5, 5, 0, DOWN, 0, 0, 3, 5, 0, 0, 0, {0}, 0xAA},
-        {"UP and DOWN in one frame: up and back, two sounds", 5, 2, 0, UP | DOWN, 0, 0, 3, 5, 2, 0, 0, {0, 0}, 0xAA},
+        {"UP and DOWN in one frame: up and back, two sounds",
+         5,
+         2,
+         0,
+         UP | DOWN,
+         0,
+         0,
+         3,
+         5,
+         2,
+         0,
+         0,
+         {0, 0},
+         0xAA},
         {"A leaves for the confirmation", 5, 3, 0, A, 0, 0, 3, 6, 3, 0, 0, {1}, 0xAA},
-        {"START of the page's own pad leaves, never a join", 5, 3, 0, START, START, 0, 0xFF, 6, 3, 0, 0, {1}, 0xAA},
+        {"START of the page's own pad leaves, never a join",
+         5,
+         3,
+         0,
+         START,
+         START,
+         0,
+         0xFF,
+         6,
+         3,
+         0,
+         0,
+         {1},
+         0xAA},
         {"START on pad 1 with slot 2 empty joins", 5, 1, 0, 0, 0, START, 0xFF, 8, 1, 0, 1, {1}, 1},
         {"START on pad 1 with slot 2 occupied is nothing", 5, 1, 0, 0, 0, START, 3, 5, 1, 0, 0, {}, 0xAA},
         {"confirmation: B returns to the menu", 7, 4, 0, B, 0, 0, 3, 4, 4, 0, 0, {}, 0xAA},
@@ -65,8 +91,10 @@ TEST(ExpStates, MenuAndConfirmationInput) {
         EXPECT_EQ(args_of(f, k0::F_060084E4), r.sounds);
         EXPECT_EQ(f.get8(xp::JOIN_PAD), r.want_join_pad);
         EXPECT_EQ(args_of(f, k0::F_06007DBA).size(), r.want_join_pad == 0xAA ? 0u : 1u);
-        if (r.state == 5) EXPECT_EQ(args_of(f, k0::F_060080D8), std::vector<uint32_t>{xp::REPEAT});
-        else EXPECT_TRUE(args_of(f, k0::F_060080D8).empty()) << "no key repeat in the confirmation";
+        if (r.state == 5)
+            EXPECT_EQ(args_of(f, k0::F_060080D8), std::vector<uint32_t>{xp::REPEAT});
+        else
+            EXPECT_TRUE(args_of(f, k0::F_060080D8).empty()) << "no key repeat in the confirmation";
     }
 }
 
@@ -155,20 +183,21 @@ TEST(ExpStates, PageBuild) {
         f.put16(xp::CURSOR, 4);
         f.run(0x0606016C);
         EXPECT_EQ(f.c.r[0], 0u);
-        EXPECT_EQ(args_of(f, k0::F_06007128), r.picture ? std::vector<uint32_t>{r.picture} : std::vector<uint32_t>{});
+        EXPECT_EQ(args_of(f, k0::F_06007128),
+                  r.picture ? std::vector<uint32_t>{r.picture} : std::vector<uint32_t>{});
         const std::vector<uint32_t> want_order = {
             xp::F_06061424, k0::F_0600938C, xp::F_06060918, xp::F_060609A8, xp::F_06060A06, xp::F_06060A56,
             xp::F_06060AD0, xp::F_06060B70, xp::F_06060C28, xp::F_06060CC8, xp::F_06060DC6, xp::F_06060EAE,
             xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6, xp::F_06060FD6};
         EXPECT_EQ(order, want_order);
-        EXPECT_EQ(args_of(f, k0::F_060094F4),
-                  (std::vector<uint32_t>{8, 72, 36, 36, 72, 72, 72, 72, 92, 76, 100, 100, 100, 100, 100, 100}));
+        EXPECT_EQ(args_of(f, k0::F_060094F4), (std::vector<uint32_t>{8, 72, 36, 36, 72, 72, 72, 72, 92, 76,
+                                                                     100, 100, 100, 100, 100, 100}));
         struct at {
             uint32_t var, x, y, glyphs;
         };
-        const at text_tasks[] = {{xp::LABEL_TASK, 88, 10, 0x10800}, {xp::NAME_TASK, 120, 10, 0x11000},
-                                 {xp::LEVEL_TASK, 192, 10, 0x11800}, {xp::EXP_TASK, 88, 26, 0x12000},
-                                 {xp::VALUE6_TASK, 88, 42, 0x12800}, {xp::VALUE10_TASK, 88, 58, 0x13000},
+        const at text_tasks[] = {{xp::LABEL_TASK, 88, 10, 0x10800},   {xp::NAME_TASK, 120, 10, 0x11000},
+                                 {xp::LEVEL_TASK, 192, 10, 0x11800},  {xp::EXP_TASK, 88, 26, 0x12000},
+                                 {xp::VALUE6_TASK, 88, 42, 0x12800},  {xp::VALUE10_TASK, 88, 58, 0x13000},
                                  {xp::POINTS_TASK, 104, 86, 0x13800}, {xp::CONFIRM_TASK, 48, 198, 0x14000}};
         for (const at &t : text_tasks) {
             uint32_t rec = f.get32(t.var);

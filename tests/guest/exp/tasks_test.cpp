@@ -26,7 +26,8 @@ void expect_text(const guest_fixture &f, const text_want &w) {
 }
 
 // The rectangles given to a drawing routine: {x0, y0, x1, y1, priority, colour} per call.
-std::vector<std::vector<uint32_t>> rects_of(guest_fixture &f, uint32_t addr, std::vector<std::vector<uint32_t>> &out) {
+std::vector<std::vector<uint32_t>> rects_of(guest_fixture &f, uint32_t addr,
+                                            std::vector<std::vector<uint32_t>> &out) {
     f.stub(addr, [&f, &out](sh2_ctx &c) {
         std::vector<uint32_t> v;
         for (int k = 0; k < 4; ++k) v.push_back(f.get16(c.r[4] + 2 * k));
@@ -167,7 +168,8 @@ TEST(ExpPageTasks, PanelsAndConfirmation) {
         rects_of(f, k0::F_06005D4C, boxes);
         f.c.r[4] = T;
         f.run(0x06060918);
-        EXPECT_EQ(boxes, (std::vector<std::vector<uint32_t>>{{12, 6, 308, 78, 0, 2}, {12, 82, 308, 218, 0, 2}}));
+        EXPECT_EQ(boxes,
+                  (std::vector<std::vector<uint32_t>>{{12, 6, 308, 78, 0, 2}, {12, 82, 308, 218, 0, 2}}));
         EXPECT_EQ(f.get16(T + 2), 1u);
     }
     struct row {
@@ -218,8 +220,10 @@ TEST(ExpJoinTasks, Title) {
     EXPECT_EQ(f.get16(T + 28), 1u);
     EXPECT_EQ(f.get16(T + 2), 1u);
     EXPECT_EQ(args_of(f, k0::F_0600A19A), std::vector<uint32_t>{xp::TITLE_TEXT});
-    const std::vector<std::vector<uint32_t>> want = {
-        {64, 12, 256, 36, 0, 0x14}, {64, 12, 256, 36, 256, 2}, {20, 44, 156, 204, 0, 2}, {164, 44, 300, 204, 0, 2}};
+    const std::vector<std::vector<uint32_t>> want = {{64, 12, 256, 36, 0, 0x14},
+                                                     {64, 12, 256, 36, 256, 2},
+                                                     {20, 44, 156, 204, 0, 2},
+                                                     {164, 44, 300, 204, 0, 2}};
     EXPECT_EQ(rects, want);
     EXPECT_EQ(args_of(f, k0::F_0600A076), std::vector<uint32_t>{T + 12});
 }
@@ -242,13 +246,21 @@ TEST(ExpJoinTasks, Panel) {
         {"choosing",
          1,
          0,
-         {{X - 56, Y + 20, X + 56, Y + 132, 257, 2}, {X - 56, Y + 135, X + 56, Y + 153, 320, 2},
+         {{X - 56, Y + 20, X + 56, Y + 132, 257, 2},
+          {X - 56, Y + 135, X + 56, Y + 153, 320, 2},
           {X - 56, Y + 135, X + 56, Y + 153, 64, 0x13}},
          {T + 20, T + 40},
          true,
          0x06062600,
          Y + 136},
-        {"fixed", 2, 0, {{X - 56, Y + 20, X + 56, Y + 132, 257, 2}}, {T + 20, T + 40}, true, 0x06062600, Y + 136},
+        {"fixed",
+         2,
+         0,
+         {{X - 56, Y + 20, X + 56, Y + 132, 257, 2}},
+         {T + 20, T + 40},
+         true,
+         0x06062600,
+         Y + 136},
         {"any other choice state: nothing", 3, 0, {}, {}, false, 0, 0},
     };
     for (const row &r : rows) {
@@ -291,7 +303,8 @@ TEST(ExpJoinTasks, Panel) {
         f.run(0x06061CA6);
         EXPECT_EQ(rects, r.rects);
         EXPECT_EQ(args_of(f, k0::F_0600A076), r.texts);
-        EXPECT_EQ(args_of(f, k0::F_06005CCA), r.portrait ? std::vector<uint32_t>{T + 60} : std::vector<uint32_t>{});
+        EXPECT_EQ(args_of(f, k0::F_06005CCA),
+                  r.portrait ? std::vector<uint32_t>{T + 60} : std::vector<uint32_t>{});
         if (r.b_codes) {
             EXPECT_EQ(f.get32(T + 52), r.b_codes);
             EXPECT_EQ(f.get16(T + 40), X - 20);

@@ -96,8 +96,12 @@ TEST(Bounds, ScreenEdgesAndCameraPoints) {
                 EXPECT_EQ(gt_hex(f.get32(CAM + 8 + 4 * n)), gt_hex(r.want_x));
             }
         }
-        f.expect_ram_only({{A + 124, A + 128}, {A + 279, A + 280}, {CAM, CAM + 1}, {CAM + 4, CAM + 4 + 128},
-                           {CAM + 132, CAM + 132 + 128}, {CAM + 260, CAM + 260 + 128}});
+        f.expect_ram_only({{A + 124, A + 128},
+                           {A + 279, A + 280},
+                           {CAM, CAM + 1},
+                           {CAM + 4, CAM + 4 + 128},
+                           {CAM + 132, CAM + 132 + 128},
+                           {CAM + 260, CAM + 260 + 128}});
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t O = GT_SCRATCH;          // the owner
+constexpr uint32_t O = GT_SCRATCH;              // the owner
 constexpr uint32_t TABLE = GT_SCRATCH + 0x400;  // its frame box table
 constexpr uint32_t REC = TABLE + 0x10;          // the frame's box record (frame index 0)
 constexpr uint32_t DESC = GT_SCRATCH + 0x800;   // a box description
@@ -33,7 +33,8 @@ void put_box(guest_fixture &f, uint32_t at, const box &b) {
 struct owner {
     guest_fixture f{&game_module};
     owner(uint32_t x, uint32_t y, uint32_t z, uint8_t facing, uint8_t flip, uint16_t scale) {
-        f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(0x0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.put32(O + 124, x);
         f.put32(O + 128, y);
         f.put32(O + 132, z);
@@ -102,11 +103,12 @@ TEST(FrameBoxes, GroupsInOrderAndTheirRules) {
     uint32_t p = REC + 2;
     o.f.put_bytes(p, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C});  // header
     p += 12;
-    put_box(o.f, p, {1, 1, 1, 8, 1, 0, 0}), p += 10;             // list 1, last
-    for (int k = 0; k < 4; ++k) put_box(o.f, p, {0, 2, 2, 8, (int16_t)(10 + k), 0, 0}), p += 10;  // list 2: four, no end
-    put_box(o.f, p, {0x05, 3, 3, 8, 30, 0, 0}), p += 10;         // list 3: kind 5
-    put_box(o.f, p, {0x86, 3, 3, 9, 31, 0, 0}), p += 10;         // list 3: kind 6, last
-    put_box(o.f, p, {1, 4, 4, 8, 40, 0, 0});                     // list 4, last
+    put_box(o.f, p, {1, 1, 1, 8, 1, 0, 0}), p += 10;  // list 1, last
+    for (int k = 0; k < 4; ++k)
+        put_box(o.f, p, {0, 2, 2, 8, (int16_t)(10 + k), 0, 0}), p += 10;  // list 2: four, no end
+    put_box(o.f, p, {0x05, 3, 3, 8, 30, 0, 0}), p += 10;                  // list 3: kind 5
+    put_box(o.f, p, {0x86, 3, 3, 9, 31, 0, 0}), p += 10;                  // list 3: kind 6, last
+    put_box(o.f, p, {1, 4, 4, 8, 40, 0, 0});                              // list 4, last
     o.run_frame();
     EXPECT_EQ(o.f.get16(O + 104), 0x0102u);
     EXPECT_EQ(o.f.get16(O + 106), 0x0304u);
@@ -202,7 +204,8 @@ TEST(OneBox, EveryListAndItsArithmetic) {
             SCOPED_TRACE(gt_hex(l.entry) + " list " + std::to_string(l.list) + ": " + r.name);
             owner o(r.x, 0xFFFE8000, 0x00300000, r.facing, 3, r.scale);
             o.f.put_bytes(DESC + 4, {0x09, 0x0A});
-            for (uint32_t k = 0; k < 9; ++k) o.f.put16(DESC + 6 + 2 * k, (uint16_t)(k == 0 ? r.dx : -5 + (int)k));
+            for (uint32_t k = 0; k < 9; ++k)
+                o.f.put16(DESC + 6 + 2 * k, (uint16_t)(k == 0 ? r.dx : -5 + (int)k));
             o.f.put8(COUNTS + l.list - 1, 2);
             o.f.c.r[4] = O;
             o.f.c.r[5] = DESC;
@@ -213,7 +216,8 @@ TEST(OneBox, EveryListAndItsArithmetic) {
             EXPECT_EQ(o.f.get8(e + 4), 9u);
             EXPECT_EQ((int16_t)o.at(l.list, 2, 6), r.want_x) << "the facing alone mirrors";
             auto sc = [&](int v) { return (int16_t)(v * (int)r.scale / 256); };
-            EXPECT_EQ((int16_t)o.at(l.list, 2, 8), (int16_t)(-1 + sc(-4))) << "height toward zero, not mirrored";
+            EXPECT_EQ((int16_t)o.at(l.list, 2, 8), (int16_t)(-1 + sc(-4)))
+                << "height toward zero, not mirrored";
             EXPECT_EQ((int16_t)o.at(l.list, 2, 10), (int16_t)(48 + sc(-3)));
             EXPECT_EQ((int16_t)o.at(l.list, 2, 12), sc(-2));
             EXPECT_EQ((int16_t)o.at(l.list, 2, 14), sc(-1));

@@ -18,7 +18,7 @@ void m_0krnl_0600D730(sh2_ctx *);
 namespace {
 
 constexpr uint32_t A = k0::TASKS + k0::TASK_SIZE * 32;  // the actor's run of four records
-constexpr uint32_t ROUTINE = 0x060A1000;                 // the actor's per-frame handler (a stage's)
+constexpr uint32_t ROUTINE = 0x060A1000;                // the actor's per-frame handler (a stage's)
 constexpr uint32_t PARAMS = 0x060B0000, ANIM = 0x060B0100, BOXT = 0x060B0400;
 constexpr uint32_t MOTION_TABLE = 0x06069458, COMMANDS_1 = 0x06092DCA, BOX_REQUEST = 0x06097928;
 constexpr uint32_t COUNTS = 0x06095BF8;
@@ -40,13 +40,16 @@ struct frame_want {
     int sound;  // the sound requested in the frame, -1: none
 };
 
-void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) { f.put_bytes(a, std::vector<uint8_t>(b)); }
+void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) {
+    f.put_bytes(a, std::vector<uint8_t>(b));
+}
 
 TEST(ActorFrames, WalkStopAndTwoHitsThroughTheTaskRunner) {
     guest_fixture f(&game_module);
     // The kernel: its task runner, a pad copy from the script, the sound request and the division.
     f.stub(k0::F_0600D730, [](sh2_ctx &c) { m_0krnl_0600D730(&c); });
-    const pad script[10] = {{0x80, 0x80, 0x80}, {0x80, 0, 0}, {0x80, 0x01, 0x01}, {0, 0, 0x80}, {}, {}, {}, {}, {}, {}};
+    const pad script[10] = {
+        {0x80, 0x80, 0x80}, {0x80, 0, 0}, {0x80, 0x01, 0x01}, {0, 0, 0x80}, {}, {}, {}, {}, {}, {}};
     int frame = 0;
     f.stub(k0::F_06007D22, [&](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], 0u) << "pad 0";
@@ -60,7 +63,8 @@ TEST(ActorFrames, WalkStopAndTwoHitsThroughTheTaskRunner) {
     });
     std::vector<int> sounds;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back((int)c.r[4]); });
-    f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(MODE_9);
 
     // The actor's routine: input, recognisers, the pending reaction or the walk, motion, animation, boxes.
@@ -126,15 +130,15 @@ TEST(ActorFrames, WalkStopAndTwoHitsThroughTheTaskRunner) {
     // Every animation: frame 0 (2 ticks, box record 0, no sound), frame 1 (the last, 2 ticks, box record 1,
     // sound 5, offsets 2 and -3).
     for (uint32_t k = 0; k < 128; ++k) f.put16(ANIM + 2 * k, 0x100);
-    put_bytes(f, ANIM + 0x100, {0x00, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 1, 2, 5, 0, 0, 0, 0, 2, 0xFF, 0xFD});
+    put_bytes(f, ANIM + 0x100,
+              {0x00, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 1, 2, 5, 0, 0, 0, 0, 2, 0xFF, 0xFD});
     // Both frames' boxes: the attack header (reaction 3) and one box in each of the groups 0x40 to 0x08.
     f.put16(BOXT, 4);
     f.put16(BOXT + 2, 4);
-    put_bytes(f, BOXT + 4, {0x78, 0x11, 0x01, 0x02, 0x03, 0x04, 3, 6, 7, 8, 9, 0x0A, 0x0B, 0x0C,
-                            1, 10, 20, 8, 0, 16, 0xFF, 0xD8, 0, 0,
-                            1, 12, 30, 8, 0, 0, 0xFF, 0xE2, 0, 0,
-                            0x85, 14, 32, 8, 0, 0, 0xFF, 0xE0, 0, 0,
-                            1, 6, 6, 8, 0, 0, 0, 0, 0, 0});
+    put_bytes(f, BOXT + 4,
+              {0x78, 0x11, 0x01, 0x02, 0x03, 0x04, 3, 6,  7,  8, 9, 0x0A, 0x0B, 0x0C, 1, 10, 20,   8,
+               0,    16,   0xFF, 0xD8, 0,    0,    1, 12, 30, 8, 0, 0,    0xFF, 0xE2, 0, 0,  0x85, 14,
+               32,   8,    0,    0,    0xFF, 0xE0, 0, 0,  1,  6, 6, 8,    0,    0,    0, 0,  0,    0});
 
     const frame_want want[] = {
         {1, 22, 1, 0x00658000, 0x18000, 0, 0, 101, 0, 0, 1, -1},
@@ -171,7 +175,8 @@ TEST(ActorFrames, WalkStopAndTwoHitsThroughTheTaskRunner) {
         EXPECT_EQ(f.get8(A + 275), 0u);
         EXPECT_EQ(f.get8(A + 294), w.slot1_done);
         EXPECT_EQ(f.get8(A + 293), w.slot1_count);
-        for (uint32_t slot : {2u, 3u, 4u, 6u}) EXPECT_EQ(f.get8(A + 290 + 4 * slot), 1u) << "empty table of slot " << slot;
+        for (uint32_t slot : {2u, 3u, 4u, 6u})
+            EXPECT_EQ(f.get8(A + 290 + 4 * slot), 1u) << "empty table of slot " << slot;
         EXPECT_EQ(sounds, w.sound < 0 ? std::vector<int>{} : std::vector<int>{w.sound});
         // The frame's attack header reached the record; one box in each list.
         EXPECT_EQ(f.get16(A + 104), 0x0102u);

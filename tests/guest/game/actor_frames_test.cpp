@@ -9,11 +9,13 @@
 
 namespace {
 
-constexpr uint32_t B = GT_SCRATCH;            // the animation block
-constexpr uint32_t T = GT_SCRATCH + 0x1000;   // its table
+constexpr uint32_t B = GT_SCRATCH;           // the animation block
+constexpr uint32_t T = GT_SCRATCH + 0x1000;  // its table
 constexpr uint32_t LOAD = 0x0606D6DE, ADVANCE = 0x0606D66E, SOUND = 0x060082B4;
 
-void frame_entry(guest_fixture &f, uint32_t at, std::vector<uint8_t> bytes) { f.put_bytes(at, bytes); }
+void frame_entry(guest_fixture &f, uint32_t at, std::vector<uint8_t> bytes) {
+    f.put_bytes(at, bytes);
+}
 
 TEST(FrameLoad, CopiesTheEntryOfAnimationAndFrame) {
     struct {

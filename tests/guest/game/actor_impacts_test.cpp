@@ -27,7 +27,8 @@ struct landing {
             strength = c.r[5];
             EXPECT_EQ(c.r[6], 16u);
         });
-        f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(0x0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.fill(A, A + 440, 0x22);
         f.put32(A + 208, P);
         f.put32(P + 32, (uint32_t)weight);
@@ -46,13 +47,14 @@ TEST(HeavyLandings, ImpactByWeightAndKind) {
         int sound;  // -1: no dust, no sound
         int shake;  // -1: none
     } rows[] = {
-        {0x0606BF8C, 10, 0, -1, -1},  {0x0606BF8C, 11, 0, 39, -1}, {0x0606BF8C, 150, 57, 55, -1},
-        {0x0606BF8C, 151, 51, 55, 2}, {0x0606C182, 151, 52, 55, 2}, {0x0606C078, 151, 55, 55, 1},
-        {0x0606C078, 320, 53, 39, 2}, {0x0606C182, 320, 54, 39, 5}, {0x0606BF8C, 320, 56, 39, 5},
+        {0x0606BF8C, 10, 0, -1, -1},   {0x0606BF8C, 11, 0, 39, -1},  {0x0606BF8C, 150, 57, 55, -1},
+        {0x0606BF8C, 151, 51, 55, 2},  {0x0606C182, 151, 52, 55, 2}, {0x0606C078, 151, 55, 55, 1},
+        {0x0606C078, 320, 53, 39, 2},  {0x0606C182, 320, 54, 39, 5}, {0x0606BF8C, 320, 56, 39, 5},
         {0x0606C15E, 320, 51, -1, -1},
     };
     for (auto &r : rows) {
-        SCOPED_TRACE(gt_hex(r.entry) + " weight " + std::to_string(r.weight) + " kind " + std::to_string(r.kind));
+        SCOPED_TRACE(gt_hex(r.entry) + " weight " + std::to_string(r.weight) + " kind " +
+                     std::to_string(r.kind));
         landing l(r.weight, r.kind);
         l.f.run(r.entry);
         std::vector<uint32_t> want;
@@ -70,7 +72,9 @@ TEST(HeavyLandings, ActionsAndSpeeds) {
         uint32_t entry;
         uint8_t action, mode;
         bool bounce;
-    } rows[] = {{0x0606BF8C, 112, 14, true}, {0x0606C078, 101, 15, false}, {0x0606C15E, 107, 16, false},
+    } rows[] = {{0x0606BF8C, 112, 14, true},
+                {0x0606C078, 101, 15, false},
+                {0x0606C15E, 107, 16, false},
                 {0x0606C182, 114, 17, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));

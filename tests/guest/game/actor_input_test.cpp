@@ -31,7 +31,7 @@ struct pad_frames {
 
 TEST(PadRead, InputBufferPhases) {
     struct step {
-        uint16_t pressed, changed;      // what the pad shows this frame
+        uint16_t pressed, changed;  // what the pad shows this frame
         uint16_t want_pressed, want_changed, want_delay, want_latch_p, want_latch_c;
     };
     struct {
@@ -40,18 +40,33 @@ TEST(PadRead, InputBufferPhases) {
         uint16_t latch_p, latch_c;  // latched before the first call
         std::vector<step> steps;
     } rows[] = {
-        {"delay 3: the later press wins and is released on the third call", 3, 0x1111, 0x2222,
+        {"delay 3: the later press wins and is released on the third call",
+         3,
+         0x1111,
+         0x2222,
          {{0x0400, 0x0400, 0x0400, 0x0400, 2, 0x0400, 0x0400},
           {0x0010, 0x0000, 0x0010, 0x0000, 1, 0x0010, 0x0400},
           {0x0001, 0x0001, 0x0010, 0x0400, 0, 0x0010, 0x0400},
           {0x0002, 0x0002, 0x0002, 0x0002, 0, 0, 0}}},
-        {"delay 1 with nothing latched: this frame's presses are lost", 1, 0, 0,
+        {"delay 1 with nothing latched: this frame's presses are lost",
+         1,
+         0,
+         0,
          {{0x0001, 0x0001, 0, 0, 0, 0, 0}}},
-        {"delay 1 hands over what was latched before", 1, 0x1111, 0x2222,
+        {"delay 1 hands over what was latched before",
+         1,
+         0x1111,
+         0x2222,
          {{0x0001, 0x0001, 0x1111, 0x2222, 0, 0x1111, 0x2222}}},
-        {"delay 0: the latches are cleared, the pad as it comes", 0, 0x1111, 0x2222,
+        {"delay 0: the latches are cleared, the pad as it comes",
+         0,
+         0x1111,
+         0x2222,
          {{0x0020, 0x0030, 0x0020, 0x0030, 0, 0, 0}}},
-        {"negative delay: nothing but the copy", -1, 0x1111, 0x2222,
+        {"negative delay: nothing but the copy",
+         -1,
+         0x1111,
+         0x2222,
          {{0x0020, 0x0030, 0x0020, 0x0030, 0xFFFF, 0x1111, 0x2222}}},
     };
     for (auto &r : rows) {

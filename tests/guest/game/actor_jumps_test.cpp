@@ -85,7 +85,11 @@ TEST(Landing, WeightsDustSoundAndShake) {
         int32_t weight;
         bool dust, shake;
         uint32_t strength;
-    } rows[] = {{10, false, false, 0}, {11, true, false, 0}, {150, true, false, 0}, {151, true, true, 2}, {-5, false, false, 0}};
+    } rows[] = {{10, false, false, 0},
+                {11, true, false, 0},
+                {150, true, false, 0},
+                {151, true, true, 2},
+                {-5, false, false, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE("weight " + std::to_string(r.weight));
         guest_fixture f(&game_module);

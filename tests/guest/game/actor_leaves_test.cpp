@@ -23,7 +23,11 @@ TEST(RecordClearers, EveryByteClearedOrLeft) {
         {0x0606CCFC, "two longwords", 20, {{0, 8}, {16, 20}}, {}},
         {0x0606CD04, "animation block", 24, {{10, 11}, {23, 24}}, {}},
         {0x0606CD3A, "17 bytes", 18, {{17, 18}}, {}},
-        {0x0606CD5C, "position block", 72, {{4, 16}, {70, 72}}, {{50, 0x01}, {51, 0x00}, {52, 0x01}, {53, 0x00}}},
+        {0x0606CD5C,
+         "position block",
+         72,
+         {{4, 16}, {70, 72}},
+         {{50, 0x01}, {51, 0x00}, {52, 0x01}, {53, 0x00}}},
         {0x0606CDB8, "90-byte state block: +58 kept", 92, {{58, 60}, {90, 92}}, {}},
     };
     for (auto &r : rows) {

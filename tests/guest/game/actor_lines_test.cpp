@@ -29,16 +29,25 @@ struct lines {
         // Perspective: the whole pixels of the value plus the depth, so both show in the coordinates.
         f.stub(PERSPECTIVE, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5]; });
         f.stub(LINE, [this](sh2_ctx &c) {
-            drawn d{c.r[4], c.r[5], c.r[6], f.get32(c.r[15]), (int16_t)f.get16(c.r[7]), (int16_t)f.get16(c.r[7] + 2),
-                    (int16_t)f.get16(c.r[7] + 4), (int16_t)f.get16(c.r[7] + 6), c.pr};
+            drawn d{c.r[4],
+                    c.r[5],
+                    c.r[6],
+                    f.get32(c.r[15]),
+                    (int16_t)f.get16(c.r[7]),
+                    (int16_t)f.get16(c.r[7] + 2),
+                    (int16_t)f.get16(c.r[7] + 4),
+                    (int16_t)f.get16(c.r[7] + 6),
+                    c.pr};
             out.push_back(d);
         });
         f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(0x060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
         f.stub(0x06012336, [this](sh2_ctx &c) {
-            if (next < script.size()) c.r[0] = script[next++];
-            else ADD_FAILURE() << "draw " << next + 1 << " beyond the script";
+            if (next < script.size())
+                c.r[0] = script[next++];
+            else
+                ADD_FAILURE() << "draw " << next + 1 << " beyond the script";
         });
         f.put32(CAMERA + 408, 0xF0000000);
         f.put32(CAMERA + 412, 0x10000000);
@@ -100,24 +109,40 @@ TEST(Bolt, AnglesStepsAndTheRegion) {
     } rows[] = {
         {"no segments: two draws", 0, 0x2000, 0xFFFB0000, {1, 2}, {}, {}, {}},
         {"negative count: two draws", -1, 0x2000, 0xFFFB0000, {1, 2}, {}, {}, {}},
-        {"the second step leaves the region", 5, 0x2000, 0xFFFB0000,
+        {"the second step leaves the region",
+         5,
+         0x2000,
+         0xFFFB0000,
          {0x1234, 0x5678, 0x10, 0x7F, 0x3000, 0x06, 0x00, 0x1000},
          {0x1E4, 0x22A},
          {0x1E4, 0x1B9, 0x22A, 0x1F9},
          {{0, 0, 0, 0, 176, 107, 182, 113}}},
-        {"two segments, each from the last point", 2, 0x2000, 0xFFF00000,
+        {"two segments, each from the last point",
+         2,
+         0x2000,
+         0xFFF00000,
          {0, 1, 0, 0, 0x1000, 0, 0, 0x1000},
          {0x3C0, 0x000},
          {0x3C0, 0x3C1, 0x000, 0x001},
          {{0, 0, 0, 0, 176, 96, 182, 102}, {0, 0, 0, 0, 182, 102, 188, 108}}},
-        {"a start outside the region is not tested", 1, 0x2000, 0x00010000, {1, 0, 0, 0, 0x1000},
+        {"a start outside the region is not tested",
+         1,
+         0x2000,
+         0x00010000,
+         {1, 0, 0, 0, 0x1000},
          {0x3C1},
          {0x3C1, 0x3C0},
          {{0, 0, 0, 0, 176, 113, 176, 107}}},
-        {"length bound 0: zero-length segments", 3, 0, 0xFFFB0000, {0x10, 0, 0, 0, 9, 0, 0, 9, 0, 0, 9},
+        {"length bound 0: zero-length segments",
+         3,
+         0,
+         0xFFFB0000,
+         {0x10, 0, 0, 0, 9, 0, 0, 9, 0, 0, 9},
          {0x3D0, 0x010, 0x3D0},
          {0x3D0, 0x3C0, 0x010, 0x000, 0x3D0, 0x3C0},
-         {{0, 0, 0, 0, 176, 107, 176, 107}, {0, 0, 0, 0, 176, 107, 176, 107}, {0, 0, 0, 0, 176, 107, 176, 107}}},
+         {{0, 0, 0, 0, 176, 107, 176, 107},
+          {0, 0, 0, 0, 176, 107, 176, 107},
+          {0, 0, 0, 0, 176, 107, 176, 107}}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -249,7 +274,8 @@ TEST(Arc, ArrivalSteeringSegmentsAndJitter) {
         ASSERT_EQ(s.out.size(), 1u);
         EXPECT_EQ(s.out[0].x1, 160 + 5 - 256);
         EXPECT_EQ(s.out[0].y1, 112 - 16 - 256);
-        EXPECT_EQ(s.calls_to(0x0601B86C, 0), (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 2, 2, 0, 0, 0}));
+        EXPECT_EQ(s.calls_to(0x0601B86C, 0),
+                  (std::vector<uint32_t>{0xC0000, 0xC0000, 0xC0000, 2, 2, 0, 0, 0}));
     }
 }
 
@@ -288,7 +314,8 @@ TEST(Arc, DistanceAndAim) {
     ASSERT_EQ(s.out.size(), 1u);
     // The first step moves nothing and draws the still point; the second moves X by 0x8000.
     EXPECT_EQ(s.out[0].x0, s.out[0].x1);
-    EXPECT_EQ(gt_hex(s.calls_to(0x0601BBBC, 4).at(9)), gt_hex(0xFF908000u)) << "the arrival test of the second step";
+    EXPECT_EQ(gt_hex(s.calls_to(0x0601BBBC, 4).at(9)), gt_hex(0xFF908000u))
+        << "the arrival test of the second step";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ TEST(MotionModes, FlightToATargetDepth) {
         const char *name;
         uint32_t height, speed;
         bool lands;
-    } rows[] = {{"still above", 0x00900000, 0xFFFF0000, false}, {"reaches the floor", 0x009F0000, 0x8000, true},
+    } rows[] = {{"still above", 0x00900000, 0xFFFF0000, false},
+                {"reaches the floor", 0x009F0000, 0x8000, true},
                 {"passes it", 0x009F0000, 0x00100000, true}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -164,12 +165,15 @@ TEST(MotionModes, DelayedSlide) {
         uint32_t idle;
     } rows[] = {
         {"start delay", 2, 0x30000, 0xFFFF8000, 0, 0, 1, 0x1000000, 0x30000, 0xFFFF8000, 0},
-        {"slides, speed before the braking", 0, 0x30000, 0xFFFF8000, 0, 0, 0, 0x1030000, 0x28000, 0xFFFF8000, 0},
+        {"slides, speed before the braking", 0, 0x30000, 0xFFFF8000, 0, 0, 0, 0x1030000, 0x28000, 0xFFFF8000,
+         0},
         {"stops below one unit", 0, 0x10000, 0xFFFF8000, 0, 0, 0, 0x1010000, 0, 0, 0},
         {"one unit left keeps going", 0, 0x18000, 0xFFFF8000, 0, 0, 0, 0x1018000, 0x10000, 0xFFFF8000, 0},
-        {"a negative speed is never stopped", 0, 0xFFFF8000, 0x4000, 0, 0, 0, 0x0FF8000, 0xFFFFC000, 0x4000, 0},
+        {"a negative speed is never stopped", 0, 0xFFFF8000, 0x4000, 0, 0, 0, 0x0FF8000, 0xFFFFC000, 0x4000,
+         0},
         {"negative speed reaching 0 stops", 0, 0xFFFFC000, 0x4000, 0, 0, 0, 0x0FFC000, 0, 0, 0},
-        {"animation end: standing", 0, 0x30000, 0xFFFF8000, 1, 0, 0, 0x1030000, 0x28000, 0xFFFF8000, STANDING},
+        {"animation end: standing", 0, 0x30000, 0xFFFF8000, 1, 0, 0, 0x1030000, 0x28000, 0xFFFF8000,
+         STANDING},
         {"animation end crouched", 0, 0x30000, 0xFFFF8000, 1, 1, 0, 0x1030000, 0x28000, 0xFFFF8000, CROUCHED},
         {"negative delay slides", 0xFFFF, 0x30000, 0, 0, 0, 0xFFFF, 0x1030000, 0x30000, 0, 0},
     };

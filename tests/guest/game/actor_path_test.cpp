@@ -14,7 +14,8 @@ TEST(BallisticPath, SpeedsForTheFrames) {
         uint32_t x, z, tx, tz, frames, accel;
         uint32_t want_x, want_y, want_z;
     } rows[] = {
-        {"16 frames, 0x100000 to the right", 0, 0x600000, 0x100000, 0, 16, 0x8000, 0x10000, 0xFFFC0000, 0xFFFA0000},
+        {"16 frames, 0x100000 to the right", 0, 0x600000, 0x100000, 0, 16, 0x8000, 0x10000, 0xFFFC0000,
+         0xFFFA0000},
         {"0 frames", 0, 0, 0x100000, 0x600000, 0, 0x8000, 0, 0, 0},
         {"odd product toward zero", 0, 0, 0x30000, 0, 1, 0x7FFF, 0x30000, 0xFFFFC001, 0},
         {"only the low 16 bits of the frames", 0, 0, 0x100000, 0, 0x10010, 0x8000, 0x10000, 0xFFFC0000, 0},
@@ -23,7 +24,8 @@ TEST(BallisticPath, SpeedsForTheFrames) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
-        f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(0x0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.put32(B + 4, r.x);
         f.put32(B + 12, r.z);
         f.put32(B + 32, r.accel);

@@ -82,13 +82,17 @@ TEST(SpritePlacement, OffsetsShakeDepthAndKey) {
         int16_t want_key;  // 0x7FFF: computed as bias + adjust + pixels
         bool keyed;
     } rows[] = {
-        {"offsets at scale 0x180", 2, -1, 4, 0, 0x180, 0x00100000, 0x00200000, 0, 0, 169, 111 - 3, 0, 0, true},
-        {"negative height: no shake", 0, 0, 0, 0, 0x100, 0xFFFF0000, 0x00200000, 0, 0, 160, 112 - 0x11, 0, 0, true},
-        {"depth clamped at -255", 0, 0, 0, 0, 0x100, 0x00100000, 0xFE000000, 0, 0, 160 - 255, 112 - 3 - 255, -255, 0, true},
+        {"offsets at scale 0x180", 2, -1, 4, 0, 0x180, 0x00100000, 0x00200000, 0, 0, 169, 111 - 3, 0, 0,
+         true},
+        {"negative height: no shake", 0, 0, 0, 0, 0x100, 0xFFFF0000, 0x00200000, 0, 0, 160, 112 - 0x11, 0, 0,
+         true},
+        {"depth clamped at -255", 0, 0, 0, 0, 0x100, 0x00100000, 0xFE000000, 0, 0, 160 - 255, 112 - 3 - 255,
+         -255, 0, true},
         {"bias 300 is the key", 0, 0, 0, 0, 0x100, 0x00100000, 0x00200000, 300, 5, 160, 109, 0, 300, false},
         {"bias 255 is added", 0, 0, 0, 0, 0x100, 0x00100000, 0x00200000, 255, 5, 160, 109, 0, 0, true},
         {"bias -255 is added", 0, 0, 0, 0, 0x100, 0x00100000, 0x00200000, -255, -5, 160, 109, 0, 0, true},
-        {"bias -256 is the key", 0, 0, 0, 0, 0x100, 0x00100000, 0x00200000, -256, 5, 160, 109, 0, -256, false},
+        {"bias -256 is the key", 0, 0, 0, 0, 0x100, 0x00100000, 0x00200000, -256, 5, 160, 109, 0, -256,
+         false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

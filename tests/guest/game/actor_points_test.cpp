@@ -194,7 +194,9 @@ TEST(Experience, LevelsSoundDisplayAndMaxima) {
         std::vector<ram_range> allowed{{ME + 232, ME + 254}, {ME + 265, ME + 266}};
         for (auto &d : fields) {
             SCOPED_TRACE("display +" + std::to_string(d.off));
-            uint32_t got = d.width == 1 ? f.get8(TASK + d.off) : d.width == 2 ? f.get16(TASK + d.off) : f.get32(TASK + d.off);
+            uint32_t got = d.width == 1   ? f.get8(TASK + d.off)
+                           : d.width == 2 ? f.get16(TASK + d.off)
+                                          : f.get32(TASK + d.off);
             EXPECT_EQ(gt_hex(got), gt_hex(d.value));
             allowed.push_back({TASK + d.off, TASK + d.off + d.width});
         }

@@ -107,7 +107,8 @@ TEST(ScreenShake, SoundAmplitudeStepAndFrames) {
         guest_fixture f(&game_module);
         std::vector<uint32_t> sounds;
         f.stub(0x060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
-        f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(0x0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.fill(A, A + 16, 0x99);
         f.c.r[4] = A;
         f.c.r[5] = 0x70000u | r.strength;  // only the low halfword counts

@@ -14,7 +14,8 @@ constexpr uint32_t P = GT_SCRATCH + 0x200;
 
 void kernel_math(guest_fixture &f) {
     f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
 }
 
 // An actor in flight, hit with strength s, weight w.
@@ -42,11 +43,11 @@ TEST(LightReactions, EveryCodeAndStrength) {
         int push;
         bool guarded;
     } rows[] = {
-        {0x0606B16C, 2, 96, 7, 0, BACK, false},     {0x0606B296, 3, 97, 7, 0, FORWARD, false},
-        {0x0606B24E, 4, 97, 7, 0, BACK, false},     {0x0606B1DC, 5, 96, 7, 0, FORWARD, false},
-        {0x0606B320, 6, 98, 7, 1, BACK, false},     {0x0606B36A, 7, 98, 7, 1, FORWARD, false},
-        {0x0606B222, 34, 96, 7, 0, NONE, false},    {0x0606B2DC, 36, 97, 7, 0, NONE, false},
-        {0x0606B3B2, 64, 109, 8, 0, BACK, true},    {0x0606B400, 65, 108, 8, 0, BACK, true},
+        {0x0606B16C, 2, 96, 7, 0, BACK, false},  {0x0606B296, 3, 97, 7, 0, FORWARD, false},
+        {0x0606B24E, 4, 97, 7, 0, BACK, false},  {0x0606B1DC, 5, 96, 7, 0, FORWARD, false},
+        {0x0606B320, 6, 98, 7, 1, BACK, false},  {0x0606B36A, 7, 98, 7, 1, FORWARD, false},
+        {0x0606B222, 34, 96, 7, 0, NONE, false}, {0x0606B2DC, 36, 97, 7, 0, NONE, false},
+        {0x0606B3B2, 64, 109, 8, 0, BACK, true}, {0x0606B400, 65, 108, 8, 0, BACK, true},
         {0x0606B464, 66, 110, 8, 1, BACK, true},
     };
     for (auto &r : rows) {
@@ -80,7 +81,11 @@ TEST(KnockBack, WeightAccelerations) {
     struct {
         int32_t weight;
         uint32_t x, y;
-    } rows[] = {{0, 0x6000, 0x9000}, {64, 0x4000, 0x6000}, {128, 0x3000, 0x4800}, {-128, 0, 0}, {-129, 0xFFD00000, 0xFFB80000}};
+    } rows[] = {{0, 0x6000, 0x9000},
+                {64, 0x4000, 0x6000},
+                {128, 0x3000, 0x4800},
+                {-128, 0, 0},
+                {-129, 0xFFD00000, 0xFFB80000}};
     for (auto &r : rows) {
         SCOPED_TRACE("weight " + std::to_string(r.weight));
         guest_fixture f(&game_module);
@@ -171,7 +176,9 @@ TEST(KnockBack, StrengthWeightGroundAndPoints) {
         uint32_t entry;
         uint8_t old_action;
         uint32_t x;
-    } ground[] = {{0x0606B5B4, 101, 0xFFFC0000}, {0x0606B69C, 112, 0x00040000}, {0x0606B826, 112, 0xFFFC0000},
+    } ground[] = {{0x0606B5B4, 101, 0xFFFC0000},
+                  {0x0606B69C, 112, 0x00040000},
+                  {0x0606B826, 112, 0xFFFC0000},
                   {0x0606B908, 101, 0x00040000}};
     for (auto &g : ground) {
         SCOPED_TRACE("on the floor: " + gt_hex(g.entry) + " after action " + std::to_string(g.old_action));

@@ -27,7 +27,8 @@ TEST(ResponseScaling, CodesByClass) {
     struct {
         uint32_t cls;
         int code;
-    } rows[] = {{0, 1}, {1, 1}, {0x101, 1}, {2, 0}, {7, 0}, {8, 2}, {9, 3}, {10, 0}, {11, 1}, {12, 2}, {13, 0}, {255, 0}};
+    } rows[] = {{0, 1}, {1, 1},  {0x101, 1}, {2, 0},  {7, 0},  {8, 2},
+                {9, 3}, {10, 0}, {11, 1},    {12, 2}, {13, 0}, {255, 0}};
     const int32_t damage[4] = {100, 200, 50, 0}, healing[4] = {50, -100, 100, 0};
     for (auto &r : rows) {
         SCOPED_TRACE("class " + std::to_string(r.cls));
@@ -40,9 +41,11 @@ TEST(ResponseScaling, HalvingAndTheBodyEntry) {
     EXPECT_EQ(scale(0x0606FEE2, 0, 2, 7), 3u);
     EXPECT_EQ((int32_t)scale(0x0606FEE2, 0, 2, (uint32_t)-7), -3);
     EXPECT_EQ(gt_hex(scale(0x0606FEE2, 0, 2, 0x12345)), gt_hex(0x11A2u)) << "only the low 16 bits are halved";
-    EXPECT_EQ(gt_hex(scale(0x0606FEE2, 0, 1, 0x40000001)), gt_hex(0x80000002u)) << "doubling the whole amount";
+    EXPECT_EQ(gt_hex(scale(0x0606FEE2, 0, 1, 0x40000001)), gt_hex(0x80000002u))
+        << "doubling the whole amount";
     EXPECT_EQ((int32_t)scale(0x0606FFA0, 11, 1 << 8, 10), -10);
-    EXPECT_EQ((int32_t)scale(0x0606FFA0, 3, 0, 0x8003), (int16_t)0x8003 / 2) << "healing halves the signed low half";
+    EXPECT_EQ((int32_t)scale(0x0606FFA0, 3, 0, 0x8003), (int16_t)0x8003 / 2)
+        << "healing halves the signed low half";
     // The body with another word offset, limit and default code.
     guest_fixture f(&game_module);
     f.put16(T + 100, 3 << 2);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr uint32_t TABLE = 0x0601DE48, STATUS = 0x0601DD94;
 constexpr uint32_t ME = GT_SCRATCH;
-uint32_t actor(int k) { return GT_SCRATCH + 0x200 * (uint32_t)(k + 1); }
+uint32_t actor(int k) {
+    return GT_SCRATCH + 0x200 * (uint32_t)(k + 1);
+}
 
 struct field {
     guest_fixture f{&game_module};
@@ -164,7 +166,8 @@ TEST(RandomSearch, CandidatesDrawsAndChains) {
         s.f.put8(STATUS + 1, 0x80);
         if (r.entry == 0x0606EE5A) s.put(1, 4, 0, 1);  // a player of the searcher's side is out of play
         if (r.entry == 0x0606ED02) {
-            for (int k = 0; k < 5; ++k) s.f.c.r[15] -= 4, s.f.put32(s.f.c.r[15], 0);  // the chain's five saves
+            for (int k = 0; k < 5; ++k)
+                s.f.c.r[15] -= 4, s.f.put32(s.f.c.r[15], 0);  // the chain's five saves
         }
         s.f.c.r[4] = ME;
         s.f.c.r[5] = 0;

@@ -22,47 +22,34 @@ struct member {
     work extra;
 };
 const member MEMBERS[] = {
-        {0x0606AA00, 16, 1, 0, CLEAR, STANDING},
-        {0x0606AAAC, 17, 2, 0, CLEAR, NONE},
-        {0x0606AA36, 18, 1, 1, CLEAR, NONE},
-        {0x0606AAF4, 19, 2, 1, CLEAR, NONE},
-        {0x0606AA5C, 20, 2, 1, CLEAR, NONE},
-        {0x0606AA84, 21, 2, 0, CLEAR, NONE},
-        {0x0606AB1C, 22, 1, 0, CLEAR, WALK},
-        {0x0606AB4E, 25, 4, 0, CLEAR, JUMP},
-        {0x0606AD8C, 27, 5, 0, CLEAR, FALL},
-        {0x0606ADC4, 40, 6, 0, CLEAR, GUARD},
-        {0x0606ADF2, 41, 6, 0, CLEAR, GUARD},
-        {0x0606AE20, 42, 6, 0, CLEAR, GUARD},
-        {0x0606AE4E, 43, 6, 0, CLEAR, GUARD},
-        {0x0606AE7C, 44, 6, 1, CLEAR, GUARD},
-        {0x0606AEAA, 45, 6, 1, CLEAR, GUARD},
-        {0x0606AED8, 60, 5, 0, KEEP, GUARD},
-        {0x0606AF0C, 160, 2, 0, CARRY, NONE},
-        {0x0606AF3E, 161, 2, 0, CARRY, NONE},
-        {0x0606AF70, 162, 2, 0, CARRY, NONE},
-        {0x0606AFA2, 163, 2, 0, CARRY, NONE},
-        {0x0606AFD4, 168, 2, 1, CARRY, NONE},
-        {0x0606B006, 169, 2, 1, CARRY, NONE},
-        {0x0606B058, 170, 2, 1, CARRY, NONE},
-        {0x0606B08A, 171, 2, 1, CARRY, NONE},
-        {0x0606B0BC, 176, 5, 0, KEEP, NONE},
-        {0x0606B0DE, 177, 5, 0, KEEP, NONE},
-        {0x0606B100, 178, 5, 0, KEEP, NONE},
-        {0x0606B122, 179, 5, 0, KEEP, NONE},
-        {0x0606B144, 192, 2, 0, CLEAR, NONE},
-        {0x0606C55E, 46, 2, 0, CLEAR, NONE},
-        {0x0606C582, 52, 1, 0, CLEAR, NONE},
-        {0x0606C5CC, 53, 22, 0, CLEAR, NONE},
+    {0x0606AA00, 16, 1, 0, CLEAR, STANDING}, {0x0606AAAC, 17, 2, 0, CLEAR, NONE},
+    {0x0606AA36, 18, 1, 1, CLEAR, NONE},     {0x0606AAF4, 19, 2, 1, CLEAR, NONE},
+    {0x0606AA5C, 20, 2, 1, CLEAR, NONE},     {0x0606AA84, 21, 2, 0, CLEAR, NONE},
+    {0x0606AB1C, 22, 1, 0, CLEAR, WALK},     {0x0606AB4E, 25, 4, 0, CLEAR, JUMP},
+    {0x0606AD8C, 27, 5, 0, CLEAR, FALL},     {0x0606ADC4, 40, 6, 0, CLEAR, GUARD},
+    {0x0606ADF2, 41, 6, 0, CLEAR, GUARD},    {0x0606AE20, 42, 6, 0, CLEAR, GUARD},
+    {0x0606AE4E, 43, 6, 0, CLEAR, GUARD},    {0x0606AE7C, 44, 6, 1, CLEAR, GUARD},
+    {0x0606AEAA, 45, 6, 1, CLEAR, GUARD},    {0x0606AED8, 60, 5, 0, KEEP, GUARD},
+    {0x0606AF0C, 160, 2, 0, CARRY, NONE},    {0x0606AF3E, 161, 2, 0, CARRY, NONE},
+    {0x0606AF70, 162, 2, 0, CARRY, NONE},    {0x0606AFA2, 163, 2, 0, CARRY, NONE},
+    {0x0606AFD4, 168, 2, 1, CARRY, NONE},    {0x0606B006, 169, 2, 1, CARRY, NONE},
+    {0x0606B058, 170, 2, 1, CARRY, NONE},    {0x0606B08A, 171, 2, 1, CARRY, NONE},
+    {0x0606B0BC, 176, 5, 0, KEEP, NONE},     {0x0606B0DE, 177, 5, 0, KEEP, NONE},
+    {0x0606B100, 178, 5, 0, KEEP, NONE},     {0x0606B122, 179, 5, 0, KEEP, NONE},
+    {0x0606B144, 192, 2, 0, CLEAR, NONE},    {0x0606C55E, 46, 2, 0, CLEAR, NONE},
+    {0x0606C582, 52, 1, 0, CLEAR, NONE},     {0x0606C5CC, 53, 22, 0, CLEAR, NONE},
 };
 
 // The kernel's absolute value and signed divide, which live outside the module.
 void kernel_math(guest_fixture &f) {
     f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
 }
 
-std::string name(const member &m) { return gt_hex(m.entry) + " action " + std::to_string(m.action); }
+std::string name(const member &m) {
+    return gt_hex(m.entry) + " action " + std::to_string(m.action);
+}
 
 // An actor in the middle of something: every field a setter may touch holds a value of its own.
 void busy_actor(guest_fixture &f) {
@@ -73,7 +60,7 @@ void busy_actor(guest_fixture &f) {
     f.put32(P + 4, 0x00028000);
     f.put32(P + 16, 0xFFF80000);
     f.put32(P + 20, 0x00006000);
-    f.put32(A + 212, 0);       // no carried speed yet
+    f.put32(A + 212, 0);        // no carried speed yet
     f.put32(A + 136, 0x30000);  // the forward speed a carry setter captures
     f.put8(A + 187, 0);
     f.put16(A + 418, 0x0040);  // pad toward smaller X
@@ -134,7 +121,8 @@ TEST(ActionSetters, CallOrderAndTheCarryTail) {
             EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
         }
         if (m.shape == CARRY) {
-            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump with the frame popped";
+            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR))
+                << "a tail jump with the frame popped";
             EXPECT_EQ(f.get8(A + 86), m.action) << "the action is written before the facing";
         }
     }

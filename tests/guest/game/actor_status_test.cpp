@@ -20,14 +20,17 @@ struct scripted {
     size_t next = 0;
     void install(guest_fixture &f, uint32_t addr) {
         f.stub(addr, [this](sh2_ctx &c) {
-            if (next < values.size()) c.r[0] = values[next++];
-            else ADD_FAILURE() << "call " << next + 1 << " beyond the script";
+            if (next < values.size())
+                c.r[0] = values[next++];
+            else
+                ADD_FAILURE() << "call " << next + 1 << " beyond the script";
         });
     }
 };
 
 void divide(guest_fixture &f) {
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
 }
 
 TEST(LuckRoll, DrawsAndDifficulty) {
@@ -145,16 +148,96 @@ struct setup_case {
 TEST(StatsSetUp, LevelStatsAndPoints) {
     const setup_case rows[] = {
         {"level 0: the bases, no draws", 0, 0, 0, {5, 6, 7, 8, 9, 10}, {}, 0, {5, 6, 7, 8, 9, 10}, 0xFFFF},
-        {"difficulty 1: level 10 to 12", 1, 0, 10, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 12, {0, 0, 0, 0, 0, 12}, 0xFFFF},
-        {"difficulty 2: level 10 to 14", 2, 0, 10, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 14, {0, 0, 0, 0, 0, 14}, 0xFFFF},
-        {"difficulty 2: level 50 to 70", 2, 0, 50, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 70, {0, 0, 0, 0, 0, 32}, 0xFFFF},
-        {"no scaling: level 10 stays", 2, 1, 10, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 10, {0, 0, 0, 0, 0, 10}, 0xFFFF},
-        {"difficulty 2: level 183 becomes 0", 2, 0, 183, {1, 2, 3, 4, 5, 6}, {}, 0, {1, 2, 3, 4, 5, 6}, 0xFFFF},
-        {"level 1: the last stat takes the point", 0, 0, 1, {0, 0, 0, 0, 0, 0}, {7, 7, 7, 7, 7}, 1, {0, 0, 0, 0, 0, 1}, 0xFFFF},
-        {"shares, caps and the rest", 0, 0, 10, {30, 0, 0, 0, 0, 0}, {7, 5, 4, 2, 3}, 10, {32, 5, 1, 0, 1, 1}, 0xFFFF},
-        {"a base above 32 is pulled down", 0, 0, 4, {34, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 4, {32, 0, 0, 0, 0, 6}, 0xFFFF},
-        {"caps of 0 spend nothing", 0, 0, 40, {32, 32, 32, 32, 32, 30}, {9, 9, 9, 9, 9}, 40, {32, 32, 32, 32, 32, 32}, 0xFFFF},
-        {"the whole longword caps", 0, 0, 2, {0x100, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 2, {32, 0, 0, 0, 0, 32}, 0xFFFF},
+        {"difficulty 1: level 10 to 12",
+         1,
+         0,
+         10,
+         {0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         12,
+         {0, 0, 0, 0, 0, 12},
+         0xFFFF},
+        {"difficulty 2: level 10 to 14",
+         2,
+         0,
+         10,
+         {0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         14,
+         {0, 0, 0, 0, 0, 14},
+         0xFFFF},
+        {"difficulty 2: level 50 to 70",
+         2,
+         0,
+         50,
+         {0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         70,
+         {0, 0, 0, 0, 0, 32},
+         0xFFFF},
+        {"no scaling: level 10 stays",
+         2,
+         1,
+         10,
+         {0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         10,
+         {0, 0, 0, 0, 0, 10},
+         0xFFFF},
+        {"difficulty 2: level 183 becomes 0",
+         2,
+         0,
+         183,
+         {1, 2, 3, 4, 5, 6},
+         {},
+         0,
+         {1, 2, 3, 4, 5, 6},
+         0xFFFF},
+        {"level 1: the last stat takes the point",
+         0,
+         0,
+         1,
+         {0, 0, 0, 0, 0, 0},
+         {7, 7, 7, 7, 7},
+         1,
+         {0, 0, 0, 0, 0, 1},
+         0xFFFF},
+        {"shares, caps and the rest",
+         0,
+         0,
+         10,
+         {30, 0, 0, 0, 0, 0},
+         {7, 5, 4, 2, 3},
+         10,
+         {32, 5, 1, 0, 1, 1},
+         0xFFFF},
+        {"a base above 32 is pulled down",
+         0,
+         0,
+         4,
+         {34, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         4,
+         {32, 0, 0, 0, 0, 6},
+         0xFFFF},
+        {"caps of 0 spend nothing",
+         0,
+         0,
+         40,
+         {32, 32, 32, 32, 32, 30},
+         {9, 9, 9, 9, 9},
+         40,
+         {32, 32, 32, 32, 32, 32},
+         0xFFFF},
+        {"the whole longword caps",
+         0,
+         0,
+         2,
+         {0x100, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0, 0},
+         2,
+         {32, 0, 0, 0, 0, 32},
+         0xFFFF},
         {"a set maximum is kept", 0, 0, 0, {5, 6, 7, 8, 9, 10}, {}, 0, {5, 6, 7, 8, 9, 10}, 50},
     };
     for (const setup_case &r : rows) {
@@ -166,8 +249,10 @@ TEST(StatsSetUp, LevelStatsAndPoints) {
         std::vector<uint32_t> script = r.randoms;
         size_t next = 0;
         f.stub(0x06012336, [&](sh2_ctx &c) {
-            if (next < script.size()) c.r[0] = script[next++];
-            else ADD_FAILURE() << "draw beyond the script";
+            if (next < script.size())
+                c.r[0] = script[next++];
+            else
+                ADD_FAILURE() << "draw beyond the script";
         });
         f.put8(DIFFICULTY, r.difficulty);
         f.put8(NO_SCALING, r.no_scaling);
@@ -242,8 +327,12 @@ TEST(StatusLoad, FromTheCharacterRecord) {
         EXPECT_EQ(f.get16(rec + 6), saved ? 1u : 0u) << "the stored maxima are not written";
         EXPECT_EQ(f.get16(ME + 252), 13u + 17 + 7);
         EXPECT_EQ(f.get16(ME + 250), 13u + 17 + 7);
-        f.expect_ram_only({{ME + 232, ME + 236}, {ME + 242, ME + 256}, {ME + 265, ME + 272}, {rec + 4, rec + 6},
-                           {rec + 8, rec + 10}, {rec + 15, rec + 21}});
+        f.expect_ram_only({{ME + 232, ME + 236},
+                           {ME + 242, ME + 256},
+                           {ME + 265, ME + 272},
+                           {rec + 4, rec + 6},
+                           {rec + 8, rec + 10},
+                           {rec + 15, rec + 21}});
     }
 }
 

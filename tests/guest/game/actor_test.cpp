@@ -13,7 +13,9 @@ void m_0krnl_06009478(sh2_ctx *);
 
 namespace {
 
-uint32_t rec(uint32_t i) { return k0::TASKS + k0::TASK_SIZE * i; }
+uint32_t rec(uint32_t i) {
+    return k0::TASKS + k0::TASK_SIZE * i;
+}
 constexpr uint32_t ROUTINE = 0x060A1234;  // the stage's actor routine
 
 struct spawner {
@@ -25,8 +27,8 @@ struct spawner {
         for (uint32_t a : {game::F_0606C5F0, game::F_06063572, game::F_06061B2C, game::F_06061B58}) f.stub(a);
         f.stub(game::F_06061C5E, [this](sh2_ctx &c) { c.r[0] = subtask; });
         f.put32(game::STAGE_ACTOR_ROUTINE, ROUTINE);
-        f.put16(rec(32), 2);  // records 32, 33 taken
-        f.put16(rec(38), 1);  // record 38 taken
+        f.put16(rec(32), 2);             // records 32, 33 taken
+        f.put16(rec(38), 1);             // record 38 taken
         f.fill(rec(34), rec(38), 0xEE);  // stale data of freed records: the run headers are 0
         for (uint32_t i = 34; i < 38; ++i) f.put16(rec(i), 0);
         f.fill(game::SPAWN, game::SPAWN + 24, 0);
@@ -51,8 +53,8 @@ struct spawner {
 TEST(ActorSpawn, FieldsFromTheRequestAndTheKind) {
     spawner s;
     s.kind(9, {0x0103, 40, 0x0222, 41, 0x0233, 42, 0x0244});
-    s.f.put8(game::SPAWN + 6, 12);            // level, preset by the caller
-    s.f.put16(game::SPAWN + 8, 0xFFFE);       // sub-task number -2
+    s.f.put8(game::SPAWN + 6, 12);                           // level, preset by the caller
+    s.f.put16(game::SPAWN + 8, 0xFFFE);                      // sub-task number -2
     uint32_t a = s.spawn(9, 0x105, 0x00123456, 0x00200000);  // slot: the low byte
     ASSERT_EQ(gt_hex(a), gt_hex(rec(34))) << "first fit from record 32";
     EXPECT_EQ(gt_hex(s.f.get32(k0::STORY_ACTORS + 4 * 5)), gt_hex(a));
@@ -60,16 +62,19 @@ TEST(ActorSpawn, FieldsFromTheRequestAndTheKind) {
     EXPECT_EQ(gt_hex(s.f.get32(a + 4)), gt_hex(ROUTINE));
     struct {
         uint32_t off, width, value;
-    } want[] = {{258, 1, 5},      {186, 1, 40},      {160, 2, 0x0222},  {162, 2, 0x0222}, {124, 4, 0x00123456},
-                {128, 4, 0},      {120, 4, 0},       {132, 4, 0x00200000}, {204, 4, 0},    {242, 2, 0xFFFF},
-                {244, 2, 0xFFFF}, {246, 2, 0xFFFF},  {248, 2, 0xFFFF},  {261, 1, 3},      {262, 1, 3},
-                {174, 2, 0},      {116, 1, 0},       {286, 1, 0},       {285, 1, 0},      {275, 1, 0},
-                {280, 1, 0},      {279, 1, 0},       {260, 1, 0},       {187, 1, 0},      {86, 1, 16},
-                {263, 1, 1},      {264, 1, 0xFF},    {265, 1, 12},      {426, 2, 0},      {428, 2, 0},
-                {136, 4, 0},      {156, 4, 0},       {272, 1, 0}};
+    } want[] = {
+        {258, 1, 5},      {186, 1, 40},     {160, 2, 0x0222},     {162, 2, 0x0222}, {124, 4, 0x00123456},
+        {128, 4, 0},      {120, 4, 0},      {132, 4, 0x00200000}, {204, 4, 0},      {242, 2, 0xFFFF},
+        {244, 2, 0xFFFF}, {246, 2, 0xFFFF}, {248, 2, 0xFFFF},     {261, 1, 3},      {262, 1, 3},
+        {174, 2, 0},      {116, 1, 0},      {286, 1, 0},          {285, 1, 0},      {275, 1, 0},
+        {280, 1, 0},      {279, 1, 0},      {260, 1, 0},          {187, 1, 0},      {86, 1, 16},
+        {263, 1, 1},      {264, 1, 0xFF},   {265, 1, 12},         {426, 2, 0},      {428, 2, 0},
+        {136, 4, 0},      {156, 4, 0},      {272, 1, 0}};
     for (auto &w : want) {
         SCOPED_TRACE(testing::Message() << "+" << w.off);
-        uint32_t got = w.width == 1 ? s.f.get8(a + w.off) : w.width == 2 ? s.f.get16(a + w.off) : s.f.get32(a + w.off);
+        uint32_t got = w.width == 1   ? s.f.get8(a + w.off)
+                       : w.width == 2 ? s.f.get16(a + w.off)
+                                      : s.f.get32(a + w.off);
         EXPECT_EQ(gt_hex(got), gt_hex(w.value));
     }
     // Parts: the second one in the first two free records past the actor, the third past that.
@@ -160,7 +165,8 @@ TEST(ActorSpawn, KindColours) {
     EXPECT_EQ(f.get16(game::KINDS + 140 + 4), 0x0160u);
     EXPECT_EQ(f.get16(game::KINDS + 140 + 8), 0x0170u);
     EXPECT_EQ(f.get16(game::KINDS + 140 + 12), 0u);
-    f.expect_ram_only({{game::KINDS + 144, game::KINDS + 146}, {game::KINDS + 148, game::KINDS + 150},
+    f.expect_ram_only({{game::KINDS + 144, game::KINDS + 146},
+                       {game::KINDS + 148, game::KINDS + 150},
                        {game::KINDS + 152, game::KINDS + 154}});
 }
 

@@ -11,9 +11,9 @@ TEST(Arith, ShiftByRegisterCount) {
         const char *name;
         uint32_t v, n, want;
     } rows[] = {
-        {"0", 0x12345678, 0, 0x12345678},      {"1", 0x80000001, 1, 2},
-        {"17: bits 0 and 4", 1, 17, 0x20000},  {"31", 3, 31, 0x80000000},
-        {"32 counts as 0", 0x55, 32, 0x55},    {"0x2F counts as 15", 1, 0x2F, 0x8000},
+        {"0", 0x12345678, 0, 0x12345678},     {"1", 0x80000001, 1, 2},
+        {"17: bits 0 and 4", 1, 17, 0x20000}, {"31", 3, 31, 0x80000000},
+        {"32 counts as 0", 0x55, 32, 0x55},   {"0x2F counts as 15", 1, 0x2F, 0x8000},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -33,8 +33,10 @@ TEST(Arith, Products) {
         const char *name;
         int32_t a, b;
     } rows[] = {
-        {"1.5 x 2.0", 0x18000, 0x20000}, {"-1.5 x 2.25", -0x18000, 0x24000},
-        {"large: bits above 47 dropped", 0x7FFFFFFF, 0x7FFFFFFF}, {"-1 x 1 unit", -1, 1},
+        {"1.5 x 2.0", 0x18000, 0x20000},
+        {"-1.5 x 2.25", -0x18000, 0x24000},
+        {"large: bits above 47 dropped", 0x7FFFFFFF, 0x7FFFFFFF},
+        {"-1 x 1 unit", -1, 1},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

@@ -18,7 +18,9 @@ constexpr uint32_t BOXES_1 = 0x0606E4F8, BOXES_2 = 0x0606E338, PLACE = 0x0606D2B
                    REQUEST = 0x060978D0, SET_87 = 0x060958D4, PARAMS = 0x0609428C;
 constexpr uint32_t CLEARS[5] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
 
-inline int32_t sine(uint32_t a) { return (int32_t)lround(16384.0 * sin((a & 1023) * M_PI / 512.0)); }
+inline int32_t sine(uint32_t a) {
+    return (int32_t)lround(16384.0 * sin((a & 1023) * M_PI / 512.0));
+}
 
 struct box {
     uint32_t list, r4, r5;
@@ -31,7 +33,9 @@ struct draw {
 };
 
 // Callees of the unit may change the argument registers.
-inline void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+inline void clobber(sh2_ctx &c) {
+    c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;
+}
 
 struct rig {
     guest_fixture f{&game_module};
@@ -48,12 +52,10 @@ struct rig {
         f.put32(CAM + 412, 0x01000000u);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4]); });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4] + 256); });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
-        });
-        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
-        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_060115A6, [this](sh2_ctx &c) { c.r[0] = length; });

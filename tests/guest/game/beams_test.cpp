@@ -13,7 +13,9 @@ constexpr uint32_t BEAM = 0x0607E040, GLOW = 0x0607DE88;
 int32_t l(const std::vector<uint8_t> &q, int o) {
     return (int32_t)(q[o] << 24 | q[o + 1] << 16 | q[o + 2] << 8 | q[o + 3]);
 }
-int16_t w(const std::vector<uint8_t> &q, int o) { return (int16_t)(q[o] << 8 | q[o + 1]); }
+int16_t w(const std::vector<uint8_t> &q, int o) {
+    return (int16_t)(q[o] << 8 | q[o + 1]);
+}
 
 // A running beam pointing down from the window's centre with 256 pixels to its floor.
 void running_beam(rig &g) {
@@ -42,7 +44,9 @@ void expect_placed(const rig &g, int n) {
         }
 }
 // Nine draws without a spark: the eight steps above the floor and the floor step.
-void no_sparks(rig &g) { g.f.random_script({1, 1, 1, 1, 1, 1, 1, 1, 1}); }
+void no_sparks(rig &g) {
+    g.f.random_script({1, 1, 1, 1, 1, 1, 1, 1, 1});
+}
 
 TEST(Beam, SetUpMakesTheGlow) {
     rig g;
@@ -225,9 +229,10 @@ TEST(Beam, BoxValuesByType) {
         uint8_t b109, b114, b110;
         uint16_t w104, w106;
     } rows[] = {
-        {64, 20, 1, 8, 0, 8, 4},     {112, 40, 20, 8, 0, 8, 4},  {80, 40, 24, 10, 0, 4, 2},
-        {0x1C60, 20, 22, 9, 0, 4, 4}, {128, 33, 12, 12, 2, 6, 4}, {144, 20, 1, 11, 2, 6, 4},
-        {160, 40, 12, 1, 1, 6, 4},   {48, 40, 0xEE, 0xEE, 0xEE, 0xEEEE, 0xEEEE},
+        {64, 20, 1, 8, 0, 8, 4},    {112, 40, 20, 8, 0, 8, 4},
+        {80, 40, 24, 10, 0, 4, 2},  {0x1C60, 20, 22, 9, 0, 4, 4},
+        {128, 33, 12, 12, 2, 6, 4}, {144, 20, 1, 11, 2, 6, 4},
+        {160, 40, 12, 1, 1, 6, 4},  {48, 40, 0xEE, 0xEE, 0xEE, 0xEEEE, 0xEEEE},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << "type " << (r.word & 1023) << ", age " << r.age);

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr uint32_t QUEUE = 0x06091754, CELL = 0x06091B38, CURRENT = 0x06095360, DRIVER = 0x06091A04, STRIP = 0x06091A54;
+constexpr uint32_t QUEUE = 0x06091754, CELL = 0x06091B38, CURRENT = 0x06095360, DRIVER = 0x06091A04,
+                   STRIP = 0x06091A54;
 constexpr uint32_t LAYER_A = 0x06095300, LAYER_B = 0x06095330;
 
 TEST(BgJob, QueueingWritesTheRoutineOnlyAndAdvances) {
@@ -86,7 +87,9 @@ struct cell {
     uint32_t column, row, value;
     bool operator==(const cell &o) const { return column == o.column && row == o.row && value == o.value; }
 };
-std::ostream &operator<<(std::ostream &os, const cell &k) { return os << k.column << "," << k.row << "=" << gt_hex(k.value); }
+std::ostream &operator<<(std::ostream &os, const cell &k) {
+    return os << k.column << "," << k.row << "=" << gt_hex(k.value);
+}
 
 TEST(BgJob, StreamOneStrip) {
     constexpr uint32_t P = GT_SCRATCH, SRC = GT_SCRATCH + 0x200, LAYER = GT_SCRATCH + 0x100;
@@ -103,17 +106,58 @@ TEST(BgJob, StreamOneStrip) {
     } cases[] = {
         {"width 0: nothing", 40, -24, 0, 2, 30, 0, false, 0, {}, 40, -24, false},
         {"width -1: nothing", 40, -24, -1, 2, 30, 0, false, 0, {}, 40, -24, false},
-        {"rightward by 2 over 2 rows", 40, -24, 8, 2, 22, 0, false, 4,
-         {{40, 4, 0x000}, {41, 4, 0x001}, {40, 5, 0x100}, {41, 5, 0x101}}, 42, -22, false},
-        {"rightward, wide: 8 more", 40, -24, 16, 1, 22, 0, true, 0,
-         {{40, 0, 8}, {41, 0, 9}, {42, 0, 10}, {43, 0, 11}, {44, 0, 12}, {45, 0, 13}, {46, 0, 14}, {47, 0, 15}, {48, 0, 0}, {49, 0, 1}},
-         50, -14, false},
+        {"rightward by 2 over 2 rows",
+         40,
+         -24,
+         8,
+         2,
+         22,
+         0,
+         false,
+         4,
+         {{40, 4, 0x000}, {41, 4, 0x001}, {40, 5, 0x100}, {41, 5, 0x101}},
+         42,
+         -22,
+         false},
+        {"rightward, wide: 8 more",
+         40,
+         -24,
+         16,
+         1,
+         22,
+         0,
+         true,
+         0,
+         {{40, 0, 8},
+          {41, 0, 9},
+          {42, 0, 10},
+          {43, 0, 11},
+          {44, 0, 12},
+          {45, 0, 13},
+          {46, 0, 14},
+          {47, 0, 15},
+          {48, 0, 0},
+          {49, 0, 1}},
+         50,
+         -14,
+         false},
         {"rows 0: the first row is done", 40, -24, 8, 0, 21, 0, false, 0, {{40, 0, 0}}, 41, -23, false},
         {"at 64 with flag 0x40: stops", 64, 0, 8, 1, 45, 0x40, false, 0, {{64, 0, 0}}, 65, 1, true},
         {"at 63 with flag 0x40 goes on", 63, -1, 8, 1, 44, 0x40, false, 0, {{63, 0, 7}}, 64, 0, false},
         {"at 64 without the flag goes on", 64, 0, 8, 1, 45, 0, false, 0, {{64, 0, 0}}, 65, 1, false},
-        {"leftward from the old left end", 70, 6, 8, 1, 20, 0, false, 0,
-         {{6, 0, 6}, {7, 0, 7}, {8, 0, 0}, {9, 0, 1}, {10, 0, 2}, {11, 0, 3}}, 64, 0, false},
+        {"leftward from the old left end",
+         70,
+         6,
+         8,
+         1,
+         20,
+         0,
+         false,
+         0,
+         {{6, 0, 6}, {7, 0, 7}, {8, 0, 0}, {9, 0, 1}, {10, 0, 2}, {11, 0, 3}},
+         64,
+         0,
+         false},
         {"still: nothing", 60, -4, 8, 1, 40, 0, false, 0, {}, 60, -4, false},
         {"negative left end: no leftward", 30, -34, 8, 1, 0, 0, false, 0, {}, 30, -34, false},
     };
@@ -129,7 +173,8 @@ TEST(BgJob, StreamOneStrip) {
         f.put32(P + 12, (uint32_t)(k.column * 16 + 7) << 16 | 0xFFFF);
         f.put32(P + 16, SRC);
         for (uint32_t r = 0; r < 2; ++r)
-            for (int32_t i = 0; i < (k.width > 0 ? k.width : 0); ++i) f.put32(SRC + 4 * (r * k.width + i), r << 8 | i);
+            for (int32_t i = 0; i < (k.width > 0 ? k.width : 0); ++i)
+                f.put32(SRC + 4 * (r * k.width + i), r << 8 | i);
         std::vector<cell> got;
         f.stub(CELL, [&got](sh2_ctx &c) { got.push_back({c.r[4], c.r[5], c.r[6]}); });
         sh2_wide_x = k.wide ? 64 : 0;
@@ -150,13 +195,17 @@ TEST(BgJob, StreamOneStrip) {
 // The job with stand-in perspective routines: scale(v, d) = v + 0x100 x d, proj(v, d) = v + d,
 // depth(v, k) = (v + k) << 16, div16 and the division real.
 struct job_world {
-    int16_t p[7];        // F, P2, P4, P6, P8, PA, PC
+    int16_t p[7];  // F, P2, P4, P6, P8, PA, PC
     uint8_t select;
     int16_t d_a, d_b, y_a, y_b;
 };
 
-int32_t scale(int32_t v, int32_t d) { return v + 0x100 * d; }
-int32_t div16(int32_t a, int32_t b) { return (int32_t)(((int64_t)a << 16) / b); }
+int32_t scale(int32_t v, int32_t d) {
+    return v + 0x100 * d;
+}
+int32_t div16(int32_t a, int32_t b) {
+    return (int32_t)(((int64_t)a << 16) / b);
+}
 
 void job_fixture(guest_fixture &f, const job_world &w) {
     for (int i = 0; i < 7; ++i) f.put16(0x060946F0 + 2 * i, (uint16_t)w.p[i]);
@@ -179,21 +228,28 @@ TEST(BgJob, JobRegistersLineTableAndFloor) {
     struct job_case {
         const char *name;
         job_world w;
-        uint32_t shadow;   // the shadow words written
-        uint32_t upper;    // lines written by the upper part (the floor's start when earlier)
+        uint32_t shadow;  // the shadow words written
+        uint32_t upper;   // lines written by the upper part (the floor's start when earlier)
     } cases[] = {
         {"bits 0 and 1 set: layer A for both", {{0, 4, 0, 0, 60, 0, 3}, 3, 2, 7, 9, 11}, 0x06028878, 0},
         {"bits clear: layer B for both", {{0, 4, 0, 0, 60, 0, 3}, 0, 2, 7, 9, 11}, 0x06028888, 0},
         {"bit 1 only", {{0, 4, 0, 2, 60, 5, 3}, 2, -3, 5, 9, 11}, 0x06028888, 0},
-        {"floor from line h + 112 over the upper lines", {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -50, 11}, 0x06028888, 0},
-        {"h + 112 negative: compared unsigned, the floor after the upper lines", {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -200, 11}, 0x06028888, 0},
+        {"floor from line h + 112 over the upper lines",
+         {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -50, 11},
+         0x06028888,
+         0},
+        {"h + 112 negative: compared unsigned, the floor after the upper lines",
+         {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -200, 11},
+         0x06028888,
+         0},
     };
     for (const job_case &k : cases) {
         SCOPED_TRACE(k.name);
         guest_fixture f(&game_module);
         job_fixture(f, k.w);
         f.run(0x06091774);
-        const int32_t P2 = k.w.p[1], P4 = k.w.p[2], P6 = k.w.p[3], P8 = k.w.p[4], PA = k.w.p[5], PC = k.w.p[6];
+        const int32_t P2 = k.w.p[1], P4 = k.w.p[2], P6 = k.w.p[3], P8 = k.w.p[4], PA = k.w.p[5],
+                      PC = k.w.p[6];
         // Register pass.
         const int32_t d1 = (k.w.select & 1) ? k.w.d_a : k.w.d_b;
         const int32_t Z1 = div16(0x10000, div16(scale(0x10000, d1 - P6), scale(0x10000, d1)));
@@ -225,7 +281,8 @@ TEST(BgJob, JobRegistersLineTableAndFloor) {
         }
         // Floor.
         const int32_t Y = (k.w.select & 2) ? k.w.y_a : k.w.y_b;
-        const int32_t R = ((Y + PA) << 16) / (512 - P8), XF = ((P2 + Y) << 16) + 0x00A00000, S = scale(0x10000, Y);
+        const int32_t R = ((Y + PA) << 16) / (512 - P8), XF = ((P2 + Y) << 16) + 0x00A00000,
+                      S = scale(0x10000, Y);
         const int32_t h = P4 + Y - P6;
         EXPECT_EQ(gt_hex(f.get32(V + 40)), gt_hex(XF));
         const int start = (uint32_t)(h + 112) * 12u < (uint32_t)line * 12u ? h + 112 : line;
@@ -240,7 +297,8 @@ TEST(BgJob, JobRegistersLineTableAndFloor) {
         }
         for (int l = 0; l < start && l < line; ++l) {
             SCOPED_TRACE("upper line " + std::to_string(l));
-            for (int w = 0; w < 3; ++w) EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l + 4 * w)), gt_hex(upper[l][w]));
+            for (int w = 0; w < 3; ++w)
+                EXPECT_EQ(gt_hex(f.get32(0x06094700 + 12 * l + 4 * w)), gt_hex(upper[l][w]));
         }
         EXPECT_LT(start, 224);
         // The DMA of the whole table, then the streaming.

@@ -13,7 +13,9 @@ namespace {
 constexpr uint32_t E = 0x060C1000, CHILD = 0x060C2000, REQ = 0x060978D0, EMITTER = 0x0607C524;
 constexpr uint32_t SPAWN = 0x06077FFC, STATS = 0x0606F434;
 
-int32_t s(uint32_t v) { return (int32_t)v; }
+int32_t s(uint32_t v) {
+    return (int32_t)v;
+}
 
 struct emitter {
     guest_fixture f{&game_module};
@@ -83,7 +85,8 @@ struct emitter {
         f.c.r[4] = E;
         f.run(EMITTER);
         if (pending) {
-            throws.push_back({t, f.get32(CHILD + 136), f.get32(CHILD + 140), f.get32(CHILD + 144), f.get16(CHILD + 164)});
+            throws.push_back(
+                {t, f.get32(CHILD + 136), f.get32(CHILD + 140), f.get32(CHILD + 144), f.get16(CHILD + 164)});
             pending = false;
         }
     }
@@ -159,7 +162,8 @@ TEST(BurstEmitter, ThrownObject) {
         EXPECT_EQ(t.f.get8(CHILD + 261), 0x31u);
         EXPECT_EQ(t.f.get32(CHILD + 8), E);
         EXPECT_EQ(t.f.get16(CHILD + 182), 0xEEEEu);
-        EXPECT_EQ(t.setups, (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
+        EXPECT_EQ(t.setups,
+                  (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
         EXPECT_EQ(t.angles, std::vector<uint32_t>{r.random & 0x3FF});
         EXPECT_EQ(t.f.get16(E + 162), 0x42u);
         EXPECT_EQ(t.f.get8(E + 284), 0u);

@@ -34,7 +34,9 @@ TEST(EffectBurst, VisibilityNumbersAndSpread) {
         f.put32(P + 28, 0x00300000);
         std::vector<std::pair<uint32_t, uint32_t>> emitted;  // X, number
         f.stub(game::F_06063504, [](sh2_ctx &c) { c.r[0] = c.r[4] ? 0x1234u % c.r[4] : 0x1234u; });
-        f.stub(game::F_0606F9C2, [&](sh2_ctx &c) { emitted.push_back({f.get32(c.r[4]), f.get16(c.r[4] + 24)}); });
+        f.stub(game::F_0606F9C2, [&](sh2_ctx &c) {
+            emitted.push_back({f.get32(c.r[4]), f.get16(c.r[4] + 24)});
+        });
         f.c.r[4] = A;
         f.c.r[5] = r.base;
         f.c.r[6] = r.count_minus_1;

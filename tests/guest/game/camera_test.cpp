@@ -8,7 +8,9 @@
 namespace {
 
 constexpr uint32_t TASK = 0x06045B6C, CAM = game::CAMERA, SHAKE = game::SHAKE;
-constexpr uint32_t X(double v) { return (uint32_t)(int32_t)(v * 65536.0); }
+constexpr uint32_t X(double v) {
+    return (uint32_t)(int32_t)(v * 65536.0);
+}
 
 struct camera {
     guest_fixture f{&game_module};
@@ -61,7 +63,8 @@ TEST(CameraTask, SnapsFromTheLeftOnly) {
         const char *name;
         double from;
         uint32_t after;
-    } rows[] = {{"0.5 left of the target snaps", 599.5, X(600)}, {"0.5 right moves by an eighth", 600.5, X(600.375)}};
+    } rows[] = {{"0.5 left of the target snaps", 599.5, X(600)},
+                {"0.5 right moves by an eighth", 600.5, X(600.375)}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         camera c;
@@ -173,7 +176,7 @@ TEST(CameraTask, Shake) {
     EXPECT_EQ(c.f.get32(SHAKE), 0u);
     EXPECT_EQ(c.sounds.size(), 3u) << "requested once";
 
-    camera e;  // a count below 0 shakes without end
+    camera e;                       // a count below 0 shakes without end
     e.f.put16(SHAKE + 12, 0xFF00);  // -256
     e.frame();
     EXPECT_EQ(e.f.get16(SHAKE + 12), 0xFFFFu) << "-257 becomes -1";

@@ -10,19 +10,22 @@
 
 namespace {
 
-constexpr uint32_t L = 0x060C1000, CHILD = 0x060C2000, REQ = 0x060978D0, ARC = 0x06097908, CAMERA = 0x060976FC;
+constexpr uint32_t L = 0x060C1000, CHILD = 0x060C2000, REQ = 0x060978D0, ARC = 0x06097908,
+                   CAMERA = 0x060976FC;
 constexpr uint32_t LEFT = CAMERA + 408, RIGHT = CAMERA + 412, HOLD = 0x0601DD73;
 constexpr uint32_t BOMB = 0x060794E4, BALL = 0x0607A44E, FOUNTAIN = 0x0607A87E;
 constexpr uint32_t SPARK = 0x060780CA, DEBRIS = 0x060787A4, ARCS = 0x0606F9C2, STATS = 0x0606F434;
 
-int32_t s(uint32_t v) { return (int32_t)v; }
+int32_t s(uint32_t v) {
+    return (int32_t)v;
+}
 
 struct charged {
     guest_fixture f{&game_module};
     std::vector<uint32_t> spawned, sounds;  // spawners in call order; sound ids
     std::vector<std::vector<uint8_t>> requests, arcs;
-    std::vector<uint32_t> sines;            // the angles the sine was asked for
-    std::vector<uint32_t> setups;           // R4 of the fountain's block resets
+    std::vector<uint32_t> sines;   // the angles the sine was asked for
+    std::vector<uint32_t> setups;  // R4 of the fountain's block resets
     bool stats = false;
     bool room = true;
     charged() {
@@ -51,7 +54,8 @@ struct charged {
             sines.push_back(c.r[4]);
             c.r[0] = (c.r[4] * 2 * 512) & 0xFFFF;
         });
-        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (c.r[4] >= 512 ? 3 * 512 : 0u - c.r[4] * 512) & 0xFFFF; });
+        f.stub(k0::F_06009772,
+               [](sh2_ctx &c) { c.r[0] = (c.r[4] >= 512 ? 3 * 512 : 0u - c.r[4] * 512) & 0xFFFF; });
         f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         for (uint32_t a : {SPARK, DEBRIS})
             f.stub(a, [this, a](sh2_ctx &c) {
@@ -182,7 +186,8 @@ TEST(Bomb, DetonatesIntoAFountain) {
             EXPECT_EQ(t.f.get8(CHILD + 263), 0xEEu);
             continue;
         }
-        EXPECT_EQ(t.setups, (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
+        EXPECT_EQ(t.setups,
+                  (std::vector<uint32_t>{CHILD, CHILD + 76, CHILD + 100, CHILD + 120, CHILD + 196}));
         EXPECT_TRUE(t.stats);
         EXPECT_EQ(t.f.get8(CHILD + 186), 1u);
         EXPECT_EQ(t.f.get8(CHILD + 86), r.anim);
@@ -221,8 +226,10 @@ TEST(Fountain, GrowsThenShrinks) {
         t.f.put16(L + 182, r.life);
         t.f.put16(L + 158, 32);
         t.f.put32(L + 136, 0x10000);  // never moves
-        if (!r.arcs) t.f.random_script({});
-        else t.f.random_script({2, 7, 3, 8, 0x3FF, 9});
+        if (!r.arcs)
+            t.f.random_script({});
+        else
+            t.f.random_script({2, 7, 3, 8, 0x3FF, 9});
         t.run(FOUNTAIN);
         EXPECT_EQ(t.f.get16(L + 2), r.state);
         EXPECT_EQ(t.f.get16(L + 164), r.scale);

@@ -18,12 +18,18 @@ struct call {
     bool operator==(const call &) const = default;
 };
 std::ostream &operator<<(std::ostream &o, const call &c) {
-    return o << "{" << gt_hex(c.addr) << " " << gt_hex(c.r4) << " " << gt_hex(c.r5) << " " << gt_hex(c.r6) << " "
-             << gt_hex(c.r7) << "}";
+    return o << "{" << gt_hex(c.addr) << " " << gt_hex(c.r4) << " " << gt_hex(c.r5) << " " << gt_hex(c.r6)
+             << " " << gt_hex(c.r7) << "}";
 }
-uint32_t pal(uint32_t entry) { return 0x060D0000 + 0x100 * entry; }
-call P(uint32_t entry, uint32_t colour) { return {game::F_06063B00, pal(entry), colour, 15, 0}; }
-call N(uint32_t kind, uint32_t a, uint32_t b, uint32_t c) { return {game::F_060620D0, kind, a, b, c}; }
+uint32_t pal(uint32_t entry) {
+    return 0x060D0000 + 0x100 * entry;
+}
+call P(uint32_t entry, uint32_t colour) {
+    return {game::F_06063B00, pal(entry), colour, 15, 0};
+}
+call N(uint32_t kind, uint32_t a, uint32_t b, uint32_t c) {
+    return {game::F_060620D0, kind, a, b, c};
+}
 
 struct chars {
     guest_fixture f{&game_module};
@@ -51,14 +57,18 @@ struct chars {
         for (const call_rec &c : f.calls)
             if (c.addr != game::F_06062428) {
                 // Only the arguments each callee takes.
-                const int n = c.addr == game::F_06060DFE ? 2 : c.addr == game::F_06060DA8 || c.addr == game::F_06063B00 ? 3 : 4;
+                const int n = c.addr == game::F_06060DFE                                 ? 2
+                              : c.addr == game::F_06060DA8 || c.addr == game::F_06063B00 ? 3
+                                                                                         : 4;
                 v.push_back({c.addr, c.r[4], c.r[5], n > 2 ? c.r[6] : 0, n > 3 ? c.r[7] : 0});
             }
         return v;
     }
 };
 
-call L(uint32_t at, uint32_t variant, uint32_t res) { return {game::F_06060DA8, at, variant, res, 0}; }
+call L(uint32_t at, uint32_t variant, uint32_t res) {
+    return {game::F_06060DA8, at, variant, res, 0};
+}
 // The palettes and colour numbers of each group with the flags clear.
 const std::vector<call> GROUP_STEPS[5] = {
     {P(2, 0x560), P(3, 0x570), N(1, 0x160, 0x170, 0)},
@@ -67,7 +77,9 @@ const std::vector<call> GROUP_STEPS[5] = {
     {P(9, 0x5D0), P(10, 0x5E0), N(4, 0x1D0, 0x1E0, 0)},
     {P(11, 0x5F0), P(12, 0x600), P(13, 0x610), N(5, 0x1F0, 0x200, 0x210)},
 };
-void add(std::vector<call> &v, const std::vector<call> &w) { v.insert(v.end(), w.begin(), w.end()); }
+void add(std::vector<call> &v, const std::vector<call> &w) {
+    v.insert(v.end(), w.begin(), w.end());
+}
 
 TEST(CharacterGraphics, ImmediateLoaderEveryGroup) {
     chars t;
@@ -97,7 +109,8 @@ TEST(CharacterGraphics, SelectionWords) {
     } rows[] = {
         {"nothing selected", 0, {}, LOAD_AT},
         {"bits 1 and 2 select nothing", 0x66666, {}, LOAD_AT},
-        {"group 0 in variant 1 and group 2", 0x00809,
+        {"group 0 in variant 1 and group 2",
+         0x00809,
          {L(LOAD_AT, 1, 1), L(LOAD_AT + 0x1000, 0, 3), {game::F_06060DFE, LOAD_AT + 0x2000, 6, 0, 0}},
          LOAD_AT + 0x2800},
         {"group 4 alone in variant 1", 0x90000, {L(LOAD_AT, 1, 5)}, LOAD_AT + 0x1000},
@@ -125,9 +138,14 @@ TEST(CharacterGraphics, SecondKindFlags) {
          {L(LOAD_AT, 0, 7), P(8, 0x590), N(7, 0x180, 0x190, 0), P(6, 0x580), N(2, 0x180, 0x190, 0)}},
         {"both flags: the next 16 colours",
          {0x00030001, 0x00030002},
-         {L(LOAD_AT, 0, 7), {game::F_06063B00, pal(8) + 32, 0x590, 15, 0}, N(7, 0x180, 0x190, 0), P(6, 0x580),
+         {L(LOAD_AT, 0, 7),
+          {game::F_06063B00, pal(8) + 32, 0x590, 15, 0},
+          N(7, 0x180, 0x190, 0),
+          P(6, 0x580),
           N(2, 0x180, 0x190, 0)}},
-        {"the second flag alone changes nothing", {0x00030002}, {L(LOAD_AT, 0, 2), P(7, 0x590), P(6, 0x580), N(2, 0x180, 0x190, 0)}},
+        {"the second flag alone changes nothing",
+         {0x00030002},
+         {L(LOAD_AT, 0, 2), P(7, 0x590), P(6, 0x580), N(2, 0x180, 0x190, 0)}},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -151,7 +169,8 @@ TEST(CharacterGraphics, StreamingStartAndRegistration) {
     t.flags = {0x00030001};
     auto got = t.run(STREAM, REC, 0x00300000, 0x88888);
     // The files in the order kinds 1, 7, 3, 6, 4, 5, the one-variant file from its own table.
-    const uint32_t names[6] = {0x060E0000 + 0x10 * 2, 0x060E0000 + 0x10 * 14, 0x060E0000 + 0x10 * 6, 0x060E1000,
+    const uint32_t names[6] = {0x060E0000 + 0x10 * 2, 0x060E0000 + 0x10 * 14,
+                               0x060E0000 + 0x10 * 6, 0x060E1000,
                                0x060E0000 + 0x10 * 8, 0x060E0000 + 0x10 * 10};
     ASSERT_EQ(got.size(), 12u);
     uint32_t at = 0x00300000;
@@ -177,7 +196,9 @@ TEST(CharacterGraphics, StreamingStartAndRegistration) {
         t.f.put16(game::KINDS + 14 * kinds[i] + 6, 20 + i);
         t.f.put16(game::KINDS + 14 * kinds[i] + 10, 30 + i);
     }
-    auto file = [&](uint32_t i) { return call{game::F_06060CFE, t.f.get32(REC + 208 + 4 * i), 10 + i, 20 + i, 30 + i}; };
+    auto file = [&](uint32_t i) {
+        return call{game::F_06060CFE, t.f.get32(REC + 208 + 4 * i), 10 + i, 20 + i, 30 + i};
+    };
     want.push_back(file(0));
     add(want, GROUP_STEPS[0]);
     want.push_back(file(1));

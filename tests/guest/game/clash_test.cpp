@@ -37,7 +37,8 @@ struct pair_pass {
         f.put32(A + 124, 0x00100000);
         f.put32(B + 124, 0x00200000);
     }
-    void boxes(uint32_t list, uint32_t count_at, std::initializer_list<std::tuple<uint32_t, int16_t, int16_t>> bs) {
+    void boxes(uint32_t list, uint32_t count_at,
+               std::initializer_list<std::tuple<uint32_t, int16_t, int16_t>> bs) {
         uint32_t i = 0;
         for (auto [owner, x, w] : bs) {
             uint32_t e = list + 20 * i++;
@@ -61,7 +62,8 @@ TEST(ClashPass, OneClashAndItsEffects) {
     p.f.put32(B + 128, 0xFFF00000);  // B in the air
     p.f.run(game::F_060665F4);
     ASSERT_EQ(p.effects.size(), 1u) << "the visit (1, 0) finds the bits cleared";
-    EXPECT_EQ(p.effects[0], (std::pair<uint32_t, uint32_t>{B, A})) << "the one pushed less (B, 9 against 20) first";
+    EXPECT_EQ(p.effects[0], (std::pair<uint32_t, uint32_t>{B, A}))
+        << "the one pushed less (B, 9 against 20) first";
     EXPECT_EQ(p.f.get16(A + 238), 16u);
     EXPECT_EQ(p.f.get16(B + 238), 16u);
     EXPECT_EQ(p.f.get16(A + 240), 16u);
@@ -120,10 +122,12 @@ TEST(BodyPush, HalfTheOverlapEach) {
         int16_t ax, bx, w;
         int16_t b_pause;
         uint32_t a_after, b_after;
-    } rows[] = {{"centres 20 apart, half widths 15", 100, 120, 15, 0, 0x00100000 - 0x50000, 0x00200000 + 0x50000},
-                {"touching at the edge: no push", 100, 130, 15, 0, 0x00100000, 0x00200000},
-                {"B in a contact pause stays", 100, 120, 15, 3, 0x00100000 - 0x50000, 0x00200000},
-                {"equal X: A left, B right by one less", 100, 100, 15, 0, 0x00100000 - 0xF0000, 0x00200000 + 0xE8000}};
+    } rows[] = {
+        {"centres 20 apart, half widths 15", 100, 120, 15, 0, 0x00100000 - 0x50000, 0x00200000 + 0x50000},
+        {"touching at the edge: no push", 100, 130, 15, 0, 0x00100000, 0x00200000},
+        {"B in a contact pause stays", 100, 120, 15, 3, 0x00100000 - 0x50000, 0x00200000},
+        {"equal X: A left, B right by one less", 100, 100, 15, 0, 0x00100000 - 0xF0000,
+         0x00200000 + 0xE8000}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pair_pass p;

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr uint32_t TASK = 0x06045B6C;
-const uint32_t PASSES[] = {game::F_060665F4, game::F_06066BDE, game::F_06067050, game::F_06067842, game::F_06067A24};
+const uint32_t PASSES[] = {game::F_060665F4, game::F_06066BDE, game::F_06067050, game::F_06067842,
+                           game::F_06067A24};
 
 struct collision {
     guest_fixture f{&game_module};
@@ -107,7 +108,8 @@ TEST(CollisionTask, HaltedWithTheDebugSwitchCyclesTheDisplay) {
         EXPECT_EQ(t.f.get8(game::BOX_DISPLAY), r.after);
         const std::vector<uint32_t> order = t.order();
         for (uint32_t a : PASSES) EXPECT_EQ(std::count(order.begin(), order.end(), a), 0) << gt_hex(a);
-        for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(t.f.get8(game::ATTACK_COUNT + i), 3 + i) << "the boxes stay";
+        for (uint32_t i = 0; i < 5; ++i)
+            EXPECT_EQ(t.f.get8(game::ATTACK_COUNT + i), 3 + i) << "the boxes stay";
         std::vector<uint32_t> pads;
         for (const call_rec &c : t.f.calls)
             if (c.addr == k0::F_06007D22) pads.push_back(c.r[4]);
@@ -126,7 +128,9 @@ TEST(CollisionTask, BoxDisplayBeforeTheContacts) {
         ASSERT_GE(t.f.calls.size(), 9u);
         struct {
             uint32_t list, count, colour;
-        } want[] = {{game::BODY_BOXES, 6, 152}, {game::HURT_BOXES, 5, 88}, {game::CLASH_BOXES, 4, 120},
+        } want[] = {{game::BODY_BOXES, 6, 152},
+                    {game::HURT_BOXES, 5, 88},
+                    {game::CLASH_BOXES, 4, 120},
                     {game::ATTACK_BOXES, 3, 72}};
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(gt_hex(t.f.calls[i].addr), gt_hex(fn));

@@ -34,7 +34,8 @@ TEST(ColourTables, BlendBlock) {
     guest_fixture f(&game_module);
     std::vector<uint32_t> block;
     f.stub(k0::F_0600D600, [&](sh2_ctx &c) {
-        block = {f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get32(c.r[4] + 4), f.get32(c.r[4] + 8), f.get32(c.r[4] + 12)};
+        block = {f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get32(c.r[4] + 4), f.get32(c.r[4] + 8),
+                 f.get32(c.r[4] + 12)};
     });
     f.c.r[4] = 128;
     f.c.r[5] = 16;

@@ -19,15 +19,17 @@ struct column {
     uint32_t alloc = M;
     int16_t sine = 0;
     int arcs = 0, draws = 0;
-    std::vector<int32_t> launches;        // the timer at each launch
+    std::vector<int32_t> launches;  // the timer at each launch
     std::vector<uint32_t> sine_angles, clears;
     column(uint32_t e, uint16_t state = 0) : entry(e) {
         f.put16(C, 2);
         f.put16(C + 2, state);
         f.put16(C + 164, 0x100);
         f.put16(C + 160, 0x1850);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_06009764, [this](sh2_ctx &c) {
             sine_angles.push_back(c.r[4]);
             c.r[0] = (uint32_t)(int32_t)sine;
@@ -50,7 +52,8 @@ struct column {
             launches.push_back((int16_t)f.get16(C + 84));
             c.r[0] = alloc;
         });
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
             f.stub(a, [this](sh2_ctx &c) { clears.push_back(c.r[4]); });
         f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], C + 16);
@@ -93,9 +96,9 @@ TEST(TimedColumn, Script) {
         int t;
         int16_t w, h, pattern;
     } wants[] = {
-        {0, 0, 0, 0},       {127, 0, 0, 0},          {128, 32, 32, 91},      {135, 256, 256, 91},
-        {183, 256, 256, 91}, {184, 224, 512, 91},    {191, 0, 256 + 8 * 256, 91}, {192, 64, 0x2000, 70},
-        {195, 256, 0x2000, 70}, {375, 256, 0x2000, 70}, {376, 240, 0x2000, 70}, {391, 0, 0x2000, 70},
+        {0, 0, 0, 0},           {127, 0, 0, 0},         {128, 32, 32, 91},           {135, 256, 256, 91},
+        {183, 256, 256, 91},    {184, 224, 512, 91},    {191, 0, 256 + 8 * 256, 91}, {192, 64, 0x2000, 70},
+        {195, 256, 0x2000, 70}, {375, 256, 0x2000, 70}, {376, 240, 0x2000, 70},      {391, 0, 0x2000, 70},
         {408, 0, 0x2000, 70},
     };
     for (const want &w : wants) {

@@ -11,7 +11,8 @@ constexpr uint32_t A = GT_SCRATCH, T = 0x060A0000;
 struct recogniser {
     guest_fixture f{&game_module};
     uint32_t slot;
-    recogniser(std::initializer_list<int16_t> table, uint32_t slot_no = 5) : slot(A + 288 + 4 * (slot_no & 0xFF)) {
+    recogniser(std::initializer_list<int16_t> table, uint32_t slot_no = 5)
+        : slot(A + 288 + 4 * (slot_no & 0xFF)) {
         uint32_t a = T;
         for (int16_t h : table) f.put16(a, (uint16_t)h), a += 2;
         f.put8(slot + 3, 0xEE);
@@ -37,12 +38,18 @@ TEST(Recogniser, Conditions) {
         int16_t code, mask;
         uint16_t held, pressed, changed;
         bool passes;
-    } rows[] = {{"0: all held", 0, 0x0006, 0x0007, 0, 0, true},     {"0: one missing", 0, 0x0006, 0x0004, 0, 0, false},
-                {"0: mask 0 always", 0, 0, 0, 0, 0, true},          {"1: pressed", 1, 0x0004, 0, 0x0004, 0, true},
-                {"2: changed", 2, 0x0004, 0x0004, 0, 0, false},      {"3: direction bits equal", 3, 0x00A1, 0x00A2, 0, 0, true},
-                {"3: no direction held", 3, 0x0001, 0x0010, 0, 0, false}, {"5: changed directions", 5, 0x0040, 0, 0, 0x0041, true},
-                {"64: held 2 and pressed 1", 64, 0, 0x0002, 0x0001, 0, true}, {"64: pressed 2", 64, 0x7FFF, 0, 0x0003, 0, false},
-                {"255: none of the mask held", 255, 0x0030, 0x000F, 0, 0, true}, {"255: one held", 255, 0x0030, 0x0010, 0, 0, false},
+    } rows[] = {{"0: all held", 0, 0x0006, 0x0007, 0, 0, true},
+                {"0: one missing", 0, 0x0006, 0x0004, 0, 0, false},
+                {"0: mask 0 always", 0, 0, 0, 0, 0, true},
+                {"1: pressed", 1, 0x0004, 0, 0x0004, 0, true},
+                {"2: changed", 2, 0x0004, 0x0004, 0, 0, false},
+                {"3: direction bits equal", 3, 0x00A1, 0x00A2, 0, 0, true},
+                {"3: no direction held", 3, 0x0001, 0x0010, 0, 0, false},
+                {"5: changed directions", 5, 0x0040, 0, 0, 0x0041, true},
+                {"64: held 2 and pressed 1", 64, 0, 0x0002, 0x0001, 0, true},
+                {"64: pressed 2", 64, 0x7FFF, 0, 0x0003, 0, false},
+                {"255: none of the mask held", 255, 0x0030, 0x000F, 0, 0, true},
+                {"255: one held", 255, 0x0030, 0x0010, 0, 0, false},
                 {"unknown code never", 6, 0, 0xFFFF, 0xFFFF, 0xFFFF, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

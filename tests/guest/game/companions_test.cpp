@@ -9,7 +9,9 @@ void m_0krnl_06009478(sh2_ctx *);
 
 namespace {
 
-uint32_t rec(uint32_t i) { return k0::TASKS + k0::TASK_SIZE * i; }
+uint32_t rec(uint32_t i) {
+    return k0::TASKS + k0::TASK_SIZE * i;
+}
 constexpr uint32_t A = 0x060C1000;
 
 struct tasks {
@@ -50,7 +52,8 @@ TEST(CompanionTasks, StatusPanel) {
         const char *name;
         uint8_t grid, layout;
         uint16_t flags, mode;
-    } rows[] = {{"flowing layout", 0, 0, 3, 0}, {"flowing, value box layout", 0, 1, 3, 16}, {"grid", 1, 1, 1, 0}};
+    } rows[] = {
+        {"flowing layout", 0, 0, 3, 0}, {"flowing, value box layout", 0, 1, 3, 16}, {"grid", 1, 1, 1, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         tasks t;
@@ -68,10 +71,10 @@ TEST(CompanionTasks, StatusPanel) {
         EXPECT_EQ(gt_hex(t.f.calls[3].r[4]), gt_hex(p + 68));
         struct {
             uint32_t off, width, value;
-        } want[] = {{70, 2, 1},   {10, 2, 1},   {96, 2, 495}, {36, 2, 495},       {92, 2, 1},  {88, 2, 0},
-                    {74, 2, 0},   {94, 2, 264}, {102, 2, 0},  {148, 4, 0x00A00000}, {140, 4, 0}, {132, 2, 0},
-                    {136, 2, 0},  {134, 2, 0},  {152, 4, 0},  {164, 4, 0},        {128, 2, r.flags},
-                    {130, 2, r.mode}, {168, 4, A}};
+        } want[] = {{70, 2, 1},  {10, 2, 1},        {96, 2, 495},     {36, 2, 495}, {92, 2, 1},
+                    {88, 2, 0},  {74, 2, 0},        {94, 2, 264},     {102, 2, 0},  {148, 4, 0x00A00000},
+                    {140, 4, 0}, {132, 2, 0},       {136, 2, 0},      {134, 2, 0},  {152, 4, 0},
+                    {164, 4, 0}, {128, 2, r.flags}, {130, 2, r.mode}, {168, 4, A}};
         for (auto &w : want) {
             SCOPED_TRACE(testing::Message() << "+" << w.off);
             EXPECT_EQ(gt_hex(w.width == 2 ? t.f.get16(p + w.off) : t.f.get32(p + w.off)), gt_hex(w.value));

@@ -19,8 +19,8 @@ struct drawn {
     bool operator==(const drawn &) const = default;
 };
 std::ostream &operator<<(std::ostream &o, const drawn &d) {
-    return o << "{frame " << d.frame << ", " << d.x << ", " << d.y << ", scale " << gt_hex(d.scale) << ", bank "
-             << gt_hex(d.bank) << "}";
+    return o << "{frame " << d.frame << ", " << d.x << ", " << d.y << ", scale " << gt_hex(d.scale)
+             << ", bank " << gt_hex(d.bank) << "}";
 }
 
 struct pause_task {
@@ -45,12 +45,14 @@ struct pause_task {
         f.stub(k0::F_06009764, [this](sh2_ctx &c) { c.r[0] = sine; });
         f.stub(k0::F_06009772, [this](sh2_ctx &c) { c.r[0] = cosine; });
         f.stub(k0::F_06008058, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0x7000 ? held_all : 0; });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0600FC9C, [this](sh2_ctx &c) {
             uint32_t r = c.r[4];
             EXPECT_EQ(f.get16(r + 16), f.get16(r + 18));
-            sprites.push_back({f.get16(r + 8), f.get16(r + 12), f.get16(r + 14), f.get16(r + 16), f.get16(r + 34)});
+            sprites.push_back(
+                {f.get16(r + 8), f.get16(r + 12), f.get16(r + 14), f.get16(r + 16), f.get16(r + 34)});
         });
         for (uint32_t a : {k0::F_060084E4, k0::F_060086D4, k0::F_0600D600, k0::F_06005C82, k0::F_060093FA,
                            game::F_0606F364, game::F_0606C5F0, game::F_06065F90})
@@ -325,10 +327,13 @@ TEST(ContinuePause, ContinueOverlay) {
         int8_t continues;
         std::vector<drawn> tail;  // label, tens, units
     } rows[] = {
-        {"three left: the last label and pulsing digits", 3,
+        {"three left: the last label and pulsing digits",
+         3,
          {{187, 252, 192, 0x100, 0}, {160, 272, 192, 250, 0}, {163, 288, 192, 250, 0}}},
         {"five left", 5, {{186, 252, 192, 0x100, 0}, {160, 272, 192, 0x100, 0}, {165, 288, 192, 0x100, 0}}},
-        {"twelve left", 12, {{185, 252, 192, 0x100, 0}, {161, 272, 192, 0x100, 0}, {162, 288, 192, 0x100, 0}}},
+        {"twelve left",
+         12,
+         {{185, 252, 192, 0x100, 0}, {161, 272, 192, 0x100, 0}, {162, 288, 192, 0x100, 0}}},
         {"one left", 1, {{187, 252, 192, 0x100, 0}, {160, 272, 192, 250, 0}, {161, 288, 192, 250, 0}}},
     };
     for (const auto &r : rows) {
@@ -395,8 +400,10 @@ TEST(ContinuePause, PauseOverlay) {
         t.f.put8(k0::STORY_PAUSE, 0x03);
         t.f.put8(k0::STORY_PARTY + 2, 2);
         t.frame();
-        const std::vector<drawn> want = {{192, 88, 112, 0x100, 0xB0}, {195, 88, 64, 0x100, 0xB0},
-                                         {192, 232, 112, 0x100, 0xB0}, {194, 232, 64, 0x100, 0xB0}};
+        const std::vector<drawn> want = {{192, 88, 112, 0x100, 0xB0},
+                                         {195, 88, 64, 0x100, 0xB0},
+                                         {192, 232, 112, 0x100, 0xB0},
+                                         {194, 232, 64, 0x100, 0xB0}};
         EXPECT_EQ(t.sprites, want);
         auto sheets = t.calls_to(game::F_06065F90);
         ASSERT_EQ(sheets.size(), 2u);

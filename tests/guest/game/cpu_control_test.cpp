@@ -16,8 +16,8 @@ constexpr uint32_t CAM = 0x060976FC;
 constexpr uint32_t HANDLER = 0x0608085C, DECIDE = 0x06080BD4;
 constexpr uint32_t NEAREST_PLAYER = 0x0606EBFC, NEAREST = 0x0606EA28, RANDOM_TARGET = 0x0606ECF2,
                    INPUT1 = 0x0606C70E, INPUT2 = 0x0606C8B4, INPUT3 = 0x0606CA68, ROLL = 0x0606EF58,
-                   FACE = 0x0606EEFE, FREE = 0x060093FA, RESET = 0x0606C5F0, CLEAR = 0x0606C612, ABS = 0x0601BBBC,
-                   RANDOM = 0x06012336;
+                   FACE = 0x0606EEFE, FREE = 0x060093FA, RESET = 0x0606C5F0, CLEAR = 0x0606C612,
+                   ABS = 0x0601BBBC, RANDOM = 0x06012336;
 constexpr uint32_t SUPPRESS = 0x0601DD73, MODE = 0x0601DD6C;
 
 std::vector<uint32_t> callees(const guest_fixture &f) {
@@ -79,12 +79,39 @@ TEST(CpuControlTask, HandlerByState) {
         {"state 3 waits for the actor to come into play", 3, 0, 3, 0, 0, 0, 100, 3, {}, true},
         {"state 16 follows the nearest player", 16, 1, 3, 0, 0, 0, 100, 16, {NEAREST_PLAYER, INPUT2}, true},
         {"state 16 without a player: nothing", 16, 1, 3, 0, 0, 0, 100, 16, {NEAREST_PLAYER}, true, 0},
-        {"state 17 follows the player and attacks", 17, 1, 3, 0, 0, 0, 100, 17,
-         {NEAREST_PLAYER, INPUT3, NEAREST, DECIDE}, true},
-        {"state 18 follows and attacks the opponent", 18, 1, 3, 0, 0, 0, 50, 18, {NEAREST, INPUT1, NEAREST, DECIDE},
+        {"state 17 follows the player and attacks",
+         17,
+         1,
+         3,
+         0,
+         0,
+         0,
+         100,
+         17,
+         {NEAREST_PLAYER, INPUT3, NEAREST, DECIDE},
          true},
-        {"state 18 below half its first value goes to 5", 18, 1, 3, 0, 0, 0, 49, 5,
-         {NEAREST, INPUT1, NEAREST, DECIDE}, true},
+        {"state 18 follows and attacks the opponent",
+         18,
+         1,
+         3,
+         0,
+         0,
+         0,
+         50,
+         18,
+         {NEAREST, INPUT1, NEAREST, DECIDE},
+         true},
+        {"state 18 below half its first value goes to 5",
+         18,
+         1,
+         3,
+         0,
+         0,
+         0,
+         49,
+         5,
+         {NEAREST, INPUT1, NEAREST, DECIDE},
+         true},
         {"state 48 frees", 48, 1, 3, 0, 0, 0, 100, 49, {FREE}, true},
         {"state 49 frees", 49, 1, 3, 0, 0, 0, 100, 49, {FREE}, true},
         {"another state only wipes the pads", 30, 1, 3, 0, 0, 0, 100, 30, {}, true},
@@ -110,14 +137,21 @@ TEST(CpuControlTask, HandlerByState) {
         EXPECT_EQ(f.get16(A + 420), r.pads_cleared ? 0u : 0x2222u);
         EXPECT_EQ(f.get16(A + 422), r.pads_cleared ? 0u : 0x3333u);
         for (auto &k : f.calls) {
-            if (k.addr == FREE || k.addr == INPUT1 || k.addr == INPUT2 || k.addr == INPUT3 || k.addr == DECIDE) {
+            if (k.addr == FREE || k.addr == INPUT1 || k.addr == INPUT2 || k.addr == INPUT3 ||
+                k.addr == DECIDE) {
                 EXPECT_EQ(k.r[4], T) << gt_hex(k.addr);
             }
-            if (k.addr == NEAREST || k.addr == NEAREST_PLAYER || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == NEAREST || k.addr == NEAREST_PLAYER || k.addr == RESET) {
+                EXPECT_EQ(k.r[4], A);
+            }
         }
         // The decision finds its opponent in +16, the input steps their target in +12.
-        if (!r.calls.empty() && r.calls.back() == DECIDE) { EXPECT_EQ(f.get32(T + 16), O); }
-        if (r.calls.size() > 1 && (r.calls[1] == INPUT2 || r.calls[1] == INPUT3)) { EXPECT_EQ(f.get32(T + 12), P); }
+        if (!r.calls.empty() && r.calls.back() == DECIDE) {
+            EXPECT_EQ(f.get32(T + 16), O);
+        }
+        if (r.calls.size() > 1 && (r.calls[1] == INPUT2 || r.calls[1] == INPUT3)) {
+            EXPECT_EQ(f.get32(T + 12), P);
+        }
         if (r.calls.size() == 2 && r.calls[0] == RESET) {
             EXPECT_EQ(f.get8(A + 86), r.state == 5 ? 11u : 66u);
             EXPECT_EQ(f.get8(A + 263), 2u);
@@ -144,8 +178,24 @@ TEST(CpuControlTask, TargetsLost) {
         {"18 without a target", 18, 5, 100, 0, {}, 17, 5, {NEAREST, NEAREST, DECIDE}},
         {"18 without a target and low", 18, 5, 10, 0, {}, 5, 5, {NEAREST, NEAREST, DECIDE}},
         {"19 counting down", 19, 5, 100, O, {}, 19, 4, {INPUT2, NEAREST, DECIDE}},
-        {"19 with its timer at 0 picks again", 19, 0, 100, O, {0xFFFFFF9C}, 19, 0x9C, {RANDOM_TARGET, INPUT2, NEAREST, DECIDE}},
-        {"19 finding no one falls back to 17", 19, 0, 100, 0, {0x17}, 17, 0x17, {RANDOM_TARGET, NEAREST, DECIDE}},
+        {"19 with its timer at 0 picks again",
+         19,
+         0,
+         100,
+         O,
+         {0xFFFFFF9C},
+         19,
+         0x9C,
+         {RANDOM_TARGET, INPUT2, NEAREST, DECIDE}},
+        {"19 finding no one falls back to 17",
+         19,
+         0,
+         100,
+         0,
+         {0x17},
+         17,
+         0x17,
+         {RANDOM_TARGET, NEAREST, DECIDE}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -167,8 +217,12 @@ TEST(CpuControlTask, TargetsLost) {
         EXPECT_EQ(f.draws(), (int)r.randoms.size());
         EXPECT_EQ(f.get32(T + 12), r.state == 19 && r.timer > 0 ? O : found);
         for (auto &k : f.calls) {
-            if (k.addr == RANDOM_TARGET || k.addr == NEAREST) { EXPECT_EQ(k.r[4], A); }
-            if (k.addr == INPUT2 || k.addr == DECIDE) { EXPECT_EQ(k.r[4], T); }
+            if (k.addr == RANDOM_TARGET || k.addr == NEAREST) {
+                EXPECT_EQ(k.r[4], A);
+            }
+            if (k.addr == INPUT2 || k.addr == DECIDE) {
+                EXPECT_EQ(k.r[4], T);
+            }
         }
     }
 }
@@ -234,7 +288,18 @@ TEST(CpuControlTask, DecisionOnTheFloor) {
         {"the roll fails: nothing", 17, 0x100000, 0, 10, 0, {}, 0, 0, 0, 0, false},
         {"the full special in state 19", 19, 0x900000, 0, 51, 0, {4}, 0, 0, 5, 346, false},
         {"the full special facing 1", 19, 0x900000, 0, 51, 1, {4}, 0, 0, 5, 350, false},
-        {"the full special needs more than half the points", 19, 0x900000, 0, 50, 0, {0}, 0xA0, 4, 0, 0, true},
+        {"the full special needs more than half the points",
+         19,
+         0x900000,
+         0,
+         50,
+         0,
+         {0},
+         0xA0,
+         4,
+         0,
+         0,
+         true},
         {"across depth lines: nothing", 17, 0x100000, 0x100001, 10, 0, {}, 0, 0, 0, 0, false},
         {"depth exactly 16.0 still attacks", 17, 0x100000, 0x100000, 10, 0, {1, 1}, 0, 1, 0, 0, true},
         {"the jump toward", 17, 0xB00000, 0, 10, 0, {0x10}, 0x90, 0, 0, 0, false},
@@ -283,7 +348,9 @@ TEST(CpuControlTask, DecisionOnTheFloor) {
             }
         EXPECT_EQ(faces, r.faces ? 1 : 0);
         for (auto &k : f.calls)
-            if (k.addr == ROLL) { EXPECT_EQ(k.r[4], A) << "the roll is the actor's"; }
+            if (k.addr == ROLL) {
+                EXPECT_EQ(k.r[4], A) << "the roll is the actor's";
+            }
     }
 }
 

@@ -28,7 +28,8 @@ struct effect_task {
         f.run(game::F_060638D4);
         ramps.clear();
         for (const call_rec &c : f.calls)
-            if (c.addr == game::F_06063760 || c.addr == game::F_06063796 || c.addr == game::F_060635E0) ramps.push_back(c);
+            if (c.addr == game::F_06063760 || c.addr == game::F_06063796 || c.addr == game::F_060635E0)
+                ramps.push_back(c);
     }
 };
 
@@ -62,8 +63,12 @@ TEST(DisplayEffect, CommandsPauseAndHold) {
         size_t calls;
         uint32_t offset_frames;
         uint16_t enable;
-    } rows[] = {{"2: fade in", 2, 2, 60, 0x23}, {"3: to black", 3, 3, 50, 0x63}, {"4: no tint ramp", 4, 2, 50, 0x63},
-                {"5", 5, 3, 0, 0x63}, {"6", 6, 3, 0, 0x23}, {"9: nothing", 9, 0, 0, 0x7777}};
+    } rows[] = {{"2: fade in", 2, 2, 60, 0x23},
+                {"3: to black", 3, 3, 50, 0x63},
+                {"4: no tint ramp", 4, 2, 50, 0x63},
+                {"5", 5, 3, 0, 0x63},
+                {"6", 6, 3, 0, 0x23},
+                {"9: nothing", 9, 0, 0, 0x7777}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         effect_task t(16, r.command);

@@ -24,7 +24,8 @@ TEST(EventTask, FixedActorSlots) {
         f.put8(k0::STORY_PARTY + 2, r.p2);
         f.put8(R + 10, 7);
         f.put32(game::STAGE_FRAME_HOOK, HOOK);
-        f.stub(HOOK, [&](sh2_ctx &) { EXPECT_EQ(f.get16(R + 2), 1u) << "the hook runs after the assignment"; });
+        f.stub(HOOK,
+               [&](sh2_ctx &) { EXPECT_EQ(f.get16(R + 2), 1u) << "the hook runs after the assignment"; });
         f.c.r[4] = R;
         f.run(game::F_06062238);
         for (uint32_t c = 1; c <= 5; ++c) {
@@ -98,8 +99,14 @@ TEST(EventTask, Reset) {
     EXPECT_EQ(f.get8(A24 + 116), 0xEEu) << "slots 24..31 are not touched";
     ASSERT_EQ(f.calls.size(), 2u) << "once per actor found";
     EXPECT_EQ(f.calls[0].r[4], 0u);
-    f.expect_ram_only({{R + 8, R + 12}, {R + 12, R + 36}, {R + 36, R + 44}, {R + 80, R + 176},
-                       {A2 + 116, A2 + 117}, {A2 + 426, A2 + 432}, {A23 + 116, A23 + 117}, {A23 + 426, A23 + 432}});
+    f.expect_ram_only({{R + 8, R + 12},
+                       {R + 12, R + 36},
+                       {R + 36, R + 44},
+                       {R + 80, R + 176},
+                       {A2 + 116, A2 + 117},
+                       {A2 + 426, A2 + 432},
+                       {A23 + 116, A23 + 117},
+                       {A23 + 426, A23 + 432}});
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ struct disc {
     }
 };
 
-uint32_t dir(uint32_t k) { return game::RES_DIR + 16 * k; }
+uint32_t dir(uint32_t k) {
+    return game::RES_DIR + 16 * k;
+}
 
 TEST(ResourceLoads, KindResourcesChainAndRegister) {
     disc d;
@@ -70,8 +72,10 @@ TEST(ResourceLoads, KindResourcesChainAndRegister) {
     EXPECT_EQ(d.loads[1].second, 0x00200300u) << "packed back to back";
     for (uint32_t g = 0; g < 3; ++g)
         for (uint32_t i = 0; i < 4; ++i)
-            EXPECT_EQ(gt_hex(d.f.get32(dir(20 + g) + 4 * i)), gt_hex(0x00200000 + 0x100 + 0x10 * (4 * g + i)));
-    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(gt_hex(d.f.get32(dir(30) + 4 * i)), gt_hex(0x00200340 + 0x10 * i));
+            EXPECT_EQ(gt_hex(d.f.get32(dir(20 + g) + 4 * i)),
+                      gt_hex(0x00200000 + 0x100 + 0x10 * (4 * g + i)));
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(gt_hex(d.f.get32(dir(30) + 4 * i)), gt_hex(0x00200340 + 0x10 * i));
     EXPECT_EQ(d.f.get32(dir(31)), 0xEEEEEEEEu) << "no second group";
     EXPECT_EQ(d.f.get32(dir(0)), 0u) << "slot 0 is never a later group";
 }
@@ -113,7 +117,10 @@ TEST(ResourceLoads, StartUpFiles) {
     d.name_at(game::STARTUP_SPRITES_NAME, "SPR.BIN");
     d.name_at(game::STARTUP_CONTINUE_NAME, "CONT.BIN");
     std::vector<uint8_t> msg(0x1004, 0);
-    msg[8] = 0x06; msg[9] = 0x0F; msg[10] = 0x81; msg[11] = 0x00;  // +8: the glyph patterns at 0x060F8100
+    msg[8] = 0x06;
+    msg[9] = 0x0F;
+    msg[10] = 0x81;
+    msg[11] = 0x00;  // +8: the glyph patterns at 0x060F8100
     d.files["MSG.BIN"] = msg;
     std::vector<uint8_t> dirf(0x40, 0);
     for (uint32_t i = 0; i < 7; ++i) dirf[4 * i + 3] = (uint8_t)(0x20 + 2 * i);

@@ -79,9 +79,12 @@ TEST(GrabPass, NotGrabbed) {
         uint32_t kind;
         uint8_t a_action, b_action, b_side;
         bool code_set;
-    } rows[] = {{"kind 88: code and bit only", 88, 16, 16, 1, true}, {"kind 85", 85, 16, 16, 1, false},
-                {"victim reeling", 1, 16, 100, 1, false},         {"grabber down", 1, 159, 16, 1, false},
-                {"same side", 1, 16, 16, 0, false},               {"side 255", 1, 16, 16, 255, false}};
+    } rows[] = {{"kind 88: code and bit only", 88, 16, 16, 1, true},
+                {"kind 85", 85, 16, 16, 1, false},
+                {"victim reeling", 1, 16, 100, 1, false},
+                {"grabber down", 1, 159, 16, 1, false},
+                {"same side", 1, 16, 16, 0, false},
+                {"side 255", 1, 16, 16, 255, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         grab g(5, 6);

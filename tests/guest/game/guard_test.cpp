@@ -51,8 +51,10 @@ TEST(GuardReaction, ChipDamageAndContactPause) {
         uint8_t chip;
         uint32_t damage;
         uint16_t hp, after;
-    } rows[] = {{"no chip flag", 0, 7, 50, 50}, {"chip of 3: a quarter is 0", 1, 3, 50, 50},
-                {"chip of 7 costs 1", 1, 7, 50, 49}, {"never below 0", 1, 20, 1, 0},
+    } rows[] = {{"no chip flag", 0, 7, 50, 50},
+                {"chip of 3: a quarter is 0", 1, 3, 50, 50},
+                {"chip of 7 costs 1", 1, 7, 50, 49},
+                {"never below 0", 1, 20, 1, 0},
                 {"damage above 0x7FFF is negative", 1, 0x8004, 50, 50 + 8191}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -124,7 +126,7 @@ TEST(GuardPass, GuardActionsAndReactions) {
         uint8_t action;
         bool guards;
         uint8_t code;
-    } rows[] = {{"40: 65", 40, true, 65},  {"43: 64", 43, true, 64},  {"45: 66", 45, true, 66},
+    } rows[] = {{"40: 65", 40, true, 65},   {"43: 64", 43, true, 64},   {"45: 66", 45, true, 66},
                 {"117: 67", 117, true, 67}, {"108: 65", 108, true, 65}, {"not guarding", 16, false, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -139,7 +141,8 @@ TEST(GuardPass, GuardActionsAndReactions) {
         g.f.c.r[4] = 0;
         g.f.run(game::F_06066BDE);
         EXPECT_EQ(g.f.get8(B + 275), r.code);
-        EXPECT_EQ(std::count_if(g.f.calls.begin(), g.f.calls.end(), [](const call_rec &c) { return c.addr == game::F_0606822C; }),
+        EXPECT_EQ(std::count_if(g.f.calls.begin(), g.f.calls.end(),
+                                [](const call_rec &c) { return c.addr == game::F_0606822C; }),
                   r.guards ? 1 : 0);
         EXPECT_EQ(gt_hex(g.f.get32(A + 228)), gt_hex(r.guards ? 0xFFFFFFFB : 0xFFFFFFFF));
     }

@@ -14,7 +14,9 @@ constexpr uint32_t O = 0x060C1000, BEAM = 0x060C2000, REQ = 0x060978D0, BOX = 0x
 constexpr uint32_t HIT_BOX = 0x0607BC38, SPAWNER = 0x0607BEC6;
 constexpr uint32_t LIST1 = 0x0606E4F8, LIST2 = 0x0606E338, DEBRIS = 0x060787A4, STATS = 0x0606F434;
 
-int32_t s(uint32_t v) { return (int32_t)v; }
+int32_t s(uint32_t v) {
+    return (int32_t)v;
+}
 
 struct carrier {
     guest_fixture f{&game_module};
@@ -118,13 +120,16 @@ TEST(HitBox, FrameByFrame) {
         const std::vector<uint8_t> &b = t.boxes[0];
         EXPECT_EQ(b[4], 0u);
         const uint32_t want[] = {0xFFF0, 0xFFF0, 0, 16, 16, 16};
-        for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ((uint32_t)b[6 + 2 * k] << 8 | b[7 + 2 * k], want[k]) << "box word " << 6 + 2 * k;
+        for (uint32_t k = 0; k < 6; ++k)
+            EXPECT_EQ((uint32_t)b[6 + 2 * k] << 8 | b[7 + 2 * k], want[k]) << "box word " << 6 + 2 * k;
         EXPECT_EQ(t.f.get8(O + 109), 20u);
         EXPECT_EQ(t.f.get8(O + 114), 8u);
         EXPECT_EQ(t.f.get16(O + 104), 4u);
         EXPECT_EQ(t.f.get16(O + 106), 2u);
         const std::vector<uint8_t> &q = t.requests[0];
-        auto q32 = [&](uint32_t o) { return (uint32_t)q[o] << 24 | q[o + 1] << 16 | q[o + 2] << 8 | q[o + 3]; };
+        auto q32 = [&](uint32_t o) {
+            return (uint32_t)q[o] << 24 | q[o + 1] << 16 | q[o + 2] << 8 | q[o + 3];
+        };
         for (uint32_t off : {16u, 20u, 24u}) EXPECT_EQ(q32(off), 0x20000u);
         EXPECT_EQ((uint32_t)q[42] << 8 | q[43], 0x100u);
         EXPECT_EQ(q[52], 66u);

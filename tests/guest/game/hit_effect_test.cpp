@@ -8,8 +8,8 @@
 namespace {
 
 constexpr uint32_t A = 0x060C1000, B = 0x060C2000, PB = 0x060C4100, Q = game::SPAWN_REQUEST;
-const int16_t CASES[23] = {94, 138, 142, 148, 156, 164, 172, 192, 214, 236, 284, 316,
-                           484, 528, 644, 94, 94, 94, 94, 94, 94, 94, 94};
+const int16_t CASES[23] = {94,  138, 142, 148, 156, 164, 172, 192, 214, 236, 284, 316,
+                           484, 528, 644, 94,  94,  94,  94,  94,  94,  94,  94};
 
 struct effect {
     guest_fixture f{&game_module};
@@ -107,7 +107,8 @@ TEST(HitEffect, ObjectOfItsOwn) {
         const uint32_t O = k0::TASKS + 200 * 128;
         e.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         e.f.stub_ret(k0::F_06009478, room ? O : 0);
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
             e.f.stub(a);
         e.run();
         EXPECT_EQ(e.sounds, std::vector<uint32_t>{13}) << "the sound all the same";

@@ -16,16 +16,17 @@ constexpr uint32_t MODE9 = 0x0606A01C, MODE10 = 0x0606A2EE, MODE11 = 0x0606A3D6,
                    VOICE = 0x06069F40;
 // Callees.
 constexpr uint32_t RECOVERY = 0x0606B766, CARRY = 0x0606C62E, SHAKE_START = 0x0606F06C, GET_UP = 0x0606C15E,
-                   BOUNCE = 0x0606BF8C, RESET_ACTION = 0x0606C5F0, RESET_SPEEDS = 0x0606C612, DEFEATED = 0x0606C182,
-                   DOWN = 0x0606C078, WEARY = 0x0606C528, STANDING = 0x0606AA00, CROUCHED = 0x0606AA36;
+                   BOUNCE = 0x0606BF8C, RESET_ACTION = 0x0606C5F0, RESET_SPEEDS = 0x0606C612,
+                   DEFEATED = 0x0606C182, DOWN = 0x0606C078, WEARY = 0x0606C528, STANDING = 0x0606AA00,
+                   CROUCHED = 0x0606AA36;
 constexpr uint32_t FLOOR = 0x00A00000, AIR = 0x00800000;
 
 struct actor {
     guest_fixture f{&game_module};
     actor() {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        for (uint32_t a : {RECOVERY, CARRY, SHAKE_START, GET_UP, BOUNCE, RESET_ACTION, RESET_SPEEDS, DEFEATED, DOWN,
-                           WEARY, STANDING, CROUCHED, k0::F_060082B4})
+        for (uint32_t a : {RECOVERY, CARRY, SHAKE_START, GET_UP, BOUNCE, RESET_ACTION, RESET_SPEEDS, DEFEATED,
+                           DOWN, WEARY, STANDING, CROUCHED, k0::F_060082B4})
             f.stub(a);
         f.put32(A + 120, FLOOR);
         f.put32(A + 128, AIR);
@@ -63,8 +64,10 @@ TEST(HitModes, KnockBackFlightGravityAndAcceleration) {
         uint32_t speed_after, accel_after, gravity_after;
         uint32_t x_after;
     } rows[] = {
-        {"below 1.0 loses its acceleration", 0xFFFF8001, 0x1000, 0, 0x5000, 0, 0xFFFF8001, 0, 0x3000, 0x00FF8001},
-        {"1.0 keeps it; X with the old speed", 0x10000, 0x1000, 0, 0x5000, 0, 0x11000, 0x1000, 0x3000, 0x01010000},
+        {"below 1.0 loses its acceleration", 0xFFFF8001, 0x1000, 0, 0x5000, 0, 0xFFFF8001, 0, 0x3000,
+         0x00FF8001},
+        {"1.0 keeps it; X with the old speed", 0x10000, 0x1000, 0, 0x5000, 0, 0x11000, 0x1000, 0x3000,
+         0x01010000},
         {"facing 1 moves the other way", 0x10000, 0x1000, 0, 0x5000, 1, 0x11000, 0x1000, 0x3000, 0x00FF0000},
         {"rising at 1.0 keeps its gravity", 0, 0, 0xFFFF0000, 0x5000, 0, 0, 0, 0x5000, 0x01000000},
         {"rising slower: gravity 0x3000", 0, 0, 0xFFFF0001, 0x5000, 0, 0, 0, 0x3000, 0x01000000},
@@ -125,7 +128,8 @@ TEST(HitModes, HurtVoiceAndLastToucher) {
     struct {
         uint8_t type;
         uint32_t id;
-    } voices[] = {{2, 148}, {4, 112}, {17, 230}, {44, 164}, {65, 242}, {74, 214}, {76, 214}, {3, 0}, {0, 0}, {255, 0}};
+    } voices[] = {{2, 148},  {4, 112},  {17, 230}, {44, 164}, {65, 242},
+                  {74, 214}, {76, 214}, {3, 0},    {0, 0},    {255, 0}};
     for (const auto &v : voices) {
         SCOPED_TRACE("type " + std::to_string(v.type));
         actor t;
@@ -196,7 +200,13 @@ TEST(HitModes, KnockBackLandingByAction) {
         uint32_t carried_after;
         bool side_back;
     } rows[] = {
-        {"105: carried speed halved toward zero, stand return", 105, 0, 0xFFFE7FFF, {CARRY, STANDING}, 0xFFFF4000, true},
+        {"105: carried speed halved toward zero, stand return",
+         105,
+         0,
+         0xFFFE7FFF,
+         {CARRY, STANDING},
+         0xFFFF4000,
+         true},
         {"117: the same upward", 117, 0, 0x00018001, {CARRY, STANDING}, 0x0000C000, true},
         {"99, heavy: a screen shake, then getting up", 99, 200, 0, {SHAKE_START, GET_UP}, 0, true},
         {"99 at weight 150: no shake", 99, 150, 0, {GET_UP}, 0, true},
@@ -335,7 +345,8 @@ TEST(HitModes, StunAndPopUp) {
         t.f.put32(A + 212, 0x1234);
         t.f.put8(A + 272, 1);
         t.run(MODE13);
-        EXPECT_EQ(t.callees(), (end ? std::vector<uint32_t>{RESET_ACTION, RESET_SPEEDS} : std::vector<uint32_t>{}));
+        EXPECT_EQ(t.callees(),
+                  (end ? std::vector<uint32_t>{RESET_ACTION, RESET_SPEEDS} : std::vector<uint32_t>{}));
         EXPECT_EQ(t.f.get32(A + 212), end ? 0u : 0x1234u);
         EXPECT_EQ(t.f.get8(A + 272), end ? 0u : 1u);
         EXPECT_EQ(gt_hex(t.f.get32(A + 128)), gt_hex(AIR)) << "no movement";
@@ -355,7 +366,18 @@ TEST(HitModes, BounceLyingAndGettingUp) {
         {"bounce on the ground frame rests", MODE14, 0, 0, 0, 0, 0, 0, 0, AIR, {}, false},
         {"bounce in the air", MODE14, 1, 0, 0, 0, 0, 0, 0, AIR, {}, true},
         {"bounce lands: down", MODE14, 1, 0, 0, 0, 0, 5, 0, FLOOR - 0x100, {CARRY, DOWN}, true},
-        {"bounce lands beaten: defeated", MODE14, 1, 0, 0, 0, 0, 0xFFFF, 0, FLOOR - 0x100, {CARRY, DEFEATED}, true},
+        {"bounce lands beaten: defeated",
+         MODE14,
+         1,
+         0,
+         0,
+         0,
+         0,
+         0xFFFF,
+         0,
+         FLOOR - 0x100,
+         {CARRY, DEFEATED},
+         true},
         {"lying", MODE15, 0, 0, 3, 0, 0, 0, 0, FLOOR, {}, true},
         {"lying to the animation end", MODE15, 0, 1, 0, 0, 0, 0, 0, FLOOR, {GET_UP}, true},
         {"the ninth press gets up", MODE15, 0, 0, 8, 0, 1, 0, 0, FLOOR, {GET_UP}, true},
@@ -390,7 +412,8 @@ TEST(HitModes, BounceLyingAndGettingUp) {
         if (r.mode == MODE15) {
             EXPECT_EQ(t.f.get8(A + 281), r.presses + (r.pressed ? 1u : 0u));
         }
-        if (r.calls.size() && r.calls.back() != STANDING && r.calls.back() != CROUCHED) t.expect_tail(r.calls.back());
+        if (r.calls.size() && r.calls.back() != STANDING && r.calls.back() != CROUCHED)
+            t.expect_tail(r.calls.back());
         if (r.calls.size() && (r.calls.back() == STANDING || r.calls.back() == CROUCHED)) {
             EXPECT_EQ(t.f.get8(A + 274), 1u);
             EXPECT_EQ(t.f.get8(A + 273), 7u);

@@ -26,7 +26,8 @@ struct pass {
         f.stub(game::F_06067ED8, [this](sh2_ctx &c) { c.r[0] = stun; });
         f.stub(game::F_06067E0C, [this](sh2_ctx &c) { c.r[0] = exp; });
         f.stub(game::F_06067F90, [this](sh2_ctx &c) { c.r[0] = knock; });
-        for (uint32_t a : {game::F_06066374, game::F_06068028, game::F_0606822C, game::F_0606D4E8, game::F_06078904})
+        for (uint32_t a :
+             {game::F_06066374, game::F_06068028, game::F_0606822C, game::F_0606D4E8, game::F_06078904})
             f.stub(a);
         f.put32(A + 208, PA);
         f.put32(B + 208, PB);
@@ -51,8 +52,8 @@ struct pass {
         f.put8(game::ATTACK_COUNT, 1);
         hurt(1, 100, 50, 0);
     }
-    void box(uint32_t list, uint32_t i, uint32_t owner, uint8_t kind, int16_t x, int16_t y, int16_t z, int16_t w,
-             int16_t h, int16_t d) {
+    void box(uint32_t list, uint32_t i, uint32_t owner, uint8_t kind, int16_t x, int16_t y, int16_t z,
+             int16_t w, int16_t h, int16_t d) {
         uint32_t e = list + 20 * i;
         f.put32(e, owner);
         f.put8(e + 4, kind);
@@ -96,8 +97,9 @@ TEST(HitPass, OneHitPerAttackAndVictim) {
     std::vector<uint32_t> order;
     for (const call_rec &c : p.f.calls)
         if (c.addr >= 0x06060000) order.push_back(c.addr);
-    EXPECT_EQ(order, (std::vector<uint32_t>{game::F_06067CFC, game::F_06067ED8, game::F_06067F90, game::F_06068028,
-                                            game::F_0606822C, game::F_06067E0C, game::F_0606D4E8}));
+    EXPECT_EQ(order,
+              (std::vector<uint32_t>{game::F_06067CFC, game::F_06067ED8, game::F_06067F90, game::F_06068028,
+                                     game::F_0606822C, game::F_06067E0C, game::F_0606D4E8}));
     for (const call_rec &c : p.f.calls)
         if (c.addr >= 0x06060000 && c.addr != game::F_0606D4E8) {
             SCOPED_TRACE(gt_hex(c.addr));
@@ -117,17 +119,22 @@ TEST(HitPass, NoContact) {
         uint8_t b_side, a_side;
         uint32_t mask;
         int16_t hx, hz;
-    } rows[] = {{"side 255", 255, 0, 0xFFFFFFFF, 100, 0}, {"same side", 1, 1, 0xFFFFFFFF, 100, 0},
-                {"mask bit clear", 1, 0, 0xFFFFFFF7, 100, 0}, {"X apart exactly the half sizes", 1, 0, 0xFFFFFFFF, 120, 0},
-                {"depth apart", 1, 0, 0xFFFFFFFF, 100, 25}, {"height apart", 1, 0, 0xFFFFFFFF, 100, -100}};
+    } rows[] = {{"side 255", 255, 0, 0xFFFFFFFF, 100, 0},
+                {"same side", 1, 1, 0xFFFFFFFF, 100, 0},
+                {"mask bit clear", 1, 0, 0xFFFFFFF7, 100, 0},
+                {"X apart exactly the half sizes", 1, 0, 0xFFFFFFFF, 120, 0},
+                {"depth apart", 1, 0, 0xFFFFFFFF, 100, 25},
+                {"height apart", 1, 0, 0xFFFFFFFF, 100, -100}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         pass p;
         p.f.put8(B + 261, r.b_side);
         p.f.put8(A + 261, r.a_side);
         p.f.put32(A + 228, r.mask);
-        if (r.hz == -100) p.hurt(1, 100, 70, 0);
-        else p.hurt(1, r.hx, 50, r.hz);
+        if (r.hz == -100)
+            p.hurt(1, 100, 70, 0);
+        else
+            p.hurt(1, r.hx, 50, r.hz);
         p.run();
         EXPECT_EQ(p.count(game::F_06067CFC), 0u);
         EXPECT_EQ(p.f.get16(B + 242), 100u);
@@ -188,7 +195,8 @@ TEST(HitPass, KillsGuardsAndKinds) {
         p.f.put8(B + 265, 3);
         p.run();
         EXPECT_EQ(p.f.get16(B + 242), 0xFC00u) << "-1024";
-        auto kill = std::find_if(p.f.calls.begin(), p.f.calls.end(), [](const call_rec &c) { return c.addr == game::F_0606D4E8; });
+        auto kill = std::find_if(p.f.calls.begin(), p.f.calls.end(),
+                                 [](const call_rec &c) { return c.addr == game::F_0606D4E8; });
         ASSERT_NE(kill, p.f.calls.end());
         EXPECT_EQ(kill->r[5], 4u * 3 + 1024);
         EXPECT_EQ(p.count(game::F_0606D4E8), 2u) << "the kill, then the hit";

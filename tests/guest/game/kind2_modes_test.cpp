@@ -29,10 +29,11 @@ void actor(guest_fixture &f, int free_runs = 1) {
     f.put8(A + 259, 7);
     f.put8(A + 261, 2);
     f.stub(CLOUD, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000; });  // a spawner keeps no argument register
-    for (uint32_t a : {STAND, RESET, DUST_PAIR, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu,
-                       0x0606CDB8u})
+    for (uint32_t a : {STAND, RESET, DUST_PAIR, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au,
+                       0x0606CD5Cu, 0x0606CDB8u})
         f.stub(a);
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub_ret(0x060094F4, 3);
     auto left = std::make_shared<int>(free_runs);
     f.stub(ALLOC, [left](sh2_ctx &c) { c.r[0] = (*left)-- > 0 ? RUN : 0; });
@@ -46,20 +47,24 @@ std::vector<uint32_t> callees(const guest_fixture &f) {
 }
 // The creation of a 320-byte record with the large-object handler, and its block resets.
 void expect_creation(const guest_fixture &f, uint32_t run) {
-    std::vector<std::vector<uint32_t>> seen, want{{0x060094F4, 320},      {ALLOC, 0xB0, 0x210, 3, 0x0607B5EA},
-                                                  {0x0606CCFC, run},      {0x0606CD04, run + 76},
-                                                  {0x0606CD3A, run + 100}, {0x0606CD5C, run + 120},
-                                                  {0x0606CDB8, run + 196}};
+    std::vector<std::vector<uint32_t>> seen,
+        want{{0x060094F4, 320},       {ALLOC, 0xB0, 0x210, 3, 0x0607B5EA},
+             {0x0606CCFC, run},       {0x0606CD04, run + 76},
+             {0x0606CD3A, run + 100}, {0x0606CD5C, run + 120},
+             {0x0606CDB8, run + 196}};
     for (auto &k : f.calls) {
         if (k.addr == ALLOC) seen.push_back({k.addr, k.r[4], k.r[5], k.r[6], k.r[7]});
-        if (k.addr == 0x060094F4 || (k.addr >= 0x0606CCFC && k.addr <= 0x0606CDB8)) seen.push_back({k.addr, k.r[4]});
+        if (k.addr == 0x060094F4 || (k.addr >= 0x0606CCFC && k.addr <= 0x0606CDB8))
+            seen.push_back({k.addr, k.r[4]});
     }
     EXPECT_EQ(seen, want);
 }
 // The standing action and the action reset get the actor; the stat copy the actor and the record.
 void expect_stand_on_actor(const guest_fixture &f) {
     for (auto &k : f.calls) {
-        if (k.addr == STAND || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
+        if (k.addr == STAND || k.addr == RESET) {
+            EXPECT_EQ(k.r[4], A);
+        }
         if (k.addr == STATS) {
             EXPECT_EQ(k.r[4], A);
             EXPECT_EQ(k.r[5], RUN);
@@ -140,7 +145,9 @@ TEST(Kind2Throws, Mode26CreatesAtFrame17) {
             EXPECT_EQ(f.get16(REQ + 46), 40u);
             EXPECT_EQ(f.get32(REQ + 28), 0x12345678u) << "what the mode does not write is kept";
             for (auto &k : f.calls)
-                if (k.addr == CLOUD) { EXPECT_EQ(k.r[4], REQ); }
+                if (k.addr == CLOUD) {
+                    EXPECT_EQ(k.r[4], REQ);
+                }
         }
     }
 }
@@ -198,7 +205,9 @@ TEST(Kind2Throws, Mode30ThrowsWithTheActorsSpeed) {
         EXPECT_EQ(f.get8(RUN + 261), 2u);
         EXPECT_EQ(f.get32(RUN + 8), A);
         for (auto &k : f.calls)
-            if (k.addr == SOUND) { EXPECT_EQ(k.r[4], 34u); }
+            if (k.addr == SOUND) {
+                EXPECT_EQ(k.r[4], 34u);
+            }
     }
 }
 
@@ -248,19 +257,105 @@ TEST(Kind2Moves, Mode28Leap) {
         std::vector<uint32_t> calls;
         uint8_t end = 0;
     } rows[] = {
-        {"frame 1 does not move", 1, 0, 0, 0x50000, -0x50000, 0, 0x01000000, 0x50000, (uint32_t)-0x50000, 0x4000, 0, 1, {}},
-        {"rising: slowed, moved", 2, 0, 0, 0x50000, -0x50000, 0, 0x0104C000, 0x4C000, (uint32_t)-0x4C000, 0x4000,
-         (uint32_t)-0x4C000, 2, {}},
-        {"rising without forward speed", 2, 0, 0, -1, -0x50000, 0, 0x01000000, 0, (uint32_t)-0x4C000, 0x4000,
-         (uint32_t)-0x4C000, 2, {}},
-        {"falling: gravity 0x3000, X kept", 2, 0, 0, 0x50000, 0, -0x100000, 0x01000000, 0x50000, 0x3000, 0x3000,
-         (uint32_t)-0x100000 + 0x3000, 2, {}},
-        {"the floor without a held frame: below it", 2, 0, 0, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x13000, 0x3000,
-         0x13000, 2, {}},
-        {"landing on a held frame", 3, 0, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x13000, 0x3000, 0, 4,
+        {"frame 1 does not move",
+         1,
+         0,
+         0,
+         0x50000,
+         -0x50000,
+         0,
+         0x01000000,
+         0x50000,
+         (uint32_t)-0x50000,
+         0x4000,
+         0,
+         1,
+         {}},
+        {"rising: slowed, moved",
+         2,
+         0,
+         0,
+         0x50000,
+         -0x50000,
+         0,
+         0x0104C000,
+         0x4C000,
+         (uint32_t)-0x4C000,
+         0x4000,
+         (uint32_t)-0x4C000,
+         2,
+         {}},
+        {"rising without forward speed",
+         2,
+         0,
+         0,
+         -1,
+         -0x50000,
+         0,
+         0x01000000,
+         0,
+         (uint32_t)-0x4C000,
+         0x4000,
+         (uint32_t)-0x4C000,
+         2,
+         {}},
+        {"falling: gravity 0x3000, X kept",
+         2,
+         0,
+         0,
+         0x50000,
+         0,
+         -0x100000,
+         0x01000000,
+         0x50000,
+         0x3000,
+         0x3000,
+         (uint32_t)-0x100000 + 0x3000,
+         2,
+         {}},
+        {"the floor without a held frame: below it",
+         2,
+         0,
+         0,
+         0x50000,
+         0x10000,
+         0,
+         0x01000000,
+         0x50000,
+         0x13000,
+         0x3000,
+         0x13000,
+         2,
+         {}},
+        {"landing on a held frame",
+         3,
+         0,
+         0xFF,
+         0x50000,
+         0x10000,
+         0,
+         0x01000000,
+         0x50000,
+         0x13000,
+         0x3000,
+         0,
+         4,
          {DUST_PAIR}},
         {"landed already", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {}},
-        {"landed, the end stands", 3, 1, 0xFF, 0x50000, 0x10000, 0, 0x01000000, 0x50000, 0x10000, 0x4000, 0, 3, {STAND},
+        {"landed, the end stands",
+         3,
+         1,
+         0xFF,
+         0x50000,
+         0x10000,
+         0,
+         0x01000000,
+         0x50000,
+         0x10000,
+         0x4000,
+         0,
+         3,
+         {STAND},
          1},
     };
     for (auto &r : rows) {
@@ -283,8 +378,12 @@ TEST(Kind2Moves, Mode28Leap) {
         expect_stand_on_actor(f);
         EXPECT_EQ(callees(f), r.calls);
         EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(r.x));
-        if (r.vx >= 0) { EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.vx_after)); }
-        if (r.vx < 0) { EXPECT_EQ(f.get32(A + 136), 0u); }
+        if (r.vx >= 0) {
+            EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.vx_after));
+        }
+        if (r.vx < 0) {
+            EXPECT_EQ(f.get32(A + 136), 0u);
+        }
         EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(r.vy_after));
         EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(r.gravity));
         EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(r.height_after));
@@ -313,15 +412,73 @@ TEST(Kind2Moves, Mode29Dive) {
     } rows[] = {
         {"diving", 1, 0, 0, 0, 0, 0, -0x100000, {}, 220, 0x60000},
         {"another frame: no move", 2, 0, 0, 0, 0, 0, -0x100000, {}, 220, 0x60000},
-        {"a contact turns the first variant back", 1, 0, 4, 0, 0, 0, -0x100000, {RESET}, 221, (uint32_t)-0x40000},
+        {"a contact turns the first variant back",
+         1,
+         0,
+         4,
+         0,
+         0,
+         0,
+         -0x100000,
+         {RESET},
+         221,
+         (uint32_t)-0x40000},
         {"the second variant ignores contacts", 1, 0, 4, 0, 1, 0, -0x100000, {}, 220, 0x60000},
-        {"landing, then the end: dust first, standing", 1, 0, 0, 1, 0, 0, -0x10000, {DUST_PAIR, STAND}, 220, 0x60000},
-        {"rebound from -0x280000: exactly -2.0", 3, 0, 0, 1, 1, -0x280000, 0, {RESET, 0x0601B6A0}, 223,
+        {"landing, then the end: dust first, standing",
+         1,
+         0,
+         0,
+         1,
+         0,
+         0,
+         -0x10000,
+         {DUST_PAIR, STAND},
+         220,
+         0x60000},
+        {"rebound from -0x280000: exactly -2.0",
+         3,
+         0,
+         0,
+         1,
+         1,
+         -0x280000,
+         0,
+         {RESET, 0x0601B6A0},
+         223,
          (uint32_t)-0x20000},
-        {"rebound from -0x640000: -5.0", 3, 0, 0, 1, 1, -0x640000, 0, {RESET, 0x0601B6A0}, 223, (uint32_t)-0x50000},
-        {"rebound from a positive height: -2.0", 3, 0, 0, 1, 1, 0x100000, 0, {RESET, 0x0601B6A0}, 223,
+        {"rebound from -0x640000: -5.0",
+         3,
+         0,
+         0,
+         1,
+         1,
+         -0x640000,
+         0,
+         {RESET, 0x0601B6A0},
+         223,
+         (uint32_t)-0x50000},
+        {"rebound from a positive height: -2.0",
+         3,
+         0,
+         0,
+         1,
+         1,
+         0x100000,
+         0,
+         {RESET, 0x0601B6A0},
+         223,
          (uint32_t)-0x20000},
-        {"rebound from -0x27FFFF: -2.0", 3, 0, 0, 1, 1, -0x27FFFF, 0, {RESET, 0x0601B6A0}, 223, (uint32_t)-0x20000},
+        {"rebound from -0x27FFFF: -2.0",
+         3,
+         0,
+         0,
+         1,
+         1,
+         -0x27FFFF,
+         0,
+         {RESET, 0x0601B6A0},
+         223,
+         (uint32_t)-0x20000},
         {"a held frame moves too", 4, 0xFF, 0, 0, 0, 0, -0x100000, {}, 220, 0x60000},
     };
     for (auto &r : rows) {
@@ -381,9 +538,28 @@ TEST(Kind2Moves, Mode31Hop) {
         std::vector<uint32_t> calls;
     } rows[] = {
         {"rising", 0, 0, 0, -0x60000, 0, 0x01010000, 0x10000, (uint32_t)-0x5C000, 0, {}},
-        {"a wall: this move with the old speed, then back", 0, 1, 0, -0x60000, 0, 0x01010000, (uint32_t)-0x10000,
-         (uint32_t)-0x5C000, 0, {}},
-        {"rising through the floor: no landing", 0, 0, 0, -0x8000, 0x10000, 0x01010000, 0x10000, 0xC000, 0, {}},
+        {"a wall: this move with the old speed, then back",
+         0,
+         1,
+         0,
+         -0x60000,
+         0,
+         0x01010000,
+         (uint32_t)-0x10000,
+         (uint32_t)-0x5C000,
+         0,
+         {}},
+        {"rising through the floor: no landing",
+         0,
+         0,
+         0,
+         -0x8000,
+         0x10000,
+         0x01010000,
+         0x10000,
+         0xC000,
+         0,
+         {}},
         {"falling onto the floor: frame 8", 0, 0, 0, 0, 0, 0x01010000, 0x10000, 0, 8, {}},
         {"frame 8 keeps still", 8, 0, 0, 0, -0x10000, 0x01000000, 0x10000, (uint32_t)-0x10000, 8, {}},
         {"the end stands", 3, 0, 1, 0, 0, 0x01000000, 0x10000, 0, 3, {STAND}},
@@ -408,7 +584,9 @@ TEST(Kind2Moves, Mode31Hop) {
         EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(r.vx_after));
         EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(r.height_after));
         EXPECT_EQ(f.get8(A + 87), r.frame_after);
-        if (r.frame_after == 8 && r.frame == 0) { EXPECT_EQ(f.get16(A + 84), 0xFFFFu); }
+        if (r.frame_after == 8 && r.frame == 0) {
+            EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        }
     }
 }
 

@@ -12,17 +12,22 @@
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH, RUN = GT_SCRATCH + 0x400, RUN2 = GT_SCRATCH + 0x600, BEAM_RUN = GT_SCRATCH + 0x800;
+constexpr uint32_t A = GT_SCRATCH, RUN = GT_SCRATCH + 0x400, RUN2 = GT_SCRATCH + 0x600,
+                   BEAM_RUN = GT_SCRATCH + 0x800;
 constexpr uint32_t REQ = 0x060978D0, ARC = 0x06097908, CAM = 0x060976FC;
 constexpr uint32_t MODE32 = 0x06081CBA, MODE33 = 0x060822C0, MODE34 = 0x060825C4, MODE35 = 0x060828C4,
                    MODE36 = 0x06082BC2;
-constexpr uint32_t SPARK = 0x06077FFC, GLOW = 0x060780CA, ARCS = 0x0606F9C2, SPEND = 0x0606D428, SOUND = 0x060082B4,
-                   STAND = 0x0606AA00, EXHAUSTED = 0x0606C4EC, ALLOC = 0x06009478, STATS = 0x0606F434,
-                   SINE = 0x06009764, COSINE = 0x06009772;
+constexpr uint32_t SPARK = 0x06077FFC, GLOW = 0x060780CA, ARCS = 0x0606F9C2, SPEND = 0x0606D428,
+                   SOUND = 0x060082B4, STAND = 0x0606AA00, EXHAUSTED = 0x0606C4EC, ALLOC = 0x06009478,
+                   STATS = 0x0606F434, SINE = 0x06009764, COSINE = 0x06009772;
 constexpr uint32_t LARGE = 0x0607B5EA, BEAM = 0x0607E040, ROTATING = 0x0607D306, AURA = 0x0607CBDA;
 
-int16_t sine_of(uint32_t a) { return (int16_t)((a & 1023) * 8 - 4000); }
-int16_t cosine_of(uint32_t a) { return (int16_t)(3000 - (a & 1023) * 4); }
+int16_t sine_of(uint32_t a) {
+    return (int16_t)((a & 1023) * 8 - 4000);
+}
+int16_t cosine_of(uint32_t a) {
+    return (int16_t)(3000 - (a & 1023) * 4);
+}
 
 // The actor, and an allocator whose n-th call gives RUN, RUN2 or BEAM_RUN when `gives` says so, else
 // no run.
@@ -41,11 +46,13 @@ void actor(guest_fixture &f, std::vector<bool> gives = {true, true, true}) {
     f.put8(0x0601DD73, 0);
     f.stub(SINE, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)sine_of(c.r[4]); });
     f.stub(COSINE, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)cosine_of(c.r[4]); });
-    for (uint32_t a : {SPARK, GLOW, ARCS, SPEND, SOUND, STAND, EXHAUSTED, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au,
-                       0x0606CD5Cu, 0x0606CDB8u})
+    for (uint32_t a : {SPARK, GLOW, ARCS, SPEND, SOUND, STAND, EXHAUSTED, STATS, 0x0606CCFCu, 0x0606CD04u,
+                       0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
         f.stub(a);
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(0x0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub_ret(0x060094F4, 3);
@@ -67,9 +74,15 @@ int count(const guest_fixture &f, uint32_t a) {
 // the record count 320 bytes.
 void expect_arguments(const guest_fixture &f) {
     for (auto &k : f.calls) {
-        if (k.addr == STAND || k.addr == EXHAUSTED || k.addr == STATS) { EXPECT_EQ(k.r[4], A) << gt_hex(k.addr); }
-        if (k.addr == SPARK || k.addr == GLOW) { EXPECT_EQ(k.r[4], REQ) << gt_hex(k.addr); }
-        if (k.addr == 0x060094F4) { EXPECT_EQ(k.r[4], 320u); }
+        if (k.addr == STAND || k.addr == EXHAUSTED || k.addr == STATS) {
+            EXPECT_EQ(k.r[4], A) << gt_hex(k.addr);
+        }
+        if (k.addr == SPARK || k.addr == GLOW) {
+            EXPECT_EQ(k.r[4], REQ) << gt_hex(k.addr);
+        }
+        if (k.addr == 0x060094F4) {
+            EXPECT_EQ(k.r[4], 320u);
+        }
     }
 }
 
@@ -108,8 +121,9 @@ TEST(Kind2Beam, Charging) {
         f.put8(REQ + 55, 0x99);
         std::vector<uint32_t> seen;
         f.stub(SPARK, [&](sh2_ctx &) {
-            seen = {f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12), f.get32(REQ + 32),
-                    f.get32(REQ + 36), f.get8(REQ + 54),  f.get8(REQ + 55),   f.get16(REQ + 46), f.get32(REQ + 0)};
+            seen = {f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12),
+                    f.get32(REQ + 32), f.get32(REQ + 36), f.get8(REQ + 54),
+                    f.get8(REQ + 55),  f.get16(REQ + 46), f.get32(REQ + 0)};
         });
         f.run(MODE32);
         expect_arguments(f);
@@ -126,8 +140,15 @@ TEST(Kind2Beam, Charging) {
             // Offsets |r % 0xC00000| - 0x600000 on X, height and depth, drawn in that order, around the
             // hand 0x3800 x scale up.
             const uint32_t hand = 0x00400000u - 0x380000u;
-            std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000, hand + 0x900000 - 0x600000,
-                                       0x00030000u + 0x300 - 0x600000, hand, 0x00030000u, 19, 0, 40, A};
+            std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000,
+                                       hand + 0x900000 - 0x600000,
+                                       0x00030000u + 0x300 - 0x600000,
+                                       hand,
+                                       0x00030000u,
+                                       19,
+                                       0,
+                                       40,
+                                       A};
             EXPECT_EQ(seen, want);
         }
     }
@@ -150,7 +171,8 @@ TEST(Kind2Beam, GlowAndArcs) {
     EXPECT_EQ(f.get8(REQ + 54), 0u);
     EXPECT_EQ(f.get8(REQ + 52), 11u);
     EXPECT_EQ(colours, (std::vector<uint32_t>{0x1852, 0x1854, 0x1856}));
-    EXPECT_EQ(gt_hex(f.get32(ARC + 0)), gt_hex(0x01000000u - 0x280000u)) << "facing 1: the muzzle to the left";
+    EXPECT_EQ(gt_hex(f.get32(ARC + 0)), gt_hex(0x01000000u - 0x280000u))
+        << "facing 1: the muzzle to the left";
     EXPECT_EQ(gt_hex(f.get32(ARC + 4)), gt_hex(0x00400000u - 0x880000u));
     EXPECT_EQ(gt_hex(f.get32(ARC + 16)), gt_hex(0x00400000u - 0x880000u)) << "a level arc";
     EXPECT_EQ(f.get32(ARC + 8), 0x00030000u);
@@ -222,7 +244,8 @@ TEST(Kind2Beam, HoldingTheBeam) {
         {"an actor on the right edge registers none", 0x01800000, 0, 0, 0, 0, 1, 20, 0, true},
         {"held: none", 0x01000000, 0, 0, 1, 0, 1, 20, 0, true},
         {"a full list takes no more", 0x01000000, 0, 0, 0, 32, 1, 20, 0, true},
-        {"an ending beam is dropped after this tick", 0x01000000, 0x100000, 0, 0, 0, 2, 20, 0x01200000, false},
+        {"an ending beam is dropped after this tick", 0x01000000, 0x100000, 0, 0, 0, 2, 20, 0x01200000,
+         false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -244,8 +267,11 @@ TEST(Kind2Beam, HoldingTheBeam) {
         if (r.count == 32) f.put32(CAM + 4 + 4 * 32, 0xAAAAAAAA);  // the first word after the X list
         f.run(MODE32);
         EXPECT_EQ(f.get32(A + 12), r.link_kept ? RUN : 0u);
-        EXPECT_EQ(gt_hex(f.get32(RUN + 128)), gt_hex(0x00400000u - 0x880000u)) << "the beam follows either way";
-        if (r.count == 32) { EXPECT_EQ(f.get32(CAM + 4 + 4 * 32), 0xAAAAAAAAu); }
+        EXPECT_EQ(gt_hex(f.get32(RUN + 128)), gt_hex(0x00400000u - 0x880000u))
+            << "the beam follows either way";
+        if (r.count == 32) {
+            EXPECT_EQ(f.get32(CAM + 4 + 4 * 32), 0xAAAAAAAAu);
+        }
         if (r.focus) {
             EXPECT_EQ(f.get8(CAM + 0), r.count + 1u);
             EXPECT_EQ(gt_hex(f.get32(CAM + 4 + 4 * r.count)), gt_hex(r.focus));
@@ -296,7 +322,9 @@ TEST(Kind2Beam, CountDownAndEnd) {
         EXPECT_EQ(f.get16(RUN + 180), r.beam_lifetime);
         EXPECT_EQ(count(f, STAND), r.tail == STAND ? 1 : 0);
         EXPECT_EQ(count(f, EXHAUSTED), r.tail == EXHAUSTED ? 1 : 0);
-        if (r.tail) { EXPECT_EQ(count(f, GLOW), 0); }
+        if (r.tail) {
+            EXPECT_EQ(count(f, GLOW), 0);
+        }
     }
 }
 
@@ -369,10 +397,12 @@ TEST(Kind2Fans, ShotFields) {
         EXPECT_EQ(f.get8(RUN2 + 86), r.anim);
         EXPECT_EQ(f.get8(RUN2 + 263), r.selector);
         EXPECT_EQ(f.get16(RUN2 + 160), r.draw);
-        EXPECT_EQ(gt_hex(f.get32(RUN2 + 124)), gt_hex(0x01000000u - 0x200000u + (uint32_t)(s * 0x100 / 256 * 64)));
+        EXPECT_EQ(gt_hex(f.get32(RUN2 + 124)),
+                  gt_hex(0x01000000u - 0x200000u + (uint32_t)(s * 0x100 / 256 * 64)));
         EXPECT_EQ(gt_hex(f.get32(RUN2 + 128)),
                   gt_hex(0x00400000u - 0x880000u - (uint32_t)(c * 0x200 / 256 * 64)));
-        EXPECT_EQ(gt_hex(f.get32(RUN2 + 136)), gt_hex((uint32_t)(r.abs_speed ? (s < 0 ? -s : s) * 16 : s * 16)));
+        EXPECT_EQ(gt_hex(f.get32(RUN2 + 136)),
+                  gt_hex((uint32_t)(r.abs_speed ? (s < 0 ? -s : s) * 16 : s * 16)));
         EXPECT_EQ(gt_hex(f.get32(RUN2 + 140)), gt_hex((uint32_t)(-c * 16)));
         for (uint32_t off : {148u, 152u, 156u}) EXPECT_EQ(f.get32(RUN2 + off), r.accel) << off;
         EXPECT_EQ(f.get16(RUN2 + 174), 41u);
@@ -445,7 +475,9 @@ TEST(Kind2Summons, Mode35Beams) {
             EXPECT_EQ(f.get16(RUN + 174), 41u);
             EXPECT_EQ(args(f, STATS, 5), std::vector<uint32_t>{RUN});
         }
-        if (r.end) { EXPECT_EQ(count(f, STAND), 1); }
+        if (r.end) {
+            EXPECT_EQ(count(f, STAND), 1);
+        }
     }
 }
 
@@ -508,7 +540,8 @@ TEST(Kind2Summons, Mode36SpinningShots) {
         EXPECT_EQ(f.get32(RUN + 152), 0xFFFFC000u);
         EXPECT_EQ(f.get32(RUN + 156), 0u);
         EXPECT_EQ(f.get8(RUN + 187), r.facing);
-        EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex(r.facing ? 0x01000000u - 0x80000u : 0x01000000u + 0x80000u));
+        EXPECT_EQ(gt_hex(f.get32(RUN + 124)),
+                  gt_hex(r.facing ? 0x01000000u - 0x80000u : 0x01000000u + 0x80000u));
         EXPECT_EQ(f.get16(RUN + 164), (uint32_t)k);
         EXPECT_EQ(f.get16(RUN + 182), 0x40u);
         EXPECT_EQ(f.get8(RUN + 259), (uint8_t)(r.side - 4));

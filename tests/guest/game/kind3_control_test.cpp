@@ -14,19 +14,20 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH;            // the actor
 constexpr uint32_t OBJ = GT_SCRATCH + 0x400;  // the object the allocator hands out
 constexpr uint32_t BOX = 0x0609793C;
-constexpr uint32_t BIT0 = 0x06084DCE, BIT1 = 0x06084F7C, BIT2 = 0x06085258, BIT3 = 0x060851D2, BIT4 = 0x06085474,
-                   CHECKS = 0x0608552C, MOTION = 0x06085592, REACTION = 0x0608562A, RECOGNISE = 0x06084D88;
+constexpr uint32_t BIT0 = 0x06084DCE, BIT1 = 0x06084F7C, BIT2 = 0x06085258, BIT3 = 0x060851D2,
+                   BIT4 = 0x06085474, CHECKS = 0x0608552C, MOTION = 0x06085592, REACTION = 0x0608562A,
+                   RECOGNISE = 0x06084D88;
 constexpr uint32_t ALLOC = 0x06009478, RECORDS = 0x060094F4, ACTION_52 = 0x0606C582;
 
 // Every setter and service the routines call, recorded.
 const uint32_t CALLEES[] = {
-        0x0606C25C, 0x0606ADC4, 0x0606AE20, 0x0606AE7C, 0x0606AB4E, 0x0606AAAC, 0x0606AAF4, 0x0606AA5C, 0x0606AA84,
-        0x0606AB1C, 0x0606AA00, 0x0606C582, 0x0606AF0C, 0x0606AF3E, 0x0606AF70, 0x0606AFA2, 0x0606AFD4, 0x0606B006,
-        0x0606B058, 0x0606AED8, 0x0606B0BC, 0x0606B0DE, 0x0606B100, 0x0606C55E, 0x0608404A, 0x0608407C, 0x06084146,
-        0x06084198, 0x060841D2, 0x0608423A, 0x0608426C, 0x06084364, 0x0608429E, 0x0608430C, 0x06081302, 0x0608411E,
-        0x060840B6, 0x0608420C, 0x0606B144, 0x06069540, 0x0606E0E0, 0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C,
-        0x0606943C, 0x06084430, 0x0608451A, 0x0608466C, 0x06084748, 0x06084A8C, 0x0608439A, 0x060843E4, 0x0606CE6E,
-        0x0606925C,
+    0x0606C25C, 0x0606ADC4, 0x0606AE20, 0x0606AE7C, 0x0606AB4E, 0x0606AAAC, 0x0606AAF4, 0x0606AA5C,
+    0x0606AA84, 0x0606AB1C, 0x0606AA00, 0x0606C582, 0x0606AF0C, 0x0606AF3E, 0x0606AF70, 0x0606AFA2,
+    0x0606AFD4, 0x0606B006, 0x0606B058, 0x0606AED8, 0x0606B0BC, 0x0606B0DE, 0x0606B100, 0x0606C55E,
+    0x0608404A, 0x0608407C, 0x06084146, 0x06084198, 0x060841D2, 0x0608423A, 0x0608426C, 0x06084364,
+    0x0608429E, 0x0608430C, 0x06081302, 0x0608411E, 0x060840B6, 0x0608420C, 0x0606B144, 0x06069540,
+    0x0606E0E0, 0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606943C, 0x06084430, 0x0608451A,
+    0x0608466C, 0x06084748, 0x06084A8C, 0x0608439A, 0x060843E4, 0x0606CE6E, 0x0606925C,
 };
 
 void actor(guest_fixture &f, int free_runs = 1) {
@@ -46,7 +47,8 @@ void actor(guest_fixture &f, int free_runs = 1) {
 std::vector<uint32_t> targets(const guest_fixture &f, bool setters_only = true) {
     std::vector<uint32_t> v;
     for (auto &k : f.calls)
-        if (!setters_only || (k.addr != RECORDS && k.addr != ALLOC && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C)))
+        if (!setters_only ||
+            (k.addr != RECORDS && k.addr != ALLOC && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C)))
             v.push_back(k.addr);
     return v;
 }
@@ -59,10 +61,10 @@ struct check_case {
     uint32_t entry;
     pad p;
     uint8_t action, facing, posture;
-    std::vector<uint16_t> done;   // completed slot bytes set to 1
-    std::vector<uint32_t> want;   // setters called, in order
+    std::vector<uint16_t> done;  // completed slot bytes set to 1
+    std::vector<uint32_t> want;  // setters called, in order
     uint32_t r0;
-    int facing_after;             // -1: unchanged
+    int facing_after;               // -1: unchanged
     std::vector<uint16_t> cleared;  // completed bytes back at 0
     bool tail;
 };
@@ -86,7 +88,9 @@ void run_cases(const std::vector<check_case> &cases) {
             EXPECT_EQ(f.calls.back().r[4], A);
             EXPECT_EQ(f.calls.back().pr == SH2_SENTINEL_PR, k.tail) << "tail jump";
         }
-        if (!k.tail) { EXPECT_EQ(f.c.r[0], k.r0); }
+        if (!k.tail) {
+            EXPECT_EQ(f.c.r[0], k.r0);
+        }
         EXPECT_EQ((int)f.get8(A + 187), k.facing_after < 0 ? k.facing : k.facing_after);
         for (uint16_t d : k.done) {
             bool cleared = false;
@@ -98,41 +102,52 @@ void run_cases(const std::vector<check_case> &cases) {
 
 TEST(Kind3Control, StandingChecksOfBit0) {
     run_cases({
-            {"depth-plane change", BIT0, {0x2000 | 0x02, 0, 0}, 16, 0, 0, {}, {0x0606C25C}, 0, -1, {}, true},
-            {"guard with 0x10", BIT0, {0x12, 0, 0}, 16, 0, 0, {}, {0x0606AE20}, 0, -1, {}, true},
-            {"guard with 0x20", BIT0, {0x22, 0, 0}, 16, 0, 0, {}, {0x0606AE7C}, 0, -1, {}, true},
-            {"guard", BIT0, {0x02, 0, 0}, 16, 0, 0, {}, {0x0606ADC4}, 0, -1, {}, true},
-            {"jump", BIT0, {0x10, 0, 0}, 16, 0, 0, {}, {0x0606AB4E}, 0, -1, {}, true},
-            {"no jump while jumping", BIT0, {0x10, 0, 0}, 25, 0, 0, {}, {}, 25, -1, {}, false},
-            {"turn to facing 0", BIT0, {0x80, 0, 0}, 16, 1, 0, {}, {0x0606AAAC}, 0, 0, {}, true},
-            {"turn to facing 1", BIT0, {0x40, 0, 0}, 16, 0, 0, {}, {0x0606AAAC}, 0, 1, {}, true},
-            {"facing 2 turns and walks not", BIT0, {0x80, 0, 0}, 16, 2, 0, {}, {}, 16, -1, {}, false},
-            {"no turn while turning", BIT0, {0x40, 0, 0}, 17, 0, 0, {}, {}, 17, -1, {}, false},
-            {"low turn", BIT0, {0x40 | 0x20, 0, 0}, 18, 0, 1, {}, {0x0606AAF4}, 0, 1, {}, true},
-            {"into the low stance", BIT0, {0x20, 0, 0}, 16, 0, 0, {}, {0x0606AA5C}, 0, -1, {}, true},
-            {"out of the low stance", BIT0, {0, 0, 0}, 20, 0, 1, {}, {0x0606AA84}, 0, -1, {}, true},
-            {"walk toward facing 0", BIT0, {0x80, 0, 0}, 16, 0, 0, {}, {0x0606AB1C}, 0, -1, {}, true},
-            {"walk toward facing 1", BIT0, {0x40, 0, 0}, 1, 1, 0, {}, {0x0606AB1C}, 0, -1, {}, true},
-            {"stop walking", BIT0, {0, 0, 0}, 22, 0, 0, {}, {0x0606AA00}, 0, -1, {}, true},
-            {"nothing: R0 = the action", BIT0, {0, 0, 0}, 30, 0, 0, {}, {}, 30, -1, {}, false},
+        {"depth-plane change", BIT0, {0x2000 | 0x02, 0, 0}, 16, 0, 0, {}, {0x0606C25C}, 0, -1, {}, true},
+        {"guard with 0x10", BIT0, {0x12, 0, 0}, 16, 0, 0, {}, {0x0606AE20}, 0, -1, {}, true},
+        {"guard with 0x20", BIT0, {0x22, 0, 0}, 16, 0, 0, {}, {0x0606AE7C}, 0, -1, {}, true},
+        {"guard", BIT0, {0x02, 0, 0}, 16, 0, 0, {}, {0x0606ADC4}, 0, -1, {}, true},
+        {"jump", BIT0, {0x10, 0, 0}, 16, 0, 0, {}, {0x0606AB4E}, 0, -1, {}, true},
+        {"no jump while jumping", BIT0, {0x10, 0, 0}, 25, 0, 0, {}, {}, 25, -1, {}, false},
+        {"turn to facing 0", BIT0, {0x80, 0, 0}, 16, 1, 0, {}, {0x0606AAAC}, 0, 0, {}, true},
+        {"turn to facing 1", BIT0, {0x40, 0, 0}, 16, 0, 0, {}, {0x0606AAAC}, 0, 1, {}, true},
+        {"facing 2 turns and walks not", BIT0, {0x80, 0, 0}, 16, 2, 0, {}, {}, 16, -1, {}, false},
+        {"no turn while turning", BIT0, {0x40, 0, 0}, 17, 0, 0, {}, {}, 17, -1, {}, false},
+        {"low turn", BIT0, {0x40 | 0x20, 0, 0}, 18, 0, 1, {}, {0x0606AAF4}, 0, 1, {}, true},
+        {"into the low stance", BIT0, {0x20, 0, 0}, 16, 0, 0, {}, {0x0606AA5C}, 0, -1, {}, true},
+        {"out of the low stance", BIT0, {0, 0, 0}, 20, 0, 1, {}, {0x0606AA84}, 0, -1, {}, true},
+        {"walk toward facing 0", BIT0, {0x80, 0, 0}, 16, 0, 0, {}, {0x0606AB1C}, 0, -1, {}, true},
+        {"walk toward facing 1", BIT0, {0x40, 0, 0}, 1, 1, 0, {}, {0x0606AB1C}, 0, -1, {}, true},
+        {"stop walking", BIT0, {0, 0, 0}, 22, 0, 0, {}, {0x0606AA00}, 0, -1, {}, true},
+        {"nothing: R0 = the action", BIT0, {0, 0, 0}, 30, 0, 0, {}, {}, 30, -1, {}, false},
     });
 }
 
 TEST(Kind3Control, CheckOfBit1) {
     run_cases({
-            {"slot 2 wins over 3", BIT1, {0, 0, 0}, 16, 1, 0, {298, 302}, {0x0608404A}, 1, 0, {298}, false},
-            {"slot 3", BIT1, {0, 0, 0}, 16, 0, 0, {302}, {0x0608404A}, 1, 1, {302}, false},
-            {"action 23 skips 2 and 3, tests 4", BIT1, {0, 0, 0}, 23, 0, 0, {298, 306}, {0x0608407C}, 1, -1, {306}, false},
-            {"action 24 skips slot 4", BIT1, {0, 0, 0}, 24, 0, 0, {306}, {}, 0, -1, {}, false},
-            {"action 24 tests slot 2", BIT1, {0, 0, 0}, 24, 1, 0, {298}, {0x0608404A}, 1, 0, {298}, false},
-            {"no direction, 0x01", BIT1, {0, 0x05, 0}, 16, 0, 0, {}, {0x0606AF70}, 1, -1, {}, false},
-            {"no direction, 0x04", BIT1, {0, 0x04, 0}, 16, 0, 0, {}, {0x0606AF0C}, 1, -1, {}, false},
-            {"forward, 0x01", BIT1, {0x80, 0x01, 0}, 16, 0, 0, {}, {0x0606AFA2}, 1, -1, {}, false},
-            {"0x20, 0x01", BIT1, {0x20, 0x01, 0}, 16, 0, 0, {}, {0x0606B058}, 1, -1, {}, false},
-            {"0x20, 0x04", BIT1, {0x20, 0x04, 0}, 16, 0, 0, {}, {0x0606AFD4}, 1, -1, {}, false},
-            {"0x20 and 0x80, 0x04", BIT1, {0xA0, 0x04, 0}, 16, 0, 0, {}, {0x0606B006}, 1, -1, {}, false},
-            {"0x20 and 0x80, 0x01", BIT1, {0xA0, 0x01, 0}, 16, 0, 0, {}, {0x0606B058}, 1, -1, {}, false},
-            {"two directions, no press", BIT1, {0xC0, 0, 0}, 16, 0, 0, {}, {}, 0, -1, {}, false},
+        {"slot 2 wins over 3", BIT1, {0, 0, 0}, 16, 1, 0, {298, 302}, {0x0608404A}, 1, 0, {298}, false},
+        {"slot 3", BIT1, {0, 0, 0}, 16, 0, 0, {302}, {0x0608404A}, 1, 1, {302}, false},
+        {"action 23 skips 2 and 3, tests 4",
+         BIT1,
+         {0, 0, 0},
+         23,
+         0,
+         0,
+         {298, 306},
+         {0x0608407C},
+         1,
+         -1,
+         {306},
+         false},
+        {"action 24 skips slot 4", BIT1, {0, 0, 0}, 24, 0, 0, {306}, {}, 0, -1, {}, false},
+        {"action 24 tests slot 2", BIT1, {0, 0, 0}, 24, 1, 0, {298}, {0x0608404A}, 1, 0, {298}, false},
+        {"no direction, 0x01", BIT1, {0, 0x05, 0}, 16, 0, 0, {}, {0x0606AF70}, 1, -1, {}, false},
+        {"no direction, 0x04", BIT1, {0, 0x04, 0}, 16, 0, 0, {}, {0x0606AF0C}, 1, -1, {}, false},
+        {"forward, 0x01", BIT1, {0x80, 0x01, 0}, 16, 0, 0, {}, {0x0606AFA2}, 1, -1, {}, false},
+        {"0x20, 0x01", BIT1, {0x20, 0x01, 0}, 16, 0, 0, {}, {0x0606B058}, 1, -1, {}, false},
+        {"0x20, 0x04", BIT1, {0x20, 0x04, 0}, 16, 0, 0, {}, {0x0606AFD4}, 1, -1, {}, false},
+        {"0x20 and 0x80, 0x04", BIT1, {0xA0, 0x04, 0}, 16, 0, 0, {}, {0x0606B006}, 1, -1, {}, false},
+        {"0x20 and 0x80, 0x01", BIT1, {0xA0, 0x01, 0}, 16, 0, 0, {}, {0x0606B058}, 1, -1, {}, false},
+        {"two directions, no press", BIT1, {0xC0, 0, 0}, 16, 0, 0, {}, {}, 0, -1, {}, false},
     });
 }
 
@@ -208,29 +223,29 @@ TEST(Kind3Control, FlashSpawns) {
 
 TEST(Kind3Control, CheckOfBit2) {
     run_cases({
-            {"slot 1", BIT2, {0, 0, 0x01}, 16, 0, 0, {294, 346}, {0x0606C55E}, 1, -1, {294}, false},
-            {"follow-on of 162", BIT2, {0, 0, 0}, 162, 0, 0, {314}, {0x06084146}, 314, -1, {314}, false},
-            {"slot 14 wins over 15", BIT2, {0, 0, 0x01}, 16, 1, 0, {346, 350}, {0x0608423A}, 1, 0, {346}, false},
-            {"slot 15, 0x04", BIT2, {0, 0, 0x04}, 16, 0, 0, {350}, {0x0608426C}, 1, 1, {350}, false},
-            {"slot 8, 0x01", BIT2, {0, 0, 0x01}, 16, 0, 0, {322}, {0x06084198}, 1, -1, {322}, false},
-            {"slot 8, 0x04", BIT2, {0, 0, 0x04}, 16, 0, 0, {322}, {0x060841D2}, 1, -1, {322}, false},
-            {"slot 14, 0x1000", BIT2, {0, 0, 0x1000}, 16, 1, 0, {346}, {0x06084364}, 1, 0, {346}, false},
-            {"slot 8 does not answer 0x1000", BIT2, {0, 0, 0x1005}, 16, 0, 0, {}, {ACTION_52}, 1, -1, {}, false},
-            {"nothing", BIT2, {0, 0, 0x02}, 16, 0, 0, {346, 322}, {}, 0, -1, {}, false},
+        {"slot 1", BIT2, {0, 0, 0x01}, 16, 0, 0, {294, 346}, {0x0606C55E}, 1, -1, {294}, false},
+        {"follow-on of 162", BIT2, {0, 0, 0}, 162, 0, 0, {314}, {0x06084146}, 314, -1, {314}, false},
+        {"slot 14 wins over 15", BIT2, {0, 0, 0x01}, 16, 1, 0, {346, 350}, {0x0608423A}, 1, 0, {346}, false},
+        {"slot 15, 0x04", BIT2, {0, 0, 0x04}, 16, 0, 0, {350}, {0x0608426C}, 1, 1, {350}, false},
+        {"slot 8, 0x01", BIT2, {0, 0, 0x01}, 16, 0, 0, {322}, {0x06084198}, 1, -1, {322}, false},
+        {"slot 8, 0x04", BIT2, {0, 0, 0x04}, 16, 0, 0, {322}, {0x060841D2}, 1, -1, {322}, false},
+        {"slot 14, 0x1000", BIT2, {0, 0, 0x1000}, 16, 1, 0, {346}, {0x06084364}, 1, 0, {346}, false},
+        {"slot 8 does not answer 0x1000", BIT2, {0, 0, 0x1005}, 16, 0, 0, {}, {ACTION_52}, 1, -1, {}, false},
+        {"nothing", BIT2, {0, 0, 0x02}, 16, 0, 0, {346, 322}, {}, 0, -1, {}, false},
     });
 }
 
 TEST(Kind3Control, ChecksOfBits3And4) {
     run_cases({
-            {"bit 3: held 0x02", BIT3, {0x02, 0x01, 0}, 16, 0, 0, {}, {0x0606AED8}, 1, -1, {}, false},
-            {"bit 3: 0x20 and 0x01", BIT3, {0x20, 0x05, 0}, 16, 0, 0, {}, {0x0606B100}, 1, -1, {}, false},
-            {"bit 3: 0x20 and 0x04", BIT3, {0x20, 0x04, 0}, 16, 0, 0, {}, {0x0606B0DE}, 1, -1, {}, false},
-            {"bit 3: 0x04", BIT3, {0x00, 0x04, 0}, 16, 0, 0, {}, {0x0606B0BC}, 1, -1, {}, false},
-            {"bit 3: nothing", BIT3, {0x80, 0, 0}, 16, 0, 0, {}, {}, 0, -1, {}, false},
-            {"bit 4: slot 8 and 0x01", BIT4, {0, 0, 0x05}, 16, 0, 0, {322}, {0x0608429E}, 1, -1, {322}, false},
-            {"bit 4: slot 8 and 0x04", BIT4, {0, 0, 0x04}, 16, 0, 0, {322}, {0x0608430C}, 1, -1, {322}, false},
-            {"bit 4: slot 12", BIT4, {0, 0, 0}, 16, 0, 0, {322, 338}, {0x06081302}, 1, -1, {338}, false},
-            {"bit 4: slot 12 with a direction", BIT4, {0x40, 0, 0}, 16, 0, 0, {338}, {}, 0, -1, {}, false},
+        {"bit 3: held 0x02", BIT3, {0x02, 0x01, 0}, 16, 0, 0, {}, {0x0606AED8}, 1, -1, {}, false},
+        {"bit 3: 0x20 and 0x01", BIT3, {0x20, 0x05, 0}, 16, 0, 0, {}, {0x0606B100}, 1, -1, {}, false},
+        {"bit 3: 0x20 and 0x04", BIT3, {0x20, 0x04, 0}, 16, 0, 0, {}, {0x0606B0DE}, 1, -1, {}, false},
+        {"bit 3: 0x04", BIT3, {0x00, 0x04, 0}, 16, 0, 0, {}, {0x0606B0BC}, 1, -1, {}, false},
+        {"bit 3: nothing", BIT3, {0x80, 0, 0}, 16, 0, 0, {}, {}, 0, -1, {}, false},
+        {"bit 4: slot 8 and 0x01", BIT4, {0, 0, 0x05}, 16, 0, 0, {322}, {0x0608429E}, 1, -1, {322}, false},
+        {"bit 4: slot 8 and 0x04", BIT4, {0, 0, 0x04}, 16, 0, 0, {322}, {0x0608430C}, 1, -1, {322}, false},
+        {"bit 4: slot 12", BIT4, {0, 0, 0}, 16, 0, 0, {322, 338}, {0x06081302}, 1, -1, {338}, false},
+        {"bit 4: slot 12 with a direction", BIT4, {0x40, 0, 0}, 16, 0, 0, {338}, {}, 0, -1, {}, false},
     });
 }
 

@@ -12,13 +12,14 @@
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH;         // the actor
+constexpr uint32_t A = GT_SCRATCH;            // the actor
 constexpr uint32_t OBJ = GT_SCRATCH + 0x400;  // objects handed out by the allocator, 0x180 apart
 constexpr uint32_t REQ = 0x060978D0, BOX = 0x0609793C;
-constexpr uint32_t STAND = 0x0606AA00, TIMED = 0x0606C4EC, DUST = 0x0607862C, BIG = 0x060782CC, FLASH = 0x06077FFC,
-                   TRAIL = 0x060780CA, BURST = 0x060787A4, ONE_BOX = 0x0606E0E0, STATS = 0x0606F434,
-                   SOUND = 0x060082B4, ALLOC = 0x06009478, RECORDS = 0x060094F4, SINE = 0x06009764,
-                   COSINE = 0x06009772, REM = 0x0601B7A4, DIV = 0x0601B6A0, RESET = 0x0606C5F0;
+constexpr uint32_t STAND = 0x0606AA00, TIMED = 0x0606C4EC, DUST = 0x0607862C, BIG = 0x060782CC,
+                   FLASH = 0x06077FFC, TRAIL = 0x060780CA, BURST = 0x060787A4, ONE_BOX = 0x0606E0E0,
+                   STATS = 0x0606F434, SOUND = 0x060082B4, ALLOC = 0x06009478, RECORDS = 0x060094F4,
+                   SINE = 0x06009764, COSINE = 0x06009772, REM = 0x0601B7A4, DIV = 0x0601B6A0,
+                   RESET = 0x0606C5F0;
 
 // An actor standing in the air above its floor, facing 0, with sizes for the spawn offsets.
 void actor(guest_fixture &f) {
@@ -39,8 +40,9 @@ void actor(guest_fixture &f) {
 
 // Every callee of the routines, with the allocator handing out `free_runs` objects and then 0.
 void services(guest_fixture &f, int free_runs = 100) {
-    for (uint32_t a : {STAND, TIMED, DUST, BIG, FLASH, TRAIL, BURST, ONE_BOX, STATS, SOUND, RESET, 0x06084364u,
-                       0x060840EAu, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
+    for (uint32_t a :
+         {STAND, TIMED, DUST, BIG, FLASH, TRAIL, BURST, ONE_BOX, STATS, SOUND, RESET, 0x06084364u,
+          0x060840EAu, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
         f.stub(a);
     f.stub(RECORDS, [](sh2_ctx &c) { c.r[0] = (c.r[4] & 0xFFFF) / 128 + ((c.r[4] & 127) != 0); });
     auto left = std::make_shared<int>(free_runs);
@@ -80,14 +82,21 @@ TEST(Kind3Motion, Mode26Jump) {
         uint32_t want_x, want_speed, want_rise, want_accel;
         bool lands;
     } rows[] = {
-        {"step 6 does nothing", 6, 0, 0, 255, 0x20000, 0xFFFF0000, 0x00400000, 0x01000000, 0x20000, 0xFFFF0000, 0x100, false},
-        {"rising forward, facing 0", 7, 0, 0, 255, 0x20000, 0xFFFE0000, 0x00400000, 0x01018000, 0x18000, 0xFFFE0100, 0x100, false},
-        {"rising forward, facing 1", 7, 0, 1, 255, 0x20000, 0xFFFE0000, 0x00400000, 0x00FE8000, 0x18000, 0xFFFE0100, 0x100, false},
-        {"rising with no forward speed", 7, 0, 0, 255, 0xFFFF0000, 0xFFFE0000, 0x00400000, 0x01000000, 0, 0xFFFE0100, 0x100, false},
-        {"the top: lighter gravity, X kept", 8, 0, 0, 255, 0x20000, 0, 0x00400000, 0x01000000, 0x20000, 0x3000, 0x3000, false},
+        {"step 6 does nothing", 6, 0, 0, 255, 0x20000, 0xFFFF0000, 0x00400000, 0x01000000, 0x20000,
+         0xFFFF0000, 0x100, false},
+        {"rising forward, facing 0", 7, 0, 0, 255, 0x20000, 0xFFFE0000, 0x00400000, 0x01018000, 0x18000,
+         0xFFFE0100, 0x100, false},
+        {"rising forward, facing 1", 7, 0, 1, 255, 0x20000, 0xFFFE0000, 0x00400000, 0x00FE8000, 0x18000,
+         0xFFFE0100, 0x100, false},
+        {"rising with no forward speed", 7, 0, 0, 255, 0xFFFF0000, 0xFFFE0000, 0x00400000, 0x01000000, 0,
+         0xFFFE0100, 0x100, false},
+        {"the top: lighter gravity, X kept", 8, 0, 0, 255, 0x20000, 0, 0x00400000, 0x01000000, 0x20000,
+         0x3000, 0x3000, false},
         {"lands with +92 at 255", 8, 0, 0, 255, 0, 0x10000, 0x007F8000, 0x01000000, 0, 0x13000, 0x3000, true},
-        {"no landing while +92 is not 255", 8, 0, 0, 254, 0, 0x10000, 0x007F8000, 0x01000000, 0, 0x13000, 0x3000, false},
-        {"landed already: nothing moves", 9, 1, 0, 255, 0x20000, 0x10000, 0x007F8000, 0x01000000, 0x20000, 0x10000, 0x100, false},
+        {"no landing while +92 is not 255", 8, 0, 0, 254, 0, 0x10000, 0x007F8000, 0x01000000, 0, 0x13000,
+         0x3000, false},
+        {"landed already: nothing moves", 9, 1, 0, 255, 0x20000, 0x10000, 0x007F8000, 0x01000000, 0x20000,
+         0x10000, 0x100, false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -152,8 +161,9 @@ TEST(Kind3Motion, Mode27DashWindow) {
         uint16_t timer;
         bool active;
     } rows[] = {
-        {"218 step 2", 218, 2, 1, false}, {"218 step 3", 218, 3, 1, true},   {"218 step 8", 218, 8, 1, true},
-        {"218 step 9", 218, 9, 1, false}, {"219 step 20", 219, 20, 1, true}, {"219 step 21", 219, 21, 1, false},
+        {"218 step 2", 218, 2, 1, false},   {"218 step 3", 218, 3, 1, true},
+        {"218 step 8", 218, 8, 1, true},    {"218 step 9", 218, 9, 1, false},
+        {"219 step 20", 219, 20, 1, true},  {"219 step 21", 219, 21, 1, false},
         {"other action", 217, 5, 0, false}, {"first frame of a step", 219, 4, 0, true},
     };
     for (auto &r : rows) {
@@ -275,10 +285,12 @@ TEST(Kind3Motion, Mode30Companion) {
             EXPECT_EQ(f.get32(A + 196), 0xABCDu);
             continue;
         }
-        ASSERT_EQ(targets(f), (std::vector<uint32_t>{RECORDS, ALLOC, 0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C,
-                                                      0x0606CDB8, STATS}));
+        ASSERT_EQ(targets(f), (std::vector<uint32_t>{RECORDS, ALLOC, 0x0606CCFC, 0x0606CD04, 0x0606CD3A,
+                                                     0x0606CD5C, 0x0606CDB8, STATS}));
         const uint32_t offs[] = {0, 76, 100, 120, 196};
-        for (int k = 0; k < 5; ++k) { EXPECT_EQ(f.calls[2 + k].r[4], OBJ + offs[k]); }
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(f.calls[2 + k].r[4], OBJ + offs[k]);
+        }
         EXPECT_EQ(f.calls[7].r[4], A);
         EXPECT_EQ(f.calls[7].r[5], OBJ);
         EXPECT_EQ(f.get32(OBJ + 8), A);
@@ -336,7 +348,9 @@ TEST(Kind3Motion, Mode30DiveTrailAndLanding) {
             EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(X + 2 * 0x4000));
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(0x00800000));
             for (auto &call : f.calls) {
-                if (call.addr == SOUND) { EXPECT_EQ(call.r[4], 23u); }
+                if (call.addr == SOUND) {
+                    EXPECT_EQ(call.r[4], 23u);
+                }
             }
         }
     }
@@ -354,8 +368,10 @@ TEST(Kind3Motion, Mode30TrailPiecePositions) {
     f.put32(A + 136, 0x10000);
     f.run(0x06084748);
     const uint32_t X = 0x00FF0000, H = 0x00400000;
-    std::vector<std::pair<uint32_t, uint32_t>> want = {
-            {X - 2 * 0x4800, H}, {X - 2 * 0x1800, H - 3 * 0x4000}, {X, H - 3 * 0x4000}, {X + 2 * 0x800, H - 3 * 0x2800}};
+    std::vector<std::pair<uint32_t, uint32_t>> want = {{X - 2 * 0x4800, H},
+                                                       {X - 2 * 0x1800, H - 3 * 0x4000},
+                                                       {X, H - 3 * 0x4000},
+                                                       {X + 2 * 0x800, H - 3 * 0x2800}};
     EXPECT_EQ(seen, want);
     EXPECT_EQ(f.get8(REQ + 52), 8u);
     EXPECT_EQ(f.get16(REQ + 46), 41u);
@@ -421,7 +437,9 @@ TEST(Kind3Motion, Mode33ProjectileFields) {
     EXPECT_EQ(gt_hex(f.get32(b + 132)), gt_hex(0x00030000));
     EXPECT_EQ(gt_hex(f.get32(b + 136)), gt_hex((uint32_t)(S * 16)));
     EXPECT_EQ(gt_hex(f.get32(b + 140)), gt_hex((uint32_t)(-C * 16)));
-    for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(gt_hex(f.get32(b + off)), gt_hex(0x4000 + 512 * 4)) << off; }
+    for (uint32_t off : {148u, 152u, 156u}) {
+        EXPECT_EQ(gt_hex(f.get32(b + off)), gt_hex(0x4000 + 512 * 4)) << off;
+    }
     EXPECT_EQ(f.get16(b + 174), 41u);
     EXPECT_EQ(f.get16(b + 182), 128u);
     EXPECT_EQ(f.get32(b + 8), A);
@@ -431,7 +449,9 @@ TEST(Kind3Motion, Mode33ProjectileFields) {
     EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
     EXPECT_EQ(f.get16(REQ + 46), 41u);
     for (auto &k : f.calls) {
-        if (k.addr == SOUND) { EXPECT_EQ(k.r[4], 29u); }
+        if (k.addr == SOUND) {
+            EXPECT_EQ(k.r[4], 29u);
+        }
     }
 }
 
@@ -458,7 +478,9 @@ TEST(Kind3Motion, Mode33EndAndNotOnLaterFrames) {
         f.put8(A + 88, r.end);
         f.run(0x06084A8C);
         EXPECT_EQ(targets(f), r.want);
-        if (!r.want.empty()) { EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR); }
+        if (!r.want.empty()) {
+            EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+        }
     }
 }
 
@@ -472,7 +494,14 @@ TEST(Kind3Motion, Mode39CountdownAndMode40) {
         bool tail;
     } rows[] = {
         {"39: still counting", 0x0608439A, 2, 0, 0, 0, {}, false},
-        {"39: from 0 stands at once, then the paid action", 0x0608439A, 0, 0, 0, 0, {STAND, 0x06084364}, true},
+        {"39: from 0 stands at once, then the paid action",
+         0x0608439A,
+         0,
+         0,
+         0,
+         0,
+         {STAND, 0x06084364},
+         true},
         {"39: +180 set: standing only", 0x0608439A, 1, 1, 0, 0, {STAND}, false},
         {"40: press in step 0", 0x060843E4, 0, 0, 0x04, 0, {0x060840EA}, true},
         {"40: press in step 1", 0x060843E4, 0, 0, 0x04, 1, {}, false},
@@ -489,9 +518,15 @@ TEST(Kind3Motion, Mode39CountdownAndMode40) {
         f.put8(A + 87, r.step);
         f.run(r.entry);
         EXPECT_EQ(targets(f), r.want);
-        if (r.entry == 0x0608439A) { EXPECT_EQ(f.get32(A + 156), r.count - 1); }
-        if (r.tail) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR); }
-        for (auto &k : f.calls) { EXPECT_EQ(k.r[4], A); }
+        if (r.entry == 0x0608439A) {
+            EXPECT_EQ(f.get32(A + 156), r.count - 1);
+        }
+        if (r.tail) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+        for (auto &k : f.calls) {
+            EXPECT_EQ(k.r[4], A);
+        }
     }
 }
 

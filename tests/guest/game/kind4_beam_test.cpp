@@ -14,8 +14,9 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH, RUN = GT_SCRATCH + 0x400;
 constexpr uint32_t REQ = 0x060978D0, LINE = 0x06097908, CAM = 0x060976FC;
 constexpr uint32_t RING = 0x060874A0, HELD = 0x06087E56;
-constexpr uint32_t BEAM = 0x06086B86, SPARK = 0x06077FFC, GLOW = 0x060780CA, LINES = 0x0606F9C2, SPEND = 0x0606D428,
-                   SOUND = 0x060082B4, STAND = 0x0606AA00, TIMED = 0x0606C4EC, ALLOC = 0x06009478;
+constexpr uint32_t BEAM = 0x06086B86, SPARK = 0x06077FFC, GLOW = 0x060780CA, LINES = 0x0606F9C2,
+                   SPEND = 0x0606D428, SOUND = 0x060082B4, STAND = 0x0606AA00, TIMED = 0x0606C4EC,
+                   ALLOC = 0x06009478;
 
 void beam(guest_fixture &f, int free_runs = 1) {
     f.fill(A, A + 440, 0);
@@ -35,11 +36,13 @@ void beam(guest_fixture &f, int free_runs = 1) {
     f.put8(CAM + 0, 0);
     f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)((c.r[4] & 1023) * 8 - 4000); });
     f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(3000 - (c.r[4] & 1023) * 4); });
-    for (uint32_t a : {SPARK, GLOW, LINES, SPEND, SOUND, STAND, TIMED, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu,
-                       0x0606CDB8u, 0x0606F434u})
+    for (uint32_t a : {SPARK, GLOW, LINES, SPEND, SOUND, STAND, TIMED, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au,
+                       0x0606CD5Cu, 0x0606CDB8u, 0x0606F434u})
         f.stub(a);
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(0x0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(0x0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
     f.stub(0x0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub_ret(0x060094F4, 3);
@@ -78,7 +81,8 @@ TEST(Kind4Beam, Charging) {
         f.put16(A + 420, r.pressed);
         std::vector<uint32_t> seen;
         f.stub(SPARK, [&](sh2_ctx &) {
-            seen = {f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 32), f.get8(REQ + 54), f.get32(REQ + 0)};
+            seen = {f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ + 32), f.get8(REQ + 54),
+                    f.get32(REQ + 0)};
         });
         f.run(BEAM);
         EXPECT_EQ(count(f, SOUND), r.sounds);
@@ -90,12 +94,15 @@ TEST(Kind4Beam, Charging) {
         EXPECT_EQ(count(f, GLOW), r.released ? 0 : 1) << "no glow in the releasing frame";
         if (r.sparks) {
             // Offsets |r % 0xC00000| - 0x600000 on x, height and depth around the centre 48.0 up.
-            std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000, 0x00400000u - 0x300000 + 0x800000 - 0x600000,
-                                       0x00400000u - 0x300000, 19, A};
+            std::vector<uint32_t> want{0x01000000u + 0x100000 - 0x600000,
+                                       0x00400000u - 0x300000 + 0x800000 - 0x600000, 0x00400000u - 0x300000,
+                                       19, A};
             EXPECT_EQ(seen, want);
         }
         for (auto &k : f.calls) {
-            if (k.addr == SPEND) { EXPECT_EQ(k.r[5], 1u); }
+            if (k.addr == SPEND) {
+                EXPECT_EQ(k.r[5], 1u);
+            }
         }
     }
 }
@@ -106,7 +113,9 @@ TEST(Kind4Beam, ReleaseStepFirstFrame) {
         uint32_t charge;
         uint16_t countdown;
         int free_runs;
-    } rows[] = {{"charge 128.0", 0x800000, 0x20, 1}, {"a long charge is capped", 0x3F80000, 254, 1}, {"no room for the head", 0x800000, 0x20, 0}};
+    } rows[] = {{"charge 128.0", 0x800000, 0x20, 1},
+                {"a long charge is capped", 0x3F80000, 254, 1},
+                {"no room for the head", 0x800000, 0x20, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
@@ -171,8 +180,12 @@ TEST(Kind4Beam, TrackingTheHead) {
         f.put32(CAM + 388, 0x01234567);  // the camera's X, after the 32 depth points
         f.run(BEAM);
         EXPECT_EQ(f.get8(CAM + 0), r.points_before + (uint32_t)r.points);
-        if (r.points) { EXPECT_EQ(gt_hex(f.get32(CAM + 4 + 4 * r.points_before)), gt_hex(r.tip)); }
-        if (r.points_before == 32) { EXPECT_EQ(f.get32(CAM + 132), 0x5A5A5A5Au) << "no point past the list"; }
+        if (r.points) {
+            EXPECT_EQ(gt_hex(f.get32(CAM + 4 + 4 * r.points_before)), gt_hex(r.tip));
+        }
+        if (r.points_before == 32) {
+            EXPECT_EQ(f.get32(CAM + 132), 0x5A5A5A5Au) << "no point past the list";
+        }
         EXPECT_EQ(f.get32(CAM + 388), 0x01234567u);
         EXPECT_EQ(f.get32(A + 12), r.unlinked ? 0u : RUN);
         EXPECT_EQ(f.get16(RUN + 180), 8u) << "a countdown of 8 is handed to the head";
@@ -225,7 +238,9 @@ TEST(Kind4Charge, BuildUpAndReleaseIntoTheStep2Glow) {
         f.put32(A + 156, 0x600000);
         std::vector<uint32_t> spark, glow;
         f.stub(SPARK, [&](sh2_ctx &) { spark = {f.get16(REQ + 50), f.get32(REQ + 28)}; });
-        f.stub(GLOW, [&](sh2_ctx &) { glow = {f.get32(REQ + 4), f.get32(REQ + 8), f.get16(REQ + 42), f.get16(REQ + 50)}; });
+        f.stub(GLOW, [&](sh2_ctx &) {
+            glow = {f.get32(REQ + 4), f.get32(REQ + 8), f.get16(REQ + 42), f.get16(REQ + 50)};
+        });
         f.run(r.entry);
         EXPECT_EQ(gt_hex(f.get32(A + 156)), gt_hex(0x600000 + r.rate));
         EXPECT_EQ(f.get8(A + 87), 2u) << "released";
@@ -258,7 +273,8 @@ TEST(Kind4Charge, Ring) {
         EXPECT_EQ(count(f, SOUND), 1);
         // The object of angle 0 (all at RUN, the stub hands out the same run): only the last is kept.
         const int32_t d = facing ? 1 : -1, s = 960 * 8 - 4000, q = 192;
-        EXPECT_EQ(gt_hex(f.get32(RUN + 124)), gt_hex((uint32_t)(0x01000000 - d * 2 * 0x2800 + q * ((s * 2) / 256))));
+        EXPECT_EQ(gt_hex(f.get32(RUN + 124)),
+                  gt_hex((uint32_t)(0x01000000 - d * 2 * 0x2800 + q * ((s * 2) / 256))));
         EXPECT_EQ(f.get8(RUN + 86), 72u);
         EXPECT_EQ(f.get16(RUN + 164), 0x600000u / 0x100 / 256);
     }
@@ -274,7 +290,9 @@ TEST(Kind4Charge, HeldChargeObject) {
     EXPECT_EQ(f.calls.back().r[4], 31u);
     EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
     for (auto &k : f.calls) {
-        if (k.addr == ALLOC) { EXPECT_EQ(gt_hex(k.r[7]), gt_hex(0x0607C074)); }
+        if (k.addr == ALLOC) {
+            EXPECT_EQ(gt_hex(k.r[7]), gt_hex(0x0607C074));
+        }
     }
     EXPECT_EQ(f.get16(RUN + 182), 321u);
     EXPECT_EQ(f.get8(RUN + 108), 2u);

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, RUN = GT_SCRATCH + 0x400, REQ = 0x060978D0;
-constexpr uint32_t SPIRAL = 0x060882F4, RADIAL = 0x060885C6, PUFF = 0x06077FFC, SOUND = 0x060082B4, ALLOC = 0x06009478,
-                   STATS = 0x0606F434, SINE = 0x06009764, COSINE = 0x06009772;
+constexpr uint32_t SPIRAL = 0x060882F4, RADIAL = 0x060885C6, PUFF = 0x06077FFC, SOUND = 0x060082B4,
+                   ALLOC = 0x06009478, STATS = 0x0606F434, SINE = 0x06009764, COSINE = 0x06009772;
 
 void burst(guest_fixture &f, int free_runs = 9) {
     f.fill(A, A + 440, 0);
@@ -25,9 +25,12 @@ void burst(guest_fixture &f, int free_runs = 9) {
     f.put16(A + 168, 3);
     f.put16(A + 174, 40);
     f.put8(A + 259, 10);
-    for (uint32_t a : {PUFF, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u}) f.stub(a);
-    f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(0x0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    for (uint32_t a : {PUFF, SOUND, STATS, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u})
+        f.stub(a);
+    f.stub(0x0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(0x0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(SINE, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)((c.r[4] & 1023) * 8 - 4000); });
     f.stub(COSINE, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(3000 - (c.r[4] & 1023) * 4); });
     f.stub_ret(0x060094F4, 3);
@@ -78,7 +81,9 @@ TEST(Kind4Burst, SpiralPuffsAndProjectiles) {
         EXPECT_EQ(count(f, SOUND), r.sounds);
         EXPECT_EQ(count(f, STATS), r.runs);
         EXPECT_EQ(f.get32(A + 156), r.step < 3 ? r.counter + 1 : r.counter);
-        if (r.runs) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "the stats copy is the tail"; }
+        if (r.runs) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "the stats copy is the tail";
+        }
     }
 }
 

@@ -12,8 +12,9 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t BIT0 = 0x060888A2, BIT1 = 0x06088A5A, BIT2 = 0x06088D66, BIT3 = 0x06088CB6, BIT4 = 0x06089080,
-                   CHECKS = 0x0608911C, MOTION = 0x06089186, TABLE = 0x060891A8, SHARED = 0x0606943C;
+constexpr uint32_t BIT0 = 0x060888A2, BIT1 = 0x06088A5A, BIT2 = 0x06088D66, BIT3 = 0x06088CB6,
+                   BIT4 = 0x06089080, CHECKS = 0x0608911C, MOTION = 0x06089186, TABLE = 0x060891A8,
+                   SHARED = 0x0606943C;
 const uint32_t ROUTINES[16] = {0x06086334, 0x060863D0, 0x0608646A, 0x06086556, 0x06086646, 0x060866DA,
                                0x060867B6, 0x0608684C, 0x06086954, 0x06086ABA, 0x06086B86, 0x060871AC,
                                0x060874A0, 0x06087E56, 0x060882F4, 0x060885C6};
@@ -161,10 +162,11 @@ void checks(guest_fixture &f, int free_runs = 1) {
     f.put16(A + 168, 2);
     f.put8(0x0601DD6C, 0);
     f.put32(0x0601DEC8, 1);
-    for (uint32_t a : {0x06085E1Eu, 0x06085E50u, 0x0606AF70u, 0x06085F0Cu, 0x06085EDAu, 0x06085F6Cu, 0x0606B058u,
-                       0x0606AFD4u, 0x06085F9Eu, 0x0606C55Eu, 0x06085FF2u, 0x06086104u, 0x0608614Cu, 0x060860DCu,
-                       0x0608601Au, 0x06086060u, 0x060862C0u, 0x06086194u, 0x060862FAu, 0x060861D4u, 0x06086240u,
-                       0x06086280u, 0x0606C582u, 0x0606E0E0u, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
+    for (uint32_t a :
+         {0x06085E1Eu, 0x06085E50u, 0x0606AF70u, 0x06085F0Cu, 0x06085EDAu, 0x06085F6Cu, 0x0606B058u,
+          0x0606AFD4u, 0x06085F9Eu, 0x0606C55Eu, 0x06085FF2u, 0x06086104u, 0x0608614Cu, 0x060860DCu,
+          0x0608601Au, 0x06086060u, 0x060862C0u, 0x06086194u, 0x060862FAu, 0x060861D4u, 0x06086240u,
+          0x06086280u, 0x0606C582u, 0x0606E0E0u, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
         f.stub(a);
     f.stub_ret(0x060094F4, 2);
     auto left = std::make_shared<int>(free_runs);
@@ -174,7 +176,8 @@ void checks(guest_fixture &f, int free_runs = 1) {
 std::vector<uint32_t> setters(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (auto &k : f.calls)
-        if (k.addr != 0x060094F4 && k.addr != 0x06009478 && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C)) v.push_back(k.addr);
+        if (k.addr != 0x060094F4 && k.addr != 0x06009478 && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C))
+            v.push_back(k.addr);
     return v;
 }
 

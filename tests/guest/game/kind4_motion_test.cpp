@@ -18,7 +18,8 @@ constexpr uint32_t TIMED = 0x0606C4EC;
 constexpr uint32_t AIR_JUMP = 0x0606ABD6, ACTION_179 = 0x0606B122, LANDING = 0x0606ACC0, DUST = 0x0607862C,
                    RESET = 0x0606C5F0;
 constexpr uint32_t STAND = 0x0606AA00, STAND_LOW = 0x0606AA36, TRAIL = 0x06078568, FLASH = 0x06077FFC,
-                   FLASH_1 = 0x060780CA, PARTICLE = 0x060783EC, SOUND = 0x060082B4, REM = 0x0601B7A4, DIV = 0x0601B6A0;
+                   FLASH_1 = 0x060780CA, PARTICLE = 0x060783EC, SOUND = 0x060082B4, REM = 0x0601B7A4,
+                   DIV = 0x0601B6A0;
 const uint32_t PAID[6] = {0x060861D4, 0x06086240, 0x060862FA, 0x06086280, 0x060862C0, 0x06086194};
 
 void actor(guest_fixture &f, uint8_t facing = 0) {
@@ -29,7 +30,8 @@ void actor(guest_fixture &f, uint8_t facing = 0) {
     f.put16(A + 164, 0x0100);
     f.put16(A + 174, 40);
     f.put8(A + 187, facing);
-    for (uint32_t a : {STAND, STAND_LOW, TRAIL, FLASH, FLASH_1, PARTICLE, SOUND, AIR_JUMP, ACTION_179, LANDING, DUST, RESET})
+    for (uint32_t a : {STAND, STAND_LOW, TRAIL, FLASH, FLASH_1, PARTICLE, SOUND, AIR_JUMP, ACTION_179,
+                       LANDING, DUST, RESET})
         f.stub(a);
     for (uint32_t a : PAID) f.stub(a);
     f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
@@ -51,9 +53,12 @@ TEST(Kind4Motion, Mode26CountdownIntoAPaidMove) {
         int16_t selector;
         std::vector<uint32_t> want;
     } rows[] = {
-        {"counting", 3, 0, {}},       {"from 1: stands, selector 0", 1, 0, {STAND, PAID[0]}},
-        {"from 0", 0, 2, {STAND, PAID[2]}}, {"selector 3", 1, 3, {STAND, PAID[3]}},
-        {"selector 5", 1, 5, {STAND, PAID[5]}}, {"selector 6: standing only", 1, 6, {STAND}},
+        {"counting", 3, 0, {}},
+        {"from 1: stands, selector 0", 1, 0, {STAND, PAID[0]}},
+        {"from 0", 0, 2, {STAND, PAID[2]}},
+        {"selector 3", 1, 3, {STAND, PAID[3]}},
+        {"selector 5", 1, 5, {STAND, PAID[5]}},
+        {"selector 6: standing only", 1, 6, {STAND}},
         {"selector -1: standing only", 1, -1, {STAND}},
     };
     for (auto &r : rows) {
@@ -65,7 +70,9 @@ TEST(Kind4Motion, Mode26CountdownIntoAPaidMove) {
         f.run(0x06086334);
         EXPECT_EQ(targets(f), r.want);
         EXPECT_EQ(f.get32(A + 156), r.count - 1);
-        if (r.want.size() == 2) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump"; }
+        if (r.want.size() == 2) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+        }
     }
 }
 
@@ -104,8 +111,11 @@ TEST(Kind4Motion, Mode27Slide) {
 }
 
 TEST(Kind4Motion, EndFlag) {
-    const std::pair<uint32_t, uint32_t> rows[] = {{0x060863D0, STAND}, {0x0608646A, STAND}, {0x06086556, STAND},
-                                                  {0x06086646, STAND}, {0x060866DA, STAND_LOW}};
+    const std::pair<uint32_t, uint32_t> rows[] = {{0x060863D0, STAND},
+                                                  {0x0608646A, STAND},
+                                                  {0x06086556, STAND},
+                                                  {0x06086646, STAND},
+                                                  {0x060866DA, STAND_LOW}};
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.first));
         guest_fixture f(&game_module);
@@ -130,7 +140,8 @@ TEST(Kind4Motion, Modes28And29FlashPair) {
         uint16_t size;
     } rows[] = {
         {"mode 28, facing 0", 0x0608646A, 2, 0, 0x100, 0x01380000, 0x00140000, 0x80},
-        {"mode 28, facing 1, odd scale", 0x0608646A, 2, 1, 0x101, 0x01000000 - 0x101 * 0x3800, 0x00400000 - 0x101 * 0x2C00, 0x80},
+        {"mode 28, facing 1, odd scale", 0x0608646A, 2, 1, 0x101, 0x01000000 - 0x101 * 0x3800,
+         0x00400000 - 0x101 * 0x2C00, 0x80},
         {"mode 29, facing 0", 0x06086556, 3, 0, 0x100, 0x01400000, 0x001C0000, 0x100},
     };
     for (auto &r : rows) {
@@ -142,15 +153,16 @@ TEST(Kind4Motion, Modes28And29FlashPair) {
         for (uint32_t k = 16; k <= 36; k += 4) f.put32(REQ + k, 0x5555);
         std::vector<std::vector<uint32_t>> seen;
         auto look = [&](sh2_ctx &) {
-            seen.push_back({f.get32(REQ + 4), f.get32(REQ + 8), f.get16(REQ + 42), f.get8(REQ + 52), f.get16(REQ + 46),
-                            f.get16(REQ + 50), f.get32(REQ + 16)});
+            seen.push_back({f.get32(REQ + 4), f.get32(REQ + 8), f.get16(REQ + 42), f.get8(REQ + 52),
+                            f.get16(REQ + 46), f.get16(REQ + 50), f.get32(REQ + 16)});
         };
         f.stub(FLASH, look);
         f.stub(FLASH_1, look);
         f.run(r.entry);
         ASSERT_EQ(targets(f), (std::vector<uint32_t>{FLASH, FLASH_1}));
         EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR) << "the second is a tail jump";
-        std::vector<uint32_t> first{r.x, r.h, r.size, 17, 39, 0x1850, 0}, second{r.x, r.h, r.size, 5, 40, 0x1850, 0};
+        std::vector<uint32_t> first{r.x, r.h, r.size, 17, 39, 0x1850, 0},
+            second{r.x, r.h, r.size, 5, 40, 0x1850, 0};
         EXPECT_EQ(seen[0], first);
         EXPECT_EQ(seen[1], second);
     }
@@ -193,7 +205,9 @@ TEST(Kind4Motion, Mode31Shot) {
         uint8_t facing;
         uint32_t x;
         uint16_t size;
-    } rows[] = {{0x100, 0, 0x01280000, 170}, {0x180, 1, 0x01000000 - 0x180 * 0x2800, 256}, {0xFFFD, 0, 0x01000000 - 3 * 0x2800, 0xFFFE}};
+    } rows[] = {{0x100, 0, 0x01280000, 170},
+                {0x180, 1, 0x01000000 - 0x180 * 0x2800, 256},
+                {0xFFFD, 0, 0x01000000 - 3 * 0x2800, 0xFFFE}};
     for (auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.scale));
         guest_fixture f(&game_module);
@@ -270,7 +284,9 @@ TEST(Kind4Motion, Mode33Leap) {
         f.put32(A + 136, 0x20000);
         f.run(0x0608684C);
         EXPECT_EQ(targets(f), r.want);
-        if (r.step == 3) { EXPECT_EQ(f.get32(A + 124), 0x01000000u); }
+        if (r.step == 3) {
+            EXPECT_EQ(f.get32(A + 124), 0x01000000u);
+        }
         if (!r.want.empty()) {
             EXPECT_EQ(f.get32(A + 128), 0x00800000u);
             EXPECT_EQ(f.get8(A + 282), 1u);
@@ -372,7 +388,9 @@ TEST(Kind4Motion, Mode35Strike) {
             EXPECT_EQ(f.get8(A + 263), 34u);
             EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFA0000));
         }
-        if (r.step == 0 && r.want_step == 1) { EXPECT_EQ(f.get16(A + 84), 0xFFFFu); }
+        if (r.step == 0 && r.want_step == 1) {
+            EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        }
     }
 }
 
@@ -383,7 +401,8 @@ void fan_services(guest_fixture &f, int free_runs) {
     f.stub(0x060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
     f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)((c.r[4] & 1023) * 8 - 4000); });
     f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(3000 - (c.r[4] & 1023) * 4); });
-    for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u, 0x0606F434u, TIMED}) f.stub(a);
+    for (uint32_t a : {0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu, 0x0606CDB8u, 0x0606F434u, TIMED})
+        f.stub(a);
 }
 
 TEST(Kind4Motion, Mode37Fan) {

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t BIT0 = 0x06089D6A, BIT1 = 0x06089EE6, BIT2 = 0x0608A0D2, BIT3 = 0x0608A060, BIT4 = 0x0608A0FA,
-                   CHECKS = 0x0608A0FE, MOTION = 0x0608A170, FRAME = 0x0608A1B6;
+constexpr uint32_t BIT0 = 0x06089D6A, BIT1 = 0x06089EE6, BIT2 = 0x0608A0D2, BIT3 = 0x0608A060,
+                   BIT4 = 0x0608A0FA, CHECKS = 0x0608A0FE, MOTION = 0x0608A170, FRAME = 0x0608A1B6;
 constexpr uint32_t DASH = 0x060898C6, BACK = 0x060898F8, STILL1 = 0x0606AF70, STILL4 = 0x0606AF0C,
                    BOX = 0x0606E0E0, HOVER = 0x06089966, MODE26 = 0x060899DE, MODE27 = 0x06089AAE,
                    SHARED = 0x0606943C;
@@ -41,8 +41,16 @@ TEST(Kind5Control, CheckDispatcher) {
         uint32_t r0;
     } rows[] = {
         {"a pending reaction runs nothing", 0x90, ALL, 0, 0, 0, 0, false, {}, 0xFFFFFF90},
-        {"order 0, 2, 4, 1, 3; bit 3's byte returned", 0, ALL, 0, 0, 0, 0x1FF, false,
-         {BIT0, BIT2, BIT1, BIT3}, 0xFFFFFFFF},
+        {"order 0, 2, 4, 1, 3; bit 3's byte returned",
+         0,
+         ALL,
+         0,
+         0,
+         0,
+         0x1FF,
+         false,
+         {BIT0, BIT2, BIT1, BIT3},
+         0xFFFFFFFF},
         {"bit 0's result is ignored", 0, 0x09, 1, 0, 0, 0, false, {BIT0, BIT3}, 0},
         {"bit 2 stops the run", 0, ALL, 0, 1, 0, 0, false, {BIT0, BIT2}, 1},
         {"only the low byte of bit 1 counts", 0, ALL, 0, 0, 0x100, 0, false, {BIT0, BIT2, BIT1, BIT3}, 0},
@@ -151,7 +159,8 @@ TEST(Kind5Control, CheckOfBit1) {
         EXPECT_EQ(f.get8(A + 302), r.slot3_after);
         EXPECT_EQ(f.get8(A + 306), r.slot4_after);
         EXPECT_EQ(f.c.r[0], r.r0);
-        std::vector<ram_range> allowed{{A + 187, A + 188}, {A + 298, A + 299}, {A + 302, A + 303}, {A + 306, A + 307}};
+        std::vector<ram_range> allowed{
+            {A + 187, A + 188}, {A + 298, A + 299}, {A + 302, A + 303}, {A + 306, A + 307}};
         if (r.want.size() == 2) allowed.push_back({BOX_REQUEST + 4, BOX_REQUEST + 24});
         f.expect_ram_only(allowed);
     }
@@ -233,7 +242,13 @@ TEST(Kind5Control, PerFrameRoutine) {
     } rows[] = {
         {"all pairs; the shared reactions", 0, 16, 0, 0, 0x04, {0x06069540}},
         {"mode byte set: only the third pair; 184 is the kind's own", 1, 16, 184, 0, 0, {0x06089932}},
-        {"knocked back, falling back, 0x04: the recovery", 0, 96, 54, 0x80000000, 0x04, {0x0606B144, 0x06069540}},
+        {"knocked back, falling back, 0x04: the recovery",
+         0,
+         96,
+         54,
+         0x80000000,
+         0x04,
+         {0x0606B144, 0x06069540}},
         {"action 98", 0, 98, 0, 0xFFFFFFFF, 0x05, {0x0606B144, 0x06069540}},
         {"action 99: none", 0, 99, 0, 0xFFFFFFFF, 0x04, {0x06069540}},
         {"action 95: none", 0, 95, 0, 0xFFFFFFFF, 0x04, {0x06069540}},

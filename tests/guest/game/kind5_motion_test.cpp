@@ -33,7 +33,8 @@ TEST(Kind5Motion, HoverCountdown) {
     struct {
         int32_t count;
         bool spawns;
-    } rows[] = {{64, false}, {60, true}, {41, false}, {20, true}, {1, false}, {0, true}, {-1, false}, {-20, false}};
+    } rows[] = {{64, false}, {60, true}, {41, false}, {20, true},
+                {1, false},  {0, true},  {-1, false}, {-20, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.count);
         guest_fixture f(&game_module);
@@ -45,9 +46,12 @@ TEST(Kind5Motion, HoverCountdown) {
         f.put32(A + 128, 0x00300000);
         f.run(HOVER);
         std::vector<uint32_t> want;
-        if (r.count < 0) want = {TAKE_OFF};
-        else if (r.spawns) want = {0x0601B7A4, SPAWN};
-        else want = {0x0601B7A4};
+        if (r.count < 0)
+            want = {TAKE_OFF};
+        else if (r.spawns)
+            want = {0x0601B7A4, SPAWN};
+        else
+            want = {0x0601B7A4};
         std::vector<uint32_t> got;
         for (auto &k : f.calls) got.push_back(k.addr);
         EXPECT_EQ(got, want);
@@ -121,7 +125,7 @@ TEST(Kind5Motion, FlightSteering) {
     constexpr uint32_t CX = 0x00100000, ACC = 0x8000;
     struct {
         const char *name;
-        int delta;   // the position after the move, against the target
+        int delta;  // the position after the move, against the target
         uint32_t speed, after;
     } rows[] = {
         {"below: accelerated", -1, 0x0005FFFF, 0x00067FFF},
@@ -152,10 +156,13 @@ TEST(Kind5Motion, FlightSteering) {
             f.put32(A + 124 + 4 * axis, target[axis] - r.speed + (uint32_t)r.delta);
             f.put32(A + 136 + 4 * axis, r.speed);
             f.run(FLIGHT);
-            EXPECT_EQ(gt_hex(f.get32(A + 124 + 4 * axis)), gt_hex(target[axis] + (uint32_t)r.delta)) << "moved first";
+            EXPECT_EQ(gt_hex(f.get32(A + 124 + 4 * axis)), gt_hex(target[axis] + (uint32_t)r.delta))
+                << "moved first";
             EXPECT_EQ(gt_hex(f.get32(A + 136 + 4 * axis)), gt_hex(r.after));
             for (uint32_t k = 0; k < 3; ++k)
-                if (k != axis) { EXPECT_EQ(f.get32(A + 136 + 4 * k), 0xFFFF8000u) << "axis " << k << " at its target"; }
+                if (k != axis) {
+                    EXPECT_EQ(f.get32(A + 136 + 4 * k), 0xFFFF8000u) << "axis " << k << " at its target";
+                }
             EXPECT_EQ(f.get16(A + 160), 192u);
             EXPECT_EQ(f.get16(A + 182), 0xFFEFu);
             uint32_t x_speed = f.get32(A + 136);
@@ -210,11 +217,14 @@ TEST(Kind5Motion, FlightHoming) {
         }
         // Before the move: L = 0x10000 + 0x20000 + 0x100, s = L + 0x20000 + 0x100 = 0x50200.
         ASSERT_EQ(f.calls.size(), 8u);
-        const uint32_t args[][2] = {{0, 0},       {0x10000, 0}, {0xFFFE0000, 0},       {0x20000, 0},
-                                    {0x10000, 0x20000}, {0x30100, 0}, {0x30100, 0x20000}, {0x50200, 0}};
+        const uint32_t args[][2] = {
+            {0, 0},       {0x10000, 0},       {0xFFFE0000, 0}, {0x20000, 0}, {0x10000, 0x20000},
+            {0x30100, 0}, {0x30100, 0x20000}, {0x50200, 0}};
         for (int k = 1; k < 8; ++k) {
             EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(args[k][0])) << "call " << k;
-            if (f.calls[k].addr == LENGTH) { EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k; }
+            if (f.calls[k].addr == LENGTH) {
+                EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k;
+            }
         }
         // Height target: 0x220000 - (s / 4 + (-3) / 2) = 0x220000 - 0x1407F; the actor at 0x200000 lies
         // below it and accelerates down; X (0x120000 - 1) and depth lie above the opponent's.
@@ -259,11 +269,13 @@ TEST(Kind5Motion, FlightCameraTarget) {
     for (uint32_t k = 0; k < 3; ++k) f.put32(A + 148 + 4 * k, 0x1000);
     f.run(FLIGHT);
     ASSERT_EQ(f.calls.size(), 7u);
-    const uint32_t args[][2] = {{0x10000, 0}, {0xFFFE0000, 0}, {0x30000, 0}, {0x10000, 0x20000},
+    const uint32_t args[][2] = {{0x10000, 0}, {0xFFFE0000, 0},    {0x30000, 0}, {0x10000, 0x20000},
                                 {0x40000, 0}, {0x40000, 0x30000}, {0x80000, 0}};
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(gt_hex(f.calls[k].r[4]), gt_hex(args[k][0])) << "call " << k;
-        if (f.calls[k].addr == LENGTH) { EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k; }
+        if (f.calls[k].addr == LENGTH) {
+            EXPECT_EQ(gt_hex(f.calls[k].r[5]), gt_hex(args[k][1])) << "call " << k;
+        }
     }
     EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(0xFFFFF000u)) << "beyond the camera's X";
     EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(0xFFFFF000u)) << "level counts as above";
@@ -312,7 +324,8 @@ TEST(Kind5Motion, FlightLandingAndTrail) {
             EXPECT_EQ(f.calls.back().r[4], A);
             EXPECT_EQ(f.get16(A + 160), 0x0321u);
             EXPECT_EQ(f.get32(A + 132), 0x600000u);
-            EXPECT_EQ((int16_t)f.get16(A + 182), r.counter < 0 ? r.counter : -1) << "no count on the landing frame";
+            EXPECT_EQ((int16_t)f.get16(A + 182), r.counter < 0 ? r.counter : -1)
+                << "no count on the landing frame";
         } else {
             EXPECT_EQ(f.get16(A + 160), 192u);
             EXPECT_EQ((int16_t)f.get16(A + 182), r.counter - 1);

@@ -57,19 +57,67 @@ TEST(Kind5Task, FrontStates) {
         uint32_t random_opponent, nearest;
         std::vector<uint32_t> want;
         uint16_t state_after, pad_after;
-        bool tail;  // the last call is a tail jump
+        bool tail;                   // the last call is a tail jump
         bool drops_partner = false;  // the approach clears the partner
     } rows[] = {
         {"0: waits for the actor", 0, false, 0, 0, 3, 1, 0, 0, {}, 0, 0, false},
         {"0: stands the actor", 0, false, 7, 1, 3, 1, 0, 0, {RESET}, 16, 0, false},
         {"0 suppressed: the pads stay", 0, true, 0, 1, 3, 1, 0, 0, {}, 0, U, false},
-        {"16: a new target, the common input, the decision", 16, false, 0, 1, 3, 1, P, O,
-         {RANDOM_OPPONENT, COMMON, NEAREST, FIGHT}, 16, 0, true},
-        {"16: a negative countdown also draws", 16, false, -3, 1, 3, 1, 0, O, {RANDOM_OPPONENT, NEAREST, FIGHT}, 16, 0, true},
+        {"16: a new target, the common input, the decision",
+         16,
+         false,
+         0,
+         1,
+         3,
+         1,
+         P,
+         O,
+         {RANDOM_OPPONENT, COMMON, NEAREST, FIGHT},
+         16,
+         0,
+         true},
+        {"16: a negative countdown also draws",
+         16,
+         false,
+         -3,
+         1,
+         3,
+         1,
+         0,
+         O,
+         {RANDOM_OPPONENT, NEAREST, FIGHT},
+         16,
+         0,
+         true},
         {"16: counting down, no target, no opponent", 16, false, 5, 1, 3, 1, 0, 0, {NEAREST}, 16, 0, false},
         {"16 suppressed: the pads stay", 16, true, 0, 1, 3, 1, 0, O, {}, 16, U, false},
-        {"17: the approach, then the partner decision", 17, false, 0, 1, 3, 1, 0, 0, {APPROACH, PARTNER}, 17, 0, true},
-        {"17: no partner left after the approach", 17, false, 0, 1, 3, 1, 0, 0, {APPROACH}, 17, 0, false, true},
+        {"17: the approach, then the partner decision",
+         17,
+         false,
+         0,
+         1,
+         3,
+         1,
+         0,
+         0,
+         {APPROACH, PARTNER},
+         17,
+         0,
+         true},
+        {"17: no partner left after the approach",
+         17,
+         false,
+         0,
+         1,
+         3,
+         1,
+         0,
+         0,
+         {APPROACH},
+         17,
+         0,
+         false,
+         true},
         {"17 suppressed: switches to 18", 17, true, 0, 1, 3, 1, 0, 0, {}, 18, U, false},
         {"18 clear: switches to 17", 18, false, 0, 1, 3, 1, 0, 0, {}, 17, U, false},
         {"18: only the approach", 18, true, 0, 1, 3, 1, 0, 0, {APPROACH}, 18, 0, true},
@@ -109,7 +157,9 @@ TEST(Kind5Task, FrontStates) {
             bool actor_arg = k.addr == RESET || k.addr == RANDOM_OPPONENT || k.addr == NEAREST;
             EXPECT_EQ(gt_hex(k.r[4]), gt_hex(actor_arg ? A : C)) << gt_hex(k.addr);
         }
-        if (r.tail) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump"; }
+        if (r.tail) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+        }
         EXPECT_EQ(f.get16(C + 2), r.state_after);
         for (uint32_t off : {418u, 420u, 422u}) EXPECT_EQ(f.get16(A + off), r.pad_after) << "+" << off;
         if (r.want == std::vector<uint32_t>{RESET}) {
@@ -125,9 +175,14 @@ TEST(Kind5Task, FrontStates) {
         } else if (r.state == 16 && r.want == std::vector<uint32_t>{NEAREST}) {
             EXPECT_EQ(f.get16(C + 24), 4u);
         }
-        if (r.state == 16 && !r.want.empty() && r.want.back() != FREE) { EXPECT_EQ(f.get32(C + 16), r.nearest); }
-        if (!r.want.empty() && r.want[0] == APPROACH) { EXPECT_EQ(f.get32(C + 12), P); }
-        EXPECT_EQ(f.get16(A + 2), r.partner_state >= 2 ? 2u : r.actor_state) << "a lost partner ends the actor";
+        if (r.state == 16 && !r.want.empty() && r.want.back() != FREE) {
+            EXPECT_EQ(f.get32(C + 16), r.nearest);
+        }
+        if (!r.want.empty() && r.want[0] == APPROACH) {
+            EXPECT_EQ(f.get32(C + 12), P);
+        }
+        EXPECT_EQ(f.get16(A + 2), r.partner_state >= 2 ? 2u : r.actor_state)
+            << "a lost partner ends the actor";
     }
 }
 
@@ -160,7 +215,18 @@ TEST(Kind5Task, FightingDecision) {
         {"level in X counts as smaller", 1, 0, 0, 0, 0, 0, 0, {1}, 0x00, 0x01, true},
         {"below 80.0, even", 1, 0x400000, 0, 0, 0, 0, 0, {0}, 0xA0, 0x04, true},
         {"below 80.0, odd", 1, 0x4FFFFF, 0, 0, 0, 0, 0, {1}, 0x80, 0x04, true},
-        {"opponent above, close and low: the rising attack", 1, 0x100000, 0, 0, 0, -0x500000, 0, {}, 0xA0, 0x01, true},
+        {"opponent above, close and low: the rising attack",
+         1,
+         0x100000,
+         0,
+         0,
+         0,
+         -0x500000,
+         0,
+         {},
+         0xA0,
+         0x01,
+         true},
         {"opponent above, close, higher", 1, 0x100000, 0, 0, 0, -0x700000, 0, {}, 0x00, 0x04, true},
         {"opponent above, close, very high", 1, 0x100000, 0, 0, 0, -0x900000, 0, {}, 0x20, 0x04, true},
         {"opponent above, below 64.0", 1, 0x300000, 0, 0, 0, -0x7FFFFF, 0, {}, 0x00, 0x04, true},
@@ -173,7 +239,18 @@ TEST(Kind5Task, FightingDecision) {
         {"own higher, too far", 1, 0x600000, 0, -0x100000, 0, 0, 0, {}, U, U, false},
         {"both up, own lower, close", 1, 0x100000, 0, -0x100000, 0, -0x500000, 0, {}, 0x00, 0x01, true},
         {"both up, own lower, farther", 1, 0x500000, 0, -0x100000, 0, -0x600000, 0, {}, 0x00, 0x04, true},
-        {"own up, opponent on a higher floor: nothing", 1, 0x100000, 0, -0x100000, 0, -0x200000, -0x200000, {}, U, U, false},
+        {"own up, opponent on a higher floor: nothing",
+         1,
+         0x100000,
+         0,
+         -0x100000,
+         0,
+         -0x200000,
+         -0x200000,
+         {},
+         U,
+         U,
+         false},
         {"own below its floor, opponent on its floor", 1, 0x100000, 0, 0x100000, 0, 0, 0, {}, U, U, false},
     };
     for (auto &r : rows) {
@@ -207,7 +284,9 @@ TEST(Kind5Task, FightingDecision) {
             EXPECT_EQ(f.calls.back().r[4], A);
             EXPECT_EQ(f.calls.back().r[5], O);
         }
-        if (r.roll == 0x100) { EXPECT_EQ(f.calls.size(), 1u) << "no distances after a failed roll"; }
+        if (r.roll == 0x100) {
+            EXPECT_EQ(f.calls.size(), 1u) << "no distances after a failed roll";
+        }
         f.expect_ram_only({{A + 418, A + 422}});
     }
 }
@@ -216,19 +295,35 @@ TEST(Kind5Task, ApproachDecision) {
     struct {
         const char *name;
         uint8_t a_action, p_action;
-        int32_t dx;          // the partner's X minus the actor's
-        uint32_t a_z, p_z;   // depths
+        int32_t dx;         // the partner's X minus the actor's
+        uint32_t a_z, p_z;  // depths
         std::vector<uint32_t> randoms;
-        uint16_t held;       // U: not written
-        uint32_t marked;     // the slot byte set to 1, 0: none
+        uint16_t held;    // U: not written
+        uint32_t marked;  // the slot byte set to 1, 0: none
     } rows[] = {
         {"close on both axes: nothing", 16, 0, 0x2FFFFF, 0x400000, 0x6FFFFF, {}, U, 0},
         {"joins the partner's action 1", 16, 1, 0x100000, 0x400000, 0x400000, {}, U, 0},
         {"nearly level in X, far in depth: the depth step", 0, 0, 0xC34FF, 0x700000, 0x400000, {}, 0x8000, 0},
-        {"level from 800000 on: one in 64 the depth step", 0, 0, -0xC3500, 0x700000, 0x400000, {0x40}, 0x8000, 0},
+        {"level from 800000 on: one in 64 the depth step",
+         0,
+         0,
+         -0xC3500,
+         0x700000,
+         0x400000,
+         {0x40},
+         0x8000,
+         0},
         {"otherwise the walk, towards smaller X", 0, 0, -0xC3500, 0x700000, 0x400000, {0x41}, 0x40, 0},
         {"48.0 away, near in depth: the walk", 0, 0, 0x300000, 0x400000, 0x580000, {}, 0x80, 0},
-        {"more than 128.0 away: the dash towards larger X", 0, 0, 0x800001, 0x400000, 0x400000, {}, 0x80, 298},
+        {"more than 128.0 away: the dash towards larger X",
+         0,
+         0,
+         0x800001,
+         0x400000,
+         0x400000,
+         {},
+         0x80,
+         298},
         {"more than 128.0 towards smaller X", 0, 0, -0x800001, 0x400000, 0x400000, {}, 0x40, 302},
         {"exactly 128.0: no dash", 0, 0, -0x800000, 0x400000, 0x400000, {}, 0x40, 0},
         {"far in depth too: the draw", 0, 0, 0x300000, 0x400000, 0x580001, {0x80}, 0x0800, 0},
@@ -260,7 +355,9 @@ TEST(Kind5Task, ApproachDecision) {
         std::vector<uint32_t> abs_args;
         for (auto &k : f.calls) {
             if (k.addr == ABS) abs_args.push_back(k.r[4]);
-            if (k.addr == RESET || k.addr == CLEAR) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == RESET || k.addr == CLEAR) {
+                EXPECT_EQ(k.r[4], A);
+            }
         }
         ASSERT_GE(abs_args.size(), 3u);
         EXPECT_EQ(gt_hex(abs_args[0]), gt_hex(0u - (uint32_t)r.dx));

@@ -12,19 +12,21 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t BIT0 = 0x0608C66E, BIT1 = 0x0608C824, BIT2 = 0x0608CB0E, BIT3 = 0x0608CA88, BIT4 = 0x0608CDEC,
-                   CHECKS = 0x0608CF10, MOTION = 0x0608CF8C, TABLE = 0x0608CFB0, SHARED = 0x0606943C,
-                   BOX = 0x0606E0E0, ACTION_52 = 0x0606C582, BOX_REQ = 0x0609793C;
+constexpr uint32_t BIT0 = 0x0608C66E, BIT1 = 0x0608C824, BIT2 = 0x0608CB0E, BIT3 = 0x0608CA88,
+                   BIT4 = 0x0608CDEC, CHECKS = 0x0608CF10, MOTION = 0x0608CF8C, TABLE = 0x0608CFB0,
+                   SHARED = 0x0606943C, BOX = 0x0606E0E0, ACTION_52 = 0x0606C582, BOX_REQ = 0x0609793C;
 const uint32_t ROUTINES[15] = {0x0608AF42, 0x0608AFC0, 0x0608B0A8, 0x0608B1A0, 0x0608B24C,
                                0x0608B2D0, 0x0608B33E, 0x0608B404, 0x0608B44C, 0x0608B532,
                                0x0608B90A, 0x0608BA14, 0x0608BD14, 0x0608BF3C, 0x0608C2EC};
 // The setters the checks start.
-constexpr uint32_t DASH = 0x0608A8F2, BACK = 0x0608A924, A160 = 0x0608A9BA, A161 = 0x0608AA30, A171 = 0x0608AA72,
-                   A169 = 0x0608AAB6, A176 = 0x0608AAFA, A178 = 0x0608AB1C, A216 = 0x0608AB3E, A217 = 0x0608ABB8,
-                   A218 = 0x0608ABF6, A219 = 0x0608AC22, A220 = 0x0608AC54, A222 = 0x0608AC86, A223 = 0x0608ACCA,
-                   A224 = 0x0608AD44, A225 = 0x0608AD7C, A226 = 0x0608ADB4, A226F = 0x0608ADF2, A228 = 0x0608AE32,
-                   A229 = 0x0608AE94, A230 = 0x0608AECE, A231 = 0x0608AF08, C162 = 0x0606AF70, C163 = 0x0606AFA2,
-                   C168 = 0x0606AFD4, C170 = 0x0606B058, C60 = 0x0606AED8, C177 = 0x0606B0DE, C46 = 0x0606C55E;
+constexpr uint32_t DASH = 0x0608A8F2, BACK = 0x0608A924, A160 = 0x0608A9BA, A161 = 0x0608AA30,
+                   A171 = 0x0608AA72, A169 = 0x0608AAB6, A176 = 0x0608AAFA, A178 = 0x0608AB1C,
+                   A216 = 0x0608AB3E, A217 = 0x0608ABB8, A218 = 0x0608ABF6, A219 = 0x0608AC22,
+                   A220 = 0x0608AC54, A222 = 0x0608AC86, A223 = 0x0608ACCA, A224 = 0x0608AD44,
+                   A225 = 0x0608AD7C, A226 = 0x0608ADB4, A226F = 0x0608ADF2, A228 = 0x0608AE32,
+                   A229 = 0x0608AE94, A230 = 0x0608AECE, A231 = 0x0608AF08, C162 = 0x0606AF70,
+                   C163 = 0x0606AFA2, C168 = 0x0606AFD4, C170 = 0x0606B058, C60 = 0x0606AED8,
+                   C177 = 0x0606B0DE, C46 = 0x0606C55E;
 
 std::vector<uint32_t> targets(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -184,9 +186,11 @@ void checks(guest_fixture &f, int free_runs) {
     f.put16(A + 168, 2);
     f.put8(0x0601DD6C, 0);
     f.put32(0x0601DEC8, 1);
-    for (uint32_t a : {DASH, BACK, A160, A161, A171, A169, A176, A178, A216, A217, A218, A219, A220, A222, A223,
-                       A224, A225, A226, A226F, A228, A229, A230, A231, C162, C163, C168, C170, C60, C177, C46,
-                       ACTION_52, BOX, 0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
+    for (uint32_t a :
+         {DASH,  BACK, A160, A161,      A171, A169,        A176,        A178,        A216,
+          A217,  A218, A219, A220,      A222, A223,        A224,        A225,        A226,
+          A226F, A228, A229, A230,      A231, C162,        C163,        C168,        C170,
+          C60,   C177, C46,  ACTION_52, BOX,  0x0606CCFCu, 0x0606CD04u, 0x0606CD3Au, 0x0606CD5Cu})
         f.stub(a);
     f.stub_ret(0x060094F4, 2);
     auto left = std::make_shared<int>(free_runs);
@@ -196,7 +200,8 @@ void checks(guest_fixture &f, int free_runs) {
 std::vector<uint32_t> setters(const guest_fixture &f) {
     std::vector<uint32_t> v;
     for (auto &k : f.calls)
-        if (k.addr != 0x060094F4 && k.addr != 0x06009478 && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C)) v.push_back(k.addr);
+        if (k.addr != 0x060094F4 && k.addr != 0x06009478 && (k.addr < 0x0606CCFC || k.addr > 0x0606CD5C))
+            v.push_back(k.addr);
     return v;
 }
 
@@ -283,8 +288,10 @@ TEST(Kind6Control, FlashesAndBox) {
         for (int variant = 0; variant < 2; ++variant) {
             guest_fixture f(&game_module);
             checks(f, 1);
-            if (variant == 0) f.put32(0x0601DEC8, 0);
-            else f.put8(0x0601DD6C, 1);
+            if (variant == 0)
+                f.put32(0x0601DEC8, 0);
+            else
+                f.put8(0x0601DD6C, 1);
             f.put16(A + 420, 0x4000);
             f.run(BIT1);
             EXPECT_TRUE(setters(f).empty());
@@ -324,7 +331,9 @@ TEST(Kind6Control, FlashesAndBox) {
         const uint16_t want[9] = {8, 0xFFC8, 0, 32, 8, 8, 40, 0, 0};
         EXPECT_EQ(f.get8(BOX_REQ + 4), 184u);
         EXPECT_EQ(f.get8(BOX_REQ + 5), 26u);
-        for (int i = 0; i < 9; ++i) { EXPECT_EQ(f.get16(BOX_REQ + 6 + 2 * i), want[i]) << i; }
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(f.get16(BOX_REQ + 6 + 2 * i), want[i]) << i;
+        }
         EXPECT_EQ(f.calls.back().r[4], A);
         EXPECT_EQ(f.calls.back().r[5], BOX_REQ);
     }

@@ -62,7 +62,9 @@ TEST(Kind6Motion, Mode26CountdownIntoAPaidMove) {
         f.run(M26);
         EXPECT_EQ(targets(f), r.want);
         EXPECT_EQ(f.get32(A + 156), r.count - 1);
-        if (r.want.size() == 2) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump"; }
+        if (r.want.size() == 2) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+        }
     }
 }
 
@@ -76,11 +78,66 @@ TEST(Kind6Motion, Mode27Jump) {
         std::vector<uint32_t> want;
     } rows[] = {
         {"step 0 still", 0, 0, 0, 0, 0xFFFF0000, 0x00400000, 0x01000000, 0x20000, 0x1000, 0x00400000, {}},
-        {"step 2 moves only X", 2, 0, 0, 0, 0xFFFF0000, 0x00400000, 0x01020000, 0x20000, 0x1000, 0x00400000, {}},
-        {"step 3 rising: speed dropped", 3, 0, 0, 0, 0xFFFF0000, 0x00400000, 0x01000000, 0, 0x1000, 0x003F1000, {}},
-        {"step 3 falling: gravity 0x3000", 3, 0, 0, 0, 0x10000, 0x00400000, 0x01000000, 0x20000, 0x3000, 0x00413000, {}},
-        {"below the floor, not held", 4, 0, 0, 1, 0x10000, 0x00800000, 0x01000000, 0x20000, 0x3000, 0x00813000, {STAND}},
-        {"lands on a held frame, end not tested", 4, 0, 0xFF, 1, 0x10000, 0x007F0000, 0x01000000, 0x20000, 0x3000, 0x00800000, {DUST}},
+        {"step 2 moves only X",
+         2,
+         0,
+         0,
+         0,
+         0xFFFF0000,
+         0x00400000,
+         0x01020000,
+         0x20000,
+         0x1000,
+         0x00400000,
+         {}},
+        {"step 3 rising: speed dropped",
+         3,
+         0,
+         0,
+         0,
+         0xFFFF0000,
+         0x00400000,
+         0x01000000,
+         0,
+         0x1000,
+         0x003F1000,
+         {}},
+        {"step 3 falling: gravity 0x3000",
+         3,
+         0,
+         0,
+         0,
+         0x10000,
+         0x00400000,
+         0x01000000,
+         0x20000,
+         0x3000,
+         0x00413000,
+         {}},
+        {"below the floor, not held",
+         4,
+         0,
+         0,
+         1,
+         0x10000,
+         0x00800000,
+         0x01000000,
+         0x20000,
+         0x3000,
+         0x00813000,
+         {STAND}},
+        {"lands on a held frame, end not tested",
+         4,
+         0,
+         0xFF,
+         1,
+         0x10000,
+         0x007F0000,
+         0x01000000,
+         0x20000,
+         0x3000,
+         0x00800000,
+         {DUST}},
         {"landed already", 4, 1, 0xFF, 0, 0x10000, 0x00700000, 0x01000000, 0x20000, 0x1000, 0x00700000, {}},
     };
     for (auto &r : rows) {
@@ -149,7 +206,9 @@ TEST(Kind6Motion, Mode28Leap) {
         bool moved = r.step != 0 && r.landed == 0;
         EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(moved ? 0x01020000u : 0x01000000u));
         for (auto &k : f.calls)
-            if (k.addr == DUST) { EXPECT_NE(k.pr, SH2_SENTINEL_PR) << "a call, the routine goes on"; }
+            if (k.addr == DUST) {
+                EXPECT_NE(k.pr, SH2_SENTINEL_PR) << "a call, the routine goes on";
+            }
     }
 }
 

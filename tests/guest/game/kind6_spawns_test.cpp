@@ -53,8 +53,9 @@ struct rig {
         for (uint32_t a : {FLASH_A, FLASH_B, IMAGE})
             f.stub(a, [this, a](sh2_ctx &c) {
                 uint32_t R = c.r[4];
-                spawns.push_back({a, f.get32(R + 4), f.get32(R + 8), f.get32(R + 12), (uint16_t)f.get16(R + 42),
-                                  (uint16_t)f.get16(R + 46), (uint16_t)f.get16(R + 50), (uint8_t)f.get8(R + 52),
+                spawns.push_back({a, f.get32(R + 4), f.get32(R + 8), f.get32(R + 12),
+                                  (uint16_t)f.get16(R + 42), (uint16_t)f.get16(R + 46),
+                                  (uint16_t)f.get16(R + 50), (uint8_t)f.get8(R + 52),
                                   (uint8_t)f.get8(R + 55)});
                 clobber(c);
             });
@@ -93,7 +94,9 @@ struct rig {
                 ++reset;
                 continue;
             }
-            if (k.addr == RECORDS) { EXPECT_EQ(k.r[4], 320u); }
+            if (k.addr == RECORDS) {
+                EXPECT_EQ(k.r[4], 320u);
+            }
             if (k.addr == ALLOC) {
                 EXPECT_EQ(k.r[4], 176u);
                 EXPECT_EQ(k.r[5], 528u);
@@ -160,8 +163,10 @@ TEST(Kind6Spawns, Mode35Flashes) {
             g.f.run(0x0608B532);
             std::vector<seen> want;
             if (step == 0) {
-                want = {{FLASH_A, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 39, 0x1850, 17, facing},
-                        {FLASH_B, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 40, 0x1850, 5, facing}};
+                want = {{FLASH_A, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 39, 0x1850, 17,
+                         facing},
+                        {FLASH_B, 0x01000000, 0x00400000 - 0x80 * 0x3400, 0x00030000, 0x180, 40, 0x1850, 5,
+                         facing}};
             } else {
                 uint32_t x1 = (uint32_t)(0x01000000 + d * 0x80 * 0x1800), h1 = 0x00400000 - 0x80 * 0x4400;
                 uint32_t x2 = (uint32_t)(0x01000000 - d * 0x80 * 0x1C00), h2 = 0x00400000 - 0x80 * 0x1C00;
@@ -364,11 +369,15 @@ TEST(Kind6Spawns, Mode37Volley) {
         EXPECT_EQ(g.f.get8(P + 86), 7u);
         EXPECT_EQ(g.f.get8(P + 263), 5u);
         EXPECT_EQ(g.f.get16(P + 160), 0x40u);
-        EXPECT_EQ(gt_hex(g.f.get32(P + 124)), gt_hex((uint32_t)(0x01000000 - d * 0x200 * 0x2C00 + 64 * ((S * 0x200) / 256))));
-        EXPECT_EQ(gt_hex(g.f.get32(P + 128)), gt_hex((uint32_t)(0x00400000 - 0x80 * 0x4200 - 64 * ((C * 0x80) / 256))));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 124)),
+                  gt_hex((uint32_t)(0x01000000 - d * 0x200 * 0x2C00 + 64 * ((S * 0x200) / 256))));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 128)),
+                  gt_hex((uint32_t)(0x00400000 - 0x80 * 0x4200 - 64 * ((C * 0x80) / 256))));
         EXPECT_EQ(gt_hex(g.f.get32(P + 136)), gt_hex((uint32_t)(S * 16)));
         EXPECT_EQ(gt_hex(g.f.get32(P + 140)), gt_hex((uint32_t)(-C * 16)));
-        for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(g.f.get32(P + off), 0x5000u) << off; }
+        for (uint32_t off : {148u, 152u, 156u}) {
+            EXPECT_EQ(g.f.get32(P + off), 0x5000u) << off;
+        }
         EXPECT_EQ(g.f.get16(P + 164), 0x110u);
         EXPECT_EQ(g.f.get16(P + 174), 41u);
         EXPECT_EQ(g.f.get16(P + 182), 0x80u);
@@ -496,8 +505,14 @@ TEST(Kind6Spawns, Mode39Ring) {
     } rows[] = {
         {"stat 0: five", 0, 0, {128, 192, 256, 320, 384}},
         {"stat 0 facing 1", 0, 1, {896, 832, 768, 704, 640}},
-        {"stat 35: n = 12", 35, 0, {(uint32_t)-128, (uint32_t)-64, 0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 640}},
-        {"stat 255: n = 12", 255, 0, {(uint32_t)-128, (uint32_t)-64, 0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 640}},
+        {"stat 35: n = 12",
+         35,
+         0,
+         {(uint32_t)-128, (uint32_t)-64, 0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 640}},
+        {"stat 255: n = 12",
+         255,
+         0,
+         {(uint32_t)-128, (uint32_t)-64, 0, 64, 128, 192, 256, 320, 384, 448, 512, 576, 640}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -524,10 +539,13 @@ TEST(Kind6Spawns, Mode39Ring) {
         EXPECT_EQ(g.f.get8(P + 86), 4u);
         EXPECT_EQ(g.f.get8(P + 263), 45u);
         EXPECT_EQ(gt_hex(g.f.get32(P + 124)), gt_hex((uint32_t)(0x01000000 - 64 * ((0x100 * S) / 256))));
-        EXPECT_EQ(gt_hex(g.f.get32(P + 128)), gt_hex((uint32_t)(0x00400000 - 0x100 * 0x3000 - 64 * ((C * 0x100) / 256))));
+        EXPECT_EQ(gt_hex(g.f.get32(P + 128)),
+                  gt_hex((uint32_t)(0x00400000 - 0x100 * 0x3000 - 64 * ((C * 0x100) / 256))));
         EXPECT_EQ(gt_hex(g.f.get32(P + 136)), gt_hex((uint32_t)(-S * 16)));
         EXPECT_EQ(gt_hex(g.f.get32(P + 140)), gt_hex((uint32_t)(-C * 16)));
-        for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(g.f.get32(P + off), 0x8000u) << off; }
+        for (uint32_t off : {148u, 152u, 156u}) {
+            EXPECT_EQ(g.f.get32(P + off), 0x8000u) << off;
+        }
         EXPECT_EQ(g.f.get16(P + 182), 0x100u);
         EXPECT_EQ(g.f.get16(P + 164), 0x120u);
         EXPECT_EQ(g.f.get16(P + 174), 41u);
@@ -645,7 +663,8 @@ TEST(Kind6Spawns, Mode40LinesAndStream) {
         int32_t t = (int16_t)(1000 + (r.counter & 1023));
         uint32_t a = (uint32_t)(t / 128 + 256);
         if (r.facing) a = 0x400 - a;
-        int32_t S = (int16_t)(1000 + (a & 1023)), C = (int16_t)(-3000 + (int)(a & 1023)), k = 0xA0 + 16 * r.stat;
+        int32_t S = (int16_t)(1000 + (a & 1023)), C = (int16_t)(-3000 + (int)(a & 1023)),
+                k = 0xA0 + 16 * r.stat;
         EXPECT_EQ(g.f.get8(TASK + 186), 1u);
         EXPECT_EQ(g.f.get8(TASK + 86), 4u);
         EXPECT_EQ(g.f.get16(TASK + 182), 0x20u);
@@ -653,7 +672,8 @@ TEST(Kind6Spawns, Mode40LinesAndStream) {
         EXPECT_EQ(g.f.get16(TASK + 160), 0x1850u);
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 124)), gt_hex((uint32_t)(0x01000000 - 0x200 * d * 0x2C00)));
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 128)), gt_hex((uint32_t)(0x00400000 - 0x80 * 0x4200)));
-        EXPECT_EQ(gt_hex(g.f.get32(TASK + 136)), gt_hex((uint32_t)((r.facing ? -(16 * k * S) : 16 * k * S) / 256)));
+        EXPECT_EQ(gt_hex(g.f.get32(TASK + 136)),
+                  gt_hex((uint32_t)((r.facing ? -(16 * k * S) : 16 * k * S) / 256)));
         EXPECT_EQ(gt_hex(g.f.get32(TASK + 140)), gt_hex((uint32_t)((-(16 * k * C)) / 256)));
         EXPECT_EQ(g.f.get16(TASK + 164), (uint32_t)((k * 0x110) / 256));
         EXPECT_EQ(g.f.get16(TASK + 174), 40u);

@@ -32,7 +32,8 @@ void services(guest_fixture &f) {
     f.stub(COS, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(-3000 + (int)(c.r[4] & 1023)); });
     f.stub_ret(RECORDS, 3);
     f.stub(ALLOC, [](sh2_ctx &c) { c.r[0] = TASK; });
-    for (uint32_t a : {RESET, CLEAR, CARRY, FACING, SOUND, STATS, FLASH, DUST, STAND, AIR_JUMP, LANDING}) f.stub(a);
+    for (uint32_t a : {RESET, CLEAR, CARRY, FACING, SOUND, STATS, FLASH, DUST, STAND, AIR_JUMP, LANDING})
+        f.stub(a);
     for (uint32_t a : RESETS) f.stub(a);
 }
 
@@ -90,8 +91,16 @@ const setter SETTERS[] = {
     {0x0608D930, {CARRY, RESET, CLEAR, FACING}, 161, 27, {{180, 2, 0}}},
     {0x0608D998, {RESET, CLEAR}, 176, 28, {{136, 4, 0xFFFE0000}, {140, 4, 0xFFFE0000}, {152, 4, 0x00012345}}},
     {0x0608D9D4, {RESET}, 177, 29, {}},
-    {0x0608D9F6, {CARRY, RESET, CLEAR}, 216, 30, {{136, 4, 0x50000}, {140, 4, 0xFFFB0000}, {148, 4, 0xFFFFC000}, {152, 4, 0x4000}}},
-    {0x0608DA3C, {CARRY, RESET, CLEAR}, 217, 30, {{136, 4, 0x80000}, {140, 4, 0xFFF80000}, {148, 4, 0xFFFFC000}, {152, 4, 0x3800}}},
+    {0x0608D9F6,
+     {CARRY, RESET, CLEAR},
+     216,
+     30,
+     {{136, 4, 0x50000}, {140, 4, 0xFFFB0000}, {148, 4, 0xFFFFC000}, {152, 4, 0x4000}}},
+    {0x0608DA3C,
+     {CARRY, RESET, CLEAR},
+     217,
+     30,
+     {{136, 4, 0x80000}, {140, 4, 0xFFF80000}, {148, 4, 0xFFFFC000}, {152, 4, 0x3800}}},
     {0x0608DA82, {RESET, CLEAR}, 218, 2, {{212, 4, 0}}},
     {0x0608DAE4, {HEALTH, RESET, CLEAR}, 219, 32, {{212, 4, 0}}},
     {0x0608DB30, {RESET, CLEAR}, 224, 33, {{212, 4, 0}, {180, 2, 0}}},
@@ -133,17 +142,22 @@ TEST(Kind7, EverySetter) {
         f.run(s.entry);
         ASSERT_EQ(targets(f), s.calls);
         for (auto &k : f.calls)
-            if (k.addr == CARRY || k.addr == RESET || k.addr == CLEAR || k.addr == FACING) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == CARRY || k.addr == RESET || k.addr == CLEAR || k.addr == FACING) {
+                EXPECT_EQ(k.r[4], A);
+            }
         EXPECT_EQ(f.get8(A + 86), s.action);
         EXPECT_EQ(f.get8(A + 263), s.mode);
         EXPECT_EQ(f.get8(A + 272), 0u);
         std::vector<ram_range> allowed{{A + 86, A + 87}, {A + 263, A + 264}, {A + 272, A + 273}};
         for (const write &w : s.writes) {
-            EXPECT_EQ(gt_hex(w.width == 2 ? f.get16(A + w.off) : f.get32(A + w.off)), gt_hex(w.value)) << "+" << w.off;
+            EXPECT_EQ(gt_hex(w.width == 2 ? f.get16(A + w.off) : f.get32(A + w.off)), gt_hex(w.value))
+                << "+" << w.off;
             allowed.push_back({A + w.off, A + w.off + w.width});
         }
         f.expect_ram_only(allowed);
-        if (s.calls.back() == FACING) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump"; }
+        if (s.calls.back() == FACING) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+        }
         if (s.entry == 0x0608DC7A) {
             EXPECT_EQ(f.calls.back().r[4], 129u);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
@@ -159,9 +173,14 @@ TEST(Kind7, PaidSettersCostAndRefusal) {
         int16_t maximum;  // +244 for the health setter, +248 for the other
         uint32_t cost;
     } rows[] = {
-        {0x0608DB90, SPEND, 0, 32},       {0x0608DC7A, SPEND, 0, 64},   {0x0608DCEC, SPEND, 0, 64},
-        {0x0608DAE4, HEALTH, 100, 6},     {0x0608DAE4, HEALTH, -20, 0xFFFFFFFF}, {0x0608DAE4, HEALTH, 15, 0},
-        {0x0608DBE4, SPEND, 300, 37},     {0x0608DBE4, SPEND, -9, 0xFFFFFFFF},
+        {0x0608DB90, SPEND, 0, 32},
+        {0x0608DC7A, SPEND, 0, 64},
+        {0x0608DCEC, SPEND, 0, 64},
+        {0x0608DAE4, HEALTH, 100, 6},
+        {0x0608DAE4, HEALTH, -20, 0xFFFFFFFF},
+        {0x0608DAE4, HEALTH, 15, 0},
+        {0x0608DBE4, SPEND, 300, 37},
+        {0x0608DBE4, SPEND, -9, 0xFFFFFFFF},
     };
     for (auto &r : rows) {
         for (uint32_t answer : {0x0u, 0x101u}) {
@@ -196,12 +215,17 @@ TEST(Kind7, RolledModes) {
         uint8_t stat;
         uint32_t random, mode;
     } rows[] = {
-        {"stat 3, r 0", 0x0608DBE4, 3, 0x20, 38},  {"stat 3, r 1", 0x0608DBE4, 3, 1, 37},
-        {"stat 3, r 2", 0x0608DBE4, 3, 2, 37},     {"stat 3, r 3", 0x0608DBE4, 3, 0x123, 36},
-        {"stat 0 always 36", 0x0608DBE4, 0, 0, 36}, {"stat 96, r 31", 0x0608DBE4, 96, 0x1F, 38},
+        {"stat 3, r 0", 0x0608DBE4, 3, 0x20, 38},
+        {"stat 3, r 1", 0x0608DBE4, 3, 1, 37},
+        {"stat 3, r 2", 0x0608DBE4, 3, 2, 37},
+        {"stat 3, r 3", 0x0608DBE4, 3, 0x123, 36},
+        {"stat 0 always 36", 0x0608DBE4, 0, 0, 36},
+        {"stat 96, r 31", 0x0608DBE4, 96, 0x1F, 38},
         {"stat 200, r 31: unsigned stat", 0x0608DBE4, 200, 0x1F, 38},
-        {"remainder 0", 0x0608DCEC, 0, 3, 40},     {"remainder 1", 0x0608DCEC, 0, 4, 42},
-        {"remainder 2", 0x0608DCEC, 0, 5, 41},     {"unsigned remainder", 0x0608DCEC, 0, 0xFFFFFFFF, 40},
+        {"remainder 0", 0x0608DCEC, 0, 3, 40},
+        {"remainder 1", 0x0608DCEC, 0, 4, 42},
+        {"remainder 2", 0x0608DCEC, 0, 5, 41},
+        {"unsigned remainder", 0x0608DCEC, 0, 0xFFFFFFFF, 40},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -214,7 +238,9 @@ TEST(Kind7, RolledModes) {
         f.run(r.entry);
         EXPECT_EQ(f.get8(A + 263), r.mode);
         for (auto &k : f.calls)
-            if (k.addr == SOUND) { EXPECT_EQ(k.r[4], r.entry == 0x0608DBE4 ? 130u : 126u); }
+            if (k.addr == SOUND) {
+                EXPECT_EQ(k.r[4], r.entry == 0x0608DBE4 ? 130u : 126u);
+            }
     }
 }
 
@@ -228,9 +254,12 @@ TEST(Kind7, CountdownIntoAPaidMove) {
         int16_t selector;
         std::vector<uint32_t> want;
     } rows[] = {
-        {"counting", 2, 0, {}},        {"from 1, selector 0", 1, 0, {STAND, PAID[0]}},
-        {"from 0, selector 1", 0, 1, {STAND, PAID[1]}}, {"negative, selector 2", 0xFFFFFFF0, 2, {STAND, PAID[2]}},
-        {"selector 3", 1, 3, {STAND, PAID[3]}}, {"selector 4: standing only", 1, 4, {STAND}},
+        {"counting", 2, 0, {}},
+        {"from 1, selector 0", 1, 0, {STAND, PAID[0]}},
+        {"from 0, selector 1", 0, 1, {STAND, PAID[1]}},
+        {"negative, selector 2", 0xFFFFFFF0, 2, {STAND, PAID[2]}},
+        {"selector 3", 1, 3, {STAND, PAID[3]}},
+        {"selector 4: standing only", 1, 4, {STAND}},
         {"selector -1: standing only", 1, -1, {STAND}},
     };
     for (auto &r : rows) {
@@ -244,7 +273,9 @@ TEST(Kind7, CountdownIntoAPaidMove) {
         f.run(0x0608DD6C);
         EXPECT_EQ(targets(f), r.want);
         EXPECT_EQ(f.get32(A + 156), r.count - 1);
-        if (r.want.size() == 2) { EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump"; }
+        if (r.want.size() == 2) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
+        }
     }
 }
 
@@ -258,10 +289,14 @@ TEST(Kind7, FanOfShots) {
         uint32_t angle;
         int16_t next;
     } rows[] = {
-        {"step 1, counter 0", 1, 0, 0, 0, true, 416, 1}, {"step 2, counter 4 wraps", 2, 0, 2, 4, true, 160, 0},
-        {"facing 1 mirrors", 1, 1, 0, 1, true, 672, 2},  {"timer -2 is even", 2, 0, -2, 3, true, 224, 4},
-        {"odd timer", 1, 0, 1, 0, false, 0, 0},          {"timer -1 is odd", 1, 0, -1, 0, false, 0, 0},
-        {"step 3", 3, 0, 0, 0, false, 0, 0},             {"step 0", 0, 0, 0, 0, false, 0, 0},
+        {"step 1, counter 0", 1, 0, 0, 0, true, 416, 1},
+        {"step 2, counter 4 wraps", 2, 0, 2, 4, true, 160, 0},
+        {"facing 1 mirrors", 1, 1, 0, 1, true, 672, 2},
+        {"timer -2 is even", 2, 0, -2, 3, true, 224, 4},
+        {"odd timer", 1, 0, 1, 0, false, 0, 0},
+        {"timer -1 is odd", 1, 0, -1, 0, false, 0, 0},
+        {"step 3", 3, 0, 0, 0, false, 0, 0},
+        {"step 0", 0, 0, 0, 0, false, 0, 0},
         {"counter -2: remainder -1", 1, 0, 0, -2, true, 544, -1},
     };
     for (auto &r : rows) {
@@ -284,8 +319,10 @@ TEST(Kind7, FanOfShots) {
             continue;
         }
         int32_t S = 1000 + (int32_t)r.angle, C = -3000 + (int32_t)r.angle, d = 2 * r.facing - 1;
-        EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex((uint32_t)(0x01000000 - d * 0x200 * 0x2800 + 16 * ((S * 0x200) / 256))));
-        EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex((uint32_t)(0x00400000 - 0x100 * 0x3000 - 16 * ((C * 0x100) / 256))));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 4)),
+                  gt_hex((uint32_t)(0x01000000 - d * 0x200 * 0x2800 + 16 * ((S * 0x200) / 256))));
+        EXPECT_EQ(gt_hex(f.get32(REQ + 8)),
+                  gt_hex((uint32_t)(0x00400000 - 0x100 * 0x3000 - 16 * ((C * 0x100) / 256))));
         EXPECT_EQ(gt_hex(f.get32(REQ + 12)), gt_hex(0x00030000u));
         EXPECT_EQ(gt_hex(f.get32(REQ + 16)), gt_hex((uint32_t)(8 * S < 0 ? -8 * S : 8 * S)));
         EXPECT_EQ(gt_hex(f.get32(REQ + 20)), gt_hex((uint32_t)(-8 * C)));
@@ -355,7 +392,8 @@ TEST(Kind7, ShotModes) {
             uint32_t y = k.air ? 0x00421000u : 0x00400000u;
             EXPECT_EQ(gt_hex(f.get32(A + 124)), gt_hex(x));
             EXPECT_EQ(gt_hex(f.get32(A + 128)), gt_hex(y));
-            std::vector<uint32_t> want{RECORDS, ALLOC, RESETS[0], RESETS[1], RESETS[2], RESETS[3], RESETS[4], STATS, SOUND};
+            std::vector<uint32_t> want{RECORDS,   ALLOC,     RESETS[0], RESETS[1], RESETS[2],
+                                       RESETS[3], RESETS[4], STATS,     SOUND};
             if (!k.stream) want.push_back(FLASH);
             ASSERT_EQ(targets(f), want);
             const auto cs = services_called(f);
@@ -365,7 +403,9 @@ TEST(Kind7, ShotModes) {
             EXPECT_EQ(cs[1].r[7], SHOT_HANDLER);
             EXPECT_EQ(cs[1].r[6], 3u) << "the record count";
             const uint32_t blocks[5] = {0, 76, 100, 120, 196};
-            for (int i = 0; i < 5; ++i) { EXPECT_EQ(cs[2 + i].r[4], TASK + blocks[i]); }
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(cs[2 + i].r[4], TASK + blocks[i]);
+            }
             EXPECT_EQ(f.get8(TASK + 186), 0u);
             EXPECT_EQ(f.get8(TASK + 86), 22u);
             EXPECT_EQ(f.get8(TASK + 263), k.mode);
@@ -374,7 +414,9 @@ TEST(Kind7, ShotModes) {
             EXPECT_EQ(gt_hex(f.get32(TASK + 128)), gt_hex(y - 0x80 * k.up));
             EXPECT_EQ(gt_hex(f.get32(TASK + 136)), gt_hex(k.speed));
             EXPECT_EQ(gt_hex(f.get32(TASK + 140)), gt_hex(k.stream ? 0x2345u - 0x4000u : 0u));
-            for (uint32_t off : {148u, 152u, 156u}) { EXPECT_EQ(gt_hex(f.get32(TASK + off)), gt_hex(k.accel)) << off; }
+            for (uint32_t off : {148u, 152u, 156u}) {
+                EXPECT_EQ(gt_hex(f.get32(TASK + off)), gt_hex(k.accel)) << off;
+            }
             EXPECT_EQ(f.get8(TASK + 187), facing);
             EXPECT_EQ(f.get16(TASK + 174), 41u);
             EXPECT_EQ(f.get16(TASK + 164), 0x220u);
@@ -392,7 +434,9 @@ TEST(Kind7, ShotModes) {
                 EXPECT_EQ(f.get16(REQ + 50), (uint32_t)(k.colour | 0x1800));
                 EXPECT_EQ(f.get16(REQ + 46), 41u);
                 EXPECT_EQ(f.get8(REQ + 55), facing);
-                for (uint32_t off = 16; off <= 36; off += 4) { EXPECT_EQ(f.get32(REQ + off), 0u) << off; }
+                for (uint32_t off = 16; off <= 36; off += 4) {
+                    EXPECT_EQ(f.get32(REQ + off), 0u) << off;
+                }
             }
         }
     }
@@ -492,7 +536,7 @@ TEST(Kind7, LeapSparks) {
         std::vector<std::pair<uint32_t, uint32_t>> seen;
         f.stub(FLASH, [&](sh2_ctx &c) { seen.push_back({f.get32(c.r[4] + 4), f.get32(c.r[4] + 8)}); });
         f.random_script({0x25, 0x3F, 0x00, 0x10});  // jitters 5 - 16, 31 - 16, -16, 0
-        f.fill(f.c.r[15] - 64, f.c.r[15], 0x77);  // the pass counter starts from 0, not from the stack
+        f.fill(f.c.r[15] - 64, f.c.r[15], 0x77);    // the pass counter starts from 0, not from the stack
         f.run(0x0608E5B8);
         bool even = r.timer % 2 == 0;
         EXPECT_EQ(f.draws(), even ? 4 : 0);
@@ -527,14 +571,22 @@ TEST(Kind7, LeapHop) {
         uint32_t want_x, want_speed, want_gravity, want_vspeed, want_height;
         bool lands;
     } rows[] = {
-        {"step 2 hangs", 2, 0, 0, 0x20000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x01000000, 0x20000, 0x1000, 0xFFFF0000, 0x00400000, false},
-        {"rising: speed runs down", 3, 0, 0, 0x20000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x0101C000, 0x1C000, 0x1000, 0xFFFF1000, 0x003F1000, false},
-        {"rising, speed spent: held at 0", 3, 0, 0, 0, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x01000000, 0, 0x1000, 0xFFFF1000, 0x003F1000, false},
-        {"small speed turns back", 3, 0, 0, 0x2000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x00FFE000, 0xFFFFE000, 0x1000, 0xFFFF1000, 0x003F1000, false},
-        {"falling: gravity fixed, X still", 4, 0, 0, 0x20000, 0, 0x10000, 0x00400000, 0x01000000, 0x20000, 0x3000, 0x13000, 0x00413000, false},
-        {"below the floor, not held", 4, 0, 0, 0, 0, 0x10000, 0x00800000, 0x01000000, 0, 0x3000, 0x13000, 0x00813000, false},
-        {"lands on a held frame", 4, 0, 0xFF, 0, 0, 0x10000, 0x007F0000, 0x01000000, 0, 0x3000, 0x13000, 0x00800000, true},
-        {"after the landing", 4, 1, 0xFF, 0x20000, 0, 0x10000, 0x00700000, 0x01000000, 0x20000, 0x1000, 0x10000, 0x00700000, false},
+        {"step 2 hangs", 2, 0, 0, 0x20000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x01000000, 0x20000, 0x1000,
+         0xFFFF0000, 0x00400000, false},
+        {"rising: speed runs down", 3, 0, 0, 0x20000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x0101C000, 0x1C000,
+         0x1000, 0xFFFF1000, 0x003F1000, false},
+        {"rising, speed spent: held at 0", 3, 0, 0, 0, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x01000000, 0,
+         0x1000, 0xFFFF1000, 0x003F1000, false},
+        {"small speed turns back", 3, 0, 0, 0x2000, 0xFFFFC000, 0xFFFF0000, 0x00400000, 0x00FFE000,
+         0xFFFFE000, 0x1000, 0xFFFF1000, 0x003F1000, false},
+        {"falling: gravity fixed, X still", 4, 0, 0, 0x20000, 0, 0x10000, 0x00400000, 0x01000000, 0x20000,
+         0x3000, 0x13000, 0x00413000, false},
+        {"below the floor, not held", 4, 0, 0, 0, 0, 0x10000, 0x00800000, 0x01000000, 0, 0x3000, 0x13000,
+         0x00813000, false},
+        {"lands on a held frame", 4, 0, 0xFF, 0, 0, 0x10000, 0x007F0000, 0x01000000, 0, 0x3000, 0x13000,
+         0x00800000, true},
+        {"after the landing", 4, 1, 0xFF, 0x20000, 0, 0x10000, 0x00700000, 0x01000000, 0x20000, 0x1000,
+         0x10000, 0x00700000, false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

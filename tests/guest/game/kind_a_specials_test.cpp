@@ -18,7 +18,9 @@ constexpr uint32_t REQUEST = 0x060978D0, CAM = 0x060976FC, PIECE = 0x060787A4, C
                    LARGE = 0x0607B5EA, FLAGS = 0x0601DD80, ZFX2 = 0x06028918;
 constexpr uint32_t CLEARS[5] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
 
-void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+void clobber(sh2_ctx &c) {
+    c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;
+}
 
 struct actor {
     guest_fixture f{&game_module};
@@ -35,8 +37,8 @@ struct actor {
                 requests.push_back(f.get_bytes(REQUEST, 56));
                 clobber(c);
             });
-        for (uint32_t a : {STAND, STATS_COPY, STILL, PUBLISH, RAMP, k0::F_060082B4, CLEARS[0], CLEARS[1], CLEARS[2],
-                           CLEARS[3], CLEARS[4]})
+        for (uint32_t a : {STAND, STATS_COPY, STILL, PUBLISH, RAMP, k0::F_060082B4, CLEARS[0], CLEARS[1],
+                           CLEARS[2], CLEARS[3], CLEARS[4]})
             f.stub(a, clobber);
         f.stub(RESET, [this](sh2_ctx &c) {
             f.put8(A + 282, 0);  // the action reset clears the stage
@@ -54,12 +56,10 @@ struct actor {
             clobber(c);
             c.r[0] = alloc;
         });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
-        });
-        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
-        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.put32(A + 124, 0x1000000);
@@ -93,7 +93,9 @@ struct actor {
 int32_t l(const std::vector<uint8_t> &q, int o) {
     return (int32_t)(q[o] << 24 | q[o + 1] << 16 | q[o + 2] << 8 | q[o + 3]);
 }
-int16_t w(const std::vector<uint8_t> &q, int o) { return (int16_t)(q[o] << 8 | q[o + 1]); }
+int16_t w(const std::vector<uint8_t> &q, int o) {
+    return (int16_t)(q[o] << 8 | q[o + 1]);
+}
 
 TEST(PaidSpecial, SparkPath) {
     // X scale 0x80, Y scale 0x100, scale 0x200: offsets in 16.16 units per the path's steps.
@@ -101,10 +103,14 @@ TEST(PaidSpecial, SparkPath) {
         uint8_t frame, facing;
         int32_t dx, dh, dz;
     } rows[] = {
-        {0, 0, 0, -0x3000 * 0x100, -0x2000 * 0x200}, {1, 0, -0x4000 * 0x80, -0x3000 * 0x100, 0},
-        {1, 1, 0x4000 * 0x80, -0x3000 * 0x100, 0},   {3, 0, -0x1800 * 0x80, -0x3000 * 0x100, 0x1800 * 0x200},
-        {6, 0, 0x4000 * 0x80, -0x3000 * 0x100, 0},   {7, 1, -0x2000 * 0x80, -0x3000 * 0x100, -0x1000 * 0x200},
-        {9, 0, -0x3000 * 0x80, -0x5000 * 0x100, 0},  {11, 0, 0, -0x6000 * 0x100, 0},
+        {0, 0, 0, -0x3000 * 0x100, -0x2000 * 0x200},
+        {1, 0, -0x4000 * 0x80, -0x3000 * 0x100, 0},
+        {1, 1, 0x4000 * 0x80, -0x3000 * 0x100, 0},
+        {3, 0, -0x1800 * 0x80, -0x3000 * 0x100, 0x1800 * 0x200},
+        {6, 0, 0x4000 * 0x80, -0x3000 * 0x100, 0},
+        {7, 1, -0x2000 * 0x80, -0x3000 * 0x100, -0x1000 * 0x200},
+        {9, 0, -0x3000 * 0x80, -0x5000 * 0x100, 0},
+        {11, 0, 0, -0x6000 * 0x100, 0},
         {14, 1, -0x7800 * 0x80, 0, 0},
     };
     for (const row &r : rows) {
@@ -143,8 +149,9 @@ TEST(PaidSpecial, OnlyOnTheirTicks) {
         uint8_t frame;
         uint32_t spawner;
     } rows[] = {
-        {"timer 1 in frame 15", 1, 15, 0},  {"timer 0 in frame 3", 0, 3, 0}, {"timer 2 in frame 1", 2, 1, 0},
-        {"the burst", 0, 1, COPY},          {"a negative frame", 1, 0x80, PIECE},
+        {"timer 1 in frame 15", 1, 15, 0},    {"timer 0 in frame 3", 0, 3, 0},
+        {"timer 2 in frame 1", 2, 1, 0},      {"the burst", 0, 1, COPY},
+        {"a negative frame", 1, 0x80, PIECE},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -336,7 +343,8 @@ TEST(FullGauge, WholeMove) {
         c.r[0] = OBJ;
         ++images;
     });
-    a.f.stub(STATS_COPY, [&a, &image_scales](sh2_ctx &) { image_scales.push_back((uint16_t)a.f.get16(OBJ + 164)); });
+    a.f.stub(STATS_COPY,
+             [&a, &image_scales](sh2_ctx &) { image_scales.push_back((uint16_t)a.f.get16(OBJ + 164)); });
     while (frames < 1000) {
         a.f.put8(CAM + 0, 0);
         a.run(MODE_29);
@@ -423,7 +431,8 @@ TEST(FullGauge, FocusPointsAndGrowth) {
         int points;
         int32_t first, second;
     } rows[] = {
-        {"the second raised to 16 inside the left edge", 0x180000, 0x100, 2, 0x180000 + (0x100 << 13), 0x200000},
+        {"the second raised to 16 inside the left edge", 0x180000, 0x100, 2, 0x180000 + (0x100 << 13),
+         0x200000},
         {"on the right: the first lowered", 0x3F00000, 0x100, 2, 0x3F00000, 0x3F00000 - (0x100 << 13)},
         {"exactly 16 inside the right edge", 0x3F00000 - (0x100 << 13), 0x100, 2, 0x3F00000,
          0x3F00000 - (0x200 << 13)},

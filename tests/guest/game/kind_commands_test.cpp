@@ -16,7 +16,9 @@ TEST(KindCommands, StandardThenTheKindsSlots) {
         const char *name;
         uint32_t entry;
         int pushed;  // saves the caller side pushed already
-    } cases[] = {{"0608FF78", 0x0608FF78u, 0}, {"0608FF7A after R14", 0x0608FF7Au, 1}, {"0608FF7C after R14, R13", 0x0608FF7Cu, 2}};
+    } cases[] = {{"0608FF78", 0x0608FF78u, 0},
+                 {"0608FF7A after R14", 0x0608FF7Au, 1},
+                 {"0608FF7C after R14, R13", 0x0608FF7Cu, 2}};
     for (const entry_case &ec : cases) {
         SCOPED_TRACE(ec.name);
         guest_fixture f(&game_module);
@@ -33,10 +35,14 @@ TEST(KindCommands, StandardThenTheKindsSlots) {
         f.run_raw(ec.entry);
         struct call_want {
             uint32_t addr, table, slot, ret;
-        } want[] = {{0x0606CE6Eu, 0, 0, 0x0608FF84u},          {0x0606925Cu, 0x06092C50u, 8, 0x0608FF8Eu},
-                    {0x0606925Cu, 0x06092CECu, 10, 0x0608FF96u}, {0x0606925Cu, 0x06092CFEu, 11, 0x0608FF9Eu},
-                    {0x0606925Cu, 0x06092E96u, 14, 0x0608FFA6u}, {0x0606925Cu, 0x06092EAEu, 15, 0x0608FFAEu},
-                    {0x0606925Cu, 0x06092CBCu, 16, 0x0608FFB6u}, {0x0606925Cu, 0x06092CD4u, 17, 0x0608FFBEu}};
+        } want[] = {{0x0606CE6Eu, 0, 0, 0x0608FF84u},
+                    {0x0606925Cu, 0x06092C50u, 8, 0x0608FF8Eu},
+                    {0x0606925Cu, 0x06092CECu, 10, 0x0608FF96u},
+                    {0x0606925Cu, 0x06092CFEu, 11, 0x0608FF9Eu},
+                    {0x0606925Cu, 0x06092E96u, 14, 0x0608FFA6u},
+                    {0x0606925Cu, 0x06092EAEu, 15, 0x0608FFAEu},
+                    {0x0606925Cu, 0x06092CBCu, 16, 0x0608FFB6u},
+                    {0x0606925Cu, 0x06092CD4u, 17, 0x0608FFBEu}};
         ASSERT_EQ(f.calls.size(), std::size(want));
         for (size_t n = 0; n < std::size(want); ++n) {
             SCOPED_TRACE(n);

@@ -11,13 +11,14 @@
 
 namespace {
 
-constexpr uint32_t C = GT_SCRATCH;           // the control record
-constexpr uint32_t A = GT_SCRATCH + 0x200;   // the controlled actor
-constexpr uint32_t O = GT_SCRATCH + 0x400;   // its nearest opponent
+constexpr uint32_t C = GT_SCRATCH;          // the control record
+constexpr uint32_t A = GT_SCRATCH + 0x200;  // the controlled actor
+constexpr uint32_t O = GT_SCRATCH + 0x400;  // its nearest opponent
 constexpr uint32_t HANDLER = 0x0608569C, DECIDE = 0x060857DC, HANDLER2 = 0x06083938, DECIDE2 = 0x06083A2C,
                    HANDLER4 = 0x06089322, DECIDE4 = 0x06089434, HANDLER6 = 0x0608D122, DECIDE6 = 0x0608D234;
 constexpr uint32_t RANDOM_TARGET = 0x0606ECF2, INPUT = 0x0606C70E, NEAREST = 0x0606EA28, GUARD = 0x0606CBF8,
-                   FREE = 0x060093FA, RESET = 0x0606C5F0, ROLL = 0x0606EF58, FACE = 0x0606EEFE, ABS = 0x0601BBBC;
+                   FREE = 0x060093FA, RESET = 0x0606C5F0, ROLL = 0x0606EF58, FACE = 0x0606EEFE,
+                   ABS = 0x0601BBBC;
 constexpr uint32_t SUPPRESS = 0x0601DD73;
 
 std::vector<uint32_t> targets(const guest_fixture &f) {
@@ -67,9 +68,42 @@ TEST(Kind3ControlTask, Handler) {
     } rows[] = {
         {"running", 16, 1, 3, 0, 5, O, O, {INPUT, NEAREST, DECIDE, GUARD}, 16, true, 4},
         {"suppressed: last frame's pads stay", 16, 1, 3, 1, 5, O, O, {}, 16, false, 5},
-        {"countdown out: a new target", 16, 1, 3, 0, 0, O, O, {RANDOM_TARGET, INPUT, NEAREST, DECIDE, GUARD}, 16, true, 0x4FF & 0x12345},
-        {"negative countdown too", 16, 1, 3, 0, -1, O, O, {RANDOM_TARGET, INPUT, NEAREST, DECIDE, GUARD}, 16, true, 0x4FF & 0x12345},
-        {"no random target: no common input", 16, 1, 3, 0, 0, 0, O, {RANDOM_TARGET, NEAREST, DECIDE, GUARD}, 16, true, 0x4FF & 0x12345},
+        {"countdown out: a new target",
+         16,
+         1,
+         3,
+         0,
+         0,
+         O,
+         O,
+         {RANDOM_TARGET, INPUT, NEAREST, DECIDE, GUARD},
+         16,
+         true,
+         0x4FF & 0x12345},
+        {"negative countdown too",
+         16,
+         1,
+         3,
+         0,
+         -1,
+         O,
+         O,
+         {RANDOM_TARGET, INPUT, NEAREST, DECIDE, GUARD},
+         16,
+         true,
+         0x4FF & 0x12345},
+        {"no random target: no common input",
+         16,
+         1,
+         3,
+         0,
+         0,
+         0,
+         O,
+         {RANDOM_TARGET, NEAREST, DECIDE, GUARD},
+         16,
+         true,
+         0x4FF & 0x12345},
         {"no opponent: no decision, no guard", 16, 1, 3, 0, 5, O, 0, {INPUT, NEAREST}, 16, true, 4},
         {"actor ending: freed, even suppressed", 16, 2, 3, 1, 5, O, O, {FREE}, 49, false, 5},
         {"actor freed", 16, 1, 0, 0, 5, O, O, {FREE}, 49, false, 5},
@@ -104,14 +138,20 @@ TEST(Kind3ControlTask, Handler) {
                 EXPECT_EQ(k.r[4], C);
                 EXPECT_EQ(k.pr, SH2_SENTINEL_PR) << "a tail jump";
             }
-            if (k.addr == INPUT || k.addr == DECIDE) { EXPECT_EQ(k.r[4], C); }
-            if (k.addr == RANDOM_TARGET || k.addr == NEAREST || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == INPUT || k.addr == DECIDE) {
+                EXPECT_EQ(k.r[4], C);
+            }
+            if (k.addr == RANDOM_TARGET || k.addr == NEAREST || k.addr == RESET) {
+                EXPECT_EQ(k.r[4], A);
+            }
         }
         if (r.state == 0 && r.actor_state == 1) {
             EXPECT_EQ(f.get8(A + 86), 16u);
             EXPECT_EQ(f.get8(A + 263), 2u);
         }
-        if (r.nearest == 0 && r.state == 16 && r.actor_state == 1 && r.actor_run) { EXPECT_EQ(f.get32(C + 16), 0u); }
+        if (r.nearest == 0 && r.state == 16 && r.actor_state == 1 && r.actor_run) {
+            EXPECT_EQ(f.get32(C + 16), 0u);
+        }
     }
 }
 
@@ -159,12 +199,27 @@ TEST(Kind3ControlTask, Decision) {
         outcome want;
     } rows[] = {
         {"across planes, near: slot 14", {.dx = 0x100000, .dz = 0x100001}, {HIT}, {0, 0, 0x1000, 346, false}},
-        {"across planes, facing 1: slot 15", {.dx = 0x100000, .dz = 0x100001, .facing = 1}, {HIT}, {0, 0, 0x1000, 350, false}},
-        {"across planes at exactly 0x800000: the far line", {.dx = 0x800000, .dz = 0x100001}, {HIT}, {0, 0, 0x1000, 362, false}},
-        {"across planes, few points", {.dx = 0x100000, .dz = 0x100001, .points = 16}, {}, {0, 0, 0, 0, false}},
-        {"dz exactly 0x100000 is on the plane", {.dx = 0x100000, .dz = 0x100000}, {ODD}, {0x80, 4, 0, 0, true}},
+        {"across planes, facing 1: slot 15",
+         {.dx = 0x100000, .dz = 0x100001, .facing = 1},
+         {HIT},
+         {0, 0, 0x1000, 350, false}},
+        {"across planes at exactly 0x800000: the far line",
+         {.dx = 0x800000, .dz = 0x100001},
+         {HIT},
+         {0, 0, 0x1000, 362, false}},
+        {"across planes, few points",
+         {.dx = 0x100000, .dz = 0x100001, .points = 16},
+         {},
+         {0, 0, 0, 0, false}},
+        {"dz exactly 0x100000 is on the plane",
+         {.dx = 0x100000, .dz = 0x100000},
+         {ODD},
+         {0x80, 4, 0, 0, true}},
         {"jump over: 0x50/0x90 held", {.dx = 0x900000}, {HIT}, {0x90, 0, 0, 0, false}},
-        {"at exactly 0x800000 no jump, odd: slot 14 by chance", {.dx = 0x800000}, {ODD, HIT}, {0, 0, 4, 346, false}},
+        {"at exactly 0x800000 no jump, odd: slot 14 by chance",
+         {.dx = 0x800000},
+         {ODD, HIT},
+         {0, 0, 4, 346, false}},
         {"odd, close: toward and 0x04", {.dx = 0x370000}, {ODD}, {0x80, 4, 0, 0, true}},
         {"odd, 0x3F0000: 0x01", {.dx = 0x3F0000}, {ODD}, {0, 1, 0, 0, true}},
         {"odd, 0x4F0000: toward and 0x01", {.dx = 0x4F0000}, {ODD}, {0x80, 1, 0, 0, true}},
@@ -174,29 +229,48 @@ TEST(Kind3ControlTask, Decision) {
         {"even, 0x5F0000: 0x20 and 0x04", {.dx = 0x5F0000}, {EVEN}, {0x20, 4, 0, 0, true}},
         {"even, 0x7F0000 by chance: slot 10", {.dx = 0x7F0000}, {EVEN, HIT}, {0, 0, 1, 330, true}},
         {"even, 0x7F0000 without: T2 and 0x04", {.dx = 0x7F0000}, {EVEN, MISS}, {0xA0, 4, 0, 0, true}},
-        {"even, opponent behind: T2 = 0x60", {.dx = (uint32_t)-0x7F0000}, {EVEN, MISS}, {0x60, 4, 0, 0, true}},
+        {"even, opponent behind: T2 = 0x60",
+         {.dx = (uint32_t)-0x7F0000},
+         {EVEN, MISS},
+         {0x60, 4, 0, 0, true}},
         {"even, 0x1700000: slot 8", {.dx = 0x1700000}, {EVEN, HIT}, {0, 0, 0x1000, 322, false}},
-        {"even, 0x1700000 without: slot 10 by the next chance", {.dx = 0x1700000}, {EVEN, MISS, HIT}, {0, 0, 0x1000, 330, true}},
+        {"even, 0x1700000 without: slot 10 by the next chance",
+         {.dx = 0x1700000},
+         {EVEN, MISS, HIT},
+         {0, 0, 0x1000, 330, true}},
         {"even, far, no chance: nothing", {.dx = 0x1F00000}, {EVEN, MISS}, {0, 0, 0, 0, false}},
-        {"opponent in the air, near: slot 8 and 0x01", {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10},
-         {}, {0, 0, 1, 322, false}},
-        {"below the opponent, close: slot 12", {.dx = 0x200000, .dy = 0x400000, .actor_floor = false, .opp_floor = false},
-         {HIT}, {0, 0, 0, 338, false}},
+        {"opponent in the air, near: slot 8 and 0x01",
+         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10},
+         {},
+         {0, 0, 1, 322, false}},
+        {"below the opponent, close: slot 12",
+         {.dx = 0x200000, .dy = 0x400000, .actor_floor = false, .opp_floor = false},
+         {HIT},
+         {0, 0, 0, 338, false}},
         {"below the opponent, close, no chance: 0x20 and 0x01",
-         {.dx = 0x200000, .dy = 0x400000, .actor_floor = false, .opp_floor = false}, {MISS}, {0x20, 1, 0, 0, true}},
-        {"below, at exactly 0x800000: no last lines", {.dx = 0x800000, .dy = 0x900000, .actor_floor = false, .opp_floor = false},
-         {}, {0, 0, 0, 0, false}},
-        {"below, far: slot 4 and 0x04", {.dx = 0x900000, .dy = 0x900000, .actor_floor = false, .opp_floor = false},
-         {HIT}, {0, 0, 4, 306, false}},
-        {"above the opponent in the air: 0x04", {.dx = 0x400000, .dy = (uint32_t)-0x400000, .actor_floor = false, .opp_floor = false},
-         {}, {0, 4, 0, 0, true}},
+         {.dx = 0x200000, .dy = 0x400000, .actor_floor = false, .opp_floor = false},
+         {MISS},
+         {0x20, 1, 0, 0, true}},
+        {"below, at exactly 0x800000: no last lines",
+         {.dx = 0x800000, .dy = 0x900000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
+        {"below, far: slot 4 and 0x04",
+         {.dx = 0x900000, .dy = 0x900000, .actor_floor = false, .opp_floor = false},
+         {HIT},
+         {0, 0, 4, 306, false}},
+        {"above the opponent in the air: 0x04",
+         {.dx = 0x400000, .dy = (uint32_t)-0x400000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 4, 0, 0, true}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);
         place(f, r.s);
         std::vector<uint32_t> script;
-        for (uint32_t v : r.random) script.push_back(v == HIT ? 0x120 : v == MISS ? 0x121 : v == ODD ? 0x1001 : 0x1002);
+        for (uint32_t v : r.random)
+            script.push_back(v == HIT ? 0x120 : v == MISS ? 0x121 : v == ODD ? 0x1001 : 0x1002);
         f.random_script({});
         f.stub(0x06012336, [&, pos = size_t(0)](sh2_ctx &c) mutable {
             ASSERT_LT(pos, script.size()) << "a draw beyond the script";
@@ -264,7 +338,9 @@ TEST(Kind2ControlTask, FrontRoutine) {
         EXPECT_EQ(targets(f), r.want);
         EXPECT_EQ(f.get16(C + 2), r.state_after);
         EXPECT_EQ(f.get8(A + 86), 77u);
-        if (r.state == 0) { EXPECT_EQ(f.get16(C + 24), 0u); }
+        if (r.state == 0) {
+            EXPECT_EQ(f.get16(C + 24), 0u);
+        }
     }
 }
 
@@ -282,12 +358,34 @@ TEST(Kind2ControlTask, DecisionDifferences) {
     } rows[] = {
         {"third kind: jump chance through |x|", DECIDE, {.dx = 0x900000}, {0x120}, 1, 0, false},
         {"second kind: jump chance as drawn", DECIDE2, {.dx = 0x900000}, {0x120}, 0, 0, false},
-        {"third kind: slot 8 by facing, no turn", DECIDE, {.dx = 0x1700000, .facing = 1}, {0x1002, 0x120}, 1, 326, false},
-        {"second kind: slot 8 with a turn", DECIDE2, {.dx = 0x1700000, .facing = 1}, {0x1002, 0x120}, 1, 322, true},
-        {"third kind: air answer slot 8/9", DECIDE, {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1},
-         {}, 0, 326, false},
-        {"second kind: air answer slot 8 with a turn", DECIDE2,
-         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1}, {}, 0, 322, true},
+        {"third kind: slot 8 by facing, no turn",
+         DECIDE,
+         {.dx = 0x1700000, .facing = 1},
+         {0x1002, 0x120},
+         1,
+         326,
+         false},
+        {"second kind: slot 8 with a turn",
+         DECIDE2,
+         {.dx = 0x1700000, .facing = 1},
+         {0x1002, 0x120},
+         1,
+         322,
+         true},
+        {"third kind: air answer slot 8/9",
+         DECIDE,
+         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1},
+         {},
+         0,
+         326,
+         false},
+        {"second kind: air answer slot 8 with a turn",
+         DECIDE2,
+         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10, .facing = 1},
+         {},
+         0,
+         322,
+         true},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -333,7 +431,9 @@ TEST(Kind4ControlTask, FrontRoutine) {
         f.run(HANDLER4);
         EXPECT_EQ(targets(f), r.want);
         EXPECT_EQ(f.get16(C + 2), r.state_after);
-        if (r.state == 0) { EXPECT_EQ(f.get8(A + 86), 16u); }
+        if (r.state == 0) {
+            EXPECT_EQ(f.get8(A + 86), 16u);
+        }
     }
 }
 
@@ -345,19 +445,32 @@ TEST(Kind4ControlTask, Decision) {
         std::vector<uint32_t> random;
         outcome want;
     } rows[] = {
-        {"across planes, near: slot 11 with a turn", {.dx = 0x300000, .dz = 0x100001}, {HIT}, {0, 0, 0x1000, 334, true}},
-        {"across planes: slot 8/9 by facing", {.dx = 0x500000, .dz = 0x100001, .facing = 1}, {HIT}, {0, 0, 0x1000, 326, false}},
-        {"across planes, few points: slot 14", {.dx = 0x500000, .dz = 0x100001, .points = 20}, {HIT}, {0, 0, 0x1000, 346, false}},
+        {"across planes, near: slot 11 with a turn",
+         {.dx = 0x300000, .dz = 0x100001},
+         {HIT},
+         {0, 0, 0x1000, 334, true}},
+        {"across planes: slot 8/9 by facing",
+         {.dx = 0x500000, .dz = 0x100001, .facing = 1},
+         {HIT},
+         {0, 0, 0x1000, 326, false}},
+        {"across planes, few points: slot 14",
+         {.dx = 0x500000, .dz = 0x100001, .points = 20},
+         {HIT},
+         {0, 0, 0x1000, 346, false}},
         {"jump over without the absolute value", {.dx = 0x900000}, {0x10}, {0x90, 0, 0, 0, false}},
         {"odd, close", {.dx = 0x300000}, {ODD}, {0x80, 4, 0, 0, true}},
         {"odd, 0x5F0000: 0x04 alone", {.dx = 0x5F0000}, {ODD}, {0, 4, 0, 0, true}},
         {"odd, far: slot 16", {.dx = 0x1000000}, {ODD, HIT}, {0, 0, 0x1000, 354, false}},
         {"even, close: slot 14 and 0x01", {.dx = 0x300000}, {EVEN}, {0, 0, 1, 346, false}},
         {"even, 0x5F0000: dirv", {.dx = 0x5F0000}, {EVEN}, {0xA0, 4, 0, 0, true}},
-        {"opponent in the air: slot 11 and 0x01", {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10},
-         {}, {0, 0, 1, 334, true}},
-        {"below the opponent: 0x01, no turn", {.dx = 0x300000, .dy = 0x500000, .actor_floor = false, .opp_floor = false},
-         {}, {0, 1, 0, 0, false}},
+        {"opponent in the air: slot 11 and 0x01",
+         {.dx = 0x300000, .dy = 0x500000, .opp_floor = false, .points = 10},
+         {},
+         {0, 0, 1, 334, true}},
+        {"below the opponent: 0x01, no turn",
+         {.dx = 0x300000, .dy = 0x500000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 1, 0, 0, false}},
         {"even, far, on the floor: nothing", {.dx = 0x900000}, {MISS, EVEN}, {0, 0, 0, 0, false}},
     };
     for (auto &r : rows) {
@@ -399,11 +512,29 @@ TEST(Kind6ControlTask, FrontRoutine) {
         bool pads_cleared;
     } rows[] = {
         {"running", 16, 1, 3, 0, 5, O, {INPUT, NEAREST, DECIDE6, GUARD}, 16, true},
-        {"a new target when the countdown is out", 16, 1, 3, 0, 0, O, {RANDOM_TARGET, INPUT, NEAREST, DECIDE6, GUARD}, 16, true},
+        {"a new target when the countdown is out",
+         16,
+         1,
+         3,
+         0,
+         0,
+         O,
+         {RANDOM_TARGET, INPUT, NEAREST, DECIDE6, GUARD},
+         16,
+         true},
         {"suppressed: last frame's pads stay, no decision", 16, 1, 3, 1, 5, O, {}, 16, false},
         {"no opponent: no decision, no guard", 16, 1, 3, 0, 5, 0, {INPUT, NEAREST}, 16, true},
         {"actor ending, even suppressed", 16, 2, 3, 1, 5, O, {FREE}, 49, false},
-        {"a negative actor state is not an end", 16, 0xFFFF, 3, 0, 5, O, {INPUT, NEAREST, DECIDE6, GUARD}, 16, true},
+        {"a negative actor state is not an end",
+         16,
+         0xFFFF,
+         3,
+         0,
+         5,
+         O,
+         {INPUT, NEAREST, DECIDE6, GUARD},
+         16,
+         true},
         {"actor freed", 16, 1, 0, 0, 5, O, {FREE}, 49, false},
         {"state 48 frees", 48, 1, 3, 0, 5, O, {FREE}, 49, true},
         {"state 49 frees", 49, 1, 3, 0, 5, O, {FREE}, 49, true},
@@ -432,10 +563,16 @@ TEST(Kind6ControlTask, FrontRoutine) {
                 EXPECT_EQ(k.r[4], C);
                 EXPECT_EQ(k.pr, SH2_SENTINEL_PR) << "a tail jump";
             }
-            if (k.addr == INPUT || k.addr == DECIDE6) { EXPECT_EQ(k.r[4], C); }
-            if (k.addr == RANDOM_TARGET || k.addr == NEAREST || k.addr == RESET) { EXPECT_EQ(k.r[4], A); }
+            if (k.addr == INPUT || k.addr == DECIDE6) {
+                EXPECT_EQ(k.r[4], C);
+            }
+            if (k.addr == RANDOM_TARGET || k.addr == NEAREST || k.addr == RESET) {
+                EXPECT_EQ(k.r[4], A);
+            }
         }
-        if (r.countdown == 0) { EXPECT_EQ(f.get16(C + 24), 0x12345u & 0x4FF); }
+        if (r.countdown == 0) {
+            EXPECT_EQ(f.get16(C + 24), 0x12345u & 0x4FF);
+        }
         if (r.state == 0 && r.actor_state == 1) {
             EXPECT_EQ(f.get8(A + 86), 16u);
             EXPECT_EQ(f.get8(A + 263), 2u);
@@ -453,14 +590,35 @@ TEST(Kind6ControlTask, Decision) {
         outcome want;
     } rows[] = {
         // Across depth planes.
-        {"across, near, few points: slot 12", {.dx = 0x100000, .dz = 0x100001, .points = 20}, {HIT}, {0, 0, 0x1000, 338, false}},
-        {"across, facing 1: slot 13", {.dx = 0x100000, .dz = 0x100001, .points = 20, .facing = 1}, {HIT}, {0, 0, 0x1000, 342, false}},
-        {"across, near fails: slot 8 with a turn", {.dx = 0x100000, .dz = 0x100001}, {MISS, HIT}, {0, 0, 0x1000, 322, true}},
-        {"across at exactly 0x800000: the far rule only", {.dx = 0x800000, .dz = 0x100001}, {HIT}, {0, 0, 0x1000, 322, true}},
-        {"across, 128 points: no far rule", {.dx = 0x900000, .dz = 0x100001, .points = 128}, {}, {0, 0, 0, 0, false}},
-        {"across, 16 points: neither rule", {.dx = 0x100000, .dz = 0x100001, .points = 16}, {}, {0, 0, 0, 0, false}},
+        {"across, near, few points: slot 12",
+         {.dx = 0x100000, .dz = 0x100001, .points = 20},
+         {HIT},
+         {0, 0, 0x1000, 338, false}},
+        {"across, facing 1: slot 13",
+         {.dx = 0x100000, .dz = 0x100001, .points = 20, .facing = 1},
+         {HIT},
+         {0, 0, 0x1000, 342, false}},
+        {"across, near fails: slot 8 with a turn",
+         {.dx = 0x100000, .dz = 0x100001},
+         {MISS, HIT},
+         {0, 0, 0x1000, 322, true}},
+        {"across at exactly 0x800000: the far rule only",
+         {.dx = 0x800000, .dz = 0x100001},
+         {HIT},
+         {0, 0, 0x1000, 322, true}},
+        {"across, 128 points: no far rule",
+         {.dx = 0x900000, .dz = 0x100001, .points = 128},
+         {},
+         {0, 0, 0, 0, false}},
+        {"across, 16 points: neither rule",
+         {.dx = 0x100000, .dz = 0x100001, .points = 16},
+         {},
+         {0, 0, 0, 0, false}},
         {"across at 0x1000000: nothing", {.dx = 0x1000000, .dz = 0x100001}, {}, {0, 0, 0, 0, false}},
-        {"across, the far rule missed: nothing", {.dx = 0x900000, .dz = 0x100001}, {MISS}, {0, 0, 0, 0, false}},
+        {"across, the far rule missed: nothing",
+         {.dx = 0x900000, .dz = 0x100001},
+         {MISS},
+         {0, 0, 0, 0, false}},
         // On the floor: the jump over and the even ladder.
         {"jump over", {.dx = 0x900000}, {HIT}, {0x90, 0, 0, 0, false}},
         {"jump over, the opponent behind", {.dx = (uint32_t)-0x900000}, {HIT}, {0x50, 0, 0, 0, false}},
@@ -470,11 +628,20 @@ TEST(Kind6ControlTask, Decision) {
         {"even, below 0x800000", {.dx = 0x500000}, {EVEN, MISS}, {0xA0, 1, 0, 0, true}},
         {"even, behind: T2 = 0x60", {.dx = (uint32_t)-0x500000}, {EVEN, MISS}, {0x60, 1, 0, 0, true}},
         {"even, slot 14 with 0", {.dx = 0x900000}, {MISS, EVEN, MISS, HIT}, {0, 0, 0, 346, false}},
-        {"even, facing 1: slot 15", {.dx = 0x900000, .facing = 1}, {MISS, EVEN, MISS, HIT}, {0, 0, 0, 350, false}},
+        {"even, facing 1: slot 15",
+         {.dx = 0x900000, .facing = 1},
+         {MISS, EVEN, MISS, HIT},
+         {0, 0, 0, 350, false}},
         {"even, T2 and 0x04", {.dx = 0xB00000}, {EVEN, MISS, MISS, HIT}, {0xA0, 4, 0, 0, true}},
         {"even, every chance missed", {.dx = 0xB00000}, {EVEN, MISS, MISS, MISS, MISS}, {0, 0, 0, 0, false}},
-        {"even, far: slot 8 and an odd third word", {.dx = 0x1000000}, {EVEN, HIT, ODD}, {0, 0, 1, 322, true}},
-        {"even, far: slot 8 and an even third word", {.dx = 0x17F0000}, {EVEN, HIT, EVEN}, {0, 0, 4, 322, true}},
+        {"even, far: slot 8 and an odd third word",
+         {.dx = 0x1000000},
+         {EVEN, HIT, ODD},
+         {0, 0, 1, 322, true}},
+        {"even, far: slot 8 and an even third word",
+         {.dx = 0x17F0000},
+         {EVEN, HIT, EVEN},
+         {0, 0, 4, 322, true}},
         {"even at 0x1800000: nothing", {.dx = 0x1800000}, {EVEN}, {0, 0, 0, 0, false}},
         // The odd ladder.
         {"odd at 0x1000000: nothing more", {.dx = 0x1000000}, {ODD}, {0, 0, 0, 0, false}},
@@ -488,32 +655,98 @@ TEST(Kind6ControlTask, Decision) {
         {"odd, T and 0x04 by chance", {.dx = 0xA00000}, {ODD, MISS, MISS, HIT}, {0x80, 4, 0, 0, true}},
         {"odd at 0xC00000: nothing more", {.dx = 0xC00000}, {ODD, MISS}, {0, 0, 0, 0, false}},
         // The opponent in the air.
-        {"air: slot 12 and 0x01", {.dx = 0x100000, .dy = 0x500000, .opp_floor = false}, {}, {0, 0, 1, 338, false}},
+        {"air: slot 12 and 0x01",
+         {.dx = 0x100000, .dy = 0x500000, .opp_floor = false},
+         {},
+         {0, 0, 1, 338, false}},
         {"air: 0x04", {.dx = 0x100000, .dy = 0x700000, .opp_floor = false}, {}, {0, 4, 0, 0, true}},
-        {"air: slot 9 and 0x04", {.dx = 0x300000, .dy = 0x900000, .opp_floor = false}, {}, {0, 0, 4, 326, true}},
-        {"air: slot 9 and 0x01", {.dx = 0x500000, .dy = 0x700000, .opp_floor = false}, {}, {0, 0, 1, 326, true}},
-        {"air at exactly dy 0x800000: nothing", {.dx = 0x500000, .dy = 0x800000, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
+        {"air: slot 9 and 0x04",
+         {.dx = 0x300000, .dy = 0x900000, .opp_floor = false},
+         {},
+         {0, 0, 4, 326, true}},
+        {"air: slot 9 and 0x01",
+         {.dx = 0x500000, .dy = 0x700000, .opp_floor = false},
+         {},
+         {0, 0, 1, 326, true}},
+        {"air at exactly dy 0x800000: nothing",
+         {.dx = 0x500000, .dy = 0x800000, .opp_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
         {"air, 0x300000: 0x04", {.dx = 0x300000, .dy = 0x700000, .opp_floor = false}, {}, {0, 4, 0, 0, true}},
-        {"air, high above, 0x300000: slot 9 and 0x04", {.dx = 0x300000, .dy = (uint32_t)-0x900000, .opp_floor = false}, {}, {0, 0, 4, 326, true}},
-        {"air, 0x700000: the height ladder, nothing", {.dx = 0x700000, .dy = (uint32_t)-0x700000, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
+        {"air, high above, 0x300000: slot 9 and 0x04",
+         {.dx = 0x300000, .dy = (uint32_t)-0x900000, .opp_floor = false},
+         {},
+         {0, 0, 4, 326, true}},
+        {"air, 0x700000: the height ladder, nothing",
+         {.dx = 0x700000, .dy = (uint32_t)-0x700000, .opp_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
         // The actor in the air above the opponent.
-        {"above: slot 9 by chance", {.dx = 0x300000, .dy = 0x400000, .actor_floor = false}, {HIT}, {0, 0, 1, 326, true}},
-        {"above: 0x20 and 0x01", {.dx = 0x300000, .dy = 0x400000, .actor_floor = false}, {MISS}, {0x20, 1, 0, 0, true}},
-        {"above: 0x20 and 0x04", {.dx = 0x300000, .dy = 0x550000, .actor_floor = false}, {MISS}, {0x20, 4, 0, 0, true}},
-        {"above, far below: slot 9 and 0x04", {.dx = 0x300000, .dy = 0x900000, .actor_floor = false}, {}, {0, 0, 4, 326, true}},
-        {"above, 0x500000", {.dx = 0x500000, .dy = 0x500000, .actor_floor = false}, {MISS}, {0x20, 4, 0, 0, true}},
-        {"above at exactly dx 0x800000: nothing", {.dx = 0x800000, .dy = 0x900000, .actor_floor = false}, {}, {0, 0, 0, 0, false}},
-        {"above, far: slot 2 and 0x01", {.dx = 0x900000, .dy = 0x900000, .actor_floor = false}, {HIT}, {0, 0, 1, 298, false}},
-        {"above, far, facing 1: slot 3", {.dx = 0x900000, .dy = 0x900000, .actor_floor = false, .facing = 1}, {HIT}, {0, 0, 1, 302, false}},
-        {"above, far, nearer: slot 2 and 0x04", {.dx = 0x900000, .dy = 0x500000, .actor_floor = false}, {HIT}, {0, 0, 4, 298, false}},
-        {"above, far, nearer, no chance: nothing", {.dx = 0x900000, .dy = 0x500000, .actor_floor = false}, {MISS}, {0, 0, 0, 0, false}},
-        {"above, far, dy 0x400000: nothing", {.dx = 0x900000, .dy = 0x400000, .actor_floor = false}, {}, {0, 0, 0, 0, false}},
+        {"above: slot 9 by chance",
+         {.dx = 0x300000, .dy = 0x400000, .actor_floor = false},
+         {HIT},
+         {0, 0, 1, 326, true}},
+        {"above: 0x20 and 0x01",
+         {.dx = 0x300000, .dy = 0x400000, .actor_floor = false},
+         {MISS},
+         {0x20, 1, 0, 0, true}},
+        {"above: 0x20 and 0x04",
+         {.dx = 0x300000, .dy = 0x550000, .actor_floor = false},
+         {MISS},
+         {0x20, 4, 0, 0, true}},
+        {"above, far below: slot 9 and 0x04",
+         {.dx = 0x300000, .dy = 0x900000, .actor_floor = false},
+         {},
+         {0, 0, 4, 326, true}},
+        {"above, 0x500000",
+         {.dx = 0x500000, .dy = 0x500000, .actor_floor = false},
+         {MISS},
+         {0x20, 4, 0, 0, true}},
+        {"above at exactly dx 0x800000: nothing",
+         {.dx = 0x800000, .dy = 0x900000, .actor_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
+        {"above, far: slot 2 and 0x01",
+         {.dx = 0x900000, .dy = 0x900000, .actor_floor = false},
+         {HIT},
+         {0, 0, 1, 298, false}},
+        {"above, far, facing 1: slot 3",
+         {.dx = 0x900000, .dy = 0x900000, .actor_floor = false, .facing = 1},
+         {HIT},
+         {0, 0, 1, 302, false}},
+        {"above, far, nearer: slot 2 and 0x04",
+         {.dx = 0x900000, .dy = 0x500000, .actor_floor = false},
+         {HIT},
+         {0, 0, 4, 298, false}},
+        {"above, far, nearer, no chance: nothing",
+         {.dx = 0x900000, .dy = 0x500000, .actor_floor = false},
+         {MISS},
+         {0, 0, 0, 0, false}},
+        {"above, far, dy 0x400000: nothing",
+         {.dx = 0x900000, .dy = 0x400000, .actor_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
         // Both in the air, the actor below.
-        {"below: 0x01", {.dx = 0x300000, .dy = (uint32_t)-0x400000, .actor_floor = false, .opp_floor = false}, {}, {0, 1, 0, 0, true}},
-        {"below: 0x04", {.dx = 0x300000, .dy = (uint32_t)-0x580000, .actor_floor = false, .opp_floor = false}, {}, {0, 4, 0, 0, true}},
-        {"below, far: nothing", {.dx = 0x300000, .dy = (uint32_t)-0x600000, .actor_floor = false, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
-        {"below, 0x500000: 0x04", {.dx = 0x500000, .dy = (uint32_t)-0x500000, .actor_floor = false, .opp_floor = false}, {}, {0, 4, 0, 0, true}},
-        {"below at 0x600000: nothing", {.dx = 0x600000, .dy = (uint32_t)-0x100000, .actor_floor = false, .opp_floor = false}, {}, {0, 0, 0, 0, false}},
+        {"below: 0x01",
+         {.dx = 0x300000, .dy = (uint32_t)-0x400000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 1, 0, 0, true}},
+        {"below: 0x04",
+         {.dx = 0x300000, .dy = (uint32_t)-0x580000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 4, 0, 0, true}},
+        {"below, far: nothing",
+         {.dx = 0x300000, .dy = (uint32_t)-0x600000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
+        {"below, 0x500000: 0x04",
+         {.dx = 0x500000, .dy = (uint32_t)-0x500000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 4, 0, 0, true}},
+        {"below at 0x600000: nothing",
+         {.dx = 0x600000, .dy = (uint32_t)-0x100000, .actor_floor = false, .opp_floor = false},
+         {},
+         {0, 0, 0, 0, false}},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

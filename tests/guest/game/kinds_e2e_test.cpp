@@ -42,9 +42,12 @@ void m_0krnl_0600F0A8(sh2_ctx *);
 
 namespace {
 
-uint32_t rec(uint32_t slot) { return k0::TASKS + k0::TASK_SIZE * slot; }
+uint32_t rec(uint32_t slot) {
+    return k0::TASKS + k0::TASK_SIZE * slot;
+}
 
-const uint32_t A3 = rec(32), A4 = rec(36), CT = rec(40);  // the two actors (four records each), the control task
+const uint32_t A3 = rec(32), A4 = rec(36),
+               CT = rec(40);  // the two actors (four records each), the control task
 constexpr uint32_t ROUTINE3 = 0x060A1000, ROUTINE4 = 0x060A1100;  // the actors' handlers (a stage's)
 constexpr uint32_t ANIM = 0x060B0000, BOXT = 0x060B0400, EANIM = 0x060B0800, LANIM = 0x060B0C00;
 constexpr uint32_t R = game::SPAWN_REQUEST;
@@ -66,7 +69,9 @@ std::string tasks_of(guest_fixture &f) {
     return s;
 }
 
-void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) { f.put_bytes(a, std::vector<uint8_t>(b)); }
+void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) {
+    f.put_bytes(a, std::vector<uint8_t>(b));
+}
 
 struct pad {
     uint16_t held, pressed, changed;
@@ -118,15 +123,18 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     // Success rolls of the second actor's zero threshold: 1025 % 1024 fails, 2048 % 1024 passes.
     constexpr uint32_t MISS = 0x401, HIT = 0x800;
     f.random_script({
-        6,                                 // frame 2: the spread of the fan's experience (6 % stat 6 = 0)
-        7, 0x802, 0x11, 0x11, MISS, MISS,  //   the target (one candidate), countdown 2, the input step, two rolls
-        0x11, 0x11, HIT, 3, HIT, 4,        // frame 3: the input step, the decision (odd: near hold and press), the guard (4 % 3)
-        0x11, 0x11, MISS, MISS,            // frame 4
-        9, 0xB10, 0x11, 0x11, MISS, MISS,  // frame 5: a new target, countdown 16
-        0x11, 0x11, MISS, MISS,            // frame 6
-        0x11, 0x11, MISS, MISS,            // frame 7
-        0x11, 0x11, MISS, MISS,            // frame 8
-        0x11, 0x11, MISS, MISS,            // frame 9
+        6,  // frame 2: the spread of the fan's experience (6 % stat 6 = 0)
+        7,    0x802, 0x11, 0x11,
+        MISS, MISS,  //   the target (one candidate), countdown 2, the input step, two rolls
+        0x11, 0x11,  HIT,  3,
+        HIT,  4,  // frame 3: the input step, the decision (odd: near hold and press), the guard (4 % 3)
+        0x11, 0x11,  MISS, MISS,  // frame 4
+        9,    0xB10, 0x11, 0x11,
+        MISS, MISS,               // frame 5: a new target, countdown 16
+        0x11, 0x11,  MISS, MISS,  // frame 6
+        0x11, 0x11,  MISS, MISS,  // frame 7
+        0x11, 0x11,  MISS, MISS,  // frame 8
+        0x11, 0x11,  MISS, MISS,  // frame 9
     });
     f.stub(k0::F_0600FC9C, [](sh2_ctx &c) { m_0krnl_0600FC9C(&c); });
     f.stub(k0::F_0600F0A8, [](sh2_ctx &c) { m_0krnl_0600F0A8(&c); });
@@ -174,7 +182,8 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
             fired = true;
             for (uint32_t k = 0; k < 4; k += 2) {
                 const uint32_t b = rec(SLOTS[k]);
-                shots.push_back({SLOTS[k], f.get32(b + 124), f.get32(b + 128), f.get32(b + 136), f.get32(b + 140)});
+                shots.push_back(
+                    {SLOTS[k], f.get32(b + 124), f.get32(b + 128), f.get32(b + 136), f.get32(b + 140)});
                 SCOPED_TRACE("projectile " + std::to_string(k / 2 + 1));
                 EXPECT_EQ(f.get16(b + 2), 0u) << "a new object starts in state 0";
                 EXPECT_EQ(gt_hex(f.get32(b + 4)), gt_hex(game::F_0607B5EA));
@@ -192,7 +201,8 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
                 EXPECT_EQ(f.get8(b + 187), 0u);
                 EXPECT_EQ(f.get8(b + 259), 3u);
                 EXPECT_EQ(f.get8(b + 261), 1u);
-                EXPECT_EQ(f.get_bytes(b + 266, 6), (std::vector<uint8_t>{1, 2, 8, 4, 5, 6})) << "the owner's stats";
+                EXPECT_EQ(f.get_bytes(b + 266, 6), (std::vector<uint8_t>{1, 2, 8, 4, 5, 6}))
+                    << "the owner's stats";
                 // Its flash: an effect object at the projectile's place, the request's stale owner.
                 const uint32_t e = rec(SLOTS[k + 1]);
                 EXPECT_EQ(f.get16(e), 2u);
@@ -265,15 +275,16 @@ TEST(KindsFrames, PaidFanAndComputerControlledGuardThroughTheTaskRunner) {
     // The command tables: slot 14 is the held direction 0x80, then 0x1000 in the changed word within
     // 8 frames; every other table asks for 0x8000 held within 1 frame, which never comes.
     for (uint32_t t : {eng::COMMANDS_1, eng::COMMANDS_2, eng::COMMANDS_3, eng::COMMANDS_4, eng::COMMANDS_6,
-                       eng::KIND3_COMMANDS_8, eng::KIND3_COMMANDS_10, eng::KIND3_COMMANDS_11, eng::KIND3_COMMANDS_12,
-                       eng::KIND3_COMMANDS_15})
+                       eng::KIND3_COMMANDS_8, eng::KIND3_COMMANDS_10, eng::KIND3_COMMANDS_11,
+                       eng::KIND3_COMMANDS_12, eng::KIND3_COMMANDS_15})
         put_bytes(f, img(&game_reloc, t), {0, 1, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0});
-    put_bytes(f, img(&game_reloc, eng::KIND3_COMMANDS_14), {0, 8, 0, 3, 0, 0x80, 0, 8, 0, 2, 0x10, 0, 0, 0, 0, 0, 0, 0});
+    put_bytes(f, img(&game_reloc, eng::KIND3_COMMANDS_14),
+              {0, 8, 0, 3, 0, 0x80, 0, 8, 0, 2, 0x10, 0, 0, 0, 0, 0, 0, 0});
     f.put16(img(&game_reloc, eng::MOTION_TABLE) + 2, 0x3C);  // mode 1 runs in the common step
     // Every animation of the actor: frames 0 and 1 of one tick, frame 2 (the last) of two.
     for (uint32_t k = 0; k < 256; ++k) f.put16(ANIM + 2 * k, 0x200);
-    put_bytes(f, ANIM + 0x200, {0x00, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                0x80, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+    put_bytes(f, ANIM + 0x200, {0x00, 0, 0, 1, 0, 0, 0,    0, 0, 0, 0, 0, 0x00, 0, 0, 1, 0, 0,
+                                0,    0, 0, 0, 0, 0, 0x80, 0, 0, 2, 0, 0, 0,    0, 0, 0, 0, 0});
     put_bytes(f, BOXT, {0, 8, 0, 8, 0, 10, 0, 0, 0, 11, 0, 12});
     // The sine entries of the fan's angles 224 and 288 and of their cosines (1024 per turn, 0x4000 = 1).
     f.put16(k0::SINE + 2 * 224, 0x3EC5);

@@ -23,7 +23,9 @@ struct loader {
         f.stub(game::F_06063B00, [this](sh2_ctx &c) { palettes.push_back({c.r[4], c.r[5], c.r[6]}); });
     }
 };
-uint32_t e(uint32_t n) { return C + 0x100 * (n + 1); }
+uint32_t e(uint32_t n) {
+    return C + 0x100 * (n + 1);
+}
 
 TEST(StageLoaders, ThreeLayers) {
     for (uint32_t layer2 : {0x25E3F800u, 0x25E40000u}) {
@@ -37,8 +39,10 @@ TEST(StageLoaders, ThreeLayers) {
         ASSERT_EQ(l.loads.size(), 2u);
         EXPECT_EQ(l.loads[0], (std::pair<uint32_t, uint32_t>{0x06099000, C}));
         EXPECT_EQ(l.loads[1], (std::pair<uint32_t, uint32_t>{0x06099010, 0x060F0000}));
-        EXPECT_EQ(gt_hex(l.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the screen data load returns to our caller";
-        std::vector<std::vector<uint32_t>> parts = {{0x25E00000, C, 1, 0}, {0x25E40000, C, 4, 3}, {layer2, C, 7, 6}};
+        EXPECT_EQ(gt_hex(l.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR))
+            << "the screen data load returns to our caller";
+        std::vector<std::vector<uint32_t>> parts = {
+            {0x25E00000, C, 1, 0}, {0x25E40000, C, 4, 3}, {layer2, C, 7, 6}};
         EXPECT_EQ(l.parts, parts);
         uint32_t base = layer2 >= 0x25E40000 ? 768 : 256;
         std::vector<std::vector<uint32_t>> pals = {{e(2), 0, 255}, {e(5), 512, 255}, {e(8), base, 255}};
@@ -57,9 +61,9 @@ TEST(StageLoaders, TwoPartsAndPalettes) {
         l.f.c.r[6] = 0x1A0;
         l.f.c.r[7] = 0xE0;
         l.f.run(0x06060B7A);
-        std::vector<std::vector<uint32_t>> parts = {{0x25E00000, C, 1, 0},  {0x25E1A000, C, 3, 2},
-                                                    {0x25E40000, C, 6, 5},  {0x25E60000, C, 11, 10},
-                                                    {0x25E4E000, C, 8, 7},  {0x25E70000, C, 13, 12}};
+        std::vector<std::vector<uint32_t>> parts = {{0x25E00000, C, 1, 0}, {0x25E1A000, C, 3, 2},
+                                                    {0x25E40000, C, 6, 5}, {0x25E60000, C, 11, 10},
+                                                    {0x25E4E000, C, 8, 7}, {0x25E70000, C, 13, 12}};
         EXPECT_EQ(l.parts, parts);
         std::vector<std::vector<uint32_t>> pals = {{e(4), 0, 255}, {e(9), 512, 255}, {e(14), 768, 255}};
         EXPECT_EQ(l.palettes, pals);

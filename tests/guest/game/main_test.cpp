@@ -17,24 +17,25 @@ constexpr uint32_t EFFECT = 0x06095C00;         // the display_effect_record of 
 // What a run does: the stage plays by the task runner, the kernel's reset test ends it.
 struct story {
     guest_fixture f{&game_module};
-    int frames = 0;         // task runs so far
-    int loop_heads = 0;     // reset tests so far
-    int reset_at = 0;       // reset test number that answers 1 (0: never)
+    int frames = 0;            // task runs so far
+    int loop_heads = 0;        // reset tests so far
+    int reset_at = 0;          // reset test number that answers 1 (0: never)
     int reset_after_flow = 0;  // answer 1 one frame after the n-th task-table clear after start-up
     int clears = 0;
     int flow_head = 0;
-    int end_frame = 1;      // the task run that writes the end request
+    int end_frame = 1;  // the task run that writes the end request
     uint8_t end_code = 0xFF;
     uint16_t held = 0, pressed = 0;  // player 0's pad words in the first running frame
     int next_from_stage = -1;        // the stage's entry overwrites the next stage
     bool flag_3_1 = false;
 
     story() {
-        for (uint32_t a : {k0::F_06004270, k0::F_06009930, k0::F_060060E8, k0::F_060043DC, k0::F_0600413A,
-                           k0::F_06006276, k0::F_060071D4, k0::F_0600626A, k0::F_06005CB2, k0::F_06010E68,
-                           k0::F_06008CE4, k0::F_060086D4, k0::F_060089BA, k0::F_06008604, game::F_06060C58,
-                           game::F_06062452, game::F_06062480, game::F_06060CDC, game::F_06091754,
-                           game::F_060638A8, game::F_06063B00, game::F_06063C20, game::F_0606F364})
+        for (uint32_t a :
+             {k0::F_06004270,   k0::F_06009930,   k0::F_060060E8,   k0::F_060043DC,   k0::F_0600413A,
+              k0::F_06006276,   k0::F_060071D4,   k0::F_0600626A,   k0::F_06005CB2,   k0::F_06010E68,
+              k0::F_06008CE4,   k0::F_060086D4,   k0::F_060089BA,   k0::F_06008604,   game::F_06060C58,
+              game::F_06062452, game::F_06062480, game::F_06060CDC, game::F_06091754, game::F_060638A8,
+              game::F_06063B00, game::F_06063C20, game::F_0606F364})
             f.stub(a);
         f.stub(k0::F_0600938C, [this](sh2_ctx &) {
             if (++clears == reset_after_flow + 1 && reset_after_flow) flow_head = loop_heads;
@@ -85,7 +86,7 @@ TEST(StoryLoop, EndingCasesReturnOneWithTheEndingNumber) {
         const char *name;
         int16_t off;
         uint8_t ending_before, ending, exit;
-    } rows[] = {{"140: ending 0", 140, 9, 0, 1},   {"148: ending 1", 148, 9, 1, 1},
+    } rows[] = {{"140: ending 0", 140, 9, 0, 1},     {"148: ending 1", 148, 9, 1, 1},
                 {"156: ending += 2", 156, 9, 11, 1}, {"168: ending 4", 168, 9, 4, 1},
                 {"178: ending += 5", 178, 9, 14, 1}, {"136: exit 2, no ending", 136, 9, 9, 2}};
     for (auto &r : rows) {
@@ -360,7 +361,8 @@ TEST(StoryLoop, StartUpAndOpeningCard) {
     std::vector<std::vector<uint32_t>> cards;
     s.f.stub(k0::F_06010E68, [&](sh2_ctx &c) {
         std::vector<uint32_t> v;
-        for (uint32_t o : {2u, 6u, 12u, 14u, 16u, 18u, 20u, 24u, 26u, 28u, 34u}) v.push_back(s.f.get16(c.r[4] + o));
+        for (uint32_t o : {2u, 6u, 12u, 14u, 16u, 18u, 20u, 24u, 26u, 28u, 34u})
+            v.push_back(s.f.get16(c.r[4] + o));
         v.push_back(s.f.get32(c.r[4] + 36));
         cards.push_back(v);
     });
@@ -383,7 +385,8 @@ TEST(StoryLoop, StartUpAndOpeningCard) {
         }
     }
     ASSERT_GE(cards.size(), 2u);
-    EXPECT_EQ(cards[0], (std::vector<uint32_t>{0, 0, 0x30, 0x60, 0x100, 0x100, 0, 9, 0x1C10, 0x1FF, 0, 0x1B800}));
+    EXPECT_EQ(cards[0],
+              (std::vector<uint32_t>{0, 0, 0x30, 0x60, 0x100, 0x100, 0, 9, 0x1C10, 0x1FF, 0, 0x1B800}));
     EXPECT_EQ(cards[1][3], 0x80u);
     EXPECT_EQ(cards[1][11], 0x1BFu);
     // The stage entry uploads the palette; every running frame queues the slave's job.

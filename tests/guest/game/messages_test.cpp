@@ -61,8 +61,10 @@ TEST(MessageQueue, ReplaceRequestsAndReports) {
 
     struct {
         uint32_t entry, var;
-    } tables[] = {{0x06064ACC, game::MESSAGE_TABLE}, {0x06064AD2, game::CHOICE_TABLE},
-                  {0x06064AD8, game::CAPTION_TABLE}, {0x06064ADE, game::GLYPH_TABLE}};
+    } tables[] = {{0x06064ACC, game::MESSAGE_TABLE},
+                  {0x06064AD2, game::CHOICE_TABLE},
+                  {0x06064AD8, game::CAPTION_TABLE},
+                  {0x06064ADE, game::GLYPH_TABLE}};
     for (auto &t : tables) {
         SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture g(&game_module);

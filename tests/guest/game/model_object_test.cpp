@@ -10,13 +10,16 @@
 
 namespace {
 
-constexpr uint32_t O = 0x060C1000, REQ = 0x060978D0, BOX = 0x06097928, CAMERA = 0x060976FC, SHAKE = 0x060978B0;
+constexpr uint32_t O = 0x060C1000, REQ = 0x060978D0, BOX = 0x06097928, CAMERA = 0x060976FC,
+                   SHAKE = 0x060978B0;
 constexpr uint32_t MODELS = 0x060946B8, VERTS = 0x060C2000, FACES = 0x060C2100, ACTORS = 0x0601DE48;
 constexpr uint32_t HANDLER = 0x0607C074, SHOCK = 0x06079E9E, HEAL = 0x0607B2E4, STEP27 = 0x0607AED4;
 constexpr uint32_t PERSPECTIVE = 0x06091C34, LIST1 = 0x0606E4F8, LIST2 = 0x0606E338, SPAWN = 0x06077FFC;
 constexpr uint32_t RESPONSE = 0x0606FFA0;
 
-int32_t s(uint32_t v) { return (int32_t)v; }
+int32_t s(uint32_t v) {
+    return (int32_t)v;
+}
 
 // The kernel's arithmetic as the routines use it; sine 0x4000 and cosine 0x2000 for every angle.
 void arithmetic(guest_fixture &f) {
@@ -30,7 +33,7 @@ void arithmetic(guest_fixture &f) {
 
 struct model {
     guest_fixture f{&game_module};
-    std::vector<uint32_t> depths;           // R5 of every perspective call
+    std::vector<uint32_t> depths;             // R5 of every perspective call
     std::vector<std::vector<uint8_t>> drawn;  // the corners +24..+75 at every face drawn
     model() {
         f.fill(O, O + 320, 0);
@@ -125,7 +128,7 @@ TEST(ModelObject, ProjectsVerticesAndDrawsFaces) {
         uint32_t height;
         uint16_t depth_word;
         uint8_t facing;
-        uint32_t y0;      // screen Y of vertex 0
+        uint32_t y0;  // screen Y of vertex 0
         uint32_t depth_out;
     } rows[] = {
         {"on or above the floor: the shake applies", 0, 1, 0, 112 + 2 - 3, 0x200},

@@ -15,8 +15,8 @@ constexpr uint32_t STAND = 0x0606AA00, STANCE = 0x0606AA36;
 struct mode {
     guest_fixture f{&game_module};
     mode() {
-        for (uint32_t a : {0x0606ADC4u, 0x0606ADF2u, 0x0606AE20u, 0x0606AE4Eu, 0x0606AE7Cu, 0x0606AEAAu, STAND, STANCE,
-                           0x06078568u, 0x0607862Cu, 0x0606C66Eu})
+        for (uint32_t a : {0x0606ADC4u, 0x0606ADF2u, 0x0606AE20u, 0x0606AE4Eu, 0x0606AE7Cu, 0x0606AEAAu,
+                           STAND, STANCE, 0x06078568u, 0x0607862Cu, 0x0606C66Eu})
             f.stub(a);
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.put32(A + 124, 0x00100000);

@@ -53,11 +53,12 @@ TEST(MotionStep, DispatchByTheImagesOffsets) {
         uint8_t mode;
         uint32_t routine;
         bool r3;
-    } rows[] = {{3, 0x06069884, false}, {6, 0x06069C92, false}, {7, 0x06069D9A, false}, {9, 0x0606A01C, false},
-                {10, 0x0606A2EE, false}, {11, 0x0606A3D6, true}, {12, 0x0606A4CE, true}, {13, 0x0606A5A2, true},
-                {14, 0x0606A5EA, true},  {15, 0x0606A69C, true}, {16, 0x0606A6FE, true}, {18, 0x0606A7C4, true},
-                {19, 0x060698EC, false}, {21, 0x06069A6A, false}, {22, 0x0606A832, true}, {23, 0x0606A8A4, true},
-                {24, 0x0606A8DC, true},  {25, 0x0606A94E, true}};
+    } rows[] = {{3, 0x06069884, false},  {6, 0x06069C92, false},  {7, 0x06069D9A, false},
+                {9, 0x0606A01C, false},  {10, 0x0606A2EE, false}, {11, 0x0606A3D6, true},
+                {12, 0x0606A4CE, true},  {13, 0x0606A5A2, true},  {14, 0x0606A5EA, true},
+                {15, 0x0606A69C, true},  {16, 0x0606A6FE, true},  {18, 0x0606A7C4, true},
+                {19, 0x060698EC, false}, {21, 0x06069A6A, false}, {22, 0x0606A832, true},
+                {23, 0x0606A8A4, true},  {24, 0x0606A8DC, true},  {25, 0x0606A94E, true}};
     for (auto &r : rows) {
         SCOPED_TRACE("mode " + std::to_string(r.mode));
         mover m(r.mode);
@@ -113,11 +114,31 @@ TEST(MotionStep, GroundAndFlight) {
         bool rerun;
     } rows[] = {
         {"mode 1 at the floor stays", 1, 0, 0, 0, 0x004FE000, 0x00500000, 0x00110000, 0x00500000, {}, false},
-        {"mode 1 one unit above falls", 1, 0, 0, 0, 0x004FDFFF, 0x00500000, 0x00110000, 0x004FFFFF, {FALL}, false},
+        {"mode 1 one unit above falls",
+         1,
+         0,
+         0,
+         0,
+         0x004FDFFF,
+         0x00500000,
+         0x00110000,
+         0x004FFFFF,
+         {FALL},
+         false},
         {"mode 1 facing left", 1, 1, 0, 0, 0x004FE000, 0x00500000, 0x000F0000, 0x00500000, {}, false},
         {"mode 2 runs on", 2, 0, 0, 0, 0x00100000, 0x00500000, 0x00110000, 0x00102000, {}, false},
         {"mode 2 ends standing", 2, 0, 1, 0, 0x00100000, 0x00500000, 0x00110000, 0x00102000, {STAND}, true},
-        {"mode 2 ends in the low stance", 2, 0, 1, 1, 0x00100000, 0x00500000, 0x00110000, 0x00102000, {STANCE}, true},
+        {"mode 2 ends in the low stance",
+         2,
+         0,
+         1,
+         1,
+         0x00100000,
+         0x00500000,
+         0x00110000,
+         0x00102000,
+         {STANCE},
+         true},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -188,7 +209,14 @@ TEST(MotionStep, Airborne) {
         {"lands in action 60: standing", 0x004FF000, 0, 0, 60, 0x00500000, {STAND}, true},
         {"lands in action 117: standing", 0x004FF000, 0, 0, 117, 0x00500000, {STAND}, true},
         {"press without air jumps is ignored", 0x00300000, 0x0010, 0, 27, 0x00304000, {}, false},
-        {"air jump, landing test the same frame", 0x004FF000, 0x0010, 1, 27, 0x00500000, {AIR_JUMP, LAND}, false},
+        {"air jump, landing test the same frame",
+         0x004FF000,
+         0x0010,
+         1,
+         27,
+         0x00500000,
+         {AIR_JUMP, LAND},
+         false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

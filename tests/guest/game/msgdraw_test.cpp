@@ -19,8 +19,9 @@ struct sprite {
     bool operator==(const sprite &) const = default;
 };
 std::ostream &operator<<(std::ostream &o, const sprite &s) {
-    return o << "{x " << s.x << ", y " << s.y << ", vram " << gt_hex(s.vram) << ", bank " << gt_hex(s.bank) << ", scale "
-             << gt_hex(s.hs) << "/" << gt_hex(s.vs) << ", variant " << s.variant << ", mode " << s.mode << "}";
+    return o << "{x " << s.x << ", y " << s.y << ", vram " << gt_hex(s.vram) << ", bank " << gt_hex(s.bank)
+             << ", scale " << gt_hex(s.hs) << "/" << gt_hex(s.vs) << ", variant " << s.variant << ", mode "
+             << s.mode << "}";
 }
 
 struct drawing {
@@ -30,13 +31,13 @@ struct drawing {
     drawing() {
         f.stub(k0::F_06010E68, [this](sh2_ctx &c) {
             uint32_t r = c.r[4];
-            sprites.push_back({f.get16(r + 12), f.get16(r + 14), f.get32(r + 36), f.get16(r + 34), f.get16(r + 16),
-                               f.get16(r + 18), f.get16(r + 2), f.get16(r + 24)});
+            sprites.push_back({f.get16(r + 12), f.get16(r + 14), f.get32(r + 36), f.get16(r + 34),
+                               f.get16(r + 16), f.get16(r + 18), f.get16(r + 2), f.get16(r + 24)});
         });
         f.stub(k0::F_0600F0A8, [this](sh2_ctx &c) {
             uint32_t r = c.r[4];
-            portraits.push_back({f.get16(r + 12), f.get16(r + 14), f.get16(r + 20), f.get16(r + 34), f.get16(r + 16),
-                                 f.get16(r + 18), f.get16(r + 6), 0});
+            portraits.push_back({f.get16(r + 12), f.get16(r + 14), f.get16(r + 20), f.get16(r + 34),
+                                 f.get16(r + 16), f.get16(r + 18), f.get16(r + 6), 0});
         });
         f.stub(game::F_06063B00);
         f.put16(W + 132, 0xFFFF);
@@ -86,15 +87,21 @@ TEST(MessageDrawing, CellsAndEndMark) {
          {1, 2, 0xFFFF, 3},
          1,
          0,
-         {{32, 112, 0x18000, 0, 0x100, 0x100, 0, 7}, {40, 112, 0x18040, 0, 0x100, 0x100, 0, 7},
+         {{32, 112, 0x18000, 0, 0x100, 0x100, 0, 7},
+          {40, 112, 0x18040, 0, 0x100, 0x100, 0, 7},
           {32, 128, 0x180C0, 0, 0x100, 0x100, 0, 7}}},
-        {"an empty page: only the end mark, glyph 15", {}, 2, 0x1F, {{156, 128, 0x18040, 0, 0x100, 0x100, 0, 7}}},
+        {"an empty page: only the end mark, glyph 15",
+         {},
+         2,
+         0x1F,
+         {{156, 128, 0x18040, 0, 0x100, 0x100, 0, 7}}},
         {"frame counter bit 5: glyph 14", {}, 2, 0x20, {{156, 128, 0x18000, 0, 0x100, 0x100, 0, 7}}},
         {"the mark one line below the text",
          {1, 2},
          2,
          0,
-         {{32, 112, 0x18000, 0, 0x100, 0x100, 0, 7}, {40, 112, 0x18040, 0, 0x100, 0x100, 0, 7},
+         {{32, 112, 0x18000, 0, 0x100, 0x100, 0, 7},
+          {40, 112, 0x18040, 0, 0x100, 0x100, 0, 7},
           {156, 128, 0x180C0, 0, 0x100, 0x100, 0, 7}}},
     };
     for (const auto &r : rows) {

@@ -32,8 +32,8 @@ struct window {
         // Held buttons of player 0 only, presses of player 1 only: the window ORs the two pads.
         f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0 ? held : 0; });
         f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 1 ? pressed : 0; });
-        for (uint32_t a : {game::F_0606538C, game::F_060653B4, game::F_060653F0, game::F_06065510, game::F_06065622,
-                           game::F_06063B00})
+        for (uint32_t a : {game::F_0606538C, game::F_060653B4, game::F_060653F0, game::F_06065510,
+                           game::F_06065622, game::F_06063B00})
             f.stub(a);
     }
     void text(uint32_t n, std::vector<uint16_t> words) {
@@ -92,9 +92,11 @@ TEST(MessageWindow, SetUp) {
     EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(W + 68));
     struct field {
         uint32_t off, value;
-    } want[] = {{8 + 2, 1},      {8 + 24, 10},    {8 + 28, 511},   {68 + 24, 5},     {68 + 28, 511}, {68 + 32, 128},
-                {68 + 18, 0x100}, {68 + 16, 0x100}, {68 + 20, 0},    {68 + 6, 0},      {68 + 26, 0x110}};
-    for (const field &w : want) EXPECT_EQ(gt_hex(f.get16(W + w.off)), gt_hex(w.value)) << "record field +" << w.off;
+    } want[] = {{8 + 2, 1},     {8 + 24, 10},   {8 + 28, 511},    {68 + 24, 5},
+                {68 + 28, 511}, {68 + 32, 128}, {68 + 18, 0x100}, {68 + 16, 0x100},
+                {68 + 20, 0},   {68 + 6, 0},    {68 + 26, 0x110}};
+    for (const field &w : want)
+        EXPECT_EQ(gt_hex(f.get16(W + w.off)), gt_hex(w.value)) << "record field +" << w.off;
     EXPECT_EQ(f.get16(W + 8 + 4), 0xEEEEu) << "other fields as the set-up left them";
 }
 
@@ -206,7 +208,8 @@ TEST(MessageWindow, PagesAndQueuedMessages) {
     EXPECT_EQ(t.state(), 20u);
     EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE), 0x8002u) << "the next message moved to the head, still new";
     const uint32_t shifted[4] = {0x8003, 0x8004, 0x8005, 0};
-    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE + 2 + 2 * i), shifted[i]) << "entry " << i + 1;
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(t.f.get16(game::MESSAGE_QUEUE + 2 + 2 * i), shifted[i]) << "entry " << i + 1;
     t.pressed = 0;
     t.frame();
     EXPECT_EQ(t.f.get16(W + 146), 2u) << "it starts at the next frame";
@@ -229,8 +232,8 @@ TEST(MessageWindow, EmptyPageShowsOnlyTheEndMark) {
 TEST(MessageWindow, SpeakerPortraitAndTalk) {
     window t;
     t.f.put16(game::PORTRAIT_X + 2 * 2, 200);
-    t.f.put16(game::KINDS + 14 * 5 + 2, 7);   // directory slot
-    t.f.put16(game::KINDS + 14 * 5 + 4, 3);   // palette
+    t.f.put16(game::KINDS + 14 * 5 + 2, 7);  // directory slot
+    t.f.put16(game::KINDS + 14 * 5 + 4, 3);  // palette
     t.f.put32(game::RES_DIR + 16 * 7, 0x060D0000);
     for (uint32_t k = 0; k < 9; ++k) t.f.put16(game::EXPRESSION_FRAMES + 2 * k, 0x50 + k);
     std::vector<uint16_t> words = {2, 5};
@@ -420,14 +423,15 @@ TEST(Caption, LayoutRevealHoldAndFade) {
     uint32_t last = t.state();
     while (t.state() != 20 && t.frames < 400) {
         t.frame();
-        if (t.state() == 19 || (last == 19 && t.state() != 19)) ratios.push_back(t.f.get8(game::SPRITE_RATIO));
+        if (t.state() == 19 || (last == 19 && t.state() != 19))
+            ratios.push_back(t.f.get8(game::SPRITE_RATIO));
         if (t.state() != last) seen.push_back({t.frames, t.state()});
         if (t.frames == 5) {
             EXPECT_EQ(t.f.get16(W + 148), 2u) << "a cell every speed + 1 frames";
         }
         last = t.state();
     }
-    const std::vector<std::pair<int, uint32_t>> want = {{10, 18}, {13, 19}, {45, 16}, {46, 17},
+    const std::vector<std::pair<int, uint32_t>> want = {{10, 18}, {13, 19},  {45, 16}, {46, 17},
                                                         {49, 18}, {305, 19}, {337, 20}};
     EXPECT_EQ(seen, want);
     ASSERT_GE(ratios.size(), 33u);

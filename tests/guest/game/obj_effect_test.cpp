@@ -15,7 +15,7 @@ constexpr uint32_t E = 0x060C1000, P = 0x060C2000;
 // A record, its stubbed callees and what they saw.
 struct effect {
     guest_fixture f{&game_module};
-    int16_t sx = 100, sy = 100;  // the screen position the placement writes
+    int16_t sx = 100, sy = 100;   // the screen position the placement writes
     std::vector<uint32_t> order;  // callee addresses in call order
     effect(uint16_t state, uint8_t kind = 0, uint8_t selector = 40) {
         f.put16(E + 2, state);
@@ -205,21 +205,26 @@ TEST(EffectObject, BehaviourDispatch) {
         uint32_t routine;  // 0: none
         uint32_t ret;
     } rows[] = {
-        {"128", 3, 128, game::F_060761FC, 0x06076D96}, {"176", 7, 176, game::F_06076570, 0x06076DC6},
-        {"216", 32, 216, game::F_06076AD0, 0x06076DEE}, {"224", 9, 224, game::F_06062CBC, 0x06076DF8},
-        {"234", 10, 234, game::F_06062CB4, 0x06076E02}, {"254", 11, 254, game::F_06062CB8, 0x06076E16},
-        {"260", 12, 260, 0, 0},                         {"selector 33", 33, 128, 0, 0},
+        {"128", 3, 128, game::F_060761FC, 0x06076D96},
+        {"176", 7, 176, game::F_06076570, 0x06076DC6},
+        {"216", 32, 216, game::F_06076AD0, 0x06076DEE},
+        {"224", 9, 224, game::F_06062CBC, 0x06076DF8},
+        {"234", 10, 234, game::F_06062CB4, 0x06076E02},
+        {"254", 11, 254, game::F_06062CB8, 0x06076E16},
+        {"260", 12, 260, 0, 0},
+        {"selector 33", 33, 128, 0, 0},
         {"112, not finished", 2, 112, 0, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         effect e(1, 0, r.selector);
         e.f.put16(game::EFFECT_STEPS + 2 * r.selector, (uint16_t)r.value);
-        if (r.routine) e.f.stub(r.routine, [&](sh2_ctx &c) {
-            e.order.push_back(r.routine);
-            EXPECT_EQ(c.r[4], E);
-            EXPECT_EQ(c.pr, r.ret);
-        });
+        if (r.routine)
+            e.f.stub(r.routine, [&](sh2_ctx &c) {
+                e.order.push_back(r.routine);
+                EXPECT_EQ(c.r[4], E);
+                EXPECT_EQ(c.pr, r.ret);
+            });
         e.run();
         std::vector<uint32_t> want{game::F_0606D66E};
         if (r.routine) want.push_back(r.routine);
@@ -254,12 +259,18 @@ TEST(EffectObject, ScreenTestWidened) {
         int16_t x, y;
         bool drawn;
     } rows[] = {
-        {"x -170, margin 53", 53, -170, 100, true}, {"x -181, margin 53", 53, -181, 100, false},
-        {"x 500, margin 53", 53, 500, 100, true},   {"x 501, margin 53", 53, 501, 100, false},
-        {"x -128, no margin", 0, -128, 100, false}, {"x -127, no margin", 0, -127, 100, true},
-        {"x 447, no margin", 0, 447, 100, true},    {"x 448, no margin", 0, 448, 100, false},
-        {"y -64, margin 53", 53, 100, -64, false},  {"y -63", 53, 100, -63, true},
-        {"y 479", 53, 100, 479, true},              {"y 480, margin 53", 53, 100, 480, false},
+        {"x -170, margin 53", 53, -170, 100, true},
+        {"x -181, margin 53", 53, -181, 100, false},
+        {"x 500, margin 53", 53, 500, 100, true},
+        {"x 501, margin 53", 53, 501, 100, false},
+        {"x -128, no margin", 0, -128, 100, false},
+        {"x -127, no margin", 0, -127, 100, true},
+        {"x 447, no margin", 0, 447, 100, true},
+        {"x 448, no margin", 0, 448, 100, false},
+        {"y -64, margin 53", 53, 100, -64, false},
+        {"y -63", 53, 100, -63, true},
+        {"y 479", 53, 100, 479, true},
+        {"y 480, margin 53", 53, 100, 480, false},
     };
     const int32_t saved = sh2_wide_x;
     for (const row &r : rows) {

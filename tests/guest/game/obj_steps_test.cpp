@@ -39,18 +39,18 @@ void set_up(guest_fixture &f, const step_case &r) {
 
 TEST(EffectSteps, MotionAndEnd) {
     const step_case rows[] = {
-        {"accelerated, facing 0", game::F_060761FC, 0, 0, 0, 0, 0x00111000, 0x00222000, 0x00333007, 0x00011000,
-         0x00022000, 0x00033007, 1, 0},
+        {"accelerated, facing 0", game::F_060761FC, 0, 0, 0, 0, 0x00111000, 0x00222000, 0x00333007,
+         0x00011000, 0x00022000, 0x00033007, 1, 0},
         {"accelerated, mirrored, finished", game::F_060761FC, 1, 1, 0, 0, 0x000EF000, 0x00222000, 0x00333007,
          0x00011000, 0x00022000, 0x00033007, 2, 0},
         {"falling, mirrored X still adds", game::F_0607651C, 1, 0, 0x00300000, 0, 0x00110000, 0x00222000,
          0x00330000, 0x00010000, 0x00022000, 0x00030000, 1, 0},
-        {"falling, below the floor", game::F_0607651C, 0, 0, 0x00221FFF, 0, 0x00110000, 0x00222000, 0x00330000,
-         0x00010000, 0x00022000, 0x00030000, 2, 0},
+        {"falling, below the floor", game::F_0607651C, 0, 0, 0x00221FFF, 0, 0x00110000, 0x00222000,
+         0x00330000, 0x00010000, 0x00022000, 0x00030000, 2, 0},
         {"falling, on the floor", game::F_0607651C, 0, 0, 0x00222000, 0, 0x00110000, 0x00222000, 0x00330000,
          0x00010000, 0x00022000, 0x00030000, 1, 0},
-        {"fixed frame, counting", game::F_0607698C, 1, 0, 0, 0, 0x000F0000, 0x00220000, 0x00330000, 0x00010000,
-         0x00020000, 0x00030000, 1, 0xFFFF},
+        {"fixed frame, counting", game::F_0607698C, 1, 0, 0, 0, 0x000F0000, 0x00220000, 0x00330000,
+         0x00010000, 0x00020000, 0x00030000, 1, 0xFFFF},
         {"fixed frame, gone negative", game::F_0607698C, 0, 0, 0, -1, 0x00110000, 0x00220000, 0x00330000,
          0x00010000, 0x00020000, 0x00030000, 2, 0xFFFF},
     };

@@ -21,9 +21,8 @@ struct step {
         f.fill(E, E + 212, 0);
         f.fill(Q, Q + 56, 0xEE);
         f.put32(E + 8, P);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
-        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_060082B4);
         f.stub(game::F_06077FFC, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], Q);
@@ -38,7 +37,9 @@ struct step {
         const auto &r = requests.at(n);
         return (uint32_t)r[off] << 24 | (uint32_t)r[off + 1] << 16 | (uint32_t)r[off + 2] << 8 | r[off + 3];
     }
-    uint32_t req16(size_t n, uint32_t off) const { return (uint32_t)requests.at(n)[off] << 8 | requests.at(n)[off + 1]; }
+    uint32_t req16(size_t n, uint32_t off) const {
+        return (uint32_t)requests.at(n)[off] << 8 | requests.at(n)[off + 1];
+    }
 };
 
 TEST(EffectObjectSteps, TimedFlight) {
@@ -67,7 +68,8 @@ TEST(EffectObjectSteps, TimedFlight) {
         s.run(TIMED);
         EXPECT_EQ(s.f.get16(E + 2), r.ends ? 2u : 0u);
         EXPECT_EQ(s.f.get16(E + 164), (uint16_t)r.want_scale);
-        EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(r.moves ? 0xFFFE8000u : 0u)) << "mirrored after the speed step";
+        EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(r.moves ? 0xFFFE8000u : 0u))
+            << "mirrored after the speed step";
         EXPECT_EQ(gt_hex(s.f.get32(E + 128)), gt_hex(r.moves ? 0x20000u : 0u));
     }
 }
@@ -220,7 +222,8 @@ struct steering : step {
         });
         f.stub(0x06009784, [](sh2_ctx &c) { c.r[0] = (c.r[4] & 0xFFFF) << 16 | (c.r[5] & 0xFFFF); });
         f.stub(0x06009764, [](sh2_ctx &c) { c.r[0] = 0x10000u | (c.r[4] & 1023); });  // low half = angle
-        f.stub(0x06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFF0000u | (uint32_t)(-(int32_t)(c.r[4] & 1023) & 0xFFFF); });
+        f.stub(0x06009772,
+               [](sh2_ctx &c) { c.r[0] = 0xFFFF0000u | (uint32_t)(-(int32_t)(c.r[4] & 1023) & 0xFFFF); });
     }
 };
 
@@ -302,7 +305,8 @@ TEST(EffectObjectSteps, Streak) {
     s.f.put32(E + 148, 0x00100000);
     s.f.put8(E + 187, 1);
     s.run(STREAK);
-    EXPECT_EQ(gt_hex(s.f.get16(E + 38)), gt_hex(0xFFFE0003 & 0xFFFF)) << "the velocity before the acceleration";
+    EXPECT_EQ(gt_hex(s.f.get16(E + 38)), gt_hex(0xFFFE0003 & 0xFFFF))
+        << "the velocity before the acceleration";
     EXPECT_EQ(s.f.calls.back().r[4], 0xFFFFFFFEu) << "arithmetic shift";
     EXPECT_EQ(s.f.get16(E + 170), 16u);
     EXPECT_EQ(s.f.get16(E + 172), 256u);
@@ -318,10 +322,8 @@ TEST(EffectObjectSteps, Orbit) {
         uint16_t parent_state;
         bool moves;
     } rows[] = {
-        {"angle 1000", 1000, -1, 1, true},
-        {"angle 1016", 1016, -1, 1, true},
-        {"angle 1032 ends", 1032, -1, 1, false},
-        {"+250 no longer negative", 0, 0, 1, false},
+        {"angle 1000", 1000, -1, 1, true},       {"angle 1016", 1016, -1, 1, true},
+        {"angle 1032 ends", 1032, -1, 1, false}, {"+250 no longer negative", 0, 0, 1, false},
         {"parent ending", 0, -1, 2, false},
     };
     for (const row &r : rows) {
@@ -348,7 +350,8 @@ TEST(EffectObjectSteps, Orbit) {
         const int32_t sine = (int16_t)(r.angle & 1023), cosine = (int16_t)(-(r.angle & 1023));
         EXPECT_EQ(gt_hex(s.f.get32(E + 124)), gt_hex(0x00100000u + (uint32_t)(0x80 * ((512 * sine) / 256))));
         EXPECT_EQ(gt_hex(s.f.get32(E + 128)), gt_hex(0x00180000u));
-        EXPECT_EQ(gt_hex(s.f.get32(E + 132)), gt_hex(0x00300000u + (uint32_t)(0x80 * ((512 * cosine) / 256))));
+        EXPECT_EQ(gt_hex(s.f.get32(E + 132)),
+                  gt_hex(0x00300000u + (uint32_t)(0x80 * ((512 * cosine) / 256))));
         EXPECT_EQ(s.f.get16(E + 180), (uint16_t)(r.angle + 16));
     }
 }

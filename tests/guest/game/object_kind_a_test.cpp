@@ -22,11 +22,11 @@ constexpr uint32_t STANDARD = 0x0606CE6E, RECOGNISER = 0x0606925C, ACTION_192 = 
 constexpr uint32_t PLANE = 0x0606C25C, JUMP = 0x0606AB4E, TURN = 0x0606AAAC, CROUCH_TURN = 0x0606AAF4,
                    CROUCH = 0x0606AA5C, STAND_UP = 0x0606AA84, WALK = 0x0606AB1C, STAND = 0x0606AA00;
 constexpr uint32_t DASH = 0x0607EEB2, ACT_24 = 0x0607EEE4;
-constexpr uint32_t A160 = 0x0606AF0C, A161 = 0x0606AF3E, A162 = 0x0606AF70, A163 = 0x0606AFA2, A168 = 0x0606AFD4,
-                   A169 = 0x0606B006, A170 = 0x0606B058, A171 = 0x0606B08A, A176 = 0x0606B0BC, A177 = 0x0606B0DE,
-                   A178 = 0x0606B100;
-constexpr uint32_t A216 = 0x0607EF1C, A217 = 0x0607EF52, A218 = 0x0607EF88, A219 = 0x0607EFFC, A219B = 0x0607F044,
-                   A220 = 0x0607F08E;
+constexpr uint32_t A160 = 0x0606AF0C, A161 = 0x0606AF3E, A162 = 0x0606AF70, A163 = 0x0606AFA2,
+                   A168 = 0x0606AFD4, A169 = 0x0606B006, A170 = 0x0606B058, A171 = 0x0606B08A,
+                   A176 = 0x0606B0BC, A177 = 0x0606B0DE, A178 = 0x0606B100;
+constexpr uint32_t A216 = 0x0607EF1C, A217 = 0x0607EF52, A218 = 0x0607EF88, A219 = 0x0607EFFC,
+                   A219B = 0x0607F044, A220 = 0x0607F08E;
 constexpr uint32_t M17 = 0x0607F0E4, M26 = 0x0607F4A4, M27 = 0x0607F53E, M28 = 0x0607F5BC, M29 = 0x0607FCA8;
 
 // An actor with every callee recorded; `result` gives a callee's R0.
@@ -37,10 +37,12 @@ struct kind_a {
     std::vector<uint8_t> facing_at_call;
     kind_a() {
         f.fill(A, A + 440, 0);
-        for (uint32_t a : {STANDARD, RECOGNISER, ACTION_192, REACTIONS, COMMON_MOTION, PLANE, JUMP, TURN,
-                           CROUCH_TURN, CROUCH, STAND_UP, WALK, STAND, DASH, ACT_24, A160, A161, A162, A163,
-                           A168, A169, A170, A171, A176, A177, A178, A216, A217, A218, A219, A219B, A220, M17, M26,
-                           M27, M28, M29})
+        for (uint32_t a :
+             {STANDARD, RECOGNISER, ACTION_192, REACTIONS, COMMON_MOTION, PLANE,  JUMP, TURN, CROUCH_TURN,
+              CROUCH,   STAND_UP,   WALK,       STAND,     DASH,          ACT_24, A160, A161, A162,
+              A163,     A168,       A169,       A170,      A171,          A176,   A177, A178, A216,
+              A217,     A218,       A219,       A219B,     A220,          M17,    M26,  M27,  M28,
+              M29})
             record(a);
     }
     // A recorder in place of routine a.
@@ -101,7 +103,8 @@ TEST(KindA, PerFrameRoutine) {
 TEST(KindA, CommandRecogniserUpdate) {
     kind_a k;
     k.run(UPDATE);
-    const uint32_t tables[7] = {0x06092CEC, 0x06092DE2, 0x06092E00, 0x06092E96, 0x06092EAE, 0x06092F86, 0x06092FA4};
+    const uint32_t tables[7] = {0x06092CEC, 0x06092DE2, 0x06092E00, 0x06092E96,
+                                0x06092EAE, 0x06092F86, 0x06092FA4};
     const uint32_t slots[7] = {8, 10, 11, 12, 13, 14, 15};
     ASSERT_EQ(k.f.calls.size(), 8u);
     EXPECT_EQ(k.f.calls[0].addr, STANDARD);
@@ -313,7 +316,7 @@ TEST(KindA, AirCheck) {
         uint16_t held, pressed;
         uint32_t want, r0;
     } rows[] = {
-        {"0x01 first", 0x20, 0x05, A178, 1}, {"0x01 standing", 0x00, 0x01, A178, 1},
+        {"0x01 first", 0x20, 0x05, A178, 1},     {"0x01 standing", 0x00, 0x01, A178, 1},
         {"0x04 crouching", 0x20, 0x04, A177, 1}, {"0x04 standing", 0x40, 0x04, A176, 1},
         {"no button", 0x20, 0x02, 0, 0},
     };
@@ -399,9 +402,12 @@ TEST(KindAModes, StandingSpecialBursts) {
         uint8_t frame, ended;
         bool burst, stands;
     } rows[] = {
-        {"frame 2, first tick", 0, 2, 0, true, false}, {"frame 10", 0, 10, 0, true, false},
-        {"frame 18 and the end", 0, 18, 1, true, true}, {"frame 2, later tick", 1, 2, 0, false, false},
-        {"frame 3", 0, 3, 0, false, false},              {"the end alone", 4, 7, 1, false, true},
+        {"frame 2, first tick", 0, 2, 0, true, false},
+        {"frame 10", 0, 10, 0, true, false},
+        {"frame 18 and the end", 0, 18, 1, true, true},
+        {"frame 2, later tick", 1, 2, 0, false, false},
+        {"frame 3", 0, 3, 0, false, false},
+        {"the end alone", 4, 7, 1, false, true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -474,10 +480,13 @@ TEST(KindAModes, Shatter) {
         const char *name;
         uint8_t facing;
         int16_t sx, sy;
-    } rows[] = {{"facing 0 at scale 1", 0, 0x100, 0x100}, {"facing 1, narrow and tall", 1, 0x80, 0x200},
+    } rows[] = {{"facing 0 at scale 1", 0, 0x100, 0x100},
+                {"facing 1, narrow and tall", 1, 0x80, 0x200},
                 {"scale 0", 0, 0, 0}};
-    const int32_t kx[13] = {0x800, 0x1400, -0x1000, 0, 0x1600, -0x1400, 0x1400, -0x1400, 0x400, 0x2000, -0xA00, 0x1400, -0x1C00};
-    const int32_t ky[13] = {0x4800, 0x4200, 0x4200, 0x3C00, 0x3000, 0x3000, 0x2000, 0x1C00, 0x2000, 0x1000, 0x1000, 0x400, 0x400};
+    const int32_t kx[13] = {0x800,   0x1400, -0x1000, 0,      0x1600, -0x1400, 0x1400,
+                            -0x1400, 0x400,  0x2000,  -0xA00, 0x1400, -0x1C00};
+    const int32_t ky[13] = {0x4800, 0x4200, 0x4200, 0x3C00, 0x3000, 0x3000, 0x2000,
+                            0x1C00, 0x2000, 0x1000, 0x1000, 0x400,  0x400};
     const uint8_t anim[13] = {243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 255, 254};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -518,8 +527,9 @@ namespace {
 TEST(KindB, CommandRecogniserUpdate) {
     kind_a k;
     k.run(0x06082E24);
-    const uint32_t tables[13] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52, 0x06092D82, 0x06092E96, 0x06092EAE,
-                                 0x06092F4A, 0x06092F68, 0x06092FC2, 0x06092FE0, 0x06092D3A, 0x06092D2E};
+    const uint32_t tables[13] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52, 0x06092D82,
+                                 0x06092E96, 0x06092EAE, 0x06092F4A, 0x06092F68, 0x06092FC2,
+                                 0x06092FE0, 0x06092D3A, 0x06092D2E};
     const uint32_t slots[13] = {8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     ASSERT_EQ(k.f.calls.size(), 14u);
     EXPECT_EQ(k.f.calls[0].addr, STANDARD);

@@ -26,9 +26,8 @@ struct large_step {
         f.put32(L + 124, 0x01800000);
         f.put16(L + 164, 0x100);
         f.put16(L + 182, 40);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
-        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_060082B4);
         for (uint32_t s : {DEBRIS, SPARK})
@@ -42,7 +41,9 @@ struct large_step {
         f.c.r[4] = L;
         f.run(entry);
     }
-    uint32_t r16(size_t n, uint32_t off) const { return (uint32_t)requests.at(n)[off] << 8 | requests.at(n)[off + 1]; }
+    uint32_t r16(size_t n, uint32_t off) const {
+        return (uint32_t)requests.at(n)[off] << 8 | requests.at(n)[off + 1];
+    }
 };
 
 TEST(LargeObjectSteps, AreaTest) {
@@ -160,8 +161,10 @@ TEST(LargeObjectSteps, ShotTrailSpark) {
         uint16_t tick;
         uint8_t type, animation;
         bool spark;
-    } rows[] = {{"type 1, animation 7, first tick", 0, 1, 7, true}, {"a later tick", 2, 1, 7, false},
-                {"type 0", 0, 0, 7, false}, {"animation 8", 0, 1, 8, false}};
+    } rows[] = {{"type 1, animation 7, first tick", 0, 1, 7, true},
+                {"a later tick", 2, 1, 7, false},
+                {"type 0", 0, 0, 7, false},
+                {"animation 8", 0, 1, 8, false}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         large_step s;
@@ -205,7 +208,8 @@ TEST(LargeObjectSteps, HomingShot) {
         {"stopping faces left", false, false, 0x100000, 0x1000, 0, 0, 0xFFFFF000, 1},
         {"above the aim it comes down", true, false, 0xFF000000, 0x10000, 0, 0x11000, 0x1000, 0},
         {"held: aims at height 0", true, true, 0xFFF00000, 0x10000, 0, 0x11000, 0x1000, 0},
-        {"not held: the same height lies below the aim", true, false, 0xFFF00000, 0x10000, 0, 0x11000, 0xFFFFF000, 0},
+        {"not held: the same height lies below the aim", true, false, 0xFFF00000, 0x10000, 0, 0x11000,
+         0xFFFFF000, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -251,8 +255,8 @@ TEST(LargeObjectSteps, ShotVariants) {
     struct row {
         const char *name;
         uint32_t entry;
-        uint32_t height;        // the floor is 0
-        uint8_t contact, ended; // contact flags +284, animation-ended +88
+        uint32_t height;         // the floor is 0
+        uint8_t contact, ended;  // contact flags +284, animation-ended +88
         uint8_t type, animation;
         bool ends, bursts;
         uint16_t scale_out;
@@ -336,7 +340,9 @@ TEST(LargeObjectSteps, NoFloorClampAndTurn) {
         const char *name;
         uint8_t hold;
         uint16_t life, want_life;
-    } rows[] = {{"held: cut to 16, then counted", 1, 100, 15}, {"held, already 10", 1, 10, 9}, {"not held", 0, 100, 99}};
+    } rows[] = {{"held: cut to 16, then counted", 1, 100, 15},
+                {"held, already 10", 1, 10, 9},
+                {"not held", 0, 100, 99}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         large_step s;
@@ -380,7 +386,8 @@ TEST(LargeObjectSteps, AimedShotCharge) {
         const char *name;
         bool opponent;
         uint16_t a1, a2;
-    } rows[] = {{"toward the opponent", true, (0x12 << 2) | 1, (0x34 << 2) | 1}, {"no opponent: 512", false, 512, 512}};
+    } rows[] = {{"toward the opponent", true, (0x12 << 2) | 1, (0x34 << 2) | 1},
+                {"no opponent: 512", false, 512, 512}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         large_step s;
@@ -475,7 +482,9 @@ TEST(LargeObjectSteps, Rider) {
         const char *name;
         uint16_t owner_state;
         bool rides;
-    } rows[] = {{"owner set up", 0, true}, {"owner running", 1, true}, {"owner ending", 2, false},
+    } rows[] = {{"owner set up", 0, true},
+                {"owner running", 1, true},
+                {"owner ending", 2, false},
                 {"owner state 0xFFFF", 0xFFFF, false}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -19,12 +19,15 @@ struct step_row {
     uint32_t routine, ret;
 };
 const step_row steps[] = {
-    {0, game::F_06078A10, 0x0607B7EA},  {1, game::F_06078A4E, 0x0607B7F4},  {2, game::F_06078AF2, 0x0607B7FE},
-    {3, game::F_06078BB6, 0x0607B808},  {4, game::F_06078BF2, 0x0607B812},  {5, game::F_06078E44, 0x0607B81C},
-    {6, game::F_060791C2, 0x0607B826},  {7, game::F_06079254, 0x0607B830},  {8, game::F_060794E4, 0x0607B83A},
-    {10, game::F_06079A20, 0x0607B844}, {19, game::F_06079BC4, 0x0607B84E}, {20, game::F_06079E00, 0x0607B858},
-    {22, game::F_0607A0FA, 0x0607B862}, {35, game::F_0607A28C, 0x0607B86C}, {43, game::F_0607A44E, 0x0607B876},
-    {44, game::F_0607A87E, 0x0607B87E}, {45, game::F_0607AB1A, 0x0607B886}, {51, game::F_0607AFAC, 0x0607B88E},
+    {0, game::F_06078A10, 0x0607B7EA},  {1, game::F_06078A4E, 0x0607B7F4},
+    {2, game::F_06078AF2, 0x0607B7FE},  {3, game::F_06078BB6, 0x0607B808},
+    {4, game::F_06078BF2, 0x0607B812},  {5, game::F_06078E44, 0x0607B81C},
+    {6, game::F_060791C2, 0x0607B826},  {7, game::F_06079254, 0x0607B830},
+    {8, game::F_060794E4, 0x0607B83A},  {10, game::F_06079A20, 0x0607B844},
+    {19, game::F_06079BC4, 0x0607B84E}, {20, game::F_06079E00, 0x0607B858},
+    {22, game::F_0607A0FA, 0x0607B862}, {35, game::F_0607A28C, 0x0607B86C},
+    {43, game::F_0607A44E, 0x0607B876}, {44, game::F_0607A87E, 0x0607B87E},
+    {45, game::F_0607AB1A, 0x0607B886}, {51, game::F_0607AFAC, 0x0607B88E},
     {52, game::F_0607B0A6, 0x0607B896}, {59, game::F_0607B582, 0x0607B8DC},
 };
 
@@ -42,13 +45,14 @@ struct large {
         f.put16(L + 172, 0x100);
         f.put16(L + 160, 0x1234);
         f.put16(L + 84, 3);  // inside a frame: no hit flag, no displacement
-        std::vector<uint32_t> plain{k0::F_06005C04, k0::F_06005C82, k0::F_0600F0A8, k0::F_0600FC9C,
+        std::vector<uint32_t> plain{k0::F_06005C04, k0::F_06005C82,   k0::F_0600F0A8,   k0::F_0600FC9C,
                                     k0::F_060093FA, game::F_0606D66E, game::F_0606D6DE, game::F_0606D782};
         for (const step_row &s : steps) plain.push_back(s.routine);
         for (uint32_t a : plain)
             f.stub(a, [this, a](sh2_ctx &c) {
                 order.push_back(a);
-                if (a != k0::F_0600FC9C && a != k0::F_0600F0A8 && a != k0::F_060093FA) {  // not the tail calls
+                if (a != k0::F_0600FC9C && a != k0::F_0600F0A8 &&
+                    a != k0::F_060093FA) {  // not the tail calls
                     EXPECT_EQ(c.r[14], L) << "the record survives in R14";
                 }
                 c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;  // callees may change the argument registers
@@ -304,12 +308,18 @@ TEST(LargeObject, ScreenTestWidened) {
         int16_t x, y;
         bool drawn;
     } rows[] = {
-        {"x -180, margin 53", 53, -180, 100, true}, {"x -181, margin 53", 53, -181, 100, false},
-        {"x 500, margin 53", 53, 500, 100, true},   {"x 501, margin 53", 53, 501, 100, false},
-        {"x -128, no margin", 0, -128, 100, false}, {"x -127, no margin", 0, -127, 100, true},
-        {"x 447, no margin", 0, 447, 100, true},    {"x 448, no margin", 0, 448, 100, false},
-        {"y -64, margin 53", 53, 100, -64, false},  {"y -63", 53, 100, -63, true},
-        {"y 479", 53, 100, 479, true},              {"y 480, margin 53", 53, 100, 480, false},
+        {"x -180, margin 53", 53, -180, 100, true},
+        {"x -181, margin 53", 53, -181, 100, false},
+        {"x 500, margin 53", 53, 500, 100, true},
+        {"x 501, margin 53", 53, 501, 100, false},
+        {"x -128, no margin", 0, -128, 100, false},
+        {"x -127, no margin", 0, -127, 100, true},
+        {"x 447, no margin", 0, 447, 100, true},
+        {"x 448, no margin", 0, 448, 100, false},
+        {"y -64, margin 53", 53, 100, -64, false},
+        {"y -63", 53, 100, -63, true},
+        {"y 479", 53, 100, 479, true},
+        {"y 480, margin 53", 53, 100, 480, false},
     };
     const int32_t saved = sh2_wide_x;
     for (const row &r : rows) {
@@ -387,7 +397,8 @@ TEST(LargeObjectEmitter, DropsEveryPeriod) {
     f.put8(em + 187, 1);
     f.stub(k0::F_06009478, [](sh2_ctx &c) { m_0krnl_06009478(&c); });
     f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
-    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_060082B4);
     f.stub(0x0606F434);
     std::vector<int> drops;
@@ -408,7 +419,8 @@ TEST(LargeObjectEmitter, DropsEveryPeriod) {
     EXPECT_EQ(f.get8(child + 86), 9u);
     EXPECT_EQ(f.get8(child + 263), 1u);
     EXPECT_EQ(f.get16(child + 160), 0x4321u);
-    EXPECT_EQ(gt_hex(f.get32(child + 124)), gt_hex(0x00100000u - 0x18000u)) << "the emitter's place after its move";
+    EXPECT_EQ(gt_hex(f.get32(child + 124)), gt_hex(0x00100000u - 0x18000u))
+        << "the emitter's place after its move";
     EXPECT_EQ(f.get32(child + 136), 0u);
     EXPECT_EQ(f.get32(child + 8), 0u) << "no owner";
     EXPECT_EQ(f.get8(child + 259), 6u);

@@ -39,13 +39,10 @@ struct spawn {
         // the kernel's allocator itself; its size conversion and the run-time arithmetic as they compute
         f.stub(k0::F_06009478, [](sh2_ctx &c) { m_0krnl_06009478(&c); });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] ? (c.r[4] + 127) / 128 : 1; });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {
-            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
-        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) {
-            c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4];
-        });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     }
     uint32_t run(uint32_t entry) {
         f.c.r[4] = R;

@@ -35,7 +35,7 @@ void m_0krnl_0601BBBC(sh2_ctx *);
 namespace {
 
 constexpr uint32_t A = k0::TASKS + k0::TASK_SIZE * 32;  // the actor's run of four records
-constexpr uint32_t ROUTINE = 0x060A1000;                 // the actor's per-frame handler (a stage's)
+constexpr uint32_t ROUTINE = 0x060A1000;                // the actor's per-frame handler (a stage's)
 constexpr uint32_t ANIM = 0x060B0000, BOXT = 0x060B0400, EANIM = 0x060B0800;
 constexpr uint32_t R = game::SPAWN_REQUEST;
 constexpr uint32_t STALE_OWNER = 0x060C7000;  // left in the request by an earlier user
@@ -44,17 +44,19 @@ constexpr uint32_t F_0607BA42 = 0x0607BA42;  // the moving emitter's handler
 // The records the objects take: the burst, then the first piece; the shot; the other two pieces.
 constexpr uint32_t SLOTS[4] = {0xB0, 0xB2, 0xB5, 0xB7};
 
-uint32_t rec(uint32_t slot) { return k0::TASKS + k0::TASK_SIZE * slot; }
+uint32_t rec(uint32_t slot) {
+    return k0::TASKS + k0::TASK_SIZE * slot;
+}
 
 // A draw request as the drawer finds its record: the drawer's kind, the record's slot, pattern, screen
 // position, drawn scales, priority, flip bits and draw word.
 std::string draw_of(guest_fixture &f, uint32_t drawer, uint32_t r4) {
     const uint32_t o = r4 - 16;
     char b[128];
-    std::snprintf(b, sizeof b, "%s %X p%u (%d,%d) s%X,%X z%d f%X w%04X", drawer == k0::F_0600F0A8 ? "k1" : "k0",
-                  (o - k0::TASKS) / k0::TASK_SIZE, f.get16(o + 24), (int16_t)f.get16(o + 28),
-                  (int16_t)f.get16(o + 30), f.get16(o + 32), f.get16(o + 34), (int16_t)f.get16(o + 44),
-                  f.get16(o + 36), f.get16(o + 50));
+    std::snprintf(b, sizeof b, "%s %X p%u (%d,%d) s%X,%X z%d f%X w%04X",
+                  drawer == k0::F_0600F0A8 ? "k1" : "k0", (o - k0::TASKS) / k0::TASK_SIZE, f.get16(o + 24),
+                  (int16_t)f.get16(o + 28), (int16_t)f.get16(o + 30), f.get16(o + 32), f.get16(o + 34),
+                  (int16_t)f.get16(o + 44), f.get16(o + 36), f.get16(o + 50));
     return b;
 }
 
@@ -68,7 +70,9 @@ std::string tasks_of(guest_fixture &f) {
     return s;
 }
 
-void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) { f.put_bytes(a, std::vector<uint8_t>(b)); }
+void put_bytes(guest_fixture &f, uint32_t a, std::initializer_list<uint8_t> b) {
+    f.put_bytes(a, std::vector<uint8_t>(b));
+}
 
 struct frame_want {
     int frame;
@@ -130,9 +134,10 @@ struct rig {
         // 100 (the shot's): frame 0 of two ticks with box record 1, then frame 1 held, box record 2.
         for (uint32_t k = 0; k < 256; ++k) f.put16(ANIM + 2 * k, 0x200);
         f.put16(ANIM + 200, 0x240);
-        put_bytes(f, ANIM + 0x200, {0x00, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0x80, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0});
-        put_bytes(f, ANIM + 0x240, {0x00, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 2, 255, 0, 0, 0, 0, 0, 0, 0, 0});
+        put_bytes(f, ANIM + 0x200, {0x00, 0, 0, 1, 0, 0, 0,    0, 0, 0, 0, 0, 0x00, 0, 0, 1, 0, 0,
+                                    0,    0, 0, 0, 0, 0, 0x80, 0, 0, 2, 0, 0, 0,    0, 0, 0, 0, 0});
+        put_bytes(f, ANIM + 0x240,
+                  {0x00, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0, 2, 255, 0, 0, 0, 0, 0, 0, 0, 0});
         // Box records 1 and 2: no box groups; the patterns 11 and 12.
         put_bytes(f, BOXT, {0, 8, 0, 8, 0, 10, 0, 0, 0, 11, 0, 12});
         // The first built-in effect set: animation 65 (the burst) of two one-tick frames, patterns 5 and
@@ -142,7 +147,8 @@ struct rig {
         f.put32(game::EFFECT_SET_0 + 4, EANIM);
         f.put16(EANIM + 130, 0x200);
         f.put16(EANIM + 132, 0x220);
-        put_bytes(f, EANIM + 0x200, {0x00, 0, 5, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0x80, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+        put_bytes(f, EANIM + 0x200,
+                  {0x00, 0, 5, 1, 0, 0, 0, 0, 0, 2, 0, 0, 0x80, 0, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0});
         put_bytes(f, EANIM + 0x220, {0x81, 0, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0});
         // Behaviours 0 and 1 of the effect objects: accelerated motion that ends with the animation.
         f.put16(game::EFFECT_STEPS + 0, 128);
@@ -168,7 +174,8 @@ struct rig {
             service(F_06080720, A);
             service(F_0608077A, A);
         }
-        if (f.get8(game::OBJECT_HOLD) == 0 && f.get8(A + 263) == 26 && f.get16(A + 84) == 0 && f.get8(A + 87) == 2) {
+        if (f.get8(game::OBJECT_HOLD) == 0 && f.get8(A + 263) == 26 && f.get16(A + 84) == 0 &&
+            f.get8(A + 87) == 2) {
             f.put32(R + 0, A);
             f.put32(R + 4, f.get32(A + 124) + 0x200000);
             f.put32(R + 8, 0xFFF40000);
@@ -215,7 +222,8 @@ struct rig {
                 EXPECT_EQ(f.get8(A + 322), 0u) << "the check consumed the command";
             }
             if (w.frame == 4) {
-                EXPECT_EQ(gt_hex(f.get32(rec(0xB0) + 8)), gt_hex(STALE_OWNER)) << "the burst's owner is the stale one";
+                EXPECT_EQ(gt_hex(f.get32(rec(0xB0) + 8)), gt_hex(STALE_OWNER))
+                    << "the burst's owner is the stale one";
                 EXPECT_EQ(gt_hex(f.get32(shot + 8)), gt_hex(A));
             }
         }
@@ -234,12 +242,26 @@ const std::vector<frame_want> FRAMES = {
     {2, 216, 26, 0, 0, "0/0 0/0 0/0 0/0", {}, 0, -1},
     {3, 216, 26, 1, 0, "0/0 0/0 0/0 0/0", {}, 0, -1},
     {4, 216, 26, 2, 0, "2/1 3/1 0/0 0/0", {BURST_4, SHOT_4}, 0, -1},
-    {5, 216, 26, 2, 1, "2/1 3/1 0/0 0/0",
-     {"k0 B0 p6 (240,112) s200,200 z20 f10 w0080", "k1 B2 p11 (269,103) s100,100 z8 f10 w0123"}, 0, -1},
+    {5,
+     216,
+     26,
+     2,
+     1,
+     "2/1 3/1 0/0 0/0",
+     {"k0 B0 p6 (240,112) s200,200 z20 f10 w0080", "k1 B2 p11 (269,103) s100,100 z8 f10 w0123"},
+     0,
+     -1},
     {6, 16, 1, 0, 0xFFFF, "2/2 3/1 0/0 0/0", {"k1 B2 p12 (267,106) s100,100 z8 f10 w0123"}, 0, -1},
     {7, 16, 1, 0, 0, "2/3 3/1 0/0 0/0", {"k1 B2 p12 (266,110) s100,100 z8 f10 w0123"}, 0, -1},
-    {8, 16, 1, 1, 0, "2/0 3/2 2/1 2/1",
-     {"k0 B5 p7 (265,116) s180,180 z8 f0 w1923", "k0 B7 p7 (264,115) s180,180 z8 f0 w1923"}, 6, 23},
+    {8,
+     16,
+     1,
+     1,
+     0,
+     "2/0 3/2 2/1 2/1",
+     {"k0 B5 p7 (265,116) s180,180 z8 f0 w1923", "k0 B7 p7 (264,115) s180,180 z8 f0 w1923"},
+     6,
+     23},
     {9, 16, 1, 2, 0, "2/1 3/3 2/2 2/2", {"k0 B0 p7 (264,114) s180,180 z8 f0 w1923"}, 6, -1},
     {10, 16, 1, 2, 1, "2/2 0/3 2/3 2/3", {"k1 B2 p0 (266,110) s100,100 z8 f10 w0123"}, 6, -1},
     {11, 16, 1, 0, 0, "2/3 0/3 0/3 0/3", {}, 6, -1},
@@ -256,7 +278,8 @@ TEST(ObjectsFrames, StandingSpecialBurstAndFallingShotThroughTheTaskRunner) {
 // moves; afterwards the frames go on as without the hold, two frames later.
 TEST(ObjectsFrames, HeldFramesKeepDrawingWithoutAnimationOrMotion) {
     std::vector<frame_want> want(FRAMES.begin(), FRAMES.begin() + 4);
-    for (int k = 5; k <= 6; ++k) want.push_back({k, 216, 26, 2, 0, "2/1 3/1 0/0 0/0", {BURST_4, SHOT_4}, 0, -1});
+    for (int k = 5; k <= 6; ++k)
+        want.push_back({k, 216, 26, 2, 0, "2/1 3/1 0/0 0/0", {BURST_4, SHOT_4}, 0, -1});
     for (auto it = FRAMES.begin() + 4; it != FRAMES.end(); ++it) {
         want.push_back(*it);
         want.back().frame += 2;
@@ -322,7 +345,8 @@ TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
     }
     f.put32(game::EFFECT_SET_0 + 8, BOXT);
     f.put16(EANIM + 142, 0x240);
-    put_bytes(f, EANIM + 0x240, {0x00, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    put_bytes(f, EANIM + 0x240,
+              {0x00, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     // The experience spread, then the sparks' directions (each modulo 512, less 256, times the doubled
     // scale): (+1, -1) and (0, -2) pixels a frame.
     f.random_script({0x1234, 0x180, 0x80, 0x100, 0x200});
@@ -336,16 +360,30 @@ TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
         {1, 219, 28, 0, 0xFFFF, "", {}, 1, {}},
         {2, 219, 28, 0, 0, "", {}, 1, {}},
         {3, 219, 28, 1, 0, "B0 2/1", {"k0 B0 p5 (236,112) s200,200 z20 f10 w0080"}, 1, {}},
-        {4, 219, 28, 1, 1, "B0 2/1 B2 2/1",
-         {"k0 B0 p6 (240,112) s200,200 z20 f10 w0080", "k0 B2 p7 (177,63) s200,200 z20 f10 w1840"}, 3, {}},
+        {4,
+         219,
+         28,
+         1,
+         1,
+         "B0 2/1 B2 2/1",
+         {"k0 B0 p6 (240,112) s200,200 z20 f10 w0080", "k0 B2 p7 (177,63) s200,200 z20 f10 w1840"},
+         3,
+         {}},
         {5, 219, 28, 2, 0, "B0 2/2 B2 2/2", {}, 3, {}},
         {6, 219, 28, 3, 0, "B0 2/3 B2 2/3", {}, 3, {}},
     };
     for (int k = 4; k <= 13; ++k) want.push_back({k + 3, 219, 28, uint8_t(k), 0, "B0 0/3 B2 0/3", {}, 3, {}});
     const std::vector<paid_want> rest = {
         {17, 219, 28, 14, 0, "B0 3/1 B3 3/1", {CHILD}, 3, {23}},
-        {18, 219, 28, 14, 1, "B0 3/1 B3 3/1 B6 2/1",
-         {"k0 B3 p11 (316,112) s120,C6 z20 f0 w1840", "k0 B6 p7 (360,110) s200,200 z20 f10 w1840"}, 5, {}},
+        {18,
+         219,
+         28,
+         14,
+         1,
+         "B0 3/1 B3 3/1 B6 2/1",
+         {"k0 B3 p11 (316,112) s120,C6 z20 f0 w1840", "k0 B6 p7 (360,110) s200,200 z20 f10 w1840"},
+         5,
+         {}},
         {19, 16, 1, 0, 0xFFFF, "B0 3/1 B3 3/1 B6 2/2", {"k0 B3 p12 (316,112) s120,CC z20 f0 w1840"}, 5, {}},
         {20, 16, 1, 0, 0, "B0 3/1 B3 3/2 B6 2/3", {}, 5, {}},
         {21, 16, 1, 1, 0, "B0 3/1 B3 3/3 B6 0/3", {}, 5, {}},
@@ -373,7 +411,8 @@ TEST(ObjectsFrames, PaidSpecialSparksBurstAndEmitterThroughTheTaskRunner) {
             EXPECT_EQ(f.get32(A + 148), 0u) << "the slow variant";
         }
         if (w.frame == 3) {
-            EXPECT_EQ(gt_hex(f.get32(rec(0xB0) + 8)), gt_hex(STALE_OWNER)) << "the burst's owner is the stale one";
+            EXPECT_EQ(gt_hex(f.get32(rec(0xB0) + 8)), gt_hex(STALE_OWNER))
+                << "the burst's owner is the stale one";
         }
         if (w.frame == 17) {
             const uint32_t e = rec(0xB0), c = rec(0xB3);

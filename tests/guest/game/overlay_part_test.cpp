@@ -12,8 +12,8 @@ namespace {
 constexpr uint32_t P = 0x060C1000, O = 0x060C2000;
 constexpr uint32_t PART = 0x0607EA7E, BONUS = 0x0607E9C4, NO_BONUS = 0x0607E906;
 constexpr uint32_t CASES = 0x0607EB84, SETS = 0x06095364, RECORDS = 0x0601DC48, STATUS = 0x0601DD94;
-constexpr uint32_t FRAME_CLOCK = 0x0606D66E, FRAME_LOAD = 0x0606D6DE, FRAME_BOXES = 0x0606D782, PLACE = 0x0606D2BC,
-                   STATS_PLAYER = 0x0606F0E8, STATS_PARAMS = 0x0606F474;
+constexpr uint32_t FRAME_CLOCK = 0x0606D66E, FRAME_LOAD = 0x0606D6DE, FRAME_BOXES = 0x0606D782,
+                   PLACE = 0x0606D2BC, STATS_PLAYER = 0x0606F0E8, STATS_PARAMS = 0x0606F474;
 
 struct part {
     guest_fixture f{&game_module};
@@ -25,8 +25,8 @@ struct part {
         f.put16(O + 0, 3);
         f.put16(O + 2, 1);
         // Callees may change the argument registers.
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, FRAME_CLOCK, FRAME_LOAD, FRAME_BOXES, BONUS,
-                           NO_BONUS})
+        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, FRAME_CLOCK, FRAME_LOAD,
+                           FRAME_BOXES, BONUS, NO_BONUS})
             f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; });
         f.stub(PLACE, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)sx);
@@ -85,10 +85,14 @@ TEST(OverlayPart, SetUpCases) {
         uint8_t own_clock;  // +196
         uint32_t called;
     } rows[] = {
-        {"draw word bits", 5, 238, 0x1A34, 0, 0},   {"draw word bits, 288", 78, 288, 0x1A34, 0, 0},
-        {"own clock", 1, 190, 0x0234, 1, 0},       {"bonus cleared", 7, 310, 0x0234, 0, NO_BONUS},
-        {"bonus given", 9, 318, 0x0234, 0, BONUS}, {"nothing", 3, 170, 0x0234, 0, 0},
-        {"kind 0 reads no case", 0, 238, 0x0234, 0, 0}, {"kind 79 reads no case", 79, 238, 0x0234, 0, 0},
+        {"draw word bits", 5, 238, 0x1A34, 0, 0},
+        {"draw word bits, 288", 78, 288, 0x1A34, 0, 0},
+        {"own clock", 1, 190, 0x0234, 1, 0},
+        {"bonus cleared", 7, 310, 0x0234, 0, NO_BONUS},
+        {"bonus given", 9, 318, 0x0234, 0, BONUS},
+        {"nothing", 3, 170, 0x0234, 0, 0},
+        {"kind 0 reads no case", 0, 238, 0x0234, 0, 0},
+        {"kind 79 reads no case", 79, 238, 0x0234, 0, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -235,7 +239,10 @@ TEST(OverlayPart, DrawWordAndFrame) {
         uint16_t owner_word;
         uint8_t no_frame;
         uint16_t want_word, want_frame;
-    } rows[] = {{0x1000, 0, 0x1055, 0x21}, {0x1400, 0, 0x0C55, 0x21}, {0x0C00, 1, 0x0C55, 0}, {0x13FF, 0, 0x1055, 0x21}};
+    } rows[] = {{0x1000, 0, 0x1055, 0x21},
+                {0x1400, 0, 0x0C55, 0x21},
+                {0x0C00, 1, 0x0C55, 0},
+                {0x13FF, 0, 0x1055, 0x21}};
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << "owner word " << r.owner_word);
         part p;

@@ -10,8 +10,12 @@
 namespace {
 
 constexpr uint32_t PANELS = 0x060C0000, ACTORS = 0x060C8000;  // 0x100 bytes each, by slot
-uint32_t panel_of(uint32_t slot) { return PANELS + 0x100 * slot; }
-uint32_t actor_of(uint32_t slot) { return ACTORS + 0x200 * slot; }
+uint32_t panel_of(uint32_t slot) {
+    return PANELS + 0x100 * slot;
+}
+uint32_t actor_of(uint32_t slot) {
+    return ACTORS + 0x200 * slot;
+}
 
 TEST(PanelLayout, PlaceTables) {
     for (uint8_t taller : {0, 1}) {
@@ -108,7 +112,7 @@ std::ostream &operator<<(std::ostream &o, const layout::glide &g) {
 TEST(PanelLayout, NormalLayoutRows) {
     layout t(false);
     for (uint32_t s = 1; s <= 7; ++s) t.add(s);
-    t.add(9, 3);   // small one-gauge panels
+    t.add(9, 3);  // small one-gauge panels
     t.add(10, 3);
     t.add(11, 3);
     t.add(12, 3);
@@ -118,9 +122,9 @@ TEST(PanelLayout, NormalLayoutRows) {
     t.add(8, 0, 0, 0);  // panel number cleared and shrunk: no room
     t.run();
     const std::vector<layout::glide> want = {
-        {1, 96, 24, 0x10000},  {2, 224, 24, 0x10000}, {3, 56, 52, 0x10000},  {4, 144, 52, 0x10000},
-        {5, 232, 52, 0x10000}, {6, 56, 84, 0x10000},  {7, 144, 84, 0x10000}, {9, 232, 84, 0x10000},
-        {10, 56, 116, 0x10000}, {11, 112, 116, 0x10000}, {12, 168, 116, 0x10000}, {13, 224, 116, 0x10000},
+        {1, 96, 24, 0x10000},    {2, 224, 24, 0x10000},   {3, 56, 52, 0x10000},    {4, 144, 52, 0x10000},
+        {5, 232, 52, 0x10000},   {6, 56, 84, 0x10000},    {7, 144, 84, 0x10000},   {9, 232, 84, 0x10000},
+        {10, 56, 116, 0x10000},  {11, 112, 116, 0x10000}, {12, 168, 116, 0x10000}, {13, 224, 116, 0x10000},
         {14, 280, 116, 0x10000}, {15, 56, 136, 0x10000}};
     EXPECT_EQ(t.glides, want) << "rows of 20 pixels, 12 more for a row with a large panel";
 }
@@ -168,8 +172,9 @@ TEST(PanelLayout, TargetsByState) {
     layout grid(true);
     for (uint32_t s = 0; s < 6; ++s) grid.add(s);
     grid.run();
-    const std::vector<layout::glide> want = {{0, 80, 32, 0x10000},  {1, 160, 32, 0x10000}, {2, 240, 32, 0x10000},
-                                             {3, 80, 72, 0x10000},  {4, 160, 72, 0x10000}, {5, 240, 72, 0x10000}};
+    const std::vector<layout::glide> want = {{0, 80, 32, 0x10000},  {1, 160, 32, 0x10000},
+                                             {2, 240, 32, 0x10000}, {3, 80, 72, 0x10000},
+                                             {4, 160, 72, 0x10000}, {5, 240, 72, 0x10000}};
     EXPECT_EQ(grid.glides, want);
 }
 

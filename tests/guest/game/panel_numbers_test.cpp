@@ -25,7 +25,8 @@ struct quad {
     bool operator==(const quad &) const = default;
 };
 std::ostream &operator<<(std::ostream &o, const quad &q) {
-    return o << "{" << gt_hex(q.colour) << " (" << q.x0 << ", " << q.y0 << ")-(" << q.x1 << ", " << q.y1 << ")}";
+    return o << "{" << gt_hex(q.colour) << " (" << q.x0 << ", " << q.y0 << ")-(" << q.x1 << ", " << q.y1
+             << ")}";
 }
 
 struct panel {
@@ -35,14 +36,17 @@ struct panel {
     panel(uint32_t scale = 0x10000) {
         f.put32(P + 140, scale);
         f.put32(P + 168, ACTOR);
-        f.stub(game::F_06091CF0, [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 16); });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(game::F_06091CF0,
+               [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 16); });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_06010E68, [this](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(TEXT));
             EXPECT_EQ(f.get16(TEXT + 16), f.get16(TEXT + 18));
-            glyphs.push_back({(int16_t)f.get16(TEXT + 12), (int16_t)f.get16(TEXT + 14), f.get32(TEXT + 36), f.get16(TEXT + 16)});
+            glyphs.push_back({(int16_t)f.get16(TEXT + 12), (int16_t)f.get16(TEXT + 14), f.get32(TEXT + 36),
+                              f.get16(TEXT + 16)});
         });
         f.stub(k0::F_0600AB18, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 495u);
@@ -66,10 +70,20 @@ TEST(PanelNumbers, GaugeDigits) {
         std::vector<glyph> want;
     } rows[] = {
         {"zero: one digit", game::F_060646FA, 0, 0x10000, {{92, 52, 0x1A800, 0x100}}},
-        {"1234567: six digits", game::F_060646FA, 1234567, 0x10000,
-         {{92, 52, 0x1A8E0, 0x100}, {84, 52, 0x1A8C0, 0x100}, {76, 52, 0x1A8A0, 0x100}, {68, 52, 0x1A880, 0x100},
-          {60, 52, 0x1A860, 0x100}, {52, 52, 0x1A840, 0x100}}},
-        {"small digits", game::F_060647BC, 305, 0x10000,
+        {"1234567: six digits",
+         game::F_060646FA,
+         1234567,
+         0x10000,
+         {{92, 52, 0x1A8E0, 0x100},
+          {84, 52, 0x1A8C0, 0x100},
+          {76, 52, 0x1A8A0, 0x100},
+          {68, 52, 0x1A880, 0x100},
+          {60, 52, 0x1A860, 0x100},
+          {52, 52, 0x1A840, 0x100}}},
+        {"small digits",
+         game::F_060647BC,
+         305,
+         0x10000,
          {{96, 52, 0x1A9E0, 0x100}, {92, 52, 0x1A940, 0x100}, {88, 52, 0x1A9A0, 0x100}}},
         {"half size", game::F_060646FA, 12, 0x8000, {{96, 52, 0x1A840, 0x80}, {92, 52, 0x1A820, 0x80}}},
     };
@@ -96,10 +110,26 @@ TEST(PanelNumbers, ValueBox) {
         uint32_t label_colour, label;
         int32_t value_after;
     } rows[] = {
-        {"-42: digits then the minus sign", 1, -42, 0, 0x10000, {0x1A980, 0x1A9C0, 0x1ABE0}, 0x404, 0x1AC00, -42},
+        {"-42: digits then the minus sign",
+         1,
+         -42,
+         0,
+         0x10000,
+         {0x1A980, 0x1A9C0, 0x1ABE0},
+         0x404,
+         0x1AC00,
+         -42},
         {"mode 5: label 0, the value kept", 5, 7, 0, 0x10000, {0x1AA20}, 0x40C, 0x1AC00, 7},
         {"mode 16: label 1 with the level", 16, 0, 0, 0x10000, {0x1A940}, 0x41F, 0x1ACA0, 3},
-        {"mode 33: the experience still needed", 33, 12, 0, 0x10000, {0x1A980, 0x1A960}, 0x404, 0x1AD40, 144 - 100},
+        {"mode 33: the experience still needed",
+         33,
+         12,
+         0,
+         0x10000,
+         {0x1A980, 0x1A960},
+         0x404,
+         0x1AD40,
+         144 - 100},
         {"mode 33 with the debug switch: +254", 33, 12, 1, 0x10000, {0x1A980, 0x1A960}, 0x404, 0x1AC00, -2},
         {"half size", 0, 5, 0, 0x8000, {0x1A9E0}, 0x41F, 0x1AC00, 5},
     };
@@ -117,13 +147,15 @@ TEST(PanelNumbers, ValueBox) {
         t.f.c.r[6] = 40;
         t.f.run(game::F_06064868);
         const bool half = r.scale == 0x8000;
-        const int s28 = half ? 14 : 28, s1 = half ? 0 : 1, s6 = half ? 3 : 6, s22 = half ? 11 : 22, s4 = half ? 2 : 4;
+        const int s28 = half ? 14 : 28, s1 = half ? 0 : 1, s6 = half ? 3 : 6, s22 = half ? 11 : 22,
+                  s4 = half ? 2 : 4;
         const std::vector<quad> quads = {{0x41F, 200 - s28, 40 - s1, 200, 40 - s1 + s6},
                                          {r.label_colour, 200 - s28 - s22, 40 - s1, 200 - s28, 40 - s1 + s6}};
         EXPECT_EQ(t.quads, quads);
         ASSERT_EQ(t.glyphs.size(), r.digits.size() + 5);
         for (size_t i = 0; i < r.digits.size(); ++i) {
-            EXPECT_EQ(t.glyphs[i], (glyph{200 - s4 * (int)(i + 1), 40, r.digits[i], half ? 0x80u : 0x100u})) << "digit " << i;
+            EXPECT_EQ(t.glyphs[i], (glyph{200 - s4 * (int)(i + 1), 40, r.digits[i], half ? 0x80u : 0x100u}))
+                << "digit " << i;
         }
         for (int k = 0; k < 5; ++k) {
             EXPECT_EQ(t.glyphs[r.digits.size() + k],

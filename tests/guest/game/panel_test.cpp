@@ -18,8 +18,8 @@ struct quad {
     bool operator==(const quad &) const = default;
 };
 std::ostream &operator<<(std::ostream &o, const quad &q) {
-    return o << "{" << gt_hex(q.routine) << " " << gt_hex(q.colour) << " (" << q.x0 << ", " << q.y0 << ")-(" << q.x1
-             << ", " << q.y1 << ")}";
+    return o << "{" << gt_hex(q.routine) << " " << gt_hex(q.colour) << " (" << q.x0 << ", " << q.y0 << ")-("
+             << q.x1 << ", " << q.y1 << ")}";
 }
 
 struct panel {
@@ -34,20 +34,21 @@ struct panel {
         f.put32(P + 148, 100 << 16);
         f.put32(P + 152, 50 << 16);
         f.put32(A + 208, PARAMS);
-        f.stub(game::F_06091CFA, [](sh2_ctx &c) {
-            c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 32);
-        });
-        f.stub(game::F_06091CF0, [](sh2_ctx &c) {
-            c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 16);
-        });
+        f.stub(game::F_06091CFA,
+               [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 32); });
+        f.stub(game::F_06091CF0,
+               [](sh2_ctx &c) { c.r[0] = (uint32_t)(((int64_t)(int32_t)c.r[4] * (int32_t)c.r[5]) >> 16); });
         f.stub(game::F_06091D06, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]); });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[1] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         for (uint32_t r : {k0::F_0600AB18, k0::F_0600AA64})
             f.stub(r, [this, r](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], 495u);
                 EXPECT_EQ(c.r[5], 0xC0u);
                 EXPECT_EQ(f.get32(c.r[15]), 0xFFFFu);
-                auto at = [&](int k, bool y) { return (int)(int16_t)(f.get32(c.r[7] + 4 * k) >> (y ? 0 : 16)); };
+                auto at = [&](int k, bool y) {
+                    return (int)(int16_t)(f.get32(c.r[7] + 4 * k) >> (y ? 0 : 16));
+                };
                 EXPECT_EQ(at(0, true), at(1, true));
                 EXPECT_EQ(at(1, false), at(2, false));
                 EXPECT_EQ(at(2, true), at(3, true));
@@ -82,7 +83,8 @@ TEST(StatusPanel, EndsWithItsActor) {
     struct {
         const char *name;
         uint16_t run, actor_state, state;
-    } rows[] = {{"the actor's record freed", 0, 1, 1}, {"the actor ending", 4, 2, 1}, {"the panel ended", 4, 1, 2}};
+    } rows[] = {
+        {"the actor's record freed", 0, 1, 1}, {"the actor ending", 4, 2, 1}, {"the panel ended", 4, 1, 2}};
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         panel t;
@@ -228,8 +230,12 @@ TEST(StatusPanel, Gauges) {
          0,
          550,
          500,
-         {{AB, 0x41B, 84, 39, 108, 50}, {AB, 0x41A, 108, 39, 110, 50}, {AB, 0x419, 110, 39, 132, 50},
-          {AA, 0x41F, 84, 39, 132, 50}, {AB, 0x41E, 84, 52, 108, 63}, {AB, 0x41C, 108, 52, 132, 63},
+         {{AB, 0x41B, 84, 39, 108, 50},
+          {AB, 0x41A, 108, 39, 110, 50},
+          {AB, 0x419, 110, 39, 132, 50},
+          {AA, 0x41F, 84, 39, 132, 50},
+          {AB, 0x41E, 84, 52, 108, 63},
+          {AB, 0x41C, 108, 52, 132, 63},
           {AA, 0x41F, 84, 52, 132, 63}},
          {game::F_060646FA, game::F_060646FA}},
         {"one gauge with the value box",
@@ -244,16 +250,24 @@ TEST(StatusPanel, Gauges) {
          0,
          0,
          0xFFF6,
-         {{AB, 0x41B, 84, 41, 84, 49}, {AB, 0x419, 84, 41, 116, 49}, {AA, 0x41F, 84, 41, 116, 49},
-          {AB, 0x41E, 84, 51, 100, 59}, {AB, 0x41C, 100, 51, 116, 59}, {AA, 0x41F, 84, 51, 116, 59}},
+         {{AB, 0x41B, 84, 41, 84, 49},
+          {AB, 0x419, 84, 41, 116, 49},
+          {AA, 0x41F, 84, 41, 116, 49},
+          {AB, 0x41E, 84, 51, 100, 59},
+          {AB, 0x41C, 100, 51, 116, 59},
+          {AA, 0x41F, 84, 51, 116, 59}},
          {game::F_060647BC, game::F_060647BC}},
         {"half size: every length halved and floored",
          0,
          0,
          550,
          500,
-         {{AB, 0x41B, 92, 44, 104, 50}, {AB, 0x41A, 104, 44, 105, 50}, {AB, 0x419, 105, 44, 116, 50},
-          {AA, 0x41F, 92, 44, 116, 50}, {AB, 0x41E, 92, 51, 104, 56}, {AB, 0x41C, 104, 51, 116, 56},
+         {{AB, 0x41B, 92, 44, 104, 50},
+          {AB, 0x41A, 104, 44, 105, 50},
+          {AB, 0x419, 105, 44, 116, 50},
+          {AA, 0x41F, 92, 44, 116, 50},
+          {AB, 0x41E, 92, 51, 104, 56},
+          {AB, 0x41C, 104, 51, 116, 56},
           {AA, 0x41F, 92, 51, 116, 56}},
          {game::F_060646FA, game::F_060646FA},
          0x8000},
@@ -270,7 +284,8 @@ TEST(StatusPanel, Gauges) {
         EXPECT_EQ(t.quads, r.want);
         std::vector<call_rec> nums;
         for (const call_rec &c : t.f.calls)
-            if (c.addr == game::F_060646FA || c.addr == game::F_060647BC || c.addr == game::F_06064868) nums.push_back(c);
+            if (c.addr == game::F_060646FA || c.addr == game::F_060647BC || c.addr == game::F_06064868)
+                nums.push_back(c);
         ASSERT_EQ(nums.size(), r.numbers.size());
         for (size_t i = 0; i < nums.size(); ++i) {
             EXPECT_EQ(nums[i].addr, r.numbers[i]);
@@ -285,7 +300,8 @@ TEST(StatusPanel, Gauges) {
             EXPECT_EQ((int)nums[1].r[6], r.want[0].y0 - 8);
         } else {
             EXPECT_EQ((int)nums[1].r[5], 30);
-            EXPECT_EQ((int)nums[1].r[7], r.want[4 - (r.shown1 == r.value1 ? 1 : 0) - (r.flags & 1 ? 1 : 0)].y0);
+            EXPECT_EQ((int)nums[1].r[7],
+                      r.want[4 - (r.shown1 == r.value1 ? 1 : 0) - (r.flags & 1 ? 1 : 0)].y0);
         }
     }
 }

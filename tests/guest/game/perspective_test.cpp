@@ -13,7 +13,9 @@ namespace {
 constexpr uint32_t TABLE = 0x06091E34u, FOCAL = 0x060946F0u;
 constexpr int32_t F = 256;
 
-int32_t t_of(int32_t d) { return (int32_t)(16384LL * F / (d + F)) - 3 * (d & 7); }  // distinct per depth
+int32_t t_of(int32_t d) {
+    return (int32_t)(16384LL * F / (d + F)) - 3 * (d & 7);
+}  // distinct per depth
 
 struct persp : ::testing::Test {
     guest_fixture f{&game_module};
@@ -30,10 +32,16 @@ struct persp : ::testing::Test {
     }
 };
 
-int64_t prod(int64_t a, int64_t b) { return a * b; }
-uint32_t hi(int64_t p) { return (uint32_t)((uint64_t)p >> 32); }
+int64_t prod(int64_t a, int64_t b) {
+    return a * b;
+}
+uint32_t hi(int64_t p) {
+    return (uint32_t)((uint64_t)p >> 32);
+}
 // The 16.16 quotient of a 32-bit dividend.
-uint32_t q1616(int32_t a, int32_t b) { return (uint32_t)(int32_t)(((int64_t)a * 65536) / b); }
+uint32_t q1616(int32_t a, int32_t b) {
+    return (uint32_t)(int32_t)(((int64_t)a * 65536) / b);
+}
 
 TEST_F(persp, Members) {
     struct member_case {
@@ -45,8 +53,10 @@ TEST_F(persp, Members) {
     auto t = [](int32_t d) { return (int64_t)t_of(d); };
     const member_case cases[] = {
         // 06091BE8: integer to integer.
-        {"BE8 d -128 uses the table", 0x06091BE8u, 100, -128, hi(prod((int32_t)(100u << 2), (int32_t)(t(-128) << 16)))},
-        {"BE8 d 767 uses the table", 0x06091BE8u, -77, 767, hi(prod((int32_t)((uint32_t)-77 << 2), (int32_t)(t(767) << 16)))},
+        {"BE8 d -128 uses the table", 0x06091BE8u, 100, -128,
+         hi(prod((int32_t)(100u << 2), (int32_t)(t(-128) << 16)))},
+        {"BE8 d 767 uses the table", 0x06091BE8u, -77, 767,
+         hi(prod((int32_t)((uint32_t)-77 << 2), (int32_t)(t(767) << 16)))},
         {"BE8 d -129 divides", 0x06091BE8u, 100, -129, q1616(F * 100, -129 + F) >> 16},
         {"BE8 d 768 divides; a negative result comes back as 65536 plus it", 0x06091BE8u, -100, 768,
          q1616(F * -100, 768 + F) >> 16},
@@ -58,7 +68,8 @@ TEST_F(persp, Members) {
         {"C34 negative on the division path", 0x06091C34u, -0x00640000, -200,
          (uint32_t)(int32_t)(((int64_t)F * -0x00640000) / (-200 + F)) >> 16},
         // 06091C72: same units.
-        {"C72 keeps v's top bits", 0x06091C72u, 0x40000001, 0, (uint32_t)((uint64_t)prod(0x40000001, t(0) << 2) >> 16)},
+        {"C72 keeps v's top bits", 0x06091C72u, 0x40000001, 0,
+         (uint32_t)((uint64_t)prod(0x40000001, t(0) << 2) >> 16)},
         {"C72 divides 32/32", 0x06091C72u, 1000, 800, (uint32_t)(F * 1000 / (800 + F))},
         // 06091CB0 and 06091CD8: integer to 16.16.
         {"CB0 table: the low word", 0x06091CB0u, 3, 300, (uint32_t)prod(3, t(300) << 2)},

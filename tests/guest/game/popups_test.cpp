@@ -16,8 +16,8 @@ constexpr uint32_t N = 0x060C1000, O = 0x060C2000;
 struct popup {
     guest_fixture f{&game_module};
     uint32_t entry;
-    int16_t px = 0, py = 0;                       // the projections' answers for X and Y
-    std::vector<std::pair<int, int>> drawn;       // (pattern, screen X) per sprite drawn
+    int16_t px = 0, py = 0;                  // the projections' answers for X and Y
+    std::vector<std::pair<int, int>> drawn;  // (pattern, screen X) per sprite drawn
     std::vector<uint32_t> order;
     popup(uint32_t e, uint16_t state = 1) : entry(e) {
         f.put16(N, 2);
@@ -29,7 +29,8 @@ struct popup {
         f.put16(O + 2, 1);
         f.put32(O + 200, N);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
             c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
             c.r[1] = 0xDEAD0000u;  // the run-time routines may change their inputs
@@ -67,7 +68,10 @@ TEST(NumberPopup, DigitsRunLeftwardWithTheSymbolOnTheRight) {
         std::vector<std::pair<int, int>> want;
     } rows[] = {
         {"0: one digit", 0, 0x100, {{49, 176}, {50, 160}}},
-        {"32767: five digits", 32767, 0x100, {{49, 176}, {57, 160}, {56, 152}, {57, 144}, {52, 136}, {53, 128}}},
+        {"32767: five digits",
+         32767,
+         0x100,
+         {{49, 176}, {57, 160}, {56, 152}, {57, 144}, {52, 136}, {53, 128}}},
         {"-12: negative remainders", -12, 0x100, {{49, 176}, {48, 160}, {49, 152}}},
         {"half scale", 45, 0x80, {{49, 168}, {55, 160}, {54, 156}}},
         {"scale 0: all at one place", 7, 0, {{49, 160}, {57, 160}}},
@@ -260,7 +264,8 @@ TEST(LevelUpPopup, SetUpBySetAndOneSprite) {
     struct edge {
         int16_t x, y;
         bool drawn;
-    } edges[] = {{-116, 0, true}, {-117, 0, false}, {0, -116, true}, {0, -117, false}, {436, 0, true}, {437, 0, false}, {0, 479, true}, {0, 480, false}};
+    } edges[] = {{-116, 0, true}, {-117, 0, false}, {0, -116, true}, {0, -117, false},
+                 {436, 0, true},  {437, 0, false},  {0, 479, true},  {0, 480, false}};
     for (const edge &e : edges) {
         SCOPED_TRACE(testing::Message() << e.x << ", " << e.y);
         popup p(game::F_060776F8);

@@ -7,7 +7,9 @@
 
 namespace {
 
-uint32_t actor(uint32_t slot) { return 0x060C0000 + 0x200 * slot; }
+uint32_t actor(uint32_t slot) {
+    return 0x060C0000 + 0x200 * slot;
+}
 
 TEST(BusyScan, FirstMatchWins) {
     struct {
@@ -63,7 +65,8 @@ TEST(Marking, AscendingListOnly) {
         const char *name;
         std::vector<uint8_t> list;
         bool slot1, slot4;
-    } rows[] = {{"{2, 5}", {2, 5, 0}, true, true}, {"{5, 2}: only slot 4", {5, 2, 0}, false, true},
+    } rows[] = {{"{2, 5}", {2, 5, 0}, true, true},
+                {"{5, 2}: only slot 4", {5, 2, 0}, false, true},
                 {"an empty slot stops the list", {3, 5, 0}, false, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);

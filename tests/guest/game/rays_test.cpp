@@ -47,7 +47,8 @@ TEST(Ray, LifeCycle) {
     g.f.put8(R + 284, 0xEE);
     g.run(RAY);
     for (uint32_t o : {80u, 82u}) EXPECT_EQ(g.f.get16(R + o), 0u) << "+" << o;
-    for (uint32_t o : {86u, 87u, 88u, 92u, 188u, 189u, 284u}) EXPECT_EQ(g.f.get8(R + o), o == 86 ? 2u : o == 92 ? 8u : 0u) << "+" << o;
+    for (uint32_t o : {86u, 87u, 88u, 92u, 188u, 189u, 284u})
+        EXPECT_EQ(g.f.get8(R + o), o == 86 ? 2u : o == 92 ? 8u : 0u) << "+" << o;
     EXPECT_EQ(g.f.get16(R + 172), 0x100u);
     EXPECT_EQ(g.f.get32(R + 120), 0u);
     EXPECT_EQ(g.f.calls[0].addr, k0::F_06005C82);
@@ -91,7 +92,14 @@ TEST(Ray, SegmentsAndBoxes) {
         {"up", 0, 0, 0, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"up, facing 1: still the long box", 0, 1, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
         {"facing byte -1: the flip sign-extended", 0, 0xFF, 1024, {0, -96, 0, 16, 96, 16}, 1, 0, -192 << 16},
-        {"forward, facing 1: drawn to the left, boxed at +96", 256, 1, 768, {96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
+        {"forward, facing 1: drawn to the left, boxed at +96",
+         256,
+         1,
+         768,
+         {96, 0, 0, 96, 16, 16},
+         1,
+         -192 << 16,
+         0},
         {"down", 512, 0, 512, {0, 96, 0, 16, 96, 16}, 1, 0, 192 << 16},
         {"back", 768, 0, 768, {-96, 0, 0, 96, 16, 16}, 1, -192 << 16, 0},
         {"slanted: six boxes", 160, 0, 160, {13, -8, 0, 16, 16, 16}, 6, 3 * 13623 << 8, -(3 * 9102 << 8)},
@@ -298,7 +306,10 @@ TEST(RayCarrier, WheelSetUpAndTurn) {
     g.f.put16(R + 84, 0xEEEE);
     g.f.put32(R + 120, 0x5000000);  // far below: 0 after the set-up
     int n = 0;
-    g.f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n == 1 ? 0 : NEW + 0x200 * n; ++n; });
+    g.f.stub(k0::F_06009478, [&n](sh2_ctx &c) {
+        c.r[0] = n == 1 ? 0 : NEW + 0x200 * n;
+        ++n;
+    });
     g.run(WHEEL);
     EXPECT_EQ(g.f.get16(R + 2), 1u);
     EXPECT_EQ(g.f.get32(R + 288), NEW);
@@ -408,8 +419,10 @@ TEST(RayCarrier, EndTests) {
         g.f.put16(NEW + 0, 3);
         g.f.put16(NEW + 2, 1);
         g.f.put16(R + 2, 1);
-        if (r.field == 180) g.f.put16(R + 180, r.value);
-        else g.f.put32(R + r.field, r.value);
+        if (r.field == 180)
+            g.f.put16(R + 180, r.value);
+        else
+            g.f.put32(R + r.field, r.value);
         g.run(WHEEL);
         EXPECT_EQ(g.f.get16(R + 2), r.ends ? 2u : 1u);
         EXPECT_EQ(g.f.get16(NEW + 176), r.ends ? 0u : 16u) << "an ended wheel leaves its rays";

@@ -21,27 +21,24 @@ constexpr uint32_t SOUND = 0x060082B4, PLACE = 0x0606D2BC, DRAW = 0x0600FC9C, PE
 constexpr uint32_t MOTION = 0x060755C0;
 
 // 120 distinct random values for a whole burst.
-#define RANDOM_VALUES \
-0x9E3779B9u, 0xBBB96F87u, 0xD7D05D7Fu, 0xF27C43A1u, 0x0BBD21EDu, 0x2392F863u, \
-0x39FDC703u, 0x4EFD8DCDu, 0x62924CC1u, 0x74BC03DFu, 0x857AB327u, 0x94CE5A99u, \
-0xA2B6FA35u, 0xAF3491FBu, 0xBA4721EBu, 0xC3EEAA05u, 0xCC2B2A49u, 0xD2FCA2B7u, \
-0xD863134Fu, 0xDC5E7C11u, 0xDEEEDCFDu, 0xE0143613u, 0xDFCE8753u, 0xDE1DD0BDu, \
-0xDB021251u, 0xD67B4C0Fu, 0xD0897DF7u, 0xC92CA809u, 0xC064CA45u, 0xB631E4ABu, \
-0xAA93F73Bu, 0x9D8B01F5u, 0x8F1704D9u, 0x7F37FFE7u, 0x6DEDF31Fu, 0x5B38DE81u, \
-0x4718C20Du, 0x318D9DC3u, 0x1A9771A3u, 0x02363DADu, 0xE86A01E1u, 0xCD32BE3Fu, \
-0xB09072C7u, 0x92831F79u, 0x730AC455u, 0x5227615Bu, 0x2FD8F68Bu, 0x0C1F83E5u, \
-0xE6FB0969u, 0xC06B8717u, 0x9870FCEFu, 0x6F0B6AF1u, 0x443AD11Du, 0x17FF2F73u, \
-0xEA5885F3u, 0xBB46D49Du, 0x8ACA1B71u, 0x58E25A6Fu, 0x258F9197u, 0xF0D1C0E9u, \
-0xBAA8E865u, 0x8315080Bu, 0x4A161FDBu, 0x0FAC2FD5u, 0xD3D737F9u, 0x96973847u, \
-0x57EC30BFu, 0x17D62161u, 0xD6550A2Du, 0x9368EB23u, 0x4F11C443u, 0x094F958Du, \
-0xC2225F01u, 0x798A209Fu, 0x2F86DA67u, 0xE4188C59u, 0x973F3675u, 0x48FAD8BBu, \
-0xF94B732Bu, 0xA83105C5u, 0x55AB9089u, 0x01BB1377u, 0xAC5F8E8Fu, 0x559901D1u, \
-0xFD676D3Du, 0xA3CAD0D3u, 0x48C32C93u, 0xEC50807Du, 0x8E72CC91u, 0x2F2A10CFu, \
-0xCE764D37u, 0x6C5781C9u, 0x08CDAE85u, 0xA3D8D36Bu, 0x3D78F07Bu, 0xD5AE05B5u, \
-0x6C781319u, 0x01D718A7u, 0x95CB165Fu, 0x28540C41u, 0xB971FA4Du, 0x4924E083u, \
-0xD76CBEE3u, 0x6449956Du, 0xEFBB6421u, 0x79C22AFFu, 0x025DEA07u, 0x898EA139u, \
-0x0F545095u, 0x93AEF81Bu, 0x169E97CBu, 0x98232FA5u, 0x183CBFA9u, 0x96EB47D7u, \
-0x142EC82Fu, 0x900740B1u, 0x0A74B15Du, 0x83771A33u, 0xFB0E7B33u, 0x713AD45Du \
+#define RANDOM_VALUES                                                                                        \
+    0x9E3779B9u, 0xBBB96F87u, 0xD7D05D7Fu, 0xF27C43A1u, 0x0BBD21EDu, 0x2392F863u, 0x39FDC703u, 0x4EFD8DCDu,  \
+        0x62924CC1u, 0x74BC03DFu, 0x857AB327u, 0x94CE5A99u, 0xA2B6FA35u, 0xAF3491FBu, 0xBA4721EBu,           \
+        0xC3EEAA05u, 0xCC2B2A49u, 0xD2FCA2B7u, 0xD863134Fu, 0xDC5E7C11u, 0xDEEEDCFDu, 0xE0143613u,           \
+        0xDFCE8753u, 0xDE1DD0BDu, 0xDB021251u, 0xD67B4C0Fu, 0xD0897DF7u, 0xC92CA809u, 0xC064CA45u,           \
+        0xB631E4ABu, 0xAA93F73Bu, 0x9D8B01F5u, 0x8F1704D9u, 0x7F37FFE7u, 0x6DEDF31Fu, 0x5B38DE81u,           \
+        0x4718C20Du, 0x318D9DC3u, 0x1A9771A3u, 0x02363DADu, 0xE86A01E1u, 0xCD32BE3Fu, 0xB09072C7u,           \
+        0x92831F79u, 0x730AC455u, 0x5227615Bu, 0x2FD8F68Bu, 0x0C1F83E5u, 0xE6FB0969u, 0xC06B8717u,           \
+        0x9870FCEFu, 0x6F0B6AF1u, 0x443AD11Du, 0x17FF2F73u, 0xEA5885F3u, 0xBB46D49Du, 0x8ACA1B71u,           \
+        0x58E25A6Fu, 0x258F9197u, 0xF0D1C0E9u, 0xBAA8E865u, 0x8315080Bu, 0x4A161FDBu, 0x0FAC2FD5u,           \
+        0xD3D737F9u, 0x96973847u, 0x57EC30BFu, 0x17D62161u, 0xD6550A2Du, 0x9368EB23u, 0x4F11C443u,           \
+        0x094F958Du, 0xC2225F01u, 0x798A209Fu, 0x2F86DA67u, 0xE4188C59u, 0x973F3675u, 0x48FAD8BBu,           \
+        0xF94B732Bu, 0xA83105C5u, 0x55AB9089u, 0x01BB1377u, 0xAC5F8E8Fu, 0x559901D1u, 0xFD676D3Du,           \
+        0xA3CAD0D3u, 0x48C32C93u, 0xEC50807Du, 0x8E72CC91u, 0x2F2A10CFu, 0xCE764D37u, 0x6C5781C9u,           \
+        0x08CDAE85u, 0xA3D8D36Bu, 0x3D78F07Bu, 0xD5AE05B5u, 0x6C781319u, 0x01D718A7u, 0x95CB165Fu,           \
+        0x28540C41u, 0xB971FA4Du, 0x4924E083u, 0xD76CBEE3u, 0x6449956Du, 0xEFBB6421u, 0x79C22AFFu,           \
+        0x025DEA07u, 0x898EA139u, 0x0F545095u, 0x93AEF81Bu, 0x169E97CBu, 0x98232FA5u, 0x183CBFA9u,           \
+        0x96EB47D7u, 0x142EC82Fu, 0x900740B1u, 0x0A74B15Du, 0x83771A33u, 0xFB0E7B33u, 0x713AD45Du
 
 constexpr uint32_t RANDOM[] = {RANDOM_VALUES};
 
@@ -51,18 +48,21 @@ struct piece {
     uint8_t pattern, flip;
 };
 
-void clobber(sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u; }
+void clobber(sh2_ctx &c) {
+    c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;
+}
 
 // A fixture with every callee of the scenery stubbed (the run-time arithmetic natively).
 struct scenery {
     guest_fixture f{&game_module};
     std::vector<piece> pieces;
-    std::vector<uint32_t> order;                 // callee addresses in call order
-    std::vector<uint32_t> sounds;                // the sound requests' R4
+    std::vector<uint32_t> order;                       // callee addresses in call order
+    std::vector<uint32_t> sounds;                      // the sound requests' R4
     std::vector<std::pair<uint16_t, uint16_t>> draws;  // draw-mode word and depth key at each draw
-    int16_t sx = 100, sy = 100;                  // the screen position the placement writes
+    int16_t sx = 100, sy = 100;                        // the screen position the placement writes
     scenery() {
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         // Every recorder checks its arguments against the object at O and then changes the argument
@@ -86,8 +86,9 @@ struct scenery {
         f.stub(DEBRIS, [this](sh2_ctx &c) {
             order.push_back(DEBRIS);
             EXPECT_EQ(c.r[4], DESC);
-            pieces.push_back({(int32_t)f.get32(DESC + 4), (int32_t)f.get32(DESC + 8), (int32_t)f.get32(DESC + 12),
-                              (int32_t)f.get32(DESC + 16), (int32_t)f.get32(DESC + 20), (int32_t)f.get32(DESC + 24),
+            pieces.push_back({(int32_t)f.get32(DESC + 4), (int32_t)f.get32(DESC + 8),
+                              (int32_t)f.get32(DESC + 12), (int32_t)f.get32(DESC + 16),
+                              (int32_t)f.get32(DESC + 20), (int32_t)f.get32(DESC + 24),
                               (uint8_t)f.get8(DESC + 52), (uint8_t)f.get8(DESC + 55)});
             EXPECT_EQ(f.get32(DESC + 28), 0u);
             EXPECT_EQ(f.get32(DESC + 32), 0x3800u);
@@ -186,11 +187,14 @@ TEST(Breakable, IntactObjectsOnlyEnterTheirBox) {
         EXPECT_EQ(s.count(BOX4), k.list4 ? 1 : 0);
         EXPECT_EQ(s.order.size(), k.list4 ? 2u : 1u);
         EXPECT_EQ(s.f.get8(BOX + 4), 0u);
-        for (int b = 0; b < 6; ++b) EXPECT_EQ((int16_t)s.f.get16(BOX + 6 + 2 * b), k.box[b]) << "box word " << b;
+        for (int b = 0; b < 6; ++b)
+            EXPECT_EQ((int16_t)s.f.get16(BOX + 6 + 2 * b), k.box[b]) << "box word " << b;
         EXPECT_EQ(s.f.get32(O + 124), k.pinned ? 0x00500000u : 0x00640000u);
         EXPECT_EQ(s.f.get32(O + 128), k.pinned ? 0x00300000u : 0x00200000u);
-        if (k.pinned) s.f.expect_ram_only({{BOX, BOX + 18}, {O + 124, O + 132}});
-        else s.f.expect_ram_only({{BOX, BOX + 18}});
+        if (k.pinned)
+            s.f.expect_ram_only({{BOX, BOX + 18}, {O + 124, O + 132}});
+        else
+            s.f.expect_ram_only({{BOX, BOX + 18}});
     }
 }
 
@@ -323,8 +327,9 @@ TEST(Breakable, ScatteredOffsetsScalesAndPatternCycles) {
     // 06071DA4: dx = (r % 48) - 24, dy = r % 48, dz = (r & 31) - 16, patterns +1 + (i mod 4).
     scenery s;
     s.f.random_script({50, 10, 40, 0, 0x3FFFF, 0x20000, 6,  // piece 0
-                       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+                       1,  1,  1,  1, 1,       1,       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                       1,  1,  1,  1, 1,       1,       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                       1,  1,  1,  1, 1,       1,       1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     s.f.put16(O + 242, 0xFFFF);
     s.f.put16(O + 166, 0x200);
     s.f.put16(O + 168, 0x200);
@@ -493,8 +498,11 @@ TEST(PlacedFrame, KindDispatchThroughTheModulesTable) {
         uint8_t kind;
         int16_t value;
         bool called;
-    } rows[] = {{"kind 4, value 52", 4, 52, true}, {"kind 26, value 52", 26, 52, true},
-                {"kind 5, value 214", 5, 214, false}, {"kind 3", 3, 52, false}, {"kind 27", 27, 52, false}};
+    } rows[] = {{"kind 4, value 52", 4, 52, true},
+                {"kind 26, value 52", 26, 52, true},
+                {"kind 5, value 214", 5, 214, false},
+                {"kind 3", 3, 52, false},
+                {"kind 27", 27, 52, false}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         frame s;
@@ -559,12 +567,12 @@ TEST(PlacedFrame, WidenedScreenBoundsAndTheNearDepthSecondDraw) {
         int16_t x, y;
         bool drawn;
     } rows[] = {
-        {"53: X -116", 53, -116, 0, true},  {"53: X -117", 53, -117, 0, false},
-        {"53: X 436", 53, 436, 0, true},    {"53: X 437", 53, 437, 0, false},
-        {"53: Y -116", 53, 0, -116, true},  {"53: Y -117", 53, 0, -117, false},
-        {"53: Y 479", 53, 0, 479, true},    {"53: Y 480", 53, 0, 480, false},
-        {"0: X -63", 0, -63, 0, true},      {"0: X -64", 0, -64, 0, false},
-        {"0: X 383", 0, 383, 0, true},      {"0: X 384", 0, 384, 0, false},
+        {"53: X -116", 53, -116, 0, true}, {"53: X -117", 53, -117, 0, false},
+        {"53: X 436", 53, 436, 0, true},   {"53: X 437", 53, 437, 0, false},
+        {"53: Y -116", 53, 0, -116, true}, {"53: Y -117", 53, 0, -117, false},
+        {"53: Y 479", 53, 0, 479, true},   {"53: Y 480", 53, 0, 480, false},
+        {"0: X -63", 0, -63, 0, true},     {"0: X -64", 0, -64, 0, false},
+        {"0: X 383", 0, 383, 0, true},     {"0: X 384", 0, 384, 0, false},
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -1025,8 +1033,9 @@ TEST(Spawner, KindsAndTheirSpawnValues) {
         const char *name;
         int16_t kind, value;
         uint32_t handler;
-    } rows[] = {{"value 60", 5, 60, 0x06074D50}, {"value 102", 5, 102, 0x060750E8}, {"value 56", 5, 56, 0},
-                {"value 124", 5, 124, 0},       {"kind 27", 27, 60, 0},            {"kind -1", -1, 60, 0}};
+    } rows[] = {{"value 60", 5, 60, 0x06074D50}, {"value 102", 5, 102, 0x060750E8},
+                {"value 56", 5, 56, 0},          {"value 124", 5, 124, 0},
+                {"kind 27", 27, 60, 0},          {"kind -1", -1, 60, 0}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         spawn s;
@@ -1094,7 +1103,8 @@ TEST(Spawner, DepthCodesAndTheDerivedScale) {
         const char *name;
         uint16_t code;
         uint32_t want;
-    } rows[] = {{"0x7FFF", 0x7FFF, 3u << 16}, {"0x7FFE", 0x7FFE, 0xFFFC0000u}, {"0x7FFD", 0x7FFD, 0xFFFF8000u}};
+    } rows[] = {
+        {"0x7FFF", 0x7FFF, 3u << 16}, {"0x7FFE", 0x7FFE, 0xFFFC0000u}, {"0x7FFD", 0x7FFD, 0xFFFF8000u}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         spawn s;

@@ -27,7 +27,8 @@ TEST(ScreenSetup, Variants) {
         f.run(r.entry);
         ASSERT_EQ(f.calls.size(), 2u);
         EXPECT_EQ(f.calls[0].r[4], r.control);
-        EXPECT_EQ((std::vector<uint32_t>{f.calls[1].r[4], f.calls[1].r[5], f.calls[1].r[6], f.calls[1].r[7]}), r.layers);
+        EXPECT_EQ((std::vector<uint32_t>{f.calls[1].r[4], f.calls[1].r[5], f.calls[1].r[6], f.calls[1].r[7]}),
+                  r.layers);
         EXPECT_EQ(f.get16(game::SLAVE_PARAMS + 0), 0x0160u) << "low 16 bits";
         EXPECT_EQ(f.get16(game::SLAVE_PARAMS + 2), 0x0050u);
         EXPECT_EQ(f.get16(game::SLAVE_PARAMS + 4), 4u);

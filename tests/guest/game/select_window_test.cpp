@@ -51,7 +51,8 @@ struct window {
             }
         for (uint32_t i = 2; i < 5; ++i) f.put32(game::RES_DIR + 16 * i, 0x06100000u + i);
         f.put32(game::EFFECT_SET_0, 0x06111110);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
         f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(game::F_0606EFDA, [this](sh2_ctx &c) {
@@ -95,7 +96,9 @@ struct window {
 
 const sprite FRAME{9, 0x90, 0x48000, 0x06111110, 100};
 const sprite MARKER{20, 0x40, 0x48000, 0x06111110, 76};
-sprite icon(uint32_t i) { return {30 + i, 0x60 + i, 0x50000 + i, 0x06100002u + i, 76}; }
+sprite icon(uint32_t i) {
+    return {30 + i, 0x60 + i, 0x50000 + i, 0x06100002u + i, 76};
+}
 
 TEST(SelectionWindow, PadInput) {
     struct row {
@@ -228,8 +231,15 @@ TEST(SelectionWindow, OwnerAndStates) {
         for (uint32_t o : {95u, 188u, 189u}) EXPECT_EQ(w.f.get8(W + o), 0u) << o;
         EXPECT_EQ(w.f.get32(W + 120), 0u);
         EXPECT_EQ(w.f.get32(W + 156), 0u);
-        w.f.expect_ram_only({{W + 2, W + 4}, {W + 18, W + 20}, {W + 36, W + 40}, {W + 80, W + 84}, {W + 95, W + 96},
-                             {W + 120, W + 124}, {W + 156, W + 160}, {W + 170, W + 174}, {W + 180, W + 182},
+        w.f.expect_ram_only({{W + 2, W + 4},
+                             {W + 18, W + 20},
+                             {W + 36, W + 40},
+                             {W + 80, W + 84},
+                             {W + 95, W + 96},
+                             {W + 120, W + 124},
+                             {W + 156, W + 160},
+                             {W + 170, W + 174},
+                             {W + 180, W + 182},
                              {W + 188, W + 190}});
     }
 }

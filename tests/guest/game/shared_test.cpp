@@ -25,7 +25,8 @@ TEST(GameShared, PackagePartCopyContinuesInTheKernelCopy) {
     EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(0x25C00000));
     EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(0x00259000));
     EXPECT_EQ(f.calls[0].r[6], 0x40u);
-    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump: the kernel copy returns to our caller";
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR))
+        << "a tail jump: the kernel copy returns to our caller";
     f.expect_ram_only({});
 }
 

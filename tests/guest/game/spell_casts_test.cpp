@@ -13,19 +13,23 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH, T1 = GT_SCRATCH + 0x400, T2 = GT_SCRATCH + 0x600;
 constexpr uint32_t REQ = 0x060978D0, CAMERA_X = 0x06097880, ACTORS = 0x0601DE48;
-constexpr uint32_t AURA = 0x0608E902, RISE = 0x0608EB94, FALL = 0x0608ED54, FAN = 0x0608EE24, STREAM = 0x0608F858,
-                   HEAL = 0x0608F11C, SUMMON = 0x0608F37A, GROUP = 0x0608F5B4, SKY40 = 0x0608FA24, SKY41 = 0x0608FBFC,
-                   SKY42 = 0x0608FDD0;
+constexpr uint32_t AURA = 0x0608E902, RISE = 0x0608EB94, FALL = 0x0608ED54, FAN = 0x0608EE24,
+                   STREAM = 0x0608F858, HEAL = 0x0608F11C, SUMMON = 0x0608F37A, GROUP = 0x0608F5B4,
+                   SKY40 = 0x0608FA24, SKY41 = 0x0608FBFC, SKY42 = 0x0608FDD0;
 constexpr uint32_t STAND = 0x0606AA00, EXHAUSTED = 0x0606C4EC, LANDING = 0x0606ACC0, RESET = 0x0606C5F0,
                    SPEEDS = 0x0606C612, EFFECT = 0x06077FFC, STATS = 0x0606F434, RESPONSE = 0x0606FFA0;
 constexpr uint32_t SOUND = 0x060082B4, COUNT = 0x060094F4, ALLOC = 0x06009478, RANDOM = 0x06012336,
-                   SINE = 0x06009764, COSINE = 0x06009772, DIV = 0x0601B6A0, REM = 0x0601B7A4, REMU = 0x0601B86C,
-                   ABS = 0x0601BBBC;
+                   SINE = 0x06009764, COSINE = 0x06009772, DIV = 0x0601B6A0, REM = 0x0601B7A4,
+                   REMU = 0x0601B86C, ABS = 0x0601BBBC;
 constexpr uint32_t H_AURA = 0x06077D06, H_SHOT = 0x0607B5EA, H_SUMMON = 0x0607C074, H_SKY = 0x06091452;
 const uint32_t CLEARS[] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
 
-int32_t sine(uint32_t a) { return (int32_t)((a & 1023) * 7) - 3000; }  // distinct per angle, both signs
-int32_t cosine(uint32_t a) { return sine(a + 256); }
+int32_t sine(uint32_t a) {
+    return (int32_t)((a & 1023) * 7) - 3000;
+}  // distinct per angle, both signs
+int32_t cosine(uint32_t a) {
+    return sine(a + 256);
+}
 
 struct fixture {
     guest_fixture f{&game_module};
@@ -61,7 +65,8 @@ struct fixture {
         std::vector<uint32_t> v;
         for (auto &k : f.calls)
             if (k.addr != SINE && k.addr != COSINE && k.addr != DIV && k.addr != REM && k.addr != REMU &&
-                k.addr != ABS && k.addr != RANDOM && k.addr != COUNT && k.addr != ALLOC && (k.addr < 0x0606CCFC || k.addr > 0x0606CDB8))
+                k.addr != ABS && k.addr != RANDOM && k.addr != COUNT && k.addr != ALLOC &&
+                (k.addr < 0x0606CCFC || k.addr > 0x0606CDB8))
                 v.push_back(k.addr);
         return v;
     }
@@ -225,7 +230,9 @@ TEST(SpellCasts, RiseSpiral) {
         uint16_t angle;
         bool spark;
     } rows[] = {
-        {"facing 0", 0, 0, 128, true}, {"facing 1 mirrors", 1, 2, 128, true}, {"wraps", 0, 4, 896, true},
+        {"facing 0", 0, 0, 128, true},
+        {"facing 1 mirrors", 1, 2, 128, true},
+        {"wraps", 0, 4, 896, true},
         {"odd tick: climbs only", 0, 1, 256, false},
     };
     for (auto &r : rows) {
@@ -237,7 +244,8 @@ TEST(SpellCasts, RiseSpiral) {
         x.f.put16(A + 166, 0x180);
         x.f.run(RISE);
         EXPECT_EQ(gt_hex(x.f.get32(A + 128)), gt_hex(0xFFE00000u - 0x60000u));
-        EXPECT_EQ(hexes(x.acts()), hexes(r.spark ? std::vector<uint32_t>{EFFECT, SOUND} : std::vector<uint32_t>{}));
+        EXPECT_EQ(hexes(x.acts()),
+                  hexes(r.spark ? std::vector<uint32_t>{EFFECT, SOUND} : std::vector<uint32_t>{}));
         if (!r.spark) {
             EXPECT_EQ(x.f.get16(A + 180), r.angle);
             continue;
@@ -289,7 +297,8 @@ TEST(SpellCasts, SteeredFall) {
         x.f.put32(A + 120, 0);
         x.f.run(FALL);
         EXPECT_EQ(gt_hex(x.f.get32(A + 136)), gt_hex((uint32_t)r.want));
-        EXPECT_EQ(gt_hex(x.f.get32(A + 124)), gt_hex(r.facing ? 0x01000000u - (uint32_t)r.want : 0x01000000u + (uint32_t)r.want));
+        EXPECT_EQ(gt_hex(x.f.get32(A + 124)),
+                  gt_hex(r.facing ? 0x01000000u - (uint32_t)r.want : 0x01000000u + (uint32_t)r.want));
         EXPECT_EQ(x.f.get32(A + 140), 0x10000u);
         EXPECT_EQ(gt_hex(x.f.get32(A + 128)), gt_hex(r.height + 0x10000u));
         EXPECT_EQ(hexes(x.acts()), hexes(r.lands ? std::vector<uint32_t>{LANDING} : std::vector<uint32_t>{}));
@@ -308,7 +317,13 @@ TEST(SpellCasts, FanVolley) {
         {"stat 0: one along 256", 0, 0, 0, {T1}, {256}, 1},
         {"stat 8: two", 8, 0, 0, {T1, T2}, {224, 288}, 2},
         {"stat 55: seven", 55, 0, 0, {T1, T1, T1, T1, T1, T1, T1}, {64, 128, 192, 256, 320, 384, 448}, 7},
-        {"stat 56: capped at seven", 56, 0, 0, {T1, T1, T1, T1, T1, T1, T1}, {64, 128, 192, 256, 320, 384, 448}, 7},
+        {"stat 56: capped at seven",
+         56,
+         0,
+         0,
+         {T1, T1, T1, T1, T1, T1, T1},
+         {64, 128, 192, 256, 320, 384, 448},
+         7},
         {"facing 1 mirrors", 8, 1, 0, {T1, T2}, {800, 736}, 2},
         {"full table: each skipped", 16, 0, 0, {0, T1, 0}, {192, 256, 320}, 1},
         {"tick 1: nothing", 0, 0, 1, {T1}, {}, 0},
@@ -450,10 +465,11 @@ TEST(SpellCasts, SelfHeal) {
         EXPECT_EQ(x.count(EFFECT), 7);
         EXPECT_EQ(x.f.draws(), 12);
         EXPECT_EQ(x.first(SOUND)->r[4], 40u);
-        const std::vector<uint32_t> want_x = {0, (uint32_t)(16 - 192) << 8, (uint32_t)-192 << 8, (uint32_t)-1 << 8,
-                                              0, (uint32_t)(191 - 192) << 8, (uint32_t)(383 - 192) << 8};
+        const std::vector<uint32_t> want_x = {
+            0, (uint32_t)(16 - 192) << 8,  (uint32_t)-192 << 8,       (uint32_t)-1 << 8,
+            0, (uint32_t)(191 - 192) << 8, (uint32_t)(383 - 192) << 8};
         EXPECT_EQ(spark_x, want_x);
-        EXPECT_EQ(x.f.get32(REQ + 20), (uint32_t)-(3 << 8));
+        EXPECT_EQ(x.f.get32(REQ + 20), (uint32_t) - (3 << 8));
         EXPECT_EQ(x.f.get32(REQ + 32), 0x1000u);
         EXPECT_EQ(x.f.get8(REQ + 52), 22u);
         EXPECT_EQ(x.f.get16(REQ + 46), 41u);
@@ -479,8 +495,16 @@ TEST(SpellCasts, CastFlash) {
                                                                  : x.f.get32(REQ + o));
         });
         x.f.run(entry);
-        const std::vector<uint32_t> want = {0x01000000u + 0x80u * 0xE00u, 0xFFE00000u - 0x80u * 0x6200u, 0x00300000u, 0, 0,
-                                            0x80, 39, 0x18A0, 17, 0};
+        const std::vector<uint32_t> want = {0x01000000u + 0x80u * 0xE00u,
+                                            0xFFE00000u - 0x80u * 0x6200u,
+                                            0x00300000u,
+                                            0,
+                                            0,
+                                            0x80,
+                                            39,
+                                            0x18A0,
+                                            17,
+                                            0};
         EXPECT_EQ(seen, want);
     }
 }
@@ -495,7 +519,8 @@ TEST(SpellCasts, Summon) {
         x.f.put8(A + 261, 0x44);
         x.f.put8(A + 187, 1);
         x.f.run(SUMMON);
-        EXPECT_EQ(hexes(x.acts()), hexes(room ? std::vector<uint32_t>{EFFECT, STATS} : std::vector<uint32_t>{EFFECT}));
+        EXPECT_EQ(hexes(x.acts()),
+                  hexes(room ? std::vector<uint32_t>{EFFECT, STATS} : std::vector<uint32_t>{EFFECT}));
         EXPECT_EQ(gt_hex(x.first(ALLOC)->r[7]), gt_hex(H_SUMMON));
         if (!room) continue;
         EXPECT_EQ(x.f.calls.back().pr, SH2_SENTINEL_PR);
@@ -524,10 +549,14 @@ TEST(SpellCasts, GroupHeal) {
         int response;  // the modifier's answer: 0 half, 1 negated, 2 unchanged, 3 none
         int16_t want;
     } rows[] = {
-        {"healed", 0, 16, 10, 200, 2, 60},          {"clamped at the maximum", 1, 16, 190, 200, 2, 200},
-        {"side 255: skipped", 255, 16, 10, 200, 2, 10}, {"down in action 100: skipped", 0, 100, -5, 200, 2, -5},
-        {"negative in action 60: to 0 or more", 0, 60, -80, 200, 2, 0}, {"negated, held at 0", 0, 16, 30, 200, 1, 0},
-        {"half", 0, 16, 10, 200, 0, 35},            {"none: above the maximum cut", 0, 16, 250, 200, 3, 200},
+        {"healed", 0, 16, 10, 200, 2, 60},
+        {"clamped at the maximum", 1, 16, 190, 200, 2, 200},
+        {"side 255: skipped", 255, 16, 10, 200, 2, 10},
+        {"down in action 100: skipped", 0, 100, -5, 200, 2, -5},
+        {"negative in action 60: to 0 or more", 0, 60, -80, 200, 2, 0},
+        {"negated, held at 0", 0, 16, 30, 200, 1, 0},
+        {"half", 0, 16, 10, 200, 0, 35},
+        {"none: above the maximum cut", 0, 16, 250, 200, 3, 200},
     };
     fixture x;
     x.frame(2, 1);  // an odd tick: no sparkle
@@ -587,7 +616,8 @@ TEST(SpellCasts, GroupHealSparklesOnEvenTicks) {
         x.frame(2, timer);
         x.f.random_script({1, 2, 3});
         x.f.run(GROUP);
-        EXPECT_EQ(hexes(x.acts()), hexes(timer == 2 ? std::vector<uint32_t>{EFFECT, SOUND} : std::vector<uint32_t>{}));
+        EXPECT_EQ(hexes(x.acts()),
+                  hexes(timer == 2 ? std::vector<uint32_t>{EFFECT, SOUND} : std::vector<uint32_t>{}));
     }
 }
 
@@ -666,7 +696,8 @@ TEST(SpellCasts, SkyOne) {
         uint16_t want_scale;
     } rows[] = {
         {"stat 0, facing 0", 0, 0, 0x100, 0, true, 0x01000000u + 0x400000u, 0x100},
-        {"stat 255, facing 1", 1, 255, 0x100, 0, true, 0x01000000u - 0x400000u, (uint16_t)(0x100 * 22696 / 256)},
+        {"stat 255, facing 1", 1, 255, 0x100, 0, true, 0x01000000u - 0x400000u,
+         (uint16_t)(0x100 * 22696 / 256)},
         {"negative scale truncates toward zero", 0, 1, 0xFFFF, 0, true, 0x01000000u - 0x4000u, 0xFFFF},
         {"tick 2: nothing", 0, 0, 0x100, 2, false, 0, 0},
     };

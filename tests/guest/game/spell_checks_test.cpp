@@ -14,10 +14,11 @@ constexpr uint32_t A = GT_SCRATCH, BLOCK = GT_SCRATCH + 0x400;
 constexpr uint32_t CHECK_A = 0x06090178, CHECK_B = 0x060903D2, CHECK_C = 0x06090458, CHECK_D = 0x060906FC;
 constexpr uint32_t SUBTASK0 = 0x0601DEC8, MODE = 0x0601DD6C, ATTACK = 0x0609793C;
 constexpr uint32_t COUNT = 0x060094F4, ALLOC = 0x06009478, REGISTER = 0x0606E0E0, ACTION_52 = 0x0606C582;
-constexpr uint32_t DASH = 0x0608D832, BACK = 0x0608D864, A162 = 0x0606AF70, A160 = 0x0608D8FA, A161 = 0x0608D930,
-                   A170 = 0x0606B058, A168 = 0x0606AFD4, A60 = 0x0606AED8, A178 = 0x0606B100, A176 = 0x0608D998,
-                   A177 = 0x0608D9D4, A46 = 0x0606C55E, AURA = 0x0608DAE4, RISE1 = 0x0608DB30, RISE4 = 0x0608DB60,
-                   A216 = 0x0608D9F6, A217 = 0x0608DA3C, A218 = 0x0608DA82, CAST = 0x0608DBE4, SKY = 0x0608DCEC,
+constexpr uint32_t DASH = 0x0608D832, BACK = 0x0608D864, A162 = 0x0606AF70, A160 = 0x0608D8FA,
+                   A161 = 0x0608D930, A170 = 0x0606B058, A168 = 0x0606AFD4, A60 = 0x0606AED8,
+                   A178 = 0x0606B100, A176 = 0x0608D998, A177 = 0x0608D9D4, A46 = 0x0606C55E,
+                   AURA = 0x0608DAE4, RISE1 = 0x0608DB30, RISE4 = 0x0608DB60, A216 = 0x0608D9F6,
+                   A217 = 0x0608DA3C, A218 = 0x0608DA82, CAST = 0x0608DBE4, SKY = 0x0608DCEC,
                    FAN = 0x0608DB90, STREAM = 0x0608DC7A;
 const uint32_t CLEARS[] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C};
 
@@ -26,9 +27,12 @@ struct fixture {
     std::vector<std::string> log;  // the starters called, each with the facing it saw
     explicit fixture(bool room = true) {
         f.fill(A, A + 440, 0);
-        for (uint32_t a : {DASH, BACK, A162, A160, A161, A170, A168, A60, A178, A176, A177, A46, AURA, RISE1, RISE4,
-                           A216, A217, A218, CAST, SKY, FAN, STREAM, REGISTER, ACTION_52})
-            f.stub(a, [this, a](sh2_ctx &) { log.push_back(gt_hex(a) + "/" + std::to_string(f.get8(A + 187))); });
+        for (uint32_t a :
+             {DASH, BACK,  A162,  A160, A161, A170, A168, A60, A178, A176,   A177,     A46,
+              AURA, RISE1, RISE4, A216, A217, A218, CAST, SKY, FAN,  STREAM, REGISTER, ACTION_52})
+            f.stub(a, [this, a](sh2_ctx &) {
+                log.push_back(gt_hex(a) + "/" + std::to_string(f.get8(A + 187)));
+            });
         for (uint32_t a : CLEARS) f.stub(a);
         f.stub_ret(COUNT, 2);
         f.stub_ret(ALLOC, room ? BLOCK : 0);
@@ -41,7 +45,9 @@ struct fixture {
         return s;
     }
 };
-std::string one(uint32_t a, int facing = 7) { return gt_hex(a) + "/" + std::to_string(facing) + " "; }
+std::string one(uint32_t a, int facing = 7) {
+    return gt_hex(a) + "/" + std::to_string(facing) + " ";
+}
 
 TEST(SpellChecks, ButtonCheckA) {
     struct {
@@ -64,7 +70,17 @@ TEST(SpellChecks, ButtonCheckA) {
         {"no direction: 0x01 first", 0, {}, 0x00, 0x05, false, true, 0, one(A162), 1, 0},
         {"no direction: 0x04", 0, {}, 0x00, 0x04, false, true, 0, one(A160), 1, 0},
         {"one side: 0x01", 0, {}, 0x40, 0x01, false, true, 0, one(A162), 1, 0},
-        {"one side: 0x04 registers the attack", 0, {}, 0x80, 0x04, false, true, 0, one(A161) + one(REGISTER), 1, 0},
+        {"one side: 0x04 registers the attack",
+         0,
+         {},
+         0x80,
+         0x04,
+         false,
+         true,
+         0,
+         one(A161) + one(REGISTER),
+         1,
+         0},
         {"down: 0x01", 0, {}, 0x20, 0x01, false, true, 0, one(A170), 1, 0},
         {"down with a side: 0x04", 0, {}, 0xA0, 0x04, false, true, 0, one(A168), 1, 0},
         {"two sides without down: nothing", 0, {}, 0x50, 0x05, false, true, 0, "", 0, 0},
@@ -135,8 +151,10 @@ TEST(SpellChecks, ButtonCheckB) {
         std::string want;
         uint32_t r0;
     } rows[] = {
-        {"held 0x02 first", 0x02, 0x05, one(A60), 1},   {"0x01: action 178", 0x20, 0x05, one(A178), 1},
-        {"0x04 low: action 177", 0x20, 0x04, one(A177), 1}, {"0x04: action 176", 0x80, 0x04, one(A176), 1},
+        {"held 0x02 first", 0x02, 0x05, one(A60), 1},
+        {"0x01: action 178", 0x20, 0x05, one(A178), 1},
+        {"0x04 low: action 177", 0x20, 0x04, one(A177), 1},
+        {"0x04: action 176", 0x80, 0x04, one(A176), 1},
         {"nothing", 0x10, 0x4000, "", 0},
     };
     for (auto &r : rows) {

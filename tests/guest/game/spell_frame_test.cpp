@@ -13,8 +13,8 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH;  // the actor
 constexpr uint32_t CHECKS = 0x0609075A, MOTION = 0x06090812, MOTION_BODY = 0x06090814, REACTION = 0x0609095C,
                    REACTION_BODY = 0x06090960;
-constexpr uint32_t BIT0 = 0x0608FFC6, BIT2 = 0x06090458, BIT4 = 0x060906FC, BIT1 = 0x06090178, BIT3 = 0x060903D2,
-                   IDLE = 0x0608DA82, RANDOM = 0x06012336, IDLE_BLOCK = 0x0601DD73;
+constexpr uint32_t BIT0 = 0x0608FFC6, BIT2 = 0x06090458, BIT4 = 0x060906FC, BIT1 = 0x06090178,
+                   BIT3 = 0x060903D2, IDLE = 0x0608DA82, RANDOM = 0x06012336, IDLE_BLOCK = 0x0601DD73;
 constexpr uint32_t TABLE = 0x06090834, BASE = 0x06090832, COMMON = 0x0606943C;
 constexpr uint32_t ACTION_192 = 0x0606B144, ON_54 = 0x0608D8D2, ON_184 = 0x0608D89E, REACTIONS = 0x06069540;
 
@@ -42,12 +42,20 @@ TEST(SpellFrame, CheckDispatcher) {
         std::vector<uint32_t> draws;  // the random values, one per draw
         uint8_t stop_at = 0;          // the check (bit) that answers a non-zero low byte; 0: none
         std::vector<uint32_t> want;
-        uint32_t pr;                  // the return point of the first call
+        uint32_t pr;  // the return point of the first call
     } cases[] = {
         {"reaction pending: nothing", 3, 22, 0, 0x1F, {}, 0, {}, 0},
         {"walk, low ten bits clear: idle turn only", 0, 22, 0, 0x1F, {0xFC00}, 0, {RANDOM, IDLE}, 0x06090788},
         {"run, 0x0400: idle turn", 0, 23, 0, 0x1F, {0x0400}, 0, {RANDOM, IDLE}, 0x06090788},
-        {"walk, a low bit set: all checks", 0, 22, 0, 0x1F, {0x0001}, 0, {RANDOM, BIT0, BIT2, BIT4, BIT1, BIT3}, 0x06090788},
+        {"walk, a low bit set: all checks",
+         0,
+         22,
+         0,
+         0x1F,
+         {0x0001},
+         0,
+         {RANDOM, BIT0, BIT2, BIT4, BIT1, BIT3},
+         0x06090788},
         {"idle block set: no draw", 0, 22, 1, 0x1F, {}, 0, {BIT0, BIT2, BIT4, BIT1, BIT3}, 0x060907C4},
         {"action 24: no draw", 0, 24, 0, 0x1F, {}, 0, {BIT0, BIT2, BIT4, BIT1, BIT3}, 0x060907C4},
         {"flags 0, walking: the draw only", 0, 22, 0, 0, {0x0001}, 0, {RANDOM}, 0x06090788},
@@ -66,7 +74,9 @@ TEST(SpellFrame, CheckDispatcher) {
         f.put8(A + 86, k.action);
         f.put8(A + 273, k.flags);
         f.put8(IDLE_BLOCK, k.idle_block);
-        f.stub(RANDOM, [&k, n = size_t(0)](sh2_ctx &c) mutable { c.r[0] = n < k.draws.size() ? k.draws[n++] : 0xFFFFu; });
+        f.stub(RANDOM, [&k, n = size_t(0)](sh2_ctx &c) mutable {
+            c.r[0] = n < k.draws.size() ? k.draws[n++] : 0xFFFFu;
+        });
         const uint8_t stop = k.stop_at;
         for (const auto &ch : checks) {
             const uint32_t bit = ch[1];
@@ -78,7 +88,9 @@ TEST(SpellFrame, CheckDispatcher) {
         f.run(CHECKS);
         EXPECT_EQ(hexes(called(f)), hexes(k.want));
         for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A)) << gt_hex(r.addr);
-        if (!f.calls.empty()) { EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.pr)); }
+        if (!f.calls.empty()) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(k.pr));
+        }
         if (!k.want.empty() && k.want.back() == IDLE) {
             EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(pr)) << "a tail jump with the caller's PR";
             EXPECT_EQ(gt_hex(f.calls.back().r[15]), gt_hex(f.entry.r[15])) << "frame popped at the jump";
@@ -92,7 +104,10 @@ TEST(SpellFrame, CheckDispatcherReadsTheFlagsBeforeEachTest) {
     actor(f);
     f.put8(A + 86, 1);
     f.put8(A + 273, 0x1F);
-    f.stub(BIT0, [](sh2_ctx &c) { sh2_bus_wr8(A + 273, 0x09); c.r[0] = 0; });  // leaves bits 0 and 3
+    f.stub(BIT0, [](sh2_ctx &c) {
+        sh2_bus_wr8(A + 273, 0x09);
+        c.r[0] = 0;
+    });  // leaves bits 0 and 3
     f.stub(BIT2);
     f.stub(BIT4);
     f.stub(BIT1);
@@ -250,7 +265,9 @@ TEST(SpellFrame, ReactionStep) {
             const uint32_t top = f.c.r[15] + (entry == REACTION_BODY ? 4 : 0);
             f.run_raw(entry);
             EXPECT_EQ(hexes(called(f)), hexes(k.want));
-            if (k.want.size() == 2) { EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(0x0609098C)); }
+            if (k.want.size() == 2) {
+                EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(0x0609098C));
+            }
             const call_rec &last = f.calls.back();
             EXPECT_EQ(gt_hex(last.r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(last.pr), gt_hex(pr)) << "a tail jump with the caller's PR";

@@ -14,9 +14,9 @@ namespace {
 constexpr uint32_t O = GT_SCRATCH, N = GT_SCRATCH + 0x400;
 constexpr uint32_t HANDLER = 0x06091452, MODE1 = 0x06091084, MODE2 = 0x060911EC, MODE3 = 0x0609131A;
 constexpr uint32_t INIT = 0x06005C04, ADVANCE = 0x0606D66E, LOAD = 0x0606D6DE, BOXES = 0x0606D782,
-                   PLACE = 0x0606D2BC, DRAW = 0x0600F0A8, FREE = 0x060093FA, STILL = 0x0606C612, SHAKE = 0x0606F06C,
-                   SOUND = 0x060082B4, STATS = 0x0606F434, COUNT = 0x060094F4, ALLOC = 0x06009478, RANDOM = 0x06012336,
-                   ABS = 0x0601BBBC, DIV = 0x0601B6A0;
+                   PLACE = 0x0606D2BC, DRAW = 0x0600F0A8, FREE = 0x060093FA, STILL = 0x0606C612,
+                   SHAKE = 0x0606F06C, SOUND = 0x060082B4, STATS = 0x0606F434, COUNT = 0x060094F4,
+                   ALLOC = 0x06009478, RANDOM = 0x06012336, ABS = 0x0601BBBC, DIV = 0x0601B6A0;
 constexpr uint32_t PAUSE = 0x0601DD6D, LEFT = 0x06097894, RIGHT = 0x06097898, SHAKES = 0x060978B0,
                    SPRITES = 0x06095434, PARAMS = 0x0609428C, RELEASED = 0x0607D306;
 const uint32_t CLEARS[] = {0x0606CCFC, 0x0606CD04, 0x0606CD3A, 0x0606CD5C, 0x0606CDB8};
@@ -36,8 +36,7 @@ struct sky {
         f.put32(RIGHT, 0x01400000);
         f.put32(O + 124, 0x00A00000);
         f.put32(O + 128, 0xFF000000);
-        for (uint32_t a : {INIT, ADVANCE, LOAD, BOXES, DRAW, FREE, STILL, SHAKE, SOUND, STATS})
-            f.stub(a);
+        for (uint32_t a : {INIT, ADVANCE, LOAD, BOXES, DRAW, FREE, STILL, SHAKE, SOUND, STATS}) f.stub(a);
         for (uint32_t a : CLEARS) f.stub(a);
         f.stub(PLACE, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)sx);
@@ -120,7 +119,13 @@ TEST(SpellSky, HitStopAndPause) {
     } rows[] = {
         {"3 to 2: even, -(5 >> 1)", 0, 3, 2, 0xFE, 5, {LOAD, BOXES, PLACE, DRAW}},
         {"2 to 1: odd, 5 - 2", 0, 2, 1, 3, 5, {LOAD, BOXES, PLACE, DRAW}},
-        {"1 to 0: the mode runs in the same call", 0, 1, 0, 0xFE, 5, {ADVANCE, MODE1, LOAD, BOXES, PLACE, DRAW}},
+        {"1 to 0: the mode runs in the same call",
+         0,
+         1,
+         0,
+         0xFE,
+         5,
+         {ADVANCE, MODE1, LOAD, BOXES, PLACE, DRAW}},
         {"0: no shake, magnitude cleared", 0, 0, 0, 0x77, 0, {ADVANCE, MODE1, LOAD, BOXES, PLACE, DRAW}},
         {"-3: the same", 0, -3, -3, 0x77, 0, {LOAD, BOXES, PLACE, DRAW}},
         {"paused: drawn only", 1, 3, 3, 0x77, 5, {PLACE, DRAW}},
@@ -183,9 +188,14 @@ TEST(SpellSky, ScreenTestWidened) {
         int16_t x, y;
         bool drawn;
     } rows[] = {
-        {"x -127", 0, -127, 100, true},  {"x -128", 0, -128, 100, false}, {"x 447", 0, 447, 100, true},
-        {"x 448", 0, 448, 100, false},   {"x -180, wide 53", 53, -180, 100, true},
-        {"x 501, wide 53", 53, 501, 100, false}, {"y -64", 0, 100, -64, false}, {"y 479", 0, 100, 479, true},
+        {"x -127", 0, -127, 100, true},
+        {"x -128", 0, -128, 100, false},
+        {"x 447", 0, 447, 100, true},
+        {"x 448", 0, 448, 100, false},
+        {"x -180, wide 53", 53, -180, 100, true},
+        {"x 501, wide 53", 53, 501, 100, false},
+        {"y -64", 0, 100, -64, false},
+        {"y 479", 0, 100, 479, true},
         {"y 480", 0, 100, 480, false},
     };
     const int32_t saved = sh2_wide_x;

@@ -37,7 +37,8 @@ struct shadow {
             c.r[0] = c.r[4] + 1;
             c.r[4] = c.r[5] = 0xDEAD0000u;
         });
-        for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA}) f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
+        for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA})
+            f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
     }
     void run() {
         f.calls.clear();
@@ -130,16 +131,17 @@ TEST(FloorShadow, PlacedAtTheFloorThroughThePerspective) {
     s.f.put32(O + 128, 0x00400000);
     s.f.put32(O + 132, 0x00020000);
     s.f.put16(O + 80, 3);
-    s.f.put8(O + 188, 0xFF);      // -1
-    s.f.put16(O + 82, 0xFFFE);    // -2
+    s.f.put8(O + 188, 0xFF);    // -1
+    s.f.put16(O + 82, 0xFFFE);  // -2
     s.f.put8(O + 189, 1);
-    s.f.put16(O + 50, 0x1234);    // bits 0x1C00 = 0x1000
+    s.f.put16(O + 50, 0x1234);  // bits 0x1C00 = 0x1000
     s.run();
     const call_rec *px = s.call(game::F_06091C34, 0), *py = s.call(game::F_06091C34, 1);
     const call_rec *pw = s.call(game::F_06091BE8, 0), *ph = s.call(game::F_06091BE8, 1);
     ASSERT_TRUE(px && py && pw && ph);
     EXPECT_EQ(gt_hex(px->r[4]), gt_hex(0x00400000u + 2 * 0x10000u)) << "X + (-1 + 3) x width";
-    EXPECT_EQ(gt_hex(py->r[4]), gt_hex(0x00400000u - 0x00050000u - 0x00030000u - 0x4000u)) << "floor, shake, (1 - 2) x height";
+    EXPECT_EQ(gt_hex(py->r[4]), gt_hex(0x00400000u - 0x00050000u - 0x00030000u - 0x4000u))
+        << "floor, shake, (1 - 2) x height";
     for (const call_rec *r : {px, py, pw, ph}) EXPECT_EQ(gt_hex(r->r[5]), gt_hex(0xFFFFFFFAu)) << "depth -6";
     EXPECT_EQ(pw->r[4], 0x100u);
     EXPECT_EQ(ph->r[4], 0x40u);
@@ -166,9 +168,9 @@ TEST(FloorShadow, ScreenEdges) {
         int32_t wide;
         bool drawn;
     } rows[] = {
-        {10, -63, 0, true},  {10, -64, 0, false},  {10, -116, 53, true}, {10, -117, 53, false},
+        {10, -63, 0, true},   {10, -64, 0, false},   {10, -116, 53, true}, {10, -117, 53, false},
         {-116, 10, 53, true}, {-117, 10, 53, false}, {436, 10, 53, true},  {437, 10, 53, false},
-        {383, 10, 0, true},  {384, 10, 0, false},  {10, 479, 53, true},  {10, 480, 53, false},
+        {383, 10, 0, true},   {384, 10, 0, false},   {10, 479, 53, true},  {10, 480, 53, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(testing::Message() << "x " << r.x << " y " << r.y << " margin " << r.wide);
@@ -187,8 +189,12 @@ struct bus_write {
     bool operator==(const bus_write &) const = default;
 };
 std::vector<bus_write> g_writes;
-void rec_wr(uint32_t a, uint32_t v, int) { g_writes.push_back({a, v}); }
-uint32_t rec_rd(uint32_t, int) { return 0; }
+void rec_wr(uint32_t a, uint32_t v, int) {
+    g_writes.push_back({a, v});
+}
+uint32_t rec_rd(uint32_t, int) {
+    return 0;
+}
 
 TEST(FloorShadow, ColourOffsetOnlyWhileTheGateIsSetAfterItsClearing) {
     for (bool set_between : {false, true}) {
@@ -210,8 +216,12 @@ TEST(FloorShadow, ColourOffsetOnlyWhileTheGateIsSetAfterItsClearing) {
             EXPECT_EQ(s.f.get8(eng::COLOUR_GATE), 0u);
             continue;
         }
-        EXPECT_EQ(g_writes, (std::vector<bus_write>{{0x25F80114, 0x180}, {0x25F80116, 0x180}, {0x25F80118, 0x180},
-                                                    {0x25F80114, 0}, {0x25F80116, 0}, {0x25F80118, 0}}));
+        EXPECT_EQ(g_writes, (std::vector<bus_write>{{0x25F80114, 0x180},
+                                                    {0x25F80116, 0x180},
+                                                    {0x25F80118, 0x180},
+                                                    {0x25F80114, 0},
+                                                    {0x25F80116, 0},
+                                                    {0x25F80118, 0}}));
         EXPECT_EQ(at_draw, 3u) << "queued between the two";
     }
 }
@@ -242,7 +252,8 @@ struct placement {
             made.push_back(i);
             const uint32_t e = TABLE + 16 * i;
             const uint32_t from[] = {6, 8, 0, 2, 4, 10, 14, 12};
-            for (int k = 0; k < 8; ++k) EXPECT_EQ(f.get16(P + 20 + 2 * k), f.get16(e + from[k])) << "field " << k;
+            for (int k = 0; k < 8; ++k)
+                EXPECT_EQ(f.get16(P + 20 + 2 * k), f.get16(e + from[k])) << "field " << k;
             c.r[4] = c.r[5] = 0xDEAD0000u;
         });
     }

@@ -25,8 +25,8 @@ struct stage_setup {
     uint32_t next_actor = 0x060C1000;
 
     stage_setup() {
-        for (uint32_t a : {k0::F_06005BE0, game::F_06063CC6, game::F_06062480, game::F_06063B00, game::F_060620D0,
-                           k0::F_06008D80, game::F_06098000})
+        for (uint32_t a : {k0::F_06005BE0, game::F_06063CC6, game::F_06062480, game::F_06063B00,
+                           game::F_060620D0, k0::F_06008D80, game::F_06098000})
             f.stub(a);
         f.stub(game::F_06062428, [this](sh2_ctx &c) {
             c.r[0] = c.r[4] == 0x00030001 ? flag1 : c.r[4] == 0x00030002 ? flag2 : 0;
@@ -62,7 +62,9 @@ struct stage_setup {
     }
 };
 
-uint32_t pal(uint32_t k) { return 0x06070000 + 0x100 * k; }
+uint32_t pal(uint32_t k) {
+    return 0x06070000 + 0x100 * k;
+}
 
 TEST(StageSetup, ResetsTheStageStateAndTheView) {
     stage_setup s;
@@ -77,7 +79,8 @@ TEST(StageSetup, ResetsTheStageStateAndTheView) {
         EXPECT_EQ(s.f.get16(k0::COLOUR_OFFSET_TARGET + 2 * i), 0u);
         EXPECT_EQ(s.f.get16(k0::COLOUR_OFFSET_BASE + 2 * i), 0u);
     }
-    for (uint32_t a = k0::STORY_ACTORS; a < k0::STORY_PANEL_TABLE + 128; a += 4) EXPECT_EQ(s.f.get32(a), 0u) << gt_hex(a);
+    for (uint32_t a = k0::STORY_ACTORS; a < k0::STORY_PANEL_TABLE + 128; a += 4)
+        EXPECT_EQ(s.f.get32(a), 0u) << gt_hex(a);
     EXPECT_EQ(s.f.get32(k0::STORY_FRAMES), 0u);
     EXPECT_EQ(s.f.get8(k0::STORY_END), 0u);
     EXPECT_EQ(s.f.get8(k0::STORY_WAVES), 0u);
@@ -150,14 +153,32 @@ TEST(StageSetup, PartyColoursByCharacter) {
         {"0", 0, false, false, {P(0x540, pal(0)), P(0x550, pal(1)), K(0, 320, 336, 0)}},
         {"1", 1, false, false, {P(0x560, pal(2)), P(0x570, pal(3)), K(1, 352, 368, 0)}},
         {"2", 2, false, false, {P(0x580, pal(6)), P(0x590, pal(7)), K(2, 384, 400, 0)}},
-        {"2, flag bit 1", 2, true, false, {P(0x580, pal(6)), P(0x590, pal(8)), K(7, 384, 400, 0), K(2, 384, 400, 0)}},
-        {"2, flag bits 1 and 2", 2, true, true,
+        {"2, flag bit 1",
+         2,
+         true,
+         false,
+         {P(0x580, pal(6)), P(0x590, pal(8)), K(7, 384, 400, 0), K(2, 384, 400, 0)}},
+        {"2, flag bits 1 and 2",
+         2,
+         true,
+         true,
          {P(0x580, pal(6)), P(0x590, pal(8) + 32), K(7, 384, 400, 0), K(2, 384, 400, 0)}},
-        {"2, bit 2 alone has no effect", 2, false, true, {P(0x580, pal(6)), P(0x590, pal(7)), K(2, 384, 400, 0)}},
-        {"3", 3, false, false,
+        {"2, bit 2 alone has no effect",
+         2,
+         false,
+         true,
+         {P(0x580, pal(6)), P(0x590, pal(7)), K(2, 384, 400, 0)}},
+        {"3",
+         3,
+         false,
+         false,
          {P(0x5A0, pal(4)), P(0x5B0, pal(5)), K(3, 416, 432, 0), P(0x5C0, pal(34)), K(6, 448, 0, 0)}},
         {"4", 4, false, false, {P(0x5D0, pal(9)), P(0x5E0, pal(10)), K(4, 464, 480, 0)}},
-        {"5", 5, false, false, {P(0x5F0, pal(11)), P(0x600, pal(12)), P(0x610, pal(13)), K(5, 496, 512, 528)}},
+        {"5",
+         5,
+         false,
+         false,
+         {P(0x5F0, pal(11)), P(0x600, pal(12)), P(0x610, pal(13)), K(5, 496, 512, 528)}},
         {"6: nothing", 6, false, false, {}},
     };
     for (auto &r : rows) {

@@ -15,7 +15,9 @@ constexpr uint32_t BOX = 0x06097928, LIST1 = 0x0606E4F8;
 constexpr uint32_t KIND8 = 0x0607C83A, KIND9 = 0x0607CBDA, KIND10 = 0x0607CF68;
 constexpr int32_t W = 0x300000, H = 0x280000;
 
-int32_t s(uint32_t v) { return (int32_t)v; }
+int32_t s(uint32_t v) {
+    return (int32_t)v;
+}
 
 struct status {
     guest_fixture f{&game_module};
@@ -203,11 +205,51 @@ TEST(StatusTasks, BodyBoxAndSparkFields) {
         std::vector<uint32_t> randoms;
     } rows[] = {
         // X from 0x12345: % 48.0 = 0x12345, / 3 = 0x6117, x 4 = 0x1845C; Y from 0x12346 % 20.0.
-        {"kind 8", KIND8, 36, 4, 20, 8, 1, 3, 1, 0x1840, OWNER, 0x180, 0x1845C - W / 2, -0x12346, {0x12345, 0x12346}},
-        {"kind 9", KIND9, 36, 4, 22, 9, 5, 3, 1, 0x1850, OWNER, 0x100, 0x1845C - W / 2, -(0x12346 + H / 4),
+        {"kind 8",
+         KIND8,
+         36,
+         4,
+         20,
+         8,
+         1,
+         3,
+         1,
+         0x1840,
+         OWNER,
+         0x180,
+         0x1845C - W / 2,
+         -0x12346,
+         {0x12345, 0x12346}},
+        {"kind 9",
+         KIND9,
+         36,
+         4,
+         22,
+         9,
+         5,
+         3,
+         1,
+         0x1850,
+         OWNER,
+         0x100,
+         0x1845C - W / 2,
+         -(0x12346 + H / 4),
          {0x12345, 0x12346}},
         // The scale: 0x100 / 8 x (8 + (0x5 & 7)) = 32 x 13, drawn first.
-        {"kind 10", KIND10, 0, 8, 24, 10, 70, 11, 0, 80, T, 32 * 13, 0x12345 - W / 2, 0x12346 - H / 2 - H / 4,
+        {"kind 10",
+         KIND10,
+         0,
+         8,
+         24,
+         10,
+         70,
+         11,
+         0,
+         80,
+         T,
+         32 * 13,
+         0x12345 - W / 2,
+         0x12346 - H / 2 - H / 4,
          {5, 0x12345, 0x12346}},
     };
     for (const row &r : rows) {

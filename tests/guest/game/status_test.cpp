@@ -40,8 +40,8 @@ TEST(StatusEffects, ByClass) {
             EXPECT_EQ(c.r[5], 528u);
             c.r[0] = O;
         });
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
-                           game::F_0606F434})
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434})
             f.stub(a);
         f.c.r[4] = A;
         f.c.r[5] = T;

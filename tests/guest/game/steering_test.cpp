@@ -8,12 +8,15 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t PX(int v) { return (uint32_t)(v * 0x10000); }
+constexpr uint32_t PX(int v) {
+    return (uint32_t)(v * 0x10000);
+}
 
 struct steer {
     guest_fixture f{&game_module};
     steer() {
-        f.stub(game::F_06091D06, [](sh2_ctx &c) { c.r[0] = c.r[5] ? (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]) : 0; });
+        f.stub(game::F_06091D06,
+               [](sh2_ctx &c) { c.r[0] = c.r[5] ? (uint32_t)((int32_t)c.r[4] / (int32_t)c.r[5]) : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         for (uint32_t a : {game::F_0606AAAC, game::F_0606AA00, game::F_0606C5F0}) f.stub(a);
         f.put32(A + 124, PX(100));
@@ -33,7 +36,8 @@ TEST(Steering, Turn) {
         uint8_t facing;
         bool turns;
         uint8_t after;
-    } rows[] = {{"point to the left", PX(50), 0, true, 1}, {"at the actor's X: facing 0", PX(100), 1, true, 0},
+    } rows[] = {{"point to the left", PX(50), 0, true, 1},
+                {"at the actor's X: facing 0", PX(100), 1, true, 0},
                 {"already facing it", PX(50), 1, false, 1}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -54,9 +58,12 @@ TEST(Steering, JumpDurations) {
         int dz;
         uint32_t frames_arg, frames;
         uint8_t action;
-    } rows[] = {{"100 pixels", 100, 0, 0, 28, 28},        {"100 pixels across depth", 100, 16, 0, 44, 50},
-                {"300 pixels", 300, 0, 0, 37, 28},        {"2000 pixels", 2000, 0, 0, 128, 28},
-                {"to the left, depth back", -100, -16, 0, 44, 51}, {"given 32 frames", 10, 16, 32, 32, 50}};
+    } rows[] = {{"100 pixels", 100, 0, 0, 28, 28},
+                {"100 pixels across depth", 100, 16, 0, 44, 50},
+                {"300 pixels", 300, 0, 0, 37, 28},
+                {"2000 pixels", 2000, 0, 0, 128, 28},
+                {"to the left, depth back", -100, -16, 0, 44, 51},
+                {"given 32 frames", 10, 16, 32, 32, 50}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         steer s;

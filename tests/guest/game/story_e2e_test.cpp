@@ -32,7 +32,9 @@ int overlay_interpreted(sh2_ctx *c, uint32_t target) {
     return fixture_miss(c, target);
 }
 
-uint32_t rec(uint32_t i) { return k0::TASKS + k0::TASK_SIZE * i; }
+uint32_t rec(uint32_t i) {
+    return k0::TASKS + k0::TASK_SIZE * i;
+}
 
 struct task_run {
     int frame;
@@ -48,10 +50,12 @@ TEST(StoryRun, OneStageFromTheKernelsCallToTheEnding) {
     sh2_test_on_miss = overlay_interpreted;
 
     // The disc: file names in the module image, the files behind them.
-    std::map<std::string, std::vector<uint8_t>> files = {
-        {"MSG.BIN", std::vector<uint8_t>(0x100, 0)}, {"DIR.BIN", std::vector<uint8_t>(0x40, 0)},
-        {"SPR.BIN", {1, 2, 3, 4}}, {"CONT.BIN", {5, 6, 7, 8}}, {"ST011.BIN", overlay},
-        {"PL1.BIN", std::vector<uint8_t>(0x80, 0)}};
+    std::map<std::string, std::vector<uint8_t>> files = {{"MSG.BIN", std::vector<uint8_t>(0x100, 0)},
+                                                         {"DIR.BIN", std::vector<uint8_t>(0x40, 0)},
+                                                         {"SPR.BIN", {1, 2, 3, 4}},
+                                                         {"CONT.BIN", {5, 6, 7, 8}},
+                                                         {"ST011.BIN", overlay},
+                                                         {"PL1.BIN", std::vector<uint8_t>(0x80, 0)}};
     auto name_at = [&](uint32_t a, const std::string &s) {
         for (size_t i = 0; i <= s.size(); ++i) f.put8(a + (uint32_t)i, i < s.size() ? (uint8_t)s[i] : 0);
     };
@@ -101,18 +105,19 @@ TEST(StoryRun, OneStageFromTheKernelsCallToTheEnding) {
                        k0::F_060086D4, k0::F_060089BA, k0::F_06008604, k0::F_06005BE0, k0::F_06008D80})
         f.stub(a);
     // GAME.BIN routines of other areas.
-    for (uint32_t a : {game::F_06062452, game::F_06062480, game::F_06063B00, game::F_060638A8, game::F_06063C20,
-                       game::F_0606F364, game::F_06091754, game::F_06063CC6, game::F_06061B2C, game::F_06061B58,
-                       game::F_06061C5E, game::F_06061B94, game::F_06063572, game::F_0606C5F0, game::F_060636AA,
-                       game::F_06064ACC, game::F_06064AE4, game::F_060665F4, game::F_06066BDE, game::F_06067050,
-                       game::F_06067842, game::F_06067A24})
+    for (uint32_t a :
+         {game::F_06062452, game::F_06062480, game::F_06063B00, game::F_060638A8, game::F_06063C20,
+          game::F_0606F364, game::F_06091754, game::F_06063CC6, game::F_06061B2C, game::F_06061B58,
+          game::F_06061C5E, game::F_06061B94, game::F_06063572, game::F_0606C5F0, game::F_060636AA,
+          game::F_06064ACC, game::F_06064AE4, game::F_060665F4, game::F_06066BDE, game::F_06067050,
+          game::F_06067842, game::F_06067A24})
         f.stub(a);
     f.stub_ret(game::F_06062428, 0);
     // The task runner: every task once per frame in record order, each handler with R4 = its record.
     std::vector<task_run> runs;
     int task_frames = 0;
-    for (uint32_t h : {game::F_06062238, game::F_060638D4, game::F_06063D12, game::F_06068F20, game::F_060656D4,
-                       game::F_06075D34, game::F_06064C58})
+    for (uint32_t h : {game::F_06062238, game::F_060638D4, game::F_06063D12, game::F_06068F20,
+                       game::F_060656D4, game::F_06075D34, game::F_06064C58})
         f.stub(h);
     f.stub(k0::F_0600D730, [&](sh2_ctx &c) {
         sh2_ctx keep = c;
@@ -135,7 +140,8 @@ TEST(StoryRun, OneStageFromTheKernelsCallToTheEnding) {
     EXPECT_EQ(f.c.r[0], 1u) << "the story ended with an ending";
     EXPECT_EQ(f.get8(k0::ENDING), 1u);
     EXPECT_EQ(f.get8(k0::STORY_STAGE), 0u);
-    EXPECT_EQ(loaded, (std::vector<std::string>{"MSG.BIN", "DIR.BIN", "SPR.BIN", "CONT.BIN", "PL1.BIN", "ST011.BIN"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"MSG.BIN", "DIR.BIN", "SPR.BIN", "CONT.BIN", "PL1.BIN",
+                                                "ST011.BIN"}));
 
     // The stage ends in the tenth frame; the countdown runs 60 frames from there with the tasks running.
     EXPECT_EQ(task_frames, 69);
@@ -145,10 +151,17 @@ TEST(StoryRun, OneStageFromTheKernelsCallToTheEnding) {
     for (const task_run &t : runs)
         if (t.frame == 1) first.push_back({t.record, t.handler});
     const uint32_t actor = f.get32(game::STAGE_ACTOR_ROUTINE);
-    std::vector<std::pair<uint32_t, uint32_t>> want = {
-        {0, game::F_060619EC},     {1, game::F_06062238},     {3, game::F_060638D4},     {4, game::F_06063D12},
-        {32, actor},               {36, actor},               {0x260, game::F_060661FC}, {0x261, game::F_06068F20},
-        {0x262, game::F_060656D4}, {0x263, game::F_06075D34}, {0x265, game::F_06064C58}};
+    std::vector<std::pair<uint32_t, uint32_t>> want = {{0, game::F_060619EC},
+                                                       {1, game::F_06062238},
+                                                       {3, game::F_060638D4},
+                                                       {4, game::F_06063D12},
+                                                       {32, actor},
+                                                       {36, actor},
+                                                       {0x260, game::F_060661FC},
+                                                       {0x261, game::F_06068F20},
+                                                       {0x262, game::F_060656D4},
+                                                       {0x263, game::F_06075D34},
+                                                       {0x265, game::F_06064C58}};
     EXPECT_EQ(first, want);
     EXPECT_GE(actor, game::STAGE);
     // The stage actor in slot 10, the party's in slot 1.

@@ -11,7 +11,9 @@ void m_0krnl_06009478(sh2_ctx *);
 
 namespace {
 
-uint32_t rec(uint32_t i) { return k0::TASKS + k0::TASK_SIZE * i; }
+uint32_t rec(uint32_t i) {
+    return k0::TASKS + k0::TASK_SIZE * i;
+}
 
 TEST(SystemTasks, NineTasksInTheirRangesAndOrder) {
     struct {
@@ -36,8 +38,8 @@ TEST(SystemTasks, NineTasksInTheirRangesAndOrder) {
             uint32_t at;
             uint16_t len;
             uint32_t handler;
-        } want[] = {{0, 1, game::F_060619EC},    {1, 2, game::F_06062238},     {3, 1, game::F_060638D4},
-                    {4, 1, game::F_06063D12},    {0x260, 1, game::F_060661FC}, {0x261, 1, game::F_06068F20},
+        } want[] = {{0, 1, game::F_060619EC},     {1, 2, game::F_06062238},     {3, 1, game::F_060638D4},
+                    {4, 1, game::F_06063D12},     {0x260, 1, game::F_060661FC}, {0x261, 1, game::F_06068F20},
                     {0x262, 1, game::F_060656D4}, {0x263, 2, game::F_06075D34}, {0x265, 4, game::F_06064C58}};
         for (auto &w : want) {
             if (!r.display_room && (w.at == 3 || w.at == 4)) continue;
@@ -54,7 +56,8 @@ TEST(SystemTasks, NineTasksInTheirRangesAndOrder) {
             EXPECT_EQ(gt_hex(f.get32(game::DISPLAY_EFFECT_PTR)), gt_hex(rec(3)));
             EXPECT_EQ(tail, (std::vector<uint32_t>{game::F_06064AE4, game::F_06064ACC, game::F_060636AA}));
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(rec(3) + 52));
-            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the ramp reset returns to our caller";
+            EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR))
+                << "the ramp reset returns to our caller";
         } else {
             EXPECT_EQ(f.get32(game::DISPLAY_EFFECT_PTR), 0u) << "stored even when 0";
             EXPECT_EQ(tail, (std::vector<uint32_t>{game::F_06064AE4, game::F_06064ACC}));
@@ -104,7 +107,9 @@ struct waves {
     uint32_t cursor() const { return f.get32(TASK + 20); }
 };
 
-constexpr uint32_t X(int v) { return (uint32_t)(v * 0x10000); }
+constexpr uint32_t X(int v) {
+    return (uint32_t)(v * 0x10000);
+}
 constexpr uint32_t ENTRY = 0;  // the 20 bytes of a spawn entry (the spawn recorder skips them)
 
 TEST(WaveTask, StartsWhenTheRightLimitIsClearAndLocksAtTheStop) {

@@ -8,8 +8,12 @@
 namespace {
 
 constexpr uint32_t R = 0x06033000, CAM = game::CAMERA;
-constexpr uint32_t X(int v) { return (uint32_t)(v * 0x10000); }
-uint32_t actor(uint32_t slot) { return 0x060C0000 + 0x200 * slot; }
+constexpr uint32_t X(int v) {
+    return (uint32_t)(v * 0x10000);
+}
+uint32_t actor(uint32_t slot) {
+    return 0x060C0000 + 0x200 * slot;
+}
 
 TEST(EventWindow, Framing) {
     struct {
@@ -17,7 +21,8 @@ TEST(EventWindow, Framing) {
         std::vector<std::pair<uint32_t, int>> marked;  // slot, X
         uint32_t half;
         std::vector<uint8_t> list;
-    } rows[] = {{"nobody marked", {}, 0, {0}}, {"actors at 100 and 300", {{2, 100}, {5, 300}}, X(100), {3, 6, 0}}};
+    } rows[] = {{"nobody marked", {}, 0, {0}},
+                {"actors at 100 and 300", {{2, 100}, {5, 300}}, X(100), {3, 6, 0}}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&game_module);

@@ -60,7 +60,8 @@ uint32_t caller_word(const sh2_contract &row, int i) {
 
 // One isolated run of a row. In resume mode the first callee returns with NEXT = GT_BAD_RETURN.
 outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) {
-    std::string who = "entry " + gt_hex(row.addr) + " (" + shape_name(row.shape) + (resume_mode ? ", resume run)" : ")");
+    std::string who =
+        "entry " + gt_hex(row.addr) + " (" + shape_name(row.shape) + (resume_mode ? ", resume run)" : ")");
     outcome out;
     guest_fixture f(m);
     neutralise(m, row.addr);
@@ -86,8 +87,10 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         // Entered inside its routine: the registers differ from the frame, which alone holds the caller's.
         for (int k = 0; k < row.pre; ++k) {
             uint8_t code = row.saves.code[k];
-            if (code < 16) f.c.r[code] = 0xA5A50000u + code;
-            else if (code == SH2_PR) f.c.pr = 0xA5A50010u;
+            if (code < 16)
+                f.c.r[code] = 0xA5A50000u + code;
+            else if (code == SH2_PR)
+                f.c.pr = 0xA5A50010u;
         }
     }
     for (const uint32_t *a = row.allow; a < row.allow + 6 && *a; ++a) f.allow_miss(*a);
@@ -112,14 +115,16 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
 
     if (resume_mode) {
         if (row.shape == C_TAIL) {
-            EXPECT_EQ(gt_hex(next), gt_hex(GT_BAD_RETURN)) << who << ": a tail jump hands its callee's NEXT on";
+            EXPECT_EQ(gt_hex(next), gt_hex(GT_BAD_RETURN))
+                << who << ": a tail jump hands its callee's NEXT on";
             EXPECT_TRUE(f.resumes.empty()) << who << ": a tail jump has nothing to resume";
         } else {
             EXPECT_EQ(f.resumes, std::vector<uint32_t>{GT_BAD_RETURN})
                 << who << ": a callee that returned elsewhere must go to sh2_resume once, with its NEXT";
             EXPECT_EQ(f.calls.size(), 1u) << who << ": no further calls after the resume";
             for (int r = 0; r < 16; ++r) {
-                EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(at_callee.r[r])) << who << ": R" << r << " changed after the resume";
+                EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(at_callee.r[r]))
+                    << who << ": R" << r << " changed after the resume";
             }
             EXPECT_EQ(gt_hex(f.c.pr), gt_hex(at_callee.pr)) << who << ": PR changed after the resume";
             ram_snapshot now = f.snap();
@@ -140,7 +145,8 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         }
         for (int r = 8; r <= 14; ++r)
             if (!(row.may_change & (1u << r))) {
-                EXPECT_EQ(gt_hex(tail.r[r]), gt_hex(want.r[r])) << who << ": R" << r << " not restored at the tail jump";
+                EXPECT_EQ(gt_hex(tail.r[r]), gt_hex(want.r[r]))
+                    << who << ": R" << r << " not restored at the tail jump";
             }
         EXPECT_EQ(gt_hex(tail.r[15]), gt_hex(top)) << who << ": R15 not restored at the tail jump";
         EXPECT_EQ(gt_hex(tail.pr), gt_hex(want.pr)) << who << ": PR not restored at the tail jump";
@@ -152,7 +158,8 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
         }
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top)) << who << ": R15 not restored";
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(gt_hex(f.get32(top + 4 * i)), gt_hex(caller_word(row, i))) << who << ": the caller's stack at +" << 4 * i;
+        EXPECT_EQ(gt_hex(f.get32(top + 4 * i)), gt_hex(caller_word(row, i)))
+            << who << ": the caller's stack at +" << 4 * i;
     }
     // The frame words, in push order from just below the entry R15.
     std::vector<uint32_t> words = out.words_at_callee;
@@ -161,7 +168,8 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     for (int k = 0; k < row.saves.n && k < (int)words.size(); ++k) {
         uint8_t code = row.saves.code[k];
         uint32_t expect = k < row.pre ? save_value(want, code) : save_value(at_entry, code);
-        EXPECT_EQ(gt_hex(words[k]), gt_hex(expect)) << who << ": frame word " << k << " (save code " << (int)code << ")";
+        EXPECT_EQ(gt_hex(words[k]), gt_hex(expect))
+            << who << ": frame word " << k << " (save code " << (int)code << ")";
     }
     return out;
 }
@@ -177,21 +185,23 @@ std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &
         if (!b->addr) continue;
         uint32_t at = img(b->map, b->entry);
         if (at != b->addr)
-            faults.push_back(std::string(b->name) + ": " + b->body_name + " from " + gt_hex(b->entry) + " under " +
-                             b->map_name + " lands at " + gt_hex(at) + ", not at " + gt_hex(b->addr));
+            faults.push_back(std::string(b->name) + ": " + b->body_name + " from " + gt_hex(b->entry) +
+                             " under " + b->map_name + " lands at " + gt_hex(at) + ", not at " +
+                             gt_hex(b->addr));
     }
     // Every map that binds a body covers every entry of the body that any binding names.
     auto has = [&](const sh2_binding *k, bool by_map, bool by_entry) {
         for (const sh2_binding *x : all)
-            if (x->body == k->body && (!by_map || x->map == k->map) && (!by_entry || x->entry == k->entry)) return x;
+            if (x->body == k->body && (!by_map || x->map == k->map) && (!by_entry || x->entry == k->entry))
+                return x;
         return (const sh2_binding *)nullptr;
     };
     for (const sh2_binding *a : all) {
         if (a->addr) continue;
         for (const sh2_binding *x : all)
             if (x->addr && x->body == a->body && x->map == a->map && x->entry == a->entry)
-                faults.push_back(std::string(a->body_name) + " entry " + gt_hex(a->entry) + " under " + a->map_name +
-                                 ": listed as absent but bound by " + x->name);
+                faults.push_back(std::string(a->body_name) + " entry " + gt_hex(a->entry) + " under " +
+                                 a->map_name + ": listed as absent but bound by " + x->name);
     }
     for (const sh2_binding *m : all) {
         if (has(m, true, false) != m) continue;  // each (body, map) once
@@ -200,8 +210,9 @@ std::vector<std::string> binding_faults(const std::vector<const sh2_binding *> &
             sh2_binding want = *m;
             want.entry = e->entry;
             if (has(&want, true, true)) continue;
-            faults.push_back(std::string(m->body_name) + " entry " + gt_hex(e->entry) + " (bound under " + e->map_name +
-                             "): " + m->map_name + " binds the body but not this entry; bind it or list it with SH2_ABSENT");
+            faults.push_back(std::string(m->body_name) + " entry " + gt_hex(e->entry) + " (bound under " +
+                             e->map_name + "): " + m->map_name +
+                             " binds the body but not this entry; bind it or list it with SH2_ABSENT");
         }
     }
     return faults;
@@ -237,7 +248,8 @@ void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows
     }
     for (size_t i = 0; i < n_rows; ++i) {
         bool found = false;
-        for (const sh2_func_entry *e = m->table; e->addr || e->fn; ++e) found = found || e->addr == rows[i].addr;
+        for (const sh2_func_entry *e = m->table; e->addr || e->fn; ++e)
+            found = found || e->addr == rows[i].addr;
         EXPECT_TRUE(found) << "contract row " << gt_hex(rows[i].addr) << " names no table entry";
     }
     for (size_t i = 0; i < n_rows; ++i) {

@@ -28,14 +28,14 @@ enum : uint8_t {
 struct sh2_contract {
     uint32_t addr = 0;
     uint8_t shape = C_RET;
-    sh2_saves saves{};       // the routine's frame, in push order: its own SAVES_ constant
-    uint8_t pre = 0;         // saves already pushed by the caller side before entry (C_CHAIN, C_MID)
-    uint16_t may_change = 0; // bit r: Rr (8..14) may change, where the routine's contract says so
-    uint32_t tail_to = 0;    // C_TAIL: the expected jump target, 0 = any
+    sh2_saves saves{};        // the routine's frame, in push order: its own SAVES_ constant
+    uint8_t pre = 0;          // saves already pushed by the caller side before entry (C_CHAIN, C_MID)
+    uint16_t may_change = 0;  // bit r: Rr (8..14) may change, where the routine's contract says so
+    uint32_t tail_to = 0;     // C_TAIL: the expected jump target, 0 = any
     void (*setup)(guest_fixture &) = nullptr;  // makes the entry reach its normal exit
-    uint32_t allow[6] = {};   // misses the entry may make (callees outside the module), 0-ended
-    bool any_miss = false;       // the entry calls through a pointer: any miss is allowed
-    const char *why = nullptr;     // C_NORET: the reason
+    uint32_t allow[6] = {};     // misses the entry may make (callees outside the module), 0-ended
+    bool any_miss = false;      // the entry calls through a pointer: any miss is allowed
+    const char *why = nullptr;  // C_NORET: the reason
     // Stack arguments: the caller's words at the entry R15 (the first at R15), checked unchanged on
     // return like the rest of the caller's stack.
     uint8_t n_args = 0;

@@ -11,18 +11,20 @@ namespace {
 guest_fixture *g_cur;
 
 constexpr int kTrampolines = 512;
-template <int N>
-void trampoline(sh2_ctx *c) {
+template <int N> void trampoline(sh2_ctx *c) {
     g_cur->on_stub(N, c);
 }
-template <int... N>
-constexpr auto make_trampolines(std::integer_sequence<int, N...>) {
+template <int... N> constexpr auto make_trampolines(std::integer_sequence<int, N...>) {
     return std::array<sh2_fn, sizeof...(N)>{&trampoline<N>...};
 }
 const auto g_trampolines = make_trampolines(std::make_integer_sequence<int, kTrampolines>{});
 
-int miss_hook(sh2_ctx *c, uint32_t target) { return g_cur ? g_cur->on_miss(c, target) : 0; }
-int resume_hook(sh2_ctx *c, uint32_t pc) { return g_cur ? g_cur->on_resume(c, pc) : 0; }
+int miss_hook(sh2_ctx *c, uint32_t target) {
+    return g_cur ? g_cur->on_miss(c, target) : 0;
+}
+int resume_hook(sh2_ctx *c, uint32_t pc) {
+    return g_cur ? g_cur->on_resume(c, pc) : 0;
+}
 
 }  // namespace
 
@@ -73,22 +75,38 @@ void guest_fixture::random_script(std::initializer_list<uint32_t> values) {
     draws_ = 0;
     stub(0x06012336u, [this](sh2_ctx &x) {
         ++draws_;
-        if (script_pos_ < script_.size()) x.r[0] = script_[script_pos_++];
-        else ADD_FAILURE() << "random draw " << draws_ << " beyond the script";
+        if (script_pos_ < script_.size())
+            x.r[0] = script_[script_pos_++];
+        else
+            ADD_FAILURE() << "random draw " << draws_ << " beyond the script";
     });
 }
 
-void guest_fixture::allow_miss(uint32_t addr) { allowed_.push_back(addr); }
+void guest_fixture::allow_miss(uint32_t addr) {
+    allowed_.push_back(addr);
+}
 
-void guest_fixture::put8(uint32_t a, uint32_t v) { sh2_bus_wr8(a, v); }
-void guest_fixture::put16(uint32_t a, uint32_t v) { sh2_bus_wr16(a, v); }
-void guest_fixture::put32(uint32_t a, uint32_t v) { sh2_bus_wr32(a, v); }
+void guest_fixture::put8(uint32_t a, uint32_t v) {
+    sh2_bus_wr8(a, v);
+}
+void guest_fixture::put16(uint32_t a, uint32_t v) {
+    sh2_bus_wr16(a, v);
+}
+void guest_fixture::put32(uint32_t a, uint32_t v) {
+    sh2_bus_wr32(a, v);
+}
 void guest_fixture::put_bytes(uint32_t a, const std::vector<uint8_t> &bytes) {
     for (uint8_t b : bytes) sh2_bus_wr8(a++, b);
 }
-uint32_t guest_fixture::get8(uint32_t a) const { return sh2_bus_rd8(a); }
-uint32_t guest_fixture::get16(uint32_t a) const { return sh2_bus_rd16(a); }
-uint32_t guest_fixture::get32(uint32_t a) const { return sh2_bus_rd32(a); }
+uint32_t guest_fixture::get8(uint32_t a) const {
+    return sh2_bus_rd8(a);
+}
+uint32_t guest_fixture::get16(uint32_t a) const {
+    return sh2_bus_rd16(a);
+}
+uint32_t guest_fixture::get32(uint32_t a) const {
+    return sh2_bus_rd32(a);
+}
 std::vector<uint8_t> guest_fixture::get_bytes(uint32_t a, uint32_t n) const {
     std::vector<uint8_t> v(n);
     for (uint32_t i = 0; i < n; ++i) v[i] = (uint8_t)sh2_bus_rd8(a + i);
@@ -182,8 +200,9 @@ uint32_t guest_fixture::run_raw(uint32_t addr) {
         return c.next;
     }
     sh2_call(&c, addr);
-    if (budget_hit_) ADD_FAILURE() << "[guest test] " << gt_hex(addr) << " made more than " << GT_CALL_BUDGET
-                                   << " calls: stopped";
+    if (budget_hit_)
+        ADD_FAILURE() << "[guest test] " << gt_hex(addr) << " made more than " << GT_CALL_BUDGET
+                      << " calls: stopped";
     return c.next;
 }
 
@@ -201,9 +220,11 @@ uint32_t guest_fixture::run(uint32_t addr) {
 std::vector<ram_change> guest_fixture::changes() const {
     std::vector<ram_change> out;
     for (uint32_t i = 0; i < sizeof sh2_wramh; ++i)
-        if (before_.hi.size() && sh2_wramh[i] != before_.hi[i]) out.push_back({0x06000000u + i, before_.hi[i], sh2_wramh[i]});
+        if (before_.hi.size() && sh2_wramh[i] != before_.hi[i])
+            out.push_back({0x06000000u + i, before_.hi[i], sh2_wramh[i]});
     for (uint32_t i = 0; i < sizeof sh2_wraml; ++i)
-        if (before_.lo.size() && sh2_wraml[i] != before_.lo[i]) out.push_back({0x00200000u + i, before_.lo[i], sh2_wraml[i]});
+        if (before_.lo.size() && sh2_wraml[i] != before_.lo[i])
+            out.push_back({0x00200000u + i, before_.lo[i], sh2_wraml[i]});
     return out;
 }
 
@@ -221,7 +242,8 @@ void guest_fixture::expect_ram_only(const std::vector<ram_range> &allowed) const
         if (ok) continue;
         ++stray;
         if (shown++ < 8)
-            ADD_FAILURE() << "stray write at " << gt_hex(ch.addr) << ": " << (int)ch.before << " -> " << (int)ch.after;
+            ADD_FAILURE() << "stray write at " << gt_hex(ch.addr) << ": " << (int)ch.before << " -> "
+                          << (int)ch.after;
     }
     if (stray > 8) ADD_FAILURE() << stray << " stray bytes in all";
 }

@@ -17,12 +17,12 @@
 
 #include "runtime/sh2.h"
 
-constexpr uint32_t GT_STACK_TOP = 0x060FE000u;  // R15 on entry, clear of the guest's own work areas
-constexpr uint32_t GT_STACK_SCRATCH = 1024;     // bytes below R15 a routine may use for its frame
-constexpr uint32_t GT_CANARY = 0x5A5A0800u;     // R0-R14 = GT_CANARY + n before a run
-constexpr uint32_t GT_SCRATCH = 0x060C0000u;    // a zeroed record for routines that want one in R4
-constexpr uint32_t GT_BAD_RETURN = 0x0BAD0000u; // NEXT of a callee that "returned elsewhere"
-constexpr uint32_t GT_CALL_BUDGET = 1000000;    // callee calls per run before the harness stops it
+constexpr uint32_t GT_STACK_TOP = 0x060FE000u;   // R15 on entry, clear of the guest's own work areas
+constexpr uint32_t GT_STACK_SCRATCH = 1024;      // bytes below R15 a routine may use for its frame
+constexpr uint32_t GT_CANARY = 0x5A5A0800u;      // R0-R14 = GT_CANARY + n before a run
+constexpr uint32_t GT_SCRATCH = 0x060C0000u;     // a zeroed record for routines that want one in R4
+constexpr uint32_t GT_BAD_RETURN = 0x0BAD0000u;  // NEXT of a callee that "returned elsewhere"
+constexpr uint32_t GT_CALL_BUDGET = 1000000;     // callee calls per run before the harness stops it
 
 // One call of a recorder, a neutral stub or a miss: the callee and the registers it was entered with.
 struct call_rec {

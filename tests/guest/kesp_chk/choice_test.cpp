@@ -20,7 +20,8 @@ std::vector<uint32_t> addrs(const guest_fixture &f) {
 constexpr uint32_t FADE_IN = 0x060C1000u, FADE_OUT = 0x060C1100u;
 constexpr uint32_t L1 = 0x06061530u, L2 = 0x06061544u, L3 = 0x06061558u;
 constexpr uint32_t RECT = k0::F_06005E26, BOX = k0::F_06005D4C, TEXT = k0::F_0600A076, SOUND = k0::F_060084E4;
-constexpr uint16_t B_UP = 0x0010, B_RIGHT = 0x0080, B_A = 0x0004, B_C = 0x0002, B_START = 0x0008, B_B = 0x0001;
+constexpr uint16_t B_UP = 0x0010, B_RIGHT = 0x0080, B_A = 0x0004, B_C = 0x0002, B_START = 0x0008,
+                   B_B = 0x0001;
 
 struct line_want {
     uint32_t addr;
@@ -73,7 +74,9 @@ struct stepper {
         f.stub(TEXT);
         f.stub(SOUND);
         // Codes in the first line: a different count per text.
-        f.stub(k0::F_0600A19A, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0x06061046u ? 20 : c.r[4] == 0x0606109Eu ? 7 : 9; });
+        f.stub(k0::F_0600A19A, [](sh2_ctx &c) {
+            c.r[0] = c.r[4] == 0x06061046u ? 20 : c.r[4] == 0x0606109Eu ? 7 : 9;
+        });
         f.stub_ret(k0::F_06009AE2, FADE_IN);
         f.stub_ret(k0::F_06009B70, FADE_OUT);
         f.stub(k0::F_0600626A);
@@ -173,7 +176,9 @@ TEST(KespChoice, DeviceChoiceSteps) {
         s.f.put16(kesp_chk::SCREEN_CHOICE, 0);
         s.run(kesp_chk::F_0606057E, rc.frames);
         EXPECT_EQ(s.f.get16(kesp_chk::SCREEN_CHOICE), rc.last_choice);
-        expect_lines(s.f, {{L1, 160 - 80, 48, 0x06061046u}, {L2, 160 - 28, 96, 0x0606109Eu}, {L3, 160 - 36, 128, 0x060610BAu}});
+        expect_lines(s.f, {{L1, 160 - 80, 48, 0x06061046u},
+                           {L2, 160 - 28, 96, 0x0606109Eu},
+                           {L3, 160 - 36, 128, 0x060610BAu}});
         EXPECT_EQ(s.f.get32(kesp_chk::FADE_IN_TASK), FADE_IN);
     }
 }
@@ -189,7 +194,15 @@ TEST(KespChoice, NotEnoughSpaceSteps) {
          1,
          {{"step 0", 0, 0, 0, {}, RIGHT_ANS, 1, 1, 0},
           {"step 1 and the fade-in done", 1, 0, 0, {FIN, ON, PAD}, RIGHT_ANS, 4, 1, 0},
-          {"START confirms the right-hand answer: the follow-up comes next", 1, 0, B_START, {PAD, SOUND}, RIGHT_ANS, 5, 1, 0},
+          {"START confirms the right-hand answer: the follow-up comes next",
+           1,
+           0,
+           B_START,
+           {PAD, SOUND},
+           RIGHT_ANS,
+           5,
+           1,
+           0},
           {"the follow-up's lines and START in one frame", 1, 0, B_START, {PAD}, NONE, 7, 1, 0},
           {"step 7 starts the fade-out", 1, 0, 0, {FOUT}, NONE, 8, 1, 0},
           {"fade-out done", 1, 1, 0, {OFF}, NONE, 9, 1, 1},
@@ -224,9 +237,12 @@ TEST(KespChoice, NotEnoughSpaceSteps) {
         s.run(kesp_chk::F_06060908, rc.frames);
         EXPECT_EQ(s.f.get16(kesp_chk::MESSAGE_MODE), rc.follow_up ? 1u : 0u);
         if (rc.follow_up)
-            expect_lines(s.f, {{L1, 24, 32, 0x06061210u}, {L2, 24, 80, rc.device ? 0x06061700u : 0x06061600u}, {L3, 24, 144, 0x06060FC0u}});
+            expect_lines(s.f, {{L1, 24, 32, 0x06061210u},
+                               {L2, 24, 80, rc.device ? 0x06061700u : 0x06061600u},
+                               {L3, 24, 144, 0x06060FC0u}});
         else
-            expect_lines(s.f, {{L1, 64, 32, 0x060610DCu}, {L2, 96, 144, 0x06061202u}, {L3, 184, 144, 0x0606120Au}});
+            expect_lines(
+                s.f, {{L1, 64, 32, 0x060610DCu}, {L2, 96, 144, 0x06061202u}, {L3, 184, 144, 0x0606120Au}});
         if (rc.frames.back().step_after >= 8) {
             EXPECT_EQ(s.f.get32(kesp_chk::FADE_OUT_TASK), FADE_OUT);
         }
@@ -306,7 +322,8 @@ TEST(KespChoice, FrameLoop) {
             EXPECT_EQ(f.get8(kesp_chk::SCREEN_DEVICE), sc.device ? 1u : 0x55u);
             if (sc.device) {
                 ASSERT_GT(f.calls.size(), 7u);
-                EXPECT_EQ(gt_hex(f.calls[7].pr), gt_hex(0x06060844u)) << "the set-up's frame end returns there";
+                EXPECT_EQ(gt_hex(f.calls[7].pr), gt_hex(0x06060844u))
+                    << "the set-up's frame end returns there";
             }
         }
     }
@@ -345,25 +362,90 @@ TEST(KespChoice, EntriesInsideTheSteps) {
         uint32_t in_task;  // the variable that gets R0, 0 = none
         uint32_t r0;
     } cases[] = {
-        {"device choice: the confirming sound's return", 0x060606F4u, 4, 1, 0, 0, {RECT, BOX, TEXT, TEXT, TEXT}, 5, 0, 0},
-        {"no space: the fade-in start's return, fade running", 0x060609EEu, 1, 1, 0, 0,
-         {ON, RECT, BOX, TEXT, TEXT, TEXT}, 2, kesp_chk::FADE_IN_TASK, 0},
-        {"no space: the fade-in start's return, fade done", 0x060609EEu, 1, 1, 0, 1,
-         {ON, PAD, RECT, BOX, TEXT, TEXT, TEXT}, 4, kesp_chk::FADE_IN_TASK, 0},
-        {"no space: the confirming sound's return, right-hand answer", 0x06060A58u, 4, 1, 0, 0,
-         {RECT, BOX, TEXT, TEXT, TEXT}, 5, 0, 0},
-        {"no space: the confirming sound's return, left-hand answer", 0x06060A58u, 4, 0, 0, 0,
-         {RECT, BOX, TEXT, TEXT, TEXT}, 7, 0, 0},
-        {"no space: the fade-out start's return, fade done", 0x06060A78u, 7, 1, 1, 1,
-         {OFF, BOX, TEXT, TEXT, TEXT}, 9, kesp_chk::FADE_OUT_TASK, 1},
+        {"device choice: the confirming sound's return",
+         0x060606F4u,
+         4,
+         1,
+         0,
+         0,
+         {RECT, BOX, TEXT, TEXT, TEXT},
+         5,
+         0,
+         0},
+        {"no space: the fade-in start's return, fade running",
+         0x060609EEu,
+         1,
+         1,
+         0,
+         0,
+         {ON, RECT, BOX, TEXT, TEXT, TEXT},
+         2,
+         kesp_chk::FADE_IN_TASK,
+         0},
+        {"no space: the fade-in start's return, fade done",
+         0x060609EEu,
+         1,
+         1,
+         0,
+         1,
+         {ON, PAD, RECT, BOX, TEXT, TEXT, TEXT},
+         4,
+         kesp_chk::FADE_IN_TASK,
+         0},
+        {"no space: the confirming sound's return, right-hand answer",
+         0x06060A58u,
+         4,
+         1,
+         0,
+         0,
+         {RECT, BOX, TEXT, TEXT, TEXT},
+         5,
+         0,
+         0},
+        {"no space: the confirming sound's return, left-hand answer",
+         0x06060A58u,
+         4,
+         0,
+         0,
+         0,
+         {RECT, BOX, TEXT, TEXT, TEXT},
+         7,
+         0,
+         0},
+        {"no space: the fade-out start's return, fade done",
+         0x06060A78u,
+         7,
+         1,
+         1,
+         1,
+         {OFF, BOX, TEXT, TEXT, TEXT},
+         9,
+         kesp_chk::FADE_OUT_TASK,
+         1},
         {"no space: the drawing, asking", 0x06060B1Cu, 4, 0, 0, 0, {RECT, BOX, TEXT, TEXT, TEXT}, 4, 0, 0},
         {"no space: the drawing, the follow-up", 0x06060B1Cu, 6, 1, 1, 0, {BOX, TEXT, TEXT, TEXT}, 6, 0, 0},
         {"no space: the last two lines", 0x06060B7Au, 6, 1, 1, 0, {TEXT, TEXT}, 6, 0, 0},
         {"invalid data: the drawing", 0x06060CFEu, 7, 0, 0, 0, {BOX, TEXT, TEXT, TEXT}, 7, 0, 0},
-        {"invalid data: the fade-in start's return", 0x06060DA8u, 1, 0, 0, 0, {ON, BOX, TEXT, TEXT, TEXT}, 2,
-         kesp_chk::FADE_IN_TASK, 0},
-        {"invalid data: the fade-out start's return", 0x06060DFEu, 5, 0, 0, 1, {OFF, BOX, TEXT, TEXT, TEXT}, 7,
-         kesp_chk::FADE_OUT_TASK, 1},
+        {"invalid data: the fade-in start's return",
+         0x06060DA8u,
+         1,
+         0,
+         0,
+         0,
+         {ON, BOX, TEXT, TEXT, TEXT},
+         2,
+         kesp_chk::FADE_IN_TASK,
+         0},
+        {"invalid data: the fade-out start's return",
+         0x06060DFEu,
+         5,
+         0,
+         0,
+         1,
+         {OFF, BOX, TEXT, TEXT, TEXT},
+         7,
+         kesp_chk::FADE_OUT_TASK,
+         1},
     };
     for (const mid_case &mc : cases) {
         SCOPED_TRACE(mc.name);

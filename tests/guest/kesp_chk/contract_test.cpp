@@ -10,7 +10,9 @@
 namespace {
 
 // The screen's frame loop ends after the frame in which the reset combination is pressed.
-void reset_pressed(guest_fixture &f) { f.stub_ret(k0::F_06007FF4, 1); }
+void reset_pressed(guest_fixture &f) {
+    f.stub_ret(k0::F_06007FF4, 1);
+}
 
 // Inside a screen's per-frame step: the rectangle under the saves, R14 = the step word, R13 = the
 // result so far, R12 = the text lines.

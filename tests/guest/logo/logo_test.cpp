@@ -23,8 +23,8 @@ struct logo_module {
     bool bit20, only_fast;
 };
 const logo_module MODULES[] = {
-    {"MOVA.BIN", &mova_module, &mova_func_count, 0x060601C4u, mova::STATE, mova::LEVEL, 0x0000, 0x06060294u, 4480,
-     0x06064CACu, 256, 0x06064894u, 0, true, true},
+    {"MOVA.BIN", &mova_module, &mova_func_count, 0x060601C4u, mova::STATE, mova::LEVEL, 0x0000, 0x06060294u,
+     4480, 0x06064CACu, 256, 0x06064894u, 0, true, true},
     {"VNL.BIN", &vnl_module, &vnl_func_count, 0x060601BCu, vnl::STATE, vnl::LEVEL, 0x6318, 0x0606027Cu, 1280,
      0x06061A8Cu, 16, 0x0606167Cu, 1, false, false},
 };
@@ -33,7 +33,9 @@ void reset_pressed(guest_fixture &f) {
     contract_live(0x06060004);
     f.stub_ret(k0::F_06007FF4, 1);
 }
-void first_run(guest_fixture &f) { f.c.r[4] = GT_SCRATCH; }
+void first_run(guest_fixture &f) {
+    f.c.r[4] = GT_SCRATCH;
+}
 
 TEST(LogoContract, EveryTableEntry) {
     for (const logo_module &lm : MODULES) {
@@ -41,7 +43,12 @@ TEST(LogoContract, EveryTableEntry) {
         const sh2_saves main{14, 13, 12, 11, 10, 9, 8, SH2_PR};
         const sh2_contract rows[] = {
             {.addr = 0x06060000, .saves = main, .setup = reset_pressed, .any_miss = true},
-            {.addr = 0x06060004, .shape = C_CHAIN, .saves = main, .pre = 2, .setup = reset_pressed, .any_miss = true},
+            {.addr = 0x06060004,
+             .shape = C_CHAIN,
+             .saves = main,
+             .pre = 2,
+             .setup = reset_pressed,
+             .any_miss = true},
             {.addr = lm.task, .saves = {14, SH2_PR}, .setup = first_run, .any_miss = true},
         };
         contract_check(lm.m, rows, std::size(rows), *lm.count);
@@ -61,8 +68,8 @@ run_result run(const logo_module &lm, bool fast, int start_from, int start_to, i
     guest_fixture f(lm.m);
     f.put8(k0::FAST_TITLE, fast);
     run_result out{};
-    for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600626A, k0::F_06006276, k0::F_060071D4,
-                       k0::F_0600413A, k0::F_060043DC, k0::F_060094F4, k0::F_06009478})
+    for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600626A, k0::F_06006276,
+                       k0::F_060071D4, k0::F_0600413A, k0::F_060043DC, k0::F_060094F4, k0::F_06009478})
         f.stub(a);
     f.stub(k0::F_06006314, [&](sh2_ctx &c) { out.back = c.r[5]; });
     int frame = 0;
@@ -95,7 +102,8 @@ TEST(LogoFlow, Runs) {
             int fade_out_step;
         } cases[] = {
             {"no input", false, 0, 0, 0, 0, 1 + 1 + 33 + 1 + 128 + 1 + 33, 8},
-            {"START during the fade-in is not looked at", false, 2, 35, 0, 0, 1 + 1 + 33 + 1 + 128 + 1 + 33, 8},
+            {"START during the fade-in is not looked at", false, 2, 35, 0, 0, 1 + 1 + 33 + 1 + 128 + 1 + 33,
+             8},
             {"START held from the hold's tenth frame", false, 46, 400, 0, 1,
              lm.only_fast ? 1 + 1 + 33 + 1 + 128 + 1 + 17 : 1 + 1 + 33 + 1 + 10 + 1 + 17, 16},
             {"START with the fast title flag", true, 46, 400, 0, 1, 1 + 1 + 33 + 1 + 10 + 1 + 17, 16},
@@ -114,9 +122,11 @@ TEST(LogoFlow, Runs) {
             EXPECT_EQ(r.offsets[33], 0);
             // The set-up in order, then the task's allocation on the first frame.
             ASSERT_GE(r.calls.size(), 10u);
-            const uint32_t SETUP[] = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
-                                      k0::F_06007FF4, k0::F_060094F4, k0::F_06009478, k0::F_0600D730};
-            for (size_t n = 0; n < std::size(SETUP); ++n) EXPECT_EQ(gt_hex(r.calls[n].addr), gt_hex(SETUP[n])) << n;
+            const uint32_t SETUP[] = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C,
+                                      k0::F_06006314, k0::F_060043DC, k0::F_06007FF4,
+                                      k0::F_060094F4, k0::F_06009478, k0::F_0600D730};
+            for (size_t n = 0; n < std::size(SETUP); ++n)
+                EXPECT_EQ(gt_hex(r.calls[n].addr), gt_hex(SETUP[n])) << n;
             EXPECT_EQ(r.calls[1].r[4], 0u);
             EXPECT_EQ(r.calls[6].r[4], 68u);
             EXPECT_EQ(r.calls[7].r[4], 0u);

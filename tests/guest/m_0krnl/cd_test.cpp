@@ -31,7 +31,8 @@ void cd_stubs(guest_fixture &f, cd &d) {
     });
     f.stub(k0::F_060086D4, [&d, &f](sh2_ctx &x) {
         d.log.push_back("level " + std::to_string(x.r[4]) + " " + std::to_string(x.r[5]) + " caps " +
-                        std::to_string(f.get8(k0::CDDA_CAP_L)) + " " + std::to_string(f.get8(k0::CDDA_CAP_R)));
+                        std::to_string(f.get8(k0::CDDA_CAP_L)) + " " +
+                        std::to_string(f.get8(k0::CDDA_CAP_R)));
     });
     f.stub(k0::F_06013F06, [&d, &f](sh2_ctx &x) {
         d.log.push_back("seek " + pos(f, x.r[4]));
@@ -55,7 +56,8 @@ void cd_stubs(guest_fixture &f, cd &d) {
         x.r[0] = 0;
     });
     f.stub(k0::F_06013E48, [&d, &f](sh2_ctx &x) {
-        d.log.push_back("play " + pos(f, x.r[4]) + " to " + pos(f, x.r[4] + 8) + " mode " + gt_hex(f.get8(x.r[4] + 16)));
+        d.log.push_back("play " + pos(f, x.r[4]) + " to " + pos(f, x.r[4] + 8) + " mode " +
+                        gt_hex(f.get8(x.r[4] + 16)));
         x.r[0] = d.busy_play-- > 0 ? 1 : 0;
     });
 }
@@ -71,8 +73,13 @@ TEST(CdMuted, StartAtAnOffsetIntoTheTrack) {
     f.c.r[6] = 0x514;
     f.run(0x060087F4);
     std::vector<std::string> want = {
-        "pan -15 15", "level 0 0 caps 6 6", "seek track 6.1", "status",
-        "seek fad " + std::to_string(TRACK_START + 0x514), "status", "play track 6.1 to track 6.99 mode 0000008F",
+        "pan -15 15",
+        "level 0 0 caps 6 6",
+        "seek track 6.1",
+        "status",
+        "seek fad " + std::to_string(TRACK_START + 0x514),
+        "status",
+        "play track 6.1 to track 6.99 mode 0000008F",
     };
     EXPECT_EQ(d.log, want);
     EXPECT_EQ(d.fad, TRACK_START + 0x514u) << "the position the play starts from";
@@ -92,9 +99,19 @@ TEST(CdMuted, RequestsRepeatedUntilAcceptedAndWaitsPolled) {
     f.c.r[6] = 0;
     f.run(0x060087F4);
     std::vector<std::string> want = {
-        "pan -15 15",      "pan -15 15", "level 0 0 caps 6 6", "seek track 2.1", "seek track 2.1", "status", "status",
-        "status",          "seek fad 16384", "status", "play track 2.1 to track 2.99 mode 00000081",
-        "play track 2.1 to track 2.99 mode 00000081", "play track 2.1 to track 2.99 mode 00000081",
+        "pan -15 15",
+        "pan -15 15",
+        "level 0 0 caps 6 6",
+        "seek track 2.1",
+        "seek track 2.1",
+        "status",
+        "status",
+        "status",
+        "seek fad 16384",
+        "status",
+        "play track 2.1 to track 2.99 mode 00000081",
+        "play track 2.1 to track 2.99 mode 00000081",
+        "play track 2.1 to track 2.99 mode 00000081",
     };
     EXPECT_EQ(d.log, want);
 }
@@ -108,7 +125,11 @@ TEST(CdMuted, ResumeAtADiscPosition) {
     f.c.r[5] = 0x103;
     f.run(0x0600891C);
     std::vector<std::string> want = {
-        "pan -15 15", "level 0 0 caps 6 6", "seek fad " + std::to_string(0x12345), "status", "status",
+        "pan -15 15",
+        "level 0 0 caps 6 6",
+        "seek fad " + std::to_string(0x12345),
+        "status",
+        "status",
         "play kind 3 to kind 3 mode 00000083",
     };
     EXPECT_EQ(d.log, want);
@@ -157,7 +178,8 @@ TEST(CdBodies, TrackPlayAndPause) {
         d.busy_seek = 1;
         cd_stubs(f, d);
         f.run(0x060089BA);
-        EXPECT_EQ(d.log, (std::vector<std::string>{"level 0 0 caps 0 0", "seek kind 3", "seek kind 3", "status +8"}));
+        EXPECT_EQ(d.log, (std::vector<std::string>{"level 0 0 caps 0 0", "seek kind 3", "seek kind 3",
+                                                   "status +8"}));
         EXPECT_EQ(f.c.r[0], 0x5678u) << "R0 = the position";
         f.expect_ram_only({});
     }

@@ -27,8 +27,8 @@ struct cmd {
     }
 };
 std::ostream &operator<<(std::ostream &os, const cmd &c) {
-    return os << "{" << gt_hex(c.code) << " " << gt_hex(c.r4) << " " << gt_hex(c.r5) << " " << gt_hex(c.r6) << " "
-              << gt_hex(c.r7) << "}";
+    return os << "{" << gt_hex(c.code) << " " << gt_hex(c.r4) << " " << gt_hex(c.r5) << " " << gt_hex(c.r6)
+              << " " << gt_hex(c.r7) << "}";
 }
 
 // The CD block as the layer sees it: every command routine a recorder whose result comes from a
@@ -76,7 +76,8 @@ struct cdblock {
                     if (on_cmd) on_cmd(code);
                 }
                 x.r[0] = res;
-                for (int r = 4; r <= 7; ++r) x.r[r] = 0xC1C1C100u + r;  // the command routines leave R4-R7 changed
+                for (int r = 4; r <= 7; ++r)
+                    x.r[r] = 0xC1C1C100u + r;  // the command routines leave R4-R7 changed
             });
         }
         f.stub(k0::F_060182AC, [this](sh2_ctx &x) {
@@ -125,7 +126,9 @@ void layer(guest_fixture &f, bool all_out = true) {
     f.put32(W + 52, 0xFFFFFFFFu);
     f.put32(CTR, 0);
 }
-uint32_t state(guest_fixture &f, uint32_t off) { return f.get32(W + off); }
+uint32_t state(guest_fixture &f, uint32_t off) {
+    return f.get32(W + off);
+}
 void again(guest_fixture &f, uint32_t entry) {
     f.c.pr = SH2_SENTINEL_PR;
     f.run(entry);
@@ -327,12 +330,75 @@ TEST(CdAccessRequest, CountAndSize) {
         int refreshes = -1;  // -1: one per command
         std::deque<uint32_t> refuse53 = {};
     } cases[] = {
-        {"the size read refused", 9, 2, 100, OUT + 4, 0xFFFFFFFFu, {}, 1, 3, 7, 0xEEEEEEEEu, 6, {0x51, 0x52, 0x53}, 2, {1, 1}},
-        {"size not wanted: never the lock", 9, 2, 100, 0, 0xFFFFFFFFu, {}, 0, 0, 7, 0xEEEEEEEEu, 0xFFFFFFFFu, {0x51}},
-        {"largest count", 9, 2, 5, OUT + 4, 0xFFFFFFFFu, {}, 0, 0, 5, 2 * 300, 0xFFFFFFFFu, {0x51, 0x52, 0x53}},
-        {"no sectors: count as it is, size 0", 1, 3, 100, OUT + 4, 0xFFFFFFFFu, {}, 0, 0, (uint32_t)-2, 0, 0xFFFFFFFFu, {0x51}},
+        {"the size read refused",
+         9,
+         2,
+         100,
+         OUT + 4,
+         0xFFFFFFFFu,
+         {},
+         1,
+         3,
+         7,
+         0xEEEEEEEEu,
+         6,
+         {0x51, 0x52, 0x53},
+         2,
+         {1, 1}},
+        {"size not wanted: never the lock",
+         9,
+         2,
+         100,
+         0,
+         0xFFFFFFFFu,
+         {},
+         0,
+         0,
+         7,
+         0xEEEEEEEEu,
+         0xFFFFFFFFu,
+         {0x51}},
+        {"largest count",
+         9,
+         2,
+         5,
+         OUT + 4,
+         0xFFFFFFFFu,
+         {},
+         0,
+         0,
+         5,
+         2 * 300,
+         0xFFFFFFFFu,
+         {0x51, 0x52, 0x53}},
+        {"no sectors: count as it is, size 0",
+         1,
+         3,
+         100,
+         OUT + 4,
+         0xFFFFFFFFu,
+         {},
+         0,
+         0,
+         (uint32_t)-2,
+         0,
+         0xFFFFFFFFu,
+         {0x51}},
         {"lock taken", 9, 2, 100, OUT + 4, 4, {}, 2, 2, 7, 0xEEEEEEEEu, 4, {0x51}},
-        {"size calculation refused keeps the lock", 9, 2, 100, OUT + 4, 0xFFFFFFFFu, {1}, 2, 2, 7, 0xEEEEEEEEu, 6, {0x51, 0x52}, 1},
+        {"size calculation refused keeps the lock",
+         9,
+         2,
+         100,
+         OUT + 4,
+         0xFFFFFFFFu,
+         {1},
+         2,
+         2,
+         7,
+         0xEEEEEEEEu,
+         6,
+         {0x51, 0x52},
+         1},
     };
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -498,7 +564,8 @@ TEST(CdAccessRequest, Move) {
     f.c.r[4] = CTR;
     again(f, 0x06017E04);
     EXPECT_EQ(f.c.r[0], 5u);
-    EXPECT_EQ(cd.log.back(), (cmd{0x44, 3, 0x11, cd.log.back().r6, cd.log.back().r7})) << "the saved mode back";
+    EXPECT_EQ(cd.log.back(), (cmd{0x44, 3, 0x11, cd.log.back().r6, cd.log.back().r7}))
+        << "the saved mode back";
     EXPECT_EQ(f.get32(CTR), 1u);
     EXPECT_EQ(cd.refreshes, 3) << "no refresh after the restore";
     cd.flags = 0x40;
@@ -532,7 +599,15 @@ TEST(CdAccessRequest, DirectoryChange) {
         {"file number 1 skips the read", 1, 40, 5, 0x200, {}, 0, 0, 5, {0x72, 0x70, 0x72}},
         {"inside the scope skips the read", 42, 40, 5, 0x200, {}, 0, 0, 5, {0x72, 0x70, 0x72}},
         {"the root goes straight to the change", 0x00FFFFFFu, 40, 5, 0x200, {}, 0, 0, 5, {0x70, 0x72}},
-        {"outside the scope, still outside after the read", 50, 40, 5, 0x200, {}, -11, 0, (uint32_t)-1,
+        {"outside the scope, still outside after the read",
+         50,
+         40,
+         5,
+         0x200,
+         {},
+         -11,
+         0,
+         (uint32_t)-1,
          {0x72, 0x71, 0x72}},
         {"the read refused", 50, 40, 5, 0x200, {1}, -11, 0, (uint32_t)-1, {0x72, 0x71}},
         {"outside, waiting for the read", 50, 40, 5, 0, {}, 2, 2, 0xEEEEEEEEu, {0x72, 0x71}},
@@ -609,9 +684,33 @@ TEST(CdAccessServer, Pass) {
         {"the countdown still runs", 5, 0, 1, {{2, 1}}, 0, {2}, false, false},
         {"drive state 0x0A", 0, 0, 0x0A, {{2, 1}}, 2, {}, false, false},
         {"a status report goes to the callback", 0, 0x400, 0x0A, {}, 0, {}, false, true},
-        {"30 commands go on, the 31st ends the pass", 0, 0, 1, {{0, 16}, {3, 14}, {5, 1}, {7, 1}}, 1, {0, 3, 5}, false, false},
-        {"31 commands end the pass before the last kinds", 0, 0, 1, {{0, 16}, {3, 15}, {5, 1}}, 1, {0, 3}, false, false},
-        {"a handler's error ends the pass", 0, 0, 1, {{1, 0xFFFFFFF5u}, {7, 1}}, 0xFFFFFFF5u, {1}, false, false},
+        {"30 commands go on, the 31st ends the pass",
+         0,
+         0,
+         1,
+         {{0, 16}, {3, 14}, {5, 1}, {7, 1}},
+         1,
+         {0, 3, 5},
+         false,
+         false},
+        {"31 commands end the pass before the last kinds",
+         0,
+         0,
+         1,
+         {{0, 16}, {3, 15}, {5, 1}},
+         1,
+         {0, 3},
+         false,
+         false},
+        {"a handler's error ends the pass",
+         0,
+         0,
+         1,
+         {{1, 0xFFFFFFF5u}, {7, 1}},
+         0xFFFFFFF5u,
+         {1},
+         false,
+         false},
     };
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -628,7 +727,8 @@ TEST(CdAccessServer, Pass) {
         f.put_bytes(W + 64, std::vector<uint8_t>(12, 0xEE));
         std::vector<uint32_t> callback;
         f.stub(0x06001200u, [&](sh2_ctx &x) { callback.push_back(x.r[4]); });
-        for (uint32_t k = 0; k < 8; ++k) f.put32(W + std::vector<uint32_t>{88, 772, 780, 808, 824, 840, 480, 864}[k], 0);
+        for (uint32_t k = 0; k < 8; ++k)
+            f.put32(W + std::vector<uint32_t>{88, 772, 780, 808, 824, 840, 480, 864}[k], 0);
         std::vector<uint32_t> stepped;
         const uint32_t handlers[8] = {k0::F_060178F8, k0::F_06017A90, k0::F_06017AFC, k0::F_06017C4C,
                                       k0::F_06017CDC, k0::F_06017E04, k0::F_06018112, k0::F_06017F34};
@@ -932,7 +1032,8 @@ TEST(CdAccessAlloc, PartitionRelease) {
         EXPECT_EQ((int32_t)f.c.r[0], t.r0);
         EXPECT_EQ(f.get8(W + (t.part & 31)), t.byte_after);
         EXPECT_EQ(n, t.passes.size());
-        EXPECT_EQ(starts, (t.passes.empty() ? std::vector<uint32_t>{} : std::vector<uint32_t>{t.part, 0, 0xFFFF}));
+        EXPECT_EQ(starts,
+                  (t.passes.empty() ? std::vector<uint32_t>{} : std::vector<uint32_t>{t.part, 0, 0xFFFF}));
         if (!t.passes.empty()) {
             EXPECT_EQ(f.get32(W + 60), t.r0 == 0 ? 0u : 0x30000u);
         }
@@ -979,8 +1080,10 @@ TEST(CdAccessAlloc, SeekAndPlay) {
         uint32_t entry, owner, flags;
         uint8_t state;
         int32_t r0;
-    } cases[] = {{"seek", 0x06017338, 3, 0x07C1, 1, 0},        {"play", 0x060170F2, 3, 0x07C1, 1, 0},
-                 {"seek, other owner", 0x06017338, 2, 0x07C1, 1, -9}, {"play, flag 0x0020", 0x060170F2, 3, 0x07E1, 1, -13},
+    } cases[] = {{"seek", 0x06017338, 3, 0x07C1, 1, 0},
+                 {"play", 0x060170F2, 3, 0x07C1, 1, 0},
+                 {"seek, other owner", 0x06017338, 2, 0x07C1, 1, -9},
+                 {"play, flag 0x0020", 0x060170F2, 3, 0x07E1, 1, -13},
                  {"seek, drive state 7", 0x06017338, 3, 0x07C1, 0x27, -14}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -1033,7 +1136,8 @@ TEST(CdAccessAlloc, OneShotCommands) {
     f.c.r[6] = OUT + 8;
     again(f, 0x06017050);
     EXPECT_EQ(f.c.r[0], 0u);
-    EXPECT_EQ(cd.log, (std::vector<cmd>{{0x45, 30, OUT, OUT + 8, cd.log[0].r7}, {0x43, 30, OUT + 8, cd.log[1].r6, cd.log[1].r7}}));
+    EXPECT_EQ(cd.log, (std::vector<cmd>{{0x45, 30, OUT, OUT + 8, cd.log[0].r7},
+                                        {0x43, 30, OUT + 8, cd.log[1].r6, cd.log[1].r7}}));
     EXPECT_EQ(cd.refreshes, 2) << "after the sector information and the read-back";
     cd.refuse[0x43] = {1};
     again(f, 0x06017050);
@@ -1070,7 +1174,18 @@ TEST(CdAccessAlloc, FileInformation) {
     } cases[] = {
         {"the scope refused", 14, 10, 5, 1, 0, -11, 0x80, {0x72}, {1}},
         {"the information refused", 14, 10, 5, 1, 0, -11, 0x80, {0x72, 0x73}, {}, {1}},
-        {"outside: read, then inside the new scope", 20, 10, 5, 1, 0x200, 0, 0x80, {0x72, 0x71, 0x72, 0x73}, {}, {}, 18},
+        {"outside: read, then inside the new scope",
+         20,
+         10,
+         5,
+         1,
+         0x200,
+         0,
+         0x80,
+         {0x72, 0x71, 0x72, 0x73},
+         {},
+         {},
+         18},
         {"the last file of a directory that ends", 14, 10, 5, 1, 0, 0, 0x81, {0x72, 0x73}},
         {"the last file, scope not at its end", 14, 10, 5, 0, 0, 0, 0x80, {0x72, 0x73}},
         {"another file", 12, 10, 5, 1, 0, 0, 0x80, {0x72, 0x73}},
@@ -1120,9 +1235,12 @@ TEST(CdAccessStream, OpenAndClose) {
         const char *name;
         uint32_t part_r0, filter_r0, setup_r0, connect_r0, wait_r0, r0;
         int releases;
-    } cases[] = {{"opened", 0, 0, 0, 0, 0, 1, 0},           {"no partition", (uint32_t)-4, 0, 0, 0, 0, 0, 0},
-                 {"no filter", 0, (uint32_t)-3, 0, 0, 0, 0, 1}, {"set-up refused", 0, 0, (uint32_t)-8, 0, 0, 0, 0},
-                 {"connection refused", 0, 0, 0, (uint32_t)-8, 0, 0, 0}, {"the wait fails", 0, 0, 0, 0, 3, 0, 0}};
+    } cases[] = {{"opened", 0, 0, 0, 0, 0, 1, 0},
+                 {"no partition", (uint32_t)-4, 0, 0, 0, 0, 0, 0},
+                 {"no filter", 0, (uint32_t)-3, 0, 0, 0, 0, 1},
+                 {"set-up refused", 0, 0, (uint32_t)-8, 0, 0, 0, 0},
+                 {"connection refused", 0, 0, 0, (uint32_t)-8, 0, 0, 0},
+                 {"the wait fails", 0, 0, 0, 0, 3, 0, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);

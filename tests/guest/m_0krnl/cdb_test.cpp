@@ -23,7 +23,8 @@ struct issued {
 // The issue at level 15: records the command, writes the canned response, R0 = `result`.
 void issue_recorder(guest_fixture &f, std::vector<issued> *log, uint32_t result = 0) {
     f.put_bytes(k0::CDB_TEMPLATE, kTemplate);
-    for (uint32_t n = 0; n <= 64; n += 4) f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // kernel data
+    for (uint32_t n = 0; n <= 64; n += 4)
+        f.put32(k0::COPY_TABLE + n, k0::COPY_LADDER_END - n);  // kernel data
     f.stub(k0::F_06014052, [&f, log, result](sh2_ctx &x) {
         log->push_back({x.r[4], f.get_bytes(x.r[5], 8)});
         if (result == 0) f.put_bytes(x.r[6], kResponse);
@@ -65,8 +66,9 @@ TEST(CdbCommand, DAndKRoutinesKeepWhatTheyShould) {
         ASSERT_EQ(log.size(), 1u);
         EXPECT_EQ(log[0].needed, 0x80u);
         EXPECT_EQ(log[0].cmd, (std::vector<uint8_t>{0x61, 0xE1, 0x23, 0x45, 0x03, 0xE5, 0x00, 0x20}));
-        EXPECT_EQ(f.get_bytes(k0::CDB_STATUS, 12),
-                  (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
+        EXPECT_EQ(
+            f.get_bytes(k0::CDB_STATUS, 12),
+            (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
     }
 }
 
@@ -186,7 +188,8 @@ TEST(CdbCommand, UnpackAndKeptCopy) {
     f.c.r[4] = R;
     f.c.r[5] = S;
     f.run(0x0601A49C);
-    EXPECT_EQ(f.get_bytes(S, 12), (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
+    EXPECT_EQ(f.get_bytes(S, 12),
+              (std::vector<uint8_t>{0x21, 0xEE, 0xEE, 0xEE, 0xA1, 0xB2, 0xC2, 0xD3, 0x00, 0xE3, 0xF4, 0xA4}));
     f.put_bytes(k0::CDB_STATUS, std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     f.c.r[4] = S + 0x20;
     f.c.i = 6;

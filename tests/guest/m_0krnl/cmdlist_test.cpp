@@ -8,7 +8,9 @@
 
 namespace {
 
-uint32_t slot(uint32_t i) { return k0::CMD_SHADOW + 32 * i; }
+uint32_t slot(uint32_t i) {
+    return k0::CMD_SHADOW + 32 * i;
+}
 
 void reset(guest_fixture &f) {
     f.run(0x0600600E);

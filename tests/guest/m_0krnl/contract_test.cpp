@@ -8,21 +8,31 @@
 
 namespace {
 
-void small_count(guest_fixture &f) { f.c.r[6] = 4; }
-void chain_head(guest_fixture &f) { f.put16(GT_SCRATCH + 30, 5); }  // a chain to release
+void small_count(guest_fixture &f) {
+    f.c.r[6] = 4;
+}
+void chain_head(guest_fixture &f) {
+    f.put16(GT_SCRATCH + 30, 5);
+}  // a chain to release
 void lz_stream_end(guest_fixture &f) {
     f.put32(k0::LZ_STREAM_TABLE, k0::F_0600AC10);  // code 0 ends the stream
     contract_live(k0::F_0600AC10);
     f.c.r[5] = GT_SCRATCH;
 }
-void lz_batch_empty(guest_fixture &f) { f.put32(k0::LZ_BATCH_WP, k0::LZ_BATCH); }
+void lz_batch_empty(guest_fixture &f) {
+    f.put32(k0::LZ_BATCH_WP, k0::LZ_BATCH);
+}
 void lz_loop(guest_fixture &f) {
     lz_stream_end(f);
     f.c.r[8] = k0::LZ_STREAM_TABLE;
     f.c.r[6] = GT_SCRATCH;
 }
-void lz_last_batch_entry(guest_fixture &f) { f.c.r[4] = 1; }
-void bios_vector_service(guest_fixture &f) { f.put32(k0::BIOS_SET_SH2_INT, 0x06000800u); }
+void lz_last_batch_entry(guest_fixture &f) {
+    f.c.r[4] = 1;
+}
+void bios_vector_service(guest_fixture &f) {
+    f.put32(k0::BIOS_SET_SH2_INT, 0x06000800u);
+}
 void off_axis(guest_fixture &f) {
     f.c.r[4] = 3;
     f.c.r[5] = 0xFFFFFFFBu;  // (3, -5): goes through the division
@@ -51,7 +61,9 @@ const sh2_contract kernel_rows[] = {
     {.addr = 0x06005C82, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005C9A, .saves = k0::SAVES_06005C82},
     {.addr = 0x06005CB2, .saves = k0::SAVES_06005C82},
-    {.addr = 0x06005CCA, .shape = C_TAIL, .tail_to = k0::F_0600FC9C,  // kind 0: the kind-0 draw
+    {.addr = 0x06005CCA,
+     .shape = C_TAIL,
+     .tail_to = k0::F_0600FC9C,  // kind 0: the kind-0 draw
      .allow = {k0::F_0600FC9C, k0::F_0600F0A8, k0::F_06010690, k0::F_06010E68}},
     {.addr = 0x06005D28, .saves = k0::SAVES_06005D28, .setup = chain_head, .allow = {k0::F_0600F1D4}},
     {.addr = 0x0600600E},

@@ -19,7 +19,9 @@ void rec_wr(uint32_t a, uint32_t v, int size) {
     if (size == 2) g_vram[a] = v;
     g_vram_writes += 1;
 }
-uint32_t rec_rd(uint32_t, int) { return 0; }
+uint32_t rec_rd(uint32_t, int) {
+    return 0;
+}
 
 // A loader that writes `bytes` at R5 and answers their count.
 void loader(guest_fixture &f, std::vector<uint8_t> bytes, std::vector<uint32_t> *names = nullptr,
@@ -55,7 +57,8 @@ TEST(Bitmap, RowsOfFiveHundredTwelveWordsFilledWithZero) {
     for (uint32_t r = 0; r < 2; ++r)
         for (uint32_t k = 0; k < 512; ++k) {
             uint32_t want = k < 3 ? 0x8001 + 3 * r + k : 0;
-            ASSERT_EQ(gt_hex(g_vram[0x25E00000 + 1024 * r + 2 * k]), gt_hex(want)) << "row " << r << " word " << k;
+            ASSERT_EQ(gt_hex(g_vram[0x25E00000 + 1024 * r + 2 * k]), gt_hex(want))
+                << "row " << r << " word " << k;
         }
     f.expect_ram_only({{0x00240000, 0x00240000 + 12}});  // the loaded file only
 }
@@ -91,7 +94,8 @@ TEST(Font, PointersFromTheFileAndItsPalette) {
     EXPECT_EQ(gt_hex(f.get32(k0::FONT_PALETTE_PTR)), gt_hex(AT + 0x40));
     for (uint32_t k = 0; k < 32; ++k) EXPECT_EQ(f.get16(k0::FONT_COLOURS + 2 * k), 0x7C00u + k) << k;
     EXPECT_EQ(f.get16(k0::FONT_COLOURS + 64), 0x9999u) << "32 colours only";
-    f.expect_ram_only({{AT, AT + 0x100}, {k0::GLYPH_TABLE_PTR, k0::FONT_PALETTE_PTR + 4},
+    f.expect_ram_only({{AT, AT + 0x100},
+                       {k0::GLYPH_TABLE_PTR, k0::FONT_PALETTE_PTR + 4},
                        {k0::FONT_COLOURS, k0::FONT_COLOURS + 64}});
 }
 

@@ -16,8 +16,12 @@ struct bus_write {
     bool operator==(const bus_write &) const = default;
 };
 std::vector<bus_write> g_writes;
-void rec_wr(uint32_t a, uint32_t v, int size) { g_writes.push_back({a, v, size}); }
-uint32_t rec_rd(uint32_t, int) { return 0; }
+void rec_wr(uint32_t a, uint32_t v, int size) {
+    g_writes.push_back({a, v, size});
+}
+uint32_t rec_rd(uint32_t, int) {
+    return 0;
+}
 
 constexpr uint32_t SVC_SET_ORIX = 0x06000A00u, SVC_SET_MASK = 0x06000A10u, SVC_CHG_MASK = 0x06000A20u;
 
@@ -37,8 +41,8 @@ TEST(DisplaySetup, BothVariantsInOrder) {
         f.put8(k0::FRAME_FLAGS, 0x83);
         std::vector<setup_call> seen;
         uint32_t flags_at_pads = 0xFF;
-        for (uint32_t a : {SVC_SET_ORIX, SVC_SET_MASK, SVC_CHG_MASK, k0::F_060072B6, k0::F_06005AF0, k0::F_06009540,
-                           k0::F_06009724, k0::F_06005EFC, k0::F_060043DC})
+        for (uint32_t a : {SVC_SET_ORIX, SVC_SET_MASK, SVC_CHG_MASK, k0::F_060072B6, k0::F_06005AF0,
+                           k0::F_06009540, k0::F_06009724, k0::F_06005EFC, k0::F_060043DC})
             f.stub(a, [&seen, &f, &flags_at_pads, a](sh2_ctx &x) {
                 seen.push_back({a, x.r[4], x.r[5], x.i});
                 if (a == k0::F_060072B6) flags_at_pads = f.get8(k0::FRAME_FLAGS);
@@ -102,7 +106,8 @@ TEST(Zfx2Shadow, DisplaySwitchAndDirectWrite) {
             EXPECT_EQ(f.c.r[0], t.want) << "R0 = the new word";
             EXPECT_TRUE(g_writes.empty()) << "only the shadow";
         } else {
-            EXPECT_EQ(g_writes, (std::vector<bus_write>{{k0::ZFX2_TVMD, 0x8110, 2}})) << "the chip's register 0";
+            EXPECT_EQ(g_writes, (std::vector<bus_write>{{k0::ZFX2_TVMD, 0x8110, 2}}))
+                << "the chip's register 0";
         }
         f.expect_ram_only({{k0::ZFX2_SHADOW, k0::ZFX2_SHADOW + 2}});
     }
@@ -111,8 +116,14 @@ TEST(Zfx2Shadow, DisplaySwitchAndDirectWrite) {
 TEST(ColourOffset, ClampedToMinus256Through255) {
     struct row {
         uint32_t r6, want;
-    } rows[] = {{0, 0}, {255, 255}, {256, 255}, {0xFFFFFF00u, 0xFF00}, {0xFFFFFEFFu, 0xFF00}, {0x80000000u, 0xFF00},
-                {0xFFFFFFF0u, 0xFFF0}, {0x7FFFFFFFu, 255}};
+    } rows[] = {{0, 0},
+                {255, 255},
+                {256, 255},
+                {0xFFFFFF00u, 0xFF00},
+                {0xFFFFFEFFu, 0xFF00},
+                {0x80000000u, 0xFF00},
+                {0xFFFFFFF0u, 0xFFF0},
+                {0x7FFFFFFFu, 255}};
     for (auto t : rows) {
         SCOPED_TRACE("R6 = " + gt_hex(t.r6));
         guest_fixture f(&m_0krnl_module);
@@ -123,7 +134,8 @@ TEST(ColourOffset, ClampedToMinus256Through255) {
         f.run(0x060071E4);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x2345u);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_SELECT), 7u);
-        for (uint32_t k = 0; k < 3; ++k) EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_OFFSET_RGB + 2 * k)), gt_hex(t.want));
+        for (uint32_t k = 0; k < 3; ++k)
+            EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_OFFSET_RGB + 2 * k)), gt_hex(t.want));
         f.expect_ram_only({{k0::ZFX2_OFFSET_ENABLE, k0::ZFX2_OFFSET_RGB + 6}});
     }
 }

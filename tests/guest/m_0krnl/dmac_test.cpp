@@ -17,7 +17,9 @@ uint8_t g_drcr[2];
 std::vector<std::pair<uint32_t, uint32_t>> g_log;  // device writes
 std::vector<uint32_t> g_purged;
 
-uint32_t &reg(uint32_t a) { return g_reg[(a & 0xFF) / 4]; }
+uint32_t &reg(uint32_t a) {
+    return g_reg[(a & 0xFF) / 4];
+}
 
 void try_channel(int n) {
     uint32_t ctl = reg(0xFFFFFF8Cu + 16 * n);
@@ -227,7 +229,8 @@ TEST(Dmac, PollReportsErrorAndRunning) {
 
 namespace {
 
-void start_contract(guest_fixture &f, uint32_t dst, uint32_t dstep, uint32_t src, uint32_t sstep, uint32_t count) {
+void start_contract(guest_fixture &f, uint32_t dst, uint32_t dstep, uint32_t src, uint32_t sstep,
+                    uint32_t count) {
     f.c.r[15] = GT_STACK_TOP;
     f.push_arg(count);
     f.c.r[4] = dst;
@@ -244,7 +247,8 @@ TEST(Transfer, CpuCopy) {
         const char *name;
         uint32_t dstep, sstep, count;
         std::vector<uint8_t> want;  // the destination's first bytes
-    } cases[] = {{"19 bytes", 1, 1, 19, {0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x51, 0x52, 0xEE}},
+    } cases[] = {{"19 bytes", 1, 1, 19, {0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49,
+                                         0x4A, 0x4B, 0x4C, 0x4D, 0x4E, 0x4F, 0x50, 0x51, 0x52, 0xEE}},
                  {"destination step 0", 0, 1, 8, {0x44, 0x45, 0x46, 0x47, 0xEE}},
                  {"source step 0", 1, 0, 8, {0x40, 0x41, 0x42, 0x43, 0x40, 0x41, 0x42, 0x43, 0xEE}}};
     for (auto &t : cases) {

@@ -17,8 +17,8 @@ constexpr uint32_t JOB0 = 0x06071000u, JOB1 = 0x06071100u;
 void record(guest_fixture &f) {
     f.c.r[4] = REC;
     f.fill(REC, REC + 60, 0);
-    f.put16(REC + 2, 0);        // selector
-    f.put16(REC + 8, 1);        // frame
+    f.put16(REC + 2, 0);  // selector
+    f.put16(REC + 8, 1);  // frame
     f.put32(REC + 12, 0x00A00070u);
     f.put32(REC + 16, 0x01000180u);
     f.put32(REC + 20, 0x00100123u);
@@ -66,13 +66,15 @@ TEST(Kind0Draw, PacketAndQueueEntry) {
     EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_WP)), gt_hex(q + 16));
     EXPECT_EQ(f.c.r[4], REC);
     for (int r = 6; r <= 7; ++r) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
-    f.expect_ram_only({{p, p + 64}, {k0::PACKET_WP, k0::PACKET_WP + 4}, {k0::SLAVE_WP, k0::SLAVE_WP + 4},
+    f.expect_ram_only({{p, p + 64},
+                       {k0::PACKET_WP, k0::PACKET_WP + 4},
+                       {k0::SLAVE_WP, k0::SLAVE_WP + 4},
                        {q & 0x0FFFFFFF, (q & 0x0FFFFFFF) + 8}});
 }
 
 struct draw_case {
     const char *name;
-    uint32_t wp;      // packet buffer pointer before the call
+    uint32_t wp;  // packet buffer pointer before the call
     int16_t frame, selector;
     bool drawn;
     uint32_t job;
@@ -163,16 +165,17 @@ void job_tables(guest_fixture &f) {
 void job_packet(guest_fixture &f, const std::vector<piece> &pieces, uint32_t control) {
     f.put16(PK + 0, (uint32_t)pieces.size());
     f.put16(PK + 2, 7);
-    f.put16(PK + 4, 8);                 // mode 2
-    f.put32(PK + 16, 0x00A00070u);      // (160, 112)
+    f.put16(PK + 4, 8);             // mode 2
+    f.put32(PK + 16, 0x00A00070u);  // (160, 112)
     f.put32(PK + 20, 0x01000100u);
     f.put32(PK + 24, control);
-    f.put32(PK + 28, 0x0028ABCDu);      // colour mode 5
+    f.put32(PK + 28, 0x0028ABCDu);  // colour mode 5
     f.put32(PK + 32, DATA);
     f.put32(PK + 36, 0x00010000u);
     f.put_bytes(DATA, {0x1F, 0x0F, 0x00, 0x02});  // character offset 2
     for (size_t i = 0; i < pieces.size(); ++i)
-        f.put_bytes(DATA + 4 + 3 * (uint32_t)i, {(uint8_t)pieces[i].xi, (uint8_t)pieces[i].yi, (uint8_t)pieces[i].size});
+        f.put_bytes(DATA + 4 + 3 * (uint32_t)i,
+                    {(uint8_t)pieces[i].xi, (uint8_t)pieces[i].yi, (uint8_t)pieces[i].size});
     f.put32(k0::CMD_WP, k0::CMD_SHADOW);
     f.put32(k0::CMD_LIMIT, k0::CMD_SHADOW + 767 * 32);
     f.put32(k0::LINK_WP, k0::LINKS);
@@ -181,7 +184,9 @@ void job_packet(guest_fixture &f, const std::vector<piece> &pieces, uint32_t con
     f.c.r[4] = PK;
 }
 
-uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)v; }
+uint32_t sx16(uint32_t v) {
+    return (uint32_t)(int32_t)(int16_t)v;
+}
 
 std::vector<uint32_t> vertices(guest_fixture &f, uint32_t cmd) {
     std::vector<uint32_t> v;
@@ -216,8 +221,12 @@ TEST(Kind0ScaledJob, PiecesVerticesAndLinks) {
     EXPECT_EQ(gt_hex(f.get32(k0::LINKS)), "00040000");
     EXPECT_EQ(gt_hex(f.get32(k0::LINKS + 4)), "00000008");
     EXPECT_EQ(gt_hex(f.get32(k0::PRIO_TABLE + 28)), "00000004");
-    f.expect_ram_only({{c0, c0 + 64}, {PK + 6, PK + 8}, {k0::CMD_WP, k0::CMD_WP + 4}, {k0::LINK_WP, k0::LINK_WP + 4},
-                       {k0::LINKS, k0::LINKS + 8}, {k0::PRIO_TABLE + 28, k0::PRIO_TABLE + 32},
+    f.expect_ram_only({{c0, c0 + 64},
+                       {PK + 6, PK + 8},
+                       {k0::CMD_WP, k0::CMD_WP + 4},
+                       {k0::LINK_WP, k0::LINK_WP + 4},
+                       {k0::LINKS, k0::LINKS + 8},
+                       {k0::PRIO_TABLE + 28, k0::PRIO_TABLE + 32},
                        {k0::K0_COEF, k0::K0_TRANS + 16}});
 }
 
@@ -225,7 +234,7 @@ TEST(Kind0ScaledJob, FlipAndScale) {
     guest_fixture f(&m_0krnl_module);
     job_tables(f);
     job_packet(f, {{3, 4, 1}}, 0x00100000u);  // control 0x0010: flip 1: horizontal factor -256, offsets 1..4
-    f.put32(PK + 20, 0x01800080u);       // scales 1.5 and 0.5
+    f.put32(PK + 20, 0x01800080u);            // scales 1.5 and 0.5
     f.run(0x0600FDB8);
     // Translations 161, 114, 163, 116; x0 = -16 gives -1.5 x -16 = 24, x1 = 0 gives 0, y0 = -8 gives
     // 0.5 x -8 = -4, y1 = 8 gives 4.
@@ -254,7 +263,6 @@ TEST(Kind0ScaledJob, FullShadowKeepsOverwritingTheLastSlot) {
         EXPECT_EQ(gt_hex(f.get16(k0::PRIO_TABLE + 28)), t.linked ? "00000000" : "0000FFFF");
     }
 }
-
 
 // ---- the rotated-sprite job
 
@@ -363,10 +371,12 @@ TEST(Kind0QuadJobs, ScreenCornersByFlip) {
             std::vector<uint32_t> want;
             for (int k = 0; k < 4; ++k) {
                 int u = us[piece][k], v = vs[k];
-                want.push_back(sx16((uint32_t)quad_map((int64_t)x[0] * W * H, (x[1] - x[0]) * H, (x[3] - x[0]) * W,
-                                                       x[0] + x[2] - x[1] - x[3], u, v, r)));
-                want.push_back(sx16((uint32_t)quad_map((int64_t)y[0] * W * H, (y[1] - y[0]) * H, (y[3] - y[0]) * W,
-                                                       y[0] + y[2] - y[1] - y[3], u, v, r)));
+                want.push_back(
+                    sx16((uint32_t)quad_map((int64_t)x[0] * W * H, (x[1] - x[0]) * H, (x[3] - x[0]) * W,
+                                            x[0] + x[2] - x[1] - x[3], u, v, r)));
+                want.push_back(
+                    sx16((uint32_t)quad_map((int64_t)y[0] * W * H, (y[1] - y[0]) * H, (y[3] - y[0]) * W,
+                                            y[0] + y[2] - y[1] - y[3], u, v, r)));
             }
             EXPECT_EQ(vertices(f, k0::CMD_SHADOW + 32 * piece), want) << "piece " << piece;
         }
@@ -407,7 +417,8 @@ TEST(Kind0QuadJobs, SizesAndReciprocalEntries) {
         const char *name;
         uint8_t size;
         uint32_t w;
-    } cases[] = {{"a 1 x 1 box reads the first entry twice", 0x00, 1}, {"0xFF reads the last entry", 0xFF, 256}};
+    } cases[] = {{"a 1 x 1 box reads the first entry twice", 0x00, 1},
+                 {"0xFF reads the last entry", 0xFF, 256}};
     for (const auto &t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);

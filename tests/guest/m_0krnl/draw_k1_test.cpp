@@ -26,9 +26,9 @@ void setup(guest_fixture &f, uint32_t slots) {
     f.put16(REC + 30, 0xFFFF);
     f.put16(REC + 28, 9);
     f.put32(REC + 40, TABLE);
-    f.put32(TABLE + 0, 0x03100010u);  // 3 slots, mode 1
-    f.put32(TABLE + 4, 0x02000010u);  // 2 slots
-    f.put32(TABLE + 8, 0x00000010u);  // nothing
+    f.put32(TABLE + 0, 0x03100010u);          // 3 slots, mode 1
+    f.put32(TABLE + 4, 0x02000010u);          // 2 slots
+    f.put32(TABLE + 8, 0x00000010u);          // nothing
     f.put_bytes(TABLE + 0x10, {0x00, 0x05});  // 5 bytes of piece lists, then the stream
     f.put32(k0::K1_JOBS, JOB);
     f.put32(k0::PACKET_WP, k0::PACKETS);
@@ -38,12 +38,14 @@ void setup(guest_fixture &f, uint32_t slots) {
 
 std::vector<int> chain(guest_fixture &f, int first) {
     std::vector<int> out;
-    for (int s = first; s >= 0 && out.size() < 300; s = (int16_t)f.get16(k0::POOL_LINKS + 2 * s)) out.push_back(s);
+    for (int s = first; s >= 0 && out.size() < 300; s = (int16_t)f.get16(k0::POOL_LINKS + 2 * s))
+        out.push_back(s);
     return out;
 }
 std::vector<int> free_stack(guest_fixture &f) {
     std::vector<int> out;
-    for (uint32_t i = 0; i < f.get16(k0::POOL_FREE); ++i) out.push_back((int16_t)f.get16(k0::POOL_STACK + 2 * i));
+    for (uint32_t i = 0; i < f.get16(k0::POOL_FREE); ++i)
+        out.push_back((int16_t)f.get16(k0::POOL_STACK + 2 * i));
     return out;
 }
 
@@ -161,13 +163,13 @@ void job_tables(guest_fixture &f) {
 
 void job_packet(guest_fixture &f, uint32_t slot, bool reload, const std::vector<uint8_t> &lists) {
     f.put16(PK + 2, 6);
-    f.put16(PK + 4, 4);               // mode 1
+    f.put16(PK + 4, 4);  // mode 1
     f.put16(PK + 8, reload);
     f.put16(PK + 10, slot);
-    f.put32(PK + 16, 0x00640032u);    // (100, 50)
+    f.put32(PK + 16, 0x00640032u);  // (100, 50)
     f.put32(PK + 20, 0x01000100u);
     f.put32(PK + 24, 0);
-    f.put32(PK + 28, 0x00081234u);    // colour mode 1
+    f.put32(PK + 28, 0x00081234u);  // colour mode 1
     f.put32(PK + 32, LISTS);
     f.put32(PK + 40, STREAM);
     f.put_bytes(LISTS, lists);
@@ -229,8 +231,8 @@ TEST(Kind1Job, OneSlotUploadAndDecode) {
 TEST(Kind1Job, TwoSlotChainInChainOrder) {
     guest_fixture f(&m_0krnl_module);
     job_tables(f);
-    f.put16(k0::POOL_LINKS + 10, 2);       // 5 -> 2
-    f.put16(k0::POOL_LINKS + 4, 0xFFFF);   // 2 -> end
+    f.put16(k0::POOL_LINKS + 10, 2);      // 5 -> 2
+    f.put16(k0::POOL_LINKS + 4, 0xFFFF);  // 2 -> end
     job_packet(f, 5, true, {1, 1, 1, 1, 1, 2, 1, 2});
     f.stub(k0::F_0600ABCC);
     f.run(0x0600F2D8);
@@ -258,7 +260,8 @@ TEST(Kind1Job, FullShadow) {
         f.run(0x0600F2D8);
         EXPECT_EQ(gt_hex(f.get32(k0::CMD_WP)), gt_hex(k0::CMD_SHADOW + 32 * (t.start + t.linked)));
         EXPECT_EQ(gt_hex(f.get32(k0::LINK_WP)), gt_hex(k0::LINKS + 4 * t.linked));
-        EXPECT_EQ(gt_hex(f.get16(k0::CMD_SHADOW + 32 * 767 + 8)), gt_hex((0x40000u + 0x200) >> 3)) << "the last piece";
+        EXPECT_EQ(gt_hex(f.get16(k0::CMD_SHADOW + 32 * 767 + 8)), gt_hex((0x40000u + 0x200) >> 3))
+            << "the last piece";
     }
 }
 
@@ -311,23 +314,25 @@ TEST(Kind1Job, RotatedMatrixOffsetsAndWideSums) {
         f.c.s = 0;
         f.run(0x0600F544);
         // The model: M = upper halves of (inner x t), corners mapped in 64-bit sums.
-        const int64_t inner[4] = {(int64_t)cs * 0x7FFF, (int64_t)sn * 0x100, (int64_t)sn * 0x7FFF, (int64_t)cs * 0x100};
+        const int64_t inner[4] = {(int64_t)cs * 0x7FFF, (int64_t)sn * 0x100, (int64_t)sn * 0x7FFF,
+                                  (int64_t)cs * 0x100};
         int32_t m[4];
         for (int k = 0; k < 4; ++k) m[k] = (int32_t)(((int64_t)(int32_t)inner[k] * tf[k]) >> 32);
         const int32_t u[4] = {-16, 0, 0, -16}, v[4] = {-32, -32, 0, 0};
         std::vector<int> want;
         for (int k = 0; k < 4; ++k) {
-            int32_t bx = 100 + (t.offsets ? 10 * (2 * k + 1) : 0), by = 50 + (t.offsets ? 10 * (2 * k + 2) : 0);
+            int32_t bx = 100 + (t.offsets ? 10 * (2 * k + 1) : 0),
+                    by = 50 + (t.offsets ? 10 * (2 * k + 2) : 0);
             int64_t sx = (int64_t)m[0] * ((int64_t)u[k] << 16) + (int64_t)m[1] * ((int64_t)v[k] << 16);
             int64_t sy = (int64_t)m[2] * ((int64_t)u[k] << 16) + (int64_t)m[3] * ((int64_t)v[k] << 16);
             want.push_back((int16_t)(uint16_t)(uint32_t)(bx + (int32_t)(sx >> 32)));
             want.push_back((int16_t)(uint16_t)(uint32_t)(by + (int32_t)(sy >> 32)));
         }
         EXPECT_EQ(verts(f, k0::CMD_SHADOW), want);
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(gt_hex(f.get32(k0::K1_COEF + 4 * k)), gt_hex((uint32_t)m[k])) << "M" << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(gt_hex(f.get32(k0::K1_COEF + 4 * k)), gt_hex((uint32_t)m[k])) << "M" << k;
     }
 }
-
 
 // ---- the distorted quads
 
@@ -357,9 +362,18 @@ TEST(Kind1QuadJob, ScreenQuads) {
         std::vector<uint8_t> piece;  // x index, y index, size class
         std::vector<int> want;
     } cases[] = {
-        {"a moved square", {100, 50, 356, 50, 356, 306, 100, 306}, {3, 3, 3}, {116, 82, 148, 82, 148, 98, 116, 98}},
-        {"a sheared right edge", {0, 0, 256, 0, 128, 256, 0, 256}, {4, 4, 4}, {96, 128, 192, 128, 128, 256, 64, 256}},
-        {"a sheared bottom edge", {0, 0, 256, 0, 256, 128, 0, 256}, {4, 4, 4}, {128, 96, 256, 64, 256, 128, 128, 192}},
+        {"a moved square",
+         {100, 50, 356, 50, 356, 306, 100, 306},
+         {3, 3, 3},
+         {116, 82, 148, 82, 148, 98, 116, 98}},
+        {"a sheared right edge",
+         {0, 0, 256, 0, 128, 256, 0, 256},
+         {4, 4, 4},
+         {96, 128, 192, 128, 128, 256, 64, 256}},
+        {"a sheared bottom edge",
+         {0, 0, 256, 0, 256, 128, 0, 256},
+         {4, 4, 4},
+         {128, 96, 256, 64, 256, 128, 128, 192}},
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(t.name);
@@ -384,7 +398,8 @@ TEST(Kind1QuadJob, RotatedQuadTurnsItsCorners) {
         const char *name;
         uint32_t angle;
         int cx, cy;  // corner (10, 20) afterwards
-    } cases[] = {{"angle 0", 0, 10, 20}, {"angle 256", 0x100, -20, 10}, {"angle 0x400 reads entry 0", 0x400, 10, 20}};
+    } cases[] = {
+        {"angle 0", 0, 10, 20}, {"angle 256", 0x100, -20, 10}, {"angle 0x400 reads entry 0", 0x400, 10, 20}};
     for (const auto &t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -400,10 +415,10 @@ TEST(Kind1QuadJob, RotatedQuadTurnsItsCorners) {
         f.run(0x0600F7DC);
         EXPECT_EQ((int16_t)f.get16(PK + 48), t.cx);
         EXPECT_EQ((int16_t)f.get16(PK + 50), t.cy);
-        EXPECT_EQ(gt_hex(f.get32(k0::K1_BASES)), gt_hex((uint32_t)((100 + t.cx) * 65536))) << "Kx = (X + P0x) x 65536";
+        EXPECT_EQ(gt_hex(f.get32(k0::K1_BASES)), gt_hex((uint32_t)((100 + t.cx) * 65536)))
+            << "Kx = (X + P0x) x 65536";
     }
 }
-
 
 // The borrow alone: a negative slot on the free stack ends it (the count is still taken down).
 TEST(SlotPool, NegativeFreeSlotEndsTheBorrow) {

@@ -59,8 +59,10 @@ TEST(Kind2Draw, PacketSizeAndReloads) {
     EXPECT_EQ(gt_hex(f.get32(p + 36)), "00001000");
     EXPECT_EQ((int16_t)f.get16(REC + 10), 0);
     const uint32_t from[4] = {12, 16, 20, 32};
-    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(f.get32(p + 16 + 4 * k), f.get32(REC + from[k])) << "word " << 16 + 4 * k;
-    for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(f.get32(p + 48 + 4 * k), f.get32(REC + 44 + 4 * k)) << "corner " << k;
+    for (uint32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(f.get32(p + 16 + 4 * k), f.get32(REC + from[k])) << "word " << 16 + 4 * k;
+    for (uint32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(f.get32(p + 48 + 4 * k), f.get32(REC + 44 + 4 * k)) << "corner " << k;
     EXPECT_EQ(f.get16(p + 2), 4u);
     EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE)), gt_hex(JOB0));
     EXPECT_EQ(gt_hex(f.get32(k0::SLAVE_QUEUE + 4)), gt_hex(p));
@@ -121,7 +123,7 @@ const int32_t ROT[4] = {0x40000000, -0x40000000, 0x40000000, 0x40000000};  // ro
 void job_packet(guest_fixture &f, bool reload) {
     f.put16(PK + 0, 0x0218);
     f.put16(PK + 2, 9);
-    f.put16(PK + 4, 4);           // anchor 1
+    f.put16(PK + 4, 4);  // anchor 1
     f.put16(PK + 6, 192);
     f.put16(PK + 8, reload);
     f.put16(PK + 12, 16);
@@ -163,9 +165,9 @@ TEST(Kind2Job, CommandsOfTheFourDrawingJobs) {
         uint32_t control;
         std::vector<int> want;
     } cases[] = {
-        {0x060108D4, 0x0002, {92, 38, 108, 38, 108, 62, 92, 62}},  // scales 1.0
+        {0x060108D4, 0x0002, {92, 38, 108, 38, 108, 62, 92, 62}},      // scales 1.0
         {0x060108D4 | 1, 0x0002, {96, 41, 104, 41, 104, 59, 96, 59}},  // scales 0.5 and 0.75
-        {0x06010DF4, 0x0032, {-8, -12, 8, -12, 8, 12, -8, 12}},    // corners as they are
+        {0x06010DF4, 0x0032, {-8, -12, 8, -12, 8, 12, -8, 12}},        // corners as they are
     };
     for (const auto &t : cases) {
         SCOPED_TRACE(gt_hex(t.addr));
@@ -215,7 +217,8 @@ TEST(Kind2Job, RotatingJobsAgainstTheModel) {
         const int64_t inner[4] = {cs * 0x180, sn * 0x80, sn * 0x180, cs * 0x80};
         int64_t m[4];
         for (int k = 0; k < 4; ++k) m[k] = (int32_t)((inner[k] * ROT[k]) >> 32);
-        for (int k = 0; k < 4; ++k) EXPECT_EQ((int32_t)f.get32(k0::K2_MATRIX + 4 * k), (int32_t)m[k]) << "M" << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ((int32_t)f.get32(k0::K2_MATRIX + 4 * k), (int32_t)m[k]) << "M" << k;
         const int u[4] = {-8, 8, 8, -8}, v[4] = {-12, -12, 12, 12};  // the anchored box = the corners
         std::vector<int> want;
         for (int k = 0; k < 4; ++k) {

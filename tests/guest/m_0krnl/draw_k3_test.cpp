@@ -71,7 +71,10 @@ TEST(Kind3Draw, FullBufferDoesNotAdvance) {
 TEST(Kind3Job, TwinsOfTheKind2Jobs) {
     struct {
         uint32_t k3, k2;
-    } pairs[] = {{0x060114E0, 0x06010DF4}, {0x06010FB4, 0x060108D4}, {0x06011164, 0x06010A78}, {0x06011358, 0x06010C6C}};
+    } pairs[] = {{0x060114E0, 0x06010DF4},
+                 {0x06010FB4, 0x060108D4},
+                 {0x06011164, 0x06010A78},
+                 {0x06011358, 0x06010C6C}};
     const uint32_t PK = k0::PACKETS;
     auto packet = [&](guest_fixture &f) {
         f.put16(PK + 0, 0x0218);
@@ -126,10 +129,13 @@ TEST(Kind3Job, TwinsOfTheKind2Jobs) {
         EXPECT_EQ(f.get_bytes(k0::K3_MATRIX, 0x68), scratch2) << "the same scratch layout";
         EXPECT_EQ(gt_hex(f.get32(k0::LIST_B_WP)), gt_hex(k0::LIST_B)) << "no upload";
         EXPECT_TRUE(f.calls.empty());
-        std::vector<ram_range> allowed = {{k0::CMD_SHADOW, k0::CMD_SHADOW + 32}, {PK + 48, PK + 64},
+        std::vector<ram_range> allowed = {{k0::CMD_SHADOW, k0::CMD_SHADOW + 32},
+                                          {PK + 48, PK + 64},
                                           {k0::K3_MATRIX, k0::K3_MATRIX + 0x68},
-                                          {k0::CMD_WP, k0::CMD_WP + 4}, {k0::LINK_WP, k0::LINK_WP + 4},
-                                          {k0::LINKS, k0::LINKS + 4}, {k0::PRIO_TABLE + 36, k0::PRIO_TABLE + 40}};
+                                          {k0::CMD_WP, k0::CMD_WP + 4},
+                                          {k0::LINK_WP, k0::LINK_WP + 4},
+                                          {k0::LINKS, k0::LINKS + 4},
+                                          {k0::PRIO_TABLE + 36, k0::PRIO_TABLE + 40}};
         f.expect_ram_only(allowed);
     }
 }

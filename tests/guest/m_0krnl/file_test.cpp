@@ -43,8 +43,8 @@ void vrn_stubs(guest_fixture &f, vrn &v) {
         scratch(x);
     });
     f.stub(k0::F_06012B94, [&v](sh2_ctx &x) {
-        v.log.push_back("nw_read " + gt_hex(x.r[4]) + " " + std::to_string(x.r[5]) + " " + gt_hex(x.r[6]) + " " +
-                        std::to_string(x.r[7]));
+        v.log.push_back("nw_read " + gt_hex(x.r[4]) + " " + std::to_string(x.r[5]) + " " + gt_hex(x.r[6]) +
+                        " " + std::to_string(x.r[7]));
         x.r[0] = 0;
         scratch(x);
     });
@@ -56,8 +56,8 @@ void vrn_stubs(guest_fixture &f, vrn &v) {
         scratch(x);
     });
     f.stub(k0::F_060129B8, [&v](sh2_ctx &x) {
-        v.log.push_back("load " + std::to_string(x.r[4]) + " " + std::to_string(x.r[5]) + " " + gt_hex(x.r[6]) + " " +
-                        gt_hex(x.r[7]));
+        v.log.push_back("load " + std::to_string(x.r[4]) + " " + std::to_string(x.r[5]) + " " +
+                        gt_hex(x.r[6]) + " " + gt_hex(x.r[7]));
         x.r[0] = SIZE;
         scratch(x);
     });

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr uint32_t REC = 0x06070000u, TABLE = 0x06071000u, DATA = 0x06072000u, XT = 0x06073000u, YT = 0x06073100u;
+constexpr uint32_t REC = 0x06070000u, TABLE = 0x06071000u, DATA = 0x06072000u, XT = 0x06073000u,
+                   YT = 0x06073100u;
 
 void kernel_tables(guest_fixture &f) {
     f.put32(k0::K0_JOBS + 4, 0x0600FDB8u);  // selector 1: the scaled sprite
@@ -45,7 +46,7 @@ TEST(KernelFrame, ObjectThroughSlaveJobIntoVideoRecords) {
     hle_machine_reset();
     hle_hooks_install();
     hle_bios_write_guest();  // the BIOS vector table the slave start calls through
-    f.run(0x06005AF0);  // the slave start: the queue drain becomes the slave's entry
+    f.run(0x06005AF0);       // the slave start: the queue drain becomes the slave's entry
     ASSERT_EQ(hle_slave_entry, k0::F_0600A594);
     kernel_tables(f);
     f.run(0x0600600E);
@@ -84,7 +85,8 @@ TEST(KernelFrame, ObjectThroughSlaveJobIntoVideoRecords) {
     EXPECT_EQ(gt_hex(f.get32(k0::LIST_B_WP)), gt_hex(k0::LIST_B)) << "the kick resets list B";
 
     static gfx_snapshot snap;
-    gfx_snapshot_sources src{bv_zfx1_vram, bv_zfx1_regs, bv_zfx2_vram, bv_zfx2_cram, bv_zfx2_regs, &hle_zfx1_drew, nullptr};
+    gfx_snapshot_sources src{bv_zfx1_vram, bv_zfx1_regs,   bv_zfx2_vram, bv_zfx2_cram,
+                             bv_zfx2_regs, &hle_zfx1_drew, nullptr};
     gfx_snapshot_fill(&snap, &src, 1, 0, 0);
     static gfx_sprite_record rec[16];
     int n = gfx_zfx1_walk(&snap, rec, 16);
@@ -93,8 +95,8 @@ TEST(KernelFrame, ObjectThroughSlaveJobIntoVideoRecords) {
         float x0, y0, x1, y1;
         uint32_t chars;
     } want[] = {
-        {16, 24, 32, 40, 0x8000 + 0x20 * 4},                 // priority 1: the queued packet's piece
-        {144, 104, 160, 120, 0x4000 + 0x20 * 4},             // priority 3: the record's two pieces
+        {16, 24, 32, 40, 0x8000 + 0x20 * 4},      // priority 1: the queued packet's piece
+        {144, 104, 160, 120, 0x4000 + 0x20 * 4},  // priority 3: the record's two pieces
         {160, 104, 176, 120, 0x4000 + 0x20 * 4 + 0x20 * 8},
     };
     for (int i = 0; i < 3; ++i) {
@@ -110,7 +112,6 @@ TEST(KernelFrame, ObjectThroughSlaveJobIntoVideoRecords) {
         EXPECT_EQ(gt_hex(rec[i].w[9]), gt_hex(0x0080u)) << "the record's draw mode";
     }
 }
-
 
 // A kind-1 record whose frame is loaded: a slot borrowed from the pool, the pattern decoded by the
 // stream decoder with the kernel's own handlers into the decode buffer, its share copied into the
@@ -158,7 +159,8 @@ TEST(KernelFrame, Kind1PatternDecodedIntoItsSlot) {
     EXPECT_EQ(std::vector<uint8_t>(bv_zfx1_vram + 0x40000, bv_zfx1_vram + 0x40020), want);
 
     static gfx_snapshot snap;
-    gfx_snapshot_sources src{bv_zfx1_vram, bv_zfx1_regs, bv_zfx2_vram, bv_zfx2_cram, bv_zfx2_regs, &hle_zfx1_drew, nullptr};
+    gfx_snapshot_sources src{bv_zfx1_vram, bv_zfx1_regs,   bv_zfx2_vram, bv_zfx2_cram,
+                             bv_zfx2_regs, &hle_zfx1_drew, nullptr};
     gfx_snapshot_fill(&snap, &src, 1, 0, 0);
     static gfx_sprite_record rec[4];
     ASSERT_EQ(gfx_zfx1_walk(&snap, rec, 4), 1);

@@ -13,8 +13,8 @@ namespace {
 constexpr uint32_t WORK = 0x06070000u, STREAM = 0x06080000u, HANDLE = 0x06080100u, REC = 0x06080200u;
 
 // One ISO 9660 directory record; xa adds CD-ROM XA system use data (attribute high byte, file number).
-std::vector<uint8_t> dir_record(const std::string &id, uint32_t lbn, uint32_t size, uint8_t flags, int xa_attr = -1,
-                                uint8_t xa_file = 0) {
+std::vector<uint8_t> dir_record(const std::string &id, uint32_t lbn, uint32_t size, uint8_t flags,
+                                int xa_attr = -1, uint8_t xa_file = 0) {
     std::vector<uint8_t> r(33, 0);
     auto both32 = [&](int off, uint32_t v) {
         for (int k = 0; k < 4; ++k) {
@@ -103,12 +103,9 @@ TEST(IsoReader, Names) {
     struct {
         std::string id, name;
         bool nul;
-    } cases[] = {{"FILE.BIN;1", "FILE.BIN", true},
-                 {"ABCDEFGHIJ.DAT;1", "ABCDEFGH.DAT", false},
-                 {"LONGNAME", "LONGNAME", true},
-                 {"A.BCDE;1", "A.BCDE", true},
-                 {std::string(1, '\0'), ".", true},
-                 {std::string(1, '\1'), "..", true}};
+    } cases[] = {{"FILE.BIN;1", "FILE.BIN", true},  {"ABCDEFGHIJ.DAT;1", "ABCDEFGH.DAT", false},
+                 {"LONGNAME", "LONGNAME", true},    {"A.BCDE;1", "A.BCDE", true},
+                 {std::string(1, '\0'), ".", true}, {std::string(1, '\1'), "..", true}};
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
         directory({dir_record(t.id, 20, 100, 0), dir_record("NEXT.X;1", 21, 5, 0)}, 1);
@@ -236,12 +233,14 @@ uint32_t load(iso_fixture &x, uint32_t kind, uint32_t capacity) {
 }
 std::string table_name(guest_fixture &f, uint32_t i) {
     std::string s;
-    for (uint32_t k = 0; k < 12 && f.get8(TABLE + 24 * i + 12 + k); ++k) s += (char)f.get8(TABLE + 24 * i + 12 + k);
+    for (uint32_t k = 0; k < 12 && f.get8(TABLE + 24 * i + 12 + k); ++k)
+        s += (char)f.get8(TABLE + 24 * i + 12 + k);
     return s;
 }
 
 TEST(DirTable, OwnAndParentRecords) {
-    directory({dir_record(std::string(1, '\0'), 20, 2048, 2), dir_record(std::string(1, '\1'), 18, 2048, 2)}, 1);
+    directory({dir_record(std::string(1, '\0'), 20, 2048, 2), dir_record(std::string(1, '\1'), 18, 2048, 2)},
+              1);
     iso_fixture x(1);
     EXPECT_EQ(load(x, 1, 10), 2u);
     EXPECT_EQ(table_name(x.f, 0), ".");
@@ -251,7 +250,9 @@ TEST(DirTable, OwnAndParentRecords) {
 }
 
 TEST(DirTable, IdTableInDiscOrder) {
-    directory({dir_record("A.BIN;1", 30, 10, 0), dir_record("B.BIN;1", 31, 20, 0), dir_record("C.BIN;1", 32, 30, 0)}, 1);
+    directory({dir_record("A.BIN;1", 30, 10, 0), dir_record("B.BIN;1", 31, 20, 0),
+               dir_record("C.BIN;1", 32, 30, 0)},
+              1);
     iso_fixture x(1);
     EXPECT_EQ(load(x, 0, 10), 3u);
     for (uint32_t i = 0; i < 3; ++i) {

@@ -106,7 +106,8 @@ TEST(FixedPoint, DivideOnTheDivider) {
         EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(t.a << 16));
         EXPECT_EQ(f.c.r[5], t.b);
         for (int r : {1, 3}) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
-        std::vector<dev_write> want = {{0xFFFFFF00u, t.b, 4}, {0xFFFFFF10u, (uint32_t)((int32_t)t.a >> 16), 4},
+        std::vector<dev_write> want = {{0xFFFFFF00u, t.b, 4},
+                                       {0xFFFFFF10u, (uint32_t)((int32_t)t.a >> 16), 4},
                                        {0xFFFFFF14u, t.a << 16, 4}};
         EXPECT_TRUE(g_writes == want) << "divisor, high word, low word (starts the division)";
     }
@@ -124,7 +125,8 @@ TEST(FixedPoint, ConversionsAndDotProduct) {
     EXPECT_EQ(f.c.r[1], GT_CANARY + 1);
 
     const uint32_t a = 0x06080000u, b = 0x06080100u;
-    const uint32_t va[3] = {0x00010000u, 0x00020000u, 0xFFFF0000u}, vb[3] = {0x00030000u, 0x00008000u, 0x00020000u};
+    const uint32_t va[3] = {0x00010000u, 0x00020000u, 0xFFFF0000u},
+                   vb[3] = {0x00030000u, 0x00008000u, 0x00020000u};
     for (int k = 0; k < 3; ++k) {
         f.put32(a + 4 * k, va[k]);
         f.put32(b + 4 * k, vb[k]);
@@ -334,8 +336,12 @@ void spline_workspace(guest_fixture &f, uint32_t cap) {
         f.put32(k0::SPL_WORD_TABLE + 4 * k, k0::SPL_INTERVALS + 4 * k);
     }
 }
-uint32_t fx(double v) { return (uint32_t)(int32_t)std::lround(v * 65536.0); }
-double un(uint32_t v) { return (int32_t)v / 65536.0; }
+uint32_t fx(double v) {
+    return (uint32_t)(int32_t)std::lround(v * 65536.0);
+}
+double un(uint32_t v) {
+    return (int32_t)v / 65536.0;
+}
 
 const double kPts[5][2] = {{0, 0}, {2, 1}, {3, 3}, {4, 1}, {7, 0}};
 
@@ -407,8 +413,10 @@ TEST(Spline, CountAndCapacityChecks) {
     struct {
         const char *name;
         uint32_t cap, n, m, r0;
-    } cases[] = {{"n = 2", 5, 2, 9, 0},          {"m = 1", 5, 5, 1, 0},
-                 {"capacity n - 1", 4, 5, 9, 0}, {"capacity n", 5, 5, 2, 2},
+    } cases[] = {{"n = 2", 5, 2, 9, 0},
+                 {"m = 1", 5, 5, 1, 0},
+                 {"capacity n - 1", 4, 5, 9, 0},
+                 {"capacity n", 5, 5, 2, 2},
                  {"capacity 0xFFFFFFFF", 0xFFFFFFFFu, 3, 2, 2}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);

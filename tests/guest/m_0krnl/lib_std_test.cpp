@@ -20,7 +20,11 @@ void put_str(guest_fixture &f, uint32_t at, const std::string &s) {
 TEST(StdLib, AbsoluteValue) {
     struct {
         uint32_t in, out, t;
-    } cases[] = {{0, 0, 0}, {(uint32_t)-5, 5, 0}, {5, 5, 1}, {0x80000000u, 0x80000000u, 0}, {0x7FFFFFFFu, 0x7FFFFFFFu, 1}};
+    } cases[] = {{0, 0, 0},
+                 {(uint32_t)-5, 5, 0},
+                 {5, 5, 1},
+                 {0x80000000u, 0x80000000u, 0},
+                 {0x7FFFFFFFu, 0x7FFFFFFFu, 1}};
     for (auto t : cases) {
         SCOPED_TRACE(gt_hex(t.in));
         guest_fixture f(&m_0krnl_module);
@@ -87,8 +91,11 @@ TEST(StdLib, MemoryMoveOverlapping) {
     struct {
         const char *name;
         uint32_t dst, src, n;
-    } cases[] = {{"destination 3 above the source", A + 3, A, 8}, {"destination 3 below", A, A + 3, 8},
-                 {"apart", B, A, 16}, {"same address", A, A, 8}, {"count 0", B, A, 0}};
+    } cases[] = {{"destination 3 above the source", A + 3, A, 8},
+                 {"destination 3 below", A, A + 3, 8},
+                 {"apart", B, A, 16},
+                 {"same address", A, A, 8},
+                 {"count 0", B, A, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);

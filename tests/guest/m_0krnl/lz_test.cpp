@@ -16,7 +16,9 @@ constexpr uint32_t H_REF1 = 0x0600C118u;  // copies one byte from R7 - R12
 constexpr uint32_t H_LOW = 0x0600C11Cu;   // logs only (codes 0x80 and 0xFF)
 constexpr uint32_t H_HIGH = 0x0600C120u;
 
-uint32_t word_of(uint32_t centre, int code) { return centre + 4 * (uint32_t)(int32_t)(int8_t)code; }
+uint32_t word_of(uint32_t centre, int code) {
+    return centre + 4 * (uint32_t)(int32_t)(int8_t)code;
+}
 
 void tables(guest_fixture &f) {
     for (uint32_t centre : {k0::LZ_STREAM_TABLE, k0::LZ_BATCH_TABLE}) {
@@ -41,7 +43,9 @@ void tables(guest_fixture &f) {
     f.stub(H_HIGH);
 }
 
-void stream(guest_fixture &f, uint32_t at, const std::vector<uint8_t> &bytes) { f.put_bytes(at, bytes); }
+void stream(guest_fixture &f, uint32_t at, const std::vector<uint8_t> &bytes) {
+    f.put_bytes(at, bytes);
+}
 
 TEST(LzShell, EndCodeFirstWritesNothing) {
     guest_fixture f(&m_0krnl_module);
@@ -63,8 +67,8 @@ TEST(LzShell, EndCodeFirstWritesNothing) {
     EXPECT_EQ(f.c.r[5], SRC);
     EXPECT_EQ(f.c.pr, 0x06071000u);
     // The frame words below R15: PR, R13, R12, R11, R10, R9, R8 from the lowest address.
-    const uint32_t want[] = {0x06071000, GT_CANARY + 13, GT_CANARY + 12, GT_CANARY + 11,
-                             GT_CANARY + 10, GT_CANARY + 9, GT_CANARY + 8};
+    const uint32_t want[] = {0x06071000,     GT_CANARY + 13, GT_CANARY + 12, GT_CANARY + 11,
+                             GT_CANARY + 10, GT_CANARY + 9,  GT_CANARY + 8};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(f.get32(GT_STACK_TOP - 28 + 4 * i), want[i]) << i;
     f.expect_ram_only({});
 }
@@ -83,7 +87,7 @@ TEST(LzShell, HandlersGetTheirRegisters) {
     struct {
         uint32_t addr, r0, r6, r7;
     } want[] = {{H_LIT1, 4, SRC + 1, DST},
-                {H_LOW, 0xFFFFFE00u, SRC + 3, DST + 1},  // code 0x80: the word at centre - 512
+                {H_LOW, 0xFFFFFE00u, SRC + 3, DST + 1},   // code 0x80: the word at centre - 512
                 {H_HIGH, 0xFFFFFFFCu, SRC + 4, DST + 1},  // code 0xFF: centre - 4
                 {H_LIT1, 4, SRC + 5, DST + 1}};
     for (size_t i = 0; i < 4; ++i) {
@@ -170,7 +174,8 @@ TEST(LzShell, BatchListInOrderWithR4CountingDown) {
         EXPECT_EQ(gt_hex(r.r[8]), gt_hex(k0::LZ_BATCH_TABLE));
     }
     EXPECT_EQ(r4s, (std::vector<uint32_t>{3, 2, 2, 1}));
-    EXPECT_EQ(r5s, (std::vector<uint32_t>{k0::LZ_BATCH, k0::LZ_BATCH + 8, k0::LZ_BATCH + 8, k0::LZ_BATCH + 16}));
+    EXPECT_EQ(r5s,
+              (std::vector<uint32_t>{k0::LZ_BATCH, k0::LZ_BATCH + 8, k0::LZ_BATCH + 8, k0::LZ_BATCH + 16}));
     EXPECT_EQ(f.get32(k0::LZ_BATCH_WP), k0::LZ_BATCH + 24) << "the write pointer is not reset";
     f.expect_ram_only({{DST, DST + 1}, {DST + 0x104, DST + 0x106}, {DST + 0x200, DST + 0x201}});
 }

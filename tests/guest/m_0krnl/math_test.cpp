@@ -10,11 +10,15 @@ namespace {
 
 // Synthetic kernel tables: distinct entries, so a wrong index, a missing wrap or a missing sign
 // extension shows.
-int32_t sine_entry(uint32_t i) { return 3 * (int32_t)i - 1500; }
+int32_t sine_entry(uint32_t i) {
+    return 3 * (int32_t)i - 1500;
+}
 void sine_table(guest_fixture &f) {
     for (uint32_t i = 0; i < 1280; ++i) f.put16(k0::SINE + 2 * i, (uint32_t)sine_entry(i));
 }
-uint32_t atan_entry(uint32_t i) { return 32 * i; }
+uint32_t atan_entry(uint32_t i) {
+    return 32 * i;
+}
 void atan_table(guest_fixture &f) {
     for (uint32_t i = 0; i < 256; ++i) f.put16(k0::ATAN + 2 * i, atan_entry(i));
 }
@@ -64,15 +68,25 @@ struct dir_case {
     bool divides;
 };
 const dir_case dir_cases[] = {
-    {0, 5, 512, false},          {0, 0xFFFFFFFB, 0, false},   {0, 0, 0, false},
-    {5, 0, 256, false},          {0xFFFFFFFB, 0, 768, false}, {3, 0xFFFFFFFD, 128, false},
-    {3, 3, 384, false},          {0xFFFFFFFD, 3, 640, false}, {0xFFFFFFFD, 0xFFFFFFFD, 896, false},
+    {0, 5, 512, false},
+    {0, 0xFFFFFFFB, 0, false},
+    {0, 0, 0, false},
+    {5, 0, 256, false},
+    {0xFFFFFFFB, 0, 768, false},
+    {3, 0xFFFFFFFD, 128, false},
+    {3, 3, 384, false},
+    {0xFFFFFFFD, 3, 640, false},
+    {0xFFFFFFFD, 0xFFFFFFFD, 896, false},
     {0xFFFFFFFF, (uint32_t)-300, 1024, true},  // not masked: T[0] = 0 gives 1024
-    {100, (uint32_t)-50, 192, true},           {50, (uint32_t)-100, 64, true},
-    {100, 50, 320, true},                      {50, 100, 448, true},
-    {(uint32_t)-100, 50, 704, true},           {(uint32_t)-50, 100, 576, true},
-    {(uint32_t)-100, (uint32_t)-50, 832, true}, {(uint32_t)-50, (uint32_t)-100, 960, true},
-    {0x00010064, 0x7FFFFFCE, 192, true},       // only the low 16 bits count: (100, -50)
+    {100, (uint32_t)-50, 192, true},
+    {50, (uint32_t)-100, 64, true},
+    {100, 50, 320, true},
+    {50, 100, 448, true},
+    {(uint32_t)-100, 50, 704, true},
+    {(uint32_t)-50, 100, 576, true},
+    {(uint32_t)-100, (uint32_t)-50, 832, true},
+    {(uint32_t)-50, (uint32_t)-100, 960, true},
+    {0x00010064, 0x7FFFFFCE, 192, true},  // only the low 16 bits count: (100, -50)
 };
 
 TEST(Trig, DirectionAngle) {
@@ -80,7 +94,8 @@ TEST(Trig, DirectionAngle) {
         SCOPED_TRACE("x " + gt_hex(t.x) + ", y " + gt_hex(t.y));
         guest_fixture f(&m_0krnl_module);
         atan_table(f);
-        f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &x) { x.r[0] = x.r[1] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
         f.c.r[4] = t.x;
         f.c.r[5] = t.y;
         f.run(0x06009784);
@@ -138,13 +153,18 @@ struct bus_write {
     bool operator==(const bus_write &) const = default;
 };
 std::vector<bus_write> g_writes;
-void rec_wr(uint32_t a, uint32_t v, int size) { g_writes.push_back({a, v, size}); }
-uint32_t rec_rd(uint32_t, int) { return 0; }
+void rec_wr(uint32_t a, uint32_t v, int size) {
+    g_writes.push_back({a, v, size});
+}
+uint32_t rec_rd(uint32_t, int) {
+    return 0;
+}
 
 TEST(Copies, LongwordsHalfwordsAndFill) {
     struct {
         uint32_t entry, count, bytes;
-    } cases[] = {{0x060098F4, 3, 12}, {0x06009908, 3, 6}, {0x06009930, 3, 12}, {0x060098F4, 0, 0}, {0x06009908, 0, 0}, {0x06009930, 0, 0}};
+    } cases[] = {{0x060098F4, 3, 12}, {0x06009908, 3, 6}, {0x06009930, 3, 12},
+                 {0x060098F4, 0, 0},  {0x06009908, 0, 0}, {0x06009930, 0, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(gt_hex(t.entry) + ", count " + std::to_string(t.count));
         guest_fixture f(&m_0krnl_module);
@@ -187,7 +207,8 @@ TEST(RunLength, RepeatsAndCopies) {
         {{0x82, 1, 2, 3, 0x02, 9, 0x00}, {1, 2, 3, 9, 9, 9}},
     };
     for (auto &t : cases) {
-        SCOPED_TRACE("stream of " + std::to_string(t.in.size()) + " bytes, " + std::to_string(t.out.size()) + " out");
+        SCOPED_TRACE("stream of " + std::to_string(t.in.size()) + " bytes, " + std::to_string(t.out.size()) +
+                     " out");
         guest_fixture f(&m_0krnl_module);
         f.put_bytes(0x06071000, t.in);
         f.c.r[4] = 0x06072000;

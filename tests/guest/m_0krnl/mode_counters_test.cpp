@@ -26,8 +26,8 @@ TEST(Counters, CharacterAndProfileRecords) {
         const char *name;
         uint32_t entry, r4;
         bool enabled;
-        uint32_t record;        // address of the record counted, 0 = none
-        uint32_t wins, matches; // increments
+        uint32_t record;         // address of the record counted, 0 = none
+        uint32_t wins, matches;  // increments
     } rows[] = {
         {"character: wins and matches", 0x060059CE, 3, true, k0::ENTRY_STATS + 8 * 20, 1, 1},
         {"character: matches only", 0x060059EC, 3, true, k0::ENTRY_STATS + 8 * 20, 0, 1},

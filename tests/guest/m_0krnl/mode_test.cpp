@@ -22,7 +22,7 @@ struct file_def {
     uint32_t at;
 };
 const file_def files[] = {
-    {"KESP_CHK.BIN", 0x0601C094}, {"MOVA.BIN", 0x0601C0A4}, {"VNL.BIN", 0x0601C0AE},
+    {"KESP_CHK.BIN", 0x0601C094}, {"MOVA.BIN", 0x0601C0A4},  {"VNL.BIN", 0x0601C0AE},
     {"DEMO.BIN", 0x0601C0B6},     {"TITLE.BIN", 0x0601C0C0}, {"OPTION.BIN", 0x0601C0CA},
     {"VSTART.BIN", 0x0601C0D8},   {"VS.BIN", 0x0601C0E4},    {"TEST.BIN", 0x0601C0EC},
     {"ENDING.BIN", 0x0601C0F8},   {"TVS.BIN", 0x0601C104},   {"START.BIN", 0x0601C10C},
@@ -31,7 +31,9 @@ const file_def files[] = {
 constexpr int NFILES = sizeof files / sizeof files[0];
 
 // "mov #-1,r0; rts; nop" and a byte that makes each image's hash its own.
-std::vector<uint8_t> image_of(int i) { return {0xE0, 0xFF, 0x00, 0x0B, 0x00, 0x09, (uint8_t)i}; }
+std::vector<uint8_t> image_of(int i) {
+    return {0xE0, 0xFF, 0x00, 0x0B, 0x00, 0x09, (uint8_t)i};
+}
 
 // What the run saw: module entries, side calls, the results still to give.
 struct entry_rec {
@@ -42,14 +44,14 @@ struct run_state {
     guest_fixture *f = nullptr;
     std::vector<uint32_t> script;  // results of the module entries after KESP_CHK.BIN's
     size_t pos = 0;
-    int entries = 0;       // module entries made (recorders and misses)
-    int stop_after = 0;    // the first load after this many entries ends the run
+    int entries = 0;     // module entries made (recorders and misses)
+    int stop_after = 0;  // the first load after this many entries ends the run
     bool stopped = false;
     std::vector<entry_rec> log;
     std::vector<std::string> loads, side;
-    std::vector<uint32_t> load_at;  // R4 of each load
-    std::string refused;            // the load that ended the run
-    uint32_t active = 0;   // index of the file last loaded
+    std::vector<uint32_t> load_at;      // R4 of each load
+    std::string refused;                // the load that ended the run
+    uint32_t active = 0;                // index of the file last loaded
     std::function<void(int)> on_entry;  // runs at module entry n (1 = KESP_CHK.BIN) before its result
 };
 run_state g;
@@ -62,14 +64,16 @@ void enter(sh2_ctx *c, uint32_t entry) {
     if (g.on_entry) g.on_entry(g.entries);
     c->r[0] = g.entries == 1 ? 0x00001234u : g.pos < g.script.size() ? g.script[g.pos++] : 0x7FFFu;
 }
-template <int E>
-void entry_fn(sh2_ctx *c) {
+template <int E> void entry_fn(sh2_ctx *c) {
     static const uint32_t at[] = {0x06060000, 0x06060004, 0x06060844, 0x06060A78};
     enter(c, at[E]);
 }
 const sh2_func_entry module_table[] = {
-    {0x06060000, 0, entry_fn<0>}, {0x06060004, 0, entry_fn<1>}, {0x06060844, 0, entry_fn<2>},
-    {0x06060A78, 0, entry_fn<3>}, {0, 0, nullptr},
+    {0x06060000, 0, entry_fn<0>},
+    {0x06060004, 0, entry_fn<1>},
+    {0x06060844, 0, entry_fn<2>},
+    {0x06060A78, 0, entry_fn<3>},
+    {0, 0, nullptr},
 };
 
 std::vector<std::vector<uint8_t>> images;
@@ -96,7 +100,9 @@ void register_modules(const std::string &left_out) {
 void put_cases(guest_fixture &f, const std::vector<int> &order) {
     for (uint32_t m = 0; m < 13; ++m) f.put16(k0::MODE_CASES + 2 * m, 0x0400 + 0x30 * (uint32_t)order[m]);
 }
-std::vector<int> identity() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+std::vector<int> identity() {
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
 // Mode 2 runs case k; mode k runs case 2.
 std::vector<int> mode2_runs(int k) {
     std::vector<int> o = identity();
@@ -201,48 +207,110 @@ struct case_row {
     const char *name;
     int kase;
     std::vector<uint32_t> results;
-    std::vector<std::string> loads;      // after KESP_CHK.BIN
-    std::vector<std::string> side;       // side calls in order
-    uint32_t mode;                       // the mode word at the end (2 = unchanged)
+    std::vector<std::string> loads;  // after KESP_CHK.BIN
+    std::vector<std::string> side;   // side calls in order
+    uint32_t mode;                   // the mode word at the end (2 = unchanged)
     void (*pre)(guest_fixture &) = nullptr;
     void (*check)(guest_fixture &) = nullptr;
     const char *left_out = "";
 };
 
-void fast(guest_fixture &f) { f.put8(k0::FAST_TITLE, 1); }
+void fast(guest_fixture &f) {
+    f.put8(k0::FAST_TITLE, 1);
+}
 void menu_reached_only(guest_fixture &f) {
     f.put8(k0::TITLE_MENU_REACHED, 1);
     f.put16(k0::TITLE_ARG, 2);  // TITLE would set the flag from it; MOVA clears it first
 }
-void title_arg_2(guest_fixture &f) { f.put16(k0::TITLE_ARG, 2); }
-void arg_kept(guest_fixture &f) { f.put16(k0::TITLE_ARG, 0x55); }
-void title_arg(guest_fixture &f, uint32_t v) { EXPECT_EQ(f.get16(k0::TITLE_ARG), v); }
+void title_arg_2(guest_fixture &f) {
+    f.put16(k0::TITLE_ARG, 2);
+}
+void arg_kept(guest_fixture &f) {
+    f.put16(k0::TITLE_ARG, 0x55);
+}
+void title_arg(guest_fixture &f, uint32_t v) {
+    EXPECT_EQ(f.get16(k0::TITLE_ARG), v);
+}
 
 const case_row rows[] = {
     {"MOVA 0 -> 1", 0, {0}, {"MOVA.BIN"}, {}, 1},
-    {"MOVA 1 -> title 1", 0, {1}, {"MOVA.BIN"}, {}, 3, nullptr,
-     [](guest_fixture &f) { title_arg(f, 1); }},
-    {"MOVA 1 fast -> title 2, cursor 0", 0, {1}, {"MOVA.BIN"}, {}, 3,
-     [](guest_fixture &f) { fast(f); f.put16(k0::TITLE_CURSOR, 3); },
-     [](guest_fixture &f) { title_arg(f, 2); EXPECT_EQ(f.get16(k0::TITLE_CURSOR), 0u); }},
-    {"MOVA 5 runs again", 0, {5}, {"MOVA.BIN"}, {}, 2, arg_kept, [](guest_fixture &f) { title_arg(f, 0x55); }},
-    {"MOVA -1 with no flag -> bios, again", 0, {0xFFFF}, {"MOVA.BIN"}, {"save write", "bios"}, 2, menu_reached_only},
-    {"MOVA -1 fast -> title 2", 0, {0xFFFF}, {"MOVA.BIN"}, {"save write"}, 3, fast,
+    {"MOVA 1 -> title 1", 0, {1}, {"MOVA.BIN"}, {}, 3, nullptr, [](guest_fixture &f) { title_arg(f, 1); }},
+    {"MOVA 1 fast -> title 2, cursor 0",
+     0,
+     {1},
+     {"MOVA.BIN"},
+     {},
+     3,
+     [](guest_fixture &f) {
+         fast(f);
+         f.put16(k0::TITLE_CURSOR, 3);
+     },
+     [](guest_fixture &f) {
+         title_arg(f, 2);
+         EXPECT_EQ(f.get16(k0::TITLE_CURSOR), 0u);
+     }},
+    {"MOVA 5 runs again",
+     0,
+     {5},
+     {"MOVA.BIN"},
+     {},
+     2,
+     arg_kept,
+     [](guest_fixture &f) { title_arg(f, 0x55); }},
+    {"MOVA -1 with no flag -> bios, again",
+     0,
+     {0xFFFF},
+     {"MOVA.BIN"},
+     {"save write", "bios"},
+     2,
+     menu_reached_only},
+    {"MOVA -1 fast -> title 2",
+     0,
+     {0xFFFF},
+     {"MOVA.BIN"},
+     {"save write"},
+     3,
+     fast,
      [](guest_fixture &f) { title_arg(f, 2); }},
     {"MOVA result 0x10000 is 0", 0, {0x10000}, {"MOVA.BIN"}, {}, 1},
     {"VNL 0 -> 2", 1, {0}, {"VNL.BIN"}, {}, 2},
     {"VNL 1 -> title 1", 1, {1}, {"VNL.BIN"}, {}, 3, nullptr, [](guest_fixture &f) { title_arg(f, 1); }},
-    {"DEMO 0 -> title 0", 2, {0}, {"DEMO.BIN"}, {}, 3, title_arg_2, [](guest_fixture &f) { title_arg(f, 0); }},
+    {"DEMO 0 -> title 0",
+     2,
+     {0},
+     {"DEMO.BIN"},
+     {},
+     3,
+     title_arg_2,
+     [](guest_fixture &f) { title_arg(f, 0); }},
     {"DEMO -1", 2, {0xFFFF}, {"DEMO.BIN"}, {"save write", "bios"}, 2},
     {"TITLE 0 -> 6", 3, {0}, {"TITLE.BIN"}, {}, 6},
     {"TITLE 1 -> 8", 3, {1}, {"TITLE.BIN"}, {}, 8},
     {"TITLE 2 -> continue, 10", 3, {2}, {"TITLE.BIN"}, {"slots reset", "continue"}, 10},
-    {"TITLE 3 -> 7 (whose versus case resets the slots before its load)", 3, {3}, {"TITLE.BIN"}, {"slots reset"}, 7},
+    {"TITLE 3 -> 7 (whose versus case resets the slots before its load)",
+     3,
+     {3},
+     {"TITLE.BIN"},
+     {"slots reset"},
+     7},
     {"TITLE 4 -> 4", 3, {4}, {"TITLE.BIN"}, {}, 4},
-    {"TITLE -1 menu reached -> title 1", 3, {0xFFFF}, {"TITLE.BIN"}, {"save write"}, 3, title_arg_2,
+    {"TITLE -1 menu reached -> title 1",
+     3,
+     {0xFFFF},
+     {"TITLE.BIN"},
+     {"save write"},
+     3,
+     title_arg_2,
      [](guest_fixture &f) { title_arg(f, 1); }},
     {"TITLE 9 runs again", 3, {9}, {"TITLE.BIN"}, {}, 2},
-    {"OPTION 0 -> title menu", 4, {0}, {"OPTION.BIN"}, {}, 3, nullptr, [](guest_fixture &f) { title_arg(f, 2); }},
+    {"OPTION 0 -> title menu",
+     4,
+     {0},
+     {"OPTION.BIN"},
+     {},
+     3,
+     nullptr,
+     [](guest_fixture &f) { title_arg(f, 2); }},
     {"OPTION -1", 4, {0xFFFF}, {"OPTION.BIN"}, {"save write", "bios"}, 2},
     {"attract -> title 0", 5, {0, 0}, {"VSTART.BIN", "VS.BIN"}, {"slots reset"}, 3},
     {"attract -1", 5, {0, 0xFFFF}, {"VSTART.BIN", "VS.BIN"}, {"slots reset", "save write", "bios"}, 2},
@@ -251,16 +319,35 @@ const case_row rows[] = {
     {"TEST 1 -> ENDING at 06060004 -> 5", 6, {1, 0}, {"TEST.BIN", "ENDING.BIN"}, {}, 5},
     {"TEST 1 -> ENDING -1", 6, {1, 0xFFFF}, {"TEST.BIN", "ENDING.BIN"}, {"save write", "bios"}, 2},
     {"versus 0 -> 2", 7, {0}, {"VSTART.BIN"}, {"slots reset", "slots reset"}, 2},
-    {"versus 1 -> VS.BIN", 7, {1, 0}, {"VSTART.BIN", "VS.BIN"}, {"slots reset", "stage title 5", "slots reset"}, 2,
+    {"versus 1 -> VS.BIN",
+     7,
+     {1, 0},
+     {"VSTART.BIN", "VS.BIN"},
+     {"slots reset", "stage title 5", "slots reset"},
+     2,
      [](guest_fixture &f) { f.put8(k0::STAGE_NUMBER, 5); }},
-    {"versus 2 -> TVS.BIN", 7, {2, 0}, {"VSTART.BIN", "TVS.BIN"},
-     {"slots reset", "stage title -3", "slots reset"}, 2, [](guest_fixture &f) { f.put8(k0::STAGE_NUMBER, 0xFD); }},
+    {"versus 2 -> TVS.BIN",
+     7,
+     {2, 0},
+     {"VSTART.BIN", "TVS.BIN"},
+     {"slots reset", "stage title -3", "slots reset"},
+     2,
+     [](guest_fixture &f) { f.put8(k0::STAGE_NUMBER, 0xFD); }},
     {"versus -1", 7, {0xFFFF}, {"VSTART.BIN"}, {"slots reset", "save write", "bios", "slots reset"}, 2},
-    {"versus module -1", 7, {1, 0xFFFF}, {"VSTART.BIN", "VS.BIN"},
-     {"slots reset", "stage title 0", "save write", "bios", "slots reset"}, 2},
+    {"versus module -1",
+     7,
+     {1, 0xFFFF},
+     {"VSTART.BIN", "VS.BIN"},
+     {"slots reset", "stage title 0", "save write", "bios", "slots reset"},
+     2},
     {"START -1 first", 8, {0xFFFF}, {"START.BIN"}, {"save write", "bios"}, 2},
     {"START -1 second", 8, {0, 0xFFFF}, {"START.BIN"}, {"save write", "bios"}, 2},
-    {"START easy -> 9", 8, {0, 0}, {"START.BIN"}, {"story start", "save write", "stage title 7"}, 9,
+    {"START easy -> 9",
+     8,
+     {0, 0},
+     {"START.BIN"},
+     {"story start", "save write", "stage title 7"},
+     9,
      [](guest_fixture &f) {
          f.put8(k0::STAGE_NUMBER, 7);
          f.put8(k0::DIFFICULTY, 0);
@@ -269,14 +356,26 @@ const case_row rows[] = {
          EXPECT_EQ(f.get8(k0::CONTINUES_LEFT), 99u);
          for (uint32_t s = 0; s < 3; ++s) EXPECT_EQ(f.get8(k0::CHAR_RECORDS + 36 * s + 14), 0u);
      }},
-    {"START normal", 8, {0, 0}, {"START.BIN"}, {"story start", "save write", "stage title 0"}, 9,
+    {"START normal",
+     8,
+     {0, 0},
+     {"START.BIN"},
+     {"story start", "save write", "stage title 0"},
+     9,
      [](guest_fixture &f) { f.put8(k0::DIFFICULTY, 1); },
      [](guest_fixture &f) { EXPECT_EQ(f.get8(k0::CONTINUES_LEFT), 9u); }},
-    {"START hard free select -> 10", 8, {0, 0}, {"START.BIN"}, {"story start", "save write", "stage title 0"}, 10,
+    {"START hard free select -> 10",
+     8,
+     {0, 0},
+     {"START.BIN"},
+     {"story start", "save write", "stage title 0"},
+     10,
      [](guest_fixture &f) {
          f.put8(k0::DIFFICULTY, 2);
          // The start-up clears free_select_flag: START.BIN's first entry sets it again.
-         g.on_entry = [](int n) { if (n == 2) g.f->put8(k0::FREE_SELECT, 1); };
+         g.on_entry = [](int n) {
+             if (n == 2) g.f->put8(k0::FREE_SELECT, 1);
+         };
          f.put8(k0::MATCH_ID + 0, 0xFF);
          f.put8(k0::MATCH_ID + 1, 4);
          f.put8(k0::MATCH_ID + 2, 0);
@@ -295,10 +394,23 @@ const case_row rows[] = {
     {"EXP 0 -> 10", 10, {0}, {"EXP.BIN"}, {}, 10},
     {"EXP -1", 10, {0xFFFF}, {"EXP.BIN"}, {"save write", "bios"}, 2},
     {"EXP interpreted", 10, {}, {"EXP.BIN"}, {}, 10, nullptr, nullptr, "EXP.BIN"},
-    {"OVER 1 -> continue, 10", 11, {1}, {"OVER.BIN"}, {"slots reset", "continue"}, 10,
-     [](guest_fixture &f) { f.put8(k0::CONTINUES_LEFT, 2); f.put8(k0::CONTINUE_OFFER, 1); },
+    {"OVER 1 -> continue, 10",
+     11,
+     {1},
+     {"OVER.BIN"},
+     {"slots reset", "continue"},
+     10,
+     [](guest_fixture &f) {
+         f.put8(k0::CONTINUES_LEFT, 2);
+         f.put8(k0::CONTINUE_OFFER, 1);
+     },
      [](guest_fixture &f) { EXPECT_EQ(f.get8(k0::CONTINUES_LEFT), 1u); }},
-    {"OVER 1 at 0 continues stays 0", 11, {1}, {"OVER.BIN"}, {"slots reset", "continue"}, 10,
+    {"OVER 1 at 0 continues stays 0",
+     11,
+     {1},
+     {"OVER.BIN"},
+     {"slots reset", "continue"},
+     10,
      [](guest_fixture &f) { f.put8(k0::CONTINUES_LEFT, 0); },
      [](guest_fixture &f) { EXPECT_EQ(f.get8(k0::CONTINUES_LEFT), 0u); }},
     {"OVER 0 -> save, 0", 11, {0}, {"OVER.BIN"}, {"save write"}, 0},
@@ -326,9 +438,9 @@ TEST(ModeManager, EveryCaseAndResult) {
         EXPECT_EQ(g.side, t.side);
         EXPECT_EQ(f.get16(k0::MODE_WORD), t.mode);
         // The next case is the one the mode word names: its module was the refused load.
-        static const char *const case_file[13] = {"MOVA.BIN", "VNL.BIN",  "DEMO.BIN",  "TITLE.BIN", "OPTION.BIN",
-                                                  "VSTART.BIN", "TEST.BIN", "VSTART.BIN", "START.BIN", "GAME.BIN",
-                                                  "EXP.BIN",  "OVER.BIN", "ENDING.BIN"};
+        static const char *const case_file[13] = {
+            "MOVA.BIN",   "VNL.BIN",   "DEMO.BIN", "TITLE.BIN", "OPTION.BIN", "VSTART.BIN", "TEST.BIN",
+            "VSTART.BIN", "START.BIN", "GAME.BIN", "EXP.BIN",   "OVER.BIN",   "ENDING.BIN"};
         EXPECT_EQ(g.refused, case_file[mode2_runs(t.kase)[t.mode]]) << "the case after it";
         if (t.check) t.check(f);
     }
@@ -343,51 +455,90 @@ TEST(ModeManager, ArgumentsAndStoresBeforeTheEntry) {
         void (*pre)(guest_fixture &);
         void (*check)(const std::vector<entry_rec> &);
     } cases[] = {
-        {"MOVA clears title_menu_reached", 0, {0}, [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
+        {"MOVA clears title_menu_reached",
+         0,
+         {0},
+         [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].title_menu, 0u); }},
-        {"DEMO clears title_menu_reached", 2, {0}, [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
+        {"DEMO clears title_menu_reached",
+         2,
+         {0},
+         [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].title_menu, 0u); }},
-        {"TITLE with argument 2 sets title_menu_reached", 3, {0}, title_arg_2,
+        {"TITLE with argument 2 sets title_menu_reached",
+         3,
+         {0},
+         title_arg_2,
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[1].title_menu, 1u);
              EXPECT_EQ(l[1].r4, 2u);
          }},
-        {"TITLE with argument 1 clears it", 3, {0},
-         [](guest_fixture &f) { f.put8(k0::TITLE_MENU_REACHED, 1); f.put16(k0::TITLE_ARG, 1); },
+        {"TITLE with argument 1 clears it",
+         3,
+         {0},
+         [](guest_fixture &f) {
+             f.put8(k0::TITLE_MENU_REACHED, 1);
+             f.put16(k0::TITLE_ARG, 1);
+         },
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[1].title_menu, 0u);
              EXPECT_EQ(l[1].r4, 1u);
          }},
-        {"GAME sets game type 0", 9, {0}, [](guest_fixture &f) { f.put8(k0::GAME_TYPE, 3); },
+        {"GAME sets game type 0",
+         9,
+         {0},
+         [](guest_fixture &f) { f.put8(k0::GAME_TYPE, 3); },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].game_type, 0u); }},
-        {"START enters 06060000 then 06060A78", 8, {0, 0}, nullptr,
+        {"START enters 06060000 then 06060A78",
+         8,
+         {0, 0},
+         nullptr,
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[1].entry, 0x06060000u);
              EXPECT_EQ(l[2].entry, 0x06060A78u);
              EXPECT_EQ(l[2].file, "START.BIN");
          }},
-        {"ENDING entered at 06060004 with R14 = 0", 12, {0}, nullptr,
+        {"ENDING entered at 06060004 with R14 = 0",
+         12,
+         {0},
+         nullptr,
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[1].entry, 0x06060004u);
              EXPECT_EQ(l[1].r14, 0u);
          }},
-        {"TEST's ending entered at 06060004 with R14 = 0", 6, {1, 0}, nullptr,
+        {"TEST's ending entered at 06060004 with R14 = 0",
+         6,
+         {1, 0},
+         nullptr,
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[2].file, "ENDING.BIN");
              EXPECT_EQ(l[2].entry, 0x06060004u);
              EXPECT_EQ(l[2].r14, 0u);
          }},
-        {"versus: game type = result, module at 06060000", 7, {2, 0}, nullptr,
+        {"versus: game type = result, module at 06060000",
+         7,
+         {2, 0},
+         nullptr,
          [](const std::vector<entry_rec> &l) {
              EXPECT_EQ(l[2].file, "TVS.BIN");
              EXPECT_EQ(l[2].entry, 0x06060000u);
              EXPECT_EQ(l[2].game_type, 2u);
          }},
-        {"OVER: offer cleared when no credits", 11, {6},
-         [](guest_fixture &f) { f.put8(k0::CONTINUE_OFFER, 1); f.put8(k0::CONTINUES_LEFT, 0); },
+        {"OVER: offer cleared when no credits",
+         11,
+         {6},
+         [](guest_fixture &f) {
+             f.put8(k0::CONTINUE_OFFER, 1);
+             f.put8(k0::CONTINUES_LEFT, 0);
+         },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].r4, 0u); }},
-        {"OVER: offer kept with credits, signed", 11, {6},
-         [](guest_fixture &f) { f.put8(k0::CONTINUE_OFFER, 0xFF); f.put8(k0::CONTINUES_LEFT, 1); },
+        {"OVER: offer kept with credits, signed",
+         11,
+         {6},
+         [](guest_fixture &f) {
+             f.put8(k0::CONTINUE_OFFER, 0xFF);
+             f.put8(k0::CONTINUES_LEFT, 1);
+         },
          [](const std::vector<entry_rec> &l) { EXPECT_EQ(l[1].r4, 0xFFFFFFFFu); }},
     };
     for (const row &t : cases) {
@@ -445,7 +596,9 @@ TEST(ModeManager, AModeWordWithoutACaseWaitsForFrames) {
     f.stub(k0::F_060043DC, [&f, &frames](sh2_ctx &) {
         if (++frames == 3) f.put16(k0::MODE_WORD, 9);
     });
-    g.on_entry = [](int n) { if (n == 2) g.f->put16(k0::MODE_WORD, 13); };
+    g.on_entry = [](int n) {
+        if (n == 2) g.f->put16(k0::MODE_WORD, 13);
+    };
     g.script = {0x7FFF};  // GAME's unknown result leaves the word at 13
     g.stop_after = 2;
     run_manager(f);

@@ -48,7 +48,8 @@ TEST(ModuleLists, OverlayListIsNullEnded) {
         EXPECT_NE((*m)->table, nullptr);
         EXPECT_TRUE(names.insert((*m)->name).second) << "listed twice";
     }
-    for (const char *want : {"GAME.BIN", "OVER.BIN", "OPTION.BIN", "DEMO.BIN", "VSTART.BIN", "KESP_CHK.BIN", "EXP.BIN"})
+    for (const char *want :
+         {"GAME.BIN", "OVER.BIN", "OPTION.BIN", "DEMO.BIN", "VSTART.BIN", "KESP_CHK.BIN", "EXP.BIN"})
         EXPECT_EQ(names.count(want), 1u) << want;
 }
 

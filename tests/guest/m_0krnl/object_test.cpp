@@ -65,7 +65,8 @@ TEST(ObjectRecord, KindSetterCallsTheDefaultsThroughTheSlot) {
 TEST(ObjectRecord, DispatcherTailJumpsByKind) {
     struct {
         uint32_t kind, target;  // 0 = returns at once
-    } cases[] = {{0, k0::F_0600FC9C}, {1, k0::F_0600F0A8}, {2, k0::F_06010690}, {3, k0::F_06010E68}, {4, 0}, {0xFFFF, 0}};
+    } cases[] = {{0, k0::F_0600FC9C}, {1, k0::F_0600F0A8}, {2, k0::F_06010690}, {3, k0::F_06010E68}, {4, 0},
+                 {0xFFFF, 0}};
     for (auto t : cases) {
         SCOPED_TRACE("kind " + std::to_string(t.kind));
         guest_fixture f(&m_0krnl_module);

@@ -14,7 +14,9 @@ namespace {
 
 std::map<uint32_t, uint32_t> g_regs;  // orix register writes (last value)
 std::vector<uint32_t> g_order;
-uint32_t odma_rd(uint32_t a, int) { return g_regs.count(a) ? g_regs[a] : 0; }
+uint32_t odma_rd(uint32_t a, int) {
+    return g_regs.count(a) ? g_regs[a] : 0;
+}
 void odma_wr(uint32_t a, uint32_t v, int size) {
     if (size == 4) {
         g_regs[a] = v;
@@ -31,7 +33,8 @@ struct orix {
     ~orix() { bus = saved; }
 };
 
-constexpr uint32_t SET_ORIX = 0x06001000u, GET_ORIX = 0x06001010u, SET_SH2 = 0x06001020u, GET_SH2 = 0x06001030u;
+constexpr uint32_t SET_ORIX = 0x06001000u, GET_ORIX = 0x06001010u, SET_SH2 = 0x06001020u,
+                   GET_SH2 = 0x06001030u;
 std::map<uint32_t, uint32_t> g_orix_vec, g_sh2_vec;
 
 void bios_vectors(guest_fixture &f) {
@@ -42,7 +45,8 @@ void bios_vectors(guest_fixture &f) {
     f.put32(k0::BIOS_SET_SH2_INT, SET_SH2);
     f.put32(k0::BIOS_GET_SH2_INT, GET_SH2);
     f.stub(SET_ORIX, [](sh2_ctx &x) { g_orix_vec[x.r[4]] = x.r[5]; });
-    f.stub(GET_ORIX, [](sh2_ctx &x) { x.r[0] = g_orix_vec.count(x.r[4]) ? g_orix_vec[x.r[4]] : 0x06000800u; });
+    f.stub(GET_ORIX,
+           [](sh2_ctx &x) { x.r[0] = g_orix_vec.count(x.r[4]) ? g_orix_vec[x.r[4]] : 0x06000800u; });
     f.stub(SET_SH2, [](sh2_ctx &x) { g_sh2_vec[x.r[4]] = x.r[5]; });
     f.stub(GET_SH2, [](sh2_ctx &x) { x.r[0] = g_sh2_vec.count(x.r[4]) ? g_sh2_vec[x.r[4]] : 0; });
 }
@@ -54,7 +58,8 @@ TEST(OrixDma, RegisterLoad) {
         const char *name;
         uint32_t flags, level;
         bool src, dst;
-    } cases[] = {{"flags 3, level 0", 3, 0, true, true}, {"flags 0 keeps the addresses", 0, 1, false, false},
+    } cases[] = {{"flags 3, level 0", 3, 0, true, true},
+                 {"flags 0 keeps the addresses", 0, 1, false, false},
                  {"flags 2", 2, 2, false, true}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -77,7 +82,9 @@ TEST(OrixDma, RegisterLoad) {
 TEST(OrixDma, StartHooksTheEndVectorForOneTransfer) {
     struct {
         uint32_t level, vector, handler, end;
-    } cases[] = {{0, 0x4B, 0x0601A648, 0x0601A648}, {1, 0x4A, 0x0601A6B8, 0x0601A6B8}, {2, 0x49, 0x0601A728, 0x0601A728}};
+    } cases[] = {{0, 0x4B, 0x0601A648, 0x0601A648},
+                 {1, 0x4A, 0x0601A6B8, 0x0601A6B8},
+                 {2, 0x49, 0x0601A728, 0x0601A728}};
     for (auto t : cases) {
         SCOPED_TRACE("level " + std::to_string(t.level));
         guest_fixture f(&m_0krnl_module);

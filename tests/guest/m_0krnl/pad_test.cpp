@@ -58,7 +58,10 @@ TEST(PadCopy, StackBufferGetsTheRecordOrTheOr) {
         {"remapped, player 2", 0x06007D22, 2, {0x2020, 0x2022, 0x2024, 0x2026}},
         {"raw, player 2", 0x06007EAC, 2, {0x1020, 0x1022, 0x1024, 0x1026}},
         {"remapped, 0x101: the low byte, player 1", 0x06007D22, 0x101, {0x2010, 0x2012, 0x2014, 0x2016}},
-        {"raw, 12: OR of the three in use", 0x06007EAC, 12, {0, 0x1002 | 0x1012 | 0x1022, 0x1004 | 0x1014 | 0x1024, 0x1006 | 0x1016 | 0x1026}},
+        {"raw, 12: OR of the three in use",
+         0x06007EAC,
+         12,
+         {0, 0x1002 | 0x1012 | 0x1022, 0x1004 | 0x1014 | 0x1024, 0x1006 | 0x1016 | 0x1026}},
     };
     for (const row &t : rows) {
         SCOPED_TRACE(t.name);
@@ -71,7 +74,8 @@ TEST(PadCopy, StackBufferGetsTheRecordOrTheOr) {
         f.c.r[4] = t.r4;
         f.run(t.entry);
         EXPECT_EQ(f.c.r[15], sp);
-        for (uint32_t k = 0; k < 4; ++k) EXPECT_EQ(gt_hex(f.get16(BUF + 2 * k)), gt_hex(t.want[k])) << "+" << 2 * k;
+        for (uint32_t k = 0; k < 4; ++k)
+            EXPECT_EQ(gt_hex(f.get16(BUF + 2 * k)), gt_hex(t.want[k])) << "+" << 2 * k;
         EXPECT_EQ(f.get32(sp), BUF) << "the caller's stack word stays";
         f.expect_ram_only({{BUF, BUF + 8}});
     }
@@ -94,7 +98,8 @@ TEST(PadScan, ConnectedRecordsMoveTheIndex) {
         guest_fixture f(&m_0krnl_module);
         f.put8(k0::PAD_SCAN_INDEX, t.start);
         f.put8(k0::PAD_PLAYERS_BYTE, t.players);
-        for (uint32_t i = 0; i < 12; ++i) f.put8(k0::PAD_RAW_TABLE + 8 * i, 2);  // bit 1 alone is not "connected"
+        for (uint32_t i = 0; i < 12; ++i)
+            f.put8(k0::PAD_RAW_TABLE + 8 * i, 2);  // bit 1 alone is not "connected"
         for (uint32_t i : t.connected) f.put8(k0::PAD_RAW_TABLE + 8 * i, 3);
         f.run(0x06007DBA);
         EXPECT_EQ(f.get8(k0::PAD_SCAN_INDEX), t.want);

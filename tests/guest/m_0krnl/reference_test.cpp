@@ -16,7 +16,9 @@ namespace {
 constexpr uint32_t kRefBase = 0x06009478u;
 constexpr uint32_t kLiteral = 0x0600B866u;
 
-std::vector<uint8_t> ref_image() { return file_bytes(KERNEL_REF_BIN); }
+std::vector<uint8_t> ref_image() {
+    return file_bytes(KERNEL_REF_BIN);
+}
 
 // Runs guest code at addr in the interpreter (no slot, no test hooks) until it returns to the host.
 void run_interpreted(sh2_ctx &c, uint32_t addr) {
@@ -49,7 +51,8 @@ TEST_F(Reference, AllocatorMatchesOverGeneratedTables) {
             uint32_t len = 1 + rng() % 6;
             if (i >= 100) break;
             f.put16(k0::TASKS + 128 * i, len);
-            for (uint32_t k = 1; k < len && i + k < 640; ++k) f.put16(k0::TASKS + 128 * (i + k), rng() & 0xFFFF);
+            for (uint32_t k = 1; k < len && i + k < 640; ++k)
+                f.put16(k0::TASKS + 128 * (i + k), rng() & 0xFFFF);
             i += len;
         }
         uint32_t r4 = rng() % 110, r5 = rng() % 120, r6 = rng() % 8;
@@ -70,7 +73,8 @@ TEST_F(Reference, AllocatorMatchesOverGeneratedTables) {
         f.c = regs;
         run_interpreted(f.c, 0x06009478);
         ASSERT_EQ(f.c.next, SH2_SENTINEL_PR);
-        EXPECT_EQ(gt_hex(native.r[0]), gt_hex(f.c.r[0])) << "round " << round << ": R4 " << r4 << " R5 " << r5 << " R6 " << r6;
+        EXPECT_EQ(gt_hex(native.r[0]), gt_hex(f.c.r[0]))
+            << "round " << round << ": R4 " << r4 << " R5 " << r5 << " R6 " << r6;
         for (int r = 8; r <= 15; ++r) EXPECT_EQ(native.r[r], f.c.r[r]) << "round " << round << " R" << r;
         EXPECT_EQ(native_table, f.get_bytes(k0::TASKS, 128 * 130)) << "round " << round;
     }

@@ -23,7 +23,8 @@ void source_words(guest_fixture &f, uint32_t at, uint32_t bytes) {
 TEST(RuntimeCopy, LongwordBlockCopy) {
     struct {
         uint32_t count, longwords;
-    } cases[] = {{0, 0}, {1, 0}, {3, 0}, {4, 1}, {5, 1}, {7, 1}, {64, 16}, {65, 16}, {67, 16}, {68, 17}, {70, 17}, {128, 32}};
+    } cases[] = {{0, 0},   {1, 0},   {3, 0},   {4, 1},   {5, 1},   {7, 1},
+                 {64, 16}, {65, 16}, {67, 16}, {68, 17}, {70, 17}, {128, 32}};
     for (auto t : cases) {
         SCOPED_TRACE("count " + std::to_string(t.count));
         guest_fixture f(&m_0krnl_module);
@@ -41,11 +42,13 @@ TEST(RuntimeCopy, LongwordBlockCopy) {
         if (t.count <= 64) {
             EXPECT_EQ(f.c.t, 1u);
             EXPECT_EQ(f.c.r[1], DST);
-            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(t.longwords ? f.get32(SRC) : t.count)) << "the longword at offset 0";
+            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(t.longwords ? f.get32(SRC) : t.count))
+                << "the longword at offset 0";
         } else {
             EXPECT_EQ(f.c.t, 0u);
             EXPECT_EQ(gt_hex(f.c.r[1]), gt_hex(DST + 8 * (t.longwords / 2)));
-            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(f.get32(SRC + 4 * t.longwords))) << "the longword after the range";
+            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(f.get32(SRC + 4 * t.longwords)))
+                << "the longword after the range";
         }
     }
 }
@@ -80,7 +83,8 @@ TEST(RuntimeCopy, ByteBlockCopy) {
             EXPECT_EQ(f.get_bytes(DST + skew, count), f.get_bytes(SRC + 2, count));
             f.expect_ram_only({{DST + skew, DST + skew + count}});
             EXPECT_EQ(gt_hex(f.c.r[1]), gt_hex(DST + skew + 4 * (count / 4)));
-            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(count ? (uint32_t)(int32_t)(int8_t)f.get8(SRC + 1 + count) : 0));
+            EXPECT_EQ(gt_hex(f.c.r[0]),
+                      gt_hex(count ? (uint32_t)(int32_t)(int8_t)f.get8(SRC + 1 + count) : 0));
             EXPECT_EQ(f.c.t, count == 0 ? 1u : 0u);
             for (int r : {2, 3, 4}) EXPECT_EQ(f.c.r[r], r == 2 ? SRC + 2 : GT_CANARY + r) << "R" << r;
         }
@@ -90,10 +94,10 @@ TEST(RuntimeCopy, StringCopyBothPaths) {
     struct {
         const char *name;
         uint32_t dst_skew, src_skew, length;
-    } cases[] = {{"empty, aligned", 0, 0, 0},         {"31 characters, aligned", 0, 0, 31},
-                 {"zero as the 4th byte", 0, 0, 3},   {"zero as the 1st byte of a longword", 0, 0, 8},
-                 {"zero as the 2nd byte", 0, 0, 5},   {"unaligned destination", 1, 0, 31},
-                 {"unaligned source", 0, 2, 6},       {"empty, unaligned", 3, 1, 0}};
+    } cases[] = {{"empty, aligned", 0, 0, 0},       {"31 characters, aligned", 0, 0, 31},
+                 {"zero as the 4th byte", 0, 0, 3}, {"zero as the 1st byte of a longword", 0, 0, 8},
+                 {"zero as the 2nd byte", 0, 0, 5}, {"unaligned destination", 1, 0, 31},
+                 {"unaligned source", 0, 2, 6},     {"empty, unaligned", 3, 1, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);

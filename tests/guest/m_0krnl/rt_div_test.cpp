@@ -17,7 +17,9 @@ constexpr uint32_t SDIV = 0x0601B6A0, SDIV16 = 0x0601B754, SDIV16_ZERO = 0x0601B
                    UREM = 0x0601B86C, UDIV = 0x0601BBE0;
 constexpr uint32_t kRtBase = 0x0601B6A0u;
 
-uint32_t s(int32_t v) { return (uint32_t)v; }
+uint32_t s(int32_t v) {
+    return (uint32_t)v;
+}
 
 struct div_case {
     const char *name;
@@ -81,8 +83,10 @@ TEST(RuntimeDivide, SignedDivisionLeavesTForZeroQuotients) {
         const char *name;
         int32_t a, b;
         uint32_t t;
-    } cases[] = {{"-5 / 7", -5, 7, 1}, {"5 / 7", 5, 7, 0},   {"5 / -7", 5, -7, 1},
-                 {"0 / -7 (zero counts as non-negative)", 0, -7, 1}, {"0 / 7", 0, 7, 0}, {"-5 / -7", -5, -7, 0}, {"-14 / 7", -14, 7, 0}};
+    } cases[] = {{"-5 / 7", -5, 7, 1},  {"5 / 7", 5, 7, 0},
+                 {"5 / -7", 5, -7, 1},  {"0 / -7 (zero counts as non-negative)", 0, -7, 1},
+                 {"0 / 7", 0, 7, 0},    {"-5 / -7", -5, -7, 0},
+                 {"-14 / 7", -14, 7, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -183,7 +187,8 @@ protected:
         *sh2_slot(SDIV16_ZERO) = nullptr;
         f.c = regs;
         run_interpreted(f.c, entry);
-        std::string who = gt_hex(entry) + " " + gt_hex(dividend) + " by " + gt_hex(divisor) + " tqm " + std::to_string(tqm);
+        std::string who =
+            gt_hex(entry) + " " + gt_hex(dividend) + " by " + gt_hex(divisor) + " tqm " + std::to_string(tqm);
         ASSERT_EQ(f.c.next, SH2_SENTINEL_PR) << who;
         for (int r = 0; r < 16; ++r) EXPECT_EQ(gt_hex(native.r[r]), gt_hex(f.c.r[r])) << who << " R" << r;
         EXPECT_EQ(native.t, f.c.t) << who << " T";
@@ -196,7 +201,8 @@ protected:
 };
 
 TEST_F(RuntimeReference, DivisionsMatchOverGeneratedOperands) {
-    const uint32_t special[] = {0, 1, 2, 3, 7, 10, 0x7FFF, 0x8000, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000u,
+    const uint32_t special[] = {0,           1,           2,           3,           7,          10,
+                                0x7FFF,      0x8000,      0xFFFF,      0x10000,     0x7FFFFFFF, 0x80000000u,
                                 0x80000001u, 0xFFFFFFFEu, 0xFFFFFFFFu, 0xFFFF8000u, 0x12345678u};
     std::mt19937 rng(2024);
     for (uint32_t entry : {SDIV, SDIV16, SREM, UREM, UDIV}) {
@@ -248,7 +254,9 @@ TEST(Random, SequenceFromSeeds) {
         std::vector<uint32_t> want;
     } cases[] = {{"seed 0", 0, {0x00003573u, 0x000140B2u}},
                  {"seed 0xFFFFFFFF wraps", 0xFFFFFFFFu, {0x0000356Eu}},
-                 {"seed 0x12345678", 0x12345678u, {0x12345678u * 5u + 0x3573u, (0x12345678u * 5u + 0x3573u) * 5u + 0x3573u}}};
+                 {"seed 0x12345678",
+                  0x12345678u,
+                  {0x12345678u * 5u + 0x3573u, (0x12345678u * 5u + 0x3573u) * 5u + 0x3573u}}};
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -303,7 +311,8 @@ TEST(Random, TheReferenceMatchesTheTranslatedGenerator) {
         f.c.pr = regs.pr;
         run_interpreted(f.c, 0x06012336);
         ASSERT_EQ(f.c.next, SH2_SENTINEL_PR) << gt_hex(seed);
-        for (int r = 0; r < 16; ++r) EXPECT_EQ(gt_hex(native.r[r]), gt_hex(f.c.r[r])) << gt_hex(seed) << " R" << r;
+        for (int r = 0; r < 16; ++r)
+            EXPECT_EQ(gt_hex(native.r[r]), gt_hex(f.c.r[r])) << gt_hex(seed) << " R" << r;
         EXPECT_EQ(native.t, f.c.t);
         EXPECT_EQ(gt_hex(f.get32(k0::RAND_SEED)), gt_hex(native.r[0]));
     }

@@ -14,7 +14,7 @@ constexpr uint32_t SHL = 0x0601B944, SHAR = 0x0601BA04, SHLR = 0x0601BB1C;
 
 // The count tables as the kernel image holds them.
 void shift_tables(guest_fixture &f) {
-    const uint8_t plain[32] = {14, 12, 10, 8, 6, 4, 2, 0, 32, 30, 28, 26, 24, 22, 20, 18,
+    const uint8_t plain[32] = {14, 12, 10, 8,  6,  4,  2,  0,  32, 30, 28, 26, 24, 22, 20, 18,
                                52, 50, 48, 46, 44, 42, 40, 38, 64, 62, 60, 58, 72, 86, 98, 108};
     for (uint32_t n = 0; n < 32; ++n) {
         f.put8(k0::SHL_TABLE + n, plain[n]);
@@ -24,7 +24,9 @@ void shift_tables(guest_fixture &f) {
     }
 }
 
-uint32_t ref_shar(uint32_t v, uint32_t n) { return (uint32_t)((int32_t)v >> n); }
+uint32_t ref_shar(uint32_t v, uint32_t n) {
+    return (uint32_t)((int32_t)v >> n);
+}
 
 TEST(RuntimeShift, VariableShiftsOverEveryCount) {
     const uint32_t values[] = {0x9234567Bu, 0x7FFFFFFFu, 0x80000000u, 0x00000001u, 0xFFFFFFFFu, 0x5A5AA5A5u};
@@ -46,8 +48,12 @@ TEST(RuntimeShift, VariableShiftsOverEveryCount) {
                 EXPECT_EQ(f.c.r[3], GT_CANARY + 3);
                 // R1: the ladder entry used (the logical ladder for a non-negative value shifted
                 // arithmetically by 9 or more), or the sign mask of the negative blocks 24 to 30.
-                uint32_t table = entry == SHL ? k0::SHL_TABLE : entry == SHLR ? k0::SHLR_TABLE : k0::SHAR_TABLE;
-                uint32_t base = entry == SHL ? k0::SHL_LADDER : entry == SHLR ? k0::SHLR_LADDER : k0::SHAR_LADDER;
+                uint32_t table = entry == SHL    ? k0::SHL_TABLE
+                                 : entry == SHLR ? k0::SHLR_TABLE
+                                                 : k0::SHAR_TABLE;
+                uint32_t base = entry == SHL    ? k0::SHL_LADDER
+                                : entry == SHLR ? k0::SHLR_LADDER
+                                                : k0::SHAR_LADDER;
                 if (entry == SHAR && (int32_t)v >= 0 && n >= 9) {
                     table = k0::SHLR_TABLE;
                     base = k0::SHLR_LADDER;
@@ -63,12 +69,18 @@ TEST(RuntimeShift, CountsOutOfRange) {
     struct {
         uint32_t entry, value, count, r0, t;
     } cases[] = {
-        {SHL, 0x9234567Bu, 32, 0, 1},          {SHL, 0x9234567Bu, 33, 0, 1},
-        {SHL, 0x9234567Bu, 0x7FFFFFFF, 0, 1},  {SHLR, 0x9234567Bu, 32, 0, 1},
-        {SHLR, 0xFFFFFFFFu, 0x7FFFFFFF, 0, 1}, {SHAR, 0x9234567Bu, 32, 0xFFFFFFFFu, 1},
-        {SHAR, 0x1234567Bu, 33, 0, 0},         {SHAR, 0x80000000u, 0x7FFFFFFF, 0xFFFFFFFFu, 1},
-        {SHL, 0x9234567Bu, 0xFFFFFFFFu, 0x9234567Bu, 0},  {SHL, 0x9234567Bu, 0x80000000u, 0x9234567Bu, 0},
-        {SHLR, 0x9234567Bu, 0xFFFFFFFFu, 0x9234567Bu, 0}, {SHAR, 0x9234567Bu, 0x80000000u, 0x9234567Bu, 0},
+        {SHL, 0x9234567Bu, 32, 0, 1},
+        {SHL, 0x9234567Bu, 33, 0, 1},
+        {SHL, 0x9234567Bu, 0x7FFFFFFF, 0, 1},
+        {SHLR, 0x9234567Bu, 32, 0, 1},
+        {SHLR, 0xFFFFFFFFu, 0x7FFFFFFF, 0, 1},
+        {SHAR, 0x9234567Bu, 32, 0xFFFFFFFFu, 1},
+        {SHAR, 0x1234567Bu, 33, 0, 0},
+        {SHAR, 0x80000000u, 0x7FFFFFFF, 0xFFFFFFFFu, 1},
+        {SHL, 0x9234567Bu, 0xFFFFFFFFu, 0x9234567Bu, 0},
+        {SHL, 0x9234567Bu, 0x80000000u, 0x9234567Bu, 0},
+        {SHLR, 0x9234567Bu, 0xFFFFFFFFu, 0x9234567Bu, 0},
+        {SHAR, 0x9234567Bu, 0x80000000u, 0x9234567Bu, 0},
     };
     for (auto t : cases) {
         SCOPED_TRACE(gt_hex(t.entry) + " " + gt_hex(t.value) + " by " + gt_hex(t.count));
@@ -90,9 +102,9 @@ TEST(RuntimeShift, CountsOutOfRange) {
 TEST(RuntimeShift, LadderT) {
     struct {
         uint32_t entry, value, count, t;
-    } cases[] = {{SHL, 0x40000000u, 1, 0}, {SHL, 0x80000000u, 1, 1},  {SHL, 0x02000000u, 7, 1},
-                 {SHL, 0xFFFFFFFFu, 8, 0}, {SHL, 0xFFFFFFFFu, 16, 0}, {SHL, 0xFFFFFFFFu, 24, 0},
-                 {SHL, 0x00000001u, 0, 0}, {SHLR, 0x00000001u, 1, 1}, {SHLR, 0x00000040u, 7, 1},
+    } cases[] = {{SHL, 0x40000000u, 1, 0},  {SHL, 0x80000000u, 1, 1},  {SHL, 0x02000000u, 7, 1},
+                 {SHL, 0xFFFFFFFFu, 8, 0},  {SHL, 0xFFFFFFFFu, 16, 0}, {SHL, 0xFFFFFFFFu, 24, 0},
+                 {SHL, 0x00000001u, 0, 0},  {SHLR, 0x00000001u, 1, 1}, {SHLR, 0x00000040u, 7, 1},
                  {SHLR, 0xFFFFFFFFu, 8, 0}, {SHAR, 0x80000001u, 1, 1}, {SHAR, 0x00000100u, 9, 0}};
     for (auto t : cases) {
         SCOPED_TRACE(gt_hex(t.entry) + " " + gt_hex(t.value) + " by " + std::to_string(t.count));
@@ -110,7 +122,10 @@ TEST(RuntimeShift, UnknownLadderTargetIsJumpedTo) {
     guest_fixture f(&m_0krnl_module);
     shift_tables(f);
     f.put8(k0::SHL_TABLE + 3, 1);  // odd: inside an instruction
-    f.stub(k0::SHL_LADDER + 1, [](sh2_ctx &x) { x.r[2] = sh2_bus_rd32(x.r[15]); x.r[15] += 4; });
+    f.stub(k0::SHL_LADDER + 1, [](sh2_ctx &x) {
+        x.r[2] = sh2_bus_rd32(x.r[15]);
+        x.r[15] += 4;
+    });
     f.c.r[0] = 5;
     f.c.r[1] = 3;
     f.run(SHL);
@@ -190,8 +205,10 @@ TEST(RuntimeShift, ConstantNegativeTails) {
     // T = bit 30 (0601BEF8) or bit 31 (0601BF0C) of R0 as entered, whatever T was before.
     struct {
         uint32_t entry, r0, t_before, t_after;
-    } tails[] = {{0x0601BEF8, 0x40000001u, 0, 1}, {0x0601BEF8, 0x80000001u, 1, 0},
-                 {0x0601BF0C, 0xC0000001u, 0, 1}, {0x0601BF0C, 0x40000001u, 1, 0}};
+    } tails[] = {{0x0601BEF8, 0x40000001u, 0, 1},
+                 {0x0601BEF8, 0x80000001u, 1, 0},
+                 {0x0601BF0C, 0xC0000001u, 0, 1},
+                 {0x0601BF0C, 0x40000001u, 1, 0}};
     for (auto t : tails) {
         SCOPED_TRACE(gt_hex(t.entry) + " from " + gt_hex(t.r0));
         f.c.r[0] = t.r0;

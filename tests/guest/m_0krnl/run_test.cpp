@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr uint32_t rec(uint32_t i) { return k0::TASKS + 128 * i; }
+constexpr uint32_t rec(uint32_t i) {
+    return k0::TASKS + 128 * i;
+}
 constexpr uint32_t H1 = 0x06070000u, H2 = 0x06070100u, H3 = 0x06070200u, H4 = 0x06070300u;
 
 void run_at(guest_fixture &f, uint32_t index, uint32_t length, uint32_t handler) {
@@ -36,13 +38,13 @@ TEST(TaskRunner, EmptyTableCallsNothing) {
 
 TEST(TaskRunner, HandlersInTableOrderWithTheirRegisters) {
     guest_fixture f(&m_0krnl_module);
-    run_at(f, 0, 3, 0);       // no handler: skipped whole, records 1 and 2 not examined
+    run_at(f, 0, 3, 0);  // no handler: skipped whole, records 1 and 2 not examined
     run_at(f, 1, 1, H4);
     run_at(f, 2, 1, H4);
     run_at(f, 3, 2, H1);
     f.put16(rec(4), 0x7777);  // the run's own data in its second record
     run_at(f, 5, 1, H2);
-    run_at(f, 639, 1, H3);    // the last record: called, then the walk ends
+    run_at(f, 639, 1, H3);  // the last record: called, then the walk ends
     for (uint32_t h : {H1, H2, H3, H4}) f.stub(h);
     f.run(0x0600D730);
     EXPECT_EQ(records_called(f), (std::vector<uint32_t>{3, 5, 639}));

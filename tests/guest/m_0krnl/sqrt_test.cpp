@@ -34,9 +34,14 @@ TEST(Sqrt, ResultsAndDivideCalls) {
     struct {
         uint32_t a, root;
         size_t calls;
-    } cases[] = {{0x10000, 0x10000, 1},   {0x40000, 0x20000, 0}, {0x24000, 0x18000, 0},
-                 {0x20000, 0x16A09, 5},   {1, 0x100, 11},        {0, 0, 0},
-                 {0x80000000u, 0xFFFF0000u, 0}, {0x7FFF0000u, 0xC0000000u, 0}};
+    } cases[] = {{0x10000, 0x10000, 1},
+                 {0x40000, 0x20000, 0},
+                 {0x24000, 0x18000, 0},
+                 {0x20000, 0x16A09, 5},
+                 {1, 0x100, 11},
+                 {0, 0, 0},
+                 {0x80000000u, 0xFFFF0000u, 0},
+                 {0x7FFF0000u, 0xC0000000u, 0}};
     for (const auto &t : cases) {
         SCOPED_TRACE(gt_hex(t.a));
         guest_fixture f(&m_0krnl_module);

@@ -88,8 +88,9 @@ TEST(Tamo, SetUpForThePads) {
     EXPECT_EQ(f.get8(k0::PER_ID_EXPECTED), 1u) << "the cycle was reset";
     EXPECT_EQ(bios_log, (std::vector<uint32_t>{0x47, k0::F_060157B6, 0xFFFFFF7Fu, 0}));
     const std::vector<std::pair<uint32_t, uint32_t>> want = {
-        {k0::TAMO_DDR1, 0}, {k0::TAMO_DDR2, 0}, {k0::TAMO_EXLE, 0}, {k0::TAMO_IOSEL, 0}, {k0::TAMO_SF, 1},
-        {0x20100001u, 1},   {0x20100003u, 0x08}, {0x20100005u, 0xF0}, {k0::TAMO_COMREG, 0x10}};
+        {k0::TAMO_DDR1, 0},  {k0::TAMO_DDR2, 0},  {k0::TAMO_EXLE, 0},
+        {k0::TAMO_IOSEL, 0}, {k0::TAMO_SF, 1},    {0x20100001u, 1},
+        {0x20100003u, 0x08}, {0x20100005u, 0xF0}, {k0::TAMO_COMREG, 0x10}};
     EXPECT_EQ(g_tw, want);
 }
 
@@ -312,8 +313,8 @@ TEST(TamoParser, StagingAcrossTwoBatches) {
     // registers 0, 1 of the next batch.
     std::vector<uint8_t> regs(32, 0);
     regs[0] = 0xF2;
-    regs[1] = 0x00;   // extended size: the next byte
-    regs[2] = 26;     // 26 data bytes at registers 3..28
+    regs[1] = 0x00;  // extended size: the next byte
+    regs[2] = 26;    // 26 data bytes at registers 3..28
     for (int n = 3; n <= 28; ++n) regs[n] = (uint8_t)(0x40 + n);
     regs[29] = 0x14;  // second peripheral: type 1, 4 bytes
     regs[30] = 0xA1;
@@ -326,9 +327,11 @@ TEST(TamoParser, StagingAcrossTwoBatches) {
     batch({0xA3, 0xA4, 0xF0}, 0x80);  // port 2: nothing
     interrupt(f);
     uint32_t back = f.get32(k0::PER_BACK_TABLE);
-    EXPECT_EQ(f.get_bytes(back, 12), (std::vector<uint8_t>{0x00, 26, 0x43, 0x44, 0x45, 0x46, 0x10, 4, 0xA1, 0xA2, 0xA3, 0xA4}));
+    EXPECT_EQ(f.get_bytes(back, 12),
+              (std::vector<uint8_t>{0x00, 26, 0x43, 0x44, 0x45, 0x46, 0x10, 4, 0xA1, 0xA2, 0xA3, 0xA4}));
     EXPECT_EQ(f.get32(k0::PER_ENTRIES), 2u);
-    EXPECT_EQ(f.get_bytes(f.get32(k0::PER_BACK_PORTS), 4), (std::vector<uint8_t>{0xF0, 2, 0xF0, 0})) << "parsing went on at register 2";
+    EXPECT_EQ(f.get_bytes(f.get32(k0::PER_BACK_PORTS), 4), (std::vector<uint8_t>{0xF0, 2, 0xF0, 0}))
+        << "parsing went on at register 2";
     EXPECT_EQ(request(), 0xC0u) << "stop, with the toggle bit of the last continue";
 }
 
@@ -355,7 +358,8 @@ TEST(TamoParser, StatusAndClock) {
         for (int n = 0; n < 32; ++n) regs[n] = (uint8_t)(0x10 + n);
         batch(regs, 0);
         interrupt(f);
-        EXPECT_EQ(f.get_bytes(k0::PER_SETUP, 9), (std::vector<uint8_t>{0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x10}));
+        EXPECT_EQ(f.get_bytes(k0::PER_SETUP, 9),
+                  (std::vector<uint8_t>{0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D, 0x1E, 0x1F, 0x10}));
         EXPECT_EQ(f.get8(k0::PER_STATUS_VALID), 1u);
         EXPECT_EQ(request(), 0xFFFFu) << "no request";
     }
@@ -368,7 +372,8 @@ TEST(TamoParser, StatusAndClock) {
         setup(f, 2, 4, 2, 0);
         batch({0, 0x20, 0x26, 0x12, 0x31, 0x23, 0x59, 0x45}, 0);
         interrupt(f);
-        EXPECT_EQ(f.get_bytes(k0::RTC_RECORD_A, 7), (std::vector<uint8_t>{0x45, 0x59, 0x23, 0x31, 0x12, 0x26, 0x20}));
+        EXPECT_EQ(f.get_bytes(k0::RTC_RECORD_A, 7),
+                  (std::vector<uint8_t>{0x45, 0x59, 0x23, 0x31, 0x12, 0x26, 0x20}));
         EXPECT_EQ(f.get8(k0::RTC_READY), 1u);
         EXPECT_EQ(request(), 0x80u) << "continue";
     }
@@ -376,7 +381,8 @@ TEST(TamoParser, StatusAndClock) {
 
 TEST(TamoParser, CompleteOnePort) {
     guest_fixture f(&m_0krnl_module);
-    const uint32_t BACK = 0x06082000u, FRONT = 0x06082100u, BP = 0x06082200u, FP = 0x06082210u, REC = 0x06082300u;
+    const uint32_t BACK = 0x06082000u, FRONT = 0x06082100u, BP = 0x06082200u, FP = 0x06082210u,
+                   REC = 0x06082300u;
     f.put8(k0::PER_KEPT, 2);
     f.put16(k0::PER_MAX, 10);
     f.put32(k0::PER_ENTRIES, 1);
@@ -389,7 +395,8 @@ TEST(TamoParser, CompleteOnePort) {
     f.c.r[4] = REC;
     f.run(0x0601606A);
     EXPECT_EQ(f.c.r[0], 1u);
-    EXPECT_EQ(f.get_bytes(BACK, 12), (std::vector<uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 0x54, 0x55, 0x56, 0x57, 0xF0, 0x0F, 0xEE, 0xEE}));
+    EXPECT_EQ(f.get_bytes(BACK, 12),
+              (std::vector<uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 0x54, 0x55, 0x56, 0x57, 0xF0, 0x0F, 0xEE, 0xEE}));
     EXPECT_EQ(f.get32(k0::PER_ENTRIES), 3u);
     EXPECT_EQ(f.get32(REC), BACK + 12);
     EXPECT_EQ(f.get32(REC + 4), FRONT + 8);

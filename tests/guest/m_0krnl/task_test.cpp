@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr uint32_t rec(uint32_t i) { return k0::TASKS + 128 * i; }
+constexpr uint32_t rec(uint32_t i) {
+    return k0::TASKS + 128 * i;
+}
 
 struct used_run {
     uint32_t index, length;
@@ -106,7 +108,9 @@ TEST(Free, TailJumpFromAHandlerReturnsToTheHandlersCaller) {
     EXPECT_EQ(f.run(0x060093FA), 0x0600D75Cu);
 }
 
-int32_t srem(uint32_t a, uint32_t b) { return (int32_t)a % (int32_t)b; }
+int32_t srem(uint32_t a, uint32_t b) {
+    return (int32_t)a % (int32_t)b;
+}
 
 TEST(SizeToRecords, RoundsUpAndGivesOneForZero) {
     struct {

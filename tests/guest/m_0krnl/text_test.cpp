@@ -26,9 +26,9 @@ void recorders(guest_fixture &f, std::vector<glyph> &seen) {
     for (uint32_t a : {K2, K3})
         f.stub(a, [a](sh2_ctx &x) {
             uint32_t o = x.r[4];
-            g_seen->push_back({a, (int16_t)sh2_bus_rd16(o + 12), (int16_t)sh2_bus_rd16(o + 14), sh2_bus_rd16(o + 8),
-                               sh2_bus_rd32(o + 36), sh2_bus_rd16(o + 6), sh2_bus_rd16(o), sh2_bus_rd32(o + 40),
-                               sh2_bus_rd16(o + 26)});
+            g_seen->push_back({a, (int16_t)sh2_bus_rd16(o + 12), (int16_t)sh2_bus_rd16(o + 14),
+                               sh2_bus_rd16(o + 8), sh2_bus_rd32(o + 36), sh2_bus_rd16(o + 6),
+                               sh2_bus_rd16(o), sh2_bus_rd32(o + 40), sh2_bus_rd16(o + 26)});
         });
     // The run-time division, remainder and shift.
     f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
@@ -106,9 +106,9 @@ TEST(ClippedText, SlotsClippingAndTheBitTable) {
     // drawn, slot 3), -8 (slot 4), a blank (no slot) and 8 (slot 5); the next line's glyph at x = -16
     // is not drawn.
     record(f, -16, -40,
-           {0x0001, 0xFFFE, 0x0002, 0x0003, 0xFFFE,              // y -40, -24: slots 0, 1, 2 skipped
-            0x0004, 0x0005, 0x0000, 0x8006, 0xFFFE,              // y -8: x -16 (not drawn), -8, (blank), 8
-            0x0007, 0xFFFF});                                    // y 8: x -16 not drawn
+           {0x0001, 0xFFFE, 0x0002, 0x0003, 0xFFFE,  // y -40, -24: slots 0, 1, 2 skipped
+            0x0004, 0x0005, 0x0000, 0x8006, 0xFFFE,  // y -8: x -16 (not drawn), -8, (blank), 8
+            0x0007, 0xFFFF});                        // y 8: x -16 not drawn
     f.run(0x0600A24C);
     f.run(0x0600A274);
     ASSERT_EQ(seen.size(), 2u);
@@ -150,7 +150,11 @@ TEST(ClippedText, EdgesOfTheScreen) {
     } cases[] = {
         {"x = -15 and 319 are drawn, 320 is not", -15, 0, {1, 0xFFFF}, {{-15, 0}}},
         {"x = 319 drawn", 319, 0, {1, 1, 0xFFFF}, {{319, 0}}},
-        {"a new line to y = 224 is drawn, to 240 ends", 0, 208, {1, 0xFFFE, 2, 0xFFFE, 3, 0xFFFF}, {{0, 208}, {0, 224}}},
+        {"a new line to y = 224 is drawn, to 240 ends",
+         0,
+         208,
+         {1, 0xFFFE, 2, 0xFFFE, 3, 0xFFFF},
+         {{0, 208}, {0, 224}}},
         {"starting at y = 230 draws its first line", 0, 230, {1, 0xFFFE, 2, 0xFFFF}, {{0, 230}}},
         {"only an end code", 0, 0, {0xFFFF}, {}},
     };
@@ -267,7 +271,8 @@ TEST(AsciiText, GlyphsFromTheFont) {
     EXPECT_EQ(seen[1].x, 26);
     EXPECT_EQ(gt_hex(seen[1].vram), "00008440");
     EXPECT_EQ(seen[2].x, 34);
-    EXPECT_EQ(gt_hex(seen[2].vram), gt_hex(0x8000u + 32 * ((0x0A + 0xFFE0) & 0xFFFF))) << "no bound on the glyph";
+    EXPECT_EQ(gt_hex(seen[2].vram), gt_hex(0x8000u + 32 * ((0x0A + 0xFFE0) & 0xFFFF)))
+        << "no bound on the glyph";
     EXPECT_EQ(seen[0].kind, 3u);
     EXPECT_EQ(seen[0].draw, K3);
     EXPECT_EQ(gt_hex(seen[0].size), "00000108") << "8 x 8";

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr uint32_t WORK = 0x06082000u;  // the vrn work area
-constexpr uint32_t H = 0x06084000u;     // a handle (its file record at H + 12)
-constexpr uint32_t H2 = 0x060840A8u;    // the next handle record
+constexpr uint32_t WORK = 0x06082000u;                               // the vrn work area
+constexpr uint32_t H = 0x06084000u;                                  // a handle (its file record at H + 12)
+constexpr uint32_t H2 = 0x060840A8u;                                 // the next handle record
 constexpr uint32_t POSITION = 0x06001100u, READ_STEP = 0x06001110u;  // disc-file methods 3 and 0
 
 // The work area with the disc-file row of its method table pointing at recorders, and a handle of
@@ -52,8 +52,8 @@ TEST(VrnRequest, NoWaitRead) {
         const char *name;
         uint32_t count, pos, kind, tb_state, attr, sectors;
         int32_t r0;
-        int cd_side;        // sectors the CD side is started with, -1 = not started
-        int tb_sectors;     // the transfer block's sector count, -1 = not set
+        int cd_side;     // sectors the CD side is started with, -1 = not started
+        int tb_sectors;  // the transfer block's sector count, -1 = not set
         uint32_t kind_after;
     } cases[] = {
         {"0 sectors at the end", 5, 5, 0, 0, 0, 0, 0, 0, 0, 1},
@@ -98,7 +98,8 @@ TEST(VrnRequest, NoWaitRead) {
         EXPECT_EQ((int32_t)f.c.r[0], t.r0);
         EXPECT_EQ((int32_t)f.get32(WORK + 192), t.r0) << "recorded";
         EXPECT_EQ(cd, t.cd_side < 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{(uint32_t)t.cd_side});
-        EXPECT_EQ(tb, t.tb_sectors < 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{(uint32_t)t.tb_sectors});
+        EXPECT_EQ(tb,
+                  t.tb_sectors < 0 ? std::vector<uint32_t>{} : std::vector<uint32_t>{(uint32_t)t.tb_sectors});
         if (t.tb_sectors >= 0) {
             ASSERT_EQ(dest.size(), 1u);
             EXPECT_EQ(dest[0], (t.attr & 0x40 ? std::vector<uint32_t>{H + 108, 0, 0, 1}
@@ -159,9 +160,16 @@ TEST(VrnRequest, StatusMapping) {
         uint32_t code, mode;
         int32_t r0;
         uint32_t status;
-    } cases[] = {{3, 1, -24, (uint32_t)-24}, {3, 0, 0, 7},  {5, 0, -23, (uint32_t)-23}, {6, 0, -2, (uint32_t)-2},
-                 {7, 0, -20, (uint32_t)-20}, {8, 0, -1, (uint32_t)-1}, {9, 0, -25, (uint32_t)-25}, {1, 0, 0, 1},
-                 {2, 0, 0, 1}, {4, 0, 0, 1}};
+    } cases[] = {{3, 1, -24, (uint32_t)-24},
+                 {3, 0, 0, 7},
+                 {5, 0, -23, (uint32_t)-23},
+                 {6, 0, -2, (uint32_t)-2},
+                 {7, 0, -20, (uint32_t)-20},
+                 {8, 0, -1, (uint32_t)-1},
+                 {9, 0, -25, (uint32_t)-25},
+                 {1, 0, 0, 1},
+                 {2, 0, 0, 1},
+                 {4, 0, 0, 1}};
     for (auto t : cases) {
         SCOPED_TRACE("code " + std::to_string(t.code) + " read mode " + std::to_string(t.mode));
         guest_fixture f(&m_0krnl_module);
@@ -318,8 +326,10 @@ TEST(VrnRequest, CompletionTest) {
     struct {
         const char *name;
         uint32_t code, query, attr, r0;
-    } cases[] = {{"sectors still to request", 2, 0, 0, 0}, {"all requested, nothing left", 4, 0, 0, 1},
-                 {"all requested, sectors left", 4, 3, 0, 0}, {"CD-DA, sectors left", 4, 3, 0x40, 1}};
+    } cases[] = {{"sectors still to request", 2, 0, 0, 0},
+                 {"all requested, nothing left", 4, 0, 0, 1},
+                 {"all requested, sectors left", 4, 3, 0, 0},
+                 {"CD-DA, sectors left", 4, 3, 0x40, 1}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -418,8 +428,8 @@ struct blocking {
     std::vector<uint32_t> limit;   // the drive-read limit's R4, R5
     std::vector<uint32_t> status;  // the last status read's R4-R6
 };
-void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<uint32_t(int)> step, uint32_t bytes,
-                   uint8_t drive_state) {
+void blocking_read(guest_fixture &f, blocking &b, uint32_t attr, std::function<uint32_t(int)> step,
+                   uint32_t bytes, uint8_t drive_state) {
     library(f, 9, 0);
     f.put32(H + 12 + 92, 0x7FFFFFFFu);
     f.put8(H + 12 + 15, attr);
@@ -462,7 +472,8 @@ TEST(VrnRequest, BlockingRead) {
         SCOPED_TRACE("a CD-DA file never starts the poll counter");
         guest_fixture f(&m_0krnl_module);
         blocking b;
-        blocking_read(f, b, 0x40, [](int n) { return n < 5000 ? 1u : 0u; }, 0, 1);
+        blocking_read(
+            f, b, 0x40, [](int n) { return n < 5000 ? 1u : 0u; }, 0, 1);
         f.run(0x06012A64);
         EXPECT_EQ(f.c.r[0], 0u);
         EXPECT_EQ(b.waits, 5000);
@@ -473,7 +484,8 @@ TEST(VrnRequest, BlockingRead) {
         SCOPED_TRACE("nothing arrives: -22 after the poll counter passes 3000");
         guest_fixture f(&m_0krnl_module);
         blocking b;
-        blocking_read(f, b, 0, [](int) { return 1u; }, 0, 1);
+        blocking_read(
+            f, b, 0, [](int) { return 1u; }, 0, 1);
         f.put32(H + 12 + 92, 0);
         f.run(0x06012A64);
         EXPECT_EQ((int32_t)f.c.r[0], -22);
@@ -485,7 +497,8 @@ TEST(VrnRequest, BlockingRead) {
         SCOPED_TRACE("a drive in state 2 keeps polling without a limit");
         guest_fixture f(&m_0krnl_module);
         blocking b;
-        blocking_read(f, b, 0, [](int n) { return n < 4000 ? 1u : 0u; }, 4096, 2);
+        blocking_read(
+            f, b, 0, [](int n) { return n < 4000 ? 1u : 0u; }, 4096, 2);
         f.put32(H + 12 + 92, 0);
         f.run(0x06012A64);
         EXPECT_EQ(f.c.r[0], 4096u);
@@ -502,7 +515,8 @@ TEST(VrnRequest, BlockingRead) {
         SCOPED_TRACE("a step error is returned at once; the old limit 0 comes back as 0");
         guest_fixture f(&m_0krnl_module);
         blocking b;
-        blocking_read(f, b, 0, [](int n) { return n < 2 ? 1u : (uint32_t)-23; }, 0, 1);
+        blocking_read(
+            f, b, 0, [](int n) { return n < 2 ? 1u : (uint32_t)-23; }, 0, 1);
         f.put32(H + 12 + 92, 0);
         f.run(0x06012A64);
         EXPECT_EQ((int32_t)f.c.r[0], -23);
@@ -513,7 +527,8 @@ TEST(VrnRequest, BlockingRead) {
         SCOPED_TRACE("the transfer block finished ends the loop");
         guest_fixture f(&m_0krnl_module);
         blocking b;
-        blocking_read(f, b, 0, [](int) { return 1u; }, 100, 1);
+        blocking_read(
+            f, b, 0, [](int) { return 1u; }, 100, 1);
         f.put32(H + 160, 6);
         f.run(0x06012A64);
         EXPECT_EQ(f.c.r[0], 100u);

@@ -18,7 +18,8 @@ TEST(Vrn, ErrorRoutine) {
         const char *name;
         uint32_t code, hook;
         bool called;
-    } cases[] = {{"code 0 with a hook", 0, HOOK, false}, {"code -9 with a hook", (uint32_t)-9, HOOK, true},
+    } cases[] = {{"code 0 with a hook", 0, HOOK, false},
+                 {"code -9 with a hook", (uint32_t)-9, HOOK, true},
                  {"code -9 without a hook", (uint32_t)-9, 0, false}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
@@ -51,13 +52,17 @@ TEST(Vrn, AccessMethodDispatch) {
     struct {
         uint32_t entry, method;
         bool by_record;
-    } cases[] = {{0x060165B4, 0, false}, {0x060165D2, 0, false}, {0x060165EC, 1, false}, {0x0601660C, 2, true},
+    } cases[] = {{0x060165B4, 0, false},
+                 {0x060165D2, 0, false},
+                 {0x060165EC, 1, false},
+                 {0x0601660C, 2, true},
                  {0x06016634, 3, false}};
     for (auto t : cases) {
         SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture f(&m_0krnl_module);
         const uint32_t H = 0x06084000u;
-        for (uint32_t k = 0; k < 4; ++k) f.put32(k0::ACCESS_METHODS + 32 + 4 * k, 0x06001100u + 0x10 * k);  // kind 2
+        for (uint32_t k = 0; k < 4; ++k)
+            f.put32(k0::ACCESS_METHODS + 32 + 4 * k, 0x06001100u + 0x10 * k);  // kind 2
         f.put32(H + 40, 2);
         f.put32(H + 12 + 28, 2);
         f.stub(0x06001100u + 0x10 * t.method, [](sh2_ctx &x) { x.r[0] = 77; });
@@ -84,7 +89,8 @@ TEST(Vrn, AccessMethodDispatch) {
 }
 
 constexpr uint32_t FR = 0x06085000u;  // a file record
-void access_part(guest_fixture &f, uint32_t count, uint32_t base, uint32_t taken, uint32_t avail, uint32_t mode) {
+void access_part(guest_fixture &f, uint32_t count, uint32_t base, uint32_t taken, uint32_t avail,
+                 uint32_t mode) {
     f.put32(FR + 20, count);
     f.put32(FR + 36, base);
     f.put32(FR + 40, taken);
@@ -323,9 +329,7 @@ TEST(MemFile, TransfersStartAndFinish) {
     f.put32(k0::BIOS_FILE_SOURCE, 0x06001300u);
     f.put32(k0::BIOS_FILE_READ, 0x06001310u);
     f.stub(0x06001300u, [](sh2_ctx &x) { x.r[0] = 0x06095000u; });
-    f.stub(0x06001310u, [&](sh2_ctx &x) {
-        reads = {x.r[4], x.r[5], sh2_bus_rd32(x.r[6])};
-    });
+    f.stub(0x06001310u, [&](sh2_ctx &x) { reads = {x.r[4], x.r[5], sh2_bus_rd32(x.r[6])}; });
     access_part(f, 10, 2, 0, 5, 0);
     f.put32(FR + 32, 9);
     f.c.r[4] = FR;
@@ -354,8 +358,8 @@ TEST(MemFile, TransfersStartAndFinish) {
 TEST(FileRecord, OpenGeometry) {
     struct {
         uint32_t size, attr, count, free_bytes, sector;
-    } cases[] = {{2048, 0, 1, 0, 2048}, {2049, 0, 2, 2047, 2048}, {0, 0, 0, 0, 2048},
-                 {5000, 0x40, 3, 1144, 2352}, {5000, 0x18, 3, 0, 0}, {5000, 0x10, 3, 1144, 2324}};
+    } cases[] = {{2048, 0, 1, 0, 2048},       {2049, 0, 2, 2047, 2048}, {0, 0, 0, 0, 2048},
+                 {5000, 0x40, 3, 1144, 2352}, {5000, 0x18, 3, 0, 0},    {5000, 0x10, 3, 1144, 2324}};
     for (auto t : cases) {
         SCOPED_TRACE("size " + std::to_string(t.size) + " attr " + gt_hex(t.attr));
         guest_fixture f(&m_0krnl_module);
@@ -425,7 +429,8 @@ TEST(TransferLayer, MemoryFileIntoADestination) {
     for (bool with_dest : {true, false}) {
         SCOPED_TRACE(with_dest ? "destination" : "no destination");
         guest_fixture f(&m_0krnl_module);
-        const uint32_t H = 0x06084000u, TBK = H + 108, DATA = 0x060A0000u, DST = 0x060B0000u, READY = 0x06001400u;
+        const uint32_t H = 0x06084000u, TBK = H + 108, DATA = 0x060A0000u, DST = 0x060B0000u,
+                       READY = 0x06001400u;
         f.put32(k0::VRN_LIB, WORK);
         // Kernel data: the kind-1 access methods and the CPU-copy row of the transfer-routine table.
         const uint32_t methods[4] = {0, 0x0601A85A, READY, 0x0601A8A6};
@@ -450,8 +455,10 @@ TEST(TransferLayer, MemoryFileIntoADestination) {
         };
         EXPECT_EQ(call(0x06019954, {TBK}), TBK);
         call(0x0601999A, {TBK, 3});
-        if (with_dest) call(0x0601A1F4, {TBK, DST, 0x10000, 1});
-        else call(0x0601A1F4, {TBK, 0, 0, 1});
+        if (with_dest)
+            call(0x0601A1F4, {TBK, DST, 0x10000, 1});
+        else
+            call(0x0601A1F4, {TBK, 0, 0, 1});
         call(0x060199BA, {TBK});
         const uint32_t want[3] = {0, 0, 6};
         for (int k = 0; k < 3; ++k) {
@@ -490,7 +497,9 @@ TEST(TransferLayer, StopInStateZero) {
 namespace {
 
 constexpr uint32_t W = 0x06040000u;  // a work area for 24 handles
-uint32_t handle_at(int k) { return W + 3168 + 168 * (uint32_t)k; }
+uint32_t handle_at(int k) {
+    return W + 3168 + 168 * (uint32_t)k;
+}
 
 // A work area with a name table of memory files only (attribute 0x04), every file 5000 bytes.
 void vrn_setup(guest_fixture &f, uint32_t files) {
@@ -591,9 +600,12 @@ TEST(VrnInit, StartUpRefusals) {
         const char *name;
         uint32_t max, work, kind, cap, table;
         int32_t want;
-    } cases[] = {{"0 handles", 0, W, 1, 10, 0x06070000u, -5},       {"25 handles", 25, W, 1, 10, 0x06070000u, -5},
-                 {"unaligned work area", 4, W + 2, 1, 10, 0x06070000u, -21}, {"table kind 2", 4, W, 2, 10, 0x06070000u, -4},
-                 {"capacity 1", 4, W, 1, 1, 0x06070000u, -4},          {"table address 0", 4, W, 1, 10, 0, -4}};
+    } cases[] = {{"0 handles", 0, W, 1, 10, 0x06070000u, -5},
+                 {"25 handles", 25, W, 1, 10, 0x06070000u, -5},
+                 {"unaligned work area", 4, W + 2, 1, 10, 0x06070000u, -21},
+                 {"table kind 2", 4, W, 2, 10, 0x06070000u, -4},
+                 {"capacity 1", 4, W, 1, 1, 0x06070000u, -4},
+                 {"table address 0", 4, W, 1, 10, 0, -4}};
     for (auto t : cases) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&m_0krnl_module);
@@ -660,9 +672,10 @@ TEST(VrnInit, TablesAndTranslations) {
 TEST(CdRead, DriveClassAndStatus) {
     struct {
         uint32_t status, flags, cls, code, go;
-    } cases[] = {{0x01, 0x07C1, 0, 1, 1}, {0x02, 0x07C1, 0, 1, 1}, {0x03, 0x07C1, 1, 1, 1}, {0x05, 0, 1, 1, 1},
-                 {0x08, 0, 1, 1, 1},       {0x00, 0, 2, 1, 1},       {0x04, 0, 2, 1, 1},       {0x06, 0, 3, 5, 0},
-                 {0x07, 0, 4, 6, 0},       {0x09, 0, 5, 8, 0},       {0x0F, 0, 5, 8, 0},       {0x0A, 0, 6, 9, 0},
+    } cases[] = {{0x01, 0x07C1, 0, 1, 1}, {0x02, 0x07C1, 0, 1, 1}, {0x03, 0x07C1, 1, 1, 1},
+                 {0x05, 0, 1, 1, 1},      {0x08, 0, 1, 1, 1},      {0x00, 0, 2, 1, 1},
+                 {0x04, 0, 2, 1, 1},      {0x06, 0, 3, 5, 0},      {0x07, 0, 4, 6, 0},
+                 {0x09, 0, 5, 8, 0},      {0x0F, 0, 5, 8, 0},      {0x0A, 0, 6, 9, 0},
                  {0x01, 0x20, 3, 5, 0}};
     for (auto t : cases) {
         SCOPED_TRACE("status " + gt_hex(t.status) + " flags " + gt_hex(t.flags));

@@ -66,7 +66,9 @@ void bus_wr(uint32_t a, uint32_t v, int size) {
         g_trigger_value = v;
     }
 }
-uint32_t bus_rd(uint32_t, int) { return 0; }
+uint32_t bus_rd(uint32_t, int) {
+    return 0;
+}
 
 TEST(SlaveQueue, EnqueueAppendsTheEntryAndTriggers) {
     guest_fixture f(&m_0krnl_module);

@@ -23,8 +23,12 @@ TEST(OptionArchive, DriverRoad) {
         {"combination in the menu", {0xFFFF}, {}, {}, {"menu"}, 0xFFFFFFFFu},
         {"the section's text, then leave", {1, 0}, {}, {0}, {"menu", "page 06065DE4", "menu"}, 0},
         {"combination on the text page", {1}, {}, {0xFFFF}, {"menu", "page 06065DE4"}, 0xFFFFFFFFu},
-        {"catalogue: an entry, back, leave", {2, 0}, {1, 0}, {0},
-         {"menu", "catalogue 0", "page 06090003", "catalogue 3", "menu"}, 0},
+        {"catalogue: an entry, back, leave",
+         {2, 0},
+         {1, 0},
+         {0},
+         {"menu", "catalogue 0", "page 06090003", "catalogue 3", "menu"},
+         0},
         {"combination in the catalogue", {2}, {0xFFFF}, {}, {"menu", "catalogue 0"}, 0xFFFFFFFFu},
     };
     for (const row &r : rows) {
@@ -151,8 +155,9 @@ TEST(OptionArchive, RowTask) {
         std::vector<std::string> log;
         f.stub_ret(k0::F_0600A19A, 5);
         f.stub(k0::F_06005E26, [&](sh2_ctx &c) {
-            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + "," +
-                          std::to_string(f.get16(c.r[4] + 4)) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," +
+                          std::to_string(f.get16(c.r[4] + 2)) + "," + std::to_string(f.get16(c.r[4] + 4)) +
+                          " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600A076, [&](sh2_ctx &) { log.push_back("text"); });
         constexpr uint32_t T = GT_SCRATCH;
@@ -167,8 +172,9 @@ TEST(OptionArchive, RowTask) {
         EXPECT_EQ(f.get16(T + 20), 140u);
         EXPECT_EQ(f.get32(T + 32), 0x06091234u);
         EXPECT_EQ(f.get32(T + 28), 0x11000u);
-        const std::vector<std::string> want =
-            cursor == 1 ? std::vector<std::string>{"bar 16,82,304 p64 c19", "text"} : std::vector<std::string>{"text"};
+        const std::vector<std::string> want = cursor == 1
+                                                  ? std::vector<std::string>{"bar 16,82,304 p64 c19", "text"}
+                                                  : std::vector<std::string>{"text"};
         EXPECT_EQ(log, want);
     }
 }

@@ -115,7 +115,8 @@ TEST(OptionCatalogue, CursorAndName) {
         uint32_t cursor;
         bool named;
     };
-    for (row r : {row{"an available entry", 5, true}, row{"one not available", 6, false}, row{"an empty cell", 46, false}}) {
+    for (row r : {row{"an available entry", 5, true}, row{"one not available", 6, false},
+                  row{"an empty cell", 46, false}}) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&option_module);
         entries(f, {5});
@@ -124,8 +125,9 @@ TEST(OptionCatalogue, CursorAndName) {
         f.stub_ret(k0::F_0600A19A, 4);
         auto box = [&](const char *what) {
             return [&, what](sh2_ctx &c) {
-                log.push_back(std::string(what) + " " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) +
-                              " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+                log.push_back(std::string(what) + " " + std::to_string(f.get16(c.r[4])) + "," +
+                              std::to_string(f.get16(c.r[4] + 2)) + " p" + std::to_string(c.r[5]) + " c" +
+                              std::to_string(c.r[6]));
             };
         };
         f.stub(k0::F_06005DC6, box("outline"));
@@ -136,7 +138,8 @@ TEST(OptionCatalogue, CursorAndName) {
         f.c.r[4] = T;
         f.run(0x06065208);
         const uint32_t x0 = 16 + 24 * (r.cursor % 8), y0 = 48 + 24 * (r.cursor / 8);
-        std::vector<std::string> want = {"outline " + std::to_string(x0) + "," + std::to_string(y0) + " p272 c18",
+        std::vector<std::string> want = {"outline " + std::to_string(x0) + "," + std::to_string(y0) +
+                                             " p272 c18",
                                          "fill " + std::to_string(x0) + "," + std::to_string(y0) + " p64 c2"};
         if (r.named) want.push_back("name");
         EXPECT_EQ(log, want);
@@ -195,9 +198,10 @@ TEST(OptionCatalogue, ScreenSetUpAndLoop) {
     f.put16(opt::CATALOGUE_STATE, 5);
     f.put32(k0::BACK_TABLE_PTR, 0x05E0FFFE);
     f.run(0x06064A7C);
-    EXPECT_EQ(calls, (std::vector<std::string>{"system", "zfx2 00000003", "clear", "back 05E0FFFE", "load 00200000",
-                                               "patterns 25C60000 00200200 5792", "frame", "step", "tasks", "colours 06028C3C",
-                                               "frame", "off", "step", "tasks", "colours 06028C3C", "frame", "system A"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"system", "zfx2 00000003", "clear", "back 05E0FFFE",
+                                               "load 00200000", "patterns 25C60000 00200200 5792", "frame",
+                                               "step", "tasks", "colours 06028C3C", "frame", "off", "step",
+                                               "tasks", "colours 06028C3C", "frame", "system A"}));
     EXPECT_EQ(f.get32(opt::CATALOGUE_BASE), 0x00200000u);
     EXPECT_EQ(f.get32(opt::CATALOGUE_PATTERN_TABLE), 0x00200010u);
     EXPECT_EQ(f.get32(opt::CATALOGUE_PATTERNS), 0x00200200u);
@@ -235,10 +239,12 @@ TEST(OptionCatalogue, FrameTask) {
     f.put16(T + 2, 0);
     f.c.r[4] = T;
     f.run(0x06064DF6);
-    EXPECT_EQ(log, (std::vector<std::string>{"fill 64,12,256,36 p0", "outline 64,12,256,36 p256", "boxed 12,44,308,196 p0",
-                                             "outline 16,48,209,193 p256", "fill 16,48,209,193 p64", "outline 16,48,41,193 p256",
-                                             "outline 64,48,89,193 p256", "outline 112,48,137,193 p256", "outline 160,48,185,193 p256",
-                                             "outline 16,48,209,73 p256", "outline 16,96,209,121 p256", "outline 16,144,209,169 p256",
+    EXPECT_EQ(log, (std::vector<std::string>{"fill 64,12,256,36 p0", "outline 64,12,256,36 p256",
+                                             "boxed 12,44,308,196 p0", "outline 16,48,209,193 p256",
+                                             "fill 16,48,209,193 p64", "outline 16,48,41,193 p256",
+                                             "outline 64,48,89,193 p256", "outline 112,48,137,193 p256",
+                                             "outline 160,48,185,193 p256", "outline 16,48,209,73 p256",
+                                             "outline 16,96,209,121 p256", "outline 16,144,209,169 p256",
                                              "bar 80,206,240,218 p0", "title", "footer"}));
     EXPECT_EQ(f.get16(T + 8), 160u - 24);
     EXPECT_EQ(f.get16(T + 10), 16u);

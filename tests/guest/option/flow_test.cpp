@@ -26,7 +26,7 @@ struct machine {
     std::vector<uint32_t> allocated;  // every handler allocated, in order
     std::vector<uint16_t> script;     // the newly pressed word of each pad copy of a screen's step
     size_t script_at = 0;
-    uint16_t pressed = 0;             // this frame's word, as the rows read it too
+    uint16_t pressed = 0;  // this frame's word, as the rows read it too
     uint32_t next_rec = RECS, next_fade = FADES;
     int frames = 0;
 
@@ -86,7 +86,8 @@ TEST(OptionFlow, MenuOptionsScreenOneRowChangedAndBack) {
     // The screens by their first task: the menu's title, the options frame, the menu's title again.
     std::vector<uint32_t> firsts;
     for (size_t k = 0; k < m.allocated.size(); ++k)
-        if (m.allocated[k] == opt::F_060604B0 || m.allocated[k] == opt::F_06060C48) firsts.push_back(m.allocated[k]);
+        if (m.allocated[k] == opt::F_060604B0 || m.allocated[k] == opt::F_06060C48)
+            firsts.push_back(m.allocated[k]);
     EXPECT_EQ(firsts, (std::vector<uint32_t>{opt::F_060604B0, opt::F_06060C48, opt::F_060604B0}));
     EXPECT_EQ(m.f.get16(opt::CURSOR), 10u);  // START moved the options cursor to the leave entry
     EXPECT_EQ(m.f.get16(k0::MENU_CURSOR), 5u);

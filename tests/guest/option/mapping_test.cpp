@@ -38,8 +38,8 @@ struct run {
             kernel.push_back({k0::F_060080D8, c.r[4], c.r[5]});
             if (pad_at == repeat_at) f.put16(c.r[5] + 4, f.get16(c.r[5] + 4) | repeat_word);
         });
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_060043DC,
-                           k0::F_0600626A, k0::F_060071D4, k0::F_0600413A})
+        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_060043DC, k0::F_0600626A,
+                           k0::F_060071D4, k0::F_0600413A})
             f.stub(a);
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_060081E0, [this](sh2_ctx &c) { loads.push_back(c.r[4]); });
@@ -88,7 +88,10 @@ TEST(OptionMapping, CursorAndLeaving) {
         {"UP, DOWN wraps back to row 0", {B_UP, B_DOWN, B_START}, {8, 0, 8}, {0, 0, 1}},
         {"A and C on a button row do nothing", {B_DOWN, B_A, B_C, B_START}, {1, 1, 1, 8}, {0, 1}},
         {"C on the leave row leaves", {B_UP, B_C}, {8, 8}, {0, 1}},
-        {"UP and DOWN in one frame: back where it was, two sounds", {B_UP | B_DOWN, B_START}, {0, 8}, {0, 0, 1}},
+        {"UP and DOWN in one frame: back where it was, two sounds",
+         {B_UP | B_DOWN, B_START},
+         {0, 8},
+         {0, 0, 1}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -247,8 +250,8 @@ TEST(OptionMapping, TitleTask) {
     std::vector<std::vector<uint32_t>> draws;
     for (uint32_t a : {k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98})
         f.stub(a, [&, a](sh2_ctx &c) {
-            draws.push_back({a, f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get16(c.r[4] + 4), f.get16(c.r[4] + 6),
-                             c.r[5]});
+            draws.push_back(
+                {a, f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get16(c.r[4] + 4), f.get16(c.r[4] + 6), c.r[5]});
         });
     std::vector<uint32_t> texts;
     f.stub(k0::F_0600A076, [&](sh2_ctx &c) { texts.push_back(c.r[4]); });

@@ -14,8 +14,12 @@ constexpr uint32_t T = GT_SCRATCH;  // the cursor task
 constexpr uint32_t PLAYER = 2;
 constexpr int16_t kOffsets[11] = {38, 132, 158, 412, 472, 626, 790, 1108, 1122, 1338, 1376};
 
-uint32_t link_of(uint32_t p) { return k0::PROFILE_LINKS + 4 * p; }
-uint32_t profile(uint32_t n) { return k0::PROFILES + 18 * n; }
+uint32_t link_of(uint32_t p) {
+    return k0::PROFILE_LINKS + 4 * p;
+}
+uint32_t profile(uint32_t n) {
+    return k0::PROFILES + 18 * n;
+}
 
 struct cursor : guest_fixture {
     uint32_t pad = 0;
@@ -31,7 +35,8 @@ struct cursor : guest_fixture {
         stub(k0::F_060080D8);
         stub(k0::F_060080C4, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], T + 28);
-            log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " + gt_hex(c.r[7]).substr(6));
+            log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " +
+                          gt_hex(c.r[7]).substr(6));
         });
         stub(k0::F_060084E4, [this](sh2_ctx &c) { log.push_back("sound " + std::to_string(c.r[4])); });
         stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
@@ -91,7 +96,15 @@ TEST(OptionProfileCursor, Grid) {
         {"LEFT at 0 wraps", 0x40, 0, 0, {}, 3, 0, 2, {"sound 0"}},
         {"RIGHT over a taken cell", 0x80, 1, 2, {10}, 3, 2, 2, {"sound 0"}},
         {"UP at 0 wraps to 3", 0x10, 1, 0, {}, 1, 3, 2, {"sound 0"}},
-        {"LEFT, RIGHT, UP, DOWN all act", 0xF0, 1, 1, {}, 1, 1, 2, {"sound 0", "sound 0", "sound 0", "sound 0"}},
+        {"LEFT, RIGHT, UP, DOWN all act",
+         0xF0,
+         1,
+         1,
+         {},
+         1,
+         1,
+         2,
+         {"sound 0", "sound 0", "sound 0", "sound 0"}},
         {"the whole row taken: a lap back where it was", 0x80, 0, 0, {1, 2, 3}, 0, 0, 2, {"sound 0"}},
         {"START finishes", 0x08, 1, 1, {}, 1, 1, 9, {"sound 1"}},
         {"C selects", 0x02, 1, 1, {}, 1, 1, 3, {"sound 1"}},
@@ -130,8 +143,8 @@ TEST(OptionProfileCursor, ChoiceMenu) {
         uint32_t phase_after, choice_after;
     };
     const row rows[] = {
-        {"A on finish", 0x04, 0, 9, 0}, {"C on name", 0x02, 1, 5, 1},  {"A on erase", 0x04, 2, 7, 2},
-        {"A on back", 0x04, 3, 1, 3},   {"B", 0x01, 2, 1, 2},          {"LEFT at 0", 0x40, 0, 4, 3},
+        {"A on finish", 0x04, 0, 9, 0},    {"C on name", 0x02, 1, 5, 1}, {"A on erase", 0x04, 2, 7, 2},
+        {"A on back", 0x04, 3, 1, 3},      {"B", 0x01, 2, 1, 2},         {"LEFT at 0", 0x40, 0, 4, 3},
         {"LEFT and RIGHT", 0xC0, 2, 4, 2}, {"START", 0x08, 2, 9, 2},
     };
     for (const row &r : rows) {
@@ -180,8 +193,8 @@ TEST(OptionProfileCursor, Naming) {
     struct step {
         uint32_t from, buttons, to;
     };
-    for (step s : {step{0, 0x20, 46}, step{46, 0x20, 65}, step{90, 0x20, 0}, step{70, 0x20, 71}, step{0, 0x10, 90},
-                   step{46, 0x10, 0}, step{65, 0x10, 46}, step{70, 0x10, 69}}) {
+    for (step s : {step{0, 0x20, 46}, step{46, 0x20, 65}, step{90, 0x20, 0}, step{70, 0x20, 71},
+                   step{0, 0x10, 90}, step{46, 0x10, 0}, step{65, 0x10, 46}, step{70, 0x10, 69}}) {
         SCOPED_TRACE(std::to_string(s.from) + (s.buttons == 0x20 ? " down" : " up"));
         f.put16(T + 12, 2);
         f.put16(profile(5) + 6, s.from);
@@ -236,8 +249,8 @@ TEST(OptionProfileCursor, EraseAndFinish) {
         uint32_t linked, used;
         uint32_t linked_after;
     };
-    for (row r : {row{"linked to an empty profile: unlinked", 1, 0, 0}, row{"linked to a profile in use: kept", 1, 1, 1},
-                  row{"not linked", 0, 1, 0}}) {
+    for (row r : {row{"linked to an empty profile: unlinked", 1, 0, 0},
+                  row{"linked to a profile in use: kept", 1, 1, 1}, row{"not linked", 0, 1, 0}}) {
         SCOPED_TRACE(r.name);
         cursor f;
         f.link(PLAYER, r.linked, 7);
@@ -290,7 +303,8 @@ TEST(OptionProfileCursor, TakenTest) {
     f.link(PLAYER, 1, 5);
     f.link(3, 1, 5);  // a later player with the screen player's profile: the screen player decides first
     f.link(1, 0, 6);
-    for (row r : {row{"another player's", 4, 1}, row{"the screen player's", 5, 0}, row{"unlinked", 6, 0}, row{"nobody's", 9, 0}}) {
+    for (row r : {row{"another player's", 4, 1}, row{"the screen player's", 5, 0}, row{"unlinked", 6, 0},
+                  row{"nobody's", 9, 0}}) {
         SCOPED_TRACE(r.name);
         f.c.r[4] = r.profile;
         f.run(0x060639F0);

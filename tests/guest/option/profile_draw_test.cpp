@@ -10,12 +10,16 @@
 
 namespace {
 
-constexpr uint32_t T = GT_SCRATCH;             // the drawing task
+constexpr uint32_t T = GT_SCRATCH;               // the drawing task
 constexpr uint32_t CURSOR = GT_SCRATCH + 0x800;  // the cursor task
 constexpr uint32_t PLAYER = 1;
 
-uint32_t link_of(uint32_t p) { return k0::PROFILE_LINKS + 4 * p; }
-uint32_t profile(uint32_t n) { return k0::PROFILES + 18 * n; }
+uint32_t link_of(uint32_t p) {
+    return k0::PROFILE_LINKS + 4 * p;
+}
+uint32_t profile(uint32_t n) {
+    return k0::PROFILES + 18 * n;
+}
 
 struct drawing : guest_fixture {
     std::vector<std::string> log;
@@ -26,15 +30,18 @@ struct drawing : guest_fixture {
         auto box = [this](const char *what) {
             return [this, what](sh2_ctx &c) {
                 log.push_back(std::string(what) + " " + std::to_string((int16_t)get16(c.r[4])) + "," +
-                              std::to_string((int16_t)get16(c.r[4] + 2)) + "," + std::to_string((int16_t)get16(c.r[4] + 4)) + "," +
-                              std::to_string((int16_t)get16(c.r[4] + 6)) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+                              std::to_string((int16_t)get16(c.r[4] + 2)) + "," +
+                              std::to_string((int16_t)get16(c.r[4] + 4)) + "," +
+                              std::to_string((int16_t)get16(c.r[4] + 6)) + " p" + std::to_string(c.r[5]) +
+                              " c" + std::to_string(c.r[6]));
             };
         };
         stub(k0::F_06005E26, box("fill"));
         stub(k0::F_06005DC6, box("outline"));
         stub(k0::F_06005D4C, box("boxed"));
         stub(k0::F_06005E98, [this](sh2_ctx &c) {
-            log.push_back("panel " + std::to_string((int16_t)get16(c.r[4])) + "," + std::to_string((int16_t)get16(c.r[4] + 4)));
+            log.push_back("panel " + std::to_string((int16_t)get16(c.r[4])) + "," +
+                          std::to_string((int16_t)get16(c.r[4] + 4)));
         });
         stub(k0::F_0600A076, [this](sh2_ctx &c) { log.push_back("text +" + std::to_string(c.r[4] - T)); });
         stub(k0::F_0600A19A, [this](sh2_ctx &c) { c.r[0] = width; });
@@ -51,8 +58,8 @@ TEST(OptionProfileDraw, Frame) {
     f.put32(opt::PLAYER_LABELS + 4 * PLAYER, 0x06090000);
     f.run_task(0x06063A40);
     EXPECT_EQ(f.log, (std::vector<std::string>{"fill 64,12,256,36 p0 c20", "outline 64,12,256,36 p256 c2",
-                                               "boxed 12,52,308,108 p0 c2", "boxed 12,112,308,184 p0 c2", "text +8",
-                                               "text +28"}));
+                                               "boxed 12,52,308,108 p0 c2", "boxed 12,112,308,184 p0 c2",
+                                               "text +8", "text +28"}));
     EXPECT_EQ(f.get32(T + 8 + 12), opt::PROFILE_TITLE);
     EXPECT_EQ(f.get32(T + 28 + 12), 0x06090000u);
     EXPECT_EQ(f.get16(T + 28), 232u);
@@ -103,12 +110,17 @@ TEST(OptionProfileDraw, Cells) {
     const row rows[] = {
         {"not the cursor's cell", 6, 1, 0, {"text +24"}},
         {"the grid's cursor bar", 5, 1, 0, {"text +24", "fill 96,132,160,148 p0 c19"}},
-        {"the choice menu's box", 5, 2, 1, {"text +24", "outline 95,131,161,149 p320 c2", "fill 95,131,161,149 p64 c19"}},
+        {"the choice menu's box",
+         5,
+         2,
+         1,
+         {"text +24", "outline 95,131,161,149 p320 c2", "fill 95,131,161,149 p64 c19"}},
         {"naming, position 1",
          5,
          3,
          1,
-         {"text +44", "text +64", "outline 122,130,133,146 p320 c2", "fill 122,130,133,146 p64 c19", "text +84"}},
+         {"text +44", "text +64", "outline 122,130,133,146 p320 c2", "fill 122,130,133,146 p64 c19",
+          "text +84"}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -145,12 +157,31 @@ TEST(OptionProfileDraw, ChoiceAndErasePanels) {
         std::vector<std::string> log;
     };
     const row rows[] = {
-        {"choice 1", 0x06063F5A, 2, 10, 1, {"fill 102,192,154,208 p128 c19", "text +16", "text +36", "text +56", "text +76", "panel 38,282"}},
-        {"choice out of range: under the last", 0x06063F5A, 2, 10, 7,
+        {"choice 1",
+         0x06063F5A,
+         2,
+         10,
+         1,
+         {"fill 102,192,154,208 p128 c19", "text +16", "text +36", "text +56", "text +76", "panel 38,282"}},
+        {"choice out of range: under the last",
+         0x06063F5A,
+         2,
+         10,
+         7,
          {"fill 230,192,282,208 p128 c19", "text +16", "text +36", "text +56", "text +76", "panel 38,282"}},
         {"choice panel outside the menu", 0x06063F5A, 1, 10, 1, {}},
-        {"erase on keep", 0x06064118, 4, 14, 1, {"fill 222,192,274,208 p128 c19", "text +16", "text +36", "text +56", "panel 46,274"}},
-        {"erase on erase", 0x06064118, 4, 14, 0, {"fill 166,192,218,208 p128 c19", "text +16", "text +36", "text +56", "panel 46,274"}},
+        {"erase on keep",
+         0x06064118,
+         4,
+         14,
+         1,
+         {"fill 222,192,274,208 p128 c19", "text +16", "text +36", "text +56", "panel 46,274"}},
+        {"erase on erase",
+         0x06064118,
+         4,
+         14,
+         0,
+         {"fill 166,192,218,208 p128 c19", "text +16", "text +36", "text +56", "panel 46,274"}},
         {"erase panel outside the question", 0x06064118, 2, 14, 0, {}},
     };
     for (const row &r : rows) {
@@ -173,8 +204,9 @@ TEST(OptionProfileDraw, TallyPanel) {
         uint32_t mode, linked;
         bool drawn;
     };
-    for (row r : {row{"mode 0, linked", 0, 1, true}, row{"mode 1, linked", 1, 1, true}, row{"unlinked", 0, 0, false},
-                  row{"choice menu", 2, 1, false}, row{"finished", 5, 1, false}}) {
+    for (row r :
+         {row{"mode 0, linked", 0, 1, true}, row{"mode 1, linked", 1, 1, true}, row{"unlinked", 0, 0, false},
+          row{"choice menu", 2, 1, false}, row{"finished", 5, 1, false}}) {
         SCOPED_TRACE(r.name);
         drawing f;
         std::vector<int32_t> numbers;
@@ -198,7 +230,8 @@ TEST(OptionProfileDraw, TallyPanel) {
         EXPECT_EQ(f.get32(T + 28), profile(9) + 2);
         EXPECT_EQ(f.get16(T + 124), 0xFFFFu);
         EXPECT_EQ(f.get16(T + 136), 0xFFFFu);
-        EXPECT_EQ(f.log, (std::vector<std::string>{"text +16", "text +36", "text +56", "text +76", "text +96", "panel 30,290"}));
+        EXPECT_EQ(f.log, (std::vector<std::string>{"text +16", "text +36", "text +56", "text +76", "text +96",
+                                                   "panel 30,290"}));
     }
 }
 

@@ -16,7 +16,8 @@ struct logged : guest_fixture {
     logged() : guest_fixture(&option_module) {}
     void rec(uint32_t addr, const char *name, uint32_t r0 = 0, bool show_r4 = false) {
         stub(addr, [this, name, r0, show_r4](sh2_ctx &c) {
-            log.push_back(show_r4 ? std::string(name) + " " + std::to_string((int32_t)c.r[4]) : std::string(name));
+            log.push_back(show_r4 ? std::string(name) + " " + std::to_string((int32_t)c.r[4])
+                                  : std::string(name));
             c.r[0] = r0;
         });
     }
@@ -30,10 +31,12 @@ TEST(OptionProfile, MainRoutine) {
         uint32_t result;
     };
     const row rows[] = {
-        {"the combination: the rest of the iteration still runs", 1, 0,
-         {"combination", "display off", "phase", "tasks", "colours", "frame"}, 0xFFFFFFFFu},
-        {"the phase ends the screen: no tasks, no frame end", 0, 0x10001,
-         {"combination", "phase"}, 0},
+        {"the combination: the rest of the iteration still runs",
+         1,
+         0,
+         {"combination", "display off", "phase", "tasks", "colours", "frame"},
+         0xFFFFFFFFu},
+        {"the phase ends the screen: no tasks, no frame end", 0, 0x10001, {"combination", "phase"}, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

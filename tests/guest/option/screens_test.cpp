@@ -20,8 +20,8 @@ struct run {
     guest_fixture f{&option_module};
     std::vector<uint16_t> pads;  // newly pressed words, one per pad copy (then 0)
     size_t pad_at = 0;
-    uint16_t pressed = 0;        // this frame's word
-    int confirm_player = -1;     // the player whose own pad has the confirm
+    uint16_t pressed = 0;     // this frame's word
+    int confirm_player = -1;  // the player whose own pad has the confirm
     uint32_t held_player = 99, held_word = 0;
     int combo_at = 0, heads = 0;
     std::vector<uint32_t> handlers;  // task handlers in allocation order
@@ -29,9 +29,9 @@ struct run {
     uint32_t next_rec = RECS;
 
     run() {
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
-                           k0::F_06006276, k0::F_0600626A, k0::F_060071D4, k0::F_060084E4, k0::F_0600413A,
-                           k0::F_060080C4, k0::F_060080D8})
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC, k0::F_06006276,
+              k0::F_0600626A, k0::F_060071D4, k0::F_060084E4, k0::F_0600413A, k0::F_060080C4, k0::F_060080D8})
             f.stub(a);
         f.stub(k0::F_0600D730, [this](sh2_ctx &) { cursors.push_back((int16_t)f.get16(opt::CURSOR)); });
         f.stub(k0::F_06007FF4, [this](sh2_ctx &c) { c.r[0] = ++heads == combo_at ? 1 : 0; });
@@ -54,9 +54,8 @@ struct run {
             ++pad_at;
             f.put16(f.get32(c.r[15]) + 4, pressed);
         });
-        f.stub(k0::F_06007F68, [this](sh2_ctx &c) {
-            c.r[0] = c.r[4] == 12 || (int)c.r[4] == confirm_player ? pressed : 0;
-        });
+        f.stub(k0::F_06007F68,
+               [this](sh2_ctx &c) { c.r[0] = c.r[4] == 12 || (int)c.r[4] == confirm_player ? pressed : 0; });
         f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == held_player ? held_word : 0; });
     }
     uint32_t go(uint32_t addr) {
@@ -215,7 +214,8 @@ TEST(OptionScreen, RowSetsAndTheirTasks) {
         EXPECT_EQ((int)t.f.get8(opt::ROW_SET), r.set);
         std::vector<uint32_t> want;
         for (uint32_t h : all) {
-            if (r.set == 0 && (h == opt::F_06061400 || h == opt::F_060614DC || h == opt::F_060615B8)) continue;
+            if (r.set == 0 && (h == opt::F_06061400 || h == opt::F_060614DC || h == opt::F_060615B8))
+                continue;
             if (r.set == 1 && h == opt::F_060615B8) continue;
             want.push_back(h);
         }
@@ -263,7 +263,10 @@ TEST(OptionMain, ResultsOfTheMenu) {
         {"fifth item", {5}, 0, 1, {}},
         {"combination in the menu", {0xFFFF}, 0, 0xFFFFFFFFu, {}},
         {"out of range, then options, then last", {7, 1, 0}, 1, 0, {opt::F_060606B0}},
-        {"every screen once", {1, 2, 3, 4, 0}, 0, 0,
+        {"every screen once",
+         {1, 2, 3, 4, 0},
+         0,
+         0,
          {opt::F_060606B0, opt::F_06061754, opt::F_06062EB4, opt::F_060644B8}},
         {"a screen's -1 ends the module", {2}, 0xFFFF, 0xFFFFFFFFu, {opt::F_06061754}},
     };

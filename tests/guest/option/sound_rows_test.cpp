@@ -57,7 +57,8 @@ struct row_run {
             digits = c.r[6];
             buffer = c.r[5];
         });
-        f.stub(k0::F_0600A076, [this](sh2_ctx &c) { log.push_back("draw +" + std::to_string(c.r[4] - REC)); });
+        f.stub(k0::F_0600A076,
+               [this](sh2_ctx &c) { log.push_back("draw +" + std::to_string(c.r[4] - REC)); });
     }
     void go(uint32_t addr) {
         f.c.r[4] = REC;
@@ -73,8 +74,8 @@ TEST(OptionSoundRows, FrameTask) {
     std::vector<std::vector<uint32_t>> draws;
     for (uint32_t a : {k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98})
         f.stub(a, [&, a](sh2_ctx &c) {
-            draws.push_back({a, f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get16(c.r[4] + 4), f.get16(c.r[4] + 6),
-                             c.r[5]});
+            draws.push_back(
+                {a, f.get16(c.r[4]), f.get16(c.r[4] + 2), f.get16(c.r[4] + 4), f.get16(c.r[4] + 6), c.r[5]});
         });
     std::vector<uint32_t> texts;
     f.stub(k0::F_0600A076, [&](sh2_ctx &c) { texts.push_back(c.r[4]); });
@@ -173,8 +174,8 @@ struct cd_run : row_run {
     uint32_t pause_position = 0;
     cd_run(int cursor, int input) : row_run(64, cursor, input) {
         f.stub(k0::F_06013F06, [this](sh2_ctx &c) {
-            log.push_back("seek " + std::to_string(f.get32(c.r[4])) + " " + std::to_string(f.get8(c.r[4] + 4)) + " " +
-                          std::to_string(f.get8(c.r[4] + 5)));
+            log.push_back("seek " + std::to_string(f.get32(c.r[4])) + " " +
+                          std::to_string(f.get8(c.r[4] + 4)) + " " + std::to_string(f.get8(c.r[4] + 5)));
             c.r[0] = 0;
         });
         f.stub(k0::F_06013ADA, [this](sh2_ctx &c) {
@@ -217,27 +218,160 @@ TEST(OptionSoundRows, CddaRow) {
     };
     const uint32_t NONE = 0xFFFFFFFFu;
     const row rows[] = {
-        {"C plays from the track's start once the status reports it", 0, 1, B_C, 7, 7, NONE, NONE,
-         {{3, 1, 900}, {7, 0, 1000}, {7, 1, 1500}}, 0,
-         {"pad", "seek 2 7 1", "play 7 15", "count 0", "draw +80"}, 1500, 1500, true},
-        {"C and B in one frame: started and paused at once", 0, 1, B_C | B_B, 7, 7, NONE, NONE,
-         {{7, 1, 1500}}, 1530, {"pad", "seek 2 7 1", "play 7 15", "pause", "count 0", "draw +80"}, 1500, 1530, true},
-        {"B with nothing remembered pauses and remembers nothing", 0, 1, B_B, 7, 7, NONE, NONE, {{7, 1, 1500}}, 1530,
-         {"pad", "pause"}, NONE, NONE, true},
-        {"A resumes where it paused, at level 6", 0, 1, B_A, 7, 7, 1500, 1530, {{7, 1, 1530}}, 0,
-         {"pad", "resume 1530 15", "level 6 6", "count 3", "draw +80"}, 1500, 1530, true},
-        {"A with nothing remembered does nothing", 0, 1, B_A, 7, 7, NONE, NONE, {{7, 1, 1530}}, 0, {"pad"}, NONE,
-         NONE, true},
-        {"RIGHT on 24 shows 2 and hides the count", 0, 1, B_RIGHT, 24, 2, 1500, 1530, {{7, 1, 1530}}, 0,
-         {"pad", "sound 0"}, 1500, NONE, true},
-        {"LEFT on 2 shows 24", 0, 1, B_LEFT, 2, 24, NONE, NONE, {{7, 1, 1530}}, 0, {"pad", "sound 0"}, NONE, NONE, true},
-        {"the count: ten disc frames a step", 0, 0, 0, 7, 7, 1000, 1000, {{7, 1, 1255}}, 0, {"count 25", "draw +80"},
-         1000, 1000, true},
-        {"a position before the start: no count", 0, 0, 0, 7, 7, 1000, 1000, {{7, 1, 999}}, 0, {}, 1000, 1000, true},
-        {"cursor elsewhere: the remembered position is cleared", 3, 1, B_C, 7, 7, 1000, 1000, {{7, 1, 1255}}, 0, {},
-         1000, NONE, false},
-        {"a track the status never reports: the play is given up", 0, 1, B_C, 30, 30, NONE, NONE, {{7, 1, 1500}}, 0,
-         {"pad", "seek 2 30 1"}, NONE, NONE, true},
+        {"C plays from the track's start once the status reports it",
+         0,
+         1,
+         B_C,
+         7,
+         7,
+         NONE,
+         NONE,
+         {{3, 1, 900}, {7, 0, 1000}, {7, 1, 1500}},
+         0,
+         {"pad", "seek 2 7 1", "play 7 15", "count 0", "draw +80"},
+         1500,
+         1500,
+         true},
+        {"C and B in one frame: started and paused at once",
+         0,
+         1,
+         B_C | B_B,
+         7,
+         7,
+         NONE,
+         NONE,
+         {{7, 1, 1500}},
+         1530,
+         {"pad", "seek 2 7 1", "play 7 15", "pause", "count 0", "draw +80"},
+         1500,
+         1530,
+         true},
+        {"B with nothing remembered pauses and remembers nothing",
+         0,
+         1,
+         B_B,
+         7,
+         7,
+         NONE,
+         NONE,
+         {{7, 1, 1500}},
+         1530,
+         {"pad", "pause"},
+         NONE,
+         NONE,
+         true},
+        {"A resumes where it paused, at level 6",
+         0,
+         1,
+         B_A,
+         7,
+         7,
+         1500,
+         1530,
+         {{7, 1, 1530}},
+         0,
+         {"pad", "resume 1530 15", "level 6 6", "count 3", "draw +80"},
+         1500,
+         1530,
+         true},
+        {"A with nothing remembered does nothing",
+         0,
+         1,
+         B_A,
+         7,
+         7,
+         NONE,
+         NONE,
+         {{7, 1, 1530}},
+         0,
+         {"pad"},
+         NONE,
+         NONE,
+         true},
+        {"RIGHT on 24 shows 2 and hides the count",
+         0,
+         1,
+         B_RIGHT,
+         24,
+         2,
+         1500,
+         1530,
+         {{7, 1, 1530}},
+         0,
+         {"pad", "sound 0"},
+         1500,
+         NONE,
+         true},
+        {"LEFT on 2 shows 24",
+         0,
+         1,
+         B_LEFT,
+         2,
+         24,
+         NONE,
+         NONE,
+         {{7, 1, 1530}},
+         0,
+         {"pad", "sound 0"},
+         NONE,
+         NONE,
+         true},
+        {"the count: ten disc frames a step",
+         0,
+         0,
+         0,
+         7,
+         7,
+         1000,
+         1000,
+         {{7, 1, 1255}},
+         0,
+         {"count 25", "draw +80"},
+         1000,
+         1000,
+         true},
+        {"a position before the start: no count",
+         0,
+         0,
+         0,
+         7,
+         7,
+         1000,
+         1000,
+         {{7, 1, 999}},
+         0,
+         {},
+         1000,
+         1000,
+         true},
+        {"cursor elsewhere: the remembered position is cleared",
+         3,
+         1,
+         B_C,
+         7,
+         7,
+         1000,
+         1000,
+         {{7, 1, 1255}},
+         0,
+         {},
+         1000,
+         NONE,
+         false},
+        {"a track the status never reports: the play is given up",
+         0,
+         1,
+         B_C,
+         30,
+         30,
+         NONE,
+         NONE,
+         {{7, 1, 1500}},
+         0,
+         {"pad", "seek 2 30 1"},
+         NONE,
+         NONE,
+         true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -324,10 +458,22 @@ TEST(OptionSoundRows, SetRow) {
         bool bar, continued;
     };
     const row rows[] = {
-        {"C with the flag 0: mode 1, the load, sound 1", 2, 1, B_C, 0,
-         {"pad", "mode 1", "load 2097152 5 -1 -1", "sound 1", "continue"}, false, true},
-        {"C with the flag set: no mode switch", 2, 1, B_C, 1, {"pad", "load 2097152 5 -1 -1", "sound 1", "continue"},
-         false, true},
+        {"C with the flag 0: mode 1, the load, sound 1",
+         2,
+         1,
+         B_C,
+         0,
+         {"pad", "mode 1", "load 2097152 5 -1 -1", "sound 1", "continue"},
+         false,
+         true},
+        {"C with the flag set: no mode switch",
+         2,
+         1,
+         B_C,
+         1,
+         {"pad", "load 2097152 5 -1 -1", "sound 1", "continue"},
+         false,
+         true},
         {"no C: the continuation only", 2, 1, B_RIGHT, 0, {"pad", "continue"}, false, true},
         {"no input: bar and name", 2, 0, B_C, 0, {"draw +40", "draw +60"}, true, false},
         {"cursor elsewhere: the name only", 1, 1, B_C, 0, {"draw +40", "draw +60"}, false, false},
@@ -363,7 +509,8 @@ TEST(OptionSoundRows, SetRow) {
         t.go(opt::F_0606288C);
         EXPECT_EQ(t.log, r.log);
         EXPECT_EQ(t.bar, r.bar ? t.bar_at(96) : std::vector<uint32_t>{});
-        EXPECT_EQ(t.f.get16(opt::SND_MODE_FLAG), r.flag_before || (r.continued && (r.pressed & B_C)) ? 1u : 0u);
+        EXPECT_EQ(t.f.get16(opt::SND_MODE_FLAG),
+                  r.flag_before || (r.continued && (r.pressed & B_C)) ? 1u : 0u);
         if (!r.continued) {
             EXPECT_EQ(t.f.get32(REC + 72), 0x06067700u);
             EXPECT_EQ(t.f.get16(REC + 76), 1u);

@@ -38,8 +38,8 @@ struct run {
             kernel.push_back({k0::F_060080D8, c.r[4], c.r[5]});
             if (pad_at == repeat_at) f.put16(c.r[5] + 4, f.get16(c.r[5] + 4) | repeat_word);
         });
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_060043DC,
-                           k0::F_0600626A, k0::F_060071D4})
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_060043DC, k0::F_0600626A, k0::F_060071D4})
             f.stub(a);
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_0600D730, [this](sh2_ctx &) {
@@ -48,7 +48,8 @@ struct run {
             if (row_sets_mode) f.put16(opt::SND_MODE_FLAG, 1);
         });
         f.stub(k0::F_06007FF4, [this](sh2_ctx &c) { c.r[0] = ++heads == combo_at ? 1 : 0; });
-        f.stub(k0::F_06008A0C, [this](sh2_ctx &c) { tail.push_back("sound mode " + std::to_string(c.r[4])); });
+        f.stub(k0::F_06008A0C,
+               [this](sh2_ctx &c) { tail.push_back("sound mode " + std::to_string(c.r[4])); });
         f.stub(k0::F_0600413A, [this](sh2_ctx &) { tail.push_back("set-up"); });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {

@@ -33,7 +33,8 @@ struct row_fixture : guest_fixture {
         stub(k0::F_060080D8);
         stub(k0::F_060080C4, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], R + 28) << "the row's key-repeat record";
-            log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " + gt_hex(c.r[7]));
+            log.push_back("repeat " + std::to_string(c.r[5]) + " " + std::to_string(c.r[6]) + " " +
+                          gt_hex(c.r[7]));
         });
         stub(k0::F_060084E4, [this](sh2_ctx &c) { log.push_back("sound " + std::to_string(c.r[4])); });
         stub(k0::F_06008A0C, [this](sh2_ctx &c) { log.push_back("mode " + std::to_string(c.r[4])); });
@@ -43,16 +44,20 @@ struct row_fixture : guest_fixture {
                 log.push_back("load " + gt_hex(a).substr(4) + " " + std::to_string(c.r[5]));
             });
         stub(k0::F_06005E26, [this](sh2_ctx &c) {
-            log.push_back("bar " + std::to_string((int16_t)get16(c.r[4])) + "," + std::to_string((int16_t)get16(c.r[4] + 2)) + "," +
-                          std::to_string((int16_t)get16(c.r[4] + 4)) + "," + std::to_string((int16_t)get16(c.r[4] + 6)) + " " +
-                          std::to_string(c.r[5]) + " " + std::to_string(c.r[6]));
+            log.push_back("bar " + std::to_string((int16_t)get16(c.r[4])) + "," +
+                          std::to_string((int16_t)get16(c.r[4] + 2)) + "," +
+                          std::to_string((int16_t)get16(c.r[4] + 4)) + "," +
+                          std::to_string((int16_t)get16(c.r[4] + 6)) + " " + std::to_string(c.r[5]) + " " +
+                          std::to_string(c.r[6]));
         });
         stub(k0::F_0600A076, [this](sh2_ctx &c) { log.push_back("text +" + std::to_string(c.r[4] - R)); });
     }
     uint32_t entry() const { return get16(R + 8); }
 };
 
-uint32_t routine_of(uint32_t row) { return row == 3 ? 0x06062C4A : 0x06062A82; }
+uint32_t routine_of(uint32_t row) {
+    return row == 3 ? 0x06062C4A : 0x06062A82;
+}
 
 TEST(OptionSoundSetRows, StepsWrap) {
     struct row {
@@ -122,12 +127,27 @@ TEST(OptionSoundSetRows, ConfirmLoadsInTheRowsSoundMode) {
         uint32_t to, mode_after;
     };
     const row rows[] = {
-        {"row 3 after row 2's mode 1", 3, 1, 0x02,
-         {"pad 12", "mode 0", "load 8CE4 5", "sound 1", "bar 16,100,304,116 64 19", "text +40", "text +60"}, 5, 0},
-        {"row 4 in mode 0: no mode change", 4, 0, 0x02,
-         {"pad 12", "load 8D80 5", "sound 1", "bar 16,100,304,116 64 19", "text +40", "text +60"}, 5, 0},
-        {"C and RIGHT: the entry before the step", 4, 0, 0x82,
-         {"pad 12", "load 8D80 5", "sound 1", "sound 0", "bar 16,100,304,116 64 19", "text +40", "text +60"}, 6, 0},
+        {"row 3 after row 2's mode 1",
+         3,
+         1,
+         0x02,
+         {"pad 12", "mode 0", "load 8CE4 5", "sound 1", "bar 16,100,304,116 64 19", "text +40", "text +60"},
+         5,
+         0},
+        {"row 4 in mode 0: no mode change",
+         4,
+         0,
+         0x02,
+         {"pad 12", "load 8D80 5", "sound 1", "bar 16,100,304,116 64 19", "text +40", "text +60"},
+         5,
+         0},
+        {"C and RIGHT: the entry before the step",
+         4,
+         0,
+         0x82,
+         {"pad 12", "load 8D80 5", "sound 1", "sound 0", "bar 16,100,304,116 64 19", "text +40", "text +60"},
+         6,
+         0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -176,7 +196,8 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
         const char *name;
         uint32_t row, label, interval, names;
     };
-    const row rows[] = {{"row 3", 3, 0x06065B5A, 6, opt::ROW3_NAMES}, {"row 4", 4, 0x06065B4A, 4, opt::ROW4_NAMES}};
+    const row rows[] = {{"row 3", 3, 0x06065B5A, 6, opt::ROW3_NAMES},
+                        {"row 4", 4, 0x06065B4A, 4, opt::ROW4_NAMES}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         row_fixture f(r.row, 9);
@@ -186,7 +207,8 @@ TEST(OptionSoundSetRows, SetUpAndTexts) {
         f.put32(r.names, 0x06091111);
         f.c.r[4] = R;
         f.run(routine_of(r.row));
-        EXPECT_EQ(f.log, (std::vector<std::string>{"repeat 32 " + std::to_string(r.interval) + " 000000C0", "text +40", "text +60"}));
+        EXPECT_EQ(f.log, (std::vector<std::string>{"repeat 32 " + std::to_string(r.interval) + " 000000C0",
+                                                   "text +40", "text +60"}));
         EXPECT_EQ(f.get16(R + 2), 1u);
         EXPECT_EQ(f.entry(), 0u);
         EXPECT_EQ(f.get16(R + 40), 64u);

@@ -66,7 +66,8 @@ TEST(OptionTextPage, FadesAndResult) {
         f.run(0x06065338);
         ASSERT_GE(calls.size(), 8u);
         EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 6),
-                  (std::vector<std::string>{"system", "zfx2 3", "clear", "back 98631678 0 0", "tasks", "colours 100830268"}));
+                  (std::vector<std::string>{"system", "zfx2 3", "clear", "back 98631678 0 0", "tasks",
+                                            "colours 100830268"}));
         EXPECT_EQ(calls.back(), "system A");
         EXPECT_EQ(f.get16(k0::LAYER_ENABLE), 1u);
         EXPECT_EQ(f.get32(opt::TEXT_PAGE_TASK), 0x06080000u);
@@ -100,9 +101,11 @@ struct page_task : guest_fixture {
         stub(k0::F_0600A1D4, [this](sh2_ctx &c) { c.r[0] = height; });
         stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = held; });
         stub(k0::F_06005D4C, [this](sh2_ctx &c) {
-            log.push_back("box " + std::to_string((int16_t)get16(c.r[4] + 2)) + "," + std::to_string((int16_t)get16(c.r[4] + 6)));
+            log.push_back("box " + std::to_string((int16_t)get16(c.r[4] + 2)) + "," +
+                          std::to_string((int16_t)get16(c.r[4] + 6)));
         });
-        stub(k0::F_0600A274, [this](sh2_ctx &c) { log.push_back("text y " + std::to_string((int16_t)get16(c.r[4] + 2))); });
+        stub(k0::F_0600A274,
+             [this](sh2_ctx &c) { log.push_back("text y " + std::to_string((int16_t)get16(c.r[4] + 2))); });
     }
     int16_t y() const { return (int16_t)get16(T + 14); }
     void frame() {
@@ -120,12 +123,9 @@ TEST(OptionTextPage, Scrolling) {
         int16_t y;
     };
     const row rows[] = {
-        {"12 lines cannot scroll", 12, 0x20, 5, 16},
-        {"20 lines: DOWN to the end", 20, 0x20, 30, 208 - 320},
-        {"DOWN three frames", 20, 0x20, 3, 16 - 24},
-        {"RIGHT three frames", 20, 0x80, 3, 16 - 6},
-        {"UP and DOWN: UP first", 20, 0x30, 1, 16},
-        {"LEFT and DOWN: DOWN first", 20, 0x60, 3, 16 - 24},
+        {"12 lines cannot scroll", 12, 0x20, 5, 16}, {"20 lines: DOWN to the end", 20, 0x20, 30, 208 - 320},
+        {"DOWN three frames", 20, 0x20, 3, 16 - 24}, {"RIGHT three frames", 20, 0x80, 3, 16 - 6},
+        {"UP and DOWN: UP first", 20, 0x30, 1, 16},  {"LEFT and DOWN: DOWN first", 20, 0x60, 3, 16 - 24},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -10,13 +10,22 @@
 namespace {
 
 // The frame loop: the button combination at the first loop head ends it after one frame.
-void combo(guest_fixture &f) { f.stub_ret(k0::F_06007FF4, 1); }
+void combo(guest_fixture &f) {
+    f.stub_ret(k0::F_06007FF4, 1);
+}
 // The state machine in state 12 (nothing to do) and the tasks before their set-up.
-void done(guest_fixture &f) { f.put16(over::STATE, 12); }
+void done(guest_fixture &f) {
+    f.put16(over::STATE, 12);
+}
 
 const sh2_contract over_rows[] = {
     {.addr = 0x06060000, .saves = over::SAVES_06060000, .setup = combo, .any_miss = true},
-    {.addr = 0x06060004, .shape = C_CHAIN, .saves = over::SAVES_06060000, .pre = 1, .setup = combo, .any_miss = true},
+    {.addr = 0x06060004,
+     .shape = C_CHAIN,
+     .saves = over::SAVES_06060000,
+     .pre = 1,
+     .setup = combo,
+     .any_miss = true},
     {.addr = 0x06060120, .saves = over::SAVES_06060120, .setup = done},
     {.addr = 0x0606034E, .saves = over::SAVES_0606034E, .any_miss = true},
     {.addr = 0x060604B8, .saves = over::SAVES_060604B8, .any_miss = true},

@@ -17,7 +17,7 @@ struct run {
     guest_fixture f{&over_module};
     std::vector<uint16_t> pads;  // newly pressed words, one per pad copy (then 0)
     size_t pad_at = 0;
-    int combo_at = 0;            // loop head that answers 1 to the button combination (0: never)
+    int combo_at = 0;  // loop head that answers 1 to the button combination (0: never)
     int heads = 0;
     int frames = 0;
 
@@ -89,8 +89,8 @@ TEST(OverScreen, ResultsOfTheAnswers) {
         EXPECT_EQ(t.f.get16(over::STATE), 12u);
         EXPECT_EQ(t.args(k0::F_06007128), std::vector<uint32_t>{over::PICTURE_NAME});
         EXPECT_EQ(t.args(k0::F_060094F4), (std::vector<uint32_t>{60, 28}));
-        t.f.expect_ram_only({{0x060605F8, 0x06060620}, {k0::LAYER_ENABLE, k0::LAYER_ENABLE + 2},
-                             {FADE_REC, FADE_REC + 64}});
+        t.f.expect_ram_only(
+            {{0x060605F8, 0x06060620}, {k0::LAYER_ENABLE, k0::LAYER_ENABLE + 2}, {FADE_REC, FADE_REC + 64}});
     }
 }
 
@@ -141,8 +141,14 @@ TEST(OverScreen, PromptTask) {
         v.push_back((uint16_t)c.r[5]);
         rects.push_back(v);
     };
-    f.stub(k0::F_06005E26, [&](sh2_ctx &c) { grab(c); EXPECT_EQ(c.r[6], 0x13u); });
-    f.stub(k0::F_06005D4C, [&](sh2_ctx &c) { grab(c); EXPECT_EQ(c.r[6], 2u); });
+    f.stub(k0::F_06005E26, [&](sh2_ctx &c) {
+        grab(c);
+        EXPECT_EQ(c.r[6], 0x13u);
+    });
+    f.stub(k0::F_06005D4C, [&](sh2_ctx &c) {
+        grab(c);
+        EXPECT_EQ(c.r[6], 2u);
+    });
     f.stub(k0::F_06005E98, grab);
     f.stub(k0::F_0600A076);
     f.put8(k0::CONTINUES_LEFT, 7);

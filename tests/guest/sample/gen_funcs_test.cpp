@@ -32,8 +32,9 @@ protected:
     // The module st031 with its image at 0x06098000..0x060A0000 and its variables up to 0x060A8000.
     gen_result gen(int rows, const std::vector<std::string> &srcs) {
         std::string out = dir + "/funcs.inc", err = dir + "/err.txt";
-        std::string cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --rows " + std::to_string(rows) +
-                          " --out " + out + " --image 06098000:060A0000 --vars 060A0000:060A8000";
+        std::string cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --rows " +
+                          std::to_string(rows) + " --out " + out +
+                          " --image 06098000:060A0000 --vars 060A0000:060A8000";
         for (const std::string &s : srcs) cmd += " " + s;
         cmd += " 2>" + err;
         int st = system(cmd.c_str());
@@ -73,11 +74,14 @@ TEST_F(GenFuncs, RowsSortedWithTheEndRow) {
     EXPECT_NE(r.out.find("const int st031_func_count = 4;"), std::string::npos);
     EXPECT_EQ(r.out.find("0609D000"), std::string::npos) << "commented-out markers are no rows";
     EXPECT_EQ(r.out.find("0609E00"), std::string::npos) << "markers in strings are no rows";
-    EXPECT_NE(r.out.find("{0x0609C000u, 0x0607ED00u, \"st031_0609C000\", eng_0607ECE6, \"eng_0607ECE6\", &st031_reloc, "
-                         "\"st031_reloc\"},"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(
+            "{0x0609C000u, 0x0607ED00u, \"st031_0609C000\", eng_0607ECE6, \"eng_0607ECE6\", &st031_reloc, "
+            "\"st031_reloc\"},"),
+        std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("{0x00000000u, 0x0607ED10u, \"the stage never enters (here)\", eng_0607ECE6,"), std::string::npos)
+    EXPECT_NE(r.out.find("{0x00000000u, 0x0607ED10u, \"the stage never enters (here)\", eng_0607ECE6,"),
+              std::string::npos)
         << "an absent entry is a row with address 0 and its reason";
     EXPECT_NE(r.out.find("void eng_0607ECE6(sh2_ctx *, const sh2_reloc *, uint32_t);"), std::string::npos);
     EXPECT_NE(r.out.find("extern const sh2_reloc st031_reloc;"), std::string::npos);
@@ -85,16 +89,15 @@ TEST_F(GenFuncs, RowsSortedWithTheEndRow) {
 
 // A shared body of st031 (canonical addresses): every address of the image or the variables goes
 // through the map; kernel addresses, small numbers and the entry selector stay as they are.
-const char *kBody =
-    "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
-    "    if (entry == st031::F_0609A010) goto back;\n"
-    "    c->r[0] = rd32(bss(m, 0x060A1D58)) + 0x10;\n"
-    "    GCALL(c, img(m, st031::F_0609B000), img(m, 0x0609A00Au));\n"
-    "    GCALL(c, k0::F_0601B6A0, img(m, 0x0609A00Cu));\n"
-    "back:\n"
-    "    c->r[1] = img(m, 0x0609A020) + 0x06004000;\n"
-    "    RTS(c);\n"
-    "}\n";
+const char *kBody = "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
+                    "    if (entry == st031::F_0609A010) goto back;\n"
+                    "    c->r[0] = rd32(bss(m, 0x060A1D58)) + 0x10;\n"
+                    "    GCALL(c, img(m, st031::F_0609B000), img(m, 0x0609A00Au));\n"
+                    "    GCALL(c, k0::F_0601B6A0, img(m, 0x0609A00Cu));\n"
+                    "back:\n"
+                    "    c->r[1] = img(m, 0x0609A020) + 0x06004000;\n"
+                    "    RTS(c);\n"
+                    "}\n";
 
 TEST_F(GenFuncs, ASharedBodyWithEveryAddressMappedPasses) {
     gen_result r = gen(0, {file("a.cpp", kBody)});
@@ -110,44 +113,75 @@ TEST_F(GenFuncs, Refusals) {
     } cases[] = {
         {"row count differs from the stated count", {{"a.cpp", kGood}}, 5, "4 rows in the sources, 5 stated"},
         {"duplicate entry across files",
-         {{"a.cpp", kGood}, {"b.cpp", "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) {}\n"}}, 5, "duplicate row for 0x0609B4CE"},
-        {"alias on an entry's address", {{"a.cpp", kGood}, {"b.cpp", "SH2_SAME(0x0609B4BE, vs_0606A50A)\n"}}, 5,
+         {{"a.cpp", kGood}, {"b.cpp", "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) {}\n"}},
+         5,
+         "duplicate row for 0x0609B4CE"},
+        {"alias on an entry's address",
+         {{"a.cpp", kGood}, {"b.cpp", "SH2_SAME(0x0609B4BE, vs_0606A50A)\n"}},
+         5,
          "duplicate row for 0x0609B4BE"},
-        {"lower-case hex digits", {{"a.cpp", "SH2_ENTRY void st031_0609b4ce(sh2_ctx *c) {}\n"}}, 1,
+        {"lower-case hex digits",
+         {{"a.cpp", "SH2_ENTRY void st031_0609b4ce(sh2_ctx *c) {}\n"}},
+         1,
          "is not st031_ plus eight upper-case hex digits"},
-        {"another module's name", {{"a.cpp", "SH2_ENTRY void st032_0609B4CE(sh2_ctx *c) {}\n"}}, 1,
+        {"another module's name",
+         {{"a.cpp", "SH2_ENTRY void st032_0609B4CE(sh2_ctx *c) {}\n"}},
+         1,
          "is not st031_ plus eight upper-case hex digits"},
         {"malformed alias", {{"a.cpp", "SH2_SAME(st013_0609AA4C)\n"}}, 0, "malformed SH2_SAME marker"},
-        {"odd address", {{"a.cpp", "SH2_ENTRY void st031_0609B4CF(sh2_ctx *c) {}\n"}}, 1, "is not a code address"},
+        {"odd address",
+         {{"a.cpp", "SH2_ENTRY void st031_0609B4CF(sh2_ctx *c) {}\n"}},
+         1,
+         "is not a code address"},
         {"missing source", {{"", ""}}, 0, "cannot read"},
-        {"bind entry as a bare selector", {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 1)\n"}}, 1,
+        {"bind entry as a bare selector",
+         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 1)\n"}},
+         1,
          "entry '1' is not a named constant F_XXXXXXXX"},
         {"bind entry as a hex literal",
-         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 0x0607ED00)\n"}}, 1,
+         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 0x0607ED00)\n"}},
+         1,
          "is not a named constant F_XXXXXXXX"},
-        {"bind map by value", {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, st031_reloc, vs::F_0607ED00)\n"}}, 1,
+        {"bind map by value",
+         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, st031_reloc, vs::F_0607ED00)\n"}},
+         1,
          "map 'st031_reloc' is not &name of a map"},
-        {"bind without a map", {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, , vs::F_0607ED00)\n"}}, 1,
+        {"bind without a map",
+         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, , vs::F_0607ED00)\n"}},
+         1,
          "map '' is not &name of a map"},
-        {"absent entry without a reason", {{"a.cpp", "SH2_ABSENT(eng_0607ECE6, &st031_reloc, vs::F_0607ED10, none)\n"}}, 0,
+        {"absent entry without a reason",
+         {{"a.cpp", "SH2_ABSENT(eng_0607ECE6, &st031_reloc, vs::F_0607ED10, none)\n"}},
+         0,
          "SH2_ABSENT needs its reason as a string"},
         {"constant naming another address",
-         {{"a.h", "constexpr uint32_t F_0609A010 = 0x0609A012u;\n"}, {"a.cpp", kBody}}, 0,
+         {{"a.h", "constexpr uint32_t F_0609A010 = 0x0609A012u;\n"}, {"a.cpp", kBody}},
+         0,
          "a.h:1: F_0609A010 holds 0x0609A012, another address"},
-        {"image literal not mapped", {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
-                                                "    c->r[1] = 0x0609A020;\n}\n"}}, 0,
+        {"image literal not mapped",
+         {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    c->r[1] = 0x0609A020;\n}\n"}},
+         0,
          "a.cpp:2: 0x0609A020 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
-        {"call target constant not mapped", {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
-                                                       "    GCALL(c, st031::F_0609B000, img(m, 0x0609A00A));\n}\n"}}, 0,
+        {"call target constant not mapped",
+         {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    GCALL(c, st031::F_0609B000, img(m, 0x0609A00A));\n}\n"}},
+         0,
          "st031::F_0609B000 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
-        {"variable not mapped", {{"a.cpp", "static void helper(sh2_ctx *c, const sh2_reloc *m) {\n"
-                                           "    wr32(0x060A1D58u, 0);\n}\n"}}, 0,
+        {"variable not mapped",
+         {{"a.cpp", "static void helper(sh2_ctx *c, const sh2_reloc *m) {\n"
+                    "    wr32(0x060A1D58u, 0);\n}\n"}},
+         0,
          "0x060A1D58u in helper lies in the module's variables and is not wrapped in bss(m, ...)"},
-        {"variable through the image map", {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
-                                                      "    wr32(img(m, 0x060A1D58), 0);\n}\n"}}, 0,
+        {"variable through the image map",
+         {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    wr32(img(m, 0x060A1D58), 0);\n}\n"}},
+         0,
          "lies in the module's variables but is wrapped in img(); use bss(m, ...)"},
-        {"image address in an expression inside img", {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
-                                                                 "    c->r[1] = img(m, 0x0609A020 + 4);\n}\n"}}, 0,
+        {"image address in an expression inside img",
+         {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    c->r[1] = img(m, 0x0609A020 + 4);\n}\n"}},
+         0,
          "0x0609A020 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
     };
     for (auto &t : cases) {

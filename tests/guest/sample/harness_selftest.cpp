@@ -54,7 +54,9 @@ void tail_with_frame_left(sh2_ctx *c) {
     push(c, c->pr);
     GJUMP(c, CALLEE);
 }
-void returns_elsewhere(sh2_ctx *c) { c->next = c->pr + 2; }
+void returns_elsewhere(sh2_ctx *c) {
+    c->next = c->pr + 2;
+}
 void clobbers_r11(sh2_ctx *c) {
     c->r[11] += 1;
     RTS(c);
@@ -84,8 +86,7 @@ void check(sh2_fn f, const sh2_contract &row) {
 const sh2_contract ret_row = {.addr = A, .saves = {14, SH2_PR}};
 
 // Runs f with gtest's failures captured; at least one must mention the text.
-template <class F>
-void expect_failure(F f, const char *text) {
+template <class F> void expect_failure(F f, const char *text) {
     ::testing::TestPartResultArray results;
     {
         ::testing::ScopedFakeTestPartResultReporter reporter(
@@ -102,7 +103,9 @@ void expect_failure(F f, const char *text) {
     EXPECT_TRUE(found) << "no failure mentions \"" << text << "\"; failures:\n" << all;
 }
 
-TEST(HarnessSelfTest, SoundRoutinePasses) { check(good, ret_row); }
+TEST(HarnessSelfTest, SoundRoutinePasses) {
+    check(good, ret_row);
+}
 
 TEST(HarnessSelfTest, CatchesAClobberedRegister) {
     expect_failure([] { check(clobbers_r8, {.addr = A}); }, "R8 not preserved");
@@ -111,8 +114,10 @@ TEST(HarnessSelfTest, CatchesAWrongPushOrder) {
     expect_failure([] { check(pushes_in_the_other_order, ret_row); }, "frame word 0");
 }
 TEST(HarnessSelfTest, CatchesAMissingResumeCheck) {
-    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); }, "must go to sh2_resume once");
-    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); }, "guest RAM changed after the resume");
+    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); },
+                   "must go to sh2_resume once");
+    expect_failure([] { check(ignores_the_resume, {.addr = A, .saves = {SH2_PR}}); },
+                   "guest RAM changed after the resume");
 }
 TEST(HarnessSelfTest, CatchesAnUnbalancedStack) {
     expect_failure([] { check(leaves_r15_low, {.addr = A, .saves = {14}}); }, "R15 not restored");
@@ -121,10 +126,12 @@ TEST(HarnessSelfTest, CatchesAWriteAboveTheFrame) {
     expect_failure([] { check(writes_the_callers_stack, {.addr = A}); }, "the caller's stack at +4");
 }
 TEST(HarnessSelfTest, CatchesATailJumpWithItsFrameLeft) {
-    expect_failure([] { check(tail_with_frame_left, {.addr = A, .shape = C_TAIL, .tail_to = 0}); }, "R15 not restored at the tail jump");
+    expect_failure([] { check(tail_with_frame_left, {.addr = A, .shape = C_TAIL, .tail_to = 0}); },
+                   "R15 not restored at the tail jump");
 }
 TEST(HarnessSelfTest, CatchesAnUnexpectedInterpretedCallee) {
-    expect_failure([] { check(calls_the_unknown, {.addr = A, .saves = {SH2_PR}}); }, "reached no native function");
+    expect_failure([] { check(calls_the_unknown, {.addr = A, .saves = {SH2_PR}}); },
+                   "reached no native function");
 }
 TEST(HarnessSelfTest, CatchesAnEntryWithoutARow) {
     one_entry_module mod(good);

@@ -91,29 +91,37 @@ const sh2_reloc map_a = {nullptr, 0, nullptr, 0}, map_b = {shift_img, 1, nullptr
 void other_body(sh2_ctx *, const sh2_reloc *, uint32_t) {}
 
 TEST(GeneratedBindings, FaultsNameTheBindingAndTheRule) {
-    const sh2_binding good_a[] = {{0x06070000, 0x06070000, "a_06070000", eng_06070000, "eng_06070000", &map_a, "map_a"},
-                                  {0x0607000A, 0x0607000A, "a_0607000A", eng_06070000, "eng_06070000", &map_a, "map_a"},
-                                  {}};
-    const sh2_binding wrong_map[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_a, "map_a"},
-                                     {}};
-    const sh2_binding missing[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
-                                   {}};
-    const sh2_binding absent[] = {{0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
-                                  {0, 0x0607000A, "never entered there", eng_06070000, "eng_06070000", &map_b, "map_b"},
-                                  {}};
-    const sh2_binding bound_b[] = {{0x0606EF12, 0x0607000A, "b_0606EF12", eng_06070000, "eng_06070000", &map_b, "map_b"},
-                                   {}};
-    const sh2_binding other[] = {{0x0606EF08, 0x06070000, "b_0606EF08", other_body, "other_body", &map_b, "map_b"}, {}};
+    const sh2_binding good_a[] = {
+        {0x06070000, 0x06070000, "a_06070000", eng_06070000, "eng_06070000", &map_a, "map_a"},
+        {0x0607000A, 0x0607000A, "a_0607000A", eng_06070000, "eng_06070000", &map_a, "map_a"},
+        {}};
+    const sh2_binding wrong_map[] = {
+        {0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_a, "map_a"}, {}};
+    const sh2_binding missing[] = {
+        {0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"}, {}};
+    const sh2_binding absent[] = {
+        {0x0606EF08, 0x06070000, "b_0606EF08", eng_06070000, "eng_06070000", &map_b, "map_b"},
+        {0, 0x0607000A, "never entered there", eng_06070000, "eng_06070000", &map_b, "map_b"},
+        {}};
+    const sh2_binding bound_b[] = {
+        {0x0606EF12, 0x0607000A, "b_0606EF12", eng_06070000, "eng_06070000", &map_b, "map_b"}, {}};
+    const sh2_binding other[] = {
+        {0x0606EF08, 0x06070000, "b_0606EF08", other_body, "other_body", &map_b, "map_b"}, {}};
     struct {
         const char *name;
         std::vector<const sh2_binding *> lists;
         const char *fault;  // nullptr: none
     } cases[] = {
         {"two maps, every entry bound", {good_a, absent}, nullptr},
-        {"bound address off its map", {good_a, wrong_map}, "b_0606EF08: eng_06070000 from 06070000 under map_a lands at 06070000, not at 0606EF08"},
-        {"an entry the second map lacks", {good_a, missing}, "eng_06070000 entry 0607000A (bound under map_a): map_b binds the body but not this entry"},
+        {"bound address off its map",
+         {good_a, wrong_map},
+         "b_0606EF08: eng_06070000 from 06070000 under map_a lands at 06070000, not at 0606EF08"},
+        {"an entry the second map lacks",
+         {good_a, missing},
+         "eng_06070000 entry 0607000A (bound under map_a): map_b binds the body but not this entry"},
         {"another body's entries do not count", {good_a, other}, nullptr},
-        {"absent and bound under one map", {good_a, absent, bound_b},
+        {"absent and bound under one map",
+         {good_a, absent, bound_b},
          "eng_06070000 entry 0607000A under map_b: listed as absent but bound by"},
     };
     for (auto &t : cases) {
@@ -187,7 +195,9 @@ TEST(AliasRow, RunsTheModelUnderThisModulesTable) {
     EXPECT_EQ(f.c.r[0], 0xFFFF8001u);
 }
 
-void frame_for_return_point(guest_fixture &f) { (void)f; }
+void frame_for_return_point(guest_fixture &f) {
+    (void)f;
+}
 
 TEST(SampleContract, EveryTableEntry) {
     static const sh2_contract rows[] = {
@@ -196,7 +206,11 @@ TEST(SampleContract, EveryTableEntry) {
         {.addr = 0x06060102, .shape = C_CHAIN, .saves = tsam::SAVES_06060100, .pre = 1},
         {.addr = 0x0606EF08, .saves = tsam::SAVES_06070000, .allow = {0x0606F008}},
         {.addr = 0x06070000, .saves = tsam::SAVES_06070000, .allow = {tsam::F_06070100}},
-        {.addr = 0x0607000A, .shape = C_MID, .saves = tsam::SAVES_06070000, .pre = 1, .setup = frame_for_return_point},
+        {.addr = 0x0607000A,
+         .shape = C_MID,
+         .saves = tsam::SAVES_06070000,
+         .pre = 1,
+         .setup = frame_for_return_point},
         {.addr = 0x06098000},
     };
     contract_check(&tsam_module, rows, std::size(rows), 7);

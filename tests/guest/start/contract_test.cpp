@@ -47,8 +47,12 @@ void in_taken_check(guest_fixture &f) {
     f.c.r[4] = 1;
     f.put16(P1 + 12, 1);
 }
-void portraits(guest_fixture &) { contract_live(0x06060A58); }
-void caption_record(guest_fixture &f) { f.c.r[4] = GT_SCRATCH; }
+void portraits(guest_fixture &) {
+    contract_live(0x06060A58);
+}
+void caption_record(guest_fixture &f) {
+    f.c.r[4] = GT_SCRATCH;
+}
 // A panel whose player is choosing: every drawing call.
 void panel_choosing(guest_fixture &f) {
     f.put32(start::PLAYER_TASKS, P1);
@@ -93,7 +97,9 @@ void in_caption(guest_fixture &f) {
     f.c.r[15] -= 8;
     f.c.r[14] = GT_SCRATCH;
 }
-void in_number(guest_fixture &f) { f.c.r[14] = GT_SCRATCH; }
+void in_number(guest_fixture &f) {
+    f.c.r[14] = GT_SCRATCH;
+}
 void in_number_buffer(guest_fixture &f) {
     f.c.r[15] -= 16;
     f.c.r[14] = GT_SCRATCH;

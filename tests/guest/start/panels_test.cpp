@@ -12,8 +12,8 @@
 namespace {
 
 constexpr uint32_t REC = 0x060C4000u, PT = 0x060C4100u;
-constexpr uint32_t FILL = k0::F_06005E26, OUTLINE = k0::F_06005DC6, BOXED = k0::F_06005D4C, TEXT = k0::F_0600A076,
-                   OBJ = k0::F_06005CCA, LEN = k0::F_0600A19A;
+constexpr uint32_t FILL = k0::F_06005E26, OUTLINE = k0::F_06005DC6, BOXED = k0::F_06005D4C,
+                   TEXT = k0::F_0600A076, OBJ = k0::F_06005CCA, LEN = k0::F_0600A19A;
 
 struct drawing {
     uint32_t addr;
@@ -31,8 +31,11 @@ struct recorder {
                 for (uint32_t o = 0; o < 8; o += 2) r.push_back((uint16_t)f.get16(c.r[4] + o));
                 drawn.push_back({a, r, c.r[4], c.r[5], c.r[6]});
             });
-        for (uint32_t a : {TEXT, OBJ}) f.stub(a, [this, a](sh2_ctx &c) { drawn.push_back({a, {}, c.r[4], 0, 0}); });
-        f.stub(LEN, [](sh2_ctx &c) { c.r[0] = c.r[4] == start::CAPTION_TEXT ? 12 : c.r[4] == start::JOIN_PROMPT ? 9 : 5; });
+        for (uint32_t a : {TEXT, OBJ})
+            f.stub(a, [this, a](sh2_ctx &c) { drawn.push_back({a, {}, c.r[4], 0, 0}); });
+        f.stub(LEN, [](sh2_ctx &c) {
+            c.r[0] = c.r[4] == start::CAPTION_TEXT ? 12 : c.r[4] == start::JOIN_PROMPT ? 9 : 5;
+        });
         f.stub(k0::F_06005CB2);
     }
 };
@@ -89,7 +92,12 @@ TEST(StartPanels, ByStatus) {
         {"not joined, counter 63: prompt shown", 1, 0, 63, {TEXT, TEXT}, 64},
         {"not joined, counter 64: prompt hidden", 1, 0, 64, {TEXT}, 65},
         {"not joined, the counter wraps", 1, 0, 0xFFFF, {TEXT}, 0},
-        {"choosing: outline, name box, label, name, portrait", 1, 1, 5, {OUTLINE, OUTLINE, FILL, TEXT, TEXT, OBJ}, 5},
+        {"choosing: outline, name box, label, name, portrait",
+         1,
+         1,
+         5,
+         {OUTLINE, OUTLINE, FILL, TEXT, TEXT, OBJ},
+         5},
         {"confirmed: no name box", 1, 2, 5, {OUTLINE, TEXT, TEXT, OBJ}, 5},
         {"another status draws nothing", 1, 3, 5, {}, 5},
         {"another state draws nothing", 2, 1, 5, {}, 5},

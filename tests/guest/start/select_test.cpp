@@ -15,8 +15,8 @@ void m_0krnl_060080D8(sh2_ctx *c);
 namespace {
 
 constexpr uint32_t P1 = 0x060C4000u, P2 = 0x060C4080u;
-constexpr uint16_t B_START = 0x0008, B_A = 0x0004, B_C = 0x0002, B_UP = 0x0010, B_DOWN = 0x0020, B_LEFT = 0x0040,
-                   B_RIGHT = 0x0080;
+constexpr uint16_t B_START = 0x0008, B_A = 0x0004, B_C = 0x0002, B_UP = 0x0010, B_DOWN = 0x0020,
+                   B_LEFT = 0x0040, B_RIGHT = 0x0080;
 
 std::vector<uint32_t> addrs(const guest_fixture &f) {
     std::vector<uint32_t> v;
@@ -70,7 +70,20 @@ TEST(StartPlayer, OneCall) {
         uint16_t state_after, status_after, cursor_after;
         std::vector<uint32_t> sounds;
     } cases[] = {
-        {"state 0, the confirming player: straight to choosing", 0, 1, 3, 0, 0, false, -1, 0, true, 3, 1, 0, {}},
+        {"state 0, the confirming player: straight to choosing",
+         0,
+         1,
+         3,
+         0,
+         0,
+         false,
+         -1,
+         0,
+         true,
+         3,
+         1,
+         0,
+         {}},
         {"state 0, the other player: waits to join", 0, 0, 3, 1, 0, false, -1, 0, true, 1, 0, 0, {}},
         {"state 1 waits for START", 1, 7, 1, 1, 0, false, -1, B_A, true, 2, 0, 1, {}},
         {"state 2, START joins", 2, 0, 1, 1, 0, false, -1, B_START, true, 3, 0, 1, {1}},
@@ -81,13 +94,65 @@ TEST(StartPlayer, OneCall) {
         {"LEFT from 0 gives 4", 4, 1, 0, 0, 0, false, -1, B_LEFT, true, 4, 1, 4, {0}},
         {"DOWN onto the other's character skips it", 4, 1, 1, 1, 2, false, -1, B_DOWN, true, 4, 1, 3, {0}},
         {"LEFT from 1 with the other on 0 gives 4", 4, 1, 1, 2, 0, false, -1, B_LEFT, true, 4, 1, 4, {0}},
-        {"the other not joined: its cursor does not count", 4, 1, 1, 0, 2, false, -1, B_RIGHT, true, 4, 1, 2, {0}},
-        {"RIGHT and LEFT: two sounds, one back", 4, 1, 2, 0, 0, false, -1, B_RIGHT | B_LEFT, true, 4, 1, 1, {0, 0}},
+        {"the other not joined: its cursor does not count",
+         4,
+         1,
+         1,
+         0,
+         2,
+         false,
+         -1,
+         B_RIGHT,
+         true,
+         4,
+         1,
+         2,
+         {0}},
+        {"RIGHT and LEFT: two sounds, one back",
+         4,
+         1,
+         2,
+         0,
+         0,
+         false,
+         -1,
+         B_RIGHT | B_LEFT,
+         true,
+         4,
+         1,
+         1,
+         {0, 0}},
         {"UP skips an unavailable character", 4, 1, 3, 0, 0, false, 2, B_UP, true, 4, 1, 1, {0}},
         {"the free selection ignores availability", 4, 1, 3, 0, 0, true, 2, B_UP, true, 4, 1, 2, {0}},
-        {"a direction with A confirms without moving", 4, 1, 2, 0, 0, false, -1, B_RIGHT | B_A, true, 5, 1, 2, {1}},
+        {"a direction with A confirms without moving",
+         4,
+         1,
+         2,
+         0,
+         0,
+         false,
+         -1,
+         B_RIGHT | B_A,
+         true,
+         5,
+         1,
+         2,
+         {1}},
         {"C confirms", 4, 1, 2, 0, 0, false, -1, B_C, true, 5, 1, 2, {1}},
-        {"state 5 confirmed; START in the same call chooses again", 5, 1, 2, 0, 0, false, -1, B_START, true, 3, 2, 2, {1}},
+        {"state 5 confirmed; START in the same call chooses again",
+         5,
+         1,
+         2,
+         0,
+         0,
+         false,
+         -1,
+         B_START,
+         true,
+         3,
+         2,
+         2,
+         {1}},
         {"state 6 waits", 6, 2, 2, 0, 0, false, -1, B_A, true, 6, 2, 2, {}},
         {"input off: no buttons", 4, 1, 2, 0, 0, false, -1, B_RIGHT, false, 4, 1, 2, {}},
         {"a state past 6 does nothing", 7, 1, 2, 0, 0, false, -1, B_RIGHT, true, 7, 1, 2, {}},
@@ -242,7 +307,8 @@ TEST(StartSequence, FromTheTasksToTheResults) {
             EXPECT_EQ(f.c.r[0], fr.r0);
             if (n == 0) {
                 EXPECT_EQ(sizes, (std::vector<uint32_t>{32, 32, 32, 120, 120}));
-                EXPECT_EQ(handlers, (std::vector<uint32_t>{0x06060522u, 0x06060522u, 0x0606045Cu, 0x06060760u, 0x06060760u}));
+                EXPECT_EQ(handlers, (std::vector<uint32_t>{0x06060522u, 0x06060522u, 0x0606045Cu, 0x06060760u,
+                                                           0x06060760u}));
                 EXPECT_EQ(f.get32(start::PLAYER_TASKS), p1);
                 EXPECT_EQ(f.get32(start::PLAYER_TASKS + 4), p2);
                 EXPECT_EQ(f.get32(start::CAPTION_TASK), RECORDS + 0x100);
@@ -316,13 +382,14 @@ TEST(StartPortraits, BackToBackFromTheOffsets) {
 // The frame loop: the set-up once, then frames until the step reports done (that frame still runs
 // the tasks and its frame end) or the reset combination (-1).
 TEST(StartSequence, FrameLoop) {
-    const uint32_t SETUP[] = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06007128,
-                              k0::F_06006314, start::F_06060A04, k0::F_060043DC};
+    const uint32_t SETUP[] = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C,    k0::F_0600A048,
+                              k0::F_06007128, k0::F_06006314, start::F_06060A04, k0::F_060043DC};
     struct loop_case {
         const char *name;
         int done_at, reset_at, frames;
         uint32_t r0;
-    } cases[] = {{"done on frame 3", 3, 0, 3, 0}, {"reset on frame 2", 0, 2, 2, 0xFFFFFFFFu},
+    } cases[] = {{"done on frame 3", 3, 0, 3, 0},
+                 {"reset on frame 2", 0, 2, 2, 0xFFFFFFFFu},
                  {"reset and done in one frame", 2, 2, 2, 0xFFFFFFFFu}};
     for (const loop_case &lc : cases) {
         SCOPED_TRACE(lc.name);
@@ -338,7 +405,8 @@ TEST(StartSequence, FrameLoop) {
         for (int n = 1; n <= lc.frames; ++n) {
             want.push_back(k0::F_06007FF4);
             if (n == lc.reset_at) want.push_back(k0::F_06006276);
-            for (uint32_t a : {start::F_06060100, k0::F_0600D730, k0::F_060071D4, k0::F_060043DC}) want.push_back(a);
+            for (uint32_t a : {start::F_06060100, k0::F_0600D730, k0::F_060071D4, k0::F_060043DC})
+                want.push_back(a);
         }
         want.push_back(k0::F_0600413A);
         EXPECT_EQ(addrs(f), want);

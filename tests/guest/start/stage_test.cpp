@@ -23,7 +23,9 @@ struct stage_run {
     guest_fixture f{&start_module};
     int frame = 0, reset_at = 0, in_runs = 0, out_runs = 0, step_calls = 0, frame_ends = 0;
     bool in_started = false, out_started = false;
-    std::function<std::pair<uint16_t, uint16_t>(int)> pad = [](int) { return std::pair<uint16_t, uint16_t>{0, 0}; };
+    std::function<std::pair<uint16_t, uint16_t>(int)> pad = [](int) {
+        return std::pair<uint16_t, uint16_t>{0, 0};
+    };
     std::vector<uint32_t> sounds;
     std::vector<int> values;  // the value after each frame's step
     stage_run() {
@@ -61,7 +63,9 @@ struct stage_run {
     }
 };
 
-std::pair<uint16_t, uint16_t> press(uint16_t b) { return {b, b}; }
+std::pair<uint16_t, uint16_t> press(uint16_t b) {
+    return {b, b};
+}
 
 TEST(StartStage, Runs) {
     struct run_case {
@@ -77,16 +81,51 @@ TEST(StartStage, Runs) {
     } cases[] = {
         {"no free selection: no frame, entry 0", false, 0x0002, nullptr, 0, 0, 0, {}, 0},
         {"no free selection, entry 0 at stage 3", false, 0x0103, nullptr, 0, 0, 0, {}, 0},
-        {"LEFT at 1 gives 30, START confirms", true, 0, [](int n) { return n == 17 ? press(B_LEFT) : n == 18 ? press(B_START) : press(0); },
-         0, 0, 29, {0, 1}, 18 + 17 - 1},
-        {"RIGHT twice, UP once", true, 0,
-         [](int n) { return n == 17 || n == 18 ? press(B_RIGHT) : n == 19 ? press(B_UP) : n == 20 ? press(B_START) : press(0); }, 0,
-         0, 1, {0, 0, 0, 1}, 20 + 17 - 1},
-        {"LEFT and DOWN in one frame: two sounds, back to 0", true, 0,
-         [](int n) { return n == 17 ? press(B_LEFT | B_DOWN) : n == 18 ? press(B_START) : press(0); }, 0, 0, 0, {0, 0, 1},
+        {"LEFT at 1 gives 30, START confirms",
+         true,
+         0,
+         [](int n) { return n == 17   ? press(B_LEFT)
+                            : n == 18 ? press(B_START)
+                                      : press(0); },
+         0,
+         0,
+         29,
+         {0, 1},
          18 + 17 - 1},
-        {"the reset combination: -1, the results all the same", true, 0,
-         [](int n) { return n == 17 ? press(B_RIGHT) : press(0); }, 20, -1, 1, {0}, 20},
+        {"RIGHT twice, UP once",
+         true,
+         0,
+         [](int n) {
+             return n == 17 || n == 18 ? press(B_RIGHT)
+                    : n == 19          ? press(B_UP)
+                    : n == 20          ? press(B_START)
+                                       : press(0);
+         },
+         0,
+         0,
+         1,
+         {0, 0, 0, 1},
+         20 + 17 - 1},
+        {"LEFT and DOWN in one frame: two sounds, back to 0",
+         true,
+         0,
+         [](int n) { return n == 17   ? press(B_LEFT | B_DOWN)
+                            : n == 18 ? press(B_START)
+                                      : press(0); },
+         0,
+         0,
+         0,
+         {0, 0, 1},
+         18 + 17 - 1},
+        {"the reset combination: -1, the results all the same",
+         true,
+         0,
+         [](int n) { return n == 17 ? press(B_RIGHT) : press(0); },
+         20,
+         -1,
+         1,
+         {0},
+         20},
     };
     for (const run_case &rc : cases) {
         SCOPED_TRACE(rc.name);

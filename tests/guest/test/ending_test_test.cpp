@@ -26,12 +26,19 @@ void closing(guest_fixture &f) {
     f.stub_ret(k0::F_06009B70, GT_SCRATCH);
     f.put8(GT_SCRATCH + 8, 1);
 }
-void first_run(guest_fixture &f) { f.c.r[4] = GT_SCRATCH; }
+void first_run(guest_fixture &f) {
+    f.c.r[4] = GT_SCRATCH;
+}
 
 TEST(TestContract, EveryTableEntry) {
     const sh2_contract rows[] = {
         {.addr = 0x06060000, .saves = tst::SAVES_06060000, .setup = reset_pressed, .any_miss = true},
-        {.addr = 0x06060004, .shape = C_CHAIN, .saves = tst::SAVES_06060000, .pre = 2, .setup = reset_pressed, .any_miss = true},
+        {.addr = 0x06060004,
+         .shape = C_CHAIN,
+         .saves = tst::SAVES_06060000,
+         .pre = 2,
+         .setup = reset_pressed,
+         .any_miss = true},
         {.addr = 0x0606015C, .saves = tst::SAVES_0606015C, .setup = closing, .any_miss = true},
         {.addr = 0x0606039C, .saves = tst::SAVES_0606039C, .setup = first_run, .any_miss = true},
         {.addr = 0x0606048E, .saves = tst::SAVES_0606039C, .setup = first_run, .any_miss = true},
@@ -98,10 +105,20 @@ TEST(TestFlow, Runs) {
         {"START leaves with 7 wherever the cursor was", at({{20, 0x0020}, {21, 0x0008}}), 0, 0, 7, {0, 1}},
         {"A on row 2 chooses it", at({{20, 0x0020}, {21, 0x0020}, {22, 0x0004}}), 0, 1, 2, {0, 0, 1}},
         {"UP from row 0 wraps to 7; C there leaves", at({{20, 0x0010}, {21, 0x0002}}), 0, 0, 7, {0, 1}},
-        {"DOWN from 7 wraps to 0; A chooses 0", at({{20, 0x0010}, {21, 0x0020}, {22, 0x0004}}), 0, 1, 0, {0, 0, 1}},
+        {"DOWN from 7 wraps to 0; A chooses 0",
+         at({{20, 0x0010}, {21, 0x0020}, {22, 0x0004}}),
+         0,
+         1,
+         0,
+         {0, 0, 1}},
         {"other buttons do nothing", at({{20, 0xF8C1}, {21, 0x0004}}), 0, 1, 0, {1}},
         {"the reset: -1, the variant unchanged", at({}), 30, -1, 0x55, {}},
-        {"the reset with START in the frame: 0, no fade-out, unchanged", at({{30, 0x0008}}), 30, 0, 0x55, {1}},
+        {"the reset with START in the frame: 0, no fade-out, unchanged",
+         at({{30, 0x0008}}),
+         30,
+         0,
+         0x55,
+         {1}},
     };
     for (const run_case &rc : cases) {
         SCOPED_TRACE(rc.name);
@@ -126,7 +143,8 @@ TEST(TestFlow, SetUp) {
         uint16_t combo;
         uint8_t fast;
         uint32_t mask;  // during the loads
-    } cases[] = {{"combination off, fast title", 3, 1, 15}, {"combination on", 2, 1, 0}, {"fast title off", 3, 2, 0}};
+    } cases[] = {
+        {"combination off, fast title", 3, 1, 15}, {"combination on", 2, 1, 0}, {"fast title off", 3, 2, 0}};
     for (const setup_case &sc : cases) {
         SCOPED_TRACE(sc.name);
         test_run t;
@@ -147,8 +165,9 @@ TEST(TestFlow, SetUp) {
         std::vector<uint32_t> calls;
         for (const call_rec &r : t.f.calls) calls.push_back(r.addr);
         ASSERT_GE(calls.size(), 9u);
-        const std::vector<uint32_t> want{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_0600A048,
-                                         k0::F_06007128, k0::F_06006314, k0::F_060043DC, k0::F_06007FF4};
+        const std::vector<uint32_t> want{k0::F_06004270, k0::F_060060E8, k0::F_0600938C,
+                                         k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128,
+                                         k0::F_06006314, k0::F_060043DC, k0::F_06007FF4};
         EXPECT_EQ(std::vector<uint32_t>(calls.begin(), calls.begin() + 9), want);
         const call_rec *c = t.f.calls.data();
         EXPECT_EQ(c[1].r[4], 3u);
@@ -186,7 +205,8 @@ TEST(TestTasks, FrameAndRows) {
     {
         SCOPED_TRACE("frame task");
         guest_fixture f(&test_module);
-        for (uint32_t a : {k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422})
+        for (uint32_t a :
+             {k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422})
             f.stub(a);
         f.stub_ret(k0::F_0600A19A, 6);
         f.stub_ret(k0::F_0600A49C, 20);
@@ -194,8 +214,9 @@ TEST(TestTasks, FrameAndRows) {
         f.run(0x0606039Cu);
         std::vector<uint32_t> calls;
         for (const call_rec &r : f.calls) calls.push_back(r.addr);
-        EXPECT_EQ(calls, (std::vector<uint32_t>{k0::F_0600A19A, k0::F_0600A49C, k0::F_06005E26, k0::F_06005DC6,
-                                                k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422}));
+        EXPECT_EQ(calls,
+                  (std::vector<uint32_t>{k0::F_0600A19A, k0::F_0600A49C, k0::F_06005E26, k0::F_06005DC6,
+                                         k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422}));
         EXPECT_EQ(f.get16(REC + 8), 136u);
         EXPECT_EQ(f.get16(REC + 10), 16u);
         EXPECT_EQ(f.get32(REC + 16), 0x10000u);
@@ -230,7 +251,8 @@ TEST(TestTasks, FrameAndRows) {
         f.c.r[4] = REC;
         f.run(0x0606048Eu);
         const std::vector<uint16_t> want =
-            rc.bar ? std::vector<uint16_t>{16, (uint16_t)(rc.y - 2), 304, (uint16_t)(rc.y + 10)} : std::vector<uint16_t>{};
+            rc.bar ? std::vector<uint16_t>{16, (uint16_t)(rc.y - 2), 304, (uint16_t)(rc.y + 10)}
+                   : std::vector<uint16_t>{};
         EXPECT_EQ(bar, want);
         EXPECT_EQ(f.get16(REC + 16), 140u);
         EXPECT_EQ(f.get16(REC + 18), rc.y);

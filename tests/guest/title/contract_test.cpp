@@ -42,7 +42,9 @@ void in_states(guest_fixture &f) {
 }
 
 // A task handler's record in R4 (GT_SCRATCH, first run).
-void task_record(guest_fixture &f) { f.c.r[4] = GT_SCRATCH; }
+void task_record(guest_fixture &f) {
+    f.c.r[4] = GT_SCRATCH;
+}
 // On a task's drawing path: R14 = the record, R4 = its object.
 void in_task(guest_fixture &f) {
     f.c.r[14] = GT_SCRATCH;

@@ -37,9 +37,9 @@ struct title_run {
     uint32_t records = RECORDS;
 
     title_run() {
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_06006314,
-                           k0::F_0600626A, k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_06008714,
-                           k0::F_06007DBA})
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_06006314, k0::F_0600626A,
+              k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_06008714, k0::F_06007DBA})
             f.stub(a);
         f.stub(k0::F_060043DC);
         f.stub(k0::F_06007FF4, [this](sh2_ctx &c) {
@@ -112,7 +112,8 @@ TEST(TitleFlow, NoInputTimesOut) {
         title_run t;
         t.f.put8(k0::FAST_TITLE, tc.fast);
         t.f.put8(k0::TITLE_MENU_REACHED, 0);
-        if (tc.start_early) t.pad = [](int n) { return n < 162 ? pad_frame{B_START, B_START} : pad_frame{0, 0}; };
+        if (tc.start_early)
+            t.pad = [](int n) { return n < 162 ? pad_frame{B_START, B_START} : pad_frame{0, 0}; };
         EXPECT_EQ(t.go(tc.kind), 0);
         EXPECT_EQ(t.frame, tc.frames);
         EXPECT_EQ(t.fade_in_step, tc.fade_in);
@@ -141,10 +142,10 @@ TEST(TitleFlow, Menu) {
         std::function<uint16_t(int, int)> pad_of;
         int reset_at;
         int16_t result;
-        int frames;                    // 0: not checked
-        std::vector<int> moves;        // frames in which the cursor changed
+        int frames;              // 0: not checked
+        std::vector<int> moves;  // frames in which the cursor changed
         int16_t cursor_after;
-        int confirm_pad;               // -1: not written
+        int confirm_pad;  // -1: not written
     };
     auto press = [](int at, uint16_t b) {
         return [at, b](int n) { return n == at ? pad_frame{b, b} : pad_frame{0, 0}; };
@@ -154,25 +155,102 @@ TEST(TitleFlow, Menu) {
         {"item 1 gives 3", 2, 1, 1, press(20, B_A), none, 0, 3, 20 + 17, {}, 1, -1},
         {"item 2 gives 4", 2, 2, 1, press(20, B_START), none, 0, 4, 20 + 17, {}, 2, -1},
         {"item 3 gives 2", 2, 3, 1, press(20, 0x0002), none, 0, 2, 20 + 17, {}, 3, -1},
-        {"item 0 from pad 0", 2, 0, 1, press(20, B_A), [](int p, int n) { return (uint16_t)(p == 0 && n == 20 ? B_A : 0); },
-         0, 1, 20 + 17, {}, 0, 0},
-        {"item 0 from pad 1", 2, 0, 1, press(20, B_A), [](int p, int n) { return (uint16_t)(p == 1 && n == 20 ? B_START : 0); },
-         0, 1, 20 + 17, {}, 0, 1},
-        {"item 0 not from a third pad", 2, 0, 1, [](int n) { return n == 20 ? pad_frame{B_A, B_A} : n == 30 ? pad_frame{B_DOWN, B_DOWN} : pad_frame{0, 0}; },
-         none, 0, 0, 0, {30}, 1, -1},
-        {"no continues: item 3 is skipped both ways", 2, 0, 0,
-         [](int n) { return n == 20 ? pad_frame{B_UP, B_UP} : n == 22 ? pad_frame{B_DOWN, B_DOWN} : pad_frame{0, 0}; }, none, 0, 0, 0,
-         {20, 22}, 0, -1},
+        {"item 0 from pad 0",
+         2,
+         0,
+         1,
+         press(20, B_A),
+         [](int p, int n) { return (uint16_t)(p == 0 && n == 20 ? B_A : 0); },
+         0,
+         1,
+         20 + 17,
+         {},
+         0,
+         0},
+        {"item 0 from pad 1",
+         2,
+         0,
+         1,
+         press(20, B_A),
+         [](int p, int n) { return (uint16_t)(p == 1 && n == 20 ? B_START : 0); },
+         0,
+         1,
+         20 + 17,
+         {},
+         0,
+         1},
+        {"item 0 not from a third pad",
+         2,
+         0,
+         1,
+         [](int n) {
+             return n == 20 ? pad_frame{B_A, B_A} : n == 30 ? pad_frame{B_DOWN, B_DOWN} : pad_frame{0, 0};
+         },
+         none,
+         0,
+         0,
+         0,
+         {30},
+         1,
+         -1},
+        {"no continues: item 3 is skipped both ways",
+         2,
+         0,
+         0,
+         [](int n) {
+             return n == 20 ? pad_frame{B_UP, B_UP} : n == 22 ? pad_frame{B_DOWN, B_DOWN} : pad_frame{0, 0};
+         },
+         none,
+         0,
+         0,
+         0,
+         {20, 22},
+         0,
+         -1},
         {"no continues: a cursor left on item 3 goes to 0", 2, 3, 0, press(0, 0), none, 0, 0, 0, {18}, 0, -1},
         {"with continues: up from 0 is item 3", 2, 0, 2, press(20, B_UP), none, 0, 0, 0, {20}, 3, -1},
-        {"a held DOWN repeats at 36, then every 4 frames", 2, 0, 1,
-         [](int n) { return n == 20 ? pad_frame{B_DOWN, B_DOWN} : n > 20 && n <= 64 ? pad_frame{B_DOWN, 0} : pad_frame{0, 0}; },
-         none, 0, 0, 0, {20, 56, 60, 64}, 0, -1},
-        {"each move restarts the time-out", 2, 0, 1, press(1000, B_DOWN), none, 0, 0, 1000 + 2559 + 33, {1000}, 1, -1},
+        {"a held DOWN repeats at 36, then every 4 frames",
+         2,
+         0,
+         1,
+         [](int n) {
+             return n == 20             ? pad_frame{B_DOWN, B_DOWN}
+                    : n > 20 && n <= 64 ? pad_frame{B_DOWN, 0}
+                                        : pad_frame{0, 0};
+         },
+         none,
+         0,
+         0,
+         0,
+         {20, 56, 60, 64},
+         0,
+         -1},
+        {"each move restarts the time-out",
+         2,
+         0,
+         1,
+         press(1000, B_DOWN),
+         none,
+         0,
+         0,
+         1000 + 2559 + 33,
+         {1000},
+         1,
+         -1},
         {"no move: the time-out", 2, 0, 1, press(0, 0), none, 0, 0, 17 + 2560 + 33, {}, 0, -1},
         {"reset in the closing fade gives -1", 2, 1, 1, press(20, B_A), none, 25, -1, 25, {}, 1, -1},
-        {"through the prompt: START, the slide, item 0", 0, 2, 1, press(162, B_START),
-         [](int p, int n) { return (uint16_t)(p == 0 && n == 175 ? B_A : 0); }, 0, 1, 175 + 17, {163}, 0, 0},
+        {"through the prompt: START, the slide, item 0",
+         0,
+         2,
+         1,
+         press(162, B_START),
+         [](int p, int n) { return (uint16_t)(p == 0 && n == 175 ? B_A : 0); },
+         0,
+         1,
+         175 + 17,
+         {163},
+         0,
+         0},
     };
     for (const menu_case &mc : cases) {
         SCOPED_TRACE(mc.name);
@@ -222,8 +300,8 @@ TEST(TitleFlow, TheTasks) {
     });
     EXPECT_EQ(t.go(0), -1);
     EXPECT_EQ(sizes, (std::vector<uint32_t>{68, 28, 24, 32, 32, 32, 32}));
-    EXPECT_EQ(handlers, (std::vector<uint32_t>{0x060605BAu, 0x06060670u, 0x06060730u, 0x06060792u, 0x06060792u,
-                                               0x06060792u, 0x06060792u}));
+    EXPECT_EQ(handlers, (std::vector<uint32_t>{0x060605BAu, 0x06060670u, 0x06060730u, 0x06060792u,
+                                               0x06060792u, 0x06060792u, 0x06060792u}));
     EXPECT_EQ(t.f.get32(title::PICTURE_TASK), RECORDS);
     for (uint32_t n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);

@@ -34,7 +34,11 @@ TEST(TitleTasks, Picture) {
         uint16_t x;  // 0: no set-up
     } cases[] = {
         {"first run", 0, 0, {k0::F_06009908, k0::F_060098F4, k0::F_06005C82, k0::F_06005CCA}, 160},
-        {"first run, straight to the menu", 0, 2, {k0::F_06009908, k0::F_060098F4, k0::F_06005C82, k0::F_06005CCA}, 96},
+        {"first run, straight to the menu",
+         0,
+         2,
+         {k0::F_06009908, k0::F_060098F4, k0::F_06005C82, k0::F_06005CCA},
+         96},
         {"later frames draw", 1, 0, {k0::F_06005CCA}, 0},
         {"another sub-state does nothing", 2, 0, {}, 0},
     };
@@ -140,7 +144,9 @@ TEST(TitleTasks, BottomLine) {
         const char *name;
         uint16_t sub, kind;
         bool drawn;
-    } cases[] = {{"first run", 0, 0, true}, {"later frames", 2, 1, true}, {"after START", 2, 2, false},
+    } cases[] = {{"first run", 0, 0, true},
+                 {"later frames", 2, 1, true},
+                 {"after START", 2, 2, false},
                  {"first run straight to the menu", 0, 2, false}};
     for (const line_case &lc : cases) {
         SCOPED_TRACE(lc.name);
@@ -239,7 +245,8 @@ TEST(TitleTasks, MenuItem) {
             struct want {
                 uint16_t x, y;
                 uint32_t text;
-            } w[] = {{200, 144, 0x060609FDu}, {248, 144, 0x06061100u}, {200, 152, 0x06060A03u}, {272, 152, 0}};
+            } w[] = {
+                {200, 144, 0x060609FDu}, {248, 144, 0x06061100u}, {200, 152, 0x06060A03u}, {272, 152, 0}};
             for (int n = 0; n < 4; ++n) {
                 SCOPED_TRACE(n);
                 EXPECT_EQ(texts[1 + n].x, w[n].x);
@@ -261,7 +268,9 @@ TEST(TitleTasks, BoxNeverInstalled) {
         uint16_t sub, menu_on;
         bool drawn;
         uint16_t sub_after;
-    } cases[] = {{"first run advances only", 0, 1, false, 1}, {"menu on", 1, 1, true, 1}, {"menu off", 1, 0, false, 1}};
+    } cases[] = {{"first run advances only", 0, 1, false, 1},
+                 {"menu on", 1, 1, true, 1},
+                 {"menu off", 1, 0, false, 1}};
     for (const box_case &bc : cases) {
         SCOPED_TRACE(bc.name);
         guest_fixture f(&title_module);
@@ -275,7 +284,8 @@ TEST(TitleTasks, BoxNeverInstalled) {
         });
         f.c.r[4] = REC;
         f.run(0x0606091Eu);
-        const std::vector<uint16_t> want = bc.drawn ? std::vector<uint16_t>{184, 80, 288, 152} : std::vector<uint16_t>{};
+        const std::vector<uint16_t> want =
+            bc.drawn ? std::vector<uint16_t>{184, 80, 288, 152} : std::vector<uint16_t>{};
         EXPECT_EQ(box, want);
         EXPECT_EQ(f.get16(REC + 2), bc.sub_after);
     }

@@ -51,17 +51,18 @@ TEST(VstartAllocFlow, FirstFrameMakesTheTasks) {
     EXPECT_EQ(k.frame(0), 0u);
     EXPECT_EQ(k.state(), 2u);
     EXPECT_EQ(k.f.get16(vst::ALLOC_PHASE), 0u);
-    EXPECT_EQ(k.handlers, (std::vector<uint32_t>{vst::F_0606389A, vst::F_06063B1C, vst::F_06063BB4, vst::F_06063A7E,
-                                                 vst::F_06063C4E, vst::F_06063CD0, vst::F_06063DB6, vst::F_06063EB2,
-                                                 vst::F_06063EB2, vst::F_06063EB2, vst::F_06063EB2, vst::F_06063EB2,
-                                                 vst::F_06063EB2, vst::F_0606392E}));
+    EXPECT_EQ(k.handlers,
+              (std::vector<uint32_t>{vst::F_0606389A, vst::F_06063B1C, vst::F_06063BB4, vst::F_06063A7E,
+                                     vst::F_06063C4E, vst::F_06063CD0, vst::F_06063DB6, vst::F_06063EB2,
+                                     vst::F_06063EB2, vst::F_06063EB2, vst::F_06063EB2, vst::F_06063EB2,
+                                     vst::F_06063EB2, vst::F_0606392E}));
     EXPECT_EQ(k.sizes, (std::vector<uint32_t>{8, 36, 64, 72, 36, 72, 92, 100, 100, 100, 100, 100, 100, 76}));
     auto rec = [](int n) { return TASKS + 128u * n; };
     for (uint32_t t = 0; t < 13; ++t) EXPECT_EQ(k.f.get32(vst::ALLOC_TASKS + 4 * t), rec(t + 1)) << t;
     struct field {
         int task;
         uint32_t x, y, glyph;
-    } fields[] = {{1, 104, 18, 0x10000}, {2, 104, 34, 0x10800}, {3, 56, 74, 0},       {4, 136, 18, 0x11000},
+    } fields[] = {{1, 104, 18, 0x10000}, {2, 104, 34, 0x10800}, {3, 56, 74, 0},         {4, 136, 18, 0x11000},
                   {5, 104, 50, 0x11800}, {6, 104, 86, 0x12000}, {13, 160, 200, 0x17000}};
     for (const field &fd : fields) {
         SCOPED_TRACE("task " + std::to_string(fd.task));
@@ -112,12 +113,9 @@ TEST(VstartAllocFlow, Editing) {
         uint32_t cursor_after, state;
         std::vector<uint32_t> sounds;
     } cases[] = {
-        {"UP from 0", 0x0010, 0, 5, 4, {0}},
-        {"DOWN from 5", 0x0020, 5, 0, 4, {0}},
-        {"UP and DOWN", 0x0030, 3, 3, 4, {0, 0}},
-        {"LEFT is the row's", 0x0040, 3, 3, 4, {}},
-        {"confirm beats UP", 0x0014, 3, 3, 5, {1}},
-        {"B does nothing", 0x0001, 3, 3, 4, {}},
+        {"UP from 0", 0x0010, 0, 5, 4, {0}},        {"DOWN from 5", 0x0020, 5, 0, 4, {0}},
+        {"UP and DOWN", 0x0030, 3, 3, 4, {0, 0}},   {"LEFT is the row's", 0x0040, 3, 3, 4, {}},
+        {"confirm beats UP", 0x0014, 3, 3, 5, {1}}, {"B does nothing", 0x0001, 3, 3, 4, {}},
     };
     for (const edit_case &ec : cases) {
         SCOPED_TRACE(ec.name);

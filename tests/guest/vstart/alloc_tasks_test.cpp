@@ -28,8 +28,9 @@ struct tasks_rig {
         f.put32(TASK + 12, 0x12000);
         f.stub(k0::F_0600A076, [this](sh2_ctx &c) {
             uint32_t r = c.r[4];
-            std::string s = "text " + std::to_string((int16_t)f.get16(r)) + "," + std::to_string(f.get16(r + 2)) + " " +
-                            gt_hex(f.get32(r + 8)) + " r" + std::to_string(f.get16(r + 16)) + " ";
+            std::string s = "text " + std::to_string((int16_t)f.get16(r)) + "," +
+                            std::to_string(f.get16(r + 2)) + " " + gt_hex(f.get32(r + 8)) + " r" +
+                            std::to_string(f.get16(r + 16)) + " ";
             uint32_t a = f.get32(r + 12);
             if (a >= TASK && a < TASK + 128)
                 for (; f.get16(a) != 0xFFFF && a < TASK + 128; a += 2) s += std::to_string(f.get16(a)) + ".";
@@ -48,11 +49,15 @@ struct tasks_rig {
                    std::to_string(f.get16(r + 4)) + "," + std::to_string(f.get16(r + 6));
         };
         f.stub(k0::F_06005E26, [this, rect](sh2_ctx &c) {
-            log.push_back("fill " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("fill " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
-        f.stub(k0::F_06005E98, [this, rect](sh2_ctx &c) { log.push_back("back " + rect(c.r[4]) + " p" + std::to_string(c.r[5])); });
+        f.stub(k0::F_06005E98, [this, rect](sh2_ctx &c) {
+            log.push_back("back " + rect(c.r[4]) + " p" + std::to_string(c.r[5]));
+        });
         f.stub(k0::F_06005D4C, [this, rect](sh2_ctx &c) {
-            log.push_back("boxed " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("boxed " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         auto quad = [this](const char *what, sh2_ctx &c) {
             uint32_t v = c.r[7];
@@ -63,7 +68,8 @@ struct tasks_rig {
             EXPECT_EQ(f.get32(v + 4), ((x + 4) << 16) | y0);
             EXPECT_EQ(f.get32(v + 8), ((x + 4) << 16) | (y0 + 12));
             EXPECT_EQ(f.get32(v + 12), (x << 16) | (y0 + 12));
-            log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y0) + " c" + std::to_string(c.r[6]));
+            log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y0) + " c" +
+                          std::to_string(c.r[6]));
         };
         f.stub(vst::F_0600AB18, [quad](sh2_ctx &c) { quad("seg", c); });
         f.stub(vst::F_0600AA64, [quad](sh2_ctx &c) { quad("out", c); });
@@ -88,10 +94,22 @@ TEST(VstartAllocPanel, Texts) {
     } cases[] = {
         {"label of a plain slot", vst::F_06063B1C, 0, 1, {"text 100,50 00012000 r1 06060000"}},
         {"label with a per-character byte", vst::F_06063B1C, 5, 1, {"text 100,50 00012000 r1 06071FBE"}},
-        {"letter 1", vst::F_06063BB4, 0, 1, {"text 100,50 00012000 r1 65.", "text 116,50 00012400 r1 060696C2"}},
-        {"letter 6", vst::F_06063BB4, 0, 6, {"text 100,50 00012000 r1 70.", "text 116,50 00012400 r1 060696C2"}},
+        {"letter 1",
+         vst::F_06063BB4,
+         0,
+         1,
+         {"text 100,50 00012000 r1 65.", "text 116,50 00012400 r1 060696C2"}},
+        {"letter 6",
+         vst::F_06063BB4,
+         0,
+         6,
+         {"text 100,50 00012000 r1 70.", "text 116,50 00012400 r1 060696C2"}},
         {"name", vst::F_06063C4E, 0, 1, {"text 100,50 00012000 r1 06041234"}},
-        {"level", vst::F_06063CD0, 0, 1, {"text 100,50 00012000 r1 060696CC", "text 148,50 00012400 r1 49.50.51."}},
+        {"level",
+         vst::F_06063CD0,
+         0,
+         1,
+         {"text 100,50 00012000 r1 060696CC", "text 148,50 00012400 r1 49.50.51."}},
     };
     for (const text_case &tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -256,7 +274,8 @@ TEST(VstartAllocRows, SetUpAndBar) {
         SCOPED_TRACE("segment " + std::to_string(s));
         const char *what = s < 13 ? "seg" : "out";
         int colour = s < 10 ? 49 : s < 13 ? 50 : 52;
-        EXPECT_EQ(k.log[2 + s], std::string(what) + " " + std::to_string(104 + 6 * s) + ",136 c" + std::to_string(colour));
+        EXPECT_EQ(k.log[2 + s],
+                  std::string(what) + " " + std::to_string(104 + 6 * s) + ",136 c" + std::to_string(colour));
     }
     // a value past 32: more filled segments and no outline
     row_rig o(30, 2, 3, 13);

@@ -130,7 +130,8 @@ TEST(VstartChoice, NameTask) {
     k.f.put16(TASK + 32, 0);
     k.f.c.r[4] = TASK;
     k.f.run(vst::F_06064ABC);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"144,108 p256 00010800 06040060 r1", "124,108 p256 00010800 06040100 r1"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"144,108 p256 00010800 06040060 r1",
+                                               "124,108 p256 00010800 06040100 r1"}));
     k.f.put16(TASK + 2, 2);
     k.f.c.r[4] = TASK;
     k.f.run(vst::F_06064ABC);

@@ -19,22 +19,30 @@ constexpr uint32_t MESSAGE = 0x06034000u;
 constexpr uint32_t FADE_IN = 0x06034800u, FADE_OUT = 0x06034820u;
 
 // The state switch's targets as the module's data lists them.
-const uint32_t TARGETS[13] = {0x06060B4A, 0x06060BA8, 0x06060BC0, 0x06060BD4, 0x06060BDE, 0x06060C30, 0x06060C36,
-                              0x06060CCC, 0x06060CD6, 0x06060E5C, 0x06060E70, 0x06060E8A, 0x0606128E};
+const uint32_t TARGETS[13] = {0x06060B4A, 0x06060BA8, 0x06060BC0, 0x06060BD4, 0x06060BDE,
+                              0x06060C30, 0x06060C36, 0x06060CCC, 0x06060CD6, 0x06060E5C,
+                              0x06060E70, 0x06060E8A, 0x0606128E};
 
-uint32_t row(uint32_t r) { return vst::SLOT_SELECTION + 12 * r; }
-uint32_t cursor(uint32_t i) { return CURSORS + 128 * i; }
-uint32_t sx16(uint32_t v) { return (uint32_t)(int32_t)(int16_t)v; }
+uint32_t row(uint32_t r) {
+    return vst::SLOT_SELECTION + 12 * r;
+}
+uint32_t cursor(uint32_t i) {
+    return CURSORS + 128 * i;
+}
+uint32_t sx16(uint32_t v) {
+    return (uint32_t)(int32_t)(int16_t)v;
+}
 
 struct control_rig {
     guest_fixture f{&vstart_module};
-    std::set<uint32_t> refused;         // cells the choice test refuses for row 0 (R9 = the row)
-    std::vector<uint32_t> tested;       // cells the choice test was asked about for row 0
+    std::set<uint32_t> refused;    // cells the choice test refuses for row 0 (R9 = the row)
+    std::vector<uint32_t> tested;  // cells the choice test was asked about for row 0
     int other_tests = 0;
     uint16_t pressed = 0, check = 0;
     std::vector<uint32_t> sounds;
     control_rig() {
-        for (uint32_t s = 0; s < 13; ++s) f.put16(vst::SELECT_SWITCH + 2 * s, TARGETS[s] - vst::SELECT_SWITCH_BASE);
+        for (uint32_t s = 0; s < 13; ++s)
+            f.put16(vst::SELECT_SWITCH + 2 * s, TARGETS[s] - vst::SELECT_SWITCH_BASE);
         for (uint32_t i = 0; i < 6; ++i) f.put32(vst::SELECT_SLOTS + 4 * i, cursor(i));
         f.put32(vst::SELECT_MESSAGE, MESSAGE);
         f.stub(vst::F_060620A0, [this](sh2_ctx &c) {
@@ -72,7 +80,9 @@ struct control_rig {
     }
 };
 
-uint32_t s16(int v) { return (uint32_t)(uint16_t)v; }
+uint32_t s16(int v) {
+    return (uint32_t)(uint16_t)v;
+}
 
 TEST(VstartControl, FirstFrameChecksTheStoredCells) {
     struct search_case {
@@ -110,7 +120,8 @@ TEST(VstartControl, FirstFrameChecksTheStoredCells) {
         EXPECT_EQ(k.state(), 2u);
         EXPECT_EQ(k.f.get32(vst::SELECT_FADE_IN), FADE_IN);
         EXPECT_EQ(k.count(k0::F_0600626A), 1);
-        k.f.expect_ram_only({{vst::SLOT_SELECTION, vst::SLOT_SELECTION + 72}, {vst::SELECT_STATE, vst::SELECT_STATE + 2},
+        k.f.expect_ram_only({{vst::SLOT_SELECTION, vst::SLOT_SELECTION + 72},
+                             {vst::SELECT_STATE, vst::SELECT_STATE + 2},
                              {vst::SELECT_INPUT_ON, vst::SELECT_FADE_IN + 4}});
     }
 }
@@ -166,7 +177,7 @@ TEST(VstartControl, MessageWaitsForAButton) {
         const char *name;
         uint16_t pressed;
         bool back;
-    } cases[] = {{"START", 0x0008, true}, {"A", 0x0004, true}, {"C", 0x0002, true},
+    } cases[] = {{"START", 0x0008, true}, {"A", 0x0004, true},      {"C", 0x0002, true},
                  {"B", 0x0001, true},     {"RIGHT", 0x0080, false}, {"none", 0, false}};
     for (const message_case &mc : cases) {
         SCOPED_TRACE(mc.name);
@@ -235,7 +246,8 @@ TEST(VstartControl, ReturnEntriesOfTheConfirmation) {
         EXPECT_EQ(k.f.c.r[0], 0u);
         EXPECT_EQ(k.state(), 3u);
         const int want[6] = {3, 0, 1, 1, 0, 1};
-        for (uint32_t i = 0; i < 6; ++i) EXPECT_EQ(k.f.get16(cursor(i) + vst::CUR_PHASE), (uint32_t)want[i]) << i;
+        for (uint32_t i = 0; i < 6; ++i)
+            EXPECT_EQ(k.f.get16(cursor(i) + vst::CUR_PHASE), (uint32_t)want[i]) << i;
     }
 }
 
@@ -322,12 +334,12 @@ struct commit_rig : control_rig {
 
 TEST(VstartControl, MatchSetUp) {
     const slot_in slots[6] = {
-        {1, 3, 2, 6, 199},    // automatic letter, random level
-        {0, 47, 5, 6, 199},   // not taking part: palette, level and cpu byte only
-        {2, 47, 1, 0, 12},    // random character, mode 2
-        {1, 10, 0, 3, 198},   // mode 1: cpu byte 0
-        {2, 0, 4, 6, 0},      // automatic letter after slot 0's
-        {1, 47, 3, 5, 0x1C7}, // a level past 255 keeps its low byte
+        {1, 3, 2, 6, 199},     // automatic letter, random level
+        {0, 47, 5, 6, 199},    // not taking part: palette, level and cpu byte only
+        {2, 47, 1, 0, 12},     // random character, mode 2
+        {1, 10, 0, 3, 198},    // mode 1: cpu byte 0
+        {2, 0, 4, 6, 0},       // automatic letter after slot 0's
+        {1, 47, 3, 5, 0x1C7},  // a level past 255 keeps its low byte
     };
     commit_rig k(slots);
     k.f.random_script({1000, 398, 7});
@@ -363,7 +375,8 @@ TEST(VstartControl, MatchSetUp) {
         if (r.addr == k0::F_0601B86C) {
             EXPECT_EQ(r.r[0], 199u);
         }
-    k.f.expect_ram_only({{k0::MATCH_ID, k0::MATCH_PALETTE + 12}, {vst::SELECT_STATE, vst::SELECT_STATE + 2},
+    k.f.expect_ram_only({{k0::MATCH_ID, k0::MATCH_PALETTE + 12},
+                         {vst::SELECT_STATE, vst::SELECT_STATE + 2},
                          {vst::COMMITTED_RECORDS, vst::COMMITTED_RECORDS + 6 * 36}});
 }
 

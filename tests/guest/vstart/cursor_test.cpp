@@ -16,8 +16,12 @@ constexpr uint32_t START = 0x0008, A = 0x0004, C = 0x0002, B = 0x0001;
 constexpr uint32_t UP = 0x0010, DOWN = 0x0020, LEFT = 0x0040, RIGHT = 0x0080;
 constexpr uint32_t X = 0x4000, Y = 0x2000, Z = 0x1000;
 
-uint32_t cur(uint32_t i) { return CURSORS + 128 * i; }
-uint32_t row(uint32_t r) { return vst::SLOT_SELECTION + 12 * r; }
+uint32_t cur(uint32_t i) {
+    return CURSORS + 128 * i;
+}
+uint32_t row(uint32_t r) {
+    return vst::SLOT_SELECTION + 12 * r;
+}
 
 struct cursor_rig {
     guest_fixture f{&vstart_module};
@@ -125,7 +129,8 @@ TEST(VstartCursor, Choosing) {
     for (const choose_case &cc : cases) {
         SCOPED_TRACE(cc.name);
         cursor_rig k;
-        for (uint32_t j = 1; j < 6; ++j) k.set(j, vst::CUR_PHASE, j - 1 < cc.other_phases.size() ? cc.other_phases[j - 1] : 0);
+        for (uint32_t j = 1; j < 6; ++j)
+            k.set(j, vst::CUR_PHASE, j - 1 < cc.other_phases.size() ? cc.other_phases[j - 1] : 0);
         k.set(0, vst::CUR_ROW, cc.row);
         k.set(0, vst::CUR_COLUMN, cc.column);
         k.pressed = cc.pressed;
@@ -280,8 +285,10 @@ TEST(VstartEditor, Columns) {
         k.f.put16(cur(0) + vst::CUR_COLUMN, ec.column);
         k.f.put16(cur(0) + 20, ec.pressed);
         uint32_t at = row(2) + ec.offset;
-        if (ec.width == 1) k.f.put8(at, (uint32_t)ec.before);
-        else k.f.put16(at, (uint32_t)ec.before);
+        if (ec.width == 1)
+            k.f.put8(at, (uint32_t)ec.before);
+        else
+            k.f.put16(at, (uint32_t)ec.before);
         k.f.c.r[4] = cur(0);
         k.f.run(vst::F_06061BD4);
         EXPECT_EQ(k.f.c.r[0], ec.r0);
@@ -298,8 +305,9 @@ TEST(VstartEditor, ColourVariant) {
         const char *name;
         uint16_t pressed;
         uint32_t variant;
-    } cases[] = {{"C", C | B | A, 0}, {"B", B | A | X, 1}, {"A", A | Z, 2}, {"Z", Z | Y, 3},
-                 {"Y", Y | X, 4},     {"X", X | START, 5}, {"START draws", START, 29 % 6}};
+    } cases[] = {
+        {"C", C | B | A, 0}, {"B", B | A | X, 1},           {"A", A | Z, 2}, {"Z", Z | Y, 3}, {"Y", Y | X, 4},
+        {"X", X | START, 5}, {"START draws", START, 29 % 6}};
     for (const variant_case &vc : cases) {
         SCOPED_TRACE(vc.name);
         editor_rig k;

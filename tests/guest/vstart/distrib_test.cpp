@@ -13,8 +13,12 @@ namespace {
 
 constexpr uint32_t PARAMS = 0x06040000u;  // parameter blocks, 0x40 apart, one per id
 
-uint32_t work(uint32_t s) { return vst::WORK_RECORDS + 36 * s; }
-uint32_t committed(uint32_t s) { return vst::COMMITTED_RECORDS + 36 * s; }
+uint32_t work(uint32_t s) {
+    return vst::WORK_RECORDS + 36 * s;
+}
+uint32_t committed(uint32_t s) {
+    return vst::COMMITTED_RECORDS + 36 * s;
+}
 
 struct distrib_rig {
     guest_fixture f{&vstart_module};
@@ -23,7 +27,8 @@ struct distrib_rig {
     distrib_rig() {
         for (uint32_t id = 0; id < 8; ++id) {
             f.put32(vst::CHAR_PARAMS + 4 * id, PARAMS + 0x40 * id);
-            for (uint32_t i = 0; i < 6; ++i) f.put32(PARAMS + 0x40 * id + 36 + 4 * i, 0x100 + id + i);  // low byte
+            for (uint32_t i = 0; i < 6; ++i)
+                f.put32(PARAMS + 0x40 * id + 36 + 4 * i, 0x100 + id + i);  // low byte
         }
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
@@ -53,8 +58,8 @@ TEST(VstartDistrib, Reset) {
     distrib_rig k;
     k.occupy(2, 5, 77, 2);
     k.slot_run(vst::F_06064480, 2);
-    std::vector<uint8_t> want = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xAA, 77, 5, 6, 7, 8, 9, 10,
-                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xAA, 0xAA};
+    std::vector<uint8_t> want = {0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0xAA, 77, 5,    6,    7,
+                                 8, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,  0xAA, 0xAA, 0xAA};
     EXPECT_EQ(k.f.get_bytes(work(2), 36), want);
     k.f.expect_ram_only({{work(2), work(2) + 36}});
     // the editing reset leaves an empty slot alone
@@ -87,7 +92,8 @@ TEST(VstartDistrib, EvenAndRandom) {
         SCOPED_TRACE(sc.name);
         distrib_rig k;
         k.occupy(3, sc.id, sc.level, 0);
-        if (!sc.draws.empty()) k.f.random_script({sc.draws[0], sc.draws[1], sc.draws[2], sc.draws[3], sc.draws[4]});
+        if (!sc.draws.empty())
+            k.f.random_script({sc.draws[0], sc.draws[1], sc.draws[2], sc.draws[3], sc.draws[4]});
         k.slot_run(sc.entry, 3);
         EXPECT_EQ(k.bonus(3), sc.bonus);
         EXPECT_EQ(k.f.draws(), (int)sc.draws.size());
@@ -119,8 +125,10 @@ TEST(VstartDistrib, PreparationForTheScreen) {
         const char *name;
         int kind;
         std::vector<uint8_t> bonus;
-    } cases[] = {{"even", 0, {2, 2, 2, 2, 2, 3}}, {"random", 1, {1, 1, 1, 1, 1, 8}},
-                 {"editing", 2, {0, 0, 0, 0, 0, 0}}, {"other", 3, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}}};
+    } cases[] = {{"even", 0, {2, 2, 2, 2, 2, 3}},
+                 {"random", 1, {1, 1, 1, 1, 1, 8}},
+                 {"editing", 2, {0, 0, 0, 0, 0, 0}},
+                 {"other", 3, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}}};
     for (const prep_case &pc : cases) {
         SCOPED_TRACE(pc.name);
         distrib_rig k;
@@ -159,7 +167,8 @@ TEST(VstartDistrib, AllSlots) {
     m.screen_result = 0;
     m.f.run(vst::F_06064668);
     EXPECT_EQ(m.f.c.r[0], 0u);
-    for (uint32_t s : {1u, 2u, 3u}) EXPECT_EQ(m.f.get_bytes(committed(s), 36), m.f.get_bytes(work(s), 36)) << s;
+    for (uint32_t s : {1u, 2u, 3u})
+        EXPECT_EQ(m.f.get_bytes(committed(s), 36), m.f.get_bytes(work(s), 36)) << s;
     EXPECT_EQ(m.f.get8(committed(1) + 21), 2u);
     EXPECT_EQ(m.f.get8(committed(3) + 21), 0xAAu);  // an unknown kind commits the record as it was
     std::vector<uint8_t> kept(36, 0x10);

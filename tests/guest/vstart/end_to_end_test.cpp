@@ -22,7 +22,9 @@ constexpr uint32_t PARAMS = 0x060A0000u;  // the characters' parameter blocks
 constexpr uint32_t FILE = 0x00200000u;    // the selection data file
 constexpr uint32_t START = 0x0008, A = 0x0004, RIGHT = 0x0080;
 
-uint32_t row(uint32_t r) { return vst::SLOT_SELECTION + 12 * r; }
+uint32_t row(uint32_t r) {
+    return vst::SLOT_SELECTION + 12 * r;
+}
 uint32_t cursor_field(const guest_fixture &f, uint32_t player, uint32_t off) {
     return f.get16(f.get32(vst::SELECT_SLOTS + 4 * player) + off);
 }
@@ -56,9 +58,11 @@ struct e2e_rig {
             put16i(a, v >> 16);
             put16i(a + 2, v & 0xFFFF);
         };
-        const uint32_t targets[13] = {0x06060B4A, 0x06060BA8, 0x06060BC0, 0x06060BD4, 0x06060BDE, 0x06060C30, 0x06060C36,
-                                      0x06060CCC, 0x06060CD6, 0x06060E5C, 0x06060E70, 0x06060E8A, 0x0606128E};
-        for (uint32_t s = 0; s < 13; ++s) put16i(vst::SELECT_SWITCH + 2 * s, targets[s] - vst::SELECT_SWITCH_BASE);
+        const uint32_t targets[13] = {0x06060B4A, 0x06060BA8, 0x06060BC0, 0x06060BD4, 0x06060BDE,
+                                      0x06060C30, 0x06060C36, 0x06060CCC, 0x06060CD6, 0x06060E5C,
+                                      0x06060E70, 0x06060E8A, 0x0606128E};
+        for (uint32_t s = 0; s < 13; ++s)
+            put16i(vst::SELECT_SWITCH + 2 * s, targets[s] - vst::SELECT_SWITCH_BASE);
         const uint16_t edit[10] = {28, 38, 172, 182, 584, 594, 730, 740, 946, 956};
         for (uint32_t k = 0; k < 10; ++k) put16i(0x06061C54u + 2 * k, edit[k]);
         for (uint32_t id = 0; id < 64; ++id) {
@@ -102,10 +106,11 @@ struct e2e_rig {
         for (uint32_t r : {1u, 3u, 4u, 5u}) f.put16(row(r) + vst::SEL_GRID, 47);
 
         // display, loading and drawing services: nothing to model
-        for (uint32_t a : {k0::F_0600A3E0, k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8, k0::F_06006314,
-                           k0::F_0600626A, k0::F_06006276, k0::F_060071D4, k0::F_0600413A, k0::F_060098F4, k0::F_06009908,
-                           k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C, k0::F_06005E98, k0::F_0600A076, k0::F_0600A422,
-                           k0::F_06005C82, k0::F_06005C04, vst::F_06005CCA, k0::F_06007DBA, k0::F_060084E4, k0::F_06005BE0})
+        for (uint32_t a : {k0::F_0600A3E0,  k0::F_0600A048, k0::F_06007128, k0::F_06004270, k0::F_060060E8,
+                           k0::F_06006314,  k0::F_0600626A, k0::F_06006276, k0::F_060071D4, k0::F_0600413A,
+                           k0::F_060098F4,  k0::F_06009908, k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C,
+                           k0::F_06005E98,  k0::F_0600A076, k0::F_0600A422, k0::F_06005C82, k0::F_06005C04,
+                           vst::F_06005CCA, k0::F_06007DBA, k0::F_060084E4, k0::F_06005BE0})
             f.stub(a);
         f.stub_ret(k0::F_0600A19A, 4);
         f.stub_ret(k0::F_0600A1EE, 1);
@@ -162,14 +167,17 @@ struct e2e_rig {
 
 TEST(VstartEndToEnd, MatchOfTheFirstKind) {
     e2e_rig k;
-    auto sel = [](uint32_t s) { return [s](const guest_fixture &f) { return f.get16(vst::SELECT_STATE) == s; }; };
+    auto sel = [](uint32_t s) {
+        return [s](const guest_fixture &f) { return f.get16(vst::SELECT_STATE) == s; };
+    };
     auto cur = [](uint32_t p, uint32_t off, uint32_t v) {
         return [p, off, v](const guest_fixture &f) {
             return f.get16(vst::SELECT_STATE) == 4 && cursor_field(f, p, off) == v;
         };
     };
     k.script = {
-        {"player 2 confirms row 0", [](const guest_fixture &f) { return f.get16(vst::MENU_STATE) == 4; }, 2, START},
+        {"player 2 confirms row 0", [](const guest_fixture &f) { return f.get16(vst::MENU_STATE) == 4; }, 2,
+         START},
         {"player 2 to column 1", cur(2, vst::CUR_STATE, 4), 2, RIGHT},
         {"player 2 opens the grid", cur(2, vst::CUR_COLUMN, 1), 2, A},
         {"player 2 picks cell 3", cur(2, vst::CUR_STATE, 6), 2, A},
@@ -178,13 +186,15 @@ TEST(VstartEndToEnd, MatchOfTheFirstKind) {
         {"player 2 ready", cur(0, vst::CUR_STATE, 8), 2, START},
         {"yes", sel(8), 1, A},
         {"stage: RIGHT", [](const guest_fixture &f) { return f.get16(vst::CHOICE_STATE) == 4; }, 1, RIGHT},
-        {"stage: RIGHT again", [](const guest_fixture &f) { return f.get16(vst::CHOICE_CURSOR) == 1; }, 1, RIGHT},
+        {"stage: RIGHT again", [](const guest_fixture &f) { return f.get16(vst::CHOICE_CURSOR) == 1; }, 1,
+         RIGHT},
         {"stage: confirm", [](const guest_fixture &f) { return f.get16(vst::CHOICE_CURSOR) == 2; }, 1, A},
     };
     // the random character (cell 100 % 45 = 10: id 40), then the random kind's five draws (m = 5)
     k.f.random_script({100, 7, 9, 5, 14, 3});
     k.f.run(0x06060000);
-    EXPECT_EQ(k.step, k.script.size()) << "stalled before: " << (k.step < k.script.size() ? k.script[k.step].what : "");
+    EXPECT_EQ(k.step, k.script.size())
+        << "stalled before: " << (k.step < k.script.size() ? k.script[k.step].what : "");
     EXPECT_EQ(k.f.c.r[0], 1u);
     EXPECT_EQ(k.f.draws(), 6);
     EXPECT_EQ(k.f.get8(vst::VS_MENU_PLAYER), 2u);

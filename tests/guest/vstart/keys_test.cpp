@@ -40,14 +40,15 @@ struct keys_rig {
         });
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(k0::F_06005E26, [this](sh2_ctx &c) {
-            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + "-" +
-                          std::to_string(f.get16(c.r[4] + 4)) + "," + std::to_string(f.get16(c.r[4] + 6)) + " p" +
-                          std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," +
+                          std::to_string(f.get16(c.r[4] + 2)) + "-" + std::to_string(f.get16(c.r[4] + 4)) +
+                          "," + std::to_string(f.get16(c.r[4] + 6)) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600A076, [this](sh2_ctx &c) {
-            log.push_back("text " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + " " +
-                          gt_hex(f.get32(c.r[4] + 8)) + " " + gt_hex(f.get32(c.r[4] + 12)) + " r" +
-                          std::to_string(f.get16(c.r[4] + 16)));
+            log.push_back("text " + std::to_string(f.get16(c.r[4])) + "," +
+                          std::to_string(f.get16(c.r[4] + 2)) + " " + gt_hex(f.get32(c.r[4] + 8)) + " " +
+                          gt_hex(f.get32(c.r[4] + 12)) + " r" + std::to_string(f.get16(c.r[4] + 16)));
         });
         f.stub_ret(k0::F_0600A19A, 5);
         for (uint32_t v = 0; v < 8; ++v) f.put32(vst::KEYS_VALUE_NAMES + 4 * v, NAMES + 0x10 * v);
@@ -163,7 +164,8 @@ TEST(VstartKeys, RowEditsTheKeyMap) {
         want.push_back("text 80,96 00012000 " + gt_hex(NAMES + 0x130) + " r1");
         want.push_back("text 176,96 00012400 " + gt_hex(NAMES + 0x10 * rc.shown) + " r1");
         EXPECT_EQ(k.log, want);
-        k.f.expect_ram_only({{TASK, TASK + 80}, {vst::KEY_MAPS + 8 * PLAYER + 3, vst::KEY_MAPS + 8 * PLAYER + 4}});
+        k.f.expect_ram_only(
+            {{TASK, TASK + 80}, {vst::KEY_MAPS + 8 * PLAYER + 3, vst::KEY_MAPS + 8 * PLAYER + 4}});
     }
 }
 

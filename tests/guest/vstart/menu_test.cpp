@@ -21,7 +21,7 @@ void scratch(sh2_ctx &c) {
 struct menu_rig {
     guest_fixture f{&vstart_module};
     int allocs = 0;
-    uint16_t pad_new = 0;                 // menu_pad +4 after the pad copy
+    uint16_t pad_new = 0;                  // menu_pad +4 after the pad copy
     std::map<uint32_t, uint16_t> pressed;  // 06007F68 by player (12 = all)
     std::vector<uint32_t> sounds;
     menu_rig() {
@@ -107,7 +107,7 @@ TEST(VstartMenu, FirstFrameCreatesTheTasksAndStartsTheFade) {
 struct input_case {
     const char *name;
     int16_t row, count;
-    uint16_t pad_new;                    // newly pressed with repeats (menu_pad +4)
+    uint16_t pad_new;                      // newly pressed with repeats (menu_pad +4)
     std::map<uint32_t, uint16_t> pressed;  // 06007F68 by player, 12 = all
     int16_t row_after, count_after;
     std::vector<uint32_t> sounds;
@@ -140,7 +140,8 @@ TEST(VstartMenu, InputState) {
         m.f.put16(vst::MENU_STATE, 4);
         m.f.put16(vst::VS_MENU_ROW, (uint16_t)ic.row);
         m.f.put16(vst::VS_MENU_COUNT, (uint16_t)ic.count);
-        for (uint32_t a : {vst::VS_MENU_PLAYER, vst::VS_ROW3_PLAYER, vst::MENU_ROW4_PLAYER}) m.f.put8(a, 0xEE);
+        for (uint32_t a : {vst::VS_MENU_PLAYER, vst::VS_ROW3_PLAYER, vst::MENU_ROW4_PLAYER})
+            m.f.put8(a, 0xEE);
         m.pad_new = ic.pad_new;
         m.pressed = ic.pressed;
         m.f.run(vst::F_060601DA);
@@ -153,8 +154,10 @@ TEST(VstartMenu, InputState) {
         EXPECT_EQ(m.f.get8(vst::VS_ROW3_PLAYER), ic.row3_player < 0 ? 0xEEu : (uint32_t)ic.row3_player);
         EXPECT_EQ(m.f.get8(vst::MENU_ROW4_PLAYER), ic.row4_player < 0 ? 0xEEu : (uint32_t)ic.row4_player);
         EXPECT_EQ((int)m.calls_to(k0::F_06007DBA).size(), ic.rescans);
-        m.f.expect_ram_only({{vst::VS_MENU_ROW, vst::VS_MENU_ROW + 2}, {vst::VS_MENU_COUNT, vst::VS_MENU_COUNT + 2},
-                             {vst::MENU_STATE, vst::MENU_STATE + 2}, {vst::MENU_PAD, vst::MENU_PAD + 8},
+        m.f.expect_ram_only({{vst::VS_MENU_ROW, vst::VS_MENU_ROW + 2},
+                             {vst::VS_MENU_COUNT, vst::VS_MENU_COUNT + 2},
+                             {vst::MENU_STATE, vst::MENU_STATE + 2},
+                             {vst::MENU_PAD, vst::MENU_PAD + 8},
                              {vst::VS_MENU_PLAYER, vst::VS_MENU_PLAYER + 1},
                              {vst::VS_ROW3_PLAYER, vst::VS_ROW3_PLAYER + 1},
                              {vst::MENU_ROW4_PLAYER, vst::MENU_ROW4_PLAYER + 1}});
@@ -227,7 +230,8 @@ TEST(VstartMenu, TitleTask) {
     EXPECT_EQ(f.calls[3].r[5], 0u);
     EXPECT_EQ(f.calls[3].r[6], 2u);
     EXPECT_EQ(f.calls[4].r[4], T + 8);
-    EXPECT_EQ(rects, (std::vector<std::vector<int16_t>>{{64, 12, 256, 36}, {64, 12, 256, 36}, {16, 52, 304, 188}}));
+    EXPECT_EQ(rects,
+              (std::vector<std::vector<int16_t>>{{64, 12, 256, 36}, {64, 12, 256, 36}, {16, 52, 304, 188}}));
     EXPECT_EQ(f.get16(T + 2), 1u);
     EXPECT_EQ(f.get16(T + 8), 160u - 36u);
     EXPECT_EQ(f.get16(T + 10), 16u);
@@ -279,8 +283,12 @@ TEST(VstartMenu, RowTask) {
         });
         std::vector<text_log> texts;
         f.stub(k0::F_0600A076, [&](sh2_ctx &c) {
-            text_log t{c.r[4], (int16_t)f.get16(c.r[4]), (int16_t)f.get16(c.r[4] + 2), f.get32(c.r[4] + 8),
-                       f.get32(c.r[4] + 12), {}};
+            text_log t{c.r[4],
+                       (int16_t)f.get16(c.r[4]),
+                       (int16_t)f.get16(c.r[4] + 2),
+                       f.get32(c.r[4] + 8),
+                       f.get32(c.r[4] + 12),
+                       {}};
             if (c.r[4] == T + 40)
                 for (uint32_t a = t.str; a < t.str + 8; a += 2) {
                     t.codes.push_back((uint16_t)f.get16(a));

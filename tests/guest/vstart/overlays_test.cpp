@@ -23,10 +23,11 @@ struct overlay_rig {
     }
     std::string text(uint32_t r, bool ascii) const {
         std::string s = (ascii ? "ascii " : "text ") + std::to_string((int16_t)f.get16(r)) + "," +
-                        std::to_string((int16_t)f.get16(r + 2)) + " p" + std::to_string(f.get16(r + 4)) + " b" +
-                        std::to_string(f.get16(r + 6)) + " ";
+                        std::to_string((int16_t)f.get16(r + 2)) + " p" + std::to_string(f.get16(r + 4)) +
+                        " b" + std::to_string(f.get16(r + 6)) + " ";
         if (ascii) return s + gt_hex(f.get32(r + 8));
-        return s + gt_hex(f.get32(r + 8)) + " " + gt_hex(f.get32(r + 12)) + " r" + std::to_string(f.get16(r + 16));
+        return s + gt_hex(f.get32(r + 8)) + " " + gt_hex(f.get32(r + 12)) + " r" +
+               std::to_string(f.get16(r + 16));
     }
     overlay_rig() {
         for (uint32_t i = 0; i < 6; ++i) {
@@ -50,14 +51,18 @@ struct overlay_rig {
         f.stub(k0::F_0600A076, [this](sh2_ctx &c) { log.push_back(text(c.r[4], false)); });
         f.stub(k0::F_0600A422, [this](sh2_ctx &c) { log.push_back(text(c.r[4], true)); });
         f.stub(k0::F_06005E26, [this](sh2_ctx &c) {
-            log.push_back("fill " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("fill " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         f.stub(k0::F_06005DC6, [this](sh2_ctx &c) {
-            log.push_back("line " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("line " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
-        f.stub(k0::F_06005E98, [this](sh2_ctx &c) { log.push_back("back " + rect(c.r[4]) + " p" + std::to_string(c.r[5])); });
+        f.stub(k0::F_06005E98,
+               [this](sh2_ctx &c) { log.push_back("back " + rect(c.r[4]) + " p" + std::to_string(c.r[5])); });
         f.stub(k0::F_06005D4C, [this](sh2_ctx &c) {
-            log.push_back("boxed " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("boxed " + rect(c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
     }
     void run(uint32_t entry, uint32_t state = 1) {
@@ -114,10 +119,12 @@ TEST(VstartOverlays, MessageBox) {
         k.f.put16(TASK + 36, 0);
         k.run(0x0606218A, 1);
         uint32_t len = 1 + 2 * n, x = 160 - 4 * len;
-        EXPECT_EQ(k.log, (std::vector<std::string>{
-                             "len", "text " + std::to_string(x) + ",200 p256 b0 0001D000 " + gt_hex(STRINGS + 0x40 * (n + 3)) + " r1",
-                             "len", "len",
-                             "back " + std::to_string(x - 2) + ",198-" + std::to_string(160 + 4 * len + 2) + ",218 p0"}));
+        EXPECT_EQ(k.log, (std::vector<std::string>{"len",
+                                                   "text " + std::to_string(x) + ",200 p256 b0 0001D000 " +
+                                                       gt_hex(STRINGS + 0x40 * (n + 3)) + " r1",
+                                                   "len", "len",
+                                                   "back " + std::to_string(x - 2) + ",198-" +
+                                                       std::to_string(160 + 4 * len + 2) + ",218 p0"}));
     }
 }
 
@@ -128,16 +135,17 @@ TEST(VstartOverlays, Prompt) {
     k.f.put32(TASK + 12, 0x1D800);
     k.run(vst::F_06062284, 0);
     EXPECT_TRUE(k.log.empty());  // not in state 8
-    const std::vector<std::string> texts = {
-        "text 56,200 p256 b0 0001D800 060695F4 r1", "text 192,200 p256 b0 0001DD00 06069610 r1",
-        "text 240,200 p256 b0 0001DE00 06069618 r1"};
+    const std::vector<std::string> texts = {"text 56,200 p256 b0 0001D800 060695F4 r1",
+                                            "text 192,200 p256 b0 0001DD00 06069610 r1",
+                                            "text 240,200 p256 b0 0001DE00 06069618 r1"};
     k.f.put16(vst::SELECT_STATE, 8);
     for (uint32_t no : {0u, 1u, 0u}) {
         SCOPED_TRACE("no " + std::to_string(no));
         k.log.clear();
         k.f.put16(vst::SELECT_CONFIRM_NO, no);
         k.run(vst::F_06062284, 1);
-        std::vector<std::string> want = {no ? "fill 230,200-266,216 p64 c19" : "fill 186,200-222,216 p64 c19"};
+        std::vector<std::string> want = {no ? "fill 230,200-266,216 p64 c19"
+                                            : "fill 186,200-222,216 p64 c19"};
         want.insert(want.end(), texts.begin(), texts.end());
         want.push_back("back 46,198-274,218 p0");
         EXPECT_EQ(k.log, want);

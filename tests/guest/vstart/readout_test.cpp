@@ -34,15 +34,17 @@ TEST(VstartReadout, Totals) {
         f.stub(k0::F_0600A422, [&](sh2_ctx &c) {
             std::string s;
             for (uint32_t a = f.get32(c.r[4] + 8); f.get8(a) != 0 && s.size() < 16; ++a) s += (char)f.get8(a);
-            drawn.push_back(std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + " p" +
-                            std::to_string(f.get16(c.r[4] + 4)) + " b" + std::to_string(f.get16(c.r[4] + 6)) + " " +
+            drawn.push_back(std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) +
+                            " p" + std::to_string(f.get16(c.r[4] + 4)) + " b" +
+                            std::to_string(f.get16(c.r[4] + 6)) + " " +
                             (f.get32(c.r[4] + 8) == vst::READOUT_LABEL ? std::string("label") : s));
         });
         f.put16(TASK + 2, 0);
         f.c.r[4] = TASK;
         f.run(vst::F_060624B8);  // the first call draws already
         std::string b = std::to_string(tc.bank);
-        EXPECT_EQ(drawn, (std::vector<std::string>{"24,24 p256 b" + b + " label", "16,32 p256 b" + b + " " + tc.shown}));
+        EXPECT_EQ(drawn, (std::vector<std::string>{"24,24 p256 b" + b + " label",
+                                                   "16,32 p256 b" + b + " " + tc.shown}));
         EXPECT_EQ(f.get16(TASK + 2), 1u);
         EXPECT_EQ(f.get32(TASK + 36), TASK + 44);
         f.expect_ram_only({{TASK + 2, TASK + 4}, {TASK + 12, TASK + 52}});
@@ -101,7 +103,8 @@ TEST(VstartAllocRunner, NormalEnd) {
     EXPECT_EQ(k.f.calls[1].r[4], 3u);
     EXPECT_EQ(k.f.calls[3].r[4], 0x70000u);
     EXPECT_EQ(k.f.calls[3].r[5], 0x80000u);
-    EXPECT_EQ(k.f.get_bytes(0x06028C3Cu + 0x862, 8), (std::vector<uint8_t>{0x83, 0xE0, 0x80, 0x1F, 0xFC, 0x00, 0xC1, 0xCE}));
+    EXPECT_EQ(k.f.get_bytes(0x06028C3Cu + 0x862, 8),
+              (std::vector<uint8_t>{0x83, 0xE0, 0x80, 0x1F, 0xFC, 0x00, 0xC1, 0xCE}));
     // the last frame runs neither the tasks nor the frame end
     EXPECT_EQ(k.count(k0::F_0600D730), 1);
     EXPECT_EQ(k.count(k0::F_060043DC), 2);

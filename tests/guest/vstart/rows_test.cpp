@@ -66,17 +66,20 @@ struct draw_rig {
         });
         f.stub(k0::F_0600A076, [this](sh2_ctx &c) {
             uint32_t r = c.r[4];
-            std::string s = "text " + std::to_string((int16_t)f.get16(r)) + "," + std::to_string((int16_t)f.get16(r + 2)) +
-                            " p" + std::to_string(f.get16(r + 4)) + " b" + std::to_string(f.get16(r + 6)) + " g" +
-                            gt_hex(f.get32(r + 8)) + " r" + std::to_string(f.get16(r + 16)) + " '";
+            std::string s = "text " + std::to_string((int16_t)f.get16(r)) + "," +
+                            std::to_string((int16_t)f.get16(r + 2)) + " p" + std::to_string(f.get16(r + 4)) +
+                            " b" + std::to_string(f.get16(r + 6)) + " g" + gt_hex(f.get32(r + 8)) + " r" +
+                            std::to_string(f.get16(r + 16)) + " '";
             for (uint32_t a = f.get32(r + 12); f.get16(a) != 0xFFFF; a += 2) s += (char)f.get16(a);
             log.push_back(s + "'");
         });
         f.stub(k0::F_06005E26, [this](sh2_ctx &c) {
-            log.push_back("fill " + rect_at(f, c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("fill " + rect_at(f, c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         f.stub(k0::F_06005DC6, [this](sh2_ctx &c) {
-            log.push_back("line " + rect_at(f, c.r[4]) + " p" + std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("line " + rect_at(f, c.r[4]) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600A1EE, [this](sh2_ctx &c) {  // left-aligned digits
             std::string d = std::to_string(c.r[4]);
@@ -86,9 +89,11 @@ struct draw_rig {
         f.stub(k0::F_06005C82, [this](sh2_ctx &c) { f.fill(c.r[4], c.r[4] + 60, 0); });
         f.stub(vst::F_06005CCA, [this](sh2_ctx &c) {
             uint32_t o = c.r[4];
-            log.push_back("obj f" + std::to_string(f.get16(o + 8)) + " " + std::to_string((int16_t)f.get16(o + 12)) + "," +
-                          std::to_string((int16_t)f.get16(o + 14)) + " p" + std::to_string(f.get16(o + 28)) + " b" +
-                          std::to_string(f.get16(o + 34)) + " " + gt_hex(f.get32(o + 36)) + " " + gt_hex(f.get32(o + 40)));
+            log.push_back("obj f" + std::to_string(f.get16(o + 8)) + " " +
+                          std::to_string((int16_t)f.get16(o + 12)) + "," +
+                          std::to_string((int16_t)f.get16(o + 14)) + " p" + std::to_string(f.get16(o + 28)) +
+                          " b" + std::to_string(f.get16(o + 34)) + " " + gt_hex(f.get32(o + 36)) + " " +
+                          gt_hex(f.get32(o + 40)));
         });
         f.stub(k0::F_06009908, [this](sh2_ctx &c) {
             log.push_back("copy " + gt_hex(c.r[4]) + " " + gt_hex(c.r[5]) + " " + std::to_string(c.r[6]));
@@ -141,26 +146,41 @@ TEST(VstartRows, ColumnsAndTheirBoxes) {
         {"no cursor", {}, NORMAL, 0xFFFF, 5, 0},
         {"a ready cursor on the row is ignored", {1, 3, 2, 0}, NORMAL, 0xFFFF, 5, 0},
         {"a cursor out of the match is ignored", {1, 0, 2, 0}, NORMAL, 0xFFFF, 5, 0},
-        {"column 0", {4, 1, 2, 0},
-         {"fill 14,92-72,116 p64 c19", NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], NORMAL[6],
-          NORMAL[7]},
-         4, 0, 1},
-        {"column 1", {4, 1, 2, 1},
-         {NORMAL[0], "fill 72,92-192,116 p64 c19", NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], NORMAL[6],
-          NORMAL[7]},
-         4, 1, 1},
-        {"column 2", {4, 1, 2, 2},
-         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], "fill 192,92-228,116 p64 c19", NORMAL[5], NORMAL[6],
-          NORMAL[7]},
-         4, 2, 1},
-        {"column 3", {4, 1, 2, 3},
-         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], "fill 228,92-256,116 p64 c19", NORMAL[6],
-          NORMAL[7]},
-         4, 3, 1},
-        {"column 4", {4, 1, 2, 4},
-         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], NORMAL[6], "fill 256,92-306,116 p64 c19",
-          NORMAL[7]},
-         4, 4, 1},
+        {"column 0",
+         {4, 1, 2, 0},
+         {"fill 14,92-72,116 p64 c19", NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5],
+          NORMAL[6], NORMAL[7]},
+         4,
+         0,
+         1},
+        {"column 1",
+         {4, 1, 2, 1},
+         {NORMAL[0], "fill 72,92-192,116 p64 c19", NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5],
+          NORMAL[6], NORMAL[7]},
+         4,
+         1,
+         1},
+        {"column 2",
+         {4, 1, 2, 2},
+         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], "fill 192,92-228,116 p64 c19", NORMAL[5],
+          NORMAL[6], NORMAL[7]},
+         4,
+         2,
+         1},
+        {"column 3",
+         {4, 1, 2, 3},
+         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], "fill 228,92-256,116 p64 c19",
+          NORMAL[6], NORMAL[7]},
+         4,
+         3,
+         1},
+        {"column 4",
+         {4, 1, 2, 4},
+         {NORMAL[0], NORMAL[1], NORMAL[2], NORMAL[3], NORMAL[4], NORMAL[5], NORMAL[6],
+          "fill 256,92-306,116 p64 c19", NORMAL[7]},
+         4,
+         4,
+         1},
     };
     for (const row_case &rc : cases) {
         SCOPED_TRACE(rc.name);
@@ -194,19 +214,34 @@ TEST(VstartRows, FieldForms) {
         int letter, level;
         std::vector<std::string> tail;  // from the kind label on
     } cases[] = {
-        {"level 199", 1, 1, 199,
+        {"level 199",
+         1,
+         1,
+         199,
          {"text 216,96 p256 b0 g00016800 r1 'ab'", "text 232,96 p256 b0 g00016880 r1 '?'",
           "text 276,96 p256 b0 g00016000 r1 'B'"}},
-        {"level 0", 1, 1, 0,
+        {"level 0",
+         1,
+         1,
+         0,
          {"text 216,96 p256 b0 g00016800 r1 'ab'", "text 232,96 p256 b0 g00016880 r1 '0'",
           "text 276,96 p256 b0 g00016000 r1 'B'"}},
-        {"three digits", 1, 1, 123,
+        {"three digits",
+         1,
+         1,
+         123,
          {"text 208,96 p256 b0 g00016800 r1 'ab'", "text 224,96 p256 b0 g00016880 r1 '123'",
           "text 276,96 p256 b0 g00016000 r1 'B'"}},
-        {"letter 6", 1, 6, 7,
+        {"letter 6",
+         1,
+         6,
+         7,
          {"text 216,96 p256 b0 g00016800 r1 'ab'", "text 232,96 p256 b0 g00016880 r1 '7'",
           "text 276,96 p256 b0 g00016000 r1 '?'"}},
-        {"letter 0", 1, 0, 7,
+        {"letter 0",
+         1,
+         0,
+         7,
          {"text 216,96 p256 b0 g00016800 r1 'ab'", "text 232,96 p256 b0 g00016880 r1 '7'",
           "text 276,96 p256 b0 g00016000 r1 'A'"}},
     };
@@ -219,7 +254,8 @@ TEST(VstartRows, FieldForms) {
         EXPECT_EQ(std::vector<std::string>(k.log.begin() + 5, k.log.end()), fc.tail);
     }
     // the label by mode: out, in use (the slot's own label), other
-    const char *labels[3] = {"text 28,96 p256 b0 g00015000 r1 'abc'", "text 24,96 p256 b0 g00015000 r1 'abcd'",
+    const char *labels[3] = {"text 28,96 p256 b0 g00015000 r1 'abc'",
+                             "text 24,96 p256 b0 g00015000 r1 'abcd'",
                              "text 20,96 p256 b0 g00015000 r1 'abcde'"};
     for (uint16_t mode = 0; mode < 3; ++mode) {
         SCOPED_TRACE("mode " + std::to_string(mode));
@@ -297,22 +333,28 @@ TEST(VstartGrid, Lines) {
         bool all;
         std::vector<std::string> log;
     } cases[] = {
-        {"line 5 with the random cell", 47, true,
-         {"text 232,96 p256 b0 g00015400 r1 'abcdef'", "fill 14,92-306,116 p64 c19", "line 14,92-306,116 p256 c2",
-          "line 184,92-208,116 p272 c18", "fill 184,92-208,116 p64 c2",
+        {"line 5 with the random cell",
+         47,
+         true,
+         {"text 232,96 p256 b0 g00015400 r1 'abcdef'", "fill 14,92-306,116 p64 c19",
+          "line 14,92-306,116 p256 c2", "line 184,92-208,116 p272 c18", "fill 184,92-208,116 p64 c2",
           "obj f41 28,116 p128 b896 25C60000 00200100", "obj f42 52,116 p128 b912 25C60000 00200100",
           "obj f43 76,116 p128 b928 25C60000 00200100", "obj f44 100,116 p128 b944 25C60000 00200100",
           "obj f45 124,116 p128 b960 25C60000 00200100", "obj f46 196,116 p128 b1008 25C60000 00200100"}},
-        {"a refused cell: no name, bank 976", 45, false,
+        {"a refused cell: no name, bank 976",
+         45,
+         false,
          {"fill 14,92-306,116 p64 c19", "line 14,92-306,116 p256 c2", "line 136,92-160,116 p272 c18",
           "fill 136,92-160,116 p64 c2", "obj f41 28,116 p128 b976 25C60000 00200100",
           "obj f42 52,116 p128 b976 25C60000 00200100", "obj f43 76,116 p128 b976 25C60000 00200100",
           "obj f44 100,116 p128 b976 25C60000 00200100", "obj f45 124,116 p128 b976 25C60000 00200100",
           "obj f46 196,116 p128 b1008 25C60000 00200100"}},
         // cell 9 holds id 51 (4 codes)
-        {"line 1", 9, true,
-         {"text 240,96 p256 b0 g00015400 r1 'abcd'", "fill 14,92-306,116 p64 c19", "line 14,92-306,116 p256 c2",
-          "line 40,92-64,116 p272 c18", "fill 40,92-64,116 p64 c2",
+        {"line 1",
+         9,
+         true,
+         {"text 240,96 p256 b0 g00015400 r1 'abcd'", "fill 14,92-306,116 p64 c19",
+          "line 14,92-306,116 p256 c2", "line 40,92-64,116 p272 c18", "fill 40,92-64,116 p64 c2",
           "obj f9 28,116 p128 b384 25C60000 00200100", "obj f10 52,116 p128 b400 25C60000 00200100",
           "obj f11 76,116 p128 b416 25C60000 00200100", "obj f12 100,116 p128 b432 25C60000 00200100",
           "obj f13 124,116 p128 b448 25C60000 00200100", "obj f14 148,116 p128 b464 25C60000 00200100",

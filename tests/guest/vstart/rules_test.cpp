@@ -12,11 +12,15 @@
 
 namespace {
 
-uint32_t row(uint32_t r) { return vst::SLOT_SELECTION + 12 * r; }
+uint32_t row(uint32_t r) {
+    return vst::SLOT_SELECTION + 12 * r;
+}
 constexpr uint32_t NAMES = 0x06072000u;  // file names of the ids: NAMES + 16 x id
 
 // Ids of the grid: cell g holds id 50 - g, so positions and ids differ.
-uint32_t id_at(uint32_t g) { return 50 - g; }
+uint32_t id_at(uint32_t g) {
+    return 50 - g;
+}
 
 struct rules_rig {
     guest_fixture f{&vstart_module};
@@ -144,12 +148,31 @@ TEST(VstartRules, RandomCharacter) {
         // 40 % 45 = 40: cell 40 holds id 10
         {"an available pick", {-1, 20, -1, -1, -1, -1}, {10}, false, 40, 0x100, 10, {20, 10}},
         {"every id with all ids", {-1, -1, -1, -1, -1, -1}, {}, true, 85, 0x100, 10, {10}},
-        {"an unavailable pick walks on from last's cell", {30, 20, 30, -1, -1, -1}, {28}, false, 40, 0x100, 28,
+        {"an unavailable pick walks on from last's cell",
+         {30, 20, 30, -1, -1, -1},
+         {28},
+         false,
+         40,
+         0x100,
+         28,
          {30, 20, 28}},
         {"the walk wraps past cell 44", {6, -1, -1, -1, -1, -1}, {50}, false, 40, 0x100, 50, {6, 50}},
         {"over the budget gives last", {30, 20, -1, -1, -1, -1}, {10}, false, 40, 0xF0000, 20, {30, 20, 10}},
-        {"the same id again still adds its size", {10, 20, -1, -1, -1, -1}, {10}, false, 40, 0x80000, 20, {10, 20, 10}},
-        {"nothing available gives last after one round", {-1, -1, 33, -1, -1, -1}, {}, false, 40, 0x100, 33,
+        {"the same id again still adds its size",
+         {10, 20, -1, -1, -1, -1},
+         {10},
+         false,
+         40,
+         0x80000,
+         20,
+         {10, 20, 10}},
+        {"nothing available gives last after one round",
+         {-1, -1, 33, -1, -1, -1},
+         {},
+         false,
+         40,
+         0x100,
+         33,
          {33, 33}},
     };
     for (const random_case &rc : cases) {
@@ -235,8 +258,10 @@ TEST(VstartDemo, FourRandomSlots) {
             EXPECT_EQ(k.f.get8(k0::MATCH_ID + s), 0xFFu);
             EXPECT_EQ(k.f.get8(k0::MATCH_LETTER + s), 0u);
         }
-        k.f.expect_ram_only({{k0::MATCH_ID, k0::MATCH_ID + 4}, {k0::MATCH_CPU, k0::MATCH_CPU + 4},
-                             {k0::MATCH_LETTER, k0::MATCH_LETTER + 4}, {k0::MATCH_PALETTE, k0::MATCH_PALETTE + 8}});
+        k.f.expect_ram_only({{k0::MATCH_ID, k0::MATCH_ID + 4},
+                             {k0::MATCH_CPU, k0::MATCH_CPU + 4},
+                             {k0::MATCH_LETTER, k0::MATCH_LETTER + 4},
+                             {k0::MATCH_PALETTE, k0::MATCH_PALETTE + 8}});
     }
 }
 

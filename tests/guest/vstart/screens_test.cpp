@@ -23,17 +23,15 @@ const loop_entry loops[] = {
 
 struct loop_case {
     const char *name;
-    int exit_at;     // pass whose exit test answers 1 (0: never)
-    int finish_at;   // pass whose per-frame routine answers 1 (0: never)
+    int exit_at;    // pass whose exit test answers 1 (0: never)
+    int finish_at;  // pass whose per-frame routine answers 1 (0: never)
     uint32_t r0;
-    int passes;      // per-frame calls
+    int passes;  // per-frame calls
     int task_runs;
 };
 const loop_case loop_cases[] = {
-    {"finished in pass 3", 0, 3, 0, 3, 2},
-    {"finished in pass 1", 0, 1, 0, 1, 0},
-    {"exit held on entry", 1, 0, 0xFFFFFFFF, 1, 1},
-    {"exit in the finishing pass", 2, 2, 0xFFFFFFFF, 2, 1},
+    {"finished in pass 3", 0, 3, 0, 3, 2},           {"finished in pass 1", 0, 1, 0, 1, 0},
+    {"exit held on entry", 1, 0, 0xFFFFFFFF, 1, 1},  {"exit in the finishing pass", 2, 2, 0xFFFFFFFF, 2, 1},
     {"exit after the fade", 3, 0, 0xFFFFFFFF, 3, 3},
 };
 
@@ -114,7 +112,8 @@ TEST(VstartScreens, LoopPasses) {
             EXPECT_EQ(runs, lc.task_runs + (menu && lc.finish_at == lc.passes ? 1 : 0));
             EXPECT_EQ(f.get16(le.result), lc.r0 & 0xFFFF);
             EXPECT_EQ(f.get8(vst::STAGE_NUMBER), choice ? 0x05u : 0x77u);
-            f.expect_ram_only({{le.state, le.state + 2}, {le.result, le.result + 2},
+            f.expect_ram_only({{le.state, le.state + 2},
+                               {le.result, le.result + 2},
                                {vst::CHOICE_CURSOR, vst::CHOICE_CURSOR + 2},
                                {vst::STAGE_NUMBER, vst::STAGE_NUMBER + 1},
                                {vst::ZFX2_WORD_20, vst::ZFX2_WORD_20 + 2}});
@@ -131,7 +130,9 @@ TEST(VstartScreens, KeyLoopInnerEntries) {
         std::vector<uint32_t> calls;
     };
     const row rows[] = {
-        {"delay slot of the clear", vst::F_06064B84, false,
+        {"delay slot of the clear",
+         vst::F_06064B84,
+         false,
          {CLEAR, BACK, FRAME, KEYS_IN, EXIT, vst::F_06064C0E, KEYS_OUT, SETUP_A}},
         {"loop head", vst::F_06064BAA, false, {EXIT, vst::F_06064C0E, KEYS_OUT, SETUP_A}},
         {"loop tail, running", vst::F_06064BD6, false, {EXIT, vst::F_06064C0E, KEYS_OUT, SETUP_A}},
@@ -172,7 +173,7 @@ struct draw {
     uint32_t addr;
     int16_t rect[4];  // the rectangle at R4 (rectangle calls)
     uint32_t r5, r6;
-    uint32_t text;    // the record's offset in the task (text calls)
+    uint32_t text;  // the record's offset in the task (text calls)
 };
 
 struct panel_case {
@@ -185,16 +186,28 @@ constexpr uint32_t FILL = k0::F_06005E26, LINE = k0::F_06005DC6, BOX = k0::F_060
                    STR16 = k0::F_0600A076, STR8 = k0::F_0600A422;
 
 const panel_case panel_cases[] = {
-    {"stage choice", 0x06064A10,
-     {{FILL, {64, 12, 256, 36}, 0, 20, 0}, {LINE, {64, 12, 256, 36}, 256, 2, 0},
-      {BOX, {16, 60, 304, 172}, 0, 2, 0}, {STR16, {}, 0, 0, 8}}},
-    {"key assignment", 0x06064EF0,
-     {{FILL, {64, 12, 256, 36}, 0, 20, 0}, {LINE, {64, 12, 256, 36}, 256, 2, 0},
-      {BOX, {16, 44, 304, 204}, 0, 2, 0}, {BAR, {80, 206, 240, 218}, 0, 0, 0}, {STR16, {}, 0, 0, 8},
-      {STR16, {}, 0, 0, 28}, {STR8, {}, 0, 0, 48}}},
-    {"tally menu", 0x0606579C,
-     {{FILL, {64, 12, 256, 36}, 0, 20, 0}, {LINE, {64, 12, 256, 36}, 256, 2, 0},
-      {BOX, {16, 60, 304, 164}, 0, 2, 0}, {STR16, {}, 0, 0, 8}, {BAR, {80, 206, 240, 218}, 0, 0, 0},
+    {"stage choice",
+     0x06064A10,
+     {{FILL, {64, 12, 256, 36}, 0, 20, 0},
+      {LINE, {64, 12, 256, 36}, 256, 2, 0},
+      {BOX, {16, 60, 304, 172}, 0, 2, 0},
+      {STR16, {}, 0, 0, 8}}},
+    {"key assignment",
+     0x06064EF0,
+     {{FILL, {64, 12, 256, 36}, 0, 20, 0},
+      {LINE, {64, 12, 256, 36}, 256, 2, 0},
+      {BOX, {16, 44, 304, 204}, 0, 2, 0},
+      {BAR, {80, 206, 240, 218}, 0, 0, 0},
+      {STR16, {}, 0, 0, 8},
+      {STR16, {}, 0, 0, 28},
+      {STR8, {}, 0, 0, 48}}},
+    {"tally menu",
+     0x0606579C,
+     {{FILL, {64, 12, 256, 36}, 0, 20, 0},
+      {LINE, {64, 12, 256, 36}, 256, 2, 0},
+      {BOX, {16, 60, 304, 164}, 0, 2, 0},
+      {STR16, {}, 0, 0, 8},
+      {BAR, {80, 206, 240, 218}, 0, 0, 0},
       {STR8, {}, 0, 0, 28}}},
 };
 
@@ -261,9 +274,10 @@ TEST(VstartScreens, PanelDraws) {
             // the set-up: the records and the state word
             EXPECT_EQ(f.get16(TASK + 2), 1u);
             const bool keys = pc.addr == 0x06064EF0, tally = pc.addr == 0x0606579C;
-            const std::vector<uint32_t> want_measured =
-                keys ? std::vector<uint32_t>{0x06069880u}
-                     : tally ? std::vector<uint32_t>{0x06069A14u, 0x06069A2Eu} : std::vector<uint32_t>{0x06069730u};
+            const std::vector<uint32_t> want_measured = keys ? std::vector<uint32_t>{0x06069880u}
+                                                        : tally
+                                                            ? std::vector<uint32_t>{0x06069A14u, 0x06069A2Eu}
+                                                            : std::vector<uint32_t>{0x06069730u};
             EXPECT_EQ(measured, want_measured);
             EXPECT_EQ(f.get16(TASK + 8), keys ? 80u : 160u - 20u);
             EXPECT_EQ(f.get16(TASK + 10), 16u);

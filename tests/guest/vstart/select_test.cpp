@@ -18,9 +18,8 @@ struct select_rig {
     uint32_t word20_at_clear = 0;
     select_rig() {
         f.stub(k0::F_0600938C, [this](sh2_ctx &) { word20_at_clear = f.get16(vst::ZFX2_WORD_20); });
-        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06006314, k0::F_060098F4,
-                           k0::F_06009908, k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4,
-                           k0::F_0600413A})
+        for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_06006314, k0::F_060098F4, k0::F_06009908,
+                           k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A})
             f.stub(a);
         f.stub(k0::F_06009124, [this](sh2_ctx &c) {
             f.put32(BASE, 0x100);

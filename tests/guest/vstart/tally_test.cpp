@@ -57,8 +57,9 @@ TEST(VstartTally, FirstFrameMakesTheTasks) {
     EXPECT_EQ(k.state(), 2u);
     EXPECT_EQ(k.f.get32(vst::TALLY_FADE_IN), FADE);
     EXPECT_EQ(k.count(k0::F_06009AE2), 1);
-    EXPECT_EQ(k.handlers, (std::vector<uint32_t>{vst::F_0606579C, vst::F_0606588E, vst::F_0606588E, vst::F_0606588E,
-                                                 vst::F_0606588E, vst::F_0606588E, vst::F_060659BA, vst::F_06065B10}));
+    EXPECT_EQ(k.handlers,
+              (std::vector<uint32_t>{vst::F_0606579C, vst::F_0606588E, vst::F_0606588E, vst::F_0606588E,
+                                     vst::F_0606588E, vst::F_0606588E, vst::F_060659BA, vst::F_06065B10}));
     const uint32_t ys[5] = {64, 82, 100, 118, 144};
     for (uint32_t j = 0; j < 5; ++j) {
         SCOPED_TRACE("item " + std::to_string(j));
@@ -180,14 +181,19 @@ TEST(VstartTally, BranchTable) {
 TEST(VstartTally, Sequence) {
     struct sequence_case {
         const char *name;
-        std::vector<int> items;          // tally_item after each menu run
+        std::vector<int> items;            // tally_item after each menu run
         std::vector<uint32_t> menu, view;  // results
         uint32_t r0;
         std::vector<uint32_t> order;
     } cases[] = {
         {"item 4 leaves", {4}, {0}, {}, 0, {vst::F_06065310}},
         {"the exit in the menu", {0}, {0xFFFF}, {}, 0xFFFFFFFFu, {vst::F_06065310}},
-        {"item 0 and back, then item 4", {0, 4}, {0, 0}, {0}, 0, {vst::F_06065310, vst::F_06065BD4, vst::F_06065310}},
+        {"item 0 and back, then item 4",
+         {0, 4},
+         {0, 0},
+         {0},
+         0,
+         {vst::F_06065310, vst::F_06065BD4, vst::F_06065310}},
         {"item 1 left with the exit", {1}, {0}, {0x1FFFF}, 0xFFFFFFFFu, {vst::F_06065310, vst::F_06066414}},
     };
     for (const sequence_case &sc : cases) {
@@ -227,14 +233,15 @@ TEST(VstartTally, ItemTask) {
             c.r[0] = 6;
         });
         f.stub(k0::F_06005E26, [&](sh2_ctx &c) {
-            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + "-" +
-                          std::to_string(f.get16(c.r[4] + 4)) + "," + std::to_string(f.get16(c.r[4] + 6)) + " p" +
-                          std::to_string(c.r[5]) + " c" + std::to_string(c.r[6]));
+            log.push_back("bar " + std::to_string(f.get16(c.r[4])) + "," +
+                          std::to_string(f.get16(c.r[4] + 2)) + "-" + std::to_string(f.get16(c.r[4] + 4)) +
+                          "," + std::to_string(f.get16(c.r[4] + 6)) + " p" + std::to_string(c.r[5]) + " c" +
+                          std::to_string(c.r[6]));
         });
         f.stub(k0::F_0600A076, [&](sh2_ctx &c) {
-            log.push_back("text " + std::to_string(f.get16(c.r[4])) + "," + std::to_string(f.get16(c.r[4] + 2)) + " " +
-                          gt_hex(f.get32(c.r[4] + 8)) + " " + gt_hex(f.get32(c.r[4] + 12)) + " r" +
-                          std::to_string(f.get16(c.r[4] + 16)));
+            log.push_back("text " + std::to_string(f.get16(c.r[4])) + "," +
+                          std::to_string(f.get16(c.r[4] + 2)) + " " + gt_hex(f.get32(c.r[4] + 8)) + " " +
+                          gt_hex(f.get32(c.r[4] + 12)) + " r" + std::to_string(f.get16(c.r[4] + 16)));
         });
         f.put32(vst::TALLY_ITEMS + 8, 0x06040000u);
         f.put16(TASK + 8, 2);

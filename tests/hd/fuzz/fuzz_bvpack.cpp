@@ -19,12 +19,12 @@ int g_fd = -1;
 char g_path[64];
 int g_budget;
 
-int visit(void* user, const char* dirname, const char* name) {
-    int depth = *static_cast<int*>(user);
+int visit(void *user, const char *dirname, const char *name) {
+    int depth = *static_cast<int *>(user);
     if (--g_budget < 0) return BV_FS_ENUM_SUCCESS;
     std::string path = std::string(dirname) + name;
     uint64_t size = 0;
-    char* data = bv_vfs_load(path.c_str(), &size);
+    char *data = bv_vfs_load(path.c_str(), &size);
     if (data) {
         if (data[size] != 0) std::abort();
         std::free(data);
@@ -38,7 +38,7 @@ int visit(void* user, const char* dirname, const char* name) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (g_fd < 0) {
         g_fd = memfd_create("bvpack_fuzz", MFD_CLOEXEC);
         if (g_fd < 0) std::abort();

@@ -4,7 +4,7 @@
 
 #include "hd/pack_writer.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
         return 2;
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
                  5),
     };
     int n = 0;
-    for (const tw_pack& p : packs) {
+    for (const tw_pack &p : packs) {
         if (!tw_write(dir + "/seed" + std::to_string(n++) + ".bvp", p)) {
             std::fprintf(stderr, "fuzz_seeds: cannot write into %s\n", dir.c_str());
             return 1;

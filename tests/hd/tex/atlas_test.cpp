@@ -76,7 +76,8 @@ TEST_F(TexAtlas, ShelvesShareByHeight) {
 
 TEST_F(TexAtlas, ResidencyPlacesWithinTheFrameBudgets) {
     testing::internal::CaptureStderr();
-    int32_t whole = ready(2048, 2048), small = ready(16, 16), wide = ready(2049, 16), huge = ready(4096, 1100);
+    int32_t whole = ready(2048, 2048), small = ready(16, 16), wide = ready(2049, 16),
+            huge = ready(4096, 1100);
     frame();
     EXPECT_EQ(resident(small), 0);
     EXPECT_EQ(resident(whole), -1) << "16 MiB do not fit beside another upload";
@@ -133,7 +134,10 @@ TEST_F(TexAtlas, ReferencePalettesOf16To256ColoursAttach) {
         const char *name;
         int colours;
         uint32_t attached;
-    } rows[] = {{"32 colours: not attached", 32, 0}, {"64 colours", 64, 64}, {"16 colours", 16, 16}, {"256", 256, 256}};
+    } rows[] = {{"32 colours: not attached", 32, 0},
+                {"64 colours", 64, 64},
+                {"16 colours", 16, 16},
+                {"256", 256, 256}};
     frame();
     uint32_t fill = 0;
     for (const row &r : rows) {
@@ -279,10 +283,14 @@ TEST_F(TexAtlas, TheStatisticsLineEveryThreeHundredFrames) {
     }
     std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(count_of(log, "gfx: HD textures: "), 2) << log;
-    EXPECT_NE(log.find(" ms/frame CPU, 400 loads, 400 uploads, 0.0 HD sprites + 0.0 HD tiles per frame, 400 slots, 0 dumped"),
+    EXPECT_NE(log.find(" ms/frame CPU, 400 loads, 400 uploads, 0.0 HD sprites + 0.0 HD tiles per frame, 400 "
+                       "slots, 0 dumped"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find(" ms/frame CPU, 700 loads, 300 uploads, 0.0 HD sprites + 0.0 HD tiles per frame, 700 slots"), std::string::npos) << "loads never fall: " << log;
+    EXPECT_NE(
+        log.find(" ms/frame CPU, 700 loads, 300 uploads, 0.0 HD sprites + 0.0 HD tiles per frame, 700 slots"),
+        std::string::npos)
+        << "loads never fall: " << log;
 }
 
 TEST_F(TexAtlas, NoEntriesLeaveTheRecordZero) {
@@ -309,8 +317,12 @@ TEST_F(TexAtlas, NoEntriesLeaveTheRecordZero) {
 
 // The seam to the HD stage layers: their count, the backend loss and the palettes of the frame.
 int g_lost, g_new_palettes;
-int seam_count(void) { return 2; }
-void seam_lost(void) { g_lost++; }
+int seam_count(void) {
+    return 2;
+}
+void seam_lost(void) {
+    g_lost++;
+}
 int seam_palettes(uint32_t *out) {
     if (!g_new_palettes) return 0;
     g_new_palettes = 0;

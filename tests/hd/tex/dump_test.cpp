@@ -22,7 +22,8 @@ std::string run(const std::string &cmd) {
 
 TEST_F(TexDump, WantedForNewKeysAndRicherPalettes) {
     uint32_t blacks[16] = {0x123456};
-    uint32_t two[3] = {0, 0xFF, 0xFF00}, three[4] = {0xABCDEF, 0xFF, 0xFF00, 0xFF0000}, two_other[3] = {0, 0x11, 0x22};
+    uint32_t two[3] = {0, 0xFF, 0xFF00}, three[4] = {0xABCDEF, 0xFF, 0xFF00, 0xFF0000},
+             two_other[3] = {0, 0x11, 0x22};
     EXPECT_EQ(palette_distinct(blacks, 16), 1) << "15 black colours count as 1";
     EXPECT_EQ(palette_distinct(three, 4), 3) << "colour 0 is not counted";
     EXPECT_EQ(palette_distinct(three, 1), 1);
@@ -80,7 +81,8 @@ TEST_F(TexDump, MetaLinesAndASecondRun) {
     testing::internal::CaptureStderr();
     dump_start(d.c_str());
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("gfx: texture dump into " + d.string() + " (0 already there)\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("gfx: texture dump into " + d.string() + " (0 already there)\n"), std::string::npos)
+        << log;
     for (const char *t : {"sprites", "glyphs", "tiles", "portraits", "bitmaps"}) {
         EXPECT_TRUE(fs::is_directory(d / t)) << t;
         EXPECT_TRUE(fs::is_directory(d / "ctx" / t)) << t;
@@ -91,9 +93,11 @@ TEST_F(TexDump, MetaLinesAndASecondRun) {
     dump_meta_line(0xABC, 2, 8, 8, 4, 0x1F, 0x12345, "tiles/0000000000000abc_8x8_c4.png", pal, 3);
     dump_meta_line(0xDEF, 0, 16, 8, 1, 0, 0x40, "sprites/0000000000000def_16x8_m1.png", pal, 2);
     EXPECT_EQ(slurp((d / "meta.jsonl").string()),
-              "{\"key\":\"0000000000000abc\",\"type\":\"tile\",\"w\":8,\"h\":8,\"chcn\":4,\"bank\":\"01f\",\"vram\":\"12345\","
+              "{\"key\":\"0000000000000abc\",\"type\":\"tile\",\"w\":8,\"h\":8,\"chcn\":4,\"bank\":\"01f\","
+              "\"vram\":\"12345\","
               "\"frame\":42,\"file\":\"tiles/0000000000000abc_8x8_c4.png\",\"pal\":\"000000ff0000123456\"}\n"
-              "{\"key\":\"0000000000000def\",\"type\":\"sprite\",\"w\":16,\"h\":8,\"mode\":1,\"bank\":\"000\",\"vram\":\"00040\","
+              "{\"key\":\"0000000000000def\",\"type\":\"sprite\",\"w\":16,\"h\":8,\"mode\":1,\"bank\":"
+              "\"000\",\"vram\":\"00040\","
               "\"frame\":42,\"file\":\"sprites/0000000000000def_16x8_m1.png\",\"pal\":\"000000ff0000\"}\n");
     // The next run reads what the first wrote and writes it only for a richer palette.
     gfx_tex_reset_for_tests();
@@ -131,8 +135,10 @@ TEST_F(TexDump, ReferencePalettesFromATexpackMeta) {
     }
     long_pal.resize(1600);
     std::string text = "{\"key\":\"00000000000000a1\",\"pal\":\"" + long_pal + "\"}\n" +
-                       "{\"key\":\"00000000000000a2\",\"pal\":\"12345\"}\n" + "{\"type\":\"sprite\",\"pal\":\"ffffff\"}\n" +
-                       "{\"key\":\"00000000000000a3\",\"w\":1}\n" + "{\"key\":\"00000000000000a4\",\"pal\":\"0a0b0c0d0e0f\"}\n" +
+                       "{\"key\":\"00000000000000a2\",\"pal\":\"12345\"}\n" +
+                       "{\"type\":\"sprite\",\"pal\":\"ffffff\"}\n" +
+                       "{\"key\":\"00000000000000a3\",\"w\":1}\n" +
+                       "{\"key\":\"00000000000000a4\",\"pal\":\"0a0b0c0d0e0f\"}\n" +
                        "{\"key\":\"00000000000000a4\",\"pal\":\"ff0000\"}";
     put(dir / "meta.jsonl", text);
     read_meta((dir / "meta.jsonl").c_str(), 1);
@@ -154,7 +160,8 @@ TEST_F(TexDump, ReferencePalettesFromATexpackMeta) {
 namespace {
 
 TEST_F(TexDump, TheScanStartsTheDumpAndReadsUpperCaseHex) {
-    put(dir / "d" / "meta.jsonl", "{\"key\":\"00000000000000AB\",\"type\":\"glyph\",\"pal\":\"000000FFEEDD\"}\n");
+    put(dir / "d" / "meta.jsonl",
+        "{\"key\":\"00000000000000AB\",\"type\":\"glyph\",\"pal\":\"000000FFEEDD\"}\n");
     setenv("BV_TEX_DUMP", (dir / "d").c_str(), 1);
     setenv("BV_TEX_DIR", (dir / "missing").c_str(), 1);
     testing::internal::CaptureStderr();

@@ -17,7 +17,8 @@ struct TexFont : TexTest {
     // A glyph entry of the first font, rasterised at once.
     gfx_tex_entry *glyph(int32_t code, int size, int proportional) {
         int32_t m = model_of(3, "f");
-        int32_t idx = add_glyph_entry(m, gfx_tex_glyph_key((uint32_t)code, (uint32_t)size, proportional), code, size);
+        int32_t idx =
+            add_glyph_entry(m, gfx_tex_glyph_key((uint32_t)code, (uint32_t)size, proportional), code, size);
         gfx_tex_entry *e = tex_entry(idx);
         e->proportional = (uint8_t)proportional;
         load_entry(e);
@@ -65,10 +66,12 @@ TEST_F(TexFont, FontFoldersCodeLinesAndGlyphEntries) {
     EXPECT_EQ(tx.code_size[0], 16) << "12 is stored as 16";
     EXPECT_EQ(tx.code_size[1], 8);
     EXPECT_EQ(tx.code_size[2], 16);
-    int a = model_of(3, "a_font"), bad = model_of(3, "bad"), img = model_of(3, "images"), menu = model_of(-2, "menu1");
+    int a = model_of(3, "a_font"), bad = model_of(3, "bad"), img = model_of(3, "images"),
+        menu = model_of(-2, "menu1");
     ASSERT_TRUE(a >= 0 && bad >= 0 && img >= 0 && menu >= 0);
     EXPECT_EQ(tx.models[a].font, 0);
-    EXPECT_EQ(tx.models[a].map.used, 3u) << "one entry per code line; the image beside the font is not registered";
+    EXPECT_EQ(tx.models[a].map.used, 3u)
+        << "one entry per code line; the image beside the font is not registered";
     int32_t v;
     EXPECT_FALSE(map_get(&tx.models[a].map, 0x44, &v));
     ASSERT_TRUE(map_get(&tx.models[a].map, 0x2f, &v));
@@ -77,7 +80,8 @@ TEST_F(TexFont, FontFoldersCodeLinesAndGlyphEntries) {
     EXPECT_EQ(tex_entry(v)->cls, 1);
     EXPECT_EQ(tx.models[bad].font, -1);
     EXPECT_EQ(tx.models[bad].map.used, 0u) << "a damaged font folder is not scanned for images";
-    EXPECT_EQ(count_of(log, "gfx: HD font " + (g / "bad" / "broken.TTF").string() + ": cannot load"), 1) << log;
+    EXPECT_EQ(count_of(log, "gfx: HD font " + (g / "bad" / "broken.TTF").string() + ": cannot load"), 1)
+        << log;
     EXPECT_EQ(tx.models[img].map.used, 1u);
     EXPECT_EQ(tx.models[menu].font, 1);
     EXPECT_EQ(tx.models[menu].map.used, 3u) << "menu fonts get the glyph entries too";
@@ -127,8 +131,10 @@ TEST_F(TexFont, ACapHeightOfZeroOrNoHTakes700) {
     std::string flat = ttf, none = ttf;
     flat[glyf + off + 8] = (char)0xFF;  // yMax = -5
     flat[glyf + off + 9] = (char)0xFB;
-    if (long_loca) memcpy(&none[loca + 4 * (g + 1)], &none[loca + 4 * g], 4);  // an empty outline
-    else memcpy(&none[loca + 2 * (g + 1)], &none[loca + 2 * g], 2);
+    if (long_loca)
+        memcpy(&none[loca + 4 * (g + 1)], &none[loca + 4 * g], 4);  // an empty outline
+    else
+        memcpy(&none[loca + 2 * (g + 1)], &none[loca + 2 * g], 2);
     put(dir / "fonts" / "flat.ttf", flat);
     put(dir / "fonts" / "none.ttf", none);
     font(dir / "tp" / "glyphs" / "a", (dir / "fonts" / "flat.ttf").c_str());
@@ -215,9 +221,9 @@ TEST_F(TexFont, TextLinesRasteriseGlyphByGlyph) {
 }
 
 TEST_F(TexFont, UnreadableAndForeignFilesFailOnceAndForAll) {
-    static const uint8_t bmp[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
-                                    1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 255, 0};
+    static const uint8_t bmp[58] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40, 0, 0,   0, 1, 0,
+                                    0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,  0, 0,   0, 0, 0,
+                                    0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0,  0, 255, 0};
     put(dir / "tp" / "sprites" / "m" / "0000000000000002.png", std::string((const char *)bmp, sizeof bmp));
     put(dir / "tp" / "sprites" / "m" / "0000000000000003.png", png(5, 4, 0xFF0000FF));
     put(dir / "tp" / "sprites" / "m" / "0000000000000001.png", "");
@@ -290,7 +296,8 @@ TEST_F(TexFont, TextTagsUseFourSlots) {
         EXPECT_EQ(gfx_hd_text_tag(r.tag, codes, r.count, 0, r.width), 0u);
         EXPECT_EQ(slot_of(r.tag), -1);
     }
-    EXPECT_EQ(gfx_hd_text_tag(0x600, codes, 38, 0, 2040), 38u) << "38 characters and 2,040 pixels still register";
+    EXPECT_EQ(gfx_hd_text_tag(0x600, codes, 38, 0, 2040), 38u)
+        << "38 characters and 2,040 pixels still register";
     setenv("BV_TEXT_TRACE", "", 1);
     testing::internal::CaptureStderr();
     gfx_hd_text_tag(0x7ABCD, codes, 2, 9, 16);
@@ -323,17 +330,22 @@ TEST_F(TexFont, MenuFontChoices) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         gfx_tex_reset_for_tests();
-        if (r.env) setenv("BV_TEX_MENU_FONT", r.env, 1);
-        else unsetenv("BV_TEX_MENU_FONT");
+        if (r.env)
+            setenv("BV_TEX_MENU_FONT", r.env, 1);
+        else
+            unsetenv("BV_TEX_MENU_FONT");
         if (r.before) gfx_hd_set_menu_font(r.before);
         std::string log = scan();
         if (!r.shown) {
             EXPECT_EQ(tx.menu_font, -1);
-            EXPECT_NE(log.find("gfx: HD menu font: 4 font(s), showing the dialogue's"), std::string::npos) << log;
+            EXPECT_NE(log.find("gfx: HD menu font: 4 font(s), showing the dialogue's"), std::string::npos)
+                << log;
         } else {
             ASSERT_GE(tx.menu_font, 0);
             EXPECT_STREQ(tx.models[tx.menu_font].name, r.shown);
-            EXPECT_NE(log.find(std::string("gfx: HD menu font: 4 font(s), showing ") + r.shown), std::string::npos) << log;
+            EXPECT_NE(log.find(std::string("gfx: HD menu font: 4 font(s), showing ") + r.shown),
+                      std::string::npos)
+                << log;
         }
     }
     unsetenv("BV_TEX_MENU_FONT");
@@ -357,7 +369,9 @@ TEST_F(TexFont, AFontCutShortIsRefused) {
     struct row {
         const char *name;
         size_t keep;
-    } rows[] = {{"the header only", 12}, {"half the table directory", 12 + 16 * 4}, {"half the file", ttf.size() / 2},
+    } rows[] = {{"the header only", 12},
+                {"half the table directory", 12 + 16 * 4},
+                {"half the file", ttf.size() / 2},
                 {"all but one byte", ttf.size() - 1}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

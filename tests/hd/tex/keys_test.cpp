@@ -13,7 +13,8 @@ namespace {
 std::vector<uint8_t> from_hex(const std::string &h) {
     std::vector<uint8_t> out;
     if (h == "-") return out;
-    for (size_t i = 0; i + 1 < h.size(); i += 2) out.push_back((uint8_t)std::stoul(h.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < h.size(); i += 2)
+        out.push_back((uint8_t)std::stoul(h.substr(i, 2), nullptr, 16));
     return out;
 }
 
@@ -43,7 +44,8 @@ TEST(TexKeys, MatchAnIndependentFoldHash) {
             in >> n >> seed >> data >> key;
             std::vector<uint8_t> bytes = from_hex(data);
             ASSERT_EQ(bytes.size(), n);
-            EXPECT_EQ(gfx_tex_hash(bytes.data(), n, std::stoull(seed, nullptr, 16)), std::stoull(key, nullptr, 16));
+            EXPECT_EQ(gfx_tex_hash(bytes.data(), n, std::stoull(seed, nullptr, 16)),
+                      std::stoull(key, nullptr, 16));
             hashes++;
         } else if (what == "bank") {
             std::string bank, mix;
@@ -64,7 +66,8 @@ TEST(TexKeys, MatchAnIndependentFoldHash) {
             in >> words >> key;
             std::vector<uint32_t> w;
             std::stringstream ws(words);
-            for (std::string item; std::getline(ws, item, ',');) w.push_back((uint32_t)std::stoul(item, nullptr, 16));
+            for (std::string item; std::getline(ws, item, ',');)
+                w.push_back((uint32_t)std::stoul(item, nullptr, 16));
             EXPECT_EQ(gfx_tex_text_key(w.data(), (uint32_t)w.size() - 1), std::stoull(key, nullptr, 16));
             texts++;
         }
@@ -77,7 +80,8 @@ TEST(TexKeys, MatchAnIndependentFoldHash) {
 
 TEST(TexKeys, TheSeedSplitsEqualBytesOfAnotherShape) {
     uint8_t bytes[64] = {};
-    EXPECT_NE(gfx_tex_hash(bytes, 64, 0u << 24 | 8 << 12 | 16), gfx_tex_hash(bytes, 64, 0u << 24 | 16 << 12 | 8));
+    EXPECT_NE(gfx_tex_hash(bytes, 64, 0u << 24 | 8 << 12 | 16),
+              gfx_tex_hash(bytes, 64, 0u << 24 | 16 << 12 | 8));
     EXPECT_NE(gfx_tex_glyph_key(0x41, 16, 0), gfx_tex_glyph_key(0x41, 16, 1));
 }
 

@@ -54,7 +54,9 @@ std::string png16(int w, int h, uint16_t (*f)(int, int)) {
     return out;
 }
 
-uint16_t index_of(int x, int y) { return (uint16_t)(x + 100 * y); }
+uint16_t index_of(int x, int y) {
+    return (uint16_t)(x + 100 * y);
+}
 
 struct TexLayers : TexTest {
     std::unique_ptr<gfx_snapshot> snap{new gfx_snapshot()};
@@ -235,7 +237,9 @@ TEST_F(TexLayers, FiveLinesUseTheFirstFourAndPartsAAndB) {
     EXPECT_EQ(out.rgba[4 * (128 * 447 + 127) + 0], 0x00);
     gfx_tex_bg_done(1);
     std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(count_of(log, "HD layers st2 (m): 4 layer(s), 128 x 448 RGBA8 (0 MB) + 64 x 224 index, decoded in "), 1)
+    EXPECT_EQ(
+        count_of(log, "HD layers st2 (m): 4 layer(s), 128 x 448 RGBA8 (0 MB) + 64 x 224 index, decoded in "),
+        1)
         << log;
     params();
     EXPECT_EQ(w(0, 33), 32u) << "part B's last halfword x 16";
@@ -293,7 +297,8 @@ TEST_F(TexLayers, GraceSwitchOffRefusalAndBackendLoss) {
     std::string log;
     ASSERT_EQ(prepare(&out, &log, 0), 1);
     for (int f = 0; f < 5; f++) EXPECT_EQ(prepare(&out, &log, 0), 0);
-    EXPECT_EQ(count_of(log, "HD layers st1 (m): the backend could not take them; drawn per character"), 1) << log;
+    EXPECT_EQ(count_of(log, "HD layers st1 (m): the backend could not take them; drawn per character"), 1)
+        << log;
     params();
     EXPECT_EQ(w(0, 32), 0u);
     gfx_hd_set_model(1, "m2");

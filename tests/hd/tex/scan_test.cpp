@@ -102,7 +102,8 @@ TEST_F(TexScan, TheSixtyFifthModelIsIgnored) {
 }
 
 TEST_F(TexScan, ModelSwitchesAndChoices) {
-    for (const char *m : {"a", "b", "c"}) put(dir / "tp" / "tiles" / m / "0000000000000001.png", png(1, 1, 0));
+    for (const char *m : {"a", "b", "c"})
+        put(dir / "tp" / "tiles" / m / "0000000000000001.png", png(1, 1, 0));
     struct row {
         const char *name;
         const char *models;  // BV_TEX_MODELS, null = unset
@@ -118,8 +119,10 @@ TEST_F(TexScan, ModelSwitchesAndChoices) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         gfx_tex_reset_for_tests();
-        if (r.models) setenv("BV_TEX_MODELS", r.models, 1);
-        else unsetenv("BV_TEX_MODELS");
+        if (r.models)
+            setenv("BV_TEX_MODELS", r.models, 1);
+        else
+            unsetenv("BV_TEX_MODELS");
         scan();
         EXPECT_STREQ(gfx_hd_get_model(1), r.shown);
     }
@@ -229,7 +232,8 @@ TEST_F(TexScan, TheRootOrder) {
         gfx_tex_init();
         std::string log = testing::internal::GetCapturedStderr();
         std::string root = tx.root;
-        EXPECT_TRUE(root.size() >= r.root.size() && root.compare(root.size() - r.root.size(), r.root.size(), r.root) == 0)
+        EXPECT_TRUE(root.size() >= r.root.size() &&
+                    root.compare(root.size() - r.root.size(), r.root.size(), r.root) == 0)
             << root;
         if (std::string(r.name) == "then beside the program") {
             EXPECT_EQ(log, "") << "a root that is not a folder: nothing said";
@@ -269,15 +273,17 @@ TEST_F(TexScan, ADanglingLinkAndAnUnreadableFolderAreSkipped) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "90: could not drop root; 10 + n: n entries, the locked one among them";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "90: could not drop root; 10 + n: n entries, the locked one among them";
 }
 
 TEST_F(TexScan, InsideAPackTheNamesStayPackNames) {
     std::string packfile = (dir / "hd.bvp").string();
-    ASSERT_TRUE(tw_write(packfile, tw_build({{"texpack/sprites/m/00000000000000c1_8x16_m0.png", png(3, 2, 0xFF336699)},
-                                             {"texpack/sprites/m/sub/00000000000000c2.png", png(1, 1, 0)},
-                                             {"texpack/sprites/Loose/x.txt", "x"},
-                                             {"texpack/tiles/0000000000000001_8x8_c16.png", png(1, 1, 0)}})));
+    ASSERT_TRUE(tw_write(packfile,
+                         tw_build({{"texpack/sprites/m/00000000000000c1_8x16_m0.png", png(3, 2, 0xFF336699)},
+                                   {"texpack/sprites/m/sub/00000000000000c2.png", png(1, 1, 0)},
+                                   {"texpack/sprites/Loose/x.txt", "x"},
+                                   {"texpack/tiles/0000000000000001_8x8_c16.png", png(1, 1, 0)}})));
     ASSERT_EQ(bvpack_mount(packfile.c_str()), 0);
     testing::internal::CaptureStderr();
     gfx_tex_init();
@@ -309,7 +315,9 @@ TEST_F(TexScan, InsideAPackTheNamesStayPackNames) {
     log = testing::internal::GetCapturedStderr();
     fs::current_path(cwd);
     EXPECT_EQ(e2->state, TEX_FAILED);
-    EXPECT_NE(log.find("HD texture bvp:texpack/sprites/m/sub/00000000000000c2.png: cannot read"), std::string::npos) << log;
+    EXPECT_NE(log.find("HD texture bvp:texpack/sprites/m/sub/00000000000000c2.png: cannot read"),
+              std::string::npos)
+        << log;
 }
 
 }  // namespace
@@ -317,7 +325,9 @@ TEST_F(TexScan, InsideAPackTheNamesStayPackNames) {
 namespace {
 
 int g_list_reads;
-int list_exists(const char *) { return ++g_list_reads, 1; }
+int list_exists(const char *) {
+    return ++g_list_reads, 1;
+}
 
 TEST_F(TexScan, RedrawnArtBitmapsAndLayerFolders) {
     fs::path tp = dir / "tp";
@@ -381,12 +391,15 @@ TEST_F(TexScan, TheAtlasSizeTheTablesAndTheReferencePalettes) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         gfx_tex_reset_for_tests();
-        if (r.value) setenv("BV_TEX_LAYERS", r.value, 1);
-        else unsetenv("BV_TEX_LAYERS");
+        if (r.value)
+            setenv("BV_TEX_LAYERS", r.value, 1);
+        else
+            unsetenv("BV_TEX_LAYERS");
         std::string log = scan();
         EXPECT_EQ(tx.atlas_layers, r.layers);
         EXPECT_EQ(gfx_tex_layers_wanted(), (uint32_t)r.layers);
-        EXPECT_NE(log.find(", 1 reference palette(s), atlas " + std::to_string(r.layers) + " x 2048^2"), std::string::npos)
+        EXPECT_NE(log.find(", 1 reference palette(s), atlas " + std::to_string(r.layers) + " x 2048^2"),
+                  std::string::npos)
             << log;
     }
     ASSERT_NE(tx.palette, nullptr);

@@ -10,7 +10,9 @@ using namespace tt;
 
 namespace {
 
-void setF(gfx_sprite_record &r, int w, float f) { memcpy(&r.w[w], &f, 4); }
+void setF(gfx_sprite_record &r, int w, float f) {
+    memcpy(&r.w[w], &f, 4);
+}
 
 gfx_sprite_record draw(uint32_t addr, uint32_t w, uint32_t h, uint32_t mode, uint32_t colr, float x, float y,
                        float scale = 1) {
@@ -27,7 +29,9 @@ gfx_sprite_record draw(uint32_t addr, uint32_t w, uint32_t h, uint32_t mode, uin
     return r;
 }
 
-uint32_t rgb(uint32_t c) { return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19; }
+uint32_t rgb(uint32_t c) {
+    return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19;
+}
 
 // Width, height and palette size (0 for an RGBA picture) of a PNG file; w = -1 when it is missing.
 struct png_info {
@@ -37,7 +41,8 @@ png_info info(const fs::path &p) {
     std::string s = slurp(p.string());
     if (s.size() < 41) return {-1, -1, -1};
     auto be = [&](size_t at) {
-        return (int)((uint8_t)s[at] << 24 | (uint8_t)s[at + 1] << 16 | (uint8_t)s[at + 2] << 8 | (uint8_t)s[at + 3]);
+        return (int)((uint8_t)s[at] << 24 | (uint8_t)s[at + 1] << 16 | (uint8_t)s[at + 2] << 8 |
+                     (uint8_t)s[at + 3]);
     };
     int colours = s.substr(37, 4) == "PLTE" ? be(33) / 3 : 0;
     return {be(16), be(20), colours};
@@ -50,8 +55,10 @@ struct TexPassDump : TexTest {
     void SetUp() override {
         TexTest::SetUp();
         memset(snap.get(), 0, sizeof *snap);
-        for (uint32_t i = 0; i < GFX_ZFX1_VRAM_SIZE; i++) snap->zfx1_vram[i] = (uint8_t)(i * 7 + (i >> 8) * 13 + 1);
-        for (uint32_t i = 0; i < 2048; i++) snap->zfx2_cram[2 * i] = (uint8_t)(i >> 3), snap->zfx2_cram[2 * i + 1] = (uint8_t)(i * 5);
+        for (uint32_t i = 0; i < GFX_ZFX1_VRAM_SIZE; i++)
+            snap->zfx1_vram[i] = (uint8_t)(i * 7 + (i >> 8) * 13 + 1);
+        for (uint32_t i = 0; i < 2048; i++)
+            snap->zfx2_cram[2 * i] = (uint8_t)(i >> 3), snap->zfx2_cram[2 * i + 1] = (uint8_t)(i * 5);
         testing::internal::CaptureStderr();
         dump_start(out().c_str());
         testing::internal::GetCapturedStderr();
@@ -83,17 +90,33 @@ TEST_F(TexPassDump, ClassesNamesAndContextPictures) {
         int colours;
         int ctx;  // the context picture's width, 0 = none
     } rows[] = {
-        {"an 8 x 8 mode-0 draw is a glyph, no context", {draw(0x1000, 8, 8, 0, 0x20, 10, 10)}, "glyphs", 16, 0},
-        {"64 x 48 unscaled and alone in the upper half is a portrait", {draw(0x2000, 64, 48, 0, 0, 10, 64)},
-         "portraits", 16, 0},
+        {"an 8 x 8 mode-0 draw is a glyph, no context",
+         {draw(0x1000, 8, 8, 0, 0x20, 10, 10)},
+         "glyphs",
+         16,
+         0},
+        {"64 x 48 unscaled and alone in the upper half is a portrait",
+         {draw(0x2000, 64, 48, 0, 0, 10, 64)},
+         "portraits",
+         16,
+         0},
         {"with y3 = 113 it is a sprite", {draw(0x3000, 64, 48, 0, 0, 10, 65)}, "sprites", 16, 0},
         {"drawn scaled it is a sprite", {draw(0x3800, 64, 48, 0, 0, 10, 10, 0.5f)}, "sprites", 16, 0},
         {"its texture drawn twice: a sprite",
-         {draw(0x4000, 64, 48, 0, 0, 10, 10), draw(0x4000, 64, 48, 0, 0, 200, 10, 0.25f)}, "sprites", 16, 0},
+         {draw(0x4000, 64, 48, 0, 0, 10, 10), draw(0x4000, 64, 48, 0, 0, 200, 10, 0.25f)},
+         "sprites",
+         16,
+         0},
         {"a mode-4 sprite beside another: context (w + 32) x (h + 32)",
-         {draw(0x5000, 16, 8, 4, 0x100, 50, 150), draw(0x6000, 16, 8, 4, 0x100, 60, 152)}, "sprites", 256, 48},
+         {draw(0x5000, 16, 8, 4, 0x100, 50, 150), draw(0x6000, 16, 8, 4, 0x100, 60, 152)},
+         "sprites",
+         256,
+         48},
         {"a neighbour at another scale gives no context",
-         {draw(0x5800, 16, 8, 2, 0, 50, 150), draw(0x6800, 16, 8, 2, 0, 60, 152, 2)}, "sprites", 64, 0},
+         {draw(0x5800, 16, 8, 2, 0, 50, 150), draw(0x6800, 16, 8, 2, 0, 60, 152, 2)},
+         "sprites",
+         64,
+         0},
         {"a mode-5 draw is never dumped", {draw(0x7000, 16, 8, 5, 0, 50, 150)}, nullptr, 0, 0},
     };
     for (const row &c : rows) {
@@ -118,7 +141,9 @@ TEST_F(TexPassDump, ClassesNamesAndContextPictures) {
         }
     }
     std::string meta = slurp((out() / "meta.jsonl").string());
-    EXPECT_EQ(count_of(meta, "\"type\":\"glyph\",\"w\":8,\"h\":8,\"mode\":0,\"bank\":\"020\",\"vram\":\"01000\""), 1)
+    EXPECT_EQ(
+        count_of(meta, "\"type\":\"glyph\",\"w\":8,\"h\":8,\"mode\":0,\"bank\":\"020\",\"vram\":\"01000\""),
+        1)
         << meta;
     EXPECT_EQ(count_of(meta, "\"type\":\"portrait\""), 1) << meta;
     // The glyph's palette: colour-RAM entries 0x20 to 0x2F (the colour word's bank).
@@ -177,9 +202,9 @@ TEST_F(TexPassDump, SpritePalettes) {
         {"no direct colour from type 8", 0, 0x8010, 0, 8, 1, 0, 3, 0},
         {"RGB888 colour RAM", 0, 0x0230, 2, 0, 0, 0x10, 4, 0},
     };
-    uint32_t want[] = {c555(0x235),         c555(0x135),         c555(0x535),   c555(0x142),
-                       c555(0x12C7 & 0x7FF), c555(0x1287 & 0x7FF), c555(0x207),  c555(0x322),
-                       c555(0x75),           rgb(0x8013),         c555(0x13),   c888(0x244)};
+    uint32_t want[] = {c555(0x235),          c555(0x135),          c555(0x535), c555(0x142),
+                       c555(0x12C7 & 0x7FF), c555(0x1287 & 0x7FF), c555(0x207), c555(0x322),
+                       c555(0x75),           rgb(0x8013),          c555(0x13),  c888(0x244)};
     for (size_t k = 0; k < sizeof rows / sizeof rows[0]; k++) {
         const row &c = rows[k];
         SCOPED_TRACE(c.name);
@@ -214,9 +239,13 @@ TEST_F(TexPassDump, TilesAndBitmaps) {
     EXPECT_EQ(x.w, 24);
     EXPECT_EQ(x.colours, 0);
     std::string meta = slurp((out() / "meta.jsonl").string());
-    EXPECT_EQ(count_of(meta, "\"type\":\"tile\",\"w\":8,\"h\":8,\"chcn\":0,\"bank\":\"000\",\"vram\":\"00120\""), 1)
+    EXPECT_EQ(
+        count_of(meta, "\"type\":\"tile\",\"w\":8,\"h\":8,\"chcn\":0,\"bank\":\"000\",\"vram\":\"00120\""), 1)
         << meta;
-    EXPECT_EQ(count_of(meta, "\"type\":\"bitmap\",\"w\":320,\"h\":224,\"mode\":3,\"bank\":\"000\",\"vram\":\"10000\""), 1)
+    EXPECT_EQ(
+        count_of(meta,
+                 "\"type\":\"bitmap\",\"w\":320,\"h\":224,\"mode\":3,\"bank\":\"000\",\"vram\":\"10000\""),
+        1)
         << meta;
     int bitmaps = 0;
     for (auto &e : fs::directory_iterator(out() / "bitmaps")) {

@@ -15,7 +15,9 @@ float F(const gfx_sprite_record &r, int w) {
     memcpy(&f, &r.w[w], 4);
     return f;
 }
-void setF(gfx_sprite_record &r, int w, float f) { memcpy(&r.w[w], &f, 4); }
+void setF(gfx_sprite_record &r, int w, float f) {
+    memcpy(&r.w[w], &f, 4);
+}
 
 // A textured draw of w x h texels at (x, y), drawn one pixel per texel (V1 = V0 + w, as a scaled
 // rectangle gives it), clip 0..703 x 0..511.
@@ -93,7 +95,8 @@ struct TexSprites : TexTest {
     int32_t shown(const gfx_sprite_record &r) {
         if (!r.w[28]) return -1;
         for (int32_t i = 0; i < tx.entry_count; i++)
-            if (tex_entry(i)->slot == (int32_t)r.w[28] - 1 && tex_entry(i)->slot_gen == tx.generation) return i;
+            if (tex_entry(i)->slot == (int32_t)r.w[28] - 1 && tex_entry(i)->slot_gen == tx.generation)
+                return i;
         return -2;
     }
     void pass(gfx_sprite_record *r, int n) { gfx_tex_sprites(snap.get(), r, n, nullptr); }
@@ -126,7 +129,7 @@ TEST_F(TexSprites, KeyedOnlyWhollyInsideVram) {
 }
 
 TEST_F(TexSprites, TheEntryEachKindOfDrawGets) {
-    enum { NONE, SPRITE, PORTRAIT, GLYPHS, ART, ART_BANKED } ;
+    enum { NONE, SPRITE, PORTRAIT, GLYPHS, ART, ART_BANKED };
     struct row {
         const char *name;
         uint32_t w, h, mode, colr;
@@ -151,8 +154,8 @@ TEST_F(TexSprites, TheEntryEachKindOfDrawGets) {
         SCOPED_TRACE(c.name);
         start();
         tx.text_on = !c.text_off;
-        int s = model(TEX_KIND_SPRITES, "s"), p = model(TEX_KIND_PORTRAITS, "p"), g = model(TEX_KIND_GLYPHS, "g"),
-            a = model(TEX_KIND_REDRAWN, "redibujado");
+        int s = model(TEX_KIND_SPRITES, "s"), p = model(TEX_KIND_PORTRAITS, "p"),
+            g = model(TEX_KIND_GLYPHS, "g"), a = model(TEX_KIND_REDRAWN, "redibujado");
         gfx_sprite_record r = draw(0x2000, c.w, c.h, c.mode, c.colr, 20, 30);
         uint64_t k = key(r);
         uint32_t bank = c.mode == 0 ? c.colr & 0x7F0 : c.colr & 0x700;
@@ -265,11 +268,11 @@ TEST_F(TexSprites, GlyphFontChoiceAndFallbacks) {
     ASSERT_TRUE(fs::exists(kDejaVu)) << "fonts-dejavu-core is missing: scripts/setup.sh installs it";
     struct row {
         const char *name;
-        int size;         // tag height
-        int menu;         // a menu font exists
-        int spare;        // free entries
-        int want_menu;    // the entry is made in the menu font
-        int want_key;     // falls back to the texture key (glyphs model)
+        int size;       // tag height
+        int menu;       // a menu font exists
+        int spare;      // free entries
+        int want_menu;  // the entry is made in the menu font
+        int want_key;   // falls back to the texture key (glyphs model)
     } rows[] = {
         {"an 8-high tag takes the menu font", 8, 1, 1, 1, 0},
         {"a 16-high tag keeps the dialogue font", 16, 1, 1, 0, 0},
@@ -284,8 +287,10 @@ TEST_F(TexSprites, GlyphFontChoiceAndFallbacks) {
         gfx_hd_glyph_tag(0x3000, 'B', c.size);
         gfx_sprite_record r = draw(0x3000, 8, (uint32_t)c.size, 0, 0, 10, 10);
         int32_t by_key = entry(g, key(r));
-        if (c.spare) entry_reserve(tx.entry_count + 8);
-        else while (tx.entry_count < tx.entry_cap) entry_append();
+        if (c.spare)
+            entry_reserve(tx.entry_count + 8);
+        else
+            while (tx.entry_count < tx.entry_cap) entry_append();
         pass(&r, 1);
         int32_t e = shown(r);
         if (c.want_key) {
@@ -356,7 +361,8 @@ TEST_F(TexSprites, WidenQuad) {
     gfx_sprite_record q = {};
     const float v[8] = {0, 0, 0, 8, -16, 8, -16, 0};  // 8 x 16 turned a quarter
     for (int k = 0; k < 8; k++) setF(q, k, v[k]);
-    q.w[12] = 8, q.w[13] = 16, q.w[16] = (uint32_t)-100, q.w[17] = (uint32_t)-100, q.w[18] = 100, q.w[19] = 100;
+    q.w[12] = 8, q.w[13] = 16, q.w[16] = (uint32_t)-100, q.w[17] = (uint32_t)-100, q.w[18] = 100,
+    q.w[19] = 100;
     widen_quad(&q, 1);
     EXPECT_FLOAT_EQ(F(q, 0), 1);
     EXPECT_FLOAT_EQ(F(q, 1), -1);

@@ -13,16 +13,16 @@
 #include "hd/bvpack.h"
 #include "hd/gfx_tex.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace tt {
 
 namespace fs = std::filesystem;
 
-inline const char *const kSwitches[] = {"BV_TEX_OFF",  "BV_TEX_PACK",   "BV_TEX_DIR",    "BV_TEX_MODELS",
-                                        "BV_TEX_MENU_FONT", "BV_TEX_DUMP", "BV_TEX_LAYERS", "BV_TEX_SYNC",
-                                        "BV_TEX_STATS", "BV_TEXT_MONO", "BV_TEXT_TRACE", "BV_BG_CHECK"};
+inline const char *const kSwitches[] = {"BV_TEX_OFF",       "BV_TEX_PACK",  "BV_TEX_DIR",    "BV_TEX_MODELS",
+                                        "BV_TEX_MENU_FONT", "BV_TEX_DUMP",  "BV_TEX_LAYERS", "BV_TEX_SYNC",
+                                        "BV_TEX_STATS",     "BV_TEXT_MONO", "BV_TEXT_TRACE", "BV_BG_CHECK"};
 
 inline const char *const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline const char *const kDejaVuMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
@@ -69,7 +69,8 @@ struct TexTest : ::testing::Test {
         for (const char *s : kSwitches) unsetenv(s);
         std::error_code ec;
         fs::permissions(dir, fs::perms::all, ec);
-        for (auto &p : fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec))
+        for (auto &p :
+             fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec))
             fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }

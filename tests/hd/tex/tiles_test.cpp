@@ -196,7 +196,8 @@ TEST_F(TexTiles, Bitmaps) {
         l[0] = 1, l[1] = 1, l[3] = c.cc, l[12] = 0x20000, l[13] = c.w, l[14] = c.h, l[19] = 3;
         std::vector<uint8_t> win;
         for (uint32_t y = 0; y < 224; y++)
-            for (uint32_t b = 0; b < 640; b++) win.push_back(snap->zfx2_vram[(0x20000 + y * c.w * 2 + b) % 0x80000]);
+            for (uint32_t b = 0; b < 640; b++)
+                win.push_back(snap->zfx2_vram[(0x20000 + y * c.w * 2 + b) % 0x80000]);
         int32_t e = entry(gfx_tex_hash(win.data(), win.size(), 0x424D0003ull << 32 | 320u << 16 | 224u));
         pass();
         EXPECT_EQ(tx.bm_pair[2][0] != 0, c.replaced);

@@ -12,14 +12,16 @@
 
 #include "hd/gfx_tex.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace fs = std::filesystem;
 
 namespace {
 
-uint32_t colour_of(int i) { return 0xFF000000u | (uint32_t)(i * 2654435761u & 0xFFFFFF); }
+uint32_t colour_of(int i) {
+    return 0xFF000000u | (uint32_t)(i * 2654435761u & 0xFFFFFF);
+}
 
 TEST(TexThreads, TheLoaderCountFollowsTheProcessors) {
     struct row {
@@ -45,7 +47,8 @@ TEST(TexThreads, TwoThousandImagesThroughFourLoadersEachDecodedOnce) {
         std::ofstream(m / name, std::ios::binary).write((const char *)p, len);
         free(p);
     }
-    for (const char *s : {"BV_TEX_SYNC", "BV_TEX_PACK", "BV_TEX_OFF", "BV_TEX_DUMP", "BV_TEX_MODELS"}) unsetenv(s);
+    for (const char *s : {"BV_TEX_SYNC", "BV_TEX_PACK", "BV_TEX_OFF", "BV_TEX_DUMP", "BV_TEX_MODELS"})
+        unsetenv(s);
     setenv("BV_TEX_DIR", dir.c_str(), 1);
     setenv("BV_TEX_LAYERS", "2", 1);
     ASSERT_EQ(start_loaders(4), 4);
@@ -105,15 +108,18 @@ TEST(TexThreads, AStageLayerJobOnItsOwnThread) {
         std::vector<uint8_t> px(256 * 128 * 4, 0x7F), grey(64 * 32, 3);
         int len = 0;
         unsigned char *p = stbi_write_png_to_mem(px.data(), 256 * 4, 256, 128, 4, &len);
-        std::ofstream(dir / "layers" / "m" / (std::string(n) + ".png"), std::ios::binary).write((const char *)p, len);
+        std::ofstream(dir / "layers" / "m" / (std::string(n) + ".png"), std::ios::binary)
+            .write((const char *)p, len);
         free(p);
         p = stbi_write_png_to_mem(grey.data(), 64, 64, 32, 1, &len);
-        std::ofstream(dir / "layers" / (std::string(n) + ".idx.png"), std::ios::binary).write((const char *)p, len);
+        std::ofstream(dir / "layers" / (std::string(n) + ".idx.png"), std::ios::binary)
+            .write((const char *)p, len);
         free(p);
     }
     gfx_tex_reset_for_tests();
     gfx_tex_layers = gfx_tex_stage_layers;
-    for (const char *s : {"BV_TEX_SYNC", "BV_TEX_PACK", "BV_TEX_OFF", "BV_TEX_DUMP", "BV_TEX_MODELS"}) unsetenv(s);
+    for (const char *s : {"BV_TEX_SYNC", "BV_TEX_PACK", "BV_TEX_OFF", "BV_TEX_DUMP", "BV_TEX_MODELS"})
+        unsetenv(s);
     setenv("BV_TEX_DIR", dir.c_str(), 1);
     gfx_tex_init();
     ASSERT_EQ(tx.load_mode, 0);

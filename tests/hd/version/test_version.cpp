@@ -47,9 +47,9 @@ TEST(VersionJson, FailedWriteKeepsTheOldRecord) {
 
 TEST(VersionJson, TolerantReading) {
     const struct {
-        const char* text;  // null: no file
+        const char *text;  // null: no file
         int result;
-        const char* game;
+        const char *game;
         int pack;
     } cases[] = {
         {"{\"game\":\"0.1.0\",\"pack\":3}\n", 1, "0.1.0", 3},
@@ -65,7 +65,7 @@ TEST(VersionJson, TolerantReading) {
         {"", 0, "", -1},
         {nullptr, 0, "untouched", 77},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(no file)");
         temp_dir d{"bvversion_test"};
         if (c.text) {
@@ -84,7 +84,7 @@ TEST(PackHeader, MagicAndWholeHeader) {
     tw_pack good = tw_build({{"a", "b", true}}, 42);
     std::string bytes = tw_bytes(good);
     const struct {
-        const char* label;
+        const char *label;
         std::string content;
         int result;
         int version;
@@ -95,7 +95,7 @@ TEST(PackHeader, MagicAndWholeHeader) {
         {"other magic", "BVPX" + bytes.substr(4), 0, -5},
         {"empty", "", 0, -5},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         std::string p = d.at(c.label);
         ASSERT_TRUE(tw_write_file(p, c.content));
@@ -112,12 +112,12 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
     const std::string new_pack = tw_bytes(tw_build({{"new", "new", true}}, 9));
     const std::string old_record = "{\"game\":\"1.4.0\",\"pack\":3}\n";
     const struct {
-        const char* label;
-        const char* pending;  // null: none
+        const char *label;
+        const char *pending;  // null: none
         bool record;          // version.json present before
         int result;
         bool moved;
-        const char* record_after;
+        const char *record_after;
     } cases[] = {
         {"good", "new", true, 1, true, "{\"game\":\"1.4.0\",\"pack\":9}\n"},
         {"good, no version.json", "new", false, 1, true, "{\"game\":\"0.1.0\",\"pack\":9}\n"},
@@ -131,7 +131,7 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         {"name past the name table", "name_past_table", true, 0, false, old_record.c_str()},
         {"more entries than the index holds", "too_many_entries", true, 0, false, old_record.c_str()},
     };
-    auto damaged = [](const std::string& kind) {
+    auto damaged = [](const std::string &kind) {
         tw_pack p = tw_build({{"new", "new", true}, {"two", "second file", false}}, 9);
         if (kind == "header") {
             tw_pack h = p;
@@ -143,7 +143,7 @@ TEST(PendingPack, MovedIntoPlaceOnlyWhenItIsAPack) {
         if (kind == "too_many_entries") p.file_count = 1000;
         return tw_bytes(p);
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         temp_dir d{"bvversion_test"};
         ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);

@@ -14,8 +14,8 @@
 #include "video/common/scenes.h"
 #include "video/vulkan/vk_backend.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace fs = std::filesystem;
 
@@ -40,10 +40,12 @@ std::string quadrants(int w, int h) {
     return out;
 }
 
-uint32_t rgb555(uint32_t c) { return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19; }
+uint32_t rgb555(uint32_t c) {
+    return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19;
+}
 
-constexpr uint32_t kTex = 0x4000;     // the sprite's texture in zfx1 VRAM
-constexpr uint32_t kInk = 0x0011;     // its texels are all 1, colour word 0x10: colour-RAM entry 0x11
+constexpr uint32_t kTex = 0x4000;  // the sprite's texture in zfx1 VRAM
+constexpr uint32_t kInk = 0x0011;  // its texels are all 1, colour word 0x10: colour-RAM entry 0x11
 constexpr uint32_t kInkColour = 20 | 4 << 5 | 9 << 10;
 constexpr uint32_t kLayerColour = 3 | 28 << 5 | 12 << 10;
 constexpr int SX = 40, SY = 30;
@@ -54,8 +56,8 @@ struct HdDraw : ::testing::Test {
     vt::snap s;
     void SetUp() override {
         setenv("BV_VK_VALIDATION", "1", 1);
-        for (const char *v : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DUMP", "BV_TEX_MODELS", "BV_TEX_STATS",
-                              "BV_TEXT_MONO"})
+        for (const char *v :
+             {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DUMP", "BV_TEX_MODELS", "BV_TEX_STATS", "BV_TEXT_MONO"})
             unsetenv(v);
         setenv("BV_TEX_LAYERS", "2", 1);
         setenv("BV_TEX_SYNC", "2", 1);
@@ -164,7 +166,9 @@ TEST_F(HdDraw, ASpriteShowsItsReplacementInPlace) {
         const char *name;
         int scale;
         uint16_t flip;
-    } rows[] = {{"plain at scale 1", 1, 0}, {"mirrored at scale 1", 1, 1}, {"plain at scale 4", 4, 0},
+    } rows[] = {{"plain at scale 1", 1, 0},
+                {"mirrored at scale 1", 1, 1},
+                {"plain at scale 4", 4, 0},
                 {"flipped both ways at scale 4", 4, 3}};
     for (const row &c : rows) {
         SCOPED_TRACE(c.name);
@@ -175,7 +179,8 @@ TEST_F(HdDraw, ASpriteShowsItsReplacementInPlace) {
             int qx = q & 1, qy = q >> 1;
             int shown = ((c.flip & 2 ? 1 - qy : qy) * 2) + (c.flip & 1 ? 1 - qx : qx);
             for (int d : {0, 7})
-                EXPECT_EQ(at(SX + 8 * qx + d, SY + 8 * qy + d, c.scale), Q[shown]) << "quadrant " << q << " +" << d;
+                EXPECT_EQ(at(SX + 8 * qx + d, SY + 8 * qy + d, c.scale), Q[shown])
+                    << "quadrant " << q << " +" << d;
         }
         EXPECT_EQ(at(SX - 1, SY, c.scale), rgb555(kLayerColour)) << "the layer around it";
         EXPECT_EQ(at(SX + 16, SY + 15, c.scale), rgb555(kLayerColour));
@@ -293,9 +298,12 @@ TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {
     for (int y = SY; y < SY + 16; y++)
         for (int x = SX; x < SX + 8; x++) {
             uint32_t c = at(x, y);
-            if (c == rgb555(kInkColour)) ink++;
-            else if (c == rgb555(0x7C00)) shadow++;
-            else if (c != rgb555(kLayerColour)) other++;
+            if (c == rgb555(kInkColour))
+                ink++;
+            else if (c == rgb555(0x7C00))
+                shadow++;
+            else if (c != rgb555(kLayerColour))
+                other++;
         }
     EXPECT_GT(ink, 8);
     EXPECT_GT(shadow, 0);
@@ -348,7 +356,9 @@ std::string png16(int w, int h, uint16_t (*f)(int, int)) {
     return out;
 }
 // Index 1 everywhere but the last four columns (0: the console picture shows nothing there).
-uint16_t stage_index(int x, int) { return x >= 60 ? 0 : 1; }
+uint16_t stage_index(int x, int) {
+    return x >= 60 ? 0 : 1;
+}
 
 TEST_F(HdDraw, AStageLayerThroughHdBg) {
     struct row {
@@ -363,12 +373,14 @@ TEST_F(HdDraw, AStageLayerThroughHdBg) {
     };
     for (const row &c : rows) {
         SCOPED_TRACE(c.name);
-        if (c.check) setenv("BV_BG_CHECK", c.check, 1);
-        else unsetenv("BV_BG_CHECK");
+        if (c.check)
+            setenv("BV_BG_CHECK", c.check, 1);
+        else
+            unsetenv("BV_BG_CHECK");
         uint32_t want = c.same_colour ? rgb555(kLayerColour) : 0x123456;
         char line[128];
-        snprintf(line, sizeof line, "bgA st1 1 0 64 32 0 000000%02x%02x%02x\n", want & 0xFF, (want >> 8) & 0xFF,
-                 want >> 16);
+        snprintf(line, sizeof line, "bgA st1 1 0 64 32 0 000000%02x%02x%02x\n", want & 0xFF,
+                 (want >> 8) & 0xFF, want >> 16);
         put(dir / "tp" / "layers" / "layers.txt", line);
         put(dir / "tp" / "layers" / "m" / "bgA.png", quadrants(128, 64));
         put(dir / "tp" / "layers" / "bgA.idx.png", png16(64, 32, stage_index));
@@ -417,8 +429,8 @@ TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
     fs::path dumped = dir / "dump" / "sprites" / name;
     ASSERT_TRUE(fs::exists(dumped)) << "the dump names the file by the draw's key";
     fs::create_directories(dir / "tp" / "sprites" / "m");
-    std::string cmd = std::string("python3 ") + BV_HD_VK_TEST_DIR + "/recolour.py '" + dumped.string() + "' '" +
-                      (dir / "tp" / "sprites" / "m" / name).string() + "' 1=ff8000";
+    std::string cmd = std::string("python3 ") + BV_HD_VK_TEST_DIR + "/recolour.py '" + dumped.string() +
+                      "' '" + (dir / "tp" / "sprites" / "m" / name).string() + "' 1=ff8000";
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
     // The next run shows the recoloured art for that draw; index 2 keeps its dumped colour.
     gfx_tex_reset_for_tests();
@@ -443,7 +455,8 @@ TEST_F(HdDraw, AReplacedBitmap) {
     b.reg(0xF8, 0x0001);
     for (uint32_t i = 0; i < 512 * 256; i++) vt::put16(b->zfx2_vram, 2 * i, 0x8000 | (i * 3 & 0x7FFF));
     std::vector<uint8_t> win;
-    for (uint32_t y = 0; y < 224; y++) win.insert(win.end(), b->zfx2_vram + y * 1024, b->zfx2_vram + y * 1024 + 640);
+    for (uint32_t y = 0; y < 224; y++)
+        win.insert(win.end(), b->zfx2_vram + y * 1024, b->zfx2_vram + y * 1024 + 640);
     uint64_t k = gfx_tex_hash(win.data(), win.size(), 0x424D0003ull << 32 | 320u << 16 | 224u);
     char name[64];
     snprintf(name, sizeof name, "%016llx_320x224_bm3.png", (unsigned long long)k);

@@ -14,8 +14,8 @@
 #include "platform/sdlx/sdlx.h"
 #include "video/vulkan/vk_backend.h"
 
-extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y, int n,
-                                                int *out_len);
+extern "C" unsigned char *stbi_write_png_to_mem(const unsigned char *pixels, int stride_bytes, int x, int y,
+                                                int n, int *out_len);
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,8 @@ struct HdVk : ::testing::Test {
     std::vector<image> images;
     void SetUp() override {
         setenv("BV_VK_VALIDATION", "1", 1);
-        for (const char *s : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DUMP", "BV_TEX_MODELS", "BV_TEX_STATS"}) unsetenv(s);
+        for (const char *s : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DUMP", "BV_TEX_MODELS", "BV_TEX_STATS"})
+            unsetenv(s);
         setenv("BV_TEX_LAYERS", "2", 1);
         setenv("BV_TEX_SYNC", "2", 1);
         gfx_tex_reset_for_tests();
@@ -112,8 +113,8 @@ struct HdVk : ::testing::Test {
             EXPECT_EQ((int)(w[2] >> 16), images[i].h);
             uint8_t *px = vk_read_hd(layer, x, y, images[i].w, images[i].h);
             ASSERT_NE(px, nullptr);
-            EXPECT_EQ(memcmp(px, images[i].px.data(), images[i].px.size()), 0) << "at layer " << layer << " (" << x
-                                                                                << ", " << y << ")";
+            EXPECT_EQ(memcmp(px, images[i].px.data(), images[i].px.size()), 0)
+                << "at layer " << layer << " (" << x << ", " << y << ")";
             free(px);
         }
     }
@@ -143,7 +144,8 @@ TEST_F(HdVk, ResidentImagesReachTheAtlasAndReturnAfterTheBackendLostThem) {
     }
     std::ofstream(dir / "tp" / "meta.jsonl") << "{\"key\":\"0000000000000002\",\"pal\":\"" << pal << "\"}\n";
     std::string log = start();
-    EXPECT_NE(log.find("gfx: HD textures: 4 replacement(s) in " + (dir / "tp").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("gfx: HD textures: 4 replacement(s) in " + (dir / "tp").string()), std::string::npos)
+        << log;
     EXPECT_NE(log.find("gfx: HD texture atlas: 2 x 2048^2 RGBA8 (32 MB)"), std::string::npos) << log;
     ASSERT_EQ(gfx_hd_capable(), 1);
     for (int i = 0; i < 4; i++) g_drawn.push_back(i);
@@ -160,7 +162,8 @@ TEST_F(HdVk, ResidentImagesReachTheAtlasAndReturnAfterTheBackendLostThem) {
     ASSERT_NE(pw, nullptr);
     EXPECT_EQ((tx.atlas[4 * g_slots[1]] >> 8) & 0x1FF, 16u) << "the palette is attached to the second image";
     uint32_t first = tx.atlas[4 * g_slots[1] + 3];
-    for (int i = 0; i < 16; i++) EXPECT_EQ(pw[first + i], (uint32_t)(i * 16) | (uint32_t)(255 - i) << 8 | (uint32_t)i << 16);
+    for (int i = 0; i < 16; i++)
+        EXPECT_EQ(pw[first + i], (uint32_t)(i * 16) | (uint32_t)(255 - i) << 8 | (uint32_t)i << 16);
     // Drawn again: nothing more to upload.
     frame();
     vk_get_info(&i0);

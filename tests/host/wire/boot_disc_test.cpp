@@ -150,7 +150,7 @@ TEST_F(BootDisc, HooksKeepTheirSlotsThroughTheModuleRegistration) {
     EXPECT_EQ(ft_upd.language_changed, bv_upd_language_changed);
     ft_upd_status st{};
     ft_upd.status(0, &st);
-    struct bv_upd_status raw{};
+    struct bv_upd_status raw {};
     bv_upd_status(0, &raw);
     EXPECT_EQ(st.state, raw.state);
     bv_host_ops.hle_shutdown();
@@ -176,7 +176,9 @@ int ask_chosen(char *out, size_t size) {
     snprintf(out, size, "%s", chosen.c_str());
     return 1;
 }
-int ask_cancel(char *, size_t) { return 0; }
+int ask_cancel(char *, size_t) {
+    return 0;
+}
 
 // The very first start: no imported image beside the program, so the chosen sheet is imported into
 // datos/ and the game boots from the copy.

@@ -21,7 +21,8 @@ struct HdApply : ::testing::Test {
         char t[] = "/tmp/bv_hdapply_XXXXXX";
         ASSERT_NE(mkdtemp(t), nullptr);
         pack = std::string(t) + "/hd.bvp";
-        for (const char *s : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DIR", "BV_TEX_MODELS", "BV_TEX_DUMP"}) unsetenv(s);
+        for (const char *s : {"BV_TEX_OFF", "BV_TEX_PACK", "BV_TEX_DIR", "BV_TEX_MODELS", "BV_TEX_DUMP"})
+            unsetenv(s);
         setenv("BV_TEX_SYNC", "2", 1);
         bv_host_wire();
     }
@@ -42,13 +43,56 @@ TEST_F(HdApply, SettingsChooseTheModelsThePackOffers) {
         const char *want[4];
         int textures_on, text_on, art_off;
     } rows[] = {
-        {"all on, names empty or original: the first models", 1, 1, 1, 1, 0, "", "original",
-         {"s1", "t1", "p1", "original"}, 1, 1, 0},
+        {"all on, names empty or original: the first models",
+         1,
+         1,
+         1,
+         1,
+         0,
+         "",
+         "original",
+         {"s1", "t1", "p1", "original"},
+         1,
+         1,
+         0},
         {"chosen names", 1, 1, 0, 1, 0, "S2", "t2", {"s2", "t2", "p1", "original"}, 1, 0, 0},
-        {"a pack without sprites: no HD characters", 0, 1, 1, 1, 0, "s2", "", {"original", "t1", "p1", "original"}, 1, 1, 0},
-        {"HD textures off: characters only", 1, 0, 1, 1, 0, "", "t2", {"s1", "original", "original", "original"}, 1, 0, 1},
+        {"a pack without sprites: no HD characters",
+         0,
+         1,
+         1,
+         1,
+         0,
+         "s2",
+         "",
+         {"original", "t1", "p1", "original"},
+         1,
+         1,
+         0},
+        {"HD textures off: characters only",
+         1,
+         0,
+         1,
+         1,
+         0,
+         "",
+         "t2",
+         {"s1", "original", "original", "original"},
+         1,
+         0,
+         1},
         {"characters off", 1, 1, 1, 0, 0, "s2", "t2", {"original", "t2", "p1", "original"}, 1, 1, 0},
-        {"the console view on", 1, 1, 1, 1, 1, "s2", "t2", {"original", "original", "original", "original"}, 0, 0, 1},
+        {"the console view on",
+         1,
+         1,
+         1,
+         1,
+         1,
+         "s2",
+         "t2",
+         {"original", "original", "original", "original"},
+         0,
+         0,
+         1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -147,7 +147,8 @@ TEST_F(ModeBoot, KespChkThenTheModeOfModeWordTwoFrameAfterFrame) {
     make_disc();
     if (HasFatalFailure()) return;
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(0),
-                "load KESP_CHK.BIN 06060000-06060006.*load DEMO.BIN 06060000-06060010.*frame limit of 12 frames reached");
+                "load KESP_CHK.BIN 06060000-06060006.*load DEMO.BIN 06060000-06060010.*frame limit of 12 "
+                "frames reached");
 }
 
 }  // namespace

@@ -17,15 +17,15 @@
 #include "platform/fs/bv_fs.h"
 #include "update/bv_stage.h"
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
 std::string g_root;
 
-int run(const std::vector<std::string>& argv, const char* cwd = nullptr) {
-    std::vector<char*> a;
-    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+int run(const std::vector<std::string> &argv, const char *cwd = nullptr) {
+    std::vector<char *> a;
+    for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
     a.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
@@ -39,14 +39,14 @@ int run(const std::vector<std::string>& argv, const char* cwd = nullptr) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-void write_bytes(const std::string& path, size_t size, uint32_t seed) {
+void write_bytes(const std::string &path, size_t size, uint32_t seed) {
     std::string dir = path.substr(0, path.rfind('/'));
     bv_fs_mkdirs(dir.c_str());
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE *f = std::fopen(path.c_str(), "wb");
     std::vector<uint32_t> buf(1 << 16);
     uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
     for (size_t done = 0; done < size;) {
-        for (auto& w : buf) {
+        for (auto &w : buf) {
             x ^= x << 13;
             x ^= x >> 7;
             x ^= x << 17;
@@ -70,11 +70,12 @@ std::string name(int i) {
 }
 
 // The package (made once) and a fresh install holding the first half of its files.
-const std::string& package() {
+const std::string &package() {
     static std::string p;
     if (!p.empty()) return p;
     std::string src = g_root + "/src";
-    for (int i = 0; i < kFiles; i++) write_bytes(src + "/" + name(i), kFileSize, static_cast<uint32_t>(i + 1));
+    for (int i = 0; i < kFiles; i++)
+        write_bytes(src + "/" + name(i), kFileSize, static_cast<uint32_t>(i + 1));
     write_bytes(src + "/brimvale", 4096, 7);
     p = g_root + "/package.tar.gz";
     run({"/usr/bin/tar", "czf", p, "-C", src, "."});
@@ -84,17 +85,18 @@ const std::string& package() {
 std::string fresh_install() {
     std::string inst = g_root + "/inst";
     bv_fs_remove_tree(inst.c_str());
-    for (int i = 0; i < kFiles / 2; i++) write_bytes(inst + "/" + name(i), kFileSize, static_cast<uint32_t>(9000 + i));
+    for (int i = 0; i < kFiles / 2; i++)
+        write_bytes(inst + "/" + name(i), kFileSize, static_cast<uint32_t>(9000 + i));
     write_bytes(inst + "/brimvale", 4096, 8);
-    FILE* f = std::fopen((inst + "/version.json").c_str(), "wb");
+    FILE *f = std::fopen((inst + "/version.json").c_str(), "wb");
     std::fputs("{\"game\":\"0.1.0\",\"pack\":null}\n", f);
     std::fclose(f);
     run({"/bin/sync"});
     return inst;
 }
 
-void BM_StageAndApply(benchmark::State& state) {
-    const std::string& pkg = package();
+void BM_StageAndApply(benchmark::State &state) {
+    const std::string &pkg = package();
     g_opt.prueba = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -104,15 +106,17 @@ void BM_StageAndApply(benchmark::State& state) {
         state.ResumeTiming();
         bv_unpack_package((inst + "/update").c_str());
         std::string origen = inst + "/update/staging";
-        std::vector<std::string> a = {"BVLauncher", "--aplicar", "--origen", origen, "--carpeta", inst, "--version", "0.2.0"};
-        std::vector<char*> argv;
-        for (auto& s : a) argv.push_back(s.data());
-        if (RunApplyHelper(static_cast<int>(argv.size()), argv.data()) != 0) state.SkipWithError("apply failed");
+        std::vector<std::string> a = {"BVLauncher", "--aplicar", "--origen",  origen,
+                                      "--carpeta",  inst,        "--version", "0.2.0"};
+        std::vector<char *> argv;
+        for (auto &s : a) argv.push_back(s.data());
+        if (RunApplyHelper(static_cast<int>(argv.size()), argv.data()) != 0)
+            state.SkipWithError("apply failed");
     }
 }
 
-void BM_TarAndCp(benchmark::State& state) {
-    const std::string& pkg = package();
+void BM_TarAndCp(benchmark::State &state) {
+    const std::string &pkg = package();
     for (auto _ : state) {
         state.PauseTiming();
         std::string inst = fresh_install();
@@ -131,12 +135,12 @@ void BM_TarAndCp(benchmark::State& state) {
     }
 }
 
-void BM_InstallPackFromFile(benchmark::State& state) {
+void BM_InstallPackFromFile(benchmark::State &state) {
     std::string src = g_root + "/big.bvp";
     if (!bv_fs_exists(src.c_str())) {
         write_bytes(src, 2ull << 30, 3);
         // A pack header: the magic, format 1 and a content version.
-        FILE* f = std::fopen(src.c_str(), "r+b");
+        FILE *f = std::fopen(src.c_str(), "r+b");
         unsigned char h[12] = {'B', 'V', 'P', 'K', 1, 0, 0, 0, 5, 0, 0, 0};
         std::fwrite(h, 1, sizeof h, f);
         std::fclose(f);
@@ -152,7 +156,7 @@ void BM_InstallPackFromFile(benchmark::State& state) {
     bv_task_free(&task);
 }
 
-void BM_CpPack(benchmark::State& state) {
+void BM_CpPack(benchmark::State &state) {
     std::string src = g_root + "/big.bvp";
     for (auto _ : state) run({"/bin/cp", src, g_root + "/pinst/cp.bvp"});
 }
@@ -164,7 +168,7 @@ BENCHMARK(BM_TarAndCp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(BM_InstallPackFromFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CpPack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     char tmpl[] = "/tmp/bv_bench_apply_XXXXXX";
     g_root = mkdtemp(tmpl);
     benchmark::Initialize(&argc, argv);

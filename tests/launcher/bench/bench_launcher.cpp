@@ -15,15 +15,15 @@
 #include "platform/fs/bv_fs.h"
 #include "update/bv_stage.h"
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
 std::string g_root;
 
-int run(const std::vector<std::string>& argv) {
-    std::vector<char*> a;
-    for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+int run(const std::vector<std::string> &argv) {
+    std::vector<char *> a;
+    for (auto &s : argv) a.push_back(const_cast<char *>(s.c_str()));
     a.push_back(nullptr);
     pid_t pid;
     if (posix_spawn(&pid, a[0], nullptr, nullptr, a.data(), environ) != 0) return -1;
@@ -32,18 +32,19 @@ int run(const std::vector<std::string>& argv) {
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
-void write_bytes(const std::string& path, size_t size, uint32_t seed, bool compressible) {
+void write_bytes(const std::string &path, size_t size, uint32_t seed, bool compressible) {
     std::string dir = path.substr(0, path.rfind('/'));
     bv_fs_mkdirs(dir.c_str());
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE *f = std::fopen(path.c_str(), "wb");
     std::vector<uint32_t> buf(1 << 18);
     uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
     for (size_t done = 0; done < size;) {
-        for (auto& w : buf) {
+        for (auto &w : buf) {
             x ^= x << 13;
             x ^= x >> 7;
             x ^= x << 17;
-            w = compressible ? static_cast<uint32_t>(0x41414141u + (x & 0x03030303u)) : static_cast<uint32_t>(x);
+            w = compressible ? static_cast<uint32_t>(0x41414141u + (x & 0x03030303u))
+                             : static_cast<uint32_t>(x);
         }
         size_t n = std::min(size - done, buf.size() * 4);
         std::fwrite(buf.data(), 1, n, f);
@@ -52,7 +53,7 @@ void write_bytes(const std::string& path, size_t size, uint32_t seed, bool compr
     std::fclose(f);
 }
 
-const std::string& setup_dir() {
+const std::string &setup_dir() {
     static std::string s;
     if (!s.empty()) return s;
     s = g_root + "/setup";
@@ -66,8 +67,8 @@ const std::string& setup_dir() {
     return s;
 }
 
-void BM_CopyProgramFiles(benchmark::State& state) {
-    const std::string& s = setup_dir();
+void BM_CopyProgramFiles(benchmark::State &state) {
+    const std::string &s = setup_dir();
     std::string dest = g_root + "/copy_dest";
     BvTask task;
     bv_task_init(&task);
@@ -81,8 +82,8 @@ void BM_CopyProgramFiles(benchmark::State& state) {
     bv_task_free(&task);
 }
 
-void BM_CpA(benchmark::State& state) {
-    const std::string& s = setup_dir();
+void BM_CpA(benchmark::State &state) {
+    const std::string &s = setup_dir();
     std::string dest = g_root + "/cp_dest";
     for (auto _ : state) {
         state.PauseTiming();
@@ -92,7 +93,7 @@ void BM_CpA(benchmark::State& state) {
     }
 }
 
-const std::string& package() {
+const std::string &package() {
     static std::string p;
     if (!p.empty()) return p;
     std::string src = g_root + "/pkg_src/release";
@@ -100,18 +101,20 @@ const std::string& package() {
     write_bytes(src + "/BVLauncher", 60u << 20, 6, false);
     write_bytes(src + "/data.bin", 90u << 20, 7, true);
     for (int i = 0; i < 500; i++)
-        write_bytes(src + "/LICENSES/l" + std::to_string(i) + ".txt", 2048, static_cast<uint32_t>(i + 99), true);
+        write_bytes(src + "/LICENSES/l" + std::to_string(i) + ".txt", 2048, static_cast<uint32_t>(i + 99),
+                    true);
     p = g_root + "/package.tar.gz";
     run({"/usr/bin/tar", "czf", p, "-C", g_root + "/pkg_src", "release"});
     return p;
 }
 
-void BM_UnpackChecked(benchmark::State& state) {
-    const std::string& p = package();
+void BM_UnpackChecked(benchmark::State &state) {
+    const std::string &p = package();
     std::string update = g_root + "/stage/update";
     bv_fs_mkdirs(update.c_str());
     bv_fs_remove((update + "/package.tar.gz").c_str());
-    if (link(p.c_str(), (update + "/package.tar.gz").c_str()) != 0) bv_fs_copy(p.c_str(), (update + "/package.tar.gz").c_str());
+    if (link(p.c_str(), (update + "/package.tar.gz").c_str()) != 0)
+        bv_fs_copy(p.c_str(), (update + "/package.tar.gz").c_str());
     for (auto _ : state) {
         state.PauseTiming();
         bv_fs_remove_tree((update + "/staging").c_str());
@@ -120,8 +123,8 @@ void BM_UnpackChecked(benchmark::State& state) {
     }
 }
 
-void BM_TarXzf(benchmark::State& state) {
-    const std::string& p = package();
+void BM_TarXzf(benchmark::State &state) {
+    const std::string &p = package();
     std::string dest = g_root + "/tar_dest";
     for (auto _ : state) {
         state.PauseTiming();
@@ -139,7 +142,7 @@ BENCHMARK(BM_TarXzf)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime(
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     char tmpl[] = "/tmp/bv_bench_launcher_XXXXXX";
     if (!mkdtemp(tmpl)) return 1;
     g_root = tmpl;

@@ -29,19 +29,19 @@ double cpu_seconds(void) {
 
 // The bare window: the steps every ImGui window on this renderer takes, then the demo window.
 struct bare_window {
-    sdlx_ui* ui = nullptr;
+    sdlx_ui *ui = nullptr;
     bool open(void) {
         std::string err;
-        const char* stage = "";
+        const char *stage = "";
         if (!sdlx_ui_InitSDL(&err)) return false;
         ui = sdlx_ui_Create("bare", 1100, 700, 0, &stage, &err);
         if (!ui) return false;
         ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
+        ImGuiIO &io = ImGui::GetIO();
         io.IniFilename = nullptr;
         ImFontConfig cfg;
         cfg.FontDataOwnedByAtlas = false;
-        void* data = (void*)bv_embed_font;
+        void *data = (void *)bv_embed_font;
         int size = (int)bv_embed_font_size;
         static const ImWchar glyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
         io.FontDefault = io.Fonts->AddFontFromMemoryTTF(data, size, 21, &cfg, glyphs);
@@ -65,7 +65,7 @@ struct bare_window {
     }
 };
 
-void BM_BareFirstFrame(benchmark::State& state) {
+void BM_BareFirstFrame(benchmark::State &state) {
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         bare_window w;
@@ -82,7 +82,7 @@ void BM_BareFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_BareFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The launcher on its wizard's first page (the default start: no installation in the folder).
-void BM_LauncherFirstFrame(benchmark::State& state) {
+void BM_LauncherFirstFrame(benchmark::State &state) {
     temp_dir home("bv_bench_window");
     setenv("HOME", home.path.c_str(), 1);
     setenv("XDG_DATA_HOME", (home.path + "/share").c_str(), 1);
@@ -90,7 +90,7 @@ void BM_LauncherFirstFrame(benchmark::State& state) {
     g_opt.carpeta = home.path + "/none";
     for (auto _ : state) {
         std::chrono::steady_clock::time_point t1;
-        g_ui_frame_hook = [&t1](sdlx_ui*) {
+        g_ui_frame_hook = [&t1](sdlx_ui *) {
             t1 = std::chrono::steady_clock::now();
             A->quit = true;
         };
@@ -107,7 +107,7 @@ BENCHMARK(BM_LauncherFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 constexpr int kFrames = 300;
 
-void BM_BareDemoFrameCpu(benchmark::State& state) {
+void BM_BareDemoFrameCpu(benchmark::State &state) {
     bare_window w;
     if (!w.open()) {
         state.SkipWithError("no window");
@@ -124,7 +124,7 @@ void BM_BareDemoFrameCpu(benchmark::State& state) {
 BENCHMARK(BM_BareDemoFrameCpu)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 // The launcher page of an installation, its updates box filled in and the uninstall view open.
-void BM_LauncherPagePopupFrameCpu(benchmark::State& state) {
+void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
     temp_dir root("bv_bench_window");
     std::string inst = root.path + "/inst";
     bv_fs_mkdirs((inst + "/datos").c_str());
@@ -138,7 +138,7 @@ void BM_LauncherPagePopupFrameCpu(benchmark::State& state) {
     for (auto _ : state) {
         int frame = 0;
         double c0 = 0, c1 = 0;
-        g_ui_frame_hook = [&](sdlx_ui*) {
+        g_ui_frame_hook = [&](sdlx_ui *) {
             if (frame < 10) {
                 // Over the failed fetches (nothing answers): both manifests as received.
                 A->uninstall_open = true;

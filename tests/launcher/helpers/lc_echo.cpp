@@ -10,12 +10,12 @@
 #include <cstring>
 #include <string>
 
-int main(int argc, char** argv) {
-    const char* sleep_ms = std::getenv("BV_ECHO_SLEEP_MS");
+int main(int argc, char **argv) {
+    const char *sleep_ms = std::getenv("BV_ECHO_SLEEP_MS");
     // Sleeping first lets a test see the program outlive whoever started it.
     if (sleep_ms) usleep(static_cast<useconds_t>(std::atoi(sleep_ms)) * 1000u);
     std::string rec;
-    auto add = [&rec](const std::string& k, const std::string& v) {
+    auto add = [&rec](const std::string &k, const std::string &v) {
         rec += k + "=" + v;
         rec += '\0';
     };
@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     add("pid", std::to_string(getpid()));
     add("sid", std::to_string(getsid(0)));
     // Descriptors open in this process (the listing's own descriptor left out).
-    if (DIR* d = opendir("/proc/self/fd")) {
+    if (DIR *d = opendir("/proc/self/fd")) {
         int own = dirfd(d);
-        while (struct dirent* e = readdir(d)) {
+        while (struct dirent *e = readdir(d)) {
             if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
             if (std::atoi(e->d_name) == own) continue;
             add("fd", e->d_name);
@@ -38,15 +38,15 @@ int main(int argc, char** argv) {
     char in[4096];
     ssize_t n = readlink("/proc/self/fd/0", in, sizeof in - 1);
     add("stdin", n > 0 ? std::string(in, static_cast<size_t>(n)) : "?");
-    if (const char* out = std::getenv("BV_ECHO_OUT")) {
+    if (const char *out = std::getenv("BV_ECHO_OUT")) {
         std::string tmp = std::string(out) + ".tmp";
-        FILE* f = std::fopen(tmp.c_str(), "wb");
+        FILE *f = std::fopen(tmp.c_str(), "wb");
         if (f) {
             std::fwrite(rec.data(), 1, rec.size(), f);
             std::fclose(f);
             std::rename(tmp.c_str(), out);
         }
     }
-    const char* code = std::getenv("BV_ECHO_EXIT");
+    const char *code = std::getenv("BV_ECHO_EXIT");
     return code ? std::atoi(code) : 0;
 }

@@ -21,30 +21,30 @@
 
 namespace {
 
-bool same_colour(const ImVec4& a, const ImVec4& b) {
+bool same_colour(const ImVec4 &a, const ImVec4 &b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-const UiText* find_text(const std::string& part) {
-    const UiText* found = nullptr;
-    for (const UiText& t : g_ui_texts)
+const UiText *find_text(const std::string &part) {
+    const UiText *found = nullptr;
+    for (const UiText &t : g_ui_texts)
         if (t.text.find(part) != std::string::npos) found = &t;
     return found;
 }
 
-void wait_until(ui_script& s, const std::string& name, std::function<bool()> cond) {
+void wait_until(ui_script &s, const std::string &name, std::function<bool()> cond) {
     auto frames = std::make_shared<int>(0);
     size_t back = s.last_click, self = s.steps.size();
-    ui_script* sp = &s;
-    s.add(name, [sp, cond, frames, back, self](sdlx_ui*) {
+    ui_script *sp = &s;
+    s.add(name, [sp, cond, frames, back, self](sdlx_ui *) {
         if (cond()) return true;
         if (++*frames % 30 == 0 && back != SIZE_MAX) sp->again(back, self);
         return false;
     });
 }
 
-void step(ui_script& s, const std::string& name, std::function<void()> f) {
-    s.add(name, [f](sdlx_ui*) {
+void step(ui_script &s, const std::string &name, std::function<void()> f) {
+    s.add(name, [f](sdlx_ui *) {
         f();
         return true;
     });
@@ -56,7 +56,7 @@ void step(ui_script& s, const std::string& name, std::function<void()> f) {
 // BIN; the sheet lists them.
 struct test_disc {
     bv_disc_facts facts{"QT-40712", "V1.002", 40, nullptr, nullptr, 0};
-    void write(const std::string& dir, const std::string& stem, int audio, const char* cue_ext = ".cue") {
+    void write(const std::string &dir, const std::string &stem, int audio, const char *cue_ext = ".cue") {
         std::vector<uint8_t> iso = iso_build({{"0KRNL.BIN;1", std::vector<uint8_t>(3000, 7)}},
                                              "KELDAR SYSTEM  QT-40712  V1.002", 40);
         std::vector<uint8_t> bin = wrap_2352(iso);
@@ -67,8 +67,8 @@ struct test_disc {
         for (int t = 0; t < audio; t++) {
             uint32_t f = 40 + (uint32_t)t * 3;
             char line[96];
-            std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02u:%02u:%02u\n", t + 2, f / 4500,
-                          f / 75 % 60, f % 75);
+            std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\n    INDEX 01 %02u:%02u:%02u\n", t + 2,
+                          f / 4500, f / 75 % 60, f % 75);
             text += line;
         }
         write_text(dir + "/" + stem + cue_ext, text);
@@ -93,28 +93,32 @@ struct DiscPage : ::testing::Test {
         disc.write(images, "track01", 23);
         std::remove((images + "/track01.bin").c_str());
         disc.write(images, "track01", 23);
-        lc::put(images + "/nobin.cue", "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+        lc::put(images + "/nobin.cue",
+                "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
         lc::put(images + "/lone.iso", std::string(2048 * 20, '\0'));
         g_opt.carpeta = inst;
     }
     void TearDown() override { bv_disc_facts_use(nullptr); }
     bool old_data_back() {
-        return file_text(inst + "/datos/old.txt") == "previous import" && !lc::exists(inst + "/datos_anterior");
+        return file_text(inst + "/datos/old.txt") == "previous import" &&
+               !lc::exists(inst + "/datos_anterior");
     }
 };
 
 TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
     std::map<std::string, std::string> before = lc::tree(inst);
     struct row {
-        const char* name;
+        const char *name;
         std::string picked;
         std::string error;
     };
     const std::vector<row> rows = {
         {"a lone .iso", images + "/lone.iso",
-         "Choose the .cue file of the image: the game's music is CD audio tracks and only the .cue describes them. A "
+         "Choose the .cue file of the image: the game's music is CD audio tracks and only the .cue describes "
+         "them. A "
          "plain .iso is not enough."},
-        {"missing .bin files", images + "/nobin.cue", "Cannot read that image (are the .bin files next to the .cue?)."},
+        {"missing .bin files", images + "/nobin.cue",
+         "Cannot read that image (are the .bin files next to the .cue?)."},
     };
     std::vector<std::string> errors(rows.size());
     std::vector<bool> no_job(rows.size());
@@ -182,8 +186,8 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
 TEST_F(DiscPage, ImportsAndTheirEnds) {
     enum { PICKER, DIRECT, CANCEL };
     struct row {
-        const char* name;
-        int how;             // chosen in the picker after "Choose another image", given directly, or cancelled
+        const char *name;
+        int how;  // chosen in the picker after "Choose another image", given directly, or cancelled
         std::string picked;  // the picker's row, or the path
         bool popup;          // 22 tracks: the no-music popup first, then Continue
         std::string ok_line, error;
@@ -192,13 +196,13 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
     const std::vector<row> rows = {
         {"23 tracks", PICKER, "full.cue", false, "Disc checked and imported.", "", "TRACK 24"},
         {"a sheet in capitals", PICKER, "caps.CUE", false, "Disc checked and imported.", "", "TRACK 24"},
-        {"the .bin with its sheet beside it", DIRECT, images + "/track01.bin", false, "Disc checked and imported.", "",
-         "TRACK 24"},
-        {"22 tracks and Continue", PICKER, "short.cue", true, "Disc imported, but without all the music tracks.", "",
-         "TRACK 23"},
+        {"the .bin with its sheet beside it", DIRECT, images + "/track01.bin", false,
+         "Disc checked and imported.", "", "TRACK 24"},
+        {"22 tracks and Continue", PICKER, "short.cue", true,
+         "Disc imported, but without all the music tracks.", "", "TRACK 23"},
         {"cancelled", CANCEL, images + "/full.cue", false, "", "Cancelled.", ""},
     };
-    for (const row& r : rows) {
+    for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         lc::put(inst + "/datos/bv.cue", "old sheet");
         lc::put(inst + "/datos/old.txt", "previous import");
@@ -218,7 +222,8 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         if (r.how == DIRECT) {
             // Without disc data the page's main button asks for the image.
             wait_until(s, "main button", [&] {
-                main_button = enabled("Choose the image (.cue)...") && !find_button("Choose another image (.cue)...");
+                main_button =
+                    enabled("Choose the image (.cue)...") && !find_button("Choose another image (.cue)...");
                 return main_button;
             });
             step(s, "picked", [&] { DiscPicked(r.picked); });
@@ -241,7 +246,7 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         }
         if (r.popup) {
             wait_until(s, "popup", [&] {
-                const UiText* t = find_text("This image has only");
+                const UiText *t = find_text("This image has only");
                 if (t) popup_text = t->text;
                 return t && find_button("Continue without music");
             });
@@ -252,7 +257,7 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
         }
         wait_until(s, "ended", [&] {
             if (A->job != JOB_NONE || A->nomusic_request) return false;
-            const UiText* t = r.how == CANCEL ? nullptr : find_text("Disc ");
+            const UiText *t = r.how == CANCEL ? nullptr : find_text("Disc ");
             if (t) ok_line = t->text, ok_green = same_colour(t->colour, kOk);
             error = A->error;
             image = A->disc_image;

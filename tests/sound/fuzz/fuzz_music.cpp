@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         snprintf(dir, sizeof dir, "/tmp/fuzz_music_%d", (int)getpid());
         mkdir(dir, 0700);
     }
-    const char *ext = size >= 4 && !memcmp(data, "fLaC", 4) ? "flac" : size >= 4 && !memcmp(data, "OggS", 4) ? "ogg" : "wav";
+    const char *ext = size >= 4 && !memcmp(data, "fLaC", 4)   ? "flac"
+                      : size >= 4 && !memcmp(data, "OggS", 4) ? "ogg"
+                                                              : "wav";
     char path[128];
     snprintf(path, sizeof path, "%s/track02.%s", dir, ext);
     FILE *fp = fopen(path, "wb");

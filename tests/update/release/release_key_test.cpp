@@ -9,15 +9,12 @@
 
 namespace {
 // A key pair made for this test only, and its signature of "abc".
-const char* kTestKey =
-    "c7f631e1ca8ee811408f455faaf5c96997d51fa8c9eba34bc28205d76898018c"
-    "67e937fe380be7d245214c79e49da03e4a6c935adf4a61ca2c920de214df8c3b";
-const char* kSig =
-    "c38bee8bdd98c62a34ec3d8a53751d9bce30336061a54158059f7df8900c3e7e"
-    "ed035eacfd67984da6018320a502e8e03fe1638630c41107c7e4e92006053981";
+const char *kTestKey = "c7f631e1ca8ee811408f455faaf5c96997d51fa8c9eba34bc28205d76898018c"
+                       "67e937fe380be7d245214c79e49da03e4a6c935adf4a61ca2c920de214df8c3b";
+const char *kSig = "c38bee8bdd98c62a34ec3d8a53751d9bce30336061a54158059f7df8900c3e7e"
+                   "ed035eacfd67984da6018320a502e8e03fe1638630c41107c7e4e92006053981";
 
-void hex_bytes(const char* hex, uint8_t* out, int n)
-{
+void hex_bytes(const char *hex, uint8_t *out, int n) {
     for (int i = 0; i < n; i++) {
         char b[3] = {hex[2 * i], hex[2 * i + 1], 0};
         out[i] = (uint8_t)strtol(b, nullptr, 16);
@@ -25,8 +22,7 @@ void hex_bytes(const char* hex, uint8_t* out, int n)
 }
 }  // namespace
 
-TEST(ReleaseBuild, TestKeyFromTheEnvironmentIsIgnored)
-{
+TEST(ReleaseBuild, TestKeyFromTheEnvironmentIsIgnored) {
     uint8_t key[64], sig[64];
     hex_bytes(kTestKey, key, 64);
     hex_bytes(kSig, sig, 64);

@@ -54,7 +54,8 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
 // state yet (forget), three frames of the busy frame with the sprite window on, then ten of the busy
 // frame (another state); each frame rendered, shown and waited for. The iteration's time is the worst
 // of the ten frames (manual time), the hitch a player sees when the scene changes.
-inline void bench_state_change(benchmark::State &st, bool present, void (*finish)(void), void (*forget)(void)) {
+inline void bench_state_change(benchmark::State &st, bool present, void (*finish)(void),
+                               void (*forget)(void)) {
     snap a, b;
     base(a);
     busy(a);

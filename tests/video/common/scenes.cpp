@@ -22,7 +22,8 @@ void cell_layer(snap &s) {
                 s->zfx2_vram[k * 32 + y * 4 + x / 2] = (uint8_t)(a << 4 | b);
             }
     for (uint32_t cy = 0; cy < 64; cy++)
-        for (uint32_t cx = 0; cx < 64; cx++) put16(s->zfx2_vram, 0x2000 + 2 * (cy * 64 + cx), 1 + ((cx + cy) & 3));
+        for (uint32_t cx = 0; cx < 64; cx++)
+            put16(s->zfx2_vram, 0x2000 + 2 * (cy * 64 + cx), 1 + ((cx + cy) & 3));
     for (uint32_t i = 1; i < 16; i++) put16(s->zfx2_cram, 2 * i, cell_colour(i));
 }
 
@@ -31,8 +32,12 @@ uint32_t cell_value(int lx, int ly) {
     int k = 1 + ((lx / 8 + ly / 8) & 3);
     return (uint32_t)(((lx % 8) + (ly % 8) + k) & 7) + 1;
 }
-uint32_t cell_colour(uint32_t p) { return (p * 2) | p << 5 | (31 - p) << 10; }
-uint32_t other_colour(uint32_t p) { return (31 - p) | (p * 3) << 5 | 3 << 10; }
+uint32_t cell_colour(uint32_t p) {
+    return (p * 2) | p << 5 | (31 - p) << 10;
+}
+uint32_t other_colour(uint32_t p) {
+    return (31 - p) | (p * 3) << 5 | 3 << 10;
+}
 
 void two_cell_layers(snap &s, uint32_t prio0, uint32_t prio1) {
     cell_layer(s);
@@ -81,12 +86,17 @@ cmd polygon(int x0, int y0, int x1, int y1, uint32_t value) {
     c.ctrl = 4;
     c.mode = 0x00C0;
     c.colour = (uint16_t)value;
-    c.xa = c.xd = (int16_t)x0, c.xb = c.xc = (int16_t)x1, c.ya = c.yb = (int16_t)y0, c.yc = c.yd = (int16_t)y1;
+    c.xa = c.xd = (int16_t)x0, c.xb = c.xc = (int16_t)x1, c.ya = c.yb = (int16_t)y0,
+    c.yc = c.yd = (int16_t)y1;
     return c;
 }
 
-uint32_t lut_colour(uint32_t k) { return 0x8000 | k | (k * 2) << 5 | (31 - k) << 10; }
-uint32_t direct(uint32_t x, uint32_t y) { return 0x8000 | (x * 8) | (y * 8) << 5 | 5 << 10; }
+uint32_t lut_colour(uint32_t k) {
+    return 0x8000 | k | (k * 2) << 5 | (31 - k) << 10;
+}
+uint32_t direct(uint32_t x, uint32_t y) {
+    return 0x8000 | (x * 8) | (y * 8) << 5 | 5 << 10;
+}
 
 void lookup_table_sprite(snap &s) {
     // 8 x 2 texels of 4 bits at 0x1000, a 16-entry table at 0x2000.
@@ -119,7 +129,8 @@ void direct_and_flip(snap &s) {
     cmd c = direct_cmd();
     // An 8 x 4 texture: columns 4-7 are 0 (transparent).
     for (uint32_t y = 0; y < 4; y++)
-        for (uint32_t x = 0; x < 8; x++) put16(s->zfx1_vram, 0x3000 + 2 * (y * 8 + x), x < 4 ? direct(x, y) : 0);
+        for (uint32_t x = 0; x < 8; x++)
+            put16(s->zfx1_vram, 0x3000 + 2 * (y * 8 + x), x < 4 ? direct(x, y) : 0);
     write_cmd(s.s, 0, c);
     cmd f = c;
     f.ctrl = 0x0012;  // horizontal flip
@@ -234,7 +245,8 @@ void sprites_lines_over_layers(snap &s) {
     write_cmd(s.s, 32, line);
     cmd poly = line;
     poly.ctrl = 5;
-    poly.xa = 200, poly.ya = 100, poly.xb = 240, poly.yb = 110, poly.xc = 230, poly.yc = 150, poly.xd = 195, poly.yd = 140;
+    poly.xa = 200, poly.ya = 100, poly.xb = 240, poly.yb = 110, poly.xc = 230, poly.yc = 150, poly.xd = 195,
+    poly.yd = 140;
     write_cmd(s.s, 64, poly);
     write_cmd(s.s, 96, end_cmd());
 }
@@ -253,7 +265,8 @@ void back_colour_per_line(snap &s) {
     // Nothing drawn: the back colour shows, one RGB555 word per line from 0x40000.
     s.reg(0xAC, 0x8000 | 0x0002);
     s.reg(0xAE, 0x0000);
-    for (uint32_t y = 0; y < 256; y++) put16(s->zfx2_vram, 0x40000 + 2 * y, 0x8000 | (y & 31) | ((y >> 3) & 31) << 10);
+    for (uint32_t y = 0; y < 256; y++)
+        put16(s->zfx2_vram, 0x40000 + 2 * y, 0x8000 | (y & 31) | ((y >> 3) & 31) << 10);
 }
 
 // Windows, vertical cell scroll, sprite shadows and the sprite window, special priority and colour
@@ -320,7 +333,8 @@ void busy(snap &snap) {
     // Characters 1..63 with varied pixels (8-bit cells cover 64 bytes, 4-bit ones 32).
     for (uint32_t i = 32; i < 64 * 64; i++) s->zfx2_vram[i] = (uint8_t)(i * 7 + (i >> 5));
     for (uint32_t page = 1; page <= 4; page++)
-        for (uint32_t i = 0; i < 64 * 64; i++) put16(s->zfx2_vram, page * 0x2000 + 2 * i, 1 + (i * 13 + page) % 60);
+        for (uint32_t i = 0; i < 64 * 64; i++)
+            put16(s->zfx2_vram, page * 0x2000 + 2 * i, 1 + (i * 13 + page) % 60);
     for (uint32_t i = 0; i < 2048; i++) put16(s->zfx2_cram, 2 * i, (i * 37) & 0x7FFF);
     // 1,000 sprites of 16 x 16 4-bit texels with a lookup table, some scaled, some rotated.
     for (uint32_t i = 0; i < 0x10000; i++) s->zfx1_vram[0x20000 + i] = (uint8_t)(i * 5 + 3);
@@ -336,8 +350,9 @@ void busy(snap &snap) {
         put16(v, a + 8, (0x20000 + (uint32_t)(n % 64) * 128) / 8);
         put16(v, a + 10, 2 << 8 | 16);
         int dx = n % 5 == 0 ? 4 : 0;  // every fifth sprite leans
-        const int16_t xy[8] = {(int16_t)(x + dx), (int16_t)y, (int16_t)(x + sz), (int16_t)(y + dx),
-                               (int16_t)(x + sz - dx), (int16_t)(y + sz), (int16_t)x, (int16_t)(y + sz - dx)};
+        const int16_t xy[8] = {
+            (int16_t)(x + dx),      (int16_t)y,        (int16_t)(x + sz), (int16_t)(y + dx),
+            (int16_t)(x + sz - dx), (int16_t)(y + sz), (int16_t)x,        (int16_t)(y + sz - dx)};
         for (int k = 0; k < 8; k++) put16(v, a + 12 + 2 * (uint32_t)k, (uint16_t)xy[k]);
     }
     put16(s->zfx1_vram, 32 * 1000, 0x8000);

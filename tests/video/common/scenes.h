@@ -35,16 +35,16 @@ uint32_t lut_colour(uint32_t k);
 uint32_t direct(uint32_t x, uint32_t y);
 
 // Scenes (on top of base).
-void lookup_table_sprite(snap &s);    // 8 x 2 4-bit texels through a 16-entry table at (10, 20)
-void direct_and_flip(snap &s);        // an 8 x 4 direct-colour sprite at (100, 50), flipped at (100, 60)
-void scrolled_cells(snap &s);         // cell_layer scrolled by (5, 3)
-void whole_pixel_scroll(snap &s);     // cell_layer scrolled by (7, 2), colour offset A on it
-void colour_offset(snap &s);          // flat_layer (80, 160, 240) with offset A (16, -200, 30)
-void half_transparency(snap &s);      // a red square, a half-transparent blue one over it
-void widened(snap &s);                // cell_layer, 32 widened columns, a green square at x -20
-void box_over_layer(snap &s);         // cell_layer, a red box at (50, 40) with sprite priority 2
-cmd bank_sprite_cmd();                // the bank sprite's command (priority bits 3, bank 0x50)
-void bank_sprite(snap &s);            // sprite type 1, a bank sprite at (40, 30) over cell_layer
+void lookup_table_sprite(snap &s);  // 8 x 2 4-bit texels through a 16-entry table at (10, 20)
+void direct_and_flip(snap &s);      // an 8 x 4 direct-colour sprite at (100, 50), flipped at (100, 60)
+void scrolled_cells(snap &s);       // cell_layer scrolled by (5, 3)
+void whole_pixel_scroll(snap &s);   // cell_layer scrolled by (7, 2), colour offset A on it
+void colour_offset(snap &s);        // flat_layer (80, 160, 240) with offset A (16, -200, 30)
+void half_transparency(snap &s);    // a red square, a half-transparent blue one over it
+void widened(snap &s);              // cell_layer, 32 widened columns, a green square at x -20
+void box_over_layer(snap &s);       // cell_layer, a red box at (50, 40) with sprite priority 2
+cmd bank_sprite_cmd();              // the bank sprite's command (priority bits 3, bank 0x50)
+void bank_sprite(snap &s);          // sprite type 1, a bank sprite at (40, 30) over cell_layer
 void colour_calculation(snap &s, uint32_t gap = 4);  // two_layers, layer 0 on top mixed at ratio 8
 
 // A scene drawn by both renderers, at up to three internal scales (0 ends the list).

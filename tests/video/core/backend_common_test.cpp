@@ -27,12 +27,12 @@ TEST(VideoBackendCommon, WholePixelLayersLeaveOutFractionsZoomAndLineTables) {
         b[0] = 1, b[19] = 3, b[20] = b[21] = 0x10000, b[16] = 7u << 16;
     }
     EXPECT_EQ(gfx_whole_pixel_layers(&p), 0xF);
-    layer(0)[17] = 0x8000;   // half a pixel of vertical scroll
-    layer(1)[22] = 0x2;      // a line table
-    layer(2)[22] = 0x2;      // no line table on layers 2 and 3: the bits mean nothing there
-    layer(3)[21] = 0x8000;   // a zoomed layer
+    layer(0)[17] = 0x8000;  // half a pixel of vertical scroll
+    layer(1)[22] = 0x2;     // a line table
+    layer(2)[22] = 0x2;     // no line table on layers 2 and 3: the bits mean nothing there
+    layer(3)[21] = 0x8000;  // a zoomed layer
     EXPECT_EQ(gfx_whole_pixel_layers(&p), 0x4);
-    layer(2)[19] = 0;        // priority 0: not drawn at all
+    layer(2)[19] = 0;  // priority 0: not drawn at all
     EXPECT_EQ(gfx_whole_pixel_layers(&p), 0);
 }
 
@@ -85,7 +85,8 @@ TEST(VideoBackendCommon, PictureFitsCentredAtItsShape) {
     for (const fit_case &c : cases) {
         int x, y, w, h;
         gfx_fit(c.aspect, c.dw, c.dh, &x, &y, &w, &h);
-        EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{c.x, c.y, c.w, c.h})) << c.dw << "x" << c.dh;
+        EXPECT_EQ((std::vector<int>{x, y, w, h}), (std::vector<int>{c.x, c.y, c.w, c.h}))
+            << c.dw << "x" << c.dh;
     }
 }
 

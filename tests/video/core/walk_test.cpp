@@ -8,9 +8,9 @@
 namespace {
 
 struct expect_rec {
-    float v[8];          // V0..V3
+    float v[8];  // V0..V3
     uint32_t w8, w9, w10, w11, w12, w13, w14;
-    int32_t clip[4];     // words 16-19
+    int32_t clip[4];  // words 16-19
 };
 
 struct walk_case {
@@ -30,8 +30,8 @@ vt::cmd sprite(uint16_t ctrl, int16_t x, int16_t y) {
     c.xa = x, c.ya = y;
     return c;
 }
-vt::cmd quad(uint16_t ctrl, int16_t xa, int16_t ya, int16_t xb, int16_t yb, int16_t xc, int16_t yc, int16_t xd,
-             int16_t yd) {
+vt::cmd quad(uint16_t ctrl, int16_t xa, int16_t ya, int16_t xb, int16_t yb, int16_t xc, int16_t yc,
+             int16_t xd, int16_t yd) {
     vt::cmd c = sprite(ctrl, xa, ya);
     c.xb = xb, c.yb = yb, c.xc = xc, c.yc = yc, c.xd = xd, c.yd = yd;
     return c;
@@ -48,7 +48,8 @@ vt::cmd special(uint16_t ctrl, int16_t xa, int16_t ya, int16_t xc, int16_t yc) {
     return c;
 }
 
-const expect_rec NORMAL_10_20 = {{10, 20, 25, 20, 25, 27, 10, 27}, 0, 0x88, 0x400, 0x1000, 16, 8, 0, {0, 0, 319, 223}};
+const expect_rec NORMAL_10_20 = {
+    {10, 20, 25, 20, 25, 27, 10, 27}, 0, 0x88, 0x400, 0x1000, 16, 8, 0, {0, 0, 319, 223}};
 
 std::vector<walk_case> cases() {
     vt::cmd poly = quad(4, 0, 0, 9, 0, 9, 9, 0, 9);
@@ -80,10 +81,26 @@ std::vector<walk_case> cases() {
          0,
          0,
          {{{80, 40, 120, 40, 120, 60, 80, 60}, 0, 0x88, 0x400, 0x1000, 16, 8, 0, {0, 0, 319, 223}}}},
-        {"polygon", {poly, vt::end_cmd()}, 0, 0, {{{0, 0, 9, 0, 9, 9, 0, 9}, 16 << 4, 0xC0, 0x83E0, 0, 0, 0, 0, {0, 0, 319, 223}}}},
-        {"polyline", {pline, vt::end_cmd()}, 0, 0, {{{0, 0, 9, 0, 9, 9, 0, 9}, 17 << 4, 0xC0, 0x83E0, 0, 0, 0, 0, {0, 0, 319, 223}}}},
-        {"line", {line, vt::end_cmd()}, 0, 0, {{{1, 2, 30, 40, 30, 40, 30, 40}, 18 << 4, 0xC0, 0x801F, 0, 0, 0, 0, {0, 0, 319, 223}}}},
-        {"gouraud table address", {gour, vt::end_cmd()}, 0, 0, {{{0, 0, 15, 0, 15, 7, 0, 7}, 0, 0x8C, 0x400, 0x1000, 16, 8, 0x2000, {0, 0, 319, 223}}}},
+        {"polygon",
+         {poly, vt::end_cmd()},
+         0,
+         0,
+         {{{0, 0, 9, 0, 9, 9, 0, 9}, 16 << 4, 0xC0, 0x83E0, 0, 0, 0, 0, {0, 0, 319, 223}}}},
+        {"polyline",
+         {pline, vt::end_cmd()},
+         0,
+         0,
+         {{{0, 0, 9, 0, 9, 9, 0, 9}, 17 << 4, 0xC0, 0x83E0, 0, 0, 0, 0, {0, 0, 319, 223}}}},
+        {"line",
+         {line, vt::end_cmd()},
+         0,
+         0,
+         {{{1, 2, 30, 40, 30, 40, 30, 40}, 18 << 4, 0xC0, 0x801F, 0, 0, 0, 0, {0, 0, 319, 223}}}},
+        {"gouraud table address",
+         {gour, vt::end_cmd()},
+         0,
+         0,
+         {{{0, 0, 15, 0, 15, 7, 0, 7}, 0, 0x8C, 0x400, 0x1000, 16, 8, 0x2000, {0, 0, 319, 223}}}},
         {"local coordinates and system clip",
          {special(10, -5, 7, 0, 0), special(9, 0, 0, 199, 99), sprite(0, 10, 20), vt::end_cmd()},
          0,
@@ -101,7 +118,8 @@ std::vector<walk_case> cases() {
          {NORMAL_10_20}},
         {"call and return",
          // 0: call 96; 32: normal; 64: end; 96: sprite 1,1 returning.
-         {with_jump(special(10, 0, 0, 0, 0), 2, 96), sprite(0, 10, 20), vt::end_cmd(), with_jump(sprite(0, 1, 1), 3, 0)},
+         {with_jump(special(10, 0, 0, 0, 0), 2, 96), sprite(0, 10, 20), vt::end_cmd(),
+          with_jump(sprite(0, 1, 1), 3, 0)},
          0,
          0,
          {{{1, 1, 16, 1, 16, 8, 1, 8}, 0, 0x88, 0x400, 0x1000, 16, 8, 0, {0, 0, 319, 223}}, NORMAL_10_20}},
@@ -179,7 +197,8 @@ TEST(VideoWalk, BrokenListsEnd) {
     EXPECT_EQ(gfx_zfx1_walk(s.s, out, GFX_MAX_SPRITES), GFX_MAX_SPRITES);
     vt::snap t;
     vt::write_cmd(t.s, 0, with_jump(special(10, 0, 0, 0, 0), 1, GFX_ZFX1_VRAM_SIZE - 32));
-    EXPECT_EQ(gfx_zfx1_walk(t.s, out, GFX_MAX_SPRITES), 0) << "the last command slot holds a normal sprite of size 0";
+    EXPECT_EQ(gfx_zfx1_walk(t.s, out, GFX_MAX_SPRITES), 0)
+        << "the last command slot holds a normal sprite of size 0";
     // The output bound is kept.
     EXPECT_EQ(gfx_zfx1_walk(s.s, out, 3), 3);
 }
@@ -256,9 +275,9 @@ TEST(VideoQuads, VariantKeyKeepsThePathsTheQuadTakes) {
         int hd;
         uint32_t key;
     } cases[] = {
-        {quad(0x0088), 0, 1 | GFX_QV_AFFINE},                   // lookup table, rectangle
-        {quad(0x0028), 0, 5 | GFX_QV_AFFINE},                   // RGB
-        {quad(0x0038), 0, 5 | GFX_QV_AFFINE},                   // modes 6 and 7 read as 5
+        {quad(0x0088), 0, 1 | GFX_QV_AFFINE},  // lookup table, rectangle
+        {quad(0x0028), 0, 5 | GFX_QV_AFFINE},  // RGB
+        {quad(0x0038), 0, 5 | GFX_QV_AFFINE},  // modes 6 and 7 read as 5
         {quad(0x0000, GFX_KIND_POLYGON), 0, GFX_QV_UNTEXTURED | GFX_QV_AFFINE},
         {quad(0x0000, GFX_KIND_LINE), 0, GFX_QV_UNTEXTURED | GFX_QV_AFFINE},
         {quad(0x0000, GFX_KIND_TEXTURED, distorted), 0, 0},

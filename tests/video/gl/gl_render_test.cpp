@@ -25,9 +25,13 @@ struct rgb8 {
     int r, g, b;
     bool operator==(const rgb8 &o) const { return r == o.r && g == o.g && b == o.b; }
 };
-std::ostream &operator<<(std::ostream &os, const rgb8 &c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream &operator<<(std::ostream &os, const rgb8 &c) {
+    return os << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
-rgb8 from555(uint32_t c) { return {(int)(c & 31) << 3, (int)((c >> 5) & 31) << 3, (int)((c >> 10) & 31) << 3}; }
+rgb8 from555(uint32_t c) {
+    return {(int)(c & 31) << 3, (int)((c >> 5) & 31) << 3, (int)((c >> 10) & 31) << 3};
+}
 
 struct image {
     uint8_t *px = nullptr;
@@ -43,7 +47,8 @@ sdlx_window *g_win;
 
 struct GlRender : ::testing::Test {
     static void SetUpTestSuite() {
-        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO)) << "no video (is a display set? run under xvfb-run): " << sdlx_GetError();
+        ASSERT_TRUE(sdlx_Init(SDLX_INIT_VIDEO))
+            << "no video (is a display set? run under xvfb-run): " << sdlx_GetError();
         g_win = sdlx_CreateWindow("video test", 320, 240, SDLX_WINDOW_OPENGL | SDLX_WINDOW_HIDDEN);
         ASSERT_NE(g_win, nullptr) << sdlx_GetError();
         ASSERT_EQ(gfx_start_gl(g_win, 1), 0) << "the OpenGL renderer did not start";
@@ -98,15 +103,19 @@ TEST_F(GlRender, DirectColourSpriteAndFlip) {
         for (int y = 0; y < 4; y++)
             for (int x = 0; x < 8; x++) {
                 rgb8 plain = x < 4 ? from555(direct((uint32_t)x, (uint32_t)y)) : rgb8{0, 0, 0};
-                EXPECT_EQ(img.at((100 + x) * scale + scale / 2, (50 + y) * scale + scale / 2), plain) << x << "," << y;
+                EXPECT_EQ(img.at((100 + x) * scale + scale / 2, (50 + y) * scale + scale / 2), plain)
+                    << x << "," << y;
                 int fx = 7 - x;
                 rgb8 flipped = fx < 4 ? from555(direct((uint32_t)fx, (uint32_t)y)) : rgb8{0, 0, 0};
-                EXPECT_EQ(img.at((100 + x) * scale + scale / 2, (60 + y) * scale + scale / 2), flipped) << x << "," << y;
+                EXPECT_EQ(img.at((100 + x) * scale + scale / 2, (60 + y) * scale + scale / 2), flipped)
+                    << x << "," << y;
             }
     }
 }
 
-rgb8 cell_pixel(int lx, int ly) { return from555(cell_colour(cell_value(lx, ly))); }
+rgb8 cell_pixel(int lx, int ly) {
+    return from555(cell_colour(cell_value(lx, ly)));
+}
 
 TEST_F(GlRender, ScrolledCellLayer) {
     vt::scrolled_cells(s);
@@ -115,7 +124,8 @@ TEST_F(GlRender, ScrolledCellLayer) {
         image img;
         render(img, scale);
         for (int y = 0; y < 224; y += 37)
-            for (int x = 0; x < 320; x += 29) EXPECT_EQ(img.at(x * scale, y * scale), cell_pixel(x + 5, y + 3)) << x << "," << y;
+            for (int x = 0; x < 320; x += 29)
+                EXPECT_EQ(img.at(x * scale, y * scale), cell_pixel(x + 5, y + 3)) << x << "," << y;
     }
 }
 
@@ -129,7 +139,8 @@ TEST_F(GlRender, HighScaleKeepsWholePixelLayersAndSmoothsHalfPixels) {
     for (int y = 0; y < three.h && bad < 5; y++)
         for (int x = 0; x < three.w && bad < 5; x++)
             if (!(three.at(x, y) == one.at(x / 3, y / 3))) {
-                ADD_FAILURE() << "pixel " << x << "," << y << " " << three.at(x, y) << " vs " << one.at(x / 3, y / 3);
+                ADD_FAILURE() << "pixel " << x << "," << y << " " << three.at(x, y) << " vs "
+                              << one.at(x / 3, y / 3);
                 bad++;
             }
     // Half a pixel of scroll at scale 2: the right half of console pixel x shows layer pixel x + 1.
@@ -281,13 +292,15 @@ TEST_F(GlRender, BitmapLayerWithScroll) {
     s.reg(0x74, 250);
     for (uint32_t y = 0; y < 256; y++)
         for (uint32_t x = 0; x < 512; x++)
-            vt::put16(s->zfx2_vram, 0x20000 + 2 * (y * 512 + x), 0x8000 | (x & 31) | (y & 31) << 5 | ((x >> 5) & 15) << 10);
+            vt::put16(s->zfx2_vram, 0x20000 + 2 * (y * 512 + x),
+                      0x8000 | (x & 31) | (y & 31) << 5 | ((x >> 5) & 15) << 10);
     image img;
     render(img, 1);
     for (int y : {0, 5, 6, 100})
         for (int x : {0, 11, 12, 300}) {
             uint32_t bx = (uint32_t)(x + 500) & 511, by = (uint32_t)(y + 250) & 255;
-            EXPECT_EQ(img.at(x, y), from555((bx & 31) | (by & 31) << 5 | ((bx >> 5) & 15) << 10)) << x << "," << y;
+            EXPECT_EQ(img.at(x, y), from555((bx & 31) | (by & 31) << 5 | ((bx >> 5) & 15) << 10))
+                << x << "," << y;
         }
 }
 
@@ -316,7 +329,8 @@ TEST_F(GlRender, LinesGouraudMeshAndUserClip) {
     g.colour = 0x8000 | 8 | 8 << 5 | 8 << 10;
     g.grda = 0x4000 / 8;
     g.xa = g.xd = 30, g.xb = g.xc = 39, g.ya = g.yb = 100, g.yc = g.yd = 109;
-    for (int k = 0; k < 4; k++) vt::put16(s->zfx1_vram, 0x4000 + 2 * (uint32_t)k, 0x8000 | 20 | 20 << 5 | 20 << 10);
+    for (int k = 0; k < 4; k++)
+        vt::put16(s->zfx1_vram, 0x4000 + 2 * (uint32_t)k, 0x8000 | 20 | 20 << 5 | 20 << 10);
     // A meshed polygon, and one drawn only inside a user clip.
     vt::cmd mesh = g;
     mesh.mode = 0x01C0;
@@ -369,9 +383,12 @@ TEST_F(GlRender, PresentFitsThePictureShape) {
 
 // ---- Windows, vertical cell scroll, shadows, special functions, line colour ----
 
-rgb8 half(rgb8 c) { return {c.r >> 1, c.g >> 1, c.b >> 1}; }
+rgb8 half(rgb8 c) {
+    return {c.r >> 1, c.g >> 1, c.b >> 1};
+}
 rgb8 mix(rgb8 a, rgb8 b, int r) {
-    return {(a.r * (32 - r) + b.r * r) / 32, (a.g * (32 - r) + b.g * r) / 32, (a.b * (32 - r) + b.b * r) / 32};
+    return {(a.r * (32 - r) + b.r * r) / 32, (a.g * (32 - r) + b.g * r) / 32,
+            (a.b * (32 - r) + b.b * r) / 32};
 }
 
 TEST_F(GlRender, WindowsHideLayersInsideOrOutsideAndCombine) {
@@ -385,14 +402,10 @@ TEST_F(GlRender, WindowsHideLayersInsideOrOutsideAndCombine) {
         bool (*hidden)(bool in0, bool in1);
     };
     const win_case cases[] = {
-        {0x00, [](bool, bool) { return false; }},
-        {0x02, [](bool a, bool) { return a; }},
-        {0x03, [](bool a, bool) { return !a; }},
-        {0x08, [](bool, bool b) { return b; }},
-        {0x0A, [](bool a, bool b) { return a || b; }},
-        {0x8A, [](bool a, bool b) { return a && b; }},
-        {0x8B, [](bool a, bool b) { return !a && b; }},
-        {0x0E, [](bool a, bool b) { return a || !b; }},
+        {0x00, [](bool, bool) { return false; }},       {0x02, [](bool a, bool) { return a; }},
+        {0x03, [](bool a, bool) { return !a; }},        {0x08, [](bool, bool b) { return b; }},
+        {0x0A, [](bool a, bool b) { return a || b; }},  {0x8A, [](bool a, bool b) { return a && b; }},
+        {0x8B, [](bool a, bool b) { return !a && b; }}, {0x0E, [](bool a, bool b) { return a || !b; }},
     };
     for (const win_case &c : cases)
         for (int scale : {1, 2}) {
@@ -402,7 +415,8 @@ TEST_F(GlRender, WindowsHideLayersInsideOrOutsideAndCombine) {
             render(img, scale);
             for (int y : {19, 20, 39, 40, 59, 60, 99, 100})
                 for (int x : {39, 40, 59, 60, 79, 80, 119, 120}) {
-                    bool in0 = x >= 40 && x <= 79 && y >= 20 && y <= 59, in1 = x >= 60 && x <= 119 && y >= 40 && y <= 99;
+                    bool in0 = x >= 40 && x <= 79 && y >= 20 && y <= 59,
+                         in1 = x >= 60 && x <= 119 && y >= 40 && y <= 99;
                     rgb8 want = c.hidden(in0, in1) ? from555(GREEN) : cell_pixel(x, y);
                     EXPECT_EQ(img.at(x * scale, y * scale), want) << x << "," << y;
                     EXPECT_EQ(img.at(x * scale + scale - 1, y * scale + scale - 1), want) << x << "," << y;
@@ -516,7 +530,8 @@ TEST_F(GlRender, SpriteShadowsAndTheSpriteWindow) {
             SCOPED_TRACE(scale);
             image img;
             render(img, scale);
-            EXPECT_EQ(at(img, 15 * scale, 15 * scale), from555(GREEN)) << "window pixel: layer hidden, no sprite";
+            EXPECT_EQ(at(img, 15 * scale, 15 * scale), from555(GREEN))
+                << "window pixel: layer hidden, no sprite";
             EXPECT_EQ(at(img, 45 * scale, 20 * scale), half(cell_pixel(45, 20))) << "still a colour shadow";
             EXPECT_EQ(at(img, 35 * scale, 20 * scale), cell_pixel(35, 20));
         }
@@ -599,7 +614,10 @@ TEST_F(GlRender, SpecialBitsOfTwoWordNamesAndBitmaps) {
                 uint32_t v = cell_value(x, y);
                 rgb8 top = from555(cell_colour(v)), below = from555(other_colour(v));
                 bool over = (x / 8) % 2 == 0, mixed = (y / 8) % 2 == 0;
-                EXPECT_EQ(img.at(x * scale, y * scale), !over ? below : mixed ? mix(top, below, 16) : top) << x << "," << y;
+                EXPECT_EQ(img.at(x * scale, y * scale), !over   ? below
+                                                        : mixed ? mix(top, below, 16)
+                                                                : top)
+                    << x << "," << y;
             }
     }
     // A bitmap layer (16 colours of palette 0, 512 x 256 at map offset 1) at the same priority
@@ -608,7 +626,8 @@ TEST_F(GlRender, SpecialBitsOfTwoWordNamesAndBitmaps) {
     s.reg(0x3C, 0x0010);
     memset(s->zfx2_vram + 0x20000, 0x77, 256 * 256);
     rgb8 top = from555(cell_colour(7)), below = from555(other_colour(cell_value(3, 3)));
-    const std::pair<uint32_t, rgb8> bitmap_cases[] = {{0x0000, below}, {0x2000, top}, {0x3000, mix(top, below, 16)}};
+    const std::pair<uint32_t, rgb8> bitmap_cases[] = {
+        {0x0000, below}, {0x2000, top}, {0x3000, mix(top, below, 16)}};
     for (const auto &c : bitmap_cases) {
         SCOPED_TRACE(c.first);
         s.reg(0x2C, c.first);
@@ -643,7 +662,8 @@ TEST_F(GlRender, SpecialColourCalculation) {
                 for (int x = 0; x < 16; x++) {
                     uint32_t v = cell_value(x, y);
                     rgb8 top = from555(cell_colour(v)), below = from555(other_colour(v));
-                    EXPECT_EQ(img.at(x * scale, y * scale), c.applies(v) ? mix(top, below, 16) : top) << x << "," << y;
+                    EXPECT_EQ(img.at(x * scale, y * scale), c.applies(v) ? mix(top, below, 16) : top)
+                        << x << "," << y;
                 }
         }
 }

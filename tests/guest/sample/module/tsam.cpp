@@ -29,7 +29,8 @@ back:
 SH2_BIND(tsam_06070000, eng_06070000, &tsam_canon_reloc, tsam::F_06070000)
 SH2_BIND(tsam_0607000A, eng_06070000, &tsam_canon_reloc, tsam::F_0607000A)
 SH2_BIND(tsam_0606EF08, eng_06070000, &tsam_shifted_reloc, tsam::F_06070000)
-SH2_ABSENT(eng_06070000, &tsam_shifted_reloc, tsam::F_0607000A, "the shifted copy is only entered at its head")
+SH2_ABSENT(eng_06070000, &tsam_shifted_reloc, tsam::F_0607000A,
+           "the shifted copy is only entered at its head")
 
 // The sine routine of the kernel also sits in this module at another address (position-free code).
 SH2_SAME(0x06098000, m_0krnl_06009764)
@@ -51,5 +52,9 @@ static void chain_body(sh2_ctx *c, int pushed) {
     pop_saves(c, tsam::SAVES_06060100);
     RTS(c);
 }
-SH2_ENTRY void tsam_06060100(sh2_ctx *c) { chain_body(c, 0); }
-SH2_ENTRY void tsam_06060102(sh2_ctx *c) { chain_body(c, 1); }
+SH2_ENTRY void tsam_06060100(sh2_ctx *c) {
+    chain_body(c, 0);
+}
+SH2_ENTRY void tsam_06060102(sh2_ctx *c) {
+    chain_body(c, 1);
+}
