@@ -194,23 +194,24 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 // second; both are the commonest forms in the benchmark programs. A first has a body of its own
 // (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
 // (then the second runs from a fresh lookup).
-#define SH2_PAIR_FIRSTS(X)                                                                                   \
-    X(MOV)                                                                                                   \
-    X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) X(STS_MACH) X(ADD_I) X(CMP_EQ_I) X(AND_I)  \
-        X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) X(SHLR2) X(SHLR16)     \
-            X(SHLR) X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) X(MOVW_VALUE)
-#define SH2_PAIR_FIRSTS_LEAVING(X) X(MOVW_L) X(MOVL_P) X(MOVL_M)
-#define SH2_PAIR_SECONDS(X, a)                                                                               \
-    X(a, MOV)                                                                                                \
-    X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) X(a, STS_MACH)        \
-        X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) X(a, CMP_HS)   \
-            X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) X(a, XOR)       \
-                X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE)                 \
-                    X(a, MOVW_VALUE) X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) \
-                        X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L)  \
-                            X(a, MOVB_L0) X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) X(a, STSL_PR) \
-                                X(a, MOVB_P) X(a, MOVW_P) X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF)          \
-                                    X(a, BTS_IN) X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+// clang-format off
+#define SH2_PAIR_FIRSTS(X) \
+    X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) \
+    X(STS_MACH) X(ADD_I) X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) \
+    X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) X(SHLR2) X(SHLR16) X(SHLR) \
+    X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) X(MOVW_VALUE)
+#define SH2_PAIR_FIRSTS_LEAVING(X) \
+    X(MOVW_L) X(MOVL_P) X(MOVL_M)
+#define SH2_PAIR_SECONDS(X, a) \
+    X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
+    X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
+    X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
+    X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) X(a, MOVW_VALUE) \
+    X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) \
+    X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) \
+    X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) \
+    X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+// clang-format on
 
 struct pair_label {
     const void *a, *b;  // the two single handlers

@@ -30,6 +30,8 @@ PACKAGES=(
   desktop-file-utils tar
   # the pack-reader fuzzer (libFuzzer comes with clang)
   clang libclang-rt-14-dev
+  # the layout check of the sources
+  clang-format
 )
 
 missing=()

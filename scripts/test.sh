@@ -4,6 +4,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 BUILD=${BV_BUILD_DIR:-build}
+# Paths below the tree are hashed relative to it, so every build folder shares the compiler cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+
+# Every C and C++ file of the tree keeps the layout of .clang-format.
+mapfile -t sources < <(git ls-files -- '*.cpp' '*.h' '*.c' '*.hpp' 2>/dev/null || true)
+if [ ${#sources[@]} -gt 0 ]; then
+  if ! printf '%s\0' "${sources[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run --Werror >/dev/null 2>"$BUILD.format.log"; then
+    grep -E '^[^ ]+:[0-9]+:[0-9]+: (error|warning)' "$BUILD.format.log" | cut -d: -f1 | sort -u | sed 's/^/[format] not formatted: /' >&2
+    echo "[format] run: clang-format -i FILE (the layout is .clang-format)" >&2
+    exit 1
+  fi
+  rm -f "$BUILD.format.log"
+fi
+
+# The configuration a user builds (no test-only facilities) must compile as well.
+cmake -S . -B "$BUILD-plain" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_WERROR=ON >/dev/null
+cmake --build "$BUILD-plain" -j "$(nproc)"
+
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON -DBV_WERROR=ON
 cmake --build "$BUILD" -j "$(nproc)"
 # Renderer tests need a display: run under a private Xvfb when none is set.

@@ -3,13 +3,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// The 60 bytes a fresh object record holds, as u16 words from +0 (the two u32 at +36 and +40 are 0).
+// The 60 bytes a fresh object record holds, as u16 words from +0; +36 (the pattern offset) and +40 (the
+// pattern table) are u32 zero; the corners A-D are (-64,-128) (64,-128) (64,0) (-64,0).
 static const uint16_t object_defaults[30] = {
-    1,      0,      1,      0,      0,      0xFFFF, 0,      0, 256, 256, 0, 0,
-    0,      0x0210, 0,      0xFFFF, 0x0080, 0,      0,      0, 0,   0,  // u32 +36 pattern offset, u32 +40
-                                                                        // pattern table
-    0xFFC0, 0xFF80, 0x0040, 0xFF80, 0x0040, 0,      0xFFC0, 0,  // corners A-D: (-64,-128) (64,-128) (64,0)
-                                                                // (-64,0)
+    1,      0,      1, 0, 0, 0xFFFF, 0, 0,      256,    256,    0,      0,      0, 0x0210, 0,
+    0xFFFF, 0x0080, 0, 0, 0, 0,      0, 0xFFC0, 0xFF80, 0x0040, 0xFF80, 0x0040, 0, 0xFFC0, 0,
 };
 
 // 06005C04: R4 = record; writes the defaults. No result; R4 unchanged.

@@ -182,6 +182,9 @@ TEST(LauncherPicker, FolderByMouseKeyboardAndCancel) {
     EXPECT_EQ(after_gamepad, base + "/only");
 }
 
+#ifdef BV_TEST_BUILD
+// The server pages sign their manifests with the test key, which only a test build accepts.
+
 // ---- The HD pack page and the launcher page against the loopback server ------------------------
 
 // A listener that takes connections and never answers: a fetch through it waits until it closes.
@@ -651,6 +654,8 @@ TEST_F(ServerPages, PackPageFromTheLauncher) {
         EXPECT_LE(n, 2) << i;
     }
 }
+
+#endif  // BV_TEST_BUILD
 
 TEST(LauncherWindow, PackPageInTheWizard) {
     lc::temp_home h;
