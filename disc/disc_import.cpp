@@ -10,7 +10,7 @@
 
 #include "disc/bv_disc.h"
 #include "platform/fs/bv_fs.h"
-#include "update/sha/bv_sha256.h"
+#include "platform/sha/bv_sha256.h"
 
 namespace fs = std::filesystem;
 

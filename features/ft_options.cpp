@@ -5,9 +5,9 @@
 
 #include "features/ft.h"
 #include "host/bv_host.h"
-#include "host/bv_port.h"
 #include "machine/hle_cpu.h"
 #include "runtime/sh2.h"
+#include "settings/bv_port.h"
 
 uint8_t port_mode;
 

@@ -6,8 +6,8 @@
 #include <string.h>
 
 #include "features/ft.h"
-#include "host/bv_port.h"
 #include "machine/hle_mem.h"
+#include "settings/bv_port.h"
 
 uint8_t *ft_rom[FT_SLOTS];
 int ft_lang_ok[FT_SLOTS];

@@ -108,11 +108,8 @@ struct gfx_tex_text_slot {
     int32_t codes[39];
 };
 
-// One upload: RGBA8 pixels of w x h into the atlas layer at (x, y); the layout of vk_hd_upload.
-struct gfx_tex_upload {
-    int32_t layer, x, y, w, h;
-    const uint8_t *pixels;
-};
+// One upload: RGBA8 pixels of w x h into the atlas layer at (x, y), the renderer's own record.
+using gfx_tex_upload = gfx_hd_upload;
 
 struct gfx_tex_palette {
     uint16_t count;

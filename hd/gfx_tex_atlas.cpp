@@ -7,17 +7,6 @@
 
 #include "hd/gfx_tex.h"
 #include "platform/sdlx/sdlx.h"
-#include "video/vulkan/vk_backend.h"
-
-// The Vulkan backend reads the upload list as its own records.
-static_assert(sizeof(gfx_tex_upload) == sizeof(vk_hd_upload), "upload record size");
-static_assert(offsetof(gfx_tex_upload, layer) == offsetof(vk_hd_upload, layer) &&
-                  offsetof(gfx_tex_upload, x) == offsetof(vk_hd_upload, x) &&
-                  offsetof(gfx_tex_upload, y) == offsetof(vk_hd_upload, y) &&
-                  offsetof(gfx_tex_upload, w) == offsetof(vk_hd_upload, w) &&
-                  offsetof(gfx_tex_upload, h) == offsetof(vk_hd_upload, h) &&
-                  offsetof(gfx_tex_upload, pixels) == offsetof(vk_hd_upload, pixels),
-              "upload record layout");
 
 namespace {
 

@@ -1,7 +1,7 @@
 // apply_port_settings: the settings into the HD art, the renderer and the window.
 #include "host/bv_host.h"
-#include "host/bv_port.h"
 #include "platform/sdlx/sdlx.h"
+#include "settings/bv_port.h"
 
 #include <string.h>
 

@@ -2,12 +2,12 @@
 
 #include "host/bv_host.h"
 #include "host/bv_input.h"
-#include "host/bv_port.h"
 #include "host/bv_shot.h"
 #include "host/bv_watchdog.h"
 #include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
+#include "settings/bv_port.h"
 
 #include <stdio.h>
 #include <stdlib.h>

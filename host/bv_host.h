@@ -2,13 +2,14 @@
 //
 // The shell reaches the machine model, the disc, the renderer, the HD pack and the PC features through
 // the table bv_host_ops. Each member starts as a neutral stand-in (nothing mounted, no renderer, no
-// movie); the areas put their own functions in when they are linked in (bv_host_wire in host/bv_wire.cpp),
+// movie); the areas put their own functions in when they are linked in (bv_host_wire in wire/bv_wire.cpp),
 // and tests put recorders in to see the order of the calls.
 #pragma once
 #include <stddef.h>
 #include <stdint.h>
 
 #include "runtime/sh2_types.h"
+#include "settings/bv_paths.h"  // the data folder
 
 struct sdlx_window;
 
@@ -65,7 +66,7 @@ struct bv_host_ops_table {
 extern bv_host_ops_table bv_host_ops;
 // Puts the neutral stand-ins back into every member.
 void bv_host_ops_neutral(void);
-// Fills bv_host_ops with the linked-in areas (host/bv_wire.cpp).
+// Fills bv_host_ops with the linked-in areas (wire/bv_wire.cpp).
 void bv_host_wire(void);
 
 // The master CPU's context, prepared by the boot.
@@ -79,11 +80,6 @@ extern int keldar_view;
 constexpr int BV_PADS = 12;
 extern uint16_t bv_pad_buttons[BV_PADS];
 extern uint8_t bv_pad_connected[BV_PADS];
-
-// The program's data folder (beside the executable), ending in a separator; empty when unknown.
-const char *bv_path_data_dir(void);
-// Tests: replaces the data folder (a separator is added when missing).
-void bv_path_set_data_dir(const char *dir);
 
 // An error for the player: the line on stderr, then a message box (none with BV_NODIALOGS, for runs
 // without anyone to close it).

@@ -7,7 +7,7 @@
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_pad_hooks.h"
-#include "host/bv_port.h"
+#include "settings/bv_port.h"
 #include "host/bv_watchdog.h"
 #include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"

@@ -2,6 +2,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "guest/demo/demo.h"  // the intro player's addresses (header only)
 #include "machine/hle_cpu.h"
 #include "machine/hle_mem.h"
 #include "runtime/sh2.h"
@@ -83,11 +84,11 @@ static void slave_once(void) {
     uint32_t entry = hle_slave_entry;
     if (entry == k0::F_0600A594) {
         hle_slave_drain();
-    } else if (entry == HLE_SLAVE_DEMO) {
-        uint32_t job = sh2_hi_rd32(HLE_SLAVE_DEMO_JOB);
+    } else if (entry == demo::F_06065A24) {
+        uint32_t job = sh2_hi_rd32(demo::SLAVE_JOB_ENTRY);
         if (job != 0) {
             slave_run(job, 0, 0, 0);
-            sh2_hi_wr32(HLE_SLAVE_DEMO_JOB, 0);
+            sh2_hi_wr32(demo::SLAVE_JOB_ENTRY, 0);
         }
     } else if (unknown_reports < kReportLimit) {
         ++unknown_reports;

@@ -13,10 +13,10 @@ void hle_guest_call(sh2_ctx *c, uint32_t addr);
 // The slave CPU's context (CPU 1).
 extern sh2_ctx g_slave;
 
-// The slave entry (SH-2 vector 0x94), learnt from bios_set_sh2_int.
+// The slave entry (SH-2 vector 0x94), learnt from bios_set_sh2_int: the kernel's job loop
+// (k0::F_0600A594) or the intro player's (demo::F_06065A24, which runs the routine at
+// demo::SLAVE_JOB_ENTRY and clears it).
 extern uint32_t hle_slave_entry;
-constexpr uint32_t HLE_SLAVE_DEMO = 0x06065A24u;      // the intro player's own entry
-constexpr uint32_t HLE_SLAVE_DEMO_JOB = 0x06066168u;  // u32: routine to run, cleared after it
 
 // The kernel's job queue (k0::SLAVE_WP, k0::SLAVE_RP, based at k0::SLAVE_QUEUE as the kernel's own
 // start writes it; drained by the kernel's entry k0::F_0600A594): 16-byte entries {routine, R4, R5, R6}.

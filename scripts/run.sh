@@ -12,4 +12,4 @@ case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_BUILD_TESTS=OFF
 cmake --build "$BUILD" -j "$(nproc)" --target brimvale
 cd "$HERE"
-exec "$BUILD/host/brimvale" "$@"
+exec "$BUILD/wire/brimvale" "$@"

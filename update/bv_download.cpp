@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/fs/bv_fs.h"
+#include "platform/sha/bv_sha256.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
-#include "update/sha/bv_sha256.h"
 
 int bv_dl_pause_step_ms = 100;
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/sha/bv_sha256.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
-#include "update/sha/bv_sha256.h"
 
 // The publishing side holds the private half; only the public point is built in.
 const uint8_t BV_UPDATE_KEY_X[32] = {

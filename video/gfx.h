@@ -117,10 +117,17 @@ struct gfx_zfx2_params {
 };
 constexpr int GFX_LAYER_BASE = 64;  // layer L's block starts at 64 + 64 L
 
+// One record of the HD upload list: RGBA8 pixels of w x h, rows packed, to go into the atlas layer at
+// (x, y). The HD art code writes the list and the backend copies it.
+struct gfx_hd_upload {
+    int32_t layer, x, y, w, h;
+    const uint8_t *pixels;
+};
+
 // The HD frame and HD layer records (filled by the HD art code; opaque to the core).
 struct gfx_hd_frame {
     int32_t upload_count;
-    const void *uploads;
+    const gfx_hd_upload *uploads;
     const uint32_t *entries;
     int32_t ent_lo, ent_hi;
     const uint32_t *palette;

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "features/ft.h"
-#include "host/bv_port.h"
 #include "machine/hle_mem.h"
 #include "runtime/sh2.h"
+#include "settings/bv_port.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "host/bv_host.h"
 #include "host/bv_input.h"
 #include "host/bv_pace.h"
-#include "host/bv_port.h"
 #include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
+#include "settings/bv_port.h"
 
 #include <benchmark/benchmark.h>
 

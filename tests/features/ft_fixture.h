@@ -9,8 +9,8 @@
 
 #include "features/ft.h"
 #include "harness/guest_fixture.h"
-#include "host/bv_port.h"
 #include "machine/hle_mem.h"
+#include "settings/bv_port.h"
 
 struct tag_rec {
     uint32_t addr;

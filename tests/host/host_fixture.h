@@ -3,9 +3,9 @@
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
 #include "host/bv_input.h"
-#include "host/bv_port.h"
 #include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
+#include "settings/bv_port.h"
 
 #include <gtest/gtest.h>
 

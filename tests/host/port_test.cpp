@@ -1,5 +1,5 @@
 // port.cfg: defaults, every field through a file and back, clamping, bad lines, broken files, saving.
-#include "host/bv_port.h"
+#include "settings/bv_port.h"
 
 #include <gtest/gtest.h>
 

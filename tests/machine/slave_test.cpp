@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "guest/demo/demo.h"
 #include "sh2_asm.h"
 
 namespace {
@@ -222,12 +223,12 @@ TEST_F(Slave, DemoEntryRunsItsJobAndClearsIt) {
         c->next = c->pr;
     });
     g_slave.r[4] = g_slave.r[5] = g_slave.r[6] = 0x1234;
-    hle_slave_entry = HLE_SLAVE_DEMO;
-    sh2_hi_wr32(HLE_SLAVE_DEMO_JOB, 0x06067000);
+    hle_slave_entry = demo::F_06065A24;
+    sh2_hi_wr32(demo::SLAVE_JOB_ENTRY, 0x06067000);
     sh2_bus_wr16(0x21000000, 0xFFFF);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(regs[0] | regs[1] | regs[2], 0u);
-    EXPECT_EQ(sh2_hi_rd32(HLE_SLAVE_DEMO_JOB), 0u);
+    EXPECT_EQ(sh2_hi_rd32(demo::SLAVE_JOB_ENTRY), 0u);
     sh2_bus_wr16(0x21000000, 0xFFFF);
     EXPECT_EQ(n, 1) << "nothing to run once cleared";
 }

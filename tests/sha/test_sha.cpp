@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "update/sha/bv_sha256.h"
+#include "platform/sha/bv_sha256.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/temp_dir.h"
-#include "host/bv_host.h"
-#include "host/bv_port.h"
 #include "platform/fs/bv_fs.h"
+#include "settings/bv_paths.h"
+#include "settings/bv_port.h"
 #include "tests/hd/pack_writer.h"
 #include "update/bv_manifest.h"
 #include "update/bv_net.h"

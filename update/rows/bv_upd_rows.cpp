@@ -6,10 +6,10 @@
 #include <string>
 
 #include "hd/bvpack.h"
-#include "host/bv_host.h"
-#include "host/bv_port.h"
 #include "platform/fs/bv_fs.h"
 #include "platform/sdlx/sdlx.h"
+#include "settings/bv_paths.h"
+#include "settings/bv_port.h"
 #include "update/bv_http.h"
 #include "update/bv_manifest.h"
 #include "update/bv_net.h"

@@ -9,12 +9,8 @@ struct sdlx_window;
 
 extern const gfx_backend gfx_backend_vulkan;
 
-// One record of the HD upload list that gfx_hd_frame.uploads points at: RGBA8 pixels of w x h,
-// rows packed, to go into the atlas layer at (x, y).
-struct vk_hd_upload {
-    int32_t layer, x, y, w, h;
-    const uint8_t *pixels;
-};
+// The HD upload record as the backend names it.
+using vk_hd_upload = gfx_hd_upload;
 
 // The Vulkan backend and the renderer on w (a window made with the Vulkan flag) in one call:
 // gfx_start_backend, then gfx_init. 0 on success; -1 after a "gfx: Vulkan: " line naming the reason.

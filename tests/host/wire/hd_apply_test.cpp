@@ -11,7 +11,7 @@
 #include "hd/gfx_tex.h"
 #include "hd/pack_writer.h"
 #include "host/bv_host.h"
-#include "host/bv_port.h"
+#include "settings/bv_port.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "update/sha/bv_sha256.h"
+#include "platform/sha/bv_sha256.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "guest/m_0krnl/module.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
-#include "host/bv_port.h"
+#include "settings/bv_port.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
 #include "runtime/sh2_module.h"

@@ -1,5 +1,5 @@
 // port.cfg: UTF-8 "key=value" lines named after the fields of bv_port_settings.
-#include "host/bv_port.h"
+#include "settings/bv_port.h"
 
 #include "platform/fs/bv_fs.h"
 

@@ -1,4 +1,4 @@
-#include "update/sha/bv_sha256.h"
+#include "platform/sha/bv_sha256.h"
 
 #include <mbedtls/platform_util.h>
 

@@ -1,4 +1,6 @@
-#include "host/bv_host.h"
+// The program's data folder.
+#include "settings/bv_paths.h"
+
 #include "platform/sdlx/sdlx.h"
 
 #include <stdio.h>
