@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+# The room check on small trees: each case writes a tree and names the line the check must print (or
+# none for a tree whose arrows all point down).
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+sys.path.insert(0, TOOLS)
+import check_layers  # noqa: E402
+
+BASE = {
+    "runtime/sh2.h": "#pragma once\n",
+    "runtime/CMakeLists.txt": "bv_library(bv_runtime)\n",
+    "host/bv_host.h": '#pragma once\n#include "runtime/sh2.h"\n',
+    "host/CMakeLists.txt": "bv_library(bv_host DEPS bv_runtime)\n",
+    "video/gfx.h": "#pragma once\n",
+    "video/vulkan/vk_backend.h": '#include "video/gfx.h"\n',
+    "hd/gfx_tex.cpp": '#include "video/gfx.h"\n',
+    "guest/demo/demo.h": '#include "runtime/sh2.h"\n',
+    "guest/game/g_main.cpp": '#include "guest/game/module.h"\n',
+    "guest/game/module.h": "#pragma once\n",
+}
+
+CASES = [
+    # (what, files added to BASE, the line the check prints or None)
+    ("every arrow down", {}, None),
+    ("an include up", {"runtime/sh2.cpp": '#include "runtime/sh2.h"\n#include "host/bv_host.h"\n'},
+     'runtime/sh2.cpp:2: #include "host/bv_host.h": runtime may not reach host'),
+    ("an include up by a relative path", {"runtime/sh2.cpp": '#include "../host/bv_host.h"\n'},
+     'runtime/sh2.cpp:1: #include "host/bv_host.h": runtime may not reach host'),
+    ("a link up", {"runtime/CMakeLists.txt": "bv_library(bv_runtime DEPS bv_sdlx\n  bv_host)\n"},
+     "runtime/CMakeLists.txt: bv_runtime links bv_host: runtime may not reach host"),
+    ("a link up from a library of another folder",
+     {"host/CMakeLists.txt": "bv_library(bv_host DEPS bv_runtime)\n"
+                             "bv_library(bv_wire DIR ${CMAKE_CURRENT_SOURCE_DIR}/../hd DEPS bv_host)\n"},
+     "host/CMakeLists.txt: bv_wire links bv_host: hd may not reach host"),
+    ("a link up by target_link_libraries",
+     {"video/CMakeLists.txt": "add_library(bv_video STATIC gfx.cpp)\n"
+                              "target_link_libraries(bv_video PUBLIC bv_host)\n"},
+     "video/CMakeLists.txt: bv_video links bv_host: video may not reach host"),
+    ("a backend's own header from outside video",
+     {"hd/gfx_tex.cpp": '#include "video/vulkan/vk_backend.h"\n'},
+     'hd/gfx_tex.cpp:1: #include "video/vulkan/vk_backend.h": hd may not reach video/vulkan'),
+    ("one module into another", {"guest/game/g_main.cpp": '#include "guest/demo/demo.h"\n'},
+     'guest/game/g_main.cpp:1: #include "guest/demo/demo.h": guest/game may not reach guest/demo'),
+    ("a folder without a row", {"extra/x.cpp": '#include "runtime/sh2.h"\n'},
+     "extra/x.cpp: the folder extra/ has no row in the table of rooms"),
+    ("tests, comments and build trees are not rooms",
+     {"tests/t.cpp": '#include "host/bv_host.h"\n',
+      "runtime/CMakeLists.txt": "bv_library(bv_runtime\n  # DEPS bv_host\n)\n",
+      "build/CMakeCache.txt": "", "build/gen/x.cpp": '#include "host/bv_host.h"\n'},
+     None),
+]
+
+
+def write(root, files):
+    for path, text in files.items():
+        p = os.path.join(root, path)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "w") as f:
+            f.write(text)
+
+
+class Layers(unittest.TestCase):
+    def test_cases(self):
+        for what, files, line in CASES:
+            with self.subTest(what), tempfile.TemporaryDirectory() as root:
+                write(root, {**BASE, **files})
+                problems = check_layers.check(root)
+                if line is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertIn(line, problems)
+                    self.assertEqual(len(problems), 1, problems)
+
+    def test_table_cycle(self):
+        rooms = {"a": ["b"], "b": ["c"], "c": ["a"], "d": []}
+        self.assertEqual(check_layers.table_cycle(rooms), ["a", "b", "c", "a"])
+        self.assertIsNone(check_layers.table_cycle(check_layers.ROOMS))
+
+    def test_exit_status(self):
+        with tempfile.TemporaryDirectory() as root:
+            write(root, {**BASE, "runtime/sh2.cpp": '#include "host/bv_host.h"\n'})
+            run = subprocess.run([sys.executable, os.path.join(TOOLS, "check_layers.py"), "--root", root],
+                                 capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("runtime may not reach host", run.stdout)
+            write(root, {"runtime/sh2.cpp": '#include "runtime/sh2.h"\n'})
+            run = subprocess.run([sys.executable, os.path.join(TOOLS, "check_layers.py"), "--root", root],
+                                 capture_output=True, text=True)
+            self.assertEqual((run.returncode, run.stdout), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()

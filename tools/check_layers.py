@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""The rooms of the tree and the arrows between them.
+
+Every folder of code is a room. A room may include the headers of, and link the libraries of, only the
+rooms its row of ROOMS names; the table itself has no cycle, so every arrow points down. The check reads
+every #include "..." of the C and C++ sources and every link of the CMake files (bv_library DEPS,
+bv_guest_module DEPS, target_link_libraries), outside tests/ and the build trees.
+"""
+import argparse
+import os
+import re
+import sys
+
+# Room -> the rooms it may reach. "guest/*" stands for any one module folder of guest/.
+ROOMS = {
+    "runtime": [],
+    "platform/fs": [],
+    "platform/os": [],
+    "platform/sdlx": [],
+    "platform/sha": [],
+    "settings": ["platform/fs", "platform/sdlx"],
+    "disc": ["runtime", "platform/fs", "platform/sha"],
+    "guest/m_0krnl": ["runtime"],
+    "guest/common": ["runtime", "guest/m_0krnl"],
+    "guest/*": ["runtime", "guest/m_0krnl", "guest/common"],
+    "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/*"],
+    # The machine model reads the addresses of the modules it stands beside from their headers only.
+    "machine": ["runtime", "platform/fs", "disc", "guest/m_0krnl", "guest/demo"],
+    "sound": ["runtime", "platform/sdlx", "disc", "machine"],
+    "video": ["platform/sdlx"],
+    "video/opengl": ["platform/sdlx", "video"],
+    "video/vulkan": ["platform/sdlx", "video"],
+    "hd": ["platform/fs", "platform/sdlx", "video"],
+    "host": ["runtime", "platform/fs", "platform/sdlx", "settings", "guest/m_0krnl"],
+    "update": ["platform/fs", "platform/sha", "hd"],
+    "update/rows": ["platform/fs", "platform/sdlx", "settings", "hd", "update"],
+    "features": ["runtime", "platform/sdlx", "settings", "machine", "sound", "video", "hd", "host"],
+    "wire": ["runtime", "platform/fs", "platform/sdlx", "settings", "disc", "guest", "guest/m_0krnl",
+             "machine", "sound", "video", "video/opengl", "video/vulkan", "hd", "host", "update",
+             "update/rows", "features"],
+    "launcher/core": ["platform/fs", "platform/sdlx", "disc", "update"],
+    "launcher/update": ["platform/fs", "platform/sdlx", "update", "launcher/core"],
+    "launcher/ui": ["platform/fs", "platform/sdlx", "update", "launcher/core", "launcher/update"],
+    "launcher": ["platform/os", "platform/sdlx", "update", "launcher/core", "launcher/update", "launcher/ui"],
+    "tools": ["runtime"],
+}
+
+CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def room_row(room, rooms):
+    """The row of the table that governs room, or None."""
+    if room in rooms:
+        return room
+    parts = room.split("/")
+    if parts[0] == "guest" and len(parts) >= 2 and "guest/*" in rooms:
+        return "guest/*"
+    return None
+
+
+def room_of(folder, rooms):
+    """The room a folder (relative, '/'-separated) belongs to: the longest row that is a prefix of it."""
+    parts = folder.split("/") if folder else []
+    for n in range(len(parts), 0, -1):
+        cand = "/".join(parts[:n])
+        if cand in rooms:
+            return cand
+        if n == 2 and parts[0] == "guest" and "guest/*" in rooms:
+            return cand  # a module folder of guest/
+    return folder or "."
+
+
+def allowed(a, b, rooms):
+    if a == b:
+        return True
+    row = room_row(a, rooms)
+    if row is None:
+        return False
+    for t in rooms[row]:
+        if t == b or (t == "guest/*" and room_row(b, rooms) == "guest/*"):
+            return True
+    return False
+
+
+def table_cycle(rooms):
+    """A cycle of the table as a list of rooms, or None."""
+    state = {}
+
+    def visit(r, path):
+        state[r] = 1
+        for t in rooms.get(r, []):
+            if state.get(t) == 1:
+                return path[path.index(t):] + [t] if t in path else path + [t]
+            if t not in state:
+                c = visit(t, path + [t])
+                if c:
+                    return c
+        state[r] = 2
+        return None
+
+    for r in rooms:
+        if r not in state:
+            c = visit(r, [r])
+            if c:
+                return c
+    return None
+
+
+def walk(root):
+    """Relative paths of the code and CMake files, outside tests/, hidden folders and build trees."""
+    out = []
+    for d, subs, files in os.walk(root):
+        rel = os.path.relpath(d, root).replace(os.sep, "/")
+        rel = "" if rel == "." else rel
+        if "CMakeCache.txt" in files:
+            subs[:] = []
+            continue
+        subs[:] = sorted(s for s in subs if not s.startswith(".") and not (rel == "" and s == "tests"))
+        for f in sorted(files):
+            if CODE.search(f) or f == "CMakeLists.txt":
+                out.append((rel + "/" + f) if rel else f)
+    return out
+
+
+def include_edges(root, files):
+    """(from file, line, included path as resolved) for every quoted include of a file of the tree."""
+    edges = []
+    for f in files:
+        if not CODE.search(f):
+            continue
+        with open(os.path.join(root, f), errors="replace") as fh:
+            for n, line in enumerate(fh, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                inc = m.group(1)
+                near = os.path.normpath(os.path.join(os.path.dirname(f), inc)).replace(os.sep, "/")
+                if os.path.isfile(os.path.join(root, near)):
+                    edges.append((f, n, near))
+                elif "/" in inc and os.path.isfile(os.path.join(root, inc)):
+                    edges.append((f, n, inc))
+    return edges
+
+
+def cmake_commands(text):
+    """(command, [arguments]) of a CMake file, comments dropped."""
+    text = re.sub(r"#[^\n]*", "", text)
+    for m in re.finditer(r"\b([A-Za-z_]\w*)\s*\(([^()]*)\)", text):
+        yield m.group(1), m.group(2).split()
+
+
+def link_edges(root, files):
+    """(CMake file, target, dependency) for the links of the tree's own targets, and target -> room."""
+    where = {}
+    links = []
+    for f in files:
+        if not f.endswith("CMakeLists.txt"):
+            continue
+        folder = os.path.dirname(f)
+        with open(os.path.join(root, f)) as fh:
+            text = fh.read()
+        for cmd, args in cmake_commands(text):
+            if not args:
+                continue
+            name = args[0]
+            if cmd == "bv_library":
+                d = folder
+                if "DIR" in args:
+                    p = args[args.index("DIR") + 1].replace("${CMAKE_CURRENT_SOURCE_DIR}", folder or ".")
+                    d = os.path.normpath(p).replace(os.sep, "/")
+                where[name] = d
+                if "DEPS" in args:
+                    links += [(f, name, x) for x in args[args.index("DEPS") + 1:]]
+            elif cmd == "bv_guest_module":
+                where["guest_" + name] = folder
+                if "DEPS" in args:
+                    links += [(f, "guest_" + name, x) for x in args[args.index("DEPS") + 1:]]
+            elif cmd in ("add_library", "add_executable") and "IMPORTED" not in args and "ALIAS" not in args:
+                where.setdefault(name, folder)
+            elif cmd == "target_link_libraries":
+                links += [(f, name, x) for x in args[1:] if x not in ("PUBLIC", "PRIVATE", "INTERFACE")]
+    return where, [(f, t, d) for f, t, d in links if t in where and d in where]
+
+
+def check(root, rooms=ROOMS, show=False):
+    """The problems of the tree at root, one line each (none when every arrow points down)."""
+    problems = []
+    cyc = table_cycle(rooms)
+    if cyc:
+        problems.append("the table of rooms has a cycle: " + " -> ".join(cyc))
+    files = walk(root)
+    seen = set()
+    for f in files:
+        r = room_of(os.path.dirname(f), rooms)
+        if CODE.search(f) and room_row(r, rooms) is None and r not in seen:
+            seen.add(r)
+            problems.append(f"{f}: the folder {r}/ has no row in the table of rooms")
+    arrows = {}
+    for f, n, inc in include_edges(root, files):
+        a, b = room_of(os.path.dirname(f), rooms), room_of(os.path.dirname(inc), rooms)
+        if a != b:
+            arrows.setdefault((a, b), f"{f}:{n}: #include \"{inc}\"")
+    where, links = link_edges(root, files)
+    for f, t, d in links:
+        a, b = room_of(where[t], rooms), room_of(where[d], rooms)
+        if a != b:
+            arrows.setdefault((a, b), f"{f}: {t} links {d}")
+    for (a, b), at in sorted(arrows.items()):
+        ok = allowed(a, b, rooms)
+        if show:
+            print(f"{'   ' if ok else 'UP '} {a} -> {b}   ({at})")
+        if not ok and room_row(a, rooms) is not None:
+            problems.append(f"{at}: {a} may not reach {b}")
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser(
+        description="Checks that every #include and every CMake link of the tree goes from a room to a room "
+        "below it, by the table of rooms in this script. Prints one line per arrow that does not, "
+        "and exits 1 when there is one.")
+    ap.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."),
+                    help="the top of the source tree (default: the one this script is in)")
+    ap.add_argument("--list", action="store_true", help="also list every arrow between two rooms")
+    a = ap.parse_args()
+    if not os.path.isdir(a.root):
+        print(f"check_layers: {a.root} is not a folder", file=sys.stderr)
+        return 2
+    problems = check(a.root, show=a.list)
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
