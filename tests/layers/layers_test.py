@@ -82,16 +82,18 @@ class Layers(unittest.TestCase):
         self.assertIsNone(check_layers.table_cycle(check_layers.ROOMS))
 
     def test_exit_status(self):
+        def run(root):
+            return subprocess.run([sys.executable, os.path.join(TOOLS, "check_layers.py"), "--root", root],
+                                  capture_output=True, text=True)
+
         with tempfile.TemporaryDirectory() as root:
             write(root, {**BASE, "runtime/sh2.cpp": '#include "host/bv_host.h"\n'})
-            run = subprocess.run([sys.executable, os.path.join(TOOLS, "check_layers.py"), "--root", root],
-                                 capture_output=True, text=True)
-            self.assertEqual(run.returncode, 1)
-            self.assertIn("runtime may not reach host", run.stdout)
+            up = run(root)
+            self.assertEqual(up.returncode, 1)
+            self.assertIn("runtime may not reach host", up.stdout)
             write(root, {"runtime/sh2.cpp": '#include "runtime/sh2.h"\n'})
-            run = subprocess.run([sys.executable, os.path.join(TOOLS, "check_layers.py"), "--root", root],
-                                 capture_output=True, text=True)
-            self.assertEqual((run.returncode, run.stdout), (0, ""))
+            ok = run(root)
+            self.assertEqual((ok.returncode, ok.stdout), (0, ""))
 
 
 if __name__ == "__main__":
