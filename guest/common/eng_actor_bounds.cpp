@@ -2,6 +2,7 @@
 // the screen edges (each clamp only once the actor has been strictly inside its range), with the
 // touched bound reported in +279 and two camera points handed on: one ahead of it and its own.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,9 +18,9 @@ void touched(uint32_t a, uint32_t bit) {
 void camera_point(uint32_t cam, uint32_t x, uint32_t a) {
     const uint32_t n = rd8(cam);
     if (n >= POINTS) return;
-    wr32(cam + 4 + 4 * n, x);
-    wr32(cam + 132 + 4 * n, rd32(a + 128));
-    wr32(cam + 260 + 4 * n, rd32(a + 132));
+    wr32(cam + cam::POINT_X + 4 * n, x);
+    wr32(cam + cam::POINT_H + 4 * n, rd32(a + 128));
+    wr32(cam + cam::POINT_Z + 4 * n, rd32(a + 132));
     wr8(cam, n + 1);
 }
 
@@ -38,7 +39,7 @@ void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606E13C);
         RTS(c);
     }
-    const uint32_t l = rd32(cam + 400) + MARGIN, r = rd32(cam + 404) - MARGIN;
+    const uint32_t l = rd32(cam + cam::LIMIT_L) + MARGIN, r = rd32(cam + cam::LIMIT_R) - MARGIN;
     if (!(rd8(a + 279) & 0x80u)) {
         if (inside(rd32(a + 124), l, r)) wr8(a + 279, rd8(a + 279) | 0x80u);
     } else {
@@ -56,7 +57,7 @@ void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606E13C);
         RTS(c);
     }
-    const uint32_t el = rd32(cam + 408) + MARGIN, er = rd32(cam + 412) - MARGIN;
+    const uint32_t el = rd32(cam + cam::EDGE_L) + MARGIN, er = rd32(cam + cam::EDGE_R) - MARGIN;
     if (!(rd8(a + 279) & 0x40u)) {
         if (inside(rd32(a + 124), el, er)) wr8(a + 279, rd8(a + 279) | 0x40u);
         pop_saves(c, eng::SAVES_0606E13C);

@@ -3,6 +3,7 @@
 // point every frame); the energy ball ends in a six-piece burst, the bomb in a fountain (a new large
 // object on step 44) that grows while it keeps crackling, then shrinks and ends.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -176,17 +177,17 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
 // the focus lists.
 void focus(const sh2_reloc *m, uint32_t a) {
     const uint32_t cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                  right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + cam::EDGE_L),
+                  right = (int32_t)rd32(cam + cam::EDGE_R);
     if (rd8(eng::EVENT_MODE) != 0 || !(left < x && x < right)) return;
     const uint32_t n = rd8(cam);
     if (n >= FOCUS_POINTS) return;
     int32_t v = x;
     if (v >= (int32_t)((uint32_t)right - 0x100000u)) v = (int32_t)((uint32_t)right - 0x100000u);
     if ((int32_t)((uint32_t)left + 0x100000u) >= v) v = (int32_t)((uint32_t)left + 0x100000u);
-    wr32(cam + 4 + 4 * n, (uint32_t)v);
-    wr32(cam + 132 + 4 * n, rd32(a + 128));
-    wr32(cam + 260 + 4 * n, rd32(a + 132));
+    wr32(cam + cam::POINT_X + 4 * n, (uint32_t)v);
+    wr32(cam + cam::POINT_H + 4 * n, rd32(a + 128));
+    wr32(cam + cam::POINT_Z + 4 * n, rd32(a + 132));
     wr8(cam, n + 1);
 }
 

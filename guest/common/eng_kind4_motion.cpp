@@ -3,6 +3,7 @@
 // braking slide, the paired flashes of modes 28 and 29, the burst of mode 30 and the shot of mode 31. An X
 // "in front by c" is X - (2F - 1) x scale x c for the facing F.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -702,19 +703,19 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (rd16(a + 180) == 8) wr16(run + 180, 8);
             wr32(a + 148, rd32(a + 148) + 0x100000u);
             const uint32_t cam = bss(m, eng::CAMERA);
-            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                          right = (int32_t)rd32(cam + 412);
+            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + cam::EDGE_L),
+                          right = (int32_t)rd32(cam + cam::EDGE_R);
             if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
                 int32_t tip = rd8(a + 187) == 1 ? x - (int32_t)rd32(a + 148) : x + (int32_t)rd32(a + 148);
                 if (tip > right - 0x100000) tip = right - 0x100000;
                 if (tip < left + 0x100000) tip = left + 0x100000;
                 // The focus list holds 32 points: a full list takes no more.
-                c->r[2] = rd8(cam + 0);
+                c->r[2] = rd8(cam + cam::COUNT);
                 if (c->r[2] < 32) {
-                    wr32(cam + 4 + 4 * c->r[2], (uint32_t)tip);
-                    wr32(cam + 132 + 4 * c->r[2], rd32(a + 128));
-                    wr32(cam + 260 + 4 * c->r[2], rd32(a + 132));
-                    wr8(cam + 0, c->r[2] + 1);
+                    wr32(cam + cam::POINT_X + 4 * c->r[2], (uint32_t)tip);
+                    wr32(cam + cam::POINT_H + 4 * c->r[2], rd32(a + 128));
+                    wr32(cam + cam::POINT_Z + 4 * c->r[2], rd32(a + 132));
+                    wr8(cam + cam::COUNT, c->r[2] + 1);
                 }
             }
         }

@@ -3,6 +3,7 @@
 // its control task: the front routine, the fighting decision, the approach to the partner and the
 // partner decision. Each routine takes the actor (or the control record) in R4.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -115,7 +116,7 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             steer = false;
         }
     } else {
-        c->r[11] = rd32(bss(m, eng::CAMERA + 388));
+        c->r[11] = rd32(bss(m, eng::CAMERA + cam::X));
         c->r[4] = rd32(c->r[14] + 124) - c->r[11];
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608AC5Cu));
         wr32(c->r[15] + 0, c->r[0]);

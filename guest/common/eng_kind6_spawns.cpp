@@ -2,6 +2,7 @@
 // linked companion in step 1, the drop of step 7 and the landing object of step 8) and mode 36 (the
 // flight that leaves an after-image every second frame and lands straight into action 227).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -413,11 +414,11 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
             if (rd8(a + 187) == 0) {
                 c->r[2] = rd32(a + 124) + 0x01800000u;
-                c->r[3] = rd32(cam + 412) - 0x100000u;
+                c->r[3] = rd32(cam + cam::EDGE_R) - 0x100000u;
                 if ((int32_t)c->r[2] >= (int32_t)c->r[3]) c->r[2] = c->r[3];
             } else {
                 c->r[2] = rd32(a + 124) - 0x01800000u;
-                c->r[3] = rd32(cam + 408) + 0x100000u;
+                c->r[3] = rd32(cam + cam::EDGE_L) + 0x100000u;
                 if ((int32_t)c->r[2] <= (int32_t)c->r[3]) c->r[2] = c->r[3];
             }
             wr32(a + 124, c->r[2]);

@@ -5,6 +5,7 @@
 // with sparks gathering on the actor and a growing glow, a 256-frame release with an after-image every
 // frame, the colour-offset ramp and two camera focus points, and a 64-frame recovery.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -280,20 +281,20 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608105Eu));
     }
     const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                  right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + cam::EDGE_L),
+                  right = (int32_t)rd32(cam + cam::EDGE_R);
     if (left < x && x < right) {
         // With no after-image this frame the offset comes from the empty slot's address.
         const int32_t d = (int32_t)(rds16(c->r[13] + 164) << 13);
         for (int side = 0; side < 2; ++side) {
-            const uint32_t i = rd8(cam + 0);
+            const uint32_t i = rd8(cam + cam::COUNT);
             int32_t p = side == 0 ? x + d : x - d;
             if (side == 0 && p >= right - 0x100000) p = right - 0x100000;
             if (side == 1 && p <= left + 0x100000) p = left + 0x100000;
-            wr32(cam + 4 + 4 * i, (uint32_t)p);
-            wr32(cam + 132 + 4 * i, rd32(a + 128));
-            wr32(cam + 260 + 4 * i, rd32(a + 132));
-            wr8(cam + 0, i + 1);
+            wr32(cam + cam::POINT_X + 4 * i, (uint32_t)p);
+            wr32(cam + cam::POINT_H + 4 * i, rd32(a + 128));
+            wr32(cam + cam::POINT_Z + 4 * i, rd32(a + 132));
+            wr8(cam + cam::COUNT, i + 1);
         }
     }
     if ((int32_t)rd32(a + 156) < 0x1800) wr32(a + 156, rd32(a + 156) + 32);

@@ -6,6 +6,7 @@
 // and shrinks out over its last 7. Its glow, made at set-up, draws a sprite twice (plain and mirrored)
 // at the origin at three quarters of the beam's scale, and ends when the beam has ended.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -113,7 +114,8 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
             wr32(o + 128, rd32(c->r[15] + 4) - div256(mul16(rd32(c->r[15] + 12), rd16(o + 168))) * d);
             const uint32_t cam = bss(m, eng::CAMERA);
             const int32_t x = (int32_t)rd32(o + 124);
-            if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u))
+            if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
+                x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u))
                 break;
         }
         GCALL(c, k0::F_06012336, img(m, 0x0607F4B4u));

@@ -4,6 +4,7 @@
 // that fly by their speeds and accelerations and move their rays along: the carrier holds one upright
 // ray and ends with it, the wheel holds three rays 341 steps apart and turns them by 16 a frame.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -71,7 +72,9 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
         wr32(r + 128, rd32(c->r[15] + 4) - ((3 * i * div256(mul16(cs, rd16(r + 168)))) << 8));
         const uint32_t cam = bss(m, eng::CAMERA);
         const int32_t x = (int32_t)rd32(r + 124);
-        if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u)) break;
+        if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
+            x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u))
+            break;
         wr8(r + 109, 22);
         wr8(r + 110, 0);
         wr8(r + 111, 0);
@@ -295,9 +298,9 @@ void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
     wr16(o + 180, rd16(o + 180) - 1);
     const uint32_t cam = bss(m, eng::CAMERA);
     const int32_t x = (int32_t)rd32(o + 124), h = (int32_t)rd32(o + 128), z = (int32_t)rd32(o + 132);
-    if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u) ||
-        h < (int32_t)(rd32(o + 120) - 0x3000000u) || z > 0x10000000 || z < -0x3000000 ||
-        (int16_t)rd16(o + 180) < 0) {
+    if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
+        x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u) || h < (int32_t)(rd32(o + 120) - 0x3000000u) ||
+        z > 0x10000000 || z < -0x3000000 || (int16_t)rd16(o + 180) < 0) {
         wr16(o + 2, 2);
         carrier_out(c, k);
         return;

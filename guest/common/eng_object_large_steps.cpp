@@ -3,6 +3,7 @@
 // homing, aimed, falling, shrinking, without a floor test, turning), the delayed appearance and the
 // rider.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -23,8 +24,8 @@ void free_motion(uint32_t a) {
 // pixels above its floor, or at the end of its animation.
 void area_test(const sh2_reloc *m, uint32_t a) {
     const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x800000u) || x > (int32_t)((uint32_t)right + 0x800000u) ||
         (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || rd8(a + 88) != 0)
         wr16(a + 2, 2);
@@ -345,8 +346,8 @@ void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(a + 170, rd16(a + 170) - 2);
     wr16(a + 172, rd16(a + 172) - 2);
     const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x1000000u) || x > (int32_t)((uint32_t)right + 0x1000000u) ||
         (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || (int16_t)rd16(a + 170) < 64) {
         wr16(a + 2, 2);

@@ -3,6 +3,7 @@
 // request is only read, so stale fields of an earlier user are copied as they stand. R14 = the request
 // and R13 = the new object throughout.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -280,7 +281,7 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060799FC);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + 396))) >> 16) + 400u) << 18;
+    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + cam::DEPTH))) >> 16) + 400u) << 18;
     c->r[0] = 400;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06079A20u));
     wr32(c->r[15], c->r[0]);

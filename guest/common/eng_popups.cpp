@@ -2,6 +2,7 @@
 // next number) and the level-up popup (one sprite). Both rise ballistically for their frame count and
 // are placed through the perspective at a fixed scale rather than through the sprite placement.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -40,10 +41,10 @@ void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
            void (*next)(sh2_ctx *, const sh2_reloc *)) {
     {
         const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-        const uint32_t d = sx16(shar(rd32(cam + 396) + rd32(a + 132), 16));
+        const uint32_t d = sx16(shar(rd32(cam + cam::DEPTH) + rd32(a + 132), 16));
         wr16(c->r[15] + fr + 4, d);
-        wr32(c->r[15] + fr + 8, rd32(a + 128) - rd32(cam + 392));
-        c->r[4] = rd32(a + 124) - rd32(cam + 388);
+        wr32(c->r[15] + fr + 8, rd32(a + 128) - rd32(cam + cam::HEIGHT));
+        c->r[4] = rd32(a + 124) - rd32(cam + cam::X);
         c->r[5] = d;
     }
     GCALL(c, img(m, eng::F_060D2054), img(m, r.x));

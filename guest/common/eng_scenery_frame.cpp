@@ -4,6 +4,7 @@
 // broken objects throw: their spawner, their handler and their motion step (gravity, one bounce,
 // blinking while falling).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
@@ -76,7 +77,8 @@ void hit_shake(uint32_t o) {
 bool off_screen(const sh2_reloc *m, uint32_t o) {
     const int32_t x = (int32_t)rd32(o + 124);
     const uint32_t cam = bss(m, eng::CAMERA);
-    return x > (int32_t)(rd32(cam + 412) + OFF_SCREEN) || x < (int32_t)(rd32(cam + 408) - OFF_SCREEN);
+    return x > (int32_t)(rd32(cam + cam::EDGE_R) + OFF_SCREEN) ||
+           x < (int32_t)(rd32(cam + cam::EDGE_L) - OFF_SCREEN);
 }
 
 // Registration of identifier +84 of object o with placement task p (0: none). The list ends with the

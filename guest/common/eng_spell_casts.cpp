@@ -5,6 +5,7 @@
 // An X "in front by c" is X - (2F - 1) x scale x c for the facing F. Effects go through the shared
 // spawn request record; projectiles, summoned and sky objects are 320-byte tasks in records 176 to 527.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -575,7 +576,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RANDOM(img(m, 0x060908A8u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908B2u));
-    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     RANDOM(img(m, 0x060908C0u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908CAu));
@@ -646,7 +647,7 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     RANDOM(img(m, k.ret + 0x8A));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x94));
-    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     wr32(c->r[14] + 128, k.from_above ? 0xFE000000u : rd32(c->r[13] + 128));
     RANDOM(img(m, k.ret + 0xAA));
     c->r[1] = c->r[0];

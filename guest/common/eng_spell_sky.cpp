@@ -6,6 +6,7 @@
 // the (widened) screen. A behaviour ends the object by writing 2 into the state; it is freed two frames
 // later after a last draw with pattern 0.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -26,7 +27,8 @@ void move(uint32_t o) {
 bool leaves(const sh2_reloc *m, uint32_t o) {
     const int32_t x = (int32_t)rd32(o + 124);
     const uint32_t cam = bss(m, eng::CAMERA);
-    if (x < (int32_t)(rd32(cam + 408) + 0xFF800000u) || x > (int32_t)(rd32(cam + 412) + 0x00800000u) ||
+    if (x < (int32_t)(rd32(cam + cam::EDGE_L) + 0xFF800000u) ||
+        x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x00800000u) ||
         (int32_t)rd32(o + 128) < (int32_t)(rd32(o + 120) + 0xFD000000u) || rds8(o + 88) == 1) {
         wr16(o + 2, 2);
         return true;

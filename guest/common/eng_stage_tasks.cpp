@@ -2,6 +2,7 @@
 // owner's floor, flattened and shrunk by the height above it, and the placement task that creates the
 // stage's placed objects as the camera's edges come within 256 pixels of them.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -52,13 +53,14 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + 166, shar(c->macl, 8));
         c->macl = (uint32_t)((int32_t)rds16(o + 168) * (int32_t)f);
         wr16(o + 168, shar(c->macl, 10));
-        const uint32_t y = rd32(o + 120) - rd32(cam + 392) - rd32(bss(m, eng::SHAKE)) +
+        const uint32_t y = rd32(o + 120) - rd32(cam + cam::HEIGHT) - rd32(bss(m, eng::SHAKE)) +
                            (rds8(o + 189) + rds16(o + 82)) * (rds16(o + 168) << 8);
         wr32(c->r[15], y);
-        wr16(c->r[15] + 4, shar(rd32(cam + 396) + rd32(o + 132), 16));
+        wr16(c->r[15] + 4, shar(rd32(cam + cam::DEPTH) + rd32(o + 132), 16));
         wr16(o + 50, ((rd16(o + 50) & 0x1C00u) == 0x1000u ? 0x1000u : 0u) | 0xF0u);
         wr16(o + 44, 0);
-        c->r[4] = rd32(o + 124) - rd32(cam + 388) + (rds8(o + 188) + rds16(o + 80)) * (rds16(o + 166) << 8);
+        c->r[4] =
+            rd32(o + 124) - rd32(cam + cam::X) + (rds8(o + 188) + rds16(o + 80)) * (rds16(o + 166) << 8);
         c->r[5] = rds16(c->r[15] + 4);
     }
     GCALL(c, img(m, eng::F_060D2054), img(m, 0x060771D8u));
@@ -145,8 +147,8 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t cam = bss(m, eng::CAMERA);
         c->r[13] = rd32(c->r[14] + 8);
-        c->r[10] = sx16(rd32(cam + 408) >> 16);
-        c->r[8] = sx16(shar(rd32(cam + 412), 16));
+        c->r[10] = sx16(rd32(cam + cam::EDGE_L) >> 16);
+        c->r[8] = sx16(shar(rd32(cam + cam::EDGE_R), 16));
         c->r[9] = c->r[8] + 256;
         c->r[11] = c->r[10] - 256;
         c->r[12] = 0x7FFF;

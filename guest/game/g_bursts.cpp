@@ -1,4 +1,5 @@
 // Effect bursts over an actor, and the alternating behaviour of one kind of effect object.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -11,8 +12,8 @@ SH2_ENTRY void game_06062AE8(sh2_ctx *c) {
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 208);
     c->r[12] = c->r[6];
-    if ((int32_t)rd32(c->r[14] + 124) < (int32_t)(rd32(game::CAMERA + 408) - 0x400000u) ||
-        (int32_t)rd32(c->r[14] + 124) > (int32_t)(rd32(game::CAMERA + 412) + 0x400000u)) {
+    if ((int32_t)rd32(c->r[14] + 124) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) - 0x400000u) ||
+        (int32_t)rd32(c->r[14] + 124) > (int32_t)(rd32(game::CAMERA + cam::EDGE_R) + 0x400000u)) {
         pop_saves(c, game::SAVES_06062AE8);
         RTS(c);
     }
