@@ -1,6 +1,7 @@
 // Small leaves of the actor engine that GAME.BIN, VS.BIN and TVS.BIN hold at their own addresses with
 // the same code: the action reset, the speed clear and the facing from the pad. Each body carries its
 // model routine's name; the modules list it with an SH2_SAME row.
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 // 0606D6E8: action reset of actor R4: animation frame +87 = 0, frame timer +84 = -1, animation-end flag
@@ -11,10 +12,10 @@ void vs_0606D6E8(sh2_ctx *c) {
     c->r[3] = 0xFFFFFFFFu;
     c->r[0] = 87;
     wr8(c->r[4] + c->r[0], c->r[5]);
-    wr16(c->r[4] + 84, c->r[3]);
+    wr16(c->r[4] + act::FRAME_TIMER, c->r[3]);
     c->r[0] = 88;
     wr8(c->r[4] + c->r[0], c->r[5]);
-    wr32(c->r[4] + 228, c->r[5]);
+    wr32(c->r[4] + act::CONTACT, c->r[5]);
     c->r[0] = 281;
     wr8(c->r[4] + c->r[0], c->r[5]);
     c->r[0] = 282;

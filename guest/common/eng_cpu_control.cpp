@@ -3,6 +3,7 @@
 // attack decision press buttons or mark completed commands in the actor's recogniser slots, so that the
 // actor's own checks start the moves.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -58,17 +59,18 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[11] = 17;
     c->r[9] = img(m, eng::F_0606FB20);
     c->r[10] = k0::F_0601BBBC;
-    if (rd16(c->r[14] + 2) < c->r[4] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13] + 0) == 0)) {
+    if (rd16(c->r[14] + 2) < c->r[4] &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + 2, c->r[4]);
     } else {
         if (rd8(eng::EVENT_MODE) != 0) return leave(c);
-        wr16(c->r[13] + 418, c->r[12]);
-        wr16(c->r[13] + 420, c->r[12]);
-        wr16(c->r[13] + 422, c->r[12]);
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
     switch (rd16(c->r[14] + 2)) {
     case 0:
-        if (rd16(c->r[13] + 2) == 0) return leave(c);
+        if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
         wr16(c->r[14] + 24, c->r[12]);
         wr16(c->r[14] + 2, rd8(eng::GAME_TYPE) != 0 ? 18u : c->r[11]);
         return leave(c);
@@ -117,7 +119,8 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081AE2u));
         }
         if (rd32(c->r[14] + 12) == 0) wr16(c->r[14] + 2, c->r[11]);
-        if ((int32_t)rds16(c->r[13] + 242) < (int32_t)rds16(c->r[13] + 244) / 2) wr16(c->r[14] + 2, 5);
+        if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX) / 2)
+            wr16(c->r[14] + 2, 5);
         return leave(c);
     case 19:
         wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
@@ -146,14 +149,14 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 20:
         // The camera record takes R14's place for the rest of the frame.
         c->r[14] = bss(m, eng::CAMERA);
-        if ((int32_t)rd32(c->r[13] + 124) < (int32_t)rd32(c->r[14] + 408)) {
-            wr16(c->r[13] + 418, 0x80);
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 408);
+        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[14] + 408)) {
+            wr16(c->r[13] + act::HELD, 0x80);
+            c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[14] + 408);
             GCALL(c, c->r[10], img(m, 0x06081B72u));
             if ((int32_t)c->r[0] > 0x1000000) wr8(c->r[13] + 298, 1);
-        } else if ((int32_t)rd32(c->r[13] + 124) > (int32_t)rd32(c->r[14] + 412)) {
-            wr16(c->r[13] + 418, 0x40);
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 412);
+        } else if ((int32_t)rd32(c->r[13] + act::X) > (int32_t)rd32(c->r[14] + 412)) {
+            wr16(c->r[13] + act::HELD, 0x40);
+            c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[14] + 412);
             GCALL(c, c->r[10], img(m, 0x06081B94u));
             if ((int32_t)c->r[0] > 0x1000000) wr8(c->r[13] + 302, 1);
         }
@@ -185,19 +188,19 @@ void face(sh2_ctx *c, uint32_t ret) {
     end(c);
 }
 void press(sh2_ctx *c, uint32_t held, uint32_t button, uint32_t ret) {
-    wr16(c->r[14] + 418, held);
-    wr16(c->r[14] + 420, button);
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, button);
     face(c, ret);
 }
 // The slot byte at +off, or the next slot's when the actor faces 1.
 uint32_t by_facing(sh2_ctx *c, uint32_t off) {
-    return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0);
+    return c->r[14] + off + (rd8(c->r[14] + act::FACING) != 0 ? 4 : 0);
 }
 bool on_floor(uint32_t a) {
-    return rd32(a + 128) == rd32(a + 120);
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
 bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 int32_t dx(sh2_ctx *c) {
     return (int32_t)c->r[12];

@@ -4,6 +4,7 @@
 // draws every face as a four-cornered sprite. A step ends the object by writing 2 into the state;
 // it is freed two frames later.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -326,24 +327,25 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         for (c->r[8] = 0; c->r[8] < 32; ++c->r[8]) {
             c->r[9] = c->r[10] = k0::STORY_ACTORS + 4 * c->r[8];
             c->r[14] = rd32(c->r[10]);
-            if (c->r[14] == 0 || rd8(c->r[14] + 262) == 255) continue;
-            if ((int16_t)rd16(c->r[14] + 242) < 0 && rd8(c->r[14] + 86) >= 96 && rd8(c->r[14] + 86) <= 159)
+            if (c->r[14] == 0 || rd8(c->r[14] + act::SIDE) == 255) continue;
+            if ((int16_t)rd16(c->r[14] + act::POINTS) < 0 && rd8(c->r[14] + act::ACTION) >= 96 &&
+                rd8(c->r[14] + act::ACTION) <= 159)
                 continue;
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
+            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + act::X);
             GCALL(c, c->r[11], img(m, 0x0607C4DEu));
             if ((int32_t)c->r[0] >= (int32_t)rd32(c->r[15])) continue;
-            c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + 132);
+            c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + act::DEPTH);
             GCALL(c, c->r[11], img(m, 0x0607C4EEu));
             if ((int32_t)c->r[0] >= (int32_t)rd32(c->r[15])) continue;
-            if (rd32(c->r[14] + 128) != rd32(c->r[13] + 128)) continue;
+            if (rd32(c->r[14] + act::HEIGHT) != rd32(c->r[13] + 128)) continue;
             c->r[4] = 11;
             c->r[5] = c->r[14];
             c->r[6] = 10;
             GCALL(c, img(m, eng::F_06071098), img(m, 0x0607C50Cu));
-            wr16(c->r[14] + 242, rd16(c->r[14] + 242) + c->r[0]);
-            if ((int16_t)rd16(c->r[14] + 242) > (int16_t)rd16(c->r[14] + 244))
-                wr16(c->r[14] + 242, rd16(c->r[14] + 244));
-            if ((int16_t)rd16(c->r[14] + 242) < 0) wr16(c->r[14] + 242, c->r[12]);
+            wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS) + c->r[0]);
+            if ((int16_t)rd16(c->r[14] + act::POINTS) > (int16_t)rd16(c->r[14] + act::POINTS_MAX))
+                wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS_MAX));
+            if ((int16_t)rd16(c->r[14] + act::POINTS) < 0) wr16(c->r[14] + act::POINTS, c->r[12]);
         }
     }
     c->r[1] = rds16(c->r[13] + 182);

@@ -4,6 +4,7 @@
 // (draw kind 1) inside the screen widened by the widescreen margin. Its set-up runs a case by its kind
 // +186 through the image's branch table; two cases set or clear the owner's stat bonus.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -55,12 +56,12 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
         GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607FDF4u));
     }
     {
-        const uint32_t q = c->r[14], owner = c->r[13], action = rd8(owner + 86);
+        const uint32_t q = c->r[14], owner = c->r[13], action = rd8(owner + act::ACTION);
         if (rd8(q + 196) == 0) {
             wr8(q + 86, action);
-            wr8(q + 87, rd8(owner + 87));
-            wr16(q + 84, rd16(owner + 84));
-            wr8(q + 88, rd8(owner + 88));
+            wr8(q + 87, rd8(owner + act::FRAME));
+            wr16(q + 84, rd16(owner + act::FRAME_TIMER));
+            wr8(q + 88, rd8(owner + act::ANIM_END));
         } else if (rd8(q + 86) != action) {
             wr8(q + 86, action);
             wr8(q + 87, 0);
@@ -72,8 +73,9 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607FE3Au));
     {
         const uint32_t q = c->r[14], owner = c->r[13];
-        if (rd8(q + 90) != 0 && rd16(q + 84) == 0 && rd16(owner + 238) == 0) wr32(owner + 228, c->r[10]);
-        if (rd8(owner + 187) & 1) {
+        if (rd8(q + 90) != 0 && rd16(q + 84) == 0 && rd16(owner + act::PAUSE) == 0)
+            wr32(owner + act::CONTACT, c->r[10]);
+        if (rd8(owner + act::FACING) & 1) {
             wr16(q + 80, 0u - rd16(q + 80));
             wr8(q + 96, 0u - rd8(q + 96));
             wr8(q + 97, 0u - rd8(q + 97));

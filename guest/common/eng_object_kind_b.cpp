@@ -4,6 +4,7 @@
 // seeds the fields its mode reads; the paid specials first spend points of +246 and do nothing when
 // the spend is refused.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -230,9 +231,9 @@ const uint32_t FAST_234 = eng::F_06082452;  // the row of the push chain's sette
 // 0607FF9C (canonical): kind A's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
 void eng_0607FF9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_A_PARAMS);
-    wr32(c->r[4] + 208, c->r[3]);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[2] = 0x100;
-    wr16(c->r[4] + 164, c->r[2]);
+    wr16(c->r[4] + act::SCALE, c->r[2]);
     RTS(c);
 }
 
@@ -244,9 +245,9 @@ void eng_0607FFAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 06082098 (canonical): kind B's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
 void eng_06082098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_B_PARAMS);
-    wr32(c->r[4] + 208, c->r[3]);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[2] = 0x100;
-    wr16(c->r[4] + 164, c->r[2]);
+    wr16(c->r[4] + act::SCALE, c->r[2]);
     RTS(c);
 }
 
@@ -280,15 +281,15 @@ void eng_06082452(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 void eng_06082672(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060820A6);
     c->r[14] = c->r[4];
-    wr32(c->r[14] + 156, rd32(c->r[14] + 156) - 1);
-    if ((int32_t)rd32(c->r[14] + 156) > 0) {
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - 1);
+    if ((int32_t)rd32(c->r[14] + act::MOTION_WORD) > 0) {
         pop_saves(c, eng::SAVES_060820A6);
         RTS(c);
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x06082688u));
     uint32_t next = 0;
-    switch ((int16_t)rd16(c->r[14] + 180)) {
+    switch ((int16_t)rd16(c->r[14] + act::MODE_TIMER)) {
     case 0: next = img(m, eng::F_0608256C); break;
     case 1: next = img(m, eng::F_060825A6); break;
     case 2: next = img(m, eng::F_06082532); break;

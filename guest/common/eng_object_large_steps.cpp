@@ -598,13 +598,13 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[12] = rd32(c->r[14] + 8);
     c->r[10] = 2;
-    if (rd16(c->r[12] + 2) > 1 || rd16(c->r[12] + 0) == 0) {
+    if (rd16(c->r[12] + act::STATE) > 1 || rd16(c->r[12] + act::RUN) == 0) {
         wr16(c->r[14] + 2, c->r[10]);
         goto done;
     }
     wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
     if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+        wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
         wr16(c->r[14] + 2, c->r[10]);
         goto done;
     }
@@ -635,13 +635,13 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
     }
-    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[12] + 124);
+    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[12] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[0]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
-    c->r[4] = rd32(c->r[14] + 128) + 0x400000u - rd32(c->r[12] + 128);
+    c->r[4] = rd32(c->r[14] + 128) + 0x400000u - rd32(c->r[12] + act::HEIGHT);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[1]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
-    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[12] + 132);
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[12] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[2]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
     {
@@ -671,7 +671,7 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
     }
-    wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+    wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
     wr16(c->r[14] + 2, c->r[10]);
     goto done;
 trail:

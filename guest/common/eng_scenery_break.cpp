@@ -5,6 +5,7 @@
 // object (its placement entry cleared) or turns it into its broken form. One generic routine; a row per
 // kind gives the data.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -292,7 +293,7 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     if ((int32_t)rds16(c->r[14] + 242) >= 0) goto out;
     if (b.charge != 0) {
         const uint32_t hitter = rd32(c->r[14] + 204);
-        if (hitter != 0) wr16(hitter + 254, rd16(hitter + 254) - b.charge);
+        if (hitter != 0) wr16(hitter + act::SCORE, rd16(hitter + act::SCORE) - b.charge);
     }
     if (b.sound != 0) {
         c->r[4] = b.sound;

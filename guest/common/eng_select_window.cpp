@@ -3,6 +3,7 @@
 // tables, a marker while the gauge is too low for the entry), hands the choice and a reaction number
 // to the owner and shrinks closed.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -165,32 +166,32 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     if (rd32(c->r[14] + 156) < 2) {
-        if (rd16(c->r[13] + 420) & 0xA0u) {
+        if (rd16(c->r[13] + act::PRESSED) & 0xA0u) {
             if (rd32(c->r[10] + 20 * (rds16(c->r[14] + 180) + 1)) != 0) {
                 c->r[4] = 256;
                 GCALL(c, k0::F_060082B4, img(m, 0x0607819Eu));
                 wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
             }
         }
-        if ((rd16(c->r[13] + 420) & 0x50u) && (int16_t)rd16(c->r[14] + 180) > 0) {
+        if ((rd16(c->r[13] + act::PRESSED) & 0x50u) && (int16_t)rd16(c->r[14] + 180) > 0) {
             c->r[4] = 256;
             GCALL(c, k0::F_060082B4, img(m, 0x060781BCu));
             wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
         }
-        if (rd16(c->r[13] + 420) & 0x7005u) {
+        if (rd16(c->r[13] + act::PRESSED) & 0x7005u) {
             const bool shared = c->r[10] == img(m, eng::SHARED_MENU);
             c->r[4] = 257;
             GCALL(c, k0::F_060082B4, shared ? img(m, 0x060781E0u) : img(m, 0x06078226u));
-            wr16(c->r[13] + 180, rd16(c->r[14] + 180));
-            wr8(c->r[13] + 275, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
+            wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[14] + 180));
+            wr8(c->r[13] + act::REACTION, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
             wr32(c->r[14] + 156, 2);
         }
-        if (rd16(c->r[13] + 420) & 0x0002u) {
-            wr8(c->r[13] + 275, 255);
+        if (rd16(c->r[13] + act::PRESSED) & 0x0002u) {
+            wr8(c->r[13] + act::REACTION, 255);
             wr32(c->r[14] + 156, 2);
         }
         if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + 156) < 2) {
-            wr8(c->r[13] + 275, 255);
+            wr8(c->r[13] + act::REACTION, 255);
             wr32(c->r[14] + 156, 2);
         }
     }

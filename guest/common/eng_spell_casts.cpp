@@ -73,7 +73,7 @@ void stats_last(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t loc
 
 // (2F - 1) x the signed halfword at +off of actor a, the product in MACL.
 uint32_t mirrored(sh2_ctx *c, uint32_t a, uint32_t off) {
-    c->macl = (2u * rd8(a + 187) - 1u) * (uint32_t)rds16(a + off);
+    c->macl = (2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + off);
     return c->macl;
 }
 
@@ -84,18 +84,18 @@ void still(uint32_t R) {
 
 // The cast flash of actor a: 14 pixels in front and 98 up at scale 1.0, priority one below the actor.
 void cast_flash(sh2_ctx *c, uint32_t R, uint32_t a) {
-    const uint32_t k = (uint32_t)rds16(a + 164);
-    wr32(R + 4, rd32(a + 124) - mirrored(c, a, 164) * 0xE00u);
+    const uint32_t k = (uint32_t)rds16(a + act::SCALE);
+    wr32(R + 4, rd32(a + act::X) - mirrored(c, a, 164) * 0xE00u);
     c->macl = k * 0x6200u;
-    wr32(R + 8, rd32(a + 128) - c->macl);
-    wr32(R + 12, rd32(a + 132));
+    wr32(R + 8, rd32(a + act::HEIGHT) - c->macl);
+    wr32(R + 12, rd32(a + act::DEPTH));
     still(R);
     wr16(R + 42, k);
     wr8(R + 52, 17);
     wr8(R + 54, 0);
     wr16(R + 50, 0x18A0);
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174) - 1u);
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
 }
 
 // The position of object o from actor a.
@@ -244,46 +244,46 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[12] = 0;
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    if (rds8(c->r[14] + 88) == 1) {
-        wr32(c->r[14] + 212, c->r[12]);
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        wr32(c->r[14] + act::CARRY, c->r[12]);
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608FCA8u));
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608FCB0u));
         const uint32_t a = c->r[14];
-        wr8(a + 86, 220);
-        wr8(a + 263, 34);
-        wr8(a + 272, c->r[12]);
-        wr16(a + 180, c->r[12]);
-        wr32(a + 136, 0x20000u);
-        wr32(a + 140, 0xFFFC0000u);
-        wr32(a + 152, 0x2000u);
+        wr8(a + act::ACTION, 220);
+        wr8(a + act::MOTION, 34);
+        wr8(a + act::CROUCH, c->r[12]);
+        wr16(a + act::MODE_TIMER, c->r[12]);
+        wr32(a + act::VX, 0x20000u);
+        wr32(a + act::VHEIGHT, 0xFFFC0000u);
+        wr32(a + act::AHEIGHT, 0x2000u);
         return leave(c, S, 0);
     }
-    wr32(c->r[14] + 128, rd32(c->r[14] + 128) - 0x60000u);
-    c->r[1] = (uint32_t)rds16(c->r[14] + 84);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x60000u);
+    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608FCE6u));
     if (c->r[0] != 0) return leave(c, S, 0);
-    c->r[4] = (uint32_t)rds16(c->r[14] + 180);
-    if (rd8(c->r[14] + 187) != 0) c->r[4] = 1024u - c->r[4];
+    c->r[4] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
+    if (rd8(c->r[14] + act::FACING) != 0) c->r[4] = 1024u - c->r[4];
     c->r[11] = c->r[4];
     GCALL(c, k0::F_06009764, img(m, 0x0608FCFEu));
     c->r[10] = (uint32_t)(int32_t)(int16_t)c->r[0];  // s
     c->r[4] = c->r[11];
     GCALL(c, k0::F_06009772, img(m, 0x0608FD08u));
     c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // c
-    c->macl = (uint32_t)rds16(c->r[14] + 166) * c->r[10];
+    c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_X) * c->r[10];
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD1Au));
-    wr32(c->r[13] + 4, rd32(c->r[14] + 124) + (c->r[0] << 4));
-    wr32(c->r[13] + 8, rd32(c->r[14] + 128) - ((uint32_t)rds16(c->r[14] + 164) << 14));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[11];
+    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + (c->r[0] << 4));
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((uint32_t)rds16(c->r[14] + act::SCALE) << 14));
+    c->macl = (uint32_t)rds16(c->r[14] + act::SCALE) * c->r[11];
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD3Au));
-    wr32(c->r[13] + 12, rd32(c->r[14] + 132) - (c->r[0] << 4));
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH) - (c->r[0] << 4));
     c->r[4] = c->r[10] << 3;
     GCALL(c, k0::F_0601BBBC, img(m, 0x0608FD48u));
     {
@@ -292,18 +292,18 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(R + 20, c->r[12]);
         wr32(R + 24, 0u - (c->r[11] << 3));
         for (uint32_t o = 28; o <= 36; o += 4) wr32(R + o, c->r[12]);
-        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr16(R + 42, 2u * (uint32_t)rds16(a + act::SCALE));
         wr8(R + 52, 22);
         wr8(R + 54, 1);
         wr16(R + 50, 0x1890);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) + 1u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
     }
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FD86u));
     c->r[4] = 40;
     GCALL(c, k0::F_060082B4, img(m, 0x0608FD8Eu));
-    wr16(c->r[14] + 180, (rd16(c->r[14] + 180) + 128u) & 0x3FFu);
+    wr16(c->r[14] + act::MODE_TIMER, (rd16(c->r[14] + act::MODE_TIMER) + 128u) & 0x3FFu);
     leave(c, S, 0);
 }
 
@@ -555,10 +555,10 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090750u));
         for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
             c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
-            if (c->r[10] == 0 || rd8(c->r[10] + 262) == 255) continue;
-            c->r[2] = rd8(c->r[10] + 86);
-            if ((int32_t)rds16(c->r[10] + 242) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
-            c->macl = (uint32_t)rds16(c->r[10] + 244) * rd8(c->r[12] + 268);
+            if (c->r[10] == 0 || rd8(c->r[10] + act::SIDE) == 255) continue;
+            c->r[2] = rd8(c->r[10] + act::ACTION);
+            if ((int32_t)rds16(c->r[10] + act::POINTS) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
+            c->macl = (uint32_t)rds16(c->r[10] + act::POINTS_MAX) * rd8(c->r[12] + 268);
             c->r[4] = 11;
             c->r[5] = c->r[10];
             c->r[6] = (uint32_t)((int32_t)c->macl / 64);

@@ -43,7 +43,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     wr8(eng::COLOUR_GATE, 0);
-    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[14] + 120);
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[14] + act::FLOOR);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060770FCu));
     if ((int32_t)c->r[0] >= 0x2000000) goto out;
     {
@@ -69,11 +69,11 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2054), img(m, 0x060771E6u));
     wr16(c->r[14] + 30, c->r[0] + 112);
-    c->r[4] = rds16(c->r[14] + 166);
+    c->r[4] = rds16(c->r[14] + act::SCALE_X);
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x060771F4u));
     wr16(c->r[14] + 32, c->r[0]);
-    c->r[4] = rds16(c->r[14] + 168);
+    c->r[4] = rds16(c->r[14] + act::SCALE_Y);
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x06077204u));
     wr16(c->r[14] + 34, c->r[0]);
@@ -82,7 +82,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30);
         const int32_t w = sh2_wide_x;
         if (-64 - w < x && x < 384 + w && -64 - w < y && y < 480) {
-            c->r[4] = c->r[14] + 16;
+            c->r[4] = c->r[14] + act::DRAW;
             GCALL(c, k0::F_0600F0A8, img(m, 0x06077282u));
         }
     }
