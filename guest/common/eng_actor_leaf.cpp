@@ -129,9 +129,9 @@ void vs_0606DEB0(sh2_ctx *c) {
 // task's placement table (its +8, 16-byte entries) = 0, so the entry is not placed again as the same
 // kind. R3 and R5 are overwritten.
 void vs_06071150(sh2_ctx *c) {
-    c->r[5] = rd32(c->r[4] + 8);
+    c->r[5] = rd32(c->r[4] + obj::PARENT);
     if (c->r[5] == 0) RTS(c);
-    c->r[3] = rd32(c->r[5] + 8) + ((uint32_t)rds16(c->r[4] + 84) << 4);
+    c->r[3] = rd32(c->r[5] + 8) + ((uint32_t)rds16(c->r[4] + obj::FRAME_TIMER) << 4);
     c->r[5] = 0;
     wr16(c->r[3] + 6, c->r[5]);
     RTS(c);

@@ -45,9 +45,9 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608AA90;
     push_saves(c, S, entry == eng::F_0608AAD8 ? 1 : 0);
     c->r[14] = c->r[4];
-    c->r[1] = rd32(c->r[14] + 156);
+    c->r[1] = rd32(c->r[14] + obj::ADEPTH);
     if ((int32_t)c->r[1] < 0) {
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFF00000u);
+        wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + obj::HEIGHT) + 0xFFF00000u);
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0608AA90));
     }
@@ -55,15 +55,15 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608AAF0u));
     if (c->r[0] == 0) {
         const uint32_t R = bss(m, eng::SPAWN_REQUEST);
-        wr32(R + 4, rd32(c->r[14] + 124));
-        wr32(R + 8, rd32(c->r[14] + 128));
-        wr32(R + 12, rd32(c->r[14] + 132));
+        wr32(R + 4, rd32(c->r[14] + obj::X));
+        wr32(R + 8, rd32(c->r[14] + obj::HEIGHT));
+        wr32(R + 12, rd32(c->r[14] + obj::DEPTH));
         for (uint32_t k = 36; k >= 16; k -= 4) wr32(R + k, 0);
-        spawn_fields(c, R, half(rds16(c->r[14] + 164)), 65, 0);
+        spawn_fields(c, R, half(rds16(c->r[14] + obj::SCALE)), 65, 0);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608AB50u));
     }
-    wr32(c->r[14] + 156, rd32(c->r[14] + 156) - 1u);
+    wr32(c->r[14] + obj::ADEPTH, rd32(c->r[14] + obj::ADEPTH) - 1u);
     pop_saves(c, S);
     RTS(c);
 }

@@ -268,13 +268,13 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
     if (c->r[13] == 0) goto end;
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, b + 0x5Cu));
-    c->r[4] = c->r[13] + 76;
+    c->r[4] = c->r[13] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, b + 0x64u));
-    c->r[4] = c->r[13] + 100;
+    c->r[4] = c->r[13] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, b + 0x6Cu));
-    c->r[4] = c->r[13] + 120;
+    c->r[4] = c->r[13] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, b + 0x74u));
-    c->r[4] = c->r[13] + 196;
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, b + 0x7Cu));
     {
         const uint32_t a = c->r[14], P = c->r[13];

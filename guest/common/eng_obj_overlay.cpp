@@ -18,7 +18,7 @@ void part_out(sh2_ctx *c) {
 // Drawing (also while paused): flip, frame, draw word, placement, the widened screen test.
 void part_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
-    wr16(p + 36, ((rd8(o + 187) ^ rd8(p + 93)) & 0xFFu) << 4);
+    wr16(p + 36, ((rd8(o + obj::FACING) ^ rd8(p + 93)) & 0xFFu) << 4);
     wr16(p + 24, rd8(o + 285) != 0 ? 0 : rd8(p + 108));
     uint32_t word = rd16(p + 160);
     if ((rd16(o + 50) & 0x1C00u) == 0x1000u) word = (word & 1023) | 0x1000u;
@@ -43,15 +43,15 @@ const uint32_t COPIED_HALFWORDS[6] = {164, 170, 172, 166, 168, 174};
 void part_run(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
     for (uint32_t f = 124; f <= 132; f += 4) wr32(p + f, rd32(o + f));
-    wr8(p + 188, rd8(o + 188));
-    wr8(p + 189, rd8(o + 189));
+    wr8(p + 188, rd8(o + obj::NUDGE_X));
+    wr8(p + 189, rd8(o + obj::NUDGE_Y));
     for (uint32_t f : COPIED_HALFWORDS) wr16(p + f, rd16(o + f));
-    wr8(p + 187, rd8(o + 187));
+    wr8(p + 187, rd8(o + obj::FACING));
     if (rd8(eng::PAUSE) != 0) {
         part_draw(c, m);
         return;
     }
-    if (rd16(o + 238) == 0) {
+    if (rd16(o + obj::HOLD) == 0) {
         c->r[4] = p + 76;
         GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607FDF4u));
     }

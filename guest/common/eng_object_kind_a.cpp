@@ -109,8 +109,8 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0608132E);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
-    const uint32_t action = rd8(a + 86), held = rd16(a + 418), dir = held & 0xF0u;
-    const int8_t facing = (int8_t)rd8(a + 187), crouch = (int8_t)rd8(a + 272);
+    const uint32_t action = rd8(a + obj::ANIMATION), held = rd16(a + 418), dir = held & 0xF0u;
+    const int8_t facing = (int8_t)rd8(a + obj::FACING), crouch = (int8_t)rd8(a + 272);
     uint32_t setter = 0;
     if (held & 0xA800u) {
         setter = img(m, eng::F_0606D354);
@@ -121,10 +121,10 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             const uint32_t turn_action = pass == 0 ? 17 : 19;
             if (action == turn_action || crouch != pass) continue;
             if (facing == 1 && (held & 0x80u)) {
-                wr8(a + 187, 0);
+                wr8(a + obj::FACING, 0);
                 setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
             } else if (facing == 0 && (held & 0x40u)) {
-                wr8(a + 187, 1);
+                wr8(a + obj::FACING, 1);
                 setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
             }
         }
@@ -156,7 +156,7 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = 1;
     c->r[12] = 0;
     wr32(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
-    const uint32_t action = rd8(c->r[14] + 86);
+    const uint32_t action = rd8(c->r[14] + obj::ANIMATION);
     uint32_t flag = 0, setter = 0, ret = 0;
     int facing = -1;
     if (action != 23 && rd8(c->r[14] + 298) == 1) {
@@ -167,7 +167,7 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         flag = 306, setter = img(m, eng::F_0607FFDC), ret = img(m, 0x06081532u);
     }
     if (setter) {
-        if (facing >= 0) wr8(c->r[14] + 187, (uint32_t)facing);
+        if (facing >= 0) wr8(c->r[14] + obj::FACING, (uint32_t)facing);
         c->r[4] = c->r[14];
         GCALL(c, setter, ret);
         wr8(c->r[14] + flag, c->r[12]);
@@ -250,7 +250,7 @@ void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             setter = s.second;
         }
         if (!setter) continue;
-        if (s.facing >= 0) wr8(c->r[14] + 187, (uint32_t)s.facing);
+        if (s.facing >= 0) wr8(c->r[14] + obj::FACING, (uint32_t)s.facing);
         c->r[4] = c->r[14];
         GCALL(c, img(m, setter), img(m, s.ret));
         wr8(c->r[14] + s.flag, c->r[13]);

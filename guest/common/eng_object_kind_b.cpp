@@ -175,8 +175,8 @@ void field(uint32_t a, const field_write &w) {
     case W_LONG: wr32(a + w.off, w.value); break;
     case W_HALF: wr16(a + w.off, w.value); break;
     case W_BYTE: wr8(a + w.off, w.value); break;
-    case W_FLOOR: wr32(a + w.off, rd32(a + 120)); break;
-    case W_HEIGHT: wr32(a + w.off, rd32(a + 128)); break;
+    case W_FLOOR: wr32(a + w.off, rd32(a + obj::FLOOR)); break;
+    case W_HEIGHT: wr32(a + w.off, rd32(a + obj::HEIGHT)); break;
     default: break;
     }
 }
@@ -207,8 +207,8 @@ void setter(sh2_ctx *c, const sh2_reloc *m, const setter_row &s, int pushed) {
         GCALL(c, img(m, eng::F_0606D70A), img(m, s.entry + 0x16u));
     }
     const uint32_t a = c->r[14];
-    wr8(a + 86, s.action);
-    wr8(a + 263, s.mode);
+    wr8(a + obj::ANIMATION, s.action);
+    wr8(a + obj::STEP, s.mode);
     field(a, s.early);
     wr8(a + 272, s.crouch);
     for (const field_write &w : s.writes) field(a, w);

@@ -28,7 +28,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = 0;
     {
         const uint32_t t = c->r[12], o = c->r[14];
-        if (rd16(t + 2) <= 1 && (rd16(o + 2) >= 2 || rd16(o + 0) == 0)) wr16(t + 2, 2);
+        if (rd16(t + 2) <= 1 && (rd16(o + obj::STATE) >= 2 || rd16(o + obj::RUN) == 0)) wr16(t + 2, 2);
         switch (rd16(t + 2)) {
         case 0:
             if (rd8(eng::PAUSE) == 0) wr16(t + 2, 1);
@@ -49,18 +49,19 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t o = c->r[14], cam = bss(m, eng::CAMERA);
         const uint32_t f = 256u - shar(c->r[0], 17);
-        c->macl = (uint32_t)((int32_t)rds16(o + 166) * (int32_t)f);
-        wr16(o + 166, shar(c->macl, 8));
-        c->macl = (uint32_t)((int32_t)rds16(o + 168) * (int32_t)f);
-        wr16(o + 168, shar(c->macl, 10));
-        const uint32_t y = rd32(o + 120) - rd32(cam + cam::HEIGHT) - rd32(bss(m, eng::SHAKE)) +
-                           (rds8(o + 189) + rds16(o + 82)) * (rds16(o + 168) << 8);
+        c->macl = (uint32_t)((int32_t)rds16(o + obj::SCALE_X) * (int32_t)f);
+        wr16(o + obj::SCALE_X, shar(c->macl, 8));
+        c->macl = (uint32_t)((int32_t)rds16(o + obj::SCALE_Y) * (int32_t)f);
+        wr16(o + obj::SCALE_Y, shar(c->macl, 10));
+        const uint32_t y =
+            rd32(o + obj::FLOOR) - rd32(cam + cam::HEIGHT) - rd32(bss(m, eng::SHAKE)) +
+            (rds8(o + obj::NUDGE_Y) + rds16(o + obj::FRAME_Y)) * (rds16(o + obj::SCALE_Y) << 8);
         wr32(c->r[15], y);
-        wr16(c->r[15] + 4, shar(rd32(cam + cam::DEPTH) + rd32(o + 132), 16));
+        wr16(c->r[15] + 4, shar(rd32(cam + cam::DEPTH) + rd32(o + obj::DEPTH), 16));
         wr16(o + 50, ((rd16(o + 50) & 0x1C00u) == 0x1000u ? 0x1000u : 0u) | 0xF0u);
         wr16(o + 44, 0);
-        c->r[4] =
-            rd32(o + 124) - rd32(cam + cam::X) + (rds8(o + 188) + rds16(o + 80)) * (rds16(o + 166) << 8);
+        c->r[4] = rd32(o + obj::X) - rd32(cam + cam::X) +
+                  (rds8(o + obj::NUDGE_X) + rds16(o + obj::FRAME_X)) * (rds16(o + obj::SCALE_X) << 8);
         c->r[5] = rds16(c->r[15] + 4);
     }
     GCALL(c, img(m, eng::F_060D2054), img(m, 0x060771D8u));

@@ -249,11 +249,11 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     if (c->r[12] == 0) goto counters;
     c->r[4] = c->r[12];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, p.pc_setup[0]));
-    c->r[4] = c->r[12] + 76;
+    c->r[4] = c->r[12] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, p.pc_setup[1]));
-    c->r[4] = c->r[12] + 100;
+    c->r[4] = c->r[12] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, p.pc_setup[2]));
-    c->r[4] = c->r[12] + 120;
+    c->r[4] = c->r[12] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, p.pc_setup[3]));
     {
         const uint32_t e = c->r[12];
@@ -265,7 +265,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     }
     if (p.timed) {
         const int32_t s = rds16(c->r[14] + 164);
-        wr16(c->r[12] + 164, p.kind == 8 ? (uint32_t)(s + s / 2) : (uint32_t)s);
+        wr16(c->r[12] + obj::SCALE, p.kind == 8 ? (uint32_t)(s + s / 2) : (uint32_t)s);
     } else {
         c->r[1] = rds16(c->r[14] + 164);
         c->r[0] = 8;
@@ -273,7 +273,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         c->r[11] = c->r[0];
         GCALL(c, k0::F_06012336, img(m, p.pc_scale_rnd));
         c->macl = ((c->r[0] & 7u) | 8u) * c->r[11];
-        wr16(c->r[12] + 164, c->macl);
+        wr16(c->r[12] + obj::SCALE, c->macl);
     }
     GCALL(c, k0::F_06012336, img(m, p.pc_xr));
     c->r[1] = c->r[0];
@@ -287,7 +287,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     }
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, p.pc_xabs));
-    wr32(c->r[12] + 136, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
+    wr32(c->r[12] + obj::VX, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
     GCALL(c, k0::F_06012336, img(m, p.pc_yr));
     c->r[1] = c->r[0];
     c->r[0] = (uint32_t)(body_h(c->r[13]) / 2);

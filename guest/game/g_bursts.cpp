@@ -43,21 +43,21 @@ SH2_ENTRY void game_06062AE8(sh2_ctx *c) {
 SH2_ENTRY void game_06062CBC(sh2_ctx *c) {
     push_saves(c, game::SAVES_06062CBC);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 88) == 1) {
-        wr8(c->r[14] + 87, 0);
-        wr16(c->r[14] + 84, 0xFFFF);
-        wr8(c->r[14] + 88, 0);
+    if (rd8(c->r[14] + obj::ANIM_END) == 1) {
+        wr8(c->r[14] + obj::FRAME, 0);
+        wr16(c->r[14] + obj::FRAME_TIMER, 0xFFFF);
+        wr8(c->r[14] + obj::ANIM_END, 0);
         c->r[4] = 0;
         GCALL(c, game::F_06063504, 0x06062CDAu);
-        wr8(c->r[14] + 187, c->r[0] & 1u);
+        wr8(c->r[14] + obj::FACING, c->r[0] & 1u);
         c->r[4] = 0;
         GCALL(c, game::F_06063504, 0x06062CE6u);
-        wr8(c->r[14] + 86, (c->r[0] & 1u) ? 13 : 14);
+        wr8(c->r[14] + obj::ANIMATION, (c->r[0] & 1u) ? 13 : 14);
     }
-    wr32(c->r[14] + 132,
-         rd16(c->r[14] + 180) == (rd8(k0::STORY_FRAMES + 3) & 1u) ? 0xFFC00000u : 0x012B0000u);
-    if ((int32_t)rds16(c->r[14] + 164) < 512 && (rd32(k0::STORY_FRAMES) & 3u) == 0)
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) + 1);
+    wr32(c->r[14] + obj::DEPTH,
+         rd16(c->r[14] + obj::COUNTER) == (rd8(k0::STORY_FRAMES + 3) & 1u) ? 0xFFC00000u : 0x012B0000u);
+    if ((int32_t)rds16(c->r[14] + obj::SCALE) < 512 && (rd32(k0::STORY_FRAMES) & 3u) == 0)
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) + 1);
     pop_saves(c, game::SAVES_06062CBC);
     RTS(c);
 }

@@ -52,13 +52,13 @@ SH2_ENTRY void game_06068028(sh2_ctx *c) {
     cls = rd8(c->r[14] + act::ATK_CLASS);
     {
         const uint32_t o = c->r[12], t = c->r[13], power = rds16(c->r[14] + act::ATK_POWER);
-        wr32(o + 8, t);
-        if (cls != 10) wr16(o + 84, power + (cls == 8 ? 32 : 48));
-        wr8(o + 259, rd8(t + 259));
-        wr8(o + 261, cls == 8 ? 252 : cls == 9 ? 253 : 254);
-        wr16(o + 164, rd16(t + 164));
-        wr8(o + 187, rd8(t + 187));
-        wr16(o + 174, rd16(t + 174));
+        wr32(o + obj::PARENT, t);
+        if (cls != 10) wr16(o + obj::FRAME_TIMER, power + (cls == 8 ? 32 : 48));
+        wr8(o + obj::BIT, rd8(t + 259));
+        wr8(o + obj::SAVED_SIDE, cls == 8 ? 252 : cls == 9 ? 253 : 254);
+        wr16(o + obj::SCALE, rd16(t + 164));
+        wr8(o + obj::FACING, rd8(t + 187));
+        wr16(o + obj::DEPTH_BIAS, rd16(t + 174));
         if (cls == 10) wr16(t + 180, power * 4 + 32);
         wr32(t + 196, o);
     }
