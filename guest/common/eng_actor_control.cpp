@@ -33,8 +33,8 @@ void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_
     push_saves(c, eng::SAVES_0606D806, from);
     if (v.in_front) c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    c->r[12] = rd32(c->r[14] + 12);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = rd32(c->r[14] + ctl::TARGET);
     c->r[9] = rd32(c->r[13] + xoff);
     c->r[8] = rd32(c->r[12] + xoff);
     if (v.in_front) c->r[8] += rd8(c->r[12] + act::FACING) == 0 ? 0x600000u : 0u - 0x600000u;
@@ -145,10 +145,10 @@ void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606DCF0);
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    c->r[3] = rds16(c->r[14] + 26);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[3] = rds16(c->r[14] + ctl::GUARD);
     if ((int32_t)c->r[3] > 0) {
-        wr16(c->r[14] + 26, c->r[3] - 1);
+        wr16(c->r[14] + ctl::GUARD, c->r[3] - 1);
         c->r[2] = 2;
         wr16(c->r[13] + act::HELD, c->r[2]);
         c->r[2] = 0;
@@ -163,7 +163,7 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 3;
     GCALL(c, k0::F_0601B86C, img(m, 0x0606DD2Eu));
     if (c->r[0] == 0) goto done;
-    c->r[12] = rd32(c->r[14] + 16);
+    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
     if (rd8(c->r[12] + act::ACTION) < 160) goto done;
     if (rd8(c->r[12] + act::FRAME) >= 2) goto done;
     c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[12] + act::X);
@@ -173,7 +173,7 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606DD64u));
     if ((int32_t)c->r[0] >= 0x300000) goto done;
     c->r[0] = 8;
-    wr16(c->r[14] + 26, c->r[0]);
+    wr16(c->r[14] + ctl::GUARD, c->r[0]);
 done:
     pop_saves(c, eng::SAVES_0606DCF0);
     RTS(c);

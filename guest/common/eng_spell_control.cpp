@@ -26,10 +26,10 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, at);
     if (at <= 1) c->r[14] = c->r[4];
     if (at <= 2) c->r[4] = 48;
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + 2) < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13]) == 0))
-        wr16(c->r[14] + 2, 48);
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13]) == 0))
+        wr16(c->r[14] + ctl::STATE, 48);
     if (rd8(eng::IDLE_BLOCK) != 0) {
         pop_saves(c, S);
         RTS(c);
@@ -38,42 +38,42 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[13] + act::HELD, c->r[12]);
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) break;
-        wr16(c->r[14] + 24, c->r[12]);
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06091B1Eu));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + 2, 16);
+        wr16(c->r[14] + ctl::STATE, 16);
         break;
     case 16:
-        if ((int32_t)rds16(c->r[14] + 24) < 1) {
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06091B4Au));
-            wr32(c->r[14] + 12, c->r[0]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06091B52u));
-            wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         } else {
-            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         }
-        if (rd32(c->r[14] + 12) != 0) {
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D806), img(m, 0x06091B6Eu));
         }
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06091B76u));
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06091BC8), img(m, 0x06091B84u));
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606DCF0));
-    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -121,8 +121,8 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bool hit = false;
     push_saves(c, D);
     c->r[15] -= 4;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[13] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 1;
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06091BDCu));

@@ -74,15 +74,15 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
     push_saves(c, S, at);
     if (at <= k.record_set) c->r[14] = c->r[4];
     if (at <= k.limit_set) c->r[k.limit_reg] = 48;
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     const int Z = k.zero_reg;
     c->r[Z] = 0;
-    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + 2) < (int32_t)c->r[k.limit_reg]
-                                       : rd16(c->r[14] + 2) < c->r[k.limit_reg];
+    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + ctl::STATE) < (int32_t)c->r[k.limit_reg]
+                                       : rd16(c->r[14] + ctl::STATE) < c->r[k.limit_reg];
     const bool gone =
         k.signed_states ? (int32_t)rds16(c->r[13] + act::STATE) >= 2 : rd16(c->r[13] + act::STATE) >= 2;
     if (below && (gone || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + 2, 48);
+        wr16(c->r[14] + ctl::STATE, 48);
     } else {
         if (rd8(SUPPRESS) != 0) {
             pop_saves(c, S);
@@ -92,10 +92,10 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
         wr16(c->r[13] + act::PRESSED, c->r[Z]);
         wr16(c->r[13] + act::CHANGED, c->r[Z]);
     }
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
         if (rd16(c->r[13] + act::STATE) != 0) {
-            wr16(c->r[14] + 24, c->r[Z]);
+            wr16(c->r[14] + ctl::RETARGET, c->r[Z]);
             if (k.stands) {
                 c->r[4] = c->r[13];
                 GCALL(c, game::F_0606C5F0, k.ret + 0x5E);
@@ -104,33 +104,33 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
                 wr32(c->r[13] + act::VX, c->r[Z]);
                 wr32(c->r[13] + act::VHEIGHT, c->r[Z]);
             }
-            wr16(c->r[14] + 2, 16);
+            wr16(c->r[14] + ctl::STATE, 16);
         }
         break;
     case 16:
-        if ((int32_t)rds16(c->r[14] + 24) > 0) {
-            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
             GCALL(c, game::F_0606ECF2, k.ret + 0xA4);
-            wr32(c->r[14] + 12, c->r[0]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, k.ret + 0xAC);
-            wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
-        if (rd32(c->r[14] + 12) != 0) {
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, game::F_0606C70E, k.ret + 0xC0);
         }
         c->r[4] = c->r[13];
         GCALL(c, game::F_0606EA28, k.ret + 0xC8);
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
         GCALL(c, k.decision, k.ret + 0xD6);
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, game::F_0606CBF8);
-    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -276,8 +276,8 @@ static void mark_slot8(sh2_ctx *c, const decision_kind &k, uint32_t third, uint3
 static void decide(sh2_ctx *c, const decision_kind &k, int pushed) {
     push_saves(c, game::SAVES_060857DC, pushed);
     c->r[15] -= 8;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[13] = 1;
     c->r[8] = 0x800000;
     c->r[4] = c->r[14];
@@ -512,8 +512,8 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 // holds the actor, R11 the opponent, R12 |dx|, R9 |dh|.
 SH2_ENTRY void game_06089434(sh2_ctx *c) {
     push_saves(c, game::SAVES_06089434);
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606EF58, 0x06089446u);
     if ((c->r[0] & 0xFFu) == 0) return end4(c);
@@ -630,8 +630,8 @@ void mark_face(sh2_ctx *c, uint32_t slot_byte, uint32_t third, uint32_t ret) {
 SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     push_saves(c, game::SAVES_060857DC);
     c->r[15] -= 8;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[13] = 1;
     c->r[8] = 0x800000;
     c->r[4] = c->r[14];
