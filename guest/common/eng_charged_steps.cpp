@@ -218,9 +218,9 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         bool hit = below_floor(c->r[14]) || (rd8(c->r[14] + obj::CONTACTS) & 6u);
         if (!hit && (rd8(c->r[14] + obj::CONTACTS) & 1u)) {
-            c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + 113);
+            c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + obj::ATK_KNOCK);
             GCALL(c, k0::F_0601BBBC, img(m, 0x0607A974u));
-            hit = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+            hit = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + obj::ATK_KNOCK) || (int32_t)c->r[0] <= 3;
         }
         if (!hit && rd8(c->r[14] + obj::REACTION) == 255) hit = true;
         if (!hit) return leave(c, 20);

@@ -212,15 +212,15 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] == 0) wr32(c->r[14] + obj::CONTACT, 0xFFFFFFFFu);
     {
         const uint32_t o = c->r[14];
-        wr8(o + 109, 24);
-        wr8(o + 110, 0);
-        wr8(o + 111, 0);
-        wr8(o + 113, 16);
-        wr8(o + 112, 1);
-        wr8(o + 114, 10);
+        wr8(o + obj::ATK_REACT, 24);
+        wr8(o + obj::ATK_EFFECT, 0);
+        wr8(o + obj::ATK_PAUSE, 0);
+        wr8(o + obj::ATK_KNOCK, 16);
+        wr8(o + obj::ATK_CHIP, 1);
+        wr8(o + obj::ATK_CLASS, 10);
         wr8(o + 115, 0);
-        wr16(o + 104, 6);
-        wr16(o + 106, 3);
+        wr16(o + obj::ATK_POWER, 6);
+        wr16(o + obj::ATK_STUN, 3);
     }
     c->r[12] = bss(m, eng::BOX_DESCRIPTION);
     wr8(c->r[12] + 4, 0);

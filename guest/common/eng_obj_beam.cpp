@@ -160,16 +160,16 @@ void beam_walk(sh2_ctx *c, const sh2_reloc *m) {
         const uint32_t w = rd16(o + obj::COLOUR) & 1023;
         for (const beam_type &t : TYPES) {
             if (t.w != w) continue;
-            wr8(o + 109, (int16_t)rd16(o + obj::FRAME_TIMER) > 32 ? t.late : t.early);
-            wr8(o + 114, t.b114);
-            wr8(o + 113, 16);
-            wr8(o + 110, t.b110);
-            wr16(o + 104, t.w104);
-            wr16(o + 106, t.w106);
+            wr8(o + obj::ATK_REACT, (int16_t)rd16(o + obj::FRAME_TIMER) > 32 ? t.late : t.early);
+            wr8(o + obj::ATK_CLASS, t.b114);
+            wr8(o + obj::ATK_KNOCK, 16);
+            wr8(o + obj::ATK_EFFECT, t.b110);
+            wr16(o + obj::ATK_POWER, t.w104);
+            wr16(o + obj::ATK_STUN, t.w106);
             break;
         }
-        wr8(o + 111, 0);
-        wr8(o + 112, 1);
+        wr8(o + obj::ATK_PAUSE, 0);
+        wr8(o + obj::ATK_CHIP, 1);
         wr8(o + 115, 0);
         const uint32_t b = bss(m, eng::BOX_DESCRIPTION);
         wr8(b + 4, 0);

@@ -85,9 +85,9 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
     bool burst = (p.floor && (int32_t)rd32(c->r[14] + obj::HEIGHT) > (int32_t)rd32(c->r[14] + obj::FLOOR)) ||
                  (rd8(c->r[14] + obj::CONTACTS) & 6u);
     if (!burst && (rd8(c->r[14] + obj::CONTACTS) & 1u)) {
-        c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + 113);
+        c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + obj::ATK_KNOCK);
         GCALL(c, k0::F_0601BBBC, img(m, p.abs));
-        burst = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+        burst = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + obj::ATK_KNOCK) || (int32_t)c->r[0] <= 3;
     }
     if (!burst && rd8(c->r[14] + obj::REACTION) == 255) burst = true;
     if (p.silent) {  // the silent shots fill no request

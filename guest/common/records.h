@@ -160,7 +160,16 @@ constexpr uint32_t FRAME_PATTERN = act::FRAME_BOX;  // u8 current frame's patter
 constexpr uint32_t FRAME_LEN = act::FRAME_LEN;      // u8 current frame's length; 8 at set-up
 constexpr uint32_t FRAME_FLIP = act::FRAME_FLIP;    // u8 current frame's flip bits (bits 0-1)
 constexpr uint32_t BOXES = act::BOXES;              // u32 box table (box_block +0)
+// the box words and bytes: the attack header the object's boxes hand on, as the actor's
+constexpr uint32_t ATK_POWER = act::ATK_POWER;      // s16 power (damage, experience)
+constexpr uint32_t ATK_STUN = act::ATK_STUN;        // s16 stun power
 constexpr uint32_t BOX_PATTERN = 108;               // u8 pattern number of the current frame (box_block)
+constexpr uint32_t ATK_REACT = act::ATK_REACT;      // u8 reaction code for the one hit
+constexpr uint32_t ATK_EFFECT = act::ATK_EFFECT;    // u8 hit-effect kind
+constexpr uint32_t ATK_PAUSE = act::ATK_PAUSE;      // u8 contact pause
+constexpr uint32_t ATK_CHIP = act::ATK_CHIP;        // u8 chip flag
+constexpr uint32_t ATK_KNOCK = act::ATK_KNOCK;      // u8 knock-back factor, compared with STRENGTH
+constexpr uint32_t ATK_CLASS = act::ATK_CLASS;      // s8 class (the status kind of some boxes)
 constexpr uint32_t BOX_MASK = act::BOX_MASK;        // u8 list mask of the boxes
 constexpr uint32_t POS = act::POS;                  // the position_block (motion block)
 constexpr uint32_t FLOOR = act::FLOOR;              // s32 floor height
@@ -200,7 +209,7 @@ constexpr uint32_t SIDE = act::SIDE;                // u8 side, copied from SAVE
 constexpr uint32_t STEP = act::MOTION;              // u8 step selector (the actor's motion-mode byte)
 constexpr uint32_t STATS = act::STATS;              // u8 x 6 stat bytes, copied to child tasks
 constexpr uint32_t REACTION = act::REACTION;        // u8 reaction byte of the collision pass
-constexpr uint32_t STRENGTH = act::STRENGTH;        // u8 compared with the box byte ATK_KNOCK
+constexpr uint32_t STRENGTH = act::STRENGTH;        // u8 compared by the steps with ATK_KNOCK
 constexpr uint32_t CONTACTS = act::CONTACTS;        // u8 contact flags of the collision pass
 }  // namespace obj
 
