@@ -238,15 +238,15 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         c->r[14] = c->r[4];
     }
     if (k.air) {
-        c->r[2] = rd32(c->r[14] + 136);
-        c->r[3] = rd32(c->r[14] + 124);
-        wr32(c->r[14] + 124, rd8(c->r[14] + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
-        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
+        c->r[2] = rd32(c->r[14] + act::VX);
+        c->r[3] = rd32(c->r[14] + act::X);
+        wr32(c->r[14] + act::X, rd8(c->r[14] + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
     }
-    if (rd8(c->r[14] + 87) != k.step) goto end;
+    if (rd8(c->r[14] + act::FRAME) != k.step) goto end;
     if (k.stream) {
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, b + 0x2Cu));
         if (c->r[0] != 0) goto end;
@@ -254,7 +254,7 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         c->r[4] = c->r[0] & 0x7FFFu;
         GCALL(c, k0::F_0601BBBC, img(m, b + 0x3Au));
         wr32(c->r[15], c->r[0] - 0x4000u);
-    } else if ((rd16(c->r[14] + 420) & 4u) == 0) {
+    } else if ((rd16(c->r[14] + act::PRESSED) & 4u) == 0) {
         goto end;
     }
     c->r[4] = 320;
@@ -326,15 +326,15 @@ end:
     c->r[4] = c->r[14];
     if (k.stream) c->r[15] += 4;
     if (k.air) {
-        if ((rd16(c->r[14] + 420) & 0x10u) != 0 && rd8(c->r[14] + 278) != 0) {
+        if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BCCE));
         }
-        if ((int32_t)rd32(c->r[14] + 128) >= (int32_t)rd32(c->r[14] + 120)) {
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BDB8));
         }
-    } else if (rds8(c->r[14] + 88) == 1) {
+    } else if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
