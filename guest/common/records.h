@@ -124,6 +124,8 @@ constexpr uint32_t LATCH_PRESSED = 428;  // s16 newly pressed buttons held back 
 constexpr uint32_t LATCH_CHANGED = 430;  // s16 changed buttons held back by the input delay
 constexpr uint32_t PART2 = 432;          // u32 second part record; 0 = none
 constexpr uint32_t PART3 = 436;          // u32 third part record; 0 = none
+static_assert(PART3 + 4 <= SIZE && SIZE <= 4 * tsk::SIZE,
+              "the actor's fields lie in its run of four records");
 }  // namespace act
 
 // The object record: the effect object (212 bytes) and the larger objects (320 bytes) of the task
@@ -226,6 +228,8 @@ constexpr uint32_t LIMIT_L = 400;  // s32 left stage limit
 constexpr uint32_t LIMIT_R = 404;  // s32 right stage limit
 constexpr uint32_t EDGE_L = 408;   // s32 world X of the left edge of the visible screen
 constexpr uint32_t EDGE_R = 412;   // s32 world X of the right edge (both widened in the wide view)
+static_assert(POINT_H == POINT_X + 4 * 32 && POINT_Z == POINT_H + 4 * 32 && X == POINT_Z + 4 * 32,
+              "three lists of 32 points, then the camera's own position");
 }  // namespace cam
 
 // control_record: the task of a computer-controlled actor (a run of task records), and the record the
