@@ -3,6 +3,7 @@
 // line. The control record holds the controlled actor at +8, the target at +12, the watched opponent at
 // +16 and the guard timer at +26. The kernel's one random generator is drawn in the order given below.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -32,15 +33,15 @@ void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_
     push_saves(c, eng::SAVES_0606D806, from);
     if (v.in_front) c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    c->r[12] = rd32(c->r[14] + 12);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = rd32(c->r[14] + ctl::TARGET);
     c->r[9] = rd32(c->r[13] + xoff);
     c->r[8] = rd32(c->r[12] + xoff);
-    if (v.in_front) c->r[8] += rd8(c->r[12] + 187) == 0 ? 0x600000u : 0u - 0x600000u;
+    if (v.in_front) c->r[8] += rd8(c->r[12] + act::FACING) == 0 ? 0x600000u : 0u - 0x600000u;
     c->r[4] = c->r[9] - c->r[8];
     GCALL(c, k0::F_0601BBBC, img(m, v.entry + 0x1A));
     c->r[11] = c->r[0];
-    c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[12] + 132);
+    c->r[4] = rd32(c->r[13] + act::DEPTH) - rd32(c->r[12] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, v.entry + 0x28));
     c->r[10] = c->r[0];
     if (v.in_front) wr32(c->r[15], c->r[10]);
@@ -55,14 +56,15 @@ void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_
         }
     }
     // A button press in the actions that take one, when the success roll passes.
-    if (presses_in(rd8(c->r[13] + 86))) {
+    if (presses_in(rd8(c->r[13] + act::ACTION))) {
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_06070050), img(m, v.entry + 0x6A));
-        if ((c->r[0] & 0xFFu) != 0) wr16(c->r[13] + 420, 0x0001);
+        if ((c->r[0] & 0xFFu) != 0) wr16(c->r[13] + act::PRESSED, 0x0001);
     }
     // Following the target's depth line, unless it is jumping between lines.
     if (v.in_front) c->r[10] = rd32(c->r[15]);
-    if ((int32_t)c->r[10] > 0x80000 && rd8(c->r[12] + 86) != 50 && rd8(c->r[12] + 86) != 51) {
+    if ((int32_t)c->r[10] > 0x80000 && rd8(c->r[12] + act::ACTION) != 50 &&
+        rd8(c->r[12] + act::ACTION) != 51) {
         if ((int32_t)c->r[11] < 0x80000) {
             GCALL(c, k0::F_06012336, img(m, v.entry + 0x8C));
             if ((c->r[0] & 1u) == 0) goto line_step;
@@ -78,26 +80,26 @@ void control(sh2_ctx *c, const sh2_reloc *m, const variant &v, int from, uint32_
     if (v.in_front) c->r[10] = rd32(c->r[15]);
     if ((int32_t)c->r[11] >= (int32_t)v.approach || (int32_t)c->r[10] >= 0x80000) {
         if ((int32_t)c->r[9] > (int32_t)c->r[8]) {
-            wr16(c->r[13] + 418, 0x0040);
+            wr16(c->r[13] + act::HELD, 0x0040);
             if ((int32_t)c->r[11] > (int32_t)v.far) wr8(c->r[13] + 302, 1);
         } else if ((int32_t)c->r[9] < (int32_t)c->r[8]) {
-            wr16(c->r[13] + 418, 0x0080);
+            wr16(c->r[13] + act::HELD, 0x0080);
             if ((int32_t)c->r[11] > (int32_t)v.far) wr8(c->r[13] + 298, 1);
         }
     }
     goto done;
 line_switch:
     GCALL(c, k0::F_06012336, img(m, v.entry + 0x100));
-    wr16(c->r[13] + 418, (c->r[0] & 1u) ? 0x2000u : 0x2020u);
+    wr16(c->r[13] + act::HELD, (c->r[0] & 1u) ? 0x2000u : 0x2020u);
     goto done;
 line_step:
-    c->r[2] = rd32(c->r[12] + 132);
-    c->r[3] = rd32(c->r[13] + 132);
+    c->r[2] = rd32(c->r[12] + act::DEPTH);
+    c->r[3] = rd32(c->r[13] + act::DEPTH);
     if ((int32_t)c->r[3] > (int32_t)c->r[2] && (int32_t)c->r[2] >= 0 &&
         (int32_t)c->r[2] <= (int32_t)LINE_BACK)
-        wr16(c->r[13] + 418, 0x8000);
+        wr16(c->r[13] + act::HELD, 0x8000);
     else
-        wr16(c->r[13] + 418, 0x0800);
+        wr16(c->r[13] + act::HELD, 0x0800);
 done:
     if (v.in_front) c->r[15] += 4;
     pop_saves(c, eng::SAVES_0606D806);
@@ -143,15 +145,15 @@ void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606DCF0);
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    c->r[3] = rds16(c->r[14] + 26);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[3] = rds16(c->r[14] + ctl::GUARD);
     if ((int32_t)c->r[3] > 0) {
-        wr16(c->r[14] + 26, c->r[3] - 1);
+        wr16(c->r[14] + ctl::GUARD, c->r[3] - 1);
         c->r[2] = 2;
-        wr16(c->r[13] + 418, c->r[2]);
+        wr16(c->r[13] + act::HELD, c->r[2]);
         c->r[2] = 0;
-        wr16(c->r[13] + 420, c->r[2]);
-        wr16(c->r[13] + 422, c->r[2]);
+        wr16(c->r[13] + act::PRESSED, c->r[2]);
+        wr16(c->r[13] + act::CHANGED, c->r[2]);
     }
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x0606DD1Au));
@@ -161,17 +163,17 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 3;
     GCALL(c, k0::F_0601B86C, img(m, 0x0606DD2Eu));
     if (c->r[0] == 0) goto done;
-    c->r[12] = rd32(c->r[14] + 16);
-    if (rd8(c->r[12] + 86) < 160) goto done;
-    if (rd8(c->r[12] + 87) >= 2) goto done;
-    c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[12] + 124);
+    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
+    if (rd8(c->r[12] + act::ACTION) < 160) goto done;
+    if (rd8(c->r[12] + act::FRAME) >= 2) goto done;
+    c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[12] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606DD50u));
     if ((int32_t)c->r[0] >= 0x1000000) goto done;
-    c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[12] + 132);
+    c->r[4] = rd32(c->r[13] + act::DEPTH) - rd32(c->r[12] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606DD64u));
     if ((int32_t)c->r[0] >= 0x300000) goto done;
     c->r[0] = 8;
-    wr16(c->r[14] + 26, c->r[0]);
+    wr16(c->r[14] + ctl::GUARD, c->r[0]);
 done:
     pop_saves(c, eng::SAVES_0606DCF0);
     RTS(c);
@@ -186,11 +188,11 @@ void eng_0606D78A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
         c->r[12] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
         if (c->r[12] == 0) continue;
-        if (rd32(c->r[12] + 132) != rd32(c->r[4] + 132)) continue;
-        c->r[3] = rds8(c->r[12] + 262);
-        if (c->r[3] != rds8(c->r[4] + 262)) continue;
+        if (rd32(c->r[12] + act::DEPTH) != rd32(c->r[4] + act::DEPTH)) continue;
+        c->r[3] = rds8(c->r[12] + act::SIDE);
+        if (c->r[3] != rds8(c->r[4] + act::SIDE)) continue;
         if (c->r[3] == 0xFFFFFFFFu) continue;
-        if (rd8(c->r[12] + 86) == 101) continue;
+        if (rd8(c->r[12] + act::ACTION) == 101) continue;
         ++c->r[14];
     }
     c->r[0] = c->r[14];

@@ -1,6 +1,7 @@
 // Heavy landings and the bounce of knocked-back actors: the landing impact (dust and a sound by the
 // kind when the actor is heavy, a shake when it is very heavy), then the action.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -24,22 +25,22 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
     push_saves(c, eng::SAVES_0606C264);
     c->r[14] = c->r[4];
     if (r.has_impact) {
-        if ((int32_t)rd32(rd32(c->r[14] + 208) + 32) > 10) {
+        if ((int32_t)rd32(rd32(c->r[14] + act::PARAMS) + 32) > 10) {
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            wr32(c->r[4] + 4, rd32(c->r[14] + 124));
-            wr32(c->r[4] + 8, rd32(c->r[14] + 128));
-            wr32(c->r[4] + 12, rd32(c->r[14] + 132));
-            wr16(c->r[4] + 42, rd16(c->r[14] + 164));
-            wr8(c->r[4] + 55, rd8(c->r[14] + 187));
-            wr16(c->r[4] + 46, rd16(c->r[14] + 174));
+            wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
+            wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+            wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+            wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+            wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             GCALL(c, img(m, eng::F_06079724), img(m, ret));
             ret += 6;
-            c->r[0] = rd8(c->r[14] + 186);
+            c->r[0] = rd8(c->r[14] + act::KIND);
             c->r[4] = (c->r[0] == 51 || c->r[0] == 52 || c->r[0] == 55 || c->r[0] == 57) ? 55u : 39u;
             GCALL(c, k0::F_060082B4, img(m, ret));
             ret += 6;
         }
-        c->r[0] = rd32(rd32(c->r[14] + 208) + 32);
+        c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32);
         if ((int32_t)c->r[0] > 150) {
             c->r[4] = bss(m, eng::SHAKE);
             c->r[5] = (uint32_t)((int32_t)c->r[0] / (1 << r.shake_shift));
@@ -52,20 +53,20 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
     GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
     ret += 6;
     if (r.bounce) {
-        wr32(c->r[14] + 212, 0);
-        wr8(c->r[14] + 86, r.action);
+        wr32(c->r[14] + act::CARRY, 0);
+        wr8(c->r[14] + act::ACTION, r.action);
         c->r[0] = 263;
         wr8(c->r[14] + c->r[0], r.mode);
         wr8(c->r[14] + c->r[0] + 9, 0);
-        wr32(c->r[14] + 136, (uint32_t)((int32_t)rd32(c->r[14] + 136) / 2));
-        c->r[1] = 0u - rd32(c->r[14] + 140);
+        wr32(c->r[14] + act::VX, (uint32_t)((int32_t)rd32(c->r[14] + act::VX) / 2));
+        c->r[1] = 0u - rd32(c->r[14] + act::VHEIGHT);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, ret));
-        wr32(c->r[14] + 140, c->r[0]);
+        wr32(c->r[14] + act::VHEIGHT, c->r[0]);
     } else {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
-        wr8(c->r[14] + 86, r.action);
+        wr8(c->r[14] + act::ACTION, r.action);
         c->r[0] = 263;
         wr8(c->r[14] + c->r[0], r.mode);
         wr8(c->r[14] + c->r[0] + 9, 0);

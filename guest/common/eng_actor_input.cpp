@@ -1,6 +1,7 @@
 // Controller input of a player's actor: the pad read with its input buffer, and the five standard
 // command recognisers stepped once per frame.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -44,7 +45,7 @@ void eng_0606DF9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[0] = 264;
     c->r[4] = (uint32_t)rds8(c->r[14] + c->r[0]);
-    c->r[2] = c->r[14] + 416;
+    c->r[2] = c->r[14] + act::PAD_RECORD;
     push(c, c->r[2]);
     GCALL(c, k0::F_06007D22, img(m, 0x0606DFB4u));
     c->r[15] += 4;
@@ -52,20 +53,20 @@ void eng_0606DF9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
     if (c->r[3] == 0) {
         c->r[2] = 0;
-        wr16(c->r[14] + 426, c->r[2]);
-        wr16(c->r[14] + 428, c->r[2]);
-        wr16(c->r[14] + 430, c->r[2]);
+        wr16(c->r[14] + act::EVENT, c->r[2]);
+        wr16(c->r[14] + act::LATCH_PRESSED, c->r[2]);
+        wr16(c->r[14] + act::LATCH_CHANGED, c->r[2]);
     } else if ((int32_t)c->r[3] > 1) {
         wr16(c->r[14] + c->r[0], c->r[3] - 1);
-        c->r[2] = rd16(c->r[14] + 420);
-        if (c->r[2] != 0) wr16(c->r[14] + 428, c->r[2]);
-        c->r[2] = rd16(c->r[14] + 422);
-        if (c->r[2] != 0) wr16(c->r[14] + 430, c->r[2]);
+        c->r[2] = rd16(c->r[14] + act::PRESSED);
+        if (c->r[2] != 0) wr16(c->r[14] + act::LATCH_PRESSED, c->r[2]);
+        c->r[2] = rd16(c->r[14] + act::CHANGED);
+        if (c->r[2] != 0) wr16(c->r[14] + act::LATCH_CHANGED, c->r[2]);
     } else if (c->r[3] == 1) {
         c->r[2] = 0;
         wr16(c->r[14] + c->r[0], c->r[2]);
-        wr16(c->r[14] + 420, rd16(c->r[14] + 428));
-        wr16(c->r[14] + 422, rd16(c->r[14] + 430));
+        wr16(c->r[14] + act::PRESSED, rd16(c->r[14] + act::LATCH_PRESSED));
+        wr16(c->r[14] + act::CHANGED, rd16(c->r[14] + act::LATCH_CHANGED));
     }
     pop_saves(c, eng::SAVES_0606DF9E);
     RTS(c);

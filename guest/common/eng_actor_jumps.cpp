@@ -1,6 +1,7 @@
 // Jump transitions and the landing of the actor engine: the end of the take-off into the airborne
 // mode, the jump in the air (or directional jump), and the landing with its dust, sound and shake.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -8,10 +9,10 @@ namespace {
 
 // Action +86 of actor R14 by the sign of its X speed: 27 at rest, 28 forward, 29 backward.
 void airborne_action(sh2_ctx *c) {
-    c->r[3] = rd32(c->r[14] + 136);
-    if (c->r[3] == 0) wr8(c->r[14] + 86, 27);
-    if ((int32_t)rd32(c->r[14] + 136) > 0) wr8(c->r[14] + 86, 28);
-    if ((int32_t)rd32(c->r[14] + 136) < 0) wr8(c->r[14] + 86, 29);
+    c->r[3] = rd32(c->r[14] + act::VX);
+    if (c->r[3] == 0) wr8(c->r[14] + act::ACTION, 27);
+    if ((int32_t)rd32(c->r[14] + act::VX) > 0) wr8(c->r[14] + act::ACTION, 28);
+    if ((int32_t)rd32(c->r[14] + act::VX) < 0) wr8(c->r[14] + act::ACTION, 29);
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 5);
     wr8(c->r[14] + c->r[0] + 9, 0);
-    wr8(c->r[14] + 278, 1);
+    wr8(c->r[14] + act::AIR_JUMPS, 1);
     pop_saves(c, eng::SAVES_0606BC82);
     RTS(c);
 }
@@ -41,19 +42,19 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606BCD8u));
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606BCDEu));
-    c->r[1] = rd32(c->r[14] + 208);
+    c->r[1] = rd32(c->r[14] + act::PARAMS);
     c->r[2] = (uint32_t)((int32_t)rd32(c->r[1] + 16) / 8);
-    wr32(c->r[14] + 140, 7u * c->r[2]);
-    wr32(c->r[14] + 152, rd32(c->r[1] + 20));
-    c->r[0] = rd16(c->r[14] + 418);
-    if (c->r[0] & 0x80u) wr32(c->r[14] + 136, rd32(c->r[1] + (rd8(c->r[14] + 187) ? 12 : 8)));
-    if (c->r[0] & 0x40u) wr32(c->r[14] + 136, rd32(c->r[1] + (rd8(c->r[14] + 187) ? 8 : 12)));
+    wr32(c->r[14] + act::VHEIGHT, 7u * c->r[2]);
+    wr32(c->r[14] + act::AHEIGHT, rd32(c->r[1] + 20));
+    c->r[0] = rd16(c->r[14] + act::HELD);
+    if (c->r[0] & 0x80u) wr32(c->r[14] + act::VX, rd32(c->r[1] + (rd8(c->r[14] + act::FACING) ? 12 : 8)));
+    if (c->r[0] & 0x40u) wr32(c->r[14] + act::VX, rd32(c->r[1] + (rd8(c->r[14] + act::FACING) ? 8 : 12)));
     airborne_action(c);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 5);
     wr8(c->r[14] + c->r[0] + 9, 0);
-    c->r[3] = rd8(c->r[14] + 278);
-    if (c->r[3] != 0) wr8(c->r[14] + 278, c->r[3] - 1);
+    c->r[3] = rd8(c->r[14] + act::AIR_JUMPS);
+    if (c->r[3] != 0) wr8(c->r[14] + act::AIR_JUMPS, c->r[3] - 1);
     pop_saves(c, eng::SAVES_0606BC82);
     RTS(c);
 }
@@ -64,16 +65,16 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BDB8);
     c->r[14] = c->r[4];
-    wr32(c->r[14] + 128, rd32(c->r[14] + 120));
-    c->r[13] = rd32(rd32(c->r[14] + 208) + 32);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    c->r[13] = rd32(rd32(c->r[14] + act::PARAMS) + 32);
     if ((int32_t)c->r[13] > 10) {
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        wr32(c->r[4] + 4, rd32(c->r[14] + 124));
-        wr32(c->r[4] + 8, rd32(c->r[14] + 128));
-        wr32(c->r[4] + 12, rd32(c->r[14] + 132));
-        wr16(c->r[4] + 42, rd16(c->r[14] + 164));
-        wr16(c->r[4] + 46, rd16(c->r[14] + 174));
-        wr8(c->r[4] + 55, rd8(c->r[14] + 187));
+        wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
+        wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+        wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+        wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+        wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+        wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         GCALL(c, img(m, eng::F_06079724), img(m, 0x0606BE08u));
         c->r[4] = 28;
         GCALL(c, k0::F_060082B4, img(m, 0x0606BE10u));
@@ -88,7 +89,7 @@ void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606BE32u));
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606BE38u));
-    wr8(c->r[14] + 86, 26);
+    wr8(c->r[14] + act::ACTION, 26);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 2);
     wr8(c->r[14] + c->r[0] + 9, 0);

@@ -1,6 +1,7 @@
 // Small leaves of the actor engine that GAME.BIN, VS.BIN and TVS.BIN hold at their own addresses with
 // the same code: the action reset, the speed clear and the facing from the pad. Each body carries its
 // model routine's name; the modules list it with an SH2_SAME row.
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 // 0606D6E8: action reset of actor R4: animation frame +87 = 0, frame timer +84 = -1, animation-end flag
@@ -11,10 +12,10 @@ void vs_0606D6E8(sh2_ctx *c) {
     c->r[3] = 0xFFFFFFFFu;
     c->r[0] = 87;
     wr8(c->r[4] + c->r[0], c->r[5]);
-    wr16(c->r[4] + 84, c->r[3]);
+    wr16(c->r[4] + act::FRAME_TIMER, c->r[3]);
     c->r[0] = 88;
     wr8(c->r[4] + c->r[0], c->r[5]);
-    wr32(c->r[4] + 228, c->r[5]);
+    wr32(c->r[4] + act::CONTACT, c->r[5]);
     c->r[0] = 281;
     wr8(c->r[4] + c->r[0], c->r[5]);
     c->r[0] = 282;
@@ -128,9 +129,9 @@ void vs_0606DEB0(sh2_ctx *c) {
 // task's placement table (its +8, 16-byte entries) = 0, so the entry is not placed again as the same
 // kind. R3 and R5 are overwritten.
 void vs_06071150(sh2_ctx *c) {
-    c->r[5] = rd32(c->r[4] + 8);
+    c->r[5] = rd32(c->r[4] + obj::PARENT);
     if (c->r[5] == 0) RTS(c);
-    c->r[3] = rd32(c->r[5] + 8) + ((uint32_t)rds16(c->r[4] + 84) << 4);
+    c->r[3] = rd32(c->r[5] + 8) + ((uint32_t)rds16(c->r[4] + obj::FRAME_TIMER) << 4);
     c->r[5] = 0;
     wr16(c->r[3] + 6, c->r[5]);
     RTS(c);

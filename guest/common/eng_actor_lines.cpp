@@ -4,6 +4,7 @@
 // second (the arc's target) at +12/+16/+20, the colour word +24, the bolt's length bound or the arc's
 // step bound +26, the bolt's segment count +28.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -17,15 +18,15 @@ constexpr uint32_t RET_ARC = eng::F_06070ABA + 0x18E;
 
 // The depth in pixels of a point whose depth is the longword at a: (Z + camera depth) >> 16.
 uint32_t depth_of(const sh2_reloc *m, uint32_t a) {
-    return shar(rd32(a) + rd32(bss(m, eng::CAMERA) + 396), 16);
+    return shar(rd32(a) + rd32(bss(m, eng::CAMERA) + cam::DEPTH), 16);
 }
 
 // Out of the region the bolt and the arc may reach: 256 pixels beyond the screen edges in X, the height
 // outside -0x3000000..0, the depth outside -0x1000000..0x4000000 (16.16, signed).
 bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
     const uint32_t cam = bss(m, eng::CAMERA);
-    return (int32_t)x < (int32_t)(rd32(cam + 408) - 0x1000000u) ||
-           (int32_t)x > (int32_t)(rd32(cam + 412) + 0x1000000u) || (int32_t)y < -0x3000000 ||
+    return (int32_t)x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x1000000u) ||
+           (int32_t)x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x1000000u) || (int32_t)y < -0x3000000 ||
            (int32_t)y > 0 || (int32_t)z > 0x4000000 || (int32_t)z < -0x1000000;
 }
 

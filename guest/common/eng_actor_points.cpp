@@ -1,6 +1,7 @@
 // Points of an actor: spending from points A or the gauge, experience from gauge spending scaled by two
 // stats and a random spread, and the level rise with its sound, its rising display and the new maxima.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -34,12 +35,12 @@ void eng_0606E520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = c->r[5];
     c->r[3] = sx16(c->r[13]);
     c->r[3] = shar(c->r[3] + (c->r[3] >> 31), 1);
-    c->r[2] = rds16(c->r[14] + 246);
+    c->r[2] = rds16(c->r[14] + act::GAUGE);
     if ((int32_t)c->r[2] <= (int32_t)c->r[3]) {
         c->r[0] = 1;
         goto done;
     }
-    wr16(c->r[14] + 246, c->r[2] - c->r[13]);
+    wr16(c->r[14] + act::GAUGE, c->r[2] - c->r[13]);
     GCALL(c, k0::F_06012336, img(m, 0x0606E54Au));
     c->r[1] = c->r[0];
     c->r[0] = rd8(c->r[14] + 271);
@@ -71,14 +72,14 @@ void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E5E0);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
-    if (rd32(rd32(c->r[14] + 208)) == 85) goto done;
-    wr32(c->r[14] + 232, rd32(c->r[14] + 232) + sx16(c->r[13]));
+    if (rd32(rd32(c->r[14] + act::PARAMS)) == 85) goto done;
+    wr32(c->r[14] + act::EXP, rd32(c->r[14] + act::EXP) + sx16(c->r[13]));
     for (c->r[12] = 0; (int32_t)c->r[12] < 64; ++c->r[12]) {
-        c->r[2] = rd8(c->r[14] + 265);
+        c->r[2] = rd8(c->r[14] + act::LEVEL);
         sh2_mul_l(c, c->r[2], c->r[2]);
         c->r[3] = c->macl << 4;
-        if ((int32_t)rd32(c->r[14] + 232) < (int32_t)c->r[3]) break;
-        wr8(c->r[14] + 265, c->r[2] + 1);
+        if ((int32_t)rd32(c->r[14] + act::EXP) < (int32_t)c->r[3]) break;
+        wr8(c->r[14] + act::LEVEL, c->r[2] + 1);
     }
     if (c->r[12] == 0) goto done;
     c->r[4] = 48;
@@ -93,11 +94,11 @@ void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] != 0) {
         c->r[1] = 0;
         wr8(c->r[0] + 91, 48);
-        wr32(c->r[0] + 124, rd32(c->r[14] + 124));
-        c->r[3] = rd32(rd32(c->r[14] + 208) + 28);
+        wr32(c->r[0] + 124, rd32(c->r[14] + act::X));
+        c->r[3] = rd32(rd32(c->r[14] + act::PARAMS) + 28);
         c->r[3] = shar(c->r[3] + (c->r[3] >> 31), 1);
-        wr32(c->r[0] + 128, rd32(c->r[14] + 128) - c->r[3]);
-        wr32(c->r[0] + 132, rd32(c->r[14] + 132) - 0x80000u);
+        wr32(c->r[0] + 128, rd32(c->r[14] + act::HEIGHT) - c->r[3]);
+        wr32(c->r[0] + 132, rd32(c->r[14] + act::DEPTH) - 0x80000u);
         wr32(c->r[0] + 136, c->r[1]);
         wr32(c->r[0] + 140, 0xFFFF0000u);
         wr32(c->r[0] + 144, c->r[1]);
@@ -112,18 +113,19 @@ void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(c->r[0] + 187, c->r[1]);
     }
     // The maxima of the new level.
-    c->r[12] = rd8(c->r[14] + 265);
-    c->r[2] = rds16(c->r[14] + 244);
+    c->r[12] = rd8(c->r[14] + act::LEVEL);
+    c->r[2] = rds16(c->r[14] + act::POINTS_MAX);
     c->r[3] = c->r[12] * 10 + rd8(c->r[14] + 267) * 20;
-    wr16(c->r[14] + 244, c->r[3]);
-    wr16(c->r[14] + 242, rd16(c->r[14] + 242) + (rds16(c->r[14] + 244) - c->r[2]));
-    c->r[2] = rds16(c->r[14] + 248);
+    wr16(c->r[14] + act::POINTS_MAX, c->r[3]);
+    wr16(c->r[14] + act::POINTS,
+         rd16(c->r[14] + act::POINTS) + (rds16(c->r[14] + act::POINTS_MAX) - c->r[2]));
+    c->r[2] = rds16(c->r[14] + act::GAUGE_MAX);
     c->r[3] = c->r[12] * 10 + rd8(c->r[14] + 269) * 20;
-    wr16(c->r[14] + 248, c->r[3]);
-    wr16(c->r[14] + 246, rd16(c->r[14] + 246) + (rds16(c->r[14] + 248) - c->r[2]));
+    wr16(c->r[14] + act::GAUGE_MAX, c->r[3]);
+    wr16(c->r[14] + act::GAUGE, rd16(c->r[14] + act::GAUGE) + (rds16(c->r[14] + act::GAUGE_MAX) - c->r[2]));
     c->r[3] = rd8(c->r[14] + 267) + rd8(c->r[14] + 269) + c->r[12];
-    wr16(c->r[14] + 252, c->r[3]);
-    wr16(c->r[14] + 250, c->r[3]);
+    wr16(c->r[14] + act::STUN_MAX, c->r[3]);
+    wr16(c->r[14] + act::STUN, c->r[3]);
 done:
     pop_saves(c, eng::SAVES_0606E5E0);
     RTS(c);

@@ -1,6 +1,7 @@
 // The success roll of computer-controlled actors, the squash-and-stretch pulse and the start of a
 // screen shake.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -14,7 +15,7 @@ void eng_06070050(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd8(k0::DIFFICULTY);
     c->r[0] = c->r[2] == 0 ? 1024u : c->r[2] == 1 ? 512u : 256u;
     GCALL(c, k0::F_0601B86C, img(m, 0x06070080u));
-    c->r[3] = 4 * rd8(c->r[14] + 268) + rd8(c->r[14] + 265);
+    c->r[3] = 4 * rd8(c->r[14] + 268) + rd8(c->r[14] + act::LEVEL);
     c->r[0] = c->r[0] <= c->r[3] ? 1u : 0u;
     pop_saves(c, eng::SAVES_06070050);
     RTS(c);

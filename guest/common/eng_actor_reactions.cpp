@@ -2,6 +2,7 @@
 // acceleration, or the push taken while guarding) and the knock-back reactions, whose launch speeds come
 // from the hit strength +276 and the accelerations of the actor's weight.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -35,24 +36,24 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r) {
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, r.entry + 14));
     c->r[2] = 0;
-    wr32(c->r[14] + 212, c->r[2]);
+    wr32(c->r[14] + act::CARRY, c->r[2]);
     if (r.guarded) {
         c->r[2] = 0xFFFFFFFFu;
-        wr32(c->r[14] + 228, c->r[2]);
+        wr32(c->r[14] + act::CONTACT, c->r[2]);
     }
-    wr8(c->r[14] + 86, r.action);
+    wr8(c->r[14] + act::ACTION, r.action);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], r.mode);
     wr8(c->r[14] + c->r[0] + 9, r.crouch);
     if (r.dir != P_NONE) {
-        c->r[3] = (rd8(c->r[14] + 276) >> 1) << 16;
+        c->r[3] = (rd8(c->r[14] + act::STRENGTH) >> 1) << 16;
         c->r[2] = 0xA000;
         if (r.dir == P_BACK)
             c->r[3] = 0u - c->r[3];
         else
             c->r[2] = 0u - c->r[2];
-        wr32(c->r[14] + 136, c->r[3]);
-        wr32(c->r[14] + 148, c->r[2]);
+        wr32(c->r[14] + act::VX, c->r[3]);
+        wr32(c->r[14] + act::AX, c->r[2]);
     }
     pop_saves(c, eng::SAVES_0606C264);
     RTS(c);
@@ -100,13 +101,13 @@ void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606C5AC);
     c->r[14] = c->r[4];
     c->r[1] = 0x300000;
-    c->r[0] = rd32(rd32(c->r[14] + 208) + 32) + 128;
+    c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32) + 128;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0606C5C2u));
-    wr32(c->r[14] + 148, c->r[0]);
+    wr32(c->r[14] + act::AX, c->r[0]);
     c->r[1] = 0x480000;
-    c->r[0] = rd32(rd32(c->r[14] + 208) + 32) + 128;
+    c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32) + 128;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0606C5D4u));
-    wr32(c->r[14] + 152, c->r[0]);
+    wr32(c->r[14] + act::AHEIGHT, c->r[0]);
     pop_saves(c, eng::SAVES_0606C5AC);
     RTS(c);
 }
@@ -253,7 +254,7 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
         GCALL(c, img(m, eng::F_0606D726), img(m, ret));
         ret += 6;
     }
-    if ((k.flags & K_POINTS) && (int32_t)rds16(c->r[14] + 242) < 0) {
+    if ((k.flags & K_POINTS) && (int32_t)rds16(c->r[14] + act::POINTS) < 0) {
         pop_saves(c, eng::SAVES_0606C264);
         RTS(c);
     }
@@ -266,9 +267,9 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
         ret += 6;
     }
     c->r[2] = 0;
-    if (k.flags & K_TIMER) wr16(c->r[14] + 180, c->r[2]);
-    if (k.flags & K_CARRY0) wr32(c->r[14] + 212, c->r[2]);
-    if (k.flags & K_CONTACT) wr32(c->r[14] + 228, 0xFFFFFFFFu);
+    if (k.flags & K_TIMER) wr16(c->r[14] + act::MODE_TIMER, c->r[2]);
+    if (k.flags & K_CARRY0) wr32(c->r[14] + act::CARRY, c->r[2]);
+    if (k.flags & K_CONTACT) wr32(c->r[14] + act::CONTACT, 0xFFFFFFFFu);
     if (k.flags & K_WEIGHT) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C5AC), img(m, ret));
@@ -276,48 +277,49 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     }
     // The launch: X first, then the height.
     switch (k.x) {
-    case S_FIXED: wr32(c->r[14] + 136, k.vx); break;
+    case S_FIXED: wr32(c->r[14] + act::VX, k.vx); break;
     case S_BY_FACING:
         KNOCK_PRODUCT(c, m, k.dx, 148, ret);
         if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + 136, c->r[0]);
+        wr32(c->r[14] + act::VX, c->r[0]);
         break;
     case S_POW2:
-        c->r[0] = (uint32_t)((int32_t)rd32(c->r[14] + 148) / 64) * (128u * rd8(c->r[14] + 276));
+        c->r[0] = (uint32_t)((int32_t)rd32(c->r[14] + act::AX) / 64) * (128u * rd8(c->r[14] + act::STRENGTH));
         if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + 136, c->r[0]);
+        wr32(c->r[14] + act::VX, c->r[0]);
         break;
     default: break;
     }
     switch (k.y) {
-    case S_FIXED: wr32(c->r[14] + 140, k.vy); break;
+    case S_FIXED: wr32(c->r[14] + act::VHEIGHT, k.vy); break;
     case S_UP:
     case S_DOWN:
         KNOCK_PRODUCT(c, m, k.dy, 152, ret);
         if (k.y == S_UP) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + 140, c->r[0]);
+        wr32(c->r[14] + act::VHEIGHT, c->r[0]);
         break;
-    case S_8G: wr32(c->r[14] + 140, 0u - 8u * rd32(c->r[14] + 152)); break;
+    case S_8G: wr32(c->r[14] + act::VHEIGHT, 0u - 8u * rd32(c->r[14] + act::AHEIGHT)); break;
     default: break;
     }
-    if (k.flags & K_FORWARD) wr32(c->r[14] + 148, 0u - rd32(c->r[14] + 148));
-    if (k.flags & K_HALVE152) wr32(c->r[14] + 152, (uint32_t)((int32_t)rd32(c->r[14] + 152) / 2));
-    if (k.flags & K_ZERO148) wr32(c->r[14] + 148, 0);
-    if (k.set152) wr32(c->r[14] + 152, k.set152);
+    if (k.flags & K_FORWARD) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
+    if (k.flags & K_HALVE152)
+        wr32(c->r[14] + act::AHEIGHT, (uint32_t)((int32_t)rd32(c->r[14] + act::AHEIGHT) / 2));
+    if (k.flags & K_ZERO148) wr32(c->r[14] + act::AX, 0);
+    if (k.set152) wr32(c->r[14] + act::AHEIGHT, k.set152);
     if (k.flags & K_GROUND) {
-        c->r[0] = rd8(c->r[14] + 86);
+        c->r[0] = rd8(c->r[14] + act::ACTION);
         if (c->r[0] == 101 || c->r[0] == 112) {
-            wr32(c->r[14] + 136, (k.flags & K_FORWARD) ? 0x00040000u : 0xFFFC0000u);
-            wr32(c->r[14] + 140, 0xFFFC0000u);
-            wr32(c->r[14] + 148, 0);
-            wr32(c->r[14] + 152, 0x4000);
+            wr32(c->r[14] + act::VX, (k.flags & K_FORWARD) ? 0x00040000u : 0xFFFC0000u);
+            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
+            wr32(c->r[14] + act::AX, 0);
+            wr32(c->r[14] + act::AHEIGHT, 0x4000);
         }
     }
-    wr8(c->r[14] + 86, k.action);
+    wr8(c->r[14] + act::ACTION, k.action);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], k.mode);
     wr8(c->r[14] + c->r[0] + 9, 0);
-    if (k.flags & K_TIMER_LAST) wr16(c->r[14] + 180, 0);
+    if (k.flags & K_TIMER_LAST) wr16(c->r[14] + act::MODE_TIMER, 0);
     pop_saves(c, eng::SAVES_0606C264);
     RTS(c);
 }

@@ -2,6 +2,7 @@
 // pad record. A candidate is never one of no side (255), nor one with negative points A in an action
 // of 96 to 159.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -21,10 +22,11 @@ const search S_0606FCF4{eng::F_0606FCF4, PLAYER, 3};
 bool eligible(const search &s, uint32_t me, uint32_t a, uint32_t slot) {
     if (a == 0) return false;
     if (s.who == PLAYER && (a == me || (int32_t)rds8(eng::PARTY + slot) < 0)) return false;
-    if (s.who == OPPONENT && rd8(a + 262) == rd8(me + 262)) return false;
-    if (s.who == SAME_SIDE && rd8(a + 262) != rd8(me + 262)) return false;
-    if (rd8(a + 262) == 255) return false;
-    if ((int32_t)rds16(a + 242) < 0 && rd8(a + 86) >= 96 && rd8(a + 86) <= 159) return false;
+    if (s.who == OPPONENT && rd8(a + act::SIDE) == rd8(me + act::SIDE)) return false;
+    if (s.who == SAME_SIDE && rd8(a + act::SIDE) != rd8(me + act::SIDE)) return false;
+    if (rd8(a + act::SIDE) == 255) return false;
+    if ((int32_t)rds16(a + act::POINTS) < 0 && rd8(a + act::ACTION) >= 96 && rd8(a + act::ACTION) <= 159)
+        return false;
     return true;
 }
 
@@ -40,13 +42,13 @@ void nearest(sh2_ctx *c, const sh2_reloc *m, const search &s) {
     for (c->r[13] = 0; c->r[13] < s.slots; ++c->r[13]) {
         c->r[8] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
         if (!eligible(s, c->r[14], c->r[8], c->r[13])) continue;
-        c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[8] + 124);
+        c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[8] + 124);
         GCALL(c, k0::F_0601BBBC, img(m, s.entry + 0x5E));
         wr32(c->r[15], c->r[0]);
-        c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[8] + 128);
+        c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[8] + 128);
         GCALL(c, k0::F_0601BBBC, img(m, s.entry + 0x6A));
         wr32(c->r[15] + 4, c->r[0]);
-        c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[8] + 132);
+        c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[8] + 132);
         GCALL(c, k0::F_0601BBBC, img(m, s.entry + 0x76));
         wr32(c->r[15] + 8, c->r[0]);
         c->r[1] = rd32(c->r[15]) + rd32(c->r[15] + 4) + rd32(c->r[15] + 8);
@@ -83,17 +85,17 @@ void eng_0606FFF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)m;
     if (entry != eng::F_06070016) {
         c->r[6] = rd32(c->r[5] + 124);
-        c->r[7] = rd32(c->r[4] + 124);
+        c->r[7] = rd32(c->r[4] + act::X);
     }
-    c->r[3] = rd8(c->r[4] + 187);
+    c->r[3] = rd8(c->r[4] + act::FACING);
     if ((int32_t)c->r[7] < (int32_t)c->r[6] && c->r[3] == 1) {
-        wr16(c->r[4] + 418, 0x0080);
-        wr16(c->r[4] + 420, 0);
+        wr16(c->r[4] + act::HELD, 0x0080);
+        wr16(c->r[4] + act::PRESSED, 0);
         RTS(c);
     }
     if ((int32_t)c->r[7] > (int32_t)c->r[6] && c->r[3] == 0) {
-        wr16(c->r[4] + 418, 0x0040);
-        wr16(c->r[4] + 420, 0);
+        wr16(c->r[4] + act::HELD, 0x0040);
+        wr16(c->r[4] + act::PRESSED, 0);
     }
     RTS(c);
 }

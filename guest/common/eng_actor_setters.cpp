@@ -4,6 +4,7 @@
 // The carried speed: its capture from the forward speed and the per-frame step that applies and runs
 // down both carried speeds.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -67,7 +68,7 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
     if (s.work == X_STANDING) {
         c->r[0] = 262;
         c->r[3] = rd8(c->r[14] + c->r[0]);
-        wr8(c->r[14] + 261, c->r[3]);
+        wr8(c->r[14] + act::SAVED_SIDE, c->r[3]);
     }
     if (s.form == CARRY) {
         c->r[4] = c->r[14];
@@ -83,13 +84,13 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
     }
     if (s.work == X_CONTACT) {
         c->r[2] = 0xFFFFFFFFu;
-        wr32(c->r[14] + 228, c->r[2]);
+        wr32(c->r[14] + act::CONTACT, c->r[2]);
     }
     c->r[2] = s.action;
-    wr8(c->r[14] + 86, c->r[2]);
+    wr8(c->r[14] + act::ACTION, c->r[2]);
     if (s.work == X_FALL) {
         c->r[2] = 1;
-        wr8(c->r[14] + 87, c->r[2]);
+        wr8(c->r[14] + act::FRAME, c->r[2]);
     }
     c->r[0] = 263;
     c->r[2] = s.mode;
@@ -99,20 +100,20 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
     switch (s.work) {
     case X_STANDING:
         c->r[2] = 0;
-        wr8(c->r[14] + 278, c->r[2]);
+        wr8(c->r[14] + act::AIR_JUMPS, c->r[2]);
         break;
     case X_WALK:
-        c->r[1] = rd32(c->r[14] + 208);
-        wr32(c->r[14] + 136, rd32(c->r[1] + 4));
+        c->r[1] = rd32(c->r[14] + act::PARAMS);
+        wr32(c->r[14] + act::VX, rd32(c->r[1] + 4));
         break;
     case X_JUMP:
-        c->r[1] = rd32(c->r[14] + 208);
-        wr32(c->r[14] + 140, rd32(c->r[1] + 16));
-        wr32(c->r[14] + 152, rd32(c->r[1] + 20));
+        c->r[1] = rd32(c->r[14] + act::PARAMS);
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[1] + 16));
+        wr32(c->r[14] + act::AHEIGHT, rd32(c->r[1] + 20));
         break;
     case X_FALL:
-        c->r[1] = rd32(c->r[14] + 208);
-        wr32(c->r[14] + 152, rd32(c->r[1] + 20));
+        c->r[1] = rd32(c->r[14] + act::PARAMS);
+        wr32(c->r[14] + act::AHEIGHT, rd32(c->r[1] + 20));
         break;
     default: break;
     }
@@ -147,7 +148,7 @@ void timed_action_setter(sh2_ctx *c, const sh2_reloc *m, const timed_setter &s) 
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, s.entry + 14));
     c->r[2] = s.action;
-    wr8(c->r[14] + 86, c->r[2]);
+    wr8(c->r[14] + act::ACTION, c->r[2]);
     c->r[0] = 263;
     c->r[2] = s.mode;
     wr8(c->r[14] + c->r[0], c->r[2]);
@@ -156,7 +157,7 @@ void timed_action_setter(sh2_ctx *c, const sh2_reloc *m, const timed_setter &s) 
     c->r[4] = (uint32_t)rds16(c->r[14] + s.from) << 2;
     GCALL(c, k0::F_0601BBBC, img(m, s.entry + 34));
     c->r[0] += 60;
-    wr16(c->r[14] + 180, c->r[0]);
+    wr16(c->r[14] + act::MODE_TIMER, c->r[0]);
     if (s.spend) {
         c->r[3] = 0;
         wr16(c->r[14] + s.from, c->r[3]);
@@ -277,18 +278,18 @@ void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BAF8);
     c->r[14] = c->r[4];
-    c->r[0] = rd32(c->r[14] + 212);
+    c->r[0] = rd32(c->r[14] + act::CARRY);
     if ((int32_t)c->r[0] / 0x10000 != 0) {
         pop_saves(c, eng::SAVES_0606BAF8);
         RTS(c);
     }
-    c->r[4] = rd32(c->r[14] + 136);
+    c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606D740u));
     c->r[3] = 0x100000;
     if ((int32_t)c->r[0] <= (int32_t)c->r[3]) {
-        c->r[3] = rd32(c->r[14] + 136);
-        if (rd8(c->r[14] + 187) != 0) c->r[3] = 0u - c->r[3];
-        wr32(c->r[14] + 212, c->r[3]);
+        c->r[3] = rd32(c->r[14] + act::VX);
+        if (rd8(c->r[14] + act::FACING) != 0) c->r[3] = 0u - c->r[3];
+        wr32(c->r[14] + act::CARRY, c->r[3]);
     }
     pop_saves(c, eng::SAVES_0606BAF8);
     RTS(c);
@@ -300,28 +301,29 @@ void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E06C);
     c->r[5] = 0x10000;
-    c->r[1] = rd32(c->r[4] + 212);
+    c->r[1] = rd32(c->r[4] + act::CARRY);
     c->r[0] = c->r[5];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0606E07Cu));
     if (c->r[0] != 0) {
-        wr32(c->r[4] + 124, rd32(c->r[4] + 124) + rd32(c->r[4] + 212));
-        c->r[2] = (int32_t)rd32(c->r[4] + 128) >= (int32_t)rd32(c->r[4] + 120) ? 0x3000u : 0x1000u;
-        c->r[3] = rd32(c->r[4] + 212);
-        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + 212, c->r[3] - c->r[2]);
-        c->r[3] = rd32(c->r[4] + 212);
-        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + 212, c->r[3] + c->r[2]);
+        wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + rd32(c->r[4] + act::CARRY));
+        c->r[2] =
+            (int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR) ? 0x3000u : 0x1000u;
+        c->r[3] = rd32(c->r[4] + act::CARRY);
+        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + act::CARRY, c->r[3] - c->r[2]);
+        c->r[3] = rd32(c->r[4] + act::CARRY);
+        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + act::CARRY, c->r[3] + c->r[2]);
     }
     c->r[0] = 220;
     c->r[1] = rd32(c->r[4] + c->r[0]);
     c->r[0] = c->r[5];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0606E0E8u));
     if (c->r[0] != 0) {
-        wr32(c->r[4] + 124, rd32(c->r[4] + 124) + rd32(c->r[4] + 220));
+        wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + rd32(c->r[4] + act::CARRY2));
         c->r[2] = 0xA000;
-        c->r[3] = rd32(c->r[4] + 220);
-        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + 220, c->r[3] - c->r[2]);
-        c->r[3] = rd32(c->r[4] + 220);
-        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + 220, c->r[3] + c->r[2]);
+        c->r[3] = rd32(c->r[4] + act::CARRY2);
+        if ((int32_t)c->r[3] > 0) wr32(c->r[4] + act::CARRY2, c->r[3] - c->r[2]);
+        c->r[3] = rd32(c->r[4] + act::CARRY2);
+        if ((int32_t)c->r[3] < 0) wr32(c->r[4] + act::CARRY2, c->r[3] + c->r[2]);
     }
     pop_saves(c, eng::SAVES_0606E06C);
     RTS(c);

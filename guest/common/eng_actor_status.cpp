@@ -3,6 +3,7 @@
 // character's status into its 36-byte character record between stages and its load back, the copy of
 // the six stats and the test of the animation's last frame.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -41,32 +42,32 @@ void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607045C);
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 254, rd16(c->r[14] + 254) + 10);
+    wr16(c->r[14] + act::SCORE, rd16(c->r[14] + act::SCORE) + 10);
     c->r[0] = 258;
     sh2_mulu_w(c, rd8(c->r[14] + c->r[0]), 36);
     c->r[13] = k0::CHAR_RECORDS + c->macl;
-    wr16(c->r[13] + 12, rd16(c->r[14] + 254));
-    wr8(c->r[13] + 14, rd8(c->r[14] + 265));
-    wr32(c->r[13], rd32(c->r[14] + 232));
-    c->r[12] = rds16(c->r[14] + 244) - rds16(c->r[14] + 242);
-    c->r[11] = rds16(c->r[14] + 248) - rds16(c->r[14] + 246);
+    wr16(c->r[13] + 12, rd16(c->r[14] + act::SCORE));
+    wr8(c->r[13] + 14, rd8(c->r[14] + act::LEVEL));
+    wr32(c->r[13], rd32(c->r[14] + act::EXP));
+    c->r[12] = rds16(c->r[14] + act::POINTS_MAX) - rds16(c->r[14] + act::POINTS);
+    c->r[11] = rds16(c->r[14] + act::GAUGE_MAX) - rds16(c->r[14] + act::GAUGE);
     c->r[4] = rds8(c->r[14] + 271) + 1;
     GCALL(c, img(m, eng::F_060703DA), img(m, 0x06070496u));
     sh2_mul_l(c, c->r[12], c->r[0]);
     c->r[1] = c->macl;
     c->r[0] = 4096;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060704A0u));
-    c->r[12] = c->r[0] + rds16(c->r[14] + 242);
+    c->r[12] = c->r[0] + rds16(c->r[14] + act::POINTS);
     c->r[4] = rds8(c->r[14] + 271) + 1;
     GCALL(c, img(m, eng::F_060703DA), img(m, 0x060704AEu));
     sh2_mul_l(c, c->r[11], c->r[0]);
     c->r[1] = c->macl;
     c->r[0] = 4096;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060704B8u));
-    c->r[11] = c->r[0] + rds16(c->r[14] + 246);
-    c->r[3] = rds16(c->r[14] + 244);
+    c->r[11] = c->r[0] + rds16(c->r[14] + act::GAUGE);
+    c->r[3] = rds16(c->r[14] + act::POINTS_MAX);
     if ((int32_t)c->r[12] > (int32_t)c->r[3]) c->r[12] = c->r[3];
-    c->r[2] = rds16(c->r[14] + 248);
+    c->r[2] = rds16(c->r[14] + act::GAUGE_MAX);
     if ((int32_t)c->r[11] > (int32_t)c->r[2]) c->r[11] = c->r[2];
     wr16(c->r[13] + 4, c->r[12]);
     wr16(c->r[13] + 8, c->r[11]);
@@ -89,24 +90,24 @@ void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     if (rds8(k0::GAME_TYPE) == 0) {
         if (rds8(k0::DIFFICULTY) == 1) {
-            sh2_mulu_w(c, rd8(c->r[14] + 265), 120);
+            sh2_mulu_w(c, rd8(c->r[14] + act::LEVEL), 120);
             c->r[1] = c->macl;
             c->r[0] = 100;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0607058Cu));
-            wr8(c->r[14] + 265, c->r[0]);
+            wr8(c->r[14] + act::LEVEL, c->r[0]);
         }
         if (rds8(k0::DIFFICULTY) == 2) {
-            sh2_mulu_w(c, rd8(c->r[14] + 265), 140);
+            sh2_mulu_w(c, rd8(c->r[14] + act::LEVEL), 140);
             c->r[1] = c->macl;
             c->r[0] = 100;
             GCALL(c, k0::F_0601B6A0, img(m, 0x060705A8u));
-            wr8(c->r[14] + 265, c->r[0]);
+            wr8(c->r[14] + act::LEVEL, c->r[0]);
         }
     }
-    c->r[13] = rd32(c->r[14] + 208);
+    c->r[13] = rd32(c->r[14] + act::PARAMS);
     for (c->r[0] = 0; c->r[0] < 6; ++c->r[0])
-        wr8(c->r[14] + 266 + c->r[0], rd32(c->r[13] + 36 + 4 * c->r[0]));
-    c->r[12] = rds8(c->r[14] + 265);
+        wr8(c->r[14] + act::STATS + c->r[0], rd32(c->r[13] + 36 + 4 * c->r[0]));
+    c->r[12] = rds8(c->r[14] + act::LEVEL);
     if ((c->r[12] & 0xFFu) == 0) goto maxima;
     for (c->r[11] = 0; c->r[11] < 5; ++c->r[11]) {
         GCALL(c, k0::F_06012336, img(m, 0x060705F0u));
@@ -118,7 +119,7 @@ void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[3] = 32 - rd32(c->r[13] + 36 + 4 * c->r[11]);
         if ((int32_t)c->r[0] > (int32_t)c->r[3]) c->r[0] = c->r[3];
         c->r[12] -= c->r[0];
-        wr8(c->r[14] + 266 + c->r[11], rds8(c->r[14] + 266 + c->r[11]) + c->r[0]);
+        wr8(c->r[14] + act::STATS + c->r[11], rds8(c->r[14] + act::STATS + c->r[11]) + c->r[0]);
         if ((c->r[12] & 0xFFu) == 0) goto maxima;
     }
     c->r[3] = 32 - rd32(c->r[13] + 56);
@@ -126,20 +127,20 @@ void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)(c->r[12] & 0xFFu) > (int32_t)c->r[3]) c->r[0] = c->r[3];
     wr8(c->r[14] + 271, rds8(c->r[14] + 271) + c->r[0]);
 maxima:
-    c->r[2] = rd8(c->r[14] + 265);
-    if (rd16(c->r[14] + 244) == 0xFFFFu) {
+    c->r[2] = rd8(c->r[14] + act::LEVEL);
+    if (rd16(c->r[14] + act::POINTS_MAX) == 0xFFFFu) {
         c->r[3] = c->r[2] * 10 + rd8(c->r[14] + 267) * 20;
-        wr16(c->r[14] + 244, c->r[3]);
-        wr16(c->r[14] + 242, c->r[3]);
+        wr16(c->r[14] + act::POINTS_MAX, c->r[3]);
+        wr16(c->r[14] + act::POINTS, c->r[3]);
     }
-    if (rd16(c->r[14] + 248) == 0xFFFFu) {
+    if (rd16(c->r[14] + act::GAUGE_MAX) == 0xFFFFu) {
         c->r[3] = c->r[2] * 10 + rd8(c->r[14] + 269) * 20;
-        wr16(c->r[14] + 248, c->r[3]);
-        wr16(c->r[14] + 246, c->r[3]);
+        wr16(c->r[14] + act::GAUGE_MAX, c->r[3]);
+        wr16(c->r[14] + act::GAUGE, c->r[3]);
     }
     c->r[3] = rd8(c->r[14] + 267) + c->r[2] + rd8(c->r[14] + 269);
-    wr16(c->r[14] + 252, c->r[3]);
-    wr16(c->r[14] + 250, c->r[3]);
+    wr16(c->r[14] + act::STUN_MAX, c->r[3]);
+    wr16(c->r[14] + act::STUN, c->r[3]);
     pop_saves(c, eng::SAVES_0607045C);
     RTS(c);
 }
@@ -154,38 +155,38 @@ void vs_060701E0(sh2_ctx *c) {
     c->r[0] = 258;
     c->r[1] = rd8(c->r[4] + c->r[0]);
     c->r[7] = k0::CHAR_RECORDS + (c->r[1] << 5) + (c->r[1] << 2);
-    wr32(c->r[4] + 232, rd32(c->r[7]));
-    wr8(c->r[4] + 265, rd8(c->r[7] + 14));
-    c->r[6] = rd32(c->r[4] + 208);
+    wr32(c->r[4] + act::EXP, rd32(c->r[7]));
+    wr8(c->r[4] + act::LEVEL, rd8(c->r[7] + 14));
+    c->r[6] = rd32(c->r[4] + act::PARAMS);
     for (c->r[0] = 0; c->r[0] < 6; ++c->r[0]) wr8(c->r[7] + 15 + c->r[0], rd32(c->r[6] + 36 + 4 * c->r[0]));
     for (c->r[0] = 0; c->r[0] < 6; ++c->r[0]) {
         c->r[1] = rd8(c->r[7] + 15 + c->r[0]) + rd8(c->r[7] + 21 + c->r[0]) + rd8(c->r[7] + 27 + c->r[0]);
-        wr8(c->r[4] + 266 + c->r[0], c->r[1]);
+        wr8(c->r[4] + act::STATS + c->r[0], c->r[1]);
     }
-    wr16(c->r[4] + 254, rd16(c->r[7] + 12));
-    c->r[2] = rd8(c->r[4] + 265);
+    wr16(c->r[4] + act::SCORE, rd16(c->r[7] + 12));
+    c->r[2] = rd8(c->r[4] + act::LEVEL);
     c->r[3] = (c->r[2] << 3) + (c->r[2] << 1);
     c->r[1] = rd8(c->r[4] + 267);
     c->r[1] = c->r[3] + (c->r[1] << 4) + (c->r[1] << 2);
-    wr16(c->r[4] + 244, c->r[1]);
+    wr16(c->r[4] + act::POINTS_MAX, c->r[1]);
     if (rd16(c->r[7] + 6) != 0) {
-        wr16(c->r[4] + 242, rd16(c->r[7] + 4));
+        wr16(c->r[4] + act::POINTS, rd16(c->r[7] + 4));
     } else {
-        wr16(c->r[4] + 242, c->r[1]);
+        wr16(c->r[4] + act::POINTS, c->r[1]);
         wr16(c->r[7] + 4, c->r[1]);
     }
     c->r[1] = rd8(c->r[4] + 269);
     c->r[1] = c->r[3] + (c->r[1] << 4) + (c->r[1] << 2);
-    wr16(c->r[4] + 248, c->r[1]);
+    wr16(c->r[4] + act::GAUGE_MAX, c->r[1]);
     if (rd16(c->r[7] + 10) != 0) {
-        wr16(c->r[4] + 246, rd16(c->r[7] + 8));
+        wr16(c->r[4] + act::GAUGE, rd16(c->r[7] + 8));
     } else {
-        wr16(c->r[4] + 246, c->r[1]);
+        wr16(c->r[4] + act::GAUGE, c->r[1]);
         wr16(c->r[7] + 8, c->r[1]);
     }
     c->r[1] = rd8(c->r[4] + 267) + rd8(c->r[4] + 269) + c->r[2];
-    wr16(c->r[4] + 252, c->r[1]);
-    wr16(c->r[4] + 250, c->r[1]);
+    wr16(c->r[4] + act::STUN_MAX, c->r[1]);
+    wr16(c->r[4] + act::STUN, c->r[1]);
     RTS(c);
 }
 
@@ -203,10 +204,10 @@ void vs_0607052C(sh2_ctx *c) {
 // reached the frame length +92 (unsigned) and the last-frame flag +89 is set; else R0 = 0.
 void vs_060700B0(sh2_ctx *c) {
     c->r[0] = 0;
-    c->r[1] = rds16(c->r[4] + 84) + 1;
-    c->r[2] = rd8(c->r[4] + 92);
+    c->r[1] = rds16(c->r[4] + act::FRAME_TIMER) + 1;
+    c->r[2] = rd8(c->r[4] + act::FRAME_LEN);
     if ((int32_t)c->r[1] < (int32_t)c->r[2]) RTS(c);
-    if (rd8(c->r[4] + 89) == 0) RTS(c);
+    if (rd8(c->r[4] + act::LAST_FRAME) == 0) RTS(c);
     c->r[0] = 1;
     RTS(c);
 }

@@ -3,6 +3,7 @@
 // point every frame); the energy ball ends in a six-piece burst, the bomb in a fountain (a new large
 // object on step 44) that grows while it keeps crackling, then shrinks and ends.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -53,17 +54,17 @@ const uint32_t PIECES_43[6] = {0x0607B698u, 0x0607B69Eu, 0x0607B6A4u, 0x0607B6AA
 // Lifetime and fade: false when the object ended (state 2) or a call did not come back.
 bool lifetime(sh2_ctx *c, uint32_t shrink_pc, bool *ended) {
     *ended = false;
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         *ended = true;
         return true;
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         BCALL(c, k0::F_0601B6A0, shrink_pc);
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     return true;
 }
@@ -71,16 +72,16 @@ bool lifetime(sh2_ctx *c, uint32_t shrink_pc, bool *ended) {
 // Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
 void free_motion(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
 }
 
 bool below_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) > (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + obj::HEIGHT) > (int32_t)rd32(a + obj::FLOOR);
 }
 
 // The ring spark: a random angle, the spark on the circle of the scale's radius in the screen plane
@@ -95,23 +96,23 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
     BCALL(c, k0::F_06009772, img(m, p.cosine));
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
     const uint32_t q = bss(m, eng::SPAWN_REQUEST);
-    wr16(q + 42, rd16(c->r[14] + 164));
+    wr16(q + 42, rd16(c->r[14] + obj::SCALE));
     c->r[1] = rds16(c->r[15]);
     c->r[0] = 512;
     BCALL(c, k0::F_0601B6A0, img(m, p.div_x));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-    wr32(q + 4, rd32(c->r[14] + 124) + (c->macl << 8));
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+    wr32(q + 4, rd32(c->r[14] + obj::X) + (c->macl << 8));
     c->r[1] = c->r[13];
     c->r[0] = 512;
     BCALL(c, k0::F_0601B6A0, img(m, p.div_y));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-    wr32(q + 8, rd32(c->r[14] + 128) - (c->macl << 8));
-    wr32(q + 12, rd32(c->r[14] + 132));
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+    wr32(q + 8, rd32(c->r[14] + obj::HEIGHT) - (c->macl << 8));
+    wr32(q + 12, rd32(c->r[14] + obj::DEPTH));
     wr8(q + 52, 9);
     wr8(q + 54, 0);
-    wr16(q + 50, (rd16(c->r[14] + 160) & 0x3FFu) | 0x1800u);
-    wr8(q + 55, rd8(c->r[14] + 187));
-    wr16(q + 46, rd16(c->r[14] + 174));
+    wr16(q + 50, (rd16(c->r[14] + obj::COLOUR) & 0x3FFu) | 0x1800u);
+    wr8(q + 55, rd8(c->r[14] + obj::FACING));
+    wr16(q + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = q;
     BCALL(c, img(m, eng::F_060791C2), img(m, p.spawn));
     return true;
@@ -142,29 +143,30 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
         c->r[1] = rds16(c->r[15] + p.sin_at);
         c->r[0] = c->r[12];
         BCALL(c, k0::F_0601B6A0, img(m, p.div[0]));
-        c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-        wr32(c->r[13] + 0, rd32(c->r[14] + 124) + (c->macl << 8));
-        wr32(c->r[13] + 4, rd32(c->r[14] + 128));
+        c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+        wr32(c->r[13] + 0, rd32(c->r[14] + obj::X) + (c->macl << 8));
+        wr32(c->r[13] + 4, rd32(c->r[14] + obj::HEIGHT));
         c->r[1] = rds16(c->r[15] + p.cos_at);
         c->r[0] = c->r[12];
         BCALL(c, k0::F_0601B6A0, img(m, p.div[1]));
-        c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-        wr32(c->r[13] + 8, rd32(c->r[14] + 132) - (c->macl << 8));
+        c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+        wr32(c->r[13] + 8, rd32(c->r[14] + obj::DEPTH) - (c->macl << 8));
         wr32(c->r[13] + 12, rd32(c->r[13] + 0));
-        wr32(c->r[13] + 16, rd32(c->r[14] + 128));
+        wr32(c->r[13] + 16, rd32(c->r[14] + obj::HEIGHT));
         c->r[1] = rds16(c->r[15] + p.a512_at);
         c->r[0] = c->r[12];
         BCALL(c, k0::F_0601B6A0, img(m, p.div[2]));
-        c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-        wr32(c->r[13] + 20, rd32(c->r[14] + 132) - (c->macl << 8));
-        wr16(c->r[13] + 26, p.scaled_modulus ? (uint32_t)((int32_t)rds16(c->r[14] + 164) / 64) : p.modulus);
+        c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+        wr32(c->r[13] + 20, rd32(c->r[14] + obj::DEPTH) - (c->macl << 8));
+        wr16(c->r[13] + 26,
+             p.scaled_modulus ? (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) / 64) : p.modulus);
         BCALL(c, k0::F_06012336, img(m, p.random2));
         c->r[1] = c->r[0];
         c->r[0] = 6;
         BCALL(c, k0::F_0601B86C, img(m, p.urem));
         c->r[4] = c->r[0];
         BCALL(c, k0::F_0601BBBC, img(m, p.abs2));
-        wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + 160) + 1);
+        wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + obj::COLOUR) + 1);
         c->r[4] = c->r[13];
         BCALL(c, img(m, eng::F_06070ABA), img(m, p.line));
     }
@@ -176,17 +178,17 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
 // the focus lists.
 void focus(const sh2_reloc *m, uint32_t a) {
     const uint32_t cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                  right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + obj::X), left = (int32_t)rd32(cam + cam::EDGE_L),
+                  right = (int32_t)rd32(cam + cam::EDGE_R);
     if (rd8(eng::EVENT_MODE) != 0 || !(left < x && x < right)) return;
     const uint32_t n = rd8(cam);
     if (n >= FOCUS_POINTS) return;
     int32_t v = x;
     if (v >= (int32_t)((uint32_t)right - 0x100000u)) v = (int32_t)((uint32_t)right - 0x100000u);
     if ((int32_t)((uint32_t)left + 0x100000u) >= v) v = (int32_t)((uint32_t)left + 0x100000u);
-    wr32(cam + 4 + 4 * n, (uint32_t)v);
-    wr32(cam + 132 + 4 * n, rd32(a + 128));
-    wr32(cam + 260 + 4 * n, rd32(a + 132));
+    wr32(cam + cam::POINT_X + 4 * n, (uint32_t)v);
+    wr32(cam + cam::POINT_H + 4 * n, rd32(a + obj::HEIGHT));
+    wr32(cam + cam::POINT_Z + 4 * n, rd32(a + obj::DEPTH));
     wr8(cam, n + 1);
 }
 
@@ -214,13 +216,13 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (!arc_burst(c, m, ARCS_8)) return;
     focus(m, c->r[14]);
     {
-        bool hit = below_floor(c->r[14]) || (rd8(c->r[14] + 284) & 6u);
-        if (!hit && (rd8(c->r[14] + 284) & 1u)) {
-            c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
+        bool hit = below_floor(c->r[14]) || (rd8(c->r[14] + obj::CONTACTS) & 6u);
+        if (!hit && (rd8(c->r[14] + obj::CONTACTS) & 1u)) {
+            c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + obj::ATK_KNOCK);
             GCALL(c, k0::F_0601BBBC, img(m, 0x0607A974u));
-            hit = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+            hit = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + obj::ATK_KNOCK) || (int32_t)c->r[0] <= 3;
         }
-        if (!hit && rd8(c->r[14] + 275) == 255) hit = true;
+        if (!hit && rd8(c->r[14] + obj::REACTION) == 255) hit = true;
         if (!hit) return leave(c, 20);
     }
     c->r[4] = 320;
@@ -232,7 +234,7 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_06009478, img(m, 0x0607A9DAu));
     c->r[13] = c->r[0];
     if (c->r[13] == 0) {
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
         return leave(c, 20);
     }
     c->r[4] = c->r[13];
@@ -247,38 +249,38 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607AA06u));
     {
         const uint32_t a = c->r[14], o = c->r[13];
-        wr8(o + 186, 1);
+        wr8(o + obj::KIND, 1);
         if (below_floor(a)) {
-            wr8(o + 86, 12);
-            wr32(a + 128, rd32(a + 120));
+            wr8(o + obj::ANIMATION, 12);
+            wr32(a + obj::HEIGHT, rd32(a + obj::FLOOR));
         } else {
-            wr8(o + 86, 11);
+            wr8(o + obj::ANIMATION, 11);
         }
-        wr8(o + 263, 44);
-        wr16(o + 160, rd16(a + 160) | 0x1800u);
-        wr32(o + 124, rd32(a + 124));
-        wr32(o + 128, rd32(a + 128));
-        wr32(o + 132, rd32(a + 132));
-        wr32(o + 144, 0);
-        wr32(o + 140, 0);
-        wr32(o + 136, 0);
-        wr32(o + 152, 0);
-        wr32(o + 148, 0);
-        wr32(o + 156, (uint32_t)((int32_t)rds16(a + 164) * 32 / 256));
-        wr16(o + 182, 64);
-        wr8(o + 187, rd8(a + 187));
-        wr16(o + 174, rd16(a + 174));
-        wr16(o + 164, rd16(a + 164));
-        wr8(o + 259, rd8(a + 259));
-        wr8(o + 261, rd8(a + 261));
-        wr32(o + 8, a);
+        wr8(o + obj::STEP, 44);
+        wr16(o + obj::COLOUR, rd16(a + obj::COLOUR) | 0x1800u);
+        wr32(o + obj::X, rd32(a + obj::X));
+        wr32(o + obj::HEIGHT, rd32(a + obj::HEIGHT));
+        wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
+        wr32(o + obj::VDEPTH, 0);
+        wr32(o + obj::VHEIGHT, 0);
+        wr32(o + obj::VX, 0);
+        wr32(o + obj::AHEIGHT, 0);
+        wr32(o + obj::AX, 0);
+        wr32(o + obj::ADEPTH, (uint32_t)((int32_t)rds16(a + obj::SCALE) * 32 / 256));
+        wr16(o + obj::LIFE, 64);
+        wr8(o + obj::FACING, rd8(a + obj::FACING));
+        wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS));
+        wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+        wr8(o + obj::BIT, rd8(a + obj::BIT));
+        wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+        wr32(o + obj::PARENT, a);
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607AABCu));
     c->r[4] = 24;
     GCALL(c, k0::F_060082B4, img(m, 0x0607AAC2u));
-    wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::STATE, 2);
     leave(c, 20);
 }
 
@@ -293,28 +295,28 @@ void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (!lifetime(c, img(m, 0x0607B5B2u), &ended)) return;
     if (ended) return leave(c, 20);
     free_motion(c->r[14]);
-    if (below_floor(c->r[14]) || rd8(c->r[14] + 275) == 255) {
+    if (below_floor(c->r[14]) || rd8(c->r[14] + obj::REACTION) == 255) {
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, 0x0607B642u));
         c->r[13] = bss(m, eng::SPAWN_REQUEST);
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
         wr32(q + 24, 0xC000);
         wr32(q + 20, 0xC000);
         wr32(q + 16, 0xC000);
-        wr16(q + 42, rds16(a + 164) * 2);
+        wr16(q + 42, rds16(a + obj::SCALE) * 2);
         wr8(q + 52, 66);
         wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         for (uint32_t pc : PIECES_43) {
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0607989C), img(m, pc));
         }
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
         return leave(c, 20);
     }
     if (!ring_spark(c, m, SPARK_43)) return;
@@ -330,19 +332,19 @@ void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 16;
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         return leave(c, 16);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607B9B6u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
         return leave(c, 16);
     }
-    wr16(c->r[14] + 164, rd16(c->r[14] + 164) + rd16(c->r[14] + 158));
+    wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) + rd16(c->r[14] + 158));
     c->r[8] = k0::F_06012336;
     c->r[9] = k0::F_06009764;
     c->r[10] = k0::F_06009772;

@@ -3,6 +3,7 @@
 // column runs a fixed 408-frame script with an electric arc for its first 192 frames; the countdown
 // column stands and flickers while its counter +180 runs and shrinks away over the last 15 frames.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -43,18 +44,18 @@ const column_kind COUNTDOWN{eng::SAVES_06078DFE,
 // The display step: nothing once the record ends; flip bits, placement, the screen test (the lower
 // bound -64 - w serves X and Y) and the draw as a tail call.
 void display(sh2_ctx *c, const sh2_reloc *m, const column_kind &k) {
-    if (rd16(c->r[14] + 2) == 2) {
+    if (rd16(c->r[14] + obj::STATE) == 2) {
         pop_saves(c, k.saves);
         RTS(c);
     }
-    wr16(c->r[14] + 36, ((rd8(c->r[14] + 187) ^ rd8(c->r[14] + 93)) & 0xFFu) << 4);
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    wr16(c->r[14] + 36, ((rd8(c->r[14] + obj::FACING) ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), img(m, k.place));
     const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30), lo = -64 - sh2_wide_x;
     if (lo < x && x < 384 + sh2_wide_x && lo < y && y < 480) {
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         pop_saves(c, k.saves);
         GJUMP(c, k0::F_0600FC9C);
     }
@@ -90,18 +91,18 @@ void launch(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
     GCALL(c, img(m, eng::F_0606DEB0), img(m, k.clear[4]));
     {
         const uint32_t n = c->r[k.obj_reg], a = c->r[14];
-        wr16(n + 182, 16);
-        wr8(n + 186, 0);
-        wr8(n + 263, 27);
-        wr8(n + 108, 1);
-        wr16(n + 160, 0x1850);
-        wr32(n + 124, rd32(a + 124));
-        wr32(n + 128, rd32(a + 128));
-        wr32(n + 132, rd32(a + 132));
+        wr16(n + obj::LIFE, 16);
+        wr8(n + obj::KIND, 0);
+        wr8(n + obj::STEP, 27);
+        wr8(n + obj::BOX_PATTERN, 1);
+        wr16(n + obj::COLOUR, 0x1850);
+        wr32(n + obj::X, rd32(a + obj::X));
+        wr32(n + obj::HEIGHT, rd32(a + obj::HEIGHT));
+        wr32(n + obj::DEPTH, rd32(a + obj::DEPTH));
         for (uint32_t o = 152; o >= 136; o -= 4) wr32(n + o, 0);
-        wr32(n + 156, 32);
-        wr8(n + 187, rd8(a + 187));
-        wr16(n + 164, rd16(a + 164) << k.scale_shift);
+        wr32(n + obj::ADEPTH, 32);
+        wr8(n + obj::FACING, rd8(a + obj::FACING));
+        wr16(n + obj::SCALE, rd16(a + obj::SCALE) << k.scale_shift);
     }
     next(c, m);
 }
@@ -110,16 +111,16 @@ void launch(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
 void setup_fields(uint32_t a, const column_kind &k, uint32_t set) {
     wr32(a + 56, rd32(set));
     wr32(a + 52, 0x68000);
-    wr32(a + 76, rd32(set + 4));
+    wr32(a + obj::ANIM, rd32(set + 4));
     wr16(a + 24, k.pattern);
-    wr16(a + 50, rd16(a + 160));
-    wr16(a + 84, 0);
+    wr16(a + 50, rd16(a + obj::COLOUR));
+    wr16(a + obj::FRAME_TIMER, 0);
     static const uint8_t cleared[] = {92, 87, 88, 89, 188, 189};
     for (uint8_t o : cleared) wr8(a + o, 0);
-    wr16(a + 170, 0);
-    wr16(a + 172, k.height);
-    wr32(a + 120, 0);
-    wr16(a + 2, 1);
+    wr16(a + obj::STRETCH_X, 0);
+    wr16(a + obj::STRETCH_Y, k.height);
+    wr32(a + obj::FLOOR, 0);
+    wr16(a + obj::STATE, 1);
 }
 
 // The effective scales from the base scales +170/+172 and the overall scale +164.
@@ -138,7 +139,7 @@ void setup_fields(uint32_t a, const column_kind &k, uint32_t set) {
     } while (0)
 
 int32_t timer(const sh2_ctx *c) {
-    return (int16_t)rd16(c->r[14] + 84);
+    return (int16_t)rd16(c->r[14] + obj::FRAME_TIMER);
 }
 void add16(uint32_t a, uint32_t v) {
     wr16(a, rd16(a) + v);
@@ -150,17 +151,17 @@ void timed_rest(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
     const int32_t t = timer(c);
     if (t >= 184 && t < 192) {
-        add16(a + 170, 0u - 32u);
-        add16(a + 172, 256);
+        add16(a + obj::STRETCH_X, 0u - 32u);
+        add16(a + obj::STRETCH_Y, 256);
     }
     if (t >= 192 && t < 196) {
         wr16(a + 24, 70);
-        add16(a + 170, 64);
-        wr16(a + 172, 0x2000);
+        add16(a + obj::STRETCH_X, 64);
+        wr16(a + obj::STRETCH_Y, 0x2000);
     }
-    if (t >= 376 && t < 392) add16(a + 170, 0u - 16u);
-    if (t >= 408) wr16(a + 2, 2);
-    wr16(a + 84, (uint32_t)t + 1);
+    if (t >= 376 && t < 392) add16(a + obj::STRETCH_X, 0u - 16u);
+    if (t >= 408) wr16(a + obj::STATE, 2);
+    wr16(a + obj::FRAME_TIMER, (uint32_t)t + 1);
     display(c, m, TIMED);
 }
 
@@ -183,31 +184,31 @@ void timed_frame(sh2_ctx *c, const sh2_reloc *m) {
             const uint32_t a = c->r[14], q = c->r[13];
             const int32_t s = (int16_t)c->r[0];
             const int32_t h = (s < 0 ? s + 511 : s) >> 9;
-            const int32_t k = (int16_t)rd16(a + 164);
-            const uint32_t x = rd32(a + 124) + (((uint32_t)k * (rd32(a + 148) - 32u)) << 8);
+            const int32_t k = (int16_t)rd16(a + obj::SCALE);
+            const uint32_t x = rd32(a + obj::X) + (((uint32_t)k * (rd32(a + obj::AX) - 32u)) << 8);
             const uint32_t dz = ((uint32_t)(int16_t)h * (uint32_t)k) << 8;
             wr32(q + 0, x);
-            wr32(q + 4, rd32(a + 128));
-            wr32(q + 8, rd32(a + 132) - dz);
+            wr32(q + 4, rd32(a + obj::HEIGHT));
+            wr32(q + 8, rd32(a + obj::DEPTH) - dz);
             wr32(q + 12, x);
-            wr32(q + 16, rd32(a + 128));
-            wr32(q + 20, rd32(a + 132) + dz);
+            wr32(q + 16, rd32(a + obj::HEIGHT));
+            wr32(q + 20, rd32(a + obj::DEPTH) + dz);
             wr16(q + 26, 6);
-            c->r[1] = rd32(a + 148) + 8;
+            c->r[1] = rd32(a + obj::AX) + 8;
             c->r[0] = 64;
         }
         GCALL(c, k0::F_0601B7A4, img(m, 0x06078BA4u));
-        wr32(c->r[14] + 148, c->r[0]);
+        wr32(c->r[14] + obj::AX, c->r[0]);
     }
     if (timer(c) <= 191) {
-        wr16(c->r[13] + 24, rd16(c->r[14] + 160) + 2);
+        wr16(c->r[13] + 24, rd16(c->r[14] + obj::COLOUR) + 2);
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06078BC2u));
     }
     if (timer(c) >= 128 && timer(c) < 136) {
         wr16(c->r[14] + 24, 91);
-        add16(c->r[14] + 170, 32);
-        wr16(c->r[14] + 172, rd16(c->r[14] + 170));
+        add16(c->r[14] + obj::STRETCH_X, 32);
+        wr16(c->r[14] + obj::STRETCH_Y, rd16(c->r[14] + obj::STRETCH_X));
     }
     if (timer(c) == 184) {
         launch(c, m, TIMED, timed_rest);
@@ -220,14 +221,14 @@ void timed_frame(sh2_ctx *c, const sh2_reloc *m) {
 // count, the end and the frame counter (256 returns to 128).
 void countdown_rest(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[14];
-    const int32_t d = (int16_t)rd16(a + 180);
+    const int32_t d = (int16_t)rd16(a + obj::COUNTER);
     if (d >= 0) {
-        if (d <= 15) add16(a + 170, 0u - 16u);
-        wr16(a + 180, (uint32_t)d - 1);
-        if (rd16(a + 180) == 0) wr16(a + 2, 2);
+        if (d <= 15) add16(a + obj::STRETCH_X, 0u - 16u);
+        wr16(a + obj::COUNTER, (uint32_t)d - 1);
+        if (rd16(a + obj::COUNTER) == 0) wr16(a + obj::STATE, 2);
     }
     const uint32_t t = (uint32_t)timer(c) + 1;
-    wr16(a + 84, (int32_t)(int16_t)t >= 256 ? 128 : t);
+    wr16(a + obj::FRAME_TIMER, (int32_t)(int16_t)t >= 256 ? 128 : t);
     display(c, m, COUNTDOWN);
 }
 
@@ -242,18 +243,18 @@ void countdown_frame(sh2_ctx *c, const sh2_reloc *m) {
         display(c, m, COUNTDOWN);
         return;
     }
-    if (timer(c) <= 7) add16(c->r[14] + 170, 32);
+    if (timer(c) <= 7) add16(c->r[14] + obj::STRETCH_X, 32);
     if (timer(c) >= 8) {
-        const int32_t d = (int16_t)rd16(c->r[14] + 180);
+        const int32_t d = (int16_t)rd16(c->r[14] + obj::COUNTER);
         if (d >= 16 || d < 0) {
             c->r[1] = (uint32_t)timer(c);
             c->r[0] = 2;
             GCALL(c, k0::F_0601B7A4, img(m, 0x06078F18u));
-            add16(c->r[14] + 170, c->r[0] == 0 ? 32u : 0u - 32u);
+            add16(c->r[14] + obj::STRETCH_X, c->r[0] == 0 ? 32u : 0u - 32u);
         }
     }
-    if ((int16_t)rd16(c->r[14] + 180) == 15) {
-        wr16(c->r[14] + 170, 256);
+    if ((int16_t)rd16(c->r[14] + obj::COUNTER) == 15) {
+        wr16(c->r[14] + obj::STRETCH_X, 256);
         launch(c, m, COUNTDOWN, countdown_rest);
         return;
     }

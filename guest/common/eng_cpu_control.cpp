@@ -3,6 +3,7 @@
 // attack decision press buttons or mark completed commands in the actor's recogniser slots, so that the
 // actor's own checks start the moves.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -20,7 +21,7 @@ void leave(sh2_ctx *c) {
 // state 5) in mode 2 without speed, then the state that follows.
 void stand_up(sh2_ctx *c, const sh2_reloc *m) {
     if (rd16(c->r[13] + 2) == 0) return leave(c);
-    wr16(c->r[14] + 24, c->r[12]);
+    wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     if (rd8(c->r[13] + 86) != 16 || (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
         return leave(c);
     c->r[4] = c->r[13];
@@ -28,12 +29,12 @@ void stand_up(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06081A2Cu));
     static const uint8_t NEXT_STATE[] = {20, 16, 17, 18, 19};
-    const uint32_t s = rd16(c->r[14] + 2);
+    const uint32_t s = rd16(c->r[14] + ctl::STATE);
     wr8(c->r[13] + 86, s == 5 ? 11 : 66);
     wr8(c->r[13] + 263, 2);
     wr32(c->r[13] + 136, c->r[12]);
     wr32(c->r[13] + 140, c->r[12]);
-    wr16(c->r[14] + 2, NEXT_STATE[s - 1]);
+    wr16(c->r[14] + ctl::STATE, NEXT_STATE[s - 1]);
     leave(c);
 }
 
@@ -53,24 +54,25 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, at);
     if (at == 0) c->r[14] = c->r[4];
     if (at <= 1) c->r[4] = 48;
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     c->r[11] = 17;
     c->r[9] = img(m, eng::F_0606FB20);
     c->r[10] = k0::F_0601BBBC;
-    if (rd16(c->r[14] + 2) < c->r[4] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13] + 0) == 0)) {
-        wr16(c->r[14] + 2, c->r[4]);
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
     } else {
         if (rd8(eng::EVENT_MODE) != 0) return leave(c);
-        wr16(c->r[13] + 418, c->r[12]);
-        wr16(c->r[13] + 420, c->r[12]);
-        wr16(c->r[13] + 422, c->r[12]);
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
-        if (rd16(c->r[13] + 2) == 0) return leave(c);
-        wr16(c->r[14] + 24, c->r[12]);
-        wr16(c->r[14] + 2, rd8(eng::GAME_TYPE) != 0 ? 18u : c->r[11]);
+        if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, rd8(eng::GAME_TYPE) != 0 ? 18u : c->r[11]);
         return leave(c);
     case 1:
     case 2:
@@ -80,7 +82,7 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 16:
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FCF4), img(m, 0x06081A7Cu));
-        wr32(c->r[14] + 12, c->r[0]);
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] == 0) return leave(c);
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -88,14 +90,14 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 17:
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FCF4), img(m, 0x06081A96u));
-        wr32(c->r[14] + 12, c->r[0]);
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606DB60), img(m, 0x06081AA2u));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081AAAu));
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081AB6u));
@@ -104,61 +106,62 @@ void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 18:
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081AC2u));
-        wr32(c->r[14] + 12, c->r[0]);
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D806), img(m, 0x06081ACEu));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081AD6u));
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081AE2u));
         }
-        if (rd32(c->r[14] + 12) == 0) wr16(c->r[14] + 2, c->r[11]);
-        if ((int32_t)rds16(c->r[13] + 242) < (int32_t)rds16(c->r[13] + 244) / 2) wr16(c->r[14] + 2, 5);
+        if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
+        if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX) / 2)
+            wr16(c->r[14] + ctl::STATE, 5);
         return leave(c);
     case 19:
-        wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
-        if ((int32_t)rds16(c->r[14] + 24) < 0) {
+        wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 0) {
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06081B14u));
-            wr32(c->r[14] + 12, c->r[0]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06081B1Cu));
             c->r[4] = c->r[0] & 0xFFu;
             GCALL(c, c->r[10], img(m, 0x06081B24u));
-            wr16(c->r[14] + 24, c->r[0]);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0]);
         }
-        if (rd32(c->r[14] + 12) != 0) {
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D9AC), img(m, 0x06081B34u));
         }
         c->r[4] = c->r[13];
         GCALL(c, c->r[9], img(m, 0x06081B3Cu));
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_06081CCC), img(m, 0x06081B48u));
         }
-        if (rd32(c->r[14] + 12) == 0) wr16(c->r[14] + 2, c->r[11]);
+        if (rd32(c->r[14] + ctl::TARGET) == 0) wr16(c->r[14] + ctl::STATE, c->r[11]);
         return leave(c);
     case 20:
         // The camera record takes R14's place for the rest of the frame.
         c->r[14] = bss(m, eng::CAMERA);
-        if ((int32_t)rd32(c->r[13] + 124) < (int32_t)rd32(c->r[14] + 408)) {
-            wr16(c->r[13] + 418, 0x80);
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 408);
+        if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[14] + 408)) {
+            wr16(c->r[13] + act::HELD, 0x80);
+            c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[14] + 408);
             GCALL(c, c->r[10], img(m, 0x06081B72u));
             if ((int32_t)c->r[0] > 0x1000000) wr8(c->r[13] + 298, 1);
-        } else if ((int32_t)rd32(c->r[13] + 124) > (int32_t)rd32(c->r[14] + 412)) {
-            wr16(c->r[13] + 418, 0x40);
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 412);
+        } else if ((int32_t)rd32(c->r[13] + act::X) > (int32_t)rd32(c->r[14] + 412)) {
+            wr16(c->r[13] + act::HELD, 0x40);
+            c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[14] + 412);
             GCALL(c, c->r[10], img(m, 0x06081B94u));
             if ((int32_t)c->r[0] > 0x1000000) wr8(c->r[13] + 302, 1);
         }
         return leave(c);
-    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -185,19 +188,19 @@ void face(sh2_ctx *c, uint32_t ret) {
     end(c);
 }
 void press(sh2_ctx *c, uint32_t held, uint32_t button, uint32_t ret) {
-    wr16(c->r[14] + 418, held);
-    wr16(c->r[14] + 420, button);
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, button);
     face(c, ret);
 }
 // The slot byte at +off, or the next slot's when the actor faces 1.
 uint32_t by_facing(sh2_ctx *c, uint32_t off) {
-    return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0);
+    return c->r[14] + off + (rd8(c->r[14] + act::FACING) != 0 ? 4 : 0);
 }
 bool on_floor(uint32_t a) {
-    return rd32(a + 128) == rd32(a + 120);
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
 bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 int32_t dx(sh2_ctx *c) {
     return (int32_t)c->r[12];
@@ -221,8 +224,8 @@ void eng_06081CCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081CCC);
     c->r[15] -= 12;
     wr32(c->r[15] + 0, c->r[4]);
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[13] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06081CE6u));
     if ((c->r[0] & 0xFFu) == 0) return end(c);

@@ -3,6 +3,7 @@
 // trail of debris sparks with sound 23) and the delayed beam spawner (waits its count, creates one
 // beam straight down and ends once the beam ends).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,71 +13,71 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[12] = 0xFFFFFFFFu;
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
         if (rd8(eng::PAUSE) != 0) goto out;
         const uint32_t a = c->r[14];
-        wr32(a + 120, c->r[13]);
-        wr8(a + 262, rd8(a + 261));
-        wr16(a + 162, rd16(a + 160));
-        wr8(a + 284, 0);
-        wr8(a + 116, 0xFF);
-        wr16(a + 84, 0);
-        wr32(a + 228, c->r[12]);
-        wr32(a + 208, img(m, eng::OBJECT_PARAMS));
-        wr8(a + 188, 0);
-        wr8(a + 189, 0);
-        wr16(a + 2, 1);
+        wr32(a + obj::FLOOR, c->r[13]);
+        wr8(a + obj::SIDE, rd8(a + obj::SAVED_SIDE));
+        wr16(a + obj::BASE_COLOUR, rd16(a + obj::COLOUR));
+        wr8(a + obj::CONTACTS, 0);
+        wr8(a + obj::BOX_MASK, 0xFF);
+        wr16(a + obj::FRAME_TIMER, 0);
+        wr32(a + obj::CONTACT, c->r[12]);
+        wr32(a + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+        wr8(a + obj::NUDGE_X, 0);
+        wr8(a + obj::NUDGE_Y, 0);
+        wr16(a + obj::STATE, 1);
         break;
     }
     case 1: break;
-    case 2: wr16(c->r[14] + 2, 3); goto out;
+    case 2: wr16(c->r[14] + obj::STATE, 3); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CD30);
         GJUMP(c, k0::F_060093FA);
     default: goto out;
     }
-    c->macl = (uint32_t)(rds16(c->r[14] + 170) * rds16(c->r[14] + 164));
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::STRETCH_X) * rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607CDFCu));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)(rds16(c->r[14] + 172) * rds16(c->r[14] + 164));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::STRETCH_Y) * rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607CE14u));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) != 0) goto out;
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         goto out;
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607CE4Eu));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     {
         const uint32_t a = c->r[14];
         for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-        if (rd8(a + 187) != 0)
-            wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        if (rd8(a + obj::FACING) != 0)
+            wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
         else
-            wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
-        wr8(a + 109, 20);
-        wr8(a + 114, 8);
-        wr8(a + 110, 0);
-        wr8(a + 111, 0);
-        wr8(a + 113, 16);
-        wr8(a + 112, 1);
+            wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
+        wr8(a + obj::ATK_REACT, 20);
+        wr8(a + obj::ATK_CLASS, 8);
+        wr8(a + obj::ATK_EFFECT, 0);
+        wr8(a + obj::ATK_PAUSE, 0);
+        wr8(a + obj::ATK_KNOCK, 16);
+        wr8(a + obj::ATK_CHIP, 1);
         wr8(a + 115, 0);
-        wr16(a + 104, 4);
-        wr16(a + 106, 2);
+        wr16(a + obj::ATK_POWER, 4);
+        wr16(a + obj::ATK_STUN, 2);
         const uint32_t b = bss(m, eng::BOX_DESCRIPTION);
         wr8(b + 4, 0);
         wr16(b + 6, 0xFFF0);
@@ -92,30 +93,30 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14];
     c->r[5] = bss(m, eng::BOX_DESCRIPTION);
     GCALL(c, img(m, eng::F_0606F430), img(m, 0x0607CF22u));
-    c->r[1] = rds16(c->r[14] + 84);
+    c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607CF2Cu));
-    if (c->r[0] == 0) wr32(c->r[14] + 228, c->r[12]);
+    if (c->r[0] == 0) wr32(c->r[14] + obj::CONTACT, c->r[12]);
     {
         const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
         wr32(q + 24, 0x20000);
         wr32(q + 20, 0x20000);
         wr32(q + 16, 0x20000);
-        wr16(q + 42, rd16(a + 164));
+        wr16(q + 42, rd16(a + obj::SCALE));
         wr8(q + 52, 66);
         wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = q;
     }
     GCALL(c, img(m, eng::F_0607989C), img(m, 0x0607CF8Au));
     c->r[4] = 23;
     GCALL(c, k0::F_060082B4, img(m, 0x0607CF90u));
-    wr16(c->r[14] + 84, rd16(c->r[14] + 84) + 1);
+    wr16(c->r[14] + obj::FRAME_TIMER, rd16(c->r[14] + obj::FRAME_TIMER) + 1);
 out:
     pop_saves(c, eng::SAVES_0607CD30);
     RTS(c);
@@ -127,21 +128,21 @@ out:
 void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607CFBE);
     c->r[14] = c->r[4];
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
         if (rd8(eng::PAUSE) != 0) goto out;
         const uint32_t a = c->r[14];
-        wr32(a + 120, 0);
-        wr8(a + 262, rd8(a + 261));
-        wr16(a + 162, rd16(a + 160));
-        wr8(a + 284, 0);
-        wr16(a + 84, 0);
+        wr32(a + obj::FLOOR, 0);
+        wr8(a + obj::SIDE, rd8(a + obj::SAVED_SIDE));
+        wr16(a + obj::BASE_COLOUR, rd16(a + obj::COLOUR));
+        wr8(a + obj::CONTACTS, 0);
+        wr16(a + obj::FRAME_TIMER, 0);
         wr32(a + 12, 0);
-        wr16(a + 2, 1);
+        wr16(a + obj::STATE, 1);
         break;
     }
     case 1: break;
-    case 2: wr16(c->r[14] + 2, 3); goto out;
+    case 2: wr16(c->r[14] + obj::STATE, 3); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CFBE);
@@ -149,7 +150,7 @@ void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     default: goto out;
     }
     if (rd8(eng::PAUSE) != 0) goto out;
-    if (rd16(c->r[14] + 180) == 1) {
+    if (rd16(c->r[14] + obj::COUNTER) == 1) {
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x0607D062u));
         c->r[6] = c->r[0];
@@ -162,38 +163,39 @@ void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (c->r[13] != 0) {
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0607D07Cu));
-            c->r[4] = c->r[13] + 76;
+            c->r[4] = c->r[13] + obj::ANIM;
             GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0607D084u));
-            c->r[4] = c->r[13] + 100;
+            c->r[4] = c->r[13] + obj::BOXES;
             GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0607D08Cu));
-            c->r[4] = c->r[13] + 120;
+            c->r[4] = c->r[13] + obj::POS;
             GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0607D094u));
-            c->r[4] = c->r[13] + 196;
+            c->r[4] = c->r[13] + obj::STATE_BLOCK;
             GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607D09Cu));
             const uint32_t a = c->r[14], o = c->r[13];
-            wr32(o + 124, rd32(a + 124));
-            wr32(o + 128, rd32(a + 128));
-            wr32(o + 132, rd32(a + 132));
-            wr16(o + 160, rd16(a + 160));
-            wr8(o + 187, rd8(a + 187));
-            wr16(o + 174, rd16(a + 174));
-            wr16(o + 164, rd16(a + 164));
-            wr16(o + 180, 64);
-            wr16(o + 176, 512);
-            wr8(o + 259, rd8(a + 259));
-            wr8(o + 261, rd8(a + 261));
-            wr32(o + 8, a);
+            wr32(o + obj::X, rd32(a + obj::X));
+            wr32(o + obj::HEIGHT, rd32(a + obj::HEIGHT));
+            wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
+            wr16(o + obj::COLOUR, rd16(a + obj::COLOUR));
+            wr8(o + obj::FACING, rd8(a + obj::FACING));
+            wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS));
+            wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+            wr16(o + obj::COUNTER, 64);
+            wr16(o + obj::HEADING, 512);
+            wr8(o + obj::BIT, rd8(a + obj::BIT));
+            wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+            wr32(o + obj::PARENT, a);
             c->r[4] = a;
             c->r[5] = o;
             GCALL(c, img(m, eng::F_0607052C), img(m, 0x0607D0E8u));
         }
     }
-    if ((int16_t)rd16(c->r[14] + 180) <= 1 && rd32(c->r[14] + 12) != 0 &&
+    if ((int16_t)rd16(c->r[14] + obj::COUNTER) <= 1 && rd32(c->r[14] + 12) != 0 &&
         rd16(rd32(c->r[14] + 12) + 2) >= 2) {
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
         goto out;
     }
-    if ((int16_t)rd16(c->r[14] + 180) > 0) wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::COUNTER) > 0)
+        wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) - 1);
 out:
     pop_saves(c, eng::SAVES_0607CFBE);
     RTS(c);

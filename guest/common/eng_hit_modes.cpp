@@ -3,32 +3,33 @@
 // (16), and the hurt voice of a beaten actor. Each mode routine is entered by the motion step's jump
 // with R4 = the actor and returns to the step's caller; R14 holds the actor across calls.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0)
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + act::FACING) == 0)
+        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     else
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
 }
 void step_height(uint32_t a) {
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
 }
 bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 void side_back(uint32_t a) {
-    wr8(a + 261, rd8(a + 262));
+    wr8(a + act::SAVED_SIDE, rd8(a + act::SIDE));
 }
 bool can_recover(uint32_t a) {
-    return (int32_t)rds16(a + 242) >= 0 && (int32_t)rds16(a + 250) >= 0;
+    return (int32_t)rds16(a + act::POINTS) >= 0 && (int32_t)rds16(a + act::STUN) >= 0;
 }
 void rerun(uint32_t a) {
-    wr8(a + 274, 1);
-    wr8(a + 273, 7);
+    wr8(a + act::RERUN, 1);
+    wr8(a + act::CHECKS, 7);
 }
 bool knock_back_action(uint32_t action) {
     switch (action) {
@@ -48,13 +49,13 @@ void pop_up(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606B5AAu));
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606B5B2u));
-    wr32(c->r[14] + 212, 0);
-    wr8(c->r[14] + 86, 105);
-    wr8(c->r[14] + 263, 9);
-    wr8(c->r[14] + 272, 0);
-    wr32(c->r[14] + 136, 0xFFFE0000u);
-    wr32(c->r[14] + 140, 0xFFFB0000u);
-    wr32(c->r[14] + 152, 0x00003800u);
+    wr32(c->r[14] + act::CARRY, 0);
+    wr8(c->r[14] + act::ACTION, 105);
+    wr8(c->r[14] + act::MOTION, 9);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0xFFFE0000u);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFB0000u);
+    wr32(c->r[14] + act::AHEIGHT, 0x00003800u);
     pop_saves(c, eng::SAVES_0606B114);
     RTS(c);
 }
@@ -64,25 +65,25 @@ void pop_up(sh2_ctx *c, const sh2_reloc *m) {
 void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t ret) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    c->r[4] = rd32(c->r[14] + 136);
+    c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, ret);
-    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + 148, 0);
-    wr32(c->r[14] + 136, rd32(c->r[14] + 136) + rd32(c->r[14] + 148));
+    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + act::AX, 0);
+    wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     step_x(c->r[14]);
-    if ((int32_t)rd32(c->r[14] + 140) > 0) wr32(c->r[14] + 152, 0x00004000u);
-    wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+    if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
+    wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
     step_height(c->r[14]);
-    if (rd16(c->r[14] + 420) != 0) wr8(c->r[14] + 281, rd8(c->r[14] + 281) + 1);
-    if (can_recover(c->r[14]) && rd8(c->r[14] + 281) > presses) {
+    if (rd16(c->r[14] + act::PRESSED) != 0) wr8(c->r[14] + act::PRESSES, rd8(c->r[14] + act::PRESSES) + 1);
+    if (can_recover(c->r[14]) && rd8(c->r[14] + act::PRESSES) > presses) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C85E), ret + 0x6Cu);
     }
     if (!above_floor(c->r[14])) {
-        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D084), ret + 0x84u);
     }
-    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
     pop_saves(c, eng::SAVES_0606B114);
     RTS(c);
 }
@@ -95,54 +96,55 @@ void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t w = 0;
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    c->r[4] = rd32(c->r[14] + 136);
+    c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606B122u));
-    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + 148, 0);
+    if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + act::AX, 0);
     step_x(c->r[14]);
-    if ((int32_t)rd32(c->r[14] + 140) > -0x10000) wr32(c->r[14] + 152, 0x00003000u);
-    wr32(c->r[14] + 136, rd32(c->r[14] + 136) + rd32(c->r[14] + 148));
-    wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+    if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > -0x10000) wr32(c->r[14] + act::AHEIGHT, 0x00003000u);
+    wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
+    wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
     step_height(c->r[14]);
-    if (rds16(c->r[14] + 180) == 8 && (int32_t)rds16(c->r[14] + 242) < 0) {
+    if (rds16(c->r[14] + act::MODE_TIMER) == 8 && (int32_t)rds16(c->r[14] + act::POINTS) < 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606B038), img(m, 0x0606B18Au));
-        if ((int32_t)rds16(c->r[14] + 242) < -32 && rd32(c->r[14] + 204) != 0) {
-            c->r[1] = rd32(c->r[14] + 204) + 254;
+        if ((int32_t)rds16(c->r[14] + act::POINTS) < -32 && rd32(c->r[14] + act::HITTER) != 0) {
+            c->r[1] = rd32(c->r[14] + act::HITTER) + 254;
             wr16(c->r[1], rd16(c->r[1]) - 1);
         }
     }
-    if ((int32_t)rds16(c->r[14] + 180) > 6) side_back(c->r[14]);
-    if (rd8(c->r[14] + 86) == 105 && rd8(c->r[14] + 273) != 0) {
-        wr16(c->r[14] + 420, rd16(c->r[14] + 158));
-        wr16(c->r[14] + 418, rd16(c->r[14] + 158));
-        wr8(c->r[14] + 274, 1);
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) > 6) side_back(c->r[14]);
+    if (rd8(c->r[14] + act::ACTION) == 105 && rd8(c->r[14] + act::CHECKS) != 0) {
+        wr16(c->r[14] + act::PRESSED, rd16(c->r[14] + 158));
+        wr16(c->r[14] + act::HELD, rd16(c->r[14] + 158));
+        wr8(c->r[14] + act::RERUN, 1);
     }
-    w = rd8(c->r[14] + 86);
-    if (can_recover(c->r[14]) && (int32_t)rds16(c->r[14] + 180) > 12 && (knock_back_action(w) || w == 117) &&
-        (rd16(c->r[14] + 420) & 0x0007u)) {
-        wr32(c->r[14] + 156, (rd16(c->r[14] + 420) & 0x0002u) ? 0 : rd16(c->r[14] + 418));
+    w = rd8(c->r[14] + act::ACTION);
+    if (can_recover(c->r[14]) && (int32_t)rds16(c->r[14] + act::MODE_TIMER) > 12 &&
+        (knock_back_action(w) || w == 117) && (rd16(c->r[14] + act::PRESSED) & 0x0007u)) {
+        wr32(c->r[14] + act::MOTION_WORD,
+             (rd16(c->r[14] + act::PRESSED) & 0x0002u) ? 0 : rd16(c->r[14] + act::HELD));
         side_back(c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0606B114);
         GJUMP(c, img(m, eng::F_0606C85E));
     }
     if (above_floor(c->r[14])) {
-        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+        wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
         pop_saves(c, eng::SAVES_0606B114);
         RTS(c);
     }
-    wr32(c->r[14] + 128, rd32(c->r[14] + 120));
-    w = rd8(c->r[14] + 86);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    w = rd8(c->r[14] + act::ACTION);
     if (w == 105 || w == 117) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D726), img(m, 0x0606B27Cu));
-        wr32(c->r[14] + 212, (uint32_t)((int32_t)rd32(c->r[14] + 212) / 2));
+        wr32(c->r[14] + act::CARRY, (uint32_t)((int32_t)rd32(c->r[14] + act::CARRY) / 2));
         side_back(c->r[14]);
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606B296u));
         rerun(c->r[14]);
     } else if (w == 99) {
-        c->r[5] = rd32(rd32(c->r[14] + 208) + 32);
+        c->r[5] = rd32(rd32(c->r[14] + act::PARAMS) + 32);
         if ((int32_t)c->r[5] > 150) {
             c->r[4] = bss(m, eng::SHAKE);
             c->r[5] = (uint32_t)((int32_t)c->r[5] / 64);
@@ -159,7 +161,7 @@ void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606B114);
         GJUMP(c, img(m, eng::F_0606D084));
     } else {
-        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+        wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
     }
     pop_saves(c, eng::SAVES_0606B114);
     RTS(c);
@@ -178,20 +180,20 @@ void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    wr8(c->r[14] + 188, 0);
+    wr8(c->r[14] + act::NUDGE_X, 0);
     if (above_floor(c->r[14])) {
-        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
         step_height(c->r[14]);
     } else {
-        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     }
-    if (rd16(c->r[14] + 420) != 0) {
-        wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 4);
-        wr8(c->r[14] + 188, (rd16(c->r[14] + 180) & 1u) ? 3 : 0xFDu);
+    if (rd16(c->r[14] + act::PRESSED) != 0) {
+        wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 4);
+        wr8(c->r[14] + act::NUDGE_X, (rd16(c->r[14] + act::MODE_TIMER) & 1u) ? 3 : 0xFDu);
     }
-    wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
-    if ((int32_t)rds16(c->r[14] + 180) < 0) {
-        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1);
+    if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) < 0) {
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
         pop_up(c, m);
         return;
     }
@@ -203,7 +205,7 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 88) != 0) {
+    if (rd8(c->r[14] + act::ANIM_END) != 0) {
         pop_up(c, m);
         return;
     }
@@ -216,16 +218,17 @@ void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 87) != 0) {
+    if (rd8(c->r[14] + act::FRAME) != 0) {
         step_x(c->r[14]);
-        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
         step_height(c->r[14]);
         if (!above_floor(c->r[14])) {
-            wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D726), img(m, 0x0606B742u));
             c->r[4] = c->r[14];
-            c->r[3] = (int32_t)rds16(c->r[14] + 242) < 0 ? img(m, eng::F_0606D27A) : img(m, eng::F_0606D170);
+            c->r[3] = (int32_t)rds16(c->r[14] + act::POINTS) < 0 ? img(m, eng::F_0606D27A)
+                                                                 : img(m, eng::F_0606D170);
             pop_saves(c, eng::SAVES_0606B114);
             GJUMP(c, c->r[3]);
         }
@@ -241,8 +244,9 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     step_x(c->r[14]);
     step_height(c->r[14]);
-    if (rd16(c->r[14] + 420) != 0) wr8(c->r[14] + 281, rd8(c->r[14] + 281) + 1);
-    if (rd8(c->r[14] + 88) != 0 || rd8(c->r[14] + 281) > 8 || (int32_t)rds16(c->r[14] + 250) < 0) {
+    if (rd16(c->r[14] + act::PRESSED) != 0) wr8(c->r[14] + act::PRESSES, rd8(c->r[14] + act::PRESSES) + 1);
+    if (rd8(c->r[14] + act::ANIM_END) != 0 || rd8(c->r[14] + act::PRESSES) > 8 ||
+        (int32_t)rds16(c->r[14] + act::STUN) < 0) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0606B114);
         GJUMP(c, img(m, eng::F_0606D256));
@@ -258,13 +262,13 @@ void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     step_x(c->r[14]);
     step_height(c->r[14]);
-    if (rd8(c->r[14] + 88) != 0) {
+    if (rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
-        if ((int32_t)rds16(c->r[14] + 250) < 0) {
+        if ((int32_t)rds16(c->r[14] + act::STUN) < 0) {
             pop_saves(c, eng::SAVES_0606B114);
             GJUMP(c, img(m, eng::F_0606D620));
         }
-        c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+        c->r[3] = rd8(c->r[14] + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
         GCALL(c, c->r[3], img(m, 0x0606B83Au));
         rerun(c->r[14]);
     }

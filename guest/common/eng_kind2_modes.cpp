@@ -4,6 +4,7 @@
 // for facing 0, X -= +136 otherwise; sgn = 2 x facing - 1.
 #include "guest/common/eng.h"
 #include "guest/common/eng_records.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,23 +12,23 @@ namespace {
 
 // (2F - 1) x the signed halfword at +off of actor a, left in MACL as the guest's multiply does.
 uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
-    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + off);
+    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + off);
     return c->macl;
 }
 
 void move_x(uint32_t a) {
-    const uint32_t v = rd32(a + 136), x = rd32(a + 124);
-    wr32(a + 124, rd8(a + 187) == 0 ? x + v : x - v);
+    const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
 }
 
 // The landing dust pair's request: the actor's position, scale, facing and priority.
 void landing_request(uint32_t a, uint32_t R) {
-    wr32(R + 4, rd32(a + 124));
-    wr32(R + 8, rd32(a + 128));
-    wr32(R + 12, rd32(a + 132));
-    wr16(R + 42, rd16(a + 164));
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174));
+    wr32(R + 4, rd32(a + act::X));
+    wr32(R + 8, rd32(a + act::HEIGHT));
+    wr32(R + 12, rd32(a + act::DEPTH));
+    wr16(R + 42, rd16(a + act::SCALE));
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
 }  // namespace
@@ -106,14 +107,14 @@ void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060828DC;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 284) & 1u) {
+    if (rd8(c->r[14] + act::CONTACTS) & 1u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060828F0u));
-        wr8(c->r[14] + 86, 219);
-        wr8(c->r[14] + 263, 2);
-        wr8(c->r[14] + 272, 0);
-        wr32(c->r[14] + 136, 0);
-        wr32(c->r[14] + 140, 0);
+        wr8(c->r[14] + act::ACTION, 219);
+        wr8(c->r[14] + act::MOTION, 2);
+        wr8(c->r[14] + act::CROUCH, 0);
+        wr32(c->r[14] + act::VX, 0);
+        wr32(c->r[14] + act::VHEIGHT, 0);
         pop_saves(c, S);
         RTS(c);
     }
@@ -129,29 +130,30 @@ void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // (+92 = 255): the next frame, the landing count +282 and the dust pair end the routine.
 void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rd8(a + 282) == 0 && (int32_t)(int8_t)rd8(a + 87) > 1) {
-        if ((int32_t)rd32(a + 140) >= 0) {
-            wr32(a + 152, 0x3000);
+    if (rd8(a + act::PHASE) == 0 && (int32_t)(int8_t)rd8(a + act::FRAME) > 1) {
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
+            wr32(a + act::AHEIGHT, 0x3000);
         } else {
-            c->r[2] = rd32(a + 136);
-            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + 148) : 0;
-            wr32(a + 136, c->r[2]);
+            c->r[2] = rd32(a + act::VX);
+            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + act::AX) : 0;
+            wr32(a + act::VX, c->r[2]);
             move_x(a);
         }
-        c->r[3] = rd32(a + 140) + rd32(a + 152);
-        wr32(a + 140, c->r[3]);
-        wr32(a + 128, rd32(a + 128) + c->r[3]);
-        if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120) && rd8(a + 92) == 0xFF) {
-            wr32(a + 128, rd32(a + 120));
-            wr8(a + 87, rd8(a + 87) + 1u);
-            wr16(a + 84, 0);
-            wr8(a + 282, rd8(a + 282) + 1u);
+        c->r[3] = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
+        wr32(a + act::VHEIGHT, c->r[3]);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[3]);
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 0xFF) {
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             landing_request(a, c->r[4]);
             GJUMP(c, img(m, eng::F_06079724));
         }
     }
-    if (rd8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
 }
 
@@ -164,50 +166,51 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = img(m, eng::F_0606D6E8);
-    if (rd8(c->r[14] + 87) == 1 || rd8(c->r[14] + 92) == 0xFF) {
-        if (rd32(c->r[14] + 148) == 0 && (rd8(c->r[14] + 284) & 7u)) {
+    if (rd8(c->r[14] + act::FRAME) == 1 || rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {
+        if (rd32(c->r[14] + act::AX) == 0 && (rd8(c->r[14] + act::CONTACTS) & 7u)) {
             GCALL(c, c->r[13], img(m, 0x06082A50u));  // R4 is still the actor
-            wr8(c->r[14] + 86, 221);
-            wr8(c->r[14] + 263, 5);
-            wr8(c->r[14] + 272, 0);
-            wr8(c->r[14] + 278, 0);
-            wr32(c->r[14] + 136, 0x28000);
-            wr32(c->r[14] + 140, 0xFFFC0000u);
-            wr32(c->r[14] + 152, 0x4000);
+            wr8(c->r[14] + act::ACTION, 221);
+            wr8(c->r[14] + act::MOTION, 5);
+            wr8(c->r[14] + act::CROUCH, 0);
+            wr8(c->r[14] + act::AIR_JUMPS, 0);
+            wr32(c->r[14] + act::VX, 0x28000);
+            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
+            wr32(c->r[14] + act::AHEIGHT, 0x4000);
             pop_saves(c, S);
             RTS(c);
         }
         move_x(c->r[14]);
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
-        if ((int32_t)rd32(c->r[14] + 128) >= (int32_t)rd32(c->r[14] + 120)) {
-            wr32(c->r[14] + 128, rd32(c->r[14] + 120));
-            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1u);
-            wr16(c->r[14] + 84, 0);
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+            wr16(c->r[14] + act::FRAME_TIMER, 0);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             landing_request(c->r[14], c->r[4]);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x06082AC0u));
         }
     }
-    if (rd8(c->r[14] + 88) != 1) {
+    if (rd8(c->r[14] + act::ANIM_END) != 1) {
         pop_saves(c, S);
         RTS(c);
     }
     c->r[4] = c->r[14];
-    if (rd32(c->r[14] + 148) != 1) {
+    if (rd32(c->r[14] + act::AX) != 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
     GCALL(c, c->r[13], img(m, 0x06082AD8u));
-    wr8(c->r[14] + 86, 223);
-    wr8(c->r[14] + 263, 21);
-    wr8(c->r[14] + 272, 0);
-    wr32(c->r[14] + 136, 0x40000);
-    c->r[1] = rd32(c->r[14] + 152);
+    wr8(c->r[14] + act::ACTION, 223);
+    wr8(c->r[14] + act::MOTION, 21);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0x40000);
+    c->r[1] = rd32(c->r[14] + act::AHEIGHT);
     c->r[0] = 20;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06082AF2u));
-    wr32(c->r[14] + 140, c->r[0]);
-    if ((int32_t)rd32(c->r[14] + 140) > (int32_t)0xFFFE0000u) wr32(c->r[14] + 140, 0xFFFE0000u);
-    wr32(c->r[14] + 152, 0x4000);
+    wr32(c->r[14] + act::VHEIGHT, c->r[0]);
+    if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > (int32_t)0xFFFE0000u)
+        wr32(c->r[14] + act::VHEIGHT, 0xFFFE0000u);
+    wr32(c->r[14] + act::AHEIGHT, 0x4000);
     pop_saves(c, S);
     RTS(c);
 }
@@ -262,17 +265,18 @@ end:
 // contact (+284 & 7), and a fall onto the floor puts frame 8 in place.
 void eng_06082D30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rd8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
-    if (rd8(a + 87) == 8) RTS(c);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::FRAME) == 8) RTS(c);
     move_x(a);
-    c->r[2] = rd32(a + 140) + rd32(a + 152);
-    wr32(a + 140, c->r[2]);
-    wr32(a + 128, rd32(a + 128) + c->r[2]);
-    if (rd8(a + 284) & 7u) wr32(a + 136, 0xFFFF0000u);
-    if ((int32_t)rd32(a + 140) > 0 && (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
-        wr8(a + 87, 8);
-        wr16(a + 84, 0xFFFF);
-        wr32(a + 128, rd32(a + 120));
+    c->r[2] = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
+    wr32(a + act::VHEIGHT, c->r[2]);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[2]);
+    if (rd8(a + act::CONTACTS) & 7u) wr32(a + act::VX, 0xFFFF0000u);
+    if ((int32_t)rd32(a + act::VHEIGHT) > 0 &&
+        (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+        wr8(a + act::FRAME, 8);
+        wr16(a + act::FRAME_TIMER, 0xFFFF);
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     }
     RTS(c);
 }

@@ -4,6 +4,7 @@
 // the points have gone negative. sgn = 2 x facing - 1; "in front by d" is X - sgn x X scale x d.
 #include "guest/common/eng.h"
 #include "guest/common/eng_records.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // sgn x the signed halfword at +off of actor a, left in MACL as the guest's multiply does.
 uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
-    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + off);
+    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + off);
     return c->macl;
 }
 
@@ -266,14 +267,14 @@ void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k) {
     c->r[12] = c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
     c->r[11] = 0;
-    if (rd16(c->r[12] + 84) != 0 || rd8(c->r[12] + 87) != 2) goto end;
+    if (rd16(c->r[12] + act::FRAME_TIMER) != 0 || rd8(c->r[12] + act::FRAME) != 2) goto end;
     c->r[3] = rd8(c->r[12] + 268);
     c->r[2] = c->r[3] >= 28 ? 6u : c->r[3] >> 2;
     wr32(c->r[15] + k.count_at, c->r[2] + 1u);
     c->r[9] = 256u - (uint32_t)((int32_t)(c->r[2] * k.step) / 2);
     wr16(c->r[15] + 0, c->r[11]);
 shot:
-    c->r[4] = rd8(c->r[12] + 187) != 0 ? 0x400u - c->r[9] : c->r[9];
+    c->r[4] = rd8(c->r[12] + act::FACING) != 0 ? 0x400u - c->r[9] : c->r[9];
     GCALL(c, k0::F_06009764, img(m, k.ret + 0x3Cu));
     if (k.sine_at < 0)
         c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
@@ -283,55 +284,56 @@ shot:
     wr16(c->r[15] + k.cosine_at, c->r[0]);
     ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
     if (c->r[14] == 0) goto next;
-    wr8(c->r[14] + 186, k.type);
-    wr8(c->r[14] + 86, k.anim);
-    wr8(c->r[14] + 263, k.selector);
-    wr16(c->r[14] + 160, k.draw);
-    c->r[1] = fan_sine(c, k) * rds16(c->r[12] + 166);
+    wr8(c->r[14] + obj::KIND, k.type);
+    wr8(c->r[14] + obj::ANIMATION, k.anim);
+    wr8(c->r[14] + obj::STEP, k.selector);
+    wr16(c->r[14] + obj::COLOUR, k.draw);
+    c->r[1] = fan_sine(c, k) * rds16(c->r[12] + act::SCALE_X);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xB0u));
-    wr32(c->r[14] + 124, rd32(c->r[12] + 124) - (facing_times(c, c->r[12], 166) << 13) + (c->r[0] << 6));
-    c->r[1] = rds16(c->r[15] + k.cosine_at) * rds16(c->r[12] + 168);
+    wr32(c->r[14] + obj::X,
+         rd32(c->r[12] + act::X) - (facing_times(c, c->r[12], 166) << 13) + (c->r[0] << 6));
+    c->r[1] = rds16(c->r[15] + k.cosine_at) * rds16(c->r[12] + act::SCALE_Y);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xD4u));
-    c->macl = rds16(c->r[12] + 168) * 0x4400u;
-    wr32(c->r[14] + 128, rd32(c->r[12] + 128) - c->macl - (c->r[0] << 6));
-    wr32(c->r[14] + 132, rd32(c->r[12] + 132));
+    c->macl = rds16(c->r[12] + act::SCALE_Y) * 0x4400u;
+    wr32(c->r[14] + obj::HEIGHT, rd32(c->r[12] + act::HEIGHT) - c->macl - (c->r[0] << 6));
+    wr32(c->r[14] + obj::DEPTH, rd32(c->r[12] + act::DEPTH));
     if (k.abs_speed) {
         c->r[4] = fan_sine(c, k) << 4;
         GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0xF0u));
-        wr32(c->r[14] + 136, c->r[0]);
+        wr32(c->r[14] + obj::VX, c->r[0]);
     } else {
-        wr32(c->r[14] + 136, fan_sine(c, k) << 4);
+        wr32(c->r[14] + obj::VX, fan_sine(c, k) << 4);
     }
-    wr32(c->r[14] + 140, 0u - ((uint32_t)rds16(c->r[15] + k.cosine_at) << 4));
-    wr32(c->r[14] + 144, c->r[11]);
+    wr32(c->r[14] + obj::VHEIGHT, 0u - ((uint32_t)rds16(c->r[15] + k.cosine_at) << 4));
+    wr32(c->r[14] + obj::VDEPTH, c->r[11]);
     c->r[3] = k.homing ? (rd8(c->r[12] + 268) << 9) + 0x4000u : c->r[11];
-    wr32(c->r[14] + 156, c->r[3]);
-    wr32(c->r[14] + 152, c->r[3]);
-    wr32(c->r[14] + 148, c->r[3]);
-    wr8(c->r[14] + 187, rd8(c->r[12] + 187));
-    wr16(c->r[14] + 174, rd16(c->r[12] + 174) + 1u);
-    wr16(c->r[14] + 164, rd16(c->r[12] + 164));
-    wr16(c->r[14] + 182, k.lifetime);
-    wr8(c->r[14] + 259, rd8(c->r[12] + 259));
-    wr8(c->r[14] + 261, rd8(c->r[12] + 261));
-    wr32(c->r[14] + 8, c->r[12]);
+    wr32(c->r[14] + obj::ADEPTH, c->r[3]);
+    wr32(c->r[14] + obj::AHEIGHT, c->r[3]);
+    wr32(c->r[14] + obj::AX, c->r[3]);
+    wr8(c->r[14] + obj::FACING, rd8(c->r[12] + act::FACING));
+    wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[12] + act::DEPTH_BIAS) + 1u);
+    wr16(c->r[14] + obj::SCALE, rd16(c->r[12] + act::SCALE));
+    wr16(c->r[14] + obj::LIFE, k.lifetime);
+    wr8(c->r[14] + obj::BIT, rd8(c->r[12] + act::BIT));
+    wr8(c->r[14] + obj::SAVED_SIDE, rd8(c->r[12] + act::SAVED_SIDE));
+    wr32(c->r[14] + obj::PARENT, c->r[12]);
     c->r[4] = c->r[12];
     c->r[5] = c->r[14];
     GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x15Cu));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, k.ret + 0x164u));
-    wr32(c->r[13] + 4, rd32(c->r[14] + 124));
-    wr32(c->r[13] + 8, rd32(c->r[14] + 128));
-    wr32(c->r[13] + 12, rd32(c->r[14] + 132));
+    wr32(c->r[13] + 4, rd32(c->r[14] + obj::X));
+    wr32(c->r[13] + 8, rd32(c->r[14] + obj::HEIGHT));
+    wr32(c->r[13] + 12, rd32(c->r[14] + obj::DEPTH));
     for (uint32_t off = 36; off >= 16; off -= 4) wr32(c->r[13] + off, c->r[11]);
-    wr16(c->r[13] + 42, rd16(c->r[14] + 164));
+    wr16(c->r[13] + 42, rd16(c->r[14] + obj::SCALE));
     wr8(c->r[13] + 52, 16);
     wr8(c->r[13] + 54, 0);
-    wr16(c->r[13] + 50, rd16(c->r[14] + 160) | 0x1800u);
-    wr8(c->r[13] + 55, rd8(c->r[14] + 187));
-    wr16(c->r[13] + 46, rd16(c->r[14] + 174));
+    wr16(c->r[13] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
+    wr8(c->r[13] + 55, rd8(c->r[14] + obj::FACING));
+    wr16(c->r[13] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0x1BAu));
 next:
@@ -477,25 +479,25 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = c->r[4];
     c->r[11] = 0x100;
     c->r[12] = (rd8(c->r[13] + 268) << 4) + c->r[11];
-    if (rd8(c->r[13] + 88) == 1) {
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
         pop_saves(c, S);
         END_OF_SPECIAL(c);
     }
-    if (rd8(c->r[13] + 87) != 3) goto end;
-    c->r[1] = rds16(c->r[13] + 84);
+    if (rd8(c->r[13] + act::FRAME) != 3) goto end;
+    c->r[1] = rds16(c->r[13] + act::FRAME_TIMER);
     c->r[0] = 64;
     GCALL(c, k0::F_0601B7A4, img(m, 0x06083CF2u));
     if (c->r[0] == 0) {
         c->r[4] = 35;
         GCALL(c, k0::F_060082B4, img(m, 0x06083CFCu));
     }
-    c->r[1] = rds16(c->r[13] + 84);
+    c->r[1] = rds16(c->r[13] + act::FRAME_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x06083D08u));
     if (c->r[0] != 0) goto end;
-    c->r[4] = (rds16(c->r[13] + 84) << 5) & 1023u;
+    c->r[4] = (rds16(c->r[13] + act::FRAME_TIMER) << 5) & 1023u;
     GCALL(c, k0::F_06009764, img(m, 0x06083D18u));
     wr16(c->r[15] + 0, c->r[0]);
     GCALL(c, k0::F_06009772, img(m, 0x06083D28u));
@@ -506,10 +508,10 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[14] + 86, 17);
     wr8(c->r[14] + 263, 22);
     wr16(c->r[14] + 160, 0x1850);
-    wr32(c->r[14] + 124, rd32(c->r[13] + 124) - (facing_times(c, c->r[13], 166) << 11));
-    c->macl = rds16(c->r[13] + 168) * 0x9000u;
-    wr32(c->r[14] + 128, rd32(c->r[13] + 128) - c->macl);
-    wr32(c->r[14] + 132, rd32(c->r[13] + 132));
+    wr32(c->r[14] + 124, rd32(c->r[13] + act::X) - (facing_times(c, c->r[13], 166) << 11));
+    c->macl = rds16(c->r[13] + act::SCALE_Y) * 0x9000u;
+    wr32(c->r[14] + 128, rd32(c->r[13] + act::HEIGHT) - c->macl);
+    wr32(c->r[14] + 132, rd32(c->r[13] + act::DEPTH));
     c->r[1] = (uint32_t)rds16(c->r[15] + 0) << 3;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06083DA8u));
@@ -524,13 +526,13 @@ void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[14] + 148, 0);
     wr32(c->r[14] + 152, 0xFFFFC000u);
     wr32(c->r[14] + 156, 0);
-    wr8(c->r[14] + 187, rd8(c->r[13] + 187));
+    wr8(c->r[14] + 187, rd8(c->r[13] + act::FACING));
     wr16(c->r[14] + 176, 0);
-    wr16(c->r[14] + 174, rd16(c->r[13] + 174));
+    wr16(c->r[14] + 174, rd16(c->r[13] + act::DEPTH_BIAS));
     wr16(c->r[14] + 164, c->r[12]);
     wr16(c->r[14] + 182, 0x40);
-    wr8(c->r[14] + 259, rd8(c->r[13] + 259) - 4u);
-    wr8(c->r[14] + 261, rd8(c->r[13] + 261));
+    wr8(c->r[14] + 259, rd8(c->r[13] + act::BIT) - 4u);
+    wr8(c->r[14] + 261, rd8(c->r[13] + act::SAVED_SIDE));
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
     c->r[15] += 8;

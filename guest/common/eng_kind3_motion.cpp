@@ -4,6 +4,7 @@
 // landed when its height +128 has reached its floor +120 (signed). Spawns go through the shared spawn
 // request record.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,36 +12,36 @@ namespace {
 
 // X of actor a moves by v along its facing.
 void move_x(uint32_t a, uint32_t v) {
-    uint32_t x = rd32(a + 124);
-    wr32(a + 124, rd8(a + 187) == 0 ? x + v : x - v);
+    uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
 }
 
 bool landed(uint32_t a) {
-    return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR);
 }
 
 // The landing: height onto the floor, the next animation step from its first frame.
 void land(sh2_ctx *c, uint32_t a) {
-    wr32(a + 128, rd32(a + 120));
-    wr8(a + 87, rd8(a + 87) + 1);
+    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
     c->r[5] = 0;
-    wr16(a + 84, c->r[5]);
+    wr16(a + act::FRAME_TIMER, c->r[5]);
 }
 
 // The landing dust request: position, scale, facing and drawing order of actor a into record R.
 void dust_request(uint32_t a, uint32_t R) {
-    wr32(R + 4, rd32(a + 124));
-    wr32(R + 8, rd32(a + 128));
-    wr32(R + 12, rd32(a + 132));
-    wr16(R + 42, rd16(a + 164));
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174));
+    wr32(R + 4, rd32(a + act::X));
+    wr32(R + 8, rd32(a + act::HEIGHT));
+    wr32(R + 12, rd32(a + act::DEPTH));
+    wr16(R + 42, rd16(a + act::SCALE));
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
 // s(F) x the signed width +166: -width for facing 0, +width for facing 1.
 uint32_t mirrored_width(sh2_ctx *c) {
-    uint32_t s = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u;
-    c->macl = s * rds16(c->r[14] + 166);
+    uint32_t s = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u;
+    c->macl = s * rds16(c->r[14] + act::SCALE_X);
     return c->macl;
 }
 
@@ -84,16 +85,16 @@ void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085612);
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, eng::SAVES_06085612);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    c->r[13] = rd8(c->r[14] + 87);
-    c->r[2] = rd8(c->r[14] + 86);
+    c->r[13] = rd8(c->r[14] + act::FRAME);
+    c->r[2] = rd8(c->r[14] + act::ACTION);
     bool window =
         (int32_t)c->r[13] > 2 && ((c->r[2] == 218 && c->r[13] <= 8) || (c->r[2] == 219 && c->r[13] <= 20));
     if (window) {
-        move_x(c->r[14], rd32(c->r[14] + 136));
+        move_x(c->r[14], rd32(c->r[14] + act::VX));
         uint32_t B = bss(m, eng::BOX_REQUEST);
         wr8(B + 4, 220);
         wr8(B + 5, 26);
@@ -109,21 +110,21 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[5] = B;
         GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x06085690u));
-        if (rd16(c->r[14] + 84) == 0) {
+        if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
             wr32(R + 0, c->r[14]);
-            wr32(R + 4, rd32(c->r[14] + 124));
-            wr32(R + 8, rd32(c->r[14] + 128));
-            wr32(R + 12, rd32(c->r[14] + 132));
+            wr32(R + 4, rd32(c->r[14] + act::X));
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
+            wr32(R + 12, rd32(c->r[14] + act::DEPTH));
             for (uint32_t k = 16; k <= 36; k += 4) wr32(R + k, 0);
-            wr16(R + 42, rd16(c->r[14] + 164));
+            wr16(R + 42, rd16(c->r[14] + act::SCALE));
             wr16(R + 48, 8);
-            wr8(R + 52, rd8(c->r[14] + 86));
-            wr8(R + 53, rd8(c->r[14] + 87));
+            wr8(R + 52, rd8(c->r[14] + act::ACTION));
+            wr8(R + 53, rd8(c->r[14] + act::FRAME));
             wr8(R + 54, 59);
-            wr16(R + 50, rd16(c->r[14] + 160) | 0x1800u);
-            wr8(R + 55, rd8(c->r[14] + 187));
-            wr16(R + 46, rd16(c->r[14] + 174) - 1u);
+            wr16(R + 50, rd16(c->r[14] + act::COLOUR) | 0x1800u);
+            wr8(R + 55, rd8(c->r[14] + act::FACING));
+            wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
             c->r[4] = R;
             pop_saves(c, eng::SAVES_06085612);
             GJUMP(c, img(m, eng::F_060793C4));
@@ -140,20 +141,20 @@ void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085612);
     c->r[14] = c->r[4];
     c->r[13] = 0;
-    if (rd8(c->r[14] + 87) == 1) {
-        if ((rd8(c->r[14] + 284) & 7) != 0) {
+    if (rd8(c->r[14] + act::FRAME) == 1) {
+        if ((rd8(c->r[14] + act::CONTACTS) & 7) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608578Cu));
-            wr8(c->r[14] + 86, 224);
-            wr8(c->r[14] + 263, 5);
-            wr8(c->r[14] + 272, c->r[13]);
-            wr8(c->r[14] + 278, c->r[13]);
-            wr32(c->r[14] + 136, 0x28000);
-            wr32(c->r[14] + 140, 0xFFFC0000u);
-            wr32(c->r[14] + 152, 0x4000);
+            wr8(c->r[14] + act::ACTION, 224);
+            wr8(c->r[14] + act::MOTION, 5);
+            wr8(c->r[14] + act::CROUCH, c->r[13]);
+            wr8(c->r[14] + act::AIR_JUMPS, c->r[13]);
+            wr32(c->r[14] + act::VX, 0x28000);
+            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
+            wr32(c->r[14] + act::AHEIGHT, 0x4000);
         } else {
-            move_x(c->r[14], rd32(c->r[14] + 136));
-            wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
+            move_x(c->r[14], rd32(c->r[14] + act::VX));
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
             if (landed(c->r[14])) {
                 land(c, c->r[14]);
                 uint32_t R = bss(m, eng::SPAWN_REQUEST);
@@ -163,7 +164,7 @@ void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
         }
     }
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_06085612);
         GJUMP(c, img(m, eng::F_0606BAF8));
@@ -176,44 +177,44 @@ namespace {
 
 // The common fields of mode 30's trail (kind 8) and landing (kind 66) requests.
 void dive_request(sh2_ctx *c, uint32_t R, uint32_t kind, uint32_t order) {
-    wr32(R + 12, rd32(c->r[14] + 132));
-    wr16(R + 42, 2u * rd16(c->r[14] + 164));
+    wr32(R + 12, rd32(c->r[14] + act::DEPTH));
+    wr16(R + 42, 2u * rd16(c->r[14] + act::SCALE));
     wr8(R + 52, kind);
     wr8(R + 54, 0);
     wr16(R + 50, 0x1840);
-    wr8(R + 55, rd8(c->r[14] + 187));
+    wr8(R + 55, rd8(c->r[14] + act::FACING));
     wr16(R + 46, order);
 }
 
 // Mode 30 after the companion: the dive of step 2 with its trail and its landing bursts. R11 holds
 // s(F) x width across the spawns, R12 counts the bursts.
 void dive_body(sh2_ctx *c, const sh2_reloc *m) {
-    if (rd8(c->r[14] + 87) == 2) {
-        move_x(c->r[14], rd32(c->r[14] + 136));
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
-        c->r[1] = rds16(c->r[14] + 84);
+    if (rd8(c->r[14] + act::FRAME) == 2) {
+        move_x(c->r[14], rd32(c->r[14] + act::VX));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06085934u));
         uint32_t R = bss(m, eng::SPAWN_REQUEST);
         if (c->r[0] == 0) {
-            dive_request(c, R, 8, rd16(c->r[14] + 174) + 1u);
+            dive_request(c, R, 8, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[11] = mirrored_width(c);
-            c->r[13] = rds16(c->r[14] + 168);
-            wr32(R + 4, rd32(c->r[14] + 124) - c->r[11] * 0x4800u);
-            wr32(R + 8, rd32(c->r[14] + 128));
+            c->r[13] = rds16(c->r[14] + act::SCALE_Y);
+            wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x4800u);
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x06085976u));
-            wr32(R + 4, rd32(c->r[14] + 124) - c->r[11] * 0x1800u);
-            wr32(R + 8, rd32(c->r[14] + 128) - (c->r[13] << 14));
+            wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x1800u);
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - (c->r[13] << 14));
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x06085998u));
-            wr32(R + 4, rd32(c->r[14] + 124));
-            wr32(R + 8, rd32(c->r[14] + 128) - (c->r[13] << 14));
+            wr32(R + 4, rd32(c->r[14] + act::X));
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - (c->r[13] << 14));
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x060859B4u));
-            wr32(R + 4, rd32(c->r[14] + 124) + c->r[11] * 0x0800u);
+            wr32(R + 4, rd32(c->r[14] + act::X) + c->r[11] * 0x0800u);
             c->macl = c->r[13] * 0x2800u;
-            wr32(R + 8, rd32(c->r[14] + 128) - c->macl);
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x060859DAu));
         }
@@ -221,19 +222,19 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
             land(c, c->r[14]);
             c->r[4] = 23;
             GCALL(c, k0::F_060082B4, img(m, 0x060859F6u));
-            dive_request(c, R, 66, rd16(c->r[14] + 174));
+            dive_request(c, R, 66, rd16(c->r[14] + act::DEPTH_BIAS));
             wr32(R + 16, 0xC000);
             wr32(R + 20, 0xC000);
             wr32(R + 24, 0xC000);
             c->r[11] = mirrored_width(c);
-            wr32(R + 4, rd32(c->r[14] + 124) - c->r[11] * 0x0800u);
-            wr32(R + 8, rd32(c->r[14] + 128));
+            wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x0800u);
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
             for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
                 c->r[4] = R;
                 GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A3Cu));
             }
-            wr32(R + 4, rd32(c->r[14] + 124) - (c->r[11] << 14));
-            wr32(R + 8, rd32(c->r[14] + 128));
+            wr32(R + 4, rd32(c->r[14] + act::X) - (c->r[11] << 14));
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
             for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
                 c->r[4] = R;
                 GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A6Au));
@@ -251,11 +252,11 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
 void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085840);
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, eng::SAVES_06085840);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    if (rd8(c->r[14] + 87) == 0 && rd16(c->r[14] + 84) == 0) {
+    if (rd8(c->r[14] + act::FRAME) == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x06085868u));
         c->r[6] = c->r[0];
@@ -277,12 +278,12 @@ void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060858A0u));
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 88);
-            wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-            wr8(c->r[13] + 261, rd8(c->r[14] + 261));
-            wr16(c->r[13] + 164, rd16(c->r[14] + 164));
-            wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-            wr16(c->r[13] + 174, rd16(c->r[14] + 174));
-            wr32(c->r[14] + 196, c->r[13]);
+            wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+            wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
+            wr16(c->r[13] + 164, rd16(c->r[14] + act::SCALE));
+            wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+            wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
+            wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             GCALL(c, img(m, eng::F_0607052C), img(m, 0x060858D0u));
@@ -306,7 +307,7 @@ void eng_06085492(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x060854ACu));
     c->r[4] = c->r[14];
-    if (rd16(c->r[14] + 180) == 0) {
+    if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
         pop_saves(c, eng::SAVES_06085492);
         GJUMP(c, img(m, eng::F_0608545C));
     }
@@ -317,7 +318,8 @@ void eng_06085492(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060854DC: mode 40, the floor wait of action 184: the animation end stands the actor up; a press of
 // 0x04 in step 0 starts action 185.
 void eng_060854DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    if (rds8(c->r[4] + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
-    if (rd8(c->r[4] + 87) == 0 && (rd16(c->r[4] + 420) & 0x04u) != 0) GJUMP(c, img(m, eng::F_060851E2));
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(c->r[4] + act::FRAME) == 0 && (rd16(c->r[4] + act::PRESSED) & 0x04u) != 0)
+        GJUMP(c, img(m, eng::F_060851E2));
     RTS(c);
 }

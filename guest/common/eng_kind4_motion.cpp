@@ -3,6 +3,7 @@
 // braking slide, the paired flashes of modes 28 and 29, the burst of mode 30 and the shot of mode 31. An X
 // "in front by c" is X - (2F - 1) x scale x c for the facing F.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 // (2F - 1) x the signed scale +164 of actor a; the product is left in MACL as the guest's multiply does.
 uint32_t mirrored_scale(sh2_ctx *c, uint32_t a) {
-    uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
-    c->macl = d * rds16(a + 164);
+    uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
+    c->macl = d * rds16(a + act::SCALE);
     return c->macl;
 }
 
@@ -48,7 +49,7 @@ void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
         RTS(c);
     }
     GCALL(c, img(m, eng::F_0606BAF8), img(m, k.ret));
-    c->r[0] = rds16(c->r[14] + 180);
+    c->r[0] = rds16(c->r[14] + act::MODE_TIMER);
     if (c->r[0] >= k.count) {
         pop_saves(c, S);
         RTS(c);
@@ -78,29 +79,29 @@ void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[2] = rd32(c->r[14] + 136);
-    c->r[3] = rd32(c->r[14] + 124);
-    wr32(c->r[14] + 124, rd8(c->r[14] + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
-    if (rd8(c->r[14] + 87) == 4) {
-        c->r[2] = rd32(c->r[14] + 136);
-        wr32(c->r[14] + 136, c->r[2] - (uint32_t)((int32_t)c->r[2] / 8));
-        c->r[1] = rds16(c->r[14] + 84);
+    c->r[2] = rd32(c->r[14] + act::VX);
+    c->r[3] = rd32(c->r[14] + act::X);
+    wr32(c->r[14] + act::X, rd8(c->r[14] + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+    if (rd8(c->r[14] + act::FRAME) == 4) {
+        c->r[2] = rd32(c->r[14] + act::VX);
+        wr32(c->r[14] + act::VX, c->r[2] - (uint32_t)((int32_t)c->r[2] / 8));
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 4;
         GCALL(c, k0::F_0601B7A4, img(m, 0x060874FAu));
         if (c->r[0] == 0) {
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
-            wr32(R + 4, rd32(c->r[14] + 124));
-            wr32(R + 8, rd32(c->r[14] + 128));
-            wr32(R + 12, rd32(c->r[14] + 132));
-            wr16(R + 42, rd16(c->r[14] + 164));
-            wr8(R + 55, rd8(c->r[14] + 187));
-            wr16(R + 46, rd16(c->r[14] + 174));
+            wr32(R + 4, rd32(c->r[14] + act::X));
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
+            wr32(R + 12, rd32(c->r[14] + act::DEPTH));
+            wr16(R + 42, rd16(c->r[14] + act::SCALE));
+            wr8(R + 55, rd8(c->r[14] + act::FACING));
+            wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             c->r[4] = R;
             GCALL(c, img(m, eng::F_06079660), img(m, 0x06087530u));
         }
     }
     c->r[4] = c->r[14];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
@@ -143,18 +144,18 @@ void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t ent
     }
     c->r[14] = bss(m, eng::SPAWN_REQUEST);
     const uint32_t a = c->r[13], R = c->r[14];
-    wr32(R + 4, rd32(a + 124) - mirrored_scale(c, a) * k.front);
-    c->r[1] = rds16(a + 164);
+    wr32(R + 4, rd32(a + act::X) - mirrored_scale(c, a) * k.front);
+    c->r[1] = rds16(a + act::SCALE);
     c->macl = k.half_scale ? c->r[1] * 0x2C00u : (c->r[1] * 9u) << 10;
-    wr32(R + 8, rd32(a + 128) - c->macl);
-    wr32(R + 12, rd32(a + 132));
+    wr32(R + 8, rd32(a + act::HEIGHT) - c->macl);
+    wr32(R + 12, rd32(a + act::DEPTH));
     clear_speeds(R);
     wr16(R + 42, k.half_scale ? (uint32_t)((int32_t)c->r[1] / 2) : c->r[1]);
     wr8(R + 52, 17);
     wr8(R + 54, 0);
     wr16(R + 50, 0x1850);
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174) - 1u);
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0x9A));
     wr8(c->r[14] + 52, 5);
@@ -185,13 +186,13 @@ void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (rd8(c->r[4] + 87) == 5 && rd16(c->r[4] + 84) == 0) {
         const uint32_t a = c->r[4], R = bss(m, eng::SPAWN_REQUEST);
-        wr32(R + 4, rd32(a + 124) - mirrored_scale(c, a) * 0x4C00u);
-        wr32(R + 8, rd32(a + 128));
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 4, rd32(a + act::X) - mirrored_scale(c, a) * 0x4C00u);
+        wr32(R + 8, rd32(a + act::HEIGHT));
+        wr32(R + 12, rd32(a + act::DEPTH));
         wr16(R + 50, 0x1840);
-        wr16(R + 42, rd16(a + 164));
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174));
+        wr16(R + 42, rd16(a + act::SCALE));
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS));
         c->r[14] = img(m, eng::F_060794E4);
         c->r[4] = R;
         GCALL(c, c->r[14], img(m, 0x060877A8u));
@@ -250,16 +251,16 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // from the air, a contact (+284 & 7) action 179 with the speeds kept, and the floor the landing.
 void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    c->r[2] = rd32(a + 136);
-    c->r[3] = rd32(a + 124);
-    wr32(a + 124, rd8(a + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+    c->r[2] = rd32(a + act::VX);
+    c->r[3] = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
     c->r[0] = 140;
-    c->r[2] = rd32(a + c->r[0]) + rd32(a + 152);
+    c->r[2] = rd32(a + c->r[0]) + rd32(a + act::AHEIGHT);
     wr32(a + c->r[0], c->r[2]);
-    wr32(a + 128, rd32(a + 128) + c->r[2]);
-    if ((rd16(a + 420) & 0x10u) && rd8(a + 278) != 0) GJUMP(c, img(m, eng::F_0606BCCE));
-    if (rd8(a + 284) & 7u) GJUMP(c, img(m, eng::F_0606C21A));
-    if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) RTS(c);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[2]);
+    if ((rd16(a + act::PRESSED) & 0x10u) && rd8(a + act::AIR_JUMPS) != 0) GJUMP(c, img(m, eng::F_0606BCCE));
+    if (rd8(a + act::CONTACTS) & 7u) GJUMP(c, img(m, eng::F_0606C21A));
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
     GJUMP(c, img(m, eng::F_0606BDB8));
 }
 
@@ -268,37 +269,38 @@ void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // at the top, and the landing (only while +92 reads 255) ends in the landing dust.
 void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rd8(a + 282) == 0 && rd8(a + 87) > 3) {
-        if ((int32_t)rd32(a + 140) < 0) {
-            c->r[2] = rd32(a + 136);
-            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + 148) : 0;
-            wr32(a + 136, c->r[2]);
-            c->r[3] = rd32(a + 124);
-            wr32(a + 124, rd8(a + 187) != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
+    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 3) {
+        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
+            c->r[2] = rd32(a + act::VX);
+            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + act::AX) : 0;
+            wr32(a + act::VX, c->r[2]);
+            c->r[3] = rd32(a + act::X);
+            wr32(a + act::X, rd8(a + act::FACING) != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
         } else {
-            wr32(a + 152, 0x3000);
+            wr32(a + act::AHEIGHT, 0x3000);
         }
         c->r[0] = 140;
-        c->r[3] = rd32(a + c->r[0]) + rd32(a + 152);
+        c->r[3] = rd32(a + c->r[0]) + rd32(a + act::AHEIGHT);
         wr32(a + c->r[0], c->r[3]);
-        wr32(a + 128, rd32(a + 128) + c->r[3]);
-        if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120) && rd8(a + 92) == 0xFF) {
-            wr32(a + 128, rd32(a + 120));
-            wr8(a + 87, rd8(a + 87) + 1);
-            wr16(a + 84, 0);
-            wr8(a + 282, rd8(a + 282) + 1);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[3]);
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 0xFF) {
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1);
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
-            wr32(R + 4, rd32(a + 124));
-            wr32(R + 8, rd32(a + 128));
-            wr32(R + 12, rd32(a + 132));
-            wr16(R + 42, rd16(a + 164));
-            wr8(R + 55, rd8(a + 187));
-            wr16(R + 46, rd16(a + 174));
+            wr32(R + 4, rd32(a + act::X));
+            wr32(R + 8, rd32(a + act::HEIGHT));
+            wr32(R + 12, rd32(a + act::DEPTH));
+            wr16(R + 42, rd16(a + act::SCALE));
+            wr8(R + 55, rd8(a + act::FACING));
+            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             c->r[4] = R;
             GJUMP(c, img(m, eng::F_06079724));
         }
     }
-    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
 }
 
@@ -311,39 +313,39 @@ void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
-    c->r[5] = rd16(a + 418);
-    c->r[6] = rd8(a + 187);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[6] = rd8(a + act::FACING);
     if ((((c->r[5] & 0x40u) && c->r[6] == 0) || ((c->r[5] & 0x80u) && c->r[6] == 1)) &&
-        (int32_t)rd32(a + 136) > (int32_t)0xFFFC0000u)
-        wr32(a + 136, rd32(a + 136) - 0x8000u);
-    c->r[5] = rd16(a + 418);
+        (int32_t)rd32(a + act::VX) > (int32_t)0xFFFC0000u)
+        wr32(a + act::VX, rd32(a + act::VX) - 0x8000u);
+    c->r[5] = rd16(a + act::HELD);
     if ((((c->r[5] & 0x80u) && c->r[6] == 0) || ((c->r[5] & 0x40u) && c->r[6] == 1)) &&
-        (int32_t)rd32(a + 136) < 0x40000)
-        wr32(a + 136, rd32(a + 136) + 0x8000u);
-    c->r[2] = rd32(a + 136);
-    c->r[3] = rd32(a + 124);
-    wr32(a + 124, c->r[6] != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
-    c->r[2] = rd32(a + 140) + rd32(a + 152);
-    wr32(a + 140, c->r[2]);
-    wr32(a + 128, rd32(a + 128) + c->r[2]);
-    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
+        (int32_t)rd32(a + act::VX) < 0x40000)
+        wr32(a + act::VX, rd32(a + act::VX) + 0x8000u);
+    c->r[2] = rd32(a + act::VX);
+    c->r[3] = rd32(a + act::X);
+    wr32(a + act::X, c->r[6] != 0 ? c->r[3] - c->r[2] : c->r[3] + c->r[2]);
+    c->r[2] = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
+    wr32(a + act::VHEIGHT, c->r[2]);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + c->r[2]);
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         c->r[4] = a;
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BDB8));
     }
-    c->r[1] = rds16(a + 180);
-    if ((rd16(a + 420) & 0x05u) && (int32_t)rd32(a + 156) > 4 && c->r[1] <= 2) {
+    c->r[1] = rds16(a + act::MODE_TIMER);
+    if ((rd16(a + act::PRESSED) & 0x05u) && (int32_t)rd32(a + act::MOTION_WORD) > 4 && c->r[1] <= 2) {
         c->r[13] = img(m, eng::F_0606D6E8);
         c->r[12] = 35;
         c->r[4] = a;
         GCALL(c, c->r[13], img(m, 0x06087AF6u));
-        wr8(c->r[14] + 86, 224 + rds16(c->r[14] + 180));
-        wr8(c->r[14] + 263, c->r[12]);
-        wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1u);
+        wr8(c->r[14] + act::ACTION, 224 + rds16(c->r[14] + act::MODE_TIMER));
+        wr8(c->r[14] + act::MOTION, c->r[12]);
+        wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
         pop_saves(c, S);
         RTS(c);
     }
-    wr32(a + 156, rd32(a + 156) + 1u);
+    wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + 1u);
     pop_saves(c, S);
     RTS(c);
 }
@@ -356,32 +358,32 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
-    if (rds8(a + 88) == 1) {
+    if (rds8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
-        if (rd32(a + 128) == rd32(a + 120)) {
+        if (rd32(a + act::HEIGHT) == rd32(a + act::FLOOR)) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BAF8));
         }
-        if ((int32_t)rds16(a + 180) > 2) {
+        if ((int32_t)rds16(a + act::MODE_TIMER) > 2) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BCCE));
         }
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06087BE6u));
-        wr8(c->r[14] + 86, 227);
-        wr8(c->r[14] + 263, 34);
-        wr32(c->r[14] + 140, 0xFFFA0000u);
+        wr8(c->r[14] + act::ACTION, 227);
+        wr8(c->r[14] + act::MOTION, 34);
+        wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
         pop_saves(c, S);
         RTS(c);
     }
-    if (rd8(a + 87) != 1) {
-        wr32(a + 128, rd32(a + 128) + 0x80000u);
-        if (rd8(a + 284) & 7u) {
-            wr8(a + 87, 1);
-            wr16(a + 84, 0xFFFF);
-        } else if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
-            wr8(a + 87, 1);
-            wr16(a + 84, 0xFFFF);
-            wr32(a + 128, rd32(a + 120));
+    if (rd8(a + act::FRAME) != 1) {
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + 0x80000u);
+        if (rd8(a + act::CONTACTS) & 7u) {
+            wr8(a + act::FRAME, 1);
+            wr16(a + act::FRAME_TIMER, 0xFFFF);
+        } else if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+            wr8(a + act::FRAME, 1);
+            wr16(a + act::FRAME_TIMER, 0xFFFF);
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         }
     }
     pop_saves(c, S);
@@ -512,19 +514,19 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 24;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06087C96u));
     wr32(c->r[15], c->r[0]);
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, S);
         if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    if (rd8(c->r[14] + 87) == 0) {
-        if (rd16(c->r[14] + 84) == 0) {
+    if (rd8(c->r[14] + act::FRAME) == 0) {
+        if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             c->r[4] = 46;
             GCALL(c, k0::F_060082B4, img(m, 0x06087CC4u));
         }
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06087CD0u));
         if (c->r[0] == 0) {
@@ -552,23 +554,23 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[10] = c->r[0] - 0x600000u;
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
             const uint32_t a = c->r[14], R = c->r[13];
-            c->macl = rds16(a + 164) * 0x3000u;
-            c->r[11] = rd32(a + 128) - c->macl;  // the spark's centre height
-            wr32(R + 4, rd32(a + 124) + c->r[8]);
+            c->macl = rds16(a + act::SCALE) * 0x3000u;
+            c->r[11] = rd32(a + act::HEIGHT) - c->macl;  // the spark's centre height
+            wr32(R + 4, rd32(a + act::X) + c->r[8]);
             wr32(R + 8, c->r[11] + c->r[9]);
-            wr32(R + 12, rd32(a + 132) + c->r[10]);
+            wr32(R + 12, rd32(a + act::DEPTH) + c->r[10]);
             wr32(R + 24, 0);
             wr32(R + 20, 0);
             wr32(R + 16, 0);
-            wr32(R + 28, rd32(a + 124));
+            wr32(R + 28, rd32(a + act::X));
             wr32(R + 32, c->r[11]);
-            wr32(R + 36, rd32(a + 132));
+            wr32(R + 36, rd32(a + act::DEPTH));
             wr16(R + 42, 64);
             wr8(R + 52, 17);
             wr8(R + 54, 19);
             wr16(R + 50, 0x1840);
-            wr8(R + 55, rd8(a + 187));
-            wr16(R + 46, rd16(a + 174));
+            wr8(R + 55, rd8(a + act::FACING));
+            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             wr32(R + 0, a);
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06087D7Cu));
@@ -576,46 +578,46 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[14];
         c->r[5] = 1;
         GCALL(c, img(m, eng::F_0606E520), img(m, 0x06087D86u));
-        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + rd32(c->r[15]));
-        if (((int32_t)rds16(c->r[14] + 84) >= 2 && (rd16(c->r[14] + 420) & 0x1005u)) ||
-            (int32_t)rds16(c->r[14] + 246) < 0) {
-            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
-            wr16(c->r[14] + 84, 0xFFFF);
+        wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
+        if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
+            (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
+            wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
             c->r[15] += 4;
             pop_saves(c, S);
             RTS(c);
         }
     }
-    if (rd8(c->r[14] + 87) < 8) {
+    if (rd8(c->r[14] + act::FRAME) < 8) {
         // The glow: its size (charge / scale) / 256.
-        c->r[1] = rd32(c->r[14] + 156);
-        c->r[0] = rds16(c->r[14] + 164);
+        c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+        c->r[0] = rds16(c->r[14] + act::SCALE);
         GCALL(c, k0::F_0601B6A0, img(m, 0x06087DC2u));
         c->r[1] = c->r[0];
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06087DCAu));
         c->r[13] = bss(m, eng::SPAWN_REQUEST);
         const uint32_t a = c->r[14], R = c->r[13];
-        if (rd8(a + 87) < 5) {
-            wr32(R + 4, rd32(a + 124));
-            c->macl = rds16(a + 168) * 0x3000u;
-            wr32(R + 8, rd32(a + 128) - c->macl);
+        if (rd8(a + act::FRAME) < 5) {
+            wr32(R + 4, rd32(a + act::X));
+            c->macl = rds16(a + act::SCALE_Y) * 0x3000u;
+            wr32(R + 8, rd32(a + act::HEIGHT) - c->macl);
         } else {
-            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
-            wr32(R + 4, rd32(a + 124) - (c->macl << 12));
-            wr32(R + 8, rd32(a + 128) - (rds16(a + 168) << 13));
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
+            wr32(R + 4, rd32(a + act::X) - (c->macl << 12));
+            wr32(R + 8, rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 13));
         }
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 12, rd32(a + act::DEPTH));
         wr16(R + 42, c->r[0]);
         wr8(R + 52, 11);
         wr8(R + 54, 0);
         wr16(R + 50, 0x1840);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) - 1u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060791C2), img(m, 0x06087E3Au));
     }
-    if (rd8(c->r[14] + 87) != 7) {
+    if (rd8(c->r[14] + act::FRAME) != 7) {
         c->r[15] += 4;
         pop_saves(c, S);
         RTS(c);
@@ -623,15 +625,15 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t a = c->r[14], L = bss(m, eng::LINE_REQUEST);
         c->r[13] = L;
-        c->r[12] = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;  // d
-        c->macl = c->r[12] * rds16(a + 166);
-        wr32(L + 0, rd32(a + 124) - c->macl * 0x3800u);
-        wr32(L + 4, rd32(a + 128) - (rds16(a + 168) << 13));
-        wr32(L + 8, rd32(a + 132));
-        c->r[2] = c->r[12] * shar(rd32(a + 156), 18) * rds16(a + 166);
+        c->r[12] = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;  // d
+        c->macl = c->r[12] * rds16(a + act::SCALE_X);
+        wr32(L + 0, rd32(a + act::X) - c->macl * 0x3800u);
+        wr32(L + 4, rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 13));
+        wr32(L + 8, rd32(a + act::DEPTH));
+        c->r[2] = c->r[12] * shar(rd32(a + act::MOTION_WORD), 18) * rds16(a + act::SCALE_X);
         wr32(L + 12, rd32(L + 0) + c->r[2] * 256u);
         wr32(L + 16, rd32(L + 4));
-        wr32(L + 20, rd32(a + 132));
+        wr32(L + 20, rd32(a + act::DEPTH));
         wr16(L + 26, 6);
         wr16(L + 24, 0x1842);
     }
@@ -643,12 +645,12 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[13] + 24, 0x1846);
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_06070ABA), img(m, 0x06087EC0u));
-    if (rd16(c->r[14] + 84) == 0) {
-        c->r[2] = (uint32_t)((int32_t)rd32(c->r[14] + 156) / 4);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        c->r[2] = (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 4);
         c->r[2] = shar(c->r[2], 16);
         if ((int32_t)c->r[2] > 254) c->r[2] = 254;
-        wr16(c->r[14] + 180, c->r[2]);
-        wr32(c->r[14] + 152, (uint32_t)((int32_t)rd32(c->r[14] + 156) / 8));
+        wr16(c->r[14] + act::MODE_TIMER, c->r[2]);
+        wr32(c->r[14] + act::AHEIGHT, (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 8));
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x06087EF4u));
         c->r[6] = c->r[0];
@@ -670,10 +672,10 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[13] + 196;
             GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x06087F30u));
             wr16(c->r[13] + 160, 0x1840);
-            wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-            wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 4u);
-            c->r[1] = rd32(c->r[14] + 156);
-            c->r[0] = rds16(c->r[14] + 164);
+            wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+            wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS) + 4u);
+            c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+            c->r[0] = rds16(c->r[14] + act::SCALE);
             GCALL(c, k0::F_0601B6A0, img(m, 0x06087F4Cu));
             c->r[1] = c->r[0];
             c->r[0] = 256;
@@ -681,8 +683,8 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[13] + 164, c->r[0]);
             wr16(c->r[13] + 180, 256);
             wr16(c->r[13] + 176, 255);
-            wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-            wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+            wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+            wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
             wr32(c->r[13] + 8, c->r[14]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
@@ -695,34 +697,36 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (c->r[13] != 0) {
             const uint32_t run = c->r[13];
             if (rd16(run + 2) >= 2) wr32(a + 12, 0);
-            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
-            wr32(run + 124, rd32(a + 124) - c->macl * 0x3800u);
-            wr32(run + 128, rd32(a + 128) - (rds16(a + 168) << 13));
-            wr32(run + 132, rd32(a + 132));
-            if (rd16(a + 180) == 8) wr16(run + 180, 8);
-            wr32(a + 148, rd32(a + 148) + 0x100000u);
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
+            wr32(run + 124, rd32(a + act::X) - c->macl * 0x3800u);
+            wr32(run + 128, rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 13));
+            wr32(run + 132, rd32(a + act::DEPTH));
+            if (rd16(a + act::MODE_TIMER) == 8) wr16(run + 180, 8);
+            wr32(a + act::AX, rd32(a + act::AX) + 0x100000u);
             const uint32_t cam = bss(m, eng::CAMERA);
-            const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                          right = (int32_t)rd32(cam + 412);
+            const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
+                          right = (int32_t)rd32(cam + cam::EDGE_R);
             if (rd8(eng::EVENT_MODE) == 0 && left < x && x < right) {
-                int32_t tip = rd8(a + 187) == 1 ? x - (int32_t)rd32(a + 148) : x + (int32_t)rd32(a + 148);
+                int32_t tip = rd8(a + act::FACING) == 1 ? x - (int32_t)rd32(a + act::AX)
+                                                        : x + (int32_t)rd32(a + act::AX);
                 if (tip > right - 0x100000) tip = right - 0x100000;
                 if (tip < left + 0x100000) tip = left + 0x100000;
                 // The focus list holds 32 points: a full list takes no more.
-                c->r[2] = rd8(cam + 0);
+                c->r[2] = rd8(cam + cam::COUNT);
                 if (c->r[2] < 32) {
-                    wr32(cam + 4 + 4 * c->r[2], (uint32_t)tip);
-                    wr32(cam + 132 + 4 * c->r[2], rd32(a + 128));
-                    wr32(cam + 260 + 4 * c->r[2], rd32(a + 132));
-                    wr8(cam + 0, c->r[2] + 1);
+                    wr32(cam + cam::POINT_X + 4 * c->r[2], (uint32_t)tip);
+                    wr32(cam + cam::POINT_H + 4 * c->r[2], rd32(a + act::HEIGHT));
+                    wr32(cam + cam::POINT_Z + 4 * c->r[2], rd32(a + act::DEPTH));
+                    wr8(cam + cam::COUNT, c->r[2] + 1);
                 }
             }
         }
-        if ((int32_t)rds16(a + 180) < 8) wr32(a + 156, rd32(a + 156) - rd32(a + 152));
-        wr16(a + 180, rd16(a + 180) - 1u);
-        if ((int32_t)rds16(a + 180) < 0) {
-            wr8(a + 87, rd8(a + 87) + 1);
-            wr16(a + 84, 0xFFFF);
+        if ((int32_t)rds16(a + act::MODE_TIMER) < 8)
+            wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) - rd32(a + act::AHEIGHT));
+        wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) - 1u);
+        if ((int32_t)rds16(a + act::MODE_TIMER) < 0) {
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+            wr16(a + act::FRAME_TIMER, 0xFFFF);
         }
     }
     c->r[15] += 4;
@@ -741,7 +745,7 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[10] = 256;
     c->r[11] = (uint32_t)(int32_t)(int16_t)(rd8(c->r[14] + 268) * 20u + 256u);
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 8;
         pop_saves(c, S);
@@ -750,41 +754,41 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[12] = 0;
     c->r[9] = c->r[11];
-    if (rd8(c->r[14] + 87) < 3) {
-        c->r[1] = rd32(c->r[14] + 156);
+    if (rd8(c->r[14] + act::FRAME) < 3) {
+        c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
         c->r[0] = 20;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06089428u));
         if (c->r[0] == 0) {
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
             const uint32_t a = c->r[14], R = c->r[13];
-            wr32(R + 4, rd32(a + 124));
-            wr32(R + 8, rd32(a + 128));
-            wr32(R + 12, rd32(a + 132));
+            wr32(R + 4, rd32(a + act::X));
+            wr32(R + 8, rd32(a + act::HEIGHT));
+            wr32(R + 12, rd32(a + act::DEPTH));
             clear_speeds(R);
             wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
             wr8(R + 52, 65);
             wr8(R + 54, 0);
             wr16(R + 50, 0x1880);
-            wr8(R + 55, rd8(a + 187));
-            wr16(R + 46, rd16(a + 174));
+            wr8(R + 55, rd8(a + act::FACING));
+            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06089478u));
         }
-        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + 1u);
+        wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1u);
     }
-    if (rd8(c->r[14] + 87) == 2) {
-        c->r[1] = rds16(c->r[14] + 84);
+    if (rd8(c->r[14] + act::FRAME) == 2) {
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 64;
         GCALL(c, k0::F_0601B7A4, img(m, 0x06089496u));
         if (c->r[0] == 0) {
             c->r[4] = 34;
             GCALL(c, k0::F_060082B4, img(m, 0x060894A0u));
         }
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, 0x060894ACu));
         if (c->r[0] != 0) goto done;
-        c->r[13] = (rd16(c->r[14] + 84) * 32u) & 1023u;
+        c->r[13] = (rd16(c->r[14] + act::FRAME_TIMER) * 32u) & 1023u;
         c->r[4] = c->r[13];
         GCALL(c, k0::F_06009764, img(m, 0x060894BAu));
         wr16(c->r[15] + 0, c->r[0]);
@@ -818,30 +822,30 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[0] = 32;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0608951Eu));
         c->r[12] = c->r[0] << 2;  // k
-        c->r[1] = rds16(c->r[15] + 0) * rds16(c->r[14] + 166);
+        c->r[1] = rds16(c->r[15] + 0) * rds16(c->r[14] + act::SCALE_X);
         c->r[0] = c->r[10];
         GCALL(c, k0::F_0601B6A0, img(m, 0x0608952Eu));
         c->macl = c->r[12] * c->r[0];
-        wr32(c->r[13] + 124, rd32(c->r[14] + 124) + c->macl);
-        wr32(c->r[13] + 128, rd32(c->r[14] + 128));
-        c->r[1] = rds16(c->r[15] + 4) * rds16(c->r[14] + 168);
+        wr32(c->r[13] + 124, rd32(c->r[14] + act::X) + c->macl);
+        wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT));
+        c->r[1] = rds16(c->r[15] + 4) * rds16(c->r[14] + act::SCALE_Y);
         c->r[0] = c->r[10];
         GCALL(c, k0::F_0601B6A0, img(m, 0x06089548u));
         c->macl = c->r[12] * c->r[0];
-        wr32(c->r[13] + 132, rd32(c->r[14] + 132) - c->macl);
+        wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH) - c->macl);
         wr32(c->r[13] + 136, 0);
         wr32(c->r[13] + 140, 0u - (c->r[9] << 10));
         wr32(c->r[13] + 144, 0);
         wr32(c->r[13] + 156, 0);
         wr32(c->r[13] + 152, 0);
         wr32(c->r[13] + 148, 0);
-        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
+        wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 176, 0);
-        wr16(c->r[13] + 174, rd16(c->r[14] + 174));
+        wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
         wr16(c->r[13] + 164, c->r[9]);
         wr16(c->r[13] + 182, 32);
-        wr8(c->r[13] + 259, rd8(c->r[14] + 259) - 4u);
-        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT) - 4u);
+        wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
         c->r[15] += 8;
@@ -886,19 +890,19 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         c->r[0] = (rd8(c->r[14] + 268) + 1u) << k.rate_shift;
     }
     wr32(c->r[15], c->r[0]);
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += k.locals;
         pop_saves(c, S);
         if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, img(m, eng::F_0606D5E4));
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    if (rd8(c->r[14] + 87) == 1) {
-        if (rd16(c->r[14] + 84) == 0) {
+    if (rd8(c->r[14] + act::FRAME) == 1) {
+        if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             c->r[4] = 46;
             GCALL(c, k0::F_060082B4, img(m, k.ret + 0x3C));
         }
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, k.ret + 0x48));
         if (c->r[0] == 0) {
@@ -924,23 +928,24 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
             GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x8C));
             c->r[10] = c->r[0] - 0x600000u;
             const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
-            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166) * 0xC00u;
-            c->r[11] = rd32(a + 124) + c->macl;  // P
+            c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X) *
+                      0xC00u;
+            c->r[11] = rd32(a + act::X) + c->macl;  // P
             wr32(R + 4, c->r[11] + c->r[8]);
-            wr32(R + 8, rd32(a + 128) - rds16(a + 164) * 0x4800u + c->r[9]);
-            wr32(R + 12, rd32(a + 132) + c->r[10]);
+            wr32(R + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE) * 0x4800u + c->r[9]);
+            wr32(R + 12, rd32(a + act::DEPTH) + c->r[10]);
             wr32(R + 24, 0);
             wr32(R + 20, 0);
             wr32(R + 16, 0);
             wr32(R + 28, c->r[11]);
-            wr32(R + 32, rd32(a + 128) - rds16(a + 168) * 0x4800u);
-            wr32(R + 36, rd32(a + 132));
+            wr32(R + 32, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x4800u);
+            wr32(R + 36, rd32(a + act::DEPTH));
             wr16(R + 42, 64);
             wr8(R + 52, 17);
             wr8(R + 54, 19);
             wr16(R + 50, k.colour);
-            wr8(R + 55, rd8(a + 187));
-            wr16(R + 46, rd16(a + 174));
+            wr8(R + 55, rd8(a + act::FACING));
+            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             wr32(R + 0, a);
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060790F4), img(m, k.ret + 0xF4));
@@ -948,40 +953,40 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         c->r[4] = c->r[14];
         c->r[5] = 1;
         GCALL(c, img(m, eng::F_0606E520), img(m, k.ret + 0xFE));
-        wr32(c->r[14] + 156, rd32(c->r[14] + 156) + rd32(c->r[15]));
-        if (((int32_t)rds16(c->r[14] + 84) >= 2 && (rd16(c->r[14] + 420) & 0x1005u)) ||
-            (int32_t)rds16(c->r[14] + 246) < 0) {
-            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
-            wr16(c->r[14] + 84, 0xFFFF);
+        wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
+        if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
+            (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
+            wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
         }
     }
-    if (rd8(c->r[14] + 87) <= 2) {
-        c->r[1] = rd32(c->r[14] + 156);
-        c->r[0] = rds16(c->r[14] + 164);
+    if (rd8(c->r[14] + act::FRAME) <= 2) {
+        c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+        c->r[0] = rds16(c->r[14] + act::SCALE);
         GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x130));
         c->r[1] = c->r[0];
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x138));
         const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
-        c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u) * rds16(a + 166);
-        if (rd8(a + 87) <= 1) {
-            wr32(R + 4, rd32(a + 124) + c->macl * 0xC00u);
-            wr32(R + 8, rd32(a + 128) - rds16(a + 168) * 0x4800u);
+        c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
+        if (rd8(a + act::FRAME) <= 1) {
+            wr32(R + 4, rd32(a + act::X) + c->macl * 0xC00u);
+            wr32(R + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x4800u);
         } else {
-            wr32(R + 4, rd32(a + 124) - (c->macl << 11));
-            wr32(R + 8, rd32(a + 128) - (rds16(a + 168) << 14));
+            wr32(R + 4, rd32(a + act::X) - (c->macl << 11));
+            wr32(R + 8, rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 14));
         }
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 12, rd32(a + act::DEPTH));
         wr16(R + 42, c->r[0]);
         wr8(R + 52, 11);
         wr8(R + 54, 0);
         wr16(R + 50, k.colour);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) - 1u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060791C2), img(m, k.ret + 0x19C));
     }
-    if (rd16(c->r[14] + 84) != 0 || rd8(c->r[14] + 87) != 3) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 3) {
         c->r[15] += k.locals;
         pop_saves(c, S);
         RTS(c);
@@ -1020,36 +1025,37 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
                 wr8(c->r[11] + 86, 72);
                 wr8(c->r[11] + 263, 6);
                 wr16(c->r[11] + 160, 0x1840);
-                c->r[1] = rds16(c->r[15] + 8) * rds16(c->r[14] + 166);
+                c->r[1] = rds16(c->r[15] + 8) * rds16(c->r[14] + act::SCALE_X);
                 c->r[0] = 256;
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x232));
-                c->r[9] = (uint32_t)((int32_t)(rds16(c->r[14] + 156) * 512u) / 256);  // q
+                c->r[9] = (uint32_t)((int32_t)(rds16(c->r[14] + act::MOTION_WORD) * 512u) / 256);  // q
                 c->r[10] = c->r[9] * c->r[0];
-                c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u) * rds16(c->r[14] + 166);
-                wr32(c->r[11] + 124, rd32(c->r[14] + 124) - c->macl * 0x2800u + c->r[10]);
-                wr32(c->r[11] + 128, rd32(c->r[14] + 128));
-                c->r[1] = rds16(c->r[14] + 168) * rds16(c->r[15] + 12);
+                c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u) *
+                          rds16(c->r[14] + act::SCALE_X);
+                wr32(c->r[11] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u + c->r[10]);
+                wr32(c->r[11] + 128, rd32(c->r[14] + act::HEIGHT));
+                c->r[1] = rds16(c->r[14] + act::SCALE_Y) * rds16(c->r[15] + 12);
                 c->r[0] = 256;
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25E));
                 c->macl = c->r[9] * c->r[0];
-                wr32(c->r[11] + 132, rd32(c->r[14] + 132) - c->macl);
+                wr32(c->r[11] + 132, rd32(c->r[14] + act::DEPTH) - c->macl);
                 wr32(c->r[11] + 144, 0);
                 wr32(c->r[11] + 140, 0);
                 wr32(c->r[11] + 136, 0);
                 wr32(c->r[11] + 156, 0);
                 wr32(c->r[11] + 152, 0);
                 wr32(c->r[11] + 148, 0);
-                wr8(c->r[11] + 187, rd8(c->r[14] + 187));
-                wr16(c->r[11] + 174, rd16(c->r[14] + 174));
-                c->r[1] = rd32(c->r[14] + 156);
-                c->r[0] = rds16(c->r[14] + 164);
+                wr8(c->r[11] + 187, rd8(c->r[14] + act::FACING));
+                wr16(c->r[11] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
+                c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+                c->r[0] = rds16(c->r[14] + act::SCALE);
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x28A));
                 c->r[1] = c->r[0];
                 c->r[0] = 256;
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x292));
                 wr16(c->r[11] + 164, c->r[0]);
-                wr8(c->r[11] + 259, rd8(c->r[14] + 259));
-                wr8(c->r[11] + 261, rd8(c->r[14] + 261));
+                wr8(c->r[11] + 259, rd8(c->r[14] + act::BIT));
+                wr8(c->r[11] + 261, rd8(c->r[14] + act::SAVED_SIDE));
                 c->r[4] = c->r[14];
                 c->r[5] = c->r[11];
                 GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x2AC));
@@ -1089,32 +1095,33 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
     wr8(c->r[11] + 263, 21);
     wr8(c->r[11] + 108, 2);
     wr16(c->r[11] + 160, 0x1850);
-    c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 187) - 1u) * rds16(c->r[14] + 166);
-    wr32(c->r[11] + 124, rd32(c->r[14] + 124) - c->macl * 0x2800u);
-    wr32(c->r[11] + 128, rd32(c->r[14] + 128));
-    wr32(c->r[11] + 132, rd32(c->r[14] + 132));
+    c->macl =
+        (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u) * rds16(c->r[14] + act::SCALE_X);
+    wr32(c->r[11] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u);
+    wr32(c->r[11] + 128, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[11] + 132, rd32(c->r[14] + act::DEPTH));
     wr32(c->r[11] + 152, 0);
     wr32(c->r[11] + 148, 0);
     wr32(c->r[11] + 144, 0);
     wr32(c->r[11] + 140, 0);
     wr32(c->r[11] + 136, 0);
-    c->r[1] = (uint32_t)((int32_t)rd32(c->r[14] + 156) / 8);
-    c->r[0] = rds16(c->r[14] + 164);
+    c->r[1] = (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 8);
+    c->r[0] = rds16(c->r[14] + act::SCALE);
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x23A));
     c->r[1] = c->r[0];
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x242));
     wr32(c->r[11] + 156, c->r[0]);
-    wr8(c->r[11] + 187, rd8(c->r[14] + 187));
-    c->r[1] = rd32(c->r[14] + 156);
-    c->r[0] = rds16(c->r[14] + 164);
+    wr8(c->r[11] + 187, rd8(c->r[14] + act::FACING));
+    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+    c->r[0] = rds16(c->r[14] + act::SCALE);
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x252));
     c->r[1] = c->r[0];
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25A));
     wr16(c->r[11] + 164, c->r[0]);
-    wr8(c->r[11] + 259, rd8(c->r[14] + 259));
-    wr8(c->r[11] + 261, rd8(c->r[14] + 261));
+    wr8(c->r[11] + 259, rd8(c->r[14] + act::BIT));
+    wr8(c->r[11] + 261, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
     c->r[5] = c->r[11];
     GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x274));

@@ -3,6 +3,7 @@
 // its control task: the front routine, the fighting decision, the approach to the partner and the
 // partner decision. Each routine takes the actor (or the control record) in R4.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -31,8 +32,8 @@ void spawn_fields(sh2_ctx *c, uint32_t R, uint32_t scale, uint8_t action, uint32
     wr8(R + 52, action);
     wr8(R + 54, 0);
     wr16(R + 50, 0x1840);
-    wr8(R + 55, rd8(c->r[14] + 187));
-    wr16(R + 46, rd16(c->r[14] + 174) + depth_order);
+    wr8(R + 55, rd8(c->r[14] + act::FACING));
+    wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS) + depth_order);
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608AA90;
     push_saves(c, S, entry == eng::F_0608AAD8 ? 1 : 0);
     c->r[14] = c->r[4];
-    c->r[1] = rd32(c->r[14] + 156);
+    c->r[1] = rd32(c->r[14] + obj::ADEPTH);
     if ((int32_t)c->r[1] < 0) {
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFF00000u);
+        wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + obj::HEIGHT) + 0xFFF00000u);
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0608AA90));
     }
@@ -54,15 +55,15 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608AAF0u));
     if (c->r[0] == 0) {
         const uint32_t R = bss(m, eng::SPAWN_REQUEST);
-        wr32(R + 4, rd32(c->r[14] + 124));
-        wr32(R + 8, rd32(c->r[14] + 128));
-        wr32(R + 12, rd32(c->r[14] + 132));
+        wr32(R + 4, rd32(c->r[14] + obj::X));
+        wr32(R + 8, rd32(c->r[14] + obj::HEIGHT));
+        wr32(R + 12, rd32(c->r[14] + obj::DEPTH));
         for (uint32_t k = 36; k >= 16; k -= 4) wr32(R + k, 0);
-        spawn_fields(c, R, half(rds16(c->r[14] + 164)), 65, 0);
+        spawn_fields(c, R, half(rds16(c->r[14] + obj::SCALE)), 65, 0);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608AB50u));
     }
-    wr32(c->r[14] + 156, rd32(c->r[14] + 156) - 1u);
+    wr32(c->r[14] + obj::ADEPTH, rd32(c->r[14] + obj::ADEPTH) - 1u);
     pop_saves(c, S);
     RTS(c);
 }
@@ -79,19 +80,19 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 160, 192);
+    wr16(c->r[14] + act::COLOUR, 192);
     bool steer = true;
     if ((int32_t)rds16(c->r[14] + 182) >= 0) {
         GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0608ABC2u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[13] + 124);
+            c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + 124);
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608ABD2u));
             wr32(c->r[15] + 0, c->r[0]);
-            c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[13] + 128);
+            c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + 128);
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608ABE0u));
             wr32(c->r[15] + 4, c->r[0]);
-            c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[13] + 132);
+            c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + 132);
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608ABEEu));
             wr32(c->r[15] + 8, c->r[0]);
             c->r[4] = rd32(c->r[15] + 0);
@@ -115,14 +116,14 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             steer = false;
         }
     } else {
-        c->r[11] = rd32(bss(m, eng::CAMERA + 388));
-        c->r[4] = rd32(c->r[14] + 124) - c->r[11];
+        c->r[11] = rd32(bss(m, eng::CAMERA + cam::X));
+        c->r[4] = rd32(c->r[14] + act::X) - c->r[11];
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608AC5Cu));
         wr32(c->r[15] + 0, c->r[0]);
-        c->r[4] = rd32(c->r[14] + 128);
+        c->r[4] = rd32(c->r[14] + act::HEIGHT);
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608AC66u));
         wr32(c->r[15] + 4, c->r[0]);
-        c->r[4] = rd32(c->r[14] + 132) - 0x600000u;
+        c->r[4] = rd32(c->r[14] + act::DEPTH) - 0x600000u;
         GCALL(c, k0::F_0601BBBC, img(m, 0x0608AC72u));
         wr32(c->r[15] + 8, c->r[0]);
         c->r[4] = rd32(c->r[15] + 0);
@@ -139,34 +140,35 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[13] = 0x600000u;
     }
     for (uint32_t axis = 0; axis < 3; ++axis)
-        wr32(c->r[14] + 124 + 4 * axis, rd32(c->r[14] + 124 + 4 * axis) + rd32(c->r[14] + 136 + 4 * axis));
+        wr32(c->r[14] + act::X + 4 * axis,
+             rd32(c->r[14] + act::X + 4 * axis) + rd32(c->r[14] + act::VX + 4 * axis));
     if (steer) {
         for (uint32_t axis = 0; axis < 3; ++axis) {
             const uint32_t target = axis == 0 ? c->r[11] : axis == 1 ? c->r[12] : c->r[13];
-            const uint32_t v = c->r[14] + 136 + 4 * axis, a = c->r[14] + 148 + 4 * axis;
-            if (below(rd32(c->r[14] + 124 + 4 * axis), target)) {
+            const uint32_t v = c->r[14] + act::VX + 4 * axis, a = c->r[14] + act::AX + 4 * axis;
+            if (below(rd32(c->r[14] + act::X + 4 * axis), target)) {
                 if (below(rd32(v), 0x60000u)) wr32(v, rd32(v) + rd32(a));
             } else if (below(0xFFFA0000u, rd32(v))) {
                 wr32(v, rd32(v) - rd32(a));
             }
         }
     }
-    wr8(c->r[14] + 187, (int32_t)rd32(c->r[14] + 136) > 0 ? 0 : 1);
-    if (below(rd32(c->r[14] + 120) + 0xFFF80000u, rd32(c->r[14] + 128)) &&
+    wr8(c->r[14] + act::FACING, (int32_t)rd32(c->r[14] + act::VX) > 0 ? 0 : 1);
+    if (below(rd32(c->r[14] + act::FLOOR) + 0xFFF80000u, rd32(c->r[14] + act::HEIGHT)) &&
         (int32_t)rds16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 160, rd16(c->r[14] + 162));
-        wr32(c->r[14] + 132, 0x600000u);
+        wr16(c->r[14] + act::COLOUR, rd16(c->r[14] + act::BASE_COLOUR));
+        wr32(c->r[14] + act::DEPTH, 0x600000u);
         c->r[4] = c->r[14];
         c->r[15] += 12;
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BDB8));
     }
-    if (rd16(c->r[14] + 84) == 0) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         const uint32_t R = bss(m, eng::SPAWN_REQUEST);
-        wr32(R + 4, rd32(c->r[14] + 124));
-        wr32(R + 8, rd32(c->r[14] + 128));
-        wr32(R + 12, rd32(c->r[14] + 132));
-        c->r[2] = rds16(c->r[14] + 164);
+        wr32(R + 4, rd32(c->r[14] + act::X));
+        wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
+        wr32(R + 12, rd32(c->r[14] + act::DEPTH));
+        c->r[2] = rds16(c->r[14] + act::SCALE);
         spawn_fields(c, R, c->r[2] + half(c->r[2]), 8, 0xFFFFFFFFu);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060791C2), img(m, 0x0608AD86u));
@@ -242,19 +244,19 @@ void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[2] = 9999;
     if (rd8(eng::MODE_BYTE) == 0) {
-        wr16(c->r[14] + 244, c->r[2]);
-        wr16(c->r[14] + 242, c->r[2]);
-        wr16(c->r[14] + 248, c->r[2]);
-        wr16(c->r[14] + 246, c->r[2]);
+        wr16(c->r[14] + act::POINTS_MAX, c->r[2]);
+        wr16(c->r[14] + act::POINTS, c->r[2]);
+        wr16(c->r[14] + act::GAUGE_MAX, c->r[2]);
+        wr16(c->r[14] + act::GAUGE, c->r[2]);
     }
-    wr16(c->r[14] + 252, c->r[2]);
-    wr16(c->r[14] + 250, c->r[2]);
-    c->r[2] = rd8(c->r[14] + 86);
-    if (c->r[2] >= 96 && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 &&
-        (rd16(c->r[14] + 420) & 0x04u)) {
+    wr16(c->r[14] + act::STUN_MAX, c->r[2]);
+    wr16(c->r[14] + act::STUN, c->r[2]);
+    c->r[2] = rd8(c->r[14] + act::ACTION);
+    if (c->r[2] >= 96 && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+        (rd16(c->r[14] + act::PRESSED) & 0x04u)) {
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x0608B2F4u));
     }
-    c->r[0] = rd8(c->r[14] + 275);
+    c->r[0] = rd8(c->r[14] + act::REACTION);
     c->r[4] = c->r[14];
     pop_saves(c, S);
     if (c->r[0] == 184) GJUMP(c, img(m, eng::F_0608AA2A));
@@ -264,27 +266,27 @@ void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 namespace {
 
 uint32_t X(uint32_t a) {
-    return rd32(a + 124);
+    return rd32(a + act::X);
 }
 uint32_t H(uint32_t a) {
-    return rd32(a + 128);
+    return rd32(a + act::HEIGHT);
 }
 uint32_t Z(uint32_t a) {
-    return rd32(a + 132);
+    return rd32(a + act::DEPTH);
 }
 bool on_floor(uint32_t a) {
-    return rd32(a + 128) == rd32(a + 120);
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
 bool above_floor(uint32_t a) {
-    return below(rd32(a + 128), rd32(a + 120));
+    return below(rd32(a + act::HEIGHT), rd32(a + act::FLOOR));
 }
 bool task_ended(uint32_t a) {
     return rd16(a + 2) >= 2 || rd16(a + 0) == 0;
 }
 void clear_pads(uint32_t a) {
-    wr16(a + 418, 0);
-    wr16(a + 420, 0);
-    wr16(a + 422, 0);
+    wr16(a + act::HELD, 0);
+    wr16(a + act::PRESSED, 0);
+    wr16(a + act::CHANGED, 0);
 }
 
 int chain_index(const uint32_t *entries, uint32_t entry) {
@@ -401,8 +403,8 @@ const uint32_t FIGHT[] = {eng::F_0608B52C, eng::F_0608B52E, eng::F_0608B530, eng
 // The fighting decision's press: held h and pressed n into actor R14, then the turn towards the
 // opponent R11.
 void press(sh2_ctx *c, const sh2_reloc *m, uint32_t h, uint32_t n) {
-    wr16(c->r[14] + 418, h);
-    wr16(c->r[14] + 420, n);
+    wr16(c->r[14] + act::HELD, h);
+    wr16(c->r[14] + act::PRESSED, n);
     c->r[4] = c->r[14];
     c->r[5] = c->r[11];
     GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x0608B6F0u));

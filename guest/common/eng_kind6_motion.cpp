@@ -4,6 +4,7 @@
 // 7 and the descent at constant speed. Steps are compared as signed bytes from below and unsigned from
 // above, so a step of 0x80 or more lies in no range.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,42 +12,42 @@ namespace {
 
 // X moved by the forward speed along the facing.
 void move_x(uint32_t a) {
-    uint32_t v = rd32(a + 136), x = rd32(a + 124);
-    wr32(a + 124, rd8(a + 187) == 0 ? x + v : x - v);
+    uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
 }
 
 // The height speed takes the acceleration, the height the new speed.
 void fall(uint32_t a) {
-    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
 }
 
 bool on_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR);
 }
 
 // Onto the floor: the next animation step begins.
 void land(uint32_t a) {
-    wr32(a + 128, rd32(a + 120));
-    wr8(a + 87, rd8(a + 87) + 1u);
-    wr16(a + 84, 0);
+    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+    wr16(a + act::FRAME_TIMER, 0);
 }
 
 // The spawn request of the landing dust (and, with `colour`, of the particle), from actor a.
 void dust_request(uint32_t R, uint32_t a, uint32_t colour) {
-    wr32(R + 4, rd32(a + 124));
-    wr32(R + 8, rd32(a + 128));
-    wr32(R + 12, rd32(a + 132));
+    wr32(R + 4, rd32(a + act::X));
+    wr32(R + 8, rd32(a + act::HEIGHT));
+    wr32(R + 12, rd32(a + act::DEPTH));
     if (colour) wr16(R + 50, colour);
-    wr16(R + 42, rd16(a + 164));
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174));
+    wr16(R + 42, rd16(a + act::SCALE));
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
 // After the standing setter: the checks run once more in this frame, bits 0 to 2.
 void recheck(uint32_t a) {
-    wr8(a + 274, 1);
-    wr8(a + 273, 7);
+    wr8(a + act::RERUN, 1);
+    wr8(a + act::CHECKS, 7);
 }
 
 }  // namespace
@@ -56,25 +57,25 @@ void recheck(uint32_t a) {
 // frame, +92 = 255) raises the landing dust; the animation end stands.
 void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    int32_t step = (int32_t)rds8(a + 87);
+    int32_t step = (int32_t)rds8(a + act::FRAME);
     if (step >= 1 && (uint32_t)step <= 2) move_x(a);
-    if (rd8(a + 282) == 0 && step > 2) {
-        if ((int32_t)rd32(a + 140) < 0) {
-            wr32(a + 136, 0);
-            wr32(a + 148, 0);
+    if (rd8(a + act::PHASE) == 0 && step > 2) {
+        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
+            wr32(a + act::VX, 0);
+            wr32(a + act::AX, 0);
         } else {
-            wr32(a + 152, 0x3000);
+            wr32(a + act::AHEIGHT, 0x3000);
         }
         fall(a);
-        if (on_floor(a) && rd8(a + 92) == 0xFF) {
+        if (on_floor(a) && rd8(a + act::FRAME_LEN) == 0xFF) {
             land(a);
-            wr8(a + 282, rd8(a + 282) + 1u);
+            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             dust_request(c->r[4], a, 0);
             GJUMP(c, img(m, eng::F_06079724));
         }
     }
-    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
 }
 
@@ -84,22 +85,22 @@ void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 87) == 0) {
+    if (rd8(c->r[14] + act::FRAME) == 0) {
         pop_saves(c, S);
         RTS(c);
     }
-    if (rd8(c->r[14] + 282) == 0) {
+    if (rd8(c->r[14] + act::PHASE) == 0) {
         move_x(c->r[14]);
         fall(c->r[14]);
-        if (on_floor(c->r[14]) && rd8(c->r[14] + 92) == 0xFF) {
+        if (on_floor(c->r[14]) && rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {
             land(c->r[14]);
-            wr8(c->r[14] + 282, rd8(c->r[14] + 282) + 1u);
+            wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1u);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             dust_request(c->r[4], c->r[14], 0);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C26Eu));
         }
     }
-    if (rds8(c->r[14] + 282) == 1 && rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::PHASE) == 1 && rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C286u));
         recheck(c->r[14]);
@@ -118,16 +119,16 @@ void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
     c->r[14] = c->r[4];
     move_x(c->r[14]);
     fall(c->r[14]);
-    if ((rd16(c->r[14] + 420) & 0x10u) != 0 && rd8(c->r[14] + 278) != 0) {
+    if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BCCE), img(m, ret + 0x50));
     }
-    if ((rd8(c->r[14] + 284) & 7u) != 0) {
+    if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
         if (!action179) {
-            wr8(c->r[14] + 284, 0);
-            wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFFA0000u);
+            wr8(c->r[14] + act::CONTACTS, 0);
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFFA0000u);
         } else {
-            wr32(c->r[14] + 128, rd32(c->r[14] + 128) + 0xFFF40000u);
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + 0xFFF40000u);
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606C21A), img(m, ret + 0x68));
         }
@@ -156,14 +157,14 @@ void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0608C3DCu));
         recheck(c->r[14]);
         pop_saves(c, S);
         RTS(c);
     }
-    if (rd16(c->r[14] + 84) == 0) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
         dust_request(c->r[4], c->r[14], 0x1840);
         pop_saves(c, S);
@@ -187,10 +188,10 @@ void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S);
         RTS(c);
     }
-    int32_t step = (int32_t)rds8(c->r[14] + 87);
+    int32_t step = (int32_t)rds8(c->r[14] + act::FRAME);
     if (step >= 8 && (uint32_t)step < 32) {
         move_x(c->r[14]);
-        if (rd16(c->r[14] + 84) == 0) {
+        if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             dust_request(c->r[4], c->r[14], 0x1840);
             pop_saves(c, S);
@@ -204,9 +205,9 @@ void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0608C4FC: mode 33: X moves up to step 7, where the speed becomes 16.0; the animation end stands.
 void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if (rds8(a + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
-    if (rd8(a + 87) == 7) wr32(a + 136, 0x100000);
-    if (rd8(a + 87) < 8) move_x(a);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    if (rd8(a + act::FRAME) == 7) wr32(a + act::VX, 0x100000);
+    if (rd8(a + act::FRAME) < 8) move_x(a);
     RTS(c);
 }
 
@@ -217,14 +218,14 @@ void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 87) == 2 || rd8(c->r[14] + 92) == 0xFF) {
-        if (rd32(c->r[14] + 148) == 0 && (rd8(c->r[14] + 284) & 7u) != 0) {
+    if (rd8(c->r[14] + act::FRAME) == 2 || rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {
+        if (rd32(c->r[14] + act::AX) == 0 && (rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
             c->r[4] = c->r[14];
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BCCE));
         }
         move_x(c->r[14]);
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if (on_floor(c->r[14])) {
             land(c->r[14]);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
@@ -233,7 +234,7 @@ void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[4] = c->r[14];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }

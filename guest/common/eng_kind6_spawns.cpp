@@ -2,6 +2,7 @@
 // linked companion in step 1, the drop of step 7 and the landing object of step 8) and mode 36 (the
 // flight that leaves an after-image every second frame and lands straight into action 227).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -37,12 +38,12 @@
     if (c->r[REG] != 0) {                                                                                    \
         wr32(c->r[REG] + 8, c->r[14]);                                                                       \
         wr16(c->r[REG] + 84, TIMER);                                                                         \
-        wr8(c->r[REG] + 259, rd8(c->r[14] + 259));                                                           \
-        wr8(c->r[REG] + 261, rd8(c->r[14] + 261));                                                           \
-        wr16(c->r[REG] + 164, rd16(c->r[14] + 164));                                                         \
-        wr8(c->r[REG] + 187, rd8(c->r[14] + 187));                                                           \
-        wr16(c->r[REG] + 174, rd16(c->r[14] + 174));                                                         \
-        wr32(c->r[14] + 196, c->r[REG]);                                                                     \
+        wr8(c->r[REG] + 259, rd8(c->r[14] + act::BIT));                                                      \
+        wr8(c->r[REG] + 261, rd8(c->r[14] + act::SAVED_SIDE));                                               \
+        wr16(c->r[REG] + 164, rd16(c->r[14] + act::SCALE));                                                  \
+        wr8(c->r[REG] + 187, rd8(c->r[14] + act::FACING));                                                   \
+        wr16(c->r[REG] + 174, rd16(c->r[14] + act::DEPTH_BIAS));                                             \
+        wr32(c->r[14] + act::STATUS_OBJ, c->r[REG]);                                                         \
         c->r[4] = c->r[14];                                                                                  \
         c->r[5] = c->r[REG];                                                                                 \
         GCALL(c, img(m, eng::F_0607052C), STATS_AT);                                                         \
@@ -64,26 +65,26 @@ void flash_request(sh2_ctx *c, uint32_t x, uint32_t h, uint32_t scale) {
     const uint32_t a = c->r[14], R = c->r[13];
     wr32(R + 4, x);
     wr32(R + 8, h);
-    wr32(R + 12, rd32(a + 132));
+    wr32(R + 12, rd32(a + act::DEPTH));
     clear_speeds(R);
     wr16(R + 42, scale);
     wr8(R + 52, c->r[10]);
     wr8(R + 54, c->r[11]);
     wr16(R + 50, 0x1850);
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174) - 1u);
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     c->r[4] = R;
 }
 
 // The second flash of a pair: action 5 at the actor's order.
 void second_flash(sh2_ctx *c) {
     wr8(c->r[13] + 52, 5);
-    wr16(c->r[13] + 46, rd16(c->r[14] + 174));
+    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
     c->r[4] = c->r[13];
 }
 
 bool first_frame(uint32_t a, uint8_t step) {
-    return rd8(a + 87) == step && rd16(a + 84) == 0;
+    return rd8(a + act::FRAME) == step && rd16(a + act::FRAME_TIMER) == 0;
 }
 
 }  // namespace
@@ -108,9 +109,9 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
     if (first_frame(c->r[14], 0)) {
-        c->r[1] = rds16(c->r[14] + 164);
+        c->r[1] = rds16(c->r[14] + act::SCALE);
         c->macl = c->r[1] * 0x3400u;
-        flash_request(c, rd32(c->r[14] + 124), rd32(c->r[14] + 128) - c->macl, c->r[1] * 3u);
+        flash_request(c, rd32(c->r[14] + act::X), rd32(c->r[14] + act::HEIGHT) - c->macl, c->r[1] * 3u);
         GCALL(c, c->r[9], img(m, 0x0608C6E4u));
         second_flash(c);
         GCALL(c, c->r[8], img(m, 0x0608C6F6u));
@@ -118,16 +119,16 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (first_frame(c->r[14], 1)) {
         COMPANION(12, 76, img(m, 0x0608C710u), img(m, 0x0608C728u), img(m, 0x0608C77Au));
     }
-    if (rd8(c->r[14] + 87) == 7) {
+    if (rd8(c->r[14] + act::FRAME) == 7) {
         const uint32_t a = c->r[14];
-        c->r[2] = rd32(a + 136);
-        c->r[3] = rd32(a + 124);
-        wr32(a + 124, rd8(a + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) {
-            wr32(a + 128, rd32(a + 120));
-            wr8(a + 87, rd8(a + 87) + 1u);
-            wr16(a + 84, 0);
+        c->r[2] = rd32(a + act::VX);
+        c->r[3] = rd32(a + act::X);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr16(a + act::FRAME_TIMER, 0);
         }
     }
     if (first_frame(c->r[14], 8)) {
@@ -135,16 +136,16 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[12] != 0) {
             const uint32_t a = c->r[14], T = c->r[12];
             wr16(T + 160, 0x1850);
-            wr32(T + 124, rd32(a + 124));
-            wr32(T + 128, rd32(a + 128));
-            wr32(T + 132, rd32(a + 132));
-            wr8(T + 187, rd8(a + 187));
-            wr16(T + 174, rd16(a + 174) + 1u);
-            wr16(T + 164, 2u * rds16(a + 164));
+            wr32(T + 124, rd32(a + act::X));
+            wr32(T + 128, rd32(a + act::HEIGHT));
+            wr32(T + 132, rd32(a + act::DEPTH));
+            wr8(T + 187, rd8(a + act::FACING));
+            wr16(T + 174, rd16(a + act::DEPTH_BIAS) + 1u);
+            wr16(T + 164, 2u * rds16(a + act::SCALE));
             wr16(T + 180, 8);
             wr16(T + 176, 0);
-            wr8(T + 259, rd8(a + 259));
-            wr8(T + 261, rd8(a + 261));
+            wr8(T + 259, rd8(a + act::BIT));
+            wr8(T + 261, rd8(a + act::SAVED_SIDE));
             wr32(T + 8, a);
             c->r[4] = c->r[14];
             c->r[5] = c->r[12];
@@ -155,12 +156,12 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (first_frame(c->r[14], 10)) {
         const uint32_t a = c->r[14];
-        const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
-        c->r[1] = rds16(a + 164);
+        const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
+        c->r[1] = rds16(a + act::SCALE);
         c->macl = d * c->r[1] * 0x1800u;
-        c->r[2] = rd32(a + 124) + c->macl;
+        c->r[2] = rd32(a + act::X) + c->macl;
         c->macl = c->r[1] * 0x4400u;
-        flash_request(c, c->r[2], rd32(a + 128) - c->macl, c->r[1]);
+        flash_request(c, c->r[2], rd32(a + act::HEIGHT) - c->macl, c->r[1]);
         GCALL(c, c->r[9], img(m, 0x0608C98Au));
         second_flash(c);
         GCALL(c, c->r[8], img(m, 0x0608C99Cu));
@@ -191,47 +192,47 @@ void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[1] = rds16(c->r[14] + 180);
+    c->r[1] = rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608CA12u));
     if (c->r[0] == 0) {
         const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
-        wr32(R + 4, rd32(a + 124));
-        wr32(R + 8, rd32(a + 128));
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 4, rd32(a + act::X));
+        wr32(R + 8, rd32(a + act::HEIGHT));
+        wr32(R + 12, rd32(a + act::DEPTH));
         clear_speeds(R);
-        wr16(R + 42, rd16(a + 164));
+        wr16(R + 42, rd16(a + act::SCALE));
         wr16(R + 48, 8);
-        wr8(R + 52, rd8(a + 86));
-        wr8(R + 53, rd8(a + 87));
+        wr8(R + 52, rd8(a + act::ACTION));
+        wr8(R + 53, rd8(a + act::FRAME));
         wr8(R + 54, 59);
-        wr16(R + 50, rd16(a + 160) | 0x1800u);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) - 1u);
+        wr16(R + 50, rd16(a + act::COLOUR) | 0x1800u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
         wr32(R + 0, a);
         c->r[4] = R;
         GCALL(c, img(m, eng::F_060793C4), img(m, 0x0608CA80u));
     }
     {
         const uint32_t a = c->r[14];
-        wr16(a + 180, rd16(a + 180) + 1u);
-        c->r[2] = rd32(a + 136);
-        c->r[3] = rd32(a + 124);
-        wr32(a + 124, rd8(a + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) {
+        wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1u);
+        c->r[2] = rd32(a + act::VX);
+        c->r[3] = rd32(a + act::X);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) {
             pop_saves(c, S);
             RTS(c);
         }
-        wr32(a + 128, rd32(a + 120));
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608CACCu));
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608CAD2u));
-    wr8(c->r[14] + 86, 227);
-    wr8(c->r[14] + 263, 2);
-    wr8(c->r[14] + 272, 0);
+    wr8(c->r[14] + act::ACTION, 227);
+    wr8(c->r[14] + act::MOTION, 2);
+    wr8(c->r[14] + act::CROUCH, 0);
     pop_saves(c, S);
     RTS(c);
 }
@@ -241,10 +242,10 @@ namespace {
 // The end of the three paid moves: the animation end stands, or takes the timed action 9 when the
 // points have gone negative (R4 = the actor, the frame popped).
 bool move_ended(uint32_t a) {
-    return rds8(a + 88) == 1;
+    return rds8(a + act::ANIM_END) == 1;
 }
 uint32_t end_target(uint32_t a) {
-    return (int32_t)rds16(a + 246) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8;
+    return (int32_t)rds16(a + act::GAUGE) < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8;
 }
 
 }  // namespace
@@ -261,49 +262,49 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[12] = 256;
     c->r[11] = (rd8(c->r[14] + 268) << 4) + 0x100u;
-    if (rd8(c->r[14] + 87) != 3 || (int32_t)rds16(c->r[14] + 84) >= 64) goto end;
-    c->r[1] = rds16(c->r[14] + 84);
+    if (rd8(c->r[14] + act::FRAME) != 3 || (int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 64) goto end;
+    c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608CE52u));
     if (c->r[0] != 0) goto end;
-    c->r[13] = rd16(c->r[14] + 180) & 0x3FFu;
-    if (rd8(c->r[14] + 187) != 0) c->r[13] = 0x400u - c->r[13];
+    c->r[13] = rd16(c->r[14] + act::MODE_TIMER) & 0x3FFu;
+    if (rd8(c->r[14] + act::FACING) != 0) c->r[13] = 0x400u - c->r[13];
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009764, img(m, 0x0608CE76u));
     wr16(c->r[15] + 0, c->r[0]);
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009772, img(m, 0x0608CE7Eu));
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine
-    c->r[1] = shar(rds16(c->r[14] + 180), 2) * c->r[11];
+    c->r[1] = shar(rds16(c->r[14] + act::MODE_TIMER), 2) * c->r[11];
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CE94u));
     c->r[6] = (uint32_t)(int32_t)(int16_t)(c->r[0] + 0x80u);  // the radius
-    c->r[1] = rds16(c->r[14] + 166) * rds16(c->r[15] + 0);
+    c->r[1] = rds16(c->r[14] + act::SCALE_X) * rds16(c->r[15] + 0);
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEACu));
     c->macl = c->r[6] * c->r[0];
-    wr32(c->r[15] + 0, rd32(c->r[14] + 124) + c->macl);
-    c->r[1] = c->r[13] * rds16(c->r[14] + 168);
+    wr32(c->r[15] + 0, rd32(c->r[14] + act::X) + c->macl);
+    c->r[1] = c->r[13] * rds16(c->r[14] + act::SCALE_Y);
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608CEC4u));
     c->macl = c->r[6] * c->r[0];
-    wr32(c->r[15] + 4, rd32(c->r[14] + 132) - c->macl);
+    wr32(c->r[15] + 4, rd32(c->r[14] + act::DEPTH) - c->macl);
     NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
     if (c->r[13] != 0) {
         wr16(c->r[13] + 160, 0x1850);
         wr32(c->r[13] + 124, rd32(c->r[15] + 0));
-        wr32(c->r[13] + 128, rd32(c->r[14] + 128));
+        wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT));
         wr32(c->r[13] + 132, rd32(c->r[15] + 4));
-        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-        wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
-        c->r[1] = c->r[11] * rds16(c->r[14] + 164);
+        wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+        wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
+        c->r[1] = c->r[11] * rds16(c->r[14] + act::SCALE);
         c->r[0] = c->r[12];
         GCALL(c, k0::F_0601B6A0, img(m, 0x0608CF48u));
         wr16(c->r[13] + 164, c->r[0]);
         wr16(c->r[13] + 180, 24);
         wr16(c->r[13] + 176, 0);
-        wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+        wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
         wr32(c->r[13] + 8, c->r[14]);
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
@@ -311,7 +312,7 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = 32;
         GCALL(c, k0::F_060082B4, img(m, 0x0608CFCAu));
     }
-    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 0x80u);
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 0x80u);
 end:
     c->r[4] = c->r[14];
     c->r[15] += 8;
@@ -340,17 +341,17 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         COMPANION(13, 48, img(m, 0x0608D064u), img(m, 0x0608D07Cu), img(m, 0x0608D0CEu));
     }
     if (first_frame(c->r[14], 4)) {
-        wr16(c->r[14] + 180, 0);
+        wr16(c->r[14] + act::MODE_TIMER, 0);
         c->r[3] = rd8(c->r[14] + 268);
         c->r[3] = c->r[3] > 35 ? 12u : (c->r[3] >> 2) + 4u;
         wr32(c->r[15] + 4, c->r[3] + 1u);
         c->r[10] = 256u - 32u * c->r[3];
         wr16(c->r[15] + 0, 0);
         while ((int32_t)rds16(c->r[15] + 0) < (int32_t)rd32(c->r[15] + 4)) {
-            c->r[4] = rd8(c->r[14] + 187) == 0 ? c->r[10] : 0x400u - c->r[10];
+            c->r[4] = rd8(c->r[14] + act::FACING) == 0 ? c->r[10] : 0x400u - c->r[10];
             GCALL(c, k0::F_06009764, img(m, 0x0608D148u));
             c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[0];
-            c->r[4] = rd8(c->r[14] + 187) == 0 ? c->r[10] : 0x400u - c->r[10];
+            c->r[4] = rd8(c->r[14] + act::FACING) == 0 ? c->r[10] : 0x400u - c->r[10];
             GCALL(c, k0::F_06009772, img(m, 0x0608D150u));
             c->r[8] = (uint32_t)(int32_t)(int16_t)c->r[0];
             c->r[4] = 320;
@@ -362,44 +363,44 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, k0::F_06009478, img(m, 0x0608D164u));
             c->r[13] = c->r[0];
             if (c->r[13] != 0) {
-                wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1u);
+                wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1u);
                 c->r[4] = c->r[13];
                 GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0608D1C4u));
-                c->r[4] = c->r[13] + 76;
+                c->r[4] = c->r[13] + obj::ANIM;
                 GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0608D1CCu));
-                c->r[4] = c->r[13] + 100;
+                c->r[4] = c->r[13] + obj::BOXES;
                 GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0608D1D4u));
-                c->r[4] = c->r[13] + 120;
+                c->r[4] = c->r[13] + obj::POS;
                 GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608D1DCu));
-                c->r[4] = c->r[13] + 196;
+                c->r[4] = c->r[13] + obj::STATE_BLOCK;
                 GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0608D1E4u));
-                wr8(c->r[13] + 186, 1);
-                wr8(c->r[13] + 86, 4);
-                wr8(c->r[13] + 263, 45);
-                wr16(c->r[13] + 160, 0x1850);
-                c->r[1] = rds16(c->r[14] + 166) * c->r[9];
+                wr8(c->r[13] + obj::KIND, 1);
+                wr8(c->r[13] + obj::ANIMATION, 4);
+                wr8(c->r[13] + obj::STEP, 45);
+                wr16(c->r[13] + obj::COLOUR, 0x1850);
+                c->r[1] = rds16(c->r[14] + act::SCALE_X) * c->r[9];
                 c->r[0] = c->r[12];
                 GCALL(c, k0::F_0601B6A0, img(m, 0x0608D212u));
-                wr32(c->r[13] + 124, rd32(c->r[14] + 124) - c->r[0] * 64u);
-                c->r[1] = c->r[8] * rds16(c->r[14] + 168);
+                wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X) - c->r[0] * 64u);
+                c->r[1] = c->r[8] * rds16(c->r[14] + act::SCALE_Y);
                 c->r[0] = c->r[12];
                 GCALL(c, k0::F_0601B6A0, img(m, 0x0608D244u));
-                c->macl = rds16(c->r[14] + 168) * 0x3000u;
-                wr32(c->r[13] + 128, rd32(c->r[14] + 128) - c->macl - c->r[0] * 64u);
-                wr32(c->r[13] + 132, rd32(c->r[14] + 132));
-                wr32(c->r[13] + 136, 0u - (c->r[9] << 4));
-                wr32(c->r[13] + 140, 0u - (c->r[8] << 4));
-                wr32(c->r[13] + 144, c->r[11]);
-                wr32(c->r[13] + 156, 0x8000);
-                wr32(c->r[13] + 152, 0x8000);
-                wr32(c->r[13] + 148, 0x8000);
-                wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-                wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
-                wr16(c->r[13] + 164, rd16(c->r[14] + 164));
-                wr16(c->r[13] + 182, 0x0100);
-                wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-                wr8(c->r[13] + 261, rd8(c->r[14] + 261));
-                wr32(c->r[13] + 8, c->r[14]);
+                c->macl = rds16(c->r[14] + act::SCALE_Y) * 0x3000u;
+                wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->macl - c->r[0] * 64u);
+                wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+                wr32(c->r[13] + obj::VX, 0u - (c->r[9] << 4));
+                wr32(c->r[13] + obj::VHEIGHT, 0u - (c->r[8] << 4));
+                wr32(c->r[13] + obj::VDEPTH, c->r[11]);
+                wr32(c->r[13] + obj::ADEPTH, 0x8000);
+                wr32(c->r[13] + obj::AHEIGHT, 0x8000);
+                wr32(c->r[13] + obj::AX, 0x8000);
+                wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+                wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
+                wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
+                wr16(c->r[13] + obj::LIFE, 0x0100);
+                wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
+                wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+                wr32(c->r[13] + obj::PARENT, c->r[14]);
                 c->r[4] = c->r[14];
                 c->r[5] = c->r[13];
                 GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D2AEu));
@@ -411,21 +412,21 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         {
             const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-            if (rd8(a + 187) == 0) {
-                c->r[2] = rd32(a + 124) + 0x01800000u;
-                c->r[3] = rd32(cam + 412) - 0x100000u;
+            if (rd8(a + act::FACING) == 0) {
+                c->r[2] = rd32(a + act::X) + 0x01800000u;
+                c->r[3] = rd32(cam + cam::EDGE_R) - 0x100000u;
                 if ((int32_t)c->r[2] >= (int32_t)c->r[3]) c->r[2] = c->r[3];
             } else {
-                c->r[2] = rd32(a + 124) - 0x01800000u;
-                c->r[3] = rd32(cam + 408) + 0x100000u;
+                c->r[2] = rd32(a + act::X) - 0x01800000u;
+                c->r[3] = rd32(cam + cam::EDGE_L) + 0x100000u;
                 if ((int32_t)c->r[2] <= (int32_t)c->r[3]) c->r[2] = c->r[3];
             }
-            wr32(a + 124, c->r[2]);
+            wr32(a + act::X, c->r[2]);
         }
     }
-    if (rd8(c->r[14] + 87) == 4 && (int32_t)rds16(c->r[14] + 180) <= 0) {
-        wr8(c->r[14] + 87, 5);
-        wr16(c->r[14] + 84, 0);
+    if (rd8(c->r[14] + act::FRAME) == 4 && (int32_t)rds16(c->r[14] + act::MODE_TIMER) <= 0) {
+        wr8(c->r[14] + act::FRAME, 5);
+        wr16(c->r[14] + act::FRAME_TIMER, 0);
     }
     c->r[4] = c->r[14];
     c->r[15] += 8;
@@ -462,21 +463,21 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     c->r[15] -= 8;
     c->r[11] = (rd8(c->r[14] + c->r[0]) << 4) + 0xA0u;
-    if (rd8(c->r[14] + 87) != 3) goto end;
+    if (rd8(c->r[14] + act::FRAME) != 3) goto end;
     c->r[13] = bss(m, eng::LINE_REQUEST);
     c->r[12] = img(m, eng::F_06070ABA);
     {
         const uint32_t a = c->r[14], L = c->r[13];
-        const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
-        c->macl = d * rds16(a + 166);
+        const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
+        c->macl = d * rds16(a + act::SCALE_X);
         c->r[2] = c->macl;
-        wr32(L + 0, rd32(a + 124) - c->r[2] * 0x3000u);
-        c->macl = rds16(a + 168) * 0x4800u;
-        wr32(L + 4, rd32(a + 128) - c->macl);
-        wr32(L + 8, rd32(a + 132));
-        wr32(L + 12, rd32(a + 124) + c->r[2] * 0x1000u);
-        wr32(L + 16, rd32(a + 128) - c->macl);
-        wr32(L + 20, rd32(a + 132));
+        wr32(L + 0, rd32(a + act::X) - c->r[2] * 0x3000u);
+        c->macl = rds16(a + act::SCALE_Y) * 0x4800u;
+        wr32(L + 4, rd32(a + act::HEIGHT) - c->macl);
+        wr32(L + 8, rd32(a + act::DEPTH));
+        wr32(L + 12, rd32(a + act::X) + c->r[2] * 0x1000u);
+        wr32(L + 16, rd32(a + act::HEIGHT) - c->macl);
+        wr32(L + 20, rd32(a + act::DEPTH));
         wr16(L + 26, 6);
         wr16(L + 24, 0x1852);
     }
@@ -488,19 +489,19 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr16(c->r[13] + 24, 0x1856);
     c->r[4] = c->r[13];
     GCALL(c, c->r[12], img(m, 0x0608D4B2u));
-    if (rd16(c->r[14] + 84) == 0) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 29;
         GCALL(c, k0::F_060082B4, img(m, 0x0608D4C0u));
     }
-    c->r[1] = rds16(c->r[14] + 84);
+    c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608D4CAu));
     if (c->r[0] != 0) goto end;
     c->r[12] = 256;
-    c->r[4] = rd16(c->r[14] + 180) & 0x3FFu;
+    c->r[4] = rd16(c->r[14] + act::MODE_TIMER) & 0x3FFu;
     GCALL(c, k0::F_06009764, img(m, 0x0608D4E0u));
     c->r[13] = (uint32_t)((int32_t)(int16_t)c->r[0] / 128) + 256u;
-    if (rd8(c->r[14] + 187) != 0) c->r[13] = 0x400u - c->r[13];
+    if (rd8(c->r[14] + act::FACING) != 0) c->r[13] = 0x400u - c->r[13];
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009764, img(m, 0x0608D50Cu));
     wr16(c->r[15] + 4, c->r[0]);
@@ -511,21 +512,21 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[13] != 0) {
         {
             const uint32_t a = c->r[14], T = c->r[13];
-            const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
+            const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
             wr8(T + 186, 1);
             wr8(T + 86, 4);
             wr16(T + 182, 0x20);
             wr8(T + 263, 2);
             wr16(T + 160, 0x1850);
-            c->macl = rds16(a + 166) * d;
-            wr32(T + 124, rd32(a + 124) - c->macl * 0x2C00u);
-            c->macl = rds16(a + 168) * 0x4200u;
-            wr32(T + 128, rd32(a + 128) - c->macl);
-            wr32(T + 132, rd32(a + 132));
+            c->macl = rds16(a + act::SCALE_X) * d;
+            wr32(T + 124, rd32(a + act::X) - c->macl * 0x2C00u);
+            c->macl = rds16(a + act::SCALE_Y) * 0x4200u;
+            wr32(T + 128, rd32(a + act::HEIGHT) - c->macl);
+            wr32(T + 132, rd32(a + act::DEPTH));
         }
         c->r[1] = (c->r[11] << 4) * rds16(c->r[15] + 4);
         c->r[0] = c->r[12];
-        if (rd8(c->r[14] + 187) != 0) {
+        if (rd8(c->r[14] + act::FACING) != 0) {
             c->r[1] = 0u - c->r[1];
             GCALL(c, k0::F_0601B6A0, img(m, 0x0608D614u));
         } else {
@@ -540,19 +541,19 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[13] + 156, 0);
         wr32(c->r[13] + 152, 0);
         wr32(c->r[13] + 148, 0);
-        wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-        wr16(c->r[13] + 174, rd16(c->r[14] + 174));
-        c->r[1] = c->r[11] * rds16(c->r[14] + 164);
+        wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+        wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
+        c->r[1] = c->r[11] * rds16(c->r[14] + act::SCALE);
         c->r[0] = c->r[12];
         GCALL(c, k0::F_0601B6A0, img(m, 0x0608D66Au));
         wr16(c->r[13] + 164, c->r[0]);
-        wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-        wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+        wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+        wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
         c->r[4] = c->r[14];
         c->r[5] = c->r[13];
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D684u));
     }
-    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 0x20u);
+    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 0x20u);
 end:
     c->r[4] = c->r[14];
     c->r[15] += 8;

@@ -4,6 +4,7 @@
 // the ground or in the air, and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1)
 // x a x K for the facing F and the horizontal size factor a (+166).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // (2F - 1) x the signed halfword +off of actor a, in MACL as the guest's multiply leaves it.
 uint32_t mirrored(sh2_ctx *c, uint32_t a, uint32_t off) {
-    uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
+    uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
     c->macl = d * rds16(a + off);
     return c->macl;
 }
@@ -42,7 +43,7 @@ void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + 244) / 16);
+    c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + act::POINTS_MAX) / 16);
     c->r[3] = img(m, eng::F_0606E4C4);
     GCALL(c, c->r[3], img(m, 0x0608EBFAu));
     c->r[0] &= 0xFFu;
@@ -68,7 +69,7 @@ void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085142;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + 248) / 8);
+    c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 8);
     c->r[3] = img(m, eng::F_0606E520);
     GCALL(c, c->r[3], img(m, 0x0608ECF8u));
     c->r[0] &= 0xFFu;
@@ -149,56 +150,56 @@ void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608EEF0;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 87);
+    c->r[0] = rd8(c->r[14] + act::FRAME);
     if (c->r[0] == 1 || c->r[0] == 2) {
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, 0x0608EF0Au));
         if (c->r[0] == 0) {
-            c->r[13] = 416u - 64u * rds16(c->r[14] + 180);
-            if (rd8(c->r[14] + 187) != 0) c->r[13] = 1024u - c->r[13];
+            c->r[13] = 416u - 64u * rds16(c->r[14] + act::MODE_TIMER);
+            if (rd8(c->r[14] + act::FACING) != 0) c->r[13] = 1024u - c->r[13];
             c->r[4] = c->r[13];
             GCALL(c, k0::F_06009764, img(m, 0x0608EF26u));
             c->r[12] = (uint32_t)(int32_t)(int16_t)c->r[0];
             c->r[4] = c->r[13];
             GCALL(c, k0::F_06009772, img(m, 0x0608EF30u));
             c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];
-            c->r[1] = c->r[12] * rds16(c->r[14] + 166);
+            c->r[1] = c->r[12] * rds16(c->r[14] + act::SCALE_X);
             c->r[0] = 256;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0608EF40u));
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
-            wr32(R + 4, rd32(c->r[14] + 124) - mirrored(c, c->r[14], 166) * 0x2800u + 16u * c->r[0]);
-            c->r[1] = c->r[11] * rds16(c->r[14] + 168);
+            wr32(R + 4, rd32(c->r[14] + act::X) - mirrored(c, c->r[14], 166) * 0x2800u + 16u * c->r[0]);
+            c->r[1] = c->r[11] * rds16(c->r[14] + act::SCALE_Y);
             c->r[0] = 256;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0608EF6Au));
             R = bss(m, eng::SPAWN_REQUEST);
-            c->macl = rds16(c->r[14] + 168) * 0x3000u;
-            wr32(R + 8, rd32(c->r[14] + 128) - c->macl - 16u * c->r[0]);
-            wr32(R + 12, rd32(c->r[14] + 132));
+            c->macl = rds16(c->r[14] + act::SCALE_Y) * 0x3000u;
+            wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - c->macl - 16u * c->r[0]);
+            wr32(R + 12, rd32(c->r[14] + act::DEPTH));
             c->r[4] = c->r[12] << 3;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608EF88u));
             R = bss(m, eng::SPAWN_REQUEST);
             wr32(R + 16, c->r[0]);
             wr32(R + 20, 0u - (c->r[11] << 3));
             clear_speeds(R);
-            wr16(R + 42, 2u * rds16(c->r[14] + 164));
+            wr16(R + 42, 2u * rds16(c->r[14] + act::SCALE));
             wr8(R + 52, 22);
             wr8(R + 54, 1);
             wr16(R + 50, 0x1890);
-            wr8(R + 55, rd8(c->r[14] + 187));
-            wr16(R + 46, rd16(c->r[14] + 174) + 1u);
+            wr8(R + 55, rd8(c->r[14] + act::FACING));
+            wr16(R + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608EFCEu));
             c->r[4] = 40;
             GCALL(c, k0::F_060082B4, img(m, 0x0608EFD6u));
-            c->r[1] = rds16(c->r[14] + 180) + 1u;
+            c->r[1] = rds16(c->r[14] + act::MODE_TIMER) + 1u;
             c->r[0] = 5;
             GCALL(c, k0::F_0601B7A4, img(m, 0x0608EFE2u));
-            wr16(c->r[14] + 180, c->r[0]);
+            wr16(c->r[14] + act::MODE_TIMER, c->r[0]);
         }
     }
     c->r[4] = c->r[14];
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
@@ -237,15 +238,15 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         c->r[14] = c->r[4];
     }
     if (k.air) {
-        c->r[2] = rd32(c->r[14] + 136);
-        c->r[3] = rd32(c->r[14] + 124);
-        wr32(c->r[14] + 124, rd8(c->r[14] + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
-        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
-        wr32(c->r[14] + 128, rd32(c->r[14] + 128) + rd32(c->r[14] + 140));
+        c->r[2] = rd32(c->r[14] + act::VX);
+        c->r[3] = rd32(c->r[14] + act::X);
+        wr32(c->r[14] + act::X, rd8(c->r[14] + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
     }
-    if (rd8(c->r[14] + 87) != k.step) goto end;
+    if (rd8(c->r[14] + act::FRAME) != k.step) goto end;
     if (k.stream) {
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, b + 0x2Cu));
         if (c->r[0] != 0) goto end;
@@ -253,7 +254,7 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         c->r[4] = c->r[0] & 0x7FFFu;
         GCALL(c, k0::F_0601BBBC, img(m, b + 0x3Au));
         wr32(c->r[15], c->r[0] - 0x4000u);
-    } else if ((rd16(c->r[14] + 420) & 4u) == 0) {
+    } else if ((rd16(c->r[14] + act::PRESSED) & 4u) == 0) {
         goto end;
     }
     c->r[4] = 320;
@@ -267,13 +268,13 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
     if (c->r[13] == 0) goto end;
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, b + 0x5Cu));
-    c->r[4] = c->r[13] + 76;
+    c->r[4] = c->r[13] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, b + 0x64u));
-    c->r[4] = c->r[13] + 100;
+    c->r[4] = c->r[13] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, b + 0x6Cu));
-    c->r[4] = c->r[13] + 120;
+    c->r[4] = c->r[13] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, b + 0x74u));
-    c->r[4] = c->r[13] + 196;
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, b + 0x7Cu));
     {
         const uint32_t a = c->r[14], P = c->r[13];
@@ -281,22 +282,22 @@ void shot(sh2_ctx *c, const sh2_reloc *m, const shot_mode &k, uint32_t entry) {
         wr8(P + 86, 22);
         wr8(P + 263, k.mode);
         wr16(P + 160, k.colour);
-        wr32(P + 124, rd32(a + 124) - mirrored(c, a, 166) * k.front);
-        c->macl = rds16(a + 168) * k.up;
-        wr32(P + 128, rd32(a + 128) - c->macl);
-        wr32(P + 132, rd32(a + 132));
+        wr32(P + 124, rd32(a + act::X) - mirrored(c, a, 166) * k.front);
+        c->macl = rds16(a + act::SCALE_Y) * k.up;
+        wr32(P + 128, rd32(a + act::HEIGHT) - c->macl);
+        wr32(P + 132, rd32(a + act::DEPTH));
         wr32(P + 136, k.speed);
         wr32(P + 140, k.stream ? rd32(c->r[15]) : 0u);
         wr32(P + 144, 0);
         wr32(P + 156, k.accel);
         wr32(P + 152, k.accel);
         wr32(P + 148, k.accel);
-        wr8(P + 187, rd8(a + 187));
-        wr16(P + 174, rd16(a + 174) + 1u);
-        wr16(P + 164, 2u * rds16(a + 164));
+        wr8(P + 187, rd8(a + act::FACING));
+        wr16(P + 174, rd16(a + act::DEPTH_BIAS) + 1u);
+        wr16(P + 164, 2u * rds16(a + act::SCALE));
         wr16(P + 182, 32);
-        wr8(P + 259, rd8(a + 259));
-        wr8(P + 261, rd8(a + 261));
+        wr8(P + 259, rd8(a + act::BIT));
+        wr8(P + 261, rd8(a + act::SAVED_SIDE));
         wr32(P + 8, a);
     }
     c->r[4] = c->r[14];
@@ -325,15 +326,15 @@ end:
     c->r[4] = c->r[14];
     if (k.stream) c->r[15] += 4;
     if (k.air) {
-        if ((rd16(c->r[14] + 420) & 0x10u) != 0 && rd8(c->r[14] + 278) != 0) {
+        if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BCCE));
         }
-        if ((int32_t)rd32(c->r[14] + 128) >= (int32_t)rd32(c->r[14] + 120)) {
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
             pop_saves(c, S);
             GJUMP(c, img(m, eng::F_0606BDB8));
         }
-    } else if (rds8(c->r[14] + 88) == 1) {
+    } else if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
@@ -372,21 +373,21 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = img(m, eng::F_060790F4);
     c->r[11] = k0::F_060082B4;
     c->r[8] = 31;
-    c->r[1] = rds16(c->r[14] + 84);
+    c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608F6D2u));
     if (c->r[0] == 0) {
         const uint32_t a = c->r[14], R = c->r[13];
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 12, rd32(a + act::DEPTH));
         wr32(R + 16, 0);
         wr32(R + 20, 0x10000);
         clear_speeds(R);
-        wr16(R + 42, rd16(a + 164));
+        wr16(R + 42, rd16(a + act::SCALE));
         wr8(R + 52, 22);
         wr8(R + 54, 1);
         wr16(R + 50, 0x1890);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) + 1u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
         wr16(c->r[15], 0);
         while (rds16(c->r[15]) < 2) {
             GCALL(c, k0::F_06012336, img(m, 0x0608F716u));
@@ -398,7 +399,7 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608F72Eu));
             c->r[10] = c->r[0] - 16u;
             uint32_t ox, oy;
-            switch (rd8(c->r[14] + 91)) {
+            switch (rd8(c->r[14] + act::FRAME_BOX)) {
             case 201: ox = c->r[9] - 24u, oy = c->r[10] + 32u; break;
             case 202: ox = c->r[9] + 8u, oy = c->r[10] + 38u; break;
             case 203: ox = c->r[9] + 30u, oy = c->r[10] + 58u; break;
@@ -407,11 +408,11 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
             {
                 const uint32_t a = c->r[14], R = c->r[13];
-                const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + 187) - 1u;
-                c->macl = ox * d * rds16(a + 164);
-                wr32(R + 4, rd32(a + 124) - (c->macl << 8));
-                c->macl = oy * rds16(a + 164);
-                wr32(R + 8, rd32(a + 128) - (c->macl << 8));
+                const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
+                c->macl = ox * d * rds16(a + act::SCALE);
+                wr32(R + 4, rd32(a + act::X) - (c->macl << 8));
+                c->macl = oy * rds16(a + act::SCALE);
+                wr32(R + 8, rd32(a + act::HEIGHT) - (c->macl << 8));
             }
             c->r[4] = c->r[13];
             GCALL(c, c->r[12], img(m, 0x0608F7B0u));
@@ -421,31 +422,32 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(c->r[15], rd16(c->r[15]) + 1u);
         }
     }
-    if (rd8(c->r[14] + 282) == 0 && rd8(c->r[14] + 87) > 2) {
+    if (rd8(c->r[14] + act::PHASE) == 0 && rd8(c->r[14] + act::FRAME) > 2) {
         const uint32_t a = c->r[14];
-        if ((int32_t)rd32(a + 140) < 0) {
-            c->r[2] = rd32(a + 136);
-            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + 148) : 0u;
-            wr32(a + 136, c->r[2]);
-            c->r[3] = rd32(a + 124);
-            wr32(a + 124, rd8(a + 187) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
+        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
+            c->r[2] = rd32(a + act::VX);
+            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(a + act::AX) : 0u;
+            wr32(a + act::VX, c->r[2]);
+            c->r[3] = rd32(a + act::X);
+            wr32(a + act::X, rd8(a + act::FACING) == 0 ? c->r[3] + c->r[2] : c->r[3] - c->r[2]);
         } else {
-            wr32(a + 152, 0x3000);
+            wr32(a + act::AHEIGHT, 0x3000);
         }
-        wr32(a + 140, rd32(a + 140) + rd32(a + 152));
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120) && rd8(a + 92) == 0xFF) {
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 0xFF) {
             const uint32_t R = c->r[13];
-            wr32(a + 128, rd32(a + 120));
-            wr8(a + 87, rd8(a + 87) + 1u);
-            wr16(a + 84, 0);
-            wr8(a + 282, rd8(a + 282) + 1u);
-            wr32(R + 4, rd32(a + 124));
-            wr32(R + 8, rd32(a + 120));
-            wr32(R + 12, rd32(a + 132));
-            wr16(R + 42, rd16(a + 164));
-            wr8(R + 55, rd8(a + 187));
-            wr16(R + 46, rd16(a + 174));
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
+            wr32(R + 4, rd32(a + act::X));
+            wr32(R + 8, rd32(a + act::FLOOR));
+            wr32(R + 12, rd32(a + act::DEPTH));
+            wr16(R + 42, rd16(a + act::SCALE));
+            wr8(R + 55, rd8(a + act::FACING));
+            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
             c->r[4] = c->r[13];
             c->r[15] += 8;
             pop_saves(c, S);
@@ -454,7 +456,7 @@ void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     c->r[15] += 8;
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }

@@ -5,6 +5,7 @@
 // with sparks gathering on the actor and a growing glow, a 256-frame release with an after-image every
 // frame, the colour-offset ramp and two camera focus points, and a 64-frame recovery.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -47,42 +48,42 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
     c->r[12] = 0;
-    if (rd16(c->r[14] + 84) == 1 && (int8_t)rd8(c->r[14] + 87) < 15) {
-        const uint32_t a = c->r[14], q = c->r[13], frame = rd8(a + 87);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 1 && (int8_t)rd8(c->r[14] + act::FRAME) < 15) {
+        const uint32_t a = c->r[14], q = c->r[13], frame = rd8(a + act::FRAME);
         for (uint32_t f = 16; f <= 24; f += 4) wr32(q + f, 0x10000);
         for (uint32_t f = 28; f <= 36; f += 4) wr32(q + f, 0);
-        wr16(q + 42, rd16(a + 164) << 1);
+        wr16(q + 42, rd16(a + act::SCALE) << 1);
         wr8(q + 52, 1);
         wr8(q + 54, 0);
         wr16(q + 50, 0x1840);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr8(q + 55, rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         if (frame < 15) {
             const path_point &p = PATH[frame];
-            const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + 187) - 1;
-            wr32(q + 4, rd32(a + 124) + side * rds16(a + 166) * (uint32_t)p.x);
-            wr32(q + 8, rd32(a + 128) - rds16(a + 168) * (uint32_t)p.rise);
-            wr32(q + 12, rd32(a + 132) + rds16(a + 164) * (uint32_t)p.z);
+            const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + act::FACING) - 1;
+            wr32(q + 4, rd32(a + act::X) + side * rds16(a + act::SCALE_X) * (uint32_t)p.x);
+            wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * (uint32_t)p.rise);
+            wr32(q + 12, rd32(a + act::DEPTH) + rds16(a + act::SCALE) * (uint32_t)p.z);
         }
         c->r[4] = q;
         GCALL(c, img(m, eng::F_0607989C), img(m, 0x06080A5Au));
     }
-    if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 1) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + act::X));
+        wr32(q + 8, rd32(a + act::HEIGHT));
+        wr32(q + 12, rd32(a + act::DEPTH));
         for (uint32_t f = 36; f >= 16; f -= 4) wr32(q + f, 0);
-        wr16(q + 42, rd16(a + 164) << 1);
+        wr16(q + 42, rd16(a + act::SCALE) << 1);
         wr8(q + 52, 65);
         wr8(q + 54, 0);
         wr16(q + 50, 128);
-        wr8(q + 55, 1u - rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr8(q + 55, 1u - rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         c->r[4] = q;
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080AD2u));
     }
-    if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 14) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 14) {
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, img(m, 0x06080AE6u));
         c->r[4] = 0xB0;
@@ -98,19 +99,19 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
             {
                 const uint32_t a = c->r[14], e = c->r[13];
-                const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + 187) - 1;
+                const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + act::FACING) - 1;
                 wr8(e + 186, 0);
                 wr8(e + 86, 71);
                 wr8(e + 263, 6);
                 wr16(e + 160, 0x1840);
-                wr32(e + 124, rd32(a + 124) - side * rds16(a + 164) * 0x4800u);
-                wr32(e + 128, rd32(a + 128));
-                wr32(e + 132, rd32(a + 132));
-                const bool fast = rd32(a + 148) != 0;
+                wr32(e + 124, rd32(a + act::X) - side * rds16(a + act::SCALE) * 0x4800u);
+                wr32(e + 128, rd32(a + act::HEIGHT));
+                wr32(e + 132, rd32(a + act::DEPTH));
+                const bool fast = rd32(a + act::AX) != 0;
                 wr32(e + 136, fast ? 0x80000u : 0x40000u);
                 wr8(e + 92, fast ? 3 : 6);
                 wr16(e + 182, fast ? 128 : 256);
-                c->r[1] = rds16(a + 164);
+                c->r[1] = rds16(a + act::SCALE);
                 c->r[0] = 4;
             }
             GCALL(c, k0::F_0601B6A0, img(m, 0x06080B8Au));
@@ -118,10 +119,10 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 const uint32_t a = c->r[14], e = c->r[13];
                 wr16(e + 164, 3 * c->r[0]);
                 for (uint32_t f = 156; f >= 140; f -= 4) wr32(e + f, 0);
-                wr8(e + 187, rd8(a + 187));
-                wr16(e + 174, rd16(a + 174));
-                wr8(e + 259, rd8(a + 259));
-                wr8(e + 261, rd8(a + 261));
+                wr8(e + 187, rd8(a + act::FACING));
+                wr16(e + 174, rd16(a + act::DEPTH_BIAS));
+                wr8(e + 259, rd8(a + act::BIT));
+                wr8(e + 261, rd8(a + act::SAVED_SIDE));
                 c->r[4] = a;
                 c->r[5] = e;
             }
@@ -129,7 +130,7 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[4] = c->r[14];
-    const bool ended = (int8_t)rd8(c->r[14] + 88) == 1;
+    const bool ended = (int8_t)rd8(c->r[14] + act::ANIM_END) == 1;
     pop_saves(c, eng::SAVES_060806B4);
     if (ended) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
@@ -155,7 +156,7 @@ void gauge_out(sh2_ctx *c) {
 
 // Stage 0, the charge: sound 46 first, an incoming spark on even counters, the glow every frame.
 void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
-    if (rd16(c->r[14] + 180) == 0) {
+    if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
         c->r[4] = 46;
         GCALL(c, k0::F_060082B4, img(m, 0x06080DD2u));
     }
@@ -163,53 +164,54 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
     c->r[8] = k0::F_0601BBBC;
     c->r[9] = k0::F_06012336;
     c->r[10] = 0xC00000;
-    c->r[1] = rds16(c->r[14] + 180);
+    c->r[1] = rds16(c->r[14] + act::MODE_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x06080DEAu));
     if (c->r[0] == 0) {
         GAUGE_OFFSET(c, img(m, 0x06080DF2u), img(m, 0x06080DFAu), img(m, 0x06080E02u));
-        wr32(c->r[13] + 4, rd32(c->r[14] + 124) + c->r[0] - 0x600000u);
+        wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + c->r[0] - 0x600000u);
         GAUGE_OFFSET(c, img(m, 0x06080E1Eu), img(m, 0x06080E26u), img(m, 0x06080E2Eu));
-        wr32(c->r[13] + 8, rd32(c->r[14] + 128) - mul16(rd16(c->r[14] + 164), 0x3800) + c->r[0] - 0x600000u);
+        wr32(c->r[13] + 8,
+             rd32(c->r[14] + act::HEIGHT) - mul16(rd16(c->r[14] + act::SCALE), 0x3800) + c->r[0] - 0x600000u);
         GAUGE_OFFSET(c, img(m, 0x06080E40u), img(m, 0x06080E48u), img(m, 0x06080E50u));
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 12, rd32(a + 132) + c->r[0] - 0x600000u);
+        wr32(q + 12, rd32(a + act::DEPTH) + c->r[0] - 0x600000u);
         for (uint32_t f = 24; f >= 16; f -= 4) wr32(q + f, 0);
-        wr32(q + 28, rd32(a + 124));
-        wr32(q + 32, rd32(a + 128) - mul16(rd16(a + 164), 0x3800));
-        wr32(q + 36, rd32(a + 132));
+        wr32(q + 28, rd32(a + act::X));
+        wr32(q + 32, rd32(a + act::HEIGHT) - mul16(rd16(a + act::SCALE), 0x3800));
+        wr32(q + 36, rd32(a + act::DEPTH));
         wr16(q + 42, 64);
         wr8(q + 52, 17);
         wr8(q + 54, 19);
         wr16(q + 50, c->r[11]);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr8(q + 55, rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         wr32(q + 0, a);
         c->r[4] = q;
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080EA6u));
     }
     {
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128) - mul16(rd16(a + 164), 0x3800));
-        wr32(q + 12, rd32(a + 132));
-        wr16(q + 42, div256(rds16(a + 164) * rd32(a + 156)));
+        wr32(q + 4, rd32(a + act::X));
+        wr32(q + 8, rd32(a + act::HEIGHT) - mul16(rd16(a + act::SCALE), 0x3800));
+        wr32(q + 12, rd32(a + act::DEPTH));
+        wr16(q + 42, div256(rds16(a + act::SCALE) * rd32(a + act::MOTION_WORD)));
         wr8(q + 52, 11);
         wr8(q + 54, 0);
         wr16(q + 50, c->r[11]);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174) - 1);
+        wr8(q + 55, rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS) - 1);
         c->r[4] = q;
     }
     GCALL(c, img(m, eng::F_060791C2), img(m, 0x06080EEEu));
     {
         const uint32_t a = c->r[14];
-        if ((int16_t)rd16(a + 180) >= 128)
-            wr32(a + 156, rd32(a + 156) - 32);
+        if ((int16_t)rd16(a + act::MODE_TIMER) >= 128)
+            wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) - 32);
         else
-            wr32(a + 156, rd32(a + 156) + 4);
-        wr16(a + 180, rd16(a + 180) + 1);
-        if ((int16_t)rd16(a + 180) < 144) {
+            wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + 4);
+        wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+        if ((int16_t)rd16(a + act::MODE_TIMER) < 144) {
             gauge_out(c);
             return;
         }
@@ -219,9 +221,9 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06080F2Au));
     const uint32_t a = c->r[14];
-    wr8(a + 86, 221);
-    wr16(a + 180, 0);
-    wr8(a + 282, rd8(a + 282) + 1);
+    wr8(a + act::ACTION, 221);
+    wr16(a + act::MODE_TIMER, 0);
+    wr8(a + act::PHASE, rd8(a + act::PHASE) + 1);
     gauge_out(c);
 }
 
@@ -241,8 +243,8 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
 // Stage 1, the release: the glow flag at 40, the ramp and sound 38 at 0, an after-image every frame
 // and the two focus points while the actor lies between the camera's edges.
 void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
-    if (rd16(c->r[14] + 180) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) | 1);
-    if (rd16(c->r[14] + 180) == 0) {
+    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) | 1);
+    if (rd16(c->r[14] + act::MODE_TIMER) == 0) {
         GAUGE_RAMP(c, m, zfx, 200, 120, img(m, 0x06080F6Au), img(m, 0x06080F7Eu));
         c->r[4] = 38;
         GCALL(c, k0::F_060082B4, img(m, 0x06080F8Eu));
@@ -265,53 +267,55 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
         wr8(e + 86, 12);
         wr8(e + 263, 0);
         wr16(e + 160, c->r[11]);
-        wr32(e + 124, rd32(a + 124));
-        wr32(e + 128, rd32(a + 128));
-        wr32(e + 132, rd32(a + 132));
+        wr32(e + 124, rd32(a + act::X));
+        wr32(e + 128, rd32(a + act::HEIGHT));
+        wr32(e + 132, rd32(a + act::DEPTH));
         for (uint32_t f : STILL) wr32(e + f, 0);
-        wr8(e + 187, rd8(a + 187));
-        wr16(e + 174, rd16(a + 174) - 1);
-        wr16(e + 164, rd16(a + 164) + rd16(a + 158));
-        wr8(e + 259, rd8(a + 259));
-        wr8(e + 261, rd8(a + 261));
+        wr8(e + 187, rd8(a + act::FACING));
+        wr16(e + 174, rd16(a + act::DEPTH_BIAS) - 1);
+        wr16(e + 164, rd16(a + act::SCALE) + rd16(a + 158));
+        wr8(e + 259, rd8(a + act::BIT));
+        wr8(e + 261, rd8(a + act::SAVED_SIDE));
         wr32(e + 8, a);
         c->r[4] = a;
         c->r[5] = e;
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608105Eu));
     }
     const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(a + 124), left = (int32_t)rd32(cam + 408),
-                  right = (int32_t)rd32(cam + 412);
+    const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
+                  right = (int32_t)rd32(cam + cam::EDGE_R);
     if (left < x && x < right) {
         // With no after-image this frame the offset comes from the empty slot's address.
         const int32_t d = (int32_t)(rds16(c->r[13] + 164) << 13);
         for (int side = 0; side < 2; ++side) {
-            const uint32_t i = rd8(cam + 0);
+            const uint32_t i = rd8(cam + cam::COUNT);
             int32_t p = side == 0 ? x + d : x - d;
             if (side == 0 && p >= right - 0x100000) p = right - 0x100000;
             if (side == 1 && p <= left + 0x100000) p = left + 0x100000;
-            wr32(cam + 4 + 4 * i, (uint32_t)p);
-            wr32(cam + 132 + 4 * i, rd32(a + 128));
-            wr32(cam + 260 + 4 * i, rd32(a + 132));
-            wr8(cam + 0, i + 1);
+            wr32(cam + cam::POINT_X + 4 * i, (uint32_t)p);
+            wr32(cam + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
+            wr32(cam + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
+            wr8(cam + cam::COUNT, i + 1);
         }
     }
-    if ((int32_t)rd32(a + 156) < 0x1800) wr32(a + 156, rd32(a + 156) + 32);
-    wr16(a + 180, rd16(a + 180) + 1);
-    if ((int16_t)rd16(a + 180) >= 256) {
-        wr16(a + 180, 0);
-        wr8(a + 282, rd8(a + 282) + 1);
+    if ((int32_t)rd32(a + act::MOTION_WORD) < 0x1800)
+        wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + 32);
+    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+    if ((int16_t)rd16(a + act::MODE_TIMER) >= 256) {
+        wr16(a + act::MODE_TIMER, 0);
+        wr8(a + act::PHASE, rd8(a + act::PHASE) + 1);
     }
     gauge_out(c);
 }
 
 // Stage 2, the recovery: the glow flag cleared at 40, the ramp back at 0, standing after 64 frames.
 void gauge_recovery(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
-    if (rd16(c->r[14] + 180) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) & 0xFEu);
-    if (rd16(c->r[14] + 180) == 0) GAUGE_RAMP(c, m, zfx, 0, 60, img(m, 0x0608119Au), img(m, 0x060811AEu));
+    if (rd16(c->r[14] + act::MODE_TIMER) == 40) wr8(eng::FLAGS_DD80 + 3, rd8(eng::FLAGS_DD80 + 3) & 0xFEu);
+    if (rd16(c->r[14] + act::MODE_TIMER) == 0)
+        GAUGE_RAMP(c, m, zfx, 0, 60, img(m, 0x0608119Au), img(m, 0x060811AEu));
     const uint32_t a = c->r[14];
-    wr16(a + 180, rd16(a + 180) + 1);
-    if ((int16_t)rd16(a + 180) >= 64) {
+    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+    if ((int16_t)rd16(a + act::MODE_TIMER) >= 64) {
         c->r[4] = a;
         pop_saves(c, eng::SAVES_06080DA0);
         GJUMP(c, img(m, eng::F_0606BAF8));
@@ -331,7 +335,7 @@ void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
     c->r[14] = c->r[4];
     c->r[11] = 0x1840;
     c->r[12] = 0;
-    switch (rd8(c->r[14] + 282)) {
+    switch (rd8(c->r[14] + act::PHASE)) {
     case 0: gauge_charge(c, m); return;
     case 1: gauge_release(c, m, zfx); return;
     case 2: gauge_recovery(c, m, zfx); return;

@@ -6,6 +6,7 @@
 // end in a tail jump instead. Pad words: +418 held, +420 newly pressed, +422 the third word; D = the held
 // directions (+418 & 0xF0).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -72,12 +73,12 @@ void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t loca
     c->r[4] = c->r[13] + 120;
     GCALL(c, img(m, eng::F_0606DE54), ret + 44);
     wr32(c->r[13] + 136, 0);
-    c->r[2] = rds16(c->r[14] + 168);
+    c->r[2] = rds16(c->r[14] + act::SCALE_Y);
     c->macl = c->r[2] * lift;
     wr32(c->r[13] + 140, c->macl);
     wr32(c->r[13] + 144, 0);
-    wr16(c->r[13] + 164, rd16(c->r[14] + 164));
-    wr16(c->r[13] + 174, rd16(c->r[14] + 174));
+    wr16(c->r[13] + 164, rd16(c->r[14] + act::SCALE));
+    wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
     wr32(c->r[13] + 8, c->r[14]);
     wr32(c->r[13] + 12, block);
     c->r[4] = c->r[14];
@@ -190,45 +191,45 @@ void eng_06085EC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085EC6;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[5] = rd16(c->r[14] + 418);  // P
+    c->r[5] = rd16(c->r[14] + act::HELD);  // P
     if (c->r[5] & 0xA800u) return tail(c, S, img(m, eng::F_0606D354));
     if (c->r[5] & 0x02u) {
         if (c->r[5] & 0x10u) return tail(c, S, img(m, eng::F_0606BF18));
         if (c->r[5] & 0x20u) return tail(c, S, img(m, eng::F_0606BF74));
         return tail(c, S, img(m, eng::F_0606BEBC));
     }
-    c->r[6] = rd8(c->r[14] + 86);    // A
-    c->r[7] = rds8(c->r[14] + 187);  // F
-    c->r[1] = c->r[5] & 0xF0u;       // D
+    c->r[6] = rd8(c->r[14] + act::ACTION);   // A
+    c->r[7] = rds8(c->r[14] + act::FACING);  // F
+    c->r[1] = c->r[5] & 0xF0u;               // D
     if (c->r[6] != 25 && (c->r[5] & 0x10u)) return tail(c, S, img(m, eng::F_0606BC46));
-    if (c->r[6] != 17 && rds8(c->r[14] + 272) == 0) {
+    if (c->r[6] != 17 && rds8(c->r[14] + act::CROUCH) == 0) {
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
-            wr8(c->r[14] + 187, 0);
+            wr8(c->r[14] + act::FACING, 0);
             return tail(c, S, img(m, eng::F_0606BBA4));
         }
         if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
-            wr8(c->r[14] + 187, 1);
+            wr8(c->r[14] + act::FACING, 1);
             return tail(c, S, img(m, eng::F_0606BBA4));
         }
     }
     if (c->r[6] == 19) goto low;
-    if (rds8(c->r[14] + 272) == 1) {
+    if (rds8(c->r[14] + act::CROUCH) == 1) {
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
-            wr8(c->r[14] + 187, 0);
+            wr8(c->r[14] + act::FACING, 0);
             return tail(c, S, img(m, eng::F_0606BBEC));
         }
         if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
-            wr8(c->r[14] + 187, 1);
+            wr8(c->r[14] + act::FACING, 1);
             return tail(c, S, img(m, eng::F_0606BBEC));
         }
     }
     if (c->r[6] == 20) goto rise;
 low:
-    if (rds8(c->r[14] + 272) == 0 && (c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB54));
+    if (rds8(c->r[14] + act::CROUCH) == 0 && (c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB54));
     if (c->r[6] == 21) goto stop;
 rise:
-    if (rds8(c->r[14] + 272) == 1 && !(c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB7C));
-    if ((c->r[6] == 16 || c->r[6] == 1) && rds8(c->r[14] + 272) == 0) {
+    if (rds8(c->r[14] + act::CROUCH) == 1 && !(c->r[5] & 0x20u)) return tail(c, S, img(m, eng::F_0606BB7C));
+    if ((c->r[6] == 16 || c->r[6] == 1) && rds8(c->r[14] + act::CROUCH) == 0) {
         if ((c->r[7] == 0 && c->r[1] == 0x80) || (c->r[7] == 1 && c->r[1] == 0x40))
             return tail(c, S, img(m, eng::F_0606BC14));
     }
@@ -332,14 +333,14 @@ namespace {
 // The check of bit 1 after the flash: the dash commands of slots 2, 3 and 4, then the presses by the
 // held directions (the stack word).
 void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
-    c->r[6] = rd8(c->r[14] + 86);
+    c->r[6] = rd8(c->r[14] + act::ACTION);
     if (c->r[6] != 23) {
         if (done(c, 298)) {
-            wr8(c->r[14] + 187, 0);
+            wr8(c->r[14] + act::FACING, 0);
             return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x70), 298);
         }
         if (done(c, 302)) {
-            wr8(c->r[14] + 187, 1);
+            wr8(c->r[14] + act::FACING, 1);
             return start(c, *k.saves, 4, img(m, k.dash), img(m, k.entry + 0x8C), 302);
         }
         if (c->r[6] == 24) goto presses;
@@ -347,7 +348,7 @@ void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     if (done(c, 306)) return start(c, *k.saves, 4, img(m, k.back), img(m, k.entry + 0xA4), 306);
 presses:
     c->r[1] = rd16(c->r[15]);
-    c->r[2] = rd16(c->r[14] + 420);
+    c->r[2] = rd16(c->r[14] + act::PRESSED);
     if (c->r[1] == 0) {
         if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.still1), img(m, k.entry + 0xC4));
         if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.still4), img(m, k.entry + 0xD4));
@@ -369,8 +370,8 @@ presses:
         if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.low1), img(m, k.entry + 0x15A));
         if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.low4), img(m, k.entry + 0x16A));
     }
-    if (rd16(c->r[14] + 418) & 0x20u) {
-        c->r[2] = rd16(c->r[14] + 420);
+    if (rd16(c->r[14] + act::HELD) & 0x20u) {
+        c->r[2] = rd16(c->r[14] + act::PRESSED);
         if (c->r[2] & 0x01u) return start(c, *k.saves, 4, img(m, k.mixed1), img(m, k.entry + 0x182));
         if (c->r[2] & 0x04u) return start(c, *k.saves, 4, img(m, k.mixed4), img(m, k.entry + 0x192));
     }
@@ -385,8 +386,9 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     c->r[14] = c->r[4];
     c->r[13] = 0;
     c->r[11] = 1;
-    wr16(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
-    if (k.flash && (rd16(c->r[14] + 420) & 0x4000u) && rd32(eng::SUBTASKS) != 0 && rds8(eng::MODE_BYTE) == 0)
+    wr16(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
+    if (k.flash && (rd16(c->r[14] + act::PRESSED) & 0x4000u) && rd32(eng::SUBTASKS) != 0 &&
+        rds8(eng::MODE_BYTE) == 0)
         return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
     bit1_rest(c, m, k);
 }
@@ -428,9 +430,10 @@ void eng_06086350(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[13] = 0;
-    c->r[12] = rd16(c->r[14] + 418) & 0xF0u;
+    c->r[12] = rd16(c->r[14] + act::HELD) & 0xF0u;
     if (done(c, 294)) return start(c, S, 12, img(m, eng::F_0606D656), img(m, 0x0608636Cu), 294);
-    if (rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) && c->r[12] == 0) {
+    if (rd8(c->r[14] + act::ACTION) == 162 && (rd8(c->r[14] + act::CONTACTS) & 7u) != 0 && done(c, 314) &&
+        c->r[12] == 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0608523E), img(m, 0x060863A0u));
         c->r[0] = 314;
@@ -441,13 +444,13 @@ void eng_06086350(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[15] + 4, rds8(c->r[14] + 350));
     wr32(c->r[15] + 8, rds8(c->r[14] + 322));
     for (const auto &r : kind3_bit2) {
-        if (!(rd16(c->r[14] + 422) & r.bit)) continue;
+        if (!(rd16(c->r[14] + act::CHANGED) & r.bit)) continue;
         if (rd32(c->r[15] + 0) == 1) {
-            wr8(c->r[14] + 187, 0);
+            wr8(c->r[14] + act::FACING, 0);
             return start(c, S, 12, img(m, r.dash), img(m, r.ret), 346);
         }
         if (rd32(c->r[15] + 4) == 1) {
-            wr8(c->r[14] + 187, 1);
+            wr8(c->r[14] + act::FACING, 1);
             return start(c, S, 12, img(m, r.dash), img(m, r.ret + 16), 350);
         }
         if (r.slot8 == 0) return flash(c, m, S, 12, img(m, eng::KIND3_FLASH_2), img(m, 0x06086490u), nullptr);
@@ -607,19 +610,19 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
     for (const slot_move &mv : k.pre) {
         if (mv.slot == 0) break;
         if (!done(c, mv.slot)) continue;
-        wr8(c->r[14] + 187, mv.facing);
+        wr8(c->r[14] + act::FACING, mv.facing);
         return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
     }
     if (k.slot11 && done(c, k.slot11)) return start(c, S, L, img(m, k.slot11_setter), base + 0x34, k.slot11);
-    if (k.follow_on && rd8(c->r[14] + 86) == 162 && (rd8(c->r[14] + 284) & 7u) != 0 && done(c, 314) &&
-        (rd16(c->r[14] + 418) & 0xF0u) == 0) {
+    if (k.follow_on && rd8(c->r[14] + act::ACTION) == 162 && (rd8(c->r[14] + act::CONTACTS) & 7u) != 0 &&
+        done(c, 314) && (rd16(c->r[14] + act::HELD) & 0xF0u) == 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.follow_on), base + 0x5C);
         c->r[0] = 314;
         wr8(c->r[14] + c->r[0], 0);
         return finish(c, S, L, c->r[0]);
     }
-    c->r[12] = rd16(c->r[14] + 422);
+    c->r[12] = rd16(c->r[14] + act::CHANGED);
     for (uint32_t i = 0; i < L / 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
     for (const bit2_group &g : k.groups) {
         if (!(c->r[12] & g.bit)) continue;
@@ -627,7 +630,7 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
             if (mv.slot == 0) break;
             bool complete = mv.local >= 0 ? rd32(c->r[15] + 4u * mv.local) == 1 : done(c, mv.slot);
             if (!complete) continue;
-            if (mv.facing >= 0) wr8(c->r[14] + 187, mv.facing);
+            if (mv.facing >= 0) wr8(c->r[14] + act::FACING, mv.facing);
             return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
         }
         if (g.bit == 0x1000) return flash(c, m, S, L, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
@@ -741,7 +744,7 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S, entry == k.body ? 1 : 0);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 263) - 26u;
+    c->r[0] = rd8(c->r[14] + act::MOTION) - 26u;
     if (c->r[0] >= k.count) {
         GCALL(c, img(m, eng::F_0606A534), img(m, k.entry + k.common_ret));
     } else {
@@ -752,7 +755,7 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + k.blocks[c->r[2]].gap);
     }
-    c->r[0] = rds8(c->r[14] + 274);
+    c->r[0] = rds8(c->r[14] + act::RERUN);
     if (c->r[0] == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.checks), img(m, k.entry + k.rerun_ret));
@@ -800,12 +803,12 @@ void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
     const sh2_saves &S = eng::SAVES_060862CA;
     push_saves(c, S);
     c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + 418));
+    wr16(c->r[15], rd16(c->r[4] + act::HELD));
     uint32_t target = 0, ret = 0;
     if (k.guard && (rd16(c->r[15]) & 0x02u)) {
         target = k.guard, ret = k.entry + 0x16;
     } else {
-        c->r[2] = rd16(c->r[4] + 420);
+        c->r[2] = rd16(c->r[4] + act::PRESSED);
         bool low = (rd16(c->r[15]) & 0x20u) != 0;
         if (c->r[2] & 0x01u)
             target = low ? k.low1 : k.stand1, ret = k.entry + k.rets[low ? 0 : 2];
@@ -836,13 +839,13 @@ void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
     c->r[14] = c->r[4];
     if (S.n == 3) c->r[13] = 0;
     if (done(c, k.first)) {
-        c->r[2] = rd16(c->r[14] + 422);
+        c->r[2] = rd16(c->r[14] + act::CHANGED);
         if (c->r[2] & 0x01u) return start(c, S, 0, img(m, k.slot8_1), img(m, k.entry + 0x20), k.first);
         if (c->r[2] & 0x04u) return start(c, S, 0, img(m, k.slot8_4), img(m, k.entry + 0x34), k.first);
     }
-    if (k.slot12 && done(c, 338) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
+    if (k.slot12 && done(c, 338) && (rd16(c->r[14] + act::HELD) & 0xF0u) == 0)
         return start(c, S, 0, img(m, k.slot12), img(m, k.entry + 0x50), 338);
-    if (k.slot13 && done(c, 342) && (rd16(c->r[14] + 418) & 0xF0u) == 0)
+    if (k.slot13 && done(c, 342) && (rd16(c->r[14] + act::HELD) & 0xF0u) == 0)
         return start(c, S, 0, img(m, k.slot13), img(m, k.entry + 0x6C), 342);
     finish(c, S, 0, 0);
 }
@@ -909,33 +912,33 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
     }
     c->r[0] = rds8(c->r[14] + c->r[0]);
     if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
-    c->r[0] = rds8(c->r[14] + 273);
+    c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.bit0), img(m, k.entry + k.rets[0]));
     }
-    c->r[0] = rds8(c->r[14] + 273);
+    c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.bit2), img(m, k.entry + k.rets[1]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
-    c->r[0] = rds8(c->r[14] + 273);
+    c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x10u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.bit4), img(m, k.entry + k.rets[2]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
-    c->r[0] = rds8(c->r[14] + 273);
+    c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.bit1), img(m, k.entry + k.rets[3]));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
     }
-    c->r[0] = rds8(c->r[14] + 273);
+    c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.bit3), img(m, k.entry + k.rets[4]));
@@ -981,12 +984,12 @@ void eng_0608668A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 263);
+    c->r[0] = rd8(c->r[14] + act::MOTION);
     c->r[1] = 0;
     while (kind3_mode[c->r[1]].mode != 0 && kind3_mode[c->r[1]].mode != c->r[0]) ++c->r[1];
     c->r[4] = c->r[14];
     GCALL(c, img(m, kind3_mode[c->r[1]].routine), img(m, kind3_mode[c->r[1]].ret));
-    c->r[0] = rds8(c->r[14] + 274);
+    c->r[0] = rds8(c->r[14] + act::RERUN);
     if (c->r[0] == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06086624), img(m, 0x060866FCu));
@@ -1027,12 +1030,12 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
     push_saves(c, S, k.mid2 != 0 && entry == k.mid2 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[2] = rd8(c->r[14] + c->r[0]);
-    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + 148) < 0 &&
-        (rd16(c->r[14] + 420) & 0x04u)) {
+    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+        (rd16(c->r[14] + act::PRESSED) & 0x04u)) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + k.ret));
     }
-    c->r[0] = rd8(c->r[14] + 275);
+    c->r[0] = rd8(c->r[14] + act::REACTION);
     uint32_t target = c->r[0] == 54               ? k.on54
                       : c->r[0] == 184            ? k.on184
                       : c->r[0] == 220 && k.on220 ? k.on220

@@ -5,6 +5,7 @@
 // the action +86, the motion mode +263 (the floor snap +128 = +120 next, where the move has it) and the
 // posture +272, then the move's own starting values in order. R0 is the offset of the last field written.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -13,7 +14,7 @@ namespace {
 // 06085134 and the other kinds' block setters: a leaf, R0 = 164 from the scale store.
 void param_block(sh2_ctx *c, const sh2_reloc *m, uint32_t block) {
     c->r[3] = img(m, block);
-    wr32(c->r[4] + 208, c->r[3]);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[0] = 164;
     c->r[2] = 0x0100;
     wr16(c->r[4] + c->r[0], c->r[2]);
@@ -350,7 +351,7 @@ const kind_setter K_0608C000{eng::F_0608C000, F_SPEND,       64, false, 231, 40,
                              false,           {{180, 2, 0}}, 0,  false, 0,   156, 12};
 
 void put(sh2_ctx *c, uint32_t width, uint32_t value) {
-    c->r[2] = width == 0 ? rd32(rd32(c->r[14] + 208) + value) : value;
+    c->r[2] = width == 0 ? rd32(rd32(c->r[14] + act::PARAMS) + value) : value;
     if (width == 1)
         wr8(c->r[14] + c->r[0], c->r[2]);
     else if (width == 2)
@@ -367,7 +368,7 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
     c->r[14] = c->r[4];
     if (s.pre == F_DROP) {
         c->r[13] = 0;
-        wr32(c->r[14] + 212, c->r[13]);
+        wr32(c->r[14] + act::CARRY, c->r[13]);
     }
     if (s.pre == F_CARRY) {
         GCALL(c, img(m, eng::F_0606D726), img(m, ret));
@@ -394,8 +395,8 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
     c->r[0] = 263;
     put(c, 1, s.mode);
     if (s.floor) {
-        c->r[3] = rd32(c->r[14] + 120);
-        wr32(c->r[14] + 128, c->r[3]);
+        c->r[3] = rd32(c->r[14] + act::FLOOR);
+        wr32(c->r[14] + act::HEIGHT, c->r[3]);
     }
     if (s.early) {
         c->r[0] = s.early_off;

@@ -4,6 +4,7 @@
 // draws every face as a four-cornered sprite. A step ends the object by writing 2 into the state;
 // it is freed two frames later.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -48,13 +49,13 @@ void release(sh2_ctx *c) {
 // R14 = the object, R8 = the camera, R9 = the face list, R10 = the perspective routine, R13 = the
 // vertex buffer.
 void draw(sh2_ctx *c, const sh2_reloc *m) {
-    if (rd16(c->r[14] + 2) == 2) return release(c);
-    wr16(c->r[14] + 36, ((rd8(c->r[14] + 187) ^ rd8(c->r[14] + 93)) & 0xFFu) << 4);
-    wr16(c->r[14] + 50, rd16(c->r[14] + 160));
-    const uint32_t model = img(m, eng::MODEL_TABLE) + 8 * rd8(c->r[14] + 108);
+    if (rd16(c->r[14] + obj::STATE) == 2) return release(c);
+    wr16(c->r[14] + 36, ((rd8(c->r[14] + obj::FACING) ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
+    const uint32_t model = img(m, eng::MODEL_TABLE) + 8 * rd8(c->r[14] + obj::BOX_PATTERN);
     wr32(c->r[15] + W_VERTICES, rd32(model));
     c->r[9] = rd32(model + 4);
-    if ((int32_t)rd32(c->r[14] + 128) >= 0) wr32(c->r[15] + W_SHAKE, rd32(bss(m, eng::SHAKE)));
+    if ((int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0) wr32(c->r[15] + W_SHAKE, rd32(bss(m, eng::SHAKE)));
     c->r[8] = bss(m, eng::CAMERA);
     c->r[10] = img(m, eng::F_060D2054);
     c->r[13] = c->r[15] + W_BUFFER;
@@ -63,12 +64,13 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
         const uint32_t n = rd32(c->r[15] + W_COUNT);
         const uint32_t v = rd32(c->r[15] + W_VERTICES) + 6 * n, b = c->r[13] + 6 * n;
         if (rd16(v) == 0x7FFF) break;
-        const uint32_t k = (uint32_t)rds16(c->r[14] + 164) << 8;
-        const uint32_t x = rd32(c->r[14] + 124) - rd32(c->r[8] + 388) + (rds16(v) + rds8(c->r[14] + 188)) * k;
-        wr32(c->r[15] + W_REL_Y,
-             rd32(c->r[14] + 128) - (rd32(c->r[8] + 392) + rd32(c->r[15] + W_SHAKE)) + rds16(v + 2) * k);
+        const uint32_t k = (uint32_t)rds16(c->r[14] + obj::SCALE) << 8;
+        const uint32_t x =
+            rd32(c->r[14] + obj::X) - rd32(c->r[8] + 388) + (rds16(v) + rds8(c->r[14] + obj::NUDGE_X)) * k;
+        wr32(c->r[15] + W_REL_Y, rd32(c->r[14] + obj::HEIGHT) -
+                                     (rd32(c->r[8] + 392) + rd32(c->r[15] + W_SHAKE)) + rds16(v + 2) * k);
         c->macl = rds16(v + 4) * k;
-        wr16(b + 4, (uint32_t)((int32_t)(rd32(c->r[8] + 396) + rd32(c->r[14] + 132) + c->macl) >> 16));
+        wr16(b + 4, (uint32_t)((int32_t)(rd32(c->r[8] + 396) + rd32(c->r[14] + obj::DEPTH) + c->macl) >> 16));
         c->r[4] = x;
         c->r[5] = rds16(b + 4);
         GCALL(c, c->r[10], img(m, 0x0607D3EEu));
@@ -96,7 +98,7 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
             GCALL(c, c->r[10], img(m, 0x0607D5C0u));
             wr16(c->r[14] + 44, c->r[0]);
         }
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x0607D5CEu));
     }
     release(c);
@@ -111,42 +113,42 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[15] -= WORK;
     c->r[14] = c->r[4];
     wr32(c->r[15] + W_SHAKE, 0);
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0: {
         if (rd8(eng::PAUSE) != 0) return release(c);
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x0607D1BEu));
         const uint32_t o = c->r[14];
-        const uint32_t kind = rd8(o + 186);
+        const uint32_t kind = rd8(o + obj::KIND);
         if (kind == 0 || kind == 1) {
             const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
             wr32(o + 56, rd32(set));
             wr32(o + 52, kind == 0 ? 0x48000u : 0x68000u);
-            wr32(o + 76, rd32(set + 4));
-            wr32(o + 100, rd32(set + 8));
+            wr32(o + obj::ANIM, rd32(set + 4));
+            wr32(o + obj::BOXES, rd32(set + 8));
         }
         wr16(o + 24, 0);
         wr16(o + 44, 1);
         wr16(o + 18, 3);
-        wr32(o + 208, img(m, eng::OBJECT_PARAMS));
-        wr16(o + 84, 0xFFFF);
-        wr8(o + 92, 8);
-        wr8(o + 87, 0);
-        wr8(o + 88, 0);
-        wr8(o + 89, 0);
-        wr8(o + 188, 0);
-        wr8(o + 189, 0);
-        wr8(o + 284, 1);
-        wr8(o + 116, 0xFF);
-        wr32(o + 120, 0);
-        wr8(o + 262, rd8(o + 261));
-        wr16(o + 162, rd16(o + 160));
-        wr32(o + 228, 0xFFFFFFFFu);
-        wr16(o + 2, 1);
+        wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+        wr16(o + obj::FRAME_TIMER, 0xFFFF);
+        wr8(o + obj::FRAME_LEN, 8);
+        wr8(o + obj::FRAME, 0);
+        wr8(o + obj::ANIM_END, 0);
+        wr8(o + obj::LAST_FRAME, 0);
+        wr8(o + obj::NUDGE_X, 0);
+        wr8(o + obj::NUDGE_Y, 0);
+        wr8(o + obj::CONTACTS, 1);
+        wr8(o + obj::BOX_MASK, 0xFF);
+        wr32(o + obj::FLOOR, 0);
+        wr8(o + obj::SIDE, rd8(o + obj::SAVED_SIDE));
+        wr16(o + obj::BASE_COLOUR, rd16(o + obj::COLOUR));
+        wr32(o + obj::CONTACT, 0xFFFFFFFFu);
+        wr16(o + obj::STATE, 1);
         break;
     }
     case 1: break;
-    case 2: wr16(c->r[14] + 2, 3); return release(c);
+    case 2: wr16(c->r[14] + obj::STATE, 3); return release(c);
     case 3:
         c->r[4] = c->r[14];
         GCALL(c, k0::F_060093FA, img(m, 0x0607D5F2u));
@@ -155,19 +157,19 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[11] = 256;
     c->r[12] = 0;
-    c->macl = (uint32_t)(rds16(c->r[14] + 170) * rds16(c->r[14] + 164));
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::STRETCH_X) * rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607D272u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)(rds16(c->r[14] + 172) * rds16(c->r[14] + 164));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::STRETCH_Y) * rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607D28Au));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) == 0) {
         for (const model_step &s : STEPS) {
-            if (s.value != rd8(c->r[14] + 263)) continue;
+            if (s.value != rd8(c->r[14] + obj::STEP)) continue;
             c->r[4] = c->r[14];
             GCALL(c, img(m, s.routine), img(m, s.ret));
             break;
@@ -188,37 +190,37 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[10] = 2;
     c->r[11] = 16;
     wr16(c->r[14] + 44, 0);
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, c->r[10]);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, c->r[10]);
         goto out;
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = c->r[11];
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607AFDEu));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
         goto out;
     }
-    if ((int16_t)rd16(c->r[14] + 180) > 0) {
-        wr16(c->r[14] + 164, rd16(c->r[14] + 158) + rd16(c->r[14] + 164));
-        wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::COUNTER) > 0) {
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + 158) + rd16(c->r[14] + obj::SCALE));
+        wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) - 1);
     }
-    c->r[1] = rds16(c->r[14] + 182);
+    c->r[1] = rds16(c->r[14] + obj::LIFE);
     c->r[0] = 32;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607B024u));
-    if (c->r[0] == 0) wr32(c->r[14] + 228, 0xFFFFFFFFu);
+    if (c->r[0] == 0) wr32(c->r[14] + obj::CONTACT, 0xFFFFFFFFu);
     {
         const uint32_t o = c->r[14];
-        wr8(o + 109, 24);
-        wr8(o + 110, 0);
-        wr8(o + 111, 0);
-        wr8(o + 113, 16);
-        wr8(o + 112, 1);
-        wr8(o + 114, 10);
+        wr8(o + obj::ATK_REACT, 24);
+        wr8(o + obj::ATK_EFFECT, 0);
+        wr8(o + obj::ATK_PAUSE, 0);
+        wr8(o + obj::ATK_KNOCK, 16);
+        wr8(o + obj::ATK_CHIP, 1);
+        wr8(o + obj::ATK_CLASS, 10);
         wr8(o + 115, 0);
-        wr16(o + 104, 6);
-        wr16(o + 106, 3);
+        wr16(o + obj::ATK_POWER, 6);
+        wr16(o + obj::ATK_STUN, 3);
     }
     c->r[12] = bss(m, eng::BOX_DESCRIPTION);
     wr8(c->r[12] + 4, 0);
@@ -236,7 +238,7 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[5] = c->r[12];
         GCALL(c, img(m, eng::F_0606F430), img(m, b.ret_b));
     }
-    c->r[1] = rds16(c->r[14] + 182);
+    c->r[1] = rds16(c->r[14] + obj::LIFE);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607B0CEu));
     if (c->r[0] != 0) goto out;
@@ -262,20 +264,20 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[1] = rds16(c->r[15] + 4);
     c->r[0] = c->r[9];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607B128u));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
-    wr32(c->r[12] + 4, rd32(c->r[14] + 124) + (c->macl << 8));
-    wr32(c->r[12] + 8, rd32(c->r[14] + 128));
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
+    wr32(c->r[12] + 4, rd32(c->r[14] + obj::X) + (c->macl << 8));
+    wr32(c->r[12] + 8, rd32(c->r[14] + obj::HEIGHT));
     c->r[1] = rds16(c->r[15] + 0);
     c->r[0] = c->r[9];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607B14Cu));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[0];
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
     {
         const uint32_t o = c->r[14], q = c->r[12];
-        wr32(q + 12, rd32(o + 132) - (c->macl << 8));
+        wr32(q + 12, rd32(o + obj::DEPTH) - (c->macl << 8));
         wr8(q + 52, 22);
         wr8(q + 54, 0);
-        wr16(q + 50, rd16(o + 160));
-        wr8(q + 55, rd8(o + 187));
+        wr16(q + 50, rd16(o + obj::COLOUR));
+        wr8(q + 55, rd8(o + obj::FACING));
         wr16(q + 46, 0);
         c->r[4] = q;
     }
@@ -301,52 +303,53 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 0;
     c->r[11] = k0::F_0601BBBC;
     wr16(c->r[13] + 44, 0);
-    wr16(c->r[13] + 182, rd16(c->r[13] + 182) - 1);
-    if ((int16_t)rd16(c->r[13] + 182) < 0) {
-        wr16(c->r[13] + 2, 2);
+    wr16(c->r[13] + obj::LIFE, rd16(c->r[13] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[13] + obj::LIFE) < 0) {
+        wr16(c->r[13] + obj::STATE, 2);
         goto out;
     }
-    if ((int16_t)rd16(c->r[13] + 182) < 16) {
-        c->r[1] = rds16(c->r[13] + 164);
+    if ((int16_t)rd16(c->r[13] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[13] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607C422u));
-        wr16(c->r[13] + 164, rd16(c->r[13] + 164) - c->r[0]);
+        wr16(c->r[13] + obj::SCALE, rd16(c->r[13] + obj::SCALE) - c->r[0]);
         goto out;
     }
-    if ((int16_t)rd16(c->r[13] + 180) > 0) {
-        wr16(c->r[13] + 164, rd16(c->r[13] + 164) + rd16(c->r[13] + 158));
-        wr16(c->r[13] + 180, rd16(c->r[13] + 180) - 1);
+    if ((int16_t)rd16(c->r[13] + obj::COUNTER) > 0) {
+        wr16(c->r[13] + obj::SCALE, rd16(c->r[13] + obj::SCALE) + rd16(c->r[13] + 158));
+        wr16(c->r[13] + obj::COUNTER, rd16(c->r[13] + obj::COUNTER) - 1);
     }
-    c->r[1] = rds16(c->r[13] + 182);
+    c->r[1] = rds16(c->r[13] + obj::LIFE);
     c->r[0] = 16;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607C46Eu));
     if (c->r[0] == 0) {
-        c->macl = rds16(c->r[13] + 164) * 0x1C00u;
+        c->macl = rds16(c->r[13] + obj::SCALE) * 0x1C00u;
         wr32(c->r[15], c->macl);
         for (c->r[8] = 0; c->r[8] < 32; ++c->r[8]) {
             c->r[9] = c->r[10] = k0::STORY_ACTORS + 4 * c->r[8];
             c->r[14] = rd32(c->r[10]);
-            if (c->r[14] == 0 || rd8(c->r[14] + 262) == 255) continue;
-            if ((int16_t)rd16(c->r[14] + 242) < 0 && rd8(c->r[14] + 86) >= 96 && rd8(c->r[14] + 86) <= 159)
+            if (c->r[14] == 0 || rd8(c->r[14] + act::SIDE) == 255) continue;
+            if ((int16_t)rd16(c->r[14] + act::POINTS) < 0 && rd8(c->r[14] + act::ACTION) >= 96 &&
+                rd8(c->r[14] + act::ACTION) <= 159)
                 continue;
-            c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
+            c->r[4] = rd32(c->r[13] + obj::X) - rd32(c->r[14] + act::X);
             GCALL(c, c->r[11], img(m, 0x0607C4DEu));
             if ((int32_t)c->r[0] >= (int32_t)rd32(c->r[15])) continue;
-            c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + 132);
+            c->r[4] = rd32(c->r[13] + obj::DEPTH) - rd32(c->r[14] + act::DEPTH);
             GCALL(c, c->r[11], img(m, 0x0607C4EEu));
             if ((int32_t)c->r[0] >= (int32_t)rd32(c->r[15])) continue;
-            if (rd32(c->r[14] + 128) != rd32(c->r[13] + 128)) continue;
+            if (rd32(c->r[14] + act::HEIGHT) != rd32(c->r[13] + obj::HEIGHT)) continue;
             c->r[4] = 11;
             c->r[5] = c->r[14];
             c->r[6] = 10;
             GCALL(c, img(m, eng::F_06071098), img(m, 0x0607C50Cu));
-            wr16(c->r[14] + 242, rd16(c->r[14] + 242) + c->r[0]);
-            if ((int16_t)rd16(c->r[14] + 242) > (int16_t)rd16(c->r[14] + 244))
-                wr16(c->r[14] + 242, rd16(c->r[14] + 244));
-            if ((int16_t)rd16(c->r[14] + 242) < 0) wr16(c->r[14] + 242, c->r[12]);
+            wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS) + c->r[0]);
+            if ((int16_t)rd16(c->r[14] + act::POINTS) > (int16_t)rd16(c->r[14] + act::POINTS_MAX))
+                wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS_MAX));
+            if ((int16_t)rd16(c->r[14] + act::POINTS) < 0) wr16(c->r[14] + act::POINTS, c->r[12]);
         }
     }
-    c->r[1] = rds16(c->r[13] + 182);
+    c->r[1] = rds16(c->r[13] + obj::LIFE);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607C54Cu));
     if (c->r[0] != 0) goto out;
@@ -372,23 +375,23 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[1] = rds16(c->r[15] + 0);
     c->r[0] = c->r[9];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C5A0u));
-    c->macl = (uint32_t)rds16(c->r[13] + 164) * c->r[0];
-    wr32(c->r[10] + 4, rd32(c->r[13] + 124) + (c->macl << 8));
-    wr32(c->r[10] + 8, rd32(c->r[13] + 128));
+    c->macl = (uint32_t)rds16(c->r[13] + obj::SCALE) * c->r[0];
+    wr32(c->r[10] + 4, rd32(c->r[13] + obj::X) + (c->macl << 8));
+    wr32(c->r[10] + 8, rd32(c->r[13] + obj::HEIGHT));
     c->r[1] = rds16(c->r[15] + 4);
     c->r[0] = c->r[9];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C602u));
-    c->macl = (uint32_t)rds16(c->r[13] + 164) * c->r[0];
+    c->macl = (uint32_t)rds16(c->r[13] + obj::SCALE) * c->r[0];
     {
         const uint32_t o = c->r[13], q = c->r[10];
-        wr32(q + 12, rd32(o + 132) - (c->macl << 8));
+        wr32(q + 12, rd32(o + obj::DEPTH) - (c->macl << 8));
         for (uint32_t off = 16; off <= 28; off += 4) wr32(q + off, c->r[12]);
         wr32(q + 32, 0xFFFFF000u);
         wr32(q + 36, c->r[12]);
         wr8(q + 52, 22);
         wr8(q + 54, 1);
-        wr16(q + 50, rd16(o + 160));
-        wr8(q + 55, rd8(o + 187));
+        wr16(q + 50, rd16(o + obj::COLOUR));
+        wr8(q + 55, rd8(o + obj::FACING));
         wr16(q + 46, c->r[12]);
         c->r[4] = q;
     }

@@ -2,32 +2,33 @@
 // guard stances), 7 (slide), 19 (dash with effects) and 21 (drop onto a waiting frame). Each is entered
 // by the motion step's jump with R4 = the actor and returns to the step's caller.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0)
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + act::FACING) == 0)
+        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     else
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
 }
 void step_height(uint32_t a) {
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
 }
 void rerun(uint32_t a) {
-    wr8(a + 274, 1);
-    wr8(a + 273, 7);
+    wr8(a + act::RERUN, 1);
+    wr8(a + act::CHECKS, 7);
 }
 // The spawn request from the actor: X, height, depth, scale, layer, facing.
 void request_from(uint32_t q, uint32_t a) {
-    wr32(q + 4, rd32(a + 124));
-    wr32(q + 8, rd32(a + 128));
-    wr32(q + 12, rd32(a + 132));
-    wr16(q + 42, rd16(a + 164));
-    wr16(q + 46, rd16(a + 174));
-    wr8(q + 55, rd8(a + 187));
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+    wr8(q + 55, rd8(a + act::FACING));
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     step_x(c->r[14]);
     step_height(c->r[14]);
     GCALL(c, img(m, eng::F_060700B0), img(m, 0x0606A9A0u));
-    if (c->r[0] & 0xFFu) wr16(c->r[14] + 84, 0);
+    if (c->r[0] & 0xFFu) wr16(c->r[14] + act::FRAME_TIMER, 0);
     pop_saves(c, eng::SAVES_0606A97C);
     RTS(c);
 }
@@ -55,8 +56,8 @@ void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     step_x(c->r[14]);
     step_height(c->r[14]);
     c->r[4] = c->r[14];
-    held = rd16(c->r[14] + 418);
-    a = rd8(c->r[14] + 86);
+    held = rd16(c->r[14] + act::HELD);
+    a = rd8(c->r[14] + act::ACTION);
     pop_saves(c, eng::SAVES_0606A97C);
     if (held & 0x0002u) {
         if (a != 42) {
@@ -83,17 +84,17 @@ void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
-    uint32_t acc = rd32(c->r[14] + 148), v = rd32(c->r[14] + 136) + acc;
+    uint32_t acc = rd32(c->r[14] + act::AX), v = rd32(c->r[14] + act::VX) + acc;
     if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
-    wr32(c->r[14] + 136, v);
+    wr32(c->r[14] + act::VX, v);
     step_x(c->r[14]);
     step_height(c->r[14]);
-    if (rd8(c->r[14] + 276) != 0) {
-        wr8(c->r[14] + 276, rd8(c->r[14] + 276) - 1);
+    if (rd8(c->r[14] + act::STRENGTH) != 0) {
+        wr8(c->r[14] + act::STRENGTH, rd8(c->r[14] + act::STRENGTH) - 1);
         pop_saves(c, eng::SAVES_0606A97C);
         RTS(c);
     }
-    c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+    c->r[3] = rd8(c->r[14] + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
     GCALL(c, c->r[3], img(m, 0x0606AEDAu));
     rerun(c->r[14]);
     pop_saves(c, eng::SAVES_0606A97C);
@@ -105,17 +106,18 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
-    c->r[1] = rd8(c->r[14] + 87);
+    c->r[1] = rd8(c->r[14] + act::FRAME);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0606A9F2u));
-    if (c->r[0] == 0 && rd16(c->r[14] + 84) == 0) {
+    if (c->r[0] == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
         request_from(c->r[4], c->r[14]);
         GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AA30u));
     }
     step_x(c->r[14]);
     step_height(c->r[14]);
-    if (rd8(c->r[14] + 88) != 0 || (rd8(c->r[14] + 86) == 23 && (rd16(c->r[14] + 420) & 0x0002u))) {
+    if (rd8(c->r[14] + act::ANIM_END) != 0 ||
+        (rd8(c->r[14] + act::ACTION) == 23 && (rd16(c->r[14] + act::PRESSED) & 0x0002u))) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AA5Au));
         rerun(c->r[14]);
@@ -129,21 +131,22 @@ void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 282) == 0) {
+    if (rd8(c->r[14] + act::PHASE) == 0) {
         step_x(c->r[14]);
-        wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
         step_height(c->r[14]);
-        if ((int32_t)rd32(c->r[14] + 128) >= (int32_t)rd32(c->r[14] + 120) && rd8(c->r[14] + 92) == 255) {
-            wr32(c->r[14] + 128, rd32(c->r[14] + 120));
-            wr8(c->r[14] + 87, rd8(c->r[14] + 87) + 1);
-            wr16(c->r[14] + 84, 0);
-            wr8(c->r[14] + 282, rd8(c->r[14] + 282) + 1);
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR) &&
+            rd8(c->r[14] + act::FRAME_LEN) == 255) {
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
+            wr16(c->r[14] + act::FRAME_TIMER, 0);
+            wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             request_from(c->r[4], c->r[14]);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
         }
     }
-    if (rd8(c->r[14] + 282) == 1 && rd8(c->r[14] + 88) != 0) {
+    if (rd8(c->r[14] + act::PHASE) == 1 && rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AC10u));
         rerun(c->r[14]);

@@ -2,6 +2,7 @@
 // branch offset comes from the module image at every call; modes with a routine of their own are
 // entered by a jump with R4 = the actor and return to the caller of the step.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -9,18 +10,18 @@ namespace {
 
 // X along the facing: +136 added when +187 is 0, subtracted otherwise.
 void step_x(uint32_t a) {
-    if (rd8(a + 187) == 0)
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    if (rd8(a + act::FACING) == 0)
+        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
     else
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
 }
 void step_height(uint32_t a) {
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
 }
 // The re-run request of the actor's check routine.
 void rerun(uint32_t a) {
-    wr8(a + 274, 1);
-    wr8(a + 273, 7);
+    wr8(a + act::RERUN, 1);
+    wr8(a + act::CHECKS, 7);
 }
 
 // The 26 branch offsets of the image and the mode routine each one enters (0: the mode's code is
@@ -67,7 +68,7 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     const uint32_t a = c->r[4];
     int k = 0;
-    c->r[0] = rd8(a + 263);
+    c->r[0] = rd8(a + act::MOTION);
     c->r[1] = 26;
     c->t = c->r[0] >= c->r[1];
     if (c->t) RTS(c);
@@ -82,16 +83,16 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     switch (k) {
     case 0:  // free flight: no floor
-        wr32(a + 136, rd32(a + 136) + rd32(a + 148));
-        wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+        wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
         step_x(a);
         step_height(a);
-        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
         RTS(c);
     case 1:  // on the ground: above the floor level it falls
         step_x(a);
         step_height(a);
-        if ((int32_t)rd32(a + 128) < (int32_t)rd32(a + 120)) {
+        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) {
             c->r[3] = img(m, eng::F_0606BE84);
             GJUMP(c, c->r[3]);
         }
@@ -101,7 +102,7 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[14] = a;
         step_x(a);
         step_height(a);
-        if (rd8(a + 88) != 0) {
+        if (rd8(a + act::ANIM_END) != 0) {
             c->r[4] = c->r[14];
             c->r[3] = rd8(c->r[14] + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
             GCALL(c, c->r[3], img(m, 0x0606A612u));
@@ -110,21 +111,21 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, eng::SAVES_0606A534);
         RTS(c);
     case 4: {  // jump take-off: the X speed from the pad
-        uint32_t held = rd16(a + 418), params = rd32(a + 208);
-        bool facing = rd8(a + 187) != 0;
-        if (held & 0x0080u) wr32(a + 136, rd32(params + (facing ? 12 : 8)));
-        if (held & 0x0040u) wr32(a + 136, rd32(params + (facing ? 8 : 12)));
-        if ((held & 0x00F0u) == 0x0010u) wr32(a + 136, 0);
-        if (rd8(a + 88) != 0) GJUMP(c, img(m, eng::F_0606BC82));
+        uint32_t held = rd16(a + act::HELD), params = rd32(a + act::PARAMS);
+        bool facing = rd8(a + act::FACING) != 0;
+        if (held & 0x0080u) wr32(a + act::VX, rd32(params + (facing ? 12 : 8)));
+        if (held & 0x0040u) wr32(a + act::VX, rd32(params + (facing ? 8 : 12)));
+        if ((held & 0x00F0u) == 0x0010u) wr32(a + act::VX, 0);
+        if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, eng::F_0606BC82));
         RTS(c);
     }
     case 5:  // airborne: gravity, the air jump, the landing
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
         step_x(a);
-        wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
         step_height(a);
-        if ((rd16(a + 420) & 0x0010u) && rd8(a + 278) != 0) {
+        if ((rd16(a + act::PRESSED) & 0x0010u) && rd8(a + act::AIR_JUMPS) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x0606A65Au));
         }
@@ -147,22 +148,22 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 8: {  // guarding slide: the guard action from the pad, the slide stops at 0
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
-        uint32_t held = rd16(a + 418);
-        wr8(a + 86, 108);
-        if (held & 0x0010u) wr8(a + 86, 109);
-        if (held & 0x0020u) wr8(a + 86, 110);
-        uint32_t acc = rd32(a + 148), v = rd32(a + 136) + acc;
+        uint32_t held = rd16(a + act::HELD);
+        wr8(a + act::ACTION, 108);
+        if (held & 0x0010u) wr8(a + act::ACTION, 109);
+        if (held & 0x0020u) wr8(a + act::ACTION, 110);
+        uint32_t acc = rd32(a + act::AX), v = rd32(a + act::VX) + acc;
         if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
-        wr32(a + 136, v);
+        wr32(a + act::VX, v);
         step_x(a);
         step_height(a);
-        if (rd8(a + 276) != 0) {
-            wr8(a + 276, rd8(a + 276) - 1);
+        if (rd8(a + act::STRENGTH) != 0) {
+            wr8(a + act::STRENGTH, rd8(a + act::STRENGTH) - 1);
             pop_saves(c, eng::SAVES_0606A534);
             RTS(c);
         }
         c->r[4] = a;
-        c->r[3] = rd8(a + 272) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
+        c->r[3] = rd8(a + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
         GCALL(c, c->r[3], img(m, 0x0606A6E0u));
         rerun(c->r[14]);
         pop_saves(c, eng::SAVES_0606A534);
@@ -171,8 +172,8 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     default:  // 20, slowing dash: X speed x 2/3 and an effect on each new animation frame
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
-        if (rd8(a + 87) != 0 && rd16(a + 84) == 0) {
-            c->r[1] = rd32(a + 136);
+        if (rd8(a + act::FRAME) != 0 && rd16(a + act::FRAME_TIMER) == 0) {
+            c->r[1] = rd32(a + act::VX);
             c->r[0] = 3;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0606A708u));
             wr32(c->r[14] + 136, c->r[0] << 1);

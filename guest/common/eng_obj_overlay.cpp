@@ -4,6 +4,7 @@
 // (draw kind 1) inside the screen widened by the widescreen margin. Its set-up runs a case by its kind
 // +186 through the image's branch table; two cases set or clear the owner's stat bonus.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -17,7 +18,7 @@ void part_out(sh2_ctx *c) {
 // Drawing (also while paused): flip, frame, draw word, placement, the widened screen test.
 void part_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
-    wr16(p + 36, ((rd8(o + 187) ^ rd8(p + 93)) & 0xFFu) << 4);
+    wr16(p + 36, ((rd8(o + obj::FACING) ^ rd8(p + 93)) & 0xFFu) << 4);
     wr16(p + 24, rd8(o + 285) != 0 ? 0 : rd8(p + 108));
     uint32_t word = rd16(p + 160);
     if ((rd16(o + 50) & 0x1C00u) == 0x1000u) word = (word & 1023) | 0x1000u;
@@ -42,25 +43,25 @@ const uint32_t COPIED_HALFWORDS[6] = {164, 170, 172, 166, 168, 174};
 void part_run(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
     for (uint32_t f = 124; f <= 132; f += 4) wr32(p + f, rd32(o + f));
-    wr8(p + 188, rd8(o + 188));
-    wr8(p + 189, rd8(o + 189));
+    wr8(p + 188, rd8(o + obj::NUDGE_X));
+    wr8(p + 189, rd8(o + obj::NUDGE_Y));
     for (uint32_t f : COPIED_HALFWORDS) wr16(p + f, rd16(o + f));
-    wr8(p + 187, rd8(o + 187));
+    wr8(p + 187, rd8(o + obj::FACING));
     if (rd8(eng::PAUSE) != 0) {
         part_draw(c, m);
         return;
     }
-    if (rd16(o + 238) == 0) {
+    if (rd16(o + obj::HOLD) == 0) {
         c->r[4] = p + 76;
         GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607FDF4u));
     }
     {
-        const uint32_t q = c->r[14], owner = c->r[13], action = rd8(owner + 86);
+        const uint32_t q = c->r[14], owner = c->r[13], action = rd8(owner + act::ACTION);
         if (rd8(q + 196) == 0) {
             wr8(q + 86, action);
-            wr8(q + 87, rd8(owner + 87));
-            wr16(q + 84, rd16(owner + 84));
-            wr8(q + 88, rd8(owner + 88));
+            wr8(q + 87, rd8(owner + act::FRAME));
+            wr16(q + 84, rd16(owner + act::FRAME_TIMER));
+            wr8(q + 88, rd8(owner + act::ANIM_END));
         } else if (rd8(q + 86) != action) {
             wr8(q + 86, action);
             wr8(q + 87, 0);
@@ -72,8 +73,9 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607FE3Au));
     {
         const uint32_t q = c->r[14], owner = c->r[13];
-        if (rd8(q + 90) != 0 && rd16(q + 84) == 0 && rd16(owner + 238) == 0) wr32(owner + 228, c->r[10]);
-        if (rd8(owner + 187) & 1) {
+        if (rd8(q + 90) != 0 && rd16(q + 84) == 0 && rd16(owner + act::PAUSE) == 0)
+            wr32(owner + act::CONTACT, c->r[10]);
+        if (rd8(owner + act::FACING) & 1) {
             wr16(q + 80, 0u - rd16(q + 80));
             wr8(q + 96, 0u - rd8(q + 96));
             wr8(q + 97, 0u - rd8(q + 97));

@@ -4,6 +4,7 @@
 // that fly by their speeds and accelerations and move their rays along: the carrier holds one upright
 // ray and ends with it, the wheel holds three rays 341 steps apart and turns them by 16 a frame.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -48,12 +49,12 @@ const uint16_t AXIS_BOXES[4][6] = {
 // Stack locals: +0 foot X, +4 foot height, +8 sine, +12 cosine, +16 segment, +20 cosine / 512.
 void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t o = c->r[14];
-    wr16(o + 36, rds8(o + 187) << 4);
-    wr16(o + 24, shar(rds16(o + 84), 1) + 10);
-    wr16(o + 50, rd16(o + 160));
-    wr32(c->r[15] + 0, rd32(o + 124));
-    wr32(c->r[15] + 4, rd32(o + 128));
-    wr16(o + 38, rd8(o + 187) == 0 ? rd16(o + 176) : 1024u - rd16(o + 176));
+    wr16(o + 36, rds8(o + obj::FACING) << 4);
+    wr16(o + 24, shar(rds16(o + obj::FRAME_TIMER), 1) + 10);
+    wr16(o + 50, rd16(o + obj::COLOUR));
+    wr32(c->r[15] + 0, rd32(o + obj::X));
+    wr32(c->r[15] + 4, rd32(o + obj::HEIGHT));
+    wr16(o + 38, rd8(o + obj::FACING) == 0 ? rd16(o + obj::HEADING) : 1024u - rd16(o + obj::HEADING));
     c->r[4] = rds16(o + 38);
     GCALL(c, k0::F_06009764, img(m, 0x0607E6D2u));
     wr32(c->r[15] + 8, c->r[0]);
@@ -71,7 +72,9 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
         wr32(r + 128, rd32(c->r[15] + 4) - ((3 * i * div256(mul16(cs, rd16(r + 168)))) << 8));
         const uint32_t cam = bss(m, eng::CAMERA);
         const int32_t x = (int32_t)rd32(r + 124);
-        if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u)) break;
+        if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
+            x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u))
+            break;
         wr8(r + 109, 22);
         wr8(r + 110, 0);
         wr8(r + 111, 0);
@@ -114,15 +117,15 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
                 GCALL(c, img(m, eng::F_0606F5F0), img(m, rets.box));
             }
         }
-        c->r[4] = c->r[14] + 16;
-        c->r[5] = c->r[14] + 120;
-        c->r[6] = c->r[14] + 76;
+        c->r[4] = c->r[14] + obj::DRAW;
+        c->r[5] = c->r[14] + obj::POS;
+        c->r[6] = c->r[14] + obj::ANIM;
         GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607E9D6u));
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x0607E9DEu));
     }
-    wr32(c->r[14] + 124, rd32(c->r[15] + 0));
-    wr32(c->r[14] + 128, rd32(c->r[15] + 4));
+    wr32(c->r[14] + obj::X, rd32(c->r[15] + 0));
+    wr32(c->r[14] + obj::HEIGHT, rd32(c->r[15] + 4));
     ray_out(c);
 }
 
@@ -130,21 +133,21 @@ void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
 void ray_second_spark(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, k0::F_06012336, img(m, 0x0607E5D4u));
     const uint32_t o = c->r[14], q = c->r[13];  // both kept in saved registers
-    wr32(q + 4, rd32(o + 124) + (mul16(rd16(o + 166), (c->r[0] & 31) - 16) << 8));
-    wr32(q + 8, rd32(o + 128));
+    wr32(q + 4, rd32(o + obj::X) + (mul16(rd16(o + obj::SCALE_X), (c->r[0] & 31) - 16) << 8));
+    wr32(q + 8, rd32(o + obj::HEIGHT));
     GCALL(c, k0::F_06012336, img(m, 0x0607E5F6u));
-    wr32(q + 12, rd32(o + 132) + (mul16(rd16(o + 164), (c->r[0] & 31) - 16) << 8));
+    wr32(q + 12, rd32(o + obj::DEPTH) + (mul16(rd16(o + obj::SCALE), (c->r[0] & 31) - 16) << 8));
     GCALL(c, k0::F_06012336, img(m, 0x0607E612u));
-    wr32(q + 16, mul16(rd16(o + 166), c->r[0] & 15) << 4);
+    wr32(q + 16, mul16(rd16(o + obj::SCALE_X), c->r[0] & 15) << 4);
     wr32(q + 20, 0);
     GCALL(c, k0::F_06012336, img(m, 0x0607E628u));
-    wr32(q + 24, mul16(rd16(o + 164), (c->r[0] & 31) - 16) << 4);
+    wr32(q + 24, mul16(rd16(o + obj::SCALE), (c->r[0] & 31) - 16) << 4);
     wr32(q + 28, 0);
     wr32(q + 32, 0);
     wr32(q + 36, 0);
-    wr16(q + 42, rd16(o + 164));
-    wr16(q + 46, rd16(o + 174));
-    wr16(q + 50, rd16(o + 160) & 1023);
+    wr16(q + 42, rd16(o + obj::SCALE));
+    wr16(q + 46, rd16(o + obj::DEPTH_BIAS));
+    wr16(q + 50, rd16(o + obj::COLOUR) & 1023);
     wr8(q + 52, 6);
     wr8(q + 54, 1);
     GCALL(c, k0::F_06012336, img(m, 0x0607E664u));
@@ -160,36 +163,36 @@ void ray_second_spark(sh2_ctx *c, const sh2_reloc *m) {
 // The running frame: the scales, the cycle and its sparks, the lifetime, then the drawing.
 void ray_run(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t o = c->r[14];
-    wr16(o + 166, div256(mul16(rd16(o + 170), rd16(o + 164))));
-    wr16(o + 168, div256(mul16(rd16(o + 172), rd16(o + 164))));
+    wr16(o + obj::SCALE_X, div256(mul16(rd16(o + obj::STRETCH_X), rd16(o + obj::SCALE))));
+    wr16(o + obj::SCALE_Y, div256(mul16(rd16(o + obj::STRETCH_Y), rd16(o + obj::SCALE))));
     if (rd8(eng::PAUSE) != 0) {
         ray_draw(c, m);
         return;
     }
-    wr16(o + 84, (rd16(o + 84) + 1) & 3);
-    if (rd16(o + 84) == 0) {
-        wr32(o + 228, 0xFFFFFFFFu);
-        if ((int32_t)rd32(o + 128) >= (int32_t)rd32(o + 120)) {
+    wr16(o + obj::FRAME_TIMER, (rd16(o + obj::FRAME_TIMER) + 1) & 3);
+    if (rd16(o + obj::FRAME_TIMER) == 0) {
+        wr32(o + obj::CONTACT, 0xFFFFFFFFu);
+        if ((int32_t)rd32(o + obj::HEIGHT) >= (int32_t)rd32(o + obj::FLOOR)) {
             const uint32_t q = bss(m, eng::SPAWN_REQUEST);
             c->r[13] = q;
-            wr32(q + 4, rd32(o + 124));
-            wr32(q + 8, rd32(o + 128));
-            wr32(q + 12, rd32(o + 132));
-            const int32_t sc = (int16_t)rd16(o + 164);
+            wr32(q + 4, rd32(o + obj::X));
+            wr32(q + 8, rd32(o + obj::HEIGHT));
+            wr32(q + 12, rd32(o + obj::DEPTH));
+            const int32_t sc = (int16_t)rd16(o + obj::SCALE);
             wr16(q + 42, (uint32_t)(sc + sc / 2));
             wr8(q + 52, 3);
             wr8(q + 54, 0);
-            wr16(q + 50, rd16(o + 160));
-            wr8(q + 55, rd8(o + 187));
-            wr16(q + 46, rd16(o + 174));
+            wr16(q + 50, rd16(o + obj::COLOUR));
+            wr8(q + 55, rd8(o + obj::FACING));
+            wr16(q + 46, rd16(o + obj::DEPTH_BIAS));
             c->r[4] = q;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x0607E5CEu));
             ray_second_spark(c, m);
             return;
         }
     }
-    wr16(o + 180, rd16(o + 180) - 1);
-    if ((int16_t)rd16(o + 180) < 0) wr16(o + 2, 2);
+    wr16(o + obj::COUNTER, rd16(o + obj::COUNTER) - 1);
+    if ((int16_t)rd16(o + obj::COUNTER) < 0) wr16(o + obj::STATE, 2);
     ray_draw(c, m);
 }
 
@@ -286,19 +289,21 @@ void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         return;
     }
     for (uint32_t f = 136; f <= 144; f += 4) wr32(o + f, rd32(o + f) + rd32(o + f + 12));
-    if (rd8(o + 187) == 0)
-        wr32(o + 124, rd32(o + 124) + rd32(o + 136));
+    if (rd8(o + obj::FACING) == 0)
+        wr32(o + obj::X, rd32(o + obj::X) + rd32(o + obj::VX));
     else
-        wr32(o + 124, rd32(o + 124) - rd32(o + 136));
-    wr32(o + 128, rd32(o + 128) + rd32(o + 140));
-    wr32(o + 132, rd32(o + 132) + rd32(o + 144));
-    wr16(o + 180, rd16(o + 180) - 1);
+        wr32(o + obj::X, rd32(o + obj::X) - rd32(o + obj::VX));
+    wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(o + obj::VHEIGHT));
+    wr32(o + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(o + obj::VDEPTH));
+    wr16(o + obj::COUNTER, rd16(o + obj::COUNTER) - 1);
     const uint32_t cam = bss(m, eng::CAMERA);
-    const int32_t x = (int32_t)rd32(o + 124), h = (int32_t)rd32(o + 128), z = (int32_t)rd32(o + 132);
-    if (x < (int32_t)(rd32(cam + 408) - 0x800000u) || x > (int32_t)(rd32(cam + 412) + 0x800000u) ||
-        h < (int32_t)(rd32(o + 120) - 0x3000000u) || z > 0x10000000 || z < -0x3000000 ||
-        (int16_t)rd16(o + 180) < 0) {
-        wr16(o + 2, 2);
+    const int32_t x = (int32_t)rd32(o + obj::X), h = (int32_t)rd32(o + obj::HEIGHT),
+                  z = (int32_t)rd32(o + obj::DEPTH);
+    if (x < (int32_t)(rd32(cam + cam::EDGE_L) - 0x800000u) ||
+        x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x800000u) ||
+        h < (int32_t)(rd32(o + obj::FLOOR) - 0x3000000u) || z > 0x10000000 || z < -0x3000000 ||
+        (int16_t)rd16(o + obj::COUNTER) < 0) {
+        wr16(o + obj::STATE, 2);
         carrier_out(c, k);
         return;
     }
@@ -306,17 +311,17 @@ void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         const uint32_t ray = rd32(o + 288 + 4 * s);
         if (!k.wheel) {
             // A carrier whose ray could not be made ends as if the ray had ended.
-            if (ray == 0 || rd16(ray + 2) > 1 || rd16(ray + 0) == 0) {
-                wr16(o + 2, 2);
+            if (ray == 0 || rd16(ray + obj::STATE) > 1 || rd16(ray + obj::RUN) == 0) {
+                wr16(o + obj::STATE, 2);
                 break;
             }
         } else {
             if (ray == 0) continue;
-            wr16(ray + 176, (rd16(ray + 176) + 16) & 1023);
+            wr16(ray + obj::HEADING, (rd16(ray + obj::HEADING) + 16) & 1023);
         }
-        wr32(ray + 124, rd32(o + 124));
-        wr32(ray + 128, rd32(o + 128));
-        wr32(ray + 132, rd32(o + 132));
+        wr32(ray + obj::X, rd32(o + obj::X));
+        wr32(ray + obj::HEIGHT, rd32(o + obj::HEIGHT));
+        wr32(ray + obj::DEPTH, rd32(o + obj::DEPTH));
     }
     carrier_out(c, k);
 }
@@ -327,14 +332,14 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
     push_saves(c, k.saves);
     c->r[14] = c->r[4];
     const uint32_t o = c->r[14];
-    switch (rd16(o + 2)) {
+    switch (rd16(o + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) break;
-        wr32(o + 120, 0);
-        wr8(o + 262, rd8(o + 261));
-        wr16(o + 162, rd16(o + 160));
-        wr8(o + 284, 0);
-        wr16(o + 84, 0);
+        wr32(o + obj::FLOOR, 0);
+        wr8(o + obj::SIDE, rd8(o + obj::SAVED_SIDE));
+        wr16(o + obj::BASE_COLOUR, rd16(o + obj::COLOUR));
+        wr8(o + obj::CONTACTS, 0);
+        wr16(o + obj::FRAME_TIMER, 0);
         for (uint32_t f = 288; f <= 316; f += 4) wr32(o + f, 0);
         for (c->r[12] = 0; c->r[12] < k.rays; ++c->r[12]) {
             c->r[4] = 320;
@@ -369,7 +374,7 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         carrier_fly(c, m, k);
         return;
     case 1: carrier_fly(c, m, k); return;
-    case 2: wr16(o + 2, 3); break;
+    case 2: wr16(o + obj::STATE, 3); break;
     case 3:
         pop_saves(c, k.saves);
         c->r[4] = o;

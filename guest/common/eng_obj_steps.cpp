@@ -1,26 +1,27 @@
 // Behaviour steps of the effect and large objects that several modules hold at their own addresses
 // with the same code: plain motion leaves that read and write only the record in R4.
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 // X along the facing: the velocity +136 is added when +187 is 0, subtracted otherwise.
 void along_facing(uint32_t a) {
-    if (rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
 }
 void height_depth(uint32_t a) {
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
 }
 // The countdown +180: the record ends once it has gone negative, else it counts down.
 void countdown(uint32_t a) {
-    if ((int16_t)rd16(a + 180) < 0)
-        wr16(a + 2, 2);
+    if ((int16_t)rd16(a + obj::COUNTER) < 0)
+        wr16(a + obj::STATE, 2);
     else
-        wr16(a + 180, rd16(a + 180) - 1);
+        wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) - 1);
 }
 
 }  // namespace
@@ -31,25 +32,25 @@ void vs_060772F4(sh2_ctx *c) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
     along_facing(a);
     height_depth(a);
-    if (rd8(a + 88) != 0) wr16(a + 2, 2);
+    if (rd8(a + obj::ANIM_END) != 0) wr16(a + obj::STATE, 2);
     RTS(c);
 }
 
 // 06077614: falling piece R4: gravity on Y, X for either facing; it ends below its floor +120.
 void vs_06077614(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
-    wr32(a + 124, rd32(a + 124) + rd32(a + 136));
+    wr32(a + obj::VHEIGHT, rd32(a + obj::VHEIGHT) + rd32(a + obj::AHEIGHT));
+    wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
     height_depth(a);
-    if ((int32_t)rd32(a + 120) < (int32_t)rd32(a + 128)) wr16(a + 2, 2);
+    if ((int32_t)rd32(a + obj::FLOOR) < (int32_t)rd32(a + obj::HEIGHT)) wr16(a + obj::STATE, 2);
     RTS(c);
 }
 
 // 06077A84: fixed frame (the low byte of +156) at constant velocity, with the countdown +180.
 void vs_06077A84(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    wr16(a + 84, 0);
-    wr8(a + 87, rd8(a + 159));
+    wr16(a + obj::FRAME_TIMER, 0);
+    wr8(a + obj::FRAME, rd8(a + 159));
     along_facing(a);
     height_depth(a);
     countdown(a);
@@ -60,11 +61,11 @@ void vs_06077A84(sh2_ctx *c) {
 // (state 2 or more) or is freed; the velocities serve as the offsets from the parent.
 void vs_06077420(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    const uint32_t p = rd32(a + 8);
-    if (rd8(a + 88) == 0 && rd16(p + 2) <= 1 && rd16(p + 0) != 0) {
+    const uint32_t p = rd32(a + obj::PARENT);
+    if (rd8(a + obj::ANIM_END) == 0 && rd16(p + 2) <= 1 && rd16(p + 0) != 0) {
         for (uint32_t o = 124; o <= 132; o += 4) wr32(a + o, rd32(p + o) + rd32(a + o + 12));
     } else {
-        wr16(a + 2, 2);
+        wr16(a + obj::STATE, 2);
     }
     RTS(c);
 }
@@ -73,10 +74,10 @@ void vs_06077420(sh2_ctx *c) {
 // takes the owner's byte +261; it ends with its animation.
 void vs_06079CAE(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    const uint32_t o = rd32(a + 8);
-    wr8(a + 261, rd8(o + 261));
+    const uint32_t o = rd32(a + obj::PARENT);
+    wr8(a + obj::SAVED_SIDE, rd8(o + obj::SAVED_SIDE));
     for (uint32_t k = 124; k <= 132; k += 4) wr32(a + k, rd32(o + k) + rd32(a + k + 12));
-    if (rd8(a + 88) != 0) wr16(a + 2, 2);
+    if (rd8(a + obj::ANIM_END) != 0) wr16(a + obj::STATE, 2);
     RTS(c);
 }
 
@@ -84,13 +85,13 @@ namespace {
 // The model object's lifetime +182 and growth +158 per frame; the VS form also clears the priority +44.
 void model_step(sh2_ctx *c, bool priority) {
     const uint32_t a = c->r[4];
-    wr16(a + 182, rd16(a + 182) - 1);
-    if ((int16_t)rd16(a + 182) < 0) {
-        wr16(a + 2, 2);
+    wr16(a + obj::LIFE, rd16(a + obj::LIFE) - 1);
+    if ((int16_t)rd16(a + obj::LIFE) < 0) {
+        wr16(a + obj::STATE, 2);
         RTS(c);
     }
     if (priority) wr16(a + 44, 0);
-    wr16(a + 164, rd16(a + 164) + rd16(a + 158));
+    wr16(a + obj::SCALE, rd16(a + obj::SCALE) + rd16(a + 158));
     along_facing(a);
     height_depth(a);
     RTS(c);
@@ -110,9 +111,9 @@ void tvs_0607C408(sh2_ctx *c) {
 // starts a new frame, constant velocity and the countdown +180.
 void vs_0607C67A(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    wr8(a + 116, 0);
-    wr16(a + 84, 1);
-    wr8(a + 87, rd8(a + 159));
+    wr8(a + obj::BOX_MASK, 0);
+    wr16(a + obj::FRAME_TIMER, 1);
+    wr8(a + obj::FRAME, rd8(a + 159));
     along_facing(a);
     height_depth(a);
     countdown(a);

@@ -2,6 +2,7 @@
 // piece riding on its parent that leaves a follow-up effect, a falling piece that breaks in two, and a
 // piece that bounces once. The spawning ones fill the shared spawn request and call the plain spawner.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -9,25 +10,25 @@ namespace {
 
 // X along the facing: the velocity +136 is subtracted while +187 is non-zero; then height and depth.
 void move_mirrored(uint32_t a) {
-    if (rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
 }
 
 // The request fields the breaking piece writes for each half, but the sideways speeds.
 void half_request(uint32_t q, uint32_t a) {
-    wr32(q + 20, 0u - rd32(a + 140));
+    wr32(q + 20, 0u - rd32(a + obj::VHEIGHT));
     wr32(q + 32, 0x3800);
-    const int32_t s = (int16_t)rd16(a + 164);
+    const int32_t s = (int16_t)rd16(a + obj::SCALE);
     wr16(q + 42, (uint32_t)(s / 2));
     wr8(q + 52, 70);
     wr8(q + 54, 13);
-    wr16(q + 50, rd16(a + 160));
-    wr8(q + 55, rd8(a + 187));
-    wr16(q + 46, rd16(a + 174));
+    wr16(q + 50, rd16(a + obj::COLOUR));
+    wr8(q + 55, rd8(a + obj::FACING));
+    wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
 }
 
 }  // namespace
@@ -36,17 +37,17 @@ void half_request(uint32_t q, uint32_t a) {
 // record once negative), the scale loses a sixteenth per frame in the last 16, then ballistic motion.
 void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607736A);
-    wr16(c->r[4] + 182, rd16(c->r[4] + 182) - 1);
-    if ((int16_t)rd16(c->r[4] + 182) < 0) {
-        wr16(c->r[4] + 2, 2);
+    wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[4] + obj::LIFE) < 0) {
+        wr16(c->r[4] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607736A);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[4] + 182) < 16) {
-        c->r[1] = rds16(c->r[4] + 164);
+    if ((int16_t)rd16(c->r[4] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[4] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06077398u));  // the divider leaves R4 alone
-        wr16(c->r[4] + 164, rd16(c->r[4] + 164) - c->r[0]);
+        wr16(c->r[4] + obj::SCALE, rd16(c->r[4] + obj::SCALE) - c->r[0]);
     }
     const uint32_t a = c->r[4];
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
@@ -61,28 +62,28 @@ void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077468);
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14], p = rd32(a + 8);
+    const uint32_t a = c->r[14], p = rd32(a + obj::PARENT);
     if (!(rd16(p + 2) > 1 || rd16(p + 0) == 0)) {
-        wr32(a + 124, rd32(a + 136) + rd32(p + 124));
-        wr32(a + 128, rd32(a + 140) + rd32(p + 128));
-        wr32(a + 132, rd32(a + 144) + rd32(p + 132));
+        wr32(a + obj::X, rd32(a + obj::VX) + rd32(p + 124));
+        wr32(a + obj::HEIGHT, rd32(a + obj::VHEIGHT) + rd32(p + 128));
+        wr32(a + obj::DEPTH, rd32(a + obj::VDEPTH) + rd32(p + 132));
         pop_saves(c, eng::SAVES_06077468);
         RTS(c);
     }
     const uint32_t q = bss(m, eng::SPAWN_REQUEST);
-    wr32(q + 4, rd32(a + 124));
-    wr32(q + 8, rd32(a + 128));
-    wr32(q + 12, rd32(a + 132));
+    wr32(q + 4, rd32(a + obj::X));
+    wr32(q + 8, rd32(a + obj::HEIGHT));
+    wr32(q + 12, rd32(a + obj::DEPTH));
     wr32(q + 16, 0);
     wr32(q + 20, 0);
     wr32(q + 24, 0);
     wr32(q + 32, 0x3800);
-    wr16(q + 42, rd16(a + 164));
+    wr16(q + 42, rd16(a + obj::SCALE));
     wr8(q + 52, 70);
     wr8(q + 54, 12);
-    wr16(q + 50, rd16(a + 160));
-    wr8(q + 55, rd8(a + 187));
-    wr16(q + 46, rd16(a + 174));
+    wr16(q + 50, rd16(a + obj::COLOUR));
+    wr8(q + 55, rd8(a + obj::FACING));
+    wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
     c->r[4] = q;
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x060774D2u));
     wr16(c->r[14] + 2, 2);
@@ -96,18 +97,18 @@ void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077506);
     c->r[14] = c->r[4];
-    wr32(c->r[14] + 140, rd32(c->r[14] + 140) + rd32(c->r[14] + 152));
+    wr32(c->r[14] + obj::VHEIGHT, rd32(c->r[14] + obj::VHEIGHT) + rd32(c->r[14] + obj::AHEIGHT));
     move_mirrored(c->r[14]);
-    if ((int32_t)rd32(c->r[14] + 128) <= (int32_t)rd32(c->r[14] + 120)) {
+    if ((int32_t)rd32(c->r[14] + obj::HEIGHT) <= (int32_t)rd32(c->r[14] + obj::FLOOR)) {
         pop_saves(c, eng::SAVES_06077506);
         RTS(c);
     }
     c->r[4] = 36;
     GCALL(c, k0::F_060082B4, img(m, 0x06077580u));
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    wr32(c->r[13] + 4, rd32(c->r[14] + 124));
-    wr32(c->r[13] + 8, rd32(c->r[14] + 128));
-    wr32(c->r[13] + 12, rd32(c->r[14] + 132));
+    wr32(c->r[13] + 4, rd32(c->r[14] + obj::X));
+    wr32(c->r[13] + 8, rd32(c->r[14] + obj::HEIGHT));
+    wr32(c->r[13] + 12, rd32(c->r[14] + obj::DEPTH));
     GCALL(c, k0::F_06012336, img(m, 0x06077598u));
     c->r[12] = (c->r[0] & 0x3FFFFu) - 0x20000u;
     GCALL(c, k0::F_06012336, img(m, 0x060775A4u));
@@ -121,7 +122,7 @@ void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[13] + 24, 0u - c->r[11]);
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x06077604u));
-    wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::STATE, 2);
     pop_saves(c, eng::SAVES_06077506);
     RTS(c);
 }
@@ -132,28 +133,29 @@ void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06077AE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607736A);
     const uint32_t a = c->r[4];
-    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
+    wr32(a + obj::VHEIGHT, rd32(a + obj::VHEIGHT) + rd32(a + obj::AHEIGHT));
     move_mirrored(a);
-    const bool below = (int32_t)rd32(a + 128) > (int32_t)rd32(a + 120);
-    if ((below && (int32_t)rd32(a + 156) > 0 && (int32_t)rd32(a + 140) > 0) || rd8(a + 88) != 0) {
-        wr16(a + 2, 2);
+    const bool below = (int32_t)rd32(a + obj::HEIGHT) > (int32_t)rd32(a + obj::FLOOR);
+    if ((below && (int32_t)rd32(a + obj::ADEPTH) > 0 && (int32_t)rd32(a + obj::VHEIGHT) > 0) ||
+        rd8(a + obj::ANIM_END) != 0) {
+        wr16(a + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607736A);
         RTS(c);
     }
-    if (below && (int32_t)rd32(a + 140) > 0) {  // the divider leaves R4 alone
-        c->r[1] = rd32(c->r[4] + 136);
+    if (below && (int32_t)rd32(a + obj::VHEIGHT) > 0) {  // the divider leaves R4 alone
+        c->r[1] = rd32(c->r[4] + obj::VX);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06077B7Au));
-        wr32(c->r[4] + 136, c->r[0] << 1);
-        c->r[1] = 0u - rd32(c->r[4] + 140);
+        wr32(c->r[4] + obj::VX, c->r[0] << 1);
+        c->r[1] = 0u - rd32(c->r[4] + obj::VHEIGHT);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06077B8Eu));
-        wr32(c->r[4] + 140, c->r[0] << 1);
-        c->r[1] = rd32(c->r[4] + 144);
+        wr32(c->r[4] + obj::VHEIGHT, c->r[0] << 1);
+        c->r[1] = rd32(c->r[4] + obj::VDEPTH);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06077BA0u));
-        wr32(c->r[4] + 144, c->r[0] << 1);
-        wr32(c->r[4] + 156, rd32(c->r[4] + 156) + 1);
+        wr32(c->r[4] + obj::VDEPTH, c->r[0] << 1);
+        wr32(c->r[4] + obj::ADEPTH, rd32(c->r[4] + obj::ADEPTH) + 1);
     }
     pop_saves(c, eng::SAVES_0607736A);
     RTS(c);
@@ -173,9 +175,9 @@ void steer(uint32_t a, uint32_t pos, uint32_t vel, uint32_t aim, uint32_t limit)
 }
 
 void move_plain(uint32_t a) {
-    wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+    wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
 }
 
 }  // namespace
@@ -187,19 +189,19 @@ void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077668);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + 88) != 0) {
-        wr16(c->r[14] + 2, 2);
+    if (rd8(c->r[14] + obj::ANIM_END) != 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
         pop_saves(c, eng::SAVES_06077668);
         RTS(c);
     }
-    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[14] + 148);
+    c->r[4] = rd32(c->r[14] + obj::X) - rd32(c->r[14] + obj::AX);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060776B2u));
     wr32(c->r[15], c->r[0]);
-    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[14] + 152);
+    c->r[4] = rd32(c->r[14] + obj::HEIGHT) - rd32(c->r[14] + obj::AHEIGHT);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060776C0u));
     wr32(c->r[15] + 4, c->r[0]);
-    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[14] + 156);
+    c->r[4] = rd32(c->r[14] + obj::DEPTH) - rd32(c->r[14] + obj::ADEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060776CEu));
     wr32(c->r[15] + 8, c->r[0]);
     c->r[4] = rd32(c->r[15]);
@@ -216,10 +218,10 @@ void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const uint32_t a = c->r[14];
         const int32_t d = (int32_t)c->r[0];
         move_plain(a);
-        steer(a, 124, 136, rd32(a + 148), 0x30000);
-        steer(a, 128, 140, rd32(a + 152) - (uint32_t)(d / 8), 0x30000);
-        steer(a, 132, 144, rd32(a + 156), 0x30000);
-        wr16(a + 180, rd16(a + 180) + 1);
+        steer(a, 124, 136, rd32(a + obj::AX), 0x30000);
+        steer(a, 128, 140, rd32(a + obj::AHEIGHT) - (uint32_t)(d / 8), 0x30000);
+        steer(a, 132, 144, rd32(a + obj::ADEPTH), 0x30000);
+        wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
     }
     c->r[15] += 12;
     pop_saves(c, eng::SAVES_06077668);
@@ -234,41 +236,41 @@ void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060777F2);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
         pop_saves(c, eng::SAVES_060777F2);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607782Eu));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     {
         const uint32_t a = c->r[14];
-        c->r[12] = rd32(a + 148);
-        c->r[10] = rd32(a + 152);
-        c->r[11] = rd32(a + 156);
+        c->r[12] = rd32(a + obj::AX);
+        c->r[10] = rd32(a + obj::AHEIGHT);
+        c->r[11] = rd32(a + obj::ADEPTH);
         c->r[9] = 0x200000;
         c->r[13] = k0::F_0601BBBC;
         move_plain(a);
         steer(a, 124, 136, c->r[12], 0x80000);
         steer(a, 128, 140, c->r[10], 0x80000);
         steer(a, 132, 144, c->r[11], 0x80000);
-        wr16(a + 180, rd16(a + 180) + 1);
+        wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
     }
-    c->r[4] = rd32(c->r[14] + 124) - c->r[12];
+    c->r[4] = rd32(c->r[14] + obj::X) - c->r[12];
     GCALL(c, c->r[13], img(m, 0x0607796Cu));
     if ((int32_t)c->r[0] >= (int32_t)c->r[9]) goto done;
-    c->r[4] = rd32(c->r[14] + 128) - c->r[10];
+    c->r[4] = rd32(c->r[14] + obj::HEIGHT) - c->r[10];
     GCALL(c, c->r[13], img(m, 0x06077978u));
     if ((int32_t)c->r[0] >= (int32_t)c->r[9]) goto done;
-    c->r[4] = rd32(c->r[14] + 132) - c->r[11];
+    c->r[4] = rd32(c->r[14] + obj::DEPTH) - c->r[11];
     GCALL(c, c->r[13], img(m, 0x06077984u));
-    if ((int32_t)c->r[0] < (int32_t)c->r[9]) wr16(c->r[14] + 2, 2);
+    if ((int32_t)c->r[0] < (int32_t)c->r[9]) wr16(c->r[14] + obj::STATE, 2);
 done:
     c->r[15] += 12;
     pop_saves(c, eng::SAVES_060777F2);
@@ -281,23 +283,23 @@ done:
 void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607799E);
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607799E);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x060779D2u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
-    wr16(c->r[14] + 170, 16);
-    wr16(c->r[14] + 172, 256);
+    wr16(c->r[14] + obj::STRETCH_X, 16);
+    wr16(c->r[14] + obj::STRETCH_Y, 256);
     wr16(c->r[14] + 18, 1);
-    c->r[4] = sh2_shar_n(rd32(c->r[14] + 136), 16);
-    c->r[5] = sh2_shar_n(rd32(c->r[14] + 140), 16);
+    c->r[4] = sh2_shar_n(rd32(c->r[14] + obj::VX), 16);
+    c->r[5] = sh2_shar_n(rd32(c->r[14] + obj::VHEIGHT), 16);
     GCALL(c, img(m, eng::F_06009784), img(m, 0x060779FCu));
     wr16(c->r[14] + 38, c->r[0]);
     {
@@ -317,11 +319,11 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077BC8);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    const int32_t angle = (int16_t)rd16(c->r[14] + 180);
+    c->r[13] = rd32(c->r[14] + obj::PARENT);
+    const int32_t angle = (int16_t)rd16(c->r[14] + obj::COUNTER);
     if (angle > 1023 || (int16_t)rd16(c->r[13] + 250) >= 0 || rd16(c->r[13] + 2) >= 2 ||
         rd16(c->r[13] + 0) == 0) {
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 4;
         pop_saves(c, eng::SAVES_06077BC8);
         RTS(c);
@@ -329,7 +331,7 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = (uint32_t)angle;
     GCALL(c, img(m, k0::F_06009764), img(m, 0x06077C04u));
     wr32(c->r[15], (uint32_t)(int32_t)(int16_t)c->r[0]);
-    c->r[4] = rds16(c->r[14] + 180);
+    c->r[4] = rds16(c->r[14] + obj::COUNTER);
     GCALL(c, img(m, k0::F_06009772), img(m, 0x06077C0Eu));
     c->r[5] = (uint32_t)(int32_t)(int16_t)c->r[0];  // the cosine: the divider leaves R4..R14 alone
     {
@@ -340,9 +342,9 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[1] = c->r[2] * rd32(c->r[15]);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06077C52u));
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)c->r[0]);
-    wr32(c->r[14] + 124, rd32(c->r[13] + 124) + c->macl);
-    wr32(c->r[14] + 128, rd32(c->r[13] + 128) - rd32(rd32(c->r[13] + 208) + 28));
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)c->r[0]);
+    wr32(c->r[14] + obj::X, rd32(c->r[13] + 124) + c->macl);
+    wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + 128) - rd32(rd32(c->r[13] + 208) + 28));
     {
         const int32_t k = (int32_t)rd32(rd32(c->r[13] + 208) + 24);
         const int32_t h = (k + (k < 0 ? 1 : 0)) >> 1;
@@ -350,9 +352,9 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06077C84u));
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)c->r[0]);
-    wr32(c->r[14] + 132, rd32(c->r[13] + 132) + c->macl);
-    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 16);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)c->r[0]);
+    wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + 132) + c->macl);
+    wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) + 16);
     c->r[15] += 4;
     pop_saves(c, eng::SAVES_06077BC8);
     RTS(c);

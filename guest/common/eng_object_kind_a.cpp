@@ -3,6 +3,7 @@
 // motion modes 17, 26 and 27; and kind B's command-recogniser update, of the same form. The pad
 // words: +418 held, +420 newly pressed, +422 changed; completed flags at +290 + 4 x slot.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -66,13 +67,13 @@ void eng_06081900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     const uint32_t a = c->r[14];
     if (rd8(c->r[2]) == 0) {
-        wr16(a + 244, 9999);
-        wr16(a + 242, 9999);
+        wr16(a + act::POINTS_MAX, 9999);
+        wr16(a + act::POINTS, 9999);
     }
-    wr16(a + 252, 9999);
-    wr16(a + 250, 9999);
-    const uint32_t action = rd8(a + 86);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(a + 148) < 0 && (rd16(a + 420) & 0x04u)) {
+    wr16(a + act::STUN_MAX, 9999);
+    wr16(a + act::STUN, 9999);
+    const uint32_t action = rd8(a + act::ACTION);
+    if (action >= 96 && action <= 98 && (int32_t)rd32(a + act::AX) < 0 && (rd16(a + act::PRESSED) & 0x04u)) {
         c->r[4] = a;
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06081944u));
     }
@@ -108,8 +109,8 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0608132E);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
-    const uint32_t action = rd8(a + 86), held = rd16(a + 418), dir = held & 0xF0u;
-    const int8_t facing = (int8_t)rd8(a + 187), crouch = (int8_t)rd8(a + 272);
+    const uint32_t action = rd8(a + obj::ANIMATION), held = rd16(a + 418), dir = held & 0xF0u;
+    const int8_t facing = (int8_t)rd8(a + obj::FACING), crouch = (int8_t)rd8(a + 272);
     uint32_t setter = 0;
     if (held & 0xA800u) {
         setter = img(m, eng::F_0606D354);
@@ -120,10 +121,10 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             const uint32_t turn_action = pass == 0 ? 17 : 19;
             if (action == turn_action || crouch != pass) continue;
             if (facing == 1 && (held & 0x80u)) {
-                wr8(a + 187, 0);
+                wr8(a + obj::FACING, 0);
                 setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
             } else if (facing == 0 && (held & 0x40u)) {
-                wr8(a + 187, 1);
+                wr8(a + obj::FACING, 1);
                 setter = pass == 0 ? img(m, eng::F_0606BBA4) : img(m, eng::F_0606BBEC);
             }
         }
@@ -155,7 +156,7 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = 1;
     c->r[12] = 0;
     wr32(c->r[15], rd16(c->r[14] + 418) & 0xF0u);
-    const uint32_t action = rd8(c->r[14] + 86);
+    const uint32_t action = rd8(c->r[14] + obj::ANIMATION);
     uint32_t flag = 0, setter = 0, ret = 0;
     int facing = -1;
     if (action != 23 && rd8(c->r[14] + 298) == 1) {
@@ -166,7 +167,7 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         flag = 306, setter = img(m, eng::F_0607FFDC), ret = img(m, 0x06081532u);
     }
     if (setter) {
-        if (facing >= 0) wr8(c->r[14] + 187, (uint32_t)facing);
+        if (facing >= 0) wr8(c->r[14] + obj::FACING, (uint32_t)facing);
         c->r[4] = c->r[14];
         GCALL(c, setter, ret);
         wr8(c->r[14] + flag, c->r[12]);
@@ -249,7 +250,7 @@ void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             setter = s.second;
         }
         if (!setter) continue;
-        if (s.facing >= 0) wr8(c->r[14] + 187, (uint32_t)s.facing);
+        if (s.facing >= 0) wr8(c->r[14] + obj::FACING, (uint32_t)s.facing);
         c->r[4] = c->r[14];
         GCALL(c, img(m, setter), img(m, s.ret));
         wr8(c->r[14] + s.flag, c->r[13]);
@@ -268,27 +269,27 @@ void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06081818(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 275);
+    c->r[0] = rd8(c->r[14] + act::REACTION);
     if (c->r[0] != 0) goto done;
-    c->r[0] = rd8(c->r[14] + 273);
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0608132E), img(m, 0x06081830u));
     }
-    c->r[0] = rd8(c->r[14] + 273);
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06081696), img(m, 0x0608183Eu));
         if (c->r[0] & 0xFFu) goto done;
     }
-    c->r[0] = rd8(c->r[14] + 273);  // bit 4 selects no check
-    c->r[0] = rd8(c->r[14] + 273);
+    c->r[0] = rd8(c->r[14] + act::CHECKS);  // bit 4 selects no check
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060814BE), img(m, 0x06081856u));
         if (c->r[0] & 0xFFu) goto done;
     }
-    c->r[0] = rd8(c->r[14] + 273);
+    c->r[0] = rd8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06081624), img(m, 0x06081868u));
@@ -304,7 +305,7 @@ void eng_06081872(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
     uint32_t routine = img(m, eng::F_0606A534), ret = img(m, 0x060818E0u);
-    switch (rd8(c->r[14] + 263)) {
+    switch (rd8(c->r[14] + act::MOTION)) {
     case 17: routine = img(m, eng::F_060801DC), ret = img(m, 0x06081898u); break;
     case 26: routine = img(m, eng::F_0608059C), ret = img(m, 0x060818A4u); break;
     case 27: routine = img(m, eng::F_06080636), ret = img(m, 0x060818B0u); break;
@@ -314,10 +315,10 @@ void eng_06081872(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     GCALL(c, routine, ret);
-    if (rd8(c->r[14] + 274) == 1) {
+    if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06081818), img(m, 0x060818F2u));
-        wr8(c->r[14] + 274, 0);
+        wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, eng::SAVES_06081818);
     RTS(c);
@@ -352,32 +353,32 @@ void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[11] = 0;
         c->r[13] = bss(m, eng::SPAWN_REQUEST);
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 12, rd32(a + act::DEPTH));
         wr32(q + 24, c->r[11]);
         wr32(q + 20, c->r[11]);
         wr32(q + 16, c->r[11]);
         wr32(q + 28, c->r[11]);
         wr32(q + 32, 0x4000);
         wr32(q + 36, c->r[11]);
-        wr16(q + 42, rd16(a + 164));
+        wr16(q + 42, rd16(a + act::SCALE));
         wr8(q + 54, 28);
-        wr16(q + 50, rd16(a + 160));
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr16(q + 50, rd16(a + act::COLOUR));
+        wr8(q + 55, rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         wr32(q + 0, a);
         for (c->r[12] = 0; c->r[12] < 13; ++c->r[12]) {
             const shatter_piece &p = PIECES[c->r[12]];
-            const int32_t side = 2 * (int32_t)(int8_t)rd8(c->r[14] + 187) - 1;
-            const uint32_t hx = (uint32_t)((int32_t)(int16_t)rd16(c->r[14] + 166) * side);
-            const uint32_t hy = (uint32_t)(int32_t)(int16_t)rd16(c->r[14] + 168);
-            wr32(c->r[13] + 4, rd32(c->r[14] + 124) - hx * (uint32_t)p.kx);
-            wr32(c->r[13] + 8, rd32(c->r[14] + 128) - hy * (uint32_t)p.ky);
+            const int32_t side = 2 * (int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1;
+            const uint32_t hx = (uint32_t)((int32_t)(int16_t)rd16(c->r[14] + act::SCALE_X) * side);
+            const uint32_t hy = (uint32_t)(int32_t)(int16_t)rd16(c->r[14] + act::SCALE_Y);
+            wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - hx * (uint32_t)p.kx);
+            wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - hy * (uint32_t)p.ky);
             wr8(c->r[13] + 52, p.animation);
             c->macl = hy * (uint32_t)p.ky;
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_060792C8), img(m, SHATTER_RET + 0x1Eu * c->r[12]));
         }
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + act::STATE, 2);
     }
     pop_saves(c, eng::SAVES_060801DC);
     RTS(c);
@@ -389,24 +390,25 @@ void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
-    if (rd16(c->r[14] + 84) == 0 &&
-        (rd8(c->r[14] + 87) == 2 || rd8(c->r[14] + 87) == 10 || rd8(c->r[14] + 87) == 18)) {
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
+        (rd8(c->r[14] + act::FRAME) == 2 || rd8(c->r[14] + act::FRAME) == 10 ||
+         rd8(c->r[14] + act::FRAME) == 18)) {
         const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + act::X));
+        wr32(q + 8, rd32(a + act::HEIGHT));
+        wr32(q + 12, rd32(a + act::DEPTH));
         for (uint32_t o = 36; o >= 16; o -= 4) wr32(q + o, 0);
-        wr16(q + 42, rd16(a + 164) << 1);
+        wr16(q + 42, rd16(a + act::SCALE) << 1);
         wr8(q + 52, 65);
         wr8(q + 54, 0);
         wr16(q + 50, 0x80);
-        wr8(q + 55, 1u - rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr8(q + 55, 1u - rd8(a + act::FACING));
+        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         c->r[4] = q;
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080604u));
     }
     c->r[4] = c->r[14];
-    const bool ended = (int8_t)rd8(c->r[14] + 88) == 1;
+    const bool ended = (int8_t)rd8(c->r[14] + act::ANIM_END) == 1;
     pop_saves(c, eng::SAVES_06081818);
     if (ended) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
@@ -417,17 +419,17 @@ void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // floor the landing follows as a tail call.
 void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
-    if ((int32_t)rd32(a + 136) > 1)
-        wr32(a + 136, rd32(a + 136) + rd32(a + 148));
+    if ((int32_t)rd32(a + act::VX) > 1)
+        wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
     else
-        wr32(a + 136, 1);
-    if ((int8_t)rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        wr32(a + act::VX, 1);
+    if ((int8_t)rd8(a + act::FACING) != 0)
+        wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));
+        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) GJUMP(c, img(m, eng::F_0606BDB8));
     RTS(c);
 }
 

@@ -4,6 +4,7 @@
 // seeds the fields its mode reads; the paid specials first spend points of +246 and do nothing when
 // the spend is refused.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -174,8 +175,8 @@ void field(uint32_t a, const field_write &w) {
     case W_LONG: wr32(a + w.off, w.value); break;
     case W_HALF: wr16(a + w.off, w.value); break;
     case W_BYTE: wr8(a + w.off, w.value); break;
-    case W_FLOOR: wr32(a + w.off, rd32(a + 120)); break;
-    case W_HEIGHT: wr32(a + w.off, rd32(a + 128)); break;
+    case W_FLOOR: wr32(a + w.off, rd32(a + obj::FLOOR)); break;
+    case W_HEIGHT: wr32(a + w.off, rd32(a + obj::HEIGHT)); break;
     default: break;
     }
 }
@@ -206,8 +207,8 @@ void setter(sh2_ctx *c, const sh2_reloc *m, const setter_row &s, int pushed) {
         GCALL(c, img(m, eng::F_0606D70A), img(m, s.entry + 0x16u));
     }
     const uint32_t a = c->r[14];
-    wr8(a + 86, s.action);
-    wr8(a + 263, s.mode);
+    wr8(a + obj::ANIMATION, s.action);
+    wr8(a + obj::STEP, s.mode);
     field(a, s.early);
     wr8(a + 272, s.crouch);
     for (const field_write &w : s.writes) field(a, w);
@@ -230,9 +231,9 @@ const uint32_t FAST_234 = eng::F_06082452;  // the row of the push chain's sette
 // 0607FF9C (canonical): kind A's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
 void eng_0607FF9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_A_PARAMS);
-    wr32(c->r[4] + 208, c->r[3]);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[2] = 0x100;
-    wr16(c->r[4] + 164, c->r[2]);
+    wr16(c->r[4] + act::SCALE, c->r[2]);
     RTS(c);
 }
 
@@ -244,9 +245,9 @@ void eng_0607FFAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 06082098 (canonical): kind B's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
 void eng_06082098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_B_PARAMS);
-    wr32(c->r[4] + 208, c->r[3]);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
     c->r[2] = 0x100;
-    wr16(c->r[4] + 164, c->r[2]);
+    wr16(c->r[4] + act::SCALE, c->r[2]);
     RTS(c);
 }
 
@@ -280,15 +281,15 @@ void eng_06082452(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 void eng_06082672(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060820A6);
     c->r[14] = c->r[4];
-    wr32(c->r[14] + 156, rd32(c->r[14] + 156) - 1);
-    if ((int32_t)rd32(c->r[14] + 156) > 0) {
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) - 1);
+    if ((int32_t)rd32(c->r[14] + act::MOTION_WORD) > 0) {
         pop_saves(c, eng::SAVES_060820A6);
         RTS(c);
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x06082688u));
     uint32_t next = 0;
-    switch ((int16_t)rd16(c->r[14] + 180)) {
+    switch ((int16_t)rd16(c->r[14] + act::MODE_TIMER)) {
     case 0: next = img(m, eng::F_0608256C); break;
     case 1: next = img(m, eng::F_060825A6); break;
     case 2: next = img(m, eng::F_06082532); break;

@@ -4,6 +4,7 @@
 // displacement and hit flag, enters its boxes and places the sprite, drawing it while it lies on the
 // (widened) screen. A step ends the object by writing 2 into the state; it is freed two frames later.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -30,19 +31,19 @@ const large_step STEPS[] = {
 // The display tail (also the second entry): flip bits, pattern, draw word, placement, the screen test
 // and the draw as a tail call. R14 = the record, the handler's frame on the stack.
 void display(sh2_ctx *c, const sh2_reloc *m) {
-    wr16(c->r[14] + 36, ((rd8(c->r[14] + 187) ^ rd8(c->r[14] + 93)) & 0xFFu) << 4);
-    wr16(c->r[14] + 24, rd8(c->r[14] + 108));
-    wr16(c->r[14] + 50, rd16(c->r[14] + 160));
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    wr16(c->r[14] + 36, ((rd8(c->r[14] + obj::FACING) ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(c->r[14] + 24, rd8(c->r[14] + obj::BOX_PATTERN));
+    wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x0607CA8Eu));
     const int32_t x = (int16_t)rd16(c->r[14] + 28);
     const int32_t y = (int16_t)rd16(c->r[14] + 30);
     const int32_t w = sh2_wide_x;
-    c->r[4] = c->r[14] + 16;
+    c->r[4] = c->r[14] + obj::DRAW;
     if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
-        const uint32_t drawer = rd8(c->r[14] + 186) == 3 ? k0::F_0600F0A8 : k0::F_0600FC9C;
+        const uint32_t drawer = rd8(c->r[14] + obj::KIND) == 3 ? k0::F_0600F0A8 : k0::F_0600FC9C;
         pop_saves(c, eng::SAVES_0607C6E2);
         GJUMP(c, drawer);
     }
@@ -52,50 +53,51 @@ void display(sh2_ctx *c, const sh2_reloc *m) {
 
 // The frame step (also the rest of the set-up call).
 void frame(sh2_ctx *c, const sh2_reloc *m) {
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 170) * (int32_t)rds16(c->r[14] + 164));
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_X) * (int32_t)rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C814u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 172) * (int32_t)rds16(c->r[14] + 164));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::STRETCH_Y) * (int32_t)rds16(c->r[14] + obj::SCALE));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607C82Cu));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) != 0) {
         display(c, m);
         return;
     }
-    c->r[4] = c->r[14] + 76;
+    c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607C846u));
-    c->r[0] = rd8(c->r[14] + 263);
+    c->r[0] = rd8(c->r[14] + obj::STEP);
     for (const large_step &s : STEPS) {
         if (s.value != c->r[0]) continue;
         c->r[4] = c->r[14];
         GCALL(c, img(m, s.routine), img(m, s.ret));
         break;
     }
-    if (rd16(c->r[14] + 2) == 2) {
+    if (rd16(c->r[14] + obj::STATE) == 2) {
         pop_saves(c, eng::SAVES_0607C6E2);
         RTS(c);
         return;
     }
-    c->r[4] = c->r[14] + 76;
+    c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x0607C9E8u));
     const uint32_t a = c->r[14];
-    if (rd8(a + 90) != 0 && rd16(a + 84) == 0 && rd16(a + 238) == 0) wr32(a + 228, c->r[12]);
-    if (rd8(a + 187) & 1) {
-        wr16(a + 80, 0u - rd16(a + 80));
+    if (rd8(a + 90) != 0 && rd16(a + obj::FRAME_TIMER) == 0 && rd16(a + obj::HOLD) == 0)
+        wr32(a + obj::CONTACT, c->r[12]);
+    if (rd8(a + obj::FACING) & 1) {
+        wr16(a + obj::FRAME_X, 0u - rd16(a + obj::FRAME_X));
         wr8(a + 96, 0u - rd8(a + 96));
     }
-    if (rd16(a + 84) == 0 && rd16(a + 238) == 0) {
-        wr32(a + 124, rd32(a + 124) + ((uint32_t)(int32_t)rds8(a + 96) << 16));
-        wr32(a + 128, rd32(a + 128) + ((uint32_t)(int32_t)rds8(a + 97) << 16));
+    if (rd16(a + obj::FRAME_TIMER) == 0 && rd16(a + obj::HOLD) == 0) {
+        wr32(a + obj::X, rd32(a + obj::X) + ((uint32_t)(int32_t)rds8(a + 96) << 16));
+        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + ((uint32_t)(int32_t)rds8(a + 97) << 16));
     }
     c->r[4] = a;
-    c->r[5] = a + 120;
-    c->r[6] = a + 76;
-    c->r[7] = a + 100;
+    c->r[5] = a + obj::POS;
+    c->r[6] = a + obj::ANIM;
+    c->r[7] = a + obj::BOXES;
     GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0607CA5Au));
     display(c, m);
 }
@@ -114,52 +116,52 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = 0;
     c->r[12] = 0xFFFFFFFFu;
     const uint32_t a = c->r[14];
-    switch (rd16(a + 2)) {
+    switch (rd16(a + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) break;
-        wr32(a + 120, 0);
-        wr8(a + 262, rd8(a + 261));
-        wr16(a + 162, rd16(a + 160));
-        c->r[4] = a + 16;
-        if (rd8(a + 186) == 3) {
+        wr32(a + obj::FLOOR, 0);
+        wr8(a + obj::SIDE, rd8(a + obj::SAVED_SIDE));
+        wr16(a + obj::BASE_COLOUR, rd16(a + obj::COLOUR));
+        c->r[4] = a + obj::DRAW;
+        if (rd8(a + obj::KIND) == 3) {
             GCALL(c, k0::F_06005C04, img(m, 0x0607C762u));
-            const uint32_t p = rd32(c->r[14] + 8);
+            const uint32_t p = rd32(c->r[14] + obj::PARENT);
             wr32(c->r[14] + 56, rd32(p + 56));
-            wr32(c->r[14] + 76, rd32(p + 76));
-            wr32(c->r[14] + 100, rd32(p + 100));
+            wr32(c->r[14] + obj::ANIM, rd32(p + 76));
+            wr32(c->r[14] + obj::BOXES, rd32(p + 100));
         } else {
             GCALL(c, k0::F_06005C82, img(m, 0x0607C788u));
-            const uint32_t kind = rd8(c->r[14] + 186);
+            const uint32_t kind = rd8(c->r[14] + obj::KIND);
             if (kind == 0 || kind == 1) {
                 const uint32_t set = kind == 0 ? bss(m, eng::SPRITES_A) : bss(m, eng::SPRITES_B);
                 wr32(c->r[14] + 56, rd32(set));
                 wr32(c->r[14] + 52, kind == 0 ? 0x48000u : 0x68000u);
-                wr32(c->r[14] + 76, rd32(set + 4));
-                wr32(c->r[14] + 100, rd32(set + 8));
+                wr32(c->r[14] + obj::ANIM, rd32(set + 4));
+                wr32(c->r[14] + obj::BOXES, rd32(set + 8));
             }
         }
         {
             const uint32_t o = c->r[14];
             wr16(o + 24, 0);
-            wr32(o + 208, img(m, eng::OBJECT_PARAMS));
-            wr16(o + 84, 0xFFFF);
-            wr8(o + 92, 8);
-            wr8(o + 87, 0);
-            wr8(o + 88, 0);
-            wr8(o + 188, 0);
-            wr8(o + 189, 0);
-            wr8(o + 284, 0);
-            wr8(o + 116, 0xFF);
-            wr16(o + 2, 1);
+            wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+            wr16(o + obj::FRAME_TIMER, 0xFFFF);
+            wr8(o + obj::FRAME_LEN, 8);
+            wr8(o + obj::FRAME, 0);
+            wr8(o + obj::ANIM_END, 0);
+            wr8(o + obj::NUDGE_X, 0);
+            wr8(o + obj::NUDGE_Y, 0);
+            wr8(o + obj::CONTACTS, 0);
+            wr8(o + obj::BOX_MASK, 0xFF);
+            wr16(o + obj::STATE, 1);
         }
         frame(c, m);
         return;
     case 1: frame(c, m); return;
-    case 2: wr16(a + 2, 3); break;
+    case 2: wr16(a + obj::STATE, 3); break;
     case 3:
-        if (rd8(a + 186) == 3) {
+        if (rd8(a + obj::KIND) == 3) {
             wr16(a + 24, 0);
-            c->r[4] = a + 16;
+            c->r[4] = a + obj::DRAW;
             GCALL(c, k0::F_0600F0A8, img(m, 0x0607CB1Eu));
         }
         c->r[4] = c->r[14];
@@ -179,18 +181,18 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607CB3A);
     c->r[14] = c->r[4];
     c->r[12] = 0;
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) goto done;
-        wr32(c->r[14] + 120, 0);
-        wr8(c->r[14] + 262, rd8(c->r[14] + 261));
-        wr16(c->r[14] + 162, rd16(c->r[14] + 160));
-        wr8(c->r[14] + 284, 0);
-        wr16(c->r[14] + 84, 0);
-        wr16(c->r[14] + 2, 1);
+        wr32(c->r[14] + obj::FLOOR, 0);
+        wr8(c->r[14] + obj::SIDE, rd8(c->r[14] + obj::SAVED_SIDE));
+        wr16(c->r[14] + obj::BASE_COLOUR, rd16(c->r[14] + obj::COLOUR));
+        wr8(c->r[14] + obj::CONTACTS, 0);
+        wr16(c->r[14] + obj::FRAME_TIMER, 0);
+        wr16(c->r[14] + obj::STATE, 1);
         break;
     case 1: break;
-    case 2: wr16(c->r[14] + 2, 3); goto done;
+    case 2: wr16(c->r[14] + obj::STATE, 3); goto done;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0607CB3A);
@@ -198,29 +200,29 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     default: goto done;
     }
     if (rd8(eng::PAUSE) != 0) goto done;
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         goto done;
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607CBC6u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     {
         const uint32_t a = c->r[14];
         for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-        if (rd8(a + 187) != 0)
-            wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+        if (rd8(a + obj::FACING) != 0)
+            wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
         else
-            wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+            wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
     }
-    c->r[1] = rds16(c->r[14] + 84);
-    c->r[0] = rd8(c->r[14] + 92);
+    c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
+    c->r[0] = rd8(c->r[14] + obj::FRAME_LEN);
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607CC54u));
     if (c->r[0] == 0) {
         c->r[4] = 320;
@@ -244,19 +246,19 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0607CC98u));
             {
                 const uint32_t a = c->r[14], o = c->r[13];
-                wr8(o + 186, rd8(a + 186));
-                wr8(o + 86, rd8(a + 86));
-                wr8(o + 263, rd8(a + 263));
-                wr16(o + 160, rd16(a + 160));
-                wr32(o + 124, rd32(a + 124));
-                wr32(o + 128, rd32(a + 128));
-                wr32(o + 132, rd32(a + 132));
+                wr8(o + obj::KIND, rd8(a + obj::KIND));
+                wr8(o + obj::ANIMATION, rd8(a + obj::ANIMATION));
+                wr8(o + obj::STEP, rd8(a + obj::STEP));
+                wr16(o + obj::COLOUR, rd16(a + obj::COLOUR));
+                wr32(o + obj::X, rd32(a + obj::X));
+                wr32(o + obj::HEIGHT, rd32(a + obj::HEIGHT));
+                wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
                 for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, c->r[12]);
-                wr8(o + 187, rd8(a + 187));
-                wr16(o + 174, rd16(a + 174));
-                wr16(o + 164, rd16(a + 164));
-                wr8(o + 259, rd8(a + 259));
-                wr8(o + 261, rd8(a + 261));
+                wr8(o + obj::FACING, rd8(a + obj::FACING));
+                wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS));
+                wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+                wr8(o + obj::BIT, rd8(a + obj::BIT));
+                wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
             }
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
@@ -265,7 +267,7 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, k0::F_060082B4, img(m, 0x0607CD06u));
         }
     }
-    wr16(c->r[14] + 84, rd16(c->r[14] + 84) + 1);
+    wr16(c->r[14] + obj::FRAME_TIMER, rd16(c->r[14] + obj::FRAME_TIMER) + 1);
 done:
     pop_saves(c, eng::SAVES_0607CB3A);
     RTS(c);

@@ -3,6 +3,7 @@
 // homing, aimed, falling, shrinking, without a floor test, turning), the delayed appearance and the
 // rider.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -11,28 +12,29 @@ namespace {
 // Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
 void free_motion(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
 }
 
 // The area test: the object ends more than 128 pixels outside the camera's edges, more than 768
 // pixels above its floor, or at the end of its animation.
 void area_test(const sh2_reloc *m, uint32_t a) {
-    const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    const int32_t x = (int32_t)rd32(a + obj::X);
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x800000u) || x > (int32_t)((uint32_t)right + 0x800000u) ||
-        (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || rd8(a + 88) != 0)
-        wr16(a + 2, 2);
+        (int32_t)rd32(a + obj::HEIGHT) < (int32_t)(rd32(a + obj::FLOOR) - 0x3000000u) ||
+        rd8(a + obj::ANIM_END) != 0)
+        wr16(a + obj::STATE, 2);
 }
 
 // One and a half times the scale, the half truncated toward zero.
 uint32_t scale_and_half(uint32_t a) {
-    const int32_t s = (int16_t)rd16(a + 164);
+    const int32_t s = (int16_t)rd16(a + obj::SCALE);
     return (uint32_t)(s + s / 2);
 }
 
@@ -80,16 +82,16 @@ const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B53
 // released on every way out.
 void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves,
                     uint32_t frame) {
-    bool burst = (p.floor && (int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120)) ||
-                 (rd8(c->r[14] + 284) & 6u);
-    if (!burst && (rd8(c->r[14] + 284) & 1u)) {
-        c->r[4] = rd8(c->r[14] + 276) - rd8(c->r[14] + 113);
+    bool burst = (p.floor && (int32_t)rd32(c->r[14] + obj::HEIGHT) > (int32_t)rd32(c->r[14] + obj::FLOOR)) ||
+                 (rd8(c->r[14] + obj::CONTACTS) & 6u);
+    if (!burst && (rd8(c->r[14] + obj::CONTACTS) & 1u)) {
+        c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + obj::ATK_KNOCK);
         GCALL(c, k0::F_0601BBBC, img(m, p.abs));
-        burst = rd8(c->r[14] + 276) > rd8(c->r[14] + 113) || (int32_t)c->r[0] <= 3;
+        burst = rd8(c->r[14] + obj::STRENGTH) > rd8(c->r[14] + obj::ATK_KNOCK) || (int32_t)c->r[0] <= 3;
     }
-    if (!burst && rd8(c->r[14] + 275) == 255) burst = true;
+    if (!burst && rd8(c->r[14] + obj::REACTION) == 255) burst = true;
     if (p.silent) {  // the silent shots fill no request
-        if (burst) wr16(c->r[14] + 2, 2);
+        if (burst) wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += frame;
         pop_saves(c, saves);
         RTS(c);
@@ -99,49 +101,50 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, p.sound));
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
         wr32(q + 24, 0xC000);
         wr32(q + 20, 0xC000);
         wr32(q + 16, 0xC000);
-        wr16(q + 42, p.four ? rds16(a + 164) << 2 : scale_and_half(a));
-        if (p.six && rd8(a + 186) == 1 && rd8(a + 86) == 11) {
-            const uint32_t s = rds16(a + 164);
+        wr16(q + 42, p.four ? rds16(a + obj::SCALE) << 2 : scale_and_half(a));
+        if (p.six && rd8(a + obj::KIND) == 1 && rd8(a + obj::ANIMATION) == 11) {
+            const uint32_t s = rds16(a + obj::SCALE);
             wr16(q + 42, (s << 2) + (s << 1));
         }
         wr8(q + 52, 66);
         wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174));
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[0]));
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[1]));
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0607989C), img(m, p.piece[2]));
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += frame;
         pop_saves(c, saves);
         RTS(c);
     }
-    if (p.after == AFTER_ANIMATION_END && (int8_t)rd8(c->r[14] + 88) != 0) wr16(c->r[14] + 2, 2);
+    if (p.after == AFTER_ANIMATION_END && (int8_t)rd8(c->r[14] + obj::ANIM_END) != 0)
+        wr16(c->r[14] + obj::STATE, 2);
     if (p.after == AFTER_PUFF) {
-        c->r[1] = rds16(c->r[14] + 84);
+        c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
         c->r[0] = 8;
         GCALL(c, k0::F_0601B7A4, img(m, p.remainder));
         if (c->r[0] == 0) {
             const uint32_t a = c->r[14], q = c->r[13];
-            wr32(q + 4, rd32(a + 124));
-            wr32(q + 8, rd32(a + 128));
-            wr32(q + 12, rd32(a + 132));
+            wr32(q + 4, rd32(a + obj::X));
+            wr32(q + 8, rd32(a + obj::HEIGHT));
+            wr32(q + 12, rd32(a + obj::DEPTH));
             wr16(q + 42, scale_and_half(a));
             wr8(q + 52, 67);
             wr8(q + 54, 0);
-            wr16(q + 50, rd16(a + 160));
-            wr8(q + 55, rd8(a + 187));
-            wr16(q + 46, rd16(a + 174));
+            wr16(q + 50, rd16(a + obj::COLOUR));
+            wr8(q + 55, rd8(a + obj::FACING));
+            wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
             c->r[4] = q;
             c->r[15] += frame;
             pop_saves(c, saves);
@@ -149,16 +152,17 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
         }
     }
     const uint32_t a = c->r[14], q = c->r[13];
-    if (p.after == AFTER_TRAIL && rd16(a + 84) == 0 && rd8(a + 186) == 1 && rd8(a + 86) == 7) {
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+    if (p.after == AFTER_TRAIL && rd16(a + obj::FRAME_TIMER) == 0 && rd8(a + obj::KIND) == 1 &&
+        rd8(a + obj::ANIMATION) == 7) {
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
         wr16(q + 42, scale_and_half(a));
         wr8(q + 52, 8);
         wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174) - 1);
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS) - 1);
         c->r[4] = q;
         c->r[15] += frame;
         pop_saves(c, saves);
@@ -188,17 +192,17 @@ void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 16 frames, then free motion.
 void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06079BEA);
-    wr16(c->r[4] + 182, rd16(c->r[4] + 182) - 1);
-    if ((int16_t)rd16(c->r[4] + 182) < 0) {
-        wr16(c->r[4] + 2, 2);
+    wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[4] + obj::LIFE) < 0) {
+        wr16(c->r[4] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_06079BEA);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[4] + 182) < 16) {
-        c->r[1] = rds16(c->r[4] + 164);
+    if ((int16_t)rd16(c->r[4] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[4] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06079C3Au));  // the divider leaves R4 alone
-        wr16(c->r[4] + 164, rd16(c->r[4] + 164) - c->r[0]);
+        wr16(c->r[4] + obj::SCALE, rd16(c->r[4] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[4]);
     pop_saves(c, eng::SAVES_06079BEA);
@@ -210,17 +214,17 @@ void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06079CEA);
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_06079CEA);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06079D1Cu));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_06079CEA, eng::SAVES_06079CEA, 0);
@@ -246,30 +250,30 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
     push_saves(c, eng::SAVES_06079F3C);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 12;
         pop_saves(c, eng::SAVES_06079F3C);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, h.shrink));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606FB20), img(m, h.nearest));
-    c->r[13] = c->r[0] ? c->r[0] : rd32(c->r[14] + 8);
+    c->r[13] = c->r[0] ? c->r[0] : rd32(c->r[14] + obj::PARENT);
     c->r[12] = k0::F_0601BBBC;
-    c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + 124);
+    c->r[4] = rd32(c->r[13] + 124) - rd32(c->r[14] + obj::X);
     GCALL(c, c->r[12], img(m, h.abs[0]));
     wr32(c->r[15] + 8, c->r[0]);
-    c->r[4] = rd32(c->r[13] + 128) - rd32(c->r[14] + 128);
+    c->r[4] = rd32(c->r[13] + 128) - rd32(c->r[14] + obj::HEIGHT);
     GCALL(c, c->r[12], img(m, h.abs[1]));
     wr32(c->r[15], c->r[0]);
-    c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + 132);
+    c->r[4] = rd32(c->r[13] + 132) - rd32(c->r[14] + obj::DEPTH);
     GCALL(c, c->r[12], img(m, h.abs[2]));
     wr32(c->r[15] + 4, c->r[0]);
     c->r[4] = rd32(c->r[15] + 8);
@@ -293,22 +297,22 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
         wr32(c->r[15] + 4, ax);
         if (rd8(eng::EVENT_MODE) != 0) {
             ay = 0;
-            wr8(a + 116, 0);
+            wr8(a + obj::BOX_MASK, 0);
         }
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
         const uint32_t aim[3] = {ax, ay, az};
         for (uint32_t i = 0; i < 3; ++i) {
-            const int32_t pos = (int32_t)rd32(a + 124 + 4 * i), v = (int32_t)rd32(a + 136 + 4 * i);
-            const uint32_t k = rd32(a + 148 + 4 * i);
+            const int32_t pos = (int32_t)rd32(a + obj::X + 4 * i), v = (int32_t)rd32(a + obj::VX + 4 * i);
+            const uint32_t k = rd32(a + obj::AX + 4 * i);
             if (pos < (int32_t)aim[i]) {
-                if (v < 0x60000) wr32(a + 136 + 4 * i, (uint32_t)v + k);
+                if (v < 0x60000) wr32(a + obj::VX + 4 * i, (uint32_t)v + k);
             } else if (v > -0x60000) {
-                wr32(a + 136 + 4 * i, (uint32_t)v - k);
+                wr32(a + obj::VX + 4 * i, (uint32_t)v - k);
             }
         }
-        wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
+        wr8(a + obj::FACING, (int32_t)rd32(a + obj::VX) <= 0 ? 1 : 0);
     }
     burst_or_trail(c, m, b, eng::SAVES_06079F3C, 12);
 }
@@ -342,14 +346,15 @@ void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     free_motion(a);
-    wr16(a + 170, rd16(a + 170) - 2);
-    wr16(a + 172, rd16(a + 172) - 2);
-    const int32_t x = (int32_t)rd32(a + 124);
-    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + 408)),
-                  right = (int32_t)rd32(bss(m, eng::CAMERA + 412));
+    wr16(a + obj::STRETCH_X, rd16(a + obj::STRETCH_X) - 2);
+    wr16(a + obj::STRETCH_Y, rd16(a + obj::STRETCH_Y) - 2);
+    const int32_t x = (int32_t)rd32(a + obj::X);
+    const int32_t left = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_L)),
+                  right = (int32_t)rd32(bss(m, eng::CAMERA + cam::EDGE_R));
     if (x < (int32_t)((uint32_t)left - 0x1000000u) || x > (int32_t)((uint32_t)right + 0x1000000u) ||
-        (int32_t)rd32(a + 128) < (int32_t)(rd32(a + 120) - 0x3000000u) || (int16_t)rd16(a + 170) < 64) {
-        wr16(a + 2, 2);
+        (int32_t)rd32(a + obj::HEIGHT) < (int32_t)(rd32(a + obj::FLOOR) - 0x3000000u) ||
+        (int16_t)rd16(a + obj::STRETCH_X) < 64) {
+        wr16(a + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607AB18);
         RTS(c);
     }
@@ -363,22 +368,22 @@ void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    if (rd8(eng::EVENT_MODE) != 0 && (int16_t)rd16(c->r[14] + 182) > 16) wr16(c->r[14] + 182, 16);
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    if (rd8(eng::EVENT_MODE) != 0 && (int16_t)rd16(c->r[14] + obj::LIFE) > 16) wr16(c->r[14] + obj::LIFE, 16);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 4;
         pop_saves(c, eng::SAVES_0607AB18);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607B23Cu));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
-    wr32(c->r[15], (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 284));
+    wr32(c->r[15], (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + obj::CONTACTS));
     burst_or_trail(c, m, BURST_0607B1F2, eng::SAVES_0607AB18, 4);
 }
 
@@ -388,21 +393,21 @@ void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607AB18);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607B3E2u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     wr16(c->r[14] + 18, 1);
-    const uint32_t angle = rd16(c->r[14] + 176);
-    wr16(c->r[14] + 38, rd8(c->r[14] + 187) != 0 ? 0x400u - angle : angle);
+    const uint32_t angle = rd16(c->r[14] + obj::HEADING);
+    wr16(c->r[14] + 38, rd8(c->r[14] + obj::FACING) != 0 ? 0x400u - angle : angle);
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_0607B384, eng::SAVES_0607AB18, 0);
 }
@@ -416,7 +421,7 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607A34C);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
-    if ((int16_t)rd16(c->r[14] + 180) < 16) {
+    if ((int16_t)rd16(c->r[14] + obj::COUNTER) < 16) {
         wr16(c->r[14] + 18, 1);
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606FB20), img(m, 0x0607A376u));
@@ -424,9 +429,9 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[12] = 512;
         if (c->r[0] != 0) {
             const uint32_t t = c->r[0], a = c->r[14];
-            c->r[11] = sh2_shar_n(rd32(t + 128) - rd32(a + 128), 16);
-            wr32(c->r[15], sh2_shar_n(rd32(t + 132) - rd32(a + 132), 16));
-            c->r[4] = sh2_shar_n(rd32(t + 124) - rd32(a + 124), 16);
+            c->r[11] = sh2_shar_n(rd32(t + 128) - rd32(a + obj::HEIGHT), 16);
+            wr32(c->r[15], sh2_shar_n(rd32(t + 132) - rd32(a + obj::DEPTH), 16));
+            c->r[4] = sh2_shar_n(rd32(t + 124) - rd32(a + obj::X), 16);
             c->r[5] = c->r[11];
             GCALL(c, eng::F_06009784, img(m, 0x0607A3A8u));
             c->r[13] = c->r[0];
@@ -446,32 +451,32 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_06009764, img(m, 0x0607A3CEu));
         {
             const uint32_t a = c->r[14];
-            const int32_t sc = (int16_t)rd16(a + 164);
+            const int32_t sc = (int16_t)rd16(a + obj::SCALE);
             auto q = [](uint32_t p) { return (uint32_t)((int32_t)(p << 4) / 16); };
-            wr32(a + 136, q((uint32_t)((int32_t)rd32(c->r[15]) * sc)));
-            wr32(a + 140, 0u - q((uint32_t)((int32_t)rd32(c->r[15] + 4) * sc)));
-            wr32(a + 144, q((uint32_t)((int32_t)(int16_t)c->r[0] * sc)));
+            wr32(a + obj::VX, q((uint32_t)((int32_t)rd32(c->r[15]) * sc)));
+            wr32(a + obj::VHEIGHT, 0u - q((uint32_t)((int32_t)rd32(c->r[15] + 4) * sc)));
+            wr32(a + obj::VDEPTH, q((uint32_t)((int32_t)(int16_t)c->r[0] * sc)));
             c->macl = (uint32_t)((int32_t)(int16_t)c->r[0] * sc);
-            wr16(a + 170, rd16(a + 170) - 12);
-            wr16(a + 172, rd16(a + 172) + 48);
-            wr16(a + 180, rd16(a + 180) + 1);
+            wr16(a + obj::STRETCH_X, rd16(a + obj::STRETCH_X) - 12);
+            wr16(a + obj::STRETCH_Y, rd16(a + obj::STRETCH_Y) + 48);
+            wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
         }
         c->r[15] += 8;
         pop_saves(c, eng::SAVES_0607A34C);
         RTS(c);
     }
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 8;
         pop_saves(c, eng::SAVES_0607A34C);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607A494u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_0607A34C, eng::SAVES_0607A34C, 8);
@@ -484,25 +489,25 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607A2BA);
     c->r[14] = c->r[4];
-    c->r[13] = rds16(c->r[14] + 180);
+    c->r[13] = rds16(c->r[14] + obj::COUNTER);
     if ((int32_t)c->r[13] > 0) {
-        if (rd8(c->r[14] + 86) != 0) {
-            wr32(c->r[14] + 156, rd8(c->r[14] + 86));
-            wr8(c->r[14] + 86, 0);
+        if (rd8(c->r[14] + obj::ANIMATION) != 0) {
+            wr32(c->r[14] + obj::ADEPTH, rd8(c->r[14] + obj::ANIMATION));
+            wr8(c->r[14] + obj::ANIMATION, 0);
         }
-        wr16(c->r[14] + 180, c->r[13] - 1);
-        if (rd16(c->r[14] + 180) == 0) {
-            wr8(c->r[14] + 86, rd8(c->r[14] + 159));
+        wr16(c->r[14] + obj::COUNTER, c->r[13] - 1);
+        if (rd16(c->r[14] + obj::COUNTER) == 0) {
+            wr8(c->r[14] + obj::ANIMATION, rd8(c->r[14] + 159));
             c->r[4] = rd8(c->r[14] + 155);
             GCALL(c, k0::F_060082B4, img(m, 0x0607A2FEu));
         }
-        wr8(c->r[14] + 87, 0);
-        wr16(c->r[14] + 84, 0);
-    } else if ((int8_t)rd8(c->r[14] + 88) != 0) {
-        wr16(c->r[14] + 2, 2);
+        wr8(c->r[14] + obj::FRAME, 0);
+        wr16(c->r[14] + obj::FRAME_TIMER, 0);
+    } else if ((int8_t)rd8(c->r[14] + obj::ANIM_END) != 0) {
+        wr16(c->r[14] + obj::STATE, 2);
     } else {
-        wr16(c->r[14] + 170, 0x180);
-        wr16(c->r[14] + 172, rd16(c->r[14] + 172) + 8);
+        wr16(c->r[14] + obj::STRETCH_X, 0x180);
+        wr16(c->r[14] + obj::STRETCH_Y, rd16(c->r[14] + obj::STRETCH_Y) + 8);
     }
     pop_saves(c, eng::SAVES_0607A2BA);
     RTS(c);
@@ -517,28 +522,28 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + 8);
     const uint32_t a = c->r[14], o = c->r[4];
-    if (rd16(o + 2) < 2) {
-        wr8(a + 261, rd8(o + 261));
-        wr32(a + 124, rd32(o + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(o + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(o + 132) + rd32(a + 144));
+    if (rd16(o + obj::STATE) < 2) {
+        wr8(a + obj::SAVED_SIDE, rd8(o + obj::SAVED_SIDE));
+        wr32(a + obj::X, rd32(o + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(a + obj::VDEPTH));
         pop_saves(c, eng::SAVES_0607AEF8);
         RTS(c);
     }
     const uint32_t q = bss(m, eng::SPAWN_REQUEST);
-    wr32(q + 4, rd32(a + 124));
-    wr32(q + 8, rd32(a + 128));
-    wr32(q + 12, rd32(a + 132));
+    wr32(q + 4, rd32(a + obj::X));
+    wr32(q + 8, rd32(a + obj::HEIGHT));
+    wr32(q + 12, rd32(a + obj::DEPTH));
     wr32(q + 16, 0);
     wr32(q + 20, 0);
     wr32(q + 24, 0);
     wr32(q + 32, 0x3800);
-    wr16(q + 42, rd16(a + 164));
+    wr16(q + 42, rd16(a + obj::SCALE));
     wr8(q + 52, 70);
     wr8(q + 54, 12);
-    wr16(q + 50, rd16(a + 160));
-    wr8(q + 55, rd8(a + 187));
-    wr16(q + 46, rd16(a + 174));
+    wr16(q + 50, rd16(a + obj::COLOUR));
+    wr8(q + 55, rd8(a + obj::FACING));
+    wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
     c->r[4] = q;
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x0607AF5Cu));
     wr16(c->r[14] + 2, 2);
@@ -551,17 +556,17 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607C0A4);
     c->r[14] = c->r[4];
-    wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
-    if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[14] + 2, 2);
+    wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
+        wr16(c->r[14] + obj::STATE, 2);
         pop_saves(c, eng::SAVES_0607C0A4);
         RTS(c);
     }
-    if ((int16_t)rd16(c->r[14] + 182) < 16) {
-        c->r[1] = rds16(c->r[14] + 164);
+    if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
+        c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607C0D8u));
-        wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
+        wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     free_motion(c->r[14]);
     burst_or_trail(c, m, BURST_0607C0A4, eng::SAVES_0607C0A4, 0);
@@ -597,13 +602,13 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[12] = rd32(c->r[14] + 8);
     c->r[10] = 2;
-    if (rd16(c->r[12] + 2) > 1 || rd16(c->r[12] + 0) == 0) {
+    if (rd16(c->r[12] + act::STATE) > 1 || rd16(c->r[12] + act::RUN) == 0) {
         wr16(c->r[14] + 2, c->r[10]);
         goto done;
     }
     wr16(c->r[14] + 182, rd16(c->r[14] + 182) - 1);
     if ((int16_t)rd16(c->r[14] + 182) < 0) {
-        wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+        wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
         wr16(c->r[14] + 2, c->r[10]);
         goto done;
     }
@@ -615,32 +620,33 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     {
         const uint32_t a = c->r[14], o = c->r[12];
-        const int32_t h = (int32_t)rd32(rd32(o + 208) + 28);
-        const uint32_t aim[3] = {rd32(o + 124), rd32(o + 128) - (uint32_t)(h / 2), rd32(o + 132)};
+        const int32_t h = (int32_t)rd32(rd32(o + obj::PARAMS) + 28);
+        const uint32_t aim[3] = {rd32(o + obj::X), rd32(o + obj::HEIGHT) - (uint32_t)(h / 2),
+                                 rd32(o + obj::DEPTH)};
         wr32(c->r[15], aim[0]);
         wr32(c->r[15] + 4, aim[1]);
-        if (rd8(eng::EVENT_MODE) != 0) wr8(a + 116, 0);
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(a + 132) + rd32(a + 144));
+        if (rd8(eng::EVENT_MODE) != 0) wr8(a + obj::BOX_MASK, 0);
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
         for (uint32_t i = 0; i < 3; ++i) {
-            const int32_t pos = (int32_t)rd32(a + 124 + 4 * i), v = (int32_t)rd32(a + 136 + 4 * i);
-            const uint32_t k = rd32(a + 148 + 4 * i);
+            const int32_t pos = (int32_t)rd32(a + obj::X + 4 * i), v = (int32_t)rd32(a + obj::VX + 4 * i);
+            const uint32_t k = rd32(a + obj::AX + 4 * i);
             if (pos < (int32_t)aim[i]) {
-                if (v < 0x60000) wr32(a + 136 + 4 * i, (uint32_t)v + k);
+                if (v < 0x60000) wr32(a + obj::VX + 4 * i, (uint32_t)v + k);
             } else if (v > -0x60000) {
-                wr32(a + 136 + 4 * i, (uint32_t)v - k);
+                wr32(a + obj::VX + 4 * i, (uint32_t)v - k);
             }
         }
-        wr8(a + 187, (int32_t)rd32(a + 136) <= 0 ? 1 : 0);
+        wr8(a + obj::FACING, (int32_t)rd32(a + obj::VX) <= 0 ? 1 : 0);
     }
-    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[12] + 124);
+    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[12] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[0]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
-    c->r[4] = rd32(c->r[14] + 128) + 0x400000u - rd32(c->r[12] + 128);
+    c->r[4] = rd32(c->r[14] + 128) + 0x400000u - rd32(c->r[12] + act::HEIGHT);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[1]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
-    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[12] + 132);
+    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[12] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, CATCH_ABS[2]));
     if ((int32_t)c->r[0] >= 0x200000) goto trail;
     {
@@ -649,16 +655,16 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[9] = 1023;
         c->r[11] = 0u - 512u;
         const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
         for (uint32_t o = 36; o >= 24; o -= 4) wr32(q + o, 0);
-        wr16(q + 42, rd16(a + 164));
+        wr16(q + 42, rd16(a + obj::SCALE));
         wr8(q + 52, 5);
         wr8(q + 54, 1);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174) - 1);
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS) - 1);
     }
     for (uint32_t i = 0; i < 3; ++i) {
         GCALL(c, c->r[8], img(m, CATCH_PCS[i][0]));
@@ -670,21 +676,21 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
     }
-    wr16(c->r[12] + 180, rd16(c->r[12] + 180) - 1);
+    wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
     wr16(c->r[14] + 2, c->r[10]);
     goto done;
 trail:
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 0) {
         const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
-        wr32(q + 4, rd32(a + 124));
-        wr32(q + 8, rd32(a + 128));
-        wr32(q + 12, rd32(a + 132));
-        wr16(q + 42, rd16(a + 164));
+        wr32(q + 4, rd32(a + obj::X));
+        wr32(q + 8, rd32(a + obj::HEIGHT));
+        wr32(q + 12, rd32(a + obj::DEPTH));
+        wr16(q + 42, rd16(a + obj::SCALE));
         wr8(q + 52, 5);
         wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + 160) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + 187));
-        wr16(q + 46, rd16(a + 174) - 1);
+        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+        wr8(q + 55, rd8(a + obj::FACING));
+        wr16(q + 46, rd16(a + obj::DEPTH_BIAS) - 1);
         c->r[4] = q;
         c->r[15] += 12;
         pop_saves(c, eng::SAVES_0607BC12);

@@ -3,6 +3,7 @@
 // request is only read, so stale fields of an earlier user are copied as they stand. R14 = the request
 // and R13 = the new object throughout.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -48,9 +49,9 @@ struct piece_pcs {
     } while (0)
 
 void position(uint32_t o, uint32_t r) {
-    wr32(o + 124, rd32(r + 4));
-    wr32(o + 128, rd32(r + 8));
-    wr32(o + 132, rd32(r + 12));
+    wr32(o + obj::X, rd32(r + 4));
+    wr32(o + obj::HEIGHT, rd32(r + 8));
+    wr32(o + obj::DEPTH, rd32(r + 12));
 }
 
 // The plain copy into a 212-byte effect object of sprite source `source`.
@@ -60,18 +61,18 @@ void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs 
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), pcs);
     SPAWN_RESET(c, m, pcs, false);
     const uint32_t o = c->r[13], r = c->r[14];
-    wr8(o + 186, source);
-    wr16(o + 160, rd16(r + 50));
+    wr8(o + obj::KIND, source);
+    wr16(o + obj::COLOUR, rd16(r + 50));
     position(o, r);
-    wr16(o + 164, rd16(r + 42));
-    wr16(o + 180, rd16(r + 48));
-    for (uint32_t i = 0; i < 6; ++i) wr32(o + 136 + 4 * i, rd32(r + 16 + 4 * i));
-    wr16(o + 182, rd16(r + 40));
-    wr8(o + 86, rd8(r + 52));
-    wr8(o + 196, rd8(r + 54));
-    wr8(o + 187, rd8(r + 55));
-    wr16(o + 174, rd16(r + 46));
-    wr32(o + 8, rd32(r + 0));
+    wr16(o + obj::SCALE, rd16(r + 42));
+    wr16(o + obj::COUNTER, rd16(r + 48));
+    for (uint32_t i = 0; i < 6; ++i) wr32(o + obj::VX + 4 * i, rd32(r + 16 + 4 * i));
+    wr16(o + obj::LIFE, rd16(r + 40));
+    wr8(o + obj::ANIMATION, rd8(r + 52));
+    wr8(o + obj::BEHAVIOUR, rd8(r + 54));
+    wr8(o + obj::FACING, rd8(r + 55));
+    wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
+    wr32(o + obj::PARENT, rd32(r + 0));
     c->r[0] = o;
     pop_saves(c, eng::SAVES_060790F4);
     RTS(c);
@@ -108,18 +109,18 @@ const uint32_t SPREAD_PCS[2][2] = {{0x0607993Cu, 0x0607994Au}, {0x06079962u, 0x0
 
 // One piece of the mirrored pair (left: X - 8 pixels, moving left, priority + 4).
 void pair_fields(uint32_t o, uint32_t r, bool left) {
-    wr8(o + 186, 0);
-    wr16(o + 160, 128);
-    wr32(o + 124, rd32(r + 4) + (left ? 0u - 0x80000u : 0x80000u));
-    wr32(o + 128, rd32(r + 8));
-    wr32(o + 132, rd32(r + 12));
-    wr32(o + 136, left ? 0u - 0x8000u : 0x8000u);
+    wr8(o + obj::KIND, 0);
+    wr16(o + obj::COLOUR, 128);
+    wr32(o + obj::X, rd32(r + 4) + (left ? 0u - 0x80000u : 0x80000u));
+    wr32(o + obj::HEIGHT, rd32(r + 8));
+    wr32(o + obj::DEPTH, rd32(r + 12));
+    wr32(o + obj::VX, left ? 0u - 0x8000u : 0x8000u);
     for (uint32_t off = 140; off <= 156; off += 4) wr32(o + off, 0);
-    wr16(o + 164, rd16(r + 42));
-    wr8(o + 187, 0);
-    wr8(o + 86, 67);
-    wr8(o + 196, 1);
-    wr16(o + 174, rd16(r + 46) + (left ? 4 : 0));
+    wr16(o + obj::SCALE, rd16(r + 42));
+    wr8(o + obj::FACING, 0);
+    wr8(o + obj::ANIMATION, 67);
+    wr8(o + obj::BEHAVIOUR, 1);
+    wr16(o + obj::DEPTH_BIAS, rd16(r + 46) + (left ? 4 : 0));
 }
 
 }  // namespace
@@ -144,18 +145,18 @@ void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 320, img(m, eng::F_0607C6E2), PCS_060793C4);
     SPAWN_RESET(c, m, PCS_060793C4, true);
     const uint32_t o = c->r[13], r = c->r[14];
-    wr8(o + 186, 3);
-    wr16(o + 160, rd16(r + 50));
+    wr8(o + obj::KIND, 3);
+    wr16(o + obj::COLOUR, rd16(r + 50));
     position(o, r);
-    wr16(o + 164, rd16(r + 42));
-    wr16(o + 180, rd16(r + 48));
-    for (uint32_t i = 0; i < 5; ++i) wr32(o + 136 + 4 * i, rd32(r + 16 + 4 * i));
-    wr32(o + 156, rd8(r + 53));
-    wr8(o + 86, rd8(r + 52));
-    wr8(o + 263, rd8(r + 54));
-    wr8(o + 187, rd8(r + 55));
-    wr16(o + 174, rd16(r + 46));
-    wr32(o + 8, rd32(r + 0));
+    wr16(o + obj::SCALE, rd16(r + 42));
+    wr16(o + obj::COUNTER, rd16(r + 48));
+    for (uint32_t i = 0; i < 5; ++i) wr32(o + obj::VX + 4 * i, rd32(r + 16 + 4 * i));
+    wr32(o + obj::ADEPTH, rd8(r + 53));
+    wr8(o + obj::ANIMATION, rd8(r + 52));
+    wr8(o + obj::STEP, rd8(r + 54));
+    wr8(o + obj::FACING, rd8(r + 55));
+    wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
+    wr32(o + obj::PARENT, rd32(r + 0));
     c->r[0] = o;
     pop_saves(c, eng::SAVES_060790F4);
     RTS(c);
@@ -170,11 +171,11 @@ void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     SPAWN_RESET(c, m, PCS_060794E4, false);
     {
         const uint32_t o = c->r[13], r = c->r[14];
-        wr8(o + 186, 0);
-        wr16(o + 160, rd16(r + 50));
+        wr8(o + obj::KIND, 0);
+        wr16(o + obj::COLOUR, rd16(r + 50));
         position(o, r);
         const uint32_t s = rds16(r + 42);
-        wr16(o + 164, s + (uint32_t)(((int32_t)s + ((int32_t)s < 0 ? 1 : 0)) >> 1));
+        wr16(o + obj::SCALE, s + (uint32_t)(((int32_t)s + ((int32_t)s < 0 ? 1 : 0)) >> 1));
     }
     for (c->r[12] = 0; c->r[12] < 3; ++c->r[12]) {
         GCALL(c, k0::F_06012336, img(m, SCATTER_PCS[c->r[12]][0]));
@@ -188,13 +189,13 @@ void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     {
         const uint32_t o = c->r[13], r = c->r[14];
-        wr32(o + 148, 0);
-        wr32(o + 152, 0);
-        wr32(o + 156, 0);
-        wr8(o + 187, rd8(r + 55));
-        wr8(o + 86, 24);
-        wr8(o + 196, 1);
-        wr16(o + 174, rd16(r + 46));
+        wr32(o + obj::AX, 0);
+        wr32(o + obj::AHEIGHT, 0);
+        wr32(o + obj::ADEPTH, 0);
+        wr8(o + obj::FACING, rd8(r + 55));
+        wr8(o + obj::ANIMATION, 24);
+        wr8(o + obj::BEHAVIOUR, 1);
+        wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     }
     c->r[0] = 174;
     pop_saves(c, eng::SAVES_060794E4);
@@ -208,15 +209,15 @@ void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079660);
     SPAWN_RESET(c, m, PCS_06079660, false);
     const uint32_t o = c->r[13], r = c->r[14];
-    wr8(o + 186, 0);
-    wr16(o + 160, 128);
+    wr8(o + obj::KIND, 0);
+    wr16(o + obj::COLOUR, 128);
     position(o, r);
     for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
-    wr16(o + 164, rd16(r + 42));
-    wr8(o + 187, 0);
-    wr8(o + 86, 67);
-    wr8(o + 196, 0);
-    wr16(o + 174, rd16(r + 46));
+    wr16(o + obj::SCALE, rd16(r + 42));
+    wr8(o + obj::FACING, 0);
+    wr8(o + obj::ANIMATION, 67);
+    wr8(o + obj::BEHAVIOUR, 0);
+    wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     c->r[0] = 174;
     pop_saves(c, eng::SAVES_060790F4);
     RTS(c);
@@ -247,10 +248,10 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     SPAWN_RESET(c, m, PCS_0607989C, false);
     {
         const uint32_t o = c->r[13], r = c->r[14];
-        wr8(o + 186, 0);
-        wr16(o + 160, (rd16(r + 50) & 1023u) | 0x1800u);
+        wr8(o + obj::KIND, 0);
+        wr16(o + obj::COLOUR, (rd16(r + 50) & 1023u) | 0x1800u);
         position(o, r);
-        wr16(o + 164, rd16(r + 42));
+        wr16(o + obj::SCALE, rd16(r + 42));
     }
     for (c->r[12] = 0; c->r[12] < 2; ++c->r[12]) {
         GCALL(c, k0::F_06012336, img(m, SPREAD_PCS[c->r[12]][0]));
@@ -264,10 +265,10 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t o = c->r[13], r = c->r[14];
         for (uint32_t off = 144; off <= 156; off += 4) wr32(o + off, 0);
-        wr8(o + 187, rd8(r + 55));
-        wr8(o + 86, 66);
-        wr8(o + 196, 1);
-        wr16(o + 174, rd16(r + 46));
+        wr8(o + obj::FACING, rd8(r + 55));
+        wr8(o + obj::ANIMATION, 66);
+        wr8(o + obj::BEHAVIOUR, 1);
+        wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
     }
     c->r[0] = 174;
     pop_saves(c, eng::SAVES_060794E4);
@@ -280,7 +281,7 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060799FC);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + 396))) >> 16) + 400u) << 18;
+    c->r[1] = (((rd32(c->r[14] + 12) + rd32(bss(m, eng::CAMERA + cam::DEPTH))) >> 16) + 400u) << 18;
     c->r[0] = 400;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06079A20u));
     wr32(c->r[15], c->r[0]);
@@ -299,15 +300,15 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     SPAWN_RESET(c, m, PCS_060799FC, false);
     const uint32_t o = c->r[13], r = c->r[14];
-    wr16(o + 180, rd16(r + 48));
-    wr16(o + 182, rd16(r + 40));
-    wr16(o + 160, rd16(r + 50));
-    wr32(o + 124, rd32(r + 4) - rd32(c->r[15]));
-    for (uint32_t i = 0; i < 8; ++i) wr32(o + 128 + 4 * i, rd32(r + 8 + 4 * i));
-    wr16(o + 164, rd16(r + 42));
-    wr8(o + 187, 0);
-    wr16(o + 174, rd16(r + 46));
-    wr32(o + 8, rd32(r + 0));
+    wr16(o + obj::COUNTER, rd16(r + 48));
+    wr16(o + obj::LIFE, rd16(r + 40));
+    wr16(o + obj::COLOUR, rd16(r + 50));
+    wr32(o + obj::X, rd32(r + 4) - rd32(c->r[15]));
+    for (uint32_t i = 0; i < 8; ++i) wr32(o + obj::HEIGHT + 4 * i, rd32(r + 8 + 4 * i));
+    wr16(o + obj::SCALE, rd16(r + 42));
+    wr8(o + obj::FACING, 0);
+    wr16(o + obj::DEPTH_BIAS, rd16(r + 46));
+    wr32(o + obj::PARENT, rd32(r + 0));
     wr32(rd32(r + 0) + 200, o);
     c->r[0] = 200;
     c->r[15] += 4;

@@ -2,6 +2,7 @@
 // next number) and the level-up popup (one sprite). Both rise ballistically for their frame count and
 // are placed through the perspective at a fixed scale rather than through the sprite placement.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -17,14 +18,14 @@ bool on_screen(uint32_t a) {
 // negative ends the popup before it is counted down.
 void rise(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-    if (rd8(a + 187) != 0)
-        wr32(a + 124, rd32(a + 124) - rd32(a + 136));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
-        wr32(a + 124, rd32(a + 124) + rd32(a + 136));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    wr32(a + 132, rd32(a + 132) + rd32(a + 144));
-    if ((int16_t)rd16(a + 180) < 0) wr16(a + 2, 2);
-    wr16(a + 180, rd16(a + 180) - 1);
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
+    if ((int16_t)rd16(a + obj::COUNTER) < 0) wr16(a + obj::STATE, 2);
+    wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) - 1);
 }
 
 // The call return points of one popup's placement: the two projections, the absolute value and the
@@ -40,10 +41,10 @@ void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
            void (*next)(sh2_ctx *, const sh2_reloc *)) {
     {
         const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
-        const uint32_t d = sx16(shar(rd32(cam + 396) + rd32(a + 132), 16));
+        const uint32_t d = sx16(shar(rd32(cam + cam::DEPTH) + rd32(a + obj::DEPTH), 16));
         wr16(c->r[15] + fr + 4, d);
-        wr32(c->r[15] + fr + 8, rd32(a + 128) - rd32(cam + 392));
-        c->r[4] = rd32(a + 124) - rd32(cam + 388);
+        wr32(c->r[15] + fr + 8, rd32(a + obj::HEIGHT) - rd32(cam + cam::HEIGHT));
+        c->r[4] = rd32(a + obj::X) - rd32(cam + cam::X);
         c->r[5] = d;
     }
     GCALL(c, img(m, eng::F_060D2054), img(m, r.x));
@@ -52,15 +53,15 @@ void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
     c->r[5] = rds16(c->r[15] + fr + 4);
     GCALL(c, img(m, eng::F_060D2054), img(m, r.y));
     wr16(c->r[14] + 30, c->r[0] + 112);
-    c->r[4] = rds16(c->r[14] + 174);
+    c->r[4] = rds16(c->r[14] + obj::DEPTH_BIAS);
     GCALL(c, k0::F_0601BBBC, img(m, r.abs));
     if ((int32_t)c->r[0] < 256) {
         c->r[4] = 0x2000000;
         c->r[5] = rds16(c->r[15] + fr + 4) + 400;
         GCALL(c, img(m, eng::F_060D2054), img(m, r.prio));
-        wr16(c->r[14] + 44, rd16(c->r[14] + 174) + c->r[0]);
+        wr16(c->r[14] + 44, rd16(c->r[14] + obj::DEPTH_BIAS) + c->r[0]);
     } else {
-        wr16(c->r[14] + 44, rd16(c->r[14] + 174));
+        wr16(c->r[14] + 44, rd16(c->r[14] + obj::DEPTH_BIAS));
     }
     next(c, m);
 }
@@ -69,19 +70,19 @@ void place(sh2_ctx *c, const sh2_reloc *m, uint32_t fr, const place_rets &r,
 void use_set(uint32_t a, uint32_t set, uint32_t base) {
     wr32(a + 56, rd32(set));
     wr32(a + 52, base);
-    wr32(a + 76, rd32(set + 4));
+    wr32(a + obj::ANIM, rd32(set + 4));
 }
 
 // The set-up fields both popups share after the pattern set: draw job 1, floor 0, flip bits from the
 // facing, the draw word and the fixed drawn scale; then the popup runs.
 void common_setup(uint32_t a) {
     wr16(a + 18, 1);
-    wr32(a + 120, 0);
-    wr16(a + 36, (rd8(a + 187) << 4) & 0xFF0u);
-    wr16(a + 50, rd16(a + 160));
-    wr16(a + 34, rd16(a + 164));
-    wr16(a + 32, rd16(a + 164));
-    wr16(a + 2, 1);
+    wr32(a + obj::FLOOR, 0);
+    wr16(a + 36, (rd8(a + obj::FACING) << 4) & 0xFF0u);
+    wr16(a + 50, rd16(a + obj::COLOUR));
+    wr16(a + 34, rd16(a + obj::SCALE));
+    wr16(a + 32, rd16(a + obj::SCALE));
+    wr16(a + obj::STATE, 1);
 }
 
 void number_pop(sh2_ctx *c) {
@@ -94,18 +95,18 @@ void number_pop(sh2_ctx *c) {
 // spacing; the frame's first word is the running quotient, then the digit count; the digits lie in
 // the halfwords from +12.
 void number_glyphs(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[1] = rds16(c->r[14] + 164) << 4;
+    c->r[1] = rds16(c->r[14] + obj::SCALE) << 4;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060786E6u));
     c->r[11] = c->r[0];
     wr16(c->r[14] + 28, rd16(c->r[14] + 28) + c->r[11]);
     wr16(c->r[14] + 24, 49);
     if (on_screen(c->r[14])) {
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x06078718u));
     }
     wr16(c->r[14] + 28, rd16(c->r[14] + 28) - c->r[11]);
-    wr32(c->r[15], rds16(c->r[14] + 182));
+    wr32(c->r[15], rds16(c->r[14] + obj::LIFE));
     c->r[9] = 0;
     for (;;) {
         c->r[1] = rd32(c->r[15]);
@@ -120,7 +121,7 @@ void number_glyphs(sh2_ctx *c, const sh2_reloc *m) {
         if (c->r[0] == 0 || c->r[9] >= 5) break;
     }
     wr32(c->r[15], c->r[9]);
-    c->r[1] = rds16(c->r[14] + 164) << 3;
+    c->r[1] = rds16(c->r[14] + obj::SCALE) << 3;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06078762u));
     c->r[8] = c->r[0];
@@ -129,7 +130,7 @@ void number_glyphs(sh2_ctx *c, const sh2_reloc *m) {
     for (c->r[9] = 0; c->r[9] < rd32(c->r[15]); c->r[9] += 1) {
         wr16(c->r[14] + 24, rd16(c->r[15] + 12 + 2 * c->r[9]) + 50);
         if (on_screen(c->r[14])) {
-            c->r[4] = c->r[14] + 16;
+            c->r[4] = c->r[14] + obj::DRAW;
             GCALL(c, c->r[10], img(m, 0x0607879Cu));
         }
         wr16(c->r[14] + 28, rd16(c->r[14] + 28) - c->r[8]);
@@ -214,10 +215,10 @@ void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rd8(eng::PAUSE) != 0) break;
         c->r[4] = c->r[14] + 16;
         GCALL(c, k0::F_06005C82, img(m, 0x0607882Eu));
-        const uint32_t a = c->r[14], kind = rd8(a + 186);
+        const uint32_t a = c->r[14], kind = rd8(a + obj::KIND);
         if (kind == 0) use_set(a, bss(m, eng::SPRITES_A), 0x48000);
         if (kind == 1) use_set(a, bss(m, eng::SPRITES_B), 0x68000);
-        wr16(a + 24, rd8(a + 91));
+        wr16(a + 24, rd8(a + obj::FRAME_PATTERN));
         common_setup(a);
     }
         [[fallthrough]];

@@ -2,6 +2,7 @@
 // entered by a jump with R4 = the actor (the routine returns to the dispatcher's caller). The code is
 // left in +275.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -30,7 +31,7 @@ const reaction REACTIONS[] = {
 // routine, T = 1; a code without a routine returns with R1 = 255, T = 0.
 void eng_0606A638(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
-    c->r[0] = rd8(c->r[4] + 275);
+    c->r[0] = rd8(c->r[4] + act::REACTION);
     for (const reaction &r : REACTIONS) {
         if (c->r[0] >= r.lo && c->r[0] <= r.hi) {
             c->t = 1;

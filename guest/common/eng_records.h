@@ -6,6 +6,7 @@
 // stay in the routine itself.
 #pragma once
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 
 #define ENG_CREATE_RECORD(dst, count_fn, size, lo, hi, alloc_fn, h, ret)                                     \
     c->r[4] = (size);                                                                                        \
@@ -19,13 +20,13 @@
     if (c->r[dst] != 0) {                                                                                    \
         c->r[4] = c->r[dst];                                                                                 \
         GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20u);                                                      \
-        c->r[4] = c->r[dst] + 76;                                                                            \
+        c->r[4] = c->r[dst] + obj::ANIM;                                                                     \
         GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28u);                                                      \
-        c->r[4] = c->r[dst] + 100;                                                                           \
+        c->r[4] = c->r[dst] + obj::BOXES;                                                                    \
         GCALL(c, img(m, eng::F_0606DE32), (ret) + 36u);                                                      \
-        c->r[4] = c->r[dst] + 120;                                                                           \
+        c->r[4] = c->r[dst] + obj::POS;                                                                      \
         GCALL(c, img(m, eng::F_0606DE54), (ret) + 44u);                                                      \
-        c->r[4] = c->r[dst] + 196;                                                                           \
+        c->r[4] = c->r[dst] + obj::STATE_BLOCK;                                                              \
         GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52u);                                                      \
     }
 

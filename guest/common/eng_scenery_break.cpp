@@ -5,6 +5,7 @@
 // object (its placement entry cleared) or turns it into its broken form. One generic routine; a row per
 // kind gives the data.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -276,8 +277,8 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
     c->r[10] = bss(m, eng::BOX_DESCRIPTION);
     if (b.pinned) {
-        wr32(c->r[14] + 124, rd32(c->r[14] + 212));
-        wr32(c->r[14] + 128, rd32(c->r[14] + 216));
+        wr32(c->r[14] + obj::X, rd32(c->r[14] + 212));
+        wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + 216));
     }
     wr8(c->r[10] + 4, 0);
     for (uint32_t k = 0; k < 6; ++k) wr16(c->r[10] + 6 + 2 * k, (uint16_t)b.box[k]);
@@ -289,10 +290,10 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
         c->r[5] = c->r[10];
         GCALL(c, img(m, eng::F_0606F970), img(m, E + 0x46));
     }
-    if ((int32_t)rds16(c->r[14] + 242) >= 0) goto out;
+    if ((int32_t)rds16(c->r[14] + obj::POINTS) >= 0) goto out;
     if (b.charge != 0) {
         const uint32_t hitter = rd32(c->r[14] + 204);
-        if (hitter != 0) wr16(hitter + 254, rd16(hitter + 254) - b.charge);
+        if (hitter != 0) wr16(hitter + act::SCORE, rd16(hitter + act::SCORE) - b.charge);
     }
     if (b.sound != 0) {
         c->r[4] = b.sound;
@@ -324,10 +325,10 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
                     if (drawn(*rule[p])) off[p] = (int32_t)rd32(c->r[15] + 4 * p);
             }
             const uint32_t o = c->r[14], q = c->r[13];
-            const uint32_t dir = 2u * (uint32_t)rds8(o + 187) - 1u;
-            wr32(q + 4, rd32(o + 124) - ((dir * (uint32_t)off[0] * rds16(o + 166)) << 8));
-            wr32(q + 8, rd32(o + 128) - (((uint32_t)off[1] * rds16(o + 168)) << 8));
-            wr32(q + 12, rd32(o + 132) + (((uint32_t)off[2] * rds16(o + 164)) << 8));
+            const uint32_t dir = 2u * (uint32_t)rds8(o + obj::FACING) - 1u;
+            wr32(q + 4, rd32(o + obj::X) - ((dir * (uint32_t)off[0] * rds16(o + obj::SCALE_X)) << 8));
+            wr32(q + 8, rd32(o + obj::HEIGHT) - (((uint32_t)off[1] * rds16(o + obj::SCALE_Y)) << 8));
+            wr32(q + 12, rd32(o + obj::DEPTH) + (((uint32_t)off[2] * rds16(o + obj::SCALE)) << 8));
             GCALL(c, k0::F_06012336, img(m, E + 0x90));
             wr32(c->r[13] + 16, (c->r[0] & 0x3FFFFu) - 0x20000u);
             GCALL(c, k0::F_06012336, img(m, E + 0x98));
@@ -337,12 +338,12 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
             wr32(c->r[13] + 28, 0);
             wr32(c->r[13] + 32, 0x3800);
             wr32(c->r[13] + 36, 0);
-            wr16(c->r[13] + 42, rd16(c->r[14] + 164));
+            wr16(c->r[13] + 42, rd16(c->r[14] + obj::SCALE));
             wr16(c->r[13] + 46, 0);
             wr8(c->r[13] + 54, 0);
             {
                 const group &h = b.g[c->r[11]];
-                const uint32_t base = (uint32_t)rds8(c->r[14] + 108) + (uint32_t)(int32_t)h.k;
+                const uint32_t base = (uint32_t)rds8(c->r[14] + obj::BOX_PATTERN) + (uint32_t)(int32_t)h.k;
                 switch (h.pattern) {
                 case STEP: wr8(c->r[13] + 52, base); break;
                 case TEN: wr8(c->r[13] + 52, 10); break;
@@ -351,8 +352,8 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
                     c->r[1] = c->r[12];
                     c->r[0] = 4;
                     GCALL(c, k0::F_0601B7A4, img(m, E + 0xB0));
-                    wr8(c->r[13] + 52,
-                        (uint32_t)rds8(c->r[14] + 108) + (uint32_t)(int32_t)b.g[c->r[11]].k + c->r[0]);
+                    wr8(c->r[13] + 52, (uint32_t)rds8(c->r[14] + obj::BOX_PATTERN) +
+                                           (uint32_t)(int32_t)b.g[c->r[11]].k + c->r[0]);
                     break;
                 }
             }
@@ -360,7 +361,7 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
                 GCALL(c, k0::F_06012336, img(m, E + 0xB8));
                 wr8(c->r[13] + 55, c->r[0] & 3u);
             } else {
-                wr8(c->r[13] + 55, rd8(c->r[14] + 187));
+                wr8(c->r[13] + 55, rd8(c->r[14] + obj::FACING));
             }
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0607116C), img(m, E + 0xC8));
@@ -369,21 +370,21 @@ void breakable_kind(sh2_ctx *c, const sh2_reloc *m, const breakable &b) {
     if (b.end == REMOVE) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06071150), img(m, E + 0xD6));
-        wr16(c->r[14] + 2, 2);
+        wr16(c->r[14] + obj::STATE, 2);
     } else {
         const uint32_t o = c->r[14];
-        wr8(o + 263, b.new_kind);
-        wr8(o + 108, (uint32_t)rds8(o + 108) + 3);
-        wr16(o + 24, rd8(o + 108));
+        wr8(o + obj::STEP, b.new_kind);
+        wr8(o + obj::BOX_PATTERN, (uint32_t)rds8(o + obj::BOX_PATTERN) + 3);
+        wr16(o + 24, rd8(o + obj::BOX_PATTERN));
         if (b.nudge) {
-            wr32(o + 124, rd32(o + 124) + 16);
-            wr16(o + 242, rd16(o + 244));
+            wr32(o + obj::X, rd32(o + obj::X) + 16);
+            wr16(o + obj::POINTS, rd16(o + 244));
         }
-        const uint32_t p = rd32(o + 8);
+        const uint32_t p = rd32(o + obj::PARENT);
         if (p != 0) {
-            const uint32_t e = rd32(p + 8) + ((uint32_t)rds16(o + 84) << 4);
-            wr16(e + 6, rd8(o + 263));
-            wr16(e + 8, rd8(o + 108));
+            const uint32_t e = rd32(p + 8) + ((uint32_t)rds16(o + obj::FRAME_TIMER) << 4);
+            wr16(e + 6, rd8(o + obj::STEP));
+            wr16(e + 8, rd8(o + obj::BOX_PATTERN));
         }
     }
 out:

@@ -4,6 +4,7 @@
 // broken objects throw: their spawner, their handler and their motion step (gravity, one bounce,
 // blinking while falling).
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_link.h"
 #include "runtime/sh2_unit.h"
@@ -32,41 +33,41 @@ void draw_setup(const sh2_reloc *m, uint32_t o, uint32_t pattern, bool quad = fa
     wr32(o + 52, rd32(bss(m, eng::PATTERN_INFO) + 4));
     if (quad) wr16(o + 18, 3);
     wr16(o + 48, 0x00A0);
-    wr16(o + 50, 0x0300u | rd16(o + 160));
+    wr16(o + 50, 0x0300u | rd16(o + obj::COLOUR));
     wr16(o + 24, pattern);
-    wr16(o + 36, rd8(o + 187) << 4);
-    wr8(o + 88, 0);
-    wr8(o + 87, 0);
-    wr8(o + 92, 0);
-    wr16(o + 82, 0);
-    wr16(o + 80, 0);
+    wr16(o + 36, rd8(o + obj::FACING) << 4);
+    wr8(o + obj::ANIM_END, 0);
+    wr8(o + obj::FRAME, 0);
+    wr8(o + obj::FRAME_LEN, 0);
+    wr16(o + obj::FRAME_Y, 0);
+    wr16(o + obj::FRAME_X, 0);
     wr8(o + 95, 0);
-    wr8(o + 188, 0);
-    wr8(o + 189, 0);
-    wr32(o + 120, 0);
+    wr8(o + obj::NUDGE_X, 0);
+    wr8(o + obj::NUDGE_Y, 0);
+    wr32(o + obj::FLOOR, 0);
 }
 
 // The placed objects' own set-up fields after the draw record's.
 void object_setup(uint32_t o) {
-    wr8(o + 284, 0);
-    wr8(o + 116, 0xFF);
-    wr8(o + 259, 31);
-    wr8(o + 262, 31);
-    wr8(o + 261, 31);
+    wr8(o + obj::CONTACTS, 0);
+    wr8(o + obj::BOX_MASK, 0xFF);
+    wr8(o + obj::BIT, 31);
+    wr8(o + obj::SIDE, 31);
+    wr8(o + obj::SAVED_SIDE, 31);
 }
 
 // The hit shake of object o: a pending hit on an intact object starts 8 frames (unless running), then
 // the X pixel offset alternates +ceil(a/2), -floor(a/2); when the timer has run out the amplitude goes.
 void hit_shake(uint32_t o) {
-    if (rd8(o + 275) != 0 && (int32_t)rds16(o + 242) >= 0) {
-        if (rd16(o + 238) == 0) wr16(o + 238, 8);
-        wr8(o + 275, 0);
+    if (rd8(o + obj::REACTION) != 0 && (int32_t)rds16(o + obj::POINTS) >= 0) {
+        if (rd16(o + obj::HOLD) == 0) wr16(o + obj::HOLD, 8);
+        wr8(o + obj::REACTION, 0);
     }
-    if ((int32_t)rds16(o + 238) > 0) {
-        const uint32_t t = rd16(o + 238) - 1;
-        wr16(o + 238, t);
+    if ((int32_t)rds16(o + obj::HOLD) > 0) {
+        const uint32_t t = rd16(o + obj::HOLD) - 1;
+        wr16(o + obj::HOLD, t);
         const uint32_t a = rd8(o + 277);
-        wr8(o + 188, (t & 1) ? a - (a >> 1) : 0u - (a >> 1));
+        wr8(o + obj::NUDGE_X, (t & 1) ? a - (a >> 1) : 0u - (a >> 1));
     } else {
         wr8(o + 277, 0);
     }
@@ -74,9 +75,10 @@ void hit_shake(uint32_t o) {
 
 // True when X of object o lies more than 272 pixels beyond the screen edges of the camera.
 bool off_screen(const sh2_reloc *m, uint32_t o) {
-    const int32_t x = (int32_t)rd32(o + 124);
+    const int32_t x = (int32_t)rd32(o + obj::X);
     const uint32_t cam = bss(m, eng::CAMERA);
-    return x > (int32_t)(rd32(cam + 412) + OFF_SCREEN) || x < (int32_t)(rd32(cam + 408) - OFF_SCREEN);
+    return x > (int32_t)(rd32(cam + cam::EDGE_R) + OFF_SCREEN) ||
+           x < (int32_t)(rd32(cam + cam::EDGE_L) - OFF_SCREEN);
 }
 
 // Registration of identifier +84 of object o with placement task p (0: none). The list ends with the
@@ -87,7 +89,7 @@ void register_id(uint32_t o, uint32_t p) {
     if (p == 0) return;
     const uint32_t i = rd8(p + 36);
     if (i >= ID_ROOM) return;
-    wr16(p + 38 + 2 * i, rd16(o + 84));
+    wr16(p + 38 + 2 * i, rd16(o + obj::FRAME_TIMER));
     wr8(p + 36, i + 1);
 }
 
@@ -105,17 +107,17 @@ bool on_screen(uint32_t o) {
 void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06075E48);
     c->r[14] = c->r[4];
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) goto out;
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x06075E64u));
-        draw_setup(m, c->r[14], rd8(c->r[14] + 108));
+        draw_setup(m, c->r[14], rd8(c->r[14] + obj::BOX_PATTERN));
         object_setup(c->r[14]);
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
+        wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1);
         break;
     case 1: break;
-    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
+    case 2: wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_06075E48);
@@ -123,21 +125,21 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     default: goto out;
     }
     // Running.
-    wr8(c->r[14] + 261, rd8(c->r[14] + 262));
-    c->r[12] = rd32(c->r[14] + 8);
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 170));
+    wr8(c->r[14] + obj::SAVED_SIDE, rd8(c->r[14] + obj::SIDE));
+    c->r[12] = rd32(c->r[14] + obj::PARENT);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_X));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06075EEAu));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 172));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_Y));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06075EFEu));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) == 0) {
         hit_shake(c->r[14]);
-        c->r[1] = rd8(c->r[14] + 263) - 4;
+        c->r[1] = rd8(c->r[14] + obj::STEP) - 4;
         if (c->r[1] <= 22) {
             c->r[0] = rds16(img(m, eng::KIND_TABLE) + 2 * c->r[1]);
             const int16_t v = (int16_t)c->r[0];
@@ -152,26 +154,26 @@ void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
         }
         if (off_screen(m, c->r[14])) {
-            wr16(c->r[14] + 2, 2);
+            wr16(c->r[14] + obj::STATE, 2);
             goto out;
         }
         register_id(c->r[14], c->r[12]);
     }
     // The draw.
-    if (rd16(c->r[14] + 2) == 2) goto out;
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    if (rd16(c->r[14] + obj::STATE) == 2) goto out;
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x06075FB2u));
     if (!on_screen(c->r[14])) goto out;
-    if ((int32_t)rd32(c->r[14] + 132) < -0x00300000) {
+    if ((int32_t)rd32(c->r[14] + obj::DEPTH) < -0x00300000) {
         wr16(c->r[14] + 48, 0x01A0);
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x06075FE6u));
         wr16(c->r[14] + 48, 0x00A0);
         wr16(c->r[14] + 44, 0x00C2);
     }
-    c->r[4] = c->r[14] + 16;
+    c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_0600FC9C, img(m, 0x06075FF8u));
 out:
     pop_saves(c, eng::SAVES_06075E48);
@@ -190,63 +192,64 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060761E0);
     c->r[15] -= LOCALS;
     c->r[14] = c->r[4];
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) goto out;
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x06076202u));
         draw_setup(m, c->r[14], 0, true);
         object_setup(c->r[14]);
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
+        wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1);
         break;
     case 1: break;
-    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
+    case 2: wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         GCALL(c, k0::F_060093FA, img(m, 0x06076584u));
         goto out;
     default: goto out;
     }
-    wr8(c->r[14] + 261, rd8(c->r[14] + 262));
-    c->r[12] = rd32(c->r[14] + 8);
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 170));
+    wr8(c->r[14] + obj::SAVED_SIDE, rd8(c->r[14] + obj::SIDE));
+    c->r[12] = rd32(c->r[14] + obj::PARENT);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_X));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06076290u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 172));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_Y));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060762A4u));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) == 0) {
         hit_shake(c->r[14]);
-        if (rd8(c->r[14] + 263) == 3) {
+        if (rd8(c->r[14] + obj::STEP) == 3) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_06071E4C), img(m, 0x0607633Cu));
         }
         if (off_screen(m, c->r[14])) {
-            wr16(c->r[14] + 2, 2);
+            wr16(c->r[14] + obj::STATE, 2);
             goto out;
         }
         register_id(c->r[14], c->r[12]);
     }
-    if (rd16(c->r[14] + 2) == 2) goto out;
+    if (rd16(c->r[14] + obj::STATE) == 2) goto out;
     // Points.
     c->r[8] = bss(m, eng::CAMERA);
-    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + 108));
-    c->r[10] = (int32_t)rd32(c->r[14] + 128) >= 0 ? rd32(bss(m, eng::SHAKE)) : 0u;
-    c->r[9] = (uint32_t)rds16(c->r[14] + 164) << 8;
+    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN));
+    c->r[10] = (int32_t)rd32(c->r[14] + obj::HEIGHT) >= 0 ? rd32(bss(m, eng::SHAKE)) : 0u;
+    c->r[9] = (uint32_t)rds16(c->r[14] + obj::SCALE) << 8;
     for (c->r[13] = 0; c->r[13] < 64; ++c->r[13]) {
         const uint32_t p = c->r[11] + 6 * c->r[13];
         if (rd16(p) == 0x7FFF) break;
         const uint32_t q = c->r[15] + POINTS + 6 * c->r[13];
-        c->macl = c->r[9] * (rds16(p) + rds8(c->r[14] + 188));
-        const uint32_t xr = rd32(c->r[14] + 124) - rd32(c->r[8] + 388) + c->macl;
+        c->macl = c->r[9] * (rds16(p) + rds8(c->r[14] + obj::NUDGE_X));
+        const uint32_t xr = rd32(c->r[14] + obj::X) - rd32(c->r[8] + 388) + c->macl;
         c->macl = c->r[9] * rds16(p + 2);
-        wr32(c->r[15], rd32(c->r[14] + 128) - (rd32(c->r[8] + 392) + c->r[10]) + c->macl);
+        wr32(c->r[15], rd32(c->r[14] + obj::HEIGHT) - (rd32(c->r[8] + 392) + c->r[10]) + c->macl);
         c->macl = c->r[9] * rds16(p + 4);
-        const uint32_t zr = (uint32_t)((int32_t)(rd32(c->r[8] + 396) + rd32(c->r[14] + 132) + c->macl) >> 16);
+        const uint32_t zr =
+            (uint32_t)((int32_t)(rd32(c->r[8] + 396) + rd32(c->r[14] + obj::DEPTH) + c->macl) >> 16);
         wr16(q + 4, zr);
         wr32(c->r[15] + 4, zr);
         c->r[4] = xr;
@@ -260,7 +263,7 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     // Faces; a face that names a point the list did not define is skipped.
     wr32(c->r[15] + 8, c->r[13]);
-    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + 108) + 4);
+    c->r[11] = rd32(img(m, eng::MODELS) + 8 * rd8(c->r[14] + obj::BOX_PATTERN) + 4);
     for (c->r[13] = 0; c->r[13] < 256; ++c->r[13]) {
         const uint32_t f = c->r[11] + 6 * c->r[13];
         if (rd8(f) == 0xFF) break;
@@ -279,7 +282,7 @@ void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[5] = (uint32_t)(z / 4 + 400);
         GCALL(c, img(m, eng::F_060D2054), img(m, 0x060764FCu));
         wr16(c->r[14] + 44, c->r[0]);
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x06076508u));
     }
 out:
@@ -309,11 +312,11 @@ void eng_0607116C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x06071196u));
-    c->r[4] = c->r[14] + 76;
+    c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x060711A0u));
-    c->r[4] = c->r[14] + 100;
+    c->r[4] = c->r[14] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x060711AAu));
-    c->r[4] = c->r[14] + 120;
+    c->r[4] = c->r[14] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x060711B4u));
     const uint32_t q = c->r[13], f = c->r[14];
     wr32(f + 124, rd32(q + 4));
@@ -354,19 +357,19 @@ void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (below && falling && (int32_t)rd32(f + 156) > 0) {
         wr16(f + 2, 2);
     } else if (below && falling) {
-        c->r[1] = rd32(c->r[4] + 136);
+        c->r[1] = rd32(c->r[4] + obj::VX);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06076734u));
-        wr32(c->r[4] + 136, c->r[0] * 2);
-        c->r[1] = 0u - rd32(c->r[4] + 140);
+        wr32(c->r[4] + obj::VX, c->r[0] * 2);
+        c->r[1] = 0u - rd32(c->r[4] + obj::VHEIGHT);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06076744u));
-        wr32(c->r[4] + 140, c->r[0] * 2);
-        c->r[1] = rd32(c->r[4] + 144);
+        wr32(c->r[4] + obj::VHEIGHT, c->r[0] * 2);
+        c->r[1] = rd32(c->r[4] + obj::VDEPTH);
         c->r[0] = 3;
         GCALL(c, k0::F_0601B6A0, img(m, 0x06076754u));
-        wr32(c->r[4] + 144, c->r[0] * 2);
-        wr32(c->r[4] + 156, rd32(c->r[4] + 156) + 1);
+        wr32(c->r[4] + obj::VDEPTH, c->r[0] * 2);
+        wr32(c->r[4] + obj::ADEPTH, rd32(c->r[4] + obj::ADEPTH) + 1);
     }
     pop_saves(c, eng::SAVES_060766B8);
     RTS(c);
@@ -378,49 +381,49 @@ void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060767C6);
     c->r[14] = c->r[4];
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) goto out;
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C82, img(m, 0x060767E0u));
-        draw_setup(m, c->r[14], rd8(c->r[14] + 108));
-        wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
+        draw_setup(m, c->r[14], rd8(c->r[14] + obj::BOX_PATTERN));
+        wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1);
         break;
     case 1: break;
-    case 2: wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1); goto out;
+    case 2: wr16(c->r[14] + obj::STATE, rd16(c->r[14] + obj::STATE) + 1); goto out;
     case 3:
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_060767C6);
         GJUMP(c, k0::F_060093FA);
     default: goto out;
     }
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 170));
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_X));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06076856u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)(rds16(c->r[14] + 164) * rds16(c->r[14] + 172));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)(rds16(c->r[14] + obj::SCALE) * rds16(c->r[14] + obj::STRETCH_Y));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607686Au));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) == 0) {
-        if (rd8(c->r[14] + 196) == 0) {
+        if (rd8(c->r[14] + obj::BEHAVIOUR) == 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_060766B8), img(m, 0x06076880u));
         }
         if (off_screen(m, c->r[14])) {
-            wr16(c->r[14] + 2, 2);
+            wr16(c->r[14] + obj::STATE, 2);
             goto out;
         }
     }
-    if (rd16(c->r[14] + 2) == 2) goto out;
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    if (rd16(c->r[14] + obj::STATE) == 2) goto out;
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060768BEu));
     if (on_screen(c->r[14])) {
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         pop_saves(c, eng::SAVES_060767C6);
         GJUMP(c, k0::F_0600FC9C);
     }

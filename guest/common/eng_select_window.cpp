@@ -3,6 +3,7 @@
 // tables, a marker while the gauge is too low for the entry), hands the choice and a reaction number
 // to the owner and shrinks closed.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -23,18 +24,18 @@ void pop_frame(sh2_ctx *c) {
 // then `next` fills in the sprite.
 void lifted(sh2_ctx *c, const sh2_reloc *m, uint32_t place_ret, uint32_t lift_ret,
             void (*next)(sh2_ctx *, const sh2_reloc *)) {
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), place_ret);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 168) * 24);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE_Y) * 24);
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, lift_ret);
     const uint32_t a = c->r[14];
     wr16(a + 30, rd16(a + 30) - c->r[0]);
-    wr16(a + 32, rd16(a + 166));
-    wr16(a + 34, rd16(a + 168));
+    wr16(a + 32, rd16(a + obj::SCALE_X));
+    wr16(a + 34, rd16(a + obj::SCALE_Y));
     next(c, m);
 }
 
@@ -97,16 +98,17 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06078004);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + obj::PARENT);
     c->r[11] = 2;
     {
         const uint32_t a = c->r[14], o = c->r[13];
-        if (rd16(a + 2) <= 1 && (rd16(o + 2) >= 2 || rd16(o + 0) == 0)) wr16(a + 2, 2);
-        if (rd8(o + 86) >= 96 && rd8(o + 86) <= 159) wr32(a + 156, 2);
-        switch (rd16(a + 2)) {
+        if (rd16(a + obj::STATE) <= 1 && (rd16(o + obj::STATE) >= 2 || rd16(o + obj::RUN) == 0))
+            wr16(a + obj::STATE, 2);
+        if (rd8(o + obj::ANIMATION) >= 96 && rd8(o + obj::ANIMATION) <= 159) wr32(a + obj::ADEPTH, 2);
+        switch (rd16(a + obj::STATE)) {
         case 0:
             if (rd8(eng::PAUSE) != 0) goto out;
-            c->r[4] = a + 16;
+            c->r[4] = a + obj::DRAW;
             GCALL(c, k0::F_06005C82, img(m, 0x06078084u));
             {
                 const uint32_t w = c->r[14];
@@ -127,7 +129,7 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
             goto out;
         case 1: break;
-        case 2: wr16(a + 2, 3); goto out;
+        case 2: wr16(a + obj::STATE, 3); goto out;
         case 3:  // R4 still holds the window
             pop_frame(c);
             GJUMP(c, k0::F_060093FA);
@@ -135,88 +137,88 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[10] = rd32(c->r[14] + 12);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)rds16(c->r[14] + 170));
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_X));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060780E0u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)rds16(c->r[14] + 172));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_Y));
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x060780F8u));
-    wr16(c->r[14] + 168, c->r[0]);
-    if (rd32(c->r[14] + 156) == 0) {
-        wr16(c->r[14] + 170, rd16(c->r[14] + 170) + 16);
-        wr16(c->r[14] + 172, rd16(c->r[14] + 170));
-        if ((int16_t)rd16(c->r[14] + 170) >= 256) wr32(c->r[14] + 156, 1);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
+    if (rd32(c->r[14] + obj::ADEPTH) == 0) {
+        wr16(c->r[14] + obj::STRETCH_X, rd16(c->r[14] + obj::STRETCH_X) + 16);
+        wr16(c->r[14] + obj::STRETCH_Y, rd16(c->r[14] + obj::STRETCH_X));
+        if ((int16_t)rd16(c->r[14] + obj::STRETCH_X) >= 256) wr32(c->r[14] + obj::ADEPTH, 1);
     }
-    if (rd32(c->r[14] + 156) == 1) {
-        c->r[4] = c->r[14] + 120;
+    if (rd32(c->r[14] + obj::ADEPTH) == 1) {
+        c->r[4] = c->r[14] + obj::POS;
         c->r[5] = 16;
         c->r[6] = 32;
         GCALL(c, img(m, eng::F_060700D2), img(m, 0x06078136u));
     }
-    if (rd32(c->r[14] + 156) == 2) {
-        wr16(c->r[14] + 170, rd16(c->r[14] + 170) - 16);
-        wr16(c->r[14] + 172, rd16(c->r[14] + 170));
-        if ((int16_t)rd16(c->r[14] + 170) <= 0) {
-            wr16(c->r[14] + 2, 2);
+    if (rd32(c->r[14] + obj::ADEPTH) == 2) {
+        wr16(c->r[14] + obj::STRETCH_X, rd16(c->r[14] + obj::STRETCH_X) - 16);
+        wr16(c->r[14] + obj::STRETCH_Y, rd16(c->r[14] + obj::STRETCH_X));
+        if ((int16_t)rd16(c->r[14] + obj::STRETCH_X) <= 0) {
+            wr16(c->r[14] + obj::STATE, 2);
             goto out;
         }
     }
-    if (rd32(c->r[14] + 156) < 2) {
-        if (rd16(c->r[13] + 420) & 0xA0u) {
-            if (rd32(c->r[10] + 20 * (rds16(c->r[14] + 180) + 1)) != 0) {
+    if (rd32(c->r[14] + obj::ADEPTH) < 2) {
+        if (rd16(c->r[13] + act::PRESSED) & 0xA0u) {
+            if (rd32(c->r[10] + 20 * (rds16(c->r[14] + obj::COUNTER) + 1)) != 0) {
                 c->r[4] = 256;
                 GCALL(c, k0::F_060082B4, img(m, 0x0607819Eu));
-                wr16(c->r[14] + 180, rd16(c->r[14] + 180) + 1);
+                wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) + 1);
             }
         }
-        if ((rd16(c->r[13] + 420) & 0x50u) && (int16_t)rd16(c->r[14] + 180) > 0) {
+        if ((rd16(c->r[13] + act::PRESSED) & 0x50u) && (int16_t)rd16(c->r[14] + obj::COUNTER) > 0) {
             c->r[4] = 256;
             GCALL(c, k0::F_060082B4, img(m, 0x060781BCu));
-            wr16(c->r[14] + 180, rd16(c->r[14] + 180) - 1);
+            wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) - 1);
         }
-        if (rd16(c->r[13] + 420) & 0x7005u) {
+        if (rd16(c->r[13] + act::PRESSED) & 0x7005u) {
             const bool shared = c->r[10] == img(m, eng::SHARED_MENU);
             c->r[4] = 257;
             GCALL(c, k0::F_060082B4, shared ? img(m, 0x060781E0u) : img(m, 0x06078226u));
-            wr16(c->r[13] + 180, rd16(c->r[14] + 180));
-            wr8(c->r[13] + 275, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
-            wr32(c->r[14] + 156, 2);
+            wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[14] + obj::COUNTER));
+            wr8(c->r[13] + act::REACTION, c->r[10] == img(m, eng::SHARED_MENU) ? 53 : 54);
+            wr32(c->r[14] + obj::ADEPTH, 2);
         }
-        if (rd16(c->r[13] + 420) & 0x0002u) {
-            wr8(c->r[13] + 275, 255);
-            wr32(c->r[14] + 156, 2);
+        if (rd16(c->r[13] + act::PRESSED) & 0x0002u) {
+            wr8(c->r[13] + act::REACTION, 255);
+            wr32(c->r[14] + obj::ADEPTH, 2);
         }
-        if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + 156) < 2) {
-            wr8(c->r[13] + 275, 255);
-            wr32(c->r[14] + 156, 2);
+        if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + obj::ADEPTH) < 2) {
+            wr8(c->r[13] + act::REACTION, 255);
+            wr32(c->r[14] + obj::ADEPTH, 2);
         }
     }
     // The window body.
     {
         const uint32_t a = c->r[14], o = c->r[13];
-        wr32(a + 124, rd32(o + 124) + rd32(a + 136));
-        wr32(a + 128, rd32(o + 128) + rd32(a + 140));
-        wr32(a + 132, rd32(o + 132) + rd32(a + 144));
-        wr16(c->r[15] + 4, rd16(a + 180) * 5);
-        c->r[4] = a + 16;
-        c->r[5] = a + 120;
-        c->r[6] = a + 76;
+        wr32(a + obj::X, rd32(o + obj::X) + rd32(a + obj::VX));
+        wr32(a + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+        wr32(a + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(a + obj::VDEPTH));
+        wr16(c->r[15] + 4, rd16(a + obj::COUNTER) * 5);
+        c->r[4] = a + obj::DRAW;
+        c->r[5] = a + obj::POS;
+        c->r[6] = a + obj::ANIM;
     }
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060782A8u));
     {
         const uint32_t a = c->r[14];
-        wr16(a + 32, rd16(a + 166));
-        wr16(a + 34, rd16(a + 168));
+        wr16(a + 32, rd16(a + obj::SCALE_X));
+        wr16(a + 34, rd16(a + obj::SCALE_Y));
         wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
         wr32(a + 52, 0x48000);
         wr16(a + 24, 9);
         wr16(a + 50, 0x90);
     }
     if (on_screen(c->r[14])) {
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x060782F4u));
     }
     lifted(c, m, img(m, 0x06078302u), img(m, 0x06078316u), icon);

@@ -5,6 +5,7 @@
 // An X "in front by c" is X - (2F - 1) x scale x c for the facing F. Effects go through the shared
 // spawn request record; projectiles, summoned and sky objects are 320-byte tasks in records 176 to 527.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -42,7 +43,7 @@ namespace {
     c->r[4] = c->r[14] + 120;                                                                                \
     GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                                                           \
     if (full) {                                                                                              \
-        c->r[4] = c->r[14] + 196;                                                                            \
+        c->r[4] = c->r[14] + obj::STATE_BLOCK;                                                               \
         GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                                                       \
     }
 
@@ -72,7 +73,7 @@ void stats_last(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, uint32_t loc
 
 // (2F - 1) x the signed halfword at +off of actor a, the product in MACL.
 uint32_t mirrored(sh2_ctx *c, uint32_t a, uint32_t off) {
-    c->macl = (2u * rd8(a + 187) - 1u) * (uint32_t)rds16(a + off);
+    c->macl = (2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + off);
     return c->macl;
 }
 
@@ -83,25 +84,25 @@ void still(uint32_t R) {
 
 // The cast flash of actor a: 14 pixels in front and 98 up at scale 1.0, priority one below the actor.
 void cast_flash(sh2_ctx *c, uint32_t R, uint32_t a) {
-    const uint32_t k = (uint32_t)rds16(a + 164);
-    wr32(R + 4, rd32(a + 124) - mirrored(c, a, 164) * 0xE00u);
+    const uint32_t k = (uint32_t)rds16(a + act::SCALE);
+    wr32(R + 4, rd32(a + act::X) - mirrored(c, a, 164) * 0xE00u);
     c->macl = k * 0x6200u;
-    wr32(R + 8, rd32(a + 128) - c->macl);
-    wr32(R + 12, rd32(a + 132));
+    wr32(R + 8, rd32(a + act::HEIGHT) - c->macl);
+    wr32(R + 12, rd32(a + act::DEPTH));
     still(R);
     wr16(R + 42, k);
     wr8(R + 52, 17);
     wr8(R + 54, 0);
     wr16(R + 50, 0x18A0);
-    wr8(R + 55, rd8(a + 187));
-    wr16(R + 46, rd16(a + 174) - 1u);
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
 }
 
 // The position of object o from actor a.
 void place_at(uint32_t o, uint32_t a) {
-    wr32(o + 124, rd32(a + 124));
-    wr32(o + 128, rd32(a + 128));
-    wr32(o + 132, rd32(a + 132));
+    wr32(o + obj::X, rd32(a + obj::X));
+    wr32(o + obj::HEIGHT, rd32(a + obj::HEIGHT));
+    wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
 }
 
 const sh2_saves &S_AURA = eng::SAVES_0608F9FA;
@@ -205,27 +206,27 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0608FB40u));
             const uint32_t o = c->r[12], a = c->r[13];
             place_at(o, a);
-            wr16(o + 160, c->r[10]);
-            wr16(o + 164, 4u * (uint32_t)rds16(a + 164));
-            wr8(o + 187, c->r[11]);
-            wr16(o + 174, rd16(a + 174) - 1u);
-            wr16(o + 180, 64);
+            wr16(o + obj::COLOUR, c->r[10]);
+            wr16(o + obj::SCALE, 4u * (uint32_t)rds16(a + obj::SCALE));
+            wr8(o + obj::FACING, c->r[11]);
+            wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS) - 1u);
+            wr16(o + obj::COUNTER, 64);
         }
     }
     TIMER_MOD(20, img(m, 0x0608FB7Eu));
     if (c->r[0] != 0) return leave(c, S, 8);
     {
         const uint32_t R = c->r[14], a = c->r[13];
-        wr32(R + 4, rd32(a + 124));
-        wr32(R + 8, rd32(a + 128));
-        wr32(R + 12, rd32(a + 132));
+        wr32(R + 4, rd32(a + obj::X));
+        wr32(R + 8, rd32(a + obj::HEIGHT));
+        wr32(R + 12, rd32(a + obj::DEPTH));
         still(R);
-        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr16(R + 42, 2u * (uint32_t)rds16(a + obj::SCALE));
         wr8(R + 52, 65);
         wr8(R + 54, 0);
         wr16(R + 50, c->r[10]);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174));
+        wr8(R + 55, rd8(a + obj::FACING));
+        wr16(R + 46, rd16(a + obj::DEPTH_BIAS));
     }
     c->r[4] = c->r[14];
     c->r[15] += 8;
@@ -243,46 +244,46 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[12] = 0;
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    if (rds8(c->r[14] + 88) == 1) {
-        wr32(c->r[14] + 212, c->r[12]);
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        wr32(c->r[14] + act::CARRY, c->r[12]);
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608FCA8u));
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608FCB0u));
         const uint32_t a = c->r[14];
-        wr8(a + 86, 220);
-        wr8(a + 263, 34);
-        wr8(a + 272, c->r[12]);
-        wr16(a + 180, c->r[12]);
-        wr32(a + 136, 0x20000u);
-        wr32(a + 140, 0xFFFC0000u);
-        wr32(a + 152, 0x2000u);
+        wr8(a + act::ACTION, 220);
+        wr8(a + act::MOTION, 34);
+        wr8(a + act::CROUCH, c->r[12]);
+        wr16(a + act::MODE_TIMER, c->r[12]);
+        wr32(a + act::VX, 0x20000u);
+        wr32(a + act::VHEIGHT, 0xFFFC0000u);
+        wr32(a + act::AHEIGHT, 0x2000u);
         return leave(c, S, 0);
     }
-    wr32(c->r[14] + 128, rd32(c->r[14] + 128) - 0x60000u);
-    c->r[1] = (uint32_t)rds16(c->r[14] + 84);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x60000u);
+    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608FCE6u));
     if (c->r[0] != 0) return leave(c, S, 0);
-    c->r[4] = (uint32_t)rds16(c->r[14] + 180);
-    if (rd8(c->r[14] + 187) != 0) c->r[4] = 1024u - c->r[4];
+    c->r[4] = (uint32_t)rds16(c->r[14] + act::MODE_TIMER);
+    if (rd8(c->r[14] + act::FACING) != 0) c->r[4] = 1024u - c->r[4];
     c->r[11] = c->r[4];
     GCALL(c, k0::F_06009764, img(m, 0x0608FCFEu));
     c->r[10] = (uint32_t)(int32_t)(int16_t)c->r[0];  // s
     c->r[4] = c->r[11];
     GCALL(c, k0::F_06009772, img(m, 0x0608FD08u));
     c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];  // c
-    c->macl = (uint32_t)rds16(c->r[14] + 166) * c->r[10];
+    c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_X) * c->r[10];
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD1Au));
-    wr32(c->r[13] + 4, rd32(c->r[14] + 124) + (c->r[0] << 4));
-    wr32(c->r[13] + 8, rd32(c->r[14] + 128) - ((uint32_t)rds16(c->r[14] + 164) << 14));
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * c->r[11];
+    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) + (c->r[0] << 4));
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((uint32_t)rds16(c->r[14] + act::SCALE) << 14));
+    c->macl = (uint32_t)rds16(c->r[14] + act::SCALE) * c->r[11];
     c->r[1] = c->macl;
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0608FD3Au));
-    wr32(c->r[13] + 12, rd32(c->r[14] + 132) - (c->r[0] << 4));
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH) - (c->r[0] << 4));
     c->r[4] = c->r[10] << 3;
     GCALL(c, k0::F_0601BBBC, img(m, 0x0608FD48u));
     {
@@ -291,18 +292,18 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(R + 20, c->r[12]);
         wr32(R + 24, 0u - (c->r[11] << 3));
         for (uint32_t o = 28; o <= 36; o += 4) wr32(R + o, c->r[12]);
-        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr16(R + 42, 2u * (uint32_t)rds16(a + act::SCALE));
         wr8(R + 52, 22);
         wr8(R + 54, 1);
         wr16(R + 50, 0x1890);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174) + 1u);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
     }
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x0608FD86u));
     c->r[4] = 40;
     GCALL(c, k0::F_060082B4, img(m, 0x0608FD8Eu));
-    wr16(c->r[14] + 180, (rd16(c->r[14] + 180) + 128u) & 0x3FFu);
+    wr16(c->r[14] + act::MODE_TIMER, (rd16(c->r[14] + act::MODE_TIMER) + 128u) & 0x3FFu);
     leave(c, S, 0);
 }
 
@@ -312,18 +313,18 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0608FE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd16(a + 418);
-    c->r[3] = rd8(a + 187);
+    c->r[3] = rd8(a + obj::FACING);
     if ((((c->r[2] & 0x40u) && c->r[3] == 0) || ((c->r[2] & 0x80u) && c->r[3] == 1)) &&
-        (int32_t)rd32(a + 136) > -0x40000)
-        wr32(a + 136, rd32(a + 136) - 0x8000u);
+        (int32_t)rd32(a + obj::VX) > -0x40000)
+        wr32(a + obj::VX, rd32(a + obj::VX) - 0x8000u);
     if ((((c->r[2] & 0x80u) && c->r[3] == 0) || ((c->r[2] & 0x40u) && c->r[3] == 1)) &&
-        (int32_t)rd32(a + 136) < 0x40000)
-        wr32(a + 136, rd32(a + 136) + 0x8000u);
-    c->r[1] = rd32(a + 136);
-    wr32(a + 124, c->r[3] == 0 ? rd32(a + 124) + c->r[1] : rd32(a + 124) - c->r[1]);
-    wr32(a + 140, rd32(a + 140) + rd32(a + 152));
-    wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    if ((int32_t)rd32(a + 128) >= (int32_t)rd32(a + 120)) GJUMP(c, img(m, eng::F_0606BDB8));
+        (int32_t)rd32(a + obj::VX) < 0x40000)
+        wr32(a + obj::VX, rd32(a + obj::VX) + 0x8000u);
+    c->r[1] = rd32(a + obj::VX);
+    wr32(a + obj::X, c->r[3] == 0 ? rd32(a + obj::X) + c->r[1] : rd32(a + obj::X) - c->r[1]);
+    wr32(a + obj::VHEIGHT, rd32(a + obj::VHEIGHT) + rd32(a + obj::AHEIGHT));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    if ((int32_t)rd32(a + obj::HEIGHT) >= (int32_t)rd32(a + obj::FLOOR)) GJUMP(c, img(m, eng::F_0606BDB8));
     RTS(c);
 }
 
@@ -375,21 +376,21 @@ void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[14] + 128, rd32(c->r[12] + 128) - c->macl - (c->r[0] << 6));
         {
             const uint32_t o = c->r[14], a = c->r[12];
-            wr32(o + 132, rd32(a + 132));
-            wr32(o + 136, c->r[8] << 4);
-            wr32(o + 140, 0u - (rd32(c->r[15] + 4) << 4));
-            wr32(o + 144, 0);
+            wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
+            wr32(o + obj::VX, c->r[8] << 4);
+            wr32(o + obj::VHEIGHT, 0u - (rd32(c->r[15] + 4) << 4));
+            wr32(o + obj::VDEPTH, 0);
             c->r[3] = 0x4000u + 512u * rd8(a + 268);
-            wr32(o + 148, c->r[3]);
-            wr32(o + 152, c->r[3]);
-            wr32(o + 156, c->r[3]);
-            wr8(o + 187, rd8(a + 187));
-            wr16(o + 174, rd16(a + 174) + 1u);
-            wr16(o + 164, rd16(a + 164));
-            wr16(o + 182, 128);
+            wr32(o + obj::AX, c->r[3]);
+            wr32(o + obj::AHEIGHT, c->r[3]);
+            wr32(o + obj::ADEPTH, c->r[3]);
+            wr8(o + obj::FACING, rd8(a + obj::FACING));
+            wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS) + 1u);
+            wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+            wr16(o + obj::LIFE, 128);
             wr8(o + 241, rd8(a + 241));
             wr8(o + 243, rd8(a + 243));
-            wr32(o + 8, a);
+            wr32(o + obj::PARENT, a);
         }
         c->r[4] = c->r[12];
         c->r[5] = c->r[14];
@@ -398,14 +399,14 @@ void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_060082B4, img(m, 0x060900A8u));
         {
             const uint32_t R = c->r[13], o = c->r[14];
-            wr32(R + 4, rd32(o + 124));
-            wr32(R + 8, rd32(o + 128));
-            wr32(R + 12, rd32(o + 132));
+            wr32(R + 4, rd32(o + obj::X));
+            wr32(R + 8, rd32(o + obj::HEIGHT));
+            wr32(R + 12, rd32(o + obj::DEPTH));
             still(R);
-            wr16(R + 42, rd16(o + 164));
+            wr16(R + 42, rd16(o + obj::SCALE));
             wr8(R + 52, 16);
             wr8(R + 54, 0);
-            wr16(R + 50, rd16(o + 160) | 0x1800u);
+            wr16(R + 50, rd16(o + obj::COLOUR) | 0x1800u);
             wr8(R + 55, rd8(c->r[12] + 187));
             wr16(R + 46, rd16(c->r[12] + 174));
         }
@@ -441,19 +442,19 @@ void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     TASK_INTO_R14(320, img(m, eng::F_0607C6E2), img(m, 0x060909E4u), true, return leave(c, S, 4));
     {
         const uint32_t o = c->r[14], a = c->r[13];
-        wr8(o + 186, 1);
-        wr8(o + 86, 20);
-        wr8(o + 263, 0);
-        wr16(o + 160, 0x1870);
+        wr8(o + obj::KIND, 1);
+        wr8(o + obj::ANIMATION, 20);
+        wr8(o + obj::STEP, 0);
+        wr16(o + obj::COLOUR, 0x1870);
         place_at(o, a);
         for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
-        wr8(o + 187, rd8(a + 187));
-        wr16(o + 174, rd16(a + 174) - 1u);
-        c->macl = 2u * (uint32_t)rds16(a + 164) * rd32(c->r[15]);
-        wr16(o + 164, (uint32_t)((int32_t)c->macl / 256));
-        wr8(o + 259, rd8(a + 259));
-        wr8(o + 261, rd8(a + 261));
-        wr32(o + 8, a);
+        wr8(o + obj::FACING, rd8(a + obj::FACING));
+        wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS) - 1u);
+        c->macl = 2u * (uint32_t)rds16(a + obj::SCALE) * rd32(c->r[15]);
+        wr16(o + obj::SCALE, (uint32_t)((int32_t)c->macl / 256));
+        wr8(o + obj::BIT, rd8(a + obj::BIT));
+        wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+        wr32(o + obj::PARENT, a);
     }
     stats_last(c, m, S, 4);
 }
@@ -494,8 +495,8 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t a = c->r[13];
         c->macl = (uint32_t)rds16(a + 244) * rd8(a + 268);
-        wr16(a + 242, rd16(a + 242) + (uint32_t)((int32_t)c->macl / 128));
-        if ((int32_t)rds16(a + 244) < (int32_t)rds16(a + 242)) wr16(a + 242, rd16(a + 244));
+        wr16(a + obj::POINTS, rd16(a + obj::POINTS) + (uint32_t)((int32_t)c->macl / 128));
+        if ((int32_t)rds16(a + 244) < (int32_t)rds16(a + obj::POINTS)) wr16(a + obj::POINTS, rd16(a + 244));
     }
     leave(c, S, 4);
 }
@@ -519,19 +520,19 @@ void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     TASK_INTO_R14(320, img(m, eng::F_0607D16C), img(m, 0x06090520u), true, return leave(c, S, 4));
     {
         const uint32_t o = c->r[14], a = c->r[13];
-        wr16(o + 182, 321);
-        wr16(o + 180, 64);
-        wr8(o + 186, 0);
-        wr8(o + 263, 53);
-        wr8(o + 108, 2);
-        wr16(o + 160, 0x18A0);
+        wr16(o + obj::LIFE, 321);
+        wr16(o + obj::COUNTER, 64);
+        wr8(o + obj::KIND, 0);
+        wr8(o + obj::STEP, 53);
+        wr8(o + obj::BOX_PATTERN, 2);
+        wr16(o + obj::COLOUR, 0x18A0);
         place_at(o, a);
         for (uint32_t off = 136; off <= 152; off += 4) wr32(o + off, 0);
-        wr32(o + 156, (uint32_t)((int32_t)rd32(c->r[15]) >> 5));
-        wr8(o + 187, rd8(a + 187));
-        wr16(o + 164, rd16(a + 164));
-        wr8(o + 259, rd8(a + 259));
-        wr8(o + 261, 0xFB);
+        wr32(o + obj::ADEPTH, (uint32_t)((int32_t)rd32(c->r[15]) >> 5));
+        wr8(o + obj::FACING, rd8(a + obj::FACING));
+        wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+        wr8(o + obj::BIT, rd8(a + obj::BIT));
+        wr8(o + obj::SAVED_SIDE, 0xFB);
     }
     stats_last(c, m, S, 4);
 }
@@ -554,10 +555,10 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090750u));
         for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
             c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[13]);
-            if (c->r[10] == 0 || rd8(c->r[10] + 262) == 255) continue;
-            c->r[2] = rd8(c->r[10] + 86);
-            if ((int32_t)rds16(c->r[10] + 242) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
-            c->macl = (uint32_t)rds16(c->r[10] + 244) * rd8(c->r[12] + 268);
+            if (c->r[10] == 0 || rd8(c->r[10] + act::SIDE) == 255) continue;
+            c->r[2] = rd8(c->r[10] + act::ACTION);
+            if ((int32_t)rds16(c->r[10] + act::POINTS) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
+            c->macl = (uint32_t)rds16(c->r[10] + act::POINTS_MAX) * rd8(c->r[12] + 268);
             c->r[4] = 11;
             c->r[5] = c->r[10];
             c->r[6] = (uint32_t)((int32_t)c->macl / 64);
@@ -575,7 +576,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RANDOM(img(m, 0x060908A8u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908B2u));
-    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     RANDOM(img(m, 0x060908C0u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908CAu));
@@ -589,12 +590,12 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         for (uint32_t o = 16; o <= 28; o += 4) wr32(R + o, c->r[11]);
         wr32(R + 32, 0x1000);
         wr32(R + 36, c->r[11]);
-        wr16(R + 42, 2u * (uint32_t)rds16(a + 164));
+        wr16(R + 42, 2u * (uint32_t)rds16(a + obj::SCALE));
         wr8(R + 52, 22);
         wr8(R + 54, 1);
         wr16(R + 50, 0x18A0);
-        wr8(R + 55, rd8(a + 187));
-        wr16(R + 46, rd16(a + 174));
+        wr8(R + 55, rd8(a + obj::FACING));
+        wr16(R + 46, rd16(a + obj::DEPTH_BIAS));
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090938u));
@@ -646,7 +647,7 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     RANDOM(img(m, k.ret + 0x8A));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x94));
-    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + 388) + c->r[0] - 0x1000000u);
+    wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     wr32(c->r[14] + 128, k.from_above ? 0xFE000000u : rd32(c->r[13] + 128));
     RANDOM(img(m, k.ret + 0xAA));
     c->r[1] = c->r[0];
@@ -656,15 +657,15 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0xB8));
     {
         const uint32_t o = c->r[14], a = c->r[13];
-        wr32(o + 132, c->r[0] == 1 ? 0x600000u : c->r[0] == 2 ? 0xC00000u : 0);
+        wr32(o + obj::DEPTH, c->r[0] == 1 ? 0x600000u : c->r[0] == 2 ? 0xC00000u : 0);
         for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
-        if (k.from_above) wr32(o + 152, 0x4000);
-        wr8(o + 187, rd8(a + 187));
-        wr16(o + 174, rd16(a + 174));
-        wr16(o + 164, rd16(a + 164));
-        wr8(o + 259, rd8(a + 259));
-        wr8(o + 261, rd8(a + 261));
-        wr32(o + 8, a);
+        if (k.from_above) wr32(o + obj::AHEIGHT, 0x4000);
+        wr8(o + obj::FACING, rd8(a + obj::FACING));
+        wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS));
+        wr16(o + obj::SCALE, rd16(a + obj::SCALE));
+        wr8(o + obj::BIT, rd8(a + obj::BIT));
+        wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+        wr32(o + obj::PARENT, a);
     }
     c->r[4] = c->r[13];
     c->r[5] = c->r[14];
@@ -707,21 +708,21 @@ void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     TASK_INTO_R14(320, img(m, eng::F_0609254A), img(m, 0x06090EFEu), true, return leave(c, S, 4));
     {
         const uint32_t o = c->r[14], a = c->r[13];
-        wr8(o + 86, 255);
-        wr8(o + 263, 3);
-        wr16(o + 160, rd16(a + 162) + 32u);
-        wr32(o + 124, rd32(a + 124) - (mirrored(c, a, 164) << 14));
-        wr32(o + 128, 0xFE000000u);
-        wr32(o + 132, rd32(a + 132));
+        wr8(o + obj::ANIMATION, 255);
+        wr8(o + obj::STEP, 3);
+        wr16(o + obj::COLOUR, rd16(a + obj::BASE_COLOUR) + 32u);
+        wr32(o + obj::X, rd32(a + obj::X) - (mirrored(c, a, 164) << 14));
+        wr32(o + obj::HEIGHT, 0xFE000000u);
+        wr32(o + obj::DEPTH, rd32(a + obj::DEPTH));
         for (uint32_t off = 136; off <= 156; off += 4) wr32(o + off, 0);
-        wr32(o + 152, 0x4000);
-        wr8(o + 187, rd8(a + 187));
-        wr16(o + 174, rd16(a + 174));
-        c->macl = (uint32_t)rds16(a + 164) * rd32(c->r[15]);
-        wr16(o + 164, (uint32_t)((int32_t)c->macl / 256));
-        wr8(o + 259, rd8(a + 259));
-        wr8(o + 261, rd8(a + 261));
-        wr32(o + 8, a);
+        wr32(o + obj::AHEIGHT, 0x4000);
+        wr8(o + obj::FACING, rd8(a + obj::FACING));
+        wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS));
+        c->macl = (uint32_t)rds16(a + obj::SCALE) * rd32(c->r[15]);
+        wr16(o + obj::SCALE, (uint32_t)((int32_t)c->macl / 256));
+        wr8(o + obj::BIT, rd8(a + obj::BIT));
+        wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+        wr32(o + obj::PARENT, a);
     }
     stats_last(c, m, S, 4);
 }

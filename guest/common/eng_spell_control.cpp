@@ -5,6 +5,7 @@
 // an opponent is nearest (+16) and leaves the last word to the common guard reaction. When the actor
 // ends or its record is freed the task goes to state 48 and frees itself.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -25,54 +26,54 @@ void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, at);
     if (at <= 1) c->r[14] = c->r[4];
     if (at <= 2) c->r[4] = 48;
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + 2) < c->r[4] && (rd16(c->r[13] + 2) >= 2 || rd16(c->r[13]) == 0))
-        wr16(c->r[14] + 2, 48);
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] && (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13]) == 0))
+        wr16(c->r[14] + ctl::STATE, 48);
     if (rd8(eng::IDLE_BLOCK) != 0) {
         pop_saves(c, S);
         RTS(c);
         return;
     }
-    wr16(c->r[13] + 418, c->r[12]);
-    wr16(c->r[13] + 420, c->r[12]);
-    wr16(c->r[13] + 422, c->r[12]);
-    switch (rd16(c->r[14] + 2)) {
+    wr16(c->r[13] + act::HELD, c->r[12]);
+    wr16(c->r[13] + act::PRESSED, c->r[12]);
+    wr16(c->r[13] + act::CHANGED, c->r[12]);
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
-        if (rd16(c->r[13] + 2) == 0) break;
-        wr16(c->r[14] + 24, c->r[12]);
+        if (rd16(c->r[13] + act::STATE) == 0) break;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06091B1Eu));
-        wr8(c->r[13] + 86, 16);
-        wr8(c->r[13] + 263, 2);
-        wr32(c->r[13] + 136, c->r[12]);
-        wr32(c->r[13] + 140, c->r[12]);
-        wr16(c->r[14] + 2, 16);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, 16);
         break;
     case 16:
-        if ((int32_t)rds16(c->r[14] + 24) < 1) {
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
             c->r[4] = c->r[13];
             GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x06091B4Au));
-            wr32(c->r[14] + 12, c->r[0]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06091B52u));
-            wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         } else {
-            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         }
-        if (rd32(c->r[14] + 12) != 0) {
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606D806), img(m, 0x06091B6Eu));
         }
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FB20), img(m, 0x06091B76u));
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06091BC8), img(m, 0x06091B84u));
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606DCF0));
-    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -96,15 +97,15 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 // A press: held h, newly pressed p, then the turn.
 #define PRESS(h, p)                                                                                          \
     do {                                                                                                     \
-        wr16(c->r[14] + 418, (h));                                                                           \
-        wr16(c->r[14] + 420, (p));                                                                           \
+        wr16(c->r[14] + act::HELD, (h));                                                                     \
+        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
         goto turn;                                                                                           \
     } while (0)
 // A command entered: slot byte at +off set, the third word v; with or without the turn.
 #define COMMAND(off, v, then)                                                                                \
     do {                                                                                                     \
         wr8(c->r[14] + (off), c->r[9]);                                                                      \
-        wr16(c->r[14] + 422, (v));                                                                           \
+        wr16(c->r[14] + act::CHANGED, (v));                                                                  \
         goto then;                                                                                           \
     } while (0)
 // The second slot of a pair when the actor faces 1.
@@ -120,40 +121,40 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bool hit = false;
     push_saves(c, D);
     c->r[15] -= 4;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[13] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[9] = 1;
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06091BDCu));
     if ((c->r[0] & 0xFFu) == 0) goto done;
-    c->r[4] = rd32(c->r[14] + 124) - rd32(c->r[13] + 124);
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, 0x06091BEAu));
     c->r[12] = c->r[0];
-    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[13] + 128);
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
     GCALL(c, k0::F_0601BBBC, img(m, 0x06091BF6u));
     c->r[11] = c->r[0];
-    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[13] + 132);
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, 0x06091C02u));
     c->r[10] = c->r[0];
-    wr16(c->r[15], (int32_t)rd32(c->r[14] + 124) < (int32_t)rd32(c->r[13] + 124) ? 0x80u : 0x40u);
-    if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
-    c->r[2] = rd8(c->r[14] + 263);
+    wr16(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
+    if (rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
+    c->r[2] = rd8(c->r[14] + act::MOTION);
     if (c->r[2] >= 36 && c->r[2] <= 38) COMMAND(322, 0x1000, turn);
     {
 #define DX       c->r[12]
 #define DY       c->r[11]
 #define DIR      rd16(c->r[15])
-#define GAUGE    ((int32_t)rds16(c->r[14] + 246))
-#define A_STANDS (rd32(c->r[14] + 128) == rd32(c->r[14] + 120))
-#define N_STANDS (rd32(c->r[13] + 128) == rd32(c->r[13] + 120))
-#define A_FLIES  ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120))
-#define N_FLIES  ((int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[13] + 120))
+#define GAUGE    ((int32_t)rds16(c->r[14] + act::GAUGE))
+#define A_STANDS (rd32(c->r[14] + act::HEIGHT) == rd32(c->r[14] + act::FLOOR))
+#define N_STANDS (rd32(c->r[13] + act::HEIGHT) == rd32(c->r[13] + act::FLOOR))
+#define A_FLIES  ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR))
+#define N_FLIES  ((int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR))
         if (c->r[10] > 0x100000u) goto other_lane;
         if (A_STANDS && N_STANDS) {
             if (DX > 0x800000u && DX <= 0x9FFFFFu) {
                 DRAW_HITS(15, img(m, 0x06091C5Au));
                 if (hit) {
-                    wr16(c->r[14] + 418, DIR | 0x10u);
+                    wr16(c->r[14] + act::HELD, DIR | 0x10u);
                     goto done;
                 }
             }
@@ -196,7 +197,7 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 COMMAND(322, 4, turn);
             }
         }
-        if ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[13] + 128)) {
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
             if (DX < 0x300000u) {
                 if (DY < 0x500000u) PRESS(0x20, 1);
                 if (DY < 0x600000u) PRESS(0x20, 4);
@@ -204,7 +205,8 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 PRESS(0x20, 4);
             }
         }
-        if (A_FLIES && N_FLIES && (int32_t)rd32(c->r[13] + 128) < (int32_t)rd32(c->r[14] + 128)) {
+        if (A_FLIES && N_FLIES &&
+            (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
             if (DX < 0x400000u) {
                 if (DY > 0xC00000u) COMMAND(330, 4, turn);
                 if (DY > 0x800000u) COMMAND(330, 1, turn);
@@ -228,8 +230,8 @@ void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             DRAW_HITS(15, img(m, 0x06091E7Au));
             if (hit) COMMAND(BY_FACING(354), 0x1000, done);
         }
-        if (DX > 0x1000000u && GAUGE > (int32_t)rds16(c->r[14] + 248) / 32 &&
-            (int32_t)rds16(c->r[14] + 242) < (int32_t)rds16(c->r[14] + 244))
+        if (DX > 0x1000000u && GAUGE > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 32 &&
+            (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX))
             COMMAND(330, 0x1000, turn);
         goto done;
 #undef DX

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -52,9 +53,9 @@ const struct {
 void eng_06091852(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 275);
+    c->r[0] = rd8(c->r[14] + obj::REACTION);
     if (c->r[0] != 0) return finish(c);
-    c->r[0] = rd8(c->r[14] + 86);
+    c->r[0] = rd8(c->r[14] + obj::ANIMATION);
     if ((c->r[0] == 22 || c->r[0] == 23) && rd8(eng::IDLE_BLOCK) == 0) {
         GCALL(c, k0::F_06012336, img(m, 0x06091880u));
         if ((c->r[0] & 0x3FFu) == 0) {
@@ -80,7 +81,7 @@ void eng_06091852(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 void eng_0609190A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, entry == eng::F_0609190C ? 1 : 0);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + 263) - 26u;
+    c->r[0] = rd8(c->r[14] + obj::STEP) - 26u;
     c->r[4] = c->r[14];
     if (c->r[0] < 20) {
         c->r[0] = (uint32_t)(int32_t)rds16(img(m, eng::SPELL_MOTION_TABLE) + 2 * c->r[0]);
@@ -110,12 +111,12 @@ void eng_06091A54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, entry == eng::F_06091A58 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[2] = rd8(c->r[14] + c->r[0]);
-    if (c->r[2] >= 96 && c->r[2] < 99 && (int32_t)rd32(c->r[14] + 148) < 0 &&
+    if (c->r[2] >= 96 && c->r[2] < 99 && (int32_t)rd32(c->r[14] + obj::AX) < 0 &&
         (rd16(c->r[14] + 420) & 0x04u)) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06091A84u));
     }
-    c->r[0] = rd8(c->r[14] + 275);
+    c->r[0] = rd8(c->r[14] + obj::REACTION);
     const uint32_t target = c->r[0] == 54    ? img(m, eng::F_0608E9CA)
                             : c->r[0] == 184 ? img(m, eng::F_0608E996)
                                              : img(m, eng::F_0606A638);

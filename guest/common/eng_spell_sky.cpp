@@ -6,6 +6,7 @@
 // the (widened) screen. A behaviour ends the object by writing 2 into the state; it is freed two frames
 // later after a last draw with pattern 0.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -16,19 +17,22 @@ const sh2_saves &S = eng::SAVES_0609254A;
 // Speeds += accelerations, then X along the facing, height and depth by them.
 void move(uint32_t o) {
     for (uint32_t off = 136; off <= 144; off += 4) wr32(o + off, rd32(o + off) + rd32(o + off + 12));
-    wr32(o + 124, rd8(o + 187) != 0 ? rd32(o + 124) - rd32(o + 136) : rd32(o + 124) + rd32(o + 136));
-    wr32(o + 128, rd32(o + 128) + rd32(o + 140));
-    wr32(o + 132, rd32(o + 132) + rd32(o + 144));
+    wr32(o + obj::X, rd8(o + obj::FACING) != 0 ? rd32(o + obj::X) - rd32(o + obj::VX)
+                                               : rd32(o + obj::X) + rd32(o + obj::VX));
+    wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(o + obj::VHEIGHT));
+    wr32(o + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(o + obj::VDEPTH));
 }
 
 // The leaving test: more than 128 pixels beyond either screen edge of the camera, more than 768 pixels
 // above the floor, or the animation ended; a leaving object is put into state 2.
 bool leaves(const sh2_reloc *m, uint32_t o) {
-    const int32_t x = (int32_t)rd32(o + 124);
+    const int32_t x = (int32_t)rd32(o + obj::X);
     const uint32_t cam = bss(m, eng::CAMERA);
-    if (x < (int32_t)(rd32(cam + 408) + 0xFF800000u) || x > (int32_t)(rd32(cam + 412) + 0x00800000u) ||
-        (int32_t)rd32(o + 128) < (int32_t)(rd32(o + 120) + 0xFD000000u) || rds8(o + 88) == 1) {
-        wr16(o + 2, 2);
+    if (x < (int32_t)(rd32(cam + cam::EDGE_L) + 0xFF800000u) ||
+        x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x00800000u) ||
+        (int32_t)rd32(o + obj::HEIGHT) < (int32_t)(rd32(o + obj::FLOOR) + 0xFD000000u) ||
+        rds8(o + obj::ANIM_END) == 1) {
+        wr16(o + obj::STATE, 2);
         return true;
     }
     return false;
@@ -36,26 +40,27 @@ bool leaves(const sh2_reloc *m, uint32_t o) {
 
 // On the floor: height = floor, the given frame from its first tick.
 bool lands(uint32_t o, uint8_t frame) {
-    if ((int32_t)rd32(o + 128) < (int32_t)rd32(o + 120)) return false;
-    wr32(o + 128, rd32(o + 120));
-    wr8(o + 87, frame);
-    wr16(o + 84, 0);
+    if ((int32_t)rd32(o + obj::HEIGHT) < (int32_t)rd32(o + obj::FLOOR)) return false;
+    wr32(o + obj::HEIGHT, rd32(o + obj::FLOOR));
+    wr8(o + obj::FRAME, frame);
+    wr16(o + obj::FRAME_TIMER, 0);
     return true;
 }
 
 // The draw of object R14 with the handler's frame on the stack: flip bits, pattern, sprite, placement,
 // and the kernel draw as a tail jump while the sprite lies on the widened screen.
 void draw(sh2_ctx *c, const sh2_reloc *m) {
-    wr16(c->r[14] + 36, (((rd8(c->r[14] + 187) & 0xFFu) ^ rd8(c->r[14] + 93)) << 4) & 0x0FFFu);
-    wr16(c->r[14] + 24, rd8(c->r[14] + 108));
-    wr16(c->r[14] + 50, rd16(c->r[14] + 160));
-    c->r[4] = c->r[14] + 16;
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
+    wr16(c->r[14] + 36,
+         (((rd8(c->r[14] + obj::FACING) & 0xFFu) ^ rd8(c->r[14] + obj::FRAME_FLIP)) << 4) & 0x0FFFu);
+    wr16(c->r[14] + 24, rd8(c->r[14] + obj::BOX_PATTERN));
+    wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
+    c->r[4] = c->r[14] + obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060927BEu));
     const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30), w = sh2_wide_x;
     if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         pop_saves(c, S);
         GJUMP(c, k0::F_0600F0A8);
     }
@@ -65,31 +70,31 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 
 // The running step of object R14 (also the rest of the set-up call).
 void run(sh2_ctx *c, const sh2_reloc *m) {
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * (uint32_t)rds16(c->r[14] + 170);
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * (uint32_t)rds16(c->r[14] + obj::STRETCH_X);
     c->r[1] = c->macl;
     c->r[0] = c->r[10];
     GCALL(c, k0::F_0601B6A0, img(m, 0x06092636u));
-    wr16(c->r[14] + 166, c->r[0]);
-    c->macl = (uint32_t)rds16(c->r[14] + 164) * (uint32_t)rds16(c->r[14] + 172);
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * (uint32_t)rds16(c->r[14] + obj::STRETCH_Y);
     c->r[1] = c->macl;
     c->r[0] = c->r[10];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609264Eu));
-    wr16(c->r[14] + 168, c->r[0]);
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) != 0) return draw(c, m);
     {
         const uint32_t o = c->r[14];
-        if ((int32_t)rds16(o + 238) > 0) {
-            wr16(o + 238, rd16(o + 238) - 1u);
+        if ((int32_t)rds16(o + obj::HOLD) > 0) {
+            wr16(o + obj::HOLD, rd16(o + obj::HOLD) - 1u);
             const uint32_t a = rd8(o + 277);
-            wr8(o + 188, (rd16(o + 238) & 1u) ? a - (a >> 1) : 0u - (a >> 1));
+            wr8(o + obj::NUDGE_X, (rd16(o + obj::HOLD) & 1u) ? a - (a >> 1) : 0u - (a >> 1));
         } else {
             wr8(o + 277, c->r[13]);
         }
     }
-    if (rd16(c->r[14] + 238) == 0) {
-        c->r[4] = c->r[14] + 76;
+    if (rd16(c->r[14] + obj::HOLD) == 0) {
+        c->r[4] = c->r[14] + obj::ANIM;
         GCALL(c, img(m, eng::F_0606E766), img(m, 0x060926B0u));
-        c->r[0] = rd8(c->r[14] + 263);
+        c->r[0] = rd8(c->r[14] + obj::STEP);
         c->r[4] = c->r[14];
         if (c->r[0] == 1) {
             GCALL(c, img(m, eng::F_0609217C), img(m, 0x060926CAu));
@@ -99,29 +104,30 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
             GCALL(c, img(m, eng::F_06092412), img(m, 0x06092704u));
         }
     }
-    if (rd16(c->r[14] + 2) == 2) {
+    if (rd16(c->r[14] + obj::STATE) == 2) {
         pop_saves(c, S);
         RTS(c);
         return;
     }
-    c->r[4] = c->r[14] + 76;
+    c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x06092718u));
     {
         const uint32_t o = c->r[14];
-        if (rd8(o + 90) != 0 && rd16(o + 84) == 0 && rd16(o + 238) == 0) wr32(o + 228, c->r[12]);
-        if (rd8(o + 187) & 1u) {
-            wr16(o + 80, 0u - rd16(o + 80));
+        if (rd8(o + 90) != 0 && rd16(o + obj::FRAME_TIMER) == 0 && rd16(o + obj::HOLD) == 0)
+            wr32(o + obj::CONTACT, c->r[12]);
+        if (rd8(o + obj::FACING) & 1u) {
+            wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
             wr8(o + 96, 0u - rd8(o + 96));
         }
-        if (rd16(o + 84) == 0 && rd16(o + 238) == 0) {
-            wr32(o + 124, rd32(o + 124) + ((uint32_t)(int32_t)rds8(o + 96) << 16));
-            wr32(o + 128, rd32(o + 128) + ((uint32_t)(int32_t)rds8(o + 97) << 16));
+        if (rd16(o + obj::FRAME_TIMER) == 0 && rd16(o + obj::HOLD) == 0) {
+            wr32(o + obj::X, rd32(o + obj::X) + ((uint32_t)(int32_t)rds8(o + 96) << 16));
+            wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + ((uint32_t)(int32_t)rds8(o + 97) << 16));
         }
     }
     c->r[4] = c->r[14];
-    c->r[5] = c->r[14] + 120;
-    c->r[6] = c->r[14] + 76;
-    c->r[7] = c->r[14] + 100;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
+    c->r[7] = c->r[14] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606E87A), img(m, 0x0609278Au));
     draw(c, m);
 }
@@ -138,40 +144,40 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = 0xFFFFFFFFu;
     c->r[11] = 1;
     c->r[10] = 0x100;
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) break;
-        wr32(c->r[14] + 120, c->r[13]);
-        wr8(c->r[14] + 262, rd8(c->r[14] + 261));
-        wr16(c->r[14] + 162, rd16(c->r[14] + 160));
-        c->r[4] = c->r[14] + 16;
+        wr32(c->r[14] + obj::FLOOR, c->r[13]);
+        wr8(c->r[14] + obj::SIDE, rd8(c->r[14] + obj::SAVED_SIDE));
+        wr16(c->r[14] + obj::BASE_COLOUR, rd16(c->r[14] + obj::COLOUR));
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_06005C04, img(m, 0x060925D4u));
         {
             const uint32_t o = c->r[14], set = bss(m, eng::SKY_SPRITES);
             wr16(o + 18, c->r[11]);
             wr32(o + 56, rd32(set));
-            wr32(o + 76, rd32(set + 4));
-            wr32(o + 100, rd32(set + 8));
-            wr32(o + 208, img(m, eng::OBJECT_PARAMS));
-            wr16(o + 84, c->r[12]);
-            wr8(o + 92, 8);
-            wr8(o + 87, c->r[13]);
-            wr8(o + 88, c->r[13]);
-            wr8(o + 188, c->r[13]);
-            wr8(o + 189, c->r[13]);
-            wr16(o + 170, c->r[10]);
-            wr16(o + 172, c->r[10]);
-            wr8(o + 284, c->r[13]);
-            wr8(o + 116, 0xFF);
-            wr16(o + 2, c->r[11]);
+            wr32(o + obj::ANIM, rd32(set + 4));
+            wr32(o + obj::BOXES, rd32(set + 8));
+            wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
+            wr16(o + obj::FRAME_TIMER, c->r[12]);
+            wr8(o + obj::FRAME_LEN, 8);
+            wr8(o + obj::FRAME, c->r[13]);
+            wr8(o + obj::ANIM_END, c->r[13]);
+            wr8(o + obj::NUDGE_X, c->r[13]);
+            wr8(o + obj::NUDGE_Y, c->r[13]);
+            wr16(o + obj::STRETCH_X, c->r[10]);
+            wr16(o + obj::STRETCH_Y, c->r[10]);
+            wr8(o + obj::CONTACTS, c->r[13]);
+            wr8(o + obj::BOX_MASK, 0xFF);
+            wr16(o + obj::STATE, c->r[11]);
         }
         run(c, m);
         return;
     case 1: run(c, m); return;
-    case 2: wr16(c->r[14] + 2, 3); break;
+    case 2: wr16(c->r[14] + obj::STATE, 3); break;
     case 3:
         wr16(c->r[14] + 24, c->r[13]);
-        c->r[4] = c->r[14] + 16;
+        c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600F0A8, img(m, 0x06092808u));
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -191,21 +197,21 @@ void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     move(c->r[14]);
     if (!leaves(m, c->r[14])) {
-        if (rd8(c->r[14] + 87) == 0 && lands(c->r[14], 1)) {
+        if (rd8(c->r[14] + obj::FRAME) == 0 && lands(c->r[14], 1)) {
             GCALL(c, k0::F_06012336, img(m, 0x0609226Eu));
             c->r[4] = c->r[0] & 0x3FFFFu;
             GCALL(c, k0::F_0601BBBC, img(m, 0x06092276u));
-            wr32(c->r[14] + 136, c->r[0] - 0x10000u);
-            c->r[1] = 0u - rd32(c->r[14] + 140);
+            wr32(c->r[14] + obj::VX, c->r[0] - 0x10000u);
+            c->r[1] = 0u - rd32(c->r[14] + obj::VHEIGHT);
             c->r[0] = 3;
             GCALL(c, k0::F_0601B6A0, img(m, 0x0609228Cu));
-            wr32(c->r[14] + 140, c->r[0]);
+            wr32(c->r[14] + obj::VHEIGHT, c->r[0]);
             GCALL(c, k0::F_06012336, img(m, 0x06092296u));
             c->r[4] = c->r[0] & 0x3FFFFu;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0609229Eu));
-            wr32(c->r[14] + 144, c->r[0] - 0x10000u);
+            wr32(c->r[14] + obj::VDEPTH, c->r[0] - 0x10000u);
         }
-        if (rd8(c->r[14] + 87) == 3 && lands(c->r[14], 4)) {
+        if (rd8(c->r[14] + obj::FRAME) == 3 && lands(c->r[14], 4)) {
             c->r[4] = c->r[14];
             pop_saves(c, F);
             GJUMP(c, img(m, eng::F_0606D70A));
@@ -222,7 +228,7 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &F = eng::SAVES_060922E4;
     push_saves(c, F);
     c->r[14] = c->r[4];
-    if (leaves(m, c->r[14]) || rd8(c->r[14] + 87) != 3 || rd16(c->r[14] + 84) != 0) {
+    if (leaves(m, c->r[14]) || rd8(c->r[14] + obj::FRAME) != 3 || rd16(c->r[14] + obj::FRAME_TIMER) != 0) {
         pop_saves(c, F);
         RTS(c);
         return;
@@ -252,18 +258,18 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x060923AEu));
     {
         const uint32_t n = c->r[13], o = c->r[14];
-        wr16(n + 160, 0x1850);
-        wr32(n + 124, rd32(o + 124));
-        wr32(n + 128, rd32(o + 128));
-        wr32(n + 132, rd32(o + 132));
-        wr8(n + 187, rd8(o + 187));
-        wr16(n + 174, rd16(o + 174) - 1u);
-        wr16(n + 164, rd16(o + 164));
-        wr16(n + 180, 32);
-        wr16(n + 176, 0);
-        wr8(n + 259, rd8(o + 259));
-        wr8(n + 261, rd8(o + 261));
-        wr32(n + 8, rd32(o + 8));
+        wr16(n + obj::COLOUR, 0x1850);
+        wr32(n + obj::X, rd32(o + obj::X));
+        wr32(n + obj::HEIGHT, rd32(o + obj::HEIGHT));
+        wr32(n + obj::DEPTH, rd32(o + obj::DEPTH));
+        wr8(n + obj::FACING, rd8(o + obj::FACING));
+        wr16(n + obj::DEPTH_BIAS, rd16(o + obj::DEPTH_BIAS) - 1u);
+        wr16(n + obj::SCALE, rd16(o + obj::SCALE));
+        wr16(n + obj::COUNTER, 32);
+        wr16(n + obj::HEADING, 0);
+        wr8(n + obj::BIT, rd8(o + obj::BIT));
+        wr8(n + obj::SAVED_SIDE, rd8(o + obj::SAVED_SIDE));
+        wr32(n + obj::PARENT, rd32(o + obj::PARENT));
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
@@ -280,12 +286,12 @@ void eng_06092412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, F);
     c->r[14] = c->r[4];
     move(c->r[14]);
-    if (!leaves(m, c->r[14]) && rd8(c->r[14] + 87) == 0 && lands(c->r[14], 1)) {
+    if (!leaves(m, c->r[14]) && rd8(c->r[14] + obj::FRAME) == 0 && lands(c->r[14], 1)) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), img(m, 0x06092516u));
-        if ((int32_t)rds16(c->r[14] + 164) > 0x1FF) {
+        if ((int32_t)rds16(c->r[14] + obj::SCALE) > 0x1FF) {
             c->r[4] = bss(m, eng::SHAKE);
-            c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + 164) / 64);
+            c->r[5] = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) / 64);
             c->r[6] = 64;
             pop_saves(c, F);
             GJUMP(c, img(m, eng::F_06070164));

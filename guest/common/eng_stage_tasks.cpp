@@ -2,6 +2,7 @@
 // owner's floor, flattened and shrunk by the height above it, and the placement task that creates the
 // stage's placed objects as the camera's edges come within 256 pixels of them.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -27,7 +28,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = 0;
     {
         const uint32_t t = c->r[12], o = c->r[14];
-        if (rd16(t + 2) <= 1 && (rd16(o + 2) >= 2 || rd16(o + 0) == 0)) wr16(t + 2, 2);
+        if (rd16(t + 2) <= 1 && (rd16(o + obj::STATE) >= 2 || rd16(o + obj::RUN) == 0)) wr16(t + 2, 2);
         switch (rd16(t + 2)) {
         case 0:
             if (rd8(eng::PAUSE) == 0) wr16(t + 2, 1);
@@ -42,23 +43,25 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     wr8(eng::COLOUR_GATE, 0);
-    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[14] + 120);
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[14] + act::FLOOR);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060770FCu));
     if ((int32_t)c->r[0] >= 0x2000000) goto out;
     {
         const uint32_t o = c->r[14], cam = bss(m, eng::CAMERA);
         const uint32_t f = 256u - shar(c->r[0], 17);
-        c->macl = (uint32_t)((int32_t)rds16(o + 166) * (int32_t)f);
-        wr16(o + 166, shar(c->macl, 8));
-        c->macl = (uint32_t)((int32_t)rds16(o + 168) * (int32_t)f);
-        wr16(o + 168, shar(c->macl, 10));
-        const uint32_t y = rd32(o + 120) - rd32(cam + 392) - rd32(bss(m, eng::SHAKE)) +
-                           (rds8(o + 189) + rds16(o + 82)) * (rds16(o + 168) << 8);
+        c->macl = (uint32_t)((int32_t)rds16(o + obj::SCALE_X) * (int32_t)f);
+        wr16(o + obj::SCALE_X, shar(c->macl, 8));
+        c->macl = (uint32_t)((int32_t)rds16(o + obj::SCALE_Y) * (int32_t)f);
+        wr16(o + obj::SCALE_Y, shar(c->macl, 10));
+        const uint32_t y =
+            rd32(o + obj::FLOOR) - rd32(cam + cam::HEIGHT) - rd32(bss(m, eng::SHAKE)) +
+            (rds8(o + obj::NUDGE_Y) + rds16(o + obj::FRAME_Y)) * (rds16(o + obj::SCALE_Y) << 8);
         wr32(c->r[15], y);
-        wr16(c->r[15] + 4, shar(rd32(cam + 396) + rd32(o + 132), 16));
+        wr16(c->r[15] + 4, shar(rd32(cam + cam::DEPTH) + rd32(o + obj::DEPTH), 16));
         wr16(o + 50, ((rd16(o + 50) & 0x1C00u) == 0x1000u ? 0x1000u : 0u) | 0xF0u);
         wr16(o + 44, 0);
-        c->r[4] = rd32(o + 124) - rd32(cam + 388) + (rds8(o + 188) + rds16(o + 80)) * (rds16(o + 166) << 8);
+        c->r[4] = rd32(o + obj::X) - rd32(cam + cam::X) +
+                  (rds8(o + obj::NUDGE_X) + rds16(o + obj::FRAME_X)) * (rds16(o + obj::SCALE_X) << 8);
         c->r[5] = rds16(c->r[15] + 4);
     }
     GCALL(c, img(m, eng::F_060D2054), img(m, 0x060771D8u));
@@ -67,11 +70,11 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2054), img(m, 0x060771E6u));
     wr16(c->r[14] + 30, c->r[0] + 112);
-    c->r[4] = rds16(c->r[14] + 166);
+    c->r[4] = rds16(c->r[14] + act::SCALE_X);
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x060771F4u));
     wr16(c->r[14] + 32, c->r[0]);
-    c->r[4] = rds16(c->r[14] + 168);
+    c->r[4] = rds16(c->r[14] + act::SCALE_Y);
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x06077204u));
     wr16(c->r[14] + 34, c->r[0]);
@@ -80,7 +83,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30);
         const int32_t w = sh2_wide_x;
         if (-64 - w < x && x < 384 + w && -64 - w < y && y < 480) {
-            c->r[4] = c->r[14] + 16;
+            c->r[4] = c->r[14] + act::DRAW;
             GCALL(c, k0::F_0600F0A8, img(m, 0x06077282u));
         }
     }
@@ -145,8 +148,8 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     {
         const uint32_t cam = bss(m, eng::CAMERA);
         c->r[13] = rd32(c->r[14] + 8);
-        c->r[10] = sx16(rd32(cam + 408) >> 16);
-        c->r[8] = sx16(shar(rd32(cam + 412), 16));
+        c->r[10] = sx16(rd32(cam + cam::EDGE_L) >> 16);
+        c->r[8] = sx16(shar(rd32(cam + cam::EDGE_R), 16));
         c->r[9] = c->r[8] + 256;
         c->r[11] = c->r[10] - 256;
         c->r[12] = 0x7FFF;

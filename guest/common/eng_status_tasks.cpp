@@ -5,6 +5,7 @@
 // links back, is ending or was freed ends without touching the owner. Three kinds of one design:
 // kind 8 and kind 9 are timed by +84, kind 10 lasts while the owner stays in motion mode 12.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -119,17 +120,17 @@ const status_kind KIND10{10,
 
 // The owner's body size from its parameter block: width and height, 16.16.
 int32_t body_w(uint32_t owner) {
-    return (int32_t)rd32(rd32(owner + 208) + 24);
+    return (int32_t)rd32(rd32(owner + act::PARAMS) + 24);
 }
 int32_t body_h(uint32_t owner) {
-    return (int32_t)rd32(rd32(owner + 208) + 28);
+    return (int32_t)rd32(rd32(owner + act::PARAMS) + 28);
 }
 
 // The normal end: the owner's own draw word and side back, the link cleared, the task ending.
 void restore_owner(uint32_t task, uint32_t owner) {
-    wr16(owner + 160, rd16(owner + 162));
-    wr8(owner + 261, rd8(owner + 262));
-    wr32(owner + 196, 0);
+    wr16(owner + act::COLOUR, rd16(owner + act::BASE_COLOUR));
+    wr8(owner + act::SAVED_SIDE, rd8(owner + act::SIDE));
+    wr32(owner + act::STATUS_OBJ, 0);
     wr16(task + 2, 2);
 }
 
@@ -170,7 +171,8 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     default: goto out;
     }
     c->r[13] = rd32(c->r[14] + 8);
-    if (rd32(c->r[13] + 196) != c->r[14] || rd16(c->r[13] + 2) >= 2 || rd16(c->r[13]) == 0) {
+    if (rd32(c->r[13] + act::STATUS_OBJ) != c->r[14] || rd16(c->r[13] + act::STATE) >= 2 ||
+        rd16(c->r[13]) == 0) {
         wr16(c->r[14] + 2, 2);
         goto out;
     }
@@ -188,14 +190,14 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         if (p.timed) goto out;
         goto end_test;
     }
-    wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+    wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + 261));
     if (!p.timed || (int16_t)rd16(c->r[14] + 84) > p.threshold)
-        wr16(c->r[13] + 160, p.draw);
+        wr16(c->r[13] + act::COLOUR, p.draw);
     else
-        wr16(c->r[13] + 160, rd16(c->r[13] + 162));
-    wr32(c->r[14] + 124, rd32(c->r[13] + 124));
-    wr32(c->r[14] + 128, rd32(c->r[13] + 128));
-    wr32(c->r[14] + 132, rd32(c->r[13] + 132));
+        wr16(c->r[13] + act::COLOUR, rd16(c->r[13] + act::BASE_COLOUR));
+    wr32(c->r[14] + 124, rd32(c->r[13] + act::X));
+    wr32(c->r[14] + 128, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + 132, rd32(c->r[13] + act::DEPTH));
     if (p.timed ? (int16_t)rd16(c->r[14] + 180) > p.box_age && (int16_t)rd16(c->r[14] + 84) > p.threshold
                 : (int16_t)rd16(c->r[14] + 180) >= p.box_age) {
         const uint32_t t = c->r[14];
@@ -247,11 +249,11 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     if (c->r[12] == 0) goto counters;
     c->r[4] = c->r[12];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, p.pc_setup[0]));
-    c->r[4] = c->r[12] + 76;
+    c->r[4] = c->r[12] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, p.pc_setup[1]));
-    c->r[4] = c->r[12] + 100;
+    c->r[4] = c->r[12] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, p.pc_setup[2]));
-    c->r[4] = c->r[12] + 120;
+    c->r[4] = c->r[12] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, p.pc_setup[3]));
     {
         const uint32_t e = c->r[12];
@@ -263,7 +265,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     }
     if (p.timed) {
         const int32_t s = rds16(c->r[14] + 164);
-        wr16(c->r[12] + 164, p.kind == 8 ? (uint32_t)(s + s / 2) : (uint32_t)s);
+        wr16(c->r[12] + obj::SCALE, p.kind == 8 ? (uint32_t)(s + s / 2) : (uint32_t)s);
     } else {
         c->r[1] = rds16(c->r[14] + 164);
         c->r[0] = 8;
@@ -271,7 +273,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         c->r[11] = c->r[0];
         GCALL(c, k0::F_06012336, img(m, p.pc_scale_rnd));
         c->macl = ((c->r[0] & 7u) | 8u) * c->r[11];
-        wr16(c->r[12] + 164, c->macl);
+        wr16(c->r[12] + obj::SCALE, c->macl);
     }
     GCALL(c, k0::F_06012336, img(m, p.pc_xr));
     c->r[1] = c->r[0];
@@ -285,7 +287,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     }
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, p.pc_xabs));
-    wr32(c->r[12] + 136, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
+    wr32(c->r[12] + obj::VX, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
     GCALL(c, k0::F_06012336, img(m, p.pc_yr));
     c->r[1] = c->r[0];
     c->r[0] = (uint32_t)(body_h(c->r[13]) / 2);
@@ -318,7 +320,7 @@ counters:
         goto out;
     }
 end_test:
-    if (rd8(c->r[13] + 263) != 12) restore_owner(c->r[14], c->r[13]);
+    if (rd8(c->r[13] + act::MOTION) != 12) restore_owner(c->r[14], c->r[13]);
 out:
     pop_saves(c, eng::SAVES_0607D932);
     RTS(c);

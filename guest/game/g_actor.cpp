@@ -1,6 +1,7 @@
 // Actor spawning: the spawn core, the spawn of a kind at a slot and position, the kind colours and the
 // kind-6 companion. An actor is a run of four task records (440 bytes) among records 32..175; its
 // parts are runs of two records searched from just past the actor.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -89,33 +90,33 @@ SH2_ENTRY void game_06061EA6(sh2_ctx *c) {
         RTS(c);
     }
     c->r[12] = past_run(c->r[14]);
-    wr8(c->r[14] + 258, rd8(c->r[13] + 0));
-    wr32(k0::STORY_ACTORS + 4 * rd8(c->r[14] + 258), c->r[14]);
-    wr8(c->r[14] + 186, rd8(c->r[13] + 2));
-    wr16(c->r[14] + 160, rd16(c->r[13] + 10));
-    wr16(c->r[14] + 162, rd16(c->r[13] + 10));
+    wr8(c->r[14] + act::SLOT, rd8(c->r[13] + 0));
+    wr32(k0::STORY_ACTORS + 4 * rd8(c->r[14] + act::SLOT), c->r[14]);
+    wr8(c->r[14] + act::KIND, rd8(c->r[13] + 2));
+    wr16(c->r[14] + act::COLOUR, rd16(c->r[13] + 10));
+    wr16(c->r[14] + act::BASE_COLOUR, rd16(c->r[13] + 10));
     c->r[4] = c->r[14];
     GCALL(c, game::F_060627F0, 0x06061EFAu);
-    wr32(c->r[14] + 124, rd32(c->r[13] + 16));
-    wr32(c->r[14] + 128, 0);
-    wr32(c->r[14] + 120, 0);
-    wr32(c->r[14] + 132, rd32(c->r[13] + 20));
-    wr32(c->r[14] + 204, 0);
+    wr32(c->r[14] + act::X, rd32(c->r[13] + 16));
+    wr32(c->r[14] + act::HEIGHT, 0);
+    wr32(c->r[14] + act::FLOOR, 0);
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + 20));
+    wr32(c->r[14] + act::HITTER, 0);
     for (uint32_t o : POINTS) wr16(c->r[14] + o, 0xFFFFu);
-    wr8(c->r[14] + 261, rd8(c->r[13] + 5));
-    wr8(c->r[14] + 262, rd8(c->r[13] + 5));
-    wr16(c->r[14] + 174, 0);
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + 5));
+    wr8(c->r[14] + act::SIDE, rd8(c->r[13] + 5));
+    wr16(c->r[14] + act::DEPTH_BIAS, 0);
     for (uint32_t o : CLEARED) wr8(c->r[14] + o, 0);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C5F0, 0x06061F4Eu);
-    wr8(c->r[14] + 86, 16);
-    wr8(c->r[14] + 263, 1);
-    wr8(c->r[14] + 264, 0xFF);
-    wr8(c->r[14] + 265, rd8(c->r[13] + 6));
-    wr16(c->r[14] + 428, 0);
-    wr16(c->r[14] + 426, 0);
-    wr32(c->r[14] + 436, 0);
-    wr32(c->r[14] + 432, 0);
+    wr8(c->r[14] + act::ACTION, 16);
+    wr8(c->r[14] + act::MOTION, 1);
+    wr8(c->r[14] + act::PAD, 0xFF);
+    wr8(c->r[14] + act::LEVEL, rd8(c->r[13] + 6));
+    wr16(c->r[14] + act::LATCH_PRESSED, 0);
+    wr16(c->r[14] + act::EVENT, 0);
+    wr32(c->r[14] + act::PART3, 0);
+    wr32(c->r[14] + act::PART2, 0);
     c->r[4] = 0;
     GCALL(c, game::F_06063572, 0x06061F7Eu);
     if ((rd8(c->r[13] + 1) & 0x80u) == 0) {

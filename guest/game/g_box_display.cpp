@@ -1,6 +1,7 @@
 // The collision box display: each box of a list drawn over the picture as a flat rectangle at its
 // centre depth, or as a wire box of four rectangles (front, back and the two sides), every corner
 // projected at its own depth around the screen centre (160, 112) and queued as a polyline.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -26,7 +27,7 @@ const rect WIRE[4] = {
 constexpr uint32_t POINTS = 16;  // the corner array on the stack
 
 uint32_t cam_depth() {
-    return rds16(game::CAMERA + 396);
+    return rds16(game::CAMERA + cam::DEPTH);
 }
 // A box field: centre (+6, +8, +10) and half size (+12, +14, +16), whole pixels.
 uint32_t box_coord(uint32_t e, int axis, int8_t sign) {

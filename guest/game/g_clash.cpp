@@ -1,5 +1,6 @@
 // The clash pass (clash boxes of two actors of different sides, neither guarding: both moves recoil)
 // and the body push pass (body boxes of different sides push each other apart by half the overlap).
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -7,12 +8,12 @@
 namespace {
 
 uint32_t kind_of(uint32_t actor) {
-    return rd32(rd32(actor + 208));
+    return rd32(rd32(actor + act::PARAMS));
 }
 const uint8_t GUARD_ACTIONS[] = {40, 41, 42, 43, 44, 45, 60, 108, 109, 110, 117};
 bool guarding(uint32_t actor) {
     for (uint8_t g : GUARD_ACTIONS)
-        if (rd8(actor + 86) == g) return true;
+        if (rd8(actor + act::ACTION) == g) return true;
     return false;
 }
 void contact_boxes(uint32_t first, uint32_t second) {
@@ -70,7 +71,9 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
             c->r[13] = game::CLASH_BOXES + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
             wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[11] + 261) == 255 || rd8(c->r[12] + 261) == rd8(c->r[11] + 261)) continue;
+            if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
+                rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
+                continue;
             MAY_TOUCH(c, c->r[12], c->r[11], 0x06066644u, next_clash);
             MAY_TOUCH(c, c->r[11], c->r[12], 0x0606665Au, next_clash);
             if (guarding(c->r[12]) || guarding(c->r[11])) continue;
@@ -78,22 +81,23 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
             AXIS(c, 6, 12, 0x060666A4u, next_clash);
             AXIS(c, 8, 14, 0x060666C0u, next_clash);
             contact_boxes(c->r[14], c->r[13]);
-            wr32(c->r[11] + 204, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
-            wr32(c->r[12] + 204, kind_of(c->r[11]) == 85 ? 0 : c->r[11]);
+            wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
+            wr32(c->r[12] + act::HITTER, kind_of(c->r[11]) == 85 ? 0 : c->r[11]);
             end_frame_and_checks(c->r[12]);
             end_frame_and_checks(c->r[11]);
             checks(c->r[12]);
             checks(c->r[11]);
             {
                 const uint32_t a = c->r[12], b = c->r[11];
-                const bool a_fresh = rd32(a + 228) == 0xFFFFFFFFu, b_fresh = rd32(b + 228) == 0xFFFFFFFFu;
-                const uint32_t sum = rd8(a + 111) + rd8(b + 111);
+                const bool a_fresh = rd32(a + act::CONTACT) == 0xFFFFFFFFu,
+                           b_fresh = rd32(b + 228) == 0xFFFFFFFFu;
+                const uint32_t sum = rd8(a + act::ATK_PAUSE) + rd8(b + 111);
                 if (a_fresh) {
-                    wr16(a + 238, b_fresh ? sum : rd16(b + 238));
-                    wr16(a + 240, rd16(a + 238));
+                    wr16(a + act::PAUSE, b_fresh ? sum : rd16(b + 238));
+                    wr16(a + act::INPUT_DELAY, rd16(a + act::PAUSE));
                 }
                 if (b_fresh) {
-                    wr16(b + 238, a_fresh ? sum : rd16(a + 238));
+                    wr16(b + 238, a_fresh ? sum : rd16(a + act::PAUSE));
                     wr16(b + 240, rd16(b + 238));
                 }
             }
@@ -102,35 +106,37 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
             c->r[4] = c->r[11];
             c->r[5] = c->r[12];
             GCALL(c, game::F_06067F90, 0x060667A8u);
-            wr8(c->r[12] + 276, c->r[0]);
+            wr8(c->r[12] + act::STRENGTH, c->r[0]);
             c->r[4] = c->r[12];
             c->r[5] = c->r[11];
             GCALL(c, game::F_06067F90, 0x060667B4u);
-            wr8(c->r[11] + 276, c->r[0]);
-            wr8(c->r[12] + 277, (rd8(c->r[12] + 276) >> 3) + 2);
-            wr8(c->r[11] + 277, (rd8(c->r[11] + 276) >> 3) + 2);
+            wr8(c->r[11] + act::STRENGTH, c->r[0]);
+            wr8(c->r[12] + act::KNOCK_TIME, (rd8(c->r[12] + act::STRENGTH) >> 3) + 2);
+            wr8(c->r[11] + act::KNOCK_TIME, (rd8(c->r[11] + act::STRENGTH) >> 3) + 2);
             // Recoil, B first: each away from the other; at equal X both get the negative speed.
-            c->r[1] = rd8(c->r[11] + 276);
+            c->r[1] = rd8(c->r[11] + act::STRENGTH);
             c->r[0] = 3;
             GCALL(c, k0::F_0601B6A0, 0x060667E0u);
             c->r[0] <<= 16;
-            wr32(c->r[11] + 220,
-                 (int32_t)rd32(c->r[12] + 124) < (int32_t)rd32(c->r[11] + 124) ? c->r[0] : 0u - c->r[0]);
-            c->r[1] = rd8(c->r[12] + 276);
+            wr32(c->r[11] + act::CARRY2, (int32_t)rd32(c->r[12] + act::X) < (int32_t)rd32(c->r[11] + act::X)
+                                             ? c->r[0]
+                                             : 0u - c->r[0]);
+            c->r[1] = rd8(c->r[12] + act::STRENGTH);
             c->r[0] = 3;
             GCALL(c, k0::F_0601B6A0, 0x06066806u);
             c->r[0] <<= 16;
-            wr32(c->r[12] + 220,
-                 (int32_t)rd32(c->r[11] + 124) < (int32_t)rd32(c->r[12] + 124) ? c->r[0] : 0u - c->r[0]);
+            wr32(c->r[12] + act::CARRY2, (int32_t)rd32(c->r[11] + act::X) < (int32_t)rd32(c->r[12] + act::X)
+                                             ? c->r[0]
+                                             : 0u - c->r[0]);
             {
-                const uint32_t ca = rd8(c->r[12] + 114), cb = rd8(c->r[11] + 114);
+                const uint32_t ca = rd8(c->r[12] + act::ATK_CLASS), cb = rd8(c->r[11] + act::ATK_CLASS);
                 uint32_t kind = 17;
                 if (ca == 0 && cb == 0) kind = 16;
                 if (ca == 1 && cb == 1) kind = 18;
                 if (ca > 7 && cb > 7) kind = 19;
                 wr8(game::HIT_EFFECT_KIND, kind);
             }
-            if (rd8(c->r[12] + 276) < rd8(c->r[11] + 276)) {
+            if (rd8(c->r[12] + act::STRENGTH) < rd8(c->r[11] + act::STRENGTH)) {
                 c->r[4] = c->r[12];
                 c->r[5] = c->r[11];
             } else {
@@ -157,9 +163,9 @@ SH2_ENTRY void game_06067842(sh2_ctx *c) {
             c->r[13] = game::BODY_BOXES + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
             wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[12] + 261) == 255 || rd8(c->r[11] + 261) == 255) continue;
-            if (rd8(c->r[11] + 261) == rd8(c->r[12] + 261)) continue;
-            if ((int32_t)rds16(c->r[12] + 238) > 0) continue;
+            if (rd8(c->r[12] + act::SAVED_SIDE) == 255 || rd8(c->r[11] + act::SAVED_SIDE) == 255) continue;
+            if (rd8(c->r[11] + act::SAVED_SIDE) == rd8(c->r[12] + act::SAVED_SIDE)) continue;
+            if ((int32_t)rds16(c->r[12] + act::PAUSE) > 0) continue;
             c->r[4] = rds16(c->r[14] + 10) - rds16(c->r[13] + 10);
             GCALL(c, k0::F_0601BBBC, 0x060678B4u);
             if ((int32_t)sx16(rd16(c->r[13] + 16) + rd16(c->r[14] + 16) - c->r[0]) <= 0) continue;
@@ -170,12 +176,12 @@ SH2_ENTRY void game_06067842(sh2_ctx *c) {
             c->r[4] = rds16(c->r[14] + 8) - rds16(c->r[13] + 8);
             GCALL(c, k0::F_0601BBBC, 0x060678FAu);
             if ((int32_t)sx16(rd16(c->r[13] + 14) + rd16(c->r[14] + 14) - c->r[0]) <= 0) continue;
-            wr8(c->r[12] + 284, rd8(c->r[12] + 284) | 8);
+            wr8(c->r[12] + act::CONTACTS, rd8(c->r[12] + act::CONTACTS) | 8);
             if (rd16(c->r[13] + 6) == rd16(c->r[14] + 6)) wr16(c->r[13] + 6, rd16(c->r[13] + 6) + 1);
             if ((int32_t)rds16(c->r[13] + 6) < (int32_t)rds16(c->r[14] + 6))
-                wr32(c->r[12] + 124, rd32(c->r[12] + 124) + (c->r[8] << 15));
+                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) + (c->r[8] << 15));
             else
-                wr32(c->r[12] + 124, rd32(c->r[12] + 124) - (c->r[8] << 15));
+                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) - (c->r[8] << 15));
         }
     }
     pop_saves(c, game::SAVES_06067842);

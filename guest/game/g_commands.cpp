@@ -1,12 +1,14 @@
 // The input-sequence recogniser: one frame of a command_slot of an actor against a command_table of
 // timed pad conditions.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 bool condition_passes(uint32_t a, uint32_t code, uint32_t mask) {
-    const uint32_t held = rd16(a + 418), pressed = rd16(a + 420), changed = rd16(a + 422);
+    const uint32_t held = rd16(a + act::HELD), pressed = rd16(a + act::PRESSED),
+                   changed = rd16(a + act::CHANGED);
     mask &= 0xFFFFu;
     switch (code) {
     case 0: return (held & mask) == mask;
@@ -26,7 +28,7 @@ bool condition_passes(uint32_t a, uint32_t code, uint32_t mask) {
 // 0606925C: advances command slot R6 (low byte) of actor R4 by one frame against the table R5: the
 // step's condition on the pad words, then completion at a window of 0 or the time-out.
 SH2_ENTRY void game_0606925C(sh2_ctx *c) {
-    c->r[6] = c->r[4] + 288 + 4 * (c->r[6] & 0xFFu);
+    c->r[6] = c->r[4] + act::COMMANDS + 4 * (c->r[6] & 0xFFu);
     c->r[0] = rd8(c->r[6]);
     c->r[1] = rds16(c->r[5] + 2 * c->r[0] + 2);
     c->r[2] = rds16(c->r[5] + 2 * c->r[0] + 4);

@@ -1,5 +1,6 @@
 // Actor companion tasks: the colour-offset task of an actor or part, the actor's status panel and its
 // stage sub-task, each a kernel task that points back at its record through +8.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -64,8 +65,8 @@ SH2_ENTRY void game_06061B94(sh2_ctx *c) {
         }
         wr32(p + 168, c->r[14]);
     }
-    wr8(c->r[14] + 286, rd8(c->r[14] + 258) + 1);
-    wr32(k0::STORY_PANEL_TABLE + 4 * rd8(c->r[14] + 258), c->r[13]);
+    wr8(c->r[14] + act::PANEL, rd8(c->r[14] + act::SLOT) + 1);
+    wr32(k0::STORY_PANEL_TABLE + 4 * rd8(c->r[14] + act::SLOT), c->r[13]);
     c->r[0] = c->r[13];
     pop_saves(c, game::SAVES_06061B94);
     RTS(c);
@@ -95,7 +96,7 @@ SH2_ENTRY void game_06061C5E(sh2_ctx *c) {
         wr32(c->r[0] + 8, c->r[14]);
         wr16(c->r[0] + 2, (c->r[13] >> 8) & 0xFFu);
     }
-    wr32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + 258), c->r[0]);
+    wr32(k0::STORY_SUBTASKS + 4 * rd8(c->r[14] + act::SLOT), c->r[0]);
     pop_saves(c, game::SAVES_06061C5E);
     RTS(c);
 }

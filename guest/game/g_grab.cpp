@@ -1,5 +1,6 @@
 // The grab pass of the collision task: every grab box against every hurt box; a grab gives both actors
 // their reaction codes from the grab box and puts the grabbed actor at the hold point.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -7,7 +8,7 @@
 namespace {
 
 bool reeling_or_down(uint32_t actor) {
-    return rd8(actor + 86) >= 96 && rd8(actor + 86) <= 159;
+    return rd8(actor + act::ACTION) >= 96 && rd8(actor + act::ACTION) <= 159;
 }
 bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
     return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
@@ -33,11 +34,11 @@ SH2_ENTRY void game_06067A24(sh2_ctx *c) {
             c->r[13] = game::HURT_BOXES + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
             wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[11] + 261) == 255 || c->r[12] == c->r[11]) continue;
-            if (rd8(c->r[12] + 261) == rd8(c->r[11] + 261)) continue;
-            if (rd8(c->r[12] + 275) >= 1 && rd8(c->r[12] + 275) <= 31) continue;
+            if (rd8(c->r[11] + act::SAVED_SIDE) == 255 || c->r[12] == c->r[11]) continue;
+            if (rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE)) continue;
+            if (rd8(c->r[12] + act::REACTION) >= 1 && rd8(c->r[12] + act::REACTION) <= 31) continue;
             if (reeling_or_down(c->r[12]) || reeling_or_down(c->r[11])) continue;
-            if (rd32(rd32(c->r[11] + 208)) == 85) continue;
+            if (rd32(rd32(c->r[11] + act::PARAMS)) == 85) continue;
             AXIS(c, 10, 16, 0x06067AB2u);
             AXIS(c, 6, 12, 0x06067ACEu);
             AXIS(c, 8, 14, 0x06067AEAu);
@@ -51,19 +52,19 @@ SH2_ENTRY void game_06067A24(sh2_ctx *c) {
                 wr16(game::CONTACT + 18 + 2 * k, rd16(c->r[13] + 12 + 2 * k));
             }
             c->r[0] = 1;
-            c->r[1] = rds8(c->r[11] + 259);
+            c->r[1] = rds8(c->r[11] + act::BIT);
             GCALL(c, k0::F_0601B944, 0x06067B56u);
-            wr32(c->r[12] + 228, rd32(c->r[12] + 228) ^ c->r[0]);
-            wr8(c->r[12] + 275, rd8(c->r[14] + 4));
-            if (rd32(rd32(c->r[11] + 208)) == 88) continue;
-            wr8(c->r[11] + 275, rd8(c->r[14] + 5));
-            wr8(c->r[11] + 187, 1 - rds8(c->r[12] + 187));
+            wr32(c->r[12] + act::CONTACT, rd32(c->r[12] + act::CONTACT) ^ c->r[0]);
+            wr8(c->r[12] + act::REACTION, rd8(c->r[14] + 4));
+            if (rd32(rd32(c->r[11] + act::PARAMS)) == 88) continue;
+            wr8(c->r[11] + act::REACTION, rd8(c->r[14] + 5));
+            wr8(c->r[11] + act::FACING, 1 - rds8(c->r[12] + act::FACING));
             {
                 const uint32_t hold_x = rds16(game::CONTACT + 24) << 16, hold_y = rds16(game::CONTACT + 26)
                                                                                   << 16;
-                wr32(c->r[11] + 124,
-                     rd8(c->r[12] + 187) ? rd32(c->r[12] + 124) - hold_x : rd32(c->r[12] + 124) + hold_x);
-                wr32(c->r[11] + 128, rd32(c->r[12] + 128) + hold_y);
+                wr32(c->r[11] + act::X, rd8(c->r[12] + act::FACING) ? rd32(c->r[12] + act::X) - hold_x
+                                                                    : rd32(c->r[12] + act::X) + hold_x);
+                wr32(c->r[11] + act::HEIGHT, rd32(c->r[12] + act::HEIGHT) + hold_y);
             }
         next_hurt:;
         }

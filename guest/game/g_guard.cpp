@@ -2,6 +2,7 @@
 // guarding actors) and the guard reaction the hit pass hands a guarding victim to. The defender takes
 // at most a quarter of the damage, turns towards the attacker, is knocked back and gets a guard
 // reaction code; the attacker is pushed back when the defender is held at a stage limit.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -9,7 +10,7 @@
 namespace {
 
 uint32_t kind_of(uint32_t actor) {
-    return rd32(rd32(actor + 208));
+    return rd32(rd32(actor + act::PARAMS));
 }
 bool in_set(uint32_t v, const uint8_t *set, int n) {
     for (int i = 0; i < n; ++i)
@@ -27,8 +28,8 @@ const guard_reaction REACTIONS[] = {
 void knock_back(uint32_t a, uint32_t b, uint32_t strength) {
     wr8(b + 276, strength);
     wr8(b + 277, (rd8(b + 276) >> 3) + 2);
-    if (rd8(b + 279) & 2u) wr32(a + 220, (rd8(b + 276) >> 1) << 16);
-    if (rd8(b + 279) & 1u) wr32(a + 220, 0u - ((rd8(b + 276) >> 1) << 16));
+    if (rd8(b + 279) & 2u) wr32(a + act::CARRY2, (rd8(b + 276) >> 1) << 16);
+    if (rd8(b + 279) & 1u) wr32(a + act::CARRY2, 0u - ((rd8(b + 276) >> 1) << 16));
 }
 
 // The guard steps on A = R12 and B = R11, with calls returning to the given points.
@@ -89,21 +90,21 @@ SH2_ENTRY void game_06066374(sh2_ctx *c) {
     push_saves(c, game::SAVES_06066374);
     c->r[12] = rd32(game::PAIR_FIRST);
     c->r[11] = rd32(game::PAIR_SECOND);
-    wr32(c->r[11] + 204, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
+    wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
     GUARD_STEPS(c, 0x06066392u, 0x0606639Eu, 0x060663D4u, 0x06066402u);
-    if ((int32_t)rd32(c->r[11] + 128) < (int32_t)rd32(c->r[11] + 120)) {
+    if ((int32_t)rd32(c->r[11] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::FLOOR)) {
         c->r[0] = 67;
     } else {
-        c->r[1] = rd32(rd32(c->r[11] + 208) + 28);
+        c->r[1] = rd32(rd32(c->r[11] + act::PARAMS) + 28);
         c->r[0] = 6;
         GCALL(c, k0::F_0601B6A0, 0x0606645Au);
-        h = (int32_t)(rd32(c->r[12] + 128) - (rds16(game::CONTACT + 2) << 16));
+        h = (int32_t)(rd32(c->r[12] + act::HEIGHT) - (rds16(game::CONTACT + 2) << 16));
         // h exactly 2q is taken as the low guard.
         c->r[0] = h > 5 * (int32_t)c->r[0] ? 64 : h > 2 * (int32_t)c->r[0] ? 65 : 66;
     }
-    wr16(c->r[12] + 174, 4);
-    wr16(c->r[11] + 174, 0);
-    wr8(c->r[11] + 275, c->r[0]);
+    wr16(c->r[12] + act::DEPTH_BIAS, 4);
+    wr16(c->r[11] + act::DEPTH_BIAS, 0);
+    wr8(c->r[11] + act::REACTION, c->r[0]);
     wr8(game::HIT_EFFECT_KIND, 20);
     c->r[4] = c->r[12];
     c->r[5] = c->r[11];
@@ -123,23 +124,25 @@ SH2_ENTRY void game_06066BDE(sh2_ctx *c) {
             c->r[13] = game::CLASH_BOXES + 20 * c->r[9];
             c->r[11] = rd32(c->r[13]);
             wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[11] + 261) == 255 || rd8(c->r[12] + 261) == rd8(c->r[11] + 261)) continue;
-            c->r[0] = rd32(c->r[12] + 228);
-            c->r[1] = rd8(c->r[11] + 259);
+            if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
+                rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
+                continue;
+            c->r[0] = rd32(c->r[12] + act::CONTACT);
+            c->r[1] = rd8(c->r[11] + act::BIT);
             GCALL(c, k0::F_0601BA04, 0x06066C3Cu);
             if ((c->r[0] & 1u) == 0) continue;
-            if (!in_set(rd8(c->r[11] + 86), GUARD_ACTIONS, 11)) continue;
+            if (!in_set(rd8(c->r[11] + act::ACTION), GUARD_ACTIONS, 11)) continue;
             AXIS(c, 10, 16, 0x06066C6Cu);
             AXIS(c, 6, 12, 0x06066C88u);
             AXIS(c, 8, 14, 0x06066CA4u);
             contact_boxes(c->r[14], c->r[13]);
-            wr32(c->r[11] + 204, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
+            wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
             GUARD_STEPS(c, 0x06066D0Cu, 0x06066D18u, 0x06066D4Eu, 0x06066D7Cu);
             for (const guard_reaction &r : REACTIONS) {
-                if (!in_set(rd8(c->r[11] + 86), r.actions, 3)) continue;
-                wr16(c->r[12] + 174, 4);
-                wr16(c->r[11] + 174, 0);
-                wr8(c->r[11] + 275, r.code);
+                if (!in_set(rd8(c->r[11] + act::ACTION), r.actions, 3)) continue;
+                wr16(c->r[12] + act::DEPTH_BIAS, 4);
+                wr16(c->r[11] + act::DEPTH_BIAS, 0);
+                wr8(c->r[11] + act::REACTION, r.code);
                 break;
             }
             wr8(game::HIT_EFFECT_KIND, 20);

@@ -1,5 +1,6 @@
 // The hit-effect spawner: an effect object half-way between the two boxes of a contact, its look from
 // the hit-effect kind, sometimes a second effect or aimed sparks, and a sound by the attack's power.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -41,15 +42,15 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
     push_saves(c, game::SAVES_0606822C);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
-    power = rds16(c->r[14] + 104);
+    power = rds16(c->r[14] + act::ATK_POWER);
     c->r[10] = (int32_t)power <= 10 ? 0 : (int32_t)power <= 20 ? 1 : 2;
     wr32(Q + 4, (uint32_t)half(game::CONTACT + 0, game::CONTACT + 6) << 16);
     wr32(Q + 8, (uint32_t)half(game::CONTACT + 2, game::CONTACT + 8) << 16);
     wr32(Q + 12, (uint32_t)half(game::CONTACT + 4, game::CONTACT + 10) << 16);
     for (uint32_t o = 16; o <= 36; o += 4) wr32(Q + o, 0);
     wr16(Q + 42, power * 16 + 128);
-    wr8(Q + 55, rd8(c->r[14] + 187));
-    wr16(Q + 46, rd16(c->r[14] + 174) + 4);
+    wr8(Q + 55, rd8(c->r[14] + act::FACING));
+    wr16(Q + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 4);
     wr8(Q + 54, 1);
     c->r[12] = rd8(game::HIT_EFFECT_KIND);
     if (c->r[12] - 1 < 23) {
@@ -58,7 +59,7 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
         case 94:
             look(1, 0x1840);
             SPAWN(c, 0x0606837Eu);
-            SOUND(c, (int32_t)rds16(c->r[14] + 104) > 40 ? 61 : 7 + c->r[10], 0x06068392u);
+            SOUND(c, (int32_t)rds16(c->r[14] + act::ATK_POWER) > 40 ? 61 : 7 + c->r[10], 0x06068392u);
             break;
         case 138:
         case 142:
@@ -111,18 +112,18 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
                 CLEAR(c, game::F_0606CD5C, 120, 0x06068494u);
                 CLEAR(c, game::F_0606CDB8, 196, 0x0606849Eu);
                 const uint32_t o = c->r[11];
-                wr16(o + 182, 16);
-                wr8(o + 186, 0);
-                wr8(o + 263, 28);
-                wr8(o + 108, 6);
-                wr16(o + 160, 0x1850);
-                wr32(o + 124, rd32(Q + 4));
-                wr32(o + 128, rd32(Q + 8));
-                wr32(o + 132, rd32(Q + 12));
+                wr16(o + obj::LIFE, 16);
+                wr8(o + obj::KIND, 0);
+                wr8(o + obj::STEP, 28);
+                wr8(o + obj::BOX_PATTERN, 6);
+                wr16(o + obj::COLOUR, 0x1850);
+                wr32(o + obj::X, rd32(Q + 4));
+                wr32(o + obj::HEIGHT, rd32(Q + 8));
+                wr32(o + obj::DEPTH, rd32(Q + 12));
                 for (uint32_t f = 152; f >= 136; f -= 4) wr32(o + f, 0);
-                wr32(o + 156, 16);
-                wr8(o + 187, rd8(Q + 55));
-                wr16(o + 164, (uint32_t)((int32_t)rds16(Q + 42) / 2));
+                wr32(o + obj::ADEPTH, 16);
+                wr8(o + obj::FACING, rd8(Q + 55));
+                wr16(o + obj::SCALE, (uint32_t)((int32_t)rds16(Q + 42) / 2));
             }
             SOUND(c, 13 + c->r[10], 0x060684F4u);
             break;
@@ -133,7 +134,7 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
             SOUND(c, 13 + c->r[10], 0x06068520u);
             break;
         case 528:
-            if ((rd16(c->r[13] + 256) & 3u) == 2 || rd32(rd32(c->r[13] + 208)) == 88) {
+            if ((rd16(c->r[13] + act::RESPONSE) & 3u) == 2 || rd32(rd32(c->r[13] + act::PARAMS)) == 88) {
                 look(1, 0x1840);
                 SOUND(c, 7 + c->r[10], 0x0606855Au);
             } else {
@@ -147,8 +148,8 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
         }
     }
     // A second effect for kinds 2..7 on targets that are not resistant.
-    if (c->r[12] >= 2 && c->r[12] <= 7 && (rd16(c->r[13] + 256) & 3u) < 2) {
-        c->r[0] = rd32(rd32(c->r[13] + 208));
+    if (c->r[12] >= 2 && c->r[12] <= 7 && (rd16(c->r[13] + act::RESPONSE) & 3u) < 2) {
+        c->r[0] = rd32(rd32(c->r[13] + act::PARAMS));
         if (c->r[0] != 88 && c->r[0] != 85) {
             look(23, 0x0040);
             SPAWN(c, 0x060685C0u);

@@ -1,6 +1,7 @@
 // GAME.BIN's control tasks of computer-controlled actors of the character kinds: the per-frame front
 // routine and its decision, which writes simulated pad words and marks recognised commands in the
 // actor's slots. One routine each with a row per kind.
+#include "guest/common/records.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -73,62 +74,63 @@ void front(sh2_ctx *c, const front_kind &k, uint32_t entry) {
     push_saves(c, S, at);
     if (at <= k.record_set) c->r[14] = c->r[4];
     if (at <= k.limit_set) c->r[k.limit_reg] = 48;
-    c->r[13] = rd32(c->r[14] + 8);
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     const int Z = k.zero_reg;
     c->r[Z] = 0;
-    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + 2) < (int32_t)c->r[k.limit_reg]
-                                       : rd16(c->r[14] + 2) < c->r[k.limit_reg];
-    const bool gone = k.signed_states ? (int32_t)rds16(c->r[13] + 2) >= 2 : rd16(c->r[13] + 2) >= 2;
-    if (below && (gone || rd16(c->r[13] + 0) == 0)) {
-        wr16(c->r[14] + 2, 48);
+    const bool below = k.signed_states ? (int32_t)rds16(c->r[14] + ctl::STATE) < (int32_t)c->r[k.limit_reg]
+                                       : rd16(c->r[14] + ctl::STATE) < c->r[k.limit_reg];
+    const bool gone =
+        k.signed_states ? (int32_t)rds16(c->r[13] + act::STATE) >= 2 : rd16(c->r[13] + act::STATE) >= 2;
+    if (below && (gone || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, 48);
     } else {
         if (rd8(SUPPRESS) != 0) {
             pop_saves(c, S);
             RTS(c);
         }
-        wr16(c->r[13] + 418, c->r[Z]);
-        wr16(c->r[13] + 420, c->r[Z]);
-        wr16(c->r[13] + 422, c->r[Z]);
+        wr16(c->r[13] + act::HELD, c->r[Z]);
+        wr16(c->r[13] + act::PRESSED, c->r[Z]);
+        wr16(c->r[13] + act::CHANGED, c->r[Z]);
     }
-    switch (rd16(c->r[14] + 2)) {
+    switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
-        if (rd16(c->r[13] + 2) != 0) {
-            wr16(c->r[14] + 24, c->r[Z]);
+        if (rd16(c->r[13] + act::STATE) != 0) {
+            wr16(c->r[14] + ctl::RETARGET, c->r[Z]);
             if (k.stands) {
                 c->r[4] = c->r[13];
                 GCALL(c, game::F_0606C5F0, k.ret + 0x5E);
-                wr8(c->r[13] + 86, 16);
-                wr8(c->r[13] + 263, 2);
-                wr32(c->r[13] + 136, c->r[Z]);
-                wr32(c->r[13] + 140, c->r[Z]);
+                wr8(c->r[13] + act::ACTION, 16);
+                wr8(c->r[13] + act::MOTION, 2);
+                wr32(c->r[13] + act::VX, c->r[Z]);
+                wr32(c->r[13] + act::VHEIGHT, c->r[Z]);
             }
-            wr16(c->r[14] + 2, 16);
+            wr16(c->r[14] + ctl::STATE, 16);
         }
         break;
     case 16:
-        if ((int32_t)rds16(c->r[14] + 24) > 0) {
-            wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1u);
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
             GCALL(c, game::F_0606ECF2, k.ret + 0xA4);
-            wr32(c->r[14] + 12, c->r[0]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
             GCALL(c, k0::F_06012336, k.ret + 0xAC);
-            wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
-        if (rd32(c->r[14] + 12) != 0) {
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, game::F_0606C70E, k.ret + 0xC0);
         }
         c->r[4] = c->r[13];
         GCALL(c, game::F_0606EA28, k.ret + 0xC8);
-        wr32(c->r[14] + 16, c->r[0]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) break;
         c->r[4] = c->r[14];
         GCALL(c, k.decision, k.ret + 0xD6);
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, game::F_0606CBF8);
-    case 48: wr16(c->r[14] + 2, 49); [[fallthrough]];
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -197,23 +199,23 @@ namespace {
 // The decision's registers: R14 the actor, R11 its nearest opponent, R12 |dx|, R9 |dy|, R13 = 1,
 // R8 = 0x800000; the stack longwords hold T (the direction toward the opponent) and T | 0x20.
 uint32_t X(uint32_t a) {
-    return rd32(a + 124);
+    return rd32(a + act::X);
 }
 uint32_t H(uint32_t a) {
-    return rd32(a + 128);
+    return rd32(a + act::HEIGHT);
 }
 bool on_floor(uint32_t a) {
-    return rd32(a + 128) == rd32(a + 120);
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
 bool above_floor(uint32_t a) {
-    return (int32_t)rd32(a + 128) < (int32_t)rd32(a + 120);
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 int32_t points(sh2_ctx *c) {
-    return (int32_t)rds16(c->r[14] + 246);
+    return (int32_t)rds16(c->r[14] + act::GAUGE);
 }
 // Slot byte at +off, or the next slot's when the actor faces 1.
 uint32_t paired(sh2_ctx *c, uint32_t off) {
-    return c->r[14] + off + (rd8(c->r[14] + 187) != 0 ? 4 : 0);
+    return c->r[14] + off + (rd8(c->r[14] + act::FACING) != 0 ? 4 : 0);
 }
 
 void end(sh2_ctx *c) {
@@ -229,13 +231,13 @@ void face(sh2_ctx *c, uint32_t ret) {
     end(c);
 }
 void press(sh2_ctx *c, uint32_t held, uint32_t pressed, uint32_t ret) {
-    wr16(c->r[14] + 418, held);
-    wr16(c->r[14] + 420, pressed);
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
     face(c, ret);
 }
 void mark(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
     wr8(slot_byte, c->r[13]);
-    wr16(c->r[14] + 422, third);
+    wr16(c->r[14] + act::CHANGED, third);
     end(c);
 }
 
@@ -267,15 +269,15 @@ const decision_kind DECIDE_06083A2C{false, true, 0x06083A3Au};
 static void mark_slot8(sh2_ctx *c, const decision_kind &k, uint32_t third, uint32_t ret) {
     if (!k.slot8_turns) return mark(c, paired(c, 322), third);
     wr8(c->r[14] + 322, c->r[13]);
-    wr16(c->r[14] + 422, third);
+    wr16(c->r[14] + act::CHANGED, third);
     face(c, ret);
 }
 
 static void decide(sh2_ctx *c, const decision_kind &k, int pushed) {
     push_saves(c, game::SAVES_060857DC, pushed);
     c->r[15] -= 8;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[13] = 1;
     c->r[8] = 0x800000;
     c->r[4] = c->r[14];
@@ -486,13 +488,13 @@ void turn4(sh2_ctx *c, uint32_t ret) {
     end4(c);
 }
 void hold4(sh2_ctx *c, uint32_t held, uint32_t pressed, uint32_t ret) {
-    wr16(c->r[14] + 418, held);
-    wr16(c->r[14] + 420, pressed);
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
     turn4(c, ret);
 }
 void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
     wr8(slot_byte, 1);
-    wr16(c->r[14] + 422, third);
+    wr16(c->r[14] + act::CHANGED, third);
     end4(c);
 }
 
@@ -510,8 +512,8 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 // holds the actor, R11 the opponent, R12 |dx|, R9 |dh|.
 SH2_ENTRY void game_06089434(sh2_ctx *c) {
     push_saves(c, game::SAVES_06089434);
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606EF58, 0x06089446u);
     if ((c->r[0] & 0xFFu) == 0) return end4(c);
@@ -611,7 +613,7 @@ namespace {
 // The completed byte marked with the third pad word, then the turn toward the opponent.
 void mark_face(sh2_ctx *c, uint32_t slot_byte, uint32_t third, uint32_t ret) {
     wr8(slot_byte, c->r[13]);
-    wr16(c->r[14] + 422, third);
+    wr16(c->r[14] + act::CHANGED, third);
     face(c, ret);
 }
 
@@ -628,8 +630,8 @@ void mark_face(sh2_ctx *c, uint32_t slot_byte, uint32_t third, uint32_t ret) {
 SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     push_saves(c, game::SAVES_060857DC);
     c->r[15] -= 8;
-    c->r[14] = rd32(c->r[4] + 8);
-    c->r[11] = rd32(c->r[4] + 16);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[11] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[13] = 1;
     c->r[8] = 0x800000;
     c->r[4] = c->r[14];
@@ -638,16 +640,16 @@ SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     c->r[4] = X(c->r[14]) - X(c->r[11]);
     GCALL(c, k0::F_0601BBBC, 0x0608D256u);
     c->r[12] = c->r[0];
-    c->r[4] = rd32(c->r[14] + 128) - rd32(c->r[11] + 128);
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[11] + 128);
     GCALL(c, k0::F_0601BBBC, 0x0608D262u);
     c->r[9] = c->r[0];
-    c->r[4] = rd32(c->r[14] + 132) - rd32(c->r[11] + 132);
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[11] + 132);
     GCALL(c, k0::F_0601BBBC, 0x0608D26Eu);
     c->r[10] = c->r[0];
-    if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
+    if (rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
 #define DX ((int32_t)c->r[12])
 #define DY ((int32_t)c->r[9])
-#define G  ((int32_t)rds16(c->r[14] + 246))
+#define G  ((int32_t)rds16(c->r[14] + act::GAUGE))
     if ((int32_t)c->r[10] > 0x100000) {
         if (DX < (int32_t)c->r[8] && G > 16) {
             DRAW(0x0608D290u);
@@ -671,7 +673,7 @@ SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     if (DX > (int32_t)c->r[8] && DX < 0xA00000) {
         DRAW(0x0608D32Au);
         if ((c->r[0] & 0xFu) == 0) {
-            wr16(c->r[14] + 418, (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]) ? 0x90u : 0x50u);
+            wr16(c->r[14] + act::HELD, (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]) ? 0x90u : 0x50u);
             return end(c);
         }
     }
@@ -712,7 +714,7 @@ group_n:  // both on the floor, an even draw
     if ((c->r[0] & 0xFu) != 0) goto group_g;
     wr8(c->r[14] + 322, c->r[13]);
     DRAW(0x0608D4F0u);
-    wr16(c->r[14] + 422, (c->r[0] & 1u) ? 1u : 4u);
+    wr16(c->r[14] + act::CHANGED, (c->r[0] & 1u) ? 1u : 4u);
     return face(c, 0x0608D50Au);
 
 group_g:

@@ -3,6 +3,7 @@
 // bodies in guest/common, run under GAME.BIN's map), and the projectile fans of the third kind's mode 33 and
 // the sixth kind's mode 37.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -308,15 +309,15 @@ SH2_ENTRY void game_060885C6(sh2_ctx *c) {
     c->r[14] = c->r[4];
     c->r[12] = 176;
     c->r[11] = (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 268) * 8u + 176u;
-    if (rds8(c->r[14] + 88) == 1) {
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 8;
         pop_saves(c, S);
         if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, game::F_0606C4EC);
         GJUMP(c, game::F_0606AA00);
     }
-    if (rd8(c->r[14] + 87) != 2) goto done;
-    if (rd16(c->r[14] + 84) == 0) {
+    if (rd8(c->r[14] + act::FRAME) != 2) goto done;
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = 320;
         GCALL(c, k0::F_060094F4, 0x060885F6u);
         c->r[6] = c->r[0];
@@ -338,22 +339,22 @@ SH2_ENTRY void game_060885C6(sh2_ctx *c) {
             GCALL(c, game::F_0606CDB8, 0x06088630u);
             wr32(c->r[13] + 8, c->r[14]);
             wr16(c->r[13] + 84, 160);
-            wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-            wr8(c->r[13] + 261, rd8(c->r[14] + 261));
-            wr16(c->r[13] + 164, rd16(c->r[14] + 164));
-            wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-            wr16(c->r[13] + 174, rd16(c->r[14] + 174));
-            wr32(c->r[14] + 196, c->r[13]);
+            wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+            wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
+            wr16(c->r[13] + 164, rd16(c->r[14] + act::SCALE));
+            wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+            wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
+            wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
             GCALL(c, game::F_0606F434, 0x06088660u);
         }
     }
-    c->r[1] = rds16(c->r[14] + 84);
+    c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, 0x0608866Cu);
     if (c->r[0] != 0) goto done;
-    c->r[13] = (rd16(c->r[14] + 84) * 32u) & 1023u;
+    c->r[13] = (rd16(c->r[14] + act::FRAME_TIMER) * 32u) & 1023u;
     c->r[4] = c->r[13];
     GCALL(c, k0::F_06009764, 0x0608867Au);
     wr16(c->r[15] + 0, c->r[0]);
@@ -380,9 +381,9 @@ SH2_ENTRY void game_060885C6(sh2_ctx *c) {
     c->r[4] = c->r[13] + 196;
     GCALL(c, game::F_0606CDB8, 0x060886C8u);
     wr16(c->r[13] + 160, 0x1850);
-    wr32(c->r[13] + 124, rd32(c->r[14] + 124));
+    wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
     wr32(c->r[13] + 128, 0);
-    wr32(c->r[13] + 132, rd32(c->r[14] + 132));
+    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
     c->r[5] = 256;
     c->r[1] = rds16(c->r[15] + 0) * 32u;
     c->r[0] = c->r[5];
@@ -398,13 +399,13 @@ SH2_ENTRY void game_060885C6(sh2_ctx *c) {
     wr32(c->r[13] + 156, 0);
     wr32(c->r[13] + 152, 0);
     wr32(c->r[13] + 148, 0);
-    wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-    wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
+    wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
     wr16(c->r[13] + 164, c->r[11]);
     wr16(c->r[13] + 180, 16);
     wr16(c->r[13] + 176, 0);
-    wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-    wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+    wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+    wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
     wr32(c->r[13] + 8, c->r[14]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
@@ -427,13 +428,13 @@ static void flight_setter(sh2_ctx *c, int pushed) {
     GCALL(c, game::F_0606C5F0, 0x060899A4u);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C612, 0x060899AAu);
-    wr8(c->r[14] + 86, 217);
-    wr8(c->r[14] + 263, 27);
-    wr8(c->r[14] + 272, 0);
+    wr8(c->r[14] + act::ACTION, 217);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::CROUCH, 0);
     wr16(c->r[14] + 182, 64);
-    wr32(c->r[14] + 140, 0xFFFA0000u);
-    wr32(c->r[14] + 156, 0x8000);
-    wr32(c->r[14] + 152, 0x8000);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
+    wr32(c->r[14] + act::MOTION_WORD, 0x8000);
+    wr32(c->r[14] + act::AHEIGHT, 0x8000);
     c->r[0] = 148;
     wr32(c->r[14] + c->r[0], 0x8000);
     c->r[4] = 119;

@@ -5,6 +5,7 @@
 // frame tail 060606F4: R15 = S - 124 (S = R15 at the call), the saves above the 92 bytes of locals.
 // R8 = the party slots, R9 = 1, R10 = 2, R11 = the next-stage byte, R12 = the end-request byte, R13 =
 // the loop state (0 party loading, 1 stage entry, 2 stage running, 3 leaving, 4 return), R14 = 0.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -386,15 +387,15 @@ stage_running:
     wr16(game::SCROLL_B, rd16(fr(c, SCR_B)));
     wr16(game::SCROLL_C, rd16(fr(c, SCR_C)));
     GCALL(c, game::F_06091754, 0x06060656u);
-    c->r[1] = rd32(game::CAMERA + 388);
+    c->r[1] = rd32(game::CAMERA + cam::X);
     c->r[0] = 0x10000;
     GCALL(c, k0::F_0601B6A0, 0x06060662u);
     wr16(fr(c, SLOT), c->r[0]);
-    c->r[1] = 0u - (rd32(game::SHAKE) + rd32(game::CAMERA + 392));
+    c->r[1] = 0u - (rd32(game::SHAKE) + rd32(game::CAMERA + cam::HEIGHT));
     c->r[0] = 0x10000;
     GCALL(c, k0::F_0601B6A0, 0x06060676u);
     wr16(fr(c, SCR_B), c->r[0]);
-    c->r[1] = 0u - rd32(game::CAMERA + 396);
+    c->r[1] = 0u - rd32(game::CAMERA + cam::DEPTH);
     c->r[0] = 0x10000;
     GCALL(c, k0::F_0601B6A0, 0x06060686u);
     wr16(fr(c, SCR_C), c->r[0]);

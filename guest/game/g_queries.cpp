@@ -1,5 +1,6 @@
 // Actor-table queries of the stage event scripts (the busy scan, the event-state test, the marking of
 // the listed actors) and the fixed-actor service that spawns missing main characters.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -8,7 +9,7 @@ namespace {
 
 bool busy(uint32_t slot) {
     uint32_t a = rd32(k0::STORY_ACTORS + 4 * slot);
-    return a != 0 && rd8(a + 86) != 16;
+    return a != 0 && rd8(a + act::ACTION) != 16;
 }
 
 // The busy scan from step `from` (0..7); R4 = the actor table, R5 the actor looked at.

@@ -3,6 +3,7 @@
 // of the placed objects is GAME.BIN's own: it derives a missing scale from the perspective of 0x100,
 // where VS.BIN's copy projects 0x10000.
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -99,17 +100,17 @@ SH2_ENTRY void game_06075878(sh2_ctx *c) {
     GCALL(c, game::F_0606CDB8, 0x06075936u);
     {
         const uint32_t o = c->r[11], p = c->r[14];
-        wr16(o + 84, c->r[13]);
-        wr8(o + 108, rd16(p + 22));
-        wr32(o + 124, rd16(p + 24) << 16);
-        wr32(o + 128, rd16(p + 26) << 16);
-        wr32(o + 132, rd16(p + 28) << 16);
-        wr16(o + 164, rd16(p + 30));
+        wr16(o + obj::FRAME_TIMER, c->r[13]);
+        wr8(o + obj::BOX_PATTERN, rd16(p + 22));
+        wr32(o + obj::X, rd16(p + 24) << 16);
+        wr32(o + obj::HEIGHT, rd16(p + 26) << 16);
+        wr32(o + obj::DEPTH, rd16(p + 28) << 16);
+        wr16(o + obj::SCALE, rd16(p + 30));
         switch ((int16_t)rd16(p + 28)) {
-        case 0x7FFF: wr32(o + 132, rd16(game::DEPTH_FAR) << 16); break;
-        case 0x7FFE: wr32(o + 132, rd16(game::DEPTH_NEAR) << 16); break;
+        case 0x7FFF: wr32(o + obj::DEPTH, rd16(game::DEPTH_FAR) << 16); break;
+        case 0x7FFE: wr32(o + obj::DEPTH, rd16(game::DEPTH_NEAR) << 16); break;
         case 0x7FFD:
-            wr32(o + 132,
+            wr32(o + obj::DEPTH,
                  (uint32_t)((int32_t)((rd16(game::DEPTH_FAR) << 16) + (rd16(game::DEPTH_NEAR) << 16)) / 2));
             break;
         default: break;
@@ -126,12 +127,12 @@ SH2_ENTRY void game_06075878(sh2_ctx *c) {
     {
         const uint32_t o = c->r[11], p = c->r[14];
         for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, 0);
-        wr8(o + 263, rd16(p + 20));
-        wr8(o + 187, rd8(p + 33));
-        wr16(o + 160, rd16(p + 34));
-        wr16(o + 174, 0);
-        wr32(o + 8, p);
-        wr32(o + 208, game::OBJECT_PARAMS);
+        wr8(o + obj::STEP, rd16(p + 20));
+        wr8(o + obj::FACING, rd8(p + 33));
+        wr16(o + obj::COLOUR, rd16(p + 34));
+        wr16(o + obj::DEPTH_BIAS, 0);
+        wr32(o + obj::PARENT, p);
+        wr32(o + obj::PARAMS, game::OBJECT_PARAMS);
     }
     if (c->r[12] - 3 < 24) {
         c->r[0] = rds16(game::KIND_VALUES + 2 * (c->r[12] - 3));
@@ -143,12 +144,12 @@ SH2_ENTRY void game_06075878(sh2_ctx *c) {
         if (!k) GJUMP(c, game::KIND_VALUE_BASE + c->r[0]);
         const uint32_t o = c->r[11];
         if (k->pinned) {
-            wr32(o + 212, rd32(o + 124));
-            wr32(o + 216, rd32(o + 128));
+            wr32(o + 212, rd32(o + obj::X));
+            wr32(o + 216, rd32(o + obj::HEIGHT));
         }
-        wr16(o + 242, (uint16_t)k->points);
+        wr16(o + obj::POINTS, (uint16_t)k->points);
         wr16(o + 244, (uint16_t)k->points);
-        for (uint32_t s = 0; s < 6; ++s) wr8(o + 266 + s, (s & 1) ? 5 : 0);
+        for (uint32_t s = 0; s < 6; ++s) wr8(o + obj::STATS + s, (s & 1) ? 5 : 0);
         wr16(o + 256, k->response);
     }
 out:

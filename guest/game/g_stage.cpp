@@ -1,5 +1,6 @@
 // Stage set-up and stage entry: the per-stage state of the story mode, the party's palettes and kind
 // colours, the stage's sound set, the call of the overlay's entry and the party's actors.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -60,10 +61,10 @@ void reset_view() {
     wr16(game::SCROLL_A, 160);
     wr16(game::SCROLL_B, 96);
     wr16(game::SCROLL_C, 0);
-    wr32(game::CAMERA + 4, 0x00A00000u);
+    wr32(game::CAMERA + cam::POINT_X, 0x00A00000u);
     wr32(game::CAMERA + 8, 0x00A00000u);
-    wr32(game::CAMERA + 388, 0x00A00000u);
-    wr32(game::CAMERA + 392, 0xFFA00000u);
+    wr32(game::CAMERA + cam::X, 0x00A00000u);
+    wr32(game::CAMERA + cam::HEIGHT, 0xFFA00000u);
     for (uint32_t o = 396; o <= 412; o += 4) wr32(game::CAMERA + o, 0);
     wr16(game::CAMERA + 416, 0);
     wr16(game::CAMERA + 418, 150);

@@ -1,5 +1,6 @@
 // Status-effect objects of the attack classes 8, 9 and 10: a 320-byte object attached to the target of
 // a hit, with the behaviour and timers of its class.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -29,7 +30,7 @@ SH2_ENTRY void game_06068028(sh2_ctx *c) {
     push_saves(c, game::SAVES_06068028);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
-    if (cls == 9) wr16(c->r[13] + 238, rds16(c->r[14] + 104) * 2);
+    if (cls == 9) wr16(c->r[13] + act::PAUSE, rds16(c->r[14] + act::ATK_POWER) * 2);
     push(c, handler);
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, 0x06068046u);
@@ -48,16 +49,16 @@ SH2_ENTRY void game_06068028(sh2_ctx *c) {
     CLEAR(c, game::F_0606CD3A, 100, 0x06068074u);
     CLEAR(c, game::F_0606CD5C, 120, 0x0606807Eu);
     CLEAR(c, game::F_0606CDB8, 196, 0x06068088u);
-    cls = rd8(c->r[14] + 114);
+    cls = rd8(c->r[14] + act::ATK_CLASS);
     {
-        const uint32_t o = c->r[12], t = c->r[13], power = rds16(c->r[14] + 104);
-        wr32(o + 8, t);
-        if (cls != 10) wr16(o + 84, power + (cls == 8 ? 32 : 48));
-        wr8(o + 259, rd8(t + 259));
-        wr8(o + 261, cls == 8 ? 252 : cls == 9 ? 253 : 254);
-        wr16(o + 164, rd16(t + 164));
-        wr8(o + 187, rd8(t + 187));
-        wr16(o + 174, rd16(t + 174));
+        const uint32_t o = c->r[12], t = c->r[13], power = rds16(c->r[14] + act::ATK_POWER);
+        wr32(o + obj::PARENT, t);
+        if (cls != 10) wr16(o + obj::FRAME_TIMER, power + (cls == 8 ? 32 : 48));
+        wr8(o + obj::BIT, rd8(t + 259));
+        wr8(o + obj::SAVED_SIDE, cls == 8 ? 252 : cls == 9 ? 253 : 254);
+        wr16(o + obj::SCALE, rd16(t + 164));
+        wr8(o + obj::FACING, rd8(t + 187));
+        wr16(o + obj::DEPTH_BIAS, rd16(t + 174));
         if (cls == 10) wr16(t + 180, power * 4 + 32);
         wr32(t + 196, o);
     }

@@ -1,5 +1,6 @@
 // Actor steering toward a point, for the event scripts: turn, jump to a point on another depth plane,
 // walk or run until arrival. The actor's own motion step then moves it.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -44,26 +45,26 @@ void walk(sh2_ctx *c, int from) {
     if ((int32_t)c->r[0] >= 0x700000) c->r[11] = 3;
     DISTANCE(c, 0x060629CAu);
     if ((int32_t)c->r[0] >= 0x3000000) {
-        if ((int32_t)rd32(c->r[14] + 124) < (int32_t)c->r[13])
-            wr32(c->r[14] + 124, c->r[13] - 0x3000000u);
+        if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)c->r[13])
+            wr32(c->r[14] + act::X, c->r[13] - 0x3000000u);
         else
-            wr32(c->r[14] + 124, c->r[13] + 0x3000000u);
+            wr32(c->r[14] + act::X, c->r[13] + 0x3000000u);
     }
-    if (rd32(c->r[14] + 132) == rd32(c->r[15])) {
+    if (rd32(c->r[14] + act::DEPTH) == rd32(c->r[15])) {
         if (c->r[11] == 0) {
             c->r[4] = c->r[14];
             GCALL(c, game::F_0606AA00, 0x06062A04u);
         } else if (c->r[11] == 1) {
-            wr8(c->r[14] + 187, (int32_t)rd32(c->r[14] + 124) > (int32_t)c->r[13] ? 1 : 0);
-            wr16(c->r[14] + 418, rd8(c->r[14] + 187) ? 0x0040 : 0x0080);
-            if (!(rd8(c->r[14] + 263) == 0 && rd8(c->r[14] + 86) == 22)) {
+            wr8(c->r[14] + act::FACING, (int32_t)rd32(c->r[14] + act::X) > (int32_t)c->r[13] ? 1 : 0);
+            wr16(c->r[14] + act::HELD, rd8(c->r[14] + act::FACING) ? 0x0040 : 0x0080);
+            if (!(rd8(c->r[14] + act::MOTION) == 0 && rd8(c->r[14] + act::ACTION) == 22)) {
                 c->r[4] = c->r[14];
                 GCALL(c, game::F_0606C5F0, 0x06062A3Eu);
                 c->r[4] = c->r[14];
                 GCALL(c, game::F_060627F0, 0x06062A46u);
-                wr8(c->r[14] + 263, 0);
-                wr8(c->r[14] + 86, 22);
-                wr32(c->r[14] + 136, 0x18000);
+                wr8(c->r[14] + act::MOTION, 0);
+                wr8(c->r[14] + act::ACTION, 22);
+                wr32(c->r[14] + act::VX, 0x18000);
             }
         } else {
             START_RUN(c, 0x06062A70u, 0x06062A78u);
@@ -90,10 +91,10 @@ void walk(sh2_ctx *c, int from) {
 SH2_ENTRY void game_06062810(sh2_ctx *c) {
     push_saves(c, game::SAVES_06062810);
     c->r[14] = c->r[4];
-    c->r[13] = (int32_t)rd32(c->r[14] + 124) > (int32_t)c->r[5] ? 1 : 0;
-    if ((int32_t)rds8(c->r[14] + 187) != (int32_t)c->r[13]) {
+    c->r[13] = (int32_t)rd32(c->r[14] + act::X) > (int32_t)c->r[5] ? 1 : 0;
+    if ((int32_t)rds8(c->r[14] + act::FACING) != (int32_t)c->r[13]) {
         GCALL(c, game::F_0606AAAC, 0x06062830u);
-        wr8(c->r[14] + 187, c->r[13]);
+        wr8(c->r[14] + act::FACING, c->r[13]);
     }
     pop_saves(c, game::SAVES_06062810);
     RTS(c);
@@ -108,15 +109,15 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
     c->r[12] = c->r[6];
     c->r[11] = c->r[7];
     GCALL(c, game::F_0606C5F0, 0x06062886u);
-    wr8(c->r[14] + 263, 18);
-    wr32(c->r[14] + 156, c->r[12]);
-    c->r[13] -= rd32(c->r[14] + 124);
-    wr8(c->r[14] + 187, 0);
+    wr8(c->r[14] + act::MOTION, 18);
+    wr32(c->r[14] + act::MOTION_WORD, c->r[12]);
+    c->r[13] -= rd32(c->r[14] + act::X);
+    wr8(c->r[14] + act::FACING, 0);
     if ((int32_t)c->r[13] < 0) {
-        wr8(c->r[14] + 187, 1);
+        wr8(c->r[14] + act::FACING, 1);
         c->r[13] = 0u - c->r[13];
     }
-    c->r[12] -= rd32(c->r[14] + 132);
+    c->r[12] -= rd32(c->r[14] + act::DEPTH);
     if (c->r[11] == 0) {
         c->r[11] = shar(c->r[13], 19);
         if ((int32_t)c->r[11] <= 31)
@@ -127,19 +128,19 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
     c->r[4] = c->r[13];
     c->r[5] = c->r[11];
     GCALL(c, game::F_06091D06, 0x06062904u);
-    wr32(c->r[14] + 136, c->r[0]);
-    wr32(c->r[14] + 140, 0u - (c->r[11] << 12));
+    wr32(c->r[14] + act::VX, c->r[0]);
+    wr32(c->r[14] + act::VHEIGHT, 0u - (c->r[11] << 12));
     c->r[4] = c->r[12];
     c->r[5] = c->r[11];
     GCALL(c, game::F_06091D06, 0x06062918u);
-    wr32(c->r[14] + 144, c->r[0]);
-    wr32(c->r[14] + 148, 0);
-    wr32(c->r[14] + 152, 0x2000);
-    if ((int32_t)rd32(c->r[14] + 128) > (int32_t)rd32(c->r[14] + 120))
-        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
-    wr8(c->r[14] + 86, 28);
-    if ((int32_t)c->r[0] > 0) wr8(c->r[14] + 86, 50);
-    if ((int32_t)c->r[0] < 0) wr8(c->r[14] + 86, 51);
+    wr32(c->r[14] + act::VDEPTH, c->r[0]);
+    wr32(c->r[14] + act::AX, 0);
+    wr32(c->r[14] + act::AHEIGHT, 0x2000);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[14] + act::FLOOR))
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::ACTION, 28);
+    if ((int32_t)c->r[0] > 0) wr8(c->r[14] + act::ACTION, 50);
+    if ((int32_t)c->r[0] < 0) wr8(c->r[14] + act::ACTION, 51);
     c->r[0] = c->r[11] - 1;
     pop_saves(c, game::SAVES_06062876);
     RTS(c);

@@ -1,5 +1,6 @@
 // The story-mode system tasks of a stage, the wave task that walks the stage's wave script (scrolling,
 // view locks, enemy spawns, group ends) and the spawn of one script entry.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -106,16 +107,16 @@ SH2_ENTRY void game_060619EC(sh2_ctx *c) {
         wr32(c->r[14] + 12, rd32(rd32(c->r[15])));
         v = rd32(rd32(c->r[15]) + 4);
         wr32(c->r[14] + 16, v);
-        wr32(game::CAMERA + 404, v);
+        wr32(game::CAMERA + cam::LIMIT_R, v);
         wr32(c->r[15], rd32(c->r[15]) + 8);
         wr16(c->r[14] + 2, 2);
         [[fallthrough]];
     case 2:
         if (rd16(c->r[14] + 2) == 2) {
-            if ((int32_t)rd32(game::CAMERA + 400) < (int32_t)rd32(game::CAMERA + 408))
-                wr32(game::CAMERA + 400, rd32(game::CAMERA + 408));
-            if ((int32_t)rd32(game::CAMERA + 408) >= (int32_t)rd32(c->r[14] + 12)) {
-                wr32(game::CAMERA + 400, rd32(c->r[14] + 12));
+            if ((int32_t)rd32(game::CAMERA + cam::LIMIT_L) < (int32_t)rd32(game::CAMERA + cam::EDGE_L))
+                wr32(game::CAMERA + cam::LIMIT_L, rd32(game::CAMERA + cam::EDGE_L));
+            if ((int32_t)rd32(game::CAMERA + cam::EDGE_L) >= (int32_t)rd32(c->r[14] + 12)) {
+                wr32(game::CAMERA + cam::LIMIT_L, rd32(c->r[14] + 12));
                 wr16(c->r[14] + 2, 3);
             }
         }
@@ -123,7 +124,7 @@ SH2_ENTRY void game_060619EC(sh2_ctx *c) {
     case 3:
         v = rd32(rd32(c->r[15]));
         if ((int32_t)v >= 0) {
-            if ((int32_t)rd32(game::CAMERA + 388) >= (int32_t)v) {
+            if ((int32_t)rd32(game::CAMERA + cam::X) >= (int32_t)v) {
                 wr32(c->r[15], rd32(c->r[15]) + 4);
                 c->r[4] = c->r[15];
                 GCALL(c, game::F_06061D18, 0x06061A80u);
@@ -154,7 +155,7 @@ SH2_ENTRY void game_060619EC(sh2_ctx *c) {
         if ((int32_t)rds8(k0::STORY_WAVES) < 0) wr16(c->r[14] + 2, 1);
         break;
     default:
-        if (rd32(game::CAMERA + 404) == 0) {
+        if (rd32(game::CAMERA + cam::LIMIT_R) == 0) {
             c->r[13] = 0;
             c->r[12] = 0;
             wr16(c->r[14] + 2, 1);
@@ -177,8 +178,8 @@ SH2_ENTRY void game_06061D18(sh2_ctx *c) {
     push_saves(c, game::SAVES_06061D18);
     e = rd32(c->r[4]);
     x = rd32(e + 0);
-    if (x == X_LEFT) x = rd32(game::CAMERA + 408) - X_MARGIN;
-    if (x == X_RIGHT) x = rd32(game::CAMERA + 412) + X_MARGIN;
+    if (x == X_LEFT) x = rd32(game::CAMERA + cam::EDGE_L) - X_MARGIN;
+    if (x == X_RIGHT) x = rd32(game::CAMERA + cam::EDGE_R) + X_MARGIN;
     c->r[6] = x;
     c->r[7] = rd32(e + 4);
     c->r[14] = rds16(e + 8);

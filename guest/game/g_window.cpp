@@ -1,5 +1,6 @@
 // The camera window of event scenes: two virtual camera points at the ends of a window whose centre and
 // half-width ease toward targets kept in the event_record.
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -9,7 +10,7 @@ namespace {
 constexpr uint32_t TARGET_X = 56, STEP_X = 60, STEP_W = 64, CUR_X = 68, CUR_W = 72, TARGET_W = 76;
 
 void points(uint32_t r) {
-    wr32(game::CAMERA + 4, rd32(r + CUR_X) - rd32(r + CUR_W));
+    wr32(game::CAMERA + cam::POINT_X, rd32(r + CUR_X) - rd32(r + CUR_W));
     wr32(game::CAMERA + 8, rd32(r + CUR_W) + rd32(r + CUR_X));
 }
 
@@ -19,7 +20,7 @@ void points(uint32_t r) {
 // numbers are appended to the list at +36. R13 = min, R12 = max, R11 = the slot, R10/R9 scratch.
 SH2_ENTRY void game_0606261A(sh2_ctx *c) {
     push_saves(c, game::SAVES_0606261A);
-    c->r[0] = rd32(game::CAMERA + 388);
+    c->r[0] = rd32(game::CAMERA + cam::X);
     wr32(c->r[4] + TARGET_X, c->r[0]);
     wr32(c->r[4] + CUR_X, c->r[0]);
     wr32(c->r[4] + STEP_X, 0x80000);
@@ -42,7 +43,7 @@ SH2_ENTRY void game_0606261A(sh2_ctx *c) {
     wr32(c->r[4] + TARGET_W, c->r[0]);
     wr32(c->r[4] + CUR_W, c->r[0]);
     points(c->r[4]);
-    wr32(game::CAMERA + 132, 0);
+    wr32(game::CAMERA + cam::POINT_H, 0);
     wr32(game::CAMERA + 136, 0);
     wr8(game::CAMERA, 2);
     pop_saves(c, game::SAVES_0606261A);
@@ -52,11 +53,11 @@ SH2_ENTRY void game_0606261A(sh2_ctx *c) {
 // 060626F0: the target window at once.
 SH2_ENTRY void game_060626F0(sh2_ctx *c) {
     wr32(c->r[4] + CUR_X, rd32(c->r[4] + TARGET_X));
-    wr32(game::CAMERA + 388, rd32(c->r[4] + TARGET_X));
+    wr32(game::CAMERA + cam::X, rd32(c->r[4] + TARGET_X));
     wr32(c->r[4] + CUR_W, rd32(c->r[4] + TARGET_W));
     points(c->r[4]);
     wr32(game::CAMERA + 136, 0);
-    wr32(game::CAMERA + 132, 0);
+    wr32(game::CAMERA + cam::POINT_H, 0);
     wr8(game::CAMERA, 2);
     RTS(c);
 }
