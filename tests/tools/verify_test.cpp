@@ -2,6 +2,7 @@
 // its native functions, as the correct table, with one routine broken at a time, with routines that
 // never return, and as the program on a disc image written here.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/wait.h>
 #include <stdlib.h>
@@ -72,6 +73,26 @@ void sum_stray_byte(sh2_ctx *c) {
     c->r[0] = c->r[4] + c->r[5];
     RTS(c);
 }
+// The push chain taking its operand from R4 after the call, which the callee may change (the guest
+// keeps it in R13).
+void chain_trusts_r4(sh2_ctx *c) {
+    push(c, c->r[14]);
+    push(c, c->r[13]);
+    push(c, c->pr);
+    c->r[13] = c->r[4];
+    GCALL(c, 0x06060000u, 0x0606010Cu);
+    c->r[0] += c->r[4];
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+// A host fault inside the native function (a table indexed past its end, say).
+void sum_crashes(sh2_ctx *c) {
+    raise(SIGSEGV);
+    c->r[0] = c->r[4] + c->r[5];
+    RTS(c);
+}
 // The shifted copy calling the canonical copy's callee: an address the map should have moved.
 void shifted_wrong_callee(sh2_ctx *c) {
     push(c, c->pr);
@@ -103,6 +124,9 @@ const broken_case kBroken[] = {
     {0x06060000u, sum_wrong_operand, "R0: native ", "06060004  305C  add r5,r0"},
     {0x06060000u, sum_stray_byte, "byte 060FDFFD (stack, entry R15 - 3): native 77",
      "06060000  6043  mov r4,r0"},
+    {0x06060100u, chain_trusts_r4, "R0: native ", "0606010C  30DC  add r13,r0"},
+    {0x06060000u, sum_crashes, "native crashed on the host (Segmentation fault), interpreter returned",
+     "06060002  000B  rts"},
     {0x0606EF08u, shifted_wrong_callee, "call 1: native to 06070100, interpreter to 0606F008",
      "0606EF0A  D004  mov.l 0x0606EF1C,r0  ! 0x060976FC"},
     {0x06098000u, sine_wrong_t, "T: native 00000001, interpreter 00000000",

@@ -22,7 +22,7 @@ constexpr int kTrampolines = 1024;  // distinct callees of one entry the interpr
 constexpr int kLogged = 256;        // calls and bus accesses kept in full per run (all are hashed)
 constexpr uint32_t kBank = 0x100000u;
 
-enum stop_kind { STOP_NONE, STOP_TIME, STOP_CALLS, STOP_BUS, STOP_FAULT, STOP_CALLEES };
+enum stop_kind { STOP_NONE, STOP_TIME, STOP_CALLS, STOP_BUS, STOP_FAULT, STOP_CALLEES, STOP_CRASH };
 
 struct call_rec {
     uint32_t target;
@@ -44,6 +44,7 @@ struct side {
     uint64_t bus_hash;
     int stop;
     char fault[200];
+    int crash;          // the host signal of a crash of the side's code
     uint32_t tail_out;  // a tail jump to an address outside work RAM (the interpreter cannot follow)
 };
 
@@ -115,6 +116,20 @@ uint64_t fnv(uint64_t h, const void *p, size_t n) {
 void on_alarm(int) {
     if (g.armed) leave(STOP_TIME);
 }
+
+// A host fault inside a run (a native function indexing past a table with a generated value, a
+// division by zero, an abort): the run stops and the side is reported; outside a run the signal
+// does what it always does.
+void on_crash(int sig) {
+    if (!g.armed || !g.cur) {
+        signal(sig, SIG_DFL);
+        raise(sig);
+        return;
+    }
+    g.cur->crash = sig;
+    leave(STOP_CRASH);
+}
+const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void on_fatal(const char *message) {
     if (!g.cur) return;
@@ -288,6 +303,7 @@ void run_side(bool native, const sh2_ctx &start, const ram &base, side *s) {
     s->call_hash = s->bus_hash = SH2_FNV_BASIS;
     s->stop = STOP_NONE;
     s->fault[0] = 0;
+    s->crash = 0;
     s->tail_out = 0;
     ram_put(base);
     g.cur = s;
@@ -349,10 +365,22 @@ const char *stop_text(const side &s, std::string *buf) {
                    s.nbus ? s.bus[0].addr : 0);
         break;
     case STOP_FAULT: *buf = fmt("stopped: %s", s.fault); break;
+    case STOP_CRASH: *buf = fmt("crashed on the host (%s)", strsignal(s.crash)); break;
     case STOP_CALLEES: *buf = fmt("reached more than %d distinct callees", kTrampolines); break;
     default: *buf = "returned"; break;
     }
     return buf->c_str();
+}
+
+// Both sides stopped the same way, so the state shows nothing of the entry: both waited (on time, on
+// calls or on a device, whichever limit came first) or both met the same fault. A host crash of the
+// native function is never the guest's behaviour.
+bool waited(int stop) {
+    return stop == STOP_TIME || stop == STOP_CALLS || stop == STOP_BUS;
+}
+bool alike_stops(const side &nat, const side &itp) {
+    if (waited(nat.stop) && waited(itp.stop)) return true;
+    return nat.stop == STOP_FAULT && itp.stop == STOP_FAULT && !strcmp(nat.fault, itp.fault);
 }
 
 // The registers of sh2_ctx by name, NEXT last.
@@ -525,6 +553,19 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
     sa.sa_handler = on_alarm;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGALRM, &sa, &old_sa);
+    // The crash handlers run on a stack of their own: a runaway recursion may have used up the main one.
+    static char alt_stack[1 << 16];
+    stack_t ss{}, old_ss{};
+    ss.ss_sp = alt_stack;
+    ss.ss_size = sizeof alt_stack;
+    sigaltstack(&ss, &old_ss);
+    struct sigaction crash {
+    }, old_crash[sizeof kCrashSignals / sizeof kCrashSignals[0]];
+    crash.sa_handler = on_crash;
+    crash.sa_flags = SA_ONSTACK;
+    sigemptyset(&crash.sa_mask);
+    for (size_t k = 0; k < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++k)
+        sigaction(kCrashSignals[k], &crash, &old_crash[k]);
     g.o = o;
 
     // The findings, printed after the module's line: a text, and for a differing entry its code.
@@ -579,7 +620,7 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
             }
             ram_get(*nat_ram);
             run_side(false, start, *base, itp);
-            if (nat->stop != STOP_NONE && itp->stop != STOP_NONE) {
+            if (alike_stops(*nat, *itp)) {
                 x.why = fmt("native %s; interpreter %s", stop_text(*nat, &tn), stop_text(*itp, &ti));
                 continue;
             }
@@ -612,6 +653,9 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
     }
     progress(o, name, 0, 0, 0, true);
     sigaction(SIGALRM, &old_sa, nullptr);
+    for (size_t k = 0; k < sizeof kCrashSignals / sizeof kCrashSignals[0]; ++k)
+        sigaction(kCrashSignals[k], &old_crash[k], nullptr);
+    sigaltstack(&old_ss, nullptr);
     sh2_test_reset();
 
     fprintf(out, "%-12s %08X  %d entries: %d run, %d differ, %d skipped\n", name,
