@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "disc/disc_fixture.h"
 #include "runtime/sh2_isa.h"
 #include "runtime/sh2_mem.h"
+#include "tools/tool_run.h"
 
 namespace {
 
@@ -63,13 +63,8 @@ TEST(Sh2Dis, ShowsPoolValuesBesideTheirLoads) {
 }
 
 std::string run_out(const std::string &cmd, int *status) {
-    FILE *p = popen(cmd.c_str(), "r");
     std::string out;
-    char buf[4096];
-    size_t n;
-    while (p && (n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int rc = p ? pclose(p) : -1;
-    *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    *status = tool_run(cmd, &out);
     return out;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdio.h>
-#include <sys/wait.h>
 #include <stdlib.h>
 
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "disc/disc_fixture.h"
 #include "runtime/sh2_unit.h"
+#include "tools/tool_run.h"
 #include "tools/verify/verify.h"
 
 extern const sh2_module tsam_module;
@@ -32,7 +32,7 @@ std::vector<uint8_t> sample_image() {
 }
 
 // Runs the verifier over a table with the sample image loaded; the report in *text.
-vf_result check(const sh2_func_entry *table, std::string *text, uint32_t time_limit_ms = 2000) {
+vf_result check(const sh2_func_entry *table, std::string *text, uint32_t time_limit_ms = 1000) {
     std::vector<uint8_t> img = sample_image();
     vf_result r;
     if (img.size() != tsam_module.size) return r;
@@ -207,14 +207,7 @@ TEST(Verifier, ListsRoutinesThatNeverReturnAsSkipped) {
 
 // Runs a command; its exit status, and standard output and error together in *out.
 int run_capture(const std::string &cmd, std::string *out) {
-    FILE *p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    out->clear();
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out->append(buf, n);
-    int rc = pclose(p);
-    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    return tool_run(cmd + " 2>&1", out);
 }
 
 // A one-track disc image (MODE1/2352) with the files given; the sheet's path.

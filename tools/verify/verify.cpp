@@ -580,6 +580,7 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
         const sh2_func_entry *e;
         std::string skip, why, diff;
         int compared = 0, diff_state = -1;
+        bool given_up = false;
     };
     std::vector<entry_acc> acc;
     for (const sh2_func_entry *e = table; e->addr || e->fn; ++e) {
@@ -600,7 +601,7 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
         fill_ram(*base, mix3(o->seed, 0x5EED, (uint64_t)s), images, n_images);
         for (entry_acc &x : acc) {
             progress(o, name, s, done++, (int)acc.size(), false);
-            if (!x.skip.empty() || !x.diff.empty()) continue;
+            if (!x.skip.empty() || !x.diff.empty() || x.given_up) continue;
             const sh2_func_entry *e = x.e;
             g.state_seed = mix3(o->seed, e->addr, (uint64_t)s);
             g.entry_addr = e->addr;
@@ -622,6 +623,8 @@ int vf_check_module(const char *name, const sh2_func_entry *table, const vf_imag
             run_side(false, start, *base, itp);
             if (alike_stops(*nat, *itp)) {
                 x.why = fmt("native %s; interpreter %s", stop_text(*nat, &tn), stop_text(*itp, &ti));
+                // A wait that ran into the time limit would in every state: not tried again.
+                x.given_up = nat->stop == STOP_TIME || itp->stop == STOP_TIME;
                 continue;
             }
             ++x.compared;

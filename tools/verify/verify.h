@@ -25,7 +25,7 @@ struct vf_image {
 struct vf_options {
     int states = 4;                    // generated states per entry
     uint64_t seed = 1;                 // the first state's seed; each state and entry derive theirs
-    uint32_t time_limit_ms = 2000;     // per run of one side, then the entry is stopped
+    uint32_t time_limit_ms = 1000;     // per run of one side, then the entry is stopped
     uint32_t call_budget = 100000;     // callee calls per run, then the entry is stopped
     uint32_t bus_budget = 100000;      // accesses outside work RAM per run, then the entry is stopped
     uint32_t stack_top = 0x060FE000u;  // R15 on entry (the high bank)

@@ -31,7 +31,7 @@ const char kUsage[] =
     "  --entry ADDR     only this entry (hexadecimal, repeatable)\n"
     "  --states N       generated states per entry (default 4)\n"
     "  --seed N         seed of the generated states (default 1)\n"
-    "  --time-limit MS  a run that has not returned after MS milliseconds is stopped (default 2000)\n"
+    "  --time-limit MS  a run that has not returned after MS milliseconds is stopped (default 1000)\n"
     "  --stack ADDR     R15 on entry, in the high bank (default 060FE000)\n"
     "  --no-progress    no progress lines on standard error\n"
     "  --help           this text\n"
