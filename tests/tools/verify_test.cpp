@@ -87,6 +87,21 @@ void chain_trusts_r4(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
 }
+// The push chain keeping T over the call, where the guest gets the callee's.
+void chain_keeps_t(sh2_ctx *c) {
+    const uint32_t t = c->t;
+    push(c, c->r[14]);
+    push(c, c->r[13]);
+    push(c, c->pr);
+    c->r[13] = c->r[4];
+    GCALL(c, 0x06060000u, 0x0606010Cu);
+    c->t = t;
+    c->r[0] += c->r[13];
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
 // A host fault inside the native function (a table indexed past its end, say).
 void sum_crashes(sh2_ctx *c) {
     raise(SIGSEGV);
@@ -125,6 +140,7 @@ const broken_case kBroken[] = {
     {0x06060000u, sum_stray_byte, "byte 060FDFFD (stack, entry R15 - 3): native 77",
      "06060000  6043  mov r4,r0"},
     {0x06060100u, chain_trusts_r4, "R0: native ", "0606010C  30DC  add r13,r0"},
+    {0x06060100u, chain_keeps_t, "T: native ", "0606010A  0009  nop"},
     {0x06060000u, sum_crashes, "native crashed on the host (Segmentation fault), interpreter returned",
      "06060002  000B  rts"},
     {0x0606EF08u, shifted_wrong_callee, "call 1: native to 06070100, interpreter to 0606F008",
