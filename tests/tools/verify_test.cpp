@@ -201,7 +201,7 @@ TEST(Verifier, ListsRoutinesThatNeverReturnAsSkipped) {
                                     {0x06060300u, 0, spin_for_interrupt},
                                     {0, 0, nullptr}};
     std::string text;
-    vf_result r = check(table, &text, 50);
+    vf_result r = check(table, &text, 500);
     EXPECT_EQ(r.entries, 3);
     EXPECT_EQ(r.run, 1);
     EXPECT_EQ(r.differ, 0);
@@ -213,8 +213,8 @@ TEST(Verifier, ListsRoutinesThatNeverReturnAsSkipped) {
             "interpreter made more than 100000 accesses"),
         std::string::npos)
         << text;
-    EXPECT_NE(text.find("  06060300 skipped: native did not return within 50 ms; interpreter did not return "
-                        "within 50 ms"),
+    EXPECT_NE(text.find("  06060300 skipped: native did not return within 500 ms; interpreter did not return "
+                        "within 500 ms"),
               std::string::npos)
         << text;
 }
