@@ -16,6 +16,7 @@
 #include "guest/vstart/module.h"
 
 const sh2_func_entry *const bv_resident_tables[] = {m_0krnl_funcs, nullptr};
+const sh2_module *const bv_resident_modules[] = {&m_0krnl_module, nullptr};
 
 // The mode modules and stage overlays join this list as they are translated (one line each).
 const sh2_module *const bv_overlay_modules[] = {

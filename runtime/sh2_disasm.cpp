@@ -66,6 +66,62 @@ int sh2_disasm(uint32_t pc, uint32_t op, char *out, size_t size) {
     return (int)pos;
 }
 
+bool sh2_is_delayed(uint32_t op) {
+    switch (sh2_decode(op)) {
+    case SH2_BRA:
+    case SH2_BSR:
+    case SH2_BTS:
+    case SH2_BFS:
+    case SH2_BRAF:
+    case SH2_BSRF:
+    case SH2_JMP:
+    case SH2_JSR:
+    case SH2_RTS:
+    case SH2_RTE: return true;
+    default: return false;
+    }
+}
+
+int sh2_disasm_image(const uint8_t *img, size_t len, uint32_t base, uint32_t pc, char *out, size_t size) {
+    const uint64_t off = (uint64_t)pc - base;
+    if (pc < base || off + 2 > len) return snprintf(out, size, "(outside the image)");
+    const uint32_t op = sh2_be16(img + off);
+    const sh2_kind k = sh2_decode(op);
+    const bool pc_rel = k == SH2_MOVW_PC || k == SH2_MOVL_PC || k == SH2_MOVA;
+    // In a delay slot the operand counts from the branch target + 2: disassembled as if at target - 2.
+    uint32_t at = pc;
+    bool slot_unknown = false;
+    if (pc_rel && off >= 2) {
+        const uint32_t prev = sh2_be16(img + off - 2);
+        const sh2_kind pk = sh2_decode(prev);
+        if (pk == SH2_BRA || pk == SH2_BSR) {
+            const int32_t d = (int32_t)(prev << 20) >> 20;
+            at = pc - 2 + 4 + (uint32_t)d * 2 - 2;
+        } else if (sh2_is_delayed(prev)) {
+            slot_unknown = true;
+        }
+    }
+    size_t pos = (size_t)sh2_disasm(at, op, out, size);
+    if (!pc_rel) return (int)pos;
+    char note[64] = "";
+    if (slot_unknown) {
+        snprintf(note, sizeof note, "  ! (delay slot: from the branch target)");
+    } else {
+        const uint32_t field = op & 0xFF;
+        const uint32_t where = k == SH2_MOVW_PC ? at + 4 + field * 2 : ((at + 4) & ~3u) + field * 4;
+        const uint32_t width = k == SH2_MOVW_PC ? 2 : 4;
+        const uint64_t woff = (uint64_t)where - base;
+        if (where >= base && woff + width <= len) {
+            const uint32_t v =
+                width == 2 ? (uint32_t)(int32_t)(int16_t)sh2_be16(img + woff) : sh2_be32(img + woff);
+            snprintf(note, sizeof note, "  ! 0x%08X", v);
+        }
+    }
+    const size_t room = pos < size ? size - pos : 0;
+    const int n = snprintf(room ? out + pos : nullptr, room, "%s", note);
+    return (int)(pos + (size_t)(n > 0 ? n : 0));
+}
+
 int sh2_disasm_line(uint32_t pc, char *out, size_t size) {
     if (!sh2_is_hi(pc) && !sh2_is_lo(pc)) return snprintf(out, size, "%08X  ----  (not in RAM)", pc);
     uint32_t op = sh2_bus_rd16(pc);

@@ -255,6 +255,16 @@ constexpr uint16_t sh2_encode(sh2_kind k, uint32_t n = 0, uint32_t m = 0, int32_
 // code) and returns the length written (snprintf's rules).
 int sh2_disasm(uint32_t pc, uint32_t op, char *out, size_t size);
 
+// The instruction at pc of a flat big-endian image of len bytes loaded at base (pc inside it), as
+// sh2_disasm writes it, and for a PC-relative load whose pool lies inside the image the value loaded
+// beside it after "  ! ": mov.l the longword, mov.w the word sign-extended, mova the longword at the
+// address it takes. In the delay slot of bra or bsr a PC-relative operand counts from the branch
+// target + 2 (as the interpreter runs it); after any other branch that address is not known here, and
+// "  ! (delay slot: from the branch target)" stands for the value. Returns the length as snprintf.
+int sh2_disasm_image(const uint8_t *img, size_t len, uint32_t base, uint32_t pc, char *out, size_t size);
+// Whether the instruction delays: bra, bsr, bt/s, bf/s, braf, bsrf, jmp, jsr, rts, rte.
+bool sh2_is_delayed(uint32_t op);
+
 // One listing line "AAAAAAAA  WWWW  instruction" for the word at pc, read from guest memory. Away
 // from both work-RAM banks the word is not read (a device register may change on a read), and
 // "(not in RAM)" stands in for it.
