@@ -42,7 +42,7 @@ ROOMS = {
     "launcher/update": ["platform/fs", "platform/sdlx", "update", "launcher/core"],
     "launcher/ui": ["platform/fs", "platform/sdlx", "update", "launcher/core", "launcher/update"],
     "launcher": ["platform/os", "platform/sdlx", "update", "launcher/core", "launcher/update", "launcher/ui"],
-    "tools": ["runtime"],
+    "tools": ["runtime", "platform/fs", "disc", "guest"],
 }
 
 CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
