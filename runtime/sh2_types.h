@@ -58,7 +58,10 @@ __attribute__((always_inline)) static inline uint32_t *sh2_save_reg(sh2_ctx *c, 
 }
 
 // A module's address map for bodies written once against canonical addresses: ranges {lo, hi, delta},
-// the image (code, case tables, constant tables) and the variables after it apart.
+// the image (code, case tables, constant tables) and the variables after it apart, none overlapping.
+// `home`, one of the image ranges, is tried before the search: the generator gives each bound body a
+// copy of its module's map whose home holds the body, where its return points and most of its call
+// targets lie (lo == hi: none).
 struct sh2_reloc {
     struct range {
         uint32_t lo, hi;  // [lo, hi) in canonical addresses
@@ -68,13 +71,14 @@ struct sh2_reloc {
     int n_img;
     const range *bss;
     int n_bss;
+    range home = {};
 };
 typedef void (*sh2_body)(sh2_ctx *, const sh2_reloc *, uint32_t entry);
 
-// One row of a module's list of bindings (generated with its function table from the SH2_BIND and
-// SH2_ABSENT markers); the list ends with an all-zero row.
+// One row of a module's list of bindings (generated with its function table from the module's list
+// of held bodies and their SH2_BODY markers); the list ends with an all-zero row.
 struct sh2_binding {
-    uint32_t addr;     // the module's entry; 0: the map deliberately has no such entry (SH2_ABSENT)
+    uint32_t addr;     // the module's entry; 0: the module deliberately has no such entry (SH2_ABSENT)
     uint32_t entry;    // the body's canonical entry address
     const char *name;  // the module's function, or the reason for an absent entry
     sh2_body body;

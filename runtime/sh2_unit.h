@@ -10,32 +10,35 @@
 // Marks a translated entry point; the function-table generator reads these markers.
 #define SH2_ENTRY
 
-// Sharing between modules. The generator turns each of these lines into a function-table row.
+// Sharing between modules. The generator turns each of these lines into function-table rows.
 // SH2_SAME(addr, fn): the module's entry at addr runs fn, another module's routine that does not depend
 // on its own address (it reaches other code through absolute addresses and returns through PR).
 #define SH2_SAME(addr, fn) void fn(sh2_ctx *);
-// A body written once against canonical addresses (sh2_reloc, runtime/sh2_types.h), bound per module
-// through the module's address map: img(m, a) for an address of the image, bss(m, a) for a variable.
-static inline uint32_t sh2_reloc_map(const sh2_reloc::range *r, int n, uint32_t a) {
+// SH2_BODY(body, F_..., ...): beside its definition, a body written once against canonical addresses
+// (sh2_reloc, runtime/sh2_types.h) and every canonical entry of it, named constants. A module that
+// lists the body in its held bodies gets an entry for each (the generator's thunk runs the body under
+// the module's map from that canonical entry). Inside, img(m, a) for an address of the image,
+// bss(m, a) for a variable.
+template <class... T> constexpr bool sh2_body_entries_even(T... entries) {
+    return ((entries % 2 == 0) && ...);
+}
+#define SH2_BODY(body, ...)                                                                                  \
+    void body(sh2_ctx *, const sh2_reloc *, uint32_t);                                                       \
+    static_assert(sh2_body_entries_even(__VA_ARGS__), #body ": entries are even addresses");
+// The search behind the home range; kernel and other fixed addresses pass unchanged.
+__attribute__((noinline)) static inline uint32_t sh2_reloc_search(const sh2_reloc::range *r, int n,
+                                                                  uint32_t a) {
     for (int i = 0; i < n; ++i)
         if (a >= r[i].lo && a < r[i].hi) return a + (uint32_t)r[i].delta;
-    return a;  // kernel and other fixed addresses pass unchanged
+    return a;
 }
 static inline uint32_t img(const sh2_reloc *m, uint32_t a) {
-    return sh2_reloc_map(m->img, m->n_img, a);
+    if (a - m->home.lo < m->home.hi - m->home.lo) return a + (uint32_t)m->home.delta;
+    return sh2_reloc_search(m->img, m->n_img, a);
 }
 static inline uint32_t bss(const sh2_reloc *m, uint32_t a) {
-    return sh2_reloc_map(m->bss, m->n_bss, a);
+    return sh2_reloc_search(m->bss, m->n_bss, a);
 }
-// SH2_BIND(name, body, map, entry): the module's entry `name` (module_XXXXXXXX) runs the shared body
-// under the module's map (&a_reloc) from the body's canonical entry address (a named constant, F_XXXXXXXX).
-#define SH2_BIND(name, body, map, entry)                                                                     \
-    void body(sh2_ctx *, const sh2_reloc *, uint32_t);                                                       \
-    void name(sh2_ctx *c) {                                                                                  \
-        body(c, (map), (entry));                                                                             \
-    }
-// SH2_ABSENT(body, map, entry, "why"): the map deliberately binds no entry for the body's canonical entry.
-#define SH2_ABSENT(body, map, entry, why)
 
 // Guest loads (zero-extended) and stores (truncated), high bank inline, everything else through the bus.
 static inline uint32_t rd8(uint32_t a) {

@@ -1,24 +1,44 @@
 #!/usr/bin/env python3
 """Builds a translated module's function table and list of bindings from the markers in its sources.
 
-    gen_funcs.py --module NAME --rows N --out funcs.inc [--image LO:HI]... [--vars LO:HI]... SOURCE...
+    gen_funcs.py --module NAME --rows N --out funcs.inc [--image LO:HI]... [--vars LO:HI]...
+                 [--map MAP --holds LIST [--body FILE]...] SOURCE...
 
-Markers (outside comments and string literals):
+Markers of the sources (outside comments and string literals):
     SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx *c) ...       an entry of this module at 0xXXXXXXXX
-    SH2_BIND(NAME_XXXXXXXX, body, &map, F_YYYYYYYY)    an entry that runs a shared relocated body from
-                                                       its canonical entry (a named constant, maybe ns::)
-    SH2_ABSENT(body, &map, F_YYYYYYYY, "why")          the map deliberately binds no such entry
     SH2_SAME(0xXXXXXXXX, other_fn)                     an alias row: the entry runs another routine
+    SH2_BODY(body, F_YYYYYYYY, ...)                    a shared body (written against canonical addresses,
+                                                       taking a map) and every canonical entry of it, named
+                                                       constants (maybe ns::); it stands beside the body's
+                                                       definition, in a SOURCE or a --body file
+A sharing module's address map (--map), one line per range, canonical addresses, half-open:
+    SH2_RANGE(img, 0xLO, 0xHI, +0xD)                   image: module address = canonical address + D
+    SH2_RANGE(bss, 0xLO, 0xHI, -0xD)                   the variables after the image
+and its list of the shared bodies it holds (--holds), one line per body, with the exceptions:
+    SH2_HOLDS(body)                                    the module holds every entry of the body
+    SH2_ABSENT(body, F_YYYYYYYY, "why")                but deliberately has no copy of this one
 
 The output declares every function and defines `const sh2_func_entry NAME_funcs[]`, ascending by
 address and ended by an all-zero row, `NAME_func_count`, and `const sh2_binding NAME_bindings[]`
-(one row per SH2_BIND and SH2_ABSENT, ended by an all-zero row). The script fails (exit status 1, one
-line per fault on stderr) on a malformed marker, a name that is not NAME_ plus eight upper-case hex
-digits, an odd or duplicate address, a row count other than --rows, a constant F_XXXXXXXX whose value
-is another address, and, in a function that takes a `sh2_reloc` map (a shared body and its helpers),
-an address of the module's image (--image) not wrapped in img(m, ...) or of its variables (--vars)
-not wrapped in bss(m, ...). A comparison with the entry selector (`entry == F_...`) is exempt.
-Header files among the sources are checked for the constants only.
+(ended by an all-zero row). With a map it also defines the map, `const sh2_reloc NAME_reloc`, and
+for every held body and every entry of it not absent an entry function NAME_XXXXXXXX that runs the
+body from its canonical entry, at the address the map gives that entry, with its table row and its
+row of the bindings list (absent entries are rows with address 0 and the reason). The function runs
+the body under a view of the map whose home range (the range holding the body's canonical entries)
+is tried before the search: img() then finds the body's own call targets and return points with one
+compare. The bindings list names the map itself.
+
+The script fails (exit status 1, one line per fault on stderr) on a malformed marker or line, a name
+that is not NAME_ plus eight upper-case hex digits, an odd or duplicate address, a row count other
+than --rows, a constant F_XXXXXXXX whose value is another address, and, in a function that takes a
+`sh2_reloc` map (a shared body and its helpers), an address of the module's image (--image) not
+wrapped in img(m, ...) or of its variables (--vars) not wrapped in bss(m, ...); a comparison with the
+entry selector (`entry == F_...`) is exempt. Header files among the sources are checked for the
+constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
+the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
+entry left; an absent entry the body does not have; a canonical entry in no image range of the map
+(state a range with delta 0 where an entry keeps its address); an odd entry or delta; and a bound
+address that is already a row.
 """
 
 import argparse
@@ -27,15 +47,17 @@ import re
 import sys
 
 ENTRY_RE = re.compile(r"\bSH2_ENTRY\s+void\s+([A-Za-z_]\w*)\s*\(")
-BIND_RE = re.compile(r"\bSH2_BIND\s*\(\s*([A-Za-z_]\w*)\s*,\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*([^,()]*?)\s*\)")
-ABSENT_RE = re.compile(r"\bSH2_ABSENT\s*\(\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*([^,()]*?)\s*,([^()]*)\)")
-MAP_RE = re.compile(r"&\s*([A-Za-z_]\w*)$")
 ENTRY_NAME_RE = re.compile(r"(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8})$")
 CONST_RE = re.compile(r"\bF_([0-9A-Fa-f]{8})\s*=\s*(0[xX][0-9A-Fa-f]+)")
 ADDR_RE = re.compile(r"\b(?:0[xX]([0-9A-Fa-f]+)[uUlL]*|(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8}))\b")
 MAPPED_FN_RE = re.compile(r"\b([A-Za-z_]\w*)\s*\(([^;{}()]*\bsh2_reloc\b[^;{}()]*)\)\s*\{")
 SAME_RE = re.compile(r"\bSH2_SAME\s*\(\s*(0[xX][0-9A-Fa-f]+)\s*,\s*([A-Za-z_]\w*)\s*\)")
-ANY_MARK_RE = re.compile(r"\bSH2_(ENTRY|BIND|SAME|ABSENT)\b")
+BODY_RE = re.compile(r"\bSH2_BODY\s*\(\s*([A-Za-z_]\w*)\s*((?:,\s*[^,()]*?\s*)*)\)")
+ANY_MARK_RE = re.compile(r"\bSH2_(ENTRY|SAME|BODY|BIND|ABSENT|HOLDS|RANGE)\b")
+RANGE_RE = re.compile(r"SH2_RANGE\s*\(\s*(img|bss)\s*,\s*(0[xX][0-9A-Fa-f]+)[uU]?\s*,\s*(0[xX][0-9A-Fa-f]+)[uU]?\s*,"
+                      r"\s*([+-]?)\s*(0[xX][0-9A-Fa-f]+|0)\s*\)$")
+HOLDS_RE = re.compile(r"SH2_HOLDS\s*\(\s*([A-Za-z_]\w*)\s*\)$")
+ABSENT_RE = re.compile(r"SH2_ABSENT\s*\(\s*([A-Za-z_]\w*)\s*,\s*([^,()]*?)\s*,\s*(\"[^\"]+\")\s*\)$")
 
 
 def strip_comments(text):
@@ -125,88 +147,230 @@ def check_mapped(path, text, image, variables, errors):
                 errors.append(f"{where}: {what} and is not wrapped in {want}(m, ...)")
 
 
-def scan(path, module, errors, bindings, image=(), variables=()):
-    """Returns rows (addr, fn, where) of one source file; appends its bindings."""
+def read(path, errors):
     try:
         with open(path, encoding="utf-8") as f:
-            raw = f.read()
+            return f.read()
     except OSError as e:
         errors.append(f"{path}: cannot read: {e.strerror}")
+        return None
+
+
+def scan_bodies(path, text, bodies, errors):
+    """Collects the SH2_BODY markers of one file: body -> (entries, where); each beside its definition."""
+    for m in BODY_RE.finditer(text):
+        where = f"{path}:{line_of(text, m.start())}"
+        name = m.group(1)
+        args = [a.strip() for a in m.group(2).split(",")[1:]]
+        entries = []
+        for a in args:
+            em = ENTRY_NAME_RE.match(a)
+            if not em:
+                errors.append(f"{where}: SH2_BODY entry {a!r} of {name} is not a named constant F_XXXXXXXX")
+                continue
+            v = int(em.group(1), 16)
+            if v & 1:
+                errors.append(f"{where}: SH2_BODY entry {a} of {name} is odd")
+            if v in entries:
+                errors.append(f"{where}: SH2_BODY names the entry {a} of {name} twice")
+            entries.append(v)
+        if not args:
+            errors.append(f"{where}: SH2_BODY({name}) names no entry")
+        if not re.search(r"\bvoid\s+" + re.escape(name) + r"\s*\([^;{}()]*\bsh2_reloc\b[^;{}()]*\)\s*\{", text):
+            errors.append(f"{where}: SH2_BODY({name}) stands where no body {name}(sh2_ctx *, const sh2_reloc *, "
+                          "uint32_t) is defined")
+        if name in bodies:
+            errors.append(f"{where}: second SH2_BODY for {name} (first at {bodies[name][1]})")
+        else:
+            bodies[name] = (entries, where)
+
+
+def scan(path, module, errors, bodies, image=(), variables=()):
+    """Returns rows (addr, fn, where) of one source file; collects its SH2_BODY markers."""
+    raw = read(path, errors)
+    if raw is None:
         return []
     text = strip_comments(raw)
     check_constants(path, text, errors)
     if path.endswith((".h", ".hpp")):
         return []
     check_mapped(path, text, image, variables, errors)
+    scan_bodies(path, text, bodies, errors)
     name_re = re.compile(re.escape(module) + r"_([0-9A-F]{8})$")
     rows = []
     matched = set()
-
-    def own(name, pos, kind):
-        where = f"{path}:{line_of(text, pos)}"
-        m = name_re.match(name)
-        if not m:
-            errors.append(f"{where}: {kind} name {name} is not {module}_ plus eight upper-case hex digits")
-            return
-        rows.append((int(m.group(1), 16), name, where))
-
     for m in ENTRY_RE.finditer(text):
         matched.add(m.start())
-        own(m.group(1), m.start(), "SH2_ENTRY")
-
-    def bind_args(m, map_text, entry_text, kind):
         where = f"{path}:{line_of(text, m.start())}"
-        mm = MAP_RE.search(map_text)
-        em = ENTRY_NAME_RE.match(entry_text)
-        if not mm or not map_text.strip().startswith("&"):
-            errors.append(f"{where}: {kind} map {map_text!r} is not &name of a map")
-        if not em:
-            errors.append(f"{where}: {kind} entry {entry_text!r} is not a named constant F_XXXXXXXX of the body's canonical entry")
-        if not mm or not em:
-            return None
-        return mm.group(1), int(em.group(1), 16), entry_text
-
-    for m in BIND_RE.finditer(text):
-        matched.add(m.start())
-        n = len(rows)
-        own(m.group(1), m.start(), "SH2_BIND")
-        args = bind_args(m, m.group(3), m.group(4), "SH2_BIND")
-        if args and len(rows) > n:
-            bindings.append((rows[-1][0], m.group(1), m.group(2), args[0], args[1], args[2]))
-    for m in ABSENT_RE.finditer(text):
-        matched.add(m.start())
-        args = bind_args(m, m.group(2), m.group(3), "SH2_ABSENT")
-        why = raw[m.start(4):m.end(4)].strip()
-        if not (len(why) >= 3 and why[0] == '"' and why[-1] == '"'):
-            errors.append(f"{path}:{line_of(text, m.start())}: SH2_ABSENT needs its reason as a string")
+        nm = name_re.match(m.group(1))
+        if not nm:
+            errors.append(f"{where}: SH2_ENTRY name {m.group(1)} is not {module}_ plus eight upper-case hex digits")
             continue
-        if args:
-            bindings.append((0, why, m.group(1), args[0], args[1], args[2]))
+        rows.append((int(nm.group(1), 16), m.group(1), where))
     for m in SAME_RE.finditer(text):
         matched.add(m.start())
         rows.append((int(m.group(1), 16), m.group(2), f"{path}:{line_of(text, m.start())}"))
+    matched.update(m.start() for m in BODY_RE.finditer(text))
     for m in ANY_MARK_RE.finditer(text):
-        if m.start() not in matched:
-            errors.append(f"{path}:{line_of(text, m.start())}: malformed SH2_{m.group(1)} marker")
+        if m.start() in matched:
+            continue
+        where = f"{path}:{line_of(text, m.start())}"
+        kind = m.group(1)
+        if kind in ("RANGE", "HOLDS", "ABSENT"):
+            errors.append(f"{where}: SH2_{kind} belongs in the module's map or its list of held bodies")
+        elif kind == "BIND":
+            errors.append(f"{where}: SH2_BIND is no marker: list the body with SH2_HOLDS in the module's list")
+        else:
+            errors.append(f"{where}: malformed SH2_{kind} marker")
     return rows
 
 
-def generate(module, rows, bindings):
+def marker_lines(path, errors):
+    """The lines of a map or a list without their comments: (line number, text), blank lines left out."""
+    raw = read(path, errors)
+    if raw is None:
+        return []
+    out = []
+    for n, line in enumerate(raw.split("\n"), 1):
+        code = strip_comments(line)  # the same length: string literals (the reasons) are cut from `line`
+        if code.strip():
+            out.append((n, line[: len(code.rstrip())].strip()))
+    return out
+
+
+def read_map(path, image, variables, errors):
+    """SH2_RANGE lines: {'img': [(lo, hi, delta, where)], 'bss': [...]}."""
+    ranges = {"img": [], "bss": []}
+    for n, line in marker_lines(path, errors):
+        where = f"{path}:{n}"
+        m = RANGE_RE.match(line)
+        if not m:
+            errors.append(f"{where}: not SH2_RANGE(img|bss, 0xLO, 0xHI, +0xDELTA): {line}")
+            continue
+        kind, lo, hi = m.group(1), int(m.group(2), 16), int(m.group(3), 16)
+        delta = int(m.group(5), 16) * (-1 if m.group(4) == "-" else 1)
+        if lo >= hi:
+            errors.append(f"{where}: empty range 0x{lo:08X}..0x{hi:08X}")
+            continue
+        if delta & 1:
+            errors.append(f"{where}: odd delta {signed_hex(delta)}")
+        for olo, ohi, _, owhere in ranges[kind]:
+            if lo < ohi and olo < hi:
+                errors.append(f"{where}: range 0x{lo:08X}..0x{hi:08X} overlaps the range at {owhere}")
+        area, area_name = (image, "image") if kind == "img" else (variables, "variables")
+        if area and not any(alo <= lo + delta and hi + delta <= ahi for alo, ahi in area):
+            errors.append(f"{where}: range 0x{lo:08X}..0x{hi:08X} {signed_hex(delta)} lands at 0x{lo + delta:08X}.."
+                          f"0x{hi + delta:08X}, outside the module's {area_name}")
+        ranges[kind].append((lo, hi, delta, where))
+    return ranges
+
+
+def read_holds(path, errors):
+    """SH2_HOLDS and SH2_ABSENT lines: [(body, where)], {body: {entry: (why, where)}}."""
+    holds, absent = [], {}
+    for n, line in marker_lines(path, errors):
+        where = f"{path}:{n}"
+        m = HOLDS_RE.match(line)
+        if m:
+            holds.append((m.group(1), where))
+            continue
+        m = ABSENT_RE.match(line)
+        em = ENTRY_NAME_RE.match(m.group(2)) if m else None
+        if not em:
+            errors.append(f'{where}: not SH2_HOLDS(body) or SH2_ABSENT(body, F_XXXXXXXX, "why"): {line}')
+            continue
+        entry = int(em.group(1), 16)
+        if entry in absent.setdefault(m.group(1), {}):
+            errors.append(f"{where}: {m.group(1)} entry {m.group(2)} listed as absent twice")
+        absent[m.group(1)][entry] = (m.group(3), where)
+    return holds, absent
+
+
+def bind(module, ranges, holds, absent, bodies, rows, errors):
+    """Rows and bindings of the held bodies: [(addr, fn, where)], [(addr, name, body, entry)]."""
+    taken = {addr: (fn, where) for addr, fn, where in rows}
+    held = {}
+    out_rows, bindings = [], []
+    for body, where in holds:
+        if body in held:
+            errors.append(f"{where}: {body} is held twice (first at {held[body]})")
+            continue
+        held[body] = where
+        if body not in bodies:
+            errors.append(f"{where}: {body} is held but has no SH2_BODY marker beside its definition")
+            continue
+        entries = bodies[body][0]
+        gone = absent.get(body, {})
+        for entry, (_, awhere) in gone.items():
+            if entry not in entries:
+                errors.append(f"{awhere}: {body} has no entry 0x{entry:08X} (its SH2_BODY at {bodies[body][1]})")
+        live = [e for e in entries if e not in gone]
+        if not live:
+            errors.append(f"{where}: {body} is held but every entry of it is absent")
+        for entry in live:
+            r = next((r for r in ranges["img"] if r[0] <= entry < r[1]), None)
+            if r is None:
+                errors.append(f"{where}: {body} entry 0x{entry:08X} lies in no image range of the map; "
+                              "state a range with delta 0 if it keeps its address")
+                continue
+            addr = (entry + r[2]) & 0xFFFFFFFF  # even and inside the image: entries and the map are checked
+            if addr in taken:
+                errors.append(f"{where}: {body} entry 0x{entry:08X} binds 0x{addr:08X}, already a row "
+                              f"({taken[addr][0]} at {taken[addr][1]})")
+                continue
+            name = f"{module}_{addr:08X}"
+            taken[addr] = (name, where)
+            out_rows.append((addr, name, where))
+            bindings.append((addr, name, body, entry, r))
+    for body, gone in absent.items():
+        if body not in held:
+            for _, awhere in gone.values():
+                errors.append(f"{awhere}: {body} is listed as absent but not held")
+    return out_rows, bindings, absent
+
+
+def signed_hex(d):
+    return f"{'-' if d < 0 else '+'}0x{abs(d):X}"
+
+
+def generate(module, rows, ranges, bindings, absent):
     rows = sorted(rows)
-    names = sorted({fn for _, fn, _ in rows})
+    bound = {b[1] for b in bindings}
+    names = sorted({fn for _, fn, _ in rows if fn not in bound})
     out = [f"// Generated by tools/gen_funcs.py from the {module} sources; do not edit.", ""]
     out += [f"void {fn}(sh2_ctx *);" for fn in names]
+    mp = f"{module}_reloc"
+    if ranges is not None:
+        out += ["", "// The address map.", f"extern const sh2_reloc {mp};"]
+        for kind in ("img", "bss"):
+            if ranges[kind]:
+                out.append(f"static const sh2_reloc::range {module}_{kind}[] = {{")
+                out += [f"    {{0x{lo:08X}u, 0x{hi:08X}u, {signed_hex(d)}}}," for lo, hi, d, _ in ranges[kind]]
+                out.append("};")
+        arr = {k: (f"{module}_{k}", len(ranges[k])) if ranges[k] else ("nullptr", 0) for k in ("img", "bss")}
+        fields = f"{arr['img'][0]}, {arr['img'][1]}, {arr['bss'][0]}, {arr['bss'][1]}"
+        out.append(f"const sh2_reloc {mp} = {{{fields}, {{}}}};")
+        homes = sorted({ranges["img"].index(b[4]) for b in bindings})
+        if homes:
+            out += ["// The map as each bound body sees it: the range that holds the body tried first."]
+        for k in homes:
+            lo, hi, d, _ = ranges["img"][k]
+            out.append(f"static const sh2_reloc {mp}_{k} = {{{fields}, {{0x{lo:08X}u, 0x{hi:08X}u, {signed_hex(d)}}}}};")
+    bodies = sorted({b[2] for b in bindings} | set(absent))
+    if bodies:
+        out += ["", "// The held bodies and the module's entries into them."]
+        out += [f"void {b}(sh2_ctx *, const sh2_reloc *, uint32_t);" for b in bodies]
+    for addr, name, body, entry, r in sorted(bindings):
+        k = ranges["img"].index(r)
+        out.append(f"void {name}(sh2_ctx *c) {{ {body}(c, &{mp}_{k}, 0x{entry:08X}u); }}")
     out += ["", f"extern const sh2_func_entry {module}_funcs[];", f"extern const int {module}_func_count;",
             f"const sh2_func_entry {module}_funcs[] = {{"]
     out += [f"    {{0x{addr:08X}u, 0, {fn}}}," for addr, fn, _ in rows]
     out += ["    {0, 0, nullptr},", "};", f"const int {module}_func_count = {len(rows)};", ""]
-    bodies = sorted({b[2] for b in bindings})
-    maps = sorted({b[3] for b in bindings})
-    out += [f"void {b}(sh2_ctx *, const sh2_reloc *, uint32_t);" for b in bodies]
-    out += [f"extern const sh2_reloc {m};" for m in maps]
+    listed = [(body, entry, f'"{name}"', addr) for addr, name, body, entry, _ in bindings]
+    listed += [(body, entry, why, 0) for body, gone in absent.items() for entry, (why, _) in gone.items()]
     out += [f"extern const sh2_binding {module}_bindings[];", f"const sh2_binding {module}_bindings[] = {{"]
-    for addr, name, body, mp, entry, _ in sorted(bindings, key=lambda b: (b[2], b[3], b[4])):
-        label = name if addr == 0 else f'"{name}"'
+    for body, entry, label, addr in sorted(listed):
         out.append(f'    {{0x{addr:08X}u, 0x{entry:08X}u, {label}, {body}, "{body}", &{mp}, "{mp}"}},')
     out += ["    {0, 0, nullptr, nullptr, nullptr, nullptr, nullptr},", "};", ""]
     return "\n".join(out)
@@ -219,6 +383,9 @@ def main(argv):
     ap.add_argument("--out", required=True)
     ap.add_argument("--image", action="append", default=[], help="LO:HI, the module image (canonical addresses)")
     ap.add_argument("--vars", action="append", default=[], help="LO:HI, the module's variables")
+    ap.add_argument("--map", help="the module's address map (SH2_RANGE lines)")
+    ap.add_argument("--holds", help="the shared bodies the module holds (SH2_HOLDS and SH2_ABSENT lines)")
+    ap.add_argument("--body", action="append", default=[], help="a source of shared bodies (SH2_BODY markers)")
     ap.add_argument("sources", nargs="*")
     a = ap.parse_args(argv)
 
@@ -235,10 +402,26 @@ def main(argv):
         return out
 
     image, variables = ranges(a.image, "image"), ranges(a.vars, "vars")
+    if a.holds and not a.map:
+        errors.append("--holds needs the module's --map")
+    if a.map and not image:
+        errors.append("--map needs the module's --image")
     rows = []
-    bindings = []
+    bodies = {}
     for src in a.sources:
-        rows += scan(src, a.module, errors, bindings, image, variables)
+        rows += scan(src, a.module, errors, bodies, image, variables)
+    for src in a.body:
+        if src in a.sources:
+            continue
+        text = read(src, errors)
+        if text is not None:
+            scan_bodies(src, strip_comments(text), bodies, errors)
+    the_map = read_map(a.map, image, variables, errors) if a.map else None
+    bindings, absent = [], {}
+    if a.holds and the_map is not None:
+        holds, gone = read_holds(a.holds, errors)
+        more, bindings, absent = bind(a.module, the_map, holds, gone, bodies, rows, errors)
+        rows += more
     seen = {}
     for addr, fn, where in rows:
         if addr & 1 or addr == 0:
@@ -254,7 +437,7 @@ def main(argv):
             print(f"[gen_funcs] {e}", file=sys.stderr)
         return 1
 
-    text = generate(a.module, rows, bindings)
+    text = generate(a.module, rows, the_map, bindings, absent)
     try:
         with open(a.out, encoding="utf-8") as f:
             if f.read() == text:

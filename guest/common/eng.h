@@ -1,7 +1,8 @@
 // Canonical addresses of the shared engine: the routines VS.BIN, GAME.BIN and TVS.BIN hold in the same
 // order at shifted addresses, named by their place in VS.BIN (the canonical module). A body written
-// here uses these constants through the module's map (img() for the image, bss() for the variables);
-// each module binds the entries it has with SH2_BIND, naming the canonical entry by its constant.
+// here uses these constants through the module's map (img() for the image, bss() for the variables)
+// and names its entries by them in its SH2_BODY marker; a module lists the bodies it holds
+// (SH2_HOLDS, guest/game/bodies.inc) and gets an entry for each of their entries through its map.
 #pragma once
 #include <stdint.h>
 

@@ -31,6 +31,7 @@ bool inside(uint32_t x, uint32_t lo, uint32_t hi) {
 }  // namespace
 
 // 0606E13C (canonical): the bounds step of actor R4 (R14 = the actor).
+SH2_BODY(eng_0606E13C, eng::F_0606E13C)
 void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E13C);
     c->r[14] = c->r[4];

@@ -51,6 +51,7 @@ void enter_frame_box(const frame_box_state &s, uint32_t p, uint32_t count_at, ui
 // the attack header into the owner and enters boxes only while the owner's +109 is non-zero. The
 // origin is the owner's whole position plus the scaled frame offsets; facing and frame flip bits
 // together decide the mirroring.
+SH2_BODY(eng_0606E87A, eng::F_0606E87A)
 void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E87A);
     frame_box_state s{};
@@ -197,18 +198,23 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
 
 }  // namespace
 
+SH2_BODY(eng_0606F5F0, eng::F_0606F5F0)
 void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_1);
 }
+SH2_BODY(eng_0606F430, eng::F_0606F430)
 void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_2);
 }
+SH2_BODY(eng_0606F7B0, eng::F_0606F7B0)
 void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_3);
 }
+SH2_BODY(eng_0606F970, eng::F_0606F970)
 void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_4);
 }
+SH2_BODY(eng_0606F1D8, eng::F_0606F1D8)
 void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_5);
 }

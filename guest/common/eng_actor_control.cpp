@@ -111,6 +111,8 @@ done:
 // 0606D806 (canonical): control step toward the target. The entry sets R0 = 124 (A's and B's X offset)
 // and falls into the chain 0606D808 to 0606D814 (R14 down to R8 pushed, one each) and the body 0606D816
 // (PR pushed); an entry into the chain reads the X at the R0 it is given.
+SH2_BODY(eng_0606D806, eng::F_0606D806, eng::F_0606D808, eng::F_0606D80A, eng::F_0606D80C, eng::F_0606D80E,
+         eng::F_0606D810, eng::F_0606D812, eng::F_0606D814, eng::F_0606D816)
 void eng_0606D806(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
     if (entry == eng::F_0606D806)
@@ -131,9 +133,11 @@ void eng_0606D806(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         from = 7;
     control(c, m, V_0606D806, from, c->r[0]);
 }
+SH2_BODY(eng_0606D9AC, eng::F_0606D9AC)
 void eng_0606D9AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     control(c, m, V_0606D9AC, 0, 124);
 }
+SH2_BODY(eng_0606DB60, eng::F_0606DB60)
 void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     control(c, m, V_0606DB60, 0, 124);
 }
@@ -142,6 +146,7 @@ void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // held (+418 = 2, +420 = +422 = 0); then, when the success roll passes, a draw not divisible by 3, the
 // watched opponent +16 in an action of 160 or more at its frame 0 or 1, nearer than 0x1000000 in X and
 // 0x300000 in depth: the timer = 8. R14 = the record, R13 = the actor, R12 = the opponent.
+SH2_BODY(eng_0606DCF0, eng::F_0606DCF0)
 void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606DCF0);
     c->r[14] = c->r[4];
@@ -181,6 +186,7 @@ done:
 
 // 0606D78A (canonical): R0 = the actors of the table that stand at exactly R4's depth, of R4's side (not
 // 255), in an action other than 101; R4 itself counts. R14 = the count, R13 = the slot, R12 = the actor.
+SH2_BODY(eng_0606D78A, eng::F_0606D78A)
 void eng_0606D78A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     (void)m;
     push_saves(c, eng::SAVES_0606D78A);

@@ -25,6 +25,7 @@ void target(sh2_ctx *c, uint8_t action, uint32_t depth) {
 
 // 0606D354 (canonical): depth-plane change of actor R4. R14 = the actor, R13 = the target X. The plane
 // floor of an off-plane depth comes from the kernel divide (before the rule that needs it).
+SH2_BODY(eng_0606D354, eng::F_0606D354)
 void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606D354);
     c->r[14] = c->r[4];

@@ -10,6 +10,7 @@
 // and kept in +18 when it differs from +18; then +13 = flags & 0x80, +14 = flags & 0x10, +17 = flags & 3,
 // +22, +15, +16, +19, +20, +21 from entry bytes 1, 2, 3, 5, 6, 7, and the offsets +4, +6 from its
 // halfwords +8, +10, in that order. R14 = the block, R13 = the entry, the table in a stack word.
+SH2_BODY(eng_0606E7D6, eng::F_0606E7D6)
 void eng_0606E7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E7D6);
     c->r[15] -= 4;

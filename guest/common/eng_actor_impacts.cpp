@@ -77,15 +77,19 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
 
 }  // namespace
 
+SH2_BODY(eng_0606D084, eng::F_0606D084)
 void eng_0606D084(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D084);
 }
+SH2_BODY(eng_0606D170, eng::F_0606D170)
 void eng_0606D170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D170);
 }
+SH2_BODY(eng_0606D27A, eng::F_0606D27A)
 void eng_0606D27A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D27A);
 }
+SH2_BODY(eng_0606D256, eng::F_0606D256)
 void eng_0606D256(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D256);
 }

@@ -21,6 +21,7 @@ const command_slot STANDARD[] = {
 
 // 0606DF66 (canonical): the recogniser of slots 1, 2, 3, 4 and 6 on actor R4, in that order, each
 // against its command table. R13 holds the recogniser's address.
+SH2_BODY(eng_0606DF66, eng::F_0606DF66)
 void eng_0606DF66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606DF66);
     c->r[14] = c->r[4];
@@ -40,6 +41,7 @@ void eng_0606DF66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0 clears the latches +426, +428, +430; above 1 counts it down and latches non-zero new presses
 // (+420 into +428, +422 into +430); 1 ends it and hands the latches over as this frame's words;
 // negative does nothing more.
+SH2_BODY(eng_0606DF9E, eng::F_0606DF9E)
 void eng_0606DF9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606DF9E);
     c->r[14] = c->r[4];

@@ -19,6 +19,7 @@ void airborne_action(sh2_ctx *c) {
 
 // 0606BC82 (canonical): end of the take-off of actor R4: the action reset only (the take-off speeds
 // carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump.
+SH2_BODY(eng_0606BC82, eng::F_0606BC82)
 void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BC82);
     c->r[14] = c->r[4];
@@ -36,6 +37,7 @@ void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // speed / 8, toward zero), gravity; X speed from the held pad (0x80 then 0x40, each choosing the
 // toward or away speed by the facing); the airborne action by it, mode 5, crouch 0; one air jump
 // fewer unless none is left.
+SH2_BODY(eng_0606BCCE, eng::F_0606BCCE)
 void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BC82);
     c->r[14] = c->r[4];
@@ -62,6 +64,7 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606BDB8 (canonical): landing of actor R4 on its floor. R13 = the weight: above 10 the landing
 // effects from the shared spawn request filled from the actor, and sound 28; above 150 a shake of
 // weight / 64 for 16 frames; then reset, clear, the landing action 26 in mode 2.
+SH2_BODY(eng_0606BDB8, eng::F_0606BDB8)
 void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BDB8);
     c->r[14] = c->r[4];

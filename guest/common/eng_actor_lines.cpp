@@ -69,6 +69,7 @@ bool outside(const sh2_reloc *m, uint32_t x, uint32_t y, uint32_t z) {
 
 // 06070E98 (canonical): one line from the request's first point to its second, in its colour; nothing
 // is tested against the screen. R14 = the request; the point block is the frame.
+SH2_BODY(eng_06070E98, eng::F_06070E98)
 void eng_06070E98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t ret = RET_LINE;
     push_saves(c, eng::SAVES_06070E98);
@@ -88,6 +89,8 @@ void eng_06070E98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // that leaves the region ends the bolt, else the segment is drawn. Frame: the point P at +0, the next
 // point Q at +12, the point block at +24, the draw mode at +32. R14 = the request, R12 and R11 = the
 // angles, R10 = i, R9 = the length.
+SH2_BODY(eng_06070840, eng::F_06070840, eng::F_06070846, eng::F_06070848, eng::F_0607084A, eng::F_0607084C,
+         eng::F_0607084E, eng::F_06070850, eng::F_06070852)
 void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t ret = RET_BOLT;
     int from = 0;
@@ -164,6 +167,7 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (A = the new countdown << 18). Frame: P at +0, D at +12, the aim at +24, the point block at +36, a
 // distance at +44, the draw mode at +52. R14 = the request, R13 = the countdown, R12, R11, R10 = the
 // speeds, R9 = the sides (bits 0, 1, 2), R8 = A.
+SH2_BODY(eng_06070ABA, eng::F_06070ABA)
 void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t ret = RET_ARC;
     push_saves(c, eng::SAVES_06070E98);

@@ -21,6 +21,7 @@ void timed_countdown(uint32_t a) {
 
 // 0606B8BC (canonical): mode 18: depth by its speed, X by the facing, height speed by gravity and the
 // height by it; on reaching the floor the actor lands at the target depth +156.
+SH2_BODY(eng_0606B8BC, eng::F_0606B8BC)
 void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
@@ -38,6 +39,7 @@ void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B92A (canonical): mode 22: standing at the animation end; on frame 0 with the frame timer 0 the
 // slot-0 sub-task's state +2 from the mode timer (0, 1, 2, 3, 4 -> 3, 4, 2, 1, 5).
+SH2_BODY(eng_0606B92A, eng::F_0606B92A)
 void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, eng::F_0606BAF8));
@@ -52,6 +54,7 @@ void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B99C (canonical): mode 23: the countdown; standing once the pad commands are suspended or the
 // timer has run below 0.
+SH2_BODY(eng_0606B99C, eng::F_0606B99C)
 void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     timed_countdown(a);
@@ -62,6 +65,7 @@ void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B9D4 (canonical): mode 24: every fourth frame (motion word +156 counted, kernel remainder) one
 // point A up to its maximum; the countdown; at its end points C are refilled and the actor stands.
+SH2_BODY(eng_0606B9D4, eng::F_0606B9D4)
 void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B9D4);
     wr32(c->r[4] + act::MOTION_WORD, rd32(c->r[4] + act::MOTION_WORD) + 1);
@@ -86,6 +90,7 @@ void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606BA46 (canonical): mode 25: while the timer +180 is positive it counts down; then X by the facing
 // and height by their speeds, the X speed by its acceleration, both stopped once the speed is 0 to
 // 0xFFFF; at the animation end the idle of the crouch flag, then the re-run request.
+SH2_BODY(eng_0606BA46, eng::F_0606BA46)
 void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BA46);
     c->r[14] = c->r[4];

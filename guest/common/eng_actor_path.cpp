@@ -7,6 +7,7 @@
 // 06070F98 (canonical): position block R4, target X R5, target depth R6, frames T = low 16 bits of R7
 // (signed, kept in a stack word): X speed +16 = (R5 - X) / T, depth speed +24 = (R6 - depth) / T
 // (kernel divide, toward zero), height speed +20 = -((height acceleration x T) / 2).
+SH2_BODY(eng_06070F98, eng::F_06070F98)
 void eng_06070F98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06070F98);
     c->r[15] -= 4;

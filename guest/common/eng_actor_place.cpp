@@ -6,6 +6,7 @@
 
 // 0606E3B4 (canonical): draw record R4, position block R5, animation block R6. R14, R13, R12 = the
 // three blocks, R11 = the integer depth, the relative height in a stack word across the calls.
+SH2_BODY(eng_0606E3B4, eng::F_0606E3B4)
 void eng_0606E3B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E3B4);
     c->r[15] -= 4;

@@ -29,6 +29,7 @@ void vs_0606E4C4(sh2_ctx *c) {
 // at most half the amount. The experience gained: p = (16 x stat +268 + 256) x amount / 256, then
 // p x (8 x v + 256) / 256 with v = |random % stat +271| (both divisions toward zero, 16-bit factors);
 // R0 = 0. R14 = the actor, R13 = the amount.
+SH2_BODY(eng_0606E520, eng::F_0606E520)
 void eng_0606E520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E520);
     c->r[14] = c->r[4];
@@ -68,6 +69,7 @@ done:
 // 527; none when no run is free) and sets the maxima of points A and the gauge from the new level, their
 // values moving by the change, and points C to the sum of stats +267, +269 and the level. R14 = the
 // actor, R13 = the experience, R12 = the steps.
+SH2_BODY(eng_0606E5E0, eng::F_0606E5E0)
 void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E5E0);
     c->r[14] = c->r[4];

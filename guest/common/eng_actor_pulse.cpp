@@ -7,6 +7,7 @@
 
 // 06070050 (canonical): R0 = 1 when a random number modulo the difficulty's base (1024, 512, 256) is at
 // most 4 x the third stat +268 plus the level +265 of actor R4, else 0. One draw per call.
+SH2_BODY(eng_06070050, eng::F_06070050)
 void eng_06070050(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06070050);
     c->r[14] = c->r[4];
@@ -24,6 +25,7 @@ void eng_06070050(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060700D2 (canonical): squash and stretch of block R4 with amplitude R5 and angle step R6: q = 0x4000 /
 // amplitude; width +50 = 0x100 + sine(+58) / q, height +52 = 0x100 + sine(+58 + 0x200) / q (16-bit
 // divisions), then the angle +58 moves on by the step.
+SH2_BODY(eng_060700D2, eng::F_060700D2)
 void eng_060700D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060700D2);
     c->r[14] = c->r[4];
@@ -52,6 +54,7 @@ void eng_060700D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06070164 (canonical): a shake in record R4 of strength R5 (half pixels) for R6 frames: nothing for
 // 0 frames; else the sound by strength (25 below 5, 26 to 15, 27 from 16), amplitude +4 = strength <<
 // 15, its step +8 = amplitude / frames (0 unless the frames are positive), frames +12.
+SH2_BODY(eng_06070164, eng::F_06070164)
 void eng_06070164(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((c->r[6] & 0xFFFFu) == 0) RTS(c);
     push_saves(c, eng::SAVES_060700D2);

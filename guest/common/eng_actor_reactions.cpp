@@ -61,42 +61,54 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r) {
 
 }  // namespace
 
+SH2_BODY(eng_0606C264, eng::F_0606C264)
 void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C264);
 }
+SH2_BODY(eng_0606C38E, eng::F_0606C38E)
 void eng_0606C38E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C38E);
 }
+SH2_BODY(eng_0606C346, eng::F_0606C346)
 void eng_0606C346(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C346);
 }
+SH2_BODY(eng_0606C2D4, eng::F_0606C2D4)
 void eng_0606C2D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C2D4);
 }
+SH2_BODY(eng_0606C418, eng::F_0606C418)
 void eng_0606C418(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C418);
 }
+SH2_BODY(eng_0606C462, eng::F_0606C462)
 void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C462);
 }
+SH2_BODY(eng_0606C31A, eng::F_0606C31A)
 void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C31A);
 }
+SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
 void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C3D4);
 }
+SH2_BODY(eng_0606C4AA, eng::F_0606C4AA)
 void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C4AA);
 }
+SH2_BODY(eng_0606C4F8, eng::F_0606C4F8)
 void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C4F8);
 }
+SH2_BODY(eng_0606C55C, eng::F_0606C55C)
 void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C55C);
 }
 
 // 0606C5AC (canonical): the knock-back accelerations of actor R4 from the weight w of its parameter
 // block: +148 = 0x300000 / (w + 128), +152 = 0x480000 / (w + 128) (kernel divide, toward zero).
+SH2_BODY(eng_0606C5AC, eng::F_0606C5AC)
 void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606C5AC);
     c->r[14] = c->r[4];
@@ -328,60 +340,79 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
 
 }  // namespace
 
+SH2_BODY(eng_0606C6AC, eng::F_0606C6AC)
 void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C6AC);
 }
+SH2_BODY(eng_0606C794, eng::F_0606C794)
 void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C794);
 }
+SH2_BODY(eng_0606C87E, eng::F_0606C87E)
 void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C87E);
 }
+SH2_BODY(eng_0606C8E0, eng::F_0606C8E0)
 void eng_0606C8E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C8E0);
 }
+SH2_BODY(eng_0606C91E, eng::F_0606C91E)
 void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C91E);
 }
+SH2_BODY(eng_0606CA00, eng::F_0606CA00)
 void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CA00);
 }
+SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
 void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CDC0);
 }
+SH2_BODY(eng_0606CE58, eng::F_0606CE58)
 void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CE58);
 }
+SH2_BODY(eng_0606CF02, eng::F_0606CF02)
 void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CF02);
 }
+SH2_BODY(eng_0606CF88, eng::F_0606CF88)
 void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CF88);
 }
+SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
 void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CAE8);
 }
+SH2_BODY(eng_0606CB84, eng::F_0606CB84)
 void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CB84);
 }
+SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
 void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CC3C);
 }
+SH2_BODY(eng_0606CCD8, eng::F_0606CCD8)
 void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CCD8);
 }
+SH2_BODY(eng_0606CD7A, eng::F_0606CD7A)
 void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CD7A);
 }
+SH2_BODY(eng_0606D020, eng::F_0606D020)
 void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D020);
 }
+SH2_BODY(eng_0606D052, eng::F_0606D052)
 void eng_0606D052(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D052);
 }
+SH2_BODY(eng_0606C5DE, eng::F_0606C5DE)
 void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C5DE);
 }
+SH2_BODY(eng_0606C85E, eng::F_0606C85E)
 void eng_0606C85E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C85E);
 }

@@ -23,6 +23,7 @@ uint32_t half(uint32_t v) {
 // 06070FDA (canonical): damage scaling: R7 = 0, R0 = 256, R3 = 1, then the body 06070FE0: code 0 keeps
 // the amount R6, 1 doubles it, 2 halves its low 16 bits (signed, toward zero), 3 gives 0. R0 = R6 =
 // the result.
+SH2_BODY(eng_06070FDA, eng::F_06070FDA, eng::F_06070FE0)
 void eng_06070FDA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)m;
     if (entry != eng::F_06070FE0) {
@@ -45,6 +46,7 @@ void eng_06070FDA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06071098 (canonical): healing scaling of amount R6 by the response of target R5 to class R4: code 0
 // halves it, 1 negates it, 2 keeps it, 3 gives 0. R0 = R6 = the result.
+SH2_BODY(eng_06071098, eng::F_06071098)
 void eng_06071098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     (void)m;
     push_saves(c, eng::SAVES_06070FE0);

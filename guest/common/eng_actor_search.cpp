@@ -67,12 +67,15 @@ void nearest(sh2_ctx *c, const sh2_reloc *m, const search &s) {
 
 }  // namespace
 
+SH2_BODY(eng_0606FB20, eng::F_0606FB20)
 void eng_0606FB20(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FB20);
 }
+SH2_BODY(eng_0606FC0C, eng::F_0606FC0C)
 void eng_0606FC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FC0C);
 }
+SH2_BODY(eng_0606FCF4, eng::F_0606FCF4)
 void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     nearest(c, m, S_0606FCF4);
 }
@@ -81,6 +84,7 @@ void eng_0606FCF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the target lies at larger X and the actor faces smaller X (facing 1); 0x40 when it lies at smaller X
 // and the actor faces larger X (facing 0); nothing otherwise. 06070016 is entered with R6 = the target's
 // X and R7 = the actor's X.
+SH2_BODY(eng_0606FFF6, eng::F_0606FFF6, eng::F_06070016)
 void eng_0606FFF6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)m;
     if (entry != eng::F_06070016) {
@@ -147,6 +151,8 @@ void random_chain(sh2_ctx *c, const sh2_reloc *m, const search &s, int from, int
 
 // 0606FDEA (canonical): random opponent of actor R4 (R5 = 0 first); the chain entries 0606FDEC to
 // 0606FDF8 each push one register more, the first two also copying R5 (R14, R13); 0606FDFA the body.
+SH2_BODY(eng_0606FDEA, eng::F_0606FDEA, eng::F_0606FDEC, eng::F_0606FDF0, eng::F_0606FDF4, eng::F_0606FDF6,
+         eng::F_0606FDF8, eng::F_0606FDFA)
 void eng_0606FDEA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
     if (entry == eng::F_0606FDEA)
@@ -165,6 +171,7 @@ void eng_0606FDEA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606FE9C (canonical): random actor of R4's own side (R4 itself included).
+SH2_BODY(eng_0606FE9C, eng::F_0606FE9C)
 void eng_0606FE9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606FE9C);
     random_pick(c, m, R_0606FE9C, eng::SAVES_0606FE9C);
@@ -173,6 +180,8 @@ void eng_0606FE9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606FF52 (canonical): random player character other than R4 (R5 = 0 and R6 = the status bytes
 // first); 0606FF56 pushes R14, 0606FF58 and 0606FF5C push R13 and R12 and copy R5 into them; the body
 // counts in R14 and R13 like the other searches.
+SH2_BODY(eng_0606FF52, eng::F_0606FF52, eng::F_0606FF56, eng::F_0606FF58, eng::F_0606FF5C, eng::F_0606FF60,
+         eng::F_0606FF62, eng::F_0606FF64)
 void eng_0606FF52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
     if (entry == eng::F_0606FF52) {

@@ -168,106 +168,140 @@ void timed_action_setter(sh2_ctx *c, const sh2_reloc *m, const timed_setter &s) 
 
 }  // namespace
 
+SH2_BODY(eng_0606BAF8, eng::F_0606BAF8)
 void eng_0606BAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BAF8);
 }
+SH2_BODY(eng_0606BBA4, eng::F_0606BBA4)
 void eng_0606BBA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BBA4);
 }
+SH2_BODY(eng_0606BB2E, eng::F_0606BB2E)
 void eng_0606BB2E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BB2E);
 }
+SH2_BODY(eng_0606BBEC, eng::F_0606BBEC)
 void eng_0606BBEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BBEC);
 }
+SH2_BODY(eng_0606BB54, eng::F_0606BB54)
 void eng_0606BB54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BB54);
 }
+SH2_BODY(eng_0606BB7C, eng::F_0606BB7C)
 void eng_0606BB7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BB7C);
 }
+SH2_BODY(eng_0606BC14, eng::F_0606BC14)
 void eng_0606BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BC14);
 }
+SH2_BODY(eng_0606BC46, eng::F_0606BC46)
 void eng_0606BC46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BC46);
 }
+SH2_BODY(eng_0606BE84, eng::F_0606BE84)
 void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BE84);
 }
+SH2_BODY(eng_0606BEBC, eng::F_0606BEBC)
 void eng_0606BEBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BEBC);
 }
+SH2_BODY(eng_0606BEEA, eng::F_0606BEEA)
 void eng_0606BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BEEA);
 }
+SH2_BODY(eng_0606BF18, eng::F_0606BF18)
 void eng_0606BF18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BF18);
 }
+SH2_BODY(eng_0606BF46, eng::F_0606BF46)
 void eng_0606BF46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BF46);
 }
+SH2_BODY(eng_0606BF74, eng::F_0606BF74)
 void eng_0606BF74(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BF74);
 }
+SH2_BODY(eng_0606BFA2, eng::F_0606BFA2)
 void eng_0606BFA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BFA2);
 }
+SH2_BODY(eng_0606BFD0, eng::F_0606BFD0)
 void eng_0606BFD0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BFD0);
 }
+SH2_BODY(eng_0606C004, eng::F_0606C004)
 void eng_0606C004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C004);
 }
+SH2_BODY(eng_0606C036, eng::F_0606C036)
 void eng_0606C036(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C036);
 }
+SH2_BODY(eng_0606C068, eng::F_0606C068)
 void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C068);
 }
+SH2_BODY(eng_0606C09A, eng::F_0606C09A)
 void eng_0606C09A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C09A);
 }
+SH2_BODY(eng_0606C0CC, eng::F_0606C0CC)
 void eng_0606C0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C0CC);
 }
+SH2_BODY(eng_0606C0FE, eng::F_0606C0FE)
 void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C0FE);
 }
+SH2_BODY(eng_0606C150, eng::F_0606C150)
 void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C150);
 }
+SH2_BODY(eng_0606C182, eng::F_0606C182)
 void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C182);
 }
+SH2_BODY(eng_0606C1B4, eng::F_0606C1B4)
 void eng_0606C1B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C1B4);
 }
+SH2_BODY(eng_0606C1D6, eng::F_0606C1D6)
 void eng_0606C1D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C1D6);
 }
+SH2_BODY(eng_0606C1F8, eng::F_0606C1F8)
 void eng_0606C1F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C1F8);
 }
+SH2_BODY(eng_0606C21A, eng::F_0606C21A)
 void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C21A);
 }
+SH2_BODY(eng_0606C23C, eng::F_0606C23C)
 void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C23C);
 }
 
+SH2_BODY(eng_0606D5E4, eng::F_0606D5E4)
 void eng_0606D5E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     timed_action_setter(c, m, T_0606D5E4);
 }
+SH2_BODY(eng_0606D620, eng::F_0606D620)
 void eng_0606D620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     timed_action_setter(c, m, T_0606D620);
 }
+SH2_BODY(eng_0606D656, eng::F_0606D656)
 void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606D656);
 }
+SH2_BODY(eng_0606D67A, eng::F_0606D67A)
 void eng_0606D67A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606D67A);
 }
+SH2_BODY(eng_0606D6C4, eng::F_0606D6C4)
 void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606D6C4);
 }
@@ -275,6 +309,7 @@ void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606D726 (canonical): the carried speed +212 of actor R4 is captured from the forward speed +136
 // (negated when the actor faces toward smaller X) unless it still carries a whole unit or more, or the
 // forward speed is above 16.0 either way.
+SH2_BODY(eng_0606D726, eng::F_0606D726)
 void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606BAF8);
     c->r[14] = c->r[4];
@@ -298,6 +333,7 @@ void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606E06C (canonical): both carried speeds of actor R4 once: each one moves X while its whole part
 // (kernel divide by 0x10000) is not 0 and then runs down toward 0: +212 by 0x3000 on the floor and
 // 0x1000 in the air, +220 by 0xA000. R5 holds 0x10000 across the two divides.
+SH2_BODY(eng_0606E06C, eng::F_0606E06C)
 void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606E06C);
     c->r[5] = 0x10000;

@@ -10,6 +10,7 @@
 // 060703DA (canonical): luck roll of size R4 (low 8 bits): k = the non-zero bounded random values before
 // the first zero one, at most 16; R0 = 2048 + 128 k, 1248 + 102 k or 416 + 102 k by the difficulty 0, 1
 // or 2, the difficulty byte itself for any other value. R14 = the size, R13 = k, R12 = the draws left.
+SH2_BODY(eng_060703DA, eng::F_060703DA)
 void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060703DA);
     c->r[14] = c->r[4] & 0xFFu;
@@ -39,6 +40,7 @@ void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // by a luck roll of size stat +271 + 1 (gap x fraction / 4096 by the kernel's division, capped at the
 // maximum), with its maximum. The actor's own points are left. R14 = the actor, R13 = the record, R12 and
 // R11 = the first and second gaps, then the refilled values.
+SH2_BODY(eng_0607045C, eng::F_0607045C)
 void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607045C);
     c->r[14] = c->r[4];
@@ -85,6 +87,7 @@ void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // five stats while points are left, the last stat taking the rest, each capped at 32 - the base longword.
 // Unset maxima (0xFFFF) of points A and the gauge are set with their values; points C always. R14 = the
 // actor, R13 = the parameter block, R12 = the points left, R11 = the stat's index.
+SH2_BODY(eng_0607056C, eng::F_0607056C)
 void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607045C);
     c->r[14] = c->r[4];

@@ -159,6 +159,7 @@ count:
 
 // 0607D61C (canonical): one frame of burst emitter R4; the chain entries 0607D620 to 0607D626 each
 // push one save more (0607D626 the last two), entered with R14 = the emitter.
+SH2_BODY(eng_0607D61C, eng::F_0607D61C, eng::F_0607D620, eng::F_0607D622, eng::F_0607D624, eng::F_0607D626)
 void eng_0607D61C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int from = 0;
     if (entry == eng::F_0607D620)

@@ -204,6 +204,7 @@ void leave(sh2_ctx *c, uint32_t frame) {
 // spark, the arcs and the focus point; below the floor or on contact it detonates into a fountain
 // (a large object on step 44 with the bomb's looks, an eighth of its scale as growth per frame and
 // lifetime 64), announced by sound 24, and ends. R14 = the bomb, R13 = the fountain.
+SH2_BODY(eng_0607A5DC, eng::F_0607A5DC)
 void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 20;
@@ -287,6 +288,7 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B546 (canonical): step 43 of large object R4, the energy ball: lifetime and fade, free motion;
 // below the floor or on reaction 255 a burst of six pieces at twice its scale with sound 23 ends it;
 // otherwise the spark, the arcs and the focus point. R14 = the ball, R13 = the request in the burst.
+SH2_BODY(eng_0607B546, eng::F_0607B546)
 void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 20;
@@ -328,6 +330,7 @@ void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B976 (canonical): step 44 of large object R4, the fountain: lifetime; in its last 16 frames it
 // only shrinks, before that it grows by +158 and draws three arcs from the half ring of angles 768 to
 // 1279 (their segment modulus a 64th of the grown scale), then the focus point. It never moves.
+SH2_BODY(eng_0607B976, eng::F_0607B976)
 void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 16;

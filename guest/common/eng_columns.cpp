@@ -289,6 +289,7 @@ void column(sh2_ctx *c, const sh2_reloc *m, const column_kind &k,
 // 06078A44 (canonical): the timed column R4, a push chain of five entries: 06078A44 pushes R14 and
 // takes the record into R14; 06078A48, 06078A4A and 06078A4C push R13, R12 and R11; 06078A4E pushes PR
 // and MACL and holds the body.
+SH2_BODY(eng_06078A44, eng::F_06078A44, eng::F_06078A48, eng::F_06078A4A, eng::F_06078A4C, eng::F_06078A4E)
 void eng_06078A44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = entry == eng::F_06078A48   ? 1
                  : entry == eng::F_06078A4A ? 2
@@ -305,6 +306,7 @@ void eng_06078A44(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 06078DFE (canonical): the countdown column R4.
+SH2_BODY(eng_06078DFE, eng::F_06078DFE)
 void eng_06078DFE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06078DFE);
     c->r[14] = c->r[4];

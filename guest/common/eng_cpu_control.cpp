@@ -47,6 +47,8 @@ void stand_up(sh2_ctx *c, const sh2_reloc *m) {
 // happens; otherwise the pad words are wiped and the state chooses: 0 the first fighting state (18 in
 // the mode of kernel byte 0601DD6C, else 17), 1 to 5 the entrance, 16 to 19 the fighting states, 20 the
 // walk back onto the screen, 48 and 49 the end.
+SH2_BODY(eng_06081954, eng::F_06081954, eng::F_06081958, eng::F_0608195C, eng::F_0608195E, eng::F_06081960,
+         eng::F_06081962, eng::F_06081964)
 void eng_06081954(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06081954;
     int at = 0;
@@ -220,6 +222,7 @@ uint32_t state(sh2_ctx *c) {
 // specials of state 19, an even one for the crouching ones), the answers to an opponent in the air and
 // the moves from above and below. Every button input and the slot-8 and slot-10/11 commands end with
 // the facing fix. The random values are drawn only where the conditions before them hold.
+SH2_BODY(eng_06081CCC, eng::F_06081CCC)
 void eng_06081CCC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081CCC);
     c->r[15] -= 12;

@@ -8,6 +8,7 @@
 #include "runtime/sh2_unit.h"
 
 // 0607CD30 (canonical): one frame of travelling hit box R4. R14 = the box, R13 = 0, R12 = 0xFFFFFFFF.
+SH2_BODY(eng_0607CD30, eng::F_0607CD30)
 void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607CD30);
     c->r[14] = c->r[4];
@@ -125,6 +126,7 @@ out:
 // 0607CFBE (canonical): one frame of delayed beam spawner R4: on the frame its count +180 is 1 it
 // creates the beam (lifetime 64, angle 512, its looks, side and stats), then ends once the beam's
 // state reaches 2. R14 = the spawner, R13 = the beam.
+SH2_BODY(eng_0607CFBE, eng::F_0607CFBE)
 void eng_0607CFBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607CFBE);
     c->r[14] = c->r[4];

@@ -92,6 +92,7 @@ void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t r
 
 // 0606B114 (canonical): motion mode 9, the knock-back flight: gravity, the hurt voice, the recovery
 // input, and the landing by the action.
+SH2_BODY(eng_0606B114, eng::F_0606B114)
 void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     uint32_t w = 0;
     push_saves(c, eng::SAVES_0606B114);
@@ -168,15 +169,18 @@ void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606B3E6 and 0606B4CE (canonical): motion modes 10 and 11, recovery after more than 6 or 8 presses.
+SH2_BODY(eng_0606B3E6, eng::F_0606B3E6)
 void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     counted_flight(c, m, 6, img(m, 0x0606B3F4u));
 }
+SH2_BODY(eng_0606B4CE, eng::F_0606B4CE)
 void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     counted_flight(c, m, 8, img(m, 0x0606B4DCu));
 }
 
 // 0606B5C6 (canonical): motion mode 12, stunned: presses shorten the timer +180 and jitter the actor;
 // the pop-up when it runs out.
+SH2_BODY(eng_0606B5C6, eng::F_0606B5C6)
 void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
@@ -202,6 +206,7 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606B69A (canonical): motion mode 13: the pop-up at the animation end.
+SH2_BODY(eng_0606B69A, eng::F_0606B69A)
 void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
@@ -215,6 +220,7 @@ void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B6E2 (canonical): motion mode 14, the bounce: once off the ground frame it flies and lands into
 // down, or defeated for a beaten actor.
+SH2_BODY(eng_0606B6E2, eng::F_0606B6E2)
 void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
@@ -239,6 +245,7 @@ void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B794 (canonical): motion mode 15, lying: up at the animation end, after more than 8 presses, or
 // at once with negative stun points.
+SH2_BODY(eng_0606B794, eng::F_0606B794)
 void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
@@ -257,6 +264,7 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B7F6 (canonical): motion mode 16, getting up: at the animation end action 5 with negative stun
 // points, else the stance return.
+SH2_BODY(eng_0606B7F6, eng::F_0606B7F6)
 void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
@@ -277,6 +285,7 @@ void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606B038 (canonical): the hurt voice of actor R4 by its type byte +186; other types are silent.
+SH2_BODY(eng_0606B038, eng::F_0606B038)
 void eng_0606B038(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     switch (rd8(c->r[4] + 186)) {
     case 2: c->r[4] = 148; break;

@@ -37,6 +37,7 @@ void landing_request(uint32_t a, uint32_t R) {
 // throw of action 217. At the first tick of frame 17 a type-0 object of step 6 (three quarters of the
 // actor's scale) 0x5800 x X scale in front, sound effect 23, and, whether or not it was created, four
 // dust clouds from the same point. The end flag at R13 + R0 is tested first.
+SH2_BODY(eng_060826DE, eng::F_060826DE, eng::F_060826E0, eng::F_060826E2, eng::F_060826E4, eng::F_060826E8)
 void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_060826DE;
     const int at = entry == eng::F_060826DE || entry == eng::F_060826E0 ? 0
@@ -103,6 +104,7 @@ void eng_060826DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 060828DC: mode 27, the standing move of action 218: a contact (bit 0 of +284) drops it into the fall
 // (action 219, mode 2, no speed) before the end flag is looked at; the end flag stands the actor.
+SH2_BODY(eng_060828DC, eng::F_060828DC)
 void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060828DC;
     push_saves(c, S);
@@ -128,6 +130,7 @@ void eng_060828DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the forward speed is run down by +148 (0 once it is not positive) and moves the actor; falling, the
 // gravity turns to 0x3000 and the actor keeps its X. The landing needs the floor and a held frame
 // (+92 = 255): the next frame, the landing count +282 and the dust pair end the routine.
+SH2_BODY(eng_06082928, eng::F_06082928)
 void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && (int32_t)(int8_t)rd8(a + act::FRAME) > 1) {
@@ -161,6 +164,7 @@ void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // moves in frame 1 or a held frame (+92 = 255): the first variant turns into the bounce-back action 221
 // on a contact; the floor stops it with the dust pair. At the end flag the second variant rebounds
 // (action 223, rising by the start height / 20, at least 2.0), the first stands.
+SH2_BODY(eng_06082A28, eng::F_06082A28)
 void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06082A28;
     push_saves(c, S);
@@ -218,6 +222,7 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06082BC0: mode 30, the throw of action 234. At the first tick of frame 2 a type-1 object of step 35
 // (one and a half times the actor's scale, lifetime 64, angle 0x3C0) leaves 0x4000 x scale in front
 // and 0x3800 x scale up with the actor's own horizontal speed, owned by the actor; sound effect 34.
+SH2_BODY(eng_06082BC0, eng::F_06082BC0)
 void eng_06082BC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06082BC0;
     push_saves(c, S);
@@ -263,6 +268,7 @@ end:
 // 06082D30: mode 31, the hop of action 237: it stands at the end flag and keeps still in frame 8 (the
 // landed frame); otherwise it moves, falls, is pushed back (+136 = -1.0 for the next frames) by a
 // contact (+284 & 7), and a fall onto the floor puts frame 8 in place.
+SH2_BODY(eng_06082D30, eng::F_06082D30)
 void eng_06082D30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));

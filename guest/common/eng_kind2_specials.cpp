@@ -33,6 +33,7 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 // by the charge. Frame 2 draws three arcs every tick, creates the beam on tick 16 (its link in +12),
 // then moves it with the muzzle, stretches the tip +148 and offers it to the camera as a focus point,
 // and counts +180 down, the last eight ticks draining the charge; below 0 the frame ends.
+SH2_BODY(eng_06082DB2, eng::F_06082DB2)
 void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06082DB2;
     push_saves(c, S);
@@ -356,9 +357,11 @@ end:
 // direction, with sound effect 29 and a flash at its start; a shot that finds no free run is left out
 // with its flash. Mode 33's shots shrink (step 19) with the absolute horizontal speed; mode 34's home
 // (step 5) with the signed one and the accelerations (stat << 9) + 0x4000.
+SH2_BODY(eng_060833B8, eng::F_060833B8)
 void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     fan(c, m, FAN_060833B8);
 }
+SH2_BODY(eng_060836BC, eng::F_060836BC)
 void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     fan(c, m, FAN_060836BC);
 }
@@ -377,6 +380,8 @@ const uint32_t SUMMON_CHAIN[] = {eng::F_060839BC, eng::F_060839C2, eng::F_060839
 // effect 32, and, whether or not it was created, the actor gets the status aura of kind 9 (timer 56,
 // linked in the actor's +196); at the first tick of frame 5 the level beam (lifetime 32) lies 0x2800
 // x X scale in front.
+SH2_BODY(eng_060839BC, eng::F_060839BC, eng::F_060839C2, eng::F_060839C4, eng::F_060839C6, eng::F_060839C8,
+         eng::F_060839CA, eng::F_060839CC, eng::F_060839CE)
 void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06082DB2;
     int at = 0;
@@ -472,6 +477,7 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // frame 3 sound effect 35 every 64 ticks and, on every even tick, a shot of step 22 with lifetime 64
 // from 0x800 x X scale in front and 0x9000 x Y scale up, at the angle tick x 32 with the horizontal
 // and depth speeds K x (8 x sine / 256) and K x (8 x cosine / 256), rising 8.0 and slowed by 0.25.
+SH2_BODY(eng_06083CBA, eng::F_06083CBA)
 void eng_06083CBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06083CBA;
     push_saves(c, S);

@@ -50,6 +50,7 @@ uint32_t mirrored_width(sh2_ctx *c) {
 // 06085528: mode 26, the jump of actions 216 and 217. From step 7 on (until the one landing) the actor
 // rises with its forward speed run down by +148, the acceleration turns to 0x3000 at the top, and the
 // landing (only while the animation byte +92 reads 255) ends in the landing dust.
+SH2_BODY(eng_06085528, eng::F_06085528)
 void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = rds8(c->r[4] + 282);
     if (c->r[3] == 0 && rd8(c->r[4] + 87) > 6) {
@@ -82,6 +83,7 @@ void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06085612: mode 27, the dash of actions 218 (steps 3 to 8) and 219 (steps 3 to 20): in every frame of
 // the window the actor moves and registers its hit box; on the first frame of each step it spawns the
 // 320-byte trail object that carries the action and step.
+SH2_BODY(eng_06085612, eng::F_06085612)
 void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085612);
     c->r[14] = c->r[4];
@@ -137,6 +139,7 @@ void eng_06085612(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06085764: mode 29, the dive of action 222. In step 1 a contact (+284 & 7) turns it into the rebound
 // jump of action 224 (speeds not cleared); otherwise the actor flies straight without gravity and
 // lands with the landing dust.
+SH2_BODY(eng_06085764, eng::F_06085764)
 void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085612);
     c->r[14] = c->r[4];
@@ -249,6 +252,7 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
 
 // 06085840: mode 30, the dive of action 223. On the first frame of step 0 it sets up the companion
 // object (handler 0607D932) linked through +196; a full task table leaves the actor without one.
+SH2_BODY(eng_06085840, eng::F_06085840)
 void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085840);
     c->r[14] = c->r[4];
@@ -294,6 +298,7 @@ void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06085492: mode 39, the countdown of action 54 in +156; at its end the actor stands, and with the
 // counter +180 at 0 goes straight on into the paid action 226.
+SH2_BODY(eng_06085492, eng::F_06085492)
 void eng_06085492(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085492);
     c->r[14] = c->r[4];
@@ -317,6 +322,7 @@ void eng_06085492(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060854DC: mode 40, the floor wait of action 184: the animation end stands the actor up; a press of
 // 0x04 in step 0 starts action 185.
+SH2_BODY(eng_060854DC, eng::F_060854DC)
 void eng_060854DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     if (rd8(c->r[4] + act::FRAME) == 0 && (rd16(c->r[4] + act::PRESSED) & 0x04u) != 0)

@@ -63,18 +63,22 @@ void countdown(sh2_ctx *c, const sh2_reloc *m, const countdown_kind &k) {
 
 // 0608742C, 0608C03A and 0608EE64: the countdowns of motion mode 26 of the fourth and sixth kinds and of
 // the spell-casting kind's mode 45, each into its kind's paid moves (six, four and four).
+SH2_BODY(eng_0608742C, eng::F_0608742C)
 void eng_0608742C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608742C);
 }
+SH2_BODY(eng_0608C03A, eng::F_0608C03A)
 void eng_0608C03A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608C03A);
 }
+SH2_BODY(eng_0608EE64, eng::F_0608EE64)
 void eng_0608EE64(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     countdown(c, m, C_0608EE64);
 }
 
 // 060874C8: mode 27: the slide; in step 4 the speed loses an eighth per frame and every fourth frame
 // (the signed timer's remainder) leaves a trail object.
+SH2_BODY(eng_060874C8, eng::F_060874C8)
 void eng_060874C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
@@ -168,15 +172,18 @@ void flash_pair(sh2_ctx *c, const sh2_reloc *m, const pair_mode &k, uint32_t ent
 }  // namespace
 
 // 06087562 and 0608764E (push chains, R0 = 88 set at the first entry): modes 28 and 29.
+SH2_BODY(eng_06087562, eng::F_06087562, eng::F_06087564, eng::F_06087566, eng::F_06087568)
 void eng_06087562(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     flash_pair(c, m, P_06087562, entry);
 }
+SH2_BODY(eng_0608764E, eng::F_0608764E, eng::F_06087650, eng::F_06087652, eng::F_06087654)
 void eng_0608764E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     flash_pair(c, m, P_0608764E, entry);
 }
 
 // 0608773E (a push chain to 06087742): mode 30: on the first frame of step 5 four particles with random
 // speeds 76.0 in front (R14 holds the spawn routine across the four calls).
+SH2_BODY(eng_0608773E, eng::F_0608773E, eng::F_06087740, eng::F_06087742)
 void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608773E;
     push_saves(c, S, entry == eng::F_06087742 ? 2 : entry == eng::F_06087740 ? 1 : 0);
@@ -210,6 +217,7 @@ void eng_0608773E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060877D2 (a push chain to 060877D8, R14 = R4 set before the last entry): mode 31: on the first frame
 // of step 3 sound effect 23 and one shot 40.0 in front at two thirds of the scale; the animation end
 // takes the low standing action.
+SH2_BODY(eng_060877D2, eng::F_060877D2, eng::F_060877D4, eng::F_060877D8)
 void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608773E;
     push_saves(c, S, entry == eng::F_060877D8 ? 2 : entry == eng::F_060877D4 ? 1 : 0);
@@ -249,6 +257,7 @@ void eng_060877D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 060878AE: mode 32: the arc the move started with; a press of 0x10 with a jump left starts the jump
 // from the air, a contact (+284 & 7) action 179 with the speeds kept, and the floor the landing.
+SH2_BODY(eng_060878AE, eng::F_060878AE)
 void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd32(a + act::VX);
@@ -267,6 +276,7 @@ void eng_060878AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06087944: mode 33: the leap of actions 216 and 217, as the third kind's mode 26: from step 4 on (until
 // the one landing) the actor rises with its forward speed run down, the acceleration turns to 0x3000
 // at the top, and the landing (only while +92 reads 255) ends in the landing dust.
+SH2_BODY(eng_06087944, eng::F_06087944)
 void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 3) {
@@ -308,6 +318,7 @@ void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // within -4.0 and 4.0 (each limit tested before its step), the floor lands; a press of 0x01 or 0x04
 // after more than four frames starts strike 1, 2 or 3 (actions 224 to 226, mode 35) by the counter
 // +180, speeds kept. R13 holds the action reset, R12 the strike's mode.
+SH2_BODY(eng_06087A4C, eng::F_06087A4C)
 void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06087A4C;
     push_saves(c, S);
@@ -353,6 +364,7 @@ void eng_06087A4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06087BB2: mode 35: the dive strike: it drops 8.0 a frame until a contact or the floor shows the
 // impact step 1; at the animation end it stands on the floor exactly, leaps off after the third strike,
 // or rises again in mode 34 (action 227, rising 6.0).
+SH2_BODY(eng_06087BB2, eng::F_06087BB2)
 void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
@@ -397,6 +409,7 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // animation end the actor stands, or takes the timed action 9 when its points have gone negative.
 // Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R12 holds the actor, R14 the
 // projectile, R9 the angle, R8 the cosine, R13 the spawn request.
+SH2_BODY(eng_060882A4, eng::F_060882A4)
 void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060882A4;
     push_saves(c, S);
@@ -505,6 +518,7 @@ done:
 // starts the beam head (320 bytes, handler 0607F138, tracked in +12) on its first frame, moves the head,
 // stretches the reach +148 and adds the tip to the camera's focus points, and counts +180 down. At the
 // animation end the actor stands, or takes the timed action 9 when its points have gone negative.
+SH2_BODY(eng_06087C7E, eng::F_06087C7E)
 void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06087C7E;
     push_saves(c, S);
@@ -738,6 +752,7 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the frame counter +156 puts out a puff every 20 frames; in step 2 sound effect 34 every 64 frames of
 // the timer and, on every even timer value, a rising projectile (handler 0607C6E2) on a circle around
 // the actor at the angle timer x 32. Stack words: +0 the sine, +4 the cosine.
+SH2_BODY(eng_060893EC, eng::F_060893EC)
 void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060893EC;
     push_saves(c, S);
@@ -1138,9 +1153,11 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
 // negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
 // the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
 // 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
+SH2_BODY(eng_06088598, eng::F_06088598)
 void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     charge(c, m, C_06088598);
 }
+SH2_BODY(eng_06088F4E, eng::F_06088F4E)
 void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     charge(c, m, C_06088F4E);
 }

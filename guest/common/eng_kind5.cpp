@@ -41,6 +41,7 @@ void spawn_fields(sh2_ctx *c, uint32_t R, uint32_t scale, uint8_t action, uint32
 // 0608AAD6 (R14 pushed, then the body 0608AAD8 pushes PR): mode 26, the hover. The countdown +156 throws
 // off an effect object whenever it is a multiple of 20; once it is negative the actor rises 16.0 and
 // takes off into mode 27 through the setter of action 217.
+SH2_BODY(eng_0608AAD6, eng::F_0608AAD6, eng::F_0608AAD8)
 void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608AA90;
     push_saves(c, S, entry == eng::F_0608AAD8 ? 1 : 0);
@@ -75,6 +76,7 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // accelerates by its step towards its target while its speed lies inside +-6.0. Lands within 8.0 of
 // the floor once the counter is negative; a trail object at every new animation step. Stack longwords:
 // the three distance parts. R11, R12, R13: the target's X, height and depth.
+SH2_BODY(eng_0608ABA6, eng::F_0608ABA6)
 void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608ABA6;
     push_saves(c, S);
@@ -178,6 +180,7 @@ void eng_0608ABA6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0608AE48: the command recognisers: the standard ones, then slot 8 with the kind's table (a tail jump).
+SH2_BODY(eng_0608AE48, eng::F_0608AE48)
 void eng_0608AE48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608AE48;
     push_saves(c, S);
@@ -189,6 +192,7 @@ void eng_0608AE48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0608B1CA: the check of bit 2: slot 8's command starts the hover (action 216).
+SH2_BODY(eng_0608B1CA, eng::F_0608B1CA)
 void eng_0608B1CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S);
@@ -201,6 +205,7 @@ void eng_0608B1CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0608B1F2: the check of bit 4 starts nothing.
+SH2_BODY(eng_0608B1F2, eng::F_0608B1F2)
 void eng_0608B1F2(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     c->r[0] = 0;
     RTS(c);
@@ -209,6 +214,7 @@ void eng_0608B1F2(sh2_ctx *c, const sh2_reloc *, uint32_t) {
 // 0608B268 (R14 pushed, R14 = R4 and R0 = 263 set, then the body 0608B26E pushes PR): the motion
 // dispatcher: modes 26 and 27 are the kind's own, every other mode the shared motion step; then the
 // re-run of the checks when +274 is 1.
+SH2_BODY(eng_0608B268, eng::F_0608B268, eng::F_0608B26E)
 void eng_0608B268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
     const bool body = entry == eng::F_0608B26E;
@@ -238,6 +244,7 @@ void eng_0608B268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0608B2AE: the per-frame routine: the point pairs refilled with 9999 (the first two only while the
 // kernel mode byte is 0), the recovery from a knock-back on a press of 0x04, then the reaction byte:
 // 184 is the kind's own answer, every other value goes to the shared reactions.
+SH2_BODY(eng_0608B2AE, eng::F_0608B2AE)
 void eng_0608B2AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S);
@@ -306,6 +313,8 @@ const uint32_t FRONT[] = {eng::F_0608B344, eng::F_0608B348, eng::F_0608B34C,
 // state 16 fights (a new random target when the countdown +24 has run out, the common input towards it,
 // then the fighting decision on the nearest opponent); states 17 and 18 follow the partner +20 and swap
 // as the suppression byte changes. While that byte is set states 0 and 16 leave the pad words alone.
+SH2_BODY(eng_0608B344, eng::F_0608B344, eng::F_0608B348, eng::F_0608B34C, eng::F_0608B34E, eng::F_0608B350,
+         eng::F_0608B352)
 void eng_0608B344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608B344;
     const int at = chain_index(FRONT, entry);
@@ -417,6 +426,8 @@ void press(sh2_ctx *c, const sh2_reloc *m, uint32_t h, uint32_t n) {
 // and within 16.0 in depth, by the distances to the nearest opponent (R11) and whether either actor is
 // off its floor, a held direction and a press for actor R14, turned towards the opponent. R12 |dx|,
 // R9 |dh|, R10 |dz|, R8 the direction towards the opponent.
+SH2_BODY(eng_0608B52C, eng::F_0608B52C, eng::F_0608B52E, eng::F_0608B530, eng::F_0608B532, eng::F_0608B534,
+         eng::F_0608B536, eng::F_0608B538, eng::F_0608B53A)
 void eng_0608B52C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608B52C;
     push_saves(c, S, chain_index(FIGHT, entry));
@@ -485,6 +496,8 @@ const uint32_t APPROACH[] = {eng::F_0608B7F4, eng::F_0608B7F6, eng::F_0608B7F8, 
 // else 0x0800) or a walk along X (0x80 or 0x40, and the dash command of slot 2 or 3 marked when more
 // than 128.0 away), chosen by the distances, one time in 64 at random. R14 the actor, R11 the target,
 // R10 |dx|, R9 |dz|.
+SH2_BODY(eng_0608B7F4, eng::F_0608B7F4, eng::F_0608B7F6, eng::F_0608B7F8, eng::F_0608B7FA, eng::F_0608B7FC,
+         eng::F_0608B7FE, eng::F_0608B800)
 void eng_0608B7F4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608B7F4;
     push_saves(c, S, chain_index(APPROACH, entry));
@@ -548,6 +561,8 @@ const uint32_t PARTNER[] = {eng::F_0608B93E, eng::F_0608B940, eng::F_0608B942,
 // 0608B93E (R0 = 124, then a push chain to 0608B94A that sets R12 = R4 on the way): the partner
 // decision on control record R12: within 48.0 of the partner on X and in depth the actor copies the
 // partner's pad words; otherwise it fights the nearest opponent. R13 the actor, R14 the partner.
+SH2_BODY(eng_0608B93E, eng::F_0608B93E, eng::F_0608B940, eng::F_0608B942, eng::F_0608B944, eng::F_0608B948,
+         eng::F_0608B94A)
 void eng_0608B93E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608B93E;
     const int at = chain_index(PARTNER, entry);

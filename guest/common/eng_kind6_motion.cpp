@@ -55,6 +55,7 @@ void recheck(uint32_t a) {
 // 0608C0B8: mode 27: X moves in steps 1 and 2; from step 3 on, until the landing, a rising actor loses
 // its forward speed and acceleration and a falling one gets the gravity 0x3000. The landing (on a held
 // frame, +92 = 255) raises the landing dust; the animation end stands.
+SH2_BODY(eng_0608C0B8, eng::F_0608C0B8)
 void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     int32_t step = (int32_t)rds8(a + act::FRAME);
@@ -81,6 +82,7 @@ void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608C1A0: mode 28: from step 1 on, until the landing, X moves and the actor falls; the landing raises
 // the landing dust; once landed, the animation end stands and runs the checks again.
+SH2_BODY(eng_0608C1A0, eng::F_0608C1A0)
 void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
@@ -144,15 +146,18 @@ void air_move(sh2_ctx *c, const sh2_reloc *m, bool action179, uint32_t ret) {
 
 }  // namespace
 
+SH2_BODY(eng_0608C298, eng::F_0608C298)
 void eng_0608C298(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     air_move(c, m, false, entry);
 }
+SH2_BODY(eng_0608C344, eng::F_0608C344)
 void eng_0608C344(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     air_move(c, m, true, entry);
 }
 
 // 0608C3C8: mode 31: a particle on every frame the step timer is 0; the animation end stands and runs
 // the checks again.
+SH2_BODY(eng_0608C3C8, eng::F_0608C3C8)
 void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
@@ -176,6 +181,7 @@ void eng_0608C3C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608C436 (R0 = 88 set, then a push chain to 0608C43C): mode 32: in steps 8 to 31 X moves and a
 // particle follows on every frame the step timer is 0; the animation end stands and runs the checks.
+SH2_BODY(eng_0608C436, eng::F_0608C436, eng::F_0608C438, eng::F_0608C43C)
 void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085492;
     if (entry == eng::F_0608C436) c->r[0] = 88;
@@ -203,6 +209,7 @@ void eng_0608C436(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0608C4FC: mode 33: X moves up to step 7, where the speed becomes 16.0; the animation end stands.
+SH2_BODY(eng_0608C4FC, eng::F_0608C4FC)
 void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
@@ -214,6 +221,7 @@ void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608C544: mode 34: in step 2, or on a held frame, a contact without forward acceleration takes the
 // air jump; otherwise X moves and the height by its constant speed, and the floor lands with the
 // landing dust (as often as a held frame reaches it); the animation end stands.
+SH2_BODY(eng_0608C544, eng::F_0608C544)
 void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);

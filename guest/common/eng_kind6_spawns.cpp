@@ -91,6 +91,8 @@ bool first_frame(uint32_t a, uint8_t step) {
 
 // 0608C62A (R0 = 88 set, then a push chain to the body 0608C63C): mode 35. R8 = the second spawner,
 // R9 = the first, R10 = 17, R11 = 0, R12 = the newest task, R13 = the spawn request, R14 = the actor.
+SH2_BODY(eng_0608C62A, eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630, eng::F_0608C632, eng::F_0608C634,
+         eng::F_0608C636, eng::F_0608C638, eng::F_0608C63A, eng::F_0608C63C)
 void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608C62A;
     int at = 0;
@@ -188,6 +190,7 @@ void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0608CA02: mode 36: an after-image of the actor's action and step on every frame whose counter +180
 // is even (the signed remainder), then the counter counts on and the actor flies at constant speed;
 // reaching the floor it stands on it in action 227 (mode 2) without an action setter.
+SH2_BODY(eng_0608CA02, eng::F_0608CA02)
 void eng_0608CA02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085492;
     push_saves(c, S);
@@ -255,6 +258,7 @@ uint32_t end_target(uint32_t a) {
 // ((+180 >> 2) x k) / 256 + 128 with k = 256 + 16 x stat +268, scale (k x scale) / 256, sound 32;
 // +180 advances by 128 whether or not a run was free. R11 = k, R12 = 256, R13 = the object, R14 = the
 // actor; the stack longwords +0 (first the sine) and +4 hold the object's X and depth.
+SH2_BODY(eng_0608CE0C, eng::F_0608CE0C)
 void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608CE0C;
     push_saves(c, S);
@@ -330,6 +334,7 @@ end:
 // with sound 29; then the jump of 384.0 along the facing, kept 16.0 inside the screen edge. In step 4,
 // while +180 holds no projectile, the step advances by itself. R8 = the cosine, R9 = the sine, R10 =
 // the angle, R11 = 0, R12 = 256, R13 = the object, R14 = the actor; stack word +0 the pass, +4 the count.
+SH2_BODY(eng_0608D034, eng::F_0608D034)
 void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608C62A;
     push_saves(c, S);
@@ -452,6 +457,7 @@ const uint32_t STREAM_CHAIN[5] = {eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D
 // speed and scale factor p = 160 + 16 x stat +268; +180 advances by 32 whether or not a run was free.
 // R11 = p, R12 = the line routine and then 256, R13 = the line request and then the object, R14 = the
 // actor; the stack words +0 the cosine, +4 the sine.
+SH2_BODY(eng_0608D3E4, eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D3EC, eng::F_0608D3EE, eng::F_0608D3F0)
 void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608CE0C;
     int at = 0;

@@ -39,6 +39,7 @@ void store(sh2_ctx *c, uint32_t off, uint32_t width, uint32_t v) {
 }  // namespace
 
 // 0608EBDC: action 219, mode 32, paid with a sixteenth of the health maximum +244 (signed, toward 0).
+SH2_BODY(eng_0608EBDC, eng::F_0608EBDC)
 void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085142;
     push_saves(c, S);
@@ -65,6 +66,7 @@ void eng_0608EBDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608ECDC: action 221 paid with an eighth of the points maximum +248; sound effect 130, then the mode
 // by a roll r = |random & 31| against the stat +271: 38 below +271 / 3, 37 below +271, else 36.
+SH2_BODY(eng_0608ECDC, eng::F_0608ECDC)
 void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085142;
     push_saves(c, S);
@@ -107,6 +109,7 @@ void eng_0608ECDC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608EDE4: action 221 paid with 64 points; sound effect 126, then the mode by |random %u 3|: 1 gives
 // 42, 2 gives 41, anything else 40.
+SH2_BODY(eng_0608EDE4, eng::F_0608EDE4)
 void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085142;
     push_saves(c, S);
@@ -146,6 +149,7 @@ void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608EEF0: the fan: on every even timer value of steps 1 and 2 one shot from 40.0 in front at the
 // angle 416 - 64 x +180 (mirrored for facing 1), sound effect 40, and +180 on to the next of five.
 // R11 = the cosine, R12 = the sine, R13 = the angle, R14 = the actor.
+SH2_BODY(eng_0608EEF0, eng::F_0608EEF0)
 void eng_0608EEF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608EEF0;
     push_saves(c, S);
@@ -346,15 +350,18 @@ end:
 
 // 0608F094: on a newly pressed 0x04 in step 3 a homing shot 64.0 in front and its flash; the animation
 // end stands.
+SH2_BODY(eng_0608F094, eng::F_0608F094)
 void eng_0608F094(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F094, entry);
 }
 // 0608F26E (a push chain to 0608F276): in the air, a straight shot with a random drift on every even
 // timer value of step 2; an air jump on a newly pressed 0x10 while jumps are left, else the landing.
+SH2_BODY(eng_0608F26E, eng::F_0608F26E, eng::F_0608F270, eng::F_0608F274, eng::F_0608F276)
 void eng_0608F26E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F26E, entry);
 }
 // 0608F468: in the air, a homing shot 30.0 in front on a newly pressed 0x04 in step 3, and its flash.
+SH2_BODY(eng_0608F468, eng::F_0608F468)
 void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     shot(c, m, S_0608F468, entry);
 }
@@ -364,6 +371,7 @@ void eng_0608F468(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // (+92 = 255), which advances the step and raises the landing dust; the animation end stands.
 // R8 = the jitter mask, R9 = x, R10 = y, R11 = the sound routine, R12 = the spawner, R13 = the spawn
 // request, R14 = the actor; the stack word +0 counts the two passes.
+SH2_BODY(eng_0608F6B0, eng::F_0608F6B0)
 void eng_0608F6B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_0608F6B0;
     push_saves(c, S);

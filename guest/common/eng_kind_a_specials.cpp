@@ -43,6 +43,7 @@ const uint32_t STILL[6] = {144, 140, 136, 156, 152, 148};  // the after-image's 
 // to 14 on timer 1, the burst of frame 1 and the emitter of frame 14 on timer 0, then the standing
 // action once the animation has ended (a tail call). R14 = the actor, R13 = the spawn request (then
 // the emitter), R12 = 0.
+SH2_BODY(eng_060806B4, eng::F_060806B4)
 void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060806B4);
     c->r[14] = c->r[4];

@@ -21,6 +21,7 @@ const command_slot KIND_SLOTS[] = {
 
 // 06091070 (canonical): actor R4. A push chain: 06091070 pushes R14, 06091072 R13, 06091074 PR. R14 =
 // the actor, R13 = the recogniser's address; R0 is what the last step left.
+SH2_BODY(eng_06091070, eng::F_06091070, eng::F_06091072, eng::F_06091074)
 void eng_06091070(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, eng::SAVES_06091070, entry == eng::F_06091074 ? 2 : entry == eng::F_06091072 ? 1 : 0);
     c->r[14] = c->r[4];

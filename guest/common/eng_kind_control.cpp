@@ -174,12 +174,15 @@ void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_
 }  // namespace
 
 // 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
+SH2_BODY(eng_06085E80, eng::F_06085E80, eng::F_06085E82, eng::F_06085E84)
 void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     recognise(c, m, G_06085E80, entry);
 }
+SH2_BODY(eng_06089934, eng::F_06089934)
 void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     recognise(c, m, G_06089934, entry);
 }
+SH2_BODY(eng_0608D710, eng::F_0608D710, eng::F_0608D712, eng::F_0608D714)
 void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     recognise(c, m, G_0608D710, entry);
 }
@@ -187,6 +190,7 @@ void eng_0608D710(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 06085EC6: the standing checks of bit 0 (the sixth kind enters the same code): depth-plane change,
 // guard stances, jump, turns, the low stance, walk and stop, each a tail jump to its setter. R0 = the
 // action when nothing starts.
+SH2_BODY(eng_06085EC6, eng::F_06085EC6, eng::F_06083F9A)
 void eng_06085EC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06085EC6;
     push_saves(c, S);
@@ -395,18 +399,23 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
 
 }  // namespace
 
+SH2_BODY(eng_06086074, eng::F_06086074)
 void eng_06086074(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06086074);
 }
+SH2_BODY(eng_0608415A, eng::F_0608415A)
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608415A);
 }
+SH2_BODY(eng_06089B52, eng::F_06089B52)
 void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06089B52);
 }
+SH2_BODY(eng_0608D91C, eng::F_0608D91C)
 void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608D91C);
 }
+SH2_BODY(eng_0608AFDE, eng::F_0608AFDE)
 void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608AFDE);
 }
@@ -424,6 +433,7 @@ const struct {
 
 // 06086350: the check of bit 2: slot 1's command, the follow-on of action 162, then the third pad
 // word's bits 0x01, 0x04 and 0x1000 with slots 14, 15 and 8 (read once into the stack longwords).
+SH2_BODY(eng_06086350, eng::F_06086350)
 void eng_06086350(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06086350;
     push_saves(c, S);
@@ -642,16 +652,20 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
 
 // 06084462 and 06089E5E (push chains; R14 = R4 and R0 set at the second entry): the second and fourth
 // kinds' checks of bit 2.
+SH2_BODY(eng_06084462, eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C)
 void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K2_BIT2, entry);
 }
+SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68)
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K4_BIT2, entry);
 }
 // 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
+SH2_BODY(eng_0608DC06, eng::F_0608DC06)
 void eng_0608DC06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K6_BIT2, entry);
 }
+SH2_BODY(eng_0608DEE4, eng::F_0608DEE4)
 void eng_0608DEE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K6_BIT4, entry);
 }
@@ -768,12 +782,15 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
 }  // namespace
 
 // 060848C2 and 0608A27E (each with its body entry): the second and fourth kinds' motion dispatchers.
+SH2_BODY(eng_060848C2, eng::F_060848C2, eng::F_060848C4)
 void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     motion(c, m, M_060848C2, entry);
 }
+SH2_BODY(eng_0608A27E, eng::F_0608A27E, eng::F_0608A280)
 void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     motion(c, m, M_0608A27E, entry);
 }
+SH2_BODY(eng_0608E084, eng::F_0608E084, eng::F_0608E08A)
 void eng_0608E084(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     motion(c, m, M_0608E084, entry);
 }
@@ -853,27 +870,35 @@ void bit4_check(sh2_ctx *c, const sh2_reloc *m, const bit4_kind &k) {
 }  // namespace
 
 // 060862CA and 060843B0: the checks of bit 3; 0608656C and 06084788: the checks of bit 4.
+SH2_BODY(eng_060862CA, eng::F_060862CA)
 void eng_060862CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_060862CA);
 }
+SH2_BODY(eng_060843B0, eng::F_060843B0)
 void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_060843B0);
 }
+SH2_BODY(eng_06089DAE, eng::F_06089DAE)
 void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_06089DAE);
 }
+SH2_BODY(eng_0608DB80, eng::F_0608DB80)
 void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_0608DB80);
 }
+SH2_BODY(eng_0608B158, eng::F_0608B158)
 void eng_0608B158(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_0608B158);
 }
+SH2_BODY(eng_0608656C, eng::F_0608656C)
 void eng_0608656C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit4_check(c, m, B4_0608656C);
 }
+SH2_BODY(eng_06084788, eng::F_06084788)
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit4_check(c, m, B4_06084788);
 }
+SH2_BODY(eng_0608A178, eng::F_0608A178)
 void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit4_check(c, m, B4_0608A178);
 }
@@ -950,18 +975,23 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
 }  // namespace
 
 // 06086624 and 06084858 (with its body entry 0608485E): the check dispatchers.
+SH2_BODY(eng_06086624, eng::F_06086624)
 void eng_06086624(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_06086624, entry);
 }
+SH2_BODY(eng_06084858, eng::F_06084858, eng::F_0608485E)
 void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_06084858, entry);
 }
+SH2_BODY(eng_0608A214, eng::F_0608A214, eng::F_0608A21A)
 void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_0608A214, entry);
 }
+SH2_BODY(eng_0608E008, eng::F_0608E008)
 void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_0608E008, entry);
 }
+SH2_BODY(eng_0608B1F6, eng::F_0608B1F6)
 void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_0608B1F6, entry);
 }
@@ -980,6 +1010,7 @@ const struct {
 
 // 0608668A: the motion dispatcher: the kind's own routines of modes 26, 27, 29, 30, 33, 39 and 40,
 // the shared motion step for every other mode; then the re-run of the checks when +274 is 1.
+SH2_BODY(eng_0608668A, eng::F_0608668A)
 void eng_0608668A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_06086624;
     push_saves(c, S);
@@ -1046,15 +1077,19 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t e
 }  // namespace
 
 // 06086722 (a push chain to 06086728) and 06084990: the reaction steps.
+SH2_BODY(eng_06086722, eng::F_06086722, eng::F_06086724, eng::F_06086728)
 void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_06086722, entry);
 }
+SH2_BODY(eng_06084990, eng::F_06084990)
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_06084990, entry);
 }
+SH2_BODY(eng_0608A3B8, eng::F_0608A3B8, eng::F_0608A3BC)
 void eng_0608A3B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_0608A3B8, entry);
 }
+SH2_BODY(eng_0608E1B8, eng::F_0608E1B8, eng::F_0608E1BC)
 void eng_0608E1B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_0608E1B8, entry);
 }
@@ -1110,15 +1145,19 @@ const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0},
 
 }  // namespace
 
+SH2_BODY(eng_06091270, eng::F_06091270)
 void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06091270);
 }
+SH2_BODY(eng_060914CA, eng::F_060914CA)
 void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_060914CA);
 }
+SH2_BODY(eng_06091550, eng::F_06091550)
 void eng_06091550(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, SPELL_BIT2, entry);
 }
+SH2_BODY(eng_060917F4, eng::F_060917F4)
 void eng_060917F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit4_check(c, m, B4_060917F4);
 }

@@ -425,260 +425,345 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
 
 }  // namespace
 
+SH2_BODY(eng_06085134, eng::F_06085134)
 void eng_06085134(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND3_PARAMS);
 }
 
+SH2_BODY(eng_06086F08, eng::F_06086F08)
 void eng_06086F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND4_PARAMS);
 }
+SH2_BODY(eng_0608A9B0, eng::F_0608A9B0)
 void eng_0608A9B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND5_PARAMS);
 }
+SH2_BODY(eng_0608E91C, eng::F_0608E91C)
 void eng_0608E91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND7_PARAMS);
 }
 
+SH2_BODY(eng_06085142, eng::F_06085142)
 void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085142);
 }
+SH2_BODY(eng_06085174, eng::F_06085174)
 void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085174);
 }
+SH2_BODY(eng_060851AE, eng::F_060851AE)
 void eng_060851AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060851AE);
 }
+SH2_BODY(eng_060851E2, eng::F_060851E2)
 void eng_060851E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060851E2);
 }
+SH2_BODY(eng_06085216, eng::F_06085216)
 void eng_06085216(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085216);
 }
+SH2_BODY(eng_0608523E, eng::F_0608523E)
 void eng_0608523E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608523E);
 }
+SH2_BODY(eng_06085290, eng::F_06085290)
 void eng_06085290(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085290);
 }
+SH2_BODY(eng_060852CA, eng::F_060852CA)
 void eng_060852CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060852CA);
 }
+SH2_BODY(eng_06085304, eng::F_06085304)
 void eng_06085304(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085304);
 }
+SH2_BODY(eng_06085332, eng::F_06085332)
 void eng_06085332(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085332);
 }
+SH2_BODY(eng_06085364, eng::F_06085364)
 void eng_06085364(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085364);
 }
+SH2_BODY(eng_06085396, eng::F_06085396)
 void eng_06085396(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085396);
 }
+SH2_BODY(eng_06085404, eng::F_06085404)
 void eng_06085404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085404);
 }
+SH2_BODY(eng_0608543A, eng::F_0608543A)
 void eng_0608543A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608543A);
 }
+SH2_BODY(eng_0608545C, eng::F_0608545C)
 void eng_0608545C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608545C);
 }
+SH2_BODY(eng_06086F16, eng::F_06086F16)
 void eng_06086F16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06086F16);
 }
+SH2_BODY(eng_06086F48, eng::F_06086F48)
 void eng_06086F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06086F48);
 }
+SH2_BODY(eng_06086F76, eng::F_06086F76)
 void eng_06086F76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06086F76);
 }
+SH2_BODY(eng_06086F9E, eng::F_06086F9E)
 void eng_06086F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06086F9E);
 }
+SH2_BODY(eng_06086FD2, eng::F_06086FD2)
 void eng_06086FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06086FD2);
 }
+SH2_BODY(eng_06087004, eng::F_06087004)
 void eng_06087004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087004);
 }
+SH2_BODY(eng_06087064, eng::F_06087064)
 void eng_06087064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087064);
 }
+SH2_BODY(eng_06087096, eng::F_06087096)
 void eng_06087096(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087096);
 }
+SH2_BODY(eng_060870C8, eng::F_060870C8)
 void eng_060870C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060870C8);
 }
+SH2_BODY(eng_060870EA, eng::F_060870EA)
 void eng_060870EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060870EA);
 }
+SH2_BODY(eng_06087112, eng::F_06087112)
 void eng_06087112(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087112);
 }
+SH2_BODY(eng_06087158, eng::F_06087158)
 void eng_06087158(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087158);
 }
+SH2_BODY(eng_060871D4, eng::F_060871D4)
 void eng_060871D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060871D4);
 }
+SH2_BODY(eng_060871FC, eng::F_060871FC)
 void eng_060871FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060871FC);
 }
+SH2_BODY(eng_06087244, eng::F_06087244)
 void eng_06087244(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087244);
 }
+SH2_BODY(eng_0608728C, eng::F_0608728C)
 void eng_0608728C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608728C);
 }
+SH2_BODY(eng_060872CC, eng::F_060872CC)
 void eng_060872CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060872CC);
 }
+SH2_BODY(eng_06087338, eng::F_06087338)
 void eng_06087338(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087338);
 }
+SH2_BODY(eng_06087378, eng::F_06087378)
 void eng_06087378(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06087378);
 }
+SH2_BODY(eng_060873B8, eng::F_060873B8)
 void eng_060873B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060873B8);
 }
+SH2_BODY(eng_060873F2, eng::F_060873F2)
 void eng_060873F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_060873F2);
 }
+SH2_BODY(eng_0608A9BE, eng::F_0608A9BE)
 void eng_0608A9BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608A9BE);
 }
+SH2_BODY(eng_0608A9F0, eng::F_0608A9F0)
 void eng_0608A9F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608A9F0);
 }
+SH2_BODY(eng_0608AA2A, eng::F_0608AA2A)
 void eng_0608AA2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608AA2A);
 }
+SH2_BODY(eng_0608AA5E, eng::F_0608AA5E)
 void eng_0608AA5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608AA5E);
 }
+SH2_BODY(eng_0608E92A, eng::F_0608E92A)
 void eng_0608E92A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608E92A);
 }
+SH2_BODY(eng_0608E95C, eng::F_0608E95C)
 void eng_0608E95C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608E95C);
 }
+SH2_BODY(eng_0608E996, eng::F_0608E996)
 void eng_0608E996(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608E996);
 }
+SH2_BODY(eng_0608E9CA, eng::F_0608E9CA)
 void eng_0608E9CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608E9CA);
 }
+SH2_BODY(eng_0608E9F2, eng::F_0608E9F2)
 void eng_0608E9F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608E9F2);
 }
+SH2_BODY(eng_0608EA28, eng::F_0608EA28)
 void eng_0608EA28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EA28);
 }
+SH2_BODY(eng_0608EA90, eng::F_0608EA90)
 void eng_0608EA90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EA90);
 }
+SH2_BODY(eng_0608EACC, eng::F_0608EACC)
 void eng_0608EACC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EACC);
 }
+SH2_BODY(eng_0608EAEE, eng::F_0608EAEE)
 void eng_0608EAEE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EAEE);
 }
+SH2_BODY(eng_0608EB34, eng::F_0608EB34)
 void eng_0608EB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EB34);
 }
+SH2_BODY(eng_0608EB7A, eng::F_0608EB7A)
 void eng_0608EB7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EB7A);
 }
+SH2_BODY(eng_0608EC28, eng::F_0608EC28)
 void eng_0608EC28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EC28);
 }
+SH2_BODY(eng_0608EC58, eng::F_0608EC58)
 void eng_0608EC58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EC58);
 }
+SH2_BODY(eng_0608EC88, eng::F_0608EC88)
 void eng_0608EC88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608EC88);
 }
+SH2_BODY(eng_0608ED72, eng::F_0608ED72)
 void eng_0608ED72(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608ED72);
 }
+SH2_BODY(eng_0608B9DC, eng::F_0608B9DC)
 void eng_0608B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND6_PARAMS);
 }
+SH2_BODY(eng_0608B9EA, eng::F_0608B9EA)
 void eng_0608B9EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608B9EA);
 }
+SH2_BODY(eng_0608BA1C, eng::F_0608BA1C)
 void eng_0608BA1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BA1C);
 }
+SH2_BODY(eng_0608BA56, eng::F_0608BA56)
 void eng_0608BA56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BA56);
 }
+SH2_BODY(eng_0608BA8A, eng::F_0608BA8A)
 void eng_0608BA8A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BA8A);
 }
+SH2_BODY(eng_0608BAB2, eng::F_0608BAB2)
 void eng_0608BAB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BAB2);
 }
+SH2_BODY(eng_0608BB28, eng::F_0608BB28)
 void eng_0608BB28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BB28);
 }
+SH2_BODY(eng_0608BB6A, eng::F_0608BB6A)
 void eng_0608BB6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BB6A);
 }
+SH2_BODY(eng_0608BBAE, eng::F_0608BBAE)
 void eng_0608BBAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BBAE);
 }
+SH2_BODY(eng_0608BBF2, eng::F_0608BBF2)
 void eng_0608BBF2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BBF2);
 }
+SH2_BODY(eng_0608BC14, eng::F_0608BC14)
 void eng_0608BC14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BC14);
 }
+SH2_BODY(eng_0608BC36, eng::F_0608BC36)
 void eng_0608BC36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BC36);
 }
+SH2_BODY(eng_0608BCB0, eng::F_0608BCB0)
 void eng_0608BCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BCB0);
 }
+SH2_BODY(eng_0608BCEE, eng::F_0608BCEE)
 void eng_0608BCEE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BCEE);
 }
+SH2_BODY(eng_0608BD1A, eng::F_0608BD1A)
 void eng_0608BD1A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BD1A);
 }
+SH2_BODY(eng_0608BD4C, eng::F_0608BD4C)
 void eng_0608BD4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BD4C);
 }
+SH2_BODY(eng_0608BD7E, eng::F_0608BD7E)
 void eng_0608BD7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BD7E);
 }
+SH2_BODY(eng_0608BDC2, eng::F_0608BDC2)
 void eng_0608BDC2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BDC2);
 }
+SH2_BODY(eng_0608BE3C, eng::F_0608BE3C)
 void eng_0608BE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BE3C);
 }
+SH2_BODY(eng_0608BE74, eng::F_0608BE74)
 void eng_0608BE74(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BE74);
 }
+SH2_BODY(eng_0608BEAC, eng::F_0608BEAC)
 void eng_0608BEAC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BEAC);
 }
+SH2_BODY(eng_0608BEEA, eng::F_0608BEEA)
 void eng_0608BEEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BEEA);
 }
+SH2_BODY(eng_0608BF2A, eng::F_0608BF2A)
 void eng_0608BF2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BF2A);
 }
+SH2_BODY(eng_0608BF8C, eng::F_0608BF8C)
 void eng_0608BF8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BF8C);
 }
+SH2_BODY(eng_0608BFC6, eng::F_0608BFC6)
 void eng_0608BFC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608BFC6);
 }
+SH2_BODY(eng_0608C000, eng::F_0608C000)
 void eng_0608C000(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_0608C000);
 }

@@ -108,6 +108,7 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0607D16C (canonical): the per-frame handler of model object R4. R14 = the object, R11 = 256 and
 // R12 = 0 from the scales on.
+SH2_BODY(eng_0607D16C, eng::F_0607D16C)
 void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= WORK;
@@ -182,6 +183,7 @@ void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the hits re-armed every 32 frames, three flat boxes into both box lists, and a piece of debris on
 // a ring every 4 frames (a tail call). R14 = the object, R13 = 0, R10 = 2, R11 = 16, R12 = the box
 // description; the cosine at stack +0, the sine at +4.
+SH2_BODY(eng_0607AF96, eng::F_0607AF96)
 void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 8;
@@ -296,6 +298,7 @@ out:
 // frames a rising sparkle with sound 40 (a tail call). R13 = the object, R12 = 0, R11 = the absolute
 // value; in the pass R8 counts the slots, R9 and R10 point at the slot, R14 = its actor. The square's
 // half side at stack +0, later the sine at +0 and the cosine at +4; R9 = the radius divisor.
+SH2_BODY(eng_0607C3DC, eng::F_0607C3DC)
 void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 8;

@@ -34,6 +34,7 @@ void request_from(uint32_t q, uint32_t a) {
 }  // namespace
 
 // 0606A97C (canonical): motion mode 3: moves, and restarts the frame timer at the hold point.
+SH2_BODY(eng_0606A97C, eng::F_0606A97C)
 void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
@@ -47,6 +48,7 @@ void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button.
+SH2_BODY(eng_0606AD8A, eng::F_0606AD8A)
 void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     uint32_t held = 0, a = 0;
@@ -80,6 +82,7 @@ ending:
 }
 
 // 0606AE92 (canonical): motion mode 7, the slide: decelerates to 0, counts +276 down, stance return.
+SH2_BODY(eng_0606AE92, eng::F_0606AE92)
 void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
@@ -102,6 +105,7 @@ void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606A9E4 (canonical): motion mode 19, a dash leaving an effect on every fourth animation frame.
+SH2_BODY(eng_0606A9E4, eng::F_0606A9E4)
 void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);
@@ -127,6 +131,7 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606AB62 (canonical): motion mode 21, a drop that lands only on a waiting frame (+92 = 255).
+SH2_BODY(eng_0606AB62, eng::F_0606AB62)
 void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     push_saves(c, eng::SAVES_0606A97C);

@@ -64,6 +64,7 @@ const mode_case MODES[26] = {
 
 // 0606A534 (canonical): the motion step of actor R4. After the dispatch R0 = the branch offset, R1 =
 // 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1.
+SH2_BODY(eng_0606A534, eng::F_0606A534)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     const uint32_t a = c->r[4];

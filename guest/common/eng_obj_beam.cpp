@@ -260,6 +260,7 @@ const uint32_t CLEAR_RETS[5] = {0x0607F22Eu, 0x0607F236u, 0x0607F23Eu, 0x0607F24
 // 0607F138 (canonical): one frame of the beam R4: a lifetime above 8 is cut to 8 while the owner +8
 // is hit (actions 96 to 159); set up with its glow on the first frame the pause byte is clear, then
 // run; state 2 becomes 3 and state 3 frees the run. R14 = the beam, 28 bytes of stack locals.
+SH2_BODY(eng_0607F138, eng::F_0607F138)
 void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607E3FE);
     c->r[15] -= BEAM_LOCALS;
@@ -313,6 +314,7 @@ void eng_0607F138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // while the beam's state is above 1 or its run is freed, so that, after its beam, it goes between
 // states 2 and 3 until the beam's record holds a live task again. Drawn in state 1 also while paused:
 // three quarters of the beam's scale, the beam's envelope, position and angle, plain and mirrored.
+SH2_BODY(eng_0607EF80, eng::F_0607EF80)
 void eng_0607EF80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607EF80);
     c->r[14] = c->r[4];

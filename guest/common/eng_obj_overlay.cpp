@@ -158,6 +158,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
 // state 2 or more or freed ends it; state 0 sets it up (waiting while paused), state 1 runs it, states
 // 2 and 3 draw it once more with frame 0 and free the run. R14 = the part, R13 = the owner, R10 = -1,
 // R11 = 1, R12 = 0.
+SH2_BODY(eng_0607FB76, eng::F_0607FB76)
 void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607FB76);
     c->r[14] = c->r[4];
@@ -204,11 +205,13 @@ const uint8_t NO_BONUS[6] = {0, 0, 0, 0, 0, 0};
 
 // 0607FABC (canonical): gives the owner of part R4 its bonus 8, 6, 4, 4, 6, 10 in bytes +27..+32 of
 // its character record, then rebuilds its stats (a tail call).
+SH2_BODY(eng_0607FABC, eng::F_0607FABC)
 void eng_0607FABC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     stat_bonus(c, m, BONUS);
 }
 
 // 0607F9FE (canonical): clears that bonus, then rebuilds the stats in the same way.
+SH2_BODY(eng_0607F9FE, eng::F_0607F9FE)
 void eng_0607F9FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     stat_bonus(c, m, NO_BONUS);
 }

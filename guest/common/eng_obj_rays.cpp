@@ -201,6 +201,7 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
 // 0607E3FE (canonical): one frame of the rotating ray R4: set up on the first frame the pause byte is
 // clear (sound 32 while the event byte is set), then scaled, cycled, boxed and drawn; state 2 becomes
 // 3 and state 3 frees the run. R14 = the ray, R13 = the spawn request, 24 bytes of stack locals.
+SH2_BODY(eng_0607E3FE, eng::F_0607E3FE)
 void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607E3FE);
     c->r[15] -= RAY_LOCALS;
@@ -388,12 +389,14 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
 
 // 0607ECE6 (canonical): one frame of the ray carrier R4: one upright ray made at its position, moved
 // with it every flying frame; the carrier ends when the ray has ended or on the wheel's end tests.
+SH2_BODY(eng_0607ECE6, eng::F_0607ECE6)
 void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     carrier(c, m, CARRIER);
 }
 
 // 0607EA50 (canonical): one frame of the ray wheel R4: three rays at 0, 341 and 682 made at 0, 0, 0,
 // turned by 16 and moved to the wheel every flying frame; a slot whose allocation failed stays 0.
+SH2_BODY(eng_0607EA50, eng::F_0607EA50)
 void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     carrier(c, m, WHEEL);
 }

@@ -35,6 +35,7 @@ void half_request(uint32_t q, uint32_t a) {
 
 // 0607736A (canonical): timed flight of effect object R4: the lifetime +182 counts down (ending the
 // record once negative), the scale loses a sixteenth per frame in the last 16, then ballistic motion.
+SH2_BODY(eng_0607736A, eng::F_0607736A)
 void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607736A);
     wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
@@ -59,6 +60,7 @@ void eng_0607736A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06077468 (canonical): effect object R4 riding on its parent +8 at the offset +136..+144; once the
 // parent ends (state above 1) or is freed, one follow-up effect (animation 70, selector 12, falling
 // from rest) is spawned at its place and the record ends. R14 = the record.
+SH2_BODY(eng_06077468, eng::F_06077468)
 void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077468);
     c->r[14] = c->r[4];
@@ -94,6 +96,7 @@ void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06077506 (canonical): falling piece R4 that breaks on the floor: sound 36 and two halves at half its
 // scale, thrown apart by the random sideways speeds a (R12) and b (R11), both with its reversed
 // vertical speed; then the record ends. R14 = the record, R13 = the request.
+SH2_BODY(eng_06077506, eng::F_06077506)
 void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077506);
     c->r[14] = c->r[4];
@@ -130,6 +133,7 @@ void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06077AE6 (canonical): falling piece R4 that bounces once: ends on the second downward floor contact
 // or with its animation; the first downward contact keeps two thirds of each speed, the vertical one
 // turned upward, and counts the bounce in +156.
+SH2_BODY(eng_06077AE6, eng::F_06077AE6)
 void eng_06077AE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607736A);
     const uint32_t a = c->r[4];
@@ -185,6 +189,7 @@ void move_plain(uint32_t a) {
 // 06077668 (canonical): homing arc of effect object R4 toward the target +148/+152/+156, aiming above
 // it by an eighth of the distance D = |length(|length(dx, dy)|, dz)|; it ends with its animation.
 // R14 = the record; the locals hold dx, dy and dz.
+SH2_BODY(eng_06077668, eng::F_06077668)
 void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077668);
     c->r[15] -= 12;
@@ -232,6 +237,7 @@ void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // +182 with the shrink of the last 16 frames, steering with the limit 0x80000, and the end once all
 // three distances are below 32 pixels (each tested only after the one before held). R14 = the
 // record, R12/R10/R11 = the target, R9 = 0x200000, R13 = the absolute-value routine.
+SH2_BODY(eng_060777F2, eng::F_060777F2)
 void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060777F2);
     c->r[15] -= 12;
@@ -280,6 +286,7 @@ done:
 // 0607799E (canonical): streak R4: lifetime +182 with the shrink of the last 16 frames, the sprite at
 // 1/16 width (+170 = 16, +172 = 256) on draw job 1, turned (+38) along the velocity before this
 // frame's acceleration, then ballistic motion without the facing. R14 = the record.
+SH2_BODY(eng_0607799E, eng::F_0607799E)
 void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607799E);
     c->r[14] = c->r[4];
@@ -315,6 +322,7 @@ void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // frame) while the angle is at most 1023, the parent's +250 is negative and the parent runs; the
 // radius comes from the parent's parameter record (+24 halved, / 16384), scaled by +164, the height
 // from its +28. R14 = the record, R13 = the parent, the sine in the local word, the cosine in R5.
+SH2_BODY(eng_06077BC8, eng::F_06077BC8)
 void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077BC8);
     c->r[15] -= 4;

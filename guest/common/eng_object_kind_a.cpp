@@ -57,6 +57,7 @@ const special SPECIALS[] = {
 // the kernel mode byte is 0) and +250/+252 kept at 9999, the action-192 test, then a tail call of the
 // reaction dispatcher. A push chain: 06081906 is entered with R14 pushed, R14 = the actor and
 // R2 = the mode byte's address.
+SH2_BODY(eng_06081900, eng::F_06081900, eng::F_06081906)
 void eng_06081900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06081906) {
         push_saves(c, eng::SAVES_06081900, 1);
@@ -85,6 +86,7 @@ void eng_06081900(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060812E0 (canonical): the command-recogniser update of actor R4: the five standard recognisers, then
 // kind A's own slots 8 and 10 to 15 with R13 = the recogniser. 06081302 is the third recogniser call,
 // entered with the frame built, R14 = the actor and R13 = the recogniser.
+SH2_BODY(eng_060812E0, eng::F_060812E0, eng::F_06081302)
 void eng_060812E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t first = entry == eng::F_06081302 ? 2 : 0;
     if (first == 0) {
@@ -105,6 +107,7 @@ void eng_060812E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0608132E (canonical): check bit 0, movement, from the held word: depth plane, jump, turns (standing
 // or crouched), crouch and stand up, walk, stand. The first that applies is a tail call of its setter.
+SH2_BODY(eng_0608132E, eng::F_0608132E)
 void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0608132E);
     c->r[14] = c->r[4];
@@ -149,6 +152,7 @@ void eng_0608132E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060814BE (canonical): check bit 1: the dash commands of slots 2 and 3 (facing 0 / 1) unless already
 // dashing, the command of slot 4 unless in action 24, then the ground attacks by the held direction
 // bits (kept in a stack word) and the new presses. R0 = 1 when a setter ran. R13 = 1, R12 = 0.
+SH2_BODY(eng_060814BE, eng::F_060814BE)
 void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060814BE);
     c->r[15] -= 4;
@@ -206,6 +210,7 @@ void eng_060814BE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06081624 (canonical): check bit 3, the air attacks: button 0x01 gives action 178, button 0x04 action
 // 177 with the crouch direction held (the held word in a stack word) or 176 without. R0 = 1 when a
 // setter ran.
+SH2_BODY(eng_06081624, eng::F_06081624)
 void eng_06081624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081624);
     c->r[15] -= 4;
@@ -230,6 +235,7 @@ void eng_06081624(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06081696 (canonical): check bit 2, the special commands: the first completed flag whose buttons of
 // the changed word +422 fit writes its facing, runs its setter, is cleared and gives R0 = 1; a flag
 // whose buttons do not fit stays set. R13 = 0, R12 = 1 after the first row.
+SH2_BODY(eng_06081696, eng::F_06081696)
 void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081696);
     c->r[14] = c->r[4];
@@ -266,6 +272,7 @@ void eng_06081696(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06081818 (canonical): the checks dispatcher of actor R4, while its reaction byte is 0: bit 0 (result
 // ignored), bit 2, bit 4 (no check), bit 1 and bit 3 of +273, read afresh before each test; a check
 // that set an action (R0 low byte non-zero) ends the dispatch.
+SH2_BODY(eng_06081818, eng::F_06081818)
 void eng_06081818(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
@@ -301,6 +308,7 @@ done:
 
 // 06081872 (canonical): the motion step of actor R4: kind A's own routines for the modes 17 and 26 to
 // 29, the common motion step for the others; then the checks once more when +274 is 1 (cleared).
+SH2_BODY(eng_06081872, eng::F_06081872)
 void eng_06081872(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
@@ -345,6 +353,7 @@ const uint32_t SHATTER_RET = 0x06080228u;  // return point of the first piece's 
 // 060801DC (canonical): motion mode 17 of a kind-A actor R4, the shatter: once its animation has
 // ended, thirteen falling pieces of its own sprite spread over its drawn body, and its task ends.
 // R14 = the actor, R13 = the request, R11 = 0.
+SH2_BODY(eng_060801DC, eng::F_060801DC)
 void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060801DC);
     c->r[14] = c->r[4];
@@ -387,6 +396,7 @@ void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608059C (canonical): motion mode 26 of a kind-A actor R4, the standing specials: on the first tick
 // of the frames 2, 10 and 18 a burst (animation 65, twice the scale, the opposite facing); at the end
 // of the animation the standing action as a tail call. R14 = the actor.
+SH2_BODY(eng_0608059C, eng::F_0608059C)
 void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06081818);
     c->r[14] = c->r[4];
@@ -417,6 +427,7 @@ void eng_0608059C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06080636 (canonical): motion mode 27 of a kind-A actor R4, the leap, a leaf: the forward speed
 // brakes by +148 down to the raw 1, the height follows +140 with the gravity +152, and at or below the
 // floor the landing follows as a tail call.
+SH2_BODY(eng_06080636, eng::F_06080636)
 void eng_06080636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     if ((int32_t)rd32(a + act::VX) > 1)
@@ -448,6 +459,7 @@ const recogniser KIND_B_RECOGNISERS[] = {
 
 // 06083F1C (canonical): the command-recogniser update of a kind-B actor R4: the five standard
 // recognisers, then the kind's own slots 8 and 10 to 21 with R13 = the recogniser. R14 = the actor.
+SH2_BODY(eng_06083F1C, eng::F_06083F1C)
 void eng_06083F1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060812E0);
     c->r[14] = c->r[4];

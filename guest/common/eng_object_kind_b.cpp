@@ -229,6 +229,7 @@ const uint32_t FAST_234 = eng::F_06082452;  // the row of the push chain's sette
 }  // namespace
 
 // 0607FF9C (canonical): kind A's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
+SH2_BODY(eng_0607FF9C, eng::F_0607FF9C)
 void eng_0607FF9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_A_PARAMS);
     wr32(c->r[4] + act::PARAMS, c->r[3]);
@@ -238,11 +239,14 @@ void eng_0607FF9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // Kind A's action setters (canonical), one per entry of the table above.
+SH2_BODY(eng_0607FFAA, eng::F_0607FFAA, eng::F_0607FFDC, eng::F_06080014, eng::F_0608004A, eng::F_06080080,
+         eng::F_060800F4, eng::F_0608013C, eng::F_06080186)
 void eng_0607FFAA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     setter(c, m, row_of(entry), 0);
 }
 
 // 06082098 (canonical): kind B's set-up of actor R4, a leaf: +208 = its parameter record, +164 = 1.0.
+SH2_BODY(eng_06082098, eng::F_06082098)
 void eng_06082098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = img(m, eng::KIND_B_PARAMS);
     wr32(c->r[4] + act::PARAMS, c->r[3]);
@@ -253,6 +257,10 @@ void eng_06082098(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // Kind B's action setters (canonical), one per entry of the table above; R3 = 0 for the +212 clear of
 // the three that clear it first.
+SH2_BODY(eng_060820A6, eng::F_060820A6, eng::F_060820D8, eng::F_06082112, eng::F_0608215A, eng::F_06082192,
+         eng::F_06082208, eng::F_0608223A, eng::F_0608226C, eng::F_0608229A, eng::F_060822E0, eng::F_0608235C,
+         eng::F_06082394, eng::F_060823D8, eng::F_060823FA, eng::F_0608241C, eng::F_060824B0, eng::F_060824F2,
+         eng::F_06082532, eng::F_0608256C, eng::F_060825A6, eng::F_0608260C, eng::F_06082646)
 void eng_060820A6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const setter_row &s = row_of(entry);
     if (s.zero_first) c->r[3] = 0;
@@ -261,6 +269,7 @@ void eng_060820A6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06082452 (canonical): three entries: 06082452 sets R3 = 0 and R0 = 212, 06082456 pushes R14 and
 // 06082458 pushes PR; the store of R3 at R4 + R0 follows the pushes.
+SH2_BODY(eng_06082452, eng::F_06082452, eng::F_06082456, eng::F_06082458)
 void eng_06082452(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
     if (entry == eng::F_06082452) {
@@ -278,6 +287,7 @@ void eng_06082452(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06082672 (canonical): motion mode 38 of actor R4: the countdown +156; at 0 or below the actor stands
 // and the special chosen by +180 (0 to 4) starts again as a tail call.
+SH2_BODY(eng_06082672, eng::F_06082672)
 void eng_06082672(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060820A6);
     c->r[14] = c->r[4];

@@ -106,6 +106,7 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
 
 // 0607C6E2 (canonical): the per-frame handler of large object R4. R14 = the record, R13 = 0 and
 // R12 = 0xFFFFFFFF throughout. 0607C83A is the display tail, entered with that frame already built.
+SH2_BODY(eng_0607C6E2, eng::F_0607C6E2, eng::F_0607C83A)
 void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0607C83A) {
         display(c, m);
@@ -177,6 +178,7 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // drawing), then per frame its lifetime with the shrink, free motion, and every +92 frames (the count
 // +84) a stationary large object at its place with its looks, step and stats, announced by sound 23.
 // R14 = the emitter, R13 = the child, R12 = 0.
+SH2_BODY(eng_0607CB3A, eng::F_0607CB3A)
 void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607CB3A);
     c->r[14] = c->r[4];

@@ -176,12 +176,14 @@ void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh
 }  // namespace
 
 // 06079B08 (canonical): step 0 of large object R4, a leaf: the area test alone.
+SH2_BODY(eng_06079B08, eng::F_06079B08)
 void eng_06079B08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     area_test(m, c->r[4]);
     RTS(c);
 }
 
 // 06079B46 (canonical): step 1, a leaf: free motion, then the area test.
+SH2_BODY(eng_06079B46, eng::F_06079B46)
 void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     free_motion(c->r[4]);
     area_test(m, c->r[4]);
@@ -190,6 +192,7 @@ void eng_06079B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06079BEA (canonical): step 2: the lifetime +182 (ending once negative) with the shrink of its last
 // 16 frames, then free motion.
+SH2_BODY(eng_06079BEA, eng::F_06079BEA)
 void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06079BEA);
     wr16(c->r[4] + obj::LIFE, rd16(c->r[4] + obj::LIFE) - 1);
@@ -211,6 +214,7 @@ void eng_06079BEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06079CEA (canonical): step 4, the shot: lifetime with the shrink, free motion, then the burst or
 // the trail spark. R14 = the object.
+SH2_BODY(eng_06079CEA, eng::F_06079CEA)
 void eng_06079CEA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06079CEA);
     c->r[14] = c->r[4];
@@ -325,12 +329,14 @@ void homing_shot(sh2_ctx *c, const sh2_reloc *m, const homing_pcs &h, const burs
 // by its acceleration up to 0x60000, the facing from the X velocity; then the burst or the trail
 // spark. R14 = the object, R13 = the target, R12 = the absolute-value routine during the distance;
 // the frame holds |dy| (later the plane distance), |dz| and |dx|.
+SH2_BODY(eng_06079F3C, eng::F_06079F3C)
 void eng_06079F3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     homing_shot(c, m, HOMING_06079F3C, BURST_06079F3C);
 }
 
 // 0607AB18 (canonical): step 10, the falling shot: free motion, the burst (six times as large for a
 // type-1 shot in animation 11), else the silent end with its animation. R14 = the object.
+SH2_BODY(eng_0607AB18, eng::F_0607AB18)
 void eng_0607AB18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[14] = c->r[4];
@@ -341,6 +347,7 @@ void eng_0607AB18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607ACBC (canonical): step 19, the shrinking shot: free motion, +170 and +172 less 2, the silent end
 // more than 256 pixels outside the camera's edges, 768 above the floor or below a quarter of the width,
 // then the burst or the puff every 8 ticks. R14 = the object.
+SH2_BODY(eng_0607ACBC, eng::F_0607ACBC)
 void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[14] = c->r[4];
@@ -364,6 +371,7 @@ void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B1F2 (canonical): step 22, the shot without a floor test: the lifetime cut to 16 while the
 // updates are held, the lifetime with the shrink, free motion, the burst on contact. R14 = the
 // object; the contact flags in the local word.
+SH2_BODY(eng_0607B1F2, eng::F_0607B1F2)
 void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[15] -= 4;
@@ -390,6 +398,7 @@ void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B384 (canonical): step 35, the turning shot: the lifetime with the shrink, the sprite turned
 // (draw job 1) to +176, mirrored while the facing byte is non-zero, free motion, the burst. R14 = the
 // object.
+SH2_BODY(eng_0607B384, eng::F_0607B384)
 void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AB18);
     c->r[14] = c->r[4];
@@ -417,6 +426,7 @@ void eng_0607B384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // and its sprite stretched; then it flies with a lifetime and bursts at four times its scale.
 // R14 = the object, R13/R12 = the two angles, R11 = the height difference; the frame holds the depth
 // difference (later the sine of the first angle) and the cosine.
+SH2_BODY(eng_0607A34C, eng::F_0607A34C)
 void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607A34C);
     c->r[15] -= 8;
@@ -486,6 +496,7 @@ void eng_0607A34C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // is parked in +156 (animation 0 shown, held at its first frame and tick); the frame the wait ends the
 // parked animation returns with the sound +155; afterwards the sprite widens to 1.5 and grows taller
 // by 8/256 per frame until its animation ends. R14 = the object, R13 = the wait.
+SH2_BODY(eng_0607A2BA, eng::F_0607A2BA)
 void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607A2BA);
     c->r[14] = c->r[4];
@@ -517,6 +528,7 @@ void eng_0607A2BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // unsigned) it sits at the owner's position plus the offset +136..+144 and takes the owner's side;
 // otherwise it leaves one effect (animation 70, selector 12, falling from rest) at its place and
 // ends. R14 = the object.
+SH2_BODY(eng_0607AEF8, eng::F_0607AEF8)
 void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607AEF8);
     c->r[14] = c->r[4];
@@ -553,6 +565,7 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0607C0A4 (canonical): step 51, the plain shot: step 4's lifetime, shrink and motion, and every hit
 // (the floor or a contact) only ends it. R14 = the object.
+SH2_BODY(eng_0607C0A4, eng::F_0607C0A4)
 void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607C0A4);
     c->r[14] = c->r[4];
@@ -573,6 +586,7 @@ void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0607C19E (canonical): step 52, the homing shot of step 5 whose hits only end it.
+SH2_BODY(eng_0607C19E, eng::F_0607C19E)
 void eng_0607C19E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     homing_shot(c, m, HOMING_0607C19E, BURST_0607C19E);
 }
@@ -596,6 +610,7 @@ const uint32_t CATCH_ABS[3] = {0x0607BE0Cu, 0x0607BE24u, 0x0607BE38u};
 // three sparks with random velocities and counts itself off; else it drops a trail spark on the first
 // tick of frame 0. R14 = the weapon, R12 = the owner, R10 = 2; on the catch R13 = the request,
 // R8 = the random routine, R9 = 1023, R11 = -512; the frame holds the aim X and height.
+SH2_BODY(eng_0607BC12, eng::F_0607BC12)
 void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607BC12);
     c->r[15] -= 12;

@@ -127,18 +127,22 @@ void pair_fields(uint32_t o, uint32_t r, bool left) {
 
 // 060790F4, 060791C2, 060792C8 (canonical): the plain copy into an effect object of sprite source 0, 1
 // or 3; R0 = the object.
+SH2_BODY(eng_060790F4, eng::F_060790F4)
 void eng_060790F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 0, PCS_060790F4);
 }
+SH2_BODY(eng_060791C2, eng::F_060791C2)
 void eng_060791C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 1, PCS_060791C2);
 }
+SH2_BODY(eng_060792C8, eng::F_060792C8)
 void eng_060792C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain_copy(c, m, 3, PCS_060792C8);
 }
 
 // 060793C4 (canonical): the copy into a large object (sprite source 3; the step selector from +54,
 // +156 = the byte +53 zero-extended; the lifetime +182 stays 0); R0 = the object.
+SH2_BODY(eng_060793C4, eng::F_060793C4)
 void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
@@ -164,6 +168,7 @@ void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060794E4 (canonical): one piece flying off at random: scale x 1.5, then per axis X, height, depth a
 // draw r, q = (|r & 0x1FFFF| - 0x10000) / 256 and the velocity = scale x q. R12 = the axis.
+SH2_BODY(eng_060794E4, eng::F_060794E4)
 void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060794E4);
     c->r[14] = c->r[4];
@@ -203,6 +208,7 @@ void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 06079660 (canonical): one piece at rest (animation 67, draw word 128, facing 0).
+SH2_BODY(eng_06079660, eng::F_06079660)
 void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
@@ -225,6 +231,7 @@ void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06079724 (canonical): the mirrored pair; the right piece is tried only once the left one exists, and
 // R0 = 0 when either allocation fails (the left piece then stays).
+SH2_BODY(eng_06079724, eng::F_06079724)
 void eng_06079724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
@@ -241,6 +248,7 @@ void eng_06079724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0607989C (canonical): one piece in a random direction: per axis X, height the spread g = the s16 of
 // (request velocity >> 8), a draw r and the velocity = scale x ((r unsigned-mod 2g) - g). R12 = the axis.
+SH2_BODY(eng_0607989C, eng::F_0607989C)
 void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060794E4);
     c->r[14] = c->r[4];
@@ -277,6 +285,7 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 060799FC (canonical): the number popup, moved left by d = (((depth + camera depth) >> 16) + 400) << 18
 // / 400 (computed first, kept in a stack word), linked from its owner's +200; R0 = 200.
+SH2_BODY(eng_060799FC, eng::F_060799FC)
 void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060799FC);
     c->r[15] -= 4;

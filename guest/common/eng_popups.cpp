@@ -145,6 +145,7 @@ constexpr place_rets NUMBER_PLACE{0x0607866Cu, 0x0607867Au, 0x0607868Au, 0x06078
 
 // 060784E6 (canonical): number popup R4 of the owner +8, which must still name it in its +200 and be
 // running. R14 = the popup, R13 = the owner (in the digit loop -64 - w), R12 = 0.
+SH2_BODY(eng_060784E6, eng::F_060784E6)
 void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060784E6);
     c->r[15] -= 24;
@@ -205,6 +206,7 @@ constexpr place_rets LEVEL_PLACE{0x06078980u, 0x0607898Eu, 0x0607899Au, 0x060789
 
 // 060787F0 (canonical): level-up popup R4: one pattern +91 of the built-in set chosen by +186 (0 or 1;
 // any other keeps the creator's). R14 = the popup, R13 = the projection routine.
+SH2_BODY(eng_060787F0, eng::F_060787F0)
 void eng_060787F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060787F0);
     c->r[15] -= 12;

@@ -29,6 +29,7 @@ const reaction REACTIONS[] = {
 
 // 0606A638 (canonical): the reaction of actor R4's code +275: a jump with R0 = the code, R3 = the
 // routine, T = 1; a code without a routine returns with R1 = 255, T = 0.
+SH2_BODY(eng_0606A638, eng::F_0606A638)
 void eng_0606A638(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     (void)entry;
     c->r[0] = rd8(c->r[4] + act::REACTION);

@@ -395,57 +395,75 @@ out:
 
 }  // namespace
 
+SH2_BODY(eng_06071244, eng::F_06071244)
 void eng_06071244(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071244);
 }
+SH2_BODY(eng_060716C0, eng::F_060716C0)
 void eng_060716C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060716C0);
 }
+SH2_BODY(eng_06071A24, eng::F_06071A24)
 void eng_06071A24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071A24);
 }
+SH2_BODY(eng_06071E4C, eng::F_06071E4C)
 void eng_06071E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06071E4C);
 }
+SH2_BODY(eng_060721F0, eng::F_060721F0)
 void eng_060721F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060721F0);
 }
+SH2_BODY(eng_060722AC, eng::F_060722AC)
 void eng_060722AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060722AC);
 }
+SH2_BODY(eng_06072930, eng::F_06072930)
 void eng_06072930(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06072930);
 }
+SH2_BODY(eng_06072E9C, eng::F_06072E9C)
 void eng_06072E9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06072E9C);
 }
+SH2_BODY(eng_060732E4, eng::F_060732E4)
 void eng_060732E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_060732E4);
 }
+SH2_BODY(eng_06073920, eng::F_06073920)
 void eng_06073920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06073920);
 }
+SH2_BODY(eng_06073E30, eng::F_06073E30)
 void eng_06073E30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06073E30);
 }
+SH2_BODY(eng_06074204, eng::F_06074204)
 void eng_06074204(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074204);
 }
+SH2_BODY(eng_0607473C, eng::F_0607473C)
 void eng_0607473C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_0607473C);
 }
+SH2_BODY(eng_0607492C, eng::F_0607492C)
 void eng_0607492C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_0607492C);
 }
+SH2_BODY(eng_06074B90, eng::F_06074B90)
 void eng_06074B90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074B90);
 }
+SH2_BODY(eng_06074ED8, eng::F_06074ED8)
 void eng_06074ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06074ED8);
 }
+SH2_BODY(eng_06075114, eng::F_06075114)
 void eng_06075114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06075114);
 }
+SH2_BODY(eng_06075724, eng::F_06075724)
 void eng_06075724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     breakable_kind(c, m, B_06075724);
 }

@@ -104,6 +104,7 @@ bool on_screen(uint32_t o) {
 
 // 06075E48 (canonical): the frame of placed object R4. R14 = the object, R12 = its placement task as it
 // was before the kind routine ran (registered with after the routine and the off-screen test).
+SH2_BODY(eng_06075E48, eng::F_06075E48)
 void eng_06075E48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06075E48);
     c->r[14] = c->r[4];
@@ -187,6 +188,7 @@ out:
 // point or face number, R12 the placement task, R11 the list, R10 the vertical lift, R9 the scale as
 // 16.16, R8 the camera; the height and the depth wait in the stack words at +0 and +4, the number
 // of points projected at +8.
+SH2_BODY(eng_060761E0, eng::F_060761E0)
 void eng_060761E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     constexpr uint32_t LOCALS = 424, POINTS = 40;  // the point array lies at R15 + 40
     push_saves(c, eng::SAVES_060761E0);
@@ -294,6 +296,7 @@ out:
 // 0607116C (canonical): a debris piece from spawn description R4: a two-record task (212 bytes) in slots
 // 176 to 527 with the debris handler, its blocks cleared and the description's fields copied. R0 = the
 // piece, or 0 when no run is free (then nothing is written). R13 = the description, R14 = the piece.
+SH2_BODY(eng_0607116C, eng::F_0607116C)
 void eng_0607116C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0607116C);
     c->r[13] = c->r[4];
@@ -337,6 +340,7 @@ void eng_0607116C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060766B8 (canonical): one motion step of debris piece R4: blinking once it falls or has bounced,
 // gravity, X by the flip byte, a second landing while falling ends it, the first one bounces it with
 // two thirds of its speeds (the kernel divide, truncated toward zero). R4 is kept.
+SH2_BODY(eng_060766B8, eng::F_060766B8)
 void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060766B8);
     const uint32_t f = c->r[4];
@@ -378,6 +382,7 @@ void eng_060766B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060767C6 (canonical): the handler of debris piece R4. Set-up like a placed object's draw record (and
 // nothing beyond it), then draw scales, the motion step unless it stands still, removal off screen,
 // placement and one draw on the widened screen, entered as a tail jump. R14 = the piece.
+SH2_BODY(eng_060767C6, eng::F_060767C6)
 void eng_060767C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060767C6);
     c->r[14] = c->r[4];

@@ -94,6 +94,7 @@ out:
 // 06078004 (canonical): selection window R4 of the owner +8 over the entry table +12 (20-byte entries).
 // R14 = the window, R13 = the owner, R11 = 2, R10 = the table; the frame holds the current entry's
 // address (+0) and the cursor times 5 (+4).
+SH2_BODY(eng_06078004, eng::F_06078004)
 void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06078004);
     c->r[15] -= 8;

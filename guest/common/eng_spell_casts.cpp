@@ -118,6 +118,8 @@ const uint32_t AURA_ENTRIES[] = {eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9
 // sprinkles a rising spark on even ticks at a random point of a disc; frame 4 sounds every fourth tick,
 // sets the contact word every second, makes the aura object on the first and a burst every twentieth,
 // the burst being the routine's last act. The animation's end stands the actor.
+SH2_BODY(eng_0608F9FA, eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00, eng::F_0608FA04,
+         eng::F_0608FA06, eng::F_0608FA08)
 void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_AURA;
     int at = 0;
@@ -238,6 +240,7 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // mode 34: 2.0 forwards, 4.0 upwards, gravity 0x2000); until then it climbs 6 pixels a frame and on
 // even ticks leaves a spark on a spiral of radius +166 that turns an eighth per spark (mirrored for
 // facing 1), with sound effect 40. R14 = the actor, R13 = the request, R12 = 0, R10 and R11 = s and c.
+SH2_BODY(eng_0608FC8C, eng::F_0608FC8C)
 void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_AURA;
     push_saves(c, S);
@@ -310,6 +313,7 @@ void eng_0608FC8C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608FE4C (a leaf): the steered fall. The held direction against the facing brakes by 0.5 down to
 // -4.0, the one along it speeds up by 0.5 up to 4.0 (both when both are held); X moves along the
 // facing, gravity acts, and reaching the floor lands the actor.
+SH2_BODY(eng_0608FE4C, eng::F_0608FE4C)
 void eng_0608FE4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t a = c->r[4];
     c->r[2] = rd16(a + 418);
@@ -338,6 +342,7 @@ const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
 // caster, sound effect 29 and a flash; a full table skips that one. R12 = the caster, R14 = the
 // projectile, R13 = the request, R9 = the angle, R8 = s; the stack holds the counter word, c and the
 // count.
+SH2_BODY(eng_0608FF1C, eng::F_0608FF1C)
 void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_FAN;
     push_saves(c, S);
@@ -425,6 +430,7 @@ const sh2_saves &S_STREAM = eng::SAVES_06090950;
 // 06090950: the stream. L = 256 + 24 x stat +268 (a stack longword). The slot-1 command cuts frame 2
 // short (frame 3, tick 0); every even tick of frame 2 emits a projectile at the caster, its scale the
 // caster's x L / 128, its stats copied last by a tail jump. R13 = the caster, R14 = the projectile.
+SH2_BODY(eng_06090950, eng::F_06090950)
 void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_STREAM;
     push_saves(c, S);
@@ -462,6 +468,7 @@ void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 06090214: the self heal. On the first tick of frame 2: the cast flash, six sparks from its point
 // with random speeds by the scale, sound effect 40, and the points raised by +244 x stat +268 / 128,
 // not beyond +244. R13 = the caster, R14 = the request; a stack word counts the sparks.
+SH2_BODY(eng_06090214, eng::F_06090214)
 void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_FAN;
     push_saves(c, S);
@@ -505,6 +512,7 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // caster (mode 53, +156 = L / 32 with L = 256 + 24 x stat +268 in a stack longword), its stats copied
 // last by a tail jump; a full table spawns nothing more. R13 = the caster, R14 = the object, R12 = the
 // request.
+SH2_BODY(eng_06090472, eng::F_06090472)
 void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_STREAM;
     push_saves(c, S);
@@ -542,6 +550,7 @@ void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the caster too, gains +244 x stat +268 / 64 as its response to class 11 turns it, held within 0 and
 // +244. On every even tick of frame 2 a sparkle falls somewhere around the camera, then sound effect 40
 // as the last act. R12 = the caster, R14 = the request, R11 = 0, R13 = the entry, R10 = the target.
+SH2_BODY(eng_060906AC, eng::F_060906AC)
 void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = S_FAN;
     push_saves(c, S);
@@ -679,11 +688,13 @@ counted:
 
 // 06090B1C (R3 = 0, R0 = 268, pushes R14), 06090B22 (R13), 06090B24 (PR, then the body): mode 40, the
 // rain of sky objects from 512 pixels above, up to stat +268 / 2 + 4 of them.
+SH2_BODY(eng_06090B1C, eng::F_06090B1C, eng::F_06090B22, eng::F_06090B24)
 void eng_06090B1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     sky_shower(c, m, SKY_40, entry);
 }
 // 06090CF4 (pushes R14), 06090CF6 (R13), 06090CF8 (PR, then the body): mode 41, the scatter of sky
 // objects at the caster's height, up to stat +268 / 4 + 3 of them.
+SH2_BODY(eng_06090CF4, eng::F_06090CF4, eng::F_06090CF6, eng::F_06090CF8)
 void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     sky_shower(c, m, SKY_41, entry);
 }
@@ -692,6 +703,7 @@ void eng_06090CF4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 42, one large sky object 64 pixels (scaled) in front of the caster, falling from 512 pixels above,
 // on the first tick of frame 2; its scale is the caster's x L / 256 with L = R2 x stat +268 + R1 (a
 // stack longword), its stats copied last by a tail jump.
+SH2_BODY(eng_06090EC8, eng::F_06090EC8, eng::F_06090ECE, eng::F_06090ED0)
 void eng_06090EC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_SKY_ONE;
     int at = entry == eng::F_06090ED0 ? 2 : entry == eng::F_06090ECE ? 1 : 0;

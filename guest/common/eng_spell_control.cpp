@@ -20,6 +20,7 @@ const uint32_t FRONT_ENTRIES[] = {eng::F_06091AB6, eng::F_06091AB8, eng::F_06091
 // body): the handler of control task R14, with the state limit 48 in R4. R13 = the actor, R12 = 0.
 // The end test comes first, then the hold byte and the pad words, then the state: 0 waits for the
 // actor and stands it, 16 steers, decides and guards, 48 and 49 free the task.
+SH2_BODY(eng_06091AB6, eng::F_06091AB6, eng::F_06091AB8, eng::F_06091ABC, eng::F_06091AC0)
 void eng_06091AB6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int at = 0;
     while (FRONT_ENTRIES[at] != entry) ++at;
@@ -117,6 +118,7 @@ const sh2_saves &D = eng::SAVES_06091BC8;
 // while in modes 36 to 38, then in the same depth lane the ladders of both standing, the actor standing
 // under a flying opponent, the actor above and both flying below the opponent (a ladder whose tests all
 // fail passes on to the next), in another lane the far commands. Each outcome ends the decisions.
+SH2_BODY(eng_06091BC8, eng::F_06091BC8)
 void eng_06091BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bool hit = false;
     push_saves(c, D);

@@ -50,6 +50,7 @@ const struct {
 // 06091852: the check dispatcher. Nothing while a reaction is pending; in actions 22 and 23 (and while
 // the kernel's idle block byte is 0) one random draw in 1,024 with its low ten bits clear turns the
 // actor idle through a tail jump; otherwise the checks of bits 0, 2, 4, 1 and 3.
+SH2_BODY(eng_06091852, eng::F_06091852)
 void eng_06091852(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -78,6 +79,7 @@ void eng_06091852(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // that their halfword of the kind's table selects (read from the image at every use); an offset that
 // is no stub's is a computed branch from the base. Every other mode runs the shared motion step. Then,
 // when +274 is 1, the checks run again and +274 is cleared.
+SH2_BODY(eng_0609190A, eng::F_0609190A, eng::F_0609190C)
 void eng_0609190A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, entry == eng::F_0609190C ? 1 : 0);
     c->r[14] = c->r[4];
@@ -106,6 +108,7 @@ void eng_0609190A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // reaction step. A knocked-back actor (actions 96 to 98, +148 negative) recovers on a press of 0x04;
 // then the reaction +275 picks the kind's answers to 54 and 184 or the shared reaction dispatcher, a
 // tail jump with the frame popped.
+SH2_BODY(eng_06091A54, eng::F_06091A54, eng::F_06091A58)
 void eng_06091A54(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06091A54) c->r[0] = 86;
     push_saves(c, S, entry == eng::F_06091A58 ? 1 : 0);

@@ -137,6 +137,7 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
 // 0609254A (canonical): the handler of sky object R4. R14 = the object, R13 = 0, R12 = -1, R11 = 1 and
 // R10 = 0x100 throughout. State 0 sets it up (not while paused) and runs on; 1 runs; 2 goes to 3; 3
 // draws it once more with pattern 0 and frees it.
+SH2_BODY(eng_0609254A, eng::F_0609254A)
 void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -191,6 +192,7 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0609217C (canonical): mode 1 of sky object R4: it falls; its first landing (frame 0) bounces it up
 // with a third of its speed and random sideways and depth speeds, its landing in frame 3 settles it
 // (frame 4, speeds cleared by a tail jump). R14 = the object.
+SH2_BODY(eng_0609217C, eng::F_0609217C)
 void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &F = eng::SAVES_0609217C;
     push_saves(c, F);
@@ -224,6 +226,7 @@ void eng_0609217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060922E4 (canonical): mode 2 of sky object R4: it stands; on the first tick of frame 3 it releases a
 // 320-byte object at its place (its owner's, with sprite 0x1850 and its stats), announced by sound 32
 // as a tail jump. R14 = the object, R13 = the new one.
+SH2_BODY(eng_060922E4, eng::F_060922E4)
 void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &F = eng::SAVES_060922E4;
     push_saves(c, F);
@@ -281,6 +284,7 @@ void eng_060922E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06092412 (canonical): mode 3 of sky object R4: it falls; its landing (frame 0) stops it, and an
 // object of scale 512 or more shakes the screen with scale / 64 for 64 frames (a tail jump).
+SH2_BODY(eng_06092412, eng::F_06092412)
 void eng_06092412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &F = eng::SAVES_0609217C;
     push_saves(c, F);

@@ -20,6 +20,7 @@ void colour_offset(uint32_t v) {
 // scales cut by the height above the floor (a quarter of the height), placed at the floor through the
 // perspective, drawn from the slot pool. The task ends with its owner. R14 = the owner, R13 = 0,
 // R12 = the task; the frame holds the relative height (+0) and the depth (+4).
+SH2_BODY(eng_06077064, eng::F_06077064)
 void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06077064);
     c->r[15] -= 8;
@@ -121,6 +122,7 @@ int32_t key_at(uint32_t t, uint32_t table, uint32_t cur) {
 // the entry creator (right side ascending, left side descending) and moves the cursors back without
 // creating when an edge goes back. R14 = the task, R13 = the table, R8/R9 = the right edge and its
 // bound, R10/R11 = the left edge and its bound, R12 = 0x7FFF; the frame's first word = the right edge.
+SH2_BODY(eng_06076E2C, eng::F_06076E2C)
 void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06076E2C);
     c->r[15] -= 20;

@@ -1,15 +1,19 @@
-# bv_guest_module(NAME ROWS n [IMAGE lo:hi ...] [VARS lo:hi ...] [DEPS ...]): the static library
-# guest_NAME of a translated module. Every .cpp of the calling folder is compiled with the guest flags;
-# funcs.inc, the module's function table and list of bindings, is generated from the SH2_ENTRY /
-# SH2_BIND / SH2_ABSENT / SH2_SAME markers of those sources, and the build fails when the markers give
-# other than n rows or an address twice, when an F_XXXXXXXX constant of the folder's headers holds
-# another address, or when a shared body uses an address of the IMAGE or VARS ranges (hex, canonical
-# addresses) without img() / bss().
+# bv_guest_module(NAME ROWS n [IMAGE lo:hi ...] [VARS lo:hi ...] [MAP file HOLDS file [BODIES dir ...]]
+#                 [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
+# folder is compiled with the guest flags; funcs.inc, the module's function table and list of bindings,
+# is generated from the SH2_ENTRY / SH2_SAME markers of those sources and, for a module that holds shared
+# bodies, from its address map (MAP, SH2_RANGE lines; the generator defines NAME_reloc from it), its list
+# of held bodies (HOLDS, SH2_HOLDS / SH2_ABSENT lines) and the SH2_BODY markers of the folder's sources
+# and of the BODIES folders (relative to the project; the bodies' library goes in DEPS). The build fails
+# when the markers give other than n rows or an address twice, when an F_XXXXXXXX constant of the
+# folder's headers holds another address, when a shared body uses an address of the IMAGE or VARS ranges
+# (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
+# even address of the image through the map.
 include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(bv_guest_module name)
-  cmake_parse_arguments(A "" "ROWS" "DEPS;IMAGE;VARS" ${ARGN})
+  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES" ${ARGN})
   # The guard above keeps the first includer's find_package result in that folder's scope only.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   if(NOT DEFINED A_ROWS)
@@ -24,14 +28,32 @@ function(bv_guest_module name)
   foreach(r IN LISTS A_VARS)
     list(APPEND ranges --vars ${r})
   endforeach()
+  set(shared)
+  set(shared_deps)
+  if(DEFINED A_MAP OR DEFINED A_HOLDS)
+    if(NOT DEFINED A_MAP OR NOT DEFINED A_HOLDS)
+      message(FATAL_ERROR "bv_guest_module(${name}): MAP and HOLDS go together")
+    endif()
+    set(map ${CMAKE_CURRENT_SOURCE_DIR}/${A_MAP})
+    set(holds ${CMAKE_CURRENT_SOURCE_DIR}/${A_HOLDS})
+    list(APPEND shared --map ${map} --holds ${holds})
+    list(APPEND shared_deps ${map} ${holds})
+    foreach(dir IN LISTS A_BODIES)
+      file(GLOB body_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+      foreach(b IN LISTS body_srcs)
+        list(APPEND shared --body ${b})
+      endforeach()
+      list(APPEND shared_deps ${body_srcs})
+    endforeach()
+  endif()
   set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/gen)
   set(inc ${gen_dir}/funcs.inc)
   set(gen ${PROJECT_SOURCE_DIR}/tools/gen_funcs.py)
   add_custom_command(
     OUTPUT ${inc}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_dir}
-    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${A_ROWS} --out ${inc} ${ranges} ${srcs} ${hdrs}
-    DEPENDS ${gen} ${srcs} ${hdrs}
+    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${A_ROWS} --out ${inc} ${ranges} ${shared} ${srcs} ${hdrs}
+    DEPENDS ${gen} ${srcs} ${hdrs} ${shared_deps}
     COMMENT "Function table of ${name}"
     VERBATIM)
   add_library(guest_${name} STATIC ${srcs} ${inc})

@@ -1,144 +1,15 @@
-// GAME.BIN's character kinds: the fourth kind's parameter block and setters, the third kind's parameter
-// block, action setters, motion routines and control routines and the second kind's control routines (shared
-// bodies in guest/common, run under GAME.BIN's map), and the projectile fans of the third kind's mode 33 and
-// the sixth kind's mode 37.
+// GAME.BIN's character kinds (their shared bodies are held through bodies.inc): the check of bit 0 of the
+// fourth and sixth kinds, the projectile fans of the third kind's mode 33 and the sixth kind's mode 37,
+// and the routines of the kinds that GAME.BIN holds on its own.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// The parameter block and the fifteen action setters.
-SH2_BIND(game_0608403C, eng_06085134, &game_reloc, eng::F_06085134)
-SH2_BIND(game_0608404A, eng_06085142, &game_reloc, eng::F_06085142)
-SH2_BIND(game_0608407C, eng_06085174, &game_reloc, eng::F_06085174)
-SH2_BIND(game_060840B6, eng_060851AE, &game_reloc, eng::F_060851AE)
-SH2_BIND(game_060840EA, eng_060851E2, &game_reloc, eng::F_060851E2)
-SH2_BIND(game_0608411E, eng_06085216, &game_reloc, eng::F_06085216)
-SH2_BIND(game_06084146, eng_0608523E, &game_reloc, eng::F_0608523E)
-SH2_BIND(game_06084198, eng_06085290, &game_reloc, eng::F_06085290)
-SH2_BIND(game_060841D2, eng_060852CA, &game_reloc, eng::F_060852CA)
-SH2_BIND(game_0608420C, eng_06085304, &game_reloc, eng::F_06085304)
-SH2_BIND(game_0608423A, eng_06085332, &game_reloc, eng::F_06085332)
-SH2_BIND(game_0608426C, eng_06085364, &game_reloc, eng::F_06085364)
-SH2_BIND(game_0608429E, eng_06085396, &game_reloc, eng::F_06085396)
-SH2_BIND(game_0608430C, eng_06085404, &game_reloc, eng::F_06085404)
-SH2_BIND(game_06084342, eng_0608543A, &game_reloc, eng::F_0608543A)
-SH2_BIND(game_06084364, eng_0608545C, &game_reloc, eng::F_0608545C)
-
-// The motion routines of modes 26, 27, 29, 30, 39 and 40.
-SH2_BIND(game_06084430, eng_06085528, &game_reloc, eng::F_06085528)
-SH2_BIND(game_0608451A, eng_06085612, &game_reloc, eng::F_06085612)
-SH2_BIND(game_0608466C, eng_06085764, &game_reloc, eng::F_06085764)
-SH2_BIND(game_06084748, eng_06085840, &game_reloc, eng::F_06085840)
-SH2_BIND(game_0608439A, eng_06085492, &game_reloc, eng::F_06085492)
-SH2_BIND(game_060843E4, eng_060854DC, &game_reloc, eng::F_060854DC)
-
-// The command recognisers, the checks, the dispatchers and the reaction step.
-SH2_BIND(game_06084D88, eng_06085E80, &game_reloc, eng::F_06085E80)
-SH2_BIND(game_06084D8A, eng_06085E80, &game_reloc, eng::F_06085E82)
-SH2_BIND(game_06084D8C, eng_06085E80, &game_reloc, eng::F_06085E84)
-SH2_BIND(game_06084DCE, eng_06085EC6, &game_reloc, eng::F_06085EC6)
-SH2_SAME(0x0608C66E, game_06084DCE)  // the sixth kind's check of bit 0
-SH2_BIND(game_06084F7C, eng_06086074, &game_reloc, eng::F_06086074)
-SH2_BIND(game_06085258, eng_06086350, &game_reloc, eng::F_06086350)
-SH2_BIND(game_060851D2, eng_060862CA, &game_reloc, eng::F_060862CA)
-SH2_BIND(game_06085474, eng_0608656C, &game_reloc, eng::F_0608656C)
-SH2_BIND(game_0608552C, eng_06086624, &game_reloc, eng::F_06086624)
-SH2_BIND(game_06085592, eng_0608668A, &game_reloc, eng::F_0608668A)
-SH2_BIND(game_0608562A, eng_06086722, &game_reloc, eng::F_06086722)
-SH2_BIND(game_0608562C, eng_06086722, &game_reloc, eng::F_06086724)
-SH2_BIND(game_06085630, eng_06086722, &game_reloc, eng::F_06086728)
-
-// The second kind's checks, dispatchers and reaction step.
-SH2_BIND(game_06082EA2, eng_06085EC6, &game_reloc, eng::F_06083F9A)
-SH2_SAME(0x060888A2, game_06082EA2)  // the fourth kind's check of bit 0
-SH2_BIND(game_06083062, eng_0608415A, &game_reloc, eng::F_0608415A)
-SH2_BIND(game_0608336A, eng_06084462, &game_reloc, eng::F_06084462)
-SH2_BIND(game_0608336C, eng_06084462, &game_reloc, eng::F_06084464)
-SH2_BIND(game_06083372, eng_06084462, &game_reloc, eng::F_0608446A)
-SH2_BIND(game_06083374, eng_06084462, &game_reloc, eng::F_0608446C)
-SH2_BIND(game_060832B8, eng_060843B0, &game_reloc, eng::F_060843B0)
-SH2_BIND(game_06083690, eng_06084788, &game_reloc, eng::F_06084788)
-SH2_BIND(game_06083760, eng_06084858, &game_reloc, eng::F_06084858)
-SH2_BIND(game_06083766, eng_06084858, &game_reloc, eng::F_0608485E)
-SH2_BIND(game_060837CA, eng_060848C2, &game_reloc, eng::F_060848C2)
-SH2_BIND(game_060837CC, eng_060848C2, &game_reloc, eng::F_060848C4)
-SH2_BIND(game_06083898, eng_06084990, &game_reloc, eng::F_06084990)
-
-// The fourth kind's parameter block and action setters.
-SH2_BIND(game_06085E10, eng_06086F08, &game_reloc, eng::F_06086F08)
-SH2_BIND(game_06085E1E, eng_06086F16, &game_reloc, eng::F_06086F16)
-SH2_BIND(game_06085E50, eng_06086F48, &game_reloc, eng::F_06086F48)
-SH2_BIND(game_06085E7E, eng_06086F76, &game_reloc, eng::F_06086F76)
-SH2_BIND(game_06085EA6, eng_06086F9E, &game_reloc, eng::F_06086F9E)
-SH2_BIND(game_06085EDA, eng_06086FD2, &game_reloc, eng::F_06086FD2)
-SH2_BIND(game_06085F0C, eng_06087004, &game_reloc, eng::F_06087004)
-SH2_BIND(game_06085F6C, eng_06087064, &game_reloc, eng::F_06087064)
-SH2_BIND(game_06085F9E, eng_06087096, &game_reloc, eng::F_06087096)
-SH2_BIND(game_06085FD0, eng_060870C8, &game_reloc, eng::F_060870C8)
-SH2_BIND(game_06085FF2, eng_060870EA, &game_reloc, eng::F_060870EA)
-SH2_BIND(game_0608601A, eng_06087112, &game_reloc, eng::F_06087112)
-SH2_BIND(game_06086060, eng_06087158, &game_reloc, eng::F_06087158)
-SH2_BIND(game_060860DC, eng_060871D4, &game_reloc, eng::F_060871D4)
-SH2_BIND(game_06086104, eng_060871FC, &game_reloc, eng::F_060871FC)
-SH2_BIND(game_0608614C, eng_06087244, &game_reloc, eng::F_06087244)
-SH2_BIND(game_06086194, eng_0608728C, &game_reloc, eng::F_0608728C)
-SH2_BIND(game_060861D4, eng_060872CC, &game_reloc, eng::F_060872CC)
-SH2_BIND(game_06086240, eng_06087338, &game_reloc, eng::F_06087338)
-SH2_BIND(game_06086280, eng_06087378, &game_reloc, eng::F_06087378)
-SH2_BIND(game_060862C0, eng_060873B8, &game_reloc, eng::F_060873B8)
-SH2_BIND(game_060862FA, eng_060873F2, &game_reloc, eng::F_060873F2)
-
-// The fourth kind's motion routines of modes 26 to 40 (41 is GAME.BIN's own, below).
-SH2_BIND(game_06086334, eng_0608742C, &game_reloc, eng::F_0608742C)
-SH2_BIND(game_060863D0, eng_060874C8, &game_reloc, eng::F_060874C8)
-SH2_BIND(game_0608646A, eng_06087562, &game_reloc, eng::F_06087562)
-SH2_BIND(game_0608646C, eng_06087562, &game_reloc, eng::F_06087564)
-SH2_BIND(game_0608646E, eng_06087562, &game_reloc, eng::F_06087566)
-SH2_BIND(game_06086470, eng_06087562, &game_reloc, eng::F_06087568)
-SH2_BIND(game_06086556, eng_0608764E, &game_reloc, eng::F_0608764E)
-SH2_BIND(game_06086558, eng_0608764E, &game_reloc, eng::F_06087650)
-SH2_BIND(game_0608655A, eng_0608764E, &game_reloc, eng::F_06087652)
-SH2_BIND(game_0608655C, eng_0608764E, &game_reloc, eng::F_06087654)
-SH2_BIND(game_06086646, eng_0608773E, &game_reloc, eng::F_0608773E)
-SH2_BIND(game_06086648, eng_0608773E, &game_reloc, eng::F_06087740)
-SH2_BIND(game_0608664A, eng_0608773E, &game_reloc, eng::F_06087742)
-SH2_BIND(game_060866DA, eng_060877D2, &game_reloc, eng::F_060877D2)
-SH2_BIND(game_060866DC, eng_060877D2, &game_reloc, eng::F_060877D4)
-SH2_BIND(game_060866E0, eng_060877D2, &game_reloc, eng::F_060877D8)
-SH2_BIND(game_060867B6, eng_060878AE, &game_reloc, eng::F_060878AE)
-SH2_BIND(game_0608684C, eng_06087944, &game_reloc, eng::F_06087944)
-SH2_BIND(game_06086954, eng_06087A4C, &game_reloc, eng::F_06087A4C)
-SH2_BIND(game_06086ABA, eng_06087BB2, &game_reloc, eng::F_06087BB2)
-SH2_BIND(game_06086B86, eng_06087C7E, &game_reloc, eng::F_06087C7E)
-SH2_BIND(game_060871AC, eng_060882A4, &game_reloc, eng::F_060882A4)
-SH2_BIND(game_060874A0, eng_06088598, &game_reloc, eng::F_06088598)
-SH2_BIND(game_06087E56, eng_06088F4E, &game_reloc, eng::F_06088F4E)
-SH2_BIND(game_060882F4, eng_060893EC, &game_reloc, eng::F_060893EC)
-
-// The fourth kind's checks, dispatchers, command recognisers and reaction step.
-SH2_BIND(game_06088CB6, eng_06089DAE, &game_reloc, eng::F_06089DAE)
-SH2_BIND(game_0608911C, eng_0608A214, &game_reloc, eng::F_0608A214)
-SH2_BIND(game_06089122, eng_0608A214, &game_reloc, eng::F_0608A21A)
-SH2_BIND(game_06089186, eng_0608A27E, &game_reloc, eng::F_0608A27E)
-SH2_BIND(game_06089188, eng_0608A27E, &game_reloc, eng::F_0608A280)
-SH2_BIND(game_0608883C, eng_06089934, &game_reloc, eng::F_06089934)
-SH2_BIND(game_06088A5A, eng_06089B52, &game_reloc, eng::F_06089B52)
-SH2_BIND(game_06088D66, eng_06089E5E, &game_reloc, eng::F_06089E5E)
-SH2_BIND(game_06088D68, eng_06089E5E, &game_reloc, eng::F_06089E60)
-SH2_BIND(game_06088D6E, eng_06089E5E, &game_reloc, eng::F_06089E66)
-SH2_BIND(game_06088D70, eng_06089E5E, &game_reloc, eng::F_06089E68)
-SH2_BIND(game_06089080, eng_0608A178, &game_reloc, eng::F_0608A178)
-SH2_BIND(game_060892C0, eng_0608A3B8, &game_reloc, eng::F_0608A3B8)
-SH2_BIND(game_060892C4, eng_0608A3B8, &game_reloc, eng::F_0608A3BC)
-
-// The fifth kind's parameter block and action setters (the setter of action 217 is GAME.BIN's own, below).
-SH2_BIND(game_060898B8, eng_0608A9B0, &game_reloc, eng::F_0608A9B0)
-SH2_BIND(game_060898C6, eng_0608A9BE, &game_reloc, eng::F_0608A9BE)
-SH2_BIND(game_060898F8, eng_0608A9F0, &game_reloc, eng::F_0608A9F0)
-SH2_BIND(game_06089932, eng_0608AA2A, &game_reloc, eng::F_0608AA2A)
-SH2_BIND(game_06089966, eng_0608AA5E, &game_reloc, eng::F_0608AA5E)
+// The check of bit 0 of the sixth kind is the third kind's, that of the fourth kind the second kind's.
+SH2_SAME(0x0608C66E, game_06084DCE)
+SH2_SAME(0x060888A2, game_06082EA2)
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Placed scenery of GAME.BIN: the frames of the placed objects, the debris pieces and their spawner and
-// the breakable kind routines are shared bodies in guest/common run under GAME.BIN's map. The spawner
+// the breakable kind routines are shared bodies (bodies.inc). The spawner
 // of the placed objects is GAME.BIN's own: it derives a missing scale from the perspective of 0x100,
 // where VS.BIN's copy projects 0x10000.
 #include "guest/common/eng.h"
@@ -8,32 +8,6 @@
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
-
-SH2_BIND(game_06074D50, eng_06075E48, &game_reloc, eng::F_06075E48)
-SH2_BIND(game_060750E8, eng_060761E0, &game_reloc, eng::F_060761E0)
-SH2_BIND(game_06070074, eng_0607116C, &game_reloc, eng::F_0607116C)
-SH2_BIND(game_060755C0, eng_060766B8, &game_reloc, eng::F_060766B8)
-SH2_BIND(game_060756CE, eng_060767C6, &game_reloc, eng::F_060767C6)
-
-// The breakable kinds.
-SH2_BIND(game_0607014C, eng_06071244, &game_reloc, eng::F_06071244)
-SH2_BIND(game_060705C8, eng_060716C0, &game_reloc, eng::F_060716C0)
-SH2_BIND(game_0607092C, eng_06071A24, &game_reloc, eng::F_06071A24)
-SH2_BIND(game_06070D54, eng_06071E4C, &game_reloc, eng::F_06071E4C)
-SH2_BIND(game_060710F8, eng_060721F0, &game_reloc, eng::F_060721F0)
-SH2_BIND(game_060711B4, eng_060722AC, &game_reloc, eng::F_060722AC)
-SH2_BIND(game_06071838, eng_06072930, &game_reloc, eng::F_06072930)
-SH2_BIND(game_06071DA4, eng_06072E9C, &game_reloc, eng::F_06072E9C)
-SH2_BIND(game_060721EC, eng_060732E4, &game_reloc, eng::F_060732E4)
-SH2_BIND(game_06072828, eng_06073920, &game_reloc, eng::F_06073920)
-SH2_BIND(game_06072D38, eng_06073E30, &game_reloc, eng::F_06073E30)
-SH2_BIND(game_0607310C, eng_06074204, &game_reloc, eng::F_06074204)
-SH2_BIND(game_06073644, eng_0607473C, &game_reloc, eng::F_0607473C)
-SH2_BIND(game_06073834, eng_0607492C, &game_reloc, eng::F_0607492C)
-SH2_BIND(game_06073A98, eng_06074B90, &game_reloc, eng::F_06074B90)
-SH2_BIND(game_06073DE0, eng_06074ED8, &game_reloc, eng::F_06074ED8)
-SH2_BIND(game_0607401C, eng_06075114, &game_reloc, eng::F_06075114)
-SH2_BIND(game_0607462C, eng_06075724, &game_reloc, eng::F_06075724)
 
 namespace {
 

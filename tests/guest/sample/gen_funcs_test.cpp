@@ -29,12 +29,13 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    // The module st031 with its image at 0x06098000..0x060A0000 and its variables up to 0x060A8000.
-    gen_result gen(int rows, const std::vector<std::string> &srcs) {
+    // The module st031 with its image at 0x06098000..0x060A0000 and its variables up to 0x060A8000;
+    // `extra`: more options (a map, a list of held bodies, sources of bodies).
+    gen_result gen(int rows, const std::vector<std::string> &srcs, const std::string &extra = "") {
         std::string out = dir + "/funcs.inc", err = dir + "/err.txt";
         std::string cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --rows " +
                           std::to_string(rows) + " --out " + out +
-                          " --image 06098000:060A0000 --vars 060A0000:060A8000";
+                          " --image 06098000:060A0000 --vars 060A0000:060A8000 " + extra;
         for (const std::string &s : srcs) cmd += " " + s;
         cmd += " 2>" + err;
         int st = system(cmd.c_str());
@@ -50,41 +51,188 @@ protected:
     std::string dir;
 };
 
-const char *kGood =
-    "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) { RTS(c); }\n"
-    "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
-    "SH2_SAME(0x0609F520, st013_0609AA4C)\n"
-    "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, vs::F_0607ED00)\n"
-    "SH2_ABSENT(eng_0607ECE6, &st031_reloc, vs::F_0607ED10, \"the stage never enters (here)\")\n"
-    "// SH2_ENTRY void st031_0609D000(sh2_ctx *c)\n"
-    "/* SH2_SAME(0x0609E000, x) */\n"
-    "static const char *s = \"SH2_ENTRY void st031_0609E002(\";\n";
+const char *kGood = "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) { RTS(c); }\n"
+                    "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+                    "SH2_SAME(0x0609F520, st013_0609AA4C)\n"
+                    "// SH2_ENTRY void st031_0609D000(sh2_ctx *c)\n"
+                    "/* SH2_SAME(0x0609E000, x) */\n"
+                    "static const char *s = \"SH2_ENTRY void st031_0609E002(\";\n";
 
 TEST_F(GenFuncs, RowsSortedWithTheEndRow) {
-    gen_result r = gen(4, {file("a.cpp", kGood)});
+    gen_result r = gen(3, {file("a.cpp", kGood)});
     ASSERT_EQ(r.status, 0) << r.err;
     size_t p1 = r.out.find("{0x0609B4BEu, 0, st031_0609B4BE},");
     size_t p2 = r.out.find("{0x0609B4CEu, 0, st031_0609B4CE},");
-    size_t p3 = r.out.find("{0x0609C000u, 0, st031_0609C000},");
-    size_t p4 = r.out.find("{0x0609F520u, 0, st013_0609AA4C},");
-    size_t p5 = r.out.find("{0, 0, nullptr},");
+    size_t p3 = r.out.find("{0x0609F520u, 0, st013_0609AA4C},");
+    size_t p4 = r.out.find("{0, 0, nullptr},");
     ASSERT_NE(p1, std::string::npos) << r.out;
-    EXPECT_TRUE(p1 < p2 && p2 < p3 && p3 < p4 && p4 < p5) << r.out;
+    EXPECT_TRUE(p1 < p2 && p2 < p3 && p3 < p4) << r.out;
     EXPECT_NE(r.out.find("void st013_0609AA4C(sh2_ctx *);"), std::string::npos);
-    EXPECT_NE(r.out.find("const int st031_func_count = 4;"), std::string::npos);
+    EXPECT_NE(r.out.find("const int st031_func_count = 3;"), std::string::npos);
     EXPECT_EQ(r.out.find("0609D000"), std::string::npos) << "commented-out markers are no rows";
     EXPECT_EQ(r.out.find("0609E00"), std::string::npos) << "markers in strings are no rows";
-    EXPECT_NE(
-        r.out.find(
-            "{0x0609C000u, 0x0607ED00u, \"st031_0609C000\", eng_0607ECE6, \"eng_0607ECE6\", &st031_reloc, "
-            "\"st031_reloc\"},"),
-        std::string::npos)
-        << r.out;
-    EXPECT_NE(r.out.find("{0x00000000u, 0x0607ED10u, \"the stage never enters (here)\", eng_0607ECE6,"),
-              std::string::npos)
-        << "an absent entry is a row with address 0 and its reason";
-    EXPECT_NE(r.out.find("void eng_0607ECE6(sh2_ctx *, const sh2_reloc *, uint32_t);"), std::string::npos);
-    EXPECT_NE(r.out.find("extern const sh2_reloc st031_reloc;"), std::string::npos);
+    EXPECT_NE(r.out.find("const sh2_binding st031_bindings[] = {\n    {0, 0, nullptr"), std::string::npos)
+        << "a module without shared bodies has an empty list";
+    EXPECT_EQ(r.out.find("sh2_reloc st031_reloc"), std::string::npos) << "and no map";
+}
+
+// A module holding two shared bodies through its map: the ray carrier (three entries, one absent) in
+// the engine range and an arithmetic leaf in a range of its own, beside an entry of its own.
+const char *kBodies = "SH2_BODY(eng_0607ECE6, vs::F_0607ECE6, vs::F_0607ED00, vs::F_0607ED10)\n"
+                      "void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) { RTS(c); }\n"
+                      "SH2_BODY(eng_060D2000, vs::F_060D2000)\n"
+                      "void eng_060D2000(sh2_ctx *c, const sh2_reloc *, uint32_t) { RTS(c); }\n";
+const char *kMap = "// st031's map\n"
+                   "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)  // the engine\n"
+                   "SH2_RANGE(img, 0x060D2000, 0x060D2100, -0x37000)  // arithmetic\n"
+                   "SH2_RANGE(bss, 0x060E0000, 0x060E8000, -0x40000)\n";
+const char *kHolds =
+    "SH2_HOLDS(eng_0607ECE6)  // the ray carrier\n"
+    "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"the stage never enters (here) // no comment\")\n"
+    "\n"
+    "SH2_HOLDS(eng_060D2000)\n";
+const char *kOwn = "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n";
+
+struct shared_files {
+    const char *map = kMap, *holds = kHolds, *bodies = kBodies, *own = kOwn;
+};
+
+TEST_F(GenFuncs, HeldBodiesGetTheirEntriesThroughTheMap) {
+    shared_files s;
+    gen_result r = gen(4, {file("a.cpp", s.own)},
+                       "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
+                           " --body " + file("eng.cpp", s.bodies));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char *want : {
+             "extern const sh2_reloc st031_reloc;",
+             "static const sh2_reloc::range st031_img[] = {\n    {0x0607E000u, 0x06080000u, +0x1E000},\n"
+             "    {0x060D2000u, 0x060D2100u, -0x37000},\n};",
+             "static const sh2_reloc::range st031_bss[] = {\n    {0x060E0000u, 0x060E8000u, -0x40000},\n};",
+             "const sh2_reloc st031_reloc = {st031_img, 2, st031_bss, 1, {}};",
+             // each body under the view of the map whose home range holds it
+             "static const sh2_reloc st031_reloc_0 = {st031_img, 2, st031_bss, 1, {0x0607E000u, 0x06080000u, "
+             "+0x1E000}};",
+             "static const sh2_reloc st031_reloc_1 = {st031_img, 2, st031_bss, 1, {0x060D2000u, 0x060D2100u, "
+             "-0x37000}};",
+             "void eng_0607ECE6(sh2_ctx *, const sh2_reloc *, uint32_t);",
+             "void st031_0609B000(sh2_ctx *c) { eng_060D2000(c, &st031_reloc_1, 0x060D2000u); }",
+             "void st031_0609CCE6(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_0, 0x0607ECE6u); }",
+             "void st031_0609CD00(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_0, 0x0607ED00u); }",
+             "    {0x0609B000u, 0, st031_0609B000},\n    {0x0609B4BEu, 0, st031_0609B4BE},\n"
+             "    {0x0609CCE6u, 0, st031_0609CCE6},\n    {0x0609CD00u, 0, st031_0609CD00},\n    {0, 0, "
+             "nullptr},",
+             // the list names the map itself, in the order body, entry
+             "    {0x0609CCE6u, 0x0607ECE6u, \"st031_0609CCE6\", eng_0607ECE6, \"eng_0607ECE6\", "
+             "&st031_reloc, "
+             "\"st031_reloc\"},\n"
+             "    {0x0609CD00u, 0x0607ED00u, \"st031_0609CD00\", eng_0607ECE6, \"eng_0607ECE6\", "
+             "&st031_reloc, "
+             "\"st031_reloc\"},\n"
+             "    {0x00000000u, 0x0607ED10u, \"the stage never enters (here) // no comment\", eng_0607ECE6, "
+             "\"eng_0607ECE6\", &st031_reloc, \"st031_reloc\"},\n"
+             "    {0x0609B000u, 0x060D2000u, \"st031_0609B000\", eng_060D2000,",
+         })
+        EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
+    EXPECT_EQ(r.out.find("0609CD10"), std::string::npos) << "no entry for the absent one";
+    EXPECT_EQ(r.out.find("st031_reloc_2"), std::string::npos) << "views only of the ranges that hold bodies";
+}
+
+// Maps and lists that break one rule each, and the fault named; everything else as above.
+TEST_F(GenFuncs, MapAndListRefusals) {
+    struct {
+        const char *name;
+        shared_files s;
+        const char *message;
+    } cases[] = {
+        {"a wrong delta lands an entry on a row of the module",
+         {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1C7D8)\n"
+                 "SH2_RANGE(img, 0x060D2000, 0x060D2100, -0x37000)\n"},
+         "bodies.inc:1: eng_0607ECE6 entry 0x0607ECE6 binds 0x0609B4BE, already a row (st031_0609B4BE at "},
+        {"an alias row where an entry lands",
+         {.own =
+              "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\nSH2_SAME(0x0609CD00, vs_0607ED00)\n"},
+         "eng_0607ECE6 entry 0x0607ED00 binds 0x0609CD00, already a row (vs_0607ED00 at "},
+        {"a range whose entries leave the image",
+         {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x21000)\n"
+                 "SH2_RANGE(img, 0x060D2000, 0x060D2100, -0x37000)\n"},
+         "reloc.inc:1: range 0x0607E000..0x06080000 +0x21000 lands at 0x0609F000..0x060A1000, outside the "
+         "module's image"},
+        {"variables that leave the module's",
+         {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n"
+                 "SH2_RANGE(img, 0x060D2000, 0x060D2100, -0x37000)\n"
+                 "SH2_RANGE(bss, 0x060E0000, 0x060E8000, -0x3F000)\n"},
+         "lands at 0x060A1000..0x060A9000, outside the module's variables"},
+        {"an odd delta", {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E001)\n"}, "odd delta +0x1E001"},
+        {"overlapping ranges",
+         {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n"
+                 "SH2_RANGE(img, 0x0607FFFE, 0x06080100, +0x1E000)\n"},
+         "reloc.inc:2: range 0x0607FFFE..0x06080100 overlaps the range at "},
+        {"an empty range", {.map = "SH2_RANGE(img, 0x0607E000, 0x0607E000, +0x1E000)\n"}, "empty range"},
+        {"a malformed range",
+         {.map = "SH2_RANGE(0x0607E000, 0x06080000, +0x1E000)\n"},
+         "reloc.inc:1: not SH2_RANGE"},
+        {"an entry in no range of the map",
+         {.map = "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n"},
+         "eng_060D2000 entry 0x060D2000 lies in no image range of the map; state a range with delta 0"},
+        {"an odd entry",
+         {.bodies = "SH2_BODY(eng_0607ECE6, vs::F_0607ECE6, vs::F_0607ED01)\n"
+                    "void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {}\n"},
+         "SH2_BODY entry vs::F_0607ED01 of eng_0607ECE6 is odd"},
+        {"a held body without entries",
+         {.bodies =
+              "SH2_BODY(eng_0607ECE6)\nvoid eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {}\n"},
+         "SH2_BODY(eng_0607ECE6) names no entry"},
+        {"an entry that is no named constant",
+         {.bodies = "SH2_BODY(eng_0607ECE6, 0x0607ECE6)\n"
+                    "void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {}\n"},
+         "SH2_BODY entry '0x0607ECE6' of eng_0607ECE6 is not a named constant F_XXXXXXXX"},
+        {"an entry named twice",
+         {.bodies = "SH2_BODY(eng_0607ECE6, vs::F_0607ECE6, F_0607ECE6)\n"
+                    "void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {}\n"},
+         "SH2_BODY names the entry F_0607ECE6 of eng_0607ECE6 twice"},
+        {"a marker away from its body",
+         {.bodies =
+              "SH2_BODY(eng_0607ECE6, vs::F_0607ECE6)\nvoid eng_0607ECE7(sh2_ctx *c, const sh2_reloc *m, "
+              "uint32_t e) {}\n"},
+         "SH2_BODY(eng_0607ECE6) stands where no body eng_0607ECE6("},
+        {"a held body without its marker",
+         {.holds = "SH2_HOLDS(eng_0607ECE6)\nSH2_HOLDS(eng_060D2100)\n"},
+         "bodies.inc:2: eng_060D2100 is held but has no SH2_BODY marker beside its definition"},
+        {"a body held twice",
+         {.holds = "SH2_HOLDS(eng_060D2000)\nSH2_HOLDS(eng_060D2000)\n"},
+         "bodies.inc:2: eng_060D2000 is held twice (first at "},
+        {"an absent entry the body lacks",
+         {.holds = "SH2_HOLDS(eng_060D2000)\nSH2_ABSENT(eng_060D2000, vs::F_060D2002, \"never\")\n"},
+         "bodies.inc:2: eng_060D2000 has no entry 0x060D2002"},
+        {"an absent entry of a body not held",
+         {.holds = "SH2_HOLDS(eng_060D2000)\nSH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"never\")\n"},
+         "eng_0607ECE6 is listed as absent but not held"},
+        {"an entry absent twice",
+         {.holds = "SH2_HOLDS(eng_0607ECE6)\nSH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"a\")\n"
+                   "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"b\")\n"},
+         "eng_0607ECE6 entry vs::F_0607ED10 listed as absent twice"},
+        {"every entry absent",
+         {.holds = "SH2_HOLDS(eng_060D2000)\nSH2_ABSENT(eng_060D2000, vs::F_060D2000, \"never\")\n"},
+         "eng_060D2000 is held but every entry of it is absent"},
+        {"an absent entry without a reason",
+         {.holds = "SH2_HOLDS(eng_0607ECE6)\nSH2_ABSENT(eng_0607ECE6, vs::F_0607ED10)\n"},
+         "bodies.inc:2: not SH2_HOLDS(body) or SH2_ABSENT(body, F_XXXXXXXX, \"why\")"},
+        {"a binding written in a source",
+         {.own = "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, vs::F_0607ED00)\n"},
+         "a.cpp:1: SH2_BIND is no marker: list the body with SH2_HOLDS in the module's list"},
+        {"a list line in a source",
+         {.own = "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"x\")\n"},
+         "a.cpp:1: SH2_ABSENT belongs in the module's map or its list of held bodies"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        gen_result r = gen(4, {file("a.cpp", t.s.own)},
+                           "--map " + file("reloc.inc", t.s.map) + " --holds " +
+                               file("bodies.inc", t.s.holds) + " --body " + file("eng.cpp", t.s.bodies));
+        EXPECT_EQ(r.status, 1) << t.name;
+        EXPECT_NE(r.err.find(t.message), std::string::npos) << t.name << ": " << r.err;
+        unlink((dir + "/funcs.inc").c_str());
+    }
 }
 
 // A shared body of st031 (canonical addresses): every address of the image or the variables goes
@@ -111,14 +259,14 @@ TEST_F(GenFuncs, Refusals) {
         int rows;
         const char *message;
     } cases[] = {
-        {"row count differs from the stated count", {{"a.cpp", kGood}}, 5, "4 rows in the sources, 5 stated"},
+        {"row count differs from the stated count", {{"a.cpp", kGood}}, 4, "3 rows in the sources, 4 stated"},
         {"duplicate entry across files",
          {{"a.cpp", kGood}, {"b.cpp", "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) {}\n"}},
-         5,
+         4,
          "duplicate row for 0x0609B4CE"},
         {"alias on an entry's address",
          {{"a.cpp", kGood}, {"b.cpp", "SH2_SAME(0x0609B4BE, vs_0606A50A)\n"}},
-         5,
+         4,
          "duplicate row for 0x0609B4BE"},
         {"lower-case hex digits",
          {{"a.cpp", "SH2_ENTRY void st031_0609b4ce(sh2_ctx *c) {}\n"}},
@@ -134,26 +282,6 @@ TEST_F(GenFuncs, Refusals) {
          1,
          "is not a code address"},
         {"missing source", {{"", ""}}, 0, "cannot read"},
-        {"bind entry as a bare selector",
-         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 1)\n"}},
-         1,
-         "entry '1' is not a named constant F_XXXXXXXX"},
-        {"bind entry as a hex literal",
-         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, &st031_reloc, 0x0607ED00)\n"}},
-         1,
-         "is not a named constant F_XXXXXXXX"},
-        {"bind map by value",
-         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, st031_reloc, vs::F_0607ED00)\n"}},
-         1,
-         "map 'st031_reloc' is not &name of a map"},
-        {"bind without a map",
-         {{"a.cpp", "SH2_BIND(st031_0609C000, eng_0607ECE6, , vs::F_0607ED00)\n"}},
-         1,
-         "map '' is not &name of a map"},
-        {"absent entry without a reason",
-         {{"a.cpp", "SH2_ABSENT(eng_0607ECE6, &st031_reloc, vs::F_0607ED10, none)\n"}},
-         0,
-         "SH2_ABSENT needs its reason as a string"},
         {"constant naming another address",
          {{"a.h", "constexpr uint32_t F_0609A010 = 0x0609A012u;\n"}, {"a.cpp", kBody}},
          0,

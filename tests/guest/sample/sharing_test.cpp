@@ -1,4 +1,4 @@
-// The generated table of a module with alias rows and relocated bodies, and the bodies under each map.
+// The generated table of a module with alias rows and a held body, and the body under the module's map.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,13 +11,12 @@
 extern const sh2_module tsam_module;
 extern const sh2_func_entry tsam_funcs[];
 extern const int tsam_func_count;
-void tsam_06070000(sh2_ctx *);
 void tsam_0606EF08(sh2_ctx *);
-void tsam_0607000A(sh2_ctx *);
+void tsam_0606EF12(sh2_ctx *);
 void tsam_06060000(sh2_ctx *);
 void tsam_06060100(sh2_ctx *);
 void tsam_06060102(sh2_ctx *);
-extern const sh2_reloc tsam_canon_reloc, tsam_shifted_reloc;
+extern const sh2_reloc tsam_reloc;
 extern const sh2_binding tsam_bindings[];
 void eng_06070000(sh2_ctx *, const sh2_reloc *, uint32_t);
 
@@ -37,10 +36,9 @@ TEST(GeneratedTable, RowsAscendWithAliasesAndBindings) {
                 {0x06060100, tsam_06060100},
                 {0x06060102, tsam_06060102},
                 {0x0606EF08, tsam_0606EF08},
-                {0x06070000, tsam_06070000},
-                {0x0607000A, tsam_0607000A},
+                {0x0606EF12, tsam_0606EF12},
                 {0x06098000, fn_at(m_0krnl_funcs, 0x06009764)}};  // the kernel's sine routine
-    ASSERT_NE(want[6].fn, nullptr) << "the sine routine's row in the kernel table";
+    ASSERT_NE(want[5].fn, nullptr) << "the sine routine's row in the kernel table";
     ASSERT_EQ(tsam_func_count, (int)std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
         SCOPED_TRACE(gt_hex(want[i].addr));
@@ -58,15 +56,13 @@ const sh2_binding *binding_at(const sh2_binding *l, uint32_t addr, const sh2_rel
     return nullptr;
 }
 
-TEST(GeneratedBindings, OneRowPerBindAndAbsentMarker) {
+TEST(GeneratedBindings, OneRowPerEntryOfTheHeldBody) {
     struct {
         const char *name;
         uint32_t addr, entry;
         const sh2_reloc *map;
-    } want[] = {{"tsam_06070000", 0x06070000, tsam::F_06070000, &tsam_canon_reloc},
-                {"tsam_0607000A", 0x0607000A, tsam::F_0607000A, &tsam_canon_reloc},
-                {"tsam_0606EF08", 0x0606EF08, tsam::F_06070000, &tsam_shifted_reloc},
-                {"the shifted copy is only entered at its head", 0, tsam::F_0607000A, &tsam_shifted_reloc}};
+    } want[] = {{"tsam_0606EF08", 0x0606EF08, tsam::F_06070000, &tsam_reloc},
+                {"tsam_0606EF12", 0x0606EF12, tsam::F_0607000A, &tsam_reloc}};
     int rows = 0;
     for (const sh2_binding *b = tsam_bindings; b->body; ++b) ++rows;
     EXPECT_EQ(rows, (int)std::size(want));
@@ -140,11 +136,10 @@ struct bind_case {
     uint32_t entry, callee, ret, var, r1;
 };
 const bind_case bind_cases[] = {
-    {0x06070000, 0x06070100, 0x0607000A, 0x060E1D58, 0x06070020},  // canonical addresses
-    {0x0606EF08, 0x0606F008, 0x0606EF12, 0x060976FC, 0x0606EF28},  // image - 0x10F8, variables - 0x4A65C
+    {0x0606EF08, 0x0606F008, 0x0606EF12, 0x060D9D58, 0x0606EF28},  // image - 0x10F8, variables - 0x8000
 };
 
-TEST(RelocatedBody, EachBindingUsesItsModulesAddresses) {
+TEST(RelocatedBody, TheBindingUsesItsModulesAddresses) {
     for (const bind_case &t : bind_cases) {
         SCOPED_TRACE(gt_hex(t.entry));
         guest_fixture f(&tsam_module);
@@ -161,10 +156,29 @@ TEST(RelocatedBody, EachBindingUsesItsModulesAddresses) {
 }
 
 TEST(RelocatedBody, MapsPassOtherAddressesUnchanged) {
-    EXPECT_EQ(img(&tsam_shifted_reloc, 0x06009764), 0x06009764u) << "kernel addresses";
-    EXPECT_EQ(bss(&tsam_shifted_reloc, 0x06070000), 0x06070000u) << "image addresses are not variables";
-    EXPECT_EQ(img(&tsam_shifted_reloc, 0x060D64FE), 0x060D5406u) << "last byte pair of the range";
-    EXPECT_EQ(img(&tsam_shifted_reloc, 0x060D6500), 0x060D6500u) << "the range is half-open";
+    EXPECT_EQ(img(&tsam_reloc, 0x06009764), 0x06009764u) << "kernel addresses";
+    EXPECT_EQ(bss(&tsam_reloc, 0x06070000), 0x06070000u) << "image addresses are not variables";
+    EXPECT_EQ(img(&tsam_reloc, 0x060701FE), 0x0606F106u) << "last byte pair of the range";
+    EXPECT_EQ(img(&tsam_reloc, 0x06070200), 0x06070200u) << "the range is half-open";
+}
+
+// A body's view of its map tries the range that holds it first: every address maps as through the
+// search, at both ends of each range, in the home range and outside it.
+TEST(RelocatedBody, TheHomeRangeGivesTheSearchsAddress) {
+    static const sh2_reloc::range r[] = {{0x06061000, 0x06062000, +0x78C},
+                                         {0x0606A000, 0x06090000, -0x10F8},
+                                         {0x060D1F88, 0x060D2000, -0x40420}};
+    const sh2_reloc map = {r, 3, nullptr, 0};
+    for (const sh2_reloc::range &home : r) {
+        sh2_reloc view = map;
+        view.home = home;
+        SCOPED_TRACE(gt_hex(home.lo));
+        for (const sh2_reloc::range &x : r)
+            for (uint32_t a : {x.lo - 2, x.lo, x.lo + 2, x.hi - 2, x.hi, 0x06009764u, 0u, 0xFFFFFFFEu}) {
+                EXPECT_EQ(gt_hex(img(&view, a)), gt_hex(img(&map, a))) << gt_hex(a);
+            }
+        EXPECT_EQ(gt_hex(img(&view, home.lo)), gt_hex(home.lo + (uint32_t)home.delta));
+    }
 }
 
 TEST(PushChain, EnteringAtTheSecondStepMatchesTheHead) {
@@ -205,15 +219,14 @@ TEST(SampleContract, EveryTableEntry) {
         {.addr = 0x06060100, .saves = tsam::SAVES_06060100},
         {.addr = 0x06060102, .shape = C_CHAIN, .saves = tsam::SAVES_06060100, .pre = 1},
         {.addr = 0x0606EF08, .saves = tsam::SAVES_06070000, .allow = {0x0606F008}},
-        {.addr = 0x06070000, .saves = tsam::SAVES_06070000, .allow = {tsam::F_06070100}},
-        {.addr = 0x0607000A,
+        {.addr = 0x0606EF12,
          .shape = C_MID,
          .saves = tsam::SAVES_06070000,
          .pre = 1,
          .setup = frame_for_return_point},
         {.addr = 0x06098000},
     };
-    contract_check(&tsam_module, rows, std::size(rows), 7);
+    contract_check(&tsam_module, rows, std::size(rows), 6);
 }
 
 }  // namespace
