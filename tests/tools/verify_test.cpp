@@ -111,7 +111,7 @@ void sum_crashes(sh2_ctx *c) {
 // The shifted copy calling the canonical copy's callee: an address the map should have moved.
 void shifted_wrong_callee(sh2_ctx *c) {
     push(c, c->pr);
-    c->r[0] = rd32(0x060976FCu);
+    c->r[0] = rd32(0x060D9D58u);
     GCALL(c, 0x06070100u, 0x0606EF12u);
     c->r[1] = 0x0606EF28u;
     c->pr = pop(c);
@@ -124,7 +124,7 @@ void sine_wrong_t(sh2_ctx *c) {
 }
 // The return point of the shared body forgetting to move R15 past the frame it pops.
 void resume_keeps_frame(sh2_ctx *c) {
-    c->r[1] = 0x06070020u;
+    c->r[1] = 0x0606EF28u;
     c->pr = rd32(c->r[15]);
     RTS(c);
 }
@@ -144,20 +144,20 @@ const broken_case kBroken[] = {
     {0x06060000u, sum_crashes, "native crashed on the host (Segmentation fault), interpreter returned",
      "06060002  000B  rts"},
     {0x0606EF08u, shifted_wrong_callee, "call 1: native to 06070100, interpreter to 0606F008",
-     "0606EF0A  D004  mov.l 0x0606EF1C,r0  ! 0x060976FC"},
+     "0606EF0A  D004  mov.l 0x0606EF1C,r0  ! 0x060D9D58"},
     {0x06098000u, sine_wrong_t, "T: native 00000001, interpreter 00000000",
      "06098002  9304  mov.w 0x0609800E,r3  ! 0x000003FF"},
-    {0x0607000Au, resume_keeps_frame, "R15: native ", "0607000C  4F26  lds.l @r15+,pr"},
+    {0x0606EF12u, resume_keeps_frame, "R15: native ", "0606EF14  4F26  lds.l @r15+,pr"},
 };
 
 TEST(Verifier, TheSampleModuleAgreesWithItsImage) {
     std::string text;
     vf_result r = check(tsam_funcs, &text);
-    EXPECT_EQ(r.entries, 7);
-    EXPECT_EQ(r.run, 7);
+    EXPECT_EQ(r.entries, 6);
+    EXPECT_EQ(r.run, 6);
     EXPECT_EQ(r.differ, 0);
     EXPECT_EQ(r.skipped, 0);
-    EXPECT_EQ(text, "TSAM.BIN     06060000  7 entries: 7 run, 0 differ, 0 skipped\n");
+    EXPECT_EQ(text, "TSAM.BIN     06060000  6 entries: 6 run, 0 differ, 0 skipped\n");
 }
 
 TEST(Verifier, NamesTheOneBrokenRoutineWithItsFirstDifferenceAndCode) {
@@ -166,12 +166,12 @@ TEST(Verifier, NamesTheOneBrokenRoutineWithItsFirstDifferenceAndCode) {
         std::vector<sh2_func_entry> table = with_row(k.addr, k.fn);
         std::string text;
         vf_result r = check(table.data(), &text);
-        EXPECT_EQ(r.run, 7);
+        EXPECT_EQ(r.run, 6);
         EXPECT_EQ(r.differ, 1);
         EXPECT_EQ(r.differing, std::vector<uint32_t>{k.addr});
         char head[128];
         snprintf(head, sizeof head,
-                 "TSAM.BIN     06060000  7 entries: 7 run, 1 differ, 0 skipped\n  %08X differs (state ",
+                 "TSAM.BIN     06060000  6 entries: 6 run, 1 differ, 0 skipped\n  %08X differs (state ",
                  k.addr);
         EXPECT_EQ(text.rfind(head, 0), 0u) << text;
         EXPECT_NE(text.find(std::string("): ") + k.first_difference), std::string::npos) << text;
@@ -241,8 +241,8 @@ TEST(VerifierProgram, RunsTheSampleModuleFromADiscImage) {
     std::string cue = write_disc(dir, {{"TSAM.BIN;1", img}});
     std::string out;
     EXPECT_EQ(run_capture(std::string(BV_VERIFY_TSAM) + " --no-progress " + cue, &out), 0) << out;
-    EXPECT_EQ(out, "TSAM.BIN     06060000  7 entries: 7 run, 0 differ, 0 skipped\n"
-                   "1 module, 7 entries: 7 run, 0 differ, 0 skipped\n");
+    EXPECT_EQ(out, "TSAM.BIN     06060000  6 entries: 6 run, 0 differ, 0 skipped\n"
+                   "1 module, 6 entries: 6 run, 0 differ, 0 skipped\n");
     EXPECT_EQ(
         run_capture(std::string(BV_VERIFY_TSAM) + " --no-progress --entry 06060100 --states 2 " + cue, &out),
         0)

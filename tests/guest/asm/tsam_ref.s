@@ -46,7 +46,8 @@ _start:
         bra     .Lspin
         nop
 
-! ---- 0x0606EF08: the shared body's copy 0x10F8 lower, its variable 0x4A65C lower ----
+! ---- 0x0606EF08: the shared body's copy 0x10F8 lower, its variable 0x8000 lower; 0x0606EF12 is its
+! call's return point ----
         .org    0xEF08
         sts.l   pr,@-r15
         mov.l   .Lvar_shifted,r0
@@ -59,7 +60,7 @@ _start:
         nop
         .balign 4
 .Lvar_shifted:
-        .long   0x060976FC
+        .long   0x060D9D58
 .Limg_shifted:
         .long   0x0606EF28
         .org    0xF008
@@ -67,7 +68,7 @@ _start:
         rts
         nop
 
-! ---- 0x06070000: the shared body; 0x0607000A is its call's return point ----
+! ---- 0x06070000: the shared body at its canonical address (the module holds the copy above, not this) ----
         .org    0x10000
         sts.l   pr,@-r15
         mov.l   .Lvar,r0
