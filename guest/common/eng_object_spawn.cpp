@@ -3,6 +3,7 @@
 // request is only read, so stale fields of an earlier user are copied as they stand. R14 = the request
 // and R13 = the new object throughout.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -253,10 +254,8 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + 164, rd16(r + 42));
     }
     for (c->r[12] = 0; c->r[12] < 2; ++c->r[12]) {
-        GCALL(c, k0::F_06012336, img(m, SPREAD_PCS[c->r[12]][0]));
-        c->r[1] = c->r[0];
-        c->r[0] = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8) << 1;
-        GCALL(c, k0::F_0601B86C, img(m, SPREAD_PCS[c->r[12]][1]));
+        GRANDOM_MOD(c, (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8) << 1,
+                    img(m, SPREAD_PCS[c->r[12]][0]), img(m, SPREAD_PCS[c->r[12]][1]));
         const uint32_t g = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8);
         c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 42) * (int32_t)(c->r[0] - g));
         wr32(c->r[13] + 136 + 4 * c->r[12], c->macl);

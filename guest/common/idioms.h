@@ -1,0 +1,117 @@
+// Guest idioms: the call sequences that many translated routines share, written once. Included by a
+// unit next to runtime/sh2_unit.h.
+//
+// Every idiom here is a macro, not a function, because it makes guest calls: GCALL returns from the
+// enclosing C function unless the callee came back, so the calls must stay in the routine itself (the
+// entry function, or a body it tail-calls), and nothing native may live across them: what the rest of
+// the routine needs is in the registers and on the guest stack, as in the guest. Each expands to the guest's
+// own sequence: the same register writes in the same order, the same calls and return points. Arguments are
+// evaluated where the guest computes them, after the calls written before them, so an argument may read what
+// an earlier call left in a register.
+#pragma once
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// ---- Calls with arguments
+
+// R4, R5, R6, R7 set from the arguments in that order (one to four), then the call.
+#define GCALL_ARGS(c, fn, ret, ...)                                                                          \
+    do {                                                                                                     \
+        GARGS_PICK_(__VA_ARGS__, GARGS_4_, GARGS_3_, GARGS_2_, GARGS_1_, )((c), __VA_ARGS__);                \
+        GCALL((c), (fn), (ret));                                                                             \
+    } while (0)
+#define GARGS_PICK_(a4, a5, a6, a7, name, ...) name
+#define GARGS_1_(c, a4)                        (c)->r[4] = (a4)
+#define GARGS_2_(c, a4, a5)                                                                                  \
+    GARGS_1_(c, a4);                                                                                         \
+    (c)->r[5] = (a5)
+#define GARGS_3_(c, a4, a5, a6)                                                                              \
+    GARGS_2_(c, a4, a5);                                                                                     \
+    (c)->r[6] = (a6)
+#define GARGS_4_(c, a4, a5, a6, a7)                                                                          \
+    GARGS_3_(c, a4, a5, a6);                                                                                 \
+    (c)->r[7] = (a7)
+
+// ---- The compiler's run-time arithmetic
+
+// R0 = num / den, signed (R1 = num, R0 = den for the divider).
+#define GDIVIDE(c, num, den, ret)                                                                            \
+    do {                                                                                                     \
+        (c)->r[1] = (num);                                                                                   \
+        (c)->r[0] = (den);                                                                                   \
+        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
+    } while (0)
+// R0 = num % den, signed.
+#define GREMAINDER(c, num, den, ret)                                                                         \
+    do {                                                                                                     \
+        (c)->r[1] = (num);                                                                                   \
+        (c)->r[0] = (den);                                                                                   \
+        GCALL((c), k0::F_0601B7A4, (ret));                                                                   \
+    } while (0)
+// R0 = |v| (R4 = v).
+#define GABS(c, v, ret) GCALL_ARGS((c), k0::F_0601BBBC, (ret), (v))
+
+// ---- Random numbers
+
+// R0 = the kernel's next random number.
+#define GRANDOM(c, ret) GCALL((c), k0::F_06012336, (ret))
+// R0 = a random number % bound, unsigned: R1 = the random number, R0 = bound for the remainder
+// routine. `bound` is evaluated after the random call.
+#define GRANDOM_MOD(c, bound, ret_random, ret_mod)                                                           \
+    do {                                                                                                     \
+        GCALL((c), k0::F_06012336, (ret_random));                                                            \
+        (c)->r[1] = (c)->r[0];                                                                               \
+        (c)->r[0] = (bound);                                                                                 \
+        GCALL((c), k0::F_0601B86C, (ret_mod));                                                               \
+    } while (0)
+// R0 = |random % bound|: the remainder above through the absolute value (R4 = the remainder).
+#define GRANDOM_MOD_ABS(c, bound, ret_random, ret_mod, ret_abs)                                              \
+    do {                                                                                                     \
+        GRANDOM_MOD((c), (bound), (ret_random), (ret_mod));                                                  \
+        GABS((c), (c)->r[0], (ret_abs));                                                                     \
+    } while (0)
+
+// ---- Tasks
+
+// R0 = a task of `bytes` bytes with `handler`: the record count from `count_fn` (R4 = bytes), then the
+// first free run of that many records from R4 = lo to R5 = hi from `alloc_fn` (R6 = the count, R7 =
+// the handler); R0 = 0 when none is free. For routines that hold the two routines in registers.
+#define GNEW_TASK_VIA(c, count_fn, alloc_fn, bytes, lo, hi, handler, ret_count, ret_alloc)                   \
+    do {                                                                                                     \
+        (c)->r[4] = (bytes);                                                                                 \
+        GCALL((c), (count_fn), (ret_count));                                                                 \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = (lo);                                                                                    \
+        (c)->r[5] = (hi);                                                                                    \
+        (c)->r[7] = (handler);                                                                               \
+        GCALL((c), (alloc_fn), (ret_alloc));                                                                 \
+    } while (0)
+// The same through the kernel's routines; GNEW_TASK_ANY searches the whole table (records 0 to 640).
+#define GNEW_TASK(c, bytes, lo, hi, handler, ret_count, ret_alloc)                                           \
+    GNEW_TASK_VIA((c), k0::F_060094F4, k0::F_06009478, (bytes), (lo), (hi), (handler), (ret_count),          \
+                  (ret_alloc))
+#define GNEW_TASK_ANY(c, bytes, handler, ret_count, ret_alloc)                                               \
+    GNEW_TASK((c), (bytes), 0, 640, (handler), (ret_count), (ret_alloc))
+
+// ---- Screens
+
+// The frame loop of a screen (R14 = its leave flag, 0 until the loop is to end): while R14 is 0, the
+// button combination (it sets `result` to -1 and R14 to 1 after the quit call), the screen's step
+// (a non-zero low halfword in R0 leaves at once), the frame's display work, the palette copy and the
+// wait for the frame. `ret` is the return point of the first call; the others follow at the guest's
+// distances (+8, +0x16, +0x20, +0x28, +0x2E). A routine entered at the loop's head labels this line.
+#define GSCREEN_LOOP(c, step, result, ret)                                                                   \
+    while ((c)->r[14] == 0) {                                                                                \
+        GCALL((c), k0::F_06007FF4, (ret));                                                                   \
+        if ((c)->r[0] != 0) {                                                                                \
+            GCALL((c), k0::F_06006276, (ret) + 0x08u);                                                       \
+            wr16((result), 0xFFFFu);                                                                         \
+            (c)->r[14] = 1;                                                                                  \
+        }                                                                                                    \
+        GCALL((c), (step), (ret) + 0x16u);                                                                   \
+        if (((c)->r[0] & 0xFFFFu) != 0) break;                                                               \
+        GCALL((c), k0::F_0600D730, (ret) + 0x20u);                                                           \
+        (c)->r[4] = k0::COLOURS;                                                                             \
+        GCALL((c), k0::F_060071D4, (ret) + 0x28u);                                                           \
+        GCALL((c), k0::F_060043DC, (ret) + 0x2Eu);                                                           \
+    }
