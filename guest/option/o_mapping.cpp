@@ -3,6 +3,7 @@
 // row), the title task with its three fragments, the row task that edits one byte of the controlling
 // player's live key map, and the leave-row task. R0 of the screen: 0, or -1 after the button
 // combination; the key map is stored into the player's profile on both ways out.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -44,22 +45,7 @@ after:
     wr16(opt::MAP_STATE, 0);
     wr16(opt::MAP_RESULT, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x060617A6u);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x060617AEu);
-        wr16(opt::MAP_RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, opt::F_060617FE, 0x060617BCu);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x060617C6u);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x060617CEu);
-    GCALL(c, k0::F_060043DC, 0x060617D4u);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, opt::F_060617FE, opt::MAP_RESULT, 0x060617A6u);
     c->r[4] = player();
     GCALL(c, k0::F_06008246, 0x060617E0u);
     GCALL(c, k0::F_0600413A, 0x060617E6u);
