@@ -7,6 +7,7 @@
 // Registers in every script: R11 = the scene's motion flag, R12 = 0, R13 = the countdown, R14 = the
 // state word; R8 to R10 as each script names them. The step's result is a 16-bit word at R15 + 0
 // (variant 4 keeps it in R10).
+#include "guest/common/idioms.h"
 #include "guest/ending/ending.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -46,22 +47,19 @@ constexpr uint32_t at(uint32_t base, uint32_t state, uint32_t k) {
     } while (0)
 #define WAIT(var)                                                                                            \
     if (rd8(rd32(var) + 8) == 0) goto out
-#define CALL1(fn, arg, s, k)                                                                                 \
-    c->r[4] = (arg);                                                                                         \
-    GCALL(c, (fn), at(BASE, s, k))
 // The message window with the scene's caption table.
 #define WINDOW(captions, s)                                                                                  \
     ALLOC(WINDOW_SIZE, ending::F_06060528, s, 0);                                                            \
     c->r[4] = c->r[0];                                                                                       \
     GCALL(c, ending::F_060603B4, at(BASE, s, 2));                                                            \
-    CALL1(ending::F_060603AE, rd32(k0::GLYPH_TABLE), s, 3);                                                  \
-    CALL1(ending::F_060603A8, (captions), s, 4)
+    GCALL_ARGS(c, ending::F_060603AE, at(BASE, s, 3), rd32(k0::GLYPH_TABLE));                                \
+    GCALL_ARGS(c, ending::F_060603A8, at(BASE, s, 4), (captions))
 #define MUSIC_AT_6080(s)                                                                                     \
     c->r[4] = 14;                                                                                            \
     c->r[5] = 15;                                                                                            \
     c->r[6] = 6080;                                                                                          \
     GCALL(c, k0::F_060087F4, at(BASE, s, 5));                                                                \
-    CALL1(k0::F_06009BAA, 2, s, 6)
+    GCALL_ARGS(c, k0::F_06009BAA, at(BASE, s, 6), 2)
 #define FINAL_FADE(var, s)                                                                                   \
     c->r[4] = 2;                                                                                             \
     c->r[5] = COLOUR_ENABLE;                                                                                 \
@@ -110,7 +108,7 @@ void roll_tail(sh2_ctx *c, const scene_tail &k) {
         ADVANCE();
         [[fallthrough]];
     case 2:
-        CALL1(ending::F_06060152, 1, k.first + 2, 0);
+        GCALL_ARGS(c, ending::F_06060152, at(BASE, k.first + 2, 0), 1);
         wr32(k.palette, c->r[0]);
         wr16(k.flag, 0);
         ADVANCE();
@@ -202,7 +200,7 @@ void variant0(sh2_ctx *c, v0_from from) {
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_060604B4, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_060604B4, at(BASE, 1, 7), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
         wr16(c->r[13], 256);
         ADVANCE();
@@ -212,7 +210,7 @@ void variant0(sh2_ctx *c, v0_from from) {
         ADVANCE();
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr16(k0::LAYER_ENABLE, 3);
         START_TASK(LAYER_SIZE, ending::F_06061C60, ending::V0_LAYER0_TASK, 3, 1);
         START_TASK(LAYER_SIZE, ending::F_06061CD8, ending::V0_LAYER1_TASK, 3, 3);
@@ -273,7 +271,7 @@ void variant1(sh2_ctx *c, v1_from from) {
         c->r[4] = 22;
         c->r[5] = 15;
         GCALL(c, k0::F_06008714, at(BASE, 1, 0));
-        CALL1(ending::F_06060128, 1, 1, 1);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 1, 1), 1);
         wr16(k0::LAYER_ENABLE, 3);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 2));
         START_TASK(LAYER_SIZE, ending::F_060621FA, ending::V1_LAYER0_TASK, 1, 3);
@@ -341,7 +339,7 @@ void variant23(sh2_ctx *c, v23_from from) {
         c->r[4] = 22;
         c->r[5] = 15;
         GCALL(c, k0::F_06008714, at(BASE, 1, 0));
-        CALL1(c->r[10], 1, 1, 1);
+        GCALL_ARGS(c, c->r[10], at(BASE, 1, 1), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 2));
         ADVANCE();
         [[fallthrough]];
@@ -350,7 +348,7 @@ void variant23(sh2_ctx *c, v23_from from) {
         ADVANCE();
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr32(ending::V23_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 1);
         START_TASK(LAYER_SIZE, ending::F_0606295C, ending::V23_SCROLL_TASK, 3, 1);
@@ -362,7 +360,7 @@ void variant23(sh2_ctx *c, v23_from from) {
         ADVANCE();
         [[fallthrough]];
     case 5:
-        CALL1(c->r[10], 2, 5, 0);
+        GCALL_ARGS(c, c->r[10], at(BASE, 5, 0), 2);
         ADVANCE();
         [[fallthrough]];
     case 6:
@@ -371,7 +369,7 @@ void variant23(sh2_ctx *c, v23_from from) {
         [[fallthrough]];
     case 7:
     s7:
-        CALL1(c->r[10], rd8(ending::V23_ALTERNATE) != 0 ? 4 : 3, 7, 0);
+        GCALL_ARGS(c, c->r[10], at(BASE, 7, 0), rd8(ending::V23_ALTERNATE) != 0 ? 4 : 3);
         wr16(c->r[11], 1);
         ADVANCE();
         [[fallthrough]];
@@ -415,7 +413,7 @@ void variant56(sh2_ctx *c, v56_from from) {
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_060604B4, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_060604B4, at(BASE, 1, 7), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
         ADVANCE();
         [[fallthrough]];
@@ -424,7 +422,7 @@ void variant56(sh2_ctx *c, v56_from from) {
         ADVANCE();
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr32(ending::V56_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 3);
         START_TASK(LAYER_SIZE, ending::F_06063472, ending::V56_LAYER0_TASK, 3, 1);
@@ -523,7 +521,7 @@ void variant4(sh2_ctx *c) {
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_06060128, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 1, 7), 1);
         wr32(ending::V4_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));

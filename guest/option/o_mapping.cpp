@@ -54,18 +54,6 @@ after:
     RTS(c);
 }
 
-// Allocates one task of R4 bytes with the handler R7 from record 0; R0 = the record.
-#define ALLOC(c, bytes, handler, ret1, ret2)                                                                 \
-    do {                                                                                                     \
-        c->r[4] = (bytes);                                                                                   \
-        GCALL(c, k0::F_060094F4, ret1);                                                                      \
-        c->r[4] = 0;                                                                                         \
-        c->r[5] = 640;                                                                                       \
-        c->r[6] = c->r[0];                                                                                   \
-        c->r[7] = (handler);                                                                                 \
-        GCALL(c, k0::F_06009478, ret2);                                                                      \
-    } while (0)
-
 // Step: R12 = the result word, R14 = the row in the set-up, R13 = the pressed word in the input.
 void map_step(sh2_ctx *c) {
     push_saves(c, opt::SAVES_060617FE);
@@ -81,11 +69,11 @@ void map_step(sh2_ctx *c) {
     default: goto out;
     }
 s0:
-    ALLOC(c, 64, opt::F_06061AE0, 0x0606182Au, 0x06061836u);
+    GNEW_TASK_ANY(c, 64, opt::F_06061AE0, 0x0606182Au, 0x06061836u);
     wr32(opt::MAP_TITLE_TASK, c->r[0]);
     c->r[14] = 0;
 row:
-    ALLOC(c, 80, opt::F_06061C0E, 0x06061848u, 0x06061854u);
+    GNEW_TASK_ANY(c, 80, opt::F_06061C0E, 0x06061848u, 0x06061854u);
     wr32(opt::MAP_ROW_TASKS + 4 * c->r[14], c->r[0]);
     wr16(c->r[0] + 8, c->r[14]);
     wr16(c->r[0] + 10, 160);
@@ -93,7 +81,7 @@ row:
     wr32(c->r[0] + 16, 0x10800u + 0x800u * c->r[14]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 8) goto row;
-    ALLOC(c, 36, opt::F_06061DF0, 0x06061896u, 0x060618A2u);
+    GNEW_TASK_ANY(c, 36, opt::F_06061DF0, 0x06061896u, 0x060618A2u);
     wr32(opt::MAP_LEAVE_TASK, c->r[0]);
     wr16(c->r[0] + 8, 160);
     wr16(c->r[0] + 10, 184);
