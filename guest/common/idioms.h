@@ -115,3 +115,45 @@
         GCALL((c), k0::F_060071D4, (ret) + 0x28u);                                                           \
         GCALL((c), k0::F_060043DC, (ret) + 0x2Eu);                                                           \
     }
+
+// ---- Box lists
+
+// The overlap test of two box-list entries R14 and R13 on one axis: R0 = |the difference of their
+// halfwords at +centre| by the kernel's absolute value, and no overlap (goto miss) unless R0 is below
+// the sum of their halfwords at +halfsz.
+static inline bool gbox_axis_misses(const sh2_ctx *c, uint32_t halfsz) {
+    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
+}
+#define GBOX_AXIS(c, centre, halfsz, ret, miss)                                                              \
+    do {                                                                                                     \
+        GABS((c), rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre)), (ret));                       \
+        if (gbox_axis_misses((c), (halfsz))) goto miss;                                                      \
+    } while (0)
+// The three axes in the guest's order (depth, X, height), the return points 0x1C apart from `ret`.
+#define GBOX_OVERLAP(c, ret, miss)                                                                           \
+    do {                                                                                                     \
+        GBOX_AXIS((c), 10, 16, (ret), miss);                                                                 \
+        GBOX_AXIS((c), 6, 12, (ret) + 0x1Cu, miss);                                                          \
+        GBOX_AXIS((c), 8, 14, (ret) + 0x38u, miss);                                                          \
+    } while (0)
+
+// ---- Touch masks of story actors
+
+// Bit n of actor `from`'s longword +228, n = actor `to`'s byte +259, is set while `from` may still
+// touch `to`; both tests go through the compiler's run-time shifts.
+// GMAY_TOUCH: R0 = the mask >> n; no touch (goto miss) when its bit 0 is clear.
+#define GMAY_TOUCH(c, from, to, ret, miss)                                                                   \
+    do {                                                                                                     \
+        (c)->r[0] = rd32((from) + 228);                                                                      \
+        (c)->r[1] = rd8((to) + 259);                                                                         \
+        GCALL((c), k0::F_0601BA04, (ret));                                                                   \
+        if (((c)->r[0] & 1u) == 0) goto miss;                                                                \
+    } while (0)
+// GUNTOUCH: R0 = 1 << n, and the bit flipped in the mask.
+#define GUNTOUCH(c, from, to, ret)                                                                           \
+    do {                                                                                                     \
+        (c)->r[0] = 1;                                                                                       \
+        (c)->r[1] = rd8((to) + 259);                                                                         \
+        GCALL((c), k0::F_0601B944, (ret));                                                                   \
+        wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                                                  \
+    } while (0)
