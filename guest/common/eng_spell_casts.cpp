@@ -5,6 +5,7 @@
 // An X "in front by c" is X - (2F - 1) x scale x c for the facing F. Effects go through the shared
 // spawn request record; projectiles, summoned and sky objects are 320-byte tasks in records 176 to 527.
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
 #include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -20,29 +21,12 @@ namespace {
 // A 320-byte (or `size`) task in records 176 to 527 with `handler` into R14, its blocks set up (the
 // state block too, `full`) when one was obtained; `none` runs when the table is full.
 #define TASK_INTO_R14(size, handler, ret, full, none)                                                        \
-    c->r[4] = (size);                                                                                        \
-    GCALL(c, k0::F_060094F4, (ret));                                                                         \
-    c->r[6] = c->r[0];                                                                                       \
-    c->r[4] = 176;                                                                                           \
-    c->r[5] = 528;                                                                                           \
-    c->r[7] = (handler);                                                                                     \
-    GCALL(c, k0::F_06009478, (ret) + 12);                                                                    \
+    GNEW_TASK(c, (size), 176, 528, (handler), (ret), (ret) + 12);                                            \
     c->r[14] = c->r[0];                                                                                      \
     if (c->r[14] == 0) {                                                                                     \
         none;                                                                                                \
     }                                                                                                        \
-    c->r[4] = c->r[14];                                                                                      \
-    GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20);                                                           \
-    c->r[4] = c->r[14] + 76;                                                                                 \
-    GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28);                                                           \
-    c->r[4] = c->r[14] + 100;                                                                                \
-    GCALL(c, img(m, eng::F_0606DE32), (ret) + 36);                                                           \
-    c->r[4] = c->r[14] + 120;                                                                                \
-    GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                                                           \
-    if (full) {                                                                                              \
-        c->r[4] = c->r[14] + 196;                                                                            \
-        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                                                       \
-    }
+    ENG_RESET_BLOCKS(14, (full), (ret) + 20)
 
 // Frame popped (`locals` bytes of stack first) and return.
 void leave(sh2_ctx *c, const sh2_saves &S, uint32_t locals) {
