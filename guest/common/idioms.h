@@ -157,3 +157,19 @@ static inline bool gbox_axis_misses(const sh2_ctx *c, uint32_t halfsz) {
         GCALL((c), k0::F_0601B944, (ret));                                                                   \
         wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                                                  \
     } while (0)
+
+// ---- Fades and scripts
+
+// A fade started by `fn` (one of the kernel's fade starters, or a register that holds one): R4 = the
+// step, R5 = the colour-offset enable word, R6 = 0; the fade's task into the longword at `var`.
+#define GFADE(c, fn, step, enable, var, ret)                                                                 \
+    do {                                                                                                     \
+        GCALL_ARGS((c), (fn), (ret), (step), (enable), 0);                                                   \
+        wr32((var), (c)->r[0]);                                                                              \
+    } while (0)
+// Whether the task whose address is in the longword at `var` is done (its byte +8 set).
+static inline bool gtask_done(uint32_t var) {
+    return rd8(rd32(var) + 8) != 0;
+}
+// A script over the state word at R14 goes on with its next state.
+#define GSCRIPT_NEXT(c) wr16((c)->r[14], rd16((c)->r[14]) + 1)
