@@ -13,10 +13,7 @@
 namespace {
 
 // Timer +84 of actor R13 (signed) modulo d into R0.
-#define TIMER_MOD(d, ret)                                                                                    \
-    c->r[1] = (uint32_t)rds16(c->r[13] + 84);                                                                \
-    c->r[0] = (d);                                                                                           \
-    GCALL(c, k0::F_0601B7A4, (ret))
+#define TIMER_MOD(d, ret) GREMAINDER(c, (uint32_t)rds16(c->r[13] + 84), (d), (ret))
 
 // A 320-byte (or `size`) task in records 176 to 527 with `handler` into R14, its blocks set up (the
 // state block too, `full`) when one was obtained; `none` runs when the table is full.

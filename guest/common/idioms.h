@@ -32,6 +32,18 @@
     GARGS_3_(c, a4, a5, a6);                                                                                 \
     (c)->r[7] = (a7)
 
+// ---- Pads
+
+// Player `pad`'s pad record (k0::PAD_ALL and above: the OR over the players in use) copied to
+// `record`: R4 = the player, the record's address pushed as the stack argument and dropped after.
+#define GPAD_READ(c, pad, record, ret)                                                                       \
+    do {                                                                                                     \
+        (c)->r[4] = (pad);                                                                                   \
+        push((c), (record));                                                                                 \
+        GCALL((c), k0::F_06007EAC, (ret));                                                                   \
+        (c)->r[15] += 4;                                                                                     \
+    } while (0)
+
 // ---- The compiler's run-time arithmetic
 
 // R0 = num / den, signed (R1 = num, R0 = den for the divider).

@@ -16,15 +16,6 @@ void text_task_at(uint32_t var, uint32_t x, uint32_t y, uint32_t glyphs) {
     wr32(t + 12, glyphs);
 }
 
-// Copies the page pad's raw pad record into the state machine's copy.
-#define PAD_COPY(c, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = rds8(xp::SLOT + 1) - 1;                                                                  \
-        push((c), xp::PAD);                                                                                  \
-        GCALL((c), k0::F_06007EAC, (ret));                                                                   \
-        (c)->r[15] += 4;                                                                                     \
-    } while (0)
-
 enum { AT_START, AT_MENU_END };
 
 void leave_frame(sh2_ctx *c) {
@@ -167,7 +158,7 @@ s4:
     wr16(xp::PAGE_PHASE, 1);
     wr16(xp::STATE, 5);
 s5:
-    PAD_COPY(c, 0x060606CCu);
+    GPAD_READ(c, rds8(xp::SLOT + 1) - 1, xp::PAD, 0x060606CCu);
     c->r[4] = xp::REPEAT;
     c->r[5] = xp::PAD;
     GCALL(c, k0::F_060080D8, 0x060606D6u);
@@ -208,7 +199,7 @@ s6:
     wr16(xp::PAGE_PHASE, 2);
     wr16(xp::STATE, 7);
 s7:
-    PAD_COPY(c, 0x060607DAu);
+    GPAD_READ(c, rds8(xp::SLOT + 1) - 1, xp::PAD, 0x060607DAu);
     p = rd16(xp::PAD_PRESSED);
     if (p & 0x0001u) {
         wr16(xp::STATE, 4);

@@ -244,9 +244,8 @@ void mark(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 
 // A chance: one random value through the kernel's absolute value; hit when its low four bits are 0.
 #define CHANCE(ret)                                                                                          \
-    GCALL(c, k0::F_06012336, ret);                                                                           \
-    c->r[4] = c->r[0];                                                                                       \
-    GCALL(c, k0::F_0601BBBC, ret + 6u);                                                                      \
+    GRANDOM(c, ret);                                                                                         \
+    GABS(c, c->r[0], ret + 6u);                                                                              \
     c->r[0] &= 15u
 
 // 060857DC (a push chain to 060857EA) and 06083A2C (a push chain to 06083A3A): the third and second
@@ -501,9 +500,8 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 
 // r16: a random value & 0xF through the kernel's absolute value, in R0.
 #define R16(ret)                                                                                             \
-    GCALL(c, k0::F_06012336, ret);                                                                           \
-    c->r[4] = c->r[0] & 15u;                                                                                 \
-    GCALL(c, k0::F_0601BBBC, ret + 6u)
+    GRANDOM(c, ret);                                                                                         \
+    GABS(c, c->r[0] & 15u, ret + 6u)
 
 // 06089434: the fourth kind's decision against the nearest opponent of control R4, after a success
 // roll: the 0x1000 commands across depth planes, the moves by distance on the floor (odd or even

@@ -63,10 +63,7 @@ void menu_step(sh2_ctx *c) {
             wr16(c->r[14], 4);
             continue;
         case 4: {
-            push(c, ARCHIVE_PAD);
-            c->r[4] = 12;
-            GCALL(c, k0::F_06007EAC, 0x060646AAu);
-            c->r[15] += 4;
+            GPAD_READ(c, 12, ARCHIVE_PAD, 0x060646AAu);
             c->r[4] = ARCHIVE_REPEAT;
             c->r[5] = ARCHIVE_PAD;
             GCALL(c, k0::F_060080D8, 0x060646B6u);

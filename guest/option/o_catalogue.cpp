@@ -74,10 +74,7 @@ void step_body(sh2_ctx *c, int at_) {
             wr16(c->r[14], 4);
             continue;
         case 4: {
-            push(c, CATALOGUE_PAD);
-            c->r[4] = 12;
-            GCALL(c, k0::F_06007EAC, 0x06064CB4u);
-            c->r[15] += 4;
+            GPAD_READ(c, 12, CATALOGUE_PAD, 0x06064CB4u);
             c->r[4] = CATALOGUE_REPEAT;
             c->r[5] = CATALOGUE_PAD;
             GCALL(c, k0::F_060080D8, 0x06064CC0u);

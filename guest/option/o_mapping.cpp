@@ -105,10 +105,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x060618FAu);
     wr16(opt::MAP_STATE, 4);
 s4:
-    c->r[4] = player();
-    push(c, opt::MAP_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606190Au);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), opt::MAP_PAD, 0x0606190Au);
     c->r[4] = opt::MAP_REPEAT;
     c->r[5] = opt::MAP_PAD;
     GCALL(c, k0::F_060080D8, 0x06061916u);
@@ -282,10 +279,7 @@ body:
     c->r[12] = k0::PAD_KEY_MAP + 8 * player() + rds16(c->r[14] + 8);
     c->r[13] = rds8(c->r[12]);
     if (rds16(opt::MAP_CURSOR) != rds16(c->r[14] + 8)) goto store;
-    c->r[4] = player();
-    push(c, c->r[14] + 20);
-    GCALL(c, k0::F_06007EAC, 0x06061D18u);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), c->r[14] + 20, 0x06061D18u);
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
     GCALL(c, k0::F_060080D8, 0x06061D24u);

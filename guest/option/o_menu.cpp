@@ -122,10 +122,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x0606025Eu);
     wr16(opt::MENU_STATE, 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::MENU_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606026Cu);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::MENU_PAD, 0x0606026Cu);
     c->r[4] = opt::MENU_REPEAT;
     c->r[5] = opt::MENU_PAD;
     GCALL(c, k0::F_060080D8, 0x06060278u);

@@ -113,10 +113,7 @@ void cursor_body(sh2_ctx *c, at entry) {
     c->r[9] = 1;
     c->r[8] = k0::PROFILES;
     if (rd16(PROFILE_INPUT) != 0) {
-        push(c, t(c, PAD));
-        c->r[4] = rds16(PROFILE_PLAYER);
-        GCALL(c, k0::F_06007EAC, 0x06063424u);
-        c->r[15] += 4;
+        GPAD_READ(c, rds16(PROFILE_PLAYER), t(c, PAD), 0x06063424u);
     } else {
         wr16(t(c, PAD + 2), 0);
         wr16(t(c, NEW), 0);

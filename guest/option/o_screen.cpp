@@ -165,10 +165,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x06060ABAu);
     wr16(opt::SCREEN_STATE, 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::SCREEN_PAD);
-    GCALL(c, k0::F_06007EAC, 0x06060AC8u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::SCREEN_PAD, 0x06060AC8u);
     c->r[4] = opt::SCREEN_REPEAT;
     c->r[5] = opt::SCREEN_PAD;
     GCALL(c, k0::F_060080D8, 0x06060AD4u);

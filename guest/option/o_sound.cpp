@@ -153,10 +153,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x0606213Au);
     wr16(c->r[14], 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::SND_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606214Au);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::SND_PAD, 0x0606214Au);
     c->r[4] = opt::SND_REPEAT;
     c->r[5] = opt::SND_PAD;
     GCALL(c, k0::F_060080D8, 0x06062156u);

@@ -108,11 +108,7 @@ s2:
 s3:
     wr16(over::STATE, 4);
 s4:
-    c->r[4] = 12;
-    c->r[15] -= 4;
-    wr32(c->r[15], over::PAD);
-    GCALL(c, k0::F_06007EAC, 0x06060200u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, over::PAD, 0x06060200u);
     c->r[0] = rd16(over::PAD_PRESSED);
     if (c->r[0] & 0x0001u) {
         wr16(over::STATE, 7);
@@ -158,11 +154,7 @@ s8:
     wr16(over::MODE, 2);
     wr16(over::STATE, 9);
 s9:
-    c->r[4] = 12;
-    c->r[15] -= 4;
-    wr32(c->r[15], over::PAD);
-    GCALL(c, k0::F_06007EAC, 0x060602BEu);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, over::PAD, 0x060602BEu);
     if (rd16(over::PAD_PRESSED) & 0x0008u) {
         wr16(over::RESULT, 0);
         wr16(over::STATE, 10);

@@ -184,10 +184,7 @@ s5:
     wr16(c->r[13], fast() ? 256 : 2560);
     set_state(c, 6);
 s6:  // the prompt: START, or the time-out
-    c->r[4] = PAD_ALL;
-    push(c, c->r[8]);
-    GCALL(c, k0::F_06007EAC, 0x0606032Au);
-    c->r[15] += 4;
+    GPAD_READ(c, PAD_ALL, c->r[8], 0x0606032Au);
     if (rd16(c->r[8] + 4) & B_START) {
         c->r[4] = 1;
         GCALL(c, k0::F_060084E4, 0x0606033Au);
@@ -239,10 +236,7 @@ s11:  // the menu's set-up
 s11_store:
     set_state(c, 12);
 s12:  // the menu
-    c->r[4] = PAD_ALL;
-    push(c, c->r[8]);
-    GCALL(c, k0::F_06007EAC, 0x06060410u);
-    c->r[15] += 4;
+    GPAD_READ(c, PAD_ALL, c->r[8], 0x06060410u);
     c->r[4] = title::KEY_REPEAT;
     c->r[5] = c->r[8];
     GCALL(c, k0::F_060080D8, 0x0606041Au);

@@ -129,10 +129,7 @@ state3:
 end_of_3:
     set_state(c->r[1] + 1);
 state4:
-    push(c, vst::ALLOC_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x060637A6u);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::ALLOC_PAD, 0x060637A6u);
     c->r[4] = vst::ALLOC_REPEAT_UD;
     c->r[5] = vst::ALLOC_PAD;
     GCALL(c, k0::F_060080D8, 0x060637B2u);

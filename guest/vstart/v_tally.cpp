@@ -86,10 +86,7 @@ state3:
     GCALL(c, k0::F_060080C4, 0x06065590u);
     advance();
 state4:
-    push(c, vst::TALLY_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x060655A4u);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::TALLY_PAD, 0x060655A4u);
     c->r[4] = vst::TALLY_REPEAT;
     c->r[5] = vst::TALLY_PAD;
     GCALL(c, k0::F_060080D8, 0x060655B0u);
@@ -125,10 +122,7 @@ state5:
     wr16(vst::TALLY_CONFIRM_NO, 1);
     advance();
 state6:
-    push(c, vst::TALLY_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x0606569Cu);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::TALLY_PAD, 0x0606569Cu);
     c->r[13] = rd16(vst::TALLY_PAD + 4);
     if (c->r[13] & START) {
         c->r[4] = 1;
