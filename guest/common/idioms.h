@@ -12,6 +12,18 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+// ---- Calls from helpers
+
+// GCALL for a helper that returns bool to a routine that goes on after it: returns false from the
+// helper unless the callee came back to ret (then sh2_resume has already continued the routine, and
+// the routine must return at once on false).
+#define GCALL_BOOL(c, a, ret)                                                                                \
+    do {                                                                                                     \
+        (c)->pr = (ret);                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        if (!sh2_back((c), (ret))) return false;                                                             \
+    } while (0)
+
 // ---- Calls with arguments
 
 // R4, R5, R6, R7 set from the arguments in that order (one to four), then the call.

@@ -3,6 +3,7 @@
 // record, prepares, starts and waits for the move with the transfer routines of the chosen row, and
 // hands the piece back. States: 0 ready, 1 source held, 2 destination held, 3 prepared, 4 moving,
 // 5 moved, 6 request finished.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -263,9 +264,7 @@ bool finish_piece(sh2_ctx *c, uint32_t handle, uint32_t tb, uint32_t n, uint32_t
     c->r[4] = handle;
     c->r[5] = rd32(tb + 12);
     c->r[6] = n;
-    c->pr = ret;
-    sh2_call(c, k0::F_06016634);
-    if (!sh2_back(c, ret)) return false;
+    GCALL_BOOL(c, k0::F_06016634, ret);
     wr32(tb + 28, rd32(tb + 28) + rd32(rd32(tb + 12) + 12));
     wr32(tb + 12, 0);
     return true;
