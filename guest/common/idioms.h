@@ -116,6 +116,12 @@
                   (ret_alloc))
 #define GNEW_TASK_ANY(c, bytes, handler, ret_count, ret_alloc)                                               \
     GNEW_TASK((c), (bytes), 0, 640, (handler), (ret_count), (ret_alloc))
+// The same, the task kept in the longword at `var` (R0 = the task).
+#define GNEW_TASK_TO(c, bytes, handler, var, ret_count, ret_alloc)                                           \
+    do {                                                                                                     \
+        GNEW_TASK_ANY((c), (bytes), (handler), (ret_count), (ret_alloc));                                    \
+        wr32((var), (c)->r[0]);                                                                              \
+    } while (0)
 
 // ---- Screens
 

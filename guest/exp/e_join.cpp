@@ -102,19 +102,14 @@ void join_states(sh2_ctx *c, int at) {
     default: goto ret0;
     }
 s0:
-    GNEW_TASK_ANY(c, 32, xp::F_06061A56, 0x0606162Au, 0x06061636u);
-    wr32(xp::CURSOR_TASKS, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061A56, xp::CURSOR_TASKS, 0x0606162Au, 0x06061636u);
     wr16(c->r[0] + 8, 0);
-    GNEW_TASK_ANY(c, 32, xp::F_06061A56, 0x06061644u, 0x06061650u);
-    wr32(xp::CURSOR_TASKS + 4, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061A56, xp::CURSOR_TASKS + 4, 0x06061644u, 0x06061650u);
     wr16(c->r[0] + 8, 1);
-    GNEW_TASK_ANY(c, 32, xp::F_06061990, 0x0606165Eu, 0x0606166Au);
-    wr32(xp::TITLE_TASK, c->r[0]);
-    GNEW_TASK_ANY(c, 120, xp::F_06061CA6, 0x06061676u, 0x06061682u);
-    wr32(xp::PANEL_TASKS, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061990, xp::TITLE_TASK, 0x0606165Eu, 0x0606166Au);
+    GNEW_TASK_TO(c, 120, xp::F_06061CA6, xp::PANEL_TASKS, 0x06061676u, 0x06061682u);
     wr16(c->r[0] + 8, 0);
-    GNEW_TASK_ANY(c, 120, xp::F_06061CA6, 0x06061690u, 0x0606169Cu);
-    wr32(xp::PANEL_TASKS + 4, c->r[0]);
+    GNEW_TASK_TO(c, 120, xp::F_06061CA6, xp::PANEL_TASKS + 4, 0x06061690u, 0x0606169Cu);
     wr16(c->r[0] + 8, 1);
     wr32(rd32(xp::TITLE_TASK) + 8, 0x10000u);
     wr32(rd32(xp::PANEL_TASKS) + 16, 0x10800u);

@@ -69,20 +69,17 @@ void map_step(sh2_ctx *c) {
     default: goto out;
     }
 s0:
-    GNEW_TASK_ANY(c, 64, opt::F_06061AE0, 0x0606182Au, 0x06061836u);
-    wr32(opt::MAP_TITLE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 64, opt::F_06061AE0, opt::MAP_TITLE_TASK, 0x0606182Au, 0x06061836u);
     c->r[14] = 0;
 row:
-    GNEW_TASK_ANY(c, 80, opt::F_06061C0E, 0x06061848u, 0x06061854u);
-    wr32(opt::MAP_ROW_TASKS + 4 * c->r[14], c->r[0]);
+    GNEW_TASK_TO(c, 80, opt::F_06061C0E, opt::MAP_ROW_TASKS + 4 * c->r[14], 0x06061848u, 0x06061854u);
     wr16(c->r[0] + 8, c->r[14]);
     wr16(c->r[0] + 10, 160);
     wr16(c->r[0] + 12, 48 + 16 * c->r[14]);
     wr32(c->r[0] + 16, 0x10800u + 0x800u * c->r[14]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 8) goto row;
-    GNEW_TASK_ANY(c, 36, opt::F_06061DF0, 0x06061896u, 0x060618A2u);
-    wr32(opt::MAP_LEAVE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 36, opt::F_06061DF0, opt::MAP_LEAVE_TASK, 0x06061896u, 0x060618A2u);
     wr16(c->r[0] + 8, 160);
     wr16(c->r[0] + 10, 184);
     wr32(c->r[0] + 12, 0x14800u);

@@ -17,8 +17,7 @@ void setup_body(sh2_ctx *c, bool in_cells) {
     push_saves(c, SAVES_06063078);
     c->r[15] -= 8;
     GNEW_TASK_ANY(c, 48, F_06063A40, 0x0606308Au, 0x06063098u);
-    GNEW_TASK_ANY(c, 40, F_060633F6, 0x060630A6u, 0x060630B4u);
-    wr32(PROFILE_CURSOR_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 40, F_060633F6, PROFILE_CURSOR_TASK, 0x060630A6u, 0x060630B4u);
     wr16(c->r[15] + 4, 56);
     wr16(c->r[15], 56);
     c->r[13] = 0x10800;
@@ -63,18 +62,15 @@ void setup_body(sh2_ctx *c, bool in_cells) {
         }
         c->r[13] += 0x800;
     }
-    GNEW_TASK_ANY(c, 96, F_06063F5A, 0x060632D8u, 0x060632E6u);
-    wr32(PROFILE_CHOICE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 96, F_06063F5A, PROFILE_CHOICE_TASK, 0x060632D8u, 0x060632E6u);
     wr16(c->r[0] + 8, 32);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1A000);
-    GNEW_TASK_ANY(c, 76, F_06064118, 0x06063308u, 0x06063316u);
-    wr32(PROFILE_ERASE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 76, F_06064118, PROFILE_ERASE_TASK, 0x06063308u, 0x06063316u);
     wr16(c->r[0] + 8, 48);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1A800);
-    GNEW_TASK_ANY(c, 140, F_06064266, 0x06063338u, 0x06063346u);
-    wr32(PROFILE_TALLY_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 140, F_06064266, PROFILE_TALLY_TASK, 0x06063338u, 0x06063346u);
     wr16(c->r[0] + 8, 32);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1B000);

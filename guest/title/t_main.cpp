@@ -141,8 +141,7 @@ void states(sh2_ctx *c, from_t from) {
     }
 
 s0:  // the tasks: picture, prompt, bottom line, four menu items
-    GNEW_TASK_ANY(c, 68, title::F_060605BA, 0x060601BCu, 0x060601CAu);
-    wr32(title::PICTURE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 68, title::F_060605BA, title::PICTURE_TASK, 0x060601BCu, 0x060601CAu);
     GNEW_TASK_ANY(c, 28, title::F_06060670, 0x060601D6u, 0x060601E4u);
     GNEW_TASK_ANY(c, 24, title::F_06060730, 0x060601ECu, 0x060601FAu);
     for (wr32(c->r[15] + ITEM, 0); rd32(c->r[15] + ITEM) < 4;

@@ -56,13 +56,11 @@ item:
     wr32(c->r[0] + 16, 0x10800 + 0x800 * c->r[14]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 5) goto item;
-    GNEW_TASK_ANY(c, 76, vst::F_060659BA, 0x060654D2u, 0x060654E0u);
-    wr32(vst::TALLY_PROMPT_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 76, vst::F_060659BA, vst::TALLY_PROMPT_TASK, 0x060654D2u, 0x060654E0u);
     wr16(c->r[0] + 8, 72);
     wr16(c->r[0] + 10, 176);
     wr32(c->r[0] + 12, 0x13000);
-    GNEW_TASK_ANY(c, 36, vst::F_06065B10, 0x060654FAu, 0x06065508u);
-    wr32(vst::TALLY_NOTE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 36, vst::F_06065B10, vst::TALLY_NOTE_TASK, 0x060654FAu, 0x06065508u);
     wr16(c->r[0] + 8, 144);
     wr16(c->r[0] + 10, 176);
     wr32(c->r[0] + 12, 0x13800);
