@@ -58,20 +58,16 @@
 
 // ---- The compiler's run-time arithmetic
 
-// R0 = num / den, signed (R1 = num, R0 = den for the divider).
-#define GDIVIDE(c, num, den, ret)                                                                            \
+// R0 = num op den by the run-time routine `fn` (R1 = num, R0 = den).
+#define GBINARY(c, fn, num, den, ret)                                                                        \
     do {                                                                                                     \
         (c)->r[1] = (num);                                                                                   \
         (c)->r[0] = (den);                                                                                   \
-        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
+        GCALL((c), (fn), (ret));                                                                             \
     } while (0)
-// R0 = num % den, signed.
-#define GREMAINDER(c, num, den, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[1] = (num);                                                                                   \
-        (c)->r[0] = (den);                                                                                   \
-        GCALL((c), k0::F_0601B7A4, (ret));                                                                   \
-    } while (0)
+// R0 = num / den and num % den, signed.
+#define GDIVIDE(c, num, den, ret)    GBINARY((c), k0::F_0601B6A0, (num), (den), (ret))
+#define GREMAINDER(c, num, den, ret) GBINARY((c), k0::F_0601B7A4, (num), (den), (ret))
 // R0 = |v| (R4 = v).
 #define GABS(c, v, ret) GCALL_ARGS((c), k0::F_0601BBBC, (ret), (v))
 
@@ -83,10 +79,8 @@
 // routine. `bound` is evaluated after the random call.
 #define GRANDOM_MOD(c, bound, ret_random, ret_mod)                                                           \
     do {                                                                                                     \
-        GCALL((c), k0::F_06012336, (ret_random));                                                            \
-        (c)->r[1] = (c)->r[0];                                                                               \
-        (c)->r[0] = (bound);                                                                                 \
-        GCALL((c), k0::F_0601B86C, (ret_mod));                                                               \
+        GRANDOM((c), (ret_random));                                                                          \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], (bound), (ret_mod));                                         \
     } while (0)
 // R0 = |random % bound|: the remainder above through the absolute value (R4 = the remainder).
 #define GRANDOM_MOD_ABS(c, bound, ret_random, ret_mod, ret_abs)                                              \
