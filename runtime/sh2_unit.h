@@ -163,6 +163,34 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
         sh2_call((c), (a));                                                                                  \
         if ((c)->next != (head)) return;                                                                     \
     } while (0)
+// GCALL for a helper that returns bool to a routine that goes on after it: returns false from the
+// helper unless the callee came back to ret (then sh2_resume has already continued the routine, and
+// the routine must return at once on false).
+#define GCALL_BOOL(c, a, ret)                                                                                \
+    do {                                                                                                     \
+        (c)->pr = (ret);                                                                                     \
+        sh2_call((c), (a));                                                                                  \
+        if (!sh2_back((c), (ret))) return false;                                                             \
+    } while (0)
+
+// R4, R5, R6, R7 set from the arguments in that order (one to four), then the call.
+#define GCALL_ARGS(c, fn, ret, ...)                                                                          \
+    do {                                                                                                     \
+        GARGS_PICK_(__VA_ARGS__, GARGS_4_, GARGS_3_, GARGS_2_, GARGS_1_, )((c), __VA_ARGS__);                \
+        GCALL((c), (fn), (ret));                                                                             \
+    } while (0)
+#define GARGS_PICK_(a4, a5, a6, a7, name, ...) name
+#define GARGS_1_(c, a4)                        (c)->r[4] = (a4)
+#define GARGS_2_(c, a4, a5)                                                                                  \
+    GARGS_1_(c, a4);                                                                                         \
+    (c)->r[5] = (a5)
+#define GARGS_3_(c, a4, a5, a6)                                                                              \
+    GARGS_2_(c, a4, a5);                                                                                     \
+    (c)->r[6] = (a6)
+#define GARGS_4_(c, a4, a5, a6, a7)                                                                          \
+    GARGS_3_(c, a4, a5, a6);                                                                                 \
+    (c)->r[7] = (a7)
+
 // rts: NEXT = PR, the enclosing C function ends.
 #define RTS(c)                                                                                               \
     do {                                                                                                     \

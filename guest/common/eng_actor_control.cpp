@@ -3,6 +3,7 @@
 // line. The control record holds the controlled actor at +8, the target at +12, the watched opponent at
 // +16 and the guard timer at +26. The kernel's one random generator is drawn in the order given below.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -163,10 +164,7 @@ void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x0606DD1Au));
     if ((c->r[0] & 0xFFu) == 0) goto done;
-    GCALL(c, k0::F_06012336, img(m, 0x0606DD26u));
-    c->r[1] = c->r[0];
-    c->r[0] = 3;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0606DD2Eu));
+    GRANDOM_MOD(c, 3, img(m, 0x0606DD26u), img(m, 0x0606DD2Eu));
     if (c->r[0] == 0) goto done;
     c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
     if (rd8(c->r[12] + act::ACTION) < 160) goto done;

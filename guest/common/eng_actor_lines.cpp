@@ -4,6 +4,7 @@
 // second (the arc's target) at +12/+16/+20, the colour word +24, the bolt's length bound or the arc's
 // step bound +26, the bolt's segment count +28.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -129,10 +130,7 @@ void eng_06070840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, k0::F_06012336, img(m, 0x060708A2u));
         c->r[1] = (c->r[0] & 0x7Fu) + 64;
         c->r[11] = ((c->r[10] & 1u) ? c->r[11] + c->r[1] : c->r[11] - c->r[1]) & 0x3FFu;
-        GCALL(c, k0::F_06012336, img(m, 0x060708B4u));
-        c->r[1] = c->r[0];
-        c->r[0] = rds16(c->r[14] + 26);
-        GCALL(c, k0::F_0601B86C, img(m, 0x060708BCu));
+        GRANDOM_MOD(c, rds16(c->r[14] + 26), img(m, 0x060708B4u), img(m, 0x060708BCu));
         c->r[9] = c->r[0] & 0xFFFFu;
         c->r[4] = c->r[12];
         GCALL(c, k0::F_06009764, img(m, 0x060708C4u));
@@ -175,20 +173,11 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     c->r[0] = DRAW_MODE;
     wr16(c->r[15] + 52, c->r[0]);
-    GCALL(c, k0::F_06012336, img(m, 0x06070AD0u));
-    c->r[1] = c->r[0];
-    c->r[0] = 0xC0000;
-    GCALL(c, k0::F_0601B86C, img(m, 0x06070AD8u));
+    GRANDOM_MOD(c, 0xC0000, img(m, 0x06070AD0u), img(m, 0x06070AD8u));
     c->r[12] = c->r[0] - 0x60000u;
-    GCALL(c, k0::F_06012336, img(m, 0x06070AE0u));
-    c->r[1] = c->r[0];
-    c->r[0] = 0xC0000;
-    GCALL(c, k0::F_0601B86C, img(m, 0x06070AE8u));
+    GRANDOM_MOD(c, 0xC0000, img(m, 0x06070AE0u), img(m, 0x06070AE8u));
     c->r[11] = c->r[0] - 0x60000u;
-    GCALL(c, k0::F_06012336, img(m, 0x06070AF0u));
-    c->r[1] = c->r[0];
-    c->r[0] = 0xC0000;
-    GCALL(c, k0::F_0601B86C, img(m, 0x06070AF8u));
+    GRANDOM_MOD(c, 0xC0000, img(m, 0x06070AF0u), img(m, 0x06070AF8u));
     c->r[10] = c->r[0] - 0x60000u;
     c->r[9] = ((int32_t)c->r[12] > 0 ? 1u : 0u) | ((int32_t)c->r[11] > 0 ? 2u : 0u) |
               ((int32_t)c->r[10] > 0 ? 4u : 0u);
@@ -196,10 +185,7 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[15] + k, rd32(c->r[14] + k));
         wr32(c->r[15] + 12 + k, rd32(c->r[14] + k));
     }
-    GCALL(c, k0::F_06012336, img(m, 0x06070B1Cu));
-    c->r[1] = c->r[0];
-    c->r[0] = rds16(c->r[14] + 26);
-    GCALL(c, k0::F_0601B86C, img(m, 0x06070B24u));
+    GRANDOM_MOD(c, rds16(c->r[14] + 26), img(m, 0x06070B1Cu), img(m, 0x06070B24u));
     c->r[13] = sx16(c->r[0]);
     for (;;) {
         // The aim point: the target, a quarter of the distance to the side of each start speed.
@@ -251,26 +237,14 @@ void eng_06070ABA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[13] = sx16(c->r[13] - 1);
         if ((int32_t)c->r[13] > 0) continue;
         // A drawn segment: the new countdown, the jitter, the segment from D to P.
-        GCALL(c, k0::F_06012336, img(m, 0x06070C04u));
-        c->r[1] = c->r[0];
-        c->r[0] = rds16(c->r[14] + 26);
-        GCALL(c, k0::F_0601B86C, img(m, 0x06070C0Cu));
+        GRANDOM_MOD(c, rds16(c->r[14] + 26), img(m, 0x06070C04u), img(m, 0x06070C0Cu));
         c->r[13] = sx16(c->r[0]);
         c->r[8] = c->r[13] << 18;
-        GCALL(c, k0::F_06012336, img(m, 0x06070C16u));
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[8];
-        GCALL(c, k0::F_0601B86C, img(m, 0x06070C1Eu));
+        GRANDOM_MOD(c, c->r[8], img(m, 0x06070C16u), img(m, 0x06070C1Eu));
         wr32(c->r[15], rd32(c->r[15]) + c->r[0] - (uint32_t)((int32_t)c->r[8] / 2));
-        GCALL(c, k0::F_06012336, img(m, 0x06070C28u));
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[8];
-        GCALL(c, k0::F_0601B86C, img(m, 0x06070C30u));
+        GRANDOM_MOD(c, c->r[8], img(m, 0x06070C28u), img(m, 0x06070C30u));
         wr32(c->r[15] + 4, rd32(c->r[15] + 4) + c->r[0] - (uint32_t)((int32_t)c->r[8] / 2));
-        GCALL(c, k0::F_06012336, img(m, 0x06070C38u));
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[8];
-        GCALL(c, k0::F_0601B86C, img(m, 0x06070C40u));
+        GRANDOM_MOD(c, c->r[8], img(m, 0x06070C38u), img(m, 0x06070C40u));
         wr32(c->r[15] + 8, rd32(c->r[15] + 8) + c->r[0] - (uint32_t)((int32_t)c->r[8] / 2));
         ret = RET_ARC;
         SEGMENT(c, m, c->r[15] + 12, c->r[15], c->r[15] + 36, rds16(c->r[15] + 52), ret);

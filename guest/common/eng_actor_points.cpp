@@ -1,6 +1,7 @@
 // Points of an actor: spending from points A or the gauge, experience from gauge spending scaled by two
 // stats and a random spread, and the level rise with its sound, its rising display and the new maxima.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -42,12 +43,7 @@ void eng_0606E520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         goto done;
     }
     wr16(c->r[14] + act::GAUGE, c->r[2] - c->r[13]);
-    GCALL(c, k0::F_06012336, img(m, 0x0606E54Au));
-    c->r[1] = c->r[0];
-    c->r[0] = rd8(c->r[14] + 271);
-    GCALL(c, k0::F_0601B86C, img(m, 0x0606E554u));
-    c->r[4] = c->r[0];
-    GCALL(c, k0::F_0601BBBC, img(m, 0x0606E55Au));
+    GRANDOM_MOD_ABS(c, rd8(c->r[14] + 271), img(m, 0x0606E54Au), img(m, 0x0606E554u), img(m, 0x0606E55Au));
     c->r[3] = c->r[0];
     c->r[2] = (rd8(c->r[14] + 268) << 4) + 256;
     sh2_muls_w(c, c->r[2], c->r[13]);

@@ -1,9 +1,20 @@
 // The success roll of computer-controlled actors, the squash-and-stretch pulse and the start of a
 // screen shake.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
+
+namespace {
+
+// The remainder's base of the difficulty (1024, 512, 256); R2 = the difficulty byte.
+uint32_t difficulty_base(sh2_ctx *c) {
+    c->r[2] = rd8(k0::DIFFICULTY);
+    return c->r[2] == 0 ? 1024u : c->r[2] == 1 ? 512u : 256u;
+}
+
+}  // namespace
 
 // 06070050 (canonical): R0 = 1 when a random number modulo the difficulty's base (1024, 512, 256) is at
 // most 4 x the third stat +268 plus the level +265 of actor R4, else 0. One draw per call.
@@ -11,11 +22,7 @@ SH2_BODY(eng_06070050, eng::F_06070050)
 void eng_06070050(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06070050);
     c->r[14] = c->r[4];
-    GCALL(c, k0::F_06012336, img(m, 0x0607005Au));
-    c->r[1] = c->r[0];
-    c->r[2] = rd8(k0::DIFFICULTY);
-    c->r[0] = c->r[2] == 0 ? 1024u : c->r[2] == 1 ? 512u : 256u;
-    GCALL(c, k0::F_0601B86C, img(m, 0x06070080u));
+    GRANDOM_MOD(c, difficulty_base(c), img(m, 0x0607005Au), img(m, 0x06070080u));
     c->r[3] = 4 * rd8(c->r[14] + 268) + rd8(c->r[14] + act::LEVEL);
     c->r[0] = c->r[0] <= c->r[3] ? 1u : 0u;
     pop_saves(c, eng::SAVES_06070050);

@@ -2,6 +2,7 @@
 // pad record. A candidate is never one of no side (255), nor one with negative points A in an action
 // of 96 to 159.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -125,10 +126,7 @@ void random_pick(sh2_ctx *c, const sh2_reloc *m, const search &s, const sh2_save
     if (c->r[14] == 0) {
         c->r[0] = 0;
     } else {
-        GCALL(c, k0::F_06012336, img(m, s.entry + 0x70));
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[14];
-        GCALL(c, k0::F_0601B86C, img(m, s.entry + 0x7A));
+        GRANDOM_MOD(c, c->r[14], img(m, s.entry + 0x70), img(m, s.entry + 0x7A));
         c->r[0] = rd32(c->r[15] + 4 * c->r[0]);
     }
     c->r[15] += 4 * s.slots;

@@ -3,6 +3,7 @@
 // character's status into its 36-byte character record between stages and its load back, the copy of
 // the six stats and the test of the animation's last frame.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -113,12 +114,7 @@ void eng_0607056C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[12] = rds8(c->r[14] + act::LEVEL);
     if ((c->r[12] & 0xFFu) == 0) goto maxima;
     for (c->r[11] = 0; c->r[11] < 5; ++c->r[11]) {
-        GCALL(c, k0::F_06012336, img(m, 0x060705F0u));
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[12] & 0xFFu;
-        GCALL(c, k0::F_0601B86C, img(m, 0x060705FAu));
-        c->r[4] = c->r[0];
-        GCALL(c, k0::F_0601BBBC, img(m, 0x06070600u));
+        GRANDOM_MOD_ABS(c, c->r[12] & 0xFFu, img(m, 0x060705F0u), img(m, 0x060705FAu), img(m, 0x06070600u));
         c->r[3] = 32 - rd32(c->r[13] + 36 + 4 * c->r[11]);
         if ((int32_t)c->r[0] > (int32_t)c->r[3]) c->r[0] = c->r[3];
         c->r[12] -= c->r[0];

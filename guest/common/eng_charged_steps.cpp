@@ -3,20 +3,12 @@
 // point every frame); the energy ball ends in a six-piece burst, the bomb in a fountain (a new large
 // object on step 44) that grows while it keeps crackling, then shrinks and ends.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-// A guest call inside a helper that its caller goes on after: false when the callee did not come
-// back (the routine then continues in the interpreter and the caller must return at once).
-#define BCALL(c, a, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->pr = (ret);                                                                                     \
-        sh2_call((c), (a));                                                                                  \
-        if (!sh2_back((c), (ret))) return false;                                                             \
-    } while (0)
 
 constexpr uint32_t FOCUS_POINTS = 32;  // the camera's focus lists: a full list takes no more
 
@@ -63,7 +55,7 @@ bool lifetime(sh2_ctx *c, uint32_t shrink_pc, bool *ended) {
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 16) {
         c->r[1] = rds16(c->r[14] + obj::SCALE);
         c->r[0] = 16;
-        BCALL(c, k0::F_0601B6A0, shrink_pc);
+        GCALL_BOOL(c, k0::F_0601B6A0, shrink_pc);
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
     return true;
@@ -87,24 +79,24 @@ bool below_floor(uint32_t a) {
 // The ring spark: a random angle, the spark on the circle of the scale's radius in the screen plane
 // (angle 0 straight up). The sine at stack +0, the cosine in R13.
 bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
-    BCALL(c, k0::F_06012336, img(m, p.random));
+    GCALL_BOOL(c, k0::F_06012336, img(m, p.random));
     c->r[4] = c->r[0] & 0x3FFu;
-    BCALL(c, k0::F_0601BBBC, img(m, p.abs));
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, p.abs));
     c->r[4] = c->r[0];
-    BCALL(c, k0::F_06009764, img(m, p.sine));
+    GCALL_BOOL(c, k0::F_06009764, img(m, p.sine));
     wr16(c->r[15], c->r[0]);
-    BCALL(c, k0::F_06009772, img(m, p.cosine));
+    GCALL_BOOL(c, k0::F_06009772, img(m, p.cosine));
     c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
     const uint32_t q = bss(m, eng::SPAWN_REQUEST);
     wr16(q + 42, rd16(c->r[14] + obj::SCALE));
     c->r[1] = rds16(c->r[15]);
     c->r[0] = 512;
-    BCALL(c, k0::F_0601B6A0, img(m, p.div_x));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div_x));
     c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
     wr32(q + 4, rd32(c->r[14] + obj::X) + (c->macl << 8));
     c->r[1] = c->r[13];
     c->r[0] = 512;
-    BCALL(c, k0::F_0601B6A0, img(m, p.div_y));
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div_y));
     c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
     wr32(q + 8, rd32(c->r[14] + obj::HEIGHT) - (c->macl << 8));
     wr32(q + 12, rd32(c->r[14] + obj::DEPTH));
@@ -114,7 +106,7 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
     wr8(q + 55, rd8(c->r[14] + obj::FACING));
     wr16(q + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
     c->r[4] = q;
-    BCALL(c, img(m, eng::F_060791C2), img(m, p.spawn));
+    GCALL_BOOL(c, img(m, eng::F_060791C2), img(m, p.spawn));
     return true;
 }
 
@@ -127,48 +119,48 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
     c->r[12] = 512;
     for (wr16(c->r[15] + p.counter_at, 0); (int16_t)rd16(c->r[15] + p.counter_at) < 3;
          wr16(c->r[15] + p.counter_at, rd16(c->r[15] + p.counter_at) + 1)) {
-        BCALL(c, k0::F_06012336, img(m, p.random));
+        GCALL_BOOL(c, k0::F_06012336, img(m, p.random));
         c->r[4] = c->r[0] & p.mask;
-        BCALL(c, k0::F_0601BBBC, img(m, p.abs));
+        GCALL_BOOL(c, k0::F_0601BBBC, img(m, p.abs));
         c->r[11] = c->r[0] + p.base;
         c->r[4] = c->r[11];
-        BCALL(c, k0::F_06009764, img(m, p.sine));
+        GCALL_BOOL(c, k0::F_06009764, img(m, p.sine));
         wr16(c->r[15] + p.sin_at, c->r[0]);
         c->r[4] = c->r[11];
-        BCALL(c, k0::F_06009772, img(m, p.cosine));
+        GCALL_BOOL(c, k0::F_06009772, img(m, p.cosine));
         wr16(c->r[15] + p.cos_at, c->r[0]);
         c->r[4] = c->r[11] + 512;
-        BCALL(c, k0::F_06009772, img(m, p.cosine2));
+        GCALL_BOOL(c, k0::F_06009772, img(m, p.cosine2));
         wr16(c->r[15] + p.a512_at, c->r[0]);
         c->r[1] = rds16(c->r[15] + p.sin_at);
         c->r[0] = c->r[12];
-        BCALL(c, k0::F_0601B6A0, img(m, p.div[0]));
+        GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div[0]));
         c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
         wr32(c->r[13] + 0, rd32(c->r[14] + obj::X) + (c->macl << 8));
         wr32(c->r[13] + 4, rd32(c->r[14] + obj::HEIGHT));
         c->r[1] = rds16(c->r[15] + p.cos_at);
         c->r[0] = c->r[12];
-        BCALL(c, k0::F_0601B6A0, img(m, p.div[1]));
+        GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div[1]));
         c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
         wr32(c->r[13] + 8, rd32(c->r[14] + obj::DEPTH) - (c->macl << 8));
         wr32(c->r[13] + 12, rd32(c->r[13] + 0));
         wr32(c->r[13] + 16, rd32(c->r[14] + obj::HEIGHT));
         c->r[1] = rds16(c->r[15] + p.a512_at);
         c->r[0] = c->r[12];
-        BCALL(c, k0::F_0601B6A0, img(m, p.div[2]));
+        GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div[2]));
         c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
         wr32(c->r[13] + 20, rd32(c->r[14] + obj::DEPTH) - (c->macl << 8));
         wr16(c->r[13] + 26,
              p.scaled_modulus ? (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) / 64) : p.modulus);
-        BCALL(c, k0::F_06012336, img(m, p.random2));
+        GCALL_BOOL(c, k0::F_06012336, img(m, p.random2));
         c->r[1] = c->r[0];
         c->r[0] = 6;
-        BCALL(c, k0::F_0601B86C, img(m, p.urem));
+        GCALL_BOOL(c, k0::F_0601B86C, img(m, p.urem));
         c->r[4] = c->r[0];
-        BCALL(c, k0::F_0601BBBC, img(m, p.abs2));
-        wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + obj::COLOUR) + 1);
+        GCALL_BOOL(c, k0::F_0601BBBC, img(m, p.abs2));
+        wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + 160) + 1);
         c->r[4] = c->r[13];
-        BCALL(c, img(m, eng::F_06070ABA), img(m, p.line));
+        GCALL_BOOL(c, img(m, eng::F_06070ABA), img(m, p.line));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // the points have gone negative. sgn = 2 x facing - 1; "in front by d" is X - sgn x X scale x d.
 #include "guest/common/eng.h"
 #include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -56,26 +57,11 @@ void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B7A4, img(m, 0x06082DECu));
         if (c->r[0] == 0) {
             // Three random offsets of -0x600000 to 0x5FFFFF, in R8, R9 and R10.
-            GCALL(c, k0::F_06012336, img(m, 0x06082DF4u));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06082DFCu));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06082E02u));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06082DF4u), img(m, 0x06082DFCu), img(m, 0x06082E02u));
             c->r[8] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, 0x06082E0Au));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06082E12u));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06082E18u));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06082E0Au), img(m, 0x06082E12u), img(m, 0x06082E18u));
             c->r[9] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, 0x06082E20u));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06082E28u));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06082E2Eu));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06082E20u), img(m, 0x06082E28u), img(m, 0x06082E2Eu));
             c->r[10] = c->r[0] - 0x600000u;
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
             c->macl = rds16(c->r[14] + 164) * 0x3800u;

@@ -3,6 +3,7 @@
 // braking slide, the paired flashes of modes 28 and 29, the burst of mode 30 and the shot of mode 31. An X
 // "in front by c" is X - (2F - 1) x scale x c for the facing F.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -545,26 +546,11 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B7A4, img(m, 0x06087CD0u));
         if (c->r[0] == 0) {
             // Three random offsets of -0x600000 to 0x5FFFFF, in R8, R9 and R10.
-            GCALL(c, k0::F_06012336, img(m, 0x06087CD8u));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06087CE0u));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06087CE6u));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06087CD8u), img(m, 0x06087CE0u), img(m, 0x06087CE6u));
             c->r[8] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, 0x06087CEEu));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06087CF6u));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06087CFCu));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06087CEEu), img(m, 0x06087CF6u), img(m, 0x06087CFCu));
             c->r[9] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, 0x06087D04u));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, 0x06087D0Cu));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, 0x06087D12u));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, 0x06087D04u), img(m, 0x06087D0Cu), img(m, 0x06087D12u));
             c->r[10] = c->r[0] - 0x600000u;
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
             const uint32_t a = c->r[14], R = c->r[13];
@@ -921,26 +907,11 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         c->r[0] = 2;
         GCALL(c, k0::F_0601B7A4, img(m, k.ret + 0x48));
         if (c->r[0] == 0) {
-            GCALL(c, k0::F_06012336, img(m, k.ret + 0x52));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x5A));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x60));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, k.ret + 0x52), img(m, k.ret + 0x5A), img(m, k.ret + 0x60));
             c->r[8] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, k.ret + 0x68));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x70));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x76));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, k.ret + 0x68), img(m, k.ret + 0x70), img(m, k.ret + 0x76));
             c->r[9] = c->r[0] - 0x600000u;
-            GCALL(c, k0::F_06012336, img(m, k.ret + 0x7E));
-            c->r[1] = c->r[0];
-            c->r[0] = 0xC00000;
-            GCALL(c, k0::F_0601B86C, img(m, k.ret + 0x86));
-            c->r[4] = c->r[0];
-            GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x8C));
+            GRANDOM_MOD_ABS(c, 0xC00000, img(m, k.ret + 0x7E), img(m, k.ret + 0x86), img(m, k.ret + 0x8C));
             c->r[10] = c->r[0] - 0x600000u;
             const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
             c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X) *

@@ -2,6 +2,7 @@
 // linked companion in step 1, the drop of step 7 and the landing object of step 8) and mode 36 (the
 // flight that leaves an after-image every second frame and lands straight into action 227).
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -10,25 +11,10 @@
 // five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
 // resets from RESETS_AT on, 8 apart.
 #define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                                                                 \
-    c->r[4] = 320;                                                                                           \
-    GCALL(c, k0::F_060094F4, AT);                                                                            \
-    c->r[6] = c->r[0];                                                                                       \
-    c->r[4] = 176;                                                                                           \
-    c->r[5] = 528;                                                                                           \
-    c->r[7] = HANDLER;                                                                                       \
-    GCALL(c, k0::F_06009478, (AT) + 12);                                                                     \
+    GNEW_TASK(c, 320, 176, 528, HANDLER, AT, (AT) + 12);                                                     \
     c->r[REG] = c->r[0];                                                                                     \
     if (c->r[REG] != 0) {                                                                                    \
-        c->r[4] = c->r[REG];                                                                                 \
-        GCALL(c, img(m, eng::F_0606DDF4), RESETS_AT);                                                        \
-        c->r[4] = c->r[REG] + 76;                                                                            \
-        GCALL(c, img(m, eng::F_0606DDFC), (RESETS_AT) + 8);                                                  \
-        c->r[4] = c->r[REG] + 100;                                                                           \
-        GCALL(c, img(m, eng::F_0606DE32), (RESETS_AT) + 16);                                                 \
-        c->r[4] = c->r[REG] + 120;                                                                           \
-        GCALL(c, img(m, eng::F_0606DE54), (RESETS_AT) + 24);                                                 \
-        c->r[4] = c->r[REG] + 196;                                                                           \
-        GCALL(c, img(m, eng::F_0606DEB0), (RESETS_AT) + 32);                                                 \
+        ENG_RESET_BLOCKS(REG, true, RESETS_AT);                                                              \
     }
 
 // The linked companion of the actor R14 (handler 0607CBDA) into R<REG>, with its timer +84, held in the

@@ -4,6 +4,7 @@
 // the ground or in the air, and the leap with its sparks and landing. A point "in front by K" is X - (2F - 1)
 // x a x K for the facing F and the horizontal size factor a (+166).
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -132,12 +133,7 @@ void eng_0608EDE4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     store(c, 180, 2, 0);
     c->r[4] = 126;
     GCALL(c, k0::F_060082B4, img(m, 0x0608EE1Cu));
-    GCALL(c, k0::F_06012336, img(m, 0x0608EE22u));
-    c->r[1] = c->r[0];
-    c->r[0] = 3;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0608EE2Au));
-    c->r[4] = c->r[0];
-    GCALL(c, k0::F_0601BBBC, img(m, 0x0608EE30u));
+    GRANDOM_MOD_ABS(c, 3, img(m, 0x0608EE22u), img(m, 0x0608EE2Au), img(m, 0x0608EE30u));
     c->r[0] = (uint32_t)(int32_t)(int16_t)c->r[0];
     c->r[2] = c->r[0] == 1 ? 42u : c->r[0] == 2 ? 41u : 40u;
     c->r[0] = 263;

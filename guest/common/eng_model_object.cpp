@@ -4,6 +4,7 @@
 // draws every face as a four-cornered sprite. A step ends the object by writing 2 into the state;
 // it is freed two frames later.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -252,12 +253,7 @@ void eng_0607AF96(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[15] + 4, c->r[0]);
     GCALL(c, k0::F_06009772, img(m, 0x0607B0F4u));
     wr16(c->r[15] + 0, c->r[0]);
-    GCALL(c, k0::F_06012336, img(m, 0x0607B0FCu));
-    c->r[1] = c->r[0];
-    c->r[0] = 24;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0607B104u));
-    c->r[4] = c->r[0];
-    GCALL(c, k0::F_0601BBBC, img(m, 0x0607B10Au));
+    GRANDOM_MOD_ABS(c, 24, img(m, 0x0607B0FCu), img(m, 0x0607B104u), img(m, 0x0607B10Au));
     c->r[1] = 0x4000;
     GCALL(c, k0::F_0601B6A0, img(m, 0x0607B112u));
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[0];
@@ -364,10 +360,7 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr16(c->r[15] + 0, c->r[0]);
     GCALL(c, k0::F_06009772, img(m, 0x0607C570u));
     wr16(c->r[15] + 4, c->r[0]);
-    GCALL(c, k0::F_06012336, img(m, 0x0607C578u));
-    c->r[1] = c->r[0];
-    c->r[0] = 24;
-    GCALL(c, k0::F_0601B86C, img(m, 0x0607C580u));
+    GRANDOM_MOD(c, 24, img(m, 0x0607C578u), img(m, 0x0607C580u));
     c->r[4] = c->r[0];
     GCALL(c, c->r[11], img(m, 0x0607C584u));
     c->r[1] = 0x4000;

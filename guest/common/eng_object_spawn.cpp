@@ -3,48 +3,27 @@
 // request is only read, so stale fields of an earlier user are copied as they stand. R14 = the request
 // and R13 = the new object throughout.
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-// Return points of one piece: the size conversion, the allocation and the block resets.
+// Return points of one piece: the size conversion, the allocation and the first block reset.
 struct piece_pcs {
-    uint32_t count, alloc, clear[5];
+    uint32_t count, alloc, clear;
 };
 
 // Allocation of one piece; on failure R0 = 0 and the spawner returns.
 #define SPAWN_ALLOC(c, m, saves, size, handler, pcs)                                                         \
     do {                                                                                                     \
-        (c)->r[4] = (size);                                                                                  \
-        GCALL((c), k0::F_060094F4, img((m), (pcs).count));                                                   \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 176;                                                                                     \
-        (c)->r[5] = 528;                                                                                     \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, img((m), (pcs).alloc));                                                   \
+        GNEW_TASK((c), (size), 176, 528, (handler), img((m), (pcs).count), img((m), (pcs).alloc));           \
         (c)->r[13] = (c)->r[0];                                                                              \
         if ((c)->r[13] == 0) {                                                                               \
             pop_saves((c), (saves));                                                                         \
             RTS(c);                                                                                          \
-        }                                                                                                    \
-    } while (0)
-
-// The block resets of the new object R13 (the state block only for the 320-byte object).
-#define SPAWN_RESET(c, m, pcs, large)                                                                        \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[13];                                                                              \
-        GCALL((c), img((m), eng::F_0606DDF4), img((m), (pcs).clear[0]));                                     \
-        (c)->r[4] = (c)->r[13] + 76;                                                                         \
-        GCALL((c), img((m), eng::F_0606DDFC), img((m), (pcs).clear[1]));                                     \
-        (c)->r[4] = (c)->r[13] + 100;                                                                        \
-        GCALL((c), img((m), eng::F_0606DE32), img((m), (pcs).clear[2]));                                     \
-        (c)->r[4] = (c)->r[13] + 120;                                                                        \
-        GCALL((c), img((m), eng::F_0606DE54), img((m), (pcs).clear[3]));                                     \
-        if (large) {                                                                                         \
-            (c)->r[4] = (c)->r[13] + 196;                                                                    \
-            GCALL((c), img((m), eng::F_0606DEB0), img((m), (pcs).clear[4]));                                 \
         }                                                                                                    \
     } while (0)
 
@@ -59,7 +38,7 @@ void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs 
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), pcs);
-    SPAWN_RESET(c, m, pcs, false);
+    ENG_RESET_BLOCKS(13, false, img(m, pcs.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, source);
     wr16(o + obj::COLOUR, rd16(r + 50));
@@ -78,26 +57,16 @@ void plain_copy(sh2_ctx *c, const sh2_reloc *m, uint8_t source, const piece_pcs 
     RTS(c);
 }
 
-const piece_pcs PCS_060790F4{
-    0x06079104u, 0x06079110u, {0x06079120u, 0x06079128u, 0x06079130u, 0x06079138u, 0}};
-const piece_pcs PCS_060791C2{
-    0x060791D2u, 0x060791DEu, {0x06079226u, 0x0607922Eu, 0x06079236u, 0x0607923Eu, 0}};
-const piece_pcs PCS_060792C8{
-    0x060792D8u, 0x060792E4u, {0x06079322u, 0x0607932Au, 0x06079332u, 0x0607933Au, 0}};
-const piece_pcs PCS_060793C4{
-    0x060793D4u, 0x060793E0u, {0x0607941Eu, 0x06079426u, 0x0607942Eu, 0x06079436u, 0x0607943Eu}};
-const piece_pcs PCS_060794E4{
-    0x06079500u, 0x0607950Cu, {0x06079518u, 0x06079520u, 0x06079528u, 0x06079530u, 0}};
-const piece_pcs PCS_06079660{
-    0x06079670u, 0x0607967Cu, {0x06079688u, 0x06079690u, 0x06079698u, 0x060796A0u, 0}};
-const piece_pcs PCS_06079724_L{
-    0x06079736u, 0x06079742u, {0x06079752u, 0x0607975Au, 0x06079762u, 0x0607976Au, 0}};
-const piece_pcs PCS_06079724_R{
-    0x060797D0u, 0x060797DCu, {0x060797E8u, 0x060797F0u, 0x060797F8u, 0x06079800u, 0}};
-const piece_pcs PCS_0607989C{
-    0x060798B4u, 0x060798C0u, {0x060798CCu, 0x060798D4u, 0x060798DCu, 0x060798E4u, 0}};
-const piece_pcs PCS_060799FC{
-    0x06079A2Au, 0x06079A36u, {0x06079A42u, 0x06079A4Au, 0x06079A52u, 0x06079A5Au, 0}};
+const piece_pcs PCS_060790F4{0x06079104u, 0x06079110u, 0x06079120u};
+const piece_pcs PCS_060791C2{0x060791D2u, 0x060791DEu, 0x06079226u};
+const piece_pcs PCS_060792C8{0x060792D8u, 0x060792E4u, 0x06079322u};
+const piece_pcs PCS_060793C4{0x060793D4u, 0x060793E0u, 0x0607941Eu};
+const piece_pcs PCS_060794E4{0x06079500u, 0x0607950Cu, 0x06079518u};
+const piece_pcs PCS_06079660{0x06079670u, 0x0607967Cu, 0x06079688u};
+const piece_pcs PCS_06079724_L{0x06079736u, 0x06079742u, 0x06079752u};
+const piece_pcs PCS_06079724_R{0x060797D0u, 0x060797DCu, 0x060797E8u};
+const piece_pcs PCS_0607989C{0x060798B4u, 0x060798C0u, 0x060798CCu};
+const piece_pcs PCS_060799FC{0x06079A2Au, 0x06079A36u, 0x06079A42u};
 
 // Return points of the scatter's three draws: random, absolute value, division.
 const uint32_t SCATTER_PCS[3][3] = {
@@ -147,7 +116,7 @@ void eng_060793C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 320, img(m, eng::F_0607C6E2), PCS_060793C4);
-    SPAWN_RESET(c, m, PCS_060793C4, true);
+    ENG_RESET_BLOCKS(13, true, img(m, PCS_060793C4.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, 3);
     wr16(o + obj::COLOUR, rd16(r + 50));
@@ -173,7 +142,7 @@ void eng_060794E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060794E4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_060794E4);
-    SPAWN_RESET(c, m, PCS_060794E4, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_060794E4.clear));
     {
         const uint32_t o = c->r[13], r = c->r[14];
         wr8(o + obj::KIND, 0);
@@ -213,7 +182,7 @@ void eng_06079660(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079660);
-    SPAWN_RESET(c, m, PCS_06079660, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_06079660.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr8(o + obj::KIND, 0);
     wr16(o + obj::COLOUR, 128);
@@ -236,10 +205,10 @@ void eng_06079724(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060790F4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_L);
-    SPAWN_RESET(c, m, PCS_06079724_L, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_06079724_L.clear));
     pair_fields(c->r[13], c->r[14], true);
     SPAWN_ALLOC(c, m, eng::SAVES_060790F4, 212, img(m, eng::F_06077CB0), PCS_06079724_R);
-    SPAWN_RESET(c, m, PCS_06079724_R, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_06079724_R.clear));
     pair_fields(c->r[13], c->r[14], false);
     c->r[0] = 174;
     pop_saves(c, eng::SAVES_060790F4);
@@ -253,7 +222,7 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060794E4);
     c->r[14] = c->r[4];
     SPAWN_ALLOC(c, m, eng::SAVES_060794E4, 212, img(m, eng::F_06077CB0), PCS_0607989C);
-    SPAWN_RESET(c, m, PCS_0607989C, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_0607989C.clear));
     {
         const uint32_t o = c->r[13], r = c->r[14];
         wr8(o + obj::KIND, 0);
@@ -262,10 +231,8 @@ void eng_0607989C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(o + obj::SCALE, rd16(r + 42));
     }
     for (c->r[12] = 0; c->r[12] < 2; ++c->r[12]) {
-        GCALL(c, k0::F_06012336, img(m, SPREAD_PCS[c->r[12]][0]));
-        c->r[1] = c->r[0];
-        c->r[0] = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8) << 1;
-        GCALL(c, k0::F_0601B86C, img(m, SPREAD_PCS[c->r[12]][1]));
+        GRANDOM_MOD(c, (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8) << 1,
+                    img(m, SPREAD_PCS[c->r[12]][0]), img(m, SPREAD_PCS[c->r[12]][1]));
         const uint32_t g = (uint32_t)(int32_t)(int16_t)sh2_shar_n(rd32(c->r[14] + 16 + 4 * c->r[12]), 8);
         c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 42) * (int32_t)(c->r[0] - g));
         wr32(c->r[13] + 136 + 4 * c->r[12], c->macl);
@@ -307,7 +274,7 @@ void eng_060799FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_060799FC);
         RTS(c);
     }
-    SPAWN_RESET(c, m, PCS_060799FC, false);
+    ENG_RESET_BLOCKS(13, false, img(m, PCS_060799FC.clear));
     const uint32_t o = c->r[13], r = c->r[14];
     wr16(o + obj::COUNTER, rd16(r + 48));
     wr16(o + obj::LIFE, rd16(r + 40));

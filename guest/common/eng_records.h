@@ -6,29 +6,27 @@
 // stay in the routine itself.
 #pragma once
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 
 #define ENG_CREATE_RECORD(dst, count_fn, size, lo, hi, alloc_fn, h, ret)                                     \
-    c->r[4] = (size);                                                                                        \
-    GCALL(c, (count_fn), (ret));                                                                             \
-    c->r[6] = c->r[0];                                                                                       \
-    c->r[4] = (lo);                                                                                          \
-    c->r[5] = (hi);                                                                                          \
-    c->r[7] = (h);                                                                                           \
-    GCALL(c, (alloc_fn), (ret) + 10u);                                                                       \
+    GNEW_TASK_VIA(c, (count_fn), (alloc_fn), (size), (lo), (hi), (h), (ret), (ret) + 10u);                   \
     c->r[dst] = c->r[0];                                                                                     \
     if (c->r[dst] != 0) {                                                                                    \
-        c->r[4] = c->r[dst];                                                                                 \
-        GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20u);                                                      \
-        c->r[4] = c->r[dst] + obj::ANIM;                                                                     \
-        GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28u);                                                      \
-        c->r[4] = c->r[dst] + obj::BOXES;                                                                    \
-        GCALL(c, img(m, eng::F_0606DE32), (ret) + 36u);                                                      \
-        c->r[4] = c->r[dst] + obj::POS;                                                                      \
-        GCALL(c, img(m, eng::F_0606DE54), (ret) + 44u);                                                      \
-        c->r[4] = c->r[dst] + obj::STATE_BLOCK;                                                              \
-        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52u);                                                      \
+        ENG_RESET_BLOCKS(dst, true, (ret) + 20u);                                                            \
     }
+
+// The blocks of the new record R`dst` reset in the creators' order: the two longwords, the animation,
+// box and motion blocks, and the state block when `full`. The return points follow `ret` (already
+// mapped) 8 apart.
+#define ENG_RESET_BLOCKS(dst, full, ret)                                                                     \
+    do {                                                                                                     \
+        GCALL_ARGS(c, img(m, eng::F_0606DDF4), (ret), c->r[dst]);                                            \
+        GCALL_ARGS(c, img(m, eng::F_0606DDFC), (ret) + 8u, c->r[dst] + obj::ANIM);                           \
+        GCALL_ARGS(c, img(m, eng::F_0606DE32), (ret) + 16u, c->r[dst] + obj::BOXES);                         \
+        GCALL_ARGS(c, img(m, eng::F_0606DE54), (ret) + 24u, c->r[dst] + obj::POS);                           \
+        if (full) GCALL_ARGS(c, img(m, eng::F_0606DEB0), (ret) + 32u, c->r[dst] + obj::STATE_BLOCK);         \
+    } while (0)
 
 // The usual form: 320 bytes in the object slots 0xB0 to 0x210 through the kernel's allocator, into R14.
 #define ENG_CREATE_OBJECT(h, ret)                                                                            \

@@ -5,6 +5,8 @@
 // An X "in front by c" is X - (2F - 1) x scale x c for the facing F. Effects go through the shared
 // spawn request record; projectiles, summoned and sky objects are 320-byte tasks in records 176 to 527.
 #include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -12,40 +14,17 @@
 namespace {
 
 // Timer +84 of actor R13 (signed) modulo d into R0.
-#define TIMER_MOD(d, ret)                                                                                    \
-    c->r[1] = (uint32_t)rds16(c->r[13] + 84);                                                                \
-    c->r[0] = (d);                                                                                           \
-    GCALL(c, k0::F_0601B7A4, (ret))
-
-// R0 = a kernel random number.
-#define RANDOM(ret) GCALL(c, k0::F_06012336, (ret))
+#define TIMER_MOD(d, ret) GREMAINDER(c, (uint32_t)rds16(c->r[13] + 84), (d), (ret))
 
 // A 320-byte (or `size`) task in records 176 to 527 with `handler` into R14, its blocks set up (the
 // state block too, `full`) when one was obtained; `none` runs when the table is full.
 #define TASK_INTO_R14(size, handler, ret, full, none)                                                        \
-    c->r[4] = (size);                                                                                        \
-    GCALL(c, k0::F_060094F4, (ret));                                                                         \
-    c->r[6] = c->r[0];                                                                                       \
-    c->r[4] = 176;                                                                                           \
-    c->r[5] = 528;                                                                                           \
-    c->r[7] = (handler);                                                                                     \
-    GCALL(c, k0::F_06009478, (ret) + 12);                                                                    \
+    GNEW_TASK(c, (size), 176, 528, (handler), (ret), (ret) + 12);                                            \
     c->r[14] = c->r[0];                                                                                      \
     if (c->r[14] == 0) {                                                                                     \
         none;                                                                                                \
     }                                                                                                        \
-    c->r[4] = c->r[14];                                                                                      \
-    GCALL(c, img(m, eng::F_0606DDF4), (ret) + 20);                                                           \
-    c->r[4] = c->r[14] + 76;                                                                                 \
-    GCALL(c, img(m, eng::F_0606DDFC), (ret) + 28);                                                           \
-    c->r[4] = c->r[14] + 100;                                                                                \
-    GCALL(c, img(m, eng::F_0606DE32), (ret) + 36);                                                           \
-    c->r[4] = c->r[14] + 120;                                                                                \
-    GCALL(c, img(m, eng::F_0606DE54), (ret) + 44);                                                           \
-    if (full) {                                                                                              \
-        c->r[4] = c->r[14] + obj::STATE_BLOCK;                                                               \
-        GCALL(c, img(m, eng::F_0606DEB0), (ret) + 52);                                                       \
-    }
+    ENG_RESET_BLOCKS(14, (full), (ret) + 20)
 
 // Frame popped (`locals` bytes of stack first) and return.
 void leave(sh2_ctx *c, const sh2_saves &S, uint32_t locals) {
@@ -140,7 +119,7 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd8(c->r[13] + 87) == 2) {
         TIMER_MOD(2, img(m, 0x0608FA2Cu));
         if (c->r[0] == 0) {
-            RANDOM(img(m, 0x0608FA34u));
+            GRANDOM(c, img(m, 0x0608FA34u));
             c->r[12] = c->r[0] & 0x3FFu;
             c->r[4] = c->r[12];
             GCALL(c, k0::F_06009764, img(m, 0x0608FA3Eu));
@@ -148,7 +127,7 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             c->r[4] = c->r[12];
             GCALL(c, k0::F_06009772, img(m, 0x0608FA48u));
             wr16(c->r[15] + 4, c->r[0]);
-            RANDOM(img(m, 0x0608FA50u));
+            GRANDOM(c, img(m, 0x0608FA50u));
             c->r[4] = c->r[0] & 0x3Fu;
             GCALL(c, k0::F_0601BBBC, img(m, 0x0608FA5Au));
             c->r[1] = 0x4000;
@@ -484,13 +463,13 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[14] + 54, 1);
     wr16(c->r[14] + 46, rd16(c->r[13] + 174) + 1u);
     for (wr16(c->r[15], 0); rd16(c->r[15]) < 6; wr16(c->r[15], rd16(c->r[15]) + 1u)) {
-        RANDOM(img(m, 0x060902D2u));
+        GRANDOM(c, img(m, 0x060902D2u));
         c->r[1] = c->r[0];
         c->r[0] = 384;
         GCALL(c, k0::F_0601B86C, img(m, 0x060902DCu));
         c->macl = (c->r[0] - 192u) * (uint32_t)rds16(c->r[13] + 164);
         wr32(c->r[14] + 16, c->macl);
-        RANDOM(img(m, 0x060902ECu));
+        GRANDOM(c, img(m, 0x060902ECu));
         c->macl = (c->r[0] & 0xFFu) * (uint32_t)rds16(c->r[13] + 164);
         wr32(c->r[14] + 20, 0u - c->macl);
         wr32(c->r[14] + 32, (uint32_t)rds16(c->r[13] + 164) << 4);
@@ -582,15 +561,15 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0609089Au));
     if (c->r[0] != 0 || rd8(c->r[12] + 87) != 2) return leave(c, S, 0);
-    RANDOM(img(m, 0x060908A8u));
+    GRANDOM(c, img(m, 0x060908A8u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908B2u));
     wr32(c->r[14] + 4, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
-    RANDOM(img(m, 0x060908C0u));
+    GRANDOM(c, img(m, 0x060908C0u));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908CAu));
     wr32(c->r[14] + 8, 0u - c->r[0]);
-    RANDOM(img(m, 0x060908D6u));
+    GRANDOM(c, img(m, 0x060908D6u));
     c->r[4] = c->r[0] & 0xFFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, 0x060908E0u));
     {
@@ -653,12 +632,12 @@ void sky_shower(sh2_ctx *c, const sh2_reloc *m, const sky_mode &k, uint32_t entr
     wr8(c->r[14] + 86, k.action);
     wr8(c->r[14] + 263, k.mode);
     wr16(c->r[14] + 160, rd16(c->r[13] + 162) + 32u);
-    RANDOM(img(m, k.ret + 0x8A));
+    GRANDOM(c, img(m, k.ret + 0x8A));
     c->r[4] = c->r[0] & 0x1FFFFFFu;
     GCALL(c, k0::F_0601BBBC, img(m, k.ret + 0x94));
     wr32(c->r[14] + 124, rd32(bss(m, eng::CAMERA) + cam::X) + c->r[0] - 0x1000000u);
     wr32(c->r[14] + 128, k.from_above ? 0xFE000000u : rd32(c->r[13] + 128));
-    RANDOM(img(m, k.ret + 0xAA));
+    GRANDOM(c, img(m, k.ret + 0xAA));
     c->r[1] = c->r[0];
     c->r[0] = 3;
     GCALL(c, k0::F_0601B86C, img(m, k.ret + 0xB2));

@@ -5,6 +5,7 @@
 // links back, is ending or was freed ends without touching the owner. Three kinds of one design:
 // kind 8 and kind 9 are timed by +84, kind 10 lasts while the owner stays in motion mode 12.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -275,10 +276,7 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         c->macl = ((c->r[0] & 7u) | 8u) * c->r[11];
         wr16(c->r[12] + obj::SCALE, c->macl);
     }
-    GCALL(c, k0::F_06012336, img(m, p.pc_xr));
-    c->r[1] = c->r[0];
-    c->r[0] = (uint32_t)body_w(c->r[13]);
-    GCALL(c, k0::F_0601B86C, img(m, p.pc_xrem));
+    GRANDOM_MOD(c, (uint32_t)body_w(c->r[13]), img(m, p.pc_xr), img(m, p.pc_xrem));
     if (p.timed) {
         c->r[1] = c->r[0];
         c->r[0] = 3;
@@ -288,12 +286,8 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, p.pc_xabs));
     wr32(c->r[12] + obj::VX, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
-    GCALL(c, k0::F_06012336, img(m, p.pc_yr));
-    c->r[1] = c->r[0];
-    c->r[0] = (uint32_t)(body_h(c->r[13]) / 2);
-    GCALL(c, k0::F_0601B86C, img(m, p.pc_yrem));
-    c->r[4] = c->r[0];
-    GCALL(c, k0::F_0601BBBC, img(m, p.pc_yabs));
+    GRANDOM_MOD_ABS(c, (uint32_t)(body_h(c->r[13]) / 2), img(m, p.pc_yr), img(m, p.pc_yrem),
+                    img(m, p.pc_yabs));
     {
         const uint32_t e = c->r[12];
         const int32_t h = body_h(c->r[13]);

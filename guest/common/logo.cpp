@@ -1,5 +1,6 @@
 // The logo screens: fade a logo in from black, hold it, fade it out; START held during the hold asks
 // for the title screen. R12 = the result throughout the main routine.
+#include "guest/common/idioms.h"
 #include "guest/common/logo.h"
 
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,15 +15,6 @@ int32_t level(const logo_consts *k) {
 }
 
 }  // namespace
-
-// The colour offset calls: R4 = 99 (enable), R5 = 0, R6 = the offset.
-#define LOGO_OFFSET(c, v, ret)                                                                               \
-    do {                                                                                                     \
-        (c)->r[4] = 99;                                                                                      \
-        (c)->r[5] = 0;                                                                                       \
-        (c)->r[6] = (uint32_t)(v);                                                                           \
-        GCALL((c), k0::F_060071E4, ret);                                                                     \
-    } while (0)
 
 void logo_main(sh2_ctx *c, const logo_consts *k) {
     push_saves(c, SAVES_LOGO_MAIN, 2);
@@ -56,17 +48,17 @@ void logo_main(sh2_ctx *c, const logo_consts *k) {
             wr32(k->state, 1);
             break;
         case 1:
-            LOGO_OFFSET(c, -256, 0x06060086u);
+            GCALL_ARGS(c, k0::F_060071E4, 0x06060086u, 99, 0, -256);
             GCALL(c, k0::F_0600626A, 0x0606008Au);
             wr16(k->level, (uint32_t)-256);
             wr32(k->state, 2);
             break;
         case 2:
             if (level(k) < 0) {
-                LOGO_OFFSET(c, level(k), 0x060600A2u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x060600A2u, 99, 0, level(k));
                 wr16(k->level, (uint32_t)(level(k) + 8));
             } else {
-                LOGO_OFFSET(c, 0, 0x060600B2u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x060600B2u, 99, 0, 0);
                 wr32(k->state, 3);
             }
             break;
@@ -93,10 +85,10 @@ void logo_main(sh2_ctx *c, const logo_consts *k) {
             break;
         case 6:
             if (level(k) > -256) {
-                LOGO_OFFSET(c, level(k), 0x06060116u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x06060116u, 99, 0, level(k));
                 wr16(k->level, (uint32_t)(level(k) - (c->r[12] != 0 ? 16 : 8)));
             } else {
-                LOGO_OFFSET(c, -256, 0x0606012Eu);
+                GCALL_ARGS(c, k0::F_060071E4, 0x0606012Eu, 99, 0, -256);
                 GCALL(c, k0::F_06006276, 0x06060132u);
                 wr32(k->state, 7);
             }

@@ -4,6 +4,7 @@
 // R11 = the header, R10 = the chunk's ring position, R9 = the bytes per channel; locals at R15:
 // +0 room to the end of ring A, +4 write address A, +8 write address B, +12 chunk size, +16 free
 // bytes per channel, +20 bytes of a wrapped copy's second part.
+#include "guest/common/idioms.h"
 #include "guest/demo/demo.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -64,13 +65,6 @@ void entry(sh2_ctx *c, uint32_t i, uint32_t to, uint32_t from, uint32_t words) {
         (c)->r[6] = (c)->r[11];                                                                              \
         GCALL((c), demo::F_060642A8, (ret));                                                                 \
         (c)->r[15] += 8;                                                                                     \
-    } while (0)
-
-#define COMMIT(c, bytes, ret)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[13];                                                                              \
-        (c)->r[5] = (bytes);                                                                                 \
-        GCALL((c), demo::F_06064448, (ret));                                                                 \
     } while (0)
 
 enum { AT_START, AT_BODY, AT_STEREO_WRAP, AT_CPU };
@@ -174,7 +168,7 @@ cpu:
         } else {
             COPY(c, K(c, 4), c->r[10], c->r[9], 0x06062C06u);
         }
-        COMMIT(c, c->r[9], 0x06062C10u);
+        GCALL_ARGS(c, demo::F_06064448, 0x06062C10u, c->r[13], c->r[9]);
     } else {
         if (stereo(c)) {
             COPY(c, K(c, 8), c->r[10], K(c, 0), 0x06062C2Au);
@@ -182,7 +176,7 @@ cpu:
         } else {
             COPY(c, K(c, 4), c->r[10], K(c, 0), 0x06062C54u);
         }
-        COMMIT(c, K(c, 0), 0x06062C5Eu);
+        GCALL_ARGS(c, demo::F_06064448, 0x06062C5Eu, c->r[13], K(c, 0));
         wr32(c->r[15] + 20, c->r[9] - K(c, 0));
         QUERY(c, 0x06062C78u);
         if (stereo(c)) {
@@ -191,7 +185,7 @@ cpu:
         } else {
             COPY(c, K(c, 4), c->r[10] + (c->r[9] - K(c, 20)), K(c, 20), 0x06062CC6u);
         }
-        COMMIT(c, K(c, 20), 0x06062CD0u);
+        GCALL_ARGS(c, demo::F_06064448, 0x06062CD0u, c->r[13], K(c, 20));
     }
     c->r[4] = c->r[13];
     c->r[5] = K(c, 12);
@@ -206,14 +200,6 @@ out:
     pop_saves(c, demo::SAVES_060628C6);
     RTS(c);
 }
-
-#define FILL(c, at, words, ret)                                                                              \
-    do {                                                                                                     \
-        (c)->r[4] = (at);                                                                                    \
-        (c)->r[5] = 0;                                                                                       \
-        (c)->r[6] = (words);                                                                                 \
-        GCALL((c), demo::F_06064590, (ret));                                                                 \
-    } while (0)
 
 // Silence tail: R11 = the bytes still to fill; locals write A (+0), room (+4), write B (+8), free (+12).
 void silence_tail(sh2_ctx *c) {
@@ -238,14 +224,16 @@ void silence_tail(sh2_ctx *c) {
     if (rd32(c->r[15] + 12) < c->r[11]) goto out;
     set_cw(c, 148, 1);
     if (rd32(c->r[15] + 4) < c->r[11]) {
-        if (rd8(c->r[10] + 37) == 2) FILL(c, rd32(c->r[15] + 8), rd32(c->r[15] + 4) >> 1, 0x06062D6Cu);
-        FILL(c, rd32(c->r[15]), rd32(c->r[15] + 4) >> 1, 0x06062D7Au);
+        if (rd8(c->r[10] + 37) == 2)
+            GCALL_ARGS(c, demo::F_06064590, 0x06062D6Cu, rd32(c->r[15] + 8), 0, rd32(c->r[15] + 4) >> 1);
+        GCALL_ARGS(c, demo::F_06064590, 0x06062D7Au, rd32(c->r[15]), 0, rd32(c->r[15] + 4) >> 1);
         c->r[11] -= rd32(c->r[15] + 4);
         wr32(c->r[15], rd32(c->r[12] + 36));
         wr32(c->r[15] + 8, rd32(c->r[12] + 36) + (cw(c, 128) & ~1u));
     }
-    if (rd8(c->r[10] + 37) == 2) FILL(c, rd32(c->r[15] + 8), c->r[11] >> 1, 0x06062DA2u);
-    FILL(c, rd32(c->r[15]), c->r[11] >> 1, 0x06062DB0u);
+    if (rd8(c->r[10] + 37) == 2)
+        GCALL_ARGS(c, demo::F_06064590, 0x06062DA2u, rd32(c->r[15] + 8), 0, c->r[11] >> 1);
+    GCALL_ARGS(c, demo::F_06064590, 0x06062DB0u, rd32(c->r[15]), 0, c->r[11] >> 1);
 out:
     c->r[15] += 16;
     pop_saves(c, demo::SAVES_06062CFE);

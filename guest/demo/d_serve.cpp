@@ -3,6 +3,7 @@
 // stages, the due frame, the start of playback and the end of the stream. R13 = the handle, R14 = C,
 // R11 = the header, R12 = the next-stream variable, R10 = 1, R9 = 0, R8 = the movie clock; [R15] and
 // [R15 + 4] the clock's outputs, [R15 + 8] a hand-over's result.
+#include "guest/common/idioms.h"
 #include "guest/demo/demo.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -20,14 +21,6 @@ void set_cw(sh2_ctx *c, uint32_t off, uint32_t v) {
 uint32_t chunk_stamp(sh2_ctx *c, uint32_t i) {
     return rd32(c->r[11] + 64 + 16 * i + 8);
 }
-
-#define CLOCK(c, fn, ret)                                                                                    \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[13];                                                                              \
-        (c)->r[5] = (c)->r[15];                                                                              \
-        (c)->r[6] = (c)->r[15] + 4;                                                                          \
-        GCALL((c), (fn), (ret));                                                                             \
-    } while (0)
 
 void serve(sh2_ctx *c, bool at_state) {
     if (at_state) goto state_test;
@@ -115,7 +108,7 @@ state_test:
             if (c->r[0] == 0) set_cw(c, 12, cw(c, 12) + 1);
         }
         if (cw(c, 32) != 0) {
-            CLOCK(c, c->r[8], 0x06063396u);
+            GCALL_ARGS(c, c->r[8], 0x06063396u, c->r[13], c->r[15], c->r[15] + 4);
             if (cw(c, 36) > rd32(c->r[15])) {
                 if (cw(c, 4) == 4) set_cw(c, 296, cw(c, 296) + 1);
             } else if ((int32_t)cw(c, 4) >= 4) {
@@ -140,7 +133,7 @@ state_test:
     }
     // Every chunk handed out.
     if (cw(c, 32) != 0) {
-        CLOCK(c, c->r[8], 0x0606340Au);
+        GCALL_ARGS(c, c->r[8], 0x0606340Au, c->r[13], c->r[15], c->r[15] + 4);
         if (rd32(c->r[15]) < cw(c, 36)) {
             set_cw(c, 296, cw(c, 296) + 1);
         } else {
@@ -154,10 +147,10 @@ state_test:
     GCALL(c, demo::F_06061DF0, 0x06063436u);
     if (rd32(c->r[12]) == 0) {
         if (cw(c, 44) != 0) {
-            CLOCK(c, demo::F_06063C82, 0x0606344Cu);
+            GCALL_ARGS(c, demo::F_06063C82, 0x0606344Cu, c->r[13], c->r[15], c->r[15] + 4);
             if ((int32_t)rd32(c->r[15] + 4) < (int32_t)cw(c, 152)) goto out;
         } else {
-            CLOCK(c, c->r[8], 0x0606345Eu);
+            GCALL_ARGS(c, c->r[8], 0x0606345Eu, c->r[13], c->r[15], c->r[15] + 4);
             if ((int32_t)rd32(c->r[15]) < (int32_t)cw(c, 276)) goto out;
         }
     }

@@ -1,6 +1,7 @@
 // Movie sources: a player created on a vrn file (streamed sector-wise into the ring by no-wait reads,
 // with a blocking read besides) or on memory (the caller fills the ring), the source operations kept
 // in the player record, and the destruction of either kind. R14 = the handle (S = M32[R14]).
+#include "guest/common/idioms.h"
 #include "guest/demo/demo.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -167,13 +168,7 @@ void read_ahead(sh2_ctx *c) {
 
 // The write area's three results at R15, R15 + 4, R15 + 8.
 #define WRITE_AREA(c, ret)                                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        (c)->r[5] = (c)->r[15];                                                                              \
-        (c)->r[6] = (c)->r[15] + 4;                                                                          \
-        (c)->r[7] = (c)->r[15] + 8;                                                                          \
-        GCALL((c), demo::F_06061AC0, ret);                                                                   \
-    } while (0)
+    GCALL_ARGS((c), demo::F_06061AC0, (ret), (c)->r[14], (c)->r[15], (c)->r[15] + 4, (c)->r[15] + 8)
 
 // One transfer step. R13 = the bytes asked, then the service step's result; locals: the write
 // area's results, then the status words at R15, R15 + 4.

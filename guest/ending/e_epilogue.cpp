@@ -1,6 +1,7 @@
 // The epilogue after every variant: four text pages over CD-DA track 11, each faded in and out, the
 // rising closing text, two more pages, a dark pause and the final page on a blue back screen. On the
 // highest difficulty only the dark pause and the final page. R0 = 0, or -1 after the reset combination.
+#include "guest/common/idioms.h"
 #include "guest/ending/ending.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -40,20 +41,11 @@ SH2_ENTRY void ending_060610B4(sh2_ctx *c) {
 
 // The script's building blocks. R8 = the fade-out start, R9 = the fade-in start, R10 = the page task's
 // variable, R11 = the fade-out's, R12 = the fade-in's, R13 = the timer, R14 = the state word.
-#define ADVANCE() wr16(c->r[14], rd16(c->r[14]) + 1)
-#define FADE(fn, step, var, ret)                                                                             \
-    c->r[4] = (step);                                                                                        \
-    c->r[5] = COLOUR_ENABLE;                                                                                 \
-    c->r[6] = 0;                                                                                             \
-    GCALL(c, (fn), (ret));                                                                                   \
-    wr32((var), c->r[0])
-#define FADE_IN(step, s)   FADE(c->r[9], step, c->r[12], at(s, 0))
-#define FADE_OUT(step, s)  FADE(c->r[8], step, c->r[11], at(s, 0))
-#define MUSIC_OUT(step, s) FADE(k0::F_06009B70, step, c->r[11], at(s, 0))
+#define FADE_IN(step, s)   GFADE(c, c->r[9], step, COLOUR_ENABLE, c->r[12], at(s, 0))
+#define FADE_OUT(step, s)  GFADE(c, c->r[8], step, COLOUR_ENABLE, c->r[11], at(s, 0))
+#define MUSIC_OUT(step, s) GFADE(c, k0::F_06009B70, step, COLOUR_ENABLE, c->r[11], at(s, 0))
 #define PAGE(p)            wr32(rd32(c->r[10]) + 8, (p))
-#define WAIT(var)                                                                                            \
-    if (rd8(rd32(var) + 8) == 0) goto out
-#define HOLD(n) wr16(c->r[13], (n))
+#define HOLD(n)            wr16(c->r[13], (n))
 // The timer: stored decremented; the state advances once the value read was negative.
 #define TIMER()                                                                                              \
     do {                                                                                                     \
@@ -90,7 +82,7 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
             wr16(c->r[14], 43);
             goto out;
         }
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 1:
         c->r[4] = 11;
@@ -99,102 +91,102 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         PAGE(PAGE1);
         FADE_IN(4, 1);
         GCALL(c, k0::F_0600626A, at(1, 2));
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
         HOLD(384);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
         FADE_OUT(4, 5);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 7:
         PAGE(PAGE2);
         FADE_IN(4, 7);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 9:
         HOLD(320);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 10:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 11:
         FADE_OUT(4, 11);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 12:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 13:
         PAGE(PAGE3);
         FADE_IN(4, 13);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 14:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 15:
         HOLD(320);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 16:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 17:
         FADE_OUT(4, 17);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 18:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 19:
         PAGE(PAGE4);
         FADE_IN(4, 19);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 20:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 21:
         HOLD(320);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 22:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 23:
         FADE_OUT(4, 23);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 24:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 25:
         PAGE(0);
@@ -208,82 +200,82 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         wr32(ending::EPI_SCROLL_TASK, c->r[0]);
         wr8(c->r[0] + 8, 0);
         FADE_IN(16, 25);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 26:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
-    case 27: ADVANCE(); [[fallthrough]];
+    case 27: GSCRIPT_NEXT(c); [[fallthrough]];
     case 28:
-        WAIT(ending::EPI_SCROLL_TASK);
-        ADVANCE();
+        if (!gtask_done(ending::EPI_SCROLL_TASK)) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 29:
         FADE_OUT(16, 29);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 30:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 31:
         PAGE(PAGE5);
         FADE_IN(4, 31);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 32:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 33:
         HOLD(384);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 34:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 35:
         FADE_OUT(4, 35);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 36:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 37:
         PAGE(PAGE6);
         FADE_IN(4, 37);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 38:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 39:
         HOLD(768);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 40:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 41:
         MUSIC_OUT(2, 41);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 42:
-        WAIT(c->r[11]);
-        ADVANCE();
+        if (!gtask_done(c->r[11])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 43:
         HOLD(128);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 44:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 45:
         PAGE(FINAL_PAGE);
@@ -293,29 +285,29 @@ SH2_ENTRY void ending_060611BC(sh2_ctx *c) {
         GCALL(c, k0::F_06006314, at(45, 1));
         FADE_IN(4, 45);
         GCALL(c, k0::F_0600626A, at(45, 2));
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 46:
-        WAIT(c->r[12]);
-        ADVANCE();
+        if (!gtask_done(c->r[12])) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 47:
         HOLD(384);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 48:
         TIMER();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 49:
         MUSIC_OUT(4, 49);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 50:
-        WAIT(c->r[11]);
+        if (!gtask_done(c->r[11])) goto out;
         GCALL(c, k0::F_06006276, at(50, 1));
         wr16(c->r[15], 1);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         break;
     default: break;
     }

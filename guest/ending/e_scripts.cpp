@@ -7,6 +7,7 @@
 // Registers in every script: R11 = the scene's motion flag, R12 = 0, R13 = the countdown, R14 = the
 // state word; R8 to R10 as each script names them. The step's result is a 16-bit word at R15 + 0
 // (variant 4 keeps it in R10).
+#include "guest/common/idioms.h"
 #include "guest/ending/ending.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -24,18 +25,9 @@ constexpr uint32_t at(uint32_t base, uint32_t state, uint32_t k) {
 
 }  // namespace
 
-#define ADVANCE() wr16(c->r[14], rd16(c->r[14]) + 1)
-#define ALLOC(bytes, handler, s, k)                                                                          \
-    c->r[4] = (bytes);                                                                                       \
-    GCALL(c, k0::F_060094F4, at(BASE, s, k));                                                                \
-    c->r[6] = c->r[0];                                                                                       \
-    c->r[4] = 0;                                                                                             \
-    c->r[5] = 640;                                                                                           \
-    c->r[7] = (handler);                                                                                     \
-    GCALL(c, k0::F_06009478, at(BASE, s, (k) + 1))
 // A scene task: its block into var, its done byte cleared.
 #define START_TASK(bytes, handler, var, s, k)                                                                \
-    ALLOC(bytes, handler, s, k);                                                                             \
+    GNEW_TASK_ANY(c, bytes, handler, at(BASE, s, k), at(BASE, s, (k) + 1));                                  \
     wr32((var), c->r[0]);                                                                                    \
     wr8(c->r[0] + 8, 0)
 #define COUNT_DOWN()                                                                                         \
@@ -44,30 +36,19 @@ constexpr uint32_t at(uint32_t base, uint32_t state, uint32_t k) {
         wr16(c->r[13], t - 1);                                                                               \
         if ((int32_t)t > 0) goto out;                                                                        \
     } while (0)
-#define WAIT(var)                                                                                            \
-    if (rd8(rd32(var) + 8) == 0) goto out
-#define CALL1(fn, arg, s, k)                                                                                 \
-    c->r[4] = (arg);                                                                                         \
-    GCALL(c, (fn), at(BASE, s, k))
 // The message window with the scene's caption table.
 #define WINDOW(captions, s)                                                                                  \
-    ALLOC(WINDOW_SIZE, ending::F_06060528, s, 0);                                                            \
+    GNEW_TASK_ANY(c, WINDOW_SIZE, ending::F_06060528, at(BASE, s, 0), at(BASE, s, 1));                       \
     c->r[4] = c->r[0];                                                                                       \
     GCALL(c, ending::F_060603B4, at(BASE, s, 2));                                                            \
-    CALL1(ending::F_060603AE, rd32(k0::GLYPH_TABLE), s, 3);                                                  \
-    CALL1(ending::F_060603A8, (captions), s, 4)
+    GCALL_ARGS(c, ending::F_060603AE, at(BASE, s, 3), rd32(k0::GLYPH_TABLE));                                \
+    GCALL_ARGS(c, ending::F_060603A8, at(BASE, s, 4), (captions))
 #define MUSIC_AT_6080(s)                                                                                     \
     c->r[4] = 14;                                                                                            \
     c->r[5] = 15;                                                                                            \
     c->r[6] = 6080;                                                                                          \
     GCALL(c, k0::F_060087F4, at(BASE, s, 5));                                                                \
-    CALL1(k0::F_06009BAA, 2, s, 6)
-#define FINAL_FADE(var, s)                                                                                   \
-    c->r[4] = 2;                                                                                             \
-    c->r[5] = COLOUR_ENABLE;                                                                                 \
-    c->r[6] = 0;                                                                                             \
-    GCALL(c, k0::F_06009B70, at(BASE, s, 0));                                                                \
-    wr32((var), c->r[0])
+    GCALL_ARGS(c, k0::F_06009BAA, at(BASE, s, 6), 2)
 #define WAIT_CAPTION(s)                                                                                      \
     GCALL(c, ending::F_06060514, at(BASE, s, 0));                                                            \
     if (c->r[0] != 0) goto out
@@ -103,41 +84,41 @@ void roll_tail(sh2_ctx *c, const scene_tail &k) {
     case 0:
         START_TASK(ROLL_SIZE, ending::F_06060FA4, k.roll, k.first, 0);
         wr16(c->r[13], 1024);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 1:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
-        CALL1(ending::F_06060152, 1, k.first + 2, 0);
+        GCALL_ARGS(c, ending::F_06060152, at(BASE, k.first + 2, 0), 1);
         wr32(k.palette, c->r[0]);
         wr16(k.flag, 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
-        WAIT(k.palette);
-        ADVANCE();
+        if (!gtask_done(k.palette)) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         wr16(k.flag, 0);
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
-        WAIT(k.roll);
+        if (!gtask_done(k.roll)) goto out;
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
-        FINAL_FADE(k.fade_out, k.first + 6);
+        GFADE(c, k0::F_06009B70, 2, COLOUR_ENABLE, k.fade_out, at(BASE, k.first + 6, 0));
         wr16(k.flag, 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 7:
-        WAIT(k.fade_out);
+        if (!gtask_done(k.fade_out)) goto out;
         GCALL(c, k0::F_06006276, at(BASE, k.first + 7, 1));
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
         if (k.result_in_r10)
@@ -198,51 +179,51 @@ void variant0(sh2_ctx *c, v0_from from) {
     case 0:
         WINDOW(ending::V0_CAPTIONS, 0);
         wr16(c->r[11], 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_060604B4, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_060604B4, at(BASE, 1, 7), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr16(k0::LAYER_ENABLE, 3);
         START_TASK(LAYER_SIZE, ending::F_06061C60, ending::V0_LAYER0_TASK, 3, 1);
         START_TASK(LAYER_SIZE, ending::F_06061CD8, ending::V0_LAYER1_TASK, 3, 3);
         wr16(c->r[13], 32);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
         wr16(c->r[11], 1);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
         if (rd8(rd32(ending::V0_LAYER0_TASK) + 8) == 0 && rd8(rd32(ending::V0_LAYER1_TASK) + 8) == 0)
             goto out;
         if (rd8(k0::DIFFICULTY) == 2)
-            ADVANCE();
+            GSCRIPT_NEXT(c);
         else
             wr16(c->r[14], 15);
         goto out;
     case 7:
         wr16(c->r[11], 0);
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     default: roll_tail(c, V0_TAIL); return;
     }
@@ -267,13 +248,13 @@ void variant1(sh2_ctx *c, v1_from from) {
     switch (rd16(c->r[14])) {
     case 0:
         wr16(c->r[8], 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         goto out;
     case 1:
         c->r[4] = 22;
         c->r[5] = 15;
         GCALL(c, k0::F_06008714, at(BASE, 1, 0));
-        CALL1(ending::F_06060128, 1, 1, 1);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 1, 1), 1);
         wr16(k0::LAYER_ENABLE, 3);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 2));
         START_TASK(LAYER_SIZE, ending::F_060621FA, ending::V1_LAYER0_TASK, 1, 3);
@@ -282,31 +263,31 @@ void variant1(sh2_ctx *c, v1_from from) {
         START_TASK(PAIR_SIZE, ending::F_06062300, ending::V1_PAIR_A, 1, 9);
         START_TASK(PAIR_SIZE, ending::F_060623D0, ending::V1_PAIR_B, 1, 11);
         wr16(c->r[13], 32);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
         wr16(c->r[8], 1);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         if (rd8(rd32(ending::V1_LAYER1_TASK) + 8) == 0) goto out;
         if (rd8(k0::DIFFICULTY) == 2)
-            ADVANCE();
+            GSCRIPT_NEXT(c);
         else
             wr16(c->r[14], 13);
         goto out;
     case 5:
         wr16(c->r[8], 0);
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     default: roll_tail(c, V1_TAIL); return;
     }
@@ -335,45 +316,45 @@ void variant23(sh2_ctx *c, v23_from from) {
     case 0:
         WINDOW(ending::V23_CAPTIONS, 0);
         wr16(c->r[11], 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         goto out;
     case 1:
         c->r[4] = 22;
         c->r[5] = 15;
         GCALL(c, k0::F_06008714, at(BASE, 1, 0));
-        CALL1(c->r[10], 1, 1, 1);
+        GCALL_ARGS(c, c->r[10], at(BASE, 1, 1), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 2));
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
         WAIT_CAPTION(2);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr32(ending::V23_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 1);
         START_TASK(LAYER_SIZE, ending::F_0606295C, ending::V23_SCROLL_TASK, 3, 1);
         START_TASK(PICTURE_SIZE, ending::F_060629D4, ending::V23_SLIDE_TASK, 3, 3);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
-        WAIT(ending::V23_FADE_IN);
-        ADVANCE();
+        if (!gtask_done(ending::V23_FADE_IN)) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
-        CALL1(c->r[10], 2, 5, 0);
-        ADVANCE();
+        GCALL_ARGS(c, c->r[10], at(BASE, 5, 0), 2);
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
         WAIT_CAPTION(6);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 7:
     s7:
-        CALL1(c->r[10], rd8(ending::V23_ALTERNATE) != 0 ? 4 : 3, 7, 0);
+        GCALL_ARGS(c, c->r[10], at(BASE, 7, 0), rd8(ending::V23_ALTERNATE) != 0 ? 4 : 3);
         wr16(c->r[11], 1);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
         c->r[1] = ending::V23_SLIDE_TASK;
@@ -385,12 +366,12 @@ void variant23(sh2_ctx *c, v23_from from) {
         goto out;
     case 9:
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 10:
     s10:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     default: roll_tail(c, V23_TAIL); return;
     }
@@ -411,38 +392,38 @@ void variant56(sh2_ctx *c, v56_from from) {
     case 0:
         WINDOW(ending::V56_CAPTIONS, 0);
         wr16(c->r[11], 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_060604B4, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_060604B4, at(BASE, 1, 7), 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
         WAIT_CAPTION(2);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
-        CALL1(ending::F_06060128, 1, 3, 0);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 3, 0), 1);
         wr32(ending::V56_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 3);
         START_TASK(LAYER_SIZE, ending::F_06063472, ending::V56_LAYER0_TASK, 3, 1);
         START_TASK(LAYER_SIZE, ending::F_060633FC, ending::V56_LAYER1_TASK, 3, 3);
         START_TASK(PICTURE_SIZE, ending::F_060634C2, ending::V56_RISING_TASK, 3, 5);
         wr16(c->r[13], 32);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
         c->r[4] = rd8(ending::V56_ALTERNATE) != 0 ? 3 : 2;
     s5_post:
         GCALL(c, ending::F_060604B4, at(BASE, 5, 0));
         wr16(c->r[11], 1);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
         if (rd8(rd32(ending::V56_LAYER1_TASK) + 8) == 0) goto out;
@@ -451,11 +432,11 @@ void variant56(sh2_ctx *c, v56_from from) {
     case 7:
         wr16(c->r[11], 0);
         wr16(c->r[13], 256);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     default: roll_tail(c, V56_TAIL); return;
     }
@@ -519,33 +500,33 @@ void variant4(sh2_ctx *c) {
     switch (rd16(c->r[14])) {
     case 0:
         wr16(c->r[11], 0);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         goto out;
     case 1:
         MUSIC_AT_6080(1);
-        CALL1(ending::F_06060128, 1, 1, 7);
+        GCALL_ARGS(c, ending::F_06060128, at(BASE, 1, 7), 1);
         wr32(ending::V4_FADE_IN, c->r[0]);
         wr16(k0::LAYER_ENABLE, 1);
         GCALL(c, k0::F_0600626A, at(BASE, 1, 8));
         START_TASK(LAYER_SIZE, ending::F_06062E72, ending::V4_SCROLL_TASK, 1, 9);
         START_TASK(PICTURE_SIZE, ending::F_06062EEC, ending::V4_SLIDE_TASK, 1, 11);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 2:
-        WAIT(ending::V4_FADE_IN);
-        ADVANCE();
+        if (!gtask_done(ending::V4_FADE_IN)) goto out;
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 3:
         wr16(c->r[13], c->r[8]);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 4:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 5:
         wr16(c->r[11], c->r[9]);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 6:
         if (rd8(rd32(ending::V4_SLIDE_TASK) + 8) == 0) goto out;
@@ -554,11 +535,11 @@ void variant4(sh2_ctx *c) {
         goto out;
     case 7:
         wr16(c->r[13], c->r[8]);
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     case 8:
         COUNT_DOWN();
-        ADVANCE();
+        GSCRIPT_NEXT(c);
         [[fallthrough]];
     default: roll_tail(c, V4_TAIL); return;
     }

@@ -1,6 +1,7 @@
 // The joining screen: a pad whose slot was empty chooses a character, and its slot gets a fresh
 // character record. The screen's set-up and frame loop, its state machine with the record set-up, and
 // the loader of the five portraits.
+#include "guest/common/idioms.h"
 #include "guest/exp/exp.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -53,17 +54,6 @@ leave:
     RTS(c);
 }
 
-#define NEW_TASK(c, bytes, handler, ret1, ret2)                                                              \
-    do {                                                                                                     \
-        (c)->r[4] = (bytes);                                                                                 \
-        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (ret2));                                                                  \
-    } while (0)
-
 // The fresh character record of slot p + 1 from the chosen character's parameter block and half the
 // other slot's level.
 void new_record(sh2_ctx *c, uint32_t p) {
@@ -112,19 +102,14 @@ void join_states(sh2_ctx *c, int at) {
     default: goto ret0;
     }
 s0:
-    NEW_TASK(c, 32, xp::F_06061A56, 0x0606162Au, 0x06061636u);
-    wr32(xp::CURSOR_TASKS, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061A56, xp::CURSOR_TASKS, 0x0606162Au, 0x06061636u);
     wr16(c->r[0] + 8, 0);
-    NEW_TASK(c, 32, xp::F_06061A56, 0x06061644u, 0x06061650u);
-    wr32(xp::CURSOR_TASKS + 4, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061A56, xp::CURSOR_TASKS + 4, 0x06061644u, 0x06061650u);
     wr16(c->r[0] + 8, 1);
-    NEW_TASK(c, 32, xp::F_06061990, 0x0606165Eu, 0x0606166Au);
-    wr32(xp::TITLE_TASK, c->r[0]);
-    NEW_TASK(c, 120, xp::F_06061CA6, 0x06061676u, 0x06061682u);
-    wr32(xp::PANEL_TASKS, c->r[0]);
+    GNEW_TASK_TO(c, 32, xp::F_06061990, xp::TITLE_TASK, 0x0606165Eu, 0x0606166Au);
+    GNEW_TASK_TO(c, 120, xp::F_06061CA6, xp::PANEL_TASKS, 0x06061676u, 0x06061682u);
     wr16(c->r[0] + 8, 0);
-    NEW_TASK(c, 120, xp::F_06061CA6, 0x06061690u, 0x0606169Cu);
-    wr32(xp::PANEL_TASKS + 4, c->r[0]);
+    GNEW_TASK_TO(c, 120, xp::F_06061CA6, xp::PANEL_TASKS + 4, 0x06061690u, 0x0606169Cu);
     wr16(c->r[0] + 8, 1);
     wr32(rd32(xp::TITLE_TASK) + 8, 0x10000u);
     wr32(rd32(xp::PANEL_TASKS) + 16, 0x10800u);

@@ -1,6 +1,7 @@
 // The joining screen's tasks: the title with the panel frames, one cursor task per pad (the joining
 // pad chooses one of five positions, the other pad holds its slot's character) and one panel task per
 // pad (slot label, blinking prompt or the character's name and portrait, outlines of the choice).
+#include "guest/common/idioms.h"
 #include "guest/exp/exp.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -95,10 +96,7 @@ void cursor_task(sh2_ctx *c, int at) {
     push_saves(c, xp::SAVES_06061A56);
     c->r[14] = c->r[4];
     if (rds16(xp::JOIN_INPUT) != 0) {
-        c->r[4] = rds16(c->r[14] + 8);
-        push(c, c->r[14] + 14);
-        GCALL(c, k0::F_06007EAC, 0x06061A76u);
-        c->r[15] += 4;
+        GPAD_READ(c, rds16(c->r[14] + 8), c->r[14] + 14, 0x06061A76u);
     } else {
         wr16(c->r[14] + 16, 0);
         wr16(c->r[14] + 18, 0);

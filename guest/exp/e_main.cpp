@@ -1,6 +1,7 @@
 // The module entry and its main loop, and the experience screen's set-up and frame loop. The mode
 // manager enters 06060000; the loop shows the experience screen, and after a join the joining screen
 // and the experience screen again. R0 = 0 when the screen ended normally, -1 after the combination.
+#include "guest/common/idioms.h"
 #include "guest/exp/exp.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -54,22 +55,7 @@ void exp_screen(sh2_ctx *c) {
     wr16(xp::STATE, 0);
     wr16(xp::RESULT, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x060600A4u);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x060600ACu);
-        wr16(xp::RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, xp::F_0606016C, 0x060600BAu);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x060600C4u);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x060600CCu);
-    GCALL(c, k0::F_060043DC, 0x060600D2u);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, xp::F_0606016C, xp::RESULT, 0x060600A4u);
     GCALL(c, k0::F_0600413A, 0x060600DEu);
     c->r[0] = rds16(xp::RESULT);
     pop_saves(c, xp::SAVES_06060040);

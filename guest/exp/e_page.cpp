@@ -2,6 +2,7 @@
 // four label-and-number tasks, the points left and the confirmation box, and the attribute rows. Each
 // runs once per frame with R4 = its task record; the state word +2 is its phase (0 set-up, 1 running,
 // above 1 nothing), and a task draws already in the run that sets it up.
+#include "guest/common/idioms.h"
 #include "guest/exp/exp.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -352,10 +353,7 @@ void row_task(sh2_ctx *c) {
     }
     if (rds16(xp::CURSOR) == rds16(c->r[14] + 14)) {
         if (rds16(xp::PAGE_PHASE) == 1) {
-            c->r[4] = rds8(xp::SLOT + 1) - 1;
-            push(c, c->r[15] + L_PAD);
-            GCALL(c, k0::F_06007EAC, 0x060610B0u);
-            c->r[15] += 4;
+            GPAD_READ(c, rds8(xp::SLOT + 1) - 1, c->r[15] + L_PAD, 0x060610B0u);
             c->r[4] = c->r[14] + 88;
             c->r[5] = c->r[15] + L_PAD;
             GCALL(c, k0::F_060080D8, 0x060610BEu);

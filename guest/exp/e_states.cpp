@@ -2,25 +2,12 @@
 // confirmation, fade out) and the join test of an absent pad. While the states run: R8 = 1, R9 =
 // exp_cursor, R10 = exp_slot, R13 = exp_choice, R14 = exp_state; the local word at the top of the
 // frame is the routine's result. A state that advances by one runs into the next state's code.
+#include "guest/common/idioms.h"
 #include "guest/exp/exp.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-// The page's task allocations: R0 = records for `bytes`, then a run in the whole table; the record
-// goes to `var`. R12 keeps the slot's character number across them.
-#define NEW_TASK(c, bytes, handler, var, ret1, ret2)                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = (bytes);                                                                                 \
-        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (ret2));                                                                  \
-        wr32((var), (c)->r[0]);                                                                              \
-    } while (0)
 
 void text_task_at(uint32_t var, uint32_t x, uint32_t y, uint32_t glyphs) {
     uint32_t t = rd32(var);
@@ -28,15 +15,6 @@ void text_task_at(uint32_t var, uint32_t x, uint32_t y, uint32_t glyphs) {
     wr16(t + 10, y);
     wr32(t + 12, glyphs);
 }
-
-// Copies the page pad's raw pad record into the state machine's copy.
-#define PAD_COPY(c, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = rds8(xp::SLOT + 1) - 1;                                                                  \
-        push((c), xp::PAD);                                                                                  \
-        GCALL((c), k0::F_06007EAC, (ret));                                                                   \
-        (c)->r[15] += 4;                                                                                     \
-    } while (0)
 
 enum { AT_START, AT_MENU_END };
 
@@ -99,22 +77,23 @@ s1:
     c->r[4] = rd32(xp::RECORD);
     GCALL(c, xp::F_06061424, 0x0606024Au);
     GCALL(c, k0::F_0600938C, 0x06060250u);
-    NEW_TASK(c, 8, xp::F_06060918, xp::PANEL_TASK, 0x0606025Au, 0x06060266u);
-    NEW_TASK(c, 72, xp::F_060609A8, xp::PORTRAIT_TASK, 0x06060270u, 0x0606027Cu);
-    NEW_TASK(c, 36, xp::F_06060A06, xp::LABEL_TASK, 0x06060286u, 0x06060292u);
-    NEW_TASK(c, 36, xp::F_06060A56, xp::NAME_TASK, 0x0606029Cu, 0x060602A8u);
-    NEW_TASK(c, 72, xp::F_06060AD0, xp::LEVEL_TASK, 0x060602B2u, 0x060602BEu);
-    NEW_TASK(c, 72, xp::F_06060B70, xp::EXP_TASK, 0x060602C8u, 0x060602D4u);
-    NEW_TASK(c, 72, xp::F_06060C28, xp::VALUE6_TASK, 0x060602DEu, 0x060602EAu);
-    NEW_TASK(c, 72, xp::F_06060CC8, xp::VALUE10_TASK, 0x060602F4u, 0x06060300u);
-    NEW_TASK(c, 92, xp::F_06060DC6, xp::POINTS_TASK, 0x0606030Au, 0x06060316u);
-    NEW_TASK(c, 76, xp::F_06060EAE, xp::CONFIRM_TASK, 0x06060320u, 0x0606032Cu);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 0, 0x06060336u, 0x06060342u);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 4, 0x0606034Cu, 0x06060358u);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 8, 0x06060362u, 0x0606036Eu);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 12, 0x06060378u, 0x06060384u);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 16, 0x0606038Eu, 0x0606039Au);
-    NEW_TASK(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 20, 0x060603A4u, 0x060603B0u);
+    // The page's tasks, each kept in its variable. R12 keeps the slot's character number across them.
+    GNEW_TASK_TO(c, 8, xp::F_06060918, xp::PANEL_TASK, 0x0606025Au, 0x06060266u);
+    GNEW_TASK_TO(c, 72, xp::F_060609A8, xp::PORTRAIT_TASK, 0x06060270u, 0x0606027Cu);
+    GNEW_TASK_TO(c, 36, xp::F_06060A06, xp::LABEL_TASK, 0x06060286u, 0x06060292u);
+    GNEW_TASK_TO(c, 36, xp::F_06060A56, xp::NAME_TASK, 0x0606029Cu, 0x060602A8u);
+    GNEW_TASK_TO(c, 72, xp::F_06060AD0, xp::LEVEL_TASK, 0x060602B2u, 0x060602BEu);
+    GNEW_TASK_TO(c, 72, xp::F_06060B70, xp::EXP_TASK, 0x060602C8u, 0x060602D4u);
+    GNEW_TASK_TO(c, 72, xp::F_06060C28, xp::VALUE6_TASK, 0x060602DEu, 0x060602EAu);
+    GNEW_TASK_TO(c, 72, xp::F_06060CC8, xp::VALUE10_TASK, 0x060602F4u, 0x06060300u);
+    GNEW_TASK_TO(c, 92, xp::F_06060DC6, xp::POINTS_TASK, 0x0606030Au, 0x06060316u);
+    GNEW_TASK_TO(c, 76, xp::F_06060EAE, xp::CONFIRM_TASK, 0x06060320u, 0x0606032Cu);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 0, 0x06060336u, 0x06060342u);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 4, 0x0606034Cu, 0x06060358u);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 8, 0x06060362u, 0x0606036Eu);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 12, 0x06060378u, 0x06060384u);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 16, 0x0606038Eu, 0x0606039Au);
+    GNEW_TASK_TO(c, 100, xp::F_06060FD6, xp::ROW_TASKS + 20, 0x060603A4u, 0x060603B0u);
     for (uint32_t i = 0; i < 6; ++i) wr16(rd32(xp::ROW_TASKS + 4 * i) + 14, i);
     text_task_at(xp::LABEL_TASK, 88, 10, 0x10800u);
     text_task_at(xp::NAME_TASK, 120, 10, 0x11000u);
@@ -163,7 +142,7 @@ s4:
     wr16(xp::PAGE_PHASE, 1);
     wr16(xp::STATE, 5);
 s5:
-    PAD_COPY(c, 0x060606CCu);
+    GPAD_READ(c, rds8(xp::SLOT + 1) - 1, xp::PAD, 0x060606CCu);
     c->r[4] = xp::REPEAT;
     c->r[5] = xp::PAD;
     GCALL(c, k0::F_060080D8, 0x060606D6u);
@@ -204,7 +183,7 @@ s6:
     wr16(xp::PAGE_PHASE, 2);
     wr16(xp::STATE, 7);
 s7:
-    PAD_COPY(c, 0x060607DAu);
+    GPAD_READ(c, rds8(xp::SLOT + 1) - 1, xp::PAD, 0x060607DAu);
     p = rd16(xp::PAD_PRESSED);
     if (p & 0x0001u) {
         wr16(xp::STATE, 4);

@@ -1,6 +1,7 @@
 // Actor spawning: the spawn core, the spawn of a kind at a slot and position, the kind colours and the
 // kind-6 companion. An actor is a run of four task records (440 bytes) among records 32..175; its
 // parts are runs of two records searched from just past the actor.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -23,13 +24,7 @@ const uint16_t CLEARED[] = {116, 286, 285, 275, 280, 279, 260, 187};
 #define SPAWN_PART(c, type_at, colour_at, link, ret1, ret2, ret3)                                            \
     do {                                                                                                     \
         if (rd8((c)->r[13] + (type_at)) == 0) break;                                                         \
-        (c)->r[4] = 200;                                                                                     \
-        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = (c)->r[12];                                                                              \
-        (c)->r[5] = ACTOR_END;                                                                               \
-        (c)->r[7] = game::F_0607EA7E;                                                                        \
-        GCALL((c), k0::F_06009478, (ret2));                                                                  \
+        GNEW_TASK((c), 200, (c)->r[12], ACTOR_END, game::F_0607EA7E, (ret1), (ret2));                        \
         if ((c)->r[0] == 0) break;                                                                           \
         (c)->r[12] = past_run((c)->r[0]);                                                                    \
         wr32((c)->r[14] + (link), (c)->r[0]);                                                                \

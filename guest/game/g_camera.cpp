@@ -2,6 +2,7 @@
 // moves toward the targets by bounded steps, keeps the view inside the stage's limits, derives the
 // visible edges at depth 0, and runs the screen shake. Divisions and absolute values are the kernel's
 // run-time routines.
+#include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -31,27 +32,15 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
     wr32(field, (d & 0xFFFF0000u) == 0 ? target : rd32(field) + step);
 }
 
-// R0 = R1 / R0 on the kernel's divider routine, in the middle of a body.
-#define DIVIDE(c, num, den, ret)                                                                             \
-    do {                                                                                                     \
-        (c)->r[1] = (num);                                                                                   \
-        (c)->r[0] = (den);                                                                                   \
-        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
-    } while (0)
-#define ABSOLUTE(c, v, ret)                                                                                  \
-    do {                                                                                                     \
-        (c)->r[4] = (v);                                                                                     \
-        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
-    } while (0)
 // The half width of the view at the camera's depth: the scale of 1.0 there, its inverse, times 160.
 #define HALF_WIDTH(c, r1, r2, r3, r4)                                                                        \
     do {                                                                                                     \
-        DIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                                                \
+        GDIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                                               \
         (c)->r[4] = 0x100;                                                                                   \
         (c)->r[5] = (c)->r[0];                                                                               \
         GCALL((c), game::F_06091BE8, (r2));                                                                  \
-        DIVIDE((c), 0x10000, (c)->r[0], (r3));                                                               \
-        DIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                                                           \
+        GDIVIDE((c), 0x10000, (c)->r[0], (r3));                                                              \
+        GDIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                                                          \
         set_local((c), HALF, (c)->r[0] << 16);                                                               \
     } while (0)
 
@@ -83,12 +72,12 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         if (z < (int32_t)c->r[10]) c->r[10] = (uint32_t)z;
         if (z > (int32_t)c->r[9]) c->r[9] = (uint32_t)z;
     }
-    DIVIDE(c, c->r[12] + c->r[11], 2, 0x06068F86u);
+    GDIVIDE(c, c->r[12] + c->r[11], 2, 0x06068F86u);
     set_local(c, T_X, c->r[0]);
-    ABSOLUTE(c, c->r[12] - c->r[11], 0x06068F92u);
-    DIVIDE(c, c->r[0] - 0x00C00000u, 3, 0x06068F9Eu);
+    GABS(c, c->r[12] - c->r[11], 0x06068F92u);
+    GDIVIDE(c, c->r[0] - 0x00C00000u, 3, 0x06068F9Eu);
     set_local(c, ZOOM_X, c->r[0] << 2);
-    ABSOLUTE(c, c->r[10] - c->r[9], 0x06068FAAu);
+    GABS(c, c->r[10] - c->r[9], 0x06068FAAu);
     {
         int32_t zoom_z = (int32_t)((c->r[0] - 0x00400000u) << 1);
         int32_t lo = (int32_t)(rds16(c->r[13] + ZOOM_MIN) << 16),
@@ -99,13 +88,13 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         if (zoom_z > hi) zoom_z = hi;
         set_local(c, T_Z, (uint32_t)(zoom_x > zoom_z ? zoom_x : zoom_z));
     }
-    DIVIDE(c, 0u - local(c, T_Z), 4, 0x06068FEAu);
+    GDIVIDE(c, 0u - local(c, T_Z), 4, 0x06068FEAu);
     set_local(c, T_Y, c->r[0] - 0x00600000u);
-    DIVIDE(c, local(c, T_X) - rd32(c->r[13] + CAM_X), 4, 0x06068FFAu);
+    GDIVIDE(c, local(c, T_X) - rd32(c->r[13] + CAM_X), 4, 0x06068FFAu);
     set_local(c, S_X, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
-    DIVIDE(c, local(c, T_Y) - rd32(c->r[13] + CAM_Y), 4, 0x06069016u);
+    GDIVIDE(c, local(c, T_Y) - rd32(c->r[13] + CAM_Y), 4, 0x06069016u);
     set_local(c, S_Y, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
-    DIVIDE(c, local(c, T_Z) - rd32(c->r[13] + CAM_Z), 4, 0x06069032u);
+    GDIVIDE(c, local(c, T_Z) - rd32(c->r[13] + CAM_Z), 4, 0x06069032u);
     set_local(c, S_Z, (uint32_t)clamp((int32_t)c->r[0], 0x00200000));
     approach(c->r[13] + CAM_X, local(c, T_X), local(c, S_X));
     approach(c->r[13] + CAM_Y, local(c, T_Y), local(c, S_Y));

@@ -1,5 +1,6 @@
 // The clash pass (clash boxes of two actors of different sides, neither guarding: both moves recoil)
 // and the body push pass (body boxes of different sides push each other apart by half the overlap).
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -24,30 +25,6 @@ void contact_boxes(uint32_t first, uint32_t second) {
         wr16(game::CONTACT + 18 + 2 * i, rd16(second + 12 + 2 * i));
     }
 }
-bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
-    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
-}
-#define AXIS(c, centre, halfsz, ret, label)                                                                  \
-    do {                                                                                                     \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
-        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
-        if (axis_misses((c), (halfsz))) goto label;                                                          \
-    } while (0)
-// May actor `from` still touch actor `to`: bit (to +259) of from +228, by the kernel's shift.
-#define MAY_TOUCH(c, from, to, ret, label)                                                                   \
-    do {                                                                                                     \
-        (c)->r[0] = rd32((from) + 228);                                                                      \
-        (c)->r[1] = rd8((to) + 259);                                                                         \
-        GCALL((c), k0::F_0601BA04, (ret));                                                                   \
-        if (((c)->r[0] & 1u) == 0) goto label;                                                               \
-    } while (0)
-#define UNTOUCH(c, from, to, ret)                                                                            \
-    do {                                                                                                     \
-        (c)->r[0] = 1;                                                                                       \
-        (c)->r[1] = rd8((to) + 259);                                                                         \
-        GCALL((c), k0::F_0601B944, (ret));                                                                   \
-        wr32((from) + 228, rd32((from) + 228) ^ (c)->r[0]);                                                  \
-    } while (0)
 
 void end_frame_and_checks(uint32_t x) {
     wr16(x + 84, rd8(x + 92));
@@ -74,12 +51,10 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
             if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
                 rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
                 continue;
-            MAY_TOUCH(c, c->r[12], c->r[11], 0x06066644u, next_clash);
-            MAY_TOUCH(c, c->r[11], c->r[12], 0x0606665Au, next_clash);
+            GMAY_TOUCH(c, c->r[12], c->r[11], 0x06066644u, next_clash);
+            GMAY_TOUCH(c, c->r[11], c->r[12], 0x0606665Au, next_clash);
             if (guarding(c->r[12]) || guarding(c->r[11])) continue;
-            AXIS(c, 10, 16, 0x06066688u, next_clash);
-            AXIS(c, 6, 12, 0x060666A4u, next_clash);
-            AXIS(c, 8, 14, 0x060666C0u, next_clash);
+            GBOX_OVERLAP(c, 0x06066688u, next_clash);
             contact_boxes(c->r[14], c->r[13]);
             wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
             wr32(c->r[12] + act::HITTER, kind_of(c->r[11]) == 85 ? 0 : c->r[11]);
@@ -101,8 +76,8 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
                     wr16(b + 240, rd16(b + 238));
                 }
             }
-            UNTOUCH(c, c->r[12], c->r[11], 0x06066786u);
-            UNTOUCH(c, c->r[11], c->r[12], 0x0606679Cu);
+            GUNTOUCH(c, c->r[12], c->r[11], 0x06066786u);
+            GUNTOUCH(c, c->r[11], c->r[12], 0x0606679Cu);
             c->r[4] = c->r[11];
             c->r[5] = c->r[12];
             GCALL(c, game::F_06067F90, 0x060667A8u);

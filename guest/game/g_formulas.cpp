@@ -1,6 +1,7 @@
 // The hit formulas: damage, experience, stun damage and knock-back of an attacker R4 on a target R5.
 // The first three scale by a roll factor of two random rolls (the attacker's first); divisions are the
 // kernel's run-time routine, divisions of products by 256 shifts that round toward zero.
+#include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -21,23 +22,6 @@ bool second_stats(uint32_t a) {
 enum formula { DAMAGE, EXPERIENCE, STUN, KNOCK_BACK };
 
 // R14 = the attacker, R13 = the target, R12 = the roll factor, R11 = the first roll.
-#define DIVIDE(c, num, den, ret)                                                                             \
-    do {                                                                                                     \
-        (c)->r[1] = (num);                                                                                   \
-        (c)->r[0] = (den);                                                                                   \
-        GCALL((c), k0::F_0601B6A0, (ret));                                                                   \
-    } while (0)
-// One roll: |random % bound|.
-#define ROLL(c, bound, r1, r2, r3)                                                                           \
-    do {                                                                                                     \
-        GCALL((c), k0::F_06012336, (r1));                                                                    \
-        (c)->r[1] = (c)->r[0];                                                                               \
-        (c)->r[0] = (bound);                                                                                 \
-        GCALL((c), k0::F_0601B86C, (r2));                                                                    \
-        (c)->r[4] = (c)->r[0];                                                                               \
-        GCALL((c), k0::F_0601BBBC, (r3));                                                                    \
-    } while (0)
-
 void hit_formula(sh2_ctx *c, formula which) {
     uint32_t a = 0, b = 0, p = 0;
     push_saves(c, game::SAVES_06067CFC);
@@ -45,10 +29,10 @@ void hit_formula(sh2_ctx *c, formula which) {
     c->r[13] = c->r[5];
     c->r[12] = 256;
     if (which != KNOCK_BACK) {
-        ROLL(c, rd8(c->r[14] + 271), 0x06067D10u, 0x06067D1Au, 0x06067D22u);
+        GRANDOM_MOD_ABS(c, rd8(c->r[14] + 271), 0x06067D10u, 0x06067D1Au, 0x06067D22u);
         c->r[11] = c->r[0];
-        ROLL(c, rd8(c->r[13] + 271), 0x06067D2Cu, 0x06067D36u, 0x06067D3Eu);
-        DIVIDE(c, (s16(c->r[11]) << 8) + 4096, s16(c->r[0]) + 16, 0x06067D54u);
+        GRANDOM_MOD_ABS(c, rd8(c->r[13] + 271), 0x06067D2Cu, 0x06067D36u, 0x06067D3Eu);
+        GDIVIDE(c, (s16(c->r[11]) << 8) + 4096, s16(c->r[0]) + 16, 0x06067D54u);
         c->r[12] = c->r[0];
     }
     switch (which) {
@@ -62,7 +46,7 @@ void hit_formula(sh2_ctx *c, formula which) {
     case EXPERIENCE: a = rd8(c->r[13] + 265), b = rd8(c->r[14] + 265); break;
     case STUN: a = rd8(c->r[14] + 266), b = rd8(c->r[13] + 269); break;
     }
-    DIVIDE(c, (a << 8) + 8192, b + 32, 0x06067D8Au);  // the stat ratio
+    GDIVIDE(c, (a << 8) + 8192, b + 32, 0x06067D8Au);  // the stat ratio
     if (which == KNOCK_BACK) {
         c->r[0] = div256(c->r[0] * rd8(c->r[14] + 113));
         if ((c->r[0] & 0xFFu) > 32) c->r[0] = 32;

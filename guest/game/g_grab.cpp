@@ -1,5 +1,6 @@
 // The grab pass of the collision task: every grab box against every hurt box; a grab gives both actors
 // their reaction codes from the grab box and puts the grabbed actor at the hold point.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -10,15 +11,6 @@ namespace {
 bool reeling_or_down(uint32_t actor) {
     return rd8(actor + act::ACTION) >= 96 && rd8(actor + act::ACTION) <= 159;
 }
-bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
-    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
-}
-#define AXIS(c, centre, halfsz, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
-        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
-        if (axis_misses((c), (halfsz))) goto next_hurt;                                                      \
-    } while (0)
 
 }  // namespace
 
@@ -39,9 +31,7 @@ SH2_ENTRY void game_06067A24(sh2_ctx *c) {
             if (rd8(c->r[12] + act::REACTION) >= 1 && rd8(c->r[12] + act::REACTION) <= 31) continue;
             if (reeling_or_down(c->r[12]) || reeling_or_down(c->r[11])) continue;
             if (rd32(rd32(c->r[11] + act::PARAMS)) == 85) continue;
-            AXIS(c, 10, 16, 0x06067AB2u);
-            AXIS(c, 6, 12, 0x06067ACEu);
-            AXIS(c, 8, 14, 0x06067AEAu);
+            GBOX_OVERLAP(c, 0x06067AB2u, next_hurt);
             for (uint32_t k = 0; k < 3; ++k) {
                 wr16(game::CONTACT + 2 * k, rd16(c->r[14] + 6 + 2 * k));
                 wr16(game::CONTACT + 12 + 2 * k, rd16(c->r[14] + 12 + 2 * k));

@@ -2,6 +2,7 @@
 // guarding actors) and the guard reaction the hit pass hands a guarding victim to. The defender takes
 // at most a quarter of the damage, turns towards the attacker, is knocked back and gets a guard
 // reaction code; the attacker is pushed back when the defender is held at a stage limit.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -39,9 +40,7 @@ void knock_back(uint32_t a, uint32_t b, uint32_t strength) {
             (c)->r[4] = (c)->r[12];                                                                          \
             (c)->r[5] = (c)->r[11];                                                                          \
             GCALL((c), game::F_06067CFC, (r1));                                                              \
-            (c)->r[1] = sx16((c)->r[0]);                                                                     \
-            (c)->r[0] = 4;                                                                                   \
-            GCALL((c), k0::F_0601B6A0, (r2));                                                                \
+            GDIVIDE((c), sx16((c)->r[0]), 4, (r2));                                                          \
             wr16((c)->r[11] + 242, rd16((c)->r[11] + 242) - (c)->r[0]);                                      \
             if ((int32_t)rds16((c)->r[11] + 242) < 0) wr16((c)->r[11] + 242, 0);                             \
         }                                                                                                    \
@@ -51,10 +50,7 @@ void knock_back(uint32_t a, uint32_t b, uint32_t strength) {
             wr16((c)->r[12] + 240, rd8((c)->r[12] + 111));                                                   \
         }                                                                                                    \
         wr16((c)->r[11] + 238, rd16((c)->r[12] + 238));                                                      \
-        (c)->r[0] = 1;                                                                                       \
-        (c)->r[1] = rd8((c)->r[11] + 259);                                                                   \
-        GCALL((c), k0::F_0601B944, (r3));                                                                    \
-        wr32((c)->r[12] + 228, rd32((c)->r[12] + 228) ^ (c)->r[0]);                                          \
+        GUNTOUCH((c), (c)->r[12], (c)->r[11], (r3));                                                         \
         wr8((c)->r[11] + 187, (int32_t)rd32((c)->r[12] + 124) < (int32_t)rd32((c)->r[11] + 124) ? 1 : 0);    \
         (c)->r[4] = (c)->r[12];                                                                              \
         (c)->r[5] = (c)->r[11];                                                                              \
@@ -70,15 +66,6 @@ void contact_boxes(uint32_t first, uint32_t second) {
         wr16(game::CONTACT + 18 + 2 * i, rd16(second + 12 + 2 * i));
     }
 }
-bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
-    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
-}
-#define AXIS(c, centre, halfsz, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
-        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
-        if (axis_misses((c), (halfsz))) goto next_clash;                                                     \
-    } while (0)
 
 }  // namespace
 
@@ -127,14 +114,9 @@ SH2_ENTRY void game_06066BDE(sh2_ctx *c) {
             if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
                 rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
                 continue;
-            c->r[0] = rd32(c->r[12] + act::CONTACT);
-            c->r[1] = rd8(c->r[11] + act::BIT);
-            GCALL(c, k0::F_0601BA04, 0x06066C3Cu);
-            if ((c->r[0] & 1u) == 0) continue;
+            GMAY_TOUCH(c, c->r[12], c->r[11], 0x06066C3Cu, next_clash);
             if (!in_set(rd8(c->r[11] + act::ACTION), GUARD_ACTIONS, 11)) continue;
-            AXIS(c, 10, 16, 0x06066C6Cu);
-            AXIS(c, 6, 12, 0x06066C88u);
-            AXIS(c, 8, 14, 0x06066CA4u);
+            GBOX_OVERLAP(c, 0x06066C6Cu, next_clash);
             contact_boxes(c->r[14], c->r[13]);
             wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
             GUARD_STEPS(c, 0x06066D0Cu, 0x06066D18u, 0x06066D4Eu, 0x06066D7Cu);

@@ -1,5 +1,6 @@
 // The hit-effect spawner: an effect object half-way between the two boxes of a contact, its look from
 // the hit-effect kind, sometimes a second effect or aimed sparks, and a sound by the attack's power.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -16,22 +17,6 @@ void look(uint32_t action, uint32_t graphic) {
     wr8(Q + 52, action);
     wr16(Q + 50, graphic);
 }
-
-#define SPAWN(c, ret)                                                                                        \
-    do {                                                                                                     \
-        (c)->r[4] = Q;                                                                                       \
-        GCALL((c), game::F_06077FFC, (ret));                                                                 \
-    } while (0)
-#define SOUND(c, n, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = (n);                                                                                     \
-        GCALL((c), k0::F_060082B4, (ret));                                                                   \
-    } while (0)
-#define CLEAR(c, fn, off, ret)                                                                               \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[11] + (off);                                                                      \
-        GCALL((c), (fn), (ret));                                                                             \
-    } while (0)
 
 }  // namespace
 
@@ -58,8 +43,9 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
         switch (c->r[0]) {
         case 94:
             look(1, 0x1840);
-            SPAWN(c, 0x0606837Eu);
-            SOUND(c, (int32_t)rds16(c->r[14] + act::ATK_POWER) > 40 ? 61 : 7 + c->r[10], 0x06068392u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x0606837Eu, Q);
+            GCALL_ARGS(c, k0::F_060082B4, 0x06068392u,
+                       (int32_t)rds16(c->r[14] + act::ATK_POWER) > 40 ? 61 : 7 + c->r[10]);
             break;
         case 138:
         case 142:
@@ -72,29 +58,29 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
             for (uint32_t i = 0; i < 6; ++i)
                 if (OFFSETS[i] == c->r[0]) action = 2 + i;
             look(action, 0x1840);
-            SPAWN(c, 0x060683CAu);
-            SOUND(c, 10 + c->r[10], 0x060683D2u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x060683CAu, Q);
+            GCALL_ARGS(c, k0::F_060082B4, 0x060683D2u, 10 + c->r[10]);
             break;
         }
         case 192:
         case 214:
             look(16, 0x1870);
-            SPAWN(c, 0x060683E2u);
-            SOUND(c, 16 + c->r[10], 0x060683EAu);
+            GCALL_ARGS(c, game::F_06077FFC, 0x060683E2u, Q);
+            GCALL_ARGS(c, k0::F_060082B4, 0x060683EAu, 16 + c->r[10]);
             break;
         case 236:
             look(16, 0x1840);
-            SPAWN(c, 0x0606840Cu);
+            GCALL_ARGS(c, game::F_06077FFC, 0x0606840Cu, Q);
             for (c->r[11] = 0; c->r[11] < 4; ++c->r[11]) {
                 c->r[4] = Q;
                 GCALL(c, game::F_060783EC, 0x0606841Au);
             }
-            SOUND(c, 19 + c->r[10], 0x0606842Cu);
+            GCALL_ARGS(c, k0::F_060082B4, 0x0606842Cu, 19 + c->r[10]);
             break;
         case 284:
             look(16, 0x1860);
-            SPAWN(c, 0x0606843Cu);
-            SOUND(c, 16 + c->r[10], 0x06068444u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x0606843Cu, Q);
+            GCALL_ARGS(c, k0::F_060082B4, 0x06068444u, 16 + c->r[10]);
             break;
         case 316:
             c->r[4] = 320;
@@ -106,11 +92,11 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
             GCALL(c, k0::F_06009478, 0x0606846Cu);
             c->r[11] = c->r[0];
             if (c->r[11] != 0) {
-                CLEAR(c, game::F_0606CCFC, 0, 0x06068476u);
-                CLEAR(c, game::F_0606CD04, 76, 0x06068480u);
-                CLEAR(c, game::F_0606CD3A, 100, 0x0606848Au);
-                CLEAR(c, game::F_0606CD5C, 120, 0x06068494u);
-                CLEAR(c, game::F_0606CDB8, 196, 0x0606849Eu);
+                GCALL_ARGS(c, game::F_0606CCFC, 0x06068476u, c->r[11] + 0);
+                GCALL_ARGS(c, game::F_0606CD04, 0x06068480u, c->r[11] + 76);
+                GCALL_ARGS(c, game::F_0606CD3A, 0x0606848Au, c->r[11] + 100);
+                GCALL_ARGS(c, game::F_0606CD5C, 0x06068494u, c->r[11] + 120);
+                GCALL_ARGS(c, game::F_0606CDB8, 0x0606849Eu, c->r[11] + 196);
                 const uint32_t o = c->r[11];
                 wr16(o + obj::LIFE, 16);
                 wr8(o + obj::KIND, 0);
@@ -125,23 +111,23 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
                 wr8(o + obj::FACING, rd8(Q + 55));
                 wr16(o + obj::SCALE, (uint32_t)((int32_t)rds16(Q + 42) / 2));
             }
-            SOUND(c, 13 + c->r[10], 0x060684F4u);
+            GCALL_ARGS(c, k0::F_060082B4, 0x060684F4u, 13 + c->r[10]);
             break;
         case 484:
             look(17, 0x1860);
             wr16(Q + 42, rds16(Q + 42) + (uint32_t)((int32_t)rds16(Q + 42) / 2));
-            SPAWN(c, 0x06068518u);
-            SOUND(c, 13 + c->r[10], 0x06068520u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x06068518u, Q);
+            GCALL_ARGS(c, k0::F_060082B4, 0x06068520u, 13 + c->r[10]);
             break;
         case 528:
             if ((rd16(c->r[13] + act::RESPONSE) & 3u) == 2 || rd32(rd32(c->r[13] + act::PARAMS)) == 88) {
                 look(1, 0x1840);
-                SOUND(c, 7 + c->r[10], 0x0606855Au);
+                GCALL_ARGS(c, k0::F_060082B4, 0x0606855Au, 7 + c->r[10]);
             } else {
                 look(23, 0x0040);
-                SOUND(c, 10 + c->r[10], 0x0606857Cu);
+                GCALL_ARGS(c, k0::F_060082B4, 0x0606857Cu, 10 + c->r[10]);
             }
-            SPAWN(c, 0x06068588u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x06068588u, Q);
             break;
         case 644: break;
         default: GJUMP(c, game::HIT_EFFECT_BASE + c->r[0]);
@@ -152,7 +138,7 @@ SH2_ENTRY void game_0606822C(sh2_ctx *c) {
         c->r[0] = rd32(rd32(c->r[13] + act::PARAMS));
         if (c->r[0] != 88 && c->r[0] != 85) {
             look(23, 0x0040);
-            SPAWN(c, 0x060685C0u);
+            GCALL_ARGS(c, game::F_06077FFC, 0x060685C0u, Q);
         }
     }
     pop_saves(c, game::SAVES_0606822C);

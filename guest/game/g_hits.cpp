@@ -2,6 +2,7 @@
 // costs the victim hit and stun points, gives the attacker experience and gauge, hands the victim its
 // reaction code, knock-back and contact pause, shows the hit effect and counts consecutive hits. A
 // guarding victim is handed to the guard reaction instead.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -68,18 +69,6 @@ int32_t mid(uint32_t a, uint32_t b) {
     return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2;
 }
 
-// Whether the two entries' boxes miss on one axis: |c1 - c2| (R0, the kernel's absolute value) not
-// below h1 + h2.
-bool axis_misses(sh2_ctx *c, uint32_t halfsz) {
-    return !((int32_t)c->r[0] < (int32_t)(rds16(c->r[14] + halfsz) + rds16(c->r[13] + halfsz)));
-}
-#define AXIS(c, centre, halfsz, ret)                                                                         \
-    do {                                                                                                     \
-        (c)->r[4] = rds16((c)->r[14] + (centre)) - rds16((c)->r[13] + (centre));                             \
-        GCALL((c), k0::F_0601BBBC, (ret));                                                                   \
-        if (axis_misses((c), (halfsz))) goto next_hurt;                                                      \
-    } while (0)
-
 }  // namespace
 
 // 06067050: the hit pass. R10 = the attack entry index, R9 = the hurt entry index, R14/R13 = the two
@@ -99,13 +88,8 @@ SH2_ENTRY void game_06067050(sh2_ctx *c) {
             if (rd8(c->r[11] + act::SAVED_SIDE) == 255 ||
                 rd8(c->r[12] + act::SAVED_SIDE) == rd8(c->r[11] + act::SAVED_SIDE))
                 continue;
-            c->r[0] = rd32(c->r[12] + act::CONTACT);
-            c->r[1] = rd8(c->r[11] + act::BIT);
-            GCALL(c, k0::F_0601BA04, 0x060670B4u);
-            if ((c->r[0] & 1u) == 0) continue;
-            AXIS(c, 10, 16, 0x060670CCu);  // depth first, then X, then height
-            AXIS(c, 6, 12, 0x060670E8u);
-            AXIS(c, 8, 14, 0x06067104u);
+            GMAY_TOUCH(c, c->r[12], c->r[11], 0x060670B4u, next_hurt);
+            GBOX_OVERLAP(c, 0x060670CCu, next_hurt);  // depth first, then X, then height
             contact_boxes(c->r[14], c->r[13]);
             if (in_set(rd8(c->r[11] + act::ACTION), GUARDING, 8)) {
                 c->r[4] = rd32(c->r[15] + TASK);
@@ -161,10 +145,7 @@ SH2_ENTRY void game_06067050(sh2_ctx *c) {
             GCALL(c, game::F_06067F90, 0x06067302u);
             wr8(c->r[11] + act::STRENGTH, c->r[0]);
             wr8(c->r[11] + act::KNOCK_TIME, (rd8(c->r[11] + act::STRENGTH) >> 3) + 2);
-            c->r[0] = 1;
-            c->r[1] = rd8(c->r[11] + act::BIT);
-            GCALL(c, k0::F_0601B944, 0x06067318u);
-            wr32(c->r[12] + act::CONTACT, rd32(c->r[12] + act::CONTACT) ^ c->r[0]);
+            GUNTOUCH(c, c->r[12], c->r[11], 0x06067318u);
             if (rd8(c->r[11] + act::LIMITS) & 2u)
                 wr32(c->r[12] + act::CARRY2, (rd8(c->r[11] + act::STRENGTH) >> 1) << 16);
             if (rd8(c->r[11] + act::LIMITS) & 1u)

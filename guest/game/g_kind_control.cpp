@@ -1,6 +1,7 @@
 // GAME.BIN's control tasks of computer-controlled actors of the character kinds: the per-frame front
 // routine and its decision, which writes simulated pad words and marks recognised commands in the
 // actor's slots. One routine each with a row per kind.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -245,9 +246,8 @@ void mark(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 
 // A chance: one random value through the kernel's absolute value; hit when its low four bits are 0.
 #define CHANCE(ret)                                                                                          \
-    GCALL(c, k0::F_06012336, ret);                                                                           \
-    c->r[4] = c->r[0];                                                                                       \
-    GCALL(c, k0::F_0601BBBC, ret + 6u);                                                                      \
+    GRANDOM(c, ret);                                                                                         \
+    GABS(c, c->r[0], ret + 6u);                                                                              \
     c->r[0] &= 15u
 
 // 060857DC (a push chain to 060857EA) and 06083A2C (a push chain to 06083A3A): the third and second
@@ -502,9 +502,8 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 
 // r16: a random value & 0xF through the kernel's absolute value, in R0.
 #define R16(ret)                                                                                             \
-    GCALL(c, k0::F_06012336, ret);                                                                           \
-    c->r[4] = c->r[0] & 15u;                                                                                 \
-    GCALL(c, k0::F_0601BBBC, ret + 6u)
+    GRANDOM(c, ret);                                                                                         \
+    GABS(c, c->r[0] & 15u, ret + 6u)
 
 // 06089434: the fourth kind's decision against the nearest opponent of control R4, after a success
 // roll: the 0x1000 commands across depth planes, the moves by distance on the floor (odd or even
@@ -619,9 +618,6 @@ void mark_face(sh2_ctx *c, uint32_t slot_byte, uint32_t third, uint32_t ret) {
 
 }  // namespace
 
-// One random value in R0.
-#define DRAW(ret) GCALL(c, k0::F_06012336, ret)
-
 // 0608D234: control R4; R14 = the actor, R11 its nearest opponent, R12 |dx|, R9 |dh|, R10 |dz|, R13 = 1,
 // R8 = 0x800000; the stack words +0 T (0x80 toward a larger X, else 0x40) and +4 T | 0x20. After a
 // success roll: across depth planes the 0x1000 commands of slots 12/13 and 8; on the floor the ladder
@@ -652,13 +648,13 @@ SH2_ENTRY void game_0608D234(sh2_ctx *c) {
 #define G  ((int32_t)rds16(c->r[14] + act::GAUGE))
     if ((int32_t)c->r[10] > 0x100000) {
         if (DX < (int32_t)c->r[8] && G > 16) {
-            DRAW(0x0608D290u);
+            GRANDOM(c, 0x0608D290u);
             c->r[4] = c->r[0] & 0xFu;
             GCALL(c, k0::F_0601BBBC, 0x0608D298u);
             if (c->r[0] == 0) return mark(c, paired(c, 338), 0x1000);
         }
         if (DX >= 0x1000000 || G <= 128) return end(c);
-        DRAW(0x0608D2C4u);
+        GRANDOM(c, 0x0608D2C4u);
         c->r[4] = c->r[0] & 0xFu;
         GCALL(c, k0::F_0601BBBC, 0x0608D2CCu);
         if (c->r[0] != 0) return end(c);
@@ -671,29 +667,29 @@ SH2_ENTRY void game_0608D234(sh2_ctx *c) {
     }
     if (!on_floor(c->r[14]) || !on_floor(c->r[11])) goto group_g;
     if (DX > (int32_t)c->r[8] && DX < 0xA00000) {
-        DRAW(0x0608D32Au);
+        GRANDOM(c, 0x0608D32Au);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, (int32_t)X(c->r[14]) < (int32_t)X(c->r[11]) ? 0x90u : 0x50u);
             return end(c);
         }
     }
-    DRAW(0x0608D352u);
+    GRANDOM(c, 0x0608D352u);
     if ((c->r[0] & 1u) == 0) goto group_n;
     if (DX >= 0x1000000) goto group_g;
-    DRAW(0x0608D364u);
+    GRANDOM(c, 0x0608D364u);
     if ((c->r[0] & 0x1Fu) == 0) return mark(c, paired(c, 338), 4);
     if (DX < 0x300000) return press(c, rd32(c->r[15] + 0), 4, 0x0608D392u);
     if (DX < 0x400000) return press(c, 0, 1, 0x0608D3A2u);
     if (DX < 0x500000) {
-        DRAW(0x0608D3AEu);
+        GRANDOM(c, 0x0608D3AEu);
         if ((c->r[0] & 1u) == 0) return mark_face(c, c->r[14] + 326, 1, 0x0608D3C2u);
         return press(c, 0, 4, 0x0608D3D2u);
     }
     if (DX >= 0xC00000) goto group_g;
-    DRAW(0x0608D3E2u);
+    GRANDOM(c, 0x0608D3E2u);
     if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 354), 0x1000);
     if (DX < (int32_t)c->r[8]) return press(c, rd32(c->r[15] + 0), 1, 0x0608D40Eu);
-    DRAW(0x0608D41Au);
+    GRANDOM(c, 0x0608D41Au);
     if ((c->r[0] & 7u) == 0) return press(c, rd32(c->r[15] + 0), 4, 0x0608D42Eu);
     goto group_g;
 
@@ -701,19 +697,19 @@ group_n:  // both on the floor, an even draw
     if (DX < 0x300000) return press(c, 0x20, 1, 0x0608D446u);
     if (DX < 0x400000) return press(c, 0x20, 4, 0x0608D456u);
     if (DX < 0xC00000) {
-        DRAW(0x0608D462u);
+        GRANDOM(c, 0x0608D462u);
         if ((c->r[0] & 0xFu) == 0) return mark_face(c, c->r[14] + 326, 0x1000, 0x0608D476u);
         if (DX < (int32_t)c->r[8]) return press(c, rd32(c->r[15] + 4), 1, 0x0608D48Au);
-        DRAW(0x0608D496u);
+        GRANDOM(c, 0x0608D496u);
         if ((c->r[0] & 7u) == 0) return mark(c, paired(c, 346), 0);
-        DRAW(0x0608D4B6u);
+        GRANDOM(c, 0x0608D4B6u);
         if ((c->r[0] & 7u) == 0) return press(c, rd32(c->r[15] + 4), 4, 0x0608D4CAu);
     }
     if (DX >= 0x1800000) goto group_g;
-    DRAW(0x0608D4DAu);
+    GRANDOM(c, 0x0608D4DAu);
     if ((c->r[0] & 0xFu) != 0) goto group_g;
     wr8(c->r[14] + 322, c->r[13]);
-    DRAW(0x0608D4F0u);
+    GRANDOM(c, 0x0608D4F0u);
     wr16(c->r[14] + act::CHANGED, (c->r[0] & 1u) ? 1u : 4u);
     return face(c, 0x0608D50Au);
 
@@ -736,7 +732,7 @@ group_h:
     if ((int32_t)H(c->r[14]) >= (int32_t)H(c->r[11])) goto group_l;
     if (DX < (int32_t)c->r[8]) {
         if (DY < (int32_t)c->r[8]) {
-            DRAW(0x0608D5A2u);
+            GRANDOM(c, 0x0608D5A2u);
             if ((c->r[0] & 7u) == 0) return mark_face(c, c->r[14] + 326, 1, 0x0608D5B6u);
         }
         if (DX < 0x400000) {
@@ -750,11 +746,11 @@ group_h:
     }
     if (DX == (int32_t)c->r[8]) goto group_l;
     if (DX < 0xC00000 && DY > (int32_t)c->r[8] && DY < 0xC00000) {
-        DRAW(0x0608D626u);
+        GRANDOM(c, 0x0608D626u);
         if ((c->r[0] & 0xFu) == 0) return mark(c, paired(c, 298), 1);
     }
     if (DX >= 0xC00000 || DY <= 0x400000 || DY >= (int32_t)c->r[8]) goto group_l;
-    DRAW(0x0608D656u);
+    GRANDOM(c, 0x0608D656u);
     if ((c->r[0] & 0xFu) != 0) goto group_l;
     return mark(c, paired(c, 298), 4);
 

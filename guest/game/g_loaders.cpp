@@ -1,5 +1,6 @@
 // Stage graphics loaders: the sprite-character set of a stage, its background container (image parts
 // to zfx2 VRAM, palettes to the colour tables) and the stage's screen data file at 0x060F0000.
+#include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -14,21 +15,6 @@ uint32_t layer2_base(uint32_t dest) {
     return dest >= game::LAYER1_VRAM ? 768 : 256;
 }
 
-#define PART(c, dest, image, length, ret)                                                                    \
-    do {                                                                                                     \
-        (c)->r[4] = (dest);                                                                                  \
-        (c)->r[5] = C;                                                                                       \
-        (c)->r[6] = (image);                                                                                 \
-        (c)->r[7] = (length);                                                                                \
-        GCALL((c), game::F_06060A2C, (ret));                                                                 \
-    } while (0)
-#define PALETTE(c, e, colour, ret)                                                                           \
-    do {                                                                                                     \
-        (c)->r[4] = entry(e);                                                                                \
-        (c)->r[5] = (colour);                                                                                \
-        (c)->r[6] = 255;                                                                                     \
-        GCALL((c), game::F_06063B00, (ret));                                                                 \
-    } while (0)
 // The end of every container loader: the frame gone, the screen data file straight through the kernel.
 #define SCREEN_DATA(c, name_at, words)                                                                       \
     do {                                                                                                     \
@@ -62,30 +48,30 @@ void container(sh2_ctx *c, int layout, int from) {
           : layout == PALETTES   ? 0x06060B36u
                                  : 0x06060B98u);
     if (layout == PALETTES) {
-        PALETTE(c, 0, 0, 0x06060B44u);
-        PALETTE(c, 1, 512, 0x06060B50u);
-        PALETTE(c, 2, layer2_base(rd32(c->r[15])), 0x06060B64u);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060B44u, entry(0), 0, 255);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060B50u, entry(1), 512, 255);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060B64u, entry(2), layer2_base(rd32(c->r[15])), 255);
         SCREEN_DATA(c, 4, 2);
     }
     if (layout == TWO_PARTS) {
-        PART(c, game::LAYER0_VRAM, 1, 0, 0x06060BA4u);
-        PART(c, game::LAYER0_VRAM + 256 * rd32(c->r[15] + 0), 3, 2, 0x06060BB2u);
-        PART(c, game::LAYER1_VRAM, 6, 5, 0x06060BBEu);
-        PART(c, rd32(c->r[15] + 32), 11, 10, 0x06060BCAu);
-        PART(c, game::LAYER1_VRAM + 256 * rd32(c->r[15] + 4), 8, 7, 0x06060BD8u);
-        PART(c, rd32(c->r[15] + 36), 13, 12, 0x06060BE4u);
-        PALETTE(c, 4, 0, 0x06060BF2u);
-        PALETTE(c, 9, 512, 0x06060BFEu);
-        PALETTE(c, 14, layer2_base(rd32(c->r[15] + 32)), 0x06060C12u);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BA4u, game::LAYER0_VRAM, C, 1, 0);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BB2u, game::LAYER0_VRAM + 256 * rd32(c->r[15] + 0), C, 3, 2);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BBEu, game::LAYER1_VRAM, C, 6, 5);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BCAu, rd32(c->r[15] + 32), C, 11, 10);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BD8u, game::LAYER1_VRAM + 256 * rd32(c->r[15] + 4), C, 8, 7);
+        GCALL_ARGS(c, game::F_06060A2C, 0x06060BE4u, rd32(c->r[15] + 36), C, 13, 12);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060BF2u, entry(4), 0, 255);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060BFEu, entry(9), 512, 255);
+        GCALL_ARGS(c, game::F_06063B00, 0x06060C12u, entry(14), layer2_base(rd32(c->r[15] + 32)), 255);
         SCREEN_DATA(c, 8, 3);
     }
 parts:
-    PART(c, game::LAYER0_VRAM, 1, 0, 0x06060A84u);
-    PART(c, game::LAYER1_VRAM, 4, 3, 0x06060A90u);
-    PART(c, rd32(c->r[15]), 7, 6, 0x06060A9Cu);
-    PALETTE(c, 2, 0, 0x06060AAAu);
-    PALETTE(c, 5, 512, 0x06060AB6u);
-    PALETTE(c, 8, layer2_base(rd32(c->r[15])), 0x06060ACAu);
+    GCALL_ARGS(c, game::F_06060A2C, 0x06060A84u, game::LAYER0_VRAM, C, 1, 0);
+    GCALL_ARGS(c, game::F_06060A2C, 0x06060A90u, game::LAYER1_VRAM, C, 4, 3);
+    GCALL_ARGS(c, game::F_06060A2C, 0x06060A9Cu, rd32(c->r[15]), C, 7, 6);
+    GCALL_ARGS(c, game::F_06063B00, 0x06060AAAu, entry(2), 0, 255);
+    GCALL_ARGS(c, game::F_06063B00, 0x06060AB6u, entry(5), 512, 255);
+    GCALL_ARGS(c, game::F_06063B00, 0x06060ACAu, entry(8), layer2_base(rd32(c->r[15])), 255);
     SCREEN_DATA(c, 4, 2);
 }
 

@@ -2,6 +2,7 @@
 // points, the picture (an emblem, or a miniature of the actor's current sprite queued once more, small,
 // at the panel), then the gauges with their numbers and the value box. Lengths scale with the panel:
 // n s = hi(n in 16.16, s) with s = the panel's scale +140, whole pixels.
+#include "guest/common/idioms.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -47,13 +48,6 @@ void corners(sh2_ctx *c, uint32_t xa, uint32_t xb) {
 
 }  // namespace
 
-// hi(n, s) into R0 by the 64-bit product routine.
-#define SCALED(c, n16, ret)                                                                                  \
-    do {                                                                                                     \
-        (c)->r[4] = (n16);                                                                                   \
-        (c)->r[5] = rd32((c)->r[14] + SCALE);                                                                \
-        GCALL((c), game::F_06091CFA, (ret));                                                                 \
-    } while (0)
 // One polygon of the corners at the frame's start: R6 = colour; the gouraud word pushed around it.
 #define POLYGON(c, routine, colour, ret)                                                                     \
     do {                                                                                                     \
@@ -104,11 +98,11 @@ SH2_ENTRY void game_06063E60(sh2_ctx *c) {
     }
     if (rd32(c->r[14] + SCALE) == 0) goto done;
     if (rd16(c->r[14] + FLAGS) & EMBLEM) {
-        SCALED(c, 0xFFE00000u, 0x06063F5Cu);
+        GCALL_ARGS(c, game::F_06091CFA, 0x06063F5Cu, 0xFFE00000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 12, ipart(rd32(c->r[14] + PX)) + c->r[0]);
-        SCALED(c, 0x00100000u, 0x06063F6Eu);
+        GCALL_ARGS(c, game::F_06091CFA, 0x06063F6Eu, 0x00100000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 14, ipart(rd32(c->r[14] + PY)) + c->r[0]);
-        SCALED(c, 0x01000000u, 0x06063F80u);
+        GCALL_ARGS(c, game::F_06091CFA, 0x06063F80u, 0x01000000u, rd32(c->r[14] + SCALE));
         wr16(c->r[14] + PICTURE + 16, c->r[0]);
         wr16(c->r[14] + PICTURE + 18, c->r[0]);
         wr16(c->r[14] + PICTURE + 8, 225);
@@ -117,9 +111,10 @@ SH2_ENTRY void game_06063E60(sh2_ctx *c) {
         goto gauges;
     }
     // The miniature: the actor's larger side W pixels, at (X - 28 s, Y + v).
-    SCALED(c, (rd16(c->r[14] + FLAGS) & SMALL) ? 0x000A0000u : 0x00140000u, 0x06063FB0u);
+    GCALL_ARGS(c, game::F_06091CFA, 0x06063FB0u, (rd16(c->r[14] + FLAGS) & SMALL) ? 0x000A0000u : 0x00140000u,
+               rd32(c->r[14] + SCALE));
     c->r[10] = ipart(rd32(c->r[14] + PY)) + c->r[0];
-    SCALED(c, 0xFFE40000u, 0x06063FC2u);
+    GCALL_ARGS(c, game::F_06091CFA, 0x06063FC2u, 0xFFE40000u, rd32(c->r[14] + SCALE));
     c->r[8] = ipart(rd32(c->r[14] + PX)) + c->r[0];
     c->r[2] = rd32(c->r[13] + 208);
     c->r[0] = rd32(c->r[2] + 24);
@@ -146,7 +141,7 @@ SH2_ENTRY void game_06063E60(sh2_ctx *c) {
         wr16(c->r[3] + 30, c->r[10] + c->r[0]);
         wr16(c->r[3] + 50, rd16(c->r[3] + (c->r[9] == 0 ? 160 : 162)));
         wr16(c->r[3] + 44, PRIORITY);
-        SCALED(c, c->r[12] << 8, 0x0606405Eu);
+        GCALL_ARGS(c, game::F_06091CFA, 0x0606405Eu, c->r[12] << 8, rd32(c->r[14] + SCALE));
         c->r[3] = miniature_of(c->r[13], c->r[9]);
         wr16(c->r[3] + 34, c->r[0]);
         wr16(c->r[3] + 32, c->r[0]);
@@ -178,9 +173,9 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         wr32(sp(c, WIDTH), small ? 32 : 48);
         wr32(sp(c, HEIGHT), small ? 8 : 11);
     }
-    SCALED(c, 0xFFF00000u, 0x060642A0u);
+    GCALL_ARGS(c, game::F_06091CFA, 0x060642A0u, 0xFFF00000u, rd32(c->r[14] + SCALE));
     wr32(sp(c, X0), c->r[0]);
-    SCALED(c, (rd32(sp(c, WIDTH)) - 16) << 16, 0x060642B0u);
+    GCALL_ARGS(c, game::F_06091CFA, 0x060642B0u, (rd32(sp(c, WIDTH)) - 16) << 16, rd32(c->r[14] + SCALE));
     wr32(sp(c, X1), c->r[0]);
     for (c->r[12] = 0; c->r[12] < 2; ++c->r[12]) {
         {
@@ -192,9 +187,10 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
                 top = small ? 1 : 2;
             wr32(sp(c, TOP), (uint32_t)top);  // the gauge's top, whole units at full size
         }
-        SCALED(c, rd32(sp(c, TOP)) << 16, 0x060642F0u);
+        GCALL_ARGS(c, game::F_06091CFA, 0x060642F0u, rd32(sp(c, TOP)) << 16, rd32(c->r[14] + SCALE));
         wr32(sp(c, Y0), c->r[0]);
-        SCALED(c, (rd32(sp(c, TOP)) + rd32(sp(c, HEIGHT))) << 16, 0x06064302u);
+        GCALL_ARGS(c, game::F_06091CFA, 0x06064302u, (rd32(sp(c, TOP)) + rd32(sp(c, HEIGHT))) << 16,
+                   rd32(c->r[14] + SCALE));
         wr32(sp(c, Y1), c->r[0]);
         // The filled part.
         c->r[9] = rds16(c->r[13] + 242 + 4 * c->r[12]);
@@ -242,7 +238,7 @@ SH2_ENTRY void game_06064274(sh2_ctx *c) {
         else
             GCALL(c, game::F_060646FA, 0x0606442Au);
         if (c->r[12] == 0 && rds16(c->r[14] + MODE) != 0) {
-            SCALED(c, 0x00080000u, 0x0606443Eu);
+            GCALL_ARGS(c, game::F_06091CFA, 0x0606443Eu, 0x00080000u, rd32(c->r[14] + SCALE));
             c->r[6] = c->r[10] + rd32(sp(c, Y0)) - c->r[0];
             c->r[4] = c->r[14];
             c->r[5] = c->r[11] + rd32(sp(c, X1));

@@ -1,19 +1,10 @@
 // Status-effect objects of the attack classes 8, 9 and 10: a 320-byte object attached to the target of
 // a hit, with the behaviour and timers of its class.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-#define CLEAR(c, fn, off, ret)                                                                               \
-    do {                                                                                                     \
-        (c)->r[4] = (c)->r[12] + (off);                                                                      \
-        GCALL((c), (fn), (ret));                                                                             \
-    } while (0)
-
-}  // namespace
 
 // 06068028: the status-effect object of attacker R4's class on target R5. R14 = the attacker, R13 =
 // the target, R12 = the object.
@@ -44,11 +35,11 @@ SH2_ENTRY void game_06068028(sh2_ctx *c) {
         pop_saves(c, game::SAVES_06068028);
         RTS(c);
     }
-    CLEAR(c, game::F_0606CCFC, 0, 0x06068060u);
-    CLEAR(c, game::F_0606CD04, 76, 0x0606806Au);
-    CLEAR(c, game::F_0606CD3A, 100, 0x06068074u);
-    CLEAR(c, game::F_0606CD5C, 120, 0x0606807Eu);
-    CLEAR(c, game::F_0606CDB8, 196, 0x06068088u);
+    GCALL_ARGS(c, game::F_0606CCFC, 0x06068060u, c->r[12] + 0);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0606806Au, c->r[12] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x06068074u, c->r[12] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0606807Eu, c->r[12] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x06068088u, c->r[12] + 196);
     cls = rd8(c->r[14] + act::ATK_CLASS);
     {
         const uint32_t o = c->r[12], t = c->r[13], power = rds16(c->r[14] + act::ATK_POWER);

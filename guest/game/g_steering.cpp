@@ -1,5 +1,6 @@
 // Actor steering toward a point, for the event scripts: turn, jump to a point on another depth plane,
 // walk or run until arrival. The actor's own motion step then moves it.
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -20,11 +21,7 @@ namespace {
         wr32((c)->r[14] + 136, 0x40000);                                                                     \
         wr8((c)->r[14] + 187, (int32_t)rd32((c)->r[14] + 124) > (int32_t)(c)->r[13] ? 1 : 0);                \
     } while (0)
-#define DISTANCE(c, ret)                                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = rd32((c)->r[14] + 124) - (c)->r[13];                                                     \
-        GCALL((c), (c)->r[10], (ret));                                                                       \
-    } while (0)
+#define DISTANCE(c, ret) GCALL_ARGS((c), (c)->r[10], (ret), rd32((c)->r[14] + 124) - (c)->r[13])
 
 void walk(sh2_ctx *c, int from) {
     push_saves(c, game::SAVES_06062970, from);

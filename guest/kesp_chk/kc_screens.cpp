@@ -3,6 +3,7 @@
 // the task runner, the colour upload and the frame end, until the per-frame step reports it is done.
 // The step machine writes three text lines into a box, fades in, waits for the player, fades out and
 // reports 1 on the frame the fade-out completes.
+#include "guest/common/idioms.h"
 #include "guest/kesp_chk/kesp_chk.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -139,10 +140,7 @@ void start_frame(sh2_ctx *c, uint32_t at, bool invalid, uint32_t fade_in_ret, ui
         [[fallthrough]];
     case 3: wr16(c->r[14], 4); [[fallthrough]];
     case 4:
-        c->r[4] = PAD_ALL;
-        push(c, kesp_chk::PAD_RECORD);
-        GCALL(c, k0::F_06007EAC, at + 0x7Cu);
-        c->r[15] += 4;
+        GPAD_READ(c, PAD_ALL, kesp_chk::PAD_RECORD, at + 0x7Cu);
         if (rd16(kesp_chk::PAD_RECORD + 4) & PAD_START) wr16(c->r[14], 5);
         goto draw;
     case 5:
@@ -372,10 +370,7 @@ void choice_frame(sh2_ctx *c, bool space, int from) {
         c->r[1] = 4;
     }
     if (c->r[1] == 4) {
-        c->r[4] = PAD_ALL;
-        push(c, kesp_chk::PAD_RECORD);
-        GCALL(c, k0::F_06007EAC, at + 0x110u);
-        c->r[15] += 4;
+        GPAD_READ(c, PAD_ALL, kesp_chk::PAD_RECORD, at + 0x110u);
         if (rd16(kesp_chk::PAD_RECORD + 4) & PAD_DIRECTIONS) {
             c->r[4] = 0;
             GCALL(c, k0::F_060084E4, at + 0x124u);
@@ -399,10 +394,7 @@ void choice_frame(sh2_ctx *c, bool space, int from) {
         c->r[1] = 6;
     }
     if (space && c->r[1] == 6) {
-        c->r[4] = PAD_ALL;
-        push(c, kesp_chk::PAD_RECORD);
-        GCALL(c, k0::F_06007EAC, 0x06060A6Cu);
-        c->r[15] += 4;
+        GPAD_READ(c, PAD_ALL, kesp_chk::PAD_RECORD, 0x06060A6Cu);
         if (rd16(kesp_chk::PAD_RECORD + 4) & PAD_START) wr16(c->r[14], 7);
         return choice_draw(c, space, false);
     }

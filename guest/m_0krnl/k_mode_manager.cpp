@@ -60,20 +60,12 @@ void to_title(uint32_t arg) {
 
 }  // namespace
 
-// Loads the named module to 0x06060000 with the file load; enters an entry of the loaded module and
-// keeps the low 16 bits of its result, sign-extended.
-#define MODE_LOAD(c, name, ret)                                                                              \
-    do {                                                                                                     \
-        (c)->r[4] = (name);                                                                                  \
-        (c)->r[5] = k0::MODE_MODULE;                                                                         \
-        GCALL((c), k0::F_06009124, (ret));                                                                   \
-    } while (0)
+// Enters an entry of the loaded module and keeps the low 16 bits of its result, sign-extended.
 #define MODE_ENTER(c, entry, ret)                                                                            \
     do {                                                                                                     \
         GCALL((c), (entry), (ret));                                                                          \
         (c)->r[0] = sx16((c)->r[0]);                                                                         \
     } while (0)
-#define MODE_RESET(c, ret) GCALL((c), k0::F_06004A5A, (ret))
 
 constexpr uint32_t MINUS_1 = 0xFFFFFFFFu;
 
@@ -83,7 +75,7 @@ constexpr uint32_t MINUS_1 = 0xFFFFFFFFu;
 // R14 holds the mode word and R13 the case during a case.
 SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
     push_saves(c, k0::SAVES_0600443C);
-    MODE_LOAD(c, k0::NAME_KESP_CHK, 0x0600444Cu);
+    GCALL_ARGS(c, k0::F_06009124, 0x0600444Cu, k0::NAME_KESP_CHK, k0::MODE_MODULE);
     GCALL(c, k0::F_06060000, 0x06004450u);
     GCALL(c, k0::F_06004A94, 0x06004454u);
     set_mode(2);
@@ -99,7 +91,8 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
         case CASE_MOVA:
         case CASE_VNL:
             wr8(k0::TITLE_MENU_REACHED, 0);
-            MODE_LOAD(c, module_name(c->r[13] == CASE_MOVA ? "MOVA.BIN" : "VNL.BIN"), 0x060044BAu);
+            GCALL_ARGS(c, k0::F_06009124, 0x060044BAu,
+                       module_name(c->r[13] == CASE_MOVA ? "MOVA.BIN" : "VNL.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x060044BEu);
             if (c->r[0] == 0) {
                 set_mode(c->r[13] == CASE_MOVA ? 1 : 2);
@@ -111,22 +104,22 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
                     to_title(1);
                 }
             } else if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x060044F8u);
+                GCALL(c, k0::F_06004A5A, 0x060044F8u);
             }
             break;
         case CASE_DEMO:
             wr8(k0::TITLE_MENU_REACHED, 0);
-            MODE_LOAD(c, module_name("DEMO.BIN"), 0x06004506u);
+            GCALL_ARGS(c, k0::F_06009124, 0x06004506u, module_name("DEMO.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x0600450Au);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x06004514u);
+                GCALL(c, k0::F_06004A5A, 0x06004514u);
             } else {
                 to_title(0);
             }
             break;
         case CASE_TITLE:
             wr8(k0::TITLE_MENU_REACHED, rd16(k0::TITLE_ARG) == 2 ? 1 : 0);
-            MODE_LOAD(c, module_name("TITLE.BIN"), 0x06004532u);
+            GCALL_ARGS(c, k0::F_06009124, 0x06004532u, module_name("TITLE.BIN"), k0::MODE_MODULE);
             c->r[4] = rd16(k0::TITLE_ARG);
             MODE_ENTER(c, k0::F_06060000, 0x06004538u);
             switch (c->r[0]) {
@@ -139,45 +132,45 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
                 break;
             case 3: set_mode(7); break;
             case 4: set_mode(4); break;
-            case MINUS_1: MODE_RESET(c, 0x0600456Eu); break;
+            case MINUS_1: GCALL(c, k0::F_06004A5A, 0x0600456Eu); break;
             default: break;
             }
             break;
         case CASE_OPTION:
-            MODE_LOAD(c, module_name("OPTION.BIN"), 0x0600457Cu);
+            GCALL_ARGS(c, k0::F_06009124, 0x0600457Cu, module_name("OPTION.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x06004580u);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x0600458Au);
+                GCALL(c, k0::F_06004A5A, 0x0600458Au);
             } else {
                 to_title(2);
             }
             break;
         case CASE_ATTRACT:
-            MODE_LOAD(c, k0::NAME_VSTART, 0x060045A2u);
+            GCALL_ARGS(c, k0::F_06009124, 0x060045A2u, k0::NAME_VSTART, k0::MODE_MODULE);
             GCALL(c, k0::F_06005154, 0x060045A6u);
             GCALL(c, k0::F_06060844, 0x060045AAu);
             wr8(k0::GAME_TYPE, 8);
-            MODE_LOAD(c, k0::NAME_VERSUS_1, 0x060045B8u);
+            GCALL_ARGS(c, k0::F_06009124, 0x060045B8u, k0::NAME_VERSUS_1, k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x060045BCu);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x060045C6u);
+                GCALL(c, k0::F_06004A5A, 0x060045C6u);
             } else {
                 to_title(0);
             }
             break;
         case CASE_TEST:
-            MODE_LOAD(c, module_name("TEST.BIN"), 0x060045DEu);
+            GCALL_ARGS(c, k0::F_06009124, 0x060045DEu, module_name("TEST.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x060045E2u);
             if (c->r[0] == 0) {
                 set_mode(4);
             } else if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x060045F2u);
+                GCALL(c, k0::F_06004A5A, 0x060045F2u);
             } else {
-                MODE_LOAD(c, module_name("ENDING.BIN"), 0x060045FEu);
+                GCALL_ARGS(c, k0::F_06009124, 0x060045FEu, module_name("ENDING.BIN"), k0::MODE_MODULE);
                 c->r[14] = 0;
                 MODE_ENTER(c, k0::F_06060004, 0x06004604u);
                 if (c->r[0] == MINUS_1) {
-                    MODE_RESET(c, 0x0600460Eu);
+                    GCALL(c, k0::F_06004A5A, 0x0600460Eu);
                 } else {
                     set_mode(5);
                 }
@@ -185,31 +178,32 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
             break;
         case CASE_VERSUS:
             GCALL(c, k0::F_06005154, 0x06004626u);
-            MODE_LOAD(c, k0::NAME_VSTART, 0x06004630u);
+            GCALL_ARGS(c, k0::F_06009124, 0x06004630u, k0::NAME_VSTART, k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x06004634u);
             if (c->r[0] == 1 || c->r[0] == 2) {
                 wr8(k0::GAME_TYPE, c->r[0]);
-                MODE_LOAD(c, c->r[0] == 1 ? k0::NAME_VERSUS_1 : k0::NAME_VERSUS_2, 0x06004652u);
+                GCALL_ARGS(c, k0::F_06009124, 0x06004652u,
+                           c->r[0] == 1 ? k0::NAME_VERSUS_1 : k0::NAME_VERSUS_2, k0::MODE_MODULE);
                 c->r[4] = rds8(k0::STAGE_NUMBER);
                 GCALL(c, k0::F_06005AA0, 0x0600465Au);
                 MODE_ENTER(c, k0::F_06060000, 0x0600465Eu);
-                if (c->r[0] == MINUS_1) MODE_RESET(c, 0x06004668u);
+                if (c->r[0] == MINUS_1) GCALL(c, k0::F_06004A5A, 0x06004668u);
             } else if (c->r[0] == 0) {
                 set_mode(2);
             } else if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x0600467Eu);
+                GCALL(c, k0::F_06004A5A, 0x0600467Eu);
             }
             break;
         case CASE_START:
-            MODE_LOAD(c, module_name("START.BIN"), 0x0600468Cu);
+            GCALL_ARGS(c, k0::F_06009124, 0x0600468Cu, module_name("START.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x06004690u);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x0600469Au);
+                GCALL(c, k0::F_06004A5A, 0x0600469Au);
                 break;
             }
             MODE_ENTER(c, k0::F_06060A78, 0x060046A0u);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x060046AAu);
+                GCALL(c, k0::F_06004A5A, 0x060046AAu);
                 break;
             }
             switch (rd8(k0::DIFFICULTY)) {
@@ -232,7 +226,7 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
             }
             break;
         case CASE_GAME:
-            MODE_LOAD(c, module_name("GAME.BIN"), 0x0600472Au);
+            GCALL_ARGS(c, k0::F_06009124, 0x0600472Au, module_name("GAME.BIN"), k0::MODE_MODULE);
             wr8(k0::GAME_TYPE, 0);
             MODE_ENTER(c, k0::F_06060000, 0x06004732u);
             switch (c->r[0]) {
@@ -243,21 +237,21 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
                 GCALL(c, k0::F_060055E8, 0x06004754u);
                 set_mode(10);
                 break;
-            case MINUS_1: MODE_RESET(c, 0x06004762u); break;
+            case MINUS_1: GCALL(c, k0::F_06004A5A, 0x06004762u); break;
             default: break;
             }
             break;
         case CASE_EXP:
-            MODE_LOAD(c, module_name("EXP.BIN"), 0x06004770u);
+            GCALL_ARGS(c, k0::F_06009124, 0x06004770u, module_name("EXP.BIN"), k0::MODE_MODULE);
             MODE_ENTER(c, k0::F_06060000, 0x06004774u);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x0600477Eu);
+                GCALL(c, k0::F_06004A5A, 0x0600477Eu);
             } else {
                 set_mode(10);
             }
             break;
         case CASE_OVER:
-            MODE_LOAD(c, module_name("OVER.BIN"), 0x06004796u);
+            GCALL_ARGS(c, k0::F_06009124, 0x06004796u, module_name("OVER.BIN"), k0::MODE_MODULE);
             if (rd8(k0::CONTINUE_OFFER) != 0 && (int32_t)rds8(k0::CONTINUES_LEFT) <= 0)
                 wr8(k0::CONTINUE_OFFER, 0);
             c->r[4] = rds8(k0::CONTINUE_OFFER);
@@ -273,15 +267,15 @@ SH2_ENTRY void m_0krnl_0600443C(sh2_ctx *c) {
                 GCALL(c, k0::F_06009E40, 0x060047DAu);
                 set_mode(0);
             } else if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x060047E8u);
+                GCALL(c, k0::F_06004A5A, 0x060047E8u);
             }
             break;
         case CASE_ENDING:
-            MODE_LOAD(c, module_name("ENDING.BIN"), 0x060047F6u);
+            GCALL_ARGS(c, k0::F_06009124, 0x060047F6u, module_name("ENDING.BIN"), k0::MODE_MODULE);
             c->r[14] = 0;
             MODE_ENTER(c, k0::F_06060004, 0x060047FCu);
             if (c->r[0] == MINUS_1) {
-                MODE_RESET(c, 0x06004806u);
+                GCALL(c, k0::F_06004A5A, 0x06004806u);
             } else {
                 GCALL(c, k0::F_06009E40, 0x0600480Eu);
                 set_mode(0);

@@ -81,9 +81,7 @@ bool lookup_area(sh2_ctx *c, uint32_t ret) {
     c->r[5] = c->r[15] + 4;
     c->r[6] = c->r[13];
     c->r[7] = c->r[12];
-    c->pr = ret;
-    sh2_call(c, k0::F_060152F4);
-    if (!sh2_back(c, ret)) return false;
+    GCALL_BOOL(c, k0::F_060152F4, ret);
     if (rd32(c->r[15] + 4) == 0) {
         c->r[15] += 8;
         pop_saves(c, k0::SAVES_060144CC);

@@ -263,9 +263,7 @@ bool finish_piece(sh2_ctx *c, uint32_t handle, uint32_t tb, uint32_t n, uint32_t
     c->r[4] = handle;
     c->r[5] = rd32(tb + 12);
     c->r[6] = n;
-    c->pr = ret;
-    sh2_call(c, k0::F_06016634);
-    if (!sh2_back(c, ret)) return false;
+    GCALL_BOOL(c, k0::F_06016634, ret);
     wr32(tb + 28, rd32(tb + 28) + rd32(rd32(tb + 12) + 12));
     wr32(tb + 12, 0);
     return true;

@@ -1,6 +1,7 @@
 // The archive section: its driver (archive menu, catalogue screen and text page in turn) and the
 // archive menu's per-frame state machine, frame task and row tasks (the menu screen's main routine is
 // the options screens' shared frame, o_screen_frame.cpp).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -25,27 +26,14 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
     c->r[6] = colour;
 }
 
-// One task: its size to records, then the first free run with the handler. R0 = the task. Ends the
-// enclosing routine unless both calls came back.
-#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (bytes);                                                                                 \
-        GCALL((c), k0::F_060094F4, (ret));                                                                   \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
-    } while (0)
-
 // The per-frame state machine; R14 = the state word, R13 = the local result.
 void menu_step(sh2_ctx *c) {
     for (;;) {
         switch (rd16(c->r[14])) {
         case 0:
-            ALLOC_TASK(c, 44, F_06064888, 0x060645E6u);
+            GNEW_TASK_ANY(c, 44, F_06064888, 0x060645E6u, 0x060645F4u);
             for (c->r[12] = 0; c->r[12] < 3; c->r[12] += 1) {
-                ALLOC_TASK(c, 40, F_0606498E, 0x0606460Au);
+                GNEW_TASK_ANY(c, 40, F_0606498E, 0x0606460Au, 0x06064618u);
                 wr16(c->r[0] + 8, c->r[12]);
                 wr16(c->r[0] + 10, 160);
                 wr16(c->r[0] + 12, c->r[12] == 0 ? 64 : c->r[12] == 1 ? 82 : 112);
@@ -75,10 +63,7 @@ void menu_step(sh2_ctx *c) {
             wr16(c->r[14], 4);
             continue;
         case 4: {
-            push(c, ARCHIVE_PAD);
-            c->r[4] = 12;
-            GCALL(c, k0::F_06007EAC, 0x060646AAu);
-            c->r[15] += 4;
+            GPAD_READ(c, 12, ARCHIVE_PAD, 0x060646AAu);
             c->r[4] = ARCHIVE_REPEAT;
             c->r[5] = ARCHIVE_PAD;
             GCALL(c, k0::F_060080D8, 0x060646B6u);

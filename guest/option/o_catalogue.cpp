@@ -2,6 +2,7 @@
 // ones in their own colours), a cursor over the cells and the name of an available entry beside the
 // grid; A or C on an available entry ends the screen so that its text is shown. Its main routine is
 // the options screens' shared frame (o_screen_frame.cpp).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -30,17 +31,6 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
     c->r[6] = colour;
 }
 
-#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (bytes);                                                                                 \
-        GCALL((c), k0::F_060094F4, (ret));                                                                   \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
-    } while (0)
-
 enum { AT_START, AT_THIRD, AT_STATE0_END };
 
 // The per-frame routine after its entry: R8 = the local result, R9 = 1, R11 = 0, R13 = the cursor's
@@ -53,10 +43,10 @@ void step_body(sh2_ctx *c, int at_) {
     for (;;) {
         switch (rd16(c->r[14])) {
         case 0:
-            ALLOC_TASK(c, 44, F_06064DF6, 0x06064BF0u);
-            ALLOC_TASK(c, 2708, F_06065042, 0x06064C18u);
+            GNEW_TASK_ANY(c, 44, F_06064DF6, 0x06064BF0u, 0x06064BFEu);
+            GNEW_TASK_ANY(c, 2708, F_06065042, 0x06064C18u, 0x06064C26u);
         third:
-            ALLOC_TASK(c, 28, F_06065208, 0x06064C3Au);
+            GNEW_TASK_ANY(c, 28, F_06065208, 0x06064C3Au, 0x06064C48u);
         state0_end:
             if ((int32_t)rds16(c->r[13]) < 0) wr16(c->r[13], 47);
             if ((int32_t)rds16(c->r[13]) >= 48) wr16(c->r[13], 0);
@@ -84,10 +74,7 @@ void step_body(sh2_ctx *c, int at_) {
             wr16(c->r[14], 4);
             continue;
         case 4: {
-            push(c, CATALOGUE_PAD);
-            c->r[4] = 12;
-            GCALL(c, k0::F_06007EAC, 0x06064CB4u);
-            c->r[15] += 4;
+            GPAD_READ(c, 12, CATALOGUE_PAD, 0x06064CB4u);
             c->r[4] = CATALOGUE_REPEAT;
             c->r[5] = CATALOGUE_PAD;
             GCALL(c, k0::F_060080D8, 0x06064CC0u);

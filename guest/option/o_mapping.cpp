@@ -3,6 +3,7 @@
 // row), the title task with its three fragments, the row task that edits one byte of the controlling
 // player's live key map, and the leave-row task. R0 of the screen: 0, or -1 after the button
 // combination; the key map is stored into the player's profile on both ways out.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -44,22 +45,7 @@ after:
     wr16(opt::MAP_STATE, 0);
     wr16(opt::MAP_RESULT, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x060617A6u);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x060617AEu);
-        wr16(opt::MAP_RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, opt::F_060617FE, 0x060617BCu);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x060617C6u);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x060617CEu);
-    GCALL(c, k0::F_060043DC, 0x060617D4u);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, opt::F_060617FE, opt::MAP_RESULT, 0x060617A6u);
     c->r[4] = player();
     GCALL(c, k0::F_06008246, 0x060617E0u);
     GCALL(c, k0::F_0600413A, 0x060617E6u);
@@ -67,18 +53,6 @@ leave:
     pop_saves(c, opt::SAVES_06061754);
     RTS(c);
 }
-
-// Allocates one task of R4 bytes with the handler R7 from record 0; R0 = the record.
-#define ALLOC(c, bytes, handler, ret1, ret2)                                                                 \
-    do {                                                                                                     \
-        c->r[4] = (bytes);                                                                                   \
-        GCALL(c, k0::F_060094F4, ret1);                                                                      \
-        c->r[4] = 0;                                                                                         \
-        c->r[5] = 640;                                                                                       \
-        c->r[6] = c->r[0];                                                                                   \
-        c->r[7] = (handler);                                                                                 \
-        GCALL(c, k0::F_06009478, ret2);                                                                      \
-    } while (0)
 
 // Step: R12 = the result word, R14 = the row in the set-up, R13 = the pressed word in the input.
 void map_step(sh2_ctx *c) {
@@ -95,20 +69,17 @@ void map_step(sh2_ctx *c) {
     default: goto out;
     }
 s0:
-    ALLOC(c, 64, opt::F_06061AE0, 0x0606182Au, 0x06061836u);
-    wr32(opt::MAP_TITLE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 64, opt::F_06061AE0, opt::MAP_TITLE_TASK, 0x0606182Au, 0x06061836u);
     c->r[14] = 0;
 row:
-    ALLOC(c, 80, opt::F_06061C0E, 0x06061848u, 0x06061854u);
-    wr32(opt::MAP_ROW_TASKS + 4 * c->r[14], c->r[0]);
+    GNEW_TASK_TO(c, 80, opt::F_06061C0E, opt::MAP_ROW_TASKS + 4 * c->r[14], 0x06061848u, 0x06061854u);
     wr16(c->r[0] + 8, c->r[14]);
     wr16(c->r[0] + 10, 160);
     wr16(c->r[0] + 12, 48 + 16 * c->r[14]);
     wr32(c->r[0] + 16, 0x10800u + 0x800u * c->r[14]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 8) goto row;
-    ALLOC(c, 36, opt::F_06061DF0, 0x06061896u, 0x060618A2u);
-    wr32(opt::MAP_LEAVE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 36, opt::F_06061DF0, opt::MAP_LEAVE_TASK, 0x06061896u, 0x060618A2u);
     wr16(c->r[0] + 8, 160);
     wr16(c->r[0] + 10, 184);
     wr32(c->r[0] + 12, 0x14800u);
@@ -131,10 +102,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x060618FAu);
     wr16(opt::MAP_STATE, 4);
 s4:
-    c->r[4] = player();
-    push(c, opt::MAP_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606190Au);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), opt::MAP_PAD, 0x0606190Au);
     c->r[4] = opt::MAP_REPEAT;
     c->r[5] = opt::MAP_PAD;
     GCALL(c, k0::F_060080D8, 0x06061916u);
@@ -308,10 +276,7 @@ body:
     c->r[12] = k0::PAD_KEY_MAP + 8 * player() + rds16(c->r[14] + 8);
     c->r[13] = rds8(c->r[12]);
     if (rds16(opt::MAP_CURSOR) != rds16(c->r[14] + 8)) goto store;
-    c->r[4] = player();
-    push(c, c->r[14] + 20);
-    GCALL(c, k0::F_06007EAC, 0x06061D18u);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), c->r[14] + 20, 0x06061D18u);
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
     GCALL(c, k0::F_060080D8, 0x06061D24u);

@@ -1,6 +1,7 @@
 // The options top menu: the screen with its frame loop, its per-frame step (set-up, fades, input on a
 // kernel-kept cursor over up to six items) and its title and item tasks. R0 of the screen: 1..5 for
 // items 0..4, 0 for item 5, -1 after the button combination.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -38,22 +39,7 @@ void menu_screen(sh2_ctx *c) {
     wr16(opt::MENU_STATE, 0);
     wr16(opt::MENU_RESULT, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x06060134u);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x0606013Cu);
-        wr16(opt::MENU_RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, opt::F_06060188, 0x0606014Au);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x06060154u);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x0606015Cu);
-    GCALL(c, k0::F_060043DC, 0x06060162u);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, opt::F_06060188, opt::MENU_RESULT, 0x06060134u);
     GCALL(c, k0::F_0600413A, 0x0606016Cu);
     c->r[0] = rds16(opt::MENU_RESULT);
     pop_saves(c, opt::SAVES_060600F0);
@@ -136,10 +122,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x0606025Eu);
     wr16(opt::MENU_STATE, 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::MENU_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606026Cu);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::MENU_PAD, 0x0606026Cu);
     c->r[4] = opt::MENU_REPEAT;
     c->r[5] = opt::MENU_PAD;
     GCALL(c, k0::F_060080D8, 0x06060278u);

@@ -1,6 +1,7 @@
 // The profile screen: its phase routine (set-up, fade in, input on, wait for the cursor task's finish,
 // fade out) and its set-up, which allocates the screen's 27 tasks in the freshly cleared task table.
 // Its main routine is the options screens' shared frame (o_screen_frame.cpp).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -9,28 +10,14 @@ namespace {
 
 using namespace opt;
 
-// One task: R4 = its size in bytes, the records it needs, then the allocation with the handler.
-// Ends the enclosing routine unless both calls came back; R0 = the task.
-#define ALLOC_TASK(c, bytes, handler, ret)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (bytes);                                                                                 \
-        GCALL((c), k0::F_060094F4, (ret));                                                                   \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (ret) + 14);                                                              \
-    } while (0)
-
 // The set-up. R14 = the counter of the rows, then of the cells; R13 = the glyph base; the layout
 // cursors y at [R15] and x at [R15 + 4].
 void setup_body(sh2_ctx *c, bool in_cells) {
     if (in_cells) goto cell_alloc;
     push_saves(c, SAVES_06063078);
     c->r[15] -= 8;
-    ALLOC_TASK(c, 48, F_06063A40, 0x0606308Au);
-    ALLOC_TASK(c, 40, F_060633F6, 0x060630A6u);
-    wr32(PROFILE_CURSOR_TASK, c->r[0]);
+    GNEW_TASK_ANY(c, 48, F_06063A40, 0x0606308Au, 0x06063098u);
+    GNEW_TASK_TO(c, 40, F_060633F6, PROFILE_CURSOR_TASK, 0x060630A6u, 0x060630B4u);
     wr16(c->r[15] + 4, 56);
     wr16(c->r[15], 56);
     c->r[13] = 0x10800;
@@ -39,7 +26,7 @@ void setup_body(sh2_ctx *c, bool in_cells) {
             wr16(c->r[15] + 4, 184);
             wr16(c->r[15], 56);
         }
-        ALLOC_TASK(c, 60, F_06063B44, 0x060630E0u);
+        GNEW_TASK_ANY(c, 60, F_06063B44, 0x060630E0u, 0x060630EEu);
         wr16(c->r[0] + 8, c->r[14]);
         wr32(c->r[0] + 12, c->r[13]);
         wr16(c->r[0] + 16, rd16(c->r[15] + 4));
@@ -75,18 +62,15 @@ void setup_body(sh2_ctx *c, bool in_cells) {
         }
         c->r[13] += 0x800;
     }
-    ALLOC_TASK(c, 96, F_06063F5A, 0x060632D8u);
-    wr32(PROFILE_CHOICE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 96, F_06063F5A, PROFILE_CHOICE_TASK, 0x060632D8u, 0x060632E6u);
     wr16(c->r[0] + 8, 32);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1A000);
-    ALLOC_TASK(c, 76, F_06064118, 0x06063308u);
-    wr32(PROFILE_ERASE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 76, F_06064118, PROFILE_ERASE_TASK, 0x06063308u, 0x06063316u);
     wr16(c->r[0] + 8, 48);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1A800);
-    ALLOC_TASK(c, 140, F_06064266, 0x06063338u);
-    wr32(PROFILE_TALLY_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 140, F_06064266, PROFILE_TALLY_TASK, 0x06063338u, 0x06063346u);
     wr16(c->r[0] + 8, 32);
     wr16(c->r[0] + 10, 192);
     wr32(c->r[0] + 12, 0x1B000);

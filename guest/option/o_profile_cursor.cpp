@@ -4,6 +4,7 @@
 // erases profile records and clears their tallies; its mode word tells the drawing tasks and the
 // phase routine what to show. Registers from the prologue on: R14 = the task, R13 = 0, R12 = the
 // sound request, R11 = 3, R10 = 8, R9 = 1, R8 = the profile records, R7/R6 = the link's two words.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -87,13 +88,6 @@ uint32_t code_step(uint32_t code, bool down) {
     return (int32_t)(code - 1) <= 64 ? 46 : code - 1;
 }
 
-// A sound request (R4 = which), through R12. Ends the enclosing routine unless it came back.
-#define SOUND(c, which, ret)                                                                                 \
-    do {                                                                                                     \
-        (c)->r[4] = (which);                                                                                 \
-        GCALL((c), (c)->r[12], (ret));                                                                       \
-    } while (0)
-
 enum at { AT_START, AT_PHASE1_TAIL, AT_GRID, AT_GRID_RIGHT, AT_GRID_DOWN, AT_NAMING_REPEAT };
 
 // Offsets of the phase table's entries (from 0x0606347C) that lead to the handlers of phases 0..10.
@@ -119,10 +113,7 @@ void cursor_body(sh2_ctx *c, at entry) {
     c->r[9] = 1;
     c->r[8] = k0::PROFILES;
     if (rd16(PROFILE_INPUT) != 0) {
-        push(c, t(c, PAD));
-        c->r[4] = rds16(PROFILE_PLAYER);
-        GCALL(c, k0::F_06007EAC, 0x06063424u);
-        c->r[15] += 4;
+        GPAD_READ(c, rds16(PROFILE_PLAYER), t(c, PAD), 0x06063424u);
     } else {
         wr16(t(c, PAD + 2), 0);
         wr16(t(c, NEW), 0);
@@ -188,31 +179,31 @@ void cursor_body(sh2_ctx *c, at entry) {
             GCALL(c, k0::F_060080D8, 0x06063526u);
         grid:
             if (pressed(c, B_START)) {
-                SOUND(c, 1, 0x0606353Au);
+                GCALL_ARGS(c, c->r[12], 0x0606353Au, 1);
                 wr16(t(c, PHASE), 9);
                 goto out;
             }
             if (pressed(c, B_A | B_C)) {
-                SOUND(c, 1, 0x0606354Eu);
+                GCALL_ARGS(c, c->r[12], 0x0606354Eu, 1);
                 wr16(t(c, PHASE), 3);
                 goto out;
             }
             if (pressed(c, B_LEFT)) {
-                SOUND(c, 0, 0x06063560u);
+                GCALL_ARGS(c, c->r[12], 0x06063560u, 0);
                 grid_step(c, COLUMN, -1);
             }
         grid_right:
             if (pressed(c, B_RIGHT)) {
-                SOUND(c, 0, 0x0606358Au);
+                GCALL_ARGS(c, c->r[12], 0x0606358Au, 0);
                 grid_step(c, COLUMN, 1);
             }
             if (pressed(c, B_UP)) {
-                SOUND(c, 0, 0x060635B8u);
+                GCALL_ARGS(c, c->r[12], 0x060635B8u, 0);
                 grid_step(c, ROW, -1);
             }
         grid_down:
             if (pressed(c, B_DOWN)) {
-                SOUND(c, 0, 0x060635EEu);
+                GCALL_ARGS(c, c->r[12], 0x060635EEu, 0);
                 grid_step(c, ROW, 1);
             }
             goto out;
@@ -226,27 +217,27 @@ void cursor_body(sh2_ctx *c, at entry) {
             continue;
         case 4:
             if (pressed(c, B_START)) {
-                SOUND(c, 1, 0x06063690u);
+                GCALL_ARGS(c, c->r[12], 0x06063690u, 1);
                 wr16(t(c, PHASE), 9);
                 goto out;
             }
             if (pressed(c, B_B)) {
-                SOUND(c, 1, 0x060636A4u);
+                GCALL_ARGS(c, c->r[12], 0x060636A4u, 1);
                 wr16(t(c, PHASE), 1);
                 goto out;
             }
             if (pressed(c, B_A | B_C)) {
                 static const uint16_t next[4] = {9, 5, 7, 1};
                 wr16(t(c, PHASE), next[rd16(t(c, CHOICE)) & 3]);
-                SOUND(c, 1, 0x060636D6u);
+                GCALL_ARGS(c, c->r[12], 0x060636D6u, 1);
                 goto out;
             }
             if (pressed(c, B_LEFT)) {
-                SOUND(c, 0, 0x060636E6u);
+                GCALL_ARGS(c, c->r[12], 0x060636E6u, 0);
                 cursor_step(c, CHOICE, -1, 3);
             }
             if (pressed(c, B_RIGHT)) {
-                SOUND(c, 0, 0x06063704u);
+                GCALL_ARGS(c, c->r[12], 0x06063704u, 0);
                 cursor_step(c, CHOICE, 1, 3);
             }
             goto out;
@@ -280,31 +271,31 @@ void cursor_body(sh2_ctx *c, at entry) {
             c->r[5] = t(c, PAD);
             GCALL(c, c->r[3], 0x060637A0u);
             if (pressed(c, B_START)) {
-                SOUND(c, 1, 0x060637B4u);
+                GCALL_ARGS(c, c->r[12], 0x060637B4u, 1);
                 wr16(t(c, PHASE), 9);
                 goto out;
             }
             if (pressed(c, B_A | B_B | B_C)) {
-                SOUND(c, 1, 0x060637C8u);
+                GCALL_ARGS(c, c->r[12], 0x060637C8u, 1);
                 wr16(t(c, PHASE), 3);
                 goto out;
             }
             if (pressed(c, B_UP)) {
-                SOUND(c, 0, 0x060637DAu);
+                GCALL_ARGS(c, c->r[12], 0x060637DAu, 0);
                 const uint32_t a = profile(cell(c)) + 2 + 2 * rds16(t(c, POSITION));
                 wr16(a, code_step(rd16(a), false));
             }
             if (pressed(c, B_DOWN)) {
-                SOUND(c, 0, 0x06063868u);
+                GCALL_ARGS(c, c->r[12], 0x06063868u, 0);
                 const uint32_t a = profile(cell(c)) + 2 + 2 * rds16(t(c, POSITION));
                 wr16(a, code_step(rd16(a), true));
             }
             if (pressed(c, B_LEFT)) {
-                SOUND(c, 0, 0x060638F8u);
+                GCALL_ARGS(c, c->r[12], 0x060638F8u, 0);
                 cursor_step(c, POSITION, -1, 2);
             }
             if (pressed(c, B_RIGHT)) {
-                SOUND(c, 0, 0x0606391Au);
+                GCALL_ARGS(c, c->r[12], 0x0606391Au, 0);
                 cursor_step(c, POSITION, 1, 2);
             }
             goto out;
@@ -316,17 +307,17 @@ void cursor_body(sh2_ctx *c, at entry) {
             continue;
         case 8:
             if (pressed(c, B_START)) {
-                SOUND(c, 1, 0x06063956u);
+                GCALL_ARGS(c, c->r[12], 0x06063956u, 1);
                 wr16(t(c, PHASE), 9);
                 goto out;
             }
             if (pressed(c, B_B)) {
-                SOUND(c, 1, 0x0606396Au);
+                GCALL_ARGS(c, c->r[12], 0x0606396Au, 1);
                 wr16(t(c, PHASE), 3);
                 goto out;
             }
             if (pressed(c, B_A | B_C)) {
-                SOUND(c, 1, 0x0606397Cu);
+                GCALL_ARGS(c, c->r[12], 0x0606397Cu, 1);
                 if (rd16(t(c, ANSWER)) == 0) {
                     const uint32_t n = cell(c), r = profile(n);
                     wr16(r, 0);
@@ -338,11 +329,11 @@ void cursor_body(sh2_ctx *c, at entry) {
                 goto out;
             }
             if (pressed(c, B_LEFT)) {
-                SOUND(c, 0, 0x060639BAu);
+                GCALL_ARGS(c, c->r[12], 0x060639BAu, 0);
                 cursor_step(c, ANSWER, -1, 1);
             }
             if (pressed(c, B_RIGHT)) {
-                SOUND(c, 0, 0x060639D6u);
+                GCALL_ARGS(c, c->r[12], 0x060639D6u, 0);
                 cursor_step(c, ANSWER, 1, 1);
             }
             goto out;

@@ -3,6 +3,7 @@
 // naming) and the bottom-line panels (choice menu, erase question, the linked profile's tally). They
 // read the cursor task's mode and cursors and the kernel's profile data; they write only their own
 // records. Each keeps its state word: 0 fills its records, then draws; 1 draws; anything else nothing.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -50,13 +51,6 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32
     c->r[6] = colour;
 }
 
-// Draws the text record at off. Ends the enclosing routine unless the draw came back.
-#define DRAW(c, off, ret)                                                                                    \
-    do {                                                                                                     \
-        (c)->r[4] = at((c), (off));                                                                          \
-        GCALL((c), k0::F_0600A076, (ret));                                                                   \
-    } while (0)
-
 // The state test of every drawing task: true to fill the records first; a state other than 0 and 1
 // leaves (goto out).
 #define STATE_OR_OUT(c, fill)                                                                                \
@@ -97,8 +91,8 @@ panels:
     GCALL(c, k0::F_06005D4C, 0x06063B0Cu);
     rect(c, 12, 112, 308, 184, 0, 2);
     GCALL(c, k0::F_06005D4C, 0x06063B26u);
-    DRAW(c, 8, 0x06063B30u);
-    DRAW(c, 28, 0x06063B38u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063B30u, at(c, 8));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063B38u, at(c, 28));
 out:
     c->r[15] += 12;
     pop_saves(c, SAVES_06063A40);
@@ -141,8 +135,8 @@ SH2_ENTRY void option_06063B44(sh2_ctx *c) {
         wr16(at(c, 26), colour);
         wr16(at(c, 46), colour);
     }
-    DRAW(c, 20, 0x06063C3Au);
-    DRAW(c, 40, 0x06063C42u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063C3Au, at(c, 20));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063C42u, at(c, 40));
 out:
     pop_saves(c, SAVES_06063B44);
     RTS(c);
@@ -175,7 +169,7 @@ SH2_ENTRY void option_06063C54(sh2_ctx *c) {
         const uint32_t mine = 4 * rds16(t + 18) + rds16(t + 16);
         if ((uint32_t)rds16(at(c, 8)) != mine) {
             wr16(at(c, 40), 1);
-            DRAW(c, 24, 0x06063D10u);
+            GCALL_ARGS(c, k0::F_0600A076, 0x06063D10u, at(c, 24));
             goto out;
         }
     }
@@ -186,7 +180,7 @@ SH2_ENTRY void option_06063C54(sh2_ctx *c) {
             wr16(b + 2, 0xFFFF);
             wr16(at(c, 44 + 20 * k + 6), 0);
             wr16(at(c, 44 + 20 * k + 16), 1);
-            DRAW(c, 44 + 20 * k, 0x06063D6Au);
+            GCALL_ARGS(c, k0::F_0600A076, 0x06063D6Au, at(c, 44 + 20 * k));
             if (k == (uint32_t)rds16(cursor_task() + 12)) {
                 const uint32_t x = rds16(at(c, 10)) + 8 * k, y = rds16(at(c, 12));
                 rect(c, x - 14, y - 2, x - 3, y + 14, 320, 2);
@@ -199,7 +193,7 @@ SH2_ENTRY void option_06063C54(sh2_ctx *c) {
     }
     wr16(at(c, 30), 0);
     wr16(at(c, 40), 1);
-    DRAW(c, 24, 0x06063DE0u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063DE0u, at(c, 24));
     {
         const uint32_t x = rds16(at(c, 10)), y = rds16(at(c, 12));
         if (rd16(player_link()) != 0) {
@@ -240,10 +234,10 @@ SH2_ENTRY void option_06063F5A(sh2_ctx *c) {
         rect(c, x + b[0], y, x + b[1], y + 16, 128, 19);
     }
     GCALL(c, k0::F_06005E26, 0x06063FF0u);
-    DRAW(c, 16, 0x06063FFAu);
-    DRAW(c, 36, 0x06064002u);
-    DRAW(c, 56, 0x0606400Au);
-    DRAW(c, 76, 0x06064012u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x06063FFAu, at(c, 16));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064002u, at(c, 36));
+    GCALL_ARGS(c, k0::F_0600A076, 0x0606400Au, at(c, 56));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064012u, at(c, 76));
     rect(c, 38, rds16(at(c, 10)) - 2, 282, rds16(at(c, 10)) + 18, 0, 0x03FE);
     GCALL(c, k0::F_06005E98, 0x06064030u);
 out:
@@ -273,9 +267,9 @@ SH2_ENTRY void option_06064118(sh2_ctx *c) {
             rect(c, x + 174, y, x + 226, y + 16, 128, 19);
     }
     GCALL(c, k0::F_06005E26, 0x060641A6u);
-    DRAW(c, 16, 0x060641B0u);
-    DRAW(c, 36, 0x060641B8u);
-    DRAW(c, 56, 0x060641C0u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x060641B0u, at(c, 16));
+    GCALL_ARGS(c, k0::F_0600A076, 0x060641B8u, at(c, 36));
+    GCALL_ARGS(c, k0::F_0600A076, 0x060641C0u, at(c, 56));
     rect(c, 46, rds16(at(c, 10)) - 2, 274, rds16(at(c, 10)) + 18, 0, 0x03FE);
     GCALL(c, k0::F_06005E98, 0x060641DEu);
 out:
@@ -319,11 +313,11 @@ SH2_ENTRY void option_06064266(sh2_ctx *c) {
     wr16(at(c, 32), 1);
     wr16(at(c, 52), 1);
     wr16(at(c, 92), 1);
-    DRAW(c, 16, 0x06064310u);
-    DRAW(c, 36, 0x06064318u);
-    DRAW(c, 56, 0x06064320u);
-    DRAW(c, 76, 0x06064328u);
-    DRAW(c, 96, 0x06064330u);
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064310u, at(c, 16));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064318u, at(c, 36));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064320u, at(c, 56));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064328u, at(c, 76));
+    GCALL_ARGS(c, k0::F_0600A076, 0x06064330u, at(c, 96));
     rect(c, 30, rds16(at(c, 10)) - 2, 290, rds16(at(c, 10)) + 18, 0, 0x03FE);
     GCALL(c, k0::F_06005E98, 0x0606434Eu);
 out:

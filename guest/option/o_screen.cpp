@@ -2,6 +2,7 @@
 // (row set, row tasks, fades, the cursor over the rows and the leave entry) with the set-up and cursor
 // fragments entered inside it, and the frame task. R0 of the screen: 0, or -1 after the button
 // combination. The rows' own tasks change the settings; this screen only moves the cursor.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -61,21 +62,7 @@ void options_screen(sh2_ctx *c, bool at_loop) {
     wr16(opt::CURSOR, 0);
     c->r[14] = 0;
 loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x060606FCu);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x06060704u);
-        wr16(opt::SCREEN_RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, opt::F_0606074E, 0x06060712u);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x0606071Cu);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x06060724u);
-    GCALL(c, k0::F_060043DC, 0x0606072Au);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, opt::F_0606074E, opt::SCREEN_RESULT, 0x060606FCu);
     GCALL(c, k0::F_0600413A, 0x06060734u);
     c->r[0] = rds16(opt::SCREEN_RESULT);
     pop_saves(c, opt::SAVES_060606B0);
@@ -178,10 +165,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x06060ABAu);
     wr16(opt::SCREEN_STATE, 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::SCREEN_PAD);
-    GCALL(c, k0::F_06007EAC, 0x06060AC8u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::SCREEN_PAD, 0x06060AC8u);
     c->r[4] = opt::SCREEN_REPEAT;
     c->r[5] = opt::SCREEN_PAD;
     GCALL(c, k0::F_060080D8, 0x06060AD4u);

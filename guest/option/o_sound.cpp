@@ -2,6 +2,7 @@
 // front of it) and its per-frame step (seven tasks, fades, the cursor over six rows, the input flag
 // the rows read), with two fragments of its set-up. What the rows play is their own affair; the
 // screen puts the sound mode back to 0 on the way out when a row changed it.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -31,22 +32,7 @@ void sound_screen(sh2_ctx *c, int pushed) {
     wr16(opt::SND_RESULT, 0);
     wr16(opt::SND_MODE_FLAG, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x06061EECu);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x06061EF4u);
-        wr16(opt::SND_RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, opt::F_06061F48, 0x06061F02u);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x06061F0Cu);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x06061F14u);
-    GCALL(c, k0::F_060043DC, 0x06061F1Au);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, opt::F_06061F48, opt::SND_RESULT, 0x06061EECu);
     if (rd16(opt::SND_MODE_FLAG) != 0) {
         c->r[4] = 0;
         GCALL(c, k0::F_06008A0C, 0x06061F28u);
@@ -167,10 +153,7 @@ s3:
     GCALL(c, k0::F_060080C4, 0x0606213Au);
     wr16(c->r[14], 4);
 s4:
-    c->r[4] = 12;
-    push(c, opt::SND_PAD);
-    GCALL(c, k0::F_06007EAC, 0x0606214Au);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, opt::SND_PAD, 0x0606214Au);
     c->r[4] = opt::SND_REPEAT;
     c->r[5] = opt::SND_PAD;
     GCALL(c, k0::F_060080D8, 0x06062156u);

@@ -4,6 +4,7 @@
 // LEFT and RIGHT in the continuation of the module's second half). Every row record is a
 // sound_test_row_task: +8 value, +10 centre x, +12 y, +16 glyph area, +20 pad copy, +28 key repeat,
 // text records A (+40, label), B (+60, value) and C (+80, the CD-DA count).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -148,10 +149,7 @@ repeat:
 body:
     if (rds16(opt::SND_CURSOR) != 1) goto number;
     if (rd16(opt::SND_INPUT) == 0) goto bar;
-    c->r[4] = 12;
-    push(c, c->r[14] + 20);
-    GCALL(c, k0::F_06007EAC, 0x0606247Eu);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, c->r[14] + 20, 0x0606247Eu);
 pad:
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
@@ -269,10 +267,7 @@ body:
         goto track;
     }
     if (rd16(opt::SND_INPUT) == 0) goto elapsed_test;
-    c->r[4] = 12;
-    push(c, c->r[14] + 20);
-    GCALL(c, k0::F_06007EAC, 0x06062674u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, c->r[14] + 20, 0x06062674u);
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
     GCALL(c, k0::F_060080D8, 0x06062680u);
@@ -425,10 +420,7 @@ body:
         GCALL(c, k0::F_06005E26, 0x06062920u);
         goto draw;
     }
-    c->r[4] = 12;
-    push(c, c->r[14] + 20);
-    GCALL(c, k0::F_06007EAC, 0x06062930u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, c->r[14] + 20, 0x06062930u);
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
     GCALL(c, k0::F_060080D8, 0x0606293Cu);

@@ -4,6 +4,7 @@
 // takes the pads while input is enabled: C loads and plays the selection in the row's sound mode,
 // RIGHT and LEFT step (with key repeat). Every row draws its highlight bar while selected, then its
 // texts.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -109,10 +110,7 @@ void row_body(sh2_ctx *c, const sound_row &d, int at) {
     }
     if (rds16(SND_CURSOR) != d.row) goto text;
     if (rd16(SND_INPUT) == 0) goto highlight;
-    push(c, rec(c, 20));
-    c->r[4] = 12;
-    GCALL(c, k0::F_06007EAC, b + 0x84u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, rec(c, 20), b + 0x84u);
     c->r[4] = rec(c, 28);
     c->r[5] = rec(c, 20);
     GCALL(c, k0::F_060080D8, b + 0x90u);

@@ -1,5 +1,6 @@
 // The archive's text page: one text in a box, scrolled with the directions, closed with START, A, B
 // or C; the screen fades the picture in and out itself through the colour offset.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/option/option.h"
 #include "runtime/sh2_unit.h"
@@ -20,16 +21,6 @@ void set_state(uint32_t s) {
 uint32_t level() {
     return rds16(TEXT_PAGE_LEVEL);
 }
-
-// The colour offset R6 on the layers of enable word 99. Ends the enclosing routine unless it came
-// back.
-#define OFFSET(c, value, ret)                                                                                \
-    do {                                                                                                     \
-        (c)->r[4] = 99;                                                                                      \
-        (c)->r[5] = 0;                                                                                       \
-        (c)->r[6] = (value);                                                                                 \
-        GCALL((c), k0::F_060071E4, (ret));                                                                   \
-    } while (0)
 
 uint32_t at(sh2_ctx *c, uint32_t off) {
     return c->r[14] + off;
@@ -76,17 +67,17 @@ SH2_ENTRY void option_06065338(sh2_ctx *c) {
             set_state(1);
             break;
         case 1:
-            OFFSET(c, 0xFFFFFF00u, 0x060653D0u);
+            GCALL_ARGS(c, k0::F_060071E4, 0x060653D0u, 99, 0, 0xFFFFFF00u);
             GCALL(c, k0::F_0600626A, 0x060653D6u);
             wr16(TEXT_PAGE_LEVEL, 0xFF00);
             set_state(2);
             break;
         case 2:
             if ((int32_t)level() < 0) {
-                OFFSET(c, level(), 0x060653F2u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x060653F2u, 99, 0, level());
                 wr16(TEXT_PAGE_LEVEL, level() + 16);
             } else {
-                OFFSET(c, 0, 0x06065404u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x06065404u, 99, 0, 0);
                 set_state(3);
             }
             break;
@@ -108,10 +99,10 @@ SH2_ENTRY void option_06065338(sh2_ctx *c) {
                 set_state(6);
             }
             if ((int32_t)level() > -256) {
-                OFFSET(c, level(), 0x06065450u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x06065450u, 99, 0, level());
                 wr16(TEXT_PAGE_LEVEL, level() - 16);
             } else {
-                OFFSET(c, 0xFFFFFF00u, 0x06065464u);
+                GCALL_ARGS(c, k0::F_060071E4, 0x06065464u, 99, 0, 0xFFFFFF00u);
                 GCALL(c, k0::F_06006276, 0x0606546Au);
                 set_state(7);
             }

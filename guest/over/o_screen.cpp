@@ -1,6 +1,7 @@
 // The continue screen: the module entry with its set-up and frame loop, the state machine of the
 // prompt and the game-over text, and the two display tasks. The mode manager enters 06060000 with
 // R4 = the continue offer; R0 = 1 continue, 0 game over, -1 when the button combination fired.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/over/over.h"
 #include "runtime/sh2_unit.h"
@@ -43,22 +44,7 @@ void over_main(sh2_ctx *c, int pushed) {
     wr16(over::STATE, 0);
     wr16(over::RESULT, 0);
     c->r[14] = 0;
-loop:
-    if (c->r[14] != 0) goto leave;
-    GCALL(c, k0::F_06007FF4, 0x06060062u);
-    if (c->r[0] != 0) {
-        GCALL(c, k0::F_06006276, 0x0606006Au);
-        wr16(over::RESULT, 0xFFFFu);
-        c->r[14] = 1;
-    }
-    GCALL(c, over::F_06060120, 0x06060078u);
-    if ((c->r[0] & 0xFFFFu) != 0) goto leave;
-    GCALL(c, k0::F_0600D730, 0x06060082u);
-    c->r[4] = k0::COLOURS;
-    GCALL(c, k0::F_060071D4, 0x0606008Au);
-    GCALL(c, k0::F_060043DC, 0x06060090u);
-    goto loop;
-leave:
+    GSCREEN_LOOP(c, over::F_06060120, over::RESULT, 0x06060062u);
     if (rds8(over::SOUND_SET) != 0) {
         c->r[4] = 0;
         GCALL(c, k0::F_06008A0C, 0x060600A2u);
@@ -122,11 +108,7 @@ s2:
 s3:
     wr16(over::STATE, 4);
 s4:
-    c->r[4] = 12;
-    c->r[15] -= 4;
-    wr32(c->r[15], over::PAD);
-    GCALL(c, k0::F_06007EAC, 0x06060200u);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, over::PAD, 0x06060200u);
     c->r[0] = rd16(over::PAD_PRESSED);
     if (c->r[0] & 0x0001u) {
         wr16(over::STATE, 7);
@@ -172,11 +154,7 @@ s8:
     wr16(over::MODE, 2);
     wr16(over::STATE, 9);
 s9:
-    c->r[4] = 12;
-    c->r[15] -= 4;
-    wr32(c->r[15], over::PAD);
-    GCALL(c, k0::F_06007EAC, 0x060602BEu);
-    c->r[15] += 4;
+    GPAD_READ(c, 12, over::PAD, 0x060602BEu);
     if (rd16(over::PAD_PRESSED) & 0x0008u) {
         wr16(over::RESULT, 0);
         wr16(over::STATE, 10);

@@ -3,6 +3,7 @@
 // keeps it off characters that may not be chosen and off the other joined player's character, and
 // keeps the player's status (+10: 0 not joined, 1 choosing, 2 confirmed). The record: +2 state, +8
 // player index, +10 status, +12 cursor, +14 the pad record copy, +22 the key-repeat record.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/start/start.h"
 #include "runtime/sh2_unit.h"
@@ -74,10 +75,7 @@ void player(sh2_ctx *c, int from) {
         wr16(c->r[14] + 18, 0);
         wr16(c->r[14] + 20, 0);
     } else {
-        c->r[4] = rds16(c->r[14] + 8);
-        push(c, c->r[14] + 14);
-        GCALL(c, k0::F_06007EAC, 0x06060548u);
-        c->r[15] += 4;
+        GPAD_READ(c, rds16(c->r[14] + 8), c->r[14] + 14, 0x06060548u);
     }
     switch (rd16(c->r[14] + 2)) {
     case 0:

@@ -1,6 +1,7 @@
 // The stage selection, START.BIN's second entry: with the free selection on, a number from 1 to 30
 // chosen with the directions and confirmed with START, A or C; then, shown or not, the stage to start
 // from the module's stage table and the companion's slot and record.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/start/start.h"
 #include "runtime/sh2_unit.h"
@@ -137,10 +138,7 @@ void stage_step(sh2_ctx *c, bool forward) {
         wr16(c->r[14], 4);
         [[fallthrough]];
     case 4:
-        c->r[4] = PAD_ALL;
-        push(c, start::STAGE_PAD);
-        GCALL(c, k0::F_06007EAC, 0x06060C2Au);
-        c->r[15] += 4;
+        GPAD_READ(c, PAD_ALL, start::STAGE_PAD, 0x06060C2Au);
         c->r[4] = start::STAGE_KEY_REPEAT;
         c->r[5] = start::STAGE_PAD;
         GCALL(c, k0::F_060080D8, 0x06060C36u);

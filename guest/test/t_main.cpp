@@ -1,6 +1,7 @@
 // The ending test screen: a list of the seven ending variants and a row that leaves. UP and DOWN move
 // the highlight, A or C chooses, START leaves; the row under the cursor goes to the kernel's ending
 // variant byte. R0 = 1 when a variant was chosen, 0 on leaving, -1 for the reset combination.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/test/test.h"
 #include "runtime/sh2_unit.h"
@@ -122,10 +123,7 @@ SH2_ENTRY void test_0606015C(sh2_ctx *c) {
         wr16(c->r[14], 4);
         [[fallthrough]];
     case 4:
-        c->r[4] = PAD_ALL;
-        push(c, tst::PAD);
-        GCALL(c, k0::F_06007EAC, 0x0606021Cu);
-        c->r[15] += 4;
+        GPAD_READ(c, PAD_ALL, tst::PAD, 0x0606021Cu);
         c->r[4] = tst::KEY_REPEAT;
         c->r[5] = tst::PAD;
         GCALL(c, k0::F_060080D8, 0x06060228u);

@@ -2,6 +2,7 @@
 // The screen plays its CD-DA track, fades the title picture in, blinks its prompt until START (or a
 // time-out), slides the picture left and runs a four-item menu. R0 = 1, 2, 3 or 4 for a menu item,
 // 0 for a time-out, -1 for the reset combination.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/title/title.h"
 #include "runtime/sh2_unit.h"
@@ -90,18 +91,6 @@ void set_state(sh2_ctx *c, uint32_t s) {
     wr16(c->r[14], s);
 }
 
-// One task of the screen: R4 = its size in bytes; the record goes to R0. Used by state 0 only.
-#define NEW_TASK(c, size, handler, r1, r2)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (size);                                                                                  \
-        GCALL((c), k0::F_060094F4, (r1));                                                                    \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[7] = (handler);                                                                               \
-        GCALL((c), k0::F_06009478, (r2));                                                                    \
-    } while (0)
-
 // The state machine. The frame: the saves, 36 bytes of locals (the return word at +0); R8 = the pad
 // record, R9 = the result, R10 = 1, R11 = 0, R12 = the cursor, R13 = the timer, R14 = the state.
 // `from`: entered at a state's code with the frame built.
@@ -152,13 +141,12 @@ void states(sh2_ctx *c, from_t from) {
     }
 
 s0:  // the tasks: picture, prompt, bottom line, four menu items
-    NEW_TASK(c, 68, title::F_060605BA, 0x060601BCu, 0x060601CAu);
-    wr32(title::PICTURE_TASK, c->r[0]);
-    NEW_TASK(c, 28, title::F_06060670, 0x060601D6u, 0x060601E4u);
-    NEW_TASK(c, 24, title::F_06060730, 0x060601ECu, 0x060601FAu);
+    GNEW_TASK_TO(c, 68, title::F_060605BA, title::PICTURE_TASK, 0x060601BCu, 0x060601CAu);
+    GNEW_TASK_ANY(c, 28, title::F_06060670, 0x060601D6u, 0x060601E4u);
+    GNEW_TASK_ANY(c, 24, title::F_06060730, 0x060601ECu, 0x060601FAu);
     for (wr32(c->r[15] + ITEM, 0); rd32(c->r[15] + ITEM) < 4;
          wr32(c->r[15] + ITEM, rd32(c->r[15] + ITEM) + 1)) {
-        NEW_TASK(c, 32, title::F_06060792, 0x06060206u, 0x06060214u);
+        GNEW_TASK_ANY(c, 32, title::F_06060792, 0x06060206u, 0x06060214u);
         const uint32_t n = rd32(c->r[15] + ITEM);
         wr16(c->r[0] + 8, n);
         wr16(c->r[0] + 10, 192);
@@ -195,10 +183,7 @@ s5:
     wr16(c->r[13], fast() ? 256 : 2560);
     set_state(c, 6);
 s6:  // the prompt: START, or the time-out
-    c->r[4] = PAD_ALL;
-    push(c, c->r[8]);
-    GCALL(c, k0::F_06007EAC, 0x0606032Au);
-    c->r[15] += 4;
+    GPAD_READ(c, PAD_ALL, c->r[8], 0x0606032Au);
     if (rd16(c->r[8] + 4) & B_START) {
         c->r[4] = 1;
         GCALL(c, k0::F_060084E4, 0x0606033Au);
@@ -250,10 +235,7 @@ s11:  // the menu's set-up
 s11_store:
     set_state(c, 12);
 s12:  // the menu
-    c->r[4] = PAD_ALL;
-    push(c, c->r[8]);
-    GCALL(c, k0::F_06007EAC, 0x06060410u);
-    c->r[15] += 4;
+    GPAD_READ(c, PAD_ALL, c->r[8], 0x06060410u);
     c->r[4] = title::KEY_REPEAT;
     c->r[5] = c->r[8];
     GCALL(c, k0::F_060080D8, 0x0606041Au);

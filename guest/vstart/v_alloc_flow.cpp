@@ -3,6 +3,7 @@
 //
 // R13 = the record count routine, R12 = the allocation, R11 = 640 while the tasks are made. Locals:
 // +0 the result word (u16).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -12,18 +13,6 @@ namespace {
 constexpr uint32_t CONFIRM = 0x000Eu, B = 0x0001u, UP = 0x0010u, DOWN = 0x0020u, LEFT_RIGHT = 0x00C0u;
 
 enum flow_at { AT_START, AT_ROW_INDEXES, AT_GLYPHS, AT_LAST_GLYPHS, AT_END_OF_3 };
-
-// One task of `size` bytes with handler h: R0 = its record.
-#define FLOW_TASK(c, size, h, ret1, ret2)                                                                    \
-    do {                                                                                                     \
-        (c)->r[4] = (size);                                                                                  \
-        GCALL((c), (c)->r[13], (ret1));                                                                      \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = (c)->r[11];                                                                              \
-        (c)->r[7] = (h);                                                                                     \
-        GCALL((c), (c)->r[12], (ret2));                                                                      \
-    } while (0)
 
 uint32_t task(uint32_t k) {
     return rd32(vst::ALLOC_TASKS + 4 * k);
@@ -64,26 +53,26 @@ state0:
     c->r[13] = k0::F_060094F4;
     c->r[12] = k0::F_06009478;
     c->r[11] = 640;
-    FLOW_TASK(c, 8, vst::F_0606389A, 0x060633D6u, 0x060633E4u);
-    FLOW_TASK(c, 36, vst::F_06063B1C, 0x060633F0u, 0x060633FEu);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 8, 0, c->r[11], vst::F_0606389A, 0x060633D6u, 0x060633E4u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 36, 0, c->r[11], vst::F_06063B1C, 0x060633F0u, 0x060633FEu);
     wr32(vst::ALLOC_TASKS, c->r[0]);
-    FLOW_TASK(c, 64, vst::F_06063BB4, 0x0606340Cu, 0x0606341Au);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 64, 0, c->r[11], vst::F_06063BB4, 0x0606340Cu, 0x0606341Au);
     wr32(vst::ALLOC_TASKS + 4, c->r[0]);
-    FLOW_TASK(c, 72, vst::F_06063A7E, 0x06063428u, 0x06063436u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 72, 0, c->r[11], vst::F_06063A7E, 0x06063428u, 0x06063436u);
     wr32(vst::ALLOC_TASKS + 8, c->r[0]);
-    FLOW_TASK(c, 36, vst::F_06063C4E, 0x06063444u, 0x06063452u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 36, 0, c->r[11], vst::F_06063C4E, 0x06063444u, 0x06063452u);
     wr32(vst::ALLOC_TASKS + 12, c->r[0]);
-    FLOW_TASK(c, 72, vst::F_06063CD0, 0x06063460u, 0x0606346Eu);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 72, 0, c->r[11], vst::F_06063CD0, 0x06063460u, 0x0606346Eu);
     wr32(vst::ALLOC_TASKS + 16, c->r[0]);
-    FLOW_TASK(c, 92, vst::F_06063DB6, 0x0606347Cu, 0x0606348Au);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 92, 0, c->r[11], vst::F_06063DB6, 0x0606347Cu, 0x0606348Au);
     wr32(vst::ALLOC_TASKS + 20, c->r[0]);
     c->r[14] = 0;
 rows:
-    FLOW_TASK(c, 100, vst::F_06063EB2, 0x0606349Au, 0x060634A8u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 100, 0, c->r[11], vst::F_06063EB2, 0x0606349Au, 0x060634A8u);
     wr32(vst::ALLOC_ROW_TASKS + 4 * c->r[14], c->r[0]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 6) goto rows;
-    FLOW_TASK(c, 76, vst::F_0606392E, 0x060634C6u, 0x060634D4u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 76, 0, c->r[11], vst::F_0606392E, 0x060634C6u, 0x060634D4u);
     wr32(vst::ALLOC_DIALOG, c->r[0]);
     wr16(rd32(vst::ALLOC_ROW_TASKS) + 12, 0);
     c->r[3] = rd32(vst::ALLOC_ROW_TASKS + 4);
@@ -140,10 +129,7 @@ state3:
 end_of_3:
     set_state(c->r[1] + 1);
 state4:
-    push(c, vst::ALLOC_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x060637A6u);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::ALLOC_PAD, 0x060637A6u);
     c->r[4] = vst::ALLOC_REPEAT_UD;
     c->r[5] = vst::ALLOC_PAD;
     GCALL(c, k0::F_060080D8, 0x060637B2u);

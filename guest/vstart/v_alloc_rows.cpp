@@ -1,5 +1,6 @@
 // The attribute allocation screen's attribute rows (label, value, a bar of 32 segments; the row under
 // the cursor moves bonus points with LEFT and RIGHT) and its confirm dialog.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -70,10 +71,7 @@ SH2_ENTRY void vstart_06063EB2(sh2_ctx *c) {
 frame:
     if ((int32_t)rds16(vst::ALLOC_PHASE) >= 2 || rds16(vst::ALLOC_CURSOR) != rds16(c->r[14] + 12)) goto texts;
     if (rds16(vst::ALLOC_PHASE) != 1) goto cursor_bar;
-    push(c, c->r[13]);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x06063F6Eu);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, c->r[13], 0x06063F6Eu);
     c->r[4] = c->r[14] + 88;
     c->r[5] = c->r[13];
     GCALL(c, k0::F_060080D8, 0x06063F7Au);

@@ -1,6 +1,7 @@
 // The stage choice screen's per-frame routine and its name task: the four directions step through the
 // stages that may be chosen, a confirmation ends the screen; the name of the stage under the cursor is
 // drawn centred in the panel.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -82,10 +83,7 @@ state3:
     GCALL(c, k0::F_060080C4, 0x06064878u);
     advance();
 state4:
-    push(c, vst::CHOICE_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x0606488Cu);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::CHOICE_PAD, 0x0606488Cu);
     c->r[4] = vst::CHOICE_REPEAT;
     c->r[5] = vst::CHOICE_PAD;
     GCALL(c, k0::F_060080D8, 0x06064898u);

@@ -6,6 +6,7 @@
 // R11 = slot_selection, R12 = 0, R13 = 6, R14 = 1 (state 0's search takes R9 and R11 for the row and
 // the cell tried). Locals: +0 the result word (u16), +4 the row address of state 0, +8 the row or slot
 // counter of states 0 and 11, +12 the indexes state 0 has refused for the row.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -231,10 +232,7 @@ commit:
 level:
     c->r[2] = slot_row(c);
     if (rds16(c->r[2] + vst::SEL_LEVEL) == 199) {
-        GCALL(c, k0::F_06012336, 0x06060EE0u);
-        c->r[1] = c->r[0];
-        c->r[0] = 199;
-        GCALL(c, k0::F_0601B86C, 0x06060EE8u);
+        GRANDOM_MOD(c, 199, 0x06060EE0u, 0x06060EE8u);
     } else {
         c->r[0] = rd16(c->r[2] + vst::SEL_LEVEL);
     }

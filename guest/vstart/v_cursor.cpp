@@ -3,6 +3,7 @@
 // field under the cursor, and being ready; and the test whether a cursor's row is free.
 //
 // The handler keeps R14 = the record, R9 = 8, R11 = 3, R12 = the sound routine, R13 = 0.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -38,10 +39,7 @@ void cursor(sh2_ctx *c, int at) {
     c->r[12] = k0::F_060084E4;
     c->r[13] = 0;
     if (rd16(vst::SELECT_INPUT_ON) != 0) {
-        push(c, c->r[14] + vst::CUR_PAD);
-        c->r[4] = field(c, vst::CUR_PLAYER);
-        GCALL(c, k0::F_06007EAC, 0x060618FEu);
-        c->r[15] += 4;
+        GPAD_READ(c, field(c, vst::CUR_PLAYER), c->r[14] + vst::CUR_PAD, 0x060618FEu);
     } else {
         set(c, vst::CUR_PAD + 2, c->r[13]);
         set(c, vst::CUR_PAD + 4, c->r[13]);

@@ -1,6 +1,7 @@
 // The attract demo's match set-up: four slots with random characters (an unavailable pick replaced by
 // the next available one in list order after the last replacement), one letter each and the
 // characters' per-id bytes, without any screen.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -14,10 +15,7 @@ SH2_ENTRY void vstart_06060844(sh2_ctx *c) {
 slot:
     wr16(k0::MATCH_PALETTE + 2 * c->r[8], c->r[8] << 4);
     wr8(k0::MATCH_LETTER + c->r[8], c->r[8] + 1);
-    GCALL(c, k0::F_06012336, 0x0606086Au);
-    c->r[1] = c->r[0];
-    c->r[0] = 45;
-    GCALL(c, k0::F_0601B86C, 0x06060872u);
+    GRANDOM_MOD(c, 45, 0x0606086Au, 0x06060872u);
     c->r[10] = rds16(vst::ID_LIST + 2 * c->r[0]);
     if (rd8(vst::ALL_IDS_OPTION) == 0 && rds8(vst::ID_AVAILABLE + c->r[10]) == 0) {
         // The walk starts after the anchor's cell; when no cell holds an available id the random

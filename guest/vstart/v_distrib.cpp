@@ -1,6 +1,7 @@
 // The attribute point distribution: every occupied slot's working character_record is reset from
 // the character's parameter block and its level's points spread over the six attributes (evenly, at
 // random, or by the player on the allocation screen), capped at 32 per attribute, then committed.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -119,10 +120,7 @@ SH2_ENTRY void vstart_06064330(sh2_ctx *c) {
     c->r[11] = rd8(c->r[13] + vst::REC_LEVEL);
     c->r[10] = 0;
 attribute:
-    GCALL(c, k0::F_06012336, 0x06064362u);
-    c->r[1] = c->r[0];
-    c->r[0] = c->r[12];
-    GCALL(c, k0::F_0601B86C, 0x0606436Au);
+    GRANDOM_MOD(c, c->r[12], 0x06064362u, 0x0606436Au);
     if ((int32_t)sx16(c->r[11]) < (int32_t)sx16(c->r[0])) c->r[0] = c->r[11];
     c->r[11] -= c->r[0];
     wr8(c->r[13] + vst::REC_BONUS + c->r[10], c->r[0]);

@@ -4,6 +4,7 @@
 //
 // R14 = the cursor record, R13 = the sound routine, R12 = slot_selection, R11 = 1, R10 = the result,
 // R9 = 0 (the cell in column 1), R8 = the button tested.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -193,10 +194,7 @@ edit_grid:
     else if (c->r[0] & X)
         c->r[1] = 5;
     else {
-        GCALL(c, k0::F_06012336, 0x06061D8Au);
-        c->r[1] = c->r[0];
-        c->r[0] = 6;
-        GCALL(c, k0::F_0601B86C, 0x06061D92u);
+        GRANDOM_MOD(c, 6, 0x06061D8Au, 0x06061D92u);
         c->r[1] = c->r[0];
     }
     wr16(row(c) + vst::SEL_VARIANT, c->r[1]);

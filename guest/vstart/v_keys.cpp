@@ -1,5 +1,6 @@
 // The key assignment screen's per-frame routine and its row and exit-entry tasks: one player edits the
 // eight bytes of its key map; every row writes its value into the key map each frame.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -107,10 +108,7 @@ state3:
     GCALL(c, k0::F_060080C4, 0x06064D22u);
     advance(c);
 state4:
-    push(c, vst::KEYS_PAD);
-    c->r[4] = player();
-    GCALL(c, k0::F_06007EAC, 0x06064D36u);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), vst::KEYS_PAD, 0x06064D36u);
     c->r[4] = vst::KEYS_REPEAT;
     c->r[5] = vst::KEYS_PAD;
     GCALL(c, k0::F_060080D8, 0x06064D42u);
@@ -206,10 +204,7 @@ SH2_ENTRY void vstart_0606501E(sh2_ctx *c) {
 frame:
     c->r[13] = rds8(vst::KEY_MAPS + 8 * player() + rds16(c->r[14] + 8));
     if (rds16(vst::KEYS_CURSOR) != rds16(c->r[14] + 8)) goto write_back;
-    push(c, c->r[14] + 20);
-    c->r[4] = player();
-    GCALL(c, k0::F_06007EAC, 0x060650C6u);
-    c->r[15] += 4;
+    GPAD_READ(c, player(), c->r[14] + 20, 0x060650C6u);
     c->r[4] = c->r[14] + 28;
     c->r[5] = c->r[14] + 20;
     GCALL(c, k0::F_060080D8, 0x060650D2u);

@@ -1,6 +1,7 @@
 // The versus start menu: the per-frame routine (tasks, fades, the pads) and its title and row tasks.
 // UP and DOWN move vs_menu_row, LEFT and RIGHT change vs_menu_count on row 1, START, A or C confirm
 // the row and remember the player who confirmed it.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -82,10 +83,7 @@ state3:
     GCALL(c, k0::F_060080C4, 0x060602AEu);
     advance();
 state4:
-    push(c, vst::MENU_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x060602BEu);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::MENU_PAD, 0x060602BEu);
     c->r[4] = vst::MENU_REPEAT_UD;
     c->r[5] = vst::MENU_PAD;
     GCALL(c, k0::F_060080D8, 0x060602CAu);

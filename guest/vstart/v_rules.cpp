@@ -1,6 +1,7 @@
 // The selection rules: which grid cell may be chosen, whether a selection can start a match, the file
 // total of the chosen characters against the budget, and the automatic picks of the match set-up (the
 // random character and the automatic letter).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -145,10 +146,7 @@ slot:
 next:
     c->r[8] += 1;
     if ((int32_t)c->r[8] < 6) goto slot;
-    GCALL(c, k0::F_06012336, 0x06061386u);
-    c->r[1] = c->r[0];
-    c->r[0] = 45;
-    GCALL(c, k0::F_0601B86C, 0x0606138Eu);
+    GRANDOM_MOD(c, 45, 0x06061386u, 0x0606138Eu);
     c->r[11] = id_of_cell(c->r[0]);
     if (!available(c->r[11])) {
         // The walk goes on from the cell after last's; when no cell holds an available id it ends
@@ -194,10 +192,7 @@ SH2_ENTRY void vstart_060612A4(sh2_ctx *c) {
         c->r[0] = 6;
         GCALL(c, k0::F_0601B7A4, 0x060612F8u);
     } else {
-        GCALL(c, k0::F_06012336, 0x06061304u);
-        c->r[1] = c->r[0];
-        c->r[0] = 6;
-        GCALL(c, k0::F_0601B86C, 0x0606130Cu);
+        GRANDOM_MOD(c, 6, 0x06061304u, 0x0606130Cu);
     }
     c->r[0] += 1;
     pop_saves(c, vst::SAVES_060612A4);

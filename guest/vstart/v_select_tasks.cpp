@@ -1,21 +1,9 @@
 // The selection screen's task set-up: panel, size readout, the six slot cursors each with its marker,
 // the six rows, the message box and the prompt, in the order the task runner then calls them.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
-
-// One task of `size` bytes with handler h: R0 = its record. R13 = the record count routine, R12 = the
-// allocation, R11 = 640.
-#define ALLOC_TASK(c, size, h, ret1, ret2)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (size);                                                                                  \
-        GCALL((c), (c)->r[13], (ret1));                                                                      \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = (c)->r[11];                                                                              \
-        (c)->r[7] = (h);                                                                                     \
-        GCALL((c), (c)->r[12], (ret2));                                                                      \
-    } while (0)
 
 // 06061450: no arguments, no result. Locals: +0 the player or row index, +4 its record slot's address.
 SH2_ENTRY void vstart_06061450(sh2_ctx *c) {
@@ -24,19 +12,19 @@ SH2_ENTRY void vstart_06061450(sh2_ctx *c) {
     c->r[13] = k0::F_060094F4;
     c->r[12] = k0::F_06009478;
     c->r[11] = 640;
-    ALLOC_TASK(c, 68, vst::F_060623B2, 0x06061466u, 0x06061474u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 68, 0, c->r[11], vst::F_060623B2, 0x06061466u, 0x06061474u);
     wr32(vst::SELECT_PANEL, c->r[0]);
-    ALLOC_TASK(c, 52, vst::F_060624B8, 0x06061480u, 0x0606148Eu);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 52, 0, c->r[11], vst::F_060624B8, 0x06061480u, 0x0606148Eu);
     wr32(vst::SELECT_READOUT, c->r[0]);
     wr32(c->r[15], 0);
 pairs:
     c->r[14] = rd32(c->r[15]);
     wr32(c->r[15] + 4, vst::SELECT_SLOTS + (c->r[14] << 2));
-    ALLOC_TASK(c, 44, vst::F_060618D8, 0x060614A6u, 0x060614B4u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 44, 0, c->r[11], vst::F_060618D8, 0x060614A6u, 0x060614B4u);
     wr32(rd32(c->r[15] + 4), c->r[0]);
     wr16(c->r[0] + 8, rd32(c->r[15]));
     wr16(c->r[0] + 12, 0);
-    ALLOC_TASK(c, 28, vst::F_060620D8, 0x060614CCu, 0x060614DAu);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 28, 0, c->r[11], vst::F_060620D8, 0x060614CCu, 0x060614DAu);
     c->r[14] = rd32(c->r[15]);
     wr32(vst::SELECT_MARKERS + (c->r[14] << 2), c->r[0]);
     wr16(c->r[0] + 8, c->r[14]);
@@ -44,7 +32,7 @@ pairs:
     if ((int32_t)rd32(c->r[15]) < 6) goto pairs;
     wr32(c->r[15], 0);
 rows:
-    ALLOC_TASK(c, 24, vst::F_06062630, 0x06061502u, 0x06061510u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 24, 0, c->r[11], vst::F_06062630, 0x06061502u, 0x06061510u);
     c->r[14] = rd32(c->r[15]);
     wr32(vst::SELECT_ROWS + (c->r[14] << 2), c->r[0]);
     wr16(c->r[0] + 8, c->r[14]);
@@ -53,12 +41,12 @@ rows:
     wr32(c->r[0] + 20, 0x11000u + 0x2000u * c->r[14]);
     wr32(c->r[15], c->r[14] + 1);
     if ((int32_t)rd32(c->r[15]) < 6) goto rows;
-    ALLOC_TASK(c, 40, vst::F_0606218A, 0x06061548u, 0x06061556u);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 40, 0, c->r[11], vst::F_0606218A, 0x06061548u, 0x06061556u);
     wr32(vst::SELECT_MESSAGE, c->r[0]);
     wr16(c->r[0] + 10, 160);
     wr16(c->r[0] + 12, 200);
     wr32(c->r[0] + 16, 0x1D000u);
-    ALLOC_TASK(c, 76, vst::F_06062284, 0x0606156Eu, 0x0606157Cu);
+    GNEW_TASK_VIA(c, c->r[13], c->r[12], 76, 0, c->r[11], vst::F_06062284, 0x0606156Eu, 0x0606157Cu);
     wr32(vst::SELECT_PROMPT, c->r[0]);
     wr16(c->r[0] + 8, 160);
     wr16(c->r[0] + 10, 200);

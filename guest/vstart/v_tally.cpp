@@ -1,6 +1,7 @@
 // The tally menu: its sequence (the menu and the viewing screen its item opens, in turn), its
 // per-frame routine (item cursor, the yes/no question of the two clears, the pause after a clear) and
 // its item task.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -18,18 +19,6 @@ void set_state(uint32_t s) {
 void advance() {
     wr16(vst::TALLY_STATE, rd16(vst::TALLY_STATE) + 1);
 }
-
-// One task of `size` bytes with handler h: R0 = its record.
-#define TALLY_TASK(c, size, h, ret1, ret2)                                                                   \
-    do {                                                                                                     \
-        (c)->r[4] = (size);                                                                                  \
-        GCALL((c), k0::F_060094F4, (ret1));                                                                  \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0;                                                                                       \
-        (c)->r[5] = 640;                                                                                     \
-        (c)->r[7] = (h);                                                                                     \
-        GCALL((c), k0::F_06009478, (ret2));                                                                  \
-    } while (0)
 
 // Locals: +0 the result word (u16). R14 = the item index of state 0's loop.
 void tally_frame(sh2_ctx *c) {
@@ -57,23 +46,21 @@ void tally_frame(sh2_ctx *c) {
     }
 
 state0:
-    TALLY_TASK(c, 44, vst::F_0606579C, 0x0606545Eu, 0x0606546Cu);
+    GNEW_TASK_ANY(c, 44, vst::F_0606579C, 0x0606545Eu, 0x0606546Cu);
     c->r[14] = 0;
 item:
-    TALLY_TASK(c, 40, vst::F_0606588E, 0x0606547Au, 0x06065488u);
+    GNEW_TASK_ANY(c, 40, vst::F_0606588E, 0x0606547Au, 0x06065488u);
     wr16(c->r[0] + 8, c->r[14]);
     wr16(c->r[0] + 10, 160);
     wr16(c->r[0] + 12, ITEM_Y[c->r[14]]);
     wr32(c->r[0] + 16, 0x10800 + 0x800 * c->r[14]);
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 5) goto item;
-    TALLY_TASK(c, 76, vst::F_060659BA, 0x060654D2u, 0x060654E0u);
-    wr32(vst::TALLY_PROMPT_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 76, vst::F_060659BA, vst::TALLY_PROMPT_TASK, 0x060654D2u, 0x060654E0u);
     wr16(c->r[0] + 8, 72);
     wr16(c->r[0] + 10, 176);
     wr32(c->r[0] + 12, 0x13000);
-    TALLY_TASK(c, 36, vst::F_06065B10, 0x060654FAu, 0x06065508u);
-    wr32(vst::TALLY_NOTE_TASK, c->r[0]);
+    GNEW_TASK_TO(c, 36, vst::F_06065B10, vst::TALLY_NOTE_TASK, 0x060654FAu, 0x06065508u);
     wr16(c->r[0] + 8, 144);
     wr16(c->r[0] + 10, 176);
     wr32(c->r[0] + 12, 0x13800);
@@ -97,10 +84,7 @@ state3:
     GCALL(c, k0::F_060080C4, 0x06065590u);
     advance();
 state4:
-    push(c, vst::TALLY_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x060655A4u);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::TALLY_PAD, 0x060655A4u);
     c->r[4] = vst::TALLY_REPEAT;
     c->r[5] = vst::TALLY_PAD;
     GCALL(c, k0::F_060080D8, 0x060655B0u);
@@ -136,10 +120,7 @@ state5:
     wr16(vst::TALLY_CONFIRM_NO, 1);
     advance();
 state6:
-    push(c, vst::TALLY_PAD);
-    c->r[4] = k0::PAD_ALL;
-    GCALL(c, k0::F_06007EAC, 0x0606569Cu);
-    c->r[15] += 4;
+    GPAD_READ(c, k0::PAD_ALL, vst::TALLY_PAD, 0x0606569Cu);
     c->r[13] = rd16(vst::TALLY_PAD + 4);
     if (c->r[13] & START) {
         c->r[4] = 1;
