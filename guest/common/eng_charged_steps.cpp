@@ -10,11 +10,14 @@ namespace {
 
 // A guest call inside a helper that its caller goes on after: false when the callee did not come
 // back (the routine then continues in the interpreter and the caller must return at once).
+// Like GCALL, each argument is read once, before the call.
 #define BCALL(c, a, ret)                                                                                     \
     do {                                                                                                     \
-        (c)->pr = (ret);                                                                                     \
-        sh2_call((c), (a));                                                                                  \
-        if (!sh2_back((c), (ret))) return false;                                                             \
+        sh2_ctx *const bcall_c_ = (c);                                                                       \
+        const uint32_t bcall_ret_ = (ret);                                                                   \
+        bcall_c_->pr = bcall_ret_;                                                                           \
+        sh2_call(bcall_c_, (a));                                                                             \
+        if (!sh2_back(bcall_c_, bcall_ret_)) return false;                                                   \
     } while (0)
 
 constexpr uint32_t FOCUS_POINTS = 32;  // the camera's focus lists: a full list takes no more
