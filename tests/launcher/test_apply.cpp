@@ -315,6 +315,20 @@ TEST_F(ApplyTest, KilledRunsAreRolledBackByTheNextStart) {
     }
 }
 
+// An update folder that is a link to another folder: the start's clean-up removes nothing there.
+TEST_F(ApplyTest, CleanupDoesNotFollowALinkedUpdateFolder) {
+    std::string target = outside + "/upd";
+    ASSERT_EQ(rename((inst + "/update").c_str(), target.c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), (inst + "/update").c_str()), 0);
+    for (const char *f : {"staging/brimvale", "backup/brimvale", "aplicar/BVLauncher", "package.tar.gz"})
+        lc::put(target + "/" + f, "theirs");
+    auto before = lc::tree(outside, true);
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
+    EXPECT_EQ(r.code, 1) << "no video driver";
+    EXPECT_EQ(lc::tree(outside, true), before);
+    EXPECT_TRUE(lc::contains(r.err, inst + "/update is a link: the clean-up does not follow it")) << r.err;
+}
+
 TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
     // A launcher started from the install's update/aplicar is the helper's copy: nothing is removed.
     std::string aplicar = inst + "/update/aplicar";
