@@ -268,6 +268,9 @@ int RollbackJournal(int install_fd) {
         if (l.size() < 3 || l[1] != ' ') continue;
         std::string rel = l.substr(2);
         if (!RelPathUsable(rel)) continue;
+        // A copy the run was killed in leaves its temporary name: that goes whatever the line (no
+        // package file ends in ".new", so the name is the copy's own).
+        if (l[0] == 'B' || l[0] == 'N') delete_no_follow(install_fd, rel + ".new");
         if (l[0] == 'B') {
             // A file that was never replaced is still the backup's own file.
             if (backup >= 0 && same_inode(backup, install_fd, rel)) continue;
