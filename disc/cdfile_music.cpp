@@ -89,12 +89,13 @@ const char *cdfile_folder(void) {
 }
 
 int cdfile_find(int track, char *path, size_t path_size) {
+    if (!path || !path_size) return CDFILE_NONE;
     for (int k = 0; k < 3; ++k) {
         snprintf(path, path_size, "%strack%02d.%s", g_folder, track, KINDS[k].ext);
         struct stat st;
         if (stat(path, &st) == 0 && S_ISREG(st.st_mode)) return k + 1;
     }
-    if (path_size) path[0] = 0;
+    path[0] = 0;
     return CDFILE_NONE;
 }
 

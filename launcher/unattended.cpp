@@ -62,6 +62,10 @@ int update_mode(BvTask *task) {
 int install_mode(BvTask *task) {
     std::string folder = ResolveInstallDir(g_opt.carpeta.empty() ? DefaultInstallDir() : g_opt.carpeta);
     std::fprintf(stderr, "[auto] carpeta: %s\n", folder.c_str());
+    if (const char *why = InstallFolderProblem(folder)) {
+        std::fprintf(stderr, "[auto] carpeta: ERROR %s\n", why);
+        return 10;
+    }
     if (!RunTask(
             "programa", [&](BvTask *t) { return CopyProgramFiles(folder, t); }, task))
         return 10;

@@ -141,13 +141,17 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
 }
 
 // Every transfer below enters the target through sh2_call (its slot, else sh2_call_slow).
+// GCALL, GJUMP and GHANDLER read each argument once, before the call: an argument that reads a
+// register or guest memory must see the values of the call, not what the callee left behind.
 // GCALL(c, a, ret): a guest call returning to ret (PR = ret). It RETURNS FROM THE ENCLOSING C FUNCTION
 // unless the callee came back to ret (then sh2_resume has already continued the routine from NEXT).
 #define GCALL(c, a, ret)                                                                                     \
     do {                                                                                                     \
-        (c)->pr = (ret);                                                                                     \
-        sh2_call((c), (a));                                                                                  \
-        if (!sh2_back((c), (ret))) return;                                                                   \
+        sh2_ctx *const gcall_c_ = (c);                                                                       \
+        const uint32_t gcall_ret_ = (ret);                                                                   \
+        gcall_c_->pr = gcall_ret_;                                                                           \
+        sh2_call(gcall_c_, (a));                                                                             \
+        if (!sh2_back(gcall_c_, gcall_ret_)) return;                                                         \
     } while (0)
 // GJUMP(c, a): a tail jump: PR stays, the enclosing C function ends.
 #define GJUMP(c, a)                                                                                          \
@@ -160,17 +164,21 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
 // handler that ended elsewhere (an end code that popped the frame) leaves NEXT for the caller's GCALL.
 #define GHANDLER(c, a, head)                                                                                 \
     do {                                                                                                     \
-        sh2_call((c), (a));                                                                                  \
-        if ((c)->next != (head)) return;                                                                     \
+        sh2_ctx *const ghandler_c_ = (c);                                                                    \
+        const uint32_t ghandler_head_ = (head);                                                              \
+        sh2_call(ghandler_c_, (a));                                                                          \
+        if (ghandler_c_->next != ghandler_head_) return;                                                     \
     } while (0)
 // GCALL for a helper that returns bool to a routine that goes on after it: returns false from the
 // helper unless the callee came back to ret (then sh2_resume has already continued the routine, and
-// the routine must return at once on false).
+// the routine must return at once on false). Like GCALL, each argument is read once, before the call.
 #define GCALL_BOOL(c, a, ret)                                                                                \
     do {                                                                                                     \
-        (c)->pr = (ret);                                                                                     \
-        sh2_call((c), (a));                                                                                  \
-        if (!sh2_back((c), (ret))) return false;                                                             \
+        sh2_ctx *const gcall_c_ = (c);                                                                       \
+        const uint32_t gcall_ret_ = (ret);                                                                   \
+        gcall_c_->pr = gcall_ret_;                                                                           \
+        sh2_call(gcall_c_, (a));                                                                             \
+        if (!sh2_back(gcall_c_, gcall_ret_)) return false;                                                   \
     } while (0)
 
 // R4, R5, R6, R7 set from the arguments in that order (one to four), then the call.

@@ -22,7 +22,8 @@ fi
 cmake -S . -B "$BUILD-plain" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_WERROR=ON >/dev/null
 cmake --build "$BUILD-plain" -j "$(nproc)"
 
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON -DBV_WERROR=ON
+# The tested configuration stops at the first undefined behaviour a test runs into.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_TEST_BUILD=ON -DBV_UBSAN=ON -DBV_WERROR=ON
 cmake --build "$BUILD" -j "$(nproc)"
 # Renderer tests need a display: run under a private Xvfb when none is set.
 CTEST=(ctest --test-dir "$BUILD" -j "$(nproc)" --output-on-failure --timeout 900)

@@ -1,11 +1,13 @@
 #include "launcher/core/install_dir.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,71 @@
 #include "platform/fs/bv_fs.h"
 #include "update/bv_net.h"
 #include "update/bv_version.h"
+
+namespace {
+
+std::vector<std::string> split(const std::string &rel) {
+    std::vector<std::string> parts;
+    size_t p = 0;
+    for (;;) {
+        size_t q = rel.find('/', p);
+        parts.push_back(rel.substr(p, q == std::string::npos ? std::string::npos : q - p));
+        if (q == std::string::npos) break;
+        p = q + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool RelPathUsable(const std::string &rel) {
+    if (rel.empty() || rel[0] == '/') return false;
+    for (const std::string &c : split(rel))
+        if (c.empty() || c == "." || c == "..") return false;
+    return true;
+}
+
+int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::string *leaf) {
+    if (!RelPathUsable(rel)) {
+        errno = EINVAL;
+        return -1;
+    }
+    std::vector<std::string> parts = split(rel);
+    int fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    for (size_t i = 0; i + 1 < parts.size(); i++) {
+        const char *c = parts[i].c_str();
+        int next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT && create) {
+            if (mkdirat(fd, c, 0755) == 0 || errno == EEXIST)
+                next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        int e = errno;
+        close(fd);
+        if (next < 0) {
+            errno = e;
+            return -1;
+        }
+        fd = next;
+    }
+    *leaf = parts.back();
+    return fd;
+}
+
+bool NoLinkOnTheWay(const std::string &dir, const std::string &rel) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    std::string leaf;
+    int p = OpenParentNoFollow(fd, rel, false, &leaf);
+    int e = errno;
+    close(fd);
+    if (p >= 0) {
+        close(p);
+        return true;
+    }
+    // A folder that is not there yet is made as a real one.
+    return e == ENOENT;
+}
 
 std::string PathJoin(const std::string &dir, const std::string &name) {
     if (dir.empty() || dir.back() == '/') return dir + name;

@@ -19,6 +19,16 @@ std::string ExeDir(void);   // its folder
 std::string DefaultInstallDir(void);
 // Folder + "/" + name (no separator added when the folder already ends in one or is empty).
 std::string PathJoin(const std::string &dir, const std::string &name);
+// A relative path the helpers may act on: not empty, no leading '/', no empty, "." or ".." component.
+bool RelPathUsable(const std::string &rel);
+// Opens the folder that holds rel's last component, starting at dir_fd and never following a link
+// (O_NOFOLLOW on every step); missing folders are made when create. The descriptor, with the last
+// component in leaf, or -1 (errno tells why).
+int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::string *leaf);
+// The check that keeps the work on an install folder inside it: true when no folder on the way from
+// dir to rel's last component is a link (a missing one counts as none; it is made as a real folder).
+// False for a link, or a folder that cannot be opened.
+bool NoLinkOnTheWay(const std::string &dir, const std::string &rel);
 bool IsRegularFile(const std::string &path);  // follows links; an error counts as no
 bool IsInstalledDir(const std::string &dir);
 bool HasDiscData(const std::string &dir);

@@ -214,6 +214,20 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
         sizes.push_back(s < 0 ? 0 : s);
         total += sizes.back();
     }
+    // Nothing is written through a folder of the installation that is a link (a repair over an
+    // installation whose lib leads elsewhere): it is refused before the first file is copied.
+    std::set<std::string> folders = {"saves", "packs", "update"};
+    for (const auto &e : list)
+        for (std::string d = parent_of(e.second); !d.empty(); d = parent_of(d)) folders.insert(d);
+    // In byte order a folder comes before the folders inside it, so the message names the link itself.
+    for (const std::string &rel : folders) {
+        if (NoLinkOnTheWay(install_dir, rel + "/x")) continue;
+        std::string msg =
+            PathJoin(install_dir, rel) + L(" es un enlace o no se puede abrir: no se instala a través de él",
+                                           " is a link or cannot be opened: nothing is installed through it");
+        bv_task_fail(task, msg.c_str());
+        return false;
+    }
     bv_task_set(task, 0, total);
     bv_task_phase(task, L("Copiando el programa", "Copying the program"));
     bool same = same_folder(setup_dir, install_dir);

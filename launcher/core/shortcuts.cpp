@@ -119,6 +119,53 @@ bool HasControl(const std::string &s) {
     return false;
 }
 
+bool ValidUtf8(const std::string &s) {
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        // The length of the sequence and the range its second byte must lie in (which rules out
+        // overlong forms, surrogates and values above U+10FFFF).
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i < len) return false;
+        const unsigned char second = static_cast<unsigned char>(s[i + 1]);
+        if (second < lo || second > hi) return false;
+        for (size_t k = 2; k < len; k++)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+const char *InstallFolderProblem(const std::string &dir) {
+    // A name with a control character would end up in desktop entries and logs as it stands.
+    if (HasControl(dir))
+        return L("El nombre de la carpeta no puede llevar caracteres de control.",
+                 "The folder name cannot hold control characters.");
+    if (!ValidUtf8(dir))
+        return L("El nombre de la carpeta no es texto UTF-8 válido (los accesos directos no podrían "
+                 "llevarlo).",
+                 "The folder name is not valid UTF-8 text (no shortcut could hold it).");
+    return nullptr;
+}
+
 std::string ExecArg(const std::string &arg) {
     std::string out = "\"";
     for (char c : arg) {
@@ -184,7 +231,8 @@ static bool entry_dir_known(const std::string &dir) {
 
 bool MakeLink(const std::string &link_file, const std::string &target, const std::string &cwd,
               const std::string &description) {
-    if (HasControl(target) || HasControl(cwd) || HasControl(description)) return false;
+    for (const std::string *s : {&target, &cwd, &description})
+        if (HasControl(*s) || !ValidUtf8(*s)) return false;
     std::string dir = cwd;
     std::string t = "[Desktop Entry]\n";
     t += "Type=Application\n";
@@ -225,9 +273,10 @@ void RemoveShortcuts(const std::string &install_dir) {
 }
 
 bool RegisterUninstall(const std::string &install_dir, const std::string &version, std::string *err) {
-    // Only a version of the form a.b.c and a folder without control characters reach the entry.
+    // Only a version of the form a.b.c and a folder of UTF-8 text without control characters reach
+    // the entry.
     std::string entry = UninstallEntryPath();
-    if (!bv_version_valid(version.c_str()) || HasControl(install_dir) || entry.empty() ||
+    if (!bv_version_valid(version.c_str()) || InstallFolderProblem(install_dir) || entry.empty() ||
         !save_entry(entry, uninstall_entry_text(install_dir, version))) {
         if (err) *err = L("no se pudo registrar el desinstalador", "could not register the uninstaller");
         return false;

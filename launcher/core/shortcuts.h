@@ -29,5 +29,11 @@ std::string ExecArg(const std::string &arg);
 std::string EntryString(const std::string &value);
 // True when the text holds a byte below 0x20 or 0x7F: such a path or version never reaches an entry.
 bool HasControl(const std::string &s);
+// True when the bytes are UTF-8 text (shortest forms, no surrogates, nothing above U+10FFFF): only
+// such a path reaches an entry, whose values must be UTF-8.
+bool ValidUtf8(const std::string &s);
+// Why a folder name cannot be installed to (a control character, or bytes that are not UTF-8 text,
+// which no desktop entry could hold), as the message for the folder step; null when it can.
+const char *InstallFolderProblem(const std::string &dir);
 // The total size of the regular files below the folder (links not followed), in bytes.
 uint64_t TreeBytes(const std::string &dir);

@@ -126,6 +126,24 @@ bool DeleteListedNoFollow(const std::string &install_dir, const std::string &rel
     return ok;
 }
 
+std::string UninstallReport(const std::string &folder, const std::string &link_target, bool delete_saves) {
+    std::string place = link_target.empty() ? folder : link_target;
+    struct stat st;
+    bool folder_left = lstat(folder.c_str(), &st) == 0;
+    bool saves_left = folder_left && lstat(PathJoin(place, "saves").c_str(), &st) == 0;
+    std::string r = L("Brimvale HD Remaster se ha desinstalado.", "Brimvale HD Remaster was uninstalled.");
+    if (saves_left) return r + L(" Se han dejado tus partidas en:\n", " Your saves were kept in:\n") + place;
+    if (delete_saves) r += L(" Se han borrado tus partidas.", " Your saves were deleted.");
+    if (folder_left)
+        return r + L(" Han quedado ficheros tuyos en:\n", " Files of yours were left in:\n") + place;
+    if (!link_target.empty())
+        r += std::string(
+                 L(" La carpeta de instalación era un enlace a ", " The install folder was a link to ")) +
+             link_target +
+             L(": se han quitado el enlace y la carpeta.", ": the link and the folder were removed.");
+    return r;
+}
+
 bool StartUninstall(const std::string &install_dir, bool delete_saves, std::string *err) {
     std::string dir = MakeHelperFolder();
     std::string self = ExePath();
@@ -165,6 +183,11 @@ int RunUninstallHelper(int argc, char **argv) {
     if (folder.empty() || !IsInstalledDir(folder)) return 2;
     // Captured before anything is deleted: the helper removes its own folder last.
     std::string self_dir = ExeDir();
+    std::string target;
+    if (char *real = realpath(folder.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
     if (pid != 0) WaitProcessExit(pid, kWaitMs);
 
     std::vector<std::string> listed;
@@ -180,17 +203,16 @@ int RunUninstallHelper(int argc, char **argv) {
          {"datos", "datos_importando", "datos_anterior", "packs", "update", "LICENSES", "lib"})
         bv_fs_remove_tree(PathJoin(folder, d).c_str());
     if (delete_saves) bv_fs_remove_tree(PathJoin(folder, "saves").c_str());
-    rmdir(folder.c_str());
-
+    // An install folder that is a link: its contents went through the link; the emptied folder it
+    // names goes, then the link.
     struct stat st;
-    std::string report;
-    if (stat(folder.c_str(), &st) == 0) {
-        report = std::string(L("Brimvale HD Remaster se ha desinstalado. Se han dejado tus partidas en:\n",
-                               "Brimvale HD Remaster was uninstalled. Your saves were kept in:\n")) +
-                 folder;
+    bool linked = lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    if (linked) {
+        if (!target.empty() && (rmdir(target.c_str()) == 0 || errno == ENOENT)) unlink(folder.c_str());
     } else {
-        report = L("Brimvale HD Remaster se ha desinstalado.", "Brimvale HD Remaster was uninstalled.");
+        rmdir(folder.c_str());
     }
+    std::string report = UninstallReport(folder, linked ? target : "", delete_saves);
     // Without a display the box cannot show; the line on standard error then carries the report.
     if (g_opt.prueba ||
         !sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr))

@@ -17,3 +17,7 @@ std::string MakeHelperFolder(void);
 bool DeleteListedNoFollow(const std::string &install_dir, const std::string &rel);
 // The kept lines of an installed-files list: not empty, relative, without "..".
 bool InstalledLineUsable(const std::string &line);
+// The helper's closing report from what is left: the saves kept (and where), deleted, files of the
+// user's left in the folder, or a linked install folder (link_target, empty for a real folder) removed
+// with its link.
+std::string UninstallReport(const std::string &folder, const std::string &link_target, bool delete_saves);

@@ -174,8 +174,6 @@ void PickerReset(void);
 void DrawPicker(void);
 // The desktop's own dialog on a thread of its own (the picker offers it).
 void OpenDesktopDialog(int kind);
-// True when the text holds a control character (bytes below 0x20 and 0x7F).
-bool HasControlChar(const char *text);
 
 // Test builds: every drawn button of the last frame, and a hook run after every frame.
 struct UiButton {

@@ -19,12 +19,6 @@ void set_dir_edit(const std::string &text) {
 
 }  // namespace
 
-bool HasControlChar(const char *text) {
-    for (const unsigned char *p = (const unsigned char *)text; *p; p++)
-        if (*p < 0x20 || *p == 0x7F) return true;
-    return false;
-}
-
 void PageWelcome(void) {
     Title(L("Bienvenido", "Welcome"));
     Text(kText, "%s",
@@ -95,11 +89,9 @@ void PageFolder(void) {
         L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
         [target] {
             A->error.clear();
-            // A folder name with a control character would end up in desktop entries and logs as it
-            // stands: it is refused before anything is copied.
-            if (HasControlChar(A->dir_edit)) {
-                A->error = L("El nombre de la carpeta no puede llevar caracteres de control.",
-                             "The folder name cannot hold control characters.");
+            // A folder name no desktop entry could hold is refused before anything is copied.
+            if (const char *why = InstallFolderProblem(A->dir_edit)) {
+                A->error = why;
                 return;
             }
             A->install_dir = target;

@@ -10,10 +10,6 @@
 constexpr const char *kJournal = "update/backup/journal";
 constexpr const char *kBackupDir = "update/backup";
 
-// Opens the folder that holds rel's last component, starting at dir_fd and never following a link
-// (O_NOFOLLOW on every step); missing folders are made when create. The descriptor, with the last
-// component in leaf, or -1 (errno tells why).
-int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::string *leaf);
 // 1 when something (a link too) is at dir_fd/rel, 0 when nothing is, -1 when it cannot be told.
 int TargetState(int dir_fd, const std::string &rel);
 int OpenInstallDir(const std::string &install_dir);

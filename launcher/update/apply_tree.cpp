@@ -32,18 +32,6 @@ bool ends_with(const std::string &s, const char *tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-std::vector<std::string> split(const std::string &rel) {
-    std::vector<std::string> parts;
-    size_t p = 0;
-    for (;;) {
-        size_t q = rel.find('/', p);
-        parts.push_back(rel.substr(p, q == std::string::npos ? std::string::npos : q - p));
-        if (q == std::string::npos) break;
-        p = q + 1;
-    }
-    return parts;
-}
-
 bool copy_bytes(int in, int out) {
     for (;;) {
         ssize_t n = copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
@@ -148,40 +136,6 @@ bool Protected(const std::string &rel) {
             if (first == d) return true;
     if (cut == std::string::npos && (first == "port.cfg" || first == "version.json")) return true;
     return ends_with(rel, ".map") || ends_with(rel, ".new") || ends_with(rel, ".part");
-}
-
-bool RelPathUsable(const std::string &rel) {
-    if (rel.empty() || rel[0] == '/') return false;
-    for (const std::string &c : split(rel))
-        if (c.empty() || c == "." || c == "..") return false;
-    return true;
-}
-
-int OpenParentNoFollow(int dir_fd, const std::string &rel, bool create, std::string *leaf) {
-    if (!RelPathUsable(rel)) {
-        errno = EINVAL;
-        return -1;
-    }
-    std::vector<std::string> parts = split(rel);
-    int fd = fcntl(dir_fd, F_DUPFD_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    for (size_t i = 0; i + 1 < parts.size(); i++) {
-        const char *c = parts[i].c_str();
-        int next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0 && errno == ENOENT && create) {
-            if (mkdirat(fd, c, 0755) == 0 || errno == EEXIST)
-                next = openat(fd, c, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        }
-        int e = errno;
-        close(fd);
-        if (next < 0) {
-            errno = e;
-            return -1;
-        }
-        fd = next;
-    }
-    *leaf = parts.back();
-    return fd;
 }
 
 int TargetState(int dir_fd, const std::string &rel) {
@@ -314,6 +268,9 @@ int RollbackJournal(int install_fd) {
         if (l.size() < 3 || l[1] != ' ') continue;
         std::string rel = l.substr(2);
         if (!RelPathUsable(rel)) continue;
+        // A copy the run was killed in leaves its temporary name: that goes whatever the line (no
+        // package file ends in ".new", so the name is the copy's own).
+        if (l[0] == 'B' || l[0] == 'N') delete_no_follow(install_fd, rel + ".new");
         if (l[0] == 'B') {
             // A file that was never replaced is still the backup's own file.
             if (backup >= 0 && same_inode(backup, install_fd, rel)) continue;

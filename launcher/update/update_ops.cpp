@@ -181,6 +181,13 @@ void CleanupUpdateLeftovers(const std::string &install_dir) {
     std::string aplicar = PathJoin(PathJoin(install_dir, "update"), "aplicar");
     // This program is the helper's copy: it must not delete itself.
     if (same_file(ExeDir(), aplicar)) return;
+    // An update folder that is a link leads out of the install folder: nothing below it is removed.
+    if (!NoLinkOnTheWay(install_dir, "update/staging")) {
+        std::fprintf(
+            stderr, "[launcher] %s/update %s\n", install_dir.c_str(),
+            L("es un enlace: la limpieza no lo sigue", "is a link: the clean-up does not follow it"));
+        return;
+    }
     // A helper at work holds the update folder's lock for its whole run; its folders stay.
     int lock = LockUpdateFolder(install_dir);
     if (lock == -2) return;

@@ -34,8 +34,6 @@ void Log(const std::string &text);
 // True for a package path that must never be installed (the player's data, the update area, the
 // install record, download and replacement leftovers, the test shortcuts).
 bool Protected(const std::string &rel);
-// A relative path the helper may act on: not empty, no leading '/', no empty, "." or ".." component.
-bool RelPathUsable(const std::string &rel);
 // Copies from_dir/rel (a regular file) to to_dir/rel. Both are reached from their folder descriptors
 // through every folder of rel without following any link (missing destination folders are made).
 // via_new: written to "<rel>.new", given the source's permission bits, flushed to disk and renamed

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -114,9 +115,11 @@ struct run_result {
 };
 
 // Runs argv with extra environment entries ("K=V"; "K=" with nothing after '=' removes K) and its
-// standard error in a file; waits for it.
+// standard error in a file; waits for it. while_running, when given, gets the process id first (to
+// signal the program at a chosen moment).
 inline run_result run(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes = {},
-                      const std::string &cwd = "", const std::string &errfile = "") {
+                      const std::string &cwd = "", const std::string &errfile = "",
+                      const std::function<void(pid_t)> &while_running = {}) {
     run_result r;
     temp_dir t("bv_launcher_run");
     // A given file outlives the call, for the lines of programs that the started one leaves running.
@@ -150,6 +153,7 @@ inline run_result run(const std::vector<std::string> &argv, const std::vector<st
     int rc = posix_spawn(&pid, a[0], &fa, nullptr, a.data(), e.data());
     posix_spawn_file_actions_destroy(&fa);
     if (rc != 0) return r;
+    if (while_running) while_running(pid);
     int st = 0;
     waitpid(pid, &st, 0);
     r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;

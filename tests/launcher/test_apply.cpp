@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <random>
 
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
@@ -49,11 +50,12 @@ struct ApplyTest : ::testing::Test {
         return e;
     }
     lc::run_result apply(const std::vector<std::string> &extra = {},
-                         const std::vector<std::string> &more_env = {}) {
+                         const std::vector<std::string> &more_env = {},
+                         const std::function<void(pid_t)> &while_running = {}) {
         std::vector<std::string> argv = {BV_TEST_LAUNCHER, "--aplicar", "--origen", root, "--carpeta", inst,
                                          "--version",      "0.2.0",     "--prueba"};
         argv.insert(argv.end(), extra.begin(), extra.end());
-        return lc::run(argv, env(more_env));
+        return lc::run(argv, env(more_env), "", "", while_running);
     }
     std::string log() { return file_text(inst + "/update/update.log"); }
     // The restarted launcher's line in the start log (it ends by itself at once).
@@ -313,6 +315,97 @@ TEST_F(ApplyTest, KilledRunsAreRolledBackByTheNextStart) {
         bv_fs_remove_tree(inst.c_str());
         bv_fs_remove_tree(root.c_str());
     }
+}
+
+// An update folder that is a link to another folder: the start's clean-up removes nothing there.
+TEST_F(ApplyTest, CleanupDoesNotFollowALinkedUpdateFolder) {
+    std::string target = outside + "/upd";
+    ASSERT_EQ(rename((inst + "/update").c_str(), target.c_str()), 0);
+    ASSERT_EQ(symlink(target.c_str(), (inst + "/update").c_str()), 0);
+    for (const char *f : {"staging/brimvale", "backup/brimvale", "aplicar/BVLauncher", "package.tar.gz"})
+        lc::put(target + "/" + f, "theirs");
+    auto before = lc::tree(outside, true);
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
+    EXPECT_EQ(r.code, 1) << "no video driver";
+    EXPECT_EQ(lc::tree(outside, true), before);
+    EXPECT_TRUE(lc::contains(r.err, inst + "/update is a link: the clean-up does not follow it")) << r.err;
+}
+
+// Killed at random moments while it copies the files: the next start leaves the old build or the new
+// one, whole, with nothing else (no "<file>.new", no folder the run made). Rounds go on until a few
+// kills found a copy half-done, within a bound of rounds and time.
+TEST_F(ApplyTest, RunsKilledWhileCopyingEndFullyOldOrFullyNew) {
+    auto reset = [&] {
+        bv_fs_remove_tree(inst.c_str());
+        bv_fs_remove_tree(root.c_str());
+        bv_fs_remove(starts.c_str());
+        SetUp();
+        // Files of a few MiB, so that a kill often lands inside a copy: replaced ones and new ones in
+        // folders of their own.
+        for (int i = 0; i < 4; i++) {
+            std::string n = std::to_string(i);
+            lc::put(inst + "/lib/big" + n + ".so", std::string(2 << 20, 'o'));
+            lc::put(root + "/lib/big" + n + ".so", std::string(2 << 20, 'n'));
+            lc::put(root + "/data" + n + "/part.bin", std::string(2 << 20, 'd'));
+        }
+    };
+    auto snapshot = [&] {
+        auto t = lc::tree(inst, true);
+        t.erase("update/update.log");
+        return t;
+    };
+    // Waits for the helper to list the package (its copies follow), then waits delay and kills it.
+    auto kill_while_copying = [&](pid_t pid, int64_t delay_us, clk::time_point *copy_start) {
+        for (int i = 0; i < 5000 && !lc::contains(log(), "ficheros del paquete"); i++) usleep(1000);
+        *copy_start = clk::now();
+        if (delay_us < 0) return;
+        usleep(static_cast<useconds_t>(delay_us));
+        kill(pid, SIGKILL);
+    };
+    // The next start; a helper that ended by itself restarted the launcher, whose clean-up goes first.
+    auto next_start = [&](const lc::run_result &run) {
+        if (run.code == 0) {
+            EXPECT_FALSE(restarts().empty());
+            for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
+        }
+        EXPECT_EQ(lc::run({inst + "/BVLauncher", "--prueba"}, env()).code, 1) << "no video driver";
+    };
+
+    reset();
+    const auto old_tree = snapshot();
+    clk::time_point copy_start;
+    lc::run_result whole = apply({}, {}, [&](pid_t pid) { kill_while_copying(pid, -1, &copy_start); });
+    ASSERT_EQ(whole.code, 0) << whole.err;
+    const int64_t copy_us =
+        std::chrono::duration_cast<std::chrono::microseconds>(clk::now() - copy_start).count();
+    next_start(whole);
+    const auto new_tree = snapshot();
+    ASSERT_EQ(new_tree.count("data0/part.bin"), 1u);
+    ASSERT_NE(new_tree, old_tree);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int64_t> delay(0, std::max<int64_t>(copy_us, 1));
+    int rounds = 0, half_done = 0;
+    const auto until = clk::now() + std::chrono::seconds(20);
+    while (rounds < 40 && (rounds < 8 || half_done < 3) && clk::now() < until) {
+        SCOPED_TRACE("round " + std::to_string(rounds));
+        reset();
+        const int64_t d = delay(rng);
+        lc::run_result killed = apply({}, {}, [&](pid_t pid) { kill_while_copying(pid, d, &copy_start); });
+        for (const auto &e : snapshot())
+            if (e.first.size() > 4 && e.first.compare(e.first.size() - 4, 4, ".new") == 0) {
+                half_done++;
+                break;
+            }
+        next_start(killed);
+        const auto now = snapshot();
+        const auto &want = now.count("data0") ? new_tree : old_tree;
+        EXPECT_EQ(now, want) << "killed " << d << " us into the copies";
+        rounds++;
+    }
+    EXPECT_GT(half_done, 0) << "no kill found a copy half-done in " << rounds << " rounds";
 }
 
 TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {

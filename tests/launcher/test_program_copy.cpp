@@ -138,6 +138,42 @@ TEST_F(CopyTest, LinksAreNeitherFollowedNorCopied) {
     EXPECT_EQ(file_text(t.at("outside/canary.txt")), "canary");
 }
 
+// A repair over an installation whose folders lead out of it: nothing is written through the link,
+// and nothing is copied at all (the program files stay as they were).
+TEST_F(CopyTest, RepairWritesNothingThroughAFolderThatIsALink) {
+    g_es = 0;
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    lc::put(setup + "/brimvale", "new game program", 0755);
+    for (const char *d : {"lib", "LICENSES", "update", "saves"}) {
+        SCOPED_TRACE(d);
+        std::string out = t.at(std::string("outside_") + d);
+        lc::put(out + "/canary.txt", "canary");
+        ASSERT_EQ(rename((inst + "/" + d).c_str(), (inst + "/" + d + ".real").c_str()), 0);
+        ASSERT_EQ(symlink(out.c_str(), (inst + "/" + d).c_str()), 0);
+        bv_task_reset(&task);
+        EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+        BvTaskInfo info;
+        bv_task_get(&task, &info);
+        EXPECT_EQ(std::string(info.error),
+                  inst + "/" + d + " is a link or cannot be opened: nothing is installed through it");
+        std::vector<std::string> left;
+        bv_fs_enumerate(
+            out.c_str(),
+            [](void *user, const char *, const char *name) {
+                static_cast<std::vector<std::string> *>(user)->push_back(name);
+                return static_cast<int>(BV_FS_ENUM_CONTINUE);
+            },
+            &left);
+        EXPECT_EQ(left, std::vector<std::string>{"canary.txt"});
+        EXPECT_EQ(file_text(inst + "/brimvale"), "game program");
+        ASSERT_EQ(unlink((inst + "/" + d).c_str()), 0);
+        ASSERT_EQ(rename((inst + "/" + d + ".real").c_str(), (inst + "/" + d).c_str()), 0);
+    }
+    bv_task_reset(&task);
+    EXPECT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    EXPECT_EQ(file_text(inst + "/brimvale"), "new game program");
+}
+
 TEST_F(CopyTest, Failures) {
     g_es = 0;
     bv_fs_remove((setup + "/brimvale").c_str());

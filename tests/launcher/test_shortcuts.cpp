@@ -165,19 +165,24 @@ TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
     }
 }
 
-TEST(Shortcuts, ControlCharactersAndBadVersionsNeverReachAnEntry) {
+TEST(Shortcuts, ControlCharactersNonUtf8NamesAndBadVersionsNeverReachAnEntry) {
     lc::temp_home h;
     g_es = 0;
     std::string err;
-    std::string inst = h.root.at("games/bad\nExec=evil");
-    bv_fs_mkdirs(inst.c_str());
-    g_opt.prueba = true;
-    EXPECT_FALSE(CreateShortcuts(inst, true, true, &err));
-    EXPECT_EQ(err, "could not create the shortcuts");
-    EXPECT_FALSE(lc::exists(inst + "/_accesos_prueba/Escritorio/Brimvale HD Remaster.desktop"));
-    err.clear();
-    EXPECT_FALSE(RegisterUninstall(inst, "0.1.0", &err));
-    EXPECT_EQ(err, "could not register the uninstaller");
+    // A control character, and a name in Latin-1 (entry values must be UTF-8 text).
+    for (const char *name : {"games/bad\nExec=evil", "games/a\xf1o"}) {
+        SCOPED_TRACE(name);
+        std::string inst = h.root.at(name);
+        bv_fs_mkdirs(inst.c_str());
+        g_opt.prueba = true;
+        err.clear();
+        EXPECT_FALSE(CreateShortcuts(inst, true, true, &err));
+        EXPECT_EQ(err, "could not create the shortcuts");
+        EXPECT_FALSE(lc::exists(inst + "/_accesos_prueba/Escritorio/Brimvale HD Remaster.desktop"));
+        err.clear();
+        EXPECT_FALSE(RegisterUninstall(inst, "0.1.0", &err));
+        EXPECT_EQ(err, "could not register the uninstaller");
+    }
     std::string good = h.root.at("games/good");
     bv_fs_mkdirs(good.c_str());
     for (const char *v : {"0.1.0\nExec=evil", "0.1", "1.2.3.4", "", "0.1.0 ", "123456.0.0"}) {

@@ -184,6 +184,12 @@ TEST_F(AutoTest, ExitCodes) {
          41,
          {},
          true},
+        {"a folder name that is not UTF-8 text",
+         nullptr,
+         {"--auto", "--carpeta", h.root.at("a\xf1o")},
+         10,
+         {"[auto] carpeta: ERROR The folder name is not valid UTF-8 text (no shortcut could hold it)."},
+         true},
         {"no place for the menu entry",
          [](AutoTest *t) { lc::put(t->h.data + "/applications", "a file"); },
          {"--auto", "--carpeta", inst},
@@ -221,7 +227,7 @@ TEST_F(AutoTest, ExitCodes) {
         if (r.code == 0) {
             EXPECT_EQ(l.size(), 1u) << res.err;
         }
-        bv_fs_remove((h.data + "/applications").c_str());
+        bv_fs_remove_tree((h.data + "/applications").c_str());
         lc::put(setup + "/brimvale", "game", 0755);
     }
 }

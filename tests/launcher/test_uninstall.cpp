@@ -90,22 +90,42 @@ TEST_F(UninstallTest, ConfirmationInTestModeKeepsTheSaves) {
     EXPECT_TRUE(helper_folders(h.runtime).empty()) << "the helper removed its own folder";
 }
 
+// The helper's report says what was done: saves kept or deleted, files of the user's left, and an
+// install folder that was a link removed with the folder it named.
 TEST_F(UninstallTest, HelperTable) {
     struct row {
         const char *name;
         bool delete_saves;
         std::string extra_file;  // a file the user added
+        bool linked;             // the install folder is a link to the real one
         bool folder_stays;
+        std::string report;  // after "... was uninstalled."; <real> stands for the real folder
     };
     const std::vector<row> rows = {
-        {"saves deleted, nothing left", true, "", false},
-        {"saves kept", false, "", true},
-        {"a user file keeps the folder", true, "mine.txt", true},
+        {"saves deleted, nothing left", true, "", false, false, " Your saves were deleted."},
+        {"saves kept", false, "", false, true, " Your saves were kept in:\n<real>"},
+        {"a user file keeps the folder", true, "mine.txt", false, true,
+         " Your saves were deleted. Files of yours were left in:\n<real>"},
+        {"linked folder, saves deleted", true, "", true, false,
+         " Your saves were deleted. The install folder was a link to <real>: the link and the folder were "
+         "removed."},
+        {"linked folder, saves kept", false, "", true, true, " Your saves were kept in:\n<real>"},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         SetUp();
         if (!r.extra_file.empty()) lc::put(inst + "/" + r.extra_file, "mine");
+        std::string real = inst;
+        if (r.linked) {
+            real = h.root.at("elsewhere/Brimvale");
+            bv_fs_mkdirs(h.root.at("elsewhere").c_str());
+            ASSERT_EQ(rename(inst.c_str(), real.c_str()), 0);
+            ASSERT_EQ(symlink(real.c_str(), inst.c_str()), 0);
+            char *rp = realpath(real.c_str(), nullptr);
+            ASSERT_NE(rp, nullptr);
+            real = rp;
+            std::free(rp);
+        }
         // Started by hand from the install folder: it uninstalls, with no folder of its own to remove.
         std::vector<std::string> argv = {
             inst + "/BVLauncher", "--desinstalar-ahora", "--carpeta", inst, "--pid", "0", "--prueba"};
@@ -114,17 +134,17 @@ TEST_F(UninstallTest, HelperTable) {
         EXPECT_EQ(res.code, 0);
         expect_program_gone();
         EXPECT_EQ(lc::exists(inst), r.folder_stays);
-        EXPECT_EQ(lc::exists(inst + "/saves"), !r.delete_saves);
-        std::string want =
-            r.folder_stays
-                ? "[desinstalar] Brimvale HD Remaster was uninstalled. Your saves were kept in:\n" + inst +
-                      "\n"
-                : std::string("[desinstalar] Brimvale HD Remaster was uninstalled.\n");
-        EXPECT_EQ(res.err, want);
+        EXPECT_EQ(lc::exists(real), r.folder_stays);
+        EXPECT_EQ(lc::exists(real + "/saves"), !r.delete_saves);
+        std::string want = r.report;
+        if (size_t at = want.find("<real>"); at != std::string::npos)
+            want.replace(at, 6, r.linked ? real : inst);
+        EXPECT_EQ(res.err, "[desinstalar] Brimvale HD Remaster was uninstalled." + want + "\n");
         if (!r.extra_file.empty()) {
             EXPECT_EQ(file_text(inst + "/" + r.extra_file), "mine");
         }
         bv_fs_remove_tree(inst.c_str());
+        bv_fs_remove_tree(h.root.at("elsewhere").c_str());
     }
 }
 

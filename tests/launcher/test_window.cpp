@@ -89,13 +89,24 @@ TEST(LauncherWidgets, ImportTextsAndFolderNames) {
         bool bad;
     };
     const std::vector<name_row> names = {
-        {"plain", "/home/u/Juegos/Brimvale", false}, {"accents and spaces", "/home/u/Mis juegos/año", false},
-        {"newline", "/home/u/a\nb", true},           {"tab", "/home/u/a\tb", true},
-        {"escape", "/home/u/a\x1b[0m", true},        {"delete", "/home/u/a\x7f", true},
+        {"plain", "/home/u/Juegos/Brimvale", false},
+        {"accents and spaces", "/home/u/Mis juegos/año", false},
+        {"newline", "/home/u/a\nb", true},
+        {"tab", "/home/u/a\tb", true},
+        {"escape", "/home/u/a\x1b[0m", true},
+        {"delete", "/home/u/a\x7f", true},
+        {"latin-1", "/home/u/a\xf1o", true},
+        {"cut short", "/home/u/a\xc3", true},
+        {"overlong slash", "/home/u/\xc0\xaf", true},
+        {"surrogate", "/home/u/\xed\xa0\x80", true},
+        {"above U+10FFFF", "/home/u/\xf4\x90\x80\x80", true},
+        {"stray continuation", "/home/u/\x80", true},
+        {"three bytes", "/home/u/\xe2\x82\xac", false},
+        {"four bytes", "/home/u/\xf0\x9f\x8e\xae", false},
     };
     for (const name_row &n : names) {
         SCOPED_TRACE(n.name);
-        EXPECT_EQ(HasControlChar(n.text), n.bad);
+        EXPECT_EQ(InstallFolderProblem(n.text) != nullptr, n.bad);
     }
 }
 

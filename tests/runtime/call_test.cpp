@@ -179,6 +179,56 @@ TEST_F(Call, BranchOutByNextOrByTailCallLeavesTheSameState) {
     EXPECT_EQ(a.r[15], 0x06080000u);
 }
 
+// The call steps read each argument once, before the call: a return point or loop head taken from a
+// register that the callee changes still names the place the call was made for.
+int g_reads_target, g_reads_ret, g_reads_head;
+void clobbers_r8_r9(sh2_ctx *c) {
+    c->r[8] = 0x06007300;
+    c->r[9] = 0x06007400;
+    RTS(c);
+}
+// The helper form: false to its routine unless the callee came back.
+bool helper_calls_through_registers(sh2_ctx *c) {
+    c->r[8] = 0x06007000;
+    c->r[9] = 0x06007306;
+    GCALL_BOOL(c, (++g_reads_target, c->r[8]), (++g_reads_ret, c->r[9]));
+    return true;
+}
+void calls_through_registers(sh2_ctx *c) {
+    push(c, c->pr);
+    c->r[8] = 0x06007000;
+    c->r[9] = 0x06007106;
+    GCALL(c, (++g_reads_target, c->r[8]), (++g_reads_ret, c->r[9]));
+    g_log.push_back("call back");
+    if (!helper_calls_through_registers(c)) return;
+    g_log.push_back("helper back");
+    c->r[8] = 0x06007000;
+    c->r[9] = 0x06007206;
+    c->pr = c->r[9];
+    GHANDLER(c, (++g_reads_target, c->r[8]), (++g_reads_head, c->r[9]));
+    g_log.push_back("handler back");
+    c->pr = pop(c);
+    c->r[8] = 0x06007000;
+    GJUMP(c, (++g_reads_target, c->r[8]));
+}
+
+TEST_F(Call, CallStepsReadTheirArgumentsOnceBeforeTheCall) {
+    g_reads_target = g_reads_ret = g_reads_head = 0;
+    sh2_ftab_h[sh2_slot_index(0x06007000)] = clobbers_r8_r9;
+    sh2_ftab_h[sh2_slot_index(0x06007100)] = calls_through_registers;
+    // Where the caller goes on in guest code after a step that did not come back: pop PR and return.
+    put16(0x06007106, {0x4F26, 0x000B, 0x0009});
+    put16(0x06007206, {0x4F26, 0x000B, 0x0009});
+    put16(0x06007306, {0x4F26, 0x000B, 0x0009});
+    sh2_run_guest(&c, 0x06007100);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"call back", "helper back", "handler back"}));
+    EXPECT_EQ(g_reads_target, 4);
+    EXPECT_EQ(g_reads_ret, 2);
+    EXPECT_EQ(g_reads_head, 1);
+    EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+    EXPECT_EQ(c.r[15], 0x06080000u);
+}
+
 // --- Modules and overlays ------------------------------------------------------------------------
 
 void mod_a_entry(sh2_ctx *c) {

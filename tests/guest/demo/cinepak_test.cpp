@@ -219,7 +219,8 @@ struct frame_builder {
     std::vector<uint8_t> b;
     size_t strip_at = 0;
     void be(uint32_t v, int n) {
-        for (int k = n - 1; k >= 0; --k) b.push_back((uint8_t)(v >> (8 * k)));
+        const uint8_t bytes[4] = {(uint8_t)(v >> 24), (uint8_t)(v >> 16), (uint8_t)(v >> 8), (uint8_t)v};
+        b.insert(b.end(), bytes + 4 - n, bytes + 4);
     }
     explicit frame_builder(uint8_t flags, uint16_t strips) {
         be(flags << 24, 4);

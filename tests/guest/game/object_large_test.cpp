@@ -208,8 +208,9 @@ TEST(LargeObject, StepDispatch) {
             EXPECT_EQ(gt_hex(c.pr), gt_hex(s.ret));
         });
         o.run();
-        std::vector<uint32_t> want = running;
-        want.insert(want.begin() + 1, s.routine);
+        std::vector<uint32_t> want(running.begin(), running.begin() + 1);
+        want.push_back(s.routine);
+        want.insert(want.end(), running.begin() + 1, running.end());
         EXPECT_EQ(o.order, want);
     }
     for (uint8_t v : {9, 11, 21, 53, 58, 60, 255}) {
