@@ -3,7 +3,11 @@
 //       on 1,000 replaced 64 x 64 draws and four replaced cell layers, with their share of a 16.67 ms
 //       frame (goal: at most 20 %)
 //   bench_hd_passes --benchmark_filter=Frame    the shared busy frame on the Vulkan renderer (lavapipe,
-//       run under Xvfb) with its sprites and characters replaced, HD on against HD off
+//       run under Xvfb) with its sprites and characters replaced, HD on against HD off, at internal
+//       scales 1 to 4 (the first argument), the sprite layer rebuilt or not (the second), the two
+//       rows of each pair one after the other; --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true alternates them further (goal: HD on at most twice
+//       HD off)
 #include <stdlib.h>
 
 #include <filesystem>
@@ -185,7 +189,7 @@ void frame(benchmark::State &st, bool hd) {
     }
     gfx_set_hd(hd, 1);
     uint64_t sprites = tx.st_sprites, tiles = tx.st_tiles;
-    vt::bench_busy_frames(st, true, true, vk_finish);
+    vt::bench_busy_frames(st, st.range(1) != 0, true, vk_finish, vk_wait_builds);
     // HD draws and characters per frame (the statistics are not reset without BV_TEX_STATS).
     double frames = (double)st.iterations() + 1;
     st.counters["hd_sprites"] = (double)(tx.st_sprites - sprites) / frames;
@@ -197,7 +201,19 @@ void BM_HdFrameOn(benchmark::State &st) {
 void BM_HdFrameOff(benchmark::State &st) {
     frame(st, false);
 }
-BENCHMARK(BM_HdFrameOff)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HdFrameOn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+// HD off then HD on for each scale and rebuild, so the two rows of a pair run side by side.
+int register_frames() {
+    for (int rebuild = 0; rebuild < 2; rebuild++)
+        for (int scale = 1; scale <= 4; scale++)
+            for (bool hd : {false, true})
+                benchmark::RegisterBenchmark(hd ? "BM_HdFrameOn" : "BM_HdFrameOff",
+                                             hd ? BM_HdFrameOn : BM_HdFrameOff)
+                    ->Args({scale, rebuild})
+                    ->ArgNames({"scale", "rebuilt"})
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+    return 0;
+}
+int g_frames_registered = register_frames();
 
 }  // namespace

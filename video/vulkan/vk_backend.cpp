@@ -294,6 +294,10 @@ int g_vsync_wanted = 1;
 int vk_test_no_window_surface, vk_test_no_host_import;
 namespace {
 
+// The form (the ranked word of a job and a cache slot) of an HD sprite pipeline made for a quad variant
+// key; 0 and 1 are the general and ranked layer and compose pipelines.
+constexpr int FORM_HD_SPRITES = 2;
+
 // The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
 // asks for one (state, ranked, scale) and draws with the general pipelines; a later begin_frame,
 // after the previous frame's fence, puts what the worker has made into the cache. A pipeline being
@@ -1781,12 +1785,22 @@ struct quad_push {
     float size[2];
 };
 
-// The pipeline of a variant key: the HD pipeline for HD draws, else the console pipeline of the key,
+VkPipeline variant(const gfx_compose_key *k, int ranked, int scale, bool make);
+
+// The pipeline of a variant key: an HD pipeline for HD draws (below), else the console pipeline of the key,
 // made on first use at this scale (the general console pipeline when that fails). A console draw
 // leaves the HD colours alone (where the device allows a write mask of their own): its frame-buffer
 // word has bit 17 clear, so the compose pass does not read them there.
 VkPipeline sprite_pipeline(uint32_t key) {
-    if (key & GFX_QV_HD) return g.pipe_sprites;
+    if (key & GFX_QV_HD) {
+        // An HD run takes the HD pipeline made for its console paths once the worker has made it (so
+        // a scene change into HD art waits for no compile), the general HD pipeline until then.
+        if (key == (GFX_QV_GENERAL | GFX_QV_HD) || g.variants_failed) return g.pipe_sprites;
+        gfx_compose_key k = {};
+        k.frame = key;
+        VkPipeline p = variant(&k, FORM_HD_SPRITES, g.view.scale, true);
+        return p ? p : g.pipe_sprites;
+    }
     if (key == GFX_QV_GENERAL) return g.pipe_sprites_console;
     VkPipeline &p = g.pipe_var[key];
     if (!p && !g.var_failed[key]) {
@@ -1886,9 +1900,19 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
 
 // The layer (scale 0) or compose pipeline, ranked or general, for frame state k, its state and scale
 // as specialisation constants; null when it cannot be made. The ranked compose pipeline of scale 1
-// ranks the layers itself (ONE_PASS) and needs no layer pass. It reads only what init made, so the
-// worker thread calls it.
+// ranks the layers itself (ONE_PASS) and needs no layer pass. Form FORM_HD_SPRITES is the HD sprite
+// pipeline of the quad variant key in k->frame, its console paths cut to the key's. It reads only
+// what init made, so the worker thread calls it.
 VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
+    if (ranked == FORM_HD_SPRITES) {
+        struct {
+            float scale;
+            uint32_t key;
+        } data = {(float)scale, k->frame & ~GFX_QV_HD};
+        VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
+        VkSpecializationInfo spec = {2, entries, sizeof data, &data};
+        return pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2);
+    }
     uint32_t data[7] = {
         (uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
     VkSpecializationMapEntry entries[7];
@@ -2018,7 +2042,7 @@ void stop_builder() {
 
 // The cached pipeline for frame state k; when there is none and make is set, asks for it to be made
 // (a frame after it is ready draws with it). Null until then.
-VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
+VkPipeline variant(const gfx_compose_key *k, int ranked, int scale, bool make) {
     for (auto &v : g.variants) {
         if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
             v.used = ++g.variant_clock;
@@ -2033,11 +2057,14 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
-    // HD layers differ inside a console pixel: the compose pass reads them itself.
+    // HD layers differ inside a console pixel: the compose pass reads them itself. hd_art: per layer
+    // which HD art it may show (bit 0 characters of the tile map, 1 a bitmap image, 2 stage layers).
     int hd = 0;
+    uint32_t hd_art[4];
     for (int l = 0; l < 4; l++) {
         const uint32_t *b = &p->prm[GFX_LAYER_BASE + 64 * l];
-        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) hd |= 1 << l;
+        hd_art[l] = ((g.hd_tile_layers >> l) & 1) | (b[30] != 0) << 1 | (l < 2 && b[32]) << 2;
+        if (hd_art[l]) hd |= 1 << l;
     }
     int pre = gfx_layer_prepass(p, g.view.scale, hd);
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
@@ -2049,6 +2076,8 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
         if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
         bool one = ranked && g.view.scale == 1;
         if (!g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
+        for (int l = 0; l < 4; l++)
+            if (key.layer[l]) key.layer[l] |= hd_art[l] << 24;  // the HD paths the layer's pixels take
         bool make = memcmp(&key, &g.last_key, sizeof key) == 0;
         g.last_key = key;
         gfx_compose_key lk = key;

@@ -23,9 +23,9 @@ inline bool bench_video(const char *who) {
 
 // The busy frame at the benchmark's internal scale (its argument) on the running backend: a first
 // frame for the targets and the first upload, a second for the frame state's programs (wait_builds,
-// when given, waits until a backend that makes them off the frame has them), then one frame an
-// iteration, its sprite list walked again (rebuild) or kept. present shows each frame too; finish
-// waits for the GPU.
+// when given, waits until a backend that makes them off the frame has them, and a third draws with
+// them once), then one frame an iteration, its sprite list walked again (rebuild) or kept. present
+// shows each frame too; finish waits for the GPU.
 inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void),
                               void (*wait_builds)(void) = nullptr) {
     snap s;
@@ -41,7 +41,14 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
     gfx_render(s.s);
     if (present) gfx_present();
     finish();
-    if (wait_builds) wait_builds();
+    if (wait_builds) {
+        wait_builds();
+        // The frame that first draws with them (a software device compiles a pipeline's machine code
+        // at its first draw).
+        gfx_render(s.s);
+        if (present) gfx_present();
+        finish();
+    }
     for (auto _ : st) {
         gfx_render(s.s);
         if (present) gfx_present();
