@@ -127,27 +127,39 @@ struct HdDraw : ::testing::Test {
         W = w, H = h;
         return v;
     }
-    // Every HD frame is drawn twice: with the programs that read the frame state per pixel and the
-    // general sprite pipelines, then with the programs made for its state and the sprite variants (the
-    // third frame of that state, once the builds are done), which must give the same pixels; px keeps
-    // the second picture.
+    // Every HD frame is drawn three times: with the programs that read the frame state per pixel and
+    // the general sprite pipelines, the compose pass walking every HD layer per output pixel; the same
+    // with the layer pass's HD notes (above scale 1); then with the programs made for its state and
+    // the sprite variants, HD sprite pipelines included (the third frame of that state, once the
+    // builds are done). All must give the same pixels; px keeps the last picture, and that frame must
+    // have been composed by pipelines made for its state.
     void frame() {
         s->zfx1_drew = 1;
         gfx_compose_specialised = 0;
         gfx_quad_variants = 0;
+        vk_test_no_hd_notes = 1;
+        gfx_render(s.s);
+        vk_finish();
+        vk_test_no_hd_notes = 0;
+        std::vector<uint8_t> per_pixel = read();
         gfx_render(s.s);
         vk_finish();
         std::vector<uint8_t> general = read();
         gfx_compose_specialised = 1;
         gfx_quad_variants = 1;
+        vk_info before, after;
         for (int n = 0; n < 3; n++) {
-            if (n == 2) vk_wait_builds();
+            if (n == 2) vk_wait_builds(), vk_get_info(&before);
             gfx_render(s.s);
             vk_finish();
         }
+        vk_get_info(&after);
         px = read();
         ASSERT_FALSE(px.empty());
+        EXPECT_TRUE(general == per_pixel) << "the layer pass's HD notes change the HD picture";
         EXPECT_TRUE(px == general) << "the programs made for the frame state change the HD picture";
+        EXPECT_EQ(after.state_frames, before.state_frames + 1)
+            << "not composed by the frame state's pipelines";
     }
     // The composite's colour at console pixel (x, y) (the centre of its scaled square).
     uint32_t at(int x, int y, int scale = 1) {
