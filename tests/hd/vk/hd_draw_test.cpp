@@ -40,6 +40,25 @@ std::string quadrants(int w, int h) {
     return out;
 }
 
+// A w x h image whose every pixel differs: red 8 x, green 8 y (0x00BBGGRR as image_colour gives it).
+uint32_t image_colour(int x, int y) {
+    return (uint32_t)(8 * x) | (uint32_t)(8 * y) << 8 | 0x400000u;
+}
+std::string every_pixel(int w, int h) {
+    std::vector<uint8_t> px((size_t)w * h * 4);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            uint32_t c = image_colour(x, y);
+            uint8_t *p = &px[4 * ((size_t)y * w + x)];
+            p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
+        }
+    int len = 0;
+    unsigned char *p = stbi_write_png_to_mem(px.data(), w * 4, w, h, 4, &len);
+    std::string out((char *)p, (size_t)len);
+    free(p);
+    return out;
+}
+
 uint32_t rgb555(uint32_t c) {
     return (c & 0x1F) << 3 | ((c >> 5) & 0x1F) << 11 | ((c >> 10) & 0x1F) << 19;
 }
@@ -287,6 +306,38 @@ TEST_F(HdDraw, AReplacedCharacterAndASpriteOverIt) {
         EXPECT_EQ(at(SX + 3, SY + 12, scale), Q[2]) << "the sprite stays on top";
     }
     EXPECT_GE(tx.st_tiles, 1u);
+}
+
+// Above scale 1 every output pixel of a replaced character takes its own texel of the image, the
+// character's flips mirroring it: a 32 x 32 image over 8 x 8 characters at scale 4 is one texel an
+// output pixel. Scale 3 falls between texels (frame compares it with the per-pixel walk).
+TEST_F(HdDraw, AReplacedCharacterKeepsItsTexelPerOutputPixelAndItsFlips) {
+    uint64_t k = gfx_tex_hash(s->zfx2_vram + 32, 32, 0x8001);
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_8x8_c0.png", (unsigned long long)k);
+    put(dir / "tp" / "tiles" / "t" / name, every_pixel(32, 32));
+    vt::put16(s->zfx2_vram, 0x2000 + 2 * 1, 0x0401);   // cell (1, 0): mirrored
+    vt::put16(s->zfx2_vram, 0x2000 + 2 * 64, 0x0801);  // cell (0, 1): upside down
+    start();
+    for (int scale : {3, 4}) {
+        SCOPED_TRACE(scale);
+        gfx_set_scale(scale);
+        frame();
+        if (scale != 4) continue;
+        int wrong = 0;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++) {
+                int cx = x / 32, cy = y / 32, ix = x % 32, iy = y % 32;
+                if (cx == 1 && cy == 1) continue;
+                if (cx == 1) ix = 31 - ix;
+                if (cy == 1) iy = 31 - iy;
+                const uint8_t *p = &px[4 * ((size_t)y * W + x)];
+                uint32_t got = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
+                if (got != image_colour(ix, iy) && wrong++ < 4)
+                    ADD_FAILURE() << "output pixel " << x << ", " << y << ": " << std::hex << got;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {
