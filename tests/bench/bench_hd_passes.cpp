@@ -11,7 +11,6 @@
 //   bench_hd_passes --benchmark_filter=SceneChange   the worst frame of a change into HD art
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -205,8 +204,7 @@ void BM_HdFrameOff(benchmark::State &st) {
 }
 // A scene change into HD art at the internal scale (the argument): with no pipeline made for a frame
 // state yet, three busy frames with HD art off, then ten with it on (new frame states, new HD sprite
-// runs), each rendered, shown and waited for. The iteration's time is the worst of the ten (manual
-// time), the hitch a player sees.
+// runs); the worst of the ten (manual time), the hitch a player sees.
 void BM_HdSceneChange(benchmark::State &st) {
     if (!start_frame()) {
         st.SkipWithError("the Vulkan renderer with HD art did not start");
@@ -215,31 +213,9 @@ void BM_HdSceneChange(benchmark::State &st) {
     vt::snap s;
     vt::base(s);
     vt::busy(s);
-    s->zfx1_drew = 1;
-    gfx_set_scale((int)st.range(0));
-    double sum = 0;
-    for (auto _ : st) {
-        vk_forget_state_pipelines();
-        gfx_set_hd(0, 1);
-        for (int n = 0; n < 3; n++) {
-            gfx_render(s.s);
-            gfx_present();
-            vk_finish();
-        }
-        gfx_set_hd(1, 1);
-        double worst = 0;
-        for (int n = 0; n < 10; n++) {
-            auto t0 = std::chrono::steady_clock::now();
-            gfx_render(s.s);
-            gfx_present();
-            vk_finish();
-            double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            worst = t > worst ? t : worst;
-            sum += t;
-        }
-        st.SetIterationTime(worst);
-    }
-    st.counters["mean_ms"] = 1000.0 * sum / (10.0 * (double)st.iterations());
+    vt::bench_scene_change(
+        st, s, s, true, vk_finish, vk_forget_state_pipelines, [] { gfx_set_hd(0, 1); },
+        [] { gfx_set_hd(1, 1); });
 }
 BENCHMARK(BM_HdSceneChange)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -24,12 +24,12 @@ namespace {
 // Quadrant colours of the replacement images (0x00BBGGRR).
 const uint32_t Q[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
 
-// A w x h image of four quadrants: top-left Q[0], top-right Q[1], bottom-left Q[2], bottom-right Q[3].
-std::string quadrants(int w, int h) {
+// A w x h PNG whose pixel (x, y) has colour(x, y, w, h) (0x00BBGGRR), opaque.
+std::string png_of(int w, int h, uint32_t (*colour)(int x, int y, int w, int h)) {
     std::vector<uint8_t> px((size_t)w * h * 4);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
-            uint32_t c = Q[(y >= h / 2) * 2 + (x >= w / 2)];
+            uint32_t c = colour(x, y, w, h);
             uint8_t *p = &px[4 * ((size_t)y * w + x)];
             p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
         }
@@ -40,23 +40,17 @@ std::string quadrants(int w, int h) {
     return out;
 }
 
-// A w x h image whose every pixel differs: red 8 x, green 8 y (0x00BBGGRR as image_colour gives it).
+// A w x h image of four quadrants: top-left Q[0], top-right Q[1], bottom-left Q[2], bottom-right Q[3].
+std::string quadrants(int w, int h) {
+    return png_of(w, h, [](int x, int y, int w, int h) { return Q[(y >= h / 2) * 2 + (x >= w / 2)]; });
+}
+
+// A w x h image whose every pixel differs: red 8 x, green 8 y.
 uint32_t image_colour(int x, int y) {
     return (uint32_t)(8 * x) | (uint32_t)(8 * y) << 8 | 0x400000u;
 }
 std::string every_pixel(int w, int h) {
-    std::vector<uint8_t> px((size_t)w * h * 4);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            uint32_t c = image_colour(x, y);
-            uint8_t *p = &px[4 * ((size_t)y * w + x)];
-            p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
-        }
-    int len = 0;
-    unsigned char *p = stbi_write_png_to_mem(px.data(), w * 4, w, h, 4, &len);
-    std::string out((char *)p, (size_t)len);
-    free(p);
-    return out;
+    return png_of(w, h, [](int x, int y, int, int) { return image_colour(x, y); });
 }
 
 uint32_t rgb555(uint32_t c) {
