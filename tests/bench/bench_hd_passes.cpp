@@ -3,7 +3,12 @@
 //       on 1,000 replaced 64 x 64 draws and four replaced cell layers, with their share of a 16.67 ms
 //       frame (goal: at most 20 %)
 //   bench_hd_passes --benchmark_filter=Frame    the shared busy frame on the Vulkan renderer (lavapipe,
-//       run under Xvfb) with its sprites and characters replaced, HD on against HD off
+//       run under Xvfb) with its sprites and characters replaced, HD on against HD off, at internal
+//       scales 1 to 4 (the first argument), the sprite layer rebuilt or not (the second), the two
+//       rows of each pair one after the other; --benchmark_repetitions=5
+//       --benchmark_enable_random_interleaving=true alternates them further (goal: HD on at most twice
+//       HD off)
+//   bench_hd_passes --benchmark_filter=SceneChange   the worst frame of a change into HD art
 #include <stdlib.h>
 
 #include <filesystem>
@@ -185,7 +190,7 @@ void frame(benchmark::State &st, bool hd) {
     }
     gfx_set_hd(hd, 1);
     uint64_t sprites = tx.st_sprites, tiles = tx.st_tiles;
-    vt::bench_busy_frames(st, true, true, vk_finish);
+    vt::bench_busy_frames(st, st.range(1) != 0, true, vk_finish, vk_wait_builds);
     // HD draws and characters per frame (the statistics are not reset without BV_TEX_STATS).
     double frames = (double)st.iterations() + 1;
     st.counters["hd_sprites"] = (double)(tx.st_sprites - sprites) / frames;
@@ -197,7 +202,36 @@ void BM_HdFrameOn(benchmark::State &st) {
 void BM_HdFrameOff(benchmark::State &st) {
     frame(st, false);
 }
-BENCHMARK(BM_HdFrameOff)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HdFrameOn)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A scene change into HD art at the internal scale (the argument): with no pipeline made for a frame
+// state yet, three busy frames with HD art off, then ten with it on (new frame states, new HD sprite
+// runs); the worst of the ten (manual time), the hitch a player sees.
+void BM_HdSceneChange(benchmark::State &st) {
+    if (!start_frame()) {
+        st.SkipWithError("the Vulkan renderer with HD art did not start");
+        return;
+    }
+    vt::snap s;
+    vt::base(s);
+    vt::busy(s);
+    vt::bench_scene_change(
+        st, s, s, true, vk_finish, vk_forget_state_pipelines, [] { gfx_set_hd(0, 1); },
+        [] { gfx_set_hd(1, 1); });
+}
+BENCHMARK(BM_HdSceneChange)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// HD off then HD on for each scale and rebuild, so the two rows of a pair run side by side.
+int register_frames() {
+    for (int rebuild = 0; rebuild < 2; rebuild++)
+        for (int scale = 1; scale <= 4; scale++)
+            for (bool hd : {false, true})
+                benchmark::RegisterBenchmark(hd ? "BM_HdFrameOn" : "BM_HdFrameOff",
+                                             hd ? BM_HdFrameOn : BM_HdFrameOff)
+                    ->Args({scale, rebuild})
+                    ->ArgNames({"scale", "rebuilt"})
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+    return 0;
+}
+int g_frames_registered = register_frames();
 
 }  // namespace

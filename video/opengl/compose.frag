@@ -484,6 +484,15 @@ bool general_layer(int k, ivec2 at, uvec4 pre, int cx, int cy, bool sprite_win, 
     if (got && window_area(layer_window(k), cx, cy, sprite_win)) got = false;
     return got;
 }
+// The layers' candidates ranked after the sprite's, in tie order (written out per layer, see above).
+void rank_layers(ivec2 at, uvec4 pre, int cx, int cy, bool sprite_win, inout Cand top, inout bool have_top,
+                 inout Cand second, inout bool have_second) {
+    Cand c;
+    if (general_layer(0, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(1, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(2, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    if (general_layer(3, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+}
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
     if (P(2) == 0u) {
@@ -532,10 +541,7 @@ void main() {
     if ((sk == SPR_SHOWN || sk == SPR_SHADOW) && window_area(sprite_window_ctl(), cx, cy, sprite_win)) sk = SPR_NONE;
     // Candidates in tie order: sprites, then layers 0 to 3; an earlier one wins on equal priority.
     if (sk == SPR_SHOWN) rank(spr, top, have_top, second, have_second);
-    if (general_layer(0, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
-    if (general_layer(1, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
-    if (general_layer(2, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
-    if (general_layer(3, at, pre, cx, cy, sprite_win, c)) rank(c, top, have_top, second, have_second);
+    rank_layers(at, pre, cx, cy, sprite_win, top, have_top, second, have_second);
     // A shadow at least as high as what shows there halves it, when that layer takes shadows.
     bool shadowed = sk == SPR_SHADOW && (!have_top || spr.prio >= top.prio);
     uvec3 outc = shade(have_top, top, have_second, second, shadowed, cx, cy, sprite_win);

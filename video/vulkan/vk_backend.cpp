@@ -247,6 +247,7 @@ struct vk_state {
 
     // Targets.
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
+    image layers_hd;                   // beside layers: where the HD layers' pixels come from (RGBA32UI)
     image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
     image sprites_depth;               // the sprite pass's depth (D32: draws front to back, docs/video.md 4)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
@@ -291,8 +292,12 @@ struct vk_state {
 vk_state g;
 int g_vsync_wanted = 1;
 }  // namespace
-int vk_test_no_window_surface, vk_test_no_host_import;
+int vk_test_no_window_surface, vk_test_no_host_import, vk_test_no_hd_notes;
 namespace {
+
+// The form (the ranked word of a job and a cache slot) of an HD sprite pipeline made for a quad variant
+// key; 0 and 1 are the general and ranked layer and compose pipelines.
+constexpr int FORM_HD_SPRITES = 2;
 
 // The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
 // asks for one (state, ranked, scale) and draws with the general pipelines; a later begin_frame,
@@ -919,7 +924,7 @@ bool make_passes() {
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
-                              VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
+                              VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false, VK_FORMAT_R32G32B32A32_UINT);
     if (!g.rp_sprites || !g.rp_compose || !g.rp_layers) {
         gfx_log("Vulkan: the render passes could not be made");
         return false;
@@ -927,14 +932,15 @@ bool make_passes() {
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
     const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
                            SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-    // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
+    // Bindings 6 to 12 are the HD art's: atlas, entries, palette words, tile map, stage layers, the
+    // layer pass's notes of where HD layer pixels come from.
     VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, V | F, nullptr},
                                           {3, SBUF, 1, V | F, nullptr},
                                           {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr},
                                           {6, SAMP, 1, F, nullptr},
                                           {7, SBUF, 1, F, nullptr},
                                           {8, SBUF, 1, F, nullptr}};
-    VkDescriptorSetLayoutBinding cb[12] = {{0, SAMP, 1, F, nullptr},
+    VkDescriptorSetLayoutBinding cb[13] = {{0, SAMP, 1, F, nullptr},
                                            {1, SBUF, 1, F, nullptr},
                                            {2, SBUF, 1, F, nullptr},
                                            {3, SAMP, 1, F, nullptr},
@@ -945,10 +951,11 @@ bool make_passes() {
                                            {8, SBUF, 1, F, nullptr},
                                            {9, SBUF, 1, F, nullptr},
                                            {10, SAMP, 1, F, nullptr},
-                                           {11, SAMP, 1, F, nullptr}};
+                                           {11, SAMP, 1, F, nullptr},
+                                           {12, SAMP, 1, F, nullptr}};
     VkDescriptorSetLayoutBinding pb[1] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr}};
     g.dsl_sprites = set_layout(sb, 6);
-    g.dsl_compose = set_layout(cb, 12);
+    g.dsl_compose = set_layout(cb, 13);
     g.dsl_present = set_layout(pb, 1);
     g.pl_sprites = pipe_layout(g.dsl_sprites, 16, V | F);
     g.pl_compose = pipe_layout(g.dsl_compose, 8, F);
@@ -972,8 +979,8 @@ bool make_passes() {
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
-        g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
-        g.pipe_layers_ranked = pipeline(xv, rlf, g.pl_compose, g.rp_layers, false);
+        g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false, nullptr, 2);
+        g.pipe_layers_ranked = pipeline(xv, rlf, g.pl_compose, g.rp_layers, false, nullptr, 2);
     }
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
@@ -1410,6 +1417,7 @@ void release_targets() {
     free_image(&g.sprites_depth);
     free_image(&g.composite);
     free_image(&g.layers);
+    free_image(&g.layers_hd);
     free_buffer(&g.readback);
     g.tw = g.th = 0;
     g.composed = 0;
@@ -1657,6 +1665,7 @@ int make_targets(const gfx_view *v) {
                    VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
         make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
         make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
+        make_image(&g.layers_hd, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
         make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
         VkImageView both[3] = {g.sprites.view, g.sprites_hd.view, g.sprites_depth.view};
@@ -1664,7 +1673,11 @@ int make_targets(const gfx_view *v) {
                             VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0,
                                                     g.rp_sprites, 3, both, (uint32_t)w, (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
-        g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
+        VkImageView layer_views[2] = {g.layers.view, g.layers_hd.view};
+        g.fb_layers =
+            made(vkCreateFramebuffer,
+                 VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0, g.rp_layers,
+                                         2, layer_views, (uint32_t)v->width, (uint32_t)v->height, 1});
         ok = g.fb_sprites && g.fb_composite && g.fb_layers;
     }
     if (!ok) {
@@ -1713,7 +1726,7 @@ int make_targets(const gfx_view *v) {
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    const image *targets[4] = {&g.sprites, &g.sprites_hd, &g.composite, &g.layers};
+    const image *targets[5] = {&g.sprites, &g.sprites_hd, &g.composite, &g.layers, &g.layers_hd};
     for (const image *im : targets) {
         to_transfer_dst(c, *im, true);
         vkCmdClearColorImage(c, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
@@ -1725,6 +1738,8 @@ int make_targets(const gfx_view *v) {
     write_image_desc(g.ds_compose, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers.view,
+                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
+    write_image_desc(g.ds_compose, 12, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers_hd.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 5, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites_hd.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
@@ -1781,12 +1796,22 @@ struct quad_push {
     float size[2];
 };
 
-// The pipeline of a variant key: the HD pipeline for HD draws, else the console pipeline of the key,
+VkPipeline variant(const gfx_compose_key *k, int ranked, int scale, bool make);
+
+// The pipeline of a variant key: an HD pipeline for HD draws (below), else the console pipeline of the key,
 // made on first use at this scale (the general console pipeline when that fails). A console draw
 // leaves the HD colours alone (where the device allows a write mask of their own): its frame-buffer
 // word has bit 17 clear, so the compose pass does not read them there.
 VkPipeline sprite_pipeline(uint32_t key) {
-    if (key & GFX_QV_HD) return g.pipe_sprites;
+    if (key & GFX_QV_HD) {
+        // An HD run takes the HD pipeline made for its console paths once the worker has made it (so
+        // a scene change into HD art waits for no compile), the general HD pipeline until then.
+        if (key == (GFX_QV_GENERAL | GFX_QV_HD) || g.variants_failed) return g.pipe_sprites;
+        gfx_compose_key k = {};
+        k.frame = key;
+        VkPipeline p = variant(&k, FORM_HD_SPRITES, g.view.scale, true);
+        return p ? p : g.pipe_sprites;
+    }
     if (key == GFX_QV_GENERAL) return g.pipe_sprites_console;
     VkPipeline &p = g.pipe_var[key];
     if (!p && !g.var_failed[key]) {
@@ -1886,9 +1911,19 @@ void screen_pass(VkRenderPass rp, VkFramebuffer fb, VkPipeline pipe, int w, int 
 
 // The layer (scale 0) or compose pipeline, ranked or general, for frame state k, its state and scale
 // as specialisation constants; null when it cannot be made. The ranked compose pipeline of scale 1
-// ranks the layers itself (ONE_PASS) and needs no layer pass. It reads only what init made, so the
-// worker thread calls it.
+// ranks the layers itself (ONE_PASS) and needs no layer pass. Form FORM_HD_SPRITES is the HD sprite
+// pipeline of the quad variant key in k->frame, its console paths cut to the key's. It reads only
+// what init made, so the worker thread calls it.
 VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
+    if (ranked == FORM_HD_SPRITES) {
+        struct {
+            float scale;
+            uint32_t key;
+        } data = {(float)scale, k->frame & ~GFX_QV_HD};
+        VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
+        VkSpecializationInfo spec = {2, entries, sizeof data, &data};
+        return pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2);
+    }
     uint32_t data[7] = {
         (uint32_t)(scale ? scale : 1), k->frame, k->win, k->layer[0], k->layer[1], k->layer[2], k->layer[3]};
     VkSpecializationMapEntry entries[7];
@@ -1898,7 +1933,8 @@ VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
                         : !ranked    ? g.mod_compose_frag
                         : scale == 1 ? g.mod_compose_one_frag
                                      : g.mod_compose_ranked_frag;
-    return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
+    return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec,
+                    scale ? 1 : 2);
 }
 
 void *build_thread(void *) {
@@ -2018,7 +2054,7 @@ void stop_builder() {
 
 // The cached pipeline for frame state k; when there is none and make is set, asks for it to be made
 // (a frame after it is ready draws with it). Null until then.
-VkPipeline variant(const gfx_compose_key *k, bool ranked, int scale, bool make) {
+VkPipeline variant(const gfx_compose_key *k, int ranked, int scale, bool make) {
     for (auto &v : g.variants) {
         if (v.pipe && v.ranked == ranked && v.scale == scale && memcmp(&v.key, k, sizeof *k) == 0) {
             v.used = ++g.variant_clock;
@@ -2033,22 +2069,35 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     if (!g.recording || !g.fb_composite) return;
     g.sprite_cram_offset = p->prm[9];
     memcpy(g.params.map, p->prm, sizeof p->prm);
-    // HD layers differ inside a console pixel: the compose pass reads them itself.
-    int hd = 0;
+    // HD layers differ inside a console pixel: they are never ranked in the layer pass. hd_art: per
+    // layer which HD art it may show (bit 0 characters of the tile map, 1 a bitmap image, 2 stage
+    // layers). Above scale 1 the layer pass gives a whole-pixel layer's console pixel and notes which
+    // HD image of the tile map or bitmap covers it and where (layers_hd), so the compose pass only
+    // samples the image per output pixel; stage layers, and every HD layer at scale 1, the compose pass
+    // reads itself.
+    int hd = 0, stage = 0;
+    uint32_t hd_art[4];
     for (int l = 0; l < 4; l++) {
         const uint32_t *b = &p->prm[GFX_LAYER_BASE + 64 * l];
-        if (((g.hd_tile_layers >> l) & 1) || b[30] || (l < 2 && b[32])) hd |= 1 << l;
+        hd_art[l] = ((g.hd_tile_layers >> l) & 1) | (b[30] != 0) << 1 | (l < 2 && b[32]) << 2;
+        if (hd_art[l]) hd |= 1 << l;
+        if (hd_art[l] & 4) stage |= 1 << l;
     }
-    int pre = gfx_layer_prepass(p, g.view.scale, hd);
+    int pre = gfx_layer_prepass(p, g.view.scale, g.view.scale > 1 && !vk_test_no_hd_notes ? stage : hd);
+    int notes = pre & hd & 15;
+    if (notes) pre = (pre & ~GFX_CONSOLE_COMPOSE) | notes << 8;
     bool ranked = (pre & GFX_CONSOLE_COMPOSE) != 0;
     VkPipeline layers = ranked ? g.pipe_layers_ranked : g.pipe_layers;
     VkPipeline compose = ranked ? g.pipe_compose_ranked : g.pipe_compose;
     gfx_compose_key key;
     gfx_compose_key_of(p, &key);
     if (key.frame && !g.variants_failed) {
-        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16;  // the layers the layer pass gives
+        // The layers the layer pass gives, and those of them it notes HD images for.
+        if (!ranked) key.win |= (uint32_t)(pre & 15) << 16 | (uint32_t)notes << 20;
         bool one = ranked && g.view.scale == 1;
         if (!g.sprites_hd_drawn) key.frame |= 1u << 30;  // the compose pass needs no HD sprite path
+        for (int l = 0; l < 4; l++)
+            if (key.layer[l]) key.layer[l] |= hd_art[l] << 24;  // the HD paths the layer's pixels take
         bool make = memcmp(&key, &g.last_key, sizeof key) == 0;
         g.last_key = key;
         gfx_compose_key lk = key;

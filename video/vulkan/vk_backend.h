@@ -64,5 +64,6 @@ const uint32_t *vk_hd_words(int which);
 // as RGBA8 rows, before it is shown (on the window framebuffer path present leaves it to be shown).
 uint8_t *vk_read_window(int *w, int *h);
 // Test hooks: while non-zero the window framebuffer cannot be had, as if SDL refused it; and its
-// memory is not imported (the frame is copied through a buffer of the backend's own).
-extern int vk_test_no_window_surface, vk_test_no_host_import;
+// memory is not imported (the frame is copied through a buffer of the backend's own); and the compose
+// pass reads every HD layer itself, with no notes from the layer pass.
+extern int vk_test_no_window_surface, vk_test_no_host_import, vk_test_no_hd_notes;

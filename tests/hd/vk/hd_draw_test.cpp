@@ -24,12 +24,12 @@ namespace {
 // Quadrant colours of the replacement images (0x00BBGGRR).
 const uint32_t Q[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
 
-// A w x h image of four quadrants: top-left Q[0], top-right Q[1], bottom-left Q[2], bottom-right Q[3].
-std::string quadrants(int w, int h) {
+// A w x h PNG whose pixel (x, y) has colour(x, y, w, h) (0x00BBGGRR), opaque.
+std::string png_of(int w, int h, uint32_t (*colour)(int x, int y, int w, int h)) {
     std::vector<uint8_t> px((size_t)w * h * 4);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
-            uint32_t c = Q[(y >= h / 2) * 2 + (x >= w / 2)];
+            uint32_t c = colour(x, y, w, h);
             uint8_t *p = &px[4 * ((size_t)y * w + x)];
             p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
         }
@@ -38,6 +38,19 @@ std::string quadrants(int w, int h) {
     std::string out((char *)p, (size_t)len);
     free(p);
     return out;
+}
+
+// A w x h image of four quadrants: top-left Q[0], top-right Q[1], bottom-left Q[2], bottom-right Q[3].
+std::string quadrants(int w, int h) {
+    return png_of(w, h, [](int x, int y, int w, int h) { return Q[(y >= h / 2) * 2 + (x >= w / 2)]; });
+}
+
+// A w x h image whose every pixel differs: red 8 x, green 8 y.
+uint32_t image_colour(int x, int y) {
+    return (uint32_t)(8 * x) | (uint32_t)(8 * y) << 8 | 0x400000u;
+}
+std::string every_pixel(int w, int h) {
+    return png_of(w, h, [](int x, int y, int, int) { return image_colour(x, y); });
 }
 
 uint32_t rgb555(uint32_t c) {
@@ -127,27 +140,39 @@ struct HdDraw : ::testing::Test {
         W = w, H = h;
         return v;
     }
-    // Every HD frame is drawn twice: with the programs that read the frame state per pixel and the
-    // general sprite pipelines, then with the programs made for its state and the sprite variants (the
-    // third frame of that state, once the builds are done), which must give the same pixels; px keeps
-    // the second picture.
+    // Every HD frame is drawn three times: with the programs that read the frame state per pixel and
+    // the general sprite pipelines, the compose pass walking every HD layer per output pixel; the same
+    // with the layer pass's HD notes (above scale 1); then with the programs made for its state and
+    // the sprite variants, HD sprite pipelines included (the third frame of that state, once the
+    // builds are done). All must give the same pixels; px keeps the last picture, and that frame must
+    // have been composed by pipelines made for its state.
     void frame() {
         s->zfx1_drew = 1;
         gfx_compose_specialised = 0;
         gfx_quad_variants = 0;
+        vk_test_no_hd_notes = 1;
+        gfx_render(s.s);
+        vk_finish();
+        vk_test_no_hd_notes = 0;
+        std::vector<uint8_t> per_pixel = read();
         gfx_render(s.s);
         vk_finish();
         std::vector<uint8_t> general = read();
         gfx_compose_specialised = 1;
         gfx_quad_variants = 1;
+        vk_info before, after;
         for (int n = 0; n < 3; n++) {
-            if (n == 2) vk_wait_builds();
+            if (n == 2) vk_wait_builds(), vk_get_info(&before);
             gfx_render(s.s);
             vk_finish();
         }
+        vk_get_info(&after);
         px = read();
         ASSERT_FALSE(px.empty());
+        EXPECT_TRUE(general == per_pixel) << "the layer pass's HD notes change the HD picture";
         EXPECT_TRUE(px == general) << "the programs made for the frame state change the HD picture";
+        EXPECT_EQ(after.state_frames, before.state_frames + 1)
+            << "not composed by the frame state's pipelines";
     }
     // The composite's colour at console pixel (x, y) (the centre of its scaled square).
     uint32_t at(int x, int y, int scale = 1) {
@@ -275,6 +300,38 @@ TEST_F(HdDraw, AReplacedCharacterAndASpriteOverIt) {
         EXPECT_EQ(at(SX + 3, SY + 12, scale), Q[2]) << "the sprite stays on top";
     }
     EXPECT_GE(tx.st_tiles, 1u);
+}
+
+// Above scale 1 every output pixel of a replaced character takes its own texel of the image, the
+// character's flips mirroring it: a 32 x 32 image over 8 x 8 characters at scale 4 is one texel an
+// output pixel. Scale 3 falls between texels (frame compares it with the per-pixel walk).
+TEST_F(HdDraw, AReplacedCharacterKeepsItsTexelPerOutputPixelAndItsFlips) {
+    uint64_t k = gfx_tex_hash(s->zfx2_vram + 32, 32, 0x8001);
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_8x8_c0.png", (unsigned long long)k);
+    put(dir / "tp" / "tiles" / "t" / name, every_pixel(32, 32));
+    vt::put16(s->zfx2_vram, 0x2000 + 2 * 1, 0x0401);   // cell (1, 0): mirrored
+    vt::put16(s->zfx2_vram, 0x2000 + 2 * 64, 0x0801);  // cell (0, 1): upside down
+    start();
+    for (int scale : {3, 4}) {
+        SCOPED_TRACE(scale);
+        gfx_set_scale(scale);
+        frame();
+        if (scale != 4) continue;
+        int wrong = 0;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++) {
+                int cx = x / 32, cy = y / 32, ix = x % 32, iy = y % 32;
+                if (cx == 1 && cy == 1) continue;
+                if (cx == 1) ix = 31 - ix;
+                if (cy == 1) iy = 31 - iy;
+                const uint8_t *p = &px[4 * ((size_t)y * W + x)];
+                uint32_t got = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
+                if (got != image_colour(ix, iy) && wrong++ < 4)
+                    ADD_FAILURE() << "output pixel " << x << ", " << y << ": " << std::hex << got;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {

@@ -23,9 +23,9 @@ inline bool bench_video(const char *who) {
 
 // The busy frame at the benchmark's internal scale (its argument) on the running backend: a first
 // frame for the targets and the first upload, a second for the frame state's programs (wait_builds,
-// when given, waits until a backend that makes them off the frame has them), then one frame an
-// iteration, its sprite list walked again (rebuild) or kept. present shows each frame too; finish
-// waits for the GPU.
+// when given, waits until a backend that makes them off the frame has them, and a third draws with
+// them once), then one frame an iteration, its sprite list walked again (rebuild) or kept. present
+// shows each frame too; finish waits for the GPU.
 inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, void (*finish)(void),
                               void (*wait_builds)(void) = nullptr) {
     snap s;
@@ -41,7 +41,14 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
     gfx_render(s.s);
     if (present) gfx_present();
     finish();
-    if (wait_builds) wait_builds();
+    if (wait_builds) {
+        wait_builds();
+        // The frame that first draws with them (a software device compiles a pipeline's machine code
+        // at its first draw).
+        gfx_render(s.s);
+        if (present) gfx_present();
+        finish();
+    }
     for (auto _ : st) {
         gfx_render(s.s);
         if (present) gfx_present();
@@ -51,27 +58,24 @@ inline void bench_busy_frames(benchmark::State &st, bool rebuild, bool present, 
 }
 
 // A scene change at the benchmark's internal scale (its argument): with no program made for a frame
-// state yet (forget), three frames of the busy frame with the sprite window on, then ten of the busy
-// frame (another state); each frame rendered, shown and waited for. The iteration's time is the worst
-// of the ten frames (manual time), the hitch a player sees when the scene changes.
-inline void bench_state_change(benchmark::State &st, bool present, void (*finish)(void),
-                               void (*forget)(void)) {
-    snap a, b;
-    base(a);
-    busy(a);
-    a.reg(0xE0, 0x0030);  // the sprite window on
-    base(b);
-    busy(b);
+// state yet (forget), three frames of a (into_a called first, when given), then ten of b (after
+// into_b); each frame rendered, shown and waited for. The iteration's time is the worst of the ten
+// frames (manual time), the hitch a player sees when the scene changes.
+inline void bench_scene_change(benchmark::State &st, snap &a, snap &b, bool present, void (*finish)(void),
+                               void (*forget)(void), void (*into_a)(void) = nullptr,
+                               void (*into_b)(void) = nullptr) {
     a->zfx1_drew = b->zfx1_drew = 1;
     gfx_set_scale((int)st.range(0));
     double sum = 0;
     for (auto _ : st) {
         forget();
+        if (into_a) into_a();
         for (int n = 0; n < 3; n++) {
             gfx_render(a.s);
             if (present) gfx_present();
             finish();
         }
+        if (into_b) into_b();
         double worst = 0;
         for (int n = 0; n < 10; n++) {
             auto t0 = std::chrono::steady_clock::now();
@@ -85,6 +89,19 @@ inline void bench_state_change(benchmark::State &st, bool present, void (*finish
         st.SetIterationTime(worst);
     }
     st.counters["mean_ms"] = 1000.0 * sum / (10.0 * (double)st.iterations());
+}
+
+// The scene change of the renderer benchmarks: from the busy frame with the sprite window on to the
+// busy frame (another state).
+inline void bench_state_change(benchmark::State &st, bool present, void (*finish)(void),
+                               void (*forget)(void)) {
+    snap a, b;
+    base(a);
+    busy(a);
+    a.reg(0xE0, 0x0030);  // the sprite window on
+    base(b);
+    busy(b);
+    bench_scene_change(st, a, b, present, finish, forget);
 }
 
 // The reference pass at the busy frame's target size (the benchmark's argument is the internal
