@@ -409,15 +409,20 @@ void sdlx_ui_Sleep(uint32_t ms) {
     SDL_Delay(ms);
 }
 bool sdlx_ui_WaitEvent(uint32_t timeout_ms) {
+    // X11 and Wayland sleep on the display's connection until something arrives (a signal or
+    // another thread's event wakes them as well).
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && (!std::strcmp(driver, "x11") || !std::strcmp(driver, "wayland")))
+        return SDL_WaitEventTimeout(nullptr, (int)timeout_ms) == 1;
     uint64_t end = SDL_GetTicks64() + timeout_ms;
     for (;;) {
         SDL_PumpEvents();
         if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
         uint64_t now = SDL_GetTicks64();
         if (now >= end) return false;
-        // SDL's own wait polls every millisecond on drivers without a wait of their own; 10 ms is
+        // SDL's own wait polls every millisecond on drivers without a wait of their own; 20 ms is
         // quick enough for a person and costs next to nothing.
-        SDL_Delay((uint32_t)(end - now < 10 ? end - now : 10));
+        SDL_Delay((uint32_t)(end - now < 20 ? end - now : 20));
     }
 }
 

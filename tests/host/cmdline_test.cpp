@@ -53,3 +53,61 @@ TEST(CommandLine, OptionsTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, InlineValuesVersionAndHelp) {
+    struct {
+        std::vector<const char *> args;
+        int result;
+        const char *disc;
+        int scale;
+    } cases[] = {
+        {{"--disc=a b.cue"}, 0, "a b.cue", 0},
+        {{"--scale=3", "--disc=x=y.cue"}, 0, "x=y.cue", 3},
+        {{"--disc="}, 2, nullptr, 0},
+        {{"--scale=x"}, 2, nullptr, 0},
+        {{"--disc-x=a"}, 2, nullptr, 0},
+        {{"--version"}, 3, nullptr, 0},
+        {{"--scale", "2", "--version"}, 3, nullptr, 0},
+    };
+    for (auto &c : cases) {
+        std::vector<char *> argv = {(char *)"brimvale"};
+        for (const char *a : c.args) argv.push_back((char *)a);
+        argv.push_back(nullptr);
+        bv_options o;
+        FILE *sink = tmpfile();
+        int r = bv_parse_options((int)argv.size() - 1, argv.data(), &o, sink, sink);
+        EXPECT_EQ(r, c.result) << c.args[0];
+        if (r == 0) {
+            EXPECT_STREQ(o.disc ? o.disc : "", c.disc ? c.disc : "") << c.args[0];
+            EXPECT_EQ(o.scale, c.scale) << c.args[0];
+        }
+        fclose(sink);
+    }
+    // The help names every option, the keys and where each file goes; an unknown option points to it.
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *out = open_memstream(&buf, &len);
+    char *argv[] = {(char *)"brimvale", (char *)"--help", nullptr};
+    bv_options o;
+    EXPECT_EQ(bv_parse_options(2, argv, &o, out, out), 1);
+    fclose(out);
+    std::string help(buf, len);
+    free(buf);
+    for (const char *w :
+         {"--disc PATH", "--scale N", "--version", "--help", "--disc=PATH", "arrows", "Return", "Z X C",
+          "A S D", "Q W", "F12", "F9", "saves/port.cfg", "saves/", "capturas/",
+          "XDG_STATE_HOME/brimvale/brimvale.log", "~/.local/state/brimvale", "BVLauncher"})
+        EXPECT_NE(help.find(w), std::string::npos) << w;
+    out = open_memstream(&buf, &len);
+    char *bad[] = {(char *)"brimvale", (char *)"--fullscreen", nullptr};
+    EXPECT_EQ(bv_parse_options(2, bad, &o, out, out), 2);
+    fclose(out);
+    std::string err(buf, len);
+    free(buf);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "brimvale: unknown option \"--fullscreen\"; see brimvale --help\n");
+}
+
+}  // namespace

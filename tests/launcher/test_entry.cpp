@@ -12,6 +12,7 @@
 #include "launcher/launcher.h"
 #include "lc_support.h"
 #include "platform/os/bv_os.h"
+#include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
 
 namespace {
@@ -349,6 +350,25 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
         ASSERT_TRUE(WIFEXITED(st)) << "ended by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
         EXPECT_EQ(WEXITSTATUS(st), 0) << file_text(errf);
     }
+}
+
+// Return, pressed by habit, keeps everything: only Cancel answers either key.
+TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
+    for (uint8_t es : {0, 1}) {
+        g_es = es;
+        sdlx_messagebox_button b[3];
+        UninstallConfirmButtons(b);
+        for (const sdlx_messagebox_button &x : b) {
+            SCOPED_TRACE(x.text);
+            bool keyed = x.flags & (SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                    SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            EXPECT_EQ(keyed, x.buttonID == 0);
+        }
+        EXPECT_EQ(b[0].flags,
+                  SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+        EXPECT_EQ(b[0].buttonID, 0);
+    }
+    g_es = 0;
 }
 
 }  // namespace
