@@ -17,6 +17,7 @@
 #include <string.h>
 
 void (*bv_start_step)(const char *step);
+void (*bv_start_log)(void);
 
 static void bv_step(const char *s) {
     if (bv_start_step) bv_start_step(s);
@@ -193,6 +194,7 @@ int bv_main(int argc, char **argv) {
         return 0;
     }
     if (r != 0) return 2;
+    if (bv_start_log) bv_start_log();
 
     int wd = bv_watchdog_parse(getenv("BV_WATCHDOG"));
     if (wd > 0) {

@@ -9,6 +9,7 @@
 #include "launcher/launcher.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
+#include "platform/os/bv_log.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
@@ -109,7 +110,8 @@ void LauncherUsage(FILE *f) {
         "  41 the download, or the hand-over to the update helper, failed\n"
         "  50 the shortcuts or the uninstall entry could not be made\n"
         "The window ends with 0, or 1 when there is no display or it cannot be made.\n"
-        "Log: $XDG_STATE_HOME/brimvale/BVLauncher.log (else ~/.local/state/brimvale/BVLauncher.log).\n",
+        "Log: $XDG_STATE_HOME/brimvale/BVLauncher.log (else ~/.local/state/brimvale/BVLauncher.log); the\n"
+        "helpers write BVLauncher-aplicar.log and BVLauncher-desinstalar.log beside it.\n",
         f);
 }
 
@@ -197,6 +199,10 @@ int LauncherMain(int argc, char **argv) {
                      g_opt.unknown.c_str());
         return 2;
     }
+    bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
+                 : mode == "--desinstalar-ahora" ? "BVLauncher-desinstalar"
+                                                 : "BVLauncher",
+                 nullptr, 0);
     g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());

@@ -371,4 +371,54 @@ TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
     g_es = 0;
 }
 
+// Both programs keep the lines they print, time-stamped, in the user's state folder: XDG_STATE_HOME
+// when it is absolute, else ~/.local/state; a second run keeps the first one's file beside its own.
+TEST(ProgramLogs, LinesGoToTheStateFolderWithTimeStamps) {
+    lc::temp_home h;
+    const std::string game = std::string(BV_TEST_PROGRAM_DIR) + "/brimvale";
+    struct row {
+        const char *name;
+        std::vector<std::string> argv;
+        std::string state, log, line;
+    };
+    const std::string nope = h.root.at("nope.cue");
+    const std::vector<row> rows = {
+        {"launcher, XDG_STATE_HOME",
+         {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
+         "XDG_STATE_HOME=" + h.root.at("state"),
+         h.root.at("state") + "/brimvale/BVLauncher.log",
+         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+        {"launcher, relative XDG_STATE_HOME",
+         {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
+         "XDG_STATE_HOME=state",
+         h.home + "/.local/state/brimvale/BVLauncher.log",
+         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+        {"game, no XDG_STATE_HOME",
+         {game, "--disc", nope},
+         "XDG_STATE_HOME=",
+         h.home + "/.local/state/brimvale/brimvale.log",
+         "[disc] cannot open the sheet \"" + nope + "\": no such file"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        for (int run = 0; run < 2; run++) {
+            lc::run_result res =
+                lc::run(r.argv, {r.state, "LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen"});
+            EXPECT_NE(res.err.find(r.line), std::string::npos) << "still on the terminal: " << res.err;
+            std::string log = file_text(r.log);
+            size_t at = log.find(r.line);
+            ASSERT_NE(at, std::string::npos) << log;
+            // "YYYY-MM-DD HH:MM:SS.mmm " before the line.
+            size_t start = log.rfind('\n', at);
+            start = start == std::string::npos ? 0 : start + 1;
+            ASSERT_EQ(at - start, 24u) << log;
+            EXPECT_TRUE(log[start + 4] == '-' && log[start + 10] == ' ' && log[start + 13] == ':' &&
+                        log[start + 19] == '.')
+                << log.substr(start, 24);
+        }
+        EXPECT_NE(file_text(r.log + ".1").find(r.line), std::string::npos) << "the run before";
+        bv_fs_remove_tree((h.home + "/.local/state").c_str());
+    }
+}
+
 }  // namespace
