@@ -17,9 +17,17 @@ RUN_PACKAGES=(
   fonts-dejavu-core
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
-  # the desktop's file and folder dialogs, and the browser the launcher opens
-  zenity xdg-utils
+  # the browser and file manager the launcher opens
+  xdg-utils
 )
+# The desktop's file and folder dialog the programs call: one that is there already will do, else
+# KDE's on a KDE desktop and GNOME's anywhere else.
+if ! command -v zenity >/dev/null 2>&1 && ! command -v kdialog >/dev/null 2>&1; then
+  case "${XDG_CURRENT_DESKTOP:-}" in
+  *KDE*) RUN_PACKAGES+=(kdialog) ;;
+  *) RUN_PACKAGES+=(zenity) ;;
+  esac
+fi
 
 TEST_PACKAGES=(
   ccache

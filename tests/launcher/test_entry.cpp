@@ -273,7 +273,9 @@ TEST(LauncherProgram, ModeExitCodes) {
 
 // Runs the launcher with its standard output and error both in the result's err.
 lc::run_result run_both(const std::vector<std::string> &args, const std::vector<std::string> &env = {}) {
-    std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" 1>&2", BV_TEST_LAUNCHER};
+    // A launcher that opens its window anyway is killed after 10 s.
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec timeout -s KILL 10 \"$0\" \"$@\" 1>&2",
+                                     BV_TEST_LAUNCHER};
     argv.insert(argv.end(), args.begin(), args.end());
     return lc::run(argv, env);
 }
@@ -312,7 +314,8 @@ TEST(LauncherProgram, HelpAndUnknownOptions) {
 
 TEST(LauncherProgram, NoDisplayIsOneLine) {
     lc::temp_home h;
-    lc::run_result r = lc::run({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+    lc::run_result r = lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba",
+                                "--carpeta", h.root.at("none")},
                                {"LANG=C", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err.rfind("SDL_Init: ", 0), 0u) << r.err;
