@@ -59,7 +59,8 @@ bool sdlx_ui_InitSDL(std::string *err) {
     // would ever see the window; only a driver asked for by name (tests, pictures) is kept.
     const char *driver = SDL_GetCurrentVideoDriver();
     const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) && !(asked && *asked)) {
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && *asked)) {
         SDL_Quit();
         *err = "no display found (neither X11 nor Wayland answered)";
         return false;

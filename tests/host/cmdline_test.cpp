@@ -27,6 +27,13 @@ TEST(CommandLine, OptionsTable) {
         {{"--fullscreen"}, 2, nullptr, 0},
         {{"game.cue"}, 2, nullptr, 0},
         {{"-h"}, 1, nullptr, 0},
+        {{"--disc=a b.cue"}, 0, "a b.cue", 0},
+        {{"--scale=3", "--disc=x=y.cue"}, 0, "x=y.cue", 3},
+        {{"--disc="}, 2, nullptr, 0},
+        {{"--scale=x"}, 2, nullptr, 0},
+        {{"--disc-x=a"}, 2, nullptr, 0},
+        {{"--version"}, 3, nullptr, 0},
+        {{"--scale", "2", "--version"}, 3, nullptr, 0},
     };
     for (auto &c : cases) {
         std::vector<char *> argv = {(char *)"brimvale"};
@@ -56,35 +63,7 @@ TEST(CommandLine, OptionsTable) {
 
 namespace {
 
-TEST(CommandLine, InlineValuesVersionAndHelp) {
-    struct {
-        std::vector<const char *> args;
-        int result;
-        const char *disc;
-        int scale;
-    } cases[] = {
-        {{"--disc=a b.cue"}, 0, "a b.cue", 0},
-        {{"--scale=3", "--disc=x=y.cue"}, 0, "x=y.cue", 3},
-        {{"--disc="}, 2, nullptr, 0},
-        {{"--scale=x"}, 2, nullptr, 0},
-        {{"--disc-x=a"}, 2, nullptr, 0},
-        {{"--version"}, 3, nullptr, 0},
-        {{"--scale", "2", "--version"}, 3, nullptr, 0},
-    };
-    for (auto &c : cases) {
-        std::vector<char *> argv = {(char *)"brimvale"};
-        for (const char *a : c.args) argv.push_back((char *)a);
-        argv.push_back(nullptr);
-        bv_options o;
-        FILE *sink = tmpfile();
-        int r = bv_parse_options((int)argv.size() - 1, argv.data(), &o, sink, sink);
-        EXPECT_EQ(r, c.result) << c.args[0];
-        if (r == 0) {
-            EXPECT_STREQ(o.disc ? o.disc : "", c.disc ? c.disc : "") << c.args[0];
-            EXPECT_EQ(o.scale, c.scale) << c.args[0];
-        }
-        fclose(sink);
-    }
+TEST(CommandLine, HelpAndUnknownOption) {
     // The help names every option, the keys and where each file goes; an unknown option points to it.
     char *buf = nullptr;
     size_t len = 0;

@@ -140,7 +140,8 @@ TEST(Net, JsonStringReader) {
     EXPECT_EQ(bv_json_string(R"({"k":"\u20ac"})", "k", out, sizeof out), 1);
     EXPECT_STREQ(out, "\xE2\x82\xAC");
     // Broken text is no object at all: nothing is read from it.
-    for (const char *bad : {"{\"k\":\"x\\u12", R"({"k":"x"} trailing)", R"(["k","x"])", R"({"k":"\xff"})", ""}) {
+    for (const char *bad :
+         {"{\"k\":\"x\\u12", R"({"k":"x"} trailing)", R"(["k","x"])", R"({"k":"\xff"})", ""}) {
         EXPECT_EQ(bv_json_string(bad, "k", out, sizeof out), 0) << bad;
         EXPECT_STREQ(out, "");
     }

@@ -125,9 +125,8 @@ void BM_BareDemoFrameCpu(benchmark::State &state) {
 }
 BENCHMARK(BM_BareDemoFrameCpu)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
-// The launcher page of an installation, its updates box filled in and the uninstall view open.
-void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
-    temp_dir root("bv_bench_window");
+// An installation in root for the launcher page to open on, with nothing to answer its fetches.
+void open_installation(const temp_dir &root) {
     std::string inst = root.path + "/inst";
     bv_fs_mkdirs((inst + "/datos").c_str());
     bv_fs_save((inst + "/version.json").c_str(), "{\"game\":\"0.1.0\",\"pack\":1}\n", 26);
@@ -137,6 +136,12 @@ void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
     g_opt = Options();
     g_opt.carpeta = inst;
     bv_net_set_base("https://127.0.0.1:9/bv/");
+}
+
+// The launcher page of an installation, its updates box filled in and the uninstall view open.
+void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
+    temp_dir root("bv_bench_window");
+    open_installation(root);
     for (auto _ : state) {
         int frame = 0;
         double c0 = 0, c1 = 0;
@@ -173,16 +178,8 @@ BENCHMARK(BM_LauncherPagePopupFrameCpu)->UseManualTime()->Unit(benchmark::kMicro
 // its whole process uses over 3 s, after 1 s to settle; the row's time is the CPU time per second.
 void BM_LauncherPageIdleCpu(benchmark::State &state) {
     temp_dir root("bv_bench_window");
-    std::string inst = root.path + "/inst";
-    bv_fs_mkdirs((inst + "/datos").c_str());
-    bv_fs_save((inst + "/version.json").c_str(), "{\"game\":\"0.1.0\",\"pack\":1}\n", 26);
-    bv_fs_save((inst + "/" BV_GAME_EXE).c_str(), "x", 1);
-    bv_fs_save((inst + "/datos/bv.cue").c_str(), "", 0);
-    setenv("HOME", root.path.c_str(), 1);
-    g_opt = Options();
-    g_opt.carpeta = inst;
     // Nothing answers: both fetches fail at once and the page stays as it is.
-    bv_net_set_base("https://127.0.0.1:9/bv/");
+    open_installation(root);
     double share = 0;
     long rss_kib = 0;
     for (auto _ : state) {
