@@ -199,10 +199,12 @@ int LauncherMain(int argc, char **argv) {
                      g_opt.unknown.c_str());
         return 2;
     }
-    bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
-                 : mode == "--desinstalar-ahora" ? "BVLauncher-desinstalar"
-                                                 : "BVLauncher",
-                 nullptr, 0);
+    // The capture mode leaves the user's folders as they are: its pictures are all it writes.
+    if (g_opt.captura.empty())
+        bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
+                     : mode == "--desinstalar-ahora" ? "BVLauncher-desinstalar"
+                                                     : "BVLauncher",
+                     nullptr, 0);
     g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());
