@@ -38,6 +38,7 @@ constexpr int32_t BV_DISC_ERR_WRITE = -3;
 constexpr int32_t BV_DISC_ERR_STOPPED = -4;
 constexpr int32_t BV_DISC_ERR_RENAME = -5;
 constexpr int32_t BV_DISC_ERR_NOT_CUE = -6;
+constexpr int32_t BV_DISC_ERR_EMPTY_SHEET = -7;
 
 // Verifies the image at image_path (UTF-8) and copies it into the folder dest (UTF-8) through
 // dest + "_importando": "track%02d.iso" for the data track, "track%02d.bin" for audio tracks and the
@@ -49,6 +50,11 @@ int32_t bv_disc_import_ex(const char *image_path, const char *dest, bv_disc_prog
                           int32_t *audio_tracks, const bv_disc_facts *facts);
 // How many of tracks 1 to 99 of the image are audio tracks, or -1 when it cannot be opened.
 int32_t bv_disc_image_audio_tracks(const char *image_path);
+// The quick look at an image before anything is asked about it: BV_DISC_ERR_EMPTY_SHEET for a sheet
+// with nothing in it, BV_DISC_ERR_OPEN when it cannot be opened, BV_DISC_ERR_NOT_SUPPORTED when track 1
+// is not the facts' data track (sector count, product code and version; the digest is left to the
+// import), else BV_DISC_OK with the number of audio tracks in *audio_tracks.
+int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *facts, int32_t *audio_tracks);
 
 // The user's text for an import result (es = 1 Spanish, 0 English).
 const char *bv_disc_import_message(int32_t code, int es);

@@ -380,12 +380,26 @@ int disc_open(disc_image *img, const char *cue_path) {
     memset(img, 0, sizeof *img);
     int odd = 0;
     FILE *fp = open_regular(cue_path, &odd);
+    int why = errno;
     if (odd) {
-        fprintf(stderr, "[disc] the sheet \"%s\" is not a regular file; refused\n", cue_path);
+        struct stat st;
+        if (stat(cue_path, &st) == 0 && S_ISDIR(st.st_mode))
+            fprintf(stderr,
+                    "[disc] the sheet \"%s\" is not a regular file; refused: it is a folder; pass the .cue "
+                    "inside it, e.g. --disc %s/game.cue\n",
+                    cue_path, cue_path);
+        else
+            fprintf(
+                stderr,
+                "[disc] the sheet \"%s\" is not a regular file; refused: pass the .cue of your disc image\n",
+                cue_path);
         return -1;
     }
     if (!fp) {
-        fprintf(stderr, "[disc] cannot open the sheet \"%s\"\n", cue_path);
+        fprintf(stderr,
+                "[disc] cannot open the sheet \"%s\": %s; pass the .cue of your disc image, e.g. --disc "
+                "~/Games/game.cue\n",
+                cue_path, why == ENOENT ? "no such file" : strerror(why));
         return -1;
     }
     // A sheet is a few kilobytes; anything far larger is not one.
@@ -397,6 +411,18 @@ int disc_open(disc_image *img, const char *cue_path) {
     if (!text || too_big) {
         free(text);
         fprintf(stderr, "[disc] \"%s\" is not a CUE sheet (too large)\n", cue_path);
+        return -1;
+    }
+    size_t lead =
+        n >= 3 && (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF ? 3 : 0;
+    while (lead < n && (text[lead] == ' ' || text[lead] == '\t' || text[lead] == '\r' || text[lead] == '\n'))
+        lead++;
+    if (lead == n) {
+        free(text);
+        fprintf(stderr,
+                "[disc] the sheet \"%s\" is empty; pass the .cue that came with your disc image's .bin files "
+                "(a copy made again if it is damaged)\n",
+                cue_path);
         return -1;
     }
     int rc = disc_parse_cue(img, text, n, cue_path, 1, nullptr);

@@ -61,7 +61,9 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
              disc_bytes_hold(s0, sizeof s0, f->version);
     }
     // The import has hashed an imported image already; any other image is hashed here.
+    int hashed = 0;
     if (ok && !imported) {
+        hashed = 1;
         char hex[65];
         if (bv_disc_data_sha256(img, t, hex) != 0) {
             ok = 0;
@@ -73,6 +75,10 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
         }
     }
     if (!ok) {
+        // A refused image's digest as well: it tells which image it is.
+        char hex[65];
+        if (!imported && t && !t->audio && !hashed && bv_disc_data_sha256(img, t, hex) == 0)
+            fprintf(stderr, "[disc] data track SHA-256 %s\n", hex);
         fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", f->product, f->version);
         return -1;
     }

@@ -322,6 +322,29 @@ int32_t bv_disc_image_audio_tracks(const char *image_path) {
     return n;
 }
 
+int32_t bv_disc_image_precheck(const char *image_path, const bv_disc_facts *facts, int32_t *audio_tracks) {
+    *audio_tracks = 0;
+    // A sheet of nothing but blanks says so, not that its track files are missing.
+    if (FILE *f = fopen(image_path, "rb")) {
+        int c, blank = 1;
+        while (blank && (c = fgetc(f)) != EOF) blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        fclose(f);
+        if (blank) return BV_DISC_ERR_EMPTY_SHEET;
+    }
+    disc_image *img = (disc_image *)calloc(1, sizeof(disc_image));
+    if (!img) return BV_DISC_ERR_OPEN;
+    int32_t rc = BV_DISC_ERR_OPEN;
+    if (disc_open(img, image_path) == 0) {
+        const disc_track *t = disc_track_get(img, 1);
+        bool ok = t && !t->audio && t->length == facts->data_sectors && sector0_has_ids(img, t, facts);
+        rc = ok ? BV_DISC_OK : BV_DISC_ERR_NOT_SUPPORTED;
+        for (int i = 0; ok && i < img->ntracks; i++) *audio_tracks += img->tracks[i].audio;
+        disc_close(img);
+    }
+    free(img);
+    return rc;
+}
+
 const char *bv_disc_import_message(int32_t code, int es) {
     switch (code) {
     case BV_DISC_OK: return es ? "" : "";
@@ -332,6 +355,9 @@ const char *bv_disc_import_message(int32_t code, int es) {
                     "coincide."
                   : "That image is not Brimvale (USA) or it is damaged: its data track does not match.";
     case BV_DISC_ERR_OPEN: return es ? "No se puede leer esa imagen." : "Cannot read that image.";
+    case BV_DISC_ERR_EMPTY_SHEET:
+        return es ? "Ese .cue está vacío: elige el .cue que venía con los .bin de tu imagen."
+                  : "That .cue is empty: choose the .cue that came with your image's .bin files.";
     default:
         return es ? "No se pudieron copiar los datos del disco (¿espacio libre?)."
                   : "Could not copy the disc data (free space?).";

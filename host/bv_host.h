@@ -53,6 +53,11 @@ struct bv_host_ops_table {
     // Machine model: opens and checks the disc, installs the hooks, opens audio.
     // imported = the image came through the import. 0 on success (it has printed its lines otherwise).
     int (*hle_init)(const char *disc_path, int imported);
+    // Opens and checks the disc before any window exists (hle_init then keeps it); 0 when it is the
+    // supported disc, else it has printed why.
+    int (*disc_open)(const char *disc_path, int imported);
+    // The game version recorded in <dir>/version.json: 1 with it in out, 0 when there is none.
+    int (*installed_version)(const char *dir, char *out, size_t size);
     void (*hle_shutdown)(void);      // audio closed, disc closed
     void (*modules_register)(void);  // resident kernel at once, overlays registered
     void (*hle_wide_install)(void);  // after the modules and before the boot

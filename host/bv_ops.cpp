@@ -48,6 +48,12 @@ static void ops_hle_movie_frame(int) {}
 static int ops_hle_init(const char *, int) {
     return 0;
 }
+static int ops_disc_open(const char *, int) {
+    return 0;
+}
+static int ops_installed_version(const char *, char *, size_t) {
+    return 0;
+}
 static int ops_disc_read_system_area(uint8_t *, size_t) {
     return -1;
 }
@@ -80,6 +86,8 @@ void bv_host_ops_neutral(void) {
     bv_host_ops.gfx_hd_set_menu_font = ops_gfx_hd_set_menu_font;
     bv_host_ops.hle_movie_frame = ops_hle_movie_frame;
     bv_host_ops.hle_init = ops_hle_init;
+    bv_host_ops.disc_open = ops_disc_open;
+    bv_host_ops.installed_version = ops_installed_version;
     bv_host_ops.hle_shutdown = ops_void;
     bv_host_ops.modules_register = ops_void;
     bv_host_ops.hle_wide_install = ops_void;

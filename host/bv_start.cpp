@@ -17,6 +17,7 @@
 #include <string.h>
 
 void (*bv_start_step)(const char *step);
+void (*bv_start_log)(void);
 
 static void bv_step(const char *s) {
     if (bv_start_step) bv_start_step(s);
@@ -34,6 +35,8 @@ bool bv_dialogs_allowed(void) {
 
 void bv_show_error(const char *line, const char *box) {
     if (line) fprintf(stderr, "%s\n", line);
+    // The box's text is on the terminal too: a box may never show, or be closed unread.
+    if (box && (!line || !strstr(line, box))) fprintf(stderr, "%s\n", box);
     if (bv_dialogs_allowed()) sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, box, bv_window);
 }
 
@@ -181,7 +184,17 @@ int bv_main(int argc, char **argv) {
     bv_options opt;
     int r = bv_parse_options(argc, argv, &opt, stdout, stderr);
     if (r == 1) return 0;
+    if (r == 3) {
+        char version[64];
+        if (bv_host_ops.installed_version(bv_path_data_dir(), version, sizeof version) == 1)
+            printf("brimvale %s\n", version);
+        else
+            printf("brimvale %s (no version.json beside the program: not installed by BVLauncher)\n",
+                   BV_GAME_BUILD_VERSION);
+        return 0;
+    }
     if (r != 0) return 2;
+    if (bv_start_log) bv_start_log();
 
     int wd = bv_watchdog_parse(getenv("BV_WATCHDOG"));
     if (wd > 0) {
@@ -227,6 +240,19 @@ int bv_main(int argc, char **argv) {
         }
         disc = cue;
         imported = 1;
+    }
+    // The image is checked before any window opens: a wrong one ends the program with its reason.
+    if (bv_host_ops.disc_open(disc, imported) != 0) {
+        char line[2400];
+        snprintf(
+            line, sizeof line,
+            "[hle] the disc image \"%s\" cannot be used (the line above says why); the game needs your own "
+            "image of the US release (QT-40712 V1.002): start it with --disc <its .cue sheet>, or import "
+            "it with BVLauncher (bash scripts/run.sh --launcher)",
+            disc);
+        bv_show_error(line, line + 6);
+        sdlx_Quit();
+        return 1;
     }
 
     bv_step("pack");

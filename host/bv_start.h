@@ -6,6 +6,9 @@
 // 0 after the game returned to the BIOS).
 int bv_main(int argc, char **argv);
 
+// Starts the log file once the command line is good (the program's entry sets it; null: no log).
+extern void (*bv_start_log)(void);
+
 // Called with the name of every start-up step as it begins (tests record the order); null: nothing.
 extern void (*bv_start_step)(const char *step);
 

@@ -9,6 +9,7 @@
 #include "launcher/launcher.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
+#include "platform/os/bv_log.h"
 #include "platform/os/bv_os.h"
 #include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
@@ -67,8 +68,59 @@ void ParseOptions(int argc, char **argv, Options *opt, std::string *mode) {
             opt->auto_actualizar = true;
         } else if (a == "--aplicar" || a == "--desinstalar" || a == "--desinstalar-ahora") {
             *mode = a;
+        } else if (a == "--help" || a == "-h") {
+            opt->help = true;
+        } else if (opt->unknown.empty() && a != "--origen" && a != "--pid" && a != "--version" &&
+                   a != "--esperar" && a != "--borrar-partidas") {
+            opt->unknown = a;
         }
     }
+}
+
+void LauncherUsage(FILE *f) {
+    std::fputs(
+        "usage: BVLauncher [option...]\n"
+        "The installer, launcher and updater of BRIMVALE HD Remaster. Without options it opens its window:\n"
+        "the install wizard, or the launcher page when its own folder (or --carpeta) is an installation.\n"
+        "\n"
+        "  --carpeta DIR       the install folder to act on\n"
+        "  --asistente         show the install wizard even over an installation\n"
+        "  --deck              the window at the Steam Deck's size, full screen\n"
+        "  --idioma es|en      the language of every text (default: the system's)\n"
+        "  --auto              install without a window: program, --disco, --pack-local, --pack-servidor\n"
+        "  --disco CUE         (--auto) import this disc image (the .cue of the US release)\n"
+        "  --pack-local FILE   (--auto) install the HD pack from this file\n"
+        "  --pack-servidor     (--auto) download and install the HD pack\n"
+        "  --auto-actualizar   without a window: hand a newer game build to the update helper\n"
+        "  --base-url URL      the update server (also BV_UPDATE_BASE)\n"
+        "  --conexiones N      accepted; no effect\n"
+        "  --salir-tras N      close the window after N seconds (also BV_LAUNCHER_SALIR_TRAS)\n"
+        "  --captura DIR       draw every page into DIR as PNG pictures, then exit\n"
+        "  --prueba            test mode: entries, shortcuts and boxes go to test places\n"
+        "  --desinstalar       ask, then uninstall the installation\n"
+        "  --desinstalar-ahora the uninstall helper (started by the launcher itself)\n"
+        "  --aplicar           the update helper (started by the game itself)\n"
+        "  --help, -h          this text\n"
+        "\n"
+        "Exit codes without a window (--auto, --auto-actualizar):\n"
+        "   0 done, or no newer build     1 could not start\n"
+        "   2 not an installation         10 the program copy failed\n"
+        "  20 the disc import failed      30 the local HD pack failed\n"
+        "  40 a manifest of the server could not be read\n"
+        "  41 the download, or the hand-over to the update helper, failed\n"
+        "  50 the shortcuts or the uninstall entry could not be made\n"
+        "The window ends with 0, or 1 when there is no display or it cannot be made.\n"
+        "Log: $XDG_STATE_HOME/brimvale/BVLauncher.log (else ~/.local/state/brimvale/BVLauncher.log); the\n"
+        "helpers write BVLauncher-aplicar.log and BVLauncher-desinstalar.log beside it.\n",
+        f);
+}
+
+void UninstallConfirmButtons(sdlx_messagebox_button out[3]) {
+    // Return as well as Escape picks Cancel: a key pressed by habit deletes nothing.
+    const uint32_t safe = SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+    out[0] = {safe, 0, L("Cancelar", "Cancel")};
+    out[1] = {0, 2, L("Desinstalar y borrar partidas", "Uninstall and delete saves")};
+    out[2] = {0, 1, L("Desinstalar", "Uninstall")};
 }
 
 int RunUninstallConfirmation(void) {
@@ -77,11 +129,8 @@ int RunUninstallConfirmation(void) {
     if (!sdlx_Init(SDLX_INIT_VIDEO)) return 1;
     int answer = 1;  // test mode: uninstall and keep the saves, without asking
     if (!g_opt.prueba) {
-        const sdlx_messagebox_button buttons[] = {
-            {SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, L("Cancelar", "Cancel")},
-            {0, 2, L("Desinstalar y borrar partidas", "Uninstall and delete saves")},
-            {SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, L("Desinstalar", "Uninstall")},
-        };
+        sdlx_messagebox_button buttons[3];
+        UninstallConfirmButtons(buttons);
         sdlx_messagebox_data box = {};
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
         box.title = BV_BOX_TITLE;
@@ -140,6 +189,22 @@ int LauncherMain(int argc, char **argv) {
     record_start(argc, argv);
     std::string mode;
     ParseOptions(argc, argv, &g_opt, &mode);
+    if (g_opt.help) {
+        LauncherUsage(stdout);
+        return 0;
+    }
+    // The helpers read their own arguments; any other mode refuses one it does not know.
+    if (!g_opt.unknown.empty() && mode != "--aplicar" && mode != "--desinstalar-ahora") {
+        std::fprintf(stderr, "BVLauncher: unknown option \"%s\"; BVLauncher --help lists the options\n",
+                     g_opt.unknown.c_str());
+        return 2;
+    }
+    // The capture mode leaves the user's folders as they are: its pictures are all it writes.
+    if (g_opt.captura.empty())
+        bv_log_start(mode == "--aplicar"             ? "BVLauncher-aplicar"
+                     : mode == "--desinstalar-ahora" ? "BVLauncher-desinstalar"
+                                                     : "BVLauncher",
+                     nullptr, 0);
     g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());

@@ -111,7 +111,11 @@ void hle_file_reset(void) {
     hle_map_loads = 0;
 }
 
+// The sheet the open disc came from (empty: none, or an image handed over in memory).
+static char hle_disc_opened[4096];
+
 void hle_file_close_disc(void) {
+    hle_disc_opened[0] = 0;
     if (hle_disc_ready) disc_close(&hle_disc);
     memset(&hle_disc, 0, sizeof hle_disc);
     hle_disc_ready = 0;
@@ -154,6 +158,7 @@ int hle_file_check_kernel(void) {
 int hle_file_open_disc(const char *cue_path, int imported) {
     hle_file_close_disc();
     if (disc_open(&hle_disc, cue_path) != 0) return -1;
+    snprintf(hle_disc_opened, sizeof hle_disc_opened, "%s", cue_path);
     hle_disc_ready = 1;
     if (bv_disc_check(&hle_disc, bv_disc_facts_active(), imported) != 0 || disc_read_root(&hle_disc) != 0 ||
         hle_file_check_kernel() != 0) {
@@ -316,7 +321,10 @@ void hle_file_install(void) {
 }
 
 int hle_disc_services_init(const char *cue_path, int imported) {
-    if (hle_file_open_disc(cue_path, imported) != 0) return -1;
+    // The start-up opened and checked this image before its window: it is kept as it is.
+    if (!(hle_disc_ready && !strcmp(hle_disc_opened, cue_path)) &&
+        hle_file_open_disc(cue_path, imported) != 0)
+        return -1;
     hle_cd_reset();
     hle_file_install();
     hle_cd_install();

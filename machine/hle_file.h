@@ -61,9 +61,9 @@ void k_vrn_ok(sh2_ctx *c);
 // Installs the overrides of all of the above.
 void hle_file_install(void);
 
-// The disc part of the machine model's start-up: opens and checks the disc (hle_file_open_disc),
-// clears the CD-DA state and installs the file, CD and save hooks. 0, or -1 with the lines printed;
-// the caller shows its message box and ends the program.
+// The disc part of the machine model's start-up: opens and checks the disc (hle_file_open_disc;
+// the same sheet opened already is kept as it is), clears the CD-DA state and installs the file, CD and save
+// hooks. 0, or -1 with the lines printed; the caller shows its message box and ends the program.
 int hle_disc_services_init(const char *cue_path, int imported);
 
 // Copies a guest NUL-ended name (at most 63 characters) into out (64 bytes).

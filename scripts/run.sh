@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs it. Arguments go to the game (e.g. --disc game.cue).
+# Installs what the programs need, builds both into one folder (build-game/program: brimvale,
+# BVLauncher, the icon and the read-me, as the launcher's install copies them) and runs the game.
+# Arguments go to the game (e.g. --disc game.cue); "--launcher" as the first argument starts the
+# launcher (installer and updater) from that folder instead, with the rest as its arguments.
 # The game runs in the folder this was started from: its saves/ and capturas/ folders go there, and a
 # relative --disc path is taken from there.
 set -euo pipefail
 HERE=$PWD
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
-bash scripts/setup.sh
+bash scripts/setup.sh run
 BUILD=${BV_BUILD_DIR:-build-game}
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_BUILD_TESTS=OFF
-cmake --build "$BUILD" -j "$(nproc)" --target brimvale
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD" -j "$(nproc)" --target program
 cd "$HERE"
-exec "$BUILD/wire/brimvale" "$@"
+if [ "${1:-}" = "--launcher" ]; then
+  shift
+  echo "[run] the launcher: $BUILD/program/BVLauncher"
+  exec "$BUILD/program/BVLauncher" "$@"
+fi
+echo "[run] the game: $BUILD/program/brimvale (the launcher: bash scripts/run.sh --launcher)"
+exec "$BUILD/program/brimvale" "$@"

@@ -1,38 +1,63 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the project needs to build, run and test.
-# Safe to run again: it only calls apt-get when something is missing.
+# Installs the Debian 12 packages the project needs. "bash scripts/setup.sh run" (the default): what
+# the two programs need to build and run, with their run-time helpers. "bash scripts/setup.sh test":
+# that and the test toolchain. Safe to run again: it only calls apt-get when something is missing.
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # build
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ pkg-config python3 tar
   # libraries
   libsdl2-dev libdav1d-dev libzstd-dev libmbedtls-dev libstb-dev libflac-dev
   libvorbis-dev libjansson-dev
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
   # game update packages: the member list is read from the gzip stream
   zlib1g-dev
+  # the launcher's embedded font
+  fonts-dejavu-core
   # drivers for the software renderers (lavapipe, llvmpipe)
   mesa-vulkan-drivers libgl1-mesa-dri
+  # the browser and file manager the launcher opens
+  xdg-utils
+)
+# The desktop's file and folder dialog the programs call: one that is there already will do, else
+# KDE's on a KDE desktop and GNOME's anywhere else.
+if ! command -v zenity >/dev/null 2>&1 && ! command -v kdialog >/dev/null 2>&1; then
+  case "${XDG_CURRENT_DESKTOP:-}" in
+  *KDE*) RUN_PACKAGES+=(kdialog) ;;
+  *) RUN_PACKAGES+=(zenity) ;;
+  esac
+fi
+
+TEST_PACKAGES=(
+  ccache
   # the Vulkan validation layer (the Vulkan renderer's tests run with it on)
   vulkan-validationlayers
-  # tests
+  # test frameworks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the SH-2 test programs: cross tools and the reference machine
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
-  # the HD font tests (DejaVu)
-  fonts-dejavu-core
   # the intro movie tests: AV1 test clips and the reference decoder
   aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison
-  python3 openssl curl
+  openssl curl
   # the launcher's desktop entries are checked against the freedesktop rules
-  desktop-file-utils tar
+  desktop-file-utils
   # the pack-reader fuzzer (libFuzzer comes with clang)
   clang libclang-rt-14-dev
   # the layout check of the sources
   clang-format
 )
+
+case "${1:-run}" in
+run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+*)
+  echo "usage: bash scripts/setup.sh [run|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 BUILD=${BV_BUILD_DIR:-build}
 # Paths below the tree are hashed relative to it, so every build folder shares the compiler cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <string>
+
+#include <jansson.h>
 
 #include "update/bv_http.h"
 
@@ -133,269 +134,71 @@ int bv_version_valid(const char *v) {
     return *v == 0;
 }
 
-// Finds the first quoted key anywhere in the text and returns the value after its colon.
-static const char *find_value(const char *json, const char *key) {
+// The member key of the one JSON object the text holds (jansson reads it whole); null when the text is
+// not one object or has no such member. *root is to be released with json_decref.
+static const json_t *top_member(const char *json, const char *key, json_t **root) {
+    *root = nullptr;
     if (!json || !key) return nullptr;
-    char q[128];
-    snprintf(q, sizeof q, "\"%s\"", key);
-    const char *p = strstr(json, q);
-    if (!p) return nullptr;
-    p = strchr(p + strlen(q), ':');
-    if (!p) return nullptr;
-    p++;
-    while (*p && isspace((unsigned char)*p)) p++;
-    return *p ? p : nullptr;
-}
-
-static void put_bytes(char *out, size_t size, size_t *n, const unsigned char *b, int count) {
-    for (int i = 0; i < count; i++) {
-        if (*n + 1 >= size) return;
-        out[(*n)++] = (char)b[i];
-    }
-}
-
-const char *parse_string(const char *p, char *out, size_t size) {
-    size_t n = 0;
-    while (*p && *p != '"') {
-        unsigned char c = (unsigned char)*p++;
-        unsigned char b[3];
-        if (c != '\\') {
-            put_bytes(out, size, &n, &c, 1);
-            continue;
-        }
-        if (*p == 0) {
-            b[0] = '\\';
-            put_bytes(out, size, &n, b, 1);
-            break;
-        }
-        char e = *p++;
-        if (e == 'n') {
-            b[0] = '\n';
-            put_bytes(out, size, &n, b, 1);
-        } else if (e == 't') {
-            b[0] = '\t';
-            put_bytes(out, size, &n, b, 1);
-        } else if (e == 'r') {
-            // dropped
-        } else if (e == 'u') {
-            if (p[0] && p[1] && p[2] && p[3]) {
-                unsigned v = 0;
-                for (int i = 0; i < 4 && isxdigit((unsigned char)p[i]); i++) {
-                    char d = p[i];
-                    v = v * 16 + (unsigned)(isdigit((unsigned char)d) ? d - '0'
-                                                                      : tolower((unsigned char)d) - 'a' + 10);
-                }
-                p += 4;
-                if (v < 0x80) {
-                    b[0] = (unsigned char)v;
-                    put_bytes(out, size, &n, b, 1);
-                } else if (v < 0x800) {
-                    b[0] = (unsigned char)(0xC0 | (v >> 6));
-                    b[1] = (unsigned char)(0x80 | (v & 0x3F));
-                    put_bytes(out, size, &n, b, 2);
-                } else {
-                    b[0] = (unsigned char)(0xE0 | (v >> 12));
-                    b[1] = (unsigned char)(0x80 | ((v >> 6) & 0x3F));
-                    b[2] = (unsigned char)(0x80 | (v & 0x3F));
-                    put_bytes(out, size, &n, b, 3);
-                }
-            } else {
-                b[0] = 'u';
-                put_bytes(out, size, &n, b, 1);
-            }
-        } else {
-            b[0] = (unsigned char)e;
-            put_bytes(out, size, &n, b, 1);
-        }
-    }
-    if (size) out[n] = 0;
-    return *p == '"' ? p + 1 : p;
+    json_error_t e;
+    *root = json_loads(json, 0, &e);
+    if (!*root) return nullptr;
+    return json_is_object(*root) ? json_object_get(*root, key) : nullptr;
 }
 
 int bv_json_string(const char *json, const char *key, char *out, size_t size) {
     if (out && size) out[0] = 0;
-    const char *v = find_value(json, key);
-    if (!v || *v != '"' || !out) return 0;
-    parse_string(v + 1, out, size);
-    return 1;
+    json_t *root;
+    const json_t *v = top_member(json, key, &root);
+    int ok = json_is_string(v) && out;
+    if (ok && size) {
+        // Cut to the room there is, byte by byte.
+        size_t n = json_string_length(v);
+        if (n > size - 1) n = size - 1;
+        memcpy(out, json_string_value(v), n);
+        out[n] = 0;
+    }
+    json_decref(root);
+    return ok;
 }
 
 uint64_t bv_json_number(const char *json, const char *key) {
-    const char *v = find_value(json, key);
-    if (!v) return 0;
-    return (uint64_t)strtoull(v, nullptr, 10);
+    json_t *root;
+    const json_t *v = top_member(json, key, &root);
+    uint64_t n = json_is_integer(v) ? (uint64_t)json_integer_value(v) : 0;
+    json_decref(root);
+    return n;
 }
 
-char *without_value(const char *json, const char *key) {
-    if (!json) return nullptr;
-    char *copy = strdup(json);
-    if (!copy) return nullptr;
-    const char *v = find_value(copy, key);
-    if (!v || (*v != '{' && *v != '[')) return copy;
-    char *p = copy + (v - copy);
-    int depth = 0;
-    bool in_str = false;
-    while (*p) {
-        char c = *p;
-        if (in_str) {
-            if (c == '\\') {
-                *p++ = ' ';
-                if (!*p) break;
-            } else if (c == '"') {
-                in_str = false;
-            }
-            *p++ = ' ';
-            continue;
+// Objects and arrays nested in v, v itself counted.
+static int nesting(const json_t *v) {
+    int deepest = 0;
+    if (json_is_object(v)) {
+        const char *k;
+        json_t *m;
+        json_object_foreach((json_t *)v, k, m) {
+            int d = nesting(m);
+            if (d > deepest) deepest = d;
         }
-        if (c == '"')
-            in_str = true;
-        else if (c == '{' || c == '[')
-            depth++;
-        else if (c == '}' || c == ']')
-            depth--;
-        *p++ = ' ';
-        if (depth == 0) break;
+        return deepest + 1;
     }
-    return copy;
+    if (json_is_array(v)) {
+        size_t i;
+        json_t *m;
+        json_array_foreach(v, i, m) {
+            int d = nesting(m);
+            if (d > deepest) deepest = d;
+        }
+        return deepest + 1;
+    }
+    return 0;
 }
-
-// Strict well-formedness check (RFC 8259 grammar, UTF-8 not re-validated).
-namespace {
-struct strict_reader {
-    const char *p;
-    const char *end;
-    int depth;
-
-    void ws() {
-        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r')) p++;
-    }
-    bool string(std::string *out) {
-        if (p >= end || *p != '"') return false;
-        p++;
-        while (p < end && *p != '"') {
-            unsigned char c = (unsigned char)*p;
-            if (c < 0x20) return false;
-            if (c == '\\') {
-                p++;
-                if (p >= end) return false;
-                char e = *p;
-                if (e == 'u') {
-                    for (int i = 1; i <= 4; i++)
-                        if (p + i >= end || !isxdigit((unsigned char)p[i])) return false;
-                    if (out) out->append(p - 1, 6);
-                    p += 5;
-                    continue;
-                }
-                if (!strchr("\"\\/bfnrt", e)) return false;
-                if (out) out->append(p - 1, 2);
-                p++;
-                continue;
-            }
-            if (out) out->push_back((char)c);
-            p++;
-        }
-        if (p >= end) return false;
-        p++;
-        return true;
-    }
-    bool number() {
-        if (p < end && *p == '-') p++;
-        if (p >= end || !isdigit((unsigned char)*p)) return false;
-        if (*p == '0')
-            p++;
-        else
-            while (p < end && isdigit((unsigned char)*p)) p++;
-        if (p < end && *p == '.') {
-            p++;
-            if (p >= end || !isdigit((unsigned char)*p)) return false;
-            while (p < end && isdigit((unsigned char)*p)) p++;
-        }
-        if (p < end && (*p == 'e' || *p == 'E')) {
-            p++;
-            if (p < end && (*p == '+' || *p == '-')) p++;
-            if (p >= end || !isdigit((unsigned char)*p)) return false;
-            while (p < end && isdigit((unsigned char)*p)) p++;
-        }
-        return true;
-    }
-    bool literal(const char *w) {
-        size_t n = strlen(w);
-        if ((size_t)(end - p) < n || memcmp(p, w, n) != 0) return false;
-        p += n;
-        return true;
-    }
-    bool value(bool top) {
-        ws();
-        if (p >= end) return false;
-        switch (*p) {
-        case '{': return object(top);
-        case '[': return array();
-        case '"': return string(nullptr);
-        case 't': return literal("true");
-        case 'f': return literal("false");
-        case 'n': return literal("null");
-        default: return number();
-        }
-    }
-    // Takes the closing bracket c when it comes next, leaving one level of nesting.
-    bool closes(char c) {
-        if (p < end && *p == c) {
-            p++;
-            depth--;
-            return true;
-        }
-        return false;
-    }
-    // After an element of an array or object: 1 when a comma follows (another element comes),
-    // 0 when c closes the container, -1 for anything else.
-    int after_element(char c) {
-        ws();
-        if (p < end && *p == ',') {
-            p++;
-            return 1;
-        }
-        return closes(c) ? 0 : -1;
-    }
-    bool array() {
-        if (++depth > 64) return false;
-        p++;
-        ws();
-        if (closes(']')) return true;
-        for (;;) {
-            if (!value(false)) return false;
-            int next = after_element(']');
-            if (next <= 0) return next == 0;
-        }
-    }
-    bool object(bool top) {
-        if (++depth > 64) return false;
-        p++;
-        std::set<std::string> keys;
-        ws();
-        if (closes('}')) return true;
-        for (;;) {
-            ws();
-            std::string key;
-            if (!string(&key)) return false;
-            if (top && !keys.insert(key).second) return false;
-            ws();
-            if (p >= end || *p != ':') return false;
-            p++;
-            if (!value(false)) return false;
-            int next = after_element('}');
-            if (next <= 0) return next == 0;
-        }
-    }
-};
-}  // namespace
 
 int bv_json_check_object(const char *text, size_t len) {
     if (!text) return 0;
-    strict_reader r{text, text + len, 0};
-    // A byte order mark is not part of a manifest.
-    r.ws();
-    if (r.p >= r.end || *r.p != '{') return 0;
-    if (!r.object(true)) return 0;
-    r.ws();
-    return r.p == r.end ? 1 : 0;
+    json_error_t e;
+    // Whole text, one object, no key twice in any object, UTF-8 checked; nesting at most 64 deep.
+    json_t *root = json_loadb(text, len, JSON_REJECT_DUPLICATES, &e);
+    int ok = root && json_is_object(root) && nesting(root) <= 64;
+    json_decref(root);
+    return ok;
 }

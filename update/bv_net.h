@@ -32,12 +32,13 @@ int bv_version_newer(const char *a, const char *b);
 // A version of the form a.b.c, each of 1 to 5 decimal digits and nothing else.
 int bv_version_valid(const char *v);
 
+// A string member of the top-level object of a JSON text (read whole with jansson): 1 with its UTF-8
+// bytes in out (cut to size - 1 bytes), 0 (out empty) when the text is not one object or the member is
+// missing or not a string.
 int bv_json_string(const char *json, const char *key, char *out, size_t size);
+// An integer member of the top-level object, as its 64-bit pattern; 0 when there is none.
 uint64_t bv_json_number(const char *json, const char *key);
-char *without_value(const char *json, const char *key);
-// Decodes a JSON string literal that starts after its opening quote; returns the position after it.
-const char *parse_string(const char *p, char *out, size_t size);
 
-// Strict check that text is exactly one well-formed JSON object (nesting at most 64 deep) whose
-// top-level keys are all different. Manifests must pass it before the readers above see them.
+// Strict check that text is exactly one well-formed JSON object (nesting at most 64 deep, valid
+// UTF-8) in which no object has a key twice. Manifests must pass it before they are read.
 int bv_json_check_object(const char *text, size_t len);

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+#include <jansson.h>
+
 #include "platform/fs/bv_fs.h"
 #include "update/bv_net.h"
 
@@ -38,16 +40,6 @@ std::string json_escaped(const char *s) {
     return out;
 }
 
-// The decimal number at p; -1 when it does not fit a signed int.
-int read_count(const char *p) {
-    long long v = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        v = v * 10 + (*p - '0');
-        if (v > INT_MAX) return -1;
-    }
-    return static_cast<int>(v);
-}
-
 }  // namespace
 
 int bv_version_json_read(const char *folder, char *game, size_t game_size, int *pack) {
@@ -55,17 +47,23 @@ int bv_version_json_read(const char *folder, char *game, size_t game_size, int *
     if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
     char *text = bv_fs_load(path, nullptr);
     if (!text) return 0;
-    int found = (game && game_size > 0) ? bv_json_string(text, "game", game, game_size) : 0;
-    if (pack) {
-        *pack = -1;
-        const char *key = std::strstr(text, "\"pack\"");
-        const char *colon = key ? std::strchr(key + 6, ':') : nullptr;
-        if (colon) {
-            const char *p = colon + 1;
-            while (*p == ' ' || *p == '\t') ++p;
-            if (*p >= '0' && *p <= '9') *pack = read_count(p);
+    if (game && game_size > 0) game[0] = 0;
+    if (pack) *pack = -1;
+    json_error_t e;
+    json_t *root = json_loads(text, 0, &e);
+    int found = 0;
+    if (json_is_object(root)) {
+        const json_t *g = json_object_get(root, "game");
+        if (json_is_string(g) && game && game_size > 0) {
+            std::snprintf(game, game_size, "%s", json_string_value(g));
+            found = 1;
         }
+        // A pack version is a whole number from 0 that fits an int; anything else is none.
+        const json_t *p = json_object_get(root, "pack");
+        if (pack && json_is_integer(p) && json_integer_value(p) >= 0 && json_integer_value(p) <= INT_MAX)
+            *pack = (int)json_integer_value(p);
     }
+    json_decref(root);
     std::free(text);
     return found;
 }

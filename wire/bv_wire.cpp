@@ -17,6 +17,7 @@
 #include "runtime/sh2_module.h"
 #include "sound/hle_audio.h"
 #include "update/bv_pending_pack.h"
+#include "update/bv_version.h"
 #include "update/rows/bv_upd_rows.h"
 #include "video/gfx.h"
 #include "video/vulkan/vk_backend.h"
@@ -153,6 +154,10 @@ static const char *wire_hd_model_name(int kind, int index) {
     return index >= 0 && index < gfx_hd_model_count(kind) ? gfx_hd_model_name(kind, index) : nullptr;
 }
 
+static int wire_installed_version(const char *dir, char *out, size_t size) {
+    return bv_version_json_read(dir, out, size, nullptr);
+}
+
 void bv_host_wire(void) {
     bv_host_ops_neutral();
     bv_host_ops.disc_import = wire_disc_import;
@@ -161,6 +166,8 @@ void bv_host_wire(void) {
     bv_host_ops.pack_present = bvpack_present;
     bv_host_ops.pack_has_dir = bvpack_has_dir;
     bv_host_ops.hle_init = wire_hle_init;
+    bv_host_ops.disc_open = hle_file_open_disc;
+    bv_host_ops.installed_version = wire_installed_version;
     bv_host_ops.hle_shutdown = wire_shutdown;
     bv_host_ops.modules_register = wire_modules_register;
     bv_host_ops.disc_read_system_area = wire_read_system_area;

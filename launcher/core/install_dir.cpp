@@ -201,34 +201,11 @@ std::string FormatBytes(uint64_t count) {
 }
 
 bool ReadVersionJson(const std::string &dir, Installed *out) {
-    char *text = bv_fs_load(PathJoin(dir, "version.json").c_str(), nullptr);
-    if (!text) return false;
     char game[32];
-    if (!bv_json_string(text, "game", game, sizeof game)) {
-        std::free(text);
-        return false;
-    }
+    int pack = -1;
+    if (bv_version_json_read(dir.c_str(), game, sizeof game, &pack) != 1) return false;
     out->game = game;
-    out->pack = -1;
-    if (const char *key = std::strstr(text, "\"pack\"")) {
-        if (const char *colon = std::strchr(key + 6, ':')) {
-            const char *p = colon + 1;
-            while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
-            if (*p >= '0' && *p <= '9') {
-                long long v = 0;
-                for (; *p >= '0' && *p <= '9'; ++p) {
-                    v = v * 10 + (*p - '0');
-                    // A number beyond the field's range names no pack.
-                    if (v > INT32_MAX) {
-                        v = -1;
-                        break;
-                    }
-                }
-                out->pack = static_cast<int32_t>(v);
-            }
-        }
-    }
-    std::free(text);
+    out->pack = pack;
     return true;
 }
 

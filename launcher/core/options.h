@@ -19,6 +19,8 @@ struct Options {
     bool pack_servidor = false;
     bool auto_actualizar = false;
     int32_t conexiones = 4;
+    bool help = false;    // --help or -h: the usage text, and nothing else
+    std::string unknown;  // the first argument that is no option of the launcher
 };
 
 extern Options g_opt;

@@ -167,3 +167,8 @@ int32_t ImportDisc(const std::string &image, const std::string &install_dir, BvT
 int32_t DiscAudioTracks(const std::string &image) {
     return bv_disc_image_audio_tracks(image.c_str());
 }
+
+int32_t DiscPrecheck(const std::string &image, int32_t *audio_tracks) {
+    // Against the active disc facts, as the import.
+    return bv_disc_image_precheck(image.c_str(), bv_disc_facts_active(), audio_tracks);
+}

@@ -22,3 +22,6 @@ int32_t ImportDisc(const std::string &image, const std::string &install_dir, BvT
                    int32_t *audio_tracks);
 int ImportProgress(void *task, int32_t done, int32_t total);
 int32_t DiscAudioTracks(const std::string &image);
+// The quick look at an image before the import (bv_disc_image_precheck): 0 with its audio tracks, or
+// the refusal's import code.
+int32_t DiscPrecheck(const std::string &image, int32_t *audio_tracks);

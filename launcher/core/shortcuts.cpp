@@ -100,8 +100,8 @@ std::string uninstall_entry_text(const std::string &install_dir, const std::stri
     t += "Path=" + EntryString(install_dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(install_dir, "icon.png")) + "\n";
     t += "Terminal=false\n";
-    // A record of the installation, not a second menu item beside the game's own.
-    t += "NoDisplay=true\n";
+    // Shown in the menu among the system's settings, apart from the game's own item.
+    t += "Categories=Settings;\n";
     t += "X-BV-DisplayVersion=" + version + "\n";
     t += std::string("X-BV-Publisher=") + kPublisher + "\n";
     t += "X-BV-InstallLocation=" + EntryString(install_dir) + "\n";

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "disc/bv_disc.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
 #include "launcher/ui/ui.h"
@@ -79,10 +80,15 @@ void DiscPicked(const std::string &picked) {
         path = sheet;
     }
     A->disc_image = path;
-    A->disc_tracks = DiscAudioTracks(path);
-    if (A->disc_tracks < 0) {
-        A->error = L("No se puede leer esa imagen (¿faltan los .bin junto al .cue?).",
-                     "Cannot read that image (are the .bin files next to the .cue?).");
+    // A wrong, damaged or empty image is refused before anything is asked about its music.
+    int32_t tracks = 0;
+    int32_t check = DiscPrecheck(path, &tracks);
+    A->disc_tracks = check == 0 ? tracks : -1;
+    if (check != 0) {
+        A->error = check == BV_DISC_ERR_OPEN
+                       ? L("No se puede leer esa imagen (¿faltan los .bin junto al .cue?).",
+                           "Cannot read that image (are the .bin files next to the .cue?).")
+                       : bv_disc_import_message(check, g_es);
         RestorePreviousDisc();
         return;
     }

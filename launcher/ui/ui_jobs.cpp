@@ -4,6 +4,7 @@
 
 #include "launcher/core/options.h"
 #include "launcher/ui/ui.h"
+#include "platform/sdlx/sdlx_ui.h"
 
 const char *ImportResultText(int32_t result) {
     switch (result) {
@@ -37,6 +38,7 @@ void StartJob(int32_t kind, std::function<bool()> body) {
             else
                 bv_task_fail(task, "error");
         }
+        sdlx_ui_PushWake();
     });
 }
 
@@ -69,6 +71,7 @@ void FetchManifests(bool with_game) {
                 app->pack_state = ok ? MF_RECEIVED : MF_FAILED;
             }
             delete m;
+            sdlx_ui_PushWake();
         });
     }
     if (with_game && app->game_state != MF_ASKING) {
@@ -86,6 +89,7 @@ void FetchManifests(bool with_game) {
                 app->game_no_build = !ok && bv_is_no_build(err);
             }
             delete m;
+            sdlx_ui_PushWake();
         });
     }
 }

@@ -169,18 +169,36 @@ void OpenDesktopDialog(int kind) {
         std::lock_guard<std::mutex> lock(g_dialog_app->dialog_mutex);
         g_dialog_app->dialog_result = r == 1 ? out : "";
         g_dialog_app->dialog_ready = true;
+        sdlx_ui_PushWake();
     }).detach();
 }
 
 namespace {
 
+// Something may change on screen without an event: a job's progress, a manifest on its way.
+bool busy(App &app) {
+    if (JobRunning()) return true;
+    std::lock_guard<std::mutex> lock(app.manifest_mutex);
+    return app.pack_state == MF_ASKING || app.game_state == MF_ASKING;
+}
+
+// Frames drawn after the last event: ImGui settles hover and focus over a few of them.
+constexpr int kSettleFrames = 6;
+// Without vsync (no screen, or a driver that ignores it) a busy window still draws at most this often.
+constexpr uint64_t kFrameMs = 16;
+// An idle window still draws once in this while (the close timer, a game that ended).
+constexpr uint32_t kIdleMs = 1000;
+
 void main_loop(void) {
     App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
+    int settle = kSettleFrames;
     while (!app.quit) {
+        uint64_t frame_start = sdlx_ui_Ticks();
         sdlx_ui_events ev;
         sdlx_ui_PollEvents(app.window, &ev);
         if (ev.quit) app.quit = true;
+        if (ev.any) settle = kSettleFrames;
         app.back_button = ev.back_button;
         if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000)
             app.quit = true;
@@ -195,7 +213,16 @@ void main_loop(void) {
         ImGui::Render();
         sdlx_ui_Present(app.window, 10, 5, 4, 255);
         if (g_ui_frame_hook) g_ui_frame_hook(app.window);
+        if (app.quit) break;
         if (sdlx_ui_Minimized(app.window)) sdlx_ui_Sleep(50);
+        if (settle > 0) settle--;
+        if (g_ui_frame_hook) continue;  // tests step frame by frame
+        if (settle > 0 || busy(app)) {
+            uint64_t spent = sdlx_ui_Ticks() - frame_start;
+            if (spent < kFrameMs) sdlx_ui_Sleep((uint32_t)(kFrameMs - spent));
+        } else if (sdlx_ui_WaitEvent(kIdleMs)) {
+            settle = kSettleFrames;
+        }
     }
 }
 
@@ -232,7 +259,10 @@ int RunUi(void) {
     int rc = 0;
     std::string err;
     if (!sdlx_ui_InitSDL(&err)) {
-        std::fprintf(stderr, "SDL_Init: %s\n", err.c_str());
+        std::fprintf(stderr,
+                     "SDL_Init: %s; there is no display to open the window on (start it from the desktop, or "
+                     "install without a window: BVLauncher --help)\n",
+                     err.c_str());
         rc = 1;
     }
     if (rc == 0) {
@@ -248,7 +278,10 @@ int RunUi(void) {
         app.window = sdlx_ui_Create(BV_BOX_TITLE, (int)(base_w * g_scale), (int)(base_h * g_scale), flags,
                                     &stage, &err);
         if (!app.window) {
-            std::fprintf(stderr, "%s: %s\n", stage, err.c_str());
+            std::fprintf(
+                stderr,
+                "%s: %s; the window could not be made (BVLauncher --help lists the ways without one)\n",
+                stage, err.c_str());
             rc = 1;
         }
     }

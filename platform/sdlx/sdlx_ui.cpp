@@ -46,12 +46,23 @@ struct sdlx_ui {
     ImVec2 kept_pos, kept_size, kept_scale;
     uint32_t held_key = 0;  // a synthetic key that goes up at the next poll
     bool held_key_seen = false;
+    void (*gl_finish)(void) = nullptr;  // set when presents do not reach a screen (see sdlx_ui_Present)
 };
 
 bool sdlx_ui_InitSDL(std::string *err) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         *err = SDL_GetError();
+        return false;
+    }
+    // With neither X11 nor Wayland answering, SDL falls back to drawing off screen, where nobody
+    // would ever see the window; only a driver asked for by name (tests, pictures) is kept.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy")) &&
+        !(asked && *asked)) {
+        SDL_Quit();
+        *err = "no display found (neither X11 nor Wayland answered)";
         return false;
     }
     return true;
@@ -85,6 +96,11 @@ sdlx_ui *sdlx_ui_Create(const char *title, int w, int h, uint32_t flags, const c
     sdlx_ui *ui = new sdlx_ui;
     ui->window = win;
     ui->renderer = ren;
+    SDL_RendererInfo info;
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && !std::strcmp(driver, "offscreen") && SDL_GetRendererInfo(ren, &info) == 0 &&
+        !std::strncmp(info.name, "opengl", 6))
+        ui->gl_finish = (void (*)(void))SDL_GL_GetProcAddress("glFinish");
     return ui;
 }
 
@@ -307,6 +323,7 @@ void sdlx_ui_PollEvents(sdlx_ui *ui, sdlx_ui_events *out) {
     SDL_Event e;
     uint32_t id = SDL_GetWindowID(ui->window);
     while (SDL_PollEvent(&e)) {
+        out->any = true;
         ImGui_ImplSDL2_ProcessEvent(&e);
         switch (e.type) {
         case SDL_QUIT: out->quit = true; break;
@@ -355,6 +372,10 @@ void sdlx_ui_Present(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     SDL_GetRendererOutputSize(ui->renderer, &w, &h);
     draw_frame(ui, r, g, b, a, w, h);
     SDL_RenderPresent(ui->renderer);
+    // Where the window has no screen (SDL's offscreen driver) the GL renderer's present swaps a
+    // pbuffer, which by the EGL rules does nothing: the drawing commands of every frame would pile up
+    // unexecuted in the driver. They are carried out here instead.
+    if (ui->gl_finish) ui->gl_finish();
 }
 
 int sdlx_ui_KeptLists(sdlx_ui *ui) {
@@ -388,6 +409,30 @@ bool sdlx_ui_RenderToPixels(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_
 void sdlx_ui_Sleep(uint32_t ms) {
     SDL_Delay(ms);
 }
+bool sdlx_ui_WaitEvent(uint32_t timeout_ms) {
+    // X11 and Wayland sleep on the display's connection until something arrives (a signal or
+    // another thread's event wakes them as well).
+    const char *driver = SDL_GetCurrentVideoDriver();
+    if (driver && (!std::strcmp(driver, "x11") || !std::strcmp(driver, "wayland")))
+        return SDL_WaitEventTimeout(nullptr, (int)timeout_ms) == 1;
+    uint64_t end = SDL_GetTicks64() + timeout_ms;
+    for (;;) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+        uint64_t now = SDL_GetTicks64();
+        if (now >= end) return false;
+        // SDL's own wait polls every millisecond on drivers without a wait of their own; 20 ms is
+        // quick enough for a person and costs next to nothing.
+        SDL_Delay((uint32_t)(end - now < 20 ? end - now : 20));
+    }
+}
+
+bool sdlx_ui_PushWake(void) {
+    SDL_Event e = {};
+    e.type = SDL_USEREVENT;
+    return SDL_PushEvent(&e) >= 0;
+}
+
 uint64_t sdlx_ui_Ticks(void) {
     return SDL_GetTicks64();
 }

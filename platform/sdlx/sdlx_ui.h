@@ -13,7 +13,8 @@ enum : uint32_t {
 };
 
 // Asks the renderer for vsync, then starts SDL with video, events and gamepads. False with SDL's text
-// in *err on failure.
+// in *err on failure, and when SDL found no display and fell back to a driver that draws off screen
+// (unless SDL_VIDEODRIVER asked for it).
 bool sdlx_ui_InitSDL(std::string *err);
 // Content scale of the primary display (1.0 at 96 dpi; 0 when SDL cannot tell).
 float sdlx_ui_DisplayScale(void);
@@ -46,6 +47,7 @@ void sdlx_ui_Destroy(sdlx_ui *ui);
 struct sdlx_ui_events {
     bool quit;         // the program or this window was asked to close
     bool back_button;  // the gamepad's right face button went down
+    bool any;          // an event came
 };
 // Takes every pending event, gives each to ImGui first, and reports the closing requests and the
 // gamepad's back button (an edge: one press, one report).
@@ -61,6 +63,10 @@ void sdlx_ui_Present(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 bool sdlx_ui_RenderToPixels(sdlx_ui *ui, uint8_t r, uint8_t g, uint8_t b, uint8_t a, std::string *pixels,
                             int *w, int *h);
 void sdlx_ui_Sleep(uint32_t ms);
+// Waits until an event is pending or timeout_ms have passed, without spinning; true when one is.
+bool sdlx_ui_WaitEvent(uint32_t timeout_ms);
+// Wakes a wait from any thread (an event of no other meaning).
+bool sdlx_ui_PushWake(void);
 uint64_t sdlx_ui_Ticks(void);  // milliseconds since SDL started
 
 // Synthetic input through SDL's real queue (tests): a left click at window coordinates (x, y), a key

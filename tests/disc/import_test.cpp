@@ -312,8 +312,10 @@ TEST(DiscCheck, SupportedDiscRules) {
     } cases[] = {
         {"good, given by path", &d.facts, 0, 0, ""},
         {"good, imported", &d.facts, 1, 0, ""},
+        // A refused image given by path still shows its digest: it tells which image it is.
         {"wrong product code", &wrong_product, 0, -1,
-         "[disc] this is not the supported disc (QT-40713 V1.002)\n"},
+         "[disc] data track SHA-256 " + d.digest +
+             "\n[disc] this is not the supported disc (QT-40713 V1.002)\n"},
         {"wrong sector count", &wrong_size, 1, -1, refused},
         {"wrong digest", &wrong_digest, 0, -1,
          "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused},

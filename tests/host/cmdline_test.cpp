@@ -27,6 +27,13 @@ TEST(CommandLine, OptionsTable) {
         {{"--fullscreen"}, 2, nullptr, 0},
         {{"game.cue"}, 2, nullptr, 0},
         {{"-h"}, 1, nullptr, 0},
+        {{"--disc=a b.cue"}, 0, "a b.cue", 0},
+        {{"--scale=3", "--disc=x=y.cue"}, 0, "x=y.cue", 3},
+        {{"--disc="}, 2, nullptr, 0},
+        {{"--scale=x"}, 2, nullptr, 0},
+        {{"--disc-x=a"}, 2, nullptr, 0},
+        {{"--version"}, 3, nullptr, 0},
+        {{"--scale", "2", "--version"}, 3, nullptr, 0},
     };
     for (auto &c : cases) {
         std::vector<char *> argv = {(char *)"brimvale"};
@@ -50,6 +57,36 @@ TEST(CommandLine, OptionsTable) {
         }
         fclose(sink);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, HelpAndUnknownOption) {
+    // The help names every option, the keys and where each file goes; an unknown option points to it.
+    char *buf = nullptr;
+    size_t len = 0;
+    FILE *out = open_memstream(&buf, &len);
+    char *argv[] = {(char *)"brimvale", (char *)"--help", nullptr};
+    bv_options o;
+    EXPECT_EQ(bv_parse_options(2, argv, &o, out, out), 1);
+    fclose(out);
+    std::string help(buf, len);
+    free(buf);
+    for (const char *w :
+         {"--disc PATH", "--scale N", "--version", "--help", "--disc=PATH", "arrows", "Return", "Z X C",
+          "A S D", "Q W", "F12", "F9", "saves/port.cfg", "saves/", "capturas/",
+          "XDG_STATE_HOME/brimvale/brimvale.log", "~/.local/state/brimvale", "BVLauncher"})
+        EXPECT_NE(help.find(w), std::string::npos) << w;
+    out = open_memstream(&buf, &len);
+    char *bad[] = {(char *)"brimvale", (char *)"--fullscreen", nullptr};
+    EXPECT_EQ(bv_parse_options(2, bad, &o, out, out), 2);
+    fclose(out);
+    std::string err(buf, len);
+    free(buf);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+              "brimvale: unknown option \"--fullscreen\"; see brimvale --help\n");
 }
 
 }  // namespace

@@ -114,16 +114,10 @@ struct run_result {
     std::string err;
 };
 
-// Runs argv with extra environment entries ("K=V"; "K=" with nothing after '=' removes K) and its
-// standard error in a file; waits for it. while_running, when given, gets the process id first (to
-// signal the program at a chosen moment).
-inline run_result run(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes = {},
-                      const std::string &cwd = "", const std::string &errfile = "",
-                      const std::function<void(pid_t)> &while_running = {}) {
-    run_result r;
-    temp_dir t("bv_launcher_run");
-    // A given file outlives the call, for the lines of programs that the started one leaves running.
-    std::string errf = errfile.empty() ? t.at("stderr") : errfile;
+// Starts argv with extra environment entries ("K=V"; "K=" with nothing after '=' removes K) and its
+// standard error in errf; the process id, or -1.
+inline pid_t spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes,
+                   const std::string &cwd, const std::string &errf) {
     std::map<std::string, std::string> env;
     for (char **e = environ; *e; ++e) {
         std::string s = *e;
@@ -152,7 +146,20 @@ inline run_result run(const std::vector<std::string> &argv, const std::vector<st
     pid_t pid;
     int rc = posix_spawn(&pid, a[0], &fa, nullptr, a.data(), e.data());
     posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return r;
+    return rc == 0 ? pid : -1;
+}
+
+// Runs argv as spawn does, with its standard error in a file; waits for it. while_running, when given,
+// gets the process id first (to signal the program at a chosen moment).
+inline run_result run(const std::vector<std::string> &argv, const std::vector<std::string> &env_changes = {},
+                      const std::string &cwd = "", const std::string &errfile = "",
+                      const std::function<void(pid_t)> &while_running = {}) {
+    run_result r;
+    temp_dir t("bv_launcher_run");
+    // A given file outlives the call, for the lines of programs that the started one leaves running.
+    std::string errf = errfile.empty() ? t.at("stderr") : errfile;
+    pid_t pid = spawn(argv, env_changes, cwd, errf);
+    if (pid < 0) return r;
     if (while_running) while_running(pid);
     int st = 0;
     waitpid(pid, &st, 0);

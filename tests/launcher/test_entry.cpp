@@ -1,10 +1,18 @@
 // The launcher's entry: options, environment, mode words, language, and the exit codes of its modes
 // run as a real program.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "launcher/launcher.h"
 #include "lc_support.h"
 #include "platform/os/bv_os.h"
+#include "platform/sdlx/sdlx.h"
 #include "update/bv_net.h"
 
 namespace {
@@ -239,7 +247,8 @@ TEST(LauncherProgram, ModeExitCodes) {
          {},
          {"LANG=C", "SDL_VIDEODRIVER=none_such"},
          1,
-         "SDL_Init: none_such not available\n"},
+         "SDL_Init: none_such not available; there is no display to open the window on (start it from the "
+         "desktop, or install without a window: BVLauncher --help)\n"},
         {"unattended update, not installed",
          {"--auto-actualizar", "--carpeta", half.at("nope")},
          {"LANG=C", "APPIMAGE="},
@@ -260,6 +269,159 @@ TEST(LauncherProgram, ModeExitCodes) {
         EXPECT_EQ(res.err, r.err);
     }
     EXPECT_TRUE(lc::exists(half.at("version.json")));
+}
+
+// Runs the launcher with its standard output and error both in the result's err.
+lc::run_result run_both(const std::vector<std::string> &args, const std::vector<std::string> &env = {}) {
+    // A launcher that opens its window anyway is killed after 10 s.
+    std::vector<std::string> argv = {"/bin/sh", "-c", "exec timeout -s KILL 10 \"$0\" \"$@\" 1>&2",
+                                     BV_TEST_LAUNCHER};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return lc::run(argv, env);
+}
+
+TEST(LauncherProgram, HelpAndUnknownOptions) {
+    lc::temp_home h;
+    // No display at all: neither needs a window.
+    const std::vector<std::string> no_display = {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="};
+    for (const char *help : {"--help", "-h"}) {
+        SCOPED_TRACE(help);
+        lc::run_result r = run_both({"--prueba", help}, no_display);
+        EXPECT_EQ(r.code, 0);
+        for (const char *o :
+             {"--auto", "--auto-actualizar", "--deck", "--disco", "--prueba", "--idioma", "--captura",
+              "--carpeta", "--aplicar", "--base-url", "--asistente", "--salir-tras", "--pack-local",
+              "--conexiones", "--desinstalar", "--pack-servidor", "--desinstalar-ahora"})
+            EXPECT_NE(r.err.find(std::string("\n  ") + o), std::string::npos) << o;
+        for (const char *code : {" 10 ", " 20 ", " 30 ", " 40 ", " 41 ", " 50 ", "XDG_STATE_HOME/brimvale"})
+            EXPECT_NE(r.err.find(code), std::string::npos) << code;
+    }
+    struct row {
+        std::vector<std::string> args;
+        std::string bad;
+    };
+    for (const row &r : std::vector<row>{{{"--bogus"}, "--bogus"},
+                                         {{"--deck=1"}, "--deck=1"},
+                                         {{"--prueba", "game.cue", "--nada"}, "game.cue"},
+                                         {{"--desinstalar", "--PRUEBA"}, "--PRUEBA"}}) {
+        SCOPED_TRACE(r.bad);
+        lc::run_result res = run_both(r.args, no_display);
+        EXPECT_EQ(res.code, 2);
+        EXPECT_EQ(res.err,
+                  "BVLauncher: unknown option \"" + r.bad + "\"; BVLauncher --help lists the options\n");
+    }
+}
+
+TEST(LauncherProgram, NoDisplayIsOneLine) {
+    lc::temp_home h;
+    lc::run_result r = lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba",
+                                "--carpeta", h.root.at("none")},
+                               {"LANG=C", "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("SDL_Init: ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// The window on SDL's offscreen driver (no X server needed) ends cleanly on SIGTERM and SIGINT within
+// a second, however long it ran.
+TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
+    lc::temp_home h;
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        std::string errf = h.root.at("err.txt");
+        pid_t pid =
+            lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                      {"SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        ASSERT_EQ(kill(pid, sig), 0);
+        auto t0 = std::chrono::steady_clock::now();
+        int st = 0;
+        pid_t got = 0;
+        while ((got = waitpid(pid, &st, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() - t0 < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0)
+                      .count();
+        if (got == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &st, 0);
+            FAIL() << "still running 5 s after the signal; " << file_text(errf);
+        }
+        EXPECT_LE(ms, 1000);
+        ASSERT_TRUE(WIFEXITED(st)) << "ended by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+        EXPECT_EQ(WEXITSTATUS(st), 0) << file_text(errf);
+    }
+}
+
+// Return, pressed by habit, keeps everything: only Cancel answers either key.
+TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
+    for (uint8_t es : {0, 1}) {
+        g_es = es;
+        sdlx_messagebox_button b[3];
+        UninstallConfirmButtons(b);
+        for (const sdlx_messagebox_button &x : b) {
+            SCOPED_TRACE(x.text);
+            bool keyed = x.flags & (SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
+                                    SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+            EXPECT_EQ(keyed, x.buttonID == 0);
+        }
+        EXPECT_EQ(b[0].flags,
+                  SDLX_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDLX_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT);
+        EXPECT_EQ(b[0].buttonID, 0);
+    }
+    g_es = 0;
+}
+
+// Both programs keep the lines they print, time-stamped, in the user's state folder: XDG_STATE_HOME
+// when it is absolute, else ~/.local/state; a second run keeps the first one's file beside its own.
+TEST(ProgramLogs, LinesGoToTheStateFolderWithTimeStamps) {
+    lc::temp_home h;
+    const std::string game = std::string(BV_TEST_PROGRAM_DIR) + "/brimvale";
+    struct row {
+        const char *name;
+        std::vector<std::string> argv;
+        std::string state, log, line;
+    };
+    const std::string nope = h.root.at("nope.cue");
+    const std::vector<row> rows = {
+        {"launcher, XDG_STATE_HOME",
+         {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
+         "XDG_STATE_HOME=" + h.root.at("state"),
+         h.root.at("state") + "/brimvale/BVLauncher.log",
+         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+        {"launcher, relative XDG_STATE_HOME",
+         {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
+         "XDG_STATE_HOME=state",
+         h.home + "/.local/state/brimvale/BVLauncher.log",
+         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+        {"game, no XDG_STATE_HOME",
+         {game, "--disc", nope},
+         "XDG_STATE_HOME=",
+         h.home + "/.local/state/brimvale/brimvale.log",
+         "[disc] cannot open the sheet \"" + nope + "\": no such file"},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        for (int run = 0; run < 2; run++) {
+            lc::run_result res =
+                lc::run(r.argv, {r.state, "LANG=C", "BV_NODIALOGS=1", "SDL_VIDEODRIVER=offscreen"});
+            EXPECT_NE(res.err.find(r.line), std::string::npos) << "still on the terminal: " << res.err;
+            std::string log = file_text(r.log);
+            size_t at = log.find(r.line);
+            ASSERT_NE(at, std::string::npos) << log;
+            // "YYYY-MM-DD HH:MM:SS.mmm " before the line.
+            size_t start = log.rfind('\n', at);
+            start = start == std::string::npos ? 0 : start + 1;
+            ASSERT_EQ(at - start, 24u) << log;
+            EXPECT_TRUE(log[start + 4] == '-' && log[start + 10] == ' ' && log[start + 13] == ':' &&
+                        log[start + 19] == '.')
+                << log.substr(start, 24);
+        }
+        EXPECT_NE(file_text(r.log + ".1").find(r.line), std::string::npos) << "the run before";
+        bv_fs_remove_tree((h.home + "/.local/state").c_str());
+    }
 }
 
 }  // namespace

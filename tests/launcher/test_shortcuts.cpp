@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "launcher/core/install_dir.h"
+#include "launcher/core/program_copy.h"
 #include "launcher/core/shortcuts.h"
 #include "lc_support.h"
 
@@ -252,6 +253,37 @@ TEST(Shortcuts, UninstallEntry) {
     g_opt.prueba = false;
     UnregisterUninstall();
     EXPECT_FALSE(lc::exists(e));
+}
+
+}  // namespace
+
+namespace {
+
+// An install from the folder the build lays out: the entries' icon is a PNG that exists, and the
+// uninstall entry shows in the menu (the wizard says it is there).
+TEST(Shortcuts, AnInstallFromTheProgramFolderLeavesAVisibleEntryWithItsIcon) {
+    ASSERT_EQ(access(BV_TEST_DESKTOP_VALIDATE, X_OK), 0)
+        << "desktop-file-validate is needed (scripts/setup.sh)";
+    lc::temp_home h;
+    g_opt.prueba = true;
+    std::string inst = h.root.at("games/Brimvale");
+    BvTask task;
+    bv_task_init(&task);
+    ASSERT_TRUE(CopyProgramFilesFrom(BV_TEST_PROGRAM_DIR, inst, &task));
+    bv_task_free(&task);
+    std::string err;
+    ASSERT_TRUE(CreateShortcuts(inst, true, true, &err));
+    ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
+    for (const std::string &f :
+         {inst + "/_accesos_prueba/Escritorio/Brimvale HD Remaster.desktop",
+          inst + "/_accesos_prueba/Menu Inicio/Brimvale HD Remaster.desktop", UninstallEntryPath()}) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(validate(f), 0);
+        std::string icon = unescape_string(entry_value(f, "Icon"));
+        EXPECT_EQ(file_text(icon).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << icon;
+    }
+    EXPECT_EQ(entry_value(UninstallEntryPath(), "NoDisplay"), "<none>");
+    EXPECT_EQ(entry_value(UninstallEntryPath(), "Hidden"), "<none>");
 }
 
 }  // namespace

@@ -504,3 +504,48 @@ TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+long rss_kib(void) {
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// On SDL's offscreen driver (no screen: the GL renderer's presents reach no window) the window's
+// memory stays where it is over several hundred frames of the wizard's first page; frames whose
+// drawing is never carried out leave about 8 KiB each behind.
+TEST(LauncherWindow, MemoryStaysFlatOverFramesOffScreen) {
+    lc::temp_home h;
+    const char *was = std::getenv("SDL_VIDEODRIVER");
+    std::string saved = was ? was : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    g_opt = Options();
+    g_opt.prueba = true;
+    g_opt.carpeta = h.root.at("none");
+    int frame = 0;
+    long at_start = 0, at_end = 0;
+    g_ui_frame_hook = [&](sdlx_ui *) {
+        frame++;
+        if (frame == 100) at_start = rss_kib();
+        if (frame == 800) {
+            at_end = rss_kib();
+            A->quit = true;
+        }
+    };
+    int rc = RunUi();
+    g_ui_frame_hook = nullptr;
+    if (was)
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(frame, 800);
+    EXPECT_LT(at_end - at_start, 4) << "KiB grown over 400 frames, from " << at_start;
+}
+
+}  // namespace

@@ -123,10 +123,12 @@ TEST(Net, VersionComparisonAndForm) {
 
 TEST(Net, JsonStringReader) {
     char out[64];
-    // The first occurrence wins, even inside a nested object or another string.
+    // Only the top-level object's own members count: not a nested object's, not text inside a string.
     EXPECT_EQ(bv_json_string(R"({"a":{"k":"inner"},"k":"outer"})", "k", out, sizeof out), 1);
-    EXPECT_STREQ(out, "inner");
+    EXPECT_STREQ(out, "outer");
     EXPECT_EQ(bv_json_string(R"({"n":"say \"k\": \"x\"","k":"real"})", "k", out, sizeof out), 1);
+    EXPECT_STREQ(out, "real");
+    EXPECT_EQ(bv_json_string(R"({"a":{"k":"inner"}})", "k", out, sizeof out), 0);
     EXPECT_EQ(bv_json_string(R"({"k":null})", "k", out, sizeof out), 0);
     EXPECT_STREQ(out, "");
     EXPECT_EQ(bv_json_string(R"({"k":12})", "k", out, sizeof out), 0);
@@ -134,11 +136,15 @@ TEST(Net, JsonStringReader) {
     EXPECT_EQ(bv_json_string(R"({"k":"caf\u00e9"})", "k", out, sizeof out), 1);
     EXPECT_STREQ(out, "caf\xC3\xA9");
     EXPECT_EQ(bv_json_string(R"({"k":"a\rb\n\t\/\"\\\b"})", "k", out, sizeof out), 1);
-    EXPECT_STREQ(out, "ab\n\t/\"\\b");
+    EXPECT_STREQ(out, "a\rb\n\t/\"\\\b");
     EXPECT_EQ(bv_json_string(R"({"k":"\u20ac"})", "k", out, sizeof out), 1);
     EXPECT_STREQ(out, "\xE2\x82\xAC");
-    EXPECT_EQ(bv_json_string("{\"k\":\"x\\u12", "k", out, sizeof out), 1);
-    EXPECT_STREQ(out, "xu12");
+    // Broken text is no object at all: nothing is read from it.
+    for (const char *bad :
+         {"{\"k\":\"x\\u12", R"({"k":"x"} trailing)", R"(["k","x"])", R"({"k":"\xff"})", ""}) {
+        EXPECT_EQ(bv_json_string(bad, "k", out, sizeof out), 0) << bad;
+        EXPECT_STREQ(out, "");
+    }
     // A multi-byte character is written only as far as room remains.
     char tiny[3];
     EXPECT_EQ(bv_json_string(R"({"k":"a\u20acz"})", "k", tiny, sizeof tiny), 1);
@@ -152,20 +158,12 @@ TEST(Net, JsonNumberReader) {
     EXPECT_EQ((int32_t)bv_json_number(R"({"pack":-1})", "pack"), -1);
 }
 
-TEST(Net, WithoutValueBlanksNestedValue) {
+TEST(Net, NestedMembersAreNotTopLevel) {
     const char *j = R"({"parts":[{"url":"a]b","size":1},{"x":"}"}],"size":7,"url":"top"})";
-    char *c = without_value(j, "parts");
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(strlen(c), strlen(j));
     char out[32];
-    EXPECT_EQ(bv_json_string(c, "url", out, sizeof out), 1);
+    EXPECT_EQ(bv_json_string(j, "url", out, sizeof out), 1);
     EXPECT_STREQ(out, "top");
-    EXPECT_EQ(bv_json_number(c, "size"), 7u);
-    free(c);
-    // A value that is not an object or array leaves the text unchanged.
-    c = without_value(R"({"parts":3})", "parts");
-    EXPECT_STREQ(c, R"({"parts":3})");
-    free(c);
+    EXPECT_EQ(bv_json_number(j, "size"), 7u);
 }
 
 TEST(Net, StrictObjectCheck) {

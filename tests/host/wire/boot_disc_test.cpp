@@ -223,3 +223,71 @@ TEST_F(BootDisc, FirstStartWithTheChoiceCancelledEndsWithOne) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> disc_steps;
+void record_step(const char *s) {
+    disc_steps.push_back(s);
+}
+
+// A disc that cannot be used ends the program before any window, with what was wrong and what to do
+// on the terminal (the wrong disc with the digest computed).
+TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
+    setenv("BV_NODIALOGS", "1", 1);
+    make_disc(1);
+    if (HasFatalFailure()) return;
+    std::string good = cue;
+    std::ofstream(dir / "empty.cue") << "\n  \n";
+    fs::create_directories(dir / "images");
+    struct row {
+        std::string name, cue, cause;
+        bool wrong_disc;
+    };
+    const std::string d = dir.string();
+    const std::vector<row> rows = {
+        {"missing", d + "/nope.cue",
+         "[disc] cannot open the sheet \"" + d +
+             "/nope.cue\": no such file; pass the .cue of your disc image, e.g. "
+             "--disc ~/Games/game.cue\n",
+         false},
+        {"empty", d + "/empty.cue",
+         "[disc] the sheet \"" + d +
+             "/empty.cue\" is empty; pass the .cue that came with your disc image's .bin files",
+         false},
+        {"folder", d + "/images",
+         "[disc] the sheet \"" + d +
+             "/images\" is not a regular file; refused: it is a folder; pass the .cue inside "
+             "it, e.g. --disc " +
+             d + "/images/game.cue\n",
+         false},
+        {"wrong disc", good, "[disc] this is not the supported disc (QT-40799 V1.002)\n", true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        facts.product = r.wrong_disc ? "QT-40799" : "QT-40712";
+        cue = r.cue;
+        disc_steps.clear();
+        bv_start_step = record_step;
+        testing::internal::CaptureStderr();
+        int rc = run();
+        std::string err = testing::internal::GetCapturedStderr();
+        bv_start_step = nullptr;
+        EXPECT_EQ(rc, 1);
+        EXPECT_NE(err.find(r.cause), std::string::npos) << err;
+        EXPECT_NE(err.find("[hle] the disc image \"" + r.cue +
+                           "\" cannot be used (the line above says why); "
+                           "the game needs your own image of the US release (QT-40712 V1.002): start it with "
+                           "--disc <its .cue sheet>"),
+                  std::string::npos)
+            << err;
+        if (r.wrong_disc) {
+            EXPECT_NE(err.find("[disc] data track SHA-256 "), std::string::npos) << err;
+        }
+        for (const std::string &s : disc_steps)
+            EXPECT_NE(s.rfind("window", 0), 0u) << "a window before the check";
+        EXPECT_NE(std::find(disc_steps.begin(), disc_steps.end(), "disc"), disc_steps.end());
+    }
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 // The launcher window against a bare window of the same kind (SDL's 2D renderer with Dear ImGui, the
 // same three fonts) that draws ImGui's demo window: the time from start to the first presented frame,
 // and the CPU time (of the whole process, the renderer's threads included) of one frame of the
-// launcher page with its uninstall view open against one frame of the demo window. Run by hand under
-// an X server (xvfb-run); each pair reports its time per iteration.
+// launcher page with its uninstall view open against one frame of the demo window; and the share of a
+// core the launcher page uses while left alone. Run by hand under an X server (xvfb-run); each pair
+// reports its time per iteration.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "common/temp_dir.h"
 #include "launcher/core/install_dir.h"
@@ -123,9 +125,8 @@ void BM_BareDemoFrameCpu(benchmark::State &state) {
 }
 BENCHMARK(BM_BareDemoFrameCpu)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
-// The launcher page of an installation, its updates box filled in and the uninstall view open.
-void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
-    temp_dir root("bv_bench_window");
+// An installation in root for the launcher page to open on, with nothing to answer its fetches.
+void open_installation(const temp_dir &root) {
     std::string inst = root.path + "/inst";
     bv_fs_mkdirs((inst + "/datos").c_str());
     bv_fs_save((inst + "/version.json").c_str(), "{\"game\":\"0.1.0\",\"pack\":1}\n", 26);
@@ -135,6 +136,12 @@ void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
     g_opt = Options();
     g_opt.carpeta = inst;
     bv_net_set_base("https://127.0.0.1:9/bv/");
+}
+
+// The launcher page of an installation, its updates box filled in and the uninstall view open.
+void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
+    temp_dir root("bv_bench_window");
+    open_installation(root);
     for (auto _ : state) {
         int frame = 0;
         double c0 = 0, c1 = 0;
@@ -166,6 +173,44 @@ void BM_LauncherPagePopupFrameCpu(benchmark::State &state) {
     g_ui_frame_hook = nullptr;
 }
 BENCHMARK(BM_LauncherPagePopupFrameCpu)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+// The launcher page of an installation left alone (nothing changes, no input): the share of one core
+// its whole process uses over 3 s, after 1 s to settle; the row's time is the CPU time per second.
+void BM_LauncherPageIdleCpu(benchmark::State &state) {
+    temp_dir root("bv_bench_window");
+    // Nothing answers: both fetches fail at once and the page stays as it is.
+    open_installation(root);
+    double share = 0;
+    long rss_kib = 0;
+    for (auto _ : state) {
+        std::thread quit([&share, &rss_kib]() {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            double c0 = cpu_seconds();
+            auto t0 = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            share = (cpu_seconds() - c0) /
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            long pages = 0;
+            if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+                long size = 0;
+                if (std::fscanf(f, "%ld %ld", &size, &pages) != 2) pages = 0;
+                std::fclose(f);
+            }
+            rss_kib = pages * 4;
+            sdlx_ui_PushQuit();
+        });
+        int rc = RunUi();
+        quit.join();
+        if (rc != 0) {
+            state.SkipWithError("no window");
+            return;
+        }
+        state.SetIterationTime(share);
+    }
+    state.counters["core_percent"] = share * 100;
+    state.counters["rss_MiB"] = (double)rss_kib / 1024;
+}
+BENCHMARK(BM_LauncherPageIdleCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

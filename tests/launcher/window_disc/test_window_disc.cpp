@@ -56,9 +56,9 @@ void step(ui_script &s, const std::string &name, std::function<void()> f) {
 // BIN; the sheet lists them.
 struct test_disc {
     bv_disc_facts facts{"QT-40712", "V1.002", 40, nullptr, nullptr, 0};
-    void write(const std::string &dir, const std::string &stem, int audio, const char *cue_ext = ".cue") {
-        std::vector<uint8_t> iso = iso_build({{"0KRNL.BIN;1", std::vector<uint8_t>(3000, 7)}},
-                                             "KELDAR SYSTEM  QT-40712  V1.002", 40);
+    void write(const std::string &dir, const std::string &stem, int audio, const char *cue_ext = ".cue",
+               const char *label = "KELDAR SYSTEM  QT-40712  V1.002") {
+        std::vector<uint8_t> iso = iso_build({{"0KRNL.BIN;1", std::vector<uint8_t>(3000, 7)}}, label, 40);
         std::vector<uint8_t> bin = wrap_2352(iso);
         bin.resize(bin.size() + (size_t)audio * 3 * 2352, 5);
         bv_fs_mkdirs(dir.c_str());
@@ -96,6 +96,8 @@ struct DiscPage : ::testing::Test {
         lc::put(images + "/nobin.cue",
                 "FILE \"gone.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
         lc::put(images + "/lone.iso", std::string(2048 * 20, '\0'));
+        lc::put(images + "/empty.cue", "\n \r\n");
+        disc.write(images, "other", 2, ".cue", "KELDAR SYSTEM  QT-40799  V1.002");
         g_opt.carpeta = inst;
     }
     void TearDown() override { bv_disc_facts_use(nullptr); }
@@ -119,6 +121,11 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
          "plain .iso is not enough."},
         {"missing .bin files", images + "/nobin.cue",
          "Cannot read that image (are the .bin files next to the .cue?)."},
+        {"an empty sheet", images + "/empty.cue",
+         "That .cue is empty: choose the .cue that came with your image's .bin files."},
+        // Refused at once, before the question about its missing music tracks.
+        {"another disc, short of music", images + "/other.cue",
+         "That image is not Brimvale (USA) or it is damaged: its data track does not match."},
     };
     std::vector<std::string> errors(rows.size());
     std::vector<bool> no_job(rows.size());
@@ -135,7 +142,10 @@ TEST_F(DiscPage, RefusedImagesLeaveTheDiscDataAlone) {
     // "Choose another image" puts the data aside; picking a sheet without its .bin files in the
     // picker brings it back.
     bool aside = false;
-    step(s, "start in the images", [&] { A->disc_image = images + "/full.cue"; });
+    step(s, "start in the images", [&] {
+        A->disc_image = images + "/full.cue";
+        A->error.clear();
+    });
     s.click("Choose another image (.cue)...");
     wait_until(s, "picker", [&] {
         aside = lc::exists(inst + "/datos_anterior/old.txt") && !lc::exists(inst + "/datos");
@@ -228,7 +238,10 @@ TEST_F(DiscPage, ImportsAndTheirEnds) {
             });
             step(s, "picked", [&] { DiscPicked(r.picked); });
         } else {
-            step(s, "start in the images", [&] { A->disc_image = images + "/full.cue"; });
+            step(s, "start in the images", [&] {
+                A->disc_image = images + "/full.cue";
+                A->error.clear();
+            });
             s.click("Choose another image (.cue)...");
             wait_until(s, "picker", [&] {
                 aside = lc::exists(inst + "/datos_anterior/old.txt") && !lc::exists(inst + "/datos");

@@ -1,0 +1,103 @@
+#include "platform/os/bv_log.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace {
+
+struct log_sink {
+    FILE *terminal;  // the original standard error
+    FILE *file;
+    bool line_start;
+};
+log_sink g_log;
+
+// Writes a time stamp before every line of the file; the terminal gets the bytes as they are.
+ssize_t log_write(void *cookie, const char *buf, size_t size) {
+    log_sink *s = (log_sink *)cookie;
+    fwrite(buf, 1, size, s->terminal);
+    fflush(s->terminal);
+    size_t at = 0;
+    while (at < size) {
+        if (s->line_start) {
+            struct timeval tv;
+            gettimeofday(&tv, nullptr);
+            struct tm tm;
+            localtime_r(&tv.tv_sec, &tm);
+            fprintf(s->file, "%04d-%02d-%02d %02d:%02d:%02d.%03d ", tm.tm_year + 1900, tm.tm_mon + 1,
+                    tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, (int)(tv.tv_usec / 1000));
+            s->line_start = false;
+        }
+        const char *nl = (const char *)memchr(buf + at, '\n', size - at);
+        size_t n = nl ? (size_t)(nl - (buf + at)) + 1 : size - at;
+        fwrite(buf + at, 1, n, s->file);
+        at += n;
+        if (nl) s->line_start = true;
+    }
+    fflush(s->file);
+    return (ssize_t)size;
+}
+
+bool make_dirs(char *path) {
+    for (char *p = path + 1; *p; ++p) {
+        if (*p != '/') continue;
+        *p = 0;
+        bool ok = mkdir(path, 0700) == 0 || errno == EEXIST;
+        *p = '/';
+        if (!ok) return false;
+    }
+    return mkdir(path, 0700) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+bool bv_log_dir(char *out, size_t size) {
+    const char *state = getenv("XDG_STATE_HOME");
+    int n;
+    // A relative value is to be ignored, as the base directory rules say.
+    if (state && state[0] == '/') {
+        n = snprintf(out, size, "%s/brimvale", state);
+    } else {
+        const char *home = getenv("HOME");
+        if (!home || home[0] != '/') return false;
+        n = snprintf(out, size, "%s/.local/state/brimvale", home);
+    }
+    return n > 0 && (size_t)n < size;
+}
+
+bool bv_log_start(const char *name, char *path, size_t size) {
+    char dir[4096], file[4200], old[4210];
+    if (g_log.file || !bv_log_dir(dir, sizeof dir) || !make_dirs(dir)) return false;
+    snprintf(file, sizeof file, "%s/%s.log", dir, name);
+    snprintf(old, sizeof old, "%s.1", file);
+    rename(file, old);
+    FILE *f = fopen(file, "w");
+    if (!f) return false;
+    int fd = dup(fileno(stderr));
+    FILE *terminal = fd >= 0 ? fdopen(fd, "w") : nullptr;
+    if (!terminal) {
+        if (fd >= 0) close(fd);
+        fclose(f);
+        return false;
+    }
+    g_log = {terminal, f, true};
+    cookie_io_functions_t io = {nullptr, log_write, nullptr, nullptr};
+    FILE *both = fopencookie(&g_log, "w", io);
+    if (!both) {
+        fclose(terminal);
+        fclose(f);
+        g_log = {};
+        return false;
+    }
+    setvbuf(both, nullptr, _IOLBF, 0);
+    fflush(stderr);
+    stderr = both;
+    if (path) snprintf(path, size, "%s", file);
+    return true;
+}

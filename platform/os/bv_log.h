@@ -1,0 +1,11 @@
+// The programs' log files: every line written to standard error also goes, with a time stamp, to
+// "<state>/brimvale/<name>.log", where <state> is XDG_STATE_HOME (an absolute path), else
+// ~/.local/state. The previous run's file is kept as "<name>.log.1".
+#pragma once
+#include <stddef.h>
+
+// Starts the log of this program; stderr keeps writing to the terminal as before. False (and stderr
+// unchanged) when the folder or the file cannot be made. The file's path goes to path (may be null).
+bool bv_log_start(const char *name, char *path, size_t size);
+// The folder the logs go in, ending in "/brimvale"; false when neither variable gives one.
+bool bv_log_dir(char *out, size_t size);
