@@ -1,9 +1,8 @@
-#!/ usr / bin / env python3
-""
-    "The rooms of the tree and the arrows between them.
+#!/usr/bin/env python3
+"""The rooms of the tree and the arrows between them.
 
-    Every folder of code is a room.A room may include the headers of,
-    and link the libraries of, only the rooms its row of ROOMS names; the table itself has no cycle, so every arrow points down. The check reads
+Every folder of code is a room. A room may include the headers of, and link the libraries of, only the
+rooms its row of ROOMS names; the table itself has no cycle, so every arrow points down. The check reads
 every #include "..." of the C and C++ sources and every link of the CMake files (bv_library DEPS,
 bv_guest_module DEPS, target_link_libraries), outside tests/ and the build trees.
 """
@@ -12,7 +11,7 @@ import os
 import re
 import sys
 
-#Room->the rooms it may reach."guest/*" stands for any one module folder of guest /.
+# Room -> the rooms it may reach. "guest/*" stands for any one module folder of guest/.
 ROOMS = {
     "runtime": [],
     "platform/fs": [],
@@ -25,7 +24,7 @@ ROOMS = {
     "guest/common": ["runtime", "guest/m_0krnl"],
     "guest/*": ["runtime", "guest/m_0krnl", "guest/common"],
     "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/*"],
-#The machine model reads the addresses of the modules it stands beside from their headers only.
+    # The machine model reads the addresses of the modules it stands beside from their headers only.
     "machine": ["runtime", "platform/fs", "disc", "guest/m_0krnl", "guest/demo"],
     "sound": ["runtime", "platform/sdlx", "disc", "machine"],
     "video": ["platform/sdlx"],

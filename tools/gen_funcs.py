@@ -1,18 +1,15 @@
-#!/ usr / bin / env python3
-""
-    "Builds a translated module's function table and list of bindings from the markers in its sources.
+#!/usr/bin/env python3
+"""Builds a translated module's function table and list of bindings from the markers in its sources.
 
-    gen_funcs.py-- module NAME-- rows N-- out funcs.inc [--image LO:HI]...
-    [--vars LO:HI]...[--map MAP-- holds LIST[--body FILE]...] SOURCE...
+    gen_funcs.py --module NAME --rows N --out funcs.inc [--image LO:HI]... [--vars LO:HI]...
+                 [--map MAP --holds LIST [--body FILE]...] SOURCE...
 
-    Markers of the
-    sources(outside comments and string literals)
-    : SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx * c)... an entry of this module at
-      0xXXXXXXXX SH2_SAME(0xXXXXXXXX, other_fn) an alias row
-    : the entry runs another routine SH2_BODY(body, F_YYYYYYYY, ...) a shared
-      body(written against canonical addresses, taking a map) and
-    every canonical entry of it,
-named constants(maybe ns::); it stands beside the body's
+Markers of the sources (outside comments and string literals):
+    SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx *c) ...       an entry of this module at 0xXXXXXXXX
+    SH2_SAME(0xXXXXXXXX, other_fn)                     an alias row: the entry runs another routine
+    SH2_BODY(body, F_YYYYYYYY, ...)                    a shared body (written against canonical addresses,
+                                                       taking a map) and every canonical entry of it, named
+                                                       constants (maybe ns::); it stands beside the body's
                                                        definition, in a SOURCE or a --body file
 A sharing module's address map (--map), one line per range, canonical addresses, half-open:
     SH2_RANGE(img, 0xLO, 0xHI, +0xD)                   image: module address = canonical address + D
@@ -243,8 +240,7 @@ def marker_lines(path, errors):
 
 def read_map(path, image, variables, errors):
     """SH2_RANGE lines: {'img': [(lo, hi, delta, where)], 'bss': [...]}."""
-    ranges = {
-    "img" : [], "bss" : []}
+    ranges = {"img": [], "bss": []}
     for n, line in marker_lines(path, errors):
         where = f"{path}:{n}"
         m = RANGE_RE.match(line)
@@ -292,8 +288,7 @@ def read_holds(path, errors):
 
 def bind(module, ranges, holds, absent, bodies, rows, errors):
     """Rows and bindings of the held bodies: [(addr, fn, where)], [(addr, name, body, entry)]."""
-    taken = {
-addr: (fn, where) for addr, fn, where in rows}
+    taken = {addr: (fn, where) for addr, fn, where in rows}
     held = {}
     out_rows, bindings = [], []
     for body, where in holds:
@@ -352,8 +347,7 @@ def generate(module, rows, ranges, bindings, absent):
                 out.append(f"static const sh2_reloc::range {module}_{kind}[] = {{")
                 out += [f"    {{0x{lo:08X}u, 0x{hi:08X}u, {signed_hex(d)}}}," for lo, hi, d, _ in ranges[kind]]
                 out.append("};")
-        arr = {
-k: (f"{module}_{k}", len(ranges[k])) if ranges[k] else ("nullptr", 0) for k in ("img", "bss")}
+        arr = {k: (f"{module}_{k}", len(ranges[k])) if ranges[k] else ("nullptr", 0) for k in ("img", "bss")}
         fields = f"{arr['img'][0]}, {arr['img'][1]}, {arr['bss'][0]}, {arr['bss'][1]}"
         out.append(f"const sh2_reloc {mp} = {{{fields}, {{}}}};")
         homes = sorted({ranges["img"].index(b[4]) for b in bindings})
