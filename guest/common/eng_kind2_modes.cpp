@@ -4,6 +4,7 @@
 // for facing 0, X -= +136 otherwise; sgn = 2 x facing - 1.
 #include "guest/common/eng.h"
 #include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -19,16 +20,6 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 void move_x(uint32_t a) {
     const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
     wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-}
-
-// The landing dust pair's request: the actor's position, scale, facing and priority.
-void landing_request(uint32_t a, uint32_t R) {
-    wr32(R + 4, rd32(a + act::X));
-    wr32(R + 8, rd32(a + act::HEIGHT));
-    wr32(R + 12, rd32(a + act::DEPTH));
-    wr16(R + 42, rd16(a + act::SCALE));
-    wr8(R + 55, rd8(a + act::FACING));
-    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
 }  // namespace
@@ -152,7 +143,7 @@ void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            landing_request(a, c->r[4]);
+            gspawn_request_from(c->r[4], a);
             GJUMP(c, img(m, eng::F_06079724));
         }
     }
@@ -190,7 +181,7 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
             wr16(c->r[14] + act::FRAME_TIMER, 0);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            landing_request(c->r[14], c->r[4]);
+            gspawn_request_from(c->r[4], c->r[14]);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x06082AC0u));
         }
     }

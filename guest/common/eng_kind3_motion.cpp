@@ -4,6 +4,7 @@
 // landed when its height +128 has reached its floor +120 (signed). Spawns go through the shared spawn
 // request record.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -26,16 +27,6 @@ void land(sh2_ctx *c, uint32_t a) {
     wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
     c->r[5] = 0;
     wr16(a + act::FRAME_TIMER, c->r[5]);
-}
-
-// The landing dust request: position, scale, facing and drawing order of actor a into record R.
-void dust_request(uint32_t a, uint32_t R) {
-    wr32(R + 4, rd32(a + act::X));
-    wr32(R + 8, rd32(a + act::HEIGHT));
-    wr32(R + 12, rd32(a + act::DEPTH));
-    wr16(R + 42, rd16(a + act::SCALE));
-    wr8(R + 55, rd8(a + act::FACING));
-    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
 // s(F) x the signed width +166: -width for facing 0, +width for facing 1.
@@ -71,7 +62,7 @@ void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             land(c, c->r[4]);
             wr8(c->r[4] + 282, rd8(c->r[4] + 282) + 1);
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
-            dust_request(c->r[4], R);
+            gspawn_request_from(R, c->r[4]);
             c->r[4] = R;
             GJUMP(c, img(m, eng::F_06079724));
         }
@@ -161,7 +152,7 @@ void eng_06085764(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (landed(c->r[14])) {
                 land(c, c->r[14]);
                 uint32_t R = bss(m, eng::SPAWN_REQUEST);
-                dust_request(c->r[14], R);
+                gspawn_request_from(R, c->r[14]);
                 c->r[4] = R;
                 GCALL(c, img(m, eng::F_06079724), img(m, 0x06085824u));
             }

@@ -301,12 +301,7 @@ void eng_06087944(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr16(a + act::FRAME_TIMER, 0);
             wr8(a + act::PHASE, rd8(a + act::PHASE) + 1);
             uint32_t R = bss(m, eng::SPAWN_REQUEST);
-            wr32(R + 4, rd32(a + act::X));
-            wr32(R + 8, rd32(a + act::HEIGHT));
-            wr32(R + 12, rd32(a + act::DEPTH));
-            wr16(R + 42, rd16(a + act::SCALE));
-            wr8(R + 55, rd8(a + act::FACING));
-            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
+            gspawn_request_from(R, a);
             c->r[4] = R;
             GJUMP(c, img(m, eng::F_06079724));
         }

@@ -2,6 +2,7 @@
 // guard stances), 7 (slide), 19 (dash with effects) and 21 (drop onto a waiting frame). Each is entered
 // by the motion step's jump with R4 = the actor and returns to the step's caller.
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -20,15 +21,6 @@ void step_height(uint32_t a) {
 void rerun(uint32_t a) {
     wr8(a + act::RERUN, 1);
     wr8(a + act::CHECKS, 7);
-}
-// The spawn request from the actor: X, height, depth, scale, layer, facing.
-void request_from(uint32_t q, uint32_t a) {
-    wr32(q + 4, rd32(a + act::X));
-    wr32(q + 8, rd32(a + act::HEIGHT));
-    wr32(q + 12, rd32(a + act::DEPTH));
-    wr16(q + 42, rd16(a + act::SCALE));
-    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-    wr8(q + 55, rd8(a + act::FACING));
 }
 
 }  // namespace
@@ -115,7 +107,7 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, k0::F_0601B7A4, img(m, 0x0606A9F2u));
     if (c->r[0] == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
-        request_from(c->r[4], c->r[14]);
+        gspawn_request_from(c->r[4], c->r[14]);
         GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AA30u));
     }
     step_x(c->r[14]);
@@ -147,7 +139,7 @@ void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr16(c->r[14] + act::FRAME_TIMER, 0);
             wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            request_from(c->r[4], c->r[14]);
+            gspawn_request_from(c->r[4], c->r[14]);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
         }
     }

@@ -152,6 +152,19 @@ static inline bool gbox_axis_misses(const sh2_ctx *c, uint32_t halfsz) {
         wr32((from) + act::CONTACT, rd32((from) + act::CONTACT) ^ (c)->r[0]);                                \
     } while (0)
 
+// ---- Spawn requests
+
+// Spawn request R takes actor a's position, scale, facing and drawing order (the landing dust and the
+// effects that start where an actor stands).
+static inline void gspawn_request_from(uint32_t R, uint32_t a) {
+    wr32(R + 4, rd32(a + act::X));
+    wr32(R + 8, rd32(a + act::HEIGHT));
+    wr32(R + 12, rd32(a + act::DEPTH));
+    wr16(R + 42, rd16(a + act::SCALE));
+    wr8(R + 55, rd8(a + act::FACING));
+    wr16(R + 46, rd16(a + act::DEPTH_BIAS));
+}
+
 // ---- Fades and scripts
 
 // A fade started by `fn` (one of the kernel's fade starters, or a register that holds one): R4 = the
