@@ -145,6 +145,11 @@ int bv_vfs_is_dir(const char *path) {
     return pack_is_dir(path);
 }
 
+int bv_vfs_folder_id(const char *path, uint64_t *dev, uint64_t *ino) {
+    if (is_pack_path(path)) return 0;
+    return bv_fs_identity(path, dev, ino);
+}
+
 bool bv_vfs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
     if (!is_pack_path(dir)) return bv_fs_enumerate(dir, cb, user);
     if (!cb) return false;

@@ -15,6 +15,11 @@ char *bv_vfs_load(const char *path, uint64_t *size);
 // 1 when the path names a directory, else 0.
 int bv_vfs_is_dir(const char *path);
 
+// The identity of a file-system folder (device and inode, a link followed): 1 with both filled in.
+// 0 for a pack folder, which has none (a pack holds no links, so its folders never repeat), and for
+// a path that cannot be looked at.
+int bv_vfs_folder_id(const char *path, uint64_t *dev, uint64_t *ino);
+
 // Lists the immediate children of a directory: the callback gets (user data, the directory name
 // ending in "/" - "bvp:" alone for the pack's root -, the child's name) and answers BV_FS_ENUM_*.
 // Pack children come in the pack's sorted order, files and folders mixed, each once; a missing pack

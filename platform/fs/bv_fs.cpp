@@ -172,6 +172,14 @@ int64_t bv_fs_size(const char *path) {
     return static_cast<int64_t>(st.st_size);
 }
 
+int bv_fs_identity(const char *path, uint64_t *dev, uint64_t *ino) {
+    struct stat st;
+    if (!path || !dev || !ino || stat(path, &st) != 0) return 0;
+    *dev = static_cast<uint64_t>(st.st_dev);
+    *ino = static_cast<uint64_t>(st.st_ino);
+    return 1;
+}
+
 bool bv_fs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
     if (!dir || !cb) return false;
     DIR *d = opendir(dir);

@@ -29,6 +29,8 @@ int bv_fs_is_file(const char *path);
 int bv_fs_exists(const char *path);
 // Size of the regular file at the path, or -1.
 int64_t bv_fs_size(const char *path);
+// The device and inode of what the path names (a link is followed): 1 with both filled in, else 0.
+int bv_fs_identity(const char *path, uint64_t *dev, uint64_t *ino);
 
 // Lists the immediate children of a folder ("." and ".." left out) in byte order of their names.
 // True when the folder was read and no callback answered BV_FS_ENUM_FAILURE.
