@@ -175,6 +175,22 @@ TEST_F(OpsTest, LocalPackFiles) {
     EXPECT_EQ(file_text(outside), "outside");
     EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
+    // A pack header whose index lies outside the file (96 bytes), and a whole pack whose one entry
+    // points past the end: refused with the working pack and its record kept.
+    std::string header_only = good.substr(0, 96);
+    header_only[8] = 10;
+    std::string far_entry = good;
+    far_entry[good.size() - 33 + 8 + 7] = 0x7F;  // the entry's data offset, top byte
+    for (const std::string &damaged : {header_only, far_entry}) {
+        lc::put(h.root.at("damaged.bvp"), damaged);
+        bv_task_reset(&task);
+        EXPECT_FALSE(InstallPackFromFile(h.root.at("damaged.bvp"), inst, &task));
+        EXPECT_EQ(info().state, BV_TASK_FAILED);
+        EXPECT_STREQ(info().error, "that pack is damaged (its index does not fit the file)");
+        EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), good);
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
+        EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
+    }
     // The installed pack itself: only its version is recorded.
     lc::put(inst + "/version.json", "{\"game\":\"0.1.3\",\"pack\":1}\n");
     bv_task_reset(&task);
