@@ -119,7 +119,7 @@ int read_list(const char *root) {
     char path[1200];
     snprintf(path, sizeof path, "%s/layers/layers.txt", root);
     uint64_t size = 0;
-    char *text = bv_vfs_load(path, &size);
+    char *text = bv_vfs_load(path, BV_FS_MAX_TEXT, &size);
     if (!text) return 0;
     read_lines(text, (size_t)size);
     free(text);
@@ -157,7 +157,7 @@ int take_palettes(uint32_t *out) {
 
 uint8_t *decode(const char *path, int *w, int *h, int sixteen) {
     uint64_t size = 0;
-    char *bytes = bv_vfs_load(path, &size);
+    char *bytes = bv_vfs_load(path, BV_FS_MAX_LARGE, &size);
     if (!bytes) return nullptr;
     int n = 0;
     void *px = nullptr;

@@ -45,7 +45,7 @@ void load_file(gfx_tex_entry *e) {
     // A pack path is read from the pack only, never from the file system.
     char *bytes = nullptr;
     if (e->path && (bvpack_strncasecmp(e->path, BV_VFS_PREFIX, 4) != 0 || bvpack_present()))
-        bytes = bv_vfs_load(e->path, &size);
+        bytes = bv_vfs_load(e->path, BV_FS_MAX_PICTURE, &size);
     if (!bytes) {
         gfx_log("HD texture %s: cannot read", e->path);
         publish(e, TEX_FAILED);

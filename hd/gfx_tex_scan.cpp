@@ -311,8 +311,9 @@ uint32_t gfx_tex_init(void) {
         if (k == TEX_KIND_GLYPHS) {
             char codes[1024];
             uint64_t size = 0;
-            char *text =
-                bv_fs_join(codes, sizeof codes, path, "codes.txt") ? bv_vfs_load(codes, &size) : nullptr;
+            char *text = bv_fs_join(codes, sizeof codes, path, "codes.txt")
+                             ? bv_vfs_load(codes, BV_FS_MAX_TEXT, &size)
+                             : nullptr;
             if (text) read_codes(text, (size_t)size);
             free(text);
         }

@@ -134,7 +134,7 @@ std::string FormatBytes(uint64_t count) {
 }
 
 bool ReadVersionJson(const std::string &dir, Installed *out) {
-    char *text = bv_fs_load(PathJoin(dir, "version.json").c_str(), nullptr);
+    char *text = bv_fs_load(PathJoin(dir, "version.json").c_str(), BV_FS_MAX_RECORD, nullptr);
     if (!text) return false;
     char game[32];
     if (!bv_json_string(text, "game", game, sizeof game)) {

@@ -127,7 +127,7 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
     bv_fs_mkdirs(PathJoin(install_dir, "packs").c_str());
     std::string part = target + ".part";
     bool ok = false;
-    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = bv_fs_open_regular(source.c_str());
     // Whatever sits at the temporary name (a stale copy, or a link) goes first: the copy is never
     // written through a link.
     unlink(part.c_str());

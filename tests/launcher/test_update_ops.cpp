@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include "common/in_time.h"
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/update/update_ops.h"
@@ -150,6 +151,25 @@ TEST_F(OpsTest, LocalPackFiles) {
         EXPECT_FALSE(InstallPackFromFile(h.root.at("bad.bvp"), inst, &task));
         EXPECT_STREQ(info().error, "that file is not an HD pack (.bvp)");
         EXPECT_FALSE(lc::exists(inst + "/packs")) << "refused before anything is copied";
+    }
+    // A FIFO without a writer and a link to /dev/zero are no packs, refused at once (in a child
+    // stopped after five seconds).
+    mkfifo(h.root.at("fifo.bvp").c_str(), 0644);
+    symlink("/dev/zero", h.root.at("zero.bvp").c_str());
+    for (const char *name : {"fifo.bvp", "zero.bvp"}) {
+        SCOPED_TRACE(name);
+        std::string p = h.root.at(name);
+        EXPECT_EQ(exit_code_in_time(5,
+                                    [&] {
+                                        bv_task_reset(&task);
+                                        return !InstallPackFromFile(p, inst, &task) &&
+                                                       std::string(info().error) ==
+                                                           "that file is not an HD pack (.bvp)"
+                                                   ? 0
+                                                   : 1;
+                                    }),
+                  0);
+        EXPECT_FALSE(lc::exists(inst + "/packs"));
     }
     bv_task_reset(&task);
     EXPECT_FALSE(InstallPackFromFile(h.root.at("missing.bvp"), inst, &task));
