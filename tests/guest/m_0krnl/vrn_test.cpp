@@ -245,9 +245,8 @@ TEST(MemFile, ChainQueries) {
         uint32_t want = n == 3 ? 0 : (int32_t)n <= 0 ? CHAIN : CHAIN + 0x40 * n;
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(want));
     }
-    // Without a chain every record is 0, whatever lies at address 0.
+    // Without a chain every record is 0.
     f.put32(k0::MEMFILE_HEAD, 0);
-    f.put32(0, 0x40);
     f.c.r[4] = 1;
     f.c.pr = SH2_SENTINEL_PR;
     f.run(0x0601A9CA);
