@@ -12,7 +12,7 @@
 
 int load_lang(int slot, const char *path) {
     uint64_t size = 0;
-    char *buf = bv_vfs_load(path, &size);
+    char *buf = bv_vfs_load(path, BV_FS_MAX_TEXT, &size);
     if (!buf) return 0;
     int ok = ft_lang_parse(slot, buf, (size_t)size, path);
     free(buf);

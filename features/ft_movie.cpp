@@ -235,7 +235,7 @@ void open_movie(void) {
         snprintf(path, sizeof path, "%stexpack/video/open.ivf", bv_path_data_dir());
     double t0 = now_ms();
     uint64_t size = 0;
-    uint8_t *file = (uint8_t *)bv_vfs_load(path, &size);
+    uint8_t *file = (uint8_t *)bv_vfs_load(path, BV_FS_MAX_LARGE, &size);
     if (!file) return fail_open(path);
     mv.file = file;
     mv.size = size;

@@ -40,7 +40,7 @@ size_t normalise(const char *in, char out[kPathMax]) {
     return n;
 }
 
-char *pack_load(const char *path, uint64_t *size) {
+char *pack_load(const char *path, uint64_t limit, uint64_t *size) {
     char key[kPathMax];
     normalise(path + 4, key);
     uint32_t count;
@@ -48,6 +48,11 @@ char *pack_load(const char *path, uint64_t *size) {
     uint32_t i = bvpack_lower_bound(key);
     if (i >= count || bvpack_strcasecmp(entries[i].name, key) != 0) return nullptr;
     const bvpack_entry *e = &entries[i];
+    if (e->content_size > limit) {
+        std::fprintf(stderr, "[bvpack] %s: larger than %llu bytes; not read\n", e->name,
+                     static_cast<unsigned long long>(limit));
+        return nullptr;
+    }
     bool packed = e->compression == 1;
 
     // A compressed file is read first (its stored bytes lie inside the pack) and its frame must
@@ -135,14 +140,19 @@ bool pack_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
 
 }  // namespace
 
-char *bv_vfs_load(const char *path, uint64_t *size) {
-    if (!is_pack_path(path)) return bv_fs_load(path, size);
-    return pack_load(path, size);
+char *bv_vfs_load(const char *path, uint64_t limit, uint64_t *size) {
+    if (!is_pack_path(path)) return bv_fs_load(path, limit, size);
+    return pack_load(path, limit, size);
 }
 
 int bv_vfs_is_dir(const char *path) {
     if (!is_pack_path(path)) return bv_fs_is_dir(path);
     return pack_is_dir(path);
+}
+
+int bv_vfs_folder_id(const char *path, uint64_t *dev, uint64_t *ino) {
+    if (is_pack_path(path)) return 0;
+    return bv_fs_identity(path, dev, ino);
 }
 
 bool bv_vfs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {

@@ -8,12 +8,19 @@
 
 #define BV_VFS_PREFIX "bvp:"
 
-// Loads a whole file into a new buffer followed by one NUL byte, or null. size (may be null) receives
-// the size without the NUL; it is left untouched when the file is missing. Release with free().
-char *bv_vfs_load(const char *path, uint64_t *size);
+// Loads a whole file of at most limit bytes (one of the BV_FS_MAX_ limits of its kind) into a new
+// buffer followed by one NUL byte, or null; outside the pack only a regular file is read (see
+// bv_fs_load). size (may be null) receives the size without the NUL; it is left untouched when the
+// file is missing. Release with free().
+char *bv_vfs_load(const char *path, uint64_t limit, uint64_t *size);
 
 // 1 when the path names a directory, else 0.
 int bv_vfs_is_dir(const char *path);
+
+// The identity of a file-system folder (device and inode, a link followed): 1 with both filled in.
+// 0 for a pack folder, which has none (a pack holds no links, so its folders never repeat), and for
+// a path that cannot be looked at.
+int bv_vfs_folder_id(const char *path, uint64_t *dev, uint64_t *ino);
 
 // Lists the immediate children of a directory: the callback gets (user data, the directory name
 // ending in "/" - "bvp:" alone for the pack's root -, the child's name) and answers BV_FS_ENUM_*.

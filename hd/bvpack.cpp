@@ -155,10 +155,11 @@ int load_pack(const char *path, bvpack_state *st) {
         return -1;
     };
 
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    // A FIFO or device at the path is refused without waiting on it.
+    int fd = bv_fs_open_regular(path);
     if (fd < 0) return -1;
     struct stat sb;
-    if (fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+    if (fstat(fd, &sb) != 0) {
         close(fd);
         return -1;
     }

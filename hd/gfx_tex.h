@@ -75,6 +75,20 @@ int entry_reserve(int32_t n);
 int32_t find_entry(uint32_t kind, gfx_tex_key key, uint32_t bank, int use_bank);
 int32_t add_glyph_entry(int32_t model, gfx_tex_key key, int32_t code, int32_t size);
 
+// ---- PNG decoding ---------------------------------------------------------------------------------
+
+enum : int { TEX_PNG_OK = 0, TEX_PNG_NOT_PNG = -1, TEX_PNG_TOO_BIG = -2 };
+
+// Width and height from a PNG's header (the signature, then IHDR); 1 on success, 0 when the bytes do
+// not begin like a PNG.
+int tex_png_size(const void *data, size_t size, int *w, int *h);
+// Decodes a PNG of at most max_w x max_h pixels with libpng: to 8-bit RGBA (grey16 = 0) or to one
+// 16-bit grey channel (grey16 = 1), the same pixels stb_image gives. A larger image is refused from
+// its header, before anything is decoded or allocated. Returns the pixels (malloc, w * h * 4 bytes or
+// w * h 16-bit values) and why = TEX_PNG_OK, or null with why = TEX_PNG_TOO_BIG or TEX_PNG_NOT_PNG.
+void *tex_png_decode(const void *data, size_t size, int max_w, int max_h, int grey16, int *w, int *h,
+                     int *why);
+
 // ---- Models ---------------------------------------------------------------------------------------
 
 enum : int32_t {

@@ -184,7 +184,7 @@ void dump_meta_line(gfx_tex_key key, int type, int w, int h, int mode, uint32_t 
 
 void read_meta(const char *path, int reference) {
     uint64_t size = 0;
-    char *text = bv_vfs_load(path, &size);
+    char *text = bv_vfs_load(path, BV_FS_MAX_TEXT, &size);
     if (!text) return;
     read_meta_text(text, (size_t)size, reference);
     free(text);

@@ -53,7 +53,7 @@ int load_font(const char *folder, int32_t model) {
     gfx_tex_font *slot = &tx.fonts[tx.font_count];
     memset(slot, 0, sizeof *slot);
     uint64_t size = 0;
-    uint8_t *data = (uint8_t *)bv_vfs_load(f.path, &size);
+    uint8_t *data = (uint8_t *)bv_vfs_load(f.path, BV_FS_MAX_FONT, &size);
     int offset = -1;
     if (data && size >= 16 && size < (1ull << 31)) offset = stbtt_GetFontOffsetForIndex(data, 0);
     if (!data || !tables_inside(data, size, offset) || !stbtt_InitFont(&slot->info, data, offset)) {

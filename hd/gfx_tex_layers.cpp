@@ -6,8 +6,6 @@
 
 #include <atomic>
 
-#include <stb/stb_image.h>
-
 #include "hd/bv_vfs.h"
 #include "hd/gfx_tex.h"
 #include "platform/sdlx/sdlx.h"
@@ -119,7 +117,7 @@ int read_list(const char *root) {
     char path[1200];
     snprintf(path, sizeof path, "%s/layers/layers.txt", root);
     uint64_t size = 0;
-    char *text = bv_vfs_load(path, &size);
+    char *text = bv_vfs_load(path, BV_FS_MAX_TEXT, &size);
     if (!text) return 0;
     read_lines(text, (size_t)size);
     free(text);
@@ -155,19 +153,31 @@ int take_palettes(uint32_t *out) {
     return 1;
 }
 
-uint8_t *decode(const char *path, int *w, int *h, int sixteen) {
-    uint64_t size = 0;
-    char *bytes = bv_vfs_load(path, &size);
-    if (!bytes) return nullptr;
-    int n = 0;
-    void *px = nullptr;
-    if (size <= 0x7FFFFFFF) {
-        if (sixteen)
-            px = stbi_load_16_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 1);
-        else
-            px = stbi_load_from_memory((const stbi_uc *)bytes, (int)size, w, h, &n, 4);
-    }
-    free(bytes);
+// A layer image read but not yet decoded: its bytes and the size its header gives.
+struct png_file {
+    char *bytes;
+    uint64_t size;
+    int w, h;
+};
+
+// Loads the file and reads the size from its header; false (nothing kept) when it cannot be read or
+// does not begin like a PNG.
+bool open_png(const char *path, png_file *f) {
+    f->size = 0;
+    f->bytes = bv_vfs_load(path, BV_FS_MAX_LARGE, &f->size);
+    if (f->bytes && tex_png_size(f->bytes, (size_t)f->size, &f->w, &f->h)) return true;
+    free(f->bytes);
+    f->bytes = nullptr;
+    return false;
+}
+
+// Decodes an opened file, whose header has been checked, to RGBA8 or to 16-bit grey; the bytes are
+// released either way.
+uint8_t *decode(png_file *f, int sixteen) {
+    int w = 0, h = 0, why = 0;
+    void *px = tex_png_decode(f->bytes, (size_t)f->size, f->w, f->h, sixteen, &w, &h, &why);
+    free(f->bytes);
+    f->bytes = nullptr;
     return (uint8_t *)px;
 }
 
@@ -185,25 +195,38 @@ void bg_load_job(void) {
         if (strcmp(L->stage, bg.job_stage) != 0) continue;
         char path[1400];
         snprintf(path, sizeof path, "%s/layers/%s/%s.png", tx.root, bg.job_model, L->name);
-        int w = 0, h = 0, iw = 0, ih = 0;
-        uint8_t *img = decode(path, &w, &h, 0);
-        if (!img) continue;
+        // Both sizes come from the files' headers and are checked before either is decoded.
+        png_file fi, fx;
+        if (!open_png(path, &fi)) continue;
         snprintf(path, sizeof path, "%s/layers/%s.idx.png", tx.root, L->name);
-        uint8_t *idx = decode(path, &iw, &ih, 1);
-        if (!idx) {
-            char why[80];
-            snprintf(why, sizeof why, "no index map (layers/%s.idx.png)", L->name);
+        char why[80];
+        snprintf(why, sizeof why, "no index map (layers/%s.idx.png)", L->name);
+        if (!open_png(path, &fx)) {
             gfx_log("HD layer %s (%s): %s", L->name, bg.job_model, why);
-            stbi_image_free(img);
+            free(fi.bytes);
             continue;
         }
+        int w = fi.w, h = fi.h, ih = fx.h;
         double scale = (double)w / L->width;
-        if (iw != L->width || ih != L->height || fabs((double)h - L->height * scale) > 0.5 || w > kMaxSide) {
+        if (fx.w != L->width || fx.h != L->height || fabs((double)h - L->height * scale) > 0.5 ||
+            w > kMaxSide || h > kMaxSide) {
             gfx_log("HD layer %s (%s): %s", L->name, bg.job_model, "size does not match layers.txt");
-            stbi_image_free(img);
-            stbi_image_free(idx);
+            free(fi.bytes);
+            free(fx.bytes);
             continue;
         }
+        uint8_t *img = decode(&fi, 0);
+        if (!img) {
+            free(fx.bytes);
+            continue;
+        }
+        uint8_t *idx = decode(&fx, 1);
+        if (!idx) {
+            gfx_log("HD layer %s (%s): %s", L->name, bg.job_model, why);
+            free(img);
+            continue;
+        }
+        int iw = fx.w;
         bg.job_set[n] = {i, (float)scale, w, h, 0, (int32_t)total_h, 0, (int32_t)total_ih};
         rgba[n] = img;
         index[n] = idx;
@@ -243,8 +266,8 @@ void bg_load_job(void) {
                 (int)total_h);
     }
     for (int k = 0; k < n; k++) {
-        stbi_image_free(rgba[k]);
-        stbi_image_free(index[k]);
+        free(rgba[k]);
+        free(index[k]);
     }
     bg.job_ns = now_ns() - t0;
 }

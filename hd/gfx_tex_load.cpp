@@ -1,12 +1,9 @@
 // Loading one replacement: a PNG from the texpack, a font glyph or a whole line of text rasterised.
-#include <limits.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <atomic>
-
-#include <stb/stb_image.h>
 
 #include "hd/bv_vfs.h"
 #include "hd/bvpack.h"
@@ -45,19 +42,21 @@ void load_file(gfx_tex_entry *e) {
     // A pack path is read from the pack only, never from the file system.
     char *bytes = nullptr;
     if (e->path && (bvpack_strncasecmp(e->path, BV_VFS_PREFIX, 4) != 0 || bvpack_present()))
-        bytes = bv_vfs_load(e->path, &size);
+        bytes = bv_vfs_load(e->path, BV_FS_MAX_PICTURE, &size);
     if (!bytes) {
         gfx_log("HD texture %s: cannot read", e->path);
         publish(e, TEX_FAILED);
         return;
     }
     std::atomic_ref<uint32_t>(tx.decodes).fetch_add(1, std::memory_order_relaxed);
-    int w = 0, h = 0, n = 0;
+    // No image larger than an atlas layer can ever be placed: such a file is refused from its header,
+    // before anything is decoded, and logged once (its entry fails for good).
+    int w = 0, h = 0, why = TEX_PNG_NOT_PNG;
     uint8_t *px =
-        size <= INT_MAX ? stbi_load_from_memory((const stbi_uc *)bytes, (int)size, &w, &h, &n, 4) : nullptr;
+        (uint8_t *)tex_png_decode(bytes, (size_t)size, TEX_LAYER_SIZE, TEX_LAYER_SIZE, 0, &w, &h, &why);
     free(bytes);
     if (!px) {
-        gfx_log("HD texture %s: not a PNG", e->path);
+        gfx_log(why == TEX_PNG_TOO_BIG ? "HD texture %s: too big" : "HD texture %s: not a PNG", e->path);
         publish(e, TEX_FAILED);
         return;
     }

@@ -4,6 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <utility>
+#include <vector>
+
 #include "hd/bv_vfs.h"
 #include "hd/bvpack.h"
 #include "hd/gfx_tex.h"
@@ -15,8 +18,7 @@ namespace {
 
 const char *const cat_dir[4] = {"sprites", "tiles", "portraits", "glyphs"};
 
-// Folders deeper than this below a model folder are not entered (a link to a parent would otherwise
-// never end).
+// Folders deeper than this below a model folder are not entered.
 constexpr int kMaxDepth = 24;
 
 int ieq(const char *a, const char *b) {
@@ -74,9 +76,27 @@ void list_category(const char *path, cat_list *l) {
     qsort(l->names, (size_t)l->count, sizeof l->names[0], cmp_name);
 }
 
+// The folders one model's scan has entered, by device and inode: a folder reached again through a
+// link (to itself, to a parent or to a sibling) is not entered again, so each file is registered once
+// and links to "." cannot multiply the listings.
+struct scan_seen {
+    std::vector<std::pair<uint64_t, uint64_t>> folders;
+};
+
+// 1 when the folder may be entered (and it is now remembered), 0 when it was entered before.
+int first_visit(scan_seen *seen, const char *path) {
+    uint64_t dev = 0, ino = 0;
+    if (!bv_vfs_folder_id(path, &dev, &ino)) return 1;
+    for (const auto &f : seen->folders)
+        if (f.first == dev && f.second == ino) return 0;
+    seen->folders.emplace_back(dev, ino);
+    return 1;
+}
+
 struct scan_ctx {
     int32_t model;
     int depth;
+    scan_seen *seen;
 };
 
 int loose_cb(void *user, const char *dir, const char *name) {
@@ -89,8 +109,8 @@ int scan_cb(void *user, const char *dir, const char *name) {
     char path[1024];
     if (!bv_fs_join(path, sizeof path, dir, name)) return 0;
     if (bv_vfs_is_dir(path)) {
-        if (c->depth >= kMaxDepth) return 0;
-        scan_ctx inner = {c->model, c->depth + 1};
+        if (c->depth >= kMaxDepth || !first_visit(c->seen, path)) return 0;
+        scan_ctx inner = {c->model, c->depth + 1, c->seen};
         bv_vfs_enumerate(path, scan_cb, &inner);
     } else {
         add_entry(dir, name, c->model);
@@ -99,7 +119,9 @@ int scan_cb(void *user, const char *dir, const char *name) {
 }
 
 void scan_folder(const char *path, int32_t model) {
-    scan_ctx c = {model, 0};
+    scan_seen seen;
+    first_visit(&seen, path);
+    scan_ctx c = {model, 0, &seen};
     bv_vfs_enumerate(path, scan_cb, &c);
 }
 
@@ -289,8 +311,9 @@ uint32_t gfx_tex_init(void) {
         if (k == TEX_KIND_GLYPHS) {
             char codes[1024];
             uint64_t size = 0;
-            char *text =
-                bv_fs_join(codes, sizeof codes, path, "codes.txt") ? bv_vfs_load(codes, &size) : nullptr;
+            char *text = bv_fs_join(codes, sizeof codes, path, "codes.txt")
+                             ? bv_vfs_load(codes, BV_FS_MAX_TEXT, &size)
+                             : nullptr;
             if (text) read_codes(text, (size_t)size);
             free(text);
         }

@@ -76,18 +76,16 @@ std::vector<uint8_t> framed(const uint8_t *payload, size_t n) {
     return out;
 }
 
-// The payload of a framed file, or false when it is missing, truncated or damaged.
+// The payload of a framed file, or false when it is missing, truncated, damaged, larger than any save
+// or not a regular file (present tells whether something is at the path).
 bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
-    *present = false;
-    FILE *fp = fopen(p.c_str(), "rb");
-    if (!fp) return false;
-    *present = true;
-    std::vector<uint8_t> all;
-    uint8_t buf[8192];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, fp)) > 0 && all.size() <= HEADER + KESP_DIR_SIZE + KESP_MAX_DATA)
-        all.insert(all.end(), buf, buf + n);
-    fclose(fp);
+    *present = bv_fs_exists(p.c_str()) == 1;
+    if (!*present) return false;
+    uint64_t size = 0;
+    char *bytes = bv_fs_load(p.c_str(), HEADER + KESP_DIR_SIZE + KESP_MAX_DATA, &size);
+    if (!bytes) return false;
+    std::vector<uint8_t> all(bytes, bytes + size);
+    free(bytes);
     if (all.size() < HEADER || memcmp(all.data(), MAGIC, 4) != 0) return false;
     uint32_t len = get_le32(all.data() + 4);
     if (all.size() != HEADER + len) return false;
@@ -97,8 +95,14 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
     return true;
 }
 
-// Writes the bytes through "<file>.tmp" and renames them into place once they are on the disk.
+// Writes the bytes through "<file>.tmp" and renames them into place once they are on the disk. Only a
+// regular file (or nothing) is replaced: a FIFO, device, folder or link planted at the save's name
+// stays, and the save is not written.
 bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
+    if (!bv_fs_replaceable(p.c_str())) {
+        fprintf(stderr, "[hle] save: %s is not a regular file\n", p.c_str());
+        return false;
+    }
     fs::path tmp = p;
     tmp += ".tmp";
     return bv_fs_save_via(p.c_str(), tmp.c_str(), bytes.data(), bytes.size()) == 1;

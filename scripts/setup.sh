@@ -9,7 +9,7 @@ RUN_PACKAGES=(
   cmake ninja-build g++ pkg-config python3 tar
   # libraries
   libsdl2-dev libdav1d-dev libzstd-dev libmbedtls-dev libstb-dev libflac-dev
-  libvorbis-dev libjansson-dev
+  libvorbis-dev libjansson-dev libpng-dev
   libimgui-dev libvulkan-dev glslang-tools libcurl4-openssl-dev libgl-dev libegl-dev
   # game update packages: the member list is read from the gzip stream
   zlib1g-dev

@@ -253,9 +253,7 @@ int bv_port_load(void) {
     bv_port_defaults(&bv_port);
     if (!bv_fs_exists(bv_port_file)) return 1;
     uint64_t len = 0;
-    char *text = bv_fs_is_file(bv_port_file) && bv_fs_size(bv_port_file) <= (1 << 20)
-                     ? bv_fs_load(bv_port_file, &len)
-                     : nullptr;
+    char *text = bv_fs_load(bv_port_file, BV_FS_MAX_RECORD, &len);
     if (!text) {
         fprintf(stderr, "[hle] cannot read %s; using the default settings\n", bv_port_file);
         return -1;

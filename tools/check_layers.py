@@ -39,7 +39,7 @@ ROOMS = {
              "machine", "sound", "video", "video/opengl", "video/vulkan", "hd", "host", "update",
              "update/rows", "features"],
     "launcher/core": ["platform/fs", "platform/sdlx", "disc", "update"],
-    "launcher/update": ["platform/fs", "platform/sdlx", "update", "launcher/core"],
+    "launcher/update": ["platform/fs", "platform/sdlx", "hd", "update", "launcher/core"],
     "launcher/ui": ["platform/fs", "platform/sdlx", "disc", "update", "launcher/core", "launcher/update"],
     "launcher": ["platform/os", "platform/sdlx", "update", "launcher/core", "launcher/update", "launcher/ui"],
     "tools": ["runtime", "platform/fs", "disc", "guest"],

@@ -5,6 +5,7 @@
 #include <mbedtls/ecp.h>
 #include <mbedtls/sha256.h>
 #include <jansson.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fs/bv_fs.h"
 #include "platform/sha/bv_sha256.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
@@ -122,8 +124,12 @@ void bv_sha256(const void *data, size_t len, uint8_t digest[32]) {
 }
 
 int bv_sha256_file(const char *path, char text[65], BvTask *task) {
-    FILE *f = fopen(path, "rb");
-    if (!f) return 0;
+    int fd = bv_fs_open_regular(path);
+    FILE *f = fd >= 0 ? fdopen(fd, "rb") : nullptr;
+    if (!f) {
+        if (fd >= 0) close(fd);
+        return 0;
+    }
     const size_t chunk = 4u << 20;
     unsigned char *buf = (unsigned char *)malloc(chunk);
     bv_sha_ctx ctx;

@@ -45,7 +45,7 @@ std::string json_escaped(const char *s) {
 int bv_version_json_read(const char *folder, char *game, size_t game_size, int *pack) {
     char path[kPathMax];
     if (!bv_fs_join(path, sizeof path, folder, "version.json")) return 0;
-    char *text = bv_fs_load(path, nullptr);
+    char *text = bv_fs_load(path, BV_FS_MAX_RECORD, nullptr);
     if (!text) return 0;
     if (game && game_size > 0) game[0] = 0;
     if (pack) *pack = -1;
@@ -85,7 +85,7 @@ int bv_version_json_write(const char *folder, const char *game, int pack) {
 
 int bv_bvp_header(const char *path, int *version) {
     if (!path) return 0;
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    int fd = bv_fs_open_regular(path);
     if (fd < 0) return 0;
     unsigned char h[96];
     size_t got = 0;

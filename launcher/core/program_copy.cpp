@@ -77,10 +77,10 @@ std::string parent_of(const std::string &path) {
 // file layer's copy it does not flush each file to disk (as cp does not): a flush per file made an
 // install of a few thousand files several times slower, and an interrupted install is simply run again.
 bool copy_program_file(const std::string &from, const std::string &to) {
-    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = bv_fs_open_regular(from.c_str());
     if (in < 0) return false;
     struct stat st;
-    if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(in, &st) != 0) {
         close(in);
         return false;
     }
@@ -163,7 +163,7 @@ std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::stri
 
 std::vector<std::string> ReadInstalledList(const std::string &install_dir) {
     std::vector<std::string> lines;
-    char *text = bv_fs_load(PathJoin(install_dir, "update/instalados.txt").c_str(), nullptr);
+    char *text = bv_fs_load(PathJoin(install_dir, "update/instalados.txt").c_str(), BV_FS_MAX_TEXT, nullptr);
     if (!text) return lines;
     const char *p = text;
     while (*p) {

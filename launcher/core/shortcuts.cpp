@@ -26,7 +26,7 @@ std::string test_links_dir(const std::string &install_dir) {
 std::string desktop_from_user_dirs(void) {
     const char *cfg = std::getenv("XDG_CONFIG_HOME");
     std::string base = (cfg && cfg[0] == '/') ? cfg : PathJoin(HomeDir(), ".config");
-    char *text = bv_fs_load(PathJoin(base, "user-dirs.dirs").c_str(), nullptr);
+    char *text = bv_fs_load(PathJoin(base, "user-dirs.dirs").c_str(), BV_FS_MAX_RECORD, nullptr);
     if (!text) return "";
     std::string result;
     const char *p = text;
@@ -287,7 +287,7 @@ bool RegisterUninstall(const std::string &install_dir, const std::string &versio
 void UpdateUninstallVersion(const std::string &version) {
     std::string path = UninstallEntryPath();
     if (path.empty() || !IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
-    char *text = bv_fs_load(path.c_str(), nullptr);
+    char *text = bv_fs_load(path.c_str(), BV_FS_MAX_RECORD, nullptr);
     if (!text) return;
     std::string out;
     const char *p = text;

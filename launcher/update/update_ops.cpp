@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hd/bvpack.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "launcher/core/process.h"
@@ -25,6 +26,11 @@ constexpr size_t kCopyBlock = 8388608;
 
 const char *msg_close_for_pack(void) {
     return L("cierra el juego antes de instalar el pack", "close the game before installing the pack");
+}
+
+const char *msg_damaged_pack(void) {
+    return L("ese pack está dañado (su índice no cuadra con el fichero)",
+             "that pack is damaged (its index does not fit the file)");
 }
 
 bool same_file(const std::string &a, const std::string &b) {
@@ -102,6 +108,12 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
         bv_task_fail(task, L("ese fichero no es un pack HD (.bvp)", "that file is not an HD pack (.bvp)"));
         return false;
     }
+    // The header alone proves little: the whole pack must mount (index, names, every entry inside the
+    // file) before it takes the place of one that works.
+    if (bvpack_check(source.c_str(), nullptr) != 0) {
+        bv_task_fail(task, msg_damaged_pack());
+        return false;
+    }
     if (IsGameRunning(install_dir)) {
         bv_task_fail(task, msg_close_for_pack());
         return false;
@@ -115,7 +127,7 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
     bv_fs_mkdirs(PathJoin(install_dir, "packs").c_str());
     std::string part = target + ".part";
     bool ok = false;
-    int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = bv_fs_open_regular(source.c_str());
     // Whatever sits at the temporary name (a stale copy, or a link) goes first: the copy is never
     // written through a link.
     unlink(part.c_str());
@@ -163,7 +175,10 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
     }
     if (in >= 0) close(in);
     if (out >= 0 && close(out) != 0) ok = false;
-    if (ok && rename(part.c_str(), target.c_str()) == 0) {
+    // The copy is what takes the pack's place, so the copy is checked again (the source may have
+    // changed while it was read).
+    bool whole = !ok || bvpack_check(part.c_str(), nullptr) == 0;
+    if (ok && whole && rename(part.c_str(), target.c_str()) == 0) {
         record_pack(install_dir, version);
         bv_task_finish(task);
         return true;
@@ -171,6 +186,8 @@ bool InstallPackFromFile(const std::string &source, const std::string &install_d
     unlink(part.c_str());
     if (bv_task_cancelled(task))
         bv_task_fail(task, L("cancelado", "cancelled"));
+    else if (!whole)
+        bv_task_fail(task, msg_damaged_pack());
     else
         bv_task_fail(
             task, L("no se pudo copiar el pack (¿espacio libre?)", "could not copy the pack (free space?)"));

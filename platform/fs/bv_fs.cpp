@@ -105,45 +105,75 @@ int remove_at(int dfd, const char *name, dev_t dev, int depth) {
 
 }  // namespace
 
-char *bv_fs_load(const char *path, uint64_t *size) {
-    if (!path) return nullptr;
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
+int bv_fs_open_regular(const char *path) {
+    if (!path) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        int e = errno;
+        close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+char *bv_fs_load(const char *path, uint64_t limit, uint64_t *size) {
+    int fd = bv_fs_open_regular(path);
     if (fd < 0) return nullptr;
     struct stat st;
-    size_t cap = 4096;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        if (static_cast<uint64_t>(st.st_size) >= SIZE_MAX) {
-            close(fd);
-            return nullptr;
-        }
-        cap = static_cast<size_t>(st.st_size) + 1;
+    if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > limit || limit >= SIZE_MAX) {
+        close(fd);
+        errno = EFBIG;
+        return nullptr;
     }
+    // The size measured is a guess (the file may change while it is read): the buffer grows as
+    // needed, but never past the limit.
+    size_t cap = static_cast<size_t>(st.st_size) + 1;
+    if (cap < 4096) cap = 4096;
+    if (cap > limit + 1) cap = static_cast<size_t>(limit) + 1;
     char *buf = static_cast<char *>(std::malloc(cap));
     size_t len = 0;
-    bool ok = buf != nullptr;
-    while (ok) {
+    int err = buf ? 0 : ENOMEM;
+    while (!err) {
         if (len + 1 >= cap) {
-            if (cap > SIZE_MAX / 2) {
-                ok = false;
+            if (len >= limit) {
+                // Full to the limit: one byte more means the file is over it.
+                char probe;
+                ssize_t n = read(fd, &probe, 1);
+                if (n < 0 && errno == EINTR) continue;
+                if (n != 0) err = n > 0 ? EFBIG : errno;
                 break;
             }
-            char *grown = static_cast<char *>(std::realloc(buf, cap * 2));
+            size_t grown_cap = cap > (limit + 1) / 2 ? static_cast<size_t>(limit) + 1 : cap * 2;
+            char *grown = static_cast<char *>(std::realloc(buf, grown_cap));
             if (!grown) {
-                ok = false;
+                err = ENOMEM;
                 break;
             }
             buf = grown;
-            cap *= 2;
+            cap = grown_cap;
         }
         ssize_t n = read(fd, buf + len, cap - 1 - len);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
+        if (n < 0) err = errno;
         if (n <= 0) break;
         len += static_cast<size_t>(n);
     }
     close(fd);
-    if (!ok) {
+    if (err) {
         std::free(buf);
+        errno = err;
         return nullptr;
     }
     buf[len] = 0;
@@ -170,6 +200,14 @@ int64_t bv_fs_size(const char *path) {
     struct stat st;
     if (!path || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<int64_t>(st.st_size);
+}
+
+int bv_fs_identity(const char *path, uint64_t *dev, uint64_t *ino) {
+    struct stat st;
+    if (!path || !dev || !ino || stat(path, &st) != 0) return 0;
+    *dev = static_cast<uint64_t>(st.st_dev);
+    *ino = static_cast<uint64_t>(st.st_ino);
+    return 1;
 }
 
 bool bv_fs_enumerate(const char *dir, bv_fs_enum_cb cb, void *user) {
@@ -264,12 +302,19 @@ int bv_fs_save(const char *path, const void *data, size_t size) {
     return bv_fs_save_via(path, (std::string(path) + ".new").c_str(), data, size);
 }
 
+int bv_fs_replaceable(const char *path) {
+    struct stat st;
+    if (!path) return 0;
+    if (lstat(path, &st) != 0) return errno == ENOENT ? 1 : 0;
+    return S_ISREG(st.st_mode) ? 1 : 0;
+}
+
 int bv_fs_copy(const char *from, const char *to) {
     if (!from || !to) return 0;
     copy_fill c;
-    c.in = open(from, O_RDONLY | O_CLOEXEC);
+    c.in = bv_fs_open_regular(from);
     if (c.in < 0) return 0;
-    if (fstat(c.in, &c.st) != 0 || !S_ISREG(c.st.st_mode)) {
+    if (fstat(c.in, &c.st) != 0) {
         close(c.in);
         return 0;
     }

@@ -17,9 +17,24 @@ enum {
 // name). Returns one of the BV_FS_ENUM_ values; anything else goes on.
 typedef int (*bv_fs_enum_cb)(void *user, const char *dirname, const char *name);
 
-// Loads a whole file into a new buffer from malloc, followed by one NUL byte; size (may be null)
-// receives the size without the NUL. Null when the file cannot be read. Release with free().
-char *bv_fs_load(const char *path, uint64_t *size);
+// Size limits of whole-file loads, one per kind of file. A file over its kind's limit is not read.
+constexpr uint64_t BV_FS_MAX_RECORD = 1ull << 20;    // version.json, settings, lists, desktop entries
+constexpr uint64_t BV_FS_MAX_TEXT = 64ull << 20;     // the texpack's text files, language files
+constexpr uint64_t BV_FS_MAX_PICTURE = 64ull << 20;  // one replacement PNG (2,048 pixels a side at most)
+constexpr uint64_t BV_FS_MAX_FONT = 64ull << 20;     // one font file
+constexpr uint64_t BV_FS_MAX_LARGE = 256ull << 20;   // stage-layer images, the intro movie
+
+// Opens a regular file for reading (a link to one counts): the open itself cannot block (O_NONBLOCK,
+// so a FIFO planted at the path does not wait for a writer), and whatever is not a regular file
+// (FIFO, device, folder, socket) is refused. The descriptor is blocking again when returned. -1 with
+// errno (EINVAL for a file that is not regular) on failure.
+int bv_fs_open_regular(const char *path);
+
+// Loads a whole regular file (opened as bv_fs_open_regular does) of at most limit bytes into a new
+// buffer from malloc, followed by one NUL byte; size (may be null) receives the size without the
+// NUL. Null when the file cannot be read, is not a regular file, or holds more than limit bytes
+// (errno EFBIG; a file that grows past the limit while it is read counts too). Release with free().
+char *bv_fs_load(const char *path, uint64_t limit, uint64_t *size);
 
 // 1 when the path names a directory (a link to one counts), else 0.
 int bv_fs_is_dir(const char *path);
@@ -29,6 +44,8 @@ int bv_fs_is_file(const char *path);
 int bv_fs_exists(const char *path);
 // Size of the regular file at the path, or -1.
 int64_t bv_fs_size(const char *path);
+// The device and inode of what the path names (a link is followed): 1 with both filled in, else 0.
+int bv_fs_identity(const char *path, uint64_t *dev, uint64_t *ino);
 
 // Lists the immediate children of a folder ("." and ".." left out) in byte order of their names.
 // True when the folder was read and no callback answered BV_FS_ENUM_FAILURE.
@@ -55,6 +72,10 @@ int bv_fs_save_via(const char *path, const char *tmp, const void *data, size_t s
 
 // bv_fs_save_via through "<path>.new".
 int bv_fs_save(const char *path, const void *data, size_t size);
+
+// 1 when nothing is at the path or a regular file is (not a link, FIFO, device or folder): a target
+// that a save may replace.
+int bv_fs_replaceable(const char *path);
 
 // Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.
 int bv_fs_copy(const char *from, const char *to);

@@ -67,7 +67,7 @@ void load_all(benchmark::State &state, const std::vector<std::string> &paths) {
     for (auto _ : state) {
         for (const std::string &p : paths) {
             uint64_t size = 0;
-            char *got = bv_vfs_load(p.c_str(), &size);
+            char *got = bv_vfs_load(p.c_str(), BVPACK_MAX_FILE_SIZE, &size);
             benchmark::DoNotOptimize(got);
             std::free(got);
         }

@@ -26,7 +26,7 @@ struct temp_dir {
 // The file's bytes, or "<none>" when it cannot be read.
 inline std::string file_text(const std::string &path) {
     uint64_t size = 0;
-    char *data = bv_fs_load(path.c_str(), &size);
+    char *data = bv_fs_load(path.c_str(), 1ull << 32, &size);
     if (!data) return "<none>";
     std::string s(data, size);
     std::free(data);

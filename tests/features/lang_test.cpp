@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "common/in_time.h"
 #include "ft_fixture.h"
 #include "hd/bvpack.h"
 #include "hd/pack_writer.h"
@@ -216,6 +217,27 @@ TEST_F(LangInstall, FailingLangFileLeavesOnlyTheFontHooks) {
     EXPECT_EQ(sh2_slot_fn(0x0600A3E0), k_asc_load);
     EXPECT_EQ(sh2_slot_fn(0x0600A076), nullptr);
     unsetenv("BV_LANG_FILE");
+}
+
+// A FIFO without a writer as the first language file found, and a link to /dev/zero as another: both
+// are skipped at once (the install runs in a child stopped after five seconds) and the search goes
+// on to the next folder.
+TEST_F(LangInstall, AFifoOrADeviceAsALanguageFileIsSkipped) {
+    ASSERT_EQ(mkfifo((root + "/s/lang/es.json").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/zero", (root + "/s/lang/fr.json").c_str()), 0);
+    put("a/b/lang/es.json", R"({"A:1": "es from the working folder"})");
+    put("a/b/lang/fr.json", R"({"A:1": "fr from the working folder"})");
+    int code = exit_code_in_time(5, [] {
+        ft_env f;
+        err_capture e;
+        hle_text_install();
+        e.take();
+        return text_of(1, "A:1") == "es from the working folder" &&
+                       text_of(2, "A:1") == "fr from the working folder"
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(code, 0) << "-1: waited on the FIFO or read the device; 1: other texts";
 }
 
 TEST_F(LangInstall, LangFileGoesToSlotOneAndTheTestChoiceHook) {

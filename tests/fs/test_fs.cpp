@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/in_time.h"
 #include "common/temp_dir.h"
 #include "platform/fs/bv_fs.h"
 
@@ -274,14 +276,64 @@ TEST(FsLoad, AddsANulAndFailsOnMissingFiles) {
     temp_dir d{"bvfs_test"};
     ASSERT_TRUE(put(d.at("f"), std::string("a\0b", 3)));
     uint64_t size = 0;
-    char *data = bv_fs_load(d.at("f").c_str(), &size);
+    char *data = bv_fs_load(d.at("f").c_str(), 3, &size);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(size, 3u);
     EXPECT_EQ(data[3], 0);
     std::free(data);
     size = 99;
-    EXPECT_EQ(bv_fs_load(d.at("none").c_str(), &size), nullptr);
+    EXPECT_EQ(bv_fs_load(d.at("none").c_str(), 3, &size), nullptr);
     EXPECT_EQ(size, 99u);
+}
+
+// Whole-file loads and copies take regular files only, up to the limit, and never wait: a FIFO
+// without a writer and a link to /dev/zero are refused at once (each case runs in a child that is
+// stopped after five seconds).
+TEST(FsLoad, OnlyRegularFilesWithinTheLimitAndNothingThatBlocks) {
+    temp_dir d{"bvfs_test"};
+    ASSERT_TRUE(put(d.at("ten"), "0123456789"));
+    ASSERT_TRUE(put(d.at("empty"), ""));
+    ASSERT_EQ(symlink(d.at("ten").c_str(), d.at("link").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", d.at("zero").c_str()), 0);
+    ASSERT_EQ(mkfifo(d.at("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(d.at("folder").c_str(), 0755), 0);
+    struct row {
+        const char *name;
+        uint64_t limit;
+        const char *want;  // the bytes, or null for a refusal
+        int err;           // errno of a refusal
+        bool copies;       // bv_fs_copy takes it (regular files, whatever their size)
+    };
+    const row rows[] = {
+        {"ten", 10, "0123456789", 0, true},   {"ten", 9, nullptr, EFBIG, true},
+        {"ten", 1000, "0123456789", 0, true}, {"empty", 0, "", 0, true},
+        {"link", 10, "0123456789", 0, true},  {"zero", 1u << 30, nullptr, EINVAL, false},
+        {"fifo", 10, nullptr, EINVAL, false}, {"folder", 10, nullptr, EINVAL, false},
+        {"none", 10, nullptr, ENOENT, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(std::string(r.name) + " within " + std::to_string(r.limit));
+        std::string path = d.at(r.name);
+        int code = exit_code_in_time(5, [&] {
+            uint64_t size = 7;
+            errno = 0;
+            char *data = bv_fs_load(path.c_str(), r.limit, &size);
+            if (!r.want) return data == nullptr && errno == r.err ? 0 : 10;
+            bool same = data && size == std::strlen(r.want) && std::memcmp(data, r.want, size + 1) == 0;
+            std::free(data);
+            return same ? 0 : 11;
+        });
+        EXPECT_EQ(code, 0)
+            << "-1: blocked or ran out of memory; 10: not refused as it should be; 11: other bytes";
+        code = exit_code_in_time(5, [&] {
+            int copied = bv_fs_copy(path.c_str(), d.at("copy").c_str());
+            std::string want = r.copies ? file_text(d.at("ten")) : "<none>";
+            if (std::string(r.name) == "empty") want = "";
+            return copied == (r.copies ? 1 : 0) && file_text(d.at("copy")) == want ? 0 : 12;
+        });
+        EXPECT_EQ(code, 0) << "the copy";
+        bv_fs_remove(d.at("copy").c_str());
+    }
 }
 
 }  // namespace

@@ -145,11 +145,11 @@ TEST_F(BvpackMount, SecondMountReplacesTheFirstAndAFailedOneLeavesNothing) {
     ASSERT_EQ(mount_capturing(b, &log), 0);
     EXPECT_EQ(bvpack_version(), 4u);
     uint64_t size = 0;
-    char *two = bv_vfs_load("bvp:two.txt", &size);
+    char *two = bv_vfs_load("bvp:two.txt", BVPACK_MAX_FILE_SIZE, &size);
     ASSERT_NE(two, nullptr);
     EXPECT_STREQ(two, "second");
     free(two);
-    EXPECT_EQ(bv_vfs_load("bvp:one.txt", nullptr), nullptr);
+    EXPECT_EQ(bv_vfs_load("bvp:one.txt", BVPACK_MAX_FILE_SIZE, nullptr), nullptr);
 
     EXPECT_EQ(mount_capturing(bad, &log), -1);
     EXPECT_EQ(bvpack_present(), 0);
@@ -163,7 +163,7 @@ TEST_F(BvpackMount, NamesDifferingOnlyInCaseBothStay) {
     std::string log;
     ASSERT_EQ(mount_capturing(p, &log), 0);
     EXPECT_EQ(log, "[bvpack] " + p + ": HD pack v1, 2 files (no sprites)\n");
-    char *got = bv_vfs_load("bvp:SAME.TXT", nullptr);
+    char *got = bv_vfs_load("bvp:SAME.TXT", BVPACK_MAX_FILE_SIZE, nullptr);
     ASSERT_NE(got, nullptr);
     EXPECT_TRUE(std::string(got) == "upper" || std::string(got) == "lower");
     free(got);
@@ -232,7 +232,7 @@ TEST_F(BvpackLoad, TableOfLoads) {
         SCOPED_TRACE(c.path);
         uint64_t size = 12345;
         testing::internal::CaptureStderr();
-        char *got = bv_vfs_load(c.path, &size);
+        char *got = bv_vfs_load(c.path, BVPACK_MAX_FILE_SIZE, &size);
         std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(log, c.message ? c.message : "");
         if (!c.content) {
@@ -248,7 +248,7 @@ TEST_F(BvpackLoad, TableOfLoads) {
     }
     // The pack stays usable after a damaged file.
     EXPECT_EQ(bvpack_present(), 1);
-    char *again = bv_vfs_load("bvp:readme.txt", nullptr);
+    char *again = bv_vfs_load("bvp:readme.txt", BVPACK_MAX_FILE_SIZE, nullptr);
     ASSERT_NE(again, nullptr);
     free(again);
 }
@@ -341,7 +341,7 @@ TEST_F(BvpackLoad, OtherPathsGoToTheFileSystem) {
     std::string loose = dir.at("loose.txt");
     ASSERT_TRUE(tw_write_file(loose, "loose bytes"));
     uint64_t size = 0;
-    char *got = bv_vfs_load(loose.c_str(), &size);
+    char *got = bv_vfs_load(loose.c_str(), BVPACK_MAX_FILE_SIZE, &size);
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(std::string(got, size), "loose bytes");
     free(got);
@@ -351,7 +351,7 @@ TEST_F(BvpackLoad, OtherPathsGoToTheFileSystem) {
     EXPECT_TRUE(bv_vfs_enumerate(dir.path.c_str(), collect, &l));
     EXPECT_EQ(l.names, (std::vector<std::string>{"hd.bvp", "loose.txt"}));
     EXPECT_EQ(l.dirnames[0], dir.path + "/");
-    EXPECT_EQ(bv_vfs_load(nullptr, &size), nullptr);
+    EXPECT_EQ(bv_vfs_load(nullptr, BVPACK_MAX_FILE_SIZE, &size), nullptr);
     EXPECT_EQ(bv_vfs_is_dir(nullptr), 0);
 }
 
@@ -364,7 +364,7 @@ TEST(BvpackNoPack, PackPathsGoUnchangedToTheFileSystem) {
     ASSERT_EQ(chdir(dir.path.c_str()), 0);
     ASSERT_EQ(mkdir("bvp:texpack", 0755), 0);
     ASSERT_TRUE(tw_write_file("bvp:texpack/f.txt", "on disk"));
-    char *got = bv_vfs_load("bvp:texpack/f.txt", nullptr);
+    char *got = bv_vfs_load("bvp:texpack/f.txt", BVPACK_MAX_FILE_SIZE, nullptr);
     int is_dir = bv_vfs_is_dir("bvp:texpack");
     int normalised_dir = bv_vfs_is_dir("bvp:\\texpack");
     listing l;
@@ -401,7 +401,7 @@ TEST(BvpackThreads, EightThreadsLoadByteEqual) {
             for (int k = 0; k < 500; ++k) {
                 const tw_file &f = files[pick() % files.size()];
                 uint64_t size = 0;
-                char *got = bv_vfs_load(("bvp:" + f.name).c_str(), &size);
+                char *got = bv_vfs_load(("bvp:" + f.name).c_str(), BVPACK_MAX_FILE_SIZE, &size);
                 if (!got || size != f.content.size() || std::memcmp(got, f.content.data(), size) != 0)
                     ++bad[t];
                 free(got);

@@ -104,6 +104,7 @@ TEST_F(AutoTest, InstallIntoTheDefaultFolder) {
 TEST_F(AutoTest, ExitCodes) {
     std::string good_pack = tw_bytes(tw_build({{"a", random_bytes(5000, 4), false}}, 3));
     lc::put(h.root.at("bad.bvp"), "not a pack");
+    lc::put(h.root.at("header.bvp"), good_pack.substr(0, 96));  // a pack header, no index in the file
     lc::put(h.root.at("sheet.txt"), "not a sheet");
     lc::put(h.root.at("disc/bad.cue"),
             "FILE \"t.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
@@ -154,6 +155,12 @@ TEST_F(AutoTest, ExitCodes) {
          {"--auto", "--carpeta", inst, "--pack-local", h.root.at("bad.bvp")},
          30,
          {"[auto] pack local: ERROR that file is not an HD pack (.bvp)"},
+         true},
+        {"a local pack with a damaged index",
+         nullptr,
+         {"--auto", "--carpeta", inst, "--pack-local", h.root.at("header.bvp")},
+         30,
+         {"[auto] pack local: ERROR that pack is damaged (its index does not fit the file)"},
          true},
         {"no server for the pack",
          nullptr,

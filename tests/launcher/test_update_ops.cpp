@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include "common/in_time.h"
 #include "apply_support.h"
 #include "launcher/core/install_dir.h"
 #include "launcher/update/update_ops.h"
@@ -151,6 +152,25 @@ TEST_F(OpsTest, LocalPackFiles) {
         EXPECT_STREQ(info().error, "that file is not an HD pack (.bvp)");
         EXPECT_FALSE(lc::exists(inst + "/packs")) << "refused before anything is copied";
     }
+    // A FIFO without a writer and a link to /dev/zero are no packs, refused at once (in a child
+    // stopped after five seconds).
+    mkfifo(h.root.at("fifo.bvp").c_str(), 0644);
+    symlink("/dev/zero", h.root.at("zero.bvp").c_str());
+    for (const char *name : {"fifo.bvp", "zero.bvp"}) {
+        SCOPED_TRACE(name);
+        std::string p = h.root.at(name);
+        EXPECT_EQ(exit_code_in_time(5,
+                                    [&] {
+                                        bv_task_reset(&task);
+                                        return !InstallPackFromFile(p, inst, &task) &&
+                                                       std::string(info().error) ==
+                                                           "that file is not an HD pack (.bvp)"
+                                                   ? 0
+                                                   : 1;
+                                    }),
+                  0);
+        EXPECT_FALSE(lc::exists(inst + "/packs"));
+    }
     bv_task_reset(&task);
     EXPECT_FALSE(InstallPackFromFile(h.root.at("missing.bvp"), inst, &task));
     // A cancel during the copy: state 4, no temporary file, no pack.
@@ -175,6 +195,22 @@ TEST_F(OpsTest, LocalPackFiles) {
     EXPECT_EQ(file_text(outside), "outside");
     EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
     EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
+    // A pack header whose index lies outside the file (96 bytes), and a whole pack whose one entry
+    // points past the end: refused with the working pack and its record kept.
+    std::string header_only = good.substr(0, 96);
+    header_only[8] = 10;
+    std::string far_entry = good;
+    far_entry[good.size() - 33 + 8 + 7] = 0x7F;  // the entry's data offset, top byte
+    for (const std::string &damaged : {header_only, far_entry}) {
+        lc::put(h.root.at("damaged.bvp"), damaged);
+        bv_task_reset(&task);
+        EXPECT_FALSE(InstallPackFromFile(h.root.at("damaged.bvp"), inst, &task));
+        EXPECT_EQ(info().state, BV_TASK_FAILED);
+        EXPECT_STREQ(info().error, "that pack is damaged (its index does not fit the file)");
+        EXPECT_EQ(file_text(inst + "/packs/hd.bvp"), good);
+        EXPECT_EQ(file_text(inst + "/version.json"), "{\"game\":\"0.1.0\",\"pack\":9}\n");
+        EXPECT_FALSE(lc::exists(inst + "/packs/hd.bvp.part"));
+    }
     // The installed pack itself: only its version is recorded.
     lc::put(inst + "/version.json", "{\"game\":\"0.1.3\",\"pack\":1}\n");
     bv_task_reset(&task);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/in_time.h"
 #include "machine_files/machine_files.h"
 #include "runtime/sh2_module.h"
 
@@ -248,6 +249,30 @@ TEST_F(Saves, LinksPlantedAtTheTemporaryNamesAreNotFollowed) {
         EXPECT_NE(lstat(tmp.c_str(), &st), 0) << "the temporary name is gone";
         ASSERT_EQ(read("BRIMVALE_01"), 0u);
         EXPECT_EQ(read_back(1160), test_pattern(1160, 3));
+    }
+}
+
+// A FIFO (no writer) or a link to /dev/zero planted at the save's data file: neither a write nor a
+// read waits on it (each runs in a child stopped after five seconds), the write is refused with its
+// line and what was planted stays.
+TEST_F(Saves, NoSaveIsReadFromOrWrittenOverAFifoOrADevice) {
+    std::string p = std::string(hle_save_dir) + "/BRIMVALE_01.bin";
+    for (bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+        unlink(p.c_str());
+        ASSERT_EQ(fifo ? mkfifo(p.c_str(), 0644) : symlink("/dev/zero", p.c_str()), 0);
+        int code = exit_code_in_time(5, [] {
+            testing::internal::CaptureStderr();
+            uint32_t r = write("BRIMVALE_01", 1160, 3);
+            std::string err = testing::internal::GetCapturedStderr();
+            if (r != KESP_NO_DEVICE) return 1;
+            if (err.find("BRIMVALE_01.bin is not a regular file") == std::string::npos) return 2;
+            return read("BRIMVALE_01") == 1u ? 0 : 3;
+        });
+        EXPECT_EQ(code, 0) << "-1: it waited or read for ever; 1: written; 2: no line; 3: read";
+        struct stat st;
+        ASSERT_EQ(lstat(p.c_str(), &st), 0);
+        EXPECT_TRUE(fifo ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "guest/ending/module.h"
@@ -16,12 +17,17 @@ constexpr uint32_t REC = 0x060C4000u, TABLE = 0x060C6000u, LISTS = 0x060C6100u;
 struct window_run {
     guest_fixture f{&ending_module};
     int frame = 0;
-    std::function<uint32_t(int)> pressed = [](int) { return 0u; };
-    uint32_t held1 = 0;           // held on pad 1
-    std::vector<uint32_t> loads;  // slot << 16 | glyph
+    std::function<uint32_t(int)> pressed = [](int) { return 0u; };   // newly pressed on pad 0
+    std::function<uint32_t(int)> pressed1 = [](int) { return 0u; };  // and on pad 1
+    uint32_t held0 = 0, held1 = 0;                                   // held on pads 0 and 1
+    std::vector<uint32_t> loads;                                     // slot << 16 | glyph
     window_run() {
-        f.stub(k0::F_06007F2C, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 1 ? held1 : 0; });
-        f.stub(k0::F_06007F68, [this](sh2_ctx &c) { c.r[0] = c.r[4] == 0 ? pressed(frame) : 0; });
+        f.stub(k0::F_06007F2C, [this](sh2_ctx &c) {
+            c.r[0] = c.r[4] == 0 ? held0 : c.r[4] == 1 ? held1 : 0;
+        });
+        f.stub(k0::F_06007F68, [this](sh2_ctx &c) {
+            c.r[0] = c.r[4] == 0 ? pressed(frame) : c.r[4] == 1 ? pressed1(frame) : 0;
+        });
         f.stub(k0::F_06010690, [this](sh2_ctx &c) {
             loads.push_back(((f.get32(c.r[4] + 36) - 0x18000) / 64) << 16 | f.get16(c.r[4] + 8));
         });
@@ -51,7 +57,7 @@ TEST(EndingDialogue, Menu) {
         const char *name;
         std::vector<uint16_t> codes;
         uint16_t mask;
-        std::function<uint32_t(int)> pressed;
+        std::function<uint32_t(int)> pressed;  // on pad 0, or on pad 1 for a name ending in "(pad 1)"
         int8_t last_line;
         std::vector<uint32_t> loads;
         uint8_t choice;
@@ -85,6 +91,16 @@ TEST(EndingDialogue, Menu) {
          {0x00004, 0x20005},
          0x22,
          60},
+        {"DOWN from the last line wraps to the first (pad 1)",
+         {5, 0, 6, 0, 0xFFFF, 0x11, 0x22},
+         0,
+         [](int n) { return n == 3 || n == 4 ? 0x20u
+                            : n == 60        ? 0x02u
+                                             : 0u; },
+         1,
+         {0x00004, 0x20005},
+         0x11,
+         60},
         {"an empty menu: the first result code",
          {0xFFFF, 0x44},
          0,
@@ -98,7 +114,12 @@ TEST(EndingDialogue, Menu) {
         SCOPED_TRACE(mc.name);
         window_run w;
         w.message(ending::MENU_TABLE, 0, mc.codes);
-        w.pressed = mc.pressed;
+        (std::string(mc.name).ends_with("(pad 1)") ? w.pressed1 : w.pressed) = mc.pressed;
+        // What an earlier message left in the fields the menu's set-up starts afresh.
+        w.f.put16(REC + 150, 3);
+        w.f.put16(REC + 148, 4);
+        w.f.put8(REC + 140, 2);
+        w.f.put8(REC + 141, 1);
         w.f.put16(ending::MENU_REQUEST, 0x8000);
         w.f.put16(ending::MENU_MASK, mc.mask);
         w.f.put8(ending::MENU_CHOICE, 0xEE);
@@ -116,6 +137,41 @@ TEST(EndingDialogue, Menu) {
     }
 }
 
+// A newly posted request takes the window over and clears what the other two kinds had posted or
+// were showing: a dialogue message the menu and caption, a menu the queue and caption, a caption the
+// queue and menu.
+TEST(EndingDialogue, RequestIntake) {
+    struct intake_case {
+        const char *name;
+        std::vector<uint16_t> queue_before;
+        uint16_t menu_before, caption_before;
+        std::vector<uint16_t> queue_after;
+        uint16_t menu_after, caption_after, state;
+    } cases[] = {
+        {"a dialogue message", {0x8001, 2, 0, 0, 0}, 0x0003, 0x0002, {1, 2, 0, 0, 0}, 0, 0, 1},
+        {"a menu", {1, 2, 0, 0, 0}, 0x8000, 0x0002, {0, 0, 0, 0, 0}, 0, 0, 9},
+        {"a caption", {1, 2, 0, 0, 0}, 0x0003, 0x8003, {0, 0, 0, 0, 0}, 0, 3, 17},
+    };
+    for (const intake_case &ic : cases) {
+        SCOPED_TRACE(ic.name);
+        window_run w;
+        w.message(ending::DIALOGUE_TABLE, 1, {0, 57, 5, 0, 1});
+        w.message(ending::MENU_TABLE, 0, {5, 0, 0xFFFF, 0x11});
+        w.message(ending::CAPTION_TABLE, 3, {40, 100, 1, 5, 0xFF00, 0});
+        for (uint32_t d : {ending::F_06060CC0, ending::F_06060DE0, ending::F_06060EF2}) w.f.stub(d);
+        for (uint32_t k = 0; k < 5; ++k) w.f.put16(ending::DIALOGUE_QUEUE + 2 * k, ic.queue_before[k]);
+        w.f.put16(ending::MENU_REQUEST, ic.menu_before);
+        w.f.put16(ending::CAPTION_REQUEST, ic.caption_before);
+        w.f.put16(REC + 2, 19);
+        w.run(1);
+        for (uint32_t k = 0; k < 5; ++k)
+            EXPECT_EQ(w.f.get16(ending::DIALOGUE_QUEUE + 2 * k), ic.queue_after[k]) << "queue " << k;
+        EXPECT_EQ(w.f.get16(ending::MENU_REQUEST), ic.menu_after);
+        EXPECT_EQ(w.f.get16(ending::CAPTION_REQUEST), ic.caption_after);
+        EXPECT_EQ(w.f.get16(REC + 2), ic.state);
+    }
+}
+
 // Five queued messages, C held: each runs three frames (a glyph, the page's end, C), and the next one
 // starts on the following frame.
 TEST(EndingDialogue, Queue) {
@@ -123,6 +179,11 @@ TEST(EndingDialogue, Queue) {
     for (uint32_t n = 1; n <= 5; ++n) w.message(ending::DIALOGUE_TABLE, n, {0, 57, (uint16_t)(n + 1), 0, 1});
     for (uint32_t k = 0; k < 5; ++k) w.f.put16(ending::DIALOGUE_QUEUE + 2 * k, 0x8001 + k);
     w.pressed = [](int) { return 0x02u; };
+    std::vector<int> drawn;  // frames in which the dialogue window is drawn
+    w.f.stub(ending::F_06060CC0, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], REC);
+        drawn.push_back(w.frame);
+    });
     std::vector<int> starts;
     uint32_t shown = 0;
     for (int n = 0; n < 20; ++n) {
@@ -133,6 +194,9 @@ TEST(EndingDialogue, Queue) {
         }
     }
     EXPECT_EQ(starts, (std::vector<int>{1, 4, 7, 10, 13}));
+    std::vector<int> want_drawn;
+    for (int n = 1; n <= 14; ++n) want_drawn.push_back(n);
+    EXPECT_EQ(drawn, want_drawn) << "every frame while a message is queued, not after the last one";
     // The glyph into slot 0, the end-of-page marker's two cells into slots 1 and 2.
     std::vector<uint32_t> want;
     for (uint32_t n = 1; n <= 5; ++n) want.insert(want.end(), {n, 0x1000E, 0x2000F});
@@ -148,18 +212,19 @@ TEST(EndingDialogue, Queue) {
 TEST(EndingDialogue, PortraitAndSpeed) {
     struct speed_case {
         const char *name;
-        uint32_t held1;
+        uint32_t held0, held1;
         std::vector<int> codes_at;  // frames in which +148 grows
         int page_end_at;
     } cases[] = {
-        {"delay 2: a code every third frame", 0, {1, 4, 7}, 10},
-        {"B held on pad 1: a code a frame", 0x0001, {1, 2, 3}, 4},
-        {"R held: the page at once", 0x8000, {1}, 1},
+        {"delay 2: a code every third frame", 0, 0, {1, 4, 7, 10, 13}, 16},
+        {"B held on pad 1: a code a frame", 0, 0x0001, {1, 2, 3, 4, 5}, 6},
+        {"B held on pad 0: a code a frame", 0x0001, 0, {1, 2, 3, 4, 5}, 6},
+        {"R held: the page at once", 0, 0x8000, {1}, 1},
     };
     for (const speed_case &sc : cases) {
         SCOPED_TRACE(sc.name);
         window_run w;
-        w.message(ending::DIALOGUE_TABLE, 1, {1, 3, 2, 3, 4, 0, 1});
+        w.message(ending::DIALOGUE_TABLE, 1, {1, 3, 2, 3, 4, 5, 6, 0, 1});
         w.f.put16(ending::PORTRAIT_X + 2, 200);
         w.f.put16(ending::PORTRAIT_CODES + 14 * 3 + 2, 2);
         w.f.put16(ending::PORTRAIT_CODES + 14 * 3 + 4, 5);
@@ -167,7 +232,12 @@ TEST(EndingDialogue, PortraitAndSpeed) {
         for (uint32_t k = 0; k < 3; ++k) w.f.put16(ending::PORTRAIT_FRAMES + 2 * k, 10 + k);
         w.f.put8(REC + 139, 2);
         w.f.put16(ending::DIALOGUE_QUEUE, 0x8001);
+        w.held0 = sc.held0;
         w.held1 = sc.held1;
+        w.f.put8(REC + 128, 5);  // an earlier portrait's animation row and phase
+        w.f.put8(REC + 129, 2);
+        // The glyph routine may leave anything in R0: the code stored is read again.
+        w.f.stub(ending::F_06060C5C, [](sh2_ctx &c) { c.r[0] = 0x5555; });
         std::vector<uint32_t> colour_loads;
         w.f.stub(ending::F_06060000, [&](sh2_ctx &c) {
             if (c.r[5] == 0x420) colour_loads.push_back(c.r[4]);
@@ -175,7 +245,7 @@ TEST(EndingDialogue, PortraitAndSpeed) {
         std::vector<int> codes_at, frames;
         int page_end_at = 0;
         uint32_t revealed = 0;
-        for (int n = 0; n < 12; ++n) {
+        for (int n = 0; n < 18; ++n) {
             w.run(1);
             if (w.f.get16(REC + 148) != revealed) {
                 revealed = w.f.get16(REC + 148);
@@ -193,9 +263,11 @@ TEST(EndingDialogue, PortraitAndSpeed) {
         EXPECT_EQ(w.f.get32(REC + 8 + 40), 0x06051234u);
         EXPECT_EQ(w.f.get16(REC + 8 + 6) & 1, 1u);
         EXPECT_EQ(colour_loads, (std::vector<uint32_t>{k0::COLOURS_BASE + 2 * (1024 + 5)}));
-        if (sc.held1 == 0) {
-            EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 9),
-                      (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10}));
+        EXPECT_EQ(w.f.get_bytes(REC + 156, 6), (std::vector<uint8_t>{0, 1, 0, 2, 0, 3}))
+            << "the codes less 1";
+        if (sc.held0 == 0 && sc.held1 == 0) {
+            EXPECT_EQ(frames, (std::vector<int>{10, 11, 11, 11, 12, 12, 12, 10, 10, 11, 11, 11, 12, 12, 12,
+                                                12, 12, 12}));
         }
     }
 }

@@ -123,6 +123,17 @@ TEST(Vrn, MemoryAndBiosSeek) {
 }
 
 TEST(Vrn, ReleasePositionAndBiosReadStep) {
+    {
+        // The release hands the BIOS its file handle, the access part's word +4.
+        guest_fixture g(&m_0krnl_module);
+        g.put32(k0::BIOS_FILE_RELEASE, 0x06001320u);
+        uint32_t handle = 0;
+        g.stub(0x06001320u, [&](sh2_ctx &x) { handle = x.r[4]; });
+        g.put32(FR + 28 + 4, 0x1234);
+        g.c.r[4] = FR + 28;
+        g.run(0x0601A3AE);
+        EXPECT_EQ(handle, 0x1234u);
+    }
     guest_fixture f(&m_0krnl_module);
     access_part(f, 10, 7, 3, 5, 0);
     f.c.r[4] = FR;
@@ -221,6 +232,9 @@ void chain3(guest_fixture &f) {
 TEST(MemFile, ChainQueries) {
     guest_fixture f(&m_0krnl_module);
     chain3(f);
+    f.run(0x0601A8F8);
+    EXPECT_EQ(f.c.r[0], CHAIN) << "the head word";
+    f.c.pr = SH2_SENTINEL_PR;
     f.run(0x0601A950);
     EXPECT_EQ(f.c.r[0], 2u);
     for (uint32_t n : {0u, 1u, 2u, 3u, 0xFFFFFFFFu}) {
@@ -231,6 +245,13 @@ TEST(MemFile, ChainQueries) {
         uint32_t want = n == 3 ? 0 : (int32_t)n <= 0 ? CHAIN : CHAIN + 0x40 * n;
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(want));
     }
+    // Without a chain every record is 0.
+    f.put32(k0::MEMFILE_HEAD, 0);
+    f.c.r[4] = 1;
+    f.c.pr = SH2_SENTINEL_PR;
+    f.run(0x0601A9CA);
+    EXPECT_EQ(f.c.r[0], 0u) << "no chain";
+    f.put32(k0::MEMFILE_HEAD, CHAIN);
     f.c.r[4] = 1;
     f.c.pr = SH2_SENTINEL_PR;
     f.run(0x0601A9B0);
@@ -259,20 +280,39 @@ TEST(MemFile, ChainQueries) {
     f.c.pr = SH2_SENTINEL_PR;
     f.run(0x0601A978);
     EXPECT_EQ(f.c.r[0], CHAIN + 0x44);
-    // The open of memory file 1, and of one the chain does not hold.
-    f.fill(FR + 28, FR + 48, 0xEE);
-    f.c.r[4] = FR;
-    f.c.r[5] = 1;
-    f.c.pr = SH2_SENTINEL_PR;
-    f.run(0x0601A7A8);
-    EXPECT_EQ(f.get_bytes(FR + 28, 4), (std::vector<uint8_t>{0, 0, 0, 1}));
-    EXPECT_EQ(f.get32(FR + 32), CHAIN + 0x60);
-    EXPECT_EQ(f.get32(FR + 44), 0u);
-    f.c.r[4] = FR;
-    f.c.r[5] = 9;
-    f.c.pr = SH2_SENTINEL_PR;
-    f.run(0x0601A7A8);
-    EXPECT_EQ(f.get32(FR + 32), 0u);
+    // The open of memory file 1, of one the chain does not hold and of a negative number (data
+    // address 0), and of BIOS file 9: the kind, the value, and the three counters zeroed. The query
+    // asks for the data address only (nothing is written through the stale R6 and R7).
+    struct {
+        uint32_t entry, number, kind, value;
+    } opens[] = {{0x0601A7A8, 1, 1, CHAIN + 0x60},
+                 {0x0601A7A8, 9, 1, 0},
+                 {0x0601A7A8, 0xFFFFFFFFu, 1, 0},
+                 {0x0601AA18, 9, 2, 9}};
+    for (auto t : opens) {
+        SCOPED_TRACE(gt_hex(t.entry) + " number " + std::to_string((int32_t)t.number));
+        f.fill(FR + 28, FR + 48, 0xEE);
+        f.fill(O, O + 12, 0xEE);
+        f.c.r[4] = FR;
+        f.c.r[5] = t.number;
+        f.c.r[6] = O + 4;
+        f.c.r[7] = O + 8;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(t.entry);
+        EXPECT_EQ(f.get32(FR + 28), t.kind);
+        EXPECT_EQ(gt_hex(f.get32(FR + 32)), gt_hex(t.value));
+        for (uint32_t at : {36u, 40u, 44u}) EXPECT_EQ(f.get32(FR + at), 0u) << "+" << at;
+        EXPECT_EQ(f.get32(O + 4), 0xEEEEEEEEu);
+        EXPECT_EQ(f.get32(O + 8), 0xEEEEEEEEu);
+    }
+    // The two transfer descriptors cleared, five words each.
+    for (auto d :
+         {std::pair<uint32_t, uint32_t>{0x0601A798, k0::MEMFILE_XFER}, {0x0601AA08, k0::BIOSFILE_XFER}}) {
+        f.fill(d.second, d.second + 20, 0xEE);
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(d.first);
+        EXPECT_EQ(f.get_bytes(d.second, 20), std::vector<uint8_t>(20, 0)) << gt_hex(d.first);
+    }
 }
 
 TEST(MemFile, Counts) {
@@ -324,24 +364,58 @@ TEST(MemFile, TransfersStartAndFinish) {
     EXPECT_EQ(f.c.r[0], 5u) << "position 3 + 2 sectors";
     EXPECT_EQ(f.get32(k0::MEMFILE_XFER + 16), 0u);
 
-    // A BIOS-file start grants one sector.
+    // A BIOS-file start grants one sector, none when none is wanted (the source service may change
+    // R4 to R7); while a transfer is under way it starts nothing.
     std::vector<uint32_t> reads;
     f.put32(k0::BIOS_FILE_SOURCE, 0x06001300u);
     f.put32(k0::BIOS_FILE_READ, 0x06001310u);
-    f.stub(0x06001300u, [](sh2_ctx &x) { x.r[0] = 0x06095000u; });
+    f.stub(0x06001300u, [](sh2_ctx &x) { x.r[0] = 0x06095000u, x.r[5] = 0x7777; });
     f.stub(0x06001310u, [&](sh2_ctx &x) { reads = {x.r[4], x.r[5], sh2_bus_rd32(x.r[6])}; });
-    access_part(f, 10, 2, 0, 5, 0);
-    f.put32(FR + 32, 9);
+    struct {
+        uint32_t wanted, sectors;
+    } starts[] = {{3, 1}, {0, 0}};
+    for (auto t : starts) {
+        SCOPED_TRACE("wanted " + std::to_string(t.wanted));
+        access_part(f, 10, 2, 0, 5, 0);
+        f.put32(FR + 32, 9);
+        f.fill(k0::BIOSFILE_XFER, k0::BIOSFILE_XFER + 20, 0);
+        f.c.r[4] = FR;
+        f.c.r[5] = t.wanted;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x0601AA8A);
+        EXPECT_EQ(f.c.r[0], k0::BIOSFILE_XFER);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER), 0x06095000u);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 4), 1u);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 8), 2048u * t.sectors);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 12), t.sectors);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 16), 1u);
+        EXPECT_EQ(reads, (std::vector<uint32_t>{9, 2, 2048 * t.sectors}));
+    }
+    reads.clear();
+    f.c.r[0] = 0x5555;
     f.c.r[4] = FR;
-    f.c.r[5] = 3;
     f.c.pr = SH2_SENTINEL_PR;
     f.run(0x0601AA8A);
-    EXPECT_EQ(f.c.r[0], k0::BIOSFILE_XFER);
-    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER), 0x06095000u);
-    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 8), 2048u);
-    EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 12), 1u);
-    EXPECT_EQ(reads, (std::vector<uint32_t>{9, 2, 2048}));
+    EXPECT_EQ(f.c.r[0], 0u) << "busy";
+    EXPECT_TRUE(reads.empty());
+    // The finish seeks past the sectors given, or with -1 past the descriptor's.
+    struct {
+        uint32_t sectors, position;
+    } finishes[] = {{0xFFFFFFFFu, 3}, {2, 4}};
+    for (auto t : finishes) {
+        SCOPED_TRACE("finish with " + std::to_string((int32_t)t.sectors));
+        access_part(f, 10, 2, 0, 5, 0);
+        f.put32(k0::BIOSFILE_XFER + 12, 1);
+        f.put32(k0::BIOSFILE_XFER + 16, 1);
+        f.c.r[4] = FR;
+        f.c.r[6] = t.sectors;
+        f.c.pr = SH2_SENTINEL_PR;
+        f.run(0x0601AAF8);
+        EXPECT_EQ(f.c.r[0], t.position);
+        EXPECT_EQ(f.get32(k0::BIOSFILE_XFER + 16), 0u);
+    }
     // Finish with no transfer under way: 0, no seek.
+    access_part(f, 10, 2, 0, 5, 0);
     f.put32(k0::BIOSFILE_XFER + 16, 0);
     f.c.r[4] = FR;
     f.c.r[6] = 0xFFFFFFFFu;

@@ -24,7 +24,7 @@ int visit(void *user, const char *dirname, const char *name) {
     if (--g_budget < 0) return BV_FS_ENUM_SUCCESS;
     std::string path = std::string(dirname) + name;
     uint64_t size = 0;
-    char *data = bv_vfs_load(path.c_str(), &size);
+    char *data = bv_vfs_load(path.c_str(), BVPACK_MAX_FILE_SIZE, &size);
     if (data) {
         if (data[size] != 0) std::abort();
         std::free(data);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         size_t n = size < 64 ? size : 64;
         for (size_t i = size - n; i < size; ++i) tail += data[i] ? static_cast<char>(data[i]) : '/';
         uint64_t got = 0;
-        std::free(bv_vfs_load(tail.c_str(), &got));
+        std::free(bv_vfs_load(tail.c_str(), BVPACK_MAX_FILE_SIZE, &got));
         bv_vfs_is_dir(tail.c_str());
         bv_vfs_enumerate(tail.c_str(), visit, &depth);
         bvpack_unmount();

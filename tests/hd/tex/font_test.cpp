@@ -2,6 +2,7 @@
 // failures, glyph tags and text-line slots.
 #include <algorithm>
 
+#include "common/in_time.h"
 #include "tex_fixture.h"
 
 using namespace tt;
@@ -242,6 +243,37 @@ TEST_F(TexFont, UnreadableAndForeignFilesFailOnceAndForAll) {
     EXPECT_EQ(tex_entry(1)->state, TEX_FAILED);
     EXPECT_EQ(tex_entry(2)->state, TEX_READY);
     EXPECT_EQ(tx.decodes, 2u) << "the failed files were not tried again";
+}
+
+// FIFOs without a writer as codes.txt, a font and a replacement image, and a link to /dev/zero as
+// another image: none is waited on or read (the scan and the loads run in a child stopped after five
+// seconds); the images fail as unreadable and the sound one loads.
+TEST_F(TexFont, FifosAndDevicesAreNotReadAsTexpackFiles) {
+    fs::path g = dir / "tp" / "glyphs", m = dir / "tp" / "sprites" / "m";
+    fs::create_directories(g / "f");
+    fs::create_directories(m);
+    ASSERT_EQ(mkfifo((g / "codes.txt").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((g / "f" / "font.ttf").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((m / "0000000000000001.png").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", m / "0000000000000002.png");
+    put(m / "0000000000000003.png", png(2, 2, 0xFF0000FF));
+    int code = exit_code_in_time(5, [this] {
+        scan();
+        if (tx.code_count != 0 || tx.font_count != 0) return 1;
+        if (tx.entry_count != 3) return 2;
+        testing::internal::CaptureStderr();
+        for (int32_t i = 0; i < 3; i++) resident(i);
+        std::string log = testing::internal::GetCapturedStderr();
+        std::string dir_m = (dir / "tp" / "sprites" / "m").string();
+        if (count_of(log, "gfx: HD texture " + dir_m + "/0000000000000001.png: cannot read") != 1 ||
+            count_of(log, "gfx: HD texture " + dir_m + "/0000000000000002.png: cannot read") != 1)
+            return 3;
+        return tex_entry(0)->state == TEX_FAILED && tex_entry(1)->state == TEX_FAILED &&
+                       tex_entry(2)->state == TEX_READY
+                   ? 0
+                   : 4;
+    });
+    EXPECT_EQ(code, 0) << "-1: waited or read for ever; 1: codes or font read; 2: entries; 3: log; 4: states";
 }
 
 TEST_F(TexFont, GlyphTags) {

@@ -264,17 +264,36 @@ TEST_F(TexScan, ADanglingLinkAndAnUnreadableFolderAreSkipped) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
         setenv("BV_TEX_DIR", (dir / "tp").c_str(), 1);
         gfx_tex_init();
-        // The plain file, and the same file again under every level of the loop the depth limit allows.
+        // The plain file once: the loop back to its own folder is not entered again.
         int32_t v;
         bool plain = map_get(&tx.models[0].map, 1, &v);
         bool locked = map_get(&tx.models[0].map, 2, &v);
-        _exit(plain && !locked && tx.entry_count >= 1 ? 0 : 10 + tx.entry_count);
+        _exit(plain && !locked && tx.entry_count == 1 ? 0 : 10 + tx.entry_count);
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
         << "90: could not drop root; 10 + n: n entries, the locked one among them";
+}
+
+// A link to "." and one to a sibling folder: every folder is entered once, so each file is registered
+// once, whichever way it can be reached (two links to "." would otherwise list the folder 2^24 times).
+TEST_F(TexScan, AFolderReachedAgainThroughALinkIsNotEnteredAgain) {
+    fs::path m = dir / "tp" / "sprites" / "m";
+    put(m / "0000000000000001.png", png(1, 1, 0));
+    put(m / "a" / "0000000000000002.png", png(1, 1, 0));
+    put(m / "b" / "0000000000000003.png", png(1, 1, 0));
+    fs::create_directory_symlink(".", m / "self");
+    fs::create_directory_symlink("../a", m / "b" / "sibling");
+    fs::path other = dir / "tp" / "sprites" / "n";
+    put(other / "0000000000000004.png", png(1, 1, 0));
+    fs::create_directory_symlink(m / "a", other / "linked");  // another model may reach the same folder
+    scan();
+    ASSERT_EQ(tx.model_count, 2);
+    EXPECT_EQ(tx.models[0].map.used, 3u);
+    EXPECT_EQ(tx.models[1].map.used, 2u);
+    EXPECT_EQ(tx.entry_count, 5) << "a file registered once per model that reaches it";
 }
 
 TEST_F(TexScan, InsideAPackTheNamesStayPackNames) {

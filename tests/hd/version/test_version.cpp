@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "hd/pack_writer.h"
+#include "common/in_time.h"
 #include "common/temp_dir.h"
+#include "hd/bvpack.h"
+#include "hd/pack_writer.h"
 #include "platform/fs/bv_fs.h"
 #include "update/bv_pending_pack.h"
 #include "update/bv_version.h"
@@ -186,6 +188,44 @@ TEST(PendingPack, ABrokenPendingLinkGoesWithoutItsTarget) {
     EXPECT_EQ(bv_apply_pending_pack(d.path.c_str()), 0);
     EXPECT_EQ(bv_fs_exists(d.at("packs/hd_nuevo.bvp").c_str()), 0);
     EXPECT_EQ(file_text(d.at("canary")), "not a pack");
+}
+
+// A FIFO (no writer) or a link to /dev/zero in place of the pending pack, the pack, or version.json:
+// refused at once, each in a child stopped after five seconds. The pending one goes; the others stay.
+TEST(PendingPack, AFifoOrADeviceInPlaceOfAFileIsRefusedAtOnce) {
+    struct row {
+        const char *name;
+        int (*op)(const char *folder, const char *file);
+        const char *file;
+        bool stays;
+    };
+    const row rows[] = {
+        {"the pending pack",
+         [](const char *f, const char *) { return bv_apply_pending_pack(f) == 0 ? 0 : 1; },
+         "packs/hd_nuevo.bvp", false},
+        {"the pack's header",
+         [](const char *, const char *p) { return bv_bvp_header(p, nullptr) == 0 ? 0 : 1; }, "packs/hd.bvp",
+         true},
+        {"the pack's mount", [](const char *, const char *p) { return bvpack_mount(p) == -1 ? 0 : 1; },
+         "packs/hd.bvp", true},
+        {"version.json",
+         [](const char *f, const char *) {
+             char game[16] = "";
+             return bv_version_json_read(f, game, sizeof game, nullptr) == 0 ? 0 : 1;
+         },
+         "version.json", true},
+    };
+    for (const row &r : rows)
+        for (bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(r.name) + (fifo ? " as a FIFO" : " as a link to /dev/zero"));
+            temp_dir d{"bvversion_test"};
+            ASSERT_EQ(bv_fs_mkdirs(d.at("packs").c_str()), 1);
+            std::string p = d.at(r.file);
+            ASSERT_EQ(fifo ? mkfifo(p.c_str(), 0644) : symlink("/dev/zero", p.c_str()), 0);
+            EXPECT_EQ(exit_code_in_time(5, [&] { return r.op(d.path.c_str(), p.c_str()); }), 0)
+                << "-1: it waited on the FIFO or read the device";
+            EXPECT_EQ(bv_fs_exists(p.c_str()), r.stays ? 1 : 0);
+        }
 }
 
 }  // namespace
