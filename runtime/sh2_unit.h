@@ -145,13 +145,16 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
 // register or guest memory must see the values of the call, not what the callee left behind.
 // GCALL(c, a, ret): a guest call returning to ret (PR = ret). It RETURNS FROM THE ENCLOSING C FUNCTION
 // unless the callee came back to ret (then sh2_resume has already continued the routine from NEXT).
-#define GCALL(c, a, ret)                                                                                     \
+#define GCALL(c, a, ret) SH2_CALL_ELSE_((c), (a), (ret), return )
+// The call step of GCALL and GCALL_BOOL: `fail` ends the enclosing function when the callee did not
+// come back to ret.
+#define SH2_CALL_ELSE_(c, a, ret, fail)                                                                      \
     do {                                                                                                     \
         sh2_ctx *const gcall_c_ = (c);                                                                       \
         const uint32_t gcall_ret_ = (ret);                                                                   \
         gcall_c_->pr = gcall_ret_;                                                                           \
         sh2_call(gcall_c_, (a));                                                                             \
-        if (!sh2_back(gcall_c_, gcall_ret_)) return;                                                         \
+        if (!sh2_back(gcall_c_, gcall_ret_)) fail;                                                           \
     } while (0)
 // GJUMP(c, a): a tail jump: PR stays, the enclosing C function ends.
 #define GJUMP(c, a)                                                                                          \
@@ -172,14 +175,7 @@ static inline bool sh2_back(sh2_ctx *c, uint32_t ret) {
 // GCALL for a helper that returns bool to a routine that goes on after it: returns false from the
 // helper unless the callee came back to ret (then sh2_resume has already continued the routine, and
 // the routine must return at once on false). Like GCALL, each argument is read once, before the call.
-#define GCALL_BOOL(c, a, ret)                                                                                \
-    do {                                                                                                     \
-        sh2_ctx *const gcall_c_ = (c);                                                                       \
-        const uint32_t gcall_ret_ = (ret);                                                                   \
-        gcall_c_->pr = gcall_ret_;                                                                           \
-        sh2_call(gcall_c_, (a));                                                                             \
-        if (!sh2_back(gcall_c_, gcall_ret_)) return false;                                                   \
-    } while (0)
+#define GCALL_BOOL(c, a, ret) SH2_CALL_ELSE_((c), (a), (ret), return false)
 
 // R4, R5, R6, R7 set from the arguments in that order (one to four), then the call.
 #define GCALL_ARGS(c, fn, ret, ...)                                                                          \
