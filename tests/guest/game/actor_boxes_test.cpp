@@ -211,6 +211,13 @@ TEST(OneBox, EveryListAndItsArithmetic) {
             o.f.c.r[5] = DESC;
             o.f.run(l.entry);
             EXPECT_EQ(o.count(l.list), 3u);
+            // The divider is called once per coordinate, each call's return point 8 after the last.
+            std::vector<uint32_t> returns;
+            for (const call_rec &k : o.f.calls)
+                if (k.addr == 0x0601B6A0) returns.push_back(k.pr);
+            ASSERT_EQ(returns.size(), l.list == 5 ? 12u : 9u);
+            for (size_t i = 1; i < returns.size(); ++i)
+                EXPECT_EQ(gt_hex(returns[i]), gt_hex(returns[0] + 8 * (uint32_t)i)) << "divider call " << i;
             const uint32_t e = ARRAYS[l.list - 1] + (l.list == 5 ? 48 : 40);
             EXPECT_EQ(gt_hex(o.f.get32(e)), gt_hex(O));
             EXPECT_EQ(o.f.get8(e + 4), 9u);
