@@ -1,0 +1,25 @@
+// The register contract of every entry of ST011.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st011/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st011_rows = {};
+
+TEST(St011Contract, EveryTableEntry) {
+    contract_check(&st011_module, st011_rows.data(), st011_rows.size(), st011_func_count);
+}
+
+TEST(St011Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st011_bindings}).empty());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The register contract of every entry of VS.BIN's function table, aliases and bound entries included,
+// and the bindings of every module. Each area of the module keeps its rows in a file of its own
+// (contract_rows_<area>.inc, one row per table entry of the area) and their set-ups beside them
+// (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+#include "contract_setup_entry.inc"
+
+const std::vector<sh2_contract> vs_rows = {
+#include "contract_rows_entry.inc"
+};
+
+TEST(VsContract, EveryTableEntry) {
+    contract_check(&vs_module, vs_rows.data(), vs_rows.size(), vs_func_count);
+}
+
+TEST(VsContract, BindingsOfEveryModule) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) lists.push_back(*b);
+    EXPECT_TRUE(binding_faults(lists).empty());
+}
+
+}  // namespace
