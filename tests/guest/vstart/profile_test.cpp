@@ -272,19 +272,26 @@ TEST(VstartProfile, FirstFramePlacesTheCursor) {
 }
 
 TEST(VstartProfile, MenuPreselection) {
-    for (bool in_use : {true, false}) {
-        SCOPED_TRACE(in_use ? "profile in use: take it" : "empty profile: enter a name");
-        control_fixture cf;
-        cf.hold(PLAYER, 9);
-        cf.f.put16(cf.rec(9), in_use);
-        cf.f.put16(vst::PROFILE_INPUT_ON, 0);
-        cf.frame();
-        cf.frame();
-        EXPECT_EQ(cf.get(2), 4u);
-        EXPECT_EQ(cf.get(vst::PC_MODE), 2u);
-        EXPECT_EQ(cf.get(vst::PC_ITEM), in_use ? 0u : 1u);
-        EXPECT_EQ(cf.f.get16(cf.slot()), 1u);
-        EXPECT_EQ(cf.f.get16(cf.slot() + 2), 9u);
+    for (bool from_grid : {false, true}) {
+        for (bool in_use : {true, false}) {
+            SCOPED_TRACE(std::string(from_grid ? "chosen in the grid, " : "the player's own profile, ") +
+                         (in_use ? "profile in use: take it" : "empty profile: enter a name"));
+            control_fixture cf;
+            cf.f.put16(cf.rec(9), in_use);
+            cf.f.put16(vst::PROFILE_INPUT_ON, 0);
+            if (from_grid) {
+                cf.at(3, 1, 2);
+            } else {
+                cf.hold(PLAYER, 9);
+                cf.frame();
+            }
+            cf.frame();
+            EXPECT_EQ(cf.get(2), 4u);
+            EXPECT_EQ(cf.get(vst::PC_MODE), 2u);
+            EXPECT_EQ(cf.get(vst::PC_ITEM), in_use ? 0u : 1u);
+            EXPECT_EQ(cf.f.get16(cf.slot()), 1u);
+            EXPECT_EQ(cf.f.get16(cf.slot() + 2), 9u);
+        }
     }
 }
 
@@ -437,8 +444,9 @@ TEST(VstartProfile, NameOfAProfileInUseIsKept) {
     EXPECT_EQ(cf.f.get_bytes(cf.rec(n), 18),
               (std::vector<uint8_t>{0, 1, 0, 71, 0, 73, 0, 0, 0xFF, 0xFF, 9, 9, 9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(cf.f.get16(cf.stats(n)), 4u);
-    cf.frame(START);
+    cf.frame(START | A);
     EXPECT_EQ(cf.get(2), 9u);
+    EXPECT_EQ(cf.sounds, std::vector<uint32_t>{1});
 }
 
 TEST(VstartProfile, EraseConfirmation) {

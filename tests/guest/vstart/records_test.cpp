@@ -438,6 +438,7 @@ TEST(VstartRecords, EntryPage) {
         f.put16(vst::ENTRY_STATS + 8 * 9, 9);
         f.put16(vst::ENTRY_STATS + 8 * 9 + 2, 9);
         f.fill(BUF, BUF + 3760, 0x55);
+        f.fill(f.c.r[15] - 0x100, f.c.r[15], 0x55);  // the locals start as garbage
         f.c.r[4] = BUF;
         f.run(vst::F_06065F20);
         EXPECT_EQ(page_text(f), ec.want);
@@ -494,6 +495,7 @@ TEST(VstartRecords, ProfilePage) {
     f.put16(vst::PROFILE_STATS + 8 * 4, 12);
     f.put16(vst::PROFILE_STATS + 8 * 4 + 2, 12);
     f.fill(BUF, BUF + 1440, 0x55);
+    f.fill(f.c.r[15] - 0x100, f.c.r[15], 0x55);
     f.c.r[4] = BUF;
     f.run(vst::F_06066760);
     const std::vector<uint16_t> abc = {0, 65, 66, 67, 0, 0, 0, 0, 0, 0, 0, 0};
