@@ -1,5 +1,6 @@
 // The tally menu's clears of the two statistics tables and its two dialog tasks: the yes/no question
 // of a clear (shown in menu state 6) and the one-line note after it (menu state 8).
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -7,22 +8,6 @@
 namespace {
 
 constexpr uint32_t ASKING = 6, TELLING = 8;
-
-void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    wr16(r, x0);
-    wr16(r + 2, y0);
-    wr16(r + 4, x1);
-    wr16(r + 6, y1);
-}
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
 
 // Wins, matches and percentage of `count` records from `table` set to 0; R0 = 0.
 void clear_stats(sh2_ctx *c, uint32_t table, uint32_t count) {
@@ -59,21 +44,21 @@ SH2_ENTRY void vstart_060659BA(sh2_ctx *c) {
     c->r[0] = rd16(c->r[14] + 2);
     if (c->r[0] == 1) goto frame;
     if (c->r[0] != 0) goto out;
-    text16(c->r[14] + 16, c->r[13], c->r[12], rd32(c->r[14] + 12), vst::CLEAR_QUESTION);
-    text16(c->r[14] + 36, c->r[13] + 112, c->r[12], rd32(c->r[14] + 12) + 0x400, vst::CLEAR_YES);
-    text16(c->r[14] + 56, c->r[13] + 160, c->r[12], rd32(c->r[14] + 12) + 0x600, vst::CLEAR_NO);
+    gtext16(c->r[14] + 16, c->r[13], c->r[12], rd32(c->r[14] + 12), vst::CLEAR_QUESTION);
+    gtext16(c->r[14] + 36, c->r[13] + 112, c->r[12], rd32(c->r[14] + 12) + 0x400, vst::CLEAR_YES);
+    gtext16(c->r[14] + 56, c->r[13] + 160, c->r[12], rd32(c->r[14] + 12) + 0x600, vst::CLEAR_NO);
     wr16(c->r[14] + 2, 1);
 frame:
     if (rd16(vst::TALLY_STATE) != ASKING) goto out;
     if (rd16(vst::TALLY_CONFIRM_NO) == 0)
-        rect(c->r[15], c->r[13] + 108, c->r[12], c->r[13] + 140, c->r[12] + 16);
+        grect(c->r[15], c->r[13] + 108, c->r[12], c->r[13] + 140, c->r[12] + 16);
     else
-        rect(c->r[15], c->r[13] + 152, c->r[12], c->r[13] + 184, c->r[12] + 16);
+        grect(c->r[15], c->r[13] + 152, c->r[12], c->r[13] + 184, c->r[12] + 16);
     GCALL_ARGS(c, k0::F_06005E26, 0x06065A6Eu, c->r[15], 128, 19);
     GCALL_ARGS(c, k0::F_0600A076, 0x06065A76u, c->r[14] + 16);
     GCALL_ARGS(c, k0::F_0600A076, 0x06065A7Eu, c->r[14] + 36);
     GCALL_ARGS(c, k0::F_0600A076, 0x06065A86u, c->r[14] + 56);
-    rect(c->r[15], 62, c->r[12] - 2, 258, c->r[12] + 18);
+    grect(c->r[15], 62, c->r[12] - 2, 258, c->r[12] + 18);
     GCALL_ARGS(c, k0::F_06005E98, 0x06065AAAu, c->r[15], 0);
 out:
     c->r[15] += 8;
@@ -90,12 +75,12 @@ SH2_ENTRY void vstart_06065B10(sh2_ctx *c) {
     c->r[0] = rd16(c->r[14] + 2);
     if (c->r[0] == 1) goto frame;
     if (c->r[0] != 0) goto out;
-    text16(c->r[14] + 16, rds16(c->r[14] + 8), rds16(c->r[14] + 10), rd32(c->r[14] + 12), vst::CLEAR_DONE);
+    gtext16(c->r[14] + 16, rds16(c->r[14] + 8), rds16(c->r[14] + 10), rd32(c->r[14] + 12), vst::CLEAR_DONE);
     wr16(c->r[14] + 2, 1);
 frame:
     if (rd16(vst::TALLY_STATE) != TELLING) goto out;
     GCALL_ARGS(c, k0::F_0600A076, 0x06065B5Au, c->r[14] + 16);
-    rect(c->r[15], 134, rds16(c->r[14] + 10) - 2, 186, rds16(c->r[14] + 10) + 18);
+    grect(c->r[15], 134, rds16(c->r[14] + 10) - 2, 186, rds16(c->r[14] + 10) + 18);
     GCALL_ARGS(c, k0::F_06005E98, 0x06065B80u, c->r[15], 0);
 out:
     c->r[15] += 8;
