@@ -165,6 +165,27 @@ static inline void gspawn_request_from(uint32_t R, uint32_t a) {
     wr16(R + 46, rd16(a + act::DEPTH_BIAS));
 }
 
+// ---- Screen records
+
+// A rectangle {s16 x0, y0, x1, y1} at r, for the kernel's box and fill routines.
+static inline void grect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
+    wr16(r, x0);
+    wr16(r + 2, y0);
+    wr16(r + 4, x1);
+    wr16(r + 6, y1);
+}
+// A text record at r for a string of 16-bit codes: x, y, scale 256, 0, the glyph word, the string and
+// its reload flag set.
+static inline void gtext16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
+    wr16(r, x);
+    wr16(r + 2, y);
+    wr16(r + 4, 256);
+    wr16(r + 6, 0);
+    wr32(r + 8, glyph);
+    wr32(r + 12, str);
+    wr16(r + 16, 1);
+}
+
 // ---- Fades and scripts
 
 // A fade started by `fn` (one of the kernel's fade starters, or a register that holds one): R4 = the

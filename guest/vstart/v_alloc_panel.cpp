@@ -1,6 +1,7 @@
 // The attribute allocation screen's information tasks: the two framed panels, the slot's label and
 // letter, the character's picture in the slot's colours, its name, its level and the points still to
 // distribute. Each task's state word: 0 sets up (then 1) and draws in the same call, 1 draws.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -23,22 +24,6 @@ uint32_t G(uint32_t t) {
     return rd32(t + 12);
 }
 
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
-void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    wr16(r, x0);
-    wr16(r + 2, y0);
-    wr16(r + 4, x1);
-    wr16(r + 6, y1);
-}
-
 // R0 = 1 when the task draws this frame (its set-up done when the state was 0), 0 when it leaves.
 bool begin(uint32_t t) {
     uint32_t s = rd16(t + 2);
@@ -55,12 +40,12 @@ SH2_ENTRY void vstart_0606389A(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (!begin(c->r[14])) goto out;
     wr16(c->r[14] + 2, 1);
-    rect(c->r[15], 12, 6, 308, 78);
+    grect(c->r[15], 12, 6, 308, 78);
     c->r[4] = c->r[15];
     c->r[5] = 0;
     c->r[6] = 2;
     GCALL(c, k0::F_06005D4C, 0x060638C6u);
-    rect(c->r[15], 12, 82, 308, 218);
+    grect(c->r[15], 12, 82, 308, 218);
     c->r[4] = c->r[15];
     c->r[5] = 0;
     c->r[6] = 2;
@@ -77,8 +62,9 @@ SH2_ENTRY void vstart_06063B1C(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (!begin(c->r[14])) goto out;
     if (rd16(c->r[14] + 2) == 0) {
-        text16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]),
-               rds8(k0::MATCH_CPU + slot()) != 0 ? vst::ROW_LABEL_OTHER : rd32(vst::ROW_LABELS + 4 * slot()));
+        gtext16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]),
+                rds8(k0::MATCH_CPU + slot()) != 0 ? vst::ROW_LABEL_OTHER
+                                                  : rd32(vst::ROW_LABELS + 4 * slot()));
         wr16(c->r[14] + 2, 1);
     }
     c->r[4] = c->r[14] + 16;
@@ -96,8 +82,8 @@ SH2_ENTRY void vstart_06063BB4(sh2_ctx *c) {
     if (rd16(c->r[14] + 2) == 0) {
         wr16(c->r[14] + 56, 64 + rds8(k0::MATCH_LETTER + slot()));
         wr16(c->r[14] + 58, 0xFFFF);
-        text16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), c->r[14] + 56);
-        text16(c->r[14] + 36, X(c->r[14]) + 16, Y(c->r[14]), G(c->r[14]) + 0x400, vst::ALLOC_LETTER_TAIL);
+        gtext16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), c->r[14] + 56);
+        gtext16(c->r[14] + 36, X(c->r[14]) + 16, Y(c->r[14]), G(c->r[14]) + 0x400, vst::ALLOC_LETTER_TAIL);
         wr16(c->r[14] + 2, 1);
     }
     c->r[4] = c->r[14] + 16;
@@ -164,7 +150,7 @@ SH2_ENTRY void vstart_06063C4E(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (!begin(c->r[14])) goto out;
     if (rd16(c->r[14] + 2) == 0) {
-        text16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), rd32(vst::CHAR_NAMES + 4 * id()));
+        gtext16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), rd32(vst::CHAR_NAMES + 4 * id()));
         wr16(c->r[14] + 2, 1);
     }
     c->r[4] = c->r[14] + 16;
@@ -180,8 +166,8 @@ SH2_ENTRY void vstart_06063CD0(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (!begin(c->r[14])) goto out;
     if (rd16(c->r[14] + 2) != 0) goto draw;
-    text16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), vst::ALLOC_LEVEL_LABEL);
-    text16(c->r[14] + 36, X(c->r[14]) + 48, Y(c->r[14]), G(c->r[14]) + 0x400, c->r[14] + 56);
+    gtext16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), vst::ALLOC_LEVEL_LABEL);
+    gtext16(c->r[14] + 36, X(c->r[14]) + 48, Y(c->r[14]), G(c->r[14]) + 0x400, c->r[14] + 56);
     c->r[4] = rd8(rd32(vst::ALLOC_RECORD) + vst::REC_LEVEL);
     c->r[5] = c->r[14] + 56;
     c->r[6] = 0xFFFFFFFDu;
@@ -213,9 +199,9 @@ SH2_ENTRY void vstart_06063DB6(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (!begin(c->r[14])) goto out;
     if (rd16(c->r[14] + 2) == 0) {
-        text16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), vst::ALLOC_REMAIN_LABEL);
-        text16(c->r[14] + 36, X(c->r[14]) + 64, Y(c->r[14]), G(c->r[14]) + 0x400, c->r[14] + 76);
-        text16(c->r[14] + 56, rd16(c->r[14] + 56), Y(c->r[14]), G(c->r[14]) + 0x600, vst::ALLOC_REMAIN_TAIL);
+        gtext16(c->r[14] + 16, X(c->r[14]), Y(c->r[14]), G(c->r[14]), vst::ALLOC_REMAIN_LABEL);
+        gtext16(c->r[14] + 36, X(c->r[14]) + 64, Y(c->r[14]), G(c->r[14]) + 0x400, c->r[14] + 76);
+        gtext16(c->r[14] + 56, rd16(c->r[14] + 56), Y(c->r[14]), G(c->r[14]) + 0x600, vst::ALLOC_REMAIN_TAIL);
         wr16(c->r[14] + 2, 1);
     }
     GCALL(c, vst::F_06063D70, 0x06063E2Au);

@@ -18,22 +18,6 @@ uint32_t Y(uint32_t t) {
     return rds16(t + 10);
 }
 
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
-void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    wr16(r, x0);
-    wr16(r + 2, y0);
-    wr16(r + 4, x1);
-    wr16(r + 6, y1);
-}
-
 // The attribute's value: base + bonus + extra, each unsigned.
 uint32_t value(uint32_t t) {
     return rd8(rd32(t + 16)) + rd8(rd32(t + 20)) + rd8(rd32(t + 24));
@@ -60,8 +44,8 @@ SH2_ENTRY void vstart_06063EB2(sh2_ctx *c) {
         wr32(c->r[14] + 24, c->r[2] + vst::REC_EXTRA + c->r[1]);
         wr32(c->r[14] + 32 + 12, ROW_LABEL_STRINGS[c->r[1]]);
     }
-    text16(c->r[14] + 32, X(c->r[14]), Y(c->r[14]), rd32(c->r[14] + 28), rd32(c->r[14] + 32 + 12));
-    text16(c->r[14] + 52, X(c->r[14]) + 64, Y(c->r[14]), rd32(c->r[14] + 28) + 0x400, c->r[14] + 72);
+    gtext16(c->r[14] + 32, X(c->r[14]), Y(c->r[14]), rd32(c->r[14] + 28), rd32(c->r[14] + 32 + 12));
+    gtext16(c->r[14] + 52, X(c->r[14]) + 64, Y(c->r[14]), rd32(c->r[14] + 28) + 0x400, c->r[14] + 72);
     c->r[4] = c->r[14] + 88;
     c->r[5] = 32;
     c->r[6] = 2;
@@ -88,7 +72,7 @@ left:
     c->r[4] = 0;
     GCALL(c, k0::F_060084E4, 0x06063FDAu);
 cursor_bar:
-    rect(c->r[13], X(c->r[14]), Y(c->r[14]), X(c->r[14]) + 80, Y(c->r[14]) + 16);
+    grect(c->r[13], X(c->r[14]), Y(c->r[14]), X(c->r[14]) + 80, Y(c->r[14]) + 16);
     c->r[4] = c->r[13];
     c->r[5] = 64;
     c->r[6] = 19;
@@ -172,16 +156,16 @@ SH2_ENTRY void vstart_0606392E(sh2_ctx *c) {
     c->r[0] = rd16(c->r[14] + 2);
     if (c->r[0] == 1) goto frame;
     if (c->r[0] != 0) goto out;
-    text16(c->r[14] + 16, X(c->r[14]) - 112, Y(c->r[14]), rd32(c->r[14] + 12), vst::ALLOC_QUESTION);
-    text16(c->r[14] + 36, X(c->r[14]) + 32, Y(c->r[14]), rd32(c->r[14] + 12) + 0x500, vst::ALLOC_ACCEPT);
-    text16(c->r[14] + 56, X(c->r[14]) + 80, Y(c->r[14]), rd32(c->r[14] + 12) + 0x600, vst::ALLOC_BACK);
+    gtext16(c->r[14] + 16, X(c->r[14]) - 112, Y(c->r[14]), rd32(c->r[14] + 12), vst::ALLOC_QUESTION);
+    gtext16(c->r[14] + 36, X(c->r[14]) + 32, Y(c->r[14]), rd32(c->r[14] + 12) + 0x500, vst::ALLOC_ACCEPT);
+    gtext16(c->r[14] + 56, X(c->r[14]) + 80, Y(c->r[14]), rd32(c->r[14] + 12) + 0x600, vst::ALLOC_BACK);
     wr16(c->r[14] + 2, 1);
 frame:
     if (rd16(vst::ALLOC_PHASE) != 2) goto out;
     if (rd16(vst::ALLOC_CONFIRM_NO) == 0)
-        rect(c->r[15], X(c->r[14]) + 26, Y(c->r[14]), X(c->r[14]) + 62, Y(c->r[14]) + 16);
+        grect(c->r[15], X(c->r[14]) + 26, Y(c->r[14]), X(c->r[14]) + 62, Y(c->r[14]) + 16);
     else
-        rect(c->r[15], X(c->r[14]) + 70, Y(c->r[14]), X(c->r[14]) + 106, Y(c->r[14]) + 16);
+        grect(c->r[15], X(c->r[14]) + 70, Y(c->r[14]), X(c->r[14]) + 106, Y(c->r[14]) + 16);
     c->r[4] = c->r[15];
     c->r[5] = 64;
     c->r[6] = 19;
@@ -192,7 +176,7 @@ frame:
     GCALL(c, k0::F_0600A076, 0x060639F6u);
     c->r[4] = c->r[14] + 56;
     GCALL(c, k0::F_0600A076, 0x060639FEu);
-    rect(c->r[15], X(c->r[14]) - 128, Y(c->r[14]), X(c->r[14]) + 128, Y(c->r[14]) + 16);
+    grect(c->r[15], X(c->r[14]) - 128, Y(c->r[14]), X(c->r[14]) + 128, Y(c->r[14]) + 16);
     c->r[4] = c->r[15];
     c->r[5] = 0;
     GCALL(c, k0::F_06005E98, 0x06063A2Au);

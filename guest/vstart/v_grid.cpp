@@ -1,6 +1,7 @@
 // Column 1 of a selection row: the chosen character's name, icon (with its colour variant's palette)
 // and icon frame; and, while the cursor edits it, the character grid over the whole row: the name
 // under the cursor, the cursor cell and the icons of the cursor's grid line.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -29,21 +30,6 @@ uint32_t frame_of(uint32_t cell) {
     return cell == vst::GRID_RANDOM ? 46 : cell + 1;
 }
 
-void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    wr16(r, x0);
-    wr16(r + 2, y0);
-    wr16(r + 4, x1);
-    wr16(r + 6, y1);
-}
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
 void icon_source(uint32_t obj) {
     wr16(obj + OBJ_PRIORITY, 128);
     wr32(obj + OBJ_VRAM, rd32(vst::SELECT_VRAM));
@@ -60,10 +46,10 @@ void character_normal(sh2_ctx *c, bool in_box) {
     c->r[14] = c->r[4];
     c->r[12] = c->r[11] =
         rds16(vst::SLOT_SELECTION + vst::SEL_ROW * rds16(c->r[14] + vst::ROW_SLOT) + vst::SEL_GRID);
-    text16(c->r[13] + 68, X(c->r[14]) + 80, Y(c->r[14]), G(c->r[14]) + 0x800, name_of(c->r[11]));
+    gtext16(c->r[13] + 68, X(c->r[14]) + 80, Y(c->r[14]), G(c->r[14]) + 0x800, name_of(c->r[11]));
     if (rds16(c->r[14] + vst::ROW_COLUMN) != 1) goto name;
     c->r[4] = c->r[13];
-    rect(c->r[4], X(c->r[14]) + 56, Y(c->r[14]) - 4, X(c->r[14]) + 176, Y(c->r[14]) + 20);
+    grect(c->r[4], X(c->r[14]) + 56, Y(c->r[14]) - 4, X(c->r[14]) + 176, Y(c->r[14]) + 20);
     c->r[2] = k0::F_06005E26;
     c->r[6] = 19;
 box:
@@ -90,7 +76,7 @@ name:
     GCALL(c, k0::F_06009908, 0x06062A2Au);
     c->r[4] = c->r[13] + 8;
     GCALL(c, vst::F_06005CCA, 0x06062A32u);
-    rect(c->r[13], X(c->r[14]) + 54, Y(c->r[14]) - 4, X(c->r[14]) + 78, Y(c->r[14]) + 21);
+    grect(c->r[13], X(c->r[14]) + 54, Y(c->r[14]) - 4, X(c->r[14]) + 78, Y(c->r[14]) + 21);
     c->r[4] = c->r[13];
     c->r[5] = 192;
     c->r[6] = 2;
@@ -129,11 +115,11 @@ void character_grid(sh2_ctx *c, int at) {
 name:
     c->r[4] = c->r[13];
     GCALL(c, k0::F_0600A19A, 0x06062AF0u);
-    text16(c->r[15] + 72, X(c->r[11]) + 240 - (c->r[0] << 2), Y(c->r[11]), G(c->r[11]) + 0x400, c->r[13]);
+    gtext16(c->r[15] + 72, X(c->r[11]) + 240 - (c->r[0] << 2), Y(c->r[11]), G(c->r[11]) + 0x400, c->r[13]);
     c->r[4] = c->r[15] + 72;
     GCALL(c, k0::F_0600A076, 0x06062B2Eu);
 wide_box:
-    rect(c->r[15] + 4, X(c->r[11]) - 2, Y(c->r[11]) - 4, X(c->r[11]) + 290, Y(c->r[11]) + 20);
+    grect(c->r[15] + 4, X(c->r[11]) - 2, Y(c->r[11]) - 4, X(c->r[11]) + 290, Y(c->r[11]) + 20);
     c->r[4] = c->r[15] + 4;
     c->r[5] = 64;
     c->r[6] = 19;

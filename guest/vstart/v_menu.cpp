@@ -190,16 +190,6 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
     wr16(c->r[15] + 6, y1);
 }
 
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
-
 }  // namespace
 
 // 0606062C: the menu's title task: the header bar, the panel box and the title centred on x 160.
@@ -212,7 +202,7 @@ SH2_ENTRY void vstart_0606062C(sh2_ctx *c) {
     if (c->r[0] != 0) goto out;
     c->r[4] = vst::MENU_TITLE;
     GCALL(c, k0::F_0600A19A, 0x0606063Eu);
-    text16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x00010000u, vst::MENU_TITLE);
+    gtext16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x00010000u, vst::MENU_TITLE);
     wr16(c->r[14] + 2, 1);
 draw:
     rect(c, 64, 12, 256, 36);
@@ -250,8 +240,8 @@ void row_task(sh2_ctx *c, bool at_test) {
     if (rd16(c->r[14] + 2) == 0) {
         c->r[4] = rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2));
         GCALL(c, c->r[12], 0x060606E6u);
-        text16(c->r[14] + 20, rds16(c->r[14] + 10) - (c->r[0] << 2), rds16(c->r[14] + 12),
-               rd32(c->r[14] + 16), rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2)));
+        gtext16(c->r[14] + 20, rds16(c->r[14] + 10) - (c->r[0] << 2), rds16(c->r[14] + 12),
+                rd32(c->r[14] + 16), rd32(vst::MENU_LABELS + (rds16(c->r[14] + 8) << 2)));
         wr16(c->r[14] + 2, 1);
     }
     c->t = rd16(c->r[14] + 2) == 1;
@@ -275,8 +265,8 @@ test:
         GCALL(c, c->r[12], 0x0606073Eu);
         c->r[0] = (c->r[0] + c->r[13]) << 2;  // 4 x (length + digits)
         wr16(c->r[14] + 20, rds16(c->r[14] + 10) + (c->r[13] << 3) - c->r[0]);
-        text16(c->r[14] + 40, rds16(c->r[14] + 10) - c->r[0], rds16(c->r[14] + 12),
-               rd32(c->r[14] + 16) + 0x400, c->r[15] + 8);
+        gtext16(c->r[14] + 40, rds16(c->r[14] + 10) - c->r[0], rds16(c->r[14] + 12),
+                rd32(c->r[14] + 16) + 0x400, c->r[15] + 8);
         c->r[4] = c->r[14] + 40;
         GCALL(c, k0::F_0600A076, 0x06060790u);
     }

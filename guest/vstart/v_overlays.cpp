@@ -1,27 +1,12 @@
 // The selection screen's overlays: a marker around the row each choosing or editing cursor holds,
 // the message box of the selection check, the yes/no prompt of the confirmation, and the panel behind
 // the rows with its header.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-void rect(uint32_t r, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
-    wr16(r, x0);
-    wr16(r + 2, y0);
-    wr16(r + 4, x1);
-    wr16(r + 6, y1);
-}
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
 
 // The task's state word: 0 sets up (then 1), 1 draws, any other value leaves. R0 = the state.
 uint32_t task_state(sh2_ctx *c) {
@@ -93,7 +78,7 @@ void panel(sh2_ctx *c, int at) {
     c->r[14] = c->r[4];
     if (task_state(c) == 1) goto draw;
     if (task_state(c) != 0) goto out;
-    text16(c->r[14] + 8, 96, 24, 0x10800, vst::PANEL_TEXT0);
+    gtext16(c->r[14] + 8, 96, 24, 0x10800, vst::PANEL_TEXT0);
     wr16(c->r[14] + 28, 200);
     c->r[2] = 0x10B00;
     c->r[3] = vst::PANEL_TEXT1;
@@ -122,7 +107,7 @@ setup_end:
 draw:
     c->r[13] = c->r[11] = c->r[15];
     c->r[12] = c->r[13] + 4;
-    rect(c->r[13], 12, 20, 308, 189);
+    grect(c->r[13], 12, 20, 308, 189);
     c->r[4] = c->r[11];
     c->r[5] = 0;
     c->r[6] = 2;
@@ -174,7 +159,7 @@ SH2_ENTRY void vstart_060620D8(sh2_ctx *c) {
     wr16(c->r[14] + 16, 128);
     wr16(c->r[14] + 18, 16);
     wr32(c->r[14] + 20, rd32(vst::PLAYER_TAGS + 4 * rds16(c->r[14] + 8)));
-    rect(c->r[15], c->r[1] - 2, c->r[2] - 4, c->r[1] + 290, c->r[2] + 20);
+    grect(c->r[15], c->r[1] - 2, c->r[2] - 4, c->r[1] + 290, c->r[2] + 20);
     c->r[4] = c->r[15];
     c->r[5] = 256;
     c->r[6] = 19;
@@ -206,16 +191,16 @@ SH2_ENTRY void vstart_06062284(sh2_ctx *c) {
     c->r[13] = rds16(c->r[14] + 10);
     if (task_state(c) == 1) goto draw;
     if (task_state(c) != 0) goto out;
-    text16(c->r[14] + 16, c->r[12] - 104, c->r[13], rd32(c->r[14] + 12), vst::PROMPT_QUESTION);
-    text16(c->r[14] + 36, c->r[12] + 32, c->r[13], rd32(c->r[14] + 12) + 0x500, vst::PROMPT_YES);
-    text16(c->r[14] + 56, c->r[12] + 80, c->r[13], rd32(c->r[14] + 12) + 0x600, vst::PROMPT_NO);
+    gtext16(c->r[14] + 16, c->r[12] - 104, c->r[13], rd32(c->r[14] + 12), vst::PROMPT_QUESTION);
+    gtext16(c->r[14] + 36, c->r[12] + 32, c->r[13], rd32(c->r[14] + 12) + 0x500, vst::PROMPT_YES);
+    gtext16(c->r[14] + 56, c->r[12] + 80, c->r[13], rd32(c->r[14] + 12) + 0x600, vst::PROMPT_NO);
     next_state(c);
 draw:
     if (rd16(vst::SELECT_STATE) != 8) goto out;
     if (rd16(vst::SELECT_CONFIRM_NO) == 0)
-        rect(c->r[15], c->r[12] + 26, c->r[13], c->r[12] + 62, c->r[13] + 16);
+        grect(c->r[15], c->r[12] + 26, c->r[13], c->r[12] + 62, c->r[13] + 16);
     else
-        rect(c->r[15], c->r[12] + 70, c->r[13], c->r[12] + 106, c->r[13] + 16);
+        grect(c->r[15], c->r[12] + 70, c->r[13], c->r[12] + 106, c->r[13] + 16);
     c->r[4] = c->r[15];
     c->r[5] = 64;
     c->r[6] = 19;
@@ -226,7 +211,7 @@ draw:
     GCALL(c, k0::F_0600A076, 0x06062360u);
     c->r[4] = c->r[14] + 56;
     GCALL(c, k0::F_0600A076, 0x06062368u);
-    rect(c->r[15], c->r[12] - 114, c->r[13] - 2, c->r[12] + 114, c->r[13] + 18);
+    grect(c->r[15], c->r[12] - 114, c->r[13] - 2, c->r[12] + 114, c->r[13] + 18);
     c->r[4] = c->r[15];
     c->r[5] = 0;
     GCALL(c, k0::F_06005E98, 0x0606239Au);

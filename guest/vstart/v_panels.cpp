@@ -1,6 +1,7 @@
 // The panel tasks of the start screens: each frame the title bar, the frame box and the screen's fixed
 // texts. State word +2: 0 = fill the text records (then draw in the same frame), 1 = draw, any other
 // value = nothing. The rectangles are built in an 8-byte area on the guest stack.
+#include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
@@ -43,15 +44,6 @@ void rect(sh2_ctx *c, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) {
 }
 
 // A text record at t + o: x, y, 256, 0, glyph word, string, reload flag 1.
-void text16(uint32_t r, uint32_t x, uint32_t y, uint32_t glyph, uint32_t str) {
-    wr16(r, x);
-    wr16(r + 2, y);
-    wr16(r + 4, 256);
-    wr16(r + 6, 0);
-    wr32(r + 8, glyph);
-    wr32(r + 12, str);
-    wr16(r + 16, 1);
-}
 
 // An ASCII record at r: x, y, 256, 0, string.
 void text8(uint32_t r, uint32_t x, uint32_t y, uint32_t str) {
@@ -74,18 +66,18 @@ void panel(sh2_ctx *c, const panel_def &d) {
     if (d.kind == CHOICE) {
         c->r[4] = vst::CHOICE_TITLE;
         GCALL(c, k0::F_0600A19A, d.ret[R_LEN16]);
-        text16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x10000, vst::CHOICE_TITLE);
+        gtext16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x10000, vst::CHOICE_TITLE);
     } else if (d.kind == KEYS) {
         c->r[4] = vst::KEYS_FOOT;
         GCALL(c, k0::F_0600A49C, d.ret[R_LEN8]);
         text8(c->r[14] + 48, 160 - (c->r[0] << 2), 208, vst::KEYS_FOOT);
-        text16(c->r[14] + 8, 80, 16, 0x10000, vst::KEYS_TITLE);
-        text16(c->r[14] + 28, 224, 16, 0x10400,
-               rd32(vst::KEYS_PLAYER_NAMES + (rds8(vst::VS_ROW3_PLAYER) << 2)));
+        gtext16(c->r[14] + 8, 80, 16, 0x10000, vst::KEYS_TITLE);
+        gtext16(c->r[14] + 28, 224, 16, 0x10400,
+                rd32(vst::KEYS_PLAYER_NAMES + (rds8(vst::VS_ROW3_PLAYER) << 2)));
     } else {
         c->r[4] = vst::TALLY_TITLE;
         GCALL(c, k0::F_0600A19A, d.ret[R_LEN16]);
-        text16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x10000, vst::TALLY_TITLE);
+        gtext16(c->r[14] + 8, 160 - (c->r[0] << 2), 16, 0x10000, vst::TALLY_TITLE);
         c->r[4] = vst::TALLY_FOOT;
         GCALL(c, k0::F_0600A49C, d.ret[R_LEN8]);
         text8(c->r[14] + 28, 160 - (c->r[0] << 2), 208, vst::TALLY_FOOT);

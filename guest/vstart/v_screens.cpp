@@ -1,14 +1,14 @@
-// The start screens' common frame: the screen loops of the menu, the stage choice, key assignment and
-// tally screens, and their panel tasks (title bar, frame box, fixed texts). A loop clears the task table,
-// then runs one frame per pass until the per-frame routine reports the end or the exit combination is
-// seen; R0 = the result word (0, or -1 after the exit combination).
+// The start screens' common frame: the screen loops of the menu, the stage choice, key assignment,
+// tally, records and profile screens, and their panel tasks (title bar, frame box, fixed texts). A loop
+// clears the task table, then runs one frame per pass until the per-frame routine reports the end or
+// the exit combination is seen; R0 = the result word (0, or -1 after the exit combination).
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum screen_kind { MENU, CHOICE, KEYS, TALLY };
+enum screen_kind { MENU, CHOICE, KEYS, TALLY, RECORDS, PROFILE };
 
 // One screen loop: its variables, per-frame routine, saves and the return points of its calls.
 struct screen_loop_def {
@@ -68,6 +68,33 @@ const screen_loop_def tally_loop = {TALLY,
                                      0x0606535Au, 0x06065362u, 0x0606536Au, 0x06065372u, 0x0606537Au,
                                      0x06065382u, 0, 0x06065398u}};
 
+// The records screens; the profile screen, which keeps its player (R4) and loads the key map of the
+// profile the player's slot names at the end (R_KEYMAP), also after the exit.
+const screen_loop_def entry_records_loop = {RECORDS,
+                                            vst::ENTRY_REC_STATE,
+                                            vst::ENTRY_REC_RESULT,
+                                            vst::F_06065C6C,
+                                            &vst::SAVES_06065BD4,
+                                            {0x06065BDEu, 0x06065BE8u, 0x06065BF2u, 0x06065C00u, 0x06065C06u,
+                                             0, 0x06065C1Eu, 0x06065C26u, 0x06065C2Eu, 0x06065C36u,
+                                             0x06065C3Eu, 0x06065C46u, 0, 0x06065C5Cu}};
+const screen_loop_def profile_records_loop = {RECORDS,
+                                              vst::PROFILE_REC_STATE,
+                                              vst::PROFILE_REC_RESULT,
+                                              vst::F_060664AC,
+                                              &vst::SAVES_06065BD4,
+                                              {0x0606641Eu, 0x06066428u, 0x06066432u, 0x06066440u,
+                                               0x06066446u, 0, 0x0606645Eu, 0x06066466u, 0x0606646Eu,
+                                               0x06066476u, 0x0606647Eu, 0x06066486u, 0, 0x0606649Cu}};
+const screen_loop_def profile_loop = {PROFILE,
+                                      vst::PROFILE_PHASE,
+                                      vst::PROFILE_RESULT,
+                                      vst::F_06066CB0,
+                                      &vst::SAVES_06066C0C,
+                                      {0x06066C1Au, 0x06066C24u, 0x06066C2Eu, 0x06066C3Cu, 0x06066C42u,
+                                       0x06066C94u, 0x06066C5Au, 0x06066C62u, 0x06066C6Au, 0x06066C72u,
+                                       0x06066C7Au, 0x06066C82u, 0, 0x06066C9Cu}};
+
 enum { AT_START, AT_CLEAR, AT_HEAD, AT_TAIL };
 
 // R8 = the exit test, R9 = the colour buffer, R10 = the frame end, R11 = -1, R12 = the result word,
@@ -77,6 +104,7 @@ void screen_loop(sh2_ctx *c, const screen_loop_def &d, int at) {
     if (at == AT_HEAD) goto head;
     if (at == AT_TAIL) goto tail;
     push_saves(c, *d.saves);
+    if (d.kind == PROFILE) wr16(vst::PROFILE_PLAYER, sx8(c->r[4]));
     GCALL(c, k0::F_06004270, d.ret[R_SETUP_B]);
     c->r[4] = 3;
     GCALL(c, k0::F_060060E8, d.ret[R_ZFX2]);
@@ -131,6 +159,10 @@ after:
         c->r[4] = rds8(vst::VS_ROW3_PLAYER);
         GCALL(c, k0::F_06008246, d.ret[R_CLOSE]);
     }
+    if (d.kind == PROFILE) {
+        c->r[4] = rds16(vst::PROFILE_PLAYER);
+        GCALL(c, k0::F_060081E0, d.ret[R_KEYMAP]);
+    }
     GCALL(c, k0::F_0600413A, d.ret[R_SETUP_A]);
     c->r[0] = rds16(c->r[12]);
     pop_saves(c, *d.saves);
@@ -169,4 +201,16 @@ SH2_ENTRY void vstart_06064BD6(sh2_ctx *c) {
 // 06065310: the tally menu.
 SH2_ENTRY void vstart_06065310(sh2_ctx *c) {
     screen_loop(c, tally_loop, AT_START);
+}
+// 06065BD4: the entry records screen.
+SH2_ENTRY void vstart_06065BD4(sh2_ctx *c) {
+    screen_loop(c, entry_records_loop, AT_START);
+}
+// 06066414: the profile records screen.
+SH2_ENTRY void vstart_06066414(sh2_ctx *c) {
+    screen_loop(c, profile_records_loop, AT_START);
+}
+// 06066C0C: the profile screen of player R4 (its low byte, signed).
+SH2_ENTRY void vstart_06066C0C(sh2_ctx *c) {
+    screen_loop(c, profile_loop, AT_START);
 }

@@ -19,6 +19,9 @@ const loop_entry loops[] = {
     {"stage choice", vst::F_06064738, vst::CHOICE_STATE, vst::CHOICE_RESULT, vst::F_060647DC},
     {"key assignment", vst::F_06064B64, vst::KEYS_STATE, vst::KEYS_RESULT, vst::F_06064C0E},
     {"tally menu", vst::F_06065310, vst::TALLY_STATE, vst::TALLY_RESULT, vst::F_060653F0},
+    {"entry records", vst::F_06065BD4, vst::ENTRY_REC_STATE, vst::ENTRY_REC_RESULT, vst::F_06065C6C},
+    {"profile records", vst::F_06066414, vst::PROFILE_REC_STATE, vst::PROFILE_REC_RESULT, vst::F_060664AC},
+    {"profile screen", vst::F_06066C0C, vst::PROFILE_PHASE, vst::PROFILE_RESULT, vst::F_06066CB0},
 };
 
 struct loop_case {
@@ -46,7 +49,10 @@ TEST(VstartScreens, LoopPasses) {
             SCOPED_TRACE(std::string(le.name) + ": " + lc.name);
             guest_fixture f(&vstart_module);
             const bool keys = le.addr == vst::F_06064B64, choice = le.addr == vst::F_06064738,
-                       menu = le.addr == vst::F_06060140;
+                       menu = le.addr == vst::F_06060140, profile = le.addr == vst::F_06066C0C;
+            // the profile screen's player: only the low byte of R4 counts, signed
+            f.c.r[4] = 0x123401FDu;
+            f.put16(vst::PROFILE_PLAYER, 0x5555);
             f.put32(vst::BACK_COLOUR_TABLE, 0x25E7FFFEu);
             f.put8(vst::VS_ROW3_PLAYER, 0xFD);
             f.put16(le.state, 0x5555);
@@ -86,6 +92,7 @@ TEST(VstartScreens, LoopPasses) {
                 want.insert(want.end(), {TASKS, COLOURS, FRAME});
             }
             if (keys) want.push_back(KEYS_OUT);
+            if (profile) want.push_back(KEYS_IN);
             want.push_back(SETUP_A);
             std::vector<uint32_t> got;
             for (const call_rec &r : f.calls) got.push_back(r.addr);
@@ -112,11 +119,14 @@ TEST(VstartScreens, LoopPasses) {
             EXPECT_EQ(runs, lc.task_runs + (menu && lc.finish_at == lc.passes ? 1 : 0));
             EXPECT_EQ(f.get16(le.result), lc.r0 & 0xFFFF);
             EXPECT_EQ(f.get8(vst::STAGE_NUMBER), choice ? 0x05u : 0x77u);
-            f.expect_ram_only({{le.state, le.state + 2},
-                               {le.result, le.result + 2},
-                               {vst::CHOICE_CURSOR, vst::CHOICE_CURSOR + 2},
-                               {vst::STAGE_NUMBER, vst::STAGE_NUMBER + 1},
-                               {vst::ZFX2_WORD_20, vst::ZFX2_WORD_20 + 2}});
+            f.expect_ram_only(
+                {{le.state, le.state + 2},
+                 {le.result, le.result + 2},
+                 {vst::CHOICE_CURSOR, vst::CHOICE_CURSOR + 2},
+                 {vst::STAGE_NUMBER, vst::STAGE_NUMBER + 1},
+                 {vst::ZFX2_WORD_20, vst::ZFX2_WORD_20 + 2},
+                 {vst::PROFILE_PLAYER, profile ? vst::PROFILE_PLAYER + 2 : vst::PROFILE_PLAYER}});
+            EXPECT_EQ(f.get16(vst::PROFILE_PLAYER), profile ? 0xFFFDu : 0x5555u);
         }
     }
 }
