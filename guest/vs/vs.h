@@ -28,4 +28,9 @@ constexpr uint32_t F_06064544 = 0x06064544u;      // clear the register shadows 
 constexpr uint32_t F_060D1B74 = 0x060D1B74u;      // queue the depth-projection job for the slave
 constexpr sh2_saves SAVES_06060000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // R14, R13 pushed at 06060000
 
+// The display effects' colour-shift ramp.
+constexpr uint32_t COLOUR_SHIFT = 0x060E0200u;  // the colour-shift block of the slave's job
+constexpr uint32_t F_06063FCE = 0x06063FCEu;    // reset the colour-shift ramp R4
+constexpr sh2_saves SAVES_06063FDC{14, 13, SH2_PR};
+
 }  // namespace vs
