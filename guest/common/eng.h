@@ -1032,6 +1032,7 @@ constexpr uint32_t STARTUP_OVERLAY = 0x060D286Du;  // the fourth, to zfx1 VRAM 0
 constexpr uint32_t FILE_NAMES = 0x060D2D6Cu;       // u32 file-name addresses by file number
 constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;   // u32 file-name addresses, variant + 2 x resource
 constexpr uint32_t RESOURCE_SLOTS = 0x060DBFA8u;   // 14-byte entries: s16 +2, +6, +10 part-set slots
+constexpr uint32_t KIND_NAMES = 0x060D2EE4u;       // GAME.BIN's one-variant file names, by resource
 constexpr uint32_t STARTUP_FILE = 0x060F8000u;     // the first start-up file, built for this address
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;      // a stage's second (map) file
 constexpr uint32_t SPRITES_VRAM = 0x25C48000u;     // zfx1 VRAM: the third start-up file; sets end here
@@ -1070,6 +1071,17 @@ constexpr uint32_t F_06060524 = 0x06060524u;     // the four start-up files
 constexpr uint32_t F_060605A8 = 0x060605A8u;     // load file number R5 to R4; R0 = the end
 constexpr uint32_t F_060605CA = 0x060605CAu;     // register the loaded file R4 in slots R5, R6, R7
 constexpr uint32_t F_06060674 = 0x06060674u;     // load variant R5 of resource R6 to R4 and register it
+constexpr uint32_t F_06061944 = 0x06061944u;     // colour banks R5, R6, R7 of resource R4
+constexpr uint32_t F_06061C9C = 0x06061C9Cu;     // flag test of key R4
+constexpr uint32_t F_06063B9E = 0x06063B9Eu;     // register the streamed character files: R3 = 8
+constexpr uint32_t F_06063BA0 = 0x06063BA0u;     // pushes R14
+constexpr uint32_t F_06063BA2 = 0x06063BA2u;     // pushes R13
+constexpr uint32_t F_06063BA4 = 0x06063BA4u;     // pushes R12
+constexpr uint32_t F_06063BA6 = 0x06063BA6u;     // pushes R11
+constexpr uint32_t F_06063BA8 = 0x06063BA8u;     // pushes R10, the registers of the walk
+constexpr uint32_t F_06063BB4 = 0x06063BB4u;     // pushes R9
+constexpr uint32_t F_06063BB6 = 0x06063BB6u;     // pushes R8
+constexpr uint32_t F_06063BB8 = 0x06063BB8u;     // pushes PR: the body
 constexpr uint32_t F_06063E6E = 0x06063E6Eu;     // clear the pad words of every object
 constexpr uint32_t F_06063F04 = 0x06063F04u;     // start the colour-shift ramp over R4 frames
 constexpr uint32_t F_06063FCE = 0x06063FCEu;     // reset the colour-shift ramp R4
@@ -1095,6 +1107,8 @@ constexpr sh2_saves SAVES_06060324{14, 13, 12, 11, SH2_PR};  // the three packag
 constexpr sh2_saves SAVES_06060524{14, 13, SH2_PR};          // and one local
 constexpr sh2_saves SAVES_060605A8{14, SH2_PR};
 constexpr sh2_saves SAVES_06060674{14, SH2_PR};  // and two locals
+constexpr sh2_saves SAVES_06063B9E{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain; also GAME.BIN's loaders
 constexpr sh2_saves SAVES_06063E28{14, SH2_PR};
 constexpr sh2_saves SAVES_06063F04{14, 13, 12, 11, SH2_PR};  // also 060640BA
 constexpr sh2_saves SAVES_060641F8{14, SH2_PR};
