@@ -168,4 +168,34 @@ TEST(VsLoaders, StartUpFiles) {
     }
 }
 
+TEST(VsLoaders, FileSystemThenLoad) {
+    for (uint32_t files : {2u, 3u}) {
+        SCOPED_TRACE(files);
+        guest_fixture f(&vs_module);
+        f.stub_ret(k0::F_060090A8, files);
+        f.stub(k0::F_06009124, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0x060D9000u);
+            EXPECT_EQ(c.r[5], FILE_AT);
+        });
+        f.c.r[4] = 0x060D9000;
+        f.c.r[5] = FILE_AT;
+        f.run(eng::F_06060288);
+        EXPECT_EQ(f.calls.size(), files > 2 ? 2u : 1u) << "no load without files on the disc";
+    }
+}
+
+TEST(VsLoaders, FileByNumber) {
+    guest_fixture f(&vs_module);
+    f.put32(eng::FILE_NAMES + 4 * 9, 0x060D9009);
+    f.stub(k0::F_06009124, [](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], 0x060D9009u);
+        EXPECT_EQ(c.r[5], FILE_AT);
+        c.r[0] = 0x321;
+    });
+    f.c.r[4] = FILE_AT;
+    f.c.r[5] = 9;
+    f.run(eng::F_060605A8);
+    EXPECT_EQ(f.c.r[0], FILE_AT + 0x321);
+}
+
 }  // namespace
