@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
@@ -141,6 +143,67 @@ TEST(VsEntry, StartUpAndFirstFrames) {
     EXPECT_EQ(m.f.get32(k0::STORY_FRAMES), 1u);  // counted only in running frames
     EXPECT_EQ(m.count(k0::F_0600626A), 1);
     EXPECT_EQ(m.count(vs::F_060D1B74), 2);  // once in step 0, once in the running frame
+}
+
+// The calls of a run in order: the start-up, the set-up frame, a running frame, a reset frame.
+TEST(VsEntry, CallSequence) {
+    match m;
+    m.reset_at = 3;
+    m.run();
+    std::vector<std::pair<uint32_t, uint32_t>> got;  // callee, R4
+    for (auto &r : m.f.calls)
+        if (r.addr != k0::F_0601B6A0) got.push_back({r.addr, r.r[4]});
+    const uint32_t X = 0xFFFFFFFFu;  // R4 not checked
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {k0::F_06004270, X},
+        {k0::F_06009930, 0x25E00000},
+        {k0::F_060060E8, 1},
+        {k0::F_0600938C, X},
+        {k0::F_06008A0C, 1},
+        {vs::F_06060524, X},
+        {vs::F_06064424, X},
+        // frame 1: set-up
+        {k0::F_06007FF4, X},
+        {k0::F_06006276, X},
+        {vs::F_060607CC, X},
+        {vs::F_060D1B74, X},
+        {vs::F_060641CC, 2},
+        {k0::F_060071D4, k0::COLOURS},
+        {k0::F_060043DC, X},
+        // frame 2: display on, then running
+        {k0::F_06007FF4, X},
+        {k0::F_0600626A, X},
+        {vs::F_060D1B74, X},
+        {k0::F_0600D730, X},
+        {k0::F_060071D4, k0::COLOURS},
+        {k0::F_060043DC, X},
+        // frame 3: reset
+        {k0::F_06007FF4, X},
+        {k0::F_06006276, X},
+        {k0::F_060043DC, X},
+        {k0::F_06008A0C, 0},
+        {k0::F_0600413A, X},
+    };
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].first, want[i].first) << i;
+        if (want[i].second != X) {
+            EXPECT_EQ(got[i].second, want[i].second) << i;
+        }
+    }
+}
+
+// In the closing: step 3 turns the display off and clears the shadows in the frame after the
+// countdown, then the routine leaves.
+TEST(VsEntry, ClosingFrames) {
+    match m;
+    m.end_frame = 1;
+    m.run();
+    std::vector<uint32_t> tail;
+    for (auto it = m.f.calls.end() - 10; it != m.f.calls.end(); ++it) tail.push_back(it->addr);
+    EXPECT_EQ(tail, (std::vector<uint32_t>{k0::F_060089BA, k0::F_06008604, k0::F_0600938C, k0::F_060043DC,
+                                           k0::F_06007FF4, k0::F_06006276, vs::F_06064544, k0::F_060043DC,
+                                           k0::F_06008A0C, k0::F_0600413A}));
 }
 
 // Entered at 06060004 the exit pops the two words the stub would have pushed: R15 rises by 8.
