@@ -183,6 +183,8 @@ TEST(VsDisplayEffect, ColourShiftRampStep) {
         f.stub(k0::F_06005B54, [&](sh2_ctx &c) {
             job = c.r[4];
             EXPECT_EQ(c.r[5], B);
+            EXPECT_EQ(c.r[6], 0u);
+            EXPECT_EQ(c.r[7], 0u);
             EXPECT_EQ(f.get32(B + 8), r.source);
             EXPECT_EQ(f.get32(B + 12), r.source - k0::COLOURS_BASE + k0::COLOURS);
             EXPECT_EQ(f.get16(B + 6), 0x400u);
