@@ -1021,4 +1021,98 @@ constexpr sh2_saves SAVES_060784E6{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060787F0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06078A44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the timed column's push chain
 constexpr sh2_saves SAVES_06078DFE{14, 13, 12, SH2_PR, SH2_MACL};
+
+// The versus start-up's shared services: the start-up and resource files, the stage graphics
+// packages, the colour tables, the display-effect task and its colour-offset ramp, the per-line tables
+// and the layout task of the third object table.
+constexpr uint32_t STARTUP_NAMES = 0x060D2854u;    // the four start-up file names
+constexpr uint32_t STARTUP_DIR = 0x060D285Cu;      // the second start-up file's name (its seven offsets)
+constexpr uint32_t STARTUP_SPRITES = 0x060D2864u;  // the third, to zfx1 VRAM 0x25C48000
+constexpr uint32_t STARTUP_OVERLAY = 0x060D286Du;  // the fourth, to zfx1 VRAM 0x25C68000
+constexpr uint32_t FILE_NAMES = 0x060D2D6Cu;       // u32 file-name addresses by file number
+constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;   // u32 file-name addresses, variant + 2 x resource
+constexpr uint32_t RESOURCE_SLOTS = 0x060DBFA8u;   // 14-byte entries: s16 +2, +6, +10 part-set slots
+constexpr uint32_t KIND_NAMES = 0x060D2EE4u;       // GAME.BIN's one-variant file names, by resource
+constexpr uint32_t STARTUP_FILE = 0x060F8000u;     // the first start-up file, built for this address
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;      // a stage's second (map) file
+constexpr uint32_t SPRITES_VRAM = 0x25C48000u;     // zfx1 VRAM: the third start-up file; sets end here
+constexpr uint32_t OVERLAY_VRAM = 0x25C68000u;     // zfx1 VRAM: the fourth start-up file
+constexpr uint32_t GLYPHS_VRAM = 0x25C1A800u;      // zfx1 VRAM: 768 halfwords of the first file
+constexpr uint32_t PLANE_A_VRAM = 0x25E00000u;     // zfx2 VRAM: a package's first plane
+constexpr uint32_t PLANE_B_VRAM = 0x25E40000u;     // zfx2 VRAM: the second; at or above: colours 768
+constexpr uint32_t DISPLAY_EFFECT = 0x060E01F8u;   // u32: the display_effect_record
+constexpr uint32_t DIM_LEVEL = 0x060E01FCu;        // s16: the dim level of modes 6 and 8
+constexpr uint32_t COLOUR_SHIFT = 0x060E0200u;     // the colour-shift block of the slave's job
+constexpr uint32_t LAYOUT_X = 0x060E0210u;         // s16 x 9, then the nine y words
+constexpr uint32_t LAYOUT_Y = 0x060E0222u;
+constexpr uint32_t PROJECTION_A = 0x060DF95Cu;  // projection_record x 2, 48 bytes each
+constexpr uint32_t PROJECTION_B = 0x060DF98Cu;
+constexpr uint32_t F_06060288 = 0x06060288u;     // load file R4 to R5 after the file system's set-up
+constexpr uint32_t F_060602BA = 0x060602BAu;     // sprite set: file R4 ending at 0x25C48000, R5, R6 colours
+constexpr uint32_t F_060602BC = 0x060602BCu;     // R14 pushed: the sprite set's body
+constexpr uint32_t F_060602F8 = 0x060602F8u;     // copy part R6 of count part R7 of the package to R4
+constexpr uint32_t F_06060324 = 0x06060324u;     // package with three planes: pushes R14
+constexpr uint32_t F_06060326 = 0x06060326u;     // R14 pushed: pushes R13
+constexpr uint32_t F_06060328 = 0x06060328u;     // R14, R13 pushed: pushes R12
+constexpr uint32_t F_0606032A = 0x0606032Au;     // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0606032C = 0x0606032Cu;     // R14 to R11 pushed: the body
+constexpr uint32_t F_06060344 = 0x06060344u;     // the three-plane body after its package load
+constexpr uint32_t F_060603E8 = 0x060603E8u;     // colour-only package: pushes R14
+constexpr uint32_t F_060603EA = 0x060603EAu;     // R14 pushed: pushes R13
+constexpr uint32_t F_060603EC = 0x060603ECu;     // R14, R13 pushed: pushes R12
+constexpr uint32_t F_060603EE = 0x060603EEu;     // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_060603F0 = 0x060603F0u;     // R14 to R11 pushed: the body
+constexpr uint32_t F_06060446 = 0x06060446u;     // package with paired blocks: pushes R14
+constexpr uint32_t F_06060448 = 0x06060448u;     // R14 pushed: pushes R13
+constexpr uint32_t F_0606044A = 0x0606044Au;     // R14, R13 pushed: pushes R12
+constexpr uint32_t F_0606044C = 0x0606044Cu;     // R14 to R12 pushed: pushes R11
+constexpr uint32_t F_0606044E = 0x0606044Eu;     // R14 to R11 pushed: the body
+constexpr uint32_t F_06060524 = 0x06060524u;     // the four start-up files
+constexpr uint32_t F_060605A8 = 0x060605A8u;     // load file number R5 to R4; R0 = the end
+constexpr uint32_t F_060605CA = 0x060605CAu;     // register the loaded file R4 in slots R5, R6, R7
+constexpr uint32_t F_06060674 = 0x06060674u;     // load variant R5 of resource R6 to R4 and register it
+constexpr uint32_t F_06061944 = 0x06061944u;     // colour banks R5, R6, R7 of resource R4
+constexpr uint32_t F_06061C9C = 0x06061C9Cu;     // flag test of key R4
+constexpr uint32_t F_06063B9E = 0x06063B9Eu;     // register the streamed character files: R3 = 8
+constexpr uint32_t F_06063BA0 = 0x06063BA0u;     // pushes R14
+constexpr uint32_t F_06063BA2 = 0x06063BA2u;     // pushes R13
+constexpr uint32_t F_06063BA4 = 0x06063BA4u;     // pushes R12
+constexpr uint32_t F_06063BA6 = 0x06063BA6u;     // pushes R11
+constexpr uint32_t F_06063BA8 = 0x06063BA8u;     // pushes R10, the registers of the walk
+constexpr uint32_t F_06063BB4 = 0x06063BB4u;     // pushes R9
+constexpr uint32_t F_06063BB6 = 0x06063BB6u;     // pushes R8
+constexpr uint32_t F_06063BB8 = 0x06063BB8u;     // pushes PR: the body
+constexpr uint32_t F_06063E6E = 0x06063E6Eu;     // clear the pad words of every object
+constexpr uint32_t F_06063F04 = 0x06063F04u;     // start the colour-shift ramp over R4 frames
+constexpr uint32_t F_06063FCE = 0x06063FCEu;     // reset the colour-shift ramp R4
+constexpr uint32_t F_06063FDC = 0x06063FDCu;     // one step of the colour-shift ramp R4
+constexpr uint32_t F_060641CC = 0x060641CCu;     // request display-effect mode R4
+constexpr uint32_t F_060641F8 = 0x060641F8u;     // the display-effect task
+constexpr uint32_t F_060643EC = 0x060643ECu;     // blend request: ratio R4, R5 words, R6 source, R7 dest
+constexpr uint32_t F_06064424 = 0x06064424u;     // colours R4 into entries R5.. of both colour tables
+constexpr uint32_t F_06064470 = 0x06064470u;     // view R4 from description R5
+constexpr uint32_t F_06064488 = 0x06064488u;     // the four views of the projection records
+constexpr uint32_t F_060644D0 = 0x060644D0u;     // per-line tables on, register shadow 0x9A = R4
+constexpr uint32_t F_06064544 = 0x06064544u;     // register shadows 0x98 and 0x9A = 0
+constexpr uint32_t F_0606456C = 0x0606456Cu;     // start a 16-step move of object R4 to R5, R6, scale R7
+constexpr uint32_t F_060645B4 = 0x060645B4u;     // one step of object R4's move
+constexpr uint32_t F_060645EA = 0x060645EAu;     // the layout positions
+constexpr uint32_t F_06064636 = 0x06064636u;     // the layout task
+constexpr uint32_t F_06065558 = 0x06065558u;     // R0 = the message at the head of the queue
+constexpr uint32_t F_06065562 = 0x06065562u;     // R0 = the menu request
+constexpr uint32_t F_06065568 = 0x06065568u;     // R0 = the caption request
+constexpr sh2_saves SAVES_06060288{SH2_PR};      // and two locals
+constexpr sh2_saves SAVES_060602BA{14, SH2_PR};  // and three locals
+constexpr sh2_saves SAVES_06060324{14, 13, 12, 11, SH2_PR};  // the three package loaders
+constexpr sh2_saves SAVES_06060524{14, 13, SH2_PR};          // and one local
+constexpr sh2_saves SAVES_060605A8{14, SH2_PR};
+constexpr sh2_saves SAVES_06060674{14, SH2_PR};  // and two locals
+constexpr sh2_saves SAVES_06063B9E{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // a push chain; also GAME.BIN's loaders
+constexpr sh2_saves SAVES_06063E28{14, SH2_PR};
+constexpr sh2_saves SAVES_06063F04{14, 13, 12, 11, SH2_PR};  // also 060640BA
+constexpr sh2_saves SAVES_060641F8{14, SH2_PR};
+constexpr sh2_saves SAVES_060643EC{SH2_PR};  // and the 16-byte blend block
+constexpr sh2_saves SAVES_06064488{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06064636{14, 13, 12, 11, 10, 9, SH2_PR};
 }  // namespace eng

@@ -125,3 +125,53 @@ void option_0606285C(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
 }
+
+// 06063FCE: resets the colour-shift ramp R4 (the display-effect record + 52): idle, and the shifted
+// range back to 1088 at +16 and 960 at +2.
+void vs_06063FCE(sh2_ctx *c) {
+    wr16(c->r[4] + 0, 0);
+    wr16(c->r[4] + 16, 1088);
+    wr16(c->r[4] + 2, 960);
+    RTS(c);
+}
+
+// 06064470: view R4 from view description R5: +16, +0, +6, +4, +8, +10 in this order.
+void vs_06064470(sh2_ctx *c) {
+    wr32(c->r[4] + 16, rd32(c->r[5] + 0));
+    wr16(c->r[4] + 0, rd16(c->r[5] + 6));
+    wr16(c->r[4] + 6, 0);
+    wr16(c->r[4] + 4, 0);
+    wr16(c->r[4] + 8, rd16(c->r[5] + 8));
+    wr16(c->r[4] + 10, rd16(c->r[5] + 10));
+    RTS(c);
+}
+
+// 06064544: line scrolling off: the zfx2 register shadows 0x98 and 0x9A = 0.
+void vs_06064544(sh2_ctx *c) {
+    wr16(k0::ZFX2_SHADOW + 0x98, 0);
+    wr16(k0::ZFX2_SHADOW + 0x9A, 0);
+    RTS(c);
+}
+
+// 0606456C: a 16-step move of object R4 to x R5, y R6 (whole pixels) and scale R7 (16.16) at +148,
+// +152 and +140, unless it is there already: steps +156, +160, +144 and the count +132 = 16.
+void vs_0606456C(sh2_ctx *c) {
+    c->r[1] = c->r[5] - shar(rd32(c->r[4] + 148), 16);
+    c->r[2] = c->r[6] - shar(rd32(c->r[4] + 152), 16);
+    c->r[3] = c->r[7] - rd32(c->r[4] + 140);
+    if (c->r[1] == 0 && c->r[2] == 0 && c->r[3] == 0) RTS(c);
+    wr32(c->r[4] + 156, c->r[1] << 12);
+    wr32(c->r[4] + 160, c->r[2] << 12);
+    wr32(c->r[4] + 144, shar(c->r[3], 4));
+    wr16(c->r[4] + 132, 16);
+    RTS(c);
+}
+
+// 060645B4: one step of object R4's move.
+void vs_060645B4(sh2_ctx *c) {
+    wr32(c->r[4] + 148, rd32(c->r[4] + 148) + rd32(c->r[4] + 156));
+    wr32(c->r[4] + 152, rd32(c->r[4] + 152) + rd32(c->r[4] + 160));
+    wr32(c->r[4] + 140, rd32(c->r[4] + 140) + rd32(c->r[4] + 144));
+    wr16(c->r[4] + 132, rd16(c->r[4] + 132) - 1);
+    RTS(c);
+}

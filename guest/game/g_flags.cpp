@@ -1,5 +1,5 @@
 // Story flag words (test, set and clear one bit by a packed key: word index in bits 31-16, bit number
-// in bits 15-0) and the random-number and actor-table services.
+// in bits 15-0) and the actor-table services.
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -47,37 +47,11 @@ SH2_ENTRY void game_06062480(sh2_ctx *c) {
     flag(c, CLEAR);
 }
 
-// 06063504: R0 = a random value, or (with R4 non-zero) its signed remainder by R4.
-SH2_ENTRY void game_06063504(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06063504);
-    c->r[14] = c->r[4];
-    GCALL(c, k0::F_06012336, 0x0606350Eu);
-    if (c->r[14] != 0) {
-        c->r[1] = c->r[0];
-        c->r[0] = c->r[14];
-        GCALL(c, k0::F_0601B7A4, 0x0606351Cu);
-    }
-    pop_saves(c, game::SAVES_06063504);
-    RTS(c);
-}
-
 // 0606352A: R0 = the occupied actor-table entries from index R4 to R5 inclusive.
 SH2_ENTRY void game_0606352A(sh2_ctx *c) {
     c->r[0] = 0;
     for (c->r[1] = c->r[4]; (int32_t)c->r[1] <= (int32_t)c->r[5]; ++c->r[1])
         if (rd32(k0::STORY_ACTORS + 4 * c->r[1]) != 0) ++c->r[0];
-    RTS(c);
-}
-
-// 0606354A: the pad words +422, +420, +418 of every actor in the table = 0, in that order.
-SH2_ENTRY void game_0606354A(sh2_ctx *c) {
-    for (c->r[1] = k0::STORY_ACTORS; c->r[1] < k0::STORY_SUBTASKS; c->r[1] += 4) {
-        c->r[2] = rd32(c->r[1]);
-        if (c->r[2] == 0) continue;
-        wr16(c->r[2] + 422, 0);
-        wr16(c->r[2] + 420, 0);
-        wr16(c->r[2] + 418, 0);
-    }
     RTS(c);
 }
 

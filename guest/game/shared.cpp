@@ -15,6 +15,13 @@ SH2_SAME(0x060627D0, vs_06062044)
 SH2_SAME(0x060627F0, vs_06062064)
 SH2_SAME(0x0606285C, vs_060620D0)
 
+// The colour-shift ramp's reset, the view copy, the line-scroll switch-off and the layout moves.
+SH2_SAME(0x060636AA, vs_06063FCE)
+SH2_SAME(0x06063B4C, vs_06064470)
+SH2_SAME(0x06063C20, vs_06064544)
+SH2_SAME(0x06063C48, vs_0606456C)
+SH2_SAME(0x06063C90, vs_060645B4)
+
 // The end of the busy scan: nothing busy.
 SH2_SAME(0x06062562, demo_060627D6)
 
