@@ -125,3 +125,15 @@ void option_0606285C(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
 }
+
+// 0606A50A: the shared epilogue of the frames that push R14 to R8, PR and MACL: pops them and returns.
+void vs_0606A50A(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0606A50A);
+    RTS(c);
+}
+
+// 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
+void vs_0609C27E(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0609C27E);
+    GJUMP(c, c->r[2]);
+}
