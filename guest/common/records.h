@@ -24,40 +24,29 @@ constexpr uint32_t RUN = tsk::RUN;          // u16 run length (4); 0 once the ac
 constexpr uint32_t STATE = tsk::STATE;      // u16 task state: 0 not started, 1 running, 2+ ending
 constexpr uint32_t HANDLER = tsk::HANDLER;  // u32 the stage's actor routine
 constexpr uint32_t DRAW = 16;               // 60 bytes: the kernel object record of the sprite
-constexpr uint32_t PATTERN = 24;            // u16 sprite pattern number (draw record +8)
-constexpr uint32_t SCREEN_X = 28;           // s16 screen X of the sprite (draw record +12)
-constexpr uint32_t SCREEN_Y = 30;           // s16 screen Y of the sprite (draw record +14)
-constexpr uint32_t FLIP = 36;               // u16 direction bits of the sprite (draw record +20)
-constexpr uint32_t DRAW_WORD = 50;          // u16 colour word of the sprite (draw record +34)
-constexpr uint32_t PATTERN_TABLE = 56;      // u32 pattern table of the kind (draw record +40)
 // animation_block (+76, 24 bytes)
-constexpr uint32_t ANIM = 76;           // u32 animation table of the kind (animation_block +0)
-constexpr uint32_t FRAME_X = 80;        // s16 X offset of the current animation frame's picture
-constexpr uint32_t FRAME_Y = 82;        // s16 height offset of the current animation frame's picture
-constexpr uint32_t FRAME_TIMER = 84;    // s16 frames the current frame has been shown; -1 after a reset
-constexpr uint32_t ACTION = 86;         // u8 action number, also the animation number (16 = standing)
-constexpr uint32_t FRAME = 87;          // u8 current animation frame
-constexpr uint32_t ANIM_END = 88;       // u8 animation-end flag: the action's animation has played out
-constexpr uint32_t LAST_FRAME = 89;     // u8 last-frame flag (also the hold flag of the frame)
-constexpr uint32_t FRAME_BOX = 91;      // u8 frame box index (the frame's pattern number)
-constexpr uint32_t FRAME_LEN = 92;      // u8 length of the current frame; 255 = a waiting frame
-constexpr uint32_t CONTACT_RESET = 90;  // s8 the current frame resets the contact word (0 or 0x10)
-constexpr uint32_t FRAME_FLIP = 93;     // u8 frame flip bits: bit 0 mirrors X, bit 1 the height
-constexpr uint32_t FRAME_DX = 96;       // s8 X displacement of a new frame, whole units (along the facing)
-constexpr uint32_t FRAME_DY = 97;       // s8 height displacement of a new frame, whole units
-constexpr uint32_t FRAME_CHECKS = 98;   // s8 check bits of the current frame, merged into CHECKS
+constexpr uint32_t ANIM = 76;         // u32 animation table of the kind (animation_block +0)
+constexpr uint32_t FRAME_X = 80;      // s16 X offset of the current animation frame's picture
+constexpr uint32_t FRAME_Y = 82;      // s16 height offset of the current animation frame's picture
+constexpr uint32_t FRAME_TIMER = 84;  // s16 frames the current frame has been shown; -1 after a reset
+constexpr uint32_t ACTION = 86;       // u8 action number, also the animation number (16 = standing)
+constexpr uint32_t FRAME = 87;        // u8 current animation frame
+constexpr uint32_t ANIM_END = 88;     // u8 animation-end flag: the action's animation has played out
+constexpr uint32_t LAST_FRAME = 89;   // u8 last-frame flag (also the hold flag of the frame)
+constexpr uint32_t FRAME_BOX = 91;    // u8 frame box index (the frame's pattern number)
+constexpr uint32_t FRAME_LEN = 92;    // u8 length of the current frame; 255 = a waiting frame
+constexpr uint32_t FRAME_FLIP = 93;   // u8 frame flip bits: bit 0 mirrors X, bit 1 the height
 // box_block (+100, 17 bytes): the current frame's boxes and the copy of its attack header
-constexpr uint32_t BOXES = 100;        // u32 frame box table of the current animation
-constexpr uint32_t BOX_PATTERN = 108;  // u8 sprite pattern of the current frame
-constexpr uint32_t ATK_POWER = 104;    // s16 current attack: power (damage, experience)
-constexpr uint32_t ATK_STUN = 106;     // s16 current attack: stun power
-constexpr uint32_t ATK_REACT = 109;    // u8 current attack: reaction code for the victim
-constexpr uint32_t ATK_EFFECT = 110;   // u8 current attack: hit-effect kind
-constexpr uint32_t ATK_PAUSE = 111;    // u8 current attack: contact pause
-constexpr uint32_t ATK_CHIP = 112;     // u8 current attack: chip flag
-constexpr uint32_t ATK_KNOCK = 113;    // u8 current attack: knock-back factor
-constexpr uint32_t ATK_CLASS = 114;    // s8 current attack: class passed to the damage scaling
-constexpr uint32_t BOX_MASK = 116;     // u8 box group mask: the frame's box flags are masked with it
+constexpr uint32_t BOXES = 100;       // u32 frame box table of the current animation
+constexpr uint32_t ATK_POWER = 104;   // s16 current attack: power (damage, experience)
+constexpr uint32_t ATK_STUN = 106;    // s16 current attack: stun power
+constexpr uint32_t ATK_REACT = 109;   // u8 current attack: reaction code for the victim
+constexpr uint32_t ATK_EFFECT = 110;  // u8 current attack: hit-effect kind
+constexpr uint32_t ATK_PAUSE = 111;   // u8 current attack: contact pause
+constexpr uint32_t ATK_CHIP = 112;    // u8 current attack: chip flag
+constexpr uint32_t ATK_KNOCK = 113;   // u8 current attack: knock-back factor
+constexpr uint32_t ATK_CLASS = 114;   // s8 current attack: class passed to the damage scaling
+constexpr uint32_t BOX_MASK = 116;    // u8 box group mask: the frame's box flags are masked with it
 // position_block (+120, 70 bytes)
 constexpr uint32_t POS = 120;            // the position_block
 constexpr uint32_t FLOOR = 120;          // s32 floor level, the height of the floor under the actor
@@ -80,7 +69,6 @@ constexpr uint32_t STRETCH_Y = 172;      // s16 height stretch factor, 8.8
 constexpr uint32_t DEPTH_BIAS = 174;     // s16 depth-key bias (the draw-order bias of the sprite)
 constexpr uint32_t STRETCH_PHASE = 178;  // u16 angle of the squash effect
 constexpr uint32_t MODE_TIMER = 180;     // s16 countdown or selector of the current motion mode
-constexpr uint32_t STEPS = 184;          // s16 step accumulator: +32 per step, the budget per frame off
 constexpr uint32_t KIND = 186;           // u8 kind (the type byte: the kind's first directory slot)
 constexpr uint32_t FACING = 187;         // u8 facing: 0 towards larger X, non-zero towards smaller X
 constexpr uint32_t NUDGE_X = 188;        // s8 one-frame X pixel offset, cleared by the placement
@@ -93,7 +81,6 @@ constexpr uint32_t CARRY = 212;          // s32 carried speed in world X, run do
 constexpr uint32_t CARRY2 = 220;         // s32 second carried speed (push-back in X)
 constexpr uint32_t CONTACT = 228;        // u32 contact word: one bit per actor exchanging hits
 constexpr uint32_t EXP = 232;            // u32 experience
-constexpr uint32_t STEP_COUNT = 236;     // s16 step counter, modulo 1024
 constexpr uint32_t PAUSE = 238;          // s16 contact pause counter
 constexpr uint32_t INPUT_DELAY = 240;    // s16 input delay: new buttons are held back while above 1
 constexpr uint32_t POINTS = 242;         // s16 points A (hit points; negative = beaten)
@@ -113,7 +100,6 @@ constexpr uint32_t MOTION = 263;         // u8 motion mode
 constexpr uint32_t PAD = 264;            // u8 number of the controlling pad; 255 = none
 constexpr uint32_t LEVEL = 265;          // u8 level
 constexpr uint32_t STATS = 266;          // u8 x 6 the stats (attack, defence, ... the roll stat +271)
-constexpr uint32_t SPEED = 270;          // u8 speed stat: the step budget per frame is SPEED / 2 + 30
 constexpr uint32_t CROUCH = 272;         // u8 crouch flag (stance): idle returns to action 18
 constexpr uint32_t CHECKS = 273;         // u8 check flags of the kind's per-frame checks
 constexpr uint32_t RERUN = 274;          // u8 re-run flag: run the checks again at once
@@ -138,6 +124,21 @@ constexpr uint32_t LATCH_PRESSED = 428;  // s16 newly pressed buttons held back 
 constexpr uint32_t LATCH_CHANGED = 430;  // s16 changed buttons held back by the input delay
 constexpr uint32_t PART2 = 432;          // u32 second part record; 0 = none
 constexpr uint32_t PART3 = 436;          // u32 third part record; 0 = none
+// the sprite record's fields at the actor's offsets, and the frame and step fields of the actor routines
+constexpr uint32_t PATTERN = 24;        // u16 sprite pattern number (draw record +8)
+constexpr uint32_t SCREEN_X = 28;       // s16 screen X of the sprite (draw record +12)
+constexpr uint32_t SCREEN_Y = 30;       // s16 screen Y of the sprite (draw record +14)
+constexpr uint32_t FLIP = 36;           // u16 direction bits of the sprite (draw record +20)
+constexpr uint32_t DRAW_WORD = 50;      // u16 colour word of the sprite (draw record +34)
+constexpr uint32_t PATTERN_TABLE = 56;  // u32 pattern table of the kind (draw record +40)
+constexpr uint32_t CONTACT_RESET = 90;  // s8 the current frame resets the contact word (0 or 0x10)
+constexpr uint32_t FRAME_DX = 96;       // s8 X displacement of a new frame, whole units, along the facing
+constexpr uint32_t FRAME_DY = 97;       // s8 height displacement of a new frame, whole units
+constexpr uint32_t FRAME_CHECKS = 98;   // s8 check bits of the current frame, merged into CHECKS
+constexpr uint32_t BOX_PATTERN = 108;   // u8 sprite pattern of the current frame
+constexpr uint32_t STEPS = 184;         // s16 step accumulator: +32 per step begun, a budget per frame off
+constexpr uint32_t STEP_COUNT = 236;    // s16 step counter, modulo 1024
+constexpr uint32_t SPEED = 270;         // u8 speed stat: a budget of SPEED / 2 + 30 per frame
 static_assert(PART3 + 4 <= SIZE && SIZE <= 4 * tsk::SIZE,
               "the actor's fields lie in its run of four records");
 }  // namespace act
