@@ -70,7 +70,8 @@ constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8, SH2_PR};    // what is left after MACL
 constexpr sh2_saves SAVES_06099490{12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // popped before 060994C4
 constexpr sh2_saves SAVES_060994C4{14, 13};
-constexpr sh2_saves SAVES_060994F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 24 bytes of locals
+constexpr sh2_saves SAVES_060994F4{14};                                          // 060994FE pushes the rest
+constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 24 bytes of locals
 constexpr sh2_saves SAVES_0609A3CA{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and 16 bytes of locals
 
 }  // namespace st011
