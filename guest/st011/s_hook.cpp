@@ -519,7 +519,6 @@ SH2_ENTRY void st011_06099866(sh2_ctx *c) {
 SH2_ENTRY void st011_0609996C(sh2_ctx *c) {
     wr16(c->r[4] + c->r[0], rd16(c->r[4] + c->r[0]) & c->r[3]);
     wr32(c->r[14] + WAVES, rd32(c->r[14] + WAVES) + 1);
-    c->r[12] = st011::EFFECT_REQUEST;
     launch_and_end(c);
 }
 

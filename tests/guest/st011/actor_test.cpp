@@ -40,9 +40,10 @@ struct actor_rig {
             f.put8(A + act::FRAME_DY, dy);
             f.put8(A + act::CONTACT_RESET, reset);
         });
-        f.stub(game::F_0606D2BC, [this](sh2_ctx &) {
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             f.put16(A + act::SCREEN_X, (uint16_t)sx);
             f.put16(A + act::SCREEN_Y, (uint16_t)sy);
+            c.r[4] = 0;  // a callee may leave R4 as it likes
         });
         f.allow_miss(st011::UNTRANSLATED);
         f.put16(A + act::STATE, 1);
@@ -167,6 +168,8 @@ TEST(St011Actor, SetUpByKind) {
         EXPECT_EQ(r.f.get8(A + act::BIT), SLOT);
         EXPECT_EQ(r.f.get32(A + act::STATUS_OBJ), 0u);
         EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
+        EXPECT_EQ(r.f.get16(A + act::STRETCH_X), 256u);
+        EXPECT_EQ(r.f.get16(A + act::STRETCH_Y), 256u);
         EXPECT_EQ(r.f.get8(A + act::FRAME_LEN), 8u);
         EXPECT_EQ(r.f.get16(A + act::PATTERN), 0u);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::PATTERN_TABLE)), "11111111");
@@ -254,6 +257,16 @@ TEST(St011Actor, StepExitsToTheDisplacement) {
         const bool reset = w.reset && w.timer_after == 0 && !w.frozen;
         EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), reset ? "FFFFFFFF" : "12345678");
         EXPECT_EQ(r.count(game::F_0606D66E), w.frozen ? 0 : 1);
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == game::F_0606D66E || c.addr == game::F_0606D6DE) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A + act::ANIM));
+            }
+            if (c.addr == game::F_0606D782) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(c.r[5]), gt_hex(A + act::POS));
+                EXPECT_EQ(gt_hex(c.r[7]), gt_hex(A + act::BOXES));
+            }
+        }
         EXPECT_EQ(r.count(game::F_0606CF74), w.frozen ? 0 : 1);
         EXPECT_EQ(r.count(game::F_0606943C), w.frozen ? 0 : 1);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), w.frozen ? 0x40u : 0u) << "kept while frozen, else cleared";
@@ -478,6 +491,67 @@ TEST(St011Actor, ScreenTestOfTheDraw) {
         }
     }
     sh2_wide_x = saved;
+}
+
+// The entries inside the step blocks run the rest of their block, then the check-flag clear and the
+// rest of the step (the loop ends at once: the accumulator is past the budget).
+TEST(St011Actor, EntriesInsideTheStepBlocks) {
+    const uint32_t X = st011::UNTRANSLATED, R2 = 0x060CE000, R3 = 0x060CE100;
+    struct row {
+        uint32_t entry;
+        std::vector<uint32_t> calls, prs;
+    } rows[] = {
+        {0x06098F14, {R2}, {0x06098F18}},
+        {0x06098F5E, {R2, X}, {0x06098F62, 0x06098F68}},
+        {0x06098FA8, {}, {}},
+        {0x06099074, {X, X}, {0x0609907A, 0x06099080}},
+        {0x060990AA, {X}, {0x060990B0}},
+        {0x060990EC, {R2}, {0x060990F0}},
+        {0x06099126, {R3, X}, {0x0609912A, 0x06099130}},
+        {0x06099190, {}, {}},
+        {0x06099194, {X, X}, {0x0609919A, 0x060991A0}},
+        {0x060991CA, {game::F_06090812}, {0x060991D0}},
+        {0x060991FC, {R3}, {0x06099200}},
+        {0x06099236, {R2, X}, {0x0609923A, 0x06099240}},
+        {0x06098E24, {game::F_0606943C}, {0x06098E2C}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        actor_rig r;
+        r.f.stub(R2);
+        r.f.stub(R3);
+        r.f.stub(game::F_06090812);
+        r.f.put8(A + act::CHECKS, 0x33);
+        r.f.put16(A + act::STEPS, 0x7FFF);
+        // The routine's frame: R14 to R8, PR, MACL as the routine pushed them.
+        const uint32_t top = r.f.c.r[15];
+        for (int k = 14; k >= 8; --k) r.f.push_arg(r.f.c.r[k]);
+        r.f.push_arg(r.f.c.pr);
+        r.f.push_arg(0);
+        r.f.c.r[14] = A;
+        r.f.c.r[13] = 0;
+        r.f.c.r[12] = 0xFFFFFFFFu;
+        r.f.c.r[11] = 1;
+        r.f.c.r[9] = 32;
+        r.f.c.r[8] = st011::SCENE;
+        r.f.c.r[2] = R2;
+        r.f.c.r[3] = R3;
+        r.f.calls.clear();
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(top));
+        std::vector<uint32_t> got, prs;
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == game::F_0606D6DE || c.addr == game::F_0606D782 || c.addr == game::F_0606D2BC ||
+                c.addr == k0::F_0600F0A8)
+                continue;
+            got.push_back(c.addr);
+            prs.push_back(c.pr);
+        }
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(prs, w.prs);
+        EXPECT_EQ(r.f.get8(A + act::CHECKS), 0u);
+        EXPECT_EQ(r.frame_loads, 1);
+    }
 }
 
 }  // namespace

@@ -78,7 +78,23 @@ TEST(St011Cues, CodesByCase) {
     } rows[] = {
         {"2 once standing", 2, 0x300, 2, 0, 16, 0, 0, 1, 1, 0x300, {game::F_06062810}},
         {"2 not standing waits", 2, 0x300, 2, 0, 3, 0, 0, 1, 2, 0x300, {}},
+        {"3 standing: turned and reset",
+         3,
+         0x300,
+         2,
+         0,
+         1,
+         0,
+         0,
+         1,
+         1,
+         0x300,
+         {game::F_06062810, game::F_0606C5F0}},
+        {"3 otherwise rests", 3, 0x300, 2, 0, 4, 0, 0, 1, 1, 0x300, {}},
         {"7 with parameter 1", 7, 1, 2, 0, 0, 0, 0, 1, 1, 1, {game::F_0606C5F0}},
+        {"13 counting", 13, 2, 2, 0, 0, 0, 0, 1, 13, 1, {}},
+        {"13 presses at 0", 13, 1, 2, 0, 0, 0, 0, 1, 1, 0, {}},
+        {"14 once standing", 14, 0, 2, 0, 16, 0, 0, 1, 1, 0, {}},
         {"8 counting", 8, 2, 1, 0, 0, 0, 0, 1, 8, 1, {}},
         {"8 jumps at 0", 8, 1, 1, 0, 0, 0, 0, 1, 9, 0, {game::F_06062876}},
         {"9 repeats", 9, 0, 1, 0, 0, 0, 0, 1, 9, 0, {game::F_0606285C}},
@@ -88,6 +104,7 @@ TEST(St011Cues, CodesByCase) {
         {"16 at the edge", 16, 5, 2, 0, 0, 0x03D00000, 0, 1, 17, 5, {}},
         {"16 short of the edge", 16, 5, 2, 0, 0, 0x03CFFFFF, 0, 1, 15, 0, {}},
         {"17 jumps out", 17, 0, 2, 0, 16, 0x03D00000, 0, 1, 21, 50, {game::F_06062876}},
+        {"17 not standing waits", 17, 0, 2, 0, 3, 0x03D00000, 0, 1, 17, 0, {}},
         {"21 leaves", 21, 1, 2, 0, 0, 0, 0, 1, 22, 0, {game::F_0606F364}},
         {"21 out of play: no status kept", 21, 1, 2, -1, 0, 0, 0, 1, 22, 0, {}},
     };
@@ -121,11 +138,14 @@ TEST(St011Cues, CodesByCase) {
                 EXPECT_EQ(c.r[7], 0u);
             }
         }
+        if (w.code == 13 || w.code == 14) {
+            EXPECT_EQ(r.f.get16(r.a + act::PRESSED), w.cue_after == 1 ? 4u : 0u);
+        }
         if (w.code == 7) {
             EXPECT_EQ(r.f.get8(r.a + act::ACTION), 0x41u);
         }
         if (w.code == 17) {
-            EXPECT_EQ(r.f.get8(r.a + 280), 1u);
+            EXPECT_EQ(r.f.get8(r.a + 280), w.cue_after == 21 ? 1u : 0u);
         }
         if (w.code == 21) {
             EXPECT_EQ(r.f.get16(r.a + act::STATE), 2u);
@@ -232,6 +252,8 @@ TEST(St011Cues, OpeningSceneSteps) {
         uint32_t step, answer1, action1, queue, timer, target, window;
         uint32_t step_after;
     } rows[] = {
+        {"5 a line at 0", 5, 1, 0, 0, 1, 0, 0, 6},
+        {"6 after the line", 6, 1, 0, 0, 0, 0, 0, 7},
         {"7 waits for role 1's rest", 7, 2, 0, 0, 0, 0, 0, 7},
         {"7 advances on 1", 7, 1, 0, 0, 0, 0, 0, 8},
         {"8 waits for role 1 standing", 8, 1, 3, 0, 0, 0, 0, 8},
@@ -254,6 +276,15 @@ TEST(St011Cues, OpeningSceneSteps) {
         h.frame();
         EXPECT_EQ(h.f.get8(REC + 11), w.step_after);
         EXPECT_EQ(h.count(st011::F_0609A3CA), 6) << "roles 1 to 5 and the extra actor";
+        if (w.step == 5) {
+            EXPECT_EQ(h.f.get8(REC + 13), 10u);
+            EXPECT_EQ(h.f.get8(REC + 14), 10u);
+        }
+        if (w.step == 6) {
+            EXPECT_EQ(h.f.get32(REC + 80), 0x30u);
+            EXPECT_EQ(h.f.get8(REC + 12), 11u);
+            EXPECT_EQ(h.f.get8(REC + 19), 12u);
+        }
         if (w.step == 7 && w.step_after == 8) {
             EXPECT_EQ(h.f.get8(REC + 12 + 0), 14u);
         }
@@ -318,9 +349,25 @@ TEST(St011Cues, OpeningSceneSpawnsTheExtraActor) {
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0]->r[4], 0x0Fu);
     EXPECT_EQ(spawns[0]->r[5], 7u);
+    auto counters = h.calls_to(game::F_06061CC6);
+    ASSERT_EQ(counters.size(), 1u);
+    EXPECT_EQ(gt_hex(counters[0]->r[4]), gt_hex(actor(7)));
     EXPECT_EQ(h.f.get16(actor(7) + 174), 0x10u);
     EXPECT_EQ(h.f.get8(actor(7) + 116), 0xFFu);
     EXPECT_EQ(h.f.get32(REC + 52), 0x20u);
+}
+
+TEST(St011Cues, OpeningSceneAfterTheRamp) {
+    for (uint32_t ramp : {3u, 0u}) {
+        SCOPED_TRACE(ramp ? "ramp running" : "ramp done");
+        scene1 h(1);
+        h.f.put16(DISPLAY_EFFECT + 12, ramp);
+        h.frame();
+        EXPECT_EQ(h.f.get8(REC + 11), ramp ? 1u : 2u);
+        EXPECT_EQ(h.f.get8(REC + 12 + 3), ramp ? 0u : 7u) << "role 2";
+        EXPECT_EQ(h.f.get8(REC + 12 + 0), ramp ? 0u : 6u) << "role 1";
+        EXPECT_EQ(h.f.get32(REC + 52), ramp ? 0u : 0x40u);
+    }
 }
 
 }  // namespace

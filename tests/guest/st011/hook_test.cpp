@@ -193,6 +193,7 @@ TEST(St011Hook, RefillCountdownAndEnemySpawn) {
             if (w.empty_mask & (1u << (s - 8))) h.f.put32(k0::STORY_ACTORS + 4 * s, 0);
         h.f.put32(REC + 48, (uint32_t)w.countdown);
         h.f.put8(k0::DIFFICULTY, 1);
+        h.f.fill(game::SPAWN, game::SPAWN + 12, 0xEE);  // last frame's request
         h.f.put32(BLOCK + 32, 0xDDDDDDDD);
         h.frame();
         EXPECT_EQ(h.f.get8(game::SPAWN), w.request);
@@ -204,7 +205,9 @@ TEST(St011Hook, RefillCountdownAndEnemySpawn) {
         EXPECT_EQ(spawns[0]->r[5], w.request);
         EXPECT_EQ(gt_hex(spawns[0]->r[6]), "01400000");
         EXPECT_EQ(gt_hex(spawns[0]->r[7]), "00600000");
+        EXPECT_EQ(h.f.get8(game::SPAWN + 1), 0u);
         EXPECT_EQ(h.f.get8(game::SPAWN + 6), 1u);
+        EXPECT_EQ(h.f.get16(game::SPAWN + 8), 0u);
         EXPECT_EQ(h.f.get8(st011::SPEECH), 1u);
         auto tasks = h.calls_to(game::F_06061C5E);
         ASSERT_EQ(tasks.size(), 1u);
@@ -291,6 +294,7 @@ TEST(St011Hook, RowEffectPlacedAtItsCount) {
         h.f.put8(REC + 11, 2);
         h.f.put32(REC + 52, 7);
         h.f.put32(REC + 44, 0x83);
+        h.f.fill(st011::EFFECT_REQUEST, st011::EFFECT_REQUEST + 56, 0xEE);
         h.effect = spawned ? EFFECT_RECORD : 0;
         h.frame();
         const uint32_t q = st011::EFFECT_REQUEST;
@@ -298,6 +302,9 @@ TEST(St011Hook, RowEffectPlacedAtItsCount) {
         EXPECT_EQ(gt_hex(h.f.get32(q + 12)), "FFD80000");
         EXPECT_EQ(h.f.get16(q + 50), 0x1840u);
         EXPECT_EQ(h.f.get8(q + 52), 14u);
+        EXPECT_EQ(h.f.get8(q + 54), 30u);
+        EXPECT_EQ(h.f.get8(q + 55), 0u);
+        EXPECT_EQ(h.f.get16(q + 42), 0x20u);
         EXPECT_EQ(h.f.get32(REC + 44), spawned ? 4u : 3u);
         if (spawned) {
             EXPECT_EQ(h.f.get16(EFFECT_RECORD + 180), 1u);
@@ -312,6 +319,7 @@ TEST(St011Hook, TintUpToLevel0x30) {
         h.f.put8(REC + 11, 2);
         h.f.put32(REC + 52, 60 * level - 1);
         for (uint32_t k = 0; k < 2048; ++k) h.f.put16(k0::COLOURS_BASE + 2 * k, 0x2222);
+        h.f.fill(GT_STACK_TOP - 0x100, GT_STACK_TOP, 0xEE);  // stale stack words under the block
         std::vector<std::vector<uint32_t>> blocks;
         h.f.stub(k0::F_0600D692, [&](sh2_ctx &c) {
             std::vector<uint32_t> b;
@@ -410,6 +418,8 @@ TEST(St011Hook, Scenes2And3Steps) {
         {"2/0 a line", 2, 0, 0, 0, 0, 0, 1, 0, {0x13, 0x13, 0}},
         {"2/0 the queue busy", 2, 0, 0, 0, 1, 0, 0, 0, {0, 0, 0}},
         {"2/2 the ramp runs", 2, 2, 0, 0, 0, 5, 2, 0, {0, 0, 0}},
+        {"2/2 the ramp done", 2, 2, 0, 0, 0, 0, 3, 0, {0, 0, 0}},
+        {"2/1 the cast leaves right", 2, 1, 0, 0, 0, 0, 2, 0, {0, 0, 0x0F}},
         {"2/3 the area ends", 2, 3, 0, 0, 0, 0, 4, 0xFF, {0, 0, 0}},
     };
     for (const row &w : rows) {
@@ -433,6 +443,20 @@ TEST(St011Hook, Scenes2And3Steps) {
         }
         if (w.scene == 2 && w.step == 0) {
             EXPECT_EQ(h.f.get32(REC + 76), 0u) << "cleared once the cast is idle";
+        }
+        if (w.scene == 2 && w.step == 2 && !w.ramp) {
+            auto up = h.calls_to(game::F_06063760);
+            auto ramp = h.calls_to(game::F_06063796);
+            ASSERT_EQ(up.size(), 1u);
+            ASSERT_EQ(ramp.size(), 1u);
+            EXPECT_EQ(up[0]->r[4], 0xC8u);
+            EXPECT_EQ(up[0]->r[6], 0xE6u);
+            EXPECT_EQ(ramp[0]->r[5], 0x0Fu);
+            EXPECT_EQ(gt_hex(ramp[0]->r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
+        }
+        if (w.scene == 2 && w.step == 1) {
+            EXPECT_EQ(h.f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
+            EXPECT_EQ(h.count(game::F_060635E0), 1);
         }
         if (w.scene == 2 && w.step == 3) {
             auto flags = h.calls_to(game::F_06062452);
