@@ -44,18 +44,16 @@ void st011_060985E4(sh2_ctx *c) {
     st011_06098524(c);
 }
 
-// 060993F0: the end of the actor's frame. R3 = the box routine, R5 = the position block, R6 = the
-// animation block, R7 = the box table. Boxes, sprite fields, placement; the sprite is drawn when its
-// screen position lies inside the widened screen (all bounds exclusive, the lower one shared by X and Y).
-void st011_060993F0(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x060993F4u);
+// The sprite fields (direction bits from the facing and the frame's flip bits, pattern, colour word),
+// the placement (returning to `ret`), and the draw when the sprite lies inside the widened screen (all
+// bounds exclusive, the lower one shared by X and Y); the routine's frame is popped either way. Both
+// ends of the actor routine's frame run this.
+void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
     wr16(c->r[14] + act::FLIP,
          ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) << 4) & 0x0FF0u);
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PATTERN));
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    GCALL_ARGS(c, game::F_0606D2BC, 0x0609941Eu, c->r[14] + act::DRAW, c->r[14] + act::POS,
-               c->r[14] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606D2BC, ret, c->r[14] + act::DRAW, c->r[14] + act::POS, c->r[14] + act::ANIM);
     const int32_t x = (int16_t)rd16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int16_t)rd16(c->r[14] + act::SCREEN_Y);
     const int32_t low = -64 - sh2_wide_x;
@@ -66,6 +64,14 @@ void st011_060993F0(sh2_ctx *c) {
         GJUMP(c, st011::F_0609944C);
     }
     GJUMP(c, st011::F_060994CA);
+}
+
+// 060993F0: the end of the actor's frame. R3 = the box routine, R5 = the position block, R6 = the
+// animation block, R7 = the box table: the boxes, then the placement and the draw.
+void st011_060993F0(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x060993F4u);
+    st011_place_and_draw(c, 0x0609941Eu);
 }
 
 // 0609944C: the exit that draws: MACL already popped, R4 = the sprite record. Pops PR, R8 to R14 and

@@ -22,6 +22,7 @@ SH2_SAME(0x060994C4, vs_0609C27E)
 SH2_SAME(0x060994CA, vs_0606A50A)
 
 void st011_060993B8(sh2_ctx *c);
+void st011_place_and_draw(sh2_ctx *c, uint32_t ret);  // guest/common/stage_st011.cpp
 
 namespace {
 
@@ -306,24 +307,7 @@ void per_frame(sh2_ctx *c) {
     GCALL(c, k0::F_0601B6A0, 0x060986B0u);
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
     if (rd8(st011::FREEZE) != 0) {
-        // Held still: placed and drawn only.
-        wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
-                                       << 4);
-        wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PATTERN));
-        wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-        GCALL_ARGS(c, game::F_0606D2BC, 0x060986DAu, c->r[14] + act::DRAW, c->r[14] + act::POS,
-                   c->r[14] + act::ANIM);
-        const int32_t x = (int16_t)rd16(c->r[14] + act::SCREEN_X);
-        const int32_t y = (int16_t)rd16(c->r[14] + act::SCREEN_Y);
-        const int32_t low = -64 - sh2_wide_x;
-        if (x > low && x < 384 + sh2_wide_x && y > low && y < 480) {
-            c->macl = rd32(c->r[15]);
-            c->r[15] += 4;
-            c->r[4] = c->r[14] + act::DRAW;
-            st011_0609944C(c);
-            return;
-        }
-        vs_0606A50A(c);
+        st011_place_and_draw(c, 0x060986DAu);  // held still: placed and drawn only
         return;
     }
     // The third point pair: recovery while it is not negative, the exhaustion effect while it is.
