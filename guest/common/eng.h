@@ -162,6 +162,9 @@ constexpr uint32_t F_0606F5F0 = 0x0606F5F0u;  // one box into list 1
 constexpr uint32_t F_0606F7B0 = 0x0606F7B0u;  // one box into list 3
 constexpr uint32_t F_0606F970 = 0x0606F970u;  // one box into list 4
 constexpr sh2_saves SAVES_0606E87A{14, 13, 12, 11, 10, 9, 8, SH2_MACL};
+constexpr sh2_saves SAVES_0606A50A{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};     // the frame a shared epilogue pops
+constexpr sh2_saves SAVES_0609C27E{14, 13};                       // popped before a jump through R2
 constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
 constexpr uint32_t F_0606C5AC = 0x0606C5ACu;                      // knock-back accelerations from the weight
 constexpr uint32_t F_0606C85E = 0x0606C85Eu;                      // reaction: action 105 keeping the flight

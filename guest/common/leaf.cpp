@@ -174,4 +174,14 @@ void vs_060645B4(sh2_ctx *c) {
     wr32(c->r[4] + 140, rd32(c->r[4] + 140) + rd32(c->r[4] + 144));
     wr16(c->r[4] + 132, rd16(c->r[4] + 132) - 1);
     RTS(c);
+// 0606A50A: the shared epilogue of the frames that push R14 to R8, PR and MACL: pops them and returns.
+void vs_0606A50A(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0606A50A);
+    RTS(c);
+}
+
+// 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
+void vs_0609C27E(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0609C27E);
+    GJUMP(c, c->r[2]);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st011/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -12,7 +13,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st011_rows = {};
+#include "contract_setup_start.inc"
+
+const std::vector<sh2_contract> st011_rows = {
+#include "contract_rows_start.inc"
+};
 
 TEST(St011Contract, EveryTableEntry) {
     contract_check(&st011_module, st011_rows.data(), st011_rows.size(), st011_func_count);
