@@ -125,3 +125,10 @@ void option_0606285C(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
 }
+
+// 0609A572: pops R14 and continues in the routine at R3 (PR kept): the routine in R3 returns to the
+// caller's caller.
+void vs_0609A572(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
