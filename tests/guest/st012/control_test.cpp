@@ -161,6 +161,7 @@ struct choice_row {
 };
 
 TEST(St012Control, MoveChoice) {
+    // clang-format off
     const choice_row rows[] = {
         // Different depth lines.
         {"far line: close special", 0x7FFFFF, 0, 0x100001, 0, 0, 0, 0x11, {0}, -1, -1, 0x1000, 14, false},
@@ -192,57 +193,19 @@ TEST(St012Control, MoveChoice) {
         {"rising: slot 10", 0x7FFFFF, 0x7FFFFF, 0, 0, 0x7FFFFF, 0, 0, {}, -1, -1, 4, 10, true},
         // A higher than O.
         {"higher, close roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {0}, 0, -1, -1, 12, false},
-        {"higher, close no roll",
-         0x2FFFFF,
-         0x4FFFFF,
-         0,
-         0x600000,
-         0x100000,
-         0,
-         0,
-         {1},
-         0x20,
-         1,
-         -1,
-         -1,
-         true},
+        {"higher, close no roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {1}, 0x20, 1, -1, -1, true},
         {"higher, 0x5FFFFF", 0x300000, 0x5FFFFF, 0, 0x700000, 0x100000, 0, 0, {}, 0x20, 4, -1, -1, true},
         {"higher, slot 4 near", 0x7FFFFF, 0x7FFFFF, 0, 0x900000, 0x100000, 0, 0, {0}, -1, -1, 1, 4, false},
         {"higher, slot 4 far", 0x800001, 0x800001, 0, 0xA00000, 0x100000, 0, 0, {0}, -1, -1, 4, 4, false},
-        {"higher, 0x800000 exactly",
-         0x800000,
-         0x800000,
-         0,
-         0xA00000,
-         0x100000,
-         0,
-         0,
-         {},
-         -1,
-         -1,
-         -1,
-         -1,
-         false},
+        {"higher, 0x800000 exactly", 0x800000, 0x800000, 0, 0xA00000, 0x100000, 0, 0, {}, -1, -1, -1, -1, false},
         // Both in the air, A lower.
         {"air close roll", 0x2FFFFF, -0x4FFFFF, 0, 0x100000, 0x600000, 0, 0, {0}, 0, -1, -1, 12, false},
         {"air close no roll", 0x2FFFFF, -0x4FFFFF, 0, 0x100000, 0x600000, 0, 0, {1}, 0, 1, -1, -1, true},
         {"air step", 0x300000, -0x5FFFFF, 0, 0x100000, 0x700000, 0, 0, {}, 0, 4, -1, -1, true},
         {"air far", 0x600000, -0x100000, 0, 0x100000, 0x200000, 0, 0, {}, -1, -1, -1, -1, false},
-        {"A in the air, O on its floor",
-         0x100000,
-         -0x100000,
-         0,
-         0x100000,
-         0,
-         0,
-         0,
-         {},
-         -1,
-         -1,
-         -1,
-         -1,
-         false},
+        {"A in the air, O on its floor", 0x100000, -0x100000, 0, 0x100000, 0, 0, 0, {}, -1, -1, -1, -1, false},
     };
+    // clang-format on
     for (const choice_row &w : rows) {
         SCOPED_TRACE(w.name);
         control_rig r(false);
