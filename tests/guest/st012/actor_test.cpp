@@ -403,35 +403,21 @@ TEST(St012Actor, KindTables) {
         int16_t pre, step;
         std::vector<uint32_t> routines;  // in call order, per frame with one step
     };
+    // clang-format off
     const row rows[] = {
         {"kind 84: no pre-step, the common motion", 84, 0, 0, {game::F_0606943C}},
         {"kind 85", 85, 0, 0, {game::F_0606943C}},
-        {"a GAME kind",
-         2,
-         172,
-         184,
-         {game::F_06080808, game::F_060801E8, game::F_06080720, game::F_0608077A}},
-        {"the stage character",
-         3,
-         236,
-         248,
-         {st012::F_0609BEE6, st012::F_0609B9AA, st012::F_0609BDBC, st012::F_0609BE88}},
-        {"the fighter kind",
-         4,
-         866,
-         896,
-         {st012::F_0609AE78, st012::F_0609A7D0, st012::F_0609ADAC, st012::F_0609AE1A}},
+        {"a GAME kind", 2, 172, 184, {game::F_06080808, game::F_060801E8, game::F_06080720, game::F_0608077A}},
+        {"the stage character", 3, 236, 248, {st012::F_0609BEE6, st012::F_0609B9AA, st012::F_0609BDBC, st012::F_0609BE88}},
+        {"the fighter kind", 4, 866, 896, {st012::F_0609AE78, st012::F_0609A7D0, st012::F_0609ADAC, st012::F_0609AE1A}},
         {"pre-step 1026 runs none", 5, 1026, 1316, {game::F_0606943C}},
         {"empty twice and twice", 6, 188, 200, {EMPTY, EMPTY, EMPTY, EMPTY}},
         {"empty once and once", 7, 268, 1040, {EMPTY, EMPTY}},
         {"step case with an entry", 8, 1026, 864, {EMPTY, EMPTY}},
         {"step case 928", 9, 1026, 928, {game::F_0608552C, game::F_06085592}},
-        {"step case 232",
-         10,
-         220,
-         232,
-         {game::F_06083898, game::F_06082E24, game::F_06083760, game::F_060837CA}},
+        {"step case 232", 10, 220, 232, {game::F_06083898, game::F_06082E24, game::F_06083760, game::F_060837CA}},
     };
+    // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         actor_rig r(w.kind);
