@@ -479,7 +479,6 @@ draw:
 
     // State 3: removal.
 remove:
-    c->r[3] = 4 * rd8(c->r[14] + act::SLOT);
 remove_body:
     c->r[3] = 4 * rd8(c->r[14] + act::SLOT);
     wr32(k0::STORY_PANEL_TABLE + c->r[3], c->r[13]);

@@ -325,6 +325,18 @@ TEST(St012Actor, AStepAnimatesMovesAndMarks) {
         EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_X), w.facing ? -10 : 10);
         EXPECT_EQ(r.f.get8(A + 275), 0u);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), w.shake ? 0x04u : 0u) << "cleared by the step join only";
+        const call_rec boxes = calls_to(r.f, game::F_0606D782).at(0),
+                       place = calls_to(r.f, game::F_0606D2BC).at(0);
+        EXPECT_EQ(gt_hex(boxes.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(boxes.r[5]), gt_hex(A + 120));
+        EXPECT_EQ(gt_hex(boxes.r[6]), gt_hex(A + 76));
+        EXPECT_EQ(gt_hex(boxes.r[7]), gt_hex(A + 100));
+        EXPECT_EQ(gt_hex(place.r[4]), gt_hex(A + 16));
+        EXPECT_EQ(gt_hex(place.r[5]), gt_hex(A + 120));
+        EXPECT_EQ(gt_hex(place.r[6]), gt_hex(A + 76));
+        for (uint32_t fn : {game::F_0606D66E, game::F_0606D6DE})
+            for (const call_rec &k : calls_to(r.f, fn))
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A + 76)) << gt_hex(fn);
     }
 }
 
@@ -422,8 +434,8 @@ TEST(St012Actor, KindTables) {
         SCOPED_TRACE(w.name);
         actor_rig r(w.kind);
         r.f.allow_miss(EMPTY);
-        for (uint32_t a : w.routines)
-            if (a != EMPTY && a != game::F_0606943C) r.f.stub(a);
+        for (uint32_t a : w.routines)  // each call sets R4 itself
+            if (a != EMPTY && a != game::F_0606943C) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         if (w.kind < 84) {
             r.f.put16(st012::PRE_CASES + 2 * w.kind, (uint16_t)w.pre);
             r.f.put16(st012::STEP_CASES + 2 * w.kind, (uint16_t)w.step);
@@ -440,6 +452,62 @@ TEST(St012Actor, KindTables) {
         ASSERT_EQ(seen.size(), w.routines.size());
         for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(gt_hex(seen[i]), gt_hex(w.routines[i])) << i;
         EXPECT_EQ(r.count(game::F_0606D66E), 1u) << "the step loop still runs";
+    }
+}
+
+// Entries inside the kind tables' cases: each runs the rest of its case, then the step join and
+// the rest of the frame (entered with the routine's frame and registers).
+TEST(St012Actor, EntriesInsideCases) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r2, r3;
+        std::vector<uint32_t> routines;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"a case's motion call", 0x06098F14, 0, 0, 0, {game::F_060837CA}},
+        {"the case after", 0x06098F5E, 0, 0, 0, {EMPTY, EMPTY}},
+        {"the second call through R2", 0x06098FA8, 0, game::F_06090812, 0, {game::F_06090812}},
+        {"a case's end", 0x06099074, 0, 0, 0, {}},
+        {"R2 loaded, then the empty routine", 0x060990AA, 0, game::F_0608A0FE, 0, {game::F_0608A0FE, EMPTY}},
+        {"the second call, empty", 0x060990EC, 0, 0, 0, {EMPTY}},
+        {"the case after, empty twice", 0x06099126, 0, 0, 0, {EMPTY, EMPTY}},
+        {"the routine in R3", 0x06099190, 0, 0, game::F_0608CF8C, {game::F_0608CF8C}},
+        {"a case's end, again", 0x06099194, 0, 0, 0, {}},
+        {"R2 loaded, then the motion", 0x060991CA, 0, game::F_0608552C, 0, {game::F_0608552C, game::F_06085592}},
+        {"the second call, empty, again", 0x060991FC, 0, 0, 0, {EMPTY}},
+        {"the case after, empty once", 0x06099236, 0, 0, 0, {EMPTY}},
+        {"the computed case", 0x06098E24, 184, 0, 0, {game::F_06080720, game::F_0608077A}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        actor_rig r;
+        r.f.allow_miss(EMPTY);
+        for (uint32_t a : w.routines)
+            if (a != EMPTY) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        r.f.put8(A + act::CHECKS, 0x33);
+        for (int k = 0; k < 9; ++k) r.f.push_arg(0xA5A50000u + k);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[12] = 0xFFFFFFFFu, r.f.c.r[11] = 1;
+        r.f.c.r[10] = 1, r.f.c.r[9] = 32, r.f.c.r[8] = k0::STORY_EVENT;
+        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50007") << "returns through the frame's PR";
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 36));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A50000");
+        std::vector<uint32_t> seen;
+        for (const call_rec &c : r.f.calls)
+            for (uint32_t a : w.routines)
+                if (c.addr == a) {
+                    seen.push_back(c.addr);
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << "R4 = the actor";
+                    break;
+                }
+        EXPECT_EQ(seen, w.routines);
+        EXPECT_EQ(r.f.get8(A + act::CHECKS), 0u) << "the step join";
+        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "then the frame's end";
     }
 }
 

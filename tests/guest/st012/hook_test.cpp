@@ -518,6 +518,9 @@ TEST(St012Cue, LeavingToTheRight) {
         r.f.put32(a + act::DEPTH, 0x00300000);
         r.f.put32(a + act::AHEIGHT, 0x99);
         EXPECT_EQ(r.cue(s, w.role), w.cue);
+        const bool walks = w.action == 0x17;
+        EXPECT_EQ(calls_to(r.f, game::F_0606C5F0).size(), walks ? 1u : 0u);
+        EXPECT_EQ(calls_to(r.f, game::F_060627F0).size(), walks ? 1u : 0u);
         auto jumps = calls_to(r.f, game::F_06062876);
         ASSERT_EQ(jumps.size(), w.jump ? 1u : 0u);
         if (w.jump) {
