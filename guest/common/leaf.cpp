@@ -184,4 +184,9 @@ void vs_0606A50A(sh2_ctx *c) {
 void vs_0609C27E(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_0609C27E);
     GJUMP(c, c->r[2]);
+// 0609A572: pops R14 and continues in the routine at R3 (PR kept): the routine in R3 returns to the
+// caller's caller.
+void vs_0609A572(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
 }

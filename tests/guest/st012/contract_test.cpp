@@ -5,14 +5,22 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st012/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st012_rows = {};
+#include "contract_setup_main.inc"
+
+// clang-format off
+const std::vector<sh2_contract> st012_rows = {
+#include "contract_rows_main.inc"
+};
+// clang-format on
 
 TEST(St012Contract, EveryTableEntry) {
     contract_check(&st012_module, st012_rows.data(), st012_rows.size(), st012_func_count);

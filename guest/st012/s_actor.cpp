@@ -1,0 +1,631 @@
+// The actor routine of the second area, the handler of every actor: the task states (set-up, running,
+// one frame of delay, removal), the per-frame upkeep (scale factors, the regenerating gauge and its
+// effect, the bounds, the hit shake, the pad), the kind's cases from the three kind tables, the step
+// loop and the drawing. One guest routine with many entries: one body, entered at a label.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the shake step
+// (1 from there on), and in the step loop R10 = the steps of this frame, R9 = 32, R8 = the scene byte.
+#include <iterator>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t EMPTY = st012::F_0609C7DC;
+constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the pre-step and step tables hold 84 kinds
+constexpr uint32_t STEP_COMMON = 1316;                 // the step case of kinds 84 and up
+constexpr uint32_t SCENE = k0::STORY_EVENT;
+
+// One case of a kind table: its displacement, the routines it calls in order (0: none), and the return
+// point of its first call where an entry of the table sits there.
+struct kind_case {
+    int16_t d;
+    uint32_t first, second;
+    uint32_t ret1;
+};
+
+const kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0, 0},  {216, game::F_06080FA0, 0, 0}, {226, st012::F_0609B614, 0, 0},
+    {326, game::F_06085E10, 0, 0},  {336, game::F_060898B8, 0, 0}, {588, game::F_0608A8E4, 0, 0},
+    {648, st012::F_06099FD0, 0, 0}, {658, game::F_0608D824, 0, 0}, {668, game::F_0608403C, 0, 0},
+    {578, EMPTY, 0, 0x06098524u},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356, 366,
+                               376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618,
+                               628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
+constexpr int16_t SETUP_NONE = 878;
+
+const kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8, 0x0609895Au}, {220, game::F_06083898, game::F_06082E24, 0},
+    {236, st012::F_0609BEE6, st012::F_0609B9AA, 0},         {384, game::F_060892C0, game::F_0608883C, 0},
+    {400, game::F_0608A1B6, game::F_06089D50, 0},           {770, game::F_0608D0C0, game::F_0608C618, 0},
+    {866, st012::F_0609AE78, st012::F_0609A7D0, 0},         {882, game::F_0609095C, game::F_0608FF78, 0},
+    {898, game::F_0608562A, game::F_06084D88, 0},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 368, 536, 552, 568,
+                             594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754, 786,
+                             802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
+constexpr int16_t PRE_NONE = 1026;
+
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A, 0},
+    {232, game::F_06083760, game::F_060837CA, 0x06098F14u},
+    {248, st012::F_0609BDBC, st012::F_0609BE88, 0},
+    {408, game::F_0608911C, game::F_06089186, 0},
+    {544, game::F_0608A0FE, game::F_0608A170, 0},
+    {800, game::F_0608CF10, game::F_0608CF8C, 0},
+    {896, st012::F_0609ADAC, st012::F_0609AE1A, 0},
+    {912, game::F_0609075A, game::F_06090812, 0},
+    {1316, game::F_0606943C, 0, 0},
+    {1040, EMPTY, 0, 0},
+    {1050, EMPTY, 0, 0},
+    {376, EMPTY, EMPTY, 0x06098FA8u},
+    {704, EMPTY, EMPTY, 0x060990ECu},
+    {976, EMPTY, EMPTY, 0x060991FCu},
+};
+const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  392, 560,
+                              576, 592, 608, 624, 656, 672, 688, 720, 736,  752, 768,
+                              784, 816, 832, 848, 880, 944, 960, 992, 1008, 1024};
+// Cases with entries of their own inside them.
+constexpr int16_t STEP_640 = 640, STEP_864 = 864, STEP_928 = 928;
+
+// The case of displacement d: a table row, or a row built for the empty routine; false when d is not a
+// case of the module.
+bool find_case(const kind_case *cases, size_t n, const int16_t *once, size_t n_once, const int16_t *twice,
+               size_t n_twice, int16_t d, kind_case *out) {
+    for (size_t i = 0; i < n; ++i)
+        if (cases[i].d == d) {
+            *out = cases[i];
+            return true;
+        }
+    for (size_t i = 0; i < n_once; ++i)
+        if (once[i] == d) {
+            *out = {d, EMPTY, 0, 0};
+            return true;
+        }
+    for (size_t i = 0; i < n_twice; ++i)
+        if (twice[i] == d) {
+            *out = {d, EMPTY, EMPTY, 0};
+            return true;
+        }
+    return false;
+}
+
+// The return points of a case's two calls: the first at the case's own entry where it has one.
+uint32_t ret_first(uint32_t base, const kind_case &k) {
+    return k.ret1 ? k.ret1 : base + (uint32_t)(int32_t)k.d + 6;
+}
+uint32_t ret_second(uint32_t base, const kind_case &k) {
+    return ret_first(base, k) + 6;
+}
+
+// The gauge effect's look by how far below zero the gauge is: its byte +52 and halfword +50.
+void gauge_look(uint32_t req, uint32_t a) {
+    uint32_t look = 0x45, word = 0x1890;
+    if ((int32_t)rds16(a + act::STUN) >= -15) {
+        look = 0x44, word = 0x1840;
+    } else if ((int32_t)rds16(a + act::STUN) >= -31) {
+        look = 0x4C, word = 0x1880;
+    } else if ((int32_t)rds16(a + act::STUN) >= -47) {
+        look = 0x4E, word = 0x1850;
+    } else if ((int32_t)rds16(a + act::STUN) >= -63) {
+        look = 0x4D, word = 0x1850;
+    }
+    wr8(req + 52, look);
+    wr16(req + 50, word);
+}
+
+// Entry points of the body.
+enum entry_point {
+    E_START,        // 060981EC
+    E_DISPATCH,     // 0609820C
+    E_SETUP,        // 06098276
+    E_SETUP_578,    // 06098524
+    E_SETUP_678,    // 06098582
+    E_SETUP_TAIL,   // 0609864E
+    E_PRE_172,      // 0609895A
+    E_TEST,         // 06098DB8
+    E_LOGIC,        // 06098DF2
+    E_STEP_CASE,    // 06098E24
+    E_STEP_232,     // 06098F14
+    E_STEP_312,     // 06098F5E
+    E_STEP_376,     // 06098FA8
+    E_STEP_576,     // 06099074
+    E_STEP_640,     // 060990AA
+    E_STEP_704,     // 060990EC
+    E_STEP_768,     // 06099126
+    E_STEP_864,     // 06099194
+    E_STEP_928,     // 060991CA
+    E_STEP_976,     // 060991FC
+    E_STEP_1040,    // 06099236
+    E_HEAD,         // 06099380
+    E_HEIGHT,       // 060993B8
+    E_DRAW,         // 060993F0
+    E_NEXT_STATE,   // 06099454
+    E_REMOVE,       // 06099484
+    E_REMOVE_BODY,  // 0609948E
+    E_EXIT,         // 060994BE
+};
+
+void actor(sh2_ctx *c, entry_point e) {
+    kind_case k{};
+    int16_t d = 0;
+    uint32_t x = 0, y = 0, w = 0;
+    switch (e) {
+    case E_START: break;
+    case E_DISPATCH: goto dispatch;
+    case E_SETUP: goto setup_fields;
+    case E_SETUP_578: goto setup_join;
+    case E_SETUP_678: d = 678; goto setup_case;
+    case E_SETUP_TAIL: goto setup_tail;
+    case E_PRE_172:
+        d = 172;
+        find_case(PRE_CASES, std::size(PRE_CASES), nullptr, 0, nullptr, 0, d, &k);
+        goto pre_second;
+    case E_TEST: goto test_normal;
+    case E_LOGIC: goto logic;
+    case E_STEP_CASE: goto step_case;
+    case E_STEP_232:
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_060837CA, 0x06098F1Au);
+        goto step_join;
+    case E_STEP_312: c->r[0] = 312; goto step_case;
+    case E_STEP_376:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], 0x06098FAEu);
+        goto step_join;
+    case E_STEP_576: goto step_join;
+    case E_STEP_640: goto step_640;
+    case E_STEP_704:
+        c->r[4] = c->r[14];
+        GCALL(c, EMPTY, 0x060990F2u);
+        goto step_join;
+    case E_STEP_768: c->r[0] = 768; goto step_case;
+    case E_STEP_864: goto step_join;
+    case E_STEP_928: goto step_928;
+    case E_STEP_976:
+        c->r[4] = c->r[14];
+        GCALL(c, EMPTY, 0x06099202u);
+        goto step_join;
+    case E_STEP_1040: c->r[0] = 1040; goto step_case;
+    case E_HEAD: goto head;
+    case E_HEIGHT: goto height;
+    case E_DRAW: goto draw;
+    case E_NEXT_STATE: goto next_state;
+    case E_REMOVE: goto remove;
+    case E_REMOVE_BODY: goto remove_body;
+    case E_EXIT: goto exit;
+    }
+    push_saves(c, st012::SAVES_060981EC);
+    c->r[14] = c->r[4];
+    goto frame_built;
+dispatch:
+    push_saves(c, st012::SAVES_060981EC, 7);
+frame_built:
+    c->r[12] = 0xFFFFFFFFu;
+    c->r[4] = st012::DRAW_LIMIT;
+    c->r[11] = 0x100;
+    c->r[13] = 0;
+    switch (rd16(c->r[14] + act::STATE)) {
+    case 0: break;
+    case 1: goto running;
+    case 2: goto next_state;
+    case 3: goto remove;
+    default: goto exit;
+    }
+
+    // State 0: the set-up, tried again next frame while actors are held.
+    if (rd8(c->r[4]) != 0) goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x06098276u);
+setup_fields:
+    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
+    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
+    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
+    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
+    wr16(c->r[14] + 184, c->r[13]);
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
+    wr8(c->r[14] + act::FRAME_LEN, 8);
+    wr8(c->r[14] + act::FRAME, c->r[13]);
+    c->r[3] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    wr32(c->r[14] + 56, rd32(c->r[3] + 0));
+    wr16(c->r[14] + 24, c->r[13]);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[3] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[3] + 8));
+    if (rd8(c->r[14] + act::KIND) >= SETUP_KINDS) goto setup_join;
+    d = (int16_t)rds16(st012::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
+setup_case:
+    if (d == SETUP_NONE) goto setup_join;
+    if (!find_case(SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0, d,
+                   &k))
+        GJUMP(c, st012::SETUP_BASE + (uint32_t)(int32_t)d);
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], ret_first(st012::SETUP_BASE, k));
+setup_join:
+    c->r[2] = rd32(c->r[14] + act::PARAMS);
+setup_tail:
+    wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
+    c->r[4] = c->r[14];
+    if (rd8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) & 0x80u)
+        GCALL(c, game::F_0606F474, 0x06098670u);
+    else
+        GCALL(c, game::F_0606F0E8, 0x0609867Cu);
+next_state:
+    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
+    goto exit;
+
+    // State 1: the upkeep.
+running:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, 0x060986B0u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, 0x060986CCu);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rd8(st012::DRAW_LIMIT) != 0) {
+        c->r[3] = rds8(c->r[14] + act::FACING);
+        goto draw;
+    }
+    if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
+        c->r[1] = rds16(c->r[14] + 236);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x060986F4u);
+        if (c->r[0] == 0) {
+            c->r[3] =
+                rds16(c->r[14] + act::STUN) + (uint32_t)((int32_t)rds16(c->r[14] + act::STUN_MAX) / 64) + 1;
+            wr16(c->r[14] + act::STUN, c->r[3]);
+            if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
+                wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        }
+    } else {
+        c->r[1] = rds16(c->r[14] + 236);
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x06098730u);
+        if (c->r[0] == 0) {
+            c->r[4] = 41;
+            GCALL(c, k0::F_060082B4, 0x0609873Cu);
+            c->r[4] = game::SPAWN_REQUEST;
+            wr8(c->r[4] + 54, 29);
+            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+            gauge_look(c->r[4], c->r[14]);
+            wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+            wr16(c->r[4] + 48, c->r[13]);
+            wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+            wr32(c->r[4] + 0, c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x060987E0u);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x060987EAu);
+    c->r[11] = 1;
+    if ((int32_t)rds16(c->r[14] + act::PAUSE) <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+    } else {
+        c->r[2] = rds16(c->r[14] + act::PAUSE) - 1;
+        wr16(c->r[14] + act::PAUSE, c->r[2]);
+        c->r[3] = rd8(c->r[14] + act::KNOCK_TIME);
+        if (c->r[2] & 1)
+            wr8(c->r[14] + act::NUDGE_X, c->r[3] - (c->r[3] >> 1));
+        else
+            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[3] >> 1));
+    }
+    if (rd8(SCENE) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x06098850u);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's pre-step case.
+    if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
+    d = (int16_t)rds16(st012::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
+    if (d == PRE_NONE) goto pre_join;
+    if (!find_case(PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE), PRE_TWICE,
+                   std::size(PRE_TWICE), d, &k))
+        GJUMP(c, st012::PRE_BASE + (uint32_t)(int32_t)d);
+    c->r[2] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], ret_first(st012::PRE_BASE, k));
+pre_second:
+    if (k.second != 0) {
+        c->r[2] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], ret_second(st012::PRE_BASE, k));
+    }
+pre_join:
+    c->r[10] = 0;
+    c->r[9] = 32;
+    c->r[8] = SCENE;
+
+    // The step loop: TEST.
+test:
+    if (rd8(c->r[8]) != 0) {
+        c->r[3] = c->r[9];
+        goto test_limit;
+    }
+    c->r[3] = 0;
+    c->r[4] = rd8(c->r[14] + 270);
+test_normal:
+    c->r[3] = (c->r[4] >> 1) + 30;
+test_limit:
+    c->r[2] = rds16(c->r[14] + 184);
+    if ((int32_t)c->r[2] >= (int32_t)c->r[3]) {
+        wr16(c->r[14] + 184, c->r[2] - c->r[3]);
+        goto finish;
+    }
+    wr16(c->r[14] + 184, c->r[2] + c->r[9]);
+    c->r[10] += 1;
+    c->r[4] = c->r[14] + act::ANIM;
+    if (rd16(c->r[14] + act::PAUSE) != 0) {
+        GCALL(c, game::F_0606D6DE, 0x06098DE0u);
+        goto mark;
+    }
+    GCALL(c, game::F_0606D66E, 0x06098DF2u);
+logic:
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606CF74, 0x06098DFCu);
+    if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
+        wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + 98));
+    if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) {
+        c->r[0] = STEP_COMMON;
+    } else {
+        c->r[0] = rds16(st012::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
+    }
+step_case:
+    d = (int16_t)c->r[0];
+    if (d == STEP_640) {
+        c->r[2] = EMPTY;
+        goto step_640;
+    }
+    if (d == STEP_928) {
+        c->r[2] = game::F_0608552C;
+        goto step_928;
+    }
+    if (d == STEP_864) {
+        c->r[4] = c->r[14];
+        GCALL(c, EMPTY, 0x06099190u);
+        c->r[3] = EMPTY;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], st012::F_06099194);
+        goto step_join;
+    }
+    if (!find_case(STEP_CASES, std::size(STEP_CASES), nullptr, 0, STEP_TWICE, std::size(STEP_TWICE), d, &k))
+        GJUMP(c, st012::STEP_BASE + (uint32_t)(int32_t)d);
+    c->r[2] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], ret_first(st012::STEP_BASE, k));
+    if (k.second != 0) {
+        c->r[2] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], ret_second(st012::STEP_BASE, k));
+    }
+    goto step_join;
+step_640:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], 0x060990AEu);
+    c->r[4] = c->r[14];
+    GCALL(c, EMPTY, 0x060990B4u);
+    goto step_join;
+step_928:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], 0x060991CEu);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_06085592, 0x060991D4u);
+step_join:
+    wr8(c->r[14] + act::CHECKS, c->r[13]);
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D6DE, 0x0609935Eu);
+mark:
+    if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + 90) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
+        rd16(c->r[14] + act::PAUSE) == 0)
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+head:
+    if (rd8(c->r[14] + act::FACING) & 1) {
+        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
+        wr8(c->r[14] + 96, 0u - rd8(c->r[14] + 96));
+    }
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd16(c->r[14] + act::PAUSE) != 0) goto head_rest;
+    wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + 96) << 16));
+    c->r[0] = 97;
+height:
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + (rds8(c->r[14] + c->r[0]) << 16));
+head_rest:
+    wr8(c->r[14] + act::REACTION, c->r[13]);
+    wr16(c->r[14] + 236, (rd16(c->r[14] + 236) + 1) & 0x3FFu);
+    goto test;
+
+    // FINISH: the boxes of the frame, then the drawing.
+finish:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    c->r[7] = c->r[14] + act::BOXES;
+    GCALL(c, game::F_0606D782, 0x060993EAu);
+    c->r[3] = rds8(c->r[14] + act::FACING);
+    c->r[5] = c->r[14];
+    c->r[6] = c->r[14];
+draw:
+    wr16(c->r[14] + 36, ((rd8(c->r[14] + act::FRAME_FLIP) ^ c->r[3]) << 4) & 0xFF0u);
+    wr16(c->r[14] + 24, rd8(c->r[14] + obj::BOX_PATTERN));
+    wr16(c->r[14] + 50, rd16(c->r[14] + act::COLOUR));
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D2BC, 0x06099420u);
+    x = rds16(c->r[14] + 28);
+    y = rds16(c->r[14] + 30);
+    w = (uint32_t)sh2_wide_x;
+    if ((int32_t)x > (int32_t)(0u - 64u - w) && (int32_t)x < (int32_t)(384u + w) &&
+        (int32_t)y > (int32_t)(0u - 64u - w) && (int32_t)y < 480) {
+        c->r[4] = c->r[14] + act::DRAW;
+        c->r[3] = k0::F_0600F0A8;
+        pop_saves(c, st012::SAVES_060994BE);
+        c->r[9] = pop(c);
+        c->r[10] = pop(c);
+        c->r[11] = pop(c);
+        GJUMP(c, st012::F_0609944C);
+    }
+    goto exit;
+
+    // State 3: removal.
+remove:
+remove_body:
+    c->r[3] = 4 * rd8(c->r[14] + act::SLOT);
+    wr32(k0::STORY_PANEL_TABLE + c->r[3], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[3], c->r[13]);
+    wr32(k0::STORY_SUBTASKS + c->r[3], c->r[13]);
+    wr16(c->r[14] + 24, c->r[13]);
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_0600F0A8, 0x060994A8u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st012::SAVES_060981EC);
+    GJUMP(c, k0::F_060093FA);
+
+exit:
+    pop_saves(c, st012::SAVES_060994BE);
+    pop_saves(c, st012::SAVES_060994C4);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060981EC: the actor routine, R4 = the actor: pushes R14 to R8, R14 = R4, and goes on in 0609820C.
+SH2_ENTRY void st012_060981EC(sh2_ctx *c) {
+    actor(c, E_START);
+}
+// 0609820C: pushes PR and MACL; the state dispatch, the set-up's first part, the upkeep of state 1,
+// the kind's pre-step case and the step loop.
+SH2_ENTRY void st012_0609820C(sh2_ctx *c) {
+    actor(c, E_DISPATCH);
+}
+// 06098276: the set-up after the sprite record's defaults: fields, resource directory, set-up case.
+SH2_ENTRY void st012_06098276(sh2_ctx *c) {
+    actor(c, E_SETUP);
+}
+// 06098524: the end of a set-up case: the set-up join.
+SH2_ENTRY void st012_06098524(sh2_ctx *c) {
+    actor(c, E_SETUP_578);
+}
+// 06098582: the set-up case that calls the empty routine, then the join.
+SH2_ENTRY void st012_06098582(sh2_ctx *c) {
+    actor(c, E_SETUP_678);
+}
+// 0609864E: the set-up's tail: halfword +256 and the stats, then state 1.
+SH2_ENTRY void st012_0609864E(sh2_ctx *c) {
+    actor(c, E_SETUP_TAIL);
+}
+// 0609895A: the second call of a pre-step case (the command recognisers), then the step loop.
+SH2_ENTRY void st012_0609895A(sh2_ctx *c) {
+    actor(c, E_PRE_172);
+}
+// 06098DB8: the loop test by the speed byte (R4 = byte +270), then a step.
+SH2_ENTRY void st012_06098DB8(sh2_ctx *c) {
+    actor(c, E_TEST);
+}
+// 06098DF2: the logic part of a step: speed decay, check flags, the kind's step case, the step join.
+SH2_ENTRY void st012_06098DF2(sh2_ctx *c) {
+    actor(c, E_LOGIC);
+}
+// 06098E24: the step case of displacement R0, then the step join.
+SH2_ENTRY void st012_06098E24(sh2_ctx *c) {
+    actor(c, E_STEP_CASE);
+}
+// 06098F14: a step case's motion call alone, then the step join.
+SH2_ENTRY void st012_06098F14(sh2_ctx *c) {
+    actor(c, E_STEP_232);
+}
+// 06098F5E: the step case that follows (the empty routine twice).
+SH2_ENTRY void st012_06098F5E(sh2_ctx *c) {
+    actor(c, E_STEP_312);
+}
+// 06098FA8: the second call of a step case, to the routine in R2, then the step join.
+SH2_ENTRY void st012_06098FA8(sh2_ctx *c) {
+    actor(c, E_STEP_376);
+}
+// 06099074: the end of a step case: the step join.
+SH2_ENTRY void st012_06099074(sh2_ctx *c) {
+    actor(c, E_STEP_576);
+}
+// 060990AA: a step case with R2 loaded: the routine in R2, the empty routine, the step join.
+SH2_ENTRY void st012_060990AA(sh2_ctx *c) {
+    actor(c, E_STEP_640);
+}
+// 060990EC: the second call of a step case (the empty routine), then the step join.
+SH2_ENTRY void st012_060990EC(sh2_ctx *c) {
+    actor(c, E_STEP_704);
+}
+// 06099126: the step case that follows (the empty routine twice).
+SH2_ENTRY void st012_06099126(sh2_ctx *c) {
+    actor(c, E_STEP_768);
+}
+// 06099190: the routine in R3 for the actor, then 06099194.
+SH2_SAME(0x06099190, st012_06099190)
+// 0609B614: the set-up of kind 358C (its parameter block and scale), shared with the first area.
+SH2_SAME(0x0609B614, st011_0609ACF4)
+// 0609B9DC, 0609BA80: the stage character's recognisers end here: pop R14, continue in R3.
+SH2_SAME(0x0609B9DC, vs_0609A572)
+SH2_SAME(0x0609BA80, vs_0609A572)
+// 06099194: the end of a step case: the step join.
+SH2_ENTRY void st012_06099194(sh2_ctx *c) {
+    actor(c, E_STEP_864);
+}
+// 060991CA: a step case with R2 loaded: the routine in R2, then the kind's motion, the step join.
+SH2_ENTRY void st012_060991CA(sh2_ctx *c) {
+    actor(c, E_STEP_928);
+}
+// 060991FC: the second call of a step case (the empty routine), then the step join.
+SH2_ENTRY void st012_060991FC(sh2_ctx *c) {
+    actor(c, E_STEP_976);
+}
+// 06099236: the step case that follows (the empty routine once).
+SH2_ENTRY void st012_06099236(sh2_ctx *c) {
+    actor(c, E_STEP_1040);
+}
+// 06099380: the loop head after a step: mirrored frames, the frame displacement, the step counter.
+SH2_ENTRY void st012_06099380(sh2_ctx *c) {
+    actor(c, E_HEAD);
+}
+// 060993B8: the height displacement (R0 = 97), then the rest of the loop head.
+SH2_ENTRY void st012_060993B8(sh2_ctx *c) {
+    actor(c, E_HEIGHT);
+}
+// 060993F0: the drawing, R3 = the facing byte: drawn only near the visible area.
+SH2_ENTRY void st012_060993F0(sh2_ctx *c) {
+    actor(c, E_DRAW);
+}
+// 0609944C: pops R12, R13, R14 and continues in the routine at R3 (PR kept).
+SH2_ENTRY void st012_0609944C(sh2_ctx *c) {
+    pop_saves(c, st012::SAVES_0609944C);
+    GJUMP(c, c->r[3]);
+}
+// 06099454: the next task state (the end of the set-up; state 2), then the common exit.
+SH2_ENTRY void st012_06099454(sh2_ctx *c) {
+    actor(c, E_NEXT_STATE);
+}
+// 06099484: state 3, the actor's table entries cleared and its records freed.
+SH2_ENTRY void st012_06099484(sh2_ctx *c) {
+    actor(c, E_REMOVE);
+}
+// 0609948E: the removal's body.
+SH2_ENTRY void st012_0609948E(sh2_ctx *c) {
+    actor(c, E_REMOVE_BODY);
+}
+// 060994BE: the common exit: pops MACL, PR and R8, then 060994C4.
+SH2_ENTRY void st012_060994BE(sh2_ctx *c) {
+    actor(c, E_EXIT);
+}
+// 060994C4: pops R9 to R14, rts.
+SH2_ENTRY void st012_060994C4(sh2_ctx *c) {
+    pop_saves(c, st012::SAVES_060994C4);
+    RTS(c);
+}
