@@ -9,11 +9,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/module.h"
 #include "harness/guest_fixture.h"
-#include "reference_rigs.h"
+#include "screen_rigs.h"
 
 namespace {
 
-using namespace ref_rigs;
+using namespace screen_rigs;
 
 // Entry i holds id 50 - i; the ids of the entries in `open` are available.
 void entries(guest_fixture &f, std::vector<int> open) {

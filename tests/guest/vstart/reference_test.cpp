@@ -9,12 +9,12 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/vstart/module.h"
 #include "harness/guest_fixture.h"
-#include "reference_rigs.h"
+#include "screen_rigs.h"
 #include "runtime/sh2.h"
 
 namespace {
 
-using namespace ref_rigs;
+using namespace screen_rigs;
 
 // ---- The flow
 

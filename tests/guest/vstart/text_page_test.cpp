@@ -8,11 +8,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/module.h"
 #include "harness/guest_fixture.h"
-#include "reference_rigs.h"
+#include "screen_rigs.h"
 
 namespace {
 
-using namespace ref_rigs;
+using namespace screen_rigs;
 
 constexpr uint32_t TEXT = 0x06050000u, TASK = 0x06034000u;
 

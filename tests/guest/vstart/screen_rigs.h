@@ -1,4 +1,4 @@
-// Rigs shared by the reference screens' tests.
+// Rigs shared by the tests of the reference screens and the profile screen's drawers.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "harness/guest_fixture.h"
 #include "runtime/sh2.h"
 
-namespace ref_rigs {
+namespace screen_rigs {
 
 constexpr uint32_t TASKS = 0x06033000u, FADE = 0x06034800u;
 constexpr uint16_t B = 0x01, C = 0x02, A = 0x04, START = 0x08, UP = 0x10, DOWN = 0x20, LEFT = 0x40,
@@ -118,4 +118,4 @@ struct draw_rig {
     }
 };
 
-}  // namespace ref_rigs
+}  // namespace screen_rigs
