@@ -156,7 +156,6 @@ void title_task(sh2_ctx *c, const title_def &d) {
 draw:
     rect(c, 64, 12, 256, 36);
     GCALL_ARGS(c, k0::F_06005E26, d.ret[2], c->r[15], 0, 20);
-    rect(c, 64, 12, 256, 36);
     GCALL_ARGS(c, k0::F_06005DC6, d.ret[2] + 0x12u, c->r[15], 256, 2);
     if (&d == &menu_title) {
         rect(c, 16, 60, 304, 132);

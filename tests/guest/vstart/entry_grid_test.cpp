@@ -226,6 +226,10 @@ TEST(VstartEntryGrid, CursorTask) {
         k.run(vst::F_06068F60, TASK);
         EXPECT_EQ(k.log, cc.log);
         EXPECT_EQ(k.f.get16(TASK + 2), 1u);
+        // the name's glyphs are loaded again every frame
+        k.f.put16(TASK + 24, 0);
+        k.run(vst::F_06068F60, TASK);
+        EXPECT_EQ(k.log, cc.log);
     }
 }
 

@@ -114,8 +114,8 @@ TEST(VstartProfileDraw, ProfileCells) {
         bool in_use, slot_used;
         std::vector<std::string> log;
     } cases[] = {
-        {"not the cursor's", 2, 0, 0, true, true, {"text 116,132 p256 h0 00014800 0601DA68 r1"}},
-        {"not in use", 1, 0, 0, false, false, {"text 108,132 p256 h0 00014800 06071FB4 r1"}},
+        {"not the cursor's", 2, 0, 0, true, true, {"text 116,132 p256 h5 00014800 0601DA68 r1"}},
+        {"not in use", 1, 0, 0, false, false, {"text 108,132 p256 h5 00014800 06071FB4 r1"}},
         {"the cursor in the grid: a bar",
          1,
          1,
@@ -159,6 +159,7 @@ TEST(VstartProfileDraw, ProfileCells) {
         k.f.put16(TASK + 10, 128);
         k.f.put16(TASK + 12, 132);
         k.f.put32(TASK + 16, 0x00014800u);
+        k.f.put16(TASK + 24 + 6, 5);  // the cursor's cell sets the name's +6 to 0, the others keep it
         k.run(vst::F_060679AC, TASK);
         EXPECT_EQ(k.log, cc.log);
     }

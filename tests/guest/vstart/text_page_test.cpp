@@ -52,8 +52,16 @@ page_run run_page(int combo_at, std::vector<int> press_at) {
             if (p == out.frames) c.r[0] = 0x0001;  // B closes the page
     });
     f.stub(k0::F_060084E4, [&](sh2_ctx &c) { out.sounds.push_back(c.r[4]); });
+    f.put16(vst::PAGE_PHASE, 7);
+    f.fill(GT_STACK_TOP - 64, GT_STACK_TOP, 0xEE);  // the result word starts at 0
     f.c.r[4] = TEXT;
     f.run(vst::F_06069090);
+    // the screen's opening and closing
+    std::vector<uint32_t> first, last;
+    for (size_t i = 0; i < f.calls.size() && i < 5; ++i) first.push_back(f.calls[i].addr);
+    EXPECT_EQ(first, (std::vector<uint32_t>{k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314,
+                                            k0::F_060043DC}));
+    EXPECT_EQ(f.calls.back().addr, k0::F_0600413A);
     out.r0 = f.c.r[0];
     if (combo_at != 1) {
         EXPECT_EQ(f.get32(TASK + 8), TEXT);
