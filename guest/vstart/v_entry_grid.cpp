@@ -1,6 +1,5 @@
-// The entry grid: its per-frame step (tasks, fades, a cursor over 48 cells that wrap as one line, A or
-// C to choose an available entry, START to leave) and its icon and cursor tasks. Entry i is available
-// when every entry is open or its id's flag is set; cells 45-47 hold no entry.
+// The entry grid's icon and cursor tasks. Entry i is available when every entry is open or its id's
+// flag is set; cells 45-47 hold no entry.
 #include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
@@ -8,106 +7,14 @@
 
 namespace {
 
-constexpr uint32_t C_OR_A = 0x0006u, START = 0x0008u, UP = 0x0010u, DOWN = 0x0020u, LEFT = 0x0040u,
-                   RIGHT = 0x0080u;
-
 bool entry_open(uint32_t i) {
     return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + rds16(vst::ID_LIST + 2 * i)) != 0;
-}
-void set_phase(uint32_t p) {
-    wr16(vst::GRID_PHASE, p);
-}
-uint32_t pressed() {
-    return rd16(vst::GRID_PAD + 4);
 }
 int32_t selection() {
     return (int32_t)rds16(vst::REF_SELECTION);
 }
 
 }  // namespace
-
-// 06068918: R0 = 1 in the frame in which the fade-out has ended, else 0. Input: R14 = the move.
-SH2_ENTRY void vstart_06068918(sh2_ctx *c) {
-    push_saves(c, vst::SAVES_06068918);
-    switch (rds16(vst::GRID_PHASE)) {
-    case 0: goto phase0;
-    case 1: goto phase1;
-    case 2: goto phase2;
-    case 3: goto phase3;
-    case 4: goto phase4;
-    case 5: goto phase5;
-    case 6: goto phase6;
-    default: goto zero;
-    }
-phase0:
-    GNEW_TASK_ANY(c, 44, vst::F_06068B4E, 0x06068950u, 0x0606895Cu);
-    GNEW_TASK_ANY(c, 2708, vst::F_06068D9A, 0x06068966u, 0x06068972u);
-    GNEW_TASK_ANY(c, 28, vst::F_06068F60, 0x0606897Cu, 0x06068988u);
-    if (selection() < 0) wr16(vst::REF_SELECTION, vst::GRID_CELLS - 1);
-    if (selection() >= (int32_t)vst::GRID_CELLS) wr16(vst::REF_SELECTION, 0);
-    set_phase(1);
-phase1:
-    GFADE(c, k0::F_06009AE2, 16, 99, vst::GRID_FADE_IN, 0x060689B4u);
-    GCALL(c, k0::F_0600626A, 0x060689BEu);
-    set_phase(2);
-phase2:
-    if (!gtask_done(vst::GRID_FADE_IN)) goto zero;
-    set_phase(3);
-phase3:
-    GCALL_ARGS(c, k0::F_060080C4, 0x060689E4u, vst::GRID_REPEAT, 32, 4, UP | DOWN | LEFT | RIGHT);
-    set_phase(4);
-phase4:
-    GPAD_READ(c, k0::PAD_ALL, vst::GRID_PAD, 0x060689FCu);
-    GCALL_ARGS(c, k0::F_060080D8, 0x06068A08u, vst::GRID_REPEAT, vst::GRID_PAD);
-    if (pressed() & START) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068A18u, 1);
-        wr16(vst::GRID_RESULT, 0);
-        set_phase(5);
-        goto zero;
-    }
-    if ((pressed() & C_OR_A) != 0 && selection() < (int32_t)vst::GRID_ENTRIES && entry_open(selection())) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068A6Au, 1);
-        wr16(vst::GRID_RESULT, 1);
-        set_phase(5);
-        goto zero;
-    }
-    c->r[14] = 0;
-    if (pressed() & LEFT) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068A90u, 0);
-        c->r[14] = 0xFFFFFFFFu;
-    }
-    if (pressed() & RIGHT) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068AA4u, 0);
-        c->r[14] = 1;
-    }
-    if (pressed() & UP) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068AB8u, 0);
-        c->r[14] = 0xFFFFFFF8u;
-    }
-    if (pressed() & DOWN) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068ACCu, 0);
-        c->r[14] = 8;
-    }
-    c->r[0] = selection() + c->r[14];
-    if ((int32_t)c->r[0] < 0) c->r[0] += vst::GRID_CELLS;
-    if ((int32_t)c->r[0] >= (int32_t)vst::GRID_CELLS) c->r[0] -= vst::GRID_CELLS;
-    wr16(vst::REF_SELECTION, c->r[0]);
-    goto zero;
-phase5:
-    GFADE(c, k0::F_06009B70, 16, 99, vst::GRID_FADE_OUT, 0x06068B02u);
-    set_phase(6);
-phase6:
-    if (!gtask_done(vst::GRID_FADE_OUT)) goto zero;
-    GCALL(c, k0::F_06006276, 0x06068B22u);
-    set_phase(7);
-    c->r[0] = 1;
-    goto out;
-zero:
-    c->r[0] = 0;
-out:
-    pop_saves(c, vst::SAVES_06068918);
-    RTS(c);
-}
 
 // 06068D9A: the icon task, R4 = its block: 45 display records of 60 bytes from +8, object i in row
 // i / 8 and column i % 8. The first call sets them up and copies each entry's palette (the locked

@@ -1,7 +1,9 @@
-// The reference menu: its per-frame step (tasks, fades, UP and DOWN over three items with key repeat,
-// A or C to choose, START to leave), its title and item tasks, and the entry grid's title task, which
-// differs from the menu's only in its texts and panel. The menu's result: 1 the first
-// item, 2 the second, 0 the third or START.
+// The per-frame steps of the reference menu and of the entry grid, and their title tasks, which differ
+// only in their texts and panels; the menu's item task. Both steps set up their tasks, fade in, turn key
+// repeat on, take input until a choice and fade out. The menu: UP and DOWN over three items, A or C
+// choose (1 the first item, 2 the second, 0 the third), START leaves with 0. The grid: the four
+// directions over 48 cells that wrap as one line, A or C choose an available entry (1), START leaves
+// with 0; entry i is available when every entry is open or its id's flag is set.
 #include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vstart/vstart.h"
@@ -9,24 +11,46 @@
 
 namespace {
 
-constexpr uint32_t C_OR_A = 0x0006u, START = 0x0008u, UP = 0x0010u, DOWN = 0x0020u;
+constexpr uint32_t C_OR_A = 0x0006u, START = 0x0008u, UP = 0x0010u, DOWN = 0x0020u, LEFT = 0x0040u,
+                   RIGHT = 0x0080u;
 
-void set_phase(uint32_t p) {
-    wr16(vst::REF_MENU_PHASE, p);
+struct step_def {
+    uint32_t phase, result, fade_in, fade_out, pad, repeat, repeat_buttons;
+    const sh2_saves *saves;
+    uint32_t ret_fade_in, ret_fade_out;  // each the first of its phase's calls, the next ones 0xA and 0x20 on
+    uint32_t ret_pad;                    // the pad read, the repeat 0xC on
+};
+const step_def menu_step = {vst::REF_MENU_PHASE,
+                            vst::REF_MENU_RESULT,
+                            vst::REF_MENU_FADE_IN,
+                            vst::REF_MENU_FADE_OUT,
+                            vst::REF_MENU_PAD,
+                            vst::REF_MENU_REPEAT,
+                            UP | DOWN,
+                            &vst::SAVES_0606832A,
+                            0x060683C4u,
+                            0x060684D2u,
+                            0x0606840Cu};
+const step_def grid_step = {
+    vst::GRID_PHASE,  vst::GRID_RESULT,         vst::GRID_FADE_IN,    vst::GRID_FADE_OUT, vst::GRID_PAD,
+    vst::GRID_REPEAT, UP | DOWN | LEFT | RIGHT, &vst::SAVES_06068918, 0x060689B4u,        0x06068B02u,
+    0x060689FCu};
+
+bool entry_open(uint32_t i) {
+    return rd8(vst::ALL_IDS_OPTION) != 0 || rds8(vst::ID_AVAILABLE + rds16(vst::ID_LIST + 2 * i)) != 0;
 }
-uint32_t pressed() {
-    return rd16(vst::REF_MENU_PAD + 4);
+int32_t selection() {
+    return (int32_t)rds16(vst::REF_SELECTION);
 }
 
-}  // namespace
-
-// 0606832A: R0 = 1 in the frame in which the fade-out has ended, else 0; the answer is kept at the
-// frame's +4. Set-up: R14 = the item, R13 = its glyph value.
-SH2_ENTRY void vstart_0606832A(sh2_ctx *c) {
-    push_saves(c, vst::SAVES_0606832A);
+// R0 = 1 in the frame in which the fade-out has ended, else 0; the answer is kept at the frame's +4.
+// Menu set-up: R14 = the item, R13 = its glyph value. Grid input: R14 = the move.
+void ref_step(sh2_ctx *c, const step_def &d) {
+    const bool menu = &d == &menu_step;
+    push_saves(c, *d.saves);
     c->r[15] -= 8;
     wr16(c->r[15] + 4, 0);
-    switch (rds16(vst::REF_MENU_PHASE)) {
+    switch (rds16(d.phase)) {
     case 0: goto phase0;
     case 1: goto phase1;
     case 2: goto phase2;
@@ -37,6 +61,7 @@ SH2_ENTRY void vstart_0606832A(sh2_ctx *c) {
     default: goto out;
     }
 phase0:
+    if (!menu) goto grid_setup;
     GNEW_TASK_ANY(c, 44, vst::F_060685E0, 0x06068360u, 0x0606836Cu);
     c->r[14] = 0;
     c->r[13] = 0x00010800u;
@@ -49,60 +74,111 @@ item:
     c->r[13] += 0x800;
     c->r[14] += 1;
     if ((int32_t)c->r[14] < 3) goto item;
-    set_phase(1);
-    goto out;
+    wr16(d.phase, 1);
+    goto out;  // the menu's set-up frame ends here
+grid_setup:
+    GNEW_TASK_ANY(c, 44, vst::F_06068B4E, 0x06068950u, 0x0606895Cu);
+    GNEW_TASK_ANY(c, 2708, vst::F_06068D9A, 0x06068966u, 0x06068972u);
+    GNEW_TASK_ANY(c, 28, vst::F_06068F60, 0x0606897Cu, 0x06068988u);
+    if (selection() < 0) wr16(vst::REF_SELECTION, vst::GRID_CELLS - 1);
+    if (selection() >= (int32_t)vst::GRID_CELLS) wr16(vst::REF_SELECTION, 0);
+    wr16(d.phase, 1);
 phase1:
-    GFADE(c, k0::F_06009AE2, 16, 99, vst::REF_MENU_FADE_IN, 0x060683C4u);
-    GCALL(c, k0::F_0600626A, 0x060683CEu);
-    set_phase(2);
+    GFADE(c, k0::F_06009AE2, 16, 99, d.fade_in, d.ret_fade_in);
+    GCALL(c, k0::F_0600626A, d.ret_fade_in + 0x0Au);
+    wr16(d.phase, 2);
 phase2:
-    if (!gtask_done(vst::REF_MENU_FADE_IN)) goto out;
-    set_phase(3);
+    if (!gtask_done(d.fade_in)) goto out;
+    wr16(d.phase, 3);
 phase3:
-    GCALL_ARGS(c, k0::F_060080C4, 0x060683F4u, vst::REF_MENU_REPEAT, 32, 4, UP | DOWN);
-    set_phase(4);
+    GCALL_ARGS(c, k0::F_060080C4, d.ret_fade_in + 0x30u, d.repeat, 32, 4, d.repeat_buttons);
+    wr16(d.phase, 4);
 phase4:
-    GPAD_READ(c, k0::PAD_ALL, vst::REF_MENU_PAD, 0x0606840Cu);
-    GCALL_ARGS(c, k0::F_060080D8, 0x06068418u, vst::REF_MENU_REPEAT, vst::REF_MENU_PAD);
-    if (pressed() & START) {
-        GCALL_ARGS(c, k0::F_060084E4, 0x06068428u, 1);
-        wr16(vst::REF_MENU_CURSOR, 2);
-        wr16(vst::REF_MENU_RESULT, 0);
-        set_phase(5);
+    GPAD_READ(c, k0::PAD_ALL, d.pad, d.ret_pad);
+    GCALL_ARGS(c, k0::F_060080D8, d.ret_pad + 0x0Cu, d.repeat, d.pad);
+    if (rd16(d.pad + 4) & START) {
+        GCALL_ARGS(c, k0::F_060084E4, d.ret_pad + 0x1Cu, 1);
+        if (menu) wr16(vst::REF_MENU_CURSOR, 2);
+        wr16(d.result, 0);
+        wr16(d.phase, 5);
         goto out;
     }
-    if (pressed() & C_OR_A) {
+    if (!menu) goto grid_input;
+    if (rd16(d.pad + 4) & C_OR_A) {
         GCALL_ARGS(c, k0::F_060084E4, 0x06068450u, 1);
-        wr16(vst::REF_MENU_RESULT, rds16(vst::REF_MENU_CURSOR) == 2 ? 0 : rds16(vst::REF_MENU_CURSOR) + 1);
-        set_phase(5);
+        wr16(d.result, rds16(vst::REF_MENU_CURSOR) == 2 ? 0 : rds16(vst::REF_MENU_CURSOR) + 1);
+        wr16(d.phase, 5);
         goto out;
     }
-    if (pressed() & UP) {
+    if (rd16(d.pad + 4) & UP) {
         GCALL_ARGS(c, k0::F_060084E4, 0x0606847Cu, 0);
         c->r[0] = rds16(vst::REF_MENU_CURSOR) - 1;
         if ((int32_t)c->r[0] < 0) c->r[0] = 2;
         wr16(vst::REF_MENU_CURSOR, c->r[0]);
     }
-    if (pressed() & DOWN) {
+    if (rd16(d.pad + 4) & DOWN) {
         GCALL_ARGS(c, k0::F_060084E4, 0x060684A2u, 0);
         c->r[0] = rds16(vst::REF_MENU_CURSOR) + 1;
         if ((int32_t)c->r[0] >= 3) c->r[0] = 0;
         wr16(vst::REF_MENU_CURSOR, c->r[0]);
     }
     goto out;
+grid_input:
+    if ((rd16(d.pad + 4) & C_OR_A) != 0 && selection() < (int32_t)vst::GRID_ENTRIES &&
+        entry_open(selection())) {
+        GCALL_ARGS(c, k0::F_060084E4, 0x06068A6Au, 1);
+        wr16(d.result, 1);
+        wr16(d.phase, 5);
+        goto out;
+    }
+    // every direction pressed plays the sound; the last decides the move
+    c->r[14] = 0;
+    if (rd16(d.pad + 4) & LEFT) {
+        GCALL_ARGS(c, k0::F_060084E4, 0x06068A90u, 0);
+        c->r[14] = 0xFFFFFFFFu;
+    }
+    if (rd16(d.pad + 4) & RIGHT) {
+        GCALL_ARGS(c, k0::F_060084E4, 0x06068AA4u, 0);
+        c->r[14] = 1;
+    }
+    if (rd16(d.pad + 4) & UP) {
+        GCALL_ARGS(c, k0::F_060084E4, 0x06068AB8u, 0);
+        c->r[14] = 0xFFFFFFF8u;
+    }
+    if (rd16(d.pad + 4) & DOWN) {
+        GCALL_ARGS(c, k0::F_060084E4, 0x06068ACCu, 0);
+        c->r[14] = 8;
+    }
+    c->r[0] = selection() + c->r[14];
+    if ((int32_t)c->r[0] < 0) c->r[0] += vst::GRID_CELLS;
+    if ((int32_t)c->r[0] >= (int32_t)vst::GRID_CELLS) c->r[0] -= vst::GRID_CELLS;
+    wr16(vst::REF_SELECTION, c->r[0]);
+    goto out;
 phase5:
-    GFADE(c, k0::F_06009B70, 16, 99, vst::REF_MENU_FADE_OUT, 0x060684D2u);
-    set_phase(6);
+    GFADE(c, k0::F_06009B70, 16, 99, d.fade_out, d.ret_fade_out);
+    wr16(d.phase, 6);
 phase6:
-    if (!gtask_done(vst::REF_MENU_FADE_OUT)) goto out;
-    GCALL(c, k0::F_06006276, 0x060684F2u);
+    if (!gtask_done(d.fade_out)) goto out;
+    GCALL(c, k0::F_06006276, d.ret_fade_out + 0x20u);
     wr16(c->r[15] + 4, 1);
-    set_phase(7);
+    wr16(d.phase, 7);
 out:
     c->r[0] = rds16(c->r[15] + 4);
     c->r[15] += 8;
-    pop_saves(c, vst::SAVES_0606832A);
+    pop_saves(c, *d.saves);
     RTS(c);
+}
+
+}  // namespace
+
+// 0606832A: the reference menu's step.
+SH2_ENTRY void vstart_0606832A(sh2_ctx *c) {
+    ref_step(c, menu_step);
+}
+// 06068918: the entry grid's step; the kept selection is clamped into 0-47 in the set-up, whose frame
+// goes on with the fade-in.
+SH2_ENTRY void vstart_06068918(sh2_ctx *c) {
+    ref_step(c, grid_step);
 }
 
 namespace {

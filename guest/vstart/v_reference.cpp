@@ -47,45 +47,58 @@ out:
     RTS(c);
 }
 
-// 06068292: the reference menu's screen; R0 = the menu's result word. R14 = the leave flag.
-SH2_ENTRY void vstart_06068292(sh2_ctx *c) {
-    push_saves(c, vst::SAVES_06068292);
-    REF_SCREEN_OPEN(c, 0x0606829Au);
-    GCALL(c, k0::F_060043DC, 0x060682BEu);
-    wr16(vst::REF_MENU_PHASE, 0);
-    wr16(vst::REF_MENU_RESULT, 0);
+namespace {
+
+// The menu's and the grid's screen loop: the phase and result words, the step, the saves and the
+// return points of the opening, the frame loop and the closing.
+struct ref_loop_def {
+    uint32_t phase, result, step;
+    const sh2_saves *saves;
+    uint32_t ret_open, ret_frame0, ret_loop, ret_close;
+};
+const ref_loop_def menu_loop = {vst::REF_MENU_PHASE,  vst::REF_MENU_RESULT, vst::F_0606832A,
+                                &vst::SAVES_06068292, 0x0606829Au,          0x060682BEu,
+                                0x060682CEu,          0x06068318u};
+const ref_loop_def grid_loop = {vst::GRID_PHASE, vst::GRID_RESULT, vst::F_06068918, &vst::SAVES_060687D4,
+                                0x060687DCu,     0x06068842u,      0x06068852u,     0x0606889Cu};
+
+// R14 = the leave flag. The grid loads its icon file before the first frame end: to low work RAM (its
+// R0 is not looked at), its three parts found by the offsets at its start, its graphics copied to
+// zfx1 VRAM.
+void ref_loop(sh2_ctx *c, const ref_loop_def &d) {
+    push_saves(c, *d.saves);
+    REF_SCREEN_OPEN(c, d.ret_open);
+    if (&d == &grid_loop) {
+        wr32(vst::GRID_FILE, vst::SELECT_FILE_BASE);
+        GCALL_ARGS(c, k0::F_06009124, 0x06068808u, vst::GRID_FILE_NAME, vst::SELECT_FILE_BASE);
+        c->r[1] = rd32(vst::GRID_FILE);
+        wr32(vst::GRID_PATTERNS, c->r[1] + rd32(c->r[1]));
+        wr32(vst::GRID_GRAPHICS, c->r[1] + rd32(c->r[1] + 4));
+        wr32(vst::GRID_PALETTES, c->r[1] + rd32(c->r[1] + 8));
+        wr32(vst::GRID_VRAM, vst::SELECT_VRAM_AT);
+        GCALL_ARGS(c, k0::F_060098F4, 0x0606883Cu, vst::SELECT_VRAM_AT, rd32(vst::GRID_GRAPHICS),
+                   vst::SELECT_PATTERN_LONGS);
+    }
+    GCALL(c, k0::F_060043DC, d.ret_frame0);
+    wr16(d.phase, 0);
+    wr16(d.result, 0);
     c->r[14] = 0;
-    GSCREEN_LOOP(c, vst::F_0606832A, vst::REF_MENU_RESULT, 0x060682CEu);
-    GCALL(c, k0::F_0600413A, 0x06068318u);
-    c->r[0] = rds16(vst::REF_MENU_RESULT);
-    pop_saves(c, vst::SAVES_06068292);
+    GSCREEN_LOOP(c, d.step, d.result, d.ret_loop);
+    GCALL(c, k0::F_0600413A, d.ret_close);
+    c->r[0] = rds16(d.result);
+    pop_saves(c, *d.saves);
     RTS(c);
 }
 
-// 060687D4: the entry grid's screen; before the first frame end the icon file is loaded to low work
-// RAM (its R0 is not looked at), its three parts found by the offsets at its start, and its graphics
-// copied to zfx1 VRAM. R0 = the grid's result word. R14 = the leave flag.
+}  // namespace
+
+// 06068292: the reference menu's screen; R0 = the menu's result word.
+SH2_ENTRY void vstart_06068292(sh2_ctx *c) {
+    ref_loop(c, menu_loop);
+}
+// 060687D4: the entry grid's screen, with its icon file; R0 = the grid's result word.
 SH2_ENTRY void vstart_060687D4(sh2_ctx *c) {
-    push_saves(c, vst::SAVES_060687D4);
-    REF_SCREEN_OPEN(c, 0x060687DCu);
-    wr32(vst::GRID_FILE, vst::SELECT_FILE_BASE);
-    GCALL_ARGS(c, k0::F_06009124, 0x06068808u, vst::GRID_FILE_NAME, vst::SELECT_FILE_BASE);
-    c->r[1] = rd32(vst::GRID_FILE);
-    wr32(vst::GRID_PATTERNS, c->r[1] + rd32(c->r[1]));
-    wr32(vst::GRID_GRAPHICS, c->r[1] + rd32(c->r[1] + 4));
-    wr32(vst::GRID_PALETTES, c->r[1] + rd32(c->r[1] + 8));
-    wr32(vst::GRID_VRAM, vst::SELECT_VRAM_AT);
-    GCALL_ARGS(c, k0::F_060098F4, 0x0606883Cu, vst::SELECT_VRAM_AT, rd32(vst::GRID_GRAPHICS),
-               vst::SELECT_PATTERN_LONGS);
-    GCALL(c, k0::F_060043DC, 0x06068842u);
-    wr16(vst::GRID_PHASE, 0);
-    wr16(vst::GRID_RESULT, 0);
-    c->r[14] = 0;
-    GSCREEN_LOOP(c, vst::F_06068918, vst::GRID_RESULT, 0x06068852u);
-    GCALL(c, k0::F_0600413A, 0x0606889Cu);
-    c->r[0] = rds16(vst::GRID_RESULT);
-    pop_saves(c, vst::SAVES_060687D4);
-    RTS(c);
+    ref_loop(c, grid_loop);
 }
 
 namespace {

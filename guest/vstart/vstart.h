@@ -452,7 +452,7 @@ constexpr sh2_saves SAVES_0606832A{14, 13, SH2_PR};  // and 8 bytes: +4 the resu
 constexpr sh2_saves SAVES_060685E0{14, SH2_PR};      // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060686E6{14, SH2_PR};      // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_060687D4{14, SH2_PR};
-constexpr sh2_saves SAVES_06068918{14, SH2_PR};
+constexpr sh2_saves SAVES_06068918{14, 13, SH2_PR};  // and 8 bytes: +4 the result
 constexpr sh2_saves SAVES_06068B4E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06068D9A{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F60{14, 13, SH2_PR};      // and 8 bytes: the rectangle
