@@ -286,20 +286,32 @@ TEST(VstartReference, MenuInput) {
     }
 }
 
-// With the kernel's own pad and key-repeat routines: DOWN held moves the cursor at the press, 36 frames
-// later and every 4 frames after that.
-TEST(VstartReference, MenuKeyRepeat) {
-    step_rig k(vst::F_0606832A, vst::REF_MENU_PHASE, true);
-    k.f.put16(vst::REF_MENU_PHASE, 3);
-    std::vector<int> moved;
-    for (int frame = 0; frame < 50; ++frame) {
-        k.f.put16(k0::PAD_RAW_TABLE + 2, DOWN);
-        k.f.put16(k0::PAD_RAW_TABLE + 4, frame == 0 ? DOWN : 0);
-        const uint32_t before = k.f.get16(vst::REF_MENU_CURSOR);
-        k.frame();
-        if (k.f.get16(vst::REF_MENU_CURSOR) != before) moved.push_back(frame);
+// With the kernel's own pad and key-repeat routines: a direction held moves the cursor at the press,
+// 36 frames later and every 4 frames after that, on the menu and on the grid.
+TEST(VstartReference, KeyRepeat) {
+    struct repeat_case {
+        const char *name;
+        uint32_t entry, phase, cursor;
+        uint16_t button;
+    } cases[] = {
+        {"menu, DOWN", vst::F_0606832A, vst::REF_MENU_PHASE, vst::REF_MENU_CURSOR, DOWN},
+        {"grid, LEFT", vst::F_06068918, vst::GRID_PHASE, vst::REF_SELECTION, LEFT},
+        {"grid, UP", vst::F_06068918, vst::GRID_PHASE, vst::REF_SELECTION, UP},
+    };
+    for (const repeat_case &rc : cases) {
+        SCOPED_TRACE(rc.name);
+        step_rig k(rc.entry, rc.phase, true);
+        k.f.put16(rc.phase, 3);
+        std::vector<int> moved;
+        for (int frame = 0; frame < 50; ++frame) {
+            k.f.put16(k0::PAD_RAW_TABLE + 2, rc.button);
+            k.f.put16(k0::PAD_RAW_TABLE + 4, frame == 0 ? rc.button : 0);
+            const uint32_t before = k.f.get16(rc.cursor);
+            k.frame();
+            if (k.f.get16(rc.cursor) != before) moved.push_back(frame);
+        }
+        EXPECT_EQ(moved, (std::vector<int>{0, 36, 40, 44, 48}));
     }
-    EXPECT_EQ(moved, (std::vector<int>{0, 36, 40, 44, 48}));
 }
 
 // ---- The title and item tasks
