@@ -458,4 +458,84 @@ constexpr sh2_saves SAVES_06066CB0{14, 13, SH2_PR};                    // and 8 
 constexpr sh2_saves SAVES_06066DD0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: x, y
 constexpr sh2_saves SAVES_0606714E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the record
 constexpr sh2_saves SAVES_06067748{14, 12, 11};
+// ---- Profile screen: the drawing tasks ----
+constexpr uint32_t PROFILE_CONTROL = 0x060738D0u;  // u32: the control task's block
+constexpr uint32_t PROFILE_PLAYER = 0x060738F8u;   // s16: the player the profile screen works for
+constexpr uint32_t PROFILE_TITLE = 0x06069C50u;    // 16-bit codes
+constexpr uint32_t PROFILE_MENU_ITEMS[4] = {0x06069C78u, 0x06069C80u, 0x06069C8Au, 0x06069C98u};
+constexpr uint32_t PROFILE_ERASE_PROMPT = 0x06069CA6u;
+constexpr uint32_t PROFILE_ERASE_YES = 0x06069CB6u;
+constexpr uint32_t PROFILE_ERASE_NO = 0x06069CBEu;
+constexpr uint32_t PROFILE_MATCHES_LABEL = 0x06069CCCu;
+constexpr uint32_t PROFILE_WINS_LABEL = 0x06069CC4u;
+// Control task block fields the drawers read.
+constexpr uint32_t PC_MODE = 8, PC_ITEM = 10, PC_POSITION = 12, PC_ERASE = 14, PC_COLUMN = 16, PC_ROW = 18;
+constexpr uint32_t F_06067798 = 0x06067798u;  // profile screen: frame drawer
+constexpr uint32_t F_0606789C = 0x0606789Cu;  // profile screen: player-row drawer
+constexpr uint32_t F_060679AC = 0x060679ACu;  // profile screen: profile-cell drawer
+constexpr uint32_t F_06067CB2 = 0x06067CB2u;  // profile screen: menu drawer
+constexpr uint32_t F_06067E70 = 0x06067E70u;  // profile screen: erase-confirmation drawer
+constexpr uint32_t F_06067FBE = 0x06067FBEu;  // profile screen: statistics drawer
+constexpr sh2_saves SAVES_06067798{14, 13, 12, 11, 10, 9, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_0606789C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060679AC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06067CB2{14, 13, 12, 11, 10, SH2_PR};        // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06067E70{14, 13, 12, 11, 10, SH2_PR};        // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06067FBE{14, 13, 12, SH2_PR};                // and 8 bytes: the rectangle
+// ---- Reference screens: the flow, the menu, the entry grid and the text page ----
+constexpr uint32_t REF_SELECTION = 0x060738FCu;     // s16: the grid cell under the cursor, 0-47
+constexpr uint32_t REF_MENU_PHASE = 0x060738FEu;    // s16
+constexpr uint32_t REF_MENU_RESULT = 0x06073900u;   // s16: 1, 2 the items, 0 back, -1 the combination
+constexpr uint32_t REF_MENU_CURSOR = 0x06073906u;   // s16: 0-2
+constexpr uint32_t REF_MENU_FADE_IN = 0x06073908u;  // u32: fade_block
+constexpr uint32_t REF_MENU_FADE_OUT = 0x0607390Cu;
+constexpr uint32_t REF_MENU_PAD = 0x06073910u;     // pad_record of all players
+constexpr uint32_t REF_MENU_REPEAT = 0x06073918u;  // key_repeat_record of UP and DOWN
+constexpr uint32_t GRID_PHASE = 0x06073924u;       // s16
+constexpr uint32_t GRID_RESULT = 0x06073926u;      // s16: 1 chosen, 0 cancelled, -1 the combination
+constexpr uint32_t GRID_FADE_IN = 0x0607392Cu;     // u32: fade_block
+constexpr uint32_t GRID_FADE_OUT = 0x06073930u;
+constexpr uint32_t GRID_PAD = 0x06073934u;             // pad_record of all players
+constexpr uint32_t GRID_REPEAT = 0x0607393Cu;          // key_repeat_record of the four directions
+constexpr uint32_t GRID_FILE = 0x06073948u;            // u32: where the icon file was loaded
+constexpr uint32_t GRID_PATTERNS = 0x0607394Cu;        // u32: its pattern table
+constexpr uint32_t GRID_GRAPHICS = 0x06073950u;        // u32: its icon graphics
+constexpr uint32_t GRID_VRAM = 0x06073954u;            // u32: where the graphics were copied
+constexpr uint32_t GRID_PALETTES = 0x06073958u;        // u32: its table of palette offsets
+constexpr uint32_t PAGE_PHASE = 0x06073960u;           // s16: 0-7
+constexpr uint32_t PAGE_FADE = 0x06073962u;            // s16: the colour offset, -256..0
+constexpr uint32_t REF_MENU_TITLE = 0x06069CD8u;       // 16-bit codes
+constexpr uint32_t REF_MENU_FOOT = 0x06069D00u;        // ASCII
+constexpr uint32_t REF_MENU_ITEMS = 0x06069D68u;       // u32 x 3: the items' texts
+constexpr uint32_t GRID_FILE_NAME = 0x06069D74u;       // the icon file's name
+constexpr uint32_t GRID_TITLE = 0x06069D82u;           // 16-bit codes
+constexpr uint32_t GRID_FOOT = 0x06069DA8u;            // ASCII
+constexpr uint32_t GRID_LOCKED_COLOURS = 0x06069DBCu;  // 16 colours of an entry not available
+constexpr uint32_t REF_FIRST_TEXT = 0x06069DDCu;       // the text page of the menu's first item
+constexpr uint32_t REF_ENTRY_TEXTS = 0x06071F00u;      // u32 x 45: the text page of each entry
+constexpr uint32_t GRID_ENTRIES = 45, GRID_CELLS = 48;
+constexpr uint32_t F_06068292 = 0x06068292u;  // reference menu: screen loop
+constexpr uint32_t F_0606832A = 0x0606832Au;  // reference menu: per-frame step
+constexpr uint32_t F_060685E0 = 0x060685E0u;  // reference menu: title task
+constexpr uint32_t F_060686E6 = 0x060686E6u;  // reference menu: item task
+constexpr uint32_t F_060687D4 = 0x060687D4u;  // entry grid: screen loop
+constexpr uint32_t F_06068918 = 0x06068918u;  // entry grid: per-frame step
+constexpr uint32_t F_06068B4E = 0x06068B4Eu;  // entry grid: frame task
+constexpr uint32_t F_06068D9A = 0x06068D9Au;  // entry grid: icon task
+constexpr uint32_t F_06068F60 = 0x06068F60u;  // entry grid: cursor task
+constexpr uint32_t F_06069090 = 0x06069090u;  // text page: R4 = the text
+constexpr uint32_t F_06069250 = 0x06069250u;  // text page: text task
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // text page: text task after its saves
+constexpr sh2_saves SAVES_06068210{14, SH2_PR};
+constexpr sh2_saves SAVES_06068292{14, SH2_PR};
+constexpr sh2_saves SAVES_0606832A{14, 13, SH2_PR};  // and 8 bytes: +4 the result
+constexpr sh2_saves SAVES_060685E0{14, SH2_PR};      // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060686E6{14, SH2_PR};      // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_060687D4{14, SH2_PR};
+constexpr sh2_saves SAVES_06068918{14, 13, SH2_PR};  // and 8 bytes: +4 the result
+constexpr sh2_saves SAVES_06068B4E{14, 13, SH2_PR};  // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06068D9A{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06068F60{14, 13, SH2_PR};      // and 8 bytes: the rectangle
+constexpr sh2_saves SAVES_06069090{14, SH2_PR};          // and 8 bytes: +0 the text, +4 the result
+constexpr sh2_saves SAVES_06069250{14, 13, 12, SH2_PR};  // and 8 bytes: the rectangle
 }  // namespace vst
