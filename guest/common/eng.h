@@ -1030,14 +1030,13 @@ constexpr uint32_t F_0606501E = 0x0606501Eu;  // status task R4: value R5 in big
 constexpr uint32_t F_060650E0 = 0x060650E0u;  // the same in small digits
 constexpr uint32_t F_0606518C = 0x0606518Cu;  // status task R4: the label box, right end R5, y R6
 constexpr sh2_saves SAVES_06064784{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_06064B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and a 48-byte frame
-constexpr sh2_saves SAVES_0606501E{14, 13, 12, 11, SH2_PR};                      // also 060650E0
-constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
-constexpr uint32_t CAPTION_REQUEST = 0x060E0234u;  // u16: caption number, bit 15 = new
-constexpr uint32_t CHOICE_HIDDEN = 0x060E0236u;    // u16: choices not offered
-constexpr uint32_t CHOICE_REQUEST = 0x060E0238u;   // u16: choice set, bit 15 = new; 0 = answered
-constexpr uint32_t MESSAGE_QUEUE = 0x060E023Au;    // 5 x u16, entry 0 the head
-constexpr uint32_t CAPTION_TABLE = 0x060E0244u;    // u32 each: caption, choice, message and glyph tables
+constexpr sh2_saves SAVES_06064B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
+constexpr sh2_saves SAVES_0606501E{14, 13, 12, 11, SH2_PR};            // also 060650E0
+constexpr uint32_t CAPTION_REQUEST = 0x060E0234u;                      // u16: caption number, bit 15 = new
+constexpr uint32_t CHOICE_HIDDEN = 0x060E0236u;                        // u16: choices not offered
+constexpr uint32_t CHOICE_REQUEST = 0x060E0238u;  // u16: choice set, bit 15 = new; 0 = answered
+constexpr uint32_t MESSAGE_QUEUE = 0x060E023Au;   // 5 x u16, entry 0 the head
+constexpr uint32_t CAPTION_TABLE = 0x060E0244u;   // u32 each: caption, choice, message and glyph tables
 constexpr uint32_t CHOICE_TABLE = 0x060E0248u;
 constexpr uint32_t MESSAGE_TABLE = 0x060E024Cu;
 constexpr uint32_t GLYPH_TABLE = 0x060E0250u;

@@ -37,7 +37,7 @@ void gauge_number(sh2_ctx *c, const sh2_reloc *m, uint32_t step, uint32_t glyphs
     c->r[11] = c->r[0];
     for (c->r[12] = 0; c->r[12] < 6; ++c->r[12]) {
         wr16(c->r[14] + 12, rd16(c->r[14] + 12) - c->r[11]);
-        c->r[1] = (uint32_t)((int32_t)c->r[13] % 10);
+        c->r[1] = (uint32_t)((int32_t)c->r[13] % 10);  // the remainder by 10, as the kernel's gives it
         wr32(c->r[14] + 36, glyphs + 32 * c->r[1]);
         c->r[4] = c->r[14];
         GCALL(c, k0::F_06010E68, ret + 0x30u);
@@ -68,9 +68,10 @@ void eng_060650E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // value +164 in small digits with its sign, then the label by the mode; the value shown next frame is
 // refreshed from the actor after the digits are drawn. R14 = the panel, R13 = its text object, R12 =
 // x, R11 = the value at entry, R10 = the value or glyph in work, R9 = the glyphs drawn.
-SH2_BODY(eng_0606518C, eng::F_0606518C)
-void eng_0606518C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606518C);
+// The modules' copies differ in the label part's top right corner, which VS.BIN's leaves at the box's
+// right end (the quad then covers the number part's upper-left half), and in the frame.
+void eng_value_box(sh2_ctx *c, const sh2_reloc *m, bool corner_at_end, const sh2_saves &saves) {
+    push_saves(c, saves);
     c->r[15] -= FRAME;
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + TEXT;
@@ -123,7 +124,7 @@ void eng_0606518C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const uint32_t y0 = rd32(sp(c, Y)) - rd32(sp(c, S1)), y1 = y0 + rd32(sp(c, S6));
         const uint32_t r = c->r[12] - rd32(sp(c, S28)), l = r - rd32(sp(c, S22));
         wr32(sp(c, CORNERS + 0), corner(l, y0));
-        wr32(sp(c, CORNERS + 4), corner(r, y0));
+        wr32(sp(c, CORNERS + 4), corner(corner_at_end ? c->r[12] : r, y0));
         wr32(sp(c, CORNERS + 8), corner(r, y1));
         wr32(sp(c, CORNERS + 12), corner(l, y1));
     }
@@ -186,6 +187,6 @@ void eng_0606518C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[10] += 32;
     }
     c->r[15] += FRAME;
-    pop_saves(c, eng::SAVES_0606518C);
+    pop_saves(c, saves);
     RTS(c);
 }

@@ -14,4 +14,7 @@ constexpr uint32_t IMAGE_END = 0x060DED4Cu;  // 519,500 bytes
 constexpr uint32_t VARS = 0x060DED4Cu;       // the module's variables, after the image
 constexpr uint32_t VARS_END = 0x060F0000u;
 
+// The fighter status display and the message window.
+constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
+
 }  // namespace vs
