@@ -1025,12 +1025,19 @@ constexpr sh2_saves SAVES_06078DFE{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_06064424 =
     0x06064424u;  // 16-colour block R4 into base and live entries R5.., R6 + 1 words
 constexpr uint32_t F_06064784 = 0x06064784u;  // handler of a fighter status task
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // its epilogue: the 16 bytes of locals, PR and R8-R14
 constexpr uint32_t F_06064B98 = 0x06064B98u;  // status task R4: the bars, their numbers and the label box
+constexpr uint32_t F_06064BAA =
+    0x06064BAAu;  // R14..R8 pushed, R14 = the task, R0 = 168: pushes PR, the frame
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // the frame built, the length at local +16, R2 = the thickness
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // the small layout's top, R13 = -9.0
+constexpr uint32_t F_06064C3E =
+    0x06064C3Eu;  // R13 = the top, R8 = 0xC0, R9 = 060D211A, R10 = local +48, R11 = s
 constexpr uint32_t F_0606501E = 0x0606501Eu;  // status task R4: value R5 in big digits, right end R6, y R7
 constexpr uint32_t F_060650E0 = 0x060650E0u;  // the same in small digits
 constexpr uint32_t F_0606518C = 0x0606518Cu;  // status task R4: the label box, right end R5, y R6
-constexpr sh2_saves SAVES_06064784{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_06064B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
+constexpr sh2_saves SAVES_06064784{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_06064B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 72-byte frame
 constexpr sh2_saves SAVES_0606501E{14, 13, 12, 11, SH2_PR};            // also 060650E0
 constexpr uint32_t CAPTION_REQUEST = 0x060E0234u;                      // u16: caption number, bit 15 = new
 constexpr uint32_t CHOICE_HIDDEN = 0x060E0236u;                        // u16: choices not offered

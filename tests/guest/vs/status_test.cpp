@@ -203,4 +203,69 @@ TEST(VsStatus, LabelValueOfModeThirtyTwo) {
     }
 }
 
+TEST(VsStatus, LayoutsAndTheEntriesInside) {
+    struct {
+        const char *name;
+        uint16_t flags;
+        uint32_t entry;
+        uint32_t r13;  // the top constant handed to 06064C34 / 06064C3E
+        int top, bottom, right,
+            gauge_top;  // the life bar's rows and right end; the gauge bar's top (0: none)
+    } rows[] = {
+        {"big, two bars", 0, eng::F_06064B98, 0, 39, 50, 132, 52},
+        {"big, no gauge bar", 2, eng::F_06064B98, 0, 42, 53, 132, 0},
+        {"small, two bars", 1, eng::F_06064B98, 0, 41, 49, 116, 51},
+        {"small, no gauge bar: top -6, bottom +2", 3, eng::F_06064B98, 0, 44, 52, 116, 0},
+        {"entered at the small top with -9.0, no gauge bar", 3, eng::F_06064C34, 0xFFF70000u, 44, 52, 116, 0},
+        {"entered at the drawing with -9.0", 1, eng::F_06064C3E, 0xFFF70000u, 41, 49, 116, 51}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        status s;
+        s.f.stub(eng::F_0606501E);
+        s.f.stub(eng::F_060650E0);
+        s.f.put16(T + 128, r.flags);
+        s.f.put16(T + 134, 10);
+        s.f.put16(F + 242, 10);
+        s.f.put16(F + 244, 10);
+        s.f.put16(T + 136, 5);
+        s.f.put16(F + 246, 5);
+        s.f.put16(F + 248, 5);
+        if (r.entry != eng::F_06064B98) {
+            // The frame as the routine's head leaves it: the saves, then the 72 bytes of locals.
+            for (uint32_t k = 0; k < eng::SAVES_06064B98.n; ++k) s.f.push_arg(0x0A0A0000u + k);
+            s.f.c.r[15] -= 72;
+            const uint32_t l = s.f.c.r[15];
+            s.f.put32(l + 12, F);
+            s.f.put32(l + 16, 0x200000);
+            s.f.put32(l + 20, 0x80000);
+            s.f.put16(l + 36, 16);
+            s.f.put16(l + 40, 16);
+            s.f.put16(l + 44, 0xFFF0);
+            s.f.put16(l + 48, 100);
+            s.f.put16(l + 50, 50);
+            s.f.c.r[8] = 0xC0;
+            s.f.c.r[9] = eng::F_060D211A;
+            s.f.c.r[10] = l + 48;
+            s.f.c.r[11] = 0x10000;
+            s.f.c.r[13] = r.r13;
+            s.f.c.r[14] = T;
+            s.f.c.r[4] = 0;
+            const uint32_t top = l + 72 + 4 * eng::SAVES_06064B98.n;
+            EXPECT_EQ(gt_hex(s.f.run_raw(r.entry)), gt_hex(0x0A0A0007u)) << "back through the frame's PR";
+            EXPECT_EQ(gt_hex(s.f.c.r[15]), gt_hex(top));
+            EXPECT_EQ(gt_hex(s.f.c.r[14]), gt_hex(0x0A0A0000u)) << "R14 from the frame";
+        } else {
+            s.run(r.entry);
+        }
+        ASSERT_FALSE(s.quads.empty());
+        EXPECT_EQ(s.quads[0].q, rect(84, r.top, 84 + 16 * (r.right == 132 ? 3 : 2), r.bottom)) << "the fill";
+        EXPECT_EQ(s.quads.back().colour, 0x41Fu);
+        const bool gauge = r.gauge_top != 0;
+        EXPECT_EQ(s.quads.size(), gauge ? 6u : 3u);
+        if (gauge) {
+            EXPECT_EQ(s.quads[3].q[0].second, r.gauge_top);
+        }
+    }
+}
+
 }  // namespace
