@@ -175,6 +175,19 @@ uint32_t loc(sh2_ctx *c, uint32_t off) {
         (c)->r[15] += 4;                                                                                     \
     } while (0)
 
+// The left and right offsets of the bars into their locals, then the big layout's top constant in R13
+// (the routine has two copies of these steps, with their own return points).
+#define BAR_OFFSETS(c, ret_left, ret_right)                                                                  \
+    do {                                                                                                     \
+        GCALL_ARGS((c), (c)->r[9], (ret_left), 0xFFF00000u, (c)->r[11]);                                     \
+        wr16(loc((c), bars::LEFT_RIGHT), (c)->r[0]);                                                         \
+        wr16(loc((c), bars::LEFT), (c)->r[0]);                                                               \
+        GCALL_ARGS((c), (c)->r[9], (ret_right), rd32(loc((c), bars::LEN)) + 0xFFF00000u, (c)->r[11]);        \
+        wr16(loc((c), bars::LEFT_RIGHT), (c)->r[0]);                                                         \
+        wr16(loc((c), bars::RIGHT), (c)->r[0]);                                                              \
+        (c)->r[13] = (rd16((c)->r[14] + FLAGS) & ONE_GAUGE) ? 0xFFF80000u : 0xFFF50000u;                     \
+    } while (0)
+
 // 06064B98 (canonical): the bars of status task R4: the life bar, its number and the label box, then the
 // gauge bar (unless the layout has none) and its number. Each bar: the filled part, the part just lost
 // (or gained), the empty part, and the outline. Entries inside the routine (VS.BIN's table has them):
@@ -209,26 +222,12 @@ frame:
     // The big layout's own copy of the offsets.
     wr32(loc(c, bars::LEN), 0x300000u);
     wr32(loc(c, bars::THICK), 0xB0000u);
-    GCALL_ARGS(c, c->r[9], img(m, 0x06064BC2u), 0xFFF00000u, c->r[11]);
-    wr16(loc(c, bars::LEFT_RIGHT), c->r[0]);
-    wr16(loc(c, bars::LEFT), c->r[0]);
-    GCALL_ARGS(c, c->r[9], img(m, 0x06064BD0u), rd32(loc(c, bars::LEN)) + 0xFFF00000u, c->r[11]);
-    wr16(loc(c, bars::LEFT_RIGHT), c->r[0]);
-    wr16(loc(c, bars::RIGHT), c->r[0]);
-    c->r[13] = (rd16(c->r[14] + FLAGS) & ONE_GAUGE) ? 0xFFF80000u : 0xFFF50000u;
+    BAR_OFFSETS(c, img(m, 0x06064BC2u), img(m, 0x06064BD0u));
     goto draw;
 offsets:
     wr32(loc(c, bars::THICK), c->r[2]);
-    GCALL_ARGS(c, c->r[9], img(m, 0x06064BE8u), 0xFFF00000u, c->r[11]);
-    wr16(loc(c, bars::LEFT_RIGHT), c->r[0]);
-    wr16(loc(c, bars::LEFT), c->r[0]);
-    GCALL_ARGS(c, c->r[9], img(m, 0x06064BFAu), rd32(loc(c, bars::LEN)) + 0xFFF00000u, c->r[11]);
-    wr16(loc(c, bars::LEFT_RIGHT), c->r[0]);
-    wr16(loc(c, bars::RIGHT), c->r[0]);
-    if (!(rd16(c->r[14] + FLAGS) & SMALL)) {
-        c->r[13] = (rd16(c->r[14] + FLAGS) & ONE_GAUGE) ? 0xFFF80000u : 0xFFF50000u;
-        goto draw;
-    }
+    BAR_OFFSETS(c, img(m, 0x06064BE8u), img(m, 0x06064BFAu));
+    if (!(rd16(c->r[14] + FLAGS) & SMALL)) goto draw;
     c->r[13] = 0xFFF70000u;
 small_top:
     if (rd16(c->r[14] + FLAGS) & ONE_GAUGE) c->r[13] = 0xFFFA0000u;
