@@ -330,7 +330,7 @@ constexpr uint32_t F_06063C48 = 0x06063C48u;  // panel R4: start a glide to X R5
 constexpr uint32_t F_06063C90 = 0x06063C90u;  // panel R4: one frame of its glide
 constexpr uint32_t PANEL_X = 0x06095BB4u;     // s16 x 9: panel places, X
 constexpr uint32_t PANEL_Y = 0x06095BC6u;     // s16 x 9: panel places, Y
-constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};                      // also 060647BC
+constexpr sh2_saves SAVES_060646FA{14, 13, 12, 11, SH2_PR};         // also 060647BC
 constexpr sh2_saves SAVES_06064868{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 40-byte frame
 constexpr sh2_saves SAVES_06063E60{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06064274{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 48-byte frame
