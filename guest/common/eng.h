@@ -1118,4 +1118,60 @@ constexpr sh2_saves SAVES_060641F8{14, SH2_PR};
 constexpr sh2_saves SAVES_060643EC{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06064488{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06064636{14, 13, 12, 11, 10, 9, SH2_PR};
+// The fighter status display, the message window, the camera task and the command recogniser.
+constexpr uint32_t F_06064424 =
+    0x06064424u;  // 16-colour block R4 into base and live entries R5.., R6 + 1 words
+constexpr uint32_t F_06064784 = 0x06064784u;  // handler of a fighter status task
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // its epilogue: the 16 bytes of locals, PR and R8-R14
+constexpr uint32_t F_06064B98 = 0x06064B98u;  // status task R4: the bars, their numbers and the label box
+constexpr uint32_t F_06064BAA =
+    0x06064BAAu;  // R14..R8 pushed, R14 = the task, R0 = 168: pushes PR, the frame
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // the frame built, the length at local +16, R2 = the thickness
+constexpr uint32_t F_06064C34 = 0x06064C34u;  // the small layout's top, R13 = -9.0
+constexpr uint32_t F_06064C3E =
+    0x06064C3Eu;  // R13 = the top, R8 = 0xC0, R9 = 060D211A, R10 = local +48, R11 = s
+constexpr uint32_t F_0606501E = 0x0606501Eu;  // status task R4: value R5 in big digits, right end R6, y R7
+constexpr uint32_t F_060650E0 = 0x060650E0u;  // the same in small digits
+constexpr uint32_t F_0606518C = 0x0606518Cu;  // status task R4: the label box, right end R5, y R6
+constexpr sh2_saves SAVES_06064784{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_06064B98{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 72-byte frame
+constexpr sh2_saves SAVES_0606501E{14, 13, 12, 11, SH2_PR};            // also 060650E0
+constexpr uint32_t CAPTION_REQUEST = 0x060E0234u;                      // u16: caption number, bit 15 = new
+constexpr uint32_t CHOICE_HIDDEN = 0x060E0236u;                        // u16: choices not offered
+constexpr uint32_t CHOICE_REQUEST = 0x060E0238u;  // u16: choice set, bit 15 = new; 0 = answered
+constexpr uint32_t MESSAGE_QUEUE = 0x060E023Au;   // 5 x u16, entry 0 the head
+constexpr uint32_t CAPTION_TABLE = 0x060E0244u;   // u32 each: caption, choice, message and glyph tables
+constexpr uint32_t CHOICE_TABLE = 0x060E0248u;
+constexpr uint32_t MESSAGE_TABLE = 0x060E024Cu;
+constexpr uint32_t GLYPH_TABLE = 0x060E0250u;
+constexpr uint32_t MESSAGE_FILE = 0x060F8000u;       // the message file: u32 header words +4, +12, +16
+constexpr uint32_t SPEAKERS = 0x060DBFA8u;           // 14 bytes per speaker: s16 +2 pattern set, +4 colours
+constexpr uint32_t PORTRAIT_X = 0x060DC2D4u;         // s16 per position: the portrait's x
+constexpr uint32_t EXPRESSION_FRAMES = 0x060DC2DAu;  // s16 x 3 per expression: the talk frames
+constexpr uint32_t SPRITE_RATIO = 0x06028909u;       // kernel: u8, low byte of the zfx2 register 0x100 copy
+constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;        // kernel: u32 frame counter, +1 every frame
+constexpr uint32_t F_060653F0 = 0x060653F0u;         // message table = R4
+constexpr uint32_t F_060653F6 = 0x060653F6u;         // choice table = R4
+constexpr uint32_t F_060653FC = 0x060653FCu;         // caption table = R4
+constexpr uint32_t F_06065402 = 0x06065402u;         // glyph table = R4
+constexpr uint32_t F_06065408 = 0x06065408u;         // message window set-up of task R4
+constexpr uint32_t F_060654A8 = 0x060654A8u;         // queue message R4
+constexpr uint32_t F_060654CE = 0x060654CEu;         // the queue = message R4 alone
+constexpr uint32_t F_060654FA = 0x060654FAu;         // request choice set R4, hidden choices R5
+constexpr uint32_t F_06065508 = 0x06065508u;         // request caption R4
+constexpr uint32_t F_06065558 = 0x06065558u;         // R0 = the message at the queue's head
+constexpr uint32_t F_06065562 = 0x06065562u;         // R0 = the choice request
+constexpr uint32_t F_06065568 = 0x06065568u;         // R0 = the caption request
+constexpr uint32_t F_0606557C = 0x0606557Cu;         // handler of the message window task
+constexpr uint32_t F_06065CB0 = 0x06065CB0u;         // upload glyph R5 into cell slot R4 of record R6
+constexpr uint32_t F_06065CD8 = 0x06065CD8u;         // upload the end mark into slots R4, R4 + 1 of record R5
+constexpr uint32_t F_06065D14 = 0x06065D14u;         // draw the message cells and the portrait of window R4
+constexpr uint32_t F_06065E34 = 0x06065E34u;         // draw the choice list of window R4
+constexpr uint32_t F_06065F46 = 0x06065F46u;         // draw the caption of window R4
+constexpr sh2_saves SAVES_06065408{14, SH2_PR};
+constexpr sh2_saves SAVES_06065CD8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06065D14{14, 13, 12, SH2_PR};  // also 06065F46
+constexpr sh2_saves SAVES_06065E34{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr uint32_t F_06068D1C = 0x06068D1Cu;                                     // handler of the camera task
+constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and eight stack words
 }  // namespace eng

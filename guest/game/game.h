@@ -244,7 +244,8 @@ constexpr sh2_saves SAVES_06067A24{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06067050{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 constexpr sh2_saves SAVES_06068028{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06068F20{
-    14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and eight stack words  // and two 8-byte pad buffers below
+    14, 13, 12,     11,      10,
+    9,  8,  SH2_PR, SH2_MACL};  // and eight stack words  // and two 8-byte pad buffers below
 
 // Actor engine: GAME.BIN's own addresses of its callees outside the engine's units.
 constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4

@@ -62,3 +62,6 @@ SH2_SAME(0x0606EFB8, vs_060700B0)
 // standing checks' code.
 SH2_SAME(0x06089D6A, game_06080236)
 SH2_SAME(0x0608FFC6, game_06084DCE)
+
+// The command recogniser.
+SH2_SAME(0x0606925C, vs_06069058)

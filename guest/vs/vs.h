@@ -36,5 +36,7 @@ constexpr sh2_saves SAVES_06063FDC{14, 13, SH2_PR};
 // The character-data streaming loader's frame (its first entry 0606388C), and its name table.
 constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;  // u32 file-name addresses, variant + 2 x resource
 constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals
+// The fighter status display and the message window.
+constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
 
 }  // namespace vs

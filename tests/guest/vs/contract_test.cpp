@@ -8,6 +8,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/eng.h"
+#include "guest/common/eng_messages.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
 #include "harness/guest_contract.h"
@@ -15,9 +16,11 @@
 namespace {
 
 #include "contract_setup_entry.inc"
+#include "contract_setup_status.inc"
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_entry.inc"
+#include "contract_rows_status.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {

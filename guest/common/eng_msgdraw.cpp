@@ -2,7 +2,8 @@
 // VRAM when the text is laid out, and every frame one sprite per cell is drawn from those slots
 // through the window's text-cell record; a message also draws the blinking end mark and the
 // speaker's portrait, which grows in on a new speaker.
-#include "guest/game/game.h"
+#include "guest/common/eng.h"
+#include "guest/common/eng_messages.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -15,9 +16,9 @@ constexpr uint32_t SLOTS = 0x18000u;  // VRAM offset of cell slot 0; 64 bytes a 
 constexpr uint32_t END_MARK = 14;     // glyphs 14 and 15
 
 // Record +6 = 5 (upload), +40 = the glyph table, +8 = glyph, +36 = the slot's VRAM.
-void upload_fields(uint32_t rec, uint32_t slot, uint32_t glyph) {
+void upload_fields(const sh2_reloc *m, uint32_t rec, uint32_t slot, uint32_t glyph) {
     wr16(rec + 6, 5);
-    wr32(rec + 40, rd32(game::GLYPH_TABLE));
+    wr32(rec + 40, rd32(bss(m, eng::GLYPH_TABLE)));
     wr16(rec + 8, glyph);
     wr32(rec + 36, SLOTS + 64 * slot);
 }
@@ -27,31 +28,36 @@ void next_slot(uint32_t rec) {
 
 }  // namespace
 
-// 0606538C: uploads glyph R5 into cell slot R4 through the record R6 (kind-2 draw, as a tail call).
-SH2_ENTRY void game_0606538C(sh2_ctx *c) {
-    upload_fields(c->r[6], c->r[4], c->r[5]);
+// 06065CB0 (canonical): uploads glyph R5 into cell slot R4 through the record R6 (kind-2 draw, as a
+// tail call).
+SH2_BODY(eng_06065CB0, eng::F_06065CB0)
+void eng_06065CB0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    upload_fields(m, c->r[6], c->r[4], c->r[5]);
     c->r[4] = c->r[6];
     GJUMP(c, k0::F_06010690);
 }
 
-// 060653B4: the end mark: glyph 14 into slot R4 and glyph 15 into slot R4 + 1 through the record R5.
-SH2_ENTRY void game_060653B4(sh2_ctx *c) {
-    push_saves(c, game::SAVES_060653B4);
+// 06065CD8 (canonical): the end mark: glyph 14 into slot R4 and glyph 15 into slot R4 + 1 through the
+// record R5.
+SH2_BODY(eng_06065CD8, eng::F_06065CD8)
+void eng_06065CD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06065CD8);
     c->r[14] = c->r[5];
     c->r[13] = c->r[4];
-    upload_fields(c->r[14], c->r[13], END_MARK);
+    upload_fields(m, c->r[14], c->r[13], END_MARK);
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06010690, 0x060653D2u);
-    upload_fields(c->r[14], c->r[13] + 1, END_MARK + 1);
+    GCALL(c, k0::F_06010690, img(m, 0x06065CF6u));
+    upload_fields(m, c->r[14], c->r[13] + 1, END_MARK + 1);
     c->r[4] = c->r[14];
-    pop_saves(c, game::SAVES_060653B4);
+    pop_saves(c, eng::SAVES_06065CD8);
     GJUMP(c, k0::F_06010690);
 }
 
-// 060653F0: the message cells of window R4 from (32, 112), the end mark at the page end, and the
-// portrait. R14 = the window, R13 = its text-cell record, R12 = the cell index.
-SH2_ENTRY void game_060653F0(sh2_ctx *c) {
-    push_saves(c, game::SAVES_060653F0);
+// 06065D14 (canonical): the message cells of window R4 from (32, 112), the end mark at the page end,
+// and the portrait. R14 = the window, R13 = its text-cell record, R12 = the cell index.
+SH2_BODY(eng_06065D14, eng::F_06065D14)
+void eng_06065D14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06065D14);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     wr16(c->r[13] + 12, 32);
@@ -67,7 +73,7 @@ SH2_ENTRY void game_060653F0(sh2_ctx *c) {
             wr16(c->r[13] + 14, rd16(c->r[13] + 14) + 16);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, k0::F_06010E68, 0x06065444u);
+            GCALL(c, k0::F_06010E68, img(m, 0x06065D68u));
             wr16(c->r[13] + 12, rd16(c->r[13] + 12) + 8);
         }
         next_slot(c->r[13]);
@@ -75,9 +81,9 @@ SH2_ENTRY void game_060653F0(sh2_ctx *c) {
     if (rd16(c->r[14] + 2) == 2) {
         wr16(c->r[13] + 14, rd16(c->r[13] + 14) + 16);
         wr16(c->r[13] + 12, 156);
-        if ((rd32(game::FRAME_COUNT) & 0x20u) == 0) next_slot(c->r[13]);
+        if ((rd32(eng::FRAME_COUNT) & 0x20u) == 0) next_slot(c->r[13]);
         c->r[4] = c->r[13];
-        GCALL(c, k0::F_06010E68, 0x06065488u);
+        GCALL(c, k0::F_06010E68, img(m, 0x06065DACu));
     }
     if ((int32_t)rds16(c->r[14] + SPEAKER) >= 0) {
         c->r[13] = c->r[14] + PORTRAIT;
@@ -90,25 +96,27 @@ SH2_ENTRY void game_060653F0(sh2_ctx *c) {
                 c->r[4] = k0::COLOURS_BASE + 2 * 0x420;
                 c->r[5] = 0x430;
                 c->r[6] = 15;
-                GCALL(c, game::F_06063B00, 0x060654DAu);
+                GCALL(c, img(m, eng::F_06064424), img(m, 0x06065DFEu));
             }
         }
         c->r[0] = 0x100u - rd16(c->r[14] + GROW);
         wr16(c->r[13] + 16, c->r[0]);
         wr16(c->r[13] + 18, c->r[0]);
         c->r[4] = c->r[13];
-        GCALL(c, k0::F_0600F0A8, 0x060654F6u);
+        GCALL(c, k0::F_0600F0A8, img(m, 0x06065E1Au));
         wr16(c->r[13] + 6, 0);
     }
-    pop_saves(c, game::SAVES_060653F0);
+    pop_saves(c, eng::SAVES_06065D14);
     RTS(c);
 }
 
-// 06065510: the offered options of the choice list of window R4, the option under the cursor larger
-// and in bank 0. R12 = the option, R11 = the first option's Y, R10 = the line spacing, R9 = the cell.
-// A list of one option or more than five sets no layout: its Y and spacing are the registers' values.
-SH2_ENTRY void game_06065510(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06065510);
+// 06065E34 (canonical): the offered options of the choice list of window R4, the option under the
+// cursor larger and in bank 0. R12 = the option, R11 = the first option's Y, R10 = the line spacing,
+// R9 = the cell. A list of one option or more than five sets no layout: its Y and spacing are the
+// registers' values. The modules' copies place an option after a line break differently
+// (eng_message_variant).
+void eng_choice_list(sh2_ctx *c, const sh2_reloc *m, const eng_message_variant &k) {
+    push_saves(c, eng::SAVES_06065E34);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     switch (rds8(c->r[14] + LAST_OPTION)) {
@@ -128,11 +136,15 @@ SH2_ENTRY void game_06065510(sh2_ctx *c) {
         wr16(c->r[13] + 18, chosen ? 0x120 : 0x100);
         wr16(c->r[13] + 34, chosen ? 0 : 0x10);
         wr16(c->r[13] + 12, 48);
-        c->macl = c->r[12] * c->r[10];
-        wr16(c->r[13] + 14, c->r[11] + c->macl);
+        if (!k.options_follow_lines) {
+            c->macl = c->r[12] * c->r[10];
+            wr16(c->r[13] + 14, c->r[11] + c->macl);
+        } else if (c->r[12] == 0) {
+            wr16(c->r[13] + 14, c->r[11]);
+        }
         while (rd16(c->r[14] + CELLS + 2 * c->r[9]) != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, k0::F_06010E68, 0x060655D6u);
+            GCALL(c, k0::F_06010E68, img(m, 0x06065EFAu));
             wr16(c->r[13] + 12, rd16(c->r[13] + 12) + 8);
             if ((int32_t)rds16(c->r[14] + CELLS + 2 * c->r[9] + 2) < 0) {
                 wr16(c->r[13] + 12, 48);
@@ -143,16 +155,18 @@ SH2_ENTRY void game_06065510(sh2_ctx *c) {
         }
         next_slot(c->r[13]);
         c->r[9] += 1;
+        if (k.options_follow_lines) wr16(c->r[13] + 14, rd16(c->r[13] + 14) + c->r[10]);
     }
     wr16(c->r[13] + 24, 5);
-    pop_saves(c, game::SAVES_06065510);
+    pop_saves(c, eng::SAVES_06065E34);
     RTS(c);
 }
 
-// 06065622: the revealed cells of the caption of window R4; a line's cells start 8 pixels right of
-// the caption X, a 0 cell is a gap. R12 = the cell index.
-SH2_ENTRY void game_06065622(sh2_ctx *c) {
-    push_saves(c, game::SAVES_060653F0);
+// 06065F46 (canonical): the revealed cells of the caption of window R4; a line's cells start 8 pixels
+// right of the caption X, a 0 cell is a gap. R12 = the cell index.
+SH2_BODY(eng_06065F46, eng::F_06065F46)
+void eng_06065F46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06065D14);
     c->r[14] = c->r[4];
     c->r[13] = c->r[14] + CELL;
     wr16(c->r[13] + 12, rd16(c->r[14] + CAPTION_X));
@@ -172,10 +186,10 @@ SH2_ENTRY void game_06065622(sh2_ctx *c) {
         wr16(c->r[13] + 12, rd16(c->r[13] + 12) + 8);
         if (c->r[0] != 0) {
             c->r[4] = c->r[13];
-            GCALL(c, k0::F_06010E68, 0x060656B0u);
+            GCALL(c, k0::F_06010E68, img(m, 0x06065FD4u));
             next_slot(c->r[13]);
         }
     }
-    pop_saves(c, game::SAVES_060653F0);
+    pop_saves(c, eng::SAVES_06065D14);
     RTS(c);
 }

@@ -1,9 +1,9 @@
-// The story-mode camera task: frames the points of interest registered this frame (aim, zoom, height),
-// moves toward the targets by bounded steps, keeps the view inside the stage's limits, derives the
+// The camera task of the fighting modes: frames the points of interest registered this frame (aim, zoom,
+// height), moves toward the targets by bounded steps, keeps the view inside the stage's limits, derives the
 // visible edges at depth 0, and runs the screen shake. Divisions and absolute values are the kernel's
 // run-time routines.
 #include "guest/common/idioms.h"
-#include "guest/game/game.h"
+#include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -38,7 +38,7 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
         GDIVIDE((c), rd32((c)->r[13] + CAM_Z), 0x10000, (r1));                                               \
         (c)->r[4] = 0x100;                                                                                   \
         (c)->r[5] = (c)->r[0];                                                                               \
-        GCALL((c), game::F_06091BE8, (r2));                                                                  \
+        GCALL((c), img(m, eng::F_060D2008), (r2));                                                           \
         GDIVIDE((c), 0x10000, (c)->r[0], (r3));                                                              \
         GDIVIDE((c), (c)->r[0] * 160, 0x100, (r4));                                                          \
         set_local((c), HALF, (c)->r[0] << 16);                                                               \
@@ -46,23 +46,24 @@ void approach(uint32_t field, uint32_t target, uint32_t step) {
 
 }  // namespace
 
-// 06068F20: one frame of the camera task R4 (state +2: 0 set-up, 1 running unless paused, 2 end).
-// R13 = the camera record, R12/R11 = the X extent, R10/R9 = the depth extent.
-SH2_ENTRY void game_06068F20(sh2_ctx *c) {
+// 06068D1C (canonical): one frame of the camera task R4 (state +2: 0 set-up, 1 running unless paused,
+// 2 end). R13 = the camera record, R12/R11 = the X extent, R10/R9 = the depth extent.
+SH2_BODY(eng_06068D1C, eng::F_06068D1C)
+void eng_06068D1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     switch (rd16(c->r[4] + 2)) {
     case 0:
         wr16(c->r[4] + 2, 1);
-        wr8(game::CAMERA + COUNT, 0);
+        wr8(bss(m, eng::CAMERA) + COUNT, 0);
         RTS(c);
     case 1:
-        if (rd8(k0::STORY_PAUSE) != 0) RTS(c);
+        if (rd8(eng::PAUSE) != 0) RTS(c);
         break;
     case 2: GJUMP(c, k0::F_060093FA);
     default: RTS(c);
     }
-    push_saves(c, game::SAVES_06068F20);
+    push_saves(c, eng::SAVES_06068D1C);
     c->r[15] -= LOCALS;
-    c->r[13] = game::CAMERA;
+    c->r[13] = bss(m, eng::CAMERA);
     c->r[12] = c->r[11] = rd32(c->r[13] + XS);
     c->r[10] = c->r[9] = 0;
     for (int32_t i = 0; i < (int32_t)rd8(c->r[13] + COUNT); i = (int16_t)(i + 1)) {
@@ -72,12 +73,12 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         if (z < (int32_t)c->r[10]) c->r[10] = (uint32_t)z;
         if (z > (int32_t)c->r[9]) c->r[9] = (uint32_t)z;
     }
-    GDIVIDE(c, c->r[12] + c->r[11], 2, 0x06068F86u);
+    GDIVIDE(c, c->r[12] + c->r[11], 2, img(m, 0x06068D82u));
     set_local(c, T_X, c->r[0]);
-    GABS(c, c->r[12] - c->r[11], 0x06068F92u);
-    GDIVIDE(c, c->r[0] - 0x00C00000u, 3, 0x06068F9Eu);
+    GABS(c, c->r[12] - c->r[11], img(m, 0x06068D8Eu));
+    GDIVIDE(c, c->r[0] - 0x00C00000u, 3, img(m, 0x06068D9Au));
     set_local(c, ZOOM_X, c->r[0] << 2);
-    GABS(c, c->r[10] - c->r[9], 0x06068FAAu);
+    GABS(c, c->r[10] - c->r[9], img(m, 0x06068DA6u));
     {
         int32_t zoom_z = (int32_t)((c->r[0] - 0x00400000u) << 1);
         int32_t lo = (int32_t)(rds16(c->r[13] + ZOOM_MIN) << 16),
@@ -88,13 +89,13 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         if (zoom_z > hi) zoom_z = hi;
         set_local(c, T_Z, (uint32_t)(zoom_x > zoom_z ? zoom_x : zoom_z));
     }
-    GDIVIDE(c, 0u - local(c, T_Z), 4, 0x06068FEAu);
+    GDIVIDE(c, 0u - local(c, T_Z), 4, img(m, 0x06068DE6u));
     set_local(c, T_Y, c->r[0] - 0x00600000u);
-    GDIVIDE(c, local(c, T_X) - rd32(c->r[13] + CAM_X), 4, 0x06068FFAu);
+    GDIVIDE(c, local(c, T_X) - rd32(c->r[13] + CAM_X), 4, img(m, 0x06068DF6u));
     set_local(c, S_X, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
-    GDIVIDE(c, local(c, T_Y) - rd32(c->r[13] + CAM_Y), 4, 0x06069016u);
+    GDIVIDE(c, local(c, T_Y) - rd32(c->r[13] + CAM_Y), 4, img(m, 0x06068E12u));
     set_local(c, S_Y, (uint32_t)clamp((int32_t)c->r[0], 0x00100000));
-    GDIVIDE(c, local(c, T_Z) - rd32(c->r[13] + CAM_Z), 4, 0x06069032u);
+    GDIVIDE(c, local(c, T_Z) - rd32(c->r[13] + CAM_Z), 4, img(m, 0x06068E2Eu));
     set_local(c, S_Z, (uint32_t)clamp((int32_t)c->r[0], 0x00200000));
     approach(c->r[13] + CAM_X, local(c, T_X), local(c, S_X));
     approach(c->r[13] + CAM_Y, local(c, T_Y), local(c, S_Y));
@@ -103,14 +104,14 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         wr32(c->r[13] + CAM_X, rd32(c->r[13] + LIMIT_R) - 0x00A00000u);
     if ((int32_t)rd32(c->r[13] + CAM_X) < (int32_t)(rd32(c->r[13] + LIMIT_L) + 0x00A00000u))
         wr32(c->r[13] + CAM_X, rd32(c->r[13] + LIMIT_L) + 0x00A00000u);
-    HALF_WIDTH(c, 0x060690AAu, 0x060690B4u, 0x060690BEu, 0x060690CCu);
+    HALF_WIDTH(c, img(m, 0x06068EA6u), img(m, 0x06068EB0u), img(m, 0x06068EBAu), img(m, 0x06068EC8u));
     wr32(c->r[13] + EDGE_R, rd32(c->r[13] + CAM_X) + local(c, HALF));
-    HALF_WIDTH(c, 0x060690E2u, 0x060690ECu, 0x060690F6u, 0x06069104u);
+    HALF_WIDTH(c, img(m, 0x06068EDEu), img(m, 0x06068EE8u), img(m, 0x06068EF2u), img(m, 0x06068F00u));
     wr32(c->r[13] + EDGE_L, rd32(c->r[13] + CAM_X) - local(c, HALF));
     wr8(c->r[13] + COUNT, 0);
 
     // The screen shake.
-    c->r[14] = game::SHAKE;
+    c->r[14] = bss(m, eng::SHAKE);
     c->r[8] = rd16(c->r[14] + 12);
     if (c->r[8] == 0) {
         wr32(c->r[14], 0);
@@ -122,14 +123,14 @@ SH2_ENTRY void game_06068F20(sh2_ctx *c) {
         wr16(c->r[14] + 12, c->r[8]);
         if ((c->r[8] & 0xFFFFu) == 0) {
             c->r[4] = 43;
-            GCALL(c, k0::F_060082B4, 0x06069170u);
+            GCALL(c, k0::F_060082B4, img(m, 0x06068F6Cu));
             c->r[4] = 44;
-            GCALL(c, k0::F_060082B4, 0x06069176u);
+            GCALL(c, k0::F_060082B4, img(m, 0x06068F72u));
             c->r[4] = 45;
-            GCALL(c, k0::F_060082B4, 0x0606917Cu);
+            GCALL(c, k0::F_060082B4, img(m, 0x06068F78u));
         }
     }
     c->r[15] += LOCALS;
-    pop_saves(c, game::SAVES_06068F20);
+    pop_saves(c, eng::SAVES_06068D1C);
     RTS(c);
 }
