@@ -1,5 +1,4 @@
-// The clash pass (clash boxes of two actors of different sides, neither guarding: both moves recoil)
-// and the body push pass (body boxes of different sides push each other apart by half the overlap).
+// The clash pass: clash boxes of two actors of different sides, neither guarding: both moves recoil.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -123,42 +122,5 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
         }
     }
     pop_saves(c, game::SAVES_060665F4);
-    RTS(c);
-}
-
-// 06067842: the body push pass over the body list with itself. R10/R9 = the outer and inner index,
-// R14/R13 = the entries Ei and Ej, R12 = A, R11 = B, R8 = the X overlap.
-SH2_ENTRY void game_06067842(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06067842);
-    for (c->r[10] = 0; c->r[10] < rd8(game::BODY_COUNT); ++c->r[10]) {
-        c->r[14] = game::BODY_BOXES + 20 * c->r[10];
-        c->r[12] = rd32(c->r[14]);
-        wr32(game::PAIR_FIRST, c->r[12]);
-        for (c->r[9] = 0; c->r[9] < rd8(game::BODY_COUNT); ++c->r[9]) {
-            c->r[13] = game::BODY_BOXES + 20 * c->r[9];
-            c->r[11] = rd32(c->r[13]);
-            wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[12] + act::SAVED_SIDE) == 255 || rd8(c->r[11] + act::SAVED_SIDE) == 255) continue;
-            if (rd8(c->r[11] + act::SAVED_SIDE) == rd8(c->r[12] + act::SAVED_SIDE)) continue;
-            if ((int32_t)rds16(c->r[12] + act::PAUSE) > 0) continue;
-            c->r[4] = rds16(c->r[14] + 10) - rds16(c->r[13] + 10);
-            GCALL(c, k0::F_0601BBBC, 0x060678B4u);
-            if ((int32_t)sx16(rd16(c->r[13] + 16) + rd16(c->r[14] + 16) - c->r[0]) <= 0) continue;
-            c->r[4] = rds16(c->r[14] + 6) - rds16(c->r[13] + 6);
-            GCALL(c, k0::F_0601BBBC, 0x060678D6u);
-            c->r[8] = sx16(rd16(c->r[13] + 12) + rd16(c->r[14] + 12) - c->r[0]);
-            if ((int32_t)c->r[8] <= 0) continue;
-            c->r[4] = rds16(c->r[14] + 8) - rds16(c->r[13] + 8);
-            GCALL(c, k0::F_0601BBBC, 0x060678FAu);
-            if ((int32_t)sx16(rd16(c->r[13] + 14) + rd16(c->r[14] + 14) - c->r[0]) <= 0) continue;
-            wr8(c->r[12] + act::CONTACTS, rd8(c->r[12] + act::CONTACTS) | 8);
-            if (rd16(c->r[13] + 6) == rd16(c->r[14] + 6)) wr16(c->r[13] + 6, rd16(c->r[13] + 6) + 1);
-            if ((int32_t)rds16(c->r[13] + 6) < (int32_t)rds16(c->r[14] + 6))
-                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) + (c->r[8] << 15));
-            else
-                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) - (c->r[8] << 15));
-        }
-    }
-    pop_saves(c, game::SAVES_06067842);
     RTS(c);
 }

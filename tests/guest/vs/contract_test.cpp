@@ -10,14 +10,17 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
 #include "contract_setup_entry.inc"
+#include "contract_setup_boxes.inc"
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_entry.inc"
+#include "contract_rows_boxes.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {
