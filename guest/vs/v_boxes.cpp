@@ -34,31 +34,6 @@ bool in_set(uint32_t v, const uint8_t *set, int n) {
     return false;
 }
 
-// The reaction kind of the hit on object d by striker s through the list-2 box `box`: the striker's
-// kind, the box attribute, the air and the forced actions, exhaustion, and one more from behind.
-uint32_t reaction_kind(uint32_t s, uint32_t d, uint32_t box) {
-    static const uint8_t FORCED_AIR[] = {101, 112};
-    const uint32_t given = rd8(s + act::ATK_REACT), attr = rd8(box + 4), action = rd8(d + act::ACTION);
-    const bool in_air = (int32_t)rd32(d + act::HEIGHT) < (int32_t)rd32(d + act::FLOOR);
-    uint32_t kind = given;
-    if (given == 1 || given == 32) {
-        if (attr == 0) kind = given == 1 ? 2 : 34;
-        if (attr == 1) kind = given == 1 ? 4 : 36;
-        if (given == 1 && rd8(d + 272) == 1) kind = 6;
-        if (in_air || in_set(action, FORCED_AIR, 2)) kind = 8;
-    }
-    if (given == 26 && in_air) kind = 8;
-    if ((int32_t)rds16(d + act::POINTS) < 0 || (int32_t)rds16(d + act::STUN) < 0)
-        if (kind < 12 || kind > 23) kind = 12;
-    const int32_t sx = (int32_t)rd32(s + act::X), dx = (int32_t)rd32(d + act::X);
-    if ((sx < dx && rds8(d + act::FACING) == 0) || (sx > dx && rds8(d + act::FACING) == 1)) kind += 1;
-    return kind & 0xFFu;
-}
-
-int32_t mid(uint32_t a, uint32_t b) {
-    return ((int32_t)rds16(a) + (int32_t)rds16(b)) / 2;
-}
-
 }  // namespace
 
 // 06065FF8: one frame of the collision pass task R4 (state +2: 0 set-up, 1 running, 2 end). R13 = the
@@ -168,28 +143,7 @@ SH2_ENTRY void vs_060663F0(sh2_ctx *c) {
             if (eng_guarding(c->r[12]) || eng_guarding(c->r[11])) continue;
             GBOX_OVERLAP(c, 0x06066484u, next_box);
             eng_contact_boxes(eng::CONTACT_RECORD, c->r[14], c->r[13]);
-            {
-                const uint32_t a = c->r[12], b = c->r[11];
-                wr32(b + act::HITTER, eng_kind_of(a) == 85 ? 0 : a);
-                wr32(a + act::HITTER, eng_kind_of(b) == 85 ? 0 : b);
-                const uint32_t pair[2] = {a, b};
-                for (uint32_t x : pair) wr16(x + 84, rd8(x + 92));
-                for (uint32_t x : pair) wr8(x + act::CONTACTS, rd8(x + act::CONTACTS) | 1);
-                for (uint32_t x : pair)
-                    if (rd8(x + act::ATK_CHIP) == 0)
-                        wr8(x + act::CHECKS, rd32(x + act::HEIGHT) == rd32(x + act::FLOOR) ? 6 : 24);
-                const bool a_fresh = rd32(a + act::CONTACT) == 0xFFFFFFFFu,
-                           b_fresh = rd32(b + act::CONTACT) == 0xFFFFFFFFu;
-                const uint32_t sum = rd8(a + act::ATK_PAUSE) + rd8(b + act::ATK_PAUSE);
-                if (a_fresh) {
-                    wr16(a + act::PAUSE, b_fresh ? sum : rd16(b + act::PAUSE));
-                    wr16(a + act::INPUT_DELAY, rd16(a + act::PAUSE));
-                }
-                if (b_fresh) {
-                    wr16(b + act::PAUSE, a_fresh ? sum : rd16(a + act::PAUSE));
-                    wr16(b + act::INPUT_DELAY, rd16(b + act::PAUSE));
-                }
-            }
+            eng_clash_marks(c->r[12], c->r[11]);
             GUNTOUCH(c, c->r[12], c->r[11], 0x06066582u);
             GUNTOUCH(c, c->r[11], c->r[12], 0x06066598u);
             GCALL_ARGS(c, eng::F_06067D8C, 0x060665A4u, c->r[11], c->r[12]);
@@ -209,14 +163,7 @@ SH2_ENTRY void vs_060663F0(sh2_ctx *c) {
             wr32(c->r[12] + act::CARRY2, (int32_t)rd32(c->r[11] + act::X) < (int32_t)rd32(c->r[12] + act::X)
                                              ? c->r[0]
                                              : 0u - c->r[0]);
-            {
-                const uint32_t ea = rd8(c->r[12] + act::ATK_CLASS), eb = rd8(c->r[11] + act::ATK_CLASS);
-                uint32_t kind = 17;
-                if (ea == 0 && eb == 0) kind = 16;
-                if (ea == 1 && eb == 1) kind = 18;
-                if (ea > 7 && eb > 7) kind = 19;
-                wr8(eng::CONTACT_KIND, kind);
-            }
+            wr8(eng::CONTACT_KIND, eng_clash_kind(c->r[12], c->r[11]));
             GCALL_ARGS(c, eng::F_06068028, 0x06066686u, c->r[11], c->r[12]);
         next_box:;
         }
@@ -231,7 +178,6 @@ SH2_ENTRY void vs_060663F0(sh2_ctx *c) {
 SH2_ENTRY void vs_06066E4C(sh2_ctx *c) {
     constexpr uint32_t TASK = 4, ACTION = 0;
     static const uint8_t GUARDING[] = {40, 42, 44, 60, 108, 109, 110, 117};
-    static const uint8_t REFILL[] = {5, 115, 116};
     static const uint8_t COUNTED[] = {96, 97, 98, 99, 100, 102, 103, 104, 111, 113};
     push_saves(c, vs::SAVES_06066E4C);
     c->r[15] -= 8;
@@ -268,28 +214,10 @@ SH2_ENTRY void vs_06066E4C(sh2_ctx *c) {
             if (eng_kind_of(c->r[11]) != 85 && eng_kind_of(c->r[11]) != 88) {
                 GCALL_ARGS(c, eng::F_06067CD4, 0x06066FC2u, c->r[12], c->r[11]);
                 wr16(c->r[11] + act::STUN, rd16(c->r[11] + act::STUN) - c->r[0]);
-                const uint32_t mode = rd8(c->r[11] + act::MOTION);
-                if (in_set(rd8(c->r[11] + act::ACTION), REFILL, 3) ||
-                    (int32_t)rds16(c->r[11] + act::POINTS) < 0 ||
-                    ((mode == 9 || mode == 10 || mode == 11) &&
-                     (int32_t)rds16(c->r[11] + act::MODE_TIMER) >= 17 &&
-                     (int32_t)rds16(c->r[11] + act::STUN) < 0))
-                    wr16(c->r[11] + act::STUN, rd16(c->r[11] + act::STUN_MAX));
+                eng_refill_gauge(c->r[11]);
             }
-            c->r[0] = reaction_kind(c->r[12], c->r[11], c->r[13]);
-            wr8(c->r[11] + act::REACTION, c->r[0]);
-            if (c->r[0] >= 14 && c->r[0] <= 19)
-                wr8(c->r[11] + act::SAVED_SIDE, rd8(c->r[12] + act::SAVED_SIDE));
-            wr8(c->r[11] + 98, 0);
-            wr8(c->r[11] + act::CHECKS, 0);
-            wr16(c->r[12] + act::DEPTH_BIAS, 4);
-            wr16(c->r[11] + act::DEPTH_BIAS, 0);
-            wr8(c->r[12] + act::CONTACTS, rd8(c->r[12] + act::CONTACTS) | 4);
-            if (rd32(c->r[12] + act::CONTACT) == 0xFFFFFFFFu) {
-                wr16(c->r[12] + act::PAUSE, rd8(c->r[12] + act::ATK_PAUSE));
-                wr16(c->r[12] + act::INPUT_DELAY, rd16(c->r[12] + act::PAUSE));
-            }
-            wr16(c->r[11] + act::PAUSE, rd16(c->r[12] + act::PAUSE));
+            c->r[0] = eng_reaction_kind(c->r[12], c->r[11], c->r[13]);
+            eng_hit_marks(c->r[12], c->r[11], c->r[0]);
             GCALL_ARGS(c, eng::F_06067D8C, 0x060670FEu, c->r[12], c->r[11]);
             wr8(c->r[11] + act::STRENGTH, c->r[0]);
             wr8(c->r[11] + act::KNOCK_TIME, rd8(c->r[11] + act::STRENGTH) / 8 + 2);
@@ -321,20 +249,9 @@ SH2_ENTRY void vs_06066E4C(sh2_ctx *c) {
                     wr16(c->r[12] + act::GAUGE, rd16(c->r[12] + act::GAUGE_MAX));
             }
             if (rd8(k0::OPT_HIT_COUNT) != 0) {
-                const uint32_t q = eng::SPAWN_REQUEST, rec = eng::CONTACT_RECORD;
-                wr16(q + 48, 0x2000);
-                wr16(q + 40, rd8(c->r[11] + act::HITS) + 1);
-                wr32(q + 4, (uint32_t)mid(rec + 6, rec + 0) << 16);
-                wr32(q + 8, (uint32_t)mid(rec + 8, rec + 2) << 16);
-                wr32(q + 12, (uint32_t)mid(rec + 10, rec + 4) << 16);
-                wr32(q + 16, 0);
-                wr32(q + 20, 0xFFFF0000u);
-                for (uint32_t o = 24; o <= 36; o += 4) wr32(q + o, 0);
-                wr16(q + 42, 0x100);
-                wr16(q + 50, 80);
-                wr16(q + 46, rd16(c->r[11] + act::STRETCH_X) + 8);
-                wr32(q + 0, c->r[11]);
-                GCALL_ARGS(c, eng::F_060799FC, 0x0606727Eu, q);
+                eng_combo_request(eng::SPAWN_REQUEST, eng::CONTACT_RECORD, c->r[11], 0x2000,
+                                  rd16(c->r[11] + act::STRETCH_X) + 8);
+                GCALL_ARGS(c, eng::F_060799FC, 0x0606727Eu, eng::SPAWN_REQUEST);
             }
         next_box:;
         }
