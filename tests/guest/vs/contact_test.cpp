@@ -67,6 +67,14 @@ struct rig {
         for (int k = 0; k < 6; ++k) f.put16(e + 6 + 2 * k, (uint16_t)v[k]);
         f.put8(eng::BOX_COUNTS + list, std::max<uint32_t>(f.get8(eng::BOX_COUNTS + list), i + 1));
     }
+    void clash_boxes() {  // boxes 5 apart in list 1
+        box(1, 0, A, 100);
+        box(1, 1, B, 105);
+    }
+    void hit_boxes() {  // A's striking box over B's box in list 2
+        box(0, 0, A, 100);
+        box(2, 0, B, 105);
+    }
     void run(uint32_t entry) {
         f.c.r[4] = TASK;
         f.run(entry);
@@ -210,8 +218,7 @@ TEST(VsClash, KindsByTheTwoElements) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(1, 0, A, 100);
-        g.box(1, 1, B, 105);
+        g.clash_boxes();
         g.f.put8(A + 114, r.ea);
         g.f.put8(B + 114, r.eb);
         g.run(vs::F_060663F0);
@@ -221,8 +228,7 @@ TEST(VsClash, KindsByTheTwoElements) {
 
 TEST(VsClash, BothObjectsRecoilAndTheEffectTakesTheSecondFirst) {
     rig g;
-    g.box(1, 0, A, 100);
-    g.box(1, 1, B, 105);
+    g.clash_boxes();
     g.f.put8(A + 92, 5);
     g.f.put8(B + 92, 8);
     g.f.put8(A + 112, 1);  // A's frame deals damage: its check flags stay
@@ -255,8 +261,7 @@ TEST(VsClash, BothObjectsRecoilAndTheEffectTakesTheSecondFirst) {
     EXPECT_EQ(gt_hex(g.f.get32(B + 204)), gt_hex(A));
 
     rig same;  // equal x: both negative; a later contact copies the other's timer
-    same.box(1, 0, A, 100);
-    same.box(1, 1, B, 105);
+    same.clash_boxes();
     same.f.put32(B + 124, 0x00100000);
     same.f.put32(B + 228, 0xFFFFFFF2);
     same.f.put16(B + 238, 3);
@@ -413,8 +418,7 @@ TEST(VsHit, VitalityKnockOutBonusAndFloor) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(0, 0, A, 100);
-        g.box(2, 0, B, 105);
+        g.hit_boxes();
         g.f.put16(B + 242, (uint16_t)r.vitality);
         g.f.put8(B + 265, 3);
         g.damage = r.damage;
@@ -475,8 +479,7 @@ TEST(VsHit, ReactionKinds) {
     for (auto &r : air) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(0, 0, A, 100);
-        g.box(2, 0, B, 105);
+        g.hit_boxes();
         g.f.put8(A + 109, r.given);
         g.f.put8(B + 272, r.b272);
         g.f.put8(B + 86, r.action);
@@ -497,8 +500,7 @@ TEST(VsHit, GuardActionsGoToTheGuardBranch) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(0, 0, A, 100);
-        g.box(2, 0, B, 105);
+        g.hit_boxes();
         g.f.put8(B + 86, r.action);
         g.run(vs::F_06066E4C);
         const auto guard = g.calls_to(vs::F_06066170);
@@ -513,8 +515,7 @@ TEST(VsHit, GuardActionsGoToTheGuardBranch) {
 
 TEST(VsHit, TheHitOnBothObjects) {
     rig g;
-    g.box(0, 0, A, 100);
-    g.box(2, 0, B, 105);
+    g.hit_boxes();
     g.box(2, 1, B, 106);  // a second box of the same object is not hit again
     g.f.put8(B + 279, 1);
     g.f.put8(B + 98, 7);
@@ -549,8 +550,7 @@ TEST(VsHit, TheHitOnBothObjects) {
     for (auto &k : kinds) {
         SCOPED_TRACE(k.name);
         rig h;
-        h.box(0, 0, A, 100);
-        h.box(2, 0, B, 105);
+        h.hit_boxes();
         h.f.put32(PA, k.kind_a);
         h.f.put32(PB, k.kind_b);
         h.run(vs::F_06066E4C);
@@ -577,8 +577,7 @@ TEST(VsHit, GaugeRefill) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(0, 0, A, 100);
-        g.box(2, 0, B, 105);
+        g.hit_boxes();
         g.f.put8(B + 86, r.action);
         g.f.put8(B + 263, r.mode);
         g.f.put16(B + 180, (uint16_t)r.timer);
@@ -631,8 +630,7 @@ TEST(VsHit, ComboCounterAndDisplay) {
         EXPECT_EQ(gt_hex(g.f.get32(q + 0)), gt_hex(B));
     }
     rig down;  // a counted action on an object knocked out: the counter resets
-    down.box(0, 0, A, 100);
-    down.box(2, 0, B, 105);
+    down.hit_boxes();
     down.f.put8(B + 86, 96);
     down.f.put8(B + 283, 4);
     down.f.put16(B + 242, 5);
@@ -649,8 +647,7 @@ TEST(VsHit, ListsOfZeroAndSideOutside) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.box(0, 0, A, 100);
-        g.box(2, 0, B, 105);
+        g.hit_boxes();
         g.f.put8(A + 261, r.side_a);
         g.f.put8(B + 261, r.side_b);
         g.run(vs::F_06066E4C);
