@@ -201,8 +201,10 @@ TEST(VsCollisionPass, FrozenOverlayControl) {
         EXPECT_EQ(std::count(o.begin(), o.end(), vs::F_06066E4C), r.tests ? 1 : 0);
         EXPECT_EQ(p.f.get8(eng::BOX_COUNTS + 4), r.tests ? 0u : 7u) << "frozen lists keep their boxes";
         if (!r.tests) {
-            const auto pads = std::count(o.begin(), o.end(), k0::F_06007D22);
-            EXPECT_EQ(pads, 2);
+            std::vector<uint32_t> pads;
+            for (const call_rec &c : p.f.calls)
+                if (c.addr == k0::F_06007D22) pads.push_back(c.r[4]);
+            EXPECT_EQ(pads, (std::vector<uint32_t>{0, 1}));
         }
     }
 }
@@ -352,6 +354,7 @@ TEST(VsGuard, BranchReactionByHeight) {
         g.f.put16(B + 174, 9);
         g.run(vs::F_06066170);
         EXPECT_EQ(g.f.get16(B + 238), 9u) << "the guarded-hit steps ran";
+        EXPECT_EQ(gt_hex(g.f.get32(B + 204)), gt_hex(A));
         EXPECT_EQ(gt_hex(g.f.get32(A + 228)), gt_hex(0xFFFFFFF7));
         const auto effects = g.calls_to(eng::F_06068028);
         if (r.kind < 0) {
@@ -534,6 +537,8 @@ TEST(VsHit, TheHitOnBothObjects) {
     EXPECT_EQ(g.f.get16(A + 174), 4u);
     EXPECT_EQ(g.f.get8(A + 284), 4u);
     EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 3u);
+    EXPECT_EQ(gt_hex(g.f.get32(eng::PAIR_FIRST)), gt_hex(A));
+    EXPECT_EQ(gt_hex(g.f.get32(eng::PAIR_SECOND)), gt_hex(B)) << "the last pair tested";
     std::vector<uint32_t> order;
     for (const call_rec &c : g.f.calls)
         if (c.addr >= 0x06060000) order.push_back(c.addr);
