@@ -245,6 +245,7 @@ TEST(VsClash, BothObjectsRecoilAndTheEffectTakesTheSecondFirst) {
     EXPECT_EQ(g.f.get16(A + 238), 15u) << "both fresh: the sum of the flash lengths";
     EXPECT_EQ(g.f.get16(B + 238), 15u);
     EXPECT_EQ(g.f.get16(A + 240), 15u);
+    EXPECT_EQ(g.f.get16(B + 240), 15u);
     EXPECT_EQ(g.f.get16(A + 84), 5u);
     EXPECT_EQ(g.f.get16(B + 84), 8u);
     EXPECT_EQ(g.f.get8(A + 284) & 1u, 1u);
@@ -523,7 +524,12 @@ TEST(VsHit, TheHitOnBothObjects) {
     g.f.put8(B + 279, 1);
     g.f.put8(B + 98, 7);
     g.f.put8(B + 273, 7);
+    g.f.put16(B + 174, 9);
+    g.f.put16(eng::BOXES_1 + 12, 11);
     g.run(vs::F_06066E4C);
+    EXPECT_EQ(g.f.get16(B + 174), 0u);
+    EXPECT_EQ(g.f.get16(eng::CONTACT_RECORD + 12), 11u) << "the striking box's half width";
+    EXPECT_EQ(g.f.get16(eng::CONTACT_RECORD + 18), 10u);
     EXPECT_EQ(g.calls_to(eng::F_06067AF8).size(), 1u);
     EXPECT_EQ(g.f.get16(B + 250), 45u);
     EXPECT_EQ(g.f.get16(A + 238), 9u);
@@ -614,6 +620,7 @@ TEST(VsHit, ComboCounterAndDisplay) {
         g.f.put16(B + 174, 77);
         g.f.put16(A + 246, 635);
         g.f.put16(A + 248, 640);
+        g.f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0xEE);
         g.run(vs::F_06066E4C);
         EXPECT_EQ(g.f.get8(B + 283), r.after);
         const auto shown = g.calls_to(eng::F_060799FC);
@@ -630,6 +637,11 @@ TEST(VsHit, ComboCounterAndDisplay) {
         EXPECT_EQ(gt_hex(g.f.get32(q + 4)), gt_hex(103u << 16)) << "(100 + 106) / 2";
         EXPECT_EQ(gt_hex(g.f.get32(q + 8)), gt_hex(50u << 16));
         EXPECT_EQ(gt_hex(g.f.get32(q + 20)), gt_hex(0xFFFF0000));
+        for (uint32_t o = 16; o <= 36; o += 4) {
+            if (o != 20) {
+                EXPECT_EQ(g.f.get32(q + o), 0u) << o;
+            }
+        }
         EXPECT_EQ(g.f.get16(q + 42), 0x100u);
         EXPECT_EQ(g.f.get16(q + 50), 80u);
         EXPECT_EQ(gt_hex(g.f.get32(q + 0)), gt_hex(B));
