@@ -184,6 +184,126 @@ TEST(VsContactEffect, KindsOutsideTheTableAndTheExtraSpark) {
     }
 }
 
+TEST(VsContactEffect, Branches) {
+    struct {
+        const char *name;
+        int16_t branch, power;
+        uint16_t resistance;
+        uint32_t b_kind;
+        spawns want;
+        std::vector<uint32_t> sounds;
+        int pieces;
+    } rows[] = {{"138: action 2", 138, 5, 0, 1, {{2, 0x1840}}, {10}, 0},
+                {"172: action 7, class 1", 172, 15, 0, 1, {{7, 0x1840}}, {11}, 0},
+                {"192", 192, 5, 0, 1, {{16, 0x1870}}, {16}, 0},
+                {"214, class 2", 214, 30, 0, 1, {{16, 0x1870}}, {18}, 0},
+                {"236: four pieces", 236, 5, 0, 1, {{16, 0x1840}}, {19}, 4},
+                {"284", 284, 5, 0, 1, {{16, 0x1860}}, {16}, 0},
+                {"484", 484, 5, 0, 1, {{17, 0x1860}}, {13}, 0},
+                {"528, halved class", 528, 5, 2, 1, {{1, 0x1840}}, {7}, 0},
+                {"528 on kind 88", 528, 5, 0, 88, {{1, 0x1840}}, {7}, 0},
+                {"528 otherwise", 528, 5, 1, 1, {{23, 64}}, {10}, 0},
+                {"644: nothing", 644, 5, 0, 1, {}, {}, 0}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        effect e(9, r.power, r.branch);  // kind 9: no extra spark
+        int pieces = 0;
+        e.f.stub(eng::F_060794E4, [&](sh2_ctx &c) {
+            ++pieces;
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q));
+        });
+        e.f.put16(B + 256, r.resistance);
+        e.f.put32(PB, r.b_kind);
+        e.run();
+        EXPECT_EQ(e.spawned, r.want);
+        EXPECT_EQ(e.sounds, r.sounds);
+        EXPECT_EQ(pieces, r.pieces);
+        if (r.branch == 484) {
+            EXPECT_EQ(e.f.get16(Q + 42), (5u * 16 + 128) * 3 / 2);
+        }
+    }
+    effect own(9, 5, 316);  // an object of its own: 320 bytes in records 176-527
+    const uint32_t O = k0::TASKS + 200 * k0::TASK_SIZE;
+    own.f.stub_ret(k0::F_060094F4, 3);
+    own.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], 176u);
+        EXPECT_EQ(c.r[5], 528u);
+        EXPECT_EQ(c.r[6], 3u);
+        EXPECT_EQ(gt_hex(c.r[7]), gt_hex(eng::F_0607D16C));
+        c.r[0] = O;
+    });
+    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        own.f.stub(a);
+    own.f.put16(eng::CONTACT_RECORD + 2, 0xFFF0);
+    own.f.put16(eng::CONTACT_RECORD + 8, 0xFFE0);
+    own.f.fill(O + 136, O + 156, 0xEE);
+    own.run();
+    EXPECT_TRUE(own.spawned.empty());
+    EXPECT_EQ(own.sounds, std::vector<uint32_t>{13});
+    EXPECT_EQ(own.f.get16(O + 182), 16u);
+    EXPECT_EQ(own.f.get8(O + 263), 28u);
+    EXPECT_EQ(own.f.get16(O + 160), 0x1850u);
+    EXPECT_EQ(gt_hex(own.f.get32(O + 124)), gt_hex(0x00030000));
+    EXPECT_EQ(gt_hex(own.f.get32(O + 128)), gt_hex(0xFFE80000)) << "(-16 - 32) / 2";
+    for (uint32_t o = 136; o <= 152; o += 4) EXPECT_EQ(own.f.get32(O + o), 0u) << o;
+    EXPECT_EQ(own.f.get8(O + 187), 1u);
+    EXPECT_EQ(own.f.get16(O + 164), (5u * 16 + 128) / 2);
+}
+
+TEST(VsStatusObjects, ByElement) {
+    const uint32_t O = k0::TASKS + 200 * k0::TASK_SIZE;
+    struct {
+        const char *name;
+        uint8_t element;
+        uint32_t handler;
+        uint16_t timer, flash, b180;
+        uint8_t side;
+    } rows[] = {{"7: nothing", 7, 0, 0, 0xEEEE, 0xEEEE, 0},
+                {"8", 8, eng::F_0607D932, 62, 0xEEEE, 0xEEEE, 252},
+                {"9: the flash timer first", 9, eng::F_0607DCD2, 78, 60, 0xEEEE, 253},
+                {"10", 10, eng::F_0607E060, 0, 0xEEEE, 152, 254}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.fill(B, B + 440, 0xEE);
+        f.put8(A + 114, r.element);
+        f.put16(A + 104, 30);
+        f.put8(B + 259, 5);
+        f.put16(B + 164, 0x0120);
+        f.put8(B + 187, 1);
+        f.put16(B + 174, 3);
+        f.stub_ret(k0::F_060094F4, 3);
+        uint32_t handler = 0;
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handler = c.r[7];
+            c.r[0] = O;
+        });
+        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                           eng::F_0606DEB0, eng::F_0607052C})
+            f.stub(a);
+        f.c.r[4] = A;
+        f.c.r[5] = B;
+        f.run(eng::F_06067E24);
+        if (!r.handler) {
+            EXPECT_TRUE(f.calls.empty());
+            continue;
+        }
+        EXPECT_EQ(gt_hex(handler), gt_hex(r.handler));
+        EXPECT_EQ(gt_hex(f.get32(O + 8)), gt_hex(B));
+        EXPECT_EQ(f.get16(O + 84), r.timer);
+        EXPECT_EQ(f.get8(O + 259), 5u);
+        EXPECT_EQ(f.get8(O + 261), r.side);
+        EXPECT_EQ(f.get16(O + 164), 0x0120u);
+        EXPECT_EQ(f.get8(O + 187), 1u);
+        EXPECT_EQ(f.get16(O + 174), 3u);
+        EXPECT_EQ(gt_hex(f.get32(B + 196)), gt_hex(O));
+        EXPECT_EQ(f.get16(B + 238), r.flash);
+        EXPECT_EQ(f.get16(B + 180), r.b180);
+        EXPECT_EQ(f.calls.back().addr, eng::F_0607052C) << "the stats copied last";
+        EXPECT_EQ(gt_hex(f.calls.back().r[5]), gt_hex(O));
+    }
+}
+
 // ---- Push-apart and grabs
 
 struct pairs {
@@ -280,17 +400,24 @@ struct overlay {
     guest_fixture f{&vs_module};
     std::vector<uint32_t> priorities;  // R5 of every priority projection
     int projections = 0, queued = 0;
+    std::vector<std::vector<int16_t>> vertices;  // x, y of the four vertices of every outline
     overlay() {
+        // The projection: the whole part of R4 plus the depth, so that both show in the vertices.
         f.stub(eng::F_060D2054, [this](sh2_ctx &c) {
             ++projections;
             if (c.r[4] == 0x02000000u) priorities.push_back(c.r[5]);
-            c.r[0] = 0;
+            c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16) + c.r[5];
         });
         f.stub(k0::F_0600AA64, [this](sh2_ctx &c) {
             ++queued;
             EXPECT_EQ(c.r[5], 0x00C0u);
             EXPECT_EQ(c.r[6], 88u);
+            std::vector<int16_t> v;
+            for (uint32_t k = 0; k < 8; ++k) v.push_back((int16_t)f.get16(c.r[7] + 2 * k));
+            vertices.push_back(v);
         });
+        f.put32(eng::CAMERA + 388, 0x00020000);  // camera x 2.0, y 3.0
+        f.put32(eng::CAMERA + 392, 0x00030000);
         f.put16(eng::CAMERA + 396, 100);  // Dc = 100
         const int16_t v[] = {10, 20, 30, 4, 5, 6};
         for (int k = 0; k < 6; ++k) f.put16(GT_SCRATCH + 6 + 2 * k, (uint16_t)v[k]);
@@ -322,6 +449,22 @@ TEST(VsBoxOverlay, OutlinesAndTheirPriorities) {
         EXPECT_EQ(o.projections, r.projections);
         EXPECT_EQ(o.priorities, r.priorities);
     }
+}
+
+TEST(VsBoxOverlay, Vertices) {
+    // Box centre (10, 20, 30), half sizes (4, 5, 6), Dc 100: screen x = X - 2 + depth + 160, y = Y - 3 +
+    // depth + 112.
+    overlay flat;
+    flat.run(eng::F_06068408, 1);
+    ASSERT_EQ(flat.vertices.size(), 1u);
+    EXPECT_EQ(flat.vertices[0], (std::vector<int16_t>{294, 254, 302, 254, 302, 264, 294, 264}));
+    overlay wire;
+    wire.run(eng::F_06068630, 1);
+    ASSERT_EQ(wire.vertices.size(), 4u);
+    EXPECT_EQ(wire.vertices[0], (std::vector<int16_t>{288, 248, 296, 248, 296, 258, 288, 258})) << "z - e";
+    EXPECT_EQ(wire.vertices[1], (std::vector<int16_t>{300, 260, 308, 260, 308, 270, 300, 270})) << "z + e";
+    EXPECT_EQ(wire.vertices[2], (std::vector<int16_t>{288, 248, 300, 260, 300, 270, 288, 258})) << "left";
+    EXPECT_EQ(wire.vertices[3], (std::vector<int16_t>{296, 248, 308, 260, 308, 270, 296, 258})) << "right";
 }
 
 }  // namespace
