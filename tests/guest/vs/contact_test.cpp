@@ -379,17 +379,21 @@ TEST(VsGuard, BranchReactionByHeight) {
 TEST(VsGuard, TestOfListZeroAgainstGuardingBoxes) {
     struct {
         const char *name;
-        uint8_t action;
+        uint8_t action, side;
         int kind;
-    } rows[] = {{"41: 65", 41, 65},   {"43: 64", 43, 64}, {"45: 66", 45, 66},     {"110: 66", 110, 66},
-                {"117: 67", 117, 67}, {"60: 67", 60, 67}, {"not a guard", 16, -1}};
+    } rows[] = {{"41: 65", 41, 1, 65},      {"43: 64", 43, 1, 64},
+                {"45: 66", 45, 1, 66},      {"110: 66", 110, 1, 66},
+                {"117: 67", 117, 1, 67},    {"60: 67", 60, 1, 67},
+                {"not a guard", 16, 1, -1}, {"on the striker's side", 41, 0, -1}};
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
         g.box(0, 0, A, 100);
         g.box(1, 0, B, 105);
         g.f.put8(B + 86, r.action);
+        g.f.put8(B + 261, r.side);
         g.f.put8(B + 279, 2);
+        g.f.put16(B + 174, 9);
         g.run(eng::F_060669DA);
         const auto effects = g.calls_to(eng::F_06068028);
         if (r.kind < 0) {
@@ -397,6 +401,8 @@ TEST(VsGuard, TestOfListZeroAgainstGuardingBoxes) {
             continue;
         }
         EXPECT_EQ(g.f.get8(B + 275), (uint32_t)r.kind);
+        EXPECT_EQ(g.f.get16(A + 174), 4u);
+        EXPECT_EQ(g.f.get16(B + 174), 0u);
         EXPECT_EQ(g.f.get8(B + 187), 1u) << "the striker at the smaller x";
         EXPECT_EQ(gt_hex(g.f.get32(A + 220)), gt_hex(0x000A0000)) << "strength 20: 10.0 towards +x";
         EXPECT_EQ(g.f.get8(eng::CONTACT_KIND), 20u);

@@ -389,7 +389,8 @@ TEST(VsGrab, ReactionsPlacementAndFilters) {
             EXPECT_EQ(gt_hex(p.f.get32(B + 128)), gt_hex(0x000C0000)) << "y + the hold offset -4";
         }
         if (r.grabs) {
-            EXPECT_EQ(p.f.get16(eng::CONTACT_RECORD + 28), 99u) << "the hold z kept in the record";
+            const uint16_t want[15] = {100, 0, 0, 105, 0, 0, 10, 10, 10, 10, 10, 10, 10, 0xFFFC, 99};
+            for (uint32_t k = 0; k < 15; ++k) EXPECT_EQ(p.f.get16(eng::CONTACT_RECORD + 2 * k), want[k]) << k;
         }
     }
 }
