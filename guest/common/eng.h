@@ -166,9 +166,38 @@ constexpr sh2_saves SAVES_0606A50A{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};     // the frame a shared epilogue pops
 constexpr sh2_saves SAVES_0609C27E{14, 13};                       // popped before a jump through R2
 constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
-constexpr uint32_t F_0606C5AC = 0x0606C5ACu;                      // knock-back accelerations from the weight
-constexpr uint32_t F_0606C85E = 0x0606C85Eu;                      // reaction: action 105 keeping the flight
-constexpr sh2_saves SAVES_0606C264{14, SH2_PR};                   // every hit reaction
+// The pair tests of the collision pass and their hit rules: the box overlay mode, the contact record
+// (the two boxes of the latest contact: centres, then half sizes, then a grab box's hold offsets), the
+// pair under test, the contact kind, and the contact effect's branch table (image data).
+constexpr uint32_t BOX_OVERLAY = 0x060E1D2Cu;       // u8 0 off, 1 flat, 2 wire
+constexpr uint32_t CONTACT_RECORD = 0x060E1D2Eu;    // 15 x s16
+constexpr uint32_t PAIR_FIRST = 0x060E1D4Cu;        // u32 owner of the outer list's entry
+constexpr uint32_t PAIR_SECOND = 0x060E1D50u;       // u32 owner of the inner list's entry
+constexpr uint32_t CONTACT_KIND = 0x060E1D54u;      // u8 kind of the contact effect
+constexpr uint32_t HIT_EFFECT_TABLE = 0x06068144u;  // s16 x 23: branch of contact kinds 1..23
+constexpr uint32_t HIT_EFFECT_BASE = 0x06068114u;   // the branches lie at base + table value
+constexpr uint32_t F_060669DA = 0x060669DAu;        // guard test: list 0 against guarding list-1 boxes
+constexpr uint32_t F_0606763E = 0x0606763Eu;        // push-apart of the list-3 boxes
+constexpr uint32_t F_06067820 = 0x06067820u;        // grab test: list 4 against list 2
+constexpr uint32_t F_06067AF8 = 0x06067AF8u;        // damage of attacker R4 on target R5
+constexpr uint32_t F_06067C08 = 0x06067C08u;        // points for the hit
+constexpr uint32_t F_06067CD4 = 0x06067CD4u;        // second damage (the gauge +250)
+constexpr uint32_t F_06067D8C = 0x06067D8Cu;        // reaction strength, at most 32 in its low byte
+constexpr uint32_t F_06067E24 = 0x06067E24u;        // status object of the attack element on the target
+constexpr uint32_t F_06068028 = 0x06068028u;        // contact effect between attacker R4 and target R5
+constexpr uint32_t F_06068172 = 0x06068172u;        // its block of table value 94
+constexpr uint32_t F_06068408 = 0x06068408u;        // box overlay: list R4, count R5, colour R6, flat
+constexpr uint32_t F_06068630 = 0x06068630u;        // box overlay as wire boxes
+constexpr sh2_saves SAVES_060669DA{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0606763E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06067820{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06067AF8{14, 13, 12, 11, SH2_PR};  // also 06067C08, 06067CD4, 06067D8C
+constexpr sh2_saves SAVES_06067E24{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06068028{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_06068408{14, 13, 12, 11, 10, SH2_PR};  // and the 16-byte corner array
+constexpr uint32_t F_0606C5AC = 0x0606C5ACu;                     // knock-back accelerations from the weight
+constexpr uint32_t F_0606C85E = 0x0606C85Eu;                     // reaction: action 105 keeping the flight
+constexpr sh2_saves SAVES_0606C264{14, SH2_PR};                  // every hit reaction
 constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
 constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
 constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4

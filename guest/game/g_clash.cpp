@@ -1,40 +1,8 @@
-// The clash pass (clash boxes of two actors of different sides, neither guarding: both moves recoil)
-// and the body push pass (body boxes of different sides push each other apart by half the overlap).
-#include "guest/common/idioms.h"
-#include "guest/common/records.h"
+// The clash pass: clash boxes of two actors of different sides, neither guarding: both moves recoil.
+#include "guest/common/eng_contact.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-uint32_t kind_of(uint32_t actor) {
-    return rd32(rd32(actor + act::PARAMS));
-}
-const uint8_t GUARD_ACTIONS[] = {40, 41, 42, 43, 44, 45, 60, 108, 109, 110, 117};
-bool guarding(uint32_t actor) {
-    for (uint8_t g : GUARD_ACTIONS)
-        if (rd8(actor + act::ACTION) == g) return true;
-    return false;
-}
-void contact_boxes(uint32_t first, uint32_t second) {
-    for (uint32_t i = 0; i < 3; ++i) {
-        wr16(game::CONTACT + 2 * i, rd16(first + 6 + 2 * i));
-        wr16(game::CONTACT + 6 + 2 * i, rd16(second + 6 + 2 * i));
-        wr16(game::CONTACT + 12 + 2 * i, rd16(first + 12 + 2 * i));
-        wr16(game::CONTACT + 18 + 2 * i, rd16(second + 12 + 2 * i));
-    }
-}
-
-void end_frame_and_checks(uint32_t x) {
-    wr16(x + 84, rd8(x + 92));
-    wr8(x + 284, rd8(x + 284) | 1);
-}
-void checks(uint32_t x) {
-    if (rd8(x + 112) == 0) wr8(x + 273, rd32(x + 128) == rd32(x + 120) ? 6 : 24);
-}
-
-}  // namespace
 
 // 060665F4: the clash pass over the clash list with itself. R10/R9 = the outer and inner index,
 // R14/R13 = the entries, R12 = A (outer owner), R11 = B (inner owner).
@@ -53,29 +21,10 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
                 continue;
             GMAY_TOUCH(c, c->r[12], c->r[11], 0x06066644u, next_clash);
             GMAY_TOUCH(c, c->r[11], c->r[12], 0x0606665Au, next_clash);
-            if (guarding(c->r[12]) || guarding(c->r[11])) continue;
+            if (eng_guarding(c->r[12]) || eng_guarding(c->r[11])) continue;
             GBOX_OVERLAP(c, 0x06066688u, next_clash);
-            contact_boxes(c->r[14], c->r[13]);
-            wr32(c->r[11] + act::HITTER, kind_of(c->r[12]) == 85 ? 0 : c->r[12]);
-            wr32(c->r[12] + act::HITTER, kind_of(c->r[11]) == 85 ? 0 : c->r[11]);
-            end_frame_and_checks(c->r[12]);
-            end_frame_and_checks(c->r[11]);
-            checks(c->r[12]);
-            checks(c->r[11]);
-            {
-                const uint32_t a = c->r[12], b = c->r[11];
-                const bool a_fresh = rd32(a + act::CONTACT) == 0xFFFFFFFFu,
-                           b_fresh = rd32(b + 228) == 0xFFFFFFFFu;
-                const uint32_t sum = rd8(a + act::ATK_PAUSE) + rd8(b + 111);
-                if (a_fresh) {
-                    wr16(a + act::PAUSE, b_fresh ? sum : rd16(b + 238));
-                    wr16(a + act::INPUT_DELAY, rd16(a + act::PAUSE));
-                }
-                if (b_fresh) {
-                    wr16(b + 238, a_fresh ? sum : rd16(a + act::PAUSE));
-                    wr16(b + 240, rd16(b + 238));
-                }
-            }
+            eng_contact_boxes(game::CONTACT, c->r[14], c->r[13]);
+            eng_clash_marks(c->r[12], c->r[11]);
             GUNTOUCH(c, c->r[12], c->r[11], 0x06066786u);
             GUNTOUCH(c, c->r[11], c->r[12], 0x0606679Cu);
             c->r[4] = c->r[11];
@@ -103,14 +52,7 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
             wr32(c->r[12] + act::CARRY2, (int32_t)rd32(c->r[11] + act::X) < (int32_t)rd32(c->r[12] + act::X)
                                              ? c->r[0]
                                              : 0u - c->r[0]);
-            {
-                const uint32_t ca = rd8(c->r[12] + act::ATK_CLASS), cb = rd8(c->r[11] + act::ATK_CLASS);
-                uint32_t kind = 17;
-                if (ca == 0 && cb == 0) kind = 16;
-                if (ca == 1 && cb == 1) kind = 18;
-                if (ca > 7 && cb > 7) kind = 19;
-                wr8(game::HIT_EFFECT_KIND, kind);
-            }
+            wr8(game::HIT_EFFECT_KIND, eng_clash_kind(c->r[12], c->r[11]));
             if (rd8(c->r[12] + act::STRENGTH) < rd8(c->r[11] + act::STRENGTH)) {
                 c->r[4] = c->r[12];
                 c->r[5] = c->r[11];
@@ -123,42 +65,5 @@ SH2_ENTRY void game_060665F4(sh2_ctx *c) {
         }
     }
     pop_saves(c, game::SAVES_060665F4);
-    RTS(c);
-}
-
-// 06067842: the body push pass over the body list with itself. R10/R9 = the outer and inner index,
-// R14/R13 = the entries Ei and Ej, R12 = A, R11 = B, R8 = the X overlap.
-SH2_ENTRY void game_06067842(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06067842);
-    for (c->r[10] = 0; c->r[10] < rd8(game::BODY_COUNT); ++c->r[10]) {
-        c->r[14] = game::BODY_BOXES + 20 * c->r[10];
-        c->r[12] = rd32(c->r[14]);
-        wr32(game::PAIR_FIRST, c->r[12]);
-        for (c->r[9] = 0; c->r[9] < rd8(game::BODY_COUNT); ++c->r[9]) {
-            c->r[13] = game::BODY_BOXES + 20 * c->r[9];
-            c->r[11] = rd32(c->r[13]);
-            wr32(game::PAIR_SECOND, c->r[11]);
-            if (rd8(c->r[12] + act::SAVED_SIDE) == 255 || rd8(c->r[11] + act::SAVED_SIDE) == 255) continue;
-            if (rd8(c->r[11] + act::SAVED_SIDE) == rd8(c->r[12] + act::SAVED_SIDE)) continue;
-            if ((int32_t)rds16(c->r[12] + act::PAUSE) > 0) continue;
-            c->r[4] = rds16(c->r[14] + 10) - rds16(c->r[13] + 10);
-            GCALL(c, k0::F_0601BBBC, 0x060678B4u);
-            if ((int32_t)sx16(rd16(c->r[13] + 16) + rd16(c->r[14] + 16) - c->r[0]) <= 0) continue;
-            c->r[4] = rds16(c->r[14] + 6) - rds16(c->r[13] + 6);
-            GCALL(c, k0::F_0601BBBC, 0x060678D6u);
-            c->r[8] = sx16(rd16(c->r[13] + 12) + rd16(c->r[14] + 12) - c->r[0]);
-            if ((int32_t)c->r[8] <= 0) continue;
-            c->r[4] = rds16(c->r[14] + 8) - rds16(c->r[13] + 8);
-            GCALL(c, k0::F_0601BBBC, 0x060678FAu);
-            if ((int32_t)sx16(rd16(c->r[13] + 14) + rd16(c->r[14] + 14) - c->r[0]) <= 0) continue;
-            wr8(c->r[12] + act::CONTACTS, rd8(c->r[12] + act::CONTACTS) | 8);
-            if (rd16(c->r[13] + 6) == rd16(c->r[14] + 6)) wr16(c->r[13] + 6, rd16(c->r[13] + 6) + 1);
-            if ((int32_t)rds16(c->r[13] + 6) < (int32_t)rds16(c->r[14] + 6))
-                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) + (c->r[8] << 15));
-            else
-                wr32(c->r[12] + act::X, rd32(c->r[12] + act::X) - (c->r[8] << 15));
-        }
-    }
-    pop_saves(c, game::SAVES_06067842);
     RTS(c);
 }

@@ -38,5 +38,14 @@ constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;  // u32 file-name addresses, va
 constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals
 // The fighter status display and the message window.
 constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
+// The collision pass and the pair tests of its own (the others are engine bodies, eng.h).
+constexpr uint32_t F_06065FF8 = 0x06065FF8u;  // handler of the collision pass task
+constexpr uint32_t F_06066170 = 0x06066170u;  // guard branch of the hit test for the pair under test
+constexpr uint32_t F_060663F0 = 0x060663F0u;  // clash test of list 1 with itself
+constexpr uint32_t F_06066E4C = 0x06066E4Cu;  // hit test: list 0 against list 2
+constexpr sh2_saves SAVES_06065FF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the two 8-byte pad records
+constexpr sh2_saves SAVES_06066170{14, 13, 12, 11, 10, 8, SH2_PR};
+constexpr sh2_saves SAVES_060663F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06066E4C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 
 }  // namespace vs

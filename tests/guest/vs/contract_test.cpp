@@ -11,6 +11,7 @@
 #include "guest/common/eng_messages.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_contract.h"
 
 namespace {
@@ -21,6 +22,11 @@ namespace {
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_status.inc"
+#include "contract_setup_boxes.inc"
+
+const std::vector<sh2_contract> vs_rows = {
+#include "contract_rows_entry.inc"
+#include "contract_rows_boxes.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {
