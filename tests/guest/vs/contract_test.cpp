@@ -15,9 +15,11 @@
 namespace {
 
 #include "contract_setup_entry.inc"
+#include "contract_setup_object.inc"
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_entry.inc"
+#include "contract_rows_object.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {
