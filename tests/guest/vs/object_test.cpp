@@ -441,6 +441,16 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
     }
 }
 
+TEST(VsObjectStep, UnlistedReactionOffsetBranchesIntoTheImage) {
+    object o(1, 6);
+    o.f.put16(vs::INPUT_CASES + 12, 100);
+    o.f.allow_miss(0x060698F4 + 100);
+    o.f.c.r[4] = O;
+    o.f.run_raw(vs::F_06069238);
+    EXPECT_EQ(o.f.misses, std::vector<uint32_t>{0x060698F4 + 100});
+    EXPECT_EQ(o.count(eng::F_0606E7D6), 0) << "the block itself goes on to the sub-steps";
+}
+
 TEST(VsObjectStep, EntriesOfTheReactionBlocks) {
     for (uint32_t entry : {vs::F_06069A74, vs::F_06069C76}) {
         SCOPED_TRACE(gt_hex(entry));
