@@ -2,6 +2,8 @@
 // the frame step (sizes, gauge, flash, pad, per-type reaction), the sub-step loop and the display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -61,6 +63,7 @@ struct object {
             order.push_back({eng::F_0606E3B4, c.r[4], c.pr});
             f.put16(c.r[4] + 12, (uint16_t)sx);
             f.put16(c.r[4] + 14, (uint16_t)sy);
+            c.r[4] = c.r[5] = c.r[6] = 0xDEAD0000u;
         });
     }
     void run() {
@@ -83,6 +86,15 @@ struct object {
         return nullptr;
     }
     bool drawn() const { return count(k0::F_0600F0A8) > 0; }
+    // The calls but those every frame step makes (camera point, ticks, boxes, display).
+    std::vector<seen> block_calls() const {
+        const uint32_t common[] = {eng::F_0606E13C, eng::F_0606E766, eng::F_0606E06C, eng::F_0606E7D6,
+                                   eng::F_0606E87A, eng::F_0606E3B4, k0::F_0600F0A8};
+        std::vector<seen> v;
+        for (const seen &s : order)
+            if (std::find(std::begin(common), std::end(common), s.addr) == std::end(common)) v.push_back(s);
+        return v;
+    }
 };
 
 // The frame with one tick, its boxes and a drawn display, for an object of the shared motion.
@@ -178,16 +190,6 @@ TEST(VsObjectSetUp, BlocksByOffset) {
     }
 }
 
-TEST(VsObjectSetUp, UnlistedOffsetBranchesIntoTheImage) {
-    object o(0, 5);
-    o.f.put16(vs::SETUP_CASES + 10, 100);
-    o.f.allow_miss(0x06069328 + 100);
-    o.f.c.r[4] = O;
-    o.f.run_raw(vs::F_06069238);
-    EXPECT_EQ(o.f.misses, std::vector<uint32_t>{0x06069328 + 100});
-    EXPECT_EQ(o.count(eng::F_060701E0), 0) << "the block itself goes on to the common tail";
-}
-
 TEST(VsObjectSetUp, TypeAndStatusPickTheRoutines) {
     struct row {
         const char *name;
@@ -254,6 +256,80 @@ TEST(VsObjectStates, LeavingReleaseAndIdle) {
         EXPECT_TRUE(o.order.empty());
         o.f.expect_ram_only({});
     }
+}
+
+// An offset no block of the handler has is a computed branch into the image (the interpreter here):
+// the block there goes on by itself, so the handler calls nothing after it.
+TEST(VsObjectSwitches, UnlistedOffsetsBranchIntoTheImage) {
+    struct row {
+        const char *name;
+        uint16_t state;
+        uint32_t table, base;
+        uint32_t after;  // the first call that would follow the block
+    } rows[] = {
+        {"set-up", 0, vs::SETUP_CASES, vs::SETUP_BASE, eng::F_060701E0},
+        {"reaction and input", 1, vs::INPUT_CASES, vs::INPUT_BASE, eng::F_0606E766},
+        {"motion", 1, vs::MOTION_CASES, vs::MOTION_BASE, eng::F_0606E7D6},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        object o(r.state, 6);
+        o.f.put16(vs::INPUT_CASES + 12, 1026);
+        o.f.put16(r.table + 12, 100);
+        o.f.allow_miss(r.base + 100);
+        o.f.c.r[4] = O;
+        o.f.run_raw(vs::F_06069238);
+        EXPECT_EQ(o.f.misses, std::vector<uint32_t>{r.base + 100});
+        EXPECT_EQ(gt_hex(o.f.c.r[14]), gt_hex(O)) << "entered with the handler's registers";
+        EXPECT_EQ(gt_hex(o.f.c.r[0]), gt_hex(100)) << "R0 = the offset of the computed branch";
+        EXPECT_EQ(o.count(r.after), 0);
+    }
+}
+
+// The handler's registers as its blocks and inner entries expect them at the calls: R14 the object,
+// R13 0, R12 -1, R11 256 until the flash step and 1 after it; in the ticks R8 the input-lock byte,
+// R9 the accumulator's step and R10 the ticks run so far.
+TEST(VsObjectSwitches, RegistersAtTheCalls) {
+    struct want {
+        uint32_t callee;
+        int reg;
+        uint32_t value;
+    };
+    {
+        SCOPED_TRACE("set-up");
+        object o(0, 5);
+        o.f.put16(vs::SETUP_CASES + 10, 186);
+        o.run();
+        for (uint32_t callee : {k0::F_06005C04, eng::F_0607FF9C, eng::F_060701E0})
+            for (const want &w : {want{0, 13, 0}, want{0, 12, 0xFFFFFFFF}, want{0, 11, 256}})
+                for (const call_rec &c : o.f.calls)
+                    if (c.addr == callee) {
+                        EXPECT_EQ(gt_hex(c.r[w.reg]), gt_hex(w.value)) << gt_hex(callee) << " R" << w.reg;
+                    }
+    }
+    SCOPED_TRACE("frame step at speed 255: five ticks");
+    object o(1);
+    o.f.put8(O + 270, 255);
+    o.f.put8(O + 264, 0);
+    o.run();
+    const want wants[] = {
+        {eng::F_0606E13C, 11, 256}, {eng::F_0606DF9E, 11, 1}, {eng::F_0606DF9E, 8, eng::EVENT_MODE},
+        {eng::F_0606E87A, 11, 1},   {eng::F_0606E87A, 10, 5}, {eng::F_0606E3B4, 12, 0xFFFFFFFF}};
+    for (const want &w : wants)
+        for (const call_rec &c : o.f.calls)
+            if (c.addr == w.callee) {
+                EXPECT_EQ(gt_hex(c.r[w.reg]), gt_hex(w.value)) << gt_hex(w.callee) << " R" << w.reg;
+            }
+    uint32_t tick = 0;
+    for (const call_rec &c : o.f.calls) {
+        if (c.addr != eng::F_0606A534) continue;
+        ++tick;
+        EXPECT_EQ(c.r[10], tick);
+        EXPECT_EQ(c.r[9], 32u);
+        EXPECT_EQ(c.r[11], 1u);
+        EXPECT_EQ(gt_hex(c.r[8]), gt_hex(eng::EVENT_MODE));
+    }
+    EXPECT_EQ(tick, 5u);
 }
 
 TEST(VsObjectStep, ScaledSizes) {
@@ -405,6 +481,9 @@ TEST(VsObjectStep, PadRead) {
         o.f.fill(O + 416, O + 424, 0x33);
         o.run();
         EXPECT_EQ(o.count(eng::F_0606DF9E), r.read ? 1 : 0);
+        if (r.read) {
+            EXPECT_EQ(gt_hex(o.first(eng::F_0606DF9E)->r4), gt_hex(O));
+        }
         EXPECT_EQ(o.f.get16(O + 240), r.read ? 7u : 0u);
         EXPECT_EQ(o.f.get32(O + 416), 0x33333333u);
     }
@@ -431,24 +510,11 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
         o.f.put16(vs::MOTION_CASES + 2 * r.type, 1316);
         o.run();
         std::vector<seen> got;
-        for (const seen &s : o.order)
-            if (s.addr != eng::F_0606E13C && s.addr != eng::F_0606A534 && s.addr != eng::F_0606E766 &&
-                s.addr != eng::F_0606E06C && s.addr != eng::F_0606E7D6 && s.addr != eng::F_0606E87A &&
-                s.addr != eng::F_0606E3B4 && s.addr != k0::F_0600F0A8)
-                got.push_back(s);
+        for (const seen &c : o.block_calls())
+            if (c.addr != eng::F_0606A534) got.push_back(c);
         EXPECT_EQ(got, r.calls);
         EXPECT_EQ(o.count(eng::F_0606E87A), 1) << "the second phase follows";
     }
-}
-
-TEST(VsObjectStep, UnlistedReactionOffsetBranchesIntoTheImage) {
-    object o(1, 6);
-    o.f.put16(vs::INPUT_CASES + 12, 100);
-    o.f.allow_miss(0x060698F4 + 100);
-    o.f.c.r[4] = O;
-    o.f.run_raw(vs::F_06069238);
-    EXPECT_EQ(o.f.misses, std::vector<uint32_t>{0x060698F4 + 100});
-    EXPECT_EQ(o.count(eng::F_0606E7D6), 0) << "the block itself goes on to the sub-steps";
 }
 
 TEST(VsObjectStep, EntriesOfTheReactionBlocks) {
@@ -618,23 +684,9 @@ TEST(VsObjectLoop, MotionBlocks) {
             o.f.put16(vs::MOTION_CASES + 2 * r.type, (uint16_t)r.offset);
         }
         o.run();
-        std::vector<seen> got;
-        for (const seen &s : o.order)
-            if (s.addr != eng::F_0606E13C && s.addr != eng::F_0606E766 && s.addr != eng::F_0606E06C &&
-                s.addr != eng::F_0606E7D6 && s.addr != eng::F_0606E87A && s.addr != eng::F_0606E3B4 &&
-                s.addr != k0::F_0600F0A8)
-                got.push_back(s);
+        const std::vector<seen> got = o.block_calls();
         EXPECT_EQ(got, r.calls);
     }
-    SCOPED_TRACE("an unlisted offset branches into the image");
-    object o(1, 5);
-    o.f.put16(vs::INPUT_CASES + 10, 1026);
-    o.f.put16(vs::MOTION_CASES + 10, 100);
-    o.f.allow_miss(0x06069E74 + 100);
-    o.f.c.r[4] = O;
-    o.f.run_raw(vs::F_06069238);
-    EXPECT_EQ(o.f.misses, std::vector<uint32_t>{0x06069E74 + 100});
-    EXPECT_EQ(o.count(eng::F_0606E7D6), 0);
 }
 
 TEST(VsObjectLoop, CalleeArguments) {
