@@ -235,7 +235,7 @@ void setup_tail(sh2_ctx *c) {
 void setup_block(sh2_ctx *c, const case_block &b) {
     if (b.routine[0]) {
         c->r[4] = c->r[14];
-        GCALL(c, b.routine[0], vs::SETUP_BASE + b.offset + 6);
+        GCALL(c, b.routine[0], vs::OBJ_SETUP_BASE + b.offset + 6);
     }
     setup_tail(c);
 }
@@ -254,16 +254,16 @@ void setup(sh2_ctx *c) {
     wr16(o + act::FRAME_TIMER, 0xFFFF);
     wr8(o + act::FRAME_LEN, 8);
     wr8(o + act::FRAME, 0);
-    const uint32_t e = vs::TYPE_RECORDS + 16 * rd8(o + act::KIND);
+    const uint32_t e = vs::OBJ_TYPE_RECORDS + 16 * rd8(o + act::KIND);
     wr32(o + 56, rd32(e));
     wr16(o + 24, 0);
     wr32(o + act::ANIM, rd32(e + 4));
     wr32(o + act::BOXES, rd32(e + 8));
     c->r[0] = rd8(o + act::KIND);
     if (c->r[0] >= 85) return setup_tail(c);
-    c->r[0] = (uint32_t)(int32_t)rds16(vs::SETUP_CASES + 2 * c->r[0]);
+    c->r[0] = (uint32_t)(int32_t)rds16(vs::OBJ_SETUP_CASES + 2 * c->r[0]);
     const case_block *b = block_of(SETUP_BLOCKS, (int32_t)c->r[0]);
-    if (!b) GJUMP(c, vs::SETUP_BASE + c->r[0]);
+    if (!b) GJUMP(c, vs::OBJ_SETUP_BASE + c->r[0]);
     setup_block(c, *b);
 }
 
@@ -311,12 +311,12 @@ void substeps(sh2_ctx *c) {
             if (c->r[0] >= 84) {
                 GCALL(c, eng::F_0606A534, RET_SHARED_MOTION);
             } else {
-                c->r[0] = (uint32_t)(int32_t)rds16(vs::MOTION_CASES + 2 * c->r[0]);
+                c->r[0] = (uint32_t)(int32_t)rds16(vs::OBJ_MOTION_CASES + 2 * c->r[0]);
                 const case_block *b = block_of(MOTION_BLOCKS, (int32_t)c->r[0]);
-                if (!b) GJUMP(c, vs::MOTION_BASE + c->r[0]);
+                if (!b) GJUMP(c, vs::OBJ_MOTION_BASE + c->r[0]);
                 for (int k = 0; k < 2 && b->routine[k]; ++k) {
                     c->r[4] = c->r[14];
-                    GCALL(c, b->routine[k], vs::MOTION_BASE + b->offset + 6 + 6 * k);
+                    GCALL(c, b->routine[k], vs::OBJ_MOTION_BASE + b->offset + 6 + 6 * k);
                 }
             }
             wr8(c->r[14] + act::CHECKS, c->r[13]);
@@ -351,7 +351,7 @@ void substeps(sh2_ctx *c) {
 void input_block(sh2_ctx *c, const case_block &b) {
     for (int k = 0; k < 2 && b.routine[k]; ++k) {
         c->r[4] = c->r[14];
-        GCALL(c, b.routine[k], vs::INPUT_BASE + b.offset + 6 + 6 * k);
+        GCALL(c, b.routine[k], vs::OBJ_INPUT_BASE + b.offset + 6 + 6 * k);
     }
     substeps(c);
 }
@@ -424,9 +424,9 @@ void step(sh2_ctx *c) {
     }
     c->r[0] = rd8(c->r[14] + act::KIND);
     if (c->r[0] >= 84) return substeps(c);
-    c->r[0] = (uint32_t)(int32_t)rds16(vs::INPUT_CASES + 2 * c->r[0]);
+    c->r[0] = (uint32_t)(int32_t)rds16(vs::OBJ_INPUT_CASES + 2 * c->r[0]);
     const case_block *b = block_of(INPUT_BLOCKS, (int32_t)c->r[0]);
-    if (!b) GJUMP(c, vs::INPUT_BASE + c->r[0]);
+    if (!b) GJUMP(c, vs::OBJ_INPUT_BASE + c->r[0]);
     input_block(c, *b);
 }
 

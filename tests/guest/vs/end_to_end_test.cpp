@@ -68,9 +68,9 @@ struct e2e_rig {
             image[a - vs::IMAGE + 1] = (uint8_t)v;
         };
         for (uint32_t t = 0; t < 2; ++t) {
-            put16i(vs::SETUP_CASES + 2 * t, 878);
-            put16i(vs::INPUT_CASES + 2 * t, 1026);
-            put16i(vs::MOTION_CASES + 2 * t, 1316);
+            put16i(vs::OBJ_SETUP_CASES + 2 * t, 878);
+            put16i(vs::OBJ_INPUT_CASES + 2 * t, 1026);
+            put16i(vs::OBJ_MOTION_CASES + 2 * t, 1316);
         }
         vs.hash = sh2_fnv1a64(image.data(), image.size());
         f.put_bytes(vs::IMAGE, image);
@@ -91,7 +91,7 @@ struct e2e_rig {
             f.put8(o + 258, t);
             f.put8(o + 264, 255);
             f.put32(k0::STORY_ACTORS + 4 * t, o);
-            f.put32(vs::TYPE_RECORDS + 16 * t, 0x06100000 + t);
+            f.put32(vs::OBJ_TYPE_RECORDS + 16 * t, 0x06100000 + t);
             f.put32(PARAMS + 64 * t + 60, 0x1000 + t);
             objects.push_back(o);
         }

@@ -108,7 +108,7 @@ TEST(VsObjectSetUp, FreezeDefersEverything) {
     o.f.put8(O + 186, 3);
     o.f.put8(O + 258, 0);
     o.f.put32(O + 208, PARAMS);
-    o.f.put16(vs::SETUP_CASES + 6, 878);
+    o.f.put16(vs::OBJ_SETUP_CASES + 6, 878);
     o.run();
     EXPECT_TRUE(o.order.empty());
     o.f.expect_ram_only({});
@@ -127,8 +127,8 @@ TEST(VsObjectSetUp, CommonFields) {
     o.f.put8(O + 186, 7);
     o.f.put8(O + 258, 2);
     o.f.put32(O + 208, PARAMS);
-    o.f.put16(vs::SETUP_CASES + 14, 878);
-    const uint32_t e = vs::TYPE_RECORDS + 16 * 7;
+    o.f.put16(vs::OBJ_SETUP_CASES + 14, 878);
+    const uint32_t e = vs::OBJ_TYPE_RECORDS + 16 * 7;
     o.f.put32(e, 0x06111110);
     o.f.put32(e + 4, 0x06111114);
     o.f.put32(e + 8, 0x06111118);
@@ -167,13 +167,13 @@ TEST(VsObjectSetUp, BlocksByOffset) {
         {"376: the address past the image", 376, {{vs::F_060E1FB0, O, 0x06069328 + 376 + 6}}},
         {"186: the first block", 186, {{eng::F_0607FF9C, O, 0x060693E8}}},
         {"276: the block with an entry", 276, {{vs::F_060C88C8, O, 0x06069442}}},
-        {"872: falls into the common tail", 872, {{vs::F_060D1604, O, 0x06069696}}},
+        {"872: falls into the common tail", 872, {{vs::F_060D1604, O, vs::F_06069696}}},
         {"536: the registered entry one word ahead of block 538", 536, {{vs::F_060D03BC, O, 0x06069548}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         object o(0, 5);
-        o.f.put16(vs::SETUP_CASES + 10, (uint16_t)r.offset);
+        o.f.put16(vs::OBJ_SETUP_CASES + 10, (uint16_t)r.offset);
         o.run();
         std::vector<seen> want{{k0::F_06005C04, O + 16, 0}};
         want.insert(want.end(), r.calls.begin(), r.calls.end());
@@ -205,8 +205,8 @@ TEST(VsObjectSetUp, TypeAndStatusPickTheRoutines) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         object o(0, r.type);
-        o.f.put16(vs::SETUP_CASES + 2 * 84, 878);
-        o.f.put16(vs::SETUP_CASES + 2 * 85, 186);  // read only if type 85 went through the table
+        o.f.put16(vs::OBJ_SETUP_CASES + 2 * 84, 878);
+        o.f.put16(vs::OBJ_SETUP_CASES + 2 * 85, 186);  // read only if type 85 went through the table
         o.f.put8(O + 258, r.slot);
         o.f.put8(eng::PARTY + r.slot, (uint8_t)r.status);
         o.run();
@@ -267,14 +267,14 @@ TEST(VsObjectSwitches, UnlistedOffsetsBranchIntoTheImage) {
         uint32_t table, base;
         uint32_t after;  // the first call that would follow the block
     } rows[] = {
-        {"set-up", 0, vs::SETUP_CASES, vs::SETUP_BASE, eng::F_060701E0},
-        {"reaction and input", 1, vs::INPUT_CASES, vs::INPUT_BASE, eng::F_0606E766},
-        {"motion", 1, vs::MOTION_CASES, vs::MOTION_BASE, eng::F_0606E7D6},
+        {"set-up", 0, vs::OBJ_SETUP_CASES, vs::OBJ_SETUP_BASE, eng::F_060701E0},
+        {"reaction and input", 1, vs::OBJ_INPUT_CASES, vs::OBJ_INPUT_BASE, eng::F_0606E766},
+        {"motion", 1, vs::OBJ_MOTION_CASES, vs::OBJ_MOTION_BASE, eng::F_0606E7D6},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         object o(r.state, 6);
-        o.f.put16(vs::INPUT_CASES + 12, 1026);
+        o.f.put16(vs::OBJ_INPUT_CASES + 12, 1026);
         o.f.put16(r.table + 12, 100);
         o.f.allow_miss(r.base + 100);
         o.f.c.r[4] = O;
@@ -298,7 +298,7 @@ TEST(VsObjectSwitches, RegistersAtTheCalls) {
     {
         SCOPED_TRACE("set-up");
         object o(0, 5);
-        o.f.put16(vs::SETUP_CASES + 10, 186);
+        o.f.put16(vs::OBJ_SETUP_CASES + 10, 186);
         o.run();
         for (uint32_t callee : {k0::F_06005C04, eng::F_0607FF9C, eng::F_060701E0})
             for (const want &w : {want{0, 13, 0}, want{0, 12, 0xFFFFFFFF}, want{0, 11, 256}})
@@ -506,8 +506,8 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         object o(1, r.type);
-        o.f.put16(vs::INPUT_CASES + 2 * r.type, (uint16_t)r.offset);
-        o.f.put16(vs::MOTION_CASES + 2 * r.type, 1316);
+        o.f.put16(vs::OBJ_INPUT_CASES + 2 * r.type, (uint16_t)r.offset);
+        o.f.put16(vs::OBJ_MOTION_CASES + 2 * r.type, 1316);
         o.run();
         std::vector<seen> got;
         for (const seen &c : o.block_calls())
@@ -521,7 +521,7 @@ TEST(VsObjectStep, EntriesOfTheReactionBlocks) {
     for (uint32_t entry : {vs::F_06069A74, vs::F_06069C76}) {
         SCOPED_TRACE(gt_hex(entry));
         object o(1, 0);
-        o.f.put16(vs::MOTION_CASES, 1316);
+        o.f.put16(vs::OBJ_MOTION_CASES, 1316);
         o.f.push_arg(0x5A5A080Eu);  // the handler's frame, as the entry's caller built it
         for (int r = 13; r >= 8; --r) o.f.push_arg(GT_CANARY + r);
         o.f.push_arg(SH2_SENTINEL_PR);
@@ -680,8 +680,8 @@ TEST(VsObjectLoop, MotionBlocks) {
         SCOPED_TRACE(r.name);
         object o(1, r.type);
         if (r.type < 84) {
-            o.f.put16(vs::INPUT_CASES + 2 * r.type, 1026);
-            o.f.put16(vs::MOTION_CASES + 2 * r.type, (uint16_t)r.offset);
+            o.f.put16(vs::OBJ_INPUT_CASES + 2 * r.type, 1026);
+            o.f.put16(vs::OBJ_MOTION_CASES + 2 * r.type, (uint16_t)r.offset);
         }
         o.run();
         const std::vector<seen> got = o.block_calls();
