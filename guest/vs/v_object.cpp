@@ -250,13 +250,13 @@ void setup(sh2_ctx *c) {
     wr32(o + act::STATUS_OBJ, c->r[13]);
     wr16(o + act::STRETCH_X, 256);
     wr16(o + act::STRETCH_Y, 256);
-    wr16(o + 184, 0);
+    wr16(o + act::SUBSTEP, 0);
     wr16(o + act::FRAME_TIMER, 0xFFFF);
     wr8(o + act::FRAME_LEN, 8);
     wr8(o + act::FRAME, 0);
     const uint32_t e = vs::OBJ_TYPE_RECORDS + 16 * rd8(o + act::KIND);
-    wr32(o + 56, rd32(e));
-    wr16(o + 24, 0);
+    wr32(o + act::PATTERN_TABLE, rd32(e));
+    wr16(o + act::PATTERN, 0);
     wr32(o + act::ANIM, rd32(e + 4));
     wr32(o + act::BOXES, rd32(e + 8));
     c->r[0] = rd8(o + act::KIND);
@@ -271,14 +271,14 @@ void setup(sh2_ctx *c) {
 // call when the screen position lies inside the (widened) screen.
 void display(sh2_ctx *c) {
     const uint32_t o = c->r[14];
-    wr16(o + 36, ((rd8(o + act::FACING) ^ rd8(o + act::FRAME_FLIP)) & 0xFFu) << 4);
-    wr16(o + 24, rd8(o + 108));
-    wr16(o + 50, rd16(o + act::COLOUR));
+    wr16(o + act::FLIP, ((rd8(o + act::FACING) ^ rd8(o + act::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(o + act::PATTERN, rd8(o + act::BOX_PAT));
+    wr16(o + act::DRAW_WORD, rd16(o + act::COLOUR));
     c->r[4] = o + act::DRAW;
     c->r[5] = o + act::POS;
     c->r[6] = o + act::ANIM;
     GCALL(c, eng::F_0606E3B4, RET_PLACE);
-    const int32_t x = rds16(c->r[14] + 28), y = rds16(c->r[14] + 30), w = sh2_wide_x;
+    const int32_t x = rds16(c->r[14] + act::SCREEN_X), y = rds16(c->r[14] + act::SCREEN_Y), w = sh2_wide_x;
     if (-64 - w < x && x < 384 + w && -64 - w < y && y < 480) {
         c->r[4] = c->r[14] + act::DRAW;
         pop_saves(c, vs::SAVES_06069238);
@@ -289,15 +289,15 @@ void display(sh2_ctx *c) {
 
 // The tick limit of the sub-step loop: one tick a frame while the input lock is set, else by speed.
 uint32_t tick_limit(uint32_t o) {
-    return rds8(eng::EVENT_MODE) != 0 ? 32u : (rd8(o + 270) >> 1) + 30u;
+    return rds8(eng::EVENT_MODE) != 0 ? 32u : (rd8(o + act::SPEED) >> 1) + 30u;
 }
 
 // The sub-step loop (R10 = ticks run, R9 = the accumulator's step), the boxes, then the display.
 void substeps(sh2_ctx *c) {
     c->r[10] = 0;
     c->r[9] = 32;
-    while ((int32_t)rds16(c->r[14] + 184) < (int32_t)tick_limit(c->r[14])) {
-        wr16(c->r[14] + 184, rd16(c->r[14] + 184) + c->r[9]);
+    while ((int32_t)rds16(c->r[14] + act::SUBSTEP) < (int32_t)tick_limit(c->r[14])) {
+        wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) + c->r[9]);
         c->r[10] += 1;
         if (rd16(c->r[14] + act::PAUSE) == 0) {
             c->r[4] = c->r[14] + act::ANIM;
@@ -305,7 +305,7 @@ void substeps(sh2_ctx *c) {
             c->r[4] = c->r[14];
             GCALL(c, eng::F_0606E06C, RET_MOMENTUM);
             if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
-                wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + 98));
+                wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
             c->r[0] = rd8(c->r[14] + act::KIND);
             c->r[4] = c->r[14];
             if (c->r[0] >= 84) {
@@ -325,19 +325,19 @@ void substeps(sh2_ctx *c) {
         GCALL(c, eng::F_0606E7D6, RET_FRAME_LOAD);
         const uint32_t o = c->r[14];
         const bool still = rd16(o + act::FRAME_TIMER) == 0 && rd16(o + act::PAUSE) == 0;
-        if (rd8(o + 90) != 0 && still) wr32(o + act::CONTACT, c->r[12]);
+        if (rd8(o + act::FRAME_HIT) != 0 && still) wr32(o + act::CONTACT, c->r[12]);
         if (rd8(o + act::FACING) & 1u) {
             wr16(o + act::FRAME_X, 0u - rd16(o + act::FRAME_X));
-            wr8(o + 96, 0u - rd8(o + 96));
+            wr8(o + act::FRAME_DX, 0u - rd8(o + act::FRAME_DX));
         }
         if (still) {
-            wr32(o + act::X, rd32(o + act::X) + ((uint32_t)rds8(o + 96) << 16));
-            wr32(o + act::HEIGHT, rd32(o + act::HEIGHT) + ((uint32_t)rds8(o + 97) << 16));
+            wr32(o + act::X, rd32(o + act::X) + ((uint32_t)rds8(o + act::FRAME_DX) << 16));
+            wr32(o + act::HEIGHT, rd32(o + act::HEIGHT) + ((uint32_t)rds8(o + act::FRAME_DY) << 16));
         }
         wr8(o + act::REACTION, 0);
-        wr16(o + 236, (rd16(o + 236) + 1u) & 0x3FFu);
+        wr16(o + act::TICKS, (rd16(o + act::TICKS) + 1u) & 0x3FFu);
     }
-    wr16(c->r[14] + 184, rd16(c->r[14] + 184) - tick_limit(c->r[14]));
+    wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) - tick_limit(c->r[14]));
     const uint32_t o = c->r[14];
     c->r[4] = o;
     c->r[5] = o + act::POS;
@@ -384,7 +384,7 @@ void step(sh2_ctx *c) {
     wr16(c->r[14] + act::SCALE_Y, c->r[0]);
     if (rds8(eng::PAUSE) != 0) return display(c);
     if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
-        GREMAINDER(c, (uint32_t)rds16(c->r[14] + 236), 16, RET_REGEN_TICK);
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::TICKS), 16, RET_REGEN_TICK);
         if (c->r[0] == 0) {
             const uint32_t o = c->r[14];
             const int32_t max = rds16(o + act::STUN_MAX);
@@ -392,7 +392,7 @@ void step(sh2_ctx *c) {
             if ((int32_t)rds16(o + act::STUN) > max) wr16(o + act::STUN, (uint32_t)max);
         }
     } else {
-        GREMAINDER(c, (uint32_t)rds16(c->r[14] + 236), 24, RET_WARN_TICK);
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::TICKS), 24, RET_WARN_TICK);
         if (c->r[0] == 0) {
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, RET_WARN_SOUND);
@@ -437,7 +437,7 @@ void release(sh2_ctx *c) {
     wr32(PANEL_TABLE + c->r[0], c->r[13]);
     wr32(OBJECT_TABLE + c->r[0], c->r[13]);
     wr32(SUBTASK_TABLE + c->r[0], c->r[13]);
-    wr16(c->r[14] + 24, c->r[13]);
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, RET_LAST_DRAW);
     c->r[4] = c->r[14];
