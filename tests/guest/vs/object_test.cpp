@@ -258,6 +258,20 @@ TEST(VsObjectStates, LeavingReleaseAndIdle) {
     }
 }
 
+// The return tail that the handler's inner entries and the other modules' copies share: the nine
+// words, MACL on top, back into MACL, PR and R8 to R14, then the return to PR.
+TEST(VsObjectStates, ReturnTailPopsTheNineWords) {
+    guest_fixture f(&vs_module);
+    for (int r = 14; r >= 8; --r) f.push_arg(0x11110000u + r);
+    f.push_arg(0x06123456u);
+    f.push_arg(0x0ACC0000u);
+    f.c.macl = 0;
+    EXPECT_EQ(gt_hex(f.run_raw(vs::F_0606A50A)), gt_hex(0x06123456u));
+    for (int r = 8; r <= 14; ++r) EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(0x11110000u + r)) << "R" << r;
+    EXPECT_EQ(gt_hex(f.c.macl), gt_hex(0x0ACC0000u));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+}
+
 // An offset no block of the handler has is a computed branch into the image (the interpreter here):
 // the block there goes on by itself, so the handler calls nothing after it.
 TEST(VsObjectSwitches, UnlistedOffsetsBranchIntoTheImage) {
