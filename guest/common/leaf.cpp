@@ -235,5 +235,11 @@ void vs_06069058(sh2_ctx *c) {
         wr8(c->r[6] + 1, 0);
         wr8(c->r[6] + 2, 0);
     }
+// 0606A50A of VS.BIN: the return tail of the object handler and of the routines that build its frame
+// (R14, R13, R12, R11, R10, R9, R8, PR and MACL pushed in that order): pops the nine words and returns.
+void vs_0606A50A(sh2_ctx *c) {
+    c->macl = pop(c);
+    c->pr = pop(c);
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
     RTS(c);
 }

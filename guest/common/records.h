@@ -24,6 +24,12 @@ constexpr uint32_t RUN = tsk::RUN;          // u16 run length (4); 0 once the ac
 constexpr uint32_t STATE = tsk::STATE;      // u16 task state: 0 not started, 1 running, 2+ ending
 constexpr uint32_t HANDLER = tsk::HANDLER;  // u32 the stage's actor routine
 constexpr uint32_t DRAW = 16;               // 60 bytes: the kernel object record of the sprite
+constexpr uint32_t PATTERN = 24;            // u16 pattern number drawn (draw record +8)
+constexpr uint32_t SCREEN_X = 28;           // s16 screen X of the sprite (draw record +12)
+constexpr uint32_t SCREEN_Y = 30;           // s16 screen Y of the sprite (draw record +14)
+constexpr uint32_t FLIP = 36;               // u16 flip bits, bit 4 horizontal (draw record +20)
+constexpr uint32_t DRAW_WORD = 50;          // u16 draw word (draw record +34), = COLOUR each frame
+constexpr uint32_t PATTERN_TABLE = 56;      // u32 pattern table (draw record +40)
 // animation_block (+76, 24 bytes)
 constexpr uint32_t ANIM = 76;         // u32 animation table of the kind (animation_block +0)
 constexpr uint32_t FRAME_X = 80;      // s16 X offset of the current animation frame's picture
@@ -33,13 +39,18 @@ constexpr uint32_t ACTION = 86;       // u8 action number, also the animation nu
 constexpr uint32_t FRAME = 87;        // u8 current animation frame
 constexpr uint32_t ANIM_END = 88;     // u8 animation-end flag: the action's animation has played out
 constexpr uint32_t LAST_FRAME = 89;   // u8 last-frame flag (also the hold flag of the frame)
+constexpr uint32_t FRAME_HIT = 90;    // s8 frame flag: the frame starts a new attack
 constexpr uint32_t FRAME_BOX = 91;    // u8 frame box index (the frame's pattern number)
 constexpr uint32_t FRAME_LEN = 92;    // u8 length of the current frame; 255 = a waiting frame
 constexpr uint32_t FRAME_FLIP = 93;   // u8 frame flip bits: bit 0 mirrors X, bit 1 the height
+constexpr uint32_t FRAME_DX = 96;     // s8 whole-pixel X displacement of the frame
+constexpr uint32_t FRAME_DY = 97;     // s8 whole-pixel height displacement of the frame
+constexpr uint32_t FRAME_CHECK = 98;  // s8 check flags of the frame, merged into CHECKS per tick
 // box_block (+100, 17 bytes): the current frame's boxes and the copy of its attack header
 constexpr uint32_t BOXES = 100;       // u32 frame box table of the current animation
 constexpr uint32_t ATK_POWER = 104;   // s16 current attack: power (damage, experience)
 constexpr uint32_t ATK_STUN = 106;    // s16 current attack: stun power
+constexpr uint32_t BOX_PAT = 108;     // u8 pattern number of the current frame
 constexpr uint32_t ATK_REACT = 109;   // u8 current attack: reaction code for the victim
 constexpr uint32_t ATK_EFFECT = 110;  // u8 current attack: hit-effect kind
 constexpr uint32_t ATK_PAUSE = 111;   // u8 current attack: contact pause
@@ -69,6 +80,7 @@ constexpr uint32_t STRETCH_Y = 172;      // s16 height stretch factor, 8.8
 constexpr uint32_t DEPTH_BIAS = 174;     // s16 depth-key bias (the draw-order bias of the sprite)
 constexpr uint32_t STRETCH_PHASE = 178;  // u16 angle of the squash effect
 constexpr uint32_t MODE_TIMER = 180;     // s16 countdown or selector of the current motion mode
+constexpr uint32_t SUBSTEP = 184;        // s16 sub-step accumulator: +32 per tick, carried over frames
 constexpr uint32_t KIND = 186;           // u8 kind (the type byte: the kind's first directory slot)
 constexpr uint32_t FACING = 187;         // u8 facing: 0 towards larger X, non-zero towards smaller X
 constexpr uint32_t NUDGE_X = 188;        // s8 one-frame X pixel offset, cleared by the placement
@@ -81,6 +93,7 @@ constexpr uint32_t CARRY = 212;          // s32 carried speed in world X, run do
 constexpr uint32_t CARRY2 = 220;         // s32 second carried speed (push-back in X)
 constexpr uint32_t CONTACT = 228;        // u32 contact word: one bit per actor exchanging hits
 constexpr uint32_t EXP = 232;            // u32 experience
+constexpr uint32_t TICKS = 236;          // s16 tick counter 0-1023, +1 per sub-step
 constexpr uint32_t PAUSE = 238;          // s16 contact pause counter
 constexpr uint32_t INPUT_DELAY = 240;    // s16 input delay: new buttons are held back while above 1
 constexpr uint32_t POINTS = 242;         // s16 points A (hit points; negative = beaten)
@@ -100,6 +113,7 @@ constexpr uint32_t MOTION = 263;         // u8 motion mode
 constexpr uint32_t PAD = 264;            // u8 number of the controlling pad; 255 = none
 constexpr uint32_t LEVEL = 265;          // u8 level
 constexpr uint32_t STATS = 266;          // u8 x 6 the stats (attack, defence, ... the roll stat +271)
+constexpr uint32_t SPEED = 270;          // u8 speed stat (one of STATS): sets the sub-step rate
 constexpr uint32_t CROUCH = 272;         // u8 crouch flag (stance): idle returns to action 18
 constexpr uint32_t CHECKS = 273;         // u8 check flags of the kind's per-frame checks
 constexpr uint32_t RERUN = 274;          // u8 re-run flag: run the checks again at once

@@ -27,6 +27,11 @@ const std::vector<sh2_contract> vs_rows = {
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_boxes.inc"
+#include "contract_setup_object.inc"
+
+const std::vector<sh2_contract> vs_rows = {
+#include "contract_rows_entry.inc"
+#include "contract_rows_object.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {
