@@ -119,10 +119,13 @@ constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
 constexpr uint32_t F_0606257A = 0x0606257Au;  // R0 = event-mode byte OR pause byte
 constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
+constexpr uint32_t F_060625A4 = 0x060625A4u;  // R0 = the player status byte of slot R4
 constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062876 = 0x06062876u;  // jump actor R4 to X R5, depth R6 in R7 frames
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // mark command slot R5 of actor R4 completed
+constexpr uint32_t F_06062970 = 0x06062970u;  // walk actor R4 toward X R5, depth R6; R0 = 0 when there
 constexpr uint32_t F_06062AE8 = 0x06062AE8u;  // effect burst over actor R4
 constexpr uint32_t F_06062CBC = 0x06062CBCu;  // the alternating effect object R4
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
@@ -146,6 +149,7 @@ constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout tas
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
 constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
 constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // queue message R4
 constexpr uint32_t F_06064C34 = 0x06064C34u;  // R0 = the message at the head of the queue
 constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // R0 = the choice request
 constexpr uint32_t F_06064C44 = 0x06064C44u;  // R0 = the caption request

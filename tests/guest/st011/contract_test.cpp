@@ -12,7 +12,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st011_rows = {};
+#include "contract_setup_scripts.inc"
+
+const std::vector<sh2_contract> st011_rows = {
+#include "contract_rows_scripts.inc"
+};
 
 TEST(St011Contract, EveryTableEntry) {
     contract_check(&st011_module, st011_rows.data(), st011_rows.size(), st011_func_count);
