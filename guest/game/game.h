@@ -190,6 +190,15 @@ constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-eff
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
 constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // action setter: turn
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action setter: stance up (21)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action setter: guard in stance (44)
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // action setter: depth-plane change
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)

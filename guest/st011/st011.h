@@ -22,4 +22,9 @@ constexpr sh2_saves SAVES_0609A8E0{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_0609AA7C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609ABB6{14, 13, 12, 11, SH2_PR};
 
+// The stage character's pad-input-to-action step.
+constexpr uint32_t F_0609B0AC = 0x0609B0ACu;  // the step (R4 = the actor)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  //   its turn rule on (R5 held, R6 action, R7 facing)
+constexpr sh2_saves SAVES_0609B0AC{14};
+
 }  // namespace st011
