@@ -22,8 +22,10 @@ ROOMS = {
     "disc": ["runtime", "platform/fs", "platform/sha"],
     "guest/m_0krnl": ["runtime"],
     "guest/common": ["runtime", "guest/m_0krnl"],
-    "guest/*": ["runtime", "guest/m_0krnl", "guest/common"],
-    "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/*"],
+    # GAME.BIN stays loaded under the stage overlays: they call it through the addresses of its header.
+    "guest/game": ["runtime", "guest/m_0krnl", "guest/common"],
+    "guest/*": ["runtime", "guest/m_0krnl", "guest/common", "guest/game"],
+    "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/game", "guest/*"],
     # The machine model reads the addresses of the modules it stands beside from their headers only.
     "machine": ["runtime", "platform/fs", "disc", "guest/m_0krnl", "guest/demo"],
     "sound": ["runtime", "platform/sdlx", "disc", "machine"],
