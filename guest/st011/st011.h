@@ -27,4 +27,29 @@ constexpr uint32_t F_0609B0AC = 0x0609B0ACu;  // the step (R4 = the actor)
 constexpr uint32_t F_0609B138 = 0x0609B138u;  //   its turn rule on (R5 held, R6 action, R7 facing)
 constexpr sh2_saves SAVES_0609B0AC{14};
 
+// The stage character: hooks, motion modes, idle actions.
+constexpr uint32_t F_0609AD72 = 0x0609AD72u;     // idle action 32
+constexpr uint32_t F_0609ADA4 = 0x0609ADA4u;     // idle action 11
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;     // idle action 64
+constexpr uint32_t F_0609ADFC = 0x0609ADFCu;     // the action of reaction 184
+constexpr uint32_t F_0609AF40 = 0x0609AF40u;     // motion mode 26
+constexpr uint32_t F_0609AFB4 = 0x0609AFB4u;     // motion mode 27
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;     //   its end test
+constexpr uint32_t F_0609AFEA = 0x0609AFEAu;     // motion mode 28
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;     //   its end test (R0 = the signed end byte)
+constexpr uint32_t F_0609B04C = 0x0609B04Cu;     // motion mode 29
+constexpr uint32_t F_0609B238 = 0x0609B238u;     // the command-move and attack step; R0 low byte = started
+constexpr uint32_t F_0609B3C4 = 0x0609B3C4u;     // the velocity-keeping attack step
+constexpr uint32_t F_0609B436 = 0x0609B436u;     // the slot-8/slot-9 command step; R0 low byte = started
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // the input checks
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;     //   the idle draw of actions 22 and 23 (R2 = the scene byte)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   idle case 1 (R13 = the case)
+constexpr uint32_t F_0609B526 = 0x0609B526u;     //   the flag bits 1 and 3 (R0 = 273)
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the shared tail: pops PR and R14
+constexpr uint32_t F_0609B5C6 = 0x0609B5C6u;     // the reaction step
+constexpr uint32_t F_0609B604 = 0x0609B604u;     //   its second half (R0 = 86)
+constexpr sh2_saves SAVES_0609AD72{14, SH2_PR};  // the idle actions and reaction 184
+constexpr sh2_saves SAVES_0609B49C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B5C6{14, SH2_PR};  // also the recognisers and the motion step
+
 }  // namespace st011

@@ -13,9 +13,11 @@
 namespace {
 
 #include "contract_setup_scripts.inc"
+#include "contract_setup_kind.inc"
 
 const std::vector<sh2_contract> st011_rows = {
 #include "contract_rows_scripts.inc"
+#include "contract_rows_kind.inc"
 };
 
 TEST(St011Contract, EveryTableEntry) {
