@@ -47,3 +47,13 @@ void st011_0609B04C(sh2_ctx *c) {
     if (frame == 1 || frame == 2) x_step(c->r[4]);
     end_test(c, stg::F_0606AA00);
 }
+
+// 0609AD60: the end of the action-24 starter (R14 = the actor, R0 = 136, the X speed's offset): the
+// vertical speed -3.0 and the vertical acceleration 0.25, then the frame of R14 and PR popped.
+void st011_0609AD60(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    wr32(c->r[14] + c->r[0] + 4u, 0xFFFD0000u);
+    wr32(c->r[14] + c->r[0] + 16u, 0x4000u);
+    pop_saves(c, SAVES);
+    RTS(c);
+}

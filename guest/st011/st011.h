@@ -52,4 +52,18 @@ constexpr sh2_saves SAVES_0609AD72{14, SH2_PR};  // the idle actions and reactio
 constexpr sh2_saves SAVES_0609B49C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B5C6{14, SH2_PR};  // also the recognisers and the motion step
 
+// The stage character's command moves and attack inputs, and its own action starters.
+constexpr uint32_t F_0609AD02 = 0x0609AD02u;     // action 23, the dash
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   after the reset of the action fields
+constexpr uint32_t F_0609AD38 = 0x0609AD38u;     // action 24, the leap back
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;     //   its vertical longs (R0 = 136), the frame popped
+constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;     // action 168
+constexpr uint32_t F_0609AE94 = 0x0609AE94u;     // action 171
+constexpr uint32_t F_0609AECC = 0x0609AECCu;     // action 169
+constexpr uint32_t F_0609AF0A = 0x0609AF0Au;     // action 216
+constexpr sh2_saves SAVES_0609AD02{14, SH2_PR};  // every starter of the kind's own actions
+constexpr sh2_saves SAVES_0609B238{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B3C4{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609B436{14, 13, SH2_PR};
+
 }  // namespace st011
