@@ -66,4 +66,32 @@ constexpr sh2_saves SAVES_0609B238{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609B3C4{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_0609B436{14, 13, SH2_PR};
 
+// The watch-and-engage control task.
+constexpr uint32_t F_0609B666 = 0x0609B666u;  // the watch-and-engage control task (R4 = its control record)
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  //   the pad words cleared, then the state switch
+constexpr uint32_t F_0609B704 = 0x0609B704u;  //   state 0 (T = the actor not yet active)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  //   states 16 and 19, the timer run out: a new target
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   the exit through the guard reaction
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   state 17: R0 the new timer
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   the exit tail: pops R10-R14, jumps to R2
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   the removal credit of slot 2 (R4 + R0 = R3)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   state 18: the nearest opponent
+constexpr uint32_t F_0609B898 = 0x0609B898u;  //   the notice test (R10 = the opponent, R0 = 124)
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  //   after the depth distance (R0)
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  //   the notice from the facing on
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the notice after the reset of the action fields
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   the notice from the state change on
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   the notice task allocated (R0 = its record count)
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the notice task set up (R13 = it)
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   its fields (R3 = 60)
+constexpr uint32_t F_0609B998 = 0x0609B998u;  //   its facing and +174
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  //   state 19, the timer run out: a new target
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  //   state 32: R3 the flight speed
+constexpr uint32_t F_0609BB1C =
+    0x0609BB1Cu;  //   state 32: turning away (R13 = the opponent, R3 its depth, R0 = 132)
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  //   state 48: R0 the state, the record freed
+constexpr uint32_t F_0609BB84 = 0x0609BB84u;  // the close-range input choice (R4 = the control record)
+constexpr sh2_saves SAVES_0609B666{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10};  // what the exit tail pops
+
 }  // namespace st011
