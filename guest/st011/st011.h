@@ -91,6 +91,18 @@ constexpr uint32_t F_0609BB1C =
     0x0609BB1Cu;  //   state 32: turning away (R13 = the opponent, R3 its depth, R0 = 132)
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  //   state 48: R0 the state, the record freed
 constexpr uint32_t F_0609BB84 = 0x0609BB84u;  // the close-range input choice (R4 = the control record)
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  //   the rest of its prologue
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  //   after dx (R12 = dx, R0 = 128)
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  //   the opponent to the right
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  //   the height cases
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  //   the held-only output (R2, R3 = the two X)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   the odd-roll bands from 3 on
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  //   output (R1, 4)
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  //   output (toward | 0x20, 1)
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  //   difficulty 2 of the last band (R0 = the difficulty)
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  //   output (toward | 0x20, 1) of the height cases
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  //   the height case H1b (T = dh >= 128.0)
+constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_0609B666{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10};  // what the exit tail pops
 
