@@ -12,4 +12,73 @@ namespace st012 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609D3F4u;  // 21,492 bytes
 
+// The stage character.
+constexpr uint32_t F_0609B622 = 0x0609B622u;  // stage character: action 23, the dash
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  //   its tail (R2 = the mode)
+constexpr uint32_t F_0609B658 = 0x0609B658u;  // stage character: action 24, the leap back
+constexpr uint32_t F_0609B692 = 0x0609B692u;  // stage character: idle action 32
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  //   its tail (R0 = 86, R2 = the mode, R3 = the action)
+constexpr uint32_t F_0609B6C4 = 0x0609B6C4u;  // stage character: idle action 11
+constexpr uint32_t F_0609B6F0 = 0x0609B6F0u;  // stage character: idle action 64
+constexpr uint32_t F_0609B704 = 0x0609B704u;  //   its tail (R0 = 86, R3 = the action)
+constexpr uint32_t F_0609B71C = 0x0609B71Cu;  // stage character: the action of reaction 184
+constexpr uint32_t F_0609B744 = 0x0609B744u;  //   its tail (R4 = 0)
+constexpr uint32_t F_0609B77C = 0x0609B77Cu;  // stage character: action 168
+constexpr uint32_t F_0609B782 = 0x0609B782u;  //   its body (R3 = 0606C62E)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   the delay slot of its last jump: R14 popped, into 0609B7B4
+constexpr uint32_t F_0609B7B4 = 0x0609B7B4u;  // stage character: action 171
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   its tail (R0 = 136, R3 = the speed)
+constexpr uint32_t F_0609B7EC = 0x0609B7ECu;  // stage character: action 169
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   its tail (R3 = the mode)
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  // stage character: action 216
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   its tail (R0 = 272, R3 = 0, R2 = the speed)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the X speed = R2, the frame popped
+constexpr uint32_t F_0609B860 = 0x0609B860u;  // stage character: motion mode 26
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   (R5 = the frame, R3 = 3)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the step toward facing 0 (R6 = X, R5 = the speed, R0 = 124)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // a lone return
+constexpr uint32_t F_0609B8D4 = 0x0609B8D4u;  // stage character: motion mode 27
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the X step (R5 = X, R6 = the speed, R0 = 187)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   its end (T = the animation ended)
+constexpr uint32_t F_0609B90A = 0x0609B90Au;  // stage character: motion mode 28
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   (T = frame > 3, R5 = 0)
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the speed plus the acceleration
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the step toward facing 0 (R5 = X, R2 = the speed)
+constexpr uint32_t F_0609B96C = 0x0609B96Cu;  // stage character: motion mode 29
+constexpr uint32_t F_0609B998 = 0x0609B998u;  //   its end test
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // a lone return
+constexpr uint32_t F_0609B9AA = 0x0609B9AAu;  // stage character: command recognisers
+constexpr uint32_t F_0609B9CC = 0x0609B9CCu;  // stage character: pad input to action
+constexpr uint32_t F_0609BA12 =
+    0x0609BA12u;  //   (R5 = held, R7 = its bit 0x10, R14 = 0x20, T = bit 0x02 clear)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   (R5 = held, R6 = action, R7 = facing, R14 = the stance bit)
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the walk (as 0609BADC, T = facing 0)
+constexpr uint32_t F_0609BB58 = 0x0609BB58u;  // stage character: command moves and attack inputs
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  //   the rest of its prologue
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  //   the delay slot of the slot-2 dash call
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  //   the attack inputs
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  //   R0 = 1, the frame popped
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  //   the box block finished (R4 = it, R5 = 8, R3 = 0606E0E0)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   R0 = 1, the frame popped
+constexpr uint32_t F_0609BCC0 =
+    0x0609BCC0u;  //   the held-0x20 attacks (T = pressed 0x01 clear, R4 = pressed 0x04)
+constexpr uint32_t F_0609BCE4 = 0x0609BCE4u;     // stage character: velocity-keeping attacks
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;     //   (R3 = held, R0 = 420, R6 = 4, R7 = 1)
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;     // R0 = 1, return
+constexpr uint32_t F_0609BD56 = 0x0609BD56u;     // stage character: slot-8/slot-9 command
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     //   the slot-9 test (R0 = its flag)
+constexpr uint32_t F_0609BD9C = 0x0609BD9Cu;     // R0 = 0, return
+constexpr uint32_t F_0609BDBC = 0x0609BDBCu;     // stage character: input checks
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     //   after the first draw (R0 = the value)
+constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // stage character: motion step
+constexpr uint32_t F_0609BEE6 = 0x0609BEE6u;     // stage character: reaction step
+constexpr sh2_saves SAVES_0609B622{14, SH2_PR};  // every starter of the kind's own actions
+constexpr sh2_saves SAVES_0609B692{14, SH2_PR};  // the idle actions and reaction 184
+constexpr sh2_saves SAVES_0609B9CC{14};  // the pad step: R14 alone
+constexpr sh2_saves SAVES_0609BB58{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609BCE4{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609BD56{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BDBC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BE88{14, SH2_PR};  // also the reaction step and the recognisers
+
 }  // namespace st012

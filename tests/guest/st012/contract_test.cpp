@@ -12,7 +12,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st012_rows = {};
+#include "contract_setup_char.inc"
+
+const std::vector<sh2_contract> st012_rows = {
+#include "contract_rows_char.inc"
+};
 
 TEST(St012Contract, EveryTableEntry) {
     contract_check(&st012_module, st012_rows.data(), st012_rows.size(), st012_func_count);
