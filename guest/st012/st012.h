@@ -74,11 +74,22 @@ constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // stage character: motion step
 constexpr uint32_t F_0609BEE6 = 0x0609BEE6u;     // stage character: reaction step
 constexpr sh2_saves SAVES_0609B622{14, SH2_PR};  // every starter of the kind's own actions
 constexpr sh2_saves SAVES_0609B692{14, SH2_PR};  // the idle actions and reaction 184
-constexpr sh2_saves SAVES_0609B9CC{14};  // the pad step: R14 alone
+constexpr sh2_saves SAVES_0609B9CC{14};          // the pad step: R14 alone
 constexpr sh2_saves SAVES_0609BB58{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609BCE4{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_0609BD56{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BDBC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BE88{14, SH2_PR};  // also the reaction step and the recognisers
+
+// The watch-and-engage control task.
+constexpr uint32_t F_0609BF86 = 0x0609BF86u;  // the watch-and-engage control task (R4 = its control record)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the states but 0, 1, 16 (R0 = the state, T = state 17)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  //   the notice task in R13 set up
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  //   the escape credit (T = table entry 1 empty)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  //   the fleeing turn (R0 = the action)
+constexpr uint32_t F_0609C4A4 = 0x0609C4A4u;  // the close-range input choice (R4 = the control record)
+constexpr uint32_t F_0609C624 = 0x0609C624u;  //   its difficulty rows
+constexpr sh2_saves SAVES_0609BF86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609C4A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 
 }  // namespace st012

@@ -13,9 +13,11 @@
 namespace {
 
 #include "contract_setup_char.inc"
+#include "contract_setup_watch.inc"
 
 const std::vector<sh2_contract> st012_rows = {
 #include "contract_rows_char.inc"
+#include "contract_rows_watch.inc"
 };
 
 TEST(St012Contract, EveryTableEntry) {
