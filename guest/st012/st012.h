@@ -92,4 +92,44 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  //   its difficulty rows
 constexpr sh2_saves SAVES_0609BF86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609C4A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 
+// The fighter kind.
+constexpr uint32_t F_06099FD0 = 0x06099FD0u;  // fighter: set-up hook
+constexpr uint32_t F_06099FDE = 0x06099FDEu;  // fighter: action 23, the dash
+constexpr uint32_t F_0609A010 = 0x0609A010u;  // fighter: action 24, the back-step
+constexpr uint32_t F_0609A042 = 0x0609A042u;  // fighter: action 184
+constexpr uint32_t F_0609A076 = 0x0609A076u;  // fighter: action 216, the leap
+constexpr uint32_t F_0609A0BC = 0x0609A0BCu;  // fighter: action 217, the long leap
+constexpr uint32_t F_0609A140 = 0x0609A140u;  // fighter: action 218, the rush
+constexpr uint32_t F_0609A172 = 0x0609A172u;  // fighter: action 219, the long rush
+constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;  // fighter: action 220
+constexpr uint32_t F_0609A1D0 = 0x0609A1D0u;  // fighter: action 221, the missile action, for 64 points
+constexpr uint32_t F_0609A206 = 0x0609A206u;  // fighter: motion mode 26, the leap
+constexpr uint32_t F_0609A314 = 0x0609A314u;  // fighter: motion mode 27, the rush
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;  // fighter: motion mode 28, the long rush
+constexpr uint32_t F_0609A488 = 0x0609A488u;  //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;  // fighter: motion mode 29, the missile action
+constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;  // fighter: recogniser update
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;  // fighter: basic movement check
+constexpr uint32_t F_0609A9DE = 0x0609A9DEu;  // fighter: dash and ground attack check
+constexpr uint32_t F_0609AB76 = 0x0609AB76u;  // fighter: air attack check
+constexpr uint32_t F_0609ABFC = 0x0609ABFCu;  // fighter: special command check
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  //   the rest of its prologue
+constexpr uint32_t F_0609AC66 =
+    0x0609AC66u;  //   its tests (R12 = 1, R13 = 0, R3 = 288, R4 = changed, R7, R0 = slots 8, 9)
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;     //   the return tail of slot 12
+constexpr uint32_t F_0609ADA8 = 0x0609ADA8u;     // R0 = 0
+constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // fighter: check dispatcher
+constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // fighter: motion dispatcher
+constexpr uint32_t F_0609AE78 = 0x0609AE78u;     // fighter: reaction step
+constexpr sh2_saves SAVES_06099FDE{14, SH2_PR};  // every action setter of the kind
+constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
+constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
+constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A81E{14};                      // the basic movement check: R14 alone
+constexpr sh2_saves SAVES_0609A9DE{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
+constexpr sh2_saves SAVES_0609AE78{14, SH2_PR};              // also the check and motion dispatchers
+
 }  // namespace st012

@@ -14,10 +14,12 @@ namespace {
 
 #include "contract_setup_char.inc"
 #include "contract_setup_watch.inc"
+#include "contract_setup_fighter.inc"
 
 const std::vector<sh2_contract> st012_rows = {
 #include "contract_rows_char.inc"
 #include "contract_rows_watch.inc"
+#include "contract_rows_fighter.inc"
 };
 
 TEST(St012Contract, EveryTableEntry) {
