@@ -1,8 +1,26 @@
-// Addresses of GAME.BIN that the stage overlays' shared bodies (stage_<module>.cpp) call. GAME.BIN stays
-// loaded under every stage overlay at its own addresses, so the bodies reach it directly, as the
+// Addresses of GAME.BIN that the stage overlays' shared bodies (stage_<module>.cpp) call or read. GAME.BIN
+// stays loaded under every stage overlay at its own addresses, so the bodies reach it directly, as the
 // overlays' own routines do through guest/game/game.h; the shared bodies list here what they use, with
 // the same names, because guest/common stands below the module folders.
 #pragma once
 #include <stdint.h>
 
-namespace stg {}  // namespace stg
+namespace stg {
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action setter: action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // action setter: turn (17)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action setter: guard in stance (44)
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // action setter: depth-plane change
+constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spawn request R4
+
+constexpr uint32_t PARAMS_0609358C = 0x0609358Cu;  // GAME.BIN data: a character kind's parameter block
+constexpr uint32_t PARAMS_06093F4C = 0x06093F4Cu;  // GAME.BIN data: another kind's parameter block
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;    // GAME.BIN's object description record (scratch)
+}  // namespace stg

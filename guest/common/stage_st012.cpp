@@ -17,5 +17,107 @@ void st012_0609B552(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[3]);
     c->r[15] += 8;
     pop_saves(c, FRAME);
+// Routines of ST012.BIN that many stage overlays hold at their own addresses with the same code: the
+// fighter kind's set-up hook, its basic movement check and its leap motion. They reach only GAME.BIN (at
+// its own addresses) and the actor, so every holder lists its copy with an SH2_SAME row to the body
+// named here.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t FRAME_TIMER = 84;   // u16 0 on the first tick of an animation frame
+constexpr uint32_t FRAME_LENGTH = 92;  // u8 the current frame's duration byte (255: held)
+constexpr uint32_t LANDINGS = 282;     // u8 the leap's landing counter
+constexpr uint32_t HANDED_ON = 174;    // s16 handed on to spawned objects
+
+}  // namespace
+
+// 06099FD0: the set-up hook of the fighter kind: its parameter block and a scale of 1.0.
+void st012_06099FD0(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093F4C);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}
+
+// 0609A81E: the fighter's basic movement check: from the held word, the action, the facing and the
+// stance a GAME action starter (jumped into with R14 popped, so that it returns to the dispatcher), or
+// nothing. R14 is pushed and used as scratch.
+void st012_0609A81E(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    uint32_t starter = 0;
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[14] = c->r[5] & 0x20u;
+    const uint32_t held = c->r[5];
+    if ((held & 0xA800u) != 0) {
+        starter = stg::F_0606C25C;
+    } else if ((held & 0x0002u) != 0) {
+        starter = (held & 0x10u) ? stg::F_0606AE20 : c->r[14] ? stg::F_0606AE7C : stg::F_0606ADC4;
+    } else {
+        const uint32_t action = rd8(a + act::ACTION);
+        if (action != 25 && (held & 0x10u) != 0) {
+            starter = stg::F_0606AB4E;
+        } else {
+            const int32_t facing = (int32_t)rds8(a + act::FACING);
+            const bool away = (facing == 0 && (held & 0x40u)) || (facing == 1 && (held & 0x80u));
+            if (action != 17 && rds8(a + act::CROUCH) == 0 && away) {
+                wr8(a + act::FACING, facing == 0 ? 1 : 0);
+                starter = stg::F_0606AAAC;
+            } else if (action != 19 && rds8(a + act::CROUCH) == 1 && away) {
+                wr8(a + act::FACING, facing == 0 ? 1 : 0);
+                starter = stg::F_0606AAF4;
+            } else if (action != 20 && rds8(a + act::CROUCH) == 0 && c->r[14] != 0) {
+                starter = stg::F_0606AA5C;
+            } else if (action != 21 && rds8(a + act::CROUCH) == 1 && c->r[14] == 0) {
+                starter = stg::F_0606AA84;
+            } else if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
+                if ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))
+                    starter = stg::F_0606AB1C;
+            } else if (action == 22 && (held & 0xF0u) == 0) {
+                starter = stg::F_0606AA00;
+            }
+        }
+    }
+    c->r[14] = pop(c);
+    if (starter != 0) GJUMP(c, starter);
+    RTS(c);
+}
+
+// 0609A206: motion mode 26, the leap: from frame 3 on it flies (slowing along X by the X acceleration
+// while rising, falling at 0.1875 per step), lands on the first frame with a held duration byte at or
+// below the floor (GAME.BIN then spawns a pair of objects at the feet, once), and stands once the
+// animation ends. Saves nothing.
+void st012_0609A206(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) >= 3) {
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
+            wr32(a + act::AHEIGHT, 0x00003000u);
+        } else {
+            const uint32_t v = rd32(a + act::VX);
+            wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
+            const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
+            wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - nv : x + nv);
+        }
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + FRAME_LENGTH) == 255) {
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr16(a + FRAME_TIMER, 0);
+            wr8(a + LANDINGS, rd8(a + LANDINGS) + 1u);
+            const uint32_t q = stg::SPAWN_REQUEST;
+            wr32(q + 4, rd32(a + act::X));
+            wr32(q + 8, rd32(a + act::HEIGHT));
+            wr32(q + 12, rd32(a + act::DEPTH));
+            wr16(q + 42, rd16(a + act::SCALE));
+            wr16(q + 46, rd16(a + HANDED_ON));
+            wr8(q + 55, rd8(a + act::FACING));
+            c->r[4] = q;
+            GJUMP(c, stg::F_0607862C);
+        }
+    }
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }

@@ -119,10 +119,13 @@ constexpr uint32_t F_06062452 = 0x06062452u;  // story flag set
 constexpr uint32_t F_06062480 = 0x06062480u;  // story flag clear
 constexpr uint32_t F_0606257A = 0x0606257Au;  // R0 = event-mode byte OR pause byte
 constexpr uint32_t F_06062588 = 0x06062588u;  // R0 = the player slot (1, 2) holding character R4, else 0
+constexpr uint32_t F_060625A4 = 0x060625A4u;  // R0 = the player status byte of slot R4
 constexpr uint32_t F_0606272A = 0x0606272Au;  // one step of the event camera window
 constexpr uint32_t F_0606354A = 0x0606354Au;  // clear the pad words of every actor
 constexpr uint32_t F_06062562 = 0x06062562u;  // R0 = 0: nothing busy
 constexpr uint32_t F_06062876 = 0x06062876u;  // jump actor R4 to X R5, depth R6 in R7 frames
+constexpr uint32_t F_0606285C = 0x0606285Cu;  // mark command slot R5 of actor R4 completed
+constexpr uint32_t F_06062970 = 0x06062970u;  // walk actor R4 toward X R5, depth R6; R0 = 0 when there
 constexpr uint32_t F_06062AE8 = 0x06062AE8u;  // effect burst over actor R4
 constexpr uint32_t F_06062CBC = 0x06062CBCu;  // the alternating effect object R4
 constexpr uint32_t F_06062CB4 = 0x06062CB4u;  // empty routine (also 06062CB8, 06062D3A)
@@ -146,6 +149,7 @@ constexpr uint32_t F_06063D12 = 0x06063D12u;  // handler of the panel layout tas
 constexpr uint32_t F_060638D4 = 0x060638D4u;  // handler of the display-effect task
 constexpr uint32_t F_06064ACC = 0x06064ACCu;  // install the message table R4
 constexpr uint32_t F_06064AE4 = 0x06064AE4u;  // set up the message window record R4
+constexpr uint32_t F_06064B84 = 0x06064B84u;  // queue message R4
 constexpr uint32_t F_06064C34 = 0x06064C34u;  // R0 = the message at the head of the queue
 constexpr uint32_t F_06064C3E = 0x06064C3Eu;  // R0 = the choice request
 constexpr uint32_t F_06064C44 = 0x06064C44u;  // R0 = the caption request
@@ -167,15 +171,37 @@ constexpr uint32_t F_0606860C = 0x0606860Cu;  // box display, first style: list 
 constexpr uint32_t F_06068834 = 0x06068834u;  // box display, second style
 constexpr uint32_t F_0606822C = 0x0606822Cu;  // hit effect between attacker R4 and target R5
 constexpr uint32_t F_06068F20 = 0x06068F20u;  // handler of the camera task
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // the motion step of every actor (modes below 26)
+constexpr uint32_t F_06069540 = 0x06069540u;  // the pending-reaction dispatcher of actor R4
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action setter: action 18
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // action setter: action 179, the velocities kept
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // action setter: action 192
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // action setter: action 46
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // carry the X speed of actor R4 into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // facing of actor R4 from its held direction bits
 constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // record clearers of the object blocks
 constexpr uint32_t F_0606CD04 = 0x0606CD04u;
 constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
 constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4 (slots 1-4, 6)
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
 constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
 constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4
 constexpr uint32_t F_060783EC = 0x060783ECu;  // spawn an aimed object from spawn request R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // a collision box of actor R4 from the box block R5
 constexpr uint32_t F_0606F434 = 0x0606F434u;  // copy the six stat bytes of R4 to R5
 constexpr uint32_t F_0606F9C2 =
     0x0606F9C2u;  // emit one effect from the request R4  // copy the six stat bytes of R4 to R5
@@ -186,6 +212,15 @@ constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-eff
 constexpr uint32_t F_0606FEE2 = 0x0606FEE2u;  // affinity adjustment of amount R6 for class R4, target R5
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing
 constexpr uint32_t F_0606AAAC = 0x0606AAACu;  // action setter: turn
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action setter: stance up (21)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // action setter: jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action setter: guard (40)
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action setter: guard with jump bit (42)
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // action setter: guard in stance (44)
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // action setter: depth-plane change
 constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // reset the action fields of actor R4
 constexpr uint32_t F_0606F364 = 0x0606F364u;  // save a player actor's status in its character record
 constexpr uint32_t F_06091B68 = 0x06091B68u;  // R0 = R4 << (R5 & 31)
@@ -195,6 +230,7 @@ constexpr uint32_t F_06091D1C = 0x06091D1Cu;  // R0 = (R4 << 16) / R5 (16.16, on
 constexpr uint32_t F_06091754 = 0x06091754u;  // queue the slave's background job
 constexpr uint32_t F_06075F6C = 0x06075F6Cu;  // handler of the floor shadow task
 constexpr uint32_t F_06075D34 = 0x06075D34u;  // handler of the placement task
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // routine of the missile objects
 constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // handler of an actor's part record
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage overlay's entry
 
@@ -376,6 +412,7 @@ constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // computer input toward the target of control R4, second form
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4

@@ -73,5 +73,124 @@ constexpr sh2_saves SAVES_060994E8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // 060994
 constexpr sh2_saves SAVES_06099AD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
 constexpr sh2_saves SAVES_0609AECA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609AFF4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
+// The stage character.
+constexpr uint32_t F_0609B622 = 0x0609B622u;  // stage character: action 23, the dash
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  //   its tail (R2 = the mode)
+constexpr uint32_t F_0609B658 = 0x0609B658u;  // stage character: action 24, the leap back
+constexpr uint32_t F_0609B692 = 0x0609B692u;  // stage character: idle action 32
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  //   its tail (R0 = 86, R2 = the mode, R3 = the action)
+constexpr uint32_t F_0609B6C4 = 0x0609B6C4u;  // stage character: idle action 11
+constexpr uint32_t F_0609B6F0 = 0x0609B6F0u;  // stage character: idle action 64
+constexpr uint32_t F_0609B704 = 0x0609B704u;  //   its tail (R0 = 86, R3 = the action)
+constexpr uint32_t F_0609B71C = 0x0609B71Cu;  // stage character: the action of reaction 184
+constexpr uint32_t F_0609B744 = 0x0609B744u;  //   its tail (R4 = 0)
+constexpr uint32_t F_0609B77C = 0x0609B77Cu;  // stage character: action 168
+constexpr uint32_t F_0609B782 = 0x0609B782u;  //   its body (R3 = 0606C62E)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  //   the delay slot of its last jump: R14 popped, into 0609B7B4
+constexpr uint32_t F_0609B7B4 = 0x0609B7B4u;  // stage character: action 171
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  //   its tail (R0 = 136, R3 = the speed)
+constexpr uint32_t F_0609B7EC = 0x0609B7ECu;  // stage character: action 169
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  //   its tail (R3 = the mode)
+constexpr uint32_t F_0609B82A = 0x0609B82Au;  // stage character: action 216
+constexpr uint32_t F_0609B854 = 0x0609B854u;  //   its tail (R0 = 272, R3 = 0, R2 = the speed)
+constexpr uint32_t F_0609B858 = 0x0609B858u;  //   the X speed = R2, the frame popped
+constexpr uint32_t F_0609B860 = 0x0609B860u;  // stage character: motion mode 26
+constexpr uint32_t F_0609B866 = 0x0609B866u;  //   (R5 = the frame, R3 = 3)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  //   the step toward facing 0 (R6 = X, R5 = the speed, R0 = 124)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // a lone return
+constexpr uint32_t F_0609B8D4 = 0x0609B8D4u;  // stage character: motion mode 27
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  //   the X step (R5 = X, R6 = the speed, R0 = 187)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  //   its end (T = the animation ended)
+constexpr uint32_t F_0609B90A = 0x0609B90Au;  // stage character: motion mode 28
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  //   (T = frame > 3, R5 = 0)
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  //   the speed plus the acceleration
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the step toward facing 0 (R5 = X, R2 = the speed)
+constexpr uint32_t F_0609B96C = 0x0609B96Cu;  // stage character: motion mode 29
+constexpr uint32_t F_0609B998 = 0x0609B998u;  //   its end test
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // a lone return
+constexpr uint32_t F_0609B9AA = 0x0609B9AAu;  // stage character: command recognisers
+constexpr uint32_t F_0609B9CC = 0x0609B9CCu;  // stage character: pad input to action
+constexpr uint32_t F_0609BA12 =
+    0x0609BA12u;  //   (R5 = held, R7 = its bit 0x10, R14 = 0x20, T = bit 0x02 clear)
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  //   (R5 = held, R6 = action, R7 = facing, R14 = the stance bit)
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  //   the walk (as 0609BADC, T = facing 0)
+constexpr uint32_t F_0609BB58 = 0x0609BB58u;  // stage character: command moves and attack inputs
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  //   the rest of its prologue
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  //   the delay slot of the slot-2 dash call
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  //   the attack inputs
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  //   R0 = 1, the frame popped
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  //   the box block finished (R4 = it, R5 = 8, R3 = 0606E0E0)
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  //   R0 = 1, the frame popped
+constexpr uint32_t F_0609BCC0 =
+    0x0609BCC0u;  //   the held-0x20 attacks (T = pressed 0x01 clear, R4 = pressed 0x04)
+constexpr uint32_t F_0609BCE4 = 0x0609BCE4u;     // stage character: velocity-keeping attacks
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;     //   (R3 = held, R0 = 420, R6 = 4, R7 = 1)
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;     // R0 = 1, return
+constexpr uint32_t F_0609BD56 = 0x0609BD56u;     // stage character: slot-8/slot-9 command
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     //   the slot-9 test (R0 = its flag)
+constexpr uint32_t F_0609BD9C = 0x0609BD9Cu;     // R0 = 0, return
+constexpr uint32_t F_0609BDBC = 0x0609BDBCu;     // stage character: input checks
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     //   after the first draw (R0 = the value)
+constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // stage character: motion step
+constexpr uint32_t F_0609BEE6 = 0x0609BEE6u;     // stage character: reaction step
+constexpr sh2_saves SAVES_0609B622{14, SH2_PR};  // every starter of the kind's own actions
+constexpr sh2_saves SAVES_0609B692{14, SH2_PR};  // the idle actions and reaction 184
+constexpr sh2_saves SAVES_0609B9CC{14};          // the pad step: R14 alone
+constexpr sh2_saves SAVES_0609BB58{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609BCE4{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_0609BD56{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BDBC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BE88{14, SH2_PR};  // also the reaction step and the recognisers
+
+// The watch-and-engage control task.
+constexpr uint32_t F_0609BF86 = 0x0609BF86u;  // the watch-and-engage control task (R4 = its control record)
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  //   the states but 0, 1, 16 (R0 = the state, T = state 17)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  //   the notice task in R13 set up
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  //   the escape credit (T = table entry 1 empty)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  //   the fleeing turn (R0 = the action)
+constexpr uint32_t F_0609C4A4 = 0x0609C4A4u;  // the close-range input choice (R4 = the control record)
+constexpr uint32_t F_0609C624 = 0x0609C624u;  //   its difficulty rows
+constexpr sh2_saves SAVES_0609BF86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609C4A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
+
+// The fighter kind.
+constexpr uint32_t F_06099FD0 = 0x06099FD0u;  // fighter: set-up hook
+constexpr uint32_t F_06099FDE = 0x06099FDEu;  // fighter: action 23, the dash
+constexpr uint32_t F_0609A010 = 0x0609A010u;  // fighter: action 24, the back-step
+constexpr uint32_t F_0609A042 = 0x0609A042u;  // fighter: action 184
+constexpr uint32_t F_0609A076 = 0x0609A076u;  // fighter: action 216, the leap
+constexpr uint32_t F_0609A0BC = 0x0609A0BCu;  // fighter: action 217, the long leap
+constexpr uint32_t F_0609A140 = 0x0609A140u;  // fighter: action 218, the rush
+constexpr uint32_t F_0609A172 = 0x0609A172u;  // fighter: action 219, the long rush
+constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;  // fighter: action 220
+constexpr uint32_t F_0609A1D0 = 0x0609A1D0u;  // fighter: action 221, the missile action, for 64 points
+constexpr uint32_t F_0609A206 = 0x0609A206u;  // fighter: motion mode 26, the leap
+constexpr uint32_t F_0609A314 = 0x0609A314u;  // fighter: motion mode 27, the rush
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;  // fighter: motion mode 28, the long rush
+constexpr uint32_t F_0609A488 = 0x0609A488u;  //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;  // fighter: motion mode 29, the missile action
+constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;  // fighter: recogniser update
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;  // fighter: basic movement check
+constexpr uint32_t F_0609A9DE = 0x0609A9DEu;  // fighter: dash and ground attack check
+constexpr uint32_t F_0609AB76 = 0x0609AB76u;  // fighter: air attack check
+constexpr uint32_t F_0609ABFC = 0x0609ABFCu;  // fighter: special command check
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  //   the rest of its prologue
+constexpr uint32_t F_0609AC66 =
+    0x0609AC66u;  //   its tests (R12 = 1, R13 = 0, R3 = 288, R4 = changed, R7, R0 = slots 8, 9)
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;     //   the return tail of slot 12
+constexpr uint32_t F_0609ADA8 = 0x0609ADA8u;     // R0 = 0
+constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // fighter: check dispatcher
+constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // fighter: motion dispatcher
+constexpr uint32_t F_0609AE78 = 0x0609AE78u;     // fighter: reaction step
+constexpr sh2_saves SAVES_06099FDE{14, SH2_PR};  // every action setter of the kind
+constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
+constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
+constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A81E{14};                      // the basic movement check: R14 alone
+constexpr sh2_saves SAVES_0609A9DE{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
+constexpr sh2_saves SAVES_0609AE78{14, SH2_PR};              // also the check and motion dispatchers
 
 }  // namespace st012

@@ -21,6 +21,15 @@ const std::vector<sh2_contract> st012_rows = {
 #include "contract_rows_main.inc"
 };
 // clang-format on
+#include "contract_setup_char.inc"
+#include "contract_setup_watch.inc"
+#include "contract_setup_fighter.inc"
+
+const std::vector<sh2_contract> st012_rows = {
+#include "contract_rows_char.inc"
+#include "contract_rows_watch.inc"
+#include "contract_rows_fighter.inc"
+};
 
 TEST(St012Contract, EveryTableEntry) {
     contract_check(&st012_module, st012_rows.data(), st012_rows.size(), st012_func_count);

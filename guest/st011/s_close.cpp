@@ -1,0 +1,235 @@
+// The watch-and-engage task's close-range input choice: from the distances to the nearest opponent,
+// whether each stands on its floor, random numbers and the difficulty, it writes the actor's held and
+// newly-pressed pad words (or only the held word, or nothing), then lets GAME.BIN turn the actor toward
+// the opponent when it faces away.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st011/st011.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
+
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool in_air(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+bool below(uint32_t v, uint32_t bound) {
+    return (int32_t)v < (int32_t)bound;
+}
+
+// The choice from its entries. R8 = 1, R9 = 4, R10 = dh, R11 = 0606EEFE, R12 = dx, R13 = the opponent,
+// R14 = the actor; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the opponent at the
+// actor's X or left of it, 0x80: right of it); from the height cases on R4 = 0x00600000.
+void close_range(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st011::SAVES_0609BB84;
+    uint32_t h, p;  // the output's pad words, set just before it
+    switch (entry) {
+    case st011::F_0609BB8A: goto prologue;
+    case st011::F_0609BBBA: goto heights;
+    case st011::F_0609BBE6: goto right;
+    case st011::F_0609BC2C: goto h_cases;
+    case st011::F_0609BC5C: goto held_only;
+    case st011::F_0609BC8E: goto odd_from_3;
+    case st011::F_0609BCC0: goto out_r1_4;
+    case st011::F_0609BD24:
+    case st011::F_0609BDB4: goto out_toward_stance_1;
+    case st011::F_0609BD7C: goto e4_difficulty_2;
+    case st011::F_0609BDEA: goto h1b;
+    default: break;
+    }
+    push(c, c->r[14]);
+    push(c, c->r[13]);
+    push(c, c->r[12]);
+prologue:
+    push_saves(c, S, 3);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[8] = 1;
+    c->r[9] = 4;
+    c->r[11] = game::F_0606EEFE;
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606EF58, 0x0609BBA2u);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
+    GCALL(c, k0::F_0601BBBC, 0x0609BBB4u);
+    c->r[12] = c->r[0];
+    c->r[0] = act::HEIGHT;
+heights:
+    c->r[4] = rd32(c->r[14] + c->r[0]) - rd32(c->r[13] + c->r[0]);
+    GCALL(c, k0::F_0601BBBC, 0x0609BBC4u);
+    c->r[10] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
+    GCALL(c, k0::F_0601BBBC, 0x0609BBD0u);
+    if ((int32_t)c->r[0] > (int32_t)MAX_DEPTH) goto leave;
+    if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X)) {
+        wr32(c->r[15], 0x60);
+        wr32(c->r[15] + 4, 0x40);
+        goto decide;
+    }
+right:
+    wr32(c->r[15], 0xA0);
+    wr32(c->r[15] + 4, 0x80);
+decide:
+    if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto h_cases;
+    if ((int32_t)c->r[12] > 0x00800000 && below(c->r[12], 0x00A00000u)) {
+        GCALL(c, k0::F_06012336, 0x0609BC50u);
+        if ((c->r[0] & 0xFu) == 0) {
+            c->r[2] = rd32(c->r[14] + act::X);
+            c->r[3] = rd32(c->r[13] + act::X);
+            goto held_only;
+        }
+    }
+    GCALL(c, k0::F_06012336, 0x0609BC7Au);
+    if ((c->r[0] & 1u) != 0) {
+        if (below(c->r[12], 0x00200000u)) {
+            h = 0, p = 1;
+            goto out;
+        }
+    odd_from_3:
+        if (below(c->r[12], 0x00300000u)) {
+            h = 0, p = 4;
+            goto out;
+        }
+        if (below(c->r[12], 0x00400000u)) {
+            h = rd32(c->r[15] + 4), p = 1;
+            goto out;
+        }
+        if (!below(c->r[12], 0x00500000u)) goto h_cases;
+        c->r[1] = rd32(c->r[15] + 4);
+        goto out_r1_4;
+    }
+    if (below(c->r[12], 0x00200000u)) {
+        h = 0x20, p = 1;
+        goto out;
+    }
+    if (below(c->r[12], 0x00300000u)) {  // E2
+        if (rds8(k0::DIFFICULTY) == 1) {
+            GCALL(c, k0::F_06012336, 0x0609BD0Au);
+            if ((c->r[0] & 0xFu) == 0) goto out_toward_stance_1;
+        }
+        if (rds8(k0::DIFFICULTY) == 2) goto out_toward_stance_1;
+    }
+    if (below(c->r[12], 0x00400000u)) {  // E3
+        if (rds8(k0::DIFFICULTY) == 1) {
+            GCALL(c, k0::F_06012336, 0x0609BD46u);
+            if ((c->r[0] & 0xFu) == 0) goto out_stance_4;
+        }
+        if (rds8(k0::DIFFICULTY) == 2) goto out_stance_4;
+    }
+    if (below(c->r[12], 0x00500000u)) {  // E4
+        if (rds8(k0::DIFFICULTY) == 1) {
+            GCALL(c, k0::F_06012336, 0x0609BD72u);
+            if ((c->r[0] & 0xFu) == 0) goto out_toward_stance_4;
+        }
+        c->r[0] = (uint32_t)(int32_t)rds8(k0::DIFFICULTY);
+    e4_difficulty_2:
+        if (c->r[0] == 2) goto out_toward_stance_4;
+    }
+
+h_cases:
+    c->r[4] = 0x00600000u;
+    if (on_floor(c->r[14]) && in_air(c->r[13])) {
+        if (below(c->r[12], 0x00200000u)) {
+            if (below(c->r[10], c->r[4])) goto out_toward_stance_1;
+        } else if (!below(c->r[12], 0x00400000u)) {
+            goto h1c;
+        }
+        c->t = (int32_t)c->r[10] >= 0x00800000;
+    h1b:
+        if (!c->t) {
+            h = 0, p = 4;
+            goto out;
+        }
+    h1c:
+        if (below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > (int32_t)c->r[4]) goto out_stance_4;
+    }
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
+        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
+            h = 0x20, p = 1;
+            goto out;
+        }
+        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) goto out_stance_4;
+    }
+    if (in_air(c->r[14]) && in_air(c->r[13]) &&
+        (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
+        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
+            h = 0, p = 1;
+            goto out;
+        }
+        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) {
+            h = 0, p = 4;
+            goto out;
+        }
+    }
+    goto leave;
+
+held_only:
+    wr16(c->r[14] + act::HELD, (int32_t)c->r[2] >= (int32_t)c->r[3] ? 0x50 : 0x90);
+    goto leave;
+out_r1_4:
+    h = c->r[1], p = 4;
+    goto out;
+out_toward_stance_1:
+    h = rd32(c->r[15]), p = 1;
+    goto out;
+out_stance_4:
+    h = 0x20, p = 4;
+    goto out;
+out_toward_stance_4:
+    h = rd32(c->r[15]), p = 4;
+out:
+    wr16(c->r[14] + act::HELD, h);
+    wr16(c->r[14] + act::PRESSED, p);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, game::F_0606EEFE, 0x0609BE0Au);
+leave:
+    c->r[15] += 8;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st011_0609BB84(sh2_ctx *c) {
+    close_range(c, st011::F_0609BB84);
+}
+SH2_ENTRY void st011_0609BB8A(sh2_ctx *c) {
+    close_range(c, st011::F_0609BB8A);
+}
+SH2_ENTRY void st011_0609BBBA(sh2_ctx *c) {
+    close_range(c, st011::F_0609BBBA);
+}
+SH2_ENTRY void st011_0609BBE6(sh2_ctx *c) {
+    close_range(c, st011::F_0609BBE6);
+}
+SH2_ENTRY void st011_0609BC2C(sh2_ctx *c) {
+    close_range(c, st011::F_0609BC2C);
+}
+SH2_ENTRY void st011_0609BC5C(sh2_ctx *c) {
+    close_range(c, st011::F_0609BC5C);
+}
+SH2_ENTRY void st011_0609BC8E(sh2_ctx *c) {
+    close_range(c, st011::F_0609BC8E);
+}
+SH2_ENTRY void st011_0609BCC0(sh2_ctx *c) {
+    close_range(c, st011::F_0609BCC0);
+}
+SH2_ENTRY void st011_0609BD24(sh2_ctx *c) {
+    close_range(c, st011::F_0609BD24);
+}
+SH2_ENTRY void st011_0609BD7C(sh2_ctx *c) {
+    close_range(c, st011::F_0609BD7C);
+}
+SH2_ENTRY void st011_0609BDB4(sh2_ctx *c) {
+    close_range(c, st011::F_0609BDB4);
+}
+SH2_ENTRY void st011_0609BDEA(sh2_ctx *c) {
+    close_range(c, st011::F_0609BDEA);
+}

@@ -1,0 +1,664 @@
+// The area's fighter kind: its hooks (reaction step, recogniser update, check dispatcher, motion
+// dispatcher), its action setters, its dash, attack and special command checks, and its rush and missile
+// motions. The set-up hook, the basic movement check and the leap are shared with other stages
+// (guest/common/stage_st012.cpp).
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st012/st012.h"
+#include "runtime/sh2_unit.h"
+
+void st012_06099FD0(sh2_ctx *c);
+void st012_0609A81E(sh2_ctx *c);
+void st012_0609A206(sh2_ctx *c);
+void m_0krnl_06016810(sh2_ctx *c);
+
+SH2_SAME(0x06099FD0, st012_06099FD0)
+SH2_SAME(0x0609A81E, st012_0609A81E)
+SH2_SAME(0x0609A206, st012_0609A206)
+// 0609ADA8: R0 = 0 (no routine of the kind reaches it).
+SH2_SAME(0x0609ADA8, m_0krnl_06016810)
+
+namespace {
+
+constexpr uint32_t FRAME_TIMER = 84;        // u16 0 on the first tick of an animation frame
+constexpr uint32_t HANDED_ON = 174;         // s16 handed on to spawned objects
+constexpr uint32_t COMPANION = 196;         // u32 the missile action's companion object
+constexpr uint32_t POINTS = 246;            // s16 points, spent by the missile action
+constexpr uint32_t ID_A = 259, ID_B = 261;  // u8 identity bytes copied to spawned objects
+constexpr uint32_t BONUS_STAT = 268;        // u8 enlarges the missiles
+constexpr uint32_t CHECKS_AGAIN = 274;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
+constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box parameter block, read from +4 by the box service
+
+// Completed flags of the command recogniser slots (+288 + 4n + 2).
+constexpr uint32_t done_of(uint32_t slot) {
+    return 288 + 4 * slot + 2;
+}
+
+// The recogniser update's command tables (GAME.BIN data) by slot.
+struct table_slot {
+    uint32_t table, slot;
+};
+constexpr table_slot RECOGNISERS[] = {{0x06092CBCu, 8},  {0x06092CD4u, 9},  {0x06092CECu, 10},
+                                      {0x06092E96u, 12}, {0x06092EAEu, 13}, {0x06092D3Au, 14},
+                                      {0x06092D2Eu, 15}};
+
+}  // namespace
+
+// 0609AE78: the reaction step: action 192 out of the actions 96-98 on a pressed bit 0x0004 while backing
+// off, then the pending reaction: 184 is the kind's own setter, the rest GAME.BIN's dispatcher.
+SH2_ENTRY void st012_0609AE78(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609AE78;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606B144, 0x0609AEA6u);
+    }
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, rd8(c->r[4] + act::REACTION) == 0xB8 ? st012::F_0609A042 : game::F_06069540);
+}
+
+// 0609A7D0: the recogniser update: GAME.BIN's standard recognisers, then the kind's slots 8, 9, 10 and
+// 12 to 15 from their tables.
+SH2_ENTRY void st012_0609A7D0(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609A7D0;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x0609A7DAu);
+    for (c->r[13] = 0; c->r[13] < 7; ++c->r[13]) {
+        const table_slot &t = RECOGNISERS[c->r[13]];
+        GCALL_ARGS(c, game::F_0606925C, 0x0609A7E4u + 8u * c->r[13], c->r[14], t.table, t.slot);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609ADAC: the check dispatcher: nothing while a reaction is pending, else the checks of the flag bits
+// 0x01, 0x04, 0x02, 0x08 in that order, the second and third ending the run when they start an action.
+SH2_ENTRY void st012_0609ADAC(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609AE78;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    if (c->r[0] != 0) goto done;
+    if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609A81E, 0x0609ADC6u);
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609ABFC, 0x0609ADD6u);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609A9DE, 0x0609ADEAu);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609AB76, 0x0609ADFEu);
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609AE1A: the motion dispatcher: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then
+// the checks once more when the run-checks-now flag is exactly 1.
+SH2_ENTRY void st012_0609AE1A(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609AE78;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    switch (rd8(c->r[14] + act::MOTION)) {
+    case 26: GCALL(c, st012::F_0609A206, 0x0609AE3Au); break;
+    case 27: GCALL(c, st012::F_0609A314, 0x0609AE42u); break;
+    case 28: GCALL(c, st012::F_0609A3F8, 0x0609AE4Au); break;
+    case 29: GCALL(c, st012::F_0609A4E0, 0x0609AE52u); break;
+    default: GCALL(c, game::F_0606943C, 0x0609AE5Au); break;
+    }
+    if (rd8(c->r[14] + CHECKS_AGAIN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609ADAC, 0x0609AE6Au);
+        wr8(c->r[14] + CHECKS_AGAIN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+// The action setters: the carried speed first for the leaps, the action fields reset and the motion
+// longs cleared, then the action, the motion mode, (for 184 the height on the floor,) the stance flag 0,
+// the speeds given and the carried speed where it is cleared.
+struct setter {
+    uint32_t entry;
+    uint8_t action, motion;
+    bool carry, on_floor, clears_carry;
+    uint32_t vx, vh, ax, ah;  // 0: left as the clear made it
+};
+const setter SET_06099FDE{0x06099FDEu, 23, 19, false, false, true, 0x00040000u, 0, 0, 0};
+const setter SET_0609A010{0x0609A010u, 24, 19, false, false, true, 0xFFFE0000u, 0, 0, 0};
+const setter SET_0609A042{0x0609A042u, 184, 2, false, true, true, 0, 0, 0, 0};
+const setter SET_0609A076{0x0609A076u, 216,         26,          true,        false,
+                          false,       0x00050000u, 0xFFFB0000u, 0xFFFFC000u, 0x00004000u};
+const setter SET_0609A0BC{0x0609A0BCu, 217,         26,          true,        false,
+                          false,       0x00080000u, 0xFFF80000u, 0xFFFFC000u, 0x00003800u};
+const setter SET_0609A140{0x0609A140u, 218, 27, false, false, true, 0x00040000u, 0, 0, 0};
+const setter SET_0609A172{0x0609A172u, 219, 28, false, false, true, 0x00040000u, 0, 0, 0};
+const setter SET_0609A1A4{0x0609A1A4u, 220, 2, false, false, true, 0, 0, 0, 0};
+
+void set_action(sh2_ctx *c, const setter &k) {
+    const sh2_saves &S = st012::SAVES_06099FDE;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (k.carry) {
+        GCALL(c, game::F_0606C62E, k.entry + 0x08u);
+        c->r[4] = c->r[14];
+    }
+    GCALL(c, game::F_0606C5F0, k.entry + 0x10u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, k.entry + 0x18u);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::CROUCH, 0);
+    if (k.vx) wr32(a + act::VX, k.vx);
+    if (k.vh) wr32(a + act::VHEIGHT, k.vh);
+    if (k.ax) wr32(a + act::AX, k.ax);
+    if (k.ah) wr32(a + act::AHEIGHT, k.ah);
+    if (k.clears_carry) wr32(a + act::CARRY, 0);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st012_06099FDE(sh2_ctx *c) {
+    set_action(c, SET_06099FDE);
+}
+SH2_ENTRY void st012_0609A010(sh2_ctx *c) {
+    set_action(c, SET_0609A010);
+}
+SH2_ENTRY void st012_0609A042(sh2_ctx *c) {
+    set_action(c, SET_0609A042);
+}
+SH2_ENTRY void st012_0609A076(sh2_ctx *c) {
+    set_action(c, SET_0609A076);
+}
+SH2_ENTRY void st012_0609A0BC(sh2_ctx *c) {
+    set_action(c, SET_0609A0BC);
+}
+SH2_ENTRY void st012_0609A140(sh2_ctx *c) {
+    set_action(c, SET_0609A140);
+}
+SH2_ENTRY void st012_0609A172(sh2_ctx *c) {
+    set_action(c, SET_0609A172);
+}
+SH2_ENTRY void st012_0609A1A4(sh2_ctx *c) {
+    set_action(c, SET_0609A1A4);
+}
+
+// 0609A1D0: the missile action, when its 64 points can be spent (action 221, mode 29); else nothing.
+SH2_ENTRY void st012_0609A1D0(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_06099FDE;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[5] = 64;
+    GCALL(c, game::F_0606D428, 0x0609A1DCu);
+    if ((c->r[0] & 0xFFu) == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C5F0, 0x0609A1E8u);
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C612, 0x0609A1F0u);
+        wr8(c->r[14] + act::ACTION, 221);
+        wr8(c->r[14] + act::MOTION, 29);
+        wr8(c->r[14] + act::CROUCH, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609A9DE: the dash and ground attack check: the dash of slot 2 (facing 0) or 3 (facing 1), the
+// back-step of slot 4, else a ground attack by the held direction (kept in the local word) and the
+// newly pressed bits. R0 = 1 when an action started.
+SH2_ENTRY void st012_0609A9DE(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609A9DE;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    wr32(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    if (action != 23) {
+        if (rd8(c->r[14] + done_of(2)) == 1) {
+            wr8(c->r[14] + act::FACING, c->r[13]);
+            c->r[4] = c->r[14];
+            GCALL(c, st012::F_06099FDE, 0x0609AA12u);
+            wr8(c->r[14] + done_of(2), c->r[13]);
+            goto started;
+        }
+        if (rd8(c->r[14] + done_of(3)) == 1) {
+            wr8(c->r[14] + act::FACING, c->r[11]);
+            c->r[4] = c->r[14];
+            GCALL(c, st012::F_06099FDE, 0x0609AA2Au);
+            wr8(c->r[14] + done_of(3), c->r[13]);
+            goto started;
+        }
+        if (action == 24) goto attacks;
+    }
+    if (rd8(c->r[14] + done_of(4)) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st012::F_0609A010, 0x0609AA48u);
+        wr8(c->r[14] + done_of(4), c->r[13]);
+        goto started;
+    }
+attacks : {
+    const uint32_t d = rd32(c->r[15]);
+    const uint32_t n = rd16(c->r[14] + act::PRESSED);
+    uint32_t fn = 0;
+    if (d == 0) {
+        fn = (n & 0x01u) ? game::F_0606AF70 : (n & 0x04u) ? game::F_0606AF0C : 0;
+    } else if (d == 0x80 || d == 0x40) {
+        fn = (n & 0x01u) ? game::F_0606AFA2 : (n & 0x04u) ? game::F_0606AF3E : 0;
+    } else if ((rd16(c->r[14] + act::HELD) & 0x20u) != 0) {
+        fn = (n & 0x01u) ? game::F_0606B058 : (n & 0x04u) ? game::F_0606AFD4 : 0;
+    }
+    if (fn == 0) {
+        c->r[0] = 0;
+        goto leave;
+    }
+    c->r[4] = c->r[14];
+    if (fn != game::F_0606AF3E) {
+        GCALL(c, fn, 0x0609AADAu);
+        goto started;
+    }
+    GCALL(c, game::F_0606AF3E, 0x0609AAE6u);
+}
+    {
+        const uint32_t box = BOX;
+        wr8(box + 4, 0xB8);
+        wr8(box + 5, 26);
+        const uint16_t words[] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
+        for (uint32_t i = 0; i < 9; ++i) wr16(box + 6 + 2 * i, words[i]);
+        c->r[4] = c->r[14];
+        c->r[5] = box;
+    }
+    GCALL(c, game::F_0606E0E0, 0x0609AB3Au);
+started:
+    c->r[0] = c->r[11];
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609AB76: the air attack check: action 60 on the held bit 0x0002, else an airborne attack by the held
+// stance bit and the newly pressed bits (the held word kept in the local word). R0 = 1 when one started.
+SH2_ENTRY void st012_0609AB76(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609AB76;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    wr32(c->r[15], rd16(c->r[4] + act::HELD));
+    const uint32_t n = rd16(c->r[4] + act::PRESSED);
+    uint32_t fn;
+    if ((rd32(c->r[15]) & 0x0002u) != 0)
+        fn = game::F_0606AED8;
+    else if ((rd32(c->r[15]) & 0x0020u) != 0)
+        fn = (n & 0x01u) ? game::F_0606B100 : (n & 0x04u) ? game::F_0606B0DE : 0;
+    else
+        fn = (n & 0x01u) ? game::F_0606B100 : (n & 0x04u) ? game::F_0606B0BC : 0;
+    c->r[0] = 0;
+    if (fn != 0) {
+        GCALL(c, fn, 0x0609ABCEu);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+// The special command check from its entries: 0609ABFC pushes R14 (R14 = the actor), 0609AC00 the rest
+// and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
+// slot 8's completed byte, R0 = slot 9's; 0609AD0C and 0609AD60 are the return tails of slots 15 and 12.
+// The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals).
+void specials(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st012::SAVES_0609ABFC;
+    uint32_t slot;  // the slot whose completed byte is cleared, set after the call
+    switch (entry) {
+    case st012::F_0609AC00: goto rest;
+    case st012::F_0609AC66: goto tests;
+    case st012::F_0609AD0C: slot = 15; goto clear;
+    case st012::F_0609AD60: slot = 12; goto clear;
+    default: break;
+    }
+    push(c, c->r[14]);
+    c->r[14] = c->r[4];
+rest:
+    push_saves(c, S, 1);
+    c->r[15] -= 16;
+    c->r[12] = 1;
+    c->r[13] = 0;
+    if (rd8(c->r[14] + done_of(1)) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C55E, 0x0609AC22u);
+        wr8(c->r[14] + done_of(1), c->r[13]);
+        goto started;
+    }
+    c->r[3] = 288;
+    c->r[4] = rd16(c->r[14] + 422);
+    c->r[7] = rd8(c->r[14] + done_of(8));
+    c->r[0] = rd8(c->r[14] + done_of(9));
+tests:
+    wr32(c->r[15], c->r[7]);
+    wr32(c->r[15] + 4, c->r[0]);
+    wr32(c->r[15] + 8, rd8(c->r[14] + done_of(12)));
+    wr32(c->r[15] + 12, rd8(c->r[14] + done_of(13)));
+    {
+        // The moves in the order they are tried: the changed bit, the slot, the setter and the facing (-1:
+        // kept). Slots 8, 9, 12 and 13 are tested on the bytes read before the tests.
+        struct move {
+            uint32_t bit, slot, setter;
+            int facing;
+        };
+        static const move MOVES[] = {
+            {0x0001u, 8, st012::F_0609A076, 0},   {0x0001u, 9, st012::F_0609A076, 1},
+            {0x0001u, 12, st012::F_0609A140, 0},  {0x0001u, 13, st012::F_0609A140, 1},
+            {0x0004u, 14, st012::F_0609A1A4, 0},  {0x0004u, 15, st012::F_0609A1A4, 1},
+            {0x0004u, 8, st012::F_0609A0BC, 0},   {0x0004u, 9, st012::F_0609A0BC, 1},
+            {0x0004u, 12, st012::F_0609A172, 0},  {0x0004u, 13, st012::F_0609A172, 1},
+            {0x1000u, 10, st012::F_0609A1D0, -1},
+        };
+        const uint32_t changed = c->r[4];
+        const move *m = nullptr;
+        for (const move &k : MOVES) {
+            if ((changed & k.bit) == 0) continue;
+            const uint32_t local = k.slot == 8    ? 0
+                                   : k.slot == 9  ? 4
+                                   : k.slot == 12 ? 8
+                                   : k.slot == 13 ? 12
+                                                  : 16;
+            const uint32_t done = local < 16 ? rd32(c->r[15] + local) : rd8(c->r[14] + done_of(k.slot));
+            if (done == 1) {
+                m = &k;
+                break;
+            }
+        }
+        if (m == nullptr) {
+            c->r[0] = 0;
+            goto leave;
+        }
+        if (m->facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)m->facing);
+        c->r[4] = c->r[14];
+        // Each move clears its own slot's byte once its setter is back.
+        switch (m - MOVES) {
+        case 0:
+            GCALL(c, st012::F_0609A076, 0x0609AC7Eu);
+            slot = 8;
+            break;
+        case 1:
+            GCALL(c, st012::F_0609A076, 0x0609AC94u);
+            slot = 9;
+            break;
+        case 2:
+            GCALL(c, st012::F_0609A140, 0x0609ACAAu);
+            slot = 12;
+            break;
+        case 3:
+            GCALL(c, st012::F_0609A140, 0x0609ACC0u);
+            slot = 13;
+            break;
+        case 4:
+            GCALL(c, st012::F_0609A1A4, 0x0609ACDEu);
+            slot = 14;
+            break;
+        case 5:
+            GCALL(c, st012::F_0609A1A4, 0x0609AD02u);
+            slot = 15;
+            break;
+        case 6:
+            GCALL(c, st012::F_0609A0BC, 0x0609AD1Eu);
+            slot = 8;
+            break;
+        case 7:
+            GCALL(c, st012::F_0609A0BC, 0x0609AD32u);
+            slot = 9;
+            break;
+        case 8:
+            GCALL(c, st012::F_0609A172, 0x0609AD46u);
+            slot = 12;
+            break;
+        case 9:
+            GCALL(c, st012::F_0609A172, 0x0609AD56u);
+            slot = 13;
+            break;
+        default:
+            GCALL(c, st012::F_0609A1D0, 0x0609AD7Eu);
+            slot = 10;
+            break;
+        }
+    }
+clear:
+    wr8(c->r[14] + done_of(slot), c->r[13]);
+started:
+    c->r[0] = c->r[12];
+leave:
+    c->r[15] += 16;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st012_0609ABFC(sh2_ctx *c) {
+    specials(c, st012::F_0609ABFC);
+}
+SH2_ENTRY void st012_0609AC00(sh2_ctx *c) {
+    specials(c, st012::F_0609AC00);
+}
+SH2_ENTRY void st012_0609AC66(sh2_ctx *c) {
+    specials(c, st012::F_0609AC66);
+}
+SH2_ENTRY void st012_0609AD0C(sh2_ctx *c) {
+    specials(c, st012::F_0609AD0C);
+}
+SH2_ENTRY void st012_0609AD60(sh2_ctx *c) {
+    specials(c, st012::F_0609AD60);
+}
+
+namespace {
+
+// The rush fields of the description record: the actor's position, no motion, twice its scale, its
+// handed-on word, frame word 128, animation 65 and the opposite facing.
+void rush_fields(sh2_ctx *c) {
+    const uint32_t a = c->r[14], q = SPAWN;
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    for (uint32_t off = 16; off <= 36; off += 4) wr32(q + off, 0);
+    wr16(q + 42, 2u * rd16(a + act::SCALE));
+    wr16(q + 46, rd16(a + HANDED_ON));
+    wr16(q + 50, 128);
+    wr8(q + 52, 65);
+    wr8(q + 54, 0);
+    wr8(q + 55, 1u - rd8(a + act::FACING));
+}
+
+// The rushes, motion modes 27 (frames 1-7, objects on frames 1 and 5) and 28 (frames 1-15, objects on
+// 1, 5, 9 and 13): standing once the animation ends (and the checks run again in the same step), else
+// the slide along the facing and an object left behind on the first tick of a spawn frame. 0609A488 is
+// mode 28's spawn tail (R0 = 124, R4 = the record, R5 = 0).
+void rush(sh2_ctx *c, uint32_t entry, uint32_t last_frame) {
+    const sh2_saves &S = st012::SAVES_0609A314;
+    if (entry == st012::F_0609A488) goto spawn;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        GCALL(c, game::F_0606AA00, entry + 0x10u);
+        wr8(c->r[14] + CHECKS_AGAIN, 1);
+        wr8(c->r[14] + act::CHECKS, 7);
+        goto done;
+    }
+    {
+        const uint32_t frame = rd8(c->r[14] + act::FRAME);
+        if (frame == 0 || frame > last_frame) goto done;
+        const uint32_t v = rd32(c->r[14] + act::VX);
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rd8(c->r[14] + act::FACING) != 0 ? 0u - v : v));
+        if ((frame & 3u) != 1 || rd16(c->r[14] + FRAME_TIMER) != 0) goto done;
+    }
+    c->r[0] = act::X;
+    c->r[4] = SPAWN;
+    c->r[5] = 0;
+spawn:
+    rush_fields(c);
+    c->r[4] = SPAWN;
+    pop_saves(c, S);
+    GJUMP(c, game::F_06077FFC);
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st012_0609A314(sh2_ctx *c) {
+    rush(c, st012::F_0609A314, 7);
+}
+SH2_ENTRY void st012_0609A3F8(sh2_ctx *c) {
+    rush(c, st012::F_0609A3F8, 15);
+}
+SH2_ENTRY void st012_0609A488(sh2_ctx *c) {
+    rush(c, st012::F_0609A488, 15);
+}
+
+namespace {
+
+// One object of the missile action: a 320-byte run of task records in the slots 176 to 527 with routine
+// R7 (R8 = 060094F4, R9 = 176, R10 = 06009478, R11 = 320, R12 = 528), its five blocks reset; R13 = it, or
+// the caller goes on when R13 = 0. The calls stay in the routine: see missile().
+#define MISSILE_OBJECT(c, routine, ret)                                                                      \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[11];                                                                              \
+        GCALL((c), k0::F_060094F4, (ret));                                                                   \
+        (c)->r[6] = (c)->r[0];                                                                               \
+        (c)->r[4] = (c)->r[9];                                                                               \
+        (c)->r[5] = (c)->r[12];                                                                              \
+        (c)->r[7] = (routine);                                                                               \
+        GCALL((c), k0::F_06009478, (ret) + 0x0Au);                                                           \
+        (c)->r[13] = (c)->r[0];                                                                              \
+        if ((c)->r[13] != 0) {                                                                               \
+            (c)->r[4] = (c)->r[13];                                                                          \
+            GCALL((c), game::F_0606CCFC, (ret) + 0x14u);                                                     \
+            (c)->r[4] = (c)->r[13] + 76u;                                                                    \
+            GCALL((c), game::F_0606CD04, (ret) + 0x1Cu);                                                     \
+            (c)->r[4] = (c)->r[13] + 100u;                                                                   \
+            GCALL((c), game::F_0606CD3A, (ret) + 0x24u);                                                     \
+            (c)->r[4] = (c)->r[13] + 120u;                                                                   \
+            GCALL((c), game::F_0606CD5C, (ret) + 0x2Cu);                                                     \
+            (c)->r[4] = (c)->r[13] + 196u;                                                                   \
+            GCALL((c), game::F_0606CDB8, (ret) + 0x34u);                                                     \
+        }                                                                                                    \
+    } while (0)
+
+// The missile fields: frame word 0x1850, the position (the second missile starts in front of the actor
+// and lower), the facing, the handed-on word + 1, the scale plus the bonus (the local word), the timers,
+// the identity bytes and the owner.
+void missile_fields(sh2_ctx *c, bool second) {
+    const uint32_t a = c->r[14], o = c->r[13];
+    const uint32_t width = (uint32_t)(int32_t)rds16(a + act::SCALE_X);
+    const uint32_t height = (uint32_t)(int32_t)rds16(a + 168);
+    const uint32_t s = 2u * rd8(a + act::FACING) - 1u;
+    wr16(o + 160, 0x1850);
+    c->macl = width * 0x2400u;
+    wr32(o + 124, second ? rd32(a + act::X) - s * c->macl : rd32(a + act::X));
+    c->macl = height * (second ? 0x4000u : 0x6A00u);
+    wr32(o + 128, rd32(a + act::HEIGHT) - c->macl);
+    wr32(o + 132, rd32(a + act::DEPTH));
+    wr8(o + 187, rd8(a + act::FACING));
+    wr16(o + 174, rd16(a + HANDED_ON) + 1u);
+    wr16(o + 164, rd16(a + act::SCALE) + rd32(c->r[15]));
+    wr16(o + 180, 16);
+    wr16(o + 176, second ? 256 : 0);
+    wr8(o + ID_A, rd8(a + ID_A));
+    wr8(o + ID_B, rd8(a + ID_B));
+    wr32(o + 8, a);
+}
+
+// 0609A4E0: motion mode 29, the missile action: on the first tick of frame 2 a missile (with sound 32) and
+// a companion object, on the first tick of frame 5 a second missile; when the animation ends the actor
+// stands, or holds in action 9 when the action drove its points below zero.
+void missile(sh2_ctx *c) {
+    const sh2_saves &S = st012::SAVES_0609A4E0;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    wr32(c->r[15], 8u * rd8(c->r[14] + BONUS_STAT));
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        c->r[15] += 4;
+        pop_saves(c, S);
+        GJUMP(c, (int32_t)rds16(c->r[4] + POINTS) < 0 ? game::F_0606C4EC : game::F_0606AA00);
+    }
+    c->r[8] = k0::F_060094F4;
+    c->r[9] = 176;
+    c->r[10] = k0::F_06009478;
+    c->r[11] = 320;
+    c->r[12] = 528;
+    if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 2) {
+        MISSILE_OBJECT(c, game::F_0607D306, 0x0609A52Cu);
+        if (c->r[13] != 0) {
+            missile_fields(c, false);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, game::F_0606F434, 0x0609A5C8u);
+            c->r[4] = 32;
+            GCALL(c, k0::F_060082B4, 0x0609A5D0u);
+        }
+        MISSILE_OBJECT(c, game::F_0607CBDA, 0x0609A5D8u);
+        if (c->r[13] != 0) {
+            const uint32_t a = c->r[14], o = c->r[13];
+            wr32(o + 8, a);
+            wr16(o + FRAME_TIMER, 56);
+            wr8(o + ID_A, rd8(a + ID_A));
+            wr8(o + ID_B, rd8(a + ID_B));
+            wr16(o + 164, rd16(a + act::SCALE));
+            wr8(o + 187, rd8(a + act::FACING));
+            wr16(o + 174, rd16(a + HANDED_ON));
+            wr32(a + COMPANION, o);
+            c->r[4] = a;
+            c->r[5] = o;
+            GCALL(c, game::F_0606F434, 0x0609A650u);
+        }
+    }
+    if (rd16(c->r[14] + FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 5) {
+        MISSILE_OBJECT(c, game::F_0607D306, 0x0609A660u);
+        if (c->r[13] != 0) {
+            missile_fields(c, true);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            c->r[15] += 4;
+            pop_saves(c, S);
+            GJUMP(c, game::F_0606F434);
+        }
+    }
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+#undef MISSILE_OBJECT
+
+}  // namespace
+
+SH2_ENTRY void st012_0609A4E0(sh2_ctx *c) {
+    missile(c);
+}
