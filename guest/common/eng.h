@@ -1148,8 +1148,6 @@ constexpr sh2_saves SAVES_060643EC{SH2_PR};  // and the 16-byte blend block
 constexpr sh2_saves SAVES_06064488{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06064636{14, 13, 12, 11, 10, 9, SH2_PR};
 // The fighter status display, the message window, the camera task and the command recogniser.
-constexpr uint32_t F_06064424 =
-    0x06064424u;  // 16-colour block R4 into base and live entries R5.., R6 + 1 words
 constexpr uint32_t F_06064784 = 0x06064784u;  // handler of a fighter status task
 constexpr uint32_t F_06064B84 = 0x06064B84u;  // its epilogue: the 16 bytes of locals, PR and R8-R14
 constexpr uint32_t F_06064B98 = 0x06064B98u;  // status task R4: the bars, their numbers and the label box
@@ -1188,9 +1186,6 @@ constexpr uint32_t F_060654A8 = 0x060654A8u;         // queue message R4
 constexpr uint32_t F_060654CE = 0x060654CEu;         // the queue = message R4 alone
 constexpr uint32_t F_060654FA = 0x060654FAu;         // request choice set R4, hidden choices R5
 constexpr uint32_t F_06065508 = 0x06065508u;         // request caption R4
-constexpr uint32_t F_06065558 = 0x06065558u;         // R0 = the message at the queue's head
-constexpr uint32_t F_06065562 = 0x06065562u;         // R0 = the choice request
-constexpr uint32_t F_06065568 = 0x06065568u;         // R0 = the caption request
 constexpr uint32_t F_0606557C = 0x0606557Cu;         // handler of the message window task
 constexpr uint32_t F_06065CB0 = 0x06065CB0u;         // upload glyph R5 into cell slot R4 of record R6
 constexpr uint32_t F_06065CD8 = 0x06065CD8u;         // upload the end mark into slots R4, R4 + 1 of record R5

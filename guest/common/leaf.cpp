@@ -175,22 +175,8 @@ void vs_060645B4(sh2_ctx *c) {
     wr32(c->r[4] + 140, rd32(c->r[4] + 140) + rd32(c->r[4] + 144));
     wr16(c->r[4] + 132, rd16(c->r[4] + 132) - 1);
     RTS(c);
-// 0606A50A: the shared epilogue of the frames that push R14 to R8, PR and MACL: pops them and returns.
-void vs_0606A50A(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0606A50A);
-    RTS(c);
 }
 
-// 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
-void vs_0609C27E(sh2_ctx *c) {
-    pop_saves(c, eng::SAVES_0609C27E);
-    GJUMP(c, c->r[2]);
-// 0609A572: pops R14 and continues in the routine at R3 (PR kept): the routine in R3 returns to the
-// caller's caller.
-void vs_0609A572(sh2_ctx *c) {
-    c->r[14] = pop(c);
-    GJUMP(c, c->r[3]);
-}
 namespace {
 
 bool condition_passes(uint32_t a, uint32_t code, uint32_t mask) {
@@ -235,11 +221,24 @@ void vs_06069058(sh2_ctx *c) {
         wr8(c->r[6] + 1, 0);
         wr8(c->r[6] + 2, 0);
     }
-// 0606A50A of VS.BIN: the return tail of the object handler and of the routines that build its frame
-// (R14, R13, R12, R11, R10, R9, R8, PR and MACL pushed in that order): pops the nine words and returns.
-void vs_0606A50A(sh2_ctx *c) {
-    c->macl = pop(c);
-    c->pr = pop(c);
-    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
     RTS(c);
+}
+
+// 0606A50A: the shared epilogue of the frames that push R14 to R8, PR and MACL: pops them and returns.
+void vs_0606A50A(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0606A50A);
+    RTS(c);
+}
+
+// 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
+void vs_0609C27E(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0609C27E);
+    GJUMP(c, c->r[2]);
+}
+
+// 0609A572: pops R14 and continues in the routine at R3 (PR kept): the routine in R3 returns to the
+// caller's caller.
+void vs_0609A572(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
 }

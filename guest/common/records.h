@@ -138,21 +138,6 @@ constexpr uint32_t LATCH_PRESSED = 428;  // s16 newly pressed buttons held back 
 constexpr uint32_t LATCH_CHANGED = 430;  // s16 changed buttons held back by the input delay
 constexpr uint32_t PART2 = 432;          // u32 second part record; 0 = none
 constexpr uint32_t PART3 = 436;          // u32 third part record; 0 = none
-// the sprite record's fields at the actor's offsets, and the frame and step fields of the actor routines
-constexpr uint32_t PATTERN = 24;        // u16 sprite pattern number (draw record +8)
-constexpr uint32_t SCREEN_X = 28;       // s16 screen X of the sprite (draw record +12)
-constexpr uint32_t SCREEN_Y = 30;       // s16 screen Y of the sprite (draw record +14)
-constexpr uint32_t FLIP = 36;           // u16 direction bits of the sprite (draw record +20)
-constexpr uint32_t DRAW_WORD = 50;      // u16 colour word of the sprite (draw record +34)
-constexpr uint32_t PATTERN_TABLE = 56;  // u32 pattern table of the kind (draw record +40)
-constexpr uint32_t CONTACT_RESET = 90;  // s8 the current frame resets the contact word (0 or 0x10)
-constexpr uint32_t FRAME_DX = 96;       // s8 X displacement of a new frame, whole units, along the facing
-constexpr uint32_t FRAME_DY = 97;       // s8 height displacement of a new frame, whole units
-constexpr uint32_t FRAME_CHECKS = 98;   // s8 check bits of the current frame, merged into CHECKS
-constexpr uint32_t BOX_PATTERN = 108;   // u8 sprite pattern of the current frame
-constexpr uint32_t STEPS = 184;         // s16 step accumulator: +32 per step begun, a budget per frame off
-constexpr uint32_t STEP_COUNT = 236;    // s16 step counter, modulo 1024
-constexpr uint32_t SPEED = 270;         // u8 speed stat: a budget of SPEED / 2 + 30 per frame
 static_assert(PART3 + 4 <= SIZE && SIZE <= 4 * tsk::SIZE,
               "the actor's fields lie in its run of four records");
 }  // namespace act

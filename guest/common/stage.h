@@ -5,6 +5,8 @@
 #pragma once
 #include <stdint.h>
 
+#include "runtime/sh2_types.h"
+
 namespace stg {
 constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // action setter: standing (16)
 constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action setter: action 18
@@ -23,4 +25,17 @@ constexpr uint32_t F_0607862C = 0x0607862Cu;  // landing effect objects from spa
 constexpr uint32_t PARAMS_0609358C = 0x0609358Cu;  // GAME.BIN data: a character kind's parameter block
 constexpr uint32_t PARAMS_06093F4C = 0x06093F4Cu;  // GAME.BIN data: another kind's parameter block
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;    // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;       // screen placement of draw record R4
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;       // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;       // stats of actor R4 from its parameter block
+constexpr uint32_t F_0608403C = 0x0608403Cu;
+constexpr uint32_t FREEZE = 0x0601DD6Du;                       // u8 non-zero: actors held still
+constexpr uint32_t F_0609820C = 0x0609820Cu;                   // the actor routine past its first pushes
+constexpr uint32_t F_0609944C = 0x0609944Cu;                   // actor routine: exit through the draw
+constexpr uint32_t F_06099460 = 0x06099460u;                   // actor routine: exit to the next task state
+constexpr uint32_t F_060994C4 = 0x060994C4u;                   // tail: pops R13, R14 and jumps to R2
+constexpr uint32_t F_060994CA = 0x060994CAu;                   // tail: pops MACL, PR, R8-R14 and returns
+constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8};  // 0609820C pushes the rest
+constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8, SH2_PR};    // what is left after MACL
+constexpr sh2_saves SAVES_06099490{12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // popped before 060994C4
 }  // namespace stg

@@ -1,5 +1,7 @@
 // Routines of the second area's overlay that other stage overlays hold with the same code, each under
 // its model's name; every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190: the routine in R3 for the actor R14, returning to 06099194 (the holder's own entry there
@@ -17,13 +19,8 @@ void st012_0609B552(sh2_ctx *c) {
     wr16(c->r[14] + c->r[0], c->r[3]);
     c->r[15] += 8;
     pop_saves(c, FRAME);
-// Routines of ST012.BIN that many stage overlays hold at their own addresses with the same code: the
-// fighter kind's set-up hook, its basic movement check and its leap motion. They reach only GAME.BIN (at
-// its own addresses) and the actor, so every holder lists its copy with an SH2_SAME row to the body
-// named here.
-#include "guest/common/records.h"
-#include "guest/common/stage.h"
-#include "runtime/sh2_unit.h"
+    RTS(c);
+}
 
 namespace {
 

@@ -477,12 +477,8 @@ constexpr uint32_t F_060625CC = 0x060625CCu;  // re-mark the actors listed in re
 constexpr uint32_t F_060626F0 = 0x060626F0u;  // apply the camera window of record R4
 constexpr uint32_t F_060627D0 = 0x060627D0u;  // six stat bytes of block R4 = R5
 constexpr uint32_t F_06062810 = 0x06062810u;  // turn actor R4 to face X R5
-constexpr uint32_t F_0606285C = 0x0606285Cu;  // mark command slot R5 of actor R4 completed
-constexpr uint32_t F_06062970 = 0x06062970u;  // walk actor R4 toward X R5, depth R6; R0 = 0 arrived
 constexpr uint32_t F_06062BC4 = 0x06062BC4u;  // spawn the missing cast at X R4, depth R5
 constexpr uint32_t F_06062D58 = 0x06062D58u;  // load the characters of mask R5 from R4
-constexpr uint32_t F_06064B84 = 0x06064B84u;  // queue message R4
-constexpr uint32_t F_0606943C = 0x0606943Cu;  // generic motion step of actor R4
 constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;  // read the pad of actor R4
 constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // decay the carried speeds of actor R4
 constexpr uint32_t F_0606D044 = 0x0606D044u;  // keep actor R4 inside the horizontal bounds
@@ -525,59 +521,4 @@ constexpr uint32_t F_06090812 = 0x06090812u;
 constexpr uint32_t F_0609095C = 0x0609095Cu;
 
 // Stage overlays (second area): the GAME routines its entry, actor routine and hook call.
-constexpr uint32_t F_060609EE = 0x060609EEu;  // load sprite-character file R4, publish R5, colours R6
-constexpr uint32_t F_06060A58 =
-    0x06060A58u;  // load background container R4 and screen record R5, third part to R6
-constexpr uint32_t F_06060EA2 = 0x06060EA2u;  // screen set-up from record R4 with R5, R6, R7
-constexpr uint32_t F_060624B0 = 0x060624B0u;  // R0 = non-zero while a cast member is still busy
-constexpr uint32_t F_06062568 = 0x06062568u;  // R0 = non-zero while the stage checks are held back
-constexpr uint32_t F_060625CC = 0x060625CCu;  // mark the listed actors of event record R4
-constexpr uint32_t F_0606261A = 0x0606261Au;  // frame the camera for event record R4
-constexpr uint32_t F_060626F0 = 0x060626F0u;  // apply the camera window of event record R4 at once
-constexpr uint32_t F_06062810 = 0x06062810u;  // turn actor R4 toward X R5
-constexpr uint32_t F_0606285C = 0x0606285Cu;  // mark command slot R5 of actor R4 completed
-constexpr uint32_t F_06062BC4 = 0x06062BC4u;  // create the missing fixed-slot actors at height R4, depth R5
-constexpr uint32_t F_06062D58 = 0x06062D58u;  // load the characters of mask R5 from R4; R0 = the end address
-constexpr uint32_t F_06064B84 = 0x06064B84u;  // queue message R4
-constexpr uint32_t F_0606943C = 0x0606943Cu;  // common motion step of actor R4 by motion mode
-constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;  // pad of actor R4 with input buffering
-constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // decay the carried speeds of actor R4
-constexpr uint32_t F_0606D044 = 0x0606D044u;  // keep actor R4 inside the horizontal bounds
-constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;  // status of actor R4 from the character record of its slot
-constexpr uint32_t F_0606F474 = 0x0606F474u;  // attributes of actor R4 from its parameter block
-constexpr uint32_t F_0607EEA4 = 0x0607EEA4u;  // kind set-up: parameter block 0609350C
-constexpr uint32_t F_060801E8 = 0x060801E8u;  // kind command recognisers
-constexpr uint32_t F_06080720 = 0x06080720u;  // kind checks by check flags
-constexpr uint32_t F_0608077A = 0x0608077Au;  // kind motion by motion mode
-constexpr uint32_t F_06080808 = 0x06080808u;  // kind per-frame reaction
-constexpr uint32_t F_06080FA0 = 0x06080FA0u;  // kind set-up: parameter block 060934CC
-constexpr uint32_t F_06082E24 = 0x06082E24u;  // kind command recognisers
-constexpr uint32_t F_06083760 = 0x06083760u;  // kind checks
-constexpr uint32_t F_060837CA = 0x060837CAu;  // kind motion
-constexpr uint32_t F_06083898 = 0x06083898u;  // kind reaction step
-constexpr uint32_t F_0608403C = 0x0608403Cu;  // kind set-up: parameter block 06093FCC
-constexpr uint32_t F_06084D88 = 0x06084D88u;  // kind command recognisers
-constexpr uint32_t F_0608552C = 0x0608552Cu;  // kind checks
-constexpr uint32_t F_06085592 = 0x06085592u;  // kind motion
-constexpr uint32_t F_0608562A = 0x0608562Au;  // kind reaction step
-constexpr uint32_t F_06085E10 = 0x06085E10u;  // kind set-up: parameter block 0609380C
-constexpr uint32_t F_0608883C = 0x0608883Cu;  // kind command recognisers
-constexpr uint32_t F_0608911C = 0x0608911Cu;  // kind checks
-constexpr uint32_t F_06089186 = 0x06089186u;  // kind motion
-constexpr uint32_t F_060892C0 = 0x060892C0u;  // kind reaction step
-constexpr uint32_t F_060898B8 = 0x060898B8u;  // kind set-up: parameter block 0609384C
-constexpr uint32_t F_06089D50 = 0x06089D50u;  // kind command recognisers
-constexpr uint32_t F_0608A0FE = 0x0608A0FEu;  // kind checks
-constexpr uint32_t F_0608A170 = 0x0608A170u;  // kind motion
-constexpr uint32_t F_0608A1B6 = 0x0608A1B6u;  // kind per-frame reaction
-constexpr uint32_t F_0608A8E4 = 0x0608A8E4u;  // kind set-up: parameter block 06093C8C
-constexpr uint32_t F_0608C618 = 0x0608C618u;  // kind command recognisers
-constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // kind checks
-constexpr uint32_t F_0608CF8C = 0x0608CF8Cu;  // kind motion
-constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // kind reaction step
-constexpr uint32_t F_0608D824 = 0x0608D824u;  // kind set-up: parameter block 06093F8C
-constexpr uint32_t F_0608FF78 = 0x0608FF78u;  // kind command recognisers
-constexpr uint32_t F_0609075A = 0x0609075Au;  // kind checks
-constexpr uint32_t F_06090812 = 0x06090812u;  // kind motion
-constexpr uint32_t F_0609095C = 0x0609095Cu;  // kind reaction step
 }  // namespace game

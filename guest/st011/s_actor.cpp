@@ -221,8 +221,8 @@ void step_loop(sh2_ctx *c, loop_at at) {
     }
     for (;;) {
         budget = rd8(c->r[8]) != 0 ? c->r[9] : (rd8(c->r[14] + act::SPEED) >> 1) + 30;
-        if ((int32_t)rds16(c->r[14] + act::STEPS) >= (int32_t)budget) {
-            wr16(c->r[14] + act::STEPS, rds16(c->r[14] + act::STEPS) - budget);
+        if ((int32_t)rds16(c->r[14] + act::SUBSTEP) >= (int32_t)budget) {
+            wr16(c->r[14] + act::SUBSTEP, rds16(c->r[14] + act::SUBSTEP) - budget);
             c->r[3] = game::F_0606D782;
             c->r[5] = c->r[14] + act::POS;
             c->r[6] = c->r[14] + act::ANIM;
@@ -230,7 +230,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
             st011_060993F0(c);
             return;
         }
-        wr16(c->r[14] + act::STEPS, rd16(c->r[14] + act::STEPS) + 32);
+        wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) + 32);
         c->r[10] += 1;
         if (rds16(c->r[14] + act::PAUSE) != 0) goto frame_load;
         c->r[4] = c->r[14] + act::ANIM;
@@ -238,7 +238,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606CF74, 0x06098E06u);
         if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
-            wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECKS));
+            wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
         k = rd8(c->r[14] + act::KIND);
         c->r[4] = c->r[14];
         if (k >= 84) {
@@ -258,7 +258,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
     frame_load:
         c->r[4] = c->r[14] + act::ANIM;
         GCALL(c, game::F_0606D6DE, 0x06099372u);
-        if (rds8(c->r[14] + act::CONTACT_RESET) != 0 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
+        if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
         contact_pause:
             if (rds16(c->r[14] + act::PAUSE) == 0) wr32(c->r[14] + act::CONTACT, c->r[12]);
         }
@@ -273,7 +273,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
         }
     step_end:
         wr8(c->r[14] + act::REACTION, c->r[13]);
-        wr16(c->r[14] + act::STEP_COUNT, (rd16(c->r[14] + act::STEP_COUNT) + 1) & 1023);
+        wr16(c->r[14] + act::TICKS, (rd16(c->r[14] + act::TICKS) + 1) & 1023);
     }
 }
 
@@ -312,7 +312,7 @@ void per_frame(sh2_ctx *c) {
     }
     // The third point pair: recovery while it is not negative, the exhaustion effect while it is.
     if ((int16_t)rd16(c->r[14] + act::STUN) >= 0) {
-        c->r[1] = rds16(c->r[14] + act::STEP_COUNT);
+        c->r[1] = rds16(c->r[14] + act::TICKS);
         c->r[0] = 16;
         GCALL(c, k0::F_0601B7A4, 0x06098712u);
         if (c->r[0] == 0) {
@@ -322,7 +322,7 @@ void per_frame(sh2_ctx *c) {
                 wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
         }
     } else {
-        c->r[1] = rds16(c->r[14] + act::STEP_COUNT);
+        c->r[1] = rds16(c->r[14] + act::TICKS);
         c->r[0] = 24;
         GCALL(c, k0::F_0601B7A4, 0x06098742u);
         if (c->r[0] == 0) {
@@ -401,7 +401,7 @@ SH2_ENTRY void st011_06098276(sh2_ctx *c) {
     wr8(c->r[14] + act::BIT, c->r[3]);
     wr16(c->r[14] + act::STRETCH_X, c->r[11]);
     wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
-    wr16(c->r[14] + act::STEPS, c->r[13]);
+    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
     wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
     wr8(c->r[14] + act::FRAME_LEN, 8);
     wr8(c->r[14] + act::FRAME, c->r[13]);

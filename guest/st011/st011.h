@@ -102,12 +102,10 @@ constexpr uint32_t F_0609B04C = 0x0609B04Cu;     // motion mode 29
 constexpr uint32_t F_0609B238 = 0x0609B238u;     // the command-move and attack step; R0 low byte = started
 constexpr uint32_t F_0609B3C4 = 0x0609B3C4u;     // the velocity-keeping attack step
 constexpr uint32_t F_0609B436 = 0x0609B436u;     // the slot-8/slot-9 command step; R0 low byte = started
-constexpr uint32_t F_0609B49C = 0x0609B49Cu;     // the input checks
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;     //   the idle draw of actions 22 and 23 (R2 = the scene byte)
 constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;     //   idle case 1 (R13 = the case)
 constexpr uint32_t F_0609B526 = 0x0609B526u;     //   the flag bits 1 and 3 (R0 = 273)
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the shared tail: pops PR and R14
-constexpr uint32_t F_0609B5C6 = 0x0609B5C6u;     // the reaction step
 constexpr uint32_t F_0609B604 = 0x0609B604u;     //   its second half (R0 = 86)
 constexpr sh2_saves SAVES_0609AD72{14, SH2_PR};  // the idle actions and reaction 184
 constexpr sh2_saves SAVES_0609B49C{14, 13, SH2_PR};

@@ -108,7 +108,6 @@ constexpr uint32_t F_0609B94C = 0x0609B94Cu;  //   the step toward facing 0 (R5 
 constexpr uint32_t F_0609B96C = 0x0609B96Cu;  // stage character: motion mode 29
 constexpr uint32_t F_0609B998 = 0x0609B998u;  //   its end test
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // a lone return
-constexpr uint32_t F_0609B9AA = 0x0609B9AAu;  // stage character: command recognisers
 constexpr uint32_t F_0609B9CC = 0x0609B9CCu;  // stage character: pad input to action
 constexpr uint32_t F_0609BA12 =
     0x0609BA12u;  //   (R5 = held, R7 = its bit 0x10, R14 = 0x20, T = bit 0x02 clear)
@@ -129,10 +128,7 @@ constexpr uint32_t F_0609BD24 = 0x0609BD24u;     // R0 = 1, return
 constexpr uint32_t F_0609BD56 = 0x0609BD56u;     // stage character: slot-8/slot-9 command
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;     //   the slot-9 test (R0 = its flag)
 constexpr uint32_t F_0609BD9C = 0x0609BD9Cu;     // R0 = 0, return
-constexpr uint32_t F_0609BDBC = 0x0609BDBCu;     // stage character: input checks
 constexpr uint32_t F_0609BDEA = 0x0609BDEAu;     //   after the first draw (R0 = the value)
-constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // stage character: motion step
-constexpr uint32_t F_0609BEE6 = 0x0609BEE6u;     // stage character: reaction step
 constexpr sh2_saves SAVES_0609B622{14, SH2_PR};  // every starter of the kind's own actions
 constexpr sh2_saves SAVES_0609B692{14, SH2_PR};  // the idle actions and reaction 184
 constexpr sh2_saves SAVES_0609B9CC{14};          // the pad step: R14 alone
@@ -154,7 +150,6 @@ constexpr sh2_saves SAVES_0609BF86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609C4A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack words
 
 // The fighter kind.
-constexpr uint32_t F_06099FD0 = 0x06099FD0u;  // fighter: set-up hook
 constexpr uint32_t F_06099FDE = 0x06099FDEu;  // fighter: action 23, the dash
 constexpr uint32_t F_0609A010 = 0x0609A010u;  // fighter: action 24, the back-step
 constexpr uint32_t F_0609A042 = 0x0609A042u;  // fighter: action 184
@@ -169,7 +164,6 @@ constexpr uint32_t F_0609A314 = 0x0609A314u;  // fighter: motion mode 27, the ru
 constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;  // fighter: motion mode 28, the long rush
 constexpr uint32_t F_0609A488 = 0x0609A488u;  //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
 constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;  // fighter: motion mode 29, the missile action
-constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;  // fighter: recogniser update
 constexpr uint32_t F_0609A81E = 0x0609A81Eu;  // fighter: basic movement check
 constexpr uint32_t F_0609A9DE = 0x0609A9DEu;  // fighter: dash and ground attack check
 constexpr uint32_t F_0609AB76 = 0x0609AB76u;  // fighter: air attack check
@@ -180,9 +174,6 @@ constexpr uint32_t F_0609AC66 =
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
 constexpr uint32_t F_0609AD60 = 0x0609AD60u;     //   the return tail of slot 12
 constexpr uint32_t F_0609ADA8 = 0x0609ADA8u;     // R0 = 0
-constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // fighter: check dispatcher
-constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // fighter: motion dispatcher
-constexpr uint32_t F_0609AE78 = 0x0609AE78u;     // fighter: reaction step
 constexpr sh2_saves SAVES_06099FDE{14, SH2_PR};  // every action setter of the kind
 constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
 constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word

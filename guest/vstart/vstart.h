@@ -459,9 +459,7 @@ constexpr sh2_saves SAVES_06066DD0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 
 constexpr sh2_saves SAVES_0606714E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 4 bytes: the record
 constexpr sh2_saves SAVES_06067748{14, 12, 11};
 // ---- Profile screen: the drawing tasks ----
-constexpr uint32_t PROFILE_CONTROL = 0x060738D0u;  // u32: the control task's block
-constexpr uint32_t PROFILE_PLAYER = 0x060738F8u;   // s16: the player the profile screen works for
-constexpr uint32_t PROFILE_TITLE = 0x06069C50u;    // 16-bit codes
+constexpr uint32_t PROFILE_TITLE = 0x06069C50u;  // 16-bit codes
 constexpr uint32_t PROFILE_MENU_ITEMS[4] = {0x06069C78u, 0x06069C80u, 0x06069C8Au, 0x06069C98u};
 constexpr uint32_t PROFILE_ERASE_PROMPT = 0x06069CA6u;
 constexpr uint32_t PROFILE_ERASE_YES = 0x06069CB6u;
@@ -469,13 +467,6 @@ constexpr uint32_t PROFILE_ERASE_NO = 0x06069CBEu;
 constexpr uint32_t PROFILE_MATCHES_LABEL = 0x06069CCCu;
 constexpr uint32_t PROFILE_WINS_LABEL = 0x06069CC4u;
 // Control task block fields the drawers read.
-constexpr uint32_t PC_MODE = 8, PC_ITEM = 10, PC_POSITION = 12, PC_ERASE = 14, PC_COLUMN = 16, PC_ROW = 18;
-constexpr uint32_t F_06067798 = 0x06067798u;  // profile screen: frame drawer
-constexpr uint32_t F_0606789C = 0x0606789Cu;  // profile screen: player-row drawer
-constexpr uint32_t F_060679AC = 0x060679ACu;  // profile screen: profile-cell drawer
-constexpr uint32_t F_06067CB2 = 0x06067CB2u;  // profile screen: menu drawer
-constexpr uint32_t F_06067E70 = 0x06067E70u;  // profile screen: erase-confirmation drawer
-constexpr uint32_t F_06067FBE = 0x06067FBEu;  // profile screen: statistics drawer
 constexpr sh2_saves SAVES_06067798{14, 13, 12, 11, 10, 9, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_0606789C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060679AC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes: the rectangle

@@ -38,7 +38,7 @@ struct actor_rig {
             f.put16(A + act::FRAME_TIMER, timer_after);
             f.put8(A + act::FRAME_DX, dx);
             f.put8(A + act::FRAME_DY, dy);
-            f.put8(A + act::CONTACT_RESET, reset);
+            f.put8(A + act::FRAME_HIT, reset);
         });
         f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             f.put16(A + act::SCREEN_X, (uint16_t)sx);
@@ -55,7 +55,7 @@ struct actor_rig {
         f.put16(A + act::STRETCH_Y, 0x100);
         f.put16(A + act::STUN_MAX, 100);
         f.put16(A + act::STUN, 100);
-        f.put16(A + act::STEP_COUNT, 1);
+        f.put16(A + act::TICKS, 1);
         f.put8(A + act::SPEED, 4);  // one step a frame
     }
     void frame() {
@@ -202,14 +202,14 @@ TEST(St011Actor, StepsPerFrame) {
         actor_rig r;
         r.f.put8(A + act::SPEED, w.speed);
         r.f.put8(st011::SCENE, w.scene);
-        r.f.put16(A + act::STEPS, (uint16_t)w.start);
+        r.f.put16(A + act::SUBSTEP, (uint16_t)w.start);
         for (size_t i = 0; i < w.steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "frame " << i + 1);
             r.frame_loads = 0;
             r.frame();
             EXPECT_EQ(r.frame_loads, w.steps[i]);
             EXPECT_EQ(r.count(game::F_0606943C), w.steps[i]) << "kinds past the table: the generic motion";
-            EXPECT_EQ((int16_t)r.f.get16(A + act::STEPS), w.after[i]);
+            EXPECT_EQ((int16_t)r.f.get16(A + act::SUBSTEP), w.after[i]);
             EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(k0::F_0600F0A8)) << "drawn at the end";
         }
     }
@@ -246,9 +246,9 @@ TEST(St011Actor, StepExitsToTheDisplacement) {
         r.f.put32(A + act::HEIGHT, 0x00200000);
         r.f.put32(A + act::CONTACT, 0x12345678);
         r.f.put8(A + act::CHECKS, 0x40);
-        r.f.put8(A + act::FRAME_CHECKS, 0x01);
+        r.f.put8(A + act::FRAME_CHECK, 0x01);
         r.f.put8(A + act::REACTION, 9);
-        r.f.put16(A + act::STEP_COUNT, 1023);
+        r.f.put16(A + act::TICKS, 1023);
         r.frame();
         EXPECT_EQ(r.frame_loads, 1);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00400000u + ((uint32_t)w.moved_x << 16)));
@@ -271,7 +271,7 @@ TEST(St011Actor, StepExitsToTheDisplacement) {
         EXPECT_EQ(r.count(game::F_0606943C), w.frozen ? 0 : 1);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), w.frozen ? 0x40u : 0u) << "kept while frozen, else cleared";
         EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
-        EXPECT_EQ(r.f.get16(A + act::STEP_COUNT), 0u) << "counts modulo 1024";
+        EXPECT_EQ(r.f.get16(A + act::TICKS), 0u) << "counts modulo 1024";
     }
 }
 
@@ -288,7 +288,7 @@ TEST(St011Actor, CheckBitsMergedUnlessTheInputIsDelayed) {
         r.f.put8(A + act::PAD, 2);
         r.f.stub(game::F_0606CEA6, [&](sh2_ctx &) { r.f.put16(A + act::INPUT_DELAY, delay); });
         r.f.put8(A + act::CHECKS, 0x40);
-        r.f.put8(A + act::FRAME_CHECKS, 0x05);
+        r.f.put8(A + act::FRAME_CHECK, 0x05);
         r.frame();
         EXPECT_EQ(seen, delay ? 0x40u : 0x45u);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), 0u);
@@ -379,13 +379,13 @@ TEST(St011Actor, ThirdPointPair) {
         actor_rig r;
         r.f.put16(A + act::STUN, (uint16_t)w.value);
         r.f.put16(A + act::STUN_MAX, (uint16_t)w.max);
-        r.f.put16(A + act::STEP_COUNT, (uint16_t)w.step_count);
+        r.f.put16(A + act::TICKS, (uint16_t)w.step_count);
         r.f.put8(A + act::FACING, 1);
         r.f.put16(A + act::DEPTH_BIAS, 0x77);
         r.f.put16(A + act::SCALE, 0x0120);
         r.f.put16(st011::EFFECT_REQUEST + 48, 0xAAAA);
         r.f.put8(A + act::SPEED, 0);
-        r.f.put16(A + act::STEPS, 30);  // no step: the frame's first part only
+        r.f.put16(A + act::SUBSTEP, 30);  // no step: the frame's first part only
         r.frame();
         EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.after);
         EXPECT_EQ(r.count(game::F_06077FFC), w.action ? 1 : 0);
@@ -436,7 +436,7 @@ TEST(St011Actor, StopCounterShakeAndPad) {
         r.f.put8(A + act::PAD, w.pad);
         r.f.put8(st011::SCENE, w.scene);
         r.f.put16(A + act::INPUT_DELAY, 7);
-        r.f.put16(A + act::STEPS, 0x7FFF);
+        r.f.put16(A + act::SUBSTEP, 0x7FFF);
         r.frame();
         EXPECT_EQ((int16_t)r.f.get16(A + act::PAUSE), w.pause_after);
         EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), w.amp_after);
@@ -473,9 +473,9 @@ TEST(St011Actor, ScreenTestOfTheDraw) {
             r.f.put16(A + act::SCALE, 0x200);
             r.f.put8(A + act::FACING, 1);
             r.f.put8(A + act::FRAME_FLIP, 1);
-            r.f.put8(A + act::BOX_PATTERN, 0x9A);
+            r.f.put8(A + act::BOX_PAT, 0x9A);
             r.f.put16(A + act::COLOUR, 0x1234);
-            r.f.put16(A + act::STEPS, 0x7FFF);
+            r.f.put16(A + act::SUBSTEP, 0x7FFF);
             r.frame();
             EXPECT_EQ(r.count(k0::F_0600F0A8), w.drawn ? 1 : 0);
             if (w.drawn) {
@@ -522,7 +522,7 @@ TEST(St011Actor, EntriesInsideTheStepBlocks) {
         r.f.stub(R3);
         r.f.stub(game::F_06090812);
         r.f.put8(A + act::CHECKS, 0x33);
-        r.f.put16(A + act::STEPS, 0x7FFF);
+        r.f.put16(A + act::SUBSTEP, 0x7FFF);
         // The routine's frame: R14 to R8, PR, MACL as the routine pushed them.
         const uint32_t top = r.f.c.r[15];
         for (int k = 14; k >= 8; --k) r.f.push_arg(r.f.c.r[k]);

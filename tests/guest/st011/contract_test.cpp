@@ -13,20 +13,18 @@
 
 namespace {
 
-#include "contract_setup_start.inc"
-
-const std::vector<sh2_contract> st011_rows = {
-#include "contract_rows_start.inc"
-#include "contract_setup_scripts.inc"
-#include "contract_setup_kind.inc"
-#include "contract_setup_watch.inc"
 #include "contract_setup_close.inc"
+#include "contract_setup_kind.inc"
+#include "contract_setup_scripts.inc"
+#include "contract_setup_start.inc"
+#include "contract_setup_watch.inc"
 
 const std::vector<sh2_contract> st011_rows = {
-#include "contract_rows_scripts.inc"
-#include "contract_rows_kind.inc"
-#include "contract_rows_watch.inc"
 #include "contract_rows_close.inc"
+#include "contract_rows_kind.inc"
+#include "contract_rows_scripts.inc"
+#include "contract_rows_start.inc"
+#include "contract_rows_watch.inc"
 };
 
 TEST(St011Contract, EveryTableEntry) {

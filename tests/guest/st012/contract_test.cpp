@@ -14,21 +14,16 @@
 
 namespace {
 
-#include "contract_setup_main.inc"
-
-// clang-format off
-const std::vector<sh2_contract> st012_rows = {
-#include "contract_rows_main.inc"
-};
-// clang-format on
 #include "contract_setup_char.inc"
-#include "contract_setup_watch.inc"
 #include "contract_setup_fighter.inc"
+#include "contract_setup_main.inc"
+#include "contract_setup_watch.inc"
 
 const std::vector<sh2_contract> st012_rows = {
 #include "contract_rows_char.inc"
-#include "contract_rows_watch.inc"
 #include "contract_rows_fighter.inc"
+#include "contract_rows_main.inc"
+#include "contract_rows_watch.inc"
 };
 
 TEST(St012Contract, EveryTableEntry) {

@@ -11,14 +11,11 @@ namespace {
 
 #include "contract_setup.inc"
 #include "contract_setup_records.inc"
-
-const sh2_contract vstart_rows[] = {
-#include "contract_rows.inc"
-#include "contract_rows_records.inc"
 #include "contract_setup_screens2.inc"
 
 const sh2_contract vstart_rows[] = {
 #include "contract_rows.inc"
+#include "contract_rows_records.inc"
 #include "contract_rows_screens2.inc"
 };
 
