@@ -242,7 +242,6 @@ draw:
     GCALL_ARGS(c, k0::F_06005D4C, d.ret[2] + 0x30u, c->r[15], 0, 2);
     rect(c, 16, 48, 209, 193);
     GCALL_ARGS(c, k0::F_06005DC6, d.ret[2] + 0x4Eu, c->r[15], 256, 2);
-    rect(c, 16, 48, 209, 193);
     GCALL_ARGS(c, k0::F_06005E26, d.ret[2] + 0x60u, c->r[15], 64, 19);
     for (c->r[13] = 0; c->r[13] < 4; ++c->r[13]) {
         rect(c, 16 + 48 * c->r[13], 48, 41 + 48 * c->r[13], 193);

@@ -235,18 +235,20 @@ TEST(VstartEntryGrid, CursorTask) {
 
 TEST(VstartEntryGrid, FrameTask) {
     draw_rig k;
+    k.f.fill(TASK, TASK + 44, 0xEE);
+    k.f.put16(TASK + 2, 0);
     k.codes(vst::GRID_TITLE, 6);
     for (uint32_t i = 0; i < 20; ++i) k.f.put8(vst::GRID_FOOT + i, 'x');
     k.run(vst::F_06068B4E, TASK);
     const std::vector<std::string> want = {
-        "fill 64,12,256,36 p0 c20",    "line 64,12,256,36 p256 c2",
-        "boxed 12,44,308,196 p0 c2",   "line 16,48,209,193 p256 c2",
-        "fill 16,48,209,193 p64 c19",  "line 16,48,41,193 p256 c2",
-        "line 64,48,89,193 p256 c2",   "line 112,48,137,193 p256 c2",
-        "line 160,48,185,193 p256 c2", "line 16,48,209,73 p256 c2",
-        "line 16,96,209,121 p256 c2",  "line 16,144,209,169 p256 c2",
-        "strip 80,206,240,218 p0",     "text 136,16 p256 h0 00010000 06069D82 r1",
-        "ascii 80,208 p256 06069DA8",
+        "fill 64,12,256,36 p0 c20",      "line 64,12,256,36 p256 c2",
+        "boxed 12,44,308,196 p0 c2",     "line 16,48,209,193 p256 c2",
+        "fill 16,48,209,193 p64 c19",    "line 16,48,41,193 p256 c2",
+        "line 64,48,89,193 p256 c2",     "line 112,48,137,193 p256 c2",
+        "line 160,48,185,193 p256 c2",   "line 16,48,209,73 p256 c2",
+        "line 16,96,209,121 p256 c2",    "line 16,144,209,169 p256 c2",
+        "strip 80,206,240,218 p0",       "text 136,16 p256 h0 00010000 06069D82 r1",
+        "ascii 80,208 p256 h0 06069DA8",
     };
     EXPECT_EQ(k.log, want);
     k.f.put16(TASK + 2, 5);

@@ -320,6 +320,8 @@ constexpr uint32_t TASK = 0x06034000u;
 
 TEST(VstartReference, TitleTask) {
     draw_rig k;
+    k.f.fill(TASK, TASK + 44, 0xEE);
+    k.f.put16(TASK + 2, 0);
     k.codes(vst::REF_MENU_TITLE, 10);
     for (uint32_t i = 0; i < 12; ++i) k.f.put8(vst::REF_MENU_FOOT + i, 'x');
     k.run(vst::F_060685E0, TASK);
@@ -328,7 +330,7 @@ TEST(VstartReference, TitleTask) {
                                             "boxed 16,60,304,132 p0 c2",
                                             "strip 80,206,240,218 p0",
                                             "text 120,16 p256 h0 00010000 06069CD8 r1",
-                                            "ascii 112,208 p256 06069D00"};
+                                            "ascii 112,208 p256 h0 06069D00"};
     EXPECT_EQ(k.log, frame);
     EXPECT_EQ(k.f.get16(TASK + 2), 1u);
     k.f.put16(TASK + 24, 0);  // the kernel has loaded the glyphs; the reload flag stays clear
@@ -369,6 +371,12 @@ TEST(VstartReference, ItemTask) {
         k.f.put16(vst::REF_MENU_CURSOR, ic.cursor);
         k.run(vst::F_060686E6, TASK);
         EXPECT_EQ(k.log, ic.log);
+        // later frames draw the records as filled: the reload flag stays as the kernel left it
+        k.f.put16(TASK + 20 + 16, 0);
+        k.f.put16(TASK + 10, 0);
+        k.run(vst::F_060686E6, TASK);
+        ASSERT_FALSE(k.log.empty());
+        EXPECT_EQ(k.log.back(), ic.log.back().substr(0, ic.log.back().size() - 1) + "0");
     }
 }
 

@@ -104,7 +104,7 @@ struct draw_rig {
         f.stub(k0::F_0600A422, [this](sh2_ctx &c) {
             log.push_back("ascii " + std::to_string(f.get16(c.r[4])) + "," +
                           std::to_string(f.get16(c.r[4] + 2)) + " p" + std::to_string(f.get16(c.r[4] + 4)) +
-                          " " + gt_hex(f.get32(c.r[4] + 8)));
+                          " h" + std::to_string(f.get16(c.r[4] + 6)) + " " + gt_hex(f.get32(c.r[4] + 8)));
         });
     }
     void codes(uint32_t a, uint32_t n) {

@@ -22,14 +22,20 @@ struct page_run {
     std::vector<int32_t> offsets;  // the colour offsets set, in order
     std::vector<uint32_t> sounds;
     int frames = 0, displays_off = 0, pad_reads = 0;
+    std::vector<std::pair<uint32_t, int>> task_phases;  // the phase each task run sees, run-length
     uint32_t r0 = 0;
 };
 page_run run_page(int combo_at, std::vector<int> press_at) {
     guest_fixture f(&vstart_module);
     page_run out;
     for (uint32_t a : {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_0600626A,
-                       k0::F_060071D4, k0::F_0600413A, k0::F_0600D730})
+                       k0::F_060071D4, k0::F_0600413A})
         f.stub(a);
+    f.stub(k0::F_0600D730, [&](sh2_ctx &) {
+        const uint32_t p = f.get16(vst::PAGE_PHASE);
+        if (out.task_phases.empty() || out.task_phases.back().first != p) out.task_phases.push_back({p, 0});
+        ++out.task_phases.back().second;
+    });
     f.stub(k0::F_060043DC, [&](sh2_ctx &) { ++out.frames; });
     f.stub(k0::F_06006276, [&](sh2_ctx &) { ++out.displays_off; });
     f.stub(k0::F_06007FF4, [&](sh2_ctx &c) { c.r[0] = out.frames == combo_at ? 1 : 0; });
@@ -85,6 +91,9 @@ TEST(VstartTextPage, Phases) {
     for (int32_t v : ramp(0, -240, -16)) want.push_back(v);
     want.push_back(-256);
     EXPECT_EQ(r.offsets, want);
+    // the task sees phase 4, in which the text scrolls, only while the page waits for the press
+    EXPECT_EQ(r.task_phases, (std::vector<std::pair<uint32_t, int>>{
+                                 {1, 1}, {2, 17}, {3, 1}, {4, 4}, {5, 1}, {6, 16}, {7, 1}}));
     EXPECT_EQ(r.sounds, (std::vector<uint32_t>{1}));
     EXPECT_EQ(r.pad_reads, 5);
     EXPECT_EQ(r.displays_off, 1);
