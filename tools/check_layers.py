@@ -22,7 +22,8 @@ ROOMS = {
     "disc": ["runtime", "platform/fs", "platform/sha"],
     "guest/m_0krnl": ["runtime"],
     "guest/common": ["runtime", "guest/m_0krnl"],
-    "guest/*": ["runtime", "guest/m_0krnl", "guest/common"],
+    # A stage overlay runs under GAME.BIN and calls it by the addresses of GAME.BIN's header.
+    "guest/*": ["runtime", "guest/m_0krnl", "guest/common", "guest/game"],
     "guest": ["runtime", "guest/m_0krnl", "guest/common", "guest/*"],
     # The machine model reads the addresses of the modules it stands beside from their headers only.
     "machine": ["runtime", "platform/fs", "disc", "guest/m_0krnl", "guest/demo"],
