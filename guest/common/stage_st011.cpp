@@ -10,11 +10,11 @@
 // 060981F8: the actor routine's start: R4 = the actor. Pushes R14 to R8, R14 = the actor, R12 = -1 and
 // R4 = the freeze byte for the task-state dispatch that follows.
 void st011_060981F8(sh2_ctx *c) {
-    push_saves(c, stg::SAVES_060981F8);
+    push_saves(c, stage::SAVES_060981F8);
     c->r[14] = c->r[4];
     c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = stg::FREEZE;
-    GJUMP(c, stg::F_0609820C);
+    c->r[4] = stage::FREEZE;
+    GJUMP(c, stage::F_0609820C);
 }
 
 // 06098524: the end of the set-up, after the kind's routine: the damage responses from the parameter
@@ -24,17 +24,17 @@ void st011_06098524(sh2_ctx *c) {
     wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
     c->r[4] = c->r[14];
     if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) >= 0) {
-        GCALL(c, stg::F_0606F0E8, 0x06098672u);
+        GCALL(c, stage::F_0606F0E8, 0x06098672u);
     } else {
-        GCALL(c, stg::F_0606F474, 0x0609867Cu);
+        GCALL(c, stage::F_0606F474, 0x0609867Cu);
     }
-    GJUMP(c, stg::F_06099460);
+    GJUMP(c, stage::F_06099460);
 }
 
 // 06098582: the set-up block of the kind whose routine is 0608403C, then the end of the set-up.
 void st011_06098582(sh2_ctx *c) {
     c->r[4] = c->r[14];
-    GCALL(c, stg::F_0608403C, 0x0609858Au);
+    GCALL(c, stage::F_0608403C, 0x0609858Au);
     st011_06098524(c);
 }
 
@@ -52,7 +52,7 @@ void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
          ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) << 4) & 0x0FF0u);
     wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
     wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    GCALL_ARGS(c, stg::F_0606D2BC, ret, c->r[14] + act::DRAW, c->r[14] + act::POS, c->r[14] + act::ANIM);
+    GCALL_ARGS(c, stage::F_0606D2BC, ret, c->r[14] + act::DRAW, c->r[14] + act::POS, c->r[14] + act::ANIM);
     const int32_t x = (int16_t)rd16(c->r[14] + act::SCREEN_X);
     const int32_t y = (int16_t)rd16(c->r[14] + act::SCREEN_Y);
     const int32_t low = -64 - sh2_wide_x;
@@ -60,9 +60,9 @@ void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
         c->macl = rd32(c->r[15]);
         c->r[15] += 4;
         c->r[4] = c->r[14] + act::DRAW;
-        GJUMP(c, stg::F_0609944C);
+        GJUMP(c, stage::F_0609944C);
     }
-    GJUMP(c, stg::F_060994CA);
+    GJUMP(c, stage::F_060994CA);
 }
 
 // 060993F0: the end of the actor's frame. R3 = the box routine, R5 = the position block, R6 = the
@@ -76,14 +76,14 @@ void st011_060993F0(sh2_ctx *c) {
 // 0609944C: the exit that draws: MACL already popped, R4 = the sprite record. Pops PR, R8 to R14 and
 // continues in the drawer, which returns to the routine's caller.
 void st011_0609944C(sh2_ctx *c) {
-    pop_saves(c, stg::SAVES_0609944C);
+    pop_saves(c, stage::SAVES_0609944C);
     GJUMP(c, k0::F_0600F0A8);
 }
 
 // 06099460: the exit to the next task state.
 void st011_06099460(sh2_ctx *c) {
     wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
-    GJUMP(c, stg::F_060994CA);
+    GJUMP(c, stage::F_060994CA);
 }
 
 // 06099490: the exit that removes the actor: its slot's entries cleared, the sprite drawn once more with
@@ -97,9 +97,9 @@ void st011_06099490(sh2_ctx *c) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_0600F0A8, 0x060994B2u);
     c->r[4] = c->r[14];
-    pop_saves(c, stg::SAVES_06099490);
+    pop_saves(c, stage::SAVES_06099490);
     c->r[2] = k0::F_060093FA;
-    GJUMP(c, stg::F_060994C4);
+    GJUMP(c, stage::F_060994C4);
 }
 
 namespace {

@@ -65,10 +65,7 @@ constexpr uint32_t F_0609BEBC = 0x0609BEBCu;  // = UNTRANSLATED
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and the load address as a stack word
-constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8};       // 0609820C pushes the rest
 constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8, SH2_PR};    // what is left after MACL
-constexpr sh2_saves SAVES_06099490{12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // popped before 060994C4
 constexpr sh2_saves SAVES_060994C4{14, 13};
 constexpr sh2_saves SAVES_060994F4{14};                                          // 060994FE pushes the rest
 constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 24 bytes of locals
