@@ -141,10 +141,10 @@ uint32_t cursor_profile(sh2_ctx *c) {
     return field(c, vst::PC_ROW) * 4 + field(c, vst::PC_COLUMN);
 }
 uint32_t record_of(uint32_t n) {
-    return vst::PROFILES + vst::PROFILE_SIZE * n;
+    return k0::PROFILES + vst::PROFILE_SIZE * n;
 }
 uint32_t stats_of(uint32_t n) {
-    return vst::PROFILE_STATS + vst::STATS_SIZE * n;
+    return k0::PROFILE_STATS + vst::STATS_SIZE * n;
 }
 void clear_stats_of(uint32_t n) {
     wr16(stats_of(n), 0);
@@ -193,7 +193,7 @@ uint32_t char_down(uint32_t ch) {
     return ch + 1 > LETTER_Z ? BLANK : ch + 1;
 }
 uint32_t name_char_at(sh2_ctx *c) {
-    return rd32(c->r[15]) + 2 + 2 * field(c, vst::PC_POS);
+    return rd32(c->r[15]) + 2 + 2 * field(c, vst::PC_POSITION);
 }
 
 void profile_control(sh2_ctx *c) {
@@ -207,12 +207,11 @@ void profile_control(sh2_ctx *c) {
         set_field(c, vst::PC_PAD + 4, 0);
         set_field(c, vst::PC_PAD + 6, 0);
     }
-    c->r[13] = vst::PROFILE_SLOTS + 4 * rds16(vst::PROFILE_PLAYER);
+    c->r[13] = k0::PROFILE_LINKS + 4 * rds16(vst::PROFILE_PLAYER);
     c->r[12] = rds16(c->r[13]);
     c->r[11] = rds16(c->r[13] + 2);
     // A slot that names no profile of the grid counts as not in use.
     if (c->r[11] >= PROFILE_COUNT) c->r[12] = 0;
-    c->r[4] = c->r[13];
     switch (rd16(c->r[14] + 2)) {
     case 0: goto place;
     case 1: goto grid_setup;
@@ -311,7 +310,7 @@ name_setup:
             wr8(c->r[0] + 10 + c->r[1], rd8(vst::KEY_MAPS + 8 * rds16(vst::PROFILE_PLAYER) + c->r[1]));
         clear_stats_of(cursor_profile(c));
     }
-    set_field(c, vst::PC_POS, 0);
+    set_field(c, vst::PC_POSITION, 0);
     GCALL_ARGS(c, k0::F_060080C4, 0x06067526u, c->r[14] + vst::PC_REPEAT, 32, 6, UP | DOWN);
     set_state(c, 6);
 name:
@@ -336,13 +335,13 @@ name:
         SOUND(c, 0, 0x060675BAu);
         wr16(name_char_at(c), char_down(rd16(name_char_at(c))));
     }
-    CHOICE_STEP(c, LEFT, vst::PC_POS, -1, 2, 0x060675FAu);
-    CHOICE_STEP(c, RIGHT, vst::PC_POS, 1, 2, 0x06067618u);
+    CHOICE_STEP(c, LEFT, vst::PC_POSITION, -1, 2, 0x060675FAu);
+    CHOICE_STEP(c, RIGHT, vst::PC_POSITION, 1, 2, 0x06067618u);
     goto out;
 
 erase_setup:
     set_field(c, vst::PC_MODE, MODE_ERASE);
-    set_field(c, vst::PC_ERASE_NO, 1);
+    set_field(c, vst::PC_ERASE, 1);
     set_state(c, 8);
 erase:
     c->r[10] = rd16(c->r[14] + vst::PC_PAD + 4);
@@ -358,7 +357,7 @@ erase:
     }
     if (c->r[10] & A_C) {
         SOUND(c, 1, 0x0606768Au);
-        if (field(c, vst::PC_ERASE_NO) == 0) {
+        if (field(c, vst::PC_ERASE) == 0) {
             c->r[0] = record_of(cursor_profile(c));
             wr16(c->r[0], 0);
             wr16(c->r[0] + 2, 0xFFFFu);
@@ -368,8 +367,8 @@ erase:
         set_state(c, 3);
         goto out;
     }
-    CHOICE_STEP(c, LEFT, vst::PC_ERASE_NO, -1, 1, 0x060676FAu);
-    CHOICE_STEP(c, RIGHT, vst::PC_ERASE_NO, 1, 1, 0x06067718u);
+    CHOICE_STEP(c, LEFT, vst::PC_ERASE, -1, 1, 0x060676FAu);
+    CHOICE_STEP(c, RIGHT, vst::PC_ERASE, 1, 1, 0x06067718u);
     goto out;
 
 finish:
@@ -403,7 +402,7 @@ SH2_ENTRY void vstart_06067748(sh2_ctx *c) {
     push_saves(c, vst::SAVES_06067748);
     c->r[0] = 0;
     for (c->r[14] = 0; c->r[14] < PLAYER_COUNT; ++c->r[14]) {
-        c->r[12] = vst::PROFILE_SLOTS + 4 * c->r[14];
+        c->r[12] = k0::PROFILE_LINKS + 4 * c->r[14];
         if (rd16(c->r[12]) != 0 && rd16(c->r[12] + 2) == (c->r[4] & 0xFFFFu)) {
             c->r[0] = c->r[14] == rds16(vst::PROFILE_PLAYER) ? 0 : 1;
             break;

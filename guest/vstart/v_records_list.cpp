@@ -20,10 +20,10 @@ struct list_def {
     uint32_t percent_at;  // the percentage routine's
 };
 const list_def entry_list = {
-    false,           vst::ENTRY_STATS, 45, vst::ENTRY_RANKING, vst::ENTRY_REC_HEADER, vst::ENTRY_REC_FOOTER,
-    vst::F_06066120, vst::F_06066328,  12, vst::F_06065F20,    vst::F_06066120};
+    false,           k0::ENTRY_STATS, 45, vst::ENTRY_RANKING, vst::ENTRY_REC_HEADER, vst::ENTRY_REC_FOOTER,
+    vst::F_06066120, vst::F_06066328, 12, vst::F_06065F20,    vst::F_06066120};
 const list_def profile_list = {true,
-                               vst::PROFILE_STATS,
+                               k0::PROFILE_STATS,
                                16,
                                vst::PROFILE_RANKING,
                                vst::PROFILE_REC_HEADER,
@@ -94,8 +94,8 @@ void ranking(sh2_ctx *c, const list_def &d) {
 #define NUMBER(c, value, ret) GCALL_ARGS((c), k0::F_0600A1EE, (ret), (value), (c)->r[13], 4)
 
 // R14 = the page, R13 = the next code, R9 = the statistics record, R10 = the name's length, R11 the
-// name, R12 the column. Locals: +0 s16 the line counter, +4 the list pointer, +8 the record number
-// (profiles).
+// name, R12 the column. Locals: +0 s16 the line counter, +4 the list pointer (and 4 bytes more for
+// profiles).
 void composer(sh2_ctx *c, const list_def &d) {
     push_saves(c, vst::SAVES_06065F20);
     c->r[15] -= d.profiles ? 12 : 8;
@@ -113,8 +113,7 @@ line:
     if ((int32_t)rds16(c->r[15]) >= (int32_t)d.count) goto footer;
     c->r[9] = rds16(rd32(c->r[15] + 4));
     if (d.profiles) {
-        wr32(c->r[15] + 8, c->r[9]);
-        c->r[11] = vst::PROFILES + vst::PROFILE_SIZE * c->r[9];
+        c->r[11] = k0::PROFILES + vst::PROFILE_SIZE * c->r[9];
         if (rd16(c->r[11]) == 0) goto skip;
         c->r[11] += 2;
     } else {

@@ -25,11 +25,11 @@ void clear_stats(sh2_ctx *c, uint32_t table, uint32_t count) {
 
 // 0606595C: clears id_tally_table (the 45 entries' statistics).
 SH2_ENTRY void vstart_0606595C(sh2_ctx *c) {
-    clear_stats(c, vst::ENTRY_STATS, 45);
+    clear_stats(c, k0::ENTRY_STATS, 45);
 }
 // 06065990: clears profile_tally_table (the 16 profiles' statistics).
 SH2_ENTRY void vstart_06065990(sh2_ctx *c) {
-    clear_stats(c, vst::PROFILE_STATS, 16);
+    clear_stats(c, k0::PROFILE_STATS, 16);
 }
 
 // 060659BA: the clear question, R4 = its record (+8 x, +10 y, +12 glyph word, text records at +16,

@@ -379,13 +379,9 @@ constexpr sh2_saves SAVES_060652AC{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060653F0{14, 13, 12, SH2_PR};  // and 4 bytes: the result word
 constexpr sh2_saves SAVES_0606588E{14, SH2_PR};          // and 8 bytes: the rectangle
 // ---- Records screens, records list and reset; the profile screen and its control task ----
-// Save data (kernel RAM): win statistics {s16 wins, s16 matches, s32 percentage}, profiles, slots.
-constexpr uint32_t ENTRY_STATS = 0x0601D824u;    // 45 x 8 bytes, record n of ID_LIST[n]
-constexpr uint32_t PROFILE_STATS = 0x0601D98Cu;  // 16 x 8 bytes
-constexpr uint32_t STATS_SIZE = 8;
-constexpr uint32_t PROFILES = 0x0601DA0Cu;  // 16 x 18 bytes: u16 in use, name codes to 0xFFFF, key map
-constexpr uint32_t PROFILE_SIZE = 18;
-constexpr uint32_t PROFILE_SLOTS = 0x0601D6CCu;  // 6 x {s16 in use, s16 profile}: the players' profiles
+// Save data (kernel RAM, k0::ENTRY_STATS, k0::PROFILE_STATS, k0::PROFILES): record sizes.
+constexpr uint32_t STATS_SIZE = 8;     // s16 wins, s16 matches, s32 percentage
+constexpr uint32_t PROFILE_SIZE = 18;  // u16 in use, name codes to 0xFFFF, key map at +10..+17
 // Records screens' variables: entry records, then profile records.
 constexpr uint32_t ENTRY_PAGE_TASK = 0x0607382Cu;     // u32
 constexpr uint32_t ENTRY_REC_STATE = 0x06073830u;     // u16
@@ -411,7 +407,7 @@ constexpr uint32_t CLEAR_YES = 0x06069B18u;
 constexpr uint32_t CLEAR_NO = 0x06069B20u;
 constexpr uint32_t CLEAR_DONE = 0x06069B26u;
 // Profile screen's variables.
-constexpr uint32_t PROFILE_CONTROL = 0x060738D0u;     // u32: the control task
+constexpr uint32_t PROFILE_CONTROL = 0x060738D0u;     // u32: the control task's block
 constexpr uint32_t PROFILE_ROW_TASK = 0x060738D4u;    // u32: the last player-row task
 constexpr uint32_t PROFILE_CELL_TASK = 0x060738D8u;   // u32: the last profile-cell task
 constexpr uint32_t PROFILE_MENU_TASK = 0x060738DCu;   // u32
@@ -422,30 +418,29 @@ constexpr uint32_t PROFILE_RESULT = 0x060738EAu;      // s16
 constexpr uint32_t PROFILE_INPUT_ON = 0x060738EEu;    // u16: 1 once the fade-in has ended
 constexpr uint32_t PROFILE_FADE_IN = 0x060738F0u;     // u32: fade_block
 constexpr uint32_t PROFILE_FADE_OUT = 0x060738F4u;    // u32: fade_block
-constexpr uint32_t PROFILE_PLAYER = 0x060738F8u;      // s16: the player the screen works for
-// Control task fields.
-constexpr uint32_t PC_MODE = 8, PC_ITEM = 10, PC_POS = 12, PC_ERASE_NO = 14, PC_COLUMN = 16, PC_ROW = 18,
-                   PC_PAD = 20, PC_REPEAT = 28;
-constexpr uint32_t F_06065C6C = 0x06065C6Cu;  // entry records: per-frame routine
-constexpr uint32_t F_06065D90 = 0x06065D90u;  // entry records: page task
-constexpr uint32_t F_06065F20 = 0x06065F20u;  // entry records: page text, R4 = the buffer
-constexpr uint32_t F_06066120 = 0x06066120u;  // entry statistics: percentages
-constexpr uint32_t F_06066328 = 0x06066328u;  // entry statistics: ranking
-constexpr uint32_t F_060664AC = 0x060664ACu;  // profile records: per-frame routine
-constexpr uint32_t F_060665D0 = 0x060665D0u;  // profile records: page task
-constexpr uint32_t F_06066760 = 0x06066760u;  // profile records: page text, R4 = the buffer
-constexpr uint32_t F_06066988 = 0x06066988u;  // profile statistics: percentages
-constexpr uint32_t F_06066B28 = 0x06066B28u;  // profile statistics: ranking
-constexpr uint32_t F_06066CB0 = 0x06066CB0u;  // profile screen: per-frame routine
-constexpr uint32_t F_06066DD0 = 0x06066DD0u;  // profile screen: task set-up
-constexpr uint32_t F_0606714E = 0x0606714Eu;  // profile screen: control task
-constexpr uint32_t F_06067748 = 0x06067748u;  // R4 = profile; R0 = 1 when another player holds it
-constexpr uint32_t F_06067798 = 0x06067798u;  // profile screen: frame task
-constexpr uint32_t F_0606789C = 0x0606789Cu;  // profile screen: player-row task
-constexpr uint32_t F_060679AC = 0x060679ACu;  // profile screen: profile-cell task
-constexpr uint32_t F_06067CB2 = 0x06067CB2u;  // profile screen: menu task
-constexpr uint32_t F_06067E70 = 0x06067E70u;  // profile screen: erase-confirmation task
-constexpr uint32_t F_06067FBE = 0x06067FBEu;  // profile screen: statistics task
+constexpr uint32_t PROFILE_PLAYER = 0x060738F8u;      // s16: the player the profile screen works for
+constexpr uint32_t PC_MODE = 8, PC_ITEM = 10, PC_POSITION = 12, PC_ERASE = 14, PC_COLUMN = 16, PC_ROW = 18;
+constexpr uint32_t PC_PAD = 20, PC_REPEAT = 28;  // the control task's pad_record and key_repeat_record
+constexpr uint32_t F_06065C6C = 0x06065C6Cu;     // entry records: per-frame routine
+constexpr uint32_t F_06065D90 = 0x06065D90u;     // entry records: page task
+constexpr uint32_t F_06065F20 = 0x06065F20u;     // entry records: page text, R4 = the buffer
+constexpr uint32_t F_06066120 = 0x06066120u;     // entry statistics: percentages
+constexpr uint32_t F_06066328 = 0x06066328u;     // entry statistics: ranking
+constexpr uint32_t F_060664AC = 0x060664ACu;     // profile records: per-frame routine
+constexpr uint32_t F_060665D0 = 0x060665D0u;     // profile records: page task
+constexpr uint32_t F_06066760 = 0x06066760u;     // profile records: page text, R4 = the buffer
+constexpr uint32_t F_06066988 = 0x06066988u;     // profile statistics: percentages
+constexpr uint32_t F_06066B28 = 0x06066B28u;     // profile statistics: ranking
+constexpr uint32_t F_06066CB0 = 0x06066CB0u;     // profile screen: per-frame routine
+constexpr uint32_t F_06066DD0 = 0x06066DD0u;     // profile screen: task set-up
+constexpr uint32_t F_0606714E = 0x0606714Eu;     // profile screen: control task
+constexpr uint32_t F_06067748 = 0x06067748u;     // R4 = profile; R0 = 1 when another player holds it
+constexpr uint32_t F_06067798 = 0x06067798u;     // profile screen: frame drawer
+constexpr uint32_t F_0606789C = 0x0606789Cu;     // profile screen: player-row drawer
+constexpr uint32_t F_060679AC = 0x060679ACu;     // profile screen: profile-cell drawer
+constexpr uint32_t F_06067CB2 = 0x06067CB2u;     // profile screen: menu drawer
+constexpr uint32_t F_06067E70 = 0x06067E70u;     // profile screen: erase-confirmation drawer
+constexpr uint32_t F_06067FBE = 0x06067FBEu;     // profile screen: statistics drawer
 constexpr sh2_saves SAVES_060659BA{14, 13, 12, 11, 10, SH2_PR};  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06065B10{14, SH2_PR};                  // and 8 bytes: the rectangle
 constexpr sh2_saves SAVES_06065BD4{14, 13, 12, 11, 10, 9, 8, SH2_PR};

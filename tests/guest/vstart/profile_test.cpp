@@ -160,7 +160,7 @@ struct control_fixture {
     guest_fixture f{&vstart_module};
     uint32_t pressed = 0;
     std::vector<uint32_t> sounds;
-    int pad_reads = 0;
+    int pad_reads = 0, repeat_steps = 0;
     std::vector<std::vector<uint32_t>> repeats;  // key repeat set-ups: delay, interval, buttons
     control_fixture() {
         real_remainder(f);
@@ -176,15 +176,16 @@ struct control_fixture {
             EXPECT_EQ(c.r[4], CONTROL + 28);
             repeats.push_back({c.r[5], c.r[6], c.r[7]});
         });
-        f.stub(k0::F_060080D8, [](sh2_ctx &c) {
+        f.stub(k0::F_060080D8, [this](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], CONTROL + 28);
             EXPECT_EQ(c.r[5], CONTROL + 20);
+            ++repeat_steps;
         });
         f.stub(k0::F_060084E4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
     }
-    uint32_t slot(uint32_t p = PLAYER) const { return vst::PROFILE_SLOTS + 4 * p; }
-    uint32_t rec(uint32_t n) const { return vst::PROFILES + 18 * n; }
-    uint32_t stats(uint32_t n) const { return vst::PROFILE_STATS + 8 * n; }
+    uint32_t slot(uint32_t p = PLAYER) const { return k0::PROFILE_LINKS + 4 * p; }
+    uint32_t rec(uint32_t n) const { return k0::PROFILES + 18 * n; }
+    uint32_t stats(uint32_t n) const { return k0::PROFILE_STATS + 8 * n; }
     void hold(uint32_t player, uint32_t profile) {
         f.put16(slot(player), 1);
         f.put16(slot(player) + 2, profile);
@@ -271,6 +272,22 @@ TEST(VstartProfile, FirstFramePlacesTheCursor) {
     }
 }
 
+TEST(VstartProfile, InputOffClearsThePad) {
+    for (uint32_t state : {2u, 4u, 6u, 8u}) {
+        SCOPED_TRACE("state " + std::to_string(state));
+        control_fixture cf;
+        cf.f.fill(CONTROL + 20, CONTROL + 28, 0xFF);
+        cf.f.put16(vst::PROFILE_INPUT_ON, 0);
+        cf.at(state, 1, 1);
+        cf.frame(A);
+        EXPECT_EQ(cf.pad_reads, 0);
+        EXPECT_EQ(cf.get(2), state);
+        EXPECT_TRUE(cf.sounds.empty());
+        EXPECT_EQ(cf.f.get_bytes(CONTROL + 22, 6), std::vector<uint8_t>(6, 0));
+        EXPECT_EQ(cf.f.get16(CONTROL + 20), 0xFFFFu);
+    }
+}
+
 TEST(VstartProfile, MenuPreselection) {
     for (bool from_grid : {false, true}) {
         for (bool in_use : {true, false}) {
@@ -330,6 +347,7 @@ TEST(VstartProfile, GridCursor) {
         EXPECT_EQ(cf.f.get16(cf.slot()), 0u);  // the grid frees the player's slot
         EXPECT_EQ(cf.get(vst::PC_MODE), 1u);
         EXPECT_EQ(cf.repeats, (std::vector<std::vector<uint32_t>>{{32, 4, 0xF0}}));
+        EXPECT_EQ(cf.repeat_steps, 1);
         EXPECT_EQ(cf.get(vst::PC_COLUMN), gc.want_column);
         EXPECT_EQ(cf.get(vst::PC_ROW), gc.want_row);
         EXPECT_EQ(cf.get(2), gc.want_state);
@@ -392,12 +410,12 @@ TEST(VstartProfile, NameEntry) {
     cf.f.put32(cf.stats(n) + 4, 83);
     cf.f.fill(cf.rec(n) + 2, cf.rec(n) + 18, 0x55);
     cf.at(5, 3, 1);
-    cf.set(vst::PC_POS, 2);
+    cf.set(vst::PC_POSITION, 2);
     cf.frame();
     // a new profile: "AAA", the player's key map, statistics zero
     EXPECT_EQ(cf.get(vst::PC_MODE), 3u);
     EXPECT_EQ(cf.get(2), 6u);
-    EXPECT_EQ(cf.get(vst::PC_POS), 0u);
+    EXPECT_EQ(cf.get(vst::PC_POSITION), 0u);
     EXPECT_EQ(cf.repeats, (std::vector<std::vector<uint32_t>>{{32, 6, 0x30}}));
     EXPECT_EQ(cf.f.get_bytes(cf.rec(n), 18),
               (std::vector<uint8_t>{0, 1, 0, 65, 0, 65, 0, 65, 0xFF, 0xFF, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15,
@@ -405,26 +423,29 @@ TEST(VstartProfile, NameEntry) {
     EXPECT_EQ(cf.f.get_bytes(cf.stats(n), 8), std::vector<uint8_t>(8, 0));
     // UP from "A": ".", blank, "Z", "Y"; DOWN back: "Z", blank, ".", "A", "B"
     const uint32_t ch = cf.rec(n) + 2;
-    std::vector<uint32_t> seen;
+    std::vector<uint32_t> seen, sounds;
     for (int i = 0; i < 4; ++i) {
         cf.frame(UP);
         seen.push_back(cf.f.get16(ch));
+        sounds.insert(sounds.end(), cf.sounds.begin(), cf.sounds.end());
     }
     for (int i = 0; i < 5; ++i) {
         cf.frame(DOWN);
         seen.push_back(cf.f.get16(ch));
+        sounds.insert(sounds.end(), cf.sounds.begin(), cf.sounds.end());
     }
     EXPECT_EQ(seen, (std::vector<uint32_t>{46, 0, 90, 89, 90, 0, 46, 65, 66}));
-    EXPECT_EQ(cf.sounds, std::vector<uint32_t>{0});
+    EXPECT_EQ(sounds, std::vector<uint32_t>(9, 0));
+    EXPECT_EQ(cf.repeat_steps, 10);  // the set-up frame and every one after it
     // UP and DOWN together cancel; the position wraps both ways and picks the character
     cf.frame(UP | DOWN);
     EXPECT_EQ(cf.f.get16(ch), 66u);
     cf.frame(LEFT);
-    EXPECT_EQ(cf.get(vst::PC_POS), 2u);
+    EXPECT_EQ(cf.get(vst::PC_POSITION), 2u);
     cf.frame(DOWN);
     EXPECT_EQ(cf.f.get16(ch + 4), 66u);
     cf.frame(RIGHT);
-    EXPECT_EQ(cf.get(vst::PC_POS), 0u);
+    EXPECT_EQ(cf.get(vst::PC_POSITION), 0u);
     // B keeps the new profile and goes back to the menu, which now offers to take it
     cf.frame(B);
     EXPECT_EQ(cf.get(2), 3u);
@@ -449,6 +470,17 @@ TEST(VstartProfile, NameOfAProfileInUseIsKept) {
     EXPECT_EQ(cf.sounds, std::vector<uint32_t>{1});
 }
 
+TEST(VstartProfile, NameEntryFindsItsRecordEachFrame) {
+    control_fixture cf;
+    cf.f.put_bytes(cf.rec(5), {0, 1, 0, 72, 0, 73, 0, 74, 0xFF, 0xFF});
+    cf.f.fill(cf.f.c.r[15] - 0x100, cf.f.c.r[15], 0x55);  // the local starts as garbage
+    cf.at(6, 1, 1);
+    cf.set(vst::PC_POSITION, 1);
+    cf.frame(DOWN);
+    EXPECT_EQ(cf.f.get_bytes(cf.rec(5), 10), (std::vector<uint8_t>{0, 1, 0, 72, 0, 74, 0, 74, 0xFF, 0xFF}));
+    EXPECT_EQ(cf.repeat_steps, 1);
+}
+
 TEST(VstartProfile, EraseConfirmation) {
     struct erase_case {
         const char *name;
@@ -471,9 +503,9 @@ TEST(VstartProfile, EraseConfirmation) {
         cf.f.put_bytes(cf.stats(n), {0, 3, 0, 4, 0, 0, 0, 75});
         cf.hold(PLAYER, n);
         cf.at(8, 1, 3);
-        cf.set(vst::PC_ERASE_NO, ec.choice);
+        cf.set(vst::PC_ERASE, ec.choice);
         cf.frame(ec.buttons);
-        EXPECT_EQ(cf.get(vst::PC_ERASE_NO), ec.want_choice);
+        EXPECT_EQ(cf.get(vst::PC_ERASE), ec.want_choice);
         EXPECT_EQ(cf.get(2), ec.want_state);
         EXPECT_EQ(cf.sounds, ec.sounds);
         const std::vector<uint8_t> erased = {0,    0, 0xFF, 0xFF, 0, 73, 0, 74, 0xFF,
@@ -497,9 +529,12 @@ TEST(VstartProfile, EraseConfirmation) {
 TEST(VstartProfile, EraseSetUpPreselectsKeep) {
     control_fixture cf;
     cf.at(7, 0, 0);
+    cf.frame();
+    EXPECT_EQ(cf.get(2), 8u);
+    EXPECT_EQ(cf.get(vst::PC_ERASE), 1u);
     cf.frame(A);
     EXPECT_EQ(cf.get(vst::PC_MODE), 4u);
-    EXPECT_EQ(cf.get(vst::PC_ERASE_NO), 1u);
+    EXPECT_EQ(cf.get(vst::PC_ERASE), 1u);
     EXPECT_EQ(cf.get(2), 3u);  // A on "keep"
     EXPECT_EQ(cf.f.get16(cf.rec(0)), 0u);
 }

@@ -102,6 +102,7 @@ TEST(VstartRecords, StepFrameByFrame) {
         f.stub(k0::F_060084E4, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], 1u); });
         f.stub(k0::F_0600626A);
         f.stub(k0::F_06006276);
+        f.put16(s.input_on, 0x5555);
         for (const step_frame &fr : frames) {
             SCOPED_TRACE(std::string(s.name) + ": " + fr.name);
             f.calls.clear();
@@ -245,6 +246,24 @@ TEST(VstartRecords, PageScroll) {
     }
 }
 
+TEST(VstartRecords, PageStateAboveOneOnlyDraws) {
+    for (const screen &s : screens) {
+        SCOPED_TRACE(s.name);
+        page_fixture p(s);
+        p.height = 320;
+        p.held = 0x20;
+        p.f.put16(PAGE + 2, 2);
+        p.f.put16(PAGE + 10, 0xFFC0);
+        p.f.put16(PAGE + 16, 0xFF90);
+        p.f.put16(PAGE + 18, 16);
+        p.f.put16(s.input_on, 1);
+        p.run();
+        EXPECT_EQ(callees(p.f), (std::vector<uint32_t>{k0::F_0600A1D4, k0::F_06005D4C, k0::F_0600A274}));
+        EXPECT_EQ(p.frame, (std::vector<int32_t>{12, -68, 308, 260}));
+        p.f.expect_ram_only({});
+    }
+}
+
 // ---- Statistics: percentages, ranking
 
 struct table {
@@ -252,8 +271,8 @@ struct table {
     uint32_t stats, count, percent, rank, ranking;
 };
 const table tables[] = {
-    {"entries", vst::ENTRY_STATS, 45, vst::F_06066120, vst::F_06066328, vst::ENTRY_RANKING},
-    {"profiles", vst::PROFILE_STATS, 16, vst::F_06066988, vst::F_06066B28, vst::PROFILE_RANKING},
+    {"entries", k0::ENTRY_STATS, 45, vst::F_06066120, vst::F_06066328, vst::ENTRY_RANKING},
+    {"profiles", k0::PROFILE_STATS, 16, vst::F_06066988, vst::F_06066B28, vst::PROFILE_RANKING},
 };
 
 void real_divide(guest_fixture &f) {
@@ -429,14 +448,14 @@ TEST(VstartRecords, EntryPage) {
         f.put8(vst::ID_AVAILABLE + 42, 1);
         f.put8(vst::ID_AVAILABLE + 39, 1);
         f.put8(vst::ID_AVAILABLE + 35, 1);
-        f.put16(vst::ENTRY_STATS + 8 * 11, 5);
-        f.put16(vst::ENTRY_STATS + 8 * 11 + 2, 5);
-        f.put16(vst::ENTRY_STATS + 8 * 2, 7);
-        f.put16(vst::ENTRY_STATS + 8 * 2 + 2, 10);
-        f.put16(vst::ENTRY_STATS + 8 * 5, 3);
-        f.put16(vst::ENTRY_STATS + 8 * 5 + 2, 4);
-        f.put16(vst::ENTRY_STATS + 8 * 9, 9);
-        f.put16(vst::ENTRY_STATS + 8 * 9 + 2, 9);
+        f.put16(k0::ENTRY_STATS + 8 * 11, 5);
+        f.put16(k0::ENTRY_STATS + 8 * 11 + 2, 5);
+        f.put16(k0::ENTRY_STATS + 8 * 2, 7);
+        f.put16(k0::ENTRY_STATS + 8 * 2 + 2, 10);
+        f.put16(k0::ENTRY_STATS + 8 * 5, 3);
+        f.put16(k0::ENTRY_STATS + 8 * 5 + 2, 4);
+        f.put16(k0::ENTRY_STATS + 8 * 9, 9);
+        f.put16(k0::ENTRY_STATS + 8 * 9 + 2, 9);
         f.fill(BUF, BUF + 3760, 0x55);
         f.fill(f.c.r[15] - 0x100, f.c.r[15], 0x55);  // the locals start as garbage
         f.c.r[4] = BUF;
@@ -472,7 +491,7 @@ TEST(VstartRecords, EntryPage) {
         EXPECT_EQ(got.size(), 4u + 45 * 37 + 3);
         EXPECT_LE(got.size(), 1880u);
         f.expect_ram_only({{BUF, BUF + 2 * 1880},
-                           {vst::ENTRY_STATS, vst::ENTRY_STATS + 45 * 8},
+                           {k0::ENTRY_STATS, k0::ENTRY_STATS + 45 * 8},
                            {vst::ENTRY_RANKING, vst::ENTRY_RANKING + 90}});
     }
 }
@@ -484,16 +503,16 @@ TEST(VstartRecords, ProfilePage) {
     put_codes(f, vst::PROFILE_REC_FOOTER, {90, END});
     // Profiles 1 ("ABC") and 6 ("HI") in use, 6 ahead by percentage; 4 has
     // statistics but is not in use.
-    auto prof = [&](uint32_t n) { return vst::PROFILES + 18 * n; };
+    auto prof = [&](uint32_t n) { return k0::PROFILES + 18 * n; };
     f.put16(prof(1), 1);
     put_codes(f, prof(1) + 2, {65, 66, 67, END});
     f.put16(prof(6), 1);
     put_codes(f, prof(6) + 2, {72, 73, END});
-    f.put16(vst::PROFILE_STATS + 8 * 1 + 2, 5);
-    f.put16(vst::PROFILE_STATS + 8 * 6, 1);
-    f.put16(vst::PROFILE_STATS + 8 * 6 + 2, 5);
-    f.put16(vst::PROFILE_STATS + 8 * 4, 12);
-    f.put16(vst::PROFILE_STATS + 8 * 4 + 2, 12);
+    f.put16(k0::PROFILE_STATS + 8 * 1 + 2, 5);
+    f.put16(k0::PROFILE_STATS + 8 * 6, 1);
+    f.put16(k0::PROFILE_STATS + 8 * 6 + 2, 5);
+    f.put16(k0::PROFILE_STATS + 8 * 4, 12);
+    f.put16(k0::PROFILE_STATS + 8 * 4 + 2, 12);
     f.fill(BUF, BUF + 1440, 0x55);
     f.fill(f.c.r[15] - 0x100, f.c.r[15], 0x55);
     f.c.r[4] = BUF;
@@ -508,8 +527,8 @@ TEST(VstartRecords, ProfilePage) {
     text_services(g);
     put_codes(g, vst::PROFILE_REC_HEADER, {65, 66, END});
     put_codes(g, vst::PROFILE_REC_FOOTER, {90, END});
-    g.put16(vst::PROFILES, 1);
-    put_codes(g, vst::PROFILES + 2, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, END});
+    g.put16(k0::PROFILES, 1);
+    put_codes(g, k0::PROFILES + 2, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, END});
     g.c.r[4] = BUF;
     g.run(vst::F_06066760);
     EXPECT_EQ(g.get16(BUF + 8), 0u);
@@ -526,13 +545,13 @@ TEST(VstartRecords, ClearsTouchOneTable) {
         uint32_t addr, lo, hi;
     };
     const clear_case cases[] = {
-        {"entry statistics", vst::F_0606595C, vst::ENTRY_STATS, vst::ENTRY_STATS + 45 * 8},
-        {"profile statistics", vst::F_06065990, vst::PROFILE_STATS, vst::PROFILE_STATS + 16 * 8},
+        {"entry statistics", vst::F_0606595C, k0::ENTRY_STATS, k0::ENTRY_STATS + 45 * 8},
+        {"profile statistics", vst::F_06065990, k0::PROFILE_STATS, k0::PROFILE_STATS + 16 * 8},
     };
     for (const clear_case &cc : cases) {
         SCOPED_TRACE(cc.name);
         guest_fixture f(&vstart_module);
-        f.fill(vst::ENTRY_STATS - 16, vst::PROFILES + 16 * 18 + 16, 0x55);
+        f.fill(k0::ENTRY_STATS - 16, k0::PROFILES + 16 * 18 + 16, 0x55);
         f.run(cc.addr);
         EXPECT_EQ(f.c.r[0], 0u);
         for (uint32_t a = cc.lo; a < cc.hi; ++a) EXPECT_EQ(f.get8(a), 0u) << gt_hex(a);
@@ -632,6 +651,20 @@ TEST(VstartRecords, DialogTasks) {
         }
         EXPECT_EQ(texts, dc.calls.empty() ? std::vector<uint32_t>{} : want_texts);
         f.expect_ram_only({{TASK + 2, TASK + 4}, {TASK + 16, TASK + 76}});
+    }
+}
+
+TEST(VstartRecords, DialogTasksAboveStateOneDoNothing) {
+    constexpr uint32_t TASK = 0x060B0000u;
+    for (uint32_t handler : {vst::F_060659BA, vst::F_06065B10}) {
+        SCOPED_TRACE(gt_hex(handler));
+        guest_fixture f(&vstart_module);
+        f.put16(TASK + 2, 2);
+        f.put16(vst::TALLY_STATE, handler == vst::F_060659BA ? 6 : 8);
+        f.c.r[4] = TASK;
+        f.run(handler);
+        EXPECT_TRUE(f.calls.empty());
+        f.expect_ram_only({});
     }
 }
 
