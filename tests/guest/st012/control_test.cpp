@@ -187,10 +187,12 @@ TEST(St012Control, MoveChoice) {
         {"even 0x7FFFFF no roll", -0x7FFFFF, 0, 0, 0, 0, 0, 0, {0, 3}, 0x60, 4, -1, -1, true},
         {"even D2 toward +X", 0x7FFFFF, 0, 0, 0, 0, 0, 0, {0, 3}, 0xA0, 4, -1, -1, true},
         {"even 0x17FFFFF gauge", 0x17FFFFF, 0, 0, 0, 0, 0, 0x41, {0, 0}, -1, -1, 0x1000, 8, false},
+        {"even 0x17FFFFF gauge 0x40", 0x17FFFFF, 0, 0, 0, 0, 0, 0x40, {0}, -1, -1, -1, -1, false},
         // A on its floor, O above it.
         {"rising: close special", 0x100000, 0x100000, 0, 0, 0x100000, 0, 0x41, {0}, -1, -1, 0x1000, 10, true},
         {"rising: slot 8", 0x3FFFFF, 0x5FFFFF, 0, 0, 0x5FFFFF, 1, 0, {}, -1, -1, 1, 9, false},
         {"rising: slot 10", 0x7FFFFF, 0x7FFFFF, 0, 0, 0x7FFFFF, 0, 0, {}, -1, -1, 4, 10, true},
+        {"rising: dy 0x600000", 0x3FFFFF, 0x600000, 0, 0, 0x600000, 0, 0, {}, -1, -1, 4, 10, true},
         // A higher than O.
         {"higher, close roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {0}, 0, -1, -1, 12, false},
         {"higher, close no roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {1}, 0x20, 1, -1, -1, true},
