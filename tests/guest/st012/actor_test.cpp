@@ -258,6 +258,7 @@ TEST(St012Actor, StepsPerFrameByTheAccumulator) {
             EXPECT_EQ(gt_hex(k.r[12]), "FFFFFFFF");
             EXPECT_EQ(k.r[13], 0u);
             EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606CF74).at(0).r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606D044).at(0).r[4]), gt_hex(A));
         }
         SCOPED_TRACE(frame);
         if (frame < 16) {
