@@ -432,6 +432,7 @@ TEST(St012Cue, PlacementBySlot) {
         EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::X)), w.role == 3 ? gt_hex(w.x) : "00000000");
         if (w.role == 3) {
             EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::HEIGHT)), "33333333");
+            EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::DEPTH)), gt_hex(w.depth));
         }
     }
 }
