@@ -47,6 +47,13 @@ ROOMS = {
     "tools": ["runtime", "platform/fs", "disc", "guest"],
 }
 
+# Module folders that may reach one more module folder than "guest/*" gives them. The stage overlays run
+# under GAME.BIN: they name its routines and variables through its address header (no link to its code).
+MODULE_EXTRA = {
+    "guest/st011": ["guest/game"],
+    "guest/st012": ["guest/game"],
+}
+
 CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
@@ -75,6 +82,8 @@ def room_of(folder, rooms):
 
 def allowed(a, b, rooms):
     if a == b:
+        return True
+    if b in MODULE_EXTRA.get(a, []):
         return True
     row = room_row(a, rooms)
     if row is None:

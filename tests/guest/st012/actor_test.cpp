@@ -248,6 +248,18 @@ TEST(St012Actor, StepsPerFrameByTheAccumulator) {
     actor_rig r;
     for (int frame = 1; frame <= 16; ++frame) {
         r.run();
+        if (frame == 1) {  // the step loop's registers as the kind's routines see them
+            const call_rec k = calls_to(r.f, game::F_0606943C).at(0);
+            EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(k.r[8]), gt_hex(k0::STORY_EVENT));
+            EXPECT_EQ(k.r[9], 32u);
+            EXPECT_EQ(k.r[10], 1u);
+            EXPECT_EQ(k.r[11], 1u);
+            EXPECT_EQ(gt_hex(k.r[12]), "FFFFFFFF");
+            EXPECT_EQ(k.r[13], 0u);
+            EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606CF74).at(0).r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606D044).at(0).r[4]), gt_hex(A));
+        }
         SCOPED_TRACE(frame);
         if (frame < 16) {
             EXPECT_EQ(r.count(game::F_0606D66E), 1u);
@@ -479,6 +491,7 @@ TEST(St012Actor, EntriesInsideCases) {
         {"the second call, empty, again", 0x060991FC, 0, 0, 0, {EMPTY}},
         {"the case after, empty once", 0x06099236, 0, 0, 0, {EMPTY}},
         {"the computed case", 0x06098E24, 184, 0, 0, {game::F_06080720, game::F_0608077A}},
+        {"a pre-step case's second call", 0x0609895A, 0, 0, 0, {game::F_060801E8, game::F_0606943C}},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -488,6 +501,7 @@ TEST(St012Actor, EntriesInsideCases) {
         for (uint32_t a : w.routines)
             if (a != EMPTY) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         r.f.put8(A + act::CHECKS, 0x33);
+        r.f.put16(A + 184, 0);
         for (int k = 0; k < 9; ++k) r.f.push_arg(0xA5A50000u + k);
         const uint32_t sp = r.f.c.r[15];
         r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[12] = 0xFFFFFFFFu, r.f.c.r[11] = 1;

@@ -2,6 +2,8 @@
 // and the move choice by distance, height, gauge and random rolls.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "guest/st012/st012.h"
 #include "st012_rig.h"
 
@@ -18,7 +20,7 @@ struct control_rig {
         for (uint32_t a :
              {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, game::F_0606EEFE})
             f.stub(a);
-        if (choice_stubbed) f.stub(CHOICE);
+        if (choice_stubbed) f.stub(CHOICE, [](sh2_ctx &c) { c.r[4] = 0; });
         f.stub_ret(game::F_0606ECF2, O);
         f.stub_ret(game::F_0606EA28, O);
         f.stub_ret(game::F_0606EF58, 1);
@@ -187,10 +189,12 @@ TEST(St012Control, MoveChoice) {
         {"even 0x7FFFFF no roll", -0x7FFFFF, 0, 0, 0, 0, 0, 0, {0, 3}, 0x60, 4, -1, -1, true},
         {"even D2 toward +X", 0x7FFFFF, 0, 0, 0, 0, 0, 0, {0, 3}, 0xA0, 4, -1, -1, true},
         {"even 0x17FFFFF gauge", 0x17FFFFF, 0, 0, 0, 0, 0, 0x41, {0, 0}, -1, -1, 0x1000, 8, false},
+        {"even 0x17FFFFF gauge 0x40", 0x17FFFFF, 0, 0, 0, 0, 0, 0x40, {0}, -1, -1, -1, -1, false},
         // A on its floor, O above it.
         {"rising: close special", 0x100000, 0x100000, 0, 0, 0x100000, 0, 0x41, {0}, -1, -1, 0x1000, 10, true},
         {"rising: slot 8", 0x3FFFFF, 0x5FFFFF, 0, 0, 0x5FFFFF, 1, 0, {}, -1, -1, 1, 9, false},
         {"rising: slot 10", 0x7FFFFF, 0x7FFFFF, 0, 0, 0x7FFFFF, 0, 0, {}, -1, -1, 4, 10, true},
+        {"rising: dy 0x600000", 0x3FFFFF, 0x600000, 0, 0, 0x600000, 0, 0, {}, -1, -1, 4, 10, true},
         // A higher than O.
         {"higher, close roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {0}, 0, -1, -1, 12, false},
         {"higher, close no roll", 0x2FFFFF, 0x4FFFFF, 0, 0x600000, 0x100000, 0, 0, {1}, 0x20, 1, -1, -1, true},
@@ -242,9 +246,15 @@ TEST(St012Control, MoveChoice) {
             EXPECT_EQ(r.f.get8(A + 290 + 4 * n), n == w.slot ? 1u : 0u) << "slot " << n;
         auto face = calls_to(r.f, game::F_0606EEFE);
         ASSERT_EQ(face.size(), w.face ? 1u : 0u);
-        if (w.face) {
+        if (w.face) {  // the registers the routine keeps
             EXPECT_EQ(gt_hex(face[0].r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(face[0].r[5]), gt_hex(O));
+            EXPECT_EQ(gt_hex(face[0].r[8]), "00800000");
+            EXPECT_EQ(gt_hex(face[0].r[9]), gt_hex((uint32_t)std::abs(w.dy)));
+            EXPECT_EQ(gt_hex(face[0].r[10]), gt_hex(game::F_0606EEFE));
+            EXPECT_EQ(gt_hex(face[0].r[11]), gt_hex(O));
+            EXPECT_EQ(gt_hex(face[0].r[12]), gt_hex((uint32_t)std::abs(w.dx)));
+            EXPECT_EQ(face[0].r[13], 1u);
         }
     }
     // The success roll fails: nothing written.
@@ -255,6 +265,23 @@ TEST(St012Control, MoveChoice) {
     r.f.run(CHOICE);
     EXPECT_EQ(r.f.get16(A + act::HELD), 0x7777u);
     EXPECT_EQ(r.f.calls.size(), 1u);
+}
+
+// The shared tail of the move choice: the halfword at A + R0 = R3, then the frame and locals popped.
+TEST(St012Control, HalfwordTail) {
+    control_rig r(false);
+    for (int k = 0; k < 8; ++k) r.f.push_arg(0xA5A50000u + k);
+    const uint32_t sp = r.f.c.r[15];
+    r.f.c.r[15] -= 8;
+    r.f.c.r[14] = A;
+    r.f.c.r[0] = act::CHANGED;
+    r.f.c.r[3] = 4;
+    r.f.run_raw(0x0609B552);
+    EXPECT_EQ(r.f.get16(A + act::CHANGED), 4u);
+    EXPECT_EQ(gt_hex(r.f.c.next), "A5A50007");
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 32));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A50000");
+    EXPECT_EQ(gt_hex(r.f.c.r[8]), "A5A50006");
 }
 
 }  // namespace

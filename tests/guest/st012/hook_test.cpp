@@ -175,12 +175,14 @@ TEST(St012Hook, TheOpeningScene) {
     r.f.put16(effect + 12, 3);
     r.f.put32(st012::CAMERA_LIMIT, 0x12345678);
     r.f.put8(game::SPAWN + 1, 0xEE);
+    r.f.put32(H + 76, 0x00500000);
 
     // The first frame: the scene starts and step 0 runs at once.
     r.hook();
     EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 1u);
     EXPECT_EQ(r.f.get8(H + 10), 1u);
     EXPECT_EQ(gt_hex(r.f.get32(H + 56)), "04000000");
+    EXPECT_EQ(r.f.get32(H + 76), 0u);
     EXPECT_EQ(r.f.get8(H + 11), 1u);
     ASSERT_EQ(steps.size(), 9u);
     const std::pair<uint32_t, uint32_t> order[] = {{1, 1},    {2, 2},    {3, 3},     {4, 4},    {5, 5},
@@ -430,6 +432,7 @@ TEST(St012Cue, PlacementBySlot) {
         EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::X)), w.role == 3 ? gt_hex(w.x) : "00000000");
         if (w.role == 3) {
             EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::HEIGHT)), "33333333");
+            EXPECT_EQ(gt_hex(r.f.get32(actor_at(6) + act::DEPTH)), gt_hex(w.depth));
         }
     }
 }
@@ -454,6 +457,7 @@ TEST(St012Cue, DropInTiming) {
         {"flag (4,1), slot 1 at 0x30", 1, 2, 2, 0xFF, 0x40001, 0x30, 6, 1, 0, 2},
         {"flag (4,1), slot 2 turns", 2, 2, 2, 3, 0x40001, 0, 6, 1, 1, 3},
         {"flag (4,2), slot 2 at 0x30", 2, 2, 3, 2, 0x40002, 0x30, 6, 1, 0, 3},
+        {"flag (4,2), slot 1 turns", 1, 2, 2, 3, 0x40002, 0, 6, 1, 1, 3},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -475,6 +479,7 @@ TEST(St012Cue, DropInTiming) {
         EXPECT_EQ(r.f.get32(H + 48), w.count);
         const bool dropped = w.cue == 6 || (w.cue == 3);
         EXPECT_EQ(calls_to(r.f, game::F_060627F0).size(), dropped ? 1u : 0u);
+        EXPECT_EQ(calls_to(r.f, game::F_0606C5F0).size(), dropped ? 1u : 0u);
         if (dropped) {
             EXPECT_EQ(gt_hex(r.f.get32(a + act::X)), "04000000");
             EXPECT_EQ(gt_hex(r.f.get32(a + act::HEIGHT)), "FE800000");
