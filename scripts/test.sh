@@ -18,8 +18,10 @@ if [ ${#sources[@]} -gt 0 ]; then
   rm -f "$BUILD.format.log"
 fi
 
-# The configuration a user builds (no test-only facilities) must compile as well.
-cmake -S . -B "$BUILD-plain" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_WERROR=ON >/dev/null
+# The configuration a user builds (no test-only facilities) must compile as well: the programs and
+# their libraries; the tests compile once, in the tested configuration below.
+cmake -S . -B "$BUILD-plain" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_WERROR=ON -DBV_BUILD_TESTS=OFF \
+  -DBV_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$BUILD-plain" -j "$(nproc)"
 
 # The tested configuration stops at the first undefined behaviour a test runs into.
