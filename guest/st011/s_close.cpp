@@ -3,6 +3,7 @@
 // newly-pressed pad words (or only the held word, or nothing), then lets GAME.BIN turn the actor toward
 // the opponent when it faces away.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
@@ -149,24 +150,7 @@ h_cases:
     h1c:
         if (below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > (int32_t)c->r[4]) goto out_stance_4;
     }
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
-            h = 0x20, p = 1;
-            goto out;
-        }
-        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) goto out_stance_4;
-    }
-    if (in_air(c->r[14]) && in_air(c->r[13]) &&
-        (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
-            h = 0, p = 1;
-            goto out;
-        }
-        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) {
-            h = 0, p = 4;
-            goto out;
-        }
-    }
+    if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto out;
     goto leave;
 
 held_only:

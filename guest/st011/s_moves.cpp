@@ -1,6 +1,7 @@
 // The area's stage character: its command moves and attack inputs (the input steps that the check flags
 // select) and the starters of its own actions.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st011/st011.h"
 #include "runtime/sh2_unit.h"
@@ -188,17 +189,7 @@ attacks : {
     }
     GCALL(c, game::F_0606AF3E, 0x0609B37Au);
 }
-    wr8(BOX + 4, 0xB8);
-    wr8(BOX + 5, 26);
-    wr16(BOX + 6, 8);
-    wr16(BOX + 8, 0xFFE2u);
-    wr16(BOX + 10, 0);
-    wr16(BOX + 12, 32);
-    wr16(BOX + 14, 4);
-    wr16(BOX + 16, 8);
-    wr16(BOX + 18, 0);
-    wr16(BOX + 20, 0);
-    wr16(BOX + 22, 0);
+    stage_box_template(BOX, STAGE_BOX_161);
     c->r[4] = c->r[14];
     c->r[5] = BOX;
     GCALL(c, game::F_0606E0E0, 0x0609B3B2u);

@@ -3,6 +3,7 @@
 // (with a notice shown above the actor's head), may flee when its points fall below half, and has a
 // waiting or fleeing actor removed once it is far enough off screen.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
@@ -238,18 +239,9 @@ notice_setup:
     GCALL(c, game::F_0606CD5C, 0x0609B94Au);
     c->r[3] = 60;
 notice_fields:
-    wr8(c->r[13] + 186, c->r[12]);
-    wr8(c->r[13] + 91, c->r[3]);
-    wr16(c->r[13] + 180, 16);
-    wr16(c->r[13] + 160, c->r[3] + 84u);
-    wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + 0xFFB80000u);  // 72.0 higher up
-    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(c->r[13] + off, c->r[12]);
-    wr16(c->r[13] + 164, 0x0100);
+    stage_notice_fields(c->r[13], c->r[14], c->r[3]);
 notice_end:
-    wr8(c->r[13] + 187, c->r[12]);
-    wr16(c->r[13] + 174, 4);
+    stage_notice_end(c->r[13]);
     goto done;
 
 state_32:

@@ -2,6 +2,7 @@
 // computer-controlled actor through its simulated pad words (stand, watch, turn hostile, fight, flee,
 // leave the screen); the choice picks an attack or jump input at close range.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
@@ -172,17 +173,8 @@ notice_fields:
     GCALL(c, game::F_0606CD3A, 0x0609C264u);
     c->r[4] = c->r[13] + 120u;
     GCALL(c, game::F_0606CD5C, 0x0609C26Cu);
-    wr8(c->r[13] + 186, 0);
-    wr8(c->r[13] + 91, 60);
-    wr16(c->r[13] + 180, 16);
-    wr16(c->r[13] + 160, 144);
-    wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + 0xFFB80000u);  // 72.0 higher up
-    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(c->r[13] + off, 0);
-    wr16(c->r[13] + 164, 0x0100);
-    wr8(c->r[13] + 187, 0);
-    wr16(c->r[13] + 174, 4);
+    stage_notice_fields(c->r[13], c->r[14], 60);
+    stage_notice_end(c->r[13]);
     goto done;
 
 fleeing:
@@ -373,27 +365,7 @@ heights:
             goto press;
         }
     }
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
-            h = 0x20, p = 1;
-            goto press;
-        }
-        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) {
-            h = 0x20, p = 4;
-            goto press;
-        }
-    }
-    if (airborne(c->r[14]) && airborne(c->r[13]) &&
-        (int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[13] + act::HEIGHT)) {
-        if (below(c->r[12], 0x00300000u) && below(c->r[10], 0x00500000u)) {
-            h = 0, p = 1;
-            goto press;
-        }
-        if (below(c->r[12], 0x00600000u) && below(c->r[10], 0x00600000u)) {
-            h = 0, p = 4;
-            goto press;
-        }
-    }
+    if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto press;
     goto leave;
 
 press:

@@ -3,6 +3,7 @@
 // motions. The set-up hook, the basic movement check and the leap are shared with other stages
 // (guest/common/stage_st012.cpp).
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
@@ -284,10 +285,8 @@ attacks : {
 }
     {
         const uint32_t box = BOX;
-        wr8(box + 4, 0xB8);
-        wr8(box + 5, 26);
-        const uint16_t words[] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
-        for (uint32_t i = 0; i < 9; ++i) wr16(box + 6 + 2 * i, words[i]);
+        static constexpr uint16_t WORDS[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
+        stage_box_template(box, WORDS);
         c->r[4] = c->r[14];
         c->r[5] = box;
     }
