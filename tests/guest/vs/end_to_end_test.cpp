@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -246,6 +247,14 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     EXPECT_EQ((int16_t)k.states[HIT_FRAME].b_points, -5);
     EXPECT_EQ(k.of_frame(HIT_FRAME).back(), (event{HIT_FRAME, "flow: decided"}));
     EXPECT_EQ(k.states[HIT_FRAME].end, 59u);
+    // A's experience: the knock-out bonus (B's level 0 x 4 + 5 below zero), then the hit's points.
+    std::vector<std::pair<uint32_t, uint32_t>> experience;
+    for (const call_rec &r : k.f.calls)
+        if (r.addr == eng::F_0606E5E0) {
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(k.objects[0]));
+            experience.push_back({r.r[5], r.pr});
+        }
+    EXPECT_EQ(experience, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 0x06066F9Eu}, {24, 0x060671A2u}}));
     EXPECT_EQ(k.states[HIT_FRAME].effect_state, 0x23u << 16 | 3u << 8) << "mode 3 requested";
     EXPECT_EQ(k.states[HIT_FRAME + 1].effect_state, 0x63u << 16) << "mode 3's control";
     // B's defeat in its next step ends it: boxes once more, one frame in state 2, released after.
@@ -274,6 +283,9 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     EXPECT_EQ(k.states[last - 1].pass_state, 1u);
     EXPECT_EQ(k.states[last].pass_state, 0u);
     EXPECT_EQ(k.states[last].end, 1u);
+    // The camera framed A's point alone once B was gone, and the main routine's viewpoint follows it.
+    EXPECT_EQ(gt_hex(k.f.get32(eng::CAMERA + cam::X)), gt_hex(0x00100000));
+    EXPECT_EQ(k.f.get16(vs::VIEWPOINT), 16u);
     std::vector<uint8_t> table = k.f.get_bytes(k0::TASKS, k0::TASKS_END - k0::TASKS);
     EXPECT_EQ(std::count(table.begin(), table.end(), 0), (long)table.size()) << "the task table is clear";
 }
