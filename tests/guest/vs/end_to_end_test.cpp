@@ -38,9 +38,11 @@ struct event {
     bool operator==(const event &) const = default;
 };
 
-// The state at the end of a frame.
+// The state at the end of a frame: the boxes of lists 0 and 2 and the camera points still registered,
+// the pass and camera tasks' states, B's hit points, the end byte, the display-effect mode requested
+// and the control word of the mode carried out.
 struct frame_state {
-    uint32_t box_counts, camera_points, camera_state, pass_state, b_points, end, effect_state;
+    uint32_t box_counts, camera_points, camera_state, pass_state, b_points, end, effect_mode, effect_control;
 };
 
 struct e2e_rig {
@@ -127,7 +129,8 @@ struct e2e_rig {
         note("set-up " + name_of(o));
     }
 
-    // The frame's boxes of an object: B always shows a body box; A strikes in the hit frame only.
+    // The frame's boxes of an object (its event names the camera points registered so far): B always
+    // shows a body box; A strikes in the hit frame only.
     void boxes(uint32_t o) {
         note("boxes " + name_of(o) + std::to_string(f.get8(eng::CAMERA)));
         auto box = [&](uint32_t list, uint32_t list_base, int16_t x) {
@@ -176,12 +179,16 @@ struct e2e_rig {
         f.stub(k0::F_060043DC, [this](sh2_ctx &) {
             if (objects.size() == 2 && released_at < 0 && f.get32(k0::STORY_ACTORS + 4) == 0)
                 released_at = frame;
-            states.push_back({f.get8(eng::BOX_COUNTS) + f.get8(eng::BOX_COUNTS + 2), f.get8(eng::CAMERA),
-                              camera ? f.get16(camera + 2) : 0u, pass ? f.get16(pass + 2) : 0u,
-                              objects.empty() ? 0u : f.get16(objects[1] + act::POINTS), f.get8(END),
-                              effect ? f.get16(effect + 2) | f.get16(effect + 8) << 8 |
-                                           f.get16(k0::ZFX2_SHADOW + 0x110) << 16
-                                     : 0u});
+            frame_state st{};
+            st.box_counts = f.get8(eng::BOX_COUNTS) + f.get8(eng::BOX_COUNTS + 2);
+            st.camera_points = f.get8(eng::CAMERA);
+            st.camera_state = camera ? f.get16(camera + 2) : 0u;
+            st.pass_state = pass ? f.get16(pass + 2) : 0u;
+            st.b_points = objects.size() == 2 ? f.get16(objects[1] + act::POINTS) : 0u;
+            st.end = f.get8(END);
+            st.effect_mode = effect ? f.get16(effect + 8) : 0u;
+            st.effect_control = f.get16(k0::ZFX2_SHADOW + 0x110);
+            states.push_back(st);
             if (++frame == 200 && f.get8(END) == 0) {
                 ADD_FAILURE() << "no end by frame 200";
                 f.put8(END, 0x80);
@@ -227,12 +234,14 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     ASSERT_GE(k.states.size(), 64u);
     EXPECT_EQ(k.states[0].pass_state, 0u);
     EXPECT_EQ(k.states[0].camera_state, 0u);
-    EXPECT_EQ(k.states[0].effect_state, 2u << 8) << "mode 2 requested";
+    EXPECT_EQ(k.states[0].effect_mode, 2u) << "the opening fade requested";
+    EXPECT_EQ(k.states[0].effect_control, 0u);
     // The first running frame: the objects set up, the pass and the camera started, mode 2 carried out.
     EXPECT_EQ(k.of_frame(1), (std::vector<event>{{1, "set-up A"}, {1, "set-up B"}}));
     EXPECT_EQ(k.states[1].pass_state, 1u);
     EXPECT_EQ(k.states[1].camera_state, 1u);
-    EXPECT_EQ(k.states[1].effect_state, 0x23u << 16) << "mode 2's control, the request taken";
+    EXPECT_EQ(k.states[1].effect_mode, 0u) << "the request taken";
+    EXPECT_EQ(k.states[1].effect_control, 0x23u) << "mode 2's control";
     // Then every frame the steps register camera points and boxes (the counts seen by the boxes
     // service), and the pass and the camera, running after them, leave both emptied.
     EXPECT_EQ(k.of_frame(2), (std::vector<event>{{2, "boxes A1"}, {2, "boxes B2"}}));
@@ -255,8 +264,9 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
             experience.push_back({r.r[5], r.pr});
         }
     EXPECT_EQ(experience, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 0x06066F9Eu}, {24, 0x060671A2u}}));
-    EXPECT_EQ(k.states[HIT_FRAME].effect_state, 0x23u << 16 | 3u << 8) << "mode 3 requested";
-    EXPECT_EQ(k.states[HIT_FRAME + 1].effect_state, 0x63u << 16) << "mode 3's control";
+    EXPECT_EQ(k.states[HIT_FRAME].effect_mode, 3u) << "the closing fade requested";
+    EXPECT_EQ(k.states[HIT_FRAME + 1].effect_mode, 0u);
+    EXPECT_EQ(k.states[HIT_FRAME + 1].effect_control, 0x63u) << "mode 3's control";
     // B's defeat in its next step ends it: boxes once more, one frame in state 2, released after.
     EXPECT_EQ(k.of_frame(HIT_FRAME + 1),
               (std::vector<event>{
