@@ -1,34 +1,35 @@
-// The versus module end to end: a synthetic VS.BIN loaded at 0x06060000 and activated by its hash,
-// the kernel's task table, allocation, task runner and run-time routines native. The match set-up is
-// a stand-in that makes three tasks (the display effect, the collision pass, the camera) and two
-// objects under the object handler; the frames run the objects' set-up, their steps and boxes, then
-// the pass (where the hit and the damage end the match with 0xFE) and the camera; the closing counts
-// 60 frames of music fade, clears the task table and returns 1.
+// The versus module end to end: a synthetic VS.BIN loaded at 0x06060000 and activated by its hash, the
+// kernel's task table, allocation, task runner and run-time routines native, and the module's own main
+// routine, display effect, collision pass (with its pair tests and hit rules) and camera task.
 //
-// Stand-ins for routines this build does not translate yet, each a recorder or a small model:
-// the module's main routine 06060004 (the frame loop), the match set-up 060607CC, the display-effect
-// handler 060641F8 and its fade request 060641CC, the collision pass 06065FF8 (boxes, hit, damage),
-// the camera step 06068D1C, the slave job 060D1B74, and the engine's actor services the handler calls.
+// Stand-ins remain for what this build does not translate yet: the match set-up 060607CC (a recorder
+// that makes the display-effect, collision-pass and camera tasks, the two objects and the flow task),
+// the flow task's handler 06061AAC (the match flow: it writes 0xFE once fewer than two sides are left),
+// the slave job 060D1B74, the engine's actor services the object handler calls (the set-up, the shared
+// motion step, where a beaten object's defeat ends it, the camera points and the frame's boxes), the
+// experience service of the knock-out, and the kernel's display, file and sound calls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2.h"
 
 namespace {
 
-constexpr uint32_t F_060607CC = 0x060607CCu, F_060641CC = 0x060641CCu, F_060641F8 = 0x060641F8u,
-                   F_06065FF8 = 0x06065FF8u, F_06068D1C = 0x06068D1Cu, F_060D1B74 = 0x060D1B74u;
+constexpr uint32_t F_06061AAC = 0x06061AACu;  // the flow task's handler
 constexpr uint32_t END = k0::STORY_END, FRAMES = k0::STORY_FRAMES;
 constexpr uint32_t PARAMS = 0x060E8000u;  // the two types' actor_params
-constexpr int HIT_FRAME = 4;              // the frame whose pass deals the deciding hit
+constexpr int HIT_FRAME = 3;              // the frame whose pass deals the deciding hit
 
 // What ran, frame by frame.
 struct event {
@@ -37,15 +38,23 @@ struct event {
     bool operator==(const event &) const = default;
 };
 
+// The state at the end of a frame: the boxes of lists 0 and 2 and the camera points still registered,
+// the pass and camera tasks' states, B's hit points, the end byte, the display-effect mode requested
+// and the control word of the mode carried out.
+struct frame_state {
+    uint32_t box_counts, camera_points, camera_state, pass_state, b_points, end, effect_mode, effect_control;
+};
+
 struct e2e_rig {
     guest_fixture f{nullptr};
     sh2_module vs = vs_module;
     int frame = 0;
     std::vector<event> log;
+    std::vector<frame_state> states;
     std::vector<uint32_t> objects;
-    std::vector<uint32_t> levels, fades;
-    int passes = 0;
-    int released_at = 0;  // the frame whose tasks freed object B (-1: not yet)
+    uint32_t effect = 0, pass = 0, camera = 0;
+    std::vector<uint32_t> levels;
+    int released_at = -1;  // the frame whose tasks freed object B
 
     void note(const std::string &what) { log.push_back({frame, what}); }
     std::string name_of(uint32_t o) const { return o == objects.at(0) ? "A" : "B"; }
@@ -79,10 +88,12 @@ struct e2e_rig {
         sh2_overlay_loaded("VS.BIN", vs::IMAGE, vs.size);
     }
 
-    // The match set-up: the three tasks and the two objects (types 0 and 1, slots 0 and 1, no pad).
+    // The match set-up: the display effect, the two objects (types 0 and 1, slots 0 and 1, sides 0 and
+    // 1, no pad), the collision pass, the camera and the flow task.
     void setup(sh2_ctx &c) {
         note("set-up");
-        guest(c, k0::F_06009478, 16, 32, 1, F_060641F8);
+        effect = guest(c, k0::F_06009478, 16, 32, 1, eng::F_060641F8);
+        f.put32(vs::DISPLAY_EFFECT, effect);
         for (uint32_t t = 0; t < 2; ++t) {
             const uint32_t n = guest(c, k0::F_060094F4, 440);
             const uint32_t o = guest(c, k0::F_06009478, 32, 176, n, vs::F_06069238);
@@ -95,85 +106,113 @@ struct e2e_rig {
             f.put32(PARAMS + 64 * t + 60, 0x1000 + t);
             objects.push_back(o);
         }
-        guest(c, k0::F_06009478, 608, 640, guest(c, k0::F_060094F4, 8), F_06065FF8);
-        guest(c, k0::F_06009478, 608, 640, 1, F_06068D1C);
-        guest(c, F_060641CC, 2);
+        pass = guest(c, k0::F_06009478, 608, 640, guest(c, k0::F_060094F4, 8), vs::F_06065FF8);
+        camera = guest(c, k0::F_06009478, 608, 640, 1, eng::F_06068D1C);
+        guest(c, k0::F_06009478, 608, 640, 1, F_06061AAC);
+        const uint32_t cam = eng::CAMERA;
+        f.put32(cam + cam::DEPTH, 0x00800000);  // 128.0 deep, inside stage limits of +-400.0
+        f.put32(cam + cam::LIMIT_L, 0xFE700000);
+        f.put32(cam + cam::LIMIT_R, 0x01900000);
     }
 
-    // The module's frame loop, as far as the match needs it: set-up in the first frame, then every
-    // frame the tasks, the frame counter and the end test, the closing countdown with its music
-    // level, and the table cleared when it runs out.
-    void main_routine(sh2_ctx &c) {
-        int step = 0, kind = 0;
-        while (step != 4) {
-            if (step == 0) {
-                setup(c);
-                kind = 1;
-                step = 1;
-            } else if (step == 3) {
-                step = 4;
-            } else {
-                step = 2;
-                guest(c, F_060D1B74);
-                guest(c, k0::F_0600D730);
-                f.put32(FRAMES, f.get32(FRAMES) + 1);
-                if (f.get8(END) & 0x80) {
-                    f.put8(eng::PAUSE, 0);
-                    if (f.get8(END) == 0xFE) kind = 4;
-                    guest(c, F_060641CC, 3);
-                    f.put8(END, 60);
-                    if (kind == 1) kind = 2;
-                }
-                if (kind != 1) {
-                    const uint32_t level = f.get8(END) >> 3;
-                    guest(c, k0::F_060086D4, level, level);
-                    f.put8(END, f.get8(END) - 1);
-                    if (f.get8(END) == 0) {
-                        guest(c, k0::F_0600938C);
-                        f.put8(END, kind == 4 ? 1 : 0);
-                        step = 3;
-                    }
-                }
-            }
-            ++frame;
+    // The objects' actor record after the set-up: the kind's parameters, the side, hit points, fresh
+    // attacks, A at x 16.0 striking B at x 32.0.
+    void actor_setup(uint32_t o) {
+        const uint32_t t = o == objects.at(0) ? 0 : 1;
+        f.put32(o + act::PARAMS, PARAMS + 64 * t);
+        f.put32(PARAMS + 64 * t + 28, 0x00600000);
+        f.put8(o + act::SAVED_SIDE, t);
+        f.put16(o + act::POINTS, 20);
+        f.put16(o + act::POINTS_MAX, 20);
+        f.put32(o + act::CONTACT, 0xFFFFFFFFu);
+        f.put32(o + act::X, 0x00100000u << t);
+        note("set-up " + name_of(o));
+    }
+
+    // The frame's boxes of an object (its event names the camera points registered so far): B always
+    // shows a body box; A strikes in the hit frame only.
+    void boxes(uint32_t o) {
+        note("boxes " + name_of(o) + std::to_string(f.get8(eng::CAMERA)));
+        auto box = [&](uint32_t list, uint32_t list_base, int16_t x) {
+            const uint32_t i = f.get8(eng::BOX_COUNTS + list), e = list_base + 20 * i;
+            const int16_t v[] = {x, 50, 0, 10, 10, 10};
+            f.put32(e, o);
+            f.put8(e + 4, 0);
+            for (int k = 0; k < 6; ++k) f.put16(e + 6 + 2 * k, (uint16_t)v[k]);
+            f.put8(eng::BOX_COUNTS + list, i + 1);
+        };
+        if (o == objects.at(1)) box(2, eng::BOXES_3, 105);
+        if (o == objects.at(0) && frame == HIT_FRAME) {
+            f.put8(o + act::ATK_REACT, 1);
+            f.put16(o + act::ATK_POWER, 24);  // damage 25 at even stats: B beaten
+            box(0, eng::BOXES_1, 100);
         }
-        c.r[0] = (uint32_t)(int8_t)f.get8(END);
-        c.r[13] = f.get32(c.r[15]);  // the two words 06060000 pushed
-        c.r[14] = f.get32(c.r[15] + 4);
-        c.r[15] += 8;
     }
 
     e2e_rig() {
         sh2_test_install(&m_0krnl_module);
         load_image();
-        f.stub(0x06060004, [this](sh2_ctx &c) { main_routine(c); });
-        f.stub(F_060607CC, [this](sh2_ctx &c) { setup(c); });
-        f.stub(F_060641CC, [this](sh2_ctx &c) { fades.push_back(c.r[4]); });
-        f.stub(F_060D1B74);
-        f.stub(F_060641F8, [this](sh2_ctx &) { note("effect"); });
-        f.stub(F_06065FF8, [this](sh2_ctx &) {
-            note("pass");
-            if (++passes == HIT_FRAME - 1) {
-                note("hit, damage: B is down");
-                f.put16(objects.at(1) + 242, (uint16_t)-1);
-                f.put16(objects.at(1) + 2, 2);  // its defeat ends it
+        // The set-up's guest calls leave the caller's saved registers and return point as they found them.
+        f.stub(vs::F_060607CC, [this](sh2_ctx &c) {
+            const sh2_ctx caller = c;
+            setup(c);
+            for (int n = 8; n < 16; ++n) c.r[n] = caller.r[n];
+            c.pr = caller.pr;
+            c.next = caller.next;
+        });
+        f.stub(vs::F_060D1B74);
+        f.stub(F_06061AAC, [this](sh2_ctx &) {
+            int sides = 0;
+            for (uint32_t o : objects)
+                if ((int16_t)f.get16(o + act::POINTS) >= 0) ++sides;
+            if (sides < 2 && f.get8(END) == 0) {
+                note("flow: decided");
                 f.put8(END, 0xFE);
-                released_at = -1;
             }
         });
-        f.stub(F_06068D1C, [this](sh2_ctx &) {
-            note("camera");
-            if (released_at < 0 && f.get16(objects.at(1)) == 0) released_at = frame;
+        // The kernel's display, file and sound calls; the frame end counts the frames.
+        for (uint32_t a :
+             {k0::F_06004270, k0::F_06009930, k0::F_060060E8, k0::F_06008A0C, k0::F_06006276, k0::F_0600626A,
+              k0::F_060071D4, k0::F_060089BA, k0::F_06008604, k0::F_0600413A, k0::F_06009124, k0::F_06009908})
+            f.stub(a);
+        f.stub_ret(k0::F_06007FF4, 0);
+        f.stub(k0::F_060043DC, [this](sh2_ctx &) {
+            if (objects.size() == 2 && released_at < 0 && f.get32(k0::STORY_ACTORS + 4) == 0)
+                released_at = frame;
+            frame_state st{};
+            st.box_counts = f.get8(eng::BOX_COUNTS) + f.get8(eng::BOX_COUNTS + 2);
+            st.camera_points = f.get8(eng::CAMERA);
+            st.camera_state = camera ? f.get16(camera + 2) : 0u;
+            st.pass_state = pass ? f.get16(pass + 2) : 0u;
+            st.b_points = objects.size() == 2 ? f.get16(objects[1] + act::POINTS) : 0u;
+            st.end = f.get8(END);
+            st.effect_mode = effect ? f.get16(effect + 8) : 0u;
+            st.effect_control = f.get16(k0::ZFX2_SHADOW + 0x110);
+            states.push_back(st);
+            if (++frame == 200 && f.get8(END) == 0) {
+                ADD_FAILURE() << "no end by frame 200";
+                f.put8(END, 0x80);
+            }
         });
         f.stub(k0::F_060086D4, [this](sh2_ctx &c) { levels.push_back(c.r[4]); });
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, eng::F_0606E13C, eng::F_0606E766, eng::F_0606E06C,
-                           eng::F_0606A534, eng::F_0606E7D6, eng::F_0606E3B4})
+        // The engine's actor services.
+        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, eng::F_0606E766, eng::F_0606E06C, eng::F_0606E7D6,
+                           eng::F_0606E3B4, eng::F_0606E5E0})
             f.stub(a);
-        f.stub(eng::F_060701E0, [this](sh2_ctx &c) {
-            f.put32(c.r[4] + 208, PARAMS);
-            note("set-up " + name_of(c.r[4]));
+        f.stub(eng::F_06070FDA, [](sh2_ctx &c) { c.r[0] = c.r[6]; });  // every class at full damage
+        f.stub(eng::F_060701E0, [this](sh2_ctx &c) { actor_setup(c.r[4]); });
+        f.stub(eng::F_0606E87A, [this](sh2_ctx &c) { boxes(c.r[4]); });
+        f.stub(eng::F_0606E13C, [this](sh2_ctx &c) {
+            const uint32_t n = f.get8(eng::CAMERA);
+            f.put32(eng::CAMERA + cam::POINT_X + 4 * n, f.get32(c.r[4] + act::X));
+            f.put8(eng::CAMERA, n + 1);
         });
-        f.stub(eng::F_0606E87A, [this](sh2_ctx &c) { note("boxes " + name_of(c.r[4])); });
+        f.stub(eng::F_0606A534, [this](sh2_ctx &c) {
+            if ((int16_t)f.get16(c.r[4] + act::POINTS) < 0 && f.get16(c.r[4] + 2) == 1) {
+                note("defeat " + name_of(c.r[4]));
+                f.put16(c.r[4] + 2, 2);
+            }
+        });
     }
 
     std::vector<event> of_frame(int n) const {
@@ -188,38 +227,75 @@ TEST(VsEndToEnd, MatchDecidedByAHit) {
     e2e_rig k;
     k.f.run(0x06060000);
     EXPECT_EQ(k.f.c.r[0], 1u) << "an end signalled with 0xFE";
-
     ASSERT_EQ(k.objects.size(), 2u);
+
+    // The set-up frame: the tasks made, none run yet; the opening fade requested.
     EXPECT_EQ(k.of_frame(0), (std::vector<event>{{0, "set-up"}}));
-    EXPECT_EQ(
-        k.of_frame(1),
-        (std::vector<event>{{1, "effect"}, {1, "set-up A"}, {1, "set-up B"}, {1, "pass"}, {1, "camera"}}));
-    EXPECT_EQ(k.of_frame(2), (std::vector<event>{
-                                 {2, "effect"}, {2, "boxes A"}, {2, "boxes B"}, {2, "pass"}, {2, "camera"}}));
-    EXPECT_EQ(k.of_frame(HIT_FRAME - 1).at(4), (event{HIT_FRAME - 1, "hit, damage: B is down"}));
-
-    // The closing: the fade requested in the frame of the signal, 60 frames of music levels 7 down to 0.
-    EXPECT_EQ(k.fades, (std::vector<uint32_t>{2, 3}));
-    ASSERT_EQ(k.levels.size(), 60u);
-    EXPECT_EQ(k.levels.front(), 7u);
-    EXPECT_EQ(k.levels.back(), 0u);
-    const int last = HIT_FRAME - 1 + 59;
-    EXPECT_EQ(k.of_frame(last).back(), (event{last, "camera"})) << "the objects run to the last frame";
-    EXPECT_TRUE(k.of_frame(last + 1).empty());
-    EXPECT_EQ(k.f.get32(FRAMES), (uint32_t)last);
-
-    // A stepped in every frame after its set-up frame; B, ended by its defeat, leaves a frame in state
-    // 2 and is released in the next, its slot's table entries cleared, before the closing ends.
+    ASSERT_GE(k.states.size(), 64u);
+    EXPECT_EQ(k.states[0].pass_state, 0u);
+    EXPECT_EQ(k.states[0].camera_state, 0u);
+    EXPECT_EQ(k.states[0].effect_mode, 2u) << "the opening fade requested";
+    EXPECT_EQ(k.states[0].effect_control, 0u);
+    // The first running frame: the objects set up, the pass and the camera started, mode 2 carried out.
+    EXPECT_EQ(k.of_frame(1), (std::vector<event>{{1, "set-up A"}, {1, "set-up B"}}));
+    EXPECT_EQ(k.states[1].pass_state, 1u);
+    EXPECT_EQ(k.states[1].camera_state, 1u);
+    EXPECT_EQ(k.states[1].effect_mode, 0u) << "the request taken";
+    EXPECT_EQ(k.states[1].effect_control, 0x23u) << "mode 2's control";
+    // Then every frame the steps register camera points and boxes (the counts seen by the boxes
+    // service), and the pass and the camera, running after them, leave both emptied.
+    EXPECT_EQ(k.of_frame(2), (std::vector<event>{{2, "boxes A1"}, {2, "boxes B2"}}));
+    for (int n = 1; n < 62; ++n) {
+        EXPECT_EQ(k.states[n].box_counts, 0u) << n;
+        EXPECT_EQ(k.states[n].camera_points, 0u) << n;
+    }
+    // The hit: the real hit test and damage rule take B from 20 to -5 (power 24 + 1 at even stats),
+    // the flow sees one side left and signals 0xFE, and the main routine starts the closing in the
+    // same frame: the closing fade requested, the end byte 60 and counted once.
+    EXPECT_EQ((int16_t)k.states[HIT_FRAME - 1].b_points, 20);
+    EXPECT_EQ((int16_t)k.states[HIT_FRAME].b_points, -5);
+    EXPECT_EQ(k.of_frame(HIT_FRAME).back(), (event{HIT_FRAME, "flow: decided"}));
+    EXPECT_EQ(k.states[HIT_FRAME].end, 59u);
+    // A's experience: the knock-out bonus (B's level 0 x 4 + 5 below zero), then the hit's points.
+    std::vector<std::pair<uint32_t, uint32_t>> experience;
+    for (const call_rec &r : k.f.calls)
+        if (r.addr == eng::F_0606E5E0) {
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(k.objects[0]));
+            experience.push_back({r.r[5], r.pr});
+        }
+    EXPECT_EQ(experience, (std::vector<std::pair<uint32_t, uint32_t>>{{5, 0x06066F9Eu}, {24, 0x060671A2u}}));
+    EXPECT_EQ(k.states[HIT_FRAME].effect_mode, 3u) << "the closing fade requested";
+    EXPECT_EQ(k.states[HIT_FRAME + 1].effect_mode, 0u);
+    EXPECT_EQ(k.states[HIT_FRAME + 1].effect_control, 0x63u) << "mode 3's control";
+    // B's defeat in its next step ends it: boxes once more, one frame in state 2, released after.
+    EXPECT_EQ(k.of_frame(HIT_FRAME + 1),
+              (std::vector<event>{
+                  {HIT_FRAME + 1, "boxes A1"}, {HIT_FRAME + 1, "defeat B"}, {HIT_FRAME + 1, "boxes B2"}}));
     std::vector<int> boxes_a, boxes_b;
     for (const event &e : k.log) {
-        if (e.what == "boxes A") boxes_a.push_back(e.frame);
-        if (e.what == "boxes B") boxes_b.push_back(e.frame);
+        if (e.what.rfind("boxes A", 0) == 0) boxes_a.push_back(e.frame);
+        if (e.what.rfind("boxes B", 0) == 0) boxes_b.push_back(e.frame);
     }
-    EXPECT_EQ(boxes_a.size(), (size_t)(last - 1));
-    EXPECT_EQ(boxes_b, (std::vector<int>{2, 3}));
-    EXPECT_EQ(k.released_at, HIT_FRAME + 1);
-    EXPECT_EQ(k.f.get32(k0::STORY_ACTORS + 4), 0u);
+    EXPECT_EQ(boxes_b, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(k.released_at, HIT_FRAME + 3);
     EXPECT_EQ(gt_hex(k.f.get32(k0::STORY_ACTORS)), gt_hex(k.objects[0])) << "A's entry stays";
+
+    // The closing: 60 frames of music levels 7 down to 0, the objects running to the last of them, the
+    // task table cleared in it, then one frame to leave.
+    ASSERT_EQ(k.levels.size(), 60u);
+    for (size_t i = 0; i < 60; ++i) EXPECT_EQ(k.levels[i], (60u - i) >> 3) << i;
+    const int last = HIT_FRAME + 59;
+    ASSERT_EQ(k.states.size(), (size_t)last + 2);
+    EXPECT_EQ(boxes_a.size(), (size_t)(last - 1));
+    EXPECT_EQ(boxes_a.back(), last);
+    EXPECT_TRUE(k.of_frame(last + 1).empty());
+    EXPECT_EQ(k.f.get32(FRAMES), (uint32_t)last) << "counted in the running frames only";
+    EXPECT_EQ(k.states[last - 1].pass_state, 1u);
+    EXPECT_EQ(k.states[last].pass_state, 0u);
+    EXPECT_EQ(k.states[last].end, 1u);
+    // The camera framed A's point alone once B was gone, and the main routine's viewpoint follows it.
+    EXPECT_EQ(gt_hex(k.f.get32(eng::CAMERA + cam::X)), gt_hex(0x00100000));
+    EXPECT_EQ(k.f.get16(vs::VIEWPOINT), 16u);
     std::vector<uint8_t> table = k.f.get_bytes(k0::TASKS, k0::TASKS_END - k0::TASKS);
     EXPECT_EQ(std::count(table.begin(), table.end(), 0), (long)table.size()) << "the task table is clear";
 }
