@@ -156,10 +156,11 @@ TEST(St011Scripts, LeavingPlayerWalksWaitsAndJumpsOut) {
         EXPECT_EQ(s.f.get16(REC + 2), 2u);
     }
     {
-        SCOPED_TRACE("arrived: the jump out in the same frame");
+        SCOPED_TRACE("arrived: the jump out in the same frame, once the queue is empty");
         script s(1);
         s.f.put32(A + 124, 0x03D00000u);
         s.run(LEAVE);
+        EXPECT_EQ(s.count(game::F_06064C34), 1);
         auto *j = s.call(game::F_06062876);
         ASSERT_NE(j, nullptr);
         EXPECT_EQ(gt_hex(j->r[4]), gt_hex(A));
@@ -293,6 +294,8 @@ TEST(St011Scripts, WalkingOffActor) {
         s.f.put32(A + 124, r.x);
         s.run(WALK);
         EXPECT_EQ(s.count(game::F_0606C5F0), r.starts ? 1 : 0);
+        EXPECT_EQ(s.count(game::F_060627F0), r.starts ? 1 : 0);
+        for (auto &k : s.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << gt_hex(k.addr);
         if (r.starts) {
             EXPECT_EQ(s.f.get8(A + 86), 65u);
             EXPECT_EQ(s.f.get8(A + 263), r.jumps ? 0u : 1u);
