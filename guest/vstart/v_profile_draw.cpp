@@ -147,7 +147,7 @@ draw:
         wr16(c->r[8] + 6, 0);
         wr16(c->r[8] + 16, 1);
         GCALL_ARGS(c, k0::F_0600A076, 0x06067AC6u, c->r[8]);
-        if (c->r[12] != rds16(c->r[13] + vst::PC_POS)) continue;
+        if (c->r[12] != rds16(c->r[13] + vst::PC_POSITION)) continue;
         box(c, c->r[11] + 8 * c->r[12] - 14, c->r[10] - 2, c->r[11] + 8 * c->r[12] - 3, c->r[10] + 14);
         GCALL_ARGS(c, k0::F_06005DC6, 0x06067B06u, c->r[15], 320, 2);
         GCALL_ARGS(c, k0::F_06005E26, 0x06067B12u, c->r[15], 64, 19);
@@ -198,7 +198,7 @@ const panel_def menu_panel = {2,
                               &vst::SAVES_06067CB2,
                               0x06067D40u};
 const panel_def erase_panel = {4,
-                               vst::PC_ERASE_NO,
+                               vst::PC_ERASE,
                                46,
                                274,
                                3,

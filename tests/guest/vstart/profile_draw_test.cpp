@@ -173,7 +173,7 @@ TEST(VstartProfileDraw, NameEntry) {
         k.slot(2, true, 5);
         k.f.put16(CTL + vst::PC_COLUMN, 1);
         k.f.put16(CTL + vst::PC_ROW, 1);
-        k.f.put16(CTL + vst::PC_POS, position);
+        k.f.put16(CTL + vst::PC_POSITION, position);
         k.f.put16(TASK + 8, 5);
         k.f.put16(TASK + 10, 128);
         k.f.put16(TASK + 12, 132);
@@ -260,7 +260,7 @@ TEST(VstartProfileDraw, MenuAndConfirmation) {
          48,
          0x0001A800u,
          4,
-         vst::PC_ERASE_NO,
+         vst::PC_ERASE,
          0,
          {"fill 166,192,218,208 p128 c19", "text 48,192 p256 h0 0001A800 06069CA6 r1",
           "text 176,192 p256 h0 0001AC00 06069CB6 r1", "text 240,192 p256 h0 0001AE00 06069CBE r1",
@@ -270,7 +270,7 @@ TEST(VstartProfileDraw, MenuAndConfirmation) {
          48,
          0x0001A800u,
          4,
-         vst::PC_ERASE_NO,
+         vst::PC_ERASE,
          1,
          {"fill 222,192,274,208 p128 c19"}},
         {"confirmation, choice 5 bars the last",
@@ -278,11 +278,11 @@ TEST(VstartProfileDraw, MenuAndConfirmation) {
          48,
          0x0001A800u,
          4,
-         vst::PC_ERASE_NO,
+         vst::PC_ERASE,
          5,
          {"fill 222,192,274,208 p128 c19"}},
-        {"confirmation in mode 2", vst::F_06067E70, 48, 0x0001A800u, 2, vst::PC_ERASE_NO, 0, {}},
-        {"confirmation in mode 5", vst::F_06067E70, 48, 0x0001A800u, 5, vst::PC_ERASE_NO, 0, {}},
+        {"confirmation in mode 2", vst::F_06067E70, 48, 0x0001A800u, 2, vst::PC_ERASE, 0, {}},
+        {"confirmation in mode 5", vst::F_06067E70, 48, 0x0001A800u, 5, vst::PC_ERASE, 0, {}},
     };
     for (const panel_case &pc : cases) {
         SCOPED_TRACE(pc.name);
