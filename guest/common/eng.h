@@ -29,6 +29,17 @@ constexpr uint32_t MOTION_BASE = 0x0606A54Cu;
 
 // Code.
 constexpr uint32_t F_0606A534 = 0x0606A534u;  // the shared motion step of every actor
+// Case labels of the motion step that VS.BIN's table holds: mode n's code with R4 = the actor.
+constexpr uint32_t F_0606A588 = 0x0606A588u;  // motion step: mode 1
+constexpr uint32_t F_0606A58C = 0x0606A58Cu;  // motion step: mode 2
+constexpr uint32_t F_0606A5A0 = 0x0606A5A0u;  // motion step: mode 7
+constexpr uint32_t F_0606A5A8 = 0x0606A5A8u;  // motion step: mode 9
+constexpr uint32_t F_0606A5AC = 0x0606A5ACu;  // motion step: mode 10
+constexpr uint32_t F_0606A5C2 = 0x0606A5C2u;  // motion step: mode 14
+constexpr uint32_t F_0606A5C8 = 0x0606A5C8u;  // motion step: mode 15
+constexpr uint32_t F_0606A5CE = 0x0606A5CEu;  // motion step: mode 16
+constexpr uint32_t F_0606A5DA = 0x0606A5DAu;  // motion step: mode 18
+constexpr uint32_t F_0606A5F2 = 0x0606A5F2u;  // motion step: mode 23
 constexpr uint32_t F_0606A97C = 0x0606A97Cu;  // motion mode 3
 constexpr uint32_t F_0606A9E4 = 0x0606A9E4u;  // motion mode 19
 constexpr uint32_t F_0606AB62 = 0x0606AB62u;  // motion mode 21

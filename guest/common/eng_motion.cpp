@@ -60,24 +60,60 @@ const mode_case MODES[26] = {
     {0xB2, eng::F_0606BA46, true},
 };
 
+// The case labels that are entries of their own, by mode (0: the label is no entry).
+const uint32_t CASE_LABELS[26] = {
+    0,
+    eng::F_0606A588,
+    eng::F_0606A58C,
+    0,
+    0,
+    0,
+    0,
+    eng::F_0606A5A0,
+    0,
+    eng::F_0606A5A8,
+    eng::F_0606A5AC,
+    0,
+    0,
+    0,
+    eng::F_0606A5C2,
+    eng::F_0606A5C8,
+    eng::F_0606A5CE,
+    0,
+    eng::F_0606A5DA,
+    0,
+    0,
+    0,
+    0,
+    eng::F_0606A5F2,
+    0,
+    0,
+};
+
 }  // namespace
 
 // 0606A534 (canonical): the motion step of actor R4. After the dispatch R0 = the branch offset, R1 =
-// 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1.
-SH2_BODY(eng_0606A534, eng::F_0606A534)
+// 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1. The
+// case labels (0606A588 ...) run their mode's code with R4 = the actor, past the dispatch.
+SH2_BODY(eng_0606A534, eng::F_0606A534, eng::F_0606A588, eng::F_0606A58C, eng::F_0606A5A0, eng::F_0606A5A8,
+         eng::F_0606A5AC, eng::F_0606A5C2, eng::F_0606A5C8, eng::F_0606A5CE, eng::F_0606A5DA, eng::F_0606A5F2)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
     const uint32_t a = c->r[4];
     int k = 0;
-    c->r[0] = rd8(a + act::MOTION);
-    c->r[1] = 26;
-    c->t = c->r[0] >= c->r[1];
-    if (c->t) RTS(c);
-    c->r[1] = c->r[0] << 1;
-    c->r[0] = rds16(img(m, eng::MOTION_TABLE) + c->r[1]);
-    for (k = 0; k < 26; ++k)
-        if (MODES[k].value == c->r[0]) break;
-    if (k == 26) GJUMP(c, img(m, eng::MOTION_BASE) + c->r[0]);
+    if (entry != eng::F_0606A534) {
+        for (k = 0; k < 26; ++k)
+            if (CASE_LABELS[k] == entry) break;
+    } else {
+        c->r[0] = rd8(a + act::MOTION);
+        c->r[1] = 26;
+        c->t = c->r[0] >= c->r[1];
+        if (c->t) RTS(c);
+        c->r[1] = c->r[0] << 1;
+        c->r[0] = rds16(img(m, eng::MOTION_TABLE) + c->r[1]);
+        for (k = 0; k < 26; ++k)
+            if (MODES[k].value == c->r[0]) break;
+        if (k == 26) GJUMP(c, img(m, eng::MOTION_BASE) + c->r[0]);
+    }
     if (MODES[k].routine) {
         if (MODES[k].via_r3) c->r[3] = img(m, MODES[k].routine);
         GJUMP(c, img(m, MODES[k].routine));
