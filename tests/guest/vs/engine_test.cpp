@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -412,6 +413,91 @@ TEST(VsReactions, FloorOverrideOfActions101And112) {
         EXPECT_EQ(t.f.get32(A + 148), row.ax);
         EXPECT_EQ(t.f.get32(A + 152), row.ay);
         EXPECT_EQ(t.f.get8(A + 86), row.action);
+    }
+}
+
+// The inner entries that end a body inside its frame (the saved R14 and PR on the stack, R14 = the
+// actor): their last stores, then the frame popped and the return to the saved PR.
+TEST(VsEngineEntries, InnerEndsPopTheirFrame) {
+    constexpr uint32_t SAVED_R14 = 0x01234560u, SAVED_PR = 0x06012340u;
+    struct {
+        uint32_t entry, r0, r3;
+        std::vector<std::pair<uint32_t, uint32_t>> bytes;  // offset, value after
+        uint32_t long_at, long_value;
+    } rows[] = {
+        {eng::F_0606AA84, 274, 5, {{274, 1}, {273, 5}}, 0, 0},
+        {eng::F_0606AB4E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
+        {eng::F_0606AF3E, 0, 0, {{274, 1}, {273, 7}}, 0, 0},
+        {eng::F_0606B006, 274, 0, {{274, 0}, {273, 7}}, 0, 0},
+        {eng::F_0606C25C, 272, 0, {{272, 0}}, 0, 0},
+        {eng::F_0606C8B4, 152, 0x6000, {}, 152, 0x6000},
+        {eng::F_0606BCC8, 0, 0, {{272, 1}}, 0, 0},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(gt_hex(row.entry));
+        actor t;
+        t.f.put8(A + 272, 1);
+        t.f.push_arg(SAVED_R14);
+        t.f.push_arg(SAVED_PR);
+        t.f.c.r[14] = A;
+        t.f.c.r[0] = row.r0;
+        t.f.c.r[3] = row.r3;
+        EXPECT_EQ(t.f.run_raw(row.entry), SAVED_PR);
+        EXPECT_EQ(t.f.c.r[14], SAVED_R14);
+        EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);
+        for (auto [off, v] : row.bytes) EXPECT_EQ(t.f.get8(A + off), v) << off;
+        if (row.long_at) {
+            EXPECT_EQ(t.f.get32(A + row.long_at), row.long_value);
+        }
+        EXPECT_TRUE(t.f.calls.empty());
+    }
+}
+
+// Mode 4 ends through 0606ACC0 (R1 = the take-off); mode 6's 0606AE7C pops the frame and stands;
+// 0606AD8C runs mode 6 with R14 already pushed.
+TEST(VsEngineEntries, InnerWaysOn) {
+    {
+        actor t(4);
+        t.f.stub(eng::F_0606BC82);
+        t.f.put8(A + 88, 1);
+        t.run(eng::F_0606A534);
+        ASSERT_EQ(t.f.calls.back().addr, eng::F_0606BC82);
+        EXPECT_EQ(t.f.calls.back().r[1], eng::F_0606BC82);
+        EXPECT_EQ(t.f.calls.back().r[0], 88u);
+    }
+    {
+        actor t;
+        t.f.stub(eng::F_0606BC82);
+        t.run(eng::F_0606ACC0);
+        ASSERT_EQ(t.f.calls.size(), 1u);
+        EXPECT_EQ(t.f.calls[0].addr, eng::F_0606BC82);
+    }
+    {
+        actor t;
+        t.f.stub(eng::F_0606BAF8);
+        t.f.push_arg(0x01234560u);
+        t.f.push_arg(0x06012340u);
+        t.f.c.r[14] = A;
+        EXPECT_EQ(t.f.run_raw(eng::F_0606AE7C), 0x06012340u);
+        ASSERT_EQ(t.f.calls.size(), 1u);
+        EXPECT_EQ(t.f.calls[0].addr, eng::F_0606BAF8);
+        EXPECT_EQ(t.f.calls[0].r[4], A);
+        EXPECT_EQ(t.f.calls[0].r[14], 0x01234560u);
+        EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);
+    }
+    {
+        actor t(6);
+        t.f.stub(eng::F_0606BAF8);
+        t.f.put8(A + 86, 41);
+        t.f.put8(A + 88, 1);
+        t.f.push_arg(0x01234560u);
+        t.f.c.r[14] = 0x01234560u;
+        t.f.c.r[4] = A;
+        EXPECT_EQ(t.f.run_raw(eng::F_0606AD8C), t.f.entry.pr);
+        EXPECT_EQ(t.f.c.r[14], 0x01234560u);
+        EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(t.callees({eng::F_0606D766, eng::F_0606BAF8}),
+                  (std::vector<uint32_t>{eng::F_0606D766, eng::F_0606BAF8}));
     }
 }
 
