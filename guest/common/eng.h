@@ -51,6 +51,8 @@ constexpr uint32_t F_0606B006 = 0x0606B006u;  // mode 8: +273 = 7, the frame pop
 constexpr uint32_t F_0606BCC8 = 0x0606BCC8u;  // take-off: the frame popped
 constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // setter of action 192: byte [R14 + R0] = R3, the frame popped
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // reaction 10: long [R14 + R0] = R3, the frame popped
+constexpr uint32_t F_0606B7E8 = 0x0606B7E8u;  // mode 15: up when R1 (the stun points) is negative
+constexpr uint32_t F_0606B908 = 0x0606B908u;  // mode 18: the floor test, R0 = 120
 constexpr uint32_t F_0606A97C = 0x0606A97Cu;  // motion mode 3
 constexpr uint32_t F_0606A9E4 = 0x0606A9E4u;  // motion mode 19
 constexpr uint32_t F_0606AB62 = 0x0606AB62u;  // motion mode 21

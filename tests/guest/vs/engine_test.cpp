@@ -453,6 +453,33 @@ TEST(VsEngineEntries, InnerEndsPopTheirFrame) {
     }
 }
 
+// Mode 15's 0606B7E8 gets up on negative stun points in R1; mode 18's 0606B908 is the floor test alone.
+TEST(VsEngineEntries, InnerTests) {
+    for (uint32_t r1 : {0xFFFFFFFFu, 0u, 0x7FFFu}) {
+        SCOPED_TRACE(gt_hex(r1));
+        actor t;
+        t.f.stub(eng::F_0606D256);
+        t.f.c.r[1] = r1;
+        t.run(eng::F_0606B7E8);
+        EXPECT_EQ(t.callees({eng::F_0606D256}).size(), r1 == 0xFFFFFFFFu ? 1u : 0u);
+    }
+    for (uint32_t y : {0x004FFFFFu, 0x00500000u, 0x00500001u}) {
+        SCOPED_TRACE(gt_hex(y));
+        actor t;
+        t.f.stub(eng::F_0606BDB8);
+        t.f.put32(A + 128, y);
+        t.f.put32(A + 132, 0x00010000);
+        t.f.put32(A + 156, 0x00090000);
+        t.f.put32(A + 140, 0x00050000);
+        t.f.c.r[0] = 120;
+        t.run(eng::F_0606B908);
+        const bool lands = y >= 0x00500000u;
+        EXPECT_EQ(t.callees({eng::F_0606BDB8}).size(), lands ? 1u : 0u);
+        EXPECT_EQ(t.f.get32(A + 128), lands ? 0x00500000u : y);
+        EXPECT_EQ(t.f.get32(A + 132), lands ? 0x00090000u : 0x00010000u);
+    }
+}
+
 // Mode 4 ends through 0606ACC0 (R1 = the take-off); mode 6's 0606AE7C pops the frame and stands;
 // 0606AD8C runs mode 6 with R14 already pushed.
 TEST(VsEngineEntries, InnerWaysOn) {
