@@ -29,6 +29,30 @@ constexpr uint32_t MOTION_BASE = 0x0606A54Cu;
 
 // Code.
 constexpr uint32_t F_0606A534 = 0x0606A534u;  // the shared motion step of every actor
+// Case labels of the motion step that VS.BIN's table holds: mode n's code with R4 = the actor.
+constexpr uint32_t F_0606A588 = 0x0606A588u;  // motion step: mode 1
+constexpr uint32_t F_0606A58C = 0x0606A58Cu;  // motion step: mode 2
+constexpr uint32_t F_0606A5A0 = 0x0606A5A0u;  // motion step: mode 7
+constexpr uint32_t F_0606A5A8 = 0x0606A5A8u;  // motion step: mode 9
+constexpr uint32_t F_0606A5AC = 0x0606A5ACu;  // motion step: mode 10
+constexpr uint32_t F_0606A5C2 = 0x0606A5C2u;  // motion step: mode 14
+constexpr uint32_t F_0606A5C8 = 0x0606A5C8u;  // motion step: mode 15
+constexpr uint32_t F_0606A5CE = 0x0606A5CEu;  // motion step: mode 16
+constexpr uint32_t F_0606A5DA = 0x0606A5DAu;  // motion step: mode 18
+constexpr uint32_t F_0606A5F2 = 0x0606A5F2u;  // motion step: mode 23
+// Inner entries of VS.BIN's engine that its tables and branches reach.
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // mode 19: +274 = 1, +273 = R3, the frame popped
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // mode 20: the re-run request, the frame popped
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // mode 4: on to the take-off
+constexpr uint32_t F_0606AD8C = 0x0606AD8Cu;  // mode 6 with R14 pushed
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;  // mode 6: the frame popped, on to the stand
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // mode 7: the re-run request, the frame popped
+constexpr uint32_t F_0606B006 = 0x0606B006u;  // mode 8: +273 = 7, the frame popped
+constexpr uint32_t F_0606BCC8 = 0x0606BCC8u;  // take-off: the frame popped
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;  // setter of action 192: byte [R14 + R0] = R3, the frame popped
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // reaction 10: long [R14 + R0] = R3, the frame popped
+constexpr uint32_t F_0606B7E8 = 0x0606B7E8u;  // mode 15: up when R1 (the stun points) is negative
+constexpr uint32_t F_0606B908 = 0x0606B908u;  // mode 18: the floor test, R0 = 120
 constexpr uint32_t F_0606A97C = 0x0606A97Cu;  // motion mode 3
 constexpr uint32_t F_0606A9E4 = 0x0606A9E4u;  // motion mode 19
 constexpr uint32_t F_0606AB62 = 0x0606AB62u;  // motion mode 21

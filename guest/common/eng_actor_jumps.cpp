@@ -18,9 +18,14 @@ void airborne_action(sh2_ctx *c) {
 }  // namespace
 
 // 0606BC82 (canonical): end of the take-off of actor R4: the action reset only (the take-off speeds
-// carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump.
-SH2_BODY(eng_0606BC82, eng::F_0606BC82)
-void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump. 0606BCC8 pops the
+// frame and returns.
+SH2_BODY(eng_0606BC82, eng::F_0606BC82, eng::F_0606BCC8)
+void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BCC8) {
+        pop_saves(c, eng::SAVES_0606BC82);
+        RTS(c);
+    }
     push_saves(c, eng::SAVES_0606BC82);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606BC8Cu));

@@ -20,17 +20,21 @@ void timed_countdown(uint32_t a) {
 }  // namespace
 
 // 0606B8BC (canonical): mode 18: depth by its speed, X by the facing, height speed by gravity and the
-// height by it; on reaching the floor the actor lands at the target depth +156.
-SH2_BODY(eng_0606B8BC, eng::F_0606B8BC)
-void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// height by it; on reaching the floor the actor lands at the target depth +156. 0606B908 (R0 = 120) is
+// the floor test.
+SH2_BODY(eng_0606B8BC, eng::F_0606B8BC, eng::F_0606B908)
+void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
-    wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
-    if (rd8(a + act::FACING) == 0)
-        wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
-    else
-        wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if (entry != eng::F_0606B908) {
+        wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
+        if (rd8(a + act::FACING) == 0)
+            wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
+        else
+            wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        c->r[0] = 120;
+    }
     if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     wr32(a + act::DEPTH, rd32(a + act::MOTION_WORD));

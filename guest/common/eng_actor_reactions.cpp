@@ -348,8 +348,14 @@ SH2_BODY(eng_0606C794, eng::F_0606C794)
 void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C794);
 }
-SH2_BODY(eng_0606C87E, eng::F_0606C87E)
-void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C8B4: its last store, long [R14 + R0] = R3, inside the frame.
+SH2_BODY(eng_0606C87E, eng::F_0606C87E, eng::F_0606C8B4)
+void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C8B4) {
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     knock_back(c, m, K_0606C87E);
 }
 SH2_BODY(eng_0606C8E0, eng::F_0606C8E0)

@@ -280,8 +280,14 @@ SH2_BODY(eng_0606C21A, eng::F_0606C21A)
 void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C21A);
 }
-SH2_BODY(eng_0606C23C, eng::F_0606C23C)
-void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C25C: its last store, byte [R14 + R0] = R3, inside the frame.
+SH2_BODY(eng_0606C23C, eng::F_0606C23C, eng::F_0606C25C)
+void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C25C) {
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        pop_saves(c, eng::SAVES_0606BAF8);
+        RTS(c);
+    }
     action_setter(c, m, S_0606C23C);
 }
 

@@ -244,9 +244,14 @@ void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606B794 (canonical): motion mode 15, lying: up at the animation end, after more than 8 presses, or
-// at once with negative stun points.
-SH2_BODY(eng_0606B794, eng::F_0606B794)
-void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// at once with negative stun points. 0606B7E8 (R4 = the actor, R1 = the stun points) gets up when R1
+// is negative and returns otherwise.
+SH2_BODY(eng_0606B794, eng::F_0606B794, eng::F_0606B7E8)
+void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606B7E8) {
+        if ((int32_t)c->r[1] < 0) GJUMP(c, img(m, eng::F_0606D256));
+        RTS(c);
+    }
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
     step_x(c->r[14]);

@@ -39,12 +39,17 @@ void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     RTS(c);
 }
 
-// 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button.
-SH2_BODY(eng_0606AD8A, eng::F_0606AD8A)
+// 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button. 0606AD8C is
+// entered with R14 pushed; 0606AE7C (R14 = the actor, the frame on the stack) ends in the stand.
+SH2_BODY(eng_0606AD8A, eng::F_0606AD8A, eng::F_0606AD8C, eng::F_0606AE7C)
 void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
     uint32_t held = 0, a = 0;
-    push_saves(c, eng::SAVES_0606A97C);
+    if (entry == eng::F_0606AE7C) {
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606A97C);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    push_saves(c, eng::SAVES_0606A97C, entry == eng::F_0606AD8C ? 1 : 0);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D766), img(m, 0x0606AD96u));
     step_x(c->r[14]);
@@ -74,9 +79,14 @@ ending:
 }
 
 // 0606AE92 (canonical): motion mode 7, the slide: decelerates to 0, counts +276 down, stance return.
-SH2_BODY(eng_0606AE92, eng::F_0606AE92)
+// 0606AF3E is the re-run request at its end, inside the frame (R14 = the actor).
+SH2_BODY(eng_0606AE92, eng::F_0606AE92, eng::F_0606AF3E)
 void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
+    if (entry == eng::F_0606AF3E) {
+        rerun(c->r[14]);
+        pop_saves(c, eng::SAVES_0606A97C);
+        RTS(c);
+    }
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
     uint32_t acc = rd32(c->r[14] + act::AX), v = rd32(c->r[14] + act::VX) + acc;
@@ -97,9 +107,15 @@ void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606A9E4 (canonical): motion mode 19, a dash leaving an effect on every fourth animation frame.
-SH2_BODY(eng_0606A9E4, eng::F_0606A9E4)
+// 0606AA84 (R0 = 274, R3 = the check mask, inside the frame) stores the re-run request and returns.
+SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA84)
 void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
+    if (entry == eng::F_0606AA84) {
+        wr8(c->r[14] + c->r[0], 1);
+        wr8(c->r[14] + c->r[0] - 1, c->r[3]);
+        pop_saves(c, eng::SAVES_0606A97C);
+        RTS(c);
+    }
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
     c->r[1] = rd8(c->r[14] + act::FRAME);

@@ -60,24 +60,80 @@ const mode_case MODES[26] = {
     {0xB2, eng::F_0606BA46, true},
 };
 
+// The case labels that are entries of their own, by mode (0: the label is no entry).
+const uint32_t CASE_LABELS[26] = {
+    0,
+    eng::F_0606A588,
+    eng::F_0606A58C,
+    0,
+    0,
+    0,
+    0,
+    eng::F_0606A5A0,
+    0,
+    eng::F_0606A5A8,
+    eng::F_0606A5AC,
+    0,
+    0,
+    0,
+    eng::F_0606A5C2,
+    eng::F_0606A5C8,
+    eng::F_0606A5CE,
+    0,
+    eng::F_0606A5DA,
+    0,
+    0,
+    0,
+    0,
+    eng::F_0606A5F2,
+    0,
+    0,
+};
+
 }  // namespace
 
 // 0606A534 (canonical): the motion step of actor R4. After the dispatch R0 = the branch offset, R1 =
-// 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1.
-SH2_BODY(eng_0606A534, eng::F_0606A534)
+// 2 x the mode, T = 0; a mode of 26 or more returns at once with R0 = the mode, R1 = 26, T = 1. The
+// case labels (0606A588 ...) run their mode's code with R4 = the actor, past the dispatch.
+// 0606AB4E and 0606B006 end modes 20 and 8 inside their frame (R14 = the actor); 0606ACC0 is mode 4's
+// way on to the take-off.
+SH2_BODY(eng_0606A534, eng::F_0606A534, eng::F_0606A588, eng::F_0606A58C, eng::F_0606A5A0, eng::F_0606A5A8,
+         eng::F_0606A5AC, eng::F_0606A5C2, eng::F_0606A5C8, eng::F_0606A5CE, eng::F_0606A5DA, eng::F_0606A5F2,
+         eng::F_0606AB4E, eng::F_0606ACC0, eng::F_0606B006)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
     const uint32_t a = c->r[4];
     int k = 0;
-    c->r[0] = rd8(a + act::MOTION);
-    c->r[1] = 26;
-    c->t = c->r[0] >= c->r[1];
-    if (c->t) RTS(c);
-    c->r[1] = c->r[0] << 1;
-    c->r[0] = rds16(img(m, eng::MOTION_TABLE) + c->r[1]);
-    for (k = 0; k < 26; ++k)
-        if (MODES[k].value == c->r[0]) break;
-    if (k == 26) GJUMP(c, img(m, eng::MOTION_BASE) + c->r[0]);
+    if (entry == eng::F_0606AB4E) {
+        c->r[4] = c->r[14];
+        c->r[2] = 1;
+        c->r[3] = 7;
+        rerun(c->r[14]);
+        pop_saves(c, eng::SAVES_0606A534);
+        RTS(c);
+    }
+    if (entry == eng::F_0606B006) {
+        wr8(c->r[14] + c->r[0] - 1, 7);
+        pop_saves(c, eng::SAVES_0606A534);
+        RTS(c);
+    }
+    if (entry == eng::F_0606ACC0) {
+        c->r[1] = img(m, eng::F_0606BC82);
+        GJUMP(c, c->r[1]);
+    }
+    if (entry != eng::F_0606A534) {
+        for (k = 0; k < 26; ++k)
+            if (CASE_LABELS[k] == entry) break;
+    } else {
+        c->r[0] = rd8(a + act::MOTION);
+        c->r[1] = 26;
+        c->t = c->r[0] >= c->r[1];
+        if (c->t) RTS(c);
+        c->r[1] = c->r[0] << 1;
+        c->r[0] = rds16(img(m, eng::MOTION_TABLE) + c->r[1]);
+        for (k = 0; k < 26; ++k)
+            if (MODES[k].value == c->r[0]) break;
+        if (k == 26) GJUMP(c, img(m, eng::MOTION_BASE) + c->r[0]);
+    }
     if (MODES[k].routine) {
         if (MODES[k].via_r3) c->r[3] = img(m, MODES[k].routine);
         GJUMP(c, img(m, MODES[k].routine));
@@ -117,7 +173,12 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (held & 0x0080u) wr32(a + act::VX, rd32(params + (facing ? 12 : 8)));
         if (held & 0x0040u) wr32(a + act::VX, rd32(params + (facing ? 8 : 12)));
         if ((held & 0x00F0u) == 0x0010u) wr32(a + act::VX, 0);
-        if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, eng::F_0606BC82));
+        c->r[0] = 88;
+        c->r[3] = rd8(a + c->r[0]);
+        if (c->r[3] != 0) {  // on through 0606ACC0
+            c->r[1] = img(m, eng::F_0606BC82);
+            GJUMP(c, c->r[1]);
+        }
         RTS(c);
     }
     case 5:  // airborne: gravity, the air jump, the landing
