@@ -153,6 +153,7 @@ TEST(St013Input, SequenceMoves) {
         {"slot 10 with C4", 0, 0, 1, 0, 0, 4, 0x0609AC52, -1, 330, 1},
         {"slots 14 and 15 with C1: 14", 0, 0, 0, 1, 1, 1, 0x0609AC86, 0, 346, 1},
         {"slot 15 with C4", 0, 0, 0, 0, 1, 4, 0x0609ACB4, 1, 350, 1},
+        {"slot 15 with C1", 0, 0, 0, 2, 1, 1, 0x0609AC86, 1, 350, 1},
         {"C1000: slot 14 by 221", 0, 0, 0, 1, 1, 0x1000, 0x0609AD18, 0, 346, 1},
         {"C1000: slot 15 by 221", 0, 0, 0, 0, 1, 0x1000, 0x0609AD18, 1, 350, 1},
         {"C1000 without a flag", 0, 2, 2, 2, 2, 0x1000, 0, -1, 0, 0},
@@ -227,6 +228,7 @@ TEST(St013Input, MotionDispatch) {
         k.run(MOTION);
         EXPECT_EQ(k.called(), r.calls);
         EXPECT_EQ(gt_hex(k.f.calls[0].pr), "0609BBE6");
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(k.f.get8(A + 274), r.rerun == 1 ? 0u : (uint8_t)r.rerun);
     }
 }
