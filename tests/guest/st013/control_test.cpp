@@ -1,4 +1,6 @@
 // ST013.BIN's first character kind: its computer-control task and the task's pad input.
+#include <string>
+
 #include "char_rig.h"
 #include "guest/common/records.h"
 #include "guest/st013/st013.h"
@@ -37,6 +39,7 @@ TEST(St013Control, Task) {
     } rows[] = {
         {"event: nothing at all", 16, 1, 0, 1, O, O, {}, 16, 0, false},
         {"actor leaving: ends in the frame, pads kept", 16, 2, 0, 0, O, O, {k0::F_060093FA}, 49, 0, false},
+        {"actor's records freed: ends", 16, 1, 0, 0, O, O, {k0::F_060093FA}, 49, 0, false},
         {"state 48 in an event: waits", 48, 1, 0, 1, O, O, {}, 48, 0, false},
         {"start, actor not set up", 0, 0, 5, 0, O, O, {}, 0, 5, true},
         {"start", 0, 1, 5, 0, O, O, {game::F_0606C5F0}, 16, 0, true},
@@ -73,6 +76,7 @@ TEST(St013Control, Task) {
         k.f.put16(A + 418, 0x1111);
         k.f.put16(A + 420, 0x2222);
         k.f.put16(A + 422, 0x3333);
+        if (std::string(r.name).find("freed") != std::string::npos) k.f.put16(A + 0, 0);
         k.run(TASK, C);
         EXPECT_EQ(k.called(), r.calls);
         for (auto &c : k.f.calls) {
@@ -93,7 +97,7 @@ TEST(St013Control, Task) {
             EXPECT_EQ(k.f.get32(A + 136), 0u);
             EXPECT_EQ(k.f.get32(A + 140), 0u);
         }
-        if (r.countdown == 0 && r.state == 16 && !r.event && r.actor_state < 2) {
+        if (r.countdown == 0 && r.state_after == 16 && !r.event) {
             EXPECT_EQ(gt_hex(k.f.get32(C + 12)), gt_hex(r.target));
             EXPECT_EQ(gt_hex(k.f.get32(C + 16)), gt_hex(r.nearest));
         }

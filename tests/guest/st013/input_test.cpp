@@ -44,6 +44,44 @@ TEST(St013Input, GroundWalkAlsoFromAction1) {
     }
 }
 
+// The ground input's rules 7 to 10 entered with the action on the stack above the saved R14; the exits
+// of the check-bit-3 input that return 1.
+TEST(St013Input, InnerEntries) {
+    struct {
+        uint8_t action, stance;
+        uint16_t held;
+        uint32_t starter;
+    } rows[] = {{22, 0, 0x0000, game::F_0606AA00}, {21, 1, 0x0000, 0}, {20, 1, 0x0000, game::F_0606AA84}};
+    for (auto &r : rows) {
+        SCOPED_TRACE((int)r.action);
+        rig k;
+        k.stub_all({game::F_0606AA00, game::F_0606AA84});
+        k.f.put8(A + 86, 0xEE);
+        k.f.put8(A + 272, r.stance);
+        k.f.put16(A + 418, r.held);
+        const uint32_t saved = k.f.c.r[14];
+        k.f.push_arg(saved);
+        k.f.push_arg(r.action);
+        const uint32_t top = k.f.c.r[15];
+        k.f.c.r[4] = A;
+        k.f.run_raw(0x0609B744);
+        EXPECT_EQ(k.called(), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(gt_hex(k.f.c.r[14]), gt_hex(saved));
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(top + 8));
+    }
+    for (uint32_t exit : {0x0609B998u, 0x0609B9DCu}) {
+        SCOPED_TRACE(gt_hex(exit));
+        rig k;
+        if (exit == 0x0609B9DCu) {
+            k.f.push_arg(k.f.c.pr);
+            k.f.push_arg(0);
+        }
+        k.f.c.r[0] = 0;
+        k.f.run_raw(exit);
+        EXPECT_EQ(k.f.c.r[0], 1u);
+    }
+}
+
 TEST(St013Input, AttackInput) {
     struct {
         const char *name;
