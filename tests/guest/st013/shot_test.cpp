@@ -35,7 +35,15 @@ struct shot_rig : rig {
 TEST(St013Shot, ChargeTick) {
     shot_rig k(1, 2, 0x1000);
     k.f.random_script({0x1403});
+    std::vector<uint32_t> handed, actions;  // +46 and +52 of the record at each spawn
+    k.f.stub(game::F_060780CA, [&](sh2_ctx &) {
+        handed.push_back(k.f.get16(game::SPAWN_REQUEST + 46));
+        actions.push_back(k.f.get8(game::SPAWN_REQUEST + 52));
+    });
     k.run(SHOT);
+    EXPECT_EQ(k.f.draws(), 1);
+    EXPECT_EQ(handed, (std::vector<uint32_t>{0x20, 0x21}));
+    EXPECT_EQ(actions, (std::vector<uint32_t>{11, 9}));
     std::vector<uint32_t> spawns, lines, pays;
     for (auto &c : k.f.calls) {
         if (c.addr == game::F_060780CA) spawns.push_back(c.r[4]);
