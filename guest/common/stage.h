@@ -60,3 +60,7 @@ constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8};            // 0609
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8, SH2_PR};    // what is left after MACL
 constexpr sh2_saves SAVES_06099490{12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // popped before 060994C4
 }  // namespace stage
+namespace stg {
+// The character kind of ST013.BIN's set-up routine 0609AA4C, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609370C = 0x0609370Cu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg

@@ -8,11 +8,16 @@
 #include "guest/st013/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st013_rows = {};
+#include "contract_setup_char.inc"
+
+const std::vector<sh2_contract> st013_rows = {
+#include "contract_rows_char.inc"
+};
 
 TEST(St013Contract, EveryTableEntry) {
     contract_check(&st013_module, st013_rows.data(), st013_rows.size(), st013_func_count);

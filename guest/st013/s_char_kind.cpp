@@ -1,0 +1,315 @@
+// The first character kind (set-up 0609AA4C, shared with other stages: guest/common/stage_st013.cpp):
+// its action starters and its motion modes 26 (the leap) and 28 (the double throw); mode 27 is shared
+// as well.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
+#include "runtime/sh2_unit.h"
+
+void st013_0609AA4C(sh2_ctx *c);
+void st013_0609AE6C(sh2_ctx *c);
+
+SH2_SAME(0x0609AA4C, st013_0609AA4C)
+SH2_SAME(0x0609AE6C, st013_0609AE6C)
+
+namespace {
+
+constexpr uint32_t HANDED_ON = 174;  // s16 handed on to spawned objects
+constexpr uint32_t AIR_FLAG = 278;   // u8 cleared by the starter of action 161
+constexpr uint32_t KEEP = 0xEEEEEEEEu;
+
+// One starter: the carried speed first where it is kept, the action fields reset and the motion longs
+// cleared, then the action, the mode, the stance 0 and the speeds given (KEEP: not written); the
+// facing from the pad by a tail jump where `faces`.
+struct starter {
+    uint32_t entry;
+    bool carry;
+    uint8_t action, mode;
+    uint32_t vx, vh, ax, ah;
+    bool clears_carry, on_floor, clears_air, faces;
+};
+const starter S_AA5A{0x0609AA5Au, false, 23, 19, 0x60000u, KEEP, KEEP, KEEP, true, false, false, false};
+const starter S_AA8C{0x0609AA8Cu, false,   24,    21,    0xFFFA0000u, 0xFFFB8000u,
+                     KEEP,        0x6000u, false, false, false,       false};
+const starter S_AAC6{0x0609AAC6u, true,    161,   21,    0x30000u, 0xFFFE0000u,
+                     KEEP,        0x1400u, false, false, true,     true};
+const starter S_AB0E{0x0609AB0Eu, false, 184, 2, KEEP, KEEP, KEEP, KEEP, true, true, false, false};
+const starter S_AB42{0x0609AB42u, true,    216,   26,    0x40000u, 0xFFFB0000u,
+                     0xFFFFC000u, 0x4000u, false, false, false,    true};
+const starter S_ABD4{0x0609ABD4u, true,    217,   26,    0x80000u, 0xFFF80000u,
+                     0xFFFFC000u, 0x3800u, false, false, false,    true};
+const starter S_AC1E{0x0609AC1Eu, false, 218,   27,    0xC0000u, KEEP,
+                     0xFFFFC000u, KEEP,  false, false, false,    false};
+const starter S_AC52{0x0609AC52u, false, 219,   27,    0xC0000u, KEEP,
+                     0xFFFFC000u, KEEP,  false, false, false,    false};
+const starter S_AC86{0x0609AC86u, false, 222, 28, 0x30000u, KEEP, KEEP, KEEP, false, false, false, false};
+const starter S_ACB4{0x0609ACB4u, false, 222, 28, 0x60000u, KEEP, KEEP, KEEP, false, false, false, false};
+
+// The writes after the services; the continuation entries 0609AC00 (R3 = the X speed) and 0609AC66 (R0
+// = 86, R3 = the action) come in here with the starter's frame pushed.
+void finish(sh2_ctx *c, const starter &k, bool from_r3) {
+    const uint32_t a = c->r[14];
+    if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::ACTION, from_r3 && k.entry == S_AC52.entry ? c->r[3] : k.action);
+    wr8(a + act::MOTION, k.mode);
+    wr8(a + act::CROUCH, 0);
+    if (k.vx != KEEP) wr32(a + act::VX, from_r3 && k.entry == S_ABD4.entry ? c->r[3] : k.vx);
+    if (k.vh != KEEP) wr32(a + act::VHEIGHT, k.vh);
+    if (k.ax != KEEP) wr32(a + act::AX, k.ax);
+    if (k.ah != KEEP) wr32(a + act::AHEIGHT, k.ah);
+    if (k.clears_carry) wr32(a + act::CARRY, 0);
+    if (k.clears_air) wr8(a + AIR_FLAG, 0);
+    pop_saves(c, st013::SAVES_0609AA5A);
+    if (k.faces) {
+        c->r[4] = a;
+        GJUMP(c, game::F_0606C66E);
+    }
+    RTS(c);
+}
+
+void start(sh2_ctx *c, const starter &k) {
+    push_saves(c, st013::SAVES_0609AA5A);
+    c->r[14] = c->r[4];
+    if (k.carry) GCALL_ARGS(c, game::F_0606C62E, k.entry + 0x0Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C5F0, k.entry + 0x12u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, k.entry + 0x1Au, c->r[14]);
+    if (k.entry == S_ABD4.entry) c->r[3] = k.vx;
+    if (k.entry == S_AC52.entry) c->r[0] = act::ACTION, c->r[3] = k.action;
+    finish(c, k, true);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609AA5A(sh2_ctx *c) {
+    start(c, S_AA5A);
+}
+SH2_ENTRY void st013_0609AA8C(sh2_ctx *c) {
+    start(c, S_AA8C);
+}
+SH2_ENTRY void st013_0609AAC6(sh2_ctx *c) {
+    start(c, S_AAC6);
+}
+SH2_ENTRY void st013_0609AB0E(sh2_ctx *c) {
+    start(c, S_AB0E);
+}
+SH2_ENTRY void st013_0609AB42(sh2_ctx *c) {
+    start(c, S_AB42);
+}
+SH2_ENTRY void st013_0609ABD4(sh2_ctx *c) {
+    start(c, S_ABD4);
+}
+SH2_ENTRY void st013_0609AC00(sh2_ctx *c) {
+    finish(c, S_ABD4, true);
+}
+SH2_ENTRY void st013_0609AC1E(sh2_ctx *c) {
+    start(c, S_AC1E);
+}
+SH2_ENTRY void st013_0609AC52(sh2_ctx *c) {
+    start(c, S_AC52);
+}
+SH2_ENTRY void st013_0609AC66(sh2_ctx *c) {
+    finish(c, S_AC52, true);
+}
+SH2_ENTRY void st013_0609AC86(sh2_ctx *c) {
+    start(c, S_AC86);
+}
+SH2_ENTRY void st013_0609ACB4(sh2_ctx *c) {
+    start(c, S_ACB4);
+}
+
+// 0609AD18: action 221, the charged shot, when 64 gauge points can be spent; else nothing.
+SH2_ENTRY void st013_0609AD18(sh2_ctx *c) {
+    push_saves(c, st013::SAVES_0609AA5A);
+    c->r[14] = c->r[4];
+    c->r[5] = 64;
+    GCALL(c, game::F_0606D428, 0x0609AD24u);
+    if ((c->r[0] & 0xFFu) == 0) {
+        GCALL_ARGS(c, game::F_0606C5F0, 0x0609AD30u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, 0x0609AD38u, c->r[14]);
+        wr8(c->r[14] + act::ACTION, 221);
+        wr8(c->r[14] + act::MOTION, 29);
+        wr32(c->r[14] + act::MOTION_WORD, 64);
+        wr8(c->r[14] + act::CROUCH, 0);
+    }
+    pop_saves(c, st013::SAVES_0609AA5A);
+    RTS(c);
+}
+
+namespace {
+
+// Motion mode 26 from its entries: from animation frame 2 on the flight (X only while rising, the X
+// speed run down by the X acceleration and 0 once not positive; gravity 0.1875 once falling), the one
+// landing on a held frame at or below the floor (the landing effect by a tail jump), else the end test.
+void leap(sh2_ctx *c, bool at_flight) {
+    const uint32_t a = c->r[4];
+    if (!at_flight) {
+        if (rds8(a + act::PHASE) != 0) goto end;
+        c->r[0] = act::FRAME;
+        c->r[3] = 1;
+    }
+    if (rd8(a + c->r[0]) > c->r[3]) {
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
+            wr32(a + act::AHEIGHT, 0x3000u);
+        } else {
+            const uint32_t v = rd32(a + act::VX);
+            wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
+            const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
+            wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + nv : x - nv);
+        }
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 255) {
+            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
+            const uint32_t q = game::SPAWN_REQUEST;
+            wr32(q + 4, rd32(a + act::X));
+            wr32(q + 8, rd32(a + act::HEIGHT));
+            wr32(q + 12, rd32(a + act::DEPTH));
+            wr16(q + 42, rd16(a + act::SCALE));
+            wr8(q + 55, rd8(a + act::FACING));
+            wr16(q + 46, rd16(a + HANDED_ON));
+            c->r[4] = q;
+            GJUMP(c, game::F_0607862C);
+        }
+    }
+end:
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609AD54(sh2_ctx *c) {
+    leap(c, false);
+}
+SH2_ENTRY void st013_0609AD60(sh2_ctx *c) {
+    leap(c, true);
+}
+
+namespace {
+
+// The thrown object's fields up to the height speed: kind 1, animation 10, mode 35, colour word 0x1880,
+// the place in front of and above the thrower (K ahead, MACL = scale x K), the thrower's X speed.
+void throw_head(sh2_ctx *c, uint32_t k) {
+    const uint32_t a = c->r[14], o = c->r[13];
+    const uint32_t scale = rds16(a + act::SCALE);
+    wr8(o + act::KIND, 1);
+    wr8(o + act::ACTION, 10);
+    wr8(o + act::MOTION, 35);
+    wr16(o + act::COLOUR, 0x1880);
+    c->macl = scale * k;
+    wr32(o + act::X, rd32(a + act::X) - (2u * rds8(a + act::FACING) - 1u) * c->macl);
+    c->macl = scale * 0x3800u;
+    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(o + act::VX, rd32(a + act::VX));
+    wr32(o + act::VDEPTH, c->r[12]);
+    wr32(o + act::VHEIGHT, c->r[12]);
+}
+
+// The rest but the side byte and the owner: the zero longs, the facing, +176 = R1, the handed-on word,
+// 1.5 times the scale, +182 = 0x40, the bit byte.
+void throw_tail(sh2_ctx *c) {
+    const uint32_t a = c->r[14], o = c->r[13];
+    const uint32_t s = rds16(a + act::SCALE);
+    wr32(o + act::MOTION_WORD, c->r[12]);
+    wr32(o + act::AHEIGHT, c->r[12]);
+    wr32(o + act::AX, c->r[12]);
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + 176, c->r[1]);
+    wr16(o + HANDED_ON, rd16(a + HANDED_ON));
+    wr16(o + act::SCALE, s + (uint32_t)((int32_t)s / 2));
+    wr16(o + 182, 0x40);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+}
+
+// Motion mode 28 from its entries: the first throw on the first tick of frame 4, the second on the first
+// tick of frame 6, each a 320-byte object of GAME.BIN's thrown-object handler with sound 34; standing
+// once the animation ends.
+void double_throw(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609AED0;
+    switch (entry) {
+    case st013::F_0609AFD8: goto first_end;
+    case st013::F_0609B03E: goto second_state;
+    case st013::F_0609B0E4: goto second_tail;
+    case st013::F_0609B138: goto end;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609AEF0u, 0x0609AEFAu);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609AF04u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609AF0Cu, c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609AF14u, c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609AF1Cu, c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609AF24u, c->r[13] + act::STATUS_OBJ);
+            throw_head(c, 0x3000u);
+            c->r[1] = 0x80;
+            throw_tail(c);
+            c->r[5] = c->r[13];
+            c->r[0] = act::SAVED_SIDE;
+            c->r[3] = game::F_0606F434;
+        first_end:
+            wr8(c->r[13] + c->r[0], rd8(c->r[14] + c->r[0]));
+            wr32(c->r[13] + 8, c->r[14]);
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], 0x0609AFE8u);
+            GCALL_ARGS(c, k0::F_060082B4, 0x0609AFF0u, 34);
+        }
+    }
+    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609B012u, 0x0609B01Cu);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609B026u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609B02Eu, c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609B036u, c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609B03Eu, c->r[13] + act::POS);
+        second_state:
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609B046u, c->r[13] + act::STATUS_OBJ);
+            throw_head(c, 0x4000u);
+            c->r[0] = act::VHEIGHT;
+            c->r[1] = 0x380;
+        second_tail:
+            throw_tail(c);
+            wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+            wr32(c->r[13] + 8, c->r[14]);
+            c->r[5] = c->r[13];
+            GCALL_ARGS(c, game::F_0606F434, 0x0609B128u, c->r[14]);
+            GCALL_ARGS(c, k0::F_060082B4, 0x0609B130u, 34);
+        }
+    }
+    c->r[0] = rds8(c->r[14] + act::ANIM_END);
+end:
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609AED0(sh2_ctx *c) {
+    double_throw(c, st013::F_0609AED0);
+}
+SH2_ENTRY void st013_0609AFD8(sh2_ctx *c) {
+    double_throw(c, st013::F_0609AFD8);
+}
+SH2_ENTRY void st013_0609B03E(sh2_ctx *c) {
+    double_throw(c, st013::F_0609B03E);
+}
+SH2_ENTRY void st013_0609B0E4(sh2_ctx *c) {
+    double_throw(c, st013::F_0609B0E4);
+}
+SH2_ENTRY void st013_0609B138(sh2_ctx *c) {
+    double_throw(c, st013::F_0609B138);
+}

@@ -1,0 +1,430 @@
+// The first character kind's command moves: the attack input (the completed dash and leap sequences,
+// then six ground attacks by the held direction, one with an attack box), the sequence-move input (the
+// kind's own moves of slots 1, 8, 10, 14 and 15), the reaction step and the two dispatches.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+
+// The attack input from its entries: R14 = the actor, R13 = 0, R11 = 1, the held direction nibble in
+// the local word. The entries past the prologue carry the registers the guest has there; each ends
+// through the routine's exit.
+void attacks(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609B7CE;
+    uint32_t slot = 0, starter = 0, ret = 0;
+    switch (entry) {
+    case 0x0609B7E2u: goto reserve;
+    case 0x0609B80Eu: goto rule3;
+    case 0x0609B854u: c->r[4] &= c->r[7], c->t = c->r[5] == 0; [[fallthrough]];
+    case 0x0609B858u: goto d0;
+    case 0x0609B866u: goto d0_n4;
+    case 0x0609B884u: goto horizontal;
+    case 0x0609B8B6u: goto box;
+    case 0x0609B8CAu: goto box_words;
+    case 0x0609B8E8u: goto box_call;
+    case 0x0609B8FEu: goto started;
+    case 0x0609B91Au: goto stance_dir;
+    case 0x0609B92Au: goto stance_n4;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = act::HELD;
+    c->r[3] = 0xF0;
+    c->r[11] = 1;
+    c->r[13] = 0;
+reserve:
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[14] + c->r[0]) & c->r[3]);
+    c->r[0] = rd8(c->r[14] + act::ACTION);
+    c->r[4] = c->r[0];
+    if (c->r[4] == 23) {
+        if (rds8(c->r[14] + done_of(4)) != 1) goto table;
+        slot = 4, starter = st013::F_0609AA8C, ret = 0x0609B7FEu;
+        goto serve;
+    }
+    if (rds8(c->r[14] + done_of(2)) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        slot = 2, starter = st013::F_0609AA5A, ret = 0x0609B808u;
+        goto serve;
+    }
+rule3:
+    if (rds8(c->r[14] + done_of(3)) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[11]);
+        slot = 3, starter = st013::F_0609AA5A, ret = 0x0609B81Cu;
+        goto serve;
+    }
+    if (c->r[4] != 24 && rds8(c->r[14] + done_of(4)) == 1) {
+        slot = 4, starter = st013::F_0609AA8C, ret = 0x0609B836u;
+        goto serve;
+    }
+table:
+    c->r[12] = rd16(c->r[15]);
+    c->r[7] = rd16(c->r[14] + act::PRESSED);
+    c->r[4] = c->r[7] & 0x0004u;
+    c->r[5] = c->r[7] & 0x0001u;
+    c->t = c->r[5] == 0;
+    if (c->r[12] == 0x80 || c->r[12] == 0x40) {
+        c->r[6] = rd16(c->r[14] + act::HELD);
+        c->r[11] = 0x20;
+        goto horizontal;
+    }
+    if ((c->r[12] & 0x20u) != 0) goto stance_dir;
+    if (c->r[12] != 0) goto none;
+d0:
+    if (!c->t) {
+        starter = game::F_0606AF70, ret = 0x0609B862u;
+        goto call;
+    }
+    c->t = c->r[4] == 0;
+d0_n4:
+    if (!c->t) {
+        starter = game::F_0606AF0C, ret = 0x0609B870u;
+        goto call;
+    }
+    goto none;
+horizontal:
+    if (!c->t) {
+        starter = game::F_0606AFA2, ret = 0x0609B88Eu;
+        goto call;
+    }
+    if (c->r[4] == 0) goto none;
+    GCALL_ARGS(c, st013::F_0609AAC6, 0x0609B8B6u, c->r[14]);
+box:
+    c->r[5] = 8;
+    c->r[3] = game::F_0606E0E0;
+    c->r[4] = st013::ATTACK_BOX;
+    wr8(c->r[4] + 4, 0xB8);
+    wr8(c->r[4] + 5, 26);
+    wr16(c->r[4] + 6, c->r[5]);
+box_words:
+    wr16(c->r[4] + 8, 0xFFD0u);
+    wr16(c->r[4] + 10, c->r[13]);
+    wr16(c->r[4] + 12, c->r[11]);
+    wr16(c->r[4] + 14, c->r[5]);
+    wr16(c->r[4] + 16, c->r[5]);
+    c->r[5] = c->r[4];
+    wr16(c->r[4] + 18, c->r[11]);
+    wr16(c->r[4] + 20, c->r[13]);
+    wr16(c->r[4] + 22, c->r[13]);
+box_call:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609B8F0u);
+    goto started;
+stance_dir:
+    if (!c->t) {
+        starter = game::F_0606B058, ret = 0x0609B924u;
+        goto call;
+    }
+stance_n4:
+    if (c->r[4] == 0) goto none;
+    starter = game::F_0606AFD4, ret = 0x0609B932u;
+call:
+    c->r[4] = c->r[14];
+    GCALL(c, starter, ret);
+    goto started;
+serve:
+    c->r[4] = c->r[14];
+    GCALL(c, starter, ret);
+    wr8(c->r[14] + done_of(slot), c->r[13]);
+started:
+    c->r[4] = c->r[14];
+    c->r[0] = 1;
+    goto leave;
+none:
+    c->r[0] = 0;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609B7CE(sh2_ctx *c) {
+    attacks(c, st013::F_0609B7CE);
+}
+SH2_ENTRY void st013_0609B7E2(sh2_ctx *c) {
+    attacks(c, 0x0609B7E2u);
+}
+SH2_ENTRY void st013_0609B80E(sh2_ctx *c) {
+    attacks(c, 0x0609B80Eu);
+}
+SH2_ENTRY void st013_0609B854(sh2_ctx *c) {
+    attacks(c, 0x0609B854u);
+}
+SH2_ENTRY void st013_0609B858(sh2_ctx *c) {
+    attacks(c, 0x0609B858u);
+}
+SH2_ENTRY void st013_0609B866(sh2_ctx *c) {
+    attacks(c, 0x0609B866u);
+}
+SH2_ENTRY void st013_0609B884(sh2_ctx *c) {
+    attacks(c, 0x0609B884u);
+}
+SH2_ENTRY void st013_0609B8B6(sh2_ctx *c) {
+    attacks(c, 0x0609B8B6u);
+}
+SH2_ENTRY void st013_0609B8CA(sh2_ctx *c) {
+    attacks(c, 0x0609B8CAu);
+}
+SH2_ENTRY void st013_0609B8E8(sh2_ctx *c) {
+    attacks(c, 0x0609B8E8u);
+}
+SH2_ENTRY void st013_0609B8FE(sh2_ctx *c) {
+    attacks(c, 0x0609B8FEu);
+}
+SH2_ENTRY void st013_0609B91A(sh2_ctx *c) {
+    attacks(c, 0x0609B91Au);
+}
+SH2_ENTRY void st013_0609B92A(sh2_ctx *c) {
+    attacks(c, 0x0609B92Au);
+}
+
+namespace {
+
+// The sequence-move input from its entries: R14 = the actor, R13 = 0, R12 = 1; a completed slot is
+// served when its button is in the changed word (slot 1 needs none).
+void seq_moves(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609B9EE;
+    uint32_t slot = 0, starter = 0, ret = 0;
+    int facing = -1;
+    switch (entry) {
+    case 0x0609BA12u: goto after_slot1;
+    case 0x0609BA80u: goto slot14;
+    case 0x0609BADCu: slot = 15, facing = 1, starter = st013::F_0609AC86, ret = 0x0609BAE8u; goto serve;
+    case 0x0609BB1Cu: goto last;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rds8(c->r[14] + done_of(1)) == 1) {
+        slot = 1, starter = game::F_0606C55E, ret = 0x0609BA0Au;
+        goto serve;
+    }
+after_slot1:
+    c->r[12] = 1;
+    c->r[6] = rd16(c->r[14] + act::CHANGED);
+    c->r[4] = c->r[6] & 0x0001u;
+    c->r[5] = c->r[6] & 0x0004u;
+    {
+        struct pair {
+            uint32_t slot, s1, s4, r1, r4;
+        };
+        static const pair PAIRS[] = {{8, st013::F_0609AB42, st013::F_0609ABD4, 0x0609BA2Cu, 0x0609BA3Cu},
+                                     {10, st013::F_0609AC1E, st013::F_0609AC52, 0x0609BA56u, 0x0609BA66u}};
+        for (const pair &p : PAIRS) {
+            if (rds8(c->r[14] + done_of(p.slot)) != 1) continue;
+            if (c->r[4] != 0) {
+                slot = p.slot, starter = p.s1, ret = p.r1;
+                goto serve;
+            }
+            if (c->r[5] != 0) {
+                slot = p.slot, starter = p.s4, ret = p.r4;
+                goto serve;
+            }
+        }
+    }
+    c->r[0] = rds8(c->r[14] + done_of(14));
+    wr32(c->r[15], c->r[14] + 344);
+    c->t = c->r[0] == 1;
+slot14:
+    if (c->t) {
+        if (c->r[4] != 0) {
+            slot = 14, facing = 0, starter = st013::F_0609AC86, ret = 0x0609BA8Cu;
+            goto serve;
+        }
+        if (c->r[5] != 0) {
+            slot = 14, facing = 0, starter = st013::F_0609ACB4, ret = 0x0609BA9Cu;
+            goto serve;
+        }
+    }
+    wr32(c->r[15], c->r[14] + 348);
+    if (rds8(c->r[14] + done_of(15)) == 1) {
+        if (c->r[4] != 0) {
+            slot = 15, facing = 1, starter = st013::F_0609AC86, ret = 0x0609BAE8u;
+            goto serve;
+        }
+        if (c->r[5] != 0) {
+            slot = 15, facing = 1, starter = st013::F_0609ACB4, ret = 0x0609BAF8u;
+            goto serve;
+        }
+    }
+    if ((c->r[6] & 0x1000u) == 0) goto none;
+    if (rds8(c->r[14] + done_of(14)) == 1) {
+        slot = 14, facing = 0, starter = st013::F_0609AD18, ret = 0x0609BB10u;
+        goto serve;
+    }
+    c->r[11] = rds8(c->r[14] + done_of(15));
+last:
+    if (c->r[11] == 1) {
+        slot = 15, facing = 1, starter = st013::F_0609AD18, ret = 0x0609BB28u;
+        goto serve;
+    }
+none:
+    c->r[0] = 0;
+    goto leave;
+serve:
+    if (facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)facing);
+    c->r[4] = c->r[14];
+    GCALL(c, starter, ret);
+    wr8(c->r[14] + done_of(slot), c->r[13]);
+    c->r[0] = c->r[12];
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609B9EE(sh2_ctx *c) {
+    seq_moves(c, st013::F_0609B9EE);
+}
+SH2_ENTRY void st013_0609BA12(sh2_ctx *c) {
+    seq_moves(c, 0x0609BA12u);
+}
+SH2_ENTRY void st013_0609BA80(sh2_ctx *c) {
+    seq_moves(c, 0x0609BA80u);
+}
+SH2_ENTRY void st013_0609BADC(sh2_ctx *c) {
+    seq_moves(c, 0x0609BADCu);
+}
+SH2_ENTRY void st013_0609BB1C(sh2_ctx *c) {
+    seq_moves(c, 0x0609BB1Cu);
+}
+
+// The check dispatch from its entries (R14 = the actor, R14 and PR pushed): no check while a reaction
+// is pending, else the checks of bits 0, 2, 1, 3, the second and third ending it when they start an
+// action. 0609BB5A: R0 = the reaction byte; 0609BB8A: from the bit-1 check on.
+namespace {
+
+void checks(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609BB50;
+    if (entry == 0x0609BB5Au) goto test;
+    if (entry == 0x0609BB8Au) goto bit1;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rds8(c->r[14] + act::REACTION);
+test:
+    if (c->r[0] != 0) goto done;
+    if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) GCALL_ARGS(c, st013::F_0609B61E, 0x0609BB6Au, c->r[14]);
+    if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
+        GCALL_ARGS(c, st013::F_0609B9EE, 0x0609BB7Au, c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+bit1:
+    if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
+        GCALL_ARGS(c, st013::F_0609B7CE, 0x0609BB92u, c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) GCALL_ARGS(c, st013::F_0609B944, 0x0609BBA2u, c->r[14]);
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The motion dispatch: the kind's modes 26 to 29, GAME.BIN's motion step for the others, then the
+// checks once more when the re-run flag is 1. 0609BBBA: every mode but 26 (R0 = the mode); 0609BBE6:
+// after the motion routine.
+void motion(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609BB50;
+    if (entry == 0x0609BBBAu) goto others;
+    if (entry == st013::F_0609BBE6) goto rerun;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+    if (c->r[0] == 26) {
+        GCALL_ARGS(c, st013::F_0609AD54, st013::F_0609BBE6, c->r[14]);
+        goto rerun;
+    }
+others:
+    c->r[4] = c->r[14];
+    switch (c->r[0]) {
+    case 27: GCALL(c, st013::F_0609AE6C, st013::F_0609BBE6); break;
+    case 28: GCALL(c, st013::F_0609AED0, st013::F_0609BBE6); break;
+    case 29: GCALL(c, st013::F_0609B158, st013::F_0609BBE6); break;
+    default: GCALL(c, game::F_0606943C, st013::F_0609BBE6); break;
+    }
+rerun:
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        GCALL_ARGS(c, st013::F_0609BB50, 0x0609BBF2u, c->r[14]);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609BB50(sh2_ctx *c) {
+    checks(c, st013::F_0609BB50);
+}
+SH2_ENTRY void st013_0609BB5A(sh2_ctx *c) {
+    checks(c, 0x0609BB5Au);
+}
+SH2_ENTRY void st013_0609BB8A(sh2_ctx *c) {
+    checks(c, 0x0609BB8Au);
+}
+SH2_ENTRY void st013_0609BBAA(sh2_ctx *c) {
+    motion(c, st013::F_0609BBAA);
+}
+SH2_ENTRY void st013_0609BBBA(sh2_ctx *c) {
+    motion(c, 0x0609BBBAu);
+}
+SH2_ENTRY void st013_0609BBE6(sh2_ctx *c) {
+    motion(c, st013::F_0609BBE6);
+}
+
+// 0609BC14: the reaction step: action 192 out of actions 96 to 98 on a newly pressed bit 0x0004 while
+// the X acceleration is negative, then the pending reaction: 184 is the kind's own starter, the rest
+// GAME.BIN's dispatch (both entered by a jump). 0609BC2C: from the action-192 test; 0609BC5C: inside the
+// 184 exit, R14 popped once more before the common dispatch.
+namespace {
+
+void reaction(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st013::SAVES_0609BB50;
+    if (entry == 0x0609BC5Cu) {
+        c->r[14] = pop(c);
+        c->r[4] = c->r[14];
+        c->pr = pop(c);
+        c->r[14] = pop(c);
+        GJUMP(c, game::F_06069540);
+    }
+    if (entry != 0x0609BC2Cu) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
+    {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+            (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0)
+            GCALL_ARGS(c, game::F_0606B144, 0x0609BC4Au, c->r[14]);
+    }
+    c->r[4] = c->r[14];
+    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st013::F_0609AB0E : game::F_06069540;
+    pop_saves(c, S);
+    GJUMP(c, target);
+}
+
+}  // namespace
+
+SH2_ENTRY void st013_0609BC14(sh2_ctx *c) {
+    reaction(c, st013::F_0609BC14);
+}
+SH2_ENTRY void st013_0609BC2C(sh2_ctx *c) {
+    reaction(c, 0x0609BC2Cu);
+}
+SH2_ENTRY void st013_0609BC5C(sh2_ctx *c) {
+    reaction(c, 0x0609BC5Cu);
+}
