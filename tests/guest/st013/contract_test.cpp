@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st013/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -12,7 +13,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st013_rows = {};
+#include "contract_setup_main.inc"
+
+const std::vector<sh2_contract> st013_rows = {
+#include "contract_rows_main.inc"
+};
 
 TEST(St013Contract, EveryTableEntry) {
     contract_check(&st013_module, st013_rows.data(), st013_rows.size(), st013_func_count);
