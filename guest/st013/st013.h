@@ -48,5 +48,21 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+constexpr uint32_t EVENT_STEPS = 0x060996D8u;  // s16 x 18: event step handlers, from EVENT_BASE
+constexpr uint32_t EVENT_BASE = 0x06099694u;
+constexpr uint32_t COMMANDS = 0x0609A0F0u;  // s16 x 31: event command handlers, from COMMAND_BASE
+constexpr uint32_t COMMAND_BASE = 0x0609A0EEu;
+constexpr uint32_t F_06099670 = 0x06099670u;  // event hook: the mid-fight step switch
+constexpr uint32_t F_06099866 = 0x06099866u;  // event hook: spawn of cast member 2 (second half)
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // event hook: spawn of the slot-0 actor (second half)
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // event hook: camera to the fighting area (second half)
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // event hook: the darkening's music (second half)
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // event hook: the ratio run-down's start (second half)
+constexpr uint32_t F_06099ECA = 0x06099ECAu;  // event hook: after the opening's fourth message
+constexpr uint32_t F_0609A060 = 0x0609A060u;  // the event command step
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // command 17 after its allocation
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // command 26 at its third initialisation
+constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 28 bytes of locals
+constexpr sh2_saves SAVES_0609A060{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then two stack words
 
 }  // namespace st013
