@@ -494,6 +494,49 @@ TEST(St013MidFight, SpeakerAndBossTargets) {
     EXPECT_EQ(b.ev_step(), 15);
 }
 
+TEST(St013MidFight, MemberTwoSpawnedBeyondTheLeftEdge) {
+    struct row {
+        const char *name;
+        uint32_t x1, x2;  // X of the actors in slots 1 and 2 (0: empty)
+        uint32_t spawn_x, target;
+    };
+    const row rows[] = {
+        // +56 = 0x03000000, left edge 0x02000000.
+        {"everyone at or beyond the target: d = 0", 0x03000000, 0, 0x00800000, 0x01700000},
+        {"slot 1 behind by 0x00400000", 0x02C00000, 0x03100000, 0x00400000, 0x01300000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mid_rig r;
+        r.f.stub(game::F_06062588, [](sh2_ctx &c) { c.r[0] = 0; });
+        uint32_t spawned = 0x060CF000;
+        r.f.fill(spawned, spawned + 440, 0);
+        r.f.put32(spawned + act::DEPTH, 0x00600000);
+        r.f.stub(game::F_060620F6, [&](sh2_ctx &c) { c.r[0] = spawned; });
+        r.f.put32(EV + 56, 0x03000000);
+        r.f.put32(game::CAMERA + cam::EDGE_L, 0x02000000);
+        if (w.x1) r.place(1), r.f.put32(actor(1) + act::X, w.x1);
+        if (w.x2) r.place(2), r.f.put32(actor(2) + act::X, w.x2);
+        r.place(7);
+        r.f.put32(BOSS + act::X, 0x05000000);
+        r.f.put32(BOSS + act::DEPTH, 0x00600000);
+        r.f.fill(game::SPAWN, game::SPAWN + 24, 0xEE);
+        r.run_step(3);
+        const call_rec s = calls_to(r.f, game::F_060620F6).at(0);
+        EXPECT_EQ(s.r[4], 7u);
+        EXPECT_EQ(s.r[5], 2u) << "cast member 2's slot";
+        EXPECT_EQ(gt_hex(s.r[6]), gt_hex(w.spawn_x));
+        EXPECT_EQ(gt_hex(s.r[7]), "00600000");
+        EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
+        EXPECT_EQ(r.f.get8(game::SPAWN + 6), 1u);
+        EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
+        EXPECT_EQ(r.f.get32(spawned + act::DEPTH), 0u) << "moved off the boss's depth";
+        EXPECT_EQ(r.cmd(2), 15);
+        EXPECT_EQ(gt_hex(r.f.get32(EV + 56)), gt_hex(w.target));
+        EXPECT_EQ(r.ev_step(), 5);
+    }
+}
+
 // The opening block: the camera moves forward only, the last step waits for both extras.
 TEST(St013Opening, CameraForwardOnlyAndTheReturnToFreePlay) {
     event_rig r;
