@@ -521,4 +521,8 @@ constexpr uint32_t F_06090812 = 0x06090812u;
 constexpr uint32_t F_0609095C = 0x0609095Cu;
 
 // Stage overlays (second area): the GAME routines its entry, actor routine and hook call.
+
+// The third stage part's event commands.
+constexpr uint32_t F_0606EFB8 = 0x0606EFB8u;  // R0 low byte non-zero: actor R4's animation has ended
+
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st013/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,9 +15,11 @@
 namespace {
 
 #include "contract_setup_char.inc"
+#include "contract_setup_main.inc"
 
 const std::vector<sh2_contract> st013_rows = {
 #include "contract_rows_char.inc"
+#include "contract_rows_main.inc"
 };
 
 TEST(St013Contract, EveryTableEntry) {
