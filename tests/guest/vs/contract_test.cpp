@@ -19,12 +19,14 @@ namespace {
 #include "contract_setup_boxes.inc"
 #include "contract_setup_entry.inc"
 #include "contract_setup_object.inc"
+#include "contract_setup_setup.inc"
 #include "contract_setup_status.inc"
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_boxes.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_object.inc"
+#include "contract_rows_setup.inc"
 #include "contract_rows_status.inc"
 };
 
