@@ -235,4 +235,153 @@ TEST(VsSetup, FighterFilesAndPalettes) {
     }
 }
 
+// Actor creation: the allocator hands out runs at the record the search starts from (actor: four
+// records at 32; parts: two) past the runs handed out, or fails the allocations listed in `fail`.
+struct spawner {
+    guest_fixture f{&vs_module};
+    std::vector<uint32_t> starts;
+    std::vector<size_t> fail;  // the allocations (counted from 0) that fail
+    uint32_t next = 0;         // the first record not handed out yet
+    spawner() {
+        for (uint32_t a : {vs::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, vs::F_06061408,
+                           eng::F_0606D6E8, vs::F_06062064})
+            f.stub(a);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 440 ? 4 : 2; });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            starts.push_back(c.r[4]);
+            c.r[0] = 0;
+            for (size_t n : fail)
+                if (n == starts.size() - 1) return;
+            const uint32_t n = c.r[4] > next ? c.r[4] : next;
+            next = n + c.r[6];
+            c.r[0] = k0::TASKS + 128 * n;
+            f.put16(c.r[0], c.r[6]);
+        });
+    }
+    uint32_t record(uint32_t n) const { return k0::TASKS + 128 * n; }
+    // Kind 9: team 0x33, body part 50, linked parts `h3` and `h5`, palette bases 0x111, 0x122, 0x133.
+    void kind(uint32_t h3, uint32_t h5) {
+        const uint32_t e = eng::RESOURCE_SLOTS + 14 * 9;
+        const uint32_t h[7] = {0x1233, 50, 0x111, h3, 0x122, h5, 0x133};
+        for (uint32_t i = 0; i < 7; ++i) f.put16(e + 2 * i, h[i]);
+    }
+};
+
+TEST(VsActors, RequestFlags) {
+    struct {
+        uint32_t flags, team;
+        size_t colour_tasks;
+    } rows[] = {{0x00, 0x33, 3}, {0x02, 0x77, 3}, {0x80, 0x33, 0}, {0x82, 0x77, 0}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.flags);
+        spawner s;
+        s.kind(60, 61);
+        s.f.put8(vs::ACTOR_SPAWN + 1, r.flags);
+        s.f.put8(vs::ACTOR_SPAWN + 5, 0x77);
+        s.f.put16(vs::ACTOR_SPAWN + 8, 0x0203);
+        s.f.c.r[4] = 9;
+        s.f.c.r[5] = 0x105;
+        s.f.c.r[6] = 0x00500000;
+        s.f.c.r[7] = 0x00060000;
+        s.f.run(vs::F_0606196A);
+        const uint32_t a = s.record(32);
+        EXPECT_EQ(s.f.c.r[0], a);
+        EXPECT_EQ(s.f.get32(k0::STORY_ACTORS + 4 * 5), a);
+        EXPECT_EQ(s.f.get8(a + 258), 5u);
+        EXPECT_EQ(s.f.get8(a + 262), r.team);
+        EXPECT_EQ(s.f.get8(a + 261), r.team);
+        EXPECT_EQ(s.f.get8(a + 186), 50u);
+        EXPECT_EQ(s.f.get16(a + 160), 0x111u);
+        EXPECT_EQ(s.f.get32(a + 124), 0x00500000u);
+        EXPECT_EQ(s.f.get32(a + 132), 0x00060000u);
+        EXPECT_EQ(s.f.get8(a + 86), 16u);
+        EXPECT_EQ(s.f.get8(a + 264), 0xFFu);
+        EXPECT_EQ(s.f.get16(a + 248), 0xFFFFu);
+        EXPECT_EQ(s.f.get32(a + 432), s.record(36));
+        EXPECT_EQ(s.f.get32(a + 436), s.record(38));
+        EXPECT_EQ(s.f.get16(s.record(38) + 162), 0x133u);
+        EXPECT_EQ(s.f.get32(s.record(38) + 8), a);
+        const size_t tasks = calls_to(s.f, vs::F_060613A0).size() + calls_to(s.f, vs::F_060613CC).size();
+        EXPECT_EQ(tasks, r.colour_tasks);
+        const auto child = calls_to(s.f, vs::F_060614D2);
+        ASSERT_EQ(child.size(), 1u);
+        EXPECT_EQ(child[0].r[5], 0x0203u);
+        ASSERT_EQ(calls_to(s.f, vs::F_06063E96).size(), 1u);
+        EXPECT_EQ(calls_to(s.f, vs::F_06063E96)[0].r[4], 0u);
+    }
+}
+
+// The linked parts: a failed or missing first part leaves +432 at 0 and the second is still tried,
+// from the record after the actor; no actor at all: nothing else happens.
+TEST(VsActors, LinkedParts) {
+    struct {
+        const char *name;
+        uint32_t h3, h5;
+        std::vector<size_t> fail;
+        std::vector<uint32_t> starts;
+        uint32_t part2, part3;
+    } rows[] = {
+        {"both", 60, 61, {}, {32, 36, 38}, 36, 38},
+        {"first fails", 60, 61, {1}, {32, 36, 36}, 0, 36},
+        {"second only", 0, 61, {}, {32, 36}, 0, 36},
+        {"no actor", 60, 61, {0}, {32}, 0, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        spawner s;
+        s.kind(r.h3, r.h5);
+        s.fail = r.fail;
+        s.f.fill(s.record(32) + 432, s.record(32) + 440, 0xEE);
+        s.f.c.r[4] = 9;
+        s.f.c.r[5] = 1;
+        s.f.run(vs::F_0606196A);
+        EXPECT_EQ(s.starts, r.starts);
+        if (r.starts.size() == 1) {
+            EXPECT_EQ(s.f.c.r[0], 0u);
+            EXPECT_TRUE(calls_to(s.f, vs::F_060614D2).empty());
+            continue;
+        }
+        EXPECT_EQ(s.f.get32(s.record(32) + 432), r.part2 ? s.record(r.part2) : 0u);
+        EXPECT_EQ(s.f.get32(s.record(32) + 436), r.part3 ? s.record(r.part3) : 0u);
+    }
+}
+
+// The fighters: team, child code and level from the kernel's match bytes, palettes by slot, the pad
+// byte the slot number unless the child code is set.
+TEST(VsActors, Fighters) {
+    spawner s;
+    s.kind(60, 0);
+    const int kinds[6] = {9, -1, 9, -1, -1, -1};
+    for (uint32_t m = 0; m < 6; ++m) s.f.put8(k0::STORY_PARTY + m, kinds[m] & 0xFF);
+    s.f.put8(k0::MATCH_CPU + 2, 0x81);
+    s.f.put8(k0::MATCH_LETTER + 0, 0x10);
+    s.f.put8(k0::MATCH_LETTER + 2, 0x12);
+    s.f.put8(k0::CHAR_RECORDS + 36 * 2 + 14, 7);
+    s.f.run(vs::F_06061112);
+    ASSERT_EQ(calls_to(s.f, vs::F_06061408).size(), 2u);
+    const uint32_t first = s.record(32), second = calls_to(s.f, vs::F_06061408)[1].r[4];
+    EXPECT_EQ(calls_to(s.f, vs::F_06061408)[0].r[4], first);
+    struct {
+        uint32_t a, slot, team, pad, level, colour;
+        uint32_t child;
+    } want[] = {{first, 0, 0x10, 0, 0, 0x140, 0}, {second, 2, 0x12, 0xFF, 7, 0x1A0, 0xFFFFFF81}};
+    const auto child = calls_to(s.f, vs::F_060614D2);
+    ASSERT_EQ(child.size(), 2u);
+    for (uint32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const uint32_t a = want[i].a;
+        EXPECT_EQ(s.f.get8(a + 258), want[i].slot);
+        EXPECT_EQ(s.f.get8(a + 262), want[i].team);
+        EXPECT_EQ(s.f.get8(a + 264), want[i].pad);
+        EXPECT_EQ(s.f.get8(a + 265), want[i].level);
+        EXPECT_EQ(s.f.get8(a + 86), 1u);
+        EXPECT_EQ(s.f.get8(a + 116), 0xFFu);
+        EXPECT_EQ(s.f.get16(a + 160), want[i].colour);
+        EXPECT_EQ(s.f.get16(a + 162), want[i].colour);
+        EXPECT_EQ(s.f.get16(s.f.get32(a + 432) + 160), want[i].colour + 0x10);
+        EXPECT_EQ(s.f.get32(a + 436), 0u);
+        EXPECT_EQ(child[i].r[5], want[i].child);
+    }
+}
+
 }  // namespace
