@@ -1,7 +1,8 @@
 // Actor creation: the spawn of a kind at a slot and position (the request completed from the kind's
-// entry, then the spawn core), the spawn core itself, the kind's palette bases, and the fighters of a
-// match. An actor is a run of four task records (440 bytes) among records 32..175; its linked parts
-// are runs of two records searched from just past the actor.
+// entry, then the spawn core), the spawn core itself and the fighters of a match; the kind's palette
+// bases are a shared body (guest/common/eng_kind_colours.cpp). An actor is a run of four task records
+// (440 bytes) among records 32..175; its linked parts are runs of two records searched from just past
+// the actor.
 #include "guest/common/eng.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
@@ -99,15 +100,6 @@ SH2_ENTRY void vs_0606171A(sh2_ctx *c) {
 // 06061778: inside the spawn core's frame, after the slot byte.
 SH2_ENTRY void vs_06061778(sh2_ctx *c) {
     spawn_core_rest(c);
-}
-
-// 06061944: the palette bases of kind R4: entry +4 = R5, +8 = R6, +12 = R7 (16-bit stores).
-SH2_ENTRY void vs_06061944(sh2_ctx *c) {
-    c->r[4] = eng::RESOURCE_SLOTS + 14 * c->r[4];
-    wr16(c->r[4] + 4, c->r[5]);
-    wr16(c->r[4] + 8, c->r[6]);
-    wr16(c->r[4] + 12, c->r[7]);
-    RTS(c);
 }
 
 // 0606196A: spawn of kind R4 in slot R5 at X R6 and depth R7: the request from the kind's entry (the
