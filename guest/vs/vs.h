@@ -295,4 +295,9 @@ constexpr sh2_saves SAVES_0606171A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0606196A{14, SH2_PR};
 constexpr sh2_saves SAVES_06061112{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
+// The kind file loader and the scroll-screen set-ups.
+constexpr uint32_t STAGE_WORDS = 0x060DED54u;    // s16 x 3: the stage's values for the slave's background job
+constexpr sh2_saves SAVES_060606CA{14, SH2_PR};  // and two locals: the kind, the byte count
+constexpr sh2_saves SAVES_06060728{14, SH2_PR};  // also 0606076E; and the three halfwords
+
 }  // namespace vs

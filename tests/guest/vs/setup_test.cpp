@@ -384,4 +384,70 @@ TEST(VsActors, Fighters) {
     }
 }
 
+// The kind loader: the kind's file name, the end of the load (odd counts too) and the registration
+// of the kind's parts; missing linked parts leave their entries alone.
+TEST(VsKindFiles, LoadAndRegister) {
+    struct {
+        uint32_t h3, h5, count;
+    } rows[] = {{21, 22, 0x123}, {0, 0, 0x400}, {0, 22, 0x41}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.count);
+        guest_fixture f(&vs_module);
+        constexpr uint32_t BUF = 0x00201001, KIND = 4;
+        f.put32(eng::KIND_NAMES + 4 * KIND, 0x060D3500);
+        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 2, 20);
+        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 6, r.h3);
+        f.put16(eng::RESOURCE_SLOTS + 14 * KIND + 10, r.h5);
+        f.fill(eng::PART_SETS + 16 * 20, eng::PART_SETS + 16 * 23, 0xEE);
+        f.stub(k0::F_06009124, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0x060D3500u);
+            EXPECT_EQ(c.r[5], BUF);
+            for (uint32_t k = 0; k < 12; ++k) f.put32(BUF + 4 * k, 0x10 * (k + 1));
+            c.r[0] = r.count;
+        });
+        f.c.r[4] = BUF;
+        f.c.r[5] = KIND;
+        f.run(vs::F_060606CA);
+        EXPECT_EQ(f.c.r[0], BUF + r.count);
+        for (uint32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 20 + 4 * i), BUF + 0x10 * (i + 1));
+        EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 21), r.h3 ? BUF + 0x50 : 0xEEEEEEEEu);
+        EXPECT_EQ(f.get32(eng::PART_SETS + 16 * 22), r.h5 ? BUF + 0x90 : 0xEEEEEEEEu);
+    }
+}
+
+// The scroll screens: the plane mode word, which file pointers feed which plane, and the three
+// halfwords stored only after both calls.
+TEST(VsKindFiles, ScreenVariants) {
+    struct {
+        uint32_t entry, mode;
+        uint32_t views[4];  // file offsets of the pointers handed on in R4..R7
+    } rows[] = {{vs::F_06060728, 14, {4, 8, 12, 12}}, {vs::F_0606076E, 0x0E00, {4, 4, 12, 16}}};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.mode);
+        guest_fixture f(&vs_module);
+        for (uint32_t o = 4; o <= 16; o += 4) f.put32(vs::MAP_FILE + o, 0x06100000 + o);
+        f.put16(vs::STAGE_WORDS, 0x1111);
+        std::vector<uint32_t> order;
+        f.stub(eng::F_060644D0, [&](sh2_ctx &c) {
+            order.push_back(1);
+            EXPECT_EQ(c.r[4], r.mode);
+        });
+        f.stub(eng::F_06064488, [&](sh2_ctx &c) {
+            order.push_back(2);
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(c.r[4 + i], 0x06100000 + r.views[i]) << i;
+            EXPECT_EQ(f.get16(vs::STAGE_WORDS), 0x1111u);
+        });
+        f.c.r[4] = vs::MAP_FILE;
+        f.c.r[5] = 0xABCD0150;
+        f.c.r[6] = 0x12340160;
+        f.c.r[7] = 0xFFFF0030;
+        f.run(r.entry);
+        EXPECT_EQ(order, (std::vector<uint32_t>{1, 2}));
+        EXPECT_EQ(f.get16(vs::STAGE_WORDS + 0), 0x150u);
+        EXPECT_EQ(f.get16(vs::STAGE_WORDS + 2), 0x160u);
+        EXPECT_EQ(f.get16(vs::STAGE_WORDS + 4), 0x30u);
+    }
+}
+
 }  // namespace
