@@ -157,7 +157,7 @@ SH2_ENTRY void vs_06061112(sh2_ctx *c) {
             }
             wr8(c->r[14] + act::PAD, rd8(k0::MATCH_CPU + c->r[12]) != 0 ? 0xFF : c->r[12]);
         }
-        GCALL_ARGS(c, vs::F_06061408, 0x060611F2u, c->r[14]);
+        GCALL_ARGS(c, eng::F_06061408, 0x060611F2u, c->r[14]);
     }
     pop_saves(c, vs::SAVES_06061112);
     RTS(c);

@@ -282,7 +282,6 @@ constexpr sh2_saves SAVES_060607CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 
 
 // Actor creation and the fighters of a match.
 constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
-constexpr uint32_t F_06061408 = 0x06061408u;   // companion display task of actor R4
 constexpr uint32_t F_060613A0 = 0x060613A0u;   // colour-offset task of actor R4
 constexpr uint32_t F_060613CC = 0x060613CCu;   // colour-offset task of part record R4
 constexpr uint32_t F_060614D2 = 0x060614D2u;   // child task R5 (256 x sub-kind + type) of actor R4

@@ -243,7 +243,7 @@ struct spawner {
     std::vector<size_t> fail;  // the allocations (counted from 0) that fail
     uint32_t next = 0;         // the first record not handed out yet
     spawner() {
-        for (uint32_t a : {vs::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, vs::F_06061408,
+        for (uint32_t a : {vs::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, eng::F_06061408,
                            eng::F_0606D6E8, vs::F_06062064})
             f.stub(a);
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 440 ? 4 : 2; });
@@ -358,9 +358,9 @@ TEST(VsActors, Fighters) {
     s.f.put8(k0::MATCH_LETTER + 2, 0x12);
     s.f.put8(k0::CHAR_RECORDS + 36 * 2 + 14, 7);
     s.f.run(vs::F_06061112);
-    ASSERT_EQ(calls_to(s.f, vs::F_06061408).size(), 2u);
-    const uint32_t first = s.record(32), second = calls_to(s.f, vs::F_06061408)[1].r[4];
-    EXPECT_EQ(calls_to(s.f, vs::F_06061408)[0].r[4], first);
+    ASSERT_EQ(calls_to(s.f, eng::F_06061408).size(), 2u);
+    const uint32_t first = s.record(32), second = calls_to(s.f, eng::F_06061408)[1].r[4];
+    EXPECT_EQ(calls_to(s.f, eng::F_06061408)[0].r[4], first);
     struct {
         uint32_t a, slot, team, pad, level, colour;
         uint32_t child;
