@@ -1222,4 +1222,8 @@ constexpr sh2_saves SAVES_06065D14{14, 13, 12, SH2_PR};  // also 06065F46
 constexpr sh2_saves SAVES_06065E34{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr uint32_t F_06068D1C = 0x06068D1Cu;                                     // handler of the camera task
 constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and eight stack words
+// The companion display task of an actor.
+constexpr uint32_t F_06061408 = 0x06061408u;  // companion display task of actor R4
+constexpr sh2_saves SAVES_06061408{14, 13, SH2_PR};
+
 }  // namespace eng

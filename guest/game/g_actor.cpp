@@ -40,15 +40,6 @@ const uint16_t CLEARED[] = {116, 286, 285, 275, 280, 279, 260, 187};
 
 }  // namespace
 
-// 060620D0: colour numbers of actor kind R4: entry +4 = R5, +8 = R6, +12 = R7 (16-bit stores).
-SH2_ENTRY void game_060620D0(sh2_ctx *c) {
-    c->r[4] = game::KINDS + 14 * c->r[4];
-    wr16(c->r[4] + 4, c->r[5]);
-    wr16(c->r[4] + 8, c->r[6]);
-    wr16(c->r[4] + 12, c->r[7]);
-    RTS(c);
-}
-
 // 060620F6: spawn of kind R4 in slot R5 at X R6 and depth R7: the spawn request from the kind's entry
 // (the side only when the request's flag bit 1 is clear), then the spawn core.
 SH2_ENTRY void game_060620F6(sh2_ctx *c) {

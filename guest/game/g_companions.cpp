@@ -1,5 +1,5 @@
-// Actor companion tasks: the colour-offset task of an actor or part, the actor's status panel and its
-// stage sub-task, each a kernel task that points back at its record through +8.
+// Actor companion tasks: the colour-offset task of an actor or part and its stage sub-task, each a
+// kernel task that points back at its record through +8 (the status panel: guest/common/eng_companion.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -21,56 +21,6 @@ SH2_ENTRY void game_06061B2C(sh2_ctx *c) {
     RTS(c);
 }
 SH2_SAME(0x06061B58, game_06061B2C)
-
-// 06061B94: the status panel of actor R4 (two records in 0x240..0x25F); the actor's panel number +286
-// and its panel table entry are written even when no record was free. R0 = the panel, or 0.
-SH2_ENTRY void game_06061B94(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06061B94);
-    c->r[14] = c->r[4];
-    c->r[4] = 172;
-    GCALL(c, k0::F_060094F4, 0x06061BA0u);
-    c->r[6] = c->r[0];
-    c->r[4] = 0x240;
-    c->r[5] = 0x260;
-    c->r[7] = game::F_06063E60;
-    GCALL(c, k0::F_06009478, 0x06061BB0u);
-    c->r[13] = c->r[0];
-    if (c->r[13] != 0) {
-        c->r[4] = c->r[13] + 8;
-        GCALL(c, k0::F_06005C04, 0x06061BBEu);
-        c->r[4] = c->r[13] + 68;
-        GCALL(c, k0::F_06005CB2, 0x06061BC6u);
-        const uint32_t p = c->r[13];
-        wr16(p + 70, 1);
-        wr16(p + 10, 1);
-        wr16(p + 96, 495);
-        wr16(p + 36, 495);
-        wr16(p + 92, 1);
-        wr16(p + 88, 0);
-        wr16(p + 74, 0);
-        wr16(p + 94, 264);
-        wr16(p + 102, 0);
-        wr32(p + 148, 0x00A00000u);
-        wr32(p + 140, 0);
-        wr16(p + 132, 0);
-        wr16(p + 136, 0);
-        wr16(p + 134, 0);
-        wr32(p + 152, 0);
-        wr16(p + 130, 0);
-        wr32(p + 164, 0);
-        wr16(p + 128, 1);
-        if (rd8(k0::STORY_PANELS) == 0) {
-            wr16(p + 128, rd16(p + 128) | 2);
-            if (rd8(k0::OPT_PANEL_LAYOUT) != 0) wr16(p + 130, 16);
-        }
-        wr32(p + 168, c->r[14]);
-    }
-    wr8(c->r[14] + act::PANEL, rd8(c->r[14] + act::SLOT) + 1);
-    wr32(k0::STORY_PANEL_TABLE + 4 * rd8(c->r[14] + act::SLOT), c->r[13]);
-    c->r[0] = c->r[13];
-    pop_saves(c, game::SAVES_06061B94);
-    RTS(c);
-}
 
 // 06061C5E: stage sub-task R5 of actor R4: handler = the stage's table entry (R5 & 0xFF), initial
 // state = R5 >> 8. R0 = the record, or 0 (also when the table has no handler there).

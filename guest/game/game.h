@@ -245,7 +245,6 @@ constexpr sh2_saves SAVES_06060DA8{14, SH2_PR};  // and two stack words (also 06
 constexpr sh2_saves SAVES_06060E5C{14, SH2_PR};  // and four stack words (also 06060EA2)
 constexpr sh2_saves SAVES_06060F00{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06061B2C{14, SH2_PR};  // also 06061B58
-constexpr sh2_saves SAVES_06061B94{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061C5E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06061EA6{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060621BC{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save

@@ -1143,4 +1143,7 @@ constexpr sh2_saves SAVES_06016760{14, 13, 12, SH2_PR};  // also 0601698C
 constexpr sh2_saves SAVES_0601688C{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
 
+// The pad words of the versus match set-up.
+constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 (12 or more: all in use)
+
 }  // namespace k0

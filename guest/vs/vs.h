@@ -261,4 +261,42 @@ constexpr uint32_t F_060D18F0 = 0x060D18F0u;        // per-type motion block 105
 constexpr uint32_t F_060D1B14 = 0x060D1B14u;        // per-type reaction/input block 1020
 
 constexpr uint32_t F_060E1FB0 = 0x060E1FB0u;  // no code of the module: past its image (slow call path)
+// The match set-up: its callees, the module hooks it publishes and the data it reads.
+constexpr uint32_t F_060606CA = 0x060606CAu;      // load kind R5's data file at R4; R0 = the byte after it
+constexpr uint32_t F_06060728 = 0x06060728u;      // scroll screens from the map file R4, variant A
+constexpr uint32_t F_0606076E = 0x0606076Eu;      // scroll screens from the map file R4, variant B
+constexpr uint32_t F_06061058 = 0x06061058u;      // the system tasks of a match
+constexpr uint32_t F_06061112 = 0x06061112u;      // the fighters of a match
+constexpr uint32_t F_06061CF4 = 0x06061CF4u;      // clear the bits R4 of the kernel flag word
+constexpr uint32_t F_06062528 = 0x06062528u;      // the match flow (the flow hook)
+constexpr uint32_t HOOK_HANDLER = 0x060E01C0u;    // u32: the object handler every actor gets
+constexpr uint32_t HOOK_CHILDREN = 0x060E01C4u;   // u32: the child routine table
+constexpr uint32_t FLOW_HOOK = 0x060E01E0u;       // u32: the routine the flow task calls
+constexpr uint32_t CHILD_ROUTINES = 0x060DBECCu;  // u32 per child code: its routine
+constexpr uint32_t MESSAGES_VS = 0x060D73A4u;     // the versus mode's message table
+constexpr uint32_t SOUND_GROUPS = 0x060D30DCu;    // s16 per kind: its sound group (low byte), 0..18
+constexpr uint32_t MAP_FILE = 0x060F0000u;        // the stage's map file
+constexpr uint32_t LOAD_BUFFER = 0x00200000u;     // low work RAM: the sound index and the kind files
+constexpr uint32_t STAGE_DEFAULT = 0x060DBF88u;   // the parameter block of the default stage
+constexpr sh2_saves SAVES_060607CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 72-byte frame
+
+// Actor creation and the fighters of a match.
+constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
+constexpr uint32_t F_060613A0 = 0x060613A0u;   // colour-offset task of actor R4
+constexpr uint32_t F_060613CC = 0x060613CCu;   // colour-offset task of part record R4
+constexpr uint32_t F_060614D2 = 0x060614D2u;   // child task R5 (256 x sub-kind + type) of actor R4
+constexpr uint32_t F_0606171A = 0x0606171Au;   // the actor of spawn request R4; R0 = it or 0
+constexpr uint32_t F_06061778 = 0x06061778u;   // its continuation after the slot byte
+constexpr uint32_t F_0606196A = 0x0606196Au;   // spawn kind R4 in slot R5 at X R6, depth R7
+constexpr uint32_t F_06062064 = 0x06062064u;   // stop actor R4: stance, velocities, accelerations
+constexpr uint32_t F_06063E96 = 0x06063E96u;   // clear command slot R4 of every actor (0 = all)
+constexpr sh2_saves SAVES_0606171A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0606196A{14, SH2_PR};
+constexpr sh2_saves SAVES_06061112{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// The kind file loader and the scroll-screen set-ups.
+constexpr uint32_t STAGE_WORDS = 0x060DED54u;    // s16 x 3: the stage's values for the slave's background job
+constexpr sh2_saves SAVES_060606CA{14, SH2_PR};  // and two locals: the kind, the byte count
+constexpr sh2_saves SAVES_06060728{14, SH2_PR};  // also 0606076E; and the three halfwords
+
 }  // namespace vs
