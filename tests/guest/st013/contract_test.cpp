@@ -12,7 +12,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st013_rows = {};
+#include "contract_setup_kind2.inc"
+
+const std::vector<sh2_contract> st013_rows = {
+#include "contract_rows_kind2.inc"
+};
 
 TEST(St013Contract, EveryTableEntry) {
     contract_check(&st013_module, st013_rows.data(), st013_rows.size(), st013_func_count);
