@@ -29,6 +29,7 @@ constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};  // the move-input check
 constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
 constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // second button set (a halfword local below)
 constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
+constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the volley step
 constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;             // GAME.BIN data: command table of recogniser slot 16
 constexpr uint32_t CMD_SLOT17 = 0x06092F68u;             // GAME.BIN data: command table of recogniser slot 17
 
