@@ -29,9 +29,13 @@ constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};  // the move-input check
 constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
 constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // second button set (a halfword local below)
 constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
-constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the volley step
-constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;             // GAME.BIN data: command table of recogniser slot 16
-constexpr uint32_t CMD_SLOT17 = 0x06092F68u;             // GAME.BIN data: command table of recogniser slot 17
+constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the burst
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;             // burst: the debris piece from the write of its +50
+constexpr uint32_t F_0609C430 = 0x0609C430u;             // burst: the object's fourth block set-up
+constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // the burst (a word local below)
+constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};      // the volley step
+constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of recogniser slot 16
+constexpr uint32_t CMD_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of recogniser slot 17
 
 // The stage's effect objects.
 constexpr uint32_t F_0609DB88 = 0x0609DB88u;  // effect object handler
