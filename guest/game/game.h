@@ -521,4 +521,8 @@ constexpr uint32_t F_06090812 = 0x06090812u;
 constexpr uint32_t F_0609095C = 0x0609095Cu;
 
 // Stage overlays (second area): the GAME routines its entry, actor routine and hook call.
+
+// Stage overlays (third area, second kind): the landing and the release record's handler.
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4: on the floor, action 26, motion mode 2
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
 }  // namespace game

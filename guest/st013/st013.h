@@ -33,7 +33,13 @@ constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the 
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;             // burst: the debris piece from the write of its +50
 constexpr uint32_t F_0609C430 = 0x0609C430u;             // burst: the object's fourth block set-up
 constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // the burst (a word local below)
-constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};      // the volley step
+constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // charge: the spark from its height draw on
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // charge: the glow
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // charge: the release part
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // charge: the camera tip of the reach
+constexpr sh2_saves SAVES_0609CBD8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // charge (a local below)
+constexpr sh2_saves SAVES_0609C540{14, 13, 12, 11, SH2_PR, SH2_MACL};            // the volley step
 constexpr uint32_t CMD_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of recogniser slot 16
 constexpr uint32_t CMD_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of recogniser slot 17
 
