@@ -24,6 +24,7 @@ constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // second button set: the share
 constexpr uint32_t F_0609D562 = 0x0609D562u;     // input handler: special move from slots 16 and 17
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // move-input check past the push of R14
 constexpr sh2_saves SAVES_0609C15A{14, SH2_PR};  // every action setter but the set-up
+constexpr sh2_saves SAVES_0609D1FE{14};          // the pad-driven action choice
 constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers
 constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};  // the move-input check
 constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
