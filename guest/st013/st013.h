@@ -24,15 +24,21 @@ constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // second button set: the share
 constexpr uint32_t F_0609D562 = 0x0609D562u;     // input handler: special move from slots 16 and 17
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // move-input check past the push of R14
 constexpr sh2_saves SAVES_0609C15A{14, SH2_PR};  // every action setter but the set-up
-constexpr sh2_saves SAVES_0609D1FE{14};          // the pad-driven action choice
-constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};  // the recognisers
-constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};  // the move-input check
-constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
-constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // second button set (a halfword local below)
-constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
-constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the burst
-constexpr uint32_t F_0609C3CC = 0x0609C3CCu;             // burst: the debris piece from the write of its +50
-constexpr uint32_t F_0609C430 = 0x0609C430u;             // burst: the object's fourth block set-up
+constexpr uint32_t F_0609CACE = 0x0609CACEu;     // motion mode 27, the airborne shot
+constexpr uint32_t F_0609C15A = 0x0609C15Au;     // action 184 in motion mode 2 (reaction 184)
+constexpr uint32_t F_0609C540 = 0x0609C540u;     // motion mode 26, the volley
+constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the move-input check
+constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};  // the airborne shot
+constexpr sh2_saves SAVES_0609D634{14, SH2_PR};            // the motion step and the reaction step
+constexpr sh2_saves SAVES_0609D1FE{14};                    // the pad-driven action choice
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};            // the recognisers
+constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};            // the move-input check
+constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};    // ground attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D4B6{SH2_PR};                // second button set (a halfword local below)
+constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};        // special move
+constexpr uint32_t F_0609C224 = 0x0609C224u;               // motion mode 17, the burst
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // burst: the debris piece from the write of its +50
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // burst: the object's fourth block set-up
 constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // the burst (a word local below)
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // charge: the spark from its height draw on
