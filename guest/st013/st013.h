@@ -30,15 +30,20 @@ constexpr uint32_t F_0609C540 = 0x0609C540u;     // motion mode 26, the volley
 constexpr uint32_t F_0609D5BC = 0x0609D5BCu;     // the move-input check
 constexpr sh2_saves SAVES_0609CACE{14, SH2_PR, SH2_MACL};  // the airborne shot
 constexpr sh2_saves SAVES_0609D634{14, SH2_PR};            // the motion step and the reaction step
-constexpr sh2_saves SAVES_0609D1FE{14};                    // the pad-driven action choice
-constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};            // the recognisers
-constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};            // the move-input check
-constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};    // ground attacks (a halfword local below)
-constexpr sh2_saves SAVES_0609D4B6{SH2_PR};                // second button set (a halfword local below)
-constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};        // special move
-constexpr uint32_t F_0609C224 = 0x0609C224u;               // motion mode 17, the burst
-constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // burst: the debris piece from the write of its +50
-constexpr uint32_t F_0609C430 = 0x0609C430u;  // burst: the object's fourth block set-up
+constexpr uint32_t F_0609D8EC = 0x0609D8ECu;               // computer attack choice of the second kind
+constexpr sh2_saves SAVES_0609D71C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // computer-control task
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8};          // its ending, PR already popped
+constexpr sh2_saves SAVES_0609D8EC{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // attack choice (three longwords below)
+constexpr sh2_saves SAVES_0609D1FE{14};                  // the pad-driven action choice
+constexpr sh2_saves SAVES_0609D1DC{14, SH2_PR};          // the recognisers
+constexpr sh2_saves SAVES_0609D5BC{14, SH2_PR};          // the move-input check
+constexpr sh2_saves SAVES_0609D39A{14, 13, 12, SH2_PR};  // ground attacks (a halfword local below)
+constexpr sh2_saves SAVES_0609D4B6{SH2_PR};              // second button set (a halfword local below)
+constexpr sh2_saves SAVES_0609D562{14, 13, SH2_PR};      // special move
+constexpr uint32_t F_0609C224 = 0x0609C224u;             // motion mode 17, the burst
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;             // burst: the debris piece from the write of its +50
+constexpr uint32_t F_0609C430 = 0x0609C430u;             // burst: the object's fourth block set-up
 constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // the burst (a word local below)
 constexpr uint32_t F_0609CBD8 = 0x0609CBD8u;  // motion mode 28, the charge and release
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // charge: the spark from its height draw on
