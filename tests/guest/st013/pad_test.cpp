@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/st013/module.h"
 #include "harness/guest_fixture.h"
+#include "stage/char_cases.h"
 
 namespace {
 
@@ -72,6 +73,14 @@ TEST(St013Pad, ActionChoice) {
         EXPECT_EQ(f.get8(A + 187), r.facing_after);
         if (r.facing_after == r.facing) f.expect_ram_only({});
     }
+}
+
+// The rules the other stages' character kinds share, over this kind's choice.
+TEST(St013Pad, SharedRules) {
+    stage_char K{};
+    K.m = &st013_module;
+    K.pad = 0x0609D1FE;
+    stage_char_cases::stage_char_StarterByRule(K);
 }
 
 }  // namespace
