@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/records.h"
 #include "guest/st013/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -15,10 +16,12 @@
 namespace {
 
 #include "contract_setup_char.inc"
+#include "contract_setup_kind2.inc"
 #include "contract_setup_main.inc"
 
 const std::vector<sh2_contract> st013_rows = {
 #include "contract_rows_char.inc"
+#include "contract_rows_kind2.inc"
 #include "contract_rows_main.inc"
 };
 

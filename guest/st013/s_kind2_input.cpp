@@ -1,0 +1,190 @@
+// The second stage kind's input: the per-frame command recognisers (GAME.BIN's standard ones, then
+// slots 16 and 17 of the kind's own special move), the move-input check the check request bits steer,
+// and its input handlers (special move, ground attacks, second button set).
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st013/st013.h"
+#include "runtime/sh2_unit.h"
+
+void m_0krnl_06016810(sh2_ctx *c);
+
+// 0609D5B8: R0 = 0 (no routine of the kind reaches it).
+SH2_SAME(0x0609D5B8, m_0krnl_06016810)
+
+namespace {
+
+constexpr uint32_t SLOT16_DONE = 354, SLOT17_DONE = 358;  // completed flags (+288 + 4n + 2)
+constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box description, read by the box service
+
+// The second half of the recognisers: R14 = the actor, R6 = 16, PR and R14 pushed.
+void slots_16_17(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    c->r[5] = st013::CMD_SLOT16;
+    GCALL(c, game::F_0606925C, 0x0609D1F0u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st013::SAVES_0609D1DC);
+    c->r[5] = st013::CMD_SLOT17;
+    c->r[6] = 17;
+    GJUMP(c, game::F_0606925C);
+}
+
+// The move-input check past the push of R14 (R14 = the actor).
+void move_check(sh2_ctx *c) {
+    push(c, c->pr);
+    if (rd8(c->r[14] + act::REACTION) != 0) goto done;
+    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st013::F_0609D1FE, 0x0609D5DAu);
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st013::F_0609D562, 0x0609D5EAu);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st013::F_0609D39A, 0x0609D5FEu);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x08u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st013::F_0609D4B6, 0x0609D612u);
+    }
+done:
+    c->pr = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// The second button set's ending: R2 = the routine to call for actor R4 with R0 = 1 after it; the
+// routine's frame (PR, a halfword local) on the stack.
+void second_set_call(sh2_ctx *c) {
+    GCALL(c, c->r[2], 0x0609D4CCu);
+    c->r[0] = 1;
+    c->r[15] += 4;
+    c->pr = pop(c);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609D1DC: the per-frame recognisers of actor R4.
+SH2_ENTRY void st013_0609D1DC(sh2_ctx *c) {
+    push_saves(c, st013::SAVES_0609D1DC);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x0609D1E6u);
+    c->r[6] = 16;
+    slots_16_17(c);
+}
+SH2_ENTRY void st013_0609D1E8(sh2_ctx *c) {
+    slots_16_17(c);
+}
+
+// 0609D5BC: the move-input check of actor R4 (R14 pushed, then 0609D5C0).
+SH2_ENTRY void st013_0609D5BC(sh2_ctx *c) {
+    push(c, c->r[14]);
+    c->r[14] = c->r[4];
+    move_check(c);
+}
+SH2_ENTRY void st013_0609D5C0(sh2_ctx *c) {
+    move_check(c);
+}
+
+// 0609D39A: the ground attacks: the held directions and the newly pressed buttons choose an attack;
+// R0 = 1 when one was started. The pressed word is kept in a halfword local.
+SH2_ENTRY void st013_0609D39A(sh2_ctx *c) {
+    push_saves(c, st013::SAVES_0609D39A);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = rd16(c->r[14] + act::HELD) & 0x00F0u;
+    wr16(c->r[15], rd16(c->r[14] + act::PRESSED));
+    c->r[12] = 0;
+    {
+        const uint32_t d = c->r[13], n = rd16(c->r[15]);
+        const bool b1 = (n & 0x0001u) != 0, b4 = (n & 0x0004u) != 0;
+        uint32_t routine = 0;
+        bool box = false;
+        if (d == 0) {
+            routine = b1 ? game::F_0606AF70 : b4 ? game::F_0606AF0C : 0;
+        } else if (d == 0x80 || d == 0x40) {
+            routine = b1 ? game::F_0606AF70 : b4 ? st013::F_0609C18E : 0;
+            box = !b1 && b4;
+        } else if (d == 0x20) {
+            routine = b1 ? game::F_0606B058 : b4 ? game::F_0606AF0C : 0;
+        } else if (d & 0x20) {
+            routine = b1 ? game::F_0606B058 : b4 ? st013::F_0609C18E : 0;
+        }
+        if (routine == 0) goto done;
+        c->r[12] = 1;
+        c->r[4] = c->r[14];
+        if (!box) {
+            GCALL(c, routine, 0x0609D45Au);
+            goto done;
+        }
+    }
+    GCALL(c, st013::F_0609C18E, 0x0609D468u);
+    {
+        static const int16_t WORDS[9] = {8, -32, 0, 32, 8, 8, 32, 0, 0};
+        wr8(BOX + 4, 0xB8);
+        wr8(BOX + 5, 0x1A);
+        for (uint32_t i = 0; i < 9; ++i) wr16(BOX + 6 + 2 * i, (uint16_t)WORDS[i]);
+    }
+    c->r[4] = c->r[14];
+    c->r[5] = BOX;
+    GCALL(c, game::F_0606E0E0, 0x0609D4A0u);
+done:
+    c->r[0] = c->r[12];
+    c->r[15] += 4;
+    pop_saves(c, st013::SAVES_0609D39A);
+    RTS(c);
+}
+
+// 0609D4B6: the second button set: held 0x0002 is action 60, else newly pressed 0x0001 action 178 and
+// 0x0004 the stage's action 176; R0 = 1 when one was started. 0609D4C8: the shared call (R2 = routine).
+SH2_ENTRY void st013_0609D4B6(sh2_ctx *c) {
+    push_saves(c, st013::SAVES_0609D4B6);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + act::PRESSED));
+    if (rd16(c->r[4] + act::HELD) & 0x0002u) {
+        c->r[2] = game::F_0606AED8;
+    } else if (rd16(c->r[15]) & 0x0001u) {
+        c->r[2] = game::F_0606B100;
+    } else if (rd16(c->r[15]) & 0x0004u) {
+        c->r[2] = st013::F_0609C1C0;
+    } else {
+        c->r[0] = 0;
+        c->r[15] += 4;
+        pop_saves(c, st013::SAVES_0609D4B6);
+        RTS(c);
+    }
+    second_set_call(c);
+}
+SH2_ENTRY void st013_0609D4C8(sh2_ctx *c) {
+    second_set_call(c);
+}
+
+// 0609D562: the special move: on a changed 0x1000 the completed slot 16 (facing 0) or else slot 17
+// (facing 1) fires the gauge move and is consumed; R0 = 1 then, whether the gauge sufficed or not.
+SH2_ENTRY void st013_0609D562(sh2_ctx *c) {
+    push_saves(c, st013::SAVES_0609D562);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    if (rd16(c->r[14] + act::CHANGED) & 0x1000u) {
+        if (rd8(c->r[14] + SLOT16_DONE) == 1) {
+            wr8(c->r[14] + act::FACING, 0);
+            GCALL(c, st013::F_0609C1E2, 0x0609D584u);
+            wr8(c->r[14] + SLOT16_DONE, 0);
+            c->r[13] = 1;
+        } else if (rd8(c->r[14] + SLOT17_DONE) == 1) {
+            wr8(c->r[14] + act::FACING, 1);
+            c->r[4] = c->r[14];
+            GCALL(c, st013::F_0609C1E2, 0x0609D5A0u);
+            wr8(c->r[14] + SLOT17_DONE, 0);
+            c->r[13] = 1;
+        }
+    }
+    c->r[0] = c->r[13];
+    pop_saves(c, st013::SAVES_0609D562);
+    RTS(c);
+}
