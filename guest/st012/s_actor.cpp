@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
@@ -22,11 +23,7 @@ constexpr uint32_t SCENE = k0::STORY_EVENT;
 
 // One case of a kind table: its displacement, the routines it calls in order (0: none), and the return
 // point of its first call where an entry of the table sits there.
-struct kind_case {
-    int16_t d;
-    uint32_t first, second;
-    uint32_t ret1;
-};
+using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
     {186, game::F_0607EEA4, 0, 0},  {216, game::F_06080FA0, 0, 0}, {226, st012::F_0609B614, 0, 0},
@@ -74,26 +71,10 @@ const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360,  392,
 // Cases with entries of their own inside them.
 constexpr int16_t STEP_640 = 640, STEP_864 = 864, STEP_928 = 928;
 
-// The case of displacement d: a table row, or a row built for the empty routine; false when d is not a
-// case of the module.
+// The case of displacement d, the empty routine standing in where the module has none.
 bool find_case(const kind_case *cases, size_t n, const int16_t *once, size_t n_once, const int16_t *twice,
                size_t n_twice, int16_t d, kind_case *out) {
-    for (size_t i = 0; i < n; ++i)
-        if (cases[i].d == d) {
-            *out = cases[i];
-            return true;
-        }
-    for (size_t i = 0; i < n_once; ++i)
-        if (once[i] == d) {
-            *out = {d, EMPTY, 0, 0};
-            return true;
-        }
-    for (size_t i = 0; i < n_twice; ++i)
-        if (twice[i] == d) {
-            *out = {d, EMPTY, EMPTY, 0};
-            return true;
-        }
-    return false;
+    return stage_find_case(cases, n, once, n_once, twice, n_twice, d, EMPTY, out);
 }
 
 // The return points of a case's two calls: the first at the case's own entry where it has one.
@@ -102,22 +83,6 @@ uint32_t ret_first(uint32_t base, const kind_case &k) {
 }
 uint32_t ret_second(uint32_t base, const kind_case &k) {
     return ret_first(base, k) + 6;
-}
-
-// The gauge effect's look by how far below zero the gauge is: its byte +52 and halfword +50.
-void gauge_look(uint32_t req, uint32_t a) {
-    uint32_t look = 0x45, word = 0x1890;
-    if ((int32_t)rds16(a + act::STUN) >= -15) {
-        look = 0x44, word = 0x1840;
-    } else if ((int32_t)rds16(a + act::STUN) >= -31) {
-        look = 0x4C, word = 0x1880;
-    } else if ((int32_t)rds16(a + act::STUN) >= -47) {
-        look = 0x4E, word = 0x1850;
-    } else if ((int32_t)rds16(a + act::STUN) >= -63) {
-        look = 0x4D, word = 0x1850;
-    }
-    wr8(req + 52, look);
-    wr16(req + 50, word);
 }
 
 // Entry points of the body.
@@ -297,7 +262,7 @@ running:
             c->r[4] = game::SPAWN_REQUEST;
             wr8(c->r[4] + 54, 29);
             wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
-            gauge_look(c->r[4], c->r[14]);
+            stage_gauge_look(c->r[4], (int32_t)rds16(c->r[14] + act::STUN));
             wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
             wr16(c->r[4] + 48, c->r[13]);
             wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
@@ -23,10 +24,7 @@ constexpr uint32_t EVENT = k0::STORY_EVENT;
 constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 
 // One case of a kind table: its offset and the routines it calls in order (0: none).
-struct kind_case {
-    int16_t d;
-    uint32_t first, second;
-};
+using kind_case = stage_kind_case;
 
 const kind_case SETUP_CASES[] = {
     {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {296, st013::F_0609AA4C, 0},
@@ -63,26 +61,10 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  768, 784, 816,
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
-// The case of offset d: a table row, or a row built for the interpreted step; false when d is not a
-// case of the module.
+// The case of displacement d, the empty routine standing in where the module has none.
 bool find_case(const kind_case *cases, size_t n, const int16_t *once, size_t n_once, const int16_t *twice,
                size_t n_twice, int16_t d, kind_case *out) {
-    for (size_t i = 0; i < n; ++i)
-        if (cases[i].d == d) {
-            *out = cases[i];
-            return true;
-        }
-    for (size_t i = 0; i < n_once; ++i)
-        if (once[i] == d) {
-            *out = {d, EMPTY, 0};
-            return true;
-        }
-    for (size_t i = 0; i < n_twice; ++i)
-        if (twice[i] == d) {
-            *out = {d, EMPTY, EMPTY};
-            return true;
-        }
-    return false;
+    return stage_find_case(cases, n, once, n_once, twice, n_twice, d, EMPTY, out);
 }
 bool setup_case(int16_t d, kind_case *k) {
     return find_case(SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0, d,
@@ -103,22 +85,6 @@ uint32_t ret_first(uint32_t base, int16_t d) {
 }
 uint32_t ret_second(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d + 12;
-}
-
-// The gauge effect's look by how far below zero the gauge is: its byte +52 and halfword +50.
-void gauge_look(uint32_t req, int32_t g) {
-    uint32_t look = 0x45, word = 0x1890;
-    if (g >= -15) {
-        look = 0x44, word = 0x1840;
-    } else if (g >= -31) {
-        look = 0x4C, word = 0x1880;
-    } else if (g >= -47) {
-        look = 0x4E, word = 0x1850;
-    } else if (g >= -63) {
-        look = 0x4D, word = 0x1850;
-    }
-    wr8(req + 52, look);
-    wr16(req + 50, word);
 }
 
 // Entry points of the body.
@@ -286,7 +252,7 @@ live:
             c->r[4] = game::SPAWN_REQUEST;
             wr8(c->r[4] + 54, 29);
             wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
-            gauge_look(c->r[4], (int32_t)rds16(c->r[14] + act::STUN));
+            stage_gauge_look(c->r[4], (int32_t)rds16(c->r[14] + act::STUN));
             wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
             wr16(c->r[4] + 48, c->r[13]);
             wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
