@@ -363,11 +363,16 @@ TEST_F(ApplyTest, RunsKilledWhileCopyingEndFullyOldOrFullyNew) {
         kill(pid, SIGKILL);
     };
     // The next start; a helper that ended by itself restarted the launcher, whose clean-up goes first.
+    // So did one killed after it applied everything, if the kill came after its restart: that
+    // launcher's clean-up runs beside the test's and must be over before the tree is looked at.
     auto next_start = [&](const lc::run_result &run) {
-        if (run.code == 0) {
+        bool restarted = run.code == 0;
+        if (restarted)
             EXPECT_FALSE(restarts().empty());
+        else if (lc::contains(log(), "actualizacion aplicada"))
+            restarted = !restarts().empty();
+        if (restarted)
             for (int i = 0; i < 300 && lc::exists(inst + "/update/backup"); i++) usleep(10000);
-        }
         EXPECT_EQ(lc::run({inst + "/BVLauncher", "--prueba"}, env()).code, 1) << "no video driver";
     };
 
