@@ -1,0 +1,25 @@
+// The register contract of every entry of ST021.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st021/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st021_rows = {};
+
+TEST(St021Contract, EveryTableEntry) {
+    contract_check(&st021_module, st021_rows.data(), st021_rows.size(), st021_func_count);
+}
+
+TEST(St021Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st021_bindings}).empty());
+}
+
+}  // namespace
