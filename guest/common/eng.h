@@ -1225,5 +1225,25 @@ constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 // The companion display task of an actor.
 constexpr uint32_t F_06061408 = 0x06061408u;  // companion display task of actor R4
 constexpr sh2_saves SAVES_06061408{14, 13, SH2_PR};
+// The camera window of marked actors and the reset of a flow record's per-slot lists.
+constexpr uint32_t F_06061E40 = 0x06061E40u;     // mark the actors the framing list of record R4 names
+constexpr uint32_t F_06061E48 = 0x06061E48u;     // its chain: R13 pushed
+constexpr uint32_t F_06061E4C = 0x06061E4Cu;     // its chain: R11 pushed
+constexpr uint32_t F_06061E8E = 0x06061E8Eu;     // open the camera window of record R4 on the marked actors
+constexpr uint32_t F_06061EA6 = 0x06061EA6u;     // its continuation after the register set-up
+constexpr uint32_t F_06061F64 = 0x06061F64u;     // the target camera window of record R4 at once
+constexpr uint32_t F_06061F9E = 0x06061F9Eu;     // one step of the camera window of record R4
+constexpr sh2_saves SAVES_06061E40{14, 13, 11};  // a push chain: one entry per save
+constexpr sh2_saves SAVES_06061E8E{13, 12, 11, 10, 9};
+constexpr sh2_saves SAVES_06061F9E{14, 13, SH2_PR};
+constexpr uint32_t F_06061A30 = 0x06061A30u;                        // reset the per-slot lists of record R4
+constexpr uint32_t F_06061A34 = 0x06061A34u;                        // its chain: R13 pushed, R0 = 0
+constexpr uint32_t F_06061A38 = 0x06061A38u;                        // its chain: R12 pushed, R13 = R0
+constexpr uint32_t F_06061A3C = 0x06061A3Cu;                        // its chain: R11 pushed, R12 = R4
+constexpr uint32_t F_06061A40 = 0x06061A40u;                        // its chain: R10 pushed, R4 += 36
+constexpr uint32_t F_06061A44 = 0x06061A44u;                        // its chain: R9 pushed
+constexpr uint32_t F_06061A46 = 0x06061A46u;                        // its chain: PR pushed, the body
+constexpr sh2_saves SAVES_06061A30{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
+constexpr uint32_t F_06063E96 = 0x06063E96u;  // clear command slot R4 of every actor (0 = all)
 
 }  // namespace eng

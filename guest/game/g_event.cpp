@@ -1,69 +1,8 @@
 // The stage event task (the event_record the stage's frame hook works in, the fixed-actor slots of
-// the five main characters) and the event-record reset of the stage scripts.
+// the five main characters); the event-record reset is a shared body (guest/common/eng_slot_reset.cpp).
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-// The reset chain 060621BC..060621D2: each step saves one register and sets one up, the last saves PR
-// and runs the body with R12 = the record, R4 = its +36 list, R13 = R14 = 0.
-void event_reset(sh2_ctx *c, int from) {
-    // Each step's set-up changes only registers saved by then, so the saves can go first.
-    push_saves(c, game::SAVES_060621BC, from);
-    for (int k = from; k < 5; ++k) {
-        switch (k) {
-        case 0: c->r[14] = 0; break;
-        case 1: c->r[0] = c->r[14]; break;
-        case 2: c->r[13] = c->r[0]; break;
-        case 3: c->r[12] = c->r[4]; break;
-        case 4: c->r[4] += 36; break;
-        default: break;
-        }
-    }
-    for (int32_t i = 7; i >= 0; --i) wr8(c->r[4] + (uint32_t)i, c->r[13]);
-    wr8(c->r[12] + 11, c->r[13]);
-    wr8(c->r[12] + 9, c->r[13]);
-    wr8(c->r[12] + 8, c->r[13]);
-    for (c->r[11] = 0; c->r[11] < 24; ++c->r[11]) {
-        wr8(c->r[12] + 12 + c->r[11], c->r[13]);
-        wr32(c->r[12] + 80 + 4 * c->r[11], c->r[13]);
-        c->r[10] = rd32(k0::STORY_ACTORS + 4 * c->r[11]);
-        if (c->r[10] == 0) continue;
-        wr8(c->r[10] + 116, c->r[13]);
-        wr16(c->r[10] + 428, c->r[13]);
-        wr16(c->r[10] + 430, c->r[13]);
-        wr16(c->r[10] + 426, c->r[13]);
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_06063572, 0x0606221Au);
-    }
-    pop_saves(c, game::SAVES_060621BC);
-    RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void game_060621BC(sh2_ctx *c) {
-    event_reset(c, 0);
-}
-SH2_ENTRY void game_060621C0(sh2_ctx *c) {
-    event_reset(c, 1);
-}
-SH2_ENTRY void game_060621C4(sh2_ctx *c) {
-    event_reset(c, 2);
-}
-SH2_ENTRY void game_060621C8(sh2_ctx *c) {
-    event_reset(c, 3);
-}
-SH2_ENTRY void game_060621CC(sh2_ctx *c) {
-    event_reset(c, 4);
-}
-SH2_ENTRY void game_060621D0(sh2_ctx *c) {
-    event_reset(c, 5);
-}
-SH2_ENTRY void game_060621D2(sh2_ctx *c) {
-    event_reset(c, 6);
-}
 
 // 06062238: one frame of the stage event task R4: the event-mode step, the fixed-actor slots in the
 // first frame, then the stage's frame hook. R14 = the record, R13 = the character code.

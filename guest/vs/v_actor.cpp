@@ -66,7 +66,7 @@ void spawn_core_rest(sh2_ctx *c) {
     wr16(c->r[14] + act::EVENT, 0);
     wr32(c->r[14] + act::PART3, 0);
     wr32(c->r[14] + act::PART2, 0);
-    GCALL_ARGS(c, vs::F_06063E96, 0x0606181Eu, 0);
+    GCALL_ARGS(c, eng::F_06063E96, 0x0606181Eu, 0);
     if ((rd8(c->r[13] + 1) & 0x80u) == 0) GCALL_ARGS(c, vs::F_060613A0, 0x0606182Cu, c->r[14]);
     VS_SPAWN_PART(c, 3, 12, act::PART2, 0x0606183Au, 0x0606184Eu, 0x06061884u);
     VS_SPAWN_PART(c, 4, 14, act::PART3, 0x06061892u, 0x060618A6u, 0x060618DCu);

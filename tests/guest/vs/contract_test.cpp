@@ -22,6 +22,7 @@ namespace {
 #include "contract_setup_object.inc"
 #include "contract_setup_setup.inc"
 #include "contract_setup_status.inc"
+#include "contract_setup_tasks.inc"
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_boxes.inc"
@@ -30,6 +31,7 @@ const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_object.inc"
 #include "contract_rows_setup.inc"
 #include "contract_rows_status.inc"
+#include "contract_rows_tasks.inc"
 };
 
 TEST(VsContract, EveryTableEntry) {

@@ -243,7 +243,7 @@ struct spawner {
     std::vector<size_t> fail;  // the allocations (counted from 0) that fail
     uint32_t next = 0;         // the first record not handed out yet
     spawner() {
-        for (uint32_t a : {vs::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, eng::F_06061408,
+        for (uint32_t a : {eng::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, eng::F_06061408,
                            eng::F_0606D6E8, vs::F_06062064})
             f.stub(a);
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 440 ? 4 : 2; });
@@ -306,8 +306,8 @@ TEST(VsActors, RequestFlags) {
         const auto child = calls_to(s.f, vs::F_060614D2);
         ASSERT_EQ(child.size(), 1u);
         EXPECT_EQ(child[0].r[5], 0x0203u);
-        ASSERT_EQ(calls_to(s.f, vs::F_06063E96).size(), 1u);
-        EXPECT_EQ(calls_to(s.f, vs::F_06063E96)[0].r[4], 0u);
+        ASSERT_EQ(calls_to(s.f, eng::F_06063E96).size(), 1u);
+        EXPECT_EQ(calls_to(s.f, eng::F_06063E96)[0].r[4], 0u);
     }
 }
 

@@ -1,0 +1,176 @@
+// The system tasks of a match, the colour-offset task that follows an object, an actor's child task
+// from the module's child routine table, and the kind-6 actor of slot 6 with its type-5 link.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/vs.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The seven tasks in creation order: byte size, records [first, end), handler, and the return points
+// of the record count and of the allocation.
+struct system_task {
+    uint16_t size, first, end;
+    uint32_t handler, ret_count, ret_alloc;
+};
+constexpr system_task SYSTEM_TASKS[7] = {
+    {240, 0, 0x20, vs::F_06061AAC, 0x0606106Cu, 0x0606107Au},        // the flow task
+    {96, 0, 0x20, eng::F_060641F8, 0x06061082u, 0x06061090u},        // the display-effect task
+    {8, 0, 0x20, eng::F_06064636, 0x060610A8u, 0x060610B4u},         // the layout task
+    {8, 0x260, 0x280, vs::F_06065FF8, 0x060610BCu, 0x060610C8u},     // the collision pass
+    {8, 0x260, 0x280, eng::F_06068D1C, 0x060610D0u, 0x060610DCu},    // the camera task
+    {168, 0x260, 0x280, eng::F_06076E2C, 0x060610E4u, 0x060610F0u},  // the stage's parameter block
+    {476, 0x260, 0x280, eng::F_0606557C, 0x060610F8u, 0x06061104u},  // the message window
+};
+enum { FLOW, EFFECT, LAYOUT, PASS, CAMERA_TASK, STAGE_BLOCK, MESSAGES };
+constexpr uint32_t KEPT_BLOCK = 0, KEPT_MESSAGES = 4;  // the frame's words
+
+// The colour-offset task of object R4 in records 0x210..0x23F; `at` is the copy's address. R4 stays
+// on the stack above PR.
+void colour_task(sh2_ctx *c, uint32_t at) {
+    push_saves(c, vs::SAVES_060613A0);
+    push(c, c->r[4]);
+    c->r[4] = 12;
+    GCALL(c, k0::F_060094F4, at + 0x0Cu);
+    c->r[6] = c->r[0];
+    c->r[4] = 0x210;
+    c->r[5] = 0x240;
+    c->r[7] = eng::F_06077064;
+    GCALL(c, k0::F_06009478, at + 0x1Au);
+    if (c->r[0] != 0) wr32(c->r[0] + 8, rd32(c->r[15]));
+    c->r[15] += 4;
+    pop_saves(c, vs::SAVES_060613A0);
+    RTS(c);
+}
+
+// The kind-6 actor's chain: 060619D8 pushes R14, 060619DA PR; R0 = the request flags (low byte) and
+// child code (low halfword). R4..R7 are kept at +0..+12 of a 16-byte frame, R14 = the new actor.
+void kind6_actor(sh2_ctx *c, int pushed) {
+    push_saves(c, vs::SAVES_060619D6, pushed);
+    c->r[15] -= 16;
+    wr32(c->r[15] + 0, c->r[4]);
+    wr32(c->r[15] + 4, c->r[5]);
+    wr32(c->r[15] + 8, c->r[6]);
+    wr32(c->r[15] + 12, c->r[7]);
+    wr8(vs::ACTOR_SPAWN + 1, c->r[0]);
+    wr16(vs::ACTOR_SPAWN + 8, c->r[0]);
+    c->r[4] = 6;
+    c->r[5] = 6;
+    c->r[6] = rd32(c->r[15] + 4);
+    c->r[7] = rd32(c->r[15] + 8);
+    GCALL(c, vs::F_0606196A, 0x060619F6u);
+    c->r[14] = c->r[0];
+    if (rd32(c->r[15] + 12) == 0) {
+        c->r[4] = c->r[14];
+        c->r[5] = 5;
+        GCALL(c, vs::F_060614D2, 0x06061A08u);
+        if (c->r[0] != 0) {
+            c->r[1] = rd32(c->r[15] + 0);
+            wr32(c->r[0] + 20, c->r[1]);
+            if (c->r[1] != 0) wr16(c->r[0] + 2, 17);
+        }
+    }
+    c->r[0] = c->r[14];
+    c->r[15] += 16;
+    pop_saves(c, vs::SAVES_060619D6);
+    RTS(c);
+}
+
+}  // namespace
+
+// 06061058: the system tasks of a match: R5 = the stage's parameter block, R6 = the message table
+// (both kept in the frame). R13 = the allocation, R14 = the record count, R12 = the row, R11 = the new
+// record. Ends by jumping to the message-table routine with R4 = the table, which returns to the
+// caller. A record that was not free gets none of its row's set-up.
+SH2_ENTRY void vs_06061058(sh2_ctx *c) {
+    push_saves(c, vs::SAVES_06061058);
+    c->r[15] -= 8;
+    wr32(c->r[15] + KEPT_BLOCK, c->r[5]);
+    wr32(c->r[15] + KEPT_MESSAGES, c->r[6]);
+    c->r[13] = k0::F_06009478;
+    c->r[14] = k0::F_060094F4;
+    for (c->r[12] = 0; c->r[12] < 7; ++c->r[12]) {
+        c->r[4] = SYSTEM_TASKS[c->r[12]].size;
+        GCALL(c, c->r[14], SYSTEM_TASKS[c->r[12]].ret_count);
+        c->r[6] = c->r[0];
+        c->r[4] = SYSTEM_TASKS[c->r[12]].first;
+        c->r[5] = SYSTEM_TASKS[c->r[12]].end;
+        c->r[7] = SYSTEM_TASKS[c->r[12]].handler;
+        GCALL(c, c->r[13], SYSTEM_TASKS[c->r[12]].ret_alloc);
+        c->r[11] = c->r[0];
+        if (c->r[12] == EFFECT) wr32(vs::DISPLAY_EFFECT, c->r[11]);
+        if (c->r[11] == 0) continue;
+        if (c->r[12] == EFFECT) {
+            wr16(c->r[11] + 10, 0);
+            wr16(c->r[11] + 8, 0);
+            c->r[4] = rd32(vs::DISPLAY_EFFECT) + 52;
+            GCALL(c, vs::F_06063FCE, 0x0606109Eu);
+        } else if (c->r[12] == STAGE_BLOCK) {
+            wr32(c->r[11] + 8, rd32(c->r[15] + KEPT_BLOCK));
+        } else if (c->r[12] == MESSAGES) {
+            c->r[4] = c->r[11];
+            GCALL(c, eng::F_06065408, 0x0606110Au);
+        }
+    }
+    c->r[4] = rd32(c->r[15] + KEPT_MESSAGES);
+    c->r[15] += 8;
+    pop_saves(c, vs::SAVES_06061058);
+    GJUMP(c, eng::F_060653F0);
+}
+
+// 060613A0 and 060613CC: two copies of the colour-offset task of object R4 (an actor, a part record).
+// R0 = the task, or 0.
+SH2_ENTRY void vs_060613A0(sh2_ctx *c) {
+    colour_task(c, vs::F_060613A0);
+}
+SH2_ENTRY void vs_060613CC(sh2_ctx *c) {
+    colour_task(c, vs::F_060613CC);
+}
+
+// 060614D2: child task R5 of actor R4 (low byte = type, next byte = sub-kind) from the child routine
+// table: one record of 0..31, +8 = the parent, +2 = the sub-kind, entered in the kernel's child table
+// at the parent's slot. R0 = the child, or 0 without a routine for the type (the table unchanged).
+// R14 = the parent; the code stays on the stack above PR.
+SH2_ENTRY void vs_060614D2(sh2_ctx *c) {
+    push_saves(c, vs::SAVES_060614D2);
+    c->r[14] = c->r[4];
+    c->r[7] = rd32(rd32(vs::HOOK_CHILDREN) + 4 * (c->r[5] & 0xFFu));
+    if (c->r[7] == 0) {
+        c->r[0] = 0;
+        pop_saves(c, vs::SAVES_060614D2);
+        RTS(c);
+    }
+    push(c, c->r[5]);
+    push(c, c->r[7]);
+    c->r[4] = 36;
+    GCALL(c, k0::F_060094F4, 0x060614F2u);
+    c->r[6] = c->r[0];
+    c->r[7] = pop(c);
+    c->r[4] = 0;
+    c->r[5] = 32;
+    GCALL(c, k0::F_06009478, 0x06061500u);
+    c->r[5] = pop(c);
+    if (c->r[0] != 0) {
+        wr32(c->r[0] + 8, c->r[14]);
+        wr16(c->r[0] + 2, (c->r[5] >> 8) & 0xFFu);
+    }
+    wr32(eng::SUBTASKS + 4 * rd8(c->r[14] + act::SLOT), c->r[0]);
+    pop_saves(c, vs::SAVES_060614D2);
+    RTS(c);
+}
+
+// 060619D6: the kind-6 actor of slot 6 at X R5 and depth R6 (request flags and child code 0); with R7 =
+// 0 it gets a type-5 child whose +20 links actor R4 (sub-kind 17 when R4 is an actor). R0 = the
+// kind-6 actor. 060619D8 and 060619DA take the request's flags and child code from R0.
+SH2_ENTRY void vs_060619D6(sh2_ctx *c) {
+    c->r[0] = 0;
+    kind6_actor(c, 0);
+}
+SH2_ENTRY void vs_060619D8(sh2_ctx *c) {
+    kind6_actor(c, 0);
+}
+SH2_ENTRY void vs_060619DA(sh2_ctx *c) {
+    kind6_actor(c, 1);
+}
