@@ -1245,5 +1245,13 @@ constexpr uint32_t F_06061A44 = 0x06061A44u;                        // its chain
 constexpr uint32_t F_06061A46 = 0x06061A46u;                        // its chain: PR pushed, the body
 constexpr sh2_saves SAVES_06061A30{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain: one entry per save
 constexpr uint32_t F_06063E96 = 0x06063E96u;  // clear command slot R4 of every actor (0 = all)
+// The section script of a stage.
+constexpr uint32_t F_06061260 = 0x06061260u;             // one frame of the section script of event task R4
+constexpr uint32_t F_06061264 = 0x06061264u;             // its chain: R13 pushed, R14 = R4
+constexpr uint32_t F_06061268 = 0x06061268u;             // its chain: R12 pushed
+constexpr uint32_t F_0606126A = 0x0606126Au;             // its chain: PR pushed, the body
+constexpr uint32_t F_0606158C = 0x0606158Cu;             // spawn the script entry at the cursor *R4
+constexpr uint32_t F_06063E4E = 0x06063E4Eu;             // R0 = the actors in table entries R4..R5
+constexpr sh2_saves SAVES_06061260{14, 13, 12, SH2_PR};  // a push chain; and the script position
 
 }  // namespace eng

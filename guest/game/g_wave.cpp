@@ -1,5 +1,5 @@
-// The story-mode system tasks of a stage, the wave task that walks the stage's wave script (scrolling,
-// view locks, enemy spawns, group ends) and the spawn of one script entry.
+// The story-mode system tasks of a stage and the spawn of one entry of the wave script (the wave task
+// that walks the script is a shared body, guest/common/eng_section_script.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -91,83 +91,6 @@ SH2_ENTRY void game_06061780(sh2_ctx *c) {
 }
 SH2_ENTRY void game_06061782(sh2_ctx *c) {
     system_tasks(c, 5);
-}
-
-// 060619EC: one frame of the wave task R4. R14 = the record, R13 = the end rule, R12 = the wave
-// counter; the script cursor is the stack word at R15, whose address the script spawn receives.
-SH2_ENTRY void game_060619EC(sh2_ctx *c) {
-    uint32_t v = 0;
-    push_saves(c, game::SAVES_060619EC);
-    c->r[14] = c->r[4];
-    push(c, rd32(c->r[14] + 20));
-    c->r[13] = rd8(c->r[14] + 8);
-    c->r[12] = rd8(c->r[14] + 9);
-    switch (rd16(c->r[14] + 2)) {
-    case 1:
-        wr32(c->r[14] + 12, rd32(rd32(c->r[15])));
-        v = rd32(rd32(c->r[15]) + 4);
-        wr32(c->r[14] + 16, v);
-        wr32(game::CAMERA + cam::LIMIT_R, v);
-        wr32(c->r[15], rd32(c->r[15]) + 8);
-        wr16(c->r[14] + 2, 2);
-        [[fallthrough]];
-    case 2:
-        if (rd16(c->r[14] + 2) == 2) {
-            if ((int32_t)rd32(game::CAMERA + cam::LIMIT_L) < (int32_t)rd32(game::CAMERA + cam::EDGE_L))
-                wr32(game::CAMERA + cam::LIMIT_L, rd32(game::CAMERA + cam::EDGE_L));
-            if ((int32_t)rd32(game::CAMERA + cam::EDGE_L) >= (int32_t)rd32(c->r[14] + 12)) {
-                wr32(game::CAMERA + cam::LIMIT_L, rd32(c->r[14] + 12));
-                wr16(c->r[14] + 2, 3);
-            }
-        }
-        [[fallthrough]];
-    case 3:
-        v = rd32(rd32(c->r[15]));
-        if ((int32_t)v >= 0) {
-            if ((int32_t)rd32(game::CAMERA + cam::X) >= (int32_t)v) {
-                wr32(c->r[15], rd32(c->r[15]) + 4);
-                c->r[4] = c->r[15];
-                GCALL(c, game::F_06061D18, 0x06061A80u);
-            }
-        } else {
-            if ((int32_t)rds8(k0::STORY_WAVES) < 0) c->r[13] = 3;
-            if (rd16(c->r[14] + 2) == 3) {
-                wr32(c->r[15], rd32(c->r[15]) + 4);
-                wr16(c->r[14] + 2, 4);
-                if (c->r[13] == 0) c->r[13] = v & 0xFFu;
-            }
-        }
-        break;
-    case 4:
-        if (c->r[13] == 2) {
-            c->r[4] = rds8(k0::STORY_FIRST_ENEMY);
-            c->r[5] = 31;
-            GCALL(c, game::F_0606352A, 0x06061AC6u);
-            if (c->r[0] == 0) c->r[13] = 3;
-        } else if (c->r[13] == 3) {
-            wr8(k0::STORY_WAVES, 0xFF);
-            c->r[12] = (c->r[12] + 1) & 0xFFu;
-            c->r[13] = 0;
-        } else if (c->r[13] != 0) {
-            c->r[12] = (c->r[12] + 1) & 0xFFu;
-            c->r[13] = 0;
-        }
-        if ((int32_t)rds8(k0::STORY_WAVES) < 0) wr16(c->r[14] + 2, 1);
-        break;
-    default:
-        if (rd32(game::CAMERA + cam::LIMIT_R) == 0) {
-            c->r[13] = 0;
-            c->r[12] = 0;
-            wr16(c->r[14] + 2, 1);
-        }
-        break;
-    }
-    wr8(c->r[14] + 8, c->r[13]);
-    wr8(c->r[14] + 9, c->r[12]);
-    wr32(c->r[14] + 20, pop(c));
-    wr8(k0::STORY_WAVES, c->r[12]);
-    pop_saves(c, game::SAVES_060619EC);
-    RTS(c);
 }
 
 // 06061D18: spawns the actor of the 20-byte wave script entry at the cursor *R4 and moves the cursor

@@ -258,7 +258,6 @@ constexpr sh2_saves SAVES_06062428{8, SH2_PR};                   // and a copy o
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
-constexpr sh2_saves SAVES_060619EC{14, 13, 12, SH2_PR};          // and the script cursor as a stack local
 constexpr sh2_saves SAVES_06061D18{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060661FC{14, SH2_PR};
 constexpr sh2_saves SAVES_06067CFC{14, 13, 12, 11, SH2_PR};  // also 06067E0C, 06067ED8, 06067F90

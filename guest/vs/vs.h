@@ -300,19 +300,15 @@ constexpr sh2_saves SAVES_06060728{14, SH2_PR};  // also 0606076E; and the three
 
 // The system tasks, the child tasks and the kind-6 companion, the section script, the flow task and
 // its cast slots.
-constexpr uint32_t F_06061260 = 0x06061260u;  // one frame of the section script of event task R4
 constexpr uint32_t F_060619D6 = 0x060619D6u;  // the kind-6 actor of slot 6, linked to actor R4 unless R7
 constexpr uint32_t F_06061AAC = 0x06061AACu;  // handler of the flow task
-constexpr uint32_t F_0606158C = 0x0606158Cu;  // spawn the script entry at the cursor *R4
 constexpr uint32_t F_0606153A = 0x0606153Au;  // point counters R5, R6 of actor R4 and their maxima
 constexpr uint32_t F_06061DFC = 0x06061DFCu;  // R0 = the player (1, 2) whose kind is R4, else 0
-constexpr uint32_t F_06063E4E = 0x06063E4Eu;  // R0 = the actors in table entries R4..R5
 constexpr uint32_t CAST_SLOTS = 0x060E01E4u;  // u32 x 5: the actor-table slot of cast kinds 1..5
 constexpr sh2_saves SAVES_06061058{14, 13, 12, 11, SH2_PR};  // and an 8-byte frame: R5, R6
 constexpr sh2_saves SAVES_060613A0{SH2_PR};                  // also 060613CC; R4 kept above PR
 constexpr sh2_saves SAVES_060614D2{14, SH2_PR};              // the child code kept above PR
 constexpr sh2_saves SAVES_060619D6{14, SH2_PR};              // a push chain; and R4..R7 kept
-constexpr sh2_saves SAVES_06061260{14, 13, 12, SH2_PR};      // a push chain; and the script position
 constexpr sh2_saves SAVES_0606158C{14, 13, 12, 11, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06061AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 

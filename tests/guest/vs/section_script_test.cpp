@@ -31,16 +31,16 @@ struct script_rig {
         for (size_t i = 0; i < words.size(); ++i) f.put32(S + 4 * (uint32_t)i, words[i]);
         f.put32(R + POS, S);
         f.put8(FIRST, 7);
-        f.stub(vs::F_0606158C, [this](sh2_ctx &c) {
+        f.stub(eng::F_0606158C, [this](sh2_ctx &c) {
             const uint32_t p = f.get32(c.r[4]);
             spawned.push_back(p);
             f.put32(c.r[4], p + 20);
         });
-        f.stub(vs::F_06063E4E, [this](sh2_ctx &c) { c.r[0] = actors; });
+        f.stub(eng::F_06063E4E, [this](sh2_ctx &c) { c.r[0] = actors; });
     }
     void frame() {
         f.c.r[4] = R;
-        f.run(vs::F_06061260);
+        f.run(eng::F_06061260);
     }
     uint32_t state() const { return f.get16(R + STATE); }
     uint32_t at() const { return (f.get32(R + POS) - S) / 4; }  // the script word index
@@ -231,7 +231,7 @@ TEST(VsSectionScript, EntrySpawn) {
         f.put_bytes(E, entry);
         f.put32(0x06033000, E);
         f.c.r[4] = 0x06033000;
-        f.run(vs::F_0606158C);
+        f.run(eng::F_0606158C);
         EXPECT_EQ(gt_hex(f.get32(0x06033000)), gt_hex(E + 20));
         EXPECT_EQ(f.get16(vs::ACTOR_SPAWN + 8), 0x1234u);
         EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 6), 6u);
