@@ -299,4 +299,12 @@ constexpr uint32_t STAGE_WORDS = 0x060DED54u;    // s16 x 3: the stage's values 
 constexpr sh2_saves SAVES_060606CA{14, SH2_PR};  // and two locals: the kind, the byte count
 constexpr sh2_saves SAVES_06060728{14, SH2_PR};  // also 0606076E; and the three halfwords
 
+// The fighters' sequence step, the pause display and the unattended-play sign.
+constexpr uint32_t F_06062084 = 0x06062084u;  // turn actor R4 toward x R5
+constexpr uint32_t F_060621E4 = 0x060621E4u;  // walk actor R4 toward x R5, depth R6; R0 = 0 when there
+constexpr uint32_t PATTERNS = 0x060DFF30u;    // u32: the module's pattern table
+constexpr sh2_saves SAVES_06062E64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 24 bytes of locals
+constexpr sh2_saves SAVES_060633EC{14, 13, 12, 11, 10, 9, SH2_PR};     // and the 60-byte record
+constexpr sh2_saves SAVES_060635DC{SH2_PR};                            // and the 60-byte record
+
 }  // namespace vs

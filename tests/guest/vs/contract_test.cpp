@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_engine.inc"
 #include "contract_setup_entry.inc"
 #include "contract_setup_object.inc"
+#include "contract_setup_sequence.inc"
 #include "contract_setup_setup.inc"
 #include "contract_setup_status.inc"
 
@@ -28,6 +29,7 @@ const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_engine.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_object.inc"
+#include "contract_rows_sequence.inc"
 #include "contract_rows_setup.inc"
 #include "contract_rows_status.inc"
 };
