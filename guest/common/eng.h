@@ -1226,4 +1226,29 @@ constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_06061408 = 0x06061408u;  // companion display task of actor R4
 constexpr sh2_saves SAVES_06061408{14, 13, SH2_PR};
 
+// The characters' immediate loader and streaming start (push chains), their inner entries and the
+// one-variant file loader they call.
+constexpr uint32_t F_060606CA = 0x060606CAu;  // load kind R5's one-variant file at R4; R0 = the byte after it
+constexpr uint32_t F_0606367C = 0x0606367Cu;  // load the characters of selection R5 to R4: pushes R14
+constexpr uint32_t F_06063680 = 0x06063680u;  // pushes R13
+constexpr uint32_t F_06063684 = 0x06063684u;  // pushes R12
+constexpr uint32_t F_06063686 = 0x06063686u;  // pushes R11
+constexpr uint32_t F_06063688 = 0x06063688u;  // pushes R10
+constexpr uint32_t F_0606368A = 0x0606368Au;  // pushes R9
+constexpr uint32_t F_0606368C = 0x0606368Cu;  // pushes R8: R9, R10 and T of group A
+constexpr uint32_t F_06063694 = 0x06063694u;  // pushes PR: the body
+constexpr uint32_t F_06063760 = 0x06063760u;  // the second group's common end, R6 = 15
+constexpr uint32_t F_06063796 = 0x06063796u;  // the third group after its one-variant file, R0 = the end
+constexpr uint32_t F_0606388C = 0x0606388Cu;  // start the reads of selection R6 to R5, record R4: pushes R14
+constexpr uint32_t F_06063894 = 0x06063894u;  // pushes R13
+constexpr uint32_t F_06063898 = 0x06063898u;  // pushes R12
+constexpr uint32_t F_0606389C = 0x0606389Cu;  // pushes R11: T of group A
+constexpr uint32_t F_060638A0 = 0x060638A0u;  // pushes R10
+constexpr uint32_t F_060638A2 = 0x060638A2u;  // pushes R9
+constexpr uint32_t F_060638A4 = 0x060638A4u;  // pushes R8
+constexpr uint32_t F_060638A6 = 0x060638A6u;  // pushes PR: the body
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // the fourth group's file completed, then the last group
+constexpr sh2_saves SAVES_0606367C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; and one local
+constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; and three locals
+
 }  // namespace eng

@@ -33,9 +33,8 @@ constexpr uint32_t COLOUR_SHIFT = 0x060E0200u;  // the colour-shift block of the
 constexpr uint32_t F_06063FCE = 0x06063FCEu;    // reset the colour-shift ramp R4
 constexpr sh2_saves SAVES_06063FDC{14, 13, SH2_PR};
 
-// The character-data streaming loader's frame (its first entry 0606388C), and its name table.
+// The characters' file-name table.
 constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;  // u32 file-name addresses, variant + 2 x resource
-constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals
 // The fighter status display and the message window.
 constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
 // The collision pass and the pair tests of its own (the others are engine bodies, eng.h).
