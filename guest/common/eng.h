@@ -222,7 +222,7 @@ constexpr sh2_saves SAVES_06068408{14, 13, 12, 11, 10, SH2_PR};  // and the 16-b
 constexpr uint32_t F_0606C5AC = 0x0606C5ACu;                     // knock-back accelerations from the weight
 constexpr uint32_t F_0606C85E = 0x0606C85Eu;                     // reaction: action 105 keeping the flight
 constexpr sh2_saves SAVES_0606C264{14, SH2_PR};                  // every hit reaction
-constexpr sh2_saves SAVES_0606C5AC{14, SH2_PR};
+constexpr sh2_saves SAVES_0606C5AC{SH2_PR};
 constexpr uint32_t F_06070050 = 0x06070050u;  // success roll of a computer-controlled actor R4
 constexpr uint32_t F_060700D2 = 0x060700D2u;  // squash and stretch pulse of stretch block R4
 constexpr uint32_t F_06070164 = 0x06070164u;  // start a screen shake in shake record R4
@@ -1253,5 +1253,48 @@ constexpr uint32_t F_0606126A = 0x0606126Au;             // its chain: PR pushed
 constexpr uint32_t F_0606158C = 0x0606158Cu;             // spawn the script entry at the cursor *R4
 constexpr uint32_t F_06063E4E = 0x06063E4Eu;             // R0 = the actors in table entries R4..R5
 constexpr sh2_saves SAVES_06061260{14, 13, 12, SH2_PR};  // a push chain; and the script position
+
+// The characters' immediate loader and streaming start (push chains), their inner entries and the
+// one-variant file loader they call.
+constexpr uint32_t F_060606CA = 0x060606CAu;  // load kind R5's one-variant file at R4; R0 = the byte after it
+constexpr uint32_t F_0606367C = 0x0606367Cu;  // load the characters of selection R5 to R4: pushes R14
+constexpr uint32_t F_06063680 = 0x06063680u;  // pushes R13
+constexpr uint32_t F_06063684 = 0x06063684u;  // pushes R12
+constexpr uint32_t F_06063686 = 0x06063686u;  // pushes R11
+constexpr uint32_t F_06063688 = 0x06063688u;  // pushes R10
+constexpr uint32_t F_0606368A = 0x0606368Au;  // pushes R9
+constexpr uint32_t F_0606368C = 0x0606368Cu;  // pushes R8: R9, R10 and T of group A
+constexpr uint32_t F_06063694 = 0x06063694u;  // pushes PR: the body
+constexpr uint32_t F_06063760 = 0x06063760u;  // the second group's common end, R6 = 15
+constexpr uint32_t F_06063796 = 0x06063796u;  // the third group after its one-variant file, R0 = the end
+constexpr uint32_t F_0606388C = 0x0606388Cu;  // start the reads of selection R6 to R5, record R4: pushes R14
+constexpr uint32_t F_06063894 = 0x06063894u;  // pushes R13
+constexpr uint32_t F_06063898 = 0x06063898u;  // pushes R12
+constexpr uint32_t F_0606389C = 0x0606389Cu;  // pushes R11: T of group A
+constexpr uint32_t F_060638A0 = 0x060638A0u;  // pushes R10
+constexpr uint32_t F_060638A2 = 0x060638A2u;  // pushes R9
+constexpr uint32_t F_060638A4 = 0x060638A4u;  // pushes R8
+constexpr uint32_t F_060638A6 = 0x060638A6u;  // pushes PR: the body
+constexpr uint32_t F_06063B00 = 0x06063B00u;  // the fourth group's file completed, then the last group
+constexpr sh2_saves SAVES_0606367C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; and one local
+constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // a push chain; and three locals
+
+// The knock-back reactions' frames and inner entries.
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // kind 8: the y step, R1 = the strength << 16
+constexpr uint32_t F_0606CA68 = 0x0606CA68u;  // kind 13: R0 = ky, R4 = 64
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // kind 21: R0 = ky, R6 = 64
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // kind 23: the posture flag, R0 = 272
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;  // kind 23: the divisors but R6
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;  // kind 23: the y step, R0 = 276
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;  // kind 23: +140 = -MACL
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // kind 67: after the two resets
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // kind 67: the divisors
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // kind 67: R0 = R4, taken as kx
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // kind 67: +140 = -MACL
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // kind 15: the plain writes, R3 = the action, R4 = 0
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;  // kind 15: the product, R1 = +148, R2 = kx << 5
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // kinds 16/17: +140 = -MACL at R1
+constexpr sh2_saves SAVES_0606C6AC{14, 13, SH2_PR, SH2_MACL};  // kinds 8-13, 16-23
+constexpr sh2_saves SAVES_0606C5DE{14, SH2_PR, SH2_MACL};      // kinds 14, 15, 67
 
 }  // namespace eng

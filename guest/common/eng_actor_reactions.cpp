@@ -107,19 +107,23 @@ void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0606C5AC (canonical): the knock-back accelerations of actor R4 from the weight w of its parameter
-// block: +148 = 0x300000 / (w + 128), +152 = 0x480000 / (w + 128) (kernel divide, toward zero).
+// block: +148 = 0x300000 / (w + 128), +152 = 0x480000 / (w + 128) (kernel divide, toward zero). Saves
+// PR only; leaves R0 = the value at +152, R1 = R4 + 152, R3 = the divide, R5 = 128.
 SH2_BODY(eng_0606C5AC, eng::F_0606C5AC)
 void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_0606C5AC);
-    c->r[14] = c->r[4];
+    c->r[5] = 128;
+    c->r[3] = k0::F_0601B6A0;
     c->r[1] = 0x300000;
-    c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32) + 128;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x0606C5C2u));
-    wr32(c->r[14] + act::AX, c->r[0]);
+    c->r[0] = rd32(rd32(c->r[4] + act::PARAMS) + 32) + c->r[5];
+    GCALL(c, c->r[3], img(m, 0x0606C5C2u));
+    c->r[1] = c->r[4] + act::AX;
+    wr32(c->r[1], c->r[0]);
     c->r[1] = 0x480000;
-    c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32) + 128;
-    GCALL(c, k0::F_0601B6A0, img(m, 0x0606C5D4u));
-    wr32(c->r[14] + act::AHEIGHT, c->r[0]);
+    c->r[0] = rd32(rd32(c->r[4] + act::PARAMS) + 32) + c->r[5];
+    GCALL(c, c->r[3], img(m, 0x0606C5D4u));
+    c->r[1] = c->r[4] + act::AHEIGHT;
+    wr32(c->r[1], c->r[0]);
     pop_saves(c, eng::SAVES_0606C5AC);
     RTS(c);
 }
@@ -127,137 +131,27 @@ void eng_0606C5AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 namespace {
 
 enum knock_flags : uint16_t {
-    K_CAPTURE = 1,      // the forward speed carried first (before the resets)
-    K_POINTS = 2,       // only while points A +242 is not negative
-    K_RESET_ONLY = 4,   // the action reset alone: the flight goes on
-    K_TIMER = 8,        // mode timer +180 = 0 with the plain writes
-    K_CARRY0 = 16,      // carried speed +212 = 0 with the plain writes
-    K_TIMER_LAST = 32,  // mode timer +180 = 0 after the action
-    K_CONTACT = 64,     // contact word +228 = -1
-    K_WEIGHT = 128,     // the weight accelerations
-    K_FORWARD = 256,    // +148 negated after the launch
-    K_GROUND = 512,     // fixed launch for an actor lying on the floor (action 101 or 112)
-    K_ZERO148 = 1024,   // +148 = 0 after the launch
-    K_HALVE152 = 2048,  // +152 halved after the launch
+    K_CAPTURE = 1,     // the forward speed carried first (before the resets)
+    K_POINTS = 2,      // only while points A +242 is not negative
+    K_RESET_ONLY = 4,  // the action reset alone: the flight goes on
+    K_TIMER = 8,       // mode timer +180 = 0 with the plain writes
+    K_CARRY0 = 16,     // carried speed +212 = 0 with the plain writes
 };
-enum launch : uint8_t {
-    S_NONE,       // not written
-    S_FIXED,      // the value
-    S_UP,         // -K(d, acceleration)
-    S_DOWN,       // +K(d, acceleration)
-    S_BY_FACING,  // X: -K backward, +K forward
-    S_POW2,       // X: (+148 / 64) x 128 x strength, signed by the direction
-    S_8G,         // height: -(8 x +152)
-};
+// The fixed reactions: their action, mode and plain writes, the fixed launch (0: not written).
 struct knock {
     uint32_t entry;
     uint8_t action, mode;
     uint16_t flags;
-    launch x;
-    uint8_t dx;
-    uint32_t vx;
-    launch y;
-    uint8_t dy;
-    uint32_t vy;
-    uint32_t set152;  // 0: not written
+    uint32_t vx, vy, set152;
 };
-const knock K_0606C6AC{
-    eng::F_0606C6AC, 100, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
-const knock K_0606C794{eng::F_0606C794,
-                       100,
-                       9,
-                       K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD,
-                       S_BY_FACING,
-                       6,
-                       0,
-                       S_UP,
-                       6,
-                       0,
-                       0};
-const knock K_0606C87E{eng::F_0606C87E, 99,      9, K_TIMER | K_CARRY0, S_FIXED, 0,
-                       0xFFFE0000u,     S_FIXED, 0, 0xFFFC0000u,        0x6000};
-const knock K_0606C8E0{eng::F_0606C8E0, 99,      9, K_TIMER | K_CARRY0, S_FIXED, 0,
-                       0x00020000u,     S_FIXED, 0, 0xFFFC0000u,        0x6000};
-const knock K_0606C91E{
-    eng::F_0606C91E, 111, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND, S_BY_FACING, 3, 0, S_UP, 3, 0, 0};
-const knock K_0606CA00{eng::F_0606CA00,
-                       111,
-                       9,
-                       K_TIMER | K_CARRY0 | K_WEIGHT | K_GROUND | K_FORWARD,
-                       S_BY_FACING,
-                       3,
-                       0,
-                       S_UP,
-                       3,
-                       0,
-                       0};
-const knock K_0606CDC0{
-    eng::F_0606CDC0, 102, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152, S_POW2, 2, 0, S_8G, 0, 0, 0};
-const knock K_0606CE58{eng::F_0606CE58,
-                       113,
-                       9,
-                       K_TIMER | K_CARRY0 | K_WEIGHT | K_HALVE152 | K_FORWARD,
-                       S_POW2,
-                       2,
-                       0,
-                       S_8G,
-                       0,
-                       0,
-                       0};
-const knock K_0606CF02{
-    eng::F_0606CF02, 103, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_UP, 3, 0, 0};
-const knock K_0606CF88{
-    eng::F_0606CF88, 104, 9, K_TIMER | K_CARRY0 | K_WEIGHT | K_ZERO148, S_NONE, 0, 0, S_DOWN, 3, 0, 0};
-const knock K_0606CAE8{
-    eng::F_0606CAE8, 111, 10, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 4, 0, S_UP, 4, 0, 0};
-const knock K_0606CB84{eng::F_0606CB84,
-                       111,
-                       10,
-                       K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD,
-                       S_BY_FACING,
-                       4,
-                       0,
-                       S_UP,
-                       4,
-                       0,
-                       0};
-const knock K_0606CC3C{
-    eng::F_0606CC3C, 111, 11, K_CARRY0 | K_TIMER_LAST | K_WEIGHT, S_BY_FACING, 6, 0, S_UP, 6, 0, 0};
-const knock K_0606CCD8{eng::F_0606CCD8,
-                       111,
-                       11,
-                       K_CARRY0 | K_TIMER_LAST | K_WEIGHT | K_FORWARD,
-                       S_BY_FACING,
-                       6,
-                       0,
-                       S_UP,
-                       6,
-                       0,
-                       0};
-const knock K_0606CD7A{eng::F_0606CD7A, 115, 12, K_CAPTURE, S_NONE, 0, 0, S_NONE, 0, 0, 0x3800};
-const knock K_0606D020{eng::F_0606D020, 115, 2, K_POINTS | K_CARRY0, S_NONE, 0, 0, S_NONE, 0, 0, 0};
-const knock K_0606D052{eng::F_0606D052, 116, 13, K_POINTS | K_CARRY0, S_NONE, 0, 0, S_NONE, 0, 0, 0};
-const knock K_0606C5DE{
-    eng::F_0606C5DE, 117, 9, K_TIMER | K_CARRY0 | K_CONTACT | K_WEIGHT, S_BY_FACING, 3, 0, S_UP, 6, 0, 0};
-const knock K_0606C85E{eng::F_0606C85E, 105, 9, K_RESET_ONLY, S_NONE, 0, 0, S_NONE, 0, 0, 0};
+const knock K_0606C87E{eng::F_0606C87E, 99, 9, K_TIMER | K_CARRY0, 0xFFFE0000u, 0xFFFC0000u, 0x6000};
+const knock K_0606C8E0{eng::F_0606C8E0, 99, 9, K_TIMER | K_CARRY0, 0x00020000u, 0xFFFC0000u, 0x6000};
+const knock K_0606CD7A{eng::F_0606CD7A, 115, 12, K_CAPTURE, 0, 0, 0x3800};
+const knock K_0606D020{eng::F_0606D020, 115, 2, K_POINTS | K_CARRY0, 0, 0, 0};
+const knock K_0606D052{eng::F_0606D052, 116, 13, K_POINTS | K_CARRY0, 0, 0, 0};
+const knock K_0606C85E{eng::F_0606C85E, 105, 9, K_RESET_ONLY, 0, 0, 0};
 
-// R0 = K(d, a) = ((strength x 65536 / d) / 256) x (a / 64), the first two divisions by the kernel, the
-// last toward zero, the product's low 32 bits; a = the longword at actor R14 + a_at (read after the calls).
-#define KNOCK_PRODUCT(c, m, d, a_at, ret)                                                                    \
-    do {                                                                                                     \
-        (c)->r[1] = rd8((c)->r[14] + 276) << 16;                                                             \
-        (c)->r[0] = (d);                                                                                     \
-        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                                                         \
-        (ret) += 6;                                                                                          \
-        (c)->r[1] = (c)->r[0];                                                                               \
-        (c)->r[0] = 256;                                                                                     \
-        GCALL((c), k0::F_0601B6A0, img((m), (ret)));                                                         \
-        (ret) += 6;                                                                                          \
-        (c)->r[3] = (uint32_t)((int32_t)rd32((c)->r[14] + (a_at)) / 64);                                     \
-        (c)->r[0] *= (c)->r[3];                                                                              \
-    } while (0)
-
-// The knock-back reaction of row k on actor R4.
+// The fixed reaction of row k on actor R4.
 void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     uint32_t ret = k.entry + 8;
     push_saves(c, eng::SAVES_0606C264);
@@ -281,73 +175,19 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
     c->r[2] = 0;
     if (k.flags & K_TIMER) wr16(c->r[14] + act::MODE_TIMER, c->r[2]);
     if (k.flags & K_CARRY0) wr32(c->r[14] + act::CARRY, c->r[2]);
-    if (k.flags & K_CONTACT) wr32(c->r[14] + act::CONTACT, 0xFFFFFFFFu);
-    if (k.flags & K_WEIGHT) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C5AC), img(m, ret));
-        ret += 6;
-    }
-    // The launch: X first, then the height.
-    switch (k.x) {
-    case S_FIXED: wr32(c->r[14] + act::VX, k.vx); break;
-    case S_BY_FACING:
-        KNOCK_PRODUCT(c, m, k.dx, 148, ret);
-        if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + act::VX, c->r[0]);
-        break;
-    case S_POW2:
-        c->r[0] = (uint32_t)((int32_t)rd32(c->r[14] + act::AX) / 64) * (128u * rd8(c->r[14] + act::STRENGTH));
-        if (!(k.flags & K_FORWARD)) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + act::VX, c->r[0]);
-        break;
-    default: break;
-    }
-    switch (k.y) {
-    case S_FIXED: wr32(c->r[14] + act::VHEIGHT, k.vy); break;
-    case S_UP:
-    case S_DOWN:
-        KNOCK_PRODUCT(c, m, k.dy, 152, ret);
-        if (k.y == S_UP) c->r[0] = 0u - c->r[0];
-        wr32(c->r[14] + act::VHEIGHT, c->r[0]);
-        break;
-    case S_8G: wr32(c->r[14] + act::VHEIGHT, 0u - 8u * rd32(c->r[14] + act::AHEIGHT)); break;
-    default: break;
-    }
-    if (k.flags & K_FORWARD) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
-    if (k.flags & K_HALVE152)
-        wr32(c->r[14] + act::AHEIGHT, (uint32_t)((int32_t)rd32(c->r[14] + act::AHEIGHT) / 2));
-    if (k.flags & K_ZERO148) wr32(c->r[14] + act::AX, 0);
+    if (k.vx) wr32(c->r[14] + act::VX, k.vx);
+    if (k.vy) wr32(c->r[14] + act::VHEIGHT, k.vy);
     if (k.set152) wr32(c->r[14] + act::AHEIGHT, k.set152);
-    if (k.flags & K_GROUND) {
-        c->r[0] = rd8(c->r[14] + act::ACTION);
-        if (c->r[0] == 101 || c->r[0] == 112) {
-            wr32(c->r[14] + act::VX, (k.flags & K_FORWARD) ? 0x00040000u : 0xFFFC0000u);
-            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
-            wr32(c->r[14] + act::AX, 0);
-            wr32(c->r[14] + act::AHEIGHT, 0x4000);
-        }
-    }
     wr8(c->r[14] + act::ACTION, k.action);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], k.mode);
     wr8(c->r[14] + c->r[0] + 9, 0);
-    if (k.flags & K_TIMER_LAST) wr16(c->r[14] + act::MODE_TIMER, 0);
     pop_saves(c, eng::SAVES_0606C264);
     RTS(c);
 }
 
-#undef KNOCK_PRODUCT
-
 }  // namespace
 
-SH2_BODY(eng_0606C6AC, eng::F_0606C6AC)
-void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606C6AC);
-}
-SH2_BODY(eng_0606C794, eng::F_0606C794)
-void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606C794);
-}
 // 0606C8B4: its last store, long [R14 + R0] = R3, inside the frame.
 SH2_BODY(eng_0606C87E, eng::F_0606C87E, eng::F_0606C8B4)
 void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
@@ -362,46 +202,6 @@ SH2_BODY(eng_0606C8E0, eng::F_0606C8E0)
 void eng_0606C8E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C8E0);
 }
-SH2_BODY(eng_0606C91E, eng::F_0606C91E)
-void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606C91E);
-}
-SH2_BODY(eng_0606CA00, eng::F_0606CA00)
-void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CA00);
-}
-SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
-void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CDC0);
-}
-SH2_BODY(eng_0606CE58, eng::F_0606CE58)
-void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CE58);
-}
-SH2_BODY(eng_0606CF02, eng::F_0606CF02)
-void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CF02);
-}
-SH2_BODY(eng_0606CF88, eng::F_0606CF88)
-void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CF88);
-}
-SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
-void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CAE8);
-}
-SH2_BODY(eng_0606CB84, eng::F_0606CB84)
-void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CB84);
-}
-SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
-void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CC3C);
-}
-SH2_BODY(eng_0606CCD8, eng::F_0606CCD8)
-void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606CCD8);
-}
 SH2_BODY(eng_0606CD7A, eng::F_0606CD7A)
 void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CD7A);
@@ -414,11 +214,414 @@ SH2_BODY(eng_0606D052, eng::F_0606D052)
 void eng_0606D052(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D052);
 }
-SH2_BODY(eng_0606C5DE, eng::F_0606C5DE)
-void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    knock_back(c, m, K_0606C5DE);
-}
 SH2_BODY(eng_0606C85E, eng::F_0606C85E)
 void eng_0606C85E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C85E);
+}
+
+namespace {
+
+// The knock-back reactions with the kernel divide (kinds 8, 9, 12, 13, 20 to 23 and 67): R14 = the
+// actor, R13 = 0 (kind 67 keeps no R13 and takes its zeros from R4 = 0), R3 = the divide, R4 to R6 =
+// the divisors (the x divisor Dx an immediate; Ex, the 64 and Dy from the registers named below; Ey
+// from Ex's register). Every launch speed is ((S / D) / E) x (acceleration / 64), S = strength << 16.
+enum divide_group : uint8_t { G_PLAIN, G_TUMBLE, G_67 };  // kinds 8-13, 20-23, 67
+struct divide_knock {
+    uint32_t entry;
+    uint8_t group, action, mode;
+    bool forward;                     // +136 positive, +148 negated
+    uint8_t dx;                       // the x step's first divisor
+    uint32_t r4, r5, r6;              // the divisors loaded after the accelerations (kind 67: no R6)
+    uint8_t ex_reg, x64_reg, dy_reg;  // dy_reg 0: the immediate 6
+    uint8_t ret[9];  // return points past the entry: the two resets, the accelerations, six divides
+};
+const divide_knock D_0606C6AC{eng::F_0606C6AC,
+                              G_PLAIN,
+                              100,
+                              9,
+                              false,
+                              6,
+                              6,
+                              256,
+                              64,
+                              5,
+                              6,
+                              4,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
+const divide_knock D_0606C794{eng::F_0606C794,
+                              G_PLAIN,
+                              100,
+                              9,
+                              true,
+                              6,
+                              64,
+                              256,
+                              6,
+                              5,
+                              4,
+                              6,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
+const divide_knock D_0606C91E{eng::F_0606C91E,
+                              G_PLAIN,
+                              111,
+                              9,
+                              false,
+                              3,
+                              3,
+                              256,
+                              64,
+                              5,
+                              6,
+                              4,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
+const divide_knock D_0606CA00{eng::F_0606CA00,
+                              G_PLAIN,
+                              111,
+                              9,
+                              true,
+                              3,
+                              64,
+                              256,
+                              3,
+                              5,
+                              4,
+                              6,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64, 0x70}};
+const divide_knock D_0606CAE8{eng::F_0606CAE8,
+                              G_TUMBLE,
+                              111,
+                              10,
+                              false,
+                              4,
+                              256,
+                              4,
+                              64,
+                              4,
+                              6,
+                              5,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
+const divide_knock D_0606CB84{eng::F_0606CB84,
+                              G_TUMBLE,
+                              111,
+                              10,
+                              true,
+                              4,
+                              256,
+                              4,
+                              64,
+                              4,
+                              6,
+                              5,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C}};
+const divide_knock D_0606CC3C{eng::F_0606CC3C,
+                              G_TUMBLE,
+                              111,
+                              11,
+                              false,
+                              6,
+                              256,
+                              6,
+                              64,
+                              4,
+                              6,
+                              5,
+                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
+const divide_knock D_0606CCD8{eng::F_0606CCD8,
+                              G_TUMBLE,
+                              111,
+                              11,
+                              true,
+                              6,
+                              256,
+                              6,
+                              64,
+                              4,
+                              6,
+                              5,
+                              {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E}};
+const divide_knock D_0606C5DE{eng::F_0606C5DE,
+                              G_67,
+                              117,
+                              9,
+                              false,
+                              3,
+                              256,
+                              64,
+                              0,
+                              4,
+                              5,
+                              0,
+                              {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84}};
+
+// Where an entry starts in the routine.
+enum divide_from : uint8_t {
+    F_HEAD,
+    F_AFTER_RESETS,   // step 3 (kind 67)
+    F_FLAG_272,       // the posture flag store with R0 = 272, then the accelerations (kind 23)
+    F_DIVISORS,       // the divisors, without the accelerations (kind 67)
+    F_DIVISORS_REST,  // R5, R3, R4 (kind 23, R6 already 64)
+    F_KX,             // R2 = R0 as kx (kind 67)
+    F_Y_S,            // the y step from R1 = byte [R14 + R0] << 16 (kind 23, R0 = 276)
+    F_Y_DY,           // the y step with R1 = S (kind 8)
+    F_KY,             // R2 = R0 as ky (kinds 13, 21)
+    F_Y_STORE,        // +140 = -MACL (kinds 23, 67)
+};
+
+void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, int from) {
+    const sh2_saves &saves = k.group == G_67 ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
+    auto ret = [&](int i) { return img(m, k.entry + k.ret[i]); };
+    switch (from) {
+    case F_AFTER_RESETS: goto after_resets;
+    case F_FLAG_272: goto flag_272;
+    case F_DIVISORS: goto divisors;
+    case F_DIVISORS_REST: goto divisors_rest;
+    case F_KX: goto kx;
+    case F_Y_S: goto y_s;
+    case F_Y_DY: goto y_dy;
+    case F_KY: goto ky;
+    case F_Y_STORE: goto y_store;
+    default: break;
+    }
+    push_saves(c, saves);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606D6E8), ret(0));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), ret(1));
+after_resets:
+    if (k.group == G_67) {
+        c->r[4] = 0;
+        wr16(c->r[14] + act::MODE_TIMER, c->r[4]);
+        wr32(c->r[14] + act::CARRY, c->r[4]);
+        wr32(c->r[14] + act::CONTACT, 0xFFFFFFFFu);
+        wr8(c->r[14] + act::ACTION, k.action);
+        wr8(c->r[14] + act::MOTION, k.mode);
+        wr8(c->r[14] + act::CROUCH, c->r[4]);
+    } else if (k.group == G_PLAIN) {
+        c->r[13] = 0;
+        wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
+        wr32(c->r[14] + act::CARRY, c->r[13]);
+    } else {
+        c->r[13] = 0;
+        wr32(c->r[14] + act::CARRY, c->r[13]);
+        wr8(c->r[14] + act::ACTION, k.action);
+        wr8(c->r[14] + act::MOTION, k.mode);
+        c->r[0] = act::CROUCH;
+    flag_272:
+        wr8(c->r[14] + c->r[0], c->r[13]);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606C5AC), ret(2));
+divisors:
+    if (k.group != G_67) c->r[6] = k.r6;
+divisors_rest:
+    c->r[5] = k.r5;
+    c->r[3] = k0::F_0601B6A0;
+    c->r[4] = k.r4;
+    // x: kx = (S / Dx) / Ex, a = +148 / 64
+    c->r[1] = rd8(c->r[14] + act::STRENGTH) << 16;
+    c->r[0] = k.dx;
+    GCALL(c, c->r[3], ret(3));
+    c->r[1] = c->r[0];
+    c->r[0] = c->r[k.ex_reg];
+    GCALL(c, c->r[3], ret(4));
+kx:
+    c->r[2] = c->r[0];
+    c->r[1] = rd32(c->r[14] + act::AX);
+    c->r[0] = c->r[k.x64_reg];
+    GCALL(c, c->r[3], ret(5));
+    c->macl = c->r[0] * c->r[2];
+    wr32(c->r[14] + act::VX, k.forward ? c->macl : 0u - c->macl);
+    c->r[0] = act::STRENGTH;
+y_s:
+    c->r[1] = rd8(c->r[14] + c->r[0]) << 16;
+y_dy:
+    // y: ky = (S / Dy) / Ey, c = +152 / 64
+    c->r[0] = k.dy_reg ? c->r[k.dy_reg] : 6;
+    GCALL(c, c->r[3], ret(6));
+    c->r[1] = c->r[0];
+    c->r[0] = c->r[k.ex_reg];
+    GCALL(c, c->r[3], ret(7));
+ky:
+    c->r[2] = c->r[0];
+    c->r[1] = rd32(c->r[14] + act::AHEIGHT);
+    c->r[0] = c->r[k.x64_reg];
+    GCALL(c, c->r[3], ret(8));
+    c->macl = c->r[0] * c->r[2];
+y_store:
+    wr32(c->r[14] + act::VHEIGHT, 0u - c->macl);
+    if (k.forward) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
+    if (k.group == G_PLAIN) {
+        c->r[0] = rd8(c->r[14] + act::ACTION);  // the action before the reaction
+        if (c->r[0] == 101 || c->r[0] == 112) {
+            wr32(c->r[14] + act::VX, k.forward ? 0x00040000u : 0xFFFC0000u);
+            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
+            wr32(c->r[14] + act::AX, c->r[13]);
+            wr32(c->r[14] + act::AHEIGHT, 0x4000);
+        }
+        wr8(c->r[14] + act::ACTION, k.action);
+        wr8(c->r[14] + act::MOTION, k.mode);
+        wr8(c->r[14] + act::CROUCH, c->r[13]);
+    } else if (k.group == G_TUMBLE) {
+        wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
+    }
+    pop_saves(c, saves);
+    RTS(c);
+}
+
+// The knock-back reactions with shifts (kinds 14, 15, 16/17, 18/19): the powers of two divided with
+// the negative-dividend adjustment. Kinds 14 and 15 keep no R13 and take their zeros from R4 = 0.
+struct shift_knock {
+    uint32_t entry;
+    uint8_t action;
+    bool across;   // kinds 14, 15: an x speed; kinds 16 to 19: only the y speed
+    bool forward;  // kind 15: +136 positive, +148 negated; kinds 18/19: +140 positive
+};
+const shift_knock S_0606CDC0{eng::F_0606CDC0, 102, true, false};
+const shift_knock S_0606CE58{eng::F_0606CE58, 113, true, true};
+const shift_knock S_0606CF02{eng::F_0606CF02, 103, false, false};
+const shift_knock S_0606CF88{eng::F_0606CF88, 104, false, true};
+
+uint32_t shift_down(uint32_t v, unsigned n) {
+    if ((int32_t)v < 0) v += (1u << n) - 1;
+    return shar(v, n);
+}
+
+enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE };
+
+void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int from) {
+    const sh2_saves &saves = k.across ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
+    switch (from) {
+    case S_PLAIN_WRITES: goto plain_writes;
+    case S_PRODUCT: goto product;
+    case S_Y_STORE: goto y_store;
+    default: break;
+    }
+    push_saves(c, saves);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, k.entry + 0x0Cu));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), img(m, k.entry + 0x14u));
+    if (k.across) {
+        c->r[4] = 0;
+        c->r[0] = act::MODE_TIMER;
+        wr16(c->r[14] + c->r[0], c->r[4]);
+        c->r[3] = k.action;
+    plain_writes:
+        c->r[2] = 9;
+        wr32(c->r[14] + act::CARRY, c->r[4]);
+        wr8(c->r[14] + act::ACTION, c->r[3]);
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[4]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606C5AC), img(m, k.entry + 0x2Au));
+        // kx = (S / 2) / 256 in two shifts; a = +148 / 64
+        c->r[2] = shift_down(rd8(c->r[14] + act::STRENGTH) << 16, 1);
+        if ((int32_t)c->r[2] < 0) c->r[2] += 255;
+        c->r[2] = shar(c->r[2], 3);
+        c->r[1] = rd32(c->r[14] + act::AX);
+    product:
+        c->macl = shift_down(c->r[1], 6) * shar(c->r[2], 5);
+        wr32(c->r[14] + act::VX, k.forward ? c->macl : 0u - c->macl);
+        wr32(c->r[14] + act::VHEIGHT, 0u - 8u * rd32(c->r[14] + act::AHEIGHT));
+        if (k.forward) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
+        wr32(c->r[14] + act::AHEIGHT, shift_down(rd32(c->r[14] + act::AHEIGHT), 1));
+        pop_saves(c, saves);
+        RTS(c);
+    }
+    c->r[13] = 0;
+    wr16(c->r[14] + act::MODE_TIMER, c->r[13]);
+    wr32(c->r[14] + act::CARRY, c->r[13]);
+    wr8(c->r[14] + act::ACTION, k.action);
+    wr8(c->r[14] + act::MOTION, 9);
+    wr8(c->r[14] + act::CROUCH, c->r[13]);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606C5AC), img(m, k.entry + 0x2Au));
+    // ky = (S / 3) / 256, c = +152 / 64
+    c->r[1] = rd8(c->r[14] + act::STRENGTH) << 16;
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B6A0, img(m, k.entry + 0x38u));
+    c->macl = shift_down(rd32(c->r[14] + act::AHEIGHT), 6) * shift_down(c->r[0], 8);
+    c->r[1] = c->r[14] + act::VHEIGHT;
+y_store:
+    wr32(c->r[1], k.forward ? c->macl : 0u - c->macl);
+    wr32(c->r[14] + act::AX, c->r[13]);
+    pop_saves(c, saves);
+    RTS(c);
+}
+
+}  // namespace
+
+// The knock-back reactions, by kind: 8, 9, 12, 13 (with the fixed launch of an actor lying on the
+// floor), 20 to 23 (the tumbles), 67, and the shift kinds 14, 15, 16/17, 18/19. Their inner entries
+// run the rest of the routine with its registers: 0606C70E the y step of kind 8 (R1 = S, R4 to R6 the
+// divisors); 0606CA68 and 0606CBF8 (R0 = ky, the 64 in R4 or R6); 0606CCFC (the posture flag, R0 =
+// 272), 0606CD04 (the divisors but R6), 0606CD3A (the y step, R0 = 276) and 0606CD5C (+140 = -MACL) of
+// kind 23; 0606C5F0 (after the resets), 0606C612 (the divisors), 0606C62E (R0 = R4 taken as kx) and
+// 0606C66E (+140 = -MACL) of kind 67; 0606CE6E (R0 = 180, R3 = the action, R4 = 0) and 0606CEA6 (R1 =
+// +148, R2 = kx << 5) of kind 15; 0606CF74 (MACL = the product, R1 = R14 + 140) of kinds 16/17.
+SH2_BODY(eng_0606C6AC, eng::F_0606C6AC, eng::F_0606C70E)
+void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606C6AC, entry == eng::F_0606C70E ? F_Y_DY : F_HEAD);
+}
+SH2_BODY(eng_0606C794, eng::F_0606C794)
+void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    divide_knock_back(c, m, D_0606C794, F_HEAD);
+}
+SH2_BODY(eng_0606C91E, eng::F_0606C91E)
+void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    divide_knock_back(c, m, D_0606C91E, F_HEAD);
+}
+SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68)
+void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606CA00, entry == eng::F_0606CA68 ? F_KY : F_HEAD);
+}
+SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
+void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    divide_knock_back(c, m, D_0606CAE8, F_HEAD);
+}
+SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8)
+void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606CB84, entry == eng::F_0606CBF8 ? F_KY : F_HEAD);
+}
+SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
+void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    divide_knock_back(c, m, D_0606CC3C, F_HEAD);
+}
+SH2_BODY(eng_0606CCD8, eng::F_0606CCD8, eng::F_0606CCFC, eng::F_0606CD04, eng::F_0606CD3A, eng::F_0606CD5C)
+void eng_0606CCD8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606CCD8,
+                      entry == eng::F_0606CCFC   ? F_FLAG_272
+                      : entry == eng::F_0606CD04 ? F_DIVISORS_REST
+                      : entry == eng::F_0606CD3A ? F_Y_S
+                      : entry == eng::F_0606CD5C ? F_Y_STORE
+                                                 : F_HEAD);
+}
+SH2_BODY(eng_0606C5DE, eng::F_0606C5DE, eng::F_0606C5F0, eng::F_0606C612, eng::F_0606C62E, eng::F_0606C66E)
+void eng_0606C5DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C62E) c->r[0] = c->r[4];
+    divide_knock_back(c, m, D_0606C5DE,
+                      entry == eng::F_0606C5F0   ? F_AFTER_RESETS
+                      : entry == eng::F_0606C612 ? F_DIVISORS
+                      : entry == eng::F_0606C62E ? F_KX
+                      : entry == eng::F_0606C66E ? F_Y_STORE
+                                                 : F_HEAD);
+}
+SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
+void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    shift_knock_back(c, m, S_0606CDC0, S_HEAD);
+}
+SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6)
+void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    shift_knock_back(c, m, S_0606CE58,
+                     entry == eng::F_0606CE6E   ? S_PLAIN_WRITES
+                     : entry == eng::F_0606CEA6 ? S_PRODUCT
+                                                : S_HEAD);
+}
+SH2_BODY(eng_0606CF02, eng::F_0606CF02, eng::F_0606CF74)
+void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    shift_knock_back(c, m, S_0606CF02, entry == eng::F_0606CF74 ? S_Y_STORE : S_HEAD);
+}
+SH2_BODY(eng_0606CF88, eng::F_0606CF88)
+void eng_0606CF88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    shift_knock_back(c, m, S_0606CF88, S_HEAD);
 }

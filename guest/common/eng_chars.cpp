@@ -2,8 +2,9 @@
 // bit 3 of a group selects it, bit 0 picks variant 1), entered in the part-set records, their colours
 // installed and each resource's colour banks recorded. The immediate loader does it all in one call;
 // the streaming pair starts no-wait reads of all files and, once the caller has waited for them,
-// registers the data. One walk over the groups serves all three; the registration is shared, the
-// other two are GAME.BIN's own (guest/game/g_chars.cpp) and run the walk under its map.
+// registers the data. All three are shared; the registration is a walk over a table of the groups'
+// steps, the other two are written out with the guest's registers, since their inner entries start
+// inside a group.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
@@ -45,84 +46,36 @@ uint32_t group_bits(uint32_t sel, uint32_t g) {
     return (sel >> (4 * g)) & 0xFu;
 }
 
-enum which_routine { LOAD, STREAM, REGISTER };
-// Per routine: the selection's register.
-const int SEL_REG[3] = {14, 12, 11};
-
 }  // namespace
 
-// The walk over the groups, from the main body of each routine (`which`: 0 the immediate loader, 1 the
-// streaming start, 2 the registration). R8 = the group. The selection of group 0 comes in as T (set:
-// not selected). `ret` is the base of the return points of the routine's calls, `one_variant` the
-// one-variant loader of the immediate loader (GAME.BIN's addresses: the walk's own callees are mapped).
-void eng_chars_walk(sh2_ctx *c, const sh2_reloc *m, int which, uint32_t ret, uint32_t one_variant) {
+// The registration's walk over the groups from its body: R8 = the group, R9 = the file index, R10 =
+// the record, R11 = the selection, R12 = the step; the selection of group 0 comes in as T (set: not
+// selected). `ret` is the base of the return points of its calls.
+static void chars_register_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t ret) {
     struct {
         uint32_t ret;
     } rt{ret};
-    const int sel_reg = SEL_REG[which];
     uint32_t g_sel = 0;
-    if (which == LOAD) c->r[14] = c->r[3];
-    if (which == REGISTER) c->r[9] = 0;
-    if (which == STREAM) {
-        wr32(c->r[14] + c->r[0], c->r[5]);
-    }
+    c->r[9] = 0;
     for (c->r[8] = 0; c->r[8] < 5; ++c->r[8]) {
-        g_sel = c->r[8] == 0 ? (c->t & 1u) == 0 : (group_bits(c->r[sel_reg], c->r[8]) & 8u) != 0;
+        g_sel = c->r[8] == 0 ? (c->t & 1u) == 0 : (group_bits(c->r[11], c->r[8]) & 8u) != 0;
         if (!g_sel) continue;
         // The group's files.
-        if (which == LOAD) {
-            c->r[6] = GROUP_FILES[c->r[8]][0];
+        for (c->r[12] = 0; c->r[12] < file_count(c->r[8]); ++c->r[12]) {
+            c->r[6] = GROUP_FILES[c->r[8]][c->r[12]];
             if (c->r[8] == 1) {
                 c->r[4] = FLAG_SECOND_KIND;
                 GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x10u);
                 c->r[6] = c->r[0] != 0 ? 7 : 2;
             }
-            c->r[4] = c->r[13];
-            c->r[5] = group_bits(c->r[14], c->r[8]) & 1u;
-            GCALL(c, img(m, eng::F_06060674), rt.ret + 0x20u);
-            c->r[13] = c->r[0];
-            if (c->r[8] == 2) {
-                c->r[4] = c->r[13];
-                c->r[5] = ONE_VARIANT;
-                GCALL(c, one_variant, rt.ret + 0x30u);
-                c->r[13] = c->r[0];
-            }
-        } else {
-            const uint32_t index_reg = which == STREAM ? 13 : 9;  // the file index over all groups
-            const uint32_t file_reg = which == STREAM ? 11 : 12;  // the file within the group
-            for (c->r[file_reg] = 0; c->r[file_reg] < file_count(c->r[8]); ++c->r[file_reg]) {
-                c->r[6] = GROUP_FILES[c->r[8]][c->r[file_reg]];
-                if (c->r[8] == 1) {
-                    c->r[4] = FLAG_SECOND_KIND;
-                    GCALL(c, img(m, eng::F_06061C9C), rt.ret + 0x10u);
-                    c->r[6] = c->r[0] != 0 ? 7 : 2;
-                }
-                if (which == STREAM) {
-                    if (c->r[6] == ONE_VARIANT)
-                        c->r[4] = rd32(img(m, eng::KIND_NAMES) + 4 * ONE_VARIANT);
-                    else
-                        c->r[4] = rd32(img(m, eng::RESOURCE_NAMES) +
-                                       4 * (2 * c->r[6] + (group_bits(c->r[12], c->r[8]) & 1u)));
-                    GCALL(c, k0::F_0600920C, rt.ret + 0x20u);
-                    wr32(c->r[14] + HANDLES + 4 * c->r[13], c->r[0]);
-                    c->r[4] = c->r[0];
-                    c->r[5] = rd32(c->r[14] + ADDRESSES + 4 * c->r[13]);
-                    c->r[6] = 0;
-                    GCALL(c, k0::F_06009262, rt.ret + 0x30u);
-                    c->r[1] = c->r[14] + ADDRESSES + 4 * c->r[13];
-                    wr32(c->r[1] + 4, rd32(c->r[1]) + c->r[0]);
-                } else {
-                    c->r[1] = c->r[14] + 14 * c->r[6];  // the kind's entry
-                    c->r[4] = rd32(c->r[10] + ADDRESSES + 4 * c->r[9]);
-                    c->r[5] = rds16(c->r[1] + 2);
-                    c->r[6] = rds16(c->r[1] + 6);
-                    c->r[7] = rds16(c->r[1] + 10);
-                    GCALL(c, img(m, eng::F_060605CA), rt.ret + 0x20u);
-                }
-                c->r[index_reg] += 1;
-            }
+            c->r[1] = c->r[14] + 14 * c->r[6];  // the kind's entry
+            c->r[4] = rd32(c->r[10] + ADDRESSES + 4 * c->r[9]);
+            c->r[5] = rds16(c->r[1] + 2);
+            c->r[6] = rds16(c->r[1] + 6);
+            c->r[7] = rds16(c->r[1] + 10);
+            GCALL(c, img(m, eng::F_060605CA), rt.ret + 0x20u);
+            c->r[9] += 1;
         }
-        if (which == STREAM) continue;
         // The group's palettes and colour numbers.
         for (c->r[12] = GROUP_STEPS[c->r[8]]; STEPS[c->r[12]].op != END; ++c->r[12]) {
             const step *s = &STEPS[c->r[12]];
@@ -159,9 +112,261 @@ void eng_chars_walk(sh2_ctx *c, const sh2_reloc *m, int which, uint32_t ret, uin
             }
         }
     }
-    if (which == LOAD) c->r[0] = c->r[13];
-    if (which == STREAM) c->r[0] = c->r[13];
     pop_saves(c, eng::SAVES_06063B9E);
+    RTS(c);
+}
+
+// The immediate loader's steps: a palette of directory entry e to colours c.. (R6 = 15 set first
+// where the guest sets it), the colour numbers of a kind through R11.
+#define CHARS_PALETTE(c, m, e, colour, ret)                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = rd32((c)->r[12] + 16 * (e) + 12);                                                        \
+        (c)->r[5] = (colour);                                                                                \
+        (c)->r[6] = 15;                                                                                      \
+        GCALL((c), img((m), eng::F_06064424), (ret));                                                        \
+    } while (0)
+#define CHARS_BASES(c, m, kind, a, b, d, ret) GCALL_ARGS((c), (c)->r[11], (ret), (kind), (a), (b), (d))
+// One two-variant file of kind k at R13 through R10, the variant from R14's low bit.
+#define CHARS_LOAD(c, m, kind, ret)                                                                          \
+    GCALL_ARGS((c), (c)->r[10], (ret), (c)->r[13], (c)->r[14] & (c)->r[8], (kind))
+
+// 0606367C.. (canonical): the immediate loader (R4 = the destination, R5 = the selection; R0 = the
+// address after the last file), a chain: R14 pushed with R3 = the selection; R13 pushed with R13 =
+// the destination; R12 to R9 pushed; R8 pushed with R9 = 8, R10 = the two-variant loader and T =
+// group A not selected; the body at 06063694 pushes PR and reserves a local. In the body R13 = the
+// running destination, R14 = the selection shifted right by 4 per group passed, R8 = 1, R11 = the
+// colour-number routine, R12 = the part-set records.
+SH2_BODY(eng_0606367C, eng::F_0606367C, eng::F_06063680, eng::F_06063684, eng::F_06063686, eng::F_06063688,
+         eng::F_0606368A, eng::F_0606368C, eng::F_06063694, eng::F_06063760, eng::F_06063796)
+void eng_0606367C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // the selector is compared unmapped
+    if (entry == eng::F_06063760) goto second_end;
+    if (entry == eng::F_06063796) goto third_rest;
+    {
+        const int from = entry == eng::F_0606367C   ? 0
+                         : entry == eng::F_06063680 ? 1
+                         : entry == eng::F_06063684 ? 2
+                         : entry == eng::F_06063686 ? 3
+                         : entry == eng::F_06063688 ? 4
+                         : entry == eng::F_0606368A ? 5
+                         : entry == eng::F_0606368C ? 6
+                                                    : 7;
+        if (from <= 0) {
+            push(c, c->r[14]);
+            c->r[3] = c->r[5];
+        }
+        if (from <= 1) {
+            push(c, c->r[13]);
+            c->r[13] = c->r[4];
+        }
+        for (int k = 2; k <= 5; ++k)
+            if (from <= k) push(c, c->r[14 - k]);
+        if (from <= 6) {
+            push(c, c->r[8]);
+            c->r[9] = 8;
+            c->r[10] = img(m, eng::F_06060674);
+            c->t = (c->r[3] & 8u) == 0;
+        }
+    }
+    push(c, c->pr);
+    c->r[15] -= 4;
+    c->r[8] = 1;
+    c->r[11] = img(m, eng::F_06061944);
+    c->r[12] = bss(m, eng::PART_SETS);
+    c->r[14] = c->r[5];
+    if (!c->t) {  // group A: kind 1
+        CHARS_LOAD(c, m, 1, img(m, 0x060636A6u));
+        c->r[13] = c->r[0];
+        CHARS_PALETTE(c, m, 2, 0x560, img(m, 0x060636B6u));
+        CHARS_PALETTE(c, m, 3, 0x570, img(m, 0x060636C6u));
+        CHARS_BASES(c, m, 1, 0x160, 0x170, 0, img(m, 0x060636D4u));
+    }
+    c->r[14] >>= 4;
+    if (c->r[14] & c->r[9]) {  // group B: kind 7 with the flag, else kind 2
+        GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x060636E2u), FLAG_SECOND_KIND);
+        if (c->r[0] != 0) {
+            wr16(c->r[15], 0);
+            GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x060636F2u), FLAG_SECOND_PALETTE);
+            if (c->r[0] != 0) wr16(c->r[15], 16);
+            CHARS_LOAD(c, m, 7, img(m, 0x06063704u));
+            c->r[13] = c->r[0];
+            c->r[4] = rd32(c->r[12] + 16 * 8 + 12) + 2 * rds16(c->r[15]);
+            c->r[5] = 0x590;
+            c->r[6] = 15;
+            GCALL(c, img(m, eng::F_06064424), img(m, 0x06063716u));
+            CHARS_BASES(c, m, 7, 0x180, 0x190, 0, img(m, 0x06063724u));
+        } else {
+            CHARS_LOAD(c, m, 2, img(m, 0x06063736u));
+            c->r[13] = c->r[0];
+            CHARS_PALETTE(c, m, 7, 0x590, img(m, 0x0606374Au));
+        }
+        c->r[6] = 15;
+    second_end:
+        c->r[4] = rd32(c->r[12] + 16 * 6 + 12);
+        c->r[5] = 0x580;
+        GCALL(c, img(m, eng::F_06064424), img(m, 0x0606376Cu));
+        CHARS_BASES(c, m, 2, 0x180, 0x190, 0, img(m, 0x0606377Au));
+    }
+    c->r[14] >>= 4;
+    if (c->r[14] & c->r[9]) {  // group C: kind 3, then kind 6's one-variant file
+        CHARS_LOAD(c, m, 3, img(m, 0x06063788u));
+        c->r[13] = c->r[0];
+        GCALL_ARGS(c, img(m, eng::F_060606CA), img(m, 0x06063794u), c->r[13], ONE_VARIANT);
+        c->r[5] = 0x5A0;
+    third_rest:
+        c->r[13] = c->r[0];
+        c->r[4] = rd32(c->r[12] + 16 * 4 + 12);
+        c->r[6] = 15;
+        GCALL(c, img(m, eng::F_06064424), img(m, 0x060637A0u));
+        CHARS_PALETTE(c, m, 5, 0x5B0, img(m, 0x060637AEu));
+        CHARS_BASES(c, m, 3, 0x1A0, 0x1B0, 0, img(m, 0x060637BCu));
+        CHARS_PALETTE(c, m, 34, 0x5C0, img(m, 0x060637CAu));
+        CHARS_BASES(c, m, 6, 0x1C0, 0, 0, img(m, 0x060637D8u));
+    }
+    c->r[14] >>= 4;
+    if (c->r[14] & c->r[9]) {  // group D: kind 4
+        CHARS_LOAD(c, m, 4, img(m, 0x060637E6u));
+        c->r[13] = c->r[0];
+        CHARS_PALETTE(c, m, 9, 0x5D0, img(m, 0x060637F4u));
+        CHARS_PALETTE(c, m, 10, 0x5E0, img(m, 0x06063802u));
+        CHARS_BASES(c, m, 4, 0x1D0, 0x1E0, 0, img(m, 0x06063810u));
+    }
+    c->r[14] >>= 4;
+    if (c->r[14] & c->r[9]) {  // group E: kind 5
+        CHARS_LOAD(c, m, 5, img(m, 0x0606381Eu));
+        c->r[13] = c->r[0];
+        CHARS_PALETTE(c, m, 11, 0x5F0, img(m, 0x0606382Cu));
+        CHARS_PALETTE(c, m, 12, 0x600, img(m, 0x0606383Au));
+        CHARS_PALETTE(c, m, 13, 0x610, img(m, 0x06063848u));
+        CHARS_BASES(c, m, 5, 0x1F0, 0x200, 0x210, img(m, 0x06063856u));
+    }
+    c->r[0] = c->r[13];
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_0606367C);
+    RTS(c);
+}
+
+// One file of the streaming start: R13 = the files started, R14 = the record, R9 / R10 = the open
+// and the read; the locals [R15] and [R15 + 4] get the byte offsets of the file's two address words,
+// [R15 + 8] the address list; the read's byte count goes into the next word, and R4 = the list.
+#define CHARS_STREAM_FILE(c, m, name, ret_open, ret_read)                                                    \
+    do {                                                                                                     \
+        wr32((c)->r[15], 4 * (c)->r[13]);                                                                    \
+        (c)->r[4] = (name);                                                                                  \
+        GCALL((c), (c)->r[9], (ret_open));                                                                   \
+        wr32((c)->r[14] + HANDLES + 4 * (c)->r[13], (c)->r[0]);                                              \
+        wr32((c)->r[15] + 8, (c)->r[14] + ADDRESSES);                                                        \
+        wr32((c)->r[15] + 4, 4 * ((c)->r[13] + 1));                                                          \
+        GCALL_ARGS((c), (c)->r[10], (ret_read), (c)->r[0], rd32((c)->r[14] + ADDRESSES + 4 * (c)->r[13]),    \
+                   0u);                                                                                      \
+        wr32((c)->r[14] + ADDRESSES + 4 * ((c)->r[13] + 1), (c)->r[0]);                                      \
+        (c)->r[13] += 1;                                                                                     \
+        (c)->r[4] = rd32((c)->r[15] + 8);                                                                    \
+    } while (0)
+// The file's end address: its byte count plus its start.
+#define CHARS_STREAM_END(c)                                                                                  \
+    do {                                                                                                     \
+        (c)->r[1] = (c)->r[4] + rd32((c)->r[15] + 4);                                                        \
+        wr32((c)->r[1], rd32((c)->r[1]) + rd32((c)->r[4] + rd32((c)->r[15])));                               \
+    } while (0)
+// A two-variant file name: entry 2 x kind + the variant bit of R12.
+#define CHARS_NAME(c, m, kind) rd32((c)->r[8] + 4 * (2 * (kind) + ((c)->r[12] & (c)->r[11])))
+
+// 0606388C.. (canonical): the streaming start (R4 = the record, R5 = the destination, R6 = the
+// selection; R0 = the files started), a chain: R14 pushed with R3 = 8, R0 = the address list's offset
+// and R14 = the record; R13 pushed with R13 = 0; R12 pushed with R12 = the selection; R11 pushed with
+// T = group A not selected; R10 to R8 pushed; the body at 060638A6 pushes PR and reserves three
+// locals, with R8 = the name table, R9 = the kernel's open, R10 = its no-wait read, R11 = 1. R12 is
+// shifted right by 4 as each group from B on is tested (its bit 7). 06063B00 completes the fourth
+// group's file and goes on with the last group.
+SH2_BODY(eng_0606388C, eng::F_0606388C, eng::F_06063894, eng::F_06063898, eng::F_0606389C, eng::F_060638A0,
+         eng::F_060638A2, eng::F_060638A4, eng::F_060638A6, eng::F_06063B00)
+void eng_0606388C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // the selector is compared unmapped
+    if (entry == eng::F_06063B00) goto fourth_end;
+    {
+        const int from = entry == eng::F_0606388C   ? 0
+                         : entry == eng::F_06063894 ? 1
+                         : entry == eng::F_06063898 ? 2
+                         : entry == eng::F_0606389C ? 3
+                         : entry == eng::F_060638A0 ? 4
+                         : entry == eng::F_060638A2 ? 5
+                         : entry == eng::F_060638A4 ? 6
+                                                    : 7;
+        if (from <= 0) {
+            push(c, c->r[14]);
+            c->r[3] = 8;
+            c->r[0] = ADDRESSES;
+            c->r[14] = c->r[4];
+        }
+        if (from <= 1) {
+            push(c, c->r[13]);
+            c->r[13] = 0;
+        }
+        if (from <= 2) {
+            push(c, c->r[12]);
+            c->r[12] = c->r[6];
+        }
+        if (from <= 3) {
+            push(c, c->r[11]);
+            c->t = (c->r[12] & c->r[3]) == 0;
+        }
+        for (int k = 4; k <= 6; ++k)
+            if (from <= k) push(c, c->r[14 - k]);
+    }
+    push(c, c->pr);
+    c->r[15] -= 12;
+    c->r[8] = img(m, eng::RESOURCE_NAMES);
+    c->r[9] = k0::F_0600920C;
+    c->r[10] = k0::F_06009262;
+    c->r[11] = 1;
+    wr32(c->r[14] + c->r[0], c->r[5]);
+    if (!c->t) {  // group A: kind 1
+        CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, 1), img(m, 0x060638C8u), img(m, 0x060638EAu));
+        CHARS_STREAM_END(c);
+    }
+    c->r[3] = c->r[12];
+    c->r[12] = shar(c->r[12], 4);
+    if (c->r[3] & 0x80u) {  // group B: kind 7 with the flag, else kind 2
+        GCALL_ARGS(c, img(m, eng::F_06061C9C), img(m, 0x06063906u), FLAG_SECOND_KIND);
+        c->r[0] = c->r[0] != 0 ? 7 : 2;
+        CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, c->r[0]), img(m, 0x0606392Au), img(m, 0x0606394Cu));
+        CHARS_STREAM_END(c);
+    }
+    c->r[3] = c->r[12];
+    c->r[12] = shar(c->r[12], 4);
+    if (c->r[3] & 0x80u) {  // group C: kind 3, then kind 6's one-variant file
+        CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, 3), img(m, 0x06063978u), img(m, 0x0606399Au));
+        CHARS_STREAM_END(c);
+        CHARS_STREAM_FILE(c, m, rd32(img(m, eng::KIND_NAMES) + 4 * ONE_VARIANT), img(m, 0x060639C4u),
+                          img(m, 0x060639E6u));
+        CHARS_STREAM_END(c);
+    }
+    c->r[3] = c->r[12];
+    c->r[12] = shar(c->r[12], 4);
+    if (c->r[3] & 0x80u) {  // group D: kind 4
+        CHARS_STREAM_FILE(c, m, CHARS_NAME(c, m, 4), img(m, 0x06063ADAu), img(m, 0x06063AF0u));
+    fourth_end:
+        CHARS_STREAM_END(c);
+    }
+    c->r[3] = c->r[12];
+    c->r[12] = shar(c->r[12], 4);
+    if (c->r[3] & 0x80u) {  // group E: kind 5, its end completed in place
+        wr32(c->r[15], 4 * c->r[13]);
+        c->r[4] = CHARS_NAME(c, m, 5);
+        GCALL(c, c->r[9], img(m, 0x06063B22u));
+        wr32(c->r[14] + HANDLES + 4 * c->r[13], c->r[0]);
+        wr32(c->r[15] + 8, c->r[14] + ADDRESSES);
+        wr32(c->r[15] + 4, 4 * (c->r[13] + 1));
+        GCALL_ARGS(c, c->r[10], img(m, 0x06063B44u), c->r[0], rd32(c->r[14] + ADDRESSES + 4 * c->r[13]), 0u);
+        wr32(c->r[14] + ADDRESSES + 4 * (c->r[13] + 1), c->r[0]);
+        c->r[13] += 1;
+        c->r[1] = c->r[14] + ADDRESSES + 4 * c->r[13];
+        wr32(c->r[1], rd32(c->r[1]) + rd32(c->r[1] - 4));
+    }
+    c->r[0] = c->r[13];
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0606388C);
     RTS(c);
 }
 
@@ -196,5 +401,5 @@ void eng_06063B9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (from <= 6) push(c, c->r[9]);
     if (from <= 7) push(c, c->r[8]);
     push(c, c->pr);
-    eng_chars_walk(c, m, REGISTER, img(m, 0x06063BB8u), 0);
+    chars_register_walk(c, m, img(m, 0x06063BB8u));
 }

@@ -33,9 +33,8 @@ constexpr uint32_t COLOUR_SHIFT = 0x060E0200u;  // the colour-shift block of the
 constexpr uint32_t F_06063FCE = 0x06063FCEu;    // reset the colour-shift ramp R4
 constexpr sh2_saves SAVES_06063FDC{14, 13, SH2_PR};
 
-// The character-data streaming loader's frame (its first entry 0606388C), and its name table.
+// The characters' file-name table.
 constexpr uint32_t RESOURCE_NAMES = 0x060D2E6Cu;  // u32 file-name addresses, variant + 2 x resource
-constexpr sh2_saves SAVES_0606388C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals
 // The fighter status display and the message window.
 constexpr sh2_saves SAVES_0606518C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 40-byte frame
 // The collision pass and the pair tests of its own (the others are engine bodies, eng.h).
@@ -311,5 +310,12 @@ constexpr sh2_saves SAVES_060614D2{14, SH2_PR};              // the child code k
 constexpr sh2_saves SAVES_060619D6{14, SH2_PR};              // a push chain; and R4..R7 kept
 constexpr sh2_saves SAVES_0606158C{14, 13, 12, 11, SH2_PR};  // a push chain: one entry per save
 constexpr sh2_saves SAVES_06061AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// The fighters' sequence step, the pause display and the unattended-play sign.
+constexpr uint32_t F_06062084 = 0x06062084u;  // turn actor R4 toward x R5
+constexpr uint32_t F_060621E4 = 0x060621E4u;  // walk actor R4 toward x R5, depth R6; R0 = 0 when there
+constexpr uint32_t PATTERNS = 0x060DFF30u;    // u32: the module's pattern table
+constexpr sh2_saves SAVES_06062E64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 24 bytes of locals
+constexpr sh2_saves SAVES_060633EC{14, 13, 12, 11, 10, 9, SH2_PR};     // and the 60-byte record
+constexpr sh2_saves SAVES_060635DC{SH2_PR};                            // and the 60-byte record
 
 }  // namespace vs
