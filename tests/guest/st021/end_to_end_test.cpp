@@ -83,7 +83,6 @@ TEST(St021EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
 
     // GAME.BIN's stage event task: its first frame sets itself up and calls the event hook (the event
     // routine is another area's: recorded here).
-    f.calls.clear();
     f.stub(st021::F_0609949C);
     f.fill(TASK, TASK + 240, 0);
     f.put8(k0::STORY_EVENT, 0);
@@ -95,7 +94,7 @@ TEST(St021EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     EXPECT_EQ(f.get16(TASK + 2), 1u);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
-    // the common motion) in slot 2, the player's; kind 5 (the stage's kinds) in slot 9. The kernel's
+    // the common motion) in slot 1, the player's; kind 5 (the stage's kinds) in slot 9. The kernel's
     // drawers, GAME.BIN's frame loader, motion step, placement and boxes stand in: each sub-step loads
     // a frame that moves 2 pixels, the placement puts the actor on screen.
     for (uint32_t a :
