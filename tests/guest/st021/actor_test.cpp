@@ -374,7 +374,10 @@ TEST(St021Actor, FrozenFrameOnlyScalesAndDisplays) {
     for (uint32_t a :
          {game::F_0606D044, game::F_0606CEA6, game::F_0606D66E, game::F_0606D782, k0::F_0601B7A4})
         EXPECT_EQ(r.count(a), 0u) << gt_hex(a);
-    EXPECT_EQ(r.count(game::F_0606D2BC), 1u);
+    const auto place = calls_to(r.f, game::F_0606D2BC);
+    ASSERT_EQ(place.size(), 1u);
+    EXPECT_EQ(gt_hex(place[0].r[5]), gt_hex(A + 120)) << "the position block";
+    EXPECT_EQ(gt_hex(place[0].r[6]), gt_hex(A + 76)) << "the animation block";
     EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
     const auto divides = calls_to(r.f, k0::F_0601B6A0);
     ASSERT_EQ(divides.size(), 2u);
@@ -509,7 +512,8 @@ TEST(St021Actor, SubStepsPerFrameByTheAccumulator) {
 TEST(St021Actor, ASubStepAnimatesMovesAndMarks) {
     struct row {
         const char *name;
-        uint16_t freeze;
+        uint16_t freeze;  // the countdown before the frame's own step
+        uint8_t amp;      // its shake amplitude
         uint8_t facing;
         uint16_t tick;   // tick count after the load
         uint16_t delay;  // input-buffer countdown
@@ -519,18 +523,22 @@ TEST(St021Actor, ASubStepAnimatesMovesAndMarks) {
         uint8_t checks;  // seen by the kind's motion step
     };
     const row rows[] = {
-        {"first tick", 0, 0, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
-        {"mirrored X, not the height", 0, 1, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
-        {"facing 0xFE: bit 0 clear, not mirrored", 0, 0xFE, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
-        {"inside a frame", 0, 0, 2, 0, 0x10, 0, 0, false, 0x25},
-        {"the frame asks for no mark", 0, 0, 0, 0, 0, 3 << 16, -2 << 16, false, 0x25},
-        {"input held back: no frame flags merged", 0, 0, 0, 1, 0x10, 3 << 16, -2 << 16, true, 0x04},
-        {"freeze countdown", 5, 0, 0, 0, 0x10, 0, 0, false, 0},
+        {"first tick", 0, 0, 0, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
+        {"mirrored X, not the height", 0, 0, 1, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
+        {"facing 0xFE: bit 0 clear, not mirrored", 0, 0, 0xFE, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
+        {"inside a frame", 0, 0, 0, 2, 0, 0x10, 0, 0, false, 0x25},
+        {"the frame asks for no mark", 0, 0, 0, 0, 0, 0, 3 << 16, -2 << 16, false, 0x25},
+        {"input held back: no frame flags merged", 0, 0, 0, 0, 1, 0x10, 3 << 16, -2 << 16, true, 0x04},
+        {"freeze countdown", 5, 0, 0, 0, 0, 0x10, 0, 0, false, 0},
+        {"the countdown's last frame, amplitude 0x80: the sub-steps counted from 0", 1, 0x80, 0, 0, 0, 0x10,
+         3 << 16, -2 << 16, true, 0x25},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         actor_rig r;
+        const bool frozen = w.freeze > 1;
         r.f.put16(A + act::PAUSE, w.freeze);
+        r.f.put8(A + act::KNOCK_TIME, w.amp);
         r.f.put8(A + act::FACING, w.facing);
         r.f.put16(A + act::INPUT_DELAY, w.delay);
         r.f.put8(A + act::PAD, 0);
@@ -550,10 +558,10 @@ TEST(St021Actor, ASubStepAnimatesMovesAndMarks) {
         uint8_t seen = 0;
         r.f.stub(game::F_0606943C, [&](sh2_ctx &) { seen = r.f.get8(A + act::CHECKS); });
         r.run();
-        EXPECT_EQ(r.count(game::F_0606943C), w.freeze ? 0u : 1u);
-        EXPECT_EQ(r.count(game::F_0606CF74), w.freeze ? 0u : 1u);
+        EXPECT_EQ(r.count(game::F_0606943C), frozen ? 0u : 1u);
+        EXPECT_EQ(r.count(game::F_0606CF74), frozen ? 0u : 1u);
         EXPECT_EQ(r.count(game::F_0606D6DE), 1u) << "the frame is loaded";
-        if (!w.freeze) {
+        if (!frozen) {
             EXPECT_EQ(seen, w.checks);
         }
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00500000 + w.dx));
@@ -565,7 +573,7 @@ TEST(St021Actor, ASubStepAnimatesMovesAndMarks) {
         EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
         EXPECT_EQ(r.f.get16(A + act::TICKS), 8u);
         EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 2u);
-        EXPECT_EQ(r.f.get8(A + act::CHECKS), w.freeze ? 0x04u : 0u) << "kept while the countdown runs";
+        EXPECT_EQ(r.f.get8(A + act::CHECKS), frozen ? 0x04u : 0u) << "kept while the countdown runs";
     }
 }
 
