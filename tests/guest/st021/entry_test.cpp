@@ -57,7 +57,11 @@ TEST(St021Entry, CharacterMaskFromThePlayersBytes) {
         EXPECT_EQ(gt_hex(e.mask()), gt_hex(w.mask));
         const auto shifts = calls_to(e.f, k0::F_0601B944);
         ASSERT_EQ(shifts.size(), w.shifts);
-        for (const call_rec &s : shifts) EXPECT_EQ(s.r[0], 15u);
+        for (const call_rec &s : shifts) {
+            EXPECT_EQ(s.r[0], 15u);
+            EXPECT_EQ(gt_hex(s.r[4]), "00258000") << "the load area already in R4";
+            EXPECT_EQ(gt_hex(s.r[5]), "0601DD94");
+        }
         if (w.shifts == 2) {
             EXPECT_EQ(shifts[0].r[1], 4u * w.p1);
             EXPECT_EQ(gt_hex(shifts[0].pr), "060980B2");
@@ -67,6 +71,9 @@ TEST(St021Entry, CharacterMaskFromThePlayersBytes) {
         const call_rec load = calls_to(e.f, game::F_06062D58).at(0);
         EXPECT_EQ(gt_hex(load.r[4]), "00258000");
         EXPECT_EQ(gt_hex(load.pr), "060980EA");
+        EXPECT_EQ(load.r[3], 1u) << "the registers the guest leaves for the loader";
+        EXPECT_EQ(gt_hex(load.r[1]), gt_hex(game::F_06062D58));
+        EXPECT_EQ(gt_hex(load.r[2]), "00088888");
     }
 }
 
