@@ -6,6 +6,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
 // A case of a kind dispatch table: the displacement d, the routines of its two calls (0: none) and the
@@ -39,6 +40,22 @@ inline bool stage_find_case(const stage_kind_case *cases, size_t n, const int16_
     return false;
 }
 
+// A kind dispatch table's cases as a module knows them: its routines' cases, and the displacements whose
+// cases call the empty routine once or twice.
+struct stage_case_table {
+    const stage_kind_case *cases;
+    size_t n;
+    const int16_t *once;
+    size_t n_once;
+    const int16_t *twice;
+    size_t n_twice;
+};
+
+// The case of displacement d in table t, the empty routine standing in where the module has none.
+inline bool stage_table_case(const stage_case_table &t, int16_t d, uint32_t empty, stage_kind_case *out) {
+    return stage_find_case(t.cases, t.n, t.once, t.n_once, t.twice, t.n_twice, d, empty, out);
+}
+
 // The gauge effect's look by how far below zero the gauge g is: the effect request's byte +52 and
 // halfword +50.
 inline void stage_gauge_look(uint32_t req, int32_t g) {
@@ -54,4 +71,16 @@ inline void stage_gauge_look(uint32_t req, int32_t g) {
     }
     wr8(req + 52, look);
     wr16(req + 50, word);
+}
+
+// The gauge effect's request at req for actor a: its kind 29, a's scale, the look by a's gauge, a's
+// facing, no life count, a's depth bias and a as the owner (the other fields as the last user left them).
+inline void stage_gauge_request(uint32_t req, uint32_t a) {
+    wr8(req + 54, 29);
+    wr16(req + 42, rd16(a + act::SCALE));
+    stage_gauge_look(req, (int32_t)rds16(a + act::STUN));
+    wr8(req + 55, rd8(a + act::FACING));
+    wr16(req + 48, 0);
+    wr16(req + 46, rd16(a + act::DEPTH_BIAS));
+    wr32(req + 0, a);
 }

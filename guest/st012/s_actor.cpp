@@ -260,13 +260,7 @@ running:
             c->r[4] = 41;
             GCALL(c, k0::F_060082B4, 0x0609873Cu);
             c->r[4] = game::SPAWN_REQUEST;
-            wr8(c->r[4] + 54, 29);
-            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
-            stage_gauge_look(c->r[4], (int32_t)rds16(c->r[14] + act::STUN));
-            wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
-            wr16(c->r[4] + 48, c->r[13]);
-            wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-            wr32(c->r[4] + 0, c->r[14]);
+            stage_gauge_request(c->r[4], c->r[14]);
             GCALL(c, game::F_06077FFC, 0x060987E0u);
         }
     }

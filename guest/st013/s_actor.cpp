@@ -62,21 +62,20 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
 // The case of displacement d, the empty routine standing in where the module has none.
-bool find_case(const kind_case *cases, size_t n, const int16_t *once, size_t n_once, const int16_t *twice,
-               size_t n_twice, int16_t d, kind_case *out) {
-    return stage_find_case(cases, n, once, n_once, twice, n_twice, d, EMPTY, out);
-}
+const stage_case_table SETUP{
+    SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0};
+const stage_case_table PRE{PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE),
+                           PRE_TWICE, std::size(PRE_TWICE)};
+const stage_case_table STEP{STEP_CASES, std::size(STEP_CASES), STEP_ONCE, std::size(STEP_ONCE),
+                            STEP_TWICE, std::size(STEP_TWICE)};
 bool setup_case(int16_t d, kind_case *k) {
-    return find_case(SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0, d,
-                     k);
+    return stage_table_case(SETUP, d, EMPTY, k);
 }
 bool pre_case(int16_t d, kind_case *k) {
-    return find_case(PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE), PRE_TWICE,
-                     std::size(PRE_TWICE), d, k);
+    return stage_table_case(PRE, d, EMPTY, k);
 }
 bool step_case(int16_t d, kind_case *k) {
-    return find_case(STEP_CASES, std::size(STEP_CASES), STEP_ONCE, std::size(STEP_ONCE), STEP_TWICE,
-                     std::size(STEP_TWICE), d, k);
+    return stage_table_case(STEP, d, EMPTY, k);
 }
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
@@ -250,13 +249,7 @@ live:
             c->r[4] = 0x29;
             GCALL(c, k0::F_060082B4, 0x0609873Cu);
             c->r[4] = game::SPAWN_REQUEST;
-            wr8(c->r[4] + 54, 29);
-            wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
-            stage_gauge_look(c->r[4], (int32_t)rds16(c->r[14] + act::STUN));
-            wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
-            wr16(c->r[4] + 48, c->r[13]);
-            wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-            wr32(c->r[4] + 0, c->r[14]);
+            stage_gauge_request(c->r[4], c->r[14]);
             GCALL(c, game::F_06077FFC, 0x060987E0u);
         }
     }

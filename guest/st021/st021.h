@@ -12,4 +12,60 @@ namespace st021 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A6B5Cu;  // 60,252 bytes
 
+// The stage entry and the actor routine.
+constexpr uint32_t EMPTY_STEP = 0x060A418Cu;   // interpreted kind routine, also the camera script's list
+constexpr uint32_t BG_NAME = 0x060A4198u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x060A41A1u;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x060A41ADu;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x060A5C5Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A5CDCu;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x060A5EDCu;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A63E4u;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A64ACu;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t ART = 0x002C1000u;          // where the stage's actor resources are loaded
+constexpr uint32_t CHAR_AREA = 0x00258000u;    // where the free characters' graphics are loaded
+constexpr uint32_t SETUP_CASES = 0x060982A0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098290u;
+constexpr uint32_t PRE_CASES = 0x06098860u;  // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x0609885Cu;
+constexpr uint32_t STEP_CASES = 0x06098DECu;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DDCu;
+constexpr uint32_t F_060981A0 = 0x060981A0u;  // the actor routine
+constexpr uint32_t F_0609949C = 0x0609949Cu;  // the stage event routine
+constexpr uint32_t F_0609C950 = 0x0609C950u;  // set-up of a kind: parameter block 0x0609370C
+constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // move-input check of a kind
+constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // check routine of a kind
+constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // motion step of a kind
+constexpr uint32_t F_0609DB18 = 0x0609DB18u;  // reaction step of a kind
+constexpr uint32_t F_0609E050 = 0x0609E050u;  // set-up of a kind: parameter block 0x06093ECC
+constexpr uint32_t F_0609E5B8 = 0x0609E5B8u;  // move-input check of a kind
+constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;  // check routine of a kind
+constexpr uint32_t F_0609E90E = 0x0609E90Eu;  // motion step of a kind
+constexpr uint32_t F_0609E954 = 0x0609E954u;  // reaction step of a kind: the shared reaction dispatch
+constexpr uint32_t F_0609EEC4 = 0x0609EEC4u;  // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_0609F25A = 0x0609F25Au;  // move-input check of a kind
+constexpr uint32_t F_0609F66C = 0x0609F66Cu;  // check routine of a kind
+constexpr uint32_t F_0609F738 = 0x0609F738u;  // motion step of a kind
+constexpr uint32_t F_0609F796 = 0x0609F796u;  // reaction step of a kind
+constexpr uint32_t F_060A008C = 0x060A008Cu;  // set-up of a kind: parameter block 0x0609374C
+constexpr uint32_t F_060A03D4 = 0x060A03D4u;  // move-input check of a kind
+constexpr uint32_t F_060A079E = 0x060A079Eu;  // check routine of a kind
+constexpr uint32_t F_060A084C = 0x060A084Cu;  // per-frame step of a kind
+constexpr uint32_t F_060A095C = 0x060A095Cu;  // reaction step of a kind
+constexpr uint32_t F_060A0DE4 = 0x060A0DE4u;  // set-up of a kind: parameter block 0x0609364C, scale 1.5
+constexpr uint32_t F_060A1634 = 0x060A1634u;  // move-input check of a kind
+constexpr uint32_t F_060A1B68 = 0x060A1B68u;  // check routine of a kind
+constexpr uint32_t F_060A1BCC = 0x060A1BCCu;  // per-frame step of a kind
+constexpr uint32_t F_060A1C9C = 0x060A1C9Cu;  // reaction step of a kind
+constexpr uint32_t F_060A220C = 0x060A220Cu;  // set-up of a kind: parameter block 0x060937CC
+constexpr uint32_t F_060A38B4 = 0x060A38B4u;  // move-input check of a kind
+constexpr uint32_t F_060A3C60 = 0x060A3C60u;  // check routine of a kind
+constexpr uint32_t F_060A3CB8 = 0x060A3CB8u;  // motion step of a kind
+constexpr uint32_t F_060A3D72 = 0x060A3D72u;  // reaction step of a kind (the code of 0609E954)
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099472{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14
+constexpr sh2_saves SAVES_06099482{14};                                      // the last word
+
 }  // namespace st021
