@@ -299,4 +299,14 @@ constexpr uint32_t STAGE_WORDS = 0x060DED54u;    // s16 x 3: the stage's values 
 constexpr sh2_saves SAVES_060606CA{14, SH2_PR};  // and two locals: the kind, the byte count
 constexpr sh2_saves SAVES_06060728{14, SH2_PR};  // also 0606076E; and the three halfwords
 
+// The match flow (the flow hook) and the routines it calls.
+constexpr uint32_t F_06061A30 = 0x06061A30u;  // clear the flow record R4's phase fields
+constexpr uint32_t F_06061E40 = 0x06061E40u;  // actors of flow record R4 back in play and marked
+constexpr uint32_t F_06061E8E = 0x06061E8Eu;  // the camera window's framing of flow record R4
+constexpr uint32_t F_06061F64 = 0x06061F64u;  // camera window and camera from flow record R4's target
+constexpr uint32_t F_06062E64 = 0x06062E64u;  // command step of slot R4 (R5 the record, R6 its status)
+constexpr uint32_t F_060633EC = 0x060633ECu;  // pause display
+constexpr uint32_t F_060635DC = 0x060635DCu;  // unattended-play sign
+constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and an 84-byte frame
+
 }  // namespace vs
