@@ -1225,5 +1225,26 @@ constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 // The companion display task of an actor.
 constexpr uint32_t F_06061408 = 0x06061408u;  // companion display task of actor R4
 constexpr sh2_saves SAVES_06061408{14, 13, SH2_PR};
+// The kernel's flag words (the test is F_06061C9C).
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;     // flag set of key R4
+constexpr uint32_t F_06061CCC = 0x06061CCCu;     // its step: R3 = R5 = the key, R2 = the shift; pushes R8
+constexpr uint32_t F_06061CD0 = 0x06061CD0u;     // its step: R3 = the word index; pushes PR, the update
+constexpr uint32_t F_06061CF4 = 0x06061CF4u;     // flag clear of key R4
+constexpr sh2_saves SAVES_06061C9C{8, SH2_PR};  // and a copy of R4 (also 06061CC6, 06061CF4)
+// The missing cast actors.
+constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
+constexpr uint32_t CAST_SLOTS = 0x060E01E4u;   // u32 x 5: the actor slots of cast kinds 1..5
+constexpr uint32_t F_0606196A = 0x0606196Au;   // spawn kind R4 in slot R5 at X R6, depth R7
+constexpr uint32_t F_060619D6 = 0x060619D6u;   // the kind-6 companion of actor R4 at X R5, depth R6
+constexpr uint32_t F_06062438 = 0x06062438u;   // spawn the missing cast actors at X R4, depth R5
+constexpr uint32_t F_06062440 = 0x06062440u;   // its chain: R14 pushed, R14 = X, R3 = the slots, R4 = 0
+constexpr uint32_t F_06062444 = 0x06062444u;   // R14, R13 pushed, R0 = 0
+constexpr uint32_t F_06062448 = 0x06062448u;   // R14 to R12 pushed, R13 = depth
+constexpr uint32_t F_0606244A = 0x0606244Au;   // R14 to R11 pushed
+constexpr uint32_t F_0606244C = 0x0606244Cu;   // R14 to R10 pushed
+constexpr uint32_t F_06062452 = 0x06062452u;   // all pushed, R5 = the spawn request, R11 = the actors
+constexpr uint32_t F_06062480 = 0x06062480u;   // kind 2's spawn after the flag test (T = flag clear)
+constexpr uint32_t F_060624B0 = 0x060624B0u;   // kinds 5 and 3 (R3 = kind 5's slot word)
+constexpr sh2_saves SAVES_06062438{14, 13, 12, 11, 10, SH2_PR};
 
 }  // namespace eng

@@ -267,7 +267,6 @@ constexpr uint32_t F_06060728 = 0x06060728u;      // scroll screens from the map
 constexpr uint32_t F_0606076E = 0x0606076Eu;      // scroll screens from the map file R4, variant B
 constexpr uint32_t F_06061058 = 0x06061058u;      // the system tasks of a match
 constexpr uint32_t F_06061112 = 0x06061112u;      // the fighters of a match
-constexpr uint32_t F_06061CF4 = 0x06061CF4u;      // clear the bits R4 of the kernel flag word
 constexpr uint32_t F_06062528 = 0x06062528u;      // the match flow (the flow hook)
 constexpr uint32_t HOOK_HANDLER = 0x060E01C0u;    // u32: the object handler every actor gets
 constexpr uint32_t HOOK_CHILDREN = 0x060E01C4u;   // u32: the child routine table
@@ -281,13 +280,11 @@ constexpr uint32_t STAGE_DEFAULT = 0x060DBF88u;   // the parameter block of the 
 constexpr sh2_saves SAVES_060607CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 72-byte frame
 
 // Actor creation and the fighters of a match.
-constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
 constexpr uint32_t F_060613A0 = 0x060613A0u;   // colour-offset task of actor R4
 constexpr uint32_t F_060613CC = 0x060613CCu;   // colour-offset task of part record R4
 constexpr uint32_t F_060614D2 = 0x060614D2u;   // child task R5 (256 x sub-kind + type) of actor R4
 constexpr uint32_t F_0606171A = 0x0606171Au;   // the actor of spawn request R4; R0 = it or 0
 constexpr uint32_t F_06061778 = 0x06061778u;   // its continuation after the slot byte
-constexpr uint32_t F_0606196A = 0x0606196Au;   // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062064 = 0x06062064u;   // stop actor R4: stance, velocities, accelerations
 constexpr uint32_t F_06063E96 = 0x06063E96u;   // clear command slot R4 of every actor (0 = all)
 constexpr sh2_saves SAVES_0606171A{14, 13, 12, 11, 10, 9, 8, SH2_PR};

@@ -17,6 +17,7 @@
 namespace {
 
 #include "contract_setup_boxes.inc"
+#include "contract_setup_cast.inc"
 #include "contract_setup_engine.inc"
 #include "contract_setup_entry.inc"
 #include "contract_setup_flow.inc"
@@ -26,6 +27,7 @@ namespace {
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_boxes.inc"
+#include "contract_rows_cast.inc"
 #include "contract_rows_engine.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_flow.inc"
