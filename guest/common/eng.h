@@ -1246,5 +1246,17 @@ constexpr uint32_t F_06062452 = 0x06062452u;   // all pushed, R5 = the spawn req
 constexpr uint32_t F_06062480 = 0x06062480u;   // kind 2's spawn after the flag test (T = flag clear)
 constexpr uint32_t F_060624B0 = 0x060624B0u;   // kinds 5 and 3 (R3 = kind 5's slot word)
 constexpr sh2_saves SAVES_06062438{14, 13, 12, 11, 10, SH2_PR};
+// The match status queries.
+constexpr uint32_t F_06061D24 = 0x06061D24u;  // status scan: R0 = the first fixed actor still busy
+constexpr uint32_t F_06061D3A = 0x06061D3Au;  // its check 2: slot 4
+constexpr uint32_t F_06061D4E = 0x06061D4Eu;  // check 3: slot 5
+constexpr uint32_t F_06061D62 = 0x06061D62u;  // check 4: slot 6 and its child task's actor
+constexpr uint32_t F_06061D86 = 0x06061D86u;  // check 5: slot 0
+constexpr uint32_t F_06061D9A = 0x06061D9Au;  // check 6: slot 1
+constexpr uint32_t F_06061DAE = 0x06061DAEu;  // check 7: slot 2
+constexpr uint32_t F_06061DC4 = 0x06061DC4u;  // check 8: no player -> -1
+constexpr uint32_t F_06061DD6 = 0x06061DD6u;  // R0 = 0 (the shared leaf)
+constexpr uint32_t F_06061DDC = 0x06061DDCu;  // update-suppression test
+constexpr uint32_t F_06061DEE = 0x06061DEEu;  // its second step: phase OR pause (the shared leaf)
 
 }  // namespace eng
