@@ -1296,5 +1296,38 @@ constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;  // kind 15: the product, R1 = +148
 constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // kinds 16/17: +140 = -MACL at R1
 constexpr sh2_saves SAVES_0606C6AC{14, 13, SH2_PR, SH2_MACL};  // kinds 8-13, 16-23
 constexpr sh2_saves SAVES_0606C5DE{14, SH2_PR, SH2_MACL};      // kinds 14, 15, 67
+// The kernel's flag words (the test is F_06061C9C).
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;     // flag set of key R4
+constexpr uint32_t F_06061CCC = 0x06061CCCu;     // its step: R3 = R5 = the key, R2 = the shift; pushes R8
+constexpr uint32_t F_06061CD0 = 0x06061CD0u;     // its step: R3 = the word index; pushes PR, the update
+constexpr uint32_t F_06061CF4 = 0x06061CF4u;     // flag clear of key R4
+constexpr sh2_saves SAVES_06061C9C{8, SH2_PR};  // and a copy of R4 (also 06061CC6, 06061CF4)
+// The missing cast actors.
+constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
+constexpr uint32_t CAST_SLOTS = 0x060E01E4u;   // u32 x 5: the actor slots of cast kinds 1..5
+constexpr uint32_t F_0606196A = 0x0606196Au;   // spawn kind R4 in slot R5 at X R6, depth R7
+constexpr uint32_t F_060619D6 = 0x060619D6u;   // the kind-6 companion of actor R4 at X R5, depth R6
+constexpr uint32_t F_06062438 = 0x06062438u;   // spawn the missing cast actors at X R4, depth R5
+constexpr uint32_t F_06062440 = 0x06062440u;   // its chain: R14 pushed, R14 = X, R3 = the slots, R4 = 0
+constexpr uint32_t F_06062444 = 0x06062444u;   // R14, R13 pushed, R0 = 0
+constexpr uint32_t F_06062448 = 0x06062448u;   // R14 to R12 pushed, R13 = depth
+constexpr uint32_t F_0606244A = 0x0606244Au;   // R14 to R11 pushed
+constexpr uint32_t F_0606244C = 0x0606244Cu;   // R14 to R10 pushed
+constexpr uint32_t F_06062452 = 0x06062452u;   // all pushed, R5 = the spawn request, R11 = the actors
+constexpr uint32_t F_06062480 = 0x06062480u;   // kind 2's spawn after the flag test (T = flag clear)
+constexpr uint32_t F_060624B0 = 0x060624B0u;   // kinds 5 and 3 (R3 = kind 5's slot word)
+constexpr sh2_saves SAVES_06062438{14, 13, 12, 11, 10, SH2_PR};
+// The match status queries.
+constexpr uint32_t F_06061D24 = 0x06061D24u;  // status scan: R0 = the first fixed actor still busy
+constexpr uint32_t F_06061D3A = 0x06061D3Au;  // its check 2: slot 4
+constexpr uint32_t F_06061D4E = 0x06061D4Eu;  // check 3: slot 5
+constexpr uint32_t F_06061D62 = 0x06061D62u;  // check 4: slot 6 and its child task's actor
+constexpr uint32_t F_06061D86 = 0x06061D86u;  // check 5: slot 0
+constexpr uint32_t F_06061D9A = 0x06061D9Au;  // check 6: slot 1
+constexpr uint32_t F_06061DAE = 0x06061DAEu;  // check 7: slot 2
+constexpr uint32_t F_06061DC4 = 0x06061DC4u;  // check 8: no player -> -1
+constexpr uint32_t F_06061DD6 = 0x06061DD6u;  // R0 = 0 (the shared leaf)
+constexpr uint32_t F_06061DDC = 0x06061DDCu;  // update-suppression test
+constexpr uint32_t F_06061DEE = 0x06061DEEu;  // its second step: phase OR pause (the shared leaf)
 
 }  // namespace eng

@@ -253,8 +253,6 @@ constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06062970{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
 constexpr sh2_saves SAVES_06062AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06062CBC{14, SH2_PR};
-constexpr sh2_saves SAVES_06062BC4{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save
-constexpr sh2_saves SAVES_06062428{8, SH2_PR};                   // and a copy of R4 (also 06062452, 06062480)
 constexpr sh2_saves SAVES_06063504{14, SH2_PR};
 constexpr sh2_saves SAVES_06062162{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06061778{14, 13, 12, 11, 10, SH2_PR};  // a push chain: one entry per save

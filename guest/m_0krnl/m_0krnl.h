@@ -884,6 +884,7 @@ constexpr uint32_t STORY_PARTY = 0x0601DD94u;           // s8 x 3: companion, pl
 constexpr uint32_t STORY_ACTORS = 0x0601DE48u;          // u32 x 32: actor table
 constexpr uint32_t STORY_SUBTASKS = 0x0601DEC8u;        // u32 x 32: actor sub-task table
 constexpr uint32_t STORY_PANEL_TABLE = 0x0601DF48u;     // u32 x 32: panel table
+constexpr uint32_t OPT_IDLE_END = 0x0601D7C9u;          // u8: non-zero ends unattended play when idle
 constexpr uint32_t OPT_HIT_COUNT = 0x0601D7CBu;         // u8: options row 5, show the consecutive hits
 constexpr uint32_t OPT_PANEL_LAYOUT = 0x0601D7CCu;      // u8: options row 7, status panel layout
 constexpr uint32_t OPT_VALUE_BOX = 0x0601D7CDu;         // u8: options row 8, the panels' value box
@@ -1145,6 +1146,7 @@ constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
 
 // The pad words of the versus match set-up.
 constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 (12 or more: all in use)
+constexpr uint32_t F_06007E34 = 0x06007E34u;  // R0 = newly pressed buttons of player R4 (12: all)
 
 // The result counters of the versus profiles (kind records and slot profiles).
 constexpr uint32_t F_060059CE = 0x060059CEu;      // win and match counters of kind R4's record

@@ -128,7 +128,7 @@ e0844:
     }
     GCALL(c, eng::F_060645EA, 0x0606086Au);
     wr32(k0::STORY_FRAMES, c->r[14]);
-    GCALL_ARGS(c, vs::F_06061CF4, 0x06060878u, 0x00030000u);
+    GCALL_ARGS(c, eng::F_06061CF4, 0x06060878u, 0x00030000u);
     wr8(k0::STORY_END, c->r[14]);
     wr8(k0::STORY_WAVES, c->r[14]);
     wr8(k0::STORY_PAUSE, c->r[14]);

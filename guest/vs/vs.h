@@ -266,7 +266,6 @@ constexpr uint32_t F_06060728 = 0x06060728u;      // scroll screens from the map
 constexpr uint32_t F_0606076E = 0x0606076Eu;      // scroll screens from the map file R4, variant B
 constexpr uint32_t F_06061058 = 0x06061058u;      // the system tasks of a match
 constexpr uint32_t F_06061112 = 0x06061112u;      // the fighters of a match
-constexpr uint32_t F_06061CF4 = 0x06061CF4u;      // clear the bits R4 of the kernel flag word
 constexpr uint32_t F_06062528 = 0x06062528u;      // the match flow (the flow hook)
 constexpr uint32_t HOOK_HANDLER = 0x060E01C0u;    // u32: the object handler every actor gets
 constexpr uint32_t HOOK_CHILDREN = 0x060E01C4u;   // u32: the child routine table
@@ -280,13 +279,11 @@ constexpr uint32_t STAGE_DEFAULT = 0x060DBF88u;   // the parameter block of the 
 constexpr sh2_saves SAVES_060607CC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 72-byte frame
 
 // Actor creation and the fighters of a match.
-constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
 constexpr uint32_t F_060613A0 = 0x060613A0u;   // colour-offset task of actor R4
 constexpr uint32_t F_060613CC = 0x060613CCu;   // colour-offset task of part record R4
 constexpr uint32_t F_060614D2 = 0x060614D2u;   // child task R5 (256 x sub-kind + type) of actor R4
 constexpr uint32_t F_0606171A = 0x0606171Au;   // the actor of spawn request R4; R0 = it or 0
 constexpr uint32_t F_06061778 = 0x06061778u;   // its continuation after the slot byte
-constexpr uint32_t F_0606196A = 0x0606196Au;   // spawn kind R4 in slot R5 at X R6, depth R7
 constexpr uint32_t F_06062064 = 0x06062064u;   // stop actor R4: stance, velocities, accelerations
 constexpr sh2_saves SAVES_0606171A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0606196A{14, SH2_PR};
@@ -317,5 +314,14 @@ constexpr uint32_t PATTERNS = 0x060DFF30u;    // u32: the module's pattern table
 constexpr sh2_saves SAVES_06062E64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 24 bytes of locals
 constexpr sh2_saves SAVES_060633EC{14, 13, 12, 11, 10, 9, SH2_PR};     // and the 60-byte record
 constexpr sh2_saves SAVES_060635DC{SH2_PR};                            // and the 60-byte record
+// The match flow (the flow hook) and the routines it calls.
+constexpr uint32_t F_06061A30 = 0x06061A30u;  // clear the flow record R4's phase fields
+constexpr uint32_t F_06061E40 = 0x06061E40u;  // actors of flow record R4 back in play and marked
+constexpr uint32_t F_06061E8E = 0x06061E8Eu;  // the camera window's framing of flow record R4
+constexpr uint32_t F_06061F64 = 0x06061F64u;  // camera window and camera from flow record R4's target
+constexpr uint32_t F_06062E64 = 0x06062E64u;  // command step of slot R4 (R5 the record, R6 its status)
+constexpr uint32_t F_060633EC = 0x060633ECu;  // pause display
+constexpr uint32_t F_060635DC = 0x060635DCu;  // unattended-play sign
+constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and an 84-byte frame
 
 }  // namespace vs

@@ -119,7 +119,7 @@ TEST(FixedActors, SpawnsTheMissingOnes) {
         f.run(0x06062BC4);
         EXPECT_EQ(kinds, r.kinds);
         EXPECT_EQ(f.get8(game::SPAWN + 1), 0u);
-        bool called = f.calls.back().addr == game::F_06062162;
+        bool called = !f.calls.empty() && f.calls.back().addr == game::F_06062162;
         EXPECT_EQ(called, r.companion);
         if (r.companion) {
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(actor(3)));

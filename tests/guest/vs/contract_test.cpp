@@ -17,8 +17,10 @@
 namespace {
 
 #include "contract_setup_boxes.inc"
+#include "contract_setup_cast.inc"
 #include "contract_setup_engine.inc"
 #include "contract_setup_entry.inc"
+#include "contract_setup_flow.inc"
 #include "contract_setup_object.inc"
 #include "contract_setup_sequence.inc"
 #include "contract_setup_setup.inc"
@@ -27,8 +29,10 @@ namespace {
 
 const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_boxes.inc"
+#include "contract_rows_cast.inc"
 #include "contract_rows_engine.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_flow.inc"
 #include "contract_rows_object.inc"
 #include "contract_rows_sequence.inc"
 #include "contract_rows_setup.inc"

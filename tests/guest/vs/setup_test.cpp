@@ -19,7 +19,7 @@ constexpr uint32_t COMMON_COLOURS = 0x06000800;  // the fixture's colour data of
 // Every callee of the set-up recorded; the kind loader hands back R4 + 0x1000, the pad word is `pad`.
 void stub_all(guest_fixture &f, uint32_t pad = 0) {
     for (uint32_t a :
-         {k0::F_06005BE0, eng::F_060645EA, vs::F_06061CF4, eng::F_060602BA, eng::F_06060324, vs::F_06060728,
+         {k0::F_06005BE0, eng::F_060645EA, eng::F_06061CF4, eng::F_060602BA, eng::F_06060324, vs::F_06060728,
           vs::F_0606076E, vs::F_06064424, k0::F_06008E34, vs::F_06061058, vs::F_06061112, k0::F_06008714})
         f.stub(a);
     f.stub(vs::F_060606CA, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
@@ -276,14 +276,14 @@ TEST(VsActors, RequestFlags) {
         SCOPED_TRACE(r.flags);
         spawner s;
         s.kind(60, 61);
-        s.f.put8(vs::ACTOR_SPAWN + 1, r.flags);
-        s.f.put8(vs::ACTOR_SPAWN + 5, 0x77);
-        s.f.put16(vs::ACTOR_SPAWN + 8, 0x0203);
+        s.f.put8(eng::ACTOR_SPAWN + 1, r.flags);
+        s.f.put8(eng::ACTOR_SPAWN + 5, 0x77);
+        s.f.put16(eng::ACTOR_SPAWN + 8, 0x0203);
         s.f.c.r[4] = 9;
         s.f.c.r[5] = 0x105;
         s.f.c.r[6] = 0x00500000;
         s.f.c.r[7] = 0x00060000;
-        s.f.run(vs::F_0606196A);
+        s.f.run(eng::F_0606196A);
         const uint32_t a = s.record(32);
         EXPECT_EQ(s.f.c.r[0], a);
         EXPECT_EQ(s.f.get32(k0::STORY_ACTORS + 4 * 5), a);
@@ -334,7 +334,7 @@ TEST(VsActors, LinkedParts) {
         s.f.fill(s.record(32) + 432, s.record(32) + 440, 0xEE);
         s.f.c.r[4] = 9;
         s.f.c.r[5] = 1;
-        s.f.run(vs::F_0606196A);
+        s.f.run(eng::F_0606196A);
         EXPECT_EQ(s.starts, r.starts);
         if (r.starts.size() == 1) {
             EXPECT_EQ(s.f.c.r[0], 0u);
