@@ -8,11 +8,16 @@
 #include "guest/st021/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "event_rig.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st021_rows = {};
+#include "contract_setup_event.inc"
+
+const std::vector<sh2_contract> st021_rows = {
+#include "contract_rows_event.inc"
+};
 
 TEST(St021Contract, EveryTableEntry) {
     contract_check(&st021_module, st021_rows.data(), st021_rows.size(), st021_func_count);
