@@ -15,7 +15,9 @@ constexpr uint32_t IMAGE_END = 0x060A6B5Cu;  // 60,252 bytes
 // The stage event routine (0609949C): its frame, its entries inside the routine, and the places of the
 // scene code it runs on into.
 constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of frame words
-constexpr uint32_t F_060994FE = 0x060994FEu;               // the close of state 0 (R3 = the camera X to hold)
+constexpr uint32_t F_0609949C = 0x0609949Cu;  // the routine, R4 = the record of GAME.BIN's system task
+constexpr uint32_t F_060994C4 = 0x060994C4u;  // the dispatch from state 4 on (R0 = the state)
+constexpr uint32_t F_060994FE = 0x060994FEu;  // the close of state 0 (R3 = the camera X to hold)
 constexpr uint32_t F_06099594 = 0x06099594u;  // scene 3's start when T (the view at the right end)
 constexpr uint32_t F_06099670 = 0x06099670u;  // state 4: the band clamp of the actor in the frame
 constexpr uint32_t F_06099770 = 0x06099770u;  // state 4: actor 12's display task and life counts
