@@ -19,6 +19,12 @@ constexpr uint32_t FRAME = GT_STACK_TOP - 120;             // R15 after the prol
 constexpr uint32_t REC = EV_RECORD;
 constexpr uint32_t STATE = REC + 10, LOAD = REC + 8, FADE = REC + 9, TIMER = REC + 52;
 
+// A callee's freedom with R1 to R7 (R0 when it gives no result): each stub leaves junk there, so the
+// routine has to set up every argument again.
+void clobber(sh2_ctx &c, bool r0 = true) {
+    for (int r = r0 ? 0 : 1; r <= 7; ++r) c.r[r] = 0x0DD00000u + (uint32_t)r;
+}
+
 struct ev_rig {
     guest_fixture f{&st021_module};
     uint32_t gate = 0;      // game_06062568's result: 0 when the stage may go on
@@ -34,16 +40,34 @@ struct ev_rig {
         event_exits(f);
         for (uint32_t a : {game::F_0606261A, game::F_060626F0, game::F_06061C5E, k0::F_060086D4,
                            k0::F_060089BA, k0::F_060087F4, st021::F_0609BA5E})
-            f.stub(a);
-        f.stub(game::F_060621BC, [this](sh2_ctx &) { phase_at_reset.push_back(f.get8(k0::STORY_EVENT)); });
-        f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = gate; });
-        f.stub(game::F_0606352A, [this](sh2_ctx &c) {
-            c.r[0] = 0;
-            for (uint32_t s = c.r[4]; s <= c.r[5]; ++s) c.r[0] += f.get32(k0::STORY_ACTORS + 4 * s) != 0;
+            f.stub(a, [](sh2_ctx &c) { clobber(c); });
+        f.stub(game::F_060621BC, [this](sh2_ctx &c) {
+            phase_at_reset.push_back(f.get8(k0::STORY_EVENT));
+            clobber(c);
         });
-        f.stub(game::F_06061B94, [this](sh2_ctx &c) { c.r[0] = DISPLAY0 + 0x100u * displays++; });
-        f.stub(k0::F_0601B944, [](sh2_ctx &c) { c.r[0] = c.r[1] < 32 ? c.r[0] << c.r[1] : 0; });
-        f.stub_ret(game::F_06062F68, 0x103);
+        f.stub(game::F_06062568, [this](sh2_ctx &c) {
+            clobber(c);
+            c.r[0] = gate;
+        });
+        f.stub(game::F_0606352A, [this](sh2_ctx &c) {
+            uint32_t n = 0;
+            for (uint32_t s = c.r[4]; s <= c.r[5]; ++s) n += f.get32(k0::STORY_ACTORS + 4 * s) != 0;
+            clobber(c);
+            c.r[0] = n;
+        });
+        f.stub(game::F_06061B94, [this](sh2_ctx &c) {
+            clobber(c);
+            c.r[0] = DISPLAY0 + 0x100u * displays++;
+        });
+        f.stub(k0::F_0601B944, [](sh2_ctx &c) {
+            const uint32_t v = c.r[1] < 32 ? c.r[0] << c.r[1] : 0;
+            clobber(c);
+            c.r[0] = v;
+        });
+        f.stub(game::F_06062F68, [](sh2_ctx &c) {
+            clobber(c);
+            c.r[0] = 0x103;
+        });
     }
     static uint32_t actor(uint32_t s) { return ACT0 + s * ACT_SIZE; }
     void place(uint32_t s) { f.put32(k0::STORY_ACTORS + 4 * s, actor(s)); }
@@ -310,6 +334,22 @@ TEST(St021Event, StateFourKeepsSlotsZeroToElevenInTheBand) {
     }
 }
 
+// The loop of the routine's own function reaches the clamp through the entry's slot, with the frame's
+// actor, R0 = 92 and R2 = the band's half-width.
+TEST(St021Event, StateFourEntersTheClampThroughItsSlot) {
+    ev_rig r;
+    r.set_state(4);
+    r.place(4);
+    r.f.stub(st021::F_06099670, event_epilogue);
+    r.frame();
+    auto in = event_calls_to(r.f, st021::F_06099670);
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0].r[0], 92u);
+    EXPECT_EQ(gt_hex(in[0].r[2]), "01000000");
+    EXPECT_EQ(gt_hex(r.word(92)), gt_hex(ev_rig::actor(4)));
+    EXPECT_EQ(r.word(12), 4u);
+}
+
 TEST(St021Event, StateFourFadesTheMusicOutOnceSlotSevenIsEmpty) {
     struct row {
         const char *name;
@@ -383,6 +423,7 @@ TEST(St021Event, MusicChangeReadiesActorsAndStartsTrackFive) {
         r.frame();
         EXPECT_EQ(r.f.get8(STATE), 5u);
         EXPECT_EQ(r.f.get32(TIMER), 1800u);
+        EXPECT_EQ(r.count(k0::F_060086D4) + r.count(k0::F_060089BA), 0u) << "timer 0: no level, no pause";
         EXPECT_EQ(r.f.get8(k0::EVENT_MARK_F0), w.difficulty ? 1u : 0x55u);
         for (uint32_t s : {12u, 13u}) {
             SCOPED_TRACE(s);
@@ -498,7 +539,11 @@ TEST(St021Event, SceneSevenRunsTheFixedActorsStepsInOrder) {
     r.f.put8(LOAD, 0xFF);
     const uint32_t slots[5] = {3, 9, 4, 14, 5};  // fixed actors 1 to 5
     for (uint32_t k = 0; k < 5; ++k) r.f.put32(game::FIXED_SLOTS + 4 * k, slots[k]);
-    r.f.stub(st021::F_0609BA5E, [](sh2_ctx &c) { c.r[0] = 0x100u * c.r[6] + c.r[4]; });
+    r.f.stub(st021::F_0609BA5E, [](sh2_ctx &c) {
+        const uint32_t v = 0x100u * c.r[6] + c.r[4];
+        clobber(c);
+        c.r[0] = v;
+    });
     r.frame();
     auto steps = event_calls_to(r.f, st021::F_0609BA5E);
     ASSERT_EQ(steps.size(), 6u);
@@ -551,6 +596,8 @@ TEST(St021Event, SceneSevenByItsLoadByte) {
         ASSERT_EQ(levels.size(), w.level < 0 ? 0u : 1u);
         if (w.level >= 0) {
             EXPECT_EQ(levels[0].r[4], (uint32_t)w.level);
+            EXPECT_EQ(levels[0].r[5], (uint32_t)w.level);
+            EXPECT_EQ(r.word(12), w.loads ? 0x00088888u : (uint32_t)w.level);
         }
         EXPECT_EQ(r.f.get8(FADE), w.fade_after);
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
