@@ -1146,8 +1146,7 @@ constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
 // The pad words of the versus match set-up.
 constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 (12 or more: all in use)
 
-// The second stage part's event routine: its flag and the poll of its character loads.
+// The second stage part's event routine.
 constexpr uint32_t EVENT_MARK_F0 = 0x0601D7F0u;  // u8: 1 once its fade-out ends at a difficulty above 0
-constexpr uint32_t F_060092C2 = 0x060092C2u;     // poll the no-wait read R4 (R5 = 0); R0 = 0 while it runs
 
 }  // namespace k0

@@ -99,6 +99,30 @@ void side16(sh2_ctx *c, uint32_t s) {
     wr8(c->r[3] + act::SAVED_SIDE, c->r[5]);
 }
 
+// The fixed actors' script steps in their order: the GAME.BIN word with the actor's slot (actor 0 is
+// slot 0), the actor's number, the return point.
+struct fixed_step {
+    uint32_t slot_word, n, ret;
+};
+constexpr fixed_step FIXED_STEPS[6] = {
+    {0, 0, 0x060999B0u},
+    {game::FIXED_SLOTS + 12, 4, 0x060999C4u},
+    {game::FIXED_SLOTS + 16, 5, 0x060999D4u},
+    {game::FIXED_SLOTS, 1, 0x060999E4u},
+    {game::FIXED_SLOTS + 4, 2, 0x060999F8u},
+    {game::FIXED_SLOTS + 8, 3, 0x06099A08u},
+};
+// R0, fixed actor n's step result, into frame +68 - 4n; past the reach of a displacement through R1.
+void result_to(sh2_ctx *c, uint32_t n) {
+    const uint32_t off = 68 - 4 * n;
+    if (off > 60) {
+        c->r[1] = c->r[15] + off;
+        wr32(c->r[1], c->r[0]);
+    } else {
+        wr32(c->r[15] + off, c->r[0]);
+    }
+}
+
 void event(sh2_ctx *c, entry e) {
     switch (e) {
     case E_HEAD: break;
@@ -446,56 +470,24 @@ common:
         c->r[0] = 0;
         GJUMP(c, st021::F_06099BCA);
     }
-    // The script steps of the fixed actors 0, 4, 5, 1, 2 and 3 (actor n's result at frame +68 - 4n).
-    c->r[2] = st021::F_0609BA5E;
-    c->r[6] = 0;
-    c->r[0] = RECORD;
-    c->r[5] = record(c);
-    c->r[4] = 0;
-    GCALL(c, st021::F_0609BA5E, 0x060999B0u);
-    c->r[2] = st021::F_0609BA5E;
-    c->r[3] = game::FIXED_SLOTS + 12;
-    c->r[6] = 4;
-    c->r[1] = c->r[15] + 68;
-    wr32(c->r[1], c->r[0]);
-    c->r[0] = RECORD;
-    c->r[5] = record(c);
-    c->r[4] = rd32(c->r[3]);
-    GCALL(c, st021::F_0609BA5E, 0x060999C4u);
-    wr32(c->r[15] + 52, c->r[0]);
-    c->r[6] = 5;
-    c->r[0] = RECORD;
-    c->r[2] = st021::F_0609BA5E;
-    c->r[3] = game::FIXED_SLOTS + 16;
-    c->r[5] = record(c);
-    c->r[4] = rd32(c->r[3]);
-    GCALL(c, st021::F_0609BA5E, 0x060999D4u);
-    wr32(c->r[15] + 48, c->r[0]);
-    c->r[6] = 1;
-    c->r[0] = RECORD;
-    c->r[2] = st021::F_0609BA5E;
-    c->r[3] = game::FIXED_SLOTS;
-    c->r[5] = record(c);
-    c->r[4] = rd32(c->r[3]);
-    GCALL(c, st021::F_0609BA5E, 0x060999E4u);
-    c->r[2] = st021::F_0609BA5E;
-    c->r[3] = game::FIXED_SLOTS + 4;
-    c->r[6] = 2;
-    c->r[1] = c->r[15] + 64;
-    wr32(c->r[1], c->r[0]);
-    c->r[0] = RECORD;
-    c->r[5] = record(c);
-    c->r[4] = rd32(c->r[3]);
-    GCALL(c, st021::F_0609BA5E, 0x060999F8u);
-    wr32(c->r[15] + 60, c->r[0]);
-    c->r[6] = 3;
-    c->r[0] = RECORD;
-    c->r[2] = st021::F_0609BA5E;
-    c->r[3] = game::FIXED_SLOTS + 8;
-    c->r[5] = record(c);
-    c->r[4] = rd32(c->r[3]);
-    GCALL(c, st021::F_0609BA5E, 0x06099A08u);
-    wr32(c->r[15] + 56, c->r[0]);
+    // The script steps of the fixed actors 0, 4, 5, 1, 2 and 3; each result is stored at the start of
+    // the next step.
+    for (int k = 0; k < 6; ++k) {
+        const fixed_step &s = FIXED_STEPS[k];
+        if (k != 0) result_to(c, FIXED_STEPS[k - 1].n);
+        c->r[2] = st021::F_0609BA5E;
+        c->r[6] = s.n;
+        c->r[0] = RECORD;
+        c->r[5] = record(c);
+        if (s.n != 0) {
+            c->r[3] = s.slot_word;
+            c->r[4] = rd32(c->r[3]);
+        } else {
+            c->r[4] = 0;
+        }
+        GCALL(c, st021::F_0609BA5E, s.ret);
+    }
+    result_to(c, FIXED_STEPS[5].n);
     // By the load byte: 0 the fade, 1 the load poll, anything else the scene's steps.
     c->r[0] = RECORD;
     c->r[0] = rd32(c->r[15] + c->r[0]);
@@ -531,22 +523,13 @@ load_start:
     c->r[3] = 0xFFFFFFFFu;
     wr32(c->r[15] + WORK, c->r[3]);
     // Character k + 1 is bits 4k to 4k + 3 of the mask: a player's character leaves the selection.
-    c->r[0] = rds8(k0::STORY_PARTY + 1);
-    if (set_t(c, (int32_t)c->r[0] >= 0)) {
+    for (int p = 1; p <= 2; ++p) {
+        c->r[0] = rds8(k0::STORY_PARTY + (uint32_t)p);
+        if (!set_t(c, (int32_t)c->r[0] >= 0)) continue;
         c->r[1] = c->r[0] << 2;
         c->r[0] = 15;
         c->r[2] = k0::F_0601B944;
-        GCALL(c, k0::F_0601B944, 0x06099A6Eu);
-        c->r[0] = ~shar4(c, c->r[0]);
-        c->r[3] = rd32(c->r[15] + WORK) & c->r[0];
-        wr32(c->r[15] + WORK, c->r[3]);
-    }
-    c->r[0] = rds8(k0::STORY_PARTY + 2);
-    if (set_t(c, (int32_t)c->r[0] >= 0)) {
-        c->r[1] = c->r[0] << 2;
-        c->r[0] = 15;
-        c->r[2] = k0::F_0601B944;
-        GCALL(c, k0::F_0601B944, 0x06099A90u);
+        GCALL(c, k0::F_0601B944, p == 1 ? 0x06099A6Eu : 0x06099A90u);
         c->r[0] = ~shar4(c, c->r[0]);
         c->r[3] = rd32(c->r[15] + WORK) & c->r[0];
         wr32(c->r[15] + WORK, c->r[3]);

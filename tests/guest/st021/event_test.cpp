@@ -90,6 +90,14 @@ struct ev_rig {
     }
     uint32_t word(uint32_t off) const { return f.get32(FRAME + off); }
     size_t count(uint32_t a) const { return event_calls_to(f, a).size(); }
+    // The CD-DA level sent in the frame, the same on both channels; -1 when none was sent.
+    int level_sent() const {
+        auto v = event_calls_to(f, k0::F_060086D4);
+        if (v.empty()) return -1;
+        EXPECT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0].r[4], v[0].r[5]) << "both channels";
+        return (int)v[0].r[4];
+    }
     uint32_t exit_to() const { return f.calls.empty() ? 0 : f.calls.back().addr; }
 };
 
@@ -375,12 +383,9 @@ TEST(St021Event, StateFourFadesTheMusicOutOnceSlotSevenIsEmpty) {
         if (w.slot7) r.place(7);
         r.f.put32(TIMER, w.timer);
         r.frame();
-        auto levels = event_calls_to(r.f, k0::F_060086D4);
-        ASSERT_EQ(levels.size(), w.level < 0 ? 0u : 1u);
+        EXPECT_EQ(r.level_sent(), w.level);
         if (w.level >= 0) {
-            EXPECT_EQ(levels[0].r[4], (uint32_t)w.level);
-            EXPECT_EQ(levels[0].r[5], (uint32_t)w.level);
-            EXPECT_EQ(r.word(12), (uint32_t)w.level);
+            EXPECT_EQ(r.word(12), (uint32_t)w.level) << "the work word";
         }
         EXPECT_EQ(r.f.get32(TIMER), w.timer_after);
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
@@ -486,12 +491,9 @@ TEST(St021Event, StateFiveFadesInAndStartsSceneSix) {
         if (w.actor) r.place(w.actor);
         r.f.put32(TIMER, w.timer);
         r.frame();
-        auto levels = event_calls_to(r.f, k0::F_060086D4);
-        ASSERT_EQ(levels.size(), w.level < 0 ? 0u : 1u);
+        EXPECT_EQ(r.level_sent(), w.level);
         if (w.level >= 0) {
-            EXPECT_EQ(levels[0].r[4], (uint32_t)w.level);
-            EXPECT_EQ(levels[0].r[5], (uint32_t)w.level);
-            EXPECT_EQ(r.word(12), (uint32_t)w.level);
+            EXPECT_EQ(r.word(12), (uint32_t)w.level) << "the work word";
         }
         EXPECT_EQ(r.f.get32(TIMER), w.timer_after);
         EXPECT_EQ(r.f.get8(STATE), w.ends ? 6u : 5u);
@@ -523,9 +525,7 @@ TEST(St021Event, StateSixWaitsForSceneSeven) {
         EXPECT_EQ(r.f.get8(STATE), 7u);
         EXPECT_EQ(r.phase_at_reset, std::vector<uint32_t>{7});
         // The same call's scene part: the first fade step, then the count tested at 06099A48.
-        auto levels = event_calls_to(r.f, k0::F_060086D4);
-        ASSERT_EQ(levels.size(), 1u);
-        EXPECT_EQ(levels[0].r[4], 7u);
+        EXPECT_EQ(r.level_sent(), 7);
         EXPECT_EQ(r.f.get8(FADE), 0x6Fu);
         EXPECT_EQ(r.count(k0::F_060089BA), 0u);
         EXPECT_EQ(r.exit_to(), st021::F_06099BA2);
@@ -592,12 +592,9 @@ TEST(St021Event, SceneSevenByItsLoadByte) {
         r.f.put32(FRAME + 8, 0x77);
         r.f.put32(FRAME + 12, 0x77);
         r.frame();
-        auto levels = event_calls_to(r.f, k0::F_060086D4);
-        ASSERT_EQ(levels.size(), w.level < 0 ? 0u : 1u);
+        EXPECT_EQ(r.level_sent(), w.level);
         if (w.level >= 0) {
-            EXPECT_EQ(levels[0].r[4], (uint32_t)w.level);
-            EXPECT_EQ(levels[0].r[5], (uint32_t)w.level);
-            EXPECT_EQ(r.word(12), w.loads ? 0x00088888u : (uint32_t)w.level);
+            EXPECT_EQ(r.word(12), w.loads ? 0x00088888u : (uint32_t)w.level) << "the work word";
         }
         EXPECT_EQ(r.f.get8(FADE), w.fade_after);
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
