@@ -520,4 +520,7 @@ constexpr uint32_t F_0606EFB8 = 0x0606EFB8u;  // R0 low byte non-zero: actor R4'
 // Stage overlays (third area, second kind): the landing and the release record's handler.
 constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4: on the floor, action 26, motion mode 2
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
+
+// The second stage part's event routine.
+constexpr uint32_t F_06062F68 = 0x06062F68u;  // start the character loads of mask R6 to R5; R0 = files
 }  // namespace game

@@ -1155,4 +1155,7 @@ constexpr uint32_t F_06005A02 = 0x06005A02u;      // win and match counters of s
 constexpr uint32_t F_06005A2E = 0x06005A2Eu;      // match counter of slot R4's profile
 constexpr uint32_t OPT_PAUSE_SIGN = 0x0601D7CAu;  // u8: options row 4, the pause display is shown while set
 
+// The second stage part's event routine.
+constexpr uint32_t EVENT_MARK_F0 = 0x0601D7F0u;  // u8: 1 once its fade-out ends at a difficulty above 0
+
 }  // namespace k0
