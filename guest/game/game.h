@@ -527,4 +527,9 @@ constexpr uint32_t F_0606EFB8 = 0x0606EFB8u;  // R0 low byte non-zero: actor R4'
 // Stage overlays (third area, second kind): the landing and the release record's handler.
 constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;  // landing of actor R4: on the floor, action 26, motion mode 2
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's release record
+// Stage overlay ST021: the services its event scenes call.
+constexpr uint32_t F_0606327A =
+    0x0606327Au;  // register the character data the streamed load R4, mask R5 read
+constexpr uint32_t F_06064BAA = 0x06064BAAu;  // replace the message queue with message R4
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // current message R4 with companion value R5
 }  // namespace game

@@ -1146,4 +1146,9 @@ constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
 // The pad words of the versus match set-up.
 constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 (12 or more: all in use)
 
+// Stage overlay ST021: the kernel services and bytes its event scenes use.
+constexpr uint32_t F_060092C2 = 0x060092C2u;     // R0 = 1 when file R4's no-wait read has status R5 (0: done)
+constexpr uint32_t STORY_MARK_E6 = 0x0601D7E6u;  // u8 set to 1 by a stage's closing scene above difficulty 0
+constexpr uint32_t STORY_MARK_E9 = 0x0601D7E9u;  // u8 set to 1 when a stage's group left before its end
+
 }  // namespace k0

@@ -12,4 +12,11 @@ namespace st021 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A6B5Cu;  // 60,252 bytes
 
+// Event scenes: the phase blocks of the event routine 0609949C from phase 7's load poll to its exit.
+constexpr uint32_t PHASE1_STEPS = 0x0609B24Cu;  // s16 x 14: phase 1's step code, from PHASE1_BASE
+constexpr uint32_t PHASE1_BASE = 0x0609B22Au;
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // phase 1 step 12: closes file 3 (the return of file 2's close)
+constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // slot command step: R4 slot, R5 event record, R6 party index
+constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of locals (a 120-byte frame)
+
 }  // namespace st021

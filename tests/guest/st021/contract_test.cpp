@@ -10,9 +10,17 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
+#include <initializer_list>
+
+#include "guest/st021/st021.h"
+
 namespace {
 
-const std::vector<sh2_contract> st021_rows = {};
+#include "contract_setup_phases.inc"
+
+const std::vector<sh2_contract> st021_rows = {
+#include "contract_rows_phases.inc"
+};
 
 TEST(St021Contract, EveryTableEntry) {
     contract_check(&st021_module, st021_rows.data(), st021_rows.size(), st021_func_count);
