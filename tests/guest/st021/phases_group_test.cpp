@@ -89,6 +89,8 @@ TEST(St021Phase4, GroupSetUpAroundTheGoal) {
     r.phase(4, 0);
     r.f.put32(EV + 56, 0x01000000u);  // 256.0: placed from there, then raised to 384.0
     r.f.put32(EV + 76, 7);
+    r.f.put32(LIMIT_L, 0x00555000u);
+    r.f.put8(game::SPAWN + 1, 0x77);
     r.f.fill(actor(12), actor(14), 0x33);
     r.frame_after7();
     const spawn_seen want[6] = {
@@ -153,6 +155,7 @@ TEST(St021Phase4, SlotsTwelveAndThirteenComeForward) {
     r.f.put32(EV + 128, 9);
     r.f.put32(EV + 132, 9);
     r.frame_after7();
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(12)));
     EXPECT_EQ(r.cmd(12), 24);
     EXPECT_EQ(r.param(12), 0u);
     EXPECT_EQ(gt_hex(r.ev32(56)), "01800000");

@@ -247,6 +247,7 @@ TEST(St021Phase6, HaltTheGroup) {
         r.f.put8(k0::STORY_MARK_E9, 0x55);
         const uint32_t task = 0x060CA000u;
         r.f.fill(task, task + 384, 0xEE);
+        r.f.put32(LIMIT_L, 0x00123000u);
         r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         r.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = w.task_free ? task : 0; });
         for (uint32_t s : w.present) {
@@ -273,6 +274,10 @@ TEST(St021Phase6, HaltTheGroup) {
             EXPECT_EQ(r.f.get16(a + act::POINTS), 0xFFFFu);
             EXPECT_EQ(r.f.get8(a + act::REACTION), 22u);
             EXPECT_EQ(r.f.get8(a + act::BOX_MASK), 0xFFu);
+        }
+        if (!w.present.empty()) {
+            EXPECT_EQ(gt_hex(r.fw(76)), gt_hex(w.task_free ? task : 0)) << "the last task in the frame";
+            EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(w.present.back())));
         }
         const auto allocs = calls_to(r.f, k0::F_06009478);
         ASSERT_EQ(allocs.size(), w.present.size());
@@ -303,6 +308,14 @@ TEST(St021Phase6, HaltTheGroup) {
 
 TEST(St021Phase6, ArrivalOfSlot8AndTheSwitchToPhase7) {
     rig r;
+    r.phase(6, 0);
+    r.busy = 2;
+    r.f.put32(LIMIT_R, 0x00400000u);
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 0) << "a busy fixed actor: no halt";
+    EXPECT_EQ(gt_hex(r.f.get32(LIMIT_R)), "00400000");
+    r.busy = 0;
+    r.spawn_dx = 0x00010000u;
     r.phase(6, 1);
     r.f.put32(EV + 52, 16);
     r.f.put32(EDGE_R, 0x02000000u);
@@ -323,13 +336,21 @@ TEST(St021Phase6, ArrivalOfSlot8AndTheSwitchToPhase7) {
     EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
     EXPECT_EQ(r.f.get8(actor(8) + act::ACTION), 1u);
     EXPECT_EQ(r.f.get8(actor(8) + act::FACING), 1u);
-    EXPECT_EQ(gt_hex(r.ev32(56)), "02900000");
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(8)));
+    EXPECT_EQ(gt_hex(r.ev32(56)), "02910000") << "48.0 left of where the actor stands";
     EXPECT_EQ(r.step(), 2);
 
-    r.f.put32(EV + 68, 0x02900000u);  // the camera arrives
+    r.f.put32(EV + 76, 5);
     r.frame_after7();
+    EXPECT_EQ(r.step(), 2) << "the camera on its way";
+    EXPECT_EQ(r.ev32(76), 5u);
+    r.f.put32(EV + 68, 0x02910000u);  // the camera arrives
+    r.f.put32(FRAME + 92, 0);
+    r.frame_after7();
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(8)));
+    EXPECT_EQ(r.ev32(76), 0u);
     for (uint32_t s : {0u, 1u, 2u}) {
-        EXPECT_EQ(gt_hex(r.param(s)), "02C00000") << s;
+        EXPECT_EQ(gt_hex(r.param(s)), "02C10000") << s;
         EXPECT_EQ(r.cmd(s), 2) << s;
     }
     EXPECT_EQ(r.messages(), std::vector<uint32_t>{30});
@@ -373,9 +394,17 @@ TEST(St021Phase5, ArrivalOfSlot7) {
     EXPECT_EQ(r.stepped(), (std::vector<uint32_t>{0, PARTY[1], PARTY[2], PARTY[3], PARTY[4], PARTY[5], 7}));
 
     r.busy = 0;
+    r.spawn_dx = 0x00010000u;
     r.f.put32(EDGE_R, 0x02000000u);
     r.f.put32(EV + 56, 0x01800000u);
+    r.f.put8(game::SPAWN + 1, 0x77);
+    r.f.put8(game::SPAWN + 6, 0x77);
+    r.f.put16(game::SPAWN + 8, 0x7777);
     r.frame_after7();
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
+    EXPECT_EQ(r.f.get8(game::SPAWN + 6), 1u);
+    EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(7)));
     const auto sp = calls_to(r.f, game::F_060620F6);
     ASSERT_EQ(sp.size(), 1u);
     EXPECT_EQ(sp[0].r[4], 14u);
@@ -384,19 +413,25 @@ TEST(St021Phase5, ArrivalOfSlot7) {
     EXPECT_EQ(sp[0].r[7], 0u);
     EXPECT_EQ(r.f.get8(actor(7) + act::FACING), 1u);
     for (uint32_t s : PARTY) {
-        EXPECT_EQ(gt_hex(r.param(s)), "03000000") << s;
+        EXPECT_EQ(gt_hex(r.param(s)), "03010000") << "where the actor stands: " << s;
         EXPECT_EQ(r.cmd(s), 2) << s;
     }
     EXPECT_EQ(gt_hex(r.ev32(156)), "01800000");
     EXPECT_EQ(gt_hex(r.f.get32(LIMIT_R)), "04800000");
-    EXPECT_EQ(gt_hex(r.ev32(56)), "02C00000");
+    EXPECT_EQ(gt_hex(r.ev32(56)), "02C10000");
     EXPECT_EQ(r.step(), 1);
 
     r.frame_after7();
     EXPECT_TRUE(r.messages().empty()) << "the camera is not there yet";
-    r.f.put32(EV + 68, 0x02C00000u);
+    r.f.put32(EV + 68, 0x02C10000u);
     r.frame_after7();
     EXPECT_EQ(r.messages(), std::vector<uint32_t>{21});
+    r.head = 21;
+    r.f.put32(EV + 108, 9);
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 2) << "message 21 still shown";
+    EXPECT_EQ(r.cmd(7), 0);
+    r.head = 0;
     r.frame_after7();
     EXPECT_EQ(r.cmd(7), 22);
     EXPECT_EQ(r.param(7), 0u);
@@ -444,6 +479,10 @@ TEST(St021Phase5, StepThreeCountsOnTheHeadsResultAndStepFourSwitches) {
     r.frame_after7();
     EXPECT_EQ(r.step(), 4);
     EXPECT_EQ(r.f.get8(PHASE), 5u);
+    r.f.put32(EV + 68, 0x01100000u);
+    r.frame_after7();
+    EXPECT_EQ(r.f.get8(PHASE), 5u) << "the camera short of the goal";
+    r.f.put32(EV + 68, 0x01000000u);
     r.frame_after7();
     EXPECT_EQ(r.f.get8(PHASE), 7u) << "the restored goal is where the camera already is";
     EXPECT_EQ(r.step(), 5);

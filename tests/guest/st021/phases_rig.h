@@ -50,6 +50,7 @@ struct rig {
     uint32_t current = 0;          // game_06064C3E
     uint32_t spawn_next = 0;       // the next actor game_060620F6 returns: the slot's actor, 0 = none
     bool spawn_fails = false;
+    uint32_t spawn_dx = 0;        // the spawned actor stands this far from the X it was asked for
     std::vector<uint32_t> order;  // the callees in call order (command steps left out)
 
     rig() {
@@ -70,7 +71,7 @@ struct rig {
             note(c, game::F_060620F6);
             c.r[0] = spawn_fails ? 0 : actor(c.r[5] & 31);
             if (c.r[0]) {
-                f.put32(c.r[0] + act::X, c.r[6]);
+                f.put32(c.r[0] + act::X, c.r[6] + spawn_dx);
                 f.put32(c.r[0] + act::DEPTH, c.r[7]);
                 f.put32(k0::STORY_ACTORS + 4 * (c.r[5] & 31), c.r[0]);
             }
