@@ -523,4 +523,9 @@ constexpr uint32_t F_0607E040 = 0x0607E040u;  // handler of the charged move's r
 
 // The second stage part's event routine.
 constexpr uint32_t F_06062F68 = 0x06062F68u;  // start the character loads of mask R6 to R5; R0 = files
+// Stage overlay ST021: the services its event scenes call.
+constexpr uint32_t F_0606327A =
+    0x0606327Au;  // register the character data the streamed load R4, mask R5 read
+constexpr uint32_t F_06064BAA = 0x06064BAAu;  // replace the message queue with message R4
+constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // current message R4 with companion value R5
 }  // namespace game

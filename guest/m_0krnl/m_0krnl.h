@@ -1158,4 +1158,9 @@ constexpr uint32_t OPT_PAUSE_SIGN = 0x0601D7CAu;  // u8: options row 4, the paus
 // The second stage part's event routine.
 constexpr uint32_t EVENT_MARK_F0 = 0x0601D7F0u;  // u8: 1 once its fade-out ends at a difficulty above 0
 
+// Stage overlay ST021: the kernel services and bytes its event scenes use.
+constexpr uint32_t F_060092C2 = 0x060092C2u;     // R0 = 1 when file R4's no-wait read has status R5 (0: done)
+constexpr uint32_t STORY_MARK_E6 = 0x0601D7E6u;  // u8 set to 1 by a stage's closing scene above difficulty 0
+constexpr uint32_t STORY_MARK_E9 = 0x0601D7E9u;  // u8 set to 1 when a stage's group left before its end
+
 }  // namespace k0

@@ -84,5 +84,11 @@ constexpr uint32_t F_06099B48 = 0x06099B48u;  // scene 7: the load poll's loop t
 constexpr uint32_t F_06099BA2 = 0x06099BA2u;  // scene 7: the step dispatch (no entry: interpreted)
 constexpr uint32_t F_06099BCA = 0x06099BCAu;  // scene 7: steps 7 and 8 by R0 and T; else scene 6's test
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // one script step of slot R4, record R5, cast number R6
+// Event scenes: the phase blocks of the event routine 0609949C from phase 7's load poll to its exit.
+constexpr uint32_t PHASE1_STEPS = 0x0609B24Cu;  // s16 x 14: phase 1's step code, from PHASE1_BASE
+constexpr uint32_t PHASE1_BASE = 0x0609B22Au;
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // phase 1 step 12: closes file 3 (the return of file 2's close)
+constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // slot command step: R4 slot, R5 event record, R6 party index
+constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of locals (a 120-byte frame)
 
 }  // namespace st021
