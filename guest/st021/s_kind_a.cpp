@@ -2,53 +2,42 @@
 // action, motion mode, stance 0 and starting speeds; some keep the carried speed first, some turn the
 // actor to its held pad direction by a tail jump. The charged move refuses when the points do not pay.
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t KEEP = 0xEEEEEEEEu;  // not written
+constexpr uint32_t KEEP = STAGE_KEEP;
 
-struct setter {
-    uint32_t entry;
-    bool carry;
-    uint8_t action, mode;
-    uint32_t vx, vh, ax, ah;
-    bool clears_carry, on_floor, faces;
-};
-constexpr setter S_C95E{0x0609C95Eu, false, 23, 19, 0x00060000u, KEEP, KEEP, KEEP, true, false, false};
-constexpr setter S_C990{0x0609C990u, false,   24,    21,    0xFFFA0000u, 0xFFFB8000u,
-                        KEEP,        0x6000u, false, false, false};
-constexpr setter S_CA12{0x0609CA12u, false, 184, 2, KEEP, KEEP, KEEP, KEEP, true, true, false};
-constexpr setter S_CA46{0x0609CA46u, true,    216,   26,    0x00040000u, 0xFFFB0000u,
-                        0xFFFFC000u, 0x4000u, false, false, true};
-constexpr setter S_CAD8{0x0609CAD8u, true,    217,   26,    0x00080000u, 0xFFF80000u,
-                        0xFFFFC000u, 0x3800u, false, false, true};
-constexpr setter S_CB22{0x0609CB22u, false, 218,   27,    0x000C0000u, KEEP,
-                        0xFFFFC000u, KEEP,  false, false, false};
-constexpr setter S_CB56{0x0609CB56u, false, 219,   27,    0x000C0000u, KEEP,
-                        0xFFFFC000u, KEEP,  false, false, false};
-constexpr setter S_CB8A{0x0609CB8Au, false, 222, 28, 0x00030000u, KEEP, KEEP, KEEP, false, false, false};
-constexpr setter S_CBB8{0x0609CBB8u, false, 222, 28, 0x00060000u, KEEP, KEEP, KEEP, false, false, false};
+constexpr stage_setter S_C95E{0x0609C95Eu, false, 23,   19,    0x00060000u, KEEP,
+                              KEEP,        KEEP,  true, false, false,       false};
+constexpr stage_setter S_C990{0x0609C990u, false,   24,    21,    0xFFFA0000u, 0xFFFB8000u,
+                              KEEP,        0x6000u, false, false, false,       false};
+constexpr stage_setter S_CA12{0x0609CA12u, false, 184, 2, KEEP, KEEP, KEEP, KEEP, true, true, false, false};
+constexpr stage_setter S_CA46{0x0609CA46u, true,    216,   26,    0x00040000u, 0xFFFB0000u,
+                              0xFFFFC000u, 0x4000u, false, false, false,       true};
+constexpr stage_setter S_CAD8{0x0609CAD8u, true,    217,   26,    0x00080000u, 0xFFF80000u,
+                              0xFFFFC000u, 0x3800u, false, false, false,       true};
+constexpr stage_setter S_CB22{0x0609CB22u, false, 218,   27,    0x000C0000u, KEEP,
+                              0xFFFFC000u, KEEP,  false, false, false,       false};
+constexpr stage_setter S_CB56{0x0609CB56u, false, 219,   27,    0x000C0000u, KEEP,
+                              0xFFFFC000u, KEEP,  false, false, false,       false};
+constexpr stage_setter S_CB8A{0x0609CB8Au, false, 222,   28,    0x00030000u, KEEP,
+                              KEEP,        KEEP,  false, false, false,       false};
+constexpr stage_setter S_CBB8{0x0609CBB8u, false, 222,   28,    0x00060000u, KEEP,
+                              KEEP,        KEEP,  false, false, false,       false};
 
 // The restart and the clearing at return points after the entry, the carry call first where kept.
-void set(sh2_ctx *c, const setter &k) {
+void set(sh2_ctx *c, const stage_setter &k) {
     push_saves(c, st021::SAVES_0609C95E);
     c->r[14] = c->r[4];
     if (k.carry) GCALL_ARGS(c, game::F_0606C62E, k.entry + 0x0Au, c->r[14]);
     GCALL_ARGS(c, game::F_0606C5F0, k.entry + (k.carry ? 0x12u : 0x0Au), c->r[14]);
     GCALL_ARGS(c, game::F_0606C612, k.entry + (k.carry ? 0x1Au : 0x12u), c->r[14]);
     const uint32_t a = c->r[14];
-    if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.mode);
-    wr8(a + act::CROUCH, 0);
-    if (k.vx != KEEP) wr32(a + act::VX, k.vx);
-    if (k.vh != KEEP) wr32(a + act::VHEIGHT, k.vh);
-    if (k.ax != KEEP) wr32(a + act::AX, k.ax);
-    if (k.ah != KEEP) wr32(a + act::AHEIGHT, k.ah);
-    if (k.clears_carry) wr32(a + act::CARRY, 0);
+    stage_setter_fields(a, k, k.action, k.vx);
     pop_saves(c, st021::SAVES_0609C95E);
     if (k.faces) {
         c->r[4] = a;

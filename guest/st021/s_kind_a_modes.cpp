@@ -3,6 +3,7 @@
 // and effects every firing tick, the recoil slide and the child of the release).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/st021.h"
@@ -26,29 +27,12 @@ void arc(sh2_ctx *c, bool descending) {
         c->r[5] = 0;
         goto down;
     }
-    {
-        const uint32_t v = rd32(a + act::VX);
-        wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-        const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + nv : x - nv);
-    }
+    stage_arc_rise(a);
     goto fall;
 down:
     wr32(a + act::AHEIGHT, c->r[2]);
 fall:
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + act::FRAME_LEN) == 255) {
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-        wr16(a + act::FRAME_TIMER, 0);
-        wr8(a + LANDINGS, rd8(a + LANDINGS) + 1);
-        wr32(SPAWN + 4, rd32(a + act::X));
-        wr32(SPAWN + 8, rd32(a + act::HEIGHT));
-        wr32(SPAWN + 12, rd32(a + act::DEPTH));
-        wr16(SPAWN + 42, rd16(a + act::SCALE));
-        wr8(SPAWN + 55, rd8(a + act::FACING));
-        wr16(SPAWN + 46, rd16(a + act::DEPTH_BIAS));
+    if (stage_arc_fall(a)) {
         c->r[4] = SPAWN;
         GJUMP(c, game::F_0607862C);
     }
@@ -60,38 +44,10 @@ end:
 // The thrown child's fields from its height on (R13 = the child, R14 = the actor, R12 = 0); `turn` is
 // +176.
 void throw_rest(sh2_ctx *c, uint32_t turn) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const uint32_t s = rds16(a + act::SCALE);
-    c->macl = s * 0x3800u;
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-    wr32(o + obj::VX, rd32(a + act::VX));
-    wr32(o + obj::VDEPTH, c->r[12]);
-    wr32(o + obj::VHEIGHT, c->r[12]);
-    wr32(o + obj::ADEPTH, c->r[12]);
-    wr32(o + obj::AHEIGHT, c->r[12]);
-    wr32(o + obj::AX, c->r[12]);
-    wr8(o + obj::FACING, rd8(a + act::FACING));
-    wr16(o + obj::HEADING, turn);
-    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-    wr16(o + obj::SCALE, s + (uint32_t)((int32_t)s / 2));
-    wr16(o + obj::LIFE, 64);
-    wr8(o + obj::BIT, rd8(a + act::BIT));
-    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    wr32(o + obj::PARENT, a);
-}
-
-// The child's kind, animation, step and colour, and its X `ahead` x scale in front of the actor.
-void throw_head(sh2_ctx *c, uint32_t ahead) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    wr8(o + obj::KIND, 1);
-    wr8(o + obj::ANIMATION, 10);
-    wr8(o + obj::STEP, 35);
-    wr16(o + obj::COLOUR, 0x1880);
-    c->macl =
-        (uint32_t)((int32_t)(int16_t)(2 * rd8(a + act::FACING) - 1) * (int32_t)(int16_t)rd16(a + act::SCALE));
-    wr32(o + obj::X, rd32(a + act::X) - c->macl * ahead);
-    c->r[0] = obj::X;
+    stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
+    stage_throw_tail(c->r[14], c->r[13], c->r[12], turn);
+    wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[13] + obj::PARENT, c->r[14]);
 }
 
 void throws(sh2_ctx *c, bool at_first_rest, bool pushed) {
@@ -109,7 +65,8 @@ void throws(sh2_ctx *c, bool at_first_rest, bool pushed) {
             GCALL_ARGS(c, game::F_0606CD3A, 0x0609CE18u, c->r[13] + act::BOXES);
             GCALL_ARGS(c, game::F_0606CD5C, 0x0609CE20u, c->r[13] + act::POS);
             GCALL_ARGS(c, game::F_0606CDB8, 0x0609CE28u, c->r[13] + act::STATUS_OBJ);
-            throw_head(c, 0x3000u);
+            stage_throw_head(c, c->r[14], c->r[13], 0x3000u);
+            c->r[0] = obj::X;
         first_rest:
             throw_rest(c, 0x0080);
             GCALL_ARGS(c, game::F_0606F434, 0x0609CEECu, c->r[14], c->r[13]);
@@ -125,7 +82,7 @@ void throws(sh2_ctx *c, bool at_first_rest, bool pushed) {
             GCALL_ARGS(c, game::F_0606CD3A, 0x0609CF3Au, c->r[13] + act::BOXES);
             GCALL_ARGS(c, game::F_0606CD5C, 0x0609CF42u, c->r[13] + act::POS);
             GCALL_ARGS(c, game::F_0606CDB8, 0x0609CF4Au, c->r[13] + act::STATUS_OBJ);
-            throw_head(c, 0x4000u);
+            stage_throw_head(c, c->r[14], c->r[13], 0x4000u);
             throw_rest(c, 0x0380);
             GCALL_ARGS(c, game::F_0606F434, 0x0609D02Cu, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609D034u, 34u);
@@ -170,7 +127,7 @@ const sh2_saves &V = st021::SAVES_0609D05C;
 void volley_point(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     const uint32_t s = rds16(a + act::SCALE);
-    c->macl = (uint32_t)((int32_t)(int16_t)(2 * rd8(a + act::FACING) - 1) * (int32_t)(int16_t)s);
+    c->macl = (uint32_t)((int32_t)(int16_t)(2 * rds8(a + act::FACING) - 1) * (int32_t)(int16_t)s);
     c->r[11] = rd32(a + act::X) - c->macl * 0x3C00u;
     c->macl = s * 0x2C00u;
     c->r[10] = rd32(a + act::HEIGHT) - c->macl;
