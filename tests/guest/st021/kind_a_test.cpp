@@ -125,11 +125,19 @@ TEST(St021KindA, VolleyFiringTick) {
         k.f.put16(A + act::FRAME_TIMER, 1);
         k.f.put16(A + act::PRESSED, 0x1005);
         k.f.put8(A + act::FACING, facing);
+        std::vector<uint32_t> first;  // the request at the first spawn: X, height, depth, action
+        k.f.stub(game::F_060780CA, [&](sh2_ctx &) {
+            if (first.empty())
+                for (uint32_t off : {4u, 8u, 12u}) first.push_back(k.f.get32(game::SPAWN_REQUEST + off));
+            if (first.size() == 3) first.push_back(k.f.get8(game::SPAWN_REQUEST + 52));
+        });
         k.run(0x0609D05C);
         // DX = X -+ 0x3C0000, DH = height - 0x2C0000, K = 64.
         const uint32_t dx = facing ? 0x00C40000u : 0x013C0000u, dh = 0x00240000u;
         const auto spawns = k.calls_to(game::F_060780CA);
         ASSERT_EQ(spawns.size(), 2u);
+        EXPECT_EQ(first, (std::vector<uint32_t>{dx, dh, 0x00600000u, 11u}))
+            << "the first object at the point";
         const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(gt_hex(k.f.get32(q + 4)), gt_hex(dx + 2 * 0x4000)) << "sine 0x400 / 512 = 2";
         EXPECT_EQ(gt_hex(k.f.get32(q + 8)), gt_hex(dh + 1 * 0x4000)) << "cosine -0x200 / 512 = -1";

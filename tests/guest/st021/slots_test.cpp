@@ -654,8 +654,45 @@ TEST(St021Slots, ChargeCounter) {
         const auto copy = k.calls_to(game::F_0606F434);
         ASSERT_EQ(copy.size(), 1u);
         EXPECT_EQ(gt_hex(copy[0].r[5]), gt_hex(OBJ1));
-        EXPECT_EQ(gt_hex(k.calls_to(game::F_0606CDB8).at(0).r[4]), gt_hex(OBJ1 + 196));
+        const uint32_t clears[5][2] = {{game::F_0606CCFC, OBJ1},
+                                       {game::F_0606CD04, OBJ1 + 76},
+                                       {game::F_0606CD3A, OBJ1 + 100},
+                                       {game::F_0606CD5C, OBJ1 + 120},
+                                       {game::F_0606CDB8, OBJ1 + 196}};
+        for (auto &cl : clears) {
+            const auto got = k.calls_to(cl[0]);
+            ASSERT_EQ(got.size(), 1u) << gt_hex(cl[0]);
+            EXPECT_EQ(gt_hex(got[0].r[4]), gt_hex(cl[1]));
+        }
+        EXPECT_EQ(k.f.get8(OBJ1 + 259), 0xEEu) << "the actor's bit byte";
+        EXPECT_EQ(k.f.get8(OBJ1 + 261), 0xEEu) << "the actor's side byte";
+        EXPECT_EQ(k.calls_to(game::F_060627F0).size(), r.p == 0 ? 1u : 0u) << "speeds 0 on the first step";
     }
+}
+
+// The size words above 384 from their own entry: the counter read through R3 + 4 x slot.
+TEST(St021Slots, ChargeSizeWordsEntry) {
+    slot_rig k;
+    k.place(4);
+    k.f.fill(OBJ1, OBJ1 + 384, 0x55);
+    k.f.put32(EV + 80 + 16, 500);
+    for (int i = 0; i < 7; ++i) k.f.push_arg(0x11110000u + i);  // the step's frame: R14 to R8, PR
+    k.f.push_arg(SH2_SENTINEL_PR);
+    k.f.c.r[15] -= 12;
+    k.f.c.r[14] = actor(4);
+    k.f.c.r[13] = EV;
+    k.f.c.r[12] = 4;
+    k.f.c.r[11] = 16;
+    k.f.c.r[8] = OBJ1;
+    k.f.c.r[1] = 128;
+    k.f.c.r[2] = OBJ1 + 170;
+    k.f.c.r[3] = EV + 80;
+    k.f.put8(EV + 16, 7);
+    EXPECT_EQ(gt_hex(k.f.run_raw(0x0609C3CCu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(k.f.c.r[0], 7u);
+    EXPECT_EQ(gt_hex(k.f.c.r[8]), "11110006");
+    EXPECT_EQ(k.f.get16(OBJ1 + 170), 268u);
+    EXPECT_EQ(k.f.get16(OBJ1 + 172), 360u);
 }
 
 // The object chain over the steps of one command: nothing while the camera moves, objects at counters
@@ -668,6 +705,9 @@ TEST(St021Slots, ObjectChain) {
         int next = 0;
         k.f.stub_ret(k0::F_060094F4, 2);
         k.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = objs[next++]; });
+        std::vector<uint32_t> clears;  // the block clears of all steps, by their record arguments
+        for (uint32_t fn : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            k.f.stub(fn, [&clears](sh2_ctx &c) { clears.push_back(c.r[4]); });
         k.f.fill(OBJ1, OBJ3 + 212, 0x55);
         k.place(4);
         const uint32_t a = actor(4);
@@ -682,6 +722,9 @@ TEST(St021Slots, ObjectChain) {
         for (int i = 0; i <= 60; ++i) k.step(4);
         EXPECT_EQ(next, 3);
         EXPECT_EQ(k.cmd(4), 1);
+        EXPECT_EQ(clears,
+                  (std::vector<uint32_t>{OBJ1, OBJ1 + 76, OBJ1 + 100, OBJ1 + 120, OBJ2, OBJ2 + 76, OBJ2 + 100,
+                                         OBJ2 + 120, OBJ3, OBJ3 + 76, OBJ3 + 100, OBJ3 + 120}));
         EXPECT_EQ(k.param(4), 61u);
         EXPECT_EQ(k.f.get8(a + act::ACTION), 54u);
         EXPECT_EQ(gt_hex(k.f.get32(a + 12)), gt_hex(OBJ1));
@@ -698,6 +741,7 @@ TEST(St021Slots, ObjectChain) {
             EXPECT_EQ(k.f.get16(objs[i] + 164), 0x00C8u);
             EXPECT_EQ(k.f.get16(objs[i] + 174), 0x002Cu);
             EXPECT_EQ(k.f.get16(objs[i] + 180), 0xFFFFu);
+            EXPECT_EQ(k.f.get32(objs[i] + 128), 0xEEEEEEEEu) << "the actor's height";
             EXPECT_EQ(k.f.get8(objs[i] + 187), 0u);
         }
     }

@@ -259,6 +259,9 @@ inline void stage_leaper_Throws(const stage_leaper &K) {
                                      game::F_0606CDB8, game::F_0606F434, k0::F_060082B4});
         if (r.end == 1) want.push_back(game::F_0606AA00);
         EXPECT_EQ(k.called(), want);
+        if (r.end == 1) {
+            EXPECT_EQ(gt_hex(k.f.calls.back().r[4]), gt_hex(A)) << "standing, by a tail jump";
+        }
         if (!r.x) {
             EXPECT_EQ(k.f.get32(O + 124), 0x55555555u);
             continue;
