@@ -3,6 +3,7 @@
 // as well.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
@@ -16,20 +17,9 @@ SH2_SAME(0x0609AE6C, st013_0609AE6C)
 
 namespace {
 
-constexpr uint32_t HANDED_ON = 174;  // s16 handed on to spawned objects
-constexpr uint32_t AIR_FLAG = 278;   // u8 cleared by the starter of action 161
-constexpr uint32_t KEEP = 0xEEEEEEEEu;
+constexpr uint32_t KEEP = STAGE_KEEP;
 
-// One starter: the carried speed first where it is kept, the action fields reset and the motion longs
-// cleared, then the action, the mode, the stance 0 and the speeds given (KEEP: not written); the
-// facing from the pad by a tail jump where `faces`.
-struct starter {
-    uint32_t entry;
-    bool carry;
-    uint8_t action, mode;
-    uint32_t vx, vh, ax, ah;
-    bool clears_carry, on_floor, clears_air, faces;
-};
+using starter = stage_setter;
 const starter S_AA5A{0x0609AA5Au, false, 23, 19, 0x60000u, KEEP, KEEP, KEEP, true, false, false, false};
 const starter S_AA8C{0x0609AA8Cu, false,   24,    21,    0xFFFA0000u, 0xFFFB8000u,
                      KEEP,        0x6000u, false, false, false,       false};
@@ -51,16 +41,8 @@ const starter S_ACB4{0x0609ACB4u, false, 222, 28, 0x60000u, KEEP, KEEP, KEEP, fa
 // = 86, R3 = the action) come in here with the starter's frame pushed.
 void finish(sh2_ctx *c, const starter &k, bool from_r3) {
     const uint32_t a = c->r[14];
-    if (k.on_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::ACTION, from_r3 && k.entry == S_AC52.entry ? c->r[3] : k.action);
-    wr8(a + act::MOTION, k.mode);
-    wr8(a + act::CROUCH, 0);
-    if (k.vx != KEEP) wr32(a + act::VX, from_r3 && k.entry == S_ABD4.entry ? c->r[3] : k.vx);
-    if (k.vh != KEEP) wr32(a + act::VHEIGHT, k.vh);
-    if (k.ax != KEEP) wr32(a + act::AX, k.ax);
-    if (k.ah != KEEP) wr32(a + act::AHEIGHT, k.ah);
-    if (k.clears_carry) wr32(a + act::CARRY, 0);
-    if (k.clears_air) wr8(a + AIR_FLAG, 0);
+    stage_setter_fields(a, k, from_r3 && k.entry == S_AC52.entry ? c->r[3] : k.action,
+                        from_r3 && k.entry == S_ABD4.entry ? c->r[3] : k.vx);
     pop_saves(c, st013::SAVES_0609AA5A);
     if (k.faces) {
         c->r[4] = a;
@@ -150,30 +132,12 @@ void leap(sh2_ctx *c, bool at_flight) {
         c->r[3] = 1;
     }
     if (rd8(a + c->r[0]) > c->r[3]) {
-        if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
             wr32(a + act::AHEIGHT, 0x3000u);
-        } else {
-            const uint32_t v = rd32(a + act::VX);
-            wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-            const uint32_t x = rd32(a + act::X), nv = rd32(a + act::VX);
-            wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + nv : x - nv);
-        }
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
-            rd8(a + act::FRAME_LEN) == 255) {
-            wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-            wr16(a + act::FRAME_TIMER, 0);
-            wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-            const uint32_t q = game::SPAWN_REQUEST;
-            wr32(q + 4, rd32(a + act::X));
-            wr32(q + 8, rd32(a + act::HEIGHT));
-            wr32(q + 12, rd32(a + act::DEPTH));
-            wr16(q + 42, rd16(a + act::SCALE));
-            wr8(q + 55, rd8(a + act::FACING));
-            wr16(q + 46, rd16(a + HANDED_ON));
-            c->r[4] = q;
+        else
+            stage_arc_rise(a);
+        if (stage_arc_fall(a)) {
+            c->r[4] = game::SPAWN_REQUEST;
             GJUMP(c, game::F_0607862C);
         }
     }
@@ -193,39 +157,14 @@ SH2_ENTRY void st013_0609AD60(sh2_ctx *c) {
 
 namespace {
 
-// The thrown object's fields up to the height speed: kind 1, animation 10, mode 35, colour word 0x1880,
-// the place in front of and above the thrower (K ahead, MACL = scale x K), the thrower's X speed.
+// The thrown object's fields up to the height speed, and the rest but the side byte and the owner
+// (+176 = R1).
 void throw_head(sh2_ctx *c, uint32_t k) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const uint32_t scale = rds16(a + act::SCALE);
-    wr8(o + act::KIND, 1);
-    wr8(o + act::ACTION, 10);
-    wr8(o + act::MOTION, 35);
-    wr16(o + act::COLOUR, 0x1880);
-    c->macl = scale * k;
-    wr32(o + act::X, rd32(a + act::X) - (2u * rds8(a + act::FACING) - 1u) * c->macl);
-    c->macl = scale * 0x3800u;
-    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
-    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-    wr32(o + act::VX, rd32(a + act::VX));
-    wr32(o + act::VDEPTH, c->r[12]);
-    wr32(o + act::VHEIGHT, c->r[12]);
+    stage_throw_head(c, c->r[14], c->r[13], k);
+    stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
 }
-
-// The rest but the side byte and the owner: the zero longs, the facing, +176 = R1, the handed-on word,
-// 1.5 times the scale, +182 = 0x40, the bit byte.
 void throw_tail(sh2_ctx *c) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const uint32_t s = rds16(a + act::SCALE);
-    wr32(o + act::MOTION_WORD, c->r[12]);
-    wr32(o + act::AHEIGHT, c->r[12]);
-    wr32(o + act::AX, c->r[12]);
-    wr8(o + act::FACING, rd8(a + act::FACING));
-    wr16(o + 176, c->r[1]);
-    wr16(o + HANDED_ON, rd16(a + HANDED_ON));
-    wr16(o + act::SCALE, s + (uint32_t)((int32_t)s / 2));
-    wr16(o + 182, 0x40);
-    wr8(o + act::BIT, rd8(a + act::BIT));
+    stage_throw_tail(c->r[14], c->r[13], c->r[12], c->r[1]);
 }
 
 // Motion mode 28 from its entries: the first throw on the first tick of frame 4, the second on the first

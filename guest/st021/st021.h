@@ -90,5 +90,14 @@ constexpr uint32_t PHASE1_BASE = 0x0609B22Au;
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // phase 1 step 12: closes file 3 (the return of file 2's close)
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // slot command step: R4 slot, R5 event record, R6 party index
 constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of locals (a 120-byte frame)
+// ---- Slot command step, keep-away sub-task, stage kind A's setters and motion modes 26 to 29 ----
+constexpr uint32_t SLOT_COMMANDS = 0x0609BB08u;      // s16 x 31: handler offsets of commands 2 to 32
+constexpr uint32_t SLOT_COMMAND_BASE = 0x0609BB00u;  // a command's handler = this + its offset
+constexpr sh2_saves SAVES_0609BA5E{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and 12 bytes of locals
+constexpr sh2_saves SAVES_0609C686{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and 8 bytes of locals
+constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};                                  // every kind A setter
+constexpr sh2_saves SAVES_0609CDD4{14, 13, 12, SH2_PR, SH2_MACL};                // motion mode 28
+constexpr sh2_saves SAVES_0609D05C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609D4C8{14, 13, 12, 11, 10};  // what the shared epilogue pops
 
 }  // namespace st021
