@@ -12,4 +12,39 @@ namespace st021 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A6B5Cu;  // 60,252 bytes
 
+// The stage kinds A (reaction step, dispatcher, motion step, checks, computer control), B and C.
+constexpr uint32_t PARAMS_KIND_B = 0x06093ECCu;  // GAME.BIN data: kind B's parameter block
+constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;    // GAME.BIN data: kind B's command tables, slot 8
+constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;    // slot 9
+constexpr uint32_t CMD_B_SLOT10 = 0x06092CECu;   // slot 10
+constexpr uint32_t CMD_B_SLOT11 = 0x06092CFEu;   // slot 11
+constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;   // slot 16
+constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;   // slot 17
+constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // kind A setter: reaction 184
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;     // kind A motion mode 26
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;     // kind A motion mode 27
+constexpr uint32_t F_0609CDD4 = 0x0609CDD4u;     // kind A motion mode 28
+constexpr uint32_t F_0609D05C = 0x0609D05Cu;     // kind A motion mode 29
+constexpr uint32_t F_0609D522 = 0x0609D522u;     // kind A movement check
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // kind A ground attack check
+constexpr uint32_t F_0609D848 = 0x0609D848u;     // kind A second attack check
+constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;     // kind A command-move check
+constexpr uint32_t F_0609DA54 = 0x0609DA54u;     // kind A dispatcher
+constexpr uint32_t F_0609DAAE = 0x0609DAAEu;     // kind A motion step
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // kind A motion step: the re-run test
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A motion step: the call of the routine in R3
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // epilogue: pops PR and R14, jumps to R3
+constexpr uint32_t F_0609E110 = 0x0609E110u;     // kind B motion mode 26
+constexpr uint32_t F_0609E3DA = 0x0609E3DAu;     // kind B motion mode 27
+constexpr uint32_t F_0609E5FE = 0x0609E5FEu;     // kind B movement check
+constexpr uint32_t F_0609E6FA = 0x0609E6FAu;     // kind B ground attack check
+constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;     // kind B air attack check
+constexpr uint32_t F_0609E858 = 0x0609E858u;     // kind B command check
+constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;     // kind B dispatcher
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;     // kind C setter: closing stores (R0 = 263, R2 = mode)
+constexpr sh2_saves SAVES_0609DA54{14, SH2_PR};  // kind A: its dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609EED2{14, SH2_PR};
+
 }  // namespace st021

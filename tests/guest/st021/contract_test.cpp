@@ -5,14 +5,24 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st021/module.h"
+#include "guest/st021/st021.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st021_rows = {};
+#include "contract_setup_kind_a_step.inc"
+#include "contract_setup_kind_b.inc"
+#include "contract_setup_kind_c.inc"
+
+const std::vector<sh2_contract> st021_rows = {
+#include "contract_rows_kind_a_step.inc"
+#include "contract_rows_kind_b.inc"
+#include "contract_rows_kind_c.inc"
+};
 
 TEST(St021Contract, EveryTableEntry) {
     contract_check(&st021_module, st021_rows.data(), st021_rows.size(), st021_func_count);
