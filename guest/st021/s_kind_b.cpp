@@ -80,8 +80,8 @@ SH2_ENTRY void st021_0609E5B8(sh2_ctx *c) {
     GCALL(c, game::F_0606CE6E, 0x0609E5C2u);
     GCALL_ARGS(c, game::F_0606925C, 0x0609E5CCu, c->r[14], st021::CMD_B_SLOT8, 8);
     GCALL_ARGS(c, game::F_0606925C, 0x0609E5D6u, c->r[14], st021::CMD_B_SLOT9, 9);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5E0u, c->r[14], st021::CMD_B_SLOT10, 10);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E5EAu, c->r[14], st021::CMD_B_SLOT11, 11);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609E5E0u, c->r[14], st021::CMD_SLOT10, 10);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609E5EAu, c->r[14], st021::CMD_SLOT11, 11);
     GCALL_ARGS(c, game::F_0606925C, 0x0609E5F4u, c->r[14], st021::CMD_B_SLOT16, 16);
     GCALL_ARGS(c, game::F_0606925C, 0x0609E5FAu, c->r[14], st021::CMD_B_SLOT17, 17);
     pop_saves(c, st021::SAVES_0609E5B8);

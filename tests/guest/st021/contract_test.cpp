@@ -14,11 +14,13 @@
 
 namespace {
 
+#include "contract_setup_kind_a_checks.inc"
 #include "contract_setup_kind_a_step.inc"
 #include "contract_setup_kind_b.inc"
 #include "contract_setup_kind_c.inc"
 
 const std::vector<sh2_contract> st021_rows = {
+#include "contract_rows_kind_a_checks.inc"
 #include "contract_rows_kind_a_step.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_kind_c.inc"
