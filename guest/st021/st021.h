@@ -20,6 +20,8 @@ constexpr uint32_t CMD_SLOT10 = 0x06092CECu;     // slot 10 (kinds A and B)
 constexpr uint32_t CMD_SLOT11 = 0x06092CFEu;     // slot 11 (kinds A and B)
 constexpr uint32_t CMD_B_SLOT16 = 0x06092F4Au;   // slot 16
 constexpr uint32_t CMD_B_SLOT17 = 0x06092F68u;   // slot 17
+constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: kind C's command tables, slot 8
+constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;    // slot 9
 constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;    // GAME.BIN data: kind A's command tables, slot 8
 constexpr uint32_t CMD_A_SLOT12 = 0x06092D52u;   // slot 12
 constexpr uint32_t CMD_A_SLOT13 = 0x06092D82u;   // slot 13 (GAME.BIN's slot-6 table)
@@ -58,7 +60,19 @@ constexpr uint32_t F_0609E6FA = 0x0609E6FAu;     // kind B ground attack check
 constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;     // kind B air attack check
 constexpr uint32_t F_0609E858 = 0x0609E858u;     // kind B command check
 constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;     // kind B dispatcher
+constexpr uint32_t F_0609E08A = 0x0609E08Au;     // kind B setter: action 24
+constexpr uint32_t F_0609E0BC = 0x0609E0BCu;     // kind B setter: action 163
+constexpr uint32_t F_0609EED2 = 0x0609EED2u;     // kind C setter: action 23
+constexpr uint32_t F_0609EF08 = 0x0609EF08u;     // kind C setter: action 24
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;     // kind C setter: closing stores (R0 = 263, R2 = mode)
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;     // kind C setter: action 168
+constexpr uint32_t F_0609F064 = 0x0609F064u;     // kind C setter: action 171
+constexpr uint32_t F_0609F09C = 0x0609F09Cu;     // kind C setter: action 169
+constexpr uint32_t F_0609F27C = 0x0609F27Cu;     // kind C movement check
+constexpr uint32_t F_0609F282 = 0x0609F282u;     // kind C movement check: from the held word
+constexpr uint32_t F_0609F328 = 0x0609F328u;     // kind C movement check: the turn from facing 1
+constexpr uint32_t F_0609F392 = 0x0609F392u;     // kind C movement check: its second half
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;     // common exit: R0 = 0, drops a word, pops PR
 constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D522{14};
 constexpr sh2_saves SAVES_0609D6D2{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
@@ -69,6 +83,12 @@ constexpr sh2_saves SAVES_0609DB6C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609DC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609E5FE{14};
+constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // then a word for the held word
+constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // then a word for the held word
 constexpr sh2_saves SAVES_0609EED2{14, SH2_PR};
+constexpr sh2_saves SAVES_0609F27C{14};
+constexpr sh2_saves SAVES_0609F408{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609F594{SH2_PR};  // then a word for the held word
 
 }  // namespace st021
