@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/kind_control.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -17,16 +18,12 @@ constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
 
 }  // namespace
 
-// 0609DB6C: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
-SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_0609DB6C;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p) {
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
         goto states;
     }
     if (rd8(k0::STORY_EVENT) != 0) goto done;
@@ -38,7 +35,7 @@ states:
     case START:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x0609DBBEu, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.reset, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -49,16 +46,16 @@ states:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x0609DBF2u, c->r[13]);
+            GCALL_ARGS(c, game::F_0606ECF2, p.retarget, c->r[13]);
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609DBFCu);
+            GRANDOM(c, p.random);
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609DC0Eu, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x0609DC18u, c->r[13]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, p.approach, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, p.nearest, c->r[13]);
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
-        GCALL_ARGS(c, st021::F_0609DC78, 0x0609DC28u, c->r[14]);
+        GCALL_ARGS(c, p.choice_routine, p.choice, c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, S);
         GJUMP(c, game::F_0606CBF8);
@@ -72,6 +69,16 @@ states:
 done:
     pop_saves(c, S);
     RTS(c);
+}
+
+// 0609DB6C: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
+SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
+    static const kind_control_points P{0x0609DBBEu, 0x0609DBF2u, 0x0609DBFCu,      0x0609DC0Eu,
+                                       0x0609DC18u, 0x0609DC28u, st021::F_0609DC78};
+    push_saves(c, st021::SAVES_0609DB6C);
+    c->r[14] = c->r[4];
+    c->r[4] = ENDING;
+    kind_control_task(c, st021::SAVES_0609DB6C, P);
 }
 
 namespace {

@@ -62,6 +62,7 @@ constexpr uint32_t F_0609E858 = 0x0609E858u;     // kind B command check
 constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;     // kind B dispatcher
 constexpr uint32_t F_0609E08A = 0x0609E08Au;     // kind B setter: action 24
 constexpr uint32_t F_0609E0BC = 0x0609E0BCu;     // kind B setter: action 163
+constexpr uint32_t F_0609EA88 = 0x0609EA88u;     // kind B computer control: the move choice
 constexpr uint32_t F_0609EED2 = 0x0609EED2u;     // kind C setter: action 23
 constexpr uint32_t F_0609EF08 = 0x0609EF08u;     // kind C setter: action 24
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;     // kind C setter: closing stores (R0 = 263, R2 = mode)
@@ -86,6 +87,8 @@ constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609E5FE{14};
 constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // then a word for the held word
 constexpr sh2_saves SAVES_0609E7E6{SH2_PR};              // then a word for the held word
+constexpr sh2_saves SAVES_0609E974{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609EA88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 constexpr sh2_saves SAVES_0609EED2{14, SH2_PR};
 constexpr sh2_saves SAVES_0609F27C{14};
 constexpr sh2_saves SAVES_0609F408{14, 13, 12, 11, SH2_PR};

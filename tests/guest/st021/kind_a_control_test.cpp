@@ -15,17 +15,6 @@ constexpr uint32_t O = 0x060C2000u;  // the opponent
 constexpr uint32_t C = 0x060C3000u;  // the control record
 constexpr uint32_t TASK = 0x0609DB6C, CHOICE = 0x0609DC78;
 
-void script(guest_fixture &f, const std::vector<uint32_t> &v) {
-    switch (v.size()) {
-    case 1: f.random_script({v[0]}); break;
-    case 2: f.random_script({v[0], v[1]}); break;
-    case 3: f.random_script({v[0], v[1], v[2]}); break;
-    case 4: f.random_script({v[0], v[1], v[2], v[3]}); break;
-    case 5: f.random_script({v[0], v[1], v[2], v[3], v[4]}); break;
-    default: break;
-    }
-}
-
 TEST(St021KindAControl, Task) {
     struct {
         const char *name;
@@ -333,7 +322,7 @@ TEST(St021KindAControl, AttackChoice) {
         g.f.put32(O + 128, 0x500000 + r.oh);
         g.f.put32(O + 124, 0x1000000 + r.ox);
         g.f.put32(O + 132, 0x200000 + r.odepth);
-        script(g.f, r.randoms);
+        kind_script(g.f, r.randoms);
         g.f.c.r[4] = C;
         g.f.run(CHOICE);
         EXPECT_EQ(g.f.draws(), (int)r.randoms.size());

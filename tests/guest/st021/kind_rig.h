@@ -27,3 +27,15 @@ struct kind_rig {
         return v;
     }
 };
+
+// The random generator scripted with up to five values.
+inline void kind_script(guest_fixture &f, const std::vector<uint32_t> &v) {
+    switch (v.size()) {
+    case 1: f.random_script({v[0]}); break;
+    case 2: f.random_script({v[0], v[1]}); break;
+    case 3: f.random_script({v[0], v[1], v[2]}); break;
+    case 4: f.random_script({v[0], v[1], v[2], v[3]}); break;
+    case 5: f.random_script({v[0], v[1], v[2], v[3], v[4]}); break;
+    default: break;
+    }
+}
