@@ -14,6 +14,7 @@ constexpr uint32_t IMAGE_END = 0x060A6B5Cu;  // 60,252 bytes
 
 // The stage kinds A (reaction step, dispatcher, motion step, checks, computer control), B and C.
 constexpr uint32_t PARAMS_KIND_B = 0x06093ECCu;  // GAME.BIN data: kind B's parameter block
+constexpr uint32_t KIND_B_COLOUR = 0x060945D0u;  // GAME.BIN data: s16 colour words of kind B's type-64 change
 constexpr uint32_t CMD_B_SLOT8 = 0x06092CBCu;    // GAME.BIN data: kind B's command tables, slot 8
 constexpr uint32_t CMD_B_SLOT9 = 0x06092CD4u;    // slot 9
 constexpr uint32_t CMD_SLOT10 = 0x06092CECu;     // slot 10 (kinds A and B)
@@ -54,6 +55,7 @@ constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A motion step: the call
 constexpr uint32_t F_0609DC78 = 0x0609DC78u;     // kind A computer control: the attack choice
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;     // epilogue: pops PR and R14, jumps to R3
 constexpr uint32_t F_0609E110 = 0x0609E110u;     // kind B motion mode 26
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;     // kind B motion mode 26: the effect child's last fields
 constexpr uint32_t F_0609E3DA = 0x0609E3DAu;     // kind B motion mode 27
 constexpr uint32_t F_0609E5FE = 0x0609E5FEu;     // kind B movement check
 constexpr uint32_t F_0609E6FA = 0x0609E6FAu;     // kind B ground attack check
@@ -83,6 +85,8 @@ constexpr sh2_saves SAVES_0609DA54{14, SH2_PR};  // kind A: its dispatcher, moti
 constexpr sh2_saves SAVES_0609DB6C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609DC78{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 constexpr sh2_saves SAVES_0609E05E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609E110{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609E3DA{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609E5B8{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609E5FE{14};
 constexpr sh2_saves SAVES_0609E6FA{14, 13, 12, SH2_PR};  // then a word for the held word
