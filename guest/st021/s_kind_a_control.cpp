@@ -1,0 +1,277 @@
+// The first stage kind's computer control: the control task (it clears the actor's pad words every
+// frame, keeps a random target for a random time, lets GAME.BIN's approach step move toward it, runs the
+// attack choice against the nearest opponent and ends with GAME.BIN's guard reaction) and the attack
+// choice: from the distances to the opponent and random draws, simulated pad words or a completed
+// command slot for the actor's own checks.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/kind_control.h"
+#include "guest/st021/st021.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Control task states.
+constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
+
+}  // namespace
+
+void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p) {
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
+        goto states;
+    }
+    if (rd8(k0::STORY_EVENT) != 0) goto done;
+    wr16(c->r[13] + act::HELD, c->r[12]);
+    wr16(c->r[13] + act::PRESSED, c->r[12]);
+    wr16(c->r[13] + act::CHANGED, c->r[12]);
+states:
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case START:
+        if (rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.reset, c->r[13]);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, RUNNING);
+        goto done;
+    case RUNNING:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        } else {
+            GCALL_ARGS(c, game::F_0606ECF2, p.retarget, c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, p.random);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, p.approach, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, p.nearest, c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        GCALL_ARGS(c, p.choice_routine, p.choice, c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, game::F_0606CBF8);
+    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
+    case FREEING:
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+    default: break;
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609DB6C: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0).
+SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
+    static const kind_control_points P{0x0609DBBEu, 0x0609DBF2u, 0x0609DBFCu,      0x0609DC0Eu,
+                                       0x0609DC18u, 0x0609DC28u, st021::F_0609DC78};
+    push_saves(c, st021::SAVES_0609DB6C);
+    c->r[14] = c->r[4];
+    c->r[4] = ENDING;
+    kind_control_task(c, st021::SAVES_0609DB6C, P);
+}
+
+namespace {
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+bool grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+
+constexpr uint32_t TOWARD = 0xFFFFu;  // the held word: the frame's direction word
+
+enum stage : uint32_t {
+    CHOICE = 0x0609DC78u,
+    AIRBORNE_OPPONENT = 0x0609DD10u,  // A on its floor below an airborne O
+    FAR_DRAW = 0x0609DEA8u,           // R0 = a random value, R4 = 0x0F, R3 = the absolute value
+    ABOVE = 0x0609DF96u,              // R0 = 128, R4 = O's height
+    BOTH_AIRBORNE = 0x0609DFD6u,      // R0 = 120, R4 = O's height, R5 = A's height
+};
+
+// The attack choice from its entries. R14 = A, R13 = O, R12 = DX, R8 = DY, R9 = 4, R10 = the turn
+// routine, R11 = 1, the direction word in the frame's word.
+void attack_choice(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st021::SAVES_0609DC78;
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    switch (entry) {
+    case AIRBORNE_OPPONENT: goto airborne_opponent;
+    case FAR_DRAW: goto far_draw;
+    case ABOVE: goto above;
+    case BOTH_AIRBORNE: goto both_airborne;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[9] = 4;
+    c->r[10] = game::F_0606EEFE;
+    c->r[11] = 1;
+    GCALL_ARGS(c, game::F_0606EF58, 0x0609DC92u, c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609DCA2u);
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609DCB0u);
+    c->r[8] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609DCBEu);
+    if ((int32_t)c->r[0] > 0x100000) goto leave;
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto airborne_opponent;
+    if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
+        GRANDOM(c, 0x0609DCEEu);
+        if ((c->r[0] & 0x0Fu) == 0) {
+            wr16(c->r[14] + act::HELD,
+                 (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x90u : 0x50u);
+            goto leave;
+        }
+    }
+    if (rd8(c->r[14] + act::ACTION) == 221) {
+        if ((int32_t)c->r[12] < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        goto leave;
+    }
+    GRANDOM(c, 0x0609DD2Au);
+    if ((c->r[0] & 0x3Fu) == 0) {
+        slot = rds8(c->r[14] + act::FACING) != 0 ? 15 : 14, changed = 0x1000;
+        goto flag;
+    }
+    GRANDOM(c, 0x0609DD5Cu);
+    if (c->r[0] & 1u) {
+        struct row {
+            int32_t below;
+            uint32_t held, pressed;
+        };
+        static const row ODD[] = {{0x300000, TOWARD, 4},
+                                  {0x400000, 0, 1},
+                                  {0x500000, 0, 4},
+                                  {0x600000, TOWARD, 1},
+                                  {0x800000, TOWARD, 4}};
+        for (const row &r : ODD)
+            if ((int32_t)c->r[12] < r.below) {
+                held = r.held, pressed = r.pressed;
+                goto pad;
+            }
+        if ((int32_t)c->r[12] < 0x1000000) {
+            GRANDOM(c, 0x0609DE7Cu);
+            if ((c->r[0] & 0x0Fu) == 0) {
+                slot = rds8(c->r[14] + act::FACING) != 0 ? 15 : 14, changed = 1;
+                goto flag;
+            }
+        } else if ((int32_t)c->r[12] >= 0x2000000) {
+            goto airborne_opponent;
+        }
+        GRANDOM(c, 0x0609DEA4u);
+        c->r[4] = 0x0F;
+        c->r[3] = k0::F_0601BBBC;
+    far_draw:
+        c->r[4] = c->r[0] & c->r[4];
+        GCALL(c, c->r[3], 0x0609DEACu);
+        if (c->r[0] == 0) {
+            slot = rds8(c->r[14] + act::FACING) != 0 ? 15 : 14, changed = 4;
+            goto flag;
+        }
+        goto airborne_opponent;
+    }
+    if ((int32_t)c->r[12] < 0x300000) {
+        held = 0x20, pressed = 1;
+        goto pad;
+    }
+    if ((int32_t)c->r[12] < 0x500000) {
+        held = 0x20, pressed = 4;
+        goto pad;
+    }
+    if ((int32_t)c->r[12] < 0x800000) {
+        slot = 10, changed = 1;
+        goto flag;
+    }
+    if ((int32_t)c->r[12] < 0x1000000) {
+        GRANDOM(c, 0x0609DF4Eu);
+        if ((c->r[0] & 0x0Fu) == 0) {
+            slot = 10, changed = 4;
+            goto flag;
+        }
+    }
+airborne_opponent:
+    if (grounded(c->r[14]) && airborne(c->r[13])) {
+        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
+            slot = 8, changed = 1;
+            goto flag;
+        }
+        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x800000) {
+            slot = 8, changed = 4;
+            goto flag;
+        }
+    }
+    c->r[0] = act::HEIGHT;
+    c->r[4] = rd32(c->r[13] + act::HEIGHT);
+above:
+    c->r[5] = rd32(c->r[14] + c->r[0]);
+    if ((int32_t)c->r[5] < (int32_t)c->r[4]) {
+        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
+            held = 0x20, pressed = 1;
+            goto pad;
+        }
+        if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x600000) {
+            held = 0x20, pressed = 4;
+            goto pad;
+        }
+    }
+    c->r[0] = act::FLOOR;
+both_airborne:
+    if ((int32_t)c->r[5] < (int32_t)rd32(c->r[14] + c->r[0]) &&
+        (int32_t)c->r[4] < (int32_t)rd32(c->r[13] + act::FLOOR) && (int32_t)c->r[4] < (int32_t)c->r[5]) {
+        if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x500000) {
+            held = 0, pressed = 1;
+            goto pad;
+        }
+        if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
+            held = 0, pressed = 4;
+            goto pad;
+        }
+    }
+    goto leave;
+pad:
+    wr16(c->r[14] + act::HELD, held == TOWARD ? rd32(c->r[15]) : held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], 0x0609E042u, c->r[14], c->r[13]);
+    goto leave;
+flag:
+    wr8(c->r[14] + done_of(slot), c->r[11]);
+    wr16(c->r[14] + act::CHANGED, changed);
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st021_0609DC78(sh2_ctx *c) {
+    attack_choice(c, CHOICE);
+}
+SH2_ENTRY void st021_0609DD10(sh2_ctx *c) {
+    attack_choice(c, AIRBORNE_OPPONENT);
+}
+SH2_ENTRY void st021_0609DEA8(sh2_ctx *c) {
+    attack_choice(c, FAR_DRAW);
+}
+SH2_ENTRY void st021_0609DF96(sh2_ctx *c) {
+    attack_choice(c, ABOVE);
+}
+SH2_ENTRY void st021_0609DFD6(sh2_ctx *c) {
+    attack_choice(c, BOTH_AIRBORNE);
+}

@@ -1,0 +1,187 @@
+// The third stage kind's action setters and its motion modes 26 to 29. Its set-up and mode 26 are
+// shared with another stage (guest/common/stage_st011.cpp).
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
+#include "runtime/sh2_unit.h"
+
+void st011_0609ACF4(sh2_ctx *c);
+void st011_0609AF40(sh2_ctx *c);
+
+SH2_SAME(0x0609EEC4, st011_0609ACF4)
+SH2_SAME(0x0609F110, st011_0609AF40)
+
+namespace {
+
+// One setter: the GAME.BIN calls (the carried speed first where asked, then the reset of the action
+// fields and the speeds), then the action, the motion mode, the stance flag and the speeds of the row.
+struct kind_c_setter {
+    uint32_t entry;
+    bool carry_first;        // game_0606C62E before the reset
+    bool carry_clear_first;  // +212 = 0 before the calls
+    uint8_t action, motion, stance;
+    uint32_t vx, vheight, ax, aheight;  // stored where the flags below say
+    uint8_t stores;                     // bits: VX, VHEIGHT, AX, AHEIGHT, floor, carry
+    bool face;                          // tail call of game_0606C66E
+};
+enum : uint8_t { S_VX = 1, S_VH = 2, S_AX = 4, S_AH = 8, S_FLOOR = 16, S_CARRY = 32 };
+
+const kind_c_setter SET_0609EED2{0x0609EED2u,           false, false, 23, 19, 0, 0x00040000u, 0, 0, 0,
+                                 S_VX | S_VH | S_CARRY, false};
+const kind_c_setter SET_0609EF08{
+    0x0609EF08u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
+    S_VX | S_VH | S_AH, false};
+const kind_c_setter SET_0609EF42{0x0609EF42u, false, false,          32,   26, 0, 0x00028000u, 0,
+                                 0,           0,     S_VX | S_CARRY, false};
+const kind_c_setter SET_0609EF74{0x0609EF74u, false, false, 11, 2, 0, 0, 0, 0, 0, S_CARRY, false};
+const kind_c_setter SET_0609EFCC{0x0609EFCCu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
+const kind_c_setter SET_0609F02C{0x0609F02Cu, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
+const kind_c_setter SET_0609F064{0x0609F064u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
+const kind_c_setter SET_0609F09C{0x0609F09Cu, true, false,       169, 28,          0,
+                                 0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
+const kind_c_setter SET_0609F0DA{0x0609F0DAu, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
+
+// The stores of a setter (R14 = the actor, PR and R14 pushed), its return or its tail call.
+void setter_stores(sh2_ctx *c, const kind_c_setter &k) {
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, k.stance);
+    if (k.stores & S_FLOOR) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    if (k.stores & S_VX) wr32(a + act::VX, k.vx);
+    if (k.stores & S_VH) wr32(a + act::VHEIGHT, k.vheight);
+    if (k.stores & S_AX) wr32(a + act::AX, k.ax);
+    if (k.stores & S_AH) wr32(a + act::AHEIGHT, k.aheight);
+    if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
+    c->r[4] = a;
+    pop_saves(c, st021::SAVES_0609EED2);
+    if (k.face) GJUMP(c, game::F_0606C66E);
+    RTS(c);
+}
+
+// A setter from its start; `inner` enters past the call of game_0606C612 (the frame built).
+void setter(sh2_ctx *c, const kind_c_setter &k, bool inner) {
+    if (inner) goto stores;
+    push_saves(c, st021::SAVES_0609EED2);
+    c->r[14] = c->r[4];
+    if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
+    if (k.carry_first) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C62E, k.entry + 0x0Au);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
+stores:
+    c->r[4] = c->r[14];
+    setter_stores(c, k);
+}
+
+}  // namespace
+
+SH2_ENTRY void st021_0609EED2(sh2_ctx *c) {
+    setter(c, SET_0609EED2, false);
+}
+SH2_ENTRY void st021_0609EF08(sh2_ctx *c) {
+    setter(c, SET_0609EF08, false);
+}
+SH2_ENTRY void st021_0609EF42(sh2_ctx *c) {
+    setter(c, SET_0609EF42, false);
+}
+// 0609EF50: the stores of 0609EF42 without its call of game_0606C612.
+SH2_ENTRY void st021_0609EF50(sh2_ctx *c) {
+    setter(c, SET_0609EF42, true);
+}
+SH2_ENTRY void st021_0609EF74(sh2_ctx *c) {
+    setter(c, SET_0609EF74, false);
+}
+
+// 0609EFA0: action 64 in motion mode 2; its closing stores at 0609EFBA take R0 = 263 and R2 = the mode.
+SH2_ENTRY void st021_0609EFA0(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_0609EED2);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x0609EFAAu);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609EFB2u);
+    wr8(c->r[14] + act::ACTION, 64);
+    c->r[2] = 2;
+    c->r[0] = act::MOTION;
+    GJUMP(c, st021::F_0609EFBA);
+}
+SH2_ENTRY void st021_0609EFBA(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, st021::SAVES_0609EED2);
+    RTS(c);
+}
+
+SH2_ENTRY void st021_0609EFCC(sh2_ctx *c) {
+    setter(c, SET_0609EFCC, false);
+}
+SH2_ENTRY void st021_0609F02C(sh2_ctx *c) {
+    setter(c, SET_0609F02C, false);
+}
+SH2_ENTRY void st021_0609F064(sh2_ctx *c) {
+    setter(c, SET_0609F064, false);
+}
+SH2_ENTRY void st021_0609F09C(sh2_ctx *c) {
+    setter(c, SET_0609F09C, false);
+}
+SH2_ENTRY void st021_0609F0DA(sh2_ctx *c) {
+    setter(c, SET_0609F0DA, false);
+}
+
+namespace {
+
+void x_step(uint32_t a) {
+    const uint32_t v = rd32(a + act::VX);
+    const uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+
+}  // namespace
+
+// 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
+SH2_ENTRY void st021_0609F184(sh2_ctx *c) {
+    if (rd8(c->r[4] + act::FRAME) == 1) x_step(c->r[4]);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
+    RTS(c);
+}
+
+// 0609F1BA: motion mode 28: the stance flag is 0 up to frame 3, then 1, and past frame 3 the X speed
+// runs on by the X acceleration while it is positive (else it is 0); X moves on every call.
+SH2_ENTRY void st021_0609F1BA(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + act::CROUCH, 0);
+    if (rd8(a + act::FRAME) > 3) {
+        wr8(a + act::CROUCH, 1);
+        const uint32_t v = rd32(a + act::VX);
+        wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
+    }
+    x_step(a);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
+    RTS(c);
+}
+
+namespace {
+
+// Motion mode 29 past its first frame test (R0 = the frame, T = frame 1): X moves on frames 1 and 2;
+// standing once the animation ends.
+void mode_29_rest(sh2_ctx *c) {
+    if (c->t || c->r[0] == 2) x_step(c->r[4]);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st021_0609F21C(sh2_ctx *c) {
+    c->r[0] = rd8(c->r[4] + act::FRAME);
+    c->t = c->r[0] == 1;
+    mode_29_rest(c);
+}
+SH2_ENTRY void st021_0609F224(sh2_ctx *c) {
+    mode_29_rest(c);
+}
