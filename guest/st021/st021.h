@@ -70,7 +70,6 @@ constexpr sh2_saves SAVES_06099482{14};                                      // 
 // The stage event routine (0609949C): its frame, its entries inside the routine, and the places of the
 // scene code it runs on into.
 constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of frame words
-constexpr uint32_t F_0609949C = 0x0609949Cu;  // the routine, R4 = the record of GAME.BIN's system task
 constexpr uint32_t F_060994C4 = 0x060994C4u;  // the dispatch from state 4 on (R0 = the state)
 constexpr uint32_t F_060994FE = 0x060994FEu;  // the close of state 0 (R3 = the camera X to hold)
 constexpr uint32_t F_06099594 = 0x06099594u;  // scene 3's start when T (the view at the right end)
@@ -88,8 +87,6 @@ constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // one script step of slot R4, rec
 constexpr uint32_t PHASE1_STEPS = 0x0609B24Cu;  // s16 x 14: phase 1's step code, from PHASE1_BASE
 constexpr uint32_t PHASE1_BASE = 0x0609B22Au;
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // phase 1 step 12: closes file 3 (the return of file 2's close)
-constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // slot command step: R4 slot, R5 event record, R6 party index
-constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of locals (a 120-byte frame)
 // ---- Slot command step, keep-away sub-task, stage kind A's setters and motion modes 26 to 29 ----
 constexpr uint32_t SLOT_COMMANDS = 0x0609BB08u;      // s16 x 31: handler offsets of commands 2 to 32
 constexpr uint32_t SLOT_COMMAND_BASE = 0x0609BB00u;  // a command's handler = this + its offset
@@ -135,8 +132,6 @@ constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // kind A ground attack check
 constexpr uint32_t F_0609D718 = 0x0609D718u;     // kind A ground attack check: the slot-3 branch
 constexpr uint32_t F_0609D848 = 0x0609D848u;     // kind A second attack check
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;     // kind A command-move check
-constexpr uint32_t F_0609DA54 = 0x0609DA54u;     // kind A dispatcher
-constexpr uint32_t F_0609DAAE = 0x0609DAAEu;     // kind A motion step
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // kind A motion step: the re-run test
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A motion step: the call of the routine in R3
 constexpr uint32_t F_0609DC78 = 0x0609DC78u;     // kind A computer control: the attack choice
@@ -148,7 +143,6 @@ constexpr uint32_t F_0609E5FE = 0x0609E5FEu;     // kind B movement check
 constexpr uint32_t F_0609E6FA = 0x0609E6FAu;     // kind B ground attack check
 constexpr uint32_t F_0609E7E6 = 0x0609E7E6u;     // kind B air attack check
 constexpr uint32_t F_0609E858 = 0x0609E858u;     // kind B command check
-constexpr uint32_t F_0609E8B0 = 0x0609E8B0u;     // kind B dispatcher
 constexpr uint32_t F_0609E08A = 0x0609E08Au;     // kind B setter: action 24
 constexpr uint32_t F_0609E0BC = 0x0609E0BCu;     // kind B setter: action 163
 constexpr uint32_t F_0609EA88 = 0x0609EA88u;     // kind B computer control: the move choice

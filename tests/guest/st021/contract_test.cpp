@@ -15,9 +15,25 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
+#include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_a_checks.inc"
+#include "contract_setup_kind_a_step.inc"
+#include "contract_setup_kind_b.inc"
+#include "contract_setup_kind_c.inc"
+#include "contract_setup_phases.inc"
+#include "contract_setup_slots.inc"
 
 const std::vector<sh2_contract> st021_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+#include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_a_checks.inc"
+#include "contract_rows_kind_a_step.inc"
+#include "contract_rows_kind_b.inc"
+#include "contract_rows_kind_c.inc"
+#include "contract_rows_phases.inc"
+#include "contract_rows_slots.inc"
 };
 
 TEST(St021Contract, EveryTableEntry) {
