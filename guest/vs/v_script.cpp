@@ -27,13 +27,13 @@ void script_spawn(sh2_ctx *c, int pushed) {
     wr32(c->r[4], c->r[2] + 10);
     c->r[14] = rds16(c->r[2] + 10);
     wr32(c->r[4], c->r[2] + 12);
-    wr16(vs::ACTOR_SPAWN + 8, rd16(c->r[2] + 12));
+    wr16(eng::ACTOR_SPAWN + 8, rd16(c->r[2] + 12));
     wr32(c->r[4], c->r[2] + 14);
     c->r[3] = rd8(c->r[2] + 14);
     wr32(c->r[4], c->r[2] + 15);
-    wr8(vs::ACTOR_SPAWN + 6, rd8(c->r[2] + 15));
+    wr8(eng::ACTOR_SPAWN + 6, rd8(c->r[2] + 15));
     wr32(c->r[4], c->r[2] + 16);
-    wr8(vs::ACTOR_SPAWN + 5, rd8(c->r[2] + 16));
+    wr8(eng::ACTOR_SPAWN + 5, rd8(c->r[2] + 16));
     wr32(c->r[4], c->r[2] + 17);
     c->r[5] = rds8(c->r[2] + 17);
     wr32(c->r[4], c->r[2] + 18);
@@ -42,11 +42,11 @@ void script_spawn(sh2_ctx *c, int pushed) {
     c->r[11] = rds8(c->r[2] + 19);
     wr32(c->r[4], c->r[2] + 20);
     c->r[1] = 0;
-    if (rd8(vs::ACTOR_SPAWN + 5) != 0xFF) c->r[1] |= 2;
+    if (rd8(eng::ACTOR_SPAWN + 5) != 0xFF) c->r[1] |= 2;
     if (c->r[3] & 0x80u) c->r[1] |= 0x80;
-    wr8(vs::ACTOR_SPAWN + 1, c->r[1]);
+    wr8(eng::ACTOR_SPAWN + 1, c->r[1]);
     c->r[4] = c->r[3] & 0x7Fu;
-    GCALL(c, vs::F_0606196A, 0x060615F4u);
+    GCALL(c, eng::F_0606196A, 0x060615F4u);
     if (c->r[0] == 0) {
         pop_saves(c, vs::SAVES_0606158C);
         RTS(c);

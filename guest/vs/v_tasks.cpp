@@ -54,13 +54,13 @@ void kind6_actor(sh2_ctx *c, int pushed) {
     wr32(c->r[15] + 4, c->r[5]);
     wr32(c->r[15] + 8, c->r[6]);
     wr32(c->r[15] + 12, c->r[7]);
-    wr8(vs::ACTOR_SPAWN + 1, c->r[0]);
-    wr16(vs::ACTOR_SPAWN + 8, c->r[0]);
+    wr8(eng::ACTOR_SPAWN + 1, c->r[0]);
+    wr16(eng::ACTOR_SPAWN + 8, c->r[0]);
     c->r[4] = 6;
     c->r[5] = 6;
     c->r[6] = rd32(c->r[15] + 4);
     c->r[7] = rd32(c->r[15] + 8);
-    GCALL(c, vs::F_0606196A, 0x060619F6u);
+    GCALL(c, eng::F_0606196A, 0x060619F6u);
     c->r[14] = c->r[0];
     if (rd32(c->r[15] + 12) == 0) {
         c->r[4] = c->r[14];

@@ -3,6 +3,7 @@
 // table entry) and their set-ups beside them (contract_setup_<area>.inc).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -10,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/st021.h"
+#include "event_rig.h"
 #include "harness/guest_contract.h"
 
 namespace {

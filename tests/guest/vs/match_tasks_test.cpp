@@ -192,15 +192,15 @@ TEST(VsMatchTasks, KindSixActor) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(vs::F_0606196A, ACTOR);
+        f.stub_ret(eng::F_0606196A, ACTOR);
         f.stub(vs::F_060614D2, [&](sh2_ctx &c) {
             c.r[0] = 0;
             if (!r.child_room) return;
             c.r[0] = record(3);
             f.put16(record(3) + 2, (c.r[5] >> 8) & 0xFF);
         });
-        f.put8(vs::ACTOR_SPAWN + 1, 0xFF);
-        f.put16(vs::ACTOR_SPAWN + 8, 0xFFFF);
+        f.put8(eng::ACTOR_SPAWN + 1, 0xFF);
+        f.put16(eng::ACTOR_SPAWN + 8, 0xFFFF);
         f.c.r[0] = r.r0;
         f.c.r[4] = r.link;
         f.c.r[5] = 0x00400000;
@@ -208,14 +208,14 @@ TEST(VsMatchTasks, KindSixActor) {
         f.c.r[7] = r.no_link;
         f.run(r.entry);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(ACTOR));
-        const auto spawn = calls_to(f, vs::F_0606196A);
+        const auto spawn = calls_to(f, eng::F_0606196A);
         ASSERT_EQ(spawn.size(), 1u);
         EXPECT_EQ(spawn[0].r[4], 6u);
         EXPECT_EQ(spawn[0].r[5], 6u);
         EXPECT_EQ(gt_hex(spawn[0].r[6]), gt_hex(0x00400000));
         EXPECT_EQ(gt_hex(spawn[0].r[7]), gt_hex(0x00100000));
-        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 1), r.flags);
-        EXPECT_EQ(f.get16(vs::ACTOR_SPAWN + 8), r.code);
+        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 1), r.flags);
+        EXPECT_EQ(f.get16(eng::ACTOR_SPAWN + 8), r.code);
         const auto child = calls_to(f, vs::F_060614D2);
         ASSERT_EQ(child.size(), r.no_link ? 0u : 1u);
         if (r.no_link) continue;

@@ -190,8 +190,8 @@ TEST(VsSectionScript, EntrySpawn) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
         std::vector<uint32_t> order;
-        f.stub(vs::F_0606196A, [&](sh2_ctx &c) {
-            order.push_back(vs::F_0606196A);
+        f.stub(eng::F_0606196A, [&](sh2_ctx &c) {
+            order.push_back(eng::F_0606196A);
             c.r[0] = r.spawned ? A : 0;
         });
         f.stub(vs::F_0606153A, [&](sh2_ctx &) { order.push_back(vs::F_0606153A); });
@@ -207,7 +207,7 @@ TEST(VsSectionScript, EntrySpawn) {
         f.put16(A + 160, 0x99);
         f.put32(A + 432, r.part ? P2 : 0);
         f.put16(P2 + 162, 0x150);
-        f.put8(vs::ACTOR_SPAWN + 1, 0x7D);
+        f.put8(eng::ACTOR_SPAWN + 1, 0x7D);
         const std::vector<uint8_t> entry = {(uint8_t)(r.x >> 24),
                                             (uint8_t)(r.x >> 16),
                                             (uint8_t)(r.x >> 8),
@@ -233,22 +233,22 @@ TEST(VsSectionScript, EntrySpawn) {
         f.c.r[4] = 0x06033000;
         f.run(eng::F_0606158C);
         EXPECT_EQ(gt_hex(f.get32(0x06033000)), gt_hex(E + 20));
-        EXPECT_EQ(f.get16(vs::ACTOR_SPAWN + 8), 0x1234u);
-        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 6), 6u);
-        EXPECT_EQ(f.get8(vs::ACTOR_SPAWN + 5), r.team);
-        EXPECT_EQ(gt_hex(f.get8(vs::ACTOR_SPAWN + 1)), gt_hex(r.flags));
+        EXPECT_EQ(f.get16(eng::ACTOR_SPAWN + 8), 0x1234u);
+        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 6), 6u);
+        EXPECT_EQ(f.get8(eng::ACTOR_SPAWN + 5), r.team);
+        EXPECT_EQ(gt_hex(f.get8(eng::ACTOR_SPAWN + 1)), gt_hex(r.flags));
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls[0].r[4], r.kind & 0x7F);
         EXPECT_EQ(gt_hex(f.calls[0].r[5]), gt_hex(r.want_slot));
         EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(r.want_x));
         EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(0x00200000));
         if (!r.spawned) {
-            EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_0606196A}));
+            EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_0606196A}));
             EXPECT_EQ(f.get8(A + 286), 9u);
             EXPECT_EQ(f.get16(A + 162), 0x140u);
             continue;
         }
-        EXPECT_EQ(order, (std::vector<uint32_t>{vs::F_0606196A, vs::F_0606153A, eng::F_06061408}));
+        EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_0606196A, vs::F_0606153A, eng::F_06061408}));
         EXPECT_EQ(f.calls[1].r[4], A);
         EXPECT_EQ(f.calls[1].r[5], 40u);
         EXPECT_EQ(f.calls[1].r[6], 12u);
