@@ -40,8 +40,8 @@ inline bool stage_find_case(const stage_kind_case *cases, size_t n, const int16_
     return false;
 }
 
-// A kind dispatch table's cases as a module knows them: its routines' cases, and the displacements whose
-// cases call the empty routine once or twice.
+// A kind dispatch table's cases as a module knows them: its routines' cases, the displacements whose
+// cases call the empty routine once or twice, and that routine's address.
 struct stage_case_table {
     const stage_kind_case *cases;
     size_t n;
@@ -49,11 +49,22 @@ struct stage_case_table {
     size_t n_once;
     const int16_t *twice;
     size_t n_twice;
+    uint32_t empty;
 };
+template <size_t N, size_t O, size_t T>
+constexpr stage_case_table stage_cases(const stage_kind_case (&cases)[N], const int16_t (&once)[O],
+                                       const int16_t (&twice)[T], uint32_t empty) {
+    return {cases, N, once, O, twice, T, empty};
+}
+template <size_t N, size_t O>
+constexpr stage_case_table stage_cases(const stage_kind_case (&cases)[N], const int16_t (&once)[O],
+                                       uint32_t empty) {
+    return {cases, N, once, O, nullptr, 0, empty};
+}
 
-// The case of displacement d in table t, the empty routine standing in where the module has none.
-inline bool stage_table_case(const stage_case_table &t, int16_t d, uint32_t empty, stage_kind_case *out) {
-    return stage_find_case(t.cases, t.n, t.once, t.n_once, t.twice, t.n_twice, d, empty, out);
+// The case of displacement d in table t; false when d is not a case of the module.
+inline bool stage_table_case(const stage_case_table &t, int16_t d, stage_kind_case *out) {
+    return stage_find_case(t.cases, t.n, t.once, t.n_once, t.twice, t.n_twice, d, t.empty, out);
 }
 
 // The gauge effect's look by how far below zero the gauge g is: the effect request's byte +52 and

@@ -61,22 +61,10 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
                               592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  768, 784, 816,
                               832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
-// The case of displacement d, the empty routine standing in where the module has none.
-const stage_case_table SETUP{
-    SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0};
-const stage_case_table PRE{PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE),
-                           PRE_TWICE, std::size(PRE_TWICE)};
-const stage_case_table STEP{STEP_CASES, std::size(STEP_CASES), STEP_ONCE, std::size(STEP_ONCE),
-                            STEP_TWICE, std::size(STEP_TWICE)};
-bool setup_case(int16_t d, kind_case *k) {
-    return stage_table_case(SETUP, d, EMPTY, k);
-}
-bool pre_case(int16_t d, kind_case *k) {
-    return stage_table_case(PRE, d, EMPTY, k);
-}
-bool step_case(int16_t d, kind_case *k) {
-    return stage_table_case(STEP, d, EMPTY, k);
-}
+// The three tables' cases, the empty routine standing in where the module has none.
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
 // The return points of a case's two calls (a load, the call and its delay slot each).
 uint32_t ret_first(uint32_t base, int16_t d) {
@@ -133,18 +121,18 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_PRE_172: goto pre_join;
     case E_TEST: goto test_speed;
     case E_DECAYED: goto decayed;
-    case E_STEP_232: d = 232, step_case(d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_312: d = 312, step_case(d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_232: d = 232, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_376: goto step_join;
     case E_STEP_592: d = 592; goto step_block;
-    case E_STEP_640: d = 640, step_case(d, &k); goto step_second;
-    case E_STEP_704: d = 704, step_case(d, &k), k.second = c->r[3]; goto step_second_call;
-    case E_STEP_768: d = 768, step_case(d, &k), k.first = c->r[2]; goto step_first_call;
+    case E_STEP_640: d = 640, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_704: d = 704, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_STEP_768: d = 768, stage_table_case(STEP, d, &k), k.first = c->r[2]; goto step_first_call;
     case E_STEP_864: goto step_join;
     case E_STEP_880: d = 880; goto step_block;
-    case E_STEP_928: d = 928, step_case(d, &k); goto step_second;
-    case E_STEP_976: d = 976, step_case(d, &k), k.second = c->r[2]; goto step_second_call;
-    case E_STEP_1040: d = 1040, step_case(d, &k), k.first = c->r[3]; goto step_first_call;
+    case E_STEP_928: d = 928, stage_table_case(STEP, d, &k); goto step_second;
+    case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_TAIL: goto tail;
     case E_HEIGHT: goto height;
     case E_DRAW: goto draw;
@@ -195,7 +183,7 @@ setup_fields:
     d = (int16_t)rds16(st013::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
 setup_block:
-    if (!setup_case(d, &k)) GJUMP(c, st013::SETUP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st013::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st013::SETUP_BASE, d));
@@ -279,7 +267,7 @@ live:
     if (rd8(c->r[14] + act::KIND) >= STEP_KINDS) goto pre_join;
     d = (int16_t)rds16(st013::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == PRE_NONE) goto pre_join;
-    if (!pre_case(d, &k)) GJUMP(c, st013::PRE_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st013::PRE_BASE + (uint32_t)(int32_t)d);
     c->r[2] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[2], ret_first(st013::PRE_BASE, d));
@@ -322,7 +310,7 @@ decayed:
     else
         d = (int16_t)rds16(st013::STEP_CASES + 2 * rd8(c->r[14] + act::KIND));
 step_block:
-    if (!step_case(d, &k)) GJUMP(c, st013::STEP_BASE + (uint32_t)(int32_t)d);
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, st013::STEP_BASE + (uint32_t)(int32_t)d);
 step_first_call:
     c->r[4] = c->r[14];
     GCALL(c, k.first, ret_first(st013::STEP_BASE, d));

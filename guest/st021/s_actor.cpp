@@ -70,21 +70,10 @@ const int16_t STEP_TWICE[] = {200, 216, 280, 296, 312, 344, 376, 560, 576, 592, 
                               624, 640, 656, 672, 688, 704, 720, 736, 752, 768,  784,
                               816, 832, 848, 880, 896, 944, 960, 976, 992, 1008, 1024};
 
-const stage_case_table SETUP{
-    SETUP_CASES, std::size(SETUP_CASES), SETUP_EMPTY, std::size(SETUP_EMPTY), nullptr, 0};
-const stage_case_table PRE{PRE_CASES, std::size(PRE_CASES), PRE_ONCE, std::size(PRE_ONCE),
-                           PRE_TWICE, std::size(PRE_TWICE)};
-const stage_case_table STEP{STEP_CASES, std::size(STEP_CASES), STEP_ONCE, std::size(STEP_ONCE),
-                            STEP_TWICE, std::size(STEP_TWICE)};
-bool setup_case(int16_t d, kind_case *k) {
-    return stage_table_case(SETUP, d, EMPTY, k);
-}
-bool pre_case(int16_t d, kind_case *k) {
-    return stage_table_case(PRE, d, EMPTY, k);
-}
-bool step_case(int16_t d, kind_case *k) {
-    return stage_table_case(STEP, d, EMPTY, k);
-}
+// The three tables' cases, the empty routine standing in where the module has none.
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
 
 // The register of a reaction case's first call (its second takes the other of R2 and R3).
 unsigned pre_first_reg(int16_t d) {
@@ -137,23 +126,23 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_SETUP_END: goto setup_end;
     case E_RUNNING: goto running;
     case E_PRE_R2:
-        d = 252, pre_case(d, &k);
+        d = 252, stage_table_case(PRE, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st021::PRE_BASE, d) + 6);
         goto pre_second;
     case E_MERGE: goto merge;
-    case E_STEP_312: d = 312, step_case(d, &k); goto step_first;
+    case E_STEP_312: d = 312, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_JOIN4: c->r[4] = c->r[14]; goto join;
     case E_STEP_JOIN: goto join;
     case E_STEP_R2: d = 656, k = {d, 0, c->r[2]}; goto step_second;
     case E_STEP_R2_944: d = 944, k = {d, 0, c->r[2]}; goto step_second;
-    case E_STEP_720: d = 720, step_case(d, &k); goto step_first;
-    case E_STEP_784: d = 784, step_case(d, &k); goto step_first;
+    case E_STEP_720: d = 720, stage_table_case(STEP, d, &k); goto step_first;
+    case E_STEP_784: d = 784, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_944:
         c->r[4] = c->r[14], c->r[2] = EMPTY;
         d = 944, k = {d, 0, c->r[2]};
         goto step_second;
-    case E_STEP_1008: d = 1008, step_case(d, &k); goto step_first;
+    case E_STEP_1008: d = 1008, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_END: goto step_end;
     case E_COUNTER: goto counter;
     case E_DISPLAY: goto display;
@@ -204,7 +193,7 @@ setup_dispatch:
     c->r[0] = rds16(st021::SETUP_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == SETUP_NONE) goto setup_end;
-    if (!setup_case(d, &k)) GJUMP(c, case_at(st021::SETUP_BASE, d));
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st021::SETUP_BASE, d));
     c->r[3] = k.first;
 setup_call_r3:
     c->r[4] = c->r[14];
@@ -311,7 +300,7 @@ running:
     c->r[0] = rds16(st021::PRE_CASES + c->r[1]);
     d = (int16_t)c->r[0];
     if (d == PRE_NONE) goto loop_start;
-    if (!pre_case(d, &k)) GJUMP(c, case_at(st021::PRE_BASE, d));
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st021::PRE_BASE, d));
     c->r[pre_first_reg(d)] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[pre_first_reg(d)], case_at(st021::PRE_BASE, d) + 6);
@@ -357,7 +346,7 @@ kind_switch:
         c->r[0] = rds16(st021::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
     }
-    if (!step_case(d, &k)) GJUMP(c, case_at(st021::STEP_BASE, d));
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st021::STEP_BASE, d));
 step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];

@@ -21,7 +21,7 @@ struct actor_rig {
              {k0::F_06005C04, game::F_0606F474, game::F_0606F0E8, k0::F_060082B4, game::F_06077FFC,
               game::F_0606D044, game::F_0606CEA6, game::F_0606D66E, game::F_0606D6DE, game::F_0606CF74,
               game::F_0606943C, game::F_0606D782, k0::F_0600F0A8, k0::F_060093FA})
-            f.stub(a);
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's to change
         // On screen unless a test moves it.
         f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, 100);
@@ -384,6 +384,42 @@ TEST(St021Actor, FrozenFrameOnlyScalesAndDisplays) {
     EXPECT_EQ(gt_hex(divides[0].pr), "0609863C");
     EXPECT_EQ(gt_hex(divides[1].pr), "06098654");
     EXPECT_EQ(divides[1].r[1], 0x300u * 0x80u);
+}
+
+// Every call of the routine takes its record or a block of it in R4, set afresh after the call before.
+TEST(St021Actor, CallsTakeTheActorOrItsBlocks) {
+    struct want {
+        uint32_t addr, r4;
+    };
+    const want set_up[] = {{k0::F_06005C04, A + 16}, {game::F_0607EEA4, A}, {game::F_0606F474, A}};
+    actor_rig s(3, 0);
+    s.f.put16(st021::SETUP_CASES + 6, 186);
+    s.f.stub(game::F_0607EEA4, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
+    s.run();
+    ASSERT_EQ(s.f.calls.size(), std::size(set_up));
+    for (size_t i = 0; i < std::size(set_up); ++i) {
+        EXPECT_EQ(gt_hex(s.f.calls[i].addr), gt_hex(set_up[i].addr));
+        EXPECT_EQ(gt_hex(s.f.calls[i].r[4]), gt_hex(set_up[i].r4)) << gt_hex(set_up[i].addr);
+    }
+    const want running[] = {
+        {game::F_0606D044, A}, {game::F_0606CEA6, A},      {game::F_06080808, A},
+        {game::F_060801E8, A}, {game::F_0606D66E, A + 76}, {game::F_0606CF74, A},
+        {game::F_06080720, A}, {game::F_0608077A, A},      {game::F_0606D6DE, A + 76},
+        {game::F_0606D782, A}, {game::F_0606D2BC, A + 16}, {k0::F_0600F0A8, A + 16},
+    };
+    actor_rig r(2);
+    r.f.put8(A + act::PAD, 0);
+    r.f.put16(st021::PRE_CASES + 4, 172);
+    r.f.put16(st021::STEP_CASES + 4, 184);
+    for (uint32_t a : {game::F_06080808, game::F_060801E8, game::F_06080720, game::F_0608077A})
+        r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });
+    r.f.stub(game::F_0606D2BC, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // leaves the actor at 0, 0
+    r.run();
+    std::vector<std::pair<uint32_t, uint32_t>> got, exp;
+    for (const call_rec &c : r.f.calls)
+        if (c.addr != k0::F_0601B6A0 && c.addr != k0::F_0601B7A4) got.push_back({c.addr, c.r[4]});
+    for (const want &w : running) exp.push_back({w.addr, w.r4});
+    EXPECT_EQ(got, exp);
 }
 
 TEST(St021Actor, KindTables) {
