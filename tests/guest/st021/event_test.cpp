@@ -274,6 +274,7 @@ TEST(St021Event, SceneThreeStartNeedsT) {
         EXPECT_EQ(r.f.get8(STATE), t ? 3u : 0u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), t ? 3u : 0u);
         EXPECT_EQ(r.count(game::F_060621BC), t);
+        EXPECT_EQ(r.count(game::F_0606261A), t);
         EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
     }
 }
@@ -299,6 +300,7 @@ TEST(St021Event, StateThreeStartsSceneFiveAndMovesToSix) {
         EXPECT_EQ(r.f.get8(STATE), w.starts ? 6u : 3u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.starts ? 5u : 0u);
         EXPECT_EQ(r.phase_at_reset, w.starts ? std::vector<uint32_t>{5} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.count(game::F_0606261A), w.starts ? 1u : 0u);
     }
 }
 
@@ -499,6 +501,7 @@ TEST(St021Event, StateFiveFadesInAndStartsSceneSix) {
         EXPECT_EQ(r.f.get8(STATE), w.ends ? 6u : 5u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.ends ? 6u : 0u);
         EXPECT_EQ(r.phase_at_reset, w.ends ? std::vector<uint32_t>{6} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.count(game::F_0606261A), w.ends ? 1u : 0u);
         if (!w.gate) {
             const call_rec c = event_calls_to(r.f, game::F_0606352A)[0];
             EXPECT_EQ(c.r[4], 8u);
@@ -524,6 +527,7 @@ TEST(St021Event, StateSixWaitsForSceneSeven) {
         }
         EXPECT_EQ(r.f.get8(STATE), 7u);
         EXPECT_EQ(r.phase_at_reset, std::vector<uint32_t>{7});
+        EXPECT_EQ(r.count(game::F_0606261A), 1u);
         // The same call's scene part: the first fade step, then the count tested at 06099A48.
         EXPECT_EQ(r.level_sent(), 7);
         EXPECT_EQ(r.f.get8(FADE), 0x6Fu);
