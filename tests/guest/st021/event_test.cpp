@@ -440,6 +440,11 @@ TEST(St021Event, MusicChangeReadiesActorsAndStartsTrackFive) {
                 EXPECT_EQ(r.f.get16(OBJECTS + 0x400u * (s - 12) + 0x100u * k + 180), k < 3 ? 60u : 0xFFFFu)
                     << k;
         }
+        auto displays = event_calls_to(r.f, game::F_06061B94);
+        ASSERT_EQ(displays.size(), 2u);
+        EXPECT_EQ(gt_hex(displays[0].r[4]), gt_hex(ev_rig::actor(12)));
+        EXPECT_EQ(gt_hex(displays[1].r[4]), gt_hex(ev_rig::actor(13)));
+        EXPECT_EQ(gt_hex(displays[1].pr), "060997F2");
         EXPECT_EQ(gt_hex(r.f.get16(DISPLAY0 + 128)), "0000FFFD") << "bit 1 cleared";
         EXPECT_EQ(gt_hex(r.f.get16(DISPLAY0 + 0x100 + 128)), "00000005") << "other bits kept";
         // The sub-task starts: actors 12 and 13 with kind 16, then each slot with a sub-task and an actor.
