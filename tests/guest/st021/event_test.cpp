@@ -274,6 +274,7 @@ TEST(St021Event, SceneThreeStartNeedsT) {
         EXPECT_EQ(r.f.get8(STATE), t ? 3u : 0u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), t ? 3u : 0u);
         EXPECT_EQ(r.count(game::F_060621BC), t);
+        EXPECT_EQ(r.count(game::F_0606261A), t);
         EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
     }
 }
@@ -299,6 +300,7 @@ TEST(St021Event, StateThreeStartsSceneFiveAndMovesToSix) {
         EXPECT_EQ(r.f.get8(STATE), w.starts ? 6u : 3u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.starts ? 5u : 0u);
         EXPECT_EQ(r.phase_at_reset, w.starts ? std::vector<uint32_t>{5} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.count(game::F_0606261A), w.starts ? 1u : 0u);
     }
 }
 
@@ -438,6 +440,11 @@ TEST(St021Event, MusicChangeReadiesActorsAndStartsTrackFive) {
                 EXPECT_EQ(r.f.get16(OBJECTS + 0x400u * (s - 12) + 0x100u * k + 180), k < 3 ? 60u : 0xFFFFu)
                     << k;
         }
+        auto displays = event_calls_to(r.f, game::F_06061B94);
+        ASSERT_EQ(displays.size(), 2u);
+        EXPECT_EQ(gt_hex(displays[0].r[4]), gt_hex(ev_rig::actor(12)));
+        EXPECT_EQ(gt_hex(displays[1].r[4]), gt_hex(ev_rig::actor(13)));
+        EXPECT_EQ(gt_hex(displays[1].pr), "060997F2");
         EXPECT_EQ(gt_hex(r.f.get16(DISPLAY0 + 128)), "0000FFFD") << "bit 1 cleared";
         EXPECT_EQ(gt_hex(r.f.get16(DISPLAY0 + 0x100 + 128)), "00000005") << "other bits kept";
         // The sub-task starts: actors 12 and 13 with kind 16, then each slot with a sub-task and an actor.
@@ -499,6 +506,7 @@ TEST(St021Event, StateFiveFadesInAndStartsSceneSix) {
         EXPECT_EQ(r.f.get8(STATE), w.ends ? 6u : 5u);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.ends ? 6u : 0u);
         EXPECT_EQ(r.phase_at_reset, w.ends ? std::vector<uint32_t>{6} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.count(game::F_0606261A), w.ends ? 1u : 0u);
         if (!w.gate) {
             const call_rec c = event_calls_to(r.f, game::F_0606352A)[0];
             EXPECT_EQ(c.r[4], 8u);
@@ -524,6 +532,7 @@ TEST(St021Event, StateSixWaitsForSceneSeven) {
         }
         EXPECT_EQ(r.f.get8(STATE), 7u);
         EXPECT_EQ(r.phase_at_reset, std::vector<uint32_t>{7});
+        EXPECT_EQ(r.count(game::F_0606261A), 1u);
         // The same call's scene part: the first fade step, then the count tested at 06099A48.
         EXPECT_EQ(r.level_sent(), 7);
         EXPECT_EQ(r.f.get8(FADE), 0x6Fu);
