@@ -150,6 +150,23 @@ TEST(St021Slots, EmptySlotsAndBytesOutsideTheTable) {
     }
 }
 
+// A table value that names none of the handlers: a jump to 0609BB00 + value with the frame as it stands.
+TEST(St021Slots, UnknownTableValueJumps) {
+    slot_rig k;
+    k.place(4);
+    k.f.put16(st021::SLOT_COMMANDS + 2 * 30, 100);
+    k.f.put8(EV + 16, 32);
+    k.f.allow_miss(0x0609BB64u);
+    k.f.c.r[4] = 4;
+    k.f.c.r[5] = EV;
+    k.f.c.r[6] = 255;
+    k.f.run_raw(STEP);
+    ASSERT_EQ(k.called(), std::vector<uint32_t>{0x0609BB64u});
+    EXPECT_EQ(gt_hex(k.f.calls[0].r[14]), gt_hex(actor(4)));
+    EXPECT_EQ(gt_hex(k.f.calls[0].r[13]), gt_hex(EV));
+    EXPECT_EQ(gt_hex(k.f.calls[0].r[15]), gt_hex(k.f.entry.r[15] - 44)) << "the step's frame stays";
+}
+
 // One step of a handler that ends in the step or repeats: the command byte it leaves, the pad words,
 // the action and motion mode, the parameter and the calls.
 TEST(St021Slots, ShortHandlers) {

@@ -20,7 +20,7 @@ struct stage_leaper {
 
 namespace stage_leaper_cases {
 
-constexpr uint32_t A = 0x060C1000u;  // the actor, over a background of 0xEE
+constexpr uint32_t A = 0x060C1004u;  // the actor (a low byte that is not 0), over a background of 0xEE
 constexpr uint32_t O = 0x060C2000u;  // a child object
 constexpr uint32_t KEEP = 0xEEEEEEEEu;
 
