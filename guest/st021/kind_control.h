@@ -1,9 +1,11 @@
-// The control task that the stage kinds A and B share: the body of the handler past its pushes, with
-// the return points and the attack choice of each kind.
+// What the computer controls of the stage kinds A and B share: the control task's body past its pushes
+// (with each kind's return points and attack choice), the first steps of their attack choices, and the
+// record tests and flag offsets of the choices.
 #pragma once
 #include <stdint.h>
 
-#include "runtime/sh2_types.h"
+#include "guest/common/records.h"
+#include "runtime/sh2_unit.h"
 
 struct kind_control_points {
     uint32_t reset, retarget, random, approach, nearest, choice;  // return points of the calls
@@ -12,3 +14,20 @@ struct kind_control_points {
 
 // R14 = the control record, R4 = 48 (the first ending state), the saves S pushed.
 void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p);
+
+// The attack choices' first steps past `pushed` of their saves S: the frame's word, R14 = A (record +8),
+// R13 = O (+16), R9 = 4, R10 = the turn routine, R11 = 1, the success roll, R12 = DX, R8 = DY, the depth
+// test and the direction word toward O. False when the routine has ended: a callee ended elsewhere, or no
+// attack this frame (the frame popped and returned). ret: the return points of the roll and the three
+// distances.
+bool kind_choice_start(sh2_ctx *c, const sh2_saves &S, int pushed, const uint32_t (&ret)[4]);
+
+inline constexpr uint32_t kind_done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+inline bool kind_grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+inline bool kind_airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}

@@ -3,8 +3,8 @@
 // buttons with the held directions), the command recognisers and the command-move check (the kind's
 // special moves on a completed command and a changed button).
 #include "guest/common/records.h"
-#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
+#include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -13,7 +13,6 @@ namespace {
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
-constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box request record, read by the box service
 // The box of action 161: offset (8, -48, 0), sizes (32, 8, 8) and (32, 0, 0).
 constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
 
@@ -139,16 +138,8 @@ buttons : {
         goto no;
     }
 }
-    c->r[4] = c->r[14];
-    if (setter != st021::F_0609C9CA) {
-        GCALL(c, setter, 0x0609D7D6u);
-        goto yes;
-    }
-    GCALL(c, st021::F_0609C9CA, 0x0609D7E4u);
-    stage_box_template(BOX, BOX_161);
-    c->r[4] = c->r[14];
-    c->r[5] = BOX;
-    GCALL(c, game::F_0606E0E0, 0x0609D82Cu);
+    if (!kind_attack_call(c, setter, st021::F_0609C9CA, BOX_161, {0x0609D7D6u, 0x0609D7E4u, 0x0609D82Cu}))
+        return;
 yes:
     c->r[0] = c->r[11];
     goto leave;

@@ -81,17 +81,36 @@ SH2_ENTRY void st021_0609DB6C(sh2_ctx *c) {
     kind_control_task(c, st021::SAVES_0609DB6C, P);
 }
 
-namespace {
+bool kind_choice_start(sh2_ctx *c, const sh2_saves &S, int pushed, const uint32_t (&ret)[4]) {
+    push_saves(c, S, pushed);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[9] = 4;
+    c->r[10] = game::F_0606EEFE;
+    c->r[11] = 1;
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, game::F_0606EF58, ret[0]);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[1]);
+    c->r[12] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[2]);
+    c->r[8] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[3]);
+    if ((int32_t)c->r[0] > 0x100000) goto leave;
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
+    return true;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    sh2_return(c);
+    return false;
+}
 
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
+namespace {
 
 constexpr uint32_t TOWARD = 0xFFFFu;  // the held word: the frame's direction word
 
@@ -115,23 +134,8 @@ void attack_choice(sh2_ctx *c, uint32_t entry) {
     case BOTH_AIRBORNE: goto both_airborne;
     default: break;
     }
-    push_saves(c, S);
-    c->r[15] -= 4;
-    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
-    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[9] = 4;
-    c->r[10] = game::F_0606EEFE;
-    c->r[11] = 1;
-    GCALL_ARGS(c, game::F_0606EF58, 0x0609DC92u, c->r[14]);
-    if ((c->r[0] & 0xFFu) == 0) goto leave;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609DCA2u);
-    c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609DCB0u);
-    c->r[8] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609DCBEu);
-    if ((int32_t)c->r[0] > 0x100000) goto leave;
-    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
-    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto airborne_opponent;
+    if (!kind_choice_start(c, S, 0, {0x0609DC92u, 0x0609DCA2u, 0x0609DCB0u, 0x0609DCBEu})) return;
+    if (!kind_grounded(c->r[14]) || !kind_grounded(c->r[13])) goto airborne_opponent;
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
         GRANDOM(c, 0x0609DCEEu);
         if ((c->r[0] & 0x0Fu) == 0) {
@@ -206,7 +210,7 @@ void attack_choice(sh2_ctx *c, uint32_t entry) {
         }
     }
 airborne_opponent:
-    if (grounded(c->r[14]) && airborne(c->r[13])) {
+    if (kind_grounded(c->r[14]) && kind_airborne(c->r[13])) {
         if ((int32_t)c->r[12] < 0x600000 && (int32_t)c->r[8] < 0x600000) {
             slot = 8, changed = 1;
             goto flag;
@@ -250,7 +254,7 @@ pad:
     GCALL_ARGS(c, c->r[10], 0x0609E042u, c->r[14], c->r[13]);
     goto leave;
 flag:
-    wr8(c->r[14] + done_of(slot), c->r[11]);
+    wr8(c->r[14] + kind_done_of(slot), c->r[11]);
     wr16(c->r[14] + act::CHANGED, changed);
 leave:
     c->r[15] += 4;

@@ -38,16 +38,6 @@ SH2_ENTRY void st021_0609E97E(sh2_ctx *c) {
 
 namespace {
 
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-
 constexpr uint32_t TOWARD = 0xFFFFu;     // the held word: the frame's direction word
 constexpr uint32_t BY_FACING = 0x8000u;  // a flag offset: this one for facing 0, the next slot's else
 constexpr uint32_t GAUGE_TEST = 0x0609EBF0u;
@@ -60,23 +50,8 @@ void move_choice(sh2_ctx *c, int pushed) {
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
     bool turn_after_flag = false;
     if (pushed < 0) goto gauge_test;
-    push_saves(c, S, pushed);
-    c->r[15] -= 4;
-    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
-    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[9] = 4;
-    c->r[10] = game::F_0606EEFE;
-    c->r[11] = 1;
-    GCALL_ARGS(c, game::F_0606EF58, 0x0609EAA8u, c->r[14]);
-    if ((c->r[0] & 0xFFu) == 0) goto leave;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609EAB8u);
-    c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609EAC6u);
-    c->r[8] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609EAD4u);
-    if ((int32_t)c->r[0] > 0x100000) goto leave;
-    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
-    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto step4;
+    if (!kind_choice_start(c, S, pushed, {0x0609EAA8u, 0x0609EAB8u, 0x0609EAC6u, 0x0609EAD4u})) return;
+    if (!kind_grounded(c->r[14]) || !kind_grounded(c->r[13])) goto step4;
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
         GRANDOM(c, 0x0609EB04u);
         GABS(c, c->r[0] & 0x0Fu, 0x0609EB0Cu);
@@ -103,7 +78,7 @@ void move_choice(sh2_ctx *c, int pushed) {
             GRANDOM(c, 0x0609EBC2u);
             GABS(c, c->r[0] & 0x0Fu, 0x0609EBCAu);
             if (c->r[0] == 0) {
-                flag = done_of(10);
+                flag = kind_done_of(10);
                 changed = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 2 : 4;
                 turn_after_flag = true;
                 goto set_flag;
@@ -114,7 +89,7 @@ void move_choice(sh2_ctx *c, int pushed) {
             GRANDOM(c, 0x0609EC02u);
             GABS(c, c->r[0] & 0x07u, 0x0609EC0Au);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(16), changed = 0x1000;
+                flag = BY_FACING | kind_done_of(16), changed = 0x1000;
                 goto set_flag;
             }
         }
@@ -124,7 +99,7 @@ void move_choice(sh2_ctx *c, int pushed) {
         GRANDOM(c, 0x0609EC3Au);
         GABS(c, c->r[0] & 0x0Fu, 0x0609EC42u);
         if (c->r[0] == 0) {
-            flag = done_of(11), changed = 0;
+            flag = kind_done_of(11), changed = 0;
             turn_after_flag = true;
             goto set_flag;
         }
@@ -145,7 +120,7 @@ void move_choice(sh2_ctx *c, int pushed) {
         GRANDOM(c, 0x0609ECA2u);
         GABS(c, c->r[0] & 0x0Fu, 0x0609ECAAu);
         if (c->r[0] == 0) {
-            flag = BY_FACING | done_of(14), changed = 1;
+            flag = BY_FACING | kind_done_of(14), changed = 1;
             goto set_flag;
         }
     }
@@ -153,7 +128,7 @@ void move_choice(sh2_ctx *c, int pushed) {
         GRANDOM(c, 0x0609ECD6u);
         GABS(c, c->r[0] & 0x0Fu, 0x0609ECDEu);
         if (c->r[0] == 0) {
-            flag = BY_FACING | done_of(14), changed = 4;
+            flag = BY_FACING | kind_done_of(14), changed = 4;
             goto set_flag;
         }
     }
@@ -162,22 +137,22 @@ void move_choice(sh2_ctx *c, int pushed) {
         goto press;
     }
 step4:
-    if (grounded(c->r[14]) && airborne(c->r[13])) {
+    if (kind_grounded(c->r[14]) && kind_airborne(c->r[13])) {
         if ((int32_t)c->r[12] < 0x200000) {
             GRANDOM(c, 0x0609ED2Au);
             GABS(c, c->r[0] & 0x0Fu, 0x0609ED32u);
             if (c->r[0] == 0) {
-                flag = done_of(10), changed = 1;
+                flag = kind_done_of(10), changed = 1;
                 turn_after_flag = true;
                 goto set_flag;
             }
         }
         if ((int32_t)c->r[12] < 0x400000 && (int32_t)c->r[8] < 0x600000) {
-            flag = BY_FACING | done_of(8), changed = 1;
+            flag = BY_FACING | kind_done_of(8), changed = 1;
             goto set_flag;
         }
         if ((int32_t)c->r[12] < 0x800000 && (int32_t)c->r[8] < 0x800000) {
-            flag = BY_FACING | done_of(8), changed = 4;
+            flag = BY_FACING | kind_done_of(8), changed = 4;
             goto set_flag;
         }
     }
@@ -195,7 +170,7 @@ step4:
             }
             goto leave;
         }
-        if (airborne(c->r[14]) && airborne(c->r[13]) && ha > ho) {
+        if (kind_airborne(c->r[14]) && kind_airborne(c->r[13]) && ha > ho) {
             if (dx < 0x400000 && dh < 0x600000) {
                 held = 0, pressed = 1;
                 goto press;

@@ -53,7 +53,6 @@ void setter_stores(sh2_ctx *c, const kind_c_setter &k) {
     if (k.stores & S_AX) wr32(a + act::AX, k.ax);
     if (k.stores & S_AH) wr32(a + act::AHEIGHT, k.aheight);
     if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
-    c->r[4] = a;
     pop_saves(c, st021::SAVES_0609EED2);
     if (k.face) GJUMP(c, game::F_0606C66E);
     RTS(c);

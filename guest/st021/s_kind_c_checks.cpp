@@ -1,8 +1,8 @@
 // The third stage kind's command recogniser and input checks: the movement check (GAME.BIN's basic
 // actions from the held pad, with the stance's own turn and rise), and the ground and air attack checks.
 #include "guest/common/records.h"
-#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
+#include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,7 +12,6 @@ constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u;
-constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box request record, read by the box service
 
 }  // namespace
 
@@ -187,16 +186,9 @@ buttons : {
     }
     if (setter == 0) goto no;
 }
-    c->r[4] = c->r[14];
-    if (setter != game::F_0606AF3E) {
-        GCALL(c, setter, 0x0609F4F6u);
-        goto yes;
-    }
-    GCALL(c, game::F_0606AF3E, 0x0609F504u);
-    stage_box_template(BOX, STAGE_BOX_161);
-    c->r[4] = c->r[14];
-    c->r[5] = BOX;
-    GCALL(c, game::F_0606E0E0, 0x0609F54Au);
+    if (!kind_attack_call(c, setter, game::F_0606AF3E, STAGE_BOX_161,
+                          {0x0609F4F6u, 0x0609F504u, 0x0609F54Au}))
+        return;
 yes:
     c->r[0] = c->r[12];
     goto leave;

@@ -12,13 +12,7 @@ namespace {
 constexpr uint32_t A = KIND_ACTOR;
 
 TEST(St021KindAChecks, MovementCheckPicksTheFirstBasicAction) {
-    struct {
-        const char *name;
-        uint8_t action, facing, stance;
-        uint16_t held;
-        uint32_t setter;  // 0: nothing
-        uint8_t facing_after;
-    } rows[] = {
+    const move_row rows[] = {
         {"a depth bit wins over the guard", 16, 0, 0, 0x0802, game::F_0606C25C, 0},
         {"depth bit 0x2000", 22, 1, 1, 0x2000, game::F_0606C25C, 1},
         {"depth bit 0x8000", 16, 0, 0, 0x8000, game::F_0606C25C, 0},
@@ -49,26 +43,7 @@ TEST(St021KindAChecks, MovementCheckPicksTheFirstBasicAction) {
         {"facing 2 neither turns nor walks", 16, 2, 0, 0x0080, 0, 2},
         {"stance 2 neither turns nor crouches", 16, 0, 2, 0x0060, 0, 0},
     };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        kind_rig g;
-        g.f.put8(A + 86, r.action);
-        g.f.put8(A + 187, r.facing);
-        g.f.put8(A + 272, r.stance);
-        g.f.put16(A + 418, r.held);
-        for (uint32_t s : {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
-                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
-                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
-            g.f.stub(s);
-        g.run(0x0609D522);
-        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
-        if (r.setter) {
-            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(g.f.entry.pr));  // a tail call
-        }
-        EXPECT_EQ(g.f.get8(A + 187), r.facing_after);
-        g.f.expect_ram_only({{A + 187, A + 188}});
-    }
+    for (auto &r : rows) run_movement(0x0609D522, r);
 }
 
 TEST(St021KindAChecks, GroundAttackCheck) {
@@ -203,23 +178,15 @@ TEST(St021KindAChecks, SecondAttackCheck) {
 }
 
 TEST(St021KindAChecks, RecognisersStandardFirstThenSevenSlots) {
-    kind_rig g;
-    g.f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });
-    g.f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
-    g.run(0x0609D4D4);
-    const uint32_t want[7][2] = {{0x06092C50, 8},  {0x06092CEC, 10}, {0x06092CFE, 11}, {0x06092D52, 12},
-                                 {0x06092D82, 13}, {0x06092E96, 14}, {0x06092EAE, 15}};
-    ASSERT_EQ(g.f.calls.size(), 8u);
-    EXPECT_EQ(g.f.calls[0].addr, game::F_0606CE6E);
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        const call_rec &k = g.f.calls[1 + i];
-        EXPECT_EQ(k.addr, game::F_0606925C);
-        EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(k.r[5]), gt_hex(want[i][0]));
-        EXPECT_EQ(k.r[6], want[i][1]);
-    }
-    g.f.expect_ram_only({});
+    check_recognisers(0x0609D4D4,
+                      {{0x06092C50, 8},
+                       {0x06092CEC, 10},
+                       {0x06092CFE, 11},
+                       {0x06092D52, 12},
+                       {0x06092D82, 13},
+                       {0x06092E96, 14},
+                       {0x06092EAE, 15}},
+                      false);
 }
 
 TEST(St021KindAChecks, CommandMoveCheck) {

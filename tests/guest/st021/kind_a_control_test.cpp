@@ -140,7 +140,20 @@ TEST(St021KindAControl, AttackChoice) {
         {"odd, 0x400000: 0 + 4", 1, 0x400000, 0, 0, 0, 16, 0, {1, 1}, 0, 4, KEEP, 0, true},
         {"odd, 0x500000: toward + 1", 1, -0x500000, 0, 0, 0, 16, 0, {1, 1}, 0x40, 1, KEEP, 0, true},
         {"odd, 0x700000: toward + 4", 1, 0x700000, 0, 0, 0, 16, 0, {1, 1}, 0x80, 4, KEEP, 0, true},
-        {"odd, 0x800000: slot 14 with 1", 1, 0x800000, 0, 0, 0, 16, 0, {1, 1, 0}, KEEP, KEEP, 1, 346, false},
+        {"odd, 0x800000: slot 14 with 1",
+         1,
+         0x800000,
+         0,
+         0,
+         0,
+         16,
+         0,
+         {1, 1, 0x30},
+         KEEP,
+         KEEP,
+         1,
+         346,
+         false},
         {"odd, 0x800000: the far draw gives slot 14 with 4",
          1,
          0x800000,
@@ -304,46 +317,10 @@ TEST(St021KindAControl, AttackChoice) {
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
-        kind_rig g;
-        g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        g.f.stub_ret(game::F_0606EF58, r.roll);
-        g.f.stub(game::F_0606EEFE);
-        g.f.fill(C, C + 36, 0x99);
-        g.f.put32(C + 8, A);
-        g.f.put32(C + 16, O);
-        g.f.fill(O, O + 440, 0xEE);
-        g.f.put32(A + 120, 0x500000);
-        g.f.put32(A + 128, 0x500000 + r.ah);
-        g.f.put32(A + 124, 0x1000000);
-        g.f.put32(A + 132, 0x200000);
-        g.f.put8(A + 86, r.action);
-        g.f.put8(A + 187, r.facing);
-        g.f.put32(O + 120, 0x500000);
-        g.f.put32(O + 128, 0x500000 + r.oh);
-        g.f.put32(O + 124, 0x1000000 + r.ox);
-        g.f.put32(O + 132, 0x200000 + r.odepth);
-        kind_script(g.f, r.randoms);
-        g.f.c.r[4] = C;
-        g.f.run(CHOICE);
-        EXPECT_EQ(g.f.draws(), (int)r.randoms.size());
-        EXPECT_EQ(gt_hex(g.f.get16(A + 418)), gt_hex(r.held));
-        EXPECT_EQ(gt_hex(g.f.get16(A + 420)), gt_hex(r.pressed));
-        EXPECT_EQ(gt_hex(g.f.get16(A + 422)), gt_hex(r.changed));
-        for (uint32_t off : {322u, 330u, 346u, 350u})
-            EXPECT_EQ(g.f.get8(A + off), off == r.flag ? 1u : 0xEEu) << off;
-        bool turned = false;
-        for (auto &k : g.f.calls)
-            if (k.addr == game::F_0606EEFE) {
-                turned = true;
-                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-                EXPECT_EQ(gt_hex(k.r[5]), gt_hex(O));
-            }
-        EXPECT_EQ(turned, r.turns);
-        g.f.expect_ram_only({{A + 322, A + 323},
-                             {A + 330, A + 331},
-                             {A + 346, A + 347},
-                             {A + 350, A + 351},
-                             {A + 418, A + 424}});
+        run_choice(CHOICE,
+                   {r.roll, r.ox, r.oh, r.odepth, r.ah, r.action, r.facing, 0, r.randoms, r.held, r.pressed,
+                    r.changed, r.flag, r.turns},
+                   {322u, 330u, 346u, 350u});
     }
 }
 

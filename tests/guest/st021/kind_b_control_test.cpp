@@ -136,7 +136,7 @@ TEST(St021KindBControl, MoveChoice) {
          0,
          0,
          100,
-         {1, 0},
+         {1, 0x18},
          KEEP,
          KEEP,
          0x1000,
@@ -144,7 +144,7 @@ TEST(St021KindBControl, MoveChoice) {
          false},
         {"odd, the gauge draw fails", 1, 0xC00000, 0, 0, 0, 0, 100, {1, 1}, KEEP, KEEP, KEEP, 0, false},
         {"odd, 0x2000000: no gauge test", 1, 0x2000000, 0, 0, 0, 0, 100, {1}, KEEP, KEEP, KEEP, 0, false},
-        {"even, close: slot 11 with 0", 1, 0x100000, 0, 0, 0, 0, 100, {2, 0}, KEEP, KEEP, 0, 334, true},
+        {"even, close: slot 11 with 0", 1, 0x100000, 0, 0, 0, 0, 100, {2, 0x30}, KEEP, KEEP, 0, 334, true},
         {"even, close, the draw fails: 0 + 4", 1, 0x100000, 0, 0, 0, 0, 100, {2, 1}, 0, 4, KEEP, 0, true},
         {"even, 0x340000: down + 1 after a draw",
          1,
@@ -162,7 +162,20 @@ TEST(St021KindBControl, MoveChoice) {
          true},
         {"even, 0x380000: down + 1 without one", 1, 0x380000, 0, 0, 0, 0, 100, {2}, 0x20, 1, KEEP, 0, true},
         {"even, 0x480000: down + 4", 1, 0x480000, 0, 0, 0, 0, 100, {2}, 0x20, 4, KEEP, 0, true},
-        {"even, 0x600000: slot 14 with 1", 1, 0x600000, 0, 0, 0, 0, 100, {2, 0}, KEEP, KEEP, 1, 346, false},
+        {"even, 0x600000: slot 14 with 1",
+         1,
+         0x600000,
+         0,
+         0,
+         0,
+         0,
+         100,
+         {2, 0x40},
+         KEEP,
+         KEEP,
+         1,
+         346,
+         false},
         {"even, 0x600000 facing -X: slot 15 with 1",
          1,
          0x600000,
@@ -185,7 +198,7 @@ TEST(St021KindBControl, MoveChoice) {
          0,
          0,
          100,
-         {2, 1, 0},
+         {2, 1, 0x50},
          KEEP,
          KEEP,
          4,
@@ -215,7 +228,7 @@ TEST(St021KindBControl, MoveChoice) {
          0,
          0,
          100,
-         {0},
+         {0x20},
          KEEP,
          KEEP,
          1,
@@ -337,41 +350,10 @@ TEST(St021KindBControl, MoveChoice) {
     };
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
-        kind_rig g;
-        g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        g.f.stub_ret(game::F_0606EF58, r.roll);
-        g.f.stub(game::F_0606EEFE);
-        g.f.fill(C, C + 36, 0x99);
-        g.f.put32(C + 8, A);
-        g.f.put32(C + 16, O);
-        g.f.fill(O, O + 440, 0xEE);
-        g.f.put32(A + 120, 0x500000);
-        g.f.put32(A + 128, 0x500000 + r.ah);
-        g.f.put32(A + 124, 0x1000000);
-        g.f.put32(A + 132, 0x200000);
-        g.f.put8(A + 187, r.facing);
-        g.f.put16(A + 246, (uint16_t)r.gauge);
-        g.f.put32(O + 120, 0x500000);
-        g.f.put32(O + 128, 0x500000 + r.oh);
-        g.f.put32(O + 124, 0x1000000 + r.ox);
-        g.f.put32(O + 132, 0x200000 + r.odepth);
-        kind_script(g.f, r.randoms);
-        g.f.c.r[4] = C;
-        g.f.run(CHOICE);
-        EXPECT_EQ(g.f.draws(), (int)r.randoms.size());
-        EXPECT_EQ(gt_hex(g.f.get16(A + 418)), gt_hex(r.held));
-        EXPECT_EQ(gt_hex(g.f.get16(A + 420)), gt_hex(r.pressed));
-        EXPECT_EQ(gt_hex(g.f.get16(A + 422)), gt_hex(r.changed));
-        for (uint32_t off : {322u, 326u, 330u, 334u, 346u, 350u, 354u, 358u})
-            EXPECT_EQ(g.f.get8(A + off), off == r.flag ? 1u : 0xEEu) << off;
-        bool turned = false;
-        for (auto &k : g.f.calls)
-            if (k.addr == game::F_0606EEFE) {
-                turned = true;
-                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-                EXPECT_EQ(gt_hex(k.r[5]), gt_hex(O));
-            }
-        EXPECT_EQ(turned, r.turns);
+        run_choice(CHOICE,
+                   {r.roll, r.ox, r.oh, r.odepth, r.ah, 16, r.facing, r.gauge, r.randoms, r.held, r.pressed,
+                    r.changed, r.flag, r.turns},
+                   {322u, 326u, 330u, 334u, 346u, 350u, 354u, 358u});
     }
 }
 

@@ -10,36 +10,6 @@ namespace {
 
 constexpr uint32_t A = KIND_ACTOR;
 
-const uint32_t BASIC[] = {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
-                          game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
-                          game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00};
-
-struct move_row {
-    const char *name;
-    uint8_t action, facing, stance;
-    uint16_t held;
-    uint32_t setter;  // 0: nothing
-    uint8_t facing_after;
-};
-
-void run_movement(uint32_t entry, const move_row &r) {
-    SCOPED_TRACE(r.name);
-    kind_rig g;
-    g.f.put8(A + 86, r.action);
-    g.f.put8(A + 187, r.facing);
-    g.f.put8(A + 272, r.stance);
-    g.f.put16(A + 418, r.held);
-    for (uint32_t s : BASIC) g.f.stub(s);
-    g.run(entry);
-    EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
-    if (r.setter) {
-        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(g.f.entry.pr));  // a tail call
-    }
-    EXPECT_EQ(g.f.get8(A + 187), r.facing_after);
-    g.f.expect_ram_only({{A + 187, A + 188}});
-}
-
 TEST(St021KindBChecks, MovementCheck) {
     const move_row rows[] = {
         {"a depth bit wins in every action", 25, 0, 1, 0x8012, game::F_0606C25C, 0},
@@ -256,20 +226,7 @@ TEST(St021KindCChecks, AttackChecks) {
 }
 
 TEST(St021KindCChecks, RecognisersStandardFirstThenSlots8And9) {
-    kind_rig g;
-    g.f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });
-    g.f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
-    g.run(0x0609F25A);
-    ASSERT_EQ(g.called(), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
-    const uint32_t want[2][2] = {{0x06092E1E, 8}, {0x06092E42, 9}};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(gt_hex(g.f.calls[1 + i].r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(g.f.calls[1 + i].r[5]), gt_hex(want[i][0]));
-        EXPECT_EQ(g.f.calls[1 + i].r[6], want[i][1]);
-    }
-    EXPECT_EQ(gt_hex(g.f.calls[2].pr), gt_hex(g.f.entry.pr));  // the last one is a tail call
-    g.f.expect_ram_only({});
+    check_recognisers(0x0609F25A, {{0x06092E1E, 8}, {0x06092E42, 9}}, true);
 }
 
 }  // namespace

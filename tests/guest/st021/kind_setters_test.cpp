@@ -180,23 +180,14 @@ TEST(St021KindSetters, SetUps) {
 }
 
 TEST(St021KindSetters, KindBRecognisersStandardFirstThenSixSlots) {
-    kind_rig g;
-    g.f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });
-    g.f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
-    g.run(0x0609E5B8);
-    const uint32_t want[6][2] = {{0x06092CBC, 8},  {0x06092CD4, 9},  {0x06092CEC, 10},
-                                 {0x06092CFE, 11}, {0x06092F4A, 16}, {0x06092F68, 17}};
-    ASSERT_EQ(g.f.calls.size(), 7u);
-    EXPECT_EQ(g.f.calls[0].addr, game::F_0606CE6E);
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(i);
-        const call_rec &k = g.f.calls[1 + i];
-        EXPECT_EQ(k.addr, game::F_0606925C);
-        EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(k.r[5]), gt_hex(want[i][0]));
-        EXPECT_EQ(k.r[6], want[i][1]);
-    }
-    g.f.expect_ram_only({});
+    check_recognisers(0x0609E5B8,
+                      {{0x06092CBC, 8},
+                       {0x06092CD4, 9},
+                       {0x06092CEC, 10},
+                       {0x06092CFE, 11},
+                       {0x06092F4A, 16},
+                       {0x06092F68, 17}},
+                      false);
 }
 
 TEST(St021KindSetters, KindCMotionModesMoveOnTheirFrames) {

@@ -178,7 +178,8 @@ TEST(St021KindSteps, KindAReactionStep) {
         g.f.put32(A + 148, r.ax);
         g.f.put16(A + 418, r.held);
         g.f.put16(A + 420, r.pressed);
-        g.stubs({game::F_0606B144, game::F_06069540, 0x0609CA12});
+        g.f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0; });
+        g.stubs({game::F_06069540, 0x0609CA12});
         g.run(0x0609DB18);
         std::vector<uint32_t> want;
         if (r.to_192) want.push_back(game::F_0606B144);
@@ -186,6 +187,32 @@ TEST(St021KindSteps, KindAReactionStep) {
         EXPECT_EQ(g.called(), want);
         for (auto &call : g.f.calls) EXPECT_EQ(gt_hex(call.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(g.f.entry.pr));  // a tail call
+    }
+}
+
+TEST(St021KindSteps, KindADispatcherResult) {
+    // R0 = the sign-extended low byte of the last value: the pending reaction, the last check's result
+    // or the flag byte whose bit was found clear.
+    struct {
+        const char *name;
+        uint8_t reaction, checks;
+        uint32_t second_result;  // of the second attack check
+        uint32_t r0;
+    } rows[] = {
+        {"a pending reaction", 0x90, 0x0F, 0, 0xFFFFFF90},
+        {"the last check's low byte", 0, 0x08, 0x1FF, 0xFFFFFFFF},
+        {"the last check's zero", 0, 0x08, 0x100, 0},
+        {"the flag byte, its bit clear", 0, 0x81, 0, 0xFFFFFF81},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        kind_rig g;
+        g.f.put8(A + 275, r.reaction);
+        g.f.put8(A + 273, r.checks);
+        g.f.stub_ret(0x0609D522, 0x55);
+        g.f.stub_ret(0x0609D848, r.second_result);
+        g.run(0x0609DA54);
+        EXPECT_EQ(gt_hex(g.f.c.r[0]), gt_hex(r.r0));
     }
 }
 
