@@ -1,5 +1,6 @@
 // The story-mode system tasks of a stage and the spawn of one entry of the wave script (the wave task
 // that walks the script is a shared body, guest/common/eng_section_script.cpp).
+#include "guest/common/eng_script_entry.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -66,9 +67,6 @@ void system_tasks(sh2_ctx *c, int pushed) {
     GJUMP(c, game::F_060636AA);
 }
 
-// The spawn entry's X codes: the view's left edge - 192.0 and right edge + 192.0.
-constexpr uint32_t X_LEFT = 0x80000000u, X_RIGHT = 0x80010000u, X_MARGIN = 0x00C00000u;
-
 }  // namespace
 
 // 06061778: the story-mode system tasks: R4 = the wave script, R5 = the placement table, R6 = the
@@ -97,43 +95,24 @@ SH2_ENTRY void game_06061782(sh2_ctx *c) {
 // past it. R14 = the hit points, R13 = the gauge, R12 = the colour shift, R11 = the panel rule, R10 =
 // the new actor, R9 = the kind byte.
 SH2_ENTRY void game_06061D18(sh2_ctx *c) {
-    uint32_t e = 0, x = 0;
+    uint32_t e = 0;
     push_saves(c, game::SAVES_06061D18);
     e = rd32(c->r[4]);
-    x = rd32(e + 0);
-    if (x == X_LEFT) x = rd32(game::CAMERA + cam::EDGE_L) - X_MARGIN;
-    if (x == X_RIGHT) x = rd32(game::CAMERA + cam::EDGE_R) + X_MARGIN;
-    c->r[6] = x;
+    c->r[6] = eng_entry_x(e, game::CAMERA);
     c->r[7] = rd32(e + 4);
     c->r[14] = rds16(e + 8);
     c->r[13] = rds16(e + 10);
-    wr16(game::SPAWN + 8, rd16(e + 12));
     c->r[9] = rd8(e + 14);
-    wr8(game::SPAWN + 6, rd8(e + 15));
-    wr8(game::SPAWN + 5, rd8(e + 16));
     c->r[5] = rds8(e + 17);
     c->r[12] = rd8(e + 18);
     c->r[11] = rds8(e + 19);
+    eng_entry_request(e, game::SPAWN);
     wr32(c->r[4], e + 20);
-    c->r[1] = 0;
-    if (rd8(game::SPAWN + 5) != 0xFF) c->r[1] |= 2;
-    if (c->r[9] & 0x80u) c->r[1] |= 0x80;
-    wr8(game::SPAWN + 1, c->r[1]);
     c->r[4] = c->r[9] & 0x7Fu;
     GCALL(c, game::F_060620F6, 0x06061D9Au);
     c->r[10] = c->r[0];
     if (c->r[10] != 0) {
-        if (c->r[12] != 0) {
-            wr16(c->r[10] + 162, rd16(c->r[10] + 162) + c->r[12]);
-            wr16(c->r[10] + 160, rd16(c->r[10] + 162));
-            for (uint32_t link = 432; link <= 436; link += 4) {
-                uint32_t p = rd32(c->r[10] + link);
-                if (p == 0) continue;
-                wr16(p + 162, rd16(p + 162) + c->r[12]);
-                wr16(p + 160, rd16(p + 162));
-            }
-        }
-        wr8(c->r[10] + 116, 0xFF);
+        eng_entry_actor(c->r[10], c->r[12]);
         c->r[4] = c->r[10];
         c->r[5] = c->r[14];
         c->r[6] = c->r[13];

@@ -1,6 +1,7 @@
 // The spawn of one 20-byte entry of a stage's section script (the script itself is a shared body,
 // guest/common/eng_section_script.cpp).
 #include "guest/common/eng.h"
+#include "guest/common/eng_script_entry.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/vs.h"
@@ -8,60 +9,29 @@
 
 namespace {
 
-// The entry's X markers: the left screen edge - 192.0 and the right screen edge + 192.0.
-constexpr uint32_t X_LEFT = 0x80000000u, X_RIGHT = 0x80010000u, X_MARGIN = 0x00C00000u;
-
 // The body of the chain 0606158C..06061594, R4 = the address of the script position: R13 = the first
 // point counter value, then R14 = the second and, after the spawn, the actor; R12 = the palette
-// offset, R11 = the companion setting. The position moves on after every field.
+// offset, R11 = the companion setting.
 void script_spawn(sh2_ctx *c, int pushed) {
     push_saves(c, vs::SAVES_0606158C, pushed);
     c->r[2] = rd32(c->r[4]);
-    c->r[6] = rd32(c->r[2] + 0);
-    if (c->r[6] == X_LEFT) c->r[6] = rd32(eng::CAMERA + cam::EDGE_L) - X_MARGIN;
-    if (c->r[6] == X_RIGHT) c->r[6] = rd32(eng::CAMERA + cam::EDGE_R) + X_MARGIN;
-    wr32(c->r[4], c->r[2] + 4);
+    c->r[6] = eng_entry_x(c->r[2], eng::CAMERA);
     c->r[7] = rd32(c->r[2] + 4);
-    wr32(c->r[4], c->r[2] + 8);
     c->r[13] = rds16(c->r[2] + 8);
-    wr32(c->r[4], c->r[2] + 10);
     c->r[14] = rds16(c->r[2] + 10);
-    wr32(c->r[4], c->r[2] + 12);
-    wr16(eng::ACTOR_SPAWN + 8, rd16(c->r[2] + 12));
-    wr32(c->r[4], c->r[2] + 14);
     c->r[3] = rd8(c->r[2] + 14);
-    wr32(c->r[4], c->r[2] + 15);
-    wr8(eng::ACTOR_SPAWN + 6, rd8(c->r[2] + 15));
-    wr32(c->r[4], c->r[2] + 16);
-    wr8(eng::ACTOR_SPAWN + 5, rd8(c->r[2] + 16));
-    wr32(c->r[4], c->r[2] + 17);
     c->r[5] = rds8(c->r[2] + 17);
-    wr32(c->r[4], c->r[2] + 18);
     c->r[12] = rd8(c->r[2] + 18);
-    wr32(c->r[4], c->r[2] + 19);
     c->r[11] = rds8(c->r[2] + 19);
+    eng_entry_request(c->r[2], vs::ACTOR_SPAWN);
     wr32(c->r[4], c->r[2] + 20);
-    c->r[1] = 0;
-    if (rd8(eng::ACTOR_SPAWN + 5) != 0xFF) c->r[1] |= 2;
-    if (c->r[3] & 0x80u) c->r[1] |= 0x80;
-    wr8(eng::ACTOR_SPAWN + 1, c->r[1]);
     c->r[4] = c->r[3] & 0x7Fu;
-    GCALL(c, eng::F_0606196A, 0x060615F4u);
+    GCALL(c, vs::F_0606196A, 0x060615F4u);
     if (c->r[0] == 0) {
         pop_saves(c, vs::SAVES_0606158C);
         RTS(c);
     }
-    if (c->r[12] != 0) {
-        wr16(c->r[0] + act::BASE_COLOUR, rd16(c->r[0] + act::BASE_COLOUR) + c->r[12]);
-        wr16(c->r[0] + act::COLOUR, rd16(c->r[0] + act::BASE_COLOUR));
-        for (c->r[2] = act::PART2; c->r[2] <= act::PART3; c->r[2] += 4) {
-            c->r[3] = rd32(c->r[0] + c->r[2]);
-            if (c->r[3] == 0) continue;
-            wr16(c->r[3] + act::BASE_COLOUR, rd16(c->r[3] + act::BASE_COLOUR) + c->r[12]);
-            wr16(c->r[3] + act::COLOUR, rd16(c->r[3] + act::BASE_COLOUR));
-        }
-    }
-    wr8(c->r[0] + act::BOX_MASK, 0xFF);
+    eng_entry_actor(c->r[0], c->r[12]);
     c->r[4] = c->r[0];
     c->r[5] = c->r[13];
     c->r[6] = c->r[14];

@@ -1,13 +1,14 @@
 // The versus module end to end: a synthetic VS.BIN loaded at 0x06060000 and activated by its hash, the
 // kernel's task table, allocation, task runner and run-time routines native, and the module's own main
-// routine, display effect, collision pass (with its pair tests and hit rules) and camera task.
+// routine, display effect, collision pass (with its pair tests and hit rules), camera task and flow task.
 //
 // Stand-ins remain for what this build does not translate yet: the match set-up 060607CC (a recorder
 // that makes the display-effect, collision-pass and camera tasks, the two objects and the flow task),
-// the flow task's handler 06061AAC (the match flow: it writes 0xFE once fewer than two sides are left),
-// the slave job 060D1B74, the engine's actor services the object handler calls (the set-up, the shared
-// motion step, where a beaten object's defeat ends it, the camera points and the frame's boxes), the
-// experience service of the knock-out, and the kernel's display, file and sound calls.
+// the match flow 06062528 that the flow task calls through the flow hook (it writes 0xFE once fewer
+// than two sides are left), the slave job 060D1B74, the engine's actor services the object handler
+// calls (the set-up, the shared motion step, where a beaten object's defeat ends it, the camera points
+// and the frame's boxes), the experience service of the knock-out, and the kernel's display, file and
+// sound calls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr uint32_t F_06061AAC = 0x06061AACu;  // the flow task's handler
 constexpr uint32_t END = k0::STORY_END, FRAMES = k0::STORY_FRAMES;
 constexpr uint32_t PARAMS = 0x060E8000u;  // the two types' actor_params
 constexpr int HIT_FRAME = 3;              // the frame whose pass deals the deciding hit
@@ -108,7 +108,8 @@ struct e2e_rig {
         }
         pass = guest(c, k0::F_06009478, 608, 640, guest(c, k0::F_060094F4, 8), vs::F_06065FF8);
         camera = guest(c, k0::F_06009478, 608, 640, 1, eng::F_06068D1C);
-        guest(c, k0::F_06009478, 608, 640, 1, F_06061AAC);
+        guest(c, k0::F_06009478, 608, 640, 1, vs::F_06061AAC);
+        f.put32(vs::FLOW_HOOK, vs::F_06062528);
         const uint32_t cam = eng::CAMERA;
         f.put32(cam + cam::DEPTH, 0x00800000);  // 128.0 deep, inside stage limits of +-400.0
         f.put32(cam + cam::LIMIT_L, 0xFE700000);
@@ -161,7 +162,7 @@ struct e2e_rig {
             c.next = caller.next;
         });
         f.stub(vs::F_060D1B74);
-        f.stub(F_06061AAC, [this](sh2_ctx &) {
+        f.stub(vs::F_06062528, [this](sh2_ctx &) {
             int sides = 0;
             for (uint32_t o : objects)
                 if ((int16_t)f.get16(o + act::POINTS) >= 0) ++sides;

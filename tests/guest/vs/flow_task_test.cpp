@@ -52,6 +52,7 @@ TEST(VsFlowTask, CastSlotsOfTheFirstRun) {
         {"players hold kinds 3 and 1", 3, 1, {2, 3, 1, 4, 5}},
         {"both players hold kind 2", 2, 2, {2, 1, 3, 4, 5}},
         {"player 2 holds no cast kind", 5, 9, {2, 3, 4, 5, 1}},
+        {"player 2 alone holds kind 1", -1, 1, {2, 1, 3, 4, 5}},
         {"no player in play", -1, -1, {1, 2, 3, 4, 5}},
     };
     for (auto &r : rows) {
