@@ -1226,10 +1226,10 @@ constexpr sh2_saves SAVES_06068D1C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_06061408 = 0x06061408u;  // companion display task of actor R4
 constexpr sh2_saves SAVES_06061408{14, 13, SH2_PR};
 // The kernel's flag words (the test is F_06061C9C).
-constexpr uint32_t F_06061CC6 = 0x06061CC6u;     // flag set of key R4
-constexpr uint32_t F_06061CCC = 0x06061CCCu;     // its step: R3 = R5 = the key, R2 = the shift; pushes R8
-constexpr uint32_t F_06061CD0 = 0x06061CD0u;     // its step: R3 = the word index; pushes PR, the update
-constexpr uint32_t F_06061CF4 = 0x06061CF4u;     // flag clear of key R4
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;    // flag set of key R4
+constexpr uint32_t F_06061CCC = 0x06061CCCu;    // its step: R3 = R5 = the key, R2 = the shift; pushes R8
+constexpr uint32_t F_06061CD0 = 0x06061CD0u;    // its step: R3 = the word index; pushes PR, the update
+constexpr uint32_t F_06061CF4 = 0x06061CF4u;    // flag clear of key R4
 constexpr sh2_saves SAVES_06061C9C{8, SH2_PR};  // and a copy of R4 (also 06061CC6, 06061CF4)
 // The missing cast actors.
 constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
