@@ -1,5 +1,6 @@
 // Actor steering toward a point, for the event scripts: the jump to a point on another depth plane (the
 // turn and the walk: guest/common/eng_steering.cpp). The actor's own motion step then moves it.
+#include "guest/common/eng_jump.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -34,18 +35,10 @@ SH2_ENTRY void game_06062876(sh2_ctx *c) {
     c->r[5] = c->r[11];
     GCALL(c, game::F_06091D06, 0x06062904u);
     wr32(c->r[14] + act::VX, c->r[0]);
-    wr32(c->r[14] + act::VHEIGHT, 0u - (c->r[11] << 12));
     c->r[4] = c->r[12];
     c->r[5] = c->r[11];
     GCALL(c, game::F_06091D06, 0x06062918u);
-    wr32(c->r[14] + act::VDEPTH, c->r[0]);
-    wr32(c->r[14] + act::AX, 0);
-    wr32(c->r[14] + act::AHEIGHT, 0x2000);
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[14] + act::FLOOR))
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-    wr8(c->r[14] + act::ACTION, 28);
-    if ((int32_t)c->r[0] > 0) wr8(c->r[14] + act::ACTION, 50);
-    if ((int32_t)c->r[0] < 0) wr8(c->r[14] + act::ACTION, 51);
+    eng_jump_arc(c->r[14], c->r[11], rd32(c->r[14] + act::VX), c->r[0]);
     c->r[0] = c->r[11] - 1;
     pop_saves(c, game::SAVES_06062876);
     RTS(c);

@@ -3,6 +3,7 @@
 // R14, the target X, depth and the frames kept in R12, R11 and R13, the X speed in a stack word between
 // the two divisions. R0 = the frames - 1.
 #include "guest/common/eng.h"
+#include "guest/common/eng_jump.h"
 #include "guest/common/records.h"
 #include "guest/vs/vs.h"
 #include "runtime/sh2_unit.h"
@@ -48,16 +49,7 @@ void jump_toward(sh2_ctx *c, entry from) {
     GCALL_ARGS(c, eng::F_060D2126, 0x06062152u, c->r[12], c->r[13]);
     wr32(c->r[15], c->r[0]);
     GCALL_ARGS(c, eng::F_060D2126, 0x0606215Cu, c->r[11], c->r[13]);
-    wr32(c->r[14] + act::VX, rd32(c->r[15]));
-    wr32(c->r[14] + act::VHEIGHT, 0u - (c->r[13] << 12));
-    wr32(c->r[14] + act::VDEPTH, c->r[0]);
-    wr32(c->r[14] + act::AX, 0);
-    wr32(c->r[14] + act::AHEIGHT, 0x2000);
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) > (int32_t)rd32(c->r[14] + act::FLOOR))
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-    wr8(c->r[14] + act::ACTION, 28);
-    if ((int32_t)c->r[0] > 0) wr8(c->r[14] + act::ACTION, 50);
-    if ((int32_t)c->r[0] < 0) wr8(c->r[14] + act::ACTION, 51);
+    eng_jump_arc(c->r[14], c->r[13], rd32(c->r[15]), c->r[0]);
 done:
     c->r[0] = c->r[13] - 1;
     c->r[15] += 4;
