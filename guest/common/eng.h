@@ -1297,10 +1297,10 @@ constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // kinds 16/17: +140 = -MACL at R1
 constexpr sh2_saves SAVES_0606C6AC{14, 13, SH2_PR, SH2_MACL};  // kinds 8-13, 16-23
 constexpr sh2_saves SAVES_0606C5DE{14, SH2_PR, SH2_MACL};      // kinds 14, 15, 67
 // The kernel's flag words (the test is F_06061C9C).
-constexpr uint32_t F_06061CC6 = 0x06061CC6u;     // flag set of key R4
-constexpr uint32_t F_06061CCC = 0x06061CCCu;     // its step: R3 = R5 = the key, R2 = the shift; pushes R8
-constexpr uint32_t F_06061CD0 = 0x06061CD0u;     // its step: R3 = the word index; pushes PR, the update
-constexpr uint32_t F_06061CF4 = 0x06061CF4u;     // flag clear of key R4
+constexpr uint32_t F_06061CC6 = 0x06061CC6u;    // flag set of key R4
+constexpr uint32_t F_06061CCC = 0x06061CCCu;    // its step: R3 = R5 = the key, R2 = the shift; pushes R8
+constexpr uint32_t F_06061CD0 = 0x06061CD0u;    // its step: R3 = the word index; pushes PR, the update
+constexpr uint32_t F_06061CF4 = 0x06061CF4u;    // flag clear of key R4
 constexpr sh2_saves SAVES_06061C9C{8, SH2_PR};  // and a copy of R4 (also 06061CC6, 06061CF4)
 // The missing cast actors.
 constexpr uint32_t ACTOR_SPAWN = 0x060E01C8u;  // the 24-byte spawn request of every kind's actor
@@ -1329,5 +1329,20 @@ constexpr uint32_t F_06061DC4 = 0x06061DC4u;  // check 8: no player -> -1
 constexpr uint32_t F_06061DD6 = 0x06061DD6u;  // R0 = 0 (the shared leaf)
 constexpr uint32_t F_06061DDC = 0x06061DDCu;  // update-suppression test
 constexpr uint32_t F_06061DEE = 0x06061DEEu;  // its second step: phase OR pause (the shared leaf)
+// The scripted actor commands.
+constexpr uint32_t F_06062064 = 0x06062064u;  // stop actor R4: stance, velocities, accelerations
+constexpr uint32_t F_06062084 = 0x06062084u;  // turn actor R4 toward X R5
+constexpr uint32_t F_060620EA = 0x060620EAu;  // jump of actor R4 to X R5, depth R6 in R7 frames
+constexpr uint32_t F_060621E4 = 0x060621E4u;  // walk or run actor R4 toward X R5 on depth R6
+constexpr uint32_t F_060621E8 = 0x060621E8u;  // its chain: R14 pushed
+constexpr uint32_t F_060621EC = 0x060621ECu;  // R14, R13 pushed, R14 = the actor
+constexpr uint32_t F_060621F0 = 0x060621F0u;  // R14 to R12 pushed, R13 = the X
+constexpr uint32_t F_060621F4 = 0x060621F4u;  // R14 to R11 pushed, R11 = 0
+constexpr uint32_t F_060621F8 = 0x060621F8u;  // R14 to R10 pushed, R12 = 0
+constexpr uint32_t F_060621FE = 0x060621FEu;  // R14 to R9 pushed, R9 = 1, R10 = the absolute value
+constexpr uint32_t F_0606235C = 0x0606235Cu;  // line burst over actor R4
+constexpr sh2_saves SAVES_06062084{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060621E4{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
+constexpr sh2_saves SAVES_0606235C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 }  // namespace eng

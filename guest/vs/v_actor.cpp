@@ -45,7 +45,7 @@ void spawn_core_rest(sh2_ctx *c) {
     wr16(c->r[14] + act::COLOUR, rd16(c->r[13] + 10));
     wr16(c->r[14] + act::BASE_COLOUR, rd16(c->r[13] + 10));
     c->r[4] = c->r[14];
-    GCALL(c, vs::F_06062064, 0x0606179Au);
+    GCALL(c, eng::F_06062064, 0x0606179Au);
     wr32(c->r[14] + act::X, rd32(c->r[13] + 16));
     wr32(c->r[14] + act::HEIGHT, 0);
     wr32(c->r[14] + act::FLOOR, 0);

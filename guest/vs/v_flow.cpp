@@ -1,6 +1,7 @@
 // The small actor and party services of the match flow that VS.BIN holds with the same code as the
 // other modules (guest/common/leaf.cpp): the point counters, the status scan's last answer (0), the
-// update-suppression test's second step, the player-slot queries, the command-slot bytes, the stop and the completed command slot.
+// update-suppression test's second step, the player-slot queries, the command-slot bytes, the stop and the
+// completed command slot.
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x0606153A, vs_0606153A)

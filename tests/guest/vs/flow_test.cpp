@@ -641,3 +641,55 @@ TEST(VsMatchFlow, StartWithoutPlayersEndsTheMatch) {
 }
 
 }  // namespace
+
+// A whole match frame by frame, the kernel's frame counter counted up after every run: the opening with
+// its banner sequence, the fight until a fighter falls, the decision, the gathering, the music fade, the
+// closing music and the end request.
+TEST(VsMatchFlow, WholeMatch) {
+    flow_rig k;
+    k.f.put8(REC + 10, 0);
+    k.f.put8(PHASE, 0);
+    k.f.put32(LIMIT_L, 0);
+    k.f.put32(LIMIT_R, 0x01000000);
+    k.fight(0, 0);
+    k.fight(1, 1);
+    // The phase change's clear of the record (the step, the commands, the banner and the slot words).
+    k.f.stub(vs::F_06061A30, [&k](sh2_ctx &c) {
+        for (uint32_t o : {8u, 9u, 11u}) k.f.put8(c.r[4] + o, 0);
+        for (uint32_t o = 12; o < 44; ++o) k.f.put8(c.r[4] + o, 0);
+        for (uint32_t o = 80; o < 176; o += 4) k.f.put32(c.r[4] + o, 0);
+    });
+    std::vector<uint32_t> phases, patterns, levels;
+    int paused_at = -1, track_at = -1, end_at = -1;
+    for (int frame = 0; frame < 400 && end_at < 0; ++frame) {
+        if (frame == 131) k.f.put8(fighter(1) + act::ACTION, 114);  // B falls
+        k.run();
+        phases.push_back(k.f.get8(PHASE));
+        for (const banner_draw &d : k.draws) patterns.push_back(d.pattern);
+        for (uint32_t l : k.args(k0::F_060086D4)) levels.push_back(l);
+        if (!k.args(k0::F_060089BA).empty()) paused_at = frame;
+        if (!k.args(k0::F_06008714).empty()) track_at = frame;
+        if (k.f.get8(END) != 0) end_at = frame;
+        k.f.put32(eng::FRAME_COUNT, k.f.get32(eng::FRAME_COUNT) + 1);
+    }
+    auto first = [&](uint32_t phase, int from) {
+        for (int i = from; i < (int)phases.size(); ++i)
+            if (phases[i] == phase) return i;
+        return -1;
+    };
+    EXPECT_EQ(first(1, 0), 0);
+    EXPECT_EQ(first(0, 0), 129) << "the fight once banner 5-7-8-9 is over";
+    EXPECT_EQ(first(2, 0), 132) << "B marked out in frame 131, the decision in the next";
+    EXPECT_EQ(k.f.get8(fighter(1) + act::ACTION), 101u);
+    EXPECT_EQ(patterns.size(), 128u);
+    EXPECT_EQ(std::count(patterns.begin(), patterns.begin() + 88, 181), 88);
+    EXPECT_EQ(std::count(patterns.begin() + 88, patterns.end(), 182), 40);
+    ASSERT_EQ(levels.size(), 112u) << "the fade: one level a frame";
+    EXPECT_EQ(levels.front(), 7u);
+    EXPECT_EQ(levels.back(), 0u);
+    EXPECT_EQ(paused_at, 244);
+    EXPECT_EQ(track_at, 245);
+    EXPECT_EQ(end_at, 246);
+    EXPECT_EQ(k.f.get8(END), 0xFFu);
+    EXPECT_EQ(k.commands(), six(7));
+}

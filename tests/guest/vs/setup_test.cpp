@@ -244,7 +244,7 @@ struct spawner {
     uint32_t next = 0;         // the first record not handed out yet
     spawner() {
         for (uint32_t a : {eng::F_06063E96, vs::F_060613A0, vs::F_060613CC, vs::F_060614D2, eng::F_06061408,
-                           eng::F_0606D6E8, vs::F_06062064})
+                           eng::F_0606D6E8, eng::F_06062064})
             f.stub(a);
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = c.r[4] == 440 ? 4 : 2; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {
