@@ -253,7 +253,6 @@ constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06062970{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
 constexpr sh2_saves SAVES_06062AE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060625CC{14, 13, 11};  // a push chain: one entry per save
-constexpr sh2_saves SAVES_06062876{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0606261A{13, 12, 11, 10, 9};
 constexpr sh2_saves SAVES_0606272A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06062CBC{14, SH2_PR};

@@ -23,10 +23,10 @@ void script_spawn(sh2_ctx *c, int pushed) {
     c->r[5] = rds8(c->r[2] + 17);
     c->r[12] = rd8(c->r[2] + 18);
     c->r[11] = rds8(c->r[2] + 19);
-    eng_entry_request(c->r[2], vs::ACTOR_SPAWN);
+    eng_entry_request(c->r[2], eng::ACTOR_SPAWN);
     wr32(c->r[4], c->r[2] + 20);
     c->r[4] = c->r[3] & 0x7Fu;
-    GCALL(c, vs::F_0606196A, 0x060615F4u);
+    GCALL(c, eng::F_0606196A, 0x060615F4u);
     if (c->r[0] == 0) {
         pop_saves(c, vs::SAVES_0606158C);
         RTS(c);
