@@ -381,6 +381,10 @@ TEST(St021Phase3, StepsToTheEnd) {
     EXPECT_EQ(gt_hex(r.param(7)), "00400000");
     EXPECT_EQ(r.cmd(7), 21);
     EXPECT_EQ(r.step(), 4);
+    r.head = 20;
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 4) << "message 20 shown";
+    r.head = 0;
     r.frame_after7();
     for (uint32_t s : {14u, 13u, 12u}) {
         EXPECT_EQ(gt_hex(r.param(s)), "00400000") << s;
