@@ -29,6 +29,12 @@ constexpr uint32_t dir_colours(uint32_t n) {
 }
 constexpr uint32_t LOAD_AREA = 0x00258000u;  // low work RAM
 
+// File n starts where file n - 1 ends: that file's size, then its load address + the size.
+void next_load_at(uint32_t ev, uint32_t n, uint32_t size) {
+    wr32(ev + LOAD_AT + 4 * n, size);
+    wr32(ev + LOAD_AT + 4 * n, rd32(ev + LOAD_AT + 4 * (n - 1)) + rd32(ev + LOAD_AT + 4 * n));
+}
+
 uint32_t palette_at(const sh2_ctx *c) {
     return rds16(c->r[15] + F_PALETTE);
 }
@@ -37,6 +43,15 @@ void set_palette_at(const sh2_ctx *c, uint32_t p) {
 }
 
 }  // namespace
+
+// Step 11's open and no-wait read of file n: R4 = the address of its name pointer, R8 = its handle's
+// offset in the record; the read goes to the file's load address.
+#define EV_OPEN_READ(c, ret_open, ret_read, n)                                                               \
+    do {                                                                                                     \
+        GCALL_ARGS((c), k0::F_0600920C, (ret_open), rd32((c)->r[4]));                                        \
+        wr32(record(c) + (c)->r[8], (c)->r[0]);                                                              \
+        GCALL_ARGS((c), k0::F_06009262, (ret_read), (c)->r[0], rd32(record(c) + LOAD_AT + 4 * (n)), 0u);     \
+    } while (0)
 
 void st021_phase1(sh2_ctx *c, st021_phase1_at at) {
     uint32_t ev = 0, a = 0, level = 0;
@@ -160,7 +175,8 @@ void st021_phase1(sh2_ctx *c, st021_phase1_at at) {
         wr32(c->r[1], c->r[0]);
         wr8(c->r[2], 5);
         wr16(REQ_SUBTASK, 8);
-        GCALL_ARGS(c, game::F_060620F6, 0x0609B4A0u, 15u, 9u, 0u, 0x00600000u);
+        c->r[4] = 15;
+        GCALL(c, game::F_060620F6, 0x0609B4A0u);
         GCALL_ARGS(c, game::F_060620F6, 0x0609B4ACu, 15u, 10u, 0u, 0x00600000u);
         GCALL_ARGS(c, game::F_060620F6, 0x0609B4B8u, 15u, 11u, 0u, 0x00600000u);
         c->r[3] = record(c);
@@ -249,39 +265,25 @@ void st021_phase1(sh2_ctx *c, st021_phase1_at at) {
         c->r[3] = record(c);
         c->r[4] = NAME1;
         c->r[8] = HANDLES;
-        GCALL_ARGS(c, k0::F_0600920C, 0x0609B6CCu, rd32(c->r[4]));
-        wr32(record(c) + c->r[8], c->r[0]);
-        GCALL_ARGS(c, k0::F_06009262, 0x0609B6E8u, c->r[0], rd32(record(c) + LOAD_AT), 0u);
-        ev = record(c);
-        wr32(ev + LOAD_AT + 4, c->r[0]);
-        wr32(ev + LOAD_AT + 4, rd32(ev + LOAD_AT) + rd32(ev + LOAD_AT + 4));
+        EV_OPEN_READ(c, 0x0609B6CCu, 0x0609B6E8u, 0);
+        next_load_at(record(c), 1, c->r[0]);
         c->r[3] = ev;
         c->r[4] = NAME2;
         c->r[8] = HANDLES + 4;
     open2:
-        GCALL_ARGS(c, k0::F_0600920C, 0x0609B70Cu, rd32(c->r[4]));
-        wr32(record(c) + c->r[8], c->r[0]);
-        GCALL_ARGS(c, k0::F_06009262, 0x0609B728u, c->r[0], rd32(record(c) + LOAD_AT + 4), 0u);
-        ev = record(c);
-        wr32(ev + LOAD_AT + 8, c->r[0]);
-        wr32(ev + LOAD_AT + 8, rd32(ev + LOAD_AT + 4) + rd32(ev + LOAD_AT + 8));
+        EV_OPEN_READ(c, 0x0609B70Cu, 0x0609B728u, 1);
+        next_load_at(record(c), 2, c->r[0]);
         c->r[3] = ev;
         c->r[4] = NAME3;
         c->r[8] = HANDLES + 8;
     open3:
-        GCALL_ARGS(c, k0::F_0600920C, 0x0609B74Cu, rd32(c->r[4]));
-        wr32(record(c) + c->r[8], c->r[0]);
-        GCALL_ARGS(c, k0::F_06009262, 0x0609B768u, c->r[0], rd32(record(c) + LOAD_AT + 8), 0u);
-        ev = record(c);
-        wr32(ev + LOAD_AT + 12, c->r[0]);
-        wr32(ev + LOAD_AT + 12, rd32(ev + LOAD_AT + 8) + rd32(ev + LOAD_AT + 12));
+        EV_OPEN_READ(c, 0x0609B74Cu, 0x0609B768u, 2);
+        next_load_at(record(c), 3, c->r[0]);
         c->r[0] = F_RECORD;
         c->r[4] = NAME4;
         c->r[8] = HANDLES + 12;
     open4:
-        GCALL_ARGS(c, k0::F_0600920C, 0x0609B78Cu, rd32(c->r[4]));
-        wr32(record(c) + c->r[8], c->r[0]);
-        GCALL_ARGS(c, k0::F_06009262, 0x0609B7A4u, c->r[0], rd32(record(c) + LOAD_AT + 12), 0u);
+        EV_OPEN_READ(c, 0x0609B78Cu, 0x0609B7A4u, 3);
         set_step(record(c), 12);
         break;
     case 12:

@@ -24,6 +24,18 @@ struct spawn_log {
             }
         });
     }
+    void expect(const spawn_seen *want, size_t n) const {
+        ASSERT_EQ(seen.size(), n);
+        for (size_t k = 0; k < n; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(seen[k].kind, want[k].kind);
+            EXPECT_EQ(seen[k].slot, want[k].slot);
+            EXPECT_EQ(gt_hex(seen[k].x), gt_hex(want[k].x));
+            EXPECT_EQ(gt_hex(seen[k].depth), gt_hex(want[k].depth));
+            EXPECT_EQ(seen[k].level, want[k].level);
+            EXPECT_EQ(seen[k].subtask, want[k].subtask);
+        }
+    }
 };
 
 // ---- Phase 4 -------------------------------------------------------------------------------------
@@ -101,16 +113,7 @@ TEST(St021Phase4, GroupSetUpAroundTheGoal) {
         {23, 12, 0xFFB00000u, 0x00600000u, 10, 0},
         {23, 13, 0x02500000u, 0x00600000u, 10, 0},
     };
-    ASSERT_EQ(log.seen.size(), 6u);
-    for (int k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(log.seen[k].kind, want[k].kind);
-        EXPECT_EQ(log.seen[k].slot, want[k].slot);
-        EXPECT_EQ(gt_hex(log.seen[k].x), gt_hex(want[k].x));
-        EXPECT_EQ(gt_hex(log.seen[k].depth), gt_hex(want[k].depth));
-        EXPECT_EQ(log.seen[k].level, want[k].level);
-        EXPECT_EQ(log.seen[k].subtask, want[k].subtask);
-    }
+    log.expect(want, 6);
     EXPECT_EQ(r.f.get8(actor(7) + act::FACING), 1u);
     for (uint32_t s : {12u, 13u}) {
         EXPECT_EQ(r.f.get32(actor(s) + 12), 0u) << s;
@@ -306,16 +309,7 @@ TEST(St021Phase3, SceneSetUpPastTheRightLimit) {
         {15, 12, 0x03800000u, 0x00600000u, 5, 8}, {15, 13, 0x03A00000u, 0, 5, 8},
         {15, 14, 0x03A00000u, 0x00C00000u, 5, 8},
     };
-    ASSERT_EQ(log.seen.size(), 5u);
-    for (int k = 0; k < 5; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(log.seen[k].kind, want[k].kind);
-        EXPECT_EQ(log.seen[k].slot, want[k].slot);
-        EXPECT_EQ(gt_hex(log.seen[k].x), gt_hex(want[k].x));
-        EXPECT_EQ(gt_hex(log.seen[k].depth), gt_hex(want[k].depth));
-        EXPECT_EQ(log.seen[k].level, want[k].level);
-        EXPECT_EQ(log.seen[k].subtask, want[k].subtask);
-    }
+    log.expect(want, 5);
     EXPECT_EQ(gt_hex(r.fw(88)), gt_hex(actor(7)));
     EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(14)));
     EXPECT_EQ(r.f.get8(actor(8) + act::ACTION), 1u);
@@ -381,6 +375,10 @@ TEST(St021Phase3, StepsToTheEnd) {
     EXPECT_EQ(gt_hex(r.param(7)), "00400000");
     EXPECT_EQ(r.cmd(7), 21);
     EXPECT_EQ(r.step(), 4);
+    r.head = 20;
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 4) << "message 20 shown";
+    r.head = 0;
     r.frame_after7();
     for (uint32_t s : {14u, 13u, 12u}) {
         EXPECT_EQ(gt_hex(r.param(s)), "00400000") << s;

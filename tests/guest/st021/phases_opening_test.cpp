@@ -34,6 +34,11 @@ TEST(St021Phase2, ArrivalGoalIsTheTruncatedMean) {
         SCOPED_TRACE(w.name);
         rig r;
         r.phase(2, 0);
+        r.busy = 5;
+        r.frame_after7();
+        EXPECT_EQ(r.step(), 0) << "a busy fixed actor";
+        EXPECT_EQ(r.count(game::F_060620F6), 0u);
+        r.busy = 0;
         r.f.put32(EV + 56, w.goal);
         r.f.put32(EDGE_R, w.edge);
         r.frame_after7();
@@ -278,7 +283,9 @@ TEST(St021Phase1, OpeningSteps) {
     r.frame_after7();
     EXPECT_EQ(r.step(), 3) << "the player walks";
     r.f.put8(actor(0) + act::ACTION, 16);
+    r.f.put32(FRAME + 92, 0);
     r.frame_after7();
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(0)));
     EXPECT_EQ(gt_hex(r.fw(88)), gt_hex(actor(PARTY[1])));
     EXPECT_EQ(gt_hex(r.param(PARTY[1])), "00A00000");
     EXPECT_EQ(r.cmd(0), 12);
@@ -306,6 +313,14 @@ TEST(St021Phase1, StepFiveCountsStandingFramesThenBringsTheGroup) {
     EXPECT_EQ(r.ev32(52), 96u);
     EXPECT_EQ(r.cmd(PARTY[1]), 0) << "not written while the player does not stand";
     r.f.put8(actor(0) + act::ACTION, 16);
+    r.f.put8(game::SPAWN + 1, 0x77);
+    r.f.put8(game::SPAWN + 6, 0x77);
+    std::vector<uint32_t> levels;
+    r.f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+        EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
+        levels.push_back(r.f.get8(game::SPAWN + 6) << 16 | r.f.get16(game::SPAWN + 8));
+        c.r[0] = actor(c.r[5] & 31);
+    });
     for (int n = 0; n < 95; ++n) r.frame_after7();
     EXPECT_EQ(r.cmd(PARTY[1]), 1);
     EXPECT_EQ(r.step(), 5);
@@ -323,7 +338,8 @@ TEST(St021Phase1, StepFiveCountsStandingFramesThenBringsTheGroup) {
         EXPECT_EQ(gt_hex(sp[k].r[7]), "00600000");
     }
     EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(7)));
-    EXPECT_EQ(r.f.get8(game::SPAWN + 6), 5u);
+    EXPECT_EQ(levels, (std::vector<uint32_t>{0x10000, 0x50008, 0x50008, 0x50008}))
+        << "level << 16 | sub-task";
     EXPECT_EQ(r.f.get16(game::SPAWN + 8), 8u);
     for (uint32_t s : {11u, 10u, 9u, 7u}) EXPECT_EQ(r.cmd(s), 4) << s;
     EXPECT_EQ(r.step(), 6);
@@ -375,13 +391,25 @@ TEST(St021Phase1, CameraStepsAndTheLastCommands) {
     r.frame_after7();
     EXPECT_EQ(r.cmd(7), 15);
     EXPECT_EQ(r.messages(), std::vector<uint32_t>{6});
+    r.head = 6;
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 8) << "message 6 shown";
+    r.head = 0;
+    r.f.put32(FRAME + 92, 0);
     r.frame_after7();
     EXPECT_EQ(gt_hex(r.ev32(56)), "00800000");
+    EXPECT_EQ(gt_hex(r.fw(92)), gt_hex(actor(PARTY[1])));
     EXPECT_EQ(r.step(), 9);
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 9) << "the camera on its way";
     r.f.put32(EV + 68, 0x00800000u);
     r.frame_after7();
     EXPECT_EQ(r.messages(), std::vector<uint32_t>{7});
     EXPECT_EQ(r.step(), 10);
+    r.head = 7;
+    r.frame_after7();
+    EXPECT_EQ(r.step(), 10) << "message 7 shown";
+    r.head = 0;
     r.frame_after7();
     EXPECT_EQ(r.param(7), 1u);
     EXPECT_EQ(r.cmd(7), 32);
@@ -471,14 +499,15 @@ TEST(St021Phase1, OpenEntriesUseTheirRegisters) {
 }
 
 TEST(St021Phase1, PollsThenClosesRegistersAndInstalls) {
-    {
-        SCOPED_TRACE("reads 1 and 2 done, 3 not: nothing closed");
+    for (int pending = 0; pending < 4; ++pending) {
+        SCOPED_TRACE(testing::Message()
+                     << "read " << pending + 1 << " running: the polls stop there, nothing closed");
         rig r;
         r.phase(1, 12);
         int n = 0;
-        r.f.stub(k0::F_060092C2, [&](sh2_ctx &c) { c.r[0] = n++ < 2 ? 1 : 0; });
+        r.f.stub(k0::F_060092C2, [&](sh2_ctx &c) { c.r[0] = n++ < pending ? 1 : 0; });
         r.frame_after7();
-        EXPECT_EQ(r.count(k0::F_060092C2), 3u);
+        EXPECT_EQ(r.count(k0::F_060092C2), (size_t)pending + 1);
         EXPECT_EQ(r.count(k0::F_06009362), 0u);
         EXPECT_EQ(r.step(), 12);
     }

@@ -54,18 +54,24 @@ struct rig {
     std::vector<uint32_t> order;  // the callees in call order (command steps left out)
 
     rig() {
-        f.stub(st021::F_0609BA5E, [this](sh2_ctx &c) { c.r[0] = (uint32_t)slot_result[c.r[4] & 31]; });
+        f.stub(st021::F_0609BA5E, [this](sh2_ctx &c) {
+            c.r[0] = (uint32_t)slot_result[c.r[4] & 31];
+            clobber(c);
+        });
         f.stub(game::F_060624B0, [this](sh2_ctx &c) {
             note(c, game::F_060624B0);
             c.r[0] = busy;
+            clobber(c);
         });
         f.stub(game::F_06064C34, [this](sh2_ctx &c) {
             note(c, game::F_06064C34);
             c.r[0] = head;
+            clobber(c);
         });
         f.stub(game::F_06064C3E, [this](sh2_ctx &c) {
             note(c, game::F_06064C3E);
             c.r[0] = current;
+            clobber(c);
         });
         f.stub(game::F_060620F6, [this](sh2_ctx &c) {
             note(c, game::F_060620F6);
@@ -75,6 +81,7 @@ struct rig {
                 f.put32(c.r[0] + act::DEPTH, c.r[7]);
                 f.put32(k0::STORY_ACTORS + 4 * (c.r[5] & 31), c.r[0]);
             }
+            clobber(c);
         });
         for (uint32_t a :
              {game::F_06062BC4, game::F_06064B84, game::F_06064BD6, game::F_0606327A, game::F_0606AA00,
@@ -84,6 +91,7 @@ struct rig {
             f.stub(a, [this, a](sh2_ctx &c) {
                 note(c, a);
                 c.r[0] = 0;
+                clobber(c);
             });
         f.fill(EV, EV + 256, 0);
         f.fill(ACT0, ACT0 + 24 * ACT_SIZE, 0);
@@ -92,6 +100,10 @@ struct rig {
         for (int k = 0; k < 14; ++k) f.put16(st021::PHASE1_STEPS + 2 * k, (uint16_t)PHASE1_OFFSETS[k]);
     }
     void note(const sh2_ctx &, uint32_t a) { order.push_back(a); }
+    // A callee leaves R1 to R7 as it likes: the routine must not rely on them after a call.
+    static void clobber(sh2_ctx &c) {
+        for (int n = 1; n <= 7; ++n) c.r[n] = 0xDEAD0000u + (uint32_t)n;
+    }
     void place(uint32_t s) { f.put32(k0::STORY_ACTORS + 4 * s, actor(s)); }
     void phase(uint32_t p, uint32_t step) {
         f.put8(PHASE, p);
@@ -114,6 +126,7 @@ struct rig {
     }
     // A frame of the phases from 6 down (phase 7's dispatch past its last step).
     void frame_after7() {
+        clobber(f.c);
         f.c.r[0] = 0xFFFFFFFFu;
         f.c.t = 0;
         run(AFTER_PHASE7);
