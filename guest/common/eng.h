@@ -1269,4 +1269,18 @@ constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // kinds 16/17: +140 = -MACL at R1
 constexpr sh2_saves SAVES_0606C6AC{14, 13, SH2_PR, SH2_MACL};  // kinds 8-13, 16-23
 constexpr sh2_saves SAVES_0606C5DE{14, SH2_PR, SH2_MACL};      // kinds 14, 15, 67
 
+// The motion-mode bodies' inner entries (inside the body's frame, R14 = the actor).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // mode 19: the effect when T is set
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // mode 19: X moves by R4, R0 = 136
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // mode 19: height = R2, R0 = 128
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // mode 20: request +42 = R2 (R0 = 42, R4 = the request)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // mode 20: X = R2 + the long at R3, R0 = 124
+constexpr uint32_t F_0606ABD6 = 0x0606ABD6u;  // mode 21: the landing when byte [R14 + R0] = R3
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // mode 6: the stance decision, R4 = the action
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // mode 7: X = R2 + the long at R3, R0 = 124
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // mode 7: the height step and the slide's end
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // mode 8: action 109, or 110 with button 0x0020
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // mode 8: X speed = R5 when R4 is negative
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // mode 8: X = R2 - the long at R14 + R3, R0 = 124
+
 }  // namespace eng

@@ -1,0 +1,259 @@
+// The motion-mode bodies entered inside their frames (saved PR and R14 on the stack, R14 = the
+// actor): each inner entry runs the rest of its mode with the registers the body has there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000;
+constexpr uint32_t SAVED_PR = 0x06012340u, SAVED_R14 = 0x14141414u;
+
+struct mode_case {
+    const char *name;
+    uint32_t entry;
+    std::function<void(guest_fixture &)> set;   // fields and registers
+    std::function<void(guest_fixture &)> want;  // checks
+    std::vector<uint32_t> calls;                // the callees reached, in order
+};
+
+TEST(VsMotionModes, InnerEntries) {
+    const uint32_t X0 = 0x00400000, Y0 = 0x00100000;
+    mode_case rows[] = {
+        {"mode 19 with T set: the effect, then the moves",
+         eng::F_0606AA00,
+         [](guest_fixture &f) { f.c.t = 1; },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
+             EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+         },
+         {eng::F_06079660}},
+        {"mode 19 with T clear: no effect",
+         eng::F_0606AA00,
+         [](guest_fixture &f) { f.c.t = 0; },
+         [&](guest_fixture &f) { EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000); },
+         {}},
+        {"mode 19: X moves by R4 against the facing",
+         eng::F_0606AA36,
+         [](guest_fixture &f) {
+             f.put8(A + act::FACING, 1);
+             f.c.r[0] = 136;
+             f.c.r[4] = 0x20000;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::X), X0 - 0x20000);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+         },
+         {}},
+        {"mode 19: the new height, then the end of the move",
+         eng::F_0606AA5C,
+         [](guest_fixture &f) {
+             f.put8(A + act::ANIM_END, 1);
+             f.c.r[0] = 128;
+             f.c.r[2] = 0x00123456;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00123456u);
+             EXPECT_EQ(f.get32(A + act::X), X0);
+             EXPECT_EQ(f.get8(A + act::RERUN), 1u);
+             EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
+         },
+         {eng::F_0606BAF8}},
+        {"mode 20: the rest of the effect request",
+         eng::F_0606AAF4,
+         [](guest_fixture &f) {
+             f.put8(A + act::FACING, 1);
+             f.put16(A + act::DEPTH_BIAS, 9);
+             f.c.r[0] = 42;
+             f.c.r[2] = 0x180;
+             f.c.r[4] = eng::SPAWN_REQUEST;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x180u);
+             EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
+             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 9u);
+             EXPECT_EQ(f.get32(A + act::X), X0 - 0x30000);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+         },
+         {eng::F_06079660}},
+        {"mode 20: X from R2 and the speed at R3",
+         eng::F_0606AB1C,
+         [](guest_fixture &f) {
+             f.c.r[0] = 124;
+             f.c.r[2] = 0x00100000;
+             f.c.r[3] = A + act::VX;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::X), 0x00130000u);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+         },
+         {}},
+        {"mode 21: the landing on a held frame",
+         eng::F_0606ABD6,
+         [](guest_fixture &f) {
+             f.put8(A + act::FRAME_LEN, 255);
+             f.put8(A + act::FRAME, 2);
+             f.put16(A + act::FRAME_TIMER, 5);
+             f.c.r[0] = 92;
+             f.c.r[3] = 255;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00200000u);
+             EXPECT_EQ(f.get8(A + act::FRAME), 3u);
+             EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
+             EXPECT_EQ(f.get8(A + act::PHASE), 1u);
+         },
+         {eng::F_06079724}},
+        {"mode 21: no landing on a timed frame",
+         eng::F_0606ABD6,
+         [](guest_fixture &f) {
+             f.put8(A + act::FRAME_LEN, 3);
+             f.c.r[0] = 92;
+             f.c.r[3] = 255;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0);
+             EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+         },
+         {}},
+        {"mode 6: action 42 released",
+         eng::F_0606ADC4,
+         [](guest_fixture &f) { f.c.r[4] = 42; },
+         [](guest_fixture &) {},
+         {eng::F_0606BF46}},
+        {"mode 6: action 40 with the guard and 0x0020 held",
+         eng::F_0606ADC4,
+         [](guest_fixture &f) {
+             f.put16(A + act::HELD, 0x0022);
+             f.c.r[4] = 40;
+         },
+         [](guest_fixture &) {},
+         {eng::F_0606BF74}},
+        {"mode 6: action 40 held, the animation running",
+         eng::F_0606ADC4,
+         [](guest_fixture &f) {
+             f.put16(A + act::HELD, 0x0002);
+             f.c.r[4] = 40;
+         },
+         [](guest_fixture &) {},
+         {}},
+        {"mode 7: X from R2 and the speed at R3, the countdown",
+         eng::F_0606AED8,
+         [](guest_fixture &f) {
+             f.put8(A + act::STRENGTH, 2);
+             f.c.r[0] = 124;
+             f.c.r[2] = 0x00100000;
+             f.c.r[3] = A + act::VX;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::X), 0x00130000u);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+             EXPECT_EQ(f.get8(A + act::STRENGTH), 1u);
+         },
+         {}},
+        {"mode 7: the slide's end",
+         eng::F_0606AF0C,
+         [](guest_fixture &f) { f.put8(A + act::CROUCH, 1); },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::X), X0);
+             EXPECT_EQ(f.get32(A + act::HEIGHT), Y0 + 0x8000);
+             EXPECT_EQ(f.get8(A + act::RERUN), 1u);
+         },
+         {eng::F_0606BB2E}},
+        {"mode 8: the low guard with 0x0020",
+         eng::F_0606AF70,
+         [](guest_fixture &f) {
+             f.put16(A + act::HELD, 0x0020);
+             f.put32(A + act::AX, 0xFFFF0000u);
+             f.put8(A + act::STRENGTH, 1);
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::ACTION), 110u);
+             EXPECT_EQ(f.get32(A + act::VX), 0x20000u);
+             EXPECT_EQ(f.get32(A + act::X), X0 + 0x20000);
+         },
+         {}},
+        {"mode 8: the high guard, the speed stopped",
+         eng::F_0606AF70,
+         [](guest_fixture &f) {
+             f.put32(A + act::AX, 0x10000);
+             f.put8(A + act::STRENGTH, 1);
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get8(A + act::ACTION), 109u);
+             EXPECT_EQ(f.get32(A + act::VX), 0u);
+             EXPECT_EQ(f.get32(A + act::X), X0);
+         },
+         {}},
+        {"mode 8: a negative new speed stops",
+         eng::F_0606AFA2,
+         [](guest_fixture &f) {
+             f.put8(A + act::STRENGTH, 1);
+             f.c.r[4] = 0xFFFFFFFBu;
+             f.c.r[5] = 0;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::VX), 0u);
+             EXPECT_EQ(f.get32(A + act::X), X0);
+         },
+         {}},
+        {"mode 8: a positive new speed stays",
+         eng::F_0606AFA2,
+         [](guest_fixture &f) {
+             f.put8(A + act::STRENGTH, 1);
+             f.c.r[4] = 5;
+             f.c.r[5] = 0;
+         },
+         [&](guest_fixture &f) { EXPECT_EQ(f.get32(A + act::X), X0 + 0x30000); },
+         {}},
+        {"mode 8: X from R2 less the speed at R14 + R3",
+         eng::F_0606AFD4,
+         [](guest_fixture &f) {
+             f.c.r[0] = 124;
+             f.c.r[2] = 0x00100000;
+             f.c.r[3] = 136;
+         },
+         [&](guest_fixture &f) {
+             EXPECT_EQ(f.get32(A + act::X), 0x000D0000u);
+             EXPECT_EQ(f.get8(A + act::RERUN), 1u);
+             EXPECT_EQ(f.get8(A + act::CHECKS), 7u);
+         },
+         {eng::F_0606BAF8}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {eng::F_06079660, eng::F_06079724, eng::F_0606BAF8, eng::F_0606BB2E, eng::F_0606BEBC,
+              eng::F_0606BEEA, eng::F_0606BF18, eng::F_0606BF46, eng::F_0606BF74, eng::F_0606BFA2})
+            f.stub(a);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::HEIGHT, Y0);
+        f.put32(A + act::FLOOR, 0x00200000);
+        f.put32(A + act::VX, 0x30000);
+        f.put32(A + act::VHEIGHT, 0x8000);
+        const uint32_t top = f.c.r[15];
+        f.c.r[15] -= 8;
+        f.put32(f.c.r[15], SAVED_PR);
+        f.put32(f.c.r[15] + 4, SAVED_R14);
+        f.c.r[14] = A;
+        r.set(f);
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SAVED_PR));
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED_R14));
+        std::vector<uint32_t> called;
+        for (auto &k : f.calls) called.push_back(k.addr);
+        EXPECT_EQ(called, r.calls);
+        r.want(f);
+    }
+}
+
+}  // namespace
