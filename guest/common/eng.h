@@ -366,8 +366,9 @@ constexpr sh2_saves SAVES_06071244{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
 constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
 // The hit-reaction motion modes 9 to 16 and the hurt voice.
-constexpr uint32_t F_0606B038 = 0x0606B038u;     // hurt voice of actor R4 by its type byte
-constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
+constexpr uint32_t F_0606B038 = 0x0606B038u;         // hurt voice of actor R4 by its type byte
+constexpr sh2_saves SAVES_0606B114{14, 13, SH2_PR};  // mode 9
+constexpr sh2_saves SAVES_0606B3E6{14, SH2_PR};      // the routines of modes 10 to 16
 // Large objects: the 320-byte object's handler and the steps it dispatches by +263.
 constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;     // handler of a large object
 constexpr uint32_t F_0607C83A = 0x0607C83Au;     // its display tail, entered while the pause byte is set
@@ -1282,5 +1283,14 @@ constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // mode 7: the height step and the
 constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // mode 8: action 109, or 110 with button 0x0020
 constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // mode 8: X speed = R5 when R4 is negative
 constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // mode 8: X = R2 - the long at R14 + R3, R0 = 124
+
+// Mode 9's inner entries and the hurt voice's frame and entries.
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // mode 9: R4 = the long at R14 + R0, R0 the magnitude
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // mode 9: X = R2 + R3 (R0 = 124), then the gravity
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // hurt voice: the type R0 from 17 on
+constexpr uint32_t F_0606B08A = 0x0606B08Au;  // hurt voice: 214 when T is set
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // hurt voice: 207
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // hurt voice: 237
+constexpr sh2_saves SAVES_0606B038{14, SH2_PR};
 
 }  // namespace eng

@@ -256,4 +256,68 @@ TEST(VsMotionModes, InnerEntries) {
     }
 }
 
+// Mode 9 inside its frame (R14, R13 and PR saved) and the hurt voice inside its own (R14 and PR).
+TEST(VsMotionModes, FlightAndVoiceEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        int frame;  // saved words
+        uint32_t r0, r2, r3;
+        bool t;
+        uint32_t x, vx, ax, sound;  // sound 0: none
+    } rows[] = {
+        {"mode 9: the magnitude below 1.0 drops the acceleration", eng::F_0606B122, 3, 0xFFFF, 0, 0, false,
+         0x00430000, 0x00030000, 0, 0},
+        {"mode 9: the magnitude 1.0 keeps it", eng::F_0606B122, 3, 0x10000, 0, 0, false, 0x00430000,
+         0x00032000, 0x2000, 0},
+        {"mode 9: X = R2 + R3, then the gravity", eng::F_0606B144, 3, 124, 0x00100000, 0x8000, false,
+         0x00108000, 0x00032000, 0x2000, 0},
+        {"voice: type 28 from the second lookup", eng::F_0606B058, 2, 28, 0, 0, false, 0, 0, 0, 156},
+        {"voice: a type without a sound", eng::F_0606B058, 2, 29, 0, 0, false, 0, 0, 0, 0},
+        {"voice: 214 when T is set", eng::F_0606B08A, 2, 0, 0, 0, true, 0, 0, 0, 214},
+        {"voice: nothing when T is clear", eng::F_0606B08A, 2, 0, 0, 0, false, 0, 0, 0, 0},
+        {"voice: 207", eng::F_0606B0DE, 2, 0, 0, 0, false, 0, 0, 0, 207},
+        {"voice: 237", eng::F_0606B100, 2, 0, 0, 0, false, 0, 0, 0, 237},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(k0::F_060082B4);
+        f.put32(A + act::X, 0x00400000);
+        f.put32(A + act::HEIGHT, 0x00100000);
+        f.put32(A + act::FLOOR, 0x00200000);
+        f.put32(A + act::VX, 0x30000);
+        f.put32(A + act::AX, 0x2000);
+        f.put32(A + act::VHEIGHT, 0x8000);
+        f.put16(A + act::MODE_TIMER, 1);
+        const uint32_t top = f.c.r[15];
+        for (int k = 0; k < r.frame; ++k) {
+            f.c.r[15] -= 4;
+            f.put32(f.c.r[15], k == r.frame - 1 ? SAVED_PR : SAVED_R14 + k);
+        }
+        const bool voice = r.frame == 2;
+        f.c.r[14] = voice ? k0::F_060082B4 : A;
+        f.c.r[0] = r.r0;
+        f.c.r[2] = r.r2;
+        f.c.r[3] = r.r3;
+        f.c.r[4] = voice ? 0 : 0x30000;
+        f.c.t = r.t;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SAVED_PR));
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED_R14));
+        if (voice) {
+            ASSERT_EQ(f.calls.size(), r.sound ? 1u : 0u);
+            if (r.sound) {
+                EXPECT_EQ(f.calls[0].r[4], r.sound);
+            }
+            continue;
+        }
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(r.x));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AX)), gt_hex(r.ax));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), "00003000") << "the gravity of a falling object";
+        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(0x00100000u + 0xB000u));
+    }
+}
+
 }  // namespace
