@@ -1293,4 +1293,11 @@ constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // hurt voice: 207
 constexpr uint32_t F_0606B100 = 0x0606B100u;  // hurt voice: 237
 constexpr sh2_saves SAVES_0606B038{14, SH2_PR};
 
+// The setters' inner entries (inside the setter's frame, R14 = the actor).
+constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // air jump: X speed = the away speed of button 0x40
+constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // landing: R4 = 28, then the shake test (R13 = the weight)
+constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // fall: the routine at R2 called, then the stores
+constexpr uint32_t F_0606C078 = 0x0606C078u;  // action 162: the speed clear, the stores, the tail
+constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // action 170: R4 = R14, the speed clear, the stores, the tail
+
 }  // namespace eng

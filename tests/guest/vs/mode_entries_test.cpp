@@ -320,4 +320,111 @@ TEST(VsMotionModes, FlightAndVoiceEntries) {
     }
 }
 
+// The setters entered inside their frames (R14 = the actor).
+TEST(VsSetters, InnerEntries) {
+    constexpr uint32_t PARAMS = 0x060C2000, OTHER = 0x06012000;
+    struct {
+        const char *name;
+        uint32_t entry;
+        int frame;
+        uint32_t r2, r4, r13;
+        uint32_t action, mode, crouch;
+        std::vector<uint32_t> calls;
+        std::vector<uint32_t> r4_of_calls;
+    } rows[] = {
+        {"air jump, button 0x40 with the facing set", eng::F_0606BD60, 2, 0, 0, 0, 28, 5, 0, {}, {}},
+        {"landing of a heavy actor after the sound",
+         eng::F_0606BE0A,
+         3,
+         0,
+         0,
+         200,
+         26,
+         2,
+         0,
+         {eng::F_06070164, eng::F_0606D6E8, eng::F_0606D70A},
+         {eng::SHAKE, A, A}},
+        {"landing of a light actor",
+         eng::F_0606BE0A,
+         3,
+         0,
+         0,
+         5,
+         26,
+         2,
+         0,
+         {eng::F_0606D6E8, eng::F_0606D70A},
+         {A, A}},
+        {"fall through the routine at R2", eng::F_0606BE90, 2, OTHER, 0, 0, 27, 5, 0, {OTHER}, {A}},
+        {"action 162 from the speed clear",
+         eng::F_0606C078,
+         2,
+         0,
+         A,
+         0,
+         162,
+         2,
+         0,
+         {eng::F_0606D70A, eng::F_0606D766},
+         {A, A}},
+        {"action 170 from the speed clear, R4 set there",
+         eng::F_0606C15E,
+         2,
+         0,
+         0x1234,
+         0,
+         170,
+         2,
+         1,
+         {eng::F_0606D70A, eng::F_0606D766},
+         {A, A}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {eng::F_06070164, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766, OTHER})
+            f.stub(a);
+        f.put32(A + act::PARAMS, PARAMS);
+        f.put32(PARAMS + 8, 0x40000);
+        f.put32(PARAMS + 20, 0x5000);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + act::AIR_JUMPS, 2);
+        f.put8(A + act::CROUCH, 7);
+        const uint32_t top = f.c.r[15];
+        for (int k = 0; k < r.frame; ++k) {
+            f.c.r[15] -= 4;
+            f.put32(f.c.r[15], k == r.frame - 1 ? SAVED_PR : SAVED_R14 + k);
+        }
+        f.c.r[14] = A;
+        f.c.r[2] = r.r2;
+        f.c.r[4] = r.r4;
+        f.c.r[13] = r.r13;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SAVED_PR));
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED_R14));
+        std::vector<uint32_t> called, r4s;
+        for (auto &k : f.calls) {
+            called.push_back(k.addr);
+            r4s.push_back(k.r[4]);
+        }
+        EXPECT_EQ(called, r.calls);
+        EXPECT_EQ(r4s, r.r4_of_calls);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), r.crouch);
+        if (r.entry == eng::F_0606BD60) {
+            EXPECT_EQ(f.get32(A + act::VX), 0x40000u);
+            EXPECT_EQ(f.get8(A + act::AIR_JUMPS), 1u);
+        }
+        if (r.entry == eng::F_0606BE0A && r.r13 == 200) {
+            EXPECT_EQ(f.calls[0].r[5], 3u);
+            EXPECT_EQ(f.calls[0].r[6], 16u);
+        }
+        if (r.entry == eng::F_0606BE90) {
+            EXPECT_EQ(f.get8(A + act::FRAME), 1u);
+            EXPECT_EQ(f.get32(A + act::AHEIGHT), 0x5000u);
+        }
+    }
+}
+
 }  // namespace
