@@ -233,125 +233,25 @@ struct divide_knock {
     uint8_t dx;                       // the x step's first divisor
     uint32_t r4, r5, r6;              // the divisors loaded after the accelerations (kind 67: no R6)
     uint8_t ex_reg, x64_reg, dy_reg;  // dy_reg 0: the immediate 6
-    uint8_t ret[9];  // return points past the entry: the two resets, the accelerations, six divides
+    const uint8_t *ret;  // return points past the entry: the two resets, the accelerations, six divides
 };
-const divide_knock D_0606C6AC{eng::F_0606C6AC,
-                              G_PLAIN,
-                              100,
-                              9,
-                              false,
-                              6,
-                              6,
-                              256,
-                              64,
-                              5,
-                              6,
-                              4,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606C794{eng::F_0606C794,
-                              G_PLAIN,
-                              100,
-                              9,
-                              true,
-                              6,
-                              64,
-                              256,
-                              6,
-                              5,
-                              4,
-                              6,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606C91E{eng::F_0606C91E,
-                              G_PLAIN,
-                              111,
-                              9,
-                              false,
-                              3,
-                              3,
-                              256,
-                              64,
-                              5,
-                              6,
-                              4,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CA00{eng::F_0606CA00,
-                              G_PLAIN,
-                              111,
-                              9,
-                              true,
-                              3,
-                              64,
-                              256,
-                              3,
-                              5,
-                              4,
-                              6,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64, 0x70}};
-const divide_knock D_0606CAE8{eng::F_0606CAE8,
-                              G_TUMBLE,
-                              111,
-                              10,
-                              false,
-                              4,
-                              256,
-                              4,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CB84{eng::F_0606CB84,
-                              G_TUMBLE,
-                              111,
-                              10,
-                              true,
-                              4,
-                              256,
-                              4,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C}};
-const divide_knock D_0606CC3C{eng::F_0606CC3C,
-                              G_TUMBLE,
-                              111,
-                              11,
-                              false,
-                              6,
-                              256,
-                              6,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CCD8{eng::F_0606CCD8,
-                              G_TUMBLE,
-                              111,
-                              11,
-                              true,
-                              6,
-                              256,
-                              6,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E}};
-const divide_knock D_0606C5DE{eng::F_0606C5DE,
-                              G_67,
-                              117,
-                              9,
-                              false,
-                              3,
-                              256,
-                              64,
-                              0,
-                              4,
-                              5,
-                              0,
-                              {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84}};
+// The return points of each routine's calls, past its entry.
+const uint8_t RETS_PLAIN[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84};
+const uint8_t RETS_0606CA00[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64, 0x70};
+const uint8_t RETS_0606CB84[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C};
+const uint8_t RETS_0606CCD8[9] = {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E};
+const uint8_t RETS_0606C5DE[9] = {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84};
+const divide_knock D_0606C6AC{eng::F_0606C6AC, G_PLAIN, 100, 9, false, 6, 6, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606C794{eng::F_0606C794, G_PLAIN, 100, 9, true, 6, 64, 256, 6, 5, 4, 6, RETS_PLAIN};
+const divide_knock D_0606C91E{eng::F_0606C91E, G_PLAIN, 111, 9, false, 3, 3, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606CA00{eng::F_0606CA00, G_PLAIN, 111, 9, true, 3, 64, 256, 3, 5, 4, 6, RETS_0606CA00};
+const divide_knock D_0606CAE8{eng::F_0606CAE8, G_TUMBLE, 111, 10, false, 4, 256, 4, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CB84{eng::F_0606CB84, G_TUMBLE, 111, 10, true, 4, 256, 4, 64, 4, 6, 5,
+                              RETS_0606CB84};
+const divide_knock D_0606CC3C{eng::F_0606CC3C, G_TUMBLE, 111, 11, false, 6, 256, 6, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CCD8{eng::F_0606CCD8, G_TUMBLE, 111, 11, true, 6, 256, 6, 64, 4, 6, 5,
+                              RETS_0606CCD8};
+const divide_knock D_0606C5DE{eng::F_0606C5DE, G_67, 117, 9, false, 3, 256, 64, 0, 4, 5, 0, RETS_0606C5DE};
 
 // Where an entry starts in the routine.
 enum divide_from : uint8_t {
