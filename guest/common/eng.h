@@ -1300,4 +1300,10 @@ constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // fall: the routine at R2 called,
 constexpr uint32_t F_0606C078 = 0x0606C078u;  // action 162: the speed clear, the stores, the tail
 constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // action 170: R4 = R14, the speed clear, the stores, the tail
 
+// The slide reactions' inner entries (kinds 64 to 66).
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // kind 64: X speed R3 at R14 + R0, the brake R2 12 bytes on
+constexpr uint32_t F_0606C528 = 0x0606C528u;  // kind 65: the strength at R14 + R0 halved into the push
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // kind 66: R14 pushed, pushes PR
+constexpr uint32_t F_0606C582 = 0x0606C582u;  // kind 66: the mode R2 at R14 + R0, the flag, the push
+
 }  // namespace eng

@@ -427,4 +427,97 @@ TEST(VsSetters, InnerEntries) {
     }
 }
 
+// The slide reactions of kinds 64 to 66 entered inside their frames (R14 = the actor).
+TEST(VsSlideReactions, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        int frame;
+        uint32_t r0, r2, r3;
+        uint32_t vx, ax, mode, crouch, action;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"kind 64: the speed and the brake",
+         eng::F_0606C4EC,
+         2,
+         136,
+         0xA000,
+         0xFFFC0000u,
+         0xFFFC0000u,
+         0xA000,
+         0x33,
+         0x44,
+         0x55,
+         {}},
+        {"kind 65: strength 9 halved",
+         eng::F_0606C528,
+         2,
+         276,
+         0,
+         0,
+         0xFFFC0000u,
+         0xA000,
+         0x33,
+         0x44,
+         0x55,
+         {}},
+        {"kind 66 with R14 pushed",
+         eng::F_0606C55E,
+         1,
+         0,
+         0,
+         0,
+         0xFFFC0000u,
+         0xA000,
+         8,
+         1,
+         110,
+         {eng::F_0606D6E8, eng::F_0606D70A}},
+        {"kind 66: the mode, the flag and the push",
+         eng::F_0606C582,
+         2,
+         263,
+         8,
+         0,
+         0xFFFC0000u,
+         0xA000,
+         8,
+         1,
+         0x55,
+         {}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606D6E8);
+        f.stub(eng::F_0606D70A);
+        f.put8(A + act::STRENGTH, 9);
+        f.put8(A + act::MOTION, 0x33);
+        f.put8(A + act::CROUCH, 0x44);
+        f.put8(A + act::ACTION, 0x55);
+        const uint32_t top = f.c.r[15];
+        for (int k = 0; k < r.frame; ++k) {
+            f.c.r[15] -= 4;
+            f.put32(f.c.r[15], k == r.frame - 1 && r.frame == 2 ? SAVED_PR : SAVED_R14 + k);
+        }
+        if (r.frame == 1) f.c.pr = SAVED_PR;
+        f.c.r[14] = r.frame == 1 ? SAVED_R14 : A;
+        f.c.r[4] = A;
+        f.c.r[0] = r.r0;
+        f.c.r[2] = r.r2;
+        f.c.r[3] = r.r3;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(SAVED_PR));
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED_R14));
+        std::vector<uint32_t> called;
+        for (auto &k : f.calls) called.push_back(k.addr);
+        EXPECT_EQ(called, r.calls);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::AX)), gt_hex(r.ax));
+        EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), r.crouch);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+    }
+}
+
 }  // namespace
