@@ -1147,10 +1147,11 @@ constexpr sh2_saves SAVES_06016AB4{14, 13, 12, SH2_PR};
 constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 (12 or more: all in use)
 
 // The result counters of the versus profiles (kind records and slot profiles).
-constexpr uint32_t F_060059CE = 0x060059CEu;      // win and match counters of kind R4's record
-constexpr uint32_t F_060059EC = 0x060059ECu;      // match counter of kind R4's record
-constexpr uint32_t F_06005A02 = 0x06005A02u;      // win and match counters of slot R4's profile
-constexpr uint32_t F_06005A2E = 0x06005A2Eu;      // match counter of slot R4's profile
-constexpr uint32_t OPT_PAUSE_SIGN = 0x0601D7CAu;  // u8: options row 4, the pause display is shown while set
+constexpr uint32_t F_060059CE = 0x060059CEu;  // win and match counters of kind R4's record
+constexpr uint32_t F_060059EC = 0x060059ECu;  // match counter of kind R4's record
+constexpr uint32_t F_06005A02 = 0x06005A02u;  // win and match counters of slot R4's profile
+constexpr uint32_t F_06005A2E = 0x06005A2Eu;  // match counter of slot R4's profile
+constexpr uint32_t OPT_PAUSE_SHEETS =
+    0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets and signs
 
 }  // namespace k0
