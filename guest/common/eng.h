@@ -366,8 +366,9 @@ constexpr sh2_saves SAVES_06071244{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // every breakable kind but 060721F0
 constexpr sh2_saves SAVES_060721F0{14, 13, 12, 11, 10, 9, SH2_PR};
 // The hit-reaction motion modes 9 to 16 and the hurt voice.
-constexpr uint32_t F_0606B038 = 0x0606B038u;     // hurt voice of actor R4 by its type byte
-constexpr sh2_saves SAVES_0606B114{14, SH2_PR};  // also the routines of modes 10 to 16
+constexpr uint32_t F_0606B038 = 0x0606B038u;         // hurt voice of actor R4 by its type byte
+constexpr sh2_saves SAVES_0606B114{14, 13, SH2_PR};  // mode 9
+constexpr sh2_saves SAVES_0606B3E6{14, SH2_PR};      // the routines of modes 10 to 16
 // Large objects: the 320-byte object's handler and the steps it dispatches by +263.
 constexpr uint32_t F_0607C6E2 = 0x0607C6E2u;     // handler of a large object
 constexpr uint32_t F_0607C83A = 0x0607C83Au;     // its display tail, entered while the pause byte is set
@@ -1344,5 +1345,41 @@ constexpr uint32_t F_0606235C = 0x0606235Cu;  // line burst over actor R4
 constexpr sh2_saves SAVES_06062084{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060621E4{14, 13, 12, 11, 10, 9, SH2_PR};  // a push chain; and R6 on the stack
 constexpr sh2_saves SAVES_0606235C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// The motion-mode bodies' inner entries (inside the body's frame, R14 = the actor).
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // mode 19: the effect when T is set
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // mode 19: X moves by R4, R0 = 136
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;  // mode 19: height = R2, R0 = 128
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // mode 20: request +42 = R2 (R0 = 42, R4 = the request)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // mode 20: X = R2 + the long at R3, R0 = 124
+constexpr uint32_t F_0606ABD6 = 0x0606ABD6u;  // mode 21: the landing when byte [R14 + R0] = R3
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // mode 6: the stance decision, R4 = the action
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // mode 7: X = R2 + the long at R3, R0 = 124
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // mode 7: the height step and the slide's end
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // mode 8: action 109, or 110 with button 0x0020
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // mode 8: X speed = R5 when R4 is negative
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // mode 8: X = R2 - the long at R14 + R3, R0 = 124
+
+// Mode 9's inner entries and the hurt voice's frame and entries.
+constexpr uint32_t F_0606B122 = 0x0606B122u;  // mode 9: R4 = the long at R14 + R0, R0 the magnitude
+constexpr uint32_t F_0606B144 = 0x0606B144u;  // mode 9: X = R2 + R3 (R0 = 124), then the gravity
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // hurt voice: the type R0 from 17 on
+constexpr uint32_t F_0606B08A = 0x0606B08Au;  // hurt voice: 214 when T is set
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // hurt voice: 207
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // hurt voice: 237
+constexpr sh2_saves SAVES_0606B038{14, SH2_PR};
+
+// The setters' inner entries (inside the setter's frame, R14 = the actor).
+constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // air jump: X speed = the away speed of button 0x40
+constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // landing: R4 = 28, then the shake test (R13 = the weight)
+constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // fall: the routine at R2 called, then the stores
+constexpr uint32_t F_0606C078 = 0x0606C078u;  // action 162: the speed clear, the stores, the tail
+constexpr uint32_t F_0606C15E = 0x0606C15Eu;  // action 170: R4 = R14, the speed clear, the stores, the tail
+
+// The slide reactions' inner entries (kinds 64 to 66).
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // kind 64: X speed R3 at R14 + R0, the brake R2 12 bytes on
+constexpr uint32_t F_0606C528 = 0x0606C528u;  // kind 65: the strength at R14 + R0 halved into the push
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // kind 66: R14 pushed, pushes PR
+constexpr uint32_t F_0606C582 = 0x0606C582u;  // kind 66: the mode R2 at R14 + R0, the flag, the push
 
 }  // namespace eng

@@ -41,9 +41,15 @@ void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 0606BCCE (canonical): a jump in the air of actor R4: reset and clear; height speed 7 x (take-off
 // speed / 8, toward zero), gravity; X speed from the held pad (0x80 then 0x40, each choosing the
 // toward or away speed by the facing); the airborne action by it, mode 5, crouch 0; one air jump
-// fewer unless none is left.
-SH2_BODY(eng_0606BCCE, eng::F_0606BCCE)
-void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// fewer unless none is left. 0606BD60 (inside the frame, R14 = the actor) is the branch of button 0x40
+// with the facing set: X speed = the away speed, then the action and the rest.
+SH2_BODY(eng_0606BCCE, eng::F_0606BCCE, eng::F_0606BD60)
+void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BD60) {
+        c->r[1] = rd32(c->r[14] + act::PARAMS);
+        wr32(c->r[14] + act::VX, rd32(c->r[1] + 8));
+        goto action;
+    }
     push_saves(c, eng::SAVES_0606BC82);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606BCD8u));
@@ -56,6 +62,7 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = rd16(c->r[14] + act::HELD);
     if (c->r[0] & 0x80u) wr32(c->r[14] + act::VX, rd32(c->r[1] + (rd8(c->r[14] + act::FACING) ? 12 : 8)));
     if (c->r[0] & 0x40u) wr32(c->r[14] + act::VX, rd32(c->r[1] + (rd8(c->r[14] + act::FACING) ? 8 : 12)));
+action:
     airborne_action(c);
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 5);
@@ -68,9 +75,14 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606BDB8 (canonical): landing of actor R4 on its floor. R13 = the weight: above 10 the landing
 // effects from the shared spawn request filled from the actor, and sound 28; above 150 a shake of
-// weight / 64 for 16 frames; then reset, clear, the landing action 26 in mode 2.
-SH2_BODY(eng_0606BDB8, eng::F_0606BDB8)
-void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// weight / 64 for 16 frames; then reset, clear, the landing action 26 in mode 2. 0606BE0A (inside the
+// frame, R13 = the weight) is the delay slot of the sound's call: R4 = 28, then the shake test.
+SH2_BODY(eng_0606BDB8, eng::F_0606BDB8, eng::F_0606BE0A)
+void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BE0A) {
+        c->r[4] = 28;
+        goto shake;
+    }
     push_saves(c, eng::SAVES_0606BDB8);
     c->r[14] = c->r[4];
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
@@ -83,10 +95,11 @@ void eng_0606BDB8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
         wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
-        GCALL(c, img(m, eng::F_06079724), img(m, 0x0606BE08u));
+        GCALL(c, img(m, eng::F_06079724), img(m, 0x0606BE04u));
         c->r[4] = 28;
-        GCALL(c, k0::F_060082B4, img(m, 0x0606BE10u));
+        GCALL(c, k0::F_060082B4, img(m, 0x0606BE0Cu));
     }
+shake:
     if ((int32_t)c->r[13] > 150) {
         c->r[4] = bss(m, eng::SHAKE);
         c->r[5] = (uint32_t)((int32_t)c->r[13] / 64);

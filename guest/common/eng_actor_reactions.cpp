@@ -28,9 +28,9 @@ const light L_0606C4F8{eng::F_0606C4F8, 108, 8, 0, P_BACK, true};
 const light L_0606C55C{eng::F_0606C55C, 110, 8, 1, P_BACK, true};
 
 // The light reaction of row r on actor R4: reset, clear, carried speed 0, the action, then a push of
-// strength / 2 whole units per frame braked by 0xA000.
-void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r) {
-    push_saves(c, eng::SAVES_0606C264);
+// strength / 2 whole units per frame braked by 0xA000. `pushed`: the saves already on the stack.
+void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed = 0) {
+    push_saves(c, eng::SAVES_0606C264, pushed);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, r.entry + 8));
     c->r[4] = c->r[14];
@@ -93,17 +93,54 @@ SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
 void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C3D4);
 }
-SH2_BODY(eng_0606C4AA, eng::F_0606C4AA)
-void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Kinds 64 to 66 inside their frames (R14 = the actor, PR and R14 saved): 0606C4EC stores the X speed
+// R3 at R14 + R0 (R0 = 136) and the brake R2 12 bytes on; 0606C528 halves the strength at R14 + R0 (R0
+// = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode R2 at
+// R14 + R0 (R0 = 263), the posture flag 1 and the backward push.
+SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC)
+void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C4EC) {
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        c->r[0] += 12;
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C4AA);
 }
-SH2_BODY(eng_0606C4F8, eng::F_0606C4F8)
-void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_0606C4F8, eng::F_0606C4F8, eng::F_0606C528)
+void eng_0606C4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C528) {
+        c->r[3] = rd8(c->r[14] + c->r[0]) >> 1;
+        c->r[0] = act::VX;
+        c->r[2] = 0xA000;
+        c->r[3] = 0u - (c->r[3] << 16);
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        c->r[0] = act::AX;
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C4F8);
 }
-SH2_BODY(eng_0606C55C, eng::F_0606C55C)
-void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    light_reaction(c, m, L_0606C55C);
+SH2_BODY(eng_0606C55C, eng::F_0606C55C, eng::F_0606C55E, eng::F_0606C582)
+void eng_0606C55C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C582) {
+        c->r[3] = 1;
+        wr8(c->r[14] + c->r[0], c->r[2]);
+        c->r[0] = act::CROUCH;
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        c->r[0] = act::STRENGTH;
+        c->r[2] = 0u - ((rd8(c->r[14] + c->r[0]) >> 1) << 16);
+        c->r[0] = act::VX;
+        c->r[3] = 0xA000;
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        c->r[0] = act::AX;
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
+    light_reaction(c, m, L_0606C55C, entry == eng::F_0606C55E ? 1 : 0);
 }
 
 // 0606C5AC (canonical): the knock-back accelerations of actor R4 from the weight w of its parameter
@@ -233,125 +270,25 @@ struct divide_knock {
     uint8_t dx;                       // the x step's first divisor
     uint32_t r4, r5, r6;              // the divisors loaded after the accelerations (kind 67: no R6)
     uint8_t ex_reg, x64_reg, dy_reg;  // dy_reg 0: the immediate 6
-    uint8_t ret[9];  // return points past the entry: the two resets, the accelerations, six divides
+    const uint8_t *ret;  // return points past the entry: the two resets, the accelerations, six divides
 };
-const divide_knock D_0606C6AC{eng::F_0606C6AC,
-                              G_PLAIN,
-                              100,
-                              9,
-                              false,
-                              6,
-                              6,
-                              256,
-                              64,
-                              5,
-                              6,
-                              4,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606C794{eng::F_0606C794,
-                              G_PLAIN,
-                              100,
-                              9,
-                              true,
-                              6,
-                              64,
-                              256,
-                              6,
-                              5,
-                              4,
-                              6,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606C91E{eng::F_0606C91E,
-                              G_PLAIN,
-                              111,
-                              9,
-                              false,
-                              3,
-                              3,
-                              256,
-                              64,
-                              5,
-                              6,
-                              4,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CA00{eng::F_0606CA00,
-                              G_PLAIN,
-                              111,
-                              9,
-                              true,
-                              3,
-                              64,
-                              256,
-                              3,
-                              5,
-                              4,
-                              6,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64, 0x70}};
-const divide_knock D_0606CAE8{eng::F_0606CAE8,
-                              G_TUMBLE,
-                              111,
-                              10,
-                              false,
-                              4,
-                              256,
-                              4,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CB84{eng::F_0606CB84,
-                              G_TUMBLE,
-                              111,
-                              10,
-                              true,
-                              4,
-                              256,
-                              4,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C}};
-const divide_knock D_0606CC3C{eng::F_0606CC3C,
-                              G_TUMBLE,
-                              111,
-                              11,
-                              false,
-                              6,
-                              256,
-                              6,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84}};
-const divide_knock D_0606CCD8{eng::F_0606CCD8,
-                              G_TUMBLE,
-                              111,
-                              11,
-                              true,
-                              6,
-                              256,
-                              6,
-                              64,
-                              4,
-                              6,
-                              5,
-                              {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E}};
-const divide_knock D_0606C5DE{eng::F_0606C5DE,
-                              G_67,
-                              117,
-                              9,
-                              false,
-                              3,
-                              256,
-                              64,
-                              0,
-                              4,
-                              5,
-                              0,
-                              {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84}};
+// The return points of each routine's calls, past its entry.
+const uint8_t RETS_PLAIN[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x56, 0x68, 0x74, 0x84};
+const uint8_t RETS_0606CA00[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x64, 0x70};
+const uint8_t RETS_0606CB84[9] = {0x0E, 0x16, 0x2C, 0x3A, 0x46, 0x50, 0x5C, 0x6A, 0x7C};
+const uint8_t RETS_0606CCD8[9] = {0x0E, 0x16, 0x2A, 0x3A, 0x46, 0x56, 0x6A, 0x74, 0x7E};
+const uint8_t RETS_0606C5DE[9] = {0x0C, 0x12, 0x34, 0x46, 0x52, 0x5E, 0x6A, 0x76, 0x84};
+const divide_knock D_0606C6AC{eng::F_0606C6AC, G_PLAIN, 100, 9, false, 6, 6, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606C794{eng::F_0606C794, G_PLAIN, 100, 9, true, 6, 64, 256, 6, 5, 4, 6, RETS_PLAIN};
+const divide_knock D_0606C91E{eng::F_0606C91E, G_PLAIN, 111, 9, false, 3, 3, 256, 64, 5, 6, 4, RETS_PLAIN};
+const divide_knock D_0606CA00{eng::F_0606CA00, G_PLAIN, 111, 9, true, 3, 64, 256, 3, 5, 4, 6, RETS_0606CA00};
+const divide_knock D_0606CAE8{eng::F_0606CAE8, G_TUMBLE, 111, 10, false, 4, 256, 4, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CB84{eng::F_0606CB84, G_TUMBLE, 111, 10, true, 4, 256, 4, 64, 4, 6, 5,
+                              RETS_0606CB84};
+const divide_knock D_0606CC3C{eng::F_0606CC3C, G_TUMBLE, 111, 11, false, 6, 256, 6, 64, 4, 6, 5, RETS_PLAIN};
+const divide_knock D_0606CCD8{eng::F_0606CCD8, G_TUMBLE, 111, 11, true, 6, 256, 6, 64, 4, 6, 5,
+                              RETS_0606CCD8};
+const divide_knock D_0606C5DE{eng::F_0606C5DE, G_67, 117, 9, false, 3, 256, 64, 0, 4, 5, 0, RETS_0606C5DE};
 
 // Where an entry starts in the routine.
 enum divide_from : uint8_t {

@@ -60,9 +60,25 @@ const setter S_0606C1F8{eng::F_0606C1F8, 178, 5, 0, KEEP, X_NONE};
 const setter S_0606C21A{eng::F_0606C21A, 179, 5, 0, KEEP, X_NONE};
 const setter S_0606C23C{eng::F_0606C23C, 192, 2, 0, CLEAR, X_NONE};
 
-// The setter of row s on actor R4. The calls return inside the routine, one call site after another.
-void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
+// Where a setter is entered inside its frame (R14 = the actor): at the speed clear with R4 = the
+// actor, at it with R4 set there first, or at the call of the routine at R2 in its place.
+enum setter_from : uint8_t { AT_HEAD, AT_CLEAR, AT_CLEAR_R4, AT_CLEAR_R2 };
+
+// The setter of row s on actor R4. The calls return inside the routine, one call site after another;
+// an inner entry's call returns to `inner_ret` (the module's address).
+void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s, int from = AT_HEAD,
+                   uint32_t inner_ret = 0) {
     uint32_t ret = s.entry + 8;
+    if (from == AT_CLEAR_R2) {
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], inner_ret);
+        goto stores;
+    }
+    if (from != AT_HEAD) {
+        if (from == AT_CLEAR_R4) c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), inner_ret);
+        goto stores;
+    }
     push_saves(c, eng::SAVES_0606BAF8);
     c->r[14] = c->r[4];
     if (s.work == X_STANDING) {
@@ -82,6 +98,7 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), img(m, ret));
     }
+stores:
     if (s.work == X_CONTACT) {
         c->r[2] = 0xFFFFFFFFu;
         wr32(c->r[14] + act::CONTACT, c->r[2]);
@@ -200,8 +217,13 @@ SH2_BODY(eng_0606BC46, eng::F_0606BC46)
 void eng_0606BC46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606BC46);
 }
-SH2_BODY(eng_0606BE84, eng::F_0606BE84)
-void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606BE90: the call of the routine at R2 (the speed clear on the way from 0606BE84), then the fall.
+SH2_BODY(eng_0606BE84, eng::F_0606BE84, eng::F_0606BE90)
+void eng_0606BE84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BE90) {
+        action_setter(c, m, S_0606BE84, AT_CLEAR_R2, img(m, 0x0606BE96u));
+        return;
+    }
     action_setter(c, m, S_0606BE84);
 }
 SH2_BODY(eng_0606BEBC, eng::F_0606BEBC)
@@ -240,8 +262,13 @@ SH2_BODY(eng_0606C036, eng::F_0606C036)
 void eng_0606C036(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C036);
 }
-SH2_BODY(eng_0606C068, eng::F_0606C068)
-void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C078: the speed clear with R4 = the actor, then the stores and the tail.
+SH2_BODY(eng_0606C068, eng::F_0606C068, eng::F_0606C078)
+void eng_0606C068(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C078) {
+        action_setter(c, m, S_0606C068, AT_CLEAR, img(m, 0x0606C07Eu));
+        return;
+    }
     action_setter(c, m, S_0606C068);
 }
 SH2_BODY(eng_0606C09A, eng::F_0606C09A)
@@ -256,8 +283,13 @@ SH2_BODY(eng_0606C0FE, eng::F_0606C0FE)
 void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C0FE);
 }
-SH2_BODY(eng_0606C150, eng::F_0606C150)
-void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C15E: R4 = the actor, the speed clear, then the stores and the tail.
+SH2_BODY(eng_0606C150, eng::F_0606C150, eng::F_0606C15E)
+void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C15E) {
+        action_setter(c, m, S_0606C150, AT_CLEAR_R4, img(m, 0x0606C164u));
+        return;
+    }
     action_setter(c, m, S_0606C150);
 }
 SH2_BODY(eng_0606C182, eng::F_0606C182)

@@ -56,14 +56,14 @@ void pop_up(sh2_ctx *c, const sh2_reloc *m) {
     wr32(c->r[14] + act::VX, 0xFFFE0000u);
     wr32(c->r[14] + act::VHEIGHT, 0xFFFB0000u);
     wr32(c->r[14] + act::AHEIGHT, 0x00003800u);
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
 // Modes 10 and 11: the flight with press counting; more than `presses` presses start the recovery.
 // `ret` is the module's address of the routine's first return point.
 void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t ret) {
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, ret);
@@ -84,23 +84,36 @@ void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t r
         GCALL(c, img(m, eng::F_0606D084), ret + 0x84u);
     }
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
 }  // namespace
 
 // 0606B114 (canonical): motion mode 9, the knock-back flight: gravity, the hurt voice, the recovery
-// input, and the landing by the action.
-SH2_BODY(eng_0606B114, eng::F_0606B114)
-void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// input, and the landing by the action. Inside the frame (R14 to PR pushed, R14 = the actor):
+// 0606B122 is the delay slot of the absolute value's call (R4 = the long at R14 + R0, R0 taken as the
+// absolute value), 0606B144 the X step of facing 0 (X = R2 + R3, R0 = 124).
+SH2_BODY(eng_0606B114, eng::F_0606B114, eng::F_0606B122, eng::F_0606B144)
+void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t w = 0;
+    if (entry == eng::F_0606B122) {
+        c->r[4] = rd32(c->r[14] + c->r[0]);
+        goto magnitude;
+    }
+    if (entry == eng::F_0606B144) {
+        wr32(c->r[14] + c->r[0], c->r[2] + c->r[3]);
+        goto gravity;
+    }
     push_saves(c, eng::SAVES_0606B114);
     c->r[14] = c->r[4];
-    c->r[4] = rd32(c->r[14] + act::VX);
-    GCALL(c, k0::F_0601BBBC, img(m, 0x0606B122u));
+    c->r[0] = act::VX;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0606B124u));
+magnitude:
     if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + act::AX, 0);
     step_x(c->r[14]);
+gravity:
     if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > -0x10000) wr32(c->r[14] + act::AHEIGHT, 0x00003000u);
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
@@ -182,7 +195,7 @@ void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the pop-up when it runs out.
 SH2_BODY(eng_0606B5C6, eng::F_0606B5C6)
 void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     wr8(c->r[14] + act::NUDGE_X, 0);
     if (above_floor(c->r[14])) {
@@ -201,20 +214,20 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_up(c, m);
         return;
     }
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
 // 0606B69A (canonical): motion mode 13: the pop-up at the animation end.
 SH2_BODY(eng_0606B69A, eng::F_0606B69A)
 void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) != 0) {
         pop_up(c, m);
         return;
     }
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
@@ -222,7 +235,7 @@ void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // down, or defeated for a beaten actor.
 SH2_BODY(eng_0606B6E2, eng::F_0606B6E2)
 void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) != 0) {
         step_x(c->r[14]);
@@ -235,11 +248,11 @@ void eng_0606B6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = c->r[14];
             c->r[3] = (int32_t)rds16(c->r[14] + act::POINTS) < 0 ? img(m, eng::F_0606D27A)
                                                                  : img(m, eng::F_0606D170);
-            pop_saves(c, eng::SAVES_0606B114);
+            pop_saves(c, eng::SAVES_0606B3E6);
             GJUMP(c, c->r[3]);
         }
     }
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
@@ -252,7 +265,7 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if ((int32_t)c->r[1] < 0) GJUMP(c, img(m, eng::F_0606D256));
         RTS(c);
     }
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     step_x(c->r[14]);
     step_height(c->r[14]);
@@ -260,10 +273,10 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rd8(c->r[14] + act::ANIM_END) != 0 || rd8(c->r[14] + act::PRESSES) > 8 ||
         (int32_t)rds16(c->r[14] + act::STUN) < 0) {
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0606B114);
+        pop_saves(c, eng::SAVES_0606B3E6);
         GJUMP(c, img(m, eng::F_0606D256));
     }
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
@@ -271,47 +284,90 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // points, else the stance return.
 SH2_BODY(eng_0606B7F6, eng::F_0606B7F6)
 void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606B114);
+    push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     step_x(c->r[14]);
     step_height(c->r[14]);
     if (rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
         if ((int32_t)rds16(c->r[14] + act::STUN) < 0) {
-            pop_saves(c, eng::SAVES_0606B114);
+            pop_saves(c, eng::SAVES_0606B3E6);
             GJUMP(c, img(m, eng::F_0606D620));
         }
         c->r[3] = rd8(c->r[14] + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
         GCALL(c, c->r[3], img(m, 0x0606B83Au));
         rerun(c->r[14]);
     }
-    pop_saves(c, eng::SAVES_0606B114);
+    pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
 }
 
 // 0606B038 (canonical): the hurt voice of actor R4 by its type byte +186; other types are silent.
-SH2_BODY(eng_0606B038, eng::F_0606B038)
-void eng_0606B038(sh2_ctx *c, const sh2_reloc *, uint32_t) {
-    switch (rd8(c->r[4] + 186)) {
-    case 2: c->r[4] = 148; break;
-    case 4: c->r[4] = 112; break;
-    case 6: c->r[4] = 100; break;
-    case 9: c->r[4] = 138; break;
-    case 11: c->r[4] = 128; break;
+// R14 = the kernel's sound request, called with R4 = the sound. Inside the frame (R14 and PR pushed):
+// 0606B058 looks the type R0 up from type 17 on; 0606B08A requests sound 214 when T is set (type
+// 76); 0606B0DE and 0606B100 request sounds 207 and 237.
+SH2_BODY(eng_0606B038, eng::F_0606B038, eng::F_0606B058, eng::F_0606B08A, eng::F_0606B0DE, eng::F_0606B100)
+void eng_0606B038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t ret = img(m, 0x0606B0C0u);
+    if (entry == eng::F_0606B08A) {
+        if (!c->t) goto out;
+        c->r[4] = 214;
+        ret = img(m, 0x0606B090u);
+        goto call;
+    }
+    if (entry == eng::F_0606B0DE) {
+        c->r[4] = 207;
+        ret = img(m, 0x0606B0E2u);
+        goto call;
+    }
+    if (entry == eng::F_0606B100) {
+        c->r[4] = 237;
+        ret = img(m, 0x0606B104u);
+        goto call;
+    }
+    if (entry != eng::F_0606B058) {
+        push_saves(c, eng::SAVES_0606B038);
+        c->r[14] = k0::F_060082B4;
+        c->r[0] = rd8(c->r[4] + 186);
+        ret = img(m, 0x0606B054u);
+        switch (c->r[0]) {
+        case 2: c->r[4] = 148; goto call;
+        case 4: c->r[4] = 112; goto call;
+        case 6: c->r[4] = 100; goto call;
+        case 9: c->r[4] = 138; goto call;
+        case 11: c->r[4] = 128; goto call;
+        default: break;
+        }
+        ret = img(m, 0x0606B0C0u);
+    }
+    switch (c->r[0] & 0xFFu) {
     case 17: c->r[4] = 230; break;
     case 28: c->r[4] = 156; break;
-    case 30: c->r[4] = 207; break;
+    case 30:
+        c->r[4] = 207;
+        ret = img(m, 0x0606B0E2u);
+        break;
     case 35: c->r[4] = 171; break;
     case 44: c->r[4] = 164; break;
     case 62: c->r[4] = 195; break;
     case 64: c->r[4] = 197; break;
     case 65: c->r[4] = 242; break;
     case 67: c->r[4] = 219; break;
-    case 69: c->r[4] = 237; break;
+    case 69:
+        c->r[4] = 237;
+        ret = img(m, 0x0606B104u);
+        break;
     case 70: c->r[4] = 226; break;
-    case 74: c->r[4] = 214; break;
-    case 76: c->r[4] = 214; break;
-    default: RTS(c);
+    case 74:
+    case 76:
+        c->r[4] = 214;
+        ret = img(m, 0x0606B090u);
+        break;
+    default: goto out;
     }
-    GJUMP(c, k0::F_060082B4);
+call:
+    GCALL(c, c->r[14], ret);
+out:
+    pop_saves(c, eng::SAVES_0606B038);
+    RTS(c);
 }

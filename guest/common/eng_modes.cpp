@@ -40,8 +40,9 @@ void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button. 0606AD8C is
-// entered with R14 pushed; 0606AE7C (R14 = the actor, the frame on the stack) ends in the stand.
-SH2_BODY(eng_0606AD8A, eng::F_0606AD8A, eng::F_0606AD8C, eng::F_0606AE7C)
+// entered with R14 pushed; 0606ADC4 (R4 = the action, R14 = the actor, the frame on the stack) is the
+// stance decision; 0606AE7C (R14 = the actor, the frame on the stack) ends in the stand.
+SH2_BODY(eng_0606AD8A, eng::F_0606AD8A, eng::F_0606AD8C, eng::F_0606ADC4, eng::F_0606AE7C)
 void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, a = 0;
     if (entry == eng::F_0606AE7C) {
@@ -49,14 +50,18 @@ void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, eng::SAVES_0606A97C);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    push_saves(c, eng::SAVES_0606A97C, entry == eng::F_0606AD8C ? 1 : 0);
-    c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606D766), img(m, 0x0606AD96u));
-    step_x(c->r[14]);
-    step_height(c->r[14]);
+    if (entry == eng::F_0606ADC4) {
+        a = c->r[4] & 0xFFu;
+    } else {
+        push_saves(c, eng::SAVES_0606A97C, entry == eng::F_0606AD8C ? 1 : 0);
+        c->r[14] = c->r[4];
+        GCALL(c, img(m, eng::F_0606D766), img(m, 0x0606AD96u));
+        step_x(c->r[14]);
+        step_height(c->r[14]);
+        a = rd8(c->r[14] + act::ACTION);
+    }
     c->r[4] = c->r[14];
     held = rd16(c->r[14] + act::HELD);
-    a = rd8(c->r[14] + act::ACTION);
     pop_saves(c, eng::SAVES_0606A97C);
     if (held & 0x0002u) {
         if (a != 42) {
@@ -79,36 +84,48 @@ ending:
 }
 
 // 0606AE92 (canonical): motion mode 7, the slide: decelerates to 0, counts +276 down, stance return.
-// 0606AF3E is the re-run request at its end, inside the frame (R14 = the actor).
-SH2_BODY(eng_0606AE92, eng::F_0606AE92, eng::F_0606AF3E)
+// Inside the frame (R14 = the actor): 0606AED8 stores X = R2 + the long at R3 (R0 = 124), 0606AF0C is
+// the height step and the slide's end, 0606AF3E the re-run request at its end.
+SH2_BODY(eng_0606AE92, eng::F_0606AE92, eng::F_0606AED8, eng::F_0606AF0C, eng::F_0606AF3E)
 void eng_0606AE92(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606AF3E) {
         rerun(c->r[14]);
         pop_saves(c, eng::SAVES_0606A97C);
         RTS(c);
     }
+    if (entry == eng::F_0606AED8) {
+        wr32(c->r[14] + c->r[0], c->r[2] + rd32(c->r[3]));
+        goto end;
+    }
+    if (entry == eng::F_0606AF0C) goto end;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
-    uint32_t acc = rd32(c->r[14] + act::AX), v = rd32(c->r[14] + act::VX) + acc;
-    if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
-    wr32(c->r[14] + act::VX, v);
+    {
+        uint32_t acc = rd32(c->r[14] + act::AX), v = rd32(c->r[14] + act::VX) + acc;
+        if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
+        wr32(c->r[14] + act::VX, v);
+    }
     step_x(c->r[14]);
+end:
     step_height(c->r[14]);
     if (rd8(c->r[14] + act::STRENGTH) != 0) {
         wr8(c->r[14] + act::STRENGTH, rd8(c->r[14] + act::STRENGTH) - 1);
         pop_saves(c, eng::SAVES_0606A97C);
         RTS(c);
     }
+    c->r[4] = c->r[14];
     c->r[3] = rd8(c->r[14] + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
-    GCALL(c, c->r[3], img(m, 0x0606AEDAu));
+    GCALL(c, c->r[3], img(m, 0x0606AF3Au));
     rerun(c->r[14]);
     pop_saves(c, eng::SAVES_0606A97C);
     RTS(c);
 }
 
 // 0606A9E4 (canonical): motion mode 19, a dash leaving an effect on every fourth animation frame.
-// 0606AA84 (R0 = 274, R3 = the check mask, inside the frame) stores the re-run request and returns.
-SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA84)
+// Inside the frame (R14 = the actor): 0606AA00 spawns the effect when T is set (the frame timer was
+// 0), 0606AA36 moves X by R4 (R0 = 136), 0606AA5C stores the new height R2 (R0 = 128), and 0606AA84
+// (R0 = 274, R3 = the check mask) stores the re-run request and returns.
+SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA00, eng::F_0606AA36, eng::F_0606AA5C, eng::F_0606AA84)
 void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606AA84) {
         wr8(c->r[14] + c->r[0], 1);
@@ -116,22 +133,37 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, eng::SAVES_0606A97C);
         RTS(c);
     }
+    if (entry == eng::F_0606AA00) goto effect;
+    if (entry == eng::F_0606AA36) goto move;
+    if (entry == eng::F_0606AA5C) goto height;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
     c->r[1] = rd8(c->r[14] + act::FRAME);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0606A9F2u));
-    if (c->r[0] == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+    c->t = 0;
+    if (c->r[0] == 0) c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
+effect:
+    if (c->t) {
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
         gspawn_request_from(c->r[4], c->r[14]);
         GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AA30u));
     }
-    step_x(c->r[14]);
-    step_height(c->r[14]);
+    c->r[0] = act::VX;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+move:
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + c->r[4]);
+    else
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
+    c->r[0] = act::HEIGHT;
+    c->r[2] = rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT);
+height:
+    wr32(c->r[14] + c->r[0], c->r[2]);
     if (rd8(c->r[14] + act::ANIM_END) != 0 ||
         (rd8(c->r[14] + act::ACTION) == 23 && (rd16(c->r[14] + act::PRESSED) & 0x0002u))) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AA5Au));
+        GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AA7Cu));
         rerun(c->r[14]);
     }
     pop_saves(c, eng::SAVES_0606A97C);
@@ -139,24 +171,29 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606AB62 (canonical): motion mode 21, a drop that lands only on a waiting frame (+92 = 255).
-SH2_BODY(eng_0606AB62, eng::F_0606AB62)
+// 0606ABD6 (inside the frame, R0 = 92, R3 = 255) is the landing's test of the frame length.
+SH2_BODY(eng_0606AB62, eng::F_0606AB62, eng::F_0606ABD6)
 void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
+    if (entry == eng::F_0606ABD6) goto landing;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::PHASE) == 0) {
         step_x(c->r[14]);
         wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
         step_height(c->r[14]);
-        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR) &&
-            rd8(c->r[14] + act::FRAME_LEN) == 255) {
-            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
-            wr16(c->r[14] + act::FRAME_TIMER, 0);
-            wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
-            c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            gspawn_request_from(c->r[4], c->r[14]);
-            GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
+            c->r[0] = act::FRAME_LEN;
+            c->r[3] = 255;
+        landing:
+            if (rd8(c->r[14] + c->r[0]) == (c->r[3] & 0xFFu)) {
+                wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+                wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
+                wr16(c->r[14] + act::FRAME_TIMER, 0);
+                wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                c->r[4] = bss(m, eng::SPAWN_REQUEST);
+                gspawn_request_from(c->r[4], c->r[14]);
+                GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
+            }
         }
     }
     if (rd8(c->r[14] + act::PHASE) == 1 && rd8(c->r[14] + act::ANIM_END) != 0) {

@@ -99,10 +99,35 @@ const uint32_t CASE_LABELS[26] = {
 // way on to the take-off.
 SH2_BODY(eng_0606A534, eng::F_0606A534, eng::F_0606A588, eng::F_0606A58C, eng::F_0606A5A0, eng::F_0606A5A8,
          eng::F_0606A5AC, eng::F_0606A5C2, eng::F_0606A5C8, eng::F_0606A5CE, eng::F_0606A5DA, eng::F_0606A5F2,
-         eng::F_0606AB4E, eng::F_0606ACC0, eng::F_0606B006)
+         eng::F_0606AB4E, eng::F_0606ACC0, eng::F_0606B006, eng::F_0606AAF4, eng::F_0606AB1C, eng::F_0606AF70,
+         eng::F_0606AFA2, eng::F_0606AFD4)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    const uint32_t a = c->r[4];
+    uint32_t a = c->r[4];
     int k = 0;
+    // Inside the frames of modes 20 and 8 (R14 = the actor).
+    if (entry == eng::F_0606AAF4) {
+        a = c->r[14];
+        goto dash_effect;
+    }
+    if (entry == eng::F_0606AB1C) {
+        a = c->r[14];
+        wr32(a + c->r[0], c->r[2] + rd32(c->r[3]));
+        goto dash_height;
+    }
+    if (entry == eng::F_0606AF70) {
+        a = c->r[14];
+        goto slide_action;
+    }
+    if (entry == eng::F_0606AFA2) {
+        a = c->r[14];
+        if ((int32_t)c->r[4] < 0) wr32(a + act::VX, c->r[5]);
+        goto slide_x;
+    }
+    if (entry == eng::F_0606AFD4) {
+        a = c->r[14];
+        wr32(a + c->r[0], c->r[2] - rd32(a + c->r[3]));
+        goto slide_height;
+    }
     if (entry == eng::F_0606AB4E) {
         c->r[4] = c->r[14];
         c->r[2] = 1;
@@ -210,14 +235,19 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 8: {  // guarding slide: the guard action from the pad, the slide stops at 0
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
-        uint32_t held = rd16(a + act::HELD);
         wr8(a + act::ACTION, 108);
-        if (held & 0x0010u) wr8(a + act::ACTION, 109);
-        if (held & 0x0020u) wr8(a + act::ACTION, 110);
+        if ((rd16(a + act::HELD) & 0x0010u) == 0) goto slide_speed;
+    slide_action:  // 0606AF70: the guard action high or low
+        wr8(a + act::ACTION, 109);
+        if (rd16(a + act::HELD) & 0x0020u) wr8(a + act::ACTION, 110);
+    slide_speed : {
         uint32_t acc = rd32(a + act::AX), v = rd32(a + act::VX) + acc;
         if ((int32_t)acc < 0 ? (int32_t)v < 0 : (int32_t)v > 0) v = 0;
         wr32(a + act::VX, v);
+    }
+    slide_x:
         step_x(a);
+    slide_height:
         step_height(a);
         if (rd8(a + act::STRENGTH) != 0) {
             wr8(a + act::STRENGTH, rd8(a + act::STRENGTH) - 1);
@@ -226,7 +256,7 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         c->r[4] = a;
         c->r[3] = rd8(a + act::CROUCH) ? img(m, eng::F_0606BB2E) : img(m, eng::F_0606BAF8);
-        GCALL(c, c->r[3], img(m, 0x0606A6E0u));
+        GCALL(c, c->r[3], img(m, 0x0606AFFEu));
         rerun(c->r[14]);
         pop_saves(c, eng::SAVES_0606A534);
         RTS(c);
@@ -243,16 +273,20 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[4] + 4, rd32(c->r[14] + 124));
             wr32(c->r[4] + 8, rd32(c->r[14] + 128));
             wr32(c->r[4] + 12, rd32(c->r[14] + 132));
-            wr16(c->r[4] + 42, rd16(c->r[14] + 164));
-            wr16(c->r[4] + 46, rd16(c->r[14] + 174));
-            wr8(c->r[4] + 55, rd8(c->r[14] + 187));
-            GCALL(c, img(m, eng::F_06079660), img(m, 0x0606A73Cu));
+            c->r[0] = 42;
+            c->r[2] = rd16(c->r[14] + 164);
+        dash_effect:  // 0606AAF4: R0 = 42, R2 = the scale word, R4 = the request
+            wr16(c->r[4] + c->r[0], c->r[2]);
+            wr8(c->r[4] + 55, rd8(a + 187));
+            wr16(c->r[4] + 46, rd16(a + 174));
+            GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AB0Au));
         }
         step_x(c->r[14]);
+    dash_height:
         step_height(c->r[14]);
         if (rd8(c->r[14] + 88) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606A75Au));
+            GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AB50u));
             rerun(c->r[14]);
         }
         pop_saves(c, eng::SAVES_0606A534);

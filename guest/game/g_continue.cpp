@@ -261,7 +261,7 @@ SH2_ENTRY void game_060656D4(sh2_ctx *c) {
     c->r[4] = 0x7000;
     GCALL(c, k0::F_06008058, 0x06065B1Au);
     if (c->r[0] != 0) goto done;
-    if (rd8(game::OPT_PAUSE_SHEETS) != 0) {
+    if (rd8(k0::OPT_PAUSE_SHEETS) != 0) {
         wr16(c->r[9] + 34, 0xB0);
         for (c->r[13] = 1; c->r[13] <= 2; ++c->r[13]) {
             if ((rd8(k0::STORY_PAUSE) & c->r[13]) == 0) continue;

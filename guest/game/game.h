@@ -327,7 +327,6 @@ constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
 // Message window, its drawing, and the continue and pause task (and the entry stub's target).
 constexpr uint32_t F_06060004 = 0x06060004u;         // the story-mode routine after the entry stub
 constexpr uint32_t FRAME_COUNT = 0x0601D6B8u;        // u32 kernel frame counter, +1 every frame
-constexpr uint32_t OPT_PAUSE_SHEETS = 0x0601D7CAu;   // u8 options row 4: the pause shows the status sheets
 constexpr uint32_t PORTRAIT_X = 0x06094658u;         // s16 per position: the portrait's X
 constexpr uint32_t EXPRESSION_FRAMES = 0x0609465Eu;  // s16 x 3 per expression: the talk frames
 constexpr uint32_t SPRITE_RATIO = 0x06028909u;       // u8: low byte of the zfx2 register 0x100 shadow

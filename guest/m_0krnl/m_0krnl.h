@@ -1149,11 +1149,12 @@ constexpr uint32_t F_06007DF8 = 0x06007DF8u;  // R0 = held buttons of player R4 
 constexpr uint32_t F_06007E34 = 0x06007E34u;  // R0 = newly pressed buttons of player R4 (12: all)
 
 // The result counters of the versus profiles (kind records and slot profiles).
-constexpr uint32_t F_060059CE = 0x060059CEu;      // win and match counters of kind R4's record
-constexpr uint32_t F_060059EC = 0x060059ECu;      // match counter of kind R4's record
-constexpr uint32_t F_06005A02 = 0x06005A02u;      // win and match counters of slot R4's profile
-constexpr uint32_t F_06005A2E = 0x06005A2Eu;      // match counter of slot R4's profile
-constexpr uint32_t OPT_PAUSE_SIGN = 0x0601D7CAu;  // u8: options row 4, the pause display is shown while set
+constexpr uint32_t F_060059CE = 0x060059CEu;  // win and match counters of kind R4's record
+constexpr uint32_t F_060059EC = 0x060059ECu;  // match counter of kind R4's record
+constexpr uint32_t F_06005A02 = 0x06005A02u;  // win and match counters of slot R4's profile
+constexpr uint32_t F_06005A2E = 0x06005A2Eu;  // match counter of slot R4's profile
+constexpr uint32_t OPT_PAUSE_SHEETS =
+    0x0601D7CAu;  // u8 options row 4: the pause shows the status sheets and signs
 
 // The second stage part's event routine.
 constexpr uint32_t EVENT_MARK_F0 = 0x0601D7F0u;  // u8: 1 once its fade-out ends at a difficulty above 0

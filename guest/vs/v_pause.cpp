@@ -52,7 +52,7 @@ void pause_display(sh2_ctx *c, int from) {
     }
     push_saves(c, vs::SAVES_060633EC);
     c->r[15] -= RECORD;
-    if (rd8(k0::OPT_PAUSE_SIGN) == 0) goto out;
+    if (rd8(k0::OPT_PAUSE_SHEETS) == 0) goto out;
     GCALL_ARGS(c, k0::F_06008058, 0x06063404u, HIDE_PAUSE);
     if (c->r[0] != 0) goto out;
     if (rd8(eng::PAUSE) == 0) goto out;

@@ -396,7 +396,7 @@ TEST(ContinuePause, PauseOverlay) {
     {
         SCOPED_TRACE("the status sheets");
         pause_task t;
-        t.f.put8(game::OPT_PAUSE_SHEETS, 1);
+        t.f.put8(k0::OPT_PAUSE_SHEETS, 1);
         t.f.put8(k0::STORY_PAUSE, 0x03);
         t.f.put8(k0::STORY_PARTY + 2, 2);
         t.frame();

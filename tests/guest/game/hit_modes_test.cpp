@@ -135,8 +135,12 @@ TEST(HitModes, HurtVoiceAndLastToucher) {
         actor t;
         t.f.put8(A + 186, v.type);
         t.run(VOICE);
-        if (v.id) {
-            t.expect_tail(k0::F_060082B4, v.id);
+        if (v.id) {  // a call from the routine's frame, R14 = the request routine
+            ASSERT_EQ(t.f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(k0::F_060082B4));
+            EXPECT_EQ(t.f.calls[0].r[4], v.id);
+            EXPECT_EQ(gt_hex(t.f.calls[0].r[14]), gt_hex(k0::F_060082B4));
+            EXPECT_NE(gt_hex(t.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a call, not a jump";
         } else {
             EXPECT_TRUE(t.f.calls.empty());
         }

@@ -90,7 +90,7 @@ TEST(VsPauseDisplay, SignAndMarkers) {
         SCOPED_TRACE(r.name);
         pause_run p;
         p.held = r.held;
-        p.f.put8(k0::OPT_PAUSE_SIGN, r.option);
+        p.f.put8(k0::OPT_PAUSE_SHEETS, r.option);
         p.f.put8(eng::PAUSE, r.mask);
         p.f.put32(eng::FRAME_COUNT, r.counter);
         p.f.run(PAUSE_DISPLAY);
@@ -120,7 +120,7 @@ TEST(VsPauseDisplay, Pulse) {
         SCOPED_TRACE(std::to_string(r.counter) + ", sine " + std::to_string(r.sine));
         pause_run p;
         p.sine = r.sine;
-        p.f.put8(k0::OPT_PAUSE_SIGN, 1);
+        p.f.put8(k0::OPT_PAUSE_SHEETS, 1);
         p.f.put8(eng::PAUSE, 1);
         p.f.put32(eng::FRAME_COUNT, r.counter);
         p.f.run(PAUSE_DISPLAY);
