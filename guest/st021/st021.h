@@ -70,8 +70,8 @@ constexpr sh2_saves SAVES_06099482{14};                                      // 
 // The stage event routine (0609949C): its frame, its entries inside the routine, and the places of the
 // scene code it runs on into.
 constexpr sh2_saves SAVES_0609949C{11, 10, 9, 8, SH2_PR};  // then 100 bytes of frame words
-constexpr uint32_t F_060994C4 = 0x060994C4u;  // the dispatch from state 4 on (R0 = the state)
-constexpr uint32_t F_060994FE = 0x060994FEu;  // the close of state 0 (R3 = the camera X to hold)
+constexpr uint32_t F_060994C4 = 0x060994C4u;               // the dispatch from state 4 on (R0 = the state)
+constexpr uint32_t F_060994FE = 0x060994FEu;               // the close of state 0 (R3 = the camera X to hold)
 constexpr uint32_t F_06099594 = 0x06099594u;  // scene 3's start when T (the view at the right end)
 constexpr uint32_t F_06099670 = 0x06099670u;  // state 4: the band clamp of the actor in the frame
 constexpr uint32_t F_06099770 = 0x06099770u;  // state 4: actor 12's display task and life counts
