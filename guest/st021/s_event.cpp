@@ -2,7 +2,9 @@
 // frame, the dispatch on the record's state, the states 0 to 6 (they wait for the scenes to end, start
 // the next one, fade and change the CD-DA music) and the head of the per-frame scene part (scene 7's
 // script steps of the six fixed actors, its music fade and the start of its character loads). The
-// scene code goes on at 06099B48, 06099BA2 and 06099BCA and ends in the routine's epilogue there.
+// head goes on into the scene code (s_phases.h): the load poll through entry 06099B48's slot, scene 7's
+// step dispatch or the test for scene 6 by a tail call of the block, which ends in the routine's
+// epilogue.
 //
 // Frame (R15 after the prologue; R11, R10, R9, R8 and PR pushed above it): +8 the load poll's pending
 // flag, +12 the work word (a loop index, a count, a CD-DA level, the load mask), +48 to +68 the fixed
@@ -11,6 +13,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/s_phases.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -464,12 +467,7 @@ state6:
 common:
     c->r[3] = PHASE;
     c->r[0] = rds8(c->r[3]);
-    if (!set_t(c, c->r[0] == 7)) {
-        // The test for scene 6 follows the scene-7 steps, past entry 06099BCA, which hands a step value
-        // none of its own tests takes (R0 = 0, T = 0) on to it; that test loads R0 and T again.
-        c->r[0] = 0;
-        GJUMP(c, st021::F_06099BCA);
-    }
+    if (!set_t(c, c->r[0] == 7)) goto phase6;  // R0 = the phase byte, T = 0
     // The script steps of the fixed actors 0, 4, 5, 1, 2 and 3; each result is stored at the start of
     // the next step.
     for (int k = 0; k < 6; ++k) {
@@ -494,7 +492,7 @@ common:
     c->r[0] = rds8(c->r[0] + LOAD);
     if (set_t(c, c->r[0] == 0)) goto fade;
     if (set_t(c, c->r[0] == 1)) goto wait_start;
-    GJUMP(c, st021::F_06099BA2);
+    goto steps;  // R0 = the load byte, T = 0
 fade:
     RECORD_TO(c, 3);
     c->r[0] = rds8(c->r[3] + FADE);
@@ -516,7 +514,7 @@ fade:
     // that no player has taken ---------------------------------------------------------------------
 faded:
     c->r[0] = sx8(c->r[0]);
-    if (!set_t(c, c->r[0] == 0)) GJUMP(c, st021::F_06099BA2);
+    if (!set_t(c, c->r[0] == 0)) goto steps;
     c->r[3] = k0::F_060089BA;
     GCALL(c, k0::F_060089BA, 0x06099A58u);
 load_start:
@@ -548,7 +546,7 @@ load_start:
     wr32(c->r[2] + MASK, c->r[3]);
     c->r[0] = 1;
     wr8(c->r[2] + LOAD, c->r[0]);
-    GJUMP(c, st021::F_06099BA2);
+    goto steps;
 wait_start:
     // One pass of the poll over the started loads: index and pending flag from 0.
     c->r[3] = 0;
@@ -556,6 +554,13 @@ wait_start:
     wr32(c->r[15] + PENDING, c->r[3]);
     RECORD_TO(c, 3);
     GJUMP(c, st021::F_06099B48);
+
+    // ---- The scene code past the head: scene 7's step dispatch, or the test for scene 6 -----------
+steps:
+    st021_phase7(c, P7_STEPS);
+    return;
+phase6:
+    st021_phase6(c, P6_TEST);
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ enum st021_phase1_at {
     P1_KIND23,
 };
 
-// Phase 7 from its load poll's loop test (R3 = the record), from its step dispatch (0x06099BA2), or
-// from the branch on the step-7 test (R0 = the step, T = R0 == 7); then the lower phases.
+// Phase 7 from its load poll's loop test (R3 = the record), from its step dispatch (0x06099BA2, where the
+// head of the routine goes on), or from the branch on the step-7 test (R0 = the step, T = R0 == 7); then the
+// lower phases.
 void st021_phase7(sh2_ctx *c, st021_phase7_at at);
 void st021_phase6(sh2_ctx *c, st021_phase6_at at);
 void st021_phase5(sh2_ctx *c, st021_phase5_at at);

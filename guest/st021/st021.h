@@ -80,8 +80,6 @@ constexpr uint32_t F_06099866 = 0x06099866u;  // state 4: the sub-tasks of slot 
 constexpr uint32_t F_0609996C = 0x0609996Cu;  // state 6: waits for scene 7
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // scene 7: the fade's end (R0 = the new count)
 constexpr uint32_t F_06099B48 = 0x06099B48u;  // scene 7: the load poll's loop test (R3 = the record)
-constexpr uint32_t F_06099BA2 = 0x06099BA2u;  // scene 7: the step dispatch (no entry: interpreted)
-constexpr uint32_t F_06099BCA = 0x06099BCAu;  // scene 7: steps 7 and 8 by R0 and T; else scene 6's test
 constexpr uint32_t F_0609BA5E = 0x0609BA5Eu;  // one script step of slot R4, record R5, cast number R6
 // Event scenes: the phase blocks of the event routine 0609949C from phase 7's load poll to its exit.
 constexpr uint32_t PHASE1_STEPS = 0x0609B24Cu;  // s16 x 14: phase 1's step code, from PHASE1_BASE

@@ -1,6 +1,6 @@
 // The stage event routine: the dispatch on the record's state, the states 0 to 6 and the head of the
 // per-frame scene part (scene 7's fixed-actor steps, its fade and the start of its character loads).
-// The scene code past it ends each frame in the routine's epilogue (event_rig.h).
+// The scene code past it runs as built, its callees answered (event_rig.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +37,7 @@ struct ev_rig {
         f.fill(ACT0, ACT0 + 24 * ACT_SIZE, 0x11);
         f.put8(k0::STORY_EVENT, 0);
         for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, k + 1);
-        event_exits(f);
+        event_scene(f);
         for (uint32_t a : {game::F_0606261A, game::F_060626F0, game::F_06061C5E, k0::F_060086D4,
                            k0::F_060089BA, k0::F_060087F4, st021::F_0609BA5E})
             f.stub(a, [](sh2_ctx &c) { clobber(c); });
@@ -99,14 +99,20 @@ struct ev_rig {
         return (int)v[0].r[4];
     }
     uint32_t exit_to() const { return f.calls.empty() ? 0 : f.calls.back().addr; }
+    uint32_t scene() const { return event_scene_entered(f); }
+    // The calls of the head and the states, the scene code's left out.
+    size_t head_calls() const {
+        size_t n = 0;
+        for (const call_rec &c : f.calls) n += !event_from_scene(c);
+        return n;
+    }
 };
 
-// The calls of a frame, by address and return address, in order (the exits left out).
+// The calls of a frame's head and states, by address and return address, in order.
 std::vector<std::pair<uint32_t, uint32_t>> trail(const guest_fixture &f) {
     std::vector<std::pair<uint32_t, uint32_t>> v;
     for (const call_rec &c : f.calls)
-        if (c.addr != st021::F_06099BCA && c.addr != st021::F_06099BA2 && c.addr != st021::F_06099B48)
-            v.push_back({c.addr, c.pr});
+        if (!event_from_scene(c)) v.push_back({c.addr, c.pr});
     return v;
 }
 
@@ -123,14 +129,18 @@ TEST(St021Event, FirstFrameStartsSceneOneWithTheCameraHeld) {
         {game::F_060621BC, 0x060994F2u}, {game::F_0606261A, 0x060994FCu}, {game::F_060626F0, 0x06099518u}};
     EXPECT_EQ(trail(r.f), want);
     for (const call_rec &c : r.f.calls)
-        if (c.addr != st021::F_06099BCA) {
+        if (!event_from_scene(c)) {
             EXPECT_EQ(c.r[4], REC);
         }
     EXPECT_EQ(r.phase_at_reset, std::vector<uint32_t>{1});
-    // Scene 1 is not scene 7: on to the test for scene 6 past 06099BCA, with no step value it takes.
-    ASSERT_EQ(r.exit_to(), st021::F_06099BCA);
-    EXPECT_EQ(r.f.calls.back().r[0], 0u);
-    EXPECT_EQ(gt_hex(r.f.calls.back().r[15]), gt_hex(FRAME));
+    // Scene 1 is not scene 7: past the tests for scenes 6 to 2, the same frame runs scene 1's head in
+    // the routine's frame.
+    EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE_HEAD[1]));
+    EXPECT_EQ(event_calls_to(r.f, game::F_060624B0).size(), 0u) << "no scene 7 steps";
+    for (const call_rec &c : r.f.calls)
+        if (event_from_scene(c)) {
+            EXPECT_EQ(gt_hex(c.r[15]), gt_hex(FRAME));
+        }
 }
 
 TEST(St021Event, DispatchRunsTheStateOfTheByte) {
@@ -167,8 +177,8 @@ TEST(St021Event, DispatchRunsTheStateOfTheByte) {
                 EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(w.pr));
             }
         } else {
-            EXPECT_EQ(r.f.calls.size(), 1u) << "only the scene part's exit";
-            EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
+            EXPECT_EQ(r.head_calls(), 0u) << "only the scene part";
+            EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE_HEAD[4]));
         }
         EXPECT_EQ(r.f.get8(STATE), w.state) << "no state moved on";
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 4u);
@@ -182,8 +192,8 @@ TEST(St021Event, SecondDispatchEntryTestsFromFourOn) {
         event_frame(r.f);
         r.f.c.r[0] = v;
         r.f.run_raw(st021::F_060994C4);
-        ASSERT_EQ(r.f.calls.size(), 1u);
-        EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
+        EXPECT_TRUE(r.f.calls.empty()) << "no scene running: straight to the routine's exit";
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP)) << "the frame released";
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
     }
 }
@@ -251,6 +261,7 @@ TEST(St021Event, StateTwoStartsSceneThreeOrFourByTheActorsLeft) {
         for (uint32_t s = 8; s < 8 + w.actors; ++s) r.place(s);
         r.f.put32(game::CAMERA + cam::LIMIT_R, w.limit);
         r.f.put32(game::CAMERA + cam::EDGE_R, w.edge);
+        r.f.put8(REC + 11, 0x7F);  // a step no scene takes: the scene part of the frame keeps the timer
         r.frame();
         EXPECT_EQ(r.f.get8(STATE), w.state);
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.phase);
@@ -275,7 +286,7 @@ TEST(St021Event, SceneThreeStartNeedsT) {
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), t ? 3u : 0u);
         EXPECT_EQ(r.count(game::F_060621BC), t);
         EXPECT_EQ(r.count(game::F_0606261A), t);
-        EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
+        EXPECT_EQ(gt_hex(r.scene()), gt_hex(t ? EV_SCENE_HEAD[3] : 0)) << "the scene part of the same frame";
     }
 }
 
@@ -524,8 +535,8 @@ TEST(St021Event, StateSixWaitsForSceneSeven) {
         r.f.put8(FADE, 0x22);
         r.frame();
         if (phase != 7) {
-            EXPECT_EQ(r.f.calls.size(), 1u) << "nothing but the scene part's exit";
-            EXPECT_EQ(r.exit_to(), st021::F_06099BCA);
+            EXPECT_EQ(r.head_calls(), 0u) << "nothing but the scene part";
+            EXPECT_EQ(gt_hex(r.scene()), gt_hex(phase == 6 ? EV_SCENE_HEAD[6] : 0));
             EXPECT_EQ(r.f.get8(STATE), 6u);
             EXPECT_EQ(r.f.get8(FADE), 0x22u);
             continue;
@@ -537,7 +548,7 @@ TEST(St021Event, StateSixWaitsForSceneSeven) {
         EXPECT_EQ(r.level_sent(), 7);
         EXPECT_EQ(r.f.get8(FADE), 0x6Fu);
         EXPECT_EQ(r.count(k0::F_060089BA), 0u);
-        EXPECT_EQ(r.exit_to(), st021::F_06099BA2);
+        EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE7_STEP0)) << "then scene 7's steps";
     }
 }
 
@@ -567,7 +578,7 @@ TEST(St021Event, SceneSevenRunsTheFixedActorsStepsInOrder) {
         EXPECT_EQ(gt_hex(steps[k].pr), gt_hex(prs[k]));
         EXPECT_EQ(gt_hex(r.word(68 - 4 * n)), gt_hex(0x100u * n + slot)) << "fixed actor " << n;
     }
-    EXPECT_EQ(r.exit_to(), st021::F_06099BA2) << "loaded: straight to the steps";
+    EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE7_STEP0)) << "loaded: straight to the steps";
 }
 
 TEST(St021Event, SceneSevenByItsLoadByte) {
@@ -577,17 +588,17 @@ TEST(St021Event, SceneSevenByItsLoadByte) {
         int level;  // -1 for none
         uint8_t fade_after;
         bool paused, loads;
-        uint32_t exit;
+        bool polls;  // on to the load poll's entry, else to scene 7's steps
     };
     const row rows[] = {
-        {"fade 0x70: level 7", 0, 0x70, 7, 0x6F, false, false, st021::F_06099BA2},
-        {"fade 0x10: level 1", 0, 0x10, 1, 0x0F, false, false, st021::F_06099BA2},
-        {"fade 1: level 0, pause, loads", 0, 1, 0, 3, true, true, st021::F_06099BA2},
-        {"fade 0: loads without a pause", 0, 0, -1, 3, false, true, st021::F_06099BA2},
-        {"fade 0x80 is negative: loads", 0, 0x80, -1, 3, false, true, st021::F_06099BA2},
-        {"loading: the poll", 1, 0x44, -1, 0x44, false, false, st021::F_06099B48},
-        {"loaded: the steps", 0xFF, 0x44, -1, 0x44, false, false, st021::F_06099BA2},
-        {"2: the steps", 2, 0x44, -1, 0x44, false, false, st021::F_06099BA2},
+        {"fade 0x70: level 7", 0, 0x70, 7, 0x6F, false, false, false},
+        {"fade 0x10: level 1", 0, 0x10, 1, 0x0F, false, false, false},
+        {"fade 1: level 0, pause, loads", 0, 1, 0, 3, true, true, false},
+        {"fade 0: loads without a pause", 0, 0, -1, 3, false, true, false},
+        {"fade 0x80 is negative: loads", 0, 0x80, -1, 3, false, true, false},
+        {"loading: the poll", 1, 0x44, -1, 0x44, false, false, true},
+        {"loaded: the steps", 0xFF, 0x44, -1, 0x44, false, false, false},
+        {"2: the steps", 2, 0x44, -1, 0x44, false, false, false},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -609,8 +620,10 @@ TEST(St021Event, SceneSevenByItsLoadByte) {
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_06062F68), w.loads ? 1u : 0u);
         EXPECT_EQ(r.f.get8(LOAD), w.loads ? 1u : w.load);
-        EXPECT_EQ(gt_hex(r.exit_to()), gt_hex(w.exit));
-        if (w.exit == st021::F_06099B48) {
+        if (!w.polls) {
+            EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE7_STEP0));
+        } else {
+            EXPECT_EQ(gt_hex(r.exit_to()), gt_hex(st021::F_06099B48));
             EXPECT_EQ(r.word(8), 0u);
             EXPECT_EQ(r.word(12), 0u);
             EXPECT_EQ(r.f.calls.back().r[3], REC);
@@ -653,7 +666,7 @@ TEST(St021Event, CharacterLoadsLeaveOutThePlayersCharacters) {
         EXPECT_EQ(gt_hex(r.f.get32(frame + 12)), gt_hex(w.mask));
         EXPECT_EQ(r.f.get8(FADE), 3u) << "the low byte of the files started";
         EXPECT_EQ(r.f.get8(LOAD), 1u);
-        EXPECT_EQ(r.exit_to(), st021::F_06099BA2);
+        EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE7_STEP0));
         EXPECT_EQ(r.f.c.r[8], GT_CANARY + 8) << "R8 back from the frame";
     }
 }
@@ -663,8 +676,8 @@ TEST(St021Event, FadeEndWithACountLeftOnlyGoesOn) {
     event_frame(r.f);
     r.f.c.r[0] = 0x1FF;  // low byte -1
     r.f.run_raw(st021::F_06099A48);
-    ASSERT_EQ(r.f.calls.size(), 1u);
-    EXPECT_EQ(r.exit_to(), st021::F_06099BA2);
+    ASSERT_EQ(r.f.calls.size(), 1u) << "only scene 7's step 0";
+    EXPECT_EQ(gt_hex(r.scene()), gt_hex(EV_SCENE7_STEP0));
     r.f.expect_ram_only({});
 }
 

@@ -12,6 +12,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/module.h"
 #include "guest/st021/st021.h"
+#include "event_rig.h"
 #include "harness/guest_fixture.h"
 
 namespace ph {
@@ -23,10 +24,6 @@ constexpr uint32_t PHASE = k0::STORY_EVENT;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t AFTER_PHASE7 = 0x06099BCAu;  // entered with R0 = -1, T = 0: the phase-6 test on
-
-// The step code offsets of phase 1's table, as the stage's file holds them.
-constexpr int16_t PHASE1_OFFSETS[14] = {62,  160, 228, 294, 430,  474,  696,
-                                        738, 830, 880, 918, 1086, 1470, 2050};
 
 // The slots of party members 0 to 5 (member 0 is always slot 0; the others as GAME.BIN's words say).
 constexpr uint32_t PARTY[6] = {0, 2, 5, 1, 4, 3};
@@ -97,7 +94,7 @@ struct rig {
         f.fill(ACT0, ACT0 + 24 * ACT_SIZE, 0);
         f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
         for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, PARTY[k + 1]);
-        for (int k = 0; k < 14; ++k) f.put16(st021::PHASE1_STEPS + 2 * k, (uint16_t)PHASE1_OFFSETS[k]);
+        event_phase1_table(f);
     }
     void note(const sh2_ctx &, uint32_t a) { order.push_back(a); }
     // A callee leaves R1 to R7 as it likes: the routine must not rely on them after a call.
