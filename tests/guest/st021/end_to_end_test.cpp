@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actor_rig.h"
+#include "event_rig.h"
 #include "guest/game/module.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2.h"
@@ -33,6 +34,7 @@ std::vector<uint8_t> synthetic_image(uint32_t size) {
     put16i(st021::SETUP_CASES + 2 * 5, 276);
     put16i(st021::PRE_CASES + 2 * 5, 252);
     put16i(st021::STEP_CASES + 2 * 5, 264);
+    for (uint32_t k = 0; k < 14; ++k) put16i(st021::PHASE1_STEPS + 2 * k, EV_PHASE1_OFFSETS[k]);
     return image;
 }
 
@@ -81,17 +83,18 @@ TEST(St021EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     EXPECT_EQ(gt_hex(tail[0].r[6]), "060A5C5C");
     EXPECT_EQ(gt_hex(tail[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump: the set-up returns to the caller";
 
-    // GAME.BIN's stage event task: its first frame sets itself up and calls the event hook (the event
-    // routine is another area's: recorded here).
-    f.stub(st021::F_0609949C);
+    // GAME.BIN's stage event task: its first frame sets itself up and calls the event hook, which
+    // runs as built: state 0 starts scene 1 on the task's record, and the same frame runs scene 1's
+    // head. The kernel's task pool has no room here.
+    f.stub_ret(k0::F_060094F4, 0);
+    f.stub_ret(k0::F_06009478, 0);
     f.fill(TASK, TASK + 240, 0);
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = TASK;
     f.run(game::F_06062238);
-    const auto events = calls_to(f, st021::F_0609949C);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(gt_hex(events[0].r[4]), gt_hex(TASK));
     EXPECT_EQ(f.get16(TASK + 2), 1u);
+    EXPECT_EQ(f.get8(TASK + 10), 1u) << "the event routine's state 0 ran on the task's record";
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "scene 1 started";
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, the player's; kind 5 (the stage's kinds) in slot 9. The kernel's
@@ -139,7 +142,8 @@ TEST(St021EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
         f.put32(k0::STORY_PANEL_TABLE + 4 * k.slot, 0x060C7100);
     }
     f.put8(k0::STORY_PAUSE, 0);
-    std::vector<call_rec> log;  // the calls of the frames since the last clear
+    f.put8(k0::STORY_EVENT, 0);  // no scene running: the player's actor on its pad
+    std::vector<call_rec> log;   // the calls of the frames since the last clear
     auto frame = [&] {
         for (const cast &k : actors) {
             const uint32_t a = actor_at(k.slot);

@@ -22,9 +22,10 @@ inline void event_epilogue(sh2_ctx &c) {
     c.next = c.pr;
 }
 // Phase 1's step table as the stage's file holds it: the step code's offsets from its base.
+constexpr int16_t EV_PHASE1_OFFSETS[14] = {62,  160, 228, 294, 430,  474,  696,
+                                           738, 830, 880, 918, 1086, 1470, 2050};
 inline void event_phase1_table(guest_fixture &f) {
-    constexpr int16_t offsets[14] = {62, 160, 228, 294, 430, 474, 696, 738, 830, 880, 918, 1086, 1470, 2050};
-    for (int k = 0; k < 14; ++k) f.put16(st021::PHASE1_STEPS + 2 * k, (uint16_t)offsets[k]);
+    for (int k = 0; k < 14; ++k) f.put16(st021::PHASE1_STEPS + 2 * k, (uint16_t)EV_PHASE1_OFFSETS[k]);
 }
 // The scene code past the head runs as built: the load poll's entry ends the frame here, and every
 // callee of the scene blocks answers 0, but the idle test, which answers busy so that no scene's step
